@@ -1,0 +1,206 @@
+#include "platform/core/ClassRegistry.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <mutex>
+
+bool PropertyInfo::isScalar() const
+{
+    switch (type) {
+    case PropertyType::Object:
+    case PropertyType::String:
+    case PropertyType::Model:
+    case PropertyType::ModelArray:
+    case PropertyType::Json:
+        return false;
+    default:
+        return true;
+    }
+}
+
+const PropertyInfo* ClassInfo::ownProperty(std::string_view propertyName) const
+{
+    for (auto& property : properties) {
+        if (property.name == propertyName)
+            return &property;
+    }
+    return nullptr;
+}
+
+ClassRegistry& ClassRegistry::shared()
+{
+    static ClassRegistry* registry = new ClassRegistry;
+    return *registry;
+}
+
+void ClassRegistry::add(ClassInfo info)
+{
+    std::unique_lock lock(_mutex);
+    auto found = _classes.find(info.name);
+    if (found == _classes.end()) {
+        auto name = info.name;
+        _classes.emplace(std::move(name), std::make_unique<ClassInfo>(std::move(info)));
+        return;
+    }
+    *found->second = std::move(info);
+}
+
+const ClassInfo* ClassRegistry::findLocked(std::string_view name) const
+{
+    auto found = _classes.find(name);
+    return found == _classes.end() ? nullptr : found->second.get();
+}
+
+const ClassInfo* ClassRegistry::find(std::string_view name) const
+{
+    std::shared_lock lock(_mutex);
+    return findLocked(name);
+}
+
+const ClassInfo* ClassRegistry::superclassOf(const ClassInfo& info) const
+{
+    if (info.superclassName.empty())
+        return nullptr;
+    return find(info.superclassName);
+}
+
+Ref<NSObject> ClassRegistry::create(std::string_view name) const
+{
+    std::function<Ref<NSObject>()> factory;
+    {
+        std::shared_lock lock(_mutex);
+        auto* info = findLocked(name);
+        if (!info || !info->factory)
+            return nullptr;
+        factory = info->factory;
+    }
+    return factory();
+}
+
+bool ClassRegistry::isSubclass(std::string_view name, std::string_view ancestor) const
+{
+    std::shared_lock lock(_mutex);
+    // The depth bound guards against a cycle made by a mistaken registration.
+    std::string_view current = name;
+    for (int depth = 0; depth < 64 && !current.empty(); ++depth) {
+        if (current == ancestor)
+            return true;
+        auto* info = findLocked(current);
+        if (!info)
+            return false;
+        current = info->superclassName;
+    }
+    return false;
+}
+
+const PropertyInfo* ClassRegistry::findProperty(std::string_view className, std::string_view propertyName) const
+{
+    std::shared_lock lock(_mutex);
+    auto* info = findLocked(className);
+    for (int depth = 0; info && depth < 64; ++depth) {
+        if (auto* property = info->ownProperty(propertyName))
+            return property;
+        info = findLocked(info->superclassName);
+    }
+    return nullptr;
+}
+
+std::vector<const PropertyInfo*> ClassRegistry::allProperties(std::string_view className) const
+{
+    std::shared_lock lock(_mutex);
+    std::vector<const ClassInfo*> chain;
+    auto* info = findLocked(className);
+    for (int depth = 0; info && depth < 64; ++depth) {
+        chain.push_back(info);
+        info = findLocked(info->superclassName);
+    }
+    std::vector<const PropertyInfo*> result;
+    for (auto level = chain.rbegin(); level != chain.rend(); ++level) {
+        for (auto& property : (*level)->properties)
+            result.push_back(&property);
+    }
+    return result;
+}
+
+size_t ClassRegistry::argumentCount(std::string_view selector)
+{
+    return static_cast<size_t>(std::count(selector.begin(), selector.end(), ':'));
+}
+
+namespace {
+
+void padArguments(std::string_view selector, Values& arguments)
+{
+    auto count = ClassRegistry::argumentCount(selector);
+    while (arguments.size() < count)
+        arguments.emplace_back(NullMarker {});
+}
+
+}
+
+bool ClassRegistry::respondsToClassCall(std::string_view className, std::string_view selector) const
+{
+    std::shared_lock lock(_mutex);
+    for (auto* info = findLocked(className); info; info = findLocked(info->superclassName)) {
+        if (info->classMethods.count(selector))
+            return true;
+    }
+    auto* info = findLocked(className);
+    if (!info || !info->sharedInstance)
+        return false;
+    for (; info; info = findLocked(info->superclassName)) {
+        if (info->instanceMethods.count(selector))
+            return true;
+    }
+    return false;
+}
+
+Value ClassRegistry::perform(std::string_view className, std::string_view selector, Values arguments) const
+{
+    padArguments(selector, arguments);
+    ClassMethod classMethod;
+    std::function<Ref<NSObject>()> sharedInstance;
+    {
+        std::shared_lock lock(_mutex);
+        for (auto* info = findLocked(className); info && !classMethod; info = findLocked(info->superclassName)) {
+            auto found = info->classMethods.find(selector);
+            if (found != info->classMethods.end())
+                classMethod = found->second;
+        }
+        if (!classMethod) {
+            if (auto* info = findLocked(className))
+                sharedInstance = info->sharedInstance;
+        }
+    }
+    if (classMethod)
+        return classMethod(arguments);
+    if (!sharedInstance)
+        return {};
+    auto instance = sharedInstance();
+    if (!instance)
+        return {};
+    return performOn(*instance, selector, std::move(arguments));
+}
+
+const InstanceMethod* ClassRegistry::findInstanceMethod(std::string_view className, std::string_view selector) const
+{
+    std::shared_lock lock(_mutex);
+    for (auto* info = findLocked(className); info; info = findLocked(info->superclassName)) {
+        auto found = info->instanceMethods.find(selector);
+        if (found != info->instanceMethods.end())
+            return &found->second;
+    }
+    return nullptr;
+}
+
+Value ClassRegistry::performOn(NSObject& target, std::string_view selector, Values arguments) const
+{
+    auto* method = findInstanceMethod(target.className(), selector);
+    if (!method)
+        return {};
+    padArguments(selector, arguments);
+    // Keep the target alive for the call: the method may drop its last other owner.
+    auto protectedTarget = target.weak_from_this().lock();
+    return (*method)(target, arguments);
+}

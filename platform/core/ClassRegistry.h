@@ -1,0 +1,125 @@
+#pragma once
+
+#include "platform/core/Json.h"
+#include "platform/core/NSObject.h"
+#include "platform/core/Value.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <shared_mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a registered property holds; the type code says the same in the platform's own notation.
+enum class PropertyType {
+    Object, // "@" or "@\"Class\"" for a class that is not a model: only set from an object value.
+    String, // "@\"NSString\"".
+    Char, // "c".
+    UnsignedChar, // "C".
+    Short, // "s".
+    UnsignedShort, // "S".
+    Int, // "i".
+    UnsignedInt, // "I".
+    LongLong, // "q".
+    UnsignedLongLong, // "Q".
+    Float, // "f".
+    Double, // "d".
+    Bool, // "B".
+    Model, // "@\"Class\"": a Ref to a registered class; className names it.
+    ModelArray, // "@\"NSArray\"" of Refs to a registered class; className names the element class.
+    Json, // "@", "@\"NSDictionary\"", "@\"NSArray\"", "@\"NSNumber\"": plain values.
+};
+
+// Typed access to one property of one class. Each setter answers false when the property is of another
+// kind; integer setters accept every integer and boolean type, the floating setter every floating type.
+class PropertyAccessor {
+public:
+    virtual ~PropertyAccessor() = default;
+    virtual bool setString(NSObject&, std::string&&) const { return false; }
+    virtual bool setInteger(NSObject&, long long) const { return false; }
+    virtual bool setUnsigned(NSObject&, unsigned long long) const { return false; }
+    virtual bool setDouble(NSObject&, double) const { return false; }
+    virtual bool setObject(NSObject&, Ref<NSObject>) const { return false; }
+    virtual bool setObjects(NSObject&, std::vector<Ref<NSObject>>&&) const { return false; }
+    virtual bool setJson(NSObject&, const Json&) const { return false; }
+
+    virtual std::optional<std::string> getString(const NSObject&) const { return std::nullopt; }
+    virtual std::optional<long long> getInteger(const NSObject&) const { return std::nullopt; }
+    virtual std::optional<unsigned long long> getUnsigned(const NSObject&) const { return std::nullopt; }
+    virtual std::optional<double> getDouble(const NSObject&) const { return std::nullopt; }
+    virtual Ref<NSObject> getObject(const NSObject&) const { return nullptr; }
+    virtual std::optional<std::vector<Ref<NSObject>>> getObjects(const NSObject&) const { return std::nullopt; }
+    // The JSON value of a Json property; nullptr for any other kind.
+    virtual const Json* getJson(const NSObject&) const { return nullptr; }
+};
+
+struct PropertyInfo {
+    std::string name;
+    std::string typeCode;
+    PropertyType type { PropertyType::Object };
+    // The class of a Model property, the element class of a ModelArray property, the declared class of an
+    // Object property; empty otherwise.
+    std::string className;
+    std::shared_ptr<const PropertyAccessor> accessor;
+
+    bool isScalar() const;
+};
+
+using ClassMethod = std::function<Value(const Values&)>;
+using InstanceMethod = std::function<Value(NSObject&, const Values&)>;
+
+class ClassInfo {
+public:
+    std::string name;
+    std::string superclassName; // Empty for the root.
+    std::function<Ref<NSObject>()> factory; // Empty for classes that cannot be made without arguments.
+    std::function<Ref<NSObject>()> sharedInstance; // The singleton accessor that calls by name may use.
+    std::vector<PropertyInfo> properties; // This class's own, in declaration order.
+    std::map<std::string, ClassMethod, std::less<>> classMethods;
+    std::map<std::string, InstanceMethod, std::less<>> instanceMethods;
+
+    const PropertyInfo* ownProperty(std::string_view propertyName) const;
+};
+
+// Maps class names to their factories, superclasses, properties and selectors. Classes register at static
+// initialisation (TULO_REGISTER_CLASS); tests may add stand-ins later. Lookups are thread-safe.
+class ClassRegistry {
+public:
+    static ClassRegistry& shared();
+
+    // Adds a class, or completes the entry of one already known (entries never move once made).
+    void add(ClassInfo info);
+    const ClassInfo* find(std::string_view name) const;
+    const ClassInfo* superclassOf(const ClassInfo&) const;
+    // Makes an instance of a registered class by name; nullptr for an unknown or abstract class.
+    Ref<NSObject> create(std::string_view name) const;
+    bool isSubclass(std::string_view name, std::string_view ancestor) const;
+
+    // The property by name, searched from the class up through its superclasses.
+    const PropertyInfo* findProperty(std::string_view className, std::string_view propertyName) const;
+    // Every property of the class, the root's first, each class's in declaration order.
+    std::vector<const PropertyInfo*> allProperties(std::string_view className) const;
+
+    // The number of arguments a selector takes: one per ':'.
+    static size_t argumentCount(std::string_view selector);
+
+    // A call by name as the plug-in bus makes it: a class method of the class or its superclasses first,
+    // else an instance method on the class's shared instance. Missing trailing arguments are passed as null
+    // markers. Answers nothing when neither exists.
+    bool respondsToClassCall(std::string_view className, std::string_view selector) const;
+    Value perform(std::string_view className, std::string_view selector, Values arguments) const;
+
+    // Instance-method lookup from the object's class up.
+    const InstanceMethod* findInstanceMethod(std::string_view className, std::string_view selector) const;
+    Value performOn(NSObject& target, std::string_view selector, Values arguments) const;
+
+private:
+    ClassRegistry() = default;
+    const ClassInfo* findLocked(std::string_view name) const;
+
+    mutable std::shared_mutex _mutex;
+    std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> _classes; // Guarded by _mutex.
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+// The one source of "now" for the whole system. Production reads real time; tests install the manual clock,
+// which moves only when told to. Times are seconds since 1970-01-01 UTC, as the platform's dates count them.
+class Clock {
+public:
+    static double now();
+    // Seconds on a clock that never goes backwards (the real monotonic clock, or the manual clock's time).
+    static double monotonicNow();
+    static bool isManual();
+
+    // Replaces the clock with a manual one standing at `start` (seconds since 1970).
+    static void useManual(double start = 1767225600.0);
+    static void useReal();
+
+    // Manual clock only: moves time forward by `seconds`, firing due timers and delayed blocks in time order
+    // on the main run loop, and running the main queue between them.
+    static void advance(double seconds);
+    // Manual clock only: moves time forward as if the app had been in the background: nothing fires on the
+    // way; timers that came due fire at the next turn of the run loop.
+    static void jumpInBackground(double seconds);
+};

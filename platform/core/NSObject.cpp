@@ -1,0 +1,135 @@
+#include "platform/core/NSObject.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Registration.h"
+#include "platform/core/Value.h"
+
+#include <cstdio>
+
+TULO_REGISTER_CLASS(NSObject)
+
+NSObject::~NSObject() = default;
+
+const ClassInfo* NSObject::classInfo() const
+{
+    return ClassRegistry::shared().find(className());
+}
+
+bool NSObject::isKindOfClass(std::string_view name) const
+{
+    return ClassRegistry::shared().isSubclass(className(), name);
+}
+
+bool NSObject::isMemberOfClass(std::string_view name) const
+{
+    return name == className();
+}
+
+std::string NSObject::description() const
+{
+    char address[32];
+    std::snprintf(address, sizeof(address), "%p", static_cast<const void*>(this));
+    return std::string("<") + className() + ": " + address + ">";
+}
+
+bool NSObject::respondsToSelector(std::string_view selector) const
+{
+    return ClassRegistry::shared().findInstanceMethod(className(), selector);
+}
+
+Value NSObject::performSelector(std::string_view selector, Values arguments)
+{
+    return ClassRegistry::shared().performOn(*this, selector, std::move(arguments));
+}
+
+bool NSObject::setValueForKey(std::string_view key, const Value& value)
+{
+    auto* property = ClassRegistry::shared().findProperty(className(), key);
+    if (!property)
+        return false;
+    auto& accessor = *property->accessor;
+    if (value.isObject())
+        return accessor.setObject(*this, value.object());
+    if (value.isNothing() || value.isNullMarker()) {
+        if (property->type == PropertyType::Json)
+            return accessor.setJson(*this, Json());
+        return accessor.setObject(*this, nullptr);
+    }
+    auto* json = value.json();
+    if (!json)
+        return false;
+    switch (property->type) {
+    case PropertyType::String:
+        if (json->is_string())
+            return accessor.setString(*this, json->get<std::string>());
+        return accessor.setString(*this, JsonDescription::describe(*json));
+    case PropertyType::Json:
+        return accessor.setJson(*this, *json);
+    case PropertyType::Float:
+    case PropertyType::Double:
+        if (json->is_number() || json->is_boolean())
+            return accessor.setDouble(*this, json->is_boolean() ? double(json->get<bool>()) : json->get<double>());
+        return false;
+    case PropertyType::UnsignedChar:
+    case PropertyType::UnsignedShort:
+    case PropertyType::UnsignedInt:
+    case PropertyType::UnsignedLongLong:
+        if (json->is_number_unsigned())
+            return accessor.setUnsigned(*this, json->get<unsigned long long>());
+        [[fallthrough]];
+    case PropertyType::Char:
+    case PropertyType::Short:
+    case PropertyType::Int:
+    case PropertyType::LongLong:
+    case PropertyType::Bool:
+        if (json->is_boolean())
+            return accessor.setInteger(*this, json->get<bool>() ? 1 : 0);
+        if (json->is_number_float())
+            return accessor.setInteger(*this, static_cast<long long>(json->get<double>()));
+        if (json->is_number())
+            return accessor.setInteger(*this, json->get<long long>());
+        return false;
+    case PropertyType::Object:
+    case PropertyType::Model:
+    case PropertyType::ModelArray:
+        return false;
+    }
+    return false;
+}
+
+Value NSObject::valueForKey(std::string_view key) const
+{
+    auto* property = ClassRegistry::shared().findProperty(className(), key);
+    if (!property)
+        return {};
+    auto& accessor = *property->accessor;
+    switch (property->type) {
+    case PropertyType::String:
+        return Value(*accessor.getString(*this));
+    case PropertyType::Json:
+        return Value(*accessor.getJson(*this));
+    case PropertyType::Float:
+    case PropertyType::Double:
+        return Value(*accessor.getDouble(*this));
+    case PropertyType::Bool:
+        return Value(*accessor.getInteger(*this) != 0);
+    case PropertyType::UnsignedChar:
+    case PropertyType::UnsignedShort:
+    case PropertyType::UnsignedInt:
+    case PropertyType::UnsignedLongLong:
+        return Value(Json(*accessor.getUnsigned(*this)));
+    case PropertyType::Char:
+    case PropertyType::Short:
+    case PropertyType::Int:
+    case PropertyType::LongLong:
+        return Value(*accessor.getInteger(*this));
+    case PropertyType::Object:
+    case PropertyType::Model:
+        if (auto object = accessor.getObject(*this))
+            return Value(std::move(object));
+        return {};
+    case PropertyType::ModelArray:
+        return {};
+    }
+    return {};
+}

@@ -1,0 +1,320 @@
+#pragma once
+
+// Included only by the .cpp files that register classes: it needs the full JSON header.
+
+#include "platform/core/ClassRegistry.h"
+
+#include <nlohmann/json.hpp>
+
+#include <concepts>
+#include <type_traits>
+#include <variant>
+
+namespace RegistrationDetail {
+
+template<class T> struct IsRef : std::false_type { };
+template<class T> struct IsRef<std::shared_ptr<T>> : std::true_type {
+    using Element = T;
+};
+template<class T> struct IsRefVector : std::false_type { };
+template<class T> struct IsRefVector<std::vector<std::shared_ptr<T>>> : std::true_type {
+    using Element = T;
+};
+
+template<class Field> constexpr PropertyType propertyTypeOf()
+{
+    if constexpr (std::is_same_v<Field, std::string>)
+        return PropertyType::String;
+    else if constexpr (std::is_same_v<Field, bool>)
+        return PropertyType::Bool;
+    else if constexpr (std::is_same_v<Field, char> || std::is_same_v<Field, signed char>)
+        return PropertyType::Char;
+    else if constexpr (std::is_same_v<Field, unsigned char>)
+        return PropertyType::UnsignedChar;
+    else if constexpr (std::is_same_v<Field, short>)
+        return PropertyType::Short;
+    else if constexpr (std::is_same_v<Field, unsigned short>)
+        return PropertyType::UnsignedShort;
+    else if constexpr (std::is_same_v<Field, int>)
+        return PropertyType::Int;
+    else if constexpr (std::is_same_v<Field, unsigned>)
+        return PropertyType::UnsignedInt;
+    else if constexpr (std::is_same_v<Field, long> || std::is_same_v<Field, long long>)
+        return PropertyType::LongLong;
+    else if constexpr (std::is_same_v<Field, unsigned long> || std::is_same_v<Field, unsigned long long>)
+        return PropertyType::UnsignedLongLong;
+    else if constexpr (std::is_same_v<Field, float>)
+        return PropertyType::Float;
+    else if constexpr (std::is_same_v<Field, double>)
+        return PropertyType::Double;
+    else if constexpr (std::is_same_v<Field, Json>)
+        return PropertyType::Json;
+    else if constexpr (IsRefVector<Field>::value)
+        return PropertyType::ModelArray;
+    else if constexpr (IsRef<Field>::value)
+        return std::is_same_v<typename IsRef<Field>::Element, NSObject> ? PropertyType::Object : PropertyType::Model;
+    else
+        static_assert(sizeof(Field) == 0, "unsupported property type");
+}
+
+inline const char* scalarTypeCode(PropertyType type)
+{
+    switch (type) {
+    case PropertyType::Char: return "c";
+    case PropertyType::UnsignedChar: return "C";
+    case PropertyType::Short: return "s";
+    case PropertyType::UnsignedShort: return "S";
+    case PropertyType::Int: return "i";
+    case PropertyType::UnsignedInt: return "I";
+    case PropertyType::LongLong: return "q";
+    case PropertyType::UnsignedLongLong: return "Q";
+    case PropertyType::Float: return "f";
+    case PropertyType::Double: return "d";
+    case PropertyType::Bool: return "B";
+    default: return "@";
+    }
+}
+
+template<class Owner, class Field> class FieldAccessor final : public PropertyAccessor {
+public:
+    explicit FieldAccessor(Field Owner::*member)
+        : _member(member)
+    {
+    }
+
+    bool setString(NSObject& object, std::string&& value) const override
+    {
+        if constexpr (std::is_same_v<Field, std::string>) {
+            field(object) = std::move(value);
+            return true;
+        }
+        return false;
+    }
+    bool setInteger(NSObject& object, long long value) const override
+    {
+        if constexpr (std::is_integral_v<Field>) {
+            field(object) = static_cast<Field>(value);
+            return true;
+        }
+        return false;
+    }
+    bool setUnsigned(NSObject& object, unsigned long long value) const override
+    {
+        if constexpr (std::is_integral_v<Field>) {
+            field(object) = static_cast<Field>(value);
+            return true;
+        }
+        return false;
+    }
+    bool setDouble(NSObject& object, double value) const override
+    {
+        if constexpr (std::is_floating_point_v<Field>) {
+            field(object) = static_cast<Field>(value);
+            return true;
+        }
+        return false;
+    }
+    bool setObject(NSObject& object, Ref<NSObject> value) const override
+    {
+        if constexpr (IsRef<Field>::value) {
+            using Element = typename IsRef<Field>::Element;
+            if (!value) {
+                field(object) = nullptr;
+                return true;
+            }
+            auto typed = std::dynamic_pointer_cast<Element>(value);
+            if (!typed)
+                return false;
+            field(object) = std::move(typed);
+            return true;
+        }
+        return false;
+    }
+    bool setObjects(NSObject& object, std::vector<Ref<NSObject>>&& values) const override
+    {
+        if constexpr (IsRefVector<Field>::value) {
+            using Element = typename IsRefVector<Field>::Element;
+            Field result;
+            result.reserve(values.size());
+            for (auto& value : values) {
+                if (auto typed = std::dynamic_pointer_cast<Element>(std::move(value)))
+                    result.push_back(std::move(typed));
+            }
+            field(object) = std::move(result);
+            return true;
+        }
+        return false;
+    }
+    bool setJson(NSObject& object, const Json& value) const override
+    {
+        if constexpr (std::is_same_v<Field, Json>) {
+            field(object) = value;
+            return true;
+        }
+        return false;
+    }
+
+    std::optional<std::string> getString(const NSObject& object) const override
+    {
+        if constexpr (std::is_same_v<Field, std::string>)
+            return field(object);
+        return std::nullopt;
+    }
+    std::optional<long long> getInteger(const NSObject& object) const override
+    {
+        if constexpr (std::is_integral_v<Field>)
+            return static_cast<long long>(field(object));
+        return std::nullopt;
+    }
+    std::optional<unsigned long long> getUnsigned(const NSObject& object) const override
+    {
+        if constexpr (std::is_integral_v<Field>)
+            return static_cast<unsigned long long>(field(object));
+        return std::nullopt;
+    }
+    std::optional<double> getDouble(const NSObject& object) const override
+    {
+        if constexpr (std::is_arithmetic_v<Field>)
+            return static_cast<double>(field(object));
+        return std::nullopt;
+    }
+    Ref<NSObject> getObject(const NSObject& object) const override
+    {
+        if constexpr (IsRef<Field>::value)
+            return std::static_pointer_cast<NSObject>(field(object));
+        return nullptr;
+    }
+    std::optional<std::vector<Ref<NSObject>>> getObjects(const NSObject& object) const override
+    {
+        if constexpr (IsRefVector<Field>::value) {
+            std::vector<Ref<NSObject>> result;
+            result.reserve(field(object).size());
+            for (auto& element : field(object))
+                result.push_back(std::static_pointer_cast<NSObject>(element));
+            return result;
+        }
+        return std::nullopt;
+    }
+    const Json* getJson(const NSObject& object) const override
+    {
+        if constexpr (std::is_same_v<Field, Json>)
+            return &field(object);
+        return nullptr;
+    }
+
+private:
+    Field& field(NSObject& object) const { return static_cast<Owner&>(object).*_member; }
+    const Field& field(const NSObject& object) const { return static_cast<const Owner&>(object).*_member; }
+
+    Field Owner::*_member;
+};
+
+struct ClassMethodItem {
+    std::string selector;
+    ClassMethod method;
+};
+struct InstanceMethodItem {
+    std::string selector;
+    InstanceMethod method;
+};
+struct SharedInstanceItem {
+    std::function<Ref<NSObject>()> accessor;
+};
+using ClassItem = std::variant<PropertyInfo, ClassMethodItem, InstanceMethodItem, SharedInstanceItem>;
+
+template<class Owner, class Field>
+PropertyInfo property(const char* name, Field Owner::*member, std::string declaredClass = {})
+{
+    PropertyInfo info;
+    info.name = name;
+    info.type = propertyTypeOf<Field>();
+    info.accessor = std::make_shared<FieldAccessor<Owner, Field>>(member);
+    switch (info.type) {
+    case PropertyType::String:
+        info.typeCode = "@\"NSString\"";
+        break;
+    case PropertyType::Model:
+        if constexpr (IsRef<Field>::value)
+            info.className = IsRef<Field>::Element::staticClassName();
+        info.typeCode = "@\"" + info.className + "\"";
+        break;
+    case PropertyType::ModelArray:
+        if constexpr (IsRefVector<Field>::value)
+            info.className = IsRefVector<Field>::Element::staticClassName();
+        info.typeCode = "@\"NSArray\"";
+        break;
+    case PropertyType::Object:
+    case PropertyType::Json:
+        info.className = std::move(declaredClass);
+        info.typeCode = info.className.empty() ? "@" : "@\"" + info.className + "\"";
+        break;
+    default:
+        info.typeCode = scalarTypeCode(info.type);
+    }
+    return info;
+}
+
+template<class Owner, class Method> InstanceMethodItem instanceMethod(const char* selector, Method method)
+{
+    return { selector, [method](NSObject& target, const Values& arguments) -> Value {
+                return method(static_cast<Owner&>(target), arguments);
+            } };
+}
+
+template<class Owner, class Accessor> SharedInstanceItem sharedInstance(Accessor accessor)
+{
+    return { [accessor]() -> Ref<NSObject> { return std::static_pointer_cast<NSObject>(accessor()); } };
+}
+
+template<class Owner> bool registerClass(std::initializer_list<ClassItem> items)
+{
+    ClassInfo info;
+    info.name = Owner::staticClassName();
+    if constexpr (!std::is_void_v<typename Owner::super>)
+        info.superclassName = Owner::super::staticClassName();
+    if constexpr (std::is_default_constructible_v<Owner> && !std::is_abstract_v<Owner>)
+        info.factory = [] { return std::static_pointer_cast<NSObject>(std::make_shared<Owner>()); };
+    for (auto& item : items) {
+        std::visit(
+            [&info](auto& entry) {
+                using Entry = std::decay_t<decltype(entry)>;
+                if constexpr (std::is_same_v<Entry, PropertyInfo>)
+                    info.properties.push_back(entry);
+                else if constexpr (std::is_same_v<Entry, ClassMethodItem>)
+                    info.classMethods.emplace(entry.selector, entry.method);
+                else if constexpr (std::is_same_v<Entry, InstanceMethodItem>)
+                    info.instanceMethods.emplace(entry.selector, entry.method);
+                else
+                    info.sharedInstance = entry.accessor;
+            },
+            item);
+    }
+    ClassRegistry::shared().add(std::move(info));
+    return true;
+}
+
+}
+
+#define TULO_REGISTRATION_CONCAT_INNER(a, b) a##b
+#define TULO_REGISTRATION_CONCAT(a, b) TULO_REGISTRATION_CONCAT_INNER(a, b)
+
+// Registers a class with the items that follow: TULO_PROPERTY, TULO_PROPERTY_CLASS, TULO_CLASS_METHOD,
+// TULO_METHOD, TULO_SHARED. Use once per class, in its .cpp, at namespace scope.
+#define TULO_REGISTER_CLASS(Class, ...)                                                                          \
+    namespace {                                                                                                  \
+    [[maybe_unused]] const bool TULO_REGISTRATION_CONCAT(tuloRegistered, __COUNTER__) = [] {                    \
+        using Self = Class;                                                                                      \
+        return ::RegistrationDetail::registerClass<Self>({ __VA_ARGS__ });                                       \
+    }();                                                                                                         \
+    }
+
+// A property in declaration order: the field's C++ type gives its type code.
+#define TULO_PROPERTY(field) ::RegistrationDetail::property(#field, &Self::field)
+// A Json or object property whose declared class matters to readers ("NSDictionary", "NSArray", ...).
+#define TULO_PROPERTY_CLASS(field, declaredClass) ::RegistrationDetail::property(#field, &Self::field, declaredClass)
+// A class method callable by selector text: `Value(const Values&)`.
+#define TULO_CLASS_METHOD(selector, function) ::RegistrationDetail::ClassMethodItem { selector, function }
+// An instance method callable by selector text: `Value(Self&, const Values&)`.
+#define TULO_METHOD(selector, function) ::RegistrationDetail::instanceMethod<Self>(selector, function)
+// The shared instance that class-level calls by name fall back to: a callable answering Ref<Self>.
+#define TULO_SHARED(accessor) ::RegistrationDetail::sharedInstance<Self>(accessor)

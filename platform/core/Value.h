@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/core/Json.h"
+#include "platform/core/NSObject.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+
+// The platform's null object (NSNull) in argument lists: distinct from "nothing" (nil) and from JSON null.
+struct NullMarker {
+    bool operator==(const NullMarker&) const = default;
+};
+
+// One argument or answer of a call by selector text: nothing, the null marker, a JSON value, an object or a
+// callback.
+class Value {
+public:
+    using Callback = std::function<Value(const Values&)>;
+
+    Value() = default;
+    Value(NullMarker);
+    Value(const Json&);
+    Value(Json&&);
+    Value(const char*);
+    Value(std::string);
+    Value(int);
+    Value(long long);
+    Value(double);
+    Value(bool);
+    Value(Ref<NSObject>);
+    template<class T>
+        requires std::is_base_of_v<NSObject, T>
+    Value(Ref<T> object)
+        : Value(std::static_pointer_cast<NSObject>(std::move(object)))
+    {
+    }
+    Value(Callback);
+    Value(std::nullptr_t) = delete;
+
+    bool isNothing() const { return std::holds_alternative<std::monostate>(_storage); }
+    bool isNullMarker() const { return std::holds_alternative<NullMarker>(_storage); }
+    bool isJson() const { return std::holds_alternative<std::shared_ptr<const Json>>(_storage); }
+    bool isObject() const { return std::holds_alternative<Ref<NSObject>>(_storage); }
+    bool isCallback() const { return std::holds_alternative<Callback>(_storage); }
+
+    // The JSON value, or nullptr for any other kind.
+    const Json* json() const;
+    // The JSON value, or the given fallback (as JSON null when none) for any other kind.
+    Json jsonOr(const Json& fallback) const;
+    Ref<NSObject> object() const;
+    template<class T> Ref<T> objectAs() const { return std::dynamic_pointer_cast<T>(object()); }
+    const Callback* callback() const;
+    // Invokes the callback; answers nothing when this value is not a callback.
+    Value call(const Values& arguments) const;
+
+    std::string description() const;
+
+private:
+    std::variant<std::monostate, NullMarker, std::shared_ptr<const Json>, Ref<NSObject>, Callback> _storage;
+};

@@ -1,0 +1,13 @@
+#include "platform/testing/TestSupport.h"
+
+namespace TestSupport {
+
+void setUpClock()
+{
+}
+
+void tearDownClock()
+{
+}
+
+}

@@ -1,0 +1,217 @@
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Registration.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RegistryAnimal : public NSObject {
+    TULO_OBJECT(RegistryAnimal, NSObject)
+public:
+    std::string name;
+    int legs { 4 };
+};
+
+class RegistryTag : public NSObject {
+    TULO_OBJECT(RegistryTag, NSObject)
+public:
+    std::string label;
+};
+
+class RegistryDog : public RegistryAnimal {
+    TULO_OBJECT(RegistryDog, RegistryAnimal)
+public:
+    long long chipNumber { 0 };
+    unsigned int age { 0 };
+    double weight { 0 };
+    float height { 0 };
+    bool isTrained { false };
+    char grade { 0 };
+    Ref<RegistryTag> tag;
+    std::vector<Ref<RegistryTag>> tags;
+    Json extra;
+    std::string lastBark;
+};
+
+class RegistryAbstract : public NSObject {
+    TULO_OBJECT(RegistryAbstract, NSObject)
+public:
+    virtual void mustOverride() = 0;
+};
+
+// A manager as the plug-in bus sees it: some selectors are class methods, others are answered by the shared
+// instance.
+class RegistryManager : public NSObject {
+    TULO_OBJECT(RegistryManager, NSObject)
+public:
+    static Ref<RegistryManager> shared()
+    {
+        static auto instance = std::make_shared<RegistryManager>();
+        return instance;
+    }
+    std::vector<std::string> log;
+};
+
+}
+
+TULO_REGISTER_CLASS(RegistryAnimal, TULO_PROPERTY(name), TULO_PROPERTY(legs))
+TULO_REGISTER_CLASS(RegistryTag, TULO_PROPERTY(label))
+TULO_REGISTER_CLASS(RegistryDog, TULO_PROPERTY(chipNumber), TULO_PROPERTY(age), TULO_PROPERTY(weight),
+    TULO_PROPERTY(height), TULO_PROPERTY(isTrained), TULO_PROPERTY(grade), TULO_PROPERTY(tag), TULO_PROPERTY(tags),
+    TULO_PROPERTY_CLASS(extra, "NSDictionary"),
+    TULO_METHOD("bark:", [](RegistryDog& dog, const Values& arguments) -> Value {
+        dog.lastBark = arguments[0].description();
+        return Value(dog.lastBark);
+    }))
+TULO_REGISTER_CLASS(RegistryAbstract)
+TULO_REGISTER_CLASS(RegistryManager, TULO_SHARED(&RegistryManager::shared),
+    TULO_CLASS_METHOD("open:",
+        [](const Values& arguments) -> Value {
+            RegistryManager::shared()->log.push_back("class open " + arguments[0].description());
+            return Value("class");
+        }),
+    TULO_METHOD("open:",
+        [](RegistryManager& manager, const Values&) -> Value {
+            manager.log.push_back("instance open");
+            return Value("instance");
+        }),
+    TULO_METHOD("show:with:", [](RegistryManager& manager, const Values& arguments) -> Value {
+        manager.log.push_back("show " + arguments[0].description() + " " + arguments[1].description());
+        return Value(static_cast<int>(arguments.size()));
+    }))
+
+TEST(ClassRegistry, CreatesByNameAndFollowsTheSuperclassChain)
+{
+    auto& registry = ClassRegistry::shared();
+    auto dog = registry.create("RegistryDog");
+    ASSERT_TRUE(dog);
+    EXPECT_STREQ(dog->className(), "RegistryDog");
+    EXPECT_TRUE(dog->isKindOfClass("RegistryDog"));
+    EXPECT_TRUE(dog->isKindOfClass("RegistryAnimal"));
+    EXPECT_TRUE(dog->isKindOfClass("NSObject"));
+    EXPECT_FALSE(dog->isKindOfClass("RegistryTag"));
+    EXPECT_TRUE(dog->isMemberOfClass("RegistryDog"));
+    EXPECT_FALSE(dog->isMemberOfClass("RegistryAnimal"));
+    EXPECT_TRUE(dynamicCast<RegistryDog>(dog));
+
+    auto* info = registry.find("RegistryDog");
+    ASSERT_TRUE(info);
+    auto* super = registry.superclassOf(*info);
+    ASSERT_TRUE(super);
+    EXPECT_EQ(super->name, "RegistryAnimal");
+    EXPECT_EQ(registry.superclassOf(*super)->name, "NSObject");
+
+    EXPECT_FALSE(registry.create("NoSuchClass"));
+    EXPECT_FALSE(registry.find("NoSuchClass"));
+    EXPECT_FALSE(registry.create("RegistryAbstract"));
+}
+
+TEST(ClassRegistry, ListsOwnPropertiesInDeclarationOrderWithTypeCodes)
+{
+    auto* info = ClassRegistry::shared().find("RegistryDog");
+    ASSERT_TRUE(info);
+    std::vector<std::pair<std::string, std::string>> listed;
+    for (auto& property : info->properties)
+        listed.emplace_back(property.name, property.typeCode);
+    std::vector<std::pair<std::string, std::string>> expected {
+        { "chipNumber", "q" },
+        { "age", "I" },
+        { "weight", "d" },
+        { "height", "f" },
+        { "isTrained", "B" },
+        { "grade", "c" },
+        { "tag", "@\"RegistryTag\"" },
+        { "tags", "@\"NSArray\"" },
+        { "extra", "@\"NSDictionary\"" },
+    };
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(info->ownProperty("tags")->className, "RegistryTag");
+    EXPECT_FALSE(info->ownProperty("name"));
+
+    std::vector<std::string> all;
+    for (auto* property : ClassRegistry::shared().allProperties("RegistryDog"))
+        all.push_back(property->name);
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_EQ(all[0], "name");
+    EXPECT_EQ(all[1], "legs");
+    EXPECT_EQ(all.size(), 11u);
+}
+
+TEST(ClassRegistry, SetsAndGetsTypedValuesByName)
+{
+    auto dog = std::make_shared<RegistryDog>();
+    EXPECT_TRUE(dog->setValueForKey("name", Value("Wangcai")));
+    EXPECT_TRUE(dog->setValueForKey("legs", Value(3)));
+    EXPECT_TRUE(dog->setValueForKey("chipNumber", Value(9007199254740993LL)));
+    EXPECT_TRUE(dog->setValueForKey("weight", Value(12.5)));
+    EXPECT_TRUE(dog->setValueForKey("isTrained", Value(true)));
+    EXPECT_TRUE(dog->setValueForKey("extra", Value(Json { { "a", 1 } })));
+    auto tag = std::make_shared<RegistryTag>();
+    EXPECT_TRUE(dog->setValueForKey("tag", Value(tag)));
+    EXPECT_FALSE(dog->setValueForKey("tag", Value(std::make_shared<RegistryDog>())));
+    EXPECT_FALSE(dog->setValueForKey("noSuchKey", Value("ignored")));
+
+    EXPECT_EQ(dog->name, "Wangcai");
+    EXPECT_EQ(dog->legs, 3);
+    EXPECT_EQ(dog->chipNumber, 9007199254740993LL);
+    EXPECT_EQ(dog->weight, 12.5);
+    EXPECT_TRUE(dog->isTrained);
+    EXPECT_EQ(dog->extra, (Json { { "a", 1 } }));
+    EXPECT_EQ(dog->tag, tag);
+
+    EXPECT_EQ(dog->valueForKey("name").description(), "Wangcai");
+    EXPECT_EQ(dog->valueForKey("legs").description(), "3");
+    EXPECT_EQ(dog->valueForKey("weight").description(), "12.5");
+    EXPECT_EQ(dog->valueForKey("isTrained").description(), "1");
+    EXPECT_EQ(dog->valueForKey("tag").object(), tag);
+    EXPECT_TRUE(dog->valueForKey("noSuchKey").isNothing());
+
+    auto* tags = ClassRegistry::shared().findProperty("RegistryDog", "tags");
+    ASSERT_TRUE(tags);
+    EXPECT_TRUE(tags->accessor->setObjects(*dog, { tag, std::make_shared<RegistryDog>(), tag }));
+    EXPECT_EQ(dog->tags.size(), 2u) << "elements of another class are dropped";
+    EXPECT_FALSE(tags->accessor->setString(*dog, "wrong kind"));
+}
+
+TEST(ClassRegistry, CallByNamePrefersTheClassMethodThenTheSharedInstance)
+{
+    auto& registry = ClassRegistry::shared();
+    auto manager = RegistryManager::shared();
+    manager->log.clear();
+
+    EXPECT_EQ(registry.perform("RegistryManager", "open:", { Value("home") }).description(), "class");
+    EXPECT_EQ(registry.perform("RegistryManager", "show:with:", { Value("cart") }).description(), "2");
+    EXPECT_EQ(registry.perform("RegistryManager", "show:with:", { Value(NullMarker {}), Value(7) }).description(),
+        "2");
+    EXPECT_TRUE(registry.perform("RegistryManager", "missing:", {}).isNothing());
+    EXPECT_TRUE(registry.perform("NoSuchClass", "open:", {}).isNothing());
+    EXPECT_TRUE(registry.respondsToClassCall("RegistryManager", "show:with:"));
+    EXPECT_FALSE(registry.respondsToClassCall("RegistryManager", "missing:"));
+    EXPECT_FALSE(registry.respondsToClassCall("RegistryDog", "bark:")) << "no shared instance to answer it";
+
+    std::vector<std::string> expected { "class open home", "show cart <null>", "show <null> 7" };
+    EXPECT_EQ(manager->log, expected);
+}
+
+TEST(ClassRegistry, InstanceCallsReachInheritedAndOwnMethods)
+{
+    auto dog = std::make_shared<RegistryDog>();
+    EXPECT_TRUE(dog->respondsToSelector("bark:"));
+    EXPECT_FALSE(dog->respondsToSelector("meow:"));
+    EXPECT_EQ(dog->performSelector("bark:", { Value(Json::array({ 1, 2 })) }).description(), "[1,2]");
+    EXPECT_EQ(dog->performSelector("bark:", {}).description(), "<null>");
+    EXPECT_TRUE(dog->performSelector("meow:", {}).isNothing());
+}
+
+TEST(ClassRegistry, CallbacksTravelAsArguments)
+{
+    std::string heard;
+    Value callback(Value::Callback([&heard](const Values& arguments) -> Value {
+        heard = arguments.at(0).description();
+        return Value(true);
+    }));
+    EXPECT_TRUE(callback.isCallback());
+    EXPECT_EQ(callback.call({ Value(0.1) }).description(), "1");
+    EXPECT_EQ(heard, "0.1");
+    EXPECT_TRUE(Value().call({}).isNothing());
+}
