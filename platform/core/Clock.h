@@ -15,10 +15,16 @@ public:
     static void useManual(double start = 1767225600.0);
     static void useReal();
 
-    // Manual clock only: moves time forward by `seconds`, firing due timers and delayed blocks in time order
-    // on the main run loop, and running the main queue between them.
+    // Manual clock only, on the main thread: moves time forward by `seconds`, firing due timers (of the run
+    // loop's current mode) and delayed blocks in time order on the main run loop, with now() set to each one's
+    // fire time while it runs, and running the main queue between them. Ends with now() at start + seconds.
     static void advance(double seconds);
     // Manual clock only: moves time forward as if the app had been in the background: nothing fires on the
-    // way; timers that came due fire at the next turn of the run loop.
+    // way; timers that came due fire at the next turn of the run loop, once each however many periods passed.
     static void jumpInBackground(double seconds);
+
+private:
+    friend class NSRunLoop;
+    // Manual clock only: the run loop sets the time to each fire time as it steps through them.
+    static void setManualNow(double seconds);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 // What every test gets before it runs: its own sandbox root and a fresh manual clock. The test main calls
@@ -14,8 +15,12 @@ void tearDownSandbox();
 // The current test's sandbox root.
 std::filesystem::path sandboxRoot();
 
-// Installs a new manual clock and empties the main run loop.
+// Installs a new manual clock, makes the calling thread the main thread and empties the main run loop and the
+// notification centre.
 void setUpClock();
 void tearDownClock();
+// Turns the main run loop until the predicate holds (true) or `timeoutSeconds` of real time passed (false): for
+// tests that wait on background threads. The manual clock does not move meanwhile.
+bool runUntil(std::function<bool()> predicate, double timeoutSeconds = 5);
 
 }

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+enum class PermissionState { NotDetermined, Restricted, Denied, Authorized };
+enum class UserInterfaceIdiom { Phone, Pad };
+enum class BatteryState { Unknown, Unplugged, Charging, Full };
+
+// The cellular radio technologies the telephony service reports.
+enum class RadioAccessTechnology {
+    None,
+    GPRS,
+    Edge,
+    WCDMA,
+    HSDPA,
+    HSUPA,
+    CDMA1x,
+    CDMAEVDORev0,
+    CDMAEVDORevA,
+    CDMAEVDORevB,
+    eHRPD,
+    LTE,
+};
+
+// The reachability service's flags for the internet connection.
+struct ReachabilityFlags {
+    bool isReadable { true }; // False: the service could not tell.
+    bool reachable { false };
+    bool isDirect { false };
+    bool isWWAN { false };
+    bool isLocalAddress { false };
+    bool transientConnection { false };
+    bool connectionRequired { false };
+    bool connectionOnTraffic { false };
+    bool connectionOnDemand { false };
+    bool interventionRequired { false };
+
+    bool operator==(const ReachabilityFlags&) const = default;
+};
+
+enum class NetworkConnection { None, WiFi, Cellular2G, Cellular3G, Cellular4G };
+
+// One entry of the system's interface list; a name may repeat (several addresses) or carry an alias (en0:1).
+struct NetworkInterface {
+    std::string name;
+    std::string ipv4Address; // Dotted decimal; empty when the interface has none.
+    std::string hardwareAddress; // Six upper-case hex pairs separated by ":"; empty when none.
+    bool isUp { true };
+};
+
+// The facts of the device the app believes it runs on. Tests and the app runner set them; the defaults are
+// an iPhone 5s on system 8.1, on Wi-Fi, with a China Mobile SIM. The profile is set and read on the main
+// thread only (the app reads its facts at start-up and hands copies to other threads), so it has no lock.
+class DeviceProfile {
+public:
+    static DeviceProfile& shared();
+    // Restores every default and forgets the reachability observers.
+    static void resetForTesting();
+
+    // The current-device record.
+    std::string name { "iPhone" };
+    std::string model { "iPhone" };
+    std::string localizedModel { "iPhone" };
+    std::string systemName { "iPhone OS" };
+    std::string systemVersion { "8.1" };
+    UserInterfaceIdiom userInterfaceIdiom { UserInterfaceIdiom::Phone };
+    std::string machine { "iPhone6,2" }; // The hardware's machine identifier ("x86_64" on a simulator).
+    std::string identifierForVendor { "5B8E2C3A-7F41-4D2B-9C6E-1A0F3D7E8B92" };
+    bool isJailbroken { false };
+
+    // The main screen, in points.
+    double screenWidth { 320 };
+    double screenHeight { 568 };
+    double screenScale { 2 };
+
+    // The SIM's carrier; no SIM leaves all four empty.
+    std::string carrierName { "中国移动" };
+    std::string mobileCountryCode { "460" };
+    std::string mobileNetworkCode { "00" };
+    std::string isoCountryCode { "cn" };
+
+    // Advertising, as the platform gives them: the identifier in upper-case UUID form.
+    std::string advertisingIdentifier { "3F2504E0-4F89-41D3-9A0C-0305E82C3301" };
+    bool isAdvertisingTrackingEnabled { true };
+
+    std::vector<NetworkInterface> networkInterfaces {
+        { "lo0", "127.0.0.1", "", true },
+        { "en0", "192.168.1.100", "0A:1B:2C:3D:4E:5F", true },
+        { "pdp_ip0", "10.12.34.56", "", true },
+    };
+
+    // Set through setReachability so that observers hear of the change.
+    ReachabilityFlags reachabilityFlags { .reachable = true, .isDirect = true };
+    RadioAccessTechnology radioAccessTechnology { RadioAccessTechnology::None };
+
+    PermissionState cameraPermission { PermissionState::NotDetermined };
+    PermissionState photosPermission { PermissionState::NotDetermined };
+    PermissionState locationPermission { PermissionState::NotDetermined };
+    PermissionState contactsPermission { PermissionState::NotDetermined };
+    PermissionState microphonePermission { PermissionState::NotDetermined };
+    PermissionState notificationPermission { PermissionState::NotDetermined };
+    bool locationServicesEnabled { true };
+    bool isAudioInputAvailable { true };
+
+    float batteryLevel { 1.0f }; // 0 to 1.
+    BatteryState batteryState { BatteryState::Unplugged };
+
+    bool hasSim() const { return !mobileNetworkCode.empty(); }
+
+    // Sets the flags and radio technology of a typical connection of that kind, then tells the observers.
+    void setReachability(NetworkConnection);
+    void setReachability(const ReachabilityFlags&, RadioAccessTechnology = RadioAccessTechnology::None);
+
+    // Observers run on the thread that changes the reachability, in the order they were added.
+    using ReachabilityObserver = std::function<void()>;
+    int addReachabilityObserver(ReachabilityObserver);
+    void removeReachabilityObserver(int token);
+
+private:
+    void notifyReachabilityObservers();
+
+    std::vector<std::pair<int, ReachabilityObserver>> _reachabilityObservers;
+    int _nextObserverToken { 1 };
+};

@@ -1,0 +1,212 @@
+#include "platform/core/Encoding.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+struct ConverterCloser {
+    void operator()(UConverter* converter) const { ucnv_close(converter); }
+};
+using Converter = std::unique_ptr<UConverter, ConverterCloser>;
+
+// A GB18030 converter that stops at the first unmappable or malformed input instead of substituting.
+Converter strictGB18030()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    Converter converter(ucnv_open("GB18030", &status));
+    if (U_FAILURE(status))
+        return nullptr;
+    ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    if (U_FAILURE(status))
+        return nullptr;
+    return converter;
+}
+
+constexpr char base64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+int base64Value(char character)
+{
+    if (character >= 'A' && character <= 'Z')
+        return character - 'A';
+    if (character >= 'a' && character <= 'z')
+        return character - 'a' + 26;
+    if (character >= '0' && character <= '9')
+        return character - '0' + 52;
+    if (character == '+')
+        return 62;
+    if (character == '/')
+        return 63;
+    return -1;
+}
+
+int hexValue(char character)
+{
+    if (character >= '0' && character <= '9')
+        return character - '0';
+    if (character >= 'a' && character <= 'f')
+        return character - 'a' + 10;
+    if (character >= 'A' && character <= 'F')
+        return character - 'A' + 10;
+    return -1;
+}
+
+}
+
+namespace Encoding {
+
+std::optional<std::string> toGB18030(std::string_view utf8)
+{
+    if (!isValidUtf8(utf8))
+        return std::nullopt;
+    auto converter = strictGB18030();
+    if (!converter)
+        return std::nullopt;
+    auto unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t needed = ucnv_fromUChars(converter.get(), nullptr, 0, unicode.getBuffer(), unicode.length(), &status);
+    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status))
+        return std::nullopt;
+    std::string bytes(static_cast<size_t>(needed), '\0');
+    status = U_ZERO_ERROR;
+    ucnv_fromUChars(converter.get(), bytes.data(), needed, unicode.getBuffer(), unicode.length(), &status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> fromGB18030(std::string_view bytes)
+{
+    auto converter = strictGB18030();
+    if (!converter)
+        return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    auto length = static_cast<int32_t>(bytes.size());
+    int32_t needed = ucnv_toUChars(converter.get(), nullptr, 0, bytes.data(), length, &status);
+    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status))
+        return std::nullopt;
+    std::u16string units(static_cast<size_t>(needed), u'\0');
+    status = U_ZERO_ERROR;
+    ucnv_toUChars(converter.get(), units.data(), needed, bytes.data(), length, &status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    std::string result;
+    icu::UnicodeString(units.data(), needed).toUTF8String(result);
+    return result;
+}
+
+std::string base64Encode(std::string_view bytes)
+{
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    size_t index = 0;
+    for (; index + 3 <= bytes.size(); index += 3) {
+        uint32_t group = static_cast<uint8_t>(bytes[index]) << 16 | static_cast<uint8_t>(bytes[index + 1]) << 8
+            | static_cast<uint8_t>(bytes[index + 2]);
+        text.push_back(base64Alphabet[group >> 18 & 0x3F]);
+        text.push_back(base64Alphabet[group >> 12 & 0x3F]);
+        text.push_back(base64Alphabet[group >> 6 & 0x3F]);
+        text.push_back(base64Alphabet[group & 0x3F]);
+    }
+    size_t remaining = bytes.size() - index;
+    if (remaining > 0) {
+        uint32_t group = static_cast<uint8_t>(bytes[index]) << 16;
+        if (remaining == 2)
+            group |= static_cast<uint8_t>(bytes[index + 1]) << 8;
+        text.push_back(base64Alphabet[group >> 18 & 0x3F]);
+        text.push_back(base64Alphabet[group >> 12 & 0x3F]);
+        text.push_back(remaining == 2 ? base64Alphabet[group >> 6 & 0x3F] : '=');
+        text.push_back('=');
+    }
+    return text;
+}
+
+std::optional<std::string> base64Decode(std::string_view text)
+{
+    std::string bytes;
+    bytes.reserve(text.size() / 4 * 3);
+    std::array<int, 4> quad {};
+    size_t filled = 0;
+    size_t padding = 0;
+    for (char character : text) {
+        if (character == ' ' || character == '\t' || character == '\r' || character == '\n')
+            continue;
+        if (character == '=') {
+            // Padding may only fill the last one or two places of the final group.
+            if (filled < 2)
+                return std::nullopt;
+            ++padding;
+            ++filled;
+        } else {
+            int value = base64Value(character);
+            if (value < 0 || padding > 0)
+                return std::nullopt;
+            quad[filled++] = value;
+        }
+        if (filled < 4)
+            continue;
+        uint32_t group = 0;
+        for (size_t place = 0; place < 4; ++place)
+            group = group << 6 | static_cast<uint32_t>(place < 4 - padding ? quad[place] : 0);
+        bytes.push_back(static_cast<char>(group >> 16 & 0xFF));
+        if (padding < 2)
+            bytes.push_back(static_cast<char>(group >> 8 & 0xFF));
+        if (padding < 1)
+            bytes.push_back(static_cast<char>(group & 0xFF));
+        filled = 0;
+        if (padding > 0)
+            padding = 3; // Marks the end: nothing but skipped whitespace may follow.
+    }
+    if (filled != 0)
+        return std::nullopt;
+    return bytes;
+}
+
+std::string hexEncode(std::string_view bytes, HexCase letterCase)
+{
+    const char* digits = letterCase == HexCase::Upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (unsigned char byte : bytes) {
+        text.push_back(digits[byte >> 4]);
+        text.push_back(digits[byte & 0x0F]);
+    }
+    return text;
+}
+
+std::optional<std::string> hexDecode(std::string_view text)
+{
+    if (text.size() % 2 != 0)
+        return std::nullopt;
+    std::string bytes;
+    bytes.reserve(text.size() / 2);
+    for (size_t index = 0; index < text.size(); index += 2) {
+        int high = hexValue(text[index]);
+        int low = hexValue(text[index + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes.push_back(static_cast<char>(high << 4 | low));
+    }
+    return bytes;
+}
+
+bool isValidUtf8(std::string_view text)
+{
+    auto bytes = reinterpret_cast<const uint8_t*>(text.data());
+    auto length = static_cast<int32_t>(text.size());
+    for (int32_t index = 0; index < length;) {
+        UChar32 codePoint;
+        U8_NEXT(bytes, index, length, codePoint);
+        if (codePoint < 0)
+            return false;
+    }
+    return true;
+}
+
+}

@@ -1,0 +1,237 @@
+#include "platform/core/NSFileManager.h"
+
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void logFailure(std::string_view what, const std::string& path, const std::string& reason)
+{
+    Log::warning(std::string("files: ") + std::string(what) + " " + path + ": " + reason);
+}
+
+bool writeAll(int descriptor, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        auto written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+std::string temporaryNameFor(const std::string& path)
+{
+    static std::atomic<unsigned> counter { 0 };
+    return path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+}
+
+}
+
+Ref<NSFileManager> NSFileManager::defaultManager()
+{
+    static Ref<NSFileManager> manager = std::make_shared<NSFileManager>();
+    return manager;
+}
+
+bool NSFileManager::fileExistsAtPath(const std::string& path, bool* isDirectory) const
+{
+    std::error_code error;
+    auto status = fs::status(path, error);
+    bool exists = !error && fs::exists(status);
+    if (isDirectory)
+        *isDirectory = exists && fs::is_directory(status);
+    return exists;
+}
+
+bool NSFileManager::createDirectoryAtPath(const std::string& path, IntermediateDirectories intermediates) const
+{
+    std::error_code error;
+    if (intermediates == IntermediateDirectories::Create)
+        fs::create_directories(path, error);
+    else
+        fs::create_directory(path, error);
+    if (!error && fs::is_directory(path, error))
+        return true;
+    logFailure("could not create folder", path, error ? error.message() : "not a folder");
+    return false;
+}
+
+bool NSFileManager::createFileAtPath(const std::string& path, std::string_view contents) const
+{
+    return FileIO::writeFileAtomically(path, contents);
+}
+
+bool NSFileManager::removeItemAtPath(const std::string& path) const
+{
+    std::error_code error;
+    auto removed = fs::remove_all(path, error);
+    if (error || removed == 0 || removed == static_cast<std::uintmax_t>(-1)) {
+        logFailure("could not remove", path, error ? error.message() : "nothing there");
+        return false;
+    }
+    return true;
+}
+
+bool NSFileManager::moveItemAtPath(const std::string& source, const std::string& destination) const
+{
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(destination, error))) {
+        logFailure("will not replace", destination, "it exists");
+        return false;
+    }
+    if (!fs::exists(fs::symlink_status(source, error))) {
+        logFailure("could not move", source, "nothing there");
+        return false;
+    }
+    fs::rename(source, destination, error);
+    if (error && error.value() == EXDEV) {
+        // Another file system: copy, then remove the source only once the copy is whole.
+        error.clear();
+        fs::copy(source, destination, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+        if (!error)
+            fs::remove_all(source, error);
+    }
+    if (error) {
+        logFailure("could not move", source, error.message());
+        return false;
+    }
+    return true;
+}
+
+bool NSFileManager::copyItemAtPath(const std::string& source, const std::string& destination) const
+{
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(destination, error))) {
+        logFailure("will not replace", destination, "it exists");
+        return false;
+    }
+    fs::copy(source, destination, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+    if (error) {
+        logFailure("could not copy", source, error.message());
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<std::string>> NSFileManager::contentsOfDirectoryAtPath(const std::string& path) const
+{
+    std::error_code error;
+    fs::directory_iterator iterator(path, error);
+    if (error)
+        return std::nullopt;
+    std::vector<std::string> names;
+    for (fs::directory_iterator end; iterator != end; iterator.increment(error)) {
+        if (error)
+            return std::nullopt;
+        names.push_back(iterator->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<std::vector<std::string>> NSFileManager::subpathsAtPath(const std::string& path) const
+{
+    std::error_code error;
+    fs::recursive_directory_iterator iterator(path, fs::directory_options::none, error);
+    if (error)
+        return std::nullopt;
+    std::vector<std::string> subpaths;
+    for (fs::recursive_directory_iterator end; iterator != end; iterator.increment(error)) {
+        if (error)
+            return std::nullopt;
+        subpaths.push_back(iterator->path().lexically_relative(path).string());
+    }
+    std::sort(subpaths.begin(), subpaths.end());
+    return subpaths;
+}
+
+std::optional<FileAttributes> NSFileManager::attributesOfItemAtPath(const std::string& path) const
+{
+    struct stat status;
+    if (::lstat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    FileAttributes attributes;
+    attributes.size = static_cast<std::uint64_t>(status.st_size);
+    attributes.modificationDate
+        = static_cast<double>(status.st_mtim.tv_sec) + static_cast<double>(status.st_mtim.tv_nsec) / 1e9;
+    attributes.isDirectory = S_ISDIR(status.st_mode);
+    return attributes;
+}
+
+std::optional<std::string> NSFileManager::contentsAtPath(const std::string& path) const
+{
+    return FileIO::readFile(path);
+}
+
+namespace FileIO {
+
+std::optional<std::string> readFile(const std::string& path)
+{
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return std::nullopt;
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream)
+        return std::nullopt;
+    std::ostringstream contents;
+    contents << stream.rdbuf();
+    if (stream.bad())
+        return std::nullopt;
+    return std::move(contents).str();
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAccess access)
+{
+    auto temporaryPath = temporaryNameFor(path);
+    mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
+    int descriptor = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (descriptor < 0) {
+        logFailure("could not write", path, std::strerror(errno));
+        return false;
+    }
+    bool written = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+    int savedError = errno;
+    written = (::close(descriptor) == 0) && written;
+    if (!written || ::rename(temporaryPath.c_str(), path.c_str()) != 0) {
+        savedError = written ? errno : savedError;
+        ::unlink(temporaryPath.c_str());
+        logFailure("could not write", path, std::strerror(savedError));
+        return false;
+    }
+    // Make the rename itself durable.
+    auto folder = fs::path(path).parent_path();
+    int folderDescriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderDescriptor >= 0) {
+        ::fsync(folderDescriptor);
+        ::close(folderDescriptor);
+    }
+    return true;
+}
+
+std::optional<std::uint64_t> fileSize(const std::string& path)
+{
+    std::error_code error;
+    auto size = fs::file_size(path, error);
+    if (error)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(size);
+}
+
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/core/NSObject.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What attributesOfItemAtPath answers: the item itself, symbolic links not followed.
+struct FileAttributes {
+    std::uint64_t size { 0 }; // Bytes, as the file system reports them (folders included).
+    double modificationDate { 0 }; // Seconds since 1970.
+    bool isDirectory { false };
+};
+
+enum class IntermediateDirectories { Create, Refuse };
+
+// The platform's file manager. Failures answer false or nothing and are logged with the path only. Safe to
+// call from any thread.
+class NSFileManager final : public NSObject {
+    TULO_OBJECT(NSFileManager, NSObject)
+public:
+    static Ref<NSFileManager> defaultManager();
+
+    bool fileExistsAtPath(const std::string& path, bool* isDirectory = nullptr) const;
+    // Answers true when the folder exists afterwards (also when it existed before).
+    bool createDirectoryAtPath(
+        const std::string& path, IntermediateDirectories = IntermediateDirectories::Create) const;
+    // Writes the file atomically, replacing any file there; the parent folder must exist.
+    bool createFileAtPath(const std::string& path, std::string_view contents) const;
+    // Removes a file, or a folder with everything in it; false when nothing is there.
+    bool removeItemAtPath(const std::string& path) const;
+    // Both refuse to replace an existing destination, as the platform does.
+    bool moveItemAtPath(const std::string& source, const std::string& destination) const;
+    bool copyItemAtPath(const std::string& source, const std::string& destination) const;
+    // Names of the folder's entries, sorted; nothing when the path is not a readable folder.
+    std::optional<std::vector<std::string>> contentsOfDirectoryAtPath(const std::string& path) const;
+    // Every item below the folder at any depth, as paths relative to it, sorted.
+    std::optional<std::vector<std::string>> subpathsAtPath(const std::string& path) const;
+    std::optional<FileAttributes> attributesOfItemAtPath(const std::string& path) const;
+    std::optional<std::string> contentsAtPath(const std::string& path) const;
+};
+
+enum class FileAccess {
+    Normal, // Read and write for the owner, read for others, narrowed by the process's umask.
+    OwnerOnly, // Mode 0600 from the moment the file exists.
+};
+
+namespace FileIO {
+
+// The whole file as bytes; nothing when it cannot be read.
+std::optional<std::string> readFile(const std::string& path);
+// Writes to a new temporary file beside the target, flushes it to disk and renames it over the target, so
+// readers see the old or the new content, never a part.
+bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAccess = FileAccess::Normal);
+std::optional<std::uint64_t> fileSize(const std::string& path);
+
+}

@@ -1,0 +1,301 @@
+#include "platform/core/NSRunLoop.h"
+
+#include "platform/core/Check.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DispatchQueue.h"
+#include "platform/core/Log.h"
+#include "platform/core/NSTimer.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned defaultModeBit = 1;
+constexpr unsigned trackingModeBit = 2;
+
+unsigned modesOf(RunLoopMode mode)
+{
+    switch (mode) {
+    case RunLoopMode::Default:
+        return defaultModeBit;
+    case RunLoopMode::Tracking:
+        return trackingModeBit;
+    case RunLoopMode::Common:
+        return defaultModeBit | trackingModeBit;
+    }
+    return defaultModeBit;
+}
+
+unsigned runningModeBit(RunLoopMode mode) { return mode == RunLoopMode::Tracking ? trackingModeBit : defaultModeBit; }
+
+// How often an idle runUntil looks at its predicate even when nothing was posted to the main queue.
+constexpr auto predicatePollInterval = std::chrono::milliseconds(10);
+// A block that re-posts itself for ever would otherwise keep one drain from returning.
+constexpr std::size_t maximumBlocksPerDrain = 100000;
+// Keeps an "infinite" time-out from overflowing the steady clock.
+constexpr double longestWaitSeconds = 1e7;
+
+std::chrono::steady_clock::time_point deadlineAfter(double seconds)
+{
+    seconds = std::clamp(seconds, 0.0, longestWaitSeconds);
+    return std::chrono::steady_clock::now()
+        + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+}
+
+class NSRunLoop::ModeScope {
+public:
+    ModeScope(NSRunLoop& loop, RunLoopMode mode)
+        : _loop(loop)
+    {
+        _loop._modeStack.push_back(mode == RunLoopMode::Common ? RunLoopMode::Default : mode);
+    }
+    ~ModeScope() { _loop._modeStack.pop_back(); }
+    ModeScope(const ModeScope&) = delete;
+    ModeScope& operator=(const ModeScope&) = delete;
+
+private:
+    NSRunLoop& _loop;
+};
+
+NSRunLoop& NSRunLoop::mainRunLoop()
+{
+    // Never destroyed: background threads may still post to it while the process exits.
+    static NSRunLoop* loop = new NSRunLoop;
+    return *loop;
+}
+
+NSRunLoop::NSRunLoop()
+    : _mainThread(std::this_thread::get_id())
+{
+}
+
+bool NSRunLoop::isMainThread() { return mainRunLoop()._mainThread.load() == std::this_thread::get_id(); }
+
+void NSRunLoop::setMainThreadForTesting() { mainRunLoop()._mainThread.store(std::this_thread::get_id()); }
+
+std::uint64_t NSRunLoop::nextSequence()
+{
+    static std::atomic<std::uint64_t> sequence { 0 };
+    return ++sequence;
+}
+
+RunLoopMode NSRunLoop::currentMode() const { return _modeStack.empty() ? RunLoopMode::Default : _modeStack.back(); }
+
+void NSRunLoop::addTimer(Ref<NSTimer> timer, RunLoopMode mode)
+{
+    if (!timer || !timer->isValid())
+        return;
+    {
+        std::lock_guard lock(_mutex);
+        auto entry = std::find_if(_timers.begin(), _timers.end(), [&](auto& item) { return item.timer == timer; });
+        if (entry != _timers.end())
+            entry->modes |= modesOf(mode);
+        else
+            _timers.push_back({ std::move(timer), modesOf(mode) });
+        _hasNewWork = true;
+    }
+    _workArrived.notify_all();
+}
+
+bool NSRunLoop::runUntil(std::function<bool()> predicate, double timeoutSeconds, RunLoopMode mode)
+{
+    TULO_CHECK(isMainThread());
+    ModeScope scope(*this, mode);
+    auto deadline = deadlineAfter(timeoutSeconds);
+    auto holds = [&] { return predicate && predicate(); };
+    if (holds())
+        return true;
+    while (true) {
+        processDue(Clock::now(), currentMode());
+        if (holds())
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        waitForWork(deadline);
+    }
+}
+
+void NSRunLoop::runMode(RunLoopMode mode, double seconds)
+{
+    TULO_CHECK(isMainThread());
+    ModeScope scope(*this, mode);
+    if (Clock::isManual()) {
+        advanceManualClock(seconds, currentMode());
+        return;
+    }
+    auto deadline = deadlineAfter(seconds);
+    while (true) {
+        processDue(Clock::now(), currentMode());
+        if (std::chrono::steady_clock::now() >= deadline)
+            return;
+        waitForWork(deadline);
+    }
+}
+
+void NSRunLoop::runOnce()
+{
+    TULO_CHECK(isMainThread());
+    processDue(Clock::now(), currentMode());
+}
+
+void NSRunLoop::resetForTesting()
+{
+    std::vector<TimerEntry> timers;
+    std::deque<std::function<void()>> pendingBlocks;
+    std::vector<DelayedBlock> delayedBlocks;
+    {
+        std::lock_guard lock(_mutex);
+        timers.swap(_timers);
+        pendingBlocks.swap(_pendingBlocks);
+        delayedBlocks.swap(_delayedBlocks);
+    }
+    // Outside the lock: releasing blocks and timers runs destructors that may post or invalidate again.
+    for (auto& entry : timers)
+        entry.timer->invalidate();
+}
+
+void NSRunLoop::enqueue(std::function<void()> block)
+{
+    {
+        std::lock_guard lock(_mutex);
+        _pendingBlocks.push_back(std::move(block));
+        _hasNewWork = true;
+    }
+    _workArrived.notify_all();
+}
+
+void NSRunLoop::enqueueDelayed(double fireTime, Ref<DispatchQueue> queue, std::function<void()> block)
+{
+    {
+        std::lock_guard lock(_mutex);
+        _delayedBlocks.push_back({ fireTime, nextSequence(), std::move(queue), std::move(block) });
+        _hasNewWork = true;
+    }
+    _workArrived.notify_all();
+}
+
+void NSRunLoop::removeTimer(const NSTimer* timer)
+{
+    Ref<NSTimer> removed;
+    {
+        std::lock_guard lock(_mutex);
+        auto entry
+            = std::find_if(_timers.begin(), _timers.end(), [&](auto& item) { return item.timer.get() == timer; });
+        if (entry == _timers.end())
+            return;
+        removed = std::move(entry->timer);
+        _timers.erase(entry);
+    }
+}
+
+void NSRunLoop::wakeUp()
+{
+    {
+        std::lock_guard lock(_mutex);
+        _hasNewWork = true;
+    }
+    _workArrived.notify_all();
+}
+
+void NSRunLoop::advanceManualClock(double seconds) { advanceManualClock(seconds, currentMode()); }
+
+void NSRunLoop::advanceManualClock(double seconds, RunLoopMode mode)
+{
+    TULO_CHECK(isMainThread());
+    TULO_CHECK(Clock::isManual());
+    double end = Clock::now() + std::max(0.0, seconds);
+    processDue(end, mode);
+    // A block may itself have advanced the clock past the end; time never goes back.
+    if (Clock::now() < end)
+        Clock::setManualNow(end);
+}
+
+void NSRunLoop::processDue(double limit, RunLoopMode mode)
+{
+    drainMainQueue();
+    while (auto item = takeNextDue(limit, mode)) {
+        if (Clock::isManual() && item->fireTime > Clock::now())
+            Clock::setManualNow(item->fireTime);
+        if (item->timer)
+            item->timer->fireOnSchedule();
+        else if (item->queue && !item->queue->isMain())
+            item->queue->async(std::move(item->block));
+        else if (item->block)
+            item->block();
+        item.reset();
+        drainMainQueue();
+    }
+}
+
+std::optional<NSRunLoop::DueItem> NSRunLoop::takeNextDue(double limit, RunLoopMode mode)
+{
+    std::lock_guard lock(_mutex);
+    limit += dueToleranceSeconds;
+    auto modeBit = runningModeBit(mode);
+
+    const TimerEntry* earliestTimer = nullptr;
+    NSTimer::PendingFire timerFire;
+    for (auto& entry : _timers) {
+        if (!(entry.modes & modeBit))
+            continue;
+        auto fire = entry.timer->pendingFire();
+        if (!fire || fire->fireDate > limit)
+            continue;
+        if (!earliestTimer || fire->fireDate < timerFire.fireDate
+            || (fire->fireDate == timerFire.fireDate && fire->sequence < timerFire.sequence)) {
+            earliestTimer = &entry;
+            timerFire = *fire;
+        }
+    }
+
+    auto earliestBlock = _delayedBlocks.end();
+    for (auto block = _delayedBlocks.begin(); block != _delayedBlocks.end(); ++block) {
+        if (block->fireTime > limit)
+            continue;
+        if (earliestBlock == _delayedBlocks.end() || block->fireTime < earliestBlock->fireTime
+            || (block->fireTime == earliestBlock->fireTime && block->sequence < earliestBlock->sequence))
+            earliestBlock = block;
+    }
+
+    bool blockFirst = earliestBlock != _delayedBlocks.end()
+        && (!earliestTimer || earliestBlock->fireTime < timerFire.fireDate
+            || (earliestBlock->fireTime == timerFire.fireDate && earliestBlock->sequence < timerFire.sequence));
+    if (blockFirst) {
+        DueItem item { earliestBlock->fireTime, nullptr, std::move(earliestBlock->queue),
+            std::move(earliestBlock->block) };
+        _delayedBlocks.erase(earliestBlock);
+        return item;
+    }
+    if (earliestTimer)
+        return DueItem { timerFire.fireDate, earliestTimer->timer, nullptr, nullptr };
+    return std::nullopt;
+}
+
+void NSRunLoop::drainMainQueue()
+{
+    for (std::size_t count = 0; count < maximumBlocksPerDrain; ++count) {
+        std::function<void()> block;
+        {
+            std::lock_guard lock(_mutex);
+            if (_pendingBlocks.empty())
+                return;
+            block = std::move(_pendingBlocks.front());
+            _pendingBlocks.pop_front();
+        }
+        if (block)
+            block();
+    }
+    Log::warning("NSRunLoop: the main queue keeps refilling itself; the rest waits for the next turn");
+}
+
+void NSRunLoop::waitForWork(std::chrono::steady_clock::time_point deadline)
+{
+    std::unique_lock lock(_mutex);
+    if (!_pendingBlocks.empty())
+        return;
+    auto until = std::min(deadline, std::chrono::steady_clock::now() + predicatePollInterval);
+    _workArrived.wait_until(lock, until, [&] { return _hasNewWork; });
+    _hasNewWork = false;
+}

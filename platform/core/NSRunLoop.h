@@ -1,0 +1,114 @@
+#pragma once
+
+#include "platform/core/NSObject.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+class DispatchQueue;
+class NSTimer;
+
+// Common is a set rather than a mode of its own: a timer added for Common fires in Default and in Tracking.
+// Running the loop "in Common" runs it in Default.
+enum class RunLoopMode { Default, Common, Tracking };
+
+// The main thread's run loop: it runs the main queue's blocks (FIFO), the scheduled timers of the mode it runs
+// in, and blocks delayed with DispatchQueue::after, only while the main thread turns it (runUntil, runMode,
+// runOnce, Clock::advance). It is re-entrant: a block may run the loop again to wait in place.
+//
+// Times come from Clock. Under the manual clock nothing becomes due on its own: time moves only by
+// Clock::advance (or runMode), so a turn runs what is due at the current manual time.
+class NSRunLoop {
+public:
+    static NSRunLoop& mainRunLoop();
+    // The main thread is the thread that first touched the main run loop, unless a test made another one main.
+    static bool isMainThread();
+    static void setMainThreadForTesting();
+
+    NSRunLoop(const NSRunLoop&) = delete;
+    NSRunLoop& operator=(const NSRunLoop&) = delete;
+
+    // The mode of the innermost run in progress; Default when the loop is not running. Main thread only.
+    RunLoopMode currentMode() const;
+
+    // Holds the timer strongly until it is invalidated. Adding a timer again for another mode adds that mode.
+    // Timers are main-thread objects, as on the platform; adding one from another thread is safe.
+    void addTimer(Ref<NSTimer> timer, RunLoopMode mode);
+
+    // Main thread only. Turns the loop in `mode` until `predicate` holds (true) or `timeoutSeconds` have passed
+    // (false). The time-out is real monotonic time even under the manual clock, so a wait for a background
+    // thread is always bounded; the manual clock does not move while waiting. The predicate is checked before
+    // the first turn, after every turn and at least every 10 ms, so it may watch state set by other threads.
+    bool runUntil(std::function<bool()> predicate, double timeoutSeconds, RunLoopMode mode = RunLoopMode::Default);
+    // Main thread only. Runs the loop in `mode` for `seconds`: under the manual clock this moves the clock
+    // forward that far, as Clock::advance does but in `mode` (the way a drag lets time pass while tracking);
+    // under the real clock it turns the loop until that much real time has passed.
+    void runMode(RunLoopMode mode, double seconds);
+    // Main thread only. One turn in the current mode: the main queue's blocks (including ones they post), then
+    // every timer and delayed block due now, in fire-time order, with the main queue drained after each.
+    void runOnce();
+
+    // Invalidates every scheduled timer and drops every pending main-queue block and delayed block.
+    void resetForTesting();
+
+private:
+    friend class Clock;
+    friend class DispatchQueue;
+    friend class NSTimer;
+
+    struct TimerEntry {
+        Ref<NSTimer> timer;
+        unsigned modes { 0 };
+    };
+    struct DelayedBlock {
+        double fireTime { 0 };
+        std::uint64_t sequence { 0 };
+        Ref<DispatchQueue> queue;
+        std::function<void()> block;
+    };
+    struct DueItem {
+        double fireTime { 0 };
+        Ref<NSTimer> timer;
+        Ref<DispatchQueue> queue;
+        std::function<void()> block;
+    };
+    class ModeScope;
+
+    // Items due within this much after the limit count as due, so that fire times and clock steps computed
+    // along different sums of the same decimal intervals still meet.
+    static constexpr double dueToleranceSeconds = 1e-6;
+    // Orders items that fall due at the same time by when they were scheduled.
+    static std::uint64_t nextSequence();
+
+    NSRunLoop();
+
+    void enqueue(std::function<void()> block);
+    void enqueueDelayed(double fireTime, Ref<DispatchQueue> queue, std::function<void()> block);
+    void removeTimer(const NSTimer* timer);
+    void wakeUp();
+    // Clock::advance: in the current mode; runMode: in its own.
+    void advanceManualClock(double seconds);
+    void advanceManualClock(double seconds, RunLoopMode mode);
+    void processDue(double limit, RunLoopMode mode);
+    std::optional<DueItem> takeNextDue(double limit, RunLoopMode mode);
+    void drainMainQueue();
+    void waitForWork(std::chrono::steady_clock::time_point deadline);
+
+    std::atomic<std::thread::id> _mainThread;
+    std::vector<RunLoopMode> _modeStack; // main thread only
+
+    std::mutex _mutex;
+    std::condition_variable _workArrived; // waited on and signalled under _mutex
+    bool _hasNewWork { false }; // guarded by _mutex
+    std::deque<std::function<void()>> _pendingBlocks; // guarded by _mutex
+    std::vector<TimerEntry> _timers; // guarded by _mutex
+    std::vector<DelayedBlock> _delayedBlocks; // guarded by _mutex
+};

@@ -1,0 +1,144 @@
+#include "platform/core/NSTimer.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/NSRunLoop.h"
+#include "platform/core/Registration.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The platform's floor for intervals, so that a zero interval cannot spin the loop.
+constexpr double minimumIntervalSeconds = 0.0001;
+
+}
+
+TULO_REGISTER_CLASS(NSTimer)
+
+NSTimer::NSTimer(double seconds, bool repeats, Block block)
+    : _interval(std::max(seconds, minimumIntervalSeconds))
+    , _repeats(repeats)
+    , _block(std::make_shared<Block>(std::move(block)))
+{
+    _fireDate = Clock::now() + _interval;
+    _periodStart = _fireDate;
+    _sequence = NSRunLoop::nextSequence();
+}
+
+Ref<NSTimer> NSTimer::scheduledTimerWithTimeInterval(double seconds, bool repeats, Block block)
+{
+    auto timer = timerWithTimeInterval(seconds, repeats, std::move(block));
+    NSRunLoop::mainRunLoop().addTimer(timer, RunLoopMode::Default);
+    return timer;
+}
+
+Ref<NSTimer> NSTimer::timerWithTimeInterval(double seconds, bool repeats, Block block)
+{
+    return std::make_shared<NSTimer>(seconds, repeats, std::move(block));
+}
+
+void NSTimer::invalidate()
+{
+    std::shared_ptr<Block> released;
+    {
+        std::lock_guard lock(_mutex);
+        if (!_isValid)
+            return;
+        _isValid = false;
+        released = std::move(_block);
+    }
+    // This may drop the last reference to the timer, so no member is touched after it; the block's captures
+    // are released outside every lock because their destructors may call back into timers or the loop.
+    NSRunLoop::mainRunLoop().removeTimer(this);
+}
+
+bool NSTimer::isValid() const
+{
+    std::lock_guard lock(_mutex);
+    return _isValid;
+}
+
+void NSTimer::fire()
+{
+    Ref<NSTimer> protectedSelf = self<NSTimer>();
+    std::shared_ptr<Block> block;
+    {
+        std::lock_guard lock(_mutex);
+        if (!_isValid)
+            return;
+        block = _block;
+    }
+    if (block && *block)
+        (*block)(*this);
+    if (!_repeats)
+        invalidate();
+}
+
+double NSTimer::fireDate() const
+{
+    std::lock_guard lock(_mutex);
+    return _fireDate;
+}
+
+void NSTimer::setFireDate(double secondsSince1970)
+{
+    {
+        std::lock_guard lock(_mutex);
+        _fireDate = secondsSince1970;
+        _periodStart = secondsSince1970;
+        _periodIndex = 0;
+        _sequence = NSRunLoop::nextSequence();
+        ++_fireDateChanges;
+    }
+    NSRunLoop::mainRunLoop().wakeUp();
+}
+
+double NSTimer::timeInterval() const { return _repeats ? _interval : 0; }
+
+std::optional<NSTimer::PendingFire> NSTimer::pendingFire() const
+{
+    std::lock_guard lock(_mutex);
+    if (!_isValid || _isFiring)
+        return std::nullopt;
+    return PendingFire { _fireDate, _sequence };
+}
+
+void NSTimer::fireOnSchedule()
+{
+    Ref<NSTimer> protectedSelf = self<NSTimer>();
+    std::shared_ptr<Block> block;
+    std::uint64_t fireDateChanges = 0;
+    {
+        std::lock_guard lock(_mutex);
+        // A block that runs the loop again must not see its own timer fire inside itself.
+        if (!_isValid || _isFiring)
+            return;
+        _isFiring = true;
+        block = _block;
+        fireDateChanges = _fireDateChanges;
+    }
+    if (block && *block)
+        (*block)(*this);
+    {
+        std::lock_guard lock(_mutex);
+        _isFiring = false;
+        if (_repeats) {
+            if (_isValid && fireDateChanges == _fireDateChanges)
+                scheduleNextPeriodLocked(Clock::now());
+            return;
+        }
+    }
+    invalidate();
+}
+
+void NSTimer::scheduleNextPeriodLocked(double now)
+{
+    auto elapsedPeriods = static_cast<long long>(std::floor((now - _periodStart) / _interval));
+    auto index = std::max(_periodIndex + 1, elapsedPeriods + 1);
+    while (_periodStart + index * _interval <= now + NSRunLoop::dueToleranceSeconds)
+        ++index;
+    _periodIndex = index;
+    _fireDate = _periodStart + index * _interval;
+    _sequence = NSRunLoop::nextSequence();
+}

@@ -1,0 +1,112 @@
+#include "platform/core/Sandbox.h"
+
+#include "platform/core/Log.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+std::string defaultRoot()
+{
+    if (const char* home = std::getenv("TULO_HOME"); home && *home)
+        return home;
+    std::string userHome;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        userHome = home;
+    else if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir)
+        userHome = entry->pw_dir;
+    else
+        userHome = "/tmp";
+    return userHome + "/.local/share/tulo";
+}
+
+struct RootState {
+    std::mutex mutex;
+    std::string root; // Guarded by mutex; empty until first asked or set.
+};
+
+RootState& rootState()
+{
+    static RootState state;
+    return state;
+}
+
+std::string ensureFolder(std::string path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error)
+        Log::warning("sandbox: could not create " + path + ": " + error.message());
+    return path;
+}
+
+}
+
+std::string Sandbox::root()
+{
+    auto& state = rootState();
+    std::lock_guard lock(state.mutex);
+    if (state.root.empty())
+        state.root = defaultRoot();
+    return state.root;
+}
+
+void Sandbox::setRoot(const std::string& path)
+{
+    auto& state = rootState();
+    std::lock_guard lock(state.mutex);
+    state.root = path;
+    while (state.root.size() > 1 && state.root.back() == '/')
+        state.root.pop_back();
+}
+
+std::string Sandbox::homePath() { return ensureFolder(root()); }
+
+std::string Sandbox::documentsPath() { return ensureFolder(root() + "/Documents"); }
+
+std::string Sandbox::libraryPath() { return ensureFolder(root() + "/Library"); }
+
+std::string Sandbox::cachesPath() { return ensureFolder(root() + "/Library/Caches"); }
+
+std::string Sandbox::preferencesPath() { return ensureFolder(root() + "/Library/Preferences"); }
+
+std::string Sandbox::tmpPath() { return ensureFolder(root() + "/tmp"); }
+
+bool Sandbox::removeAppFolders()
+{
+    auto base = root();
+    bool removedAll = true;
+    for (const char* folder : { "/Documents", "/Library", "/tmp" }) {
+        std::error_code error;
+        std::filesystem::remove_all(base + folder, error);
+        if (error) {
+            Log::warning(std::string("sandbox: could not remove ") + base + folder + ": " + error.message());
+            removedAll = false;
+        }
+    }
+    return removedAll;
+}
+
+std::string NSHomeDirectory() { return Sandbox::homePath(); }
+
+std::string NSTemporaryDirectory() { return Sandbox::tmpPath(); }
+
+std::vector<std::string> NSSearchPathForDirectoriesInDomains(
+    NSSearchPathDirectory directory, NSSearchPathDomainMask domains, bool)
+{
+    if (!(domains & NSUserDomainMask))
+        return {};
+    switch (directory) {
+    case NSLibraryDirectory:
+        return { Sandbox::libraryPath() };
+    case NSDocumentDirectory:
+        return { Sandbox::documentsPath() };
+    case NSCachesDirectory:
+        return { Sandbox::cachesPath() };
+    }
+    return {};
+}

@@ -1,0 +1,70 @@
+#include "platform/ui/CAAnimation.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Registration.h"
+
+#include <cmath>
+#include <limits>
+
+TULO_REGISTER_CLASS(CAAnimation)
+TULO_REGISTER_CLASS(CAPropertyAnimation)
+TULO_REGISTER_CLASS(CABasicAnimation)
+TULO_REGISTER_CLASS(CAKeyframeAnimation)
+TULO_REGISTER_CLASS(CAAnimationGroup)
+
+double CACurrentMediaTime() { return Clock::monotonicNow(); }
+
+Ref<CAAnimation> CAAnimation::animation() { return std::make_shared<CAAnimation>(); }
+
+double CAAnimation::activeDuration() const
+{
+    constexpr double defaultDuration = 0.25;
+    double pass = duration > 0 ? duration : defaultDuration;
+    if (autoreverses)
+        pass *= 2;
+    if (std::isinf(repeatCount) || repeatCount >= std::numeric_limits<float>::max() || std::isinf(repeatDuration))
+        return std::numeric_limits<double>::infinity();
+    if (repeatCount > 0)
+        return pass * repeatCount;
+    if (repeatDuration > 0)
+        return repeatDuration;
+    return pass;
+}
+
+void CAAnimation::didStopRun(bool finished)
+{
+    auto protectedSelf = self<CAAnimation>();
+    _isRunning = false;
+    _didFinish = finished;
+    ++_run;
+    // The hook and the delegate may start new animations on the same layer; they see this run as over.
+    if (auto hook = _stopHook) {
+        _stopHook = nullptr;
+        hook(finished);
+    }
+    if (auto strongDelegate = delegate.lock())
+        strongDelegate->animationDidStop(*this, finished);
+}
+
+Ref<CAPropertyAnimation> CAPropertyAnimation::animationWithKeyPath(const std::string& keyPath)
+{
+    auto animation = std::make_shared<CAPropertyAnimation>();
+    animation->keyPath = keyPath;
+    return animation;
+}
+
+Ref<CABasicAnimation> CABasicAnimation::animationWithKeyPath(const std::string& keyPath)
+{
+    auto animation = std::make_shared<CABasicAnimation>();
+    animation->keyPath = keyPath;
+    return animation;
+}
+
+Ref<CAKeyframeAnimation> CAKeyframeAnimation::animationWithKeyPath(const std::string& keyPath)
+{
+    auto animation = std::make_shared<CAKeyframeAnimation>();
+    animation->keyPath = keyPath;
+    return animation;
+}
+
+Ref<CAAnimationGroup> CAAnimationGroup::animation() { return std::make_shared<CAAnimationGroup>(); }

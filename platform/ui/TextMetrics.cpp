@@ -1,0 +1,138 @@
+#include "platform/ui/TextMetrics.h"
+
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/UIFont.h"
+
+#include <unicode/uchar.h>
+
+#include <cmath>
+
+namespace {
+
+// Advances of the ASCII characters from 0x20 to 0x7E, in sixteenths of the font size.
+constexpr unsigned char asciiAdvances[95] = {
+    4, 4, 5, 9, 9, 9, 9, 4, 5, 5, 9, 9, 4, 5, 4, 5, // Space ! " # $ % & ' ( ) * + , - . /
+    8, 8, 8, 8, 8, 8, 8, 8, 8, 8, // 0 … 9
+    4, 4, 9, 9, 9, 9, 9, // : ; < = > ? @
+    10, 10, 10, 10, 10, 10, 10, 10, 4, 10, 10, 10, 14, // A … M
+    10, 10, 10, 10, 10, 10, 10, 10, 10, 14, 10, 10, 10, // N … Z
+    5, 5, 5, 9, 9, 4, // [ \ ] ^ _ `
+    8, 8, 8, 8, 8, 5, 8, 8, 4, 4, 8, 4, 12, // a … m
+    8, 8, 8, 8, 5, 8, 5, 8, 8, 12, 8, 8, 8, // n … z
+    5, 4, 5, 9, // { | } ~
+};
+
+double advanceFraction(char32_t c)
+{
+    if (c >= 0x20 && c <= 0x7E)
+        return asciiAdvances[c - 0x20] / 16.0;
+    if (c == '\t')
+        return 1;
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+        return 0;
+    if (c == 0x2026 || c == 0x2014)
+        return 1;
+    if (c >= 0x1F1E6 && c <= 0x1F1FF) // Regional indicators: two make one flag.
+        return 0.5;
+    UChar32 character = static_cast<UChar32>(c);
+    if (u_hasBinaryProperty(character, UCHAR_EMOJI_MODIFIER))
+        return 0;
+    int category = u_charType(character);
+    if (category == U_NON_SPACING_MARK || category == U_ENCLOSING_MARK || category == U_FORMAT_CHAR)
+        return 0;
+    int width = u_getIntPropertyValue(character, UCHAR_EAST_ASIAN_WIDTH);
+    if (width == U_EA_WIDE || width == U_EA_FULLWIDTH)
+        return 1;
+    if (u_hasBinaryProperty(character, UCHAR_EMOJI_PRESENTATION))
+        return 1;
+    return 0.5;
+}
+
+TextLayout::Options optionsForFont(const Ref<UIFont>& font)
+{
+    TextLayout::Options options;
+    options.defaultFont = font;
+    return options;
+}
+
+CGSize roundedUp(CGSize size) { return { std::ceil(size.width), std::ceil(size.height) }; }
+
+}
+
+double TextMetrics::advanceOfCharacter(char32_t character, const UIFont& font)
+{
+    return advanceFraction(character) * font.pointSize();
+}
+
+double TextMetrics::widthOfText(const std::string& text, const UIFont& font)
+{
+    auto options = optionsForFont(font.fontWithSize(font.pointSize()));
+    return TextLayout(text, options.defaultFont, options).size().width;
+}
+
+CGSize TextMetrics::sizeWithFont(const std::string& text, const Ref<UIFont>& font)
+{
+    if (text.empty())
+        return CGSizeZero;
+    auto options = optionsForFont(font);
+    options.numberOfLines = 1;
+    return roundedUp(TextLayout(text, font, options).size());
+}
+
+CGSize TextMetrics::sizeWithFont(
+    const std::string& text, const Ref<UIFont>& font, CGSize constrainedSize, NSLineBreakMode lineBreakMode)
+{
+    if (text.empty())
+        return CGSizeZero;
+    auto options = optionsForFont(font);
+    options.width = constrainedSize.width;
+    options.height = constrainedSize.height;
+    options.lineBreakMode = lineBreakMode;
+    options.overrideLineBreakMode = true;
+    return roundedUp(TextLayout(text, font, options).size());
+}
+
+CGSize TextMetrics::sizeWithFont(
+    const std::string& text, const Ref<UIFont>& font, double width, NSLineBreakMode lineBreakMode)
+{
+    if (text.empty())
+        return CGSizeZero;
+    auto options = optionsForFont(font);
+    options.width = width;
+    options.numberOfLines = 1;
+    options.lineBreakMode = lineBreakMode;
+    options.overrideLineBreakMode = true;
+    return roundedUp(TextLayout(text, font, options).size());
+}
+
+CGRect TextMetrics::boundingRectWithSize(
+    const std::string& text, CGSize size, NSStringDrawingOptions options, const NSAttributes& attributes)
+{
+    return boundingRectWithSize(*NSAttributedString::create(text, attributes), size, options);
+}
+
+CGRect TextMetrics::boundingRectWithSize(const NSAttributedString& text, CGSize size, NSStringDrawingOptions options)
+{
+    if (!text.length())
+        return CGRectZero;
+    TextLayout::Options layoutOptions;
+    if (options & NSStringDrawingUsesLineFragmentOrigin) {
+        layoutOptions.width = size.width;
+        if (options & NSStringDrawingTruncatesLastVisibleLine)
+            layoutOptions.height = size.height;
+    }
+    TextLayout layout(text, layoutOptions);
+    return { CGPointZero, layout.size() };
+}
+
+long TextMetrics::numberOfLines(
+    const std::string& text, const Ref<UIFont>& font, double width, NSLineBreakMode lineBreakMode)
+{
+    if (text.empty())
+        return 0;
+    auto options = optionsForFont(font);
+    options.width = width;
+    options.lineBreakMode = lineBreakMode;
+    options.overrideLineBreakMode = true;
+    return static_cast<long>(TextLayout(text, font, options).lines().size());
+}

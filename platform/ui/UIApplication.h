@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/core/Json.h"
+#include "platform/core/Result.h"
+#include "platform/ui/UIResponder.h"
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+enum class UIApplicationState { Active, Inactive, Background };
+enum class UIStatusBarStyle { Default, LightContent };
+
+// The address that opens the app's page in the system settings.
+inline constexpr const char* UIApplicationOpenSettingsURLString = "app-settings:";
+
+// What the application tells its delegate. Every method is optional. Those that answer a value answer
+// nothing (std::nullopt) unless the delegate implements them, so a caller can tell; the others do nothing
+// unless implemented, which is all the platform does when a delegate lacks them.
+class UIApplicationDelegate {
+public:
+    virtual ~UIApplicationDelegate() = default;
+
+    // The app's main window; nullptr when the delegate keeps none.
+    virtual Ref<UIWindow> window() const { return nullptr; }
+
+    virtual std::optional<bool> applicationDidFinishLaunchingWithOptions(UIApplication&, const Json& launchOptions)
+    {
+        return std::nullopt;
+    }
+    virtual void applicationDidBecomeActive(UIApplication&) { }
+    virtual void applicationWillResignActive(UIApplication&) { }
+    virtual void applicationDidEnterBackground(UIApplication&) { }
+    virtual void applicationWillEnterForeground(UIApplication&) { }
+    virtual void applicationWillTerminate(UIApplication&) { }
+    // Another app hands this one a URL.
+    virtual std::optional<bool> applicationOpenURLSourceApplicationAnnotation(
+        UIApplication&, const std::string& url, const std::string& sourceApplication, const Json& annotation)
+    {
+        return std::nullopt;
+    }
+    // The device token is raw bytes.
+    virtual void applicationDidRegisterForRemoteNotificationsWithDeviceToken(UIApplication&, const std::string& token)
+    {
+    }
+    virtual void applicationDidFailToRegisterForRemoteNotificationsWithError(UIApplication&, const Error& error) { }
+    virtual void applicationDidReceiveRemoteNotification(UIApplication&, const Json& userInfo) { }
+};
+
+// The running app: its delegate, its windows, the status bar and the system services it asks for (opening
+// URLs, the network-activity indicator, the badge). Main thread only.
+class UIApplication final : public UIResponder {
+    TULO_OBJECT(UIApplication, UIResponder)
+public:
+    static Ref<UIApplication> sharedApplication();
+
+    // The application keeps its delegate for its whole life, as the launch does.
+    Ref<UIApplicationDelegate> delegate() const { return _delegate; }
+    void setDelegate(Ref<UIApplicationDelegate> delegate) { _delegate = std::move(delegate); }
+    // The delegate when it is a responder, else nothing.
+    Ref<UIResponder> nextResponder() const override;
+
+    // The window that takes typing and that overlays go to; nullptr when none was made key.
+    Ref<UIWindow> keyWindow() const { return _keyWindow.lock(); }
+    // The visible windows, back to front: by window level, then in the order they became visible. The
+    // application keeps a visible window alive until it is hidden.
+    std::vector<Ref<UIWindow>> windows() const;
+
+    bool isStatusBarHidden() const { return _statusBarHidden; }
+    void setStatusBarHidden(bool hidden, bool animated = false);
+    UIStatusBarStyle statusBarStyle() const { return _statusBarStyle; }
+    void setStatusBarStyle(UIStatusBarStyle style, bool animated = false);
+
+    // Hands the URL to the system when an installed app takes its scheme; answers whether it did. The URLs
+    // handed over are kept in order in openedURLs.
+    bool openURL(const std::string& url);
+    // True when the URL has a scheme that an installed app takes (case does not matter).
+    bool canOpenURL(const std::string& url) const;
+    const std::vector<std::string>& openedURLs() const { return _openedURLs; }
+    // The schemes of the installed apps: by default "http", "https", "tel", "telprompt", "sms", "mailto",
+    // "itms", "itms-apps", "itms-services" and "app-settings". Schemes are kept in lower case.
+    const std::set<std::string>& installedSchemes() const { return _installedSchemes; }
+    void setInstalledSchemes(const std::set<std::string>& schemes);
+    void addInstalledScheme(const std::string& scheme);
+    void removeInstalledScheme(const std::string& scheme);
+
+    bool networkActivityIndicatorVisible { false };
+    long applicationIconBadgeNumber { 0 };
+    UIApplicationState applicationState { UIApplicationState::Active };
+
+    // Forgets the delegate, the windows, the screen transitions in flight and every recorded or set value.
+    void resetForTesting();
+
+    // For UIWindow.
+    void windowDidBecomeVisible(const Ref<UIWindow>& window);
+    void windowDidBecomeHidden(const UIWindow& window);
+    void windowDidBecomeKey(const Ref<UIWindow>& window);
+
+private:
+    Ref<UIApplicationDelegate> _delegate;
+    WeakRef<UIWindow> _keyWindow;
+    std::vector<Ref<UIWindow>> _visibleWindows;
+    bool _statusBarHidden { false };
+    UIStatusBarStyle _statusBarStyle { UIStatusBarStyle::Default };
+    std::vector<std::string> _openedURLs;
+    std::set<std::string> _installedSchemes;
+};

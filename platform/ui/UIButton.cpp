@@ -1,0 +1,291 @@
+#include "platform/ui/UIButton.h"
+
+#include "platform/core/Registration.h"
+#include "platform/ui/NSAttributedString.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UILabel.h"
+
+#include <algorithm>
+
+TULO_REGISTER_CLASS(UIButton)
+
+namespace {
+
+// Wide enough for any one-line title.
+constexpr CGFloat unlimitedLength = 1e7;
+
+template <class Value> Value valueForState(const std::map<UIControlState, Value>& values, UIControlState state)
+{
+    if (auto found = values.find(state); found != values.end())
+        return found->second;
+    if (auto normal = values.find(UIControlState::Normal); normal != values.end())
+        return normal->second;
+    return {};
+}
+
+template <class Value> void storeForState(std::map<UIControlState, Value>& values, UIControlState state, Value value)
+{
+    if (value)
+        values[state] = std::move(value);
+    else
+        values.erase(state);
+}
+
+// Where a part of the given length starts in an area of the given start and length.
+CGFloat alignedStart(UIControlContentVerticalAlignment alignment, CGFloat areaStart, CGFloat areaLength, CGFloat length)
+{
+    switch (alignment) {
+    case UIControlContentVerticalAlignment::Top:
+    case UIControlContentVerticalAlignment::Fill:
+        return areaStart;
+    case UIControlContentVerticalAlignment::Bottom:
+        return areaStart + areaLength - length;
+    case UIControlContentVerticalAlignment::Center:
+        break;
+    }
+    return areaStart + (areaLength - length) / 2;
+}
+
+}
+
+Ref<UIButton> UIButton::buttonWithType(UIButtonType type)
+{
+    auto button = std::make_shared<UIButton>();
+    button->_buttonType = type;
+    button->initWithFrame(CGRectZero);
+    return button;
+}
+
+void UIButton::initWithFrame(const CGRect& frame)
+{
+    UIControl::initWithFrame(frame);
+    ensureParts();
+}
+
+void UIButton::ensureParts()
+{
+    if (_titleLabel)
+        return;
+    _imageView = std::make_shared<UIImageView>();
+    _imageView->initWithFrame(CGRectZero);
+    _imageView->userInteractionEnabled = false;
+    _titleLabel = std::make_shared<UILabel>();
+    _titleLabel->initWithFrame(CGRectZero);
+    _titleLabel->userInteractionEnabled = false;
+    _titleLabel->setFont(UIFont::systemFontOfSize(15));
+    _titleLabel->setLineBreakMode(NSLineBreakMode::ByTruncatingMiddle);
+    // Behind anything the owner adds, the image below the title.
+    insertSubview(_imageView, 0);
+    insertSubview(_titleLabel, 1);
+    updateParts();
+}
+
+Ref<UILabel> UIButton::titleLabel()
+{
+    ensureParts();
+    return _titleLabel;
+}
+
+Ref<UIImageView> UIButton::imageView()
+{
+    ensureParts();
+    return _imageView;
+}
+
+void UIButton::setTitle(const std::string& title, UIControlState state)
+{
+    _titles[state] = title;
+    ensureParts();
+    updateParts();
+}
+
+std::string UIButton::titleForState(UIControlState state) const { return valueForState(_titles, state); }
+
+void UIButton::setAttributedTitle(const Ref<NSAttributedString>& title, UIControlState state)
+{
+    storeForState(_attributedTitles, state, title);
+    ensureParts();
+    updateParts();
+}
+
+Ref<NSAttributedString> UIButton::attributedTitleForState(UIControlState state) const
+{
+    return valueForState(_attributedTitles, state);
+}
+
+void UIButton::setTitleColor(const Ref<UIColor>& color, UIControlState state)
+{
+    storeForState(_titleColors, state, color);
+    ensureParts();
+    updateParts();
+}
+
+Ref<UIColor> UIButton::titleColorForState(UIControlState state) const
+{
+    if (auto color = valueForState(_titleColors, state))
+        return color;
+    return _buttonType == UIButtonType::System ? tintColor() : UIColor::whiteColor();
+}
+
+void UIButton::setTitleShadowColor(const Ref<UIColor>& color, UIControlState state)
+{
+    storeForState(_titleShadowColors, state, color);
+    ensureParts();
+    updateParts();
+}
+
+Ref<UIColor> UIButton::titleShadowColorForState(UIControlState state) const
+{
+    return valueForState(_titleShadowColors, state);
+}
+
+void UIButton::setImage(const Ref<UIImage>& image, UIControlState state)
+{
+    storeForState(_images, state, image);
+    ensureParts();
+    updateParts();
+}
+
+Ref<UIImage> UIButton::imageForState(UIControlState state) const { return valueForState(_images, state); }
+
+void UIButton::setBackgroundImage(const Ref<UIImage>& image, UIControlState state)
+{
+    storeForState(_backgroundImages, state, image);
+    setNeedsLayout();
+}
+
+Ref<UIImage> UIButton::backgroundImageForState(UIControlState state) const
+{
+    return valueForState(_backgroundImages, state);
+}
+
+std::string UIButton::displayedTitle() const
+{
+    if (auto attributed = currentAttributedTitle())
+        return attributed->string();
+    return currentTitle();
+}
+
+void UIButton::setContentEdgeInsets(const UIEdgeInsets& insets)
+{
+    _contentEdgeInsets = insets;
+    setNeedsLayout();
+}
+
+void UIButton::setTitleEdgeInsets(const UIEdgeInsets& insets)
+{
+    _titleEdgeInsets = insets;
+    setNeedsLayout();
+}
+
+void UIButton::setImageEdgeInsets(const UIEdgeInsets& insets)
+{
+    _imageEdgeInsets = insets;
+    setNeedsLayout();
+}
+
+void UIButton::stateDidChange()
+{
+    UIControl::stateDidChange();
+    updateParts();
+}
+
+void UIButton::updateParts()
+{
+    if (!_titleLabel)
+        return;
+    if (auto attributed = currentAttributedTitle()) {
+        _titleLabel->setAttributedText(attributed);
+    } else {
+        _titleLabel->setText(currentTitle());
+        _titleLabel->setTextColor(currentTitleColor());
+    }
+    _titleLabel->shadowColor = currentTitleShadowColor();
+    _imageView->setImage(currentImage());
+    setNeedsLayout();
+}
+
+CGSize UIButton::titleSize() const
+{
+    if (!_titleLabel || displayedTitle().empty())
+        return CGSizeZero;
+    return _titleLabel->sizeThatFits({ unlimitedLength, unlimitedLength });
+}
+
+CGSize UIButton::imageSize() const
+{
+    auto image = currentImage();
+    return image ? image->size() : CGSizeZero;
+}
+
+UIButton::PartRects UIButton::layoutParts(const CGRect& contentRect) const
+{
+    auto imageArea = CGRectStandardize(UIEdgeInsetsInsetRect(contentRect, _imageEdgeInsets));
+    auto titleArea = CGRectStandardize(UIEdgeInsetsInsetRect(contentRect, _titleEdgeInsets));
+    auto image = imageSize();
+    image.width = std::clamp(image.width, 0.0, std::max(0.0, imageArea.size.width));
+    image.height = std::clamp(image.height, 0.0, std::max(0.0, imageArea.size.height));
+    auto title = titleSize();
+    title.width = std::clamp(title.width, 0.0, std::max(0.0, titleArea.size.width - image.width));
+    title.height = std::clamp(title.height, 0.0, std::max(0.0, titleArea.size.height));
+
+    CGFloat imageX = imageArea.origin.x;
+    CGFloat titleX = titleArea.origin.x + image.width;
+    auto together = image.width + title.width;
+    switch (contentHorizontalAlignment()) {
+    case UIControlContentHorizontalAlignment::Center:
+        imageX = imageArea.origin.x + (imageArea.size.width - together) / 2;
+        titleX = titleArea.origin.x + (titleArea.size.width - together) / 2 + image.width;
+        break;
+    case UIControlContentHorizontalAlignment::Left:
+        break;
+    case UIControlContentHorizontalAlignment::Right:
+        imageX = CGRectGetMaxX(imageArea) - together;
+        titleX = CGRectGetMaxX(titleArea) - title.width;
+        break;
+    case UIControlContentHorizontalAlignment::Fill:
+        title.width = std::max(0.0, titleArea.size.width - image.width);
+        break;
+    }
+
+    auto vertical = contentVerticalAlignment();
+    if (vertical == UIControlContentVerticalAlignment::Fill) {
+        image.height = imageArea.size.height;
+        title.height = titleArea.size.height;
+    }
+    auto imageY = alignedStart(vertical, imageArea.origin.y, imageArea.size.height, image.height);
+    auto titleY = alignedStart(vertical, titleArea.origin.y, titleArea.size.height, title.height);
+    return { CGRectMake(imageX, imageY, image.width, image.height),
+        CGRectMake(titleX, titleY, title.width, title.height) };
+}
+
+CGRect UIButton::contentRectForBounds(const CGRect& bounds) const
+{
+    return UIEdgeInsetsInsetRect(bounds, _contentEdgeInsets);
+}
+
+CGRect UIButton::titleRectForContentRect(const CGRect& contentRect) const { return layoutParts(contentRect).title; }
+
+CGRect UIButton::imageRectForContentRect(const CGRect& contentRect) const { return layoutParts(contentRect).image; }
+
+void UIButton::layoutSubviews()
+{
+    UIControl::layoutSubviews();
+    ensureParts();
+    auto contentRect = contentRectForBounds(bounds());
+    _imageView->setFrame(imageRectForContentRect(contentRect));
+    _titleLabel->setFrame(titleRectForContentRect(contentRect));
+}
+
+CGSize UIButton::sizeThatFits(CGSize) const
+{
+    auto image = imageSize();
+    auto title = titleSize();
+    return { image.width + title.width + _contentEdgeInsets.left + _contentEdgeInsets.right,
+        std::max(image.height, title.height) + _contentEdgeInsets.top + _contentEdgeInsets.bottom };
+}
+
+CGSize UIButton::intrinsicContentSize() const { return sizeThatFits(bounds().size); }

@@ -1,0 +1,193 @@
+#include "platform/ui/UIControl.h"
+
+#include "platform/core/Registration.h"
+#include "platform/ui/UITouch.h"
+
+TULO_REGISTER_CLASS(UIControl)
+
+namespace {
+
+// True when the weak reference was made from no object at all, as opposed to one that has since gone.
+bool isEmptyReference(const WeakRef<NSObject>& reference)
+{
+    WeakRef<NSObject> empty;
+    return !reference.owner_before(empty) && !empty.owner_before(reference);
+}
+
+}
+
+void UIControl::setEnabled(bool enabled)
+{
+    if (_enabled == enabled)
+        return;
+    _enabled = enabled;
+    if (!enabled)
+        _highlighted = false;
+    stateDidChange();
+}
+
+void UIControl::setSelected(bool selected)
+{
+    if (_selected == selected)
+        return;
+    _selected = selected;
+    stateDidChange();
+}
+
+void UIControl::setHighlighted(bool highlighted)
+{
+    if (_highlighted == highlighted)
+        return;
+    _highlighted = highlighted;
+    stateDidChange();
+}
+
+UIControlState UIControl::state() const
+{
+    auto state = UIControlState::Normal;
+    if (_highlighted)
+        state = state | UIControlState::Highlighted;
+    if (!_enabled)
+        state = state | UIControlState::Disabled;
+    if (_selected)
+        state = state | UIControlState::Selected;
+    return state;
+}
+
+void UIControl::setContentHorizontalAlignment(UIControlContentHorizontalAlignment alignment)
+{
+    _contentHorizontalAlignment = alignment;
+    setNeedsLayout();
+}
+
+void UIControl::setContentVerticalAlignment(UIControlContentVerticalAlignment alignment)
+{
+    _contentVerticalAlignment = alignment;
+    setNeedsLayout();
+}
+
+void UIControl::addTarget(const WeakRef<NSObject>& target, UIControlAction action, UIControlEvents events)
+{
+    if (!action || !any(events))
+        return;
+    _targetActions.push_back({ target, !isEmptyReference(target), std::move(action), events });
+}
+
+void UIControl::removeTarget(const NSObject* target, UIControlEvents events)
+{
+    auto remaining = static_cast<unsigned>(events);
+    std::erase_if(_targetActions, [&](TargetAction& entry) {
+        auto entryTarget = entry.target.lock();
+        if (entry.hasTarget && !entryTarget)
+            return true;
+        if (target && entryTarget.get() != target)
+            return false;
+        entry.events = static_cast<UIControlEvents>(static_cast<unsigned>(entry.events) & ~remaining);
+        return !any(entry.events);
+    });
+}
+
+bool UIControl::hasActionsForControlEvents(UIControlEvents events) const
+{
+    for (auto& entry : _targetActions) {
+        if (any(entry.events & events) && (!entry.hasTarget || !entry.target.expired()))
+            return true;
+    }
+    return false;
+}
+
+void UIControl::sendActionsForControlEvents(UIControlEvents events)
+{
+    // An action may release the control's last owner or change the list of actions.
+    auto protectedSelf = self<UIControl>();
+    auto actions = _targetActions;
+    for (auto& entry : actions) {
+        if (!any(entry.events & events))
+            continue;
+        auto target = entry.target.lock();
+        if (entry.hasTarget && !target)
+            continue;
+        entry.action(*this);
+    }
+    std::erase_if(_targetActions, [](const TargetAction& entry) { return entry.hasTarget && entry.target.expired(); });
+}
+
+bool UIControl::touchIsInside(const UITouch& touch)
+{
+    return pointInside(touch.locationInView(self<UIView>()), nullptr);
+}
+
+void UIControl::touchesBegan(const UITouchSet& touches, const UIEvent* event)
+{
+    if (!_enabled || touches.empty()) {
+        UIView::touchesBegan(touches, event);
+        return;
+    }
+    auto protectedSelf = self<UIControl>();
+    auto& touch = *touches.front();
+    _hasTouch = true;
+    _touchInside = true;
+    _tracking = beginTrackingWithTouch(touch, event);
+    setHighlighted(true);
+    sendActionsForControlEvents(UIControlEvents::TouchDown);
+}
+
+void UIControl::touchesMoved(const UITouchSet& touches, const UIEvent* event)
+{
+    if (!_hasTouch || touches.empty()) {
+        UIView::touchesMoved(touches, event);
+        return;
+    }
+    auto& touch = *touches.front();
+    _touchInside = touchIsInside(touch);
+    setHighlighted(_enabled && _touchInside);
+    if (_tracking)
+        _tracking = continueTrackingWithTouch(touch, event);
+}
+
+void UIControl::touchesEnded(const UITouchSet& touches, const UIEvent* event)
+{
+    if (!_hasTouch || touches.empty()) {
+        UIView::touchesEnded(touches, event);
+        return;
+    }
+    auto protectedSelf = self<UIControl>();
+    auto& touch = *touches.front();
+    _hasTouch = false;
+    _touchInside = touchIsInside(touch);
+    if (_tracking)
+        endTrackingWithTouch(&touch, event);
+    _tracking = false;
+    setHighlighted(false);
+    // A control disabled while the finger was down sends nothing for the lift.
+    if (_enabled)
+        sendActionsForControlEvents(_touchInside ? UIControlEvents::TouchUpInside : UIControlEvents::TouchUpOutside);
+    _touchInside = false;
+}
+
+void UIControl::touchesCancelled(const UITouchSet& touches, const UIEvent* event)
+{
+    if (!_hasTouch) {
+        UIView::touchesCancelled(touches, event);
+        return;
+    }
+    auto protectedSelf = self<UIControl>();
+    _hasTouch = false;
+    if (_tracking)
+        cancelTrackingWithEvent(event);
+    _tracking = false;
+    _touchInside = false;
+    setHighlighted(false);
+    if (_enabled)
+        sendActionsForControlEvents(UIControlEvents::TouchCancel);
+}
+
+bool UIControl::beginTrackingWithTouch(UITouch&, const UIEvent*) { return true; }
+
+bool UIControl::continueTrackingWithTouch(UITouch&, const UIEvent*) { return true; }
+
+void UIControl::endTrackingWithTouch(UITouch*, const UIEvent*) { }
+
+void UIControl::cancelTrackingWithEvent(const UIEvent*) { }
+
+void UIControl::stateDidChange() { }

@@ -1,0 +1,266 @@
+#include "platform/ui/UIImage.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/NSBundle.h"
+#include "platform/core/Registration.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIView.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_NO_STDIO
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_ONLY_GIF
+#define STBI_ONLY_BMP
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <optional>
+
+TULO_REGISTER_CLASS(UIImage)
+
+namespace {
+
+// Pictures come from the network: refuse sizes whose pixels alone would take hundreds of megabytes.
+constexpr long long maximumPixels = 40'000'000;
+
+bool fitsDecoding(const std::string& data)
+{
+    if (data.empty() || data.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
+        return false;
+    int width = 0;
+    int height = 0;
+    int components = 0;
+    if (!stbi_info_from_memory(
+            reinterpret_cast<const stbi_uc*>(data.data()), static_cast<int>(data.size()), &width, &height, &components))
+        return false;
+    if (static_cast<long long>(width) * height > maximumPixels) {
+        Log::warning("UIImage: refused an image of too many pixels");
+        return false;
+    }
+    return true;
+}
+
+bool isGif(const std::string& data) { return data.size() >= 6 && data.compare(0, 4, "GIF8") == 0; }
+
+double scaleOfFileName(const std::string& path)
+{
+    auto slash = path.find_last_of('/');
+    std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+    auto dot = file.find_last_of('.');
+    std::string stem = dot == std::string::npos ? file : file.substr(0, dot);
+    if (stem.size() > 3 && stem.compare(stem.size() - 3, 3, "@2x") == 0)
+        return 2;
+    if (stem.size() > 3 && stem.compare(stem.size() - 3, 3, "@3x") == 0)
+        return 3;
+    return 1;
+}
+
+std::optional<std::string> readFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+}
+
+Ref<UIImage> UIImage::imageNamed(const std::string& name)
+{
+    // Names come from code and from replies alike: a name that could leave the bundle finds nothing.
+    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos
+        || name.find('\0') != std::string::npos)
+        return nullptr;
+    std::string base = name;
+    std::vector<std::string> types { "png", "jpg" };
+    auto dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0 && dot + 1 < name.size()) {
+        base = name.substr(0, dot);
+        types = { name.substr(dot + 1) };
+    }
+    auto bundle = NSBundle::mainBundle();
+    std::string imagesFolder = bundle->resourcePath() + "/images/";
+    for (bool inImagesFolder : { false, true }) {
+        for (auto& type : types) {
+            for (const char* suffix : { "@2x", "", "@3x" }) {
+                std::string path;
+                if (inImagesFolder) {
+                    path = imagesFolder + base + suffix + "." + type;
+                    std::error_code error;
+                    if (!std::filesystem::is_regular_file(path, error))
+                        continue;
+                } else {
+                    path = bundle->pathForResource(base + suffix, type);
+                    if (path.empty())
+                        continue;
+                }
+                if (auto image = imageWithContentsOfFile(path)) {
+                    image->_name = name;
+                    return image;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+Ref<UIImage> UIImage::imageWithContentsOfFile(const std::string& path)
+{
+    auto data = readFile(path);
+    if (!data)
+        return nullptr;
+    auto image = imageWithData(*data, scaleOfFileName(path));
+    if (image)
+        image->_path = path;
+    return image;
+}
+
+Ref<UIImage> UIImage::imageWithData(const std::string& data, double scale)
+{
+    if (!fitsDecoding(data))
+        return nullptr;
+    int width = 0;
+    int height = 0;
+    int components = 0;
+    stbi_uc* pixels = stbi_load_from_memory(
+        reinterpret_cast<const stbi_uc*>(data.data()), static_cast<int>(data.size()), &width, &height, &components, 0);
+    if (!pixels)
+        return nullptr;
+    stbi_image_free(pixels);
+    return imageOfPixels(CGSizeMake(width, height), scale > 0 ? scale : 1);
+}
+
+std::vector<UIImageFrame> UIImage::framesWithData(const std::string& data)
+{
+    std::vector<UIImageFrame> frames;
+    if (!fitsDecoding(data))
+        return frames;
+    if (!isGif(data)) {
+        if (auto image = imageWithData(data))
+            frames.push_back({ image, 0 });
+        return frames;
+    }
+    int* delays = nullptr;
+    int width = 0;
+    int height = 0;
+    int count = 0;
+    int components = 0;
+    stbi_uc* pixels = stbi_load_gif_from_memory(reinterpret_cast<const stbi_uc*>(data.data()),
+        static_cast<int>(data.size()), &delays, &width, &height, &count, &components, 4);
+    if (!pixels)
+        return frames;
+    for (int i = 0; i < count; ++i) {
+        // Delays below 11 ms (0 included: no delay given) play as 0.1 s, as the platform's decoder reads them.
+        double delay = delays ? delays[i] / 1000.0 : 0;
+        if (delay < 0.011)
+            delay = 0.1;
+        frames.push_back({ imageOfPixels(CGSizeMake(width, height), 1), delay });
+    }
+    stbi_image_free(pixels);
+    std::free(delays);
+    return frames;
+}
+
+Ref<UIImage> UIImage::animatedImageWithImages(const std::vector<Ref<UIImage>>& images, double duration)
+{
+    if (images.empty() || !images.front())
+        return nullptr;
+    auto image = std::make_shared<UIImage>();
+    image->_size = images.front()->_size;
+    image->_scale = images.front()->_scale;
+    image->_images = images;
+    image->_duration = duration;
+    return image;
+}
+
+Ref<UIImage> UIImage::imageWithColor(const Ref<UIColor>& color, CGSize size)
+{
+    auto image = std::make_shared<UIImage>();
+    image->_size = size;
+    image->_fillColor = color;
+    return image;
+}
+
+Ref<UIImage> UIImage::snapshotOfView(const UIView& view)
+{
+    auto image = std::make_shared<UIImage>();
+    image->_size = view.bounds().size;
+    image->_scale = 2;
+    image->_snapshotView = std::const_pointer_cast<UIView>(view.self<const UIView>());
+    return image;
+}
+
+Ref<UIImage> UIImage::resizableImageWithCapInsets(const UIEdgeInsets& capInsets) const
+{
+    return copyWithCaps(capInsets, UIImageResizingMode::Tile);
+}
+
+Ref<UIImage> UIImage::resizableImageWithCapInsets(const UIEdgeInsets& capInsets, UIImageResizingMode mode) const
+{
+    return copyWithCaps(capInsets, mode);
+}
+
+Ref<UIImage> UIImage::stretchableImageWithLeftCapWidth(long leftCapWidth, long topCapHeight) const
+{
+    double left = std::max(0L, leftCapWidth);
+    double top = std::max(0L, topCapHeight);
+    double right = left > 0 ? std::max(0.0, _size.width - left - 1) : 0;
+    double bottom = top > 0 ? std::max(0.0, _size.height - top - 1) : 0;
+    return copyWithCaps(UIEdgeInsetsMake(top, left, bottom, right), UIImageResizingMode::Stretch);
+}
+
+Ref<UIImage> UIImage::imageDrawnInSize(CGSize size, double scale) const
+{
+    auto image = std::make_shared<UIImage>();
+    image->_size = size;
+    image->_scale = scale > 0 ? scale : 1;
+    image->_name = _name;
+    image->_path = _path;
+    image->_fillColor = _fillColor;
+    image->_snapshotView = _snapshotView;
+    return image;
+}
+
+Ref<UIImage> UIImage::copyWithCaps(const UIEdgeInsets& capInsets, UIImageResizingMode mode) const
+{
+    auto image = std::make_shared<UIImage>();
+    image->_size = _size;
+    image->_scale = _scale;
+    image->_images = _images;
+    image->_duration = _duration;
+    image->_capInsets = capInsets;
+    image->_resizingMode = mode;
+    image->_name = _name;
+    image->_path = _path;
+    image->_fillColor = _fillColor;
+    image->_snapshotView = _snapshotView;
+    return image;
+}
+
+std::string UIImage::description() const
+{
+    char scale[32];
+    std::snprintf(scale, sizeof scale, "@%gx", _scale);
+    std::string source = !_name.empty() ? " " + _name : "";
+    return "<UIImage" + source + " " + NSStringFromCGSize(_size) + " " + scale + ">";
+}
+
+Ref<UIImage> UIImage::imageOfPixels(CGSize pixels, double scale)
+{
+    auto image = std::make_shared<UIImage>();
+    image->_size = CGSizeMake(pixels.width / scale, pixels.height / scale);
+    image->_scale = scale;
+    return image;
+}

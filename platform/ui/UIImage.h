@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/core/NSObject.h"
+#include "platform/ui/Forward.h"
+#include "platform/ui/Geometry.h"
+
+#include <string>
+#include <vector>
+
+enum class UIImageResizingMode { Tile = 0, Stretch = 1 };
+
+struct UIImageFrame;
+
+// An image: its size in points and its scale (pixels per point). Pixels are decoded to learn the size and
+// not kept: nothing is drawn headless. An image also remembers where it came from (bundle name, fill
+// colour, snapshot of a view), so tests and the UI driver can tell images apart.
+class UIImage final : public NSObject {
+    TULO_OBJECT(UIImage, NSObject)
+public:
+    UIImage() = default;
+
+    // The bundle image of that name: "name@2x.png", then "name.png", then "name@3x.png" (then the same in
+    // JPEG; a name with an extension keeps it), at the bundle's root, then in its "images" folder. nullptr
+    // when none, and for names with "/" or "..".
+    static Ref<UIImage> imageNamed(const std::string& name);
+    static Ref<UIImage> imageWithContentsOfFile(const std::string& path);
+    // PNG, JPEG, GIF (its first frame) … decoded from bytes; nullptr when the bytes are no image.
+    static Ref<UIImage> imageWithData(const std::string& data, double scale = 1);
+    // Every frame of a GIF with its delay in seconds (delays under 11 ms, none given included, read as 0.1,
+    // as the platform's decoder reads them); one frame with delay 0 for a still image; empty when the bytes
+    // are no image.
+    static std::vector<UIImageFrame> framesWithData(const std::string& data);
+    static Ref<UIImage> animatedImageWithImages(const std::vector<Ref<UIImage>>& images, double duration);
+    // A plain image of one colour (1 × 1 point unless a size is given).
+    static Ref<UIImage> imageWithColor(const Ref<UIColor>& color, CGSize size = { 1, 1 });
+    // An image of the view as it is now: the view's bounds size at scale 2.
+    static Ref<UIImage> snapshotOfView(const UIView& view);
+
+    CGSize size() const { return _size; }
+    double scale() const { return _scale; }
+    // Frames of an animated image; empty for a still one.
+    const std::vector<Ref<UIImage>>& images() const { return _images; }
+    double duration() const { return _duration; }
+
+    UIEdgeInsets capInsets() const { return _capInsets; }
+    UIImageResizingMode resizingMode() const { return _resizingMode; }
+    long leftCapWidth() const { return static_cast<long>(_capInsets.left); }
+    long topCapHeight() const { return static_cast<long>(_capInsets.top); }
+    Ref<UIImage> resizableImageWithCapInsets(const UIEdgeInsets& capInsets) const;
+    Ref<UIImage> resizableImageWithCapInsets(const UIEdgeInsets& capInsets, UIImageResizingMode mode) const;
+    // Caps of leftCapWidth and topCapHeight; the right and bottom caps are what remains beyond one point.
+    Ref<UIImage> stretchableImageWithLeftCapWidth(long leftCapWidth, long topCapHeight) const;
+    // What drawing this image stretched into a new image context of `size` points at `scale` pixels per point
+    // gives back: a still image of that size and scale without caps, remembering where the source came from.
+    Ref<UIImage> imageDrawnInSize(CGSize size, double scale) const;
+
+    // Where the image came from: the bundle name asked for, the file it was read from, the colour it was
+    // filled with, the view it was taken of.
+    const std::string& name() const { return _name; }
+    const std::string& path() const { return _path; }
+    const Ref<UIColor>& fillColor() const { return _fillColor; }
+    Ref<UIView> snapshotView() const { return _snapshotView.lock(); }
+
+    std::string description() const override;
+
+private:
+    // A decoded image of that many pixels at the scale.
+    static Ref<UIImage> imageOfPixels(CGSize pixels, double scale);
+    Ref<UIImage> copyWithCaps(const UIEdgeInsets& capInsets, UIImageResizingMode mode) const;
+
+    CGSize _size;
+    double _scale { 1 };
+    std::vector<Ref<UIImage>> _images;
+    double _duration { 0 };
+    UIEdgeInsets _capInsets;
+    UIImageResizingMode _resizingMode { UIImageResizingMode::Tile };
+    std::string _name;
+    std::string _path;
+    Ref<UIColor> _fillColor;
+    WeakRef<UIView> _snapshotView;
+};
+
+struct UIImageFrame {
+    Ref<UIImage> image;
+    // Seconds.
+    double delay { 0 };
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/ui/UIView.h"
+
+#include <vector>
+
+// Shows an image, or plays a list of images on the platform clock. Not interactive by default.
+class UIImageView : public UIView {
+    TULO_OBJECT(UIImageView, UIView)
+public:
+    UIImageView();
+    // initWithFrame with the image's size at the origin.
+    virtual void initWithImage(const Ref<UIImage>& image);
+    virtual void initWithImage(const Ref<UIImage>& image, const Ref<UIImage>& highlightedImage);
+
+    const Ref<UIImage>& image() const { return _image; }
+    virtual void setImage(const Ref<UIImage>& image);
+    Ref<UIImage> highlightedImage;
+    bool highlighted { false };
+
+    std::vector<Ref<UIImage>> animationImages;
+    std::vector<Ref<UIImage>> highlightedAnimationImages;
+    // Seconds for one cycle; 0 gives 1/30 s per image.
+    double animationDuration { 0 };
+    // 0 repeats without end.
+    long animationRepeatCount { 0 };
+    void startAnimating();
+    void stopAnimating();
+    // False again once the repeats have run out on the clock.
+    bool isAnimating() const;
+
+    // What the view shows now: the animation frame at the clock's time while animating, else the
+    // (highlighted) image.
+    Ref<UIImage> displayedImage() const;
+
+    CGSize sizeThatFits(CGSize size) const override;
+    CGSize intrinsicContentSize() const override;
+
+private:
+    const std::vector<Ref<UIImage>>& currentAnimationImages() const;
+    double cycleDuration() const;
+
+    Ref<UIImage> _image;
+    bool _isAnimating { false };
+    double _animationStart { 0 };
+};

@@ -1,0 +1,220 @@
+#include "platform/ui/UILabel.h"
+
+#include "platform/core/Registration.h"
+#include "platform/ui/NSAttributedString.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+TULO_REGISTER_CLASS(UILabel)
+
+namespace {
+
+constexpr double defaultFontSize = 17;
+
+}
+
+UILabel::UILabel()
+    : _font(UIFont::systemFontOfSize(defaultFontSize))
+    , _textColor(UIColor::blackColor())
+{
+    userInteractionEnabled = false;
+}
+
+void UILabel::setText(const std::string& text)
+{
+    _text = text;
+    _hasAttributedText = false;
+    rebuildAttributedText();
+}
+
+void UILabel::setAttributedText(const Ref<NSAttributedString>& text)
+{
+    if (!text) {
+        setText({});
+        return;
+    }
+    // The label keeps its own copy, as the platform's does: later changes to the caller's text do not show.
+    _attributedText = text->mutableCopy();
+    _text = text->string();
+    _hasAttributedText = true;
+}
+
+void UILabel::setFont(const Ref<UIFont>& font)
+{
+    _font = font ? font : UIFont::systemFontOfSize(defaultFontSize);
+    if (!_hasAttributedText) {
+        rebuildAttributedText();
+        return;
+    }
+    auto copy = _attributedText->mutableCopy();
+    copy->addAttribute(NSFontAttributeName, Value(_font), { 0, copy->length() });
+    _attributedText = copy;
+}
+
+void UILabel::setTextColor(const Ref<UIColor>& color)
+{
+    _textColor = color ? color : UIColor::blackColor();
+    if (!_hasAttributedText) {
+        rebuildAttributedText();
+        return;
+    }
+    auto copy = _attributedText->mutableCopy();
+    copy->addAttribute(NSForegroundColorAttributeName, Value(_textColor), { 0, copy->length() });
+    _attributedText = copy;
+}
+
+void UILabel::setTextAlignment(NSTextAlignment alignment)
+{
+    _textAlignment = alignment;
+    if (!_hasAttributedText) {
+        rebuildAttributedText();
+        return;
+    }
+    auto copy = _attributedText->mutableCopy();
+    _attributedText->enumerateAttribute(
+        NSParagraphStyleAttributeName, { 0, copy->length() }, [&](const Value& value, NSRange range, bool*) {
+            auto current = value.objectAs<NSParagraphStyle>();
+            auto style = current ? current->mutableCopy() : NSParagraphStyle::defaultParagraphStyle()->mutableCopy();
+            style->alignment = alignment;
+            copy->addAttribute(NSParagraphStyleAttributeName, Value(style), range);
+        });
+    _attributedText = copy;
+}
+
+void UILabel::setLineBreakMode(NSLineBreakMode mode)
+{
+    _lineBreakMode = mode;
+    if (!_hasAttributedText) {
+        rebuildAttributedText();
+        return;
+    }
+    auto copy = _attributedText->mutableCopy();
+    _attributedText->enumerateAttribute(
+        NSParagraphStyleAttributeName, { 0, copy->length() }, [&](const Value& value, NSRange range, bool*) {
+            auto current = value.objectAs<NSParagraphStyle>();
+            auto style = current ? current->mutableCopy() : NSParagraphStyle::defaultParagraphStyle()->mutableCopy();
+            style->lineBreakMode = mode;
+            copy->addAttribute(NSParagraphStyleAttributeName, Value(style), range);
+        });
+    _attributedText = copy;
+}
+
+void UILabel::rebuildAttributedText()
+{
+    if (_text.empty()) {
+        _attributedText = nullptr;
+        return;
+    }
+    auto style = NSParagraphStyle::defaultParagraphStyle()->mutableCopy();
+    style->alignment = _textAlignment;
+    style->lineBreakMode = _lineBreakMode;
+    _attributedText = NSAttributedString::create(_text,
+        {
+            { NSFontAttributeName, Value(_font) },
+            { NSForegroundColorAttributeName, Value(_textColor) },
+            { NSParagraphStyleAttributeName, Value(style) },
+        });
+}
+
+Ref<NSAttributedString> UILabel::displayString(const Ref<UIFont>& font) const
+{
+    // The label's attributed text is its own copy and is replaced, never changed in place.
+    if (_hasAttributedText && _attributedText)
+        return _attributedText;
+    return NSAttributedString::create(_text, { { NSFontAttributeName, Value(font) } });
+}
+
+TextLayout UILabel::layoutFor(double width, double height, long lines, const Ref<UIFont>& font) const
+{
+    TextLayout::Options options;
+    options.width = width;
+    options.height = height;
+    options.numberOfLines = std::max(0L, lines);
+    options.lineBreakMode = _lineBreakMode;
+    // The label truncates its last line whatever the paragraph styles of its text say.
+    options.overrideLineBreakMode = true;
+    options.alignment = _textAlignment;
+    options.defaultFont = font;
+    return TextLayout(*displayString(font), options);
+}
+
+Ref<UIFont> UILabel::displayedFont() const
+{
+    if (!adjustsFontSizeToFitWidth || numberOfLines != 1 || _text.empty())
+        return _font;
+    double available = bounds().size.width;
+    double width = TextLayout(*displayString(_font),
+        [&] {
+            TextLayout::Options options;
+            options.defaultFont = _font;
+            return options;
+        }())
+                       .size()
+                       .width;
+    if (width <= available || width <= 0)
+        return _font;
+    double size = _font->pointSize();
+    double smallest = size;
+    if (minimumScaleFactor > 0)
+        smallest = size * std::min(1.0, minimumScaleFactor);
+    else if (minimumFontSize > 0)
+        smallest = std::min(size, minimumFontSize);
+    // Advances grow in proportion to the size, so the fitting size follows from one measurement.
+    return _font->fontWithSize(std::max(smallest, size * available / width));
+}
+
+CGRect UILabel::textRectForBounds(const CGRect& bounds, long numberOfLines) const
+{
+    if (_text.empty())
+        return { bounds.origin, CGSizeZero };
+    auto layout = layoutFor(bounds.size.width, bounds.size.height, numberOfLines, displayedFont());
+    CGSize size = layout.size();
+    double width = std::ceil(size.width);
+    if (bounds.size.width > 0)
+        width = std::min(width, bounds.size.width);
+    return { bounds.origin, CGSizeMake(width, std::ceil(size.height)) };
+}
+
+CGSize UILabel::sizeThatFits(CGSize size) const
+{
+    if (_text.empty())
+        return CGSizeZero;
+    // A size of zero in a dimension leaves it open.
+    double width = size.width > 0 ? size.width : 0;
+    double height = size.height > 0 ? size.height : 0;
+    auto layout = layoutFor(width, height, numberOfLines, _font);
+    return { std::ceil(layout.size().width), std::ceil(layout.size().height) };
+}
+
+CGSize UILabel::intrinsicContentSize() const
+{
+    double width = numberOfLines != 1 && preferredMaxLayoutWidth > 0 ? preferredMaxLayoutWidth : 0;
+    return sizeThatFits({ width, 0 });
+}
+
+TextLayout UILabel::layoutInBounds() const
+{
+    auto size = bounds().size;
+    return layoutFor(size.width, size.height, numberOfLines, displayedFont());
+}
+
+std::vector<std::string> UILabel::displayedLines() const
+{
+    std::vector<std::string> lines;
+    auto layout = layoutInBounds();
+    for (auto& line : layout.lines())
+        lines.push_back(line.text);
+    return lines;
+}
+
+Ref<UIColor> UILabel::displayedTextColor() const
+{
+    if (highlighted && highlightedTextColor)
+        return highlightedTextColor;
+    return _textColor;
+}

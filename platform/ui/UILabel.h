@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/ui/NSParagraphStyle.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/UIView.h"
+
+#include <string>
+#include <vector>
+
+// A label: text in one font and colour, or attributed text, laid out with the deterministic metrics.
+// Setting the text rebuilds the attributed text from the label's font, colour and alignment; setting the
+// attributed text sets the text to its characters.
+class UILabel : public UIView {
+    TULO_OBJECT(UILabel, UIView)
+public:
+    UILabel();
+
+    const std::string& text() const { return _text; }
+    virtual void setText(const std::string& text);
+    Ref<NSAttributedString> attributedText() const { return _attributedText; }
+    virtual void setAttributedText(const Ref<NSAttributedString>& text);
+    // The system font of 17 points unless set; setting nullptr restores it.
+    const Ref<UIFont>& font() const { return _font; }
+    virtual void setFont(const Ref<UIFont>& font);
+    // Black unless set; setting nullptr restores it.
+    const Ref<UIColor>& textColor() const { return _textColor; }
+    virtual void setTextColor(const Ref<UIColor>& color);
+    NSTextAlignment textAlignment() const { return _textAlignment; }
+    virtual void setTextAlignment(NSTextAlignment alignment);
+    NSLineBreakMode lineBreakMode() const { return _lineBreakMode; }
+    virtual void setLineBreakMode(NSLineBreakMode mode);
+
+    // 0 for as many as the text needs.
+    long numberOfLines { 1 };
+    // Shrinks the font (down to minimumScaleFactor × its size, or minimumFontSize) so that a one-line text
+    // fits the width.
+    bool adjustsFontSizeToFitWidth { false };
+    double minimumScaleFactor { 0 };
+    double minimumFontSize { 0 };
+    Ref<UIColor> highlightedTextColor;
+    bool highlighted { false };
+    bool enabled { true };
+    Ref<UIColor> shadowColor;
+    CGSize shadowOffset { 0, -1 };
+    // The width at which a multi-line label wraps for its intrinsic size; 0 for none.
+    double preferredMaxLayoutWidth { 0 };
+
+    // The rect the text takes inside the bounds, at the top left of the bounds' width (the label draws it
+    // centred vertically); 0 lines for no limit.
+    virtual CGRect textRectForBounds(const CGRect& bounds, long numberOfLines) const;
+    CGSize sizeThatFits(CGSize size) const override;
+    CGSize intrinsicContentSize() const override;
+
+    // The font the text is shown in: the label's font, shrunk to fit when adjustsFontSizeToFitWidth.
+    Ref<UIFont> displayedFont() const;
+    // The text laid out as shown in the bounds: wrapped, cut to the lines and truncated.
+    TextLayout layoutInBounds() const;
+    // The lines shown, ellipsis included.
+    std::vector<std::string> displayedLines() const;
+    // The colour the text is shown in now (highlighted or not).
+    Ref<UIColor> displayedTextColor() const;
+
+private:
+    void rebuildAttributedText();
+    TextLayout layoutFor(double width, double height, long lines, const Ref<UIFont>& font) const;
+    Ref<NSAttributedString> displayString(const Ref<UIFont>& font) const;
+
+    std::string _text;
+    Ref<NSAttributedString> _attributedText;
+    Ref<UIFont> _font;
+    Ref<UIColor> _textColor;
+    NSTextAlignment _textAlignment { NSTextAlignment::Left };
+    NSLineBreakMode _lineBreakMode { NSLineBreakMode::ByTruncatingTail };
+    bool _hasAttributedText { false };
+};

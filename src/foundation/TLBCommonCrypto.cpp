@@ -1,0 +1,485 @@
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/Encoding.h"
+#include "platform/core/Registration.h"
+#include "platform/core/Text.h"
+
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/provider.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+TULO_REGISTER_CLASS(TLBCommonCrypto)
+
+namespace {
+
+using KeySize = TLBCommonCrypto::KeySize;
+using CipherEncoding = TLBCommonCrypto::CipherEncoding;
+using OutFormat = TLBCommonCrypto::OutFormat;
+
+// The IV of the short cipher forms: CBC's vector under DES, no effect under AES (ECB).
+constexpr std::string_view defaultIV = "\x9a\x4c\x17\xe3\x5b\xd0\xf2\x68";
+
+// DES results longer than this fail, as the output area of the platform call the app makes is this size.
+constexpr size_t desOutputLimit = 1024;
+
+bool isValid(CipherEncoding encoding) { return encoding == CipherEncoding::Base64 || encoding == CipherEncoding::Hex; }
+bool isValid(OutFormat format) { return format == OutFormat::Text || format == OutFormat::Data; }
+
+// Encodes raw bytes as the caller asked.
+std::optional<std::string> output(std::string bytes, CipherEncoding encoding, OutFormat format)
+{
+    if (format == OutFormat::Data)
+        return bytes;
+    if (format != OutFormat::Text)
+        return std::nullopt;
+    if (encoding == CipherEncoding::Base64)
+        return Encoding::base64Encode(bytes);
+    if (encoding == CipherEncoding::Hex)
+        return Encoding::hexEncode(bytes, Encoding::HexCase::Upper);
+    return std::nullopt;
+}
+
+// Plain bytes as decryption and decoding give them: raw, or as text only when they are UTF-8.
+std::optional<std::string> plainOutput(std::string bytes, OutFormat format)
+{
+    if (format == OutFormat::Data)
+        return bytes;
+    if (format != OutFormat::Text || !Encoding::isValidUtf8(bytes))
+        return std::nullopt;
+    return bytes;
+}
+
+// The cipher bytes to decrypt: raw data as it is, text decoded by the cipher encoding.
+std::optional<std::string> cipherBytes(const TLBCryptoInput& value, CipherEncoding encoding)
+{
+    auto bytes = value.bytes(false);
+    if (!bytes || value.isData())
+        return bytes;
+    if (encoding == CipherEncoding::Hex)
+        return TLBCommonCrypto::hexDecrypt(*bytes);
+    if (encoding == CipherEncoding::Base64)
+        return TLBCommonCrypto::base64Decode(TLBCryptoInput::data(*bytes), OutFormat::Data);
+    return std::nullopt;
+}
+
+// Single DES lives in OpenSSL's legacy provider; it is loaded into a context of its own so that the rest of the
+// process keeps the default provider set.
+OSSL_LIB_CTX* legacyContext()
+{
+    static OSSL_LIB_CTX* context = [] {
+        auto* made = OSSL_LIB_CTX_new();
+        if (made && (!OSSL_PROVIDER_load(made, "legacy") || !OSSL_PROVIDER_load(made, "default"))) {
+            OSSL_LIB_CTX_free(made);
+            made = nullptr;
+        }
+        return made;
+    }();
+    return context;
+}
+
+struct CipherDeleter {
+    void operator()(EVP_CIPHER* cipher) const { EVP_CIPHER_free(cipher); }
+};
+struct CipherContextDeleter {
+    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
+};
+
+// The fetched cipher of a key size and mode, kept for the process.
+const EVP_CIPHER* cipherFor(KeySize keySize)
+{
+    static const auto ciphers = [] {
+        std::vector<std::unique_ptr<EVP_CIPHER, CipherDeleter>> made;
+        made.emplace_back(EVP_CIPHER_fetch(nullptr, "AES-128-ECB", nullptr));
+        made.emplace_back(EVP_CIPHER_fetch(nullptr, "AES-192-ECB", nullptr));
+        made.emplace_back(EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr));
+        made.emplace_back(legacyContext() ? EVP_CIPHER_fetch(legacyContext(), "DES-CBC", nullptr) : nullptr);
+        made.emplace_back(EVP_CIPHER_fetch(nullptr, "DES-EDE3-CBC", nullptr));
+        return made;
+    }();
+    auto index = static_cast<size_t>(keySize);
+    return index < ciphers.size() ? ciphers[index].get() : nullptr;
+}
+
+size_t keyLength(KeySize keySize)
+{
+    switch (keySize) {
+    case KeySize::AES128:
+        return 16;
+    case KeySize::AES192:
+        return 24;
+    case KeySize::AES256:
+        return 32;
+    case KeySize::DES:
+        return 8;
+    case KeySize::TripleDES:
+        return 24;
+    }
+    return 0;
+}
+
+enum class Direction { Encrypt, Decrypt };
+
+// Runs the cipher with PKCS #7 padding; nothing on a failure (a wrong padding when decrypting, say).
+std::optional<std::string> runCipher(
+    KeySize keySize, Direction direction, std::string_view input, std::string_view key, std::string_view iv)
+{
+    auto* cipher = cipherFor(keySize);
+    if (!cipher)
+        return std::nullopt;
+    std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter> context(EVP_CIPHER_CTX_new());
+    if (!context)
+        return std::nullopt;
+    auto* keyBytes = reinterpret_cast<const unsigned char*>(key.data());
+    auto* ivBytes = iv.empty() ? nullptr : reinterpret_cast<const unsigned char*>(iv.data());
+    if (!EVP_CipherInit_ex2(context.get(), cipher, keyBytes, ivBytes, direction == Direction::Encrypt, nullptr))
+        return std::nullopt;
+    std::string result(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
+    int written = 0;
+    int finalWritten = 0;
+    auto* out = reinterpret_cast<unsigned char*>(result.data());
+    if (!EVP_CipherUpdate(context.get(), out, &written, reinterpret_cast<const unsigned char*>(input.data()),
+            static_cast<int>(input.size())))
+        return std::nullopt;
+    if (!EVP_CipherFinal_ex(context.get(), out + written, &finalWritten))
+        return std::nullopt;
+    result.resize(static_cast<size_t>(written + finalWritten));
+    return result;
+}
+
+bool isAes(KeySize keySize)
+{
+    return keySize == KeySize::AES128 || keySize == KeySize::AES192 || keySize == KeySize::AES256;
+}
+bool isDes(KeySize keySize) { return keySize == KeySize::DES || keySize == KeySize::TripleDES; }
+
+// One full cipher call: normalises the arguments, checks the key and IV lengths, runs and encodes.
+std::optional<std::string> cipherCall(Direction direction, bool wantsAes, const TLBCryptoInput& value,
+    const TLBCryptoInput& key, const TLBCryptoInput& iv, KeySize keySize, CipherEncoding encoding, OutFormat format)
+{
+    if (wantsAes ? !isAes(keySize) : !isDes(keySize))
+        return std::nullopt;
+    if (!isValid(format) || (format == OutFormat::Text && !isValid(encoding)))
+        return std::nullopt;
+    std::optional<std::string> ivBytes = std::string();
+    if (!iv.isNothing()) {
+        ivBytes = iv.bytes(false);
+        if (!ivBytes)
+            return std::nullopt;
+    }
+    auto keyBytes = key.bytes(false);
+    if (!keyBytes)
+        return std::nullopt;
+    // A key or IV shorter than the cipher reads would make it read past the caller's bytes: refused.
+    auto length = keyLength(keySize);
+    if (keyBytes->size() < length)
+        return std::nullopt;
+    keyBytes->resize(length);
+    std::string vector;
+    if (!wantsAes) {
+        if (iv.isNothing()) {
+            vector.assign(8, '\0');
+        } else {
+            if (ivBytes->size() < 8)
+                return std::nullopt;
+            vector = ivBytes->substr(0, 8);
+        }
+    }
+
+    std::optional<std::string> input;
+    if (direction == Direction::Encrypt) {
+        input = value.bytes();
+    } else {
+        if (!value.isData() && !isValid(encoding))
+            return std::nullopt;
+        input = cipherBytes(value, encoding);
+    }
+    if (!input)
+        return std::nullopt;
+    if (!wantsAes && direction == Direction::Decrypt && input->size() > desOutputLimit)
+        return std::nullopt;
+
+    auto result = runCipher(keySize, direction, *input, *keyBytes, vector);
+    if (!result)
+        return std::nullopt;
+    if (!wantsAes && result->size() > desOutputLimit)
+        return std::nullopt;
+    if (direction == Direction::Encrypt)
+        return output(std::move(*result), encoding, format);
+    return plainOutput(std::move(*result), format);
+}
+
+using DigestFunction = const EVP_MD* (*)();
+
+std::optional<std::string> digest(DigestFunction function, std::string_view bytes)
+{
+    unsigned char result[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!EVP_Digest(bytes.data(), bytes.size(), result, &length, function(), nullptr))
+        return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(result), length);
+}
+
+}
+
+std::optional<std::string> TLBCryptoInput::bytes(bool acceptsDictionary) const
+{
+    if (auto* text = std::get_if<Text>(&_value))
+        return std::string(text->text);
+    if (auto* data = std::get_if<Data>(&_value))
+        return std::string(data->bytes);
+    if (auto* json = std::get_if<const Json*>(&_value)) {
+        if ((*json)->is_string())
+            return (*json)->get<std::string>();
+        if (acceptsDictionary && (*json)->is_object())
+            return TLBCommonCrypto::convertDicToData(**json);
+    }
+    return std::nullopt;
+}
+
+std::string TLBCommonCrypto::convertDicToData(const Json& dictionary)
+{
+    if (!dictionary.is_object())
+        return {};
+    std::vector<const std::string*> keys;
+    for (auto& [key, value] : dictionary.items())
+        keys.push_back(&key);
+    // Stable, so keys equal without regard to case keep their (byte-wise) order.
+    std::stable_sort(keys.begin(), keys.end(),
+        [](const std::string* a, const std::string* b) { return Text::caseInsensitiveCompare(*a, *b) < 0; });
+    // The platform's escaping of the characters a URL may not hold; "&", "=", "+" and "/" stay as they are.
+    static const auto allowed = Text::AllowedCharacters::alphanumerics().adding("!#$&'()*+,-./:;=?@_~");
+    std::string text;
+    for (auto* key : keys) {
+        if (!text.empty())
+            text += '&';
+        text += Text::percentEscape(*key, allowed);
+        text += '=';
+        text += JsonDescription::describe(dictionary.at(*key));
+    }
+    return text;
+}
+
+// MARK: - AES
+
+std::optional<std::string> TLBCommonCrypto::aesEncrypt(
+    Input value, Input key, Input iv, KeySize keySize, CipherEncoding encoding, OutFormat format)
+{
+    return cipherCall(Direction::Encrypt, true, value, key, iv, keySize, encoding, format);
+}
+
+std::optional<std::string> TLBCommonCrypto::aesEncrypt(
+    Input value, Input key, Input iv, KeySize keySize, CipherEncoding encoding)
+{
+    return aesEncrypt(value, key, iv, keySize, encoding, OutFormat::Text);
+}
+
+std::optional<std::string> TLBCommonCrypto::aesEncrypt(Input value, Input key, KeySize keySize, CipherEncoding encoding)
+{
+    return aesEncrypt(value, key, Input::data(defaultIV), keySize, encoding, OutFormat::Text);
+}
+
+std::optional<std::string> TLBCommonCrypto::aesEncrypt(Input value, Input key)
+{
+    return aesEncrypt(value, key, Input::data(defaultIV), KeySize::AES128, CipherEncoding::Base64, OutFormat::Text);
+}
+
+std::optional<std::string> TLBCommonCrypto::aesDecrypt(
+    Input value, Input key, Input iv, KeySize keySize, CipherEncoding encoding, OutFormat format)
+{
+    return cipherCall(Direction::Decrypt, true, value, key, iv, keySize, encoding, format);
+}
+
+std::optional<std::string> TLBCommonCrypto::aesDecrypt(
+    Input value, Input key, Input iv, KeySize keySize, CipherEncoding encoding)
+{
+    return aesDecrypt(value, key, iv, keySize, encoding, OutFormat::Text);
+}
+
+std::optional<std::string> TLBCommonCrypto::aesDecrypt(Input value, Input key, KeySize keySize, CipherEncoding encoding)
+{
+    return aesDecrypt(value, key, Input::data(defaultIV), keySize, encoding, OutFormat::Text);
+}
+
+std::optional<std::string> TLBCommonCrypto::aesDecrypt(Input value, Input key)
+{
+    return aesDecrypt(value, key, Input::data(defaultIV), KeySize::AES128, CipherEncoding::Base64, OutFormat::Text);
+}
+
+// MARK: - DES
+
+std::optional<std::string> TLBCommonCrypto::desEncrypt(
+    Input value, Input key, Input iv, KeySize keySize, CipherEncoding encoding, OutFormat format)
+{
+    return cipherCall(Direction::Encrypt, false, value, key, iv, keySize, encoding, format);
+}
+
+std::optional<std::string> TLBCommonCrypto::desEncrypt(
+    Input value, Input key, Input iv, KeySize keySize, CipherEncoding encoding)
+{
+    return desEncrypt(value, key, iv, keySize, encoding, OutFormat::Text);
+}
+
+std::optional<std::string> TLBCommonCrypto::desEncrypt(Input value, Input key, KeySize keySize, CipherEncoding encoding)
+{
+    return desEncrypt(value, key, Input::data(defaultIV), keySize, encoding, OutFormat::Text);
+}
+
+std::optional<std::string> TLBCommonCrypto::desEncrypt(Input value, Input key)
+{
+    return desEncrypt(value, key, Input::data(defaultIV), KeySize::DES, CipherEncoding::Base64, OutFormat::Text);
+}
+
+std::optional<std::string> TLBCommonCrypto::desDecrypt(
+    Input value, Input key, Input iv, KeySize keySize, CipherEncoding encoding, OutFormat format)
+{
+    return cipherCall(Direction::Decrypt, false, value, key, iv, keySize, encoding, format);
+}
+
+std::optional<std::string> TLBCommonCrypto::desDecrypt(
+    Input value, Input key, Input iv, KeySize keySize, CipherEncoding encoding)
+{
+    return desDecrypt(value, key, iv, keySize, encoding, OutFormat::Text);
+}
+
+std::optional<std::string> TLBCommonCrypto::desDecrypt(Input value, Input key, KeySize keySize, CipherEncoding encoding)
+{
+    return desDecrypt(value, key, Input::data(defaultIV), keySize, encoding, OutFormat::Text);
+}
+
+std::optional<std::string> TLBCommonCrypto::desDecrypt(Input value, Input key)
+{
+    return desDecrypt(value, key, Input::data(defaultIV), KeySize::DES, CipherEncoding::Base64, OutFormat::Text);
+}
+
+// MARK: - Base64 and hex
+
+std::optional<std::string> TLBCommonCrypto::base64Encode(Input value, OutFormat format)
+{
+    if (!isValid(format))
+        return std::nullopt;
+    auto bytes = value.bytes();
+    if (!bytes)
+        return std::nullopt;
+    return Encoding::base64Encode(*bytes);
+}
+
+std::optional<std::string> TLBCommonCrypto::base64Decode(Input value, OutFormat format)
+{
+    auto text = value.bytes(false);
+    if (!text || text->size() % 4)
+        return std::nullopt;
+    auto bytes = Encoding::base64Decode(*text);
+    if (!bytes)
+        return std::nullopt;
+    return plainOutput(std::move(*bytes), format);
+}
+
+std::string TLBCommonCrypto::hexEncrypt(std::string_view bytes)
+{
+    return Encoding::hexEncode(bytes, Encoding::HexCase::Upper);
+}
+
+std::optional<std::string> TLBCommonCrypto::hexDecrypt(std::string_view text)
+{
+    return Encoding::hexDecode(text.substr(0, text.size() - text.size() % 2));
+}
+
+// MARK: - Digests
+
+std::optional<std::string> TLBCommonCrypto::hmacEncrypt(
+    Input value, Input key, CipherEncoding encoding, OutFormat format)
+{
+    if (!isValid(format) || (format == OutFormat::Text && !isValid(encoding)))
+        return std::nullopt;
+    auto bytes = value.bytes();
+    auto keyBytes = key.bytes(false);
+    if (!bytes || !keyBytes)
+        return std::nullopt;
+    unsigned char result[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha1(), keyBytes->data(), static_cast<int>(keyBytes->size()),
+            reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size(), result, &length))
+        return std::nullopt;
+    return output(std::string(reinterpret_cast<const char*>(result), length), encoding, format);
+}
+
+std::optional<std::string> TLBCommonCrypto::hmacEncrypt(Input value, Input key, CipherEncoding encoding)
+{
+    return hmacEncrypt(value, key, encoding, OutFormat::Text);
+}
+
+std::optional<std::string> TLBCommonCrypto::hmacEncrypt(Input value, Input key)
+{
+    return hmacEncrypt(value, key, CipherEncoding::Hex, OutFormat::Text);
+}
+
+std::optional<std::string> TLBCommonCrypto::md5Encrypt(
+    Input value, long long outSize, CipherEncoding encoding, OutFormat format)
+{
+    if (!isValid(format) || (format == OutFormat::Text && !isValid(encoding)))
+        return std::nullopt;
+    auto bytes = value.bytes();
+    if (!bytes)
+        return std::nullopt;
+    auto md5 = digest(EVP_md5, *bytes);
+    if (!md5)
+        return std::nullopt;
+    std::string kept;
+    if (outSize == 32)
+        kept = *md5;
+    else if (outSize == 16)
+        kept = md5->substr(8);
+    // No bytes kept: the hex text of nothing is empty, any other form has nothing to give.
+    if (kept.empty() && !(format == OutFormat::Text && encoding == CipherEncoding::Hex))
+        return std::nullopt;
+    return output(std::move(kept), encoding, format);
+}
+
+std::optional<std::string> TLBCommonCrypto::md5Encrypt(Input value, long long outSize, CipherEncoding encoding)
+{
+    return md5Encrypt(value, outSize, encoding, OutFormat::Text);
+}
+
+std::optional<std::string> TLBCommonCrypto::md5Encrypt(Input value, long long outSize)
+{
+    return md5Encrypt(value, outSize, CipherEncoding::Hex, OutFormat::Text);
+}
+
+std::optional<std::string> TLBCommonCrypto::md5Encrypt(Input value)
+{
+    return md5Encrypt(value, 32, CipherEncoding::Hex, OutFormat::Text);
+}
+
+std::string TLBCommonCrypto::md5EncryptLower32(std::string_view text)
+{
+    auto md5 = digest(EVP_md5, text.substr(0, text.find('\0')));
+    return md5 ? Encoding::hexEncode(*md5, Encoding::HexCase::Lower) : std::string();
+}
+
+std::optional<std::string> TLBCommonCrypto::sha1Encrypt(Input value, CipherEncoding encoding, OutFormat format)
+{
+    if (!isValid(format) || (format == OutFormat::Text && !isValid(encoding)))
+        return std::nullopt;
+    auto bytes = value.bytes();
+    if (!bytes)
+        return std::nullopt;
+    auto sha1 = digest(EVP_sha1, *bytes);
+    if (!sha1)
+        return std::nullopt;
+    return output(std::move(*sha1), encoding, format);
+}
+
+std::optional<std::string> TLBCommonCrypto::sha1Encrypt(Input value, CipherEncoding encoding)
+{
+    return sha1Encrypt(value, encoding, OutFormat::Text);
+}
+
+std::optional<std::string> TLBCommonCrypto::sha1Encrypt(Input value)
+{
+    return sha1Encrypt(value, CipherEncoding::Hex, OutFormat::Text);
+}

@@ -1,0 +1,164 @@
+// The named keys of TLBCommonCrypto.
+
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/Encoding.h"
+#include "platform/core/Keychain.h"
+#include "platform/core/NSBundle.h"
+#include "platform/core/Text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+
+namespace {
+
+constexpr std::string_view className = "TLBCommonCrypto";
+
+// Appends rather than concatenating temporaries, which g++ 12 misreports under -Warray-bounds.
+std::string joined(std::string_view first, std::string_view separator, std::string_view second)
+{
+    std::string result;
+    result.reserve(first.size() + separator.size() + second.size());
+    result.append(first).append(separator).append(second);
+    return result;
+}
+
+// The value of a built-in key from the bundle's settings; "" when the setting is missing.
+std::string setting(std::string_view name)
+{
+    auto value = NSBundle::mainBundle()->setting(joined(className, ".", name));
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+// The keychain keeps run-time keys only in this scrambled form: each byte mixed with a pad drawn from the
+// SHA-1 of the item's name, then base64. It keeps the key from being read off the item at a glance; the
+// keychain itself is what protects it.
+std::string applyPad(std::string bytes, std::string_view itemName)
+{
+    std::string pad;
+    for (unsigned counter = 0; pad.size() < bytes.size(); ++counter) {
+        auto block = TLBCommonCrypto::sha1Encrypt(TLBCryptoInput::data(std::string(itemName) + std::to_string(counter)),
+            TLBCommonCrypto::CipherEncoding::Hex, TLBCommonCrypto::OutFormat::Data);
+        if (!block)
+            return {};
+        pad += *block;
+    }
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(bytes[i] ^ pad[i]);
+    return bytes;
+}
+
+std::string scramble(const std::string& key, std::string_view itemName)
+{
+    return Encoding::base64Encode(applyPad(key, itemName));
+}
+
+std::optional<std::string> unscramble(const std::string& scrambled, std::string_view itemName)
+{
+    auto bytes = Encoding::base64Decode(scrambled);
+    if (!bytes)
+        return std::nullopt;
+    auto key = applyPad(std::move(*bytes), itemName);
+    if (!Encoding::isValidUtf8(key))
+        return std::nullopt;
+    return key;
+}
+
+// A run-time key: the scrambled form cached in the keychain item, else built from the settings and stored.
+std::string runtimeKey(const std::string& itemName, std::string_view settingName)
+{
+    auto& keychain = Keychain::shared();
+    if (auto item = keychain.item(itemName, "")) {
+        if (auto key = unscramble(item->data, itemName))
+            return *key;
+    }
+    auto key = setting(settingName);
+    // Without a setting there is nothing to keep; the next call looks again.
+    if (key.empty())
+        return key;
+    KeychainItem item;
+    item.service = itemName;
+    item.data = scramble(key, itemName);
+    // FIXME: a keychain that cannot be written only costs rebuilding the key on the next call.
+    keychain.upsert(item);
+    return key;
+}
+
+std::string itemName(std::string_view getter) { return joined(className, "_", getter); }
+
+std::string plainRuntimeKey(std::string_view getter) { return runtimeKey(itemName(getter), getter); }
+
+constexpr std::array<std::string_view, 13> plainRuntimeGetters = {
+    "keyOfAliPay",
+    "keyOfLogin",
+    "keyOfActivaion",
+    "keyOfMobileExchange",
+    "keyOfYYX",
+    "keyOfBaiduMap",
+    "keyOfQRS",
+    "keyOfWQD",
+    "KeyOfHTTPS",
+    "keyOfAirTicket",
+    "keyOfMD",
+    "keyOfMDYZM",
+    "keyOfPublicYQ",
+};
+
+}
+
+std::string TLBCommonCrypto::keyOfAliPay() { return plainRuntimeKey("keyOfAliPay"); }
+std::string TLBCommonCrypto::keyOfLogin() { return plainRuntimeKey("keyOfLogin"); }
+std::string TLBCommonCrypto::keyOfActivaion() { return plainRuntimeKey("keyOfActivaion"); }
+std::string TLBCommonCrypto::keyOfMobileExchange() { return plainRuntimeKey("keyOfMobileExchange"); }
+std::string TLBCommonCrypto::keyOfYYX() { return plainRuntimeKey("keyOfYYX"); }
+std::string TLBCommonCrypto::keyOfBaiduMap() { return plainRuntimeKey("keyOfBaiduMap"); }
+std::string TLBCommonCrypto::keyOfQRS() { return plainRuntimeKey("keyOfQRS"); }
+std::string TLBCommonCrypto::keyOfWQD() { return plainRuntimeKey("keyOfWQD"); }
+std::string TLBCommonCrypto::KeyOfHTTPS() { return plainRuntimeKey("KeyOfHTTPS"); }
+std::string TLBCommonCrypto::keyOfAirTicket() { return plainRuntimeKey("keyOfAirTicket"); }
+std::string TLBCommonCrypto::keyOfMD() { return plainRuntimeKey("keyOfMD"); }
+std::string TLBCommonCrypto::keyOfMDYZM() { return plainRuntimeKey("keyOfMDYZM"); }
+std::string TLBCommonCrypto::keyOfPublicYQ() { return plainRuntimeKey("keyOfPublicYQ"); }
+
+std::string TLBCommonCrypto::keyOfJR(std::string_view kind)
+{
+    auto pieces = Text::componentsSeparatedByString(kind, "_");
+    if (pieces.empty() || pieces.back().empty())
+        return {};
+    auto last = Text::lowercase(pieces.back());
+    if (last != "aes" && last != "md5")
+        return {};
+    std::string algorithm = last == "aes" ? "AES" : "MD5";
+    std::string environment = pieces.size() == 1 ? "Pro" : "Uat";
+    return runtimeKey(
+        itemName("keyOfJR:") + "_" + algorithm + "_" + environment, "keyOfJR." + algorithm + "." + environment);
+}
+
+std::string TLBCommonCrypto::keyOfZC(std::string_view kind)
+{
+    if (kind != "aes" && kind != "md5")
+        return {};
+    std::string algorithm = kind == "aes" ? "AES" : "MD5";
+    return runtimeKey(itemName("keyOfZC:") + "_" + algorithm, "keyOfZC." + algorithm);
+}
+
+std::string TLBCommonCrypto::keyOf3DES() { return setting("keyOf3DES"); }
+std::string TLBCommonCrypto::keyOfPhone() { return setting("keyOfPhone"); }
+std::string TLBCommonCrypto::keyOfZGRZ() { return setting("keyOfZGRZ"); }
+std::string TLBCommonCrypto::AESkeyOfYuE() { return setting("AESkeyOfYuE"); }
+std::string TLBCommonCrypto::MD5keyOfZGRZ() { return setting("MD5keyOfZGRZ"); }
+std::string TLBCommonCrypto::AESkeyOfRegister() { return setting("AESkeyOfRegister"); }
+std::string TLBCommonCrypto::MD5keyOfRegister() { return setting("MD5keyOfRegister"); }
+std::string TLBCommonCrypto::hmacHybridDownLoadKey() { return setting("hmacHybridDownLoadKey"); }
+
+void TLBCommonCrypto::deleAllMs()
+{
+    auto& keychain = Keychain::shared();
+    for (auto getter : plainRuntimeGetters)
+        keychain.remove(itemName(getter), "");
+    for (auto name : { "AES_Pro", "AES_Uat", "MD5_Pro", "MD5_Uat" })
+        keychain.remove(itemName("keyOfJR:") + "_" + name, "");
+    for (auto name : { "AES", "MD5" })
+        keychain.remove(itemName("keyOfZC:") + "_" + name, "");
+}

@@ -1,0 +1,450 @@
+#include "src/foundation/ModelVusk.h"
+#include "src/foundation/ConvertModel.h"
+#include "src/foundation/SBModel.h"
+
+#include "platform/core/Registration.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+class MapTag : public ModelVusk {
+    TULO_OBJECT(MapTag, ModelVusk)
+public:
+    std::string name;
+    int rank { 0 };
+    std::vector<Ref<MapTag>> children;
+};
+
+// A class a screen keeps on its model; no reply fills it.
+class MapImage : public NSObject {
+    TULO_OBJECT(MapImage, NSObject)
+public:
+    std::string path;
+};
+
+class MapReply : public SBModel {
+    TULO_OBJECT(MapReply, SBModel)
+public:
+    std::string ID;
+    std::string title;
+    std::string secret;
+    long long count { 0 };
+    int stock { 0 };
+    unsigned int sold { 0 };
+    short level { 0 };
+    double price { 0 };
+    float ratio { 0 };
+    bool isOnSale { false };
+    Ref<MapTag> tag;
+    std::vector<Ref<MapTag>> tags;
+    Json extra;
+    Json codes;
+    Json amount;
+    Json anything;
+    Ref<MapImage> image;
+
+    std::optional<std::map<std::string, std::string>> replaceKeyWithPropertyName() const override
+    {
+        return std::map<std::string, std::string> { { "ID", "id" } };
+    }
+    std::optional<std::set<std::string>> ignoreProperties() const override
+    {
+        return std::set<std::string> { "secret" };
+    }
+};
+
+// Merges several replies, so it keeps what a reply lacks.
+class MapProfile : public MapReply {
+    TULO_OBJECT(MapProfile, MapReply)
+public:
+    std::optional<bool> ignoreKeysNotContainInDict() const override { return true; }
+};
+
+// Renames a property it inherits.
+class MapRenamed : public MapReply {
+    TULO_OBJECT(MapRenamed, MapReply)
+public:
+    std::string note;
+
+    std::optional<std::map<std::string, std::string>> replaceKeyWithPropertyName() const override
+    {
+        return std::map<std::string, std::string> { { "title", "t" }, { "note", "n" } };
+    }
+};
+
+// An order hands its goods models to its cells as dictionaries.
+class MapOrder : public SBModel {
+    TULO_OBJECT(MapOrder, SBModel)
+public:
+    std::string orderId;
+    Ref<MapRenamed> goods;
+    std::vector<Ref<MapRenamed>> goodsList;
+};
+
+class MapConcurrent : public ModelVusk {
+    TULO_OBJECT(MapConcurrent, ModelVusk)
+public:
+    std::string name;
+    std::vector<Ref<MapTag>> tags;
+};
+
+}
+
+TULO_REGISTER_CLASS(MapTag, TULO_PROPERTY(name), TULO_PROPERTY(rank), TULO_PROPERTY(children))
+TULO_REGISTER_CLASS(MapImage, TULO_PROPERTY(path))
+TULO_REGISTER_CLASS(MapReply, TULO_PROPERTY(ID), TULO_PROPERTY(title), TULO_PROPERTY(secret), TULO_PROPERTY(count),
+    TULO_PROPERTY(stock), TULO_PROPERTY(sold), TULO_PROPERTY(level), TULO_PROPERTY(price), TULO_PROPERTY(ratio),
+    TULO_PROPERTY(isOnSale), TULO_PROPERTY(tag), TULO_PROPERTY(tags), TULO_PROPERTY_CLASS(extra, "NSDictionary"),
+    TULO_PROPERTY_CLASS(codes, "NSArray"), TULO_PROPERTY_CLASS(amount, "NSNumber"), TULO_PROPERTY(anything),
+    TULO_PROPERTY(image))
+TULO_REGISTER_CLASS(MapProfile)
+TULO_REGISTER_CLASS(MapRenamed, TULO_PROPERTY(note))
+TULO_REGISTER_CLASS(MapOrder, TULO_PROPERTY(orderId), TULO_PROPERTY(goods), TULO_PROPERTY(goodsList))
+TULO_REGISTER_CLASS(MapConcurrent, TULO_PROPERTY(name), TULO_PROPERTY(tags))
+
+namespace {
+
+Json parse(const char* text) { return Json::parse(text); }
+
+// A model as a screen holds it before the reply comes: earlier values, one element in its array, an image.
+template <class Model> Ref<Model> seededModel()
+{
+    auto model = std::make_shared<Model>();
+    model->title = "old";
+    model->secret = "kept";
+    model->count = 5;
+    model->stock = 6;
+    model->price = 1.25;
+    model->isOnSale = true;
+    model->tags = { std::make_shared<MapTag>() };
+    model->extra = { { "old", 1 } };
+    model->codes = { 1 };
+    model->amount = 9;
+    model->image = std::make_shared<MapImage>();
+    model->image->path = "local.png";
+    return model;
+}
+
+std::vector<std::string> tagNames(const std::vector<Ref<MapTag>>& tags)
+{
+    std::vector<std::string> names;
+    for (auto& tag : tags)
+        names.push_back(tag ? tag->name : "<nothing>");
+    return names;
+}
+
+}
+
+TEST(ModelVusk, FillsEachPropertyByKindAsTheTableSays)
+{
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        const char* reply;
+        std::function<void(MapReply&)> check;
+    };
+    std::vector<Case> cases = {
+        { "missing string keys give empty strings", "{}",
+            [](MapReply& model) {
+                EXPECT_EQ(model.title, "");
+                EXPECT_EQ(model.isSuccess, "");
+                EXPECT_EQ(model.ID, "");
+            } },
+        { "a null string key gives the empty string", R"({"title": null, "isSuccess": null})",
+            [](MapReply& model) {
+                EXPECT_EQ(model.title, "");
+                EXPECT_EQ(model.isSuccess, "");
+            } },
+        { "the reply fields of every model", R"({"isSuccess": "Y", "jsessionId": "s1", "isSessionExpired": "N",
+            "serverTime": "2024-01-02 03:04:05"})",
+            [](MapReply& model) {
+                EXPECT_EQ(model.isSuccess, "Y");
+                EXPECT_EQ(model.jsessionId, "s1");
+                EXPECT_EQ(model.isSessionExpired, "N");
+                EXPECT_EQ(model.serverTime, "2024-01-02 03:04:05");
+            } },
+        { "numbers become their text in strings", R"({"title": 7, "id": 1.5, "jsessionId": true})",
+            [](MapReply& model) {
+                EXPECT_EQ(model.title, "7");
+                EXPECT_EQ(model.ID, "1.5");
+                EXPECT_EQ(model.jsessionId, "1");
+            } },
+        { "number texts become numbers", R"({"count": "12", "stock": "-7", "sold": "3", "level": "4",
+            "price": "2.5", "ratio": "0.5", "amount": "12"})",
+            [](MapReply& model) {
+                EXPECT_EQ(model.count, 12);
+                EXPECT_EQ(model.stock, -7);
+                EXPECT_EQ(model.sold, 3u);
+                EXPECT_EQ(model.level, 4);
+                EXPECT_EQ(model.price, 2.5);
+                EXPECT_EQ(model.ratio, 0.5f);
+                EXPECT_EQ(model.amount, Json(12));
+            } },
+        { "numbers of every kind reach scalars", R"({"count": 9007199254740993, "stock": 12.9, "price": 3,
+            "isOnSale": 0, "amount": 3.5})",
+            [](MapReply& model) {
+                EXPECT_EQ(model.count, 9007199254740993LL);
+                EXPECT_EQ(model.stock, 12);
+                EXPECT_EQ(model.price, 3.0);
+                EXPECT_FALSE(model.isOnSale);
+                EXPECT_EQ(model.amount, Json(3.5));
+            } },
+        { "unreadable values keep the scalars' previous values", R"({"count": "abc", "stock": "", "price": "1,5",
+            "level": {"a": 1}, "sold": [1]})",
+            [](MapReply& model) {
+                EXPECT_EQ(model.count, 5);
+                EXPECT_EQ(model.stock, 6);
+                EXPECT_EQ(model.price, 1.25);
+                EXPECT_EQ(model.level, 0);
+                EXPECT_EQ(model.sold, 0u);
+            } },
+        { "missing scalars keep their values", R"({"title": "t"})",
+            [](MapReply& model) {
+                EXPECT_EQ(model.count, 5);
+                EXPECT_TRUE(model.isOnSale);
+                EXPECT_EQ(model.amount, Json(9));
+            } },
+        { "booleans read texts as the platform does", R"({"isOnSale": "no"})",
+            [](MapReply& model) { EXPECT_FALSE(model.isOnSale); } },
+        { "a renamed property reads its reply key only", R"({"id": "42", "ID": "wrong"})",
+            [](MapReply& model) { EXPECT_EQ(model.ID, "42"); } },
+        { "an ignored key leaves its property alone", R"({"secret": "new"})",
+            [](MapReply& model) { EXPECT_EQ(model.secret, "kept"); } },
+        { "an array of models in order, non-dictionaries as empty models",
+            R"({"tags": [{"name": "a", "rank": 1}, "stray", {"name": "c", "children": [{"name": "c1"}]}, 4]})",
+            [](MapReply& model) {
+                EXPECT_EQ(tagNames(model.tags), (Names { "a", "", "c", "" }));
+                EXPECT_EQ(model.tags[0]->rank, 1);
+                EXPECT_EQ(tagNames(model.tags[2]->children), Names { "c1" });
+            } },
+        { "a nested array cannot be a model of a typed array", R"({"tags": [[{"name": "a"}], {"name": "b"}]})",
+            [](MapReply& model) { EXPECT_EQ(tagNames(model.tags), Names { "b" }); } },
+        { "a missing array key empties the array", R"({"codes": null})",
+            [](MapReply& model) {
+                EXPECT_TRUE(model.tags.empty());
+                EXPECT_TRUE(model.codes.is_null());
+            } },
+        { "a value that is not an array leaves a model array alone", R"({"tags": {"name": "a"}})",
+            [](MapReply& model) { EXPECT_EQ(tagNames(model.tags), Names { "" }); } },
+        { "a nested model is a new object, even from a string", R"({"tag": {"name": "t", "rank": "3"}})",
+            [](MapReply& model) {
+                ASSERT_TRUE(model.tag);
+                EXPECT_EQ(model.tag->name, "t");
+                EXPECT_EQ(model.tag->rank, 3);
+            } },
+        { "a property whose class is not a model is left alone", R"({"image": {"path": "remote.png"}})",
+            [](MapReply& model) {
+                ASSERT_TRUE(model.image);
+                EXPECT_EQ(model.image->path, "local.png");
+            } },
+        { "JSON properties by their declared class",
+            R"({"extra": {"a": [1]}, "codes": "solo", "amount": "abc", "anything": [true, "x"]})",
+            [](MapReply& model) {
+                EXPECT_EQ(model.extra, parse(R"({"a": [1]})"));
+                EXPECT_EQ(model.codes, parse(R"(["solo"])"));
+                EXPECT_TRUE(model.amount.is_null());
+                EXPECT_EQ(model.anything, parse(R"([true, "x"])"));
+            } },
+        { "a dictionary property keeps its value for another kind", R"({"extra": "text", "codes": [1, 2]})",
+            [](MapReply& model) {
+                EXPECT_EQ(model.extra, parse(R"({"old": 1})"));
+                EXPECT_EQ(model.codes, parse("[1, 2]"));
+            } },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        auto model = seededModel<MapReply>();
+        model->toSelf(parse(row.reply));
+        row.check(*model);
+    }
+}
+
+TEST(ModelVusk, ANestedModelFromAStringIsNewWithItsArraysCleared)
+{
+    auto model = seededModel<MapReply>();
+    auto earlier = std::make_shared<MapTag>();
+    earlier->name = "earlier";
+    model->tag = earlier;
+    model->toSelf(parse(R"({"tag": "not a dictionary"})"));
+    ASSERT_TRUE(model->tag);
+    EXPECT_NE(model->tag, earlier);
+    EXPECT_EQ(model->tag->name, "");
+    EXPECT_TRUE(model->tag->children.empty());
+}
+
+TEST(ModelVusk, AModelThatKeepsMissingKeysKeepsEverythingTheReplyLacks)
+{
+    auto model = seededModel<MapProfile>();
+    model->toSelf(parse(R"({"stock": 8, "title": null})"));
+    EXPECT_EQ(model->stock, 8);
+    EXPECT_EQ(model->title, "old");
+    EXPECT_EQ(model->tags.size(), 1u) << "the seeded element stays";
+    EXPECT_EQ(model->codes, parse("[1]"));
+}
+
+TEST(ModelVusk, AValueThatIsNotADictionaryOnlyEmptiesTheArrays)
+{
+    for (auto* reply : { "null", "[{\"title\": \"x\"}]", "\"text\"", "7" }) {
+        SCOPED_TRACE(reply);
+        auto model = seededModel<MapReply>();
+        model->toSelf(parse(reply));
+        EXPECT_EQ(model->title, "old");
+        EXPECT_EQ(model->count, 5);
+        EXPECT_EQ(model->extra, parse(R"({"old": 1})"));
+        EXPECT_TRUE(model->tags.empty());
+        EXPECT_TRUE(model->codes.is_null());
+    }
+}
+
+TEST(ModelVusk, ARefilledModelTakesTheSecondReply)
+{
+    auto model = std::make_shared<MapReply>();
+    model->toSelf(parse(R"({"title": "first", "count": 1, "tags": [{"name": "a"}, {"name": "b"}]})"));
+    model->toSelf(parse(R"({"count": 2, "tags": [{"name": "c"}]})"));
+    EXPECT_EQ(model->title, "");
+    EXPECT_EQ(model->count, 2);
+    EXPECT_EQ(tagNames(model->tags), std::vector<std::string> { "c" });
+
+    model->toSelf(parse(R"({"title": "third"})"));
+    model->toSelf(parse(R"({"tags": [{"name": "d"}]})"));
+    EXPECT_EQ(tagNames(model->tags), std::vector<std::string> { "d" }) << "an emptied array still maps models";
+}
+
+TEST(ModelVusk, ListsPropertiesMostDerivedFirstUnderTheDerivedClassKeys)
+{
+    auto& list = ModelVusk::properties("MapRenamed");
+    std::vector<std::string> described;
+    for (auto& property : list)
+        described.push_back(property.srcClass + "." + property.name + "=" + property.key);
+    ASSERT_EQ(described.size(), 1u + 17u + 4u);
+    EXPECT_EQ(described[0], "MapRenamed.note=n");
+    EXPECT_EQ(described[1], "MapReply.ID=ID") << "the subclass's renaming replaces its superclass's";
+    EXPECT_EQ(described[2], "MapReply.title=t");
+    EXPECT_EQ(described.back(), "SBModel.serverTime=serverTime");
+    EXPECT_TRUE(ModelVusk::properties("ModelVusk").empty());
+    EXPECT_TRUE(ModelVusk::properties("NoSuchModel").empty());
+
+    auto renamed = std::make_shared<MapRenamed>();
+    renamed->toSelf(parse(R"({"t": "from t", "title": "ignored", "n": "note"})"));
+    EXPECT_EQ(renamed->title, "from t");
+    EXPECT_EQ(renamed->note, "note");
+    EXPECT_EQ(renamed->propertyKey("title"), "t");
+    EXPECT_EQ(renamed->propertyKey("count"), "count");
+}
+
+TEST(ModelVusk, TypeAnalysisOfCodes)
+{
+    auto& integer = ModelVuskType::cachedTypeWithCode("q");
+    EXPECT_TRUE(integer.isNumberType());
+    EXPECT_TRUE(ModelVuskType::cachedTypeWithCode("C").isNumberType());
+    EXPECT_FALSE(ModelVuskType::cachedTypeWithCode("B").isNumberType());
+    EXPECT_EQ(&ModelVuskType::cachedTypeWithCode("q"), &integer);
+
+    auto& number = ModelVuskType::cachedTypeWithCode("@\"NSNumber\"");
+    EXPECT_EQ(number.code(), "NSNumber");
+    EXPECT_EQ(number.typeClass(), "NSNumber");
+    EXPECT_TRUE(number.isNumberType());
+    EXPECT_TRUE(number.isFromFoundation());
+
+    auto& model = ModelVuskType::cachedTypeWithCode("@\"MapTag\"");
+    EXPECT_EQ(model.typeClass(), "MapTag");
+    EXPECT_FALSE(model.isFromFoundation());
+    EXPECT_TRUE(ModelVuskType::cachedTypeWithCode("@\"NoSuchClass\"").typeClass().empty());
+    EXPECT_TRUE(ModelVuskType::cachedTypeWithCode("@").isIdType());
+    EXPECT_TRUE(ModelVuskType::cachedTypeWithCode(":").isKVCDisabled());
+    EXPECT_TRUE(ModelVuskType::cachedTypeWithCode("").isKVCDisabled());
+}
+
+TEST(ModelVusk, MapsArraysOfReplyDictionariesWithNestedArrays)
+{
+    auto mapped = ModelVusk::instanceArrayWithKeyValuesArray(
+        "MapTag", parse(R"([{"name": "a"}, [{"name": "b"}, [{"name": "c"}]], "stray"])"));
+    ASSERT_TRUE(mapped);
+    ASSERT_EQ(mapped->size(), 3u);
+    EXPECT_EQ(dynamicCast<MapTag>((*mapped)[0].model)->name, "a");
+    ASSERT_EQ((*mapped)[1].nested.size(), 2u);
+    EXPECT_EQ(dynamicCast<MapTag>((*mapped)[1].nested[0].model)->name, "b");
+    EXPECT_EQ(dynamicCast<MapTag>((*mapped)[1].nested[1].nested[0].model)->name, "c");
+    EXPECT_EQ(dynamicCast<MapTag>((*mapped)[2].model)->name, "");
+
+    EXPECT_FALSE(ModelVusk::instanceArrayWithKeyValuesArray("MapTag", parse(R"({"name": "a"})")));
+    EXPECT_FALSE(ModelVusk::instanceArrayWithKeyValuesArray("MapImage", parse("[]"))) << "not a model class";
+
+    auto typed = ModelVusk::instanceArrayWithKeyValuesArray<MapTag>(parse(R"([{"name": "x"}, [], {"name": "y"}])"));
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(tagNames(*typed), (std::vector<std::string> { "x", "y" }));
+}
+
+TEST(ModelVusk, MapsFromManyThreadsAtOnce)
+{
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong { 0 };
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([t, &wrong] {
+            for (int i = 0; i < 50; ++i) {
+                auto model = std::make_shared<MapConcurrent>();
+                auto name = std::to_string(t * 100 + i);
+                model->toSelf(Json { { "name", name }, { "tags", Json::array({ Json { { "name", name } } }) } });
+                if (model->name != name || model->tags.size() != 1 || model->tags[0]->name != name)
+                    ++wrong;
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(ConvertModel, TurnsAModelIntoADictionaryOfItsOwnProperties)
+{
+    auto model = std::make_shared<MapRenamed>();
+    model->note = "n1";
+    model->title = "inherited";
+    auto dictionary = ConvertModel::convertModelToDicionary(*model);
+    EXPECT_EQ(dictionary, parse(R"({"note": "n1"})")) << "inherited properties are absent";
+
+    auto reply = seededModel<MapReply>();
+    reply->tag = std::make_shared<MapTag>();
+    auto converted = ConvertModel::convertModelToDicionary(*reply);
+    EXPECT_EQ(converted["title"], "old");
+    EXPECT_EQ(converted["count"], 5);
+    EXPECT_EQ(converted["isOnSale"], true);
+    EXPECT_EQ(converted["extra"], parse(R"({"old": 1})"));
+    EXPECT_FALSE(converted.contains("anything")) << "null values are skipped";
+    EXPECT_FALSE(converted.contains("tag")) << "a model that is not a reply model has no dictionary";
+    EXPECT_FALSE(converted.contains("image"));
+    EXPECT_FALSE(converted.contains("isSuccess"));
+
+    auto order = std::make_shared<MapOrder>();
+    order->orderId = "o1";
+    order->goods = model;
+    order->goodsList = { model, model };
+    EXPECT_EQ(ConvertModel::convertModelToDicionary(*order),
+        parse(R"({"orderId": "o1", "goods": {"note": "n1"}, "goodsList": [{"note": "n1"}, {"note": "n1"}]})"));
+}
+
+TEST(ConvertModel, FillsAModelFromADictionaryByPlainNames)
+{
+    auto model = std::make_shared<MapReply>();
+    ConvertModel::convertDataFromDictionary(*model,
+        parse(R"({"title": "t", "count": 3, "id": "renaming is not applied", "tag": {"name": "nested", "rank": 2},
+            "extra": {"a": 1}, "price": null, "level": {"not": "a number"}})"));
+    EXPECT_EQ(model->title, "t");
+    EXPECT_EQ(model->count, 3);
+    EXPECT_EQ(model->ID, "");
+    ASSERT_TRUE(model->tag);
+    EXPECT_EQ(model->tag->name, "nested");
+    EXPECT_EQ(model->tag->rank, 2);
+    EXPECT_EQ(model->extra, parse(R"({"a": 1})"));
+    EXPECT_EQ(model->level, 0);
+
+    EXPECT_EQ(ConvertModel::getClassName("T@\"MapTag\",&,N,V_tag"), "MapTag");
+    EXPECT_EQ(ConvertModel::getClassName("Tq,N,V_count"), "");
+    EXPECT_TRUE(dynamicCast<MapTag>(ConvertModel::createInstanceByClassName("MapTag")));
+    EXPECT_FALSE(ConvertModel::createInstanceByClassName("NoSuchClass"));
+}

@@ -1,0 +1,215 @@
+#include "platform/core/Clock.h"
+#include "platform/core/NSCalendar.h"
+#include "platform/core/NSDate.h"
+#include "platform/core/NSDateFormatter.h"
+#include "platform/core/NSLocale.h"
+#include "platform/core/NSTimeZone.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// 2026-01-01 00:30:45 in Shanghai (UTC+8), which is still 2025-12-31 16:30:45 in UTC.
+constexpr double justAfterMidnightInShanghai = 1767198645;
+// 2026-01-01 00:00:00 in Shanghai.
+constexpr double midnightInShanghai = 1767196800;
+// 2025-12-31 00:00:00 UTC.
+constexpr double midnightInUtc = 1767139200;
+
+NSDate at(double secondsSince1970) { return NSDate::dateWithTimeIntervalSince1970(secondsSince1970); }
+
+class DeviceSettingsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        NSLocale::resetForTesting();
+        NSTimeZone::resetForTesting();
+    }
+    void TearDown() override
+    {
+        NSLocale::resetForTesting();
+        NSTimeZone::resetForTesting();
+    }
+};
+
+using NSDateFormatterTest = DeviceSettingsTest;
+using NSCalendarTest = DeviceSettingsTest;
+
+NSDateFormatter formatter(const std::string& pattern, const std::string& locale = "", const std::string& zone = "")
+{
+    NSDateFormatter result;
+    result.setDateFormat(pattern);
+    if (!locale.empty())
+        result.setLocale(locale);
+    if (!zone.empty()) {
+        EXPECT_TRUE(result.setTimeZone(zone));
+    }
+    return result;
+}
+
+}
+
+TEST(NSDate, MeasuresIntervalsAndOrders)
+{
+    auto start = at(1000.5);
+    auto later = start.dateByAddingTimeInterval(90);
+    EXPECT_EQ(later.timeIntervalSince1970(), 1090.5);
+    EXPECT_EQ(later.timeIntervalSinceDate(start), 90);
+    EXPECT_EQ(start.timeIntervalSinceDate(later), -90);
+    EXPECT_LT(start, later);
+    EXPECT_EQ(start.compare(later), -1);
+    EXPECT_EQ(later.compare(start), 1);
+    EXPECT_EQ(start.compare(at(1000.5)), 0);
+    EXPECT_EQ(NSDate().timeIntervalSince1970(), 0);
+}
+
+TEST(NSDate, NowComesFromThePlatformClock)
+{
+    Clock::useManual(justAfterMidnightInShanghai);
+    EXPECT_EQ(NSDate::date(), at(justAfterMidnightInShanghai));
+    EXPECT_EQ(NSDate::dateWithTimeIntervalSinceNow(-45), at(justAfterMidnightInShanghai - 45));
+    EXPECT_EQ(at(justAfterMidnightInShanghai + 10).timeIntervalSinceNow(), 10);
+}
+
+TEST_F(NSDateFormatterTest, WritesPatternsInTheDeviceLocaleAndZone)
+{
+    struct Case {
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        { "yyyy-MM-dd HH:mm:ss", "2026-01-01 00:30:45" },
+        { "yyyyMMddHHmmss", "20260101003045" },
+        { "yyyy年MM月dd日", "2026年01月01日" },
+        { "M月d日 EEEE", "1月1日 星期四" },
+        { "EEE", "周四" },
+        { "MMMM", "一月" },
+        { "MM/dd", "01/01" },
+        { "MM-dd HH:mm", "01-01 00:30" },
+        { "ah:mm", "上午12:30" },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.pattern);
+        EXPECT_EQ(formatter(row.pattern).stringFromDate(at(justAfterMidnightInShanghai)), row.expected);
+    }
+    EXPECT_EQ(NSDateFormatter().stringFromDate(at(justAfterMidnightInShanghai)), "") << "no pattern set";
+}
+
+TEST_F(NSDateFormatterTest, WritesInItsOwnLocaleAndZone)
+{
+    auto date = at(justAfterMidnightInShanghai);
+    EXPECT_EQ(formatter("yyyy-MM-dd HH:mm", "", "UTC").stringFromDate(date), "2025-12-31 16:30");
+    EXPECT_EQ(formatter("EEEE, MMMM d, yyyy h:mm a", "en_US", "America/New_York").stringFromDate(date),
+        "Wednesday, December 31, 2025 11:30 AM");
+
+    // A formatter takes the device settings as they are when it is made.
+    auto beforeChange = formatter("yyyy-MM-dd HH:mm");
+    ASSERT_TRUE(NSTimeZone::setDefaultTimeZoneName("UTC"));
+    NSLocale::setCurrentLocaleIdentifier("en_US");
+    EXPECT_EQ(beforeChange.stringFromDate(date), "2026-01-01 00:30");
+    EXPECT_EQ(formatter("yyyy-MM-dd HH:mm EEEE").stringFromDate(date), "2025-12-31 16:30 Wednesday");
+
+    EXPECT_FALSE(NSTimeZone::setDefaultTimeZoneName("Nowhere/City"));
+    EXPECT_EQ(NSTimeZone::defaultTimeZoneName(), "UTC");
+    NSDateFormatter refusing;
+    EXPECT_FALSE(refusing.setTimeZone("Nowhere/City"));
+    EXPECT_EQ(refusing.timeZone(), "UTC");
+}
+
+TEST_F(NSDateFormatterTest, ReadsOnlyTextThatFitsThePatternExactly)
+{
+    auto shanghai = formatter("yyyy-MM-dd HH:mm:ss");
+    EXPECT_EQ(shanghai.dateFromString("2026-01-01 00:30:45"), at(justAfterMidnightInShanghai));
+    EXPECT_EQ(formatter("yyyy-MM-dd HH:mm:ss", "", "UTC").dateFromString("2025-12-31 16:30:45"),
+        at(justAfterMidnightInShanghai));
+    EXPECT_EQ(formatter("yyyy年MM月dd日").dateFromString("2026年01月01日"), at(midnightInShanghai));
+
+    auto day = formatter("yyyy-MM-dd");
+    const char* refused[] = {
+        "2026/12/16",
+        "2026.12.16",
+        "2026-12-16x",
+        "2026-12-16 ",
+        "2026-12-16 00:00:00",
+        "2026-13-01",
+        "2026-02-30",
+        "2026-12",
+        "",
+    };
+    for (auto* text : refused) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(day.dateFromString(text));
+    }
+    EXPECT_FALSE(NSDateFormatter().dateFromString("2026-12-16")) << "no pattern set";
+
+    auto written = shanghai.stringFromDate(at(justAfterMidnightInShanghai));
+    EXPECT_EQ(shanghai.dateFromString(written), at(justAfterMidnightInShanghai));
+}
+
+TEST_F(NSCalendarTest, ReadsComponentsInItsTimeZone)
+{
+    auto date = at(justAfterMidnightInShanghai);
+    auto local = NSCalendar::currentCalendar().components(date);
+    EXPECT_EQ((std::vector<long> { local.year, local.month, local.day, local.hour, local.minute, local.second,
+                  local.weekday, local.dayOfYear, local.weekOfYear }),
+        (std::vector<long> { 2026, 1, 1, 0, 30, 45, 5, 1, 1 }));
+
+    NSCalendar utc("zh_CN", "UTC");
+    auto universal = utc.components(date);
+    EXPECT_EQ((std::vector<long> { universal.year, universal.month, universal.day, universal.hour, universal.weekday,
+                  universal.dayOfYear }),
+        (std::vector<long> { 2025, 12, 31, 16, 4, 365 }));
+    EXPECT_EQ(utc.component(NSCalendarUnit::Day, date), 31);
+}
+
+TEST_F(NSCalendarTest, DaysBeginAtLocalMidnight)
+{
+    auto shanghai = NSCalendar::currentCalendar();
+    NSCalendar utc("zh_CN", "UTC");
+    auto justAfterMidnight = at(justAfterMidnightInShanghai);
+    auto justBeforeMidnight = at(midnightInShanghai - 1);
+
+    EXPECT_EQ(shanghai.startOfDayForDate(justAfterMidnight), at(midnightInShanghai));
+    EXPECT_EQ(utc.startOfDayForDate(justAfterMidnight), at(midnightInUtc));
+    EXPECT_FALSE(shanghai.isDate(justAfterMidnight, justBeforeMidnight));
+    EXPECT_TRUE(utc.isDate(justAfterMidnight, justBeforeMidnight));
+    EXPECT_TRUE(shanghai.isDate(justAfterMidnight, at(midnightInShanghai + 86399)));
+
+    Clock::useManual(justAfterMidnightInShanghai);
+    EXPECT_TRUE(shanghai.isDateInToday(at(midnightInShanghai)));
+    EXPECT_FALSE(shanghai.isDateInToday(justBeforeMidnight));
+    EXPECT_TRUE(utc.isDateInToday(justBeforeMidnight));
+}
+
+TEST_F(NSCalendarTest, BuildsAndAddsDates)
+{
+    auto calendar = NSCalendar::currentCalendar();
+    NSDateComponents fields;
+    fields.year = 2026;
+    fields.month = 1;
+    fields.day = 1;
+    fields.hour = 0;
+    fields.minute = 30;
+    fields.second = 45;
+    EXPECT_EQ(calendar.dateFromComponents(fields), at(justAfterMidnightInShanghai));
+    fields.day = 32;
+    EXPECT_EQ(calendar.components(*calendar.dateFromComponents(fields)).month, 2) << "day 32 carries over";
+    fields.year = 1L << 40;
+    EXPECT_FALSE(calendar.dateFromComponents(fields));
+
+    NSDateFormatter dayText;
+    dayText.setDateFormat("yyyy-MM-dd HH:mm");
+    auto endOfJanuary = *dayText.dateFromString("2026-01-31 09:15");
+    auto text = [&](std::optional<NSDate> date) { return date ? dayText.stringFromDate(*date) : "nothing"; };
+    EXPECT_EQ(text(calendar.dateByAddingUnit(NSCalendarUnit::Day, 1, endOfJanuary)), "2026-02-01 09:15");
+    EXPECT_EQ(text(calendar.dateByAddingUnit(NSCalendarUnit::Day, -31, endOfJanuary)), "2025-12-31 09:15");
+    EXPECT_EQ(text(calendar.dateByAddingUnit(NSCalendarUnit::Month, 1, endOfJanuary)), "2026-02-28 09:15");
+    NSDateComponents offsets;
+    offsets.month = 1;
+    offsets.day = 1;
+    offsets.hour = -10;
+    EXPECT_EQ(text(calendar.dateByAddingComponents(offsets, endOfJanuary)), "2026-02-28 23:15");
+}

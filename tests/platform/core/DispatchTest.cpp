@@ -1,0 +1,141 @@
+#include "platform/core/DispatchQueue.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/NSRunLoop.h"
+#include "platform/testing/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+TEST(DispatchQueue, SerialQueueRunsBlocksOneAtATimeInOrder)
+{
+    auto queue = DispatchQueue::serial("test.serial");
+    EXPECT_EQ(queue->label(), "test.serial");
+    EXPECT_FALSE(queue->isMain());
+    std::vector<int> order; // only touched on the serial queue until it posts to main
+    std::atomic<int> running { 0 };
+    std::atomic<bool> overlapped { false };
+    bool done = false;
+    for (int index = 0; index < 200; ++index) {
+        queue->async([&, index] {
+            if (++running > 1)
+                overlapped = true;
+            order.push_back(index);
+            --running;
+        });
+    }
+    queue->async([&] { DispatchQueue::main()->async([&] { done = true; }); });
+    // The queue keeps running after its last holder lets go.
+    queue = nullptr;
+    ASSERT_TRUE(TestSupport::runUntil([&] { return done; }));
+    ASSERT_EQ(order.size(), 200u);
+    for (int index = 0; index < 200; ++index)
+        EXPECT_EQ(order[index], index);
+    EXPECT_FALSE(overlapped);
+}
+
+TEST(DispatchQueue, MainQueueBlocksWaitForTheRunLoop)
+{
+    std::vector<int> order;
+    for (int index = 0; index < 3; ++index)
+        DispatchQueue::main()->async([&, index] { order.push_back(index); });
+    EXPECT_TRUE(order.empty());
+    NSRunLoop::mainRunLoop().runOnce();
+    EXPECT_EQ(order, (std::vector<int> { 0, 1, 2 }));
+}
+
+TEST(DispatchQueue, SyncReturnsAfterTheBlockRanAndAvoidsSelfDeadlock)
+{
+    int value = 0;
+    DispatchQueue::main()->sync([&] { value = 1; });
+    EXPECT_EQ(value, 1);
+
+    auto queue = DispatchQueue::serial("test.sync");
+    queue->sync([&] { queue->sync([&] { value = 2; }); });
+    EXPECT_EQ(value, 2);
+
+    // From a background thread, sync to main blocks until the main loop has run the block.
+    std::atomic<bool> backgroundSawValue { false };
+    std::atomic<bool> finished { false };
+    DispatchQueue::global()->async([&] {
+        DispatchQueue::main()->sync([&] { value = 3; });
+        backgroundSawValue = value == 3;
+        finished = true;
+    });
+    ASSERT_TRUE(TestSupport::runUntil([&] { return finished.load(); }));
+    EXPECT_TRUE(backgroundSawValue);
+}
+
+TEST(DispatchQueue, AfterOnABackgroundQueueRunsWhenTheManualClockGetsThere)
+{
+    std::atomic<bool> ran { false };
+    DispatchQueue::serial("test.after")->after(2, [&] { ran = true; });
+    Clock::advance(1.5);
+    EXPECT_FALSE(TestSupport::runUntil([&] { return ran.load(); }, 0.05));
+    Clock::advance(0.5);
+    EXPECT_TRUE(TestSupport::runUntil([&] { return ran.load(); }));
+}
+
+TEST(DispatchQueue, AfterUnderTheRealClockRunsAtThatTime)
+{
+    Clock::useReal();
+    std::atomic<int> ran { 0 };
+    DispatchQueue::global()->after(0.01, [&] { ++ran; });
+    DispatchQueue::main()->after(0.01, [&] { ++ran; });
+    EXPECT_TRUE(TestSupport::runUntil([&] { return ran == 2; }));
+}
+
+TEST(DispatchOnce, RunsItsBlockOnceAcrossThreads)
+{
+    DispatchOnce once;
+    std::atomic<int> calls { 0 };
+    DispatchGroup group;
+    for (int index = 0; index < 8; ++index)
+        group.async(DispatchQueue::global(), [&] { once.call([&] { ++calls; }); });
+    ASSERT_TRUE(group.wait(5));
+    once.call([&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(DispatchSemaphore, TimesOutUnlessSignalled)
+{
+    DispatchSemaphore semaphore(0);
+    EXPECT_FALSE(semaphore.wait(0));
+    EXPECT_FALSE(semaphore.wait(0.01));
+
+    DispatchQueue::global()->async([&] { semaphore.signal(); });
+    EXPECT_TRUE(semaphore.wait(5));
+    EXPECT_FALSE(semaphore.wait(0));
+
+    DispatchSemaphore counting(2);
+    EXPECT_TRUE(counting.wait(0));
+    EXPECT_TRUE(counting.wait(0));
+    EXPECT_FALSE(counting.wait(0));
+}
+
+TEST(DispatchGroup, NotifiesOnceEveryBlockHasLeft)
+{
+    std::atomic<int> finishedBlocks { 0 };
+    int blocksSeenByNotification = -1;
+    {
+        DispatchGroup group;
+        group.enter();
+        for (int index = 0; index < 4; ++index)
+            group.async(DispatchQueue::global(), [&] { ++finishedBlocks; });
+        group.notify(DispatchQueue::main(), [&] { blocksSeenByNotification = finishedBlocks; });
+        group.leave();
+        // The group object may go before its blocks and its notification.
+    }
+    ASSERT_TRUE(TestSupport::runUntil([&] { return blocksSeenByNotification >= 0; }));
+    EXPECT_EQ(blocksSeenByNotification, 4);
+
+    DispatchGroup empty;
+    EXPECT_TRUE(empty.wait(0));
+    bool notifiedAtOnce = false;
+    empty.notify(DispatchQueue::main(), [&] { notifiedAtOnce = true; });
+    NSRunLoop::mainRunLoop().runOnce();
+    EXPECT_TRUE(notifiedAtOnce);
+}

@@ -1,0 +1,92 @@
+#include "platform/core/Encoding.h"
+
+#include <gtest/gtest.h>
+
+TEST(Encoding, Gb18030RoundTripsChineseText)
+{
+    EXPECT_EQ(Encoding::toGB18030("中"), "\xD6\xD0");
+    EXPECT_EQ(Encoding::fromGB18030("\xD6\xD0\xCE\xC4"), "中文");
+    EXPECT_EQ(Encoding::toGB18030(""), "");
+
+    std::string text = "订单号：A123，金额￥99.00 😀";
+    auto bytes = Encoding::toGB18030(text);
+    ASSERT_TRUE(bytes);
+    EXPECT_NE(*bytes, text);
+    EXPECT_EQ(Encoding::fromGB18030(*bytes), text);
+}
+
+TEST(Encoding, Gb18030RefusesInvalidInput)
+{
+    EXPECT_EQ(Encoding::fromGB18030("\xD6"), std::nullopt) << "truncated character";
+    EXPECT_EQ(Encoding::fromGB18030("a\xFF"), std::nullopt);
+    EXPECT_EQ(Encoding::fromGB18030("\xD6\x20"), std::nullopt);
+    EXPECT_EQ(Encoding::toGB18030("a\xE4\xB8"), std::nullopt) << "not UTF-8";
+}
+
+TEST(Encoding, Base64KnownAnswers)
+{
+    struct Case {
+        std::string bytes;
+        const char* text;
+    } cases[] = {
+        { "", "" },
+        { "f", "Zg==" },
+        { "fo", "Zm8=" },
+        { "foo", "Zm9v" },
+        { "foob", "Zm9vYg==" },
+        { "fooba", "Zm9vYmE=" },
+        { "foobar", "Zm9vYmFy" },
+        { "\xFB\xFF", "+/8=" },
+        { std::string("\0\0\0", 3), "AAAA" },
+        { "中", "5Lit" },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(Encoding::base64Encode(row.bytes), row.text);
+        EXPECT_EQ(Encoding::base64Decode(row.text), row.bytes);
+    }
+    EXPECT_EQ(Encoding::base64Decode("Zm9v\r\nYmFy\n"), "foobar") << "line breaks are skipped";
+    EXPECT_EQ(Encoding::base64Decode(" Zg = = "), "f");
+}
+
+TEST(Encoding, Base64RefusesMalformedText)
+{
+    for (const char* malformed :
+        { "Zm9", "Zg", "Zm9v!", "Zm9-", "Zm9_", "Z===", "====", "Zg=a", "Zg==Zg==", "Zg===" }) {
+        SCOPED_TRACE(malformed);
+        EXPECT_EQ(Encoding::base64Decode(malformed), std::nullopt);
+    }
+}
+
+TEST(Encoding, HexKnownAnswersAndRefusals)
+{
+    std::string bytes("\x00\xAB\xFF\x10", 4);
+    EXPECT_EQ(Encoding::hexEncode(bytes), "00abff10");
+    EXPECT_EQ(Encoding::hexEncode(bytes, Encoding::HexCase::Upper), "00ABFF10");
+    EXPECT_EQ(Encoding::hexDecode("00aBfF10"), bytes);
+    EXPECT_EQ(Encoding::hexDecode(""), "");
+    for (const char* malformed : { "abc", "0g", " 00", "0x00" }) {
+        SCOPED_TRACE(malformed);
+        EXPECT_EQ(Encoding::hexDecode(malformed), std::nullopt);
+    }
+}
+
+TEST(Encoding, ValidatesUtf8Strictly)
+{
+    struct Case {
+        const char* text;
+        bool valid;
+    } cases[] = {
+        { "", true },
+        { "a中😀\u00A0", true },
+        { "\xC0\xAF", false }, // Overlong '/'.
+        { "\xED\xA0\x80", false }, // A surrogate.
+        { "\xF4\x90\x80\x80", false }, // Past U+10FFFF.
+        { "\xE4\xB8", false }, // Truncated.
+        { "\x80", false },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(Encoding::isValidUtf8(row.text), row.valid);
+    }
+}

@@ -1,0 +1,191 @@
+#include "platform/testing/UIDriver.h"
+
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class TouchRecordingView : public UIView {
+public:
+    int touchesEndedCount { 0 };
+    void touchesEnded(const UITouchSet&, const UIEvent*) override { ++touchesEndedCount; }
+};
+
+Ref<UIView> makeView(CGRect frame)
+{
+    auto view = std::make_shared<UIView>();
+    view->initWithFrame(frame);
+    return view;
+}
+
+Ref<UILabel> makeLabel(CGRect frame, const std::string& text)
+{
+    auto label = std::make_shared<UILabel>();
+    label->initWithFrame(frame);
+    label->setText(text);
+    return label;
+}
+
+class UIDriverTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        UIApplication::sharedApplication()->resetForTesting();
+        window = std::make_shared<UIWindow>();
+        window->initWithFrame(CGRectMake(0, 0, 320, 568));
+        window->makeKeyAndVisible();
+        button = UIButton::buttonWithType(UIButtonType::Custom);
+        button->setFrame(CGRectMake(10, 10, 100, 40));
+        button->setTitle("确定", UIControlState::Normal);
+        button->addTarget(
+            WeakRef<NSObject> {}, [this](UIControl&) { ++taps; }, UIControlEvents::TouchUpInside);
+        window->addSubview(button);
+    }
+    void TearDown() override { UIApplication::sharedApplication()->resetForTesting(); }
+
+    Ref<UIWindow> window;
+    Ref<UIButton> button;
+    int taps { 0 };
+};
+
+TEST_F(UIDriverTest, CoveredButtonIsNotTappedUntilTheCoverGoes)
+{
+    auto cover = makeView(CGRectMake(0, 0, 320, 100));
+    window->addSubview(cover);
+
+    auto status = UIDriver::tap(button);
+    EXPECT_FALSE(status);
+    EXPECT_EQ(status.error().message, "UIView covers UIButton");
+    EXPECT_FALSE(UIDriver::tapText(window, "确定"));
+    EXPECT_EQ(taps, 0);
+
+    // A cover that takes no touches lets them through, as on the platform.
+    cover->userInteractionEnabled = false;
+    EXPECT_TRUE(UIDriver::tap(button));
+    cover->removeFromSuperview();
+    EXPECT_TRUE(UIDriver::tapText(window, "确定"));
+    EXPECT_EQ(taps, 2);
+}
+
+TEST_F(UIDriverTest, WindowInFrontCoversTheButton)
+{
+    auto overlay = std::make_shared<UIWindow>();
+    overlay->initWithFrame(CGRectMake(0, 0, 320, 100));
+    overlay->windowLevel = UIWindowLevelAlert;
+    overlay->setHidden(false);
+
+    EXPECT_FALSE(UIDriver::tap(button));
+    overlay->setFrame(CGRectMake(0, 50, 320, 100));
+    EXPECT_TRUE(UIDriver::tap(button));
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(UIDriverTest, ButtonThatCannotBeSeenIsNotTapped)
+{
+    struct Row {
+        const char* name;
+        std::function<void(UIWindow& window, const Ref<UIButton>& button)> hide;
+    };
+    const Row rows[] = {
+        { "hidden", [](UIWindow& window, const Ref<UIButton>& button) { button->setHidden(true); } },
+        { "transparent parent",
+            [](UIWindow& window, const Ref<UIButton>& button) {
+                auto parent = makeView(CGRectMake(0, 0, 320, 100));
+                parent->setAlpha(0);
+                window.addSubview(parent);
+                parent->addSubview(button);
+            } },
+        { "outside a clipping parent",
+            [](UIWindow& window, const Ref<UIButton>& button) {
+                auto parent = makeView(CGRectMake(200, 0, 100, 100));
+                parent->setClipsToBounds(true);
+                window.addSubview(parent);
+                parent->addSubview(button);
+                button->setFrame(CGRectMake(-120, 10, 100, 40));
+            } },
+        { "hidden window", [](UIWindow& window, const Ref<UIButton>& button) { window.setHidden(true); } },
+        { "no window", [](UIWindow& window, const Ref<UIButton>& button) { button->removeFromSuperview(); } },
+    };
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        row.hide(*window, button);
+        EXPECT_FALSE(UIDriver::tap(button));
+        EXPECT_EQ(taps, 0);
+    }
+}
+
+TEST_F(UIDriverTest, TapOnALabelReachesTheViewThatHoldsIt)
+{
+    auto holder = std::make_shared<TouchRecordingView>();
+    holder->initWithFrame(CGRectMake(0, 100, 320, 44));
+    auto label = makeLabel(CGRectMake(15, 0, 200, 44), "收货地址");
+    holder->addSubview(label);
+    window->addSubview(holder);
+
+    EXPECT_TRUE(UIDriver::tapText(window, "收货地址"));
+    EXPECT_EQ(holder->touchesEndedCount, 1);
+    EXPECT_FALSE(UIDriver::tapText(window, "没有这段文字"));
+}
+
+TEST_F(UIDriverTest, VisibleTextsSkipHiddenTransparentClippedAndEmptyViews)
+{
+    auto hiddenParent = makeView(CGRectMake(0, 60, 320, 40));
+    hiddenParent->setHidden(true);
+    hiddenParent->addSubview(makeLabel(CGRectMake(0, 0, 100, 20), "hidden"));
+    auto transparent = makeLabel(CGRectMake(0, 100, 100, 20), "transparent");
+    transparent->setAlpha(0);
+    auto clipping = makeView(CGRectMake(0, 120, 100, 40));
+    clipping->setClipsToBounds(true);
+    clipping->addSubview(makeLabel(CGRectMake(0, 0, 100, 20), "clipped in"));
+    clipping->addSubview(makeLabel(CGRectMake(100, 0, 100, 20), "clipped out"));
+    auto notClipping = makeView(CGRectMake(0, 160, 100, 40));
+    notClipping->addSubview(makeLabel(CGRectMake(100, 0, 100, 20), "overflowing"));
+    for (auto& view : std::vector<Ref<UIView>> { hiddenParent, transparent, clipping, notClipping,
+             makeLabel(CGRectMake(0, 200, 0, 20), "zero width"), makeLabel(CGRectMake(0, 220, 100, 20), "") })
+        window->addSubview(view);
+
+    EXPECT_EQ(UIDriver::visibleTexts(window), (std::vector<std::string> { "确定", "clipped in", "overflowing" }));
+    EXPECT_TRUE(UIDriver::visibleTexts(hiddenParent->subviews().front()).empty());
+}
+
+TEST_F(UIDriverTest, FindsViewsByTextTagClassAndAccessibilityLabel)
+{
+    auto label = makeLabel(CGRectMake(0, 60, 100, 20), "确定");
+    label->tag = 201512091811LL;
+    label->accessibilityLabel = "confirm-label";
+    window->addSubview(label);
+
+    EXPECT_EQ(
+        UIDriver::findAllByText(window, "确定"), (std::vector<Ref<UIView>> { button, button->titleLabel(), label }));
+    EXPECT_EQ(UIDriver::findByText(window, "确定"), button);
+    EXPECT_EQ(UIDriver::findByTag(window, 201512091811LL), label);
+    EXPECT_EQ(UIDriver::findByAccessibilityLabel(window, "confirm-label"), label);
+    EXPECT_EQ(UIDriver::findByClass(window, "UIButton"), button);
+    EXPECT_EQ(UIDriver::findAllByClass(window, "UIControl"), (std::vector<Ref<UIView>> { button }));
+    EXPECT_EQ(UIDriver::findByText(window, "取消"), nullptr);
+}
+
+TEST_F(UIDriverTest, DumpIndentsTheTreeWithFramesTextsAndHiddenFlags)
+{
+    auto panel = makeView(CGRectMake(0, 100, 320, 50));
+    panel->setHidden(true);
+    panel->addSubview(makeLabel(CGRectMake(15, 5, 100, 20), "标题"));
+    window->addSubview(panel);
+    button->removeFromSuperview();
+
+    EXPECT_EQ(UIDriver::dump(window),
+        "UIWindow {{0, 0}, {320, 568}}\n"
+        "  UIView {{0, 100}, {320, 50}} hidden\n"
+        "    UILabel {{15, 5}, {100, 20}} \"标题\"\n");
+}
+
+}

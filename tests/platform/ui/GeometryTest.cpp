@@ -1,0 +1,61 @@
+#include "platform/ui/Geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(Geometry, RectEdgesIntersectionsAndInsets)
+{
+    CGRect rect = CGRectMake(10, 20, 100, 50);
+    EXPECT_EQ(CGRectGetMaxX(rect), 110);
+    EXPECT_EQ(CGRectGetMidY(rect), 45);
+    EXPECT_EQ(CGRectGetMinX(CGRectMake(10, 0, -4, 1)), 6);
+    EXPECT_TRUE(CGRectContainsPoint(rect, CGPointMake(10, 20)));
+    EXPECT_FALSE(CGRectContainsPoint(rect, CGPointMake(110, 30)));
+    EXPECT_EQ(CGRectIntersection(rect, CGRectMake(100, 60, 50, 50)), CGRectMake(100, 60, 10, 10));
+    EXPECT_TRUE(CGRectIsNull(CGRectIntersection(rect, CGRectMake(110, 20, 5, 5))));
+    EXPECT_FALSE(CGRectIntersectsRect(rect, CGRectMake(110, 20, 5, 5)));
+    EXPECT_EQ(CGRectUnion(rect, CGRectNull), rect);
+    EXPECT_EQ(CGRectInset(rect, 5, 5), CGRectMake(15, 25, 90, 40));
+    EXPECT_TRUE(CGRectIsNull(CGRectInset(rect, 60, 0)));
+    EXPECT_EQ(UIEdgeInsetsInsetRect(rect, UIEdgeInsetsMake(1, 2, 3, 4)), CGRectMake(12, 21, 94, 46));
+    EXPECT_EQ(CGRectIntegral(CGRectMake(0.5, 0.5, 1.2, 1)), CGRectMake(0, 0, 2, 2));
+    EXPECT_EQ(NSStringFromCGRect(CGRectMake(0, 0.5, 320, 568)), "{{0, 0.5}, {320, 568}}");
+}
+
+TEST(Geometry, AffineTransformsComposeAndInvert)
+{
+    auto t = CGAffineTransformTranslate(CGAffineTransformMakeScale(2, 3), 10, 5);
+    // The translation applies first, then the scale.
+    EXPECT_EQ(CGPointApplyAffineTransform(CGPointMake(1, 1), t), CGPointMake(22, 18));
+    auto inverse = CGAffineTransformInvert(t);
+    EXPECT_EQ(CGPointApplyAffineTransform(CGPointMake(22, 18), inverse), CGPointMake(1, 1));
+    EXPECT_TRUE(CGAffineTransformIsIdentity(CGAffineTransformConcat(t, inverse)));
+
+    auto quarter = CGAffineTransformMakeRotation(M_PI / 2);
+    CGPoint turned = CGPointApplyAffineTransform(CGPointMake(1, 0), quarter);
+    EXPECT_NEAR(turned.x, 0, 1e-12);
+    EXPECT_NEAR(turned.y, 1, 1e-12);
+    CGRect box = CGRectApplyAffineTransform(CGRectMake(0, 0, 2, 1), quarter);
+    EXPECT_NEAR(box.origin.x, -1, 1e-12);
+    EXPECT_NEAR(box.size.width, 1, 1e-12);
+    EXPECT_NEAR(box.size.height, 2, 1e-12);
+}
+
+TEST(Geometry, Transform3DPerspectiveAndAffineParts)
+{
+    CATransform3D perspective = CATransform3DIdentity;
+    perspective.m34 = -1.0 / 500;
+    auto tilted = CATransform3DRotate(perspective, 0.3, 1, 0, 0);
+    EXPECT_FALSE(CATransform3DIsAffine(tilted));
+    EXPECT_FALSE(CATransform3DIsIdentity(tilted));
+    EXPECT_DOUBLE_EQ(tilted.m34, perspective.m34 * std::cos(0.3));
+
+    auto affine = CGAffineTransformMakeTranslation(3, 4);
+    auto lifted = CATransform3DMakeAffineTransform(affine);
+    EXPECT_TRUE(CATransform3DIsAffine(lifted));
+    EXPECT_EQ(CATransform3DGetAffineTransform(lifted), affine);
+    // Translating a scaled transform moves in the scaled space: by 0.5 before scaling, by 1 after it.
+    EXPECT_EQ(CATransform3DTranslate(CATransform3DMakeScale(2, 2, 1), 0.5, 0.5, 0),
+        CATransform3DConcat(CATransform3DMakeScale(2, 2, 1), CATransform3DMakeTranslation(1, 1, 0)));
+}

@@ -1,0 +1,209 @@
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UILabel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// At 16 points every advance is a whole number: lower-case letters and digits 8, space 4, "l" 4, "f" and
+// "r" 5, "w" 12, upper-case 10, CJK and emoji 16; a line is 19 points high.
+
+namespace {
+
+Ref<UIFont> font16() { return UIFont::systemFontOfSize(16); }
+
+Ref<UILabel> makeLabel(const std::string& text, const CGRect& frame, long lines)
+{
+    auto label = std::make_shared<UILabel>();
+    label->initWithFrame(frame);
+    label->setFont(font16());
+    label->setText(text);
+    label->numberOfLines = lines;
+    return label;
+}
+
+}
+
+TEST(TextMetrics, FontsHaveFixedLineHeights)
+{
+    EXPECT_EQ(UIFont::systemFontOfSize(14)->lineHeight(), 17);
+    EXPECT_EQ(UIFont::boldSystemFontOfSize(18)->lineHeight(), 22);
+    auto font = font16();
+    EXPECT_EQ(font->lineHeight(), 19);
+    EXPECT_EQ(font->ascender() - font->descender(), font->lineHeight());
+    EXPECT_TRUE(*UIFont::fontWithName("Helvetica-Bold", 12) == *UIFont::fontWithName("Helvetica-Bold", 12));
+    EXPECT_TRUE(UIFont::fontWithName("Helvetica-Bold", 12)->isBold());
+    EXPECT_FALSE(*UIFont::systemFontOfSize(12) == *UIFont::boldSystemFontOfSize(12));
+    EXPECT_EQ(UIFont::fontWithName("", 12), nullptr);
+}
+
+TEST(TextMetrics, AdvancesByCharacterClass)
+{
+    struct Row {
+        const char* text;
+        double width;
+    } rows[] = {
+        { "Hello", 34 },
+        { "中文测试", 64 },
+        { "ab中文", 48 },
+        { "，。！", 48 },
+        { "a😀b", 32 },
+        { "👨‍👩‍👧", 16 },
+        { "🇨🇳", 16 },
+        { "e\xCC\x81", 8 }, // e and a combining acute accent.
+        { "12.5元", 8 * 3 + 4 + 16 },
+    };
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(TextMetrics::widthOfText(row.text, *font16()), row.width);
+    }
+}
+
+TEST(TextMetrics, SizesOfTextsOneLineWrappedAndTruncated)
+{
+    constexpr double open = 10000;
+    struct Row {
+        const char* name;
+        const char* text;
+        CGSize constraint;
+        NSLineBreakMode mode;
+        CGSize expected;
+    } rows[] = {
+        { "latin one line", "Hello", { open, open }, NSLineBreakMode::ByWordWrapping, { 34, 19 } },
+        { "cjk one line", "中文测试", { open, open }, NSLineBreakMode::ByWordWrapping, { 64, 19 } },
+        { "latin wraps at the space", "hello world", { 50, open }, NSLineBreakMode::ByWordWrapping, { 37, 38 } },
+        { "cjk wraps anywhere", "中文测试中文", { 50, open }, NSLineBreakMode::ByWordWrapping, { 48, 38 } },
+        { "mixed wraps before cjk", "ab中文cd", { 40, open }, NSLineBreakMode::ByWordWrapping, { 32, 38 } },
+        { "a long word breaks inside", "abcdefgh", { 30, open }, NSLineBreakMode::ByWordWrapping, { 29, 57 } },
+        { "char wrapping", "hello world", { 50, open }, NSLineBreakMode::ByCharWrapping, { 48, 38 } },
+        { "whole lines in the height", "中文测试中文测试中文", { 50, 40 }, NSLineBreakMode::ByCharWrapping,
+            { 48, 38 } },
+        { "truncated last line", "中文测试中文测试中文", { 50, 40 }, NSLineBreakMode::ByTruncatingTail, { 48, 38 } },
+        { "at least one line", "中文测试", { 50, 5 }, NSLineBreakMode::ByWordWrapping, { 48, 19 } },
+        { "empty", "", { 50, 50 }, NSLineBreakMode::ByWordWrapping, { 0, 0 } },
+        { "line breaks", "ab\ncd\r\n\nef", { open, open }, NSLineBreakMode::ByWordWrapping, { 16, 76 } },
+    };
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(TextMetrics::sizeWithFont(row.text, font16(), row.constraint, row.mode), row.expected);
+    }
+    EXPECT_EQ(
+        TextMetrics::sizeWithFont("hello world", font16(), 50, NSLineBreakMode::ByTruncatingTail), CGSizeMake(48, 19));
+    EXPECT_EQ(TextMetrics::numberOfLines("中文测试中文测试中文", font16(), 50, NSLineBreakMode::ByCharWrapping), 4);
+
+    NSAttributes attributes { { NSFontAttributeName, Value(font16()) } };
+    EXPECT_EQ(TextMetrics::boundingRectWithSize(
+                  "hello world", { 50, open }, NSStringDrawingUsesLineFragmentOrigin, attributes)
+                  .size,
+        CGSizeMake(37, 38));
+    EXPECT_EQ(
+        TextMetrics::boundingRectWithSize("hello world", { 50, open }, NSStringDrawingOptions(0), attributes).size,
+        CGSizeMake(73, 19));
+}
+
+TEST(TextMetrics, LabelsShowTheirLinesAsTheyFit)
+{
+    struct Row {
+        const char* name;
+        const char* text;
+        double width;
+        long lines;
+        NSLineBreakMode mode;
+        std::vector<std::string> shown;
+    } rows[] = {
+        { "fits", "Hello", 100, 1, NSLineBreakMode::ByTruncatingTail, { "Hello" } },
+        { "tail", "hello world", 50, 1, NSLineBreakMode::ByTruncatingTail, { "hello…" } },
+        { "head", "hello world", 50, 1, NSLineBreakMode::ByTruncatingHead, { "…orld" } },
+        { "middle", "abcdefgh", 50, 1, NSLineBreakMode::ByTruncatingMiddle, { "ab…gh" } },
+        { "clipping", "hello world", 50, 1, NSLineBreakMode::ByClipping, { "hello" } },
+        { "unlimited lines", "hello world", 50, 0, NSLineBreakMode::ByTruncatingTail, { "hello", "world" } },
+        { "two cjk lines", "中文测试中文测试中文", 50, 2, NSLineBreakMode::ByTruncatingTail, { "中文测", "试中…" } },
+        { "more paragraphs", "ab\ncd", 100, 1, NSLineBreakMode::ByTruncatingTail, { "ab…" } },
+        { "mixed", "价格12.5元起", 50, 0, NSLineBreakMode::ByWordWrapping, { "价格", "12.5元", "起" } },
+    };
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto label = makeLabel(row.text, CGRectMake(0, 0, row.width, 200), row.lines);
+        label->setLineBreakMode(row.mode);
+        EXPECT_EQ(label->displayedLines(), row.shown);
+    }
+}
+
+TEST(TextMetrics, LabelSizing)
+{
+    auto label = makeLabel("hello world", CGRectMake(5, 6, 50, 100), 0);
+    EXPECT_EQ(label->sizeThatFits({ 50, 0 }), CGSizeMake(37, 38));
+    EXPECT_EQ(label->sizeThatFits({ 0, 0 }), CGSizeMake(73, 19));
+    EXPECT_EQ(label->textRectForBounds(label->bounds(), 1), CGRectMake(0, 0, 48, 19));
+    label->numberOfLines = 1;
+    EXPECT_EQ(label->sizeThatFits({ 50, 0 }), CGSizeMake(48, 19));
+    label->preferredMaxLayoutWidth = 50;
+    label->numberOfLines = 0;
+    EXPECT_EQ(label->intrinsicContentSize(), CGSizeMake(37, 38));
+
+    label->setText("中文");
+    label->sizeToFit();
+    EXPECT_EQ(label->frame(), CGRectMake(5, 6, 32, 19));
+    label->setText("");
+    EXPECT_EQ(label->sizeThatFits({ 50, 0 }), CGSizeZero);
+
+    auto shrinking = makeLabel("aaaaaaaa", CGRectMake(0, 0, 32, 19), 1);
+    shrinking->adjustsFontSizeToFitWidth = true;
+    shrinking->minimumScaleFactor = 0.25;
+    EXPECT_EQ(shrinking->displayedFont()->pointSize(), 8);
+    EXPECT_EQ(shrinking->displayedLines(), std::vector<std::string> { "aaaaaaaa" });
+    shrinking->minimumScaleFactor = 0.75;
+    EXPECT_EQ(shrinking->displayedFont()->pointSize(), 12);
+}
+
+TEST(TextLayout, LinesGiveCharacterIndexesAtPoints)
+{
+    TextLayout::Options options;
+    options.width = 50;
+    TextLayout layout("hello world", font16(), options);
+    ASSERT_EQ(layout.lines().size(), 2u);
+    EXPECT_EQ(layout.lines()[1].range, NSMakeRange(6, 5));
+    EXPECT_EQ(layout.lines()[1].rect, CGRectMake(0, 19, 37, 19));
+    EXPECT_EQ(layout.lines()[0].baseline, 15);
+
+    EXPECT_EQ(layout.characterIndexAtPoint({ 10, 5 }), 1u);
+    EXPECT_EQ(layout.characterIndexAtPoint({ 13, 25 }), 7u);
+    EXPECT_EQ(layout.characterIndexAtPoint({ 45, 5 }), NSNotFound);
+    EXPECT_EQ(layout.characterIndexAtPoint({ 5, 40 }), NSNotFound);
+    EXPECT_EQ(layout.stringIndexForPosition(0, 3), 0u);
+    EXPECT_EQ(layout.stringIndexForPosition(0, 9), 1u);
+    EXPECT_EQ(layout.stringIndexForPosition(1, 100), 11u);
+
+    TextLayout emoji("a😀b", font16(), {});
+    EXPECT_EQ(emoji.characterIndexAtPoint({ 20, 5 }), 1u);
+    EXPECT_EQ(emoji.characterIndexAtPoint({ 30, 5 }), 3u);
+}
+
+TEST(TextLayout, ParagraphStylesSpaceAlignAndTruncate)
+{
+    auto style = NSParagraphStyle::defaultParagraphStyle()->mutableCopy();
+    style->lineSpacing = 4;
+    style->alignment = NSTextAlignment::Center;
+    auto text = NSMutableAttributedString::create(
+        "hello world", { { NSFontAttributeName, Value(font16()) }, { NSParagraphStyleAttributeName, Value(style) } });
+    TextLayout::Options options;
+    options.width = 50;
+    TextLayout spaced(*text, options);
+    EXPECT_EQ(spaced.size(), CGSizeMake(37, 42));
+    EXPECT_EQ(spaced.lines()[0].rect, CGRectMake(9, 0, 32, 19));
+    EXPECT_EQ(spaced.lines()[1].rect.origin.y, 23);
+
+    // A truncating mode in the text's own style keeps each paragraph on one line, as the platform's
+    // typesetter does; a label's own mode still wraps and cuts only the last line.
+    style = style->mutableCopy();
+    style->lineBreakMode = NSLineBreakMode::ByTruncatingTail;
+    text->addAttribute(NSParagraphStyleAttributeName, Value(style), { 0, text->length() });
+    TextLayout oneLine(*text, options);
+    EXPECT_EQ(oneLine.displayedText(), "hello…");
+    EXPECT_TRUE(oneLine.isTruncated());
+    options.overrideLineBreakMode = true;
+    EXPECT_EQ(TextLayout(*text, options).displayedText(), "hello\nworld");
+}

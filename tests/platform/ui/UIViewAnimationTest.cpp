@@ -1,0 +1,185 @@
+#include "platform/core/Clock.h"
+#include "platform/ui/CAAnimation.h"
+#include "platform/ui/CALayer.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+Ref<UIView> makeView()
+{
+    auto view = std::make_shared<UIView>();
+    view->initWithFrame(CGRectMake(0, 0, 100, 100));
+    return view;
+}
+
+class RecordingDelegate final : public CAAnimationDelegate {
+public:
+    std::vector<std::string> log;
+    void animationDidStart(CAAnimation& animation) override
+    {
+        log.push_back("start " + std::to_string(Clock::monotonicNow() - origin));
+    }
+    void animationDidStop(CAAnimation&, bool finished) override
+    {
+        log.push_back(std::string(finished ? "stop " : "cut ") + std::to_string(Clock::monotonicNow() - origin));
+    }
+    double origin { Clock::monotonicNow() };
+};
+
+}
+
+TEST(UIViewAnimation, EndValuesAtOnceAndCompletionWhenTheClockPassesTheEnd)
+{
+    auto view = makeView();
+    std::vector<bool> completions;
+    UIView::animateWithDuration(
+        0.3,
+        [&] {
+            view->setAlpha(0);
+            view->setFrame(CGRectMake(10, 10, 50, 50));
+        },
+        [&](bool finished) { completions.push_back(finished); });
+
+    EXPECT_EQ(view->alpha(), 0);
+    EXPECT_EQ(view->frame(), CGRectMake(10, 10, 50, 50));
+    EXPECT_EQ(view->layer()->animationKeys(), (std::vector<std::string> { "opacity", "position", "bounds" }));
+
+    Clock::advance(0.29);
+    EXPECT_TRUE(completions.empty());
+    Clock::advance(0.01);
+    EXPECT_EQ(completions, std::vector<bool> { true });
+    EXPECT_TRUE(view->layer()->animationKeys().empty());
+
+    Clock::advance(5);
+    EXPECT_EQ(completions, std::vector<bool> { true });
+}
+
+TEST(UIViewAnimation, DelayAndNothingAnimatedStillWaitForTheClock)
+{
+    auto view = makeView();
+    std::vector<std::string> log;
+    UIView::animateWithDuration(
+        0.25, 0.5, UIViewAnimationOptionCurveEaseIn, [&] { view->setAlpha(0.5); },
+        [&](bool finished) { log.push_back(finished ? "moved" : "cut"); });
+    UIView::animateWithDuration(
+        0.25, [] {}, [&](bool finished) { log.push_back("empty"); });
+    EXPECT_EQ(view->alpha(), 0.5);
+
+    Clock::advance(0.25);
+    EXPECT_EQ(log, std::vector<std::string> { "empty" });
+    Clock::advance(0.49);
+    EXPECT_EQ(log, std::vector<std::string> { "empty" });
+    Clock::advance(0.01);
+    EXPECT_EQ(log, (std::vector<std::string> { "empty", "moved" }));
+}
+
+TEST(UIViewAnimation, ACutShortAnimationCompletesAtOnceUnfinished)
+{
+    auto view = makeView();
+    std::vector<std::string> log;
+    UIView::animateWithDuration(
+        1, [&] { view->setAlpha(0); }, [&](bool finished) { log.push_back(finished ? "first done" : "first cut"); });
+    Clock::advance(0.5);
+
+    // A second animation of the same property of the same view replaces the first.
+    UIView::animateWithDuration(
+        1, [&] { view->setAlpha(1); }, [&](bool finished) { log.push_back(finished ? "second done" : "second cut"); });
+    EXPECT_EQ(log, std::vector<std::string> { "first cut" });
+
+    // Another property of the same view, or the same property of another view, leaves it running.
+    auto other = makeView();
+    UIView::animateWithDuration(0.2, [&] {
+        view->setCenter(CGPointMake(5, 5));
+        other->setAlpha(0);
+    });
+    Clock::advance(1);
+    EXPECT_EQ(log, (std::vector<std::string> { "first cut", "second done" }));
+
+    UIView::animateWithDuration(
+        1, [&] { view->setBackgroundColor(UIColor::redColor()); },
+        [&](bool finished) { log.push_back(finished ? "third done" : "third cut"); });
+    view->layer()->removeAllAnimations();
+    EXPECT_EQ(log.back(), "third cut");
+    Clock::advance(2);
+    EXPECT_EQ(log.size(), 3u);
+}
+
+TEST(UIViewAnimation, ChangesWithoutAnimationAreNotRecorded)
+{
+    auto view = makeView();
+    std::vector<bool> completions;
+    UIView::animateWithDuration(
+        1, [&] { UIView::performWithoutAnimation([&] { view->setAlpha(0.2); }); },
+        [&](bool finished) { completions.push_back(finished); });
+    EXPECT_TRUE(view->layer()->animationKeys().empty());
+    view->setAlpha(0.4);
+    EXPECT_TRUE(view->layer()->animationKeys().empty());
+
+    UIView::transitionWithView(view, 0.5, UIViewAnimationOptionTransitionCrossDissolve, [] {}, {});
+    EXPECT_EQ(view->layer()->animationKeys(), std::vector<std::string> { "transition" });
+    Clock::advance(1);
+    EXPECT_EQ(completions, std::vector<bool> { true });
+    EXPECT_TRUE(view->layer()->animationKeys().empty());
+}
+
+TEST(CALayerAnimation, GroupsStartAndStopOnTheClock)
+{
+    auto layer = CALayer::layer();
+    auto delegate = std::make_shared<RecordingDelegate>();
+
+    auto spin = CABasicAnimation::animationWithKeyPath("transform.rotation.z");
+    spin->fromValue = -0.26;
+    spin->toValue = 0.26;
+    spin->duration = 0.5;
+    spin->autoreverses = true;
+    spin->repeatCount = CAAnimationRepeatForever;
+    auto pop = CAKeyframeAnimation::animationWithKeyPath("transform.scale");
+    pop->values = { Json::array({ 0, 0 }), Json::array({ 1.4, 1.4 }), Json::array({ 1, 1 }) };
+    pop->duration = 0.5;
+    auto group = CAAnimationGroup::animation();
+    group->animations = { spin, pop };
+    group->duration = 1;
+    group->delegate = delegate;
+    layer->addAnimation(group, "move-rotate-layer");
+
+    EXPECT_EQ(layer->animationForKey("move-rotate-layer"), group);
+    EXPECT_TRUE(delegate->log.empty());
+    Clock::advance(0);
+    EXPECT_EQ(delegate->log, std::vector<std::string> { "start 0.000000" });
+    Clock::advance(1);
+    EXPECT_EQ(delegate->log, (std::vector<std::string> { "start 0.000000", "stop 1.000000" }));
+    EXPECT_EQ(layer->animationForKey("move-rotate-layer"), nullptr);
+    EXPECT_TRUE(group->didFinish());
+}
+
+TEST(CALayerAnimation, RemovalAndReplacementStopUnfinished)
+{
+    auto layer = CALayer::layer();
+    auto delegate = std::make_shared<RecordingDelegate>();
+    auto endless = CABasicAnimation::animationWithKeyPath("opacity");
+    endless->repeatCount = CAAnimationRepeatForever;
+    endless->delegate = delegate;
+    layer->addAnimation(endless, "fade");
+    Clock::advance(100);
+    EXPECT_EQ(delegate->log, std::vector<std::string> { "start 0.000000" });
+
+    auto replacement = CABasicAnimation::animationWithKeyPath("opacity");
+    replacement->duration = 2;
+    replacement->removedOnCompletion = false;
+    replacement->delegate = delegate;
+    layer->addAnimation(replacement, "fade");
+    EXPECT_EQ(delegate->log.back(), "cut 100.000000");
+    Clock::advance(2);
+    EXPECT_EQ(delegate->log.back(), "stop 102.000000");
+    // Kept after its end, as asked.
+    EXPECT_EQ(layer->animationKeys(), std::vector<std::string> { "fade" });
+    layer->removeAnimationForKey("fade");
+    EXPECT_TRUE(layer->animationKeys().empty());
+    EXPECT_EQ(delegate->log.size(), 4u);
+}
