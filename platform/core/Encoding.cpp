@@ -46,7 +46,11 @@ int base64Value(char character)
     return -1;
 }
 
-int hexValue(char character)
+}
+
+namespace Encoding {
+
+int hexDigitValue(char character)
 {
     if (character >= '0' && character <= '9')
         return character - '0';
@@ -56,10 +60,6 @@ int hexValue(char character)
         return character - 'A' + 10;
     return -1;
 }
-
-}
-
-namespace Encoding {
 
 std::optional<std::string> toGB18030(std::string_view utf8)
 {
@@ -187,8 +187,8 @@ std::optional<std::string> hexDecode(std::string_view text)
     std::string bytes;
     bytes.reserve(text.size() / 2);
     for (size_t index = 0; index < text.size(); index += 2) {
-        int high = hexValue(text[index]);
-        int low = hexValue(text[index + 1]);
+        int high = hexDigitValue(text[index]);
+        int low = hexDigitValue(text[index + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         bytes.push_back(static_cast<char>(high << 4 | low));

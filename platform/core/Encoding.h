@@ -22,6 +22,8 @@ enum class HexCase { Lower, Upper };
 std::string hexEncode(std::string_view bytes, HexCase letterCase = HexCase::Lower);
 // Either case; nothing for an odd length or a character that is not a hex digit.
 std::optional<std::string> hexDecode(std::string_view text);
+// The value of one hexadecimal digit (either case), or -1 for any other character.
+int hexDigitValue(char character);
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
 bool isValidUtf8(std::string_view text);

@@ -99,17 +99,6 @@ CodePoints codePointsOf(std::string_view text, bool folded)
     return result;
 }
 
-int hexValue(char character)
-{
-    if (character >= '0' && character <= '9')
-        return character - '0';
-    if (character >= 'a' && character <= 'f')
-        return character - 'a' + 10;
-    if (character >= 'A' && character <= 'F')
-        return character - 'A' + 10;
-    return -1;
-}
-
 constexpr std::string_view asciiLettersAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 }
@@ -346,8 +335,8 @@ std::optional<std::string> percentUnescape(std::string_view text)
         }
         if (index + 2 >= text.size())
             return std::nullopt;
-        int high = hexValue(text[index + 1]);
-        int low = hexValue(text[index + 2]);
+        int high = Encoding::hexDigitValue(text[index + 1]);
+        int low = Encoding::hexDigitValue(text[index + 2]);
         if (high < 0 || low < 0)
             return std::nullopt;
         result.push_back(static_cast<char>(high * 16 + low));

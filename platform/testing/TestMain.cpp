@@ -1,6 +1,11 @@
 #include "platform/testing/TestSupport.h"
 
+#include "platform/core/NSLocale.h"
+#include "platform/core/NSTimeZone.h"
 #include "platform/ui/AlertPresenter.h"
+#include "platform/ui/GestureArena.h"
+#include "platform/ui/ImageDownloader.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIViewController.h"
 
@@ -11,10 +16,15 @@ namespace {
 
 // Gives every test its own sandbox and clock, so no state leaks from one test to the next.
 class PerTestEnvironment final : public testing::EmptyTestEventListener {
-    static void resetUserInterface()
+    static void resetSharedState()
     {
+        NSLocale::resetForTesting();
+        NSTimeZone::resetForTesting();
         UIViewController::dropTransitionsInFlight();
         AlertPresenter::shared().resetForTesting();
+        Keyboard::shared().resetForTesting();
+        GestureArena::shared().resetForTesting();
+        ImageDownloader::shared().resetForTesting();
         UIApplication::sharedApplication()->resetForTesting();
     }
 
@@ -22,11 +32,11 @@ class PerTestEnvironment final : public testing::EmptyTestEventListener {
     {
         TestSupport::setUpSandbox(std::string(info.test_suite_name()) + "." + info.name());
         TestSupport::setUpClock();
-        resetUserInterface();
+        resetSharedState();
     }
     void OnTestEnd(const testing::TestInfo&) override
     {
-        resetUserInterface();
+        resetSharedState();
         TestSupport::tearDownClock();
         TestSupport::tearDownSandbox();
     }

@@ -1,15 +1,23 @@
 #include "platform/testing/UIDriver.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/NSRunLoop.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIDatePicker.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIPickerView.h"
+#include "platform/ui/UIScrollView.h"
+#include "platform/ui/UITableView.h"
+#include "platform/ui/UITextField.h"
+#include "platform/ui/UITextView.h"
 #include "platform/ui/UITouch.h"
 #include "platform/ui/UIWindow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -99,6 +107,10 @@ Ref<UIView> coveringWindow(const UIWindow& window, CGPoint location)
 
 Error failure(std::string message) { return Error { ErrorKind::NotFound, std::move(message) }; }
 
+// A drag's moves are this far apart on the clock (seconds) and at most this long (points).
+constexpr double dragStepSeconds = 0.01;
+constexpr double dragStepPoints = 10;
+
 void deliver(UIWindow& window, const Ref<UITouch>& touch, UITouchPhase phase, CGPoint location)
 {
     touch->setPhase(phase);
@@ -114,6 +126,10 @@ std::string UIDriver::textOf(const Ref<UIView>& view)
 {
     if (auto button = std::dynamic_pointer_cast<UIButton>(view))
         return button->displayedTitle();
+    if (auto field = std::dynamic_pointer_cast<UITextField>(view))
+        return field->displayedText();
+    if (auto textView = std::dynamic_pointer_cast<UITextView>(view))
+        return textView->text();
     if (auto label = std::dynamic_pointer_cast<UILabel>(view)) {
         if (auto attributed = label->attributedText())
             return attributed->string();
@@ -212,6 +228,9 @@ Status UIDriver::tap(const Ref<UIView>& view)
 
 Status UIDriver::tapText(const Ref<UIView>& root, std::string_view text)
 {
+    // Rows and items that scrolled into view exist only after a layout pass.
+    if (auto window = root ? root->window() : nullptr)
+        window->layoutIfNeeded();
     std::optional<Status> firstFailure;
     for (auto& view : findAllByText(root, text)) {
         if (!isVisible(view))
@@ -257,4 +276,248 @@ std::string UIDriver::dump(const Ref<UIView>& root)
         root->layoutIfNeeded();
     dumpView(root, 0, output);
     return output;
+}
+
+Status UIDriver::scrollTo(const Ref<UIScrollView>& scrollView, CGPoint offset)
+{
+    if (!scrollView)
+        return Error { ErrorKind::InvalidInput, "no scroll view to scroll" };
+    if (!std::isfinite(offset.x) || !std::isfinite(offset.y))
+        return Error { ErrorKind::InvalidInput, "the offset is not a number" };
+    scrollView->setContentOffset(offset, false);
+    if (auto window = scrollView->window())
+        window->layoutIfNeeded();
+    else
+        scrollView->layoutIfNeeded();
+    return Status::success();
+}
+
+Status UIDriver::drag(const Ref<UIScrollView>& scrollView, CGPoint translation, CGPoint velocity)
+{
+    if (!scrollView)
+        return Error { ErrorKind::InvalidInput, "no scroll view to drag" };
+    if (!std::isfinite(translation.x) || !std::isfinite(translation.y) || !std::isfinite(velocity.x)
+        || !std::isfinite(velocity.y))
+        return Error { ErrorKind::InvalidInput, "the drag is not a number" };
+    auto window = scrollView->window();
+    if (!window)
+        return failure(std::string(scrollView->className()) + " is in no window");
+    if (!isVisible(scrollView))
+        return failure(std::string(scrollView->className()) + " cannot be seen");
+    // The centre of the part that clipping ancestors leave visible.
+    auto shown = rectInWindow(*scrollView);
+    for (auto ancestor = scrollView->superview(); ancestor; ancestor = ancestor->superview()) {
+        if (ancestor->clipsToBounds())
+            shown = CGRectIntersection(shown, rectInWindow(*ancestor));
+    }
+    auto start = CGPointMake(CGRectGetMidX(shown), CGRectGetMidY(shown));
+    auto hit = window->hitTest(start, nullptr);
+    if (!hit || !hit->isDescendantOfView(scrollView))
+        return failure(
+            std::string(hit ? hit->className() : "nothing") + " takes the touch over " + scrollView->className());
+    if (auto cover = coveringWindow(*window, start))
+        return failure(std::string(cover->className()) + " in a window above covers " + scrollView->className());
+
+    auto protectedScrollView = scrollView;
+    auto touch = std::make_shared<UITouch>();
+    touch->setWindow(window);
+    touch->setView(hit);
+    deliver(*window, touch, UITouchPhase::Began, start);
+
+    auto finalStep = CGPointMake(velocity.x * dragStepSeconds, velocity.y * dragStepSeconds);
+    auto approach = CGPointMake(translation.x - finalStep.x, translation.y - finalStep.y);
+    auto steps = std::max(1.0, std::ceil(std::hypot(approach.x, approach.y) / dragStepPoints));
+    auto moveTo = [&](CGPoint location) {
+        NSRunLoop::mainRunLoop().runMode(RunLoopMode::Tracking, dragStepSeconds);
+        deliver(*window, touch, UITouchPhase::Moved, location);
+    };
+    for (double step = 1; step <= steps; ++step)
+        moveTo(CGPointMake(start.x + approach.x * step / steps, start.y + approach.y * step / steps));
+    // The last step sets the release velocity; a pause in place releases without one.
+    auto end = CGPointMake(start.x + translation.x, start.y + translation.y);
+    moveTo(end);
+    deliver(*window, touch, UITouchPhase::Ended, end);
+    window->layoutIfNeeded();
+    return Status::success();
+}
+
+Status UIDriver::selectRow(const Ref<UITableView>& table, const NSIndexPath& indexPath)
+{
+    if (!table)
+        return Error { ErrorKind::InvalidInput, "no table to select in" };
+    if (!isVisible(table))
+        return failure("the table cannot be seen");
+    if (indexPath.row() < 0 || indexPath.row() >= table->numberOfRowsInSection(indexPath.section()))
+        return failure("the table has no row " + indexPath.description());
+    auto protectedTable = table;
+    table->scrollToRowAtIndexPath(indexPath, UITableViewScrollPosition::None, false);
+    table->window()->layoutIfNeeded();
+    table->handleTapOnRow(indexPath);
+    if (auto window = table->window())
+        window->layoutIfNeeded();
+    return Status::success();
+}
+
+Status UIDriver::deleteRow(const Ref<UITableView>& table, const NSIndexPath& indexPath)
+{
+    if (!table)
+        return Error { ErrorKind::InvalidInput, "no table to delete in" };
+    if (!isVisible(table))
+        return failure("the table cannot be seen");
+    if (indexPath.row() < 0 || indexPath.row() >= table->numberOfRowsInSection(indexPath.section()))
+        return failure("the table has no row " + indexPath.description());
+    auto protectedTable = table;
+    auto dataSource = table->dataSource();
+    if (!dataSource || !dataSource->tableViewCanEditRowAtIndexPath(*table, indexPath).value_or(true))
+        return failure("row " + indexPath.description() + " cannot be edited");
+    auto style = UITableViewCellEditingStyle::Delete;
+    if (auto delegate = table->delegate())
+        style = delegate->tableViewEditingStyleForRowAtIndexPath(*table, indexPath).value_or(style);
+    if (style != UITableViewCellEditingStyle::Delete)
+        return failure("row " + indexPath.description() + " cannot be deleted");
+    dataSource->tableViewCommitEditingStyle(*table, UITableViewCellEditingStyle::Delete, indexPath);
+    if (auto window = table->window())
+        window->layoutIfNeeded();
+    return Status::success();
+}
+
+namespace {
+
+// The view as a text input, focused as a person would focus it; the failure says why it cannot be typed into.
+Result<TextInput*> focusedInput(const Ref<UIView>& view)
+{
+    auto* input = dynamic_cast<TextInput*>(view.get());
+    if (!input)
+        return Error { ErrorKind::InvalidInput,
+            view ? std::string(view->className()) + " takes no typing" : "no view to type into" };
+    if (view->isFirstResponder())
+        return input;
+    if (!UIDriver::isVisible(view))
+        return failure(std::string(view->className()) + " cannot be seen");
+    if (!view->becomeFirstResponder())
+        return Error { ErrorKind::InvalidInput, std::string(view->className()) + " refused to begin editing" };
+    return input;
+}
+
+Status stillEditing(const Ref<UIView>& view)
+{
+    if (view->isFirstResponder())
+        return Status::success();
+    return Error { ErrorKind::InvalidInput, std::string(view->className()) + " stopped editing" };
+}
+
+// The text cut into characters as keys type them: one code point each, a surrogate pair kept whole.
+std::vector<std::string> keystrokes(std::string_view text)
+{
+    std::vector<std::string> keys;
+    auto units = Text::toUtf16(text);
+    for (size_t index = 0; index < units.size(); ++index) {
+        size_t length = 1;
+        if (units[index] >= 0xD800 && units[index] <= 0xDBFF && index + 1 < units.size() && units[index + 1] >= 0xDC00
+            && units[index + 1] <= 0xDFFF)
+            length = 2;
+        keys.push_back(Text::fromUtf16(std::u16string_view(units).substr(index, length)));
+        index += length - 1;
+    }
+    return keys;
+}
+
+}
+
+Status UIDriver::typeText(const Ref<UIView>& input, std::string_view text)
+{
+    auto focused = focusedInput(input);
+    if (!focused)
+        return focused.error();
+    for (auto& key : keystrokes(text)) {
+        if (auto status = stillEditing(input); !status)
+            return status;
+        (*focused)->insertText(key);
+    }
+    return Status::success();
+}
+
+Status UIDriver::paste(const Ref<UIView>& input, std::string_view text)
+{
+    auto focused = focusedInput(input);
+    if (!focused)
+        return focused.error();
+    if (!(*focused)->canPerformAction("paste:", nullptr))
+        return Error { ErrorKind::InvalidInput, std::string(input->className()) + " does not offer paste" };
+    (*focused)->insertText(std::string(text));
+    return Status::success();
+}
+
+Status UIDriver::deleteBackward(const Ref<UIView>& input, int times)
+{
+    auto focused = focusedInput(input);
+    if (!focused)
+        return focused.error();
+    for (int count = 0; count < times; ++count) {
+        if (auto status = stillEditing(input); !status)
+            return status;
+        (*focused)->deleteBackward();
+    }
+    return Status::success();
+}
+
+Status UIDriver::pressReturn(const Ref<UIView>& input)
+{
+    auto focused = focusedInput(input);
+    if (!focused)
+        return focused.error();
+    (*focused)->pressReturnKey();
+    return Status::success();
+}
+
+Status UIDriver::tapClearButton(const Ref<UIView>& field)
+{
+    auto textField = std::dynamic_pointer_cast<UITextField>(field);
+    if (!textField)
+        return Error { ErrorKind::InvalidInput, "no text field to clear" };
+    if (!isVisible(textField->clearButton()))
+        return failure("the clear button of " + std::string(field->className()) + " is not shown");
+    return tap(textField->clearButton());
+}
+
+Status UIDriver::showKeyboard(const Ref<UIView>& input)
+{
+    auto focused = focusedInput(input);
+    if (!focused)
+        return focused.error();
+    return Status::success();
+}
+
+Status UIDriver::hideKeyboard()
+{
+    auto responder = UIResponder::currentFirstResponder();
+    if (!responder)
+        return failure("nothing is editing");
+    if (!responder->resignFirstResponder())
+        return Error { ErrorKind::InvalidInput, std::string(responder->className()) + " kept editing" };
+    return Status::success();
+}
+
+Status UIDriver::selectPickerRow(const Ref<UIView>& picker, long row, long component)
+{
+    auto pickerView = std::dynamic_pointer_cast<UIPickerView>(picker);
+    if (!pickerView)
+        return Error { ErrorKind::InvalidInput, "no picker view" };
+    if (!isVisible(pickerView))
+        return failure("the picker view cannot be seen");
+    if (!pickerView->selectRowAsUser(row, component))
+        return failure(
+            "the picker view has no row " + std::to_string(row) + " in component " + std::to_string(component));
+    return Status::success();
+}
+
+Status UIDriver::pickDate(const Ref<UIView>& datePicker, const NSDate& date)
+{
+    auto picker = std::dynamic_pointer_cast<UIDatePicker>(datePicker);
+    if (!picker)
+        return Error { ErrorKind::InvalidInput, "no date picker" };
+    if (!isVisible(picker))
+        return failure("the date picker cannot be seen");
+    picker->selectDateAsUser(date);
+    return Status::success();
 }

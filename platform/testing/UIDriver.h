@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/core/NSDate.h"
 #include "platform/core/Result.h"
 #include "platform/ui/Forward.h"
+#include "platform/ui/Geometry.h"
 
 #include <string>
 #include <string_view>
@@ -12,7 +14,9 @@
 // subviews back to front. Main thread only.
 class UIDriver {
 public:
-    // The text a view shows: a label's text, a button's current title; empty for views that show none.
+    // The text a view shows: a label's text, a button's current title, a text view's text, a text field's
+    // text as a person sees it (bullets for secure entry; the placeholder while empty); empty for views that
+    // show none.
     static std::string textOf(const Ref<UIView>& view);
 
     static std::vector<Ref<UIView>> findAllByText(const Ref<UIView>& root, std::string_view text);
@@ -45,4 +49,47 @@ public:
     // The tree as indented text, one view a line: class, frame as "{{x, y}, {w, h}}", the text in quotes,
     // "hidden" for a hidden view.
     static std::string dump(const Ref<UIView>& root);
+
+    // Scrolling lists. Tables and collection views build the rows that come into view at the layout pass that
+    // follows each of these, so visibleTexts and dump show them.
+
+    // Moves the content offset as a program would (didScroll and the offset observers, no drag), then lays the
+    // window out.
+    static Status scrollTo(const Ref<UIScrollView>& scrollView, CGPoint offset);
+    // A finger drag through the window's touches: down at the centre of the scroll view's visible part, moved
+    // by `translation` in steps of at most 10 points, 0.01 s of tracking time apart (the run loop's tracking
+    // mode, as during a real drag), and lifted with `velocity` (points per second): the last step is the
+    // velocity's 0.01 s of travel, or for no velocity a pause in place. Both are in window coordinates: a
+    // finger moving up (negative y) scrolls the content down. The delegate hears the drag in the platform's
+    // order; a deceleration ends when the clock passes its end (Clock::advance). Fails, and touches nothing,
+    // when the scroll view cannot be seen or something else would take the touch.
+    static Status drag(const Ref<UIScrollView>& scrollView, CGPoint translation, CGPoint velocity = {});
+    // Taps the row as a user would: scrolls it into view, then the table's tap selection (shouldHighlight,
+    // willSelect, didDeselect, didSelect). Fails when the table cannot be seen or has no such row; a
+    // selection the delegate refuses is not a failure.
+    static Status selectRow(const Ref<UITableView>& table, const NSIndexPath& indexPath);
+    // Confirms a swipe-to-delete of the row: fails when the data source says it cannot be edited or the
+    // delegate's editing style is not Delete, else hands the delete to the data source.
+    static Status deleteRow(const Ref<UITableView>& table, const NSIndexPath& indexPath);
+
+    // Text input, as a person at the keyboard, into a text field or text view. Each first focuses the input
+    // when it is not first responder (it must be visible, and may refuse), and fails for other views.
+    // One key per character (code point): one delegate question each; each allowed change is applied and
+    // reported (EditingChanged and the change notification). Stops, failing, if the input stops editing.
+    static Status typeText(const Ref<UIView>& input, std::string_view text);
+    // The whole text in one change, as the edit menu's paste; fails when the input does not offer paste.
+    static Status paste(const Ref<UIView>& input, std::string_view text);
+    static Status deleteBackward(const Ref<UIView>& input, int times = 1);
+    static Status pressReturn(const Ref<UIView>& input);
+    // Taps a text field's clear button through its window; fails when the button is not shown.
+    static Status tapClearButton(const Ref<UIView>& field);
+    // The input becomes first responder, which brings the keyboard up.
+    static Status showKeyboard(const Ref<UIView>& input);
+    // The first responder resigns, which takes the keyboard down; fails when its delegate keeps it editing.
+    static Status hideKeyboard();
+
+    // Pickers, as a person turning the wheels: the delegate hears of the row, the date picker sends
+    // ValueChanged when its date changed. Fail for a row out of range or a picker that cannot be seen.
+    static Status selectPickerRow(const Ref<UIView>& picker, long row, long component);
+    static Status pickDate(const Ref<UIView>& datePicker, const NSDate& date);
 };

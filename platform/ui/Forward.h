@@ -56,3 +56,44 @@ class UITabBarControllerDelegate;
 class UITransitionView;
 class UIViewController;
 class UIWindow;
+
+// Gestures, text input, keyboard, pickers.
+class GestureArena;
+class ImageDownloader;
+class ImageLoadOperation;
+class Keyboard;
+class TextInput;
+class UIDatePicker;
+class UIGestureRecognizerDelegate;
+class UILongPressGestureRecognizer;
+class UIPanGestureRecognizer;
+class UIPickerView;
+class UIPickerViewDataSource;
+class UIPickerViewDelegate;
+class UISwipeGestureRecognizer;
+class UITapGestureRecognizer;
+class UITextField;
+class UITextFieldDelegate;
+class UITextView;
+class UITextViewDelegate;
+
+// Scrolling lists.
+class KeyValueObservers;
+class NSIndexPath;
+class UICollectionReusableView;
+class UICollectionView;
+class UICollectionViewCell;
+class UICollectionViewDataSource;
+class UICollectionViewDelegate;
+class UICollectionViewDelegateFlowLayout;
+class UICollectionViewFlowLayout;
+class UICollectionViewLayout;
+class UIScrollView;
+class UIScrollViewDelegate;
+class UITableView;
+class UITableViewCell;
+class UITableViewCellContentView;
+class UITableViewDataSource;
+class UITableViewDelegate;
+struct KeyValueChange;
+struct UICollectionViewLayoutAttributes;

@@ -5,6 +5,7 @@
 #include "platform/core/Registration.h"
 #include "platform/ui/CAAnimation.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIGestureRecognizer.h"
 
@@ -580,11 +581,14 @@ Ref<UIResponder> UIView::nextResponder() const
     return superview();
 }
 
-bool UIView::endEditing(bool)
+bool UIView::endEditing(bool force)
 {
     auto responder = dynamicCast<UIView>(UIResponder::currentFirstResponder());
     if (!responder || !responder->isDescendantOfView(std::const_pointer_cast<UIView>(self<const UIView>())))
         return false;
+    // Forced, a text input resigns even when its delegate would keep it editing.
+    if (auto* input = force ? dynamic_cast<TextInput*>(responder.get()) : nullptr)
+        return input->endEditingForcibly();
     return responder->resignFirstResponder();
 }
 

@@ -187,7 +187,8 @@ public:
     // Set by the view controller whose root view this is; held weakly.
     void setViewDelegate(const Ref<UIResponder>& controller) { _viewDelegate = controller; }
     Ref<UIResponder> viewDelegate() const { return _viewDelegate.lock(); }
-    // Resigns the first responder when it is this view or in its tree. Answers whether it did.
+    // Resigns the first responder when it is this view or in its tree. Answers whether it did. With force, a
+    // text field or text view resigns even when its delegate would keep it editing.
     virtual bool endEditing(bool force);
 
     // Gestures, owned by the view.

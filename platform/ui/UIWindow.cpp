@@ -1,6 +1,7 @@
 #include "platform/ui/UIWindow.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/GestureArena.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UITouch.h"
 #include "platform/ui/UIViewController.h"
@@ -85,14 +86,19 @@ void UIWindow::sendEvent(const UIEvent& event)
 
     auto protectedSelf = self<UIWindow>();
     layoutIfNeeded();
-    std::vector<Delivery> deliveries;
     for (auto& touch : event.allTouches) {
-        if (!touch || touch->phase() == UITouchPhase::Stationary)
-            continue;
-        if (touch->phase() == UITouchPhase::Began && !touch->view()) {
+        if (touch && touch->phase() == UITouchPhase::Began && !touch->view()) {
             touch->setWindow(protectedSelf);
             touch->setView(hitTest(touch->locationInWindow(), &event));
         }
+    }
+    // Gesture recognizers of the touched views and their ancestors see the touches first; they may hold back
+    // the views' share or cancel it. Touches of views without recognizers all pass.
+    auto touchesForViews = GestureArena::shared().routeEvent(event);
+    std::vector<Delivery> deliveries;
+    for (auto& touch : touchesForViews) {
+        if (!touch || touch->phase() == UITouchPhase::Stationary)
+            continue;
         auto view = touch->view();
         if (!view)
             continue;

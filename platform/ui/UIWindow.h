@@ -32,7 +32,8 @@ public:
     // Delivers the touches of an event after a layout pass. A touch that begins goes to the view that hit
     // testing finds under it (unless its deliverer has already set one), and every later phase to that
     // same view, whose touches methods pass it up the responder chain unless they handle it. Touches are
-    // delivered in batches by view and phase, in the order of the event.
+    // delivered in batches by view and phase, in the order of the event. The gesture recognizers of the view
+    // and its ancestors see each touch first and may hold it back from the view or cancel it there.
     virtual void sendEvent(const UIEvent& event);
 
     // The application.

@@ -2,8 +2,9 @@
 
 #include "src/foundation/TLBCommonCrypto.h"
 
+#include "src/foundation/TLBKeyChain.h"
+
 #include "platform/core/Encoding.h"
-#include "platform/core/Keychain.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/Text.h"
 
@@ -68,20 +69,17 @@ std::optional<std::string> unscramble(const std::string& scrambled, std::string_
 // A run-time key: the scrambled form cached in the keychain item, else built from the settings and stored.
 std::string runtimeKey(const std::string& itemName, std::string_view settingName)
 {
-    auto& keychain = Keychain::shared();
-    if (auto item = keychain.item(itemName, "")) {
-        if (auto key = unscramble(item->data, itemName))
+    auto stored = TLBKeyChain::getValuesForKey(itemName);
+    if (stored.is_string()) {
+        if (auto key = unscramble(stored.get<std::string>(), itemName))
             return *key;
     }
     auto key = setting(settingName);
     // Without a setting there is nothing to keep; the next call looks again.
     if (key.empty())
         return key;
-    KeychainItem item;
-    item.service = itemName;
-    item.data = scramble(key, itemName);
     // FIXME: a keychain that cannot be written only costs rebuilding the key on the next call.
-    keychain.upsert(item);
+    TLBKeyChain::setValues(scramble(key, itemName), itemName);
     return key;
 }
 
@@ -154,11 +152,10 @@ std::string TLBCommonCrypto::hmacHybridDownLoadKey() { return setting("hmacHybri
 
 void TLBCommonCrypto::deleAllMs()
 {
-    auto& keychain = Keychain::shared();
     for (auto getter : plainRuntimeGetters)
-        keychain.remove(itemName(getter), "");
+        TLBKeyChain::deleteForKey(itemName(getter));
     for (auto name : { "AES_Pro", "AES_Uat", "MD5_Pro", "MD5_Uat" })
-        keychain.remove(itemName("keyOfJR:") + "_" + name, "");
+        TLBKeyChain::deleteForKey(itemName("keyOfJR:") + "_" + name);
     for (auto name : { "AES", "MD5" })
-        keychain.remove(itemName("keyOfZC:") + "_" + name, "");
+        TLBKeyChain::deleteForKey(itemName("keyOfZC:") + "_" + name);
 }

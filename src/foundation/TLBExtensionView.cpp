@@ -44,9 +44,8 @@ namespace {
             return;
         }
         // The block holds the view so that it lives until the animation has applied the frame.
-        UIView::animateWithDuration(animationSeconds, [protectedView = view.self<UIView>(), frame] {
-            protectedView->setFrame(frame);
-        });
+        UIView::animateWithDuration(
+            animationSeconds, [protectedView = view.self<UIView>(), frame] { protectedView->setFrame(frame); });
     }
 
 }

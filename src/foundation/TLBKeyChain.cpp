@@ -12,10 +12,7 @@ namespace {
 constexpr std::string_view cookieJarKey = "2";
 constexpr std::string_view cookieJarService = "com.tulo.item2";
 
-std::string serviceForKey(const std::string& key)
-{
-    return key == cookieJarKey ? std::string(cookieJarService) : key;
-}
+std::string serviceForKey(const std::string& key) { return key == cookieJarKey ? std::string(cookieJarService) : key; }
 
 }
 

@@ -11,7 +11,8 @@ enum class UIStatusBarStyle;
 
 // Small platform-facing chores every area shares, as class operations with no state of their own: settings
 // under one set of rules, the app's folders, the version record, URL texts, permission checks and device
-// facts. Any thread, except the status-bar operations (main thread).
+// facts. Settings, folders, URL texts and the keychain may be used from any thread; what reads the device
+// profile or the application (device facts, permissions, screen, status bar) runs on the main thread.
 class TLBTool : public NSObject {
     TULO_OBJECT(TLBTool, NSObject)
 public:

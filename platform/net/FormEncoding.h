@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The two form encodings both HTTP clients write: URL-encoded fields and multipart form data.
+namespace FormEncoding {
+
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+// UTF-8 percent escaping of one key or value: every byte except ASCII letters, digits and "-._~" is escaped, so
+// "&", "=", "+", "#" and white space inside a value can never split or add fields.
+std::string escape(std::string_view text);
+// "key=value&key=value" in the given order.
+std::string urlEncoded(const Fields& fields);
+// The decoding of urlEncoded, with "+" read as a space; a field that does not decode is skipped.
+Fields decodeURLEncoded(std::string_view text);
+
+// A content type guessed from the file name's extension; "application/octet-stream" when unknown.
+std::string mimeTypeForFileName(std::string_view fileName);
+
+// Builds a multipart body. Names and file names are written inside quotes; quotes and line breaks in them are
+// escaped, so that no name can start a header or a part of its own.
+class MultipartWriter {
+public:
+    MultipartWriter();
+
+    void addField(std::string_view name, std::string_view value);
+    void addFile(std::string_view name, std::string_view fileName, std::string_view contentType, std::string_view data);
+    // The body so far, closed with the final boundary.
+    std::string body() const;
+    const std::string& boundary() const { return _boundary; }
+
+private:
+    std::string _boundary;
+    std::string _parts;
+};
+
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/core/Json.h"
+#include "platform/core/NSObject.h"
+#include "platform/core/Result.h"
+#include "platform/core/Value.h"
+#include "platform/net/NSHTTPURLResponse.h"
+#include "platform/net/NSURLRequest.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class DispatchQueue;
+class JSONResponseSerializer;
+class NSHTTPCookie;
+
+// One request of the operation style, made and started by HTTPOperationManager. Exactly one of its callbacks
+// runs, on the completion queue: success with the reply object, or failure (transport, time-out, HTTP status,
+// bad reply, or Cancelled after cancel). An operation in flight keeps itself alive until then.
+class HTTPRequestOperation final : public NSObject {
+    TULO_OBJECT(HTTPRequestOperation, NSObject)
+public:
+    using Success = std::function<void(const Ref<HTTPRequestOperation>& operation, const Json& responseObject)>;
+    using Failure = std::function<void(const Ref<HTTPRequestOperation>& operation, const Error& error)>;
+    // Runs on a background queue once a reply has been read without error, with the cookies its head set.
+    using CookiesHandler = std::function<void(const std::vector<Ref<NSHTTPCookie>>& cookies, const std::string& URL)>;
+
+    // Use HTTPOperationManager; public only so that std::make_shared can construct it.
+    explicit HTTPRequestOperation(NSURLRequest request);
+    ~HTTPRequestOperation() override;
+
+    const NSURLRequest& request() const { return _request; }
+
+    // The reply, read on the completion queue once the operation has ended.
+    const std::optional<NSHTTPURLResponse>& response() const { return _response; }
+    // The JSON reply of a success; null otherwise.
+    const Json& responseObject() const;
+    const std::string& responseData() const { return _responseData; }
+    const std::optional<Error>& error() const { return _error; }
+
+    bool isExecuting() const { return _state == State::Running; }
+    bool isFinished() const { return _state == State::Finished; }
+    bool isCancelled() const { return _state == State::Cancelled; }
+
+    // Ends the operation: the failure callback runs with a Cancelled error; a reply arriving later is dropped.
+    void cancel();
+
+    // Values callers attach to the operation (it holds them until it is released); completion queue only.
+    std::map<std::string, Value> userInfo;
+
+private:
+    friend class HTTPOperationManager;
+
+    enum class State { Ready, Running, Finished, Cancelled };
+    struct Completion {
+        Ref<DispatchQueue> queue;
+        Ref<JSONResponseSerializer> responseSerializer;
+        CookiesHandler cookiesHandler;
+        Success success;
+        Failure failure;
+        std::function<void(HTTPRequestOperation&)> didEnd; // The manager's bookkeeping, before the callbacks.
+    };
+
+    void start(Completion completion);
+    // Ends a Ready operation with an error, as a start would have.
+    void fail(Completion completion, Error error);
+    void finish(State state, std::optional<NSHTTPURLResponse> response, std::string data, Result<Json> outcome);
+
+    const NSURLRequest _request;
+    std::atomic<State> _state { State::Ready };
+    std::atomic<std::uint64_t> _transferID { 0 };
+    std::shared_ptr<Completion> _completion; // Set before the start; used on the completion queue.
+
+    std::optional<NSHTTPURLResponse> _response;
+    std::shared_ptr<const Json> _responseObject;
+    std::string _responseData;
+    std::optional<Error> _error;
+};

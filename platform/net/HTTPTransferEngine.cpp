@@ -1,0 +1,728 @@
+#include "platform/net/HTTPTransferEngine.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/NSRunLoop.h"
+#include "platform/core/Text.h"
+#include "platform/net/NSURLCache.h"
+#include "platform/net/ParsedURL.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cstdio>
+#include <deque>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// How often the network thread looks at the platform clock while transfers run: a manual clock moved by a test
+// does not wake it, so time-outs are noticed within this much real time.
+constexpr long clockPollMilliseconds = 20;
+constexpr long idlePollMilliseconds = 1000;
+// Real seconds a synchronous transfer waits beyond its time-out before it gives up on the network thread, and
+// how long it waits when it has no time-out.
+constexpr double synchronousGraceSeconds = 5;
+constexpr double synchronousWaitWithoutTimeoutSeconds = 600;
+// Off the main thread, how often a synchronous wait asks whether to stop.
+constexpr double synchronousSliceSeconds = 0.01;
+
+// What the network thread and the queue the handlers run on share for one transfer.
+struct Delivery {
+    Ref<DispatchQueue> queue;
+    std::recursive_mutex mutex; // Held while a handler runs, so cancel waits for one already running.
+    bool isCancelled { false }; // guarded by mutex
+    HTTPTransferHandlers handlers; // guarded by mutex
+    std::atomic<long long> pendingBytes { 0 };
+};
+
+// Runs the block on the delivery's queue unless the transfer was cancelled first.
+void deliver(const std::shared_ptr<Delivery>& delivery, std::function<void(HTTPTransferHandlers&)> block)
+{
+    auto run = [delivery, block = std::move(block)] {
+        std::lock_guard lock(delivery->mutex);
+        if (delivery->isCancelled)
+            return;
+        block(delivery->handlers);
+    };
+    if (delivery->queue)
+        delivery->queue->async(std::move(run));
+    else
+        run();
+}
+
+void deliverBytes(const std::shared_ptr<Delivery>& delivery, long long bytes)
+{
+    if (bytes <= 0)
+        return;
+    // One block in flight carries every byte count that arrives before it runs.
+    if (delivery->pendingBytes.fetch_add(bytes) != 0)
+        return;
+    deliver(delivery, [delivery](HTTPTransferHandlers& handlers) {
+        auto pending = delivery->pendingBytes.exchange(0);
+        if (pending <= 0 || !handlers.didReceiveBytes)
+            return;
+        auto handler = handlers.didReceiveBytes;
+        handler(pending);
+    });
+}
+
+void deliverResponse(const std::shared_ptr<Delivery>& delivery, const NSHTTPURLResponse& response)
+{
+    deliver(delivery, [response](HTTPTransferHandlers& handlers) {
+        if (!handlers.didReceiveResponse)
+            return;
+        auto handler = handlers.didReceiveResponse;
+        handler(response);
+    });
+}
+
+void deliverCompletion(const std::shared_ptr<Delivery>& delivery, HTTPTransferResult result)
+{
+    deliver(delivery, [result = std::move(result)](HTTPTransferHandlers& handlers) mutable {
+        // The handlers go with the completion, so whatever they hold is released once it has run.
+        auto finished = std::move(handlers);
+        handlers = {};
+        if (finished.didComplete)
+            finished.didComplete(std::move(result));
+    });
+}
+
+bool isValidHeaderField(const std::string& name, const std::string& value)
+{
+    if (name.empty())
+        return false;
+    for (unsigned char character : name) {
+        if (character <= ' ' || character == ':' || character == 0x7f)
+            return false;
+    }
+    return value.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
+}
+
+bool isFollowedRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// Fills the MIME type, text encoding and expected length from the head's fields.
+void describeBody(NSHTTPURLResponse& response)
+{
+    if (auto type = response.allHeaderFields.value("Content-Type")) {
+        auto parts = Text::componentsSeparatedByString(*type, ";");
+        response.MIMEType = Text::lowercase(Text::trimWhitespace(parts.front()));
+        for (size_t index = 1; index < parts.size(); ++index) {
+            auto parameter = Text::trimWhitespace(parts[index]);
+            if (Text::hasPrefix(Text::lowercase(parameter), "charset=")) {
+                auto charset = Text::trimCharacters(parameter.substr(8), "\"");
+                response.textEncodingName = Text::lowercase(charset);
+            }
+        }
+    }
+    if (auto length = response.allHeaderFields.value("Content-Length")) {
+        long long value = -1;
+        auto text = Text::trimWhitespace(*length);
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc() && end == text.data() + text.size() && value >= 0)
+            response.expectedContentLength = value;
+    }
+}
+
+Error errorForCode(CURLcode code, const char* detail)
+{
+    Error error;
+    error.code = static_cast<int>(code);
+    error.message = (detail && *detail) ? detail : curl_easy_strerror(code);
+    switch (code) {
+    case CURLE_OPERATION_TIMEDOUT:
+        error.kind = ErrorKind::TimedOut;
+        break;
+    case CURLE_URL_MALFORMAT:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        error.kind = ErrorKind::InvalidInput;
+        break;
+    case CURLE_WRITE_ERROR:
+        error.kind = ErrorKind::Io;
+        break;
+    default:
+        error.kind = ErrorKind::Transport;
+    }
+    return error;
+}
+
+Error timedOutError()
+{
+    return { ErrorKind::TimedOut, "The request timed out.", static_cast<int>(CURLE_OPERATION_TIMEDOUT) };
+}
+
+NSURLRequest cacheRequestFor(const HTTPTransfer& transfer)
+{
+    NSURLRequest request;
+    request.URL = transfer.URL;
+    request.HTTPMethod = transfer.method;
+    request.allHTTPHeaderFields = transfer.headers;
+    request.HTTPBody = transfer.body;
+    request.timeoutInterval = transfer.timeoutSeconds;
+    return request;
+}
+
+}
+
+struct HTTPTransferEngine::Impl {
+    // One running transfer; network thread only.
+    struct Active {
+        TransferID id { 0 };
+        HTTPTransfer transfer;
+        std::shared_ptr<Delivery> delivery;
+        double deadline { std::numeric_limits<double>::infinity() }; // Platform clock, monotonic seconds.
+        CURL* easy { nullptr };
+        curl_slist* headerList { nullptr };
+        char errorBuffer[CURL_ERROR_SIZE] {};
+
+        int pendingStatus { 0 };
+        HTTPHeaders pendingHeaders;
+        bool hasFinalHead { false };
+        NSHTTPURLResponse response;
+        std::string body;
+        std::FILE* file { nullptr };
+        long long bytesReceived { 0 };
+        std::optional<Error> writeError;
+    };
+
+    struct StartCommand {
+        TransferID id { 0 };
+        HTTPTransfer transfer;
+        std::shared_ptr<Delivery> delivery;
+        double deadline { 0 };
+    };
+
+    Impl();
+    ~Impl();
+
+    void run();
+    void begin(StartCommand command);
+    bool serveFromCache(StartCommand& command);
+    void configure(Active& active);
+    void finish(Active& active, std::optional<Error> error);
+    void discard(Active& active);
+    void forget(TransferID id);
+    static void headLine(Active& active, std::string_view line);
+    static bool openDownload(Active& active);
+
+    static size_t onHeader(char* data, size_t size, size_t count, void* context);
+    static size_t onBody(char* data, size_t size, size_t count, void* context);
+
+    CURLM* multi { nullptr };
+    std::thread thread;
+
+    mutable std::mutex mutex;
+    bool isStopping { false }; // guarded by mutex
+    TransferID nextID { 1 }; // guarded by mutex
+    std::deque<StartCommand> starts; // guarded by mutex
+    std::vector<TransferID> cancels; // guarded by mutex
+    std::map<TransferID, std::shared_ptr<Delivery>> deliveries; // guarded by mutex; started, not yet ended
+    std::string certificateAuthorityFile; // guarded by mutex
+
+    std::map<TransferID, std::unique_ptr<Active>> actives; // network thread only
+};
+
+HTTPTransferEngine::Impl::Impl()
+{
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi = curl_multi_init();
+    thread = std::thread([this] { run(); });
+}
+
+HTTPTransferEngine::Impl::~Impl()
+{
+    {
+        std::lock_guard lock(mutex);
+        isStopping = true;
+    }
+    curl_multi_wakeup(multi);
+    if (thread.joinable())
+        thread.join();
+    curl_multi_cleanup(multi);
+}
+
+void HTTPTransferEngine::Impl::run()
+{
+    while (true) {
+        std::deque<StartCommand> newStarts;
+        std::vector<TransferID> newCancels;
+        {
+            std::lock_guard lock(mutex);
+            if (isStopping)
+                break;
+            newStarts.swap(starts);
+            newCancels.swap(cancels);
+        }
+        for (auto& command : newStarts)
+            begin(std::move(command));
+        for (auto id : newCancels) {
+            auto found = actives.find(id);
+            if (found == actives.end())
+                continue;
+            discard(*found->second);
+            actives.erase(found);
+        }
+
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg != CURLMSG_DONE)
+                continue;
+            Active* active = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &active);
+            if (!active)
+                continue;
+            CURLcode code = message->data.result;
+            std::optional<Error> error;
+            if (active->writeError)
+                error = active->writeError;
+            else if (code != CURLE_OK)
+                error = errorForCode(code, active->errorBuffer);
+            auto id = active->id;
+            finish(*active, std::move(error));
+            actives.erase(id);
+        }
+
+        double now = Clock::monotonicNow();
+        std::vector<TransferID> expired;
+        for (const auto& [id, active] : actives) {
+            if (active->deadline <= now)
+                expired.push_back(id);
+        }
+        for (auto id : expired) {
+            finish(*actives[id], timedOutError());
+            actives.erase(id);
+        }
+
+        long waitMilliseconds = idlePollMilliseconds;
+        if (!actives.empty()) {
+            long suggested = -1;
+            curl_multi_timeout(multi, &suggested);
+            waitMilliseconds = suggested < 0 ? clockPollMilliseconds : std::min(suggested, clockPollMilliseconds);
+        }
+        curl_multi_poll(multi, nullptr, 0, static_cast<int>(waitMilliseconds), nullptr);
+    }
+    for (auto& [id, active] : actives)
+        discard(*active);
+    actives.clear();
+}
+
+void HTTPTransferEngine::Impl::begin(StartCommand command)
+{
+    {
+        std::lock_guard lock(command.delivery->mutex);
+        if (command.delivery->isCancelled)
+            return;
+    }
+    auto url = ParsedURL::parse(command.transfer.URL);
+    if (!url || !url->isHTTP()) {
+        HTTPTransferResult result;
+        result.error = Error { ErrorKind::InvalidInput, "Not an http or https URL.", 0 };
+        forget(command.id);
+        deliverCompletion(command.delivery, std::move(result));
+        return;
+    }
+    if (serveFromCache(command))
+        return;
+
+    auto active = std::make_unique<Active>();
+    active->id = command.id;
+    active->transfer = std::move(command.transfer);
+    active->delivery = std::move(command.delivery);
+    active->deadline = command.deadline;
+    active->easy = curl_easy_init();
+    if (!active->easy) {
+        HTTPTransferResult result;
+        result.error = Error { ErrorKind::Transport, "The transfer could not be set up.", 0 };
+        forget(active->id);
+        deliverCompletion(active->delivery, std::move(result));
+        return;
+    }
+    configure(*active);
+    curl_multi_add_handle(multi, active->easy);
+    auto id = active->id;
+    actives.emplace(id, std::move(active));
+}
+
+bool HTTPTransferEngine::Impl::serveFromCache(StartCommand& command)
+{
+    const auto& transfer = command.transfer;
+    if (!transfer.usesURLCache || transfer.method != "GET" || !transfer.downloadPath.empty())
+        return false;
+    auto cache = NSURLCache::sharedURLCache();
+    if (!cache)
+        return false;
+    std::optional<NSCachedURLResponse> cached;
+    try {
+        cached = cache->cachedResponseForRequest(cacheRequestFor(transfer));
+    } catch (...) {
+        // FIXME: a cache that throws is treated as a miss; the load still goes to the network.
+        Log::error("The URL cache failed a lookup.");
+    }
+    if (!cached)
+        return false;
+    HTTPTransferResult result;
+    result.response = std::move(cached->response);
+    if (result.response.URL.empty())
+        result.response.URL = transfer.URL;
+    // A response the cache built from a file has no status; a load served from it has succeeded.
+    if (result.response.statusCode == 0)
+        result.response.statusCode = 200;
+    result.body = std::move(cached->data);
+    result.bytesReceived = static_cast<long long>(result.body.size());
+    result.isFromCache = true;
+    forget(command.id);
+    deliverResponse(command.delivery, result.response);
+    deliverBytes(command.delivery, result.bytesReceived);
+    deliverCompletion(command.delivery, std::move(result));
+    return true;
+}
+
+void HTTPTransferEngine::Impl::configure(Active& active)
+{
+    CURL* easy = active.easy;
+    const auto& transfer = active.transfer;
+    curl_easy_setopt(easy, CURLOPT_URL, transfer.URL.c_str());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &active);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, active.errorBuffer);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    // Loopback never goes through a proxy named in the environment.
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    std::string authorities;
+    {
+        std::lock_guard lock(mutex);
+        authorities = certificateAuthorityFile;
+    }
+    if (!authorities.empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, authorities.c_str());
+        curl_easy_setopt(easy, CURLOPT_CAPATH, static_cast<char*>(nullptr));
+    }
+
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Impl::onHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &active);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::onBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &active);
+
+    const std::string& method = transfer.method;
+    if (method == "GET") {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    } else if (method == "HEAD") {
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    } else {
+        if (method != "POST")
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+        if (method == "POST" || !transfer.body.empty()) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.data());
+        }
+    }
+
+    for (const auto& [name, value] : transfer.headers) {
+        if (!isValidHeaderField(name, value)) {
+            Log::warning("Dropped a request header field that would break the request: " + name.substr(0, 64));
+            continue;
+        }
+        // "Name;" is how curl sends a field with an empty value.
+        auto line = value.empty() ? name + ";" : name + ": " + value;
+        active.headerList = curl_slist_append(active.headerList, line.c_str());
+    }
+    // No "Expect: 100-continue" round trip before a large body.
+    active.headerList = curl_slist_append(active.headerList, "Expect:");
+    if (!transfer.headers.contains("Content-Type"))
+        active.headerList = curl_slist_append(active.headerList, "Content-Type:");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, active.headerList);
+}
+
+size_t HTTPTransferEngine::Impl::onHeader(char* data, size_t size, size_t count, void* context)
+{
+    auto& active = *static_cast<Active*>(context);
+    size_t length = size * count;
+    std::string_view line(data, length);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.remove_suffix(1);
+    headLine(active, line);
+    return active.writeError ? 0 : length;
+}
+
+void HTTPTransferEngine::Impl::headLine(Active& active, std::string_view line)
+{
+    if (Text::hasPrefix(line, "HTTP/")) {
+        active.pendingHeaders.clear();
+        active.pendingStatus = 0;
+        auto space = line.find(' ');
+        if (space != std::string_view::npos) {
+            auto code = line.substr(space + 1, 3);
+            std::from_chars(code.data(), code.data() + code.size(), active.pendingStatus);
+        }
+        return;
+    }
+    if (line.empty()) {
+        bool isInterim = active.pendingStatus < 200
+            || (isFollowedRedirect(active.pendingStatus) && active.pendingHeaders.contains("Location"));
+        if (isInterim || active.hasFinalHead)
+            return;
+        active.hasFinalHead = true;
+        active.response.statusCode = active.pendingStatus;
+        active.response.allHeaderFields = active.pendingHeaders;
+        char* effectiveURL = nullptr;
+        curl_easy_getinfo(active.easy, CURLINFO_EFFECTIVE_URL, &effectiveURL);
+        active.response.URL = effectiveURL ? effectiveURL : active.transfer.URL;
+        describeBody(active.response);
+        if (!openDownload(active))
+            return;
+        deliverResponse(active.delivery, active.response);
+        return;
+    }
+    auto colon = line.find(':');
+    if (colon == std::string_view::npos)
+        return;
+    auto name = Text::trimWhitespace(line.substr(0, colon));
+    auto value = Text::trimWhitespace(line.substr(colon + 1));
+    active.pendingHeaders.add(name, value);
+}
+
+bool HTTPTransferEngine::Impl::openDownload(Active& active)
+{
+    int status = active.response.statusCode;
+    if (active.transfer.downloadPath.empty() || status < 200 || status > 299)
+        return true;
+    bool appends = active.transfer.appendsToDownload && status == 206;
+    active.file = std::fopen(active.transfer.downloadPath.c_str(), appends ? "ab" : "wb");
+    if (!active.file) {
+        active.writeError = Error { ErrorKind::Io, "The download file could not be opened.", 0 };
+        return false;
+    }
+    return true;
+}
+
+size_t HTTPTransferEngine::Impl::onBody(char* data, size_t size, size_t count, void* context)
+{
+    auto& active = *static_cast<Active*>(context);
+    size_t length = size * count;
+    if (active.file) {
+        if (std::fwrite(data, 1, length, active.file) != length) {
+            active.writeError = Error { ErrorKind::Io, "The download file could not be written.", 0 };
+            return 0;
+        }
+    } else {
+        active.body.append(data, length);
+    }
+    active.bytesReceived += static_cast<long long>(length);
+    deliverBytes(active.delivery, static_cast<long long>(length));
+    return length;
+}
+
+void HTTPTransferEngine::Impl::finish(Active& active, std::optional<Error> error)
+{
+    if (active.file) {
+        if (std::fclose(active.file) != 0 && !error)
+            error = Error { ErrorKind::Io, "The download file could not be written.", 0 };
+        active.file = nullptr;
+    }
+    HTTPTransferResult result;
+    if (active.hasFinalHead)
+        result.response = active.response;
+    result.body = std::move(active.body);
+    result.bytesReceived = active.bytesReceived;
+    result.error = std::move(error);
+
+    const auto& transfer = active.transfer;
+    if (!result.error && transfer.usesURLCache && transfer.method == "GET" && transfer.downloadPath.empty()) {
+        if (auto cache = NSURLCache::sharedURLCache()) {
+            try {
+                cache->storeCachedResponse({ result.response, result.body }, cacheRequestFor(transfer));
+            } catch (...) {
+                // FIXME: a cache that throws keeps nothing; the load itself has succeeded.
+                Log::error("The URL cache failed a store.");
+            }
+        }
+    }
+    discard(active);
+    forget(active.id);
+    deliverCompletion(active.delivery, std::move(result));
+}
+
+void HTTPTransferEngine::Impl::discard(Active& active)
+{
+    if (active.file) {
+        std::fclose(active.file);
+        active.file = nullptr;
+    }
+    if (active.easy) {
+        curl_multi_remove_handle(multi, active.easy);
+        curl_easy_cleanup(active.easy);
+        active.easy = nullptr;
+    }
+    if (active.headerList) {
+        curl_slist_free_all(active.headerList);
+        active.headerList = nullptr;
+    }
+}
+
+void HTTPTransferEngine::Impl::forget(TransferID id)
+{
+    std::lock_guard lock(mutex);
+    deliveries.erase(id);
+}
+
+HTTPTransferEngine& HTTPTransferEngine::shared()
+{
+    static HTTPTransferEngine engine;
+    return engine;
+}
+
+HTTPTransferEngine::HTTPTransferEngine()
+{
+    // The statics the network thread uses are made first, so that they outlive it at exit.
+    DispatchQueue::main();
+    DispatchQueue::global();
+    Clock::monotonicNow();
+    NSURLCache::sharedURLCache();
+    _impl = std::make_unique<Impl>();
+}
+
+HTTPTransferEngine::~HTTPTransferEngine() = default;
+
+HTTPTransferEngine::TransferID HTTPTransferEngine::start(
+    HTTPTransfer transfer, HTTPTransferHandlers handlers, Ref<DispatchQueue> queue)
+{
+    auto delivery = std::make_shared<Delivery>();
+    delivery->queue = std::move(queue);
+    delivery->handlers = std::move(handlers);
+    double deadline = transfer.timeoutSeconds > 0 ? Clock::monotonicNow() + transfer.timeoutSeconds
+                                                  : std::numeric_limits<double>::infinity();
+    TransferID id = 0;
+    {
+        std::lock_guard lock(_impl->mutex);
+        id = _impl->nextID++;
+        _impl->deliveries.emplace(id, delivery);
+        _impl->starts.push_back({ id, std::move(transfer), std::move(delivery), deadline });
+    }
+    curl_multi_wakeup(_impl->multi);
+    return id;
+}
+
+void HTTPTransferEngine::cancel(TransferID transfer)
+{
+    std::shared_ptr<Delivery> delivery;
+    {
+        std::lock_guard lock(_impl->mutex);
+        auto found = _impl->deliveries.find(transfer);
+        if (found == _impl->deliveries.end())
+            return;
+        delivery = found->second;
+        _impl->deliveries.erase(found);
+        _impl->cancels.push_back(transfer);
+    }
+    HTTPTransferHandlers released;
+    {
+        std::lock_guard lock(delivery->mutex);
+        delivery->isCancelled = true;
+        released = std::move(delivery->handlers);
+        delivery->handlers = {};
+    }
+    curl_multi_wakeup(_impl->multi);
+}
+
+HTTPTransferResult HTTPTransferEngine::performSynchronously(
+    HTTPTransfer transfer, const std::function<bool()>& shouldStop)
+{
+    struct Outcome {
+        std::mutex mutex;
+        std::optional<HTTPTransferResult> result; // guarded by mutex
+        std::atomic<bool> isDone { false };
+        DispatchSemaphore done { 0 };
+    };
+    auto outcome = std::make_shared<Outcome>();
+    double waitSeconds = transfer.timeoutSeconds > 0 ? transfer.timeoutSeconds + synchronousGraceSeconds
+                                                     : synchronousWaitWithoutTimeoutSeconds;
+    HTTPTransferHandlers handlers;
+    handlers.didComplete = [outcome](HTTPTransferResult result) {
+        {
+            std::lock_guard lock(outcome->mutex);
+            outcome->result = std::move(result);
+        }
+        outcome->isDone = true;
+        outcome->done.signal();
+    };
+    auto id = start(std::move(transfer), std::move(handlers), nullptr);
+
+    bool isStopped = false;
+    auto hasEnded = [&] {
+        if (outcome->isDone)
+            return true;
+        isStopped = shouldStop && shouldStop();
+        return isStopped;
+    };
+    bool hasEndedInTime = false;
+    if (NSRunLoop::isMainThread()) {
+        hasEndedInTime = NSRunLoop::mainRunLoop().runUntil(hasEnded, waitSeconds);
+    } else {
+        double waited = 0;
+        while (!(hasEndedInTime = hasEnded()) && waited < waitSeconds) {
+            outcome->done.wait(synchronousSliceSeconds);
+            waited += synchronousSliceSeconds;
+        }
+        hasEndedInTime = hasEndedInTime || hasEnded();
+    }
+    {
+        std::lock_guard lock(outcome->mutex);
+        if (outcome->result)
+            return std::move(*outcome->result);
+    }
+    cancel(id);
+    HTTPTransferResult result;
+    if (hasEndedInTime && isStopped)
+        result.error = Error { ErrorKind::Cancelled, "The request was cancelled.", 0 };
+    else
+        result.error = timedOutError();
+    return result;
+}
+
+void HTTPTransferEngine::setCertificateAuthorityFile(std::string path)
+{
+    std::lock_guard lock(_impl->mutex);
+    _impl->certificateAuthorityFile = std::move(path);
+}
+
+std::string HTTPTransferEngine::certificateAuthorityFile() const
+{
+    std::lock_guard lock(_impl->mutex);
+    return _impl->certificateAuthorityFile;
+}
+
+size_t HTTPTransferEngine::activeTransferCount() const
+{
+    std::lock_guard lock(_impl->mutex);
+    return _impl->deliveries.size();
+}
+
+void HTTPTransferEngine::resetForTesting()
+{
+    std::vector<TransferID> running;
+    {
+        std::lock_guard lock(_impl->mutex);
+        for (const auto& [id, delivery] : _impl->deliveries)
+            running.push_back(id);
+    }
+    for (auto id : running)
+        cancel(id);
+    setCertificateAuthorityFile({});
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/core/DispatchQueue.h"
+#include "platform/core/Result.h"
+#include "platform/net/HTTPHeaders.h"
+#include "platform/net/NSHTTPURLResponse.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+// One transfer as the engine carries it out; a plain value, copied to the network thread.
+struct HTTPTransfer {
+    std::string URL {}; // http or https only.
+    std::string method { "GET" };
+    HTTPHeaders headers {}; // Sent as given; a field whose name or value holds a line break is dropped.
+    std::string body {};
+    double timeoutSeconds { 60 }; // On the platform clock, counted from start; 0 or less: no time-out.
+    // When set, a 2xx reply's body is written to this file instead of into memory (any other reply stays in
+    // memory and leaves the file alone). A 206 reply is appended when appendsToDownload is set; any other 2xx
+    // reply replaces the file.
+    std::string downloadPath {};
+    bool appendsToDownload { false };
+    // A GET that consults the installed NSURLCache before going to the network and feeds it the reply after.
+    bool usesURLCache { false };
+};
+
+struct HTTPTransferResult {
+    NSHTTPURLResponse response {}; // statusCode 0 when no reply head arrived.
+    std::string body {}; // The reply body, unless it went to the download file.
+    long long bytesReceived { 0 }; // Body bytes of the final reply, in memory or in the file.
+    bool isFromCache { false };
+    // Transport failures only (including time-out and a file that could not be written); a reply with any
+    // HTTP status is not an error here.
+    std::optional<Error> error {};
+};
+
+// Every handler is optional. didReceiveResponse runs once the head of the final reply is in (not for
+// redirects), didReceiveBytes with the body bytes that arrived since its last call, didComplete once at the
+// end. On a serial queue (main included) they run in that order.
+struct HTTPTransferHandlers {
+    std::function<void(const NSHTTPURLResponse&)> didReceiveResponse {};
+    std::function<void(long long bytes)> didReceiveBytes {};
+    std::function<void(HTTPTransferResult)> didComplete {};
+};
+
+// Carries out HTTP(S) transfers with one libcurl multi handle on one network thread. TLS peers and host
+// names are always verified, against the system's authorities or the file set here. Cookies, forms and the
+// two client styles are layers above; the engine sends exactly the headers and body it is given.
+class HTTPTransferEngine {
+public:
+    using TransferID = std::uint64_t;
+
+    static HTTPTransferEngine& shared();
+
+    HTTPTransferEngine(const HTTPTransferEngine&) = delete;
+    HTTPTransferEngine& operator=(const HTTPTransferEngine&) = delete;
+    ~HTTPTransferEngine();
+
+    // Starts a transfer from any thread. Its handlers run on `queue`; with nullptr they run on the network
+    // thread and must return at once.
+    TransferID start(
+        HTTPTransfer transfer, HTTPTransferHandlers handlers, Ref<DispatchQueue> queue = DispatchQueue::main());
+    // Stops the transfer: none of its handlers starts after this returns, and a download file keeps what it
+    // received. An unknown or finished transfer is ignored.
+    void cancel(TransferID transfer);
+
+    // Carries out the transfer on the calling thread's behalf and answers once it has ended. From the main
+    // thread the main run loop keeps turning meanwhile. The wait always ends: at the latest a few real seconds
+    // after the time-out (the transfer is then cancelled and answers a time-out), or as soon as `shouldStop`
+    // (asked every few milliseconds on the calling thread) holds (then it answers cancelled).
+    HTTPTransferResult performSynchronously(HTTPTransfer transfer, const std::function<bool()>& shouldStop = {});
+
+    // A PEM file of the authorities to trust instead of the system's; empty restores the system's.
+    void setCertificateAuthorityFile(std::string path);
+    std::string certificateAuthorityFile() const;
+
+    // Transfers started and not yet completed or cancelled.
+    size_t activeTransferCount() const;
+
+    // Cancels every transfer and trusts the system's authorities again.
+    void resetForTesting();
+
+private:
+    HTTPTransferEngine();
+
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};

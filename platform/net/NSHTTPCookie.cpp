@@ -1,0 +1,356 @@
+#include "platform/net/NSHTTPCookie.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Registration.h"
+#include "platform/core/Text.h"
+#include "platform/net/HTTPHeaders.h"
+#include "platform/net/ParsedURL.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <ctime>
+#include <limits>
+
+TULO_REGISTER_CLASS(NSHTTPCookie)
+
+namespace {
+
+constexpr const char* trueText = "TRUE";
+
+bool isFlagSet(const Json& properties, const char* key)
+{
+    auto found = properties.find(key);
+    if (found == properties.end())
+        return false;
+    if (found->is_boolean())
+        return found->get<bool>();
+    if (found->is_string())
+        return Text::caseInsensitiveCompare(found->get<std::string>(), trueText) == 0;
+    if (found->is_number())
+        return found->get<double>() != 0;
+    return false;
+}
+
+std::optional<std::string> stringProperty(const Json& properties, const char* key)
+{
+    auto found = properties.find(key);
+    if (found == properties.end() || !found->is_string())
+        return std::nullopt;
+    return found->get<std::string>();
+}
+
+bool hasControlCharacter(std::string_view text)
+{
+    for (unsigned char character : text) {
+        if (character < 0x20 || character == 0x7f)
+            return true;
+    }
+    return false;
+}
+
+bool isValidName(std::string_view name)
+{
+    if (name.empty() || hasControlCharacter(name))
+        return false;
+    return name.find_first_of(";= \t,") == std::string_view::npos;
+}
+
+bool isValidValue(std::string_view value)
+{
+    return !hasControlCharacter(value) && value.find(';') == std::string_view::npos;
+}
+
+std::string_view trim(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The cookie date format of the web: "Wed, 21 Oct 2015 07:28:00 GMT" and its common variants, read token by
+// token as browsers read it. Nothing when a part is missing or out of range.
+std::optional<double> parseCookieDate(std::string_view text)
+{
+    static constexpr std::array<const char*, 12> months
+        = { "jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec" };
+    std::optional<int> hour, minute, second, day, month, year;
+    size_t index = 0;
+    auto isDelimiter
+        = [](char character) { return !isalnum(static_cast<unsigned char>(character)) && character != ':'; };
+    while (index < text.size()) {
+        while (index < text.size() && isDelimiter(text[index]))
+            ++index;
+        size_t start = index;
+        while (index < text.size() && !isDelimiter(text[index]))
+            ++index;
+        auto token = text.substr(start, index - start);
+        if (token.empty())
+            continue;
+        if (!hour && token.find(':') != std::string_view::npos) {
+            int parts[3] = { -1, -1, -1 };
+            auto pieces = Text::componentsSeparatedByString(token, ":");
+            if (pieces.size() == 3) {
+                for (int piece = 0; piece < 3; ++piece) {
+                    auto& part = pieces[piece];
+                    std::from_chars(part.data(), part.data() + part.size(), parts[piece]);
+                }
+                if (parts[0] >= 0 && parts[0] <= 23 && parts[1] >= 0 && parts[1] <= 59 && parts[2] >= 0
+                    && parts[2] <= 59) {
+                    hour = parts[0];
+                    minute = parts[1];
+                    second = parts[2];
+                    continue;
+                }
+            }
+        }
+        if (Text::isAllDigits(token)) {
+            int number = 0;
+            std::from_chars(token.data(), token.data() + token.size(), number);
+            if (!day && token.size() <= 2 && number >= 1 && number <= 31) {
+                day = number;
+                continue;
+            }
+            if (!year && token.size() >= 2 && token.size() <= 4) {
+                year = number < 70 ? number + 2000 : number < 100 ? number + 1900 : number;
+                continue;
+            }
+        }
+        if (!month && token.size() >= 3) {
+            auto prefix = Text::lowercase(token.substr(0, 3));
+            for (int candidate = 0; candidate < 12; ++candidate) {
+                if (prefix == months[candidate])
+                    month = candidate;
+            }
+        }
+    }
+    if (!hour || !day || !month || !year || *year < 1601)
+        return std::nullopt;
+    std::tm parts {};
+    parts.tm_year = *year - 1900;
+    parts.tm_mon = *month;
+    parts.tm_mday = *day;
+    parts.tm_hour = *hour;
+    parts.tm_min = *minute;
+    parts.tm_sec = *second;
+    return static_cast<double>(timegm(&parts));
+}
+
+// The folder of the request path, as the default path of a cookie set without one.
+std::string defaultCookiePath(const std::string& requestPath)
+{
+    if (requestPath.empty() || requestPath.front() != '/')
+        return "/";
+    auto lastSlash = requestPath.rfind('/');
+    if (lastSlash == 0)
+        return "/";
+    return requestPath.substr(0, lastSlash);
+}
+
+bool hostDomainMatches(const std::string& host, const std::string& domain, bool hostIsIPAddress)
+{
+    if (host == domain)
+        return true;
+    if (hostIsIPAddress || host.size() <= domain.size())
+        return false;
+    return Text::hasSuffix(host, domain) && host[host.size() - domain.size() - 1] == '.';
+}
+
+Ref<NSHTTPCookie> parseSetCookie(std::string_view line, const ParsedURL& url)
+{
+    auto pieces = Text::componentsSeparatedByString(line, ";");
+    auto pair = pieces.empty() ? std::string_view() : std::string_view(pieces.front());
+    auto equals = pair.find('=');
+    if (equals == std::string_view::npos)
+        return nullptr;
+    Json properties = Json::object();
+    properties["Name"] = std::string(trim(pair.substr(0, equals)));
+    properties["Value"] = std::string(trim(pair.substr(equals + 1)));
+    properties["Version"] = "0";
+
+    std::optional<double> expires;
+    std::optional<double> maxAgeExpires;
+    std::optional<std::string> domainAttribute;
+    std::string path;
+    for (size_t index = 1; index < pieces.size(); ++index) {
+        std::string_view attribute = pieces[index];
+        auto attributeEquals = attribute.find('=');
+        auto key = Text::lowercase(trim(attribute.substr(0, attributeEquals)));
+        auto value = attributeEquals == std::string_view::npos ? std::string_view()
+                                                               : trim(attribute.substr(attributeEquals + 1));
+        if (key == "expires") {
+            if (auto date = parseCookieDate(value))
+                expires = date;
+        } else if (key == "max-age") {
+            long long seconds = 0;
+            bool isNegative = !value.empty() && value.front() == '-';
+            auto digits = isNegative ? value.substr(1) : value;
+            if (!digits.empty() && Text::isAllDigits(digits)) {
+                auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
+                if (error == std::errc::result_out_of_range)
+                    seconds = std::numeric_limits<long long>::max() / 2;
+                maxAgeExpires = (isNegative || seconds == 0) ? 0.0 : Clock::now() + static_cast<double>(seconds);
+            }
+        } else if (key == "domain") {
+            std::string domain = Text::lowercase(value);
+            while (!domain.empty() && domain.front() == '.')
+                domain.erase(0, 1);
+            if (!domain.empty())
+                domainAttribute = domain;
+        } else if (key == "path") {
+            if (!value.empty() && value.front() == '/')
+                path = std::string(value);
+        } else if (key == "secure") {
+            properties["Secure"] = trueText;
+        } else if (key == "httponly") {
+            properties["HttpOnly"] = trueText;
+        }
+    }
+
+    bool hostIsIP = url.hostIsIPAddress();
+    if (domainAttribute) {
+        if (!hostDomainMatches(url.host, *domainAttribute, hostIsIP))
+            return nullptr;
+        // A bare top-level name would hand the cookie to every site under it.
+        if (domainAttribute->find('.') == std::string::npos && *domainAttribute != url.host)
+            return nullptr;
+        bool isHostOnly = hostIsIP || domainAttribute->find('.') == std::string::npos;
+        properties["Domain"] = isHostOnly ? *domainAttribute : "." + *domainAttribute;
+    } else {
+        properties["Domain"] = url.host;
+    }
+    properties["Path"] = path.empty() ? defaultCookiePath(url.path) : path;
+    if (maxAgeExpires)
+        properties["Expires"] = *maxAgeExpires;
+    else if (expires)
+        properties["Expires"] = *expires;
+    return NSHTTPCookie::cookieWithProperties(properties);
+}
+
+}
+
+NSHTTPCookie::NSHTTPCookie(Json properties)
+    : _properties(std::make_shared<const Json>(std::move(properties)))
+{
+    const Json& stored = *_properties;
+    _name = stringProperty(stored, "Name").value_or("");
+    _value = stringProperty(stored, "Value").value_or("");
+    _domain = Text::lowercase(stringProperty(stored, "Domain").value_or(""));
+    _path = stringProperty(stored, "Path").value_or("/");
+    auto expires = stored.find("Expires");
+    if (expires != stored.end() && expires->is_number())
+        _expires = expires->get<double>();
+    _isSecure = isFlagSet(stored, "Secure");
+    _isHTTPOnly = isFlagSet(stored, "HttpOnly");
+    _isDiscard = isFlagSet(stored, "Discard");
+}
+
+Ref<NSHTTPCookie> NSHTTPCookie::cookieWithProperties(const Json& properties)
+{
+    if (!properties.is_object())
+        return nullptr;
+    auto name = stringProperty(properties, "Name");
+    auto value = stringProperty(properties, "Value");
+    if (!name || !value || !isValidName(*name) || !isValidValue(*value))
+        return nullptr;
+    Json complete = properties;
+    auto domain = stringProperty(properties, "Domain");
+    if (!domain || domain->empty()) {
+        auto origin = stringProperty(properties, "OriginURL");
+        auto url = origin ? ParsedURL::parse(*origin) : std::nullopt;
+        if (!url)
+            return nullptr;
+        complete["Domain"] = url->host;
+    }
+    auto path = stringProperty(properties, "Path");
+    if (!path || path->empty())
+        complete["Path"] = "/";
+    return std::make_shared<NSHTTPCookie>(std::move(complete));
+}
+
+std::vector<Ref<NSHTTPCookie>> NSHTTPCookie::cookiesWithResponseHeaderFields(
+    const HTTPHeaders& headerFields, const std::string& URL)
+{
+    std::vector<Ref<NSHTTPCookie>> cookies;
+    auto url = ParsedURL::parse(URL);
+    if (!url)
+        return cookies;
+    for (const auto& line : headerFields.values("Set-Cookie")) {
+        if (auto cookie = parseSetCookie(line, *url))
+            cookies.push_back(std::move(cookie));
+    }
+    return cookies;
+}
+
+HTTPHeaders NSHTTPCookie::requestHeaderFieldsWithCookies(const std::vector<Ref<NSHTTPCookie>>& cookies)
+{
+    std::string header;
+    for (const auto& cookie : cookies) {
+        if (!cookie)
+            continue;
+        if (!header.empty())
+            header += "; ";
+        header += cookie->name() + "=" + cookie->value();
+    }
+    HTTPHeaders fields;
+    if (!header.empty())
+        fields.add("Cookie", header);
+    return fields;
+}
+
+std::optional<NSDate> NSHTTPCookie::expiresDate() const
+{
+    if (!_expires)
+        return std::nullopt;
+    return NSDate::dateWithTimeIntervalSince1970(*_expires);
+}
+
+bool NSHTTPCookie::isSessionOnly() const { return !_expires || _isDiscard; }
+
+bool NSHTTPCookie::isExpired() const { return _expires && *_expires <= Clock::now(); }
+
+bool NSHTTPCookie::domainMatches(const std::string& host) const
+{
+    auto lowerHost = Text::lowercase(host);
+    if (_domain.empty())
+        return false;
+    if (_domain.front() != '.')
+        return lowerHost == _domain;
+    auto base = _domain.substr(1);
+    ParsedURL probe;
+    probe.host = lowerHost;
+    return hostDomainMatches(lowerHost, base, probe.hostIsIPAddress());
+}
+
+bool NSHTTPCookie::matchesURL(const ParsedURL& url) const
+{
+    if (!url.isHTTP() || isExpired() || (_isSecure && !url.isHTTPS()) || !domainMatches(url.host))
+        return false;
+    const std::string& requestPath = url.path;
+    if (requestPath == _path)
+        return true;
+    if (!Text::hasPrefix(requestPath, _path))
+        return false;
+    return _path.back() == '/' || requestPath[_path.size()] == '/';
+}
+
+bool NSHTTPCookie::matchesURL(const std::string& URL) const
+{
+    auto url = ParsedURL::parse(URL);
+    return url && matchesURL(*url);
+}
+
+bool NSHTTPCookie::isSameCookie(const NSHTTPCookie& other) const
+{
+    return _name == other._name && _domain == other._domain && _path == other._path;
+}
+
+std::string NSHTTPCookie::description() const
+{
+    // The value stays out: cookies carry sessions.
+    return "<NSHTTPCookie " + _name + " domain " + _domain + " path " + _path + (_isSecure ? " secure" : "") + ">";
+}

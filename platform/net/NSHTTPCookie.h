@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/core/Json.h"
+#include "platform/core/NSDate.h"
+#include "platform/core/NSObject.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class HTTPHeaders;
+struct ParsedURL;
+
+// One cookie, immutable. Its properties use the platform's keys: "Name", "Value", "Domain", "Path", "Expires"
+// (seconds since 1970, a number), "Secure", "HttpOnly" and "Discard" ("TRUE" when set), "Version". A domain
+// with a leading "." is a domain cookie (sent to that domain and its subdomains); one without is host-only.
+class NSHTTPCookie final : public NSObject {
+    TULO_OBJECT(NSHTTPCookie, NSObject)
+public:
+    // Nothing when "Name" or "Value" is missing or would break a "Cookie" header (control characters, ";", or
+    // "=" and white space in the name), or when neither "Domain" nor the host of "OriginURL" gives a domain.
+    // "Path" defaults to "/"; the other keys are kept as given.
+    static Ref<NSHTTPCookie> cookieWithProperties(const Json& properties);
+    // The cookies of a reply's "Set-Cookie" fields. A cookie whose "Domain" attribute does not cover the
+    // replying host, or names a bare top-level domain, is dropped. "Max-Age" wins over "Expires"; a cookie that
+    // is already expired is still answered, so that a store can delete its older copy.
+    static std::vector<Ref<NSHTTPCookie>> cookiesWithResponseHeaderFields(
+        const HTTPHeaders& headerFields, const std::string& URL);
+    // One "Cookie" field with "name=value" of each cookie, joined by "; "; no field for no cookies.
+    static HTTPHeaders requestHeaderFieldsWithCookies(const std::vector<Ref<NSHTTPCookie>>& cookies);
+
+    // Use cookieWithProperties; public only so that std::make_shared can construct it.
+    explicit NSHTTPCookie(Json properties);
+
+    const Json& properties() const { return *_properties; }
+    const std::string& name() const { return _name; }
+    const std::string& value() const { return _value; }
+    const std::string& domain() const { return _domain; }
+    const std::string& path() const { return _path; }
+    std::optional<NSDate> expiresDate() const;
+    bool isSecure() const { return _isSecure; }
+    bool isHTTPOnly() const { return _isHTTPOnly; }
+    // No expiry, or "Discard": the cookie lives only as long as the process.
+    bool isSessionOnly() const;
+
+    // True when the cookie goes with a request to the URL: the host domain-matches, the path path-matches, a
+    // Secure cookie only over HTTPS, and the cookie has not expired on the platform clock.
+    bool matchesURL(const ParsedURL& url) const;
+    bool matchesURL(const std::string& URL) const;
+    // True when the expiry lies at or before now on the platform clock.
+    bool isExpired() const;
+    // True when the cookie's domain covers the host (the host-only rule for a domain without a leading ".").
+    bool domainMatches(const std::string& host) const;
+    // True when both name the same cookie slot: name, domain (without regard to case) and path.
+    bool isSameCookie(const NSHTTPCookie& other) const;
+
+    std::string description() const override;
+
+private:
+    std::shared_ptr<const Json> _properties;
+    std::string _name;
+    std::string _value;
+    std::string _domain; // Lower-cased.
+    std::string _path;
+    std::optional<double> _expires; // Seconds since 1970.
+    bool _isSecure { false };
+    bool _isHTTPOnly { false };
+    bool _isDiscard { false };
+};

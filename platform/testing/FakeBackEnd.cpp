@@ -1,0 +1,501 @@
+#include "platform/testing/FakeBackEnd.h"
+
+#include "platform/net/FormEncoding.h"
+#include "platform/net/HTTPHeaders.h"
+
+#include <arpa/inet.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+// The build defines the library's TLS, zlib and brotli switches as the installed library was built with them;
+// the TLS server needs the first.
+#include <httplib.h>
+#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
+#error "The fake back end needs the server library's TLS support."
+#endif
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// The pseudo-fields the server library adds to every request; no client sent them.
+const char* const libraryFields[] = { "REMOTE_ADDR", "REMOTE_PORT", "LOCAL_ADDR", "LOCAL_PORT" };
+// Where a multipart request's own content type waits while the library reads the body as plain bytes.
+constexpr const char* stashedContentTypeField = "X-Fake-Back-End-Content-Type";
+
+std::optional<std::string> findField(const RecordedRequest::Fields& fields, const std::string& name, bool ignoringCase)
+{
+    for (const auto& [fieldName, value] : fields) {
+        if (ignoringCase ? HTTPHeaders::namesMatch(fieldName, name) : fieldName == name)
+            return value;
+    }
+    return std::nullopt;
+}
+
+std::string trimmed(std::string text)
+{
+    auto start = text.find_first_not_of(" \t");
+    auto end = text.find_last_not_of(" \t");
+    return start == std::string::npos ? std::string() : text.substr(start, end - start + 1);
+}
+
+// The value of `name="..."` (or unquoted) inside a header value such as a content disposition.
+std::optional<std::string> headerParameter(const std::string& headerValue, const std::string& name)
+{
+    size_t position = 0;
+    while ((position = headerValue.find(name + "=", position)) != std::string::npos) {
+        bool startsParameter = position == 0 || headerValue[position - 1] == ';' || headerValue[position - 1] == ' ';
+        position += name.size() + 1;
+        if (!startsParameter)
+            continue;
+        if (position < headerValue.size() && headerValue[position] == '"') {
+            auto close = headerValue.find('"', position + 1);
+            return headerValue.substr(
+                position + 1, close == std::string::npos ? std::string::npos : close - position - 1);
+        }
+        auto end = headerValue.find(';', position);
+        return trimmed(headerValue.substr(position, end == std::string::npos ? std::string::npos : end - position));
+    }
+    return std::nullopt;
+}
+
+void parseMultipart(const std::string& body, const std::string& boundary, RecordedRequest& request)
+{
+    std::string delimiter = "--" + boundary;
+    size_t position = body.find(delimiter);
+    while (position != std::string::npos) {
+        position += delimiter.size();
+        if (body.compare(position, 2, "--") == 0)
+            return;
+        if (body.compare(position, 2, "\r\n") != 0)
+            return;
+        position += 2;
+        auto headEnd = body.find("\r\n\r\n", position);
+        if (headEnd == std::string::npos)
+            return;
+        auto next = body.find("\r\n" + delimiter, headEnd + 4);
+        if (next == std::string::npos)
+            return;
+        std::string disposition;
+        std::string contentType;
+        std::string head = body.substr(position, headEnd - position);
+        size_t lineStart = 0;
+        while (lineStart <= head.size()) {
+            auto lineEnd = head.find("\r\n", lineStart);
+            auto line = head.substr(lineStart, lineEnd == std::string::npos ? std::string::npos : lineEnd - lineStart);
+            auto colon = line.find(':');
+            if (colon != std::string::npos) {
+                auto name = line.substr(0, colon);
+                auto value = trimmed(line.substr(colon + 1));
+                if (HTTPHeaders::namesMatch(name, "Content-Disposition"))
+                    disposition = value;
+                else if (HTTPHeaders::namesMatch(name, "Content-Type"))
+                    contentType = value;
+            }
+            if (lineEnd == std::string::npos)
+                break;
+            lineStart = lineEnd + 2;
+        }
+        auto content = body.substr(headEnd + 4, next - headEnd - 4);
+        auto name = headerParameter(disposition, "name").value_or("");
+        if (auto fileName = headerParameter(disposition, "filename"))
+            request.files.push_back({ name, *fileName, contentType, content });
+        else
+            request.formFields.emplace_back(name, content);
+        position = next + 2;
+    }
+}
+
+// Keys and certificates made at test time with OpenSSL's own API.
+struct Credentials {
+    EVP_PKEY* authorityKey { nullptr };
+    X509* authority { nullptr };
+    EVP_PKEY* serverKey { nullptr };
+    X509* server { nullptr };
+
+    Credentials() = default;
+    Credentials(const Credentials&) = delete;
+    Credentials& operator=(const Credentials&) = delete;
+    ~Credentials()
+    {
+        X509_free(server);
+        EVP_PKEY_free(serverKey);
+        X509_free(authority);
+        EVP_PKEY_free(authorityKey);
+    }
+};
+
+bool addExtension(X509* certificate, X509* issuer, int nid, const char* value)
+{
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, issuer, certificate, nullptr, nullptr, 0);
+    X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+    if (!extension)
+        return false;
+    bool added = X509_add_ext(certificate, extension, -1) == 1;
+    X509_EXTENSION_free(extension);
+    return added;
+}
+
+X509* makeCertificate(EVP_PKEY* key, const std::string& commonName, X509* issuer, EVP_PKEY* issuerKey, long serial)
+{
+    X509* certificate = X509_new();
+    if (!certificate)
+        return nullptr;
+    X509_set_version(certificate, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), serial);
+    // The TLS library checks validity against real time, whatever the test's clock says.
+    X509_gmtime_adj(X509_getm_notBefore(certificate), -24 * 3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 30 * 24 * 3600);
+    X509_set_pubkey(certificate, key);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(
+        name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName.c_str()), -1, -1, 0);
+    X509_set_issuer_name(certificate, issuer ? X509_get_subject_name(issuer) : name);
+    return certificate;
+}
+
+bool makeCredentials(Credentials& credentials, const std::vector<std::string>& hostNames)
+{
+    static std::atomic<long> serial { 1 };
+    credentials.authorityKey = EVP_EC_gen("P-256");
+    credentials.serverKey = EVP_EC_gen("P-256");
+    if (!credentials.authorityKey || !credentials.serverKey)
+        return false;
+
+    credentials.authority
+        = makeCertificate(credentials.authorityKey, "Tulo Test Authority", nullptr, nullptr, serial++);
+    if (!credentials.authority)
+        return false;
+    X509* authority = credentials.authority;
+    if (!addExtension(authority, authority, NID_basic_constraints, "critical,CA:TRUE")
+        || !addExtension(authority, authority, NID_key_usage, "critical,keyCertSign,cRLSign")
+        || !addExtension(authority, authority, NID_subject_key_identifier, "hash")
+        || X509_sign(authority, credentials.authorityKey, EVP_sha256()) == 0)
+        return false;
+
+    std::string alternativeNames;
+    for (const auto& host : hostNames) {
+        unsigned char address[16];
+        bool isAddress
+            = inet_pton(AF_INET, host.c_str(), address) == 1 || inet_pton(AF_INET6, host.c_str(), address) == 1;
+        alternativeNames += (alternativeNames.empty() ? "" : ",") + std::string(isAddress ? "IP:" : "DNS:") + host;
+    }
+    credentials.server = makeCertificate(credentials.serverKey, hostNames.empty() ? "server" : hostNames.front(),
+        authority, credentials.authorityKey, serial++);
+    if (!credentials.server)
+        return false;
+    X509* server = credentials.server;
+    return addExtension(server, authority, NID_basic_constraints, "critical,CA:FALSE")
+        && addExtension(server, authority, NID_key_usage, "critical,digitalSignature,keyEncipherment")
+        && addExtension(server, authority, NID_ext_key_usage, "serverAuth")
+        && addExtension(server, authority, NID_authority_key_identifier, "keyid")
+        && (alternativeNames.empty() || addExtension(server, authority, NID_subject_alt_name, alternativeNames.c_str()))
+        && X509_sign(server, credentials.authorityKey, EVP_sha256()) != 0;
+}
+
+bool writeCertificate(X509* certificate, const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file)
+        return false;
+    bool written = PEM_write_X509(file, certificate) == 1;
+    return std::fclose(file) == 0 && written;
+}
+
+}
+
+std::optional<std::string> RecordedRequest::header(const std::string& name) const
+{
+    return findField(headers, name, true);
+}
+
+std::optional<std::string> RecordedRequest::cookie(const std::string& name) const
+{
+    return findField(cookies, name, false);
+}
+
+std::optional<std::string> RecordedRequest::field(const std::string& name) const
+{
+    return findField(formFields, name, false);
+}
+
+std::optional<std::string> RecordedRequest::queryField(const std::string& name) const
+{
+    return findField(queryFields, name, false);
+}
+
+struct FakeBackEnd::Impl {
+    explicit Impl(Options givenOptions)
+        : options(std::move(givenOptions))
+    {
+    }
+
+    void serve(const httplib::Request& request, httplib::Response& response);
+    RecordedRequest record(const httplib::Request& request) const;
+
+    const Options options;
+    std::unique_ptr<httplib::Server> server;
+    std::thread thread;
+    int port { 0 };
+    std::string authorityFile;
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable changed; // Waited on under mutex: a new request, or the stop.
+    bool isStopping { false }; // guarded by mutex
+    std::map<std::pair<std::string, std::string>, Handler> routes; // guarded by mutex
+    std::vector<RecordedRequest> received; // guarded by mutex
+};
+
+RecordedRequest FakeBackEnd::Impl::record(const httplib::Request& request) const
+{
+    RecordedRequest recorded;
+    recorded.method = request.method;
+    auto questionMark = request.target.find('?');
+    recorded.path = request.target.substr(0, questionMark);
+    if (questionMark != std::string::npos)
+        recorded.query = request.target.substr(questionMark + 1);
+    recorded.queryFields = FormEncoding::decodeURLEncoded(recorded.query);
+    recorded.isTLS = options.transport == Transport::HTTPS;
+
+    std::string stashedContentType;
+    for (const auto& [name, value] : request.headers) {
+        if (HTTPHeaders::namesMatch(name, stashedContentTypeField)) {
+            stashedContentType = value;
+            continue;
+        }
+        bool isLibraryField = false;
+        for (const char* libraryField : libraryFields)
+            isLibraryField = isLibraryField || name == libraryField;
+        if (!isLibraryField)
+            recorded.headers.emplace_back(name, value);
+    }
+    if (!stashedContentType.empty()) {
+        for (auto& [name, value] : recorded.headers) {
+            if (HTTPHeaders::namesMatch(name, "Content-Type"))
+                value = stashedContentType;
+        }
+    }
+    if (auto cookieHeader = recorded.header("Cookie")) {
+        size_t start = 0;
+        while (start <= cookieHeader->size()) {
+            auto end = cookieHeader->find(';', start);
+            auto pair
+                = trimmed(cookieHeader->substr(start, end == std::string::npos ? std::string::npos : end - start));
+            auto equals = pair.find('=');
+            if (!pair.empty())
+                recorded.cookies.emplace_back(
+                    pair.substr(0, equals), equals == std::string::npos ? "" : pair.substr(equals + 1));
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+    }
+    recorded.body = request.body;
+    auto contentType = recorded.header("Content-Type").value_or("");
+    if (contentType.rfind("application/x-www-form-urlencoded", 0) == 0)
+        recorded.formFields = FormEncoding::decodeURLEncoded(recorded.body);
+    else if (contentType.rfind("multipart/form-data", 0) == 0)
+        parseMultipart(recorded.body, headerParameter(contentType, "boundary").value_or(""), recorded);
+    return recorded;
+}
+
+void FakeBackEnd::Impl::serve(const httplib::Request& request, httplib::Response& response)
+{
+    auto recorded = record(request);
+    Handler handler;
+    {
+        std::lock_guard lock(mutex);
+        received.push_back(recorded);
+        auto found = routes.find({ recorded.method == "HEAD" ? "GET" : recorded.method, recorded.path });
+        if (found != routes.end())
+            handler = found->second;
+    }
+    changed.notify_all();
+
+    FakeReply reply;
+    if (handler) {
+        reply = handler(recorded);
+    } else {
+        reply.status = 404;
+        reply.contentType.clear();
+    }
+    if (reply.delayMilliseconds > 0) {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::milliseconds(reply.delayMilliseconds), [this] { return isStopping; });
+    }
+
+    response.status = reply.status;
+    for (const auto& [name, value] : reply.headers)
+        response.set_header(name, value);
+    for (const auto& cookie : reply.setCookies)
+        response.set_header("Set-Cookie", cookie);
+    if (reply.dropsConnection) {
+        // The head goes out promising the body; the connection then closes with none of it.
+        auto length = std::max<size_t>(reply.body.size(), 1);
+        response.set_content_provider(length,
+            reply.contentType.empty() ? "application/octet-stream" : reply.contentType,
+            [](size_t, size_t, httplib::DataSink&) { return false; });
+        return;
+    }
+    if (!reply.contentType.empty())
+        response.set_content(reply.body, reply.contentType);
+    else
+        response.body = reply.body;
+}
+
+FakeBackEnd::FakeBackEnd()
+    : FakeBackEnd(Options {})
+{
+}
+
+FakeBackEnd::FakeBackEnd(Options options)
+    : _impl(std::make_unique<Impl>(std::move(options)))
+{
+}
+
+FakeBackEnd::~FakeBackEnd()
+{
+    stop();
+    if (!_impl->authorityFile.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(_impl->authorityFile, ignored);
+    }
+}
+
+bool FakeBackEnd::start()
+{
+    if (_impl->server)
+        return true;
+    {
+        std::lock_guard lock(_impl->mutex);
+        _impl->isStopping = false;
+    }
+    if (_impl->options.transport == Transport::HTTPS) {
+        Credentials credentials;
+        if (!makeCredentials(credentials, _impl->options.certificateHostNames))
+            return false;
+        static std::atomic<int> fileCounter { 0 };
+        auto path = std::filesystem::temp_directory_path()
+            / ("tulo-test-authority-" + std::to_string(getpid()) + "-" + std::to_string(fileCounter++) + ".pem");
+        if (!writeCertificate(credentials.authority, path.string()))
+            return false;
+        _impl->authorityFile = path.string();
+        // The server takes its own references to the certificate and the key.
+        _impl->server = std::make_unique<httplib::SSLServer>(credentials.server, credentials.serverKey);
+    } else {
+        _impl->server = std::make_unique<httplib::Server>();
+    }
+    auto& server = *_impl->server;
+    if (!server.is_valid()) {
+        _impl->server.reset();
+        return false;
+    }
+    // One request per connection: a client's idle connection would otherwise hold the stop for seconds.
+    server.set_keep_alive_max_count(1);
+    server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
+        // The library reads a multipart body into parts and drops its bytes; disguised, the bytes are kept and
+        // the record parses them itself. Ranges are the routes' business, not the library's.
+        auto& mutableRequest = const_cast<httplib::Request&>(request);
+        mutableRequest.ranges.clear();
+        auto contentType = request.get_header_value("Content-Type");
+        if (contentType.rfind("multipart/", 0) == 0) {
+            mutableRequest.headers.erase("Content-Type");
+            mutableRequest.headers.emplace("Content-Type", "application/octet-stream");
+            mutableRequest.headers.emplace(stashedContentTypeField, contentType);
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    auto serve = [impl = _impl.get()](
+                     const httplib::Request& request, httplib::Response& response) { impl->serve(request, response); };
+    server.Get(".*", serve);
+    server.Post(".*", serve);
+    server.Put(".*", serve);
+    server.Patch(".*", serve);
+    server.Delete(".*", serve);
+    server.Options(".*", serve);
+    _impl->port = server.bind_to_any_port("127.0.0.1");
+    if (_impl->port <= 0) {
+        _impl->server.reset();
+        return false;
+    }
+    _impl->thread = std::thread([&server] { server.listen_after_bind(); });
+    // A stop that came before the accept loop runs would be missed by the library, so start returns only once it
+    // runs. The bound is real time: the server thread has to get going.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!server.is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return server.is_running();
+}
+
+void FakeBackEnd::stop()
+{
+    if (!_impl->server)
+        return;
+    {
+        std::lock_guard lock(_impl->mutex);
+        _impl->isStopping = true;
+    }
+    _impl->changed.notify_all();
+    _impl->server->stop();
+    if (_impl->thread.joinable())
+        _impl->thread.join();
+    _impl->server.reset();
+}
+
+std::string FakeBackEnd::baseURL() const
+{
+    auto scheme = _impl->options.transport == Transport::HTTPS ? "https" : "http";
+    return std::string(scheme) + "://127.0.0.1:" + std::to_string(_impl->port);
+}
+
+int FakeBackEnd::port() const { return _impl->port; }
+
+std::string FakeBackEnd::certificateAuthorityFile() const { return _impl->authorityFile; }
+
+void FakeBackEnd::route(const std::string& method, const std::string& path, FakeReply reply)
+{
+    route(method, path, [reply = std::move(reply)](const RecordedRequest&) { return reply; });
+}
+
+void FakeBackEnd::route(const std::string& method, const std::string& path, Handler handler)
+{
+    std::lock_guard lock(_impl->mutex);
+    _impl->routes[{ method, path }] = std::move(handler);
+}
+
+std::vector<RecordedRequest> FakeBackEnd::requests() const
+{
+    std::lock_guard lock(_impl->mutex);
+    return _impl->received;
+}
+
+size_t FakeBackEnd::requestCount() const
+{
+    std::lock_guard lock(_impl->mutex);
+    return _impl->received.size();
+}
+
+bool FakeBackEnd::waitForRequests(size_t count, double timeoutSeconds) const
+{
+    std::unique_lock lock(_impl->mutex);
+    return _impl->changed.wait_for(
+        lock, std::chrono::duration<double>(timeoutSeconds), [&] { return _impl->received.size() >= count; });
+}
+
+void FakeBackEnd::clearRequests()
+{
+    std::lock_guard lock(_impl->mutex);
+    _impl->received.clear();
+}

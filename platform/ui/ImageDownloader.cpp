@@ -1,0 +1,153 @@
+#include "platform/ui/ImageDownloader.h"
+
+#include "platform/core/DispatchQueue.h"
+#include "platform/core/Registration.h"
+#include "platform/net/HTTPTransferEngine.h"
+#include "platform/net/ParsedURL.h"
+#include "platform/ui/UIImage.h"
+
+#include <algorithm>
+
+TULO_REGISTER_CLASS(ImageLoadOperation)
+
+ImageLoadOperation::ImageLoadOperation(std::string URL, ImageLoadOptions options, ImageLoadCompletion completion)
+    : _URL(std::move(URL))
+    , _options(options)
+    , _completion(std::move(completion))
+{
+}
+
+void ImageLoadOperation::cancel()
+{
+    if (_isCancelled || _isFinished)
+        return;
+    _isCancelled = true;
+    _completion = nullptr;
+    auto protectedSelf = self<ImageLoadOperation>();
+    if (_transfer)
+        HTTPTransferEngine::shared().cancel(_transfer);
+    ImageDownloader::shared().forget(*this);
+}
+
+void ImageLoadOperation::finish(const Ref<UIImage>& image, const std::optional<Error>& error, ImageCacheType cacheType)
+{
+    if (_isCancelled || _isFinished)
+        return;
+    _isFinished = true;
+    auto completion = std::exchange(_completion, nullptr);
+    if (completion)
+        completion(image, error, cacheType, true, _URL);
+}
+
+ImageDownloader& ImageDownloader::shared()
+{
+    static ImageDownloader downloader;
+    return downloader;
+}
+
+Ref<ImageLoadOperation> ImageDownloader::downloadImageWithURL(
+    const std::string& URL, ImageLoadOptions options, ImageLoadCompletion completion)
+{
+    auto operation = std::make_shared<ImageLoadOperation>(URL, options, std::move(completion));
+    if (!(options & ImageLoadOptionRefreshCached)) {
+        if (auto image = cachedImageForURL(URL)) {
+            operation->finish(image, std::nullopt, ImageCacheType::Memory);
+            return operation;
+        }
+    }
+    auto parsed = ParsedURL::parse(URL);
+    if (!parsed || !parsed->isHTTP()) {
+        std::weak_ptr<ImageLoadOperation> weakOperation = operation;
+        _running.push_back(operation);
+        DispatchQueue::main()->async([weakOperation] {
+            auto strongOperation = weakOperation.lock();
+            if (!strongOperation)
+                return;
+            ImageDownloader::shared().forget(*strongOperation);
+            strongOperation->finish(
+                nullptr, Error { ErrorKind::InvalidInput, "Not an image address." }, ImageCacheType::None);
+        });
+        return operation;
+    }
+
+    HTTPTransfer transfer;
+    transfer.URL = URL;
+    transfer.headers.add("Accept", "image/*");
+    transfer.timeoutSeconds = timeoutSeconds;
+    HTTPTransferHandlers handlers;
+    std::weak_ptr<ImageLoadOperation> weakOperation = operation;
+    handlers.didComplete = [weakOperation](HTTPTransferResult result) {
+        auto strongOperation = weakOperation.lock();
+        if (!strongOperation)
+            return;
+        ImageDownloader::shared().transferDidComplete(
+            strongOperation, result.response.statusCode, result.body, result.error);
+    };
+    _running.push_back(operation);
+    operation->_transfer
+        = HTTPTransferEngine::shared().start(std::move(transfer), std::move(handlers), DispatchQueue::main());
+    return operation;
+}
+
+Ref<UIImage> ImageDownloader::cachedImageForURL(const std::string& URL) const
+{
+    auto found = _cache.find(URL);
+    return found == _cache.end() ? nullptr : found->second;
+}
+
+void ImageDownloader::clearMemory()
+{
+    _cache.clear();
+    _cacheOrder.clear();
+}
+
+void ImageDownloader::resetForTesting()
+{
+    auto running = _running;
+    for (auto& operation : running)
+        operation->cancel();
+    _running.clear();
+    clearMemory();
+}
+
+void ImageDownloader::transferDidComplete(const Ref<ImageLoadOperation>& operation, int statusCode,
+    const std::string& body, const std::optional<Error>& error)
+{
+    forget(*operation);
+    if (operation->isCancelled())
+        return;
+    if (error) {
+        operation->finish(nullptr, error, ImageCacheType::None);
+        return;
+    }
+    if (statusCode < 200 || statusCode >= 300) {
+        operation->finish(nullptr,
+            Error { ErrorKind::HttpStatus, "The server answered " + std::to_string(statusCode) + ".", statusCode },
+            ImageCacheType::None);
+        return;
+    }
+    auto image = UIImage::imageWithData(body);
+    if (!image) {
+        operation->finish(nullptr, Error { ErrorKind::BadReply, "The reply is no image." }, ImageCacheType::None);
+        return;
+    }
+    storeImage(image, operation->URL());
+    operation->finish(image, std::nullopt, ImageCacheType::None);
+}
+
+void ImageDownloader::forget(const ImageLoadOperation& operation)
+{
+    std::erase_if(_running, [&](const Ref<ImageLoadOperation>& each) { return each.get() == &operation; });
+}
+
+void ImageDownloader::storeImage(const Ref<UIImage>& image, const std::string& URL)
+{
+    if (!image)
+        return;
+    if (_cache.insert_or_assign(URL, image).second)
+        _cacheOrder.push_back(URL);
+    while (_cache.size() > memoryCacheLimit) {
+        _cache.erase(_cacheOrder.front());
+        _cacheOrder.pop_front();
+    }
+}

@@ -1,0 +1,125 @@
+#include "platform/ui/Keyboard.h"
+
+#include "platform/core/DispatchQueue.h"
+#include "platform/core/NSNotificationCenter.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/UIScreen.h"
+#include "platform/ui/UIView.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+
+Keyboard& Keyboard::shared()
+{
+    static Keyboard keyboard;
+    return keyboard;
+}
+
+Keyboard::Keyboard()
+    : _frame(hiddenFrame(standardHeight))
+{
+}
+
+CGRect Keyboard::frameFromUserInfo(const Json& userInfo, std::string_view key)
+{
+    if (!userInfo.is_object())
+        return CGRectZero;
+    auto found = userInfo.find(std::string(key));
+    if (found == userInfo.end() || !found->is_string())
+        return CGRectZero;
+    auto text = found->get<std::string>();
+    double x = 0, y = 0, width = 0, height = 0;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "{{%lf, %lf}, {%lf, %lf}%c", &x, &y, &width, &height, &end) != 5 || end != '}')
+        return CGRectZero;
+    return CGRectMake(x, y, width, height);
+}
+
+void Keyboard::inputDidBeginEditing(UIView& input)
+{
+    if (_isVisible && _input.expired()) {
+        // The input it served went away while editing, and the keyboard with it.
+        _isVisible = false;
+        _frame = hiddenFrame(_frame.size.height);
+    }
+    _isHidePending = false;
+    _input = input.self<UIView>();
+    auto height = standardHeight;
+    if (auto* traits = dynamic_cast<TextInput*>(&input)) {
+        if (traits->inputView)
+            height = traits->inputView->frame().size.height;
+        if (traits->inputAccessoryView)
+            height += traits->inputAccessoryView->frame().size.height;
+    }
+    auto screen = UIScreen::mainScreen()->bounds();
+    moveTo(CGRectMake(0, CGRectGetMaxY(screen) - height, screen.size.width, height), true);
+}
+
+void Keyboard::inputDidEndEditing(UIView& input)
+{
+    auto current = _input.lock();
+    if (current && current.get() != &input)
+        return;
+    if (_switchDepth > 0) {
+        _isHidePending = true;
+        return;
+    }
+    _input.reset();
+    if (_isVisible)
+        moveTo(hiddenFrame(_frame.size.height), false);
+}
+
+Keyboard::InputSwitch::InputSwitch() { ++Keyboard::shared()._switchDepth; }
+
+Keyboard::InputSwitch::~InputSwitch()
+{
+    auto& keyboard = Keyboard::shared();
+    if (--keyboard._switchDepth > 0 || !keyboard._isHidePending)
+        return;
+    // The previous input resigned but no input took over.
+    keyboard._isHidePending = false;
+    keyboard._input.reset();
+    if (keyboard._isVisible)
+        keyboard.moveTo(keyboard.hiddenFrame(keyboard._frame.size.height), false);
+}
+
+void Keyboard::resetForTesting()
+{
+    _isVisible = false;
+    _frame = hiddenFrame(standardHeight);
+    _input.reset();
+    _switchDepth = 0;
+    _isHidePending = false;
+    ++_generation;
+}
+
+void Keyboard::moveTo(CGRect frame, bool isShowing)
+{
+    auto begin = _frame;
+    _frame = frame;
+    _isVisible = isShowing;
+    auto generation = ++_generation;
+    Json userInfo = {
+        { UIKeyboardFrameBeginUserInfoKey, NSStringFromCGRect(begin) },
+        { UIKeyboardFrameEndUserInfoKey, NSStringFromCGRect(frame) },
+        { UIKeyboardAnimationDurationUserInfoKey, animationDuration },
+        { UIKeyboardAnimationCurveUserInfoKey, animationCurve },
+    };
+    auto& center = NSNotificationCenter::defaultCenter();
+    center.postNotificationName(UIKeyboardWillChangeFrameNotification, nullptr, userInfo);
+    center.postNotificationName(
+        isShowing ? UIKeyboardWillShowNotification : UIKeyboardWillHideNotification, nullptr, userInfo);
+    DispatchQueue::main()->after(animationDuration, [generation, isShowing, userInfo] {
+        if (Keyboard::shared()._generation != generation)
+            return;
+        NSNotificationCenter::defaultCenter().postNotificationName(
+            isShowing ? UIKeyboardDidShowNotification : UIKeyboardDidHideNotification, nullptr, userInfo);
+    });
+}
+
+CGRect Keyboard::hiddenFrame(double height) const
+{
+    auto screen = UIScreen::mainScreen()->bounds();
+    return CGRectMake(0, CGRectGetMaxY(screen), screen.size.width, height);
+}

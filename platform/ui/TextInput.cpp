@@ -1,0 +1,56 @@
+#include "platform/ui/TextInput.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+
+}
+
+bool TextInput::canPerformAction(std::string_view action, const Ref<NSObject>&) const
+{
+    auto length = Text::utf16Length(text());
+    auto selection = clampedRange(text(), selectedRange());
+    bool hasSelection = selection.length > 0;
+    if (action == "cut:")
+        return isEditable() && hasSelection && !secureTextEntry;
+    if (action == "copy:")
+        return hasSelection && !secureTextEntry;
+    if (action == "paste:")
+        return isEditable();
+    if (action == "select:")
+        return length > 0 && !hasSelection;
+    if (action == "selectAll:")
+        return length > 0 && selection.length < length;
+    if (action == "delete:")
+        return isEditable() && hasSelection;
+    return false;
+}
+
+std::string TextInput::replacingCharacters(const std::string& text, NSRange range, const std::string& replacement)
+{
+    auto clamped = clampedRange(text, range);
+    return Text::substringToIndex(text, clamped.location) + replacement
+        + Text::substringFromIndex(text, NSMaxRange(clamped));
+}
+
+NSRange TextInput::rangeToDeleteBackward(const std::string& text, NSRange selection)
+{
+    auto clamped = clampedRange(text, selection);
+    if (clamped.length > 0 || clamped.location == 0)
+        return clamped;
+    auto location = clamped.location - 1;
+    if (location > 0 && isLowSurrogate(Text::characterAtIndex(text, location))
+        && isHighSurrogate(Text::characterAtIndex(text, location - 1)))
+        return NSMakeRange(location - 1, 2);
+    return NSMakeRange(location, 1);
+}
+
+NSRange TextInput::clampedRange(const std::string& text, NSRange range)
+{
+    auto length = Text::utf16Length(text);
+    auto location = std::min(range.location, length);
+    return NSMakeRange(location, std::min(range.length, length - location));
+}

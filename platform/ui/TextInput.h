@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/core/NSObject.h"
+#include "platform/core/Text.h"
+#include "platform/ui/Forward.h"
+
+#include <string>
+#include <string_view>
+
+enum class UIKeyboardType {
+    Default = 0,
+    ASCIICapable = 1,
+    NumbersAndPunctuation = 2,
+    URL = 3,
+    NumberPad = 4,
+    PhonePad = 5,
+    NamePhonePad = 6,
+    EmailAddress = 7,
+    DecimalPad = 8,
+    Twitter = 9,
+    WebSearch = 10,
+};
+enum class UIReturnKeyType { Default, Go, Google, Join, Next, Route, Search, Send, Yahoo, Done, EmergencyCall };
+enum class UITextAutocorrectionType { Default, No, Yes };
+enum class UITextAutocapitalizationType { None, Words, Sentences, AllCharacters };
+
+// Posted with the text field or text view as the object.
+inline constexpr const char* UITextFieldTextDidBeginEditingNotification = "UITextFieldTextDidBeginEditingNotification";
+inline constexpr const char* UITextFieldTextDidEndEditingNotification = "UITextFieldTextDidEndEditingNotification";
+inline constexpr const char* UITextFieldTextDidChangeNotification = "UITextFieldTextDidChangeNotification";
+inline constexpr const char* UITextViewTextDidBeginEditingNotification = "UITextViewTextDidBeginEditingNotification";
+inline constexpr const char* UITextViewTextDidEndEditingNotification = "UITextViewTextDidEndEditingNotification";
+inline constexpr const char* UITextViewTextDidChangeNotification = "UITextViewTextDidChangeNotification";
+
+// A view that takes typing (UITextField, UITextView): the platform's text input traits and the keys of the
+// keyboard, which the keyboard stand-in and the UI driver use. The keys act as a person typing: each change
+// asks the view's delegate once and, when allowed, is applied and reported as an edit (delegate, events,
+// notification). Changes by program (setText) are not edits.
+class TextInput {
+public:
+    virtual ~TextInput() = default;
+
+    // Stored for the keyboard; none of them changes what the keys do.
+    UIKeyboardType keyboardType { UIKeyboardType::Default };
+    UIReturnKeyType returnKeyType { UIReturnKeyType::Default };
+    UITextAutocorrectionType autocorrectionType { UITextAutocorrectionType::Default };
+    UITextAutocapitalizationType autocapitalizationType { UITextAutocapitalizationType::Sentences };
+    // A text field shows its text as bullets; copying and cutting are not offered.
+    bool secureTextEntry { false };
+    // Shown in place of the keyboard and above it while this input is first responder; nothing of them is
+    // used but their heights, which the keyboard's frame takes.
+    Ref<UIView> inputView;
+    Ref<UIView> inputAccessoryView;
+
+    virtual const std::string& text() const = 0;
+    bool hasText() const { return !text().empty(); }
+    // The selection (the cursor when empty), in UTF-16 units; it is clamped to the text.
+    virtual NSRange selectedRange() const = 0;
+    virtual void setSelectedRange(NSRange range) = 0;
+    // Whether the keys may change the text.
+    virtual bool isEditable() const = 0;
+
+    // Replaces the selection with the text: one question to the delegate, however long the text (a typed
+    // character, a pasted text). The cursor ends after the inserted text.
+    virtual void insertText(const std::string& text) = 0;
+    // Deletes the selection, or the character before the cursor (a whole surrogate pair); nothing at the start.
+    virtual void deleteBackward() = 0;
+    // The return key: a text field asks its delegate and ends editing as its actions say; a text view inserts
+    // a line break.
+    virtual void pressReturnKey() = 0;
+
+    // Whether the edit menu offers the action ("cut:", "copy:", "paste:", "select:", "selectAll:",
+    // "delete:"). The platform's answer follows the selection: cut and delete need an editable selection,
+    // copy a selection (neither for secure text), select text without a selection, select-all text not all
+    // selected, paste an editable input (the headless pasteboard always holds text). Other actions: false.
+    virtual bool canPerformAction(std::string_view action, const Ref<NSObject>& sender) const;
+
+    // Ends editing whatever the delegate answers (UIView::endEditing(true)); the delegate is still asked, so
+    // that it can keep what was typed. Answers whether the input had been editing.
+    virtual bool endEditingForcibly() = 0;
+
+protected:
+    // The text with the range (UTF-16 units, clamped) replaced.
+    static std::string replacingCharacters(const std::string& text, NSRange range, const std::string& replacement);
+    // The range that deleteBackward removes; empty when there is nothing to delete.
+    static NSRange rangeToDeleteBackward(const std::string& text, NSRange selection);
+    static NSRange clampedRange(const std::string& text, NSRange range);
+};

@@ -1,0 +1,950 @@
+#include "platform/ui/UITableView.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/Registration.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UITouch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace {
+
+// Points a touch may move before it counts as a drag and selects nothing.
+constexpr CGFloat touchSlop = 10;
+// Points: the default header and footer heights of each style, and the inset of a title header's text.
+constexpr CGFloat plainSupplementHeight = 22;
+constexpr CGFloat groupedSupplementHeight = 10;
+constexpr CGFloat titleInset = 15;
+
+// Heights come from the app's delegate: anything that is not a finite, non-negative number counts as 0.
+CGFloat sanitisedHeight(std::optional<CGFloat> height, CGFloat fallback)
+{
+    CGFloat value = height.value_or(fallback);
+    return std::isfinite(value) && value > 0 ? value : 0;
+}
+
+long sanitisedCount(long count, const char* what)
+{
+    if (count >= 0)
+        return count;
+    Log::error(std::string("UITableView: the data source answered a negative number of ") + what);
+    return 0;
+}
+
+Ref<UIView> makeTitleView(const std::string& title, CGFloat width, CGFloat height)
+{
+    auto view = std::make_shared<UIView>();
+    view->initWithFrame(CGRectMake(0, 0, width, height));
+    auto label = std::make_shared<UILabel>();
+    label->initWithFrame(CGRectMake(titleInset, 0, std::max<CGFloat>(0, width - 2 * titleInset), height));
+    label->setFont(UIFont::systemFontOfSize(14));
+    label->setTextColor(UIColor::colorWithWhite(0.43, 1));
+    label->setText(title);
+    label->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
+    view->addSubview(label);
+    return view;
+}
+
+bool intersectsVertically(CGFloat top, CGFloat height, const CGRect& visible)
+{
+    return height > 0 && top < CGRectGetMaxY(visible) && top + height > CGRectGetMinY(visible);
+}
+
+}
+
+// The changes of one batch, as the caller named them.
+struct UITableView::Batch {
+    std::vector<long> deletedSections;
+    std::vector<long> insertedSections;
+    std::vector<long> reloadedSections;
+    std::vector<NSIndexPath> deletedRows;
+    std::vector<NSIndexPath> insertedRows;
+    std::vector<NSIndexPath> reloadedRows;
+};
+
+TULO_REGISTER_CLASS(UITableView)
+
+UITableView::UITableView() { alwaysBounceVertical = true; }
+
+UITableView::~UITableView() = default;
+
+void UITableView::initWithFrame(const CGRect& frame) { initWithFrame(frame, UITableViewStyle::Plain); }
+
+void UITableView::initWithFrame(const CGRect& frame, UITableViewStyle style)
+{
+    _style = style;
+    CGFloat supplementHeight = style == UITableViewStyle::Grouped ? groupedSupplementHeight : plainSupplementHeight;
+    _sectionHeaderHeight = supplementHeight;
+    _sectionFooterHeight = supplementHeight;
+    UIScrollView::initWithFrame(frame);
+}
+
+void UITableView::setDataSource(const WeakRef<UITableViewDataSource>& dataSource)
+{
+    _dataSource = dataSource;
+    dropAllVisibleViews();
+    _selectedIndexPath.reset();
+    _needsData = true;
+    setNeedsLayout();
+}
+
+Ref<UITableViewDelegate> UITableView::delegate() const
+{
+    return std::dynamic_pointer_cast<UITableViewDelegate>(UIScrollView::delegate());
+}
+
+void UITableView::setDelegate(const WeakRef<UITableViewDelegate>& delegate)
+{
+    UIScrollView::setDelegate(std::static_pointer_cast<UIScrollViewDelegate>(delegate.lock()));
+    _needsGeometry = true;
+    setNeedsLayout();
+}
+
+void UITableView::setRowHeight(CGFloat height)
+{
+    _rowHeight = height;
+    _needsGeometry = true;
+    setNeedsLayout();
+}
+
+void UITableView::setSectionHeaderHeight(CGFloat height)
+{
+    _sectionHeaderHeight = height;
+    _needsGeometry = true;
+    setNeedsLayout();
+}
+
+void UITableView::setSectionFooterHeight(CGFloat height)
+{
+    _sectionFooterHeight = height;
+    _needsGeometry = true;
+    setNeedsLayout();
+}
+
+void UITableView::setTableHeaderView(const Ref<UIView>& view)
+{
+    if (_tableHeaderView && _tableHeaderView->superview().get() == this)
+        _tableHeaderView->removeFromSuperview();
+    _tableHeaderView = view;
+    if (view)
+        addSubview(view);
+    _needsGeometry = true;
+    setNeedsLayout();
+}
+
+void UITableView::setTableFooterView(const Ref<UIView>& view)
+{
+    if (_tableFooterView && _tableFooterView->superview().get() == this)
+        _tableFooterView->removeFromSuperview();
+    _tableFooterView = view;
+    if (view)
+        addSubview(view);
+    _needsGeometry = true;
+    setNeedsLayout();
+}
+
+// Data.
+
+void UITableView::reloadData()
+{
+    if (_isUpdatingVisibleViews) {
+        // A reload from inside a cell request takes effect at the next layout pass.
+        _needsData = true;
+        setNeedsLayout();
+        return;
+    }
+    auto protectedSelf = self<UITableView>();
+    dropAllVisibleViews();
+    _selectedIndexPath.reset();
+    _needsData = false;
+    loadCounts();
+    loadGeometry();
+    setNeedsLayout();
+}
+
+void UITableView::ensureData()
+{
+    if (_needsData)
+        reloadData();
+}
+
+void UITableView::ensureGeometry()
+{
+    ensureData();
+    if (_needsGeometry)
+        loadGeometry();
+}
+
+void UITableView::loadCounts()
+{
+    _rowCounts.clear();
+    auto dataSource = this->dataSource();
+    if (!dataSource)
+        return;
+    long sections = sanitisedCount(dataSource->numberOfSectionsInTableView(*this).value_or(1), "sections");
+    for (long section = 0; section < sections; ++section)
+        _rowCounts.push_back(sanitisedCount(dataSource->tableViewNumberOfRowsInSection(*this, section), "rows"));
+}
+
+void UITableView::loadGeometry()
+{
+    _needsGeometry = false;
+    auto protectedSelf = self<UITableView>();
+    auto dataSource = this->dataSource();
+    auto delegate = this->delegate();
+    bool isGrouped = _style == UITableViewStyle::Grouped;
+
+    _sectionIndexTitles.clear();
+    if (dataSource) {
+        if (auto titles = dataSource->sectionIndexTitlesForTableView(*this))
+            _sectionIndexTitles = std::move(*titles);
+    }
+
+    CGFloat y = _tableHeaderView ? std::max<CGFloat>(0, _tableHeaderView->frame().size.height) : 0;
+    _sections.assign(_rowCounts.size(), {});
+    for (size_t index = 0; index < _rowCounts.size(); ++index) {
+        long section = static_cast<long>(index);
+        auto& geometry = _sections[index];
+        if (dataSource) {
+            geometry.headerTitle = dataSource->tableViewTitleForHeaderInSection(*this, section);
+            geometry.footerTitle = dataSource->tableViewTitleForFooterInSection(*this, section);
+        }
+        std::optional<CGFloat> header
+            = delegate ? delegate->tableViewHeightForHeaderInSection(*this, section) : std::nullopt;
+        std::optional<CGFloat> footer
+            = delegate ? delegate->tableViewHeightForFooterInSection(*this, section) : std::nullopt;
+        bool hasHeaderTitle = geometry.headerTitle && !geometry.headerTitle->empty();
+        bool hasFooterTitle = geometry.footerTitle && !geometry.footerTitle->empty();
+        geometry.headerHeight = sanitisedHeight(header, isGrouped || hasHeaderTitle ? _sectionHeaderHeight : 0);
+        geometry.footerHeight = sanitisedHeight(footer, isGrouped || hasFooterTitle ? _sectionFooterHeight : 0);
+
+        geometry.top = y;
+        y += geometry.headerHeight;
+        for (long row = 0; row < _rowCounts[index]; ++row) {
+            std::optional<CGFloat> height
+                = delegate ? delegate->tableViewHeightForRowAtIndexPath(*this, { section, row }) : std::nullopt;
+            CGFloat rowHeight = sanitisedHeight(height, _rowHeight);
+            geometry.rowTops.push_back(y);
+            geometry.rowHeights.push_back(rowHeight);
+            y += rowHeight;
+        }
+        y += geometry.footerHeight;
+        geometry.bottom = y;
+    }
+    if (_tableFooterView)
+        y += std::max<CGFloat>(0, _tableFooterView->frame().size.height);
+    setContentSize(CGSizeMake(bounds().size.width, y));
+}
+
+long UITableView::numberOfSections()
+{
+    ensureData();
+    return static_cast<long>(_rowCounts.size());
+}
+
+long UITableView::numberOfRowsInSection(long section)
+{
+    ensureData();
+    if (section < 0 || section >= static_cast<long>(_rowCounts.size()))
+        return 0;
+    return _rowCounts[static_cast<size_t>(section)];
+}
+
+const std::vector<std::string>& UITableView::sectionIndexTitles()
+{
+    ensureGeometry();
+    return _sectionIndexTitles;
+}
+
+bool UITableView::rowExists(const NSIndexPath& indexPath) const
+{
+    return indexPath.section() >= 0 && indexPath.section() < static_cast<long>(_rowCounts.size())
+        && indexPath.row() >= 0 && indexPath.row() < _rowCounts[static_cast<size_t>(indexPath.section())];
+}
+
+// Cells.
+
+void UITableView::registerClass(std::string_view className, const std::string& identifier)
+{
+    std::string name(className);
+    registerCellFactory(identifier, [name] {
+        auto cell = dynamicCast<UITableViewCell>(ClassRegistry::shared().create(name));
+        if (!cell)
+            Log::error("UITableView: " + name + " is not a registered cell class");
+        return cell;
+    });
+}
+
+void UITableView::registerCellFactory(const std::string& identifier, CellFactory factory)
+{
+    if (factory)
+        _cellFactories[identifier] = std::move(factory);
+    else
+        _cellFactories.erase(identifier);
+}
+
+Ref<UITableViewCell> UITableView::dequeueReusableCellWithIdentifier(const std::string& identifier)
+{
+    auto queue = _reuseQueues.find(identifier);
+    if (queue != _reuseQueues.end() && !queue->second.empty()) {
+        auto cell = queue->second.back();
+        queue->second.pop_back();
+        cell->prepareForReuse();
+        return cell;
+    }
+    auto factory = _cellFactories.find(identifier);
+    if (factory == _cellFactories.end())
+        return nullptr;
+    auto cell = factory->second();
+    if (cell)
+        cell->initWithStyle(UITableViewCellStyle::Default, identifier);
+    return cell;
+}
+
+Ref<UITableViewCell> UITableView::dequeueReusableCellWithIdentifier(
+    const std::string& identifier, const NSIndexPath& indexPath)
+{
+    auto cell = dequeueReusableCellWithIdentifier(identifier);
+    if (!cell) {
+        Log::error("UITableView: no cell class is registered for \"" + identifier + "\"");
+        return nullptr;
+    }
+    auto rect = rectForRowAtIndexPath(indexPath);
+    if (!CGRectIsEmpty(rect))
+        cell->setFrame(rect);
+    return cell;
+}
+
+std::vector<Ref<UITableViewCell>> UITableView::visibleCells()
+{
+    layoutIfNeeded();
+    std::vector<Ref<UITableViewCell>> cells;
+    for (auto& [path, cell] : _visibleCells)
+        cells.push_back(cell);
+    return cells;
+}
+
+std::vector<NSIndexPath> UITableView::indexPathsForVisibleRows()
+{
+    layoutIfNeeded();
+    std::vector<NSIndexPath> paths;
+    for (auto& [path, cell] : _visibleCells)
+        paths.push_back(path);
+    return paths;
+}
+
+Ref<UITableViewCell> UITableView::cellForRowAtIndexPath(const NSIndexPath& indexPath)
+{
+    layoutIfNeeded();
+    auto found = _visibleCells.find(indexPath);
+    return found == _visibleCells.end() ? nullptr : found->second;
+}
+
+std::optional<NSIndexPath> UITableView::indexPathForCell(const UITableViewCell& cell)
+{
+    layoutIfNeeded();
+    for (auto& [path, visible] : _visibleCells) {
+        if (visible.get() == &cell)
+            return path;
+    }
+    return std::nullopt;
+}
+
+std::optional<NSIndexPath> UITableView::indexPathForRowAtPoint(CGPoint point)
+{
+    ensureGeometry();
+    if (point.x < 0 || point.x >= bounds().size.width)
+        return std::nullopt;
+    for (size_t index = 0; index < _sections.size(); ++index) {
+        auto& geometry = _sections[index];
+        if (point.y < geometry.top || point.y >= geometry.bottom)
+            continue;
+        for (size_t row = 0; row < geometry.rowTops.size(); ++row) {
+            if (point.y >= geometry.rowTops[row] && point.y < geometry.rowTops[row] + geometry.rowHeights[row])
+                return NSIndexPath(static_cast<long>(index), static_cast<long>(row));
+        }
+    }
+    return std::nullopt;
+}
+
+CGRect UITableView::rectForRowAtIndexPath(const NSIndexPath& indexPath)
+{
+    ensureGeometry();
+    if (!rowExists(indexPath))
+        return CGRectZero;
+    auto& geometry = _sections[static_cast<size_t>(indexPath.section())];
+    auto row = static_cast<size_t>(indexPath.row());
+    return CGRectMake(0, geometry.rowTops[row], bounds().size.width, geometry.rowHeights[row]);
+}
+
+void UITableView::scrollToRowAtIndexPath(
+    const NSIndexPath& indexPath, UITableViewScrollPosition position, bool animated)
+{
+    ensureGeometry();
+    if (!rowExists(indexPath)) {
+        Log::warning("UITableView: no row " + indexPath.description() + " to scroll to");
+        return;
+    }
+    auto rect = rectForRowAtIndexPath(indexPath);
+    auto visible = bounds();
+    auto inset = contentInset();
+    CGFloat visibleTop = visible.origin.y + inset.top;
+    CGFloat visibleHeight = visible.size.height - inset.top - inset.bottom;
+    if (position == UITableViewScrollPosition::None) {
+        if (CGRectGetMinY(rect) < visibleTop)
+            position = UITableViewScrollPosition::Top;
+        else if (CGRectGetMaxY(rect) > visibleTop + visibleHeight)
+            position = UITableViewScrollPosition::Bottom;
+        else
+            return;
+    }
+    CGFloat top = 0;
+    switch (position) {
+    case UITableViewScrollPosition::Top:
+        top = CGRectGetMinY(rect);
+        break;
+    case UITableViewScrollPosition::Middle:
+        top = CGRectGetMidY(rect) - visibleHeight / 2;
+        break;
+    case UITableViewScrollPosition::Bottom:
+    case UITableViewScrollPosition::None:
+        top = CGRectGetMaxY(rect) - visibleHeight;
+        break;
+    }
+    auto target = clampedOffset(CGPointMake(visible.origin.x, top - inset.top));
+    setContentOffset(CGPointMake(visible.origin.x, target.y), animated);
+}
+
+// Visible rows.
+
+void UITableView::layoutSubviews()
+{
+    UIScrollView::layoutSubviews();
+    auto protectedSelf = self<UITableView>();
+    ensureGeometry();
+    auto size = bounds().size;
+    if (contentSize().width != size.width)
+        setContentSize(CGSizeMake(size.width, contentSize().height));
+    if (_tableHeaderView)
+        _tableHeaderView->setFrame(CGRectMake(0, 0, size.width, _tableHeaderView->frame().size.height));
+    if (_tableFooterView) {
+        CGFloat top = _sections.empty() ? (_tableHeaderView ? _tableHeaderView->frame().size.height : 0)
+                                        : _sections.back().bottom;
+        _tableFooterView->setFrame(CGRectMake(0, top, size.width, _tableFooterView->frame().size.height));
+    }
+    updateVisibleViews();
+}
+
+void UITableView::updateVisibleViews()
+{
+    if (_isUpdatingVisibleViews)
+        return;
+    _isUpdatingVisibleViews = true;
+    auto visible = bounds();
+
+    std::vector<NSIndexPath> wanted;
+    for (size_t index = 0; index < _sections.size(); ++index) {
+        auto& geometry = _sections[index];
+        if (!intersectsVertically(geometry.top, geometry.bottom - geometry.top, visible))
+            continue;
+        for (size_t row = 0; row < geometry.rowTops.size(); ++row) {
+            if (intersectsVertically(geometry.rowTops[row], geometry.rowHeights[row], visible))
+                wanted.emplace_back(static_cast<long>(index), static_cast<long>(row));
+        }
+    }
+    // Rows that left go to the reuse queue first, so that the rows coming in can have their cells.
+    for (auto it = _visibleCells.begin(); it != _visibleCells.end();) {
+        if (std::binary_search(wanted.begin(), wanted.end(), it->first)) {
+            auto& geometry = _sections[static_cast<size_t>(it->first.section())];
+            auto row = static_cast<size_t>(it->first.row());
+            it->second->setFrame(CGRectMake(0, geometry.rowTops[row], visible.size.width, geometry.rowHeights[row]));
+            ++it;
+            continue;
+        }
+        auto cell = it->second;
+        it = _visibleCells.erase(it);
+        enqueueCell(cell);
+    }
+    for (auto& path : wanted) {
+        if (!_visibleCells.contains(path))
+            showCell(path);
+    }
+    updateSupplements(Supplement::Header, visible);
+    updateSupplements(Supplement::Footer, visible);
+    orderManagedSubviews();
+    _isUpdatingVisibleViews = false;
+}
+
+void UITableView::orderManagedSubviews()
+{
+    // Top to bottom at the back of the subviews, so that the view tree reads in the order of the rows.
+    std::vector<Ref<UIView>> views;
+    auto add = [&](const Ref<UIView>& view) {
+        if (view && view->superview().get() == this)
+            views.push_back(view);
+    };
+    add(_tableHeaderView);
+    for (auto& [path, cell] : _visibleCells)
+        add(cell);
+    for (auto& [section, view] : _visibleHeaders)
+        add(view);
+    for (auto& [section, view] : _visibleFooters)
+        add(view);
+    add(_tableFooterView);
+    std::stable_sort(views.begin(), views.end(),
+        [](const Ref<UIView>& a, const Ref<UIView>& b) { return a->frame().origin.y < b->frame().origin.y; });
+    long index = 0;
+    for (auto& view : views)
+        insertSubview(view, index++);
+}
+
+void UITableView::showCell(const NSIndexPath& indexPath)
+{
+    auto dataSource = this->dataSource();
+    if (!dataSource)
+        return;
+    auto cell = dataSource->tableViewCellForRowAtIndexPath(*this, indexPath);
+    if (!cell) {
+        Log::error("UITableView: the data source gave no cell for row " + indexPath.description());
+        return;
+    }
+    // The data source may have changed the rows while making the cell.
+    if (_needsData || !rowExists(indexPath))
+        return;
+    // A cell handed out for two rows leaves the first.
+    std::erase_if(_visibleCells, [&](const auto& entry) { return entry.second == cell; });
+    auto& geometry = _sections[static_cast<size_t>(indexPath.section())];
+    auto row = static_cast<size_t>(indexPath.row());
+    cell->setFrame(CGRectMake(0, geometry.rowTops[row], bounds().size.width, geometry.rowHeights[row]));
+    if (cell->isEditing() != _editing)
+        cell->setEditing(_editing, false);
+    bool selected = _selectedIndexPath == indexPath;
+    if (cell->isSelected() != selected)
+        cell->setSelected(selected, false);
+    if (cell->superview().get() != this)
+        insertSubview(cell, 0);
+    _visibleCells[indexPath] = cell;
+    if (auto delegate = this->delegate())
+        delegate->tableViewWillDisplayCell(*this, *cell, indexPath);
+}
+
+void UITableView::enqueueCell(const Ref<UITableViewCell>& cell)
+{
+    if (cell->superview().get() == this)
+        cell->removeFromSuperview();
+    if (!cell->reuseIdentifier().empty())
+        _reuseQueues[cell->reuseIdentifier()].push_back(cell);
+}
+
+void UITableView::updateSupplements(Supplement kind, const CGRect& visible)
+{
+    auto& shown = kind == Supplement::Header ? _visibleHeaders : _visibleFooters;
+    std::map<long, Ref<UIView>> kept;
+    for (size_t index = 0; index < _sections.size() && !_needsData; ++index) {
+        // Copies: the delegate asked for a view may make the table read its geometry again.
+        auto geometry = _sections[index];
+        CGFloat height = kind == Supplement::Header ? geometry.headerHeight : geometry.footerHeight;
+        CGFloat top = kind == Supplement::Header ? geometry.top : geometry.bottom - geometry.footerHeight;
+        if (!intersectsVertically(top, height, visible))
+            continue;
+        long section = static_cast<long>(index);
+        Ref<UIView> view;
+        if (auto found = shown.find(section); found != shown.end()) {
+            view = found->second;
+            shown.erase(found);
+        } else {
+            view = makeSupplement(kind, section, geometry);
+        }
+        if (!view)
+            continue;
+        view->setFrame(CGRectMake(0, top, visible.size.width, height));
+        if (view->superview().get() != this)
+            addSubview(view);
+        kept[section] = view;
+    }
+    for (auto& [section, view] : shown) {
+        if (view->superview().get() == this)
+            view->removeFromSuperview();
+    }
+    shown = std::move(kept);
+}
+
+Ref<UIView> UITableView::makeSupplement(Supplement kind, long section, const SectionGeometry& geometry)
+{
+    if (auto delegate = this->delegate()) {
+        auto view = kind == Supplement::Header ? delegate->tableViewViewForHeaderInSection(*this, section)
+                                               : delegate->tableViewViewForFooterInSection(*this, section);
+        if (view)
+            return view;
+    }
+    auto& title = kind == Supplement::Header ? geometry.headerTitle : geometry.footerTitle;
+    if (!title || title->empty())
+        return nullptr;
+    CGFloat height = kind == Supplement::Header ? geometry.headerHeight : geometry.footerHeight;
+    return makeTitleView(*title, bounds().size.width, height);
+}
+
+void UITableView::dropAllVisibleViews()
+{
+    auto cells = std::move(_visibleCells);
+    _visibleCells.clear();
+    for (auto& [path, cell] : cells)
+        enqueueCell(cell);
+    for (auto* shown : { &_visibleHeaders, &_visibleFooters }) {
+        auto views = std::move(*shown);
+        shown->clear();
+        for (auto& [section, view] : views) {
+            if (view->superview().get() == this)
+                view->removeFromSuperview();
+        }
+    }
+}
+
+// Batch changes.
+
+UITableView::Batch& UITableView::openBatch()
+{
+    if (!_batch)
+        _batch = std::make_unique<Batch>();
+    return *_batch;
+}
+
+void UITableView::closeBatch()
+{
+    if (_updateDepth > 0)
+        return;
+    auto batch = std::move(_batch);
+    if (batch)
+        applyBatch(*batch);
+}
+
+void UITableView::beginUpdates()
+{
+    ++_updateDepth;
+    openBatch();
+}
+
+void UITableView::endUpdates()
+{
+    if (_updateDepth == 0) {
+        Log::warning("UITableView: endUpdates without beginUpdates");
+        return;
+    }
+    --_updateDepth;
+    closeBatch();
+}
+
+void UITableView::insertRowsAtIndexPaths(const std::vector<NSIndexPath>& indexPaths, UITableViewRowAnimation)
+{
+    auto& batch = openBatch();
+    batch.insertedRows.insert(batch.insertedRows.end(), indexPaths.begin(), indexPaths.end());
+    closeBatch();
+}
+
+void UITableView::deleteRowsAtIndexPaths(const std::vector<NSIndexPath>& indexPaths, UITableViewRowAnimation)
+{
+    auto& batch = openBatch();
+    batch.deletedRows.insert(batch.deletedRows.end(), indexPaths.begin(), indexPaths.end());
+    closeBatch();
+}
+
+void UITableView::reloadRowsAtIndexPaths(const std::vector<NSIndexPath>& indexPaths, UITableViewRowAnimation)
+{
+    auto& batch = openBatch();
+    batch.reloadedRows.insert(batch.reloadedRows.end(), indexPaths.begin(), indexPaths.end());
+    closeBatch();
+}
+
+void UITableView::insertSections(const std::vector<long>& sections, UITableViewRowAnimation)
+{
+    auto& batch = openBatch();
+    batch.insertedSections.insert(batch.insertedSections.end(), sections.begin(), sections.end());
+    closeBatch();
+}
+
+void UITableView::deleteSections(const std::vector<long>& sections, UITableViewRowAnimation)
+{
+    auto& batch = openBatch();
+    batch.deletedSections.insert(batch.deletedSections.end(), sections.begin(), sections.end());
+    closeBatch();
+}
+
+void UITableView::reloadSections(const std::vector<long>& sections, UITableViewRowAnimation)
+{
+    auto& batch = openBatch();
+    batch.reloadedSections.insert(batch.reloadedSections.end(), sections.begin(), sections.end());
+    closeBatch();
+}
+
+void UITableView::applyBatch(Batch& batch)
+{
+    auto protectedSelf = self<UITableView>();
+    if (_isUpdatingVisibleViews) {
+        // A change from inside a cell request: read everything again at the next layout pass.
+        _needsData = true;
+        setNeedsLayout();
+        return;
+    }
+    if (_needsData) {
+        // Nothing was shown from the old data: reading the new data is all there is to do.
+        reloadData();
+        return;
+    }
+    auto oldCounts = _rowCounts;
+    long oldSectionCount = static_cast<long>(oldCounts.size());
+    loadCounts();
+    auto& newCounts = _rowCounts;
+    long newSectionCount = static_cast<long>(newCounts.size());
+
+    std::set<long> deletedSections(batch.deletedSections.begin(), batch.deletedSections.end());
+    std::set<long> insertedSections(batch.insertedSections.begin(), batch.insertedSections.end());
+    std::set<long> reloadedSections(batch.reloadedSections.begin(), batch.reloadedSections.end());
+    std::set<NSIndexPath> deletedRows(batch.deletedRows.begin(), batch.deletedRows.end());
+    std::set<NSIndexPath> insertedRows(batch.insertedRows.begin(), batch.insertedRows.end());
+    std::set<NSIndexPath> reloadedRows(batch.reloadedRows.begin(), batch.reloadedRows.end());
+
+    auto inconsistent = [&](const std::string& why) {
+        Log::error("UITableView: the batch does not match the data source (" + why + "); reloading all rows");
+        _needsData = true;
+        reloadData();
+    };
+    auto inRange = [](long value, long count) { return value >= 0 && value < count; };
+    for (long section : deletedSections) {
+        if (!inRange(section, oldSectionCount) || reloadedSections.contains(section))
+            return inconsistent("deleted section " + std::to_string(section));
+    }
+    for (long section : reloadedSections) {
+        if (!inRange(section, oldSectionCount))
+            return inconsistent("reloaded section " + std::to_string(section));
+    }
+    for (long section : insertedSections) {
+        if (!inRange(section, newSectionCount))
+            return inconsistent("inserted section " + std::to_string(section));
+    }
+    if (newSectionCount
+        != oldSectionCount - static_cast<long>(deletedSections.size()) + static_cast<long>(insertedSections.size()))
+        return inconsistent("number of sections");
+
+    // Where each old section goes: the survivors keep their order in the slots the insertions leave.
+    std::vector<long> newSectionOf(static_cast<size_t>(oldSectionCount), -1);
+    std::vector<long> oldSectionAt(static_cast<size_t>(newSectionCount), -1);
+    long nextOld = 0;
+    for (long section = 0; section < newSectionCount; ++section) {
+        if (insertedSections.contains(section))
+            continue;
+        while (deletedSections.contains(nextOld))
+            ++nextOld;
+        newSectionOf[static_cast<size_t>(nextOld)] = section;
+        oldSectionAt[static_cast<size_t>(section)] = nextOld;
+        ++nextOld;
+    }
+
+    // Where each old row goes; reloaded rows keep a place but not their cell or selection.
+    std::map<NSIndexPath, NSIndexPath> moved;
+    for (auto& path : deletedRows) {
+        if (!inRange(path.section(), oldSectionCount)
+            || !inRange(path.row(), oldCounts[static_cast<size_t>(path.section())]))
+            return inconsistent("deleted row " + path.description());
+    }
+    for (auto& path : reloadedRows) {
+        if (!inRange(path.section(), oldSectionCount)
+            || !inRange(path.row(), oldCounts[static_cast<size_t>(path.section())]) || deletedRows.contains(path))
+            return inconsistent("reloaded row " + path.description());
+    }
+    for (auto& path : insertedRows) {
+        if (!inRange(path.section(), newSectionCount)
+            || !inRange(path.row(), newCounts[static_cast<size_t>(path.section())]))
+            return inconsistent("inserted row " + path.description());
+    }
+    for (long section = 0; section < newSectionCount; ++section) {
+        long oldSection = oldSectionAt[static_cast<size_t>(section)];
+        if (oldSection < 0 || reloadedSections.contains(oldSection))
+            continue;
+        long oldRows = oldCounts[static_cast<size_t>(oldSection)];
+        long deleted = static_cast<long>(std::count_if(deletedRows.begin(), deletedRows.end(),
+            [&](const NSIndexPath& path) { return path.section() == oldSection; }));
+        long inserted = static_cast<long>(std::count_if(insertedRows.begin(), insertedRows.end(),
+            [&](const NSIndexPath& path) { return path.section() == section; }));
+        long newRows = newCounts[static_cast<size_t>(section)];
+        if (newRows != oldRows - deleted + inserted)
+            return inconsistent("number of rows in section " + std::to_string(section));
+        long nextOldRow = 0;
+        for (long row = 0; row < newRows; ++row) {
+            if (insertedRows.contains({ section, row }))
+                continue;
+            while (deletedRows.contains({ oldSection, nextOldRow }))
+                ++nextOldRow;
+            NSIndexPath oldPath(oldSection, nextOldRow);
+            if (!reloadedRows.contains(oldPath))
+                moved[oldPath] = NSIndexPath(section, row);
+            ++nextOldRow;
+        }
+    }
+
+    auto oldCells = std::move(_visibleCells);
+    _visibleCells.clear();
+    for (auto& [path, cell] : oldCells) {
+        if (auto found = moved.find(path); found != moved.end())
+            _visibleCells[found->second] = cell;
+        else
+            enqueueCell(cell);
+    }
+    // Headers and footers are asked again as they come into view.
+    for (auto* shown : { &_visibleHeaders, &_visibleFooters }) {
+        for (auto& [section, view] : *shown) {
+            if (view->superview().get() == this)
+                view->removeFromSuperview();
+        }
+        shown->clear();
+    }
+    if (_selectedIndexPath) {
+        auto found = moved.find(*_selectedIndexPath);
+        if (found == moved.end())
+            _selectedIndexPath.reset();
+        else
+            _selectedIndexPath = found->second;
+    }
+    loadGeometry();
+    setNeedsLayout();
+}
+
+// Selection and editing.
+
+void UITableView::selectRowAtIndexPath(
+    const std::optional<NSIndexPath>& indexPath, bool, UITableViewScrollPosition position)
+{
+    ensureGeometry();
+    if (indexPath && !rowExists(*indexPath)) {
+        Log::warning("UITableView: no row " + indexPath->description() + " to select");
+        return;
+    }
+    auto old = _selectedIndexPath;
+    _selectedIndexPath = indexPath;
+    if (old && old != indexPath) {
+        if (auto found = _visibleCells.find(*old); found != _visibleCells.end())
+            found->second->setSelected(false, false);
+    }
+    if (indexPath) {
+        if (auto found = _visibleCells.find(*indexPath); found != _visibleCells.end() && !found->second->isSelected())
+            found->second->setSelected(true, false);
+        if (position != UITableViewScrollPosition::None)
+            scrollToRowAtIndexPath(*indexPath, position, false);
+    }
+}
+
+void UITableView::deselectRowAtIndexPath(const NSIndexPath& indexPath, bool)
+{
+    if (_selectedIndexPath != indexPath)
+        return;
+    _selectedIndexPath.reset();
+    if (auto found = _visibleCells.find(indexPath); found != _visibleCells.end())
+        found->second->setSelected(false, false);
+}
+
+bool UITableView::canSelectByTouch() const { return _editing ? allowsSelectionDuringEditing : allowsSelection; }
+
+bool UITableView::handleTapOnRow(const NSIndexPath& indexPath)
+{
+    auto protectedSelf = self<UITableView>();
+    ensureGeometry();
+    if (!canSelectByTouch() || !rowExists(indexPath))
+        return false;
+    if (auto delegate = this->delegate()) {
+        if (!delegate->tableViewShouldHighlightRowAtIndexPath(*this, indexPath).value_or(true))
+            return false;
+    }
+    return commitUserSelection(indexPath);
+}
+
+bool UITableView::commitUserSelection(const NSIndexPath& indexPath)
+{
+    auto protectedSelf = self<UITableView>();
+    std::optional<NSIndexPath> target = indexPath;
+    if (auto delegate = this->delegate())
+        target = delegate->tableViewWillSelectRowAtIndexPath(*this, indexPath);
+    if (!target || !rowExists(*target))
+        return false;
+    if (_selectedIndexPath && *_selectedIndexPath != *target) {
+        auto old = *_selectedIndexPath;
+        _selectedIndexPath.reset();
+        if (auto found = _visibleCells.find(old); found != _visibleCells.end())
+            found->second->setSelected(false, false);
+        if (auto delegate = this->delegate())
+            delegate->tableViewDidDeselectRowAtIndexPath(*this, old);
+        // The delegate may have changed the rows meanwhile.
+        if (_needsData || !rowExists(*target))
+            return false;
+    }
+    _selectedIndexPath = *target;
+    if (auto found = _visibleCells.find(*target); found != _visibleCells.end() && !found->second->isSelected())
+        found->second->setSelected(true, false);
+    if (auto delegate = this->delegate())
+        delegate->tableViewDidSelectRowAtIndexPath(*this, *target);
+    return true;
+}
+
+void UITableView::setEditing(bool editing, bool animated)
+{
+    _editing = editing;
+    for (auto& [path, cell] : _visibleCells) {
+        if (cell->isEditing() != editing)
+            cell->setEditing(editing, animated);
+    }
+}
+
+// Touches: a touch that lands on a row and lifts without moving selects it.
+
+void UITableView::touchesBegan(const UITouchSet& touches, const UIEvent*)
+{
+    clearTouch();
+    if (touches.empty() || isDragging())
+        return;
+    auto protectedSelf = self<UITableView>();
+    _touchStart = touches.front()->locationInView(protectedSelf);
+    if (!canSelectByTouch())
+        return;
+    auto row = indexPathForRowAtPoint(_touchStart);
+    if (!row)
+        return;
+    if (auto delegate = this->delegate()) {
+        if (!delegate->tableViewShouldHighlightRowAtIndexPath(*this, *row).value_or(true))
+            return;
+    }
+    _touchedRow = row;
+    if (auto found = _visibleCells.find(*row); found != _visibleCells.end())
+        found->second->setHighlighted(true, false);
+}
+
+void UITableView::touchesMoved(const UITouchSet& touches, const UIEvent*)
+{
+    if (!_touchedRow || touches.empty())
+        return;
+    auto location = touches.front()->locationInView(self<UIView>());
+    if (std::hypot(location.x - _touchStart.x, location.y - _touchStart.y) > touchSlop)
+        clearTouch();
+}
+
+void UITableView::touchesEnded(const UITouchSet&, const UIEvent*)
+{
+    auto row = _touchedRow;
+    clearTouch();
+    if (row)
+        commitUserSelection(*row);
+}
+
+void UITableView::touchesCancelled(const UITouchSet&, const UIEvent*) { clearTouch(); }
+
+void UITableView::clearTouch()
+{
+    if (!_touchedRow)
+        return;
+    auto row = *_touchedRow;
+    _touchedRow.reset();
+    if (auto found = _visibleCells.find(row); found != _visibleCells.end())
+        found->second->setHighlighted(false, false);
+}

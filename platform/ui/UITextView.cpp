@@ -1,0 +1,250 @@
+#include "platform/ui/UITextView.h"
+
+#include "platform/core/NSNotificationCenter.h"
+#include "platform/core/Registration.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/NSAttributedString.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UITouch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+TULO_REGISTER_CLASS(UITextView)
+
+namespace {
+
+constexpr double defaultFontSize = 12;
+
+}
+
+UITextView::UITextView()
+    : _font(UIFont::systemFontOfSize(defaultFontSize))
+    , _textColor(UIColor::blackColor())
+{
+}
+
+UITextView::~UITextView() = default;
+
+void UITextView::initWithFrame(const CGRect& frame)
+{
+    UIScrollView::initWithFrame(frame);
+    updateContentSize();
+}
+
+void UITextView::setDelegate(const WeakRef<UIScrollViewDelegate>& delegate)
+{
+    UIScrollView::setDelegate(delegate);
+    _textViewDelegate = std::dynamic_pointer_cast<UITextViewDelegate>(delegate.lock());
+}
+
+void UITextView::setText(const std::string& text)
+{
+    _text = text;
+    _attributedText = nullptr;
+    _selectedRange = NSMakeRange(Text::utf16Length(_text), 0);
+    updateContentSize();
+}
+
+Ref<NSAttributedString> UITextView::attributedText() const
+{
+    if (_attributedText)
+        return _attributedText;
+    auto style = NSParagraphStyle::defaultParagraphStyle()->mutableCopy();
+    style->alignment = textAlignment;
+    return NSAttributedString::create(_text,
+        {
+            { NSFontAttributeName, Value(_font) },
+            { NSForegroundColorAttributeName, Value(_textColor) },
+            { NSParagraphStyleAttributeName, Value(style) },
+        });
+}
+
+void UITextView::setAttributedText(const Ref<NSAttributedString>& text)
+{
+    setText(text ? text->string() : std::string());
+    // The view keeps its own copy, as the platform's does.
+    _attributedText = text ? Ref<NSAttributedString>(text->mutableCopy()) : nullptr;
+    updateContentSize();
+}
+
+void UITextView::setFont(const Ref<UIFont>& font)
+{
+    _font = font ? font : UIFont::systemFontOfSize(defaultFontSize);
+    updateContentSize();
+}
+
+void UITextView::setTextColor(const Ref<UIColor>& color) { _textColor = color ? color : UIColor::blackColor(); }
+
+void UITextView::setEditable(bool editable)
+{
+    _editable = editable;
+    if (!editable && isFirstResponder())
+        resignFirstResponder();
+}
+
+void UITextView::setTextContainerInset(const UIEdgeInsets& inset)
+{
+    _textContainerInset = inset;
+    updateContentSize();
+}
+
+void UITextView::setFrame(const CGRect& frame)
+{
+    auto oldSize = bounds().size;
+    UIScrollView::setFrame(frame);
+    if (bounds().size != oldSize)
+        updateContentSize();
+}
+
+void UITextView::setBounds(const CGRect& bounds)
+{
+    auto oldSize = this->bounds().size;
+    UIScrollView::setBounds(bounds);
+    if (this->bounds().size != oldSize)
+        updateContentSize();
+}
+
+bool UITextView::canBecomeFirstResponder() const { return _editable && window(); }
+
+bool UITextView::becomeFirstResponder()
+{
+    if (isFirstResponder())
+        return true;
+    if (!canBecomeFirstResponder())
+        return false;
+    auto protectedSelf = self<UITextView>();
+    if (auto delegate = this->delegate()) {
+        if (delegate->textViewShouldBeginEditing(*this) == false)
+            return false;
+    }
+    // The previous input resigns inside; the keyboard stays up for this one.
+    Keyboard::InputSwitch keyboardStaysUp;
+    if (!UIScrollView::becomeFirstResponder())
+        return false;
+    _selectedRange = NSMakeRange(Text::utf16Length(_text), 0);
+    if (auto delegate = this->delegate())
+        delegate->textViewDidBeginEditing(*this);
+    NSNotificationCenter::defaultCenter().postNotificationName(
+        UITextViewTextDidBeginEditingNotification, protectedSelf);
+    if (isFirstResponder())
+        Keyboard::shared().inputDidBeginEditing(*this);
+    return true;
+}
+
+bool UITextView::resignFirstResponder()
+{
+    if (!isFirstResponder())
+        return true;
+    auto protectedSelf = self<UITextView>();
+    if (auto delegate = this->delegate()) {
+        if (delegate->textViewShouldEndEditing(*this) == false)
+            return false;
+    }
+    finishEditing();
+    return true;
+}
+
+bool UITextView::endEditingForcibly()
+{
+    if (!isFirstResponder())
+        return false;
+    auto protectedSelf = self<UITextView>();
+    // Asked so that it can keep what was typed; its answer does not hold the view.
+    if (auto delegate = this->delegate())
+        delegate->textViewShouldEndEditing(*this);
+    finishEditing();
+    return true;
+}
+
+void UITextView::finishEditing()
+{
+    auto protectedSelf = self<UITextView>();
+    UIScrollView::resignFirstResponder();
+    if (auto delegate = this->delegate())
+        delegate->textViewDidEndEditing(*this);
+    NSNotificationCenter::defaultCenter().postNotificationName(UITextViewTextDidEndEditingNotification, protectedSelf);
+    Keyboard::shared().inputDidEndEditing(*this);
+}
+
+void UITextView::touchesEnded(const UITouchSet&, const UIEvent*)
+{
+    if (_editable)
+        becomeFirstResponder();
+}
+
+NSRange UITextView::selectedRange() const { return clampedRange(_text, _selectedRange); }
+
+void UITextView::setSelectedRange(NSRange range)
+{
+    auto clamped = clampedRange(_text, range);
+    if (clamped == selectedRange())
+        return;
+    _selectedRange = clamped;
+    auto protectedSelf = self<UITextView>();
+    if (auto delegate = this->delegate())
+        delegate->textViewDidChangeSelection(*this);
+}
+
+void UITextView::insertText(const std::string& text)
+{
+    if (!_editable)
+        return;
+    replaceAsEdit(selectedRange(), text);
+}
+
+void UITextView::deleteBackward()
+{
+    if (!_editable)
+        return;
+    auto range = rangeToDeleteBackward(_text, selectedRange());
+    if (range.length == 0)
+        return;
+    replaceAsEdit(range, {});
+}
+
+void UITextView::pressReturnKey() { insertText("\n"); }
+
+bool UITextView::replaceAsEdit(NSRange range, const std::string& replacement)
+{
+    auto protectedSelf = self<UITextView>();
+    range = clampedRange(_text, range);
+    if (auto delegate = this->delegate()) {
+        if (delegate->textView(*this, range, replacement) == false)
+            return false;
+    }
+    if (_attributedText) {
+        auto copy = _attributedText->mutableCopy();
+        copy->replaceCharactersInRange(range, replacement);
+        _attributedText = copy;
+    }
+    _text = replacingCharacters(_text, range, replacement);
+    _selectedRange = NSMakeRange(range.location + Text::utf16Length(replacement), 0);
+    updateContentSize();
+    if (auto delegate = this->delegate()) {
+        delegate->textViewDidChangeSelection(*this);
+        delegate->textViewDidChange(*this);
+    }
+    NSNotificationCenter::defaultCenter().postNotificationName(UITextViewTextDidChangeNotification, protectedSelf);
+    return true;
+}
+
+void UITextView::updateContentSize()
+{
+    auto size = bounds().size;
+    auto inset = _textContainerInset;
+    auto width = std::max(0.0, size.width - inset.left - inset.right - 2 * lineFragmentPadding);
+    double textHeight = _font->lineHeight();
+    if (!_text.empty()) {
+        auto rect = _attributedText
+            ? TextMetrics::boundingRectWithSize(*_attributedText, CGSizeMake(width, std::numeric_limits<double>::max()),
+                NSStringDrawingUsesLineFragmentOrigin)
+            : TextMetrics::boundingRectWithSize(_text, CGSizeMake(width, std::numeric_limits<double>::max()),
+                NSStringDrawingUsesLineFragmentOrigin, { { NSFontAttributeName, Value(_font) } });
+        textHeight = std::ceil(rect.size.height);
+    }
+    setContentSize(CGSizeMake(size.width, textHeight + inset.top + inset.bottom));
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/ui/Geometry.h"
+#include "platform/ui/NSParagraphStyle.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/UIScrollView.h"
+
+#include <optional>
+#include <string>
+
+// What a text view asks and tells its delegate, which is also its scroll view's delegate. The questions answer
+// nothing when the delegate does not implement them; the view then goes ahead.
+class UITextViewDelegate : public virtual UIScrollViewDelegate {
+public:
+    virtual std::optional<bool> textViewShouldBeginEditing(UITextView&) { return std::nullopt; }
+    virtual void textViewDidBeginEditing(UITextView&) { }
+    virtual std::optional<bool> textViewShouldEndEditing(UITextView&) { return std::nullopt; }
+    virtual void textViewDidEndEditing(UITextView&) { }
+    // Asked before a key replaces the characters in `range` (UTF-16 units of the current text) with `text`:
+    // one typed character, a whole pasted text, "\n" for the return key, or "" for a deletion.
+    virtual std::optional<bool> textView(UITextView&, NSRange range, const std::string& text) { return std::nullopt; }
+    // After each edit by a key.
+    virtual void textViewDidChange(UITextView&) { }
+    // After the selection moves, by a key or by program.
+    virtual void textViewDidChangeSelection(UITextView&) { }
+};
+
+// A multi-line text input that scrolls its text.
+//
+// Editing works as the text field's does, with the text view's delegate questions and notifications
+// (UITextViewTextDidBeginEditingNotification, ...DidChange..., ...DidEndEditing...), and no control events:
+// each edit by a key calls textViewDidChangeSelection and textViewDidChange, then posts the change
+// notification. The return key types a line break.
+//
+// The content is as wide as the bounds and as high as the text wrapped within the bounds' width less the
+// text container inset and a 5-point padding on either side (one line for an empty text), plus the inset.
+class UITextView : public UIScrollView, public TextInput {
+    TULO_OBJECT(UITextView, UIScrollView)
+public:
+    // Points of padding on either side of each line, inside the text container inset.
+    static constexpr double lineFragmentPadding = 5;
+
+    UITextView();
+    ~UITextView() override;
+
+    void initWithFrame(const CGRect& frame) override;
+
+    // Held weakly. The scroll view's delegate; it also hears the text view's questions when it is a
+    // UITextViewDelegate.
+    Ref<UITextViewDelegate> delegate() const { return _textViewDelegate.lock(); }
+    void setDelegate(const WeakRef<UIScrollViewDelegate>& delegate) override;
+
+    const std::string& text() const override { return _text; }
+    // By program: no delegate question or notification; the cursor goes to the end.
+    virtual void setText(const std::string& text);
+    // The text in the view's font, colour and alignment unless attributed text was set.
+    Ref<NSAttributedString> attributedText() const;
+    // Also sets the text to its characters.
+    virtual void setAttributedText(const Ref<NSAttributedString>& text);
+
+    // The system font of 12 points unless set, as on the platform; nullptr restores it.
+    const Ref<UIFont>& font() const { return _font; }
+    virtual void setFont(const Ref<UIFont>& font);
+    // Black unless set; nullptr restores it.
+    const Ref<UIColor>& textColor() const { return _textColor; }
+    virtual void setTextColor(const Ref<UIColor>& color);
+    NSTextAlignment textAlignment { NSTextAlignment::Left };
+
+    bool isEditable() const override { return _editable; }
+    // A view that stops being editable while editing ends editing.
+    void setEditable(bool editable);
+    // Stored only.
+    bool selectable { true };
+    UIEdgeInsets textContainerInset() const { return _textContainerInset; }
+    void setTextContainerInset(const UIEdgeInsets& inset);
+
+    bool isEditing() const { return isFirstResponder(); }
+
+    void setFrame(const CGRect& frame) override;
+    void setBounds(const CGRect& bounds) override;
+
+    bool canBecomeFirstResponder() const override;
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
+    // A tap begins editing; it goes no further up the responder chain.
+    void touchesEnded(const UITouchSet& touches, const UIEvent* event) override;
+
+    NSRange selectedRange() const override;
+    void setSelectedRange(NSRange range) override;
+    void insertText(const std::string& text) override;
+    void deleteBackward() override;
+    void pressReturnKey() override;
+    bool endEditingForcibly() override;
+
+private:
+    bool replaceAsEdit(NSRange range, const std::string& replacement);
+    void finishEditing();
+    void updateContentSize();
+
+    WeakRef<UITextViewDelegate> _textViewDelegate;
+    std::string _text;
+    Ref<NSAttributedString> _attributedText;
+    Ref<UIFont> _font;
+    Ref<UIColor> _textColor;
+    NSRange _selectedRange;
+    bool _editable { true };
+    UIEdgeInsets _textContainerInset { 8, 0, 8, 0 };
+};

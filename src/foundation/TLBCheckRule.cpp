@@ -1,0 +1,87 @@
+#include "src/foundation/TLBCheckRule.h"
+
+#include "src/foundation/TLBExtensionString.h"
+#include "src/foundation/URLPath.h"
+
+#include "platform/core/Regex.h"
+#include "platform/core/Text.h"
+
+namespace TLBCheckRule {
+
+namespace {
+
+    bool isNameDot(char16_t character) { return character == u'\u2022' || character == u'\u00B7'; }
+
+    bool hasLengthBetween(std::string_view text, size_t minimum, size_t maximum)
+    {
+        size_t length = Text::utf16Length(text);
+        return length >= minimum && length <= maximum;
+    }
+
+}
+
+bool tlRegexCheck(std::string_view text, std::string_view pattern) { return Regex::matches(text, pattern); }
+
+bool tlCheckMobileNumber(std::string_view text) { return tlRegexCheck(text, "(1)[0-9]{10}$"); }
+
+bool tlCheckIdentityCard(std::string_view text) { return tlRegexCheck(text, "^(\\d{14}|\\d{17})(\\d|[xX])$"); }
+
+bool tlCheckChineseCharacter(std::string_view text) { return tlRegexCheck(text, "^[一-龥]*$"); }
+
+bool tlCheckOnlyNum(std::string_view text) { return tlRegexCheck(text, "^[0-9]{0,}$"); }
+
+bool tlCheckOnlyLetter(std::string_view text) { return tlRegexCheck(text, "^[a-zA-Z]{0,}$"); }
+
+bool tlCheckOnlyNumAndLetter(std::string_view text) { return tlRegexCheck(text, "^[a-zA-Z0-9]{0,}$"); }
+
+bool tlCheckOnlyNumAndLetterAnd_(std::string_view text) { return tlRegexCheck(text, "^[a-zA-Z0-9_]{0,}$"); }
+
+bool tlCheckName(std::string_view text)
+{
+    auto units = Text::toUtf16(text);
+    if (units.size() < 2 || isNameDot(units.front()) || isNameDot(units.back()))
+        return false;
+    return tlRegexCheck(text, "^[a-zA-Z一-龥•·]+$");
+}
+
+bool tlCheckEmail(std::string_view text)
+{
+    return tlRegexCheck(text, "\\b([a-zA-Z0-9%_.+\\-]{1,}+)@([a-zA-Z0-9.\\-]+?\\.[a-zA-Z]{2,6})\\b")
+        && Text::utf16Length(text) > 4;
+}
+
+bool tlCheckURL(std::string_view text) { return text.starts_with("http:") || text.starts_with("https:"); }
+
+bool tlCheckImageURL(std::string_view text)
+{
+    if (!tlCheckURL(text))
+        return false;
+    auto url = TLBExtension::tlChangeToURL(text);
+    return url && !URLPath::pathOfURL(*url).empty();
+}
+
+bool tlCheckBankNumber(std::string_view text) { return tlRegexCheck(text, "[0-9]{19}"); }
+
+bool tlCheckAllWhitespace(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+bool tlCheckAllHuanHangFu(std::string_view text) { return text.find_first_not_of('\n') == std::string_view::npos; }
+
+bool tlCheckLoginUserName(std::string_view text)
+{
+    return hasLengthBetween(text, 6, 20) && tlCheckOnlyNumAndLetterAnd_(text);
+}
+
+bool checkLoginPassWordWithLoginUserName(std::string_view password, std::string_view userName)
+{
+    if (!hasLengthBetween(password, 6, 20) || password == userName || tlCheckOnlyNum(password))
+        return false;
+    return tlRegexCheck(password, "^[a-zA-Z0-9_;',./\\[\\]\\\\]{0,}$");
+}
+
+bool tlCheckNiCheng(std::string_view text) { return tlRegexCheck(text, "^[a-zA-Z0-9一-龥_-]*$"); }
+
+bool tlCheckHuiYuanCard(std::string_view text) { return tlRegexCheck(text, "^[0-9_]{0,}$"); }
+
+bool tlCheckZuZhiJiGouDaiMa(std::string_view text) { return tlRegexCheck(text, "^[a-zA-Z0-9]{8}-[a-zA-Z0-9]{1}$"); }
+
+}

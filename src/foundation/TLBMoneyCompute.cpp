@@ -1,0 +1,89 @@
+#include "src/foundation/TLBMoneyCompute.h"
+
+#include "platform/core/Decimal.h"
+#include "platform/core/Json.h"
+
+#include <nlohmann/json.hpp>
+
+namespace TLBMoneyCompute {
+
+namespace {
+
+    using Operation = Decimal (Decimal::*)(const Decimal&) const;
+
+    // The platform number's description of a double.
+    std::string textOfDouble(double value) { return JsonDescription::describe(Json(value)); }
+
+    // Out-of-range results come back as NaN from the decimal type, never as a failure of the process.
+    std::string compute(std::string_view receiver, std::optional<std::string_view> argument, Operation operation)
+    {
+        if (!argument)
+            return std::string(receiver);
+        return (Decimal::fromString(receiver).*operation)(Decimal::fromString(*argument)).toString();
+    }
+
+}
+
+std::string addNumberWithString(std::string_view receiver, std::optional<std::string_view> argument)
+{
+    return compute(receiver, argument, &Decimal::add);
+}
+
+std::string addNumberWithDouble(std::string_view receiver, double argument)
+{
+    return addNumberWithString(receiver, textOfDouble(argument));
+}
+
+std::string addNumberWithDouble(double receiver, double argument)
+{
+    return addNumberWithString(textOfDouble(receiver), textOfDouble(argument));
+}
+
+std::string subtractNumberWithString(std::string_view receiver, std::optional<std::string_view> argument)
+{
+    return compute(receiver, argument, &Decimal::subtract);
+}
+
+std::string subtractNumberWithDouble(std::string_view receiver, double argument)
+{
+    return subtractNumberWithString(receiver, textOfDouble(argument));
+}
+
+std::string subtractNumberWithDouble(double receiver, double argument)
+{
+    return subtractNumberWithString(textOfDouble(receiver), textOfDouble(argument));
+}
+
+std::string mutiplyNumberWithString(std::string_view receiver, std::optional<std::string_view> argument)
+{
+    return compute(receiver, argument, &Decimal::multiply);
+}
+
+std::string mutiplyNumberWithDouble(std::string_view receiver, double argument)
+{
+    return mutiplyNumberWithString(receiver, textOfDouble(argument));
+}
+
+std::string mutiplyNumberWithDouble(double receiver, double argument)
+{
+    return mutiplyNumberWithString(textOfDouble(receiver), textOfDouble(argument));
+}
+
+std::string dividNumberWithString(std::string_view receiver, std::optional<std::string_view> argument)
+{
+    if (argument && Decimal::fromString(*argument).isZero())
+        return std::string(receiver);
+    return compute(receiver, argument, &Decimal::divide);
+}
+
+std::string dividNumberWithDouble(std::string_view receiver, double argument)
+{
+    return dividNumberWithString(receiver, textOfDouble(argument));
+}
+
+std::string dividNumberWithDouble(double receiver, double argument)
+{
+    return dividNumberWithString(textOfDouble(receiver), textOfDouble(argument));
+}
+
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Exact decimal arithmetic on amounts held as text ("19.90"), on the platform's decimal type: 38 significant
+// digits, no fixed scale, "." as the separator everywhere. Results are plain decimal text without trailing
+// zeros; a text that is not a number, and a result beyond the decimal range, give "NaN". A missing argument
+// answers the receiver unchanged. Doubles enter as their "%0.16g" text. Any thread.
+namespace TLBMoneyCompute {
+
+std::string addNumberWithString(std::string_view receiver, std::optional<std::string_view> argument);
+std::string addNumberWithDouble(std::string_view receiver, double argument);
+std::string addNumberWithDouble(double receiver, double argument);
+std::string subtractNumberWithString(std::string_view receiver, std::optional<std::string_view> argument);
+std::string subtractNumberWithDouble(std::string_view receiver, double argument);
+std::string subtractNumberWithDouble(double receiver, double argument);
+std::string mutiplyNumberWithString(std::string_view receiver, std::optional<std::string_view> argument);
+std::string mutiplyNumberWithDouble(std::string_view receiver, double argument);
+std::string mutiplyNumberWithDouble(double receiver, double argument);
+// Dividing by zero answers the receiver unchanged.
+std::string dividNumberWithString(std::string_view receiver, std::optional<std::string_view> argument);
+std::string dividNumberWithDouble(std::string_view receiver, double argument);
+std::string dividNumberWithDouble(double receiver, double argument);
+
+}

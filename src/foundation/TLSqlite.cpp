@@ -1,0 +1,632 @@
+#include "src/foundation/TLSqlite.h"
+
+#include "src/foundation/TLBCommonCrypto.h"
+#include "src/foundation/TLBTool.h"
+
+#include "platform/core/NSFileManager.h"
+#include "platform/core/Registration.h"
+#include "platform/core/Text.h"
+
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <variant>
+
+TULO_REGISTER_CLASS(TLSqlite)
+
+namespace {
+
+// Writers wait this long for another connection's lock before they give up.
+constexpr int busyTimeoutMilliseconds = 2000;
+
+// The history keeps at most this many entries.
+constexpr long long historyCapacity = 100;
+
+// Stored in place of a remembered password: a reader learns only that one was given.
+constexpr std::string_view passwordMarker = "zk8801mvpa4469bx03hc71nd25fs90lj";
+
+constexpr std::string_view userLoginColumns = "username,userpwd,Levelname,PhotoUrl,ShowName,ThirdLogin,Reserve1,"
+                                              "Reserve2,Reserve3,Reserve4,Reserve5,Reserve6,Reserve7,Reserve8,"
+                                              "Reserve9,Reserve10";
+
+// The columns an old remembered-login table may have and still be migrated.
+constexpr size_t lastOldLayoutColumnCount = 5;
+
+using Binding = std::variant<std::string, long long, std::nullptr_t>;
+
+struct Rows {
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::optional<std::string>>> values; // Nothing for NULL.
+
+    // The column's value in the row, or nothing for NULL or an unknown column.
+    std::optional<std::string> value(size_t row, std::string_view column) const
+    {
+        auto found = std::find(columns.begin(), columns.end(), column);
+        if (found == columns.end())
+            return std::nullopt;
+        return values[row][static_cast<size_t>(found - columns.begin())];
+    }
+};
+
+// One connection, closed when it goes out of scope. SQLite's error texts are discarded: callers learn only
+// that a step failed.
+class Database {
+public:
+    static std::unique_ptr<Database> open(const std::string& path)
+    {
+        sqlite3* handle = nullptr;
+        if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+            sqlite3_close_v2(handle);
+            return nullptr;
+        }
+        sqlite3_busy_timeout(handle, busyTimeoutMilliseconds);
+        return std::unique_ptr<Database>(new Database(handle));
+    }
+
+    ~Database() { sqlite3_close_v2(_handle); }
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    bool execute(const std::string& sql, const std::vector<Binding>& bindings = {})
+    {
+        auto statement = prepare(sql, bindings);
+        if (!statement)
+            return false;
+        int status;
+        while ((status = sqlite3_step(statement.get())) == SQLITE_ROW) { }
+        return status == SQLITE_DONE;
+    }
+
+    std::optional<Rows> query(const std::string& sql, const std::vector<Binding>& bindings = {})
+    {
+        auto statement = prepare(sql, bindings);
+        if (!statement)
+            return std::nullopt;
+        Rows rows;
+        int columnCount = sqlite3_column_count(statement.get());
+        for (int column = 0; column < columnCount; ++column)
+            rows.columns.emplace_back(sqlite3_column_name(statement.get(), column));
+        int status;
+        while ((status = sqlite3_step(statement.get())) == SQLITE_ROW) {
+            auto& row = rows.values.emplace_back();
+            for (int column = 0; column < columnCount; ++column) {
+                auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
+                row.push_back(TLSqlite::safeStringWithUTF8String(text));
+            }
+        }
+        if (status != SQLITE_DONE)
+            return std::nullopt;
+        return rows;
+    }
+
+    // Runs the body in one transaction: committed when it answers true, rolled back otherwise, so a failing
+    // step leaves every row as it was.
+    bool transaction(const std::function<bool()>& body)
+    {
+        if (!execute("BEGIN IMMEDIATE"))
+            return false;
+        if (body() && execute("COMMIT"))
+            return true;
+        execute("ROLLBACK");
+        return false;
+    }
+
+private:
+    explicit Database(sqlite3* handle)
+        : _handle(handle)
+    {
+    }
+
+    struct StatementFinalizer {
+        void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+    Statement prepare(const std::string& sql, const std::vector<Binding>& bindings)
+    {
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v2(_handle, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(raw);
+            return nullptr;
+        }
+        Statement statement(raw);
+        for (size_t index = 0; index < bindings.size(); ++index) {
+            int position = static_cast<int>(index) + 1;
+            int status = std::visit(
+                [&](const auto& value) {
+                    using Type = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_same_v<Type, std::string>)
+                        return sqlite3_bind_text(
+                            raw, position, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+                    else if constexpr (std::is_same_v<Type, long long>)
+                        return sqlite3_bind_int64(raw, position, value);
+                    else
+                        return sqlite3_bind_null(raw, position);
+                },
+                bindings[index]);
+            if (status != SQLITE_OK)
+                return nullptr;
+        }
+        return statement;
+    }
+
+    sqlite3* _handle;
+};
+
+std::string mainDatabasePath() { return TLSqlite::creatDatabaseFilePathCaches() + "/database.sqlite3"; }
+std::string historyDatabasePath() { return TLSqlite::creatDatabaseFilePathCaches() + "/databaseHistory.sqlite3"; }
+std::string loginDatabasePath() { return TLSqlite::creatDatabaseFilePathLibrary() + "/databaseLogin.sqlite3"; }
+
+// Opens the file and creates the table when missing; nothing when either fails.
+std::unique_ptr<Database> openWithTable(const std::string& path, const std::string& createStatement)
+{
+    auto database = Database::open(path);
+    if (!database || !database->execute(createStatement))
+        return nullptr;
+    return database;
+}
+
+// A keyword history: one table of the main file with an id and one unique text column. Names are constants.
+struct KeywordTable {
+    const char* table;
+    const char* column;
+
+    std::string createStatement() const
+    {
+        return std::string("CREATE TABLE IF NOT EXISTS ") + table + " (id integer primary key, " + column
+            + " text unique)";
+    }
+    std::unique_ptr<Database> open() const { return openWithTable(mainDatabasePath(), createStatement()); }
+
+    bool create() const { return open() != nullptr; }
+
+    bool add(const std::string& keyword) const
+    {
+        auto database = open();
+        if (!database)
+            return false;
+        return database->transaction([&] {
+            return database->execute(std::string("DELETE FROM ") + table + " WHERE " + column + " = ?", { keyword })
+                && database->execute(std::string("INSERT INTO ") + table + " (" + column + ") VALUES (?)", { keyword });
+        });
+    }
+
+    std::optional<std::vector<std::string>> query() const
+    {
+        auto database = open();
+        if (!database)
+            return std::nullopt;
+        auto rows = database->query(std::string("SELECT ") + column + " FROM " + table + " ORDER BY id");
+        if (!rows || rows->values.empty())
+            return std::nullopt;
+        std::vector<std::string> keywords;
+        for (auto row = rows->values.rbegin(); row != rows->values.rend(); ++row)
+            keywords.push_back((*row)[0].value_or(std::string()));
+        return keywords;
+    }
+
+    bool contains(const std::string& keyword) const
+    {
+        auto database = open();
+        if (!database)
+            return false;
+        auto rows = database->query(std::string("SELECT 1 FROM ") + table + " WHERE " + column + " = ?", { keyword });
+        return rows && !rows->values.empty();
+    }
+
+    bool remove(const std::string& keyword) const
+    {
+        auto database = open();
+        return database
+            && database->execute(std::string("DELETE FROM ") + table + " WHERE " + column + " = ?", { keyword });
+    }
+
+    bool drop() const
+    {
+        auto database = open();
+        return database && database->execute(std::string("DROP TABLE ") + table);
+    }
+};
+
+constexpr KeywordTable searchTable { "search", "searchTitle" };
+constexpr KeywordTable groupSearchTable { "groupSearch", "searchTitle" };
+constexpr KeywordTable phoneChargeTable { "phoneCharge", "phoneChargeTitle" };
+
+constexpr const char* barCodeCreateStatement = "CREATE TABLE IF NOT EXISTS barCodeHistory (id integer primary key, "
+                                               "barCode text unique, dataDict text, imagePath text, time text)";
+
+std::unique_ptr<Database> openBarCodeTable() { return openWithTable(mainDatabasePath(), barCodeCreateStatement); }
+
+constexpr const char* historyCreateStatement
+    = "CREATE TABLE IF NOT EXISTS history (id integer primary key, goodsId text, GOODSNAME text, imageURL text, "
+      "salePriceis text, GOODSSHAREURL text, skuId text unique)";
+
+std::unique_ptr<Database> openHistoryTable() { return openWithTable(historyDatabasePath(), historyCreateStatement); }
+
+constexpr const char* historySelectColumns = "SELECT goodsId, GOODSNAME, imageURL, salePriceis, GOODSSHAREURL, skuId "
+                                             "FROM history";
+
+// History rows as the dictionaries callers read; nothing for no rows.
+std::optional<Json> historyEntries(const std::optional<Rows>& rows)
+{
+    if (!rows || rows->values.empty())
+        return std::nullopt;
+    static const char* keys[] = { "GOODSID", "GOODSNAME", "GOODSIMGURL", "SALEPRICE", "GOODSSHAREURL", "SKUID" };
+    Json entries = Json::array();
+    for (const auto& row : rows->values) {
+        Json entry = Json::object();
+        for (size_t column = 0; column < std::size(keys); ++column)
+            entry[keys[column]] = row[column].value_or(std::string());
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+std::string userLoginCreateStatement(const char* table)
+{
+    return std::string("CREATE TABLE IF NOT EXISTS ") + table + " (" + TLSqlite::getUserLoginCreateColumn() + ")";
+}
+
+std::unique_ptr<Database> openUserLoginTable()
+{
+    return openWithTable(loginDatabasePath(), userLoginCreateStatement("UserLogin_cart"));
+}
+
+// The number of columns of the remembered-login table; nothing when it cannot be read.
+std::optional<size_t> userLoginColumnCount(Database& database)
+{
+    auto rows = database.query("PRAGMA table_info(UserLogin_cart)");
+    if (!rows)
+        return std::nullopt;
+    return rows->values.size();
+}
+
+std::optional<std::string> encryptForLogin(const std::string& text)
+{
+    return TLBCommonCrypto::desEncrypt(text, TLBCommonCrypto::keyOfLogin());
+}
+
+std::optional<std::string> decryptForLogin(const std::string& text)
+{
+    return TLBCommonCrypto::desDecrypt(text, TLBCommonCrypto::keyOfLogin());
+}
+
+}
+
+// Folders and tables.
+
+std::string TLSqlite::creatDatabaseFilePathCaches()
+{
+    auto path = TLBTool::getFilePathWithTuloCaches() + "/DataBase";
+    NSFileManager::defaultManager()->createDirectoryAtPath(path);
+    return path;
+}
+
+std::string TLSqlite::creatDatabaseFilePathLibrary()
+{
+    auto path = TLBTool::getFilePathWithTuloLibrarys() + "/DataBase";
+    NSFileManager::defaultManager()->createDirectoryAtPath(path);
+    return path;
+}
+
+bool TLSqlite::creatDatabase()
+{
+    return openWithTable(mainDatabasePath(),
+               "CREATE TABLE IF NOT EXISTS shopping_cart (mainKey integer primary key, id integer unique, "
+               "description text, promotion text, count integer, price double, goodsNo integer, loginPrice double)")
+        != nullptr;
+}
+
+bool TLSqlite::creatSearchTable() { return searchTable.create(); }
+bool TLSqlite::creatGroupSearchTable() { return groupSearchTable.create(); }
+bool TLSqlite::creatBarCodeHistoryTable() { return openBarCodeTable() != nullptr; }
+bool TLSqlite::creatPhoneChargeHisoryTable() { return phoneChargeTable.create(); }
+bool TLSqlite::creatHistoryTable() { return openHistoryTable() != nullptr; }
+bool TLSqlite::creatUserLoginDatabase() { return Database::open(loginDatabasePath()) != nullptr; }
+bool TLSqlite::creatUserLoginTable() { return openUserLoginTable() != nullptr; }
+
+std::string TLSqlite::getUserLoginCreateColumn()
+{
+    std::string definitions;
+    for (const auto& column : Text::componentsSeparatedByString(userLoginColumns, ",")) {
+        if (!definitions.empty())
+            definitions += ",";
+        definitions += column + (column == "username" ? " text primary key" : " text");
+    }
+    return definitions;
+}
+
+std::string TLSqlite::getUserLoginInsertColumn(size_t count)
+{
+    auto columns = Text::componentsSeparatedByString(userLoginColumns, ",");
+    std::string names;
+    for (size_t index = 0; index < std::min(count, columns.size()); ++index) {
+        if (index)
+            names += ",";
+        names += columns[index];
+    }
+    return names;
+}
+
+// Keyword histories.
+
+bool TLSqlite::addSearchInfo(const std::string& keyword) { return searchTable.add(keyword); }
+std::optional<std::vector<std::string>> TLSqlite::querySearchlInfo() { return searchTable.query(); }
+bool TLSqlite::isKeywordInSearchHistory(const std::string& keyword) { return searchTable.contains(keyword); }
+bool TLSqlite::deleteSearchHistory(const std::string& keyword) { return searchTable.remove(keyword); }
+bool TLSqlite::deleteSearchHistory() { return searchTable.drop(); }
+
+bool TLSqlite::addGroupSearchInfo(const std::string& keyword) { return groupSearchTable.add(keyword); }
+std::optional<std::vector<std::string>> TLSqlite::queryGroupSearchlInfo() { return groupSearchTable.query(); }
+bool TLSqlite::isKeywordInGroupSearchHistory(const std::string& keyword) { return groupSearchTable.contains(keyword); }
+bool TLSqlite::deleteGroupSearchHistory(const std::string& keyword) { return groupSearchTable.remove(keyword); }
+bool TLSqlite::deleteGroupSearchHistory() { return groupSearchTable.drop(); }
+
+bool TLSqlite::addPhoneChargeHisoryInfo(const std::string& entry) { return phoneChargeTable.add(entry); }
+std::optional<std::vector<std::string>> TLSqlite::queryPhoneChargeHisorylInfo() { return phoneChargeTable.query(); }
+bool TLSqlite::isKeywordInPhoneChargeHisoryHistory(const std::string& entry)
+{
+    return phoneChargeTable.contains(entry);
+}
+bool TLSqlite::deletePhoneChargeHisory(const std::string& entry) { return phoneChargeTable.remove(entry); }
+bool TLSqlite::deletePhoneChargeHisory() { return phoneChargeTable.drop(); }
+
+bool TLSqlite::addBarCodeSearchInfo(
+    const std::string& barCode, const Json& dataDict, const std::string& imagePath, const std::string& time)
+{
+    auto database = openBarCodeTable();
+    if (!database)
+        return false;
+    return database->transaction([&] {
+        return database->execute("DELETE FROM barCodeHistory WHERE barCode = ?", { barCode })
+            && database->execute("INSERT INTO barCodeHistory (barCode, dataDict, imagePath, time) VALUES (?, ?, ?, ?)",
+                { barCode, JsonDescription::describe(dataDict), imagePath, time });
+    });
+}
+
+std::optional<Json> TLSqlite::queryBarCodeSearchlInfo()
+{
+    auto database = openBarCodeTable();
+    if (!database)
+        return std::nullopt;
+    auto rows = database->query("SELECT barCode, dataDict, imagePath, time FROM barCodeHistory ORDER BY id");
+    if (!rows || rows->values.empty())
+        return std::nullopt;
+    Json entries = Json::array();
+    for (auto row = rows->values.rbegin(); row != rows->values.rend(); ++row) {
+        Json entry = Json::object();
+        for (size_t column = 0; column < rows->columns.size(); ++column)
+            entry[rows->columns[column]] = (*row)[column].value_or(std::string());
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+bool TLSqlite::isBarcodeInBarCodeHistory(const std::string& barCode)
+{
+    auto database = openBarCodeTable();
+    if (!database)
+        return false;
+    auto rows = database->query("SELECT 1 FROM barCodeHistory WHERE barCode = ?", { barCode });
+    return rows && !rows->values.empty();
+}
+
+bool TLSqlite::deleteBarCodeHistory(const std::string& barCode)
+{
+    auto database = openBarCodeTable();
+    return database && database->execute("DELETE FROM barCodeHistory WHERE barCode = ?", { barCode });
+}
+
+// Browsing history.
+
+bool TLSqlite::addGoodsIdToHistory(const std::string& goodsId, const std::string& goodsName,
+    const std::string& imageURL, const std::string& salePrice, const std::string& goodsShareURL,
+    const std::string& skuId)
+{
+    auto database = openHistoryTable();
+    if (!database)
+        return false;
+    return database->transaction([&] {
+        if (!database->execute("DELETE FROM history WHERE goodsId = ? AND skuId = ?", { goodsId, skuId }))
+            return false;
+        auto count = database->query("SELECT count(*) FROM history");
+        if (!count || count->values.empty())
+            return false;
+        auto stored = std::strtoll(count->values[0][0].value_or("0").c_str(), nullptr, 10);
+        if (stored >= historyCapacity
+            && !database->execute("DELETE FROM history WHERE id IN (SELECT id FROM history ORDER BY id LIMIT ?)",
+                { stored - (historyCapacity - 1) }))
+            return false;
+        return database->execute("INSERT INTO history (goodsId, GOODSNAME, imageURL, salePriceis, GOODSSHAREURL, "
+                                 "skuId) VALUES (?, ?, ?, ?, ?, ?)",
+            { goodsId, goodsName, imageURL, salePrice, goodsShareURL, skuId });
+    });
+}
+
+bool TLSqlite::isGoodsIdInHistory(const std::string& goodsId, const std::string& skuId)
+{
+    auto database = openHistoryTable();
+    if (!database)
+        return false;
+    auto rows = database->query("SELECT 1 FROM history WHERE goodsId = ? AND skuId = ?", { goodsId, skuId });
+    return rows && !rows->values.empty();
+}
+
+bool TLSqlite::deleteHistoryGoodsIdAt(const std::string& goodsId, const std::string& skuId)
+{
+    auto database = openHistoryTable();
+    return database && database->execute("DELETE FROM history WHERE goodsId = ? AND skuId = ?", { goodsId, skuId });
+}
+
+std::optional<Json> TLSqlite::selectAllHistory()
+{
+    auto database = openHistoryTable();
+    if (!database)
+        return std::nullopt;
+    return historyEntries(database->query(std::string(historySelectColumns) + " ORDER BY id"));
+}
+
+std::optional<Json> TLSqlite::selectHistoryDescLimitFromIndex(long long from, long long count)
+{
+    if (from < 0 || count < 0)
+        return std::nullopt;
+    auto database = openHistoryTable();
+    if (!database)
+        return std::nullopt;
+    return historyEntries(
+        database->query(std::string(historySelectColumns) + " ORDER BY id DESC LIMIT ? OFFSET ?", { count, from }));
+}
+
+bool TLSqlite::deleteHistoryFromTopToIndex(long long count)
+{
+    if (count < 0)
+        return false;
+    auto database = openHistoryTable();
+    return database
+        && database->execute("DELETE FROM history WHERE id IN (SELECT id FROM history ORDER BY id LIMIT ?)", { count });
+}
+
+bool TLSqlite::deleteAllHistoryGoods()
+{
+    auto database = openHistoryTable();
+    return database && database->execute("DELETE FROM history");
+}
+
+bool TLSqlite::deleteHistoryTable()
+{
+    auto database = openHistoryTable();
+    return database && database->execute("DROP TABLE history");
+}
+
+std::optional<std::string> TLSqlite::safeStringWithUTF8String(const char* text)
+{
+    if (!text)
+        return std::nullopt;
+    return std::string(text);
+}
+
+// Remembered login.
+
+bool TLSqlite::updateUserLoginData(
+    const std::string& userName, const std::string& password, const std::string& thirdLogin)
+{
+    auto database = openUserLoginTable();
+    if (!database)
+        return false;
+    auto encryptedName = encryptForLogin(userName);
+    auto encryptedPassword = encryptForLogin(password.empty() ? std::string() : std::string(passwordMarker));
+    if (!encryptedName || !encryptedPassword)
+        return false;
+    return database->transaction([&] {
+        if (!database->execute("DELETE FROM UserLogin_cart"))
+            return false;
+        if (thirdLogin.empty())
+            return database->execute("INSERT OR REPLACE INTO UserLogin_cart (username, userpwd) VALUES (?, ?)",
+                { *encryptedName, *encryptedPassword });
+        return database->execute(
+            "INSERT OR REPLACE INTO UserLogin_cart (username, userpwd, ThirdLogin) VALUES (?, ?, ?)",
+            { *encryptedName, *encryptedPassword, thirdLogin });
+    });
+}
+
+bool TLSqlite::updateUserPhotoData(
+    const std::string& photoUrl, const std::string& levelName, const std::string& showName)
+{
+    auto database = openUserLoginTable();
+    if (!database)
+        return false;
+    auto rows = database->query("SELECT username FROM UserLogin_cart ORDER BY rowid DESC LIMIT 1");
+    if (!rows || rows->values.empty() || !rows->values[0][0])
+        return false;
+    return database->execute("UPDATE UserLogin_cart SET Levelname = ?, PhotoUrl = ?, ShowName = ? WHERE username = ?",
+        { levelName, photoUrl, showName, *rows->values[0][0] });
+}
+
+std::optional<Json> TLSqlite::queryUserLoginData()
+{
+    auto database = Database::open(loginDatabasePath());
+    if (!database)
+        return std::nullopt;
+    auto rows = database->query("SELECT * FROM UserLogin_cart");
+    if (!rows)
+        return std::nullopt;
+    Json login = Json::object();
+    for (size_t row = 0; row < rows->values.size(); ++row) {
+        auto userName = decryptForLogin(rows->value(row, "username").value_or(std::string()));
+        auto password = decryptForLogin(rows->value(row, "userpwd").value_or(std::string()));
+        if (!userName || !password)
+            continue;
+        login["username"] = *userName;
+        login["userpwd"] = *password;
+        auto photo = rows->value(row, "PhotoUrl");
+        auto level = rows->value(row, "Levelname");
+        auto showName = rows->value(row, "ShowName");
+        if (photo && level && showName) {
+            login["PhotoUrl"] = *photo;
+            login["Levelname"] = *level;
+            login["ShowName"] = *showName;
+        }
+        if (auto thirdLogin = rows->value(row, "ThirdLogin"))
+            login["ThirdLogin"] = *thirdLogin;
+    }
+    if (login.empty())
+        return std::nullopt;
+    return login;
+}
+
+bool TLSqlite::deleteUserLoginTableEx()
+{
+    auto database = Database::open(loginDatabasePath());
+    return database && database->execute("DELETE FROM UserLogin_cart");
+}
+
+bool TLSqlite::deleteUserLoginTable()
+{
+    auto database = Database::open(loginDatabasePath());
+    return database && database->execute("DROP TABLE UserLogin_cart");
+}
+
+bool TLSqlite::checkTableColum()
+{
+    auto database = openUserLoginTable();
+    if (!database)
+        return false;
+    auto columnCount = userLoginColumnCount(*database);
+    if (!columnCount)
+        return false;
+    if (*columnCount > lastOldLayoutColumnCount)
+        return true;
+    auto oldColumns = getUserLoginInsertColumn(*columnCount);
+    return database->transaction([&] {
+        // A backup left by an interrupted older build holds nothing the table lacks.
+        return database->execute("DROP TABLE IF EXISTS UserLogin_cart_BackUp")
+            && database->execute(userLoginCreateStatement("UserLogin_cart_BackUp"))
+            && database->execute(
+                "INSERT INTO UserLogin_cart_BackUp (" + oldColumns + ") SELECT " + oldColumns + " FROM UserLogin_cart")
+            && database->execute("DROP TABLE UserLogin_cart")
+            && database->execute(userLoginCreateStatement("UserLogin_cart"))
+            && database->execute("INSERT INTO UserLogin_cart SELECT * FROM UserLogin_cart_BackUp")
+            && database->execute("DROP TABLE UserLogin_cart_BackUp");
+    });
+}
+
+bool TLSqlite::searchColumn()
+{
+    auto database = openUserLoginTable();
+    if (!database)
+        return false;
+    auto columnCount = userLoginColumnCount(*database);
+    if (!columnCount)
+        return false;
+    if (*columnCount != 2)
+        return true;
+    return database->transaction([&] {
+        return database->execute("ALTER TABLE UserLogin_cart ADD COLUMN Levelname text")
+            && database->execute("ALTER TABLE UserLogin_cart ADD COLUMN PhotoUrl text")
+            && database->execute("ALTER TABLE UserLogin_cart ADD COLUMN ShowName text");
+    });
+}

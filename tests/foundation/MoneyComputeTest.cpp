@@ -1,0 +1,84 @@
+#include "src/foundation/Date.h"
+#include "src/foundation/TLBMoneyCompute.h"
+
+#include "platform/core/NSTimeZone.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+using namespace TLBMoneyCompute;
+
+TEST(TLBMoneyCompute, ExactDecimalArithmeticOnTexts)
+{
+    struct Case {
+        const char* name;
+        std::string result;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { "no floating point", addNumberWithString("0.1", "0.2"), "0.3" },
+        { "subtract", subtractNumberWithString("100", "0.01"), "99.99" },
+        { "negative", subtractNumberWithString("1", "1.5"), "-0.5" },
+        { "no trailing zero", mutiplyNumberWithString("19.90", "3"), "59.7" },
+        { "fen to yuan", dividNumberWithString("1999", "100"), "19.99" },
+        { "38 digits", dividNumberWithString("10", "3"), "3.3333333333333333333333333333333333333" },
+        { "rounded half up", dividNumberWithString("2", "3"), "0.66666666666666666666666666666666666667" },
+        { "exponent text", addNumberWithString("1e2", "0.5"), "100.5" },
+        { "not a number", addNumberWithString("abc", "1"), "NaN" },
+        { "missing argument", addNumberWithString("7.10", std::nullopt), "7.10" },
+        { "divide by 0", dividNumberWithString("10", "0"), "10" },
+        { "divide by 0.00", dividNumberWithString("10", "0.00"), "10" },
+        { "divide by -0", dividNumberWithString(" 10.50", "-0"), " 10.50" },
+        { "divide by 0e3", dividNumberWithString("10", "0e3"), "10" },
+        { "divide by nothing", dividNumberWithString("10", std::nullopt), "10" },
+        { "divide by zero double", dividNumberWithDouble("5", 0.0), "5" },
+        { "double text", addNumberWithDouble("1", 0.00001), "1.00001" },
+        { "double sixteen digits", addNumberWithDouble("0", 0.1 + 0.2), "0.3" },
+        { "two doubles", mutiplyNumberWithDouble(0.1, 3), "0.3" },
+        { "two doubles subtract", subtractNumberWithDouble(1, 0.9), "0.1" },
+        { "two doubles divide", dividNumberWithDouble(1, 4), "0.25" },
+    };
+    for (auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(test.result, test.expected);
+    }
+}
+
+TEST(TLBMoneyCompute, ResultsBeyondTheDecimalRangeAnswerNaN)
+{
+    EXPECT_EQ(mutiplyNumberWithString("1e127", "1e50"), "NaN");
+    EXPECT_EQ(addNumberWithString("99999999999999999999999999999999999999e127", "1e127"), "NaN");
+    EXPECT_EQ(mutiplyNumberWithString("1e-128", "1e-20"), "NaN");
+    EXPECT_EQ(addNumberWithDouble(1e300, 1), "NaN");
+    EXPECT_EQ(dividNumberWithString("1e127", "1e-50"), "NaN");
+    EXPECT_EQ(mutiplyNumberWithString("1e127", "10"), "1" + std::string(128, '0')) << "still in range";
+}
+
+TEST(Date, ServerDatesReformattedForDisplay)
+{
+    struct Case {
+        const char* text;
+        const char* target;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        { "2015-10-30 12:34:56", "yyyy年MM月dd日", "2015年10月30日" },
+        { "2015-10-30", "yyyy.MM.dd", "2015.10.30" },
+        { "2015-10-30 12:34:56", "HH:mm", "12:34" },
+        { "2015-10-30", "EEE", "Fri" },
+        { "2015/10/30", "yyyy.MM.dd", std::nullopt },
+        { "2015-10-30 12:34", "HH:mm", std::nullopt },
+    };
+    for (auto& test : cases) {
+        SCOPED_TRACE(test.text);
+        EXPECT_EQ(Date::getTimeType(test.text, test.target), test.expected);
+    }
+    EXPECT_EQ(Date::getTimeType("30/10/2015", "yyyy-MM-dd", "dd/MM/yyyy"), "2015-10-30");
+
+    // The time of day survives a change of zone: reading and writing use the same device zone.
+    ASSERT_TRUE(NSTimeZone::setDefaultTimeZoneName("America/New_York"));
+    EXPECT_EQ(Date::getTimeType("2015-10-30 00:30:00", "yyyy-MM-dd HH:mm"), "2015-10-30 00:30");
+    NSTimeZone::resetForTesting();
+}

@@ -1,0 +1,200 @@
+#include "platform/net/HTTPTransferEngine.h"
+
+#include "platform/core/NSRunLoop.h"
+#include "tests/platform/net/LoopbackTest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// Runs one transfer to its end on the main queue.
+HTTPTransferResult transferToEnd(HTTPTransfer transfer)
+{
+    std::optional<HTTPTransferResult> outcome;
+    HTTPTransferHandlers handlers;
+    handlers.didComplete = [&](HTTPTransferResult result) { outcome = std::move(result); };
+    HTTPTransferEngine::shared().start(std::move(transfer), std::move(handlers));
+    EXPECT_TRUE(TestSupport::runUntil([&] { return outcome.has_value(); }));
+    return outcome.value_or(HTTPTransferResult {});
+}
+
+HTTPTransfer get(const std::string& URL)
+{
+    HTTPTransfer transfer;
+    transfer.URL = URL;
+    return transfer;
+}
+
+// Counts what the engine asks of it, and serves one canned body for a known URL.
+class RecordingCache final : public NSURLCache {
+public:
+    std::optional<NSCachedURLResponse> cachedResponseForRequest(const NSURLRequest& request) override
+    {
+        std::lock_guard lock(mutex);
+        lookups.push_back(request.URL);
+        if (request.URL != cachedURL)
+            return std::nullopt;
+        NSCachedURLResponse cached;
+        cached.response.MIMEType = "image/png";
+        cached.data = "cached bytes";
+        return cached;
+    }
+    void storeCachedResponse(const NSCachedURLResponse& cachedResponse, const NSURLRequest& request) override
+    {
+        std::lock_guard lock(mutex);
+        stores.push_back(
+            request.URL + " " + std::to_string(cachedResponse.response.statusCode) + " " + cachedResponse.data);
+    }
+
+    std::mutex mutex;
+    std::string cachedURL;
+    std::vector<std::string> lookups; // guarded by mutex
+    std::vector<std::string> stores; // guarded by mutex
+};
+
+}
+
+class HTTPTransferEngineTest : public LoopbackTest { };
+
+TEST_F(HTTPTransferEngineTest, TrustsOnlyTheAuthorityItWasGivenForTheRightHost)
+{
+    FakeBackEnd trusted({ .transport = FakeBackEnd::Transport::HTTPS });
+    FakeBackEnd unknownAuthority({ .transport = FakeBackEnd::Transport::HTTPS });
+    FakeBackEnd otherHost({ .transport = FakeBackEnd::Transport::HTTPS, .certificateHostNames = { "elsewhere.test" } });
+    for (auto* server : { &trusted, &unknownAuthority, &otherHost }) {
+        ASSERT_TRUE(server->start());
+        server->route("GET", "/secure", FakeReply { .body = "{}" });
+    }
+    HTTPTransferEngine::shared().setCertificateAuthorityFile(trusted.certificateAuthorityFile());
+
+    auto accepted = transferToEnd(get(trusted.baseURL() + "/secure"));
+    EXPECT_FALSE(accepted.error);
+    EXPECT_EQ(accepted.response.statusCode, 200);
+    EXPECT_TRUE(trusted.requests().at(0).isTLS);
+
+    // The other server's certificate is signed by an authority the client was not given.
+    auto refused = transferToEnd(get(unknownAuthority.baseURL() + "/secure"));
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->kind, ErrorKind::Transport);
+    EXPECT_EQ(unknownAuthority.requestCount(), 0u);
+
+    // A certificate from the trusted authority, but for another host.
+    HTTPTransferEngine::shared().setCertificateAuthorityFile(otherHost.certificateAuthorityFile());
+    auto wrongHost = transferToEnd(get(otherHost.baseURL() + "/secure"));
+    ASSERT_TRUE(wrongHost.error);
+    EXPECT_EQ(wrongHost.error->kind, ErrorKind::Transport);
+    EXPECT_EQ(otherHost.requestCount(), 0u);
+}
+
+TEST_F(HTTPTransferEngineTest, CancelledTransferCallsNoHandler)
+{
+    backEnd.route("GET", "/slow", FakeReply { .body = "{}", .delayMilliseconds = 50 });
+    backEnd.route("GET", "/later", FakeReply { .body = "{}", .delayMilliseconds = 150 });
+    int calls = 0;
+    HTTPTransferHandlers handlers;
+    handlers.didReceiveResponse = [&](const NSHTTPURLResponse&) { ++calls; };
+    handlers.didReceiveBytes = [&](long long) { ++calls; };
+    handlers.didComplete = [&](HTTPTransferResult) { ++calls; };
+    auto id = HTTPTransferEngine::shared().start(get(url("/slow")), std::move(handlers));
+    ASSERT_TRUE(backEnd.waitForRequests(1));
+    HTTPTransferEngine::shared().cancel(id);
+    EXPECT_EQ(HTTPTransferEngine::shared().activeTransferCount(), 0u);
+
+    auto later = transferToEnd(get(url("/later")));
+    EXPECT_EQ(later.response.statusCode, 200);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(HTTPTransferEngineTest, HandlersRunInOrderOnTheNamedQueue)
+{
+    backEnd.route("GET", "/big", FakeReply { .contentType = "text/plain", .body = std::string(200000, 'x') });
+    std::vector<std::string> order;
+    long long bytes = 0;
+    bool isOnMain = true;
+    bool isDone = false;
+    HTTPTransferHandlers handlers;
+    handlers.didReceiveResponse = [&](const NSHTTPURLResponse& response) {
+        order.push_back("response " + std::to_string(response.expectedContentLength) + " " + response.MIMEType);
+        isOnMain = isOnMain && NSRunLoop::isMainThread();
+    };
+    handlers.didReceiveBytes = [&](long long count) {
+        if (order.back() != "bytes")
+            order.push_back("bytes");
+        bytes += count;
+    };
+    handlers.didComplete = [&](HTTPTransferResult result) {
+        order.push_back("complete " + std::to_string(result.body.size()));
+        isOnMain = isOnMain && NSRunLoop::isMainThread();
+        isDone = true;
+    };
+    HTTPTransferEngine::shared().start(get(url("/big")), std::move(handlers), DispatchQueue::main());
+    ASSERT_TRUE(TestSupport::runUntil([&] { return isDone; }));
+    EXPECT_EQ(order, (std::vector<std::string> { "response 200000 text/plain", "bytes", "complete 200000" }));
+    EXPECT_EQ(bytes, 200000);
+    EXPECT_TRUE(isOnMain);
+}
+
+TEST_F(HTTPTransferEngineTest, BadInputNeverReachesTheWire)
+{
+    auto notHTTP = transferToEnd(get("file:///etc/passwd"));
+    ASSERT_TRUE(notHTTP.error);
+    EXPECT_EQ(notHTTP.error->kind, ErrorKind::InvalidInput);
+
+    // A header value with a line break could smuggle another header in; it is dropped.
+    backEnd.route("GET", "/h", FakeReply { .body = "{}" });
+    auto transfer = get(url("/h"));
+    transfer.headers.add("X-Good", "1");
+    transfer.headers.add("X-Bad", "1\r\nX-Injected: yes");
+    auto result = transferToEnd(transfer);
+    EXPECT_FALSE(result.error);
+    auto received = backEnd.requests().at(0);
+    EXPECT_EQ(received.header("X-Good"), "1");
+    EXPECT_EQ(received.header("X-Bad"), std::nullopt);
+    EXPECT_EQ(received.header("X-Injected"), std::nullopt);
+}
+
+TEST_F(HTTPTransferEngineTest, InstalledURLCacheServesAndStoresGets)
+{
+    backEnd.route("GET", "/img.png", FakeReply { .contentType = "image/png", .body = "fresh" });
+    auto cache = std::make_shared<RecordingCache>();
+    cache->cachedURL = url("/cached.png");
+    NSURLCache::setSharedURLCache(cache);
+
+    auto network = get(url("/img.png"));
+    network.usesURLCache = true;
+    EXPECT_EQ(transferToEnd(network).body, "fresh");
+
+    auto cachedTransfer = get(url("/cached.png"));
+    cachedTransfer.usesURLCache = true;
+    auto served = transferToEnd(cachedTransfer);
+    EXPECT_TRUE(served.isFromCache);
+    EXPECT_EQ(served.response.statusCode, 200);
+    EXPECT_EQ(served.body, "cached bytes");
+
+    // A transfer that does not ask for the cache is not looked up.
+    transferToEnd(get(url("/img.png")));
+    std::lock_guard lock(cache->mutex);
+    EXPECT_EQ(cache->lookups, (std::vector<std::string> { url("/img.png"), url("/cached.png") }));
+    EXPECT_EQ(cache->stores, (std::vector<std::string> { url("/img.png") + " 200 fresh" }));
+    EXPECT_EQ(backEnd.requestCount(), 2u);
+}
+
+TEST_F(HTTPTransferEngineTest, BaseCacheKeepsOnlySuccessfulGets)
+{
+    auto cachePointer = std::make_shared<NSURLCache>(10);
+    auto& cache = *cachePointer;
+    NSURLRequest request { .URL = "http://h/a" };
+    NSCachedURLResponse ok { .response = { .statusCode = 200 }, .data = "12345" };
+    NSCachedURLResponse failed { .response = { .statusCode = 500 }, .data = "x" };
+    cache.storeCachedResponse(failed, request);
+    EXPECT_FALSE(cache.cachedResponseForRequest(request));
+    cache.storeCachedResponse(ok, request);
+    EXPECT_EQ(cache.cachedResponseForRequest(request)->data, "12345");
+    NSURLRequest post { .URL = "http://h/a", .HTTPMethod = "POST" };
+    EXPECT_FALSE(cache.cachedResponseForRequest(post));
+    // Over capacity, the oldest goes first.
+    cache.storeCachedResponse(ok, NSURLRequest { .URL = "http://h/b" });
+    cache.storeCachedResponse(ok, NSURLRequest { .URL = "http://h/c" });
+    EXPECT_FALSE(cache.cachedResponseForRequest(request));
+    EXPECT_EQ(cache.currentMemoryUsage(), 10u);
+}

@@ -1,0 +1,142 @@
+#include "platform/net/NSHTTPCookie.h"
+
+#include "platform/core/Clock.h"
+#include "platform/net/HTTPHeaders.h"
+#include "platform/net/NSHTTPCookieStorage.h"
+#include "platform/testing/TestSupport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Ref<NSHTTPCookie> parseOne(const std::string& setCookie, const std::string& replyURL)
+{
+    auto cookies = NSHTTPCookie::cookiesWithResponseHeaderFields(HTTPHeaders { { "Set-Cookie", setCookie } }, replyURL);
+    return cookies.empty() ? nullptr : cookies.front();
+}
+
+}
+
+class NSHTTPCookieTest : public testing::Test {
+protected:
+    void SetUp() override { NSHTTPCookieStorage::resetForTesting(); }
+    void TearDown() override { NSHTTPCookieStorage::resetForTesting(); }
+};
+
+TEST_F(NSHTTPCookieTest, ReplyCookiesGoOnlyToMatchingRequests)
+{
+    struct Case {
+        const char* setCookie;
+        const char* replyURL;
+        const char* requestURL;
+        bool isSent;
+    };
+    const Case cases[] = {
+        // Host-only without a Domain attribute.
+        { "SCN=1", "http://m.store.test/mobile/a.jsp", "http://m.store.test/mobile/b.jsp", true },
+        { "SCN=1", "http://m.store.test/mobile/a.jsp", "http://store.test/mobile/b.jsp", false },
+        { "SCN=1", "http://m.store.test/mobile/a.jsp", "http://x.m.store.test/mobile/b.jsp", false },
+        { "SCN=1", "http://m.store.test/mobile/a.jsp", "http://evil.test/mobile/b.jsp", false },
+        // A Domain attribute covers the domain and its subdomains, never a look-alike.
+        { "SCN=1; Domain=.store.test", "http://m.store.test/", "http://pay.store.test/x", true },
+        { "SCN=1; Domain=store.test", "http://m.store.test/", "http://store.test/x", true },
+        { "SCN=1; Domain=store.test", "http://m.store.test/", "http://evilstore.test/x", false },
+        // Secure only over HTTPS.
+        { "SCN=1; Secure", "https://m.store.test/", "https://m.store.test/", true },
+        { "SCN=1; Secure", "https://m.store.test/", "http://m.store.test/", false },
+        // Paths: the default is the reply's folder; a set path matches on whole segments.
+        { "SCN=1", "http://m.store.test/mobile/a.jsp", "http://m.store.test/other", false },
+        { "SCN=1; Path=/mobile", "http://m.store.test/", "http://m.store.test/mobile/x", true },
+        { "SCN=1; Path=/mobile", "http://m.store.test/", "http://m.store.test/mobileX", false },
+        // Expiry on the platform clock.
+        { "SCN=1; Max-Age=60", "http://m.store.test/", "http://m.store.test/", true },
+        { "SCN=1; Max-Age=0", "http://m.store.test/", "http://m.store.test/", false },
+        { "SCN=1; Expires=Thu, 01 Jan 2015 00:00:00 GMT", "http://m.store.test/", "http://m.store.test/", false },
+        { "SCN=1; Expires=Fri, 01-Jan-2100 00:00:00 GMT", "http://m.store.test/", "http://m.store.test/", true },
+        // Only http and https.
+        { "SCN=1", "http://m.store.test/", "ftp://m.store.test/", false },
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(std::string(testCase.setCookie) + " -> " + testCase.requestURL);
+        auto cookie = parseOne(testCase.setCookie, testCase.replyURL);
+        ASSERT_TRUE(cookie);
+        EXPECT_EQ(cookie->matchesURL(testCase.requestURL), testCase.isSent);
+    }
+}
+
+TEST_F(NSHTTPCookieTest, RefusesCookiesForOtherDomainsAndBrokenNames)
+{
+    const char* refused[] = {
+        "SCN=1; Domain=evil.test", // Not the replying host's domain.
+        "SCN=1; Domain=test", // A bare top-level domain.
+        "noequals",
+        "=value",
+        "bad name=1",
+    };
+    for (const char* setCookie : refused) {
+        SCOPED_TRACE(setCookie);
+        EXPECT_FALSE(parseOne(setCookie, "http://m.store.test/"));
+    }
+    EXPECT_FALSE(NSHTTPCookie::cookieWithProperties({ { "Name", "A" }, { "Value", "1;B=2" }, { "Domain", "h" } }));
+    EXPECT_FALSE(NSHTTPCookie::cookieWithProperties({ { "Name", "A" }, { "Value", "1" } }));
+}
+
+TEST_F(NSHTTPCookieTest, PropertiesUseThePlatformKeys)
+{
+    auto cookie = parseOne("SCN=abc; Path=/mobile; Max-Age=3600; Secure; HttpOnly", "https://m.store.test/");
+    ASSERT_TRUE(cookie);
+    Json expected = { { "Name", "SCN" }, { "Value", "abc" }, { "Domain", "m.store.test" }, { "Path", "/mobile" },
+        { "Expires", Clock::now() + 3600 }, { "Secure", "TRUE" }, { "HttpOnly", "TRUE" }, { "Version", "0" } };
+    EXPECT_EQ(cookie->properties(), expected);
+    auto copy = NSHTTPCookie::cookieWithProperties(cookie->properties());
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->isSameCookie(*cookie));
+    EXPECT_FALSE(copy->isSessionOnly());
+    EXPECT_EQ(copy->description().find("abc"), std::string::npos);
+    EXPECT_EQ(NSHTTPCookie::requestHeaderFieldsWithCookies({ cookie, copy }).value("Cookie"), "SCN=abc; SCN=abc");
+}
+
+TEST_F(NSHTTPCookieTest, StorageReplacesExpiresAndDeletesByDomain)
+{
+    auto& storage = NSHTTPCookieStorage::sharedHTTPCookieStorage();
+    storage.setCookies(NSHTTPCookie::cookiesWithResponseHeaderFields(
+                           HTTPHeaders { { "Set-Cookie", "SCN=old" }, { "Set-Cookie", "WIDE=1; Domain=store.test" },
+                               { "Set-Cookie", "KEEP=1" } },
+                           "http://m.store.test/"),
+        "http://m.store.test/");
+    storage.setCookies(
+        NSHTTPCookie::cookiesWithResponseHeaderFields(
+            HTTPHeaders { { "Set-Cookie", "SCN=new" }, { "Set-Cookie", "KEEP=1; Max-Age=0" } }, "http://m.store.test/"),
+        "http://m.store.test/");
+    auto names = [&](const std::string& URL) {
+        std::string text;
+        for (const auto& cookie : storage.cookiesForURL(URL))
+            text += cookie->name() + "=" + cookie->value() + " ";
+        return text;
+    };
+    EXPECT_EQ(names("http://m.store.test/"), "SCN=new WIDE=1 ");
+    EXPECT_EQ(names("http://pay.store.test/"), "WIDE=1 ");
+
+    // A store cannot take a cookie for a domain the reply's host does not belong to.
+    storage.setCookies(
+        { NSHTTPCookie::cookieWithProperties({ { "Name", "X" }, { "Value", "1" }, { "Domain", ".elsewhere.test" } }) },
+        "http://m.store.test/");
+    EXPECT_EQ(storage.cookies().size(), 2u);
+
+    EXPECT_EQ(storage.deleteCookiesForDomain("store.test"), 1u);
+    EXPECT_EQ(names("http://m.store.test/"), "SCN=new ");
+    EXPECT_EQ(storage.deleteCookiesForDomain("M.STORE.TEST"), 1u);
+    EXPECT_TRUE(storage.cookies().empty());
+}
+
+TEST_F(NSHTTPCookieTest, StoredCookieExpiresWithThePlatformClock)
+{
+    auto& storage = NSHTTPCookieStorage::sharedHTTPCookieStorage();
+    storage.setCookie(parseOne("SCN=1; Max-Age=60", "http://m.store.test/"));
+    EXPECT_EQ(storage.cookiesForURL("http://m.store.test/").size(), 1u);
+    Clock::advance(61);
+    EXPECT_TRUE(storage.cookiesForURL("http://m.store.test/").empty());
+    EXPECT_TRUE(storage.cookies().empty());
+}

@@ -1,0 +1,115 @@
+#include "platform/ui/UIPickerView.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/NSDateFormatter.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/UIDatePicker.h"
+#include "platform/ui/UIWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Columns : public NSObject, public UIPickerViewDataSource, public UIPickerViewDelegate {
+public:
+    std::vector<std::vector<std::string>> rows { { "北京", "上海", "广州", "深圳", "成都" }, { "1", "2" } };
+    std::vector<std::string> log;
+
+    long numberOfComponentsInPickerView(UIPickerView&) override { return static_cast<long>(rows.size()); }
+    long pickerViewNumberOfRowsInComponent(UIPickerView&, long component) override
+    {
+        return static_cast<long>(rows[static_cast<size_t>(component)].size());
+    }
+    std::optional<std::string> pickerViewTitleForRowForComponent(UIPickerView&, long row, long component) override
+    {
+        return rows[static_cast<size_t>(component)][static_cast<size_t>(row)];
+    }
+    void pickerViewDidSelectRowInComponent(UIPickerView&, long row, long component) override
+    {
+        log.push_back(std::to_string(component) + ":" + std::to_string(row));
+    }
+};
+
+class UIPickerViewTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_shared<UIWindow>();
+        window->initWithFrame(CGRectMake(0, 0, 320, 568));
+        window->makeKeyAndVisible();
+        picker = std::make_shared<UIPickerView>();
+        picker->initWithFrame(CGRectMake(0, 352, 320, 216));
+        columns = std::make_shared<Columns>();
+        picker->dataSource = columns;
+        picker->delegate = columns;
+        window->addSubview(picker);
+    }
+
+    Ref<UIWindow> window;
+    Ref<UIPickerView> picker;
+    Ref<Columns> columns;
+};
+
+TEST_F(UIPickerViewTest, SelectionByProgramIsSilentAndByAPersonIsReported)
+{
+    EXPECT_EQ(picker->numberOfComponents(), 2);
+    EXPECT_EQ(picker->selectedRowInComponent(0), 0);
+    picker->selectRow(3, 0, true);
+    picker->selectRow(9, 1, false);
+    EXPECT_EQ(picker->selectedRowInComponent(0), 3);
+    EXPECT_EQ(picker->selectedRowInComponent(1), 0);
+    EXPECT_TRUE(columns->log.empty());
+
+    ASSERT_TRUE(UIDriver::selectPickerRow(picker, 1, 1));
+    EXPECT_FALSE(UIDriver::selectPickerRow(picker, 2, 1));
+    EXPECT_EQ(columns->log, std::vector<std::string> { "1:1" });
+    EXPECT_EQ(picker->selectedRowInComponent(1), 1);
+
+    // The rows in sight show their titles, the selected one in the middle of the wheel.
+    auto texts = UIDriver::visibleTexts(picker);
+    EXPECT_EQ(texts, (std::vector<std::string> { "北京", "上海", "广州", "深圳", "成都", "1", "2" }));
+    auto selected = picker->viewForRowForComponent(3, 0);
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(UIDriver::textOf(selected), "深圳");
+    EXPECT_EQ(CGRectGetMidY(selected->convertRectToView(selected->bounds(), picker)), 108);
+
+    // A reload keeps the selection within the rows that remain.
+    columns->rows[0].resize(2);
+    picker->reloadAllComponents();
+    EXPECT_EQ(picker->selectedRowInComponent(0), 1);
+}
+
+TEST(UIDatePicker, KeepsItsDateInRangeAndReportsOnlyAPersonsChange)
+{
+    auto window = std::make_shared<UIWindow>();
+    window->initWithFrame(CGRectMake(0, 0, 320, 568));
+    window->makeKeyAndVisible();
+    auto picker = std::make_shared<UIDatePicker>();
+    picker->initWithFrame(CGRectMake(0, 352, 320, 216));
+    picker->datePickerMode = UIDatePickerMode::Date;
+    picker->locale = "zh_CN";
+    window->addSubview(picker);
+    int changes = 0;
+    picker->addTarget(
+        WeakRef<NSObject> {}, [&](UIControl&) { ++changes; }, UIControlEvents::ValueChanged);
+
+    NSDateFormatter formatter;
+    formatter.setDateFormat("yyyy-MM-dd");
+    EXPECT_EQ(formatter.stringFromDate(picker->date()), formatter.stringFromDate(NSDate::date()));
+
+    auto later = NSDate::date().dateByAddingTimeInterval(10 * 86400);
+    picker->setMaximumDate(NSDate::date().dateByAddingTimeInterval(86400));
+    picker->setDate(later, true);
+    EXPECT_EQ(picker->date(), *picker->maximumDate());
+    EXPECT_EQ(changes, 0);
+
+    ASSERT_TRUE(UIDriver::pickDate(picker, NSDate::date()));
+    ASSERT_TRUE(UIDriver::pickDate(picker, NSDate::date()));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(picker->date(), NSDate::date());
+}
+
+}

@@ -1,0 +1,335 @@
+#include "platform/ui/UITableView.h"
+
+#include "platform/core/Clock.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class CountingCell : public UITableViewCell {
+public:
+    static inline int made = 0;
+    static inline int reused = 0;
+
+    CountingCell() { ++made; }
+    void prepareForReuse() override
+    {
+        UITableViewCell::prepareForReuse();
+        ++reused;
+        // What the row showed before must not leak into the next one.
+        textLabel()->setText({});
+    }
+};
+
+// Rows whose texts are the model; each request of a cell is logged as "cell <text>".
+class Rows : public UITableViewDataSource, public UITableViewDelegate {
+public:
+    std::vector<std::vector<std::string>> sections;
+    std::vector<std::string> log;
+    // Per-row heights; empty for the table's rowHeight.
+    std::optional<CGFloat> rowHeight;
+
+    long tableViewNumberOfRowsInSection(UITableView&, long section) override
+    {
+        return static_cast<long>(sections[static_cast<size_t>(section)].size());
+    }
+    std::optional<long> numberOfSectionsInTableView(UITableView&) override
+    {
+        return static_cast<long>(sections.size());
+    }
+    Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& path) override
+    {
+        auto& text = sections[static_cast<size_t>(path.section())][static_cast<size_t>(path.row())];
+        log.push_back("cell " + text);
+        auto cell = table.dequeueReusableCellWithIdentifier("row");
+        if (!cell) {
+            cell = std::make_shared<CountingCell>();
+            cell->initWithStyle(UITableViewCellStyle::Default, "row");
+        }
+        cell->textLabel()->setText(text);
+        return cell;
+    }
+    std::optional<CGFloat> tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&) override
+    {
+        return rowHeight;
+    }
+    std::optional<NSIndexPath> tableViewWillSelectRowAtIndexPath(UITableView&, const NSIndexPath& path) override
+    {
+        log.push_back("willSelect " + path.description());
+        if (path.row() == 3)
+            return NSIndexPath(path.section(), 4);
+        if (path.row() == 6)
+            return std::nullopt;
+        return path;
+    }
+    std::optional<bool> tableViewShouldHighlightRowAtIndexPath(UITableView&, const NSIndexPath& path) override
+    {
+        return path.row() != 7;
+    }
+    void tableViewDidSelectRowAtIndexPath(UITableView&, const NSIndexPath& path) override
+    {
+        log.push_back("didSelect " + path.description());
+    }
+    void tableViewDidDeselectRowAtIndexPath(UITableView&, const NSIndexPath& path) override
+    {
+        log.push_back("didDeselect " + path.description());
+    }
+    void tableViewCommitEditingStyle(UITableView& table, UITableViewCellEditingStyle, const NSIndexPath& path) override
+    {
+        auto& rows = sections[static_cast<size_t>(path.section())];
+        log.push_back("delete " + rows[static_cast<size_t>(path.row())]);
+        rows.erase(rows.begin() + path.row());
+        table.deleteRowsAtIndexPaths({ path }, UITableViewRowAnimation::Automatic);
+    }
+};
+
+std::vector<std::string> numberedRows(int count, const std::string& prefix = "0-")
+{
+    std::vector<std::string> rows;
+    for (int row = 0; row < count; ++row)
+        rows.push_back(prefix + std::to_string(row));
+    return rows;
+}
+
+std::vector<std::string> cellTexts(UITableView& table)
+{
+    std::vector<std::string> texts;
+    for (auto& cell : table.visibleCells())
+        texts.push_back(cell->textLabel()->text());
+    return texts;
+}
+
+class UITableViewTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        UIApplication::sharedApplication()->resetForTesting();
+        CountingCell::made = 0;
+        CountingCell::reused = 0;
+        window = std::make_shared<UIWindow>();
+        window->initWithFrame(CGRectMake(0, 0, 320, 568));
+        window->makeKeyAndVisible();
+        rows = std::make_shared<Rows>();
+        rows->sections = { numberedRows(100) };
+    }
+    void TearDown() override { UIApplication::sharedApplication()->resetForTesting(); }
+
+    Ref<UITableView> makeTable(UITableViewStyle style = UITableViewStyle::Plain)
+    {
+        auto table = std::make_shared<UITableView>();
+        table->initWithFrame(CGRectMake(0, 0, 320, 440), style);
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+        window->addSubview(table);
+        return table;
+    }
+
+    Ref<UIWindow> window;
+    Ref<Rows> rows;
+};
+
+TEST_F(UITableViewTest, OnlyVisibleRowsAreBuiltAndScrolledOutCellsAreReused)
+{
+    auto table = makeTable();
+    EXPECT_EQ(UIDriver::visibleTexts(table), numberedRows(10));
+    EXPECT_EQ(rows->log,
+        (std::vector<std::string> { "cell 0-0", "cell 0-1", "cell 0-2", "cell 0-3", "cell 0-4", "cell 0-5", "cell 0-6",
+            "cell 0-7", "cell 0-8", "cell 0-9" }));
+    EXPECT_EQ(table->contentSize(), CGSizeMake(320, 4400));
+
+    // Five rows further on: the cells of rows 0 to 4 come back, prepared, for rows 10 to 14.
+    auto firstCell = table->cellForRowAtIndexPath({ 0, 0 });
+    ASSERT_TRUE(UIDriver::scrollTo(table, CGPointMake(0, 220)));
+    auto expected = numberedRows(15);
+    expected.erase(expected.begin(), expected.begin() + 5);
+    EXPECT_EQ(UIDriver::visibleTexts(table), expected);
+    EXPECT_EQ(CountingCell::made, 10);
+    EXPECT_EQ(CountingCell::reused, 5);
+    EXPECT_EQ(table->cellForRowAtIndexPath({ 0, 0 }), nullptr);
+    auto reusedAt = table->indexPathForCell(*firstCell);
+    ASSERT_TRUE(reusedAt);
+    EXPECT_GE(reusedAt->row(), 10);
+    EXPECT_EQ(firstCell->superview(), table);
+
+    // A row cut by the bottom edge counts as visible; a row that only touches it does not.
+    ASSERT_TRUE(UIDriver::scrollTo(table, CGPointMake(0, 230)));
+    auto paths = table->indexPathsForVisibleRows();
+    EXPECT_EQ(paths.front(), NSIndexPath(0, 5));
+    EXPECT_EQ(paths.back(), NSIndexPath(0, 15));
+}
+
+TEST_F(UITableViewTest, HeightsDriveContentSizeAndRowRects)
+{
+    class TitledRows : public Rows {
+    public:
+        std::optional<std::string> tableViewTitleForHeaderInSection(UITableView&, long section) override
+        {
+            return section == 0 ? std::optional<std::string>("头") : std::nullopt;
+        }
+    };
+    class SizedRows : public Rows {
+    public:
+        std::optional<CGFloat> tableViewHeightForHeaderInSection(UITableView&, long) override { return 30; }
+        std::optional<CGFloat> tableViewHeightForFooterInSection(UITableView&, long) override { return 5; }
+    };
+    struct Case {
+        const char* name;
+        Ref<Rows> source;
+        UITableViewStyle style;
+        std::optional<CGFloat> rowHeight;
+        CGFloat tableHeaderHeight;
+        CGFloat contentHeight;
+        CGFloat secondSectionTop; // The first row of section 1.
+    } cases[] = {
+        { "plain, defaults", std::make_shared<Rows>(), UITableViewStyle::Plain, std::nullopt, 0, 220, 132 },
+        { "plain, one titled header", std::make_shared<TitledRows>(), UITableViewStyle::Plain, std::nullopt, 0, 242,
+            154 },
+        { "grouped, defaults", std::make_shared<Rows>(), UITableViewStyle::Grouped, std::nullopt, 0, 260, 162 },
+        { "delegate heights and a table header", std::make_shared<SizedRows>(), UITableViewStyle::Plain, 50, 100, 420,
+            315 },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        rows = row.source;
+        rows->sections = { numberedRows(3), numberedRows(2, "1-") };
+        rows->rowHeight = row.rowHeight;
+        auto table = makeTable(row.style);
+        if (row.tableHeaderHeight > 0) {
+            auto header = std::make_shared<UIView>();
+            header->initWithFrame(CGRectMake(0, 0, 10, row.tableHeaderHeight));
+            table->setTableHeaderView(header);
+        }
+        table->layoutIfNeeded();
+        EXPECT_EQ(table->contentSize(), CGSizeMake(320, row.contentHeight));
+        EXPECT_EQ(CGRectGetMinY(table->rectForRowAtIndexPath({ 1, 0 })), row.secondSectionTop);
+        EXPECT_EQ(table->indexPathForRowAtPoint(CGPointMake(10, row.secondSectionTop + 1)), NSIndexPath(1, 0));
+        table->removeFromSuperview();
+    }
+}
+
+TEST_F(UITableViewTest, BatchChangesMoveSelectionAndKeepVisibleCells)
+{
+    rows->sections = { numberedRows(8) };
+    auto table = makeTable();
+    table->selectRowAtIndexPath(NSIndexPath(0, 5), false, UITableViewScrollPosition::None);
+    auto selectedCell = table->cellForRowAtIndexPath({ 0, 5 });
+    ASSERT_TRUE(selectedCell && selectedCell->isSelected());
+    rows->log.clear();
+
+    // Two rows out above the selection, one in at the top: the selection and its cell move up one row.
+    auto& model = rows->sections[0];
+    model.erase(model.begin() + 1, model.begin() + 3);
+    model.insert(model.begin(), "new");
+    table->beginUpdates();
+    table->deleteRowsAtIndexPaths({ { 0, 1 }, { 0, 2 } }, UITableViewRowAnimation::Fade);
+    table->insertRowsAtIndexPaths({ { 0, 0 } }, UITableViewRowAnimation::Top);
+    table->endUpdates();
+    EXPECT_EQ(table->indexPathForSelectedRow(), NSIndexPath(0, 4));
+    EXPECT_EQ(table->cellForRowAtIndexPath({ 0, 4 }), selectedCell);
+    EXPECT_EQ(cellTexts(*table), (std::vector<std::string> { "new", "0-0", "0-3", "0-4", "0-5", "0-6", "0-7" }));
+    EXPECT_EQ(rows->log, (std::vector<std::string> { "cell new" }));
+
+    // A new section in front moves the selection to section 1.
+    rows->sections.insert(rows->sections.begin(), { "top" });
+    table->insertSections({ 0 }, UITableViewRowAnimation::Automatic);
+    EXPECT_EQ(table->indexPathForSelectedRow(), NSIndexPath(1, 4));
+    EXPECT_TRUE(table->cellForRowAtIndexPath({ 1, 4 })->isSelected());
+
+    // Reloading the selected row asks for its cell again and drops the selection.
+    rows->sections[1][4] = "0-5 again";
+    rows->log.clear();
+    table->reloadRowsAtIndexPaths({ { 1, 4 } }, UITableViewRowAnimation::None);
+    EXPECT_FALSE(table->indexPathForSelectedRow());
+    EXPECT_FALSE(table->cellForRowAtIndexPath({ 1, 4 })->isSelected());
+    EXPECT_EQ(rows->log, (std::vector<std::string> { "cell 0-5 again" }));
+
+    // A swipe-to-delete reaches the data source, which deletes the row from the table.
+    table->selectRowAtIndexPath(NSIndexPath(1, 6), false, UITableViewScrollPosition::None);
+    ASSERT_TRUE(UIDriver::deleteRow(table, { 1, 6 }));
+    EXPECT_FALSE(table->indexPathForSelectedRow());
+    EXPECT_EQ(cellTexts(*table), (std::vector<std::string> { "top", "new", "0-0", "0-3", "0-4", "0-5 again", "0-6" }));
+    EXPECT_EQ(table->contentSize().height, 7 * 44);
+}
+
+TEST_F(UITableViewTest, BatchThatDoesNotMatchTheDataSourceReloadsEverything)
+{
+    rows->sections = { numberedRows(5) };
+    auto table = makeTable();
+    table->selectRowAtIndexPath(NSIndexPath(0, 2), false, UITableViewScrollPosition::None);
+    // The model lost two rows, the batch names one.
+    rows->sections[0].resize(3);
+    table->deleteRowsAtIndexPaths({ { 0, 4 } }, UITableViewRowAnimation::Fade);
+    EXPECT_EQ(cellTexts(*table), numberedRows(3));
+    EXPECT_EQ(table->contentSize().height, 3 * 44);
+    EXPECT_FALSE(table->indexPathForSelectedRow());
+}
+
+TEST_F(UITableViewTest, TapsSelectThroughTheDelegatesDecisions)
+{
+    auto table = makeTable();
+    // A tap through the window on row 3, which the delegate turns into row 4.
+    ASSERT_TRUE(UIDriver::tap(table->cellForRowAtIndexPath({ 0, 3 })));
+    // Refused by willSelect, then by shouldHighlight.
+    ASSERT_TRUE(UIDriver::selectRow(table, { 0, 6 }));
+    ASSERT_TRUE(UIDriver::selectRow(table, { 0, 7 }));
+    // A drag across row 5 selects nothing; the content comes to rest at 45.
+    ASSERT_TRUE(UIDriver::drag(table, CGPointMake(0, -40), CGPointMake(0, -10)));
+    Clock::advance(2);
+    // Row 1 takes the selection from row 4.
+    ASSERT_TRUE(UIDriver::selectRow(table, { 0, 1 }));
+    // A row below the visible ones is scrolled into view first.
+    ASSERT_TRUE(UIDriver::selectRow(table, { 0, 30 }));
+
+    // After the first ten rows' cells.
+    ASSERT_GE(rows->log.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(rows->log.begin() + 10, rows->log.end()),
+        (std::vector<std::string> {
+            "willSelect {0, 3}",
+            "didSelect {0, 4}",
+            "willSelect {0, 6}",
+            "cell 0-10",
+            "cell 0-11",
+            "willSelect {0, 1}",
+            "didDeselect {0, 4}",
+            "didSelect {0, 1}",
+            "cell 0-21",
+            "cell 0-22",
+            "cell 0-23",
+            "cell 0-24",
+            "cell 0-25",
+            "cell 0-26",
+            "cell 0-27",
+            "cell 0-28",
+            "cell 0-29",
+            "cell 0-30",
+            "willSelect {0, 30}",
+            "didDeselect {0, 1}",
+            "didSelect {0, 30}",
+        }));
+    EXPECT_TRUE(table->cellForRowAtIndexPath({ 0, 30 })->isSelected());
+    EXPECT_EQ(CGRectGetMaxY(table->rectForRowAtIndexPath({ 0, 30 })), CGRectGetMaxY(table->bounds()));
+}
+
+TEST_F(UITableViewTest, ReleasedDataSourceAndDelegateAreNotCalled)
+{
+    auto table = makeTable();
+    table->layoutIfNeeded();
+    rows->log.clear();
+    auto weakRows = WeakRef<Rows>(rows);
+    rows.reset();
+    EXPECT_TRUE(weakRows.expired());
+    table->reloadData();
+    ASSERT_TRUE(UIDriver::scrollTo(table, CGPointMake(0, 100)));
+    EXPECT_EQ(table->numberOfSections(), 0);
+    EXPECT_TRUE(table->visibleCells().empty());
+    EXPECT_TRUE(UIDriver::visibleTexts(table).empty());
+}
+
+}

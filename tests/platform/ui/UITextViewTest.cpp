@@ -1,0 +1,85 @@
+#include "platform/ui/UITextView.h"
+
+#include "platform/core/NSNotificationCenter.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UIWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Delegate : public NSObject, public UITextViewDelegate {
+public:
+    std::vector<std::string> log;
+    std::optional<bool> textView(UITextView&, NSRange range, const std::string& text) override
+    {
+        log.push_back(
+            "change {" + std::to_string(range.location) + ", " + std::to_string(range.length) + "} \"" + text + "\"");
+        // A line break sends the text instead of typing it.
+        return text != "\n";
+    }
+    void textViewDidChange(UITextView&) override { log.push_back("did change"); }
+    void scrollViewDidScroll(UIScrollView&) override { log.push_back("did scroll"); }
+};
+
+class UITextViewTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Keyboard::shared().resetForTesting();
+        window = std::make_shared<UIWindow>();
+        window->initWithFrame(CGRectMake(0, 0, 320, 568));
+        window->makeKeyAndVisible();
+        textView = std::make_shared<UITextView>();
+        textView->initWithFrame(CGRectMake(10, 10, 300, 80));
+        window->addSubview(textView);
+        delegate = std::make_shared<Delegate>();
+        textView->setDelegate(delegate);
+    }
+    void TearDown() override { Keyboard::shared().resetForTesting(); }
+
+    Ref<UIWindow> window;
+    Ref<UITextView> textView;
+    Ref<Delegate> delegate;
+};
+
+TEST_F(UITextViewTest, TypingAsksTheTextViewDelegateAndPostsOneChangePerCharacter)
+{
+    int changes = 0;
+    auto observer = std::make_shared<NSObject>();
+    NSNotificationCenter::defaultCenter().addObserver(
+        observer, UITextViewTextDidChangeNotification, textView, [&](const NSNotification&) { ++changes; });
+
+    ASSERT_TRUE(UIDriver::tap(textView));
+    ASSERT_TRUE(UIDriver::typeText(textView, "好的"));
+    ASSERT_TRUE(UIDriver::pressReturn(textView));
+    EXPECT_EQ(textView->text(), "好的");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(delegate->log,
+        (std::vector<std::string> {
+            "change {0, 0} \"好\"", "did change", "change {1, 0} \"的\"", "did change", "change {2, 0} \"\n\"" }));
+    // The same object is the scroll view's delegate.
+    delegate->log.clear();
+    textView->setContentOffset(CGPointMake(0, 10));
+    EXPECT_EQ(delegate->log, std::vector<std::string> { "did scroll" });
+}
+
+TEST_F(UITextViewTest, ContentGrowsWithTheWrappedText)
+{
+    textView->setFont(UIFont::systemFontOfSize(15));
+    // One line of 18 points within the insets of 8 above and below.
+    EXPECT_EQ(textView->contentSize(), CGSizeMake(300, 34));
+    // 300 − 10 points of padding leave room for 19 full-width characters of 15 points on a line.
+    std::string text;
+    for (int count = 0; count < 40; ++count)
+        text += "字";
+    textView->setText(text);
+    EXPECT_EQ(textView->contentSize(), CGSizeMake(300, 3 * 18 + 16));
+}
+
+}
