@@ -2,6 +2,9 @@
 
 #include "platform/core/NSLocale.h"
 #include "platform/core/NSTimeZone.h"
+#include "platform/net/HTTPTransferEngine.h"
+#include "platform/net/NSHTTPCookieStorage.h"
+#include "platform/net/NSURLCache.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/GestureArena.h"
 #include "platform/ui/ImageDownloader.h"
@@ -20,6 +23,9 @@ class PerTestEnvironment final : public testing::EmptyTestEventListener {
     {
         NSLocale::resetForTesting();
         NSTimeZone::resetForTesting();
+        HTTPTransferEngine::shared().resetForTesting();
+        NSHTTPCookieStorage::resetForTesting();
+        NSURLCache::resetForTesting();
         UIViewController::dropTransitionsInFlight();
         AlertPresenter::shared().resetForTesting();
         Keyboard::shared().resetForTesting();

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// g++ 12 reports a false out-of-bounds copy when it inlines the long string concatenations of the tables below.
+#pragma GCC diagnostic ignored "-Warray-bounds"
+
 namespace {
 
 Decimal decimal(const char* text) { return Decimal::fromString(text); }

@@ -1,0 +1,222 @@
+#include "src/network/SBRequest.h"
+
+#include "src/foundation/ModelVusk.h"
+#include "src/foundation/TLBAppInfo.h"
+#include "src/foundation/TLBCommonCrypto.h"
+#include "src/foundation/TLBExtensionCollection.h"
+#include "src/foundation/TLBTool.h"
+#include "src/foundation/TuloJSON.h"
+#include "src/network/MobileAPIEnvelope.h"
+#include "src/network/SBRequestUIHooks.h"
+#include "src/network/SessionOut.h"
+#include "src/network/TLBCommonCryptoTulo.h"
+#include "src/network/TLFNetCookie.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/NSRunLoop.h"
+#include "platform/core/Registration.h"
+#include "platform/net/HTTPRequest.h"
+#include "platform/ui/UIView.h"
+
+#include <nlohmann/json.hpp>
+
+TULO_REGISTER_CLASS(SBRequest)
+
+namespace {
+
+constexpr const char* networkFailureMessage = "网络请求失败,请检查你的网络";
+constexpr double toastSeconds = 1.5;
+
+bool isTextEqual(const Json& dictionary, const char* key, const char* text)
+{
+    auto found = dictionary.find(key);
+    return found != dictionary.end() && found->is_string() && found->get<std::string>() == text;
+}
+
+}
+
+SBRequest::SBRequest() = default;
+
+SBRequest::~SBRequest()
+{
+    auto view = viewIndicator.lock();
+    if (!view || !_HUD.lock())
+        return;
+    auto hide = [view] {
+        if (auto& hook = SBRequestUIHooks::shared().hideAllIndicators)
+            hook(view);
+    };
+    if (NSRunLoop::isMainThread())
+        hide();
+    else
+        DispatchQueue::main()->async(std::move(hide));
+}
+
+Ref<TLBaseDataRequestDelegate> SBRequest::ownDelegate()
+{
+    return std::static_pointer_cast<TLBaseDataRequestDelegate>(self<SBRequest>());
+}
+
+// The reply check.
+
+void SBRequest::storeReply(const Json& reply)
+{
+    idHandleredResult = reply;
+    if (clsResult.empty())
+        return;
+    auto model = std::dynamic_pointer_cast<ModelVusk>(ClassRegistry::shared().create(clsResult));
+    if (!model)
+        return;
+    model->toSelf(reply);
+    idResultModel = model;
+}
+
+long long SBRequest::getIsSuccess(const std::optional<Json>& reply, bool isIgnoreIsSuccess)
+{
+    if (isIgnoreIsSuccess) {
+        storeReply(reply.value_or(Json()));
+        return 0;
+    }
+    if (reply && reply->is_object() && !reply->empty()) {
+        storeReply(*reply);
+        if (judgeIsSessionExpired(*reply))
+            return 2;
+        if (isTextEqual(*reply, "isSuccess", "Y"))
+            return 0;
+        auto reason = reply->find("failReason");
+        if (reason == reply->end())
+            showToastView(networkFailureMessage);
+        else if (reason->is_string())
+            showToastView(reason->get<std::string>());
+        return 1;
+    }
+    if (reply && reply->is_array() && !reply->empty()) {
+        idHandleredResult = *reply;
+        return 0;
+    }
+    showToastView(networkFailureMessage);
+    return 1;
+}
+
+bool SBRequest::judgeIsSessionExpired(const Json& reply)
+{
+    if (!isTextEqual(reply, "isSessionExpired", "Y"))
+        return false;
+    SessionOut::logOut();
+    if (blockHuiHuaGuoQi)
+        blockHuiHuaGuoQi();
+    return true;
+}
+
+void SBRequest::showToastView(const std::string& text)
+{
+    if (text.empty())
+        return;
+    auto protectedSelf = self<SBRequest>();
+    onMainQueue([protectedSelf, text] {
+        if (protectedSelf->isNotShowToastView || !protectedSelf->viewIndicator.lock())
+            return;
+        if (auto& hook = SBRequestUIHooks::shared().showToast)
+            hook(text, toastSeconds);
+    });
+}
+
+// The progress indicator.
+
+void SBRequest::startRequestNotification()
+{
+    if (getReqTotailNum() != 0)
+        return;
+    auto protectedSelf = self<SBRequest>();
+    onMainQueue([protectedSelf] { protectedSelf->showIndicator(true); });
+}
+
+void SBRequest::endRequestNotification()
+{
+    if (getReqTotailNum() != 0)
+        return;
+    auto protectedSelf = self<SBRequest>();
+    onMainQueue([protectedSelf] { protectedSelf->showIndicator(false); });
+}
+
+void SBRequest::showIndicator(bool isShow)
+{
+    auto view = viewIndicator.lock();
+    auto& hooks = SBRequestUIHooks::shared();
+    if (isShow && view) {
+        if (_HUD.lock() || !hooks.showIndicator)
+            return;
+        SBRequestUIHooks::IndicatorOptions options;
+        options.caption = strLoadingMsg;
+        options.isMask = isMask;
+        options.canCancel = isCanCancelHUD_;
+        options.canTouchNextView = isCanClickNetViewHUD_;
+        auto weakRequest = weakSelf<SBRequest>();
+        _HUD = hooks.showIndicator(view, options, [weakRequest] {
+            if (auto request = weakRequest.lock())
+                request->cancelReqWasHidden();
+        });
+        return;
+    }
+    if (_HUD.lock() && view && hooks.hideAllIndicators)
+        hooks.hideAllIndicators(view);
+}
+
+void SBRequest::cancelReqWasHidden()
+{
+    auto protectedSelf = self<SBRequest>();
+    cancelRequest();
+    if (blockRequestFailed_)
+        blockRequestFailed_(*this);
+    if (blockRequestCancelNew_)
+        blockRequestCancelNew_(*this);
+    else if (blockRequestFailedNew_)
+        blockRequestFailedNew_(*this, 0);
+}
+
+// The envelope.
+
+void SBRequest::setCookiesWithRequest(HTTPRequest& request) { TLFNetCookie::setCookiesWithRequest(request); }
+
+void SBRequest::setUserAgentString(HTTPRequest& request)
+{
+    request.userAgentString = TLBAppInfo::shared()->strUserAgent;
+}
+
+void SBRequest::addRequestHeader(HTTPRequest& request)
+{
+    SBASIDataRequest::addRequestHeader(request);
+    request.addRequestHeader("gparams", MobileAPIEnvelope::gparams(MobileAPIEnvelope::ProvincialFlowMember::Include));
+    request.addRequestHeader("tsp", MobileAPIEnvelope::tsp());
+}
+
+std::string SBRequest::tlEncryptByMD5Lower32(std::string_view text) { return TLBCommonCrypto::md5EncryptLower32(text); }
+
+std::string SBRequest::JSONRepresentation(const Json& value)
+{
+    return TuloJSON::JSONRepresentation(value).value_or("");
+}
+
+std::optional<Json> SBRequest::tlDataJSONSerializationToObject(std::string_view data)
+{
+    return TLBExtension::tlJsonSerialization(data);
+}
+
+std::string SBRequest::getHTTPSKey() { return TLBCommonCrypto::KeyOfHTTPS(); }
+
+bool SBRequest::canUseHTTPSinCurEnvironment() { return TLBTool::canUseHTTPSinCurEnvironment(); }
+
+void SBRequest::request_getReqCookDic(const std::vector<Ref<NSHTTPCookie>>& cookies)
+{
+    TLFNetCookie::getReqCookDic(cookies);
+}
+
+std::string SBRequest::publicInterfaceEncryptJson(std::string_view text, const std::vector<std::string>& publicParam)
+{
+    return TLBCommonCryptoTulo::hmacSha1EncryptJson(text, publicParam);
+}
+
+std::string SBRequest::publicInterfaceEncryptUrl(std::string_view text, const std::vector<std::string>& publicParam)
+{
+    return TLBCommonCryptoTulo::hmacSha1EncryptUrl(text, publicParam);
+}

@@ -1,0 +1,9 @@
+#include "src/network/SBRequestUIHooks.h"
+
+SBRequestUIHooks& SBRequestUIHooks::shared()
+{
+    static SBRequestUIHooks hooks;
+    return hooks;
+}
+
+void SBRequestUIHooks::resetForTesting() { shared() = SBRequestUIHooks(); }

@@ -1,0 +1,47 @@
+#include "src/network/TLBCommonCryptoTulo.h"
+
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/Text.h"
+
+namespace TLBCommonCryptoTulo {
+
+namespace {
+
+    // A body text this short (the pretty text of an empty dictionary, say) is signed as the empty text.
+    constexpr size_t longestUnsignedText = 7;
+
+}
+
+std::string hmacSha1EncryptJson(std::string_view text, const std::vector<std::string>& publicParam)
+{
+    if (publicParam.size() != 3)
+        return {};
+    const auto& tsp = publicParam[0];
+    const auto& path = publicParam[1];
+    const auto& scn = publicParam[2];
+    std::string signedText(Text::utf16Length(text) > longestUnsignedText ? text : std::string_view());
+    signedText.append("@").append(scn);
+    signedText = combinationURL(signedText, { tsp, path });
+    auto encoded = TLBCommonCrypto::base64Encode(TLBCryptoInput(signedText));
+    auto key = TLBCommonCrypto::keyOfPublicYQ();
+    if (!encoded || key.empty())
+        return {};
+    auto digest = TLBCommonCrypto::hmacEncrypt(TLBCryptoInput(*encoded), TLBCryptoInput(key));
+    return digest ? Text::lowercase(*digest) : std::string();
+}
+
+std::string hmacSha1EncryptUrl(std::string_view text, const std::vector<std::string>& publicParam)
+{
+    return hmacSha1EncryptJson(text, publicParam);
+}
+
+std::string combinationURL(std::string_view text, const std::vector<std::string>& parameters)
+{
+    std::string result(text);
+    for (const auto& parameter : parameters)
+        result.append("@").append(parameter);
+    return result;
+}
+
+}

@@ -1,0 +1,346 @@
+#include "src/network/TLBaseDataRequest.h"
+
+#include "src/network/TLFFIleModel.h"
+#include "src/network/TLFRequestParam.h"
+
+#include "platform/core/Registration.h"
+#include "platform/ui/UIView.h"
+
+#include <nlohmann/json.hpp>
+
+TULO_REGISTER_CLASS(TLBaseDataRequest)
+
+namespace {
+
+constexpr double defaultTimeOutSeconds = 10;
+
+bool isNonEmpty(const std::string& text) { return !text.empty(); }
+
+}
+
+TLBaseDataRequest::TLBaseDataRequest()
+    : queue(DispatchQueue::serial("RequestQueue"))
+{
+}
+
+TLBaseDataRequest::~TLBaseDataRequest() = default;
+
+void TLBaseDataRequest::onMainQueue(std::function<void()> block) { DispatchQueue::main()->async(std::move(block)); }
+
+void TLBaseDataRequest::setTimeOut(double seconds)
+{
+    if (seconds > 0)
+        timeinvSeconds_ = seconds;
+}
+
+void TLBaseDataRequest::setReqUrl(const std::string& url)
+{
+    strRequestURL_ = url;
+    isResetUrl_ = true;
+}
+
+void TLBaseDataRequest::setReqParams(const Json& params)
+{
+    dicParam = params;
+    isReSetParam_ = true;
+}
+
+Ref<TLBaseDataRequestDelegate> TLBaseDataRequest::delegate() const
+{
+    {
+        std::lock_guard lock(_delegateMutex);
+        if (_hasSetDelegate)
+            return _delegate.lock();
+    }
+    return const_cast<TLBaseDataRequest*>(this)->ownDelegate();
+}
+
+void TLBaseDataRequest::setDelegate(const WeakRef<TLBaseDataRequestDelegate>& delegate)
+{
+    std::lock_guard lock(_delegateMutex);
+    _delegate = delegate;
+    _hasSetDelegate = true;
+}
+
+void TLBaseDataRequest::keepCallbacks(RequestBlock success, RequestBlock failed)
+{
+    if (!blockRequestFinish_)
+        blockRequestFinish_ = std::move(success);
+    if (!blockRequestFailed_)
+        blockRequestFailed_ = std::move(failed);
+}
+
+// The queued style.
+
+void TLBaseDataRequest::reqSuccess(RequestTagBlock success, RequestTagBlock failed, RequestBlock cancel)
+{
+    if (cancel && !blockRequestCancelNew_)
+        blockRequestCancelNew_ = std::move(cancel);
+    idHandleredResult = nullptr;
+    idResultModel = nullptr;
+    std::string url = isResetUrl_ && isNonEmpty(strRequestURL_) ? strRequestURL_ : getStrRequestURL();
+    isResetUrl_ = false;
+    if (url.empty())
+        return;
+    strRequestURL_ = url;
+    Json params = isReSetParam_ && !dicParam.is_null() ? dicParam : getDicParam();
+    isReSetParam_ = false;
+    dicParam = params;
+    if (!blockRequestFinishNew_)
+        blockRequestFinishNew_ = std::move(success);
+    if (!blockRequestFailedNew_)
+        blockRequestFailedNew_ = std::move(failed);
+
+    auto record = std::make_shared<TLFRequestParam>();
+    record->intReqTag = intReqTag;
+    record->dicParam = params;
+    record->enumModeReq = enumModeReq_;
+    record->enumTypeReq = enumTypeReq_;
+    record->dicUpLoadFilemessage = dicUpLoadFilemessage_;
+    record->modelDownLoadFilemessage = modelDownLoadFilemessage_;
+    record->isHttpsReq = isHttpsReq_;
+    record->setStrRequestURL(url);
+    record->isIgnoreIsSuccess = isIgnoreIsSuccess_;
+    record->timeinvSeconds = timeinvSeconds_;
+    {
+        std::lock_guard lock(lockParam_);
+        maryParam_.push_back(std::move(record));
+    }
+    startRequestNotification();
+    auto protectedSelf = self<TLBaseDataRequest>();
+    queue->async([protectedSelf] { protectedSelf->doReqHttpAll(); });
+}
+
+void TLBaseDataRequest::reqUploadFileViewIsOnlyFile(
+    bool isOnlyFile, RequestTagBlock success, RequestTagBlock failed, RequestBlock cancel)
+{
+    dicUpLoadFilemessage_ = Json { { "isOnlyFile", isOnlyFile } };
+    reqSuccess(std::move(success), std::move(failed), std::move(cancel));
+}
+
+void TLBaseDataRequest::reqDownloadFileViewSuccess(RequestTagBlock success, RequestTagBlock failed, RequestBlock cancel)
+{
+    reqSuccess(std::move(success), std::move(failed), std::move(cancel));
+}
+
+// The direct style.
+
+void TLBaseDataRequest::reqWithView(const Ref<UIView>& view, RequestBlock success, RequestBlock failed)
+{
+    reqWithViewLoadingMsgIsHTTPSParamsUrlReqModeHttpReqTypeTimeOutSeconds(
+        view, {}, false, nullptr, {}, 0, 0, 0, std::move(success), std::move(failed));
+}
+
+void TLBaseDataRequest::reqWithViewIsHTTPS(
+    const Ref<UIView>& view, bool isHTTPS, RequestBlock success, RequestBlock failed)
+{
+    reqWithViewLoadingMsgIsHTTPSParamsUrlReqModeHttpReqTypeTimeOutSeconds(
+        view, {}, isHTTPS, nullptr, {}, 0, 0, 0, std::move(success), std::move(failed));
+}
+
+void TLBaseDataRequest::reqWithViewParamsUrl(
+    const Ref<UIView>& view, const Json& params, const std::string& url, RequestBlock success, RequestBlock failed)
+{
+    reqWithViewLoadingMsgIsHTTPSParamsUrlReqModeHttpReqTypeTimeOutSeconds(
+        view, {}, false, params, url, 0, 0, 0, std::move(success), std::move(failed));
+}
+
+void TLBaseDataRequest::reqWithViewParamsUrlIsHTTPS(const Ref<UIView>& view, const Json& params, const std::string& url,
+    bool isHTTPS, RequestBlock success, RequestBlock failed)
+{
+    reqWithViewLoadingMsgIsHTTPSParamsUrlReqModeHttpReqTypeTimeOutSeconds(
+        view, {}, isHTTPS, params, url, 0, 0, 0, std::move(success), std::move(failed));
+}
+
+void TLBaseDataRequest::reqWithViewTimeOutSeconds(
+    const Ref<UIView>& view, double timeOutSeconds, RequestBlock success, RequestBlock failed)
+{
+    reqWithViewLoadingMsgIsHTTPSParamsUrlReqModeHttpReqTypeTimeOutSeconds(
+        view, {}, false, nullptr, {}, 0, 0, timeOutSeconds, std::move(success), std::move(failed));
+}
+
+void TLBaseDataRequest::reqWithViewParamsUrlTimeOutSeconds(const Ref<UIView>& view, const Json& params,
+    const std::string& url, double timeOutSeconds, RequestBlock success, RequestBlock failed)
+{
+    reqWithViewLoadingMsgIsHTTPSParamsUrlReqModeHttpReqTypeTimeOutSeconds(
+        view, {}, false, params, url, 0, 0, timeOutSeconds, std::move(success), std::move(failed));
+}
+
+void TLBaseDataRequest::reqWithViewLoadingMsgParamsUrlReqModeHttpReqTypeTimeOutSeconds(const Ref<UIView>& view,
+    const std::string& loadingMsg, const Json& params, const std::string& url, long long mode, long long type,
+    double timeOutSeconds, RequestBlock success, RequestBlock failed)
+{
+    reqWithViewLoadingMsgIsHTTPSParamsUrlReqModeHttpReqTypeTimeOutSeconds(
+        view, loadingMsg, false, params, url, mode, type, timeOutSeconds, std::move(success), std::move(failed));
+}
+
+void TLBaseDataRequest::reqVirtualWithView(
+    const Ref<UIView>& view, long long type, RequestBlock success, RequestBlock failed)
+{
+    reqWithViewLoadingMsgIsHTTPSParamsUrlReqModeHttpReqTypeTimeOutSeconds(
+        view, {}, false, nullptr, {}, 1, type, 0, std::move(success), std::move(failed));
+}
+
+void TLBaseDataRequest::reqVirtualWithViewHttpReqTypeParamsUrl(const Ref<UIView>& view, long long type,
+    const Json& params, const std::string& url, RequestBlock success, RequestBlock failed)
+{
+    reqWithViewLoadingMsgIsHTTPSParamsUrlReqModeHttpReqTypeTimeOutSeconds(
+        view, {}, false, params, url, 1, type, 0, std::move(success), std::move(failed));
+}
+
+void TLBaseDataRequest::reqVirtualWithViewHttpReqTypeParamsUrlIsHTTPS(const Ref<UIView>& view, long long type,
+    const Json& params, const std::string& url, bool isHTTPS, RequestBlock success, RequestBlock failed)
+{
+    reqWithViewLoadingMsgIsHTTPSParamsUrlReqModeHttpReqTypeTimeOutSeconds(
+        view, {}, isHTTPS, params, url, 1, type, 0, std::move(success), std::move(failed));
+}
+
+void TLBaseDataRequest::reqVirtualWithViewHttpReqTypeParamsUrlTimeOutSeconds(const Ref<UIView>& view, long long type,
+    const Json& params, const std::string& url, double timeOutSeconds, RequestBlock success, RequestBlock failed)
+{
+    reqWithViewLoadingMsgIsHTTPSParamsUrlReqModeHttpReqTypeTimeOutSeconds(
+        view, {}, false, params, url, 1, type, timeOutSeconds, std::move(success), std::move(failed));
+}
+
+void TLBaseDataRequest::reqUploadFileView(const Ref<UIView>& view, const Json& params, const std::string& url,
+    double timeOutSeconds, RequestBlock success, RequestBlock failed, bool isOnlyFile)
+{
+    reqWithViewLoadingMsgIsHTTPSParamsUrlReqModeHttpReqTypeTimeOutSecondsUpLoadFileParam(view, {}, false, params, url,
+        0, 0, timeOutSeconds, std::move(success), std::move(failed), Json { { "isOnlyFile", isOnlyFile } });
+}
+
+void TLBaseDataRequest::reqUpLoadFileVirtualWithView(const Ref<UIView>& view, long long type, const Json& params,
+    const std::string& url, double timeOutSeconds, RequestBlock success, RequestBlock failed, bool isOnlyFile)
+{
+    reqWithViewLoadingMsgIsHTTPSParamsUrlReqModeHttpReqTypeTimeOutSecondsUpLoadFileParam(view, {}, false, params, url,
+        1, type, timeOutSeconds, std::move(success), std::move(failed), Json { { "isOnlyFile", isOnlyFile } });
+}
+
+void TLBaseDataRequest::reqWithViewLoadingMsgIsHTTPSParamsUrlReqModeHttpReqTypeTimeOutSeconds(const Ref<UIView>& view,
+    const std::string& loadingMsg, bool isHTTPS, const Json& params, const std::string& url, long long mode,
+    long long type, double timeOutSeconds, RequestBlock success, RequestBlock failed)
+{
+    startDirect(Start::Asynchronous, view, loadingMsg, isHTTPS, params, url, mode, type, timeOutSeconds,
+        std::move(success), std::move(failed), nullptr);
+}
+
+void TLBaseDataRequest::reqWithViewLoadingMsgIsHTTPSParamsUrlReqModeHttpReqTypeTimeOutSecondsUpLoadFileParam(
+    const Ref<UIView>& view, const std::string& loadingMsg, bool isHTTPS, const Json& params, const std::string& url,
+    long long mode, long long type, double timeOutSeconds, RequestBlock success, RequestBlock failed,
+    const Json& upLoadFileParam)
+{
+    startDirect(Start::Asynchronous, view, loadingMsg, isHTTPS, params, url, mode, type, timeOutSeconds,
+        std::move(success), std::move(failed), upLoadFileParam);
+}
+
+void TLBaseDataRequest::reqSyncWithView(
+    const Ref<UIView>& view, const Json& params, const std::string& url, RequestBlock success, RequestBlock failed)
+{
+    reqSyncWithViewLoadingMsgParamsUrlReqModeHttpReqTypeTimeOutSeconds(
+        view, {}, params, url, 0, 0, 0, std::move(success), std::move(failed));
+}
+
+void TLBaseDataRequest::reqSyncWithViewParamsUrlIsHTTPS(const Ref<UIView>& view, const Json& params,
+    const std::string& url, bool isHTTPS, RequestBlock success, RequestBlock failed)
+{
+    reqSyncWithViewLoadingMsgParamsUrlReqModeHttpReqTypeTimeOutSeconds(
+        view, {}, params, url, 0, 0, 0, std::move(success), std::move(failed));
+}
+
+void TLBaseDataRequest::reqSyncWithViewLoadingMsgParamsUrlReqModeHttpReqTypeTimeOutSeconds(const Ref<UIView>& view,
+    const std::string& loadingMsg, const Json& params, const std::string& url, long long mode, long long type,
+    double timeOutSeconds, RequestBlock success, RequestBlock failed)
+{
+    startDirect(Start::Synchronous, view, loadingMsg, false, params, url, mode, type, timeOutSeconds,
+        std::move(success), std::move(failed), nullptr);
+}
+
+std::optional<Json> TLBaseDataRequest::reqSyncWithParams(const std::string& params, const std::string& URL)
+{
+    return doSyncWithParams(params, URL);
+}
+
+void TLBaseDataRequest::startDirect(Start start, const Ref<UIView>& view, const std::string& loadingMsg, bool isHTTPS,
+    const Json& params, const std::string& url, long long mode, long long type, double timeOutSeconds,
+    RequestBlock success, RequestBlock failed, const Json& upLoadFileParam)
+{
+    idHandleredResult = nullptr;
+    idResultModel = nullptr;
+    std::string sendURL = url.empty() ? getStrRequestURL() : url;
+    if (sendURL.empty())
+        return;
+    strRequestURL_ = sendURL;
+    dicParam = params.is_null() ? getDicParam() : params;
+    viewIndicator = view;
+    strLoadingMsg = loadingMsg;
+    keepCallbacks(std::move(success), std::move(failed));
+    double seconds = timeOutSeconds > 0 ? timeOutSeconds : defaultTimeOutSeconds;
+    startRequestNotification();
+    if (start == Start::Synchronous) {
+        doSyncReqWithReqMode(mode, type, isHTTPS, seconds, upLoadFileParam);
+        return;
+    }
+    auto protectedSelf = self<TLBaseDataRequest>();
+    DispatchQueue::global()->async([protectedSelf, mode, type, isHTTPS, seconds, upLoadFileParam] {
+        protectedSelf->doReqWithReqMode(mode, type, isHTTPS, seconds, upLoadFileParam);
+    });
+}
+
+// Reporting.
+
+void TLBaseDataRequest::notifyRequestDidSuccess(const std::optional<Json>& reply, long long tag, bool isIgnoreIsSuccess)
+{
+    auto protectedSelf = self<TLBaseDataRequest>();
+    onMainQueue([protectedSelf, reply, tag, isIgnoreIsSuccess] {
+        auto answer = protectedSelf->getIsSuccess(reply, isIgnoreIsSuccess);
+        if (answer == 0 || answer == 1)
+            protectedSelf->reportOutcome(answer == 0, tag);
+        // An expired session runs no hook and no callback, but the indicator still goes.
+        protectedSelf->endRequestNotification();
+    });
+}
+
+void TLBaseDataRequest::notifyRequestDidFailed(long long tag)
+{
+    auto protectedSelf = self<TLBaseDataRequest>();
+    DispatchQueue::global()->async([protectedSelf, tag] {
+        protectedSelf->getIsSuccess(std::nullopt, false);
+        protectedSelf->handleReqFailResult();
+        protectedSelf->handleReqFailResult(tag);
+        onMainQueue([protectedSelf, tag] {
+            if (protectedSelf->blockRequestFailed_)
+                protectedSelf->blockRequestFailed_(*protectedSelf);
+            if (protectedSelf->blockRequestFailedNew_)
+                protectedSelf->blockRequestFailedNew_(*protectedSelf, tag);
+            protectedSelf->endRequestNotification();
+        });
+    });
+}
+
+void TLBaseDataRequest::reportOutcome(bool isSuccess, long long tag)
+{
+    auto protectedSelf = self<TLBaseDataRequest>();
+    DispatchQueue::global()->async([protectedSelf, isSuccess, tag] {
+        if (isSuccess) {
+            protectedSelf->handleReqSuccResult();
+            protectedSelf->handleReqSuccResult(tag);
+        } else {
+            protectedSelf->handleReqFailResult();
+            protectedSelf->handleReqFailResult(tag);
+        }
+        onMainQueue([protectedSelf, isSuccess, tag] {
+            auto& request = *protectedSelf;
+            if (isSuccess) {
+                if (request.blockRequestFinish_)
+                    request.blockRequestFinish_(request);
+                if (request.blockRequestFinishNew_)
+                    request.blockRequestFinishNew_(request, tag);
+            } else {
+                if (request.blockRequestFailed_)
+                    request.blockRequestFailed_(request);
+                if (request.blockRequestFailedNew_)
+                    request.blockRequestFailedNew_(request, tag);
+            }
+        });
+    });
+}

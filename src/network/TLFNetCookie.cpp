@@ -1,0 +1,217 @@
+#include "src/network/TLFNetCookie.h"
+
+#include "src/foundation/TLBKeyChain.h"
+#include "src/foundation/TLBTool.h"
+
+#include "platform/core/Registration.h"
+#include "platform/core/Text.h"
+#include "platform/net/HTTPRequest.h"
+#include "platform/net/NSHTTPCookie.h"
+#include "platform/net/NSHTTPCookieStorage.h"
+#include "platform/net/ParsedURL.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <mutex>
+
+TULO_REGISTER_CLASS(TLFNetCookie)
+
+namespace {
+
+constexpr const char* jarKeychainKey = "2";
+constexpr const char* sessionCookieName = "SCN";
+constexpr const char* nullText = "null";
+
+// The jar: cookie name to cookie, for the whole process.
+struct Jar {
+    std::mutex mutex;
+    std::map<std::string, Ref<NSHTTPCookie>> cookies; // Guarded by mutex.
+};
+
+Jar& jar()
+{
+    static Jar theJar;
+    return theJar;
+}
+
+void saveLocked(const std::map<std::string, Ref<NSHTTPCookie>>& cookies)
+{
+    if (cookies.empty())
+        return;
+    Json archived = Json::object();
+    for (const auto& [name, cookie] : cookies)
+        archived[name] = cookie->properties();
+    // FIXME: a failed keychain write keeps the jar in memory only; nothing can be done about it here.
+    TLBKeyChain::setValues(TLBKeyChain::archive(archived), jarKeychainKey);
+}
+
+bool isUsableText(const Json& value) { return !value.is_string() || value.get<std::string>() != nullText; }
+
+std::string withoutLeadingDot(std::string_view domain)
+{
+    return std::string(Text::hasPrefix(domain, ".") ? domain.substr(1) : domain);
+}
+
+// True when the domain is the store's cookie domain or lies under it.
+bool liesInDomain(std::string_view domain, const std::string& storeDomain)
+{
+    auto bare = Text::lowercase(withoutLeadingDot(domain));
+    return !storeDomain.empty() && (bare == storeDomain || Text::hasSuffix(bare, "." + storeDomain));
+}
+
+}
+
+void TLFNetCookie::getCookieFromeUserDefaults()
+{
+    auto& theJar = jar();
+    std::lock_guard lock(theJar.mutex);
+    auto stored = TLBKeyChain::getValuesForKey(jarKeychainKey);
+    if (!stored.is_object() || stored.empty())
+        return;
+    std::map<std::string, Ref<NSHTTPCookie>> loaded;
+    for (const auto& [name, properties] : stored.items()) {
+        if (auto cookie = NSHTTPCookie::cookieWithProperties(properties))
+            loaded[name] = std::move(cookie);
+    }
+    if (!loaded.empty())
+        theJar.cookies = std::move(loaded);
+}
+
+void TLFNetCookie::saveCookiesForUserDefaults()
+{
+    auto& theJar = jar();
+    std::lock_guard lock(theJar.mutex);
+    saveLocked(theJar.cookies);
+}
+
+void TLFNetCookie::setCookiesWithRequest(HTTPRequest& request)
+{
+    request.useCookiePersistence = false;
+    for (auto& cookie : getCookiesSendReqForURL(request.url))
+        request.requestCookies.push_back(std::move(cookie));
+}
+
+std::vector<Ref<NSHTTPCookie>> TLFNetCookie::getAllCookiesSendReq()
+{
+    auto& theJar = jar();
+    std::lock_guard lock(theJar.mutex);
+    std::vector<Ref<NSHTTPCookie>> cookies;
+    for (const auto& [name, cookie] : theJar.cookies)
+        cookies.push_back(cookie);
+    return cookies;
+}
+
+std::vector<Ref<NSHTTPCookie>> TLFNetCookie::getCookiesSendReqForURL(const std::string& url)
+{
+    auto parsed = ParsedURL::parse(url);
+    if (!parsed || !parsed->isHTTP())
+        return {};
+    auto storeDomain = Text::lowercase(withoutLeadingDot(TLBTool::getDomainOfEnvironment()));
+    bool isStoreHost = liesInDomain(parsed->host, storeDomain);
+    std::vector<Ref<NSHTTPCookie>> cookies;
+    for (const auto& cookie : getAllCookiesSendReq()) {
+        if (cookie->matchesURL(*parsed)) {
+            cookies.push_back(cookie);
+            continue;
+        }
+        // A store cookie set by one of the store's hosts also goes to its other hosts; matchesURL of the widened
+        // copy still applies the path, "Secure" and expiry rules.
+        if (!isStoreHost || !liesInDomain(cookie->domain(), storeDomain))
+            continue;
+        auto properties = cookie->properties();
+        properties["Domain"] = "." + storeDomain;
+        auto widened = NSHTTPCookie::cookieWithProperties(properties);
+        if (widened && widened->matchesURL(*parsed))
+            cookies.push_back(std::move(widened));
+    }
+    return cookies;
+}
+
+void TLFNetCookie::getReqCookDic(const std::vector<Ref<NSHTTPCookie>>& cookies)
+{
+    auto& theJar = jar();
+    std::lock_guard lock(theJar.mutex);
+    bool hasChanged = false;
+    for (const auto& cookie : cookies) {
+        if (!cookie)
+            continue;
+        const auto& incoming = cookie->properties();
+        auto known = theJar.cookies.find(cookie->name());
+        if (known == theJar.cookies.end()) {
+            auto value = incoming.find("Value");
+            bool hasUsableValue = value != incoming.end() && isUsableText(*value);
+            if (cookie->name() == sessionCookieName && !hasUsableValue)
+                continue;
+            theJar.cookies[cookie->name()] = cookie;
+            hasChanged = true;
+            continue;
+        }
+        // Only the properties the known cookie already has are renewed, and a "null" text never overwrites.
+        auto renewed = known->second->properties();
+        bool hasRenewed = false;
+        for (auto property = renewed.begin(); property != renewed.end(); ++property) {
+            auto value = incoming.find(property.key());
+            if (value == incoming.end() || value->is_null() || !isUsableText(*value) || *value == *property)
+                continue;
+            *property = *value;
+            hasRenewed = true;
+            if (value->is_string())
+                hasChanged = true;
+        }
+        if (!hasRenewed)
+            continue;
+        if (auto replacement = NSHTTPCookie::cookieWithProperties(renewed))
+            known->second = std::move(replacement);
+    }
+    if (hasChanged)
+        saveLocked(theJar.cookies);
+}
+
+void TLFNetCookie::deleteCookieByDomain(const std::string& domain)
+{
+    auto& theJar = jar();
+    std::lock_guard lock(theJar.mutex);
+    size_t removed = std::erase_if(theJar.cookies, [&](const auto& entry) {
+        auto stored = entry.second->properties().find("Domain");
+        return stored != entry.second->properties().end() && stored->is_string()
+            && stored->template get<std::string>() == domain;
+    });
+    if (removed == 0)
+        return;
+    // An empty jar is never written, so its item would bring the deleted cookies back at the next start.
+    if (theJar.cookies.empty())
+        TLBKeyChain::deleteForKey(jarKeychainKey);
+    else
+        saveLocked(theJar.cookies);
+}
+
+void TLFNetCookie::cleanCookie()
+{
+    {
+        auto& theJar = jar();
+        std::lock_guard lock(theJar.mutex);
+        TLBKeyChain::deleteForKey(jarKeychainKey);
+        theJar.cookies.clear();
+    }
+    auto& storage = NSHTTPCookieStorage::sharedHTTPCookieStorage();
+    for (const auto& cookie : storage.cookies())
+        storage.deleteCookie(*cookie);
+}
+
+std::optional<std::string> TLFNetCookie::getSCNFromCookie()
+{
+    auto& theJar = jar();
+    std::lock_guard lock(theJar.mutex);
+    auto found = theJar.cookies.find(sessionCookieName);
+    if (found == theJar.cookies.end())
+        return std::nullopt;
+    return found->second->value();
+}
+
+void TLFNetCookie::resetForTesting()
+{
+    auto& theJar = jar();
+    std::lock_guard lock(theJar.mutex);
+    theJar.cookies.clear();
+}

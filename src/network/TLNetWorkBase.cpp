@@ -1,0 +1,361 @@
+#include "src/network/TLNetWorkBase.h"
+
+#include "src/foundation/TLBAppInfo.h"
+#include "src/foundation/TuloJSON.h"
+#include "src/network/MobileAPIEnvelope.h"
+#include "src/network/SBRequestUIHooks.h"
+#include "src/network/SessionOut.h"
+#include "src/network/TLBCommonCryptoTulo.h"
+#include "src/network/TLFNetCookie.h"
+#include "src/network/TLNetWork.h"
+
+#include "platform/core/DispatchQueue.h"
+#include "platform/core/Registration.h"
+#include "platform/core/Text.h"
+#include "platform/core/Value.h"
+#include "platform/net/HTTPOperationManager.h"
+#include "platform/net/HTTPRequestSerializer.h"
+#include "platform/net/JSONRequestSerializer.h"
+#include "platform/net/NSHTTPCookie.h"
+#include "platform/net/NSURLConnection.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIView.h"
+
+#include <nlohmann/json.hpp>
+
+TULO_REGISTER_CLASS(TLNetWorkBase)
+
+namespace {
+
+// The pretty-printed text of the parameters the signature and the "body" field carry; "" for nothing.
+std::string prettyText(const Json& parameters)
+{
+    if (parameters.is_null())
+        return {};
+    return TuloJSON::prettyJSONString(parameters).value_or("");
+}
+
+const Json& orFallback(const Json& given, const Json& fallback) { return given.is_null() ? fallback : given; }
+
+}
+
+TLNetWorkBase::TLNetWorkBase()
+    : httpMrg(HTTPOperationManager::manager())
+    , mdictParams2Send(Json::object())
+{
+    httpMrg->requestSerializer->timeoutInterval = timeoutSeconds;
+    // The jar follows the server on this stack too: every reply read without error hands over its cookies.
+    httpMrg->responseCookiesHandler = [](const std::vector<Ref<NSHTTPCookie>>& cookies, const std::string&) {
+        if (!cookies.empty())
+            TLFNetCookie::getReqCookDic(cookies);
+    };
+}
+
+void TLNetWorkBase::cancelAllRequest() { httpMrg->cancelAllOperations(); }
+
+size_t TLNetWorkBase::operationCount() const { return httpMrg->operationCount(); }
+
+std::vector<Ref<HTTPRequestOperation>> TLNetWorkBase::operations() const { return httpMrg->operations(); }
+
+void TLNetWorkBase::setViewIndicator(const Ref<UIView>& view) { _viewIndicator = view; }
+
+Ref<HTTPRequestOperation> TLNetWorkBase::GET(const std::optional<std::string>& URL, const Json& parameters,
+    TLNetMode mode, bool withBody, Success success, Failure failure)
+{
+    return send(Method::GET, URL, parameters, mode, withBody, std::move(success), std::move(failure));
+}
+
+Ref<HTTPRequestOperation> TLNetWorkBase::POST(const std::optional<std::string>& URL, const Json& parameters,
+    TLNetMode mode, bool withBody, Success success, Failure failure)
+{
+    return send(Method::POST, URL, parameters, mode, withBody, std::move(success), std::move(failure));
+}
+
+Ref<HTTPRequestOperation> TLNetWorkBase::send(Method method, const std::optional<std::string>& URL,
+    const Json& parameters, TLNetMode mode, bool withBody, Success success, Failure failure)
+{
+    std::string url = URL ? *URL : strURL.value_or("");
+    Json params = orFallback(parameters, dictParams);
+    addHTTPHeaders(mode, url);
+    if (!isIgnoreCommentReqSign && mode != TLNetMode::JSON) {
+        if (method == Method::GET) {
+            if (auto signedParameters = addSignCode4Get(url, withBody, params))
+                params = std::move(*signedParameters);
+        } else if (withBody) {
+            addSignCodeWithURL(url, params);
+        }
+    }
+    parseParameters(withBody && mode != TLNetMode::JSON, params);
+
+    auto serializer = serializerFor(mode);
+    auto operation = method == Method::GET
+        ? httpMrg->GET(url, mdictParams2Send, hidingSuccess(std::move(success)), hidingFailure(std::move(failure)),
+              serializer)
+        : httpMrg->POST(url, mdictParams2Send, hidingSuccess(std::move(success)), hidingFailure(std::move(failure)),
+              serializer);
+    return track(std::move(operation));
+}
+
+Ref<HTTPRequestOperation> TLNetWorkBase::POST(const std::optional<std::string>& URL, const Json& parameters,
+    ConstructingBody constructingBody, Success success, Failure failure)
+{
+    std::string url = URL ? *URL : strURL.value_or("");
+    Json params = orFallback(parameters, dictParams);
+    addHTTPHeaders(TLNetMode::Form, url);
+    if (!isIgnoreCommentReqSign)
+        url = addSignCode4URL(url, params);
+    parseParameters(true, params);
+    auto operation = httpMrg->POST(url, mdictParams2Send, constructingBody, hidingSuccess(std::move(success)),
+        hidingFailure(std::move(failure)), serializerFor(TLNetMode::Form));
+    return track(std::move(operation));
+}
+
+Ref<HTTPRequestOperation> TLNetWorkBase::track(Ref<HTTPRequestOperation> operation)
+{
+    auto view = viewIndicator();
+    if (view)
+        TLNetWork::setViewIndicator(*operation, view);
+    showIndicatorInView(view);
+    return operation;
+}
+
+TLNetWorkBase::Success TLNetWorkBase::hidingSuccess(Success success) const
+{
+    return [success = std::move(success)](const Ref<HTTPRequestOperation>& operation, const Json& responseObject) {
+        hiddenIndicatorInView(TLNetWork::viewIndicator(*operation));
+        if (success)
+            success(operation, responseObject);
+    };
+}
+
+TLNetWorkBase::Failure TLNetWorkBase::hidingFailure(Failure failure) const
+{
+    return [failure = std::move(failure)](const Ref<HTTPRequestOperation>& operation, const Error& error) {
+        hiddenIndicatorInView(TLNetWork::viewIndicator(*operation));
+        if (failure)
+            failure(operation, error);
+    };
+}
+
+Json TLNetWorkBase::netWorkSyncWithMethod(const std::string& method, const std::optional<std::string>& URL,
+    TLNetMode mode, bool withBody, const Json& params, SyncCallback success, SyncCallback failure)
+{
+    std::string url = URL ? *URL : strURL.value_or("");
+    Json parameters = orFallback(params, dictParams);
+    auto view = viewIndicator();
+    showIndicatorInView(view);
+    addHTTPHeaders(mode, url);
+    if (mode != TLNetMode::JSON && withBody && !isIgnoreCommentReqSign)
+        addSignCodeWithURL(url, parameters);
+    parseParameters(withBody && mode != TLNetMode::JSON, parameters);
+
+    auto fail = [&] {
+        if (failure)
+            failure(Json());
+        return Json();
+    };
+    auto request = serializerFor(mode)->requestWithMethod(method, url, Json(mdictParams2Send));
+    if (!request) {
+        hiddenIndicatorInView(view);
+        return fail();
+    }
+    request->timeoutInterval = timeoutSeconds;
+    auto data = NSURLConnection::sendSynchronousRequest(*request);
+    hiddenIndicatorInView(view);
+    if (!data)
+        return fail();
+    // An empty reply is a failure too: answering "nothing" as a success would let the check drop it.
+    if (data->empty())
+        return fail();
+    auto reply = TuloJSON::JSONRepresentationWithData(*data);
+    if (!reply)
+        return fail();
+    if (success)
+        success(*reply);
+    return *reply;
+}
+
+Json TLNetWorkBase::netWorkSyncWithURL(
+    const std::optional<std::string>& URL, const Json& params, SyncCallback success, SyncCallback failure)
+{
+    return netWorkSyncWithMethod("POST", URL, TLNetMode::Form, true, params, std::move(success), std::move(failure));
+}
+
+Json TLNetWorkBase::netWorkSyncWithURL(const std::optional<std::string>& URL, const Json& params)
+{
+    return netWorkSyncWithURL(URL, params, nullptr, nullptr);
+}
+
+void TLNetWorkBase::addHTTPHeaders(TLNetMode mode, const std::string& URL)
+{
+    auto& serializer = *httpMrg->requestSerializer;
+    // Only the cookies that may go to this URL; none at all rather than those of an earlier send elsewhere.
+    auto cookies = NSHTTPCookie::requestHeaderFieldsWithCookies(TLFNetCookie::getCookiesSendReqForURL(URL));
+    serializer.setValue(cookies.value("Cookie"), "Cookie");
+    serializer.setValue(MobileAPIEnvelope::gparams(MobileAPIEnvelope::ProvincialFlowMember::Omit), "gparams");
+    serializer.setValue(MobileAPIEnvelope::tsp(), "tsp");
+    serializer.setValue(TLBAppInfo::shared()->strUserAgent, "User-Agent");
+    if (mode == TLNetMode::JSON) {
+        jsonRequestSerialization();
+        _jsonSerializer->setValue(jsonContentType, "Content-Type");
+    }
+}
+
+void TLNetWorkBase::jsonRequestSerialization()
+{
+    _jsonSerializer = JSONRequestSerializer::serializer();
+    for (const auto& [name, value] : httpMrg->requestSerializer->HTTPRequestHeaders())
+        _jsonSerializer->setValue(value, name);
+}
+
+Ref<HTTPRequestSerializer> TLNetWorkBase::serializerFor(TLNetMode mode) const
+{
+    if (mode == TLNetMode::JSON && _jsonSerializer)
+        return _jsonSerializer;
+    return httpMrg->requestSerializer;
+}
+
+std::array<std::string, 3> TLNetWorkBase::signCode4JSP(const std::string& path) const
+{
+    auto tsp = httpMrg->requestSerializer->valueForHTTPHeaderField("tsp").value_or("");
+    return { tsp, path, MobileAPIEnvelope::signingSCN(TLFNetCookie::getSCNFromCookie()) };
+}
+
+namespace {
+
+std::string signature(const std::string& data, const std::array<std::string, 3>& parts)
+{
+    return TLBCommonCryptoTulo::hmacSha1EncryptJson(data, { parts.begin(), parts.end() });
+}
+
+}
+
+void TLNetWorkBase::addSignCodeWithURL(const std::string& URL, const Json& parameters)
+{
+    auto path = MobileAPIEnvelope::pathAfterLastSlash(URL);
+    if (!path)
+        return;
+    mdictParams2Send["sn"] = signature(prettyText(parameters), signCode4JSP(*path));
+}
+
+std::string TLNetWorkBase::addSignCode4URL(const std::string& URL, const Json& parameters)
+{
+    auto path = MobileAPIEnvelope::pathAfterLastSlash(URL);
+    if (!path)
+        return URL;
+    return URL + "?sn=" + signature(prettyText(parameters), signCode4JSP(*path));
+}
+
+std::optional<Json> TLNetWorkBase::addSignCode4Get(const std::string& URL, bool withBody, const Json& parameters)
+{
+    std::string beforeQuery = URL.substr(0, URL.find('?'));
+    auto path = MobileAPIEnvelope::pathAfterLastSlash(beforeQuery).value_or("");
+    auto sn = signature(path, signCode4JSP(path));
+    if (withBody) {
+        mdictParams2Send["sn"] = sn;
+        return std::nullopt;
+    }
+    Json signedParameters = parameters.is_object() ? parameters : Json::object();
+    signedParameters["sn"] = sn;
+    return signedParameters;
+}
+
+void TLNetWorkBase::parseParameters(bool withBody, const Json& params)
+{
+    if (withBody) {
+        if (!mdictParams2Send.is_object())
+            mdictParams2Send = Json::object();
+        mdictParams2Send["body"] = prettyText(params);
+    } else {
+        mdictParams2Send = params.is_null() ? Json::object() : params;
+    }
+}
+
+std::string TLNetWorkBase::encodeURL(const std::string& text)
+{
+    static const auto allowed = Text::AllowedCharacters::alphanumerics().adding("-._");
+    return Text::percentEscape(text, allowed);
+}
+
+void TLNetWorkBase::showIndicatorInView(const Ref<UIView>& view)
+{
+    if (view) {
+        if (auto& show = SBRequestUIHooks::shared().showIndicator)
+            show(view, SBRequestUIHooks::IndicatorOptions {}, nullptr);
+    }
+    UIApplication::sharedApplication()->networkActivityIndicatorVisible = true;
+}
+
+void TLNetWorkBase::hiddenIndicatorInView(const Ref<UIView>& view)
+{
+    if (view) {
+        if (auto& hide = SBRequestUIHooks::shared().hideAllIndicators)
+            hide(view);
+    }
+    UIApplication::sharedApplication()->networkActivityIndicatorVisible = false;
+}
+
+TLRequestCheckResult TLNetWorkBase::checkState4Result(const Value& result, bool ignore4Success,
+    const Ref<UIView>& view, bool isShowToastView4NetWorkState, const std::function<void()>& sessionTimeoutBlock)
+{
+    if (ignore4Success)
+        return TLRequestCheckResult::Success;
+    auto networkToast = [&] {
+        if (isShowToastView4NetWorkState)
+            showToastInView(view, networkFailureMessage);
+    };
+
+    auto operation = result.objectAs<HTTPRequestOperation>();
+    Json reply;
+    if (auto* json = result.json(); json && (json->is_object() || json->is_array()))
+        reply = *json;
+    else if (operation)
+        reply = operation->responseObject();
+
+    if (reply.is_object() && !reply.empty()) {
+        if (isSessionExpired(reply, sessionTimeoutBlock))
+            return TLRequestCheckResult::SessionExpired;
+        if (auto isSuccess = reply.find("isSuccess"); isSuccess != reply.end() && *isSuccess == "Y")
+            return TLRequestCheckResult::Success;
+        if (auto failReason = reply.find("failReason"); failReason != reply.end()) {
+            if (isShowToastView4NetWorkState)
+                showToastInView(view, failReason->is_string() ? failReason->get<std::string>() : std::string());
+            return TLRequestCheckResult::Failure;
+        }
+        if (reply.contains("failCode")) {
+            networkToast();
+            return TLRequestCheckResult::Failure;
+        }
+        if (operation && operation->response() && operation->response()->statusCode == 200)
+            return TLRequestCheckResult::Success;
+        networkToast();
+        return TLRequestCheckResult::Failure;
+    }
+    if (reply.is_array() && !reply.empty())
+        return TLRequestCheckResult::Success;
+    networkToast();
+    return reply.is_object() || reply.is_array() ? TLRequestCheckResult::Failure : TLRequestCheckResult::SessionExpired;
+}
+
+bool TLNetWorkBase::isSessionExpired(const Json& reply, const std::function<void()>& sessionTimeoutBlock)
+{
+    auto expired = reply.is_object() ? reply.find("isSessionExpired") : reply.end();
+    if (!reply.is_object() || expired == reply.end() || *expired != "Y")
+        return false;
+    SessionOut::logOut();
+    if (sessionTimeoutBlock)
+        sessionTimeoutBlock();
+    return true;
+}
+
+void TLNetWorkBase::showToastInView(const Ref<UIView>& view, const std::string& message)
+{
+    if (!view)
+        return;
+    DispatchQueue::main()->async([weakView = WeakRef<UIView>(view), message] {
+        auto strongView = weakView.lock();
+        auto& show = SBRequestUIHooks::shared().showToastInView;
+        if (strongView && show)
+            show(strongView, message, toastSeconds);
+    });
+}

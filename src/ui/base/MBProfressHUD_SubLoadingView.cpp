@@ -1,0 +1,176 @@
+#include "src/ui/base/MBProfressHUD_SubLoadingView.h"
+
+#include "src/ui/controls/TLBImageView.h"
+
+#include "platform/core/DispatchQueue.h"
+#include "platform/core/Registration.h"
+#include "platform/ui/CAAnimation.h"
+#include "platform/ui/CALayer.h"
+#include "platform/ui/UIImage.h"
+
+#include <numbers>
+#include <optional>
+#include <vector>
+
+TULO_REGISTER_CLASS(MBProfressHUD_SubLoadingView)
+
+namespace {
+
+constexpr const char* rotation = "transform.rotation.z";
+constexpr const char* opacity = "opacity";
+// Seconds after the start at which the background's group is added.
+constexpr double backgroundDelay = 0.8;
+constexpr float groupRepeats = 1024;
+
+// An angle of `fraction` × π, in single precision as the animation has always used.
+double turn(double fraction) { return static_cast<float>(fraction * std::numbers::pi); }
+
+struct Step {
+    const char* keyPath;
+    double begin;
+    double duration;
+    std::optional<double> from; // Nothing: from where the earlier steps left the value.
+    double to;
+    const char* timing;
+    bool keptAfterCompletion { true };
+    float repeatCount { 1 };
+};
+
+// One second of steps, repeated 1024 times and left applied once done.
+Ref<CAAnimationGroup> makeGroup(const std::vector<Step>& steps)
+{
+    auto group = CAAnimationGroup::animation();
+    group->duration = 1;
+    group->autoreverses = false;
+    group->repeatCount = groupRepeats;
+    group->removedOnCompletion = false;
+    group->fillMode = kCAFillModeForwards;
+    for (auto& step : steps) {
+        auto animation = CABasicAnimation::animationWithKeyPath(step.keyPath);
+        animation->beginTime = step.begin;
+        animation->duration = step.duration;
+        animation->repeatCount = step.repeatCount;
+        animation->autoreverses = false;
+        if (step.from)
+            animation->fromValue = *step.from;
+        animation->toValue = step.to;
+        animation->timingFunction = step.timing;
+        animation->removedOnCompletion = !step.keptAfterCompletion;
+        animation->fillMode = step.keptAfterCompletion ? kCAFillModeForwards : kCAFillModeRemoved;
+        group->animations.push_back(animation);
+    }
+    return group;
+}
+
+Ref<TLBImageView> makeLayer(UIView& parent, const char* imageName)
+{
+    auto bounds = parent.bounds();
+    auto imageView = TLBImageView::getWithFrame(
+        CGRectMake(0, 0, bounds.size.width, bounds.size.height), UIImage::imageNamed(imageName));
+    parent.addSubview(imageView);
+    return imageView;
+}
+
+}
+
+MBProfressHUD_SubLoadingView::~MBProfressHUD_SubLoadingView()
+{
+    if (imgvFour_)
+        stopAnimation();
+}
+
+void MBProfressHUD_SubLoadingView::initWithFrame(const CGRect& frame)
+{
+    UIView::initWithFrame(frame);
+    createView();
+}
+
+void MBProfressHUD_SubLoadingView::createView()
+{
+    imgvFour_ = makeLayer(*this, "loading_background");
+    imgvFour_->layer()->opacity = 0;
+    imgvGroupFirst_ = makeLayer(*this, "loading_circleFirst1");
+    imgvGroupSecond_ = makeLayer(*this, "loading_circleFirst0");
+    imgvSectond_ = makeLayer(*this, "loading_circleFirst0");
+    imgvThird_ = makeLayer(*this, "loading_corcleSectond");
+    startAnimation();
+}
+
+void MBProfressHUD_SubLoadingView::setAnimationFour()
+{
+    imgvFour_->layer()->addAnimation(
+        makeGroup({
+            { opacity, 0, 0.5, 1, 1, kCAMediaTimingFunctionDefault, false },
+            { opacity, 0.5, 0.5, 0, 0, kCAMediaTimingFunctionDefault, false },
+            { rotation, 0, 0.5, turn(0.5), turn(2.5), kCAMediaTimingFunctionLinear, true, groupRepeats },
+        }),
+        "imgvFour");
+}
+
+void MBProfressHUD_SubLoadingView::setAnimationThird()
+{
+    imgvThird_->layer()->addAnimation(
+        makeGroup({
+            { rotation, 0, 0.5, std::nullopt, turn(-10.0 / 9), kCAMediaTimingFunctionEaseOut },
+            { rotation, 0.5, 0.3, turn(-10.0 / 9), turn(-1.25), kCAMediaTimingFunctionLinear },
+            { rotation, 0.8, 0.2, std::nullopt, 0, kCAMediaTimingFunctionLinear },
+        }),
+        "imgvThird");
+}
+
+void MBProfressHUD_SubLoadingView::setAnimationSectond()
+{
+    imgvSectond_->layer()->addAnimation(
+        makeGroup({
+            { rotation, 0, 0.6, std::nullopt, turn(-1.25), kCAMediaTimingFunctionEaseOut },
+            { rotation, 0.6, 0.4, std::nullopt, 0, kCAMediaTimingFunctionEaseIn },
+        }),
+        "imgvSecond");
+}
+
+void MBProfressHUD_SubLoadingView::setAnimationGroupSecond()
+{
+    // The first step also ran at 1.2 times speed; the headless record keeps its times as given.
+    imgvGroupSecond_->layer()->addAnimation(
+        makeGroup({
+            { rotation, 0, 0.2, turn(1.0 / 9), turn(-0.5), kCAMediaTimingFunctionLinear },
+            { rotation, 0.2, 0.15, turn(-0.5), turn(-1), kCAMediaTimingFunctionDefault },
+            { rotation, 0.35, 0.34, turn(-1), turn(-1.5), kCAMediaTimingFunctionLinear },
+            { rotation, 0.69, 0.28, turn(-1.5), turn(-17.0 / 9), kCAMediaTimingFunctionLinear },
+        }),
+        "imgvGroupSecond");
+}
+
+void MBProfressHUD_SubLoadingView::setAnimationGroupFirst()
+{
+    imgvGroupFirst_->layer()->addAnimation(
+        makeGroup({
+            { rotation, 0, 0.75, std::nullopt, turn(-1.5), kCAMediaTimingFunctionEaseOut },
+            { rotation, 0.6, 0.4, std::nullopt, 0, kCAMediaTimingFunctionLinear },
+        }),
+        "imgvGroupFirst");
+}
+
+void MBProfressHUD_SubLoadingView::startAnimation()
+{
+    setHidden(false);
+    setAnimationGroupFirst();
+    setAnimationGroupSecond();
+    setAnimationSectond();
+    setAnimationThird();
+    WeakRef<MBProfressHUD_SubLoadingView> weakSelf = self<MBProfressHUD_SubLoadingView>();
+    DispatchQueue::main()->after(backgroundDelay, [weakSelf] {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->setAnimationFour();
+    });
+}
+
+void MBProfressHUD_SubLoadingView::stopAnimation()
+{
+    setHidden(true);
+    imgvFour_->layer()->removeAnimationForKey("imgvFour");
+    imgvGroupFirst_->layer()->removeAnimationForKey("imgvGroupFirst");
+    imgvGroupSecond_->layer()->removeAnimationForKey("imgvGroupSecond");
+    imgvSectond_->layer()->removeAnimationForKey("imgvSecond");
+    imgvThird_->layer()->removeAnimationForKey("imgvThird");
+}

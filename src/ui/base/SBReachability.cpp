@@ -1,0 +1,20 @@
+#include "src/ui/base/SBReachability.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/NSNotificationCenter.h"
+
+namespace SBReachability {
+
+long currentNetworkStatus()
+{
+    auto status = ClassRegistry::shared().perform("TLCNetworkManager", "currentNetworkStatus", {});
+    auto* json = status.json();
+    return json && json->is_number_integer() ? json->get<long>() : 1;
+}
+
+long statusOfNotification(const NSNotification& notification)
+{
+    return notification.userInfo.is_number_integer() ? notification.userInfo.get<long>() : 0;
+}
+
+}

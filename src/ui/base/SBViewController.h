@@ -1,0 +1,214 @@
+#pragma once
+
+#include "src/ui/base/Forward.h"
+#include "src/ui/base/PullRefreshView.h"
+#include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/controls/Forward.h"
+#include "src/ui/controls/TLBTargetAction.h"
+
+#include "platform/ui/Geometry.h"
+#include "platform/ui/UITableView.h"
+#include "platform/ui/UIViewController.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The base of every screen. Its own life cycle does little: a grey background, the tab bar manager's
+// presenting screen (`pushRootVC`) while the screen is shown, the status bar hidden while a full-screen page
+// is shown. Around it, parts a screen makes on demand: the custom navigation bar, a default table, a
+// back-to-top button, a free-standing back button, the progress indicator, toasts and alerts, the top
+// no-network banner and the warning views (no network, load failed, empty), one at a time.
+//
+// The screen is the delegate and data source of its default table and the delegate of the table's refresh
+// views: subclasses override the table methods and didBeginLoadData. Main thread only, except the toasts and
+// alerts, which may be asked for from any thread.
+class SBViewController : public UIViewController,
+                         public UITableViewDelegate,
+                         public UITableViewDataSource,
+                         public PullRefreshViewDelegate {
+    TULO_OBJECT(SBViewController, UIViewController)
+public:
+    using WarningButtonBlock = std::function<void(long buttonIndex)>;
+
+    // The tag of the top no-network banner.
+    static constexpr long long noNetViewTag = 201512091811;
+    // The alert tag that stands for "no tag".
+    static constexpr long noAlertTag = 2147483647;
+
+    // Asks for content laid out from the top of the screen; prop27 empty; swipe-back allowed.
+    SBViewController();
+    ~SBViewController() override;
+
+    void viewDidLoad() override;
+    // Becomes the tab bar manager's presenting screen; shows the status bar (hides it for a full-screen page).
+    void viewWillAppear(bool animated) override;
+    // Shows the status bar again; stops being the presenting screen when it still is.
+    void viewWillDisappear(bool animated) override;
+
+    // True when this screen is the top of its navigation controller's stack.
+    bool isFirstResponderController() const;
+    // The view for kinds whose two lowest bits are clear (a first load), nothing for kinds 1 to 3 (loads started
+    // by pull-to-refresh or load-more, whose header or footer shows progress).
+    static Ref<UIView> getRequestLoadingV(long kind, const Ref<UIView>& view);
+    // Content is laid out from the top of the screen: scroll views get no automatic insets.
+    void foreverFullScreenFit();
+    // Hides the status bar while a full-screen page is shown (`hide` YES on appearing); shows it for any other.
+    virtual void stateBarIsShow(bool hide);
+    // Hooks that nothing fills.
+    virtual void createVCRoute();
+    virtual void createVCRouteWithRootScheme(const std::string& scheme);
+
+    // The default table's needs: no rows unless a screen says otherwise.
+    long tableViewNumberOfRowsInSection(UITableView& tableView, long section) override;
+    Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
+    // The refresh views' request for data; screens start their first or next page here.
+    void didBeginLoadData(PullRefreshView& view) override;
+
+    // Toasts and alerts (through TLBUITools, on a later turn of the main loop). Toasts last 1.5 seconds unless
+    // told; without a view they go on the app's window. Alerts are titled "提示" unless given a title, have the
+    // one button "确定" unless given buttons, and carry no tag unless given one.
+    void showToastWithView(const Ref<UIView>& view, const std::optional<std::string>& message);
+    void showToastWithMessage(const std::optional<std::string>& message);
+    void showToastWithMessage(const std::optional<std::string>& message, float durationSeconds);
+    void showAlertWithMessage(const std::string& message);
+    void showAlertWithMessage(const std::string& message, const WeakRef<UIAlertViewDelegate>& delegate);
+    void showAlertWithMessage(const std::string& message, const WeakRef<UIAlertViewDelegate>& delegate, long tag);
+    void showAlertWithMessage(const std::string& message, const WeakRef<UIAlertViewDelegate>& delegate,
+        const std::optional<std::string>& cancelButtonTitle, const std::optional<std::string>& otherButtonTitle);
+    void showAlertWithMessage(const std::string& message, const WeakRef<UIAlertViewDelegate>& delegate, long tag,
+        const std::optional<std::string>& cancelButtonTitle, const std::optional<std::string>& otherButtonTitle);
+    void showAlertWithTitle(const std::string& title, const std::string& message);
+    void showAlertWithTitle(
+        const std::string& title, const std::string& message, const WeakRef<UIAlertViewDelegate>& delegate);
+    void showAlertWithTitle(
+        const std::string& title, const std::string& message, const WeakRef<UIAlertViewDelegate>& delegate, long tag);
+    void showAlertWithTitle(const std::string& title, const std::string& message,
+        const WeakRef<UIAlertViewDelegate>& delegate, const std::optional<std::string>& cancelButtonTitle,
+        const std::optional<std::string>& otherButtonTitle);
+    void showAlertWithTitle(const std::string& title, const std::string& message,
+        const WeakRef<UIAlertViewDelegate>& delegate, long tag, const std::optional<std::string>& cancelButtonTitle,
+        const std::optional<std::string>& otherButtonTitle);
+
+    // Buttons. The back button is made anew by each call; the back-to-top button once, hidden.
+    void createBackBtnAddTarget(const TLBControlAction& action);
+    void createUpToTopButtonAddTarget(
+        const TLBControlAction& action, const CGRect& frame, const Ref<UIView>& superView);
+    void createUpToTopButtonAddTarget(const TLBControlAction& action, const Ref<UIView>& superView);
+    void createUpToTopButton();
+    // Scrolls the default table to its top.
+    void superBtnClickToTop(UIControl& sender);
+    void scrollViewWillBeginDraggingSupperVC(UIScrollView& scrollView);
+    // The back-to-top button's rule for a scroll: 1 when the button has just been hidden, 2 when it has just
+    // been shown, 3 when nothing changed.
+    long scrollViewDidScrollSupperVC(UIScrollView& scrollView);
+    void topAndBootomViewShouldHidden(bool hidden);
+    // The offset when the user last began dragging.
+    std::optional<CGPoint> beginContentOffset;
+    // Whether the back-to-top rule last hid the button; missing reads as NO.
+    std::optional<bool> isTopAndBottomViewHidden;
+
+    // The progress indicator over the screen's view. An indicator already shown keeps its first label; hiding
+    // drops it, so the next show builds a new one.
+    void tuloShowHUD(bool show);
+    void tuloShowHUD(bool show, bool notMask);
+    void tuloShowHUD(bool show, bool notMask, const std::string& labelText);
+
+    // The navigation bar, made by the first of these. A title may be a text or a view; an item a text (the
+    // empty text is the back arrow), an image, or nothing (which only makes sure the bar exists).
+    void createNavBarViewWithTitle(const std::string& title);
+    void createNavBarViewWithTitle(const Ref<UIView>& titleView);
+    void createNavLeftBtnWithItem(const SBNavItem& item, const TLBControlAction& action);
+    void createNavRightBtnWithItem(const SBNavItem& item, const TLBControlAction& action);
+    // The red look of a second-level page: red bar, no hairline, white title, buttons and back arrow.
+    void setSectondVcNavBar();
+
+    // The top no-network banner, following the reachability watch.
+    void monitorNetworkbegin();
+    // Stops following the reachability watch; the screen's other notifications stay.
+    void monitorNetworkend();
+    virtual void monitorNetworkDidChanged(const NSNotification& notification);
+    // Shows the banner for status 0 (no network), making it when needed; hides it for any other status.
+    void monitorNetworkShowTopNoNetView(long status);
+    // The banner, made when missing and `create` is set; nullptr otherwise.
+    Ref<UIView> monitorNetworkNoNetView(bool create);
+    Ref<UIView> createNoNetView();
+    void tapClickForIntoSetingVC(UIGestureRecognizer& sender);
+
+    // The default table (a TLBTableView whose delegate and data source are the screen). The screen frame is
+    // (0, 64) with the screen's width and its height less 64; the default style is grouped.
+    void createOrUpdateDefaultTableView();
+    void createTableViewWithFrame(const CGRect& frame);
+    void createTableViewWithStyle(UITableViewStyle style);
+    void createTableViewWithFrame(const CGRect& frame, UITableViewStyle style);
+    void createTableViewWithIsKeyBoardResponse(bool isKeyBoardResponse);
+    void createTableViewWithIsPullDownValid(bool isPullDownValid, bool isPullUpValid);
+    void createTableViewWithIsPullDownValid(bool isPullDownValid, bool isPullUpValid, bool isKeyBoardResponse);
+    void createTableViewWithFrame(
+        const CGRect& frame, UITableViewStyle style, bool isPullDownValid, bool isPullUpValid, bool isKeyBoardResponse);
+    void updateDefaultTableView();
+    // Ends the default table's pull-down and pull-up progress.
+    void didLoadFinishTableView();
+
+    // Warning views: each replaces the current one (on top of its host); a button tap removes the view and
+    // then calls the block with the button's index. Below the bar means (0, 64) with the view's width and its
+    // height less 64.
+    void showNoNetOnSelfWithRrefresh(WarningButtonBlock refresh);
+    void showNoNetOnSelfWithFrame(const CGRect& frame, WarningButtonBlock refresh);
+    // The title is not shown; no message shows the table's no-network message.
+    void showNoNetWithTitle(const std::optional<std::string>& title, const std::optional<std::string>& message,
+        const Ref<UIView>& view, WarningButtonBlock refresh);
+    void showLoadDataFailedOnSelfAndReload(WarningButtonBlock reload);
+    void showLoadDataFailedOnView(const Ref<UIView>& view, WarningButtonBlock reload);
+    void showEmptyViewOnSelf();
+    void showEmptyViewWithImg(const Ref<UIImage>& image, const std::optional<std::string>& message);
+    void showEmptyViewWithImg(
+        const Ref<UIImage>& image, const std::optional<std::string>& message, const Ref<UIView>& view);
+    // No host means the screen's view.
+    void showEmptyViewWithCustomView(const Ref<UIView>& customView, const CGRect& frame, const Ref<UIView>& host);
+    void showWarningViewWithImg(const Ref<UIImage>& image, const std::optional<std::string>& title,
+        const std::optional<std::string>& message, const std::vector<std::string>& buttons,
+        WarningButtonBlock btnEvents);
+    void showWarningViewWithImg(const Ref<UIImage>& image, const std::optional<std::string>& title,
+        const std::optional<std::string>& message, const Ref<UIView>& view, const std::vector<std::string>& buttons,
+        WarningButtonBlock btnEvents);
+    // Removes the current warning view, if any.
+    void hiddenWarningView();
+
+    // The screen is a full-screen page: the status bar is hidden while it is shown.
+    bool isFullScreenFat { false };
+    // The swipe-from-the-edge back gesture is allowed on this screen.
+    bool isSupportShouShiBack { true };
+    Ref<SBNavigationBarView> superNavBarView;
+    // The one warning view the screen may show at a time.
+    Ref<TLCWarningView> superViewWarning;
+    Ref<TLBButton> superUpToTopBtn;
+    Ref<TLBButton> superBackBtn;
+    Ref<TLBTableView> sbTableView;
+    // The progress indicator while it is shown.
+    Ref<MBProgressHUD> superHUD;
+    // The tracking page name of the screen that opened this one; openers set it before pushing.
+    std::string prop27;
+    // Extra tracking values an opener may hand on.
+    std::optional<std::string> prop16;
+    std::optional<std::string> evar52;
+    // A route object slot that nothing fills.
+    Ref<NSObject> vcRoute;
+
+protected:
+    // Where the default table and the bar-less warning views go: (0, 64), the screen's width, its height less 64.
+    static CGRect screenFrameBelowBar();
+
+private:
+    void ensureNavBar();
+    void removeDefaultTableView();
+    void makeDefaultTableView(const CGRect& frame, UITableViewStyle style);
+    void ensureDefaultTableView();
+    CGRect viewFrameBelowBar();
+    void showWarningView(const Ref<TLCWarningView>& warningView, const Ref<UIView>& host, const CGRect& frame);
+    Ref<TLCWarningView> makeWarningView(const Ref<UIImage>& icon, const std::optional<std::string>& title,
+        const std::optional<std::string>& message, const Ref<UIView>& host, WarningButtonBlock block);
+
+    Ref<UIView> _noNetView;
+};

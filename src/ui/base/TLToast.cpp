@@ -1,0 +1,123 @@
+#include "src/ui/base/TLToast.h"
+
+#include "platform/core/NSRunLoop.h"
+#include "platform/core/NSTimer.h"
+#include "platform/core/Registration.h"
+#include "platform/ui/CALayer.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIScreen.h"
+
+#include <cmath>
+#include <limits>
+
+// Lower layers show a toast by name: "initWithView:text:duration:" takes the view (an object), the text (a JSON
+// string) and the seconds (a JSON number).
+TULO_REGISTER_CLASS(TLToast,
+    TULO_METHOD("initWithView:text:duration:",
+        [](TLToast& toast, const Values& arguments) -> Value {
+            auto view = arguments.size() > 0 ? arguments[0].objectAs<UIView>() : nullptr;
+            auto* text = arguments.size() > 1 ? arguments[1].json() : nullptr;
+            auto* seconds = arguments.size() > 2 ? arguments[2].json() : nullptr;
+            toast.initWithView(view, text && text->is_string() ? text->get<std::string>() : std::string(),
+                seconds && seconds->is_number() ? seconds->get<float>() : 0.0f);
+            return toast.self<TLToast>();
+        }),
+    TULO_METHOD("show", [](TLToast& toast, const Values&) -> Value {
+        toast.show();
+        return {};
+    }))
+
+namespace {
+
+// Points: the text stays on one line below this width; longer texts wrap at it in a box this much wider.
+constexpr double maximumLineWidth = 180;
+constexpr double textPadding = 10;
+// Points of the bar above a screen's content, which a toast never covers more of.
+constexpr double barHeight = 64;
+// Seconds of the fades.
+constexpr double fadeDuration = 0.5;
+
+// Up to the next whole point in single precision, then cut to a whole number.
+double ceilPoint(double value) { return std::trunc(std::ceil(static_cast<float>(value))); }
+
+}
+
+TLToast::~TLToast()
+{
+    if (_timer)
+        _timer->invalidate();
+}
+
+void TLToast::initWithView(const Ref<UIView>& view, const std::string& text, float duration)
+{
+    this->duration = duration;
+    auto font = UIFont::systemFontOfSize(15);
+    double textWidth = TextMetrics::widthOfText(text, *font);
+    double textHeight = font->lineHeight();
+    double screenHeight = UIScreen::mainScreen()->bounds().size.height;
+
+    double boxWidth;
+    double boxHeight;
+    if (textWidth < maximumLineWidth) {
+        boxWidth = ceilPoint(textWidth) + 2 * textPadding;
+        boxHeight = ceilPoint(textHeight) + 2 * textPadding;
+    } else {
+        boxWidth = maximumLineWidth + 2 * textPadding;
+        double wrapped = TextMetrics::sizeWithFont(text, font,
+            CGSizeMake(maximumLineWidth, std::numeric_limits<double>::max()), NSLineBreakMode::ByCharWrapping)
+                             .height;
+        // A text too long for the screen is cut off at the box's edge.
+        boxHeight = wrapped < screenHeight - barHeight - 2 * textPadding ? ceilPoint(wrapped) + 2 * textPadding
+                                                                         : std::trunc(screenHeight - barHeight);
+    }
+
+    auto viewBounds = view ? view->bounds() : UIScreen::mainScreen()->bounds();
+    initWithFrame(CGRectMake(
+        (viewBounds.size.width - boxWidth) / 2, (viewBounds.size.height - boxHeight) / 2, boxWidth, boxHeight));
+    layer()->cornerRadius = 6;
+    setBackgroundColor(UIColor::colorWithWhite(0, 0.8));
+    setAlpha(0);
+
+    textLable = std::make_shared<UILabel>();
+    textLable->initWithFrame(
+        CGRectMake(textPadding, textPadding, boxWidth - 2 * textPadding, boxHeight - 2 * textPadding));
+    textLable->setBackgroundColor(UIColor::clearColor());
+    textLable->setFont(font);
+    textLable->setTextColor(UIColor::whiteColor());
+    textLable->setTextAlignment(NSTextAlignment::Center);
+    textLable->numberOfLines = 0;
+    textLable->setLineBreakMode(NSLineBreakMode::ByCharWrapping);
+    textLable->setText(text);
+    addSubview(textLable);
+    if (view)
+        view->addSubview(self<TLToast>());
+}
+
+void TLToast::show()
+{
+    auto protectedSelf = self<TLToast>();
+    UIView::animateWithDuration(fadeDuration, [&] { setAlpha(1); });
+    if (_timer)
+        _timer->invalidate();
+    WeakRef<TLToast> weakSelf = protectedSelf;
+    _timer = NSTimer::timerWithTimeInterval(duration, false, [weakSelf](NSTimer&) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->closeToast();
+    });
+    NSRunLoop::mainRunLoop().addTimer(_timer, RunLoopMode::Common);
+}
+
+void TLToast::closeToast()
+{
+    auto protectedSelf = self<TLToast>();
+    WeakRef<TLToast> weakSelf = protectedSelf;
+    UIView::animateWithDuration(
+        fadeDuration, [&] { setAlpha(0); },
+        [weakSelf](bool) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->removeFromSuperview();
+        });
+}

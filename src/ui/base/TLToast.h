@@ -1,0 +1,32 @@
+#pragma once
+
+#include "src/ui/base/Forward.h"
+
+#include "platform/ui/UIView.h"
+
+#include <string>
+
+// The app's short message: a dark rounded box of white text centred on a view, fading in, staying for the
+// caller's time and fading out. Toasts are neither queued nor replaced; each lives on its own clock.
+//
+// Use: `auto toast = std::make_shared<TLToast>(); toast->initWithView(view, text, 1.5f); toast->show();` — the
+// view keeps the toast until it has faded out, so nobody needs to hold it.
+class TLToast : public UIView {
+    TULO_OBJECT(TLToast, UIView)
+public:
+    ~TLToast() override;
+
+    // Sizes the box to the text, centres it on the view and adds it there, invisible. Seconds.
+    void initWithView(const Ref<UIView>& view, const std::string& text, float duration);
+    // Fades in over 0.5 seconds and starts the duration (a timer that also fires while the user scrolls).
+    void show();
+    // Fades out over 0.5 seconds, then leaves the view.
+    void closeToast();
+
+    // Seconds from show until the fade-out starts.
+    float duration { 0 };
+    Ref<UILabel> textLable;
+
+private:
+    Ref<NSTimer> _timer;
+};

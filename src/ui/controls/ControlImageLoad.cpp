@@ -1,0 +1,58 @@
+#include "src/ui/controls/ControlImageLoad.h"
+
+#include "src/foundation/TLBCheckRule.h"
+#include "src/foundation/TLBExtensionString.h"
+#include "src/foundation/TLBaseAppInfo.h"
+
+#include "platform/ui/ImageDownloader.h"
+#include "platform/ui/UIImage.h"
+
+const unsigned long ControlImageLoad::progressiveDownloadOption = ImageLoadOptionProgressiveDownload;
+
+struct ControlImageLoad::State {
+    Ref<ImageLoadOperation> operation;
+};
+
+ControlImageLoad::ControlImageLoad(std::shared_ptr<State> state)
+    : _state(std::move(state))
+{
+}
+
+ControlImageLoad::~ControlImageLoad() { cancel(); }
+
+std::optional<std::string> ControlImageLoad::imageAddress(std::string_view text)
+{
+    if (text.empty() || !TLBCheckRule::tlCheckImageURL(text))
+        return std::nullopt;
+    // Blanks and non-ASCII characters in a path are allowed: the address is the escaped text.
+    return TLBExtension::tlChangeToURL(text);
+}
+
+bool ControlImageLoad::isImageDownloadAllowed() { return TLBaseAppInfo::shared()->isDownloadURLImage(); }
+
+std::unique_ptr<ControlImageLoad> ControlImageLoad::start(
+    const std::string& address, unsigned long options, Completion completion)
+{
+    auto state = std::make_shared<State>();
+    auto load = std::unique_ptr<ControlImageLoad>(new ControlImageLoad(state));
+    // The operation reports nothing once cancelled, which the owner does before its next load and at its end.
+    state->operation = ImageDownloader::shared().downloadImageWithURL(address, static_cast<ImageLoadOptions>(options),
+        [completion = std::move(completion)](const Ref<UIImage>& image, const std::optional<Error>& error,
+            ImageCacheType, bool finished, const std::string&) { completion(image, error, finished); });
+    return load;
+}
+
+void ControlImageLoad::startDetached(const std::string& address, Completion completion)
+{
+    ImageDownloader::shared().downloadImageWithURL(address, ImageLoadOptionNone,
+        [completion = std::move(completion)](const Ref<UIImage>& image, const std::optional<Error>& error,
+            ImageCacheType, bool finished, const std::string&) { completion(image, error, finished); });
+}
+
+void ControlImageLoad::cancel()
+{
+    if (_state && _state->operation) {
+        _state->operation->cancel();
+        _state->operation.reset();
+    }
+}

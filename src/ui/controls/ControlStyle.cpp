@@ -1,0 +1,54 @@
+#include "src/ui/controls/ControlStyle.h"
+
+#include "platform/core/DeviceProfile.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIScreen.h"
+#include "platform/ui/UIView.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace ControlStyle {
+
+Ref<UIColor> rgbColor(int red, int green, int blue, double alpha)
+{
+    return UIColor::colorWithRed(red / 255.0, green / 255.0, blue / 255.0, alpha);
+}
+
+Ref<UIColor> red() { return rgbColor(239, 48, 48); }
+Ref<UIColor> darkGrey() { return rgbColor(51, 51, 51); }
+Ref<UIColor> midGrey() { return rgbColor(102, 102, 102); }
+Ref<UIColor> placeholderGrey() { return rgbColor(153, 153, 153); }
+Ref<UIColor> lightGrey() { return rgbColor(204, 204, 204); }
+Ref<UIColor> borderGrey() { return rgbColor(230, 230, 230); }
+Ref<UIColor> listBackground() { return rgbColor(242, 242, 242); }
+
+double systemVersion()
+{
+    // Only the major and minor numbers count, as reading the text as a float does on the platform.
+    const auto& text = DeviceProfile::shared().systemVersion;
+    auto firstDot = text.find('.');
+    auto secondDot = firstDot == std::string::npos ? std::string::npos : text.find('.', firstDot + 1);
+    auto number = text.substr(0, secondDot);
+    char* end = nullptr;
+    double value = std::strtod(number.c_str(), &end);
+    return end == number.c_str() ? 0 : value;
+}
+
+double screenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
+
+double screenHeight() { return UIScreen::mainScreen()->bounds().size.height; }
+
+void fadeView(const Ref<UIView>& view, double from, double to, double seconds)
+{
+    if (!view)
+        return;
+    view->setAlpha(from);
+    WeakRef<UIView> weakView = view;
+    UIView::animateWithDuration(seconds, [weakView, to] {
+        if (auto strongView = weakView.lock())
+            strongView->setAlpha(to);
+    });
+}
+
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// Declarations of the shared controls' types, for headers that only name them.
+
+#include "platform/ui/Forward.h"
+
+// Helpers of the controls.
+class ControlImageLoad;
+class KeyboardAvoidance;
+
+// Base controls.
+class TLBButton;
+class TLBButtonSmallType31;
+class TLBButtonType31;
+class TLBButtonType51;
+class TLBButtonType52;
+class TLBImageView;
+class TLBImageViewBtn;
+class TLBLabel;
+class TLBTextField;
+class TLBTextView;
+class TLBUITools;
+class TLBView;
+class TLCButton;
+
+// Lists.
+class TLBCollectionView;
+class TLBScrollView;
+class TLBTableView;
+class TLBTableViewCell;
+class TLCRecognizerTableView;
+class TLBUtilityButtonTapGestureRecognizer;
+class TLBUtilityButtonView;
+class TLBUtilityCellScrollView;
+class TLBUtilityLongPressGestureRecognizer;
+class TLBUtilityTableViewCell;
+class TLFUtilityTableViewCell;
+class TLKUtilityTableViewCellDelegate;
+
+// Composite controls.
+class TLCTimeLabel;
+class TLCTimer;
+class TLCWarnVButton;
+class TLCWarningView;
+class TLDTimerDelegate;
+
+template <class Sender> class TLBTargetAction;
+using TLBControlAction = TLBTargetAction<UIControl>;
+using TLBLabelAction = TLBTargetAction<TLBLabel>;

@@ -1,0 +1,247 @@
+#include "tests/network/FormPostFixture.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Registration.h"
+#include "platform/ui/UIApplication.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// The app delegate as the shell will have it: it answers "handleSessionOut" by name.
+class SessionRecordingAppDelegate : public NSObject, public UIApplicationDelegate {
+    TULO_OBJECT(SessionRecordingAppDelegate, NSObject)
+public:
+    int sessionOuts { 0 };
+};
+
+// The account classes the logout reaches by name, as the account subsystem will register them.
+class TLFBaseUserInfo : public NSObject {
+    TULO_OBJECT(TLFBaseUserInfo, NSObject)
+public:
+    bool isLogined { true };
+};
+
+class TLFUserInfo : public NSObject {
+    TULO_OBJECT(TLFUserInfo, NSObject)
+public:
+    static Ref<TLFUserInfo> shared()
+    {
+        static auto instance = [] {
+            auto made = std::make_shared<TLFUserInfo>();
+            made->baseInfo = std::make_shared<TLFBaseUserInfo>();
+            return made;
+        }();
+        return instance;
+    }
+    Ref<NSObject> baseInfo;
+};
+
+}
+
+TULO_REGISTER_CLASS(TLFBaseUserInfo, TULO_PROPERTY(isLogined))
+TULO_REGISTER_CLASS(TLFUserInfo, TULO_PROPERTY(baseInfo), TULO_SHARED(&TLFUserInfo::shared))
+
+TULO_REGISTER_CLASS(SessionRecordingAppDelegate,
+    TULO_METHOD("handleSessionOut", [](SessionRecordingAppDelegate& delegate, const Values&) {
+        ++delegate.sessionOuts;
+        return Value();
+    }))
+
+namespace {
+
+using SBRequestTest = FormPostTest;
+
+Json bodyOf(const RecordedRequest& request) { return Json::parse(request.field("body").value_or("null")); }
+
+TEST_F(SBRequestTest, QueuedSendsRunOneAtATimeThroughTheFirstCallbacks)
+{
+    int served = 0;
+    backEnd.route("POST", "/mobile/list.jsp", [&](const RecordedRequest&) {
+        ++served;
+        return FakeReply { .body = R"({"isSuccess":"Y"})", .delayMilliseconds = served == 1 ? 300 : 0 };
+    });
+    auto request = makeRequest("/mobile/list.jsp", { { "page", 1 } });
+    request->setIntReqTag(7);
+    request->reqSuccess(noteTag("success first"), noteTag("failure first"), nullptr);
+    request->params = { { "page", 2 } };
+    request->reqSuccess(noteTag("success second"), noteTag("failure second"), nullptr);
+    request->params = { { "page", 3 } };
+    request->reqSuccess(noteTag("success third"), noteTag("failure third"), nullptr);
+
+    ASSERT_TRUE(waitForArrivals(1));
+    EXPECT_FALSE(waitForArrivals(2, 0.1)) << "the second send started while the first was in flight";
+    ASSERT_TRUE(waitForLog(6));
+    EXPECT_EQ(log->entries(),
+        (std::vector<std::string> {
+            "hook success", "success first 7", "hook success", "success first 7", "hook success", "success first 7" }));
+    auto received = backEnd.requests();
+    ASSERT_EQ(received.size(), 3u);
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_EQ(bodyOf(received[page - 1])["page"], page);
+}
+
+TEST_F(SBRequestTest, SetReqUrlOverridesOneSend)
+{
+    backEnd.route("POST", "/mobile/set.jsp", FakeReply { .body = R"({"isSuccess":"Y"})" });
+    backEnd.route("POST", "/mobile/hook.jsp", FakeReply { .body = R"({"isSuccess":"Y"})" });
+    auto request = makeRequest("/mobile/hook.jsp");
+    request->setReqUrl(backEnd.baseURL() + "/mobile/set.jsp");
+    request->reqSuccess(noteTag("success"), noteTag("failure"), nullptr);
+    request->reqSuccess(noteTag("success"), noteTag("failure"), nullptr);
+    ASSERT_TRUE(waitForLog(4));
+    auto received = backEnd.requests();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].path, "/mobile/set.jsp");
+    EXPECT_EQ(received[1].path, "/mobile/hook.jsp");
+}
+
+TEST_F(SBRequestTest, EmptyURLSendsAndReportsNothing)
+{
+    auto request = makeRequest("");
+    request->url.clear();
+    request->setNetHUDShowView(view);
+    request->reqSuccess(noteTag("success"), noteTag("failure"), note("cancel"));
+    request->reqWithView(view, note("success"), note("failure"));
+    EXPECT_FALSE(TestSupport::runUntil([&] { return !log->entries().empty(); }, 0.2));
+    EXPECT_EQ(backEnd.requestCount(), 0u);
+    EXPECT_TRUE(ui->entries().empty());
+}
+
+TEST_F(SBRequestTest, ReplyCheckDecidesTheRoadAndTheToast)
+{
+    const std::string networkFailure = "toast 网络请求失败,请检查你的网络 1.5";
+    struct Row {
+        std::string name;
+        FakeReply reply;
+        std::vector<std::string> log;
+        std::vector<std::string> ui;
+    };
+    const Row rows[] = {
+        { "success", { .body = R"({"isSuccess":"Y","n":1})" }, { "hook success", "success" },
+            { "show indicator", "hide indicator" } },
+        { "refused with reason", { .body = R"({"isSuccess":"N","failReason":"库存不足"})" },
+            { "hook failure", "failure" }, { "show indicator", "toast 库存不足 1.5", "hide indicator" } },
+        { "refused without reason", { .body = R"({"isSuccess":"N"})" }, { "hook failure", "failure" },
+            { "show indicator", networkFailure, "hide indicator" } },
+        { "reason that is no text", { .body = R"({"isSuccess":"N","failReason":5})" }, { "hook failure", "failure" },
+            { "show indicator", "hide indicator" } },
+        { "array", { .body = "[1,2]" }, { "hook success", "success" }, { "show indicator", "hide indicator" } },
+        { "not JSON", { .contentType = "text/html", .body = "<html>busy</html>" }, { "hook failure", "failure" },
+            { "show indicator", networkFailure, "hide indicator" } },
+        { "HTTP 500", { .status = 500, .body = R"({"isSuccess":"Y"})" }, { "hook failure", "failure" },
+            { "show indicator", networkFailure, "hide indicator" } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        log = std::make_shared<EventLog>();
+        ui = std::make_shared<EventLog>();
+        backEnd.route("POST", "/mobile/check.jsp", row.reply);
+        auto request = makeRequest("/mobile/check.jsp");
+        request->reqWithView(view, note("success"), note("failure"));
+        ASSERT_TRUE(waitForLog(2));
+        ASSERT_TRUE(TestSupport::runUntil([&] { return ui->count("hide indicator") == 1; }));
+        EXPECT_EQ(log->entries(), row.log);
+        EXPECT_EQ(ui->entries(), row.ui);
+        if (row.name == "success") {
+            EXPECT_EQ(request->idHandleredResult["n"], 1);
+        }
+    }
+}
+
+TEST_F(SBRequestTest, CallbackSeesWhatTheHookStored)
+{
+    class ModelRequest : public ProbeRequest {
+    public:
+        void handleReqSuccResult() override { aryResult = idHandleredResult["items"]; }
+    };
+    backEnd.route("POST", "/mobile/items.jsp", FakeReply { .body = R"({"isSuccess":"Y","items":[3,4]})" });
+    auto request = std::make_shared<ModelRequest>();
+    request->url = backEnd.baseURL() + "/mobile/items.jsp";
+    Json seen;
+    bool isDone = false;
+    request->reqWithView(
+        nullptr,
+        [&](TLBaseDataRequest& done) {
+            seen = done.aryResult;
+            isDone = true;
+        },
+        nullptr);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return isDone; }));
+    EXPECT_EQ(seen, Json::array({ 3, 4 }));
+}
+
+TEST_F(SBRequestTest, ExpiredSessionLogsOutWithoutCallbacks)
+{
+    auto account = std::static_pointer_cast<TLFBaseUserInfo>(TLFUserInfo::shared()->baseInfo);
+    account->isLogined = true;
+    auto appDelegate = std::make_shared<SessionRecordingAppDelegate>();
+    UIApplication::sharedApplication()->setDelegate(appDelegate);
+    backEnd.route("POST", "/mobile/cart.jsp", FakeReply { .body = R"({"isSessionExpired":"Y","isSuccess":"Y"})" });
+    auto request = makeRequest("/mobile/cart.jsp");
+    request->setBlockHuiHuaGuoQi([log = log] { log->add("expiry block"); });
+    request->reqWithView(view, note("success"), note("failure"));
+
+    ASSERT_TRUE(TestSupport::runUntil([&] { return ui->count("hide indicator") == 1; }));
+    EXPECT_FALSE(TestSupport::runUntil([&] { return log->entries().size() > 1; }, 0.2));
+    EXPECT_EQ(log->entries(), (std::vector<std::string> { "expiry block" }));
+    EXPECT_EQ(appDelegate->sessionOuts, 1);
+    EXPECT_FALSE(account->isLogined);
+    EXPECT_EQ(ui->entries(), (std::vector<std::string> { "show indicator", "hide indicator" }));
+}
+
+TEST_F(SBRequestTest, TimeOutFollowsThePlatformClock)
+{
+    backEnd.route("POST", "/mobile/slow.jsp", FakeReply { .body = R"({"isSuccess":"Y"})", .delayMilliseconds = 3000 });
+    auto request = makeRequest("/mobile/slow.jsp");
+    request->reqWithViewTimeOutSeconds(view, 5, note("success"), note("failure"));
+    ASSERT_TRUE(waitForArrivals(1));
+    Clock::advance(4.5);
+    EXPECT_FALSE(TestSupport::runUntil([&] { return !log->entries().empty(); }, 0.1));
+    Clock::advance(1);
+    ASSERT_TRUE(waitForLog(2));
+    EXPECT_EQ(log->entries(), (std::vector<std::string> { "hook failure", "failure" }));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return ui->count("hide indicator") == 1; }));
+    EXPECT_EQ(ui->count("toast 网络请求失败,请检查你的网络 1.5"), 1u);
+}
+
+TEST_F(SBRequestTest, IndicatorCancelDropsTheSendAndReportsTheCancel)
+{
+    backEnd.route("POST", "/mobile/slow.jsp", FakeReply { .body = R"({"isSuccess":"Y"})", .delayMilliseconds = 300 });
+    auto request = makeRequest("/mobile/slow.jsp");
+    request->setNetHUDShowView(view);
+    request->setCanCanCelForHUD(true);
+    request->reqSuccess(noteTag("success"), noteTag("failure"), note("cancel"));
+    ASSERT_TRUE(waitForArrivals(1));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return cancelIndicator != nullptr; }));
+    cancelIndicator();
+    EXPECT_FALSE(TestSupport::runUntil([&] { return log->entries().size() > 1; }, 0.5));
+    EXPECT_EQ(log->entries(), (std::vector<std::string> { "cancel" }));
+    EXPECT_EQ(ui->count("hide indicator"), 1u);
+}
+
+TEST_F(SBRequestTest, SynchronousSendsAnswerInPlace)
+{
+    backEnd.route("POST", "/mobile/sync.jsp", [](const RecordedRequest& request) {
+        bool isRefused = request.field("body").value_or("").find("refuse") != std::string::npos;
+        return FakeReply { .body
+            = isRefused ? R"({"isSuccess":"N","failReason":"no"})" : R"({"isSuccess":"Y","v":1})" };
+    });
+    auto request = makeRequest("/mobile/sync.jsp", { { "a", "ok" } });
+    auto answer = request->reqSyncWithParams(R"({"a":"ok"})", request->url);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ((*answer)["v"], 1);
+    EXPECT_EQ(request->reqSyncWithParams(R"({"a":"refuse"})", request->url), std::nullopt);
+    auto received = backEnd.requests();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].field("body"), R"({"a":"ok"})");
+    EXPECT_TRUE(received[0].field("sn"));
+    EXPECT_TRUE(log->entries().empty()) << "a synchronous call runs no hook or callback";
+
+    request->reqSyncWithView(view, nullptr, {}, note("success"), note("failure"));
+    EXPECT_EQ(backEnd.requestCount(), 3u) << "the send was not made in place";
+    ASSERT_TRUE(waitForLog(2));
+    EXPECT_EQ(log->entries(), (std::vector<std::string> { "hook success", "success" }));
+}
+
+}

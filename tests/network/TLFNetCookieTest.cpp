@@ -1,0 +1,150 @@
+#include "src/network/TLFNetCookie.h"
+
+#include "src/foundation/TLBKeyChain.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/NSBundle.h"
+#include "platform/net/NSHTTPCookie.h"
+#include "platform/net/NSHTTPCookieStorage.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Ref<NSHTTPCookie> cookie(
+    const std::string& name, const std::string& value, const std::string& domain, Json extra = Json::object())
+{
+    Json properties = { { "Name", name }, { "Value", value }, { "Domain", domain }, { "Path", "/" } };
+    properties.update(extra);
+    return NSHTTPCookie::cookieWithProperties(properties);
+}
+
+// "name=value" of every jar cookie, sorted by name.
+std::string jarText()
+{
+    std::string text;
+    for (const auto& stored : TLFNetCookie::getAllCookiesSendReq())
+        text += (text.empty() ? "" : " ") + stored->name() + "=" + stored->value();
+    return text;
+}
+
+// What a new start of the app finds: the jar in memory is gone and is loaded from the keychain item.
+void restart()
+{
+    TLFNetCookie::resetForTesting();
+    TLFNetCookie::getCookieFromeUserDefaults();
+}
+
+class TLFNetCookieTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        NSBundle::resetForTesting();
+        TLFNetCookie::resetForTesting();
+    }
+    void TearDown() override { TLFNetCookie::resetForTesting(); }
+
+    const std::string scn = "0123456789abcdef0123456789abcdef";
+};
+
+TEST_F(TLFNetCookieTest, MergeRenewsKnownCookiesButNeverWithNull)
+{
+    // A first "SCN" without a usable value never enters the jar.
+    TLFNetCookie::getReqCookDic({ cookie("SCN", "null", "mobile.tulo.example") });
+    EXPECT_EQ(jarText(), "");
+
+    TLFNetCookie::getReqCookDic(
+        { cookie("SCN", scn, "mobile.tulo.example"), cookie("DYN_USER_ID", "42", ".tulo.example") });
+    TLFNetCookie::getReqCookDic({ cookie("SCN", "null", "mobile.tulo.example") });
+    EXPECT_EQ(jarText(), "DYN_USER_ID=42 SCN=" + scn);
+    EXPECT_EQ(TLFNetCookie::getSCNFromCookie(), scn);
+
+    // A new value and expiry replace both, and reach the keychain item.
+    double expiry = Clock::now() + 3600;
+    TLFNetCookie::getReqCookDic({ cookie(
+        "SCN", "renewed-session-value", "mobile.tulo.example", { { "Expires", expiry }, { "Secure", "TRUE" } }) });
+    auto renewed = TLFNetCookie::getAllCookiesSendReq().back();
+    EXPECT_EQ(renewed->value(), "renewed-session-value");
+    EXPECT_FALSE(renewed->isSecure()) << "a property the stored cookie lacks is not taken over";
+    restart();
+    EXPECT_EQ(jarText(), "DYN_USER_ID=42 SCN=renewed-session-value");
+}
+
+TEST_F(TLFNetCookieTest, JarSurvivesARestartUntilCleaned)
+{
+    TLFNetCookie::getReqCookDic(
+        { cookie("SCN", scn, "mobile.tulo.example"), cookie("DYN_USER_CONFIRM", "yes", ".tulo.example") });
+    restart();
+    EXPECT_EQ(jarText(), "DYN_USER_CONFIRM=yes SCN=" + scn);
+
+    // An item that is not an archived dictionary loads nothing and leaves the jar alone.
+    TLBKeyChain::setValues(TLBKeyChain::archive(Json::array({ 1, 2 })), "2");
+    TLFNetCookie::getCookieFromeUserDefaults();
+    EXPECT_EQ(jarText(), "DYN_USER_CONFIRM=yes SCN=" + scn);
+
+    NSHTTPCookieStorage::sharedHTTPCookieStorage().setCookie(cookie("web", "1", "m.tulo.example"));
+    TLFNetCookie::saveCookiesForUserDefaults();
+    TLFNetCookie::cleanCookie();
+    EXPECT_EQ(jarText(), "");
+    EXPECT_EQ(TLFNetCookie::getSCNFromCookie(), std::nullopt);
+    EXPECT_TRUE(NSHTTPCookieStorage::sharedHTTPCookieStorage().cookies().empty());
+    restart();
+    EXPECT_EQ(jarText(), "");
+}
+
+TEST_F(TLFNetCookieTest, DeletingADomainsLastCookiesRemovesTheKeychainItem)
+{
+    TLFNetCookie::getReqCookDic(
+        { cookie("SCN", scn, "mobile.tulo.example"), cookie("DYN_USER_ID", "42", ".tulo.example") });
+    TLFNetCookie::deleteCookieByDomain("tulo.example");
+    EXPECT_EQ(jarText(), "DYN_USER_ID=42 SCN=" + scn) << "the domain must match exactly";
+
+    TLFNetCookie::deleteCookieByDomain(".tulo.example");
+    restart();
+    EXPECT_EQ(jarText(), "SCN=" + scn);
+
+    TLFNetCookie::deleteCookieByDomain("mobile.tulo.example");
+    EXPECT_EQ(jarText(), "");
+    restart();
+    EXPECT_EQ(jarText(), "") << "deleted cookies came back at the next start";
+    EXPECT_TRUE(TLBKeyChain::getValuesForKey("2").is_null());
+}
+
+TEST_F(TLFNetCookieTest, CookiesGoOnlyToTheirHostsAndTheStoresDomain)
+{
+    TLFNetCookie::getReqCookDic({
+        cookie("SCN", scn, "mobile.tulo.example"),
+        cookie("DYN_USER_CONFIRM", "yes", ".tulo.example"),
+        cookie("SECURE_TOKEN", "t", ".tulo.example", { { "Secure", "TRUE" } }),
+        cookie("FOREIGN", "f", "partner.example"),
+    });
+    struct Row {
+        std::string url;
+        std::string names;
+    };
+    const Row rows[] = {
+        { "http://mobile.tulo.example/mobile/a.jsp", "DYN_USER_CONFIRM SCN" },
+        { "https://mobile.tulo.example/mobile/a.jsp", "DYN_USER_CONFIRM SCN SECURE_TOKEN" },
+        // Another host of the store gets the store's cookies, its own host's "SCN" included.
+        { "http://m.tulo.example/page.html", "DYN_USER_CONFIRM SCN" },
+        { "http://partner.example/", "FOREIGN" },
+        { "http://127.0.0.1:8080/mobile/a.jsp", "" },
+        { "http://tulo.example.evil.example/", "" },
+        { "not a url", "" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.url);
+        std::vector<std::string> names;
+        for (const auto& sent : TLFNetCookie::getCookiesSendReqForURL(row.url))
+            names.push_back(sent->name());
+        std::sort(names.begin(), names.end());
+        std::string text;
+        for (const auto& name : names)
+            text += (text.empty() ? "" : " ") + name;
+        EXPECT_EQ(text, row.names);
+    }
+}
+
+}

@@ -1,0 +1,160 @@
+#include "src/ui/base/TLToast.h"
+
+#include "src/ui/base/IconButton.h"
+#include "src/ui/base/Positioning.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Clock.h"
+#include "platform/core/NSRunLoop.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class TLToastTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_shared<UIWindow>();
+        window->initWithFrame(CGRectMake(0, 0, 320, 568));
+        window->makeKeyAndVisible();
+        view = std::make_shared<UIView>();
+        view->initWithFrame(CGRectMake(0, 0, 320, 400));
+        window->addSubview(view);
+    }
+
+    Ref<TLToast> toast(const std::string& text, float duration = 1.5f)
+    {
+        auto toast = std::make_shared<TLToast>();
+        toast->initWithView(view, text, duration);
+        return toast;
+    }
+
+    Ref<UIWindow> window;
+    Ref<UIView> view;
+};
+
+std::string repeated(const std::string& piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+TEST_F(TLToastTest, SizesTheBoxToTheTextAndCentresIt)
+{
+    // Digits are 7.5 points wide in the 15-point font, ideographs 15; a line is 18 points high.
+    struct Case {
+        const char* name;
+        std::string text;
+        CGRect frame;
+    };
+    const Case cases[] = {
+        { "one line of 150 points", repeated("8", 20), CGRectMake(75, 181, 170, 38) },
+        { "187.5 points wrap at 180", repeated("8", 25), CGRectMake(60, 172, 200, 56) },
+        { "too long for the screen", repeated("长", 400), CGRectMake(60, -52, 200, 504) },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto box = toast(row.text);
+        EXPECT_EQ(box->frame(), row.frame);
+        EXPECT_EQ(box->superview(), view);
+        EXPECT_EQ(box->alpha(), 0);
+        EXPECT_EQ(box->textLable->frame(), CGRectMake(10, 10, row.frame.size.width - 20, row.frame.size.height - 20));
+        EXPECT_TRUE(sameColor(box->backgroundColor(), UIColor::colorWithWhite(0, 0.8)));
+        box->removeFromSuperview();
+    }
+}
+
+TEST_F(TLToastTest, LastsItsDurationAndFadesOut)
+{
+    auto box = toast("已加入购物车");
+    box->show();
+    EXPECT_EQ(box->alpha(), 1);
+    Clock::advance(1.49);
+    EXPECT_EQ(box->alpha(), 1);
+    Clock::advance(0.01);
+    EXPECT_EQ(box->alpha(), 0);
+    EXPECT_EQ(box->superview(), view);
+    Clock::advance(0.5);
+    EXPECT_FALSE(box->superview());
+}
+
+TEST_F(TLToastTest, ClosesWhileTheUserScrolls)
+{
+    auto box = toast("已收藏", 1);
+    box->show();
+    NSRunLoop::mainRunLoop().runMode(RunLoopMode::Tracking, 1.6);
+    EXPECT_FALSE(box->superview());
+}
+
+TEST_F(TLToastTest, ToastsOverlapAndEachGoesOnItsOwnTime)
+{
+    auto first = toast("第一条", 1);
+    first->show();
+    auto second = toast("第二条", 3);
+    second->show();
+    EXPECT_EQ(first->center(), second->center());
+    Clock::advance(1.5);
+    EXPECT_FALSE(first->superview());
+    EXPECT_EQ(second->superview(), view);
+    Clock::advance(2);
+    EXPECT_FALSE(second->superview());
+}
+
+TEST_F(TLToastTest, ShowsWhenMadeAndShownByName)
+{
+    auto made = ClassRegistry::shared().create("TLToast");
+    ASSERT_TRUE(made);
+    made->performSelector("initWithView:text:duration:", { Value(view), Value("手机号格式不正确"), Value(2.0) });
+    made->performSelector("show", {});
+    auto box = std::dynamic_pointer_cast<TLToast>(made);
+    made = nullptr;
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->superview(), view);
+    EXPECT_EQ(box->textLable->text(), "手机号格式不正确");
+    EXPECT_EQ(box->alpha(), 1);
+    Clock::advance(2.5);
+    EXPECT_FALSE(box->superview());
+}
+
+TEST(IconButton, BadgeShowsCountsAndOnlyWidens)
+{
+    auto button = std::make_shared<IconButton>();
+    button->initWithFrame(CGRectMake(0, 0, 30, 30));
+    EXPECT_TRUE(button->iconLable->isHidden());
+    button->setIconStr("7");
+    EXPECT_FALSE(button->iconLable->isHidden());
+    EXPECT_EQ(button->iconLable->frame(), CGRectMake(14, -8, 16, 16));
+    // "128": three 6-point digits in the bold 12-point font.
+    button->setIconStr("128");
+    EXPECT_EQ(button->iconLable->frame(), CGRectMake(7, -8, 23, 16));
+    button->setIconStr("7");
+    EXPECT_EQ(button->iconLable->frame().size.width, 23);
+    for (const char* count : { "0", "-3" }) {
+        button->setIconStr(count);
+        EXPECT_TRUE(button->iconLable->isHidden()) << count;
+        EXPECT_EQ(button->iconStr(), "7");
+    }
+}
+
+TEST(Positioning, BothResetsPutTheTopLeftCornerOnTheOrigin)
+{
+    for (bool right : { false, true }) {
+        auto view = std::make_shared<UIView>();
+        view->initWithFrame(CGRectMake(50, 60, 40, 20));
+        if (right)
+            Positioning::resetOriginToTopRight(*view);
+        else
+            Positioning::resetOriginToTopLeft(*view);
+        EXPECT_EQ(view->frame(), CGRectMake(0, 0, 40, 20));
+    }
+}
+
+}
