@@ -184,8 +184,8 @@ private:
             auto offset = scrollView->contentOffset();
             auto inset = scrollView->contentInset();
             double lowest = -inset.top;
-            double highest = std::max(lowest,
-                scrollView->contentSize().height + inset.bottom - scrollView->bounds().size.height);
+            double highest
+                = std::max(lowest, scrollView->contentSize().height + inset.bottom - scrollView->bounds().size.height);
             offset.y = std::clamp(offset.y + *dy, lowest, highest);
             return failure(UIDriver::scrollTo(scrollView, offset));
         }

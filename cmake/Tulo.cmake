@@ -56,7 +56,7 @@ function(tulo_tests name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(tests_${name} ${ARG_SOURCES})
     target_compile_options(tests_${name} PRIVATE ${TULO_WARNINGS})
-    tulo_link_whole(tests_${name} ${ARG_LIBS} tulo_testing)
+    tulo_link_whole(tests_${name} ${ARG_LIBS} tulo_testing tulo_test_main)
     target_link_libraries(tests_${name} PRIVATE GTest::gtest GTest::gmock)
     tulo_use_pch(tests_${name})
     # One ctest test per library's executable; ctest runs the executables in parallel.

@@ -125,7 +125,11 @@ std::optional<std::string> loggedInLoginName()
 
 std::string imageCacheFilePath(std::string_view url)
 {
-    auto name = TLBCommonCrypto::md5Encrypt(URLPath::pathOfURL(url)).value_or("");
+    // Named as the URL cache names the pictures it stores.
+    auto key = URLPath::imageCacheKey(url);
+    if (!key)
+        return {};
+    auto name = TLBCommonCrypto::md5Encrypt(*key).value_or("");
     return TLBTool::getFilePathWithTuloCaches() + "/ImageCache/" + name;
 }
 

@@ -1,6 +1,7 @@
 #include "src/foundation/URLPath.h"
 
 #include "platform/core/Text.h"
+#include "platform/net/ParsedURL.h"
 
 #include <cctype>
 
@@ -37,6 +38,17 @@ std::string pathOfURL(std::string_view url)
         rest.remove_suffix(1);
     // A path that does not decode is kept as written.
     return Text::percentUnescape(rest).value_or(std::string(rest));
+}
+
+std::optional<std::string> imageCacheKey(std::string_view url)
+{
+    auto parsed = ParsedURL::parse(url);
+    if (!parsed || parsed->host.empty())
+        return std::nullopt;
+    std::string key = parsed->scheme + "://" + parsed->host;
+    if (parsed->hasExplicitPort)
+        key += ":" + std::to_string(parsed->port);
+    return key + pathOfURL(url);
 }
 
 }

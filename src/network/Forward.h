@@ -16,10 +16,16 @@ struct SBRequestUIHooks;
 
 // Block stack, reachability, session, image cache, hosts.
 class Reachability;
+class TLBaseForRequest;
+class TLBaseRequestDelegate;
 class TLCNetworkManager;
 class TLCURLCache;
 class TLCsessionManager;
 class TLNetRequestModel;
 class TLNetWorkBase;
 class TLNetWorking;
+struct TLNetWorkingUploadFile;
+enum class TLNetMethod : unsigned long long;
+enum class TLNetMode : long long;
 enum class TLNetworkStatus : long long;
+enum class TLRequestCheckResult : long long;

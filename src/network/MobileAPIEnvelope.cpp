@@ -1,7 +1,6 @@
 #include "src/network/MobileAPIEnvelope.h"
 
 #include "src/foundation/TLBAppInfo.h"
-#include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBTool.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/foundation/TuloJSON.h"

@@ -212,7 +212,7 @@ protected:
 
 private:
     void keepCallbacks(RequestBlock success, RequestBlock failed);
-    // The direct style's common start; `isSynchronous` picks the synchronous transport.
+    // The direct style's common start.
     enum class Start { Asynchronous, Synchronous };
     void startDirect(Start, const Ref<UIView>& view, const std::string& loadingMsg, bool isHTTPS, const Json& params,
         const std::string& url, long long mode, long long type, double timeOutSeconds, RequestBlock success,

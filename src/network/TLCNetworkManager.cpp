@@ -27,7 +27,8 @@ Value statusValue(TLNetworkStatus status) { return Value(static_cast<long long>(
 TULO_REGISTER_CLASS(TLCNetworkManager, TULO_SHARED(&TLCNetworkManager::shareManager),
     TULO_METHOD("currentNetworkStatus",
         [](TLCNetworkManager& self, const Values&) { return statusValue(self.currentNetworkStatus()); }),
-    TULO_METHOD("networkStatus", [](TLCNetworkManager& self, const Values&) { return statusValue(self.networkStatus); }),
+    TULO_METHOD(
+        "networkStatus", [](TLCNetworkManager& self, const Values&) { return statusValue(self.networkStatus); }),
     TULO_METHOD("isConneted", [](TLCNetworkManager& self, const Values&) { return Value(self.isConneted()); }),
     TULO_METHOD("isNetConnected", [](TLCNetworkManager& self, const Values&) { return Value(self.isNetConnected); }))
 
@@ -115,7 +116,8 @@ void TLCNetworkManager::setStatus(TLNetworkStatus status)
     TLBaseAppInfo::shared()->setStrNetType(networkTypeText(status));
 }
 
-void TLCNetworkManager::addMonitorNetworkChangeObserver(const Ref<NSObject>& observer, NSNotificationCenter::Block action)
+void TLCNetworkManager::addMonitorNetworkChangeObserver(
+    const Ref<NSObject>& observer, NSNotificationCenter::Block action)
 {
     NSNotificationCenter::defaultCenter().addObserver(observer, changedNotification, nullptr, std::move(action));
 }

@@ -47,21 +47,9 @@ std::string schemeOf(std::string_view text)
         return {};
     auto scheme = text.substr(0, colon);
     bool valid = std::isalpha(static_cast<unsigned char>(scheme.front()))
-        && std::ranges::all_of(scheme, [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; });
+        && std::ranges::all_of(
+            scheme, [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; });
     return valid ? lowercased(scheme) : std::string();
-}
-
-// What names a picture's file: scheme, host (with a port the URL names) and path, so that pictures of the same
-// path on different hosts never share a file. Nothing for text that is not an absolute URL with a host.
-std::optional<std::string> cacheKey(std::string_view text)
-{
-    auto url = ParsedURL::parse(text);
-    if (!url)
-        return std::nullopt;
-    std::string key = url->scheme + "://" + url->host;
-    if (url->hasExplicitPort)
-        key += ":" + std::to_string(url->port);
-    return key + URLPath::pathOfURL(text);
 }
 
 // A name that stays one entry inside its folder.
@@ -154,7 +142,7 @@ std::string TLCURLCache::getCachedFileName(const NSURLRequest& request) const
     auto extension = pathExtension(request.URL);
     if (!extension || pictureExtensions.find(lowercased(*extension)) == std::string_view::npos)
         return {};
-    auto key = cacheKey(request.URL);
+    auto key = URLPath::imageCacheKey(request.URL);
     if (!key)
         return {};
     return TLBCommonCrypto::md5Encrypt(*key).value_or("");

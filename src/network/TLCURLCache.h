@@ -34,7 +34,8 @@ public:
     // Writes the bytes to the caches folder (inside the named folder when one is given, created when
     // missing), replacing a file of that name; answers the path, or "" when a name would leave its folder or
     // the file cannot be written.
-    std::string writeFileToDirWithDirName(const std::string& dirName, const std::string& fileName, const std::string& data);
+    std::string writeFileToDirWithDirName(
+        const std::string& dirName, const std::string& fileName, const std::string& data);
     // Removes the files last modified 7 days ago or earlier (platform clock).
     void clearImageDiskCache();
 

@@ -72,7 +72,8 @@ bool TLCsessionManager::isNotExpired()
             if (!strongSelf)
                 return;
             const auto& reply = finished.idHandleredResult;
-            bool isExpired = reply.is_object() && reply.contains("isSessionExpired") && reply["isSessionExpired"] == "Y";
+            bool isExpired
+                = reply.is_object() && reply.contains("isSessionExpired") && reply["isSessionExpired"] == "Y";
             strongSelf->finishCheck(check, isExpired ? std::optional<bool>(false) : std::nullopt);
         },
         [weakSelf, check](TLBaseDataRequest&, long long) {

@@ -65,10 +65,11 @@ void setSessionTimeoutBlock(HTTPRequestOperation& operation, std::function<void(
 {
     if (!sessionTimeoutBlock)
         return;
-    operation.userInfo[sessionTimeoutBlockKey] = Value(Value::Callback([block = std::move(sessionTimeoutBlock)](const Values&) {
-        block();
-        return Value();
-    }));
+    operation.userInfo[sessionTimeoutBlockKey]
+        = Value(Value::Callback([block = std::move(sessionTimeoutBlock)](const Values&) {
+              block();
+              return Value();
+          }));
 }
 
 std::function<void()> sessionTimeoutBlock(const HTTPRequestOperation& operation)

@@ -88,11 +88,10 @@ Ref<HTTPRequestOperation> TLNetWorkBase::send(Method method, const std::optional
     parseParameters(withBody && mode != TLNetMode::JSON, params);
 
     auto serializer = serializerFor(mode);
-    auto operation = method == Method::GET
-        ? httpMrg->GET(url, mdictParams2Send, hidingSuccess(std::move(success)), hidingFailure(std::move(failure)),
-              serializer)
-        : httpMrg->POST(url, mdictParams2Send, hidingSuccess(std::move(success)), hidingFailure(std::move(failure)),
-              serializer);
+    auto operation = method == Method::GET ? httpMrg->GET(url, mdictParams2Send, hidingSuccess(std::move(success)),
+                         hidingFailure(std::move(failure)), serializer)
+                                           : httpMrg->POST(url, mdictParams2Send, hidingSuccess(std::move(success)),
+                                               hidingFailure(std::move(failure)), serializer);
     return track(std::move(operation));
 }
 
@@ -243,7 +242,9 @@ std::string TLNetWorkBase::addSignCode4URL(const std::string& URL, const Json& p
     auto path = MobileAPIEnvelope::pathAfterLastSlash(URL);
     if (!path)
         return URL;
-    return URL + "?sn=" + signature(prettyText(parameters), signCode4JSP(*path));
+    // A URL that has a query already gets "&": a second "?" would make the signature part of its last value.
+    auto separator = URL.find('?') == std::string::npos ? "?sn=" : "&sn=";
+    return URL + separator + signature(prettyText(parameters), signCode4JSP(*path));
 }
 
 std::optional<Json> TLNetWorkBase::addSignCode4Get(const std::string& URL, bool withBody, const Json& parameters)
@@ -295,8 +296,8 @@ void TLNetWorkBase::hiddenIndicatorInView(const Ref<UIView>& view)
     UIApplication::sharedApplication()->networkActivityIndicatorVisible = false;
 }
 
-TLRequestCheckResult TLNetWorkBase::checkState4Result(const Value& result, bool ignore4Success,
-    const Ref<UIView>& view, bool isShowToastView4NetWorkState, const std::function<void()>& sessionTimeoutBlock)
+TLRequestCheckResult TLNetWorkBase::checkState4Result(const Value& result, bool ignore4Success, const Ref<UIView>& view,
+    bool isShowToastView4NetWorkState, const std::function<void()>& sessionTimeoutBlock)
 {
     if (ignore4Success)
         return TLRequestCheckResult::Success;

@@ -82,7 +82,7 @@ public:
     std::array<std::string, 3> signCode4JSP(const std::string& path) const;
     // Stores the "sn" of a POST with body in mdictParams2Send; a URL without "/" gets none.
     void addSignCodeWithURL(const std::string& URL, const Json& parameters);
-    // The multipart URL with "?sn=" and the signature appended; a URL without "/" unchanged.
+    // The multipart URL with "sn" and the signature appended to its query; a URL without "/" unchanged.
     std::string addSignCode4URL(const std::string& URL, const Json& parameters);
     // With body: stores "sn" in mdictParams2Send and answers nothing. Without: the parameters with "sn" added.
     std::optional<Json> addSignCode4Get(const std::string& URL, bool withBody, const Json& parameters);

@@ -94,8 +94,8 @@ Ref<TLNetWorking> TLNetWorking::netWorkWithMode(TLNetMode mode, TLNetMethod meth
 Ref<TLNetWorking> TLNetWorking::netWorkWithURL(
     const std::optional<std::string>& URL, const Json& params, Callback success, Callback failed)
 {
-    return netWorkWithMode(TLNetMode::Form, TLNetMethod::PostWithBody, nullptr, URL, params, std::move(success),
-        std::move(failed));
+    return netWorkWithMode(
+        TLNetMode::Form, TLNetMethod::PostWithBody, nullptr, URL, params, std::move(success), std::move(failed));
 }
 
 Ref<TLNetWorking> TLNetWorking::netWorkWithMethod(
@@ -204,7 +204,8 @@ Ref<TLNetWorking> TLNetWorking::netWorkUploadFileLengthDestUrlFileNameParameters
     return netWorkUploadFileTo(destUrl, nullptr, parameters, body, std::move(success), std::move(failure));
 }
 
-Ref<TLNetWorking> TLNetWorking::netWorkUploadFile(const TLNetWorkingUploadFile& file, Callback success, Callback failure)
+Ref<TLNetWorking> TLNetWorking::netWorkUploadFile(
+    const TLNetWorkingUploadFile& file, Callback success, Callback failure)
 {
     return netWorkUploadFileLengthDestUrlFileNameParameters(
         file, 0, std::nullopt, defaultUploadFileName, Json(), std::move(success), std::move(failure));
@@ -352,8 +353,8 @@ Ref<TLNetWorking> TLNetWorking::classNetWorkWithMode(TLNetMode mode, TLNetMethod
 Ref<TLNetWorking> TLNetWorking::classNetWorkWithURL(
     const std::optional<std::string>& URL, const Json& params, OperationCallback success, OperationCallback failed)
 {
-    return classNetWorkWithMode(TLNetMode::Form, TLNetMethod::PostWithBody, nullptr, URL, params, std::move(success),
-        std::move(failed));
+    return classNetWorkWithMode(
+        TLNetMode::Form, TLNetMethod::PostWithBody, nullptr, URL, params, std::move(success), std::move(failed));
 }
 
 Ref<TLNetWorking> TLNetWorking::classNetWorkWithMethod(TLNetMethod method, const std::optional<std::string>& URL,
@@ -376,8 +377,8 @@ Ref<TLNetWorking> TLNetWorking::classNetWorkWithMethod(TLNetMethod method, const
 }
 
 Ref<HTTPRequestOperation> TLNetWorking::classSend(const Ref<TLNetWorking>& request, bool isGet,
-    const std::optional<std::string>& URL, const Json& params, TLNetMode mode, bool withBody,
-    OperationCallback success, OperationCallback failed)
+    const std::optional<std::string>& URL, const Json& params, TLNetMode mode, bool withBody, OperationCallback success,
+    OperationCallback failed)
 {
     auto onSuccess = [success, failed](const Ref<HTTPRequestOperation>& operation, const Json& reply) {
         // The reply alone, not the operation: a 200 reply without a verdict counts as a failure here.

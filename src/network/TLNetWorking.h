@@ -31,7 +31,10 @@ struct TLNetWorkingUploadFile {
     static TLNetWorkingUploadFile path(std::string path) { return { Kind::Path, std::move(path), nullptr }; }
     static TLNetWorkingUploadFile data(std::string bytes) { return { Kind::Data, std::move(bytes), nullptr }; }
     static TLNetWorkingUploadFile fileURL(std::string url) { return { Kind::FileURL, std::move(url), nullptr }; }
-    static TLNetWorkingUploadFile stream(std::shared_ptr<std::istream> stream) { return { Kind::Stream, {}, std::move(stream) }; }
+    static TLNetWorkingUploadFile stream(std::shared_ptr<std::istream> stream)
+    {
+        return { Kind::Stream, {}, std::move(stream) };
+    }
 
     Kind kind;
     std::string text; // The path, the bytes or the URL.
@@ -72,8 +75,8 @@ public:
     // four sends nothing.
     Ref<TLNetWorking> netWorkWithMode(TLNetMode mode, TLNetMethod method, const Ref<UIView>& view,
         const std::optional<std::string>& URL, const Json& params, Callback success, Callback failed);
-    Ref<TLNetWorking> netWorkWithURL(const std::optional<std::string>& URL, const Json& params, Callback success,
-        Callback failed);
+    Ref<TLNetWorking> netWorkWithURL(
+        const std::optional<std::string>& URL, const Json& params, Callback success, Callback failed);
     Ref<TLNetWorking> netWorkWithMethod(TLNetMethod method, const std::optional<std::string>& URL, const Json& params,
         Callback success, Callback failed);
     Ref<TLNetWorking> netWorkWithView(const Ref<UIView>& view, const std::optional<std::string>& URL,
@@ -114,17 +117,15 @@ public:
     // consulted) and answers it; the operation does not keep it. A reply is checked without the status-200
     // rule.
     static Ref<TLNetWorking> classNetWorkWithMode(TLNetMode mode, TLNetMethod method, const Ref<UIView>& view,
-        const std::optional<std::string>& URL, const Json& params, OperationCallback success,
-        OperationCallback failed);
-    static Ref<TLNetWorking> classNetWorkWithURL(const std::optional<std::string>& URL, const Json& params,
-        OperationCallback success, OperationCallback failed);
+        const std::optional<std::string>& URL, const Json& params, OperationCallback success, OperationCallback failed);
+    static Ref<TLNetWorking> classNetWorkWithURL(
+        const std::optional<std::string>& URL, const Json& params, OperationCallback success, OperationCallback failed);
     static Ref<TLNetWorking> classNetWorkWithMethod(TLNetMethod method, const std::optional<std::string>& URL,
         const Json& params, OperationCallback success, OperationCallback failed);
     static Ref<TLNetWorking> classNetWorkWithView(const Ref<UIView>& view, const std::optional<std::string>& URL,
         const Json& params, OperationCallback success, OperationCallback failed);
     static Ref<TLNetWorking> classNetWorkWithMethod(TLNetMethod method, const Ref<UIView>& view,
-        const std::optional<std::string>& URL, const Json& params, OperationCallback success,
-        OperationCallback failed);
+        const std::optional<std::string>& URL, const Json& params, OperationCallback success, OperationCallback failed);
     // A form POST with body, waiting in place, without the reply check.
     static Json classNetWorkSyncWithView(
         const Ref<UIView>& view, const std::optional<std::string>& URL, const Json& params);

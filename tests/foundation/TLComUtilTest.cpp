@@ -187,18 +187,20 @@ TEST_F(TLComUtilTest, TimePartsByFormatOrSeconds)
     EXPECT_EQ(TLComUtil::getTimeIntervalWithTime("90061", std::nullopt), 90061);
 }
 
-TEST_F(TLComUtilTest, CachedPicturesByUrlPath)
+TEST_F(TLComUtilTest, CachedPicturesBySchemeHostAndPath)
 {
     EXPECT_FALSE(TLComUtil::isCachedImageURL("http://img.cn/pic/a.jpg?x=1"));
     EXPECT_EQ(TLComUtil::getCacheImageData("http://img.cn/pic/a.jpg"), nullptr);
 
     auto folder = TLBTool::getFilePathWithTuloCaches() + "/ImageCache";
     ASSERT_TRUE(NSFileManager::defaultManager()->createDirectoryAtPath(folder));
-    auto name = *TLBCommonCrypto::md5Encrypt("/pic/a.jpg");
+    auto name = *TLBCommonCrypto::md5Encrypt("http://img.cn/pic/a.jpg");
     ASSERT_TRUE(NSFileManager::defaultManager()->createFileAtPath(folder + "/" + name, pngOfSize(3, 2)));
 
     EXPECT_TRUE(TLComUtil::isCachedImageURL("http://img.cn/pic/a.jpg?x=1")) << "the query is not part of the name";
-    EXPECT_TRUE(TLComUtil::isCachedImageURL("https://other.cn:8080/pic/a.jpg#top"));
+    EXPECT_TRUE(TLComUtil::isCachedImageURL("http://img.cn/pic/a.jpg#top")) << "nor is the fragment";
+    EXPECT_FALSE(TLComUtil::isCachedImageURL("https://other.cn:8080/pic/a.jpg")) << "another host's picture";
+    EXPECT_FALSE(TLComUtil::isCachedImageURL("not a url"));
     EXPECT_FALSE(TLComUtil::isCachedImageURL("http://img.cn/pic/b.jpg"));
     auto image = TLComUtil::getCacheImageData("http://img.cn/pic/a.jpg");
     ASSERT_TRUE(image);

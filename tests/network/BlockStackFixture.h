@@ -40,11 +40,11 @@ protected:
         view = std::make_shared<UIView>();
         view->tag = 1;
         auto& hooks = SBRequestUIHooks::shared();
-        hooks.showIndicator = [this](const Ref<UIView>& on, const SBRequestUIHooks::IndicatorOptions&,
-                                  std::function<void()>) {
-            log.push_back("show " + std::to_string(on->tag));
-            return std::make_shared<UIView>();
-        };
+        hooks.showIndicator
+            = [this](const Ref<UIView>& on, const SBRequestUIHooks::IndicatorOptions&, std::function<void()>) {
+                  log.push_back("show " + std::to_string(on->tag));
+                  return std::make_shared<UIView>();
+              };
         hooks.hideAllIndicators = [this](const Ref<UIView>& on) { log.push_back("hide " + std::to_string(on->tag)); };
         hooks.showToastInView = [this](const Ref<UIView>& on, const std::string& text, double seconds) {
             log.push_back("toast " + std::to_string(on->tag) + " " + text + " " + std::to_string(seconds).substr(0, 3));

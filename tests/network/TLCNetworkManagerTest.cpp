@@ -1,11 +1,13 @@
 #include "src/network/TLCNetworkManager.h"
 
+#include "src/foundation/TLBExtensionString.h"
 #include "src/foundation/TLBaseAppInfo.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/NSRunLoop.h"
+#include "platform/core/NSUserDefaults.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +27,7 @@ protected:
         TLCNetworkManager::resetForTesting();
         DeviceProfile::resetForTesting();
         TLBaseAppInfo::resetForTesting();
+        NSUserDefaults::resetForTesting();
     }
 };
 
@@ -59,20 +62,21 @@ TEST_F(TLCNetworkManagerTest, StatusTextAndConnectionFollowTheFlags)
         { "transient, connection required",
             { .reachable = true, .isWWAN = true, .transientConnection = true, .connectionRequired = true },
             RadioAccessTechnology::None, "6.1", 3, "2G" },
-        { "transient", { .reachable = true, .isWWAN = true, .transientConnection = true },
-            RadioAccessTechnology::None, "6.1", 4, "3G" },
+        { "transient", { .reachable = true, .isWWAN = true, .transientConnection = true }, RadioAccessTechnology::None,
+            "6.1", 4, "3G" },
         { "flight mode", {}, RadioAccessTechnology::None, "8.1", 0, "NotReachable" },
         { "flags unreadable", { .isReadable = false, .reachable = true }, RadioAccessTechnology::None, "8.1", 0,
             "NotReachable" },
-        { "connection required", { .reachable = true, .connectionRequired = true }, RadioAccessTechnology::None,
-            "8.1", 0, "NotReachable" },
+        { "connection required", { .reachable = true, .connectionRequired = true }, RadioAccessTechnology::None, "8.1",
+            0, "NotReachable" },
         { "connection required, cellular", { .reachable = true, .isWWAN = true, .connectionRequired = true },
             RadioAccessTechnology::None, "8.1", 2, "WWAN" },
-        { "connection on demand",
-            { .reachable = true, .connectionRequired = true, .connectionOnDemand = true },
+        { "connection on demand", { .reachable = true, .connectionRequired = true, .connectionOnDemand = true },
             RadioAccessTechnology::None, "8.1", 1, "WIFI" },
         { "on traffic, intervention required",
-            { .reachable = true, .connectionRequired = true, .connectionOnTraffic = true,
+            { .reachable = true,
+                .connectionRequired = true,
+                .connectionOnTraffic = true,
                 .interventionRequired = true },
             RadioAccessTechnology::None, "8.1", 0, "NotReachable" },
     };
@@ -94,10 +98,12 @@ TEST_F(TLCNetworkManagerTest, ChangesReachObserversWithTheStatusAndTheDeviceFact
     auto manager = TLCNetworkManager::shareManager();
     manager->startReachNotifier();
     auto listener = std::make_shared<Listener>();
-    manager->addMonitorNetworkChangeObserver(listener, [weakListener = WeakRef<Listener>(listener)](const NSNotification& note) {
-        if (auto strong = weakListener.lock())
-            strong->heard.push_back(note.name + " " + note.userInfo.dump() + " " + (note.object ? "object" : "nil"));
-    });
+    manager->addMonitorNetworkChangeObserver(
+        listener, [weakListener = WeakRef<Listener>(listener)](const NSNotification& note) {
+            if (auto strong = weakListener.lock())
+                strong->heard.push_back(
+                    note.name + " " + note.userInfo.dump() + " " + (note.object ? "object" : "nil"));
+        });
 
     DeviceProfile::shared().setReachability(NetworkConnection::Cellular4G);
     NSRunLoop::mainRunLoop().runOnce();
@@ -165,4 +171,10 @@ TEST_F(TLCNetworkManagerTest, CallsByNameReachTheSharedWatch)
     auto connected = ClassRegistry::shared().perform("TLCNetworkManager", "isConneted", {});
     ASSERT_NE(connected.json(), nullptr);
     EXPECT_EQ(*connected.json(), true);
+
+    // The picture-size rule below this layer asks the watch by name: with the data saver on, cellular gets
+    // the smaller picture.
+    NSUserDefaults::standardUserDefaults()->setBool(true, "isOpenShengliuLiang");
+    EXPECT_EQ(TLBExtension::tlAutoAdaptPicUrlWithPixel("http://img.tulo.example/p/abc_60.jpg", 130),
+        "http://img.tulo.example/p/abc_130.jpg");
 }

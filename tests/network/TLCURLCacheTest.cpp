@@ -70,8 +70,8 @@ TEST_F(TLCURLCacheTest, APictureFetchedOnceIsServedFromItsFile)
     EXPECT_EQ(response.MIMEType, "image/PNG");
     EXPECT_EQ(backEnd.requestCount(), 1u);
     EXPECT_EQ(cache->strWebImagePath(), TLBTool::getFilePathWithTuloCaches() + "/ImageCache");
-    EXPECT_EQ(FileIO::readFile(fileFor("http://127.0.0.1:" + std::to_string(backEnd.port()) + "/img/a.PNG")),
-        "PNG-BYTES");
+    EXPECT_EQ(
+        FileIO::readFile(fileFor("http://127.0.0.1:" + std::to_string(backEnd.port()) + "/img/a.PNG")), "PNG-BYTES");
 }
 
 TEST_F(TLCURLCacheTest, OnlySuccessfulGetsOfPicturesAreKept)

@@ -48,8 +48,8 @@ TEST_F(TLNetWorkingTest, EachMethodAndModeGoesOnTheWireAsItShould)
         { TLNetMethod::GetWithBody, TLNetMode::JSON, "GET", Carrier::Query, goodsParameters },
     };
     for (const auto& testCase : cases) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(testCase.method)) + "/"
-            + std::to_string(static_cast<int>(testCase.mode)));
+        SCOPED_TRACE(
+            std::to_string(static_cast<int>(testCase.method)) + "/" + std::to_string(static_cast<int>(testCase.mode)));
         log.clear();
         backEnd.clearRequests();
         // The caller keeps no reference: the operation keeps the request object until it completes.
@@ -156,7 +156,8 @@ TEST_F(TLNetWorkingTest, ReplyCheckDecidesTheCallbackAndTheToast)
         { "array", { .body = "[1]" }, { "show 1", "hide 1", "success [1]" } },
         { "empty array", { .body = "[]" }, { "show 1", "hide 1", "failure []", network } },
         { "empty dictionary", { .body = "{}" }, { "show 1", "hide 1", "failure {}", network } },
-        { "not JSON", { .contentType = "text/html", .body = "<html>" }, { "show 1", "hide 1", "failure null", network } },
+        { "not JSON", { .contentType = "text/html", .body = "<html>" },
+            { "show 1", "hide 1", "failure null", network } },
         { "empty 200", { .body = "" }, { "show 1", "hide 1", "failure null", network } },
         { "server error", { .status = 500, .body = R"({"isSuccess":"Y"})" },
             { "show 1", "hide 1", "failure null", network } },
@@ -198,17 +199,16 @@ TEST_F(TLNetWorkingTest, ClassLevelSendsCheckTheReplyAlone)
     backEnd.route("POST", "/mobile/plain.jsp", FakeReply { .body = R"({"isSuccess":"N"})" });
     backEnd.route("GET", "/mobile/list/goods.jsp", FakeReply { .body = R"({"isSuccess":"Y"})" });
     auto record = [this](const std::string& name) {
-        return [this, name](const Ref<HTTPRequestOperation>&, const Json& reply) {
-            log.push_back(name + " " + reply.dump());
-        };
+        return [this, name](
+                   const Ref<HTTPRequestOperation>&, const Json& reply) { log.push_back(name + " " + reply.dump()); };
     };
 
-    TLNetWorking::classNetWorkWithView(view, url("/mobile/plain.jsp"), Json::object(), record("success"),
-        record("failure"));
+    TLNetWorking::classNetWorkWithView(
+        view, url("/mobile/plain.jsp"), Json::object(), record("success"), record("failure"));
     ASSERT_TRUE(waitForEntry("failure"));
     EXPECT_EQ(log,
-        (std::vector<std::string> { "show 1", "hide 1", R"(failure {"isSuccess":"N"})",
-            "toast 1 网络请求失败,请检查你的网络 1.5" }));
+        (std::vector<std::string> {
+            "show 1", "hide 1", R"(failure {"isSuccess":"N"})", "toast 1 网络请求失败,请检查你的网络 1.5" }));
 
     TLNetWorking::classNetWorkWithMethod(
         TLNetMethod::GetWithBody, url("/mobile/list/goods.jsp"), goodsParameters, record("success"), record("failure"));
@@ -246,18 +246,18 @@ TEST_F(TLNetWorkingTest, HooksOfASubclassSupplyURLAndParameters)
     EXPECT_EQ(backEnd.requestCount(), 1u);
 }
 
-TEST_F(TLNetWorkingTest, UploadsSendTheFileTheBodyAndTheSignatureInTheURL)
+TEST_F(TLNetWorkingTest, UploadsSendTheFileTheBodyAndTheSignatureInTheQuery)
 {
     backEnd.route("POST", "/mobile/upload/photo.jsp", FakeReply { .body = R"({"isSuccess":"Y"})" });
     auto request = std::make_shared<TLNetWorking>();
     request->netWorkUploadFileDestUrlFileNameParameters(TLNetWorkingUploadFile::data("JPEG-BYTES"),
-        url("/mobile/upload/photo.jsp?x=1"), "photo.jpg", goodsParameters, note("success"),
-        [this](const Ref<TLNetWorking>&, const Ref<HTTPRequestOperation>& op) { log.push_back("failure " + (op->error() ? op->error()->message : std::string())); });
-    ASSERT_TRUE(waitForEntry("success")) << testing::PrintToString(log) << backEnd.requestCount();
+        url("/mobile/upload/photo.jsp?x=1"), "photo.jpg", goodsParameters, note("success"), note("failure"));
+    ASSERT_TRUE(waitForEntry("success"));
 
     auto received = backEnd.requests().back();
     auto tsp = received.header("tsp").value_or("");
-    EXPECT_EQ(received.query, "x=1?sn=" + expectedSN(pretty(goodsParameters), "", tsp, "photo.jsp?x=1"));
+    // The signature joins the query the URL already has rather than hiding inside its last value.
+    EXPECT_EQ(received.query, "x=1&sn=" + expectedSN(pretty(goodsParameters), "", tsp, "photo.jsp?x=1"));
     EXPECT_EQ(received.field("body"), pretty(goodsParameters));
     ASSERT_EQ(received.files.size(), 1u);
     EXPECT_EQ(received.files[0].name, "photo.jpg");

@@ -130,7 +130,7 @@ void TLFGuiFanVC::req_URL_HelpCenter()
                 if (auto strongSelf = weakSelf.lock())
                     strongSelf->reqFail_URL_HelpCenter(request);
             },
-            [](TLBaseDataRequest&) { });
+            [](TLBaseDataRequest&) {});
     }
 }
 
@@ -160,10 +160,7 @@ void TLFGuiFanVC::tldReDemo() { }
 void TLFGuiFanVC::tldOpDemo() { }
 void TLFGuiFanVC::tlnDemo() { }
 
-long TLFGuiFanVC::tableViewNumberOfRowsInSection(UITableView&, long)
-{
-    return rowCount;
-}
+long TLFGuiFanVC::tableViewNumberOfRowsInSection(UITableView&, long) { return rowCount; }
 
 Ref<UITableViewCell> TLFGuiFanVC::tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
 {

@@ -17,10 +17,7 @@ std::int32_t& counter()
 
 }
 
-std::int32_t TLFYSHUDShowVC::loadCount()
-{
-    return counter();
-}
+std::int32_t TLFYSHUDShowVC::loadCount() { return counter(); }
 
 void TLFYSHUDShowVC::viewDidLoad()
 {

@@ -7,8 +7,8 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
-#include "platform/ui/UILabel.h"
 #include "platform/ui/UIControl.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 
 TULO_REGISTER_CLASS(TLFYSMainVC)
@@ -57,10 +57,7 @@ void TLFYSMainVC::initNavView()
     createNavLeftBtnWithItem(std::string(), { self<TLFYSMainVC>(), &TLFYSMainVC::btnClickBack });
 }
 
-void TLFYSMainVC::initMainViews()
-{
-    createOrUpdateDefaultTableView();
-}
+void TLFYSMainVC::initMainViews() { createOrUpdateDefaultTableView(); }
 
 void TLFYSMainVC::btnClickBack(UIControl&)
 {
@@ -68,10 +65,7 @@ void TLFYSMainVC::btnClickBack(UIControl&)
         navigation->popViewControllerAnimated(true);
 }
 
-long TLFYSMainVC::tableViewNumberOfRowsInSection(UITableView&, long)
-{
-    return static_cast<long>(aryData.size());
-}
+long TLFYSMainVC::tableViewNumberOfRowsInSection(UITableView&, long) { return static_cast<long>(aryData.size()); }
 
 Ref<UITableViewCell> TLFYSMainVC::tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
 {
@@ -88,10 +82,7 @@ Ref<UITableViewCell> TLFYSMainVC::tableViewCellForRowAtIndexPath(UITableView& ta
     return cell;
 }
 
-std::optional<CGFloat> TLFYSMainVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&)
-{
-    return 45;
-}
+std::optional<CGFloat> TLFYSMainVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&) { return 45; }
 
 void TLFYSMainVC::tableViewDidSelectRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {

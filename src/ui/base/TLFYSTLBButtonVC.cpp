@@ -1,5 +1,6 @@
 #include "src/ui/base/TLFYSTLBButtonVC.h"
 
+#include "src/network/TLComUtilReqURL.h"
 #include "src/ui/base/SBTableViewCell.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -19,15 +20,9 @@ namespace {
 constexpr long rowCount = 8;
 
 // The x of column `column` of a specimen row, and the columns' width, for the screen width; points.
-double columnWidth()
-{
-    return (UIScreen::mainScreen()->bounds().size.width - 25) / 4;
-}
+double columnWidth() { return (UIScreen::mainScreen()->bounds().size.width - 25) / 4; }
 
-double columnX(int column)
-{
-    return 5 + column * (columnWidth() + 5);
-}
+double columnX(int column) { return 5 + column * (columnWidth() + 5); }
 
 enum class Look { Normal, Highlighted, Disabled, Selected };
 
@@ -73,6 +68,8 @@ const StyleRow& styleRow(long row)
 
 }
 
+std::string TLFYSTLBButtonVC::samplePictureURL() { return TLComUtilReqURL::getDefaultUrl() + "/specimen/button.png"; }
+
 void TLFYSTLBButtonVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
@@ -100,10 +97,7 @@ void TLFYSTLBButtonVC::initNavView()
     createNavLeftBtnWithItem(std::string(), { self<TLFYSTLBButtonVC>(), &TLFYSTLBButtonVC::btnClickBack });
 }
 
-void TLFYSTLBButtonVC::initMainViews()
-{
-    createOrUpdateDefaultTableView();
-}
+void TLFYSTLBButtonVC::initMainViews() { createOrUpdateDefaultTableView(); }
 
 void TLFYSTLBButtonVC::btnClickBack(UIControl&)
 {
@@ -111,15 +105,9 @@ void TLFYSTLBButtonVC::btnClickBack(UIControl&)
         navigation->popViewControllerAnimated(true);
 }
 
-void TLFYSTLBButtonVC::btnClick(UIControl& sender)
-{
-    sender.setSelected(!sender.isSelected());
-}
+void TLFYSTLBButtonVC::btnClick(UIControl& sender) { sender.setSelected(!sender.isSelected()); }
 
-long TLFYSTLBButtonVC::tableViewNumberOfRowsInSection(UITableView&, long)
-{
-    return rowCount;
-}
+long TLFYSTLBButtonVC::tableViewNumberOfRowsInSection(UITableView&, long) { return rowCount; }
 
 std::optional<CGFloat> TLFYSTLBButtonVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&)
 {
@@ -143,8 +131,7 @@ Ref<UITableViewCell> TLFYSTLBButtonVC::tableViewCellForRowAtIndexPath(
     TLBControlAction action { self<TLFYSTLBButtonVC>(), &TLFYSTLBButtonVC::btnClick };
     const auto& row = styleRow(indexPath.row());
     static const Look looks[] = { Look::Normal, Look::Highlighted, Look::Disabled, Look::Selected };
-    static const char* plainTitles[]
-        = { "TLBButton正常", "TLBButton按下", "TLBButton失效", "TLBButton选中" };
+    static const char* plainTitles[] = { "TLBButton正常", "TLBButton按下", "TLBButton失效", "TLBButton选中" };
     for (int column = 0; column < row.buttonCount; ++column) {
         auto frame = CGRectMake(columnX(column), 5, columnWidth(), 40);
         Ref<TLBButton> button;
@@ -152,7 +139,7 @@ Ref<UITableViewCell> TLFYSTLBButtonVC::tableViewCellForRowAtIndexPath(
             button = TLBButton::getWithFrame(frame, action);
             button->isSetBgImg = true;
             button->setNorBgImg(nullptr, "", UIColor::redColor(), UIFont::systemFontOfSize(10));
-            button->setImageURL(samplePictureURL);
+            button->setImageURL(samplePictureURL());
             button->setTitle(plainTitles[column], UIControlState::Normal);
         } else {
             button = row.factory(frame, action, row.title);

@@ -2,6 +2,8 @@
 
 #include "src/ui/base/SBViewController.h"
 
+#include <string>
+
 // The specimen of the shared button styles: one row per style, each button in one of its states.
 class TLFYSTLBButtonVC : public SBViewController {
     TULO_OBJECT(TLFYSTLBButtonVC, SBViewController)
@@ -20,8 +22,9 @@ public:
 
     long tableViewNumberOfRowsInSection(UITableView& tableView, long section) override;
     Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
-    std::optional<CGFloat> tableViewHeightForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
+    std::optional<CGFloat> tableViewHeightForRowAtIndexPath(
+        UITableView& tableView, const NSIndexPath& indexPath) override;
 
-    // The sample picture the plain buttons load.
-    static constexpr const char* samplePictureURL = "https://img.tulo.example/specimen/button.png";
+    // The sample picture the plain buttons load, on the mobile API host.
+    static std::string samplePictureURL();
 };

@@ -22,10 +22,7 @@ constexpr size_t lengthLimit = 12;
 
 }
 
-TLFYSTLBTextFiledVC::~TLFYSTLBTextFiledVC()
-{
-    NSNotificationCenter::defaultCenter().removeObserver(this);
-}
+TLFYSTLBTextFiledVC::~TLFYSTLBTextFiledVC() { NSNotificationCenter::defaultCenter().removeObserver(this); }
 
 void TLFYSTLBTextFiledVC::viewDidLoad()
 {
@@ -80,10 +77,7 @@ std::optional<bool> TLFYSTLBTextFiledVC::textField(UITextField& textField, NSRan
     return Text::utf16Length(textField.text()) + Text::utf16Length(string) < lengthLimit;
 }
 
-long TLFYSTLBTextFiledVC::tableViewNumberOfRowsInSection(UITableView&, long)
-{
-    return rowCount;
-}
+long TLFYSTLBTextFiledVC::tableViewNumberOfRowsInSection(UITableView&, long) { return rowCount; }
 
 std::optional<CGFloat> TLFYSTLBTextFiledVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&)
 {

@@ -6,20 +6,11 @@
 
 TULO_REGISTER_CLASS(TLRHelpCenter)
 
-void TLRHelpCenter::handleReqSuccResult()
-{
-    SBRequest::handleReqSuccResult();
-}
+void TLRHelpCenter::handleReqSuccResult() { SBRequest::handleReqSuccResult(); }
 
-void TLRHelpCenter::handleReqFailResult()
-{
-    SBRequest::handleReqFailResult();
-}
+void TLRHelpCenter::handleReqFailResult() { SBRequest::handleReqFailResult(); }
 
-Json TLRHelpCenter::getDicParam()
-{
-    return nullptr;
-}
+Json TLRHelpCenter::getDicParam() { return nullptr; }
 
 std::string TLRHelpCenter::getStrRequestURL()
 {

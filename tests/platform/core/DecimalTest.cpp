@@ -10,6 +10,7 @@
 
 // g++ 12 reports a false out-of-bounds copy when it inlines the long string concatenations of the tables below.
 #pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
 
 namespace {
 

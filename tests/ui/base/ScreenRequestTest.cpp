@@ -1,0 +1,181 @@
+#include "src/foundation/TLBAppInfo.h"
+#include "src/foundation/TLBaseAppInfo.h"
+#include "src/network/SBRequest.h"
+#include "src/network/SBRequestUIHooks.h"
+#include "src/network/TLFNetCookie.h"
+#include "src/ui/base/MBProgressHUD.h"
+#include "src/ui/base/RequestUIHooks.h"
+#include "src/ui/base/SBNavigationController.h"
+#include "src/ui/base/SBViewController.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/NSBundle.h"
+#include "platform/testing/FakeBackEnd.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/UIWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A feature request as the screens write them: the URL of one back-end page and no parameters of its own.
+class OrderRequest : public SBRequest {
+    TULO_OBJECT(OrderRequest, SBRequest)
+public:
+    std::string url;
+    std::string getStrRequestURL() override { return url; }
+    Json getDicParam() override { return Json::object(); }
+};
+
+// A screen that loads its content with one request, shows the no-network view when no reply came and sends
+// again from its retry button.
+class OrderScreen : public SBViewController {
+public:
+    std::string url;
+    int successes { 0 };
+    int failures { 0 };
+    int reloads { 0 };
+
+    void load()
+    {
+        auto request = std::make_shared<OrderRequest>();
+        request->url = url;
+        auto weakScreen = weakSelf<OrderScreen>();
+        request->reqWithView(
+            view(),
+            [weakScreen](TLBaseDataRequest&) {
+                if (auto strongSelf = weakScreen.lock())
+                    ++strongSelf->successes;
+            },
+            [weakScreen](TLBaseDataRequest& failed) {
+                auto strongSelf = weakScreen.lock();
+                if (!strongSelf)
+                    return;
+                ++strongSelf->failures;
+                // No reply at all means the network, not the back end, failed.
+                if (failed.idHandleredResult.is_null()) {
+                    strongSelf->showNoNetOnSelfWithRrefresh([weakScreen](long) {
+                        if (auto screen = weakScreen.lock())
+                            screen->noNetReflash();
+                    });
+                }
+            });
+        _request = request;
+    }
+    void noNetReflash()
+    {
+        ++reloads;
+        load();
+    }
+
+private:
+    Ref<OrderRequest> _request;
+};
+
+class ScreenRequestTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        NSBundle::resetForTesting();
+        NSBundle::mainBundle()->setSettingForTesting("TLBCommonCrypto.keyOfPublicYQ", "test-signing-key");
+        TLFNetCookie::resetForTesting();
+        TLBaseAppInfo::resetForTesting();
+        TLBAppInfo::resetForTesting();
+        TLBAppInfo::shared()->initInfo();
+        SBRequestUIHooks::resetForTesting();
+        installRequestUIHooks();
+        ASSERT_TRUE(backEnd.start());
+
+        screen = std::make_shared<OrderScreen>();
+        screen->url = backEnd.baseURL() + "/mobile/order.jsp";
+        auto navigation = std::make_shared<SBNavigationController>();
+        navigation->initWithRootViewController(screen);
+        window = std::make_shared<UIWindow>();
+        window->initWithFrame(CGRectMake(0, 0, 320, 568));
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override
+    {
+        SBRequestUIHooks::resetForTesting();
+        TLFNetCookie::resetForTesting();
+        NSBundle::resetForTesting();
+    }
+
+    bool isIndicatorShown() const { return MBProgressHUD::HUDForView(screen->view()) != nullptr; }
+    // Lets the indicator's and the toast's fades finish.
+    static void settle()
+    {
+        Clock::advance(1);
+        TestSupport::runUntil([] { return false; }, 0.05);
+    }
+    bool isShowing(const std::string& text) const
+    {
+        auto texts = UIDriver::visibleTexts(window);
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    FakeBackEnd backEnd;
+    Ref<OrderScreen> screen;
+    Ref<UIWindow> window;
+};
+
+TEST_F(ScreenRequestTest, IndicatorShowsWhileTheRequestIsOut)
+{
+    backEnd.route("POST", "/mobile/order.jsp", FakeReply { .body = R"({"isSuccess":"Y"})", .delayMilliseconds = 300 });
+    screen->load();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return isIndicatorShown(); }, 5));
+    EXPECT_EQ(screen->successes, 0);
+
+    ASSERT_TRUE(TestSupport::runUntil([&] { return screen->successes == 1; }, 5));
+    settle();
+    EXPECT_FALSE(isIndicatorShown());
+    EXPECT_EQ(screen->failures, 0);
+    EXPECT_EQ(backEnd.requests().size(), 1u);
+}
+
+TEST_F(ScreenRequestTest, FailureReplyShowsItsReasonAsAToast)
+{
+    backEnd.route("POST", "/mobile/order.jsp", FakeReply { .body = R"({"isSuccess":"N","failReason":"库存不足"})" });
+    screen->load();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return screen->failures == 1; }, 5));
+    ASSERT_TRUE(TestSupport::runUntil(
+        [&] {
+            Clock::advance(0.1);
+            return isShowing("库存不足");
+        },
+        5));
+    EXPECT_EQ(screen->successes, 0);
+    EXPECT_FALSE(screen->superViewWarning) << "a refusal by the back end is no network failure";
+}
+
+TEST_F(ScreenRequestTest, RetryFromTheNoNetworkViewSendsAgain)
+{
+    int served = 0;
+    backEnd.route("POST", "/mobile/order.jsp", [&](const RecordedRequest&) {
+        ++served;
+        if (served == 1)
+            return FakeReply { .body = R"({"isSuccess":"Y"})", .dropsConnection = true };
+        return FakeReply { .body = R"({"isSuccess":"Y"})" };
+    });
+    screen->load();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return screen->failures == 1; }, 5));
+    settle();
+    ASSERT_TRUE(screen->superViewWarning);
+    EXPECT_TRUE(isShowing("网络请求失败，请检查您的网络设置"));
+
+    ASSERT_TRUE(UIDriver::tapText(screen->view(), "重新加载"));
+    EXPECT_EQ(screen->reloads, 1);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return screen->successes == 1; }, 5));
+    settle();
+    EXPECT_TRUE(UIDriver::findAllByClass(screen->view(), "TLCWarningView").empty());
+    EXPECT_FALSE(isIndicatorShown());
+    EXPECT_EQ(backEnd.requests().size(), 2u);
+}
+
+}
