@@ -1,6 +1,7 @@
 #include "platform/core/DeviceProfile.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 DeviceProfile& DeviceProfile::shared()
 {
@@ -9,6 +10,16 @@ DeviceProfile& DeviceProfile::shared()
 }
 
 void DeviceProfile::resetForTesting() { shared() = DeviceProfile(); }
+
+double DeviceProfile::systemVersionNumber() const
+{
+    auto firstDot = systemVersion.find('.');
+    auto secondDot = firstDot == std::string::npos ? std::string::npos : systemVersion.find('.', firstDot + 1);
+    auto number = systemVersion.substr(0, secondDot);
+    char* end = nullptr;
+    double value = std::strtod(number.c_str(), &end);
+    return end == number.c_str() ? 0 : value;
+}
 
 void DeviceProfile::setReachability(NetworkConnection connection)
 {

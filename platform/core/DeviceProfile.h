@@ -66,6 +66,9 @@ public:
     std::string localizedModel { "iPhone" };
     std::string systemName { "iPhone OS" };
     std::string systemVersion { "8.1" };
+    // The system version as a number: its major and minor parts, as reading the text as a float does on the
+    // platform ("8.1.2" gives 8.1); 0 for text that starts with no number.
+    double systemVersionNumber() const;
     UserInterfaceIdiom userInterfaceIdiom { UserInterfaceIdiom::Phone };
     std::string machine { "iPhone6,2" }; // The hardware's machine identifier ("x86_64" on a simulator).
     std::string identifierForVendor { "5B8E2C3A-7F41-4D2B-9C6E-1A0F3D7E8B92" };

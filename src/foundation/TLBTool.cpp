@@ -34,7 +34,7 @@ constexpr const char* handleSetVersionSwitchKey = "TLK_HandleSetAppVersion_Switc
 Ref<NSUserDefaults> defaults() { return NSUserDefaults::standardUserDefaults(); }
 
 // The system version read as a decimal number ("8.1" is 8.1), as the permission checks compare it.
-double systemVersion() { return std::strtod(DeviceProfile::shared().systemVersion.c_str(), nullptr); }
+double systemVersion() { return DeviceProfile::shared().systemVersionNumber(); }
 
 // The leading integer of a text, as the platform reads one: spaces, then an optional sign and digits.
 long long integerValue(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }

@@ -30,7 +30,7 @@ std::string describe(const ReachabilityFlags& flags)
 }
 
 // The system's major version, read as the platform reads a leading floating-point number.
-bool systemIsAtLeast7() { return std::strtod(DeviceProfile::shared().systemVersion.c_str(), nullptr) >= 7.0; }
+bool systemIsAtLeast7() { return DeviceProfile::shared().systemVersionNumber() >= 7.0; }
 
 Ref<Reachability> wrap(Ref<SCNetworkReachability> target)
 {

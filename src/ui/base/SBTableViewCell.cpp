@@ -18,7 +18,7 @@ TULO_REGISTER_CLASS(SBTableViewCell)
 
 namespace {
 
-double systemVersion() { return std::strtod(DeviceProfile::shared().systemVersion.c_str(), nullptr); }
+double systemVersion() { return DeviceProfile::shared().systemVersionNumber(); }
 
 double screenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 

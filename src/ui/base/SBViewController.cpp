@@ -61,7 +61,7 @@ SBViewController::~SBViewController()
 void SBViewController::foreverFullScreenFit()
 {
     // Systems before 7 asked for full-screen layout instead; the headless controller always lays out so.
-    if (std::strtod(DeviceProfile::shared().systemVersion.c_str(), nullptr) >= 7.0)
+    if (DeviceProfile::shared().systemVersionNumber() >= 7.0)
         automaticallyAdjustsScrollViewInsets = false;
 }
 

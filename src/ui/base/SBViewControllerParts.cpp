@@ -168,7 +168,7 @@ Ref<UIView> SBViewController::createNoNetView()
         UIColor::whiteColor(), UIFont::systemFontOfSize(12));
     banner->addSubview(label);
 
-    if (std::strtod(DeviceProfile::shared().systemVersion.c_str(), nullptr) >= 8) {
+    if (DeviceProfile::shared().systemVersionNumber() >= 8) {
         auto tap = std::make_shared<UITapGestureRecognizer>();
         tap->initWithTarget(self<SBViewController>(), &SBViewController::tapClickForIntoSetingVC);
         banner->addGestureRecognizer(tap);

@@ -23,17 +23,7 @@ Ref<UIColor> lightGrey() { return rgbColor(204, 204, 204); }
 Ref<UIColor> borderGrey() { return rgbColor(230, 230, 230); }
 Ref<UIColor> listBackground() { return rgbColor(242, 242, 242); }
 
-double systemVersion()
-{
-    // Only the major and minor numbers count, as reading the text as a float does on the platform.
-    const auto& text = DeviceProfile::shared().systemVersion;
-    auto firstDot = text.find('.');
-    auto secondDot = firstDot == std::string::npos ? std::string::npos : text.find('.', firstDot + 1);
-    auto number = text.substr(0, secondDot);
-    char* end = nullptr;
-    double value = std::strtod(number.c_str(), &end);
-    return end == number.c_str() ? 0 : value;
-}
+double systemVersion() { return DeviceProfile::shared().systemVersionNumber(); }
 
 double screenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 

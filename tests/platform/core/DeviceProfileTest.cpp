@@ -39,3 +39,16 @@ TEST(DeviceProfile, ResetRestoresTheDefaultDevice)
     profile.setReachability(NetworkConnection::WiFi);
     EXPECT_EQ(calls, 0);
 }
+
+TEST(DeviceProfile, SystemVersionReadsAsANumberOfMajorAndMinor)
+{
+    struct Case {
+        const char* text;
+        double expected;
+    } cases[] = { { "8.1", 8.1 }, { "8.1.2", 8.1 }, { "10", 10 }, { "7.0.6", 7.0 }, { "", 0 }, { "beta", 0 } };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.text);
+        DeviceProfile::shared().systemVersion = row.text;
+        EXPECT_DOUBLE_EQ(DeviceProfile::shared().systemVersionNumber(), row.expected);
+    }
+}
