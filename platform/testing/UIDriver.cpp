@@ -8,6 +8,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIDatePicker.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIPanGestureRecognizer.h"
 #include "platform/ui/UIPickerView.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITableView.h"
@@ -327,15 +328,17 @@ Status UIDriver::drag(const Ref<UIScrollView>& scrollView, CGPoint translation, 
     auto finalStep = CGPointMake(velocity.x * dragStepSeconds, velocity.y * dragStepSeconds);
     auto approach = CGPointMake(translation.x - finalStep.x, translation.y - finalStep.y);
     auto steps = std::max(1.0, std::ceil(std::hypot(approach.x, approach.y) / dragStepPoints));
-    auto moveTo = [&](CGPoint location) {
-        NSRunLoop::mainRunLoop().runMode(RunLoopMode::Tracking, dragStepSeconds);
+    auto moveTo = [&](CGPoint location, double seconds) {
+        NSRunLoop::mainRunLoop().runMode(RunLoopMode::Tracking, seconds);
         deliver(*window, touch, UITouchPhase::Moved, location);
     };
     for (double step = 1; step <= steps; ++step)
-        moveTo(CGPointMake(start.x + approach.x * step / steps, start.y + approach.y * step / steps));
-    // The last step sets the release velocity; a pause in place releases without one.
+        moveTo(CGPointMake(start.x + approach.x * step / steps, start.y + approach.y * step / steps), dragStepSeconds);
+    // The last step sets the release velocity; without one the finger rests in place long enough for the pan to
+    // see it at rest, so it lifts with no velocity.
     auto end = CGPointMake(start.x + translation.x, start.y + translation.y);
-    moveTo(end);
+    bool rests = velocity == CGPointZero;
+    moveTo(end, rests ? UIPanGestureRecognizer::restInterval + dragStepSeconds : dragStepSeconds);
     deliver(*window, touch, UITouchPhase::Ended, end);
     window->layoutIfNeeded();
     return Status::success();

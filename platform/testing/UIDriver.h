@@ -59,7 +59,8 @@ public:
     // A finger drag through the window's touches: down at the centre of the scroll view's visible part, moved
     // by `translation` in steps of at most 10 points, 0.01 s of tracking time apart (the run loop's tracking
     // mode, as during a real drag), and lifted with `velocity` (points per second): the last step is the
-    // velocity's 0.01 s of travel, or for no velocity a pause in place. Both are in window coordinates: a
+    // velocity's 0.01 s of travel, or for no velocity a rest in place (longer than the pan's restInterval), so
+    // the finger lifts at rest and the content does not decelerate. Both are in window coordinates: a
     // finger moving up (negative y) scrolls the content down. The delegate hears the drag in the platform's
     // order; a deceleration ends when the clock passes its end (Clock::advance). Fails, and touches nothing,
     // when the scroll view cannot be seen or something else would take the touch.

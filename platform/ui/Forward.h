@@ -53,6 +53,7 @@ class UISwitch;
 class UITabBar;
 class UITabBarController;
 class UITabBarControllerDelegate;
+class UIToolbar;
 class UITransitionView;
 class UIViewController;
 class UIWindow;

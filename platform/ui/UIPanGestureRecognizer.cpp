@@ -56,6 +56,7 @@ void UIPanGestureRecognizer::touchesBegan(const UITouchSet& touches, const UIEve
         _origin = locationInView(nullptr);
         _sampleLocation = _origin;
         _sampleTime = latestTimestamp(touches);
+        _movementTime = _sampleTime;
         _velocity = CGPointZero;
     } else {
         // The centre before this finger came down, taken from the fingers that were already down.
@@ -125,6 +126,7 @@ void UIPanGestureRecognizer::reset()
     _origin = CGPointZero;
     _sampleLocation = CGPointZero;
     _sampleTime = 0;
+    _movementTime = 0;
     _velocity = CGPointZero;
 }
 
@@ -143,8 +145,12 @@ void UIPanGestureRecognizer::sample(const UITouchSet& touches)
     auto elapsed = time - _sampleTime;
     if (elapsed <= 0)
         return;
-    if (location != _sampleLocation)
+    if (location != _sampleLocation) {
         _velocity = CGPointMake((location.x - _sampleLocation.x) / elapsed, (location.y - _sampleLocation.y) / elapsed);
+        _movementTime = time;
+    } else if (time - _movementTime > restInterval) {
+        _velocity = CGPointZero;
+    }
     _sampleLocation = location;
     _sampleTime = time;
 }

@@ -16,6 +16,8 @@ public:
     unsigned long maximumNumberOfTouches { std::numeric_limits<unsigned long>::max() };
     // Points the fingers move before the pan begins.
     double minimumDistance { 10 };
+    // Seconds without movement after which fingers count as resting: a drag released then has no velocity.
+    static constexpr double restInterval = 0.05;
 
     // How far the fingers have moved since they came down (or since setTranslation), in the view's
     // coordinates (the window's for nullptr).
@@ -23,7 +25,8 @@ public:
     // Makes translationInView(view) answer `translation` now; later moves add to it.
     void setTranslation(CGPoint translation, const Ref<UIView>& view);
     // Points per second in the view's coordinates, between the last two positions whose touches were timed
-    // apart on the platform clock (UITouch timestamps); zero until the fingers have moved over some time.
+    // apart on the platform clock (UITouch timestamps); zero until the fingers have moved over some time, and
+    // zero again once they have rested (a move or lift in place) longer than restInterval.
     CGPoint velocityInView(const Ref<UIView>& view) const;
 
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
@@ -44,6 +47,8 @@ private:
     CGPoint _origin;
     CGPoint _sampleLocation;
     double _sampleTime { 0 };
+    // When the fingers last changed place.
+    double _movementTime { 0 };
     // Points per second in window coordinates.
     CGPoint _velocity;
 };

@@ -21,6 +21,7 @@ class TLBTextField;
 class TLBTextView;
 class TLBUITools;
 class TLBView;
+class TLBlurView;
 class TLCButton;
 
 // Lists.

@@ -1,10 +1,12 @@
 #include "platform/ui/UIGestureRecognizer.h"
 
 #include "platform/core/Clock.h"
+#include "platform/testing/UIDriver.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILongPressGestureRecognizer.h"
 #include "platform/ui/UIPanGestureRecognizer.h"
+#include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISwipeGestureRecognizer.h"
 #include "platform/ui/UITapGestureRecognizer.h"
 #include "platform/ui/UITouch.h"
@@ -160,6 +162,56 @@ TEST_F(UIGestureRecognizerTest, PanReportsTranslationAndVelocityAndCancelsTheVie
     // The view saw the touch begin and move until the pan took it over.
     EXPECT_EQ(inner->touches, (std::vector<std::string> { "began", "moved", "cancelled" }));
     EXPECT_EQ(pan->state(), UIGestureRecognizerState::Possible);
+}
+
+TEST_F(UIGestureRecognizerTest, PanReleasedAfterARestHasNoVelocityAndItsScrollViewDoesNotDecelerate)
+{
+    auto pan = make<UIPanGestureRecognizer>("pan");
+    CGPoint released { -1, -1 };
+    pan->addTarget(WeakRef<NSObject> {}, [&](UIGestureRecognizer&) {
+        if (pan->state() == UIGestureRecognizerState::Ended)
+            released = pan->velocityInView(nullptr);
+    });
+    inner->addGestureRecognizer(pan);
+    // Seconds the finger rests at its last place, and whether it lifts by a move in place or only lifting.
+    struct Case {
+        double rest;
+        bool moveInPlace;
+        double releasedVelocity;
+    };
+    for (auto row : { Case { 0.03, true, 1000 }, Case { 0.06, true, 0 }, Case { 0.06, false, 0 } }) {
+        SCOPED_TRACE(row.rest);
+        Finger finger(*window, CGPointMake(100, 200));
+        finger.moveTo(CGPointMake(120, 200));
+        finger.moveTo(CGPointMake(130, 200));
+        if (row.moveInPlace) {
+            finger.moveTo(CGPointMake(130, 200), row.rest);
+        } else {
+            Clock::advance(row.rest);
+        }
+        finger.lift();
+        EXPECT_NEAR(released.x, row.releasedVelocity, 0.01);
+        EXPECT_EQ(released.y, 0);
+    }
+
+    struct EndLog : UIScrollViewDelegate {
+        std::vector<std::string> log;
+        void scrollViewDidEndDragging(UIScrollView&, bool willDecelerate) override
+        {
+            log.push_back(willDecelerate ? "didEndDragging decelerating" : "didEndDragging");
+        }
+        void scrollViewDidEndDecelerating(UIScrollView&) override { log.push_back("didEndDecelerating"); }
+    };
+    auto scrollView = std::make_shared<UIScrollView>();
+    scrollView->initWithFrame(CGRectMake(0, 0, 320, 400));
+    scrollView->setContentSize(CGSizeMake(320, 2000));
+    window->addSubview(scrollView);
+    auto delegate = std::make_shared<EndLog>();
+    scrollView->setDelegate(delegate);
+    ASSERT_TRUE(UIDriver::drag(scrollView, CGPointMake(0, -100)));
+    Clock::advance(2);
+    EXPECT_EQ(delegate->log, std::vector<std::string> { "didEndDragging" });
+    EXPECT_EQ(scrollView->contentOffset(), CGPointMake(0, 100));
 }
 
 TEST_F(UIGestureRecognizerTest, PanThatTheDelegateRefusesNeverBegins)

@@ -11,6 +11,7 @@
 #include "platform/ui/ImageDownloader.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIPanGestureRecognizer.h"
 #include "platform/ui/UIResponder.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UITouch.h"
@@ -163,25 +164,20 @@ void dragFrom(
         UIEvent event { touch->timestamp(), { touch } };
         window.sendEvent(event);
     };
-    auto moveTo = [&](CGPoint location) {
-        NSRunLoop::mainRunLoop().runMode(RunLoopMode::Tracking, stepSeconds);
+    auto moveTo = [&](CGPoint location, double seconds) {
+        NSRunLoop::mainRunLoop().runMode(RunLoopMode::Tracking, seconds);
         deliver(UITouchPhase::Moved, location);
     };
     deliver(UITouchPhase::Began, start);
-    // Without a velocity the last step creeps (5 points a second), so the finger lifts at rest whether or not the
-    // pan keeps its last speed through a pause.
+    // The last step sets the release velocity; without one the finger rests in place so that it lifts at rest.
     CGPoint finalStep { velocity.x * stepSeconds, velocity.y * stepSeconds };
-    if (velocity == CGPoint {}) {
-        double distance = std::hypot(translation.x, translation.y);
-        if (distance > 0)
-            finalStep = { translation.x / distance * 0.05, translation.y / distance * 0.05 };
-    }
     CGPoint approach { translation.x - finalStep.x, translation.y - finalStep.y };
     double steps = std::max(1.0, std::ceil(std::hypot(approach.x, approach.y) / stepPoints));
     for (double step = 1; step <= steps; ++step)
-        moveTo({ start.x + approach.x * step / steps, start.y + approach.y * step / steps });
+        moveTo({ start.x + approach.x * step / steps, start.y + approach.y * step / steps }, stepSeconds);
     CGPoint end { start.x + translation.x, start.y + translation.y };
-    moveTo(end);
+    bool rests = velocity == CGPoint {};
+    moveTo(end, rests ? UIPanGestureRecognizer::restInterval + stepSeconds : stepSeconds);
     if (beforeLift)
         beforeLift();
     deliver(UITouchPhase::Ended, end);
