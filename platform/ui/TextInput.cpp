@@ -1,5 +1,10 @@
 #include "platform/ui/TextInput.h"
 
+#include "platform/ui/NSAttributedString.h"
+#include "platform/ui/NSParagraphStyle.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+
 #include <algorithm>
 
 namespace {
@@ -53,4 +58,17 @@ NSRange TextInput::clampedRange(const std::string& text, NSRange range)
     auto length = Text::utf16Length(text);
     auto location = std::min(range.location, length);
     return NSMakeRange(location, std::min(range.length, length - location));
+}
+
+Ref<NSAttributedString> TextInput::plainAttributedText(
+    const std::string& text, const Ref<UIFont>& font, const Ref<UIColor>& color, NSTextAlignment alignment)
+{
+    auto style = NSParagraphStyle::defaultParagraphStyle()->mutableCopy();
+    style->alignment = alignment;
+    return NSAttributedString::create(text,
+        {
+            { NSFontAttributeName, Value(font) },
+            { NSForegroundColorAttributeName, Value(color) },
+            { NSParagraphStyleAttributeName, Value(style) },
+        });
 }

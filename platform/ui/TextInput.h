@@ -3,6 +3,7 @@
 #include "platform/core/NSObject.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Forward.h"
+#include "platform/ui/NSParagraphStyle.h"
 
 #include <string>
 #include <string_view>
@@ -85,4 +86,7 @@ protected:
     // The range that deleteBackward removes; empty when there is nothing to delete.
     static NSRange rangeToDeleteBackward(const std::string& text, NSRange selection);
     static NSRange clampedRange(const std::string& text, NSRange range);
+    // The attributed form of plain text shown with one font, colour and alignment.
+    static Ref<NSAttributedString> plainAttributedText(
+        const std::string& text, const Ref<UIFont>& font, const Ref<UIColor>& color, NSTextAlignment alignment);
 };

@@ -60,14 +60,7 @@ Ref<NSAttributedString> UITextField::attributedText() const
 {
     if (_attributedText)
         return _attributedText;
-    auto style = NSParagraphStyle::defaultParagraphStyle()->mutableCopy();
-    style->alignment = textAlignment;
-    return NSAttributedString::create(_text,
-        {
-            { NSFontAttributeName, Value(_font) },
-            { NSForegroundColorAttributeName, Value(_textColor) },
-            { NSParagraphStyleAttributeName, Value(style) },
-        });
+    return plainAttributedText(_text, _font, _textColor, textAlignment);
 }
 
 void UITextField::setAttributedText(const Ref<NSAttributedString>& text)
