@@ -1,27 +1,44 @@
-# The two commands of the project: `make test` and `make run`.
+# The two commands of the project: `make test` and `make run`. `make bench` builds the benchmarks optimised in
+# their own folder and runs them; `scripts/build-stats` prints what the last build cost.
 BUILD_DIR ?= build
+BENCH_DIR ?= build-bench
 JOBS ?= $(shell nproc)
 SCRIPT ?=
 
+# ccache hits across clones: paths below the work tree are hashed relative to it, and the precompiled header
+# is taken as it is (its defines and time macros cannot differ between two builds of one commit).
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_STATSLOG := $(abspath $(BUILD_DIR))/build-stats/ccache.log
 
-.PHONY: test run build configure bootstrap clean
+# Each step's CPU and wall seconds go to $(BUILD_DIR)/build-stats/, read by scripts/build-stats.
+STEP = @bash scripts/build-stats step $(BUILD_DIR)
+
+.PHONY: test run build configure bootstrap bench clean
 
 bootstrap:
 	@bash scripts/bootstrap
 
 configure: bootstrap
-	@if [ ! -f $(BUILD_DIR)/build.ninja ]; then cmake -S . -B $(BUILD_DIR) -G Ninja; fi
+	@bash scripts/build-stats begin $(BUILD_DIR)
+	@if [ ! -f $(BUILD_DIR)/build.ninja ]; then \
+		bash scripts/build-stats step $(BUILD_DIR) configure cmake -S . -B $(BUILD_DIR) -G Ninja; fi
 
 build: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	$(STEP) build cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+	$(STEP) test ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --timeout 300
 
 run: build
 	@$(BUILD_DIR)/app/tulo_app $(if $(SCRIPT),--script $(SCRIPT),)
 
+bench: export CCACHE_STATSLOG := $(abspath $(BENCH_DIR))/ccache.log
+bench: bootstrap
+	@if [ ! -f $(BENCH_DIR)/build.ninja ]; then \
+		cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release; fi
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target benchmarks
+	@cmake --build $(BENCH_DIR) --target run_benchmarks
+
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(BENCH_DIR)

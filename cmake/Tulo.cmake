@@ -1,6 +1,11 @@
 # Shared build rules: every folder of platform/ and src/ is one shared library, always linked (never dropped
 # as unneeded) so that the class registrations in its sources run at load; tests are one GoogleTest
 # executable per library.
+#
+# Sources compile in batches (unity build, see tulo_unity_sources): a file-local name (anonymous namespace,
+# static function, file-scope macro) must be unique within its library or test program, so give such names a
+# part of the file's own (`tableViewCellHeight`, not `height`). Configure with -DTULO_UNITY=OFF to compile
+# one file at a time, for instance to find which file a clash comes from.
 
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
@@ -13,17 +18,27 @@ find_package(pugixml REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
+option(TULO_UNITY "Compile the sources of each library and test program in batches" ON)
+set(TULO_UNITY_BATCH_BYTES 100000 CACHE STRING "Source bytes after which a unity batch is closed")
+
 set(TULO_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+if(TULO_UNITY)
+    # In a batch every source is an included file, for which g++ warns of a test fixture in an anonymous namespace
+    # that its TEST_F classes derive from; in a source of its own that is harmless, and so it is here.
+    list(APPEND TULO_WARNINGS -Wno-subobject-linkage)
+endif()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 # A library that nothing refers to by symbol still registers its classes.
 add_link_options(-Wl,--no-as-needed)
 
-# One precompiled header for the standard and JSON headers, reused by every target so it is built once.
+# One precompiled header for the standard and JSON headers, reused by every target so it is built once. It is named
+# by its path below the source root, not by its absolute path, so that the header CMake generates around it is the
+# same text in every clone and ccache reuses the compiled header (and so every file compiled with it) across them.
 add_library(tulo_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
 target_compile_options(tulo_pch PRIVATE ${TULO_WARNINGS})
 target_link_libraries(tulo_pch PUBLIC nlohmann_json::nlohmann_json Threads::Threads)
 target_include_directories(tulo_pch PUBLIC ${PROJECT_SOURCE_DIR})
-target_precompile_headers(tulo_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+target_precompile_headers(tulo_pch PRIVATE [["cmake/pch.h"]])
 
 function(tulo_use_pch target)
     target_precompile_headers(${target} REUSE_FROM tulo_pch)
@@ -35,10 +50,66 @@ function(tulo_use_pch target)
     endif()
 endfunction()
 
+# tulo_unity_sources(OUT target sources...): the sources to compile for a target. With TULO_UNITY on, the
+# C++ sources of the source tree go into a few generated files of about TULO_UNITY_BATCH_BYTES each, in the
+# order listed; generated sources and sources with compile flags of their own stay apart. CMake's own unity files include each source by its absolute
+# path, which differs in every clone and so defeats ccache across folders; these include it by its path
+# below the source root, which is on every target's include path.
+function(tulo_unity_sources out target)
+    if(NOT TULO_UNITY)
+        set(${out} ${ARGN} PARENT_SCOPE)
+        return()
+    endif()
+    set(kept "")
+    set(batches "")
+    set(content "")
+    set(bytes 0)
+    set(index 0)
+    foreach(source IN LISTS ARGN)
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE OUTPUT_VARIABLE path)
+        cmake_path(IS_PREFIX PROJECT_SOURCE_DIR ${path} NORMALIZE in_tree)
+        cmake_path(IS_PREFIX PROJECT_BINARY_DIR ${path} NORMALIZE generated)
+        # A source with flags of its own (set before the library is declared) compiles alone, so that its
+        # flags reach it and no other file.
+        get_source_file_property(definitions ${source} COMPILE_DEFINITIONS)
+        get_source_file_property(options ${source} COMPILE_OPTIONS)
+        if(NOT source MATCHES "\\.cpp$" OR NOT in_tree OR generated OR NOT EXISTS ${path} OR definitions
+           OR options)
+            list(APPEND kept ${source})
+            continue()
+        endif()
+        cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE relative)
+        string(APPEND content "#include \"${relative}\"\n")
+        file(SIZE ${path} size)
+        math(EXPR bytes "${bytes} + ${size}")
+        if(bytes GREATER_EQUAL TULO_UNITY_BATCH_BYTES)
+            tulo_write_unity_batch(${target} ${index} "${content}" batch)
+            list(APPEND batches ${batch})
+            math(EXPR index "${index} + 1")
+            set(content "")
+            set(bytes 0)
+        endif()
+    endforeach()
+    if(NOT content STREQUAL "")
+        tulo_write_unity_batch(${target} ${index} "${content}" batch)
+        list(APPEND batches ${batch})
+    endif()
+    set(${out} ${batches} ${kept} PARENT_SCOPE)
+endfunction()
+
+# Writes one unity batch, only when its text changed so that a reconfigure recompiles nothing else.
+function(tulo_write_unity_batch target index content out)
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity/${target}_${index}.cpp)
+    set(text "// Generated by cmake/Tulo.cmake: sources of ${target} compiled as one unit.\n${content}")
+    file(CONFIGURE OUTPUT ${file} CONTENT "${text}" @ONLY)
+    set(${out} ${file} PARENT_SCOPE)
+endfunction()
+
 # tulo_library(NAME folder SOURCES ... DEPS ...): the library of one folder, target tulo_<NAME>.
 function(tulo_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
-    add_library(tulo_${name} SHARED ${ARG_SOURCES})
+    tulo_unity_sources(sources tulo_${name} ${ARG_SOURCES})
+    add_library(tulo_${name} SHARED ${sources})
     target_include_directories(tulo_${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(tulo_${name} PRIVATE ${TULO_WARNINGS})
     target_link_libraries(tulo_${name} PUBLIC nlohmann_json::nlohmann_json Threads::Threads ${ARG_DEPS}
@@ -54,7 +125,9 @@ endfunction()
 # tulo_tests(NAME LABELS platform core LIBS tulo_core ... SOURCES ...): one GoogleTest executable.
 function(tulo_tests name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
-    add_executable(tests_${name} ${ARG_SOURCES})
+    tulo_unity_sources(sources tests_${name} ${ARG_SOURCES})
+    add_executable(tests_${name} ${sources})
+    target_include_directories(tests_${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_compile_options(tests_${name} PRIVATE ${TULO_WARNINGS})
     tulo_link_whole(tests_${name} ${ARG_LIBS} tulo_testing tulo_test_main)
     target_link_libraries(tests_${name} PRIVATE GTest::gtest GTest::gmock)

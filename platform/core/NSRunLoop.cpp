@@ -33,11 +33,11 @@ constexpr auto predicatePollInterval = std::chrono::milliseconds(10);
 // A block that re-posts itself for ever would otherwise keep one drain from returning.
 constexpr std::size_t maximumBlocksPerDrain = 100000;
 // Keeps an "infinite" time-out from overflowing the steady clock.
-constexpr double longestWaitSeconds = 1e7;
+constexpr double runLoopLongestWaitSeconds = 1e7;
 
-std::chrono::steady_clock::time_point deadlineAfter(double seconds)
+std::chrono::steady_clock::time_point runLoopDeadlineAfter(double seconds)
 {
-    seconds = std::clamp(seconds, 0.0, longestWaitSeconds);
+    seconds = std::clamp(seconds, 0.0, runLoopLongestWaitSeconds);
     return std::chrono::steady_clock::now()
         + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
 }
@@ -103,7 +103,7 @@ bool NSRunLoop::runUntil(std::function<bool()> predicate, double timeoutSeconds,
 {
     TULO_CHECK(isMainThread());
     ModeScope scope(*this, mode);
-    auto deadline = deadlineAfter(timeoutSeconds);
+    auto deadline = runLoopDeadlineAfter(timeoutSeconds);
     auto holds = [&] { return predicate && predicate(); };
     if (holds())
         return true;
@@ -125,7 +125,7 @@ void NSRunLoop::runMode(RunLoopMode mode, double seconds)
         advanceManualClock(seconds, currentMode());
         return;
     }
-    auto deadline = deadlineAfter(seconds);
+    auto deadline = runLoopDeadlineAfter(seconds);
     while (true) {
         processDue(Clock::now(), currentMode());
         if (std::chrono::steady_clock::now() >= deadline)

@@ -11,7 +11,7 @@
 
 namespace {
 
-bool isOver(UIGestureRecognizerState state)
+bool isArenaRecognizerOver(UIGestureRecognizerState state)
 {
     return state == UIGestureRecognizerState::Ended || state == UIGestureRecognizerState::Cancelled
         || state == UIGestureRecognizerState::Failed;
@@ -189,7 +189,7 @@ std::vector<Ref<UIGestureRecognizer>> GestureArena::recognizersForNewTouch(UITou
     for (auto view = touch.view(); view; view = view->superview()) {
         auto recognizers = view->gestureRecognizers();
         for (auto& recognizer : recognizers) {
-            if (!recognizer->isEnabled() || isOver(recognizer->state()))
+            if (!recognizer->isEnabled() || isArenaRecognizerOver(recognizer->state()))
                 continue;
             if (auto delegate = recognizer->delegate.lock()) {
                 if (delegate->gestureRecognizerShouldReceiveTouch(*recognizer, touch) == false)
@@ -380,7 +380,7 @@ void GestureArena::settle()
             recognizer->_touchIsDown.clear();
             continue;
         }
-        if (isOver(recognizer->state())) {
+        if (isArenaRecognizerOver(recognizer->state())) {
             std::erase_if(_active, [&](const WeakRef<UIGestureRecognizer>& each) {
                 auto locked = each.lock();
                 return !locked || locked == recognizer;

@@ -8,7 +8,7 @@ TULO_REGISTER_CLASS(UIControl)
 namespace {
 
 // True when the weak reference was made from no object at all, as opposed to one that has since gone.
-bool isEmptyReference(const WeakRef<NSObject>& reference)
+bool isEmptyControlTarget(const WeakRef<NSObject>& reference)
 {
     WeakRef<NSObject> empty;
     return !reference.owner_before(empty) && !empty.owner_before(reference);
@@ -70,7 +70,7 @@ void UIControl::addTarget(const WeakRef<NSObject>& target, UIControlAction actio
 {
     if (!action || !any(events))
         return;
-    _targetActions.push_back({ target, !isEmptyReference(target), std::move(action), events });
+    _targetActions.push_back({ target, !isEmptyControlTarget(target), std::move(action), events });
 }
 
 void UIControl::removeTarget(const NSObject* target, UIControlEvents events)

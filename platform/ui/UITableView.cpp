@@ -15,7 +15,7 @@
 namespace {
 
 // Points a touch may move before it counts as a drag and selects nothing.
-constexpr CGFloat touchSlop = 10;
+constexpr CGFloat tableTouchSlop = 10;
 // Points: the default header and footer heights of each style, and the inset of a title header's text.
 constexpr CGFloat plainSupplementHeight = 22;
 constexpr CGFloat groupedSupplementHeight = 10;
@@ -28,7 +28,7 @@ CGFloat sanitisedHeight(std::optional<CGFloat> height, CGFloat fallback)
     return std::isfinite(value) && value > 0 ? value : 0;
 }
 
-long sanitisedCount(long count, const char* what)
+long sanitisedTableCount(long count, const char* what)
 {
     if (count >= 0)
         return count;
@@ -186,9 +186,9 @@ void UITableView::loadCounts()
     auto dataSource = this->dataSource();
     if (!dataSource)
         return;
-    long sections = sanitisedCount(dataSource->numberOfSectionsInTableView(*this).value_or(1), "sections");
+    long sections = sanitisedTableCount(dataSource->numberOfSectionsInTableView(*this).value_or(1), "sections");
     for (long section = 0; section < sections; ++section)
-        _rowCounts.push_back(sanitisedCount(dataSource->tableViewNumberOfRowsInSection(*this, section), "rows"));
+        _rowCounts.push_back(sanitisedTableCount(dataSource->tableViewNumberOfRowsInSection(*this, section), "rows"));
 }
 
 void UITableView::loadGeometry()
@@ -925,7 +925,7 @@ void UITableView::touchesMoved(const UITouchSet& touches, const UIEvent*)
     if (!_touchedRow || touches.empty())
         return;
     auto location = touches.front()->locationInView(self<UIView>());
-    if (std::hypot(location.x - _touchStart.x, location.y - _touchStart.y) > touchSlop)
+    if (std::hypot(location.x - _touchStart.x, location.y - _touchStart.y) > tableTouchSlop)
         clearTouch();
 }
 

@@ -15,7 +15,7 @@ TULO_REGISTER_CLASS(UITextField)
 
 namespace {
 
-constexpr double defaultFontSize = 17;
+constexpr double textFieldDefaultFontSize = 17;
 // The platform's clear button: a circle of this many points, this far from the right edge.
 constexpr double clearButtonSize = 19;
 constexpr double clearButtonMargin = 5;
@@ -25,7 +25,7 @@ Ref<UIColor> placeholderColor() { return UIColor::colorWithWhite(0.7, 1); }
 }
 
 UITextField::UITextField()
-    : _font(UIFont::systemFontOfSize(defaultFontSize))
+    : _font(UIFont::systemFontOfSize(textFieldDefaultFontSize))
     , _textColor(UIColor::blackColor())
 {
 }
@@ -82,7 +82,7 @@ void UITextField::setAttributedPlaceholder(const Ref<NSAttributedString>& placeh
     _attributedPlaceholder = placeholder ? Ref<NSAttributedString>(placeholder->mutableCopy()) : nullptr;
 }
 
-void UITextField::setFont(const Ref<UIFont>& font) { _font = font ? font : UIFont::systemFontOfSize(defaultFontSize); }
+void UITextField::setFont(const Ref<UIFont>& font) { _font = font ? font : UIFont::systemFontOfSize(textFieldDefaultFontSize); }
 
 void UITextField::setTextColor(const Ref<UIColor>& color) { _textColor = color ? color : UIColor::blackColor(); }
 

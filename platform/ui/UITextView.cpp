@@ -17,12 +17,12 @@ TULO_REGISTER_CLASS(UITextView)
 
 namespace {
 
-constexpr double defaultFontSize = 12;
+constexpr double textViewDefaultFontSize = 12;
 
 }
 
 UITextView::UITextView()
-    : _font(UIFont::systemFontOfSize(defaultFontSize))
+    : _font(UIFont::systemFontOfSize(textViewDefaultFontSize))
     , _textColor(UIColor::blackColor())
 {
 }
@@ -66,7 +66,7 @@ void UITextView::setAttributedText(const Ref<NSAttributedString>& text)
 
 void UITextView::setFont(const Ref<UIFont>& font)
 {
-    _font = font ? font : UIFont::systemFontOfSize(defaultFontSize);
+    _font = font ? font : UIFont::systemFontOfSize(textViewDefaultFontSize);
     updateContentSize();
 }
 

@@ -29,7 +29,7 @@ SharedState& sharedState()
     return state;
 }
 
-std::string setting(const std::string& name)
+std::string appInfoSetting(const std::string& name)
 {
     auto value = NSBundle::mainBundle()->setting(name);
     return value.is_string() ? value.get<std::string>() : std::string();
@@ -76,8 +76,8 @@ void TLBAppInfo::initTuloAppInfo()
 {
     aryIP.clear();
     for (const auto& environment : environments)
-        aryIP.push_back(std::string(environment.label) + "-" + setting(environment.hostSetting));
-    urlAppStore = setting("TLBAppInfo.appStoreURL");
+        aryIP.push_back(std::string(environment.label) + "-" + appInfoSetting(environment.hostSetting));
+    urlAppStore = appInfoSetting("TLBAppInfo.appStoreURL");
     strUserAgent = "Iphone TuloShopApp " + std::string(appVersion) + ";";
     isAlwaysCaptcha = true;
     str3rdAPPScheme.clear();

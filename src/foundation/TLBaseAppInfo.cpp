@@ -13,14 +13,14 @@ TULO_REGISTER_CLASS(TLBaseAppInfo, TULO_SHARED(&TLBaseAppInfo::shared))
 
 namespace {
 
-struct SharedState {
+struct BaseAppInfoState {
     std::mutex mutex;
     Ref<TLBaseAppInfo> instance; // Guarded by mutex.
 };
 
-SharedState& sharedState()
+BaseAppInfoState& baseAppInfoState()
 {
-    static SharedState state;
+    static BaseAppInfoState state;
     return state;
 }
 
@@ -33,7 +33,7 @@ std::string sizeText(double width, double height)
 
 Ref<TLBaseAppInfo> TLBaseAppInfo::shared()
 {
-    auto& state = sharedState();
+    auto& state = baseAppInfoState();
     std::lock_guard lock(state.mutex);
     if (!state.instance) {
         auto instance = std::make_shared<TLBaseAppInfo>();
@@ -45,7 +45,7 @@ Ref<TLBaseAppInfo> TLBaseAppInfo::shared()
 
 void TLBaseAppInfo::resetForTesting()
 {
-    auto& state = sharedState();
+    auto& state = baseAppInfoState();
     std::lock_guard lock(state.mutex);
     state.instance = nullptr;
 }

@@ -12,7 +12,7 @@ TULO_REGISTER_CLASS(TLBaseDataRequest)
 
 namespace {
 
-constexpr double defaultTimeOutSeconds = 10;
+constexpr double baseRequestDefaultTimeOutSeconds = 10;
 
 bool isNonEmpty(const std::string& text) { return !text.empty(); }
 
@@ -274,7 +274,7 @@ void TLBaseDataRequest::startDirect(Start start, const Ref<UIView>& view, const 
     viewIndicator = view;
     strLoadingMsg = loadingMsg;
     keepCallbacks(std::move(success), std::move(failed));
-    double seconds = timeOutSeconds > 0 ? timeOutSeconds : defaultTimeOutSeconds;
+    double seconds = timeOutSeconds > 0 ? timeOutSeconds : baseRequestDefaultTimeOutSeconds;
     startRequestNotification();
     if (start == Start::Synchronous) {
         doSyncReqWithReqMode(mode, type, isHTTPS, seconds, upLoadFileParam);

@@ -43,7 +43,7 @@ constexpr CGRect backButtonArea { { 0, 20 }, { 80, 44 } };
 // To the nearest whole point, halves away from zero, in single precision, as the layout has always rounded.
 double roundPoint(double value) { return std::round(static_cast<float>(value)); }
 
-Ref<UIColor> boxColor() { return UIColor::colorWithRed(0.8, 0.8, 0.8, 0.7); }
+Ref<UIColor> hudBoxColor() { return UIColor::colorWithRed(0.8, 0.8, 0.8, 0.7); }
 
 }
 
@@ -115,7 +115,7 @@ void MBProgressHUD::initWithFrame(const CGRect& frame)
     _labelText.clear();
     _detailsLabelText.clear();
     opacity = 0.8f;
-    _color = boxColor();
+    _color = hudBoxColor();
     _labelFont = UIFont::boldSystemFontOfSize(13);
     _detailsLabelFont = UIFont::boldSystemFontOfSize(12);
     xOffset = 0;
@@ -179,7 +179,7 @@ void MBProgressHUD::setIsCanCancel(bool canCancel)
     addSubview(button);
 }
 
-void MBProgressHUD::setColor(const Ref<UIColor>&) { _color = boxColor(); }
+void MBProgressHUD::setColor(const Ref<UIColor>&) { _color = hudBoxColor(); }
 
 void MBProgressHUD::setIsNotMask(bool) { _isNotMask = false; }
 
@@ -644,7 +644,7 @@ void MBProgressHUD::drawRect(const CGRect&)
     setIsCanCancel(false);
     auto back = viewBack();
     back->setFrame(_boxRect);
-    back->setBackgroundColor(boxColor());
+    back->setBackgroundColor(hudBoxColor());
     back->layer()->cornerRadius = 10;
     insertSubviewBelowSubview(back, _indicator);
 }

@@ -16,7 +16,7 @@ namespace {
 constexpr double threshold = 50;
 constexpr double loadingInset = 80;
 // Seconds.
-constexpr double settleDuration = 0.25;
+constexpr double pullDownSettleDuration = 0.25;
 
 }
 
@@ -101,7 +101,7 @@ void PullDownRefreshHeaderView::refreshScrollViewDidEndDragging(UIScrollView& sc
         auto strongScrollView = weakScrollView.lock();
         if (!strongScrollView)
             return;
-        UIView::animateWithDuration(settleDuration, [&] {
+        UIView::animateWithDuration(pullDownSettleDuration, [&] {
             strongScrollView->setContentInset(UIEdgeInsetsMake(loadingInset, 0, 0, 0));
             strongScrollView->setContentOffset(CGPointMake(0, -loadingInset));
         });
@@ -117,7 +117,7 @@ void PullDownRefreshHeaderView::refreshScrollViewDataSourceDidFinishedLoading(UI
         if (!strongScrollView)
             return;
         UIView::animateWithDuration(
-            settleDuration,
+            pullDownSettleDuration,
             [&] {
                 strongScrollView->setContentInset(UIEdgeInsetsZero);
                 // The platform's scroll view springs back into its range as the inset goes; the headless one

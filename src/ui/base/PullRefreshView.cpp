@@ -23,11 +23,11 @@ TULO_REGISTER_CLASS(PullRefreshView)
 namespace {
 
 // Points: how far a pull must go, the header's and footer's sizes (also their insets while loading).
-constexpr double threshold = 50;
+constexpr double pullRefreshThreshold = 50;
 constexpr double headerSize = 80;
 constexpr double footerSize = 50;
 // Seconds of the inset and offset animations.
-constexpr double settleDuration = 0.25;
+constexpr double pullRefreshSettleDuration = 0.25;
 
 // The four questions a footer asks of a change of offset.
 constexpr int nothingToDo = 0;
@@ -360,12 +360,12 @@ bool PullRefreshView::getCanRequest(CGPoint newOffset, CGPoint oldOffset, int lo
     double content = vertical ? scrollView->contentSize().height : scrollView->contentSize().width;
     bool tracking = scrollView->isTracking();
     bool pastThreshold
-        = (content >= bounds && before + bounds > content + threshold) || (content < bounds && before >= threshold);
+        = (content >= bounds && before + bounds > content + pullRefreshThreshold) || (content < bounds && before >= pullRefreshThreshold);
     switch (loadMoreState) {
     case nothingToDo:
         if (now <= 0 || !_hasMore)
             return true;
-        return before < threshold && content < bounds && !tracking;
+        return before < pullRefreshThreshold && content < bounds && !tracking;
     case scrolledPastEnd:
         return before > content - bounds;
     case releasedPastThreshold:
@@ -407,7 +407,7 @@ void PullRefreshView::changeOffset(CGPoint newOffset, CGPoint oldOffset)
             viewHeadRefresh->oneByOneAnimation(distance, !tracking);
         if (_isLoading)
             return;
-        bool pulledFarEnough = _pullType == pullDown ? oldOffset.y < -threshold : oldOffset.x < -threshold;
+        bool pulledFarEnough = _pullType == pullDown ? oldOffset.y < -pullRefreshThreshold : oldOffset.x < -pullRefreshThreshold;
         if (tracking) {
             setState(pulledFarEnough ? statePulled : stateIdle);
             return;
@@ -419,7 +419,7 @@ void PullRefreshView::changeOffset(CGPoint newOffset, CGPoint oldOffset)
         if (!delegate)
             return;
         setState(stateLoading);
-        UIView::animateWithDuration(settleDuration, [&] {
+        UIView::animateWithDuration(pullRefreshSettleDuration, [&] {
             setContentInsetisLoading(true);
             setContentOffset();
         });
@@ -448,7 +448,7 @@ void PullRefreshView::changeOffset(CGPoint newOffset, CGPoint oldOffset)
             _enumReqResault = 0;
             delegate->didBeginLoadData(*this);
         }
-        UIView::animateWithDuration(settleDuration, [&] { setContentInsetisLoading(true); });
+        UIView::animateWithDuration(pullRefreshSettleDuration, [&] { setContentInsetisLoading(true); });
     } else if (!getCanRequest(newOffset, oldOffset, heldPastThreshold)) {
         showTitle(_enumReqResault == 1 ? strUPLOADFAIL_ : strPULLUP_, false);
         if (tracking && titleLabel)
@@ -491,7 +491,7 @@ void PullRefreshView::setScllorViewBoundsNewPoint(CGPoint newOffset, CGPoint old
         return;
     }
     bool pastEnd
-        = (before + bounds >= content + threshold && content >= bounds) || (content <= bounds && before >= threshold);
+        = (before + bounds >= content + pullRefreshThreshold && content >= bounds) || (content <= bounds && before >= pullRefreshThreshold);
     scrollView->bounces = !pastEnd;
 }
 
@@ -539,7 +539,7 @@ void PullRefreshView::finishLoading(bool hasOutcome, unsigned long result)
     auto protectedSelf = self<PullRefreshView>();
     WeakRef<PullRefreshView> weakSelf = protectedSelf;
     UIView::animateWithDuration(
-        settleDuration,
+        pullRefreshSettleDuration,
         [&] {
             setContentInsetisLoading(false);
             settleOffsetIntoRange();

@@ -29,13 +29,13 @@ Ref<UIColor> barGrey() { return rgb(242, 242, 242); }
 Ref<UIColor> titleGrey() { return rgb(73, 77, 85); }
 Ref<UIColor> lightGrey() { return rgb(210, 210, 210); }
 
-double screenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
+double barScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 
 }
 
 void SBNavigationBarView::initWithTitle(const std::string& title)
 {
-    double width = screenWidth();
+    double width = barScreenWidth();
     initWithFrame(CGRectMake(0, 0, width, barHeight));
     setBackgroundColor(barGrey());
 
@@ -99,7 +99,7 @@ void SBNavigationBarView::createNavRightBtnWithItem(const SBNavItem& item)
 {
     auto button = _btnRight.lock();
     if (!button) {
-        button = makeRightSideButton(CGRectMake(screenWidth() - 80, statusBarHeight, 80, 44));
+        button = makeRightSideButton(CGRectMake(barScreenWidth() - 80, statusBarHeight, 80, 44));
         button->tag = rightButtonTag;
         button->setContentHorizontalAlignment(UIControlContentHorizontalAlignment::Right);
         button->setTitleEdgeInsets(UIEdgeInsetsMake(0, 0, 0, 12));
@@ -129,7 +129,7 @@ void SBNavigationBarView::setIdNavTitle(const Ref<UIView>& titleView)
     if (auto earlier = viewWithTag(customTitleTag); earlier && earlier != titleView)
         earlier->removeFromSuperview();
     titleView->tag = customTitleTag;
-    double width = screenWidth();
+    double width = barScreenWidth();
     auto frame = titleView->frame();
     if (frame.size.width > width - titleSideRoom) {
         frame.size.width = width - titleSideRoom;
@@ -161,7 +161,7 @@ void SBNavigationBarView::setAryRightBtns(const std::vector<Ref<UIView>>& button
     if (!_aryRightBtns.empty())
         removeRigthBtns();
     _aryRightBtns = buttons;
-    double right = screenWidth();
+    double right = barScreenWidth();
     for (auto element = _aryRightBtns.rbegin(); element != _aryRightBtns.rend(); ++element) {
         if (!std::dynamic_pointer_cast<UIButton>(*element))
             continue;

@@ -20,7 +20,7 @@ namespace {
 
 double systemVersion() { return DeviceProfile::shared().systemVersionNumber(); }
 
-double screenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
+double cellScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 
 }
 
@@ -182,7 +182,7 @@ void SBTableViewCell::layoutSubviews()
     }
 
     double pixel = TLBUITools::scaleAdaptWidth(0.5);
-    double width = screenWidth();
+    double width = cellScreenWidth();
     if (auto divider = imgvDivider())
         divider->setFrame(CGRectMake(dx, isFirstRow && isOldSystem ? -1 : 0, width - dx, pixel));
     if (isLastRow) {

@@ -36,7 +36,7 @@ void setPushRootVC(const Ref<NSObject>& screen)
     ClassRegistry::shared().perform(tabBarManager, "setPushRootVC:", { screen ? Value(screen) : Value() });
 }
 
-Ref<UIColor> rgb(double red, double green, double blue)
+Ref<UIColor> screenRgb(double red, double green, double blue)
 {
     return UIColor::colorWithRed(red / 255.0, green / 255.0, blue / 255.0, 1);
 }
@@ -68,7 +68,7 @@ void SBViewController::foreverFullScreenFit()
 void SBViewController::viewDidLoad()
 {
     UIViewController::viewDidLoad();
-    view()->setBackgroundColor(rgb(242, 242, 242));
+    view()->setBackgroundColor(screenRgb(242, 242, 242));
     createVCRoute();
 }
 
@@ -281,7 +281,7 @@ void SBViewController::setSectondVcNavBar()
 {
     if (!superNavBarView)
         return;
-    superNavBarView->setBackgroundColor(rgb(232, 72, 75));
+    superNavBarView->setBackgroundColor(screenRgb(232, 72, 75));
     superNavBarView->viewBottomLine->setHidden(true);
     superNavBarView->labelTitle->setTextColor(UIColor::whiteColor());
     if (auto back = superNavBarView->btnLeft(); back && back->titleForState(UIControlState::Normal).empty())

@@ -26,7 +26,7 @@ namespace {
 constexpr double rowHeight = 300;
 constexpr double inset = 10;
 
-double screenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
+double struvoScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 
 Ref<UIColor> randomColor()
 {
@@ -136,7 +136,7 @@ double TLFYSStruvoVC::headerTextHeight(long section) const
     if (section < 0 || section >= static_cast<long>(aryData_.size()))
         return 0;
     auto bounds = TextMetrics::boundingRectWithSize(aryData_[section],
-        CGSizeMake(screenWidth() - 30, std::numeric_limits<double>::max()), NSStringDrawingUsesLineFragmentOrigin,
+        CGSizeMake(struvoScreenWidth() - 30, std::numeric_limits<double>::max()), NSStringDrawingUsesLineFragmentOrigin,
         { { NSFontAttributeName, Value(UIFont::systemFontOfSize(14)) } });
     return bounds.size.height;
 }
@@ -146,8 +146,8 @@ Ref<UIView> TLFYSStruvoVC::tableViewViewForHeaderInSection(UITableView&, long se
     if (section < 0 || section >= static_cast<long>(aryData_.size()))
         return nullptr;
     double textHeight = headerTextHeight(section);
-    auto header = TLBView::getWithFrame(CGRectMake(0, 0, screenWidth(), textHeight + 10));
-    auto label = TLBLabel::getWithFrame(CGRectMake(15, 5, screenWidth() - 30, textHeight), aryData_[section],
+    auto header = TLBView::getWithFrame(CGRectMake(0, 0, struvoScreenWidth(), textHeight + 10));
+    auto label = TLBLabel::getWithFrame(CGRectMake(15, 5, struvoScreenWidth() - 30, textHeight), aryData_[section],
         UIColor::blackColor(), UIFont::systemFontOfSize(14));
     label->numberOfLines = 0;
     header->addSubview(label);

@@ -21,12 +21,12 @@ TULO_REGISTER_CLASS(TLFYSTLBImageViewVC)
 
 namespace {
 
-constexpr long rowCount = 8;
+constexpr long imageRowCount = 8;
 constexpr double avatarSide = 58;
 
-double columnWidth() { return (UIScreen::mainScreen()->bounds().size.width - 25) / 4; }
+double imageColumnWidth() { return (UIScreen::mainScreen()->bounds().size.width - 25) / 4; }
 
-double columnX(int column) { return 5 + column * (columnWidth() + 5); }
+double imageColumnX(int column) { return 5 + column * (imageColumnWidth() + 5); }
 
 Ref<UIColor> specimenPink() { return UIColor::colorWithRed(0.96, 0.6, 0.78, 1); }
 
@@ -116,7 +116,7 @@ void TLFYSTLBImageViewVC::btnClickBack(UIControl&)
 
 void TLFYSTLBImageViewVC::btnImageClick(UIControl&) { }
 
-long TLFYSTLBImageViewVC::tableViewNumberOfRowsInSection(UITableView&, long) { return rowCount; }
+long TLFYSTLBImageViewVC::tableViewNumberOfRowsInSection(UITableView&, long) { return imageRowCount; }
 
 std::optional<CGFloat> TLFYSTLBImageViewVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
@@ -135,13 +135,13 @@ Ref<UITableViewCell> TLFYSTLBImageViewVC::tableViewCellForRowAtIndexPath(UITable
     cell->setBackgroundColor(specimenPink());
     cell->contentView()->setBackgroundColor(specimenPink());
     auto& contentView = *cell->contentView();
-    double width = columnWidth();
+    double width = imageColumnWidth();
     long row = indexPath.row();
 
     if (row == 0) {
         static const char* headings[] = { "显示默认图片", "显示错误图片", "下载成功", "不同的contentMode" };
         for (int column = 0; column < 4; ++column) {
-            auto label = caption(CGRectMake(columnX(column), 0, width, 40), headings[column], 14);
+            auto label = caption(CGRectMake(imageColumnX(column), 0, width, 40), headings[column], 14);
             label->setBackgroundColor(UIColor::whiteColor());
             label->setTextAlignment(NSTextAlignment::Center);
             contentView.addSubview(label);
@@ -156,14 +156,14 @@ Ref<UITableViewCell> TLFYSTLBImageViewVC::tableViewCellForRowAtIndexPath(UITable
             return TLBImageView::getTypeI20WithFrame(frame);
         };
         addSourceColumns(
-            contentView, factory, [width](int column) { return CGRectMake(columnX(column), 5, width, 100); },
-            [width](int column) { return CGRectMake(columnX(column), 75, width, 30); }, captions[row - 1], 14);
+            contentView, factory, [width](int column) { return CGRectMake(imageColumnX(column), 5, width, 100); },
+            [width](int column) { return CGRectMake(imageColumnX(column), 75, width, 30); }, captions[row - 1], 14);
     } else if (row >= 4 && row <= 6) {
         static const UIViewContentMode modes[]
             = { UIViewContentMode::ScaleAspectFit, UIViewContentMode::ScaleAspectFill, UIViewContentMode::Center };
         static const char* captions[] = { "TypeI20 UIViewContentModeScaleAspectFit",
             "TypeI20 UIViewContentModeScaleAspectFill", "TypeI20 UIViewContentModeCenter" };
-        auto frame = CGRectMake(columnX(3), 5, width, 100);
+        auto frame = CGRectMake(imageColumnX(3), 5, width, 100);
         auto imageView = TLBImageView::getTypeI20WithFrame(frame);
         imageView->setCommonContentMode(modes[row - 4]);
         imageView->setImageURL(samplePictureURL());
@@ -176,7 +176,7 @@ Ref<UITableViewCell> TLFYSTLBImageViewVC::tableViewCellForRowAtIndexPath(UITable
         contentView.addSubview(label);
     } else if (row == 7) {
         auto frameOf = [width](int column) {
-            return CGRectMake(columnX(column) + (width - avatarSide) / 2, 5, avatarSide, avatarSide);
+            return CGRectMake(imageColumnX(column) + (width - avatarSide) / 2, 5, avatarSide, avatarSide);
         };
         addSourceColumns(
             contentView, [](const CGRect& frame) { return TLBImageView::getTypeI30WithFrame(frame); }, frameOf,

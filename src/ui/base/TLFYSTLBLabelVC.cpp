@@ -41,7 +41,7 @@ const char* descriptionOfRow(long row)
     return row >= 0 && row < 6 ? descriptions[row] : "";
 }
 
-double screenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
+double labelScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 
 }
 
@@ -104,7 +104,7 @@ std::optional<CGFloat> TLFYSTLBLabelVC::tableViewHeightForRowAtIndexPath(UITable
     if (row == 4)
         text->addAttribute(NSFontAttributeName, Value(UIFont::systemFontOfSize(12)), featureRange);
     auto bounds = TextMetrics::boundingRectWithSize(
-        *text, CGSizeMake(screenWidth(), std::numeric_limits<double>::max()), NSStringDrawingUsesLineFragmentOrigin);
+        *text, CGSizeMake(labelScreenWidth(), std::numeric_limits<double>::max()), NSStringDrawingUsesLineFragmentOrigin);
     return bounds.size.height + 10 + 50;
 }
 
@@ -119,7 +119,7 @@ Ref<UITableViewCell> TLFYSTLBLabelVC::tableViewCellForRowAtIndexPath(
         return cell;
 
     double rowHeight = tableViewHeightForRowAtIndexPath(tableView, indexPath).value_or(0);
-    auto label = TLBLabel::getWithFrame(CGRectMake(15, 10, screenWidth() - 30, rowHeight - 60), aryData_[row],
+    auto label = TLBLabel::getWithFrame(CGRectMake(15, 10, labelScreenWidth() - 30, rowHeight - 60), aryData_[row],
         UIColor::blackColor(), UIFont::systemFontOfSize(15));
     label->numberOfLines = 0;
     switch (row) {
@@ -151,7 +151,7 @@ Ref<UITableViewCell> TLFYSTLBLabelVC::tableViewCellForRowAtIndexPath(
 
     auto labelFrame = label->frame();
     auto description = TLBTextView::getWithFrame(
-        CGRectMake(15, labelFrame.origin.y + labelFrame.size.height, screenWidth() - 30, 40),
+        CGRectMake(15, labelFrame.origin.y + labelFrame.size.height, labelScreenWidth() - 30, 40),
         WeakRef<UITextViewDelegate>());
     description->setEditable(false);
     description->layer()->cornerRadius = 0;

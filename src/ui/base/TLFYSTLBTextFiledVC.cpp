@@ -16,7 +16,7 @@ TULO_REGISTER_CLASS(TLFYSTLBTextFiledVC)
 
 namespace {
 
-constexpr long rowCount = 4;
+constexpr long textFieldRowCount = 4;
 // A field holds fewer UTF-16 units than this.
 constexpr size_t lengthLimit = 12;
 
@@ -77,7 +77,7 @@ std::optional<bool> TLFYSTLBTextFiledVC::textField(UITextField& textField, NSRan
     return Text::utf16Length(textField.text()) + Text::utf16Length(string) < lengthLimit;
 }
 
-long TLFYSTLBTextFiledVC::tableViewNumberOfRowsInSection(UITableView&, long) { return rowCount; }
+long TLFYSTLBTextFiledVC::tableViewNumberOfRowsInSection(UITableView&, long) { return textFieldRowCount; }
 
 std::optional<CGFloat> TLFYSTLBTextFiledVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&)
 {

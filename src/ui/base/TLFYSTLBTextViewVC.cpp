@@ -15,7 +15,7 @@ TULO_REGISTER_CLASS(TLFYSTLBTextViewVC)
 
 namespace {
 
-constexpr long rowCount = 6;
+constexpr long textViewRowCount = 6;
 
 }
 
@@ -62,7 +62,7 @@ void TLFYSTLBTextViewVC::textViewDidBeginEditing(UITextView&) { }
 
 void TLFYSTLBTextViewVC::textViewDidChangeSelection(UITextView&) { }
 
-long TLFYSTLBTextViewVC::tableViewNumberOfRowsInSection(UITableView&, long) { return rowCount; }
+long TLFYSTLBTextViewVC::tableViewNumberOfRowsInSection(UITableView&, long) { return textViewRowCount; }
 
 std::optional<CGFloat> TLFYSTLBTextViewVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&)
 {

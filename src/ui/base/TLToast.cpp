@@ -36,9 +36,9 @@ namespace {
 constexpr double maximumLineWidth = 180;
 constexpr double textPadding = 10;
 // Points of the bar above a screen's content, which a toast never covers more of.
-constexpr double barHeight = 64;
+constexpr double toastBarHeight = 64;
 // Seconds of the fades.
-constexpr double fadeDuration = 0.5;
+constexpr double toastFadeDuration = 0.5;
 
 // Up to the next whole point in single precision, then cut to a whole number.
 double ceilPoint(double value) { return std::trunc(std::ceil(static_cast<float>(value))); }
@@ -70,8 +70,8 @@ void TLToast::initWithView(const Ref<UIView>& view, const std::string& text, flo
             CGSizeMake(maximumLineWidth, std::numeric_limits<double>::max()), NSLineBreakMode::ByCharWrapping)
                              .height;
         // A text too long for the screen is cut off at the box's edge.
-        boxHeight = wrapped < screenHeight - barHeight - 2 * textPadding ? ceilPoint(wrapped) + 2 * textPadding
-                                                                         : std::trunc(screenHeight - barHeight);
+        boxHeight = wrapped < screenHeight - toastBarHeight - 2 * textPadding ? ceilPoint(wrapped) + 2 * textPadding
+                                                                         : std::trunc(screenHeight - toastBarHeight);
     }
 
     auto viewBounds = view ? view->bounds() : UIScreen::mainScreen()->bounds();
@@ -99,7 +99,7 @@ void TLToast::initWithView(const Ref<UIView>& view, const std::string& text, flo
 void TLToast::show()
 {
     auto protectedSelf = self<TLToast>();
-    UIView::animateWithDuration(fadeDuration, [&] { setAlpha(1); });
+    UIView::animateWithDuration(toastFadeDuration, [&] { setAlpha(1); });
     if (_timer)
         _timer->invalidate();
     WeakRef<TLToast> weakSelf = protectedSelf;
@@ -115,7 +115,7 @@ void TLToast::closeToast()
     auto protectedSelf = self<TLToast>();
     WeakRef<TLToast> weakSelf = protectedSelf;
     UIView::animateWithDuration(
-        fadeDuration, [&] { setAlpha(0); },
+        toastFadeDuration, [&] { setAlpha(0); },
         [weakSelf](bool) {
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->removeFromSuperview();

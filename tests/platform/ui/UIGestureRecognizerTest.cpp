@@ -39,7 +39,7 @@ const char* stateName(UIGestureRecognizerState state)
 }
 
 // A view that records the touches that reach it.
-class TouchRecordingView : public UIView {
+class GestureTouchRecordingView : public UIView {
 public:
     std::vector<std::string> touches;
     void touchesBegan(const UITouchSet&, const UIEvent*) override { touches.push_back("began"); }
@@ -101,10 +101,10 @@ protected:
     {
         window = std::make_shared<UIWindow>();
         window->initWithFrame(CGRectMake(0, 0, 320, 568));
-        outer = std::make_shared<TouchRecordingView>();
+        outer = std::make_shared<GestureTouchRecordingView>();
         outer->initWithFrame(window->bounds());
         window->addSubview(outer);
-        inner = std::make_shared<TouchRecordingView>();
+        inner = std::make_shared<GestureTouchRecordingView>();
         inner->initWithFrame(CGRectMake(0, 100, 320, 200));
         outer->addSubview(inner);
         window->makeKeyAndVisible();
@@ -127,8 +127,8 @@ protected:
     }
 
     Ref<UIWindow> window;
-    Ref<TouchRecordingView> outer;
-    Ref<TouchRecordingView> inner;
+    Ref<GestureTouchRecordingView> outer;
+    Ref<GestureTouchRecordingView> inner;
     Ref<NSObject> observer = std::make_shared<NSObject>();
     std::vector<std::string> log;
 };

@@ -26,9 +26,9 @@ std::string rounded(CGPoint point, double unit = 1)
     return text;
 }
 
-class RecordingDelegate : public UIScrollViewDelegate {
+class ScrollRecordingDelegate : public UIScrollViewDelegate {
 public:
-    explicit RecordingDelegate(std::vector<std::string>& log)
+    explicit ScrollRecordingDelegate(std::vector<std::string>& log)
         : log(log)
     {
     }
@@ -71,7 +71,7 @@ protected:
         scrollView->setContentSize(CGSizeMake(320, 2000));
         window->addSubview(scrollView);
         window->makeKeyAndVisible();
-        delegate = std::make_shared<RecordingDelegate>(log);
+        delegate = std::make_shared<ScrollRecordingDelegate>(log);
         scrollView->setDelegate(delegate);
     }
     void TearDown() override { UIApplication::sharedApplication()->resetForTesting(); }
@@ -79,7 +79,7 @@ protected:
     Ref<UIWindow> window;
     Ref<UIScrollView> scrollView;
     std::vector<std::string> log;
-    Ref<RecordingDelegate> delegate;
+    Ref<ScrollRecordingDelegate> delegate;
 };
 
 TEST_F(UIScrollViewTest, DragThatSettlesTellsTheDelegateInThePlatformsOrder)
@@ -109,12 +109,12 @@ TEST_F(UIScrollViewTest, DragThatSettlesTellsTheDelegateInThePlatformsOrder)
 
 TEST_F(UIScrollViewTest, ReleaseBeyondTheEdgeSpringsBackAndTheDelegateMayMoveTheTarget)
 {
-    class Retargeting : public RecordingDelegate {
+    class Retargeting : public ScrollRecordingDelegate {
     public:
-        using RecordingDelegate::RecordingDelegate;
+        using ScrollRecordingDelegate::ScrollRecordingDelegate;
         void scrollViewWillEndDragging(UIScrollView& view, CGPoint velocity, CGPoint& target) override
         {
-            RecordingDelegate::scrollViewWillEndDragging(view, velocity, target);
+            ScrollRecordingDelegate::scrollViewWillEndDragging(view, velocity, target);
             target.y = 44;
         }
     };

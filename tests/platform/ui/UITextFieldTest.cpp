@@ -14,9 +14,9 @@
 
 namespace {
 
-class Delegate : public NSObject, public UITextFieldDelegate {
+class TextFieldRecordingDelegate : public NSObject, public UITextFieldDelegate {
 public:
-    explicit Delegate(std::vector<std::string>& log)
+    explicit TextFieldRecordingDelegate(std::vector<std::string>& log)
         : log(log)
     {
     }
@@ -64,7 +64,7 @@ protected:
         window->initWithFrame(CGRectMake(0, 0, 320, 568));
         window->makeKeyAndVisible();
         field = makeField(CGRectMake(10, 100, 300, 40));
-        delegate = std::make_shared<Delegate>(log);
+        delegate = std::make_shared<TextFieldRecordingDelegate>(log);
         field->delegate = delegate;
         for (auto [event, name] : { std::pair { UIControlEvents::EditingDidBegin, "event begin" },
                  { UIControlEvents::EditingChanged, "event changed" },
@@ -92,7 +92,7 @@ protected:
     Ref<UIWindow> window;
     Ref<UITextField> field;
     std::vector<std::string> log;
-    Ref<Delegate> delegate;
+    Ref<TextFieldRecordingDelegate> delegate;
     Ref<NSObject> observer = std::make_shared<NSObject>();
 };
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-class Delegate : public NSObject, public UITextViewDelegate {
+class TextViewRecordingDelegate : public NSObject, public UITextViewDelegate {
 public:
     std::vector<std::string> log;
     std::optional<bool> textView(UITextView&, NSRange range, const std::string& text) override
@@ -38,14 +38,14 @@ protected:
         textView = std::make_shared<UITextView>();
         textView->initWithFrame(CGRectMake(10, 10, 300, 80));
         window->addSubview(textView);
-        delegate = std::make_shared<Delegate>();
+        delegate = std::make_shared<TextViewRecordingDelegate>();
         textView->setDelegate(delegate);
     }
     void TearDown() override { Keyboard::shared().resetForTesting(); }
 
     Ref<UIWindow> window;
     Ref<UITextView> textView;
-    Ref<Delegate> delegate;
+    Ref<TextViewRecordingDelegate> delegate;
 };
 
 TEST_F(UITextViewTest, TypingAsksTheTextViewDelegateAndPostsOneChangePerCharacter)

@@ -20,7 +20,7 @@
 
 namespace {
 
-class RecordingDelegate : public PullRefreshViewDelegate {
+class PullRefreshRecordingDelegate : public PullRefreshViewDelegate {
 public:
     void didBeginLoadData(PullRefreshView& view) override
     {
@@ -43,7 +43,7 @@ protected:
         // A table follows a drag however short its content, as lists do.
         list->alwaysBounceVertical = true;
         window->addSubview(list);
-        delegate = std::make_shared<RecordingDelegate>();
+        delegate = std::make_shared<PullRefreshRecordingDelegate>();
         header = attach(PullRefreshView::pullDown);
         footer = attach(PullRefreshView::pullUp);
     }
@@ -67,7 +67,7 @@ protected:
 
     Ref<UIWindow> window;
     Ref<UIScrollView> list;
-    Ref<RecordingDelegate> delegate;
+    Ref<PullRefreshRecordingDelegate> delegate;
     Ref<PullRefreshView> header;
     Ref<PullRefreshView> footer;
 };

@@ -82,17 +82,17 @@ void registerStandIns()
     (void)registered;
 }
 
-class Screen : public SBViewController {
+class ScreenUnderTest : public SBViewController {
 public:
-    explicit Screen(std::string name) { title = std::move(name); }
+    explicit ScreenUnderTest(std::string name) { title = std::move(name); }
     // The screen's first request again.
     void noNetReflash() { ++reloads; }
     int reloads { 0 };
 };
 
-Ref<Screen> makeScreen(const std::string& name)
+Ref<ScreenUnderTest> makeScreen(const std::string& name)
 {
-    auto screen = std::make_shared<Screen>(name);
+    auto screen = std::make_shared<ScreenUnderTest>(name);
     screen->view();
     return screen;
 }
@@ -123,7 +123,7 @@ protected:
 
 TEST_F(SBViewControllerTest, NewScreenHasTheBaseLook)
 {
-    auto screen = std::make_shared<Screen>("A");
+    auto screen = std::make_shared<ScreenUnderTest>("A");
     EXPECT_EQ(screen->prop27, "");
     EXPECT_TRUE(screen->isSupportShouShiBack);
     EXPECT_FALSE(screen->automaticallyAdjustsScrollViewInsets);
@@ -165,7 +165,7 @@ TEST_F(SBViewControllerTest, PageNameHandedOnPushSurvivesTheNewScreensLifeCycle)
 {
     auto first = makeScreen("A");
     auto navigation = showInNavigation(first);
-    auto second = std::make_shared<Screen>("B");
+    auto second = std::make_shared<ScreenUnderTest>("B");
     second->prop27 = "首页:商品收藏";
     navigation->pushViewController(second, false);
     EXPECT_EQ(second->prop27, "首页:商品收藏");
@@ -269,7 +269,7 @@ TEST_F(SBViewControllerTest, AlertsDefaultToThePromptTitleAndOneButton)
     EXPECT_EQ(std::dynamic_pointer_cast<UIAlertView>(alerts[1])->tag, 7);
 }
 
-class AppDelegate : public UIApplicationDelegate {
+class ScreenAppDelegate : public UIApplicationDelegate {
 public:
     Ref<UIWindow> window() const override { return appWindow; }
     Ref<UIWindow> appWindow;
@@ -277,7 +277,7 @@ public:
 
 TEST_F(SBViewControllerTest, ToastsGoOnTheAppsWindowForOneAndAHalfSeconds)
 {
-    auto delegate = std::make_shared<AppDelegate>();
+    auto delegate = std::make_shared<ScreenAppDelegate>();
     delegate->appWindow = window;
     UIApplication::sharedApplication()->setDelegate(delegate);
     window->makeKeyAndVisible();
@@ -335,7 +335,7 @@ TEST_F(SBViewControllerTest, OneWarningViewAtATimeAndRetryCallsTheScreen)
 {
     auto screen = makeScreen("A");
     showInNavigation(screen);
-    WeakRef<Screen> weakScreen = screen;
+    WeakRef<ScreenUnderTest> weakScreen = screen;
     auto retry = [weakScreen](long) {
         if (auto strongScreen = weakScreen.lock())
             strongScreen->noNetReflash();

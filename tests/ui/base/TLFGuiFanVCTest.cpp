@@ -21,7 +21,7 @@
 
 namespace {
 
-class AppDelegate : public UIApplicationDelegate {
+class GuiFanAppDelegate : public UIApplicationDelegate {
 public:
     Ref<UIWindow> window() const override { return appWindow; }
     Ref<UIWindow> appWindow;
@@ -45,7 +45,7 @@ protected:
         navigation = std::make_shared<SBNavigationController>();
         navigation->initWithRootViewController(root);
         window->setRootViewController(navigation);
-        auto delegate = std::make_shared<AppDelegate>();
+        auto delegate = std::make_shared<GuiFanAppDelegate>();
         delegate->appWindow = window;
         UIApplication::sharedApplication()->setDelegate(delegate);
         window->makeKeyAndVisible();

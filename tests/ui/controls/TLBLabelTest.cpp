@@ -34,7 +34,7 @@ protected:
     }
 };
 
-struct Recorder : NSObject {
+struct LabelRecorder : NSObject {
     std::vector<std::string> log;
     void agreement(TLBLabel& label) { log.push_back("agreement " + label.text()); }
     void privacy(TLBLabel&) { log.push_back("privacy"); }
@@ -135,11 +135,11 @@ TEST_F(TLBLabelTest, TopAlignmentPadsAShortText)
 
 TEST_F(TLBLabelTest, ATapOnARangeFiresItsTargetOnTheNextTurn)
 {
-    auto recorder = std::make_shared<Recorder>();
+    auto recorder = std::make_shared<LabelRecorder>();
     auto label = makeAgreementLabel();
     label->addTarget(
-        { recorder, &Recorder::agreement }, nullptr, UIColor::redColor(), nullptr, UIColor::grayColor(), { 2, 6 });
-    label->addTarget({ recorder, &Recorder::privacy }, nullptr, nullptr, nullptr, nullptr, { 9, 6 });
+        { recorder, &LabelRecorder::agreement }, nullptr, UIColor::redColor(), nullptr, UIColor::grayColor(), { 2, 6 });
+    label->addTarget({ recorder, &LabelRecorder::privacy }, nullptr, nullptr, nullptr, nullptr, { 9, 6 });
 
     window()->layoutIfNeeded();
     touchDownAndUp(*window(), { 14 * 3 + 3, 110 }, { 14 * 3 + 3, 110 });
@@ -165,10 +165,10 @@ TEST_F(TLBLabelTest, ATapOnARangeFiresItsTargetOnTheNextTurn)
 
 TEST_F(TLBLabelTest, APressShowsThePressedColoursUntilTheLift)
 {
-    auto recorder = std::make_shared<Recorder>();
+    auto recorder = std::make_shared<LabelRecorder>();
     auto label = makeAgreementLabel();
     label->addTarget(
-        { recorder, &Recorder::agreement }, nullptr, UIColor::redColor(), nullptr, UIColor::grayColor(), { 2, 6 });
+        { recorder, &LabelRecorder::agreement }, nullptr, UIColor::redColor(), nullptr, UIColor::grayColor(), { 2, 6 });
     window()->layoutIfNeeded();
     auto touch = std::make_shared<UITouch>();
     touch->setWindow(window());
@@ -182,10 +182,10 @@ TEST_F(TLBLabelTest, APressShowsThePressedColoursUntilTheLift)
 
 TEST_F(TLBLabelTest, AShorterTextNeverLetsATouchReachPastIt)
 {
-    auto recorder = std::make_shared<Recorder>();
+    auto recorder = std::make_shared<LabelRecorder>();
     auto label = makeAgreementLabel();
     label->addTarget(
-        { recorder, &Recorder::privacy }, nullptr, UIColor::redColor(), nullptr, UIColor::grayColor(), { 9, 6 });
+        { recorder, &LabelRecorder::privacy }, nullptr, UIColor::redColor(), nullptr, UIColor::grayColor(), { 9, 6 });
     label->setText("同意");
     tapCharacter(1);
     NSRunLoop::mainRunLoop().runOnce();
@@ -194,10 +194,10 @@ TEST_F(TLBLabelTest, AShorterTextNeverLetsATouchReachPastIt)
 
 TEST_F(TLBLabelTest, ARangeOfALabelThatTakesNoTouchesNeverFires)
 {
-    auto recorder = std::make_shared<Recorder>();
+    auto recorder = std::make_shared<LabelRecorder>();
     auto label = makeAgreementLabel();
     label->userInteractionEnabled = false;
-    label->addTarget({ recorder, &Recorder::agreement }, nullptr, nullptr, nullptr, nullptr, { 0, 15 });
+    label->addTarget({ recorder, &LabelRecorder::agreement }, nullptr, nullptr, nullptr, nullptr, { 0, 15 });
     tapCharacter(3);
     NSRunLoop::mainRunLoop().runOnce();
     EXPECT_TRUE(recorder->log.empty());
@@ -205,11 +205,11 @@ TEST_F(TLBLabelTest, ARangeOfALabelThatTakesNoTouchesNeverFires)
 
 TEST_F(TLBLabelTest, AGoneTargetIsNotCalled)
 {
-    auto recorder = std::make_shared<Recorder>();
+    auto recorder = std::make_shared<LabelRecorder>();
     auto label = makeAgreementLabel();
-    label->addTarget({ recorder, &Recorder::agreement }, nullptr, nullptr, nullptr, nullptr, { 0, 15 });
+    label->addTarget({ recorder, &LabelRecorder::agreement }, nullptr, nullptr, nullptr, nullptr, { 0, 15 });
     tapCharacter(3);
-    WeakRef<Recorder> weakRecorder = recorder;
+    WeakRef<LabelRecorder> weakRecorder = recorder;
     recorder.reset();
     NSRunLoop::mainRunLoop().runOnce();
     EXPECT_TRUE(weakRecorder.expired());
