@@ -82,7 +82,10 @@ void UITextField::setAttributedPlaceholder(const Ref<NSAttributedString>& placeh
     _attributedPlaceholder = placeholder ? Ref<NSAttributedString>(placeholder->mutableCopy()) : nullptr;
 }
 
-void UITextField::setFont(const Ref<UIFont>& font) { _font = font ? font : UIFont::systemFontOfSize(textFieldDefaultFontSize); }
+void UITextField::setFont(const Ref<UIFont>& font)
+{
+    _font = font ? font : UIFont::systemFontOfSize(textFieldDefaultFontSize);
+}
 
 void UITextField::setTextColor(const Ref<UIColor>& color) { _textColor = color ? color : UIColor::blackColor(); }
 

@@ -359,8 +359,8 @@ bool PullRefreshView::getCanRequest(CGPoint newOffset, CGPoint oldOffset, int lo
     double bounds = vertical ? scrollView->bounds().size.height : scrollView->bounds().size.width;
     double content = vertical ? scrollView->contentSize().height : scrollView->contentSize().width;
     bool tracking = scrollView->isTracking();
-    bool pastThreshold
-        = (content >= bounds && before + bounds > content + pullRefreshThreshold) || (content < bounds && before >= pullRefreshThreshold);
+    bool pastThreshold = (content >= bounds && before + bounds > content + pullRefreshThreshold)
+        || (content < bounds && before >= pullRefreshThreshold);
     switch (loadMoreState) {
     case nothingToDo:
         if (now <= 0 || !_hasMore)
@@ -407,7 +407,8 @@ void PullRefreshView::changeOffset(CGPoint newOffset, CGPoint oldOffset)
             viewHeadRefresh->oneByOneAnimation(distance, !tracking);
         if (_isLoading)
             return;
-        bool pulledFarEnough = _pullType == pullDown ? oldOffset.y < -pullRefreshThreshold : oldOffset.x < -pullRefreshThreshold;
+        bool pulledFarEnough
+            = _pullType == pullDown ? oldOffset.y < -pullRefreshThreshold : oldOffset.x < -pullRefreshThreshold;
         if (tracking) {
             setState(pulledFarEnough ? statePulled : stateIdle);
             return;
@@ -490,8 +491,8 @@ void PullRefreshView::setScllorViewBoundsNewPoint(CGPoint newOffset, CGPoint old
         scrollView->bounces = true;
         return;
     }
-    bool pastEnd
-        = (before + bounds >= content + pullRefreshThreshold && content >= bounds) || (content <= bounds && before >= pullRefreshThreshold);
+    bool pastEnd = (before + bounds >= content + pullRefreshThreshold && content >= bounds)
+        || (content <= bounds && before >= pullRefreshThreshold);
     scrollView->bounces = !pastEnd;
 }
 

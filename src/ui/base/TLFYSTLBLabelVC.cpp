@@ -103,8 +103,8 @@ std::optional<CGFloat> TLFYSTLBLabelVC::tableViewHeightForRowAtIndexPath(UITable
         text->addAttribute(NSFontAttributeName, Value(UIFont::systemFontOfSize(18)), fontRange);
     if (row == 4)
         text->addAttribute(NSFontAttributeName, Value(UIFont::systemFontOfSize(12)), featureRange);
-    auto bounds = TextMetrics::boundingRectWithSize(
-        *text, CGSizeMake(labelScreenWidth(), std::numeric_limits<double>::max()), NSStringDrawingUsesLineFragmentOrigin);
+    auto bounds = TextMetrics::boundingRectWithSize(*text,
+        CGSizeMake(labelScreenWidth(), std::numeric_limits<double>::max()), NSStringDrawingUsesLineFragmentOrigin);
     return bounds.size.height + 10 + 50;
 }
 

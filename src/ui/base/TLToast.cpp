@@ -70,8 +70,9 @@ void TLToast::initWithView(const Ref<UIView>& view, const std::string& text, flo
             CGSizeMake(maximumLineWidth, std::numeric_limits<double>::max()), NSLineBreakMode::ByCharWrapping)
                              .height;
         // A text too long for the screen is cut off at the box's edge.
-        boxHeight = wrapped < screenHeight - toastBarHeight - 2 * textPadding ? ceilPoint(wrapped) + 2 * textPadding
-                                                                         : std::trunc(screenHeight - toastBarHeight);
+        boxHeight = wrapped < screenHeight - toastBarHeight - 2 * textPadding
+            ? ceilPoint(wrapped) + 2 * textPadding
+            : std::trunc(screenHeight - toastBarHeight);
     }
 
     auto viewBounds = view ? view->bounds() : UIScreen::mainScreen()->bounds();
