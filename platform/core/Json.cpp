@@ -2,7 +2,107 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <limits>
+#include <string_view>
+
+namespace {
+
+bool isLeadingWhitespace(char character)
+{
+    return character == ' ' || character == '\t' || character == '\n' || character == '\r' || character == '\v'
+        || character == '\f';
+}
+
+size_t skipDigits(std::string_view text, size_t index)
+{
+    while (index < text.size() && text[index] >= '0' && text[index] <= '9')
+        ++index;
+    return index;
+}
+
+// The leading number of a text as the platform's string reading takes it: whitespace, a sign, digits, and for
+// a floating number a fraction and an exponent. Empty when the text does not begin with a number.
+std::string_view leadingNumber(std::string_view text, bool allowsFraction)
+{
+    size_t start = 0;
+    while (start < text.size() && isLeadingWhitespace(text[start]))
+        ++start;
+    size_t index = start;
+    if (index < text.size() && (text[index] == '+' || text[index] == '-'))
+        ++index;
+    size_t digitsStart = index;
+    index = skipDigits(text, index);
+    size_t digitCount = index - digitsStart;
+    if (allowsFraction && index < text.size() && text[index] == '.') {
+        size_t fractionEnd = skipDigits(text, index + 1);
+        digitCount += fractionEnd - index - 1;
+        if (digitCount > 0)
+            index = fractionEnd;
+    }
+    if (digitCount == 0)
+        return {};
+    if (allowsFraction && index < text.size() && (text[index] == 'e' || text[index] == 'E')) {
+        size_t exponent = index + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
+            ++exponent;
+        size_t exponentEnd = skipDigits(text, exponent);
+        if (exponentEnd > exponent)
+            index = exponentEnd;
+    }
+    return text.substr(start, index - start);
+}
+
+int clampedInt(double number)
+{
+    if (std::isnan(number))
+        return 0;
+    if (number >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (number <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(number);
+}
+
+int intOfText(std::string_view text)
+{
+    auto number = leadingNumber(text, false);
+    if (number.empty())
+        return 0;
+    bool isNegative = number.front() == '-';
+    if (number.front() == '+' || number.front() == '-')
+        number.remove_prefix(1);
+    long long magnitude = 0;
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), magnitude);
+    if (error == std::errc::result_out_of_range || magnitude > std::numeric_limits<int>::max() + 1LL)
+        return isNegative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    long long signedValue = isNegative ? -magnitude : magnitude;
+    return clampedInt(static_cast<double>(signedValue));
+}
+
+double doubleOfText(std::string_view text)
+{
+    auto number = leadingNumber(text, true);
+    if (number.empty())
+        return 0;
+    if (number.front() == '+')
+        number.remove_prefix(1);
+    double result = 0;
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), result);
+    if (error == std::errc::result_out_of_range) {
+        // Overflow gives an infinity and underflow zero, as the platform's reading does.
+        size_t exponent = number.find_first_of("eE");
+        bool isUnderflow = exponent != std::string_view::npos && number.find('-', exponent) != std::string_view::npos;
+        if (isUnderflow)
+            return 0;
+        return number.front() == '-' ? -HUGE_VAL : HUGE_VAL;
+    }
+    return result;
+}
+
+}
 
 namespace JsonDescription {
 
@@ -26,6 +126,43 @@ std::string describe(const Json& value)
         return value.get<std::string>();
     default:
         return value.dump();
+    }
+}
+
+int intValue(const Json& value)
+{
+    switch (value.type()) {
+    case Json::value_t::boolean:
+        return value.get<bool>() ? 1 : 0;
+    case Json::value_t::number_integer:
+        // A wider integer keeps its low 32 bits, as a C conversion does.
+        return static_cast<int>(value.get<long long>());
+    case Json::value_t::number_unsigned:
+        return static_cast<int>(value.get<unsigned long long>());
+    case Json::value_t::number_float:
+        return clampedInt(value.get<double>());
+    case Json::value_t::string:
+        return intOfText(value.get_ref<const std::string&>());
+    default:
+        return 0;
+    }
+}
+
+float floatValue(const Json& value)
+{
+    switch (value.type()) {
+    case Json::value_t::boolean:
+        return value.get<bool>() ? 1 : 0;
+    case Json::value_t::number_integer:
+        return static_cast<float>(value.get<long long>());
+    case Json::value_t::number_unsigned:
+        return static_cast<float>(value.get<unsigned long long>());
+    case Json::value_t::number_float:
+        return static_cast<float>(value.get<double>());
+    case Json::value_t::string:
+        return static_cast<float>(doubleOfText(value.get_ref<const std::string&>()));
+    default:
+        return 0;
     }
 }
 

@@ -15,6 +15,13 @@ namespace JsonDescription {
 // false as "0", strings as themselves, null as "<null>", containers as compact JSON.
 std::string describe(const Json& value);
 
+// The platform's intValue and floatValue of a loose value: a number as itself (a double truncated toward zero
+// for intValue, true as 1), a string's leading number after leading whitespace ("12abc" gives 12, an integer
+// text beyond the 32-bit range gives its nearest limit), and 0 for a string without a leading number, null,
+// arrays and dictionaries.
+int intValue(const Json& value);
+float floatValue(const Json& value);
+
 // Parses text as JSON; answers nothing (not an exception) for malformed text.
 std::optional<Json> parse(const std::string& text);
 

@@ -38,6 +38,43 @@ TEST(JsonDescription, ParseRefusesMalformedTextWithoutThrowing)
     EXPECT_FALSE(JsonDescription::parse(""));
 }
 
+TEST(JsonDescription, ReadsIntAndFloatOfLooseValuesAsThePlatformDoes)
+{
+    struct Case {
+        Json value;
+        int intValue;
+        float floatValue;
+    } cases[] = {
+        { Json("99.9"), 99, 99.9f },
+        { Json("  -12abc"), -12, -12.0f },
+        { Json("+7"), 7, 7.0f },
+        { Json("\t3.5e2x"), 3, 350.0f },
+        { Json(".5"), 0, 0.5f },
+        { Json("5."), 5, 5.0f },
+        { Json("1e"), 1, 1.0f },
+        { Json("abc"), 0, 0.0f },
+        { Json(""), 0, 0.0f },
+        { Json("-"), 0, 0.0f },
+        { Json("99999999999"), 2147483647, 99999999999.0f },
+        { Json("-99999999999"), -2147483647 - 1, -99999999999.0f },
+        { Json("2147483648"), 2147483647, 2147483648.0f },
+        { Json("-2147483648"), -2147483647 - 1, -2147483648.0f },
+        { Json(15), 15, 15.0f },
+        { Json(-2.7), -2, -2.7f },
+        { Json(1e12), 2147483647, 1e12f },
+        { Json(4294967298LL), 2, 4294967298.0f },
+        { Json(true), 1, 1.0f },
+        { Json(), 0, 0.0f },
+        { Json::array({ 1 }), 0, 0.0f },
+        { Json::object(), 0, 0.0f },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.value.dump());
+        EXPECT_EQ(JsonDescription::intValue(row.value), row.intValue);
+        EXPECT_EQ(JsonDescription::floatValue(row.value), row.floatValue);
+    }
+}
+
 TEST(Value, KeepsNothingNullMarkerAndJsonNullApart)
 {
     Value nothing;

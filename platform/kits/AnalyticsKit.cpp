@@ -1,0 +1,5 @@
+#include "platform/kits/AnalyticsKit.h"
+
+#include "platform/kits/RecordingAnalyticsKit.h"
+
+AnalyticsKit& AnalyticsKit::shared() { return RecordingAnalyticsKit::shared(); }

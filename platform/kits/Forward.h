@@ -1,0 +1,14 @@
+#pragma once
+
+// Declarations of platform/kits' types, for headers that only name them.
+
+#include <map>
+#include <string>
+
+class AnalyticsKit;
+class RecordingAnalyticsKit;
+enum class AnalyticsCallKind;
+struct AnalyticsCall;
+
+// The texts of one analytics record, by key.
+using AnalyticsData = std::map<std::string, std::string>;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/kits/AnalyticsKit.h"
+
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+enum class AnalyticsCallKind { TrackState, TrackAction, LifecycleStart };
+
+// One call the kit received, with the thread it came from.
+struct AnalyticsCall {
+    AnalyticsCallKind kind { AnalyticsCallKind::TrackState };
+    std::string name; // Empty for a life-cycle start.
+    AnalyticsData data;
+    std::thread::id thread;
+
+    bool operator==(const AnalyticsCall&) const = default;
+};
+
+// The analytics kit stand-in: keeps every call in the order it arrived, from any thread, so that tests and
+// the app runner can read what would have been reported.
+class RecordingAnalyticsKit final : public AnalyticsKit {
+public:
+    static RecordingAnalyticsKit& shared();
+
+    void trackState(const std::string& name, const AnalyticsData& data) override;
+    void trackAction(const std::string& name, const AnalyticsData& data) override;
+    void collectLifecycleData(const AnalyticsData& data) override;
+
+    // A copy of the calls so far, oldest first.
+    std::vector<AnalyticsCall> calls() const;
+    // Forgets every call.
+    void resetForTesting();
+
+private:
+    RecordingAnalyticsKit() = default;
+    void record(AnalyticsCallKind, const std::string& name, const AnalyticsData&);
+
+    mutable std::mutex _mutex;
+    std::vector<AnalyticsCall> _calls; // Guarded by _mutex.
+};

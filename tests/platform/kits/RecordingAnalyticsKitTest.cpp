@@ -1,0 +1,64 @@
+#include "platform/kits/RecordingAnalyticsKit.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace {
+
+class RecordingAnalyticsKitTest : public testing::Test {
+protected:
+    void SetUp() override { RecordingAnalyticsKit::shared().resetForTesting(); }
+    void TearDown() override { RecordingAnalyticsKit::shared().resetForTesting(); }
+};
+
+}
+
+TEST_F(RecordingAnalyticsKitTest, RecordsEveryCallInOrderWithItsThread)
+{
+    auto& kit = AnalyticsKit::shared();
+    ASSERT_EQ(&kit, &RecordingAnalyticsKit::shared());
+    kit.collectLifecycleData({ { "eVar23", "4.3.2" } });
+    kit.trackState("购物流程:普通:购物车页", { { "channel", "购物流程" } });
+    kit.trackAction("", {});
+
+    auto here = std::this_thread::get_id();
+    std::vector<AnalyticsCall> expected {
+        { AnalyticsCallKind::LifecycleStart, "", { { "eVar23", "4.3.2" } }, here },
+        { AnalyticsCallKind::TrackState, "购物流程:普通:购物车页", { { "channel", "购物流程" } }, here },
+        { AnalyticsCallKind::TrackAction, "", {}, here },
+    };
+    EXPECT_EQ(RecordingAnalyticsKit::shared().calls(), expected);
+
+    RecordingAnalyticsKit::shared().resetForTesting();
+    EXPECT_TRUE(RecordingAnalyticsKit::shared().calls().empty());
+}
+
+TEST_F(RecordingAnalyticsKitTest, CallsFromManyThreadsArriveWhole)
+{
+    constexpr int threadCount = 8;
+    constexpr int callsPerThread = 200;
+    std::vector<std::thread> threads;
+    for (int index = 0; index < threadCount; ++index) {
+        threads.emplace_back([index] {
+            for (int call = 0; call < callsPerThread; ++call) {
+                auto text = std::to_string(index) + ":" + std::to_string(call);
+                AnalyticsKit::shared().trackAction(text, { { "eVar39", text } });
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+
+    auto calls = RecordingAnalyticsKit::shared().calls();
+    ASSERT_EQ(calls.size(), size_t(threadCount * callsPerThread));
+    std::set<std::string> names;
+    for (auto& call : calls) {
+        EXPECT_EQ(call.data, (AnalyticsData { { "eVar39", call.name } }));
+        EXPECT_NE(call.thread, std::this_thread::get_id());
+        names.insert(call.name);
+    }
+    EXPECT_EQ(names.size(), calls.size());
+}
