@@ -28,8 +28,17 @@ if(TULO_UNITY)
     list(APPEND TULO_WARNINGS -Wno-subobject-linkage)
 endif()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+# Debug information names files relative to the source root, so an object does not depend on where the clone lies:
+# ccache then reuses it from another folder (with debug information and no such map it hashes the folder).
+add_compile_options(-fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
 # A library that nothing refers to by symbol still registers its classes.
 add_link_options(-Wl,--no-as-needed)
+# mold links our libraries and test programs in a fraction of the time of the default linker (installed by
+# scripts/bootstrap; the default linker serves where it is missing).
+find_program(TULO_MOLD mold)
+if(TULO_MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
 
 # One precompiled header for the standard and JSON headers, reused by every target so it is built once. It is named
 # by its path below the source root, not by its absolute path, so that the header CMake generates around it is the
