@@ -415,10 +415,12 @@ void PullRefreshView::changeOffset(CGPoint newOffset, CGPoint oldOffset)
         }
         if (!pulledFarEnough)
             return;
-        _isLoading = true;
-        auto delegate = this->delegate.lock();
-        if (!delegate)
+        // Without a delegate nobody would end the load, so the header goes back to idle.
+        if (!this->delegate.lock()) {
+            setState(stateIdle);
             return;
+        }
+        _isLoading = true;
         setState(stateLoading);
         UIView::animateWithDuration(pullRefreshSettleDuration, [&] {
             setContentInsetisLoading(true);
@@ -441,15 +443,13 @@ void PullRefreshView::changeOffset(CGPoint newOffset, CGPoint oldOffset)
     if (_isLoading) {
         showTitle(strUPLOADING_, true);
     } else if (getCanRequest(newOffset, oldOffset, releasedPastThreshold)) {
-        if (viewCustomAi)
-            viewCustomAi->startAnimation();
-        _isLoading = true;
-        showTitle(strUPLOADING_, true);
-        if (auto delegate = this->delegate.lock(); delegate && _hasMore) {
-            _enumReqResault = 0;
-            delegate->didBeginLoadData(*this);
+        // Without a delegate nobody would end the load, so the footer stays idle.
+        auto delegate = this->delegate.lock();
+        if (!delegate || !_hasMore) {
+            showTitle(_enumReqResault == 1 ? strUPLOADFAIL_ : strPULLUP_, false);
+            return;
         }
-        UIView::animateWithDuration(pullRefreshSettleDuration, [&] { setContentInsetisLoading(true); });
+        startFooterLoad(*delegate);
     } else if (!getCanRequest(newOffset, oldOffset, heldPastThreshold)) {
         showTitle(_enumReqResault == 1 ? strUPLOADFAIL_ : strPULLUP_, false);
         if (tracking && titleLabel)
@@ -566,16 +566,21 @@ void PullRefreshView::btnReqFailClick(UIControl&)
 {
     if (!titleLabel || titleLabel->text() != strUPLOADFAIL_)
         return;
+    if (auto delegate = this->delegate.lock(); delegate && _hasMore)
+        startFooterLoad(*delegate);
+}
+
+void PullRefreshView::startFooterLoad(PullRefreshViewDelegate& delegate)
+{
     auto protectedSelf = self<PullRefreshView>();
-    _isLoading = true;
-    auto delegate = this->delegate.lock();
-    if (!delegate)
-        return;
     if (viewCustomAi)
         viewCustomAi->startAnimation();
+    _isLoading = true;
     showTitle(strUPLOADING_, true);
     _enumReqResault = 0;
-    delegate->didBeginLoadData(*this);
+    delegate.didBeginLoadData(*this);
+    // A retry takes the loading inset as a pull does, so that its end settles the footer like any other load.
+    UIView::animateWithDuration(pullRefreshSettleDuration, [&] { setContentInsetisLoading(true); });
 }
 
 void PullRefreshView::changeLastRefreshDateTime()

@@ -120,6 +120,9 @@ private:
     void makeFigure(double width, double height);
     void finishLoading(bool hasOutcome, unsigned long result);
     void askDelegateForData();
+    // Shows the footer loading and asks the delegate for the next page (a pull released past the threshold, or a
+    // tap on the failure text).
+    void startFooterLoad(PullRefreshViewDelegate& delegate);
 
     std::string strPULLUP_ { "上拉马上加载" };
     std::string strUPRELEASE_ { "释放立马加载" };

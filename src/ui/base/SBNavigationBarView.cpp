@@ -77,6 +77,8 @@ void SBNavigationBarView::createNavLeftBtnWithItem(const SBNavItem& item)
         _aryLeftBtns = { button };
     }
     if (auto* text = std::get_if<std::string>(&item)) {
+        // The arrow shows no text; its label names it for whoever cannot see it (and for drivers of the app).
+        button->accessibilityLabel = text->empty() ? backArrowLabel : *text;
         if (text->empty())
             button->setNorImg(UIImage::imageNamed("nav_btn_back"));
         else

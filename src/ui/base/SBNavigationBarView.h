@@ -22,6 +22,8 @@ public:
     static constexpr long long leftButtonTag = 1506052122;
     static constexpr long long rightButtonTag = 1506052123;
     static constexpr long long customTitleTag = 1412181046;
+    // The accessibility label of the back arrow, which shows no text.
+    static constexpr const char* backArrowLabel = "返回";
 
     // As wide as the screen.
     void initWithTitle(const std::string& title);

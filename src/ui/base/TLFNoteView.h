@@ -18,6 +18,7 @@ public:
 // A closable yellow notice bar: an icon, up to two lines of orange text and a close button.
 class TLFNoteView : public TLBView {
     TULO_OBJECT(TLFNoteView, TLBView)
+    TLB_VIEW_FACTORIES(TLFNoteView)
 public:
     using TLBView::initWithFrame;
     // No note shows the empty text. The bar keeps its frame: callers size it to the text beforehand.

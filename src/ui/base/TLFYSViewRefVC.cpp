@@ -102,12 +102,12 @@ void TLFYSViewRefVC::example()
     viewTest1_ = TLBView::getWithFrame(frame);
     view()->addSubview(viewTest1_);
 
-    auto view2 = TLBView::getWithFrame<TLFYSRefView2>(frame);
+    auto view2 = TLFYSRefView2::getWithFrame(frame);
     view2->viewRefVC = self<TLFYSViewRefVC>();
     view()->addSubview(view2);
     viewTest2 = view2;
 
-    auto view3 = TLBView::getWithFrame<TLFYSRefView3>(frame);
+    auto view3 = TLFYSRefView3::getWithFrame(frame);
     WeakRef<TLFYSViewRefVC> weakSelf = self<TLFYSViewRefVC>();
     view3->block = [weakSelf] {
         if (auto strongSelf = weakSelf.lock())
@@ -116,7 +116,7 @@ void TLFYSViewRefVC::example()
     view()->addSubview(view3);
     viewTest3 = view3;
 
-    auto view4 = TLBView::getWithFrame<TLFYSRefView4>(frame);
+    auto view4 = TLFYSRefView4::getWithFrame(frame);
     TLFYSRefViewInstance::shareInstance()->maryViews.push_back(view4);
     viewTest4 = view4;
 

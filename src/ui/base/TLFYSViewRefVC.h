@@ -11,6 +11,7 @@ class TLFYSViewRefVC;
 // Points back to its screen without owning it.
 class TLFYSRefView2 : public TLBView {
     TULO_OBJECT(TLFYSRefView2, TLBView)
+    TLB_VIEW_FACTORIES(TLFYSRefView2)
 public:
     WeakRef<TLFYSViewRefVC> viewRefVC;
 };
@@ -18,12 +19,14 @@ public:
 // Holds a callback that must not own the screen.
 class TLFYSRefView3 : public TLBView {
     TULO_OBJECT(TLFYSRefView3, TLBView)
+    TLB_VIEW_FACTORIES(TLFYSRefView3)
 public:
     std::function<void()> block;
 };
 
 class TLFYSRefView4 : public TLBView {
     TULO_OBJECT(TLFYSRefView4, TLBView)
+    TLB_VIEW_FACTORIES(TLFYSRefView4)
 };
 
 // Keeps views for the rest of the process: the lesson's example of an array that holds views.

@@ -92,84 +92,81 @@ public:
     void animationEaseIn(const Ref<UIView>& view);
     void animationEaseOut(const Ref<UIView>& view);
 
-    // The TuloType styles: each makes the button with getWithFrame(frame, action) of the class asked for (B31,
-    // B51 and B52 always of their own subclasses) and gives it the look of its code.
+    // The TuloType styles: each makes the button with getWithFrame(frame, action) of the class it is called on
+    // (B31, B51 and B52 always of their own subclasses) and gives it the look of its code.
     template <class Self = TLBButton>
-    static Ref<TLBButton> getTypeB10WithFrame(
-        const CGRect& frame, const TLBControlAction& action, const std::string& title)
+    static Ref<Self> getTypeB10WithFrame(const CGRect& frame, const TLBControlAction& action, const std::string& title)
     {
-        return applyStyle(getWithFrame<Self>(frame, action), StyleCode::B10, title);
+        return makeStyled<Self>(StyleCode::B10, frame, action, title);
     }
     template <class Self = TLBButton>
-    static Ref<TLBButton> getTypeB20WithFrame(
-        const CGRect& frame, const TLBControlAction& action, const std::string& title)
+    static Ref<Self> getTypeB20WithFrame(const CGRect& frame, const TLBControlAction& action, const std::string& title)
     {
-        return applyStyle(getWithFrame<Self>(frame, action), StyleCode::B20, title);
+        return makeStyled<Self>(StyleCode::B20, frame, action, title);
     }
     template <class Self = TLBButton>
-    static Ref<TLBButton> getTypeB21WithFrame(
-        const CGRect& frame, const TLBControlAction& action, const std::string& title)
+    static Ref<Self> getTypeB21WithFrame(const CGRect& frame, const TLBControlAction& action, const std::string& title)
     {
-        return applyStyle(getWithFrame<Self>(frame, action), StyleCode::B21, title);
+        return makeStyled<Self>(StyleCode::B21, frame, action, title);
     }
     template <class Self = TLBButton>
-    static Ref<TLBButton> getTypeB22WithFrame(
-        const CGRect& frame, const TLBControlAction& action, const std::string& title)
+    static Ref<Self> getTypeB22WithFrame(const CGRect& frame, const TLBControlAction& action, const std::string& title)
     {
-        return applyStyle(getWithFrame<Self>(frame, action), StyleCode::B22, title);
+        return makeStyled<Self>(StyleCode::B22, frame, action, title);
     }
     template <class Self = TLBButton>
-    static Ref<TLBButton> getTypeB23WithFrame(
-        const CGRect& frame, const TLBControlAction& action, const std::string& title)
+    static Ref<Self> getTypeB23WithFrame(const CGRect& frame, const TLBControlAction& action, const std::string& title)
     {
-        return applyStyle(getWithFrame<Self>(frame, action), StyleCode::B23, title);
+        return makeStyled<Self>(StyleCode::B23, frame, action, title);
     }
     template <class Self = TLBButton>
-    static Ref<TLBButton> getTypeB30WithFrame(
-        const CGRect& frame, const TLBControlAction& action, const std::string& title)
+    static Ref<Self> getTypeB30WithFrame(const CGRect& frame, const TLBControlAction& action, const std::string& title)
     {
-        return applyStyle(getWithFrame<Self>(frame, action), StyleCode::B30, title);
+        return makeStyled<Self>(StyleCode::B30, frame, action, title);
     }
     static Ref<TLBButton> getTypeB31WithFrame(
         const CGRect& frame, const TLBControlAction& action, const std::string& title);
     template <class Self = TLBButton>
-    static Ref<TLBButton> getTypeB32WithFrame(
-        const CGRect& frame, const TLBControlAction& action, const std::string& title)
+    static Ref<Self> getTypeB32WithFrame(const CGRect& frame, const TLBControlAction& action, const std::string& title)
     {
-        return applyStyle(getWithFrame<Self>(frame, action), StyleCode::B32, title);
+        return makeStyled<Self>(StyleCode::B32, frame, action, title);
     }
     template <class Self = TLBButton>
-    static Ref<TLBButton> getTypeB40WithFrame(
-        const CGRect& frame, const TLBControlAction& action, const std::string& title)
+    static Ref<Self> getTypeB40WithFrame(const CGRect& frame, const TLBControlAction& action, const std::string& title)
     {
-        return applyStyle(getWithFrame<Self>(frame, action), StyleCode::B40, title);
+        return makeStyled<Self>(StyleCode::B40, frame, action, title);
     }
     template <class Self = TLBButton>
-    static Ref<TLBButton> getTypeB41WithFrame(
-        const CGRect& frame, const TLBControlAction& action, const std::string& title)
+    static Ref<Self> getTypeB41WithFrame(const CGRect& frame, const TLBControlAction& action, const std::string& title)
     {
-        return applyStyle(getWithFrame<Self>(frame, action), StyleCode::B41, title);
+        return makeStyled<Self>(StyleCode::B41, frame, action, title);
     }
     static Ref<TLBButton> getTypeB51WithFrame(
         const CGRect& frame, const TLBControlAction& action, const std::string& title);
     static Ref<TLBButton> getTypeB52WithFrame(
         const CGRect& frame, const TLBControlAction& action, const std::string& title);
     template <class Self = TLBButton>
-    static Ref<TLBButton> getTypeB60WithFrame(
-        const CGRect& frame, const TLBControlAction& action, const std::string& title)
+    static Ref<Self> getTypeB60WithFrame(const CGRect& frame, const TLBControlAction& action, const std::string& title)
     {
-        return applyStyle(getWithFrame<Self>(frame, action), StyleCode::B60, title);
+        return makeStyled<Self>(StyleCode::B60, frame, action, title);
     }
     template <class Self = TLBButton>
-    static Ref<TLBButton> getTypeB70WithFrame(
-        const CGRect& frame, const TLBControlAction& action, const std::string& title)
+    static Ref<Self> getTypeB70WithFrame(const CGRect& frame, const TLBControlAction& action, const std::string& title)
     {
-        return applyStyle(getWithFrame<Self>(frame, action), StyleCode::B70, title);
+        return makeStyled<Self>(StyleCode::B70, frame, action, title);
     }
 
 private:
     enum class StyleCode { B10, B20, B21, B22, B23, B30, B31, B32, B40, B41, B51, B52, B60, B70 };
     static Ref<TLBButton> applyStyle(const Ref<TLBButton>& button, StyleCode code, const std::string& title);
+    template <class Self>
+    static Ref<Self> makeStyled(
+        StyleCode code, const CGRect& frame, const TLBControlAction& action, const std::string& title)
+    {
+        auto button = getWithFrame<Self>(frame, action);
+        applyStyle(button, code, title);
+        return button;
+    }
 
     // Puts an image into the slot that loads go to (the normal-state image or background image).
     void setSlotImage(const Ref<UIImage>& image);
@@ -181,9 +178,47 @@ private:
     unsigned long long _loadGeneration { 0 };
 };
 
+// A class factory called on a subclass makes that subclass, as the platform's class methods do. A static call in
+// C++ does not know the class it was named through, so every subclass of TLBButton redeclares the factories with
+// itself as the class to make: TLB_BUTTON_FACTORIES(ItsName) right after TULO_OBJECT. B31, B51 and B52 make
+// their own classes wherever they are called and are not redeclared.
+#define TLB_BUTTON_FACTORIES(ClassName)                                                                           \
+public:                                                                                                            \
+    template <class Self = ClassName> static Ref<Self> getWithFrame(const CGRect& frame)                           \
+    {                                                                                                              \
+        return TLBButton::getWithFrame<Self>(frame);                                                               \
+    }                                                                                                              \
+    template <class Self = ClassName>                                                                              \
+    static Ref<Self> getWithFrame(const CGRect& frame, const TLBControlAction& action)                             \
+    {                                                                                                              \
+        return TLBButton::getWithFrame<Self>(frame, action);                                                       \
+    }                                                                                                              \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 10)                                                                        \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 20)                                                                        \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 21)                                                                        \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 22)                                                                        \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 23)                                                                        \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 30)                                                                        \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 32)                                                                        \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 40)                                                                        \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 41)                                                                        \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 60)                                                                        \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 70)                                                                        \
+                                                                                                                   \
+private:
+
+#define TLB_BUTTON_STYLE_FACTORY(ClassName, code)                                                                  \
+    template <class Self = ClassName>                                                                              \
+    static Ref<Self> getTypeB##code##WithFrame(                                                                    \
+        const CGRect& frame, const TLBControlAction& action, const std::string& title)                             \
+    {                                                                                                              \
+        return TLBButton::getTypeB##code##WithFrame<Self>(frame, action, title);                                   \
+    }
+
 // The B31 look: the title over the whole button, the 21-point badge at the top left.
 class TLBButtonType31 : public TLBButton {
     TULO_OBJECT(TLBButtonType31, TLBButton)
+    TLB_BUTTON_FACTORIES(TLBButtonType31)
 public:
     CGRect titleRectForContentRect(const CGRect& contentRect) const override;
     CGRect imageRectForContentRect(const CGRect& contentRect) const override;
@@ -192,6 +227,7 @@ public:
 // The B31 look with a 13-point badge, for list cells.
 class TLBButtonSmallType31 : public TLBButton {
     TULO_OBJECT(TLBButtonSmallType31, TLBButton)
+    TLB_BUTTON_FACTORIES(TLBButtonSmallType31)
 public:
     CGRect titleRectForContentRect(const CGRect& contentRect) const override;
     CGRect imageRectForContentRect(const CGRect& contentRect) const override;
@@ -200,6 +236,7 @@ public:
 // The B51 look: title and tick centred together, the tick 3 points right of the title.
 class TLBButtonType51 : public TLBButton {
     TULO_OBJECT(TLBButtonType51, TLBButton)
+    TLB_BUTTON_FACTORIES(TLBButtonType51)
 public:
     CGRect titleRectForContentRect(const CGRect& contentRect) const override;
     CGRect imageRectForContentRect(const CGRect& contentRect) const override;
@@ -215,6 +252,7 @@ private:
 // The B52 look: the title from 5 points in, the 10-point tick at the right edge.
 class TLBButtonType52 : public TLBButton {
     TULO_OBJECT(TLBButtonType52, TLBButton)
+    TLB_BUTTON_FACTORIES(TLBButtonType52)
 public:
     CGRect titleRectForContentRect(const CGRect& contentRect) const override;
     CGRect imageRectForContentRect(const CGRect& contentRect) const override;
@@ -223,6 +261,7 @@ public:
 // A button that remembers whether it is lit (the SKU sheet's attribute buttons).
 class TLCButton : public TLBButton {
     TULO_OBJECT(TLCButton, TLBButton)
+    TLB_BUTTON_FACTORIES(TLCButton)
 public:
     bool isLighted { false };
 };

@@ -121,3 +121,26 @@ private:
     std::unique_ptr<Json> _mdicParam;
     std::vector<TapTarget> _maryTargets;
 };
+
+// A class factory called on a subclass makes that subclass, as the platform's class methods do: every subclass
+// of TLBLabel puts TLB_LABEL_FACTORIES(ItsName) after TULO_OBJECT (see TLB_BUTTON_FACTORIES).
+#define TLB_LABEL_FACTORIES(ClassName)                                                                               \
+public:                                                                                                              \
+    template <class Self = ClassName> static Ref<Self> getWithFrame(const CGRect& frame)                             \
+    {                                                                                                                \
+        return TLBLabel::getWithFrame<Self>(frame);                                                                  \
+    }                                                                                                                \
+    template <class Self = ClassName>                                                                                \
+    static Ref<Self> getWithFrame(const CGRect& frame, const std::string& text, const Ref<UIColor>& textColor,       \
+        const Ref<UIFont>& textFont)                                                                                 \
+    {                                                                                                                \
+        return TLBLabel::getWithFrame<Self>(frame, text, textColor, textFont);                                       \
+    }                                                                                                                \
+    template <class Self = ClassName>                                                                                \
+    static Ref<Self> getWithFrame(const CGRect& frame, const std::string& text, const Ref<UIColor>& textColor,       \
+        const Ref<UIFont>& textFont, NSTextAlignment textAlignment)                                                  \
+    {                                                                                                                \
+        return TLBLabel::getWithFrame<Self>(frame, text, textColor, textFont, textAlignment);                        \
+    }                                                                                                                \
+                                                                                                                     \
+private:

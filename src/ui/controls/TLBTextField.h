@@ -91,3 +91,35 @@ private:
     Ref<UIFont> _fontPlaceholder;
     Ref<UIColor> _colorPlaceholder;
 };
+
+// A class factory called on a subclass makes that subclass, as the platform's class methods do: every subclass
+// of TLBTextField puts TLB_TEXT_FIELD_FACTORIES(ItsName) after TULO_OBJECT (see TLB_BUTTON_FACTORIES).
+#define TLB_TEXT_FIELD_FACTORIES(ClassName)                                                                          \
+public:                                                                                                              \
+    template <class Self = ClassName>                                                                                \
+    static Ref<Self> getWithFrame(const CGRect& frame, const WeakRef<UITextFieldDelegate>& delegate)                 \
+    {                                                                                                                \
+        return TLBTextField::getWithFrame<Self>(frame, delegate);                                                    \
+    }                                                                                                                \
+    template <class Self = ClassName>                                                                                \
+    static Ref<Self> getWithFrame(const CGRect& frame, const WeakRef<UITextFieldDelegate>& delegate,                 \
+        const std::string& placeholder)                                                                              \
+    {                                                                                                                \
+        return TLBTextField::getWithFrame<Self>(frame, delegate, placeholder);                                       \
+    }                                                                                                                \
+    template <class Self = ClassName>                                                                                \
+    static Ref<Self> getTypeTF10WithFrame(const CGRect& frame, const WeakRef<UITextFieldDelegate>& delegate,         \
+        const std::string& placeholder)                                                                              \
+    {                                                                                                                \
+        return TLBTextField::getTypeTF10WithFrame<Self>(frame, delegate, placeholder);                               \
+    }                                                                                                                \
+    template <class Self = ClassName>                                                                                \
+    static Ref<Self> getTypeTF10WithFrame(const CGRect& frame, const WeakRef<UITextFieldDelegate>& delegate,         \
+        const std::string& placeholder, const Ref<UIFont>& textFont, const Ref<UIColor>& textColor,                  \
+        const Ref<UIFont>& placeholderFont, const Ref<UIColor>& placeholderColor)                                    \
+    {                                                                                                                \
+        return TLBTextField::getTypeTF10WithFrame<Self>(frame, delegate, placeholder, textFont, textColor,           \
+            placeholderFont, placeholderColor);                                                                      \
+    }                                                                                                                \
+                                                                                                                     \
+private:

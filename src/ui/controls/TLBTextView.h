@@ -101,3 +101,45 @@ private:
 
     std::unique_ptr<Json> _mdicParam;
 };
+
+// A class factory called on a subclass makes that subclass, as the platform's class methods do: every subclass
+// of TLBTextView puts TLB_TEXT_VIEW_FACTORIES(ItsName) after TULO_OBJECT (see TLB_BUTTON_FACTORIES).
+#define TLB_TEXT_VIEW_FACTORIES(ClassName)                                                                           \
+public:                                                                                                              \
+    template <class Self = ClassName>                                                                                \
+    static Ref<Self> getWithFrame(const CGRect& frame, const WeakRef<UITextViewDelegate>& delegate)                  \
+    {                                                                                                                \
+        return TLBTextView::getWithFrame<Self>(frame, delegate);                                                     \
+    }                                                                                                                \
+    template <class Self = ClassName>                                                                                \
+    static Ref<Self> getWithFrame(const CGRect& frame, const WeakRef<UITextViewDelegate>& delegate,                  \
+        const std::string& placeholder)                                                                              \
+    {                                                                                                                \
+        return TLBTextView::getWithFrame<Self>(frame, delegate, placeholder);                                        \
+    }                                                                                                                \
+    template <class Self = ClassName>                                                                                \
+    static Ref<Self> getTypeTV10WithFrame(const CGRect& frame, const WeakRef<UITextViewDelegate>& delegate,          \
+        const std::string& placeholder)                                                                              \
+    {                                                                                                                \
+        return TLBTextView::getTypeTV10WithFrame<Self>(frame, delegate, placeholder);                                \
+    }                                                                                                                \
+    template <class Self = ClassName>                                                                                \
+    static Ref<Self> getTypeTV11WithFrame(const CGRect& frame, const WeakRef<UITextViewDelegate>& delegate,          \
+        const std::string& placeholder)                                                                              \
+    {                                                                                                                \
+        return TLBTextView::getTypeTV11WithFrame<Self>(frame, delegate, placeholder);                                \
+    }                                                                                                                \
+    template <class Self = ClassName>                                                                                \
+    static Ref<Self> getTypeTV20WithFrame(const CGRect& frame, const WeakRef<UITextViewDelegate>& delegate,          \
+        const std::string& placeholder)                                                                              \
+    {                                                                                                                \
+        return TLBTextView::getTypeTV20WithFrame<Self>(frame, delegate, placeholder);                                \
+    }                                                                                                                \
+    template <class Self = ClassName>                                                                                \
+    static Ref<Self> getTypeTV21WithFrame(const CGRect& frame, const WeakRef<UITextViewDelegate>& delegate,          \
+        const std::string& placeholder)                                                                              \
+    {                                                                                                                \
+        return TLBTextView::getTypeTV21WithFrame<Self>(frame, delegate, placeholder);                                \
+    }                                                                                                                \
+                                                                                                                     \
+private:

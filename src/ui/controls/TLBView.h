@@ -38,3 +38,14 @@ public:
 private:
     std::unique_ptr<Json> _mdicParam;
 };
+
+// A class factory called on a subclass makes that subclass, as the platform's class methods do: every subclass
+// of TLBView puts TLB_VIEW_FACTORIES(ItsName) after TULO_OBJECT (see TLB_BUTTON_FACTORIES).
+#define TLB_VIEW_FACTORIES(ClassName)                                                                                \
+public:                                                                                                              \
+    template <class Self = ClassName> static Ref<Self> getWithFrame(const CGRect& frame)                             \
+    {                                                                                                                \
+        return TLBView::getWithFrame<Self>(frame);                                                                   \
+    }                                                                                                                \
+                                                                                                                     \
+private:

@@ -32,7 +32,7 @@ double bottomOf(const Ref<UIView>& view) { return view ? CGRectGetMaxY(view->fra
 Ref<TLCWarnVButton> TLCWarnVButton::getWarningButtonWithFrame(
     const CGRect& frame, const std::string& title, long index, const TLBControlAction& action)
 {
-    auto button = std::static_pointer_cast<TLCWarnVButton>(getTypeB41WithFrame<TLCWarnVButton>(frame, action, title));
+    auto button = getTypeB41WithFrame(frame, action, title);
     button->intIndex = index;
     return button;
 }

@@ -15,6 +15,7 @@ class TLMWarningViewSize;
 // A button of a warning view's row, knowing its index in the row.
 class TLCWarnVButton : public TLBButton {
     TULO_OBJECT(TLCWarnVButton, TLBButton)
+    TLB_BUTTON_FACTORIES(TLCWarnVButton)
 public:
     // A B41 button sending the action on touch-up-inside.
     static Ref<TLCWarnVButton> getWarningButtonWithFrame(

@@ -173,6 +173,59 @@ TEST_F(PullRefreshViewTest, FailedLoadRetriesOnlyFromTheFailureText)
     EXPECT_EQ(delegate->log.size(), 2u);
 }
 
+TEST_F(PullRefreshViewTest, RetryEndsLikeAnyOtherLoad)
+{
+    list->setContentSize(CGSizeMake(320, 200));
+    pull(-60);
+    footer->didLoadFinishWithReqState(1);
+    Clock::advance(0.25);
+    footer->ctrolReqFail->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+    ASSERT_EQ(footerText(), "加载中...");
+
+    // The owner ends the retried load without an outcome, as it ends a pulled one.
+    footer->didLoadFinish();
+    Clock::advance(0.25);
+    EXPECT_FALSE(footer->isLoading());
+    EXPECT_EQ(footerText(), "上拉马上加载");
+    EXPECT_TRUE(footer->viewCustomAi->isHidden());
+    EXPECT_EQ(list->contentInset(), UIEdgeInsetsZero);
+    pull(-60);
+    EXPECT_EQ(delegate->log.size(), 3u);
+}
+
+TEST_F(PullRefreshViewTest, PullsWithoutADelegateLeaveTheViewIdle)
+{
+    list->setContentSize(CGSizeMake(320, 200));
+    header->delegate.reset();
+    footer->delegate.reset();
+    pull(60);
+    EXPECT_FALSE(header->isLoading());
+    EXPECT_EQ(header->state(), PullRefreshView::stateIdle);
+    pull(-60);
+    EXPECT_FALSE(footer->isLoading());
+    EXPECT_EQ(footerText(), "上拉马上加载");
+
+    // Once a delegate is there, the same pulls load.
+    header->delegate = delegate;
+    footer->delegate = delegate;
+    pull(60);
+    EXPECT_TRUE(header->isLoading());
+    header->didLoadFinish();
+    Clock::advance(0.25);
+    pull(-60);
+    EXPECT_EQ(delegate->log, (std::vector<std::string> { "first page", "next page" }));
+
+    // A tap on the failure text without a delegate starts nothing either.
+    footer->didLoadFinishWithReqState(1);
+    Clock::advance(0.25);
+    footer->delegate.reset();
+    footer->ctrolReqFail->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+    EXPECT_FALSE(footer->isLoading());
+    footer->delegate = delegate;
+    footer->ctrolReqFail->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+    EXPECT_EQ(delegate->log.size(), 3u);
+}
+
 TEST_F(PullRefreshViewTest, IdleTextChangesAtOnceOthersAtTheirNextUse)
 {
     footer->setPullUpKeyWord("继续拖动");

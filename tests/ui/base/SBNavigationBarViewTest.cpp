@@ -4,6 +4,7 @@
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/DeviceProfile.h"
+#include "platform/testing/UIDriver.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIViewController.h"
@@ -46,6 +47,7 @@ TEST(SBNavigationBarView, BackArrowButtonIsMadeOnceAndItemsReapplied)
     EXPECT_EQ(back->tag, SBNavigationBarView::leftButtonTag);
     EXPECT_EQ(back->imageForState(UIControlState::Normal)->name(), "nav_btn_back");
     EXPECT_EQ(back->titleForState(UIControlState::Normal), "");
+    EXPECT_EQ(UIDriver::findByAccessibilityLabel(bar, "返回"), back) << "the arrow is found by its label";
 
     bar->createNavLeftBtnWithItem(std::string("返回"));
     EXPECT_EQ(bar->btnLeft(), back);

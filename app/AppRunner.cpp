@@ -1,0 +1,355 @@
+#include "app/AppRunner.h"
+
+#include "src/ui/base/MBProgressHUD.h"
+#include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/base/SBNavigationController.h"
+#include "src/ui/base/SBViewController.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Clock.h"
+#include "platform/core/NSRunLoop.h"
+#include "platform/net/HTTPTransferEngine.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/AlertPresenter.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIControl.h"
+#include "platform/ui/UIScreen.h"
+#include "platform/ui/UIScrollView.h"
+#include "platform/ui/UITextField.h"
+#include "platform/ui/UITextView.h"
+#include "platform/ui/UIViewController.h"
+#include "platform/ui/UIWindow.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+// The application delegate of the runner: it owns the app's window, where toasts and hints meant for the whole
+// app go.
+class RunnerAppDelegate : public UIApplicationDelegate {
+public:
+    Ref<UIWindow> window() const override { return appWindow; }
+
+    Ref<UIWindow> appWindow;
+};
+
+namespace {
+
+constexpr const char* helpText = "commands: dump | texts | tap TEXT | type TEXT | scroll DY | back | "
+                                 "wait SECONDS | alert BUTTON | help | quit";
+
+// While a transfer is in flight its reply comes in real time, so the clock moves no faster than real time, a
+// slice at a time, until it ends. Otherwise the clock moves in steps of a second: small enough that a request
+// started by a timer on the way does not see its time-out pass at once. Before each step, work handed to
+// background threads (a send starts on a global queue) gets a moment of real time to start a transfer, a longer
+// one right after a transfer ended, whose handler often sends the next.
+constexpr double busySliceSeconds = 0.05;
+constexpr double idleStepSeconds = 1;
+constexpr double idleGraceSeconds = 0.002;
+constexpr double graceAfterTransferSeconds = 0.05;
+
+std::string_view trimmed(std::string_view text)
+{
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::optional<double> parseNumber(std::string_view text)
+{
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string failure(const Status& status) { return status ? std::string() : status.error().message; }
+
+Ref<UIViewController> makeRootScreen()
+{
+    if (auto menu = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFYSMainVC")))
+        return menu;
+    return std::make_shared<SBViewController>();
+}
+
+// Visible views under the root whose accessibility label is `label`, back to front.
+void collectLabelled(const Ref<UIView>& view, std::string_view label, std::vector<Ref<UIView>>& found)
+{
+    if (view->accessibilityLabel == label && UIDriver::isVisible(view))
+        found.push_back(view);
+    for (auto& subview : view->subviews())
+        collectLabelled(subview, label, found);
+}
+
+// A toast as the texts show it: identical toasts stacked at one place are one line with a count.
+struct ToastLine {
+    std::string text;
+    CGPoint centre;
+    int count { 0 };
+};
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (auto& line : lines)
+        text += (text.empty() ? "" : " ") + line;
+    return text;
+}
+
+// Takes one run of `part` out of `lines`, where it first occurs.
+void removeRun(std::vector<std::string>& lines, const std::vector<std::string>& part)
+{
+    if (part.empty())
+        return;
+    auto run = std::search(lines.begin(), lines.end(), part.begin(), part.end());
+    if (run != lines.end())
+        lines.erase(run, run + static_cast<std::ptrdiff_t>(part.size()));
+}
+
+}
+
+AppRunner::AppRunner(std::ostream& out)
+    : _out(out)
+{
+    auto window = std::make_shared<UIWindow>();
+    window->initWithFrame(UIScreen::mainScreen()->bounds());
+    _delegate = std::make_shared<RunnerAppDelegate>();
+    _delegate->appWindow = window;
+    UIApplication::sharedApplication()->setDelegate(_delegate);
+    _navigation = std::make_shared<SBNavigationController>();
+    _navigation->initWithRootViewController(makeRootScreen());
+    window->setRootViewController(_navigation);
+    window->makeKeyAndVisible();
+    settle();
+}
+
+AppRunner::~AppRunner()
+{
+    auto application = UIApplication::sharedApplication();
+    if (application->delegate() == _delegate)
+        application->setDelegate(nullptr);
+}
+
+Ref<UIWindow> AppRunner::window() const { return _delegate->appWindow; }
+
+void AppRunner::printTexts()
+{
+    settle();
+    auto window = this->window();
+    auto lines = UIDriver::visibleTexts(window);
+
+    bool isLoading = false;
+    std::vector<ToastLine> toasts;
+    auto addToast = [&](const Ref<UIView>& view) {
+        auto toastLines = UIDriver::visibleTexts(view);
+        removeRun(lines, toastLines);
+        auto bounds = view->bounds();
+        auto centre = view->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
+        auto text = joined(toastLines);
+        auto same = std::find_if(toasts.begin(), toasts.end(),
+            [&](const ToastLine& toast) { return toast.text == text && toast.centre == centre; });
+        if (same != toasts.end())
+            ++same->count;
+        else
+            toasts.push_back({ text, centre, 1 });
+    };
+    for (auto& view : UIDriver::findAllByClass(window, "MBProgressHUD")) {
+        if (!UIDriver::isVisible(view))
+            continue;
+        // A text-only indicator is a hint that goes by itself, shown as a toast.
+        if (std::static_pointer_cast<MBProgressHUD>(view)->mode() == MBProgressHUDMode::Text)
+            addToast(view);
+        else
+            isLoading = true;
+    }
+    for (auto& view : UIDriver::findAllByClass(window, "TLToast")) {
+        if (UIDriver::isVisible(view))
+            addToast(view);
+    }
+
+    for (auto& line : lines)
+        _out << line << '\n';
+    if (isLoading)
+        _out << "[loading]\n";
+    for (auto& toast : toasts) {
+        _out << "[toast] " << toast.text;
+        if (toast.count > 1)
+            _out << " ×" << toast.count;
+        _out << '\n';
+    }
+    if (auto alert = AlertPresenter::shared().topAlert()) {
+        _out << "[alert] " << alert->alertTitle();
+        if (!alert->alertMessage().empty())
+            _out << ": " << alert->alertMessage();
+        for (auto& button : alert->alertButtonTitles())
+            _out << " [" << button << "]";
+        _out << '\n';
+    }
+    _out << "---" << std::endl;
+}
+
+bool AppRunner::run(std::string_view line)
+{
+    line = trimmed(line);
+    if (line.empty() || line.front() == '#') {
+        _out << "---" << std::endl;
+        return true;
+    }
+    auto space = line.find(' ');
+    auto verb = line.substr(0, space);
+    auto argument = space == std::string_view::npos ? std::string_view() : trimmed(line.substr(space + 1));
+
+    if (verb == "quit" || verb == "exit") {
+        _out << "---" << std::endl;
+        return false;
+    }
+    if (verb == "help") {
+        _out << helpText << '\n' << "---" << std::endl;
+        return true;
+    }
+    if (verb == "dump") {
+        settle();
+        _out << UIDriver::dump(window());
+    } else if (verb == "tap") {
+        report(argument.empty() ? "tap needs a text" : tap(argument));
+    } else if (verb == "type") {
+        report(argument.empty() ? "type needs a text" : type(argument));
+    } else if (verb == "scroll") {
+        report(scroll(argument));
+    } else if (verb == "back") {
+        report(back());
+    } else if (verb == "wait") {
+        report(wait(argument));
+    } else if (verb == "alert") {
+        report(argument.empty() ? "alert needs a button title"
+                                : failure(AlertPresenter::shared().tapButton(argument)));
+    } else if (verb != "texts") {
+        report("unknown command \"" + std::string(verb) + "\"; " + helpText);
+    }
+    printTexts();
+    return true;
+}
+
+// Runs what is pending now (blocks posted to the main queue, transitions), without moving the clock.
+void AppRunner::settle()
+{
+    NSRunLoop::mainRunLoop().runOnce();
+    UIViewController::finishTransitionsInFlight();
+    NSRunLoop::mainRunLoop().runOnce();
+}
+
+void AppRunner::report(const std::string& problem)
+{
+    if (problem.empty())
+        return;
+    _hasFailed = true;
+    _out << "error: " << problem << '\n';
+}
+
+std::string AppRunner::tap(std::string_view text)
+{
+    auto tapped = UIDriver::tapText(window(), text);
+    if (tapped)
+        return {};
+    // A view that shows no text (the back arrow, an icon) is found by its accessibility label, front first.
+    std::vector<Ref<UIView>> labelled;
+    collectLabelled(window(), text, labelled);
+    if (labelled.empty())
+        return failure(tapped);
+    return failure(UIDriver::tap(labelled.back()));
+}
+
+std::string AppRunner::type(std::string_view text)
+{
+    Ref<UIView> input = std::dynamic_pointer_cast<UIView>(UIResponder::currentFirstResponder());
+    if (!input) {
+        for (auto& candidate : UIDriver::findAllByClass(window(), "UITextField")) {
+            if (UIDriver::isVisible(candidate)) {
+                input = candidate;
+                break;
+            }
+        }
+    }
+    if (!input)
+        return "no text field or text view to type into";
+    return failure(UIDriver::typeText(input, text));
+}
+
+std::string AppRunner::scroll(std::string_view argument)
+{
+    auto dy = parseNumber(argument);
+    if (!dy)
+        return "scroll needs a number of points, such as \"scroll 200\"";
+    for (auto& view : UIDriver::findAllByClass(window(), "UIScrollView")) {
+        if (!UIDriver::isVisible(view))
+            continue;
+        auto scrollView = std::static_pointer_cast<UIScrollView>(view);
+        auto offset = scrollView->contentOffset();
+        auto inset = scrollView->contentInset();
+        double lowest = -inset.top;
+        double highest
+            = std::max(lowest, scrollView->contentSize().height + inset.bottom - scrollView->bounds().size.height);
+        offset.y = std::clamp(offset.y + *dy, lowest, highest);
+        return failure(UIDriver::scrollTo(scrollView, offset));
+    }
+    return "no scroll view on screen";
+}
+
+std::string AppRunner::back()
+{
+    if (_navigation->viewControllers().size() < 2)
+        return "already at the first screen";
+    // The screen's own back button, so that the screen does what it does on leaving (cancelling its requests).
+    // Its action is sent directly: an indicator over the screen may take touches but never the way back.
+    Ref<UIView> button;
+    if (auto screen = _navigation->topViewController()) {
+        button = UIDriver::findByAccessibilityLabel(screen->view(), SBNavigationBarView::backArrowLabel);
+        if (!button)
+            button = UIDriver::findByTag(screen->view(), SBNavigationBarView::leftButtonTag);
+    }
+    if (auto control = std::dynamic_pointer_cast<UIControl>(button)) {
+        control->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+        return {};
+    }
+    _navigation->popViewControllerAnimated(true);
+    return {};
+}
+
+std::string AppRunner::wait(std::string_view argument)
+{
+    auto seconds = parseNumber(argument);
+    if (!seconds || *seconds < 0)
+        return "wait needs a number of seconds, such as \"wait 1.5\"";
+    if (*seconds > longestWaitSeconds)
+        return "wait moves the clock at most 600 seconds at a time; " + std::string(argument)
+            + " is more (use several waits)";
+    auto& engine = HTTPTransferEngine::shared();
+    auto& loop = NSRunLoop::mainRunLoop();
+    double left = *seconds;
+    bool wasBusy = false;
+    while (left > 0) {
+        double step = 0;
+        if (engine.activeTransferCount() > 0) {
+            loop.runUntil([&engine] { return engine.activeTransferCount() == 0; }, busySliceSeconds);
+            step = busySliceSeconds;
+            wasBusy = true;
+        } else if (loop.runUntil([&engine] { return engine.activeTransferCount() > 0; },
+                       wasBusy ? graceAfterTransferSeconds : idleGraceSeconds)) {
+            continue;
+        } else {
+            step = idleStepSeconds;
+            wasBusy = false;
+        }
+        step = std::min(step, left);
+        Clock::advance(step);
+        left -= step;
+    }
+    return {};
+}

@@ -1,0 +1,163 @@
+#include "app/AppRunner.h"
+
+#include "src/ui/base/SBNavigationController.h"
+#include "src/ui/base/TLFGuiFanVC.h"
+#include "src/ui/base/TLRHelpCenter.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/NSTimer.h"
+#include "platform/net/HTTPTransferEngine.h"
+#include "platform/testing/FakeBackEnd.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/ui/UIWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* hotKeywordsPath = "/mobile/product/hotKeywords.jsp";
+
+// The runner over a fake back end that answers the style-guide screen's request after `replyDelay` ms.
+class AppRunnerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (auto* method : { "GET", "POST" })
+            backEnd.route(
+                method, hotKeywordsPath, FakeReply { .body = R"({"isSuccess":"Y"})", .delayMilliseconds = 300 });
+        ASSERT_TRUE(backEnd.start());
+        setenv("TULO_MOBILE_HOST", backEnd.baseURL().c_str(), 1);
+        runner = std::make_unique<AppRunner>(out);
+    }
+    void TearDown() override
+    {
+        runner.reset();
+        unsetenv("TULO_MOBILE_HOST");
+        backEnd.stop();
+    }
+
+    // The output of one command.
+    std::string run(const std::string& line)
+    {
+        out.str("");
+        runner->run(line);
+        return out.str();
+    }
+    static bool shows(const std::string& output, const std::string& line)
+    {
+        return ("\n" + output).find("\n" + line + "\n") != std::string::npos;
+    }
+    Ref<TLFGuiFanVC> openStyleGuide()
+    {
+        EXPECT_EQ(run("tap 规范").find("error:"), std::string::npos);
+        return std::dynamic_pointer_cast<TLFGuiFanVC>(runner->navigation()->topViewController());
+    }
+
+    FakeBackEnd backEnd;
+    std::ostringstream out;
+    std::unique_ptr<AppRunner> runner;
+};
+
+TEST_F(AppRunnerTest, EveryCommandEndsWithTheSeparator)
+{
+    for (auto* line : { "", "   ", "# a note", "help", "texts", "dump", "wait 0.5", "tap 没有这个", "frobnicate",
+             "wait 3601", "quit" }) {
+        SCOPED_TRACE(line);
+        auto output = run(line);
+        ASSERT_GE(output.size(), 4u);
+        EXPECT_EQ(output.substr(output.size() - 4), "---\n");
+    }
+}
+
+TEST_F(AppRunnerTest, WaitMovesTheClockAndRefusesMoreThanTenMinutes)
+{
+    double start = Clock::now();
+    std::vector<double> fired;
+    auto timer
+        = NSTimer::scheduledTimerWithTimeInterval(250, true, [&](NSTimer&) { fired.push_back(Clock::now() - start); });
+
+    auto refused = run("wait 3600");
+    EXPECT_TRUE(shows(refused.substr(0, refused.find('\n') + 1),
+        "error: wait moves the clock at most 600 seconds at a time; 3600 is more (use several waits)"))
+        << refused;
+    EXPECT_EQ(Clock::now(), start);
+    EXPECT_TRUE(runner->hasFailed());
+
+    run("wait 600");
+    EXPECT_DOUBLE_EQ(Clock::now() - start, 600);
+    EXPECT_EQ(fired, (std::vector<double> { 250, 500 }));
+    timer->invalidate();
+}
+
+TEST_F(AppRunnerTest, AReplyArrivesWhileTheClockWaits)
+{
+    auto screen = openStyleGuide();
+    ASSERT_TRUE(screen);
+    auto request = screen->reqHelpCenter;
+    EXPECT_TRUE(shows(run("texts"), "[loading]"));
+    // The screen sends one at a time; its first send is on its way.
+    ASSERT_TRUE(TestSupport::runUntil([] { return HTTPTransferEngine::shared().activeTransferCount() > 0; }, 5));
+    auto queued = request->getReqTotailNum();
+
+    // The reply comes 300 ms later in real time, while the clock waits for it.
+    run("wait 2");
+    EXPECT_LT(request->getReqTotailNum(), queued);
+    EXPECT_GE(backEnd.requestCount(), 1u);
+}
+
+TEST_F(AppRunnerTest, BackIsTheScreensOwnBackButton)
+{
+    auto screen = openStyleGuide();
+    ASSERT_TRUE(screen);
+    auto request = screen->reqHelpCenter;
+    ASSERT_TRUE(request);
+    ASSERT_GT(request->getReqTotailNum(), 0);
+
+    // The screen's back cancels its request, masking indicator and all, and the menu shows again.
+    auto output = run("back");
+    EXPECT_EQ(request->getReqTotailNum(), 0);
+    EXPECT_TRUE(shows(output, "功能演示")) << output;
+    EXPECT_FALSE(shows(output, "[loading]")) << output;
+    auto sent = backEnd.requestCount();
+    run("wait 2");
+    EXPECT_EQ(backEnd.requestCount(), sent);
+
+    // The arrow shows no text; its label finds it.
+    run("tap TLBButton");
+    EXPECT_TRUE(shows(run("tap 返回"), "功能演示"));
+    EXPECT_EQ(runner->navigation()->viewControllers().size(), 1u);
+    EXPECT_FALSE(runner->hasFailed());
+}
+
+TEST_F(AppRunnerTest, ToastsForTheAppWindowShowAndIdenticalOnesAreCounted)
+{
+    auto screen = openStyleGuide();
+    ASSERT_TRUE(screen);
+    // The request's masking indicator takes every touch but the back button's; take it down first.
+    screen->reqHelpCenter->cancelRequest();
+    run("wait 1");
+    auto first = run("tap 右按钮文字");
+    EXPECT_TRUE(shows(first, "[toast] 测试代码")) << first;
+    EXPECT_TRUE(shows(first, "[alert] 提示: 测试代码 [确定]")) << first;
+
+    run("alert 确定");
+    auto second = run("tap 右按钮文字");
+    EXPECT_TRUE(shows(second, "[toast] 测试代码 ×2")) << second;
+    EXPECT_FALSE(shows(second, "测试代码")) << "the toasts' own text lines are folded into the toast line";
+}
+
+TEST_F(AppRunnerTest, AProgressIndicatorShowsAsLoading)
+{
+    auto menu = run("texts");
+    EXPECT_FALSE(shows(menu, "[loading]"));
+    auto output = run("tap 加载框展示问题");
+    EXPECT_TRUE(shows(output, "测试加载框")) << output;
+    EXPECT_TRUE(shows(output, "[loading]")) << output;
+}
+
+}

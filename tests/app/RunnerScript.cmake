@@ -1,0 +1,48 @@
+# ctest's check of one runner script (cmake -P): runs the runner on the script with a fresh home folder, shows
+# its output, and fails when the runner exits non-zero, when the output holds a sanitizer report, or when it
+# does not show the expected text. In the expected file a line "..." stands for any output; the blocks between
+# such lines must appear in the output in order, each as written.
+#   -DRUNNER=<the runner's command line, a list> -DSCRIPT=<file> -DEXPECTED=<file> -DRUNNER_HOME=<folder>
+file(REMOVE_RECURSE "${RUNNER_HOME}")
+file(MAKE_DIRECTORY "${RUNNER_HOME}")
+set(ENV{TULO_HOME} "${RUNNER_HOME}")
+execute_process(COMMAND ${RUNNER} --script "${SCRIPT}"
+    OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result
+    ECHO_OUTPUT_VARIABLE ECHO_ERROR_VARIABLE)
+
+if(NOT result STREQUAL "0")
+    message(FATAL_ERROR "The runner ended with ${result}.")
+endif()
+if("${output}${errors}" MATCHES "(ERROR|WARNING|SUMMARY): [A-Za-z]*Sanitizer|runtime error: ")
+    message(FATAL_ERROR "The runner's output holds a sanitizer report.")
+endif()
+
+file(READ "${EXPECTED}" expected)
+set(expected "\n${expected}")
+set(rest "${output}")
+while(NOT expected STREQUAL "")
+    string(FIND "${expected}" "\n...\n" cut)
+    if(cut EQUAL -1)
+        set(block "${expected}")
+        set(expected "")
+    else()
+        string(SUBSTRING "${expected}" 0 ${cut} block)
+        math(EXPR next "${cut} + 4")
+        string(SUBSTRING "${expected}" ${next} -1 expected)
+        if(expected STREQUAL "\n")
+            set(expected "")
+        endif()
+    endif()
+    string(REGEX REPLACE "^\n+" "" block "${block}")
+    string(REGEX REPLACE "\n+$" "" block "${block}")
+    if(block STREQUAL "")
+        continue()
+    endif()
+    string(FIND "${rest}" "${block}" found)
+    if(found EQUAL -1)
+        message(FATAL_ERROR "The runner's output does not show, at this point:\n${block}")
+    endif()
+    string(LENGTH "${block}" length)
+    math(EXPR after "${found} + ${length}")
+    string(SUBSTRING "${rest}" ${after} -1 rest)
+endwhile()
