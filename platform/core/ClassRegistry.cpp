@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 bool PropertyInfo::isScalar() const
@@ -37,13 +39,23 @@ ClassRegistry& ClassRegistry::shared()
 void ClassRegistry::add(ClassInfo info)
 {
     std::unique_lock lock(_mutex);
-    auto found = _classes.find(info.name);
-    if (found == _classes.end()) {
-        auto name = info.name;
-        _classes.emplace(std::move(name), std::make_unique<ClassInfo>(std::move(info)));
-        return;
+    if (_classes.contains(info.name)) {
+        // Replacing the entry would silently drop the first class, while other threads may hold pointers into it.
+        std::fprintf(stderr, "tulo: the class name %s is registered twice; each class needs its own TULO_OBJECT\n",
+            info.name.c_str());
+        std::abort();
     }
-    *found->second = std::move(info);
+    auto name = info.name;
+    _classes.emplace(std::move(name), std::make_unique<ClassInfo>(std::move(info)));
+}
+
+void ClassRegistry::replaceForTesting(ClassInfo info)
+{
+    std::unique_lock lock(_mutex);
+    auto& slot = _classes[info.name];
+    if (slot)
+        _replaced.push_back(std::move(slot));
+    slot = std::make_unique<ClassInfo>(std::move(info));
 }
 
 const ClassInfo* ClassRegistry::findLocked(std::string_view name) const

@@ -90,8 +90,13 @@ class ClassRegistry {
 public:
     static ClassRegistry& shared();
 
-    // Adds a class, or completes the entry of one already known (entries never move once made).
+    // Adds a class. A name that is already registered is a programming error (two classes, or a subclass
+    // without its own TULO_OBJECT, under one name): it is refused loudly and the program stops, at load for the
+    // registrations of TULO_REGISTER_CLASS.
     void add(ClassInfo info);
+    // Puts a test's stand-in in place of a registered class (or adds it). The replaced entry is kept, so that
+    // pointers into it stay valid; only tests call this.
+    void replaceForTesting(ClassInfo info);
     const ClassInfo* find(std::string_view name) const;
     const ClassInfo* superclassOf(const ClassInfo&) const;
     // Makes an instance of a registered class by name; nullptr for an unknown or abstract class.
@@ -122,4 +127,5 @@ private:
 
     mutable std::shared_mutex _mutex;
     std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> _classes; // Guarded by _mutex.
+    std::vector<std::unique_ptr<ClassInfo>> _replaced; // Guarded by _mutex; entries that stand-ins replaced.
 };

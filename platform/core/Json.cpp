@@ -125,7 +125,8 @@ std::string describe(const Json& value)
     case Json::value_t::string:
         return value.get<std::string>();
     default:
-        return value.dump();
+        // Text that is not UTF-8 (a reply or cookie in another encoding) is described, not thrown about.
+        return value.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
 }
 
@@ -166,8 +167,36 @@ float floatValue(const Json& value)
     }
 }
 
+bool isNestedDeeperThan(std::string_view text, size_t limit)
+{
+    size_t depth = 0;
+    bool isInString = false;
+    for (size_t index = 0; index < text.size(); ++index) {
+        char character = text[index];
+        if (isInString) {
+            if (character == '\\')
+                ++index;
+            else if (character == '"')
+                isInString = false;
+            continue;
+        }
+        if (character == '"') {
+            isInString = true;
+        } else if (character == '[' || character == '{') {
+            if (++depth > limit)
+                return true;
+        } else if ((character == ']' || character == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 std::optional<Json> parse(const std::string& text)
 {
+    // Everything that walks a value (model mapping, writing, comparing) recurses once per level.
+    if (isNestedDeeperThan(text, maximumNestingDepth))
+        return std::nullopt;
     auto result = Json::parse(text, nullptr, false);
     if (result.is_discarded())
         return std::nullopt;

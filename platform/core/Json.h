@@ -2,8 +2,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Every dynamic value of the platform (dictionaries, arrays, strings, numbers, booleans, null) is one JSON
 // value. Objects keep their keys sorted, so texts written from them are deterministic.
@@ -23,6 +25,14 @@ int intValue(const Json& value);
 float floatValue(const Json& value);
 
 // Parses text as JSON; answers nothing (not an exception) for malformed text.
+// Deeper nesting than any real reply, and shallow enough that the code walking a parsed value recursively
+// cannot exhaust the stack (the property-list reader keeps the same bound).
+constexpr size_t maximumNestingDepth = 256;
+
+// Parses text as JSON; answers nothing (not an exception) for malformed text and for arrays and objects nested
+// deeper than maximumNestingDepth.
 std::optional<Json> parse(const std::string& text);
+// True when arrays and objects in the JSON text nest deeper than the limit (strings are skipped).
+bool isNestedDeeperThan(std::string_view text, size_t limit);
 
 }

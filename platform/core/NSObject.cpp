@@ -4,6 +4,7 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Value.h"
 
+#include <cmath>
 #include <cstdio>
 
 TULO_REGISTER_CLASS(NSObject)
@@ -84,8 +85,19 @@ bool NSObject::setValueForKey(std::string_view key, const Value& value)
     case PropertyType::Bool:
         if (json->is_boolean())
             return accessor.setInteger(*this, json->get<bool>() ? 1 : 0);
-        if (json->is_number_float())
-            return accessor.setInteger(*this, static_cast<long long>(json->get<double>()));
+        if (json->is_number_float()) {
+            // A fraction is cut toward zero; a value no 64-bit integer holds (infinite, not a number, out of
+            // range, as 1e30 from a reply) leaves the property as it was.
+            double truncated = std::trunc(json->get<double>());
+            if (truncated >= -9223372036854775808.0 && truncated < 9223372036854775808.0)
+                return accessor.setInteger(*this, static_cast<long long>(truncated));
+            bool isUnsigned = property->type == PropertyType::UnsignedChar
+                || property->type == PropertyType::UnsignedShort || property->type == PropertyType::UnsignedInt
+                || property->type == PropertyType::UnsignedLongLong;
+            if (isUnsigned && truncated >= 0 && truncated < 18446744073709551616.0)
+                return accessor.setUnsigned(*this, static_cast<unsigned long long>(truncated));
+            return false;
+        }
         if (json->is_number())
             return accessor.setInteger(*this, json->get<long long>());
         return false;

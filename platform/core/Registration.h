@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <concepts>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 
@@ -295,12 +296,28 @@ template<class Owner> bool registerClass(std::initializer_list<ClassItem> items)
 
 }
 
+namespace RegistrationDetail {
+
+// True when the class named in TULO_REGISTER_CLASS answers that name itself: a subclass without its own
+// TULO_OBJECT answers its parent's, and would register over it.
+constexpr bool namesItself(std::string_view written, std::string_view declared)
+{
+    auto qualifier = written.rfind("::");
+    if (qualifier != std::string_view::npos)
+        written.remove_prefix(qualifier + 2);
+    return written == declared;
+}
+
+}
+
 #define TULO_REGISTRATION_CONCAT_INNER(a, b) a##b
 #define TULO_REGISTRATION_CONCAT(a, b) TULO_REGISTRATION_CONCAT_INNER(a, b)
 
 // Registers a class with the items that follow: TULO_PROPERTY, TULO_PROPERTY_CLASS, TULO_CLASS_METHOD,
 // TULO_METHOD, TULO_SHARED. Use once per class, in its .cpp, at namespace scope.
 #define TULO_REGISTER_CLASS(Class, ...)                                                                          \
+    static_assert(::RegistrationDetail::namesItself(#Class, Class::staticClassName()),                          \
+        "TULO_REGISTER_CLASS(" #Class "): the class lacks its own TULO_OBJECT");                                 \
     namespace {                                                                                                  \
     [[maybe_unused]] const bool TULO_REGISTRATION_CONCAT(tuloRegistered, __COUNTER__) = [] {                    \
         using Self = Class;                                                                                      \

@@ -197,6 +197,9 @@ void HTTPRequest::startAsynchronous()
         return;
     }
     HTTPTransferHandlers handlers;
+    handlers.didReceiveRedirect = [protectedSelf](const NSHTTPURLResponse& hop) {
+        protectedSelf->receiveRedirect(hop.URL, hop.allHeaderFields);
+    };
     handlers.didReceiveResponse = [protectedSelf](const NSHTTPURLResponse& response) {
         protectedSelf->receiveHead(response.URL, response.statusCode, response.allHeaderFields);
     };
@@ -229,6 +232,11 @@ void HTTPRequest::startSynchronous()
         = HTTPTransferEngine::shared().performSynchronously(std::move(transfer), [this] { return _isCancelled; });
     if (_isCancelled)
         return;
+    for (const auto& hop : result.redirects) {
+        receiveRedirect(hop.URL, hop.allHeaderFields);
+        if (_isCancelled)
+            return;
+    }
     if (result.response.statusCode) {
         receiveHead(result.response.URL, result.response.statusCode, result.response.allHeaderFields);
         if (result.bytesReceived > 0 && !_isCancelled)
@@ -268,6 +276,16 @@ void HTTPRequest::receiveHead(const std::string& responseURL, int statusCode, co
         return;
     if (auto target = delegate.lock())
         target->request(*this, _responseHeaders);
+}
+
+void HTTPRequest::receiveRedirect(const std::string& hopURL, const HTTPHeaders& headers)
+{
+    auto protectedSelf = self<HTTPRequest>();
+    auto cookies = NSHTTPCookie::cookiesWithResponseHeaderFields(headers, hopURL);
+    if (useCookiePersistence)
+        NSHTTPCookieStorage::sharedHTTPCookieStorage().setCookies(cookies, hopURL);
+    if (auto target = delegate.lock())
+        target->request_getReqCookDic(cookies);
 }
 
 void HTTPRequest::receiveBytes(long long bytes)

@@ -25,7 +25,9 @@ public:
     virtual void request(HTTPRequest& request, const HTTPHeaders& responseHeaders) { }
     // The download progress delegate: body bytes that arrived since the last call.
     virtual void request(HTTPRequest& request, long long bytes) { }
-    // The request's delegate: the cookies the reply set (possibly none), right after its head arrived.
+    // The request's delegate: the cookies the reply set (possibly none), right after its head arrived; also
+    // once for each redirect that was followed, with the cookies that hop set for its own URL, before the final
+    // reply's.
     virtual void request_getReqCookDic(const std::vector<Ref<NSHTTPCookie>>& cookies) { }
     // The request's delegate, once per start: a reply arrived, whatever its status...
     virtual void requestFinished(HTTPRequest& request) { }
@@ -134,6 +136,8 @@ private:
     // Resets the reply and fills the transfer to send; an error ends the request at once.
     Status prepareStart(HTTPTransfer& transfer);
     void receiveHead(const std::string& responseURL, int statusCode, const HTTPHeaders& headers);
+    // The cookies of a followed redirect, stored against the URL that set them.
+    void receiveRedirect(const std::string& hopURL, const HTTPHeaders& headers);
     void receiveBytes(long long bytes);
     void complete(std::optional<Error> error, std::string body);
 

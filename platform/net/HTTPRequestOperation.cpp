@@ -57,11 +57,17 @@ void HTTPRequestOperation::start(Completion completion)
             ? Result<Json>(*result.error)
             : shared->responseSerializer->responseObjectForResponse(result.response, result.body);
         if (response && !result.error) {
-            auto cookies = NSHTTPCookie::cookiesWithResponseHeaderFields(response->allHeaderFields, response->URL);
-            if (handlesCookies)
-                NSHTTPCookieStorage::sharedHTTPCookieStorage().setCookies(cookies, response->URL);
-            if (outcome.ok() && shared->cookiesHandler)
-                shared->cookiesHandler(cookies, response->URL);
+            // Each followed redirect's cookies belong to the URL that set them, and come before the final reply's.
+            auto hand = [&](const NSHTTPURLResponse& head) {
+                auto cookies = NSHTTPCookie::cookiesWithResponseHeaderFields(head.allHeaderFields, head.URL);
+                if (handlesCookies)
+                    NSHTTPCookieStorage::sharedHTTPCookieStorage().setCookies(cookies, head.URL);
+                if (outcome.ok() && shared->cookiesHandler)
+                    shared->cookiesHandler(cookies, head.URL);
+            };
+            for (const auto& hop : result.redirects)
+                hand(hop);
+            hand(*response);
         }
         shared->queue->async([protectedSelf, response = std::move(response), data = std::move(result.body),
                                  outcome = std::move(outcome)]() mutable {

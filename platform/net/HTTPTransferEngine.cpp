@@ -73,14 +73,22 @@ void deliverBytes(const std::shared_ptr<Delivery>& delivery, long long bytes)
     });
 }
 
+using HeadHandler = std::function<void(const NSHTTPURLResponse&)> HTTPTransferHandlers::*;
+
+// A reply head to the handler that takes it: a followed redirect's or the final reply's.
+void deliverHead(const std::shared_ptr<Delivery>& delivery, const NSHTTPURLResponse& head, HeadHandler which)
+{
+    deliver(delivery, [head, which](HTTPTransferHandlers& handlers) {
+        if (!(handlers.*which))
+            return;
+        auto handler = handlers.*which;
+        handler(head);
+    });
+}
+
 void deliverResponse(const std::shared_ptr<Delivery>& delivery, const NSHTTPURLResponse& response)
 {
-    deliver(delivery, [response](HTTPTransferHandlers& handlers) {
-        if (!handlers.didReceiveResponse)
-            return;
-        auto handler = handlers.didReceiveResponse;
-        handler(response);
-    });
+    deliverHead(delivery, response, &HTTPTransferHandlers::didReceiveResponse);
 }
 
 void deliverCompletion(const std::shared_ptr<Delivery>& delivery, HTTPTransferResult result)
@@ -188,6 +196,7 @@ struct HTTPTransferEngine::Impl {
         HTTPHeaders pendingHeaders;
         bool hasFinalHead { false };
         NSHTTPURLResponse response;
+        std::vector<NSHTTPURLResponse> redirects;
         std::string body;
         std::FILE* file { nullptr };
         long long bytesReceived { 0 };
@@ -397,7 +406,9 @@ void HTTPTransferEngine::Impl::configure(Active& active)
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, active.errorBuffer);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // What was asked over TLS never continues in the clear.
+    bool isHTTPS = Text::hasPrefix(Text::lowercase(transfer.URL.substr(0, 6)), "https:");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, isHTTPS ? "https" : "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
     // Loopback never goes through a proxy named in the environment.
@@ -474,9 +485,20 @@ void HTTPTransferEngine::Impl::headLine(Active& active, std::string_view line)
         return;
     }
     if (line.empty()) {
-        bool isInterim = active.pendingStatus < 200
-            || (isFollowedRedirect(active.pendingStatus) && active.pendingHeaders.contains("Location"));
-        if (isInterim || active.hasFinalHead)
+        bool isRedirect = isFollowedRedirect(active.pendingStatus) && active.pendingHeaders.contains("Location");
+        if (isRedirect && !active.hasFinalHead) {
+            // While a hop's head is read, the effective URL is still that hop's.
+            NSHTTPURLResponse hop;
+            hop.statusCode = active.pendingStatus;
+            hop.allHeaderFields = active.pendingHeaders;
+            char* hopURL = nullptr;
+            curl_easy_getinfo(active.easy, CURLINFO_EFFECTIVE_URL, &hopURL);
+            hop.URL = hopURL ? hopURL : active.transfer.URL;
+            active.redirects.push_back(hop);
+            deliverHead(active.delivery, hop, &HTTPTransferHandlers::didReceiveRedirect);
+            return;
+        }
+        if (active.pendingStatus < 200 || active.hasFinalHead)
             return;
         active.hasFinalHead = true;
         active.response.statusCode = active.pendingStatus;
@@ -539,6 +561,7 @@ void HTTPTransferEngine::Impl::finish(Active& active, std::optional<Error> error
     HTTPTransferResult result;
     if (active.hasFinalHead)
         result.response = active.response;
+    result.redirects = std::move(active.redirects);
     result.body = std::move(active.body);
     result.bytesReceived = active.bytesReceived;
     result.error = std::move(error);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // One transfer as the engine carries it out; a plain value, copied to the network thread.
 struct HTTPTransfer {
@@ -29,6 +30,9 @@ struct HTTPTransfer {
 
 struct HTTPTransferResult {
     NSHTTPURLResponse response {}; // statusCode 0 when no reply head arrived.
+    // The heads of the redirects that were followed, oldest first, each with the URL that answered it (their
+    // "Set-Cookie" fields belong to that URL).
+    std::vector<NSHTTPURLResponse> redirects {};
     std::string body {}; // The reply body, unless it went to the download file.
     long long bytesReceived { 0 }; // Body bytes of the final reply, in memory or in the file.
     bool isFromCache { false };
@@ -37,10 +41,13 @@ struct HTTPTransferResult {
     std::optional<Error> error {};
 };
 
-// Every handler is optional. didReceiveResponse runs once the head of the final reply is in (not for
-// redirects), didReceiveBytes with the body bytes that arrived since its last call, didComplete once at the
-// end. On a serial queue (main included) they run in that order.
+// Every handler is optional. didReceiveRedirect runs for the head of each redirect that is followed,
+// didReceiveResponse once the head of the final reply is in, didReceiveBytes with the body bytes that arrived
+// since its last call, didComplete once at the end. On a serial queue (main included) they run in that order.
+// Redirects are followed up to 10 times, between http and https, except that an https transfer is never
+// followed to http (it fails instead).
 struct HTTPTransferHandlers {
+    std::function<void(const NSHTTPURLResponse&)> didReceiveRedirect {};
     std::function<void(const NSHTTPURLResponse&)> didReceiveResponse {};
     std::function<void(long long bytes)> didReceiveBytes {};
     std::function<void(HTTPTransferResult)> didComplete {};

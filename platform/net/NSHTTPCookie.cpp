@@ -8,11 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <ctime>
 #include <limits>
+#include <map>
 
 TULO_REGISTER_CLASS(NSHTTPCookie)
 
@@ -160,12 +162,33 @@ bool hostDomainMatches(const std::string& host, const std::string& domain, bool 
     return Text::hasSuffix(host, domain) && host[host.size() - domain.size() - 1] == '.';
 }
 
+// A host or domain name that a cookie may belong to: labels separated by single dots, none of them empty.
+bool hasOnlyFullLabels(std::string_view name)
+{
+    return !name.empty() && name.front() != '.' && name.back() != '.' && name.find("..") == std::string_view::npos;
+}
+
+// Suffixes under which unrelated sites register names: a cookie for one of them would reach them all. A small
+// list of the suffixes this app's users meet, not the whole public list.
+constexpr std::string_view publicSuffixes[] = { "ac.cn", "ac.jp", "ac.uk", "appspot.com", "azurewebsites.net",
+    "blogspot.com", "cloudfront.net", "co.in", "co.jp", "co.kr", "co.nz", "co.uk", "com.au", "com.br", "com.cn",
+    "com.hk", "com.mo", "com.my", "com.sg", "com.tw", "edu.au", "edu.cn", "edu.hk", "edu.tw", "firebaseapp.com",
+    "github.io", "gitlab.io", "go.jp", "gov.au", "gov.cn", "gov.hk", "gov.tw", "gov.uk", "herokuapp.com", "idv.hk",
+    "idv.tw", "ltd.uk", "me.uk", "mil.cn", "ne.jp", "net.au", "net.cn", "net.hk", "net.tw", "net.uk", "netlify.app",
+    "or.jp", "or.kr", "org.au", "org.cn", "org.hk", "org.tw", "org.uk", "pages.dev", "plc.uk", "sch.uk", "vercel.app",
+    "web.app", "workers.dev", "ah.cn", "bj.cn", "gd.cn", "sh.cn", "zj.cn" };
+
 Ref<NSHTTPCookie> parseSetCookie(std::string_view line, const ParsedURL& url)
 {
+    bool hostIsIP = url.hostIsIPAddress();
+    if (!hostIsIP && !hasOnlyFullLabels(url.host))
+        return nullptr;
     auto pieces = Text::componentsSeparatedByString(line, ";");
     auto pair = pieces.empty() ? std::string_view() : std::string_view(pieces.front());
     auto equals = pair.find('=');
     if (equals == std::string_view::npos)
+        return nullptr;
+    if (trim(pair.substr(0, equals)).size() + trim(pair.substr(equals + 1)).size() > NSHTTPCookie::maximumBytes)
         return nullptr;
     Json properties = Json::object();
     properties["Name"] = std::string(trim(pair.substr(0, equals)));
@@ -196,8 +219,9 @@ Ref<NSHTTPCookie> parseSetCookie(std::string_view line, const ParsedURL& url)
                 maxAgeExpires = (isNegative || seconds == 0) ? 0.0 : Clock::now() + static_cast<double>(seconds);
             }
         } else if (key == "domain") {
+            // One leading "." is allowed and means nothing; what remains is checked below.
             std::string domain = Text::lowercase(value);
-            while (!domain.empty() && domain.front() == '.')
+            if (!domain.empty() && domain.front() == '.')
                 domain.erase(0, 1);
             if (!domain.empty())
                 domainAttribute = domain;
@@ -211,14 +235,14 @@ Ref<NSHTTPCookie> parseSetCookie(std::string_view line, const ParsedURL& url)
         }
     }
 
-    bool hostIsIP = url.hostIsIPAddress();
     if (domainAttribute) {
-        if (!hostDomainMatches(url.host, *domainAttribute, hostIsIP))
+        if (!hasOnlyFullLabels(*domainAttribute) || !hostDomainMatches(url.host, *domainAttribute, hostIsIP))
             return nullptr;
-        // A bare top-level name would hand the cookie to every site under it.
-        if (domainAttribute->find('.') == std::string::npos && *domainAttribute != url.host)
+        // A public suffix would hand the cookie to every site under it; set by that very host, it stays its own.
+        bool isPublicSuffix = NSHTTPCookie::isPublicSuffix(*domainAttribute);
+        if (isPublicSuffix && *domainAttribute != url.host)
             return nullptr;
-        bool isHostOnly = hostIsIP || domainAttribute->find('.') == std::string::npos;
+        bool isHostOnly = hostIsIP || isPublicSuffix;
         properties["Domain"] = isHostOnly ? *domainAttribute : "." + *domainAttribute;
     } else {
         properties["Domain"] = url.host;
@@ -347,6 +371,35 @@ bool NSHTTPCookie::matchesURL(const std::string& URL) const
 bool NSHTTPCookie::isSameCookie(const NSHTTPCookie& other) const
 {
     return _name == other._name && _domain == other._domain && _path == other._path;
+}
+
+bool NSHTTPCookie::isPublicSuffix(std::string_view domain)
+{
+    if (domain.find('.') == std::string_view::npos)
+        return true;
+    return std::ranges::find(publicSuffixes, domain) != std::end(publicSuffixes);
+}
+
+std::vector<Ref<NSHTTPCookie>> NSHTTPCookie::cookiesOverTheLimits(const std::vector<Ref<NSHTTPCookie>>& oldestFirst)
+{
+    auto baseDomain = [](const NSHTTPCookie& cookie) {
+        std::string_view domain = cookie.domain();
+        return std::string(!domain.empty() && domain.front() == '.' ? domain.substr(1) : domain);
+    };
+    std::map<std::string, size_t> perDomain;
+    for (const auto& cookie : oldestFirst)
+        ++perDomain[baseDomain(*cookie)];
+    size_t total = oldestFirst.size();
+    std::vector<Ref<NSHTTPCookie>> evicted;
+    for (const auto& cookie : oldestFirst) {
+        auto& count = perDomain[baseDomain(*cookie)];
+        if (count > maximumPerDomain || total > maximumCount) {
+            evicted.push_back(cookie);
+            --count;
+            --total;
+        }
+    }
+    return evicted;
 }
 
 std::string NSHTTPCookie::description() const

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class HTTPHeaders;
@@ -18,13 +19,22 @@ struct ParsedURL;
 class NSHTTPCookie final : public NSObject {
     TULO_OBJECT(NSHTTPCookie, NSObject)
 public:
+    // The limits browsers keep (RFC 6265, section 6.1): bytes of a cookie's name and value together, and how many
+    // cookies a store keeps for one domain and in all before it evicts the oldest.
+    static constexpr size_t maximumBytes = 4096;
+    static constexpr size_t maximumPerDomain = 50;
+    static constexpr size_t maximumCount = 3000;
+
     // Nothing when "Name" or "Value" is missing or would break a "Cookie" header (control characters, ";", or
     // "=" and white space in the name), or when neither "Domain" nor the host of "OriginURL" gives a domain.
     // "Path" defaults to "/"; the other keys are kept as given.
     static Ref<NSHTTPCookie> cookieWithProperties(const Json& properties);
-    // The cookies of a reply's "Set-Cookie" fields. A cookie whose "Domain" attribute does not cover the
-    // replying host, or names a bare top-level domain, is dropped. "Max-Age" wins over "Expires"; a cookie that
-    // is already expired is still answered, so that a store can delete its older copy.
+    // The cookies of a reply's "Set-Cookie" fields. Refused, as browsers refuse them: every cookie of a host
+    // that starts with "." or holds an empty label; a cookie larger than maximumBytes; one whose "Domain"
+    // attribute does not cover the replying host, holds an empty label, or is a public suffix (a bare top-level
+    // domain, "com.cn", "co.uk", "github.io", ...) other than the host itself, which makes it host-only. "Max-Age"
+    // wins over "Expires"; a cookie that is already expired is still answered, so that a store can delete its
+    // older copy.
     static std::vector<Ref<NSHTTPCookie>> cookiesWithResponseHeaderFields(
         const HTTPHeaders& headerFields, const std::string& URL);
     // One "Cookie" field with "name=value" of each cookie, joined by "; "; no field for no cookies.
@@ -54,6 +64,13 @@ public:
     bool domainMatches(const std::string& host) const;
     // True when both name the same cookie slot: name, domain (without regard to case) and path.
     bool isSameCookie(const NSHTTPCookie& other) const;
+
+    // True when the domain (lower case, without a leading ".") is one under which unrelated sites register:
+    // a single label or one of a small built-in list of public suffixes.
+    static bool isPublicSuffix(std::string_view domain);
+    // Of cookies kept oldest first, the ones a store evicts to stay within maximumPerDomain for each domain and
+    // maximumCount in all: the oldest first.
+    static std::vector<Ref<NSHTTPCookie>> cookiesOverTheLimits(const std::vector<Ref<NSHTTPCookie>>& oldestFirst);
 
     std::string description() const override;
 

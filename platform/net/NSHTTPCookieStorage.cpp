@@ -75,10 +75,19 @@ void NSHTTPCookieStorage::setCookie(const Ref<NSHTTPCookie>& cookie)
             _cookies.erase(existing);
         return;
     }
-    if (existing != _cookies.end())
+    if (existing != _cookies.end()) {
         *existing = cookie;
-    else
-        _cookies.push_back(cookie);
+        return;
+    }
+    _cookies.push_back(cookie);
+    auto domain = withoutLeadingDot(cookie->domain());
+    auto sameDomain = std::count_if(_cookies.begin(), _cookies.end(),
+        [&](const Ref<NSHTTPCookie>& stored) { return withoutLeadingDot(stored->domain()) == domain; });
+    if (static_cast<size_t>(sameDomain) <= NSHTTPCookie::maximumPerDomain
+        && _cookies.size() <= NSHTTPCookie::maximumCount)
+        return;
+    for (const auto& evicted : NSHTTPCookie::cookiesOverTheLimits(_cookies))
+        std::erase(_cookies, evicted);
 }
 
 void NSHTTPCookieStorage::setCookies(const std::vector<Ref<NSHTTPCookie>>& cookies, const std::string& URL)

@@ -9,7 +9,8 @@
 class NSHTTPCookie;
 
 // The process's shared cookie store, used by URL loads that handle cookies themselves. It keeps one cookie per
-// name, domain and path; storing an expired cookie deletes the stored one. Cookies live in memory for the
+// name, domain and path; storing an expired cookie deletes the stored one; past the limits of NSHTTPCookie for
+// a domain or in all, the oldest cookies go. Cookies live in memory for the
 // process. Thread-safe: loads store and read cookies from the network thread.
 class NSHTTPCookieStorage final : public NSObject {
     TULO_OBJECT(NSHTTPCookieStorage, NSObject)

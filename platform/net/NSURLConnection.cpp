@@ -25,6 +25,9 @@ Result<std::string> NSURLConnection::sendSynchronousRequest(const NSURLRequest& 
     if (result.error)
         return *result.error;
     if (request.HTTPShouldHandleCookies) {
+        // Each followed redirect's cookies belong to the URL that set them.
+        for (const auto& hop : result.redirects)
+            storage.setCookies(NSHTTPCookie::cookiesWithResponseHeaderFields(hop.allHeaderFields, hop.URL), hop.URL);
         const auto& head = result.response;
         storage.setCookies(NSHTTPCookie::cookiesWithResponseHeaderFields(head.allHeaderFields, head.URL), head.URL);
     }

@@ -11,7 +11,18 @@
 #include <unordered_map>
 #include <variant>
 
-TULO_REGISTER_CLASS(ModelVusk)
+// By selector text too, so that code that knows models only by class name (the reply round-trip check of the
+// tests) can fill one and read its key renamings.
+TULO_REGISTER_CLASS(ModelVusk,
+    TULO_METHOD("toSelf:",
+        [](ModelVusk& model, const Values& arguments) {
+            model.toSelf(arguments.empty() ? Json() : arguments[0].jsonOr(Json()));
+            return Value();
+        }),
+    TULO_METHOD("replaceKeyWithPropertyName", [](ModelVusk& model, const Values&) {
+        auto renamings = model.replaceKeyWithPropertyName();
+        return renamings ? Value(Json(*renamings)) : Value();
+    }))
 
 namespace {
 

@@ -16,7 +16,12 @@ std::string serviceForKey(const std::string& key) { return key == cookieJarKey ?
 
 }
 
-std::string TLBKeyChain::archive(const Json& value) { return Json::array({ value }).dump(); }
+std::string TLBKeyChain::archive(const Json& value)
+{
+    // Text that is not UTF-8 is written with replacement characters rather than refused, as the platform's
+    // keychain writes its file: a stored value must never throw.
+    return Json::array({ value }).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 std::optional<Json> TLBKeyChain::unarchive(std::string_view bytes)
 {

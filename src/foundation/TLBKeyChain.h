@@ -22,7 +22,7 @@ public:
     static void deleteForKey(const std::string& key);
 
     // The stored form of a value: a JSON text wrapping it, so that any kind round-trips and bytes written by
-    // anything else read as nothing.
+    // anything else read as nothing. Text that is not UTF-8 is stored with replacement characters.
     static std::string archive(const Json& value);
     static std::optional<Json> unarchive(std::string_view bytes);
 };

@@ -66,8 +66,8 @@ std::optional<Json> JSONRepresentationWithData(std::string_view data) { return J
 
 std::optional<Json> JSONValue(std::string_view text)
 {
-    auto value = Json::parse(text, nullptr, false);
-    if (value.is_discarded() || !isContainer(value))
+    auto value = JsonDescription::parse(std::string(text));
+    if (!value || !isContainer(*value))
         return std::nullopt;
     return value;
 }

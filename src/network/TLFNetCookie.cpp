@@ -3,6 +3,7 @@
 #include "src/foundation/TLBKeyChain.h"
 #include "src/foundation/TLBTool.h"
 
+#include "platform/core/Encoding.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/net/HTTPRequest.h"
@@ -14,6 +15,7 @@
 
 #include <map>
 #include <mutex>
+#include <vector>
 
 TULO_REGISTER_CLASS(TLFNetCookie)
 
@@ -27,6 +29,30 @@ constexpr const char* nullText = "null";
 struct Jar {
     std::mutex mutex;
     std::map<std::string, Ref<NSHTTPCookie>> cookies; // Guarded by mutex.
+    std::vector<std::string> order; // Guarded by mutex; the names of cookies, oldest first.
+
+    void forget(const std::string& name) { std::erase(order, name); }
+    // Puts a new name in, then evicts the oldest cookies beyond the limits a browser keeps, so that a reply
+    // cannot grow the jar (and every request that carries it) without bound.
+    void addLocked(const Ref<NSHTTPCookie>& cookie)
+    {
+        cookies[cookie->name()] = cookie;
+        order.push_back(cookie->name());
+        std::vector<Ref<NSHTTPCookie>> oldestFirst;
+        for (const auto& name : order)
+            oldestFirst.push_back(cookies.at(name));
+        for (const auto& evicted : NSHTTPCookie::cookiesOverTheLimits(oldestFirst)) {
+            cookies.erase(evicted->name());
+            forget(evicted->name());
+        }
+    }
+    void replaceAllLocked(std::map<std::string, Ref<NSHTTPCookie>> loaded)
+    {
+        cookies = std::move(loaded);
+        order.clear();
+        for (const auto& [name, cookie] : cookies)
+            order.push_back(name);
+    }
 };
 
 Jar& jar()
@@ -35,13 +61,28 @@ Jar& jar()
     return theJar;
 }
 
+// True when every text of the cookie is UTF-8, so that it can be stored and read back unchanged.
+bool isStorable(const NSHTTPCookie& cookie)
+{
+    for (const auto& [key, value] : cookie.properties().items()) {
+        if (!Encoding::isValidUtf8(key)
+            || (value.is_string() && !Encoding::isValidUtf8(value.get_ref<const std::string&>())))
+            return false;
+    }
+    return true;
+}
+
 void saveLocked(const std::map<std::string, Ref<NSHTTPCookie>>& cookies)
 {
     if (cookies.empty())
         return;
     Json archived = Json::object();
-    for (const auto& [name, cookie] : cookies)
-        archived[name] = cookie->properties();
+    for (const auto& [name, cookie] : cookies) {
+        // A server may set bytes that are not UTF-8 (a city name in GBK): such a cookie still goes with this
+        // run's requests, but is kept in memory only, since stored text would come back changed.
+        if (isStorable(*cookie))
+            archived[name] = cookie->properties();
+    }
     // FIXME: a failed keychain write keeps the jar in memory only; nothing can be done about it here.
     TLBKeyChain::setValues(TLBKeyChain::archive(archived), jarKeychainKey);
 }
@@ -75,7 +116,7 @@ void TLFNetCookie::getCookieFromeUserDefaults()
             loaded[name] = std::move(cookie);
     }
     if (!loaded.empty())
-        theJar.cookies = std::move(loaded);
+        theJar.replaceAllLocked(std::move(loaded));
 }
 
 void TLFNetCookie::saveCookiesForUserDefaults()
@@ -143,7 +184,7 @@ void TLFNetCookie::getReqCookDic(const std::vector<Ref<NSHTTPCookie>>& cookies)
             bool hasUsableValue = value != incoming.end() && isUsableText(*value);
             if (cookie->name() == sessionCookieName && !hasUsableValue)
                 continue;
-            theJar.cookies[cookie->name()] = cookie;
+            theJar.addLocked(cookie);
             hasChanged = true;
             continue;
         }
@@ -174,8 +215,11 @@ void TLFNetCookie::deleteCookieByDomain(const std::string& domain)
     std::lock_guard lock(theJar.mutex);
     size_t removed = std::erase_if(theJar.cookies, [&](const auto& entry) {
         auto stored = entry.second->properties().find("Domain");
-        return stored != entry.second->properties().end() && stored->is_string()
+        bool isRemoved = stored != entry.second->properties().end() && stored->is_string()
             && stored->template get<std::string>() == domain;
+        if (isRemoved)
+            theJar.forget(entry.first);
+        return isRemoved;
     });
     if (removed == 0)
         return;
@@ -192,7 +236,7 @@ void TLFNetCookie::cleanCookie()
         auto& theJar = jar();
         std::lock_guard lock(theJar.mutex);
         TLBKeyChain::deleteForKey(jarKeychainKey);
-        theJar.cookies.clear();
+        theJar.replaceAllLocked({});
     }
     auto& storage = NSHTTPCookieStorage::sharedHTTPCookieStorage();
     for (const auto& cookie : storage.cookies())
@@ -213,5 +257,5 @@ void TLFNetCookie::resetForTesting()
 {
     auto& theJar = jar();
     std::lock_guard lock(theJar.mutex);
-    theJar.cookies.clear();
+    theJar.replaceAllLocked({});
 }

@@ -3,6 +3,7 @@
 #include "src/foundation/SBModel.h"
 
 #include "platform/core/Registration.h"
+#include "platform/testing/ReplyRoundTrip.h"
 
 #include <nlohmann/json.hpp>
 
@@ -86,6 +87,14 @@ public:
     std::vector<Ref<MapRenamed>> goodsList;
 };
 
+// Declares a member it forgot to register: the reply's "forgotten" never reaches it.
+class MapForgetful : public SBModel {
+    TULO_OBJECT(MapForgetful, SBModel)
+public:
+    std::string kept;
+    std::string forgotten;
+};
+
 class MapConcurrent : public ModelVusk {
     TULO_OBJECT(MapConcurrent, ModelVusk)
 public:
@@ -106,6 +115,7 @@ TULO_REGISTER_CLASS(MapProfile)
 TULO_REGISTER_CLASS(MapRenamed, TULO_PROPERTY(note))
 TULO_REGISTER_CLASS(MapOrder, TULO_PROPERTY(orderId), TULO_PROPERTY(goods), TULO_PROPERTY(goodsList))
 TULO_REGISTER_CLASS(MapConcurrent, TULO_PROPERTY(name), TULO_PROPERTY(tags))
+TULO_REGISTER_CLASS(MapForgetful, TULO_PROPERTY(kept))
 
 namespace {
 
@@ -443,8 +453,42 @@ TEST(ConvertModel, FillsAModelFromADictionaryByPlainNames)
     EXPECT_EQ(model->extra, parse(R"({"a": 1})"));
     EXPECT_EQ(model->level, 0);
 
+    // A number no integer property can hold leaves the property as it was.
+    model->count = 7;
+    model->stock = 8;
+    model->sold = 9;
+    ConvertModel::convertDataFromDictionary(*model, parse(R"({"count": 1e30, "stock": -1e300, "sold": 3.9e19})"));
+    EXPECT_EQ(model->count, 7);
+    EXPECT_EQ(model->stock, 8);
+    EXPECT_EQ(model->sold, 9u);
+    ConvertModel::convertDataFromDictionary(*model, parse(R"({"count": -2.9, "sold": 1.5e19})"));
+    EXPECT_EQ(model->count, -2);
+    EXPECT_EQ(model->sold, static_cast<unsigned int>(15000000000000000000ULL));
+
     EXPECT_EQ(ConvertModel::getClassName("T@\"MapTag\",&,N,V_tag"), "MapTag");
     EXPECT_EQ(ConvertModel::getClassName("Tq,N,V_count"), "");
     EXPECT_TRUE(dynamicCast<MapTag>(ConvertModel::createInstanceByClassName("MapTag")));
     EXPECT_FALSE(ConvertModel::createInstanceByClassName("NoSuchClass"));
+}
+
+TEST(ReplyRoundTrip, CompleteRepliesComeBackWhole)
+{
+    EXPECT_TRUE(ReplyRoundTrip::mapsEveryKey("SBModel",
+        parse(
+            R"({"isSuccess": "Y", "jsessionId": "j1", "isSessionExpired": "N", "serverTime": "2024-01-02 03:04:05"})")));
+    EXPECT_TRUE(ReplyRoundTrip::mapsEveryKey("MapReply", parse(R"({"isSuccess": "Y", "id": "g1", "title": "t",
+        "count": 3, "stock": "4", "sold": 5, "level": 6, "price": 9.5, "ratio": 0.5, "isOnSale": true,
+        "tag": {"name": "a", "rank": 1, "children": [{"name": "b", "rank": 2, "children": []}]},
+        "tags": [{"name": "c", "rank": 3, "children": []}], "extra": {"k": [1, 2]}, "codes": [7, 8],
+        "amount": 12, "anything": "x"})")));
+    EXPECT_TRUE(ReplyRoundTrip::mapsEveryKey("MapOrder", parse(R"({"orderId": "o1", "goods": {"n": "first", "t": "T"},
+        "goodsList": [{"n": "a"}, {"n": "b", "count": 2}]})")));
+}
+
+TEST(ReplyRoundTrip, AMemberMissingFromTheRegistrationFails)
+{
+    auto result = ReplyRoundTrip::mapsEveryKey("MapForgetful", parse(R"({"kept": "k", "forgotten": "f"})"));
+    EXPECT_FALSE(result);
+    EXPECT_NE(std::string(result.message()).find("forgotten (missing)"), std::string::npos) << result.message();
+    EXPECT_EQ(std::string(result.message()).find("kept"), std::string::npos) << result.message();
 }

@@ -4,12 +4,15 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/NSBundle.h"
+#include "platform/net/HTTPHeaders.h"
 #include "platform/net/NSHTTPCookie.h"
 #include "platform/net/NSHTTPCookieStorage.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -94,6 +97,24 @@ TEST_F(TLFNetCookieTest, JarSurvivesARestartUntilCleaned)
     EXPECT_EQ(jarText(), "");
 }
 
+TEST_F(TLFNetCookieTest, ACookieThatIsNotUTF8StaysInMemoryOnly)
+{
+    const std::string gbkBeijing = "\xB1\xB1\xBE\xA9";
+    HTTPHeaders reply;
+    reply.add("Set-Cookie", "city=" + gbkBeijing + "; Path=/");
+    reply.add("Set-Cookie", "SCN=" + scn + "; Path=/");
+    auto parsed = NSHTTPCookie::cookiesWithResponseHeaderFields(reply, "http://mobile.tulo.example/a.jsp");
+    ASSERT_EQ(parsed.size(), 2u);
+    TLFNetCookie::getReqCookDic(parsed);
+    // Later saves and merges go on as before.
+    TLFNetCookie::saveCookiesForUserDefaults();
+    TLFNetCookie::getReqCookDic({ cookie("DYN_USER_ID", "42", ".tulo.example") });
+    EXPECT_EQ(jarText(), "DYN_USER_ID=42 SCN=" + scn + " city=" + gbkBeijing);
+    restart();
+    EXPECT_EQ(jarText(), "DYN_USER_ID=42 SCN=" + scn);
+    EXPECT_NO_THROW(TLBKeyChain::archive(Json { { "city", gbkBeijing } }));
+}
+
 TEST_F(TLFNetCookieTest, DeletingADomainsLastCookiesRemovesTheKeychainItem)
 {
     TLFNetCookie::getReqCookDic(
@@ -147,4 +168,17 @@ TEST_F(TLFNetCookieTest, CookiesGoOnlyToTheirHostsAndTheStoresDomain)
     }
 }
 
+}
+
+TEST_F(TLFNetCookieTest, JarEvictsTheOldestPastTheLimitsOfADomain)
+{
+    std::vector<Ref<NSHTTPCookie>> many;
+    for (size_t index = 0; index <= NSHTTPCookie::maximumPerDomain; ++index)
+        many.push_back(cookie("c" + std::to_string(index), "1", "mobile.tulo.example"));
+    TLFNetCookie::getReqCookDic({ cookie("SCN", scn, "login.tulo.example") });
+    TLFNetCookie::getReqCookDic(many);
+    auto kept = TLFNetCookie::getAllCookiesSendReq();
+    EXPECT_EQ(kept.size(), NSHTTPCookie::maximumPerDomain + 1);
+    EXPECT_EQ(TLFNetCookie::getSCNFromCookie(), scn);
+    EXPECT_TRUE(std::none_of(kept.begin(), kept.end(), [](const auto& stored) { return stored->name() == "c0"; }));
 }

@@ -119,6 +119,8 @@ void SBViewController::topAndBootomViewShouldHidden(bool hidden)
 
 void SBViewController::monitorNetworkbegin()
 {
+    // A second call must not add a second registration: every change would then be handled twice.
+    monitorNetworkend();
     WeakRef<SBViewController> weakSelf = self<SBViewController>();
     NSNotificationCenter::defaultCenter().addObserver(
         self<SBViewController>(), SBReachability::changedNotification, nullptr, [weakSelf](const NSNotification& note) {

@@ -215,3 +215,33 @@ TEST(ClassRegistry, CallbacksTravelAsArguments)
     EXPECT_EQ(heard, "0.1");
     EXPECT_TRUE(Value().call({}).isNothing());
 }
+
+TEST(ClassRegistryDeathTest, ASecondClassUnderATakenNameStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto registerAgain = [] {
+        ClassInfo info;
+        info.name = "RegistryAnimal";
+        info.superclassName = "NSObject";
+        ClassRegistry::shared().add(std::move(info));
+    };
+    EXPECT_DEATH(registerAgain(), "RegistryAnimal is registered twice");
+    EXPECT_EQ(ClassRegistry::shared().find("RegistryAnimal")->properties.size(), 2u);
+}
+
+TEST(ClassRegistry, StandInsReplaceAnEntryWithoutFreeingIt)
+{
+    auto& registry = ClassRegistry::shared();
+    ClassInfo original;
+    original.name = "RegistryStandInTarget";
+    original.superclassName = "NSObject";
+    registry.add(std::move(original));
+    const ClassInfo* held = registry.find("RegistryStandInTarget");
+
+    ClassInfo standIn;
+    standIn.name = "RegistryStandInTarget";
+    standIn.superclassName = "RegistryAnimal";
+    registry.replaceForTesting(std::move(standIn));
+    EXPECT_EQ(held->superclassName, "NSObject");
+    EXPECT_TRUE(registry.isSubclass("RegistryStandInTarget", "RegistryAnimal"));
+}

@@ -75,6 +75,37 @@ TEST(JsonDescription, ReadsIntAndFloatOfLooseValuesAsThePlatformDoes)
     }
 }
 
+TEST(JsonDescription, ParseRefusesNestingDeeperThanTheLimit)
+{
+    auto nested = [](size_t depth, const std::string& open, const std::string& close) {
+        std::string text;
+        for (size_t level = 0; level < depth; ++level)
+            text += open;
+        text += "1";
+        for (size_t level = 0; level < depth; ++level)
+            text += close;
+        return text;
+    };
+    const auto limit = JsonDescription::maximumNestingDepth;
+    EXPECT_TRUE(JsonDescription::parse(nested(limit, "[", "]")));
+    EXPECT_FALSE(JsonDescription::parse(nested(limit + 1, "[", "]")));
+    EXPECT_TRUE(JsonDescription::parse(nested(limit, "{\"tag\":", "}")));
+    EXPECT_FALSE(JsonDescription::parse(nested(50000, "{\"tag\":", "}")));
+    EXPECT_FALSE(JsonDescription::parse(std::string(50000, '[')));
+    // Brackets inside strings, escaped quotes included, are text.
+    auto text = "[\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') + "\"]";
+    auto parsed = JsonDescription::parse(text);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ((*parsed)[0].get<std::string>().size(), 2001u);
+}
+
+TEST(JsonDescription, DescribesTextThatIsNotUTF8WithoutThrowing)
+{
+    const std::string gbkBeijing = "\xB1\xB1\xBE\xA9";
+    EXPECT_EQ(JsonDescription::describe(Json(gbkBeijing)), gbkBeijing);
+    EXPECT_EQ(JsonDescription::describe(Json { { "city", gbkBeijing } }), "{\"city\":\"\uFFFD\uFFFD\uFFFD\uFFFD\"}");
+}
+
 TEST(Value, KeepsNothingNullMarkerAndJsonNullApart)
 {
     Value nothing;

@@ -248,6 +248,60 @@ TEST_F(HTTPRequestTest, SharedStorageFollowsRepliesOnlyWhenPersistenceIsOn)
     EXPECT_EQ(delegate->log[delegate->log.size() - 3], "cookies SCN=abc123 DYN_USER_ID=42");
 }
 
+TEST_F(HTTPRequestTest, RedirectHopsKeepTheCookiesTheySet)
+{
+    backEnd.route("POST", "/account/login",
+        FakeReply { .status = 302,
+            .headers = { { "Location", "/account/home" } },
+            .setCookies = { "SCN=session-from-the-hop; Path=/account" },
+            .body = "" });
+    backEnd.route("GET", "/account/home", FakeReply { .setCookies = { "seen=1" }, .body = "{}" });
+    auto login = makeRequest("/account/login");
+    login->requestMethod = "POST";
+    login->addPostValue("user", "a");
+    login->startAsynchronous();
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(delegate->log,
+        (std::vector<std::string> { "cookies SCN=session-from-the-hop", "cookies seen=1", "head 2", "finished 200" }));
+    auto stored = NSHTTPCookieStorage::sharedHTTPCookieStorage().cookiesForURL(url("/account/orders"));
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0]->name(), "SCN");
+    EXPECT_EQ(stored[0]->path(), "/account");
+
+    // The same through a synchronous start.
+    delegate->log.clear();
+    NSHTTPCookieStorage::resetForTesting();
+    auto again = makeRequest("/account/login");
+    again->requestMethod = "POST";
+    again->startSynchronous();
+    EXPECT_EQ(delegate->log.front(), "cookies SCN=session-from-the-hop");
+    EXPECT_EQ(NSHTTPCookieStorage::sharedHTTPCookieStorage().cookiesForURL(url("/account/x")).size(), 2u);
+}
+
+TEST_F(HTTPRequestTest, HTTPSIsNeverFollowedToHTTP)
+{
+    FakeBackEnd secure({ .transport = FakeBackEnd::Transport::HTTPS });
+    ASSERT_TRUE(secure.start());
+    HTTPTransferEngine::shared().setCertificateAuthorityFile(secure.certificateAuthorityFile());
+    backEnd.route("GET", "/plain", FakeReply { .body = "{}" });
+    secure.route("GET", "/to-plain", FakeReply { .status = 302, .headers = { { "Location", url("/plain") } } });
+    secure.route("GET", "/to-secure", FakeReply { .status = 301, .headers = { { "Location", "/done" } } });
+    secure.route("GET", "/done", FakeReply { .body = "{}" });
+
+    auto request = HTTPRequest::requestWithURL(secure.baseURL() + "/to-plain");
+    request->delegate = delegate;
+    request->startAsynchronous();
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_TRUE(delegate->log.back().starts_with("failed ")) << delegate->log.back();
+    EXPECT_EQ(backEnd.requestCount(), 0u);
+
+    auto staying = HTTPRequest::requestWithURL(secure.baseURL() + "/to-secure");
+    staying->delegate = delegate;
+    staying->startAsynchronous();
+    ASSERT_TRUE(waitForEnd(2));
+    EXPECT_EQ(delegate->log.back(), "finished 200");
+}
+
 TEST_F(HTTPRequestTest, TimeOutFollowsThePlatformClock)
 {
     backEnd.route("GET", "/slow", FakeReply { .body = "{}", .delayMilliseconds = 3000 });

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 Ref<NSHTTPCookie> parseOne(const std::string& setCookie, const std::string& replyURL)
@@ -139,4 +141,56 @@ TEST_F(NSHTTPCookieTest, StoredCookieExpiresWithThePlatformClock)
     Clock::advance(61);
     EXPECT_TRUE(storage.cookiesForURL("http://m.store.test/").empty());
     EXPECT_TRUE(storage.cookies().empty());
+}
+
+TEST_F(NSHTTPCookieTest, RefusesWhatBrowsersRefuse)
+{
+    struct Case {
+        std::string setCookie;
+        const char* replyURL;
+        const char* domain; // nullptr: refused.
+    } cases[] = {
+        { "a=1", "http://.m.store.test/", nullptr },
+        { "a=1", "http://m..store.test/", nullptr },
+        { "a=1; Domain=..store.test", "http://m.store.test/", nullptr },
+        { "a=1; Domain=store..test", "http://m.store..test/", nullptr },
+        { "a=1; Domain=com.cn", "http://shop.example.com.cn/", nullptr },
+        { "a=1; Domain=.co.uk", "http://shop.example.co.uk/", nullptr },
+        { "a=1; Domain=github.io", "http://someone.github.io/", nullptr },
+        { "a=1; Domain=example.com.cn", "http://shop.example.com.cn/", ".example.com.cn" },
+        { "a=1; Domain=github.io", "http://github.io/", "github.io" },
+        { "a=" + std::string(NSHTTPCookie::maximumBytes, 'x'), "http://m.store.test/", nullptr },
+        { "a=" + std::string(NSHTTPCookie::maximumBytes - 1, 'x'), "http://m.store.test/", "m.store.test" },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.setCookie.substr(0, 40) + " from " + row.replyURL);
+        auto cookie = parseOne(row.setCookie, row.replyURL);
+        if (!row.domain) {
+            EXPECT_FALSE(cookie);
+            continue;
+        }
+        ASSERT_TRUE(cookie);
+        EXPECT_EQ(cookie->domain(), row.domain);
+    }
+}
+
+TEST_F(NSHTTPCookieTest, StorageEvictsTheOldestPastItsLimits)
+{
+    auto& storage = NSHTTPCookieStorage::sharedHTTPCookieStorage();
+    auto store = [&](const std::string& name, const std::string& host) {
+        storage.setCookies(
+            NSHTTPCookie::cookiesWithResponseHeaderFields(HTTPHeaders { { "Set-Cookie", name + "=1" } }, host), host);
+    };
+    for (size_t index = 0; index <= NSHTTPCookie::maximumPerDomain; ++index)
+        store("c" + std::to_string(index), "http://m.store.test/");
+    auto kept = storage.cookiesForURL("http://m.store.test/");
+    EXPECT_EQ(kept.size(), NSHTTPCookie::maximumPerDomain);
+    EXPECT_TRUE(std::none_of(kept.begin(), kept.end(), [](const auto& cookie) { return cookie->name() == "c0"; }));
+
+    NSHTTPCookieStorage::resetForTesting();
+    for (size_t index = 0; index <= NSHTTPCookie::maximumCount; ++index)
+        store("c", "http://h" + std::to_string(index) + ".store.test/");
+    EXPECT_EQ(storage.cookies().size(), NSHTTPCookie::maximumCount);
+    EXPECT_TRUE(storage.cookiesForURL("http://h0.store.test/").empty());
+    EXPECT_EQ(storage.cookiesForURL("http://h1.store.test/").size(), 1u);
 }

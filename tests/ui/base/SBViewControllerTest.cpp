@@ -69,14 +69,14 @@ void registerStandIns()
             recorder.log.push_back(nameOf(recorder.pushRootVC));
             return {};
         });
-        ClassRegistry::shared().add(std::move(manager));
+        ClassRegistry::shared().replaceForTesting(std::move(manager));
 
         ClassInfo watch;
         watch.name = "TLCNetworkManager";
         watch.superclassName = "NSObject";
         watch.classMethods.emplace(
             "currentNetworkStatus", [](const Values&) -> Value { return static_cast<long long>(watchedStatus()); });
-        ClassRegistry::shared().add(std::move(watch));
+        ClassRegistry::shared().replaceForTesting(std::move(watch));
         return true;
     }();
     (void)registered;
@@ -329,6 +329,29 @@ TEST_F(SBViewControllerTest, EndingTheBannerKeepsTheScreensOtherObservers)
     EXPECT_FALSE(screen->monitorNetworkNoNetView(false)->isHidden());
     center.postNotificationName("BaoCunYongHuXinXi");
     EXPECT_EQ(heard, 1);
+}
+
+TEST_F(SBViewControllerTest, StartingTheBannerTwiceHearsEachChangeOnce)
+{
+    class CountingScreen : public Screen {
+    public:
+        CountingScreen()
+            : Screen("counting")
+        {
+        }
+        void monitorNetworkDidChanged(const NSNotification& notification) override
+        {
+            ++changes;
+            Screen::monitorNetworkDidChanged(notification);
+        }
+        int changes { 0 };
+    };
+    auto screen = std::make_shared<CountingScreen>();
+    screen->view();
+    screen->monitorNetworkbegin();
+    screen->monitorNetworkbegin();
+    NSNotificationCenter::defaultCenter().postNotificationName(SBReachability::changedNotification, nullptr, 0);
+    EXPECT_EQ(screen->changes, 1);
 }
 
 TEST_F(SBViewControllerTest, OneWarningViewAtATimeAndRetryCallsTheScreen)
