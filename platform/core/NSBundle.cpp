@@ -282,9 +282,13 @@ std::string NSBundle::pathForResource(const std::string& name, const std::string
 {
     if (name.empty() || !isSafeName(name) || !isSafeName(type))
         return {};
-    auto path = resourcePath() + "/" + name + (type.empty() ? "" : "." + type);
+    auto file = name + (type.empty() ? "" : "." + type);
     std::error_code error;
-    return std::filesystem::exists(path, error) ? path : std::string();
+    for (auto& folder : { resourcePath() + "/", resourcePath() + "/images/" }) {
+        if (std::filesystem::exists(folder + file, error))
+            return folder + file;
+    }
+    return {};
 }
 
 Json NSBundle::infoDictionary() const

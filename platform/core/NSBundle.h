@@ -14,8 +14,9 @@ public:
     static Ref<NSBundle> mainBundle();
 
     std::string resourcePath() const;
-    // The path of resources/<name>.<type> (or <name> alone when type is empty); empty when there is no such
-    // file or the name or type would reach outside the resources folder.
+    // The path of resources/<name>.<type> (or <name> alone when type is empty), else of the same file in
+    // resources/images, where the bundle's pictures are kept; empty when there is no such file or the name or
+    // type would reach outside the resources folder.
     std::string pathForResource(const std::string& name, const std::string& type) const;
 
     // An empty dictionary when Info.plist is missing or unreadable.

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/ui/AlertPresenter.h"
+#include "platform/ui/CGContext.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
@@ -523,4 +524,15 @@ Status UIDriver::pickDate(const Ref<UIView>& datePicker, const NSDate& date)
         return failure("the date picker cannot be seen");
     picker->selectDateAsUser(date);
     return Status::success();
+}
+
+std::vector<CGDrawCommand> UIDriver::drawing(const Ref<UIView>& view)
+{
+    if (!view)
+        return {};
+    if (auto window = view->window())
+        window->layoutIfNeeded();
+    else
+        view->layoutIfNeeded();
+    return view->displayIfNeeded()->commands();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/NSDate.h"
 #include "platform/core/Result.h"
+#include "platform/ui/CGContext.h"
 #include "platform/ui/Forward.h"
 #include "platform/ui/Geometry.h"
 
@@ -46,6 +47,9 @@ public:
     // hidden or fully transparent view hides its whole tree; a view outside its clipping ancestors' bounds
     // shows nothing of itself.
     static std::vector<std::string> visibleTexts(const Ref<UIView>& root);
+    // The view's draw pass, as the screen would paint it now: after a layout pass, drawRect of its bounds when
+    // it was marked (setNeedsDisplay, a new size) or never drew; answers what the pass recorded, in order.
+    static std::vector<CGDrawCommand> drawing(const Ref<UIView>& view);
     // The tree as indented text, one view a line: class, frame as "{{x, y}, {w, h}}", the text in quotes,
     // "hidden" for a hidden view.
     static std::string dump(const Ref<UIView>& root);

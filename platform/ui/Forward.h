@@ -13,6 +13,8 @@ class CAAnimationGroup;
 class CABasicAnimation;
 class CAKeyframeAnimation;
 class CALayer;
+class CGContext;
+class NSCoder;
 class CAPropertyAnimation;
 class NSAttributedString;
 class NSMutableAttributedString;
@@ -29,6 +31,7 @@ class UILabel;
 class UIResponder;
 class UITouch;
 class UIView;
+struct CGDrawCommand;
 struct UIEvent;
 using UITouchSet = std::vector<Ref<UITouch>>;
 

@@ -49,6 +49,26 @@ CGFloat alignedStart(UIControlContentVerticalAlignment alignment, CGFloat areaSt
     return areaStart + (areaLength - length) / 2;
 }
 
+// Every combination of the state bits, for the per-state values of an archive.
+constexpr unsigned stateCombinations = 8;
+
+template <class Value>
+void encodeStates(NSCoder& coder, const std::map<UIControlState, Ref<Value>>& values, const std::string& key)
+{
+    for (auto& [state, value] : values)
+        coder.encodeObject(value, key + "." + std::to_string(static_cast<unsigned>(state)));
+}
+
+template <class Value>
+void decodeStates(const NSCoder& coder, std::map<UIControlState, Ref<Value>>& values, const std::string& key)
+{
+    values.clear();
+    for (unsigned bits = 0; bits < stateCombinations; ++bits) {
+        if (auto value = coder.decodeObjectOfClass<Value>(key + "." + std::to_string(bits)))
+            values[static_cast<UIControlState>(bits)] = value;
+    }
+}
+
 }
 
 Ref<UIButton> UIButton::buttonWithType(UIButtonType type)
@@ -289,3 +309,62 @@ CGSize UIButton::sizeThatFits(CGSize) const
 }
 
 CGSize UIButton::intrinsicContentSize() const { return sizeThatFits(bounds().size); }
+
+bool UIButton::archivesSubview(const UIView& subview) const
+{
+    return &subview != _titleLabel.get() && &subview != _imageView.get();
+}
+
+void UIButton::encodeWithCoder(NSCoder& coder) const
+{
+    UIControl::encodeWithCoder(coder);
+    coder.encodeInteger(static_cast<long long>(_buttonType), "buttonType");
+    for (auto& [state, title] : _titles)
+        coder.encodeString(title, "title." + std::to_string(static_cast<unsigned>(state)));
+    encodeStates(coder, _attributedTitles, "attributedTitle");
+    encodeStates(coder, _titleColors, "titleColor");
+    encodeStates(coder, _titleShadowColors, "titleShadowColor");
+    encodeStates(coder, _images, "image");
+    encodeStates(coder, _backgroundImages, "backgroundImage");
+    coder.encodeInsets(_contentEdgeInsets, "contentEdgeInsets");
+    coder.encodeInsets(_titleEdgeInsets, "titleEdgeInsets");
+    coder.encodeInsets(_imageEdgeInsets, "imageEdgeInsets");
+    coder.encodeBool(adjustsImageWhenHighlighted, "adjustsImageWhenHighlighted");
+    coder.encodeBool(adjustsImageWhenDisabled, "adjustsImageWhenDisabled");
+    coder.encodeBool(showsTouchWhenHighlighted, "showsTouchWhenHighlighted");
+    if (_titleLabel) {
+        coder.encodeObject(_titleLabel->font(), "titleLabel.font");
+        coder.encodeInteger(static_cast<long long>(_titleLabel->lineBreakMode()), "titleLabel.lineBreakMode");
+        coder.encodeInteger(static_cast<long long>(_titleLabel->textAlignment()), "titleLabel.textAlignment");
+    }
+}
+
+void UIButton::initWithCoder(const NSCoder& coder)
+{
+    UIControl::initWithCoder(coder);
+    _buttonType = static_cast<UIButtonType>(coder.decodeInteger("buttonType"));
+    _titles.clear();
+    for (unsigned bits = 0; bits < stateCombinations; ++bits) {
+        auto key = "title." + std::to_string(bits);
+        if (coder.containsValueForKey(key))
+            _titles[static_cast<UIControlState>(bits)] = coder.decodeString(key);
+    }
+    decodeStates(coder, _attributedTitles, "attributedTitle");
+    decodeStates(coder, _titleColors, "titleColor");
+    decodeStates(coder, _titleShadowColors, "titleShadowColor");
+    decodeStates(coder, _images, "image");
+    decodeStates(coder, _backgroundImages, "backgroundImage");
+    _contentEdgeInsets = coder.decodeInsets("contentEdgeInsets");
+    _titleEdgeInsets = coder.decodeInsets("titleEdgeInsets");
+    _imageEdgeInsets = coder.decodeInsets("imageEdgeInsets");
+    adjustsImageWhenHighlighted = coder.decodeBool("adjustsImageWhenHighlighted", true);
+    adjustsImageWhenDisabled = coder.decodeBool("adjustsImageWhenDisabled", true);
+    showsTouchWhenHighlighted = coder.decodeBool("showsTouchWhenHighlighted");
+    ensureParts();
+    if (auto font = coder.decodeObjectOfClass<UIFont>("titleLabel.font")) {
+        _titleLabel->setFont(font);
+        _titleLabel->setLineBreakMode(static_cast<NSLineBreakMode>(coder.decodeInteger("titleLabel.lineBreakMode")));
+        _titleLabel->setTextAlignment(static_cast<NSTextAlignment>(coder.decodeInteger("titleLabel.textAlignment")));
+    }
+    updateParts();
+}

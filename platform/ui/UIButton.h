@@ -74,6 +74,11 @@ public:
     virtual CGRect titleRectForContentRect(const CGRect& contentRect) const;
     virtual CGRect imageRectForContentRect(const CGRect& contentRect) const;
 
+    // The per-state titles, colours and images, the insets and the title's font; the title label and image view
+    // are made again from them.
+    void encodeWithCoder(NSCoder& coder) const override;
+    void initWithCoder(const NSCoder& coder) override;
+
     void layoutSubviews() override;
     // The image and the one-line title side by side, plus the content insets.
     CGSize sizeThatFits(CGSize size) const override;
@@ -81,6 +86,7 @@ public:
 
 protected:
     void stateDidChange() override;
+    bool archivesSubview(const UIView& subview) const override;
 
 private:
     struct PartRects {

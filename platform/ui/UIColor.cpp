@@ -1,6 +1,7 @@
 #include "platform/ui/UIColor.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/CGContext.h"
 #include "platform/ui/UIImage.h"
 
 #include <algorithm>
@@ -107,4 +108,20 @@ bool sameColor(const Ref<UIColor>& a, const Ref<UIColor>& b)
     if (!a || !b)
         return !a && !b;
     return a->isEqual(*b);
+}
+
+void UIColor::setFill() const
+{
+    CGContextSetFillColorWithColor(UIGraphicsGetCurrentContext(), std::const_pointer_cast<UIColor>(self<UIColor>()));
+}
+
+void UIColor::setStroke() const
+{
+    CGContextSetStrokeColorWithColor(UIGraphicsGetCurrentContext(), std::const_pointer_cast<UIColor>(self<UIColor>()));
+}
+
+void UIColor::set() const
+{
+    setFill();
+    setStroke();
 }

@@ -35,6 +35,10 @@ public:
     static Ref<UIColor> brownColor();
 
     Ref<UIColor> colorWithAlphaComponent(double alpha) const;
+    // Make the colour the fill colour, the stroke colour or both of the current graphics context.
+    void setFill() const;
+    void setStroke() const;
+    void set() const;
     // False (outputs untouched) for a pattern colour. Any output may be nullptr.
     bool getRed(double* red, double* green, double* blue, double* alpha) const;
     // The perceived white (the mean of red, green and blue); false for a pattern colour.

@@ -191,3 +191,23 @@ void UIControl::endTrackingWithTouch(UITouch*, const UIEvent*) { }
 void UIControl::cancelTrackingWithEvent(const UIEvent*) { }
 
 void UIControl::stateDidChange() { }
+
+void UIControl::encodeWithCoder(NSCoder& coder) const
+{
+    UIView::encodeWithCoder(coder);
+    coder.encodeBool(_enabled, "enabled");
+    coder.encodeBool(_selected, "selected");
+    coder.encodeInteger(static_cast<long long>(_contentHorizontalAlignment), "contentHorizontalAlignment");
+    coder.encodeInteger(static_cast<long long>(_contentVerticalAlignment), "contentVerticalAlignment");
+}
+
+void UIControl::initWithCoder(const NSCoder& coder)
+{
+    UIView::initWithCoder(coder);
+    _enabled = coder.decodeBool("enabled", true);
+    _selected = coder.decodeBool("selected");
+    _contentHorizontalAlignment
+        = static_cast<UIControlContentHorizontalAlignment>(coder.decodeInteger("contentHorizontalAlignment"));
+    _contentVerticalAlignment
+        = static_cast<UIControlContentVerticalAlignment>(coder.decodeInteger("contentVerticalAlignment"));
+}

@@ -102,6 +102,10 @@ public:
     // disabled, as the platform does for a send by program; touches of a disabled control send nothing.
     void sendActionsForControlEvents(UIControlEvents events);
 
+    // The state flags and alignments; never the targets and actions.
+    void encodeWithCoder(NSCoder& coder) const override;
+    void initWithCoder(const NSCoder& coder) override;
+
     bool isTracking() const { return _tracking; }
     bool isTouchInside() const { return _touchInside; }
 

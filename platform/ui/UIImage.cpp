@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
+#include "platform/ui/CGContext.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIView.h"
 
@@ -263,4 +264,18 @@ Ref<UIImage> UIImage::imageOfPixels(CGSize pixels, double scale)
     image->_size = CGSizeMake(pixels.width / scale, pixels.height / scale);
     image->_scale = scale;
     return image;
+}
+
+void UIImage::drawAtPoint(CGPoint point) const { drawInRect({ point, _size }); }
+
+void UIImage::drawInRect(const CGRect& rect) const
+{
+    auto context = UIGraphicsGetCurrentContext();
+    if (!context)
+        return;
+    CGDrawCommand command;
+    command.kind = CGDrawCommand::Kind::DrawImage;
+    command.rect = rect;
+    command.image = std::const_pointer_cast<UIImage>(self<UIImage>());
+    context->record(std::move(command));
 }

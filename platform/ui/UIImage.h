@@ -53,6 +53,10 @@ public:
     // What drawing this image stretched into a new image context of `size` points at `scale` pixels per point
     // gives back: a still image of that size and scale without caps, remembering where the source came from.
     Ref<UIImage> imageDrawnInSize(CGSize size, double scale) const;
+    // Draw the image into the current graphics context: at its own size with its top-left corner at the point,
+    // or stretched over the rect.
+    void drawAtPoint(CGPoint point) const;
+    void drawInRect(const CGRect& rect) const;
 
     // Where the image came from: the bundle name asked for, the file it was read from, the colour it was
     // filled with, the view it was taken of.

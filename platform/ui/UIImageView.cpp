@@ -74,3 +74,29 @@ CGSize UIImageView::intrinsicContentSize() const
 {
     return _image ? _image->size() : CGSize { UIViewNoIntrinsicMetric, UIViewNoIntrinsicMetric };
 }
+
+void UIImageView::encodeWithCoder(NSCoder& coder) const
+{
+    UIView::encodeWithCoder(coder);
+    coder.encodeObject(_image, "image");
+    coder.encodeObject(highlightedImage, "highlightedImage");
+    coder.encodeBool(highlighted, "highlighted");
+    coder.encodeObjects({ animationImages.begin(), animationImages.end() }, "animationImages");
+    coder.encodeDouble(animationDuration, "animationDuration");
+    coder.encodeInteger(animationRepeatCount, "animationRepeatCount");
+}
+
+void UIImageView::initWithCoder(const NSCoder& coder)
+{
+    UIView::initWithCoder(coder);
+    setImage(coder.decodeObjectOfClass<UIImage>("image"));
+    highlightedImage = coder.decodeObjectOfClass<UIImage>("highlightedImage");
+    highlighted = coder.decodeBool("highlighted");
+    animationImages.clear();
+    for (auto& object : coder.decodeObjects("animationImages")) {
+        if (auto image = dynamicCast<UIImage>(object))
+            animationImages.push_back(image);
+    }
+    animationDuration = coder.decodeDouble("animationDuration");
+    animationRepeatCount = coder.decodeInteger("animationRepeatCount");
+}

@@ -33,6 +33,9 @@ public:
     // (highlighted) image.
     Ref<UIImage> displayedImage() const;
 
+    void encodeWithCoder(NSCoder& coder) const override;
+    void initWithCoder(const NSCoder& coder) override;
+
     CGSize sizeThatFits(CGSize size) const override;
     CGSize intrinsicContentSize() const override;
 

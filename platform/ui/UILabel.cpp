@@ -1,6 +1,7 @@
 #include "platform/ui/UILabel.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/CGContext.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
@@ -27,6 +28,7 @@ UILabel::UILabel()
 
 void UILabel::setText(const std::string& text)
 {
+    setNeedsDisplay();
     _text = text;
     _hasAttributedText = false;
     rebuildAttributedText();
@@ -34,6 +36,7 @@ void UILabel::setText(const std::string& text)
 
 void UILabel::setAttributedText(const Ref<NSAttributedString>& text)
 {
+    setNeedsDisplay();
     if (!text) {
         setText({});
         return;
@@ -46,6 +49,7 @@ void UILabel::setAttributedText(const Ref<NSAttributedString>& text)
 
 void UILabel::setFont(const Ref<UIFont>& font)
 {
+    setNeedsDisplay();
     _font = font ? font : UIFont::systemFontOfSize(defaultFontSize);
     if (!_hasAttributedText) {
         rebuildAttributedText();
@@ -58,6 +62,7 @@ void UILabel::setFont(const Ref<UIFont>& font)
 
 void UILabel::setTextColor(const Ref<UIColor>& color)
 {
+    setNeedsDisplay();
     _textColor = color ? color : UIColor::blackColor();
     if (!_hasAttributedText) {
         rebuildAttributedText();
@@ -70,6 +75,7 @@ void UILabel::setTextColor(const Ref<UIColor>& color)
 
 void UILabel::setTextAlignment(NSTextAlignment alignment)
 {
+    setNeedsDisplay();
     _textAlignment = alignment;
     if (!_hasAttributedText) {
         rebuildAttributedText();
@@ -217,4 +223,67 @@ Ref<UIColor> UILabel::displayedTextColor() const
     if (highlighted && highlightedTextColor)
         return highlightedTextColor;
     return _textColor;
+}
+
+void UILabel::drawRect(const CGRect& rect) { drawTextInRect(rect); }
+
+void UILabel::drawTextInRect(const CGRect& rect)
+{
+    auto context = UIGraphicsGetCurrentContext();
+    if (!context || _text.empty())
+        return;
+    CGDrawCommand command;
+    command.kind = CGDrawCommand::Kind::DrawText;
+    command.rect = rect;
+    command.text = _text;
+    command.font = displayedFont();
+    command.fillColor = displayedTextColor();
+    context->record(std::move(command));
+}
+
+void UILabel::encodeWithCoder(NSCoder& coder) const
+{
+    UIView::encodeWithCoder(coder);
+    if (_hasAttributedText)
+        coder.encodeObject(_attributedText, "attributedText");
+    else
+        coder.encodeString(_text, "text");
+    coder.encodeObject(_font, "font");
+    coder.encodeObject(_textColor, "textColor");
+    coder.encodeInteger(static_cast<long long>(_textAlignment), "textAlignment");
+    coder.encodeInteger(static_cast<long long>(_lineBreakMode), "lineBreakMode");
+    coder.encodeInteger(numberOfLines, "numberOfLines");
+    coder.encodeBool(adjustsFontSizeToFitWidth, "adjustsFontSizeToFitWidth");
+    coder.encodeDouble(minimumScaleFactor, "minimumScaleFactor");
+    coder.encodeDouble(minimumFontSize, "minimumFontSize");
+    coder.encodeObject(highlightedTextColor, "highlightedTextColor");
+    coder.encodeBool(highlighted, "highlighted");
+    coder.encodeBool(enabled, "enabled");
+    coder.encodeObject(shadowColor, "shadowColor");
+    coder.encodeSize(shadowOffset, "shadowOffset");
+    coder.encodeDouble(preferredMaxLayoutWidth, "preferredMaxLayoutWidth");
+}
+
+void UILabel::initWithCoder(const NSCoder& coder)
+{
+    UIView::initWithCoder(coder);
+    setFont(coder.decodeObjectOfClass<UIFont>("font"));
+    setTextColor(coder.decodeObjectOfClass<UIColor>("textColor"));
+    setTextAlignment(static_cast<NSTextAlignment>(coder.decodeInteger("textAlignment")));
+    setLineBreakMode(static_cast<NSLineBreakMode>(
+        coder.decodeInteger("lineBreakMode", static_cast<long long>(NSLineBreakMode::ByTruncatingTail))));
+    if (auto attributed = coder.decodeObjectOfClass<NSAttributedString>("attributedText"))
+        setAttributedText(attributed);
+    else
+        setText(coder.decodeString("text"));
+    numberOfLines = coder.decodeInteger("numberOfLines", 1);
+    adjustsFontSizeToFitWidth = coder.decodeBool("adjustsFontSizeToFitWidth");
+    minimumScaleFactor = coder.decodeDouble("minimumScaleFactor");
+    minimumFontSize = coder.decodeDouble("minimumFontSize");
+    highlightedTextColor = coder.decodeObjectOfClass<UIColor>("highlightedTextColor");
+    highlighted = coder.decodeBool("highlighted");
+    enabled = coder.decodeBool("enabled", true);
+    shadowColor = coder.decodeObjectOfClass<UIColor>("shadowColor");
+    shadowOffset = coder.decodeSize("shadowOffset");
+    preferredMaxLayoutWidth = coder.decodeDouble("preferredMaxLayoutWidth");
 }

@@ -57,6 +57,14 @@ public:
     TextLayout layoutInBounds() const;
     // The lines shown, ellipsis included.
     std::vector<std::string> displayedLines() const;
+
+    // Draws the text into the rect (the bounds in a draw pass): one DrawText command of the text in the
+    // displayed font and colour. Subclasses draw more around it.
+    void drawRect(const CGRect& rect) override;
+    virtual void drawTextInRect(const CGRect& rect);
+
+    void encodeWithCoder(NSCoder& coder) const override;
+    void initWithCoder(const NSCoder& coder) override;
     // The colour the text is shown in now (highlighted or not).
     Ref<UIColor> displayedTextColor() const;
 

@@ -214,6 +214,9 @@ void UIScrollView::panDidBegin()
     _dragStartOffset = contentOffset();
     if (auto delegate = this->delegate())
         delegate->scrollViewWillBeginDragging(*this);
+    // The finger moves the content from where it stands once the delegate has heard of the drag: a delegate
+    // may move it first (an endless strip re-centres itself).
+    _dragStartOffset = contentOffset();
 }
 
 void UIScrollView::panDidChange(CGPoint translation)
@@ -331,4 +334,29 @@ void UIScrollView::scrollAnimationDidEnd(unsigned long long generation)
     _isAnimatingScroll = false;
     if (auto delegate = this->delegate())
         delegate->scrollViewDidEndScrollingAnimation(*this);
+}
+
+void UIScrollView::encodeWithCoder(NSCoder& coder) const
+{
+    UIView::encodeWithCoder(coder);
+    coder.encodeSize(_contentSize, "contentSize");
+    coder.encodeInsets(_contentInset, "contentInset");
+    coder.encodeBool(showsHorizontalScrollIndicator, "showsHorizontalScrollIndicator");
+    coder.encodeBool(showsVerticalScrollIndicator, "showsVerticalScrollIndicator");
+    coder.encodeBool(scrollEnabled, "scrollEnabled");
+    coder.encodeBool(pagingEnabled, "pagingEnabled");
+    coder.encodeBool(bounces, "bounces");
+}
+
+void UIScrollView::initWithCoder(const NSCoder& coder)
+{
+    UIView::initWithCoder(coder);
+    panGestureRecognizer();
+    _contentSize = coder.decodeSize("contentSize");
+    _contentInset = coder.decodeInsets("contentInset");
+    showsHorizontalScrollIndicator = coder.decodeBool("showsHorizontalScrollIndicator", true);
+    showsVerticalScrollIndicator = coder.decodeBool("showsVerticalScrollIndicator", true);
+    scrollEnabled = coder.decodeBool("scrollEnabled", true);
+    pagingEnabled = coder.decodeBool("pagingEnabled");
+    bounces = coder.decodeBool("bounces", true);
 }

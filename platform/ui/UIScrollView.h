@@ -58,6 +58,9 @@ public:
 
     // Also attaches the scroll view's pan recognizer.
     void initWithFrame(const CGRect& frame) override;
+    // The content size, inset, offset and scrolling flags; the pan recognizer is made anew.
+    void encodeWithCoder(NSCoder& coder) const override;
+    void initWithCoder(const NSCoder& coder) override;
 
     // Held weakly.
     Ref<UIScrollViewDelegate> delegate() const { return _delegate.lock(); }

@@ -5,6 +5,7 @@
 #include "platform/core/Registration.h"
 #include "platform/ui/CAAnimation.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/CGContext.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIGestureRecognizer.h"
@@ -207,6 +208,8 @@ void UIView::sizeDidChange(CGSize oldSize)
     if (oldSize == newSize)
         return;
     setNeedsLayout();
+    // Headless drawing is read back, not stretched: a new size draws again.
+    _needsDisplay = true;
     if (!autoresizesSubviews)
         return;
     auto subviews = _subviews;
@@ -693,4 +696,22 @@ void UIView::noteAnimatedChange(const char* keyPath)
     ++context->pending;
     record->_stopHook = [context](bool finished) { context->recordDidStop(finished); };
     _layer->addAnimation(record, keyPath);
+}
+
+void UIView::drawRect(const CGRect&) { }
+
+void UIView::setNeedsDisplay() { _needsDisplay = true; }
+
+Ref<CGContext> UIView::displayIfNeeded()
+{
+    if (_needsDisplay || !_drawing) {
+        auto protectedSelf = self<UIView>();
+        _needsDisplay = false;
+        auto context = std::make_shared<CGContext>();
+        UIGraphicsPushContext(context);
+        drawRect(bounds());
+        UIGraphicsPopContext();
+        _drawing = context;
+    }
+    return _drawing;
 }

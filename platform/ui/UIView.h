@@ -2,6 +2,7 @@
 
 #include "platform/ui/Forward.h"
 #include "platform/ui/Geometry.h"
+#include "platform/ui/NSKeyedArchiver.h"
 #include "platform/ui/UIResponder.h"
 
 #include <functional>
@@ -84,7 +85,14 @@ inline constexpr CGFloat UIViewNoIntrinsicMetric = -1;
 // Animations apply their end values at once; their completion runs when the platform clock reaches the
 // animation's end (Clock::advance in tests), or at once with finished = false when the animation is cut
 // short by a new animation of the same property of the same view or by layer()->removeAllAnimations().
-class UIView : public UIResponder {
+//
+// Drawing: nothing is painted headless. A view that draws overrides drawRect and records its calls into the
+// current context (CGContext.h); setNeedsDisplay marks the view, and the next draw pass (displayIfNeeded, which
+// the UI driver runs) records the drawing afresh.
+//
+// Archiving (NSCoding): a view archives its geometry, look, layer, accessibility and subviews, never its
+// gesture recognizers, targets or delegates; an archived view is made again through the class registry.
+class UIView : public UIResponder, public NSCoding {
     TULO_OBJECT(UIView, UIResponder)
 public:
     UIView();
@@ -196,6 +204,19 @@ public:
     void removeGestureRecognizer(const Ref<UIGestureRecognizer>& recognizer);
     const std::vector<Ref<UIGestureRecognizer>>& gestureRecognizers() const { return _gestureRecognizers; }
 
+    // Drawing. The rect is the part to draw, in the view's own coordinates: its bounds in a draw pass.
+    virtual void drawRect(const CGRect& rect);
+    void setNeedsDisplay();
+    bool needsDisplay() const { return _needsDisplay; }
+    // Runs the draw pass when the view is marked (drawRect of its bounds into a new current context), then
+    // answers the context of the last pass.
+    Ref<CGContext> displayIfNeeded();
+
+    // Archiving.
+    void encodeWithCoder(NSCoder& coder) const override;
+    // Sets the view up from the archive in place of initWithFrame: geometry, look and the archived subviews.
+    void initWithCoder(const NSCoder& coder) override;
+
     // Accessibility, read by the UI driver.
     std::string accessibilityLabel;
     std::string accessibilityIdentifier;
@@ -214,6 +235,9 @@ public:
     static void setAnimationsEnabled(bool enabled);
 
 protected:
+    // Whether the subview goes into the view's archive; views that make parts of their own on demand keep
+    // those out.
+    virtual bool archivesSubview(const UIView& subview) const { return true; }
     // For the window: makes `window` the window of this view and its tree, with the move hooks.
     void moveToWindow(const Ref<UIWindow>& window);
 
@@ -242,4 +266,6 @@ private:
     Ref<UIColor> _tintColor;
     std::vector<Ref<UIGestureRecognizer>> _gestureRecognizers;
     bool _needsLayout { true };
+    bool _needsDisplay { true };
+    Ref<CGContext> _drawing;
 };

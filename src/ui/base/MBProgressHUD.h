@@ -153,7 +153,7 @@ public:
     void layoutSubviews() override;
     // Nothing is painted headless: this works out the box and switches to the replacement box when the box does
     // not fit. Runs at the layout pass after setNeedsDisplay.
-    void drawRect(const CGRect& rect);
+    void drawRect(const CGRect& rect) override;
     void setNeedsDisplay();
     bool pointInside(CGPoint point, const UIEvent* event) override;
 

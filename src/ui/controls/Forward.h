@@ -39,11 +39,35 @@ class TLFUtilityTableViewCell;
 class TLKUtilityTableViewCellDelegate;
 
 // Composite controls.
+class CountDownBtn;
+class TLCLoopCollectionViewCell;
+class TLCLoopPageScrollView;
+class TLCLoopScrollViewExtended;
+class TLCLoopScrollViewExtendedDelegate;
+class TLCMarqueeView;
+class TLCSPageControl;
 class TLCTimeLabel;
 class TLCTimer;
 class TLCWarnVButton;
 class TLCWarningView;
+class TLCarouselPageControl;
 class TLDTimerDelegate;
+class TLPageIndicatorView;
+class TLTimerScllorViewDispayView;
+class TLTimerScllorViewDispayViewDelegate;
+
+// Small displays.
+class JustTouchButton;
+class QXLikeStarView;
+class TLCSwitch;
+class TLFlagView;
+class TLGifView;
+class TLGoodsCountTextField;
+class TLHeartFavoriteView;
+class TLLsitLabel;
+class TLProgressView;
+class TLStrikeThroughLabel;
+class TLTextFieldNumberPad;
 
 template <class Sender> class TLBTargetAction;
 using TLBControlAction = TLBTargetAction<UIControl>;

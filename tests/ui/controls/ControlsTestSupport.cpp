@@ -69,6 +69,19 @@ const struct {
     { "divider", 5, 1 },
     { "icon_wuwangluo", 100, 80 },
     { "warning_noResult", 120, 90 },
+    { "movie_lunboRed", 5, 5 },
+    { "movie_lunboGray", 5, 5 },
+    { "movie_guanbi", 20, 20 },
+    { "icon_xin_hong", 63, 55 },
+    { "icon_xin_hui_left", 32, 55 },
+    { "icon_xin_hui_right", 32, 55 },
+    { "switch_on", 49, 33 },
+    { "switch_off", 49, 33 },
+    { "switch_thumb", 29, 33 },
+    { "btn_done_down_iOS7", 105, 54 },
+    { "btn_done_up_iOS7", 105, 54 },
+    { "x1", 20, 20 },
+    { "x3", 20, 20 },
 };
 
 }
