@@ -22,7 +22,7 @@ TULO_REGISTER_CLASS(TLCLoopPageScrollView)
 namespace {
 
 constexpr double pageControlBottom = 18;
-constexpr double pageControlHeight = 12;
+constexpr double loopPageControlHeight = 12;
 constexpr CGSize dotSize { 8, 8 };
 
 bool beginsWithHTTP(const std::string& text) { return text.rfind("http", 0) == 0; }
@@ -165,7 +165,7 @@ void TLCLoopPageScrollView::buildPageControl()
 {
     auto size = bounds().size;
     _pageControl = std::make_shared<TLCSPageControl>();
-    _pageControl->initWithFrame(CGRectMake(0, size.height - pageControlBottom, size.width, pageControlHeight));
+    _pageControl->initWithFrame(CGRectMake(0, size.height - pageControlBottom, size.width, loopPageControlHeight));
     _pageControl->setCurrentPage(0);
     switch (pageControlAlgnment) {
     case 1:

@@ -15,7 +15,7 @@ namespace {
 // A slot wider than this is cut to slotLimit points.
 constexpr float slotWidthLimit = 351;
 constexpr float slotLimit = 352;
-constexpr double pageControlHeight = 30;
+constexpr double extendedPageControlHeight = 30;
 constexpr long slotCount = 4;
 
 }
@@ -42,7 +42,7 @@ void TLCLoopScrollViewExtended::initWithFrame(const CGRect& frame)
 
     pageControl = std::make_shared<UIPageControl>();
     pageControl->initWithFrame(
-        CGRectMake(0, frame.size.height - pageControlHeight, ControlStyle::screenWidth(), pageControlHeight));
+        CGRectMake(0, frame.size.height - extendedPageControlHeight, ControlStyle::screenWidth(), extendedPageControlHeight));
     pageControl->userInteractionEnabled = false;
     pageControl->currentPageIndicatorTintColor = ControlStyle::rgbColor(239, 48, 48);
     pageControl->pageIndicatorTintColor = ControlStyle::rgbColor(242, 242, 242);

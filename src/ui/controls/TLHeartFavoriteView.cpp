@@ -17,7 +17,7 @@ namespace {
 
 constexpr double viewWidth = 63;
 constexpr double viewHeight = 55;
-constexpr double fadeSeconds = 0.25;
+constexpr double heartFadeSeconds = 0.25;
 constexpr double holdSeconds = 0.5;
 constexpr double groupSeconds = 1;
 
@@ -94,12 +94,12 @@ void TLHeartFavoriteView::fadeInAndOut(const std::vector<Ref<UIView>>& views)
             view->setAlpha(alpha);
     };
     UIView::animateWithDuration(
-        fadeSeconds, [setAlpha] { setAlpha(1); },
+        heartFadeSeconds, [setAlpha] { setAlpha(1); },
         [weakSelf, setAlpha](bool) {
             DispatchQueue::main()->after(holdSeconds, [weakSelf, setAlpha] {
                 if (!weakSelf.lock())
                     return;
-                UIView::animateWithDuration(fadeSeconds, [setAlpha] { setAlpha(0); });
+                UIView::animateWithDuration(heartFadeSeconds, [setAlpha] { setAlpha(0); });
             });
         });
 }

@@ -21,7 +21,7 @@ constexpr double cornerRadius = 3;
 // Points between the badge's top and the bottom of the screen.
 constexpr double bottomDistance = 35;
 constexpr double textPadding = 10;
-constexpr double fadeSeconds = 0.25;
+constexpr double indicatorFadeSeconds = 0.25;
 
 }
 
@@ -70,7 +70,7 @@ void TLPageIndicatorView::changeCurNum(std::int32_t current, std::int32_t total)
 void TLPageIndicatorView::show(bool visible)
 {
     WeakRef<TLPageIndicatorView> weakSelf = self<TLPageIndicatorView>();
-    UIView::animateWithDuration(fadeSeconds, [weakSelf, visible] {
+    UIView::animateWithDuration(indicatorFadeSeconds, [weakSelf, visible] {
         if (auto strongSelf = weakSelf.lock())
             strongSelf->setAlpha(visible ? 1 : 0);
     });

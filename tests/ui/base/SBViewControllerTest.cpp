@@ -333,16 +333,16 @@ TEST_F(SBViewControllerTest, EndingTheBannerKeepsTheScreensOtherObservers)
 
 TEST_F(SBViewControllerTest, StartingTheBannerTwiceHearsEachChangeOnce)
 {
-    class CountingScreen : public Screen {
+    class CountingScreen : public ScreenUnderTest {
     public:
         CountingScreen()
-            : Screen("counting")
+            : ScreenUnderTest("counting")
         {
         }
         void monitorNetworkDidChanged(const NSNotification& notification) override
         {
             ++changes;
-            Screen::monitorNetworkDidChanged(notification);
+            ScreenUnderTest::monitorNetworkDidChanged(notification);
         }
         int changes { 0 };
     };
