@@ -12,7 +12,7 @@ TULO_REGISTER_CLASS(TLFSCHomeRequest)
 
 namespace {
 
-constexpr unsigned long cartQueryType = 0;
+constexpr unsigned long homeCartQueryType = 0;
 constexpr unsigned long guessLikeType = 7;
 constexpr unsigned long emptyCartType = 8;
 
@@ -61,7 +61,7 @@ void TLFSCHomeRequest::handleReqSuccResult()
 {
     SBRequest::handleReqSuccResult();
     switch (enumReqInfoType) {
-    case cartQueryType:
+    case homeCartQueryType:
         modelSCInfo = std::make_shared<TLMSCInfoModel>();
         modelSCInfo->toSelf(idHandleredResult);
         break;

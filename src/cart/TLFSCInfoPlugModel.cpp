@@ -15,7 +15,7 @@ namespace {
 
 using Row = TLFSCGoodsPlugModel;
 
-bool hasEntries(const Json& list) { return list.is_array() && !list.empty(); }
+bool plugListHasEntries(const Json& list) { return list.is_array() && !list.empty(); }
 
 // Runs the block on every goods line of the shop's groups.
 template <class Block> void forEachLine(TLMSCShopInfoModel& shop, const Block& block)
@@ -148,7 +148,7 @@ Ref<TLFSCGoodsPlugModel> makeRow(unsigned long kind, bool isHaiWaiGou)
 long buildRows(TLMSCShopInfoModel& shop, std::vector<Ref<TLFSCGoodsPlugModel>>& rows)
 {
     shop.isNeedShortSeparateLine = false;
-    bool hasShopPromotions = hasEntries(shop.shopOrderPromList) || hasEntries(shop.shopPromList);
+    bool hasShopPromotions = plugListHasEntries(shop.shopOrderPromList) || plugListHasEntries(shop.shopPromList);
     if (shop.isTulo == "Y") {
         auto tip = makeRow(Row::freeMailTipRow, shop.isHaiWaiGou);
         tip->strFreeMailTip = shop.freeMailTip;
@@ -184,7 +184,7 @@ long buildRows(TLMSCShopInfoModel& shop, std::vector<Ref<TLFSCGoodsPlugModel>>& 
         if (!group)
             continue;
         Ref<TLFSCGoodsPlugModel> category;
-        if (hasEntries(group->generalPromotions)) {
+        if (plugListHasEntries(group->generalPromotions)) {
             category = makeRow(Row::categoryPromotionRow, shop.isHaiWaiGou);
             category->setAryPinLeiProm(group->generalPromotions);
             rows.push_back(category);
