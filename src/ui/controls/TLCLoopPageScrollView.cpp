@@ -275,6 +275,13 @@ void TLCLoopPageScrollView::scrollViewWillBeginDragging(UIScrollView&)
         resetCurrentView();
 }
 
+void TLCLoopPageScrollView::scrollViewDidEndDragging(UIScrollView& scrollView, bool willDecelerate)
+{
+    // A drag released at rest on a page does not decelerate: the advance goes on from here.
+    if (!willDecelerate)
+        scrollViewDidEndDecelerating(scrollView);
+}
+
 void TLCLoopPageScrollView::scrollViewDidEndDecelerating(UIScrollView&)
 {
     if (isCanAutoScroll && itemCount() >= 2)

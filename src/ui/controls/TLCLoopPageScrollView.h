@@ -97,6 +97,7 @@ public:
         UICollectionView&, UICollectionViewLayout&, const NSIndexPath&) override;
     void collectionViewDidSelectItemAtIndexPath(UICollectionView&, const NSIndexPath&) override;
     void scrollViewWillBeginDragging(UIScrollView&) override;
+    void scrollViewDidEndDragging(UIScrollView&, bool willDecelerate) override;
     void scrollViewDidEndDecelerating(UIScrollView&) override;
     void scrollViewDidScroll(UIScrollView&) override;
 

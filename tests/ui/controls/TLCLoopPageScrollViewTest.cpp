@@ -124,6 +124,17 @@ TEST_F(TLCLoopPageScrollViewTest, ADragPausesTheAdvanceUntilItSettles)
     EXPECT_EQ(banner->currentItem(), 2);
 }
 
+TEST_F(TLCLoopPageScrollViewTest, ADragReleasedAtRestOnAPageStillResumes)
+{
+    auto banner = makeBanner();
+    banner->setMaryData(names({ "x1", "x3", "movie_guanbi" }));
+    ASSERT_TRUE(UIDriver::drag(banner->collectionView(), { -320, 0 }).ok());
+    EXPECT_EQ(banner->currentItem(), 1);
+    EXPECT_TRUE(banner->isTimerRunning());
+    Clock::advance(5.1);
+    EXPECT_EQ(banner->currentItem(), 2);
+}
+
 TEST_F(TLCLoopPageScrollViewTest, TheDotsFollowTheNearestPage)
 {
     auto banner = makeBanner();
