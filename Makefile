@@ -15,6 +15,8 @@ export CCACHE_STATSLOG := $(abspath $(BUILD_DIR))/build-stats/ccache.log
 STEP = @bash scripts/build-stats step $(BUILD_DIR)
 
 .PHONY: test run build configure bootstrap bench clean
+.PHONY: fuzz
+.PHONY: sanitize
 
 bootstrap:
 	@bash scripts/bootstrap
@@ -42,3 +44,27 @@ bench: bootstrap
 
 clean:
 	@rm -rf $(BUILD_DIR) $(BENCH_DIR)
+
+# The parsers fuzzed for a short, bounded time each (FUZZ_SECONDS), with clang and libFuzzer in their own build
+# folder; not part of make test.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 20
+FUZZ_FLAGS := -g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined,fuzzer-no-link
+fuzz:
+	@bash scripts/bootstrap fuzz
+	@if [ ! -f $(FUZZ_DIR)/build.ninja ]; then CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja \
+		-DTULO_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_C_FLAGS=$(FUZZ_FLAGS)" "-DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS)"; fi
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
+	@bash fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer in its own build folder; by hand, not in CI.
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_FLAGS := -g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined
+sanitize: bootstrap
+	@if [ ! -f $(SANITIZE_DIR)/build.ninja ]; then cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+		"-DCMAKE_C_FLAGS=$(SANITIZE_FLAGS)" "-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)" \
+		"-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
+		"-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined"; fi
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	@cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS) --timeout 900

@@ -21,6 +21,7 @@ class TLBaseRequestDelegate;
 class TLCNetworkManager;
 class TLCURLCache;
 class TLCsessionManager;
+class TLFVirtualUtilURL;
 class TLNetRequestModel;
 class TLNetWorkBase;
 class TLNetWorking;

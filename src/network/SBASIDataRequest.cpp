@@ -5,6 +5,7 @@
 #include "src/network/TLFFIleModel.h"
 #include "src/network/TLFRequestParam.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/Registration.h"
@@ -12,6 +13,7 @@
 #include "platform/net/HTTPHeaders.h"
 #include "platform/net/HTTPRequest.h"
 #include "platform/net/NSHTTPCookie.h"
+#include "platform/net/SecIdentity.h"
 
 #include <nlohmann/json.hpp>
 
@@ -132,100 +134,45 @@ std::shared_ptr<SBASIDataRequest::TransferDelegate> SBASIDataRequest::transferDe
 
 // The direct style.
 
-void SBASIDataRequest::doReqWithReqMode(
-    long long mode, long long type, bool isHTTPS, double timeOutSeconds, const Json& upLoadFilemessage)
+void SBASIDataRequest::doReqWithReqMode(long long mode, long long type, bool isHTTPS, double timeOutSeconds,
+    const Json& upLoadFilemessage, const Ref<TLFRequestParam>& send)
 {
-    timeinvSeconds_ = timeOutSeconds > 0 ? timeOutSeconds : defaultTimeOutSeconds;
+    auto& param = *send;
+    param.timeinvSeconds = timeOutSeconds > 0 ? timeOutSeconds : defaultTimeOutSeconds;
     // A send without parameters must not carry the body of an earlier one.
-    dataPost_ = dicParam.is_null() ? std::nullopt : TuloJSON::prettyJSONString(dicParam);
+    param.dataPost = param.dicParam.is_null() ? std::nullopt : TuloJSON::prettyJSONString(param.dicParam);
     bool isUpload = !upLoadFilemessage.is_null();
     bool isOnlyFile = isUpload && upLoadFilemessage.value("isOnlyFile", false);
     if (mode == 0) {
         if (isUpload)
-            upLoadCommonPostRequest(isOnlyFile);
+            upLoadCommonPostRequest(isOnlyFile, param);
         else
-            sendCommonPostRequest(isHTTPS);
+            sendCommonPostRequest(isHTTPS, param);
     } else if (mode == 1) {
         if (isUpload)
-            upLoadVirtualRequestOnlyFile(isOnlyFile);
+            upLoadVirtualRequestOnlyFile(isOnlyFile, param);
         else
-            sendVirtualRequest(type);
+            sendVirtualRequest(type, param);
     }
 }
 
-void SBASIDataRequest::doSyncReqWithReqMode(
-    long long mode, long long type, bool isHTTPS, double timeOutSeconds, const Json& upLoadFilemessage)
+void SBASIDataRequest::doSyncReqWithReqMode(long long mode, long long type, bool isHTTPS, double timeOutSeconds,
+    const Json& upLoadFilemessage, const Ref<TLFRequestParam>& send)
 {
-    timeinvSeconds_ = timeOutSeconds > 0 ? timeOutSeconds : defaultTimeOutSeconds;
-    dataPost_ = dicParam.is_null() ? std::nullopt : TuloJSON::prettyJSONString(dicParam);
+    auto& param = *send;
+    param.timeinvSeconds = timeOutSeconds > 0 ? timeOutSeconds : defaultTimeOutSeconds;
+    param.dataPost = param.dicParam.is_null() ? std::nullopt : TuloJSON::prettyJSONString(param.dicParam);
     if (!upLoadFilemessage.is_null())
-        upLoadCommonPostRequest(upLoadFilemessage.value("isOnlyFile", false));
+        upLoadCommonPostRequest(upLoadFilemessage.value("isOnlyFile", false), param);
     else
-        sendSyncCommonPostRequest(false);
+        sendSyncCommonPostRequest(false, param);
 }
-
-void SBASIDataRequest::sendCommonPostRequest(bool isHTTPS)
-{
-    Send send;
-    send.url = isHTTPS ? withHTTPSScheme(strRequestURL_) : strRequestURL_;
-    strRequestURL_ = send.url;
-    send.params = dicParam;
-    send.dataPost = dataPost_;
-    send.tag = intReqTag;
-    send.timeOutSeconds = timeinvSeconds_;
-    sendCommonPost(send);
-}
-
-void SBASIDataRequest::sendSyncCommonPostRequest(bool)
-{
-    Send send;
-    send.url = strRequestURL_;
-    send.params = dicParam;
-    send.dataPost = dataPost_;
-    send.tag = intReqTag;
-    send.timeOutSeconds = timeinvSeconds_;
-    send.isSynchronous = true;
-    sendCommonPost(send);
-}
-
-void SBASIDataRequest::upLoadCommonPostRequest(bool isOnlyFile)
-{
-    Send send;
-    send.url = strRequestURL_;
-    send.params = dicParam;
-    send.tag = intReqTag;
-    send.timeOutSeconds = timeinvSeconds_;
-    upLoad(send, isOnlyFile);
-}
-
-void SBASIDataRequest::sendVirtualRequest(long long type)
-{
-    Send send;
-    send.url = strRequestURL_;
-    send.params = dicParam;
-    send.dataPost = dataPost_;
-    send.tag = intReqTag;
-    send.timeOutSeconds = timeinvSeconds_;
-    send.type = type;
-    sendVirtual(send);
-}
-
-void SBASIDataRequest::upLoadVirtualRequestOnlyFile(bool isOnlyFile)
-{
-    Send send;
-    send.url = strRequestURL_;
-    send.params = dicParam;
-    send.tag = intReqTag;
-    send.timeOutSeconds = timeinvSeconds_;
-    send.isVirtual = true;
-    upLoad(send, isOnlyFile);
-}
-
-// The queued style.
 
 namespace {
 
-template <class Send> Send queuedSend(const TLFRequestParam& param)
+enum class Style { Direct, Queued };
+
+template <class Send> Send sendOf(const TLFRequestParam& param, Style style)
 {
     Send send;
     send.url = param.strRequestURL();
@@ -233,17 +180,64 @@ template <class Send> Send queuedSend(const TLFRequestParam& param)
     send.dataPost = param.dataPost;
     send.tag = param.intReqTag;
     send.timeOutSeconds = param.timeinvSeconds;
-    send.isIgnoreIsSuccess = param.isIgnoreIsSuccess;
     send.type = param.enumTypeReq;
-    send.isQueued = true;
+    send.isQueued = style == Style::Queued;
+    if (send.isQueued)
+        send.isIgnoreIsSuccess = param.isIgnoreIsSuccess;
     return send;
 }
 
 }
 
+void SBASIDataRequest::sendCommonPostRequest(bool isHTTPS, TLFRequestParam& param)
+{
+    auto send = sendOf<Send>(param, Style::Direct);
+    // The direct style sends mode 0 as type 0 whatever its type says.
+    send.type = 0;
+    if (isHTTPS) {
+        send.url = withHTTPSScheme(send.url);
+        // The object's URL keeps the form that went out; it is the main thread's to change.
+        auto weakRequest = weakSelf<SBASIDataRequest>();
+        DispatchQueue::main()->async([weakRequest, url = send.url] {
+            if (auto strongSelf = weakRequest.lock())
+                strongSelf->strRequestURL_ = url;
+        });
+    }
+    sendCommonPost(send);
+}
+
+void SBASIDataRequest::sendSyncCommonPostRequest(bool, TLFRequestParam& param)
+{
+    auto send = sendOf<Send>(param, Style::Direct);
+    send.type = 0;
+    send.isSynchronous = true;
+    sendCommonPost(send);
+}
+
+void SBASIDataRequest::upLoadCommonPostRequest(bool isOnlyFile, TLFRequestParam& param)
+{
+    upLoad(sendOf<Send>(param, Style::Direct), isOnlyFile);
+}
+
+void SBASIDataRequest::sendVirtualRequest(long long type, TLFRequestParam& param)
+{
+    auto send = sendOf<Send>(param, Style::Direct);
+    send.type = type;
+    sendVirtual(send);
+}
+
+void SBASIDataRequest::upLoadVirtualRequestOnlyFile(bool isOnlyFile, TLFRequestParam& param)
+{
+    auto send = sendOf<Send>(param, Style::Direct);
+    send.isVirtual = true;
+    upLoad(send, isOnlyFile);
+}
+
+// The queued style.
+
 void SBASIDataRequest::sendCommonPostRequestNew(bool isHTTPS, TLFRequestParam& param)
 {
-    auto send = queuedSend<Send>(param);
+    auto send = sendOf<Send>(param, Style::Queued);
     if (isHTTPS)
         send.url = withHTTPSScheme(send.url);
     sendCommonPost(send);
@@ -251,7 +245,7 @@ void SBASIDataRequest::sendCommonPostRequestNew(bool isHTTPS, TLFRequestParam& p
 
 void SBASIDataRequest::sendSyncCommonPostRequestNew(bool, TLFRequestParam& param)
 {
-    auto send = queuedSend<Send>(param);
+    auto send = sendOf<Send>(param, Style::Queued);
     send.type = 0;
     send.isSynchronous = true;
     sendCommonPost(send);
@@ -259,19 +253,19 @@ void SBASIDataRequest::sendSyncCommonPostRequestNew(bool, TLFRequestParam& param
 
 void SBASIDataRequest::upLoadCommonPostRequestNew(bool isOnlyFile, TLFRequestParam& param)
 {
-    upLoad(queuedSend<Send>(param), isOnlyFile);
+    upLoad(sendOf<Send>(param, Style::Queued), isOnlyFile);
 }
 
 void SBASIDataRequest::sendVirtualRequestNew(long long type, TLFRequestParam& param)
 {
-    auto send = queuedSend<Send>(param);
+    auto send = sendOf<Send>(param, Style::Queued);
     send.type = type;
     sendVirtual(send);
 }
 
 void SBASIDataRequest::upLoadVirtualRequestOnlyFileNew(bool isOnlyFile, TLFRequestParam& param)
 {
-    auto send = queuedSend<Send>(param);
+    auto send = sendOf<Send>(param, Style::Queued);
     send.isVirtual = true;
     upLoad(send, isOnlyFile);
 }
@@ -580,6 +574,19 @@ std::optional<std::string> SBASIDataRequest::getFileTypeWithData(std::string_vie
 }
 
 bool SBASIDataRequest::judgeIsImageFile(std::string_view data) { return getFileTypeWithData(data).has_value(); }
+
+bool SBASIDataRequest::extractIdentity(
+    std::optional<SecIdentity>& outIdentity, std::optional<SecTrust>& outTrust, std::string_view PKCS12Data)
+{
+    auto imported = SecPKCS12::import(PKCS12Data, getHTTPSKey());
+    if (!imported) {
+        Log::warning("A client identity could not be imported: " + imported.error().message);
+        return false;
+    }
+    outIdentity = std::move(imported->identity);
+    outTrust = std::move(imported->trust);
+    return true;
+}
 
 // Registration and cancelling.
 

@@ -13,6 +13,8 @@
 
 class HTTPHeaders;
 class HTTPRequest;
+struct SecIdentity;
+struct SecTrust;
 
 // The transport of the form-POST stack: turns a send into a request of the request-queue HTTP client (the
 // common form POST with "body" and "sn", the virtual JSON or GET request, the multipart upload, the file
@@ -28,10 +30,10 @@ public:
     SBASIDataRequest();
     ~SBASIDataRequest() override;
 
-    void doReqWithReqMode(
-        long long mode, long long type, bool isHTTPS, double timeOutSeconds, const Json& upLoadFilemessage) override;
-    void doSyncReqWithReqMode(
-        long long mode, long long type, bool isHTTPS, double timeOutSeconds, const Json& upLoadFilemessage) override;
+    void doReqWithReqMode(long long mode, long long type, bool isHTTPS, double timeOutSeconds,
+        const Json& upLoadFilemessage, const Ref<TLFRequestParam>& send) override;
+    void doSyncReqWithReqMode(long long mode, long long type, bool isHTTPS, double timeOutSeconds,
+        const Json& upLoadFilemessage, const Ref<TLFRequestParam>& send) override;
     void doReqHttpAll() override;
     void cancelRequest() override;
     void cancelRequestByTag(long long tag) override;
@@ -49,12 +51,13 @@ public:
     // Answers whether the transfer was registered and held the gate.
     bool remReqToMidcReq(const HTTPRequest& request);
 
-    // The wire forms: the direct style's use the object's fields, the queued style's (...New) the record's.
-    void sendCommonPostRequest(bool isHTTPS);
-    void sendSyncCommonPostRequest(bool isHTTPS);
-    void upLoadCommonPostRequest(bool isOnlyFile);
-    void sendVirtualRequest(long long type);
-    void upLoadVirtualRequestOnlyFile(bool isOnlyFile);
+    // The wire forms. Both styles send from the send's own record; the direct style's forms (without "New")
+    // neither hold the gate nor carry the ignore-success flag, and a direct mode-1 GET sends its URL as given.
+    void sendCommonPostRequest(bool isHTTPS, TLFRequestParam& param);
+    void sendSyncCommonPostRequest(bool isHTTPS, TLFRequestParam& param);
+    void upLoadCommonPostRequest(bool isOnlyFile, TLFRequestParam& param);
+    void sendVirtualRequest(long long type, TLFRequestParam& param);
+    void upLoadVirtualRequestOnlyFile(bool isOnlyFile, TLFRequestParam& param);
     void sendCommonPostRequestNew(bool isHTTPS, TLFRequestParam& param);
     void sendSyncCommonPostRequestNew(bool isHTTPS, TLFRequestParam& param);
     void upLoadCommonPostRequestNew(bool isOnlyFile, TLFRequestParam& param);
@@ -66,6 +69,11 @@ public:
     static std::optional<std::string> getFileType(const std::string& path);
     static std::optional<std::string> getFileTypeWithData(std::string_view data);
     static bool judgeIsImageFile(std::string_view data);
+
+    // Imports the client identity of a PKCS #12 file with the pass phrase of getHTTPSKey: true, with the
+    // identity and the certificates that vouch for it, or false with both left as they were. No form uses it.
+    bool extractIdentity(
+        std::optional<SecIdentity>& outIdentity, std::optional<SecTrust>& outTrust, std::string_view PKCS12Data);
 
     // The client's callbacks, on the main thread (the synchronous forms: on the sending thread).
     virtual void requestFinished(HTTPRequest& request);

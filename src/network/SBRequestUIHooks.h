@@ -28,7 +28,8 @@ struct SBRequestUIHooks {
     std::function<void(const Ref<UIView>& view)> hideAllIndicators;
     // Hides one indicator that showIndicator answered, animated.
     std::function<void(const Ref<UIView>& indicator)> hideIndicator;
-    // Shows a toast with the text on the key window for that many seconds.
+    // Toasts: the request stacks never ask for one without text. Shows a toast with the text on the key window
+    // for that many seconds.
     std::function<void(const std::string& text, double seconds)> showToast;
     // Shows a toast with the text over the view for that many seconds.
     std::function<void(const Ref<UIView>& view, const std::string& text, double seconds)> showToastInView;

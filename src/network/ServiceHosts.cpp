@@ -36,4 +36,27 @@ std::string setting(std::string_view name)
     return value.is_string() ? value.get<std::string>() : std::string();
 }
 
+std::string settingForEnvironment(std::string_view prefix)
+{
+    const char* suffix = "production";
+    switch (currentEnvironment()) {
+    case Environment::PreProduction:
+        suffix = "preProduction";
+        break;
+    case Environment::UAT:
+        suffix = "uat";
+        break;
+    case Environment::SIT:
+        suffix = "sit";
+        break;
+    default:
+        break;
+    }
+    auto name = std::string(prefix) + ".";
+    auto value = NSBundle::mainBundle()->setting(name + suffix);
+    if (value.is_string())
+        return value.get<std::string>();
+    return setting(name + "production");
+}
+
 }

@@ -15,5 +15,8 @@ Environment currentEnvironment();
 
 // A host setting as text; "" when it is missing or not a text.
 std::string setting(std::string_view name);
+// The setting "<prefix>.<environment>" of the current environment ("production", "preProduction", "uat",
+// "sit"); the production one when the environment is not recognised or has no setting of its own.
+std::string settingForEnvironment(std::string_view prefix);
 
 }

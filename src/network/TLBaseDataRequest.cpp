@@ -62,6 +62,19 @@ void TLBaseDataRequest::setDelegate(const WeakRef<TLBaseDataRequestDelegate>& de
     _hasSetDelegate = true;
 }
 
+Ref<TLFRequestParam> TLBaseDataRequest::newRecord(
+    const Json& params, long long mode, const Json& upLoadFileParam, bool isHTTPS, double timeOutSeconds) const
+{
+    auto record = std::make_shared<TLFRequestParam>();
+    record->intReqTag = intReqTag;
+    record->dicParam = params;
+    record->enumModeReq = mode;
+    record->dicUpLoadFilemessage = upLoadFileParam;
+    record->isHttpsReq = isHTTPS;
+    record->timeinvSeconds = timeOutSeconds;
+    return record;
+}
+
 void TLBaseDataRequest::keepCallbacks(RequestBlock success, RequestBlock failed)
 {
     if (!blockRequestFinish_)
@@ -91,17 +104,12 @@ void TLBaseDataRequest::reqSuccess(RequestTagBlock success, RequestTagBlock fail
     if (!blockRequestFailedNew_)
         blockRequestFailedNew_ = std::move(failed);
 
-    auto record = std::make_shared<TLFRequestParam>();
-    record->intReqTag = intReqTag;
-    record->dicParam = params;
-    record->enumModeReq = enumModeReq_;
+    auto record = newRecord(params, enumModeReq_, dicUpLoadFilemessage_, isHttpsReq_, timeinvSeconds_);
+    // The type goes in before the URL: the record's URL setter builds the query from both.
     record->enumTypeReq = enumTypeReq_;
-    record->dicUpLoadFilemessage = dicUpLoadFilemessage_;
-    record->modelDownLoadFilemessage = modelDownLoadFilemessage_;
-    record->isHttpsReq = isHttpsReq_;
     record->setStrRequestURL(url);
+    record->modelDownLoadFilemessage = modelDownLoadFilemessage_;
     record->isIgnoreIsSuccess = isIgnoreIsSuccess_;
-    record->timeinvSeconds = timeinvSeconds_;
     {
         std::lock_guard lock(lockParam_);
         maryParam_.push_back(std::move(record));
@@ -275,14 +283,21 @@ void TLBaseDataRequest::startDirect(Start start, const Ref<UIView>& view, const 
     strLoadingMsg = loadingMsg;
     keepCallbacks(std::move(success), std::move(failed));
     double seconds = timeOutSeconds > 0 ? timeOutSeconds : baseRequestDefaultTimeOutSeconds;
+
+    // The transport runs later on another thread, while the caller may already be preparing the next send on
+    // this object: everything it needs is taken now. The URL goes in before the type, so that it stays as given.
+    auto send = newRecord(dicParam, mode, upLoadFileParam, isHTTPS, seconds);
+    send->setStrRequestURL(sendURL);
+    send->enumTypeReq = type;
+
     startRequestNotification();
     if (start == Start::Synchronous) {
-        doSyncReqWithReqMode(mode, type, isHTTPS, seconds, upLoadFileParam);
+        doSyncReqWithReqMode(mode, type, isHTTPS, seconds, upLoadFileParam, send);
         return;
     }
     auto protectedSelf = self<TLBaseDataRequest>();
-    DispatchQueue::global()->async([protectedSelf, mode, type, isHTTPS, seconds, upLoadFileParam] {
-        protectedSelf->doReqWithReqMode(mode, type, isHTTPS, seconds, upLoadFileParam);
+    DispatchQueue::global()->async([protectedSelf, mode, type, isHTTPS, seconds, upLoadFileParam, send] {
+        protectedSelf->doReqWithReqMode(mode, type, isHTTPS, seconds, upLoadFileParam, send);
     });
 }
 

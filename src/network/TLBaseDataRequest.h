@@ -55,12 +55,14 @@ public:
     virtual void cancelRequestByTag(long long tag) { endRequestNotification(); }
     // The number of sends the progress indicator counts.
     virtual long long getReqTotailNum() { return 0; }
-    virtual void doReqWithReqMode(
-        long long mode, long long type, bool isHTTPS, double timeOutSeconds, const Json& upLoadFilemessage)
+    // The direct style's send. `send` is that send's own record (URL, parameters, tag, mode, type, time-out),
+    // made when it started, so that later sends on the same object cannot change what it sends.
+    virtual void doReqWithReqMode(long long mode, long long type, bool isHTTPS, double timeOutSeconds,
+        const Json& upLoadFilemessage, const Ref<TLFRequestParam>& send)
     {
     }
-    virtual void doSyncReqWithReqMode(
-        long long mode, long long type, bool isHTTPS, double timeOutSeconds, const Json& upLoadFilemessage)
+    virtual void doSyncReqWithReqMode(long long mode, long long type, bool isHTTPS, double timeOutSeconds,
+        const Json& upLoadFilemessage, const Ref<TLFRequestParam>& send)
     {
     }
     // 0 success, 1 failure, 2 expired session; `reply` is nothing when none could be read.
@@ -212,6 +214,9 @@ protected:
 
 private:
     void keepCallbacks(RequestBlock success, RequestBlock failed);
+    // The record of one send with the current tag; the caller adds the URL, the type and the rest.
+    Ref<TLFRequestParam> newRecord(
+        const Json& params, long long mode, const Json& upLoadFileParam, bool isHTTPS, double timeOutSeconds) const;
     // The direct style's common start.
     enum class Start { Asynchronous, Synchronous };
     void startDirect(Start, const Ref<UIView>& view, const std::string& loadingMsg, bool isHTTPS, const Json& params,

@@ -351,7 +351,8 @@ bool TLNetWorkBase::isSessionExpired(const Json& reply, const std::function<void
 
 void TLNetWorkBase::showToastInView(const Ref<UIView>& view, const std::string& message)
 {
-    if (!view)
+    // A reply whose reason is no text has nothing to say: no empty box appears.
+    if (!view || message.empty())
         return;
     DispatchQueue::main()->async([weakView = WeakRef<UIView>(view), message] {
         auto strongView = weakView.lock();

@@ -77,6 +77,9 @@ public:
     void addHTTPHeaders(TLNetMode mode, const std::string& URL);
     // Makes the JSON serializer afresh with every header field of the form serializer.
     void jsonRequestSerialization();
+    // A hook for a subclass that must prepare the manager for HTTPS (its own trust or client identity); empty
+    // here, and the stack itself never needs it: every TLS peer is verified anyway.
+    virtual void isHttpsRequest(HTTPOperationManager& manager) { }
     // { TSP, PATH, SCN } of the signature: the "tsp" just written and the session cookie as the signature
     // takes it.
     std::array<std::string, 3> signCode4JSP(const std::string& path) const;

@@ -7,6 +7,7 @@
 #include "src/network/TLFNetCookie.h"
 #include "src/network/TLNetWorking.h"
 #include "tests/network/IndependentSignature.h"
+#include "tests/network/ScreenObserver.h"
 
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSRunLoop.h"
@@ -22,8 +23,8 @@
 #include <string>
 #include <vector>
 
-// A loopback back end, the device facts, a test signing key, and UI hooks that write into one log with the
-// callbacks (all on the main thread). Views are told apart by their tag.
+// A loopback back end, the device facts, a test signing key, and the screen base's indicator and toast on a key
+// window, observed into one log with the callbacks (all on the main thread). Views are told apart by their tag.
 class BlockStackTest : public testing::Test {
 protected:
     static constexpr const char* signingKey = "block-stack-test-key";
@@ -37,18 +38,10 @@ protected:
         TLBAppInfo::resetForTesting();
         TLBAppInfo::shared()->initInfo();
         ASSERT_TRUE(backEnd.start());
-        view = std::make_shared<UIView>();
-        view->tag = 1;
-        auto& hooks = SBRequestUIHooks::shared();
-        hooks.showIndicator
-            = [this](const Ref<UIView>& on, const SBRequestUIHooks::IndicatorOptions&, std::function<void()>) {
-                  log.push_back("show " + std::to_string(on->tag));
-                  return std::make_shared<UIView>();
-              };
-        hooks.hideAllIndicators = [this](const Ref<UIView>& on) { log.push_back("hide " + std::to_string(on->tag)); };
-        hooks.showToastInView = [this](const Ref<UIView>& on, const std::string& text, double seconds) {
-            log.push_back("toast " + std::to_string(on->tag) + " " + text + " " + std::to_string(seconds).substr(0, 3));
-        };
+        window = ScreenObserver::makeKeyWindow();
+        view = ScreenObserver::makeHostView(window, 1);
+        ScreenObserver::install([this](std::string entry) { log.push_back(std::move(entry)); },
+            [](const Ref<UIView>& on) { return std::to_string(on->tag); });
     }
 
     void TearDown() override
@@ -95,6 +88,7 @@ protected:
     }
 
     FakeBackEnd backEnd;
+    Ref<UIWindow> window;
     Ref<UIView> view;
     std::vector<std::string> log;
 };

@@ -5,6 +5,7 @@
 #include "src/network/SBRequest.h"
 #include "src/network/SBRequestUIHooks.h"
 #include "src/network/TLFNetCookie.h"
+#include "tests/network/ScreenObserver.h"
 
 #include "platform/core/NSBundle.h"
 #include "platform/testing/FakeBackEnd.h"
@@ -56,7 +57,8 @@ public:
     void handleReqFailResult() override { log->add("hook failure"); }
 };
 
-// A loopback back end, the device facts every request describes, a test signing key and recording UI hooks.
+// A loopback back end, the device facts every request describes, a test signing key, and the screen base's
+// indicator and toast on a key window, observed into `ui`.
 class FormPostTest : public testing::Test {
 protected:
     static constexpr const char* signingKey = "test-signing-key";
@@ -70,23 +72,10 @@ protected:
         TLBAppInfo::resetForTesting();
         TLBAppInfo::shared()->initInfo();
         ASSERT_TRUE(backEnd.start());
-        view = std::make_shared<UIView>();
-        auto& hooks = SBRequestUIHooks::shared();
-        hooks.showIndicator = [this](const Ref<UIView>&, const SBRequestUIHooks::IndicatorOptions& options,
-                                  std::function<void()> onCancel) {
-            ui->add("show indicator");
-            auto indicator = std::make_shared<UIView>();
-            indicators.push_back(indicator);
-            cancelIndicator = std::move(onCancel);
-            return Ref<UIView>(indicator);
-        };
-        hooks.hideAllIndicators = [this](const Ref<UIView>&) {
-            ui->add("hide indicator");
-            indicators.clear();
-        };
-        hooks.showToast = [this](const std::string& text, double seconds) {
-            ui->add("toast " + text + " " + std::to_string(seconds).substr(0, 3));
-        };
+        window = ScreenObserver::makeKeyWindow();
+        view = ScreenObserver::makeHostView(window);
+        ScreenObserver::install([this](std::string entry) { ui->add(std::move(entry)); },
+            [](const Ref<UIView>&) { return std::string("indicator"); });
     }
 
     void TearDown() override
@@ -130,9 +119,9 @@ protected:
     }
 
     FakeBackEnd backEnd;
+    Ref<UIWindow> window;
     Ref<UIView> view;
     std::shared_ptr<EventLog> log = std::make_shared<EventLog>();
+    // What the screen showed; the hooks note into it (ScreenObserver).
     std::shared_ptr<EventLog> ui = std::make_shared<EventLog>();
-    std::vector<Ref<UIView>> indicators;
-    std::function<void()> cancelIndicator;
 };

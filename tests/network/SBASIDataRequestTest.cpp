@@ -1,5 +1,6 @@
 #include "src/network/SBASIDataRequest.h"
 
+#include "src/foundation/TLBCommonCrypto.h"
 #include "src/network/TLFFIleModel.h"
 #include "tests/network/FormPostFixture.h"
 #include "tests/network/IndependentSignature.h"
@@ -9,8 +10,15 @@
 #include "platform/core/Sandbox.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/net/NSHTTPCookie.h"
+#include "platform/net/SecIdentity.h"
 
 #include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+#include <openssl/pkcs12.h>
+#include <openssl/x509.h>
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -25,6 +33,31 @@ Ref<NSHTTPCookie> loopbackCookie(const std::string& name, const std::string& val
     if (isSecure)
         properties["Secure"] = "TRUE";
     return NSHTTPCookie::cookieWithProperties(properties);
+}
+
+// A client certificate with its key in a PKCS #12 file, made for the test.
+std::string makePKCS12(const std::string& passPhrase)
+{
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* certificate = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_set_pubkey(certificate, key);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(
+        name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("tulo test client"), -1, -1, 0);
+    X509_set_issuer_name(certificate, name);
+    X509_sign(certificate, key, EVP_sha256());
+    PKCS12* file = PKCS12_create(passPhrase.c_str(), "client", key, certificate, nullptr, 0, 0, 0, 0, 0);
+    unsigned char* der = nullptr;
+    int length = file ? i2d_PKCS12(file, &der) : 0;
+    std::string bytes(reinterpret_cast<char*>(der), static_cast<size_t>(std::max(length, 0)));
+    OPENSSL_free(der);
+    PKCS12_free(file);
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+    return bytes;
 }
 
 std::vector<std::string> fieldNames(const RecordedRequest& request)
@@ -208,6 +241,56 @@ TEST_F(SBASIDataRequestTest, RepliesFeedTheJarAndCookiesKeepToTheirHosts)
     EXPECT_TRUE(otherHost->cookies.empty()) << "the session went to another host";
     EXPECT_EQ(overTLS.cookie("SECURE_TOKEN"), "t1");
     EXPECT_EQ(overTLS.cookie("SCN"), sessionValue);
+}
+
+TEST_F(SBASIDataRequestTest, BackToBackDirectSendsEachSendTheirOwn)
+{
+    backEnd.route("POST", "/mobile/cart/add.jsp", FakeReply { .body = okReply });
+    auto request = makeRequest("/mobile/cart/add.jsp");
+    const int sends = 50;
+    for (int index = 0; index < sends; ++index) {
+        request->setIntReqTag(index);
+        request->reqWithViewParamsUrl(view, Json { { "n", index } }, request->url, note("success"), note("failure"));
+    }
+    ASSERT_TRUE(waitForLog(2 * sends));
+    EXPECT_EQ(log->count("success"), static_cast<size_t>(sends));
+    std::vector<int> arrived;
+    for (const auto& sent : backEnd.requests())
+        arrived.push_back(Json::parse(sent.field("body").value_or("{}")).value("n", -1));
+    std::sort(arrived.begin(), arrived.end());
+    std::vector<int> expected(sends);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(arrived, expected);
+}
+
+TEST_F(SBASIDataRequestTest, LoginAnsweredByARedirectKeepsItsSession)
+{
+    backEnd.route("POST", "/mobile/login.jsp",
+        FakeReply { .status = 302,
+            .headers = { { "Location", "/mobile/welcome.jsp" } },
+            .setCookies = { "SCN=" + sessionValue + "; Path=/" } });
+    backEnd.route("GET", "/mobile/welcome.jsp", FakeReply { .body = okReply });
+    auto request = makeRequest("/mobile/login.jsp");
+    request->reqWithView(view, note("success"), note("failure"));
+    ASSERT_TRUE(waitForLog(2));
+    EXPECT_EQ(log->entries().back(), "success");
+    EXPECT_EQ(TLFNetCookie::getSCNFromCookie(), sessionValue);
+}
+
+TEST_F(SBASIDataRequestTest, ImportsAClientIdentityWithTheCertificatePassPhrase)
+{
+    auto request = makeRequest("");
+    std::optional<SecIdentity> identity;
+    std::optional<SecTrust> trust;
+    EXPECT_FALSE(request->extractIdentity(identity, trust, makePKCS12("another pass phrase")));
+    EXPECT_FALSE(request->extractIdentity(identity, trust, "not a PKCS #12 file"));
+    EXPECT_FALSE(identity || trust);
+
+    ASSERT_TRUE(request->extractIdentity(identity, trust, makePKCS12(TLBCommonCrypto::KeyOfHTTPS())));
+    EXPECT_EQ(identity->subject, "/CN=tulo test client");
+    EXPECT_TRUE(identity->privateKeyPEM.starts_with("-----BEGIN PRIVATE KEY-----"));
+    ASSERT_EQ(trust->certificatesPEM.size(), 1u);
+    EXPECT_EQ(trust->certificatesPEM[0], identity->certificatePEM);
 }
 
 TEST_F(SBASIDataRequestTest, HTTPSSwitchChangesOnlyTheScheme)

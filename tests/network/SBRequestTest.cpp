@@ -132,12 +132,15 @@ TEST_F(SBRequestTest, ReplyCheckDecidesTheRoadAndTheToast)
         { "HTTP 500", { .status = 500, .body = R"({"isSuccess":"Y"})" }, { "hook failure", "failure" },
             { "show indicator", networkFailure, "hide indicator" } },
     };
+    // Each row's request stays with its screen; one that went away would take down the next row's indicator.
+    std::vector<Ref<ProbeRequest>> requests;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         log = std::make_shared<EventLog>();
         ui = std::make_shared<EventLog>();
         backEnd.route("POST", "/mobile/check.jsp", row.reply);
         auto request = makeRequest("/mobile/check.jsp");
+        requests.push_back(request);
         request->reqWithView(view, note("success"), note("failure"));
         ASSERT_TRUE(waitForLog(2));
         ASSERT_TRUE(TestSupport::runUntil([&] { return ui->count("hide indicator") == 1; }));
@@ -213,11 +216,12 @@ TEST_F(SBRequestTest, IndicatorCancelDropsTheSendAndReportsTheCancel)
     request->setCanCanCelForHUD(true);
     request->reqSuccess(noteTag("success"), noteTag("failure"), note("cancel"));
     ASSERT_TRUE(waitForArrivals(1));
-    ASSERT_TRUE(TestSupport::runUntil([&] { return cancelIndicator != nullptr; }));
-    cancelIndicator();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return ScreenObserver::showsIndicator(view); }));
+    auto hud = MBProgressHUD::HUDForView(view);
+    ASSERT_TRUE(UIDriver::tap(UIDriver::findByClass(hud, "TLBButton")));
     EXPECT_FALSE(TestSupport::runUntil([&] { return log->entries().size() > 1; }, 0.5));
     EXPECT_EQ(log->entries(), (std::vector<std::string> { "cancel" }));
-    EXPECT_EQ(ui->count("hide indicator"), 1u);
+    EXPECT_FALSE(ScreenObserver::showsIndicator(view));
 }
 
 TEST_F(SBRequestTest, SynchronousSendsAnswerInPlace)

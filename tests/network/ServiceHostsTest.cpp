@@ -1,5 +1,6 @@
 #include "src/network/TLComUtilReqURL.h"
 #include "src/network/TLComUtilURL.h"
+#include "src/network/TLFVirtualUtilURL.h"
 
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBTool.h"
@@ -147,4 +148,59 @@ TEST_F(ServiceHostsTest, WebUserAgentIsARegistrationDefaultNeverStored)
             + facts->strUDID + "/9.3/WIFI/375*667");
     NSUserDefaults::resetForTesting();
     EXPECT_EQ(NSUserDefaults::standardUserDefaults()->objectForKey("UserAgent"), Json());
+}
+
+TEST_F(ServiceHostsTest, EveryOtherServiceHasItsHostPerEnvironment)
+{
+    // Settings the test gives (null: none for that environment), so that the rule shows whatever the build's
+    // values are.
+    auto bundle = NSBundle::mainBundle();
+    auto hosts = [&](const std::string& prefix, const Json& production, const Json& preProduction, const Json& uat,
+                     const Json& sit) {
+        bundle->setSettingForTesting(prefix + ".production", production);
+        bundle->setSettingForTesting(prefix + ".preProduction", preProduction);
+        bundle->setSettingForTesting(prefix + ".uat", uat);
+        bundle->setSettingForTesting(prefix + ".sit", sit);
+    };
+    hosts("TLComUtil.host.lottery", "https://lottery.example", nullptr, "http://lottery-uat.example", nullptr);
+    hosts("TLComUtil.host.financeMobile", "https://finance.example", nullptr, nullptr,
+        "http://finance-sit.example/mobile-finance-web");
+    hosts("TLComUtil.host.baifubao", "https://wallet.example", nullptr, "http://never.example", nullptr);
+    hosts("TLComUtil.host.wap", "https://m.example", nullptr, nullptr, nullptr);
+    hosts("TLFVirtualUtilURL.host.movie", "https://cinema.example", "https://cinema-pre.example", nullptr, nullptr);
+    struct Case {
+        std::optional<std::string> environment;
+        std::string lottery, finance, wallet, movie;
+    };
+    const Case cases[] = {
+        { std::nullopt, "https://lottery.example", "https://finance.example",
+            "https://wallet.example/api/0/pay/0/wapdirect", "https://cinema.example/virtual/platform/api.ashx" },
+        { "UAT-1", "http://lottery-uat.example", "https://finance.example",
+            "https://wallet.example/api/0/pay/0/wapdirect", "https://cinema.example/virtual/platform/api.ashx" },
+        { "SIT", "https://lottery.example", "http://finance-sit.example/mobile-finance-web",
+            "https://wallet.example/api/0/pay/0/wapdirect", "https://cinema.example/virtual/platform/api.ashx" },
+        { "预生产", "https://lottery.example", "https://finance.example",
+            "https://wallet.example/api/0/pay/0/wapdirect", "https://cinema-pre.example/virtual/platform/api.ashx" },
+        { "准生产", "https://lottery.example", "https://finance.example",
+            "https://wallet.example/api/0/pay/0/wapdirect", "https://cinema.example/virtual/platform/api.ashx" },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.environment.value_or("absent"));
+        setEnvironment(row.environment);
+        EXPECT_EQ(TLComUtilURL::getCaipiaoEnvironmentURL(), row.lottery);
+        EXPECT_EQ(TLComUtilURL::getDefaultGSUrl(), row.finance);
+        EXPECT_EQ(TLComUtilURL::getDefaultP2PUrl(), row.finance);
+        EXPECT_EQ(TLComUtilURL::getBaifubaoURL(), row.wallet);
+        EXPECT_EQ(TLFVirtualUtilURL::getDefaultMovieUrl(), row.movie);
+    }
+    EXPECT_EQ(TLComUtilURL::getHouZhuiUrl(), "/Messagepush/messagelist.ashx");
+    EXPECT_EQ(TLComUtilURL::getKeywordSearchURL("a&b c"), "https://m.example/p/wapSearch?from=a%26b%20c");
+    // The build's own settings give every service a production address.
+    NSBundle::resetForTesting();
+    setEnvironment(std::nullopt);
+    for (const auto& address :
+        { TLComUtilURL::getDefaultPhoneChargeUrl(), TLComUtilURL::getDefaultZCUrl(), TLComUtilURL::getDefaultYBPUrl(),
+            TLComUtilURL::getDefaultZXKFRegestSDK(), TLComUtilURL::getDomainOfEnvironment(),
+            TLFVirtualUtilURL::getFeiJiPiaoEnvironmentURL(), TLFVirtualUtilURL::getDefaultGameChargeUrl() })
+        EXPECT_FALSE(address.empty());
 }

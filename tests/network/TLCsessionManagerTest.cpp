@@ -4,6 +4,7 @@
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/network/SBRequestUIHooks.h"
 #include "src/network/TLFNetCookie.h"
+#include "tests/network/ScreenObserver.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/DispatchQueue.h"
@@ -34,7 +35,9 @@ protected:
         TLCsessionManager::resetForTesting();
         ASSERT_TRUE(backEnd.start());
         setenv("TULO_MOBILE_HOST", backEnd.baseURL().c_str(), 1);
-        SBRequestUIHooks::shared().showToast = [this](const std::string& text, double) { toasts.push_back(text); };
+        window = ScreenObserver::makeKeyWindow();
+        ScreenObserver::install([this](std::string entry) { shown.push_back(std::move(entry)); },
+            [](const Ref<UIView>&) { return std::string("indicator"); });
     }
     void TearDown() override
     {
@@ -45,7 +48,9 @@ protected:
     }
 
     FakeBackEnd backEnd;
-    std::vector<std::string> toasts;
+    Ref<UIWindow> window;
+    // What the screen showed (ScreenObserver).
+    std::vector<std::string> shown;
 };
 
 }
@@ -73,7 +78,7 @@ TEST_F(TLCsessionManagerTest, TheReplyDecidesTheAnswer)
         EXPECT_TRUE(backEnd.requests().front().field("sn").has_value());
     }
     // Without an indicator view the check shows no toast.
-    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(TLCsessionManagerTest, NoServerAnswersNo)

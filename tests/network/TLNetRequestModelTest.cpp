@@ -18,8 +18,7 @@ protected:
     // A builder whose callbacks note its name; its indicator view (tagged) notes when it is sent.
     Ref<TLNetRequestModel> model(const std::string& name, const std::string& path, long long tag)
     {
-        auto indicator = std::make_shared<UIView>();
-        indicator->tag = tag;
+        auto indicator = ScreenObserver::makeHostView(window, tag);
         views.push_back(indicator);
         return TLNetRequestModel::defaultModel()
             ->url(url(path))

@@ -148,7 +148,7 @@ TEST_F(TLNetWorkingTest, ReplyCheckDecidesTheCallbackAndTheToast)
         { "refused with reason", { .body = R"({"isSuccess":"N","failReason":"库存不足"})" },
             { "show 1", "hide 1", R"(failure {"failReason":"库存不足","isSuccess":"N"})", "toast 1 库存不足 1.5" } },
         { "reason not a text", { .body = R"({"isSuccess":"N","failReason":5})" },
-            { "show 1", "hide 1", R"(failure {"failReason":5,"isSuccess":"N"})", "toast 1  1.5" } },
+            { "show 1", "hide 1", R"(failure {"failReason":5,"isSuccess":"N"})" } },
         { "fail code", { .body = R"({"isSuccess":"N","failCode":"E001"})" },
             { "show 1", "hide 1", R"(failure {"failCode":"E001","isSuccess":"N"})", network } },
         { "session expired", { .body = R"({"isSessionExpired":"Y","isSuccess":"Y"})" },
