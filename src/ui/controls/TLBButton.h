@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/ui/controls/ControlFactory.h"
 #include "src/ui/controls/Forward.h"
 #include "src/ui/controls/TLBTargetAction.h"
 
@@ -178,42 +179,30 @@ private:
     unsigned long long _loadGeneration { 0 };
 };
 
-// A class factory called on a subclass makes that subclass, as the platform's class methods do. A static call in
-// C++ does not know the class it was named through, so every subclass of TLBButton redeclares the factories with
-// itself as the class to make: TLB_BUTTON_FACTORIES(ItsName) right after TULO_OBJECT. B31, B51 and B52 make
-// their own classes wherever they are called and are not redeclared.
-#define TLB_BUTTON_FACTORIES(ClassName)                                                                           \
-public:                                                                                                            \
-    template <class Self = ClassName> static Ref<Self> getWithFrame(const CGRect& frame)                           \
-    {                                                                                                              \
-        return TLBButton::getWithFrame<Self>(frame);                                                               \
-    }                                                                                                              \
-    template <class Self = ClassName>                                                                              \
-    static Ref<Self> getWithFrame(const CGRect& frame, const TLBControlAction& action)                             \
-    {                                                                                                              \
-        return TLBButton::getWithFrame<Self>(frame, action);                                                       \
-    }                                                                                                              \
-    TLB_BUTTON_STYLE_FACTORY(ClassName, 10)                                                                        \
-    TLB_BUTTON_STYLE_FACTORY(ClassName, 20)                                                                        \
-    TLB_BUTTON_STYLE_FACTORY(ClassName, 21)                                                                        \
-    TLB_BUTTON_STYLE_FACTORY(ClassName, 22)                                                                        \
-    TLB_BUTTON_STYLE_FACTORY(ClassName, 23)                                                                        \
-    TLB_BUTTON_STYLE_FACTORY(ClassName, 30)                                                                        \
-    TLB_BUTTON_STYLE_FACTORY(ClassName, 32)                                                                        \
-    TLB_BUTTON_STYLE_FACTORY(ClassName, 40)                                                                        \
-    TLB_BUTTON_STYLE_FACTORY(ClassName, 41)                                                                        \
-    TLB_BUTTON_STYLE_FACTORY(ClassName, 60)                                                                        \
-    TLB_BUTTON_STYLE_FACTORY(ClassName, 70)                                                                        \
-                                                                                                                   \
+// Redeclares the factories in a subclass of TLBButton (see ControlFactory.h); B31, B51 and B52 make their own
+// classes wherever they are called and are not redeclared.
+#define TLB_BUTTON_FACTORIES(ClassName)                                                                              \
+public:                                                                                                              \
+    TLB_FORWARD_FACTORY(TLBButton, ClassName, getWithFrame, (const CGRect& frame), (frame))                          \
+    TLB_FORWARD_FACTORY(TLBButton, ClassName, getWithFrame,                                                          \
+        (const CGRect& frame, const TLBControlAction& action), (frame, action))                                      \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 10)                                                                          \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 20)                                                                          \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 21)                                                                          \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 22)                                                                          \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 23)                                                                          \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 30)                                                                          \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 32)                                                                          \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 40)                                                                          \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 41)                                                                          \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 60)                                                                          \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 70)                                                                          \
+                                                                                                                     \
 private:
 
-#define TLB_BUTTON_STYLE_FACTORY(ClassName, code)                                                                  \
-    template <class Self = ClassName>                                                                              \
-    static Ref<Self> getTypeB##code##WithFrame(                                                                    \
-        const CGRect& frame, const TLBControlAction& action, const std::string& title)                             \
-    {                                                                                                              \
-        return TLBButton::getTypeB##code##WithFrame<Self>(frame, action, title);                                   \
-    }
+#define TLB_BUTTON_STYLE_FACTORY(ClassName, code)                                                                    \
+    TLB_FORWARD_FACTORY(TLBButton, ClassName, getTypeB##code##WithFrame,                                             \
+        (const CGRect& frame, const TLBControlAction& action, const std::string& title), (frame, action, title))
 
 // The B31 look: the title over the whole button, the 21-point badge at the top left.
 class TLBButtonType31 : public TLBButton {

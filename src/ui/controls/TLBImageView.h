@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/ui/controls/ControlFactory.h"
 #include "src/ui/controls/Forward.h"
 #include "src/ui/controls/TLBTargetAction.h"
 
@@ -145,34 +146,16 @@ private:
     unsigned long long _loadGeneration { 0 };
 };
 
-// A class factory called on a subclass makes that subclass, as the platform's class methods do: every subclass
-// of TLBImageView puts TLB_IMAGE_VIEW_FACTORIES(ItsName) after TULO_OBJECT (see TLB_BUTTON_FACTORIES).
+// Redeclares the factories in a subclass of TLBImageView (see ControlFactory.h).
 #define TLB_IMAGE_VIEW_FACTORIES(ClassName)                                                                          \
 public:                                                                                                              \
-    template <class Self = ClassName> static Ref<Self> getWithFrame(const CGRect& frame)                             \
-    {                                                                                                                \
-        return TLBImageView::getWithFrame<Self>(frame);                                                              \
-    }                                                                                                                \
-    template <class Self = ClassName>                                                                                \
-    static Ref<Self> getWithFrame(const CGRect& frame, const Ref<UIImage>& image)                                    \
-    {                                                                                                                \
-        return TLBImageView::getWithFrame<Self>(frame, image);                                                       \
-    }                                                                                                                \
-    template <class Self = ClassName> static Ref<Self> getTypeI00WithFrame(const CGRect& frame)                      \
-    {                                                                                                                \
-        return TLBImageView::getTypeI00WithFrame<Self>(frame);                                                       \
-    }                                                                                                                \
-    template <class Self = ClassName> static Ref<Self> getTypeI10WithFrame(const CGRect& frame)                      \
-    {                                                                                                                \
-        return TLBImageView::getTypeI10WithFrame<Self>(frame);                                                       \
-    }                                                                                                                \
-    template <class Self = ClassName> static Ref<Self> getTypeI20WithFrame(const CGRect& frame)                      \
-    {                                                                                                                \
-        return TLBImageView::getTypeI20WithFrame<Self>(frame);                                                       \
-    }                                                                                                                \
-    template <class Self = ClassName> static Ref<Self> getTypeI30WithFrame(const CGRect& frame)                      \
-    {                                                                                                                \
-        return TLBImageView::getTypeI30WithFrame<Self>(frame);                                                       \
-    }                                                                                                                \
+    TLB_FORWARD_FACTORY(TLBImageView, ClassName, getWithFrame, (const CGRect& frame), (frame))                       \
+    TLB_FORWARD_FACTORY(TLBImageView, ClassName, getWithFrame,                                                       \
+        (const CGRect& frame, const Ref<UIImage>& image),                                                            \
+        (frame, image))                                                                                              \
+    TLB_FORWARD_FACTORY(TLBImageView, ClassName, getTypeI00WithFrame, (const CGRect& frame), (frame))                \
+    TLB_FORWARD_FACTORY(TLBImageView, ClassName, getTypeI10WithFrame, (const CGRect& frame), (frame))                \
+    TLB_FORWARD_FACTORY(TLBImageView, ClassName, getTypeI20WithFrame, (const CGRect& frame), (frame))                \
+    TLB_FORWARD_FACTORY(TLBImageView, ClassName, getTypeI30WithFrame, (const CGRect& frame), (frame))                \
                                                                                                                      \
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/ui/controls/ControlFactory.h"
 #include "src/ui/controls/Forward.h"
 #include "src/ui/controls/TLBTargetAction.h"
 
@@ -122,25 +123,16 @@ private:
     std::vector<TapTarget> _maryTargets;
 };
 
-// A class factory called on a subclass makes that subclass, as the platform's class methods do: every subclass
-// of TLBLabel puts TLB_LABEL_FACTORIES(ItsName) after TULO_OBJECT (see TLB_BUTTON_FACTORIES).
+// Redeclares the factories in a subclass of TLBLabel (see ControlFactory.h).
 #define TLB_LABEL_FACTORIES(ClassName)                                                                               \
 public:                                                                                                              \
-    template <class Self = ClassName> static Ref<Self> getWithFrame(const CGRect& frame)                             \
-    {                                                                                                                \
-        return TLBLabel::getWithFrame<Self>(frame);                                                                  \
-    }                                                                                                                \
-    template <class Self = ClassName>                                                                                \
-    static Ref<Self> getWithFrame(const CGRect& frame, const std::string& text, const Ref<UIColor>& textColor,       \
-        const Ref<UIFont>& textFont)                                                                                 \
-    {                                                                                                                \
-        return TLBLabel::getWithFrame<Self>(frame, text, textColor, textFont);                                       \
-    }                                                                                                                \
-    template <class Self = ClassName>                                                                                \
-    static Ref<Self> getWithFrame(const CGRect& frame, const std::string& text, const Ref<UIColor>& textColor,       \
-        const Ref<UIFont>& textFont, NSTextAlignment textAlignment)                                                  \
-    {                                                                                                                \
-        return TLBLabel::getWithFrame<Self>(frame, text, textColor, textFont, textAlignment);                        \
-    }                                                                                                                \
+    TLB_FORWARD_FACTORY(TLBLabel, ClassName, getWithFrame, (const CGRect& frame), (frame))                           \
+    TLB_FORWARD_FACTORY(TLBLabel, ClassName, getWithFrame,                                                           \
+        (const CGRect& frame, const std::string& text, const Ref<UIColor>& textColor, const Ref<UIFont>& textFont),  \
+        (frame, text, textColor, textFont))                                                                          \
+    TLB_FORWARD_FACTORY(TLBLabel, ClassName, getWithFrame,                                                           \
+        (const CGRect& frame, const std::string& text, const Ref<UIColor>& textColor, const Ref<UIFont>& textFont,   \
+            NSTextAlignment textAlignment),                                                                          \
+        (frame, text, textColor, textFont, textAlignment))                                                           \
                                                                                                                      \
 private:

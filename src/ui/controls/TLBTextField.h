@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/ui/controls/ControlFactory.h"
 #include "src/ui/controls/Forward.h"
 
 #include "platform/core/Json.h"
@@ -92,34 +93,22 @@ private:
     Ref<UIColor> _colorPlaceholder;
 };
 
-// A class factory called on a subclass makes that subclass, as the platform's class methods do: every subclass
-// of TLBTextField puts TLB_TEXT_FIELD_FACTORIES(ItsName) after TULO_OBJECT (see TLB_BUTTON_FACTORIES).
+// Redeclares the factories in a subclass of TLBTextField (see ControlFactory.h).
 #define TLB_TEXT_FIELD_FACTORIES(ClassName)                                                                          \
 public:                                                                                                              \
-    template <class Self = ClassName>                                                                                \
-    static Ref<Self> getWithFrame(const CGRect& frame, const WeakRef<UITextFieldDelegate>& delegate)                 \
-    {                                                                                                                \
-        return TLBTextField::getWithFrame<Self>(frame, delegate);                                                    \
-    }                                                                                                                \
-    template <class Self = ClassName>                                                                                \
-    static Ref<Self> getWithFrame(const CGRect& frame, const WeakRef<UITextFieldDelegate>& delegate,                 \
-        const std::string& placeholder)                                                                              \
-    {                                                                                                                \
-        return TLBTextField::getWithFrame<Self>(frame, delegate, placeholder);                                       \
-    }                                                                                                                \
-    template <class Self = ClassName>                                                                                \
-    static Ref<Self> getTypeTF10WithFrame(const CGRect& frame, const WeakRef<UITextFieldDelegate>& delegate,         \
-        const std::string& placeholder)                                                                              \
-    {                                                                                                                \
-        return TLBTextField::getTypeTF10WithFrame<Self>(frame, delegate, placeholder);                               \
-    }                                                                                                                \
-    template <class Self = ClassName>                                                                                \
-    static Ref<Self> getTypeTF10WithFrame(const CGRect& frame, const WeakRef<UITextFieldDelegate>& delegate,         \
-        const std::string& placeholder, const Ref<UIFont>& textFont, const Ref<UIColor>& textColor,                  \
-        const Ref<UIFont>& placeholderFont, const Ref<UIColor>& placeholderColor)                                    \
-    {                                                                                                                \
-        return TLBTextField::getTypeTF10WithFrame<Self>(frame, delegate, placeholder, textFont, textColor,           \
-            placeholderFont, placeholderColor);                                                                      \
-    }                                                                                                                \
+    TLB_FORWARD_FACTORY(TLBTextField, ClassName, getWithFrame,                                                       \
+        (const CGRect& frame, const WeakRef<UITextFieldDelegate>& delegate),                                         \
+        (frame, delegate))                                                                                           \
+    TLB_FORWARD_FACTORY(TLBTextField, ClassName, getWithFrame,                                                       \
+        (const CGRect& frame, const WeakRef<UITextFieldDelegate>& delegate, const std::string& placeholder),         \
+        (frame, delegate, placeholder))                                                                              \
+    TLB_FORWARD_FACTORY(TLBTextField, ClassName, getTypeTF10WithFrame,                                               \
+        (const CGRect& frame, const WeakRef<UITextFieldDelegate>& delegate, const std::string& placeholder),         \
+        (frame, delegate, placeholder))                                                                              \
+    TLB_FORWARD_FACTORY(TLBTextField, ClassName, getTypeTF10WithFrame,                                               \
+        (const CGRect& frame, const WeakRef<UITextFieldDelegate>& delegate, const std::string& placeholder,          \
+            const Ref<UIFont>& textFont, const Ref<UIColor>& textColor, const Ref<UIFont>& placeholderFont,          \
+            const Ref<UIColor>& placeholderColor),                                                                   \
+        (frame, delegate, placeholder, textFont, textColor, placeholderFont, placeholderColor))                      \
                                                                                                                      \
 private:

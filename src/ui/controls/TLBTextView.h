@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/ui/controls/ControlFactory.h"
 #include "src/ui/controls/Forward.h"
 
 #include "platform/core/Json.h"
@@ -102,44 +103,20 @@ private:
     std::unique_ptr<Json> _mdicParam;
 };
 
-// A class factory called on a subclass makes that subclass, as the platform's class methods do: every subclass
-// of TLBTextView puts TLB_TEXT_VIEW_FACTORIES(ItsName) after TULO_OBJECT (see TLB_BUTTON_FACTORIES).
+// Redeclares the factories in a subclass of TLBTextView (see ControlFactory.h).
 #define TLB_TEXT_VIEW_FACTORIES(ClassName)                                                                           \
 public:                                                                                                              \
-    template <class Self = ClassName>                                                                                \
-    static Ref<Self> getWithFrame(const CGRect& frame, const WeakRef<UITextViewDelegate>& delegate)                  \
-    {                                                                                                                \
-        return TLBTextView::getWithFrame<Self>(frame, delegate);                                                     \
-    }                                                                                                                \
-    template <class Self = ClassName>                                                                                \
-    static Ref<Self> getWithFrame(const CGRect& frame, const WeakRef<UITextViewDelegate>& delegate,                  \
-        const std::string& placeholder)                                                                              \
-    {                                                                                                                \
-        return TLBTextView::getWithFrame<Self>(frame, delegate, placeholder);                                        \
-    }                                                                                                                \
-    template <class Self = ClassName>                                                                                \
-    static Ref<Self> getTypeTV10WithFrame(const CGRect& frame, const WeakRef<UITextViewDelegate>& delegate,          \
-        const std::string& placeholder)                                                                              \
-    {                                                                                                                \
-        return TLBTextView::getTypeTV10WithFrame<Self>(frame, delegate, placeholder);                                \
-    }                                                                                                                \
-    template <class Self = ClassName>                                                                                \
-    static Ref<Self> getTypeTV11WithFrame(const CGRect& frame, const WeakRef<UITextViewDelegate>& delegate,          \
-        const std::string& placeholder)                                                                              \
-    {                                                                                                                \
-        return TLBTextView::getTypeTV11WithFrame<Self>(frame, delegate, placeholder);                                \
-    }                                                                                                                \
-    template <class Self = ClassName>                                                                                \
-    static Ref<Self> getTypeTV20WithFrame(const CGRect& frame, const WeakRef<UITextViewDelegate>& delegate,          \
-        const std::string& placeholder)                                                                              \
-    {                                                                                                                \
-        return TLBTextView::getTypeTV20WithFrame<Self>(frame, delegate, placeholder);                                \
-    }                                                                                                                \
-    template <class Self = ClassName>                                                                                \
-    static Ref<Self> getTypeTV21WithFrame(const CGRect& frame, const WeakRef<UITextViewDelegate>& delegate,          \
-        const std::string& placeholder)                                                                              \
-    {                                                                                                                \
-        return TLBTextView::getTypeTV21WithFrame<Self>(frame, delegate, placeholder);                                \
-    }                                                                                                                \
+    TLB_FORWARD_FACTORY(TLBTextView, ClassName, getWithFrame,                                                        \
+        (const CGRect& frame, const WeakRef<UITextViewDelegate>& delegate), (frame, delegate))                       \
+    TLB_TEXT_VIEW_WITH_PLACEHOLDER_FACTORY(ClassName, getWithFrame)                                                  \
+    TLB_TEXT_VIEW_WITH_PLACEHOLDER_FACTORY(ClassName, getTypeTV10WithFrame)                                          \
+    TLB_TEXT_VIEW_WITH_PLACEHOLDER_FACTORY(ClassName, getTypeTV11WithFrame)                                          \
+    TLB_TEXT_VIEW_WITH_PLACEHOLDER_FACTORY(ClassName, getTypeTV20WithFrame)                                          \
+    TLB_TEXT_VIEW_WITH_PLACEHOLDER_FACTORY(ClassName, getTypeTV21WithFrame)                                          \
                                                                                                                      \
 private:
+
+#define TLB_TEXT_VIEW_WITH_PLACEHOLDER_FACTORY(ClassName, factory)                                                   \
+    TLB_FORWARD_FACTORY(TLBTextView, ClassName, factory,                                                             \
+        (const CGRect& frame, const WeakRef<UITextViewDelegate>& delegate, const std::string& placeholder),          \
+        (frame, delegate, placeholder))

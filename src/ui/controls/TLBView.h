@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/ui/controls/ControlFactory.h"
 #include "src/ui/controls/Forward.h"
 
 #include "platform/core/Json.h"
@@ -39,13 +40,9 @@ private:
     std::unique_ptr<Json> _mdicParam;
 };
 
-// A class factory called on a subclass makes that subclass, as the platform's class methods do: every subclass
-// of TLBView puts TLB_VIEW_FACTORIES(ItsName) after TULO_OBJECT (see TLB_BUTTON_FACTORIES).
+// Redeclares the factories in a subclass of TLBView (see ControlFactory.h).
 #define TLB_VIEW_FACTORIES(ClassName)                                                                                \
 public:                                                                                                              \
-    template <class Self = ClassName> static Ref<Self> getWithFrame(const CGRect& frame)                             \
-    {                                                                                                                \
-        return TLBView::getWithFrame<Self>(frame);                                                                   \
-    }                                                                                                                \
+    TLB_FORWARD_FACTORY(TLBView, ClassName, getWithFrame, (const CGRect& frame), (frame))                            \
                                                                                                                      \
 private:
