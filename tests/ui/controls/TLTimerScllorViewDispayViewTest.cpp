@@ -75,10 +75,14 @@ TEST_F(TLTimerScllorViewDispayViewTest, SlidesEveryFourSecondsAndJumpsBackToTheF
     auto banner = makeBanner(3);
     ASSERT_TRUE(banner);
     // The pages load their pictures; the first and the last twice, for the copies at the ends.
-    ASSERT_TRUE(TestSupport::runUntil([&] { return backEnd.requestCount() >= 3; }));
+    // The loads arrive in any order, and a copy's load may come before the middle page's.
     std::set<std::string> paths;
-    for (auto& request : backEnd.requests())
-        paths.insert(request.path);
+    TestSupport::runUntil([&] {
+        paths.clear();
+        for (auto& request : backEnd.requests())
+            paths.insert(request.path);
+        return paths.size() >= 3;
+    });
     EXPECT_EQ(paths, (std::set<std::string> { "/ad/0.png", "/ad/1.png", "/ad/2.png" }));
     EXPECT_EQ(page(*banner), 1);
     EXPECT_TRUE(banner->isTimerRunning());
