@@ -8,11 +8,6 @@
 
 namespace {
 
-struct Row {
-    const char* password;
-    const char* thirdLogin; // Nothing stored when empty.
-};
-
 // The remembered row as "name, password or not, ThirdLogin", or "gone".
 std::string describeRow()
 {
@@ -24,45 +19,30 @@ std::string describeRow()
     return (*stored)["username"].get<std::string>() + ", " + password + ", " + third;
 }
 
-TEST(RememberedLoginRule, ALostLoginKeepsOnlyAPasswordLoginsRow)
+TEST(RememberedLoginRule, OnlyPasswordLoginsKeepTheirRowAndALogoutKeepsOnlyTheName)
 {
     struct Case {
-        Row row;
-        const char* expected;
+        const char* password;
+        const char* thirdLogin; // Nothing is stored for "".
+        const char* afterLoginLost;
+        const char* afterLogout;
     };
     const Case cases[] = {
-        { { "secret", "NO" }, "buyer01, password, NO" },
-        { { "secret", "YES" }, "gone" },
-        { { "secret", "" }, "gone" },
-        { { "third_password", "wechat" }, "gone" },
+        { "secret", "NO", "buyer01, password, NO", "buyer01, no password, NO" },
+        { "secret", "YES", "gone", "gone" },
+        { "secret", "", "gone", "buyer01, no password, NO" },
+        { "third_password", "wechat", "gone", "buyer01, no password, NO" },
+        { "", "NO", "buyer01, no password, NO", "buyer01, no password, NO" },
     };
     for (auto& row : cases) {
-        SCOPED_TRACE(row.row.thirdLogin);
-        TLSqlite::deleteUserLoginTableEx();
-        ASSERT_TRUE(TLSqlite::updateUserLoginData("buyer01", row.row.password, row.row.thirdLogin));
-        RememberedLoginRule::applyAfterLoginLost();
-        EXPECT_EQ(describeRow(), row.expected);
-    }
-}
-
-TEST(RememberedLoginRule, ALogoutKeepsTheNameOfAnyButAnOutsideAccount)
-{
-    struct Case {
-        Row row;
-        const char* expected;
-    };
-    const Case cases[] = {
-        { { "secret", "NO" }, "buyer01, no password, NO" },
-        { { "secret", "" }, "buyer01, no password, NO" },
-        { { "third_password", "YES" }, "gone" },
-        { { "", "NO" }, "buyer01, no password, NO" },
-    };
-    for (auto& row : cases) {
-        SCOPED_TRACE(std::string(row.row.password) + "/" + row.row.thirdLogin);
-        TLSqlite::deleteUserLoginTableEx();
-        ASSERT_TRUE(TLSqlite::updateUserLoginData("buyer01", row.row.password, row.row.thirdLogin));
-        RememberedLoginRule::applyAfterLogout();
-        EXPECT_EQ(describeRow(), row.expected);
+        SCOPED_TRACE(std::string(row.password) + "/" + row.thirdLogin);
+        for (auto [rule, expected] : { std::pair { &RememberedLoginRule::applyAfterLoginLost, row.afterLoginLost },
+                 std::pair { &RememberedLoginRule::applyAfterLogout, row.afterLogout } }) {
+            TLSqlite::deleteUserLoginTableEx();
+            ASSERT_TRUE(TLSqlite::updateUserLoginData("buyer01", row.password, row.thirdLogin));
+            rule();
+            EXPECT_EQ(describeRow(), expected);
+        }
     }
 }
 

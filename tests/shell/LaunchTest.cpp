@@ -50,19 +50,8 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class LaunchTest : public testing::Test {
+class LaunchTest : public ShellTestFixture {
 protected:
-    void SetUp() override
-    {
-        ShellTestSupport::resetShell();
-        ShellStandIns::reset();
-    }
-    void TearDown() override
-    {
-        ShellTestSupport::resetShell();
-        ShellStandIns::reset();
-    }
-
     Ref<ShellTestAppDelegate> launch(const Ref<UIApplicationLaunchOptions>& options = nullptr)
     {
         auto delegate = std::dynamic_pointer_cast<ShellTestAppDelegate>(

@@ -152,6 +152,18 @@ namespace {
 
 }
 
+void ShellTestFixture::SetUp()
+{
+    ShellTestSupport::resetShell();
+    ShellStandIns::reset();
+}
+
+void ShellTestFixture::TearDown()
+{
+    ShellTestSupport::resetShell();
+    ShellStandIns::reset();
+}
+
 TULO_REGISTER_CLASS(TLFShouYeVC, TULO_METHOD("homePageScrollToTop", [](TLFShouYeVC&, const Values& arguments) {
     return ShellStandIns::record("TLFShouYeVC", "homePageScrollToTop", arguments);
 }))

@@ -7,6 +7,8 @@
 #include "platform/ui/UIView.h"
 #include "platform/ui/UIViewController.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -28,6 +30,13 @@ std::map<std::string, std::vector<Value::Callback>>& callbacks();
 void reset();
 
 }
+
+// Starts and ends every test with clean singletons and empty stand-ins.
+class ShellTestFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
 
 // The home screen: records its scroll to the top.
 class TLFShouYeVC : public SBViewController {

@@ -57,19 +57,8 @@ Log imageNames(const TPTuloTooBar& bar, UIControlState state)
     return names;
 }
 
-class TabBarTest : public testing::Test {
+class TabBarTest : public ShellTestFixture {
 protected:
-    void SetUp() override
-    {
-        ShellTestSupport::resetShell();
-        ShellStandIns::reset();
-    }
-    void TearDown() override
-    {
-        ShellTestSupport::resetShell();
-        ShellStandIns::reset();
-    }
-
     Ref<ShellTestAppDelegate> launch()
     {
         ShellTestSupport::markVersionAsStarted();
