@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "platform/core/Forward.h"
+
 class AnalyticsKit;
 class RecordingAnalyticsKit;
 enum class AnalyticsCallKind;
@@ -12,3 +14,8 @@ struct AnalyticsCall;
 
 // The texts of one analytics record, by key.
 using AnalyticsData = std::map<std::string, std::string>;
+
+class BMKGeneralDelegate;
+class BMKMapManager;
+class BaiDuAppSearch;
+class IFlySpeechUtility;

@@ -2,6 +2,8 @@
 
 #include "platform/core/NSLocale.h"
 #include "platform/core/NSTimeZone.h"
+#include "platform/kits/BaiDuAppSearch.h"
+#include "platform/kits/IFlySpeechUtility.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/net/NSHTTPCookieStorage.h"
 #include "platform/net/NSURLCache.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/GestureArena.h"
 #include "platform/ui/ImageDownloader.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/SwipeBackNavigation.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIViewController.h"
 
@@ -32,6 +35,9 @@ class PerTestEnvironment final : public testing::EmptyTestEventListener {
         GestureArena::shared().resetForTesting();
         ImageDownloader::shared().resetForTesting();
         UIApplication::sharedApplication()->resetForTesting();
+        SwipeBackNavigation::shared().resetForTesting();
+        BaiDuAppSearch::sharedInstance()->resetForTesting();
+        IFlySpeechUtility::resetForTesting();
     }
 
     void OnTestStart(const testing::TestInfo& info) override

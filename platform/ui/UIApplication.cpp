@@ -1,7 +1,10 @@
 #include "platform/ui/UIApplication.h"
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
+#include "platform/ui/UIApplicationLaunchOptions.h"
+#include "platform/ui/UIApplicationShortcutItem.h"
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
 
@@ -96,6 +99,34 @@ void UIApplication::addInstalledScheme(const std::string& scheme) { _installedSc
 
 void UIApplication::removeInstalledScheme(const std::string& scheme) { _installedSchemes.erase(lowercased(scheme)); }
 
+Status UIApplication::launch(const std::string& delegateClassName, const Ref<UIApplicationLaunchOptions>& options)
+{
+    auto delegate = std::dynamic_pointer_cast<UIApplicationDelegate>(ClassRegistry::shared().create(delegateClassName));
+    if (!delegate) {
+        Log::error("UIApplication: the delegate class " + delegateClassName + " cannot be made");
+        return Error { ErrorKind::NotFound, "no application delegate class " + delegateClassName };
+    }
+    auto protectedSelf = self<UIApplication>();
+    _delegate = delegate;
+    applicationState = UIApplicationState::Inactive;
+    auto launched = delegate->applicationDidFinishLaunchingWithOptions(*this, options);
+    auto url = options ? options->objectForKey(UIApplicationLaunchOptionsURLKey).json() : nullptr;
+    // The system hands a launch URL over only when the launch accepted it.
+    if (url && url->is_string() && launched.value_or(true)) {
+        auto source = options->objectForKey(UIApplicationLaunchOptionsSourceApplicationKey).jsonOr("");
+        delegate->applicationOpenURLSourceApplicationAnnotation(
+            *this, url->get<std::string>(), source.is_string() ? source.get<std::string>() : std::string(), Json());
+    }
+    applicationState = UIApplicationState::Active;
+    delegate->applicationDidBecomeActive(*this);
+    if (auto item = options
+            ? options->objectForKey(UIApplicationLaunchOptionsShortcutItemKey).objectAs<UIApplicationShortcutItem>()
+            : nullptr;
+        item && launched.value_or(true))
+        delegate->applicationPerformActionForShortcutItemCompletionHandler(*this, item, [](bool) {});
+    return Status::success();
+}
+
 void UIApplication::resetForTesting()
 {
     UIViewController::dropTransitionsInFlight();
@@ -109,6 +140,9 @@ void UIApplication::resetForTesting()
     networkActivityIndicatorVisible = false;
     applicationIconBadgeNumber = 0;
     applicationState = UIApplicationState::Active;
+    applicationSupportsShakeToEdit = true;
+    _nextLaunchOptions.reset();
+    _isStopRequested = false;
 }
 
 void UIApplication::windowDidBecomeVisible(const Ref<UIWindow>& window)

@@ -4,6 +4,7 @@
 #include "platform/core/Result.h"
 #include "platform/ui/UIResponder.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -25,7 +26,9 @@ public:
     // The app's main window; nullptr when the delegate keeps none.
     virtual Ref<UIWindow> window() const { return nullptr; }
 
-    virtual std::optional<bool> applicationDidFinishLaunchingWithOptions(UIApplication&, const Json& launchOptions)
+    // The options say what opened the app; nullptr when the user started it from its icon.
+    virtual std::optional<bool> applicationDidFinishLaunchingWithOptions(
+        UIApplication&, const Ref<UIApplicationLaunchOptions>& launchOptions)
     {
         return std::nullopt;
     }
@@ -46,6 +49,13 @@ public:
     }
     virtual void applicationDidFailToRegisterForRemoteNotificationsWithError(UIApplication&, const Error& error) { }
     virtual void applicationDidReceiveRemoteNotification(UIApplication&, const Json& userInfo) { }
+    virtual void applicationDidReceiveLocalNotification(UIApplication&, const Ref<UILocalNotification>& notification) {
+    }
+    // The user chose one of the app's home-screen shortcuts; the handler says whether the app acted on it.
+    virtual void applicationPerformActionForShortcutItemCompletionHandler(UIApplication&,
+        const Ref<UIApplicationShortcutItem>& shortcutItem, std::function<void(bool succeeded)> completionHandler)
+    {
+    }
 };
 
 // The running app: its delegate, its windows, the status bar and the system services it asks for (opening
@@ -85,7 +95,24 @@ public:
     void addInstalledScheme(const std::string& scheme);
     void removeInstalledScheme(const std::string& scheme);
 
+    // The launch as the system makes it. The delegate is made from its registered class name and kept; it hears
+    // didFinishLaunching with the options while the app is inactive, then openURL for a URL the options hold
+    // (when the launch answered YES), then didBecomeActive as the app turns active, then the shortcut item the
+    // options hold. Fails, and launches nothing, when the class is unknown or is no application delegate.
+    Status launch(const std::string& delegateClassName, const Ref<UIApplicationLaunchOptions>& options);
+    // What opened the app, for the next UIApplicationMain; it takes them.
+    void setLaunchOptionsForNextLaunch(Ref<UIApplicationLaunchOptions> options)
+    {
+        _nextLaunchOptions = std::move(options);
+    }
+    Ref<UIApplicationLaunchOptions> takeLaunchOptionsForNextLaunch() { return std::move(_nextLaunchOptions); }
+    // Ends the main loop of UIApplicationMain (the headless app's way to quit).
+    void stopRunning() { _isStopRequested = true; }
+    bool isStopRequested() const { return _isStopRequested; }
+
     bool networkActivityIndicatorVisible { false };
+    // Shaking the device offers to undo typing.
+    bool applicationSupportsShakeToEdit { true };
     long applicationIconBadgeNumber { 0 };
     UIApplicationState applicationState { UIApplicationState::Active };
 
@@ -105,4 +132,6 @@ private:
     UIStatusBarStyle _statusBarStyle { UIStatusBarStyle::Default };
     std::vector<std::string> _openedURLs;
     std::set<std::string> _installedSchemes;
+    Ref<UIApplicationLaunchOptions> _nextLaunchOptions;
+    bool _isStopRequested { false };
 };

@@ -160,6 +160,13 @@ void TLComUtil::setServerTime(std::string_view serverTime)
     reference.date = date;
 }
 
+void TLComUtil::setDayCheckDate(const NSDate& date)
+{
+    auto& reference = referenceDate();
+    std::lock_guard lock(reference.mutex);
+    reference.date = date;
+}
+
 bool TLComUtil::isNewDay()
 {
     auto now = NSDate::date();

@@ -31,6 +31,8 @@ public:
     static void setServerTime(std::string_view serverTime);
     // True when the reference date falls on an earlier local date than now; now becomes the reference date.
     static bool isNewDay();
+    // Makes the date the process's reference date (the launch sets it to the launch time).
+    static void setDayCheckDate(const NSDate& date);
     // True when the two dates fall on different local dates.
     static bool isNewDayNewData(const NSDate& newDate, const NSDate& oldDate);
     // The component in the device's calendar; 0 for a type outside the enumeration.

@@ -1,0 +1,8 @@
+#pragma once
+
+// Declarations of the account library's types, for headers that only name them.
+
+#include "src/foundation/Forward.h"
+
+class TLFBaseUserInfo;
+class TLFUserInfo;

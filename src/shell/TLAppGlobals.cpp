@@ -1,0 +1,4 @@
+#include "src/shell/TLAppGlobals.h"
+
+std::string gNavBackItem;
+unsigned long gBackgroundSeconds = 0;

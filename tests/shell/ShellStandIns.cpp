@@ -1,0 +1,211 @@
+#include "ShellStandIns.h"
+
+#include "ShellTestSupport.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Registration.h"
+#include "platform/ui/UIImage.h"
+
+namespace ShellStandIns {
+
+std::vector<std::string>& log()
+{
+    static std::vector<std::string> entries;
+    return entries;
+}
+
+std::vector<std::string> entriesStartingWith(const std::string& prefix)
+{
+    std::vector<std::string> found;
+    for (auto& entry : log()) {
+        if (entry.rfind(prefix, 0) == 0)
+            found.push_back(entry);
+    }
+    return found;
+}
+
+std::map<std::string, Answer>& answers()
+{
+    static std::map<std::string, Answer> scripted;
+    return scripted;
+}
+
+std::map<std::string, std::vector<Value::Callback>>& callbacks()
+{
+    static std::map<std::string, std::vector<Value::Callback>> kept;
+    return kept;
+}
+
+void reset()
+{
+    log().clear();
+    answers().clear();
+    callbacks().clear();
+}
+
+namespace {
+
+    // Logs the call, keeps its callbacks and answers as scripted.
+    Value record(const std::string& className, const std::string& selector, const Values& arguments)
+    {
+        auto key = className + " " + selector;
+        log().push_back(key + ShellTestSupport::describe(arguments));
+        for (auto& argument : arguments) {
+            if (auto* callback = argument.callback())
+                callbacks()[key].push_back(*callback);
+        }
+        auto answer = answers().find(key);
+        return answer == answers().end() ? Value() : answer->second(arguments);
+    }
+
+    // A stand-in object of a class registered at run time: it answers the class's name.
+    class RecordingObject : public NSObject {
+    public:
+        explicit RecordingObject(std::string name)
+            : _name(std::move(name))
+        {
+        }
+        const char* className() const override { return _name.c_str(); }
+
+    private:
+        std::string _name;
+    };
+
+    struct StandIn {
+        const char* name;
+        std::vector<const char*> classMethods;
+        // Methods of the instances, and of the shared instance that class calls fall back to.
+        std::vector<const char*> instanceMethods;
+    };
+
+    const bool standInsRegistered = [] {
+        const StandIn standIns[] = {
+            { "TLFZXKFPodManager", {},
+                { "easemobApplication:didFinishLaunchingWithOptions:",
+                    "application:didRegisterForRemoteNotificationsWithDeviceToken:",
+                    "application:didFailToRegisterForRemoteNotificationsWithError:", "chatNotifationShow:" } },
+            { "TLAppCount", { "appdelegateShengMingZhouQiMaima" }, {} },
+            { "TLFHybridFileManager", { "defautHybridFileManager" }, {} },
+            { "TLRAutoLogin", {}, { "reqWithView:timeOutSeconds:success:failed:" } },
+            { "TLRGetGlobalConfig", {}, { "reqWithView:success:failed:" } },
+            { "TLLocationManager", {}, { "setIsGetAddress:", "turningOnLocation" } },
+            { "TLLocalNotificationLogic", { "sendOfflineLocalNotification", "handleLocalNotification:" }, {} },
+            { "TLPluginManager", {},
+                { "registerPlugins", "synHandleMethodPluginName:MethodName:paramAray:",
+                    "synHandleMethodBackPluginName:MethodName:paramAray:" } },
+            { "TLFWebJumpManage", {}, { "setJsJumpToTargetVC:", "setJumpToLoginVC:", "setWapJumpToClient:" } },
+            { "TLFJumpOperation",
+                { "operationJsAction:info:parameters:", "operationJumpAction:info:urlString:",
+                    "operationWapJumpToAppAction:info:urlString:" },
+                {} },
+            { "TLFSchemeData", {}, { "isSchemeUrl:", "schemeUrl:schemeData:controller:" } },
+            { "TLRGetAddressIP", {}, { "sendRequestWithSuccess:failed:" } },
+            { "TLPaymentManage", {}, {} },
+            { "TLRemoteNotificationLogic",
+                { "handlePushNotificationLogic", "deletePushNotification", "handlePushNotify:pushData:" },
+                { "savePushNotification:" } },
+            { "TLPingFenLogic", { "resetPingFenLogin" }, {} },
+            { "TLRYYMobileadActive", {}, { "reqWithView:success:failed:" } },
+            { "TLMexceptionManager", {}, { "ExceptionHandler" } },
+            { "TLFPhoneInfo", {}, { "getPhoneInfo:" } },
+            { "TLWQDSSMMTool", {}, { "setIsHasValidSYMM:" } },
+            { "TLAuthShareEngine", { "authShareEngine:" }, { "canHandleOpenURL:", "handleOpenURL:" } },
+            { "TL3rdAppJumpLogic",
+                { "checkIsBestPayOpenURL:", "checkIsUnionPayOpenURL:", "handle3rdAppOpenURL:",
+                    "checkIsAlipayOpenURL:" },
+                {} },
+            { "TLFLoginTool", { "toLoginVCWithCurrentVC:withDelegate:andDicMaiMa:completion:" }, {} },
+            { "TLFShouYeBCL", { "SYBottomViewBCLWithIndex:" }, {} },
+            { "TLXFXBCL", { "xinFaXianBCL" }, {} },
+            { "TLFShouYeCache",
+                { "getSYSkinBottomInfo", "getSYSkinFileNameWithDownloadUrl:skinType:", "getSYSkinPathWithFileName:" },
+                {} },
+            { "TLFSchemeVC", {}, { "initSchemeVC:schemeModel:dictData:" } },
+        };
+        for (auto& standIn : standIns) {
+            ClassInfo info;
+            info.name = standIn.name;
+            info.superclassName = "NSObject";
+            std::string name = standIn.name;
+            info.factory
+                = [name] { return std::static_pointer_cast<NSObject>(std::make_shared<RecordingObject>(name)); };
+            if (!standIn.instanceMethods.empty()) {
+                auto shared = std::make_shared<RecordingObject>(name);
+                info.sharedInstance = [shared] { return std::static_pointer_cast<NSObject>(shared); };
+            }
+            for (auto* selector : standIn.classMethods) {
+                std::string method = selector;
+                info.classMethods.emplace(
+                    method, [name, method](const Values& arguments) { return record(name, method, arguments); });
+            }
+            for (auto* selector : standIn.instanceMethods) {
+                std::string method = selector;
+                info.instanceMethods.emplace(method,
+                    [name, method](NSObject&, const Values& arguments) { return record(name, method, arguments); });
+            }
+            ClassRegistry::shared().add(std::move(info));
+        }
+        return true;
+    }();
+
+}
+
+}
+
+void ShellTestFixture::SetUp()
+{
+    ShellTestSupport::resetShell();
+    ShellStandIns::reset();
+}
+
+void ShellTestFixture::TearDown()
+{
+    ShellTestSupport::resetShell();
+    ShellStandIns::reset();
+}
+
+TULO_REGISTER_CLASS(TLFShouYeVC, TULO_METHOD("homePageScrollToTop", [](TLFShouYeVC&, const Values& arguments) {
+    return ShellStandIns::record("TLFShouYeVC", "homePageScrollToTop", arguments);
+}))
+
+void TLZhiShiPicView::initWithFrame(const CGRect& frame)
+{
+    UIView::initWithFrame(frame);
+    ShellStandIns::log().push_back("TLZhiShiPicView initWithFrame:");
+}
+
+TULO_REGISTER_CLASS(TLZhiShiPicView)
+
+TLUseGuideVC::TLUseGuideVC() { ShellStandIns::log().push_back("TLUseGuideVC init"); }
+
+TULO_REGISTER_CLASS(TLUseGuideVC)
+
+TULO_REGISTER_CLASS(TLFADImageView, TULO_PROPERTY(strWapTitle), TULO_PROPERTY(strWapUrl),
+    TULO_METHOD("initWithImage:", [](TLFADImageView& view, const Values& arguments) {
+        auto image = arguments.empty() ? nullptr : arguments[0].objectAs<UIImage>();
+        view.initWithFrame(CGRectMake(0, 0, 320, 568));
+        ShellStandIns::log().push_back(std::string("TLFADImageView initWithImage: ") + (image ? "<UIImage>" : "nil"));
+        return Value();
+    }))
+
+TULO_REGISTER_CLASS(TLFQGSYTabBarVC)
+TULO_REGISTER_CLASS(TLMJumpToMyTuloParam, TULO_PROPERTY(jumpToMyTuloVCType))
+TULO_REGISTER_CLASS(TLFSchemeModel, TULO_PROPERTY(strURL), TULO_PROPERTY(strTitle))
+TULO_REGISTER_CLASS(TLRUpGrade, TULO_PROPERTY(strVersion),
+    TULO_METHOD("reqWithView:success:failed:", [](TLRUpGrade& request, const Values& arguments) {
+        return ShellStandIns::record("TLRUpGrade", "reqWithView:success:failed: " + request.strVersion, arguments);
+    }))
+
+TULO_REGISTER_CLASS(ShellTestAppDelegate,
+    TULO_METHOD("popCurVC_AllSubVCAndViews",
+        [](ShellTestAppDelegate&, const Values& arguments) {
+            return ShellStandIns::record("TLAppDelegate", "popCurVC_AllSubVCAndViews", arguments);
+        }),
+    TULO_METHOD("checkShowLoginVC",
+        [](ShellTestAppDelegate& delegate, const Values&) { return Value(delegate.isLoginScreenShowing); }),
+    TULO_METHOD("pushToMyTulosVC:", [](ShellTestAppDelegate&, const Values& arguments) {
+        auto parameter = arguments.empty() ? nullptr : arguments[0].objectAs<TLMJumpToMyTuloParam>();
+        ShellStandIns::log().push_back(
+            "TLAppDelegate pushToMyTulosVC: " + (parameter ? std::to_string(parameter->jumpToMyTuloVCType) : "nil"));
+        return Value();
+    }))

@@ -1,0 +1,62 @@
+#include "ShellTestSupport.h"
+
+#include "src/account/TLFUserInfo.h"
+#include "src/foundation/TLBAppInfo.h"
+#include "src/foundation/TLBaseAppInfo.h"
+#include "src/foundation/TLComUtil.h"
+#include "src/network/TLCNetworkManager.h"
+#include "src/network/TLFNetCookie.h"
+#include "src/shell/TPTabBarManager.h"
+
+#include "platform/core/NSUserDefaults.h"
+#include "platform/testing/TestApp.h"
+#include "platform/ui/UIApplication.h"
+
+#include <gtest/gtest.h>
+
+namespace ShellTestSupport {
+
+void resetShell()
+{
+    UIApplication::sharedApplication()->resetForTesting();
+    TPTabBarManager::resetForTesting();
+    TLFUserInfo::resetForTesting();
+    TLBAppInfo::resetForTesting();
+    TLBaseAppInfo::resetForTesting();
+    TLComUtil::resetForTesting();
+    TLCNetworkManager::resetForTesting();
+    TLFNetCookie::resetForTesting();
+}
+
+Ref<TLAppDelegate> launch(const std::string& delegateClassName, const Ref<UIApplicationLaunchOptions>& options)
+{
+    auto status = TestApp::launch(delegateClassName, options);
+    EXPECT_TRUE(status) << (status ? "" : status.error().message);
+    return std::dynamic_pointer_cast<TLAppDelegate>(UIApplication::sharedApplication()->delegate());
+}
+
+void markVersionAsStarted()
+{
+    NSUserDefaults::standardUserDefaults()->setObject(Json(std::string(TLBAppInfo::appVersion)), "CurAppVersion");
+}
+
+std::string describe(const Value& value)
+{
+    if (value.isNothing())
+        return "nil";
+    if (value.isCallback())
+        return "<block>";
+    if (auto object = value.object())
+        return std::string("<") + object->className() + ">";
+    return value.description();
+}
+
+std::string describe(const Values& values)
+{
+    std::string text;
+    for (auto& value : values)
+        text += " " + describe(value);
+    return text;
+}
+
+}
