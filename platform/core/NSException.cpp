@@ -80,7 +80,9 @@ std::string frameLine(int index, void* address, std::uintptr_t mainBase, const s
     std::string symbol;
     std::uintptr_t offset = 0;
     auto value = reinterpret_cast<std::uintptr_t>(address);
-    if (dladdr(address, &info) != 0) {
+    // A return address may lie just past its function, after a call that never returns: the byte before it
+    // belongs to the caller.
+    if (dladdr(static_cast<char*>(address) - 1, &info) != 0) {
         bool isMain = reinterpret_cast<std::uintptr_t>(info.dli_fbase) == mainBase;
         image = isMain ? mainName : baseName(info.dli_fname ? info.dli_fname : "");
         if (info.dli_sname && info.dli_saddr) {

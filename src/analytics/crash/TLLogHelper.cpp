@@ -253,7 +253,8 @@ bool TLLogHelper::deleteAllLocalLogsWithPrefixName(const Json& prefixName)
     if (!folder)
         return false;
     auto files = NSFileManager::defaultManager();
-    files->removeItemAtPath(*folder);
+    if (files->fileExistsAtPath(*folder))
+        files->removeItemAtPath(*folder);
     return !files->fileExistsAtPath(*folder);
 }
 
