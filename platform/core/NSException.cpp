@@ -39,7 +39,8 @@ std::string mainProgramName()
 std::string demangled(const char* name)
 {
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status), &std::free);
+    std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(name, nullptr, nullptr, &status), &std::free);
     return status == 0 && readable ? std::string(readable.get()) : std::string(name);
 }
 
@@ -178,4 +179,3 @@ std::vector<LoadedImage> loadedImages()
 }
 
 std::vector<std::string> callStackSymbols(int skippedFrames) { return stackLines(skippedFrames + 2); }
-

@@ -60,7 +60,8 @@ protected:
             return false;
         bool isDone = false;
         std::static_pointer_cast<TLRYYMobileadActive>(report)->reqWithView(
-            nullptr, [&isDone](TLBaseDataRequest&) { isDone = true; }, [&isDone](TLBaseDataRequest&) { isDone = true; });
+            nullptr, [&isDone](TLBaseDataRequest&) { isDone = true; },
+            [&isDone](TLBaseDataRequest&) { isDone = true; });
         return TestSupport::runUntil([&isDone] { return isDone; }, seconds);
     }
 
@@ -115,11 +116,11 @@ TEST_F(ActivationReport, ParametersAndSignatureOnPhoneAndTablet)
         auto body = activationBody(requests[0]);
         const std::string id = TLBaseAppInfo::shared()->strUDID;
         const std::string appId = isPad ? "tuloeshopHD" : "tuloeshop";
-        auto sign = Text::uppercase(
-            IndependentSignature::md5Hex(id + id + id + "IOS" + "69.0.1" + appId + activationKey));
+        auto sign
+            = Text::uppercase(IndependentSignature::md5Hex(id + id + id + "IOS" + "69.0.1" + appId + activationKey));
         EXPECT_EQ(body,
-            (Json { { "mac", id }, { "udId", id }, { "openId", id }, { "mobileSystem", "IOS" }, { "versions", "69.0.1" },
-                { "appId", appId }, { "sign", sign } }));
+            (Json { { "mac", id }, { "udId", id }, { "openId", id }, { "mobileSystem", "IOS" },
+                { "versions", "69.0.1" }, { "appId", appId }, { "sign", sign } }));
     }
 }
 

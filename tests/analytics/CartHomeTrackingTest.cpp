@@ -119,8 +119,8 @@ TEST(TLFSCHomeMaiMa, ParsesFillOrderAndRawCartReplyEntries)
 {
     auto trackerObject = std::make_shared<TLFSCHomeMaiMa>();
     auto& tracker = *trackerObject;
-    EXPECT_EQ(tracker.parserMaiMaDataTXDD(Json::array({ { { "skuID", "1" }, { "goodsCount", "2" }, { "totalPrice", 12.5 } },
-                  Json::object() })),
+    EXPECT_EQ(tracker.parserMaiMaDataTXDD(
+                  Json::array({ { { "skuID", "1" }, { "goodsCount", "2" }, { "totalPrice", 12.5 } }, Json::object() })),
         entries({ ";1;2;12.50", ";;0;0.00" }));
     Json reply = Json::array({ { { "normalCartGroups",
         Json::array({ { { "itemList",

@@ -21,7 +21,9 @@ std::string crashFolder(const std::string& name = "exceptionLog") { return NSTem
 
 std::vector<std::string> crashFileNames(const std::string& name = "exceptionLog")
 {
-    return NSFileManager::defaultManager()->contentsOfDirectoryAtPath(crashFolder(name)).value_or(std::vector<std::string> {});
+    return NSFileManager::defaultManager()
+        ->contentsOfDirectoryAtPath(crashFolder(name))
+        .value_or(std::vector<std::string> {});
 }
 
 std::string appLoadAddress()
@@ -134,8 +136,14 @@ TEST(TLLogHelper, CrashFileKeepsOnlyParsedFramesAndNeedsAStack)
 TEST(TLLogHelper, ArchitectureNames)
 {
     const std::tuple<std::uint32_t, std::uint32_t, const char*> rows[] = {
-        { 7, 3, "i386" }, { 12, 6, "armv6" }, { 12, 9, "armv7" }, { 12, 11, "armv7s" }, { 12, 99, "arm" },
-        { 0x1000007, 3, "x86_64" }, { 0x100000C, 0, "arm64" }, { 62, 0, "" },
+        { 7, 3, "i386" },
+        { 12, 6, "armv6" },
+        { 12, 9, "armv7" },
+        { 12, 11, "armv7s" },
+        { 12, 99, "arm" },
+        { 0x1000007, 3, "x86_64" },
+        { 0x100000C, 0, "arm64" },
+        { 62, 0, "" },
     };
     for (auto& [type, subtype, name] : rows)
         EXPECT_EQ(TLLogHelper::architectureName(type, subtype), name) << type << "/" << subtype;

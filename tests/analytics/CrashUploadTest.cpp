@@ -54,14 +54,18 @@ protected:
     }
     static std::vector<std::string> remainingFiles()
     {
-        return NSFileManager::defaultManager()->contentsOfDirectoryAtPath(folder()).value_or(std::vector<std::string> {});
+        return NSFileManager::defaultManager()->contentsOfDirectoryAtPath(folder()).value_or(
+            std::vector<std::string> {});
     }
 
     FakeBackEnd backEnd;
     Ref<UIWindow> window;
 };
 
-Json bodyOf(const RecordedRequest& request) { return Json::parse(request.field("body").value_or("null"), nullptr, false); }
+Json bodyOf(const RecordedRequest& request)
+{
+    return Json::parse(request.field("body").value_or("null"), nullptr, false);
+}
 
 }
 
@@ -110,8 +114,8 @@ TEST_F(CrashUpload, EachFileItsOwnRequestAndOnlySuccessesDelete)
         (std::vector<std::string> { "<Tulo_Crash_Separator> 500", "<Tulo_Crash_Separator> N",
             "<Tulo_Crash_Separator> Y", "<Tulo_Crash_Separator> drop" }));
     EXPECT_EQ(remainingFiles(),
-        (std::vector<std::string> { "exception2.dat", "exception3.dat", "exception4.dat", "exception5.dat",
-            "notes.txt" }));
+        (std::vector<std::string> {
+            "exception2.dat", "exception3.dat", "exception4.dat", "exception5.dat", "notes.txt" }));
     TestSupport::runUntil([] { return false; }, 0.1);
     EXPECT_TRUE(UIDriver::findAllByClass(window, "TLToast").empty());
 }

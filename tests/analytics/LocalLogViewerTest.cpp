@@ -52,8 +52,9 @@ protected:
         Json file { { "strTuloCrashReson", reason }, { "strTuloCrashName", "std::runtime_error" },
             { "strTuloCrashOther", "systems" },
             { "aryTuloCrashThreadBackTrace",
-                Json::array({ { { "strTuloCrashImageName", "Tulo" }, { "strTuloCrashStackAddress", "0x00000001000a1234" },
-                    { "strTuloCrashLoadAddress", "0x100000000" } } }) } };
+                Json::array(
+                    { { { "strTuloCrashImageName", "Tulo" }, { "strTuloCrashStackAddress", "0x00000001000a1234" },
+                        { "strTuloCrashLoadAddress", "0x100000000" } } }) } };
         ASSERT_TRUE(TLLogHelper::saveLocalFileWithData(file.dump(), folder));
         Clock::advance(1);
     }
@@ -72,8 +73,8 @@ protected:
         for (long row = 0; row < screen->sbTableView->numberOfRowsInSection(0); ++row) {
             auto cell = screen->tableViewCellForRowAtIndexPath(*screen->sbTableView, NSIndexPath(0, row));
             reasons.push_back(UIDriver::textOf(UIDriver::findByTag(cell, 11)));
-            EXPECT_TRUE(Regex::matches(UIDriver::textOf(UIDriver::findByTag(cell, 10)),
-                "^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
+            EXPECT_TRUE(Regex::matches(
+                UIDriver::textOf(UIDriver::findByTag(cell, 10)), "^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
         }
         return reasons;
     }

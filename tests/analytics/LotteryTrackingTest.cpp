@@ -23,8 +23,8 @@ TEST_F(LotteryTracking, FiveRecordsWithTheirDefaultsAndPageNames)
     std::vector<TableRecord> expected {
         { State, "彩票:彩票大厅:首页",
             { { "channel", "彩票" }, { "prop1", "彩票:彩票大厅" }, { "prop2", "彩票:彩票大厅:首页" },
-                { "prop3", "彩票:彩票大厅:首页" }, { "prop4", "彩票首页" }, { "prop6", "彩票首页" }, { "prop27", "主页" },
-                { "eVar3", "首页:彩票" }, { "eVar38", "首页:彩票" } } },
+                { "prop3", "彩票:彩票大厅:首页" }, { "prop4", "彩票首页" }, { "prop6", "彩票首页" },
+                { "prop27", "主页" }, { "eVar3", "首页:彩票" }, { "eVar38", "首页:彩票" } } },
         { State, "彩票:彩票大厅:首页",
             { { "channel", "彩票" }, { "prop1", "彩票:彩票大厅" }, { "prop2", "彩票:彩票大厅:首页" },
                 { "prop3", "彩票:彩票大厅:首页" }, { "prop4", "彩票首页" }, { "prop6", "彩票首页" },
@@ -48,9 +48,9 @@ TEST_F(LotteryTracking, FiveRecordsWithTheirDefaultsAndPageNames)
                 { "&&events", "purchase" }, { "&&products", "双色球;;0.00;eVar50=彩票" }, { "eVar5", "" },
                 { "eVar11", "" }, { "prop27", "" } } },
         { State, "彩票支付流程:支付成功:双色球",
-            { { "channel", "彩票" }, { "prop1", "支付流程:彩票:支付成功页" }, { "prop2", "支付流程:彩票:支付成功页:双色球" },
-                { "prop3", "支付流程:彩票:支付成功页:双色球" }, { "prop4", "支付流程" }, { "prop6", "支付成功页" },
-                { "prop27", "R" } } },
+            { { "channel", "彩票" }, { "prop1", "支付流程:彩票:支付成功页" },
+                { "prop2", "支付流程:彩票:支付成功页:双色球" }, { "prop3", "支付流程:彩票:支付成功页:双色球" },
+                { "prop4", "支付流程" }, { "prop6", "支付成功页" }, { "prop27", "R" } } },
     };
     auto records = takeRecords();
     EXPECT_EQ(records, expected);
@@ -74,7 +74,8 @@ TEST_F(LotteryTracking, OrderAmountIsSummedExactlyToTwoPlaces)
     };
     for (auto& row : rows) {
         SCOPED_TRACE(row.amount);
-        TLCaiPiaoBCL1503::sendOrderSuccessBCL({ { "lotteryType", "x" }, { "num", 1 }, { "pay", row.pay }, { "paied", row.paied } }, "");
+        TLCaiPiaoBCL1503::sendOrderSuccessBCL(
+            { { "lotteryType", "x" }, { "num", 1 }, { "pay", row.pay }, { "paied", row.paied } }, "");
         auto records = takeRecords();
         ASSERT_EQ(records.size(), 1u);
         EXPECT_EQ(records[0].data.at("&&products"), std::string("x;1;") + row.amount + ";eVar50=彩票");

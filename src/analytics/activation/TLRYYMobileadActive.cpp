@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(TLRYYMobileadActive,
-    TULO_METHOD("reqWithView:success:failed:", [](TLRYYMobileadActive& self, const Values&) {
+TULO_REGISTER_CLASS(
+    TLRYYMobileadActive, TULO_METHOD("reqWithView:success:failed:", [](TLRYYMobileadActive& self, const Values&) {
         // The launch starts it with no view and no callbacks.
         self.reqWithView(nullptr, nullptr, nullptr);
         return Value();

@@ -6,8 +6,8 @@
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/Registration.h"
-#include "platform/ui/UIControl.h"
 #include "platform/ui/NSParagraphStyle.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
@@ -68,8 +68,8 @@ void TLLocalLogVC::btnClickBack(UIControl&)
 
 void TLLocalLogVC::btnClickDeleteAll(UIControl&)
 {
-    showAlertWithTitle("骚年你还年轻", "自宫后,将丢失所有测试环境日志", WeakRef<UIAlertViewDelegate>(self<TLLocalLogVC>()),
-        std::string("算了"), std::string("拿刀来!"));
+    showAlertWithTitle("骚年你还年轻", "自宫后,将丢失所有测试环境日志",
+        WeakRef<UIAlertViewDelegate>(self<TLLocalLogVC>()), std::string("算了"), std::string("拿刀来!"));
 }
 
 void TLLocalLogVC::alertViewClickedButtonAtIndex(UIAlertView&, long buttonIndex)

@@ -78,7 +78,8 @@ bool saveCrashFile(std::string_view data, const Json& prefixName)
 std::vector<std::string> crashFilesIn(const std::string& folder)
 {
     std::vector<std::string> files;
-    for (auto& name : NSFileManager::defaultManager()->contentsOfDirectoryAtPath(folder).value_or(std::vector<std::string> {})) {
+    for (auto& name :
+        NSFileManager::defaultManager()->contentsOfDirectoryAtPath(folder).value_or(std::vector<std::string> {})) {
         if (Text::hasSuffix(name, crashFileExtension))
             files.push_back(folder + "/" + name);
     }
@@ -119,8 +120,9 @@ std::optional<std::string> TLLogHelper::crashFileText(const NSException& excepti
     Json frames = Json::array();
     for (auto& line : exception.callStackSymbols) {
         if (auto frame = parseStackLine(line, appName, loadAddress)) {
-            frames.push_back({ { "strTuloCrashImageName", frame->imageName },
-                { "strTuloCrashStackAddress", frame->stackAddress }, { "strTuloCrashLoadAddress", frame->loadAddress } });
+            frames.push_back(
+                { { "strTuloCrashImageName", frame->imageName }, { "strTuloCrashStackAddress", frame->stackAddress },
+                    { "strTuloCrashLoadAddress", frame->loadAddress } });
         }
     }
     if (!frames.empty())
@@ -143,7 +145,8 @@ std::optional<TLLogHelper::StackFrame> TLLogHelper::parseStackLine(
     if (offsetStart < addressEnd)
         return std::nullopt;
     // The first three characters hold the frame number.
-    auto image = addressStart > 3 ? Text::trimWhitespace(std::string_view(line).substr(3, addressStart - 3)) : std::string();
+    auto image
+        = addressStart > 3 ? Text::trimWhitespace(std::string_view(line).substr(3, addressStart - 3)) : std::string();
     // The symbol sits between the address and the offset mark, one space on either side.
     auto symbol = line.substr(addressEnd, offsetStart - addressEnd);
     if (!symbol.empty() && symbol.front() == ' ')

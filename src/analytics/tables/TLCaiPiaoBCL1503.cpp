@@ -30,21 +30,6 @@ Decimal lotteryAmount(const Json& order, const char* key)
     return amount.isNaN() ? Decimal::zero() : amount;
 }
 
-// The picking and betting pages differ only in the page's label and title.
-Json lotteryNamedPageData(const std::string& page, const std::string& label, const std::string& name,
-    const char* title, const Json& prop27)
-{
-    return {
-        { "channel", lotteryChannel },
-        { "prop1", colonPath({ lotteryChannel, label }) },
-        { "prop2", page },
-        { "prop3", page },
-        { "prop4", colonPath({ lotteryChannel, name }) },
-        { "prop6", title },
-        { "prop27", safe(prop27) },
-    };
-}
-
 }
 
 Ref<TLCaiPiaoBCL1503> TLCaiPiaoBCL1503::send(const std::string& page, const Json& data)
@@ -52,6 +37,23 @@ Ref<TLCaiPiaoBCL1503> TLCaiPiaoBCL1503::send(const std::string& page, const Json
     TLAppCount::sendState(page, data);
     pageName = page;
     return self<TLCaiPiaoBCL1503>();
+}
+
+Ref<TLCaiPiaoBCL1503> TLCaiPiaoBCL1503::sendNamedPage(
+    const Json& lotteryName, const char* label, const char* title, const Json& prop27)
+{
+    auto name = lotteryNameOr(lotteryName, defaultLotteryName);
+    auto page = colonPath({ lotteryChannel, label, name });
+    return send(page,
+        {
+            { "channel", lotteryChannel },
+            { "prop1", colonPath({ lotteryChannel, label }) },
+            { "prop2", page },
+            { "prop3", page },
+            { "prop4", colonPath({ lotteryChannel, name }) },
+            { "prop6", title },
+            { "prop27", safe(prop27) },
+        });
 }
 
 Ref<TLCaiPiaoBCL1503> TLCaiPiaoBCL1503::sendCaiPiaoHomeBCL(const Json& prop27)
@@ -85,9 +87,7 @@ Ref<TLCaiPiaoBCL1503> TLCaiPiaoBCL1503::sendPickNumBCL(const Json& lotteryName, 
 
 Ref<TLCaiPiaoBCL1503> TLCaiPiaoBCL1503::sendPickNumBCLProp27(const Json& lotteryName, const Json& prop27)
 {
-    auto name = lotteryNameOr(lotteryName, defaultLotteryName);
-    auto page = colonPath({ lotteryChannel, "选号首页", name });
-    return send(page, lotteryNamedPageData(page, "选号首页", name, "彩票选号页面", prop27));
+    return sendNamedPage(lotteryName, "选号首页", "彩票选号页面", prop27);
 }
 
 Ref<TLCaiPiaoBCL1503> TLCaiPiaoBCL1503::sendCaiPiaoBetBCL(const Json& lotteryName, const Json& prop27)
@@ -97,9 +97,7 @@ Ref<TLCaiPiaoBCL1503> TLCaiPiaoBCL1503::sendCaiPiaoBetBCL(const Json& lotteryNam
 
 Ref<TLCaiPiaoBCL1503> TLCaiPiaoBCL1503::sendCaiPiaoBetBCLProp27(const Json& lotteryName, const Json& prop27)
 {
-    auto name = lotteryNameOr(lotteryName, defaultLotteryName);
-    auto page = colonPath({ lotteryChannel, "投注页", name });
-    return send(page, lotteryNamedPageData(page, "投注页", name, "彩票投注页面", prop27));
+    return sendNamedPage(lotteryName, "投注页", "彩票投注页面", prop27);
 }
 
 Ref<TLCaiPiaoBCL1503> TLCaiPiaoBCL1503::sendOrderSuccessBCL(const Json& order, const Json& prop27)

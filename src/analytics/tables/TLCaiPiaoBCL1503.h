@@ -30,4 +30,7 @@ public:
 
 private:
     Ref<TLCaiPiaoBCL1503> send(const std::string& page, const Json& data);
+    // The picking and betting pages, which differ only in the page's label and title.
+    Ref<TLCaiPiaoBCL1503> sendNamedPage(
+        const Json& lotteryName, const char* label, const char* title, const Json& prop27);
 };

@@ -33,7 +33,7 @@ std::string cartShortEntry(const Json& skuID) { return productString({ safe(skuI
 Json cartAnswerJson(const Value& answer) { return answer.jsonOr(Json()); }
 
 // Calls the visitor with every item dictionary of a raw cart reply's groups, in reply order.
-template<class Visitor> void forEachCartReplyItem(const Json& replyGroups, const Visitor& visit)
+template <class Visitor> void forEachCartReplyItem(const Json& replyGroups, const Visitor& visit)
 {
     if (!replyGroups.is_array())
         return;
@@ -54,7 +54,8 @@ template<class Visitor> void forEachCartReplyItem(const Json& replyGroups, const
 // An action whose record is the event and one product entry, in the table's form.
 void sendCartProductEvent(const char* event, const Json& dictionary)
 {
-    Json record { { "events", event }, { "products", cartShortEntry(dictionary.is_object() ? dictionary.value("maima", Json()) : Json()) } };
+    Json record { { "events", event },
+        { "products", cartShortEntry(dictionary.is_object() ? dictionary.value("maima", Json()) : Json()) } };
     std::make_shared<TLFSCHomeMaiMa>()->sendEvents(Json(), record);
 }
 

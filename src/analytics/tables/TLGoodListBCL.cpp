@@ -14,7 +14,7 @@ TULO_REGISTER_CLASS(TLGoodListBCL)
 namespace {
 
 // A code's word in a table of words by code; "" outside it.
-template<size_t Count> std::string goodListWord(const char* const (&words)[Count], long code)
+template <size_t Count> std::string goodListWord(const char* const (&words)[Count], long code)
 {
     return code >= 0 && static_cast<size_t>(code) < Count ? words[code] : "";
 }

@@ -13,8 +13,8 @@ class TLGoodListBCL final : public NSObject {
 public:
     // Site search results. `local` is the entry point code, `searchType` the search kind code, `resultCount`
     // the length of the result list (0 for none), `fromGoodsOrShop` "商品" or "店铺".
-    static void seachGoodListFinishBCLWithLocal(long local, long searchType, const Json& searchWord,
-        size_t resultCount, int pageCount, const Json& prop27, const Json& fromGoodsOrShop);
+    static void seachGoodListFinishBCLWithLocal(long local, long searchType, const Json& searchWord, size_t resultCount,
+        int pageCount, const Json& prop27, const Json& fromGoodsOrShop);
     // Overseas search results.
     static void seachHaiWaiGouGoodListFinishBCLWithSearchWord(
         const Json& searchWord, size_t resultCount, const Json& prop27);
