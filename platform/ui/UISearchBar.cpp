@@ -158,8 +158,7 @@ void UISearchBar::layoutSubviews()
             view->setFrame(content->bounds());
     }
     if (_showsCancelButton && _cancelButton && _cancelButton->superview() == content) {
-        _cancelButton->setFrame(
-            CGRectMake(size.width - cancelButtonWidth, 0, cancelButtonWidth, size.height));
+        _cancelButton->setFrame(CGRectMake(size.width - cancelButtonWidth, 0, cancelButtonWidth, size.height));
         fieldRight = size.width - cancelButtonWidth;
     }
     if (auto field = searchField()) {

@@ -92,8 +92,7 @@ long CustomPickerView::pickerViewNumberOfRowsInComponent(UIPickerView&, long com
     return rows ? static_cast<long>(rows->size()) : 0;
 }
 
-std::optional<std::string> CustomPickerView::pickerViewTitleForRowForComponent(
-    UIPickerView&, long row, long component)
+std::optional<std::string> CustomPickerView::pickerViewTitleForRowForComponent(UIPickerView&, long row, long component)
 {
     if (selectedValue.empty()) {
         // An empty column has no first row; its entry is the empty text.

@@ -61,7 +61,8 @@ public:
     void confirm(HeaderView& header) override;
     long numberOfComponentsInPickerView(UIPickerView& picker) override;
     long pickerViewNumberOfRowsInComponent(UIPickerView& picker, long component) override;
-    std::optional<std::string> pickerViewTitleForRowForComponent(UIPickerView& picker, long row, long component) override;
+    std::optional<std::string> pickerViewTitleForRowForComponent(
+        UIPickerView& picker, long row, long component) override;
     void pickerViewDidSelectRowInComponent(UIPickerView& picker, long row, long component) override;
 
 private:

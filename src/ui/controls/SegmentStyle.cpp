@@ -8,8 +8,6 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UILabel.h"
 
-namespace SegmentStyle {
-
 namespace {
 
 Ref<UIImage> stretched(const char* name)
@@ -19,6 +17,8 @@ Ref<UIImage> stretched(const char* name)
 }
 
 }
+
+namespace SegmentStyle {
 
 void applyTitle(UIButton& button, const std::string& title)
 {

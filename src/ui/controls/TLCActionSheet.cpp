@@ -146,8 +146,8 @@ void TLCActionSheet::initRightBtnWithTitle(const std::string& title)
 
 void TLCActionSheet::addRightButton(const Ref<UIButton>& button)
 {
-    button->setFrame(CGRectMake(
-        TLBExtension::width(*viewContent) - closeButtonSize, 0, closeButtonSize, closeButtonSize));
+    button->setFrame(
+        CGRectMake(TLBExtension::width(*viewContent) - closeButtonSize, 0, closeButtonSize, closeButtonSize));
     button->addTarget(self<TLCActionSheet>(), &TLCActionSheet::rightButtonTapped, UIControlEvents::TouchUpInside);
     btnRight = button;
     viewContent->addSubview(btnRight);
@@ -294,7 +294,8 @@ void TLCActionSheet::animateShow(double height, Completion completion)
             whenDone);
         break;
     default:
-        UIView::animateWithDuration(slideDuration, [&] { setPanelY(panelTop); }, whenDone);
+        UIView::animateWithDuration(
+            slideDuration, [&] { setPanelY(panelTop); }, whenDone);
         break;
     }
 }
@@ -363,7 +364,8 @@ void TLCActionSheet::animateClose(const Ref<NSObject>& sender)
             whenDone);
         break;
     default:
-        UIView::animateWithDuration(slideDuration, [&] { setPanelY(panelTop); }, whenDone);
+        UIView::animateWithDuration(
+            slideDuration, [&] { setPanelY(panelTop); }, whenDone);
         break;
     }
 }

@@ -105,7 +105,8 @@ void TLCBarSelectView::setMaryTitle(const std::vector<std::vector<std::string>>&
 {
     _maryTitle = titles;
     // Without filters no title has a width.
-    intCellWidth = titles.empty() ? 0 : static_cast<int>(ControlStyle::screenWidth() / static_cast<double>(titles.size()));
+    intCellWidth
+        = titles.empty() ? 0 : static_cast<int>(ControlStyle::screenWidth() / static_cast<double>(titles.size()));
     if (!_marySelecIndex)
         _marySelecIndex = std::vector<long>(titles.size(), 0);
 }
@@ -144,7 +145,8 @@ std::string TLCBarSelectView::chosenTitle(size_t filter) const
         return {};
     auto& options = _maryTitle[filter];
     long index = chosenIndex(filter);
-    return index >= 0 && static_cast<size_t>(index) < options.size() ? options[static_cast<size_t>(index)] : std::string();
+    return index >= 0 && static_cast<size_t>(index) < options.size() ? options[static_cast<size_t>(index)]
+                                                                     : std::string();
 }
 
 std::optional<std::vector<std::string>> TLCBarSelectView::dataSourceOfSelectTablView() const
@@ -185,8 +187,8 @@ void TLCBarSelectView::setbtnColorAndImage(long tag, bool isShowSelectView)
     if (!button)
         return;
     button->setTitleColor(isShowSelectView ? ControlStyle::red() : ControlStyle::midGrey(), UIControlState::Normal);
-    button->setImage(
-        UIImage::imageNamed(isShowSelectView ? "ZC_Crowdfunding_Up01" : "ZC_Crowdfunding_Down02"), UIControlState::Normal);
+    button->setImage(UIImage::imageNamed(isShowSelectView ? "ZC_Crowdfunding_Up01" : "ZC_Crowdfunding_Down02"),
+        UIControlState::Normal);
 }
 
 void TLCBarSelectView::titleButtonTapped(UIControl& button)
@@ -296,8 +298,8 @@ Ref<UITableViewCell> TLCBarSelectView::titleTableView(UITableView& table, const 
         UIImage::imageNamed(isOpen ? "ZC_Crowdfunding_Up01" : "ZC_Crowdfunding_Down02"), UIControlState::Normal);
     auto title = chosenTitle(filter);
     button->setTitle(title, UIControlState::Normal);
-    double titleWidth = TextMetrics::sizeWithFont(title, UIFont::systemFontOfSize(14),
-        CGSizeMake(intCellWidth, 1000), NSLineBreakMode::ByWordWrapping)
+    double titleWidth = TextMetrics::sizeWithFont(
+        title, UIFont::systemFontOfSize(14), CGSizeMake(intCellWidth, 1000), NSLineBreakMode::ByWordWrapping)
                             .width;
     button->setTitleEdgeInsets(UIEdgeInsetsMake(0, -12, 0, 12));
     button->setImageEdgeInsets(UIEdgeInsetsMake(0, titleWidth, 0, -titleWidth));

@@ -55,8 +55,9 @@ void TLCButtonItem::initWithFrame(
         UIColor::whiteColor(), UIFont::boldSystemFontOfSize(16), NSTextAlignment::Center);
     addSubview(labTitle);
 
-    labSubTitle = TLBLabel::getWithFrame(CGRectMake(0, CGRectGetMaxY(labTitle->frame()) + lineGap, size.width, lineHeight),
-        subTitle, UIColor::whiteColor(), UIFont::systemFontOfSize(12), NSTextAlignment::Center);
+    labSubTitle
+        = TLBLabel::getWithFrame(CGRectMake(0, CGRectGetMaxY(labTitle->frame()) + lineGap, size.width, lineHeight),
+            subTitle, UIColor::whiteColor(), UIFont::systemFontOfSize(12), NSTextAlignment::Center);
     addSubview(labSubTitle);
 
     if (isSelected)

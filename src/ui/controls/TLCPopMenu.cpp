@@ -30,8 +30,7 @@ PopMenuState& state()
 
 }
 
-void TLCPopMenu::popFromRect(
-    const CGRect& anchor, const Ref<UIView>& host, const Ref<UIView>& content, Dismiss dismiss)
+void TLCPopMenu::popFromRect(const CGRect& anchor, const Ref<UIView>& host, const Ref<UIView>& content, Dismiss dismiss)
 {
     auto& menu = state();
     if (menu.cover || !host || !content)

@@ -20,8 +20,7 @@ public:
 
     // The anchor in the host's coordinates; the menu is centred under it and kept 10 points off the screen's
     // right edge (the left edge is not guarded).
-    static void popFromRect(
-        const CGRect& anchor, const Ref<UIView>& host, const Ref<UIView>& content, Dismiss dismiss);
+    static void popFromRect(const CGRect& anchor, const Ref<UIView>& host, const Ref<UIView>& content, Dismiss dismiss);
     // The anchor view's own frame (in its superview's coordinates) as the anchor.
     static void popFrom(
         const Ref<UIView>& anchorView, const Ref<UIView>& host, const Ref<UIView>& content, Dismiss dismiss);

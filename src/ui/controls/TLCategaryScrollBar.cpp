@@ -16,8 +16,7 @@ TLCategaryScrollBar::~TLCategaryScrollBar() = default;
 Ref<TLCategaryScrollBar> TLCategaryScrollBar::categaryScrollBar()
 {
     auto bar = std::make_shared<TLCategaryScrollBar>();
-    bar->initWithFrame(
-        CGRectMake(0, 64, ControlStyle::screenWidth(), ControlStyle::screenHeight() - 64));
+    bar->initWithFrame(CGRectMake(0, 64, ControlStyle::screenWidth(), ControlStyle::screenHeight() - 64));
     return bar;
 }
 
@@ -26,8 +25,8 @@ void TLCategaryScrollBar::initWithFrame(const CGRect& frame)
     UIView::initWithFrame(frame);
     isShowCategaryBar = true;
     auto pages = std::make_shared<UIScrollView>();
-    pages->initWithFrame(CGRectMake(
-        0, TLCategaryBar::barHeight, frame.size.width, frame.size.height - TLCategaryBar::barHeight));
+    pages->initWithFrame(
+        CGRectMake(0, TLCategaryBar::barHeight, frame.size.width, frame.size.height - TLCategaryBar::barHeight));
     fltControllerW = pages->frame().size.width;
     fltControllerH = pages->frame().size.height;
     pages->setDelegate(self<TLCategaryScrollBar>());

@@ -70,7 +70,8 @@ void TLChooseStatuesVIew::initViews()
     closeButton->setFrame(CGRectMake(width - 25, 15, 22, 22));
     closeButton->setBackgroundImage(UIImage::imageNamed("icon_cha"), UIControlState::Normal);
     closeButton->setBackgroundImage(UIImage::imageNamed("icon_cha"), UIControlState::Highlighted);
-    closeButton->addTarget(self<TLChooseStatuesVIew>(), &TLChooseStatuesVIew::closeSelf, UIControlEvents::TouchUpInside);
+    closeButton->addTarget(
+        self<TLChooseStatuesVIew>(), &TLChooseStatuesVIew::closeSelf, UIControlEvents::TouchUpInside);
     panel->addSubview(closeButton);
 
     chooseTableView = std::make_shared<UITableView>();

@@ -66,7 +66,8 @@ void TLCommonSearchBar::initMixedBarWithFrame(const CGRect& frame, const Ref<TLC
     typeButton->setTitleColor(ControlStyle::red(), UIControlState::Normal);
     typeButton->setTitle("商品", UIControlState::Normal);
     typeButton->setImage(UIImage::imageNamed("icon_Arrow2_new"), UIControlState::Normal);
-    typeButton->addTarget(self<TLCommonSearchBar>(), &TLCommonSearchBar::typeButtonTapped, UIControlEvents::TouchUpInside);
+    typeButton->addTarget(
+        self<TLCommonSearchBar>(), &TLCommonSearchBar::typeButtonTapped, UIControlEvents::TouchUpInside);
     addSubview(typeButton);
     searchTypeButton = typeButton;
 
@@ -107,8 +108,8 @@ void TLCommonSearchBar::addMask(const Ref<TLCommonSearchBarDelegate>& delegate)
     if (!screen)
         return;
     mask = std::make_shared<UIControl>();
-    mask->initWithFrame(CGRectMake(
-        0, navigationHeight, ControlStyle::screenWidth(), ControlStyle::screenHeight() - navigationHeight));
+    mask->initWithFrame(
+        CGRectMake(0, navigationHeight, ControlStyle::screenWidth(), ControlStyle::screenHeight() - navigationHeight));
     mask->setBackgroundColor(UIColor::clearColor());
     mask->addTarget(self<TLCommonSearchBar>(), &TLCommonSearchBar::maskTapped, UIControlEvents::TouchUpInside);
     mask->userInteractionEnabled = false;

@@ -144,9 +144,9 @@ void TLCusomAlertView::buildStandardLayout(const CGRect& screen, double windowHe
     }
     if (subTitle) {
         auto font = fontSubTitle ? fontSubTitle : UIFont::systemFontOfSize(14);
-        double messageHeight
-            = TextMetrics::sizeWithFont(*subTitle, font, CGSizeMake(innerWidth, 100000), NSLineBreakMode::ByWordWrapping)
-                  .height;
+        double messageHeight = TextMetrics::sizeWithFont(
+            *subTitle, font, CGSizeMake(innerWidth, 100000), NSLineBreakMode::ByWordWrapping)
+                                   .height;
         _subTitleLabel = TLBLabel::getWithFrame(CGRectMake(margin, cheight + margin, innerWidth, messageHeight));
         _subTitleLabel->setTextAlignment(_messageTextAlignment);
         _subTitleLabel->setLineBreakMode(NSLineBreakMode::ByWordWrapping);
@@ -175,8 +175,8 @@ void TLCusomAlertView::buildStandardLayout(const CGRect& screen, double windowHe
     }
     cheight += static_cast<int>(margin);
     double height = cheight + rows * buttonRowHeight;
-    _contentView->setFrame(CGRectMake(
-        (screen.size.width - standardWidth) * 0.5, (windowHeight - height) * 0.5, standardWidth, height));
+    _contentView->setFrame(
+        CGRectMake((screen.size.width - standardWidth) * 0.5, (windowHeight - height) * 0.5, standardWidth, height));
 }
 
 void TLCusomAlertView::addSeparator(const CGRect& frame)

@@ -43,8 +43,7 @@ void TLFSegmentView::initMainViewsWithTitiles(const std::vector<std::string>& ti
             SegmentStyle::applyEndImages(*button, SegmentStyle::End::Left);
         else if (index == titles.size() - 1)
             SegmentStyle::applyEndImages(*button, SegmentStyle::End::Right);
-        button->addTarget(
-            self<TLFSegmentView>(), &TLFSegmentView::btnClickedSegement, UIControlEvents::TouchUpInside);
+        button->addTarget(self<TLFSegmentView>(), &TLFSegmentView::btnClickedSegement, UIControlEvents::TouchUpInside);
         button->tag = segmentTagBase + static_cast<long long>(index);
         addSubview(button);
         maryButtons.push_back(button);

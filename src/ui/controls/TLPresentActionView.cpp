@@ -59,7 +59,8 @@ void TLPresentActionView::initWithHeight(double height, const Ref<UIView>& super
     closeButton->setFrame(CGRectMake(width - 35, 15, 22, 22));
     closeButton->setBackgroundImage(UIImage::imageNamed("icon_cha"), UIControlState::Normal);
     closeButton->setBackgroundImage(UIImage::imageNamed("icon_cha"), UIControlState::Highlighted);
-    closeButton->addTarget(self<TLPresentActionView>(), &TLPresentActionView::closeTapped, UIControlEvents::TouchUpInside);
+    closeButton->addTarget(
+        self<TLPresentActionView>(), &TLPresentActionView::closeTapped, UIControlEvents::TouchUpInside);
     addSubview(closeButton);
 
     auto line = std::make_shared<UIView>();

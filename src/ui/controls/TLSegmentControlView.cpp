@@ -80,8 +80,7 @@ void TLSegmentControlView::createView()
     addSubview(tabView);
 
     lineImageView = std::make_shared<UIImageView>();
-    lineImageView->initWithFrame(
-        CGRectMake(0, size.height - lineSize.height, lineSize.width, lineSize.height));
+    lineImageView->initWithFrame(CGRectMake(0, size.height - lineSize.height, lineSize.width, lineSize.height));
     lineImageView->setCenter(CGPointMake(segmentWidth() * 0.5, lineImageView->center().y));
     lineImageView->setBackgroundColor(ControlStyle::red());
     addSubview(lineImageView);

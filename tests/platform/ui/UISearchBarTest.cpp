@@ -73,9 +73,8 @@ TEST_F(UISearchBarTest, TheContentViewHoldsTheBackgroundAndTheField)
 
 TEST_F(UISearchBarTest, TheCancelButtonComesAndGoesWithTheAppWideTitleLook)
 {
-    UISearchBar::setBarButtonItemTitleTextAttributes(
-        { { UITextAttributeTextColor, Value(UIColor::redColor()) },
-            { UITextAttributeFont, Value(UIFont::systemFontOfSize(15)) } },
+    UISearchBar::setBarButtonItemTitleTextAttributes({ { UITextAttributeTextColor, Value(UIColor::redColor()) },
+                                                         { UITextAttributeFont, Value(UIFont::systemFontOfSize(15)) } },
         UIControlState::Normal);
     bar->setShowsCancelButton(true, false);
     window->layoutIfNeeded();

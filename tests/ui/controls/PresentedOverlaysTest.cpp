@@ -127,9 +127,8 @@ TEST_F(PresentedOverlaysTest, ASecondPopIsIgnoredAndTheCoverRollsTheMenuUp)
     host->addSubview(anchor);
     std::vector<std::string> log;
     auto content = makeView<UIView>(CGRectMake(0, 0, 100, 120));
-    TLCPopMenu::popFrom(anchor, content, [&] {
-        log.push_back(TLCPopMenu::cover() || content->window() ? "views still there" : "first dismissed");
-    });
+    TLCPopMenu::popFrom(anchor, content,
+        [&] { log.push_back(TLCPopMenu::cover() || content->window() ? "views still there" : "first dismissed"); });
     auto cover = TLCPopMenu::cover();
 
     auto second = makeView<UIView>(CGRectMake(0, 0, 100, 120));

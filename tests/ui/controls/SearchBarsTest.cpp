@@ -106,8 +106,7 @@ TEST_F(SearchBarsTest, EachDistinctTextIsReportedOnceAndTheClearingOnce)
     ASSERT_TRUE(UIDriver::typeText(bar->searchTextField, "ab"));
     ASSERT_TRUE(UIDriver::deleteBackward(bar->searchTextField, 2));
     NSNotificationCenter::defaultCenter().postNotificationName(UITextFieldTextDidChangeNotification);
-    EXPECT_EQ(listener->log,
-        (std::vector<std::string> { "begin ", "change a", "change ab", "change a", "change " }));
+    EXPECT_EQ(listener->log, (std::vector<std::string> { "begin ", "change a", "change ab", "change a", "change " }));
     EXPECT_EQ(bar->inputStr, std::string());
     // The hook hears the keyboard coming up, then every change notification.
     EXPECT_EQ(hook, (std::vector<std::string> { "", "a", "ab", "a", "", "" }));

@@ -113,8 +113,8 @@ TEST_F(TLCBarSelectViewTest, TitlesOpenSwitchAndCloseTheListsAndTheBackdropClose
     EXPECT_EQ(bar->intLastSelectButtonTag, TLCBarSelectView::titleButtonTagBase + 1);
     EXPECT_TRUE(looksClosed(title(bar, 0)));
     EXPECT_TRUE(looksOpen(title(bar, 1)));
-    EXPECT_EQ(UIDriver::textOf(bar->tabvSelect->visibleCells()[1]->viewWithTag(TLCBarSelectView::optionLabelTag)),
-        "已回复");
+    EXPECT_EQ(
+        UIDriver::textOf(bar->tabvSelect->visibleCells()[1]->viewWithTag(TLCBarSelectView::optionLabelTag)), "已回复");
 
     ASSERT_TRUE(UIDriver::tapText(bar, "全部"));
     EXPECT_EQ(bar->intLastSelectButtonTag, TLCBarSelectView::noListOpen);

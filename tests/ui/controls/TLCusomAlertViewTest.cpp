@@ -40,8 +40,8 @@ Ref<TLCusomAlertView> makeAlert(const std::optional<std::string>& title, const s
 {
     auto alert = std::make_shared<TLCusomAlertView>();
     std::optional<std::string> first = buttons.empty() ? std::nullopt : std::optional<std::string>(buttons.front());
-    std::vector<std::string> others = buttons.empty() ? std::vector<std::string>()
-                                                      : std::vector<std::string>(buttons.begin() + 1, buttons.end());
+    std::vector<std::string> others
+        = buttons.empty() ? std::vector<std::string>() : std::vector<std::string>(buttons.begin() + 1, buttons.end());
     alert->initWithContentView(nullptr, title, message, hasTextField, delegate, first, others);
     return alert;
 }
@@ -51,8 +51,8 @@ std::vector<CGRect> separatorFrames(const TLCusomAlertView& alert)
 {
     std::vector<CGRect> frames;
     for (auto& view : alert.getSelfContentView()->subviews()) {
-        if (view->className() == std::string_view("UIView") && sameColor(view->backgroundColor(),
-                UIColor::colorWithRed(197 / 255.0, 197 / 255.0, 197 / 255.0, 1)))
+        if (view->className() == std::string_view("UIView")
+            && sameColor(view->backgroundColor(), UIColor::colorWithRed(197 / 255.0, 197 / 255.0, 197 / 255.0, 1)))
             frames.push_back(view->frame());
     }
     return frames;
