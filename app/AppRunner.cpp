@@ -15,10 +15,10 @@
 #include "platform/testing/TestApp.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
-#include "platform/ui/UIButton.h"
-#include "platform/ui/UIImage.h"
 #include "platform/ui/UIApplication.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIControl.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITextField.h"
@@ -274,8 +274,7 @@ bool AppRunner::run(std::string_view line)
     } else if (verb == "wait") {
         report(wait(argument));
     } else if (verb == "alert") {
-        report(argument.empty() ? "alert needs a button title"
-                                : failure(AlertPresenter::shared().tapButton(argument)));
+        report(argument.empty() ? "alert needs a button title" : failure(AlertPresenter::shared().tapButton(argument)));
     } else if (verb != "texts") {
         report("unknown command \"" + std::string(verb) + "\"; " + helpText);
     }
@@ -471,8 +470,7 @@ std::string AppRunner::tab(std::string_view argument)
         return "no tab bar on screen";
     size_t position = 0;
     auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), position);
-    if (error != std::errc() || end != argument.data() + argument.size() || position < 1
-        || position > buttons.size())
+    if (error != std::errc() || end != argument.data() + argument.size() || position < 1 || position > buttons.size())
         return "tab needs the number of a tab, 1 to " + std::to_string(buttons.size()) + " (see \"tabs\")";
     return failure(UIDriver::tap(buttons[position - 1]));
 }

@@ -14,7 +14,7 @@
 #include <openssl/hmac.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -84,13 +84,7 @@ std::string demoSignature(const std::string& key, const std::string& data, const
     unsigned length = 0;
     HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text.data()),
         text.size(), digest, &length);
-    std::string hex;
-    char digit[3];
-    for (unsigned index = 0; index < length; ++index) {
-        std::snprintf(digit, sizeof digit, "%02x", digest[index]);
-        hex += digit;
-    }
-    return hex;
+    return Encoding::hexEncode(std::string_view(reinterpret_cast<const char*>(digest), length));
 }
 
 std::string demoContentType(const std::filesystem::path& file)
@@ -205,8 +199,8 @@ struct DemoStore::Impl {
         : options(std::move(givenOptions))
         , state(options.cookieDomain)
         , http(FakeBackEnd::Options {})
-        , https(FakeBackEnd::Options { .transport = FakeBackEnd::Transport::HTTPS,
-              .certificateHostNames = certificateNames(options.hostNames) })
+        , https(FakeBackEnd::Options {
+              .transport = FakeBackEnd::Transport::HTTPS, .certificateHostNames = certificateNames(options.hostNames) })
     {
     }
 
@@ -341,10 +335,14 @@ FakeReply DemoStore::Impl::serve(const RecordedRequest& request)
 DemoStore::Options DemoStore::optionsFromSettings()
 {
     Options options;
-    if (const char* folder = std::getenv("TULO_DEMO_DATA"); folder && *folder)
+    if (const char* folder = std::getenv("TULO_DEMO_DATA"); folder && *folder) {
         options.dataFolder = folder;
-    else
-        options.dataFolder = TULO_DEMO_DATA_DIR;
+    } else {
+        std::filesystem::path resources(NSBundle::mainBundle()->resourcePath());
+        if (!resources.has_filename())
+            resources = resources.parent_path();
+        options.dataFolder = (resources.parent_path() / "demo" / "data").string();
+    }
     options.hostNames = hostsOfSettings();
     if (auto mobile = ParsedURL::parse(demoSettingText("TLBAppInfo.host.production")))
         options.mobileAPIHost = mobile->host;

@@ -92,7 +92,8 @@ public:
         std::string cookieDomain {}; // Of the session cookie; host-only when empty.
     };
 
-    // The options of a run of the app: the source tree's demo/data (or `TULO_DEMO_DATA`), every host of
+    // The options of a run of the app: demo/data beside the bundle's resources folder (or `TULO_DEMO_DATA`), every
+    // host of
     // resources/settings.json, the production mobile API host and the settings' signing key and cookie domain.
     static Options optionsFromSettings();
     // Every host named by an http or https URL in resources/settings.json, sorted, each once.

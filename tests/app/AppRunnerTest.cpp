@@ -168,12 +168,11 @@ TEST_F(AppRunnerTest, WithAMobileHostSetNoDemoStoreStartsAndRequestsGoThere)
     EXPECT_FALSE(AppRunner::startDemoStore(problem));
     EXPECT_EQ(problem, "");
     EXPECT_TRUE(HTTPTransferEngine::shared().resolveTable().empty());
-    EXPECT_TRUE(shows(run("requests"),
-        "error: no demo store runs (TULO_MOBILE_HOST is set), so there are no requests to list"));
+    EXPECT_TRUE(shows(
+        run("requests"), "error: no demo store runs (TULO_MOBILE_HOST is set), so there are no requests to list"));
 
     ASSERT_TRUE(openStyleGuide());
-    run("wait 2");
-    ASSERT_GE(backEnd.requestCount(), 1u);
+    ASSERT_TRUE(TestSupport::runUntil([this] { return backEnd.requestCount() >= 1; }, 5));
     EXPECT_EQ(backEnd.requests()[0].path, hotKeywordsPath);
 }
 
@@ -184,8 +183,7 @@ TEST_F(AppRunnerTest, TabAndTagCommandsSayWhatIsMissing)
         const char* error;
     };
     for (auto& row : std::vector<Row> { { "tabs", "error: no tab bar on screen" },
-             { "tab 1", "error: no tab bar on screen" },
-             { "tap #77", "error: no view with the tag 77 on screen" },
+             { "tab 1", "error: no tab bar on screen" }, { "tap #77", "error: no view with the tag 77 on screen" },
              { "tap #seven", "error: tap #TAG needs a whole number, such as \"tap #100\"" } }) {
         SCOPED_TRACE(row.line);
         EXPECT_TRUE(shows(run(row.line), row.error)) << out.str();

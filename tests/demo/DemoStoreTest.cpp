@@ -30,14 +30,16 @@ protected:
             .mobileAPIHost = storeHost,
             .signingKey = signingKey });
         // The login route answers with the session cookie; the profile needs it.
-        store->route("POST", "/mobile/member/login.jsp", DemoStore::Access::Anyone,
-            [](const DemoCall& call, DemoState& state) {
+        store->route(
+            "POST", "/mobile/member/login.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
                 auto reply = DemoReply::json({ { "isSuccess", "Y" } });
                 reply.setCookies.push_back(state.logIn(call.body().value("loginName", "")));
                 return reply;
             });
-        store->route("POST", "/mobile/member/profile.jsp", DemoStore::Access::LoggedIn,
-            [](const DemoCall& call, DemoState&) { return DemoReply::json({ { "isSuccess", "Y" }, { "user", call.user } }); });
+        store->route(
+            "POST", "/mobile/member/profile.jsp", DemoStore::Access::LoggedIn, [](const DemoCall& call, DemoState&) {
+                return DemoReply::json({ { "isSuccess", "Y" }, { "user", call.user } });
+            });
         ASSERT_TRUE(store->start());
         store->installInTransferEngine();
     }
@@ -158,7 +160,9 @@ TEST(DemoStoreSettings, EveryStoreHostOfTheSettingsIsServed)
     auto hosts = DemoStore::hostsOfSettings();
     for (auto* host : { "mobile.tulo.example", "m.tulo.example", "cms.tulo.example", "shop-search.tulo.example" })
         EXPECT_NE(std::find(hosts.begin(), hosts.end(), host), hosts.end()) << host;
-    EXPECT_EQ(DemoStore::optionsFromSettings().mobileAPIHost, "mobile.tulo.example");
+    auto options = DemoStore::optionsFromSettings();
+    EXPECT_EQ(options.mobileAPIHost, "mobile.tulo.example");
+    EXPECT_TRUE(std::filesystem::is_regular_file(options.dataFolder + "/mobile/supplement/globalConfig.jsp.json"));
 }
 
 }
