@@ -17,6 +17,16 @@ namespace {
 constexpr const char* storeHost = "mobile.tulo.example";
 constexpr const char* otherStoreHost = "m.tulo.example";
 
+// A feature's routes as a feature registers them: a counter kept in the run's state.
+DEMO_STORE_ROUTES(demoStoreTestVisits)
+{
+    store.route("GET", "/visits", DemoStore::Access::Anyone, [](const DemoCall&, DemoState& state) {
+        auto& visits = state.section("visits");
+        visits["count"] = visits.value("count", 0) + 1;
+        return DemoReply::json(visits);
+    });
+}
+
 class DemoStoreTest : public FormPostTest {
 protected:
     void SetUp() override
@@ -153,6 +163,23 @@ TEST_F(DemoStoreTest, StoreHostsReachItOverBothSchemesOnlyThroughTheRunsAuthorit
     auto refused = get("https://m.tulo.example/pictures/dot.txt");
     ASSERT_TRUE(refused.error);
     EXPECT_EQ(refused.response.statusCode, 0);
+}
+
+TEST_F(DemoStoreTest, RegisteredRoutesKeepTheirStateForOneRun)
+{
+    auto visit = [] {
+        auto result
+            = HTTPTransferEngine::shared().performSynchronously(HTTPTransfer { .URL = "http://m.tulo.example/visits" });
+        return result.error ? -1 : Json::parse(result.body).value("count", 0);
+    };
+    EXPECT_EQ(visit(), 1);
+    EXPECT_EQ(visit(), 2);
+
+    // A new run starts from nothing.
+    store = std::make_unique<DemoStore>(DemoStore::Options { .hostNames = { otherStoreHost } });
+    ASSERT_TRUE(store->start());
+    store->installInTransferEngine();
+    EXPECT_EQ(visit(), 1);
 }
 
 TEST(DemoStoreSettings, EveryStoreHostOfTheSettingsIsServed)
