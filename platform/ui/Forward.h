@@ -78,6 +78,8 @@ class UIPanGestureRecognizer;
 class UIPickerView;
 class UIPickerViewDataSource;
 class UIPickerViewDelegate;
+class UISearchBar;
+class UISearchBarDelegate;
 class UISwipeGestureRecognizer;
 class UITapGestureRecognizer;
 class UITextField;

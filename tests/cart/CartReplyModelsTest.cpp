@@ -8,22 +8,14 @@
 #include "src/cart/TLMSCWarrantyInfosModel.h"
 #include "src/cart/TLMShopInfoModel.h"
 #include "src/cart/TLMShopPromModel.h"
-#include "src/foundation/ConvertModel.h"
+
+#include "platform/testing/ReplyRoundTrip.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// FIXME: replace with the shared round-trip helper of platform/testing once it lands. Maps the sample, converts
-// the model back by its registered properties and expects the sample again, nested models included: a member
-// missing from the registration, or registered under another name, fails here.
-void expectRoundTrip(ModelVusk& model, const Json& sample)
-{
-    model.toSelf(sample);
-    EXPECT_EQ(ConvertModel::convertModelToDicionary(model), sample) << "model class " << model.className();
-}
 
 // Every field of every cart model, with values that tell them apart.
 const Json& completeCart()
@@ -89,22 +81,22 @@ const Json& completeCart()
 
 TEST(CartReplyModels, CompleteRepliesMapAndConvertBack)
 {
-    expectRoundTrip(*std::make_shared<TLMSCInfoModel>(), completeCart());
-    expectRoundTrip(*std::make_shared<TLMSCShopPromAddModel>(), Json::parse(R"({
+    EXPECT_TRUE(ReplyRoundTrip::mapsEveryKey("TLMSCInfoModel", completeCart()));
+    EXPECT_TRUE(ReplyRoundTrip::mapsEveryKey("TLMSCShopPromAddModel", Json::parse(R"({
         "promId": "g1", "promFlag": "去凑单", "huangouFlag": "换购", "maxNum": "2", "selectNum": "1",
         "strManualSelectedNum": "1",
         "huangouLists": [{"skuId": "h1", "productId": "p1", "price": "1.00", "num": "1", "skuName": "数据线",
             "imgUrl": "http://img/h1.png", "canSelect": "Y", "isSelected": "N", "unSelectReason": "已达上限",
             "isManualSelected": "N"}]
-    })"));
-    expectRoundTrip(*std::make_shared<TLMSCEmptyPromModel>(),
+    })")));
+    EXPECT_TRUE(ReplyRoundTrip::mapsEveryKey("TLMSCEmptyPromModel",
         { { "hasPrometion", "Y" }, { "markedWords", "去逛逛" }, { "prometionTitle", "大促" },
-            { "prometionURL", "http://m/prom.html" } });
-    expectRoundTrip(*std::make_shared<TLFSCGuessLikeModel>(), Json::parse(R"({
+            { "prometionURL", "http://m/prom.html" } }));
+    EXPECT_TRUE(ReplyRoundTrip::mapsEveryKey("TLFSCGuessLikeModel", Json::parse(R"({
         "abid": "a", "abv": "b", "bid": "c", "bn": "猜你喜欢", "maima": "m",
         "promProductions": [{"abid": "a1", "iurl": "http://img/p.png", "pid": "p1", "pn": "耳机", "price": "99",
             "purl": "http://m/p1", "maima_param": "x|y", "sid": "s1"}]
-    })"));
+    })")));
 }
 
 TEST(CartReplyModels, PrototypesGiveElementModels)

@@ -22,6 +22,7 @@ Ref<UIColor> placeholderGrey() { return rgbColor(153, 153, 153); }
 Ref<UIColor> lightGrey() { return rgbColor(204, 204, 204); }
 Ref<UIColor> borderGrey() { return rgbColor(230, 230, 230); }
 Ref<UIColor> listBackground() { return rgbColor(242, 242, 242); }
+Ref<UIColor> fieldText() { return rgbColor(73, 77, 85); }
 
 double systemVersion() { return DeviceProfile::shared().systemVersionNumber(); }
 

@@ -21,6 +21,8 @@ Ref<UIColor> lightGrey();
 Ref<UIColor> borderGrey();
 // (242, 242, 242): list backgrounds.
 Ref<UIColor> listBackground();
+// (73, 77, 85): text of fields and of plain buttons.
+Ref<UIColor> fieldText();
 
 // The device's system version as a number (8.1 for "8.1.2"); 0 when it cannot be read.
 double systemVersion();

@@ -10,15 +10,6 @@
 
 TULO_REGISTER_CLASS(TLBScrollView)
 
-TLBScrollView::TLBScrollView() = default;
-
-TLBScrollView::~TLBScrollView()
-{
-    RefreshViewSupport::detach(pullDownView);
-    RefreshViewSupport::detach(pullUpView);
-    NSNotificationCenter::defaultCenter().removeObserver(this);
-}
-
 Ref<TLBScrollView> TLBScrollView::getWithFrame(const CGRect& frame, const Ref<NSObject>& target)
 {
     auto view = std::make_shared<TLBScrollView>();
@@ -61,22 +52,11 @@ void TLBScrollView::setDelegate(const WeakRef<UIScrollViewDelegate>& delegate)
         pullUpView->delegate = refreshDelegate;
 }
 
-Json& TLBScrollView::mdicParam()
-{
-    if (!_mdicParam)
-        _mdicParam = std::make_unique<Json>(Json::object());
-    return *_mdicParam;
-}
-
 void TLBScrollView::setIsPullDownValid(bool isPullDownValid, bool isPullUpValid)
 {
     this->isPullDownValid = isPullDownValid;
     this->isPullUpValid = isPullUpValid;
-    double width = frame().size.width;
-    if (isPullDownValid)
-        pullDownView = RefreshViewSupport::attach(*this, PullRefreshView::pullDown, width, pullDownView);
-    if (isPullUpValid)
-        pullUpView = RefreshViewSupport::attach(*this, PullRefreshView::pullUp, width, pullUpView);
+    attachRefreshViews(PullRefreshView::pullDown, PullRefreshView::pullUp);
 }
 
 void TLBScrollView::setIsPullDownValid(bool isPullDownValid, bool isPullUpValid, bool isKeyBoardResponse)
@@ -90,82 +70,4 @@ void TLBScrollView::setIsKeyBoardResponse(bool isKeyBoardResponse)
     _isKeyBoardResponse = isKeyBoardResponse;
     if (isKeyBoardResponse)
         regNotification();
-}
-
-void TLBScrollView::didLoadFinish()
-{
-    if (pullDownView)
-        pullDownView->didLoadFinish();
-    if (pullUpView)
-        pullUpView->didLoadFinish();
-}
-
-void TLBScrollView::regNotification()
-{
-    WeakRef<TLBScrollView> weakSelf = self<TLBScrollView>();
-    _keyboard.regNotification(
-        self(),
-        [weakSelf](const NSNotification& notification) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->keyboardWillShow(notification);
-        },
-        [weakSelf](const NSNotification& notification) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->keyboardWillHide(notification);
-        });
-}
-
-void TLBScrollView::keyboardWillShow(const NSNotification& notification)
-{
-    if (!_keyboard.keyboardWillShow(*this, notification))
-        return;
-    WeakRef<TLBScrollView> weakSelf = self<TLBScrollView>();
-    DispatchQueue::main()->after(KeyboardAvoidance::scrollDelay, [weakSelf] {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->changeofface();
-    });
-}
-
-void TLBScrollView::keyboardWillHide(const NSNotification& notification)
-{
-    _keyboard.keyboardWillHide(*this, notification);
-}
-
-void TLBScrollView::changeofface() { _keyboard.changeofface(*this, fltHeight); }
-
-UIEdgeInsets TLBScrollView::contentInsetForKeyboard() const { return _keyboard.contentInsetForKeyboard(*this); }
-
-double TLBScrollView::idealOffsetForView(const UIView& view, double space) const
-{
-    return _keyboard.idealOffsetForView(*this, view, space, fltHeight);
-}
-
-CGRect TLBScrollView::keyboardRect() const { return _keyboard.keyboardRect(*this); }
-
-Ref<UIView> TLBScrollView::findFirstResponderBeneathView(const UIView& view)
-{
-    return KeyboardAvoidance::findFirstResponderBeneathView(view);
-}
-
-void TLBScrollView::setFrame(const CGRect& frame)
-{
-    UIScrollView::setFrame(frame);
-    if (_isKeyBoardResponse)
-        _keyboard.reapply(*this);
-}
-
-void TLBScrollView::setContentSize(CGSize size)
-{
-    UIScrollView::setContentSize(size);
-    if (_isKeyBoardResponse)
-        _keyboard.reapply(*this);
-}
-
-void TLBScrollView::touchesEnded(const UITouchSet& touches, const UIEvent* event)
-{
-    UIScrollView::touchesEnded(touches, event);
-    if (!_isKeyBoardResponse)
-        return;
-    if (auto field = findFirstResponderBeneathView(*this))
-        field->resignFirstResponder();
 }

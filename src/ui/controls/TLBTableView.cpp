@@ -19,15 +19,6 @@ constexpr double groupedShift = 15;
 
 }
 
-TLBTableView::TLBTableView() = default;
-
-TLBTableView::~TLBTableView()
-{
-    RefreshViewSupport::detach(pullDownView);
-    RefreshViewSupport::detach(pullUpView);
-    NSNotificationCenter::defaultCenter().removeObserver(this);
-}
-
 Ref<TLBTableView> TLBTableView::getWithFrame(const CGRect& frame, const Ref<NSObject>& target)
 {
     return getWithFrame(frame, target, UITableViewStyle::Grouped);
@@ -106,24 +97,11 @@ void TLBTableView::setDataSource(const WeakRef<UITableViewDataSource>& dataSourc
         setContentInset(UIEdgeInsetsMake(-groupedShift, 0, 0, 0));
 }
 
-Json& TLBTableView::mdicParam()
-{
-    if (!_mdicParam)
-        _mdicParam = std::make_unique<Json>(Json::object());
-    return *_mdicParam;
-}
-
 void TLBTableView::setFuncIsPullDownValid(bool isPullDownValid, bool isPullUpValid)
 {
     this->isPullDownValid = isPullDownValid;
     this->isPullUpValid = isPullUpValid;
-    double width = frame().size.width;
-    Ref<PullRefreshView> createdDown;
-    Ref<PullRefreshView> createdUp;
-    if (isPullDownValid)
-        pullDownView = createdDown = RefreshViewSupport::attach(*this, PullRefreshView::pullDown, width, pullDownView);
-    if (isPullUpValid)
-        pullUpView = createdUp = RefreshViewSupport::attach(*this, PullRefreshView::pullUp, width, pullUpView);
+    auto [createdDown, createdUp] = attachRefreshViews(PullRefreshView::pullDown, PullRefreshView::pullUp);
     auto refreshDelegate = RefreshViewSupport::refreshDelegateOf(delegate());
     if (refreshDelegate.expired())
         return;
@@ -146,114 +124,11 @@ void TLBTableView::setFuncIsKeyBoardResponse(bool isKeyBoardResponse)
         regNotification();
 }
 
-void TLBTableView::setPullUpKeyWord(const std::string& text)
-{
-    if (pullUpView)
-        pullUpView->setPullUpKeyWord(text);
-}
-
-void TLBTableView::setUperleaseKeyWord(const std::string& text)
-{
-    if (pullUpView)
-        pullUpView->setUperleaseKeyWord(text);
-}
-
-void TLBTableView::setUploadingKeyWord(const std::string& text)
-{
-    if (pullUpView)
-        pullUpView->setUploadingKeyWord(text);
-}
-
-void TLBTableView::setUploadNoMoreKeyWord(const std::string& text)
-{
-    if (pullUpView)
-        pullUpView->setUploadNoMoreKeyWord(text);
-}
-
-void TLBTableView::setUploadFailKeyWord(const std::string& text)
-{
-    if (pullUpView)
-        pullUpView->setUploadFailKeyWord(text);
-}
-
-void TLBTableView::didLoadFinish()
-{
-    if (pullDownView)
-        pullDownView->didLoadFinish();
-    if (pullUpView)
-        pullUpView->didLoadFinish();
-}
-
-void TLBTableView::regNotification()
-{
-    WeakRef<TLBTableView> weakSelf = self<TLBTableView>();
-    _keyboard.regNotification(
-        self(),
-        [weakSelf](const NSNotification& notification) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->keyboardWillShow(notification);
-        },
-        [weakSelf](const NSNotification& notification) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->keyboardWillHide(notification);
-        });
-}
-
-void TLBTableView::keyboardWillShow(const NSNotification& notification)
-{
-    if (!_keyboard.keyboardWillShow(*this, notification))
-        return;
-    WeakRef<TLBTableView> weakSelf = self<TLBTableView>();
-    DispatchQueue::main()->after(KeyboardAvoidance::scrollDelay, [weakSelf] {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->changeofface();
-    });
-}
-
-void TLBTableView::keyboardWillHide(const NSNotification& notification)
-{
-    _keyboard.keyboardWillHide(*this, notification);
-}
-
-void TLBTableView::changeofface() { _keyboard.changeofface(*this, fltHeight); }
-
-UIEdgeInsets TLBTableView::contentInsetForKeyboard() const { return _keyboard.contentInsetForKeyboard(*this); }
-
-double TLBTableView::idealOffsetForView(const UIView& view, double space) const
-{
-    return _keyboard.idealOffsetForView(*this, view, space, fltHeight);
-}
-
-CGRect TLBTableView::keyboardRect() const { return _keyboard.keyboardRect(*this); }
-
-Ref<UIView> TLBTableView::findFirstResponderBeneathView(const UIView& view)
-{
-    return KeyboardAvoidance::findFirstResponderBeneathView(view);
-}
-
-void TLBTableView::setFrame(const CGRect& frame)
-{
-    UITableView::setFrame(frame);
-    if (isKeyBoardResponse)
-        _keyboard.reapply(*this);
-}
-
-void TLBTableView::setContentSize(CGSize size)
-{
-    UITableView::setContentSize(size);
-    if (isKeyBoardResponse)
-        _keyboard.reapply(*this);
-}
-
 void TLBTableView::touchesEnded(const UITouchSet& touches, const UIEvent* event)
 {
     // The handlers below may let the table go.
     auto protectedSelf = self<TLBTableView>();
-    UITableView::touchesEnded(touches, event);
-    if (isKeyBoardResponse) {
-        if (auto field = findFirstResponderBeneathView(*this))
-            field->resignFirstResponder();
-    }
+    RefreshingListView::touchesEnded(touches, event);
     if (auto strongDelegate = keyboardDelegate.lock())
         strongDelegate->touchesEnded(touches, event);
 }

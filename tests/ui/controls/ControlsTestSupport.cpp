@@ -82,6 +82,21 @@ const struct {
     { "btn_done_up_iOS7", 105, 54 },
     { "x1", 20, 20 },
     { "x3", 20, 20 },
+    // Overlays, bars and pickers.
+    { "icon_cha", 22, 22 },
+    { "line", 10, 1 },
+    { "icon_back_round", 54, 21 },
+    { "icon_Arrow2_new", 9, 5 },
+    { "movie_LeftBtn1", 14, 22 },
+    { "movie_LeftBtn2", 14, 22 },
+    { "movie_RightBtn1", 14, 22 },
+    { "movie_RightBtn2", 14, 22 },
+    { "movie_tableViewImageLine", 10, 1 },
+    { "movie_inputKuang", 83, 29 },
+    { "WQD_xialajiantou", 12, 7 },
+    { "ZC_Crowdfunding_Down02", 9, 5 },
+    { "ZC_Crowdfunding_Up01", 9, 5 },
+    { "ZCSX_Crowdfunding_Choose", 15, 11 },
 };
 
 }
