@@ -1,3 +1,4 @@
+#include "demo/store/DemoStore.h"
 #include "src/analytics/activation/TLRYYMobileadActive.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/network/TLFNetCookie.h"
@@ -8,7 +9,9 @@
 #include "platform/core/Keychain.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSUserDefaults.h"
+#include "platform/core/Registration.h"
 #include "platform/core/Text.h"
+#include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/TestSupport.h"
 
@@ -38,6 +41,7 @@ protected:
 
     void TearDown() override
     {
+        HTTPTransferEngine::shared().resetForTesting();
         backEnd.stop();
         TLFNetCookie::resetForTesting();
         TLBaseAppInfo::resetForTesting();
@@ -131,4 +135,46 @@ TEST_F(ActivationReport, TheLaunchStartsItByName)
     report->performSelector("reqWithView:success:failed:", { Value(), Value(), Value() });
     ASSERT_TRUE(TestSupport::runUntil([this] { return backEnd.requestCount() == 1; }));
     EXPECT_TRUE(TestSupport::runUntil([] { return sentFlag() == "YES"; }));
+}
+
+namespace {
+
+// A report whose signature was altered on the way.
+class TamperedActivationReport : public TLRYYMobileadActive {
+    TULO_OBJECT(TamperedActivationReport, TLRYYMobileadActive)
+public:
+    Json getDicParam() override
+    {
+        auto parameters = TLRYYMobileadActive::getDicParam();
+        parameters["sign"] = "00000000000000000000000000000000";
+        return parameters;
+    }
+};
+
+}
+
+TULO_REGISTER_CLASS(TamperedActivationReport)
+
+TEST_F(ActivationReport, TheDemoStoreAcceptsOnlyASoundSignature)
+{
+    DemoStore store(DemoStore::Options { .dataFolder = (TestSupport::sandboxRoot() / "demo-data").string(),
+        .hostNames = { "mobilead.tulo.example" },
+        .mobileAPIHost = "mobile.tulo.example" });
+    ASSERT_TRUE(store.start());
+    store.installInTransferEngine();
+    pointAt("https://mobilead.tulo.example");
+
+    auto send = [](const Ref<TLRYYMobileadActive>& report) {
+        bool isDone = false;
+        report->reqWithView(
+            nullptr, [&isDone](TLBaseDataRequest&) { isDone = true; }, [&isDone](TLBaseDataRequest&) { isDone = true; });
+        return TestSupport::runUntil([&isDone] { return isDone; }, 5);
+    };
+    ASSERT_TRUE(send(std::make_shared<TamperedActivationReport>()));
+    EXPECT_EQ(sentFlag(), "NO");
+    ASSERT_TRUE(send(std::make_shared<TLRYYMobileadActive>()));
+    EXPECT_EQ(sentFlag(), "YES");
+    auto lines = store.takeReceivedLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].find("POST mobilead.tulo.example/mobilead/active.ashx"), std::string::npos) << lines[1];
 }
