@@ -167,7 +167,8 @@ TEST_F(ActivationReport, TheDemoStoreAcceptsOnlyASoundSignature)
     auto send = [](const Ref<TLRYYMobileadActive>& report) {
         bool isDone = false;
         report->reqWithView(
-            nullptr, [&isDone](TLBaseDataRequest&) { isDone = true; }, [&isDone](TLBaseDataRequest&) { isDone = true; });
+            nullptr, [&isDone](TLBaseDataRequest&) { isDone = true; },
+            [&isDone](TLBaseDataRequest&) { isDone = true; });
         return TestSupport::runUntil([&isDone] { return isDone; }, 5);
     };
     ASSERT_TRUE(send(std::make_shared<TamperedActivationReport>()));

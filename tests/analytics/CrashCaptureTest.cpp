@@ -1,6 +1,6 @@
 #include "src/analytics/crash/TLLogHelper.h"
 #include "src/analytics/crash/TLMCrashInfo.h"
-#include "src/analytics/crash/TLMexceptionManager.h"
+#include "src/foundation/TLBaseAppInfo.h"
 
 #include "platform/core/NSException.h"
 #include "platform/core/NSFileManager.h"
@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cinttypes>
 #include <cstdio>
 #include <stdexcept>
 #include <thread>
@@ -26,11 +25,15 @@ std::vector<std::string> crashFileNames(const std::string& name = "exceptionLog"
         .value_or(std::vector<std::string> {});
 }
 
-std::string appLoadAddress()
+// A frame of the app's image: its address lies past the image's load address, which is page-aligned.
+bool isAppFrameWithLoadAddress(const TLMCrashBackTrace& frame)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "0x%" PRIXPTR, loadedImages().front().loadAddress);
-    return text;
+    if (frame.strTuloCrashImageName != "Tulo" || !frame.strTuloCrashLoadAddress.starts_with("0x")
+        || frame.strTuloCrashLoadAddress.find_first_of("abcdef") != std::string::npos)
+        return false;
+    auto load = std::stoull(frame.strTuloCrashLoadAddress, nullptr, 16);
+    auto address = std::stoull(frame.strTuloCrashStackAddress, nullptr, 16);
+    return load % 4096 == 0 && address > load && address - load < (1ull << 30);
 }
 
 const char* thisMachinesArch()
@@ -56,8 +59,11 @@ const char* thisMachinesArch()
 
 TEST(CrashCaptureDeathTest, AnUncaughtExceptionLeavesOneParseableCrashFile)
 {
-    auto manager = std::make_shared<TLMexceptionManager>();
-    manager->ExceptionHandler();
+    // The child is a fork of this process: what the capture reads once is read before, and no other thread of
+    // the test is busy, so that the child finds no lock taken.
+    TLBaseAppInfo::shared();
+    auto appImage = loadedImages().front();
+    NSSetUncaughtExceptionHandler(&TLLogHelper::exceptionHandler);
     // Thrown on a thread of its own: nothing there catches it, so the process ends through the handler.
     EXPECT_DEATH(std::thread([] { crashTestThrowFromTheApp(2); }).join(), "");
     NSSetUncaughtExceptionHandler(nullptr);
@@ -80,7 +86,8 @@ TEST(CrashCaptureDeathTest, AnUncaughtExceptionLeavesOneParseableCrashFile)
     bool hasThrowFrame = false;
     for (auto& frame : info->aryTuloCrashThreadBackTrace) {
         EXPECT_TRUE(frame->strTuloCrashStackAddress.starts_with("0x")) << frame->description();
-        if (frame->strTuloCrashImageName == "Tulo" && frame->strTuloCrashLoadAddress == appLoadAddress())
+        if (isAppFrameWithLoadAddress(*frame)
+            && std::stoull(frame->strTuloCrashLoadAddress, nullptr, 16) == appImage.loadAddress)
             ++appFrames;
         if (frame->strTuloCrashImageName.starts_with("libstdc++") && frame->strTuloCrashLoadAddress == "__cxa_throw")
             hasThrowFrame = true;

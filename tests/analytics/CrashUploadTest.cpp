@@ -1,3 +1,4 @@
+#include "src/analytics/crash/TLLogHelper.h"
 #include "src/analytics/crash/TLMexceptionManager.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/network/SBRequest.h"
@@ -6,6 +7,7 @@
 #include "src/ui/base/RequestUIHooks.h"
 
 #include "platform/core/NSBundle.h"
+#include "platform/core/NSException.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Sandbox.h"
 #include "platform/testing/FakeBackEnd.h"
@@ -118,6 +120,18 @@ TEST_F(CrashUpload, EachFileItsOwnRequestAndOnlySuccessesDelete)
             "exception2.dat", "exception3.dat", "exception4.dat", "exception5.dat", "notes.txt" }));
     TestSupport::runUntil([] { return false; }, 0.1);
     EXPECT_TRUE(UIDriver::findAllByClass(window, "TLToast").empty());
+}
+
+TEST_F(CrashUpload, TheLaunchInstallsTheCaptureAndUploadsTheCrashFolder)
+{
+    writeCrashFile("exception1.dat", "Y");
+    backEnd.route("POST", crashFeedbackRoute, FakeReply { .body = R"({"isSuccess":"Y"})" });
+    auto manager = std::make_shared<TLMexceptionManager>();
+    manager->performSelector("ExceptionHandler", {});
+    EXPECT_EQ(NSGetUncaughtExceptionHandler(), &TLLogHelper::exceptionHandler);
+    NSSetUncaughtExceptionHandler(nullptr);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return remainingFiles().empty(); }));
+    EXPECT_EQ(backEnd.requestCount(), 1u);
 }
 
 TEST_F(CrashUpload, NoFolderNoRequest)

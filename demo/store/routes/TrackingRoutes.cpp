@@ -30,7 +30,8 @@ std::string demoActivationSign(const Json& body)
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned length = 0;
     EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-    return Encoding::hexEncode(std::string_view(reinterpret_cast<const char*>(digest), length), Encoding::HexCase::Upper);
+    return Encoding::hexEncode(
+        std::string_view(reinterpret_cast<const char*>(digest), length), Encoding::HexCase::Upper);
 }
 
 }

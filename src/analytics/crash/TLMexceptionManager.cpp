@@ -28,8 +28,6 @@ constexpr const char* crashUploadFolder = "exceptionLog";
 constexpr const char* crashFeedbackPath = "/MobileFeedback/CollapseFeedback.ashx";
 constexpr const char* crashSeparator = "<Tulo_Crash_Separator>";
 
-void saveUncaughtException(const NSException& exception) { TLLogHelper::exceptionHandler(exception); }
-
 std::string crashFeedbackURL()
 {
     auto host = ServiceHosts::settingForEnvironment("TLComUtil.host.crashFeedback");
@@ -57,7 +55,7 @@ Json crashUploadParameters(const std::string& fileText)
 
 void TLMexceptionManager::ExceptionHandler()
 {
-    NSSetUncaughtExceptionHandler(&saveUncaughtException);
+    NSSetUncaughtExceptionHandler(&TLLogHelper::exceptionHandler);
     uploadCollapseFeedbackAsyncWithPreName(crashUploadFolder);
 }
 
