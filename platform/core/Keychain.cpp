@@ -90,8 +90,9 @@ bool KeychainQuery::matches(const KeychainItem& item) const
 
 Keychain& Keychain::shared()
 {
-    static Keychain keychain;
-    return keychain;
+    // Never destroyed: a background block still running at exit may store an item after static destruction.
+    static auto* keychain = new Keychain;
+    return *keychain;
 }
 
 void Keychain::loadLocked() const

@@ -36,8 +36,9 @@ struct Store {
 
 Store& store()
 {
-    static Store instance;
-    return instance;
+    // Never destroyed: a background block still running at exit may write a setting after static destruction.
+    static auto* instance = new Store;
+    return *instance;
 }
 
 bool isFileName(const std::string& name)

@@ -31,8 +31,9 @@ struct RootState {
 
 RootState& rootState()
 {
-    static RootState state;
-    return state;
+    // Never destroyed: background blocks still running at exit may ask for a path after static destruction.
+    static auto* state = new RootState;
+    return *state;
 }
 
 std::string ensureFolder(std::string path)
