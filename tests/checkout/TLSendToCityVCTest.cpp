@@ -1,5 +1,6 @@
 #include "tests/checkout/AreaBackEnd.h"
 
+#include "src/checkout/area/TLNewSendToCityCell.h"
 #include "src/checkout/area/TLSendToCityCell.h"
 #include "src/checkout/area/TLSendToCityModel.h"
 #include "src/checkout/area/TLSendToCityVC.h"
@@ -18,6 +19,15 @@ public:
         heard.emplace_back(object, filterName);
     }
     std::vector<std::pair<Ref<NSObject>, std::string>> heard;
+};
+
+class RecordingCellDelegate : public TLSendToCityCellDelegate {
+public:
+    void sendToCitySelectFinishWithModel(const Ref<TLSendToCityModel>& district) override
+    {
+        picked.push_back(district->divisionName);
+    }
+    std::vector<std::string> picked;
 };
 
 class TLSendToCityVCTest : public AreaBackEndTest {
@@ -51,6 +61,10 @@ protected:
         query.superclassName = "NSObject";
         query.classMethods.emplace("setRegionID:", [this](const Values& arguments) {
             regionIDs.push_back(arguments.at(0).jsonOr(Json()));
+            return Value();
+        });
+        query.classMethods.emplace("setRegionAddress:", [this](const Values& arguments) {
+            regionAddresses.push_back(arguments.at(0).jsonOr(Json()));
             return Value();
         });
         ClassRegistry::shared().replaceForTesting(std::move(query));
@@ -101,6 +115,7 @@ protected:
     }
 
     std::vector<Json> regionIDs;
+    std::vector<Json> regionAddresses;
 };
 
 using Names = std::vector<std::string>;
@@ -179,6 +194,42 @@ TEST_F(TLSendToCityVCTest, AnotherPickersHeadersAndStaleHeadersDoNothing)
     waitFor(*second);
     EXPECT_EQ(backEnd.requestCount(), requests);
     EXPECT_EQ(unfolded(*second), (Names { "北京", "城市1" }));
+}
+
+TEST_F(TLSendToCityVCTest, TheGridFormPicksByButtonIndexAndSetsTheRegionName)
+{
+    auto province = std::make_shared<TLSendToCityModel>();
+    province->autoAssignWithDictionary(Json { { "divisionCode", "11" }, { "divisionName", "北京" } });
+    auto city = std::make_shared<TLSendToCityModel>();
+    city->autoAssignWithDictionary(Json { { "divisionCode", "1101" }, { "divisionName", "北京市" } });
+    for (int index = 1; index <= 3; ++index) {
+        auto district = std::make_shared<TLSendToCityModel>();
+        district->autoAssignWithDictionary(Json {
+            { "divisionCode", "11010" + std::to_string(index) }, { "divisionName", "区" + std::to_string(index) } });
+        city->nextArray.push_back(district);
+    }
+    province->nextArray = { city };
+    auto delegate = std::make_shared<RecordingCellDelegate>();
+    auto cell = std::make_shared<TLNewSendToCityCell>();
+    cell->initWithStyle(UITableViewCellStyle::Default, TLNewSendToCityCell::reuseIdentifierText);
+    cell->setProvince(province, 135, delegate, {});
+    auto row = dynamicCast<TLNewSendToCitySubCell>(
+        cell->tableViewCellForRowAtIndexPath(*cell->innerTable, NSIndexPath::indexPathForRow(0, 0)));
+    ASSERT_EQ(row->buttons.size(), 3u);
+    EXPECT_EQ(cell->tableViewHeightForRowAtIndexPath(*cell->innerTable, NSIndexPath::indexPathForRow(0, 0)), 90);
+    EXPECT_EQ(row->buttons[1]->frame(), (CGRect { 167, 0, 146, 45 }));
+    EXPECT_EQ(row->buttons[2]->frame(), (CGRect { 7, 45, 146, 45 }));
+
+    row->buttons[2]->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+    EXPECT_EQ(stored("areaInfo")["districtDict"], (Json { { "divisionCode", "110103" }, { "divisionName", "区3" } }));
+    EXPECT_EQ(stored("isUserChangeAreaInfo"), "Y");
+    EXPECT_EQ(regionIDs, (std::vector<Json> { "110103" }));
+    EXPECT_EQ(regionAddresses, (std::vector<Json> { "区3" }));
+    EXPECT_EQ(delegate->picked, (std::vector<std::string> { "区3" }));
+
+    cell->pickDistrict(3, 0);
+    cell->pickDistrict(0, 1);
+    EXPECT_EQ(delegate->picked.size(), 1u) << "out of range";
 }
 
 }

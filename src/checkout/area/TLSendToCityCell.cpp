@@ -87,7 +87,8 @@ void TLLevelSectionView::initWithLevel(long sectionLevel, long section, const Re
             arrow->setTransform(CGAffineTransformMakeRotation(M_PI));
         addSubview(arrow);
     }
-    addSubview(cityTreeLine(isDark, isProvince ? 18 : 38));
+    lineView = cityTreeLine(isDark, isProvince ? 18 : 38);
+    addSubview(lineView);
     tapButton = UIButton::buttonWithType(UIButtonType::Custom);
     tapButton->setFrame(bounds());
     tapButton->addTarget(self<TLLevelSectionView>(), &TLLevelSectionView::tapped, UIControlEvents::TouchUpInside);
@@ -211,14 +212,20 @@ void TLSendToCityCell::tableViewDidSelectRowAtIndexPath(UITableView& table, cons
     if (!city || indexPath.row() < 0 || static_cast<size_t>(indexPath.row()) >= city->nextArray.size())
         return;
     auto district = city->nextArray[static_cast<size_t>(indexPath.row())];
+    saveDistrictPick(*province, *city, *district);
+    if (auto strongDelegate = delegate.lock())
+        strongDelegate->sendToCitySelectFinishWithModel(district);
+}
+
+void TLSendToCityCell::saveDistrictPick(
+    const TLSendToCityModel& provinceNode, const TLSendToCityModel& city, const TLSendToCityModel& district)
+{
     TLAddressModel address;
-    address.setLevel(1, province->divisionCode, province->divisionName);
-    address.setLevel(2, city->divisionCode, city->divisionName);
-    address.setLevel(3, district->divisionCode, district->divisionName);
+    address.setLevel(1, provinceNode.divisionCode, provinceNode.divisionName);
+    address.setLevel(2, city.divisionCode, city.divisionName);
+    address.setLevel(3, district.divisionCode, district.divisionName);
     TLLocationManager::addressSaveWithModel(address, true);
     TLBTool::setNSUserDefaultsValue("Y", "isUserChangeAreaInfo");
     // The goods-list query belongs to the goods lists; it is reached by name.
-    ClassRegistry::shared().perform("TLGLParameterModel", "setRegionID:", { Value(district->divisionCode) });
-    if (auto strongDelegate = delegate.lock())
-        strongDelegate->sendToCitySelectFinishWithModel(district);
+    ClassRegistry::shared().perform("TLGLParameterModel", "setRegionID:", { Value(district.divisionCode) });
 }

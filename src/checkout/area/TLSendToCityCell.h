@@ -20,13 +20,13 @@ public:
 // The 45-point header of a province (level 1) or a city (level 2) in the city tree. A tap posts "ClickSection"
 // with the header as its object and {"level", "section"} (the section is the header's tag), then turns a folded
 // header's arrow by half a turn. Only the picker named as owner acts on it.
-class TLLevelSectionView final : public UIView {
+class TLLevelSectionView : public UIView {
     TULO_OBJECT(TLLevelSectionView, UIView)
 public:
     static constexpr const char* clickNotification = "ClickSection";
     static constexpr double height = 45;
 
-    void initWithLevel(
+    virtual void initWithLevel(
         long level, long section, const Ref<TLSendToCityModel>& node, bool isDark, const WeakRef<NSObject>& owner);
 
     long level { 1 };
@@ -34,6 +34,7 @@ public:
     WeakRef<NSObject> owner;
     Ref<UILabel> titleLabel;
     Ref<UIImageView> arrow; // Provinces only.
+    Ref<UIView> lineView;
     Ref<UIButton> tapButton;
 
 private:
@@ -63,6 +64,11 @@ public:
     // The province node and its height; the owner is the picker that acts on the city headers.
     void setProvince(const Ref<TLSendToCityModel>& province, double rowHeight, bool isDark,
         const WeakRef<TLSendToCityCellDelegate>& delegate, const WeakRef<NSObject>& owner);
+
+    // What every district pick does: saves province, city and district as the preferred area with the notice,
+    // marks it as the user's choice and makes the district the goods-list query's region.
+    static void saveDistrictPick(
+        const TLSendToCityModel& province, const TLSendToCityModel& city, const TLSendToCityModel& district);
 
     Ref<TLSendToCityModel> province;
     WeakRef<TLSendToCityCellDelegate> delegate;
