@@ -22,8 +22,8 @@ public:
         children["3101"] = list({ { "310104", "徐汇区" } });
         Json towns = Json::array();
         for (int index = 1; index <= 20; ++index) {
-            char code[16];
-            std::snprintf(code, sizeof code, "110105%03d", index);
+            auto number = std::to_string(index);
+            auto code = "110105" + std::string(3 - number.size(), '0') + number;
             towns.push_back(
                 Json { { "code", code }, { "name", "街道" + std::to_string(index) }, { "current", false } });
         }
