@@ -19,3 +19,8 @@ class BMKGeneralDelegate;
 class BMKMapManager;
 class BaiDuAppSearch;
 class IFlySpeechUtility;
+class CLGeocoder;
+class CLLocationManager;
+class CLLocationManagerDelegate;
+class CLPlacemark;
+struct CLLocation;

@@ -3,6 +3,8 @@
 #include "platform/core/NSLocale.h"
 #include "platform/core/NSTimeZone.h"
 #include "platform/kits/BaiDuAppSearch.h"
+#include "platform/kits/CLGeocoder.h"
+#include "platform/kits/CLLocationManager.h"
 #include "platform/kits/IFlySpeechUtility.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/net/NSHTTPCookieStorage.h"
@@ -38,6 +40,8 @@ class PerTestEnvironment final : public testing::EmptyTestEventListener {
         SwipeBackNavigation::shared().resetForTesting();
         BaiDuAppSearch::sharedInstance()->resetForTesting();
         IFlySpeechUtility::resetForTesting();
+        CLLocationManager::resetForTesting();
+        CLGeocoder::resetForTesting();
     }
 
     void OnTestStart(const testing::TestInfo& info) override

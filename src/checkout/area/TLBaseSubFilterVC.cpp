@@ -1,0 +1,5 @@
+#include "src/checkout/area/TLBaseSubFilterVC.h"
+
+#include "platform/core/Registration.h"
+
+TULO_REGISTER_CLASS(TLBaseSubFilterVC)
