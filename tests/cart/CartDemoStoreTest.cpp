@@ -1,6 +1,5 @@
 // The cart's requests against the demo store's cart, as `make run` meets it.
 
-#include "demo/store/DemoStore.h"
 #include "src/cart/TLCartAddRequest.h"
 #include "src/cart/TLFSCHomeRequest.h"
 #include "src/cart/TLMSCGoodsModel.h"
@@ -10,17 +9,9 @@
 #include "src/cart/TLMShopInfoModel.h"
 #include "src/cart/TLRShopCartNumRequestObject.h"
 #include "src/network/TLComUtilReqURL.h"
-#include "src/network/TLFNetCookie.h"
-
-#include "platform/core/NSBundle.h"
-#include "platform/net/HTTPTransferEngine.h"
-#include "platform/testing/TestSupport.h"
+#include "tests/demo/DemoStoreRun.h"
 
 #include <nlohmann/json.hpp>
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 
 // The test's own login call, answered by a route of the test.
 class CartDemoLoginRequest : public SBRequest {
@@ -32,40 +23,26 @@ public:
 
 namespace {
 
-class CartDemoStoreTest : public testing::Test {
+class CartDemoStoreTest : public DemoStoreRunTest {
 protected:
     void SetUp() override
     {
-        NSBundle::resetForTesting();
-        TLFNetCookie::resetForTesting();
-        unsetenv("TULO_MOBILE_HOST");
         unsetenv("TULO_DEMO_CART_SEPARATE");
-        store = std::make_unique<DemoStore>(DemoStore::optionsFromSettings());
-        store->route(
+        DemoStoreRunTest::SetUp();
+    }
+    void TearDown() override
+    {
+        unsetenv("TULO_DEMO_CART_SEPARATE");
+        DemoStoreRunTest::TearDown();
+    }
+    void addTestRoutes(DemoStore& demo) override
+    {
+        demo.route(
             "POST", "/mobile/test/login.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
                 auto reply = DemoReply::json({ { "isSuccess", "Y" } });
                 reply.setCookies.push_back(state.logIn(call.body().value("loginName", "")));
                 return reply;
             });
-        ASSERT_TRUE(store->start());
-        store->installInTransferEngine();
-    }
-    void TearDown() override
-    {
-        unsetenv("TULO_DEMO_CART_SEPARATE");
-        HTTPTransferEngine::shared().resetForTesting();
-        store.reset();
-        TLFNetCookie::resetForTesting();
-    }
-
-    // Sends the request and turns the run loop until one of its blocks ran; answers whether that was success.
-    static bool send(SBRequest& request)
-    {
-        std::optional<bool> succeeded;
-        request.reqWithView(
-            nullptr, [&](TLBaseDataRequest&) { succeeded = true; }, [&](TLBaseDataRequest&) { succeeded = false; });
-        EXPECT_TRUE(TestSupport::runUntil([&] { return succeeded.has_value(); }));
-        return succeeded.value_or(false);
     }
 
     static Ref<TLMSCInfoModel> query(bool isOverseas = false)
@@ -106,8 +83,6 @@ protected:
         }
         return nullptr;
     }
-
-    std::unique_ptr<DemoStore> store;
 };
 
 TEST_F(CartDemoStoreTest, TheCombinedCartHoldsEveryShopWithExactTotals)
