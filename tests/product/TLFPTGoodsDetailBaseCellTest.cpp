@@ -28,6 +28,7 @@ TEST(TLFPTGoodsDetailBaseCell, AWhiteRowWithoutHeightOrDividerAndItsDrawingAids)
 
     auto arrow = cell->addRightArrowIcon();
     EXPECT_EQ(arrow->superview(), cell->contentView());
+    EXPECT_TRUE(arrow->image()) << "the arrow is a bundled picture";
     EXPECT_EQ(arrow->frame(), CGRectMake(UIScreen::mainScreen()->bounds().size.width - 19, 12, 9, 14));
 }
 
