@@ -1,0 +1,369 @@
+// The demo store's cart: one cart per user for the run (the guest has its own), filled at first use with lines
+// that show every kind of shop, promotion and line the cart screen draws, and answered with totals recomputed in
+// decimal on every query.
+//
+// The cart query answers the combined form (ordinary and overseas shops in one reply) unless the environment
+// variable TULO_DEMO_CART_SEPARATE is "1"; then "/order/..." answers the ordinary shops and "/haiwaigou/..." the
+// overseas shop, each in the separate form.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+
+namespace {
+
+const Json cartDemoShops = Json::parse(R"json({
+    "tulo": {
+        "isTulo": "Y",
+        "freeMailTip": "已满99元，免运费",
+        "shopInfo": {"bbcShopName": "Tulo自营"},
+        "shopPromList": [{"promLabel": "满减", "promDesc": "满300减30", "promId": "P1001"}],
+        "groups": {
+            "huangou": [{
+                "promLabel": "换购",
+                "promDesc": "购满200元，可加价换购以下商品",
+                "promId": "P2001",
+                "promFlag": "去凑单",
+                "huangouFlag": "换购商品",
+                "maxNum": "2",
+                "selectNum": "0",
+                "huangouLists": [
+                    {"skuId": "9100001", "productId": "A91001", "price": "19.90", "num": "1",
+                     "skuName": "高清HDMI线 1.5米", "imgUrl": "https://m.tulo.example/pictures/cart/goods.png",
+                     "canSelect": "Y", "isSelected": "N"},
+                    {"skuId": "9100002", "productId": "A91002", "price": "29.00", "num": "1",
+                     "skuName": "电视挂架", "imgUrl": "https://m.tulo.example/pictures/cart/goods.png",
+                     "canSelect": "Y", "isSelected": "N"},
+                    {"skuId": "9100003", "productId": "A91003", "price": "9.90", "num": "1",
+                     "skuName": "屏幕清洁套装", "imgUrl": "https://m.tulo.example/pictures/cart/goods.png",
+                     "canSelect": "N", "isSelected": "N", "unSelectReason": "已换完"}
+                ]
+            }],
+            "plain": null
+        }
+    },
+    "bbc": {
+        "canFetchCoupon": "Y",
+        "shopInfo": {"bbcShopId": "80001", "bbcShopName": "云川数码旗舰店", "isOn": "Y"},
+        "shopPromList": [{"promLabel": "满减", "promDesc": "满200减20", "promId": "P3001"}],
+        "shopPromSelectList": [{"promLabel": "满减", "promDesc": "满200减20", "promId": "P3001"}],
+        "shopOrderPromList": [{
+            "promLabel": "满赠",
+            "promDesc": "满500元赠好礼",
+            "shopGiftList": [{"promLabel": "赠品", "promDesc": "蓝牙音箱 ×1"}, {"promLabel": "赠品", "promDesc": "数据线 ×2"}]
+        }],
+        "groups": {"plain": null}
+    },
+    "haiwai": {
+        "shopInfo": {"bbcShopId": "90001", "bbcShopName": "海外直邮馆"},
+        "groups": {"plain": null}
+    }
+})json");
+
+const Json cartDemoGoods = Json::parse(R"json([
+    {"skuID": "1000001", "goodsNo": "A1000001", "skuName": "55英寸4K智能电视", "price": "3299.00", "shop": "tulo",
+     "group": "huangou", "seed": 1,
+     "line": {
+        "hasBuyWarranty": "Y",
+        "attributes": [{"name": "尺寸", "value": "55英寸"}],
+        "canSelectWarrantyInfos": [
+            {"commerceItemId": "", "warrantyType": "1", "displayName": "延保一年", "warrantyProId": "W1",
+             "warrantySkuId": "WS1", "warrantyQuantity": "1", "selected": "N", "price": "199.00"},
+            {"commerceItemId": "", "warrantyType": "0", "displayName": "屏碎保", "warrantyProId": "W2",
+             "warrantySkuId": "WS2", "warrantyQuantity": "1", "selected": "N", "price": "99.00"}
+        ],
+        "itemPromList": [{"promLabel": "直降", "promDesc": "已直降300元"}]
+     }},
+    {"skuID": "1000002", "goodsNo": "A1000002", "skuName": "无线路由器", "price": "159.90", "shop": "tulo",
+     "group": "plain", "seed": 2,
+     "line": {
+        "peijianGoodsList": [{"skuID": "1000012", "goodsNo": "A1000012", "skuName": "千兆网线 3米",
+            "goodsCount": 1, "originalPrice": "15.00", "totalPrice": "15.00", "type": "peijianItem",
+            "skuThumbImgUrl": "https://m.tulo.example/pictures/cart/goods.png"}]
+     }},
+    {"skuID": "1000003", "goodsNo": "A1000003", "skuName": "新款智能手机 预约款", "price": "2999.00", "shop": "tulo",
+     "group": "plain", "seed": 1,
+     "line": {"reserveState": "yuyue", "reserveStateDesc": "预约成功，开抢后可购买"}},
+    {"skuID": "1000004", "goodsNo": "A1000004", "skuName": "电热水壶", "price": "89.00", "shop": "tulo",
+     "group": "plain", "seed": 1,
+     "line": {"goodsStatusCode": "3", "goodsStatusDesc": "无货", "canSelect": "N"}},
+    {"skuID": "2000001", "goodsNo": "B2000001", "skuName": "降噪蓝牙耳机", "price": "499.00", "shop": "bbc",
+     "seed": 1,
+     "line": {
+        "isBbc": "Y",
+        "canSelectPromList": [
+            {"selected": "Y", "promLabel": "满减", "promDesc": "满200减20", "promTitle": "店铺满减", "promId": "P3001"},
+            {"selected": "N", "promLabel": "折扣", "promDesc": "第二件8折", "promTitle": "店铺折扣", "promId": "P3002"}
+        ]
+     }},
+    {"skuID": "3000001", "goodsNo": "H3000001", "skuName": "进口婴儿奶粉 800g", "price": "238.00", "shop": "haiwai",
+     "seed": 2, "appliedRate": "0.119",
+     "line": {"tariffDesc": "税费以结算页为准"}}
+])json");
+
+Decimal cartDecimal(const Json& text) { return Decimal::fromString(text.is_string() ? text.get<std::string>() : ""); }
+
+bool cartIsSeparateForm()
+{
+    const char* value = std::getenv("TULO_DEMO_CART_SEPARATE");
+    return value && std::string(value) == "1";
+}
+
+// The user's cart lines: {"skuID", "count", "selected"} in the order they came in.
+Json& cartLinesOf(const DemoCall& call, DemoState& state)
+{
+    auto& section = state.section("cart");
+    auto& cart = call.user.empty() ? section["guest"] : section["users"][call.user];
+    if (!cart.is_object()) {
+        cart = { { "lines", Json::array() } };
+        for (const auto& goods : DemoCatalogue::cartGoods()) {
+            if (goods.value("seed", 0) > 0) {
+                cart["lines"].push_back({ { "skuID", goods["skuID"] }, { "count", goods["seed"] },
+                    { "selected", goods["line"].value("canSelect", "Y") == "Y" } });
+            }
+        }
+    }
+    return cart["lines"];
+}
+
+long long cartTotalCount(const Json& lines)
+{
+    long long total = 0;
+    for (const auto& line : lines)
+        total += line.value("count", 0LL);
+    return total;
+}
+
+// Totals of one side of the cart (ordinary or overseas), in decimal.
+struct CartSums {
+    long long count { 0 };
+    long long selectedCount { 0 };
+    Decimal amount {};
+    Decimal tariff {};
+    bool allSelected { true };
+};
+
+Json cartLineReply(const Json& goods, const Json& line, Decimal& total, Decimal& tariff)
+{
+    auto count = line.value("count", 0LL);
+    auto price = cartDecimal(goods["price"]);
+    total = price * Decimal::fromInteger(count);
+    bool isOverseas = goods["shop"] == "haiwai";
+    Json reply = {
+        { "skuID", goods["skuID"] },
+        { "goodsNo", goods["goodsNo"] },
+        { "skuName", goods["skuName"] },
+        { "commerceItemID", "ci" + goods["skuID"].get<std::string>() },
+        { "goodsType", isOverseas ? 28 : 0 },
+        { "skuThumbImgUrl", goods.value("picture", "https://m.tulo.example/pictures/cart/goods.png") },
+        { "goodsCount", count },
+        { "originalPrice", DemoCatalogue::moneyText(price) },
+        { "totalPrice", DemoCatalogue::moneyText(total) },
+        { "maxBuyQuantity", 99 },
+        { "canModify", "Y" },
+        { "canDel", "Y" },
+        { "canSelect", "Y" },
+        { "goodIsSelected", line.value("selected", false) ? "Y" : "N" },
+        { "isHaiWaiGoods", isOverseas ? "Y" : "N" },
+    };
+    if (goods.contains("appliedRate")) {
+        tariff = (total * cartDecimal(goods["appliedRate"])).roundedToScale(2, RoundingMode::Plain);
+        reply["appliedRate"] = goods["appliedRate"];
+        reply["tariff"] = DemoCatalogue::moneyText(tariff);
+    } else {
+        tariff = Decimal::zero();
+    }
+    if (goods.contains("line"))
+        reply.update(goods["line"]);
+    return reply;
+}
+
+// One shop of the reply with its groups, and the sums it adds to.
+Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums, bool isCombined)
+{
+    const auto& shop = cartDemoShops[shopKey];
+    Json groups = Json::array();
+    CartSums shopSums;
+    for (const auto& [groupKey, promotions] : shop["groups"].items()) {
+        Json items = Json::array();
+        for (const auto& line : lines) {
+            const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
+            if (!goods || (*goods)["shop"] != shopKey || goods->value("group", "plain") != groupKey)
+                continue;
+            Decimal total;
+            Decimal tariff;
+            auto item = cartLineReply(*goods, line, total, tariff);
+            shopSums.count += line.value("count", 0LL);
+            if (item["goodIsSelected"] == "Y") {
+                shopSums.selectedCount += line.value("count", 0LL);
+                shopSums.amount = shopSums.amount + total;
+                shopSums.tariff = shopSums.tariff + tariff;
+            } else if (item.value("canSelect", "Y") == "Y") {
+                shopSums.allSelected = false;
+            }
+            items.push_back(std::move(item));
+        }
+        if (items.empty())
+            continue;
+        Json group = { { "itemList", std::move(items) } };
+        if (!promotions.is_null())
+            group["generalPromotions"] = promotions;
+        groups.push_back(std::move(group));
+    }
+    if (groups.empty())
+        return nullptr;
+
+    Json reply = shop;
+    reply.erase("groups");
+    reply["normalCartGroups"] = std::move(groups);
+    reply["totalCount"] = shopSums.count;
+    reply["subtotalAmount"] = DemoCatalogue::moneyText(shopSums.amount);
+    reply["totalAmount"] = DemoCatalogue::moneyText(shopSums.amount + shopSums.tariff);
+    reply["shopDiscount"] = "0.00";
+    reply["shopIsAllSelected"] = shopSums.allSelected ? "Y" : "N";
+    if (shopKey == "haiwai") {
+        reply["shopTariff"] = DemoCatalogue::moneyText(shopSums.tariff);
+        if (isCombined) {
+            reply["shopInfo"]["isHaiwaiShop"] = "Y";
+            reply["shopInfo"]["isMoveTOCheckoutShop"] = "Y";
+        }
+    } else if (isCombined) {
+        reply["shopInfo"]["isHaiwaiShop"] = "N";
+    }
+    sums.count += shopSums.count;
+    sums.selectedCount += shopSums.selectedCount;
+    sums.amount = sums.amount + shopSums.amount;
+    sums.tariff = sums.tariff + shopSums.tariff;
+    sums.allSelected = sums.allSelected && shopSums.allSelected;
+    return reply;
+}
+
+// The cart reply of the given shops; the combined form adds the per-kind figures.
+Json cartQueryReply(const Json& lines, bool isCombined, bool withOrdinary, bool withOverseas)
+{
+    CartSums ordinary;
+    CartSums overseas;
+    Json shops = Json::array();
+    for (const auto* key : { "tulo", "bbc", "haiwai" }) {
+        bool isOverseas = std::string(key) == "haiwai";
+        if (isOverseas ? !withOverseas : !withOrdinary)
+            continue;
+        auto shop = cartShopReply(key, lines, isOverseas ? overseas : ordinary, isCombined);
+        if (!shop.is_null())
+            shops.push_back(std::move(shop));
+    }
+    auto amount = ordinary.amount + overseas.amount;
+    auto tariff = ordinary.tariff + overseas.tariff;
+    Json reply = {
+        { "isSuccess", "Y" },
+        { "totalCount", ordinary.count + overseas.count },
+        { "selectTotalCount", ordinary.selectedCount + overseas.selectedCount },
+        { "totalAmount", DemoCatalogue::moneyText(amount) },
+        { "orderAmount", DemoCatalogue::moneyText(amount + tariff) },
+        { "totalTariff", DemoCatalogue::moneyText(tariff) },
+        { "discountAmount", "0.00" },
+        { "cartDiscountAmount", "0.00" },
+        { "cartIsAllSelected", ordinary.allSelected && overseas.allSelected && !shops.empty() ? "Y" : "N" },
+        { "redCouponNum", 0 },
+        { "usedRedCouponNum", 0 },
+        { "shopCartInfoList", std::move(shops) },
+    };
+    if (isCombined) {
+        bool hasOrdinary = ordinary.selectedCount > 0;
+        bool hasOverseas = overseas.selectedCount > 0;
+        reply["isZhuoyaInterface"] = "Y";
+        reply["goodsGroupType"] = hasOrdinary && hasOverseas ? "0" : hasOrdinary ? "1" : hasOverseas ? "2" : "3";
+        reply["normalCartSelectedCount"] = std::to_string(ordinary.selectedCount);
+        reply["normalCartAmount"] = DemoCatalogue::moneyText(ordinary.amount);
+        reply["haiwaiCartSelectedCount"] = std::to_string(overseas.selectedCount);
+        reply["haiwaiCartAmount"] = DemoCatalogue::moneyText(overseas.amount + overseas.tariff);
+    }
+    return reply;
+}
+
+// Adds the goods to the cart, or raises its line; the reply names the refusal of an unknown or refused SKU.
+DemoReply cartAdd(const DemoCall& call, DemoState& state)
+{
+    auto params = call.body();
+    auto skuID = params.is_object() ? params.value("skuID", "") : "";
+    const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
+    if (!goods)
+        return DemoReply::failure("该商品不存在或已下架");
+    if (goods->contains("refuse")) {
+        return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", (*goods)["refuse"] } });
+    }
+    long long number = 1;
+    if (params.contains("number"))
+        number = JsonDescription::intValue(params["number"]);
+    if (number < 1)
+        return DemoReply::failure("购买数量有误");
+    auto& lines = cartLinesOf(call, state);
+    bool raised = false;
+    for (auto& line : lines) {
+        if (line.value("skuID", "") == skuID) {
+            line["count"] = line.value("count", 0LL) + number;
+            raised = true;
+        }
+    }
+    if (!raised)
+        lines.push_back({ { "skuID", skuID }, { "count", number }, { "selected", true } });
+    return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "Y" }, { "totalCount", cartTotalCount(lines) } });
+}
+
+}
+
+namespace DemoCatalogue {
+
+const Json& cartGoods()
+{
+    static const Json goods = [] {
+        auto all = cartDemoGoods;
+        for (auto& more : productCartGoods())
+            all.push_back(std::move(more));
+        return all;
+    }();
+    return goods;
+}
+
+const Json* cartGoodsOfSku(const std::string& skuID)
+{
+    for (const auto& goods : cartGoods()) {
+        if (goods.value("skuID", "") == skuID)
+            return &goods;
+    }
+    return nullptr;
+}
+
+std::string moneyText(const Decimal& amount)
+{
+    auto text = amount.roundedToScale(2, RoundingMode::Plain).toString();
+    auto point = text.find('.');
+    if (point == std::string::npos)
+        return text + ".00";
+    return text + std::string(2 - (text.size() - point - 1), '0');
+}
+
+}
+
+DEMO_STORE_ROUTES(cart)
+{
+    store.route("POST", "/mobile/order/cart/cartQueryV2.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
+            bool isCombined = !cartIsSeparateForm();
+            return DemoReply::json(cartQueryReply(cartLinesOf(call, state), isCombined, true, isCombined));
+        });
+    store.route("POST", "/mobile/haiwaigou/cart/cartQueryV2.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
+            return DemoReply::json(cartQueryReply(cartLinesOf(call, state), false, false, true));
+        });
+    store.route("POST", "/mobile/order/cart/cartAdd.jsp", DemoStore::Access::Anyone, cartAdd);
+    store.route("POST", "/mobile/haiwaigou/cart/cartAdd.jsp", DemoStore::Access::Anyone, cartAdd);
+    store.route("POST", "/mobile/order/cart/cartCountQuery.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
+            return DemoReply::json(
+                { { "isSuccess", "Y" }, { "totalCount", cartTotalCount(cartLinesOf(call, state)) } });
+        });
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/Decimal.h"
+#include "platform/core/Json.h"
+
+#include <string>
+
+// The goods the demo store's cart can hold, shared by the cart routes and the goods-page routes.
+//
+// Each goods is a JSON object: "skuID", "goodsNo", "skuName", "price" (decimal text), "shop" ("tulo" the store's
+// own shop, "bbc" the marketplace shop, "haiwai" the overseas shop), optionally "group" (a goods group of its
+// shop), "seed" (the count a fresh cart starts with), "refuse" (the reason the store gives instead of taking
+// it), "appliedRate" (the overseas tariff rate) and "line" (further fields of its cart line).
+namespace DemoCatalogue {
+
+// Every goods the cart knows, the cart's own demo lines first.
+const Json& cartGoods();
+// The goods of that SKU; null when the catalogue has none.
+const Json* cartGoodsOfSku(const std::string& skuID);
+// The goods-page goods that the cart can take as well (defined with the goods-page routes).
+Json productCartGoods();
+
+// Money as the store writes it: two places after the separator.
+std::string moneyText(const Decimal& amount);
+
+}

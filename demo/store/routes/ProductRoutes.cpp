@@ -1,0 +1,402 @@
+// The demo store's goods pages: a small catalogue with one goods for each case the goods page and its bottom bar
+// tell apart, their stock and prices, tariff texts, review digests, gift check and contract phone numbers. Times
+// of presales and reservations are counted from the store's clock, so every run sees them open.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
+
+#include "platform/core/Clock.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The gift model id that the demo's gift flow opens goods pages with.
+constexpr const char* productDemoGiftModelId = "GM2026";
+
+std::string productPicture(const std::string& name)
+{
+    return "https://m.tulo.example/pictures/product/" + name + ".png";
+}
+
+long long productNowSeconds() { return static_cast<long long>(std::floor(Clock::now())); }
+
+const Json productDemoShops = Json::parse(R"json({
+    "tulo": {"bbcShopId": "", "bbcShopName": "Tulo自营", "shopType": 1, "fnShopUrl": "https://m.tulo.example/shop/self.html",
+             "isOn": "Y", "shopLevel": "4.9", "productScore": "4.9", "serviceScore": "4.8", "deliverySpeed": "4.9"},
+    "bbc": {"bbcShopId": "80001", "bbcShopName": "云川数码旗舰店", "bbcShopImgURL": "https://m.tulo.example/pictures/product/shop.png",
+            "shopType": 2, "isOn": "N", "shopLevel": "4.6", "shopHeat": "12万", "supplierNo": "S80001",
+            "productScore": "4.7", "serviceScore": "4.6", "deliverySpeed": "4.5", "shopGoodsNum": "326"},
+    "haiwai": {"bbcShopId": "90001", "bbcShopName": "海外直邮馆", "shopType": 2, "isOn": "N", "shopLevel": "4.8",
+               "productScore": "4.8", "serviceScore": "4.7", "deliverySpeed": "4.2"}
+})json");
+
+// One goods of the catalogue: its product facts, its SKUs (each with its values and its stock and price fields)
+// and the inventory fields every SKU shares.
+struct ProductDemoGoods {
+    std::string goodsNo;
+    std::string name;
+    std::string shop { "tulo" }; // A key of productDemoShops, or "" for goods without a shop.
+    std::string state { "N" };
+    Json skus = Json::array(); // {"skuID", "values": [...], "price", "item": {...}}; the first is the default.
+    Json attributes = Json::array(); // The sales attribute names, in the order of each SKU's "values".
+    Json inventory = Json::object(); // Shared "data" of the inventory reply; "itemInfo" is merged per SKU.
+    Json appraise = nullptr; // The review digest; null: a small digest without photos.
+};
+
+Json productSku(const std::string& skuID, Json values, const std::string& price, Json item = Json::object())
+{
+    return { { "skuID", skuID }, { "values", std::move(values) }, { "price", price }, { "item", std::move(item) } };
+}
+
+Json productPresale()
+{
+    // Booking closes two days after now; the steps lower the price as more people book.
+    return {
+        { "presellId", "PS2026" },
+        { "prePrice", "1999.00" },
+        { "preState", "1" },
+        { "deposit", "定金￥100" },
+        { "preSellNum", 180 },
+        { "residueStartDate", (productNowSeconds() + 2 * 24 * 3600) * 1000 },
+        { "presellPriceStep",
+            Json::array({ Json { { "personNum", 100 }, { "prePrice", "2199.00" }, { "isCurrent", "N" } },
+                Json { { "personNum", 200 }, { "prePrice", "1999.00" }, { "isCurrent", "Y" } },
+                Json { { "personNum", 500 }, { "prePrice", "1799.00" }, { "isCurrent", "N" } } }) },
+    };
+}
+
+Json productReservation(long long state)
+{
+    auto now = productNowSeconds();
+    Json reserve = { { "reserveState", state }, { "userReserveState", 0 }, { "reservePrice", "2599.00" },
+        { "reservePriceDesc", "￥2599.00" }, { "reserveRushBuyServerDate", now } };
+    switch (state) {
+    case 1:
+        reserve["reserveDelayEndTime"] = now + 3600;
+        reserve["rushBuyDelayEndTime"] = now + 7200;
+        break;
+    case 2:
+        reserve["reserveDelayEndTime"] = now - 3600;
+        reserve["rushBuyDelayEndTime"] = now + 3600;
+        break;
+    case 3:
+        reserve["reserveDelayEndTime"] = now - 7200;
+        reserve["rushBuyDelayEndTime"] = now - 3600;
+        break;
+    default:
+        reserve["reserveDelayEndTime"] = now + 86400;
+        reserve["rushBuyDelayEndTime"] = now + 2 * 86400;
+        break;
+    }
+    return reserve;
+}
+
+const Json productRichInventory = Json::parse(R"json({
+    "featureInfo": {
+        "pEntryUrl": "https://m.tulo.example/tradein.html",
+        "feaInfoList": [{"feaType": 1, "feaDesc": "旧机最高抵800元"}, {"feaType": 2, "feaDesc": "千合分期 0 利率"},
+                        {"feaType": 3, "feaDesc": "延保服务，买贵必赔"}],
+        "warrantyList": [
+            {"displayName": "延保一年", "warrantyProId": "W1", "warrantySkuId": "WS1", "warrantyYears": "1", "price": "199.00", "type": 1},
+            {"displayName": "延保两年", "warrantyProId": "W2", "warrantySkuId": "WS2", "warrantyYears": "2", "price": "299.00", "type": 0}
+        ]
+    },
+    "promList": [
+        {"promId": "PM6", "promType": 6, "promLabel": "满减", "promDesc": "满3000减200"},
+        {"promId": "PM20", "promType": 20, "promLabel": "满赠", "promDesc": "满2000赠好礼", "giftArray": ["保温杯", "数据线"]},
+        {"promId": "PM61", "promType": 6, "promLabel": "满减", "promDesc": "满5000减500"},
+        {"promId": "PM21", "promType": 21, "promLabel": "加价购", "promDesc": "加99元换购耳机"}
+    ],
+    "promotionBundle": {"pid": "B2026", "suits": [
+        {"productID": "A91001", "skuID": "9100001", "name": "高清HDMI线", "imgUrl": "https://m.tulo.example/pictures/product/suit.png",
+         "matchpriceDesc": "￥9.90", "savePrice": "10.00", "savePriceDesc": "已省10.00"},
+        {"productID": "A91002", "skuID": "9100002", "name": "电视挂架", "imgUrl": "https://m.tulo.example/pictures/product/suit.png",
+         "matchpriceDesc": "￥19.90", "savePrice": "20.10", "savePriceDesc": "已省20.10"},
+        {"productID": "A91003", "skuID": "9100003", "name": "屏幕清洁套装", "imgUrl": "https://m.tulo.example/pictures/product/suit.png",
+         "matchpriceDesc": "￥5.90", "savePrice": "4.05", "savePriceDesc": "已省4.05"}
+    ]},
+    "extras": {"quickBuy": "Y"}
+})json");
+
+const Json productPhotoAppraise = Json::parse(R"json({
+    "appraiseNum": 1280, "goodAppraiseNum": 98, "showPicNum": 2, "questionNum": 36,
+    "newestGoodAppraise": {"userName": "t***3", "appraiseSummary": "画面清晰，安装师傅很专业。", "appraiseGrade": 5,
+                           "gradeName": "金牌会员", "goodsAttr": "55英寸"},
+    "showPictureList": [
+        {"userName": "l***9", "appraiseSummary": "很满意", "appraiseGrade": "5", "goodsAttr": "55英寸",
+         "imageUrl": ["https://m.tulo.example/pictures/product/review1.png", "https://m.tulo.example/pictures/product/review2.png"], "imageCount": 2},
+        {"userName": "w***1", "appraiseSummary": "物流很快", "appraiseGrade": "4", "goodsAttr": "55英寸",
+         "imageUrl": ["https://m.tulo.example/pictures/product/review1.png"], "imageCount": 1}
+    ]
+})json");
+
+std::vector<ProductDemoGoods> makeProductDemoCatalogue()
+{
+    std::vector<ProductDemoGoods> goods;
+    // Self-run clothing in two colours and three sizes; white XL is not made.
+    goods.push_back({ .goodsNo = "P1001",
+        .name = "纯棉休闲T恤",
+        .skus = Json::array({ productSku("1001001", { "黑色", "M" }, "99.00", { { "stockNum", 50 } }),
+            productSku("1001002", { "黑色", "L" }, "99.00", { { "stockNum", 2 }, { "stockNumDesc", "仅剩2件" } }),
+            productSku("1001003", { "黑色", "XL" }, "99.00", { { "onSale", "N" } }),
+            productSku("1001004", { "白色", "M" }, "89.00", { { "stockState", "N" }, { "stockStateDesc", "无货" } }),
+            productSku("1001005", { "白色", "L" }, "89.00") }),
+        .attributes = { "颜色", "尺码" } });
+    goods.push_back({ .goodsNo = "P1002",
+        .name = "降噪蓝牙耳机",
+        .shop = "bbc",
+        .skus = Json::array({ productSku("1002001", Json::array(), "499.00") }) });
+    goods.push_back({ .goodsNo = "P1003",
+        .name = "已下架的电饭煲",
+        .state = "Y",
+        .skus = Json::array({ productSku("1003001", Json::array(), "299.00") }),
+        .appraise = Json::object() });
+    goods.push_back({ .goodsNo = "P1004", .name = "无规格的礼品包装" });
+    goods.push_back({ .goodsNo = "P1005",
+        .name = "进口婴儿奶粉 800g",
+        .shop = "haiwai",
+        .skus = Json::array({ productSku("1005001", Json::array(), "238.00", { { "goodsType", 28 } }) }) });
+    goods.push_back({ .goodsNo = "P1006",
+        .name = "新款笔记本电脑 预售",
+        .skus
+        = Json::array({ productSku("1006001", Json::array(), "2299.00", { { "preSellInfo", productPresale() } }) }) });
+    for (long long state : { 1LL, 2LL, 3LL, 999LL }) {
+        auto number = "P107" + std::to_string(state % 10);
+        goods.push_back({ .goodsNo = number,
+            .name = "新款智能手机 预约抢购",
+            .skus = Json::array({ productSku(number.substr(1) + "001", Json::array(), "2599.00",
+                { { "reserveInfo", productReservation(state) } }) }) });
+    }
+    goods.push_back({ .goodsNo = "P1008",
+        .name = "合约机 4G 套餐版",
+        .skus = Json::array({ productSku("1008001", Json::array(), "1999.00",
+            { { "teleId", "TP2026" }, { "teleInfo", "月租58元，含通话500分钟" } }) }) });
+    goods.push_back({ .goodsNo = "P1009",
+        .name = "实体礼品卡 500元",
+        .skus = Json::array({ productSku("1009001", Json::array(), "500.00", { { "goodsType", 103 } }) }) });
+    goods.push_back({ .goodsNo = "P1010",
+        .name = "电子礼品卡 200元",
+        .skus = Json::array({ productSku("1010001", Json::array(), "200.00", { { "goodsType", 104 } }) }) });
+    goods.push_back({ .goodsNo = "P1011",
+        .name = "65英寸4K智能电视",
+        .skus = Json::array({ productSku("1011001", Json::array(), "4999.00") }),
+        .inventory = productRichInventory,
+        .appraise = productPhotoAppraise });
+    goods.push_back({ .goodsNo = "P1012",
+        .name = "一级能效变频空调",
+        .skus = Json::array({ productSku("1012001", Json::array(), "3299.00") }),
+        .inventory = { { "extras",
+            { { "quickBuy", "Y" },
+                { "subsidyInfo",
+                    { { "isBuTie", "Y" }, { "buTieDesc", "节能补贴￥300" },
+                        { "buTieUrl", "https://m.tulo.example/butie.html" } } } } } } });
+    return goods;
+}
+
+const std::vector<ProductDemoGoods>& productDemoCatalogue()
+{
+    // Made once per process; the times in it are relative to the clock when the first call comes.
+    static const auto catalogue = makeProductDemoCatalogue();
+    return catalogue;
+}
+
+const ProductDemoGoods* productDemoGoods(const std::string& goodsNo)
+{
+    for (const auto& goods : productDemoCatalogue()) {
+        if (goods.goodsNo == goodsNo)
+            return &goods;
+    }
+    return nullptr;
+}
+
+// The SKU asked for, else the goods' first; null for goods without SKUs.
+const Json* productDemoSku(const ProductDemoGoods& goods, const std::string& skuID)
+{
+    for (const auto& sku : goods.skus) {
+        if (sku["skuID"] == skuID)
+            return &sku;
+    }
+    return goods.skus.empty() ? nullptr : &goods.skus[0];
+}
+
+std::string productPictureName(const ProductDemoGoods& goods, const Json& sku)
+{
+    if (goods.goodsNo == "P1001")
+        return sku["values"][0] == "黑色" ? "P1001-black" : "P1001-white";
+    return goods.goodsNo;
+}
+
+Json productShowData(const ProductDemoGoods& goods, const std::string& skuID)
+{
+    const auto* current = productDemoSku(goods, skuID);
+    Json data = { { "itemInfo",
+        { { "goodsName", goods.name }, { "goodsNo", goods.goodsNo }, { "skuID", current ? (*current)["skuID"] : "" },
+            { "brandName", "Tulo优选" }, { "brandId", "BR01" }, { "firstCategoryName", "演示" },
+            { "secondCategoryName", "演示商品" }, { "thirdCategoryName", goods.name }, { "firstCategoryId", "C1" },
+            { "secondCategoryId", "C12" }, { "thirdCategoryID", "C123" }, { "state", goods.state },
+            { "isBbc", goods.shop == "tulo" || goods.shop.empty() ? "N" : "Y" } } } };
+    if (!goods.shop.empty())
+        data["bbcShopInfo"] = productDemoShops[goods.shop];
+    if (goods.skus.empty())
+        return data;
+    data["skuList"] = Json::array();
+    for (const auto& sku : goods.skus) {
+        Json attributes = Json::array();
+        for (size_t i = 0; i < sku["values"].size() && i < goods.attributes.size(); ++i)
+            attributes.push_back({ { "saName", goods.attributes[i] }, { "saValue", sku["values"][i] } });
+        auto picture = productPicture(productPictureName(goods, sku));
+        data["skuList"].push_back({ { "skuID", sku["skuID"] },
+            { "skuName", goods.name + (sku["values"].empty() ? "" : " " + sku["values"][0].get<std::string>()) },
+            { "onSale", sku["item"].value("onSale", "Y") }, { "goodsImgUrlList", Json::array({ picture, picture }) },
+            { "attributeList", std::move(attributes) } });
+    }
+    data["salesPropertyList"] = Json::array();
+    for (size_t i = 0; i < goods.attributes.size(); ++i) {
+        Json values = Json::array();
+        for (const auto& sku : goods.skus) {
+            const auto& value = sku["values"][i];
+            bool seen = std::any_of(values.begin(), values.end(), [&](const Json& v) { return v["title"] == value; });
+            if (!seen)
+                values.push_back({ { "title", value }, { "target", (*current)["values"][i] == value ? "Y" : "N" } });
+        }
+        data["salesPropertyList"].push_back({ { "attrName", goods.attributes[i] },
+            { "attrID", "AT" + std::to_string(i + 1) }, { "attrList", values } });
+    }
+    return data;
+}
+
+Json productInventoryData(const ProductDemoGoods& goods, const Json& sku)
+{
+    auto data = goods.inventory;
+    Json item = { { "cpsUrl", "https://m.tulo.example/product/" + goods.goodsNo + ".html" },
+        { "goodsNo", goods.goodsNo }, { "skuID", sku["skuID"] }, { "goodsType", 0 }, { "stockNum", 200 },
+        { "stockState", "Y" }, { "stockStateDesc", "有货" }, { "goodsMaxCount", 5 }, { "skuPrice", sku["price"] },
+        { "skuPriceDesc", "￥" + sku["price"].get<std::string>() }, { "skuPriceType", 0 }, { "istlp", "N" } };
+    item.update(sku["item"]);
+    item.erase("onSale");
+    data["itemInfo"] = item;
+    if (!data.contains("expressInfo")) {
+        data["expressInfo"] = { { "fee", "0.00" }, { "feeDesc", "满99元免运费" }, { "freightUH", "今日22点前下单" },
+            { "freightLH", "明日送达" },
+            { "supportService",
+                Json::array({ Json { { "serviceType", 0 }, { "serviceName", "货到付款" }, { "serviceSort", 1 } },
+                    Json { { "serviceType", 6 }, { "serviceName", "七天无理由退换" }, { "serviceSort", 1 } } }) } };
+    }
+    return data;
+}
+
+std::string productBodyText(const Json& body, const char* key)
+{
+    return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : "";
+}
+
+Json productTeleNumbers()
+{
+    Json numbers = Json::array();
+    for (int i = 0; i < 40; ++i) {
+        auto tail = std::to_string(1000 + i * 37 % 9000);
+        numbers.push_back("1860123" + std::string(4 - tail.size(), '0') + tail);
+    }
+    return numbers;
+}
+
+}
+
+namespace DemoCatalogue {
+
+Json productCartGoods()
+{
+    Json goods = Json::array();
+    for (const auto& product : productDemoCatalogue()) {
+        if (product.state == "Y" || product.shop.empty())
+            continue;
+        for (const auto& sku : product.skus) {
+            Json entry = { { "skuID", sku["skuID"] }, { "goodsNo", product.goodsNo }, { "skuName", product.name },
+                { "price", sku["price"] }, { "shop", product.shop },
+                { "picture", productPicture(productPictureName(product, sku)) } };
+            if (product.shop == "haiwai")
+                entry["appliedRate"] = "0.119";
+            if (sku["item"].value("onSale", "Y") == "N")
+                entry["refuse"] = "该商品已下架，无法加入购物车";
+            goods.push_back(std::move(entry));
+        }
+    }
+    return goods;
+}
+
+}
+
+DEMO_STORE_ROUTES(product)
+{
+    store.route(
+        "POST", "/mobile/product/newProductShow.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+            auto body = call.body();
+            const auto* goods = productDemoGoods(productBodyText(body, "goodsNo"));
+            if (!goods)
+                return DemoReply::failure("商品不存在");
+            return DemoReply::json(
+                { { "isSuccess", "Y" }, { "data", productShowData(*goods, productBodyText(body, "skuID")) } });
+        });
+    store.route("POST", "/mobile/product/newInventoryInquiry.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState&) {
+            auto body = call.body();
+            Json asked = body.is_object() && body.contains("goodsList") && body["goodsList"].is_array()
+                    && !body["goodsList"].empty()
+                ? body["goodsList"][0]
+                : Json::object();
+            const auto* goods = productDemoGoods(productBodyText(asked, "goodsNo"));
+            const auto* sku = goods ? productDemoSku(*goods, productBodyText(asked, "skuID")) : nullptr;
+            if (!sku)
+                return DemoReply::failure("未查询到相关价格");
+            return DemoReply::json({ { "isSuccess", "Y" }, { "serverTime", productNowSeconds() * 1000 },
+                { "data", productInventoryData(*goods, *sku) } });
+        });
+    store.route("POST", "/mobile/promotion/sendgift/validateProduct.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState&) {
+            bool isGift = productBodyText(call.body(), "modelId") == productDemoGiftModelId;
+            return DemoReply::json({ { "isSuccess", "Y" }, { "isGiftProduct", isGift ? "Y" : "N" } });
+        });
+    store.route(
+        "POST", "/mobile/product/getHwgTariffDesc.jsp", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "desc", "跨境电商综合税 = (关税 × 0 + 增值税 × 70% + 消费税 × 70%)，单次交易限值 5000 元。" },
+                { "sTariffDesc", "税费 11.9%，以结算页为准" }, { "shipAddress", "香港保税仓发货" },
+                { "arrivalTime", "预计5-7个工作日送达" } });
+        });
+    store.route(
+        "POST", "/mobile/product/productEvaluate.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+            const auto* goods = productDemoGoods(productBodyText(call.body(), "goodsNo"));
+            Json appraise = goods && !goods->appraise.is_null()
+                ? goods->appraise
+                : Json { { "appraiseNum", 3 }, { "goodAppraiseNum", 100 },
+                      { "newestGoodAppraise",
+                          { { "userName", "m***7" }, { "appraiseSummary", "不错，值得购买。" },
+                              { "appraiseGrade", 5 } } } };
+            return DemoReply::json({ { "isSuccess", "Y" }, { "appraiseInfo", appraise } });
+        });
+    store.route("POST", "/mobile/productUrl/getTelePackageNums.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState&) {
+            auto body = call.body();
+            auto keyword = productBodyText(body, "keyword");
+            Json numbers = Json::array();
+            for (const auto& number : productTeleNumbers()) {
+                if (number.get<std::string>().find(keyword) != std::string::npos)
+                    numbers.push_back(number);
+            }
+            long long pageSize
+                = body.is_object() ? std::max(1, JsonDescription::intValue(body.value("pageSize", Json(16)))) : 16;
+            long long page
+                = body.is_object() ? std::max(1, JsonDescription::intValue(body.value("currentPage", Json(1)))) : 1;
+            auto count = static_cast<long long>(numbers.size());
+            auto pages = (count + pageSize - 1) / pageSize;
+            Json pageNumbers = Json::array();
+            for (auto i = (page - 1) * pageSize; i < std::min(count, page * pageSize); ++i)
+                pageNumbers.push_back(numbers[static_cast<size_t>(i)]);
+            return DemoReply::json({ { "isSuccess", "Y" }, { "currentPage", page }, { "totalPage", pages },
+                { "totalCount", count }, { "numList", pageNumbers } });
+        });
+}

@@ -1,0 +1,39 @@
+#include "src/product/ProductRequestSupport.h"
+
+#include "src/checkout/area/TLAddressModel.h"
+
+#include <nlohmann/json.hpp>
+
+namespace ProductRequestSupport {
+
+void addAreaParams(Json& params, const TLAddressModel* area)
+{
+    if (!area)
+        return;
+    const std::pair<const char*, const std::optional<std::string>*> levels[] = {
+        { "provinceId", &area->addressLevelCode1 },
+        { "cityId", &area->addressLevelCode2 },
+        { "districtId", &area->addressLevelCode3 },
+    };
+    for (const auto& [key, code] : levels) {
+        if (code->has_value())
+            params[key] = **code;
+    }
+    if (area->addressLevelCode4 && !area->addressLevelCode4->empty())
+        params["townId"] = *area->addressLevelCode4;
+}
+
+std::string replyText(const Json& value)
+{
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_number_integer())
+        return std::to_string(value.get<long long>());
+    if (value.is_number())
+        return JsonDescription::describe(value);
+    return {};
+}
+
+bool isFilledDictionary(const Json& value) { return value.is_object() && !value.empty(); }
+
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "src/product/Forward.h"
+
+#include "platform/core/Json.h"
+
+#include <string>
+
+// What the goods page's requests share in building parameters and reading replies.
+namespace ProductRequestSupport {
+
+// "provinceId", "cityId" and "districtId" from the area's first three codes, each left out when absent (an empty
+// code is sent as it is), and "townId" only when the fourth code has text. Nothing without an area.
+void addAreaParams(Json& params, const TLAddressModel* area);
+// A reply value as text: a text as it is, a number as its decimal text, anything else "".
+std::string replyText(const Json& value);
+// A dictionary with at least one key.
+bool isFilledDictionary(const Json& value);
+
+}

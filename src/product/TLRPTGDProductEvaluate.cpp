@@ -1,0 +1,36 @@
+#include "src/product/TLRPTGDProductEvaluate.h"
+
+#include "src/network/TLComUtilReqURL.h"
+#include "src/product/ProductRequestSupport.h"
+#include "src/product/TLMPTGDAppraise.h"
+
+#include "platform/core/Registration.h"
+
+#include <nlohmann/json.hpp>
+
+TULO_REGISTER_CLASS(TLRPTGDProductEvaluate)
+
+std::string TLRPTGDProductEvaluate::getStrRequestURL()
+{
+    return TLComUtilReqURL::getDefaultUrl() + "/mobile/product/productEvaluate.jsp";
+}
+
+Json TLRPTGDProductEvaluate::getDicParam()
+{
+    Json params = Json::object();
+    if (goodsNo)
+        params["goodsNo"] = *goodsNo;
+    if (skuID)
+        params["skuID"] = *skuID;
+    return params;
+}
+
+void TLRPTGDProductEvaluate::handleReqSuccResult()
+{
+    SBRequest::handleReqSuccResult();
+    if (!ProductRequestSupport::isFilledDictionary(idHandleredResult))
+        return;
+    auto model = std::make_shared<TLMPTGDAppraise>();
+    model->toSelf(idHandleredResult.value("appraiseInfo", Json()));
+    modelAppraise = model;
+}
