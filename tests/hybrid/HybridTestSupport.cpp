@@ -178,8 +178,9 @@ void HybridTest::serve(const Json& entries, const std::vector<std::pair<std::str
 
 void HybridTest::createManager()
 {
+    auto before = backEnd.requestCount();
     auto manager = TLFHybridFileManager::defautHybridFileManager();
-    ASSERT_TRUE(waitFor([&] { return backEnd.requestCount() >= 1 && manager->enumPlugListReqState != 1; }));
+    ASSERT_TRUE(waitFor([&] { return backEnd.requestCount() > before && manager->enumPlugListReqState != 1; }));
 }
 
 testing::AssertionResult HybridTest::waitFor(const std::function<bool()>& predicate, double seconds)

@@ -12,6 +12,7 @@
 #include "platform/ui/UIView.h"
 
 #include <algorithm>
+#include <filesystem>
 
 TULO_REGISTER_CLASS(TLFPlugDownLoadState, TULO_PROPERTY(intOrginNum), TULO_PROPERTY(intHasFinishNum),
     TULO_PROPERTY(enumTotallState))
@@ -45,15 +46,15 @@ TLFSinglePlugDownLoad::TLFSinglePlugDownLoad()
 
 TLFSinglePlugDownLoad::~TLFSinglePlugDownLoad()
 {
-    std::vector<Ref<TLBaseDataRequest>> running;
+    std::vector<Ref<TLBaseDataRequest>> runningRequests;
     {
         std::lock_guard lock(_mutex);
-        for (auto& [key, request] : _runningRequests)
-            running.push_back(request);
+        for (auto& [key, running] : _runningRequests)
+            runningRequests.push_back(running.request);
         _runningRequests.clear();
         ++_batch;
     }
-    for (auto& request : running)
+    for (auto& request : runningRequests)
         request->cancelRequest();
     // Steps still queued hold no reference and wait for nothing once every permit is back.
     while (true) {
@@ -189,15 +190,15 @@ void TLFSinglePlugDownLoad::restoreSem()
 
 void TLFSinglePlugDownLoad::cancelAllReq()
 {
-    std::vector<Ref<TLBaseDataRequest>> running;
+    std::vector<Ref<TLBaseDataRequest>> runningRequests;
     {
         std::lock_guard lock(_mutex);
-        for (auto& [key, request] : _runningRequests)
-            running.push_back(request);
+        for (auto& [key, running] : _runningRequests)
+            runningRequests.push_back(running.request);
         _runningRequests.clear();
     }
     // A cancelled transfer reports nothing back.
-    for (auto& request : running)
+    for (auto& request : runningRequests)
         request->cancelRequest();
 }
 
@@ -217,6 +218,11 @@ void TLFSinglePlugDownLoad::downloadFileModel(const Ref<TLFFIleModel>& model, co
             finish(true, false, model);
         return;
     }
+    // An earlier install of the same id may have removed the folders; the transfer writes into both.
+    for (const auto& path : { model->tempPath, model->destinationPath }) {
+        if (!path.empty())
+            TLFHybridTools::createFilePath(std::filesystem::path(path).parent_path().string());
+    }
     auto request = std::make_shared<TLFDownLoadFileReq>();
     request->setReqUrl(model->fileURL);
     request->setIsIgnoreIsSuccess(true);
@@ -224,7 +230,7 @@ void TLFSinglePlugDownLoad::downloadFileModel(const Ref<TLFFIleModel>& model, co
     request->setNetHUDShowView(view);
     {
         std::lock_guard lock(_mutex);
-        _runningRequests[fileKeyOf(*model)] = request;
+        _runningRequests[fileKeyOf(*model)] = RunningRequest { request, model };
     }
     auto weakSelf = this->weakSelf<TLFSinglePlugDownLoad>();
     auto succeeded = [weakSelf, model](TLBaseDataRequest& finished, long long) {
@@ -293,7 +299,10 @@ void TLFSinglePlugDownLoad::finishBlock(bool isFinish, bool isSuccess, const Ref
         // The end of a transfer from a batch that restoreSem ended: its permit is already back.
         if (!_startedInBatch.contains(key))
             return;
-        _runningRequests.erase(key);
+        // A second file with the same key counts as fetched while the first still runs: the first keeps its
+        // transfer, which only its own end removes.
+        if (auto running = _runningRequests.find(key); running != _runningRequests.end() && running->second.model == model)
+            _runningRequests.erase(running);
         downLoadState->intHasFinishNum += 1;
         unsigned long long result = isSuccess ? 1 : 2;
         if (model->downLoadType == 0)

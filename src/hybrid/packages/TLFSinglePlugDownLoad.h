@@ -96,7 +96,11 @@ private:
     std::unique_ptr<DispatchSemaphore> _dispatchSem;
 
     mutable std::mutex _mutex;
-    std::map<std::string, Ref<TLBaseDataRequest>> _runningRequests; // Guarded by _mutex.
+    struct RunningRequest {
+        Ref<TLBaseDataRequest> request; // The only owner of the transfer: dropping it ends the transfer.
+        Ref<TLFFIleModel> model;
+    };
+    std::map<std::string, RunningRequest> _runningRequests; // By file key; guarded by _mutex.
     std::vector<Ref<TLFFIleModel>> _outstanding; // Guarded by _mutex.
     std::vector<Ref<TLFFIleModel>> _snapshot; // Guarded by _mutex.
     std::set<std::string> _startedInBatch; // File keys the current batch began; guarded by _mutex.
