@@ -4,6 +4,8 @@ BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
 JOBS ?= $(shell nproc)
 SCRIPT ?=
+# What `make run` shows first: the app's tab bar (shell) or the control specimen menu (specimens).
+ROOT ?= shell
 
 # ccache hits across clones: paths below the work tree are hashed relative to it, and the precompiled header
 # is taken as it is (its defines and time macros cannot differ between two builds of one commit).
@@ -33,7 +35,7 @@ test: build
 	$(STEP) test ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --timeout 300
 
 run: build
-	@$(BUILD_DIR)/app/tulo_app $(if $(SCRIPT),--script $(SCRIPT),)
+	@$(BUILD_DIR)/app/tulo_app --root $(ROOT) $(if $(SCRIPT),--script $(SCRIPT),)
 
 bench: export CCACHE_STATSLOG := $(abspath $(BENCH_DIR))/ccache.log
 bench: bootstrap

@@ -1,5 +1,8 @@
 #include "app/AppRunner.h"
 
+#include "demo/store/DemoStore.h"
+#include "src/shell/TPTabBarManager.h"
+#include "src/shell/TPTuloTooBar.h"
 #include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/base/SBNavigationController.h"
@@ -9,10 +12,13 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/net/HTTPTransferEngine.h"
+#include "platform/testing/TestApp.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIApplication.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIControl.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITextField.h"
@@ -23,6 +29,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -38,8 +45,8 @@ public:
 
 namespace {
 
-constexpr const char* helpText = "commands: dump | texts | tap TEXT | type TEXT | scroll DY | back | "
-                                 "wait SECONDS | alert BUTTON | help | quit";
+constexpr const char* helpText = "commands: dump | texts | tap TEXT | tap #TAG | type TEXT | scroll DY | back | "
+                                 "wait SECONDS | alert BUTTON | tabs | tab N | requests | help | quit";
 
 // While a transfer is in flight its reply comes in real time, so the clock moves no faster than real time, a
 // slice at a time, until it ends. Otherwise the clock moves in steps of a second: small enough that a request
@@ -115,18 +122,29 @@ void removeRun(std::vector<std::string>& lines, const std::vector<std::string>& 
 
 }
 
-AppRunner::AppRunner(std::ostream& out)
+AppRunner::AppRunner(std::ostream& out, AppRunnerRoot root, DemoStore* store)
     : _out(out)
+    , _root(root)
+    , _store(store)
 {
-    auto window = std::make_shared<UIWindow>();
-    window->initWithFrame(UIScreen::mainScreen()->bounds());
-    _delegate = std::make_shared<RunnerAppDelegate>();
-    _delegate->appWindow = window;
-    UIApplication::sharedApplication()->setDelegate(_delegate);
-    _navigation = std::make_shared<SBNavigationController>();
-    _navigation->initWithRootViewController(makeRootScreen());
-    window->setRootViewController(_navigation);
-    window->makeKeyAndVisible();
+    if (root == AppRunnerRoot::Shell) {
+        auto launched = TestApp::launch("TLAppDelegate");
+        if (!launched)
+            report("the app did not launch: " + launched.error().message);
+        _delegate = UIApplication::sharedApplication()->delegate();
+    } else {
+        auto window = std::make_shared<UIWindow>();
+        window->initWithFrame(UIScreen::mainScreen()->bounds());
+        auto delegate = std::make_shared<RunnerAppDelegate>();
+        delegate->appWindow = window;
+        _delegate = delegate;
+        UIApplication::sharedApplication()->setDelegate(_delegate);
+        auto navigation = std::make_shared<SBNavigationController>();
+        navigation->initWithRootViewController(makeRootScreen());
+        _navigation = navigation;
+        window->setRootViewController(_navigation);
+        window->makeKeyAndVisible();
+    }
     settle();
 }
 
@@ -137,7 +155,27 @@ AppRunner::~AppRunner()
         application->setDelegate(nullptr);
 }
 
-Ref<UIWindow> AppRunner::window() const { return _delegate->appWindow; }
+std::unique_ptr<DemoStore> AppRunner::startDemoStore(std::string& problem)
+{
+    if (const char* host = std::getenv("TULO_MOBILE_HOST"); host && *host)
+        return nullptr;
+    auto store = std::make_unique<DemoStore>(DemoStore::optionsFromSettings());
+    if (!store->start()) {
+        problem = "the demo store could not start";
+        return nullptr;
+    }
+    store->installInTransferEngine();
+    return store;
+}
+
+Ref<UIWindow> AppRunner::window() const { return _delegate ? _delegate->window() : nullptr; }
+
+Ref<UINavigationController> AppRunner::navigation() const
+{
+    if (_root == AppRunnerRoot::Shell)
+        return TPTabBarManager::share()->curNavController();
+    return _navigation;
+}
 
 void AppRunner::printTexts()
 {
@@ -217,8 +255,16 @@ bool AppRunner::run(std::string_view line)
     if (verb == "dump") {
         settle();
         _out << UIDriver::dump(window());
+    } else if (verb == "tap" && argument.size() > 1 && argument.front() == '#') {
+        report(tapTag(argument.substr(1)));
     } else if (verb == "tap") {
         report(argument.empty() ? "tap needs a text" : tap(argument));
+    } else if (verb == "tabs") {
+        report(tabs());
+    } else if (verb == "tab") {
+        report(tab(argument));
+    } else if (verb == "requests") {
+        report(requests());
     } else if (verb == "type") {
         report(argument.empty() ? "type needs a text" : type(argument));
     } else if (verb == "scroll") {
@@ -228,8 +274,7 @@ bool AppRunner::run(std::string_view line)
     } else if (verb == "wait") {
         report(wait(argument));
     } else if (verb == "alert") {
-        report(argument.empty() ? "alert needs a button title"
-                                : failure(AlertPresenter::shared().tapButton(argument)));
+        report(argument.empty() ? "alert needs a button title" : failure(AlertPresenter::shared().tapButton(argument)));
     } else if (verb != "texts") {
         report("unknown command \"" + std::string(verb) + "\"; " + helpText);
     }
@@ -304,12 +349,13 @@ std::string AppRunner::scroll(std::string_view argument)
 
 std::string AppRunner::back()
 {
-    if (_navigation->viewControllers().size() < 2)
+    auto navigation = this->navigation();
+    if (!navigation || navigation->viewControllers().size() < 2)
         return "already at the first screen";
     // The screen's own back button, so that the screen does what it does on leaving (cancelling its requests).
     // Its action is sent directly: an indicator over the screen may take touches but never the way back.
     Ref<UIView> button;
-    if (auto screen = _navigation->topViewController()) {
+    if (auto screen = navigation->topViewController()) {
         button = UIDriver::findByAccessibilityLabel(screen->view(), SBNavigationBarView::backArrowLabel);
         if (!button)
             button = UIDriver::findByTag(screen->view(), SBNavigationBarView::leftButtonTag);
@@ -318,7 +364,7 @@ std::string AppRunner::back()
         control->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
         return {};
     }
-    _navigation->popViewControllerAnimated(true);
+    navigation->popViewControllerAnimated(true);
     return {};
 }
 
@@ -351,5 +397,92 @@ std::string AppRunner::wait(std::string_view argument)
         Clock::advance(step);
         left -= step;
     }
+    return {};
+}
+
+std::string AppRunner::tapTag(std::string_view argument)
+{
+    long long tag = 0;
+    auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), tag);
+    if (error != std::errc() || end != argument.data() + argument.size())
+        return "tap #TAG needs a whole number, such as \"tap #100\"";
+    // The front-most visible view with the tag: later subviews lie over earlier ones.
+    Ref<UIView> found;
+    std::vector<Ref<UIView>> pending { window() };
+    while (!pending.empty()) {
+        auto view = pending.back();
+        pending.pop_back();
+        if (!view)
+            continue;
+        if (view->tag == tag && UIDriver::isVisible(view))
+            found = view;
+        auto subviews = view->subviews();
+        pending.insert(pending.end(), subviews.rbegin(), subviews.rend());
+    }
+    if (!found)
+        return "no view with the tag " + std::string(argument) + " on screen";
+    return failure(UIDriver::tap(found));
+}
+
+namespace {
+
+std::vector<Ref<UIButton>> runnerTabButtons(AppRunnerRoot root)
+{
+    if (root != AppRunnerRoot::Shell)
+        return {};
+    auto bar = std::dynamic_pointer_cast<TPTuloTooBar>(TPTabBarManager::share()->toorBarView);
+    return bar ? bar->buttons : std::vector<Ref<UIButton>> {};
+}
+
+}
+
+std::string AppRunner::tabs()
+{
+    auto buttons = runnerTabButtons(_root);
+    if (buttons.empty())
+        return "no tab bar on screen";
+    auto selected = TPTabBarManager::share()->curNavControllerIndex;
+    for (size_t position = 0; position < buttons.size(); ++position) {
+        auto& button = buttons[position];
+        auto name = button->titleForState(UIControlState::Normal);
+        if (name.empty()) {
+            auto image = button->imageForState(UIControlState::Normal);
+            name = image ? image->name() : std::string();
+        }
+        _out << position + 1 << ". " << (name.empty() ? "(no title or image)" : name);
+        // The screen in front on that tab: a plain screen stands in for a feature that is not built yet.
+        auto& controllers = TPTabBarManager::share()->controllers;
+        if (position < controllers.size() && controllers[position]) {
+            if (auto screen = controllers[position]->topViewController())
+                _out << " → " << screen->className();
+        }
+        if (static_cast<long>(position) == selected)
+            _out << " [selected]";
+        _out << '\n';
+    }
+    return {};
+}
+
+std::string AppRunner::tab(std::string_view argument)
+{
+    auto buttons = runnerTabButtons(_root);
+    if (buttons.empty())
+        return "no tab bar on screen";
+    size_t position = 0;
+    auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), position);
+    if (error != std::errc() || end != argument.data() + argument.size() || position < 1 || position > buttons.size())
+        return "tab needs the number of a tab, 1 to " + std::to_string(buttons.size()) + " (see \"tabs\")";
+    return failure(UIDriver::tap(buttons[position - 1]));
+}
+
+std::string AppRunner::requests()
+{
+    if (!_store)
+        return "no demo store runs (TULO_MOBILE_HOST is set), so there are no requests to list";
+    auto lines = _store->takeReceivedLines();
+    if (lines.empty())
+        _out << "(no requests since the last look)\n";
+    for (auto& line : lines)
+        _out << line << '\n';
     return {};
 }

@@ -4,20 +4,34 @@
 #include "platform/ui/Forward.h"
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 
+class DemoStore;
 class RunnerAppDelegate;
-class SBNavigationController;
 
-// The headless app as a person meets it from a terminal: an application delegate that owns one window whose
-// root is the control specimen menu, driven one command a line. Every command's output ends with a line "---",
+// What the runner's window shows at start.
+enum class AppRunnerRoot {
+    Shell, // The app launched by its own delegate: the tab bar, home first.
+    Specimens, // The control specimen menu, under a delegate of the runner's own.
+};
+
+// The headless app as a person meets it from a terminal: the app launched by its delegate (or the control
+// specimen menu), driven one command a line. Every command's output ends with a line "---",
 // so a program reading up to it never waits for more. The runner works on the manual clock: `wait` moves it,
 // and network replies arrive in real time while the loop turns for them. Main thread only.
 class AppRunner {
 public:
-    // Installs the application delegate and makes its window key and visible. Output goes to `out`.
-    explicit AppRunner(std::ostream& out);
+    // The demo store of a run, started and installed in the app's HTTP client (DemoStore::installInTransferEngine);
+    // nothing when TULO_MOBILE_HOST is set (the app then talks to that origin) or when the store could not
+    // start (then `problem` says so).
+    static std::unique_ptr<DemoStore> startDemoStore(std::string& problem);
+
+    // Launches the app (or installs the specimen menu's delegate) and makes its window key and visible. Output
+    // goes to `out`. `store`, when given, is the demo store the app talks to (the caller keeps it running); its
+    // received calls are what `requests` lists.
+    explicit AppRunner(std::ostream& out, AppRunnerRoot root = AppRunnerRoot::Specimens, DemoStore* store = nullptr);
     ~AppRunner();
     AppRunner(const AppRunner&) = delete;
     AppRunner& operator=(const AppRunner&) = delete;
@@ -33,7 +47,8 @@ public:
     static constexpr double longestWaitSeconds = 600;
 
     Ref<UIWindow> window() const;
-    Ref<SBNavigationController> navigation() const { return _navigation; }
+    // The navigation of the screen in front: the specimen menu's, or the selected tab's.
+    Ref<UINavigationController> navigation() const;
 
 private:
     void settle();
@@ -43,9 +58,15 @@ private:
     std::string scroll(std::string_view argument);
     std::string back();
     std::string wait(std::string_view argument);
+    std::string tapTag(std::string_view argument);
+    std::string tabs();
+    std::string tab(std::string_view argument);
+    std::string requests();
 
     std::ostream& _out;
-    Ref<RunnerAppDelegate> _delegate;
-    Ref<SBNavigationController> _navigation;
+    const AppRunnerRoot _root;
+    DemoStore* _store;
+    Ref<UIApplicationDelegate> _delegate;
+    Ref<UINavigationController> _navigation;
     bool _hasFailed { false };
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/NSFileManager.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/Text.h"
 #include "platform/net/NSURLCache.h"
@@ -190,6 +191,7 @@ struct HTTPTransferEngine::Impl {
         double deadline { std::numeric_limits<double>::infinity() }; // Platform clock, monotonic seconds.
         CURL* easy { nullptr };
         curl_slist* headerList { nullptr };
+        curl_slist* connectTo { nullptr };
         char errorBuffer[CURL_ERROR_SIZE] {};
 
         int pendingStatus { 0 };
@@ -236,6 +238,12 @@ struct HTTPTransferEngine::Impl {
     std::vector<TransferID> cancels; // guarded by mutex
     std::map<TransferID, std::shared_ptr<Delivery>> deliveries; // guarded by mutex; started, not yet ended
     std::string certificateAuthorityFile; // guarded by mutex
+    std::string extraAuthoritiesPEM; // guarded by mutex
+    // The base authorities and the extra ones in one PEM text; empty without extra ones. Guarded by mutex.
+    std::string trustedAuthoritiesPEM;
+    std::vector<HTTPResolveEntry> resolveTable; // guarded by mutex
+
+    void rebuildTrustedAuthoritiesLocked();
 
     std::map<TransferID, std::unique_ptr<Active>> actives; // network thread only
 };
@@ -417,14 +425,30 @@ void HTTPTransferEngine::Impl::configure(Active& active)
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     std::string authorities;
+    std::string authoritiesPEM;
+    std::vector<HTTPResolveEntry> table;
     {
         std::lock_guard lock(mutex);
         authorities = certificateAuthorityFile;
+        authoritiesPEM = trustedAuthoritiesPEM;
+        table = resolveTable;
     }
     if (!authorities.empty()) {
         curl_easy_setopt(easy, CURLOPT_CAINFO, authorities.c_str());
         curl_easy_setopt(easy, CURLOPT_CAPATH, static_cast<char*>(nullptr));
     }
+    if (!authoritiesPEM.empty()) {
+        // curl copies the blob.
+        curl_blob blob { authoritiesPEM.data(), authoritiesPEM.size(), CURL_BLOB_COPY };
+        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    }
+    for (const auto& entry : table) {
+        auto line = entry.host + ":" + std::to_string(entry.port) + ":" + entry.address + ":"
+            + std::to_string(entry.connectPort);
+        active.connectTo = curl_slist_append(active.connectTo, line.c_str());
+    }
+    if (active.connectTo)
+        curl_easy_setopt(easy, CURLOPT_CONNECT_TO, active.connectTo);
 
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Impl::onHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &active);
@@ -597,6 +621,10 @@ void HTTPTransferEngine::Impl::discard(Active& active)
         curl_slist_free_all(active.headerList);
         active.headerList = nullptr;
     }
+    if (active.connectTo) {
+        curl_slist_free_all(active.connectTo);
+        active.connectTo = nullptr;
+    }
 }
 
 void HTTPTransferEngine::Impl::forget(TransferID id)
@@ -723,6 +751,52 @@ void HTTPTransferEngine::setCertificateAuthorityFile(std::string path)
 {
     std::lock_guard lock(_impl->mutex);
     _impl->certificateAuthorityFile = std::move(path);
+    _impl->rebuildTrustedAuthoritiesLocked();
+}
+
+bool HTTPTransferEngine::setExtraCertificateAuthorityFile(const std::string& path)
+{
+    std::optional<std::string> text;
+    if (!path.empty()) {
+        text = FileIO::readFile(path);
+        if (!text)
+            Log::warning("Could not read the extra certificate authorities; they are not trusted.");
+    }
+    std::lock_guard lock(_impl->mutex);
+    _impl->extraAuthoritiesPEM = text.value_or("");
+    _impl->rebuildTrustedAuthoritiesLocked();
+    return path.empty() || text.has_value();
+}
+
+void HTTPTransferEngine::Impl::rebuildTrustedAuthoritiesLocked()
+{
+    trustedAuthoritiesPEM.clear();
+    if (extraAuthoritiesPEM.empty())
+        return;
+    // A blob replaces curl's file of authorities, so it carries the base ones too.
+    std::string base = certificateAuthorityFile;
+    if (base.empty()) {
+        auto* version = curl_version_info(CURLVERSION_NOW);
+        if (version && version->cainfo)
+            base = version->cainfo;
+    }
+    if (!base.empty())
+        trustedAuthoritiesPEM = FileIO::readFile(base).value_or("");
+    if (!trustedAuthoritiesPEM.empty() && trustedAuthoritiesPEM.back() != '\n')
+        trustedAuthoritiesPEM += '\n';
+    trustedAuthoritiesPEM += extraAuthoritiesPEM;
+}
+
+void HTTPTransferEngine::setResolveTable(std::vector<HTTPResolveEntry> table)
+{
+    std::lock_guard lock(_impl->mutex);
+    _impl->resolveTable = std::move(table);
+}
+
+std::vector<HTTPResolveEntry> HTTPTransferEngine::resolveTable() const
+{
+    std::lock_guard lock(_impl->mutex);
+    return _impl->resolveTable;
 }
 
 std::string HTTPTransferEngine::certificateAuthorityFile() const
@@ -747,5 +821,7 @@ void HTTPTransferEngine::resetForTesting()
     }
     for (auto id : running)
         cancel(id);
+    setExtraCertificateAuthorityFile({});
     setCertificateAuthorityFile({});
+    setResolveTable({});
 }

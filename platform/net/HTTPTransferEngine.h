@@ -53,6 +53,15 @@ struct HTTPTransferHandlers {
     std::function<void(HTTPTransferResult)> didComplete {};
 };
 
+// One line of the engine's resolve table: connections meant for host:port go to address:connectPort instead, as
+// curl's --connect-to does. The URL, the "Host" field, TLS name checks and cookies still see host:port.
+struct HTTPResolveEntry {
+    std::string host {}; // A name, compared without regard to case.
+    int port { 0 }; // As the URL gives it or its scheme's default.
+    std::string address {}; // Where to connect: an address or a name.
+    int connectPort { 0 };
+};
+
 // Carries out HTTP(S) transfers with one libcurl multi handle on one network thread. TLS peers and host
 // names are always verified, against the system's authorities or the file set here. Cookies, forms and the
 // two client styles are layers above; the engine sends exactly the headers and body it is given.
@@ -83,11 +92,19 @@ public:
     // A PEM file of the authorities to trust instead of the system's; empty restores the system's.
     void setCertificateAuthorityFile(std::string path);
     std::string certificateAuthorityFile() const;
+    // A PEM file of authorities trusted besides the others (the system's or the file above), for a run that
+    // brings its own server; empty removes it. Verification stays on: this only widens whom it accepts. The file
+    // is read here; nothing when it cannot be read (and the extra authorities are then removed).
+    bool setExtraCertificateAuthorityFile(const std::string& path);
+
+    // Replaces the resolve table; transfers started afterwards follow it.
+    void setResolveTable(std::vector<HTTPResolveEntry> table);
+    std::vector<HTTPResolveEntry> resolveTable() const;
 
     // Transfers started and not yet completed or cancelled.
     size_t activeTransferCount() const;
 
-    // Cancels every transfer and trusts the system's authorities again.
+    // Cancels every transfer, trusts the system's authorities again and empties the resolve table.
     void resetForTesting();
 
 private:

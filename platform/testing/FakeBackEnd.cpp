@@ -255,6 +255,7 @@ struct FakeBackEnd::Impl {
     mutable std::condition_variable changed; // Waited on under mutex: a new request, or the stop.
     bool isStopping { false }; // guarded by mutex
     std::map<std::pair<std::string, std::string>, Handler> routes; // guarded by mutex
+    Handler otherRoutes; // guarded by mutex
     std::vector<RecordedRequest> received; // guarded by mutex
 };
 
@@ -321,6 +322,8 @@ void FakeBackEnd::Impl::serve(const httplib::Request& request, httplib::Response
         auto found = routes.find({ recorded.method == "HEAD" ? "GET" : recorded.method, recorded.path });
         if (found != routes.end())
             handler = found->second;
+        else
+            handler = otherRoutes;
     }
     changed.notify_all();
 
@@ -473,6 +476,12 @@ void FakeBackEnd::route(const std::string& method, const std::string& path, Hand
 {
     std::lock_guard lock(_impl->mutex);
     _impl->routes[{ method, path }] = std::move(handler);
+}
+
+void FakeBackEnd::routeOthers(Handler handler)
+{
+    std::lock_guard lock(_impl->mutex);
+    _impl->otherRoutes = std::move(handler);
 }
 
 std::vector<RecordedRequest> FakeBackEnd::requests() const

@@ -83,6 +83,9 @@ public:
     void route(const std::string& method, const std::string& path, FakeReply reply);
     // A reply made per request, on a server thread.
     void route(const std::string& method, const std::string& path, Handler handler);
+    // The reply to every request that no route matches (instead of the empty 404), made per request on a server
+    // thread.
+    void routeOthers(Handler handler);
 
     std::vector<RecordedRequest> requests() const;
     size_t requestCount() const;

@@ -1,5 +1,7 @@
 #include "app/AppRunner.h"
 
+#include "demo/store/DemoStore.h"
+
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/TLFGuiFanVC.h"
 #include "src/ui/base/TLRHelpCenter.h"
@@ -158,6 +160,34 @@ TEST_F(AppRunnerTest, AProgressIndicatorShowsAsLoading)
     auto output = run("tap 加载框展示问题");
     EXPECT_TRUE(shows(output, "测试加载框")) << output;
     EXPECT_TRUE(shows(output, "[loading]")) << output;
+}
+
+TEST_F(AppRunnerTest, WithAMobileHostSetNoDemoStoreStartsAndRequestsGoThere)
+{
+    std::string problem;
+    EXPECT_FALSE(AppRunner::startDemoStore(problem));
+    EXPECT_EQ(problem, "");
+    EXPECT_TRUE(HTTPTransferEngine::shared().resolveTable().empty());
+    EXPECT_TRUE(shows(
+        run("requests"), "error: no demo store runs (TULO_MOBILE_HOST is set), so there are no requests to list"));
+
+    ASSERT_TRUE(openStyleGuide());
+    ASSERT_TRUE(TestSupport::runUntil([this] { return backEnd.requestCount() >= 1; }, 5));
+    EXPECT_EQ(backEnd.requests()[0].path, hotKeywordsPath);
+}
+
+TEST_F(AppRunnerTest, TabAndTagCommandsSayWhatIsMissing)
+{
+    struct Row {
+        const char* line;
+        const char* error;
+    };
+    for (auto& row : std::vector<Row> { { "tabs", "error: no tab bar on screen" },
+             { "tab 1", "error: no tab bar on screen" }, { "tap #77", "error: no view with the tag 77 on screen" },
+             { "tap #seven", "error: tap #TAG needs a whole number, such as \"tap #100\"" } }) {
+        SCOPED_TRACE(row.line);
+        EXPECT_TRUE(shows(run(row.line), row.error)) << out.str();
+    }
 }
 
 }

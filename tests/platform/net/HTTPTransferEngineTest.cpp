@@ -86,6 +86,39 @@ TEST_F(HTTPTransferEngineTest, TrustsOnlyTheAuthorityItWasGivenForTheRightHost)
     EXPECT_EQ(otherHost.requestCount(), 0u);
 }
 
+TEST_F(HTTPTransferEngineTest, TheResolveTableSendsANamedHostToLoopbackWithItsNameStillVerified)
+{
+    FakeBackEnd store({ .transport = FakeBackEnd::Transport::HTTPS, .certificateHostNames = { "shop.test" } });
+    FakeBackEnd replaced({ .transport = FakeBackEnd::Transport::HTTPS });
+    for (auto* server : { &store, &replaced }) {
+        ASSERT_TRUE(server->start());
+        server->route("GET", "/a", FakeReply { .body = "{}" });
+    }
+    backEnd.route("GET", "/a", FakeReply { .body = "{}" });
+    auto& engine = HTTPTransferEngine::shared();
+    engine.setResolveTable(
+        { { "shop.test", 443, "127.0.0.1", store.port() }, { "shop.test", 80, "127.0.0.1", backEnd.port() } });
+
+    // The store's authority is trusted besides the file that replaces the system's, not instead of it.
+    engine.setCertificateAuthorityFile(replaced.certificateAuthorityFile());
+    ASSERT_TRUE(engine.setExtraCertificateAuthorityFile(store.certificateAuthorityFile()));
+    auto secure = transferToEnd(get("https://shop.test/a"));
+    EXPECT_FALSE(secure.error);
+    EXPECT_EQ(secure.response.statusCode, 200);
+    EXPECT_EQ(store.requests().at(0).header("Host"), "shop.test");
+    EXPECT_EQ(transferToEnd(get(replaced.baseURL() + "/a")).response.statusCode, 200);
+    EXPECT_EQ(transferToEnd(get("http://shop.test/a")).response.statusCode, 200);
+    EXPECT_EQ(backEnd.requestCount(), 1u);
+
+    // Without the extra authority the same host is refused.
+    engine.setExtraCertificateAuthorityFile("");
+    auto refused = transferToEnd(get("https://shop.test/a"));
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->kind, ErrorKind::Transport);
+    EXPECT_EQ(store.requestCount(), 1u);
+    EXPECT_FALSE(engine.setExtraCertificateAuthorityFile("/nonexistent/authority.pem"));
+}
+
 TEST_F(HTTPTransferEngineTest, CancelledTransferCallsNoHandler)
 {
     backEnd.route("GET", "/slow", FakeReply { .body = "{}", .delayMilliseconds = 50 });

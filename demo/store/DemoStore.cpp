@@ -1,0 +1,429 @@
+#include "demo/store/DemoStore.h"
+
+#include "platform/core/Encoding.h"
+#include "platform/core/Log.h"
+#include "platform/core/NSBundle.h"
+#include "platform/core/NSFileManager.h"
+#include "platform/core/Text.h"
+#include "platform/net/HTTPTransferEngine.h"
+#include "platform/net/ParsedURL.h"
+#include "platform/testing/FakeBackEnd.h"
+
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <random>
+#include <set>
+
+namespace {
+
+constexpr const char* demoSessionCookie = "SCN";
+constexpr const char* demoMaskedValue = "***";
+
+std::vector<std::pair<std::string, DemoStore::RouteSet>>& demoRouteSets()
+{
+    static std::vector<std::pair<std::string, DemoStore::RouteSet>> sets;
+    return sets;
+}
+
+std::string demoLowercase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// Field names whose values are never shown: the signature, passwords, tokens and codes sent to the user.
+bool isDemoSecretName(const std::string& name)
+{
+    auto lower = demoLowercase(name);
+    static const std::set<std::string> exact { "sn", "sign", "captcha", "code", "smscode", "verifycode", "checkcode",
+        "mobilecode", "paycode" };
+    if (exact.contains(lower))
+        return true;
+    for (auto* part : { "password", "passwd", "pwd", "token", "secret" }) {
+        if (lower.find(part) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+Json demoMasked(const Json& value)
+{
+    if (value.is_object()) {
+        Json masked = Json::object();
+        for (auto it = value.begin(); it != value.end(); ++it)
+            masked[it.key()] = isDemoSecretName(it.key()) ? Json(demoMaskedValue) : demoMasked(it.value());
+        return masked;
+    }
+    if (value.is_array()) {
+        Json masked = Json::array();
+        for (auto& element : value)
+            masked.push_back(demoMasked(element));
+        return masked;
+    }
+    return value;
+}
+
+// The mobile API's signature: 40 lower-case hex digits of the HMAC-SHA1 of the Base64 text of
+// D' "@" SCN "@" TSP "@" PATH, D' being the data when longer than 7 characters, SCN the session cookie's first 32
+// characters when it is longer than 7, PATH the text after the URL's last "/".
+std::string demoSignature(const std::string& key, const std::string& data, const std::string& sessionCookie,
+    const std::string& tsp, const std::string& url)
+{
+    auto scn = sessionCookie.size() > 7 ? sessionCookie.substr(0, 32) : std::string();
+    auto slash = url.rfind('/');
+    auto path = slash == std::string::npos ? url : url.substr(slash + 1);
+    auto text = Encoding::base64Encode((data.size() > 7 ? data : "") + "@" + scn + "@" + tsp + "@" + path);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned length = 0;
+    HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text.data()),
+        text.size(), digest, &length);
+    return Encoding::hexEncode(std::string_view(reinterpret_cast<const char*>(digest), length));
+}
+
+std::string demoContentType(const std::filesystem::path& file)
+{
+    static const std::map<std::string, std::string> types { { ".png", "image/png" }, { ".jpg", "image/jpeg" },
+        { ".jpeg", "image/jpeg" }, { ".gif", "image/gif" }, { ".html", "text/html; charset=utf-8" },
+        { ".js", "application/javascript" }, { ".css", "text/css" }, { ".json", "application/json" },
+        { ".txt", "text/plain; charset=utf-8" } };
+    auto found = types.find(demoLowercase(file.extension().string()));
+    return found != types.end() ? found->second : "application/octet-stream";
+}
+
+std::string demoSettingText(const char* name)
+{
+    auto value = NSBundle::mainBundle()->setting(name);
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+}
+
+// MARK: - Calls and replies
+
+std::optional<std::string> DemoCall::field(const std::string& name) const
+{
+    for (const auto& [fieldName, value] : fields) {
+        if (fieldName == name)
+            return value;
+    }
+    return std::nullopt;
+}
+
+Json DemoCall::body() const
+{
+    auto text = field("body");
+    if (!text)
+        return nullptr;
+    return JsonDescription::parse(*text).value_or(Json());
+}
+
+DemoReply DemoReply::json(const Json& value) { return DemoReply { .body = value.dump() }; }
+
+DemoReply DemoReply::failure(const std::string& reason, const std::string& failCode)
+{
+    Json reply { { "isSuccess", "N" }, { "failReason", reason } };
+    if (!failCode.empty())
+        reply["failCode"] = failCode;
+    return json(reply);
+}
+
+// MARK: - State
+
+struct DemoState::Impl {
+    std::string cookieDomain;
+    std::map<std::string, Json> sections;
+    std::string sessionValue;
+    std::string sessionUser;
+};
+
+DemoState::DemoState(std::string cookieDomain)
+    : _impl(std::make_unique<Impl>())
+{
+    _impl->cookieDomain = std::move(cookieDomain);
+}
+
+DemoState::~DemoState() = default;
+
+Json& DemoState::section(const std::string& name)
+{
+    auto& section = _impl->sections[name];
+    if (!section.is_object())
+        section = Json::object();
+    return section;
+}
+
+std::string DemoState::logIn(const std::string& user)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::random_device device;
+    std::string value;
+    for (int index = 0; index < 40; ++index)
+        value += digits[device() % 16];
+    _impl->sessionValue = value;
+    _impl->sessionUser = user;
+    auto cookie = std::string(demoSessionCookie) + "=" + value + "; Path=/";
+    if (!_impl->cookieDomain.empty())
+        cookie += "; Domain=" + _impl->cookieDomain;
+    return cookie;
+}
+
+void DemoState::logOut()
+{
+    _impl->sessionValue.clear();
+    _impl->sessionUser.clear();
+}
+
+std::optional<std::string> DemoState::userOfSession(const std::string& cookieValue) const
+{
+    if (_impl->sessionValue.empty() || cookieValue != _impl->sessionValue)
+        return std::nullopt;
+    return _impl->sessionUser;
+}
+
+// MARK: - Store
+
+struct DemoStore::Impl {
+    struct Route {
+        Access access { Access::Anyone };
+        Handler handler;
+    };
+
+    explicit Impl(Options givenOptions)
+        : options(std::move(givenOptions))
+        , state(options.cookieDomain)
+        , http(FakeBackEnd::Options {})
+        , https(FakeBackEnd::Options {
+              .transport = FakeBackEnd::Transport::HTTPS, .certificateHostNames = certificateNames(options.hostNames) })
+    {
+    }
+
+    static std::vector<std::string> certificateNames(std::vector<std::string> names)
+    {
+        names.push_back("127.0.0.1");
+        names.push_back("localhost");
+        return names;
+    }
+
+    FakeReply serve(const RecordedRequest& request);
+    DemoCall callOf(const RecordedRequest& request) const;
+    std::optional<std::string> envelopeProblem(const RecordedRequest& request, const DemoCall& call) const;
+    DemoReply fileReply(const DemoCall& call) const;
+    void note(const DemoCall& call);
+
+    const Options options;
+    std::mutex serveMutex; // Routes and state run under it, one call at a time.
+    DemoState state; // guarded by serveMutex
+    std::map<std::pair<std::string, std::string>, Route> routes; // guarded by serveMutex
+    FakeBackEnd http;
+    FakeBackEnd https;
+
+    std::mutex linesMutex;
+    std::vector<std::string> lines; // guarded by linesMutex
+};
+
+DemoCall DemoStore::Impl::callOf(const RecordedRequest& request) const
+{
+    DemoCall call;
+    call.method = request.method;
+    call.path = request.path;
+    auto host = request.header("Host").value_or("");
+    if (auto colon = host.rfind(':'); colon != std::string::npos && host.find(']', colon) == std::string::npos)
+        host.erase(colon);
+    call.host = demoLowercase(host);
+    call.fields = request.queryFields;
+    call.fields.insert(call.fields.end(), request.formFields.begin(), request.formFields.end());
+    if (auto session = request.cookie(demoSessionCookie))
+        call.user = state.userOfSession(*session).value_or("");
+    return call;
+}
+
+void DemoStore::Impl::note(const DemoCall& call)
+{
+    auto line = call.method + " " + call.host + call.path;
+    for (const auto& [name, value] : call.fields) {
+        std::string shown = value;
+        if (isDemoSecretName(name)) {
+            shown = demoMaskedValue;
+        } else if (name == "body") {
+            if (auto parsed = JsonDescription::parse(value))
+                shown = demoMasked(*parsed).dump();
+        }
+        line += " " + name + "=" + shown;
+    }
+    std::lock_guard lock(linesMutex);
+    lines.push_back(std::move(line));
+}
+
+std::optional<std::string> DemoStore::Impl::envelopeProblem(const RecordedRequest& request, const DemoCall& call) const
+{
+    bool isForm = Text::hasPrefix(
+        demoLowercase(request.header("Content-Type").value_or("")), "application/x-www-form-urlencoded");
+    if (call.method != "POST" || !isForm || call.host != demoLowercase(options.mobileAPIHost))
+        return std::nullopt;
+    auto sn = call.field("sn");
+    if (!sn)
+        return "the form carries no \"sn\"";
+    auto url = request.path + (request.query.empty() ? "" : "?" + request.query);
+    auto expected = demoSignature(options.signingKey, call.field("body").value_or(""),
+        request.cookie(demoSessionCookie).value_or(""), request.header("tsp").value_or(""), url);
+    if (*sn != expected)
+        return "\"sn\" does not match the signing key";
+    return std::nullopt;
+}
+
+DemoReply DemoStore::Impl::fileReply(const DemoCall& call) const
+{
+    namespace fs = std::filesystem;
+    // Only plain segments reach the folder: no "..", no escapes that could hide one.
+    bool isPlain = !call.path.empty() && call.path.front() == '/' && call.path.find("..") == std::string::npos
+        && call.path.find('%') == std::string::npos && call.path.find('\\') == std::string::npos;
+    if (isPlain && !options.dataFolder.empty()) {
+        fs::path base(options.dataFolder);
+        for (auto candidate : { base / (call.path.substr(1) + ".json"), base / call.path.substr(1) }) {
+            std::error_code error;
+            if (!fs::is_regular_file(candidate, error))
+                continue;
+            if (auto bytes = FileIO::readFile(candidate.string()))
+                return DemoReply { .contentType = demoContentType(candidate), .body = *bytes };
+        }
+    }
+    Log::warning("Demo store: no reply for " + call.method + " " + call.host + call.path);
+    auto reply = DemoReply::failure("演示商店没有这个接口的回复");
+    reply.status = 404;
+    return reply;
+}
+
+FakeReply DemoStore::Impl::serve(const RecordedRequest& request)
+{
+    DemoReply reply;
+    {
+        std::lock_guard lock(serveMutex);
+        auto call = callOf(request);
+        note(call);
+        if (auto problem = envelopeProblem(request, call)) {
+            Log::warning("Demo store refused " + call.method + " " + call.host + call.path + ": " + *problem);
+            reply = DemoReply::failure("签名错误", "sign_error");
+        } else {
+            auto found = routes.find({ call.method, call.path });
+            if (found == routes.end())
+                found = routes.find({ "*", call.path });
+            if (found == routes.end()) {
+                reply = fileReply(call);
+            } else if (found->second.access == Access::LoggedIn && call.user.empty()) {
+                Log::warning("Demo store refused " + call.method + " " + call.host + call.path + ": no login session");
+                reply = DemoReply::failure("请先登录");
+                auto failure = JsonDescription::parse(reply.body).value_or(Json::object());
+                failure["isSessionExpired"] = "Y";
+                reply.body = failure.dump();
+            } else {
+                reply = found->second.handler(call, state);
+            }
+        }
+    }
+    return FakeReply {
+        .status = reply.status, .setCookies = reply.setCookies, .contentType = reply.contentType, .body = reply.body
+    };
+}
+
+DemoStore::Options DemoStore::optionsFromSettings()
+{
+    Options options;
+    if (const char* folder = std::getenv("TULO_DEMO_DATA"); folder && *folder) {
+        options.dataFolder = folder;
+    } else {
+        std::filesystem::path resources(NSBundle::mainBundle()->resourcePath());
+        if (!resources.has_filename())
+            resources = resources.parent_path();
+        options.dataFolder = (resources.parent_path() / "demo" / "data").string();
+    }
+    options.hostNames = hostsOfSettings();
+    if (auto mobile = ParsedURL::parse(demoSettingText("TLBAppInfo.host.production")))
+        options.mobileAPIHost = mobile->host;
+    options.signingKey = demoSettingText("TLBCommonCrypto.keyOfPublicYQ");
+    options.cookieDomain = demoSettingText("TLBTool.cookieDomain");
+    return options;
+}
+
+std::vector<std::string> DemoStore::hostsOfSettings()
+{
+    std::set<std::string> hosts;
+    auto path = NSBundle::mainBundle()->pathForResource("settings", "json");
+    auto text = path.empty() ? std::nullopt : FileIO::readFile(path);
+    auto settings = text ? JsonDescription::parse(*text) : std::nullopt;
+    if (settings && settings->is_object()) {
+        for (auto& value : *settings) {
+            if (!value.is_string())
+                continue;
+            auto url = ParsedURL::parse(value.get<std::string>());
+            if (url && url->isHTTP() && !url->hostIsIPAddress())
+                hosts.insert(url->host);
+        }
+    }
+    return { hosts.begin(), hosts.end() };
+}
+
+DemoStore::DemoStore(Options options)
+    : _impl(std::make_unique<Impl>(std::move(options)))
+{
+}
+
+DemoStore::~DemoStore() { stop(); }
+
+bool DemoStore::start()
+{
+    for (auto& [name, routes] : demoRouteSets())
+        routes(*this);
+    auto serve = [impl = _impl.get()](const RecordedRequest& request) { return impl->serve(request); };
+    _impl->http.routeOthers(serve);
+    _impl->https.routeOthers(serve);
+    return _impl->http.start() && _impl->https.start();
+}
+
+void DemoStore::stop()
+{
+    _impl->http.stop();
+    _impl->https.stop();
+}
+
+int DemoStore::httpPort() const { return _impl->http.port(); }
+
+int DemoStore::httpsPort() const { return _impl->https.port(); }
+
+std::string DemoStore::certificateAuthorityFile() const { return _impl->https.certificateAuthorityFile(); }
+
+void DemoStore::installInTransferEngine() const
+{
+    std::vector<HTTPResolveEntry> table;
+    for (auto& host : _impl->options.hostNames) {
+        table.push_back({ host, 80, "127.0.0.1", httpPort() });
+        table.push_back({ host, 443, "127.0.0.1", httpsPort() });
+    }
+    auto& engine = HTTPTransferEngine::shared();
+    engine.setResolveTable(std::move(table));
+    engine.setExtraCertificateAuthorityFile(certificateAuthorityFile());
+}
+
+void DemoStore::route(const std::string& method, const std::string& path, Access access, Handler handler)
+{
+    std::lock_guard lock(_impl->serveMutex);
+    _impl->routes[{ method, path }] = Impl::Route { access, std::move(handler) };
+}
+
+std::vector<std::string> DemoStore::takeReceivedLines()
+{
+    std::lock_guard lock(_impl->linesMutex);
+    return std::exchange(_impl->lines, {});
+}
+
+bool DemoStore::registerRouteSet(const char* name, RouteSet routes)
+{
+    demoRouteSets().emplace_back(name, routes);
+    return true;
+}

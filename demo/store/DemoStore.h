@@ -1,0 +1,138 @@
+#pragma once
+
+#include "platform/core/Json.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The demo store: the store's back end as `make run` meets it, an HTTP and an HTTPS server on loopback in the app's
+// own process. It checks the envelope as the real one does ("sn" of a mobile-API form POST against the signing
+// key of the settings, the session cookie "SCN" on calls that need a login) and answers a failed check with a
+// failure reply and a warning in the log, never with a silent success.
+//
+// How a feature adds its replies, without touching anyone else's:
+// - A fixed reply is a file under demo/data at the request's path plus ".json": a call of
+//   "/mobile/supplement/upGrade.jsp" is answered by demo/data/mobile/supplement/upGrade.jsp.json, whatever the
+//   host and method. Pictures and pages are the file at the path itself (demo/data/pictures/a.png).
+// - A reply that depends on the call, or on what the user changed during the run (login, cart, addresses,
+//   orders), is a route in a source file of the feature's own under demo/store/routes/, registered once:
+//       DEMO_STORE_ROUTES(cart)
+//       {
+//           store.route("POST", "/mobile/order/cart/add.jsp", DemoStore::Access::LoggedIn,
+//               [](const DemoCall& call, DemoState& state) { ... return DemoReply::json(reply); });
+//       }
+//   A route wins over a file. The feature keeps its per-run state in `state.section("cart")`, amounts as the
+//   text of the platform's Decimal (never floating point). A login route answers with the cookie of
+//   `state.logIn(user)`; a LoggedIn route is refused without that cookie.
+// Routes run one at a time (the store serialises them), so they need no locks of their own.
+
+// One call as a route sees it.
+struct DemoCall {
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+
+    std::string method {};
+    std::string host {}; // Of the "Host" field, without the port.
+    std::string path {}; // Without the query.
+    Fields fields {}; // The query's fields, then the form's, decoded.
+    std::string user {}; // The logged-in user's name; empty when the call carries no live session.
+
+    std::optional<std::string> field(const std::string& name) const;
+    // The form field "body" parsed as JSON (the mobile API's parameters); null when absent or not JSON.
+    Json body() const;
+};
+
+struct DemoReply {
+    int status { 200 };
+    std::string contentType { "application/json" };
+    std::string body {};
+    std::vector<std::string> setCookies {}; // One "Set-Cookie" field each.
+
+    static DemoReply json(const Json& value);
+    // The mobile API's failure: "isSuccess" "N" with the reason the app shows.
+    static DemoReply failure(const std::string& reason, const std::string& failCode = "");
+};
+
+// The store's per-run state, shared by the routes.
+class DemoState {
+public:
+    explicit DemoState(std::string cookieDomain);
+    ~DemoState();
+    DemoState(const DemoState&) = delete;
+    DemoState& operator=(const DemoState&) = delete;
+
+    // A feature's own part of the state, a JSON object made empty on first use.
+    Json& section(const std::string& name);
+    // Opens a session for the user (ending any other) and answers the "Set-Cookie" field that carries it.
+    std::string logIn(const std::string& user);
+    void logOut();
+    // The user whose session the cookie value is; nothing for any other value.
+    std::optional<std::string> userOfSession(const std::string& cookieValue) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+class DemoStore {
+public:
+    enum class Access { Anyone, LoggedIn };
+    using Handler = std::function<DemoReply(const DemoCall&, DemoState&)>;
+    using RouteSet = void (*)(DemoStore&);
+
+    struct Options {
+        std::string dataFolder {}; // The reply files (demo/data).
+        // The names the HTTPS certificate is valid for (the store hosts of the settings); loopback is added.
+        std::vector<std::string> hostNames {};
+        std::string mobileAPIHost {}; // Form POSTs to this host must be signed.
+        std::string signingKey {}; // The key "sn" is checked with.
+        std::string cookieDomain {}; // Of the session cookie; host-only when empty.
+    };
+
+    // The options of a run of the app: demo/data beside the bundle's resources folder (or `TULO_DEMO_DATA`), every
+    // host of
+    // resources/settings.json, the production mobile API host and the settings' signing key and cookie domain.
+    static Options optionsFromSettings();
+    // Every host named by an http or https URL in resources/settings.json, sorted, each once.
+    static std::vector<std::string> hostsOfSettings();
+
+    explicit DemoStore(Options options);
+    ~DemoStore();
+    DemoStore(const DemoStore&) = delete;
+    DemoStore& operator=(const DemoStore&) = delete;
+
+    // Adds the registered route sets, then starts both servers; false when either could not start.
+    bool start();
+    void stop();
+    int httpPort() const;
+    int httpsPort() const;
+    // The PEM file of the authority made at start that signed the HTTPS certificate.
+    std::string certificateAuthorityFile() const;
+
+    // Points every store host at this store for the app's HTTP client (port 80 to the HTTP server, 443 to the
+    // HTTPS one) and trusts the store's authority besides the system's, for this run only.
+    void installInTransferEngine() const;
+
+    // Replaces the route of that method and path (without the query); "*" as the method takes any.
+    void route(const std::string& method, const std::string& path, Access access, Handler handler);
+
+    // The calls received since the last call of this, one line each: method, host and path, then the decoded
+    // parameters with secrets masked.
+    std::vector<std::string> takeReceivedLines();
+
+    // Called by DEMO_STORE_ROUTES at load; every store started afterwards adds the set.
+    static bool registerRouteSet(const char* name, RouteSet routes);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+#define DEMO_STORE_ROUTES(name)                                                                                        \
+    static void demoStoreRoutes_##name(DemoStore& store);                                                              \
+    [[maybe_unused]] static const bool demoStoreRoutesRegistered_##name                                                \
+        = DemoStore::registerRouteSet(#name, &demoStoreRoutes_##name);                                                 \
+    static void demoStoreRoutes_##name(DemoStore& store)

@@ -1,0 +1,195 @@
+// The demo store as the app meets it: the store hosts resolve to it, over http and https, and its envelope
+// checks answer the app's own request pipeline.
+
+#include "demo/store/DemoStore.h"
+#include "tests/network/FormPostFixture.h"
+
+#include "platform/core/NSFileManager.h"
+#include "platform/net/HTTPTransferEngine.h"
+#include "platform/testing/TestSupport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* storeHost = "mobile.tulo.example";
+constexpr const char* otherStoreHost = "m.tulo.example";
+
+// A feature's routes as a feature registers them: a counter kept in the run's state.
+DEMO_STORE_ROUTES(demoStoreTestVisits)
+{
+    store.route("GET", "/visits", DemoStore::Access::Anyone, [](const DemoCall&, DemoState& state) {
+        auto& visits = state.section("visits");
+        visits["count"] = visits.value("count", 0) + 1;
+        return DemoReply::json(visits);
+    });
+}
+
+class DemoStoreTest : public FormPostTest {
+protected:
+    void SetUp() override
+    {
+        FormPostTest::SetUp();
+        dataFolder = TestSupport::sandboxRoot() / "demo-data";
+        writeData("mobile/product/show.jsp.json", R"({"isSuccess":"Y","name":"演示商品"})");
+        writeData("pictures/dot.txt", "dot");
+        store = std::make_unique<DemoStore>(DemoStore::Options { .dataFolder = dataFolder.string(),
+            .hostNames = { storeHost, otherStoreHost },
+            .mobileAPIHost = storeHost,
+            .signingKey = signingKey });
+        // The login route answers with the session cookie; the profile needs it.
+        store->route(
+            "POST", "/mobile/member/login.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+                auto reply = DemoReply::json({ { "isSuccess", "Y" } });
+                reply.setCookies.push_back(state.logIn(call.body().value("loginName", "")));
+                return reply;
+            });
+        store->route(
+            "POST", "/mobile/member/profile.jsp", DemoStore::Access::LoggedIn, [](const DemoCall& call, DemoState&) {
+                return DemoReply::json({ { "isSuccess", "Y" }, { "user", call.user } });
+            });
+        ASSERT_TRUE(store->start());
+        store->installInTransferEngine();
+    }
+    void TearDown() override
+    {
+        HTTPTransferEngine::shared().resetForTesting();
+        store.reset();
+        FormPostTest::TearDown();
+    }
+
+    void writeData(const std::string& path, const std::string& content)
+    {
+        auto file = dataFolder / path;
+        std::filesystem::create_directories(file.parent_path());
+        ASSERT_TRUE(FileIO::writeFileAtomically(file.string(), content));
+    }
+
+    Ref<ProbeRequest> storeRequest(const std::string& path, Json params)
+    {
+        auto request = makeRequest(path, std::move(params));
+        request->url = std::string("https://") + storeHost + path;
+        return request;
+    }
+
+    // Sends the request through the app's pipeline and answers "success" or "failure".
+    std::string send(const Ref<ProbeRequest>& request)
+    {
+        auto before = log->entries().size();
+        request->reqWithView(view, note("success"), note("failure"));
+        if (!waitForLog(before + 2))
+            return "no answer";
+        auto entries = log->entries();
+        return entries.back();
+    }
+
+    bool showedToast(const std::string& text) const
+    {
+        for (auto& entry : ui->entries()) {
+            if (entry.rfind("toast " + text, 0) == 0)
+                return true;
+        }
+        return false;
+    }
+
+    std::filesystem::path dataFolder;
+    std::unique_ptr<DemoStore> store;
+};
+
+TEST_F(DemoStoreTest, ASignedFormPostOverHTTPSGetsItsFileAndIsListedWithSecretsMasked)
+{
+    auto request = storeRequest("/mobile/product/show.jsp", { { "goodsNo", "100" }, { "passWord", "hidden-1" } });
+    EXPECT_EQ(send(request), "success");
+    EXPECT_EQ(request->idHandleredResult.value("name", ""), "演示商品");
+    EXPECT_EQ(store->takeReceivedLines(),
+        (std::vector<std::string> {
+            R"(POST mobile.tulo.example/mobile/product/show.jsp sn=*** body={"goodsNo":"100","passWord":"***"})" }));
+    EXPECT_TRUE(store->takeReceivedLines().empty()) << "each call is listed once";
+}
+
+TEST_F(DemoStoreTest, AWrongSignatureIsRefusedAndTheAppShowsTheFailure)
+{
+    NSBundle::mainBundle()->setSettingForTesting("TLBCommonCrypto.keyOfPublicYQ", "not-the-store-key");
+    auto request = storeRequest("/mobile/product/show.jsp", { { "goodsNo", "100" } });
+    EXPECT_EQ(send(request), "failure");
+    EXPECT_TRUE(showedToast("签名错误")) << testing::PrintToString(ui->entries());
+    EXPECT_NE(request->idHandleredResult.value("name", ""), "演示商品");
+}
+
+TEST_F(DemoStoreTest, ALoginOnlyCallNeedsTheSessionCookieTheStoreSetAtLogin)
+{
+    // Refused as the real store refuses it: the session has expired, so the app logs out instead of going on.
+    auto refused = storeRequest("/mobile/member/profile.jsp", Json::object());
+    bool isExpired = false;
+    refused->setBlockHuiHuaGuoQi([&isExpired] { isExpired = true; });
+    refused->reqWithView(view, note("success"), note("failure"));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return isExpired; }));
+    EXPECT_EQ(refused->idHandleredResult.value("isSuccess", ""), "N");
+    EXPECT_TRUE(log->entries().empty()) << testing::PrintToString(log->entries());
+
+    EXPECT_EQ(send(storeRequest("/mobile/member/login.jsp", { { "loginName", "buyer01" } })), "success");
+    auto profile = storeRequest("/mobile/member/profile.jsp", Json::object());
+    EXPECT_EQ(send(profile), "success");
+    EXPECT_EQ(profile->idHandleredResult.value("user", ""), "buyer01");
+}
+
+TEST_F(DemoStoreTest, StoreHostsReachItOverBothSchemesOnlyThroughTheRunsAuthority)
+{
+    auto& engine = HTTPTransferEngine::shared();
+    auto get = [&](const std::string& url) { return engine.performSynchronously(HTTPTransfer { .URL = url }); };
+
+    struct Row {
+        std::string url;
+        int status;
+    };
+    for (auto& row : std::vector<Row> { { "http://m.tulo.example/pictures/dot.txt", 200 },
+             { "https://m.tulo.example/pictures/dot.txt", 200 },
+             { "https://mobile.tulo.example/mobile/nothing-here.jsp", 404 },
+             { "https://mobile.tulo.example/pictures/%2e%2e/%2e%2e/demo-data/pictures/dot.txt", 404 } }) {
+        SCOPED_TRACE(row.url);
+        auto result = get(row.url);
+        ASSERT_FALSE(result.error) << result.error->message;
+        EXPECT_EQ(result.response.statusCode, row.status);
+        if (row.status == 200)
+            EXPECT_EQ(result.body, "dot");
+        else
+            EXPECT_EQ(Json::parse(result.body).value("isSuccess", ""), "N");
+    }
+
+    // Without the run's authority the same host is refused: verification stays on.
+    engine.setExtraCertificateAuthorityFile("");
+    auto refused = get("https://m.tulo.example/pictures/dot.txt");
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.response.statusCode, 0);
+}
+
+TEST_F(DemoStoreTest, RegisteredRoutesKeepTheirStateForOneRun)
+{
+    auto visit = [] {
+        auto result
+            = HTTPTransferEngine::shared().performSynchronously(HTTPTransfer { .URL = "http://m.tulo.example/visits" });
+        return result.error ? -1 : Json::parse(result.body).value("count", 0);
+    };
+    EXPECT_EQ(visit(), 1);
+    EXPECT_EQ(visit(), 2);
+
+    // A new run starts from nothing.
+    store = std::make_unique<DemoStore>(DemoStore::Options { .hostNames = { otherStoreHost } });
+    ASSERT_TRUE(store->start());
+    store->installInTransferEngine();
+    EXPECT_EQ(visit(), 1);
+}
+
+TEST(DemoStoreSettings, EveryStoreHostOfTheSettingsIsServed)
+{
+    auto hosts = DemoStore::hostsOfSettings();
+    for (auto* host : { "mobile.tulo.example", "m.tulo.example", "cms.tulo.example", "shop-search.tulo.example" })
+        EXPECT_NE(std::find(hosts.begin(), hosts.end(), host), hosts.end()) << host;
+    auto options = DemoStore::optionsFromSettings();
+    EXPECT_EQ(options.mobileAPIHost, "mobile.tulo.example");
+    EXPECT_TRUE(std::filesystem::is_regular_file(options.dataFolder + "/mobile/supplement/globalConfig.jsp.json"));
+}
+
+}
