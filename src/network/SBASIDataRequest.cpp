@@ -3,6 +3,7 @@
 #include "src/foundation/TuloJSON.h"
 #include "src/network/MobileAPIEnvelope.h"
 #include "src/network/TLFFIleModel.h"
+#include "src/network/TLFFileGetHelp.h"
 #include "src/network/TLFRequestParam.h"
 
 #include "platform/core/Log.h"

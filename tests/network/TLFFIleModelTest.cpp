@@ -1,4 +1,5 @@
 #include "src/network/TLFFIleModel.h"
+#include "src/network/TLFFileGetHelp.h"
 
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Sandbox.h"

@@ -250,7 +250,19 @@ void TLFSinglePlugDownLoad::downloadFileModel(const Ref<TLFFIleModel>& model, co
         if (auto strongSelf = weakSelf.lock())
             strongSelf->doFinishblockIsFinish(true, false, model);
     };
-    request->reqDownloadFileViewSuccess(succeeded, failed, cancelled);
+    // Sends start on the main thread; a batch ended meanwhile has dropped the request, which then never starts.
+    DispatchQueue::main()->async([weakSelf, request, model, succeeded, failed, cancelled] {
+        auto strongSelf = weakSelf.lock();
+        if (!strongSelf)
+            return;
+        {
+            std::lock_guard lock(strongSelf->_mutex);
+            auto running = strongSelf->_runningRequests.find(fileKeyOf(*model));
+            if (running == strongSelf->_runningRequests.end() || running->second.request != request)
+                return;
+        }
+        request->reqDownloadFileViewSuccess(succeeded, failed, cancelled);
+    });
 }
 
 void TLFSinglePlugDownLoad::doFinishblockIsFinish(bool isFinish, bool isSuccess, const Ref<TLFFIleModel>& model)
