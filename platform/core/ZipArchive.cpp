@@ -76,8 +76,8 @@ private:
 };
 
 // Writes the current entry to `target`, a path that did not exist, counting bytes against the limits.
-Status zipArchiveWriteEntry(unzFile archive, const std::string& target, std::uint64_t& totalBytes,
-    const UnzipLimits& limits)
+Status zipArchiveWriteEntry(
+    unzFile archive, const std::string& target, std::uint64_t& totalBytes, const UnzipLimits& limits)
 {
     if (unzOpenCurrentFile(archive) != UNZ_OK)
         return zipArchiveError("an entry cannot be opened");
@@ -149,8 +149,8 @@ Status zipArchiveUnpackAll(const std::string& archivePath, const std::string& fo
         if (unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
             return zipArchiveError("an entry's header is damaged");
         std::string name(info.size_filename, '\0');
-        if (unzGetCurrentFileInfo64(archive, &info, name.data(), static_cast<uLong>(name.size() + 1), nullptr, 0,
-                nullptr, 0)
+        if (unzGetCurrentFileInfo64(
+                archive, &info, name.data(), static_cast<uLong>(name.size() + 1), nullptr, 0, nullptr, 0)
             != UNZ_OK)
             return zipArchiveError("an entry's header is damaged");
         if (info.flag & 1)

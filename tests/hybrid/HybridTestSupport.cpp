@@ -155,8 +155,8 @@ Json HybridTest::entry(const std::string& plugId, const std::string& version, co
     Json cl = Json::array();
     for (const auto& [id, componentVersion] : components)
         cl.push_back({ { "i", id }, { "v", componentVersion }, { "pv", "0" }, { "t", "1" } });
-    return { { "i", plugId }, { "v", version }, { "pv", patchLevel }, { "t", "1" }, { "hd", handle },
-        { "isPlug", "N" }, { "cl", cl } };
+    return { { "i", plugId }, { "v", version }, { "pv", patchLevel }, { "t", "1" }, { "hd", handle }, { "isPlug", "N" },
+        { "cl", cl } };
 }
 
 std::string HybridTest::fullArchive(const std::string& version, const std::vector<TestZipEntry>& srcFiles)

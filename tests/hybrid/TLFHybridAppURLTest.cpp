@@ -66,7 +66,8 @@ TEST_F(TLFHybridAppURLTest, EnvironmentsChooseDomainAndBase)
 TEST_F(TLFHybridAppURLTest, ValuesArePercentEncodedWithReservedCharacters)
 {
     EXPECT_EQ(TLFHybridAppURL::UrlValueEncode("a/b c"), "a%2Fb%20c");
-    EXPECT_EQ(TLFHybridAppURL::UrlValueEncode("!*'();:@&=+$,?%#[]"), "%21%2A%27%28%29%3B%3A%40%26%3D%2B%24%2C%3F%25%23%5B%5D");
+    EXPECT_EQ(TLFHybridAppURL::UrlValueEncode("!*'();:@&=+$,?%#[]"),
+        "%21%2A%27%28%29%3B%3A%40%26%3D%2B%24%2C%3F%25%23%5B%5D");
     EXPECT_EQ(TLFHybridAppURL::UrlValueEncode("用-x_y.z~"), "%E7%94%A8-x_y.z~");
 }
 
@@ -79,7 +80,8 @@ TEST_F(TLFHybridAppURLTest, PathsOfThePackageTree)
     EXPECT_EQ(TLFGetwwwPath::getJieYaBiaoshiFilePath(), documents + "/www/jieyabs.json");
     EXPECT_EQ(TLFGetwwwPath::getTargetFloderPathWithFileName("demo", false), documents + "/HybirdDownload/demo");
     EXPECT_FALSE(NSFileManager::defaultManager()->fileExistsAtPath(documents + "/HybirdDownload/demo"));
-    EXPECT_EQ(TLFGetwwwPath::getTargetFloderPathWithFileName("demo", true), documents + "/HybirdDownload/demo/demo.zip");
+    EXPECT_EQ(
+        TLFGetwwwPath::getTargetFloderPathWithFileName("demo", true), documents + "/HybirdDownload/demo/demo.zip");
     EXPECT_TRUE(NSFileManager::defaultManager()->fileExistsAtPath(documents + "/HybirdDownload/demo"));
     EXPECT_EQ(TLFGetwwwPath::getTempFloderPathWithFileName("demo", true), documents + "/TempDownload/demo/demo.temp");
     EXPECT_EQ(TLFGetwwwPath::getHybridDocumentPathWithFileName("demo"), documents + "/HybirdDownload/demo/demo.zip");
@@ -114,8 +116,9 @@ protected:
         backEnd.clearRequests();
         auto request = std::make_shared<TLFHybridRequest>();
         bool isDone = false;
-        request->reqWithViewParamsUrl(nullptr, Json::object(), base + "/page/data.jsp",
-            [&](TLBaseDataRequest&) { isDone = true; }, [&](TLBaseDataRequest&) { isDone = true; });
+        request->reqWithViewParamsUrl(
+            nullptr, Json::object(), base + "/page/data.jsp", [&](TLBaseDataRequest&) { isDone = true; },
+            [&](TLBaseDataRequest&) { isDone = true; });
         EXPECT_TRUE(TestSupport::runUntil([&] { return isDone; }, 10));
         auto received = backEnd.requests();
         return received.empty() ? RecordedRequest {} : received.front();

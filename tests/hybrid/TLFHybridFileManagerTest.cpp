@@ -146,9 +146,10 @@ TEST_F(TLFHybridFileManagerTest, OnlyAnAuthenticListIsReconciled)
     };
     const std::string list = Json::array({ entry("a", "1") }).dump();
     const std::vector<Case> cases = {
-        { "signature that does not match", Json { { "isSuccess", "Y" }, { "pl", list }, { "s", std::string(40, '0') } }.dump(),
-            false, 0 },
-        { "upper-case signature", Json { { "isSuccess", "Y" }, { "pl", list }, { "s", "X" + signatureOf(list) } }.dump(), false, 0 },
+        { "signature that does not match",
+            Json { { "isSuccess", "Y" }, { "pl", list }, { "s", std::string(40, '0') } }.dump(), false, 0 },
+        { "upper-case signature",
+            Json { { "isSuccess", "Y" }, { "pl", list }, { "s", "X" + signatureOf(list) } }.dump(), false, 0 },
         { "list without signature", Json { { "isSuccess", "Y" }, { "pl", list } }.dump(), false, 0 },
         { "neither list nor signature", R"({"isSuccess":"Y"})", true, 2 },
         { "list that is not an array", Json { { "isSuccess", "Y" }, { "pl", "{}" }, { "s", signatureOf("{}") } }.dump(),
@@ -189,15 +190,18 @@ TEST_F(TLFHybridFileManagerTest, ACheckAskedDuringAnotherHearsItsOutcome)
         return FakeReply { .body = Json { { "isSuccess", "Y" }, { "pl", list }, { "s", "bad" } }.dump() };
     });
     std::vector<std::string> heard;
-    manager()->reqCheckNetConfig(Json::object(), "a", nullptr, [&heard](bool yes) { heard.push_back(yes ? "first yes" : "first no"); });
+    manager()->reqCheckNetConfig(
+        Json::object(), "a", nullptr, [&heard](bool yes) { heard.push_back(yes ? "first yes" : "first no"); });
     ASSERT_TRUE(waitFor([&] { return backEnd.requestCount() >= 2; }));
     std::vector<std::string> progress;
-    manager()->downloadPlugWith("a", nullptr,
+    manager()->downloadPlugWith(
+        "a", nullptr,
         [&progress](const Ref<TLFFIleModel>& model, bool isFinish, bool isSuccess, double percent) {
-            progress.push_back(std::string(model ? "model" : "nil") + (isFinish ? " Y" : " N") + (isSuccess ? "Y " : "N ")
-                + std::to_string(static_cast<int>(percent)));
+            progress.push_back(std::string(model ? "model" : "nil") + (isFinish ? " Y" : " N")
+                + (isSuccess ? "Y " : "N ") + std::to_string(static_cast<int>(percent)));
         },
-        [&heard](bool isFinish, bool isSuccess, const Ref<TLFFIleModel>& model, const Ref<TLFSinglePlugDownLoad>& download) {
+        [&heard](
+            bool isFinish, bool isSuccess, const Ref<TLFFIleModel>& model, const Ref<TLFSinglePlugDownLoad>& download) {
             heard.push_back(std::string("download ") + (isFinish ? "Y" : "N") + (isSuccess ? "Y" : "N")
                 + (model || download ? " something" : " nil"));
         });
@@ -221,9 +225,10 @@ TEST_F(TLFHybridFileManagerTest, OpeningAPlugInRunsItFirstAndBackgroundFollowsOn
 
     // Not on Wi-Fi: opening b fetches b only.
     std::vector<std::string> finished;
-    auto noteFinish = [&finished](bool, bool isSuccess, const Ref<TLFFIleModel>&, const Ref<TLFSinglePlugDownLoad>& download) {
-        finished.push_back((download ? download->strPlugId : std::string("nil")) + (isSuccess ? " Y" : " N"));
-    };
+    auto noteFinish
+        = [&finished](bool, bool isSuccess, const Ref<TLFFIleModel>&, const Ref<TLFSinglePlugDownLoad>& download) {
+              finished.push_back((download ? download->strPlugId : std::string("nil")) + (isSuccess ? " Y" : " N"));
+          };
     manager()->sendSinglePlugDownLoad("b", nullptr, nullptr, noteFinish);
     ASSERT_TRUE(waitFor([&] { return finished.size() >= 1 && queue().size() == 2; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -234,10 +239,11 @@ TEST_F(TLFHybridFileManagerTest, OpeningAPlugInRunsItFirstAndBackgroundFollowsOn
     // Opening an installed plug-in on Wi-Fi reports at once and starts the background chain: c, then d.
     TLBaseAppInfo::shared()->setStrNetType("WIFI");
     std::vector<std::string> progress;
-    manager()->sendSinglePlugDownLoad("b", nullptr,
+    manager()->sendSinglePlugDownLoad(
+        "b", nullptr,
         [&progress](const Ref<TLFFIleModel>& model, bool isFinish, bool isSuccess, double percent) {
-            progress.push_back(std::string(model ? "model" : "nil") + (isFinish ? " Y" : " N") + (isSuccess ? "Y " : "N ")
-                + std::to_string(static_cast<int>(percent)));
+            progress.push_back(std::string(model ? "model" : "nil") + (isFinish ? " Y" : " N")
+                + (isSuccess ? "Y " : "N ") + std::to_string(static_cast<int>(percent)));
         },
         noteFinish);
     EXPECT_EQ(progress, (std::vector<std::string> { "nil YY 100" }));
@@ -254,14 +260,17 @@ TEST_F(TLFHybridFileManagerTest, OpeningAnotherPlugInInterruptsTheRunningOne)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return FakeReply { .contentType = "application/zip", .body = fullArchive("1") };
     });
-    serve(Json::array({ entry("b", "1", "0", "Y"), entry("c", "1", "0", "N") }), { { "/h/3/b/1/b-1.zip", fullArchive("1") } });
+    serve(Json::array({ entry("b", "1", "0", "Y"), entry("c", "1", "0", "N") }),
+        { { "/h/3/b/1/b-1.zip", fullArchive("1") } });
     createManager();
     backEnd.clearRequests();
     manager()->sendSinglePlugDownLoad("c", nullptr, nullptr, nullptr);
     ASSERT_TRUE(waitFor([&] { return backEnd.requestCount() >= 1; }));
     bool isBDone = false;
     manager()->sendSinglePlugDownLoad("b", nullptr, nullptr,
-        [&isBDone](bool, bool isSuccess, const Ref<TLFFIleModel>&, const Ref<TLFSinglePlugDownLoad>&) { isBDone = isSuccess; });
+        [&isBDone](bool, bool isSuccess, const Ref<TLFFIleModel>&, const Ref<TLFSinglePlugDownLoad>&) {
+            isBDone = isSuccess;
+        });
     EXPECT_EQ(queue(), (Lines { "b Y: b 1 full", "c N: c 1 full" })) << "c waits behind b";
     ASSERT_TRUE(waitFor([&] { return isBDone; }));
     EXPECT_EQ(queue(), (Lines { "c N: c 1 full" }));

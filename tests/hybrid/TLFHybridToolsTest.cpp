@@ -43,7 +43,8 @@ protected:
     std::string documents;
 };
 
-const Listing installedA1 = { "a", "a/config.json", "a/packageRecord.json", "a/src", "a/src/index.html", "a/src/old.js" };
+const Listing installedA1
+    = { "a", "a/config.json", "a/packageRecord.json", "a/src", "a/src/index.html", "a/src/old.js" };
 
 TEST_F(TLFHybridToolsTest, FullInstallReplacesThePackageWithSrcAndConfigOnly)
 {
@@ -51,8 +52,8 @@ TEST_F(TLFHybridToolsTest, FullInstallReplacesThePackageWithSrcAndConfigOnly)
     EXPECT_EQ(HybridFiles::listing(plugins()), installedA1);
     EXPECT_TRUE(TLFHybridTools::yanZhengSignIsTrue("a", false));
 
-    HybridFiles::writeDownloadedArchive("a",
-        { { "config.json", HybridFiles::config("2.0") }, { "src/index.html", "two" }, { "README", "extra" } });
+    HybridFiles::writeDownloadedArchive(
+        "a", { { "config.json", HybridFiles::config("2.0") }, { "src/index.html", "two" }, { "README", "extra" } });
     ASSERT_TRUE(TLFHybridTools::installDownLoadFileModel(*HybridFiles::fileModel("a", "2.0", 0), "3"));
     EXPECT_EQ(HybridFiles::listing(plugins()),
         (Listing { "a", "a/config.json", "a/packageRecord.json", "a/src", "a/src/index.html" }));
@@ -95,12 +96,11 @@ TEST_F(TLFHybridToolsTest, FailedInstallsKeepTheOldPackageAndLeaveNothingOutside
         { "symbolic link", { { "config.json", config2 }, { "src", "/etc", true } } },
         { "escape inside src", { { "config.json", config2 }, { "src/../../x", "escape" } } },
         { "oversize entry", { { "config.json", config2 }, { "src/big", std::string(65 * 1024 * 1024, '\0') } } },
-        { "patch of another level", { { "config.json", HybridFiles::config("1.0", 5) }, { "src/n.js", "n" } }, 1,
-            "1.0", "2" },
+        { "patch of another level", { { "config.json", HybridFiles::config("1.0", 5) }, { "src/n.js", "n" } }, 1, "1.0",
+            "2" },
         // index.html is a file, so nothing can be placed below it.
         { "patch file that cannot be placed",
-            { { "config.json", HybridFiles::config("1.0", 2) }, { "src/ok.js", "ok" },
-                { "src/index.html/x.js", "x" } },
+            { { "config.json", HybridFiles::config("1.0", 2) }, { "src/ok.js", "ok" }, { "src/index.html/x.js", "x" } },
             1, "1.0", "2" },
     };
     ASSERT_TRUE(HybridFiles::installPackage("a", false, "1.0", { { "index.html", "one" }, { "old.js", "old" } }));
@@ -116,8 +116,9 @@ TEST_F(TLFHybridToolsTest, FailedInstallsKeepTheOldPackageAndLeaveNothingOutside
     }
 
     const std::vector<std::pair<const char*, std::string>> damaged = { { "empty archive", "" },
-        { "truncated archive", HybridFiles::archiveBytes({ { "config.json", HybridFiles::config("2.0") }, { "src/index.html", "x" } })
-                                   .substr(0, 60) } };
+        { "truncated archive",
+            HybridFiles::archiveBytes({ { "config.json", HybridFiles::config("2.0") }, { "src/index.html", "x" } })
+                .substr(0, 60) } };
     for (const auto& [what, bytes] : damaged) {
         SCOPED_TRACE(what);
         ASSERT_TRUE(FileIO::writeFileAtomically(*TLFGetwwwPath::getTargetFloderPathWithFileName("a", true), bytes));

@@ -93,9 +93,8 @@ TEST_F(TLFSinglePlugDownLoadTest, AtMostThreeTransfersRunInListOrder)
     }
     auto download = downloader(files);
     std::vector<double> progress;
-    download->progressBlOutSide = [&progress](const Ref<TLFFIleModel>&, bool, bool, double percent) {
-        progress.push_back(percent);
-    };
+    download->progressBlOutSide
+        = [&progress](const Ref<TLFFIleModel>&, bool, bool, double percent) { progress.push_back(percent); };
     download->sendReq();
     ASSERT_TRUE(waitFor([&] { return backEnd.requestCount() >= 3; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -133,7 +132,8 @@ TEST_F(TLFSinglePlugDownLoadTest, RegisteredComponentVersionIsSkippedAndAnotherV
     EXPECT_EQ(manager->getHasDownLoadZuJianValueForKey(std::nullopt), std::nullopt);
     EXPECT_EQ(manager->getHasDownLoadZuJianValueForKey("core_1.0"), std::nullopt);
     manager->setHasDownLoadZuJianValue("Success", "core_1.0");
-    backEnd.route("GET", archivePath("core", "2.0"), FakeReply { .contentType = "application/zip", .body = fullArchive("2.0") });
+    backEnd.route(
+        "GET", archivePath("core", "2.0"), FakeReply { .contentType = "application/zip", .body = fullArchive("2.0") });
     auto download = downloader({ file("core", "1.0", true), file("core", "2.0", true) });
     download->sendReq();
     ASSERT_TRUE(waitFor([&] { return log->size() >= 2; }));
@@ -146,7 +146,8 @@ TEST_F(TLFSinglePlugDownLoadTest, FailuresStayOutstandingForTheNextBatch)
 {
     std::vector<Ref<TLFFIleModel>> files;
     for (const char* id : { "c1", "c2", "c3" }) {
-        backEnd.route("GET", archivePath(id, "1.0"), FakeReply { .contentType = "application/zip", .body = fullArchive("1.0") });
+        backEnd.route(
+            "GET", archivePath(id, "1.0"), FakeReply { .contentType = "application/zip", .body = fullArchive("1.0") });
         files.push_back(file(id, "1.0", true));
     }
     files.push_back(file("a", "1.0")); // Not served yet: 404.
@@ -162,7 +163,8 @@ TEST_F(TLFSinglePlugDownLoadTest, FailuresStayOutstandingForTheNextBatch)
     ASSERT_EQ(download->getAllAddress().size(), 1u);
     EXPECT_EQ(download->getAllAddress()[0]->fileName, "a");
 
-    backEnd.route("GET", archivePath("a", "1.0"), FakeReply { .contentType = "application/zip", .body = fullArchive("1.0") });
+    backEnd.route(
+        "GET", archivePath("a", "1.0"), FakeReply { .contentType = "application/zip", .body = fullArchive("1.0") });
     backEnd.clearRequests();
     download->sendReq();
     EXPECT_EQ(download->downLoadState->intOrginNum, 1);
@@ -241,10 +243,11 @@ TEST_F(TLFSinglePlugDownLoadTest, EmptyBatchCompletesAtOnceWithoutNotification)
 {
     auto download = downloader({});
     std::vector<std::string> progress;
-    download->progressBlOutSide = [&progress](const Ref<TLFFIleModel>& model, bool isFinish, bool isSuccess, double percent) {
-        progress.push_back(std::string(model ? "model" : "nil") + (isFinish ? " Y" : " N") + (isSuccess ? "Y " : "N ")
-            + std::to_string(static_cast<int>(percent)));
-    };
+    download->progressBlOutSide
+        = [&progress](const Ref<TLFFIleModel>& model, bool isFinish, bool isSuccess, double percent) {
+              progress.push_back(std::string(model ? "model" : "nil") + (isFinish ? " Y" : " N")
+                  + (isSuccess ? "Y " : "N ") + std::to_string(static_cast<int>(percent)));
+          };
     download->sendReq();
     EXPECT_EQ(progress, (std::vector<std::string> { "nil YY 100" }));
     EXPECT_EQ(log->entries(), (std::vector<std::string> { "finish YY nil download" }));
@@ -257,7 +260,8 @@ TEST_F(TLFSinglePlugDownLoadTest, ProgressOutsideABatchIsIgnored)
     auto download = downloader({ model });
     download->restoreSem();
     std::vector<double> heard;
-    download->progressBlOutSide = [&heard](const Ref<TLFFIleModel>&, bool, bool, double percent) { heard.push_back(percent); };
+    download->progressBlOutSide
+        = [&heard](const Ref<TLFFIleModel>&, bool, bool, double percent) { heard.push_back(percent); };
     // No batch has started this file: a late report of an earlier transfer must not divide by a stale count.
     auto empty = downloader({});
     empty->progressBlOutSide = download->progressBlOutSide;
@@ -270,7 +274,8 @@ TEST(TLFSinglePlugDownLoadSort, HandleNComesBeforeY)
 {
     std::vector<Ref<TLFSinglePlugDownLoad>> downloads;
     for (const char* handle : { "Y", "n", "Y", "N" }) {
-        downloads.push_back(TLFSinglePlugDownLoad::initWithPlugId(std::string("p") + std::to_string(downloads.size()), "1"));
+        downloads.push_back(
+            TLFSinglePlugDownLoad::initWithPlugId(std::string("p") + std::to_string(downloads.size()), "1"));
         downloads.back()->strHandleDownLoad = handle;
     }
     std::vector<std::string> order;

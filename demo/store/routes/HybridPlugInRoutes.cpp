@@ -40,7 +40,8 @@ std::vector<HybridDemoFile> hybridDemoPackage(const std::string& plugId)
                 "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>演示插件</title></head>\n"
                 "<body><h1>演示插件</h1><p>这是演示商店的混合页面插件。</p></body></html>\n" } };
     return { { "config.json", hybridDemoConfig("1.0") },
-        { "src/core.js", "// The core component every hybrid page loads first.\nwindow.tuloCore = { version: \"1.0\" };\n" } };
+        { "src/core.js",
+            "// The core component every hybrid page loads first.\nwindow.tuloCore = { version: \"1.0\" };\n" } };
 }
 
 std::string hybridDemoArchive(const std::vector<HybridDemoFile>& files)
@@ -54,8 +55,8 @@ std::string hybridDemoArchive(const std::vector<HybridDemoFile>& files)
         return {};
     for (const auto& file : files) {
         zip_fileinfo info {};
-        if (zipOpenNewFileInZip64(archive, file.name, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                Z_DEFAULT_COMPRESSION, 0)
+        if (zipOpenNewFileInZip64(
+                archive, file.name, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0)
             == ZIP_OK) {
             zipWriteInFileInZip(archive, file.data.data(), static_cast<unsigned>(file.data.size()));
             zipCloseFileInZip(archive);
@@ -105,11 +106,12 @@ DemoReply hybridDemoArchiveReply(const std::string& bytes, const std::optional<s
 
 DEMO_STORE_ROUTES(hybridPlugIns)
 {
-    store.route("POST", "/mobile/app/plug/new_download.jsp", DemoStore::Access::Anyone,
-        [](const DemoCall& call, DemoState&) {
+    store.route(
+        "POST", "/mobile/app/plug/new_download.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
             Json list = Json::array({ { { "i", "demo" }, { "v", "1.0" }, { "pv", "0" }, { "t", "1" }, { "hd", "N" },
                 { "isPlug", "N" },
-                { "cl", Json::array({ { { "i", "plugin_core_ios" }, { "v", "1.0" }, { "pv", "0" }, { "t", "1" } } }) } } });
+                { "cl",
+                    Json::array({ { { "i", "plugin_core_ios" }, { "v", "1.0" }, { "pv", "0" }, { "t", "1" } } }) } } });
             auto text = list.dump();
             return DemoReply::json({ { "isSuccess", "Y" }, { "pl", text }, { "s", hybridDemoListSignature(text) },
                 { "h", "https://" + call.host + hybridDemoArchiveFolder } });

@@ -21,8 +21,8 @@ TULO_REGISTER_CLASS(TLFCheckNewConfigReq)
 namespace {
 
 // Ids, versions and patch levels become folder names and URL segments.
-bool checkConfigIsUsable(const std::string& plugId, const std::string& sentId, const std::string& version,
-    const std::string& patchLevel)
+bool checkConfigIsUsable(
+    const std::string& plugId, const std::string& sentId, const std::string& version, const std::string& patchLevel)
 {
     return TLFHybridTools::isSafePathSegment(plugId) && TLFHybridTools::isSafePathSegment(sentId)
         && TLFHybridTools::isSafePathSegment(version)

@@ -105,7 +105,4 @@ std::string TLFGetwwwPath::getHybridDocumentPathWithFileName(const std::string& 
 
 std::string TLFGetwwwPath::getboudleChajianPath() { return NSBundle::mainBundle()->resourcePath() + "/chajian.zip"; }
 
-std::string TLFGetwwwPath::getboudleZujianPath()
-{
-    return NSBundle::mainBundle()->resourcePath() + "/plugin_core.zip";
-}
+std::string TLFGetwwwPath::getboudleZujianPath() { return NSBundle::mainBundle()->resourcePath() + "/plugin_core.zip"; }

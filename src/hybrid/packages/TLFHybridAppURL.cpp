@@ -95,5 +95,6 @@ std::string TLFHybridAppURL::getProductionHybridApp() { return hybridSetting("pr
 
 bool TLFHybridAppURL::isStoreHost(const std::string& host)
 {
-    return hybridHostLiesIn(host, getDomainOfEnvironment()) || hybridHostLiesIn(host, TLBTool::getDomainOfEnvironment());
+    return hybridHostLiesIn(host, getDomainOfEnvironment())
+        || hybridHostLiesIn(host, TLBTool::getDomainOfEnvironment());
 }

@@ -426,7 +426,8 @@ bool TLFHybridFileManager::getPlugisLocal(const std::string& plugId)
     if (enumPlugListReqState != 2)
         return false;
     auto queued = allDownLoadingPlugs();
-    return std::none_of(queued.begin(), queued.end(), [&plugId](const auto& download) { return download->strPlugId == plugId; });
+    return std::none_of(
+        queued.begin(), queued.end(), [&plugId](const auto& download) { return download->strPlugId == plugId; });
 }
 
 bool TLFHybridFileManager::judgeIsHandleDownLoadWithPluginId(const std::string& plugId)

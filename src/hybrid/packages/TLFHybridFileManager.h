@@ -47,11 +47,11 @@ public:
     Ref<TLFFIleModel> getfIleModelWithLocalMap(
         const Ref<TLFHybridLocalMap>& component, TLFHybridServerPlugModel& entry, bool isComponent);
     Ref<TLFHybridLocalMap> getLocalMapItemFrom(const TLFHybridServerPlugModel& entry);
-    void sendSinglePlugDownLoad(const std::string& plugId, const std::shared_ptr<UIView>& view, ProgressBlock progress,
-        FinishBlock finish);
+    void sendSinglePlugDownLoad(
+        const std::string& plugId, const std::shared_ptr<UIView>& view, ProgressBlock progress, FinishBlock finish);
     // A fresh check, then sendSinglePlugDownLoad; a failed check reports (nil, yes, no, 0) and (yes, no, nil, nil).
-    void downloadPlugWith(const std::string& plugId, const std::shared_ptr<UIView>& view, ProgressBlock progress,
-        FinishBlock finish);
+    void downloadPlugWith(
+        const std::string& plugId, const std::shared_ptr<UIView>& view, ProgressBlock progress, FinishBlock finish);
     // Any thread.
     void plugHasDownLoadFinish(const NSNotification& notification);
     void downLoadSinglePlug();

@@ -2,9 +2,9 @@
 
 #include "platform/core/Registration.h"
 
-TULO_REGISTER_CLASS(TLFHybridLocalMap, TULO_PROPERTY(pd), TULO_PROPERTY(pv), TULO_PROPERTY(ppv),
-    TULO_PROPERTY(plugUrl), TULO_PROPERTY(patchUrl), TULO_PROPERTY(downLoadType), TULO_PROPERTY(isComponent),
-    TULO_PROPERTY(pt), TULO_PROPERTY(hd))
+TULO_REGISTER_CLASS(TLFHybridLocalMap, TULO_PROPERTY(pd), TULO_PROPERTY(pv), TULO_PROPERTY(ppv), TULO_PROPERTY(plugUrl),
+    TULO_PROPERTY(patchUrl), TULO_PROPERTY(downLoadType), TULO_PROPERTY(isComponent), TULO_PROPERTY(pt),
+    TULO_PROPERTY(hd))
 
 namespace TLFHybridIds {
 

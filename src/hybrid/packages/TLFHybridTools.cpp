@@ -11,9 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -23,7 +23,7 @@ std::string hybridToolsPatchRecordPath(const std::string& plugId, bool isCompone
     return TLFGetwwwPath::getBoxChajianPathWithPlugId(plugId, isComponent) + "/patchV.json";
 }
 
-template<class Number> Number hybridToolsLeadingNumber(std::string_view text)
+template <class Number> Number hybridToolsLeadingNumber(std::string_view text)
 {
     size_t start = 0;
     while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start])))

@@ -35,7 +35,8 @@ public:
     static std::optional<Json> getFileDataFromPath(const std::string& path);
     static std::optional<std::string> getYanQianStr(const std::optional<std::string>& path);
     static std::string getDBpatchVersionByplugId(const std::string& plugId, bool isComponent);
-    static void saveDBpatchVersionByplugId(const std::string& plugId, const std::string& patchVersion, bool isComponent);
+    static void saveDBpatchVersionByplugId(
+        const std::string& plugId, const std::string& patchVersion, bool isComponent);
     static bool judgeisCanUpdateSingleFileByPlugId(
         const std::string& plugId, bool isComponent, const std::string& patchVersion);
     static Ref<TLFFIleModel> getFileModelByZuJianModel(const TLFHybridLocalMap& record);

@@ -112,7 +112,8 @@ bool storeRecordHolds(const fs::path& folder, const std::string& plugId)
     auto config = TLFGetwwwPath::getBoxConfigContenthWithPath((folder / "config.json").string());
     if (!record || !record->is_object() || !config || !config->is_object())
         return false;
-    if (storeJsonText(*record, "id") != plugId || storeJsonText(*record, "version") != storeJsonText(*config, "plugVersion")
+    if (storeJsonText(*record, "id") != plugId
+        || storeJsonText(*record, "version") != storeJsonText(*config, "plugVersion")
         || storeJsonText(*record, "patchVersion") != storeJsonText(*config, "patchVersion"))
         return false;
     auto files = record->find("files");
@@ -163,8 +164,8 @@ bool storeSwapIntoPlace(const fs::path& stage, const fs::path& package, const st
 
 // Lays the files of the unpack folder over a copy of the installed package and swaps the copy in; nothing changes
 // unless every file was placed.
-bool storeOverlay(const std::string& plugId, bool isComponent, const fs::path& unpackFolder,
-    const std::vector<std::string>& files)
+bool storeOverlay(
+    const std::string& plugId, bool isComponent, const fs::path& unpackFolder, const std::vector<std::string>& files)
 {
     if (!TLFHybridTools::isSafePathSegment(plugId))
         return false;
@@ -248,7 +249,8 @@ bool TLFHybridTools::unzipFilePathWithBoudleZipName()
 {
     storeQueue()->sync([] {
         auto manifestPath = NSBundle::mainBundle()->pathForResource("configBundle", "json");
-        auto manifest = manifestPath.empty() ? std::optional<Json>() : TLFGetwwwPath::getBoxConfigContenthWithPath(manifestPath);
+        auto manifest
+            = manifestPath.empty() ? std::optional<Json>() : TLFGetwwwPath::getBoxConfigContenthWithPath(manifestPath);
         auto tempRoot = TLFGetwwwPath::getBoxTempUnZipPath();
         createFilePathByStrong(tempRoot);
         if (!manifest || !manifest->is_array())

@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <filesystem>
 
-TULO_REGISTER_CLASS(TLFPlugDownLoadState, TULO_PROPERTY(intOrginNum), TULO_PROPERTY(intHasFinishNum),
-    TULO_PROPERTY(enumTotallState))
+TULO_REGISTER_CLASS(
+    TLFPlugDownLoadState, TULO_PROPERTY(intOrginNum), TULO_PROPERTY(intHasFinishNum), TULO_PROPERTY(enumTotallState))
 TULO_REGISTER_CLASS(TLFSinglePlugDownLoad, TULO_PROPERTY(pd), TULO_PROPERTY(strPlugId), TULO_PROPERTY(strPlugVersion),
     TULO_PROPERTY(strHandleDownLoad))
 
@@ -66,7 +66,8 @@ TLFSinglePlugDownLoad::~TLFSinglePlugDownLoad()
     }
 }
 
-Ref<TLFSinglePlugDownLoad> TLFSinglePlugDownLoad::initWithPlugId(const std::string& plugId, const std::string& plugVersion)
+Ref<TLFSinglePlugDownLoad> TLFSinglePlugDownLoad::initWithPlugId(
+    const std::string& plugId, const std::string& plugVersion)
 {
     auto download = std::make_shared<TLFSinglePlugDownLoad>();
     download->strPlugId = plugId;
@@ -74,7 +75,10 @@ Ref<TLFSinglePlugDownLoad> TLFSinglePlugDownLoad::initWithPlugId(const std::stri
     return download;
 }
 
-std::string TLFSinglePlugDownLoad::fileKeyOf(const TLFFIleModel& model) { return model.fileName + "_" + model.fileVersion; }
+std::string TLFSinglePlugDownLoad::fileKeyOf(const TLFFIleModel& model)
+{
+    return model.fileName + "_" + model.fileVersion;
+}
 
 void TLFSinglePlugDownLoad::setAllAddress(const std::vector<Ref<TLFFIleModel>>& models)
 {
@@ -313,7 +317,8 @@ void TLFSinglePlugDownLoad::finishBlock(bool isFinish, bool isSuccess, const Ref
             return;
         // A second file with the same key counts as fetched while the first still runs: the first keeps its
         // transfer, which only its own end removes.
-        if (auto running = _runningRequests.find(key); running != _runningRequests.end() && running->second.model == model)
+        if (auto running = _runningRequests.find(key);
+            running != _runningRequests.end() && running->second.model == model)
             _runningRequests.erase(running);
         downLoadState->intHasFinishNum += 1;
         unsigned long long result = isSuccess ? 1 : 2;
