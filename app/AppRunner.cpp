@@ -10,6 +10,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
+#include "platform/core/DispatchQueue.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/TestApp.h"
@@ -52,11 +53,14 @@ constexpr const char* helpText = "commands: dump | texts | tap TEXT | tap #TAG |
 // slice at a time, until it ends. Otherwise the clock moves in steps of a second: small enough that a request
 // started by a timer on the way does not see its time-out pass at once. Before each step, work handed to
 // background threads (a send starts on a global queue) gets a moment of real time to start a transfer, a longer
-// one right after a transfer ended, whose handler often sends the next.
+// one right after a transfer ended, whose handler often sends the next, or while background blocks are still
+// queued or running (a report built on a global queue before it is sent); the longer moment ends as soon as the
+// background is idle, and is bounded so that a block that never ends only slows the clock down.
 constexpr double busySliceSeconds = 0.05;
 constexpr double idleStepSeconds = 1;
 constexpr double idleGraceSeconds = 0.002;
 constexpr double graceAfterTransferSeconds = 0.05;
+constexpr double backgroundGraceSeconds = 0.05;
 
 std::string_view trimmed(std::string_view text)
 {
@@ -388,6 +392,12 @@ std::string AppRunner::wait(std::string_view argument)
             wasBusy = true;
         } else if (loop.runUntil([&engine] { return engine.activeTransferCount() > 0; },
                        wasBusy ? graceAfterTransferSeconds : idleGraceSeconds)) {
+            continue;
+        } else if (DispatchQueue::backgroundBlockCount() > 0
+            && loop.runUntil(
+                [&engine] { return engine.activeTransferCount() > 0 || DispatchQueue::backgroundBlockCount() == 0; },
+                backgroundGraceSeconds)
+            && engine.activeTransferCount() > 0) {
             continue;
         } else {
             step = idleStepSeconds;

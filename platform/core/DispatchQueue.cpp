@@ -54,6 +54,12 @@ public:
         _state->jobsChanged.notify_one();
     }
 
+    std::size_t pendingJobCount() const
+    {
+        std::lock_guard lock(_state->mutex);
+        return _state->jobs.size() + (_state->workerCount - _state->idleWorkers);
+    }
+
     void submitAt(SteadyTime when, std::function<void()> job)
     {
         std::lock_guard lock(_state->mutex);
@@ -203,6 +209,8 @@ Ref<DispatchQueue> DispatchQueue::main()
     static auto* queue = new Ref<DispatchQueue>(std::make_shared<DispatchQueue>(ConstructionKey(), Kind::Main, "main"));
     return *queue;
 }
+
+std::size_t DispatchQueue::backgroundBlockCount() { return WorkerPool::shared().pendingJobCount(); }
 
 Ref<DispatchQueue> DispatchQueue::global()
 {

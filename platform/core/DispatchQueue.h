@@ -26,6 +26,10 @@ public:
     static Ref<DispatchQueue> global();
     // A new serial queue; it lives while someone holds it or it has blocks to run.
     static Ref<DispatchQueue> serial(std::string label);
+    // Blocks of the global and serial queues that wait for a thread or are running now (blocks delayed with
+    // `after` count once their time has come). A tool that drives the app, such as the runner, gives them real
+    // time before it moves the clock on.
+    static std::size_t backgroundBlockCount();
 
     DispatchQueue(ConstructionKey, Kind, std::string label);
     DispatchQueue(const DispatchQueue&) = delete;

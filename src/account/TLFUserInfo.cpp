@@ -124,6 +124,7 @@ TULO_REGISTER_CLASS(TLFUserInfo, TULO_SHARED(&TLFUserInfo::shared), TULO_PROPERT
     TULO_METHOD("strShowName", [](TLFUserInfo& self, const Values&) { return Value(self.strShowName()); }),
     TULO_METHOD(
         "isLogined", [](TLFUserInfo& self, const Values&) { return Value(self.baseInfo && self.baseInfo->isLogined); }),
+    TULO_METHOD("isHaveValue", [](TLFUserInfo& self, const Values&) { return Value(self.isHaveValue()); }),
     TULO_METHOD("getUserInfoDict", [](TLFUserInfo& self, const Values&) { return Value(self.getUserInfoDict()); }),
     TULO_METHOD("SetUserValue:",
         [](TLFUserInfo& self, const Values& arguments) {

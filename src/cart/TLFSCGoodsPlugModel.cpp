@@ -11,7 +11,11 @@
 
 #include <limits>
 
-TULO_REGISTER_CLASS(TLFSCGoodsPlugModel)
+// The cart's tracking table sits below the cart and reads the row by name.
+TULO_REGISTER_CLASS(TLFSCGoodsPlugModel,
+    TULO_METHOD("enumModelType",
+        [](TLFSCGoodsPlugModel& self, const Values&) { return Value(static_cast<long long>(self.enumModelType)); }),
+    TULO_METHOD("modelSCGoods", [](TLFSCGoodsPlugModel& self, const Values&) { return Value(self.modelSCGoods()); }))
 
 namespace {
 

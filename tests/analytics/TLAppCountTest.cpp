@@ -24,17 +24,15 @@ TEST_F(TLAppCountTest, HandsNameAndACopyOfTheDictionaryToTheKit)
 
     auto calls = RecordingAnalyticsKit::shared().calls();
     ASSERT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls[0].kind, AnalyticsCallKind::TrackState);
-    EXPECT_EQ(calls[0].name, "购物流程:普通:购物车页");
-    EXPECT_EQ(calls[0].data,
-        (AnalyticsData {
-            { "prop27", "主页" }, { "count", "2" }, { "ratio", "0.5" }, { "flag", "1" }, { "nothing", "<null>" } }));
-    EXPECT_EQ(calls[1].kind, AnalyticsCallKind::TrackAction);
-    EXPECT_EQ(calls[1].name, "购物车页面:领券");
-    EXPECT_TRUE(calls[1].data.empty());
-    EXPECT_TRUE(calls[2].data.empty());
     for (auto& call : calls)
         EXPECT_EQ(call.thread, std::this_thread::get_id());
+    std::vector<TableRecord> expected {
+        { State, "购物流程:普通:购物车页",
+            { { "prop27", "主页" }, { "count", "2" }, { "ratio", "0.5" }, { "flag", "1" }, { "nothing", "<null>" } } },
+        { Action, "购物车页面:领券", {} },
+        { Action, "", {} },
+    };
+    EXPECT_EQ(tableRecords(), expected);
 }
 
 TEST_F(TLAppCountTest, AnswersCallsBySelector)

@@ -1,5 +1,6 @@
 #include "src/analytics/tables/TrackingKit.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Value.h"
 
 #include <nlohmann/json.hpp>
@@ -105,6 +106,16 @@ std::string formatUnsigned(size_t value) { return printed("%zu", value); }
 std::string formatLong(long value) { return printed("%ld", value); }
 
 std::string formatInt(int value) { return printed("%d", value); }
+
+std::string formatDecimalTwoPlaces(const Decimal& value)
+{
+    auto text = (value.isNaN() ? Decimal::zero() : value).roundedToScale(2, RoundingMode::Plain).toString();
+    auto separator = text.find('.');
+    if (separator == std::string::npos)
+        return text + ".00";
+    text.append(2 - (text.size() - separator - 1), '0');
+    return text;
+}
 
 std::string pairs(std::initializer_list<std::pair<std::string_view, std::string_view>> namesAndValues)
 {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+class Decimal;
 class Value;
 
 // What every tracking table uses to write its records: the safe-value rule, colon paths, product strings and
@@ -41,6 +42,8 @@ std::string formatTwoDecimals(float value);
 std::string formatUnsigned(size_t value);
 std::string formatLong(long value);
 std::string formatInt(int value);
+// A decimal amount rounded half up to two places, always with both digits ("10.00"); NaN counts as zero.
+std::string formatDecimalTwoPlaces(const Decimal& value);
 
 // Name=value pairs joined by "|": the events field and the merchandising field of a product string.
 std::string pairs(std::initializer_list<std::pair<std::string_view, std::string_view>> namesAndValues);

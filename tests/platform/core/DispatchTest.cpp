@@ -88,6 +88,31 @@ TEST(DispatchQueue, AfterUnderTheRealClockRunsAtThatTime)
     EXPECT_TRUE(TestSupport::runUntil([&] { return ran == 2; }));
 }
 
+TEST(DispatchQueue, BackgroundBlocksCountWhileQueuedOrRunning)
+{
+    // Other tests' blocks may still be finishing: wait for a quiet pool first.
+    auto quiet = [] { return DispatchQueue::backgroundBlockCount() == 0; };
+    for (int attempt = 0; attempt < 500 && !quiet(); ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(quiet());
+
+    DispatchSemaphore started;
+    DispatchSemaphore release;
+    auto serial = DispatchQueue::serial("counted");
+    serial->async([&] {
+        started.signal();
+        release.wait(DispatchSemaphore::forever);
+    });
+    serial->async([] { });
+    ASSERT_TRUE(started.wait(5));
+    EXPECT_GE(DispatchQueue::backgroundBlockCount(), 1u);
+
+    release.signal();
+    for (int attempt = 0; attempt < 500 && !quiet(); ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_TRUE(quiet());
+}
+
 TEST(DispatchOnce, RunsItsBlockOnceAcrossThreads)
 {
     DispatchOnce once;
