@@ -241,6 +241,7 @@ DemoCall DemoStore::Impl::callOf(const RecordedRequest& request) const
     call.fields.insert(call.fields.end(), request.formFields.begin(), request.formFields.end());
     if (auto session = request.cookie(demoSessionCookie))
         call.user = state.userOfSession(*session).value_or("");
+    call.range = request.header("Range");
     return call;
 }
 
@@ -327,9 +328,11 @@ FakeReply DemoStore::Impl::serve(const RecordedRequest& request)
             }
         }
     }
-    return FakeReply {
-        .status = reply.status, .setCookies = reply.setCookies, .contentType = reply.contentType, .body = reply.body
-    };
+    return FakeReply { .status = reply.status,
+        .headers = reply.headers,
+        .setCookies = reply.setCookies,
+        .contentType = reply.contentType,
+        .body = reply.body };
 }
 
 DemoStore::Options DemoStore::optionsFromSettings()

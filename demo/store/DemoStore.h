@@ -39,6 +39,7 @@ struct DemoCall {
     std::string path {}; // Without the query.
     Fields fields {}; // The query's fields, then the form's, decoded.
     std::string user {}; // The logged-in user's name; empty when the call carries no live session.
+    std::optional<std::string> range {}; // The "Range" field of a download that resumes.
 
     std::optional<std::string> field(const std::string& name) const;
     // The form field "body" parsed as JSON (the mobile API's parameters); null when absent or not JSON.
@@ -50,6 +51,7 @@ struct DemoReply {
     std::string contentType { "application/json" };
     std::string body {};
     std::vector<std::string> setCookies {}; // One "Set-Cookie" field each.
+    std::vector<std::pair<std::string, std::string>> headers {}; // Further fields ("Content-Range").
 
     static DemoReply json(const Json& value);
     // The mobile API's failure: "isSuccess" "N" with the reason the app shows.

@@ -10,6 +10,7 @@ class SBRequest;
 class TLBaseDataRequest;
 class TLBaseDataRequestDelegate;
 class TLFFIleModel;
+class TLFFileGetHelp;
 class TLFNetCookie;
 class TLFRequestParam;
 struct SBRequestUIHooks;

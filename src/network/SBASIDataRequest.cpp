@@ -3,6 +3,7 @@
 #include "src/foundation/TuloJSON.h"
 #include "src/network/MobileAPIEnvelope.h"
 #include "src/network/TLFFIleModel.h"
+#include "src/network/TLFFileGetHelp.h"
 #include "src/network/TLFRequestParam.h"
 
 #include "platform/core/Log.h"
@@ -29,19 +30,6 @@ constexpr const char* jsonContentType = "application/json; charset=utf-8";
 constexpr const char* downloadModelKey = "File";
 
 std::string tagKey(long long tag) { return std::to_string(tag); }
-
-// The size text of a byte count: "%fM", "%fK" or "%fB".
-std::string fileSizeString(double bytes)
-{
-    char text[64];
-    if (bytes >= 1024.0 * 1024.0)
-        std::snprintf(text, sizeof text, "%fM", bytes / (1024.0 * 1024.0));
-    else if (bytes >= 1024.0)
-        std::snprintf(text, sizeof text, "%fK", bytes / 1024.0);
-    else
-        std::snprintf(text, sizeof text, "%fB", bytes);
-    return text;
-}
 
 // Only the scheme changes, so that "http:" inside a query or path stays as it was.
 std::string withHTTPSScheme(const std::string& url)
@@ -701,7 +689,7 @@ void SBASIDataRequest::request(HTTPRequest& request, const HTTPHeaders& response
     auto length = responseHeaders.value("Content-Length");
     long long contentLength = length && Text::isAllDigits(*length) && !length->empty() ? std::stoll(*length) : 0;
     if (model->loaded <= 0)
-        model->fileSize = fileSizeString(static_cast<double>(contentLength));
+        model->fileSize = TLFFileGetHelp::getFileSizeString(std::to_string(contentLength));
     else
         model->fileSize = std::to_string(model->loaded + contentLength);
 }
@@ -713,10 +701,9 @@ void SBASIDataRequest::request(HTTPRequest& request, long long bytes)
         : nullptr;
     if (!model)
         return;
-    long long received = Text::isAllDigits(model->fileReceivedSize) && !model->fileReceivedSize.empty()
-        ? std::stoll(model->fileReceivedSize)
-        : 0;
-    model->fileReceivedSize = std::to_string(received + bytes);
+    const auto& text = model->fileReceivedSize();
+    long long received = Text::isAllDigits(text) && !text.empty() ? std::stoll(text) : 0;
+    model->setFileReceivedSize(std::to_string(received + bytes));
 }
 
 void SBASIDataRequest::requestFinished(HTTPRequest& request)

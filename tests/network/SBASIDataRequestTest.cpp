@@ -352,7 +352,7 @@ TEST_F(SBASIDataRequestTest, DownloadResumesWithRange)
     ASSERT_TRUE(waitForLog(2));
     EXPECT_EQ(log->entries(), (std::vector<std::string> { "hook success", "success 0" }));
     EXPECT_EQ(FileIO::readFile(model->destinationPath), whole);
-    EXPECT_EQ(model->fileReceivedSize, std::to_string(whole.size() - kept));
+    EXPECT_EQ(model->fileReceivedSize(), std::to_string(whole.size() - kept));
     EXPECT_EQ(model->fileSize, std::to_string(whole.size()));
     auto sent = backEnd.requests().at(0);
     EXPECT_FALSE(sent.header("gparams")) << "a download carries no envelope";

@@ -1,0 +1,125 @@
+// The hybrid plug-in service: the signed plug-in list and the archives it names, served with Range so that an
+// interrupted download resumes.
+
+#include "demo/store/DemoStore.h"
+
+#include "platform/core/NSBundle.h"
+#include "platform/core/NSFileManager.h"
+#include "platform/core/Text.h"
+
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <zip.h>
+
+#include <atomic>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+// Where the archives lie: "<base>3/<id>/<version>/<id>-<version>.zip".
+constexpr const char* hybridDemoArchiveFolder = "/plug/";
+
+struct HybridDemoFile {
+    const char* name;
+    std::string data;
+};
+
+std::string hybridDemoConfig(const char* version)
+{
+    return Json { { "plugVersion", version }, { "patchVersion", "0" }, { "supportSdk", "3" } }.dump();
+}
+
+// The plug-in "demo" and the core component it needs.
+std::vector<HybridDemoFile> hybridDemoPackage(const std::string& plugId)
+{
+    if (plugId == "demo")
+        return { { "config.json", hybridDemoConfig("1.0") },
+            { "src/index.html",
+                "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>演示插件</title></head>\n"
+                "<body><h1>演示插件</h1><p>这是演示商店的混合页面插件。</p></body></html>\n" } };
+    return { { "config.json", hybridDemoConfig("1.0") },
+        { "src/core.js",
+            "// The core component every hybrid page loads first.\nwindow.tuloCore = { version: \"1.0\" };\n" } };
+}
+
+std::string hybridDemoArchive(const std::vector<HybridDemoFile>& files)
+{
+    static std::atomic<int> counter { 0 };
+    auto path = (std::filesystem::temp_directory_path()
+        / ("tulo-demo-plug-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".zip"))
+                    .string();
+    zipFile archive = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    if (!archive)
+        return {};
+    for (const auto& file : files) {
+        zip_fileinfo info {};
+        if (zipOpenNewFileInZip64(
+                archive, file.name, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0)
+            == ZIP_OK) {
+            zipWriteInFileInZip(archive, file.data.data(), static_cast<unsigned>(file.data.size()));
+            zipCloseFileInZip(archive);
+        }
+    }
+    zipClose(archive, nullptr);
+    auto bytes = FileIO::readFile(path).value_or("");
+    std::filesystem::remove(path);
+    return bytes;
+}
+
+std::string hybridDemoListSignature(const std::string& list)
+{
+    auto key = NSBundle::mainBundle()->setting("TLBCommonCrypto.keyOfPublicYQ");
+    std::string keyText = key.is_string() ? key.get<std::string>() : std::string();
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned length = 0;
+    HMAC(EVP_sha1(), keyText.data(), static_cast<int>(keyText.size()),
+        reinterpret_cast<const unsigned char*>(list.data()), list.size(), digest, &length);
+    static const char* hexDigits = "0123456789abcdef";
+    std::string text;
+    for (unsigned index = 0; index < length; ++index) {
+        text += hexDigits[digest[index] >> 4];
+        text += hexDigits[digest[index] & 15];
+    }
+    return text;
+}
+
+// The whole archive, or from the first byte the "Range" field asks for.
+DemoReply hybridDemoArchiveReply(const std::string& bytes, const std::optional<std::string>& range)
+{
+    DemoReply reply { .contentType = "application/zip", .body = bytes };
+    if (!range || !Text::hasPrefix(*range, "bytes=") || !Text::hasSuffix(*range, "-"))
+        return reply;
+    auto first = range->substr(6, range->size() - 7);
+    if (first.empty() || !Text::isAllDigits(first) || first.size() > 12 || std::stoull(first) >= bytes.size())
+        return reply;
+    auto offset = std::stoull(first);
+    reply.status = 206;
+    reply.body = bytes.substr(offset);
+    reply.headers.push_back({ "Content-Range",
+        "bytes " + first + "-" + std::to_string(bytes.size() - 1) + "/" + std::to_string(bytes.size()) });
+    return reply;
+}
+
+}
+
+DEMO_STORE_ROUTES(hybridPlugIns)
+{
+    store.route(
+        "POST", "/mobile/app/plug/new_download.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+            Json list = Json::array({ { { "i", "demo" }, { "v", "1.0" }, { "pv", "0" }, { "t", "1" }, { "hd", "N" },
+                { "isPlug", "N" },
+                { "cl",
+                    Json::array({ { { "i", "plugin_core_ios" }, { "v", "1.0" }, { "pv", "0" }, { "t", "1" } } }) } } });
+            auto text = list.dump();
+            return DemoReply::json({ { "isSuccess", "Y" }, { "pl", text }, { "s", hybridDemoListSignature(text) },
+                { "h", "https://" + call.host + hybridDemoArchiveFolder } });
+        });
+    for (const std::string plugId : { "demo", "plugin_core_ios" }) {
+        auto path = std::string(hybridDemoArchiveFolder) + "3/" + plugId + "/1.0/" + plugId + "-1.0.zip";
+        store.route("GET", path, DemoStore::Access::Anyone, [plugId](const DemoCall& call, DemoState&) {
+            return hybridDemoArchiveReply(hybridDemoArchive(hybridDemoPackage(plugId)), call.range);
+        });
+    }
+}

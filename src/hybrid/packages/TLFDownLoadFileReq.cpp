@@ -1,0 +1,5 @@
+#include "src/hybrid/packages/TLFDownLoadFileReq.h"
+
+#include "platform/core/Registration.h"
+
+TULO_REGISTER_CLASS(TLFDownLoadFileReq)
