@@ -31,3 +31,17 @@ class TLTuanGouMaiMa;
 class TLWebBCLParams1503;
 class TLWepBCL1503;
 class TL_FL_BCL;
+
+// Login, order, top-up, wallet, finance, crowdfunding, chat and cashier tables.
+class TLFLoginRegisterBCL;
+class TLFMCMaiMa;
+class TLFP2PMaiMa;
+class TLFPJMaiMa;
+class TLFWQDMaiMa;
+class TLFYBPMaiMa;
+class TLFZXKFMaiMa;
+class TLGSMaiMa;
+class TLMJinRongMaiMa;
+class TLMQHMaiMa;
+class TLSYTOrderScuBCL1505;
+class TLZCMaiMa;
