@@ -71,6 +71,14 @@ NSRunLoop::NSRunLoop()
 {
 }
 
+namespace {
+
+// The main thread is the one that loads the program: the loop is made during static initialisation, so that a
+// background block touching it first cannot take that role.
+[[maybe_unused]] const NSRunLoop& mainRunLoopAtLoad = NSRunLoop::mainRunLoop();
+
+}
+
 bool NSRunLoop::isMainThread() { return mainRunLoop()._mainThread.load() == std::this_thread::get_id(); }
 
 void NSRunLoop::setMainThreadForTesting() { mainRunLoop()._mainThread.store(std::this_thread::get_id()); }

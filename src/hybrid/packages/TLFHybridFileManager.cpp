@@ -18,7 +18,10 @@
 
 #include <algorithm>
 
-TULO_REGISTER_CLASS(TLFHybridFileManager)
+// The launch creates the manager by name, which starts its configuration check.
+TULO_REGISTER_CLASS(TLFHybridFileManager,
+    TULO_CLASS_METHOD("defautHybridFileManager",
+        [](const Values&) -> Value { return TLFHybridFileManager::defautHybridFileManager(); }))
 
 namespace {
 
