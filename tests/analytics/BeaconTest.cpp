@@ -4,6 +4,7 @@
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/ui/base/MBProgressHUD.h"
+#include "src/ui/base/RequestUIHooks.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
@@ -82,6 +83,8 @@ protected:
         window = std::make_shared<UIWindow>();
         window->initWithFrame(UIScreen::mainScreen()->bounds());
         window->makeKeyAndVisible();
+        // Another test of this program may have emptied the indicator hooks.
+        installRequestUIHooks();
     }
 
     void TearDown() override
