@@ -1,3 +1,4 @@
+#include "demo/store/DemoStore.h"
 #include "src/analytics/beacons/TLFMaiDianManager.h"
 #include "src/analytics/beacons/TLFMaiDianReq.h"
 #include "src/foundation/TLBAppInfo.h"
@@ -278,4 +279,60 @@ TEST_F(TLFMaiDianManagerTest, TheLoginPlugInReachesTheManagerByName)
     ASSERT_TRUE(TestSupport::runUntil([&] { return heard.has_value() && bodiesTo(beaconPath).size() == 1; }));
     EXPECT_EQ(heard, true);
     EXPECT_TRUE(bodiesTo(beaconPath).front().contains("l"));
+}
+
+namespace {
+
+// A beacon whose parameters the test gives.
+class HandMadeBeacon : public TLFMaiDianReq {
+    TULO_OBJECT(HandMadeBeacon, TLFMaiDianReq)
+public:
+    Json getDicParam() override { return parameters.is_null() ? TLFMaiDianReq::getDicParam() : parameters; }
+
+    Json parameters;
+};
+
+// Sends the beacon and answers whether the store took it.
+bool isTakenByTheStore(const Ref<HandMadeBeacon>& beacon)
+{
+    std::optional<bool> isTaken;
+    beacon->reqSuccess([&](TLBaseDataRequest&, long long) { isTaken = true; },
+        [&](TLBaseDataRequest&, long long) { isTaken = false; }, nullptr);
+    EXPECT_TRUE(TestSupport::runUntil([&] { return isTaken.has_value(); }));
+    return isTaken.value_or(false);
+}
+
+}
+
+TEST_F(TLFMaiDianManagerTest, TheDemoStoreTakesSoundBeaconsAndAnswersTheCheck)
+{
+    auto options = DemoStore::optionsFromSettings();
+    options.dataFolder = (TestSupport::sandboxRoot() / "demo-data").string();
+    DemoStore store(options);
+    ASSERT_TRUE(store.start());
+    store.installInTransferEngine();
+    unsetenv("TULO_MOBILE_HOST");
+    TabBarWindowForBeacons tabBar(window);
+
+    auto beacon = [](const char* letter, Json parameters = nullptr) {
+        auto request = std::make_shared<HandMadeBeacon>();
+        request->strF = letter;
+        request->parameters = std::move(parameters);
+        return request;
+    };
+    EXPECT_TRUE(isTakenByTheStore(beacon("h")));
+    EXPECT_FALSE(isTakenByTheStore(beacon("x")));
+    auto sound = beacon("l")->TLFMaiDianReq::getDicParam()["l"];
+    EXPECT_FALSE(isTakenByTheStore(beacon("l", { { "l", sound }, { "h", sound } })));
+    EXPECT_FALSE(isTakenByTheStore(beacon("l", { { "l", "不是密文" } })));
+    TLBAppInfo::shared()->baseInfo->strUDID = "";
+    EXPECT_TRUE(isTakenByTheStore(beacon("s")));
+
+    std::optional<bool> heard;
+    manager()->sendYZMReq([&heard](bool isNeeded) { heard = isNeeded; });
+    ASSERT_TRUE(TestSupport::runUntil([&] { return heard.has_value(); }));
+    EXPECT_EQ(heard, false);
+    auto lines = store.takeReceivedLines();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_NE(lines.back().find("/mobile/profile/checkIsNeedCaptcha.jsp"), std::string::npos) << lines.back();
 }
