@@ -10,6 +10,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/net/HTTPTransferEngine.h"
+#include "platform/testing/ClassMethodStandIn.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/UIScreen.h"
@@ -42,32 +43,17 @@ FakeReply captchaReply(const char* body, int status = 200, int delayMilliseconds
     return FakeReply { .status = status, .body = body, .delayMilliseconds = delayMilliseconds };
 }
 
-// The tab bar manager of the app shell answering delegateWindow with the test's window, put back afterwards.
+// The tab bar manager of the app shell answering delegateWindow with the test's window while it lives.
 class TabBarWindowForBeacons {
 public:
     explicit TabBarWindowForBeacons(const Ref<UIWindow>& window)
+        : _standIn("TPTabBarManager", "delegateWindow",
+            [weakWindow = WeakRef<UIWindow>(window)](const Values&) -> Value { return weakWindow.lock(); })
     {
-        auto& registry = ClassRegistry::shared();
-        if (auto* existing = registry.find("TPTabBarManager"))
-            _saved = *existing;
-        ClassInfo info = _saved.value_or(ClassInfo {});
-        info.name = "TPTabBarManager";
-        if (info.superclassName.empty())
-            info.superclassName = "NSObject";
-        WeakRef<UIWindow> weakWindow = window;
-        info.classMethods["delegateWindow"] = [weakWindow](const Values&) -> Value { return weakWindow.lock(); };
-        registry.replaceForTesting(std::move(info));
-    }
-    ~TabBarWindowForBeacons()
-    {
-        ClassInfo info = _saved.value_or(ClassInfo {});
-        info.name = "TPTabBarManager";
-        info.classMethods.erase("delegateWindow");
-        ClassRegistry::shared().replaceForTesting(std::move(info));
     }
 
 private:
-    std::optional<ClassInfo> _saved;
+    ClassMethodStandIn _standIn;
 };
 
 class TLFMaiDianManagerTest : public testing::Test {
