@@ -309,6 +309,8 @@ TEST_F(TLMyTuloBCLTest, MessagesHelpSettingsAndStorePages)
             member, "设置页面" },
         { "store list", [](const Json& p) { T::sendMaiMaMenDianChaXunWithProp27(p, "门店列表"); }, "我的途洛:门店列表",
             NAME, NAME, NAME, member, "门店查询页面" },
+        { "store finder, absent function", [](const Json& p) { T::sendMaiMaMenDianChaXunWithProp27(p, nullptr); },
+            "我的途洛:", NAME, NAME, NAME, member, "门店查询页面" },
     });
 
     // The store finder compares the whole previous page name.

@@ -133,12 +133,9 @@ void TLMyTuloBCL::sendMaiMaOrderQueryThreeWithProp27(const Json& prop27, const J
 void TLMyTuloBCL::sendMaiMaStateOrderWithProp27(const Json& prop27, const Json& realOrOhter, const Json& orderName)
 {
     static const std::string allOrders = "我的途洛:全部订单";
-    sendMyTuloPage({ .name = colonPath({ allOrders, safe(realOrOhter), safe(orderName) }),
-                       .prop1 = allOrders,
-                       .prop2 = allOrders,
-                       .prop3 = colonPath({ allOrders, safe(realOrOhter), safe(orderName) }),
-                       .prop6 = allOrders,
-                       .prop4 = allOrders },
+    auto name = colonPath({ allOrders, safe(realOrOhter), safe(orderName) });
+    sendMyTuloPage(
+        { .name = name, .prop1 = allOrders, .prop2 = allOrders, .prop3 = name, .prop6 = allOrders, .prop4 = allOrders },
         prop27);
 }
 
