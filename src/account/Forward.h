@@ -5,4 +5,5 @@
 #include "src/foundation/Forward.h"
 
 class TLFBaseUserInfo;
+class TLFISYZMReq;
 class TLFUserInfo;
