@@ -90,7 +90,10 @@ TEST_F(TLFGuiFanVCTest, RightButtonShowsTheAlertAndAToast)
 {
     auto screen = openScreen();
     // The sample request's masking indicator takes every touch but the back button's; take it down first.
-    screen->reqHelpCenter->cancelRequest();
+    auto request = screen->reqHelpCenter;
+    request->cancelRequest();
+    // A send that was starting on the request's queue when the cancel came drops its transfer itself.
+    ASSERT_TRUE(TestSupport::runUntil([&request] { return request->getReqTotailNum() == 0; }, 5));
     Clock::advance(1);
     auto tapped = UIDriver::tapText(window, "右按钮文字");
     ASSERT_TRUE(tapped) << tapped.error().message << UIDriver::dump(window);
@@ -132,7 +135,8 @@ TEST_F(TLFGuiFanVCTest, ASecondSendReplacesTheRequestObject)
     ASSERT_TRUE(first);
     screen->req_URL_HelpCenter();
     EXPECT_NE(screen->reqHelpCenter, first);
-    EXPECT_EQ(first->getReqTotailNum(), 0);
+    // A send that was starting on the request's queue when the cancel came drops its transfer itself.
+    EXPECT_TRUE(TestSupport::runUntil([&first] { return first->getReqTotailNum() == 0; }, 5));
     EXPECT_GT(screen->reqHelpCenter->getReqTotailNum(), 0);
     screen->reqHelpCenter->cancelRequest();
 }
