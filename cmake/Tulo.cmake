@@ -138,8 +138,8 @@ function(tulo_tests name)
     add_executable(tests_${name} ${sources})
     target_include_directories(tests_${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_compile_options(tests_${name} PRIVATE ${TULO_WARNINGS})
+    # GoogleTest comes with tulo_testing, the one copy in the program.
     tulo_link_whole(tests_${name} ${ARG_LIBS} tulo_testing tulo_test_main)
-    target_link_libraries(tests_${name} PRIVATE GTest::gtest GTest::gmock)
     tulo_use_pch(tests_${name})
     # One ctest test per library's executable; ctest runs the executables in parallel.
     add_test(NAME ${name} COMMAND tests_${name} --gtest_brief=1)
