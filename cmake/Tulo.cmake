@@ -22,7 +22,7 @@ option(TULO_UNITY "Compile the sources of each library and test program in batch
 set(TULO_UNITY_BATCH_BYTES 100000 CACHE STRING "Source bytes after which a unity batch is closed")
 
 set(TULO_WARNINGS -Wall -Wextra -Wno-unused-parameter)
-if(TULO_UNITY)
+if(TULO_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # In a batch every source is an included file, for which g++ warns of a test fixture in an anonymous namespace
     # that its TEST_F classes derive from; in a source of its own that is harmless, and so it is here.
     list(APPEND TULO_WARNINGS -Wno-subobject-linkage)
