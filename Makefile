@@ -60,13 +60,19 @@ fuzz:
 	@bash fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer in its own build folder; by hand, not in CI.
+# GCC leaves a double cast out of an integer's range out of "undefined"; it is named on its own. The folder is
+# configured again whenever the flags change.
 SANITIZE_DIR ?= build-sanitize
-SANITIZE_FLAGS := -g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined
+SANITIZE_CHECKS := address,undefined,float-cast-overflow
+SANITIZE_FLAGS := -g -O1 -fno-omit-frame-pointer -fsanitize=$(SANITIZE_CHECKS) \
+	-fno-sanitize-recover=undefined,float-cast-overflow
 sanitize: bootstrap
-	@if [ ! -f $(SANITIZE_DIR)/build.ninja ]; then cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	@if [ "$$(cat $(SANITIZE_DIR)/sanitize-flags 2>/dev/null)" != "$(SANITIZE_FLAGS)" ]; then \
+		cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 		"-DCMAKE_C_FLAGS=$(SANITIZE_FLAGS)" "-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)" \
-		"-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
-		"-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined"; fi
+		"-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=$(SANITIZE_CHECKS)" \
+		"-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=$(SANITIZE_CHECKS)" \
+		&& echo "$(SANITIZE_FLAGS)" > $(SANITIZE_DIR)/sanitize-flags; fi
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	@cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS) --timeout 900

@@ -22,7 +22,7 @@ option(TULO_UNITY "Compile the sources of each library and test program in batch
 set(TULO_UNITY_BATCH_BYTES 100000 CACHE STRING "Source bytes after which a unity batch is closed")
 
 set(TULO_WARNINGS -Wall -Wextra -Wno-unused-parameter)
-if(TULO_UNITY)
+if(TULO_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # In a batch every source is an included file, for which g++ warns of a test fixture in an anonymous namespace
     # that its TEST_F classes derive from; in a source of its own that is harmless, and so it is here.
     list(APPEND TULO_WARNINGS -Wno-subobject-linkage)
@@ -138,8 +138,8 @@ function(tulo_tests name)
     add_executable(tests_${name} ${sources})
     target_include_directories(tests_${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_compile_options(tests_${name} PRIVATE ${TULO_WARNINGS})
+    # GoogleTest comes with tulo_testing, the one copy in the program.
     tulo_link_whole(tests_${name} ${ARG_LIBS} tulo_testing tulo_test_main)
-    target_link_libraries(tests_${name} PRIVATE GTest::gtest GTest::gmock)
     tulo_use_pch(tests_${name})
     # One ctest test per library's executable; ctest runs the executables in parallel.
     add_test(NAME ${name} COMMAND tests_${name} --gtest_brief=1)

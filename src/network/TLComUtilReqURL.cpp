@@ -83,6 +83,30 @@ std::string getDefaultCMSUrl() { return ServiceHosts::setting("TLComUtil.host.cm
 
 std::string getPushCMSUrl() { return webSiteFor(ServiceHosts::Environment::Production); }
 
+std::string getUserTagUrl()
+{
+    switch (ServiceHosts::currentEnvironment()) {
+    case ServiceHosts::Environment::Production: {
+        auto chosen = TLBTool::getNSUserDefaultsValueForKey("environment");
+        const auto& text = chosen.get_ref<const std::string&>();
+        if (auto start = text.find("http"); start != std::string::npos)
+            return text.substr(start);
+        break;
+    }
+    case ServiceHosts::Environment::PreProduction:
+    case ServiceHosts::Environment::UAT:
+    case ServiceHosts::Environment::SIT:
+        if (auto host = ServiceHosts::settingForEnvironment("TLComUtil.host.userTag"); !host.empty())
+            return host;
+        break;
+    case ServiceHosts::Environment::Unrecognised:
+        break;
+    }
+    return getDefaultUrl();
+}
+
+std::string getRemotePushUrl() { return ServiceHosts::settingForEnvironment("TLComUtil.host.remotePush"); }
+
 void setURLWithDefaultMobileInfo()
 {
     auto appInfo = TLBAppInfo::shared();

@@ -19,6 +19,12 @@ std::string wapDefaultUrl();
 std::string getDefaultCMSUrl();
 // The production mobile web site.
 std::string getPushCMSUrl();
+// The user-tag service's base. In production it is the mobile API host the tester chose: the stored
+// environment from its "http" on; pre-production, UAT and SIT have settings of their own; anything else, and a
+// production choice without an address, is the production mobile API host (getDefaultUrl).
+std::string getUserTagUrl();
+// The push service's base for the environment (production when the environment has no setting of its own).
+std::string getRemotePushUrl();
 
 // Registers the web views' user agent as the registration default "UserAgent" of the standard user defaults
 // (never stored), from the device facts. Once at launch, on the main thread.

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace {
 
 // The app delegate as the shell will have it: it answers "handleSessionOut" by name.
@@ -72,9 +74,16 @@ TEST_F(SBRequestTest, QueuedSendsRunOneAtATimeThroughTheFirstCallbacks)
     ASSERT_TRUE(waitForArrivals(1));
     EXPECT_FALSE(waitForArrivals(2, 0.1)) << "the second send started while the first was in flight";
     ASSERT_TRUE(waitForLog(6));
-    EXPECT_EQ(log->entries(),
-        (std::vector<std::string> {
-            "hook success", "success first 7", "hook success", "success first 7", "hook success", "success first 7" }));
+    // The gate opens when a transfer completes, not when its callback has run: the next send's hook may come
+    // before the previous callback. What holds is that every callback follows its own send's hook.
+    auto entries = log->entries();
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "hook success"), 3);
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "success first 7"), 3);
+    int hooksAhead = 0;
+    for (const auto& entry : entries) {
+        hooksAhead += entry == "hook success" ? 1 : -1;
+        EXPECT_GE(hooksAhead, 0) << "a callback ran before its hook: " << testing::PrintToString(entries);
+    }
     auto received = backEnd.requests();
     ASSERT_EQ(received.size(), 3u);
     for (int page = 1; page <= 3; ++page)

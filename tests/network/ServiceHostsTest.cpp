@@ -204,3 +204,32 @@ TEST_F(ServiceHostsTest, EveryOtherServiceHasItsHostPerEnvironment)
             TLFVirtualUtilURL::getFeiJiPiaoEnvironmentURL(), TLFVirtualUtilURL::getDefaultGameChargeUrl() })
         EXPECT_FALSE(address.empty());
 }
+
+TEST_F(ServiceHostsTest, UserTagAndPushServicesFollowTheEnvironment)
+{
+    struct Case {
+        std::optional<std::string> environment;
+        std::string userTag;
+        std::string push;
+    };
+    const Case cases[] = {
+        { std::nullopt, "https://mobile.tulo.example", "https://push.tulo.example" },
+        // Production answers the chosen entry's own address, whatever host it names.
+        { "生产-https://mobile-alt.tulo.example", "https://mobile-alt.tulo.example", "https://push.tulo.example" },
+        { "生产", "https://mobile.tulo.example", "https://push.tulo.example" },
+        { "预生产-https://mobile-pre.tulo.example", "https://mobile-pre.tulo.example", "https://push-pre.tulo.example" },
+        { "UAT-http://mobile-uat.tulo.example", "http://mobile-uat.tulo.example", "http://push-uat.tulo.example" },
+        { "SIT-x", "http://mobile-sit.tulo.example", "https://push.tulo.example" },
+        { "准生产-https://mobile-stage.tulo.example", "https://mobile.tulo.example", "https://push.tulo.example" },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.environment.value_or("absent"));
+        setEnvironment(row.environment);
+        EXPECT_EQ(TLComUtilReqURL::getUserTagUrl(), row.userTag);
+        EXPECT_EQ(TLComUtilReqURL::getRemotePushUrl(), row.push);
+    }
+    // An environment without a user-tag host of its own falls back to the production mobile API host.
+    NSBundle::mainBundle()->setSettingForTesting("TLComUtil.host.userTag.uat", nullptr);
+    setEnvironment("UAT-http://mobile-uat.tulo.example");
+    EXPECT_EQ(TLComUtilReqURL::getUserTagUrl(), "https://mobile.tulo.example");
+}

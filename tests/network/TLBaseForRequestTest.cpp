@@ -1,37 +1,41 @@
 #include "src/network/TLBaseForRequest.h"
 
 #include "src/network/SBRequestUIHooks.h"
-
-#include "platform/ui/UIApplication.h"
-#include "platform/ui/UIWindow.h"
+#include "tests/network/ScreenObserver.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-TEST(TLBaseForRequest, ShowsOneBlackIndicatorOnTheKeyWindowUntilHidden)
+TEST(TLBaseForRequest, ShowsOneIndicatorWithoutCaptionOnTheKeyWindowUntilHidden)
 {
-    std::vector<std::string> log;
-    auto indicator = std::make_shared<UIView>();
-    auto& hooks = SBRequestUIHooks::shared();
-    hooks.showIndicator
-        = [&](const Ref<UIView>& view, const SBRequestUIHooks::IndicatorOptions& options, std::function<void()>) {
-              log.push_back(std::string(dynamicCast<UIWindow>(view) ? "window" : "view") + " caption '"
-                  + options.caption + "' alpha " + std::to_string(options.boxBlackAlpha.value_or(-1)).substr(0, 3));
-              return indicator;
-          };
-    hooks.hideIndicator = [&](const Ref<UIView>& hidden) { log.push_back(hidden == indicator ? "hide it" : "hide?"); };
-    auto window = std::make_shared<UIWindow>();
-    window->makeKeyAndVisible();
+    std::vector<std::string> shown;
+    auto window = ScreenObserver::makeKeyWindow();
+    ScreenObserver::install([&](std::string entry) { shown.push_back(std::move(entry)); },
+        [&](const Ref<UIView>& view) { return std::string(view == window ? "window" : "elsewhere"); });
 
     auto fetcher = std::make_shared<TLBaseForRequest>();
     fetcher->showHUD();
-    EXPECT_EQ(fetcher->HUD, indicator);
+    auto hud = std::dynamic_pointer_cast<MBProgressHUD>(fetcher->HUD);
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->labelText(), "");
+
     fetcher->hideHUD();
     fetcher->hideHUD();
 
     EXPECT_EQ(fetcher->HUD, nullptr);
-    EXPECT_EQ(log, (std::vector<std::string> { "window caption '' alpha 0.7", "hide it" }));
+    EXPECT_FALSE(ScreenObserver::showsIndicator(window));
+    EXPECT_EQ(shown, (std::vector<std::string> { "show window", "hide window" }));
+    SBRequestUIHooks::resetForTesting();
+}
+
+TEST(TLBaseForRequest, WithoutAKeyWindowNothingShowsAndHidingIsHarmless)
+{
+    ScreenObserver::install([](std::string) {}, [](const Ref<UIView>&) { return std::string(); });
+    auto fetcher = std::make_shared<TLBaseForRequest>();
+    fetcher->showHUD();
+    EXPECT_EQ(fetcher->HUD, nullptr);
+    fetcher->hideHUD();
     SBRequestUIHooks::resetForTesting();
 }
