@@ -2,9 +2,11 @@
 
 #include "tests/checkout/AreaBackEnd.h"
 
+#include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/base/SBNavigationController.h"
 
 #include "platform/core/Json.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIWindow.h"
 
 #include <string>
@@ -29,6 +31,16 @@ protected:
     {
         navigation->pushViewController(screen, false);
         window->layoutIfNeeded();
+    }
+
+    // A bar button's action, as a tap fires it; a progress indicator still fading out cannot swallow it.
+    static bool press(const Ref<SBViewController>& screen, long long tag)
+    {
+        auto button = dynamicCast<UIControl>(screen->superNavBarView->viewWithTag(tag));
+        if (!button)
+            return false;
+        button->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+        return true;
     }
 
     // The request paths the back end received, in order.

@@ -77,7 +77,7 @@ TEST_F(TLMenDianLieBiaoVCTest, AFailedSaveStaysAndBackLeavesTheStoredName)
     EXPECT_EQ(navigation->topViewController(), screen);
     EXPECT_EQ(stored("storeName"), "原门店");
 
-    ASSERT_TRUE(UIDriver::tap(screen->superNavBarView->viewWithTag(SBNavigationBarView::leftButtonTag)));
+    ASSERT_TRUE(press(screen, SBNavigationBarView::leftButtonTag));
     EXPECT_TRUE(TestSupport::runUntil([&] { return navigation->topViewController() == opener; }, 3));
     EXPECT_EQ(stored("storeName"), "原门店");
     EXPECT_EQ(backEnd.requests().size(), 1u);

@@ -172,14 +172,14 @@ TEST_F(TLNearestStoreViewControllerTest, LocatingFailuresAreReported)
 TEST_F(TLNearestStoreViewControllerTest, OwnCityChoiceGoesBackOrOpensTheFinder)
 {
     auto direct = nearby(true);
-    ASSERT_TRUE(UIDriver::tapText(direct->superNavBarView, "自选城市"));
+    ASSERT_TRUE(press(direct, SBNavigationBarView::rightButtonTag));
     auto finder = dynamicCast<TLStoreViewController>(navigation->topViewController());
     ASSERT_TRUE(finder);
     EXPECT_TRUE(finder->isOptional);
     navigation->popToViewController(opener, false);
 
     auto fromFinder = nearby(false);
-    ASSERT_TRUE(UIDriver::tapText(fromFinder->superNavBarView, "自选城市"));
+    ASSERT_TRUE(press(fromFinder, SBNavigationBarView::rightButtonTag));
     TestSupport::runUntil([] { return false; }, 0.1);
     EXPECT_EQ(navigation->topViewController(), opener);
 }

@@ -101,7 +101,7 @@ TEST_F(TLStoreListViewControllerTest, AStoreOpensAloneAndTheMapModeShowsEverySto
     EXPECT_EQ(single->dataArray[0]["storeName"], "途洛中关村店");
     navigation->popViewControllerAnimated(false);
 
-    ASSERT_TRUE(UIDriver::tap(screen->superNavBarView->viewWithTag(SBNavigationBarView::rightButtonTag)));
+    ASSERT_TRUE(press(screen, SBNavigationBarView::rightButtonTag));
     auto all = openedMap();
     ASSERT_TRUE(all);
     EXPECT_EQ(all->dataArray.size(), 3u);
@@ -111,7 +111,7 @@ TEST_F(TLStoreListViewControllerTest, TheMapModeOpensNothingWithoutStores)
 {
     auto screen = list(
         R"({"isSuccess":"Y","divisionList":[{"divisionName":"朝阳区","storeList":[]},{"divisionName":"海淀区"}]})");
-    ASSERT_TRUE(UIDriver::tap(screen->superNavBarView->viewWithTag(SBNavigationBarView::rightButtonTag)));
+    ASSERT_TRUE(press(screen, SBNavigationBarView::rightButtonTag));
     TestSupport::runUntil([] { return false; }, 0.1);
     EXPECT_EQ(navigation->topViewController(), screen);
 }

@@ -146,10 +146,12 @@ TEST_F(TLStoreMapViewControllerTest, TheCalloutWidensInStepsUpToTheScreenWidthLe
         EXPECT_LE(width, limit);
         // The measure that stopped the widening was made at a step of 10 from 153.
         double step = 153 + 10 * std::ceil((width - 153) / 10);
-        if (step + 10 <= limit)
+        if (step + 10 <= limit) {
             EXPECT_LE(lines(subtitle, step), 2) << "only the screen's width stops a wider callout";
-        if (step > 153)
+        }
+        if (step > 153) {
             EXPECT_GT(lines(subtitle, step - 10), 2);
+        }
         view->layoutIfNeeded();
         EXPECT_EQ(view->frame().size.width, width + 42);
         EXPECT_EQ(view->frame().size.height, 65);

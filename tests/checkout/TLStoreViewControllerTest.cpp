@@ -184,7 +184,7 @@ TEST_F(TLStoreViewControllerTest, AsTheNearbyScreensCityChoiceItHasNoNearbyButto
 {
     auto plain = finder();
     EXPECT_TRUE(plain->superNavBarView->viewWithTag(SBNavigationBarView::rightButtonTag));
-    ASSERT_TRUE(UIDriver::tapText(plain->superNavBarView, "附近门店"));
+    ASSERT_TRUE(press(plain, SBNavigationBarView::rightButtonTag));
     auto nearby = dynamicCast<TLNearestStoreViewController>(navigation->topViewController());
     ASSERT_TRUE(nearby);
     EXPECT_FALSE(nearby->isLocation);
@@ -193,7 +193,7 @@ TEST_F(TLStoreViewControllerTest, AsTheNearbyScreensCityChoiceItHasNoNearbyButto
     auto optional = finder(true);
     EXPECT_FALSE(UIDriver::findByText(optional->superNavBarView, "附近门店"));
     tabBarShown.clear();
-    ASSERT_TRUE(UIDriver::tap(optional->superNavBarView->viewWithTag(SBNavigationBarView::leftButtonTag)));
+    ASSERT_TRUE(press(optional, SBNavigationBarView::leftButtonTag));
     EXPECT_EQ(tabBarShown, std::vector<bool> {});
 }
 
