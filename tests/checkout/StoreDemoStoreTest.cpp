@@ -44,6 +44,29 @@ protected:
         return request.idHandleredResult;
     }
 
+    // A store-finder call as the screens make it: a plain request to the path with the parameters.
+    static std::optional<Json> ask(const std::string& path, const Json& params)
+    {
+        auto request = std::make_shared<SBRequest>();
+        request->setReqUrl(TLComUtilReqURL::getDefaultUrl() + "/mobile" + path);
+        request->setReqParams(params);
+        std::optional<bool> succeeded;
+        request->reqSuccess([&](TLBaseDataRequest&, long long) { succeeded = true; },
+            [&](TLBaseDataRequest&, long long) { succeeded = false; }, [&](TLBaseDataRequest&) { succeeded = false; });
+        EXPECT_TRUE(TestSupport::runUntil([&] { return succeeded.has_value(); }));
+        if (!succeeded.value_or(false))
+            return std::nullopt;
+        return request->idHandleredResult;
+    }
+
+    static std::vector<std::string> names(const Json& list, const char* key)
+    {
+        std::vector<std::string> result;
+        for (auto& entry : list)
+            result.push_back(entry.value(key, ""));
+        return result;
+    }
+
     static std::vector<std::string> selected(const Json& reply)
     {
         std::vector<std::string> ids;
@@ -54,6 +77,36 @@ protected:
         return ids;
     }
 };
+
+TEST_F(StoreDemoStoreTest, TheStoreFinderFindsCitiesAndTheirStores)
+{
+    using Names = std::vector<std::string>;
+    auto first = ask("/store/division.jsp", { { "parentDivisionCode", "" } });
+    ASSERT_TRUE(first);
+    EXPECT_EQ(names((*first)["hotDivisionList"], "divisionName"), (Names { "北京市", "上海市" }));
+    EXPECT_EQ(names(ask("/store/division.jsp", { { "parentDivisionCode", "44" } })->at("divisionList"), "divisionName"),
+        (Names { "广州市", "深圳市" }));
+    EXPECT_EQ(names(ask("/store/divisionSearch.jsp", { { "keyword", "SZ" } })->at("divisionList"), "divisionCode"),
+        (Names { "4403" }));
+    EXPECT_EQ(names(ask("/store/divisionSearch.jsp", { { "keyword", "海" } })->at("divisionList"), "divisionCode"),
+        (Names { "3101" }));
+
+    auto city = ask("/store/divisionStore.jsp", { { "parentDivisionCode", "1101" }, { "coordinateName", "google" } });
+    ASSERT_TRUE(city);
+    auto& districts = (*city)["divisionList"];
+    ASSERT_EQ(districts.size(), 2u);
+    EXPECT_EQ(districts[0]["storeList"].size() + districts[1]["storeList"].size(), 4u);
+    EXPECT_FALSE(ask("/store/divisionStore.jsp", { { "parentDivisionCode", "1101" } })) << "only google coordinates";
+
+    auto near = ask("/store/nearbyStore.jsp",
+        { { "gpsLongitude", 116.3164 }, { "gpsLatitude", 39.9834 }, { "coordinateName", "google" } });
+    ASSERT_TRUE(near);
+    EXPECT_EQ((*near)["storeList"][0]["storeName"], "途洛中关村店");
+    EXPECT_EQ((*near)["storeList"][0]["storeDistance"], "0.0km");
+    EXPECT_FALSE(ask("/store/nearbyStore.jsp",
+        { { "gpsLongitude", "116.3" }, { "gpsLatitude", "39.9" }, { "coordinateName", "google" } }))
+        << "the position is numeric";
+}
 
 TEST_F(StoreDemoStoreTest, TheCheckoutsPayStoreIsSavedAndListedAsSelected)
 {
