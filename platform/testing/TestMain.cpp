@@ -6,6 +6,7 @@
 #include "platform/kits/CLGeocoder.h"
 #include "platform/kits/CLLocationManager.h"
 #include "platform/kits/IFlySpeechUtility.h"
+#include "platform/kits/MKMapItem.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/net/NSHTTPCookieStorage.h"
 #include "platform/net/NSURLCache.h"
@@ -42,6 +43,7 @@ class PerTestEnvironment final : public testing::EmptyTestEventListener {
         IFlySpeechUtility::resetForTesting();
         CLLocationManager::resetForTesting();
         CLGeocoder::resetForTesting();
+        MKMapItem::resetForTesting();
     }
 
     void OnTestStart(const testing::TestInfo& info) override

@@ -1,0 +1,5 @@
+#include "src/checkout/stores/Annotation.h"
+
+#include "platform/core/Registration.h"
+
+TULO_REGISTER_CLASS(Annotation)
