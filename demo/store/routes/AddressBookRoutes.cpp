@@ -48,10 +48,11 @@ Json addressBookRecord(const std::string& id, const std::string& name, const std
         { "modifyTime", "2026-01-01 10:00:00" } };
 }
 
-// The user's book, seeded on first use: {"nextId", "addresses", "checkout", "invoice"}.
+// The user's book (a guest's without a session), seeded on first use: {"nextId", "addresses", "checkout",
+// "invoice"}.
 Json& addressBookOf(const DemoCall& call, DemoState& state)
 {
-    auto& book = state.section("addressBook")[call.user];
+    auto& book = state.section("addressBook")[call.user.empty() ? std::string("guest") : call.user];
     if (!book.is_object() || !book.contains("addresses")) {
         book = Json { { "nextId", 4 },
             { "addresses",
@@ -193,13 +194,12 @@ DemoReply addressBookModAddress(const DemoCall& call, DemoState& state)
 DEMO_STORE_ROUTES(addressBook)
 {
     using Access = DemoStore::Access;
+    store.route("POST", "/mobile/profile/addressList.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
+        return DemoReply::json(
+            { { "isSuccess", "Y" }, { "addressList", addressBookList(addressBookOf(call, state)) } });
+    });
     store.route(
-        "POST", "/mobile/profile/addressList.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
-            return DemoReply::json(
-                { { "isSuccess", "Y" }, { "addressList", addressBookList(addressBookOf(call, state)) } });
-        });
-    store.route(
-        "POST", "/mobile/profile/removeAddress.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
+        "POST", "/mobile/profile/removeAddress.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
             auto& book = addressBookOf(call, state);
             std::string id = addressBookField(call.body(), "id");
             auto& list = book["addresses"];
@@ -212,7 +212,7 @@ DEMO_STORE_ROUTES(addressBook)
             return DemoReply::failure("地址不存在");
         });
     store.route(
-        "GET", "/mobile/profile/saveDefaultAddress.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
+        "GET", "/mobile/profile/saveDefaultAddress.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
             auto& book = addressBookOf(call, state);
             std::string id = addressBookField(call.body(), "nikename");
             if (!addressBookFind(book, id))
@@ -221,19 +221,18 @@ DEMO_STORE_ROUTES(addressBook)
                 record["isDefault"] = record.value("id", "") == id ? "true" : "false";
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
+    store.route("POST", "/mobile/profile/saveAddress.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
+        return addressBookSaveInto(addressBookOf(call, state), call.body(), false);
+    });
     store.route(
-        "POST", "/mobile/profile/saveAddress.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
-            return addressBookSaveInto(addressBookOf(call, state), call.body(), false);
-        });
-    store.route(
-        "POST", "/mobile/order/checkout/addressList.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
+        "POST", "/mobile/order/checkout/addressList.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
             auto& book = addressBookOf(call, state);
             return DemoReply::json({ { "isSuccess", "Y" }, { "currentAddress", addressBookShown(book["checkout"]) },
                 { "addressList", addressBookList(book) } });
         });
-    store.route("POST", "/mobile/order/checkout/modAddress.jsp", Access::LoggedIn, addressBookModAddress);
-    store.route("POST", "/mobile/presell/checkout/modAddress.jsp", Access::LoggedIn, addressBookModAddress);
-    store.route("POST", "/mobile/order/checkoutV2/SaveInvoiceAddress.jsp", Access::LoggedIn,
+    store.route("POST", "/mobile/order/checkout/modAddress.jsp", Access::Anyone, addressBookModAddress);
+    store.route("POST", "/mobile/presell/checkout/modAddress.jsp", Access::Anyone, addressBookModAddress);
+    store.route("POST", "/mobile/order/checkoutV2/SaveInvoiceAddress.jsp", Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
             auto made = addressBookRecordOf(call.body(), nullptr);
             if (auto* reason = std::get_if<std::string>(&made))
@@ -241,7 +240,7 @@ DEMO_STORE_ROUTES(addressBook)
             addressBookOf(call, state)["invoice"] = std::get<Json>(made);
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
-    store.route("POST", "/mobile/order/checkoutV2/allowance/addressInfo.jsp", Access::LoggedIn,
+    store.route("POST", "/mobile/order/checkoutV2/allowance/addressInfo.jsp", Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
             auto& book = addressBookOf(call, state);
             return DemoReply::json({ { "isSuccess", "Y" },
