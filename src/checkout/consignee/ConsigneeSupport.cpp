@@ -52,3 +52,40 @@ std::string consigneeEncryptedMobile(const std::string& mobile)
 }
 
 double consigneeScreenWidth() { return DeviceProfile::shared().screenWidth; }
+
+Json consigneeOrderModifyParameters(const Json& orderData, const Json& queryReply, const std::string& name,
+    const std::string& phone, const std::string& detail)
+{
+    std::string deliverTime;
+    auto options = orderData.is_object() ? orderData.find("deliverTimeOptions") : orderData.end();
+    if (options != orderData.end() && options->is_array()) {
+        for (auto& option : *options) {
+            auto selected = option.is_object() ? option.find("selected") : option.end();
+            bool isOne = selected != option.end()
+                && ((selected->is_number() && selected->get<double>() == 1)
+                    || (selected->is_string() && selected->get<std::string>() == "1"));
+            if (isOne) {
+                deliverTime = consigneeText(option, "code");
+                break;
+            }
+        }
+    }
+    Json invoiceInfo = queryReply.is_object() ? queryReply.value("invoiceUnionInfo", Json()) : Json();
+    Json invoice = invoiceInfo.is_object() ? invoiceInfo.value("invoice", Json()) : Json();
+    Json classes = Json::array();
+    auto classArray = invoiceInfo.is_object() ? invoiceInfo.find("invoiceClassArray") : invoiceInfo.end();
+    if (classArray != invoiceInfo.end() && classArray->is_array()) {
+        for (auto& entry : *classArray) {
+            Json context = entry.is_object() ? entry.value("currentContextType", Json()) : Json();
+            classes.push_back(Json { { "invoiceContClass", consigneeText(entry, "invoiceClassId") },
+                { "contType", consigneeText(context, "contextTypeId") } });
+        }
+    }
+    std::string mobile = consigneeEncryptedMobile(phone);
+    return Json { { "address", detail }, { "deliverTimeOption", deliverTime },
+        { "email", consigneeText(orderData, "email") }, { "head", consigneeText(invoice, "head") },
+        { "headType", consigneeText(invoice, "headType") }, { "mobileNumber", mobile }, { "phoneNumber", mobile },
+        { "name", name }, { "needInvoice", consigneeText(orderData, "needInvoice") },
+        { "orderId", consigneeText(orderData, "orderId") }, { "shippingAddress", "" }, { "shippingName", "" },
+        { "shippingPhone", "" }, { "taxpayerNo", "" }, { "invoiceContClasses", classes } };
+}

@@ -19,3 +19,8 @@ bool consigneeFlagIsTrue(const Json& dictionary, std::string_view key);
 std::string consigneeEncryptedMobile(const std::string& mobile);
 // The screen width of the device profile, in points.
 double consigneeScreenWidth();
+// The order-modification parameters: the order's editable data (email, invoice need, order id, delivery-time
+// options), the invoice of the order query's reply, and the form's name, phone (sent encrypted, as both numbers)
+// and detail address; every missing value is the empty text.
+Json consigneeOrderModifyParameters(const Json& orderData, const Json& queryReply, const std::string& name,
+    const std::string& phone, const std::string& detail);

@@ -858,41 +858,10 @@ void TLFPTBianJiShouHuoRenDiZhi::req_orderModify_URL()
 {
     if (requestDingdanShuJuXG)
         requestDingdanShuJuXG->cancelRequest();
-    auto& address = currentAddress();
-    std::string deliverTime;
-    auto options = address.find("deliverTimeOptions");
-    if (options != address.end() && options->is_array()) {
-        for (auto& option : *options) {
-            auto selected = option.is_object() ? option.find("selected") : option.end();
-            bool isOne = selected != option.end()
-                && ((selected->is_number() && selected->get<double>() == 1)
-                    || (selected->is_string() && selected->get<std::string>() == "1"));
-            if (isOne) {
-                deliverTime = consigneeText(option, "code");
-                break;
-            }
-        }
-    }
-    Json union_
-        = dictQueryOrderForModify.is_object() ? dictQueryOrderForModify.value("invoiceUnionInfo", Json()) : Json();
-    Json invoice = union_.is_object() ? union_.value("invoice", Json()) : Json();
-    Json classes = Json::array();
-    if (union_.is_object() && union_.contains("invoiceClassArray") && union_["invoiceClassArray"].is_array())
-        for (auto& entry : union_["invoiceClassArray"]) {
-            Json context = entry.is_object() ? entry.value("currentContextType", Json()) : Json();
-            classes.push_back(Json { { "invoiceContClass", consigneeText(entry, "invoiceClassId") },
-                { "contType", consigneeText(context, "contextTypeId") } });
-        }
     std::string phone = _textFieldPhoneNum ? _textFieldPhoneNum->text() : rowText(1);
-    std::string mobile = consigneeEncryptedMobile(phone);
-    Json params { { "address", _textViewAddress ? _textViewAddress->text() : rowText(3) },
-        { "deliverTimeOption", deliverTime }, { "email", consigneeText(address, "email") },
-        { "head", consigneeText(invoice, "head") }, { "headType", consigneeText(invoice, "headType") },
-        { "mobileNumber", mobile }, { "phoneNumber", mobile },
-        { "name", _textFieldShouHuoRen ? _textFieldShouHuoRen->text() : rowText(0) },
-        { "needInvoice", consigneeText(address, "needInvoice") }, { "orderId", consigneeText(address, "orderId") },
-        { "shippingAddress", "" }, { "shippingName", "" }, { "shippingPhone", "" }, { "taxpayerNo", "" },
-        { "invoiceContClasses", classes } };
+    auto params = consigneeOrderModifyParameters(currentAddress(), dictQueryOrderForModify,
+        _textFieldShouHuoRen ? _textFieldShouHuoRen->text() : rowText(0), phone,
+        _textViewAddress ? _textViewAddress->text() : rowText(3));
     auto request = std::make_shared<TLDDXQ_DingdanShuJuXGRequest>();
     requestDingdanShuJuXG = request;
     request->reqWithViewParamsUrl(
