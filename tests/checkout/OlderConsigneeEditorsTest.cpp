@@ -116,6 +116,23 @@ TEST_F(OlderConsigneeEditorsTest, ADistrictWithoutTownsSavesAtOnce)
     EXPECT_EQ(stateNames(), std::vector<std::string> { "购物流程:海外购:填写订单:收货人信息:编辑地址" });
 }
 
+TEST_F(OlderConsigneeEditorsTest, AnExpiredSessionStillTakesTheIndicatorDown)
+{
+    backEnd.route("POST", "/mobile/order/checkout/modAddress.jsp",
+        FakeReply { .body = R"({"isSuccess":"Y","isSessionExpired":"Y"})" });
+    start(std::make_shared<TLFPTTianXieDingDanVC>());
+    auto editor = std::make_shared<TLPuTongBianJiShouHuoRenDiZhiVC>();
+    editor->businessType = 1;
+    editor->currentAddress = olderAddress("110108");
+    push(editor);
+    editor->saveForm();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !savePaths().empty(); }));
+    EXPECT_TRUE(TestSupport::runUntil([&] {
+        settle(0.5);
+        return UIDriver::findAllByClass(window, "MBProgressHUD").empty();
+    }));
+}
+
 TEST_F(OlderConsigneeEditorsTest, AccountEditorSendsAnUntouchedMaskedNumberBackAndChecksATouchedOneStrictly)
 {
     TLFUserInfo::shared()->profileID = "u42";

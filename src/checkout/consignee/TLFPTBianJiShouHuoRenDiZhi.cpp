@@ -669,8 +669,10 @@ void TLFPTBianJiShouHuoRenDiZhi::check4thAdderss()
     WeakRef<TLFPTBianJiShouHuoRenDiZhi> weakSelf = self<TLFPTBianJiShouHuoRenDiZhi>();
     // An expired session runs neither reply block: the indicator must not stay on the window.
     request->setBlockHuiHuaGuoQi([weakSelf] {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->showSavingIndicator(false);
+        DispatchQueue::main()->async([weakSelf] {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->showSavingIndicator(false);
+        });
     });
     request->reqWithViewParamsUrl(
         nullptr, params, getSaveAddressUrl(),

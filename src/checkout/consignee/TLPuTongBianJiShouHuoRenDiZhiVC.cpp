@@ -587,7 +587,7 @@ void TLPuTongBianJiShouHuoRenDiZhiVC::sendSave()
     _reqCheck4thAdderss = request;
     request->setIsNotShowToastView(true);
     // An expired session runs neither block: the indicator must still go.
-    request->setBlockHuiHuaGuoQi([] { showSavingIndicator(false); });
+    request->setBlockHuiHuaGuoQi([] { DispatchQueue::main()->async([] { showSavingIndicator(false); }); });
     WeakRef<TLPuTongBianJiShouHuoRenDiZhiVC> weakSelf = self<TLPuTongBianJiShouHuoRenDiZhiVC>();
     auto evaluate = [weakSelf](TLBaseDataRequest& finished) {
         showSavingIndicator(false);
@@ -763,7 +763,7 @@ void TLMyTuloBianJiDiZhiVC::sendSave()
     request->setReqParams(params);
     auto navigation = navigationController();
     request->setNetHUDShowView(navigation ? navigation->view() : view());
-    request->setBlockHuiHuaGuoQi([] { showSavingIndicator(false); });
+    request->setBlockHuiHuaGuoQi([] { DispatchQueue::main()->async([] { showSavingIndicator(false); }); });
     WeakRef<TLMyTuloBianJiDiZhiVC> weakSelf = self<TLMyTuloBianJiDiZhiVC>();
     auto evaluate = [weakSelf](TLBaseDataRequest& finished, long long) {
         showSavingIndicator(false);
