@@ -40,3 +40,13 @@ class TLFMTShouHuoDiZhiRequest;
 class TLFProfileAddressListRq;
 class TLMMTShouHuoDiZhiListModel;
 class TLMMTShouHuoDiZhiModel;
+
+// Consignee lists and editors.
+class TLAddressListCell;
+class TLDShouHuoDiZhiDelegate;
+class TLFPTBianJiShouHuoRenDiZhi;
+class TLFShouHuoDiZhiCell;
+class TLFShouHuoDiZhiVC;
+class TLMyTuloBianJiDiZhiVC;
+class TLPuTongBianJiShouHuoRenDiZhiVC;
+class TLPuTongShouHuoRenXinXiVC;

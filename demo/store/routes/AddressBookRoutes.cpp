@@ -1,0 +1,249 @@
+// The demo store's address book: per run and per user, three seed addresses (the default one, one with a town,
+// one without), answered with masked mobile numbers; the account list's delete, set-default and save, and the
+// checkout's consignee with its list, save, invoice mailing address and the subsidy order's address.
+
+#include "demo/store/DemoStore.h"
+
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace {
+
+// District whose delivery the demo goods do not reach.
+constexpr const char* addressBookOutOfShippingDistrict = "110228";
+
+const std::map<std::string, std::string>& addressBookRegionNames()
+{
+    static const std::map<std::string, std::string> names { { "11", "北京" }, { "1101", "北京市" },
+        { "110105", "朝阳区" }, { "110105001", "建外街道" }, { "110105002", "呼家楼街道" }, { "110108", "海淀区" },
+        { "1102", "北京县" }, { "110228", "密云区" }, { "31", "上海" }, { "3101", "上海市" }, { "310104", "徐汇区" },
+        { "310115", "浦东新区" } };
+    return names;
+}
+
+std::string addressBookRegionName(const std::string& code)
+{
+    auto found = addressBookRegionNames().find(code);
+    return found == addressBookRegionNames().end() ? std::string() : found->second;
+}
+
+Json addressBookRecord(const std::string& id, const std::string& name, const std::string& mobile,
+    const std::string& district, const std::string& town, const std::string& street, bool isDefault)
+{
+    std::string province = district.substr(0, 2);
+    std::string city = district.substr(0, 4);
+    return Json { { "id", id }, { "name", name }, { "consignee", name }, { "mobile", mobile }, { "phone", "" },
+        { "email", "" }, { "zipCode", "" }, { "provinceId", province },
+        { "provinceName", addressBookRegionName(province) }, { "cityId", city },
+        { "cityName", addressBookRegionName(city) }, { "districtId", district },
+        { "districtName", addressBookRegionName(district) }, { "townId", town },
+        { "townName", addressBookRegionName(town) }, { "address", street },
+        { "isDefault", isDefault ? "true" : "false" }, { "createTime", "2026-01-01 10:00:00" },
+        { "modifyTime", "2026-01-01 10:00:00" } };
+}
+
+// The user's book (a guest's without a session), seeded on first use: {"nextId", "addresses", "checkout",
+// "invoice"}.
+Json& addressBookOf(const DemoCall& call, DemoState& state)
+{
+    auto& book = state.section("addressBook")[call.user.empty() ? std::string("guest") : call.user];
+    if (!book.is_object() || !book.contains("addresses")) {
+        book = Json { { "nextId", 4 },
+            { "addresses",
+                Json::array({ addressBookRecord("1", "张三", "13812345678", "110105", "110105001", "建国路1号", true),
+                    addressBookRecord("2", "李四", "13987654321", "110105", "110105002", "东三环中路7号", false),
+                    addressBookRecord("3", "王五", "13700001111", "310104", "", "漕溪北路88号", false) }) } };
+        book["checkout"] = book["addresses"][0];
+    }
+    return book;
+}
+
+std::string addressBookMasked(const std::string& mobile)
+{
+    return mobile.size() > 6 ? mobile.substr(0, 3) + "****" + mobile.substr(7) : mobile;
+}
+
+Json addressBookShown(Json record)
+{
+    if (record.is_object())
+        record["mobile"] = addressBookMasked(record.value("mobile", ""));
+    return record;
+}
+
+Json addressBookList(const Json& book)
+{
+    Json list = Json::array();
+    for (auto& record : book["addresses"])
+        list.push_back(addressBookShown(record));
+    return list;
+}
+
+std::string addressBookField(const Json& body, const char* key)
+{
+    auto found = body.is_object() ? body.find(key) : body.end();
+    if (found == body.end())
+        return {};
+    if (found->is_string())
+        return found->get<std::string>();
+    if (found->is_number_integer())
+        return std::to_string(found->get<long long>());
+    return {};
+}
+
+Json* addressBookFind(Json& book, const std::string& id)
+{
+    for (auto& record : book["addresses"])
+        if (record.value("id", "") == id)
+            return &record;
+    return nullptr;
+}
+
+// The mobile number a save carries: DES under the phone key; a masked one (returned untouched) keeps the
+// number stored for that address. Nothing when it does not decipher to a number.
+std::optional<std::string> addressBookMobile(const Json& body, const Json* stored)
+{
+    auto text = TLBCommonCrypto::desDecrypt(addressBookField(body, "mobile"), TLBCommonCrypto::keyOfPhone());
+    if (!text)
+        return std::nullopt;
+    if (text->find("****") != std::string::npos)
+        return stored ? std::optional<std::string>(stored->value("mobile", "")) : std::nullopt;
+    if (text->size() != 11 || text->find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return text;
+}
+
+// A record from the save parameters, over the stored one when editing; a failure reason otherwise.
+std::variant<Json, std::string> addressBookRecordOf(const Json& body, const Json* stored)
+{
+    auto mobile = addressBookMobile(body, stored);
+    if (!mobile)
+        return std::string("手机号码格式不正确");
+    std::string district = addressBookField(body, "districtId");
+    std::string name = addressBookField(body, "consignee");
+    if (name.empty() || addressBookRegionName(district).empty() || district.size() < 4
+        || addressBookField(body, "address").empty())
+        return std::string("收货地址信息不完整");
+    Json record = addressBookRecord(stored ? stored->value("id", "") : "", name, *mobile, district,
+        addressBookField(body, "townId"), addressBookField(body, "address"),
+        stored && stored->value("isDefault", "") == "true");
+    return record;
+}
+
+DemoReply addressBookSaveInto(Json& book, const Json& body, bool asDefault)
+{
+    std::string id = addressBookField(body, "id");
+    Json* stored = id.empty() ? nullptr : addressBookFind(book, id);
+    if (!id.empty() && !stored)
+        return DemoReply::failure("地址不存在");
+    auto made = addressBookRecordOf(body, stored);
+    if (auto* reason = std::get_if<std::string>(&made))
+        return DemoReply::failure(*reason);
+    auto record = std::get<Json>(made);
+    if (stored) {
+        *stored = record;
+    } else {
+        if (book["addresses"].size() >= 20)
+            return DemoReply::failure("您最多只能保存20条收货人信息");
+        record["id"] = std::to_string(book["nextId"].get<int>());
+        book["nextId"] = book["nextId"].get<int>() + 1;
+        book["addresses"].push_back(record);
+    }
+    if (asDefault)
+        for (auto& other : book["addresses"])
+            other["isDefault"] = other["id"] == record["id"] ? "true" : "false";
+    return DemoReply::json({ { "isSuccess", "Y" }, { "id", record["id"] } });
+}
+
+// The checkout's consignee save: a district out of reach answers the goods that cannot go there.
+DemoReply addressBookModAddress(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto& book = addressBookOf(call, state);
+    if (addressBookField(body, "districtId") == addressBookOutOfShippingDistrict)
+        return DemoReply::json({ { "isSuccess", "N" }, { "isOutOfShipping", "Y" },
+            { "outOfShippingList",
+                Json::array({ { { "skuName", "冰箱 BCD-215" } }, { { "skuName", "洗衣机 XQB60" } } }) } });
+    std::string id = addressBookField(body, "id");
+    Json* stored = id.empty() ? nullptr : addressBookFind(book, id);
+    auto made = addressBookRecordOf(body, stored);
+    if (auto* reason = std::get_if<std::string>(&made))
+        return DemoReply::failure(*reason);
+    auto record = std::get<Json>(made);
+    if (stored) {
+        record["id"] = id;
+        if (addressBookField(body, "addToUsedAddresses") == "Y")
+            *stored = record;
+    } else if (addressBookField(body, "addToUsedAddresses") == "Y") {
+        auto saved = addressBookSaveInto(book, body, body.value("isDefault", false) == true);
+        if (saved.body.find("\"Y\"") == std::string::npos)
+            return saved;
+        record["id"] = Json::parse(saved.body)["id"];
+    }
+    book["checkout"] = record;
+    return DemoReply::json({ { "isSuccess", "Y" } });
+}
+
+}
+
+DEMO_STORE_ROUTES(addressBook)
+{
+    using Access = DemoStore::Access;
+    store.route("POST", "/mobile/profile/addressList.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
+        return DemoReply::json(
+            { { "isSuccess", "Y" }, { "addressList", addressBookList(addressBookOf(call, state)) } });
+    });
+    store.route(
+        "POST", "/mobile/profile/removeAddress.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
+            auto& book = addressBookOf(call, state);
+            std::string id = addressBookField(call.body(), "id");
+            auto& list = book["addresses"];
+            for (auto entry = list.begin(); entry != list.end(); ++entry) {
+                if (entry->value("id", "") == id) {
+                    list.erase(entry);
+                    return DemoReply::json({ { "isSuccess", "Y" } });
+                }
+            }
+            return DemoReply::failure("地址不存在");
+        });
+    store.route(
+        "GET", "/mobile/profile/saveDefaultAddress.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
+            auto& book = addressBookOf(call, state);
+            std::string id = addressBookField(call.body(), "nikename");
+            if (!addressBookFind(book, id))
+                return DemoReply::failure("地址不存在");
+            for (auto& record : book["addresses"])
+                record["isDefault"] = record.value("id", "") == id ? "true" : "false";
+            return DemoReply::json({ { "isSuccess", "Y" } });
+        });
+    store.route("POST", "/mobile/profile/saveAddress.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
+        return addressBookSaveInto(addressBookOf(call, state), call.body(), false);
+    });
+    store.route(
+        "POST", "/mobile/order/checkout/addressList.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
+            auto& book = addressBookOf(call, state);
+            return DemoReply::json({ { "isSuccess", "Y" }, { "currentAddress", addressBookShown(book["checkout"]) },
+                { "addressList", addressBookList(book) } });
+        });
+    store.route("POST", "/mobile/order/checkout/modAddress.jsp", Access::Anyone, addressBookModAddress);
+    store.route("POST", "/mobile/presell/checkout/modAddress.jsp", Access::Anyone, addressBookModAddress);
+    store.route("POST", "/mobile/order/checkoutV2/SaveInvoiceAddress.jsp", Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
+            auto made = addressBookRecordOf(call.body(), nullptr);
+            if (auto* reason = std::get_if<std::string>(&made))
+                return DemoReply::failure(*reason);
+            addressBookOf(call, state)["invoice"] = std::get<Json>(made);
+            return DemoReply::json({ { "isSuccess", "Y" } });
+        });
+    store.route("POST", "/mobile/order/checkoutV2/allowance/addressInfo.jsp", Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
+            auto& book = addressBookOf(call, state);
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "address", addressBookShown(book["addresses"].empty() ? Json::object() : book["addresses"][0]) } });
+        });
+}

@@ -1,0 +1,91 @@
+#include "src/checkout/consignee/ConsigneeSupport.h"
+
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/DeviceProfile.h"
+
+std::string consigneeText(const Json& dictionary, std::string_view key)
+{
+    if (!dictionary.is_object())
+        return {};
+    auto found = dictionary.find(std::string(key));
+    if (found == dictionary.end() || !found->is_string())
+        return {};
+    return found->get<std::string>();
+}
+
+bool consigneeFlagIsTrue(const Json& value)
+{
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_number())
+        return value.get<double>() != 0;
+    if (!value.is_string())
+        return false;
+    const auto& text = value.get_ref<const std::string&>();
+    size_t index = 0;
+    while (index < text.size() && (text[index] == ' ' || text[index] == '\t' || text[index] == '\n'))
+        ++index;
+    if (index == text.size())
+        return false;
+    char first = text[index];
+    if (first == 'Y' || first == 'y' || first == 'T' || first == 't')
+        return true;
+    if (first == '+' || first == '-')
+        ++index;
+    while (index < text.size() && text[index] == '0')
+        ++index;
+    return index < text.size() && text[index] >= '1' && text[index] <= '9';
+}
+
+bool consigneeFlagIsTrue(const Json& dictionary, std::string_view key)
+{
+    if (!dictionary.is_object())
+        return false;
+    auto found = dictionary.find(std::string(key));
+    return found != dictionary.end() && consigneeFlagIsTrue(*found);
+}
+
+std::string consigneeEncryptedMobile(const std::string& mobile)
+{
+    return TLBCommonCrypto::desEncrypt(mobile, TLBCommonCrypto::keyOfPhone()).value_or(std::string());
+}
+
+double consigneeScreenWidth() { return DeviceProfile::shared().screenWidth; }
+
+Json consigneeOrderModifyParameters(const Json& orderData, const Json& queryReply, const std::string& name,
+    const std::string& phone, const std::string& detail)
+{
+    std::string deliverTime;
+    auto options = orderData.is_object() ? orderData.find("deliverTimeOptions") : orderData.end();
+    if (options != orderData.end() && options->is_array()) {
+        for (auto& option : *options) {
+            auto selected = option.is_object() ? option.find("selected") : option.end();
+            bool isOne = selected != option.end()
+                && ((selected->is_number() && selected->get<double>() == 1)
+                    || (selected->is_string() && selected->get<std::string>() == "1"));
+            if (isOne) {
+                deliverTime = consigneeText(option, "code");
+                break;
+            }
+        }
+    }
+    Json invoiceInfo = queryReply.is_object() ? queryReply.value("invoiceUnionInfo", Json()) : Json();
+    Json invoice = invoiceInfo.is_object() ? invoiceInfo.value("invoice", Json()) : Json();
+    Json classes = Json::array();
+    auto classArray = invoiceInfo.is_object() ? invoiceInfo.find("invoiceClassArray") : invoiceInfo.end();
+    if (classArray != invoiceInfo.end() && classArray->is_array()) {
+        for (auto& entry : *classArray) {
+            Json context = entry.is_object() ? entry.value("currentContextType", Json()) : Json();
+            classes.push_back(Json { { "invoiceContClass", consigneeText(entry, "invoiceClassId") },
+                { "contType", consigneeText(context, "contextTypeId") } });
+        }
+    }
+    std::string mobile = consigneeEncryptedMobile(phone);
+    return Json { { "address", detail }, { "deliverTimeOption", deliverTime },
+        { "email", consigneeText(orderData, "email") }, { "head", consigneeText(invoice, "head") },
+        { "headType", consigneeText(invoice, "headType") }, { "mobileNumber", mobile }, { "phoneNumber", mobile },
+        { "name", name }, { "needInvoice", consigneeText(orderData, "needInvoice") },
+        { "orderId", consigneeText(orderData, "orderId") }, { "shippingAddress", "" }, { "shippingName", "" },
+        { "shippingPhone", "" }, { "taxpayerNo", "" }, { "invoiceContClasses", classes } };
+}

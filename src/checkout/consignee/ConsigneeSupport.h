@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/Json.h"
+
+#include <string>
+#include <string_view>
+
+// Small readings shared by the consignee screens.
+
+// The text under the key: "" when the value is missing, null or not text.
+std::string consigneeText(const Json& dictionary, std::string_view key);
+// The platform's reading of a value as a boolean: a true JSON value, a non-zero number, or a text whose first
+// character after spaces is "Y", "y", "T" or "t", or whose number (after any sign and leading zeros) starts
+// with 1 to 9.
+bool consigneeFlagIsTrue(const Json& value);
+bool consigneeFlagIsTrue(const Json& dictionary, std::string_view key);
+// The mobile number as the address and checkout endpoints take it: the base64 text of its DES encryption
+// under the phone key of the settings ("" when the cipher gives nothing). Never log either side.
+std::string consigneeEncryptedMobile(const std::string& mobile);
+// The screen width of the device profile, in points.
+double consigneeScreenWidth();
+// The order-modification parameters: the order's editable data (email, invoice need, order id, delivery-time
+// options), the invoice of the order query's reply, and the form's name, phone (sent encrypted, as both numbers)
+// and detail address; every missing value is the empty text.
+Json consigneeOrderModifyParameters(const Json& orderData, const Json& queryReply, const std::string& name,
+    const std::string& phone, const std::string& detail);
