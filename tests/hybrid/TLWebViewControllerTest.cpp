@@ -1,0 +1,280 @@
+#include "src/hybrid/web/TLWebViewController.h"
+
+#include "src/foundation/TLBTool.h"
+#include "src/hybrid/web/TLBWebView.h"
+#include "src/hybrid/web/TLWebViewProgressView.h"
+#include "src/ui/controls/TLBButton.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/NSUserDefaults.h"
+#include "platform/kits/RecordingAnalyticsKit.h"
+#include "platform/net/HTTPTransferEngine.h"
+#include "platform/net/NSHTTPCookieStorage.h"
+#include "platform/testing/FakeBackEnd.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIWindow.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+// The shell's URL handling as the screen reaches it by name: a whitelist and a jump dispatch that let pages load.
+struct URLHandleStandIn {
+    std::set<std::string> refusedHosts;
+    bool dispatchLets { true };
+    std::vector<std::string> log;
+};
+
+URLHandleStandIn& urlHandle()
+{
+    static URLHandleStandIn standIn;
+    return standIn;
+}
+
+std::string hostPart(const std::string& URL)
+{
+    auto start = URL.find("://");
+    if (start == std::string::npos)
+        return {};
+    start += 3;
+    return URL.substr(start, URL.find_first_of(":/?", start) - start);
+}
+
+const bool urlHandleInstalled = [] {
+    ClassInfo info;
+    info.name = "TLURLHandle";
+    info.superclassName = "NSObject";
+    info.classMethods.emplace("checkIsTuloHostWithURL:", [](const Values& arguments) -> Value {
+        return !urlHandle().refusedHosts.contains(hostPart(arguments.at(0).description()));
+    });
+    info.classMethods.emplace("assemblyRequestWithRequest:", [](const Values& arguments) -> Value {
+        urlHandle().log.push_back("cookies " + arguments.at(0).description());
+        return {};
+    });
+    info.classMethods.emplace("handleWithRequest:byPushVC:", [](const Values& arguments) -> Value {
+        urlHandle().log.push_back("dispatch " + arguments.at(0).description());
+        return urlHandle().dispatchLets;
+    });
+    ClassRegistry::shared().replaceForTesting(std::move(info));
+    return true;
+}();
+
+class TLWebViewControllerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(urlHandleInstalled);
+        urlHandle() = {};
+        RecordingAnalyticsKit::shared().resetForTesting();
+        ASSERT_TRUE(backEnd.start());
+        FakeReply page;
+        page.contentType = "text/html";
+        page.body = "<title>途洛促销</title><a href=\"/act/second.html\">去看看</a>";
+        backEnd.route("GET", "/act/demo.html", page);
+        page.body = "<title>活动详情</title>";
+        backEnd.route("GET", "/act/second.html", page);
+        page.body = "<p>no title</p>";
+        backEnd.route("GET", "/untitled.html", page);
+        window = std::make_shared<UIWindow>();
+        window->initWithFrame(CGRect { { 0, 0 }, { 320, 568 } });
+        window->makeKeyAndVisible();
+        navigation = std::make_shared<UINavigationController>();
+        navigation->initWithRootViewController(std::make_shared<UIViewController>());
+        window->setRootViewController(navigation);
+    }
+    void TearDown() override
+    {
+        HTTPTransferEngine::shared().resetForTesting();
+        NSHTTPCookieStorage::resetForTesting();
+        RecordingAnalyticsKit::shared().resetForTesting();
+        backEnd.stop();
+    }
+
+    Ref<TLWebViewController> open(const std::string& path, const std::string& title = "", bool regionFlag = false,
+        const std::function<void(TLWebViewController&)>& before = {})
+    {
+        auto screen = std::make_shared<TLWebViewController>();
+        if (before)
+            before(*screen);
+        screen->initWithURL(backEnd.baseURL() + path, title, regionFlag);
+        navigation->pushViewController(screen, false);
+        return screen;
+    }
+    bool waitForFinishes(const Ref<TLWebViewController>& screen, size_t count)
+    {
+        return TestSupport::runUntil(
+            [&] { return screen->webView->history().size() >= count && !screen->webView->isLoading(); });
+    }
+    static size_t recordCount() { return RecordingAnalyticsKit::shared().calls().size(); }
+
+    FakeBackEnd backEnd;
+    Ref<UIWindow> window;
+    Ref<UINavigationController> navigation;
+};
+
+TEST(TLWebViewControllerRegion, AppendsTheStoredAreaAsCityJSON)
+{
+    auto area = [](bool withTown, bool withDistrict) {
+        Json info { { "provinceDict", { { "divisionCode", "11" }, { "divisionName", "北京" } } },
+            { "cityDict", { { "divisionCode", "1101" }, { "divisionName", "北京市" } } } };
+        if (withDistrict)
+            info["districtDict"] = { { "divisionCode", "110105" }, { "divisionName", "朝阳区" } };
+        if (withTown)
+            info["townDict"] = { { "divisionCode", "110105001" }, { "divisionName", "建外街道" } };
+        return info;
+    };
+    auto encoded = [](const std::string& town, const std::string& townName) {
+        return TLBTool::UrlValueEncode(
+            "{\"provinceId\":\"11\",\"provinceName\":\"北京\",\"cityId\":\"1101\",\"cityName\":"
+            "\"北京市\",\"districtId\":\"110105\",\"districtName\":\"朝阳区\",\"townId\":\""
+            + town + "\",\"townName\":\"" + townName + "\"}");
+    };
+    struct Row {
+        const char* label;
+        Json areaInfo;
+        std::string URL;
+        std::string expected;
+    };
+    const Row rows[] = {
+        { "no query, three levels", area(false, true), "http://m.t/a.html",
+            "http://m.t/a.html?&cityjson=" + encoded("", "") },
+        { "query, four levels", area(true, true), "http://m.t/a.html?x=1",
+            "http://m.t/a.html?x=1&cityjson=" + encoded("110105001", "建外街道") },
+        { "already there", area(true, true), "http://m.t/a.html?cityjson=1", "http://m.t/a.html?cityjson=1" },
+        { "incomplete area", area(false, false), "http://m.t/a.html", "http://m.t/a.html?&cityjson=" },
+        { "no area", Json(), "http://m.t/a.html?y=2", "http://m.t/a.html?y=2&cityjson=" },
+        { "empty URL", area(true, true), "", "" },
+    };
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        NSUserDefaults::standardUserDefaults()->setObject(row.areaInfo, "areaInfo");
+        EXPECT_EQ(TLWebViewController::pinjie4levelCity(row.URL), row.expected);
+    }
+}
+
+TEST_F(TLWebViewControllerTest, FirstFinishedLoadSendsOneRecordAndShowsThePageTitle)
+{
+    auto screen = open("/act/demo.html", "", false, [](TLWebViewController& screen) {
+        screen.dicWebBCL = Json { { "channel", "促销专区" }, { "prop27", "首页" } };
+    });
+    // Opening already requested the start URL, through the whitelist and the jump dispatch.
+    EXPECT_EQ(urlHandle().log,
+        (std::vector<std::string> {
+            "cookies " + backEnd.baseURL() + "/act/demo.html", "dispatch " + backEnd.baseURL() + "/act/demo.html" }));
+    ASSERT_TRUE(waitForFinishes(screen, 1));
+    EXPECT_TRUE(UIDriver::findByText(screen->superNavBarView, "途洛促销"));
+    EXPECT_EQ(screen->strShareTitle, "途洛促销");
+    ASSERT_EQ(recordCount(), 1u);
+    EXPECT_EQ(RecordingAnalyticsKit::shared().calls()[0].name, "促销专区:途洛促销");
+    EXPECT_EQ(screen->prop27, "促销专区:途洛促销");
+
+    ASSERT_TRUE(UIDriver::tapText(screen->webView, "去看看").ok());
+    ASSERT_TRUE(waitForFinishes(screen, 2));
+    EXPECT_TRUE(UIDriver::findByText(screen->superNavBarView, "活动详情"));
+    EXPECT_EQ(recordCount(), 1u);
+}
+
+TEST_F(TLWebViewControllerTest, HousekeeperPageSendsNoRecordAndHasNoShareOrClose)
+{
+    auto screen = open("/act/demo.html", TLWebViewController::housekeeperTitle);
+    EXPECT_TRUE(screen->isJDGJ);
+    ASSERT_TRUE(waitForFinishes(screen, 1));
+    EXPECT_EQ(recordCount(), 0u);
+    EXPECT_TRUE(screen->superNavBarView->aryRightBtns().empty());
+
+    // An ordinary screen without a tracking dictionary still records once; its bar holds share, then close.
+    auto ordinary = open("/untitled.html");
+    ASSERT_TRUE(waitForFinishes(ordinary, 1));
+    EXPECT_EQ(recordCount(), 1u);
+    ASSERT_EQ(ordinary->superNavBarView->aryRightBtns().size(), 2u);
+    EXPECT_EQ(ordinary->superNavBarView->aryRightBtns()[0], ordinary->btnShare);
+    EXPECT_TRUE(ordinary->btnShare->isHidden());
+}
+
+TEST_F(TLWebViewControllerTest, RefusedHostsAndDispatchedPagesDoNotLoad)
+{
+    urlHandle().refusedHosts.insert("127.0.0.1");
+    auto refused = open("/act/demo.html");
+    EXPECT_FALSE(refused->webView->isLoading());
+    EXPECT_TRUE(urlHandle().log.empty());
+
+    urlHandle().refusedHosts.clear();
+    urlHandle().dispatchLets = false;
+    auto dispatched = open("/act/demo.html");
+    EXPECT_FALSE(dispatched->webView->isLoading());
+    EXPECT_EQ(backEnd.requestCount(), 0u);
+}
+
+TEST_F(TLWebViewControllerTest, CancelledLoadsAreSilentAndOtherFailuresOfferAReloadOfTheStartURL)
+{
+    auto screen = open("/act/demo.html");
+    screen->webView->stopLoading();
+    EXPECT_FALSE(UIDriver::findByText(screen->view(), "重新加载"));
+
+    screen->webView->loadRequest(NSURLRequest { "http://127.0.0.1:1/closed.html" });
+    ASSERT_TRUE(TestSupport::runUntil([&] { return UIDriver::findByText(screen->view(), "重新加载") != nullptr; }));
+    ASSERT_TRUE(UIDriver::tapText(screen->view(), "重新加载").ok());
+    ASSERT_TRUE(waitForFinishes(screen, 1));
+    EXPECT_EQ(screen->webView->request().URL, backEnd.baseURL() + "/act/demo.html");
+}
+
+TEST_F(TLWebViewControllerTest, BackWalksTheHistoryThenCloses)
+{
+    auto screen = open("/act/demo.html");
+    ASSERT_TRUE(waitForFinishes(screen, 1));
+    ASSERT_TRUE(UIDriver::tapText(screen->webView, "去看看").ok());
+    ASSERT_TRUE(waitForFinishes(screen, 2));
+    screen->btnClickBack(nullptr);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return screen->webView->pageTitle() == "途洛促销"; }));
+    EXPECT_EQ(navigation->topViewController(), screen);
+
+    int closes = 0;
+    screen->blockCloseBtn = [&closes] { ++closes; };
+    screen->btnClickBack(nullptr);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(navigation->topViewController(), screen);
+
+    screen->blockCloseBtn = nullptr;
+    screen->btnClickBack(nullptr);
+    EXPECT_NE(navigation->topViewController(), screen);
+    EXPECT_EQ(screen->jsBridgeWebV, nullptr);
+    EXPECT_EQ(screen->webView->delegate(), nullptr);
+}
+
+TEST_F(TLWebViewControllerTest, ShareDescriptionTogglesTheShareButtonAndFillsTheBody)
+{
+    auto screen = std::make_shared<TLWebViewController>();
+    screen->initWithURL(" \n" + backEnd.baseURL() + "/act/demo.html?a=1 \n", "", false);
+    EXPECT_EQ(screen->strCurUrl, backEnd.baseURL() + "/act/demo.html?a=1");
+    screen->setShareDesc(Value("好货"));
+    EXPECT_FALSE(screen->btnShare->isHidden());
+    screen->strShareImage = "http://img.t/a.png";
+    EXPECT_EQ(screen->shareBody(),
+        (Json { { "title", "wap活动" }, { "placeHolder", "我在 @途洛在线 好货 " + screen->strCurUrl },
+            { "strNoShareUrlPlaceHolder", "我在 @途洛在线 好货 " }, { "shareUrl", screen->strCurUrl },
+            { "goodName", "" }, { "thumbImgUrlSet", Json::array({ "http://img.t/a.png" }) } }));
+    for (auto& hidden : { Value(""), Value(NullMarker {}), Value() }) {
+        screen->setShareDesc(hidden);
+        EXPECT_TRUE(screen->btnShare->isHidden());
+    }
+}
+
+TEST_F(TLWebViewControllerTest, LoginSuccessRunsTheRememberedRequestAfterAPause)
+{
+    auto screen = open("/act/demo.html");
+    ASSERT_TRUE(waitForFinishes(screen, 1));
+    urlHandle().log.clear();
+    screen->tldOp_loginSuccessAndWillDismiss();
+    Clock::advance(0.29);
+    EXPECT_TRUE(urlHandle().log.empty());
+    Clock::advance(0.02);
+    EXPECT_EQ(urlHandle().log, (std::vector<std::string> { "dispatch " + backEnd.baseURL() + "/act/demo.html" }));
+}
+
+}
