@@ -15,6 +15,7 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIWindow.h"
+#include "platform/web/WebViewScriptBridge.h"
 
 #include <nlohmann/json.hpp>
 
@@ -65,12 +66,52 @@ const bool urlHandleInstalled = [] {
     return true;
 }();
 
+// The share sheet and the script-action dispatcher, reached by name, recording what reaches them.
+std::vector<std::string>& pageLog()
+{
+    static std::vector<std::string> log;
+    return log;
+}
+
+class TLShareHelper final : public NSObject {
+    TULO_OBJECT(TLShareHelper, NSObject)
+};
+
+const bool pageStandInsInstalled = [] {
+    ClassInfo share;
+    share.name = "TLShareHelper";
+    share.superclassName = "NSObject";
+    share.factory = [] { return std::static_pointer_cast<NSObject>(std::make_shared<TLShareHelper>()); };
+    share.instanceMethods.emplace("initWithRootVC:bodyDict:", [](NSObject&, const Values& arguments) -> Value {
+        pageLog().push_back("share " + arguments.at(1).jsonOr(Json()).dump());
+        return {};
+    });
+    share.instanceMethods.emplace("show", [](NSObject&, const Values&) -> Value {
+        pageLog().push_back("show");
+        return {};
+    });
+    ClassRegistry::shared().replaceForTesting(std::move(share));
+    ClassInfo jump;
+    jump.name = "TLFWebJumpManage";
+    jump.superclassName = "NSObject";
+    jump.classMethods.emplace("jsJumpToTargetVC", [](const Values&) -> Value {
+        return Value(Value::Callback([](const Values& arguments) -> Value {
+            pageLog().push_back(
+                "jump " + arguments.at(0).jsonOr(Json()).dump() + " " + arguments.at(2).jsonOr(Json()).dump());
+            return {};
+        }));
+    });
+    ClassRegistry::shared().replaceForTesting(std::move(jump));
+    return true;
+}();
+
 class TLWebViewControllerTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(urlHandleInstalled);
+        ASSERT_TRUE(urlHandleInstalled && pageStandInsInstalled);
         urlHandle() = {};
+        pageLog().clear();
         RecordingAnalyticsKit::shared().resetForTesting();
         ASSERT_TRUE(backEnd.start());
         FakeReply page;
@@ -275,6 +316,84 @@ TEST_F(TLWebViewControllerTest, LoginSuccessRunsTheRememberedRequestAfterAPause)
     EXPECT_TRUE(urlHandle().log.empty());
     Clock::advance(0.02);
     EXPECT_EQ(urlHandle().log, (std::vector<std::string> { "dispatch " + backEnd.baseURL() + "/act/demo.html" }));
+}
+
+TEST_F(TLWebViewControllerTest, OrdinarySendSetsShareInfoOrGoesToTheDispatcher)
+{
+    auto screen = open("/act/demo.html");
+    int answers = 0;
+    auto answer = [&answers](const Json& data) { answers += data.is_null() ? 1 : 100; };
+    ASSERT_TRUE(screen->jsBridgeWebV->receivePageMessage(
+        "send", R"({"docObject":[{"is_show":"Y","title":"好物","share_desc":""}]})", answer));
+    EXPECT_FALSE(screen->btnShare->isHidden());
+    EXPECT_EQ(screen->strShareTitle, "好物");
+    screen->jsBridgeWebV->receivePageMessage("send", R"({"docObject":{"functionName":"p2phome"}})", answer);
+    screen->jsBridgeWebV->receivePageMessage("send", "not json", answer);
+    EXPECT_EQ(answers, 3);
+    EXPECT_EQ(pageLog(),
+        (std::vector<std::string> { R"(jump {"functionName":"p2phome"} {"actionName":"send","prop27":""})" }));
+
+    // "jumpDetail" goes to the dispatcher only with an item.
+    pageLog().clear();
+    screen->jsBridgeWebV->receivePageMessage("jumpDetail", Json { { "docObject", Json::array() } });
+    screen->jsBridgeWebV->receivePageMessage(
+        "jumpDetail", Json { { "docObject", Json::array({ Json { { "productId", "1" } } }) } });
+    EXPECT_EQ(
+        pageLog(), (std::vector<std::string> { R"(jump {"productId":"1"} {"actionName":"jumpDetail","prop27":""})" }));
+}
+
+TEST_F(TLWebViewControllerTest, BeansDoShareOpensTheSheetWithTheEarlierValues)
+{
+    auto screen = open("/act/demo.html");
+    screen->setShareDesc(Value("早先"));
+    screen->jsBridgeWebV->receivePageMessage("beansDoShare", R"({"docObject":[{"other":"x"}]})");
+    ASSERT_EQ(pageLog().size(), 2u);
+    EXPECT_NE(pageLog()[0].find("我在 @途洛在线 早先 "), std::string::npos);
+    EXPECT_EQ(pageLog()[1], "show");
+
+    // Share results go back to the page, with the service's code for the five known services only.
+    const std::pair<long, const char*> rows[]
+        = { { 1, "3" }, { 2, "1" }, { 3, "6" }, { 4, "5" }, { 5, "7" }, { 6, nullptr } };
+    for (auto& [appType, code] : rows) {
+        SCOPED_TRACE(appType);
+        screen->performSelector("shareSuccessed:shareAppType:", { Value(), Value(static_cast<long long>(appType)) });
+        Json expected { { "isShareSuccesed", "Y" } };
+        if (code)
+            expected["type"] = code;
+        auto& call = screen->jsBridgeWebV->pageCalls().back();
+        EXPECT_EQ(call.handlerName, "beansDoShareReturn");
+        EXPECT_EQ(call.data, expected.dump());
+    }
+    screen->performSelector("shareFailed:shareAppType:", { Value(), Value(2) });
+    EXPECT_EQ(screen->jsBridgeWebV->pageCalls().back().data, R"({"isShareSuccesed":"N","type":"1"})");
+}
+
+TEST_F(TLWebViewControllerTest, HousekeeperPageBuildsItsOwnBar)
+{
+    auto screen = open("/act/demo.html", TLWebViewController::housekeeperTitle);
+    screen->jsBridgeWebV->receivePageMessage("send", R"({"docObject":[]})");
+    ASSERT_TRUE(screen->btnSecondLeft);
+    EXPECT_EQ(screen->btnSecondLeft->superview(), screen->superNavBarView);
+    EXPECT_EQ(screen->maryJSNavInfo, Json::array({ screen->dicClose }));
+
+    screen->jsBridgeWebV->receivePageMessage("send",
+        R"({"docObject":[{"type":"label","position":"L","title":"左"},{"type":"label","position":"C","title":"家电管家"},)"
+        R"({"type":"button","position":"R","method":"share","title":"分享"}]})");
+    EXPECT_TRUE(UIDriver::findByText(screen->superNavBarView, "家电管家"));
+    EXPECT_FALSE(UIDriver::findByText(screen->superNavBarView, "左"));
+    ASSERT_TRUE(UIDriver::tapText(screen->superNavBarView, "分享").ok());
+    EXPECT_EQ(pageLog().back(), "show");
+}
+
+TEST_F(TLWebViewControllerTest, ForeignPagesCannotReachTheHandlers)
+{
+    auto screen = open("/act/demo.html");
+    urlHandle().refusedHosts.insert("127.0.0.1");
+    bool answered = false;
+    EXPECT_FALSE(screen->jsBridgeWebV->receivePageMessage(
+        "send", R"({"docObject":[{"is_show":"Y"}]})", [&answered](const Json&) { answered = true; }));
+    EXPECT_FALSE(answered);
+    EXPECT_TRUE(screen->btnShare->isHidden());
 }
 
 }

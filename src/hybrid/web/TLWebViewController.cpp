@@ -1,6 +1,7 @@
 #include "src/hybrid/web/TLWebViewController.h"
 
 #include "src/analytics/tables/TLWepBCL1503.h"
+#include "src/foundation/TLBExtensionCollection.h"
 #include "src/foundation/TLBTool.h"
 #include "src/hybrid/web/TLBWebView.h"
 #include "src/hybrid/web/TLWebViewProgressView.h"
@@ -13,12 +14,19 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/net/NSURLCache.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/web/WebViewScriptBridge.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -48,6 +56,17 @@ std::string webTextOf(const Json& dictionary, const char* key)
     return found != dictionary.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+// The share sheet's app type: the second argument, a number or its text.
+long webAppTypeOf(const Values& arguments)
+{
+    auto* json = arguments.size() > 1 ? arguments[1].json() : nullptr;
+    if (json && json->is_number())
+        return json->get<long>();
+    if (json && json->is_string())
+        return std::atol(json->get<std::string>().c_str());
+    return 0;
+}
+
 // A start URL as the web view may load it: trimmed, and what may not stand in a URL percent-escaped.
 std::string webPreparedURL(const std::string& URL)
 {
@@ -71,7 +90,17 @@ TULO_REGISTER_CLASS(TLWebViewController,
             self.tldOp_loginSuccessAndWillDismiss();
             return Value();
         }),
-    TULO_METHOD("shareDesc", [](TLWebViewController& self, const Values&) { return Value(self.shareDesc); }))
+    TULO_METHOD("shareDesc", [](TLWebViewController& self, const Values&) { return Value(self.shareDesc); }),
+    // The share sheet's outcome; the app type travels as a number.
+    TULO_METHOD("shareSuccessed:shareAppType:",
+        [](TLWebViewController& self, const Values& arguments) {
+            self.shareResult(true, webAppTypeOf(arguments));
+            return Value();
+        }),
+    TULO_METHOD("shareFailed:shareAppType:", [](TLWebViewController& self, const Values& arguments) {
+        self.shareResult(false, webAppTypeOf(arguments));
+        return Value();
+    }))
 
 TLWebViewController::~TLWebViewController()
 {
@@ -136,6 +165,9 @@ void TLWebViewController::viewDidLoad()
 {
     SBViewController::viewDidLoad();
     isFirstPush = true;
+    dicClose = Json { { "title", "" }, { "imageName", "nav_btn_close_wap" }, { "type", "button" }, { "position", "L" },
+        { "method", "close" } };
+    maryJSNavInfo = Json::array();
     auto screen = UIScreen::mainScreen()->bounds().size;
     webView = std::make_shared<TLBWebView>();
     webView->initWithFrame(CGRect { { 0, webNavBarHeight }, { screen.width, screen.height - webNavBarHeight } });
@@ -148,6 +180,7 @@ void TLWebViewController::viewDidLoad()
     jsBridgeWebV = WebViewScriptBridge::bridgeForWebView(webView,
         std::static_pointer_cast<UIWebViewDelegate>(self<TLWebViewController>()),
         [](const Json&, const WebViewScriptBridge::ResponseCallback&) {});
+    jsRegisterHander();
     // Only the store's own pages may talk to the screen.
     jsBridgeWebV->acceptsMessagesFromPage
         = [](const std::string& pageURL) { return webURLHandleAnswersYes("checkIsTuloHostWithURL:", { pageURL }); };
@@ -374,4 +407,228 @@ void TLWebViewController::loginSuccess()
     auto protectedSelf = self<TLWebViewController>();
     ClassRegistry::shared().perform(
         "TLURLHandle", "handleWithRequest:byPushVC:", { request.URL, Value(protectedSelf) });
+}
+
+// MARK: - The page's messages
+
+namespace {
+
+// A message whose data is JSON text, read leniently; null when it is not a dictionary.
+Json webMessageDictionary(const Json& data)
+{
+    if (data.is_object())
+        return data;
+    if (!data.is_string())
+        return Json();
+    auto decoded = TLBExtension::tlJsonSerialization(data.get<std::string>());
+    return decoded && decoded->is_object() ? *decoded : Json();
+}
+
+// The first element of a non-empty "docObject" array when it is a non-empty dictionary; null otherwise.
+Json webFirstDocItem(const Json& message)
+{
+    if (!message.is_object() || !message.contains("docObject"))
+        return Json();
+    auto& items = message["docObject"];
+    if (!items.is_array() || items.empty() || !items[0].is_object() || items[0].empty())
+        return Json();
+    return items[0];
+}
+
+// The share service's code for the page, by the share sheet's app type; nothing for the others.
+std::optional<std::string> webShareTypeCode(long shareAppType)
+{
+    switch (shareAppType) {
+    case 1:
+        return "3";
+    case 2:
+        return "1";
+    case 3:
+        return "6";
+    case 4:
+        return "5";
+    case 5:
+        return "7";
+    default:
+        return std::nullopt;
+    }
+}
+
+}
+
+void TLWebViewController::jsRegisterHander()
+{
+    WeakRef<TLWebViewController> weakSelf = self<TLWebViewController>();
+    jsBridgeWebV->registerHandler(
+        "send", [weakSelf](const Json& data, const WebViewScriptBridge::ResponseCallback& respond) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            auto message = webMessageDictionary(data);
+            if (strongSelf->isJDGJ)
+                strongSelf->handleTheJDGJCallBackInfo(message);
+            else
+                strongSelf->handleTHeNormalJSCallBackInfo(message);
+            if (respond)
+                respond(Json());
+        });
+    jsBridgeWebV->registerHandler(
+        "jumpDetail", [weakSelf](const Json& data, const WebViewScriptBridge::ResponseCallback&) {
+            auto strongSelf = weakSelf.lock();
+            auto item = webFirstDocItem(data);
+            if (!strongSelf || item.is_null())
+                return;
+            auto jump = ClassRegistry::shared().perform("TLFWebJumpManage", "jsJumpToTargetVC", {});
+            jump.call(
+                { item, Value(strongSelf), Json { { "actionName", "jumpDetail" }, { "prop27", strongSelf->prop27 } } });
+        });
+    jsBridgeWebV->registerHandler(
+        "beansDoShare", [weakSelf](const Json& data, const WebViewScriptBridge::ResponseCallback& respond) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            strongSelf->handleTHeBeansDoShareJSCallBackInfo(webMessageDictionary(data));
+            if (respond)
+                respond(Json());
+        });
+    dicAllMethodName = Json { { "goBack", "btnClickBack:" }, { "close", "closeClick:" }, { "share", "sharedBtn:" },
+        { "location", "locationClick:" }, { "jumpDistrict", "jumpDistrict:" }, { "jumpPrice", "jumpPrice:" },
+        { "closeSlider", "closeSlider:" }, { "serviceCancelOrder", "serviceCancelOrder:" },
+        { "serviceCommit", "serviceCommit:" } };
+}
+
+void TLWebViewController::handleTHeNormalJSCallBackInfo(const Json& message)
+{
+    if (!message.is_object() || message.empty() || !message.contains("docObject"))
+        return;
+    auto& docObject = message["docObject"];
+    if (docObject.is_array() && !docObject.empty()) {
+        if (docObject[0].is_object() && !docObject[0].empty())
+            setTheShareInfo(docObject[0]);
+        return;
+    }
+    if (docObject.is_object() && !docObject.empty()) {
+        auto jump = ClassRegistry::shared().perform("TLFWebJumpManage", "jsJumpToTargetVC", {});
+        jump.call(
+            { docObject, Value(self<TLWebViewController>()), Json { { "actionName", "send" }, { "prop27", prop27 } } });
+    }
+}
+
+void TLWebViewController::handleTheJDGJCallBackInfo(const Json& message)
+{
+    if (!message.is_object() || message.empty())
+        return;
+    maryJSNavInfo = Json::array();
+    if (auto found = message.find("docObject"); found != message.end() && found->is_array()) {
+        for (auto& item : *found)
+            maryJSNavInfo.push_back(item);
+    }
+    maryJSNavInfo.push_back(dicClose);
+    createNavBarForWebView(maryJSNavInfo);
+}
+
+void TLWebViewController::handleTHeBeansDoShareJSCallBackInfo(const Json& message)
+{
+    auto item = webFirstDocItem(message);
+    if (item.is_null())
+        return;
+    setTheShareInfo(item);
+    sharedBtn(nullptr);
+}
+
+void TLWebViewController::setTheShareInfo(const Json& item)
+{
+    auto isShow = webTextOf(item, "is_show");
+    if (isShow == "Y")
+        setIsShowShareBtn(true);
+    else if (isShow == "N")
+        setIsShowShareBtn(false);
+    if (auto text = webTextOf(item, "share_desc"); !text.empty())
+        shareDesc = text;
+    if (auto text = webTextOf(item, "link"); !text.empty())
+        strShareUrl = text;
+    if (auto text = webTextOf(item, "image_url"); !text.empty())
+        strShareImage = text;
+    if (auto text = webTextOf(item, "title"); !text.empty())
+        strShareTitle = text;
+}
+
+void TLWebViewController::createNavBarForWebView(const Json& items)
+{
+    if (!items.is_array() || items.empty() || !superNavBarView)
+        return;
+    superNavBarView->removeLeftBtns();
+    superNavBarView->removeRigthBtns();
+    if (btnSecondLeft)
+        btnSecondLeft->removeFromSuperview();
+    btnShare = nullptr;
+    superNavBarView->setIdNavTitle("");
+    for (auto& item : items) {
+        auto type = webTextOf(item, "type");
+        if (type == "button")
+            createNavBarViewForButton(item);
+        else if (type == "label" && webTextOf(item, "position") == "C")
+            superNavBarView->setIdNavTitle(webTextOf(item, "title"));
+    }
+}
+
+void TLWebViewController::createNavBarViewForButton(const Json& item)
+{
+    auto position = webTextOf(item, "position");
+    auto method = webTextOf(item, "method");
+    auto action = webTextOf(dicAllMethodName, method.c_str());
+    WeakRef<TLWebViewController> weakSelf = self<TLWebViewController>();
+    auto control = [weakSelf, action](UIControl& sender) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->performPageAction(action, &sender);
+    };
+    auto target = answersPageAction(action) ? TLBControlAction(control) : TLBControlAction();
+    if (position == "L") {
+        if (method == "goBack" || method == "closeSlider") {
+            createNavLeftBtnWithItem(std::string(), target);
+        } else if (method == "close") {
+            btnSecondLeft = TLBButton::getWithFrame(CGRect { { 40, 20 }, { 40, 44 } }, target);
+            btnSecondLeft->titleLabel()->setFont(UIFont::systemFontOfSize(15));
+            if (auto title = webTextOf(item, "title"); !title.empty()) {
+                btnSecondLeft->setTitle(title, UIControlState::Normal);
+                btnSecondLeft->setTitleColor(
+                    UIColor::colorWithRed(73 / 255.0, 77 / 255.0, 85 / 255.0, 1), UIControlState::Normal);
+                btnSecondLeft->setTitleColor(
+                    UIColor::colorWithRed(210 / 255.0, 210 / 255.0, 210 / 255.0, 1), UIControlState::Highlighted);
+            } else if (auto image = webTextOf(item, "imageName"); !image.empty()) {
+                btnSecondLeft->setImage(UIImage::imageNamed(image), UIControlState::Normal);
+            }
+            btnSecondLeft->accessibilityLabel = "关闭";
+            superNavBarView->addSubview(btnSecondLeft);
+        }
+        return;
+    }
+    static const std::set<std::string> rightMethods { "share", "jumpDistrict", "jumpPrice", "serviceCancelOrder",
+        "serviceCommit" };
+    if (position == "R" && rightMethods.contains(method))
+        createNavRightBtnWithItem(webTextOf(item, "title"), target);
+}
+
+bool TLWebViewController::answersPageAction(const std::string& action) const
+{
+    return action == "btnClickBack:" || action == "closeClick:" || action == "sharedBtn:";
+}
+
+void TLWebViewController::performPageAction(const std::string& action, UIControl* sender)
+{
+    if (action == "btnClickBack:")
+        btnClickBack(sender);
+    else if (action == "closeClick:")
+        closeClick(sender);
+    else if (action == "sharedBtn:")
+        sharedBtn(sender);
+}
+
+void TLWebViewController::shareResult(bool isSuccess, long shareAppType)
+{
+    Json result { { "isShareSuccesed", isSuccess ? "Y" : "N" } };
+    if (auto code = webShareTypeCode(shareAppType))
+        result["type"] = *code;
+    if (jsBridgeWebV)
+        jsBridgeWebV->callHandler("beansDoShareReturn", result.dump());
 }

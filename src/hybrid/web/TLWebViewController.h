@@ -57,6 +57,17 @@ public:
     void loginSuccess();
     void tldOp_loginSuccessAndWillDismiss();
 
+    // The page's messages: "send", "jumpDetail" and "beansDoShare".
+    void jsRegisterHander();
+    void handleTHeNormalJSCallBackInfo(const Json& message);
+    void handleTheJDGJCallBackInfo(const Json& message);
+    void handleTHeBeansDoShareJSCallBackInfo(const Json& message);
+    void setTheShareInfo(const Json& item);
+    // Rebuilds the bar from the page's items (housekeeper mode); nothing for an empty list.
+    void createNavBarForWebView(const Json& items);
+    // Tells the page how a share ended: "beansDoShareReturn" with "isShareSuccesed" and the service's code.
+    void shareResult(bool isSuccess, long shareAppType);
+
     bool webViewShouldStartLoadWithRequest(UIWebView&, const NSURLRequest&, UIWebViewNavigationType) override;
     void webViewDidStartLoad(UIWebView&) override;
     void webViewDidFinishLoad(UIWebView&) override;
@@ -83,11 +94,21 @@ public:
     bool isDisplayBottomView { false };
     std::string from;
     Ref<TLBButton> btnShare;
+    Json dicAllMethodName = Json::object();
+    Json dicClose = Json::object();
+    Json maryJSNavInfo = Json::array();
+    Ref<TLBButton> btnSecondLeft;
 
 protected:
     virtual void initNecessaryViews();
     void webWiewLoadTheUrl(const std::string& URL);
 
+    // The actions of page-built buttons (`dicAllMethodName`'s values) this screen answers; a button whose action
+    // it does not answer gets none.
+    virtual bool answersPageAction(const std::string& action) const;
+    virtual void performPageAction(const std::string& action, UIControl* sender);
+
 private:
     void rebuildRightButtons();
+    void createNavBarViewForButton(const Json& item);
 };
