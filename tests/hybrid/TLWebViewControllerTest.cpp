@@ -2,11 +2,17 @@
 
 #include "src/foundation/TLBTool.h"
 #include "src/hybrid/web/TLBWebView.h"
+#include "src/hybrid/web/TLFJDGJMainWabVC.h"
+#include "src/hybrid/web/TLFMerchantWebVC.h"
+#include "src/hybrid/web/TLFSearchWapVC.h"
+#include "src/hybrid/web/TLPopOverView.h"
 #include "src/hybrid/web/TLWebViewProgressView.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBLabel.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/NSUserDefaults.h"
+#include "platform/core/Registration.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/net/NSHTTPCookieStorage.h"
@@ -394,6 +400,151 @@ TEST_F(TLWebViewControllerTest, ForeignPagesCannotReachTheHandlers)
         "send", R"({"docObject":[{"is_show":"Y"}]})", [&answered](const Json&) { answered = true; }));
     EXPECT_FALSE(answered);
     EXPECT_TRUE(screen->btnShare->isHidden());
+}
+
+// The address model and the city picker of the addresses area, reached by name.
+class TLAddressModel final : public NSObject {
+    TULO_OBJECT(TLAddressModel, NSObject)
+public:
+    std::string addressLevelCode1;
+    std::string addressLevelName1;
+    std::string addressLevelCode2;
+    std::string addressLevelName2;
+};
+
+class TLAddress4levelView final : public UIView {
+    TULO_OBJECT(TLAddress4levelView, UIView)
+};
+
+const bool addressStandInsInstalled = [] {
+    using namespace RegistrationDetail;
+    ClassInfo model;
+    model.name = "TLAddressModel";
+    model.superclassName = "NSObject";
+    model.factory = [] { return std::static_pointer_cast<NSObject>(std::make_shared<TLAddressModel>()); };
+    model.properties = { property("addressLevelCode1", &TLAddressModel::addressLevelCode1),
+        property("addressLevelName1", &TLAddressModel::addressLevelName1),
+        property("addressLevelCode2", &TLAddressModel::addressLevelCode2),
+        property("addressLevelName2", &TLAddressModel::addressLevelName2) };
+    ClassRegistry::shared().replaceForTesting(std::move(model));
+    ClassInfo picker;
+    picker.name = "TLAddress4levelView";
+    picker.superclassName = "UIView";
+    picker.factory = [] {
+        pageLog().push_back("picker made");
+        return std::static_pointer_cast<NSObject>(std::make_shared<TLAddress4levelView>());
+    };
+    for (auto* selector : { "setAddressRequestType:", "setIntAddressLevel:", "setConfirmDelegate:" })
+        picker.instanceMethods.emplace(selector, [](NSObject&, const Values&) -> Value { return {}; });
+    picker.instanceMethods.emplace("showAddressViewWith:", [](NSObject&, const Values& arguments) -> Value {
+        auto model = arguments.at(0).objectAs<TLAddressModel>();
+        pageLog().push_back("picker shows " + (model ? model->addressLevelName2 : std::string("nothing")));
+        return {};
+    });
+    ClassRegistry::shared().replaceForTesting(std::move(picker));
+    return true;
+}();
+
+TEST_F(TLWebViewControllerTest, MerchantPageReportsThroughItsBlocksAndHasNoBar)
+{
+    auto merchant = std::make_shared<TLFMerchantWebVC>();
+    merchant->initWithURL(backEnd.baseURL() + "/act/demo.html", "");
+    EXPECT_FALSE(merchant->isViewLoaded());
+    std::vector<std::string> events;
+    merchant->blockWebViewDidStartLoad = [&events] { events.push_back("start"); };
+    merchant->blockWebViewDidFinishLoad = [&events] { events.push_back("finish"); };
+    merchant->view();
+    ASSERT_TRUE(waitForFinishes(merchant, 1));
+    EXPECT_EQ(events, (std::vector<std::string> { "start", "finish" }));
+    EXPECT_FALSE(merchant->superNavBarView);
+    EXPECT_EQ(merchant->webView->frame().origin.y, 0);
+    EXPECT_EQ(recordCount(), 0u);
+
+    // Without blocks a failure still offers the reload.
+    auto bare = std::make_shared<TLFMerchantWebVC>();
+    bare->initWithURL("http://127.0.0.1:1/closed.html", "");
+    window->addSubview(bare->view());
+    ASSERT_TRUE(TestSupport::runUntil([&] { return UIDriver::findByText(bare->view(), "重新加载") != nullptr; }));
+}
+
+TEST_F(TLWebViewControllerTest, TabRootPageShowsBackOnlyWithAHistory)
+{
+    auto tabRoot = std::make_shared<TLFSearchWapVC>();
+    tabRoot->initWithURL(backEnd.baseURL() + "/act/demo.html", "发现");
+    navigation->pushViewController(tabRoot, false);
+    ASSERT_TRUE(waitForFinishes(tabRoot, 1));
+    EXPECT_TRUE(tabRoot->isDisplayBottomView);
+    auto back = tabRoot->superNavBarView->btnLeft();
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->isHidden());
+    EXPECT_EQ(tabRoot->superNavBarView->aryRightBtns().size(), 1u);
+    EXPECT_EQ(tabRoot->webView->frame().size.height, 568 - 64 - 49);
+
+    ASSERT_TRUE(UIDriver::tapText(tabRoot->webView, "去看看").ok());
+    ASSERT_TRUE(waitForFinishes(tabRoot, 2));
+    EXPECT_FALSE(back->isHidden());
+    tabRoot->btnClickBack(nullptr);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return tabRoot->webView->pageTitle() == "途洛促销"; }));
+    EXPECT_TRUE(back->isHidden());
+    tabRoot->btnClickBack(nullptr);
+    EXPECT_EQ(navigation->topViewController(), tabRoot);
+}
+
+TEST(TLPopOverView, TwoEntriesMake87PointsAndTheSecondRowGivesOne)
+{
+    std::vector<long> chosen;
+    auto menu = std::make_shared<TLPopOverView>();
+    menu->initWithPoint(
+        CGPoint { 280, 55 }, { "近期开奖", "玩法介绍" }, [&chosen](long row) { chosen.push_back(row); });
+    EXPECT_EQ(menu->frame(), (CGRect { { 210, 55 }, { 92, 87 } }));
+    EXPECT_TRUE(menu->isHidden());
+    auto window = std::make_shared<UIWindow>();
+    window->initWithFrame(CGRect { { 0, 0 }, { 320, 568 } });
+    window->makeKeyAndVisible();
+    window->addSubview(menu);
+    menu->setHidden(false);
+    ASSERT_TRUE(UIDriver::selectRow(menu->tableView, NSIndexPath::indexPathForRow(1, 0)).ok());
+    EXPECT_EQ(chosen, std::vector<long> { 1 });
+    EXPECT_FALSE(menu->isHidden());
+    EXPECT_TRUE(UIDriver::findByText(menu, "玩法介绍"));
+}
+
+TEST_F(TLWebViewControllerTest, HousekeeperCityButtonPicksACityForThePage)
+{
+    ASSERT_TRUE(addressStandInsInstalled);
+    NSUserDefaults::standardUserDefaults()->setObject(
+        Json { { "provinceDict", { { "divisionCode", "11" }, { "divisionName", "北京" } } },
+            { "cityDict", { { "divisionCode", "1101" }, { "divisionName", "北京市" } } } },
+        "areaInfo");
+    auto screen = std::make_shared<TLFJDGJMainWabVC>();
+    screen->initWithFrame(
+        CGRect {}, backEnd.baseURL() + "/act/demo.html", TLWebViewController::housekeeperTitle, Json(), false);
+    navigation->pushViewController(screen, false);
+    auto button = screen->btnLocationRight.lock();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->superview(), screen->superNavBarView);
+    EXPECT_EQ(screen->labLocationBtnTitle.lock()->text(), "北京市");
+    EXPECT_TRUE(button->isHidden());
+    screen->jsBridgeWebV->receivePageMessage("send",
+        R"({"docObject":[{"type":"address","isShow":"Y"},{"type":"button","position":"R","method":"jumpDistrict","title":"区域"}]})");
+    EXPECT_FALSE(button->isHidden());
+
+    screen->locationClick(nullptr);
+    auto chosen = std::make_shared<TLAddressModel>();
+    chosen->addressLevelCode2 = "3101";
+    chosen->addressLevelName2 = "上海市";
+    screen->addressSelectDidConfirmAddress(chosen);
+    screen->addressSelectDidConfirmAddress(std::make_shared<NSObject>());
+    chosen->addressLevelName2 = "changed later";
+    screen->locationClick(nullptr);
+    EXPECT_EQ(pageLog(), (std::vector<std::string> { "picker made", "picker shows 北京市", "picker shows 上海市" }));
+    EXPECT_EQ(screen->labLocationBtnTitle.lock()->text(), "上海市");
+    auto& addressCall = screen->jsBridgeWebV->pageCalls().back();
+    EXPECT_EQ(addressCall.handlerName, "addrSwitchIndex");
+    EXPECT_EQ(addressCall.data, (Json { { "cityCode", "3101" } }));
+
+    ASSERT_TRUE(UIDriver::tapText(screen->superNavBarView, "区域").ok());
+    EXPECT_EQ(screen->jsBridgeWebV->pageCalls().back().handlerName, "jumpDistrict");
 }
 
 }

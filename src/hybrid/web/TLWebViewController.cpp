@@ -562,6 +562,7 @@ void TLWebViewController::createNavBarForWebView(const Json& items)
     if (btnSecondLeft)
         btnSecondLeft->removeFromSuperview();
     btnShare = nullptr;
+    setHiddenWithRightLocationBtn(true);
     superNavBarView->setIdNavTitle("");
     for (auto& item : items) {
         auto type = webTextOf(item, "type");
@@ -569,6 +570,8 @@ void TLWebViewController::createNavBarForWebView(const Json& items)
             createNavBarViewForButton(item);
         else if (type == "label" && webTextOf(item, "position") == "C")
             superNavBarView->setIdNavTitle(webTextOf(item, "title"));
+        else if (type == "address")
+            setHiddenWithRightLocationBtn(webTextOf(item, "isShow") == "N");
     }
 }
 

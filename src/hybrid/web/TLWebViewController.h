@@ -106,6 +106,8 @@ protected:
     // The actions of page-built buttons (`dicAllMethodName`'s values) this screen answers; a button whose action
     // it does not answer gets none.
     virtual bool answersPageAction(const std::string& action) const;
+    // The housekeeper page's city button; the plain screen has none.
+    virtual void setHiddenWithRightLocationBtn(bool) { }
     virtual void performPageAction(const std::string& action, UIControl* sender);
 
 private:
