@@ -1,5 +1,6 @@
 #include "src/hybrid/web/TLWebViewController.h"
 
+#include "src/account/TLFBaseUserInfo.h"
 #include "src/foundation/TLBTool.h"
 #include "src/hybrid/web/TLBWebView.h"
 #include "src/hybrid/web/TLFJDGJMainWabVC.h"
@@ -15,7 +16,9 @@
 #include "platform/core/Registration.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/net/HTTPTransferEngine.h"
+#include "platform/net/NSHTTPCookie.h"
 #include "platform/net/NSHTTPCookieStorage.h"
+#include "platform/testing/ClassMethodStandIn.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
@@ -545,6 +548,45 @@ TEST_F(TLWebViewControllerTest, HousekeeperCityButtonPicksACityForThePage)
 
     ASSERT_TRUE(UIDriver::tapText(screen->superNavBarView, "区域").ok());
     EXPECT_EQ(screen->jsBridgeWebV->pageCalls().back().handlerName, "jumpDistrict");
+}
+
+TEST_F(TLWebViewControllerTest, HousekeeperLoginRuleLetsOnlyPagesItNeedNoLoginFor)
+{
+    ClassMethodStandIn login(
+        "TLFLoginTool", "toLoginVCWithCurrentVC:withDelegate:andDicMaiMa:completion:", [](const Values&) -> Value {
+            pageLog().push_back("login sheet");
+            return {};
+        });
+    TLFBaseUserInfo::resetForTesting();
+    auto screen = open("/act/demo.html", TLWebViewController::housekeeperTitle);
+    auto base = backEnd.baseURL();
+    struct Row {
+        const char* label;
+        std::string URL;
+        bool expected;
+    };
+    const Row rows[] = {
+        { "no nlg", base + "/a.html?x=1", true },
+        { "nlg other than 1", base + "/a.html?nlg=2", true },
+        { "nlg 1, logged out", base + "/a.html?nlg=1", false },
+    };
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(screen->handleWithRequest(NSURLRequest { row.URL }), row.expected);
+    }
+    EXPECT_EQ(pageLog(), std::vector<std::string> { "login sheet" });
+
+    NSHTTPCookieStorage::sharedHTTPCookieStorage().setCookie(NSHTTPCookie::cookieWithProperties(
+        Json { { "Name", "DNY_USER_ID" }, { "Value", "u1" }, { "Domain", "127.0.0.1" }, { "Path", "/" } }));
+    EXPECT_TRUE(screen->handleWithRequest(NSURLRequest { base + "/a.html?nlg=1" }));
+
+    // After a login the remembered request goes through the rule again, 0.3 s later.
+    NSHTTPCookieStorage::resetForTesting();
+    pageLog().clear();
+    screen->request = NSURLRequest { base + "/a.html?nlg=1" };
+    screen->tldOp_loginSuccessAndWillDismiss();
+    Clock::advance(0.3);
+    EXPECT_EQ(pageLog(), std::vector<std::string> { "login sheet" });
 }
 
 }

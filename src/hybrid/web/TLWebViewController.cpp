@@ -1,10 +1,12 @@
 #include "src/hybrid/web/TLWebViewController.h"
 
+#include "src/account/TLFBaseUserInfo.h"
 #include "src/analytics/tables/TLWepBCL1503.h"
 #include "src/foundation/TLBExtensionCollection.h"
 #include "src/foundation/TLBTool.h"
 #include "src/hybrid/web/TLBWebView.h"
 #include "src/hybrid/web/TLWebViewProgressView.h"
+#include "src/network/TLCsessionManager.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -13,6 +15,8 @@
 #include "platform/core/NSUserDefaults.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
+#include "platform/net/NSHTTPCookie.h"
+#include "platform/net/NSHTTPCookieStorage.h"
 #include "platform/net/NSURLCache.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -402,8 +406,10 @@ void TLWebViewController::tldOp_loginSuccessAndWillDismiss()
 
 void TLWebViewController::loginSuccess()
 {
-    if (isJDGJ)
+    if (isJDGJ) {
+        handleWithRequest(request);
         return;
+    }
     auto protectedSelf = self<TLWebViewController>();
     ClassRegistry::shared().perform(
         "TLURLHandle", "handleWithRequest:byPushVC:", { request.URL, Value(protectedSelf) });
@@ -634,4 +640,34 @@ void TLWebViewController::shareResult(bool isSuccess, long shareAppType)
         result["type"] = *code;
     if (jsBridgeWebV)
         jsBridgeWebV->callHandler("beansDoShareReturn", result.dump());
+}
+
+bool TLWebViewController::handleWithRequest(const NSURLRequest& next)
+{
+    bool hasLoginCookie = false;
+    for (auto& cookie : NSHTTPCookieStorage::sharedHTTPCookieStorage().cookiesForURL(next.URL)) {
+        if (cookie->name() == "DYN_USER_CONFIRM" || cookie->name() == "DNY_USER_ID")
+            hasLoginCookie = true;
+    }
+    auto parameters = TLBTool::getParameterWithURL(next.URL);
+    auto needsLogin = webTextOf(parameters, "nlg");
+    if (needsLogin.empty() || std::atol(needsLogin.c_str()) != 1 || hasLoginCookie)
+        return true;
+    auto protectedSelf = self<TLWebViewController>();
+    if (TLFBaseUserInfo::shared()->isLogined) {
+        if (TLCsessionManager::sharedManager()->isNotExpired() && !next.URL.empty())
+            reloadWebViewForURLReq(next.URL);
+        return false;
+    }
+    ClassRegistry::shared().perform("TLFLoginTool", "toLoginVCWithCurrentVC:withDelegate:andDicMaiMa:completion:",
+        { Value(protectedSelf), Value(protectedSelf), Value(),
+            Value(Value::Callback([](const Values&) { return Value(); })) });
+    return false;
+}
+
+void TLWebViewController::didReceiveMemoryWarning()
+{
+    SBViewController::didReceiveMemoryWarning();
+    if (auto cache = NSURLCache::sharedURLCache())
+        cache->removeAllCachedResponses();
 }

@@ -55,6 +55,10 @@ public:
     Json shareBody() const;
     void reloadWebViewForURLReq(const std::string& URL);
     void loginSuccess();
+    // The housekeeper login rule for a page that needs a login ("nlg" 1): YES when it may load as it is; otherwise a
+    // reload with the login cookies for a live session, nothing for an expired one, or the login sheet.
+    bool handleWithRequest(const NSURLRequest& request);
+    void didReceiveMemoryWarning() override;
     void tldOp_loginSuccessAndWillDismiss();
 
     // The page's messages: "send", "jumpDetail" and "beansDoShare".
