@@ -1,0 +1,7 @@
+#pragma once
+
+class UIWebView;
+class UIWebViewDelegate;
+class WebViewScriptBridge;
+struct UIWebViewError;
+struct UIWebViewLink;

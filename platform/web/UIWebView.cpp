@@ -1,0 +1,389 @@
+#include "platform/web/UIWebView.h"
+
+#include "platform/core/DispatchQueue.h"
+#include "platform/core/NSUserDefaults.h"
+#include "platform/core/Registration.h"
+#include "platform/net/HTTPTransferEngine.h"
+#include "platform/net/NSHTTPCookie.h"
+#include "platform/net/NSHTTPCookieStorage.h"
+#include "platform/net/ParsedURL.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIScrollView.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+// The web view's document view: the page's title and link texts live in it.
+class UIWebBrowserView final : public UIView {
+    TULO_OBJECT(UIWebBrowserView, UIView)
+};
+
+constexpr double webLineHeight = 30; // Points per text line of the page.
+constexpr const char* urlErrorDomain = "NSURLErrorDomain";
+
+std::string webLowercased(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+std::string webTrimmed(const std::string& text)
+{
+    auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+// The text without its tags, blanks folded and the common entities decoded.
+std::string webPlainText(const std::string& html)
+{
+    std::string text;
+    bool inTag = false;
+    for (char c : html) {
+        if (c == '<')
+            inTag = true;
+        else if (c == '>')
+            inTag = false;
+        else if (!inTag)
+            text += (c == '\n' || c == '\r' || c == '\t') ? ' ' : c;
+    }
+    static const std::pair<const char*, const char*> entities[] = { { "&lt;", "<" }, { "&gt;", ">" },
+        { "&quot;", "\"" }, { "&#39;", "'" }, { "&nbsp;", " " }, { "&amp;", "&" } };
+    for (auto& [entity, replacement] : entities) {
+        for (auto at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+            text.replace(at, std::string_view(entity).size(), replacement);
+    }
+    return webTrimmed(text);
+}
+
+// The attribute's value within one tag's text; nothing when absent.
+std::optional<std::string> webAttribute(const std::string& tag, const std::string& name)
+{
+    auto lowered = webLowercased(tag);
+    for (auto at = lowered.find(name); at != std::string::npos; at = lowered.find(name, at + 1)) {
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(lowered[at - 1])))
+            continue;
+        auto cursor = lowered.find_first_not_of(" \t\r\n", at + name.size());
+        if (cursor == std::string::npos || lowered[cursor] != '=')
+            continue;
+        cursor = lowered.find_first_not_of(" \t\r\n", cursor + 1);
+        if (cursor == std::string::npos)
+            return std::string();
+        if (tag[cursor] == '"' || tag[cursor] == '\'') {
+            auto end = tag.find(tag[cursor], cursor + 1);
+            return tag.substr(cursor + 1, end == std::string::npos ? std::string::npos : end - cursor - 1);
+        }
+        auto end = tag.find_first_of(" \t\r\n>", cursor);
+        return tag.substr(cursor, end == std::string::npos ? std::string::npos : end - cursor);
+    }
+    return std::nullopt;
+}
+
+}
+
+TULO_REGISTER_CLASS(UIWebBrowserView)
+TULO_REGISTER_CLASS(UIWebView)
+
+namespace UIWebViewPage {
+
+std::string titleOf(const std::string& html)
+{
+    auto lowered = webLowercased(html);
+    auto open = lowered.find("<title");
+    if (open == std::string::npos)
+        return {};
+    auto start = lowered.find('>', open);
+    if (start == std::string::npos)
+        return {};
+    auto end = lowered.find("</title", start);
+    return webPlainText(html.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1));
+}
+
+std::vector<UIWebViewLink> linksOf(const std::string& html, const std::string& baseURL)
+{
+    std::vector<UIWebViewLink> links;
+    auto lowered = webLowercased(html);
+    for (auto open = lowered.find("<a"); open != std::string::npos; open = lowered.find("<a", open + 2)) {
+        if (open + 2 >= lowered.size() || !std::isspace(static_cast<unsigned char>(lowered[open + 2])))
+            continue;
+        auto tagEnd = lowered.find('>', open);
+        if (tagEnd == std::string::npos)
+            break;
+        auto close = lowered.find("</a", tagEnd);
+        auto href = webAttribute(html.substr(open, tagEnd - open), "href");
+        auto text = webPlainText(
+            html.substr(tagEnd + 1, close == std::string::npos ? std::string::npos : close - tagEnd - 1));
+        if (href && !text.empty())
+            links.push_back({ text, resolve(webPlainText(*href), baseURL) });
+    }
+    return links;
+}
+
+std::string resolve(const std::string& reference, const std::string& baseURL)
+{
+    auto schemeEnd = reference.find(':');
+    if (schemeEnd != std::string::npos && reference.find_first_of("/?#") > schemeEnd)
+        return reference;
+    auto originEnd = baseURL.find("://");
+    if (originEnd == std::string::npos)
+        return reference;
+    if (reference.starts_with("//"))
+        return baseURL.substr(0, originEnd + 1) + reference;
+    auto pathStart = baseURL.find('/', originEnd + 3);
+    auto origin = baseURL.substr(0, pathStart);
+    if (reference.starts_with("/"))
+        return origin + reference;
+    std::string path = pathStart == std::string::npos ? "/" : baseURL.substr(pathStart);
+    auto queryStart = path.find_first_of("?#");
+    if (reference.starts_with("#") || reference.starts_with("?")) {
+        auto cut = path.find(reference[0] == '#' ? "#" : "?#");
+        return origin + path.substr(0, reference[0] == '#' ? cut : queryStart) + reference;
+    }
+    path = path.substr(0, queryStart);
+    return origin + path.substr(0, path.rfind('/') + 1) + reference;
+}
+
+}
+
+UIWebView::UIWebView() = default;
+
+UIWebView::~UIWebView()
+{
+    if (_transfer)
+        HTTPTransferEngine::shared().cancel(*_transfer);
+}
+
+void UIWebView::initWithFrame(const CGRect& frame)
+{
+    UIView::initWithFrame(frame);
+    _scrollView = std::make_shared<UIScrollView>();
+    _scrollView->initWithFrame(CGRect { { 0, 0 }, frame.size });
+    addSubview(_scrollView);
+    _documentView = std::make_shared<UIWebBrowserView>();
+    _documentView->initWithFrame(CGRect { { 0, 0 }, frame.size });
+    _scrollView->addSubview(_documentView);
+}
+
+void UIWebView::loadRequest(const NSURLRequest& request) { startLoad(request, UIWebViewNavigationType::Other, {}); }
+
+void UIWebView::loadHTMLString(const std::string& html, const std::string& baseURL)
+{
+    auto protectedSelf = self<UIWebView>();
+    NSURLRequest request;
+    request.URL = baseURL.empty() ? "about:blank" : baseURL;
+    if (auto delegate = this->delegate();
+        delegate && !delegate->webViewShouldStartLoadWithRequest(*this, request, UIWebViewNavigationType::Other))
+        return;
+    cancelCurrent(true);
+    _request = request;
+    auto sequence = ++_loadSequence;
+    _pendingHTML = true;
+    if (auto delegate = this->delegate())
+        delegate->webViewDidStartLoad(*this);
+    WeakRef<UIWebView> weakSelf = protectedSelf;
+    DispatchQueue::main()->async([weakSelf, sequence, html, URL = request.URL] {
+        auto strongSelf = weakSelf.lock();
+        if (!strongSelf || strongSelf->_loadSequence != sequence || !strongSelf->_pendingHTML)
+            return;
+        strongSelf->_pendingHTML = false;
+        strongSelf->finishLoad(URL, html, {});
+    });
+}
+
+void UIWebView::reload()
+{
+    if (!_request.URL.empty())
+        startLoad(
+            _request, UIWebViewNavigationType::Reload, _history.empty() ? std::nullopt : std::optional(_historyIndex));
+}
+
+void UIWebView::stopLoading() { cancelCurrent(true); }
+
+void UIWebView::goBack()
+{
+    if (!canGoBack())
+        return;
+    NSURLRequest request = _request;
+    request.URL = _history[_historyIndex - 1];
+    request.HTTPMethod = "GET";
+    request.HTTPBody.clear();
+    startLoad(request, UIWebViewNavigationType::BackForward, _historyIndex - 1);
+}
+
+void UIWebView::goForward()
+{
+    if (!canGoForward())
+        return;
+    NSURLRequest request = _request;
+    request.URL = _history[_historyIndex + 1];
+    request.HTTPMethod = "GET";
+    request.HTTPBody.clear();
+    startLoad(request, UIWebViewNavigationType::BackForward, _historyIndex + 1);
+}
+
+std::string UIWebView::stringByEvaluatingJavaScriptFromString(const std::string& script)
+{
+    _scripts.push_back(script);
+    auto trimmed = webTrimmed(script);
+    if (trimmed == "document.title" || trimmed == "document.title;")
+        return _title;
+    return {};
+}
+
+void UIWebView::followLink(const std::string& URL)
+{
+    NSURLRequest request;
+    request.URL = URL;
+    startLoad(request, UIWebViewNavigationType::LinkClicked, {});
+}
+
+void UIWebView::startLoad(NSURLRequest request, UIWebViewNavigationType type, std::optional<size_t> historyTarget)
+{
+    auto protectedSelf = self<UIWebView>();
+    if (auto delegate = this->delegate();
+        delegate && !delegate->webViewShouldStartLoadWithRequest(*this, request, type))
+        return;
+    cancelCurrent(true);
+    _request = request;
+    auto sequence = ++_loadSequence;
+    auto parsed = ParsedURL::parse(request.URL);
+    if (!parsed || !parsed->isHTTP()) {
+        if (auto delegate = this->delegate())
+            delegate->webViewDidStartLoad(*this);
+        failLoad(-1002, urlErrorDomain, request.URL);
+        return;
+    }
+
+    HTTPTransfer transfer;
+    transfer.URL = request.URL;
+    transfer.method = request.HTTPMethod;
+    transfer.headers = request.allHTTPHeaderFields;
+    transfer.body = request.HTTPBody;
+    transfer.timeoutSeconds = request.timeoutInterval;
+    if (auto agent = NSUserDefaults::standardUserDefaults()->stringForKey("UserAgent"); agent && !agent->empty())
+        transfer.headers.set("User-Agent", *agent);
+    auto& storage = NSHTTPCookieStorage::sharedHTTPCookieStorage();
+    if (request.HTTPShouldHandleCookies && !transfer.headers.contains("Cookie")) {
+        if (auto header
+            = NSHTTPCookie::requestHeaderFieldsWithCookies(storage.cookiesForURL(request.URL)).value("Cookie"))
+            transfer.headers.set("Cookie", *header);
+    }
+
+    WeakRef<UIWebView> weakSelf = protectedSelf;
+    HTTPTransferHandlers handlers;
+    handlers.didReceiveRedirect = [weakSelf, sequence](const NSHTTPURLResponse& hop) {
+        auto strongSelf = weakSelf.lock();
+        if (!strongSelf || strongSelf->_loadSequence != sequence || !strongSelf->_transfer)
+            return;
+        NSHTTPCookieStorage::sharedHTTPCookieStorage().setCookies(
+            NSHTTPCookie::cookiesWithResponseHeaderFields(hop.allHeaderFields, hop.URL), hop.URL);
+        NSURLRequest next;
+        next.URL = UIWebViewPage::resolve(hop.allHeaderFields.value("Location").value_or(""), hop.URL);
+        auto delegate = strongSelf->delegate();
+        if (!delegate || delegate->webViewShouldStartLoadWithRequest(*strongSelf, next, UIWebViewNavigationType::Other))
+            return;
+        HTTPTransferEngine::shared().cancel(*strongSelf->_transfer);
+        strongSelf->_transfer.reset();
+        strongSelf->failLoad(UIWebViewError::frameLoadInterrupted, "WebKitErrorDomain", next.URL);
+    };
+    handlers.didComplete = [weakSelf, sequence, historyTarget](HTTPTransferResult result) {
+        auto strongSelf = weakSelf.lock();
+        if (!strongSelf || strongSelf->_loadSequence != sequence || !strongSelf->_transfer)
+            return;
+        strongSelf->_transfer.reset();
+        if (result.error) {
+            int code = result.error->kind == ErrorKind::TimedOut ? UIWebViewError::timedOut
+                : result.error->kind == ErrorKind::Cancelled     ? UIWebViewError::cancelled
+                                                                 : UIWebViewError::cannotConnectToHost;
+            strongSelf->failLoad(code, urlErrorDomain, strongSelf->_request.URL);
+            return;
+        }
+        auto& response = result.response;
+        NSHTTPCookieStorage::sharedHTTPCookieStorage().setCookies(
+            NSHTTPCookie::cookiesWithResponseHeaderFields(response.allHeaderFields, response.URL), response.URL);
+        strongSelf->finishLoad(
+            response.URL.empty() ? strongSelf->_request.URL : response.URL, result.body, historyTarget);
+    };
+    if (auto delegate = this->delegate())
+        delegate->webViewDidStartLoad(*this);
+    // The delegate may have started another load meanwhile.
+    if (_loadSequence != sequence)
+        return;
+    _transfer = HTTPTransferEngine::shared().start(std::move(transfer), std::move(handlers));
+}
+
+void UIWebView::cancelCurrent(bool reportsFailure)
+{
+    bool wasLoading = isLoading();
+    if (_transfer)
+        HTTPTransferEngine::shared().cancel(*_transfer);
+    _transfer.reset();
+    _pendingHTML = false;
+    ++_loadSequence;
+    if (wasLoading && reportsFailure)
+        failLoad(UIWebViewError::cancelled, urlErrorDomain, _request.URL);
+}
+
+void UIWebView::finishLoad(const std::string& finalURL, const std::string& body, std::optional<size_t> historyTarget)
+{
+    auto protectedSelf = self<UIWebView>();
+    _request.URL = finalURL;
+    if (historyTarget && *historyTarget < _history.size()) {
+        _historyIndex = *historyTarget;
+        _history[_historyIndex] = finalURL;
+    } else {
+        if (!_history.empty())
+            _history.resize(_historyIndex + 1);
+        _history.push_back(finalURL);
+        _historyIndex = _history.size() - 1;
+    }
+    showPage(body, finalURL);
+    if (auto delegate = this->delegate())
+        delegate->webViewDidFinishLoad(*this);
+}
+
+void UIWebView::failLoad(int code, const std::string& domain, const std::string& URL)
+{
+    auto protectedSelf = self<UIWebView>();
+    if (auto delegate = this->delegate())
+        delegate->webViewDidFailLoadWithError(*this, UIWebViewError { code, domain, URL });
+}
+
+void UIWebView::showPage(const std::string& html, const std::string& baseURL)
+{
+    _title = UIWebViewPage::titleOf(html);
+    _links = UIWebViewPage::linksOf(html, baseURL);
+    for (auto subviews = _documentView->subviews(); auto& view : subviews)
+        view->removeFromSuperview();
+    auto width = bounds().size.width;
+    double y = 0;
+    if (!_title.empty()) {
+        auto label = std::make_shared<UILabel>();
+        label->initWithFrame(CGRect { { 0, y }, { width, webLineHeight } });
+        label->setText(_title);
+        _documentView->addSubview(label);
+        y += webLineHeight;
+    }
+    WeakRef<UIWebView> weakSelf = self<UIWebView>();
+    for (auto& link : _links) {
+        auto button = UIButton::buttonWithType(UIButtonType::Custom);
+        button->setFrame(CGRect { { 0, y }, { width, webLineHeight } });
+        button->setTitle(link.text, UIControlState::Normal);
+        button->addTarget(
+            WeakRef<NSObject>(),
+            [weakSelf, URL = link.URL](UIControl&) {
+                if (auto strongSelf = weakSelf.lock())
+                    strongSelf->followLink(URL);
+            },
+            UIControlEvents::TouchUpInside);
+        _documentView->addSubview(button);
+        y += webLineHeight;
+    }
+    _documentView->setFrame(CGRect { { 0, 0 }, { width, std::max(y, bounds().size.height) } });
+    _scrollView->setContentSize(CGSize { width, y });
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "platform/net/NSURLRequest.h"
+#include "platform/ui/UIView.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class UIScrollView;
+class UIWebView;
+
+enum class UIWebViewNavigationType { LinkClicked, FormSubmitted, BackForward, Reload, FormResubmitted, Other };
+
+// Which texts the page turns into links; recorded only.
+enum UIDataDetectorTypes : unsigned {
+    UIDataDetectorTypeNone = 0,
+    UIDataDetectorTypePhoneNumber = 1 << 0,
+    UIDataDetectorTypeLink = 1 << 1,
+    UIDataDetectorTypeAddress = 1 << 2,
+    UIDataDetectorTypeCalendarEvent = 1 << 3,
+    UIDataDetectorTypeAll = ~0u,
+};
+
+// Why a load ended without a page, with the platform's codes.
+struct UIWebViewError {
+    static constexpr int cancelled = -999; // Stopped, or replaced by another load.
+    static constexpr int timedOut = -1001;
+    static constexpr int cannotConnectToHost = -1004;
+    static constexpr int frameLoadInterrupted = 102; // The delegate refused a redirect.
+
+    int code { 0 };
+    std::string domain; // "NSURLErrorDomain", or "WebKitErrorDomain" for a refused redirect.
+    std::string failingURL;
+};
+
+// What a web view tells its owner. Every call is optional; should-load answers yes unless overridden.
+class UIWebViewDelegate {
+public:
+    virtual ~UIWebViewDelegate() = default;
+    // Asked for every load: the first, link taps, history moves and each redirect.
+    virtual bool webViewShouldStartLoadWithRequest(UIWebView&, const NSURLRequest&, UIWebViewNavigationType)
+    {
+        return true;
+    }
+    virtual void webViewDidStartLoad(UIWebView&) { }
+    // A page came, whatever its HTTP status.
+    virtual void webViewDidFinishLoad(UIWebView&) { }
+    virtual void webViewDidFailLoadWithError(UIWebView&, const UIWebViewError&) { }
+};
+
+// One link of the loaded page.
+struct UIWebViewLink {
+    std::string text;
+    std::string URL; // Absolute.
+
+    bool operator==(const UIWebViewLink&) const = default;
+};
+
+// The platform's web view, headless: pages load over the platform's HTTP client with the shared cookie storage and
+// the user default "UserAgent"; no page script runs. The page's title and link texts are views inside the scroll
+// view's document view, so a driver reads them and taps a link text to follow it as a link click. Every script
+// handed to stringByEvaluatingJavaScriptFromString is recorded. Main thread.
+class UIWebView : public UIView {
+    TULO_OBJECT(UIWebView, UIView)
+public:
+    UIWebView();
+    ~UIWebView() override;
+
+    void initWithFrame(const CGRect& frame) override;
+
+    Ref<UIWebViewDelegate> delegate() const { return _delegate.lock(); }
+    void setDelegate(const WeakRef<UIWebViewDelegate>& delegate) { _delegate = delegate; }
+    const Ref<UIScrollView>& scrollView() const { return _scrollView; }
+
+    // Starts a load; a load under way ends with a cancelled failure first.
+    void loadRequest(const NSURLRequest& request);
+    // Shows the text as a page of the base URL, without the network.
+    void loadHTMLString(const std::string& html, const std::string& baseURL);
+    void reload();
+    void stopLoading();
+    bool canGoBack() const { return _historyIndex > 0; }
+    bool canGoForward() const { return _historyIndex + 1 < _history.size(); }
+    void goBack();
+    void goForward();
+    bool isLoading() const { return _transfer.has_value() || _pendingHTML; }
+
+    // The request of the page shown or loading, with the URL after redirects once the page came.
+    const NSURLRequest& request() const { return _request; }
+    // "document.title" answers the page's title; any other script answers "" and runs nothing.
+    std::string stringByEvaluatingJavaScriptFromString(const std::string& script);
+    const std::vector<std::string>& evaluatedScripts() const { return _scripts; }
+
+    std::string pageTitle() const { return _title; }
+    const std::vector<UIWebViewLink>& links() const { return _links; }
+    const std::vector<std::string>& history() const { return _history; }
+
+    unsigned dataDetectorTypes { UIDataDetectorTypePhoneNumber };
+    bool scalesPageToFit { false };
+
+protected:
+    // Follows a link of the page as a click.
+    void followLink(const std::string& URL);
+
+private:
+    void startLoad(NSURLRequest request, UIWebViewNavigationType type, std::optional<size_t> historyTarget);
+    void cancelCurrent(bool reportsFailure);
+    void finishLoad(const std::string& finalURL, const std::string& body, std::optional<size_t> historyTarget);
+    void failLoad(int code, const std::string& domain, const std::string& URL);
+    void showPage(const std::string& html, const std::string& baseURL);
+
+    WeakRef<UIWebViewDelegate> _delegate;
+    Ref<UIScrollView> _scrollView;
+    Ref<UIView> _documentView;
+    NSURLRequest _request;
+    std::optional<std::uint64_t> _transfer;
+    bool _pendingHTML { false };
+    std::uint64_t _loadSequence { 0 };
+    std::vector<std::string> _history;
+    size_t _historyIndex { 0 };
+    std::string _title;
+    std::vector<UIWebViewLink> _links;
+    std::vector<std::string> _scripts;
+};
+
+namespace UIWebViewPage {
+
+// The page's title text and its links (resolved against the base URL), as a page reader finds them.
+std::string titleOf(const std::string& html);
+std::vector<UIWebViewLink> linksOf(const std::string& html, const std::string& baseURL);
+// The URL the reference points at from the base: absolute, host-relative or path-relative.
+std::string resolve(const std::string& reference, const std::string& baseURL);
+
+}

@@ -1,0 +1,65 @@
+#include "src/hybrid/web/TLFSearchWapVC.h"
+
+#include "src/hybrid/web/TLBWebView.h"
+#include "src/hybrid/web/TLWebViewProgressView.h"
+#include "src/ui/controls/TLBButton.h"
+
+#include "platform/core/Registration.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIScreen.h"
+
+TULO_REGISTER_CLASS(TLFSearchWapVC)
+
+void TLFSearchWapVC::viewDidLoad()
+{
+    isSupportShouShiBack = false;
+    TLWebViewController::viewDidLoad();
+    isDisplayBottomView = true;
+    auto screen = UIScreen::mainScreen()->bounds().size;
+    webView->setFrame(CGRect { { 0, 64 }, { screen.width, screen.height - 64 - tabBarHeight } });
+}
+
+void TLFSearchWapVC::initNecessaryViews()
+{
+    createNavBarViewWithTitle(title);
+    if (tlProgressView && !tlProgressView->superview())
+        superNavBarView->addSubview(tlProgressView);
+    WeakRef<TLFSearchWapVC> weakSelf = self<TLFSearchWapVC>();
+    createNavLeftBtnWithItem(std::string(), TLBControlAction([weakSelf](UIControl& sender) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->btnClickBack(&sender);
+    }));
+    if (auto back = superNavBarView->btnLeft())
+        back->setHidden(true);
+    btnShare = superNavBarView->btnRight35_44();
+    btnShare->setNorImg(UIImage::imageNamed("nav_btn_share"));
+    btnShare->setTarget(TLBControlAction([weakSelf](UIControl& sender) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->sharedBtn(&sender);
+    }));
+    btnShare->setHidden(true);
+    superNavBarView->setAryRightBtns({ btnShare });
+}
+
+void TLFSearchWapVC::btnClickBack(UIControl*)
+{
+    auto back = superNavBarView ? superNavBarView->btnLeft() : nullptr;
+    if (webView->canGoBack()) {
+        if (back)
+            back->setHidden(false);
+        webView->goBack();
+        return;
+    }
+    if (back)
+        back->setHidden(true);
+}
+
+void TLFSearchWapVC::webViewDidFinishLoad(UIWebView&)
+{
+    auto pageTitle = webView->stringByEvaluatingJavaScriptFromString("document.title");
+    if (!pageTitle.empty() && superNavBarView)
+        superNavBarView->setIdNavTitle(pageTitle);
+    tlProgressView->pWebViewDidFinishLoad();
+    if (auto back = superNavBarView ? superNavBarView->btnLeft() : nullptr)
+        back->setHidden(!webView->canGoBack());
+}

@@ -1,0 +1,198 @@
+#include "platform/web/UIWebView.h"
+
+#include "tests/platform/net/LoopbackTest.h"
+
+#include "platform/core/NSUserDefaults.h"
+#include "platform/net/NSHTTPCookie.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/UIWindow.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// Records what the web view told its delegate, and refuses the URLs it is told to.
+class WebViewRecorder final : public UIWebViewDelegate {
+public:
+    bool webViewShouldStartLoadWithRequest(
+        UIWebView&, const NSURLRequest& request, UIWebViewNavigationType type) override
+    {
+        static const char* names[] = { "link", "form", "history", "reload", "resubmit", "other" };
+        log.push_back(std::string("should ") + names[static_cast<int>(type)] + " " + request.URL);
+        return !refused.contains(request.URL);
+    }
+    void webViewDidStartLoad(UIWebView&) override { log.push_back("start"); }
+    void webViewDidFinishLoad(UIWebView& webView) override
+    {
+        log.push_back("finish " + webView.request().URL);
+        ++endings;
+    }
+    void webViewDidFailLoadWithError(UIWebView&, const UIWebViewError& error) override
+    {
+        log.push_back("fail " + std::to_string(error.code));
+        ++endings;
+    }
+
+    std::vector<std::string> log;
+    std::set<std::string> refused;
+    int endings { 0 };
+};
+
+class UIWebViewTest : public LoopbackTest {
+protected:
+    void SetUp() override
+    {
+        LoopbackTest::SetUp();
+        webView = std::make_shared<UIWebView>();
+        webView->initWithFrame(CGRect { { 0, 0 }, { 320, 480 } });
+        webView->setDelegate(recorder);
+        window = std::make_shared<UIWindow>();
+        window->initWithFrame(CGRect { { 0, 0 }, { 320, 568 } });
+        window->makeKeyAndVisible();
+        window->addSubview(webView);
+        FakeReply first;
+        first.contentType = "text/html";
+        first.body = "<html><head><title>途洛促销</title></head><body><a class=\"go\" href=\"/act/second.html\">去看看"
+                     "</a><a href='detail.html?x=1&amp;y=2'><b>详情</b></a></body></html>";
+        first.setCookies = { "visit=1; Path=/" };
+        backEnd.route("GET", "/act/demo.html", first);
+        FakeReply second;
+        second.contentType = "text/html";
+        second.body = "<title>活动详情</title>";
+        backEnd.route("GET", "/act/second.html", second);
+    }
+
+    bool waitForEndings(int endings)
+    {
+        return TestSupport::runUntil([&] { return recorder->endings >= endings; });
+    }
+    void load(const std::string& path)
+    {
+        NSURLRequest request;
+        request.URL = url(path);
+        webView->loadRequest(request);
+    }
+
+    Ref<UIWindow> window;
+    Ref<UIWebView> webView;
+    Ref<WebViewRecorder> recorder = std::make_shared<WebViewRecorder>();
+};
+
+TEST_F(UIWebViewTest, LoadsAPageFollowsItsLinksAndGoesBack)
+{
+    NSUserDefaults::standardUserDefaults()->setObject("TuloTest/1.0", "UserAgent");
+    NSHTTPCookieStorage::sharedHTTPCookieStorage().setCookie(NSHTTPCookie::cookieWithProperties(
+        Json { { "Name", "session" }, { "Value", "abc" }, { "Domain", "127.0.0.1" }, { "Path", "/" } }));
+    load("/act/demo.html");
+    ASSERT_TRUE(waitForEndings(1));
+    EXPECT_EQ(webView->stringByEvaluatingJavaScriptFromString("document.title"), "途洛促销");
+    EXPECT_EQ(webView->links(),
+        (std::vector<UIWebViewLink> {
+            { "去看看", url("/act/second.html") }, { "详情", url("/act/detail.html?x=1&y=2") } }));
+    auto sent = backEnd.requests().at(0);
+    EXPECT_EQ(sent.header("User-Agent"), "TuloTest/1.0");
+    EXPECT_EQ(sent.cookie("session"), "abc");
+    EXPECT_EQ(NSHTTPCookieStorage::sharedHTTPCookieStorage().cookiesForURL(url("/")).size(), 2u);
+    EXPECT_FALSE(webView->canGoBack());
+
+    // The link texts are what a person sees and taps.
+    EXPECT_TRUE(UIDriver::tapText(webView, "去看看").ok());
+    ASSERT_TRUE(waitForEndings(2));
+    EXPECT_EQ(webView->pageTitle(), "活动详情");
+    EXPECT_TRUE(UIDriver::findByText(webView, "活动详情"));
+    EXPECT_FALSE(UIDriver::findByText(webView, "去看看"));
+    EXPECT_EQ(backEnd.requests().at(1).cookie("visit"), "1");
+
+    webView->goBack();
+    ASSERT_TRUE(waitForEndings(3));
+    EXPECT_EQ(webView->pageTitle(), "途洛促销");
+    EXPECT_FALSE(webView->canGoBack());
+    EXPECT_TRUE(webView->canGoForward());
+    EXPECT_EQ(recorder->log,
+        (std::vector<std::string> { "should other " + url("/act/demo.html"), "start", "finish " + url("/act/demo.html"),
+            "should link " + url("/act/second.html"), "start", "finish " + url("/act/second.html"),
+            "should history " + url("/act/demo.html"), "start", "finish " + url("/act/demo.html") }));
+    EXPECT_EQ(webView->evaluatedScripts(), std::vector<std::string> { "document.title" });
+}
+
+TEST_F(UIWebViewTest, EndsEachLoadOnceWithTheRightOutcome)
+{
+    FakeReply missing;
+    missing.status = 404;
+    missing.contentType = "text/html";
+    missing.body = "<title>没有</title>";
+    backEnd.route("GET", "/missing.html", missing);
+    FakeReply redirect;
+    redirect.status = 302;
+    redirect.headers = { { "Location", "/act/second.html" } };
+    backEnd.route("GET", "/moved.html", redirect);
+    FakeReply slow;
+    slow.contentType = "text/html";
+    slow.delayMilliseconds = 3000;
+    backEnd.route("GET", "/slow.html", slow);
+
+    // Any HTTP status is a finished page.
+    load("/missing.html");
+    ASSERT_TRUE(waitForEndings(1));
+    EXPECT_EQ(recorder->log.back(), "finish " + url("/missing.html"));
+    EXPECT_EQ(webView->pageTitle(), "没有");
+
+    // A refused first load does not start.
+    recorder->refused.insert(url("/act/demo.html"));
+    load("/act/demo.html");
+    EXPECT_EQ(recorder->log.back(), "should other " + url("/act/demo.html"));
+    EXPECT_FALSE(webView->isLoading());
+
+    // A refused redirect fails the load.
+    recorder->refused = { url("/act/second.html") };
+    load("/moved.html");
+    ASSERT_TRUE(waitForEndings(2));
+    EXPECT_EQ(recorder->log.back(), "fail 102");
+
+    // A load replaced by another, and one stopped, fail as cancelled.
+    load("/slow.html");
+    webView->loadHTMLString("<title>本地</title>", url("/local/"));
+    EXPECT_EQ(recorder->log.back(), "start");
+    ASSERT_TRUE(waitForEndings(4));
+    EXPECT_EQ(std::vector<std::string>(recorder->log.end() - 4, recorder->log.end()),
+        (std::vector<std::string> {
+            "should other " + url("/local/"), "fail -999", "start", "finish " + url("/local/") }));
+    EXPECT_EQ(webView->pageTitle(), "本地");
+    load("/slow.html");
+    webView->stopLoading();
+    EXPECT_EQ(recorder->log.back(), "fail -999");
+    EXPECT_FALSE(webView->isLoading());
+
+    // No server at the address.
+    auto closedURL = url("/act/demo.html");
+    backEnd.stop();
+    recorder->refused.clear();
+    webView->loadRequest(NSURLRequest { closedURL });
+    ASSERT_TRUE(waitForEndings(6));
+    EXPECT_EQ(recorder->log.back(), "fail -1004");
+}
+
+TEST(UIWebViewPage, ResolvesReferencesAgainstTheBase)
+{
+    struct Row {
+        const char* reference;
+        const char* expected;
+    };
+    const std::string base = "https://m.example.test:8443/act/sub/page.html?a=1#top";
+    const Row rows[] = {
+        { "http://other.test/x", "http://other.test/x" },
+        { "TuloEShop://open?type=1", "TuloEShop://open?type=1" },
+        { "//cdn.test/a.png", "https://cdn.test/a.png" },
+        { "/root.html", "https://m.example.test:8443/root.html" },
+        { "next.html", "https://m.example.test:8443/act/sub/next.html" },
+        { "?b=2", "https://m.example.test:8443/act/sub/page.html?b=2" },
+        { "#end", "https://m.example.test:8443/act/sub/page.html?a=1#end" },
+    };
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.reference);
+        EXPECT_EQ(UIWebViewPage::resolve(row.reference, base), row.expected);
+    }
+    EXPECT_EQ(UIWebViewPage::resolve("a.html", "http://h.test"), "http://h.test/a.html");
+}
+
+}
