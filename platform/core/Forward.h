@@ -27,6 +27,7 @@ class NSNotificationCenter;
 class NSRunLoop;
 class NSTimeZone;
 class NSTimer;
+class NSUndoManager;
 class NSUserDefaults;
 class Regex;
 class Value;

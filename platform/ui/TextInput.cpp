@@ -1,5 +1,7 @@
 #include "platform/ui/TextInput.h"
 
+#include "platform/core/NSUndoManager.h"
+
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/NSParagraphStyle.h"
 #include "platform/ui/UIColor.h"
@@ -71,4 +73,11 @@ Ref<NSAttributedString> TextInput::plainAttributedText(
             { NSForegroundColorAttributeName, Value(color) },
             { NSParagraphStyleAttributeName, Value(style) },
         });
+}
+
+NSUndoManager& TextInput::undoManager()
+{
+    if (!_undoManager)
+        _undoManager = std::make_shared<NSUndoManager>();
+    return *_undoManager;
 }

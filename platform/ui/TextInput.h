@@ -5,6 +5,7 @@
 #include "platform/ui/Forward.h"
 #include "platform/ui/NSParagraphStyle.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -80,6 +81,14 @@ public:
     // that it can keep what was typed. Answers whether the input had been editing.
     virtual bool endEditingForcibly() = 0;
 
+    // The composing (marked) text of an input method, in UTF-16 units: none unless the UI driver set one.
+    // unmarkText commits it: the text stays as it is, the range goes.
+    std::optional<NSRange> markedTextRange() const { return _markedTextRange; }
+    void setMarkedTextRange(std::optional<NSRange> range) { _markedTextRange = range; }
+    void unmarkText() { _markedTextRange.reset(); }
+    // The input's undo history, made on first use: each edit by the keys records one action.
+    NSUndoManager& undoManager();
+
 protected:
     // The text with the range (UTF-16 units, clamped) replaced.
     static std::string replacingCharacters(const std::string& text, NSRange range, const std::string& replacement);
@@ -89,4 +98,8 @@ protected:
     // The attributed form of plain text shown with one font, colour and alignment.
     static Ref<NSAttributedString> plainAttributedText(
         const std::string& text, const Ref<UIFont>& font, const Ref<UIColor>& color, NSTextAlignment alignment);
+
+private:
+    std::optional<NSRange> _markedTextRange;
+    Ref<NSUndoManager> _undoManager;
 };

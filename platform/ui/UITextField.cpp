@@ -1,6 +1,7 @@
 #include "platform/ui/UITextField.h"
 
 #include "platform/core/NSNotificationCenter.h"
+#include "platform/core/NSUndoManager.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/NSAttributedString.h"
@@ -333,6 +334,7 @@ bool UITextField::replaceAsEdit(NSRange range, const std::string& replacement)
     }
     _text = replacingCharacters(_text, range, replacement);
     _selectedRange = NSMakeRange(range.location + Text::utf16Length(replacement), 0);
+    undoManager().registerUndoAction();
     textDidChangeByEdit();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/UITextView.h"
 
 #include "platform/core/NSNotificationCenter.h"
+#include "platform/core/NSUndoManager.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/NSAttributedString.h"
@@ -216,6 +217,7 @@ bool UITextView::replaceAsEdit(NSRange range, const std::string& replacement)
     }
     _text = replacingCharacters(_text, range, replacement);
     _selectedRange = NSMakeRange(range.location + Text::utf16Length(replacement), 0);
+    undoManager().registerUndoAction();
     updateContentSize();
     if (auto delegate = this->delegate()) {
         delegate->textViewDidChangeSelection(*this);

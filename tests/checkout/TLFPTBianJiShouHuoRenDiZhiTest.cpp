@@ -6,6 +6,7 @@
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/ui/controls/TLBButton.h"
 
+#include "platform/core/NSUndoManager.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UISwitch.h"
@@ -154,6 +155,20 @@ TEST_F(TLFPTBianJiShouHuoRenDiZhiTest, PhoneAndDetailInputKeepTheirLimits)
     EXPECT_EQ(phone->text(), "13812345") << "not digits only";
     UIDriver::paste(phone, "67890");
     EXPECT_EQ(phone->text(), "13812345678") << "cut to eleven";
+    EXPECT_FALSE(phone->undoManager().canUndo()) << "a cut leaves nothing to undo";
+
+    // Composing text is committed before the checks; a refused replacement clears the history unless an undo runs.
+    ASSERT_TRUE(UIDriver::deleteBackward(phone, 1));
+    EXPECT_TRUE(phone->undoManager().canUndo());
+    phone->setMarkedTextRange(NSMakeRange(9, 1));
+    UIDriver::paste(phone, "x");
+    EXPECT_FALSE(phone->markedTextRange());
+    EXPECT_FALSE(phone->undoManager().canUndo());
+    ASSERT_TRUE(UIDriver::deleteBackward(phone, 1));
+    phone->undoManager().setIsUndoing(true);
+    UIDriver::paste(phone, "x");
+    phone->undoManager().setIsUndoing(false);
+    EXPECT_TRUE(phone->undoManager().canUndo()) << "a running undo keeps its history";
 
     auto detail = editor->_textViewAddress;
     ASSERT_TRUE(UIDriver::showKeyboard(detail));

@@ -18,6 +18,7 @@
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/NSUndoManager.h"
 #include "platform/core/Regex.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
@@ -400,12 +401,15 @@ std::optional<bool> TLFPTBianJiShouHuoRenDiZhi::textField(UITextField& field, NS
         _haveEdited = true;
         return true;
     }
+    // An input method's composing text is committed before the checks.
+    field.unmarkText();
     // Deleting is always possible; anything else must be one to eleven digits.
     if (string.empty()) {
         _haveEdited = true;
         return true;
     }
     if (!Regex::matches(string, "^[0-9]{1,11}$")) {
+        forgetPhoneUndoHistory(field);
         return false;
     }
     auto replaced = Text::substringToIndex(field.text(), range.location) + string
@@ -415,14 +419,27 @@ std::optional<bool> TLFPTBianJiShouHuoRenDiZhi::textField(UITextField& field, NS
         return true;
     }
     field.setText(editorCut(field.text() + string, editorPhoneLength));
+    forgetPhoneUndoHistory(field);
     _haveEdited = true;
     return false;
 }
 
 void TLFPTBianJiShouHuoRenDiZhi::phoneChanged(UIControl&)
 {
-    if (_textFieldPhoneNum && Text::utf16Length(_textFieldPhoneNum->text()) > editorPhoneLength)
+    if (!_textFieldPhoneNum)
+        return;
+    _textFieldPhoneNum->unmarkText();
+    if (Text::utf16Length(_textFieldPhoneNum->text()) > editorPhoneLength) {
         _textFieldPhoneNum->setText(editorCut(_textFieldPhoneNum->text(), editorPhoneLength));
+        forgetPhoneUndoHistory(*_textFieldPhoneNum);
+    }
+}
+
+void TLFPTBianJiShouHuoRenDiZhi::forgetPhoneUndoHistory(UITextField& field)
+{
+    // An undo of an edit the field no longer holds would restore text it never had.
+    if (!field.undoManager().isUndoing())
+        field.undoManager().removeAllActions();
 }
 
 void TLFPTBianJiShouHuoRenDiZhi::textFieldDidBeginEditing(UITextField& field)

@@ -114,6 +114,8 @@ private:
     Ref<UITableViewCell> makeRegionRow();
     void switchChanged(UIControl&);
     void phoneChanged(UIControl&);
+    // Clears the phone field's undo history, unless an undo is running.
+    void forgetPhoneUndoHistory(UITextField& field);
     void showSavingIndicator(bool show);
     std::string rowText(long row) const;
 
