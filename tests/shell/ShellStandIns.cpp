@@ -143,7 +143,7 @@ namespace {
                 info.instanceMethods.emplace(method,
                     [name, method](NSObject&, const Values& arguments) { return record(name, method, arguments); });
             }
-            ClassRegistry::shared().add(std::move(info));
+            ClassRegistry::shared().replaceForTesting(std::move(info));
         }
         return true;
     }();
