@@ -6,6 +6,7 @@
 #include "src/foundation/TLBTool.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/network/TLFNetCookie.h"
+#include "src/shell/ShellSupport.h"
 #include "src/shell/TLFWebJumpManage.h"
 
 #include "platform/core/NSBundle.h"
@@ -71,18 +72,6 @@ bool urlHandleIsBuiltInServiceHost(const std::string& host)
         if (value.is_string() && urlHandleHostOf(value.get<std::string>()) == host)
             return true;
     }
-    return false;
-}
-
-bool urlHandleYes(const Value& answer)
-{
-    auto* json = answer.json();
-    if (!json)
-        return false;
-    if (json->is_boolean())
-        return json->get<bool>();
-    if (json->is_number())
-        return json->get<double>() != 0;
     return false;
 }
 
@@ -190,13 +179,13 @@ bool TLURLHandle::handleWithRequest(const std::string& URL, const Ref<UIViewCont
     auto manager = TLFWebJumpManage::sharedManager();
     auto parameters = TLBTool::getParameterWithURL(URL);
     Values arguments { parameters, Value(std::static_pointer_cast<NSObject>(screen)), Json(URL) };
-    if (!urlHandleYes(manager->wapJumpToClient()(arguments)))
+    if (!ShellSupport::isYes(manager->wapJumpToClient()(arguments)))
         return false;
     auto skipType = urlHandleSkipType(parameters);
     if (!skipType || *skipType == 1)
-        return urlHandleYes(manager->jumpToLoginVC()(arguments));
+        return ShellSupport::isYes(manager->jumpToLoginVC()(arguments));
     if (*skipType == 2)
-        return urlHandleYes(manager->wapJumpToClient()(arguments));
+        return ShellSupport::isYes(manager->wapJumpToClient()(arguments));
     if (*skipType == 0) {
         auto application = UIApplication::sharedApplication();
         if (application && application->canOpenURL(URL)) {
