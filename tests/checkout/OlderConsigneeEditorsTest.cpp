@@ -52,13 +52,26 @@ protected:
         return names;
     }
 
+    // The paths of the saves: not the area lookups, nor the address list that a list screen reloads when it shows
+    // again (its request may arrive after the save's).
     std::vector<std::string> savePaths()
     {
         std::vector<std::string> result;
         for (auto& path : paths())
-            if (path.find("addressArea") == std::string::npos)
+            if (path.find("addressArea") == std::string::npos && path.find("addressList") == std::string::npos)
                 result.push_back(path);
         return result;
+    }
+
+    // The body of the latest request to the path.
+    Json lastBodyTo(const std::string& path)
+    {
+        auto all = paths();
+        auto sent = bodies();
+        for (size_t index = all.size(); index-- > 0;)
+            if (all[index] == path)
+                return sent[index];
+        return Json();
     }
 };
 
@@ -158,8 +171,10 @@ TEST_F(OlderConsigneeEditorsTest, AccountEditorSendsAnUntouchedMaskedNumberBackA
         return navigation->topViewController() == list;
     }));
     auto saves = savePaths();
+    ASSERT_FALSE(saves.empty());
     ASSERT_EQ(saves.back(), "/mobile/profile/saveAddress.jsp");
-    auto sent = bodies().back();
+    auto sent = lastBodyTo("/mobile/profile/saveAddress.jsp");
+    ASSERT_TRUE(sent.contains("mobile"));
     EXPECT_EQ(TLBCommonCrypto::desDecrypt(sent["mobile"].get<std::string>(), TLBCommonCrypto::keyOfPhone()),
         std::string("138****5678"));
     EXPECT_FALSE(sent.contains("businessType"));
@@ -175,11 +190,11 @@ TEST_F(OlderConsigneeEditorsTest, AccountEditorSendsAnUntouchedMaskedNumberBackA
     ASSERT_TRUE(UIDriver::showKeyboard(touched->fieldPhone));
     EXPECT_EQ(touched->fieldPhone->text(), "") << "a masked number empties on focus";
     ASSERT_TRUE(UIDriver::typeText(touched->fieldPhone, "23812345678"));
-    size_t before = backEnd.requests().size();
+    size_t before = savePaths().size();
     touched->saveForm();
     settle(0.1);
     EXPECT_TRUE(shows("请输入正确的手机号")) << "the strict rule after a touch";
-    EXPECT_EQ(backEnd.requests().size(), before);
+    EXPECT_EQ(savePaths().size(), before);
 }
 
 TEST_F(OlderConsigneeEditorsTest, PageStatesFollowTheBusinessTypeAndMode)
