@@ -80,10 +80,7 @@ Ref<NSObject> Value::object() const
     return nullptr;
 }
 
-const Value::Callback* Value::callback() const
-{
-    return std::get_if<Callback>(&_storage);
-}
+const Value::Callback* Value::callback() const { return std::get_if<Callback>(&_storage); }
 
 Value Value::call(const Values& arguments) const
 {
@@ -103,4 +100,14 @@ std::string Value::description() const
     if (auto value = object())
         return value->description();
     return "<callback>";
+}
+
+bool Value::isYes() const
+{
+    auto* value = json();
+    if (!value)
+        return false;
+    if (value->is_boolean())
+        return value->get<bool>();
+    return value->is_number() && value->get<double>() != 0;
 }

@@ -30,9 +30,8 @@ public:
     Value(double);
     Value(bool);
     Value(Ref<NSObject>);
-    template<class T>
-        requires std::is_base_of_v<NSObject, T>
-    Value(Ref<T> object)
+    template <class T>
+    requires std::is_base_of_v<NSObject, T> Value(Ref<T> object)
         : Value(std::static_pointer_cast<NSObject>(std::move(object)))
     {
     }
@@ -50,7 +49,9 @@ public:
     // The JSON value, or the given fallback (as JSON null when none) for any other kind.
     Json jsonOr(const Json& fallback) const;
     Ref<NSObject> object() const;
-    template<class T> Ref<T> objectAs() const { return std::dynamic_pointer_cast<T>(object()); }
+    // A call's yes: JSON true or a non-zero number; anything else (nothing included) is no.
+    bool isYes() const;
+    template <class T> Ref<T> objectAs() const { return std::dynamic_pointer_cast<T>(object()); }
     const Callback* callback() const;
     // Invokes the callback; answers nothing when this value is not a callback.
     Value call(const Values& arguments) const;

@@ -57,14 +57,6 @@ long long integerValue(const Json& value)
     return isNegative ? -magnitude : magnitude;
 }
 
-bool isYes(const Value& answer)
-{
-    auto* json = answer.json();
-    if (!json)
-        return false;
-    if (json->is_boolean())
-        return json->get<bool>();
-    return json->is_number() && json->get<double>() != 0;
-}
+bool isYes(const Value& answer) { return answer.isYes(); }
 
 }

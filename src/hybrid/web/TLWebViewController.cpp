@@ -40,15 +40,7 @@ constexpr double webNavBarHeight = 64; // Points.
 // A call of the shell's URL handling by name; its answer read as a yes.
 bool webURLHandleAnswersYes(const char* selector, Values arguments)
 {
-    auto answer = ClassRegistry::shared().perform("TLURLHandle", selector, std::move(arguments));
-    auto* json = answer.json();
-    if (!json)
-        return false;
-    if (json->is_boolean())
-        return json->get<bool>();
-    if (json->is_number())
-        return json->get<double>() != 0;
-    return false;
+    return ClassRegistry::shared().perform("TLURLHandle", selector, std::move(arguments)).isYes();
 }
 
 // The dictionary's text member; "" when missing or not a text.
