@@ -127,8 +127,18 @@ Status UIApplication::launch(const std::string& delegateClassName, const Ref<UIA
     return Status::success();
 }
 
+void UIApplication::terminate(int exitCode)
+{
+    if (_terminateHook) {
+        _terminateHook(exitCode);
+        return;
+    }
+    stopRunning();
+}
+
 void UIApplication::resetForTesting()
 {
+    _terminateHook = nullptr;
     UIViewController::dropTransitionsInFlight();
     _delegate.reset();
     _keyWindow.reset();

@@ -109,6 +109,10 @@ public:
     // Ends the main loop of UIApplicationMain (the headless app's way to quit).
     void stopRunning() { _isStopRequested = true; }
     bool isStopRequested() const { return _isStopRequested; }
+    // Ends the app the way the process exit does on a device (a forced upgrade leaves no way on). The hook
+    // decides what that means: by default the main loop stops; tests set a hook that records the call.
+    void terminate(int exitCode);
+    void setTerminateHook(std::function<void(int exitCode)> hook) { _terminateHook = std::move(hook); }
 
     bool networkActivityIndicatorVisible { false };
     // Shaking the device offers to undo typing.
@@ -134,4 +138,5 @@ private:
     std::set<std::string> _installedSchemes;
     Ref<UIApplicationLaunchOptions> _nextLaunchOptions;
     bool _isStopRequested { false };
+    std::function<void(int)> _terminateHook;
 };
