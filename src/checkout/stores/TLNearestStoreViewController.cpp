@@ -6,6 +6,7 @@
 #include "src/checkout/stores/TLStoreViewController.h"
 #include "src/foundation/TLBTool.h"
 #include "src/foundation/TLComUtil.h"
+#include "src/network/LatestRequest.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/base/MBProgressHUD.h"
@@ -167,23 +168,13 @@ void TLNearestStoreViewController::locationManagerDidFailWithError(CLLocationMan
 
 void TLNearestStoreViewController::requestData()
 {
-    if (reqNearest)
-        reqNearest->cancelRequest();
     auto request = std::make_shared<SBRequest>();
     request->setReqUrl(TLComUtilReqURL::getDefaultUrl() + "/mobile/store/nearbyStore.jsp");
     request->setReqParams({ { "gpsLongitude", myCoordinate2D.longitude }, { "gpsLatitude", myCoordinate2D.latitude },
         { "coordinateName", "google" } });
     request->setNetHUDShowView(view());
-    reqNearest = request;
-    WeakRef<TLNearestStoreViewController> weakSelf = self<TLNearestStoreViewController>();
-    WeakRef<SBRequest> weakRequest = request;
-    auto current = [weakSelf, weakRequest]() -> Ref<TLNearestStoreViewController> {
-        auto strongSelf = weakSelf.lock();
-        if (!strongSelf || strongSelf->reqNearest != weakRequest.lock())
-            return nullptr;
-        strongSelf->reqNearest = nullptr;
-        return strongSelf;
-    };
+    auto current =
+        keepAsLatestRequest(self<TLNearestStoreViewController>(), &TLNearestStoreViewController::reqNearest, request);
     request->reqSuccess(
         [current](TLBaseDataRequest& done, long long) {
             if (auto strongSelf = current())

@@ -4,6 +4,7 @@
 #include "src/checkout/stores/TLNearestStoreViewController.h"
 #include "src/checkout/stores/TLStoreListViewController.h"
 #include "src/checkout/stores/TLStoreRecord.h"
+#include "src/network/LatestRequest.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -101,22 +102,14 @@ Ref<SBRequest> TLStoreViewController::makeRequest(const std::string& path, const
 
 void TLStoreViewController::requestDivisionListInfo()
 {
-    if (reqStore)
-        reqStore->cancelRequest();
     auto request = makeRequest("/store/division.jsp", { { "parentDivisionCode", "" } });
-    reqStore = request;
-    WeakRef<TLStoreViewController> weakSelf = self<TLStoreViewController>();
-    WeakRef<SBRequest> weakRequest = request;
-    auto finish = [weakSelf, weakRequest](const Json* reply) {
-        auto strongSelf = weakSelf.lock();
-        if (!strongSelf || strongSelf->reqStore != weakRequest.lock())
-            return;
-        strongSelf->reqStore = nullptr;
-        if (reply)
-            strongSelf->firstListArrived(*reply);
-    };
-    request->reqSuccess([finish](TLBaseDataRequest& done, long long) { finish(&done.idHandleredResult); },
-        [finish](TLBaseDataRequest&, long long) { finish(nullptr); }, [](TLBaseDataRequest&) {});
+    auto current = keepAsLatestRequest(self<TLStoreViewController>(), &TLStoreViewController::reqStore, request);
+    request->reqSuccess(
+        [current](TLBaseDataRequest& done, long long) {
+            if (auto strongSelf = current())
+                strongSelf->firstListArrived(done.idHandleredResult);
+        },
+        [current](TLBaseDataRequest&, long long) { current(); }, [](TLBaseDataRequest&) {});
 }
 
 void TLStoreViewController::firstListArrived(const Json& reply)
@@ -151,19 +144,8 @@ void TLStoreViewController::firstListArrived(const Json& reply)
 
 void TLStoreViewController::requestCityListInfo(const std::string& provinceCode)
 {
-    if (reqDivision)
-        reqDivision->cancelRequest();
     auto request = makeRequest("/store/division.jsp", { { "parentDivisionCode", provinceCode } });
-    reqDivision = request;
-    WeakRef<TLStoreViewController> weakSelf = self<TLStoreViewController>();
-    WeakRef<SBRequest> weakRequest = request;
-    auto current = [weakSelf, weakRequest]() -> Ref<TLStoreViewController> {
-        auto strongSelf = weakSelf.lock();
-        if (!strongSelf || strongSelf->reqDivision != weakRequest.lock())
-            return nullptr;
-        strongSelf->reqDivision = nullptr;
-        return strongSelf;
-    };
+    auto current = keepAsLatestRequest(self<TLStoreViewController>(), &TLStoreViewController::reqDivision, request);
     request->reqSuccess(
         [current, provinceCode](TLBaseDataRequest& done, long long) {
             if (auto strongSelf = current())
@@ -217,19 +199,8 @@ void TLStoreViewController::updateData()
 
 void TLStoreViewController::searchDivision(const std::string& keyword)
 {
-    if (reqSearch)
-        reqSearch->cancelRequest();
     auto request = makeRequest("/store/divisionSearch.jsp", { { "keyword", keyword } });
-    reqSearch = request;
-    WeakRef<TLStoreViewController> weakSelf = self<TLStoreViewController>();
-    WeakRef<SBRequest> weakRequest = request;
-    auto current = [weakSelf, weakRequest]() -> Ref<TLStoreViewController> {
-        auto strongSelf = weakSelf.lock();
-        if (!strongSelf || strongSelf->reqSearch != weakRequest.lock())
-            return nullptr;
-        strongSelf->reqSearch = nullptr;
-        return strongSelf;
-    };
+    auto current = keepAsLatestRequest(self<TLStoreViewController>(), &TLStoreViewController::reqSearch, request);
     request->reqSuccess(
         [current](TLBaseDataRequest& done, long long) {
             if (auto strongSelf = current()) {
