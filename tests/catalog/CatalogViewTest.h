@@ -6,6 +6,7 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/ui/UITouch.h"
 #include "platform/ui/UIWindow.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,24 @@ protected:
     {
         window()->addSubview(view);
         return view;
+    }
+
+    // A finger down and up at a point of the window, delivered to whatever hit testing finds there, as a person's
+    // tap would be (the driver's tap insists on a given view).
+    void tapAt(CGPoint point)
+    {
+        auto target = window();
+        target->layoutIfNeeded();
+        auto touch = std::make_shared<UITouch>();
+        touch->setWindow(target);
+        touch->setView(target->hitTest(point, nullptr));
+        for (auto phase : { UITouchPhase::Began, UITouchPhase::Ended }) {
+            touch->setPhase(phase);
+            touch->setLocationInWindow(point);
+            touch->setTimestamp(Clock::monotonicNow());
+            UIEvent event { touch->timestamp(), { touch } };
+            target->sendEvent(event);
+        }
     }
 
     static std::string imageName(const Ref<UIImage>& image) { return image ? image->name() : "-"; }
