@@ -50,7 +50,9 @@ std::vector<std::string> iconsOf(const Ref<UIControl>& box)
     std::vector<std::string> icons;
     for (long long tag = TLGoodGridCell::firstPromIconTag; tag < TLGoodGridCell::firstPromIconTag + 3; ++tag) {
         auto icon = part<TLPromImageView>(box, tag);
-        icons.push_back(icon->isHidden() ? "hidden" : std::to_string(icon->promType()) + ":" + (icon->image() ? icon->image()->name() : "-"));
+        icons.push_back(icon->isHidden()
+                ? "hidden"
+                : std::to_string(icon->promType()) + ":" + (icon->image() ? icon->image()->name() : "-"));
     }
     return icons;
 }
@@ -96,8 +98,8 @@ TEST_F(GoodsCellsTest, ListRowLabels)
             "goodListPromoType_3.png", false },
         { R"({"goodsName": "手机", "isBbc": "Y", "promoTags": {}})", false, "手机", "-", false },
         { R"({"goodsName": "手机", "isBbc": "Y", "promoTags": ["3"]})", false, "手机", "-", false },
-        { R"({"goodsName": "奶粉", "isBbc": "N", "marketTag": 1, "promoTags": {"promoType": "3"}})", false, "奶粉",
-            "-", true },
+        { R"({"goodsName": "奶粉", "isBbc": "N", "marketTag": 1, "promoTags": {"promoType": "3"}})", false, "奶粉", "-",
+            true },
         { R"({"goodsName": "奶粉", "marketTag": "1"})", false, "奶粉", "-", true },
     };
     auto reused = listCell();
@@ -105,8 +107,8 @@ TEST_F(GoodsCellsTest, ListRowLabels)
         SCOPED_TRACE(testCase.entry);
         for (const auto& cell : { listCell(), reused }) {
             cell->setGoodsDict(goods(testCase.entry));
-            EXPECT_EQ(!cell->contentView()->viewWithTag(TLGoodListCell::selfOperatedTag)->isHidden(),
-                testCase.selfOperated);
+            EXPECT_EQ(
+                !cell->contentView()->viewWithTag(TLGoodListCell::selfOperatedTag)->isHidden(), testCase.selfOperated);
             EXPECT_EQ(part<UILabel>(cell->contentView(), TLGoodListCell::titleTag)->text(), testCase.title);
             EXPECT_EQ(cell->zhangshangFlag->isHidden() ? "-" : imageName(cell->zhangshangFlag->image()),
                 testCase.promoPicture);
@@ -114,7 +116,8 @@ TEST_F(GoodsCellsTest, ListRowLabels)
         }
     }
     auto cell = listCell();
-    cell->setGoodsDict(goods(R"({"lowestSalePrice": 59, "highestSalePrice": 99, "marketTag": 1, "evaluatecount": "12"})"));
+    cell->setGoodsDict(
+        goods(R"({"lowestSalePrice": 59, "highestSalePrice": 99, "marketTag": 1, "evaluatecount": "12"})"));
     auto price = part<UILabel>(cell->contentView(), TLGoodListCell::priceTag);
     EXPECT_EQ(imageName(cell->imagVHaiWaiGou->image()), "biaoqian");
     EXPECT_DOUBLE_EQ(cell->imagVHaiWaiGou->frame().origin.x, price->frame().origin.x + price->frame().size.width + 5);
@@ -182,8 +185,7 @@ TEST_F(GoodsCellsTest, GridPromotionIcons)
     auto cell = gridCell();
     cell->setItems(Json::parse(R"([{"promList": [{"promType": 1}, {"promType": "20"}, {"promType": 4},
         {"promType": 5}, {"promType": 6}]}])"));
-    EXPECT_EQ(iconsOf(cell->controlLeft),
-        (std::vector<std::string> { "1:cuxiao1", "20:cuxiao20", "4:cuxiao3" }));
+    EXPECT_EQ(iconsOf(cell->controlLeft), (std::vector<std::string> { "1:cuxiao1", "20:cuxiao20", "4:cuxiao3" }));
     cell->setItems(Json::parse(R"([{"promList": [{"promType": 7}]}])"));
     EXPECT_EQ(iconsOf(cell->controlLeft), (std::vector<std::string> { "7:-", "hidden", "hidden" }))
         << "a type without a picture leaves an empty slot, and a reused row shows fewer icons";

@@ -56,8 +56,11 @@ TEST_F(HeaderViewsTest, PartsStackAndTheHeightFollows)
         double sortY;
         double height;
     } steps[] = {
-        { "promotion", [&] { header->setDicSalesPromotionInfo({ { "imgUrl", "http://127.0.0.1:1/p.png" } }); }, 95,
-            140 },
+        { "promotion",
+            [&] {
+                header->setDicSalesPromotionInfo({ { "imgUrl", "http://127.0.0.1:1/p.png" } });
+            },
+            95, 140 },
         { "brand", [&] { header->setDicBrandData(brand); }, 141, 186 },
         { "quick filters", [&] { header->setAryQuickFilterData({ sampleBigFilter()->filterConList[0] }); }, 141, 228 },
         { "no brand", [&] { header->setDicBrandData(nullptr); }, 95, 182 },
@@ -117,6 +120,6 @@ TEST_F(HeaderViewsTest, TapsReachTheBlocks)
     ASSERT_TRUE(UIDriver::tap(header->viewBrand));
     header->setDicBrandData({ { "name", "途洛" }, { "appUrl", "http://t" } });
     header->brandBackground->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
-    EXPECT_EQ(log,
-        (std::vector<std::string> { "promotion", "brand 云桥 brand.tulo.example/yq", "brand 途洛 http://t" }));
+    EXPECT_EQ(
+        log, (std::vector<std::string> { "promotion", "brand 云桥 brand.tulo.example/yq", "brand 途洛 http://t" }));
 }

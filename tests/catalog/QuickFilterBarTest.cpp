@@ -63,7 +63,8 @@ TEST_F(QuickFilterBarTest, ButtonsAndTheirPlaces)
 {
     auto filter = sampleBigFilter();
     std::vector<Ref<NSObject>> six { switchOf("deliveryType", "自营"), switchOf("stockState", "有货"),
-        filter->filterConList[0], filter->filterConList[1], switchOf("promoType", "促销"), switchOf("market", "海外购") };
+        filter->filterConList[0], filter->filterConList[1], switchOf("promoType", "促销"),
+        switchOf("market", "海外购") };
     auto bar = makeQuickBar(six);
     double t = (320.0 - 50) / 4;
     std::vector<double> xs;
@@ -116,7 +117,8 @@ TEST_F(QuickFilterBarTest, PullDownShowsTheChosenHotNames)
     query()->handleModelWithFilterModel(brand, valueOf(brand, "b1"), true);
     query()->handleModelWithFilterModel(brand, valueOf(brand, "b4"), true);
     query()->handleModelWithFilterModel(brand, valueOf(brand, "b2"), true);
-    auto pullDown = dynamicCast<TLFGLQuickFilterPullDownBtn>(makeQuickBar({ filter->filterConList[0] })->buttonAtIndex(0));
+    auto pullDown
+        = dynamicCast<TLFGLQuickFilterPullDownBtn>(makeQuickBar({ filter->filterConList[0] })->buttonAtIndex(0));
     EXPECT_EQ(pullDown->btn->titleForState(UIControlState::Normal), "云桥,途洛");
     EXPECT_TRUE(pullDown->btn->titleColorForState(UIControlState::Normal)->isEqual(*ControlStyle::red()));
 
@@ -135,7 +137,8 @@ TEST_F(QuickFilterBarTest, OnePullDownOpenAtATime)
 {
     auto filter = sampleBigFilter();
     auto listener = std::make_shared<BarListener>();
-    auto bar = show(makeQuickBar({ switchOf("stockState", "有货"), filter->filterConList[0], filter->filterConList[1] }));
+    auto bar
+        = show(makeQuickBar({ switchOf("stockState", "有货"), filter->filterConList[0], filter->filterConList[1] }));
     bar->setDelegate(listener);
     auto first = dynamicCast<TLFGLQuickFilterPullDownBtn>(bar->buttonAtIndex(1));
     auto second = dynamicCast<TLFGLQuickFilterPullDownBtn>(bar->buttonAtIndex(2));

@@ -6,8 +6,8 @@
 #include "src/catalog/goodslist/TLGoodListSortBtn.h"
 #include "src/ui/controls/ControlStyle.h"
 
-#include "platform/ui/CALayer.h"
 #include "platform/ui/CAAnimation.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
@@ -79,8 +79,8 @@ TEST_F(SortBarTest, PriceFlipsAndStartsAscendingAfterAnotherSort)
     EXPECT_EQ(imageName(price->upDownImage->image()), "04");
     EXPECT_EQ(imageName(bar->sortBtnAtIndex(0)->upDownImage->image()), "icon_Arrow2");
     ASSERT_TRUE(UIDriver::tap(price));
-    EXPECT_EQ(listener->heard,
-        (std::vector<std::string> { "价格:1", "价格:2", "价格:1", "价格:2", "销量:2", "价格:1" }));
+    EXPECT_EQ(
+        listener->heard, (std::vector<std::string> { "价格:1", "价格:2", "价格:1", "价格:2", "销量:2", "价格:1" }));
     EXPECT_EQ(bar->flagView->frame().origin.x, 80);
     auto slide = bar->flagView->layer()->animationForKey("position");
     ASSERT_TRUE(slide);

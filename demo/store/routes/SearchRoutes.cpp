@@ -112,7 +112,10 @@ const std::vector<SearchGoods>& searchGoods()
                 { "productImgURL", "https://m.tulo.example/pictures/search/goods.png" },
                 { "evaluatecount", index % 3 == 0 ? Json(std::to_string(item.reviews)) : Json(item.reviews) },
                 { "isBbc", item.isMarketplace ? "Y" : "N" }, { "brandIds", index == 9 ? "" : brand.id },
-                { "tuloCardType", index == 11 ? Json("ZDZK") : index == 23 ? Json("ZSTK") : Json() } };
+                { "tuloCardType",
+                    index == 11       ? Json("ZDZK")
+                        : index == 23 ? Json("ZSTK")
+                                      : Json() } };
             // Equal prices on every third goods, and prices as text with the digits the service writes.
             if (index % 10 == 4) {
                 entry["lowestSalePrice"] = "12.50";
@@ -175,8 +178,8 @@ Json searchFilterLists()
             { "index", ++index }, { "isHot", "1" } });
     }
     Json prices = Json::array();
-    for (const auto& [key, name] : { std::pair { "0x99", "0-99" }, std::pair { "100x499", "100-499" },
-             std::pair { "500x*", "500以上" } })
+    for (const auto& [key, name] :
+        { std::pair { "0x99", "0-99" }, std::pair { "100x499", "100-499" }, std::pair { "500x*", "500以上" } })
         prices.push_back({ { "filterVal", key }, { "filterValName", name }, { "isHot", 0 } });
     Json conditions = Json::array({
         { { "filterConId", "brand" }, { "filterConName", "品牌" }, { "filterModel", 2 }, { "index", 1 },
@@ -320,8 +323,8 @@ DEMO_STORE_ROUTES(search)
         for (const auto& brand : searchBrands()) {
             if (!keyword.empty() && keyword == brand.name)
                 reply["banner"] = { { "logo", "https://m.tulo.example/pictures/search/brand.png" },
-                    { "name", std::string(brand.name) + "官方旗舰店" }, { "type", std::string(brand.id) == "b01" ? 1 : 2 },
-                    { "appUrl", "m.tulo.example/act/demo.html" } };
+                    { "name", std::string(brand.name) + "官方旗舰店" },
+                    { "type", std::string(brand.id) == "b01" ? 1 : 2 }, { "appUrl", "m.tulo.example/act/demo.html" } };
         }
         return DemoReply::json(reply);
     });

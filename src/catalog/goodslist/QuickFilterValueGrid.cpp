@@ -6,8 +6,8 @@
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/Registration.h"
-#include "platform/ui/UIColor.h"
 #include "platform/ui/UICollectionViewFlowLayout.h"
+#include "platform/ui/UIColor.h"
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
@@ -71,8 +71,8 @@ Ref<UIControl> makeDimmedArea(CGSize viewSize, double y, const TLBControlAction&
     auto dimmed = std::make_shared<UIControl>();
     dimmed->initWithFrame(CGRectMake(0, y, viewSize.width, viewSize.height - y));
     dimmed->setBackgroundColor(UIColor::colorWithWhite(0, 0.5));
-    dimmed->addTarget(action.weakTarget(), [action](UIControl& sender) { action.send(sender); },
-        UIControlEvents::TouchUpInside);
+    dimmed->addTarget(
+        action.weakTarget(), [action](UIControl& sender) { action.send(sender); }, UIControlEvents::TouchUpInside);
     return dimmed;
 }
 
@@ -81,6 +81,20 @@ Ref<TLMFilterVal> valueAt(const TLMFilterCon* condition, long index)
     if (!condition || index < 0 || static_cast<size_t>(index) >= condition->filterValList.size())
         return nullptr;
     return condition->filterValList[static_cast<size_t>(index)];
+}
+
+long valueCount(const TLMFilterCon* condition)
+{
+    return condition ? static_cast<long>(condition->filterValList.size()) : 0;
+}
+
+Ref<UICollectionViewCell> valueCell(UICollectionView& grid, const NSIndexPath& indexPath, const TLMFilterCon* condition)
+{
+    auto cell = dynamicCast<TLFGLQuickFilterValueCell>(
+        grid.dequeueReusableCellWithReuseIdentifier(cellIdentifier, indexPath));
+    if (auto value = valueAt(condition, indexPath.row()); cell && value)
+        cell->setValue(*value);
+    return cell;
 }
 
 }

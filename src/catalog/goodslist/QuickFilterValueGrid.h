@@ -38,5 +38,9 @@ Ref<UICollectionView> makeGrid(double width, double height, const WeakRef<UIColl
 Ref<UIControl> makeDimmedArea(CGSize viewSize, double y, const TLBControlAction& action);
 // The value shown at the grid index, or nothing.
 Ref<TLMFilterVal> valueAt(const TLMFilterCon* condition, long index);
+// The grid's data source: one chip per value of the condition.
+long valueCount(const TLMFilterCon* condition);
+Ref<UICollectionViewCell> valueCell(
+    UICollectionView& grid, const NSIndexPath& indexPath, const TLMFilterCon* condition);
 
 }

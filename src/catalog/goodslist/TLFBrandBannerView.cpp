@@ -12,7 +12,6 @@
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
-#include "platform/ui/UIScreen.h"
 
 #include <nlohmann/json.hpp>
 
@@ -77,5 +76,5 @@ void TLFBrandBannerView::setDicBrandData(const Json& brand)
     viewBadge->setFrame(CGRectMake(nameRight + 6, 16.5, 38, 10));
     viewBadge->layer()->cornerRadius = 3;
     viewBadge->setHidden(labType->text().empty());
-    imgvArrow->setFrame(CGRectMake(UIScreen::mainScreen()->bounds().size.width - 15, 13.5, 5, 10));
+    imgvArrow->setFrame(CGRectMake(ControlStyle::screenWidth() - 15, 13.5, 5, 10));
 }

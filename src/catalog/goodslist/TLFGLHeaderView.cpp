@@ -11,23 +11,16 @@
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIControl.h"
-#include "platform/ui/UIScreen.h"
 
 #include <nlohmann/json.hpp>
 
 TULO_REGISTER_CLASS(TLFGLHeaderView)
 
-namespace {
-
-double headerScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
-
-}
-
 void TLFGLHeaderView::initWithFrame(const CGRect& frame, const Ref<TLDGoodsListSortView>& sortDelegate,
     const Ref<TLDGLQuickFilterHeaderView>& quickFilterDelegate)
 {
     UIView::initWithFrame(frame);
-    double width = headerScreenWidth();
+    double width = ControlStyle::screenWidth();
     imgvSaleProm = TLBImageView::getWithFrame(CGRectMake(0, 0, width, 0));
     imgvSaleProm->addTarget({ self<TLFGLHeaderView>(), &TLFGLHeaderView::salePromClicked });
     addSubview(imgvSaleProm);
@@ -51,7 +44,7 @@ void TLFGLHeaderView::setDicSalesPromotionInfo(const Json& info)
     dicSalesPromotionInfo = info;
     if (info.is_object() && !info.empty()) {
         imgvSaleProm->setImageURL(GoodsEntry::textOf(info, "imgUrl"));
-        TLBExtension::setHeight(*imgvSaleProm, headerScreenWidth() * 95 / 320);
+        TLBExtension::setHeight(*imgvSaleProm, ControlStyle::screenWidth() * 95 / 320);
     } else {
         TLBExtension::setHeight(*imgvSaleProm, 0);
     }
@@ -67,7 +60,7 @@ void TLFGLHeaderView::setAryQuickFilterData(const std::vector<Ref<NSObject>>& da
 
 void TLFGLHeaderView::setDicBrandData(const Json& brand)
 {
-    double width = headerScreenWidth();
+    double width = ControlStyle::screenWidth();
     if (brand.is_object() && !brand.empty()) {
         if (!brandBackground) {
             brandBackground = std::make_shared<UIControl>();
@@ -97,7 +90,8 @@ void TLFGLHeaderView::setDicBrandData(const Json& brand)
 
 void TLFGLHeaderView::updateLayout()
 {
-    TLBExtension::setOriginY(*viewSort, brandBackground ? TLBExtension::bottom(*brandBackground) : TLBExtension::bottom(*imgvSaleProm));
+    TLBExtension::setOriginY(
+        *viewSort, brandBackground ? TLBExtension::bottom(*brandBackground) : TLBExtension::bottom(*imgvSaleProm));
     TLBExtension::setOriginY(*_quickFilterBar, TLBExtension::bottom(*viewSort));
     TLBExtension::setHeight(*this, TLBExtension::bottom(*_quickFilterBar));
 }

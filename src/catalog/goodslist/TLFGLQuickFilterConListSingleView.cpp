@@ -4,10 +4,10 @@
 #include "src/catalog/filter/TLMFilterVal.h"
 #include "src/catalog/goodslist/QuickFilterValueGrid.h"
 #include "src/catalog/goodslist/TLGLParameterModel.h"
+#include "src/ui/controls/ControlStyle.h"
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UIControl.h"
-#include "platform/ui/UIScreen.h"
 
 TULO_REGISTER_CLASS(TLFGLQuickFilterConListSingleView)
 
@@ -35,9 +35,9 @@ void TLFGLQuickFilterConListSingleView::initNessaryView()
     for (const auto& child : children)
         child->removeFromSuperview();
     clcViewOfFilter.reset();
-    double width = UIScreen::mainScreen()->bounds().size.width;
-    clcViewOfFilter = QuickFilterValueGrid::makeGrid(width, singleGridHeight,
-        self<TLFGLQuickFilterConListSingleView>(), self<TLFGLQuickFilterConListSingleView>());
+    double width = ControlStyle::screenWidth();
+    clcViewOfFilter = QuickFilterValueGrid::makeGrid(
+        width, singleGridHeight, self<TLFGLQuickFilterConListSingleView>(), self<TLFGLQuickFilterConListSingleView>());
     addSubview(clcViewOfFilter);
     addSubview(QuickFilterValueGrid::makeDimmedArea(bounds().size, singleGridHeight,
         { self<TLFGLQuickFilterConListSingleView>(), &TLFGLQuickFilterConListSingleView::dismissClick }));
@@ -45,17 +45,13 @@ void TLFGLQuickFilterConListSingleView::initNessaryView()
 
 long TLFGLQuickFilterConListSingleView::collectionViewNumberOfItemsInSection(UICollectionView&, long)
 {
-    return filterModel ? static_cast<long>(filterModel->filterValList.size()) : 0;
+    return QuickFilterValueGrid::valueCount(filterModel.get());
 }
 
 Ref<UICollectionViewCell> TLFGLQuickFilterConListSingleView::collectionViewCellForItemAtIndexPath(
     UICollectionView& grid, const NSIndexPath& indexPath)
 {
-    auto cell = dynamicCast<TLFGLQuickFilterValueCell>(
-        grid.dequeueReusableCellWithReuseIdentifier(QuickFilterValueGrid::cellIdentifier, indexPath));
-    if (auto value = QuickFilterValueGrid::valueAt(filterModel.get(), indexPath.row()); cell && value)
-        cell->setValue(*value);
-    return cell;
+    return QuickFilterValueGrid::valueCell(grid, indexPath, filterModel.get());
 }
 
 void TLFGLQuickFilterConListSingleView::collectionViewDidSelectItemAtIndexPath(

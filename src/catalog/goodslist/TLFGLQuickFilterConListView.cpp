@@ -5,13 +5,13 @@
 #include "src/catalog/goodslist/QuickFilterValueGrid.h"
 #include "src/catalog/goodslist/TLGLParameterModel.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
-#include "platform/ui/UIScreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +20,8 @@ TULO_REGISTER_CLASS(TLFGLQuickFilterConListView)
 
 namespace {
 
-Ref<UIButton> makeListButton(const CGRect& frame, const char* title, const Ref<UIColor>& titleColor,
-    const Ref<UIColor>& background)
+Ref<UIButton> makeListButton(
+    const CGRect& frame, const char* title, const Ref<UIColor>& titleColor, const Ref<UIColor>& background)
 {
     auto button = std::make_shared<UIButton>();
     button->initWithFrame(frame);
@@ -54,7 +54,7 @@ void TLFGLQuickFilterConListView::initNessaryView()
         child->removeFromSuperview();
     clcViewOfFilter.reset();
 
-    double width = UIScreen::mainScreen()->bounds().size.width;
+    double width = ControlStyle::screenWidth();
     double viewHeight = bounds().size.height;
     double rows = std::ceil(static_cast<double>(filterModel->filterValList.size()) / 2);
     double gridHeight = std::min((rows <= 5 ? rows + 0.5 : 5.5) * 35 + 10, viewHeight - 38);
@@ -67,12 +67,12 @@ void TLFGLQuickFilterConListView::initNessaryView()
     reset->addTarget(
         self<TLFGLQuickFilterConListView>(), &TLFGLQuickFilterConListView::resetClick, UIControlEvents::TouchUpInside);
     auto topLine = std::make_shared<UIView>();
-    topLine->initWithFrame(CGRectMake(0, 0, width / 2, 1 / UIScreen::mainScreen()->scale()));
+    topLine->initWithFrame(CGRectMake(0, 0, width / 2, TLBUITools::scaleAdaptWidth(1)));
     topLine->setBackgroundColor(ControlStyle::borderGrey());
     reset->addSubview(topLine);
     addSubview(reset);
-    auto confirm = makeListButton(CGRectMake(width / 2, gridHeight, width / 2, 38), "确定",
-        ControlStyle::listBackground(), ControlStyle::red());
+    auto confirm = makeListButton(
+        CGRectMake(width / 2, gridHeight, width / 2, 38), "确定", ControlStyle::listBackground(), ControlStyle::red());
     confirm->addTarget(self<TLFGLQuickFilterConListView>(), &TLFGLQuickFilterConListView::makeSureClick,
         UIControlEvents::TouchUpInside);
     addSubview(confirm);
@@ -83,17 +83,13 @@ void TLFGLQuickFilterConListView::initNessaryView()
 
 long TLFGLQuickFilterConListView::collectionViewNumberOfItemsInSection(UICollectionView&, long)
 {
-    return filterModel ? static_cast<long>(filterModel->filterValList.size()) : 0;
+    return QuickFilterValueGrid::valueCount(filterModel.get());
 }
 
 Ref<UICollectionViewCell> TLFGLQuickFilterConListView::collectionViewCellForItemAtIndexPath(
     UICollectionView& grid, const NSIndexPath& indexPath)
 {
-    auto cell = dynamicCast<TLFGLQuickFilterValueCell>(
-        grid.dequeueReusableCellWithReuseIdentifier(QuickFilterValueGrid::cellIdentifier, indexPath));
-    if (auto value = QuickFilterValueGrid::valueAt(filterModel.get(), indexPath.row()); cell && value)
-        cell->setValue(*value);
-    return cell;
+    return QuickFilterValueGrid::valueCell(grid, indexPath, filterModel.get());
 }
 
 void TLFGLQuickFilterConListView::collectionViewDidSelectItemAtIndexPath(

@@ -6,19 +6,19 @@
 #include "src/catalog/goodslist/TLGLParameterModel.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
-#include "platform/ui/UIScreen.h"
 
 TULO_REGISTER_CLASS(TLFGLQuickFilterHeaderView)
 
 namespace {
 
 // Whether the query has the switch of that key on.
-bool isSwitchOn(const std::string& key)
+bool isQuickSwitchOn(const std::string& key)
 {
     auto query = TLGLParameterModel::shared();
     if (key == "deliveryType")
@@ -63,13 +63,13 @@ void TLFGLQuickFilterHeaderView::updateSubViews()
         return;
 
     double height = bounds().size.height;
-    double pixel = 1 / UIScreen::mainScreen()->scale();
+    double pixel = TLBUITools::scaleAdaptWidth(1);
     auto separator = std::make_shared<UIView>();
     separator->initWithFrame(CGRectMake(0, height - pixel, bounds().size.width, pixel));
     separator->setBackgroundColor(ControlStyle::borderGrey());
     addSubview(separator);
 
-    double screenWidth = UIScreen::mainScreen()->bounds().size.width;
+    double screenWidth = ControlStyle::screenWidth();
     double buttonWidth = floatWidth != 0 ? floatWidth : (screenWidth - 50) / 4;
     size_t limit = floatWidth == 0 ? 4 : 3;
     auto query = TLGLParameterModel::shared();
@@ -82,7 +82,7 @@ void TLFGLQuickFilterHeaderView::updateSubViews()
                 CGRectMake(x, (height - 28) / 2, buttonWidth, 28), action, special->text);
             button->titleLabel()->setFont(UIFont::systemFontOfSize(12));
             button->tag = tag;
-            button->setSelected(isSwitchOn(special->key));
+            button->setSelected(isQuickSwitchOn(special->key));
             addSubview(button);
             _buttons[static_cast<long>(index)] = button;
         } else if (auto condition = dynamicCast<TLMFilterCon>(aryFilterData[index])) {

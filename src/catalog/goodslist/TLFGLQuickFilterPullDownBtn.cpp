@@ -12,7 +12,7 @@ TULO_REGISTER_CLASS(TLFGLQuickFilterPullDownBtn)
 
 namespace {
 
-Ref<UIImage> stretchedImage(const char* name)
+Ref<UIImage> pullDownStretchedImage(const char* name)
 {
     auto image = UIImage::imageNamed(name);
     return image ? image->resizableImageWithCapInsets(UIEdgeInsetsMake(10, 10, 10, 10)) : nullptr;
@@ -40,7 +40,7 @@ void TLFGLQuickFilterPullDownBtn::setSelected(bool isSelected)
 {
     selected = isSelected;
     btn->setSelected(isSelected);
-    setImage(isSelected ? stretchedImage("btn_shaixuan_select") : nullptr);
+    setImage(isSelected ? pullDownStretchedImage("btn_shaixuan_select") : nullptr);
 }
 
 void TLFGLQuickFilterPullDownBtn::setIntBtnTag(long long tag)
@@ -73,12 +73,12 @@ void TLFGLQuickFilterPullDownBtn::updateTitle()
     if (hasValue) {
         btn->setImage(nullptr, UIControlState::Normal);
         btn->setImage(nullptr, UIControlState::Selected);
-        btn->setBackgroundImage(stretchedImage("btn_30_select"), UIControlState::Normal);
+        btn->setBackgroundImage(pullDownStretchedImage("btn_30_select"), UIControlState::Normal);
     } else {
         btn->setImage(UIImage::imageNamed("icon_Arrow2"), UIControlState::Normal);
         btn->setImage(UIImage::imageNamed("icon_Arrowup"), UIControlState::Selected);
-        btn->setBackgroundImage(stretchedImage("btn_50_normal"), UIControlState::Normal);
+        btn->setBackgroundImage(pullDownStretchedImage("btn_50_normal"), UIControlState::Normal);
     }
-    btn->setBackgroundImage(stretchedImage("btn_50_select"), UIControlState::Highlighted);
-    btn->setBackgroundImage(stretchedImage("btn_50_select"), UIControlState::Selected);
+    btn->setBackgroundImage(pullDownStretchedImage("btn_50_select"), UIControlState::Highlighted);
+    btn->setBackgroundImage(pullDownStretchedImage("btn_50_select"), UIControlState::Selected);
 }

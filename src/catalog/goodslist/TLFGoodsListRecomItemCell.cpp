@@ -7,7 +7,6 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
-#include "platform/ui/UIScreen.h"
 
 TULO_REGISTER_CLASS(TLFGoodsListRecomItemCell)
 
@@ -30,7 +29,7 @@ void TLFGoodsListRecomItemCell::layoutSubviews()
 {
     UITableViewCell::layoutSubviews();
     double height = contentView()->bounds().size.height;
-    double labelWidth = UIScreen::mainScreen()->bounds().size.width - 50;
+    double labelWidth = ControlStyle::screenWidth() - 50;
     labTitle->setFrame(CGRectMake(20, 0, labelWidth, height));
     imgvTick->setFrame(CGRectMake(20 + labelWidth, (height - 10) / 2, 10, 10));
 }

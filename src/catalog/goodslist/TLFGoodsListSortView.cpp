@@ -9,20 +9,17 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
-#include "platform/ui/UIScreen.h"
 
 TULO_REGISTER_CLASS(TLFGoodsListSortView)
 
 namespace {
 
-double sortScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
-
 constexpr long filterButtonTag = 3;
 
-double titleWidth(const UILabel& label, double maxWidth)
+double sortTitleWidth(const UILabel& label, double maxWidth)
 {
-    return TLBUITools::getTextFrameWithText(label.text(), label.font(), CGSizeMake(maxWidth, 45),
-        NSLineBreakMode::ByCharWrapping)
+    return TLBUITools::getTextFrameWithText(
+        label.text(), label.font(), CGSizeMake(maxWidth, 45), NSLineBreakMode::ByCharWrapping)
         .width;
 }
 
@@ -30,7 +27,7 @@ double titleWidth(const UILabel& label, double maxWidth)
 
 void TLFGoodsListSortView::init()
 {
-    double width = sortScreenWidth();
+    double width = ControlStyle::screenWidth();
     double quarter = width * 0.25;
     initWithFrame(CGRectMake(0, 0, width, 45));
     setBackgroundColor(UIColor::whiteColor());
@@ -42,7 +39,8 @@ void TLFGoodsListSortView::init()
         button->titleLabel->setText(titles[index]);
         button->setIsUp(true);
         button->tag = index;
-        button->addTarget(self<TLFGoodsListSortView>(), &TLFGoodsListSortView::clickBtn, UIControlEvents::TouchUpInside);
+        button->addTarget(
+            self<TLFGoodsListSortView>(), &TLFGoodsListSortView::clickBtn, UIControlEvents::TouchUpInside);
         addSubview(button);
         btnArray.push_back(button);
     }
@@ -55,7 +53,7 @@ void TLFGoodsListSortView::init()
     btnArray[1]->upDownImage->setHidden(false);
 
     auto& filter = *btnArray[filterButtonTag];
-    double textWidth = titleWidth(*filter.titleLabel, quarter - 11);
+    double textWidth = sortTitleWidth(*filter.titleLabel, quarter - 11);
     filter.titleLabel->setFrame(CGRectMake((quarter - textWidth - 2 - 11) / 2, 0, textWidth, 45));
     CGRect titleFrame = filter.titleLabel->frame();
     filter.upDownImage->setFrame(CGRectMake(titleFrame.origin.x + titleFrame.size.width + 2, 18, 11, 10));
@@ -91,8 +89,8 @@ void TLFGoodsListSortView::updateTitleIndex0(TLGoodListSortBtn& button, bool up)
 {
     const char* name = button.isSelected() ? (up ? "icon_Arrow1" : "icon_Arrow2_new") : "icon_Arrow2";
     button.upDownImage->setImage(UIImage::imageNamed(name));
-    double width = sortScreenWidth();
-    double textWidth = titleWidth(*button.titleLabel, width / 4 - 6);
+    double width = ControlStyle::screenWidth();
+    double textWidth = sortTitleWidth(*button.titleLabel, width / 4 - 6);
     button.upDownImage->setFrame(CGRectMake(textWidth / 2 + width / 8 + 2, 20, 6, 4));
 }
 

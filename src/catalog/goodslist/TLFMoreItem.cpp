@@ -22,21 +22,22 @@ void TLFMoreItem::initWithWithFrame(const CGRect& frame, std::int64_t type, cons
     initWithFrame(CGRectMake(frame.origin.x, frame.origin.y, moreItemSide, moreItemSide));
     btnType = type;
     setBackgroundColor(backgroundColor);
-    aryNormalImages = { UIImage::imageNamed("search_list_samebrand_icon"),
-        UIImage::imageNamed("search_list_sameprice_icon"), UIImage::imageNamed("search_list_collect_icon"),
-        UIImage::imageNamed("search_list_addcart_icon") };
+    aryNormalImages
+        = { UIImage::imageNamed("search_list_samebrand_icon"), UIImage::imageNamed("search_list_sameprice_icon"),
+              UIImage::imageNamed("search_list_collect_icon"), UIImage::imageNamed("search_list_addcart_icon") };
     arySelectedImages = { aryNormalImages[0], aryNormalImages[1],
         UIImage::imageNamed("search_list_collect_icon_select"), aryNormalImages[3] };
     aryDisableImages = { UIImage::imageNamed("search_list_samebrand_icon_unable"),
-        UIImage::imageNamed("search_list_sameprice_icon_unable"), UIImage::imageNamed("search_list_collect_icon_unable"),
+        UIImage::imageNamed("search_list_sameprice_icon_unable"),
+        UIImage::imageNamed("search_list_collect_icon_unable"),
         UIImage::imageNamed("search_list_addcart_icon_unable") };
     aryTitles = { "同品牌", "同价位", "", "" };
 
     imgvIcon = std::make_shared<UIImageView>();
     bool hasTitle = type == 0 || type == 1;
     double iconSide = hasTitle ? 17 : 22;
-    imgvIcon->initWithFrame(CGRectMake((moreItemSide - iconSide) / 2, hasTitle ? 16 : (moreItemSide - iconSide) / 2,
-        iconSide, iconSide));
+    imgvIcon->initWithFrame(
+        CGRectMake((moreItemSide - iconSide) / 2, hasTitle ? 16 : (moreItemSide - iconSide) / 2, iconSide, iconSide));
     imgvIcon->userInteractionEnabled = false;
     addSubview(imgvIcon);
     if (hasTitle) {
@@ -53,7 +54,7 @@ void TLFMoreItem::initWithWithFrame(const CGRect& frame, std::int64_t type, cons
 Ref<UIImage> TLFMoreItem::imageOf(const std::vector<Ref<UIImage>>& images) const
 {
     return btnType >= 0 && static_cast<size_t>(btnType) < images.size() ? images[static_cast<size_t>(btnType)]
-                                                                          : nullptr;
+                                                                        : nullptr;
 }
 
 void TLFMoreItem::setClickType(std::int64_t type)

@@ -11,15 +11,12 @@
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIControl.h"
-#include "platform/ui/UIScreen.h"
 
 #include <nlohmann/json.hpp>
 
 TULO_REGISTER_CLASS(TLFMoreView)
 
 namespace {
-
-double moreScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 
 // The free area on the left of the row, in points.
 constexpr double moreFreeWidth = 112;
@@ -31,7 +28,7 @@ enum MoreItemIndex : size_t { sameBrandItem = 0, samePriceItem = 1, favouriteIte
 void TLFMoreView::initWithFrame(const CGRect& frame)
 {
     UIView::initWithFrame(frame);
-    double width = moreScreenWidth();
+    double width = ControlStyle::screenWidth();
     double height = frame.size.height;
 
     auto freeArea = std::make_shared<UIControl>();
@@ -99,13 +96,15 @@ void TLFMoreView::applyItemStatesForGoods(const Json& goods)
     favourites->readFile();
     auto user = TLFUserInfo::shared();
     bool isLoggedIn = user->baseInfo && user->baseInfo->isLogined;
-    bool isFavourite = favourites->isFavoriteWithSkuID(GoodsEntry::textOf(goods, "skuID"), GoodsEntry::textOf(goods, "goodsNo"));
+    bool isFavourite
+        = favourites->isFavoriteWithSkuID(GoodsEntry::textOf(goods, "skuID"), GoodsEntry::textOf(goods, "goodsNo"));
     maryItemButtons[favouriteItem]->setClickType(
         isFavourite && isLoggedIn ? TLFMoreItem::selectedClickType : TLFMoreItem::normalClickType);
 
     bool hasBrand = goods.is_object() && goods.contains("brandIds") && goods["brandIds"].is_string()
         && !goods["brandIds"].get<std::string>().empty();
-    maryItemButtons[sameBrandItem]->setClickType(hasBrand ? TLFMoreItem::normalClickType : TLFMoreItem::disabledClickType);
+    maryItemButtons[sameBrandItem]->setClickType(
+        hasBrand ? TLFMoreItem::normalClickType : TLFMoreItem::disabledClickType);
 
     if (auto promoType = GoodsEntry::promoTagsType(goods); promoType && (*promoType == "4" || *promoType == "3")) {
         maryItemButtons[favouriteItem]->setClickType(TLFMoreItem::disabledClickType);
@@ -121,7 +120,7 @@ void TLFMoreView::applyItemStatesForGoods(const Json& goods)
 void TLFMoreView::slideInToFrame(const CGRect& rowFrame)
 {
     CGRect start = rowFrame;
-    start.origin.x = moreScreenWidth();
+    start.origin.x = ControlStyle::screenWidth();
     UIView::performWithoutAnimation([&] { setFrame(start); });
     auto weakSelf = this->weakSelf<TLFMoreView>();
     UIView::animateWithDuration(slideDuration, [weakSelf, rowFrame] {
@@ -133,7 +132,7 @@ void TLFMoreView::slideInToFrame(const CGRect& rowFrame)
 void TLFMoreView::slideOut()
 {
     CGRect target = frame();
-    target.origin.x = moreScreenWidth();
+    target.origin.x = ControlStyle::screenWidth();
     auto weakSelf = this->weakSelf<TLFMoreView>();
     UIView::animateWithDuration(slideDuration, [weakSelf, target] {
         if (auto strongSelf = weakSelf.lock())

@@ -105,25 +105,17 @@ void TLGLParameterModel::removeSelectedValue(const TLMFilterCon& condition, cons
 void TLGLParameterModel::handleModelWithFilterModel(
     const TLMFilterCon& condition, const Ref<TLMFilterVal>& value, bool isInsert)
 {
-    if (!value)
-        return;
-    if (!isInsert) {
-        removeSelectedValue(condition, *value);
-        return;
-    }
-    if (getFilterValModelWithFilterModel(condition, value->filterVal))
-        return;
-    if (auto selected = getFilterConModelWithConId(condition.filterConId)) {
-        selected->filterValList.push_back(value);
-        return;
-    }
-    auto copy = condition.copy();
-    copy->filterValList = { value };
-    marySelectFilterConList.push_back(std::move(copy));
+    changeSelection(condition, value, isInsert, Choice::Multiple);
 }
 
 void TLGLParameterModel::shouChanghandleModelWithFilterModel(
     const TLMFilterCon& condition, const Ref<TLMFilterVal>& value, bool isInsert)
+{
+    changeSelection(condition, value, isInsert, Choice::Single);
+}
+
+void TLGLParameterModel::changeSelection(
+    const TLMFilterCon& condition, const Ref<TLMFilterVal>& value, bool isInsert, Choice choice)
 {
     if (!value)
         return;
@@ -133,9 +125,17 @@ void TLGLParameterModel::shouChanghandleModelWithFilterModel(
     }
     if (getFilterValModelWithFilterModel(condition, value->filterVal))
         return;
+    if (choice == Choice::Multiple) {
+        if (auto selected = getFilterConModelWithConId(condition.filterConId)) {
+            selected->filterValList.push_back(value);
+            return;
+        }
+    }
     auto copy = condition.copy();
     copy->filterValList = { value };
-    marySelectFilterConList = { std::move(copy) };
+    if (choice == Choice::Single)
+        marySelectFilterConList.clear();
+    marySelectFilterConList.push_back(std::move(copy));
 }
 
 std::vector<Ref<TLMFilterVal>> TLGLParameterModel::selectedValues(const std::string& conId, bool isHot) const

@@ -30,7 +30,8 @@ public:
 
     Ref<TLMFilterCon> getFilterConModelWithConId(const std::string& conId) const;
     // The selected value of that key inside the selected condition with the condition's id.
-    Ref<TLMFilterVal> getFilterValModelWithFilterModel(const TLMFilterCon& condition, const std::string& filterVar) const;
+    Ref<TLMFilterVal> getFilterValModelWithFilterModel(
+        const TLMFilterCon& condition, const std::string& filterVar) const;
     // Multi-choice: an insert adds the value to the condition's selection (adding a copy of the condition
     // first); a removal drops the stored value and a condition left without values.
     void handleModelWithFilterModel(const TLMFilterCon& condition, const Ref<TLMFilterVal>& value, bool isInsert);
@@ -77,6 +78,9 @@ public:
     std::vector<Ref<TLMFilterCon>> marySelectFilterConList;
 
 private:
+    enum class Choice { Multiple, Single };
+    // The insert or removal of either kind of choice.
+    void changeSelection(const TLMFilterCon& condition, const Ref<TLMFilterVal>& value, bool isInsert, Choice choice);
     // Removes the stored value from the selected condition of that id, and the condition when it is left empty.
     void removeSelectedValue(const TLMFilterCon& condition, const TLMFilterVal& value);
     // The selected values of the condition that qualify, in order.

@@ -13,7 +13,6 @@
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UILabel.h"
-#include "platform/ui/UIScreen.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,8 +21,6 @@
 TULO_REGISTER_CLASS(TLGoodGridCell)
 
 namespace {
-
-double gridScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 
 Ref<UILabel> makeGridLabel(const CGRect& frame, long long tag, const Ref<UIColor>& color, double fontSize)
 {
@@ -43,7 +40,7 @@ constexpr int promIconCount = 3;
 void TLGoodGridCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
 {
     UITableViewCell::initWithStyle(style, reuseIdentifier);
-    double width = gridScreenWidth();
+    double width = ControlStyle::screenWidth();
     setFrame(CGRectMake(0, 0, width, 240));
     contentView()->setFrame(CGRectMake(0, 0, width, 240));
     selectionStyle = UITableViewCellSelectionStyle::None;
@@ -54,7 +51,7 @@ void TLGoodGridCell::initWithStyle(UITableViewCellStyle style, const std::string
 
 void TLGoodGridCell::buildBox(ItemBox box, double x, long long boxTag)
 {
-    double boxWidth = gridScreenWidth() / 2 - 20;
+    double boxWidth = ControlStyle::screenWidth() / 2 - 20;
     box.control = std::make_shared<UIControl>();
     box.control->initWithFrame(CGRectMake(x, 5, boxWidth, 225));
     box.control->tag = boxTag;
@@ -90,8 +87,8 @@ void TLGoodGridCell::buildBox(ItemBox box, double x, long long boxTag)
     reviewIcon->setImage(UIImage::imageNamed("pl0317.png"));
     box.control->addSubview(reviewIcon);
 
-    auto reviews = makeGridLabel(
-        CGRectMake(27, 200, boxWidth, 20), reviewCountTag, ControlStyle::rgbColor(153, 153, 153), 11);
+    auto reviews
+        = makeGridLabel(CGRectMake(27, 200, boxWidth, 20), reviewCountTag, ControlStyle::rgbColor(153, 153, 153), 11);
     reviews->setText("0人评价");
     box.control->addSubview(reviews);
 

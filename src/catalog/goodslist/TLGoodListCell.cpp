@@ -15,7 +15,6 @@
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UILabel.h"
-#include "platform/ui/UIScreen.h"
 
 #include <algorithm>
 #include <limits>
@@ -23,8 +22,6 @@
 TULO_REGISTER_CLASS(TLGoodListCell)
 
 namespace {
-
-double listScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 
 Ref<UILabel> makeListLabel(const CGRect& frame, long long tag, const Ref<UIColor>& color, const Ref<UIFont>& font)
 {
@@ -43,7 +40,7 @@ Ref<UILabel> makeListLabel(const CGRect& frame, long long tag, const Ref<UIColor
 void TLGoodListCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
 {
     UITableViewCell::initWithStyle(style, reuseIdentifier);
-    double width = listScreenWidth();
+    double width = ControlStyle::screenWidth();
     setFrame(CGRectMake(0, 0, width, 125));
     contentView()->setFrame(CGRectMake(0, 0, width, 125));
     contentView()->setBackgroundColor(UIColor::whiteColor());
@@ -66,15 +63,15 @@ void TLGoodListCell::initWithStyle(UITableViewCellStyle style, const std::string
     itemBgView = TLBImageView::getTypeI20WithFrame(CGRectMake(10, 12, 100, 100));
     contentView()->addSubview(itemBgView);
 
-    auto title = makeListLabel(CGRectMake(126, 8, width - 140, 40), titleTag, ControlStyle::midGrey(),
-        UIFont::systemFontOfSize(14));
+    auto title = makeListLabel(
+        CGRectMake(126, 8, width - 140, 40), titleTag, ControlStyle::midGrey(), UIFont::systemFontOfSize(14));
     title->numberOfLines = 0;
     contentView()->addSubview(title);
     auto price = makeListLabel(CGRectMake(122, 60, width - 140, 20), priceTag, ControlStyle::red(), nullptr);
     price->setText("￥0.00");
     contentView()->addSubview(price);
-    auto reviews = makeListLabel(CGRectMake(126, 79, 180, 20), reviewCountTag,
-        ControlStyle::rgbColor(153, 153, 153), UIFont::systemFontOfSize(11));
+    auto reviews = makeListLabel(CGRectMake(126, 79, 180, 20), reviewCountTag, ControlStyle::rgbColor(153, 153, 153),
+        UIFont::systemFontOfSize(11));
     reviews->setText("0人评论");
     contentView()->addSubview(reviews);
 
@@ -172,7 +169,7 @@ void TLGoodListCell::setGoodsDict(const Json& entry)
         imagVHaiWaiGou->setHidden(true);
     }
 
-    double titleWidth = listScreenWidth() - 140;
+    double titleWidth = ControlStyle::screenWidth() - 140;
     double titleHeight = std::min(40.0, TLBExtension::tlHeightWithFont(title->text(), title->font(), titleWidth));
     title->setFrame(CGRectMake(126, 10, titleWidth, titleHeight));
 }

@@ -11,7 +11,7 @@ TULO_REGISTER_CLASS(TLGoodListRequest, TULO_PROPERTY(states))
 
 namespace {
 
-bool isNonEmpty(const std::optional<std::string>& text) { return text && !text->empty(); }
+bool isNonEmptyQueryText(const std::optional<std::string>& text) { return text && !text->empty(); }
 
 }
 
@@ -23,7 +23,7 @@ std::string TLGoodListRequest::getStrRequestURL()
 Json TLGoodListRequest::getDicParam()
 {
     auto query = TLGLParameterModel::shared();
-    if (!isNonEmpty(query->market))
+    if (!isNonEmptyQueryText(query->market))
         query->market = "20";
     Json body {
         { "currentPage", query->currentPage },
@@ -34,7 +34,7 @@ Json TLGoodListRequest::getDicParam()
         { "version", 2 },
     };
     auto addText = [&](const char* key, const std::optional<std::string>& text) {
-        if (isNonEmpty(text))
+        if (isNonEmptyQueryText(text))
             body[key] = *text;
     };
     addText("bigPromo", query->bigPromo);

@@ -7,7 +7,6 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
-#include "platform/ui/UIScreen.h"
 
 TULO_REGISTER_CLASS(TLGoodListSortBtn)
 
@@ -15,7 +14,7 @@ void TLGoodListSortBtn::initWithFrame(const CGRect& frame)
 {
     UIControl::initWithFrame(frame);
     titleLabel = std::make_shared<UILabel>();
-    titleLabel->initWithFrame(CGRectMake(0, 0, UIScreen::mainScreen()->bounds().size.width / 4, 45));
+    titleLabel->initWithFrame(CGRectMake(0, 0, ControlStyle::screenWidth() / 4, 45));
     titleLabel->setTextAlignment(NSTextAlignment::Center);
     titleLabel->setFont(UIFont::systemFontOfSize(13));
     titleLabel->setTextColor(ControlStyle::midGrey());
