@@ -1,0 +1,34 @@
+#pragma once
+
+// Declarations of the catalog library's types, for headers that only name them.
+
+#include "src/foundation/Forward.h"
+#include "src/network/Forward.h"
+
+// Filter models of a search reply.
+class TLMBigFilter;
+class TLMFilterCat;
+class TLMFilterCon;
+class TLMFilterSubCat;
+class TLMFilterVal;
+class TLMSpecialFilter;
+
+// The goods list's query state, requests, bars, header, cells and more menu.
+class TLFBrandBannerView;
+class TLFGLHeaderView;
+class TLFGLQuickFilterConListSingleView;
+class TLFGLQuickFilterConListView;
+class TLFGLQuickFilterHeaderView;
+class TLFGLQuickFilterPullDownBtn;
+class TLFGoodsListRecomItemCell;
+class TLFGoodsListRecomItemView;
+class TLFGoodsListSortView;
+class TLFMoreItem;
+class TLFMoreView;
+class TLGLParameterModel;
+class TLGoodGridCell;
+class TLGoodListCell;
+class TLGoodListCXRequest;
+class TLGoodListRequest;
+class TLGoodListSortBtn;
+class TLPromImageView;
