@@ -4,6 +4,15 @@
 
 #include "src/foundation/Forward.h"
 
+class TLFAutoLoginBaseVC;
 class TLFBaseUserInfo;
 class TLFISYZMReq;
+class TLFLoginRegisterCommon;
+class TLFLoginRegisterManager;
+class TLFLoginVC;
 class TLFUserInfo;
+class TLFUserProfileARequest;
+class TLRAutoLogin;
+class TLRRefreshUserinfo;
+class TLRUserProfileA;
+class TLRUserProfileB;
