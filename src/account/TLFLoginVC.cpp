@@ -172,6 +172,10 @@ void TLFLoginVC::buildNavigationBar()
     createNavBarViewWithTitle(std::string("登录"));
     createNavLeftBtnWithItem(UIImage::imageNamed("icon_guanbi"), TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::closeBtnClick });
     createNavRightBtnWithItem(std::string("注册"), TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::registerClick });
+    if (superNavBarView) {
+        if (auto close = superNavBarView->btnLeft())
+            close->tag = closeButtonTag;
+    }
 }
 
 void TLFLoginVC::viewWillAppear(bool animated)
@@ -179,7 +183,23 @@ void TLFLoginVC::viewWillAppear(bool animated)
     SBViewController::viewWillAppear(animated);
     _statusBarStyleBefore = UIApplication::sharedApplication()->statusBarStyle();
     TLBTool::setStatusBarStyle(UIStatusBarStyle::Default, animated);
+    if (!_isBottomBarHiddenBySheet) {
+        auto bar = ClassRegistry::shared().perform("TPTabBarManager", "toorBarView", {}).objectAs<UIView>();
+        _isBottomBarHiddenBySheet = bar && !bar->isHidden();
+    }
     TLBUITools::showBottomView(false);
+}
+
+void TLFLoginVC::viewDidDisappear(bool animated)
+{
+    SBViewController::viewDidDisappear(animated);
+    // Gone for good, not merely under a pushed screen: the tab bar the sheet hid comes back.
+    auto navigation = navigationController();
+    bool isPresented = navigation ? navigation->presentingViewController() != nullptr : presentingViewController() != nullptr;
+    if (!isPresented && _isBottomBarHiddenBySheet) {
+        _isBottomBarHiddenBySheet = false;
+        TLBUITools::showBottomView(true, false);
+    }
 }
 
 void TLFLoginVC::viewWillDisappear(bool animated)
@@ -227,8 +247,12 @@ Ref<UITableViewCell> TLFLoginVC::tableViewCellForRowAtIndexPath(UITableView&, co
         found = _cells.emplace(row, makeCell(row)).first;
     auto& cell = found->second;
     bool captcha = isCaptchaShown();
-    if (row == loginSheetRowCaptcha)
-        cell->contentView()->setHidden(!captcha);
+    if (row == loginSheetRowCaptcha) {
+        if (captcha && !textfConfirmCode)
+            buildCaptchaRow(*cell);
+        for (auto& subview : cell->contentView()->subviews())
+            subview->setHidden(!captcha);
+    }
     if (row == loginSheetRowPassword && textfPassWord)
         textfPassWord->returnKeyType = captcha ? UIReturnKeyType::Next : UIReturnKeyType::Done;
     if (row == loginSheetRowForgot) {
@@ -285,21 +309,14 @@ Ref<UITableViewCell> TLFLoginVC::makeCell(long row)
         content->addSubview(button);
         break;
     }
-    case loginSheetRowCaptcha: {
-        content->setFrame(CGRect { 0, 0, width, 70 });
-        textfConfirmCode = makeField("yanzma", "验证码", captchaFieldTag, 85);
-        textfConfirmCode->returnKeyType = UIReturnKeyType::Done;
-        btnCode = TLBButton::getWithFrame(
-            CGRect { width - 95, 12, 75, 25 }, TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::captchaPictureClick });
-        btnCode->setBackgroundImage(UIImage::imageNamed("checkCode"), UIControlState::Normal);
-        content->addSubview(btnCode);
-        loadCaptchaPicture();
+    case loginSheetRowCaptcha:
+        // Its field and picture are made the first time the captcha shows (buildCaptchaRow).
         break;
-    }
     case loginSheetRowLogin:
         btnLogin = TLBButton::getTypeB21WithFrame(CGRect { 20, 8, width - 40, 42 },
             TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::loginBtnClick }, "登录");
         btnLogin->titleLabel()->setFont(UIFont::systemFontOfSize(18));
+        btnLogin->tag = loginButtonTag;
         content->addSubview(btnLogin);
         updateLoginButton();
         break;
@@ -315,6 +332,30 @@ Ref<UITableViewCell> TLFLoginVC::makeCell(long row)
     }
     }
     return cell;
+}
+
+void TLFLoginVC::buildCaptchaRow(UITableViewCell& cell)
+{
+    double width = DeviceProfile::shared().screenWidth;
+    auto content = cell.contentView();
+    content->addSubview(loginSheetImageView("yanzma", CGRect { 20, 15, 20, 20 }));
+    textfConfirmCode = TLBTextField::getWithFrame(
+        CGRect { 50, 5, width - 155, 40 }, std::static_pointer_cast<UITextFieldDelegate>(self<TLFLoginVC>()));
+    textfConfirmCode->setPlaceholder("验证码");
+    textfConfirmCode->setPlaceholderFont(UIFont::systemFontOfSize(14));
+    textfConfirmCode->setPlaceholderColor(loginSheetGrey());
+    textfConfirmCode->tag = captchaFieldTag;
+    textfConfirmCode->returnKeyType = UIReturnKeyType::Done;
+    textfConfirmCode->addTarget(self<TLFLoginVC>(), &TLFLoginVC::editingChanged, UIControlEvents::EditingChanged);
+    content->addSubview(textfConfirmCode);
+    content->addSubview(loginSheetImageView("line", CGRect { 20, 49, width - 40, 1 }));
+    btnCode = TLBButton::getWithFrame(
+        CGRect { width - 95, 12, 75, 25 }, TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::captchaPictureClick });
+    btnCode->setBackgroundImage(UIImage::imageNamed("checkCode"), UIControlState::Normal);
+    content->addSubview(btnCode);
+    // A reply that asked for the captcha loads its own picture.
+    if (!reqPic && !reqImageData)
+        loadCaptchaPicture();
 }
 
 void TLFLoginVC::reloadCaptchaRow()
@@ -433,6 +474,7 @@ void TLFLoginVC::loadCaptchaPicture()
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
+            strongSelf->reqPic = nullptr;
             auto address = loginSheetText(finished.idHandleredResult, "photoUrl");
             if (address.empty())
                 return;
@@ -444,17 +486,18 @@ void TLFLoginVC::loadCaptchaPicture()
             TLFNetCookie::setCookiesWithRequest(*picture);
             picture->delegate = std::static_pointer_cast<HTTPRequestDelegate>(strongSelf);
             strongSelf->reqImageData = picture;
-            strongSelf->tuloShowHUD(true);
             picture->startAsynchronous();
         },
-        [](TLBaseDataRequest&) { });
+        [weakSelf](TLBaseDataRequest&) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->reqPic = nullptr;
+        });
 }
 
 void TLFLoginVC::requestFinished(HTTPRequest& request)
 {
     if (&request != reqImageData.get())
         return;
-    tuloShowHUD(false);
     reqImageData = nullptr;
     if (request.responseStatusCode() / 100 != 2 || !btnCode)
         return;
@@ -466,7 +509,6 @@ void TLFLoginVC::requestFailed(HTTPRequest& request)
 {
     if (&request != reqImageData.get())
         return;
-    tuloShowHUD(false);
     reqImageData = nullptr;
 }
 

@@ -27,10 +27,13 @@ class TLFLoginVC : public SBViewController,
                    public HTTPRequestDelegate {
     TULO_OBJECT(TLFLoginVC, SBViewController)
 public:
-    // Tags of the three fields, so that a person driving the app can reach each.
+    // Tags of the close button, the three fields and the login button, so that a person driving the app can
+    // reach each.
+    static constexpr long closeButtonTag = 81030;
     static constexpr long userNameFieldTag = 81031;
     static constexpr long passwordFieldTag = 81032;
     static constexpr long captchaFieldTag = 81033;
+    static constexpr long loginButtonTag = 81034;
     // The user default that keeps the enciphered account name of the last password login.
     static constexpr const char* lastLoginNameDefault = "LDN";
     static constexpr const char* loginPath = "/profile/userLogin.jsp";
@@ -42,6 +45,7 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
 
     // Who hears the outcome: the delegate, when set and still there; else the blocks.
     WeakRef<NSObject> delLogin;
@@ -100,6 +104,7 @@ public:
 private:
     void buildNavigationBar();
     Ref<UITableViewCell> makeCell(long row);
+    void buildCaptchaRow(UITableViewCell& cell);
     void reloadCaptchaRow();
     void editingChanged(UIControl&);
     void forgetPasswordClick(UIControl&);
@@ -118,4 +123,6 @@ private:
     std::string _accountOfAlert;
     UIStatusBarStyle _statusBarStyleBefore { UIStatusBarStyle::Default };
     bool _isTableRaised { false };
+    // The sheet hid a tab bar that was showing, and shows it again once it is gone.
+    bool _isBottomBarHiddenBySheet { false };
 };
