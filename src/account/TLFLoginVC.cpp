@@ -352,9 +352,11 @@ void TLFLoginVC::buildCaptchaRow(UITableViewCell& cell)
     btnCode = TLBButton::getWithFrame(
         CGRect { width - 95, 12, 75, 25 }, TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::captchaPictureClick });
     btnCode->setBackgroundImage(UIImage::imageNamed("checkCode"), UIControlState::Normal);
+    if (captchaImage)
+        btnCode->setImage(captchaImage, UIControlState::Normal);
     content->addSubview(btnCode);
-    // A reply that asked for the captcha loads its own picture.
-    if (!reqPic && !reqImageData)
+    // A reply that asked for the captcha has loaded a picture already.
+    if (!_hasLoadedCaptcha)
         loadCaptchaPicture();
 }
 
@@ -463,6 +465,7 @@ void TLFLoginVC::captchaPictureClick(UIControl&) { loadCaptchaPicture(); }
 
 void TLFLoginVC::loadCaptchaPicture()
 {
+    _hasLoadedCaptcha = true;
     if (reqPic)
         reqPic->cancelRequest();
     auto request = std::make_shared<SBRequest>();
@@ -499,9 +502,14 @@ void TLFLoginVC::requestFinished(HTTPRequest& request)
     if (&request != reqImageData.get())
         return;
     reqImageData = nullptr;
-    if (request.responseStatusCode() / 100 != 2 || !btnCode)
+    if (request.responseStatusCode() / 100 != 2)
         return;
-    if (auto image = UIImage::imageWithData(request.responseData()))
+    auto image = UIImage::imageWithData(request.responseData());
+    if (!image)
+        return;
+    // The row may not be built yet: it shows the picture once it is.
+    captchaImage = image;
+    if (btnCode)
         btnCode->setImage(image, UIControlState::Normal);
 }
 
@@ -624,7 +632,12 @@ void TLFLoginVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&, long but
     if (buttonIndex != 1)
         return;
     pushByName("TLFRegistVC", true,
-        [account = _accountOfAlert](NSObject& registration) { registration.setValueForKey("strExsitUserNumner", Value(account)); });
+        [account = _accountOfAlert](NSObject& registration) {
+            if (registration.respondsToSelector("setStrExsitUserNumner:"))
+                registration.performSelector("setStrExsitUserNumner:", { Value(account) });
+            else
+                registration.setValueForKey("strExsitUserNumner", Value(account));
+        });
 }
 
 // MARK: - Leaving

@@ -14,6 +14,7 @@
 class SBRequest;
 class TLBButton;
 class TLBTextField;
+class UIImage;
 class UITableView;
 
 // The login sheet: account and password with a picture captcha when the store asks for one, and the ways to
@@ -97,6 +98,8 @@ public:
     Ref<SBRequest> reqLogin;
     Ref<SBRequest> reqPic;
     Ref<HTTPRequest> reqImageData;
+    // The last captcha picture received.
+    Ref<UIImage> captchaImage;
     // The account typed when the last reply of this sheet asked for a captcha.
     std::string needCaptchaUserName;
     Json maryQuickLogin = Json::array();
@@ -123,6 +126,7 @@ private:
     std::string _accountOfAlert;
     UIStatusBarStyle _statusBarStyleBefore { UIStatusBarStyle::Default };
     bool _isTableRaised { false };
+    bool _hasLoadedCaptcha { false };
     // The sheet hid a tab bar that was showing, and shows it again once it is gone.
     bool _isBottomBarHiddenBySheet { false };
 };
