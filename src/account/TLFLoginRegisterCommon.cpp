@@ -22,7 +22,8 @@ TULO_REGISTER_CLASS(TLFLoginRegisterCommon,
             return Value(TLFLoginRegisterCommon::encryptDict(argument(0).jsonOr(Json()), text(1), text(2)));
         }),
     TULO_CLASS_METHOD("encryptZhuCeDict:", [](const Values& arguments) -> Value {
-        return Value(TLFLoginRegisterCommon::encryptZhuCeDict(arguments.empty() ? Json() : arguments[0].jsonOr(Json())));
+        return Value(
+            TLFLoginRegisterCommon::encryptZhuCeDict(arguments.empty() ? Json() : arguments[0].jsonOr(Json())));
     }))
 
 Json TLFLoginRegisterCommon::encryptDict(const Json& fields, const std::string& AESKey, const std::string& MD5Key)

@@ -28,7 +28,8 @@ Value loginManagerAskDelegate(std::string_view selector)
 
 TULO_REGISTER_CLASS(TLFLoginRegisterManager, TULO_SHARED([] { return TLFLoginRegisterManager::getValueInstance(); }),
     TULO_METHOD("registerSchemes", [](TLFLoginRegisterManager&, const Values&) { return Value(); }),
-    TULO_CLASS_METHOD("getValueInstance", [](const Values&) { return Value(TLFLoginRegisterManager::getValueInstance()); }),
+    TULO_CLASS_METHOD(
+        "getValueInstance", [](const Values&) { return Value(TLFLoginRegisterManager::getValueInstance()); }),
     TULO_CLASS_METHOD("loginSuccessOperation",
         [](const Values&) {
             TLFLoginRegisterManager::loginSuccessOperation();
@@ -44,7 +45,9 @@ TULO_REGISTER_CLASS(TLFLoginRegisterManager, TULO_SHARED([] { return TLFLoginReg
             return Value();
         }),
     TULO_CLASS_METHOD("getCurNavControllerIndex",
-        [](const Values&) { return Value(static_cast<long long>(TLFLoginRegisterManager::getCurNavControllerIndex())); }),
+        [](const Values&) {
+            return Value(static_cast<long long>(TLFLoginRegisterManager::getCurNavControllerIndex()));
+        }),
     TULO_CLASS_METHOD("loginMaiDian", [](const Values&) {
         TLFLoginRegisterManager::loginMaiDian();
         return Value();

@@ -170,7 +170,8 @@ void TLFLoginVC::viewDidLoad()
 void TLFLoginVC::buildNavigationBar()
 {
     createNavBarViewWithTitle(std::string("登录"));
-    createNavLeftBtnWithItem(UIImage::imageNamed("icon_guanbi"), TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::closeBtnClick });
+    createNavLeftBtnWithItem(
+        UIImage::imageNamed("icon_guanbi"), TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::closeBtnClick });
     createNavRightBtnWithItem(std::string("注册"), TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::registerClick });
     if (superNavBarView) {
         if (auto close = superNavBarView->btnLeft())
@@ -195,7 +196,8 @@ void TLFLoginVC::viewDidDisappear(bool animated)
     SBViewController::viewDidDisappear(animated);
     // Gone for good, not merely under a pushed screen: the tab bar the sheet hid comes back.
     auto navigation = navigationController();
-    bool isPresented = navigation ? navigation->presentingViewController() != nullptr : presentingViewController() != nullptr;
+    bool isPresented
+        = navigation ? navigation->presentingViewController() != nullptr : presentingViewController() != nullptr;
     if (!isPresented && _isBottomBarHiddenBySheet) {
         _isBottomBarHiddenBySheet = false;
         TLBUITools::showBottomView(true, false);
@@ -301,8 +303,8 @@ Ref<UITableViewCell> TLFLoginVC::makeCell(long row)
         textfPassWord->returnKeyType = isCaptchaShown() ? UIReturnKeyType::Next : UIReturnKeyType::Done;
         break;
     case loginSheetRowForgot: {
-        auto button = TLBButton::getWithFrame(
-            CGRect { width - 100, 10, 80, 25 }, TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::forgetPasswordClick });
+        auto button = TLBButton::getWithFrame(CGRect { width - 100, 10, 80, 25 },
+            TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::forgetPasswordClick });
         button->setTitle("忘记密码", UIControlState::Normal);
         button->setTitleColor(loginSheetGrey(), UIControlState::Normal);
         button->titleLabel()->setFont(UIFont::systemFontOfSize(14));
@@ -321,8 +323,8 @@ Ref<UITableViewCell> TLFLoginVC::makeCell(long row)
         updateLoginButton();
         break;
     default: {
-        auto button = TLBButton::getWithFrame(
-            CGRect { (width - 160) / 2, 10, 160, 30 }, TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::storeCardClick });
+        auto button = TLBButton::getWithFrame(CGRect { (width - 160) / 2, 10, 160, 30 },
+            TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::storeCardClick });
         button->setTitle("途洛门店会员绑定", UIControlState::Normal);
         button->setTitleColor(loginSheetGrey(), UIControlState::Normal);
         button->titleLabel()->setFont(UIFont::systemFontOfSize(14));
@@ -364,8 +366,8 @@ void TLFLoginVC::reloadCaptchaRow()
 {
     if (!tableLogin)
         return;
-    tableLogin->reloadRowsAtIndexPaths({ NSIndexPath::indexPathForRow(loginSheetRowForgot, 0),
-                                           NSIndexPath::indexPathForRow(loginSheetRowCaptcha, 0) },
+    tableLogin->reloadRowsAtIndexPaths(
+        { NSIndexPath::indexPathForRow(loginSheetRowForgot, 0), NSIndexPath::indexPathForRow(loginSheetRowCaptcha, 0) },
         UITableViewRowAnimation::None);
     updateLoginButton();
 }
@@ -567,7 +569,8 @@ void TLFLoginVC::startLogin()
         },
         [weakSelf](TLBaseDataRequest& failed) {
             if (auto strongSelf = weakSelf.lock())
-                strongSelf->loginFailed(failed.idHandleredResult, strongSelf->textfUserName ? strongSelf->textfUserName->text() : std::string());
+                strongSelf->loginFailed(failed.idHandleredResult,
+                    strongSelf->textfUserName ? strongSelf->textfUserName->text() : std::string());
         });
 }
 
@@ -631,13 +634,12 @@ void TLFLoginVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&, long but
 {
     if (buttonIndex != 1)
         return;
-    pushByName("TLFRegistVC", true,
-        [account = _accountOfAlert](NSObject& registration) {
-            if (registration.respondsToSelector("setStrExsitUserNumner:"))
-                registration.performSelector("setStrExsitUserNumner:", { Value(account) });
-            else
-                registration.setValueForKey("strExsitUserNumner", Value(account));
-        });
+    pushByName("TLFRegistVC", true, [account = _accountOfAlert](NSObject& registration) {
+        if (registration.respondsToSelector("setStrExsitUserNumner:"))
+            registration.performSelector("setStrExsitUserNumner:", { Value(account) });
+        else
+            registration.setValueForKey("strExsitUserNumner", Value(account));
+    });
 }
 
 // MARK: - Leaving
@@ -648,7 +650,8 @@ void TLFLoginVC::closeSheet()
 {
     auto protectedSelf = self<TLFLoginVC>();
     view()->endEditing(true);
-    auto index = TLBCommonTool::sendMessageToPodManagerCanBack("TLFLoginRegisterManager", "getCurNavControllerIndex", {});
+    auto index
+        = TLBCommonTool::sendMessageToPodManagerCanBack("TLFLoginRegisterManager", "getCurNavControllerIndex", {});
     auto* number = index.json();
     bool overAccountTab = number && number->is_number() && number->get<long>() == 4;
     dismissViewControllerAnimated(!overAccountTab);

@@ -115,10 +115,10 @@ private:
     void registerClick(UIControl&);
     void captchaPictureClick(UIControl&);
     // Pushes a screen made by class name, with the sheet as its delegate; nothing when it is not built.
-    void pushByName(const std::string& className, bool withDelegate,
-        const std::function<void(NSObject&)>& configure = {});
-    void loginSucceeded(const Json& reply, const std::string& account, const std::string& password,
-        const std::string& encryptedName);
+    void pushByName(
+        const std::string& className, bool withDelegate, const std::function<void(NSObject&)>& configure = {});
+    void loginSucceeded(
+        const Json& reply, const std::string& account, const std::string& password, const std::string& encryptedName);
     void loginFailed(const Json& reply, const std::string& account);
     void reportOutcome();
 

@@ -13,12 +13,20 @@
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
 #include "platform/net/NSHTTPCookie.h"
+#include "platform/ui/UIView.h"
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(TLRAutoLogin)
-
 namespace {
+
+// A block of a call by name as the request's callback; empty when the argument is no block.
+TLBaseDataRequest::RequestBlock autoLoginBlockOf(const Values& arguments, size_t index)
+{
+    if (arguments.size() <= index || !arguments[index].isCallback())
+        return nullptr;
+    auto callback = *arguments[index].callback();
+    return [callback](TLBaseDataRequest&) { callback({}); };
+}
 
 std::string autoLoginRowText(const std::optional<Json>& row, const char* key)
 {
@@ -28,6 +36,16 @@ std::string autoLoginRowText(const std::optional<Json>& row, const char* key)
 }
 
 }
+
+// The launch sends it by name.
+TULO_REGISTER_CLASS(TLRAutoLogin,
+    TULO_METHOD("reqWithView:timeOutSeconds:success:failed:", [](TLRAutoLogin& self, const Values& arguments) {
+        auto view = arguments.empty() ? nullptr : arguments[0].objectAs<UIView>();
+        auto* seconds = arguments.size() > 1 ? arguments[1].json() : nullptr;
+        self.reqWithViewTimeOutSeconds(view, seconds && seconds->is_number() ? seconds->get<double>() : 0,
+            autoLoginBlockOf(arguments, 2), autoLoginBlockOf(arguments, 3));
+        return Value();
+    }))
 
 std::string TLRAutoLogin::getStrRequestURL()
 {

@@ -99,8 +99,7 @@ AccountBackEnd::AccountBackEnd()
     EXPECT_TRUE(plain.start());
     EXPECT_TRUE(secure.start());
     auto& engine = HTTPTransferEngine::shared();
-    engine.setResolveTable(
-        { { host, 80, "127.0.0.1", plain.port() }, { host, 443, "127.0.0.1", secure.port() } });
+    engine.setResolveTable({ { host, 80, "127.0.0.1", plain.port() }, { host, 443, "127.0.0.1", secure.port() } });
     engine.setExtraCertificateAuthorityFile(secure.certificateAuthorityFile());
     setenv("TULO_MOBILE_HOST", (std::string("http://") + host).c_str(), 1);
 }
@@ -180,12 +179,12 @@ void AccountTest::SetUp()
             return {};
         };
     };
-    _standIns.push_back(std::make_unique<ClassMethodStandIn>(
-        "TLFZXKFPodManager", "registerEmAccount", logging("chat login")));
-    _standIns.push_back(std::make_unique<ClassMethodStandIn>(
-        "TLWQDSSMMTool", "setIsHasValidSYMM:", logging("gesture pass")));
-    _standIns.push_back(std::make_unique<ClassMethodStandIn>(
-        "TLMoneyViewModel", "refreshMoneyViewType:", logging("money rain")));
+    _standIns.push_back(
+        std::make_unique<ClassMethodStandIn>("TLFZXKFPodManager", "registerEmAccount", logging("chat login")));
+    _standIns.push_back(
+        std::make_unique<ClassMethodStandIn>("TLWQDSSMMTool", "setIsHasValidSYMM:", logging("gesture pass")));
+    _standIns.push_back(
+        std::make_unique<ClassMethodStandIn>("TLMoneyViewModel", "refreshMoneyViewType:", logging("money rain")));
 }
 
 void AccountTest::TearDown()

@@ -1,48 +1,38 @@
 #include "src/account/TLFLoginRegisterCommon.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
+#include "tests/network/IndependentSignature.h"
 
-#include "platform/core/Clock.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Encoding.h"
+#include "platform/core/Text.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
-
-#include <cstdio>
 
 namespace {
 
 constexpr const char* envelopeAESKey = "0123456789abcdef";
 constexpr const char* envelopeSigningWord = "signing-word";
 
-// The digest and cipher the server uses, from OpenSSL directly.
-std::string envelopeMD5Upper(const std::string& text)
-{
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-    std::string hex;
-    char pair[3];
-    for (unsigned index = 0; index < length; ++index) {
-        std::snprintf(pair, sizeof pair, "%02X", digest[index]);
-        hex += pair;
-    }
-    return hex;
-}
+// The digest and the cipher the server uses, from OpenSSL directly.
+std::string envelopeMD5Upper(const std::string& text) { return Text::uppercase(IndependentSignature::md5Hex(text)); }
 
 std::string envelopeAESDecrypt(const std::string& base64, const std::string& key)
 {
     auto bytes = Encoding::base64Decode(base64).value_or("");
     EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
-    EVP_DecryptInit_ex(context, EVP_aes_128_ecb(), nullptr, reinterpret_cast<const unsigned char*>(key.data()), nullptr);
+    EVP_DecryptInit_ex(
+        context, EVP_aes_128_ecb(), nullptr, reinterpret_cast<const unsigned char*>(key.data()), nullptr);
     std::string plain(bytes.size() + 16, '\0');
     int written = 0;
     int finalWritten = 0;
     EVP_DecryptUpdate(context, reinterpret_cast<unsigned char*>(plain.data()), &written,
         reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    bool ok = EVP_DecryptFinal_ex(context, reinterpret_cast<unsigned char*>(plain.data()) + written, &finalWritten) == 1;
+    bool ok
+        = EVP_DecryptFinal_ex(context, reinterpret_cast<unsigned char*>(plain.data()) + written, &finalWritten) == 1;
     EVP_CIPHER_CTX_free(context);
     return ok ? plain.substr(0, static_cast<size_t>(written + finalWritten)) : "(undecipherable)";
 }
@@ -80,7 +70,8 @@ TEST(TLFLoginRegisterCommon, TheRegistrationUsesItsOwnKeysAndAnswersByName)
     ASSERT_TRUE(envelope && envelope->is_object());
     auto reqInfo = (*envelope)["reqInfo"].get<std::string>();
     EXPECT_EQ(Json::parse(envelopeAESDecrypt(reqInfo, TLBCommonCrypto::AESkeyOfRegister()), nullptr, false), fields);
-    EXPECT_TRUE((*envelope)["sign"].get<std::string>().ends_with(envelopeMD5Upper(TLBCommonCrypto::MD5keyOfRegister())));
+    EXPECT_TRUE(
+        (*envelope)["sign"].get<std::string>().ends_with(envelopeMD5Upper(TLBCommonCrypto::MD5keyOfRegister())));
 }
 
 }

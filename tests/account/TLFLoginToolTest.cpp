@@ -85,9 +85,9 @@ TEST_F(TLFLoginToolTest, CallByNamePresentsTheSheetWithTheDelegateAndRunsTheComp
         return Value();
     };
 
-    auto answer = ClassRegistry::shared().perform("TLFLoginTool",
-        "toLoginVCWithCurrentVC:withDelegate:andDicMaiMa:completion:",
-        { Value(screen), Value(delegate), Json { { "page", "cart" } }, Value(completion) });
+    auto answer
+        = ClassRegistry::shared().perform("TLFLoginTool", "toLoginVCWithCurrentVC:withDelegate:andDicMaiMa:completion:",
+            { Value(screen), Value(delegate), Json { { "page", "cart" } }, Value(completion) });
 
     auto sheet = presentedSheet();
     ASSERT_NE(sheet, nullptr);
@@ -155,8 +155,8 @@ TEST_F(TLFLoginToolTest, AScreenAlreadyPresentingIsLeftAlone)
     auto other = std::make_shared<UIViewController>();
     screen->presentViewController(other, false);
     UIViewController::finishTransitionsInFlight();
-    ClassRegistry::shared().perform("TLFLoginTool", "toLoginVCWithCurrentVC:withDelegate:andDicMaiMa:completion:",
-        { Value(screen), Value(), Value(), Value() });
+    ClassRegistry::shared().perform("TLFLoginTool",
+        "toLoginVCWithCurrentVC:withDelegate:andDicMaiMa:completion:", { Value(screen), Value(), Value(), Value() });
     EXPECT_EQ(screen->presentedViewController(), other);
 }
 

@@ -11,9 +11,11 @@
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTextField.h"
 #include "tests/account/AccountTestSupport.h"
+#include "tests/network/IndependentSignature.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/NSUserDefaults.h"
+#include "platform/core/Text.h"
 #include "platform/net/NSHTTPCookie.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
@@ -23,10 +25,8 @@
 #include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -63,19 +63,7 @@ const bool loginSheetStandInsInstalled = [] {
 }();
 
 // MD5 in upper-case hex, straight from OpenSSL.
-std::string independentMD5(const std::string& text)
-{
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-    std::string hex;
-    char pair[3];
-    for (unsigned index = 0; index < length; ++index) {
-        std::snprintf(pair, sizeof pair, "%02X", digest[index]);
-        hex += pair;
-    }
-    return hex;
-}
+std::string independentMD5(const std::string& text) { return Text::uppercase(IndependentSignature::md5Hex(text)); }
 
 std::string deciphered(const Json& body, const char* key)
 {
@@ -119,7 +107,10 @@ protected:
         return sheet;
     }
 
-    static void type(const Ref<UIView>& field, const std::string& text) { ASSERT_TRUE(UIDriver::typeText(field, text).ok()); }
+    static void type(const Ref<UIView>& field, const std::string& text)
+    {
+        ASSERT_TRUE(UIDriver::typeText(field, text).ok());
+    }
 
     // After the table's next layout pass, as a person sees it.
     bool captchaShown(TLFLoginVC& sheet) const
@@ -137,7 +128,10 @@ protected:
         ASSERT_TRUE(waitFor([&] { return loginCount() > before; }));
     }
     // Lets the reply reach the sheet.
-    static void settle() { TestSupport::runUntil([] { return false; }, 0.3); }
+    static void settle()
+    {
+        TestSupport::runUntil([] { return false; }, 0.3);
+    }
 
     AccountBackEnd backEnd;
 };
@@ -146,7 +140,8 @@ TEST_F(TLFLoginVCTest, SendsTheAccountTrimmedAndThePasswordAsTypedEncipheredAndS
 {
     // The configuration's HTTPS switch is off: the login goes over HTTPS all the same.
     TLBAppInfo::shared()->baseInfo->setIsSupportedHTTPS(false);
-    backEnd.route("POST", loginPath, jsonReply(R"({"isSuccess":"N","failReason":"用户名或密码错误","failCode":"E001"})"));
+    backEnd.route(
+        "POST", loginPath, jsonReply(R"({"isSuccess":"N","failReason":"用户名或密码错误","failCode":"E001"})"));
     auto sheet = open();
     ASSERT_NE(sheet, nullptr);
     EXPECT_FALSE(captchaShown(*sheet));
@@ -178,7 +173,8 @@ TEST_F(TLFLoginVCTest, SendsTheAccountTrimmedAndThePasswordAsTypedEncipheredAndS
 
 TEST_F(TLFLoginVCTest, ASuccessfulLoginRemembersTheAccountAndIsHeardOnceTheSheetIsGone)
 {
-    backEnd.route("POST", loginPath, FakeReply { .setCookies = { "SCN=s-1; Path=/" }, .body = R"({"isSuccess":"Y","points":"7"})" });
+    backEnd.route("POST", loginPath,
+        FakeReply { .setCookies = { "SCN=s-1; Path=/" }, .body = R"({"isSuccess":"Y","points":"7"})" });
     int successes = 0;
     int failures = 0;
     {
@@ -211,9 +207,11 @@ TEST_F(TLFLoginVCTest, ASuccessfulLoginRemembersTheAccountAndIsHeardOnceTheSheet
     EXPECT_EQ((*row)["ThirdLogin"], "NO");
     EXPECT_EQ(TLFNetCookie::getSCNFromCookie(), "s-1");
     auto calls = log();
-    std::vector<std::string> afterLogin(std::find(calls.begin(), calls.end(), "bus TLFLoginRegisterManager loginSuccessOperation"), calls.end());
-    EXPECT_EQ(afterLogin, (std::vector<std::string> { "bus TLFLoginRegisterManager loginSuccessOperation",
-                              "chat login", "cart count", "gesture pass false" }));
+    std::vector<std::string> afterLogin(
+        std::find(calls.begin(), calls.end(), "bus TLFLoginRegisterManager loginSuccessOperation"), calls.end());
+    EXPECT_EQ(afterLogin,
+        (std::vector<std::string> {
+            "bus TLFLoginRegisterManager loginSuccessOperation", "chat login", "cart count", "gesture pass false" }));
 }
 
 TEST_F(TLFLoginVCTest, TheOutcomeIsTheLoginStateWhenTheSheetGoes)
@@ -316,7 +314,8 @@ TEST_F(TLFLoginVCTest, TheCaptchaShowsAtOnceWhenAlwaysAskedOrForTheRememberedAcc
 
 TEST_F(TLFLoginVCTest, AFrozenAccountAndAnUnknownOneAreExplained)
 {
-    NSUserDefaults::standardUserDefaults()->setObject(Json("another enciphered name"), TLFLoginVC::lastLoginNameDefault);
+    NSUserDefaults::standardUserDefaults()->setObject(
+        Json("another enciphered name"), TLFLoginVC::lastLoginNameDefault);
     backEnd.route("POST", loginPath, jsonReply(R"({"isSuccess":"F","failReason":"冻结"})"));
     auto sheet = open();
     type(sheet->textfUserName, " anna");

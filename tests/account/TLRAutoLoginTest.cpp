@@ -7,6 +7,7 @@
 #include "src/network/TLFNetCookie.h"
 #include "tests/account/AccountTestSupport.h"
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/net/NSHTTPCookie.h"
 #include "platform/testing/TestSupport.h"
@@ -48,8 +49,10 @@ TEST_F(TLRAutoLoginTest, DecidesFromTheRememberedLoginTheCookiesAndTheFirstStart
         { "first start keeps a named row for the sheet", true, "anna", "secret", "NO", "SCN", false, true, "anna" },
         { "first start drops an empty row", true, "", "", "NO", "SCN", false, true, "(none)" },
         { "password login with only SCN", false, "anna", "secret", "NO", "SCN", true, false, "anna" },
-        { "password login with the confirmation", false, "anna", "secret", "NO", "DYN_USER_CONFIRM", true, false, "anna" },
-        { "outside account without cookies", false, "wx***abc", "third_password", "YES", nullptr, false, true, "(none)" },
+        { "password login with the confirmation", false, "anna", "secret", "NO", "DYN_USER_CONFIRM", true, false,
+            "anna" },
+        { "outside account without cookies", false, "wx***abc", "third_password", "YES", nullptr, false, true,
+            "(none)" },
         { "password login without cookies", false, "anna", "secret", "NO", nullptr, false, true, "anna" },
         { "logged out: no password marker", false, "anna", "", "NO", "SCN", false, true, "anna" },
     };
@@ -71,8 +74,7 @@ TEST_F(TLRAutoLoginTest, DecidesFromTheRememberedLoginTheCookiesAndTheFirstStart
         EXPECT_EQ(TLFBaseUserInfo::shared()->isAutoLogin, each.sends);
         EXPECT_EQ(TLFNetCookie::getAllCookiesSendReq().empty(), each.jarEmptied);
         EXPECT_EQ(rememberedName(), each.nameAfter);
-        if (each.sends)
-            EXPECT_TRUE(url.ends_with(autoLoginPath)) << url;
+        EXPECT_TRUE(!each.sends || url.ends_with(autoLoginPath)) << url;
     }
 }
 
@@ -87,15 +89,14 @@ TEST_F(TLRAutoLoginTest, ASuccessLogsInOnTheMainQueueBeforeTheLaunchHearsOfIt)
     auto request = std::make_shared<TLRAutoLogin>();
     bool sawLoggedIn = false;
     bool finished = false;
-    request->reqWithViewTimeOutSeconds(
-        nullptr, 5,
-        [&](TLBaseDataRequest&) {
-            // The launch's block: the login is complete by now.
-            sawLoggedIn = TLFBaseUserInfo::shared()->isLogined && TLFUserInfo::shared()->points == "12";
-            TLBAppInfo::shared()->isLoginStateChanged = true;
-            finished = true;
-        },
-        nullptr);
+    // As the launch sends it: by name, without a view, with a 5-second time-out and a success block only.
+    Value::Callback launchBlock = [&](const Values&) {
+        sawLoggedIn = TLFBaseUserInfo::shared()->isLogined && TLFUserInfo::shared()->points == "12";
+        finished = true;
+        return Value();
+    };
+    ClassRegistry::shared().performOn(
+        *request, "reqWithView:timeOutSeconds:success:failed:", { Value(), Value(5.0), Value(launchBlock), Value() });
     ASSERT_TRUE(TLFBaseUserInfo::shared()->isAutoLogin);
     ASSERT_TRUE(waitFor([&] { return finished; }));
 

@@ -132,8 +132,8 @@ DEMO_STORE_ROUTES(login)
         [](const DemoCall& call, DemoState&) { return loginDemoProfile(call, "profileA"); });
     store.route("POST", "/mobile/profile/userProfileB.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState&) { return loginDemoProfile(call, "profileB"); });
-    store.route("POST", "/mobile/profile/pictureCheckCode.jsp", DemoStore::Access::Anyone,
-        [](const DemoCall&, DemoState&) {
+    store.route(
+        "POST", "/mobile/profile/pictureCheckCode.jsp", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
             return DemoReply::json({ { "isSuccess", "Y" }, { "photoUrl", "/pictures/account/checkCode.png" } });
         });
 }
