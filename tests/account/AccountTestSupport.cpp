@@ -34,32 +34,24 @@ std::string accountTestText(const Value& value)
 
 std::string accountTestThread() { return NSRunLoop::isMainThread() ? "" : " (background)"; }
 
-// The bus message, run for real; the beacons that would go to the store are only logged.
-Value accountTestForward(const std::string& manager, const std::string& method, const Value& argumentList)
+// A bus message (manager, method, arguments), logged and run for real, except the beacons that would go to the
+// store.
+Value accountTestBusMessage(AccountTestAppDelegate&, const Values& arguments)
 {
+    auto manager = accountTestText(arguments.at(0));
+    auto method = accountTestText(arguments.at(1));
+    AccountCallLog::shared().add("bus " + manager + " " + method);
     if (method == "loginMaiDian" || method == "sendYZMReq:")
         return {};
-    auto parameters = argumentList.objectAs<TLBPluginArguments>();
+    auto parameters = arguments.at(2).objectAs<TLBPluginArguments>();
     return ClassRegistry::shared().perform(manager, method, parameters ? parameters->values : Values {});
 }
 
 }
 
 TULO_REGISTER_CLASS(AccountTestAppDelegate,
-    TULO_METHOD("synHandleMethodPluginName:MethodName:paramAray:",
-        [](AccountTestAppDelegate&, const Values& arguments) {
-            auto manager = accountTestText(arguments.at(0));
-            auto method = accountTestText(arguments.at(1));
-            AccountCallLog::shared().add("bus " + manager + " " + method);
-            return accountTestForward(manager, method, arguments.at(2));
-        }),
-    TULO_METHOD("synHandleMethodBackPluginName:MethodName:paramAray:",
-        [](AccountTestAppDelegate&, const Values& arguments) {
-            auto manager = accountTestText(arguments.at(0));
-            auto method = accountTestText(arguments.at(1));
-            AccountCallLog::shared().add("bus " + manager + " " + method);
-            return accountTestForward(manager, method, arguments.at(2));
-        }),
+    TULO_METHOD("synHandleMethodPluginName:MethodName:paramAray:", accountTestBusMessage),
+    TULO_METHOD("synHandleMethodBackPluginName:MethodName:paramAray:", accountTestBusMessage),
     TULO_METHOD("updateShoppingCartNumber",
         [](AccountTestAppDelegate&, const Values&) {
             AccountCallLog::shared().add("cart count" + accountTestThread());

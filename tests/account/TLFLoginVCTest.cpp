@@ -355,4 +355,19 @@ TEST_F(TLFLoginVCTest, TheSameUserLoggingInAgainAsksTheStoreNothing)
     EXPECT_EQ(screen->presentedViewController(), nullptr);
 }
 
+TEST_F(TLFLoginVCTest, TheStoreCardLoginAndTheRegistrationHandBackAnAccount)
+{
+    auto sheet = open();
+    type(sheet->textfUserName, "anna");
+    type(sheet->textfPassWord, "pw");
+    sheet->performSelector("HuiYuannoLoginAndCancel:", { Value("8800123") });
+    EXPECT_EQ(sheet->textfUserName->text(), "8800123");
+    EXPECT_EQ(sheet->textfPassWord->text(), "");
+    EXPECT_FALSE(sheet->btnLogin->isEnabled());
+    sheet->performSelector("tldOpExsitUserName:", { Value() });
+    EXPECT_EQ(sheet->textfUserName->text(), "8800123");
+    sheet->performSelector("tldOpExsitUserName:", { Value("13800001234") });
+    EXPECT_EQ(sheet->textfUserName->text(), "13800001234");
+}
+
 }
