@@ -4,7 +4,16 @@
 
 #include "src/foundation/Forward.h"
 
+class TLFAutoLoginBaseVC;
 class TLFBaseUserInfo;
 class TLFISYZMReq;
+class TLFLoginRegisterCommon;
+class TLFLoginRegisterManager;
+class TLFLoginVC;
 class TLFUserInfo;
+class TLFUserProfileARequest;
 class TLFavoritesListModel;
+class TLRAutoLogin;
+class TLRRefreshUserinfo;
+class TLRUserProfileA;
+class TLRUserProfileB;

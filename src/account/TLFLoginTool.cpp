@@ -51,8 +51,8 @@ TULO_REGISTER_CLASS(TLFLoginTool,
         return sheet ? Value(sheet) : Value();
     }))
 
-Ref<UIViewController> TLFLoginTool::toLoginVCWithCurrentVC(const Ref<NSObject>& currentVC,
-    const Ref<NSObject>& delegate, const Json&, std::function<void()> completion)
+Ref<UIViewController> TLFLoginTool::toLoginVCWithCurrentVC(
+    const Ref<NSObject>& currentVC, const Ref<NSObject>& delegate, const Json&, std::function<void()> completion)
 {
     auto sheet = makeSheet(currentVC);
     if (!sheet)

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-// Presents the login sheet over any screen. The sheet lives in its own module and is made by class name, so
-// callers need not link it; the tool holds no state. Main thread only.
+// Presents the login sheet over any screen. The sheet is made by its class name (TLFLoginVC), as the screens
+// that tables name are; the tool holds no state. Main thread only.
 class TLFLoginTool final : public NSObject {
     TULO_OBJECT(TLFLoginTool, NSObject)
 public:
@@ -30,6 +30,6 @@ public:
 
 private:
     static Ref<UIViewController> makeSheet(const Ref<NSObject>& currentVC);
-    static void present(const Ref<UIViewController>& currentVC, const Ref<UIViewController>& sheet,
-        std::function<void()> completion);
+    static void present(
+        const Ref<UIViewController>& currentVC, const Ref<UIViewController>& sheet, std::function<void()> completion);
 };

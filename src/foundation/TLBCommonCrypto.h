@@ -159,6 +159,10 @@ public:
     static std::string AESkeyOfRegister();
     static std::string MD5keyOfRegister();
     static std::string hmacHybridDownLoadKey();
+    // The password login's signing word (11 characters) and the suffix (3) that follows it in the signed text;
+    // both shared with the server.
+    static std::string keyOfLoginSign();
+    static std::string keyOfLoginSignSuffix();
     // Removes the keychain items of every run-time key; the next call of a getter stores its item again.
     static void deleAllMs();
 };

@@ -149,6 +149,8 @@ std::string TLBCommonCrypto::MD5keyOfZGRZ() { return setting("MD5keyOfZGRZ"); }
 std::string TLBCommonCrypto::AESkeyOfRegister() { return setting("AESkeyOfRegister"); }
 std::string TLBCommonCrypto::MD5keyOfRegister() { return setting("MD5keyOfRegister"); }
 std::string TLBCommonCrypto::hmacHybridDownLoadKey() { return setting("hmacHybridDownLoadKey"); }
+std::string TLBCommonCrypto::keyOfLoginSign() { return setting("keyOfLoginSign"); }
+std::string TLBCommonCrypto::keyOfLoginSignSuffix() { return setting("keyOfLoginSignSuffix"); }
 
 void TLBCommonCrypto::deleAllMs()
 {

@@ -2,9 +2,12 @@
 
 #include "src/account/TLDLoginViewDelegate.h"
 #include "src/account/TLFBaseUserInfo.h"
+#include "src/account/TLFLoginVC.h"
 #include "src/ui/base/SBNavigationController.h"
+#include "tests/account/AccountTestSupport.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Clock.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIWindow.h"
@@ -23,14 +26,6 @@ std::vector<std::string>& loginToolLog()
     return log;
 }
 
-// Stands in for the login sheet of the login module: records what the tool hands it.
-class TLFLoginVC final : public UIViewController {
-    TULO_OBJECT(TLFLoginVC, UIViewController)
-public:
-    Ref<NSObject> delegate;
-    Value::Callback successBlock;
-};
-
 // A delegate that answers only the success call.
 class LoginToolSuccessOnlyDelegate final : public NSObject {
     TULO_OBJECT(LoginToolSuccessOnlyDelegate, NSObject)
@@ -42,20 +37,6 @@ class LoginToolFullDelegate final : public NSObject {
 };
 
 const bool loginToolStandInsInstalled = [] {
-    ClassInfo sheet;
-    sheet.name = "TLFLoginVC";
-    sheet.superclassName = "UIViewController";
-    sheet.factory = [] { return std::static_pointer_cast<NSObject>(std::make_shared<TLFLoginVC>()); };
-    sheet.instanceMethods.emplace("setDelLogin:", [](NSObject& self, const Values& arguments) -> Value {
-        static_cast<TLFLoginVC&>(self).delegate = arguments.at(0).object();
-        return {};
-    });
-    sheet.instanceMethods.emplace("setLoginSuccessBlock:", [](NSObject& self, const Values& arguments) -> Value {
-        static_cast<TLFLoginVC&>(self).successBlock = *arguments.at(0).callback();
-        return {};
-    });
-    ClassRegistry::shared().replaceForTesting(std::move(sheet));
-
     auto recording = [](std::string entry) {
         return [entry](NSObject&, const Values&) -> Value {
             loginToolLog().push_back(entry);
@@ -76,24 +57,13 @@ const bool loginToolStandInsInstalled = [] {
     return true;
 }();
 
-class TLFLoginToolTest : public testing::Test {
+class TLFLoginToolTest : public AccountTest {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(loginToolStandInsInstalled);
-        UIApplication::sharedApplication()->resetForTesting();
-        TLFBaseUserInfo::resetForTesting();
+        AccountTest::SetUp();
         loginToolLog().clear();
-        window = std::make_shared<UIWindow>();
-        window->initWithFrame(CGRectMake(0, 0, 320, 568));
-        screen = std::make_shared<UIViewController>();
-        window->setRootViewController(screen);
-        window->makeKeyAndVisible();
-    }
-    void TearDown() override
-    {
-        UIApplication::sharedApplication()->resetForTesting();
-        TLFBaseUserInfo::resetForTesting();
     }
 
     // The sheet presented over the screen, through its own navigation controller.
@@ -104,9 +74,6 @@ protected:
             return nullptr;
         return std::dynamic_pointer_cast<TLFLoginVC>(navigation->viewControllers().front());
     }
-
-    Ref<UIWindow> window;
-    Ref<UIViewController> screen;
 };
 
 TEST_F(TLFLoginToolTest, CallByNamePresentsTheSheetWithTheDelegateAndRunsTheCompletionOncePresented)
@@ -118,14 +85,14 @@ TEST_F(TLFLoginToolTest, CallByNamePresentsTheSheetWithTheDelegateAndRunsTheComp
         return Value();
     };
 
-    auto answer = ClassRegistry::shared().perform("TLFLoginTool",
-        "toLoginVCWithCurrentVC:withDelegate:andDicMaiMa:completion:",
-        { Value(screen), Value(delegate), Json { { "page", "cart" } }, Value(completion) });
+    auto answer
+        = ClassRegistry::shared().perform("TLFLoginTool", "toLoginVCWithCurrentVC:withDelegate:andDicMaiMa:completion:",
+            { Value(screen), Value(delegate), Json { { "page", "cart" } }, Value(completion) });
 
     auto sheet = presentedSheet();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(answer.object(), sheet);
-    EXPECT_EQ(sheet->delegate, delegate);
+    EXPECT_EQ(sheet->delLogin.lock(), delegate);
     EXPECT_EQ(completions, 0);
     UIViewController::finishTransitionsInFlight();
     EXPECT_EQ(completions, 1);
@@ -139,7 +106,7 @@ TEST_F(TLFLoginToolTest, WithoutADelegateOrCompletionTheSheetIsStillShown)
     auto sheet = presentedSheet();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(answer.object(), sheet);
-    EXPECT_EQ(sheet->delegate, nullptr);
+    EXPECT_EQ(sheet->delLogin.lock(), nullptr);
     UIViewController::finishTransitionsInFlight();
 }
 
@@ -176,10 +143,10 @@ TEST_F(TLFLoginToolTest, TheSuccessBlockReachesTheSheet)
     auto sheet = presentedSheet();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(answer.object(), sheet);
-    EXPECT_EQ(sheet->delegate, nullptr);
-    ASSERT_TRUE(sheet->successBlock);
+    EXPECT_EQ(sheet->delLogin.lock(), nullptr);
+    ASSERT_TRUE(sheet->loginSuccessBlock);
     EXPECT_EQ(successes, 0);
-    sheet->successBlock({});
+    sheet->loginSuccessBlock();
     EXPECT_EQ(successes, 1);
 }
 
@@ -188,9 +155,28 @@ TEST_F(TLFLoginToolTest, AScreenAlreadyPresentingIsLeftAlone)
     auto other = std::make_shared<UIViewController>();
     screen->presentViewController(other, false);
     UIViewController::finishTransitionsInFlight();
-    ClassRegistry::shared().perform("TLFLoginTool", "toLoginVCWithCurrentVC:withDelegate:andDicMaiMa:completion:",
-        { Value(screen), Value(), Value(), Value() });
+    ClassRegistry::shared().perform("TLFLoginTool",
+        "toLoginVCWithCurrentVC:withDelegate:andDicMaiMa:completion:", { Value(screen), Value(), Value(), Value() });
     EXPECT_EQ(screen->presentedViewController(), other);
+}
+
+TEST_F(TLFLoginToolTest, TheDelegateHearsOnceWhenTheSheetIsReleased)
+{
+    auto delegate = std::make_shared<LoginToolFullDelegate>();
+    WeakRef<TLFLoginVC> weakSheet;
+    {
+        TLFLoginTool::toLoginVCWithCurrentVC(screen, delegate, Json(), nullptr);
+        UIViewController::finishTransitionsInFlight();
+        auto sheet = presentedSheet();
+        ASSERT_NE(sheet, nullptr);
+        weakSheet = sheet;
+        sheet->closeSheet();
+        UIViewController::finishTransitionsInFlight();
+        Clock::advance(1);
+        EXPECT_TRUE(loginToolLog().empty());
+    }
+    EXPECT_TRUE(weakSheet.expired());
+    EXPECT_EQ(loginToolLog(), std::vector<std::string> { "cancel" });
 }
 
 TEST(TLDLoginViewDelegateTest, TheLoginStateAtDismissalDecidesWhatTheDelegateHears)

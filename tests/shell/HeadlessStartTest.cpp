@@ -39,7 +39,6 @@ TEST_F(HeadlessStartTest, TheShellStartsAloneWithItsWindowTabsAndBar)
 {
     // The features the tabs will show are not built here.
     ASSERT_EQ(ClassRegistry::shared().find("TLFShouYeVC"), nullptr);
-    ASSERT_EQ(ClassRegistry::shared().find("TLRAutoLogin"), nullptr);
 
     auto delegate = ShellTestSupport::launch("TLAppDelegate");
     ASSERT_TRUE(delegate);

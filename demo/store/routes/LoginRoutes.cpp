@@ -1,0 +1,139 @@
+// The demo store's accounts: the password login with its enciphered fields, its sign and, after repeated
+// failures, a picture captcha; the automatic login and the two profile parts of the logged-in user. The accounts,
+// their profiles and the captcha's code are in demo/data/account/demoAccount.json.
+
+#include "demo/store/DemoStore.h"
+
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/NSFileManager.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// Failed tries of an account from which on the store asks for the captcha (the third failure asks; every try
+// after it must carry the captcha).
+constexpr int loginDemoTriesBeforeCaptcha = 3;
+
+Json loginDemoData()
+{
+    auto folder = DemoStore::optionsFromSettings().dataFolder;
+    auto bytes = FileIO::readFile(folder + "/account/demoAccount.json");
+    if (!bytes)
+        return Json::object();
+    auto data = Json::parse(*bytes, nullptr, false);
+    return data.is_object() ? data : Json::object();
+}
+
+std::string loginDemoText(const Json& value, const char* key)
+{
+    if (!value.is_object() || !value.contains(key) || !value[key].is_string())
+        return {};
+    return value[key].get<std::string>();
+}
+
+std::optional<std::string> loginDemoDecipher(const Json& body, const char* key)
+{
+    auto cipher = loginDemoText(body, key);
+    if (cipher.empty())
+        return std::nullopt;
+    return TLBCommonCrypto::desDecrypt(cipher, TLBCommonCrypto::keyOfLogin());
+}
+
+Json loginDemoAccount(const Json& data, const std::string& name)
+{
+    for (auto& account : data.value("accounts", Json::array())) {
+        if (loginDemoText(account, "loginName") == name)
+            return account;
+    }
+    return nullptr;
+}
+
+// The session cookies of a login: the store's session "SCN" and the login confirmation beside it.
+std::vector<std::string> loginDemoCookies(DemoState& state, const std::string& user)
+{
+    auto session = state.logIn(user);
+    auto confirmation = session;
+    auto separator = confirmation.find('=');
+    if (separator != std::string::npos)
+        confirmation.replace(0, separator, "DYN_USER_CONFIRM");
+    return { session, confirmation };
+}
+
+DemoReply loginDemoFailure(Json& tries, const std::string& name, const std::string& reason, const std::string& code)
+{
+    int count = tries.value(name, 0) + 1;
+    tries[name] = count;
+    Json reply { { "isSuccess", "N" }, { "failReason", reason }, { "failCode", code } };
+    if (count >= loginDemoTriesBeforeCaptcha)
+        reply["isNeedCaptcha"] = "Y";
+    return DemoReply::json(reply);
+}
+
+DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto name = loginDemoDecipher(body, "loginName");
+    auto password = loginDemoDecipher(body, "passWord");
+    if (!name || !password) {
+        Log::warning("demo store: a login without enciphered fields");
+        return DemoReply::failure("参数错误");
+    }
+    auto expectedSign = TLBCommonCrypto::md5Encrypt(
+        *name + *password + TLBCommonCrypto::keyOfLoginSign() + TLBCommonCrypto::keyOfLoginSignSuffix());
+    if (!expectedSign || loginDemoText(body, "sign") != *expectedSign) {
+        Log::warning("demo store: a login whose sign does not match its fields");
+        return DemoReply::failure("参数错误");
+    }
+    auto data = loginDemoData();
+    auto& tries = state.section("login")["tries"];
+    if (!tries.is_object())
+        tries = Json::object();
+    if (tries.value(*name, 0) >= loginDemoTriesBeforeCaptcha
+        && loginDemoText(body, "captcha") != loginDemoText(data, "captcha"))
+        return loginDemoFailure(tries, *name, "请输入正确的验证码", "E003");
+    auto account = loginDemoAccount(data, *name);
+    if (account.is_null())
+        return loginDemoFailure(tries, *name, "该账号尚未注册，是否立即注册？", "E002");
+    if (loginDemoText(account, "password") != *password)
+        return loginDemoFailure(tries, *name, "用户名或密码错误", "E001");
+    if (account.value("frozen", false))
+        return DemoReply::json({ { "isSuccess", "F" }, { "failReason", "您的帐户已被冻结" } });
+    tries.erase(*name);
+    auto reply = account.value("profile", Json::object());
+    reply["isSuccess"] = "Y";
+    auto answer = DemoReply::json(reply);
+    answer.setCookies = loginDemoCookies(state, *name);
+    return answer;
+}
+
+// The logged-in user's profile, or one part of it.
+DemoReply loginDemoProfile(const DemoCall& call, const char* part)
+{
+    auto data = loginDemoData();
+    auto account = loginDemoAccount(data, call.user);
+    Json reply = part ? data.value(part, Json::object()) : account.value("profile", Json::object());
+    if (!reply.is_object())
+        reply = Json::object();
+    reply["isSuccess"] = "Y";
+    return DemoReply::json(reply);
+}
+
+}
+
+DEMO_STORE_ROUTES(login)
+{
+    store.route("POST", "/mobile/profile/userLogin.jsp", DemoStore::Access::Anyone, loginDemoPasswordLogin);
+    store.route("POST", "/mobile/profile/userAutoLogin.jsp", DemoStore::Access::LoggedIn,
+        [](const DemoCall& call, DemoState&) { return loginDemoProfile(call, nullptr); });
+    store.route("POST", "/mobile/profile/userProfileA.jsp", DemoStore::Access::LoggedIn,
+        [](const DemoCall& call, DemoState&) { return loginDemoProfile(call, "profileA"); });
+    store.route("POST", "/mobile/profile/userProfileB.jsp", DemoStore::Access::LoggedIn,
+        [](const DemoCall& call, DemoState&) { return loginDemoProfile(call, "profileB"); });
+    store.route(
+        "POST", "/mobile/profile/pictureCheckCode.jsp", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+            return DemoReply::json({ { "isSuccess", "Y" }, { "photoUrl", "/pictures/account/checkCode.png" } });
+        });
+}

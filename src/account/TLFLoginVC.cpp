@@ -1,0 +1,678 @@
+#include "src/account/TLFLoginVC.h"
+
+#include "src/account/TLDLoginViewDelegate.h"
+#include "src/account/TLFBaseUserInfo.h"
+#include "src/account/TLFUserInfo.h"
+#include "src/analytics/tables/TLFLoginRegisterBCL.h"
+#include "src/foundation/TLBAppInfo.h"
+#include "src/foundation/TLBCommonCrypto.h"
+#include "src/foundation/TLBCommonTool.h"
+#include "src/foundation/TLBTool.h"
+#include "src/foundation/TLSqlite.h"
+#include "src/network/SBRequest.h"
+#include "src/network/TLComUtilReqURL.h"
+#include "src/network/TLFNetCookie.h"
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBTextField.h"
+#include "src/ui/controls/TLBUITools.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/DeviceProfile.h"
+#include "platform/core/DispatchQueue.h"
+#include "platform/core/NSUserDefaults.h"
+#include "platform/core/Registration.h"
+#include "platform/core/Text.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UITableView.h"
+#include "platform/ui/UITableViewCell.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+enum LoginSheetRow : long {
+    loginSheetRowAccount = 0,
+    loginSheetRowPassword,
+    loginSheetRowForgot,
+    loginSheetRowCaptcha,
+    loginSheetRowLogin,
+    loginSheetRowStoreCard,
+    loginSheetRowCount,
+};
+
+std::string loginSheetText(const Json& value, const char* key)
+{
+    if (!value.is_object() || !value.contains(key) || !value[key].is_string())
+        return {};
+    return value[key].get<std::string>();
+}
+
+std::string loginSheetRememberedName()
+{
+    auto row = TLSqlite::queryUserLoginData();
+    return row ? loginSheetText(*row, "username") : std::string();
+}
+
+std::string loginSheetArgumentText(const Values& arguments)
+{
+    if (arguments.empty())
+        return {};
+    auto* json = arguments[0].json();
+    return json && json->is_string() ? json->get<std::string>() : std::string();
+}
+
+std::function<void()> loginSheetBlockOf(const Values& arguments)
+{
+    if (arguments.empty() || !arguments[0].isCallback())
+        return {};
+    auto callback = *arguments[0].callback();
+    return [callback] { callback({}); };
+}
+
+Ref<UIColor> loginSheetGrey() { return UIColor::colorWithWhite(0.4, 1); }
+
+Ref<UIImageView> loginSheetImageView(const std::string& name, const CGRect& frame)
+{
+    auto imageView = std::make_shared<UIImageView>();
+    imageView->initWithFrame(frame);
+    imageView->setImage(UIImage::imageNamed(name));
+    return imageView;
+}
+
+}
+
+TULO_REGISTER_CLASS(TLFLoginVC,
+    TULO_METHOD("setDelLogin:",
+        [](TLFLoginVC& self, const Values& arguments) {
+            self.delLogin = arguments.empty() ? nullptr : arguments[0].object();
+            return Value();
+        }),
+    TULO_METHOD("setLoginSuccessBlock:",
+        [](TLFLoginVC& self, const Values& arguments) {
+            self.loginSuccessBlock = loginSheetBlockOf(arguments);
+            return Value();
+        }),
+    TULO_METHOD("setLoginFailedBlock:",
+        [](TLFLoginVC& self, const Values& arguments) {
+            self.loginFailedBlock = loginSheetBlockOf(arguments);
+            return Value();
+        }),
+    TULO_METHOD("HuiYuannoLoginAndCancel:",
+        [](TLFLoginVC& self, const Values& arguments) {
+            self.HuiYuannoLoginAndCancel(loginSheetArgumentText(arguments));
+            return Value();
+        }),
+    TULO_METHOD("tldOpExsitUserName:", [](TLFLoginVC& self, const Values& arguments) {
+        if (!arguments.empty() && arguments[0].json() && arguments[0].json()->is_string())
+            self.tldOpExsitUserName(loginSheetArgumentText(arguments));
+        return Value();
+    }))
+
+TLFLoginVC::~TLFLoginVC()
+{
+    if (reqLogin)
+        reqLogin->cancelRequest();
+    if (reqPic)
+        reqPic->cancelRequest();
+    if (reqImageData)
+        reqImageData->clearDelegatesAndCancel();
+    reportOutcome();
+}
+
+void TLFLoginVC::reportOutcome()
+{
+    // Whatever closed the sheet, the login state as it goes away is the outcome.
+    auto user = TLFUserInfo::shared();
+    user->isNeedCaptchaAfter3rdLoginFaild = false;
+    if (auto delegate = delLogin.lock()) {
+        TLDLoginViewDelegate::reportDismissal(delegate);
+        return;
+    }
+    auto block = TLFBaseUserInfo::shared()->isLogined ? std::move(loginSuccessBlock) : std::move(loginFailedBlock);
+    loginSuccessBlock = nullptr;
+    loginFailedBlock = nullptr;
+    if (block)
+        block();
+}
+
+void TLFLoginVC::viewDidLoad()
+{
+    SBViewController::viewDidLoad();
+    auto user = TLFUserInfo::shared();
+    auto rememberedName = loginSheetRememberedName();
+    // The account that last needed a captcha shows it again at once; no remembered account never does.
+    user->isNeedCaptchaAfter3rdLoginFaild = !rememberedName.empty() && user->strLastErrorName == rememberedName;
+    user->isAppearLoginView = false;
+    maryQuickLogin = Json::array();
+
+    view()->setBackgroundColor(UIColor::whiteColor());
+    buildNavigationBar();
+    auto& device = DeviceProfile::shared();
+    tableLogin = std::make_shared<UITableView>();
+    tableLogin->initWithFrame(CGRect { 0, 64, device.screenWidth, device.screenHeight - 64 }, UITableViewStyle::Plain);
+    tableLogin->separatorStyle = UITableViewCellSeparatorStyle::None;
+    tableLogin->scrollEnabled = false;
+    tableLogin->setBackgroundColor(UIColor::clearColor());
+    tableLogin->setDataSource(std::static_pointer_cast<UITableViewDataSource>(self<TLFLoginVC>()));
+    tableLogin->setDelegate(std::static_pointer_cast<UITableViewDelegate>(self<TLFLoginVC>()));
+    view()->addSubview(tableLogin);
+
+    TLFLoginRegisterBCL::sendMaiMaYiBanDengLuWithProp27(Json(prop27), Json());
+    TLBCommonTool::sendMessageToPodManager("TLFLoginRegisterManager", "loginMaiDian", {});
+}
+
+void TLFLoginVC::buildNavigationBar()
+{
+    createNavBarViewWithTitle(std::string("登录"));
+    createNavLeftBtnWithItem(
+        UIImage::imageNamed("icon_guanbi"), TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::closeBtnClick });
+    createNavRightBtnWithItem(std::string("注册"), TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::registerClick });
+    if (superNavBarView) {
+        if (auto close = superNavBarView->btnLeft())
+            close->tag = closeButtonTag;
+    }
+}
+
+void TLFLoginVC::viewWillAppear(bool animated)
+{
+    SBViewController::viewWillAppear(animated);
+    _statusBarStyleBefore = UIApplication::sharedApplication()->statusBarStyle();
+    TLBTool::setStatusBarStyle(UIStatusBarStyle::Default, animated);
+    if (!_isBottomBarHiddenBySheet) {
+        auto bar = ClassRegistry::shared().perform("TPTabBarManager", "toorBarView", {}).objectAs<UIView>();
+        _isBottomBarHiddenBySheet = bar && !bar->isHidden();
+    }
+    TLBUITools::showBottomView(false);
+}
+
+void TLFLoginVC::viewDidDisappear(bool animated)
+{
+    SBViewController::viewDidDisappear(animated);
+    // Gone for good, not merely under a pushed screen: the tab bar the sheet hid comes back.
+    auto navigation = navigationController();
+    bool isPresented
+        = navigation ? navigation->presentingViewController() != nullptr : presentingViewController() != nullptr;
+    if (!isPresented && _isBottomBarHiddenBySheet) {
+        _isBottomBarHiddenBySheet = false;
+        TLBUITools::showBottomView(true, false);
+    }
+}
+
+void TLFLoginVC::viewWillDisappear(bool animated)
+{
+    SBViewController::viewWillDisappear(animated);
+    view()->endEditing(true);
+    TLBTool::setStatusBarStyle(_statusBarStyleBefore, animated);
+}
+
+bool TLFLoginVC::isCaptchaShown() const
+{
+    return TLBAppInfo::shared()->isAlwaysCaptcha || TLFUserInfo::shared()->isNeedCaptchaAfter3rdLoginFaild;
+}
+
+std::string TLFLoginVC::trimmedAccount(const std::string& text) { return Text::trimCharacters(text, " \t"); }
+
+std::string TLFLoginVC::loginSign(const std::string& account, const std::string& password)
+{
+    auto signedText = account + password + TLBCommonCrypto::keyOfLoginSign() + TLBCommonCrypto::keyOfLoginSignSuffix();
+    return TLBCommonCrypto::md5Encrypt(signedText).value_or(std::string());
+}
+
+// MARK: - Table
+
+long TLFLoginVC::tableViewNumberOfRowsInSection(UITableView&, long) { return loginSheetRowCount; }
+
+std::optional<CGFloat> TLFLoginVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
+{
+    bool captcha = isCaptchaShown();
+    switch (indexPath.row()) {
+    case loginSheetRowForgot:
+        return captcha ? 35 : 50;
+    case loginSheetRowCaptcha:
+        return captcha ? 70 : 0;
+    default:
+        return 50;
+    }
+}
+
+Ref<UITableViewCell> TLFLoginVC::tableViewCellForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
+{
+    long row = indexPath.row();
+    auto found = _cells.find(row);
+    if (found == _cells.end())
+        found = _cells.emplace(row, makeCell(row)).first;
+    auto& cell = found->second;
+    bool captcha = isCaptchaShown();
+    if (row == loginSheetRowCaptcha) {
+        if (captcha && !textfConfirmCode)
+            buildCaptchaRow(*cell);
+        for (auto& subview : cell->contentView()->subviews())
+            subview->setHidden(!captcha);
+    }
+    if (row == loginSheetRowPassword && textfPassWord)
+        textfPassWord->returnKeyType = captcha ? UIReturnKeyType::Next : UIReturnKeyType::Done;
+    if (row == loginSheetRowForgot) {
+        // The button sits at the bottom of a row whose height follows the captcha.
+        if (auto button = cell->contentView()->subviews().empty() ? nullptr : cell->contentView()->subviews().front()) {
+            auto frame = button->frame();
+            frame.origin.y = (captcha ? 35 : 50) - frame.size.height;
+            button->setFrame(frame);
+        }
+    }
+    return cell;
+}
+
+Ref<UITableViewCell> TLFLoginVC::makeCell(long row)
+{
+    double width = DeviceProfile::shared().screenWidth;
+    auto cell = std::make_shared<UITableViewCell>();
+    cell->initWithStyle(UITableViewCellStyle::Default, "login" + std::to_string(row));
+    cell->selectionStyle = UITableViewCellSelectionStyle::None;
+    cell->setBackgroundColor(UIColor::clearColor());
+    auto content = cell->contentView();
+    auto delegate = std::static_pointer_cast<UITextFieldDelegate>(self<TLFLoginVC>());
+    auto makeField = [&](const std::string& icon, const std::string& placeholder, long tag, double right) {
+        content->addSubview(loginSheetImageView(icon, CGRect { 20, 15, 20, 20 }));
+        auto field = TLBTextField::getWithFrame(CGRect { 50, 5, width - 70 - right, 40 }, delegate);
+        field->setPlaceholder(placeholder);
+        field->setPlaceholderFont(UIFont::systemFontOfSize(14));
+        field->setPlaceholderColor(loginSheetGrey());
+        field->tag = tag;
+        field->addTarget(self<TLFLoginVC>(), &TLFLoginVC::editingChanged, UIControlEvents::EditingChanged);
+        content->addSubview(field);
+        content->addSubview(loginSheetImageView("line", CGRect { 20, 49, width - 40, 1 }));
+        return field;
+    };
+    switch (row) {
+    case loginSheetRowAccount:
+        textfUserName = makeField("denglumin", "手机号码/邮箱/用户名/门店会员卡号", userNameFieldTag, 0);
+        textfUserName->setText(loginSheetRememberedName());
+        textfUserName->returnKeyType = UIReturnKeyType::Next;
+        textfUserName->setClearButtonMode(UITextFieldViewMode::Never);
+        break;
+    case loginSheetRowPassword:
+        textfPassWord = makeField("mima", "密码", passwordFieldTag, 0);
+        textfPassWord->secureTextEntry = true;
+        textfPassWord->setClearButtonMode(UITextFieldViewMode::WhileEditing);
+        textfPassWord->returnKeyType = isCaptchaShown() ? UIReturnKeyType::Next : UIReturnKeyType::Done;
+        break;
+    case loginSheetRowForgot: {
+        auto button = TLBButton::getWithFrame(CGRect { width - 100, 10, 80, 25 },
+            TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::forgetPasswordClick });
+        button->setTitle("忘记密码", UIControlState::Normal);
+        button->setTitleColor(loginSheetGrey(), UIControlState::Normal);
+        button->titleLabel()->setFont(UIFont::systemFontOfSize(14));
+        content->addSubview(button);
+        break;
+    }
+    case loginSheetRowCaptcha:
+        // Its field and picture are made the first time the captcha shows (buildCaptchaRow).
+        break;
+    case loginSheetRowLogin:
+        btnLogin = TLBButton::getTypeB21WithFrame(CGRect { 20, 8, width - 40, 42 },
+            TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::loginBtnClick }, "登录");
+        btnLogin->titleLabel()->setFont(UIFont::systemFontOfSize(18));
+        btnLogin->tag = loginButtonTag;
+        content->addSubview(btnLogin);
+        updateLoginButton();
+        break;
+    default: {
+        auto button = TLBButton::getWithFrame(CGRect { (width - 160) / 2, 10, 160, 30 },
+            TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::storeCardClick });
+        button->setTitle("途洛门店会员绑定", UIControlState::Normal);
+        button->setTitleColor(loginSheetGrey(), UIControlState::Normal);
+        button->titleLabel()->setFont(UIFont::systemFontOfSize(14));
+        button->setImage(UIImage::imageNamed("mendiandenglu"), UIControlState::Normal);
+        content->addSubview(button);
+        break;
+    }
+    }
+    return cell;
+}
+
+void TLFLoginVC::buildCaptchaRow(UITableViewCell& cell)
+{
+    double width = DeviceProfile::shared().screenWidth;
+    auto content = cell.contentView();
+    content->addSubview(loginSheetImageView("yanzma", CGRect { 20, 15, 20, 20 }));
+    textfConfirmCode = TLBTextField::getWithFrame(
+        CGRect { 50, 5, width - 155, 40 }, std::static_pointer_cast<UITextFieldDelegate>(self<TLFLoginVC>()));
+    textfConfirmCode->setPlaceholder("验证码");
+    textfConfirmCode->setPlaceholderFont(UIFont::systemFontOfSize(14));
+    textfConfirmCode->setPlaceholderColor(loginSheetGrey());
+    textfConfirmCode->tag = captchaFieldTag;
+    textfConfirmCode->returnKeyType = UIReturnKeyType::Done;
+    textfConfirmCode->addTarget(self<TLFLoginVC>(), &TLFLoginVC::editingChanged, UIControlEvents::EditingChanged);
+    content->addSubview(textfConfirmCode);
+    content->addSubview(loginSheetImageView("line", CGRect { 20, 49, width - 40, 1 }));
+    btnCode = TLBButton::getWithFrame(
+        CGRect { width - 95, 12, 75, 25 }, TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::captchaPictureClick });
+    btnCode->setBackgroundImage(UIImage::imageNamed("checkCode"), UIControlState::Normal);
+    if (captchaImage)
+        btnCode->setImage(captchaImage, UIControlState::Normal);
+    content->addSubview(btnCode);
+    // A reply that asked for the captcha has loaded a picture already.
+    if (!_hasLoadedCaptcha)
+        loadCaptchaPicture();
+}
+
+void TLFLoginVC::reloadCaptchaRow()
+{
+    if (!tableLogin)
+        return;
+    tableLogin->reloadRowsAtIndexPaths(
+        { NSIndexPath::indexPathForRow(loginSheetRowForgot, 0), NSIndexPath::indexPathForRow(loginSheetRowCaptcha, 0) },
+        UITableViewRowAnimation::None);
+    updateLoginButton();
+}
+
+// MARK: - Input
+
+void TLFLoginVC::updateLoginButton()
+{
+    if (!btnLogin)
+        return;
+    bool hasAccount = textfUserName && !textfUserName->text().empty();
+    bool hasPassword = textfPassWord && !textfPassWord->text().empty();
+    bool hasCaptcha = !isCaptchaShown() || (textfConfirmCode && !textfConfirmCode->text().empty());
+    btnLogin->setEnabled(hasAccount && hasPassword && hasCaptcha);
+}
+
+void TLFLoginVC::editingChanged(UIControl&) { updateLoginButton(); }
+
+std::optional<bool> TLFLoginVC::textField(UITextField& field, NSRange range, const std::string& string)
+{
+    if (&field != textfUserName.get())
+        return true;
+    auto user = TLFUserInfo::shared();
+    if (needCaptchaUserName.empty() && user->strLastErrorName.empty())
+        return true;
+    // The text the edit will leave: a deletion removes its range, anything else is typed at the cursor.
+    const auto& old = field.text();
+    auto start = Text::utf16OffsetToByteOffset(old, range.location);
+    auto end = Text::utf16OffsetToByteOffset(old, range.location + range.length);
+    auto edited = old.substr(0, start) + string + old.substr(end);
+    bool needsCaptcha = (!needCaptchaUserName.empty() && edited == needCaptchaUserName)
+        || (!user->strLastErrorName.empty() && edited == user->strLastErrorName);
+    if (needsCaptcha != user->isNeedCaptchaAfter3rdLoginFaild) {
+        user->isNeedCaptchaAfter3rdLoginFaild = needsCaptcha;
+        reloadCaptchaRow();
+    }
+    return true;
+}
+
+std::optional<bool> TLFLoginVC::textFieldShouldReturn(UITextField& field)
+{
+    if (&field == textfUserName.get()) {
+        if (textfPassWord)
+            textfPassWord->becomeFirstResponder();
+    } else if (&field == textfPassWord.get()) {
+        if (isCaptchaShown() && textfConfirmCode)
+            textfConfirmCode->becomeFirstResponder();
+        else if (btnLogin && btnLogin->isEnabled())
+            startLogin();
+    } else if (&field == textfConfirmCode.get()) {
+        if (btnLogin && btnLogin->isEnabled())
+            startLogin();
+    }
+    return true;
+}
+
+void TLFLoginVC::textFieldDidBeginEditing(UITextField& field)
+{
+    // Small screens lift the table so that the keyboard leaves the login button in sight.
+    if (&field != textfPassWord.get() || isCaptchaShown() || DeviceProfile::shared().screenHeight > 480 || !tableLogin)
+        return;
+    auto frame = tableLogin->frame();
+    frame.origin.y -= 20;
+    tableLogin->setFrame(frame);
+    _isTableRaised = true;
+}
+
+void TLFLoginVC::textFieldDidEndEditing(UITextField& field)
+{
+    if (&field != textfPassWord.get() || !_isTableRaised || !tableLogin)
+        return;
+    auto frame = tableLogin->frame();
+    frame.origin.y += 20;
+    tableLogin->setFrame(frame);
+    _isTableRaised = false;
+}
+
+void TLFLoginVC::HuiYuannoLoginAndCancel(const std::string& account)
+{
+    if (textfUserName)
+        textfUserName->setText(account);
+    if (textfPassWord)
+        textfPassWord->setText(std::string());
+    updateLoginButton();
+}
+
+void TLFLoginVC::tldOpExsitUserName(const std::string& account)
+{
+    if (textfUserName)
+        textfUserName->setText(account);
+    updateLoginButton();
+}
+
+// MARK: - Captcha picture
+
+void TLFLoginVC::captchaPictureClick(UIControl&) { loadCaptchaPicture(); }
+
+void TLFLoginVC::loadCaptchaPicture()
+{
+    _hasLoadedCaptcha = true;
+    if (reqPic)
+        reqPic->cancelRequest();
+    auto request = std::make_shared<SBRequest>();
+    reqPic = request;
+    auto weakSelf = this->weakSelf<TLFLoginVC>();
+    request->reqWithViewParamsUrl(
+        view(), Json::object(), TLComUtilReqURL::getDefaultUrl() + "/mobile" + captchaAddressPath,
+        [weakSelf](TLBaseDataRequest& finished) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            strongSelf->reqPic = nullptr;
+            auto address = loginSheetText(finished.idHandleredResult, "photoUrl");
+            if (address.empty())
+                return;
+            if (strongSelf->reqImageData)
+                strongSelf->reqImageData->clearDelegatesAndCancel();
+            // The picture belongs to the session: the request carries the cookie jar.
+            auto picture = HTTPRequest::requestWithURL(TLComUtilReqURL::getDefaultUrl() + "/mobile" + address);
+            picture->useCookiePersistence = false;
+            TLFNetCookie::setCookiesWithRequest(*picture);
+            picture->delegate = std::static_pointer_cast<HTTPRequestDelegate>(strongSelf);
+            strongSelf->reqImageData = picture;
+            picture->startAsynchronous();
+        },
+        [weakSelf](TLBaseDataRequest&) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->reqPic = nullptr;
+        });
+}
+
+void TLFLoginVC::requestFinished(HTTPRequest& request)
+{
+    if (&request != reqImageData.get())
+        return;
+    reqImageData = nullptr;
+    if (request.responseStatusCode() / 100 != 2)
+        return;
+    auto image = UIImage::imageWithData(request.responseData());
+    if (!image)
+        return;
+    // The row may not be built yet: it shows the picture once it is.
+    captchaImage = image;
+    if (btnCode)
+        btnCode->setImage(image, UIControlState::Normal);
+}
+
+void TLFLoginVC::requestFailed(HTTPRequest& request)
+{
+    if (&request != reqImageData.get())
+        return;
+    reqImageData = nullptr;
+}
+
+// MARK: - Logging in
+
+void TLFLoginVC::loginBtnClick(UIControl&) { startLogin(); }
+
+void TLFLoginVC::startLogin()
+{
+    auto protectedSelf = self<TLFLoginVC>();
+    view()->endEditing(true);
+    auto account = trimmedAccount(textfUserName ? textfUserName->text() : std::string());
+    auto password = textfPassWord ? textfPassWord->text() : std::string();
+    auto user = TLFUserInfo::shared();
+    if (TLFBaseUserInfo::shared()->isLogined && !account.empty() && loginSheetRememberedName() == account) {
+        // The same user again: nothing to ask the store.
+        TLSqlite::updateUserLoginData(account, password, "NO");
+        user->isNeedCaptchaAfter3rdLoginFaild = false;
+        TLDLoginViewDelegate::send(delLogin.lock(), TLDLoginViewDelegate::loginSuccessAndWillDismiss);
+        dismissViewControllerAnimated(true);
+        return;
+    }
+    if (reqLogin)
+        reqLogin->cancelRequest();
+    auto key = TLBCommonCrypto::keyOfLogin();
+    auto encryptedName = TLBCommonCrypto::desEncrypt(account, key).value_or(std::string());
+    Json params = {
+        { "loginName", encryptedName },
+        { "passWord", TLBCommonCrypto::desEncrypt(password, key).value_or(std::string()) },
+        { "sign", loginSign(account, password) },
+        { "autoLoginMode", "autoLoginWithinOneWeek" },
+    };
+    if (isCaptchaShown())
+        params["captcha"] = trimmedAccount(textfConfirmCode ? textfConfirmCode->text() : std::string());
+    auto lastName = NSUserDefaults::standardUserDefaults()->stringForKey(lastLoginNameDefault);
+    if (lastName && *lastName != encryptedName)
+        user->isChangeAccountWhenLoginTimeOut = true;
+
+    auto request = std::make_shared<SBRequest>();
+    reqLogin = request;
+    auto weakSelf = this->weakSelf<TLFLoginVC>();
+    // Passwords travel over HTTPS only, whatever the configuration's HTTPS switch says.
+    request->reqWithViewParamsUrlIsHTTPS(
+        view(), params, TLComUtilReqURL::getDefaultUrl() + "/mobile" + loginPath, true,
+        [weakSelf, account, password, encryptedName](TLBaseDataRequest& finished) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->loginSucceeded(finished.idHandleredResult, account, password, encryptedName);
+        },
+        [weakSelf](TLBaseDataRequest& failed) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->loginFailed(failed.idHandleredResult,
+                    strongSelf->textfUserName ? strongSelf->textfUserName->text() : std::string());
+        });
+}
+
+void TLFLoginVC::loginSucceeded(
+    const Json& reply, const std::string& account, const std::string& password, const std::string& encryptedName)
+{
+    reqLogin = nullptr;
+    showToastWithMessage(std::string("登录成功"));
+    TLBAppInfo::shared()->isLoginStateChanged = true;
+    TLFUserInfo::shared()->isNeedCaptchaAfter3rdLoginFaild = false;
+    auto weakSelf = this->weakSelf<TLFLoginVC>();
+    // The store logged the user in: the rest of the login happens even if the sheet goes meanwhile.
+    DispatchQueue::main()->after(pauseAfterLoginSeconds, [weakSelf, reply, account, password, encryptedName] {
+        TLFNetCookie::saveCookiesForUserDefaults();
+        TLFLoginRegisterBCL::sendMaiMaDengLuChengGongWithProp27(Json("登录流程:普通登录:首页"), false);
+        NSUserDefaults::standardUserDefaults()->setObject(encryptedName, lastLoginNameDefault);
+        TLSqlite::updateUserLoginData(account, password, "NO");
+        auto user = TLFUserInfo::shared();
+        if (user->strLastErrorName == account)
+            user->strLastErrorName.clear();
+        user->setUserStatusWhenLoginSuccess();
+        Json merged = reply.is_object() ? reply : Json::object();
+        if (!merged.contains("loginName") || merged["loginName"].is_null())
+            merged["loginName"] = account;
+        user->SetUserValue(merged);
+        TLBCommonTool::sendMessageToPodManager("TLFLoginRegisterManager", "loginSuccessOperation", {});
+        user->isYanZhengShouJi = -1;
+        if (auto strongSelf = weakSelf.lock()) {
+            strongSelf->needCaptchaUserName.clear();
+            strongSelf->dismissViewControllerAnimated(true);
+        }
+    });
+}
+
+void TLFLoginVC::loginFailed(const Json& reply, const std::string& typedAccount)
+{
+    reqLogin = nullptr;
+    if (loginSheetText(reply, "isSuccess") == "F") {
+        showAlertWithMessage("您的帐户已被冻结");
+    } else if (loginSheetText(reply, "failCode") == "E002") {
+        _accountOfAlert = trimmedAccount(typedAccount);
+        auto alert = std::make_shared<TLCusomAlertView>();
+        alert->initWithContentView(nullptr, std::string("温馨提示"), loginSheetText(reply, "failReason"), false,
+            std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLFLoginVC>()), std::string("否"), { "是" });
+        alert->setMessageTextAlignment(NSTextAlignment::Center);
+        alert->show();
+    }
+    if (loginSheetText(reply, "isNeedCaptcha") == "Y") {
+        auto user = TLFUserInfo::shared();
+        loadCaptchaPicture();
+        user->isNeedCaptchaAfter3rdLoginFaild = true;
+        needCaptchaUserName = typedAccount;
+        user->strLastErrorName = typedAccount;
+        if (tableLogin)
+            tableLogin->reloadData();
+        updateLoginButton();
+    }
+}
+
+void TLFLoginVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&, long buttonIndex)
+{
+    if (buttonIndex != 1)
+        return;
+    pushByName("TLFRegistVC", true, [account = _accountOfAlert](NSObject& registration) {
+        if (registration.respondsToSelector("setStrExsitUserNumner:"))
+            registration.performSelector("setStrExsitUserNumner:", { Value(account) });
+        else
+            registration.setValueForKey("strExsitUserNumner", Value(account));
+    });
+}
+
+// MARK: - Leaving
+
+void TLFLoginVC::closeBtnClick(UIControl&) { closeSheet(); }
+
+void TLFLoginVC::closeSheet()
+{
+    auto protectedSelf = self<TLFLoginVC>();
+    view()->endEditing(true);
+    auto index
+        = TLBCommonTool::sendMessageToPodManagerCanBack("TLFLoginRegisterManager", "getCurNavControllerIndex", {});
+    auto* number = index.json();
+    bool overAccountTab = number && number->is_number() && number->get<long>() == 4;
+    dismissViewControllerAnimated(!overAccountTab);
+}
+
+void TLFLoginVC::forgetPasswordClick(UIControl&) { pushByName("TLForgetPasswordViewController", false); }
+
+void TLFLoginVC::storeCardClick(UIControl&) { pushByName("TLHuiYuanKaLogin", true); }
+
+void TLFLoginVC::registerClick(UIControl&) { pushByName("TLFRegistVC", true); }
+
+void TLFLoginVC::pushByName(
+    const std::string& className, bool withDelegate, const std::function<void(NSObject&)>& configure)
+{
+    auto screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(className));
+    auto navigation = navigationController();
+    if (!screen || !navigation)
+        return;
+    if (withDelegate && screen->respondsToSelector("setDelegate:"))
+        screen->performSelector("setDelegate:", { Value(self()) });
+    if (configure)
+        configure(*screen);
+    navigation->pushViewController(screen, true);
+}
