@@ -7,3 +7,4 @@
 class TLFBaseUserInfo;
 class TLFISYZMReq;
 class TLFUserInfo;
+class TLFavoritesListModel;
