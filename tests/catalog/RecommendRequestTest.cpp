@@ -6,7 +6,10 @@
 #include "src/catalog/recommend/TLMHYSYReCommendPageInfo.h"
 #include "tests/catalog/RecommendBackEnd.h"
 
+#include "src/network/TLFNetCookie.h"
+
 #include "platform/core/Regex.h"
+#include "platform/net/NSHTTPCookie.h"
 #include "platform/testing/ReplyRoundTrip.h"
 
 #include <functional>
@@ -127,6 +130,25 @@ TEST_F(RecommendRequestTest, ADeviceWithoutIdSendsAFreshUUIDEachTime)
             << body["cid"];
     }
     EXPECT_NE(bodies[0]["cid"], bodies[1]["cid"]);
+}
+
+TEST_F(RecommendRequestTest, OnlyTheCookiesOfTheRecommendationHostGoThere)
+{
+    replyRec(recommendSuccessReply);
+    auto cookie = [](const std::string& name, const std::string& domain) {
+        return NSHTTPCookie::cookieWithProperties(
+            { { "Name", name }, { "Value", name + "-value" }, { "Domain", domain }, { "Path", "/" } });
+    };
+    TLFNetCookie::resetForTesting();
+    TLFNetCookie::getReqCookDic({ cookie("SCN", "mobile.tulo.example"), cookie("LOCAL", "127.0.0.1") });
+    RecommendOutcome outcome;
+    sendRecommend(recommendParam("box214"), outcome);
+    ASSERT_TRUE(settle([&] { return !outcome.calls.empty(); }));
+    auto sent = requestsTo(recPath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].cookie("LOCAL"), "LOCAL-value");
+    EXPECT_FALSE(sent[0].cookie("SCN").has_value());
+    TLFNetCookie::resetForTesting();
 }
 
 TEST_F(RecommendRequestTest, TheAreaComesFromTheStoredDistrictElseFromTheLookupElseTheDefault)

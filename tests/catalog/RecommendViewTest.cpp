@@ -404,3 +404,18 @@ TEST_F(RecommendViewTest, ATileTapTracksAndOpensTheProductWithItsPosition)
             "gotoShipingDetailWithGoodName(P4,S4,订单列表,<screen>,box214-G4-0_4)",
         }));
 }
+
+TEST_F(RecommendViewTest, AViewDroppedWhileItsPageIsOutIsNotKeptAlive)
+{
+    servePage = [](int) { return FakeReply { .body = recommendPage(1, 2, 1).dump(), .delayMilliseconds = 100 }; };
+    auto view = makeView();
+    view->reloadData();
+    ASSERT_TRUE(backEnd.waitForRequests(1));
+    WeakRef<TLFRecommendView> weakView = view;
+    view->removeFromSuperview();
+    view.reset();
+    EXPECT_TRUE(weakView.expired());
+    // The late answer finds nobody to call.
+    TestSupport::runUntil([] { return false; }, 0.3);
+    drain();
+}

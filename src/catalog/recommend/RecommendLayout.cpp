@@ -2,6 +2,7 @@
 
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/ui/UITableViewCell.h"
 
 namespace RecommendLayout {
 
@@ -18,6 +19,13 @@ Ref<UIColor> grey(double level) { return rgb(level, level, level); }
 Ref<UIColor> rgb(double red, double green, double blue)
 {
     return UIColor::colorWithRed(red / 255, green / 255, blue / 255, 1);
+}
+
+void styleRow(UITableViewCell& cell)
+{
+    cell.setBackgroundColor(grey(242));
+    cell.contentView()->setBackgroundColor(grey(242));
+    cell.selectionStyle = UITableViewCellSelectionStyle::None;
 }
 
 }

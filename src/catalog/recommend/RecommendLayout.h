@@ -16,5 +16,7 @@ double tileWidth();
 // A grey of that 0-255 level, or a colour of three levels; alpha 1.
 Ref<UIColor> grey(double level);
 Ref<UIColor> rgb(double red, double green, double blue);
+// The look every recommendation row shares: grey 242 behind it and its content, no selection.
+void styleRow(UITableViewCell& cell);
 
 }

@@ -14,9 +14,7 @@ void TLFRecommendCell::initWithStyle(UITableViewCellStyle style, const std::stri
     SBTableViewCell::initWithStyle(style, reuseIdentifier);
     double tile = RecommendLayout::tileWidth();
     double height = RecommendLayout::tileHeight();
-    setBackgroundColor(RecommendLayout::grey(242));
-    contentView()->setBackgroundColor(RecommendLayout::grey(242));
-    selectionStyle = UITableViewCellSelectionStyle::None;
+    RecommendLayout::styleRow(*this);
     setIsDivider(false);
 
     goods1 = TLFRecommendGoods::getWithFrame<TLFRecommendGoods>(CGRect { 5, 0, tile, height });

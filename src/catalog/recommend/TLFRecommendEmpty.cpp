@@ -25,9 +25,7 @@ void TLFRecommendEmpty::initWithStyle(UITableViewCellStyle style, const std::str
 {
     TLBTableViewCell::initWithStyle(style, reuseIdentifier);
     double width = RecommendLayout::screenWidth();
-    setBackgroundColor(RecommendLayout::grey(242));
-    contentView()->setBackgroundColor(RecommendLayout::grey(242));
-    selectionStyle = UITableViewCellSelectionStyle::None;
+    RecommendLayout::styleRow(*this);
     setIsDivider(false);
 
     auto font = UIFont::systemFontOfSize(14);
