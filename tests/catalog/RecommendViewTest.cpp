@@ -369,8 +369,12 @@ TEST_F(RecommendViewTest, TheBackToTopButtonShowsAViewHeightDownAndGlidesToTheTo
 
 TEST_F(RecommendViewTest, ATileTapTracksAndOpensTheProductWithItsPosition)
 {
-    servePage = [](int) {
+    // The first load groups two products; the second has no groups at all.
+    std::atomic<int> loads { 0 };
+    servePage = [&loads](int) {
         Json page = recommendPage(1, 4, 1);
+        if (loads.fetch_add(1) > 0)
+            return FakeReply { .body = page.dump() };
         page["lst"][0]["lst"][0] = recommendProduct(1, "G1");
         page["lst"][0]["lst"][3] = recommendProduct(4, "G4");
         page["lst"][0]["lst"][2]["sid"] = "";
@@ -403,6 +407,15 @@ TEST_F(RecommendViewTest, ATileTapTracksAndOpensTheProductWithItsPosition)
             "BCL_RecommendWithEvar13(ddlb-box209,订单列表)",
             "gotoShipingDetailWithGoodName(P4,S4,订单列表,<screen>,box214-G4-0_4)",
         }));
+
+    recommendBusCalls().clear();
+    view->updateOffsetToZero();
+    view->reloadData();
+    ASSERT_TRUE(settleView(view, 2));
+    first = productRow(view, 1);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(UIDriver::tap(first->goods1->imgvGood));
+    EXPECT_EQ(recommendBusCalls().back(), "gotoShipingDetailWithGoodName(P1,S1,订单列表,<screen>,box214--0_1)");
 }
 
 TEST_F(RecommendViewTest, AViewDroppedWhileItsPageIsOutIsNotKeptAlive)
