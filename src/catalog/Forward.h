@@ -32,3 +32,16 @@ class TLGoodListCXRequest;
 class TLGoodListRequest;
 class TLGoodListSortBtn;
 class TLPromImageView;
+
+// The guess-you-like recommendations: request, reply models, table and rows.
+class TLFProbablyLike;
+class TLFRecommendCell;
+class TLFRecommendCellFactory;
+class TLFRecommendEmpty;
+class TLFRecommendGoods;
+class TLFRecommendView;
+class TLMBigDataProductInfo;
+class TLMBigDataProductList;
+class TLMBigDataRequestParam;
+class TLMHYSYReCommendPageInfo;
+class TLRBigDataRecommend;

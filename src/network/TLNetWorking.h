@@ -67,13 +67,14 @@ public:
     // After a refused reply or a transport failure, before the failure callback.
     virtual void netWorkFailedPreHandle() { }
 
-    void cancelAllRequest() { netWorkBase->cancelAllRequest(); }
+    // Virtual so that a subclass that defers its sends can cancel a deferred one too.
+    virtual void cancelAllRequest() { netWorkBase->cancelAllRequest(); }
     size_t operationCount() const { return netWorkBase->operationCount(); }
     std::vector<Ref<HTTPRequestOperation>> operations() const { return netWorkBase->operations(); }
 
     // Answers this object, which its operation keeps alive until the send has completed. A method outside the
-    // four sends nothing.
-    Ref<TLNetWorking> netWorkWithMode(TLNetMode mode, TLNetMethod method, const Ref<UIView>& view,
+    // four sends nothing. Every instance send below comes here, so a subclass may defer a send by overriding it.
+    virtual Ref<TLNetWorking> netWorkWithMode(TLNetMode mode, TLNetMethod method, const Ref<UIView>& view,
         const std::optional<std::string>& URL, const Json& params, Callback success, Callback failed);
     Ref<TLNetWorking> netWorkWithURL(
         const std::optional<std::string>& URL, const Json& params, Callback success, Callback failed);

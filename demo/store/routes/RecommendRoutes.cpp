@@ -1,0 +1,64 @@
+// The store's guess-you-like service: "/tulo/rec" on the recommendation host answers every slot from one list of
+// 50 products, so a page size of 20 gives three pages ("box214", the goods list without search result, among
+// them).
+
+#include "demo/store/DemoStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr int recommendDemoProductCount = 50;
+constexpr int recommendDemoDefaultPageSize = 20;
+
+// The number a text starts with; the fallback when it starts with none or is not positive.
+int recommendDemoNumber(const Json& body, const char* key, int fallback)
+{
+    auto value = body.is_object() ? body.value(key, std::string()) : std::string();
+    int number = std::atoi(value.c_str());
+    return number > 0 ? number : fallback;
+}
+
+Json recommendDemoProduct(int index)
+{
+    static constexpr std::array<const char*, 10> names { "保温杯 500毫升", "纯棉毛巾 三条装", "蓝牙耳机", "护手霜 礼盒",
+        "不粘锅 28厘米", "无线鼠标", "儿童绘本 套装", "洗衣凝珠 52颗", "跑步鞋", "坚果礼包 1千克" };
+    static constexpr std::array<const char*, 10> pictures { "P1002.png", "P1003.png", "P1005.png", "P1006.png",
+        "P1008.png", "P1009.png", "P1010.png", "P1011.png", "P1012.png", "P1071.png" };
+    auto number = std::to_string(index + 1);
+    auto slot = static_cast<size_t>(index) % names.size();
+    // Fourteen tracking fields; the last is the product's group.
+    std::string maima = "rec|" + number + "|1|2|3|4|5|6|7|8|9|10|11|G" + std::to_string(index % 3 + 1);
+    return { { "pid", "R" + std::string(4 - std::min<size_t>(4, number.size()), '0') + number },
+        { "sid", "RS" + number }, { "pn", std::string(names[slot]) + " " + number + "号" },
+        { "price", std::to_string(19 + index * 7 % 180) + ".00" }, { "gprice", "" },
+        { "iurl", "https://mobile.tulo.example/pictures/product/" + std::string(pictures[slot]) },
+        { "PriceType", index % 4 == 0 ? "1" : "0" }, { "maima_param", maima } };
+}
+
+}
+
+DEMO_STORE_ROUTES(recommend)
+{
+    store.route("POST", "/tulo/rec", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+        auto body = call.body();
+        int size = recommendDemoNumber(body, "pagesize", recommendDemoDefaultPageSize);
+        int page = recommendDemoNumber(body, "currentpage", 1);
+        int totalPage = (recommendDemoProductCount + size - 1) / size;
+        Json products = Json::array();
+        for (int index = (page - 1) * size; index < std::min(page * size, recommendDemoProductCount); ++index)
+            products.push_back(recommendDemoProduct(index));
+        auto box = body.is_object() ? body.value("boxid", std::string()) : std::string();
+        return DemoReply::json({ { "isSuccess", "Y" }, { "bn", "猜你喜欢" },
+            { "totalcount", std::to_string(recommendDemoProductCount) }, { "totalPage", std::to_string(totalPage) },
+            { "pageSize", std::to_string(size) }, { "currentPage", std::to_string(page) },
+            { "lst",
+                Json::array({ { { "shopid", "" }, { "c1n", "" }, { "uv", box }, { "pid", "" }, { "sid", "" },
+                    { "lst", products } } }) } });
+    });
+}
