@@ -159,6 +159,8 @@ public:
     static std::string AESkeyOfRegister();
     static std::string MD5keyOfRegister();
     static std::string hmacHybridDownLoadKey();
+    // The word mixed into the device fingerprint report's digest, shared with the fingerprint service.
+    static std::string keyOfDeviceFingerprint();
     // Removes the keychain items of every run-time key; the next call of a getter stores its item again.
     static void deleAllMs();
 };
