@@ -30,7 +30,7 @@ std::optional<std::string> nonEmptyText(const Json& reply, const char* key)
     return found->get<std::string>();
 }
 
-std::string textOf(const Value& value)
+std::string answerText(const Value& value)
 {
     auto* json = value.json();
     return json && json->is_string() ? json->get<std::string>() : std::string();
@@ -47,7 +47,7 @@ Json TLRUpGrade::getDicParam()
     auto info = TLBAppInfo::shared();
     auto base = info->baseInfo ? info->baseInfo : TLBaseAppInfo::shared();
     auto address = base->strIP();
-    auto token = textOf(ClassRegistry::shared().perform("TLRemoteNotificationLogic", "getPushNotificationToken", {}));
+    auto token = answerText(ClassRegistry::shared().perform("TLRemoteNotificationLogic", "getPushNotificationToken", {}));
     return Json {
         { "version", strVersion },
         { "platform", base->isPad ? "iPad" : "iPhone" },
