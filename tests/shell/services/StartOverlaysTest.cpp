@@ -63,7 +63,8 @@ TEST_F(StartAdvertisementTest, CountsDownAndEndsByItselfAfterFourSeconds)
     }
     EXPECT_EQ(titles, (std::vector<std::string> { "3  跳过", "2  跳过", "1  跳过" }));
     Clock::advance(1);
-    EXPECT_TRUE(advertisement->superview()) << "the fourth tick starts a one-second fade";
+    EXPECT_EQ(advertisement->alpha(), 0) << "the fourth tick fades it out";
+    EXPECT_TRUE(advertisement->superview()) << "for a second";
     EXPECT_EQ(delegate->handOvers, 0);
     Clock::advance(1);
     EXPECT_FALSE(advertisement->superview());

@@ -58,10 +58,15 @@ protected:
             UIDriver::findByClass(UIApplication::sharedApplication()->keyWindow(), "TLCusomAlertView"));
     }
 
+    // The parameters of the latest upgrade check the back end received.
     static Json sentParameters()
     {
         auto requests = ShellTestSupport::backEnd().requests();
-        return requests.empty() ? Json() : Json::parse(requests.back().field("body").value_or("null"));
+        for (auto request = requests.rbegin(); request != requests.rend(); ++request) {
+            if (request->path == "/mobile/supplement/upGrade.jsp")
+                return Json::parse(request->field("body").value_or("null"));
+        }
+        return nullptr;
     }
 };
 
