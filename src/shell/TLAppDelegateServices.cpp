@@ -340,10 +340,14 @@ void TLAppDelegate::tldOp_loginSuccessAndWillDismiss()
         return;
     }
     if (isGoToWoDeTuLuo) {
-        auto parameter = make("TLMJumpToMyTuloParam");
-        if (parameter)
+        if (auto parameter = make("TLMJumpToMyTuloParam")) {
             parameter->setValueForKey("jumpToMyTuloVCType", Value(accountTabPageCode));
-        pushToMyTulosVC(parameter);
+            pushToMyTulosVC(parameter);
+        } else {
+            // Without the account feature's jump model, the account tab itself is the page.
+            popCurVC_AllSubVCAndViewsNoWait();
+            TPTabBarManager::share()->jumpToNav(accountTabTag);
+        }
     }
     isGoToWoDeTuLuo = false;
 }

@@ -79,7 +79,7 @@ TEST_F(HeadlessStartTest, TheShellStartsAloneWithItsWindowTabsAndBar)
     EXPECT_FALSE(delegate->userGuide);
     EXPECT_FALSE(UIDriver::findByAccessibilityLabel(window, "首页提示"));
 
-    // The deferred work waits for the clock; nothing fails loudly without the network or the features.
+    // The one-second work has run on the clock meanwhile; nothing fails loudly without the features.
     EXPECT_TRUE(delegate->mapManager());
     Clock::advance(1);
     ASSERT_TRUE(delegate->mapManager());
