@@ -47,7 +47,7 @@ public:
 namespace {
 
 constexpr const char* helpText = "commands: dump | texts | tap TEXT | tap #TAG | type TEXT | scroll DY | back | "
-                                 "wait SECONDS | alert BUTTON | tabs | tab N | requests | help | quit";
+                                 "swipe | wait SECONDS | alert BUTTON | tabs | tab N | requests | help | quit";
 
 // While a transfer is in flight its reply comes in real time, so the clock moves no faster than real time, a
 // slice at a time, until it ends. Otherwise the clock moves in steps of a second: small enough that a request
@@ -271,6 +271,8 @@ bool AppRunner::run(std::string_view line)
         report(requests());
     } else if (verb == "type") {
         report(argument.empty() ? "type needs a text" : type(argument));
+    } else if (verb == "swipe") {
+        report(swipe());
     } else if (verb == "scroll") {
         report(scroll(argument));
     } else if (verb == "back") {
@@ -349,6 +351,18 @@ std::string AppRunner::scroll(std::string_view argument)
         return failure(UIDriver::scrollTo(scrollView, offset));
     }
     return "no scroll view on screen";
+}
+
+std::string AppRunner::swipe()
+{
+    auto views = UIDriver::findAllByClass(window(), "UIScrollView");
+    for (auto view = views.rbegin(); view != views.rend(); ++view) {
+        auto scrollView = std::static_pointer_cast<UIScrollView>(*view);
+        if (!UIDriver::isVisible(scrollView) || scrollView->contentSize().width <= scrollView->bounds().size.width)
+            continue;
+        return failure(UIDriver::drag(scrollView, CGPointMake(-scrollView->bounds().size.width, 0)));
+    }
+    return "no scroll view that pages sideways on screen";
 }
 
 std::string AppRunner::back()

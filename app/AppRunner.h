@@ -56,6 +56,8 @@ private:
     std::string tap(std::string_view text);
     std::string type(std::string_view text);
     std::string scroll(std::string_view argument);
+    // A finger swiping left across the frontmost scroll view that pages sideways.
+    std::string swipe();
     std::string back();
     std::string wait(std::string_view argument);
     std::string tapTag(std::string_view argument);

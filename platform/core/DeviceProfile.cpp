@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 DeviceProfile& DeviceProfile::shared()
 {
@@ -74,4 +79,59 @@ void DeviceProfile::notifyReachabilityObservers()
         if (isStillObserving)
             observer();
     }
+}
+
+std::optional<long> DeviceProfile::readActiveProcessorCount()
+{
+    long count = sysconf(_SC_NPROCESSORS_ONLN);
+    return count > 0 ? std::optional<long>(count) : std::nullopt;
+}
+
+std::string DeviceProfile::readProcessName()
+{
+    std::ifstream file("/proc/self/comm");
+    std::string name;
+    std::getline(file, name);
+    return name;
+}
+
+long long DeviceProfile::readProcessID() { return static_cast<long long>(getpid()); }
+
+bool DeviceProfile::readIsDebuggerAttached()
+{
+    std::ifstream file("/proc/self/status");
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.rfind("TracerPid:", 0) == 0)
+            return std::strtol(line.c_str() + 10, nullptr, 10) != 0;
+    }
+    return false;
+}
+
+std::optional<long long> DeviceProfile::readMemoryBytes(const std::string& field)
+{
+    std::ifstream file("/proc/meminfo");
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.rfind(field, 0) != 0)
+            continue;
+        std::istringstream values(line.substr(field.size()));
+        long long kilobytes = 0;
+        if (values >> kilobytes)
+            return kilobytes * 1024;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<long long> DeviceProfile::readDiskBytes(bool isFree)
+{
+    const char* home = std::getenv("TULO_HOME");
+    if (!home || !*home)
+        home = std::getenv("HOME");
+    struct statvfs volume {};
+    if (statvfs(home && *home ? home : "/", &volume) != 0 && statvfs("/", &volume) != 0)
+        return std::nullopt;
+    auto blocks = isFree ? volume.f_bavail : volume.f_blocks;
+    return static_cast<long long>(blocks) * static_cast<long long>(volume.f_frsize);
 }

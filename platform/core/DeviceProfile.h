@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,6 +111,49 @@ public:
 
     float batteryLevel { 1.0f }; // 0 to 1.
     BatteryState batteryState { BatteryState::Unplugged };
+
+    // The modes of the default video camera, as the platform numbers them.
+    struct CameraModes {
+        int flashMode { 0 }; // Off.
+        int torchMode { 0 }; // Off.
+        int focusMode { 2 }; // Continuous auto focus.
+        int exposureMode { 2 }; // Continuous auto exposure.
+        int whiteBalanceMode { 2 }; // Continuous auto white balance.
+    };
+
+    // Further facts of the device and the process, for the device fingerprint. The defaults are the truth of
+    // the machine the app runs on where it can tell (processors, memory, disk, process), else what a device
+    // at rest reports.
+    bool isAccelerometerActive { false };
+    bool isGyroActive { false };
+    bool isDeviceMotionActive { false };
+    // Nothing for a device without a camera.
+    std::optional<CameraModes> camera { CameraModes {} };
+    long externalAccessoryCount { 0 };
+    bool isHeadphoneRoute { false };
+    // 1 portrait, 2 upside down, 3 landscape right, 4 landscape left; 0 unknown.
+    long statusBarOrientation { 1 };
+    // First the most preferred.
+    std::vector<std::string> preferredLanguages { "zh-Hans-CN", "en-CN" };
+    // Nothing when the system cannot tell.
+    std::optional<long> activeProcessorCount { readActiveProcessorCount() };
+    std::optional<long long> processorBusFrequencyHz {};
+    std::string processName { readProcessName() };
+    long long processID { readProcessID() };
+    bool isDebuggerAttached { readIsDebuggerAttached() };
+    std::optional<long long> freeMemoryBytes { readMemoryBytes("MemFree:") };
+    std::optional<long long> physicalMemoryBytes { readMemoryBytes("MemTotal:") };
+    // Of the volume that holds the app's home folder.
+    std::optional<long long> freeDiskBytes { readDiskBytes(true) };
+    std::optional<long long> totalDiskBytes { readDiskBytes(false) };
+
+    // What the system says: /proc, sysconf and statvfs (of TULO_HOME, else HOME).
+    static std::optional<long> readActiveProcessorCount();
+    static std::string readProcessName();
+    static long long readProcessID();
+    static bool readIsDebuggerAttached();
+    static std::optional<long long> readMemoryBytes(const std::string& field);
+    static std::optional<long long> readDiskBytes(bool isFree);
 
     bool hasSim() const { return !mobileNetworkCode.empty(); }
 

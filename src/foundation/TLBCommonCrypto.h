@@ -163,6 +163,8 @@ public:
     // both shared with the server.
     static std::string keyOfLoginSign();
     static std::string keyOfLoginSignSuffix();
+    // The word mixed into the device fingerprint report's digest, shared with the fingerprint service.
+    static std::string keyOfDeviceFingerprint();
     // Removes the keychain items of every run-time key; the next call of a getter stores its item again.
     static void deleAllMs();
 };

@@ -161,3 +161,5 @@ void TLBCommonCrypto::deleAllMs()
     for (auto name : { "AES", "MD5" })
         TLBKeyChain::deleteForKey(itemName("keyOfZC:") + "_" + name);
 }
+
+std::string TLBCommonCrypto::keyOfDeviceFingerprint() { return setting("keyOfDeviceFingerprint"); }

@@ -14,6 +14,14 @@
 #include "src/shell/ShellSupport.h"
 #include "src/shell/TLAppGlobals.h"
 #include "src/shell/TLDelegateLogic.h"
+#include "src/shell/TLFADImageView.h"
+#include "src/shell/TLFPhoneInfo.h"
+#include "src/shell/TLPingFenLogic.h"
+#include "src/shell/TLRGetAddressIP.h"
+#include "src/shell/TLRGetGlobalConfig.h"
+#include "src/shell/TLRUpGrade.h"
+#include "src/shell/TLUseGuideVC.h"
+#include "src/shell/TLZhiShiPicView.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -60,6 +68,9 @@ constexpr const char* speechTimeout = "20000";
 constexpr long long rushBuyReminderSkipType = 1003;
 // The oldest version whose browsing history survives an update.
 constexpr const char* historyKeptFromVersion = "49.0.1";
+
+// The argument at the index; nothing past the end.
+Value argumentAt(const Values& arguments, size_t index) { return index < arguments.size() ? arguments[index] : Value(); }
 
 Json rushBuyPushPayload() { return Json { { "sT", "3" }, { "curIndex", "2" } }; }
 
@@ -144,6 +155,122 @@ TULO_REGISTER_CLASS(TLAppDelegate,
             self.releaseFirstUseView();
             return Value();
         }),
+    // The app-wide services.
+    TULO_METHOD("postStopTimerNotity",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
+            self.postStopTimerNotity();
+            return Value();
+        }),
+    TULO_METHOD("cleanModalViewController",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
+            self.cleanModalViewController();
+            return Value();
+        }),
+    TULO_METHOD("cleanSubView",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
+            self.cleanSubView();
+            return Value();
+        }),
+    TULO_METHOD("popCurVC_AllSubVCAndViews",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
+            self.popCurVC_AllSubVCAndViews();
+            return Value();
+        }),
+    TULO_METHOD("popCurVC_AllSubVCAndViewsNoWait",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
+            self.popCurVC_AllSubVCAndViewsNoWait();
+            return Value();
+        }),
+    TULO_METHOD("backToFirstNavController",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
+            self.backToFirstNavController();
+            return Value();
+        }),
+    TULO_METHOD("backToFenLeiNavController",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
+            self.backToFenLeiNavController();
+            return Value();
+        }),
+    TULO_METHOD("updateShoppingCartNumber",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
+            self.updateShoppingCartNumber();
+            return Value();
+        }),
+    TULO_METHOD("handleSessionOut",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
+            self.handleSessionOut();
+            return Value();
+        }),
+    TULO_METHOD("handleSessionOutReLoginWithChangeUser",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
+            self.handleSessionOutReLoginWithChangeUser();
+            return Value();
+        }),
+    TULO_METHOD("pushToLoginVC",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
+            self.pushToLoginVC();
+            return Value();
+        }),
+    TULO_METHOD("tldOp_loginSuccessAndWillDismiss",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
+            self.tldOp_loginSuccessAndWillDismiss();
+            return Value();
+        }),
+    TULO_METHOD("tldOp_noLoginAndCancel",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
+            self.tldOp_noLoginAndCancel();
+            return Value();
+        }),
+    TULO_METHOD("toHomeVCWithType:data:tempData:",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
+            self.toHomeVCWithType(integerValue(argumentAt(arguments, 0).jsonOr(Json())), argumentAt(arguments, 1), argumentAt(arguments, 2));
+            return Value();
+        }),
+    TULO_METHOD("pushToMyTulosVC:",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
+            self.pushToMyTulosVC(argumentAt(arguments, 0).object());
+            return Value();
+        }),
+    TULO_METHOD("toGouWuCheVCWithType:data:tempData:",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
+            self.toGouWuCheVCWithType(integerValue(argumentAt(arguments, 0).jsonOr(Json())), argumentAt(arguments, 1), argumentAt(arguments, 2));
+            return Value();
+        }),
+    TULO_METHOD("toNewGouWuCheVCFromNav:WithData:",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
+            self.toNewGouWuCheVCFromNav(argumentAt(arguments, 0).objectAs<UINavigationController>(), argumentAt(arguments, 1));
+            return Value();
+        }),
+    TULO_METHOD("isDefalutGouWuCheVc:",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) { return Value(self.isDefalutGouWuCheVc(argumentAt(arguments, 0).object())); }),
+    TULO_METHOD("getCurNavControllerIndex",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) { return Value(static_cast<long long>(self.getCurNavControllerIndex())); }),
+    TULO_METHOD("getLastSelectedTabPageName",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) { return Value(self.getLastSelectedTabPageName()); }),
+    TULO_METHOD("showBottomView:animation:",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
+            self.showBottomView(argumentAt(arguments, 0).isYes(), argumentAt(arguments, 1).isYes());
+            return Value();
+        }),
+    TULO_METHOD("getCarCountNumber:",
+        [](TLAppDelegate& self, const Values& arguments) {
+            std::function<void()> completion;
+            if (auto* block = argumentAt(arguments, 0).callback())
+                completion = [block = *block] { block({}); };
+            self.getCarCountNumber(std::move(completion));
+            return Value();
+        }),
+    TULO_METHOD("setBadgeNumber:",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
+            self.setBadgeNumber(argumentAt(arguments, 0).jsonOr(Json()));
+            return Value();
+        }),
+    TULO_METHOD("getBadgeNumber",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) { return Value(self.getBadgeNumber()); }),
+    TULO_METHOD("checkShowLoginVC",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) { return Value(self.checkShowLoginVC()); }),
+    TULO_METHOD("getTuloCacheFilePath",
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) { return Value(self.getTuloCacheFilePath()); }),
     // The bus hands the three arguments on unchanged; the argument array travels as the object it came as.
     TULO_METHOD("synHandleMethodPluginName:MethodName:paramAray:",
         [](TLAppDelegate&, const Values& arguments) {
@@ -257,8 +384,9 @@ void TLAppDelegate::req_URL_autoLogin()
 
 void TLAppDelegate::req_URL_getGlobalConfig()
 {
-    reqGetGlobalConfig = make("TLRGetGlobalConfig");
-    performOn(reqGetGlobalConfig, "reqWithView:success:failed:", { Value(), Value(), Value() });
+    auto request = std::make_shared<TLRGetGlobalConfig>();
+    reqGetGlobalConfig = request;
+    request->reqWithView(nullptr, nullptr, nullptr);
 }
 
 void TLAppDelegate::getAddressByGPS()
@@ -341,22 +469,19 @@ void TLAppDelegate::initFirstUseView()
     if (!root)
         return;
     auto rootView = root->view();
-    floorGestureView = dynamicCast<UIView>(make("TLZhiShiPicView"));
-    if (floorGestureView) {
-        floorGestureView->initWithFrame(rootView->bounds());
-        rootView->addSubview(floorGestureView);
-    }
-    auto guide = dynamicCast<UIViewController>(make("TLUseGuideVC"));
+    auto hint = std::make_shared<TLZhiShiPicView>();
+    hint->init();
+    floorGestureView = hint;
+    rootView->addSubview(hint);
+    auto guide = std::make_shared<TLUseGuideVC>();
     userGuide = guide;
-    if (guide)
-        rootView->addSubview(guide->view());
+    rootView->addSubview(guide->view());
 }
 
 void TLAppDelegate::releaseFirstUseView()
 {
     userGuide = nullptr;
     floorGestureView = nullptr;
-    thirdDtouchJumpToVC();
 }
 
 void TLAppDelegate::initADImage()
@@ -368,12 +493,10 @@ void TLAppDelegate::initADImage()
     auto root = _window ? _window->rootViewController() : nullptr;
     if (!image || !root)
         return;
-    auto advertisement = dynamicCast<UIView>(make("TLFADImageView"));
-    if (!advertisement)
-        return;
-    performOn(advertisement, "initWithImage:", { Value(image) });
-    advertisement->setValueForKey("strWapTitle", Value(textOf(*record, "appStartImageToLinkTitle")));
-    advertisement->setValueForKey("strWapUrl", Value(textOf(*record, "appStartImageToLink")));
+    auto advertisement = std::make_shared<TLFADImageView>();
+    advertisement->initWithImage(image);
+    advertisement->strWapTitle = textOf(*record, "appStartImageToLinkTitle");
+    advertisement->strWapUrl = textOf(*record, "appStartImageToLink");
     root->view()->addSubview(advertisement);
     _adImageView = advertisement;
     TLBAppInfo::shared()->isHaveAppAdImage = true;
@@ -402,30 +525,29 @@ void TLAppDelegate::delayFunc()
     paymentManage = make("TLPaymentManage");
     perform("TLRemoteNotificationLogic", "handlePushNotificationLogic");
     UIApplication::sharedApplication()->applicationSupportsShakeToEdit = true;
-    perform("TLPingFenLogic", "resetPingFenLogin");
+    TLPingFenLogic::resetPingFenLogin();
     perform("TLRemoteNotificationLogic", "deletePushNotification");
 }
 
 void TLAppDelegate::req_URL_addressIp()
 {
-    reqAddressIp = make("TLRGetAddressIP");
+    auto request = std::make_shared<TLRGetAddressIP>();
+    reqAddressIp = request;
     WeakRef<TLAppDelegate> weakSelf = self<TLAppDelegate>();
     // The upgrade check follows the outer address, with or without it.
-    Value::Callback upgrade = [weakSelf](const Values&) {
+    auto upgrade = [weakSelf] {
         if (auto strongSelf = weakSelf.lock())
             strongSelf->req_URL_upGrade(versionCode);
-        return Value();
     };
-    performOn(reqAddressIp, "sendRequestWithSuccess:failed:", { Value(upgrade), Value(upgrade) });
+    request->sendRequestWithSuccess(upgrade, upgrade);
 }
 
 void TLAppDelegate::req_URL_upGrade(const std::string& version)
 {
-    reqUpGrade = make("TLRUpGrade");
-    if (!reqUpGrade)
-        return;
-    reqUpGrade->setValueForKey("strVersion", Value(version));
-    performOn(reqUpGrade, "reqWithView:success:failed:", { Value(), Value(), Value() });
+    auto request = std::make_shared<TLRUpGrade>();
+    reqUpGrade = request;
+    request->strVersion = version;
+    request->reqWithView(nullptr, nullptr, nullptr);
 }
 
 void TLAppDelegate::reguestBaiduMap()
@@ -441,10 +563,8 @@ void TLAppDelegate::delayFunc_High()
     req_URL_YY_mobilead_active();
     exceptionManager = make("TLMexceptionManager");
     performOn(exceptionManager, "ExceptionHandler");
-    if (TLBaseAppInfo::shared()->strDeviceFingerprints().empty()) {
-        Value::Callback ignored = [](const Values&) { return Value(); };
-        perform("TLFPhoneInfo", "getPhoneInfo:", { Value(ignored) });
-    }
+    if (TLBaseAppInfo::shared()->strDeviceFingerprints().empty())
+        TLFPhoneInfo::shared()->getPhoneInfo([](const std::string&) { });
 }
 
 void TLAppDelegate::req_URL_YY_mobilead_active()
@@ -538,7 +658,7 @@ void TLAppDelegate::thirdDtouchJumpToVC()
             auto parameter = make("TLMJumpToMyTuloParam");
             if (parameter)
                 parameter->setValueForKey("jumpToMyTuloVCType", Value(202));
-            performOn(self(), "pushToMyTulosVC:", { Value(parameter) });
+            pushToMyTulosVC(parameter);
         } else {
             isGoToWoDeTuLuo = true;
             if (!checkShowLoginVC())
@@ -637,6 +757,8 @@ void TLAppDelegate::alertViewClickedButtonAtIndex(UIAlertView& alertView, long b
         takePushAnswer(buttonIndex);
     else if (alertView.tag == rushBuyReminderAlertTag && buttonIndex == 1)
         handlePushNotify();
+    else if (alertView.tag == sessionOutAlertTag)
+        takeSessionOutAnswer(buttonIndex);
 }
 
 void TLAppDelegate::takePushAnswer(long buttonIndex)
@@ -661,11 +783,7 @@ void TLAppDelegate::handlePushNotify()
         "TLRemoteNotificationLogic", "handlePushNotify:pushData:", { Value(navigation), Value(pushDict) });
 }
 
-// MARK: - Services of the delegate that later features add
-
-void TLAppDelegate::popCurVC_AllSubVCAndViews() { performOn(self(), "popCurVC_AllSubVCAndViews"); }
-
-bool TLAppDelegate::checkShowLoginVC() { return isYes(performOn(self(), "checkShowLoginVC")); }
+// MARK: - The login sheet
 
 void TLAppDelegate::presentLoginSheet(const Ref<NSObject>& fromController)
 {

@@ -5,13 +5,16 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/NSDate.h"
+#include "platform/core/Value.h"
 #include "platform/kits/BMKMapManager.h"
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIResponder.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The delegate of the application object. It launches the app (the window and five tabs, the start-up
@@ -103,6 +106,55 @@ public:
     // A repeated tap on the selected tab: the home tab scrolls its screen back to the top.
     void repeatClick(long position);
 
+    // App-wide services, reached by any screen through the application's delegate (each also by its selector).
+    // Tells the screens with countdowns to stop them ("shouldPopToRootViewController").
+    void postStopTimerNotity();
+    // Dismisses what the current tab's top screen presents.
+    void cleanModalViewController();
+    // Removes every overlay from the window's root view: all but the current tab's view and the bar.
+    void cleanSubView();
+    // The three steps above, then 0.3 seconds of the main run loop, so the screen is clear on return.
+    virtual void popCurVC_AllSubVCAndViews();
+    void popCurVC_AllSubVCAndViewsNoWait();
+    void backToFirstNavController();
+    void backToFenLeiNavController();
+    // Back to the home tab; a type other than 0 then has the home screen open the page of that type.
+    void toHomeVCWithType(long long type, const Value& data, const Value& tempData);
+    // Opens the account tab (page code 1) or an account page (code 100 and more); the parameter is a
+    // TLMJumpToMyTuloParam ("jumpToMyTuloVCType", "nav").
+    virtual void pushToMyTulosVC(const Ref<NSObject>& parameter);
+    // Hands the data to the cart tab's screen, clears the screen and selects the cart tab.
+    void toGouWuCheVCWithType(long long type, const Value& data, const Value& tempData);
+    // Pushes a new cart screen on the navigation controller.
+    void toNewGouWuCheVCFromNav(const Ref<UINavigationController>& navigation, const Value& data);
+    // Whether the screen is the cart tab's own root screen.
+    bool isDefalutGouWuCheVc(const Ref<NSObject>& screen) const;
+    long getCurNavControllerIndex() const;
+    // The tracking name of the tab selected before the latest selection.
+    std::string getLastSelectedTabPageName() const;
+    void showBottomView(bool show, bool animation);
+    // Asks for the cart count when logged in; clears the count when logged out.
+    void updateShoppingCartNumber();
+    // Asks the store for the cart count; on success sets it, then runs the completion (may be empty).
+    void getCarCountNumber(std::function<void()> completion);
+    // The cart count on the bar; anything but a text counts as "0".
+    void setBadgeNumber(const Json& count);
+    long long getBadgeNumber() const;
+    // The store said the session expired: forgets the login and asks the user to log in again.
+    void handleSessionOut();
+    void handleSessionOutReLoginWithChangeUser();
+    // Whether the login sheet is what the current tab's top screen presents.
+    virtual bool checkShowLoginVC();
+    void pushToLoginVC();
+    // The login sheet's outcome.
+    void tldOp_loginSuccessAndWillDismiss();
+    void tldOp_noLoginAndCancel();
+    // The root folder of the image cache.
+    std::string getTuloCacheFilePath() const;
+
+    // Alert tag of the session expiry.
+    static constexpr long sessionOutAlertTag = 1411131832;
+
     // The map kit's checks need nothing of the app.
     void onGetNetworkState(int error) override { }
     void onGetPermissionState(int error) override { }
@@ -150,12 +202,12 @@ private:
     bool isLaunchOverlayShowing() const;
     // The first (or, with `last`, the last) home screen in the home tab's navigation stack.
     Ref<UIViewController> homeScreen(bool last) const;
-    // App-wide services of this delegate that a later feature adds; reached by name until then.
-    void popCurVC_AllSubVCAndViews();
-    bool checkShowLoginVC();
     void presentLoginSheet(const Ref<NSObject>& fromController);
     void showRushBuyReminderAlert(const std::string& message);
     void takePushAnswer(long buttonIndex);
+    void takeSessionOutAnswer(long buttonIndex);
+    // The first screen of the class in the navigation stack of the tab.
+    Ref<UIViewController> firstScreenOfTab(long tag, std::string_view className) const;
 
     Ref<UIWindow> _window;
     Ref<BMKMapManager> _mapManager;

@@ -21,8 +21,10 @@
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIScrollView.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIView.h"
+#include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
 
 #include <gtest/gtest.h>
@@ -61,11 +63,23 @@ TEST_F(HeadlessStartTest, TheShellStartsAloneWithItsWindowTabsAndBar)
         EXPECT_EQ(button->titleForState(UIControlState::Normal), "") << "images only";
         EXPECT_EQ(button->imageForState(UIControlState::Normal)->name(), "tabr_0" + std::to_string(tag - 99) + "_up");
     }
-    // The guide of a first start has nothing to show yet.
+    // A first start shows the guide over the tabs: three swipes to its last page, whose enter button slides
+    // it away, and a touch fades the home page's hint beneath it.
+    ASSERT_TRUE(delegate->userGuide);
+    EXPECT_FALSE(UIDriver::tap(UIDriver::findByTag(window, 102)));
+    auto pages = std::dynamic_pointer_cast<UIScrollView>(UIDriver::findByClass(dynamicCast<UIViewController>(delegate->userGuide)->view(), "UIScrollView"));
+    ASSERT_TRUE(pages);
+    for (int swipe = 0; swipe < 3; ++swipe)
+        ASSERT_TRUE(UIDriver::drag(pages, CGPointMake(-320, 0)));
+    ASSERT_TRUE(UIDriver::tap(UIDriver::findByAccessibilityLabel(window, "进入")));
+    Clock::advance(0.3);
+    ASSERT_TRUE(UIDriver::tap(UIDriver::findByAccessibilityLabel(window, "首页提示")));
+    Clock::advance(2);
     EXPECT_FALSE(delegate->userGuide);
+    EXPECT_FALSE(UIDriver::findByAccessibilityLabel(window, "首页提示"));
 
-    // The deferred work waits for the clock; nothing fails loudly without the network or the features.
-    EXPECT_FALSE(delegate->mapManager());
+    // The one-second work has run on the clock meanwhile; nothing fails loudly without the features.
+    EXPECT_TRUE(delegate->mapManager());
     Clock::advance(1);
     ASSERT_TRUE(delegate->mapManager());
     EXPECT_TRUE(delegate->mapManager()->isStartedWithKey(TLBCommonCrypto::keyOfBaiduMap()));

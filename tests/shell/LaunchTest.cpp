@@ -14,6 +14,8 @@
 #include "src/shell/ShellSupport.h"
 #include "src/shell/TLAppGlobals.h"
 #include "src/shell/TLDelegateLogic.h"
+#include "src/shell/TLFADImageView.h"
+#include "src/shell/TLUseGuideVC.h"
 #include "src/shell/TPTabBarManager.h"
 
 #include "platform/core/ClassRegistry.h"
@@ -29,6 +31,7 @@
 #include "platform/core/Sandbox.h"
 #include "platform/kits/BaiDuAppSearch.h"
 #include "platform/kits/IFlySpeechUtility.h"
+#include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/TestApp.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
@@ -49,6 +52,16 @@ using ShellStandIns::entriesStartingWith;
 namespace {
 
 using Log = std::vector<std::string>;
+
+// Whether the loopback back end has received a request for the path.
+bool hasReceived(const std::string& path)
+{
+    for (auto& request : ShellTestSupport::backEnd().requests()) {
+        if (request.path == path)
+            return true;
+    }
+    return false;
+}
 
 class LaunchTest : public ShellTestFixture {
 protected:
@@ -83,7 +96,6 @@ TEST_F(LaunchTest, FirstStartRunsTheStepsInOrder)
             "TLFHybridFileManager defautHybridFileManager",
             "TLAppCount appdelegateShengMingZhouQiMaima",
             "TLRAutoLogin reqWithView:timeOutSeconds:success:failed: nil 5 <block> nil",
-            "TLRGetGlobalConfig reqWithView:success:failed: nil nil nil",
             "TLLocationManager setIsGetAddress: 1",
             "TLLocationManager turningOnLocation",
             // The bar selects the home tab as a repeated selection.
@@ -91,8 +103,6 @@ TEST_F(LaunchTest, FirstStartRunsTheStepsInOrder)
             "TLFShouYeVC homePageScrollToTop",
             "TLFShouYeCache getSYSkinBottomInfo",
             "TLLocalNotificationLogic sendOfflineLocalNotification",
-            "TLZhiShiPicView initWithFrame:",
-            "TLUseGuideVC init",
             "TLPluginManager registerPlugins",
             "TLPluginManager synHandleMethodPluginName:MethodName:paramAray: TLFHybridAppPodManager regestHybridScheme "
             "<TLBPluginArguments>",
@@ -119,8 +129,11 @@ TEST_F(LaunchTest, FirstStartRunsTheStepsInOrder)
     EXPECT_EQ(gBackgroundSeconds, 0u);
     // The guide's two views lie over the tabs.
     auto rootView = delegate->window()->rootViewController()->view();
-    EXPECT_TRUE(delegate->userGuide);
+    EXPECT_TRUE(delegate->userGuide && delegate->userGuide->isKindOfClass("TLUseGuideVC"));
     EXPECT_TRUE(delegate->floorGestureView && delegate->floorGestureView->superview() == rootView);
+    EXPECT_TRUE(delegate->floorGestureView->isKindOfClass("TLZhiShiPicView"));
+    // The global configuration is asked for at once.
+    EXPECT_TRUE(TestSupport::runUntil([] { return hasReceived("/mobile/supplement/globalConfig.jsp"); }));
 
     // The automatic login's success marks the login state as changed.
     auto& success = ShellStandIns::callbacks()["TLRAutoLogin reqWithView:timeOutSeconds:success:failed:"];
@@ -138,20 +151,16 @@ TEST_F(LaunchTest, DeferredWorkRunsOnceAtOneAndTenSeconds)
     EXPECT_TRUE(ShellStandIns::log().empty());
     Clock::advance(0.01);
     EXPECT_EQ(ShellStandIns::log(),
-        (Log { "TLRGetAddressIP sendRequestWithSuccess:failed: <block> <block>",
-            "TLRemoteNotificationLogic handlePushNotificationLogic", "TLPingFenLogic resetPingFenLogin",
+        (Log { "TLRemoteNotificationLogic handlePushNotificationLogic",
             "TLRemoteNotificationLogic deletePushNotification" }));
     EXPECT_TRUE(delegate->paymentManage && delegate->paymentManage->isKindOfClass("TLPaymentManage"));
     EXPECT_TRUE(UIApplication::sharedApplication()->applicationSupportsShakeToEdit);
     ASSERT_TRUE(delegate->mapManager());
     EXPECT_TRUE(delegate->mapManager()->isStartedWithKey(TLBCommonCrypto::keyOfBaiduMap()));
 
-    // The upgrade check follows the outer address, whether it arrived or failed.
-    ShellStandIns::log().clear();
-    auto& blocks = ShellStandIns::callbacks()["TLRGetAddressIP sendRequestWithSuccess:failed:"];
-    ASSERT_EQ(blocks.size(), 2u);
-    blocks[1]({});
-    EXPECT_EQ(ShellStandIns::log(), (Log { "TLRUpGrade reqWithView:success:failed: 69 nil nil nil" }));
+    // The upgrade check follows the outer address's answer.
+    EXPECT_TRUE(TestSupport::runUntil([] { return hasReceived("/mobile/supplement/upGrade.jsp"); }));
+    EXPECT_TRUE(hasReceived("/ip"));
 
     ShellStandIns::log().clear();
     TLBaseAppInfo::shared()->setStrDeviceFingerprints("");
@@ -159,8 +168,8 @@ TEST_F(LaunchTest, DeferredWorkRunsOnceAtOneAndTenSeconds)
     EXPECT_TRUE(ShellStandIns::log().empty());
     Clock::advance(0.01);
     EXPECT_EQ(ShellStandIns::log(),
-        (Log { "TLRYYMobileadActive reqWithView:success:failed: nil nil nil", "TLMexceptionManager ExceptionHandler",
-            "TLFPhoneInfo getPhoneInfo: <block>" }));
+        (Log { "TLRYYMobileadActive reqWithView:success:failed: nil nil nil", "TLMexceptionManager ExceptionHandler" }));
+    EXPECT_TRUE(TestSupport::runUntil([] { return hasReceived("/appfp.htm"); }));
     ShellStandIns::log().clear();
     Clock::advance(30);
     EXPECT_TRUE(ShellStandIns::log().empty());
@@ -171,7 +180,7 @@ TEST_F(LaunchTest, AStoredFingerprintIsNotAskedForAgain)
     launch();
     TLBaseAppInfo::shared()->setStrDeviceFingerprints("fp-1");
     Clock::advance(10);
-    EXPECT_TRUE(entriesStartingWith("TLFPhoneInfo").empty());
+    EXPECT_FALSE(TestSupport::runUntil([] { return hasReceived("/appfp.htm"); }, 0.3));
     EXPECT_EQ(entriesStartingWith("TLMexceptionManager").size(), 1u);
 }
 
@@ -443,9 +452,15 @@ TEST_F(LaunchTest, AColdShortcutWaitsForTheGuideToEnd)
     ASSERT_TRUE(delegate->userGuide);
     TestApp::performShortcut("search");
     EXPECT_EQ(TPTabBarManager::share()->curNavControllerIndex, 0);
-    // The guide's hint picture ends.
-    delegate->releaseFirstUseView();
+    // The guide slides away; the first touch on the hint picture beneath fades it out over two seconds.
+    std::static_pointer_cast<TLUseGuideVC>(delegate->userGuide)->enterBtnClicked();
+    Clock::advance(0.3);
+    ASSERT_TRUE(UIDriver::tap(delegate->floorGestureView));
+    Clock::advance(1.9);
+    EXPECT_EQ(TPTabBarManager::share()->curNavControllerIndex, 0);
+    Clock::advance(0.1);
     EXPECT_FALSE(delegate->userGuide);
+    EXPECT_FALSE(delegate->floorGestureView);
     EXPECT_EQ(TPTabBarManager::share()->curNavControllerIndex, 1);
 }
 

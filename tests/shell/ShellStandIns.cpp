@@ -87,7 +87,6 @@ namespace {
             { "TLAppCount", { "appdelegateShengMingZhouQiMaima" }, {} },
             { "TLFHybridFileManager", { "defautHybridFileManager" }, {} },
             { "TLRAutoLogin", {}, { "reqWithView:timeOutSeconds:success:failed:" } },
-            { "TLRGetGlobalConfig", {}, { "reqWithView:success:failed:" } },
             { "TLLocationManager", {}, { "setIsGetAddress:", "turningOnLocation" } },
             { "TLLocalNotificationLogic", { "sendOfflineLocalNotification", "handleLocalNotification:" }, {} },
             { "TLPluginManager", {},
@@ -99,15 +98,12 @@ namespace {
                     "operationWapJumpToAppAction:info:urlString:" },
                 {} },
             { "TLFSchemeData", {}, { "isSchemeUrl:", "schemeUrl:schemeData:controller:" } },
-            { "TLRGetAddressIP", {}, { "sendRequestWithSuccess:failed:" } },
             { "TLPaymentManage", {}, {} },
             { "TLRemoteNotificationLogic",
                 { "handlePushNotificationLogic", "deletePushNotification", "handlePushNotify:pushData:" },
                 { "savePushNotification:" } },
-            { "TLPingFenLogic", { "resetPingFenLogin" }, {} },
             { "TLRYYMobileadActive", {}, { "reqWithView:success:failed:" } },
             { "TLMexceptionManager", {}, { "ExceptionHandler" } },
-            { "TLFPhoneInfo", {}, { "getPhoneInfo:" } },
             { "TLWQDSSMMTool", {}, { "setIsHasValidSYMM:" } },
             { "TLAuthShareEngine", { "authShareEngine:" }, { "canHandleOpenURL:", "handleOpenURL:" } },
             { "TL3rdAppJumpLogic",
@@ -168,44 +164,19 @@ TULO_REGISTER_CLASS(TLFShouYeVC, TULO_METHOD("homePageScrollToTop", [](TLFShouYe
     return ShellStandIns::record("TLFShouYeVC", "homePageScrollToTop", arguments);
 }))
 
-void TLZhiShiPicView::initWithFrame(const CGRect& frame)
-{
-    UIView::initWithFrame(frame);
-    ShellStandIns::log().push_back("TLZhiShiPicView initWithFrame:");
-}
-
-TULO_REGISTER_CLASS(TLZhiShiPicView)
-
-TLUseGuideVC::TLUseGuideVC() { ShellStandIns::log().push_back("TLUseGuideVC init"); }
-
-TULO_REGISTER_CLASS(TLUseGuideVC)
-
-TULO_REGISTER_CLASS(TLFADImageView, TULO_PROPERTY(strWapTitle), TULO_PROPERTY(strWapUrl),
-    TULO_METHOD("initWithImage:", [](TLFADImageView& view, const Values& arguments) {
-        auto image = arguments.empty() ? nullptr : arguments[0].objectAs<UIImage>();
-        view.initWithFrame(CGRectMake(0, 0, 320, 568));
-        ShellStandIns::log().push_back(std::string("TLFADImageView initWithImage: ") + (image ? "<UIImage>" : "nil"));
-        return Value();
-    }))
-
 TULO_REGISTER_CLASS(TLFQGSYTabBarVC)
 TULO_REGISTER_CLASS(TLMJumpToMyTuloParam, TULO_PROPERTY(jumpToMyTuloVCType))
 TULO_REGISTER_CLASS(TLFSchemeModel, TULO_PROPERTY(strURL), TULO_PROPERTY(strTitle))
-TULO_REGISTER_CLASS(TLRUpGrade, TULO_PROPERTY(strVersion),
-    TULO_METHOD("reqWithView:success:failed:", [](TLRUpGrade& request, const Values& arguments) {
-        return ShellStandIns::record("TLRUpGrade", "reqWithView:success:failed: " + request.strVersion, arguments);
-    }))
+TULO_REGISTER_CLASS(ShellTestAppDelegate)
 
-TULO_REGISTER_CLASS(ShellTestAppDelegate,
-    TULO_METHOD("popCurVC_AllSubVCAndViews",
-        [](ShellTestAppDelegate&, const Values& arguments) {
-            return ShellStandIns::record("TLAppDelegate", "popCurVC_AllSubVCAndViews", arguments);
-        }),
-    TULO_METHOD("checkShowLoginVC",
-        [](ShellTestAppDelegate& delegate, const Values&) { return Value(delegate.isLoginScreenShowing); }),
-    TULO_METHOD("pushToMyTulosVC:", [](ShellTestAppDelegate&, const Values& arguments) {
-        auto parameter = arguments.empty() ? nullptr : arguments[0].objectAs<TLMJumpToMyTuloParam>();
-        ShellStandIns::log().push_back(
-            "TLAppDelegate pushToMyTulosVC: " + (parameter ? std::to_string(parameter->jumpToMyTuloVCType) : "nil"));
-        return Value();
-    }))
+void ShellTestAppDelegate::popCurVC_AllSubVCAndViews()
+{
+    ShellStandIns::log().push_back("TLAppDelegate popCurVC_AllSubVCAndViews");
+}
+
+void ShellTestAppDelegate::pushToMyTulosVC(const Ref<NSObject>& parameter)
+{
+    auto jump = dynamicCast<TLMJumpToMyTuloParam>(parameter);
+    ShellStandIns::log().push_back(
+        "TLAppDelegate pushToMyTulosVC: " + (jump ? std::to_string(jump->jumpToMyTuloVCType) : "nil"));
+}

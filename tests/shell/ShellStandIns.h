@@ -43,26 +43,6 @@ class TLFShouYeVC : public SBViewController {
     TULO_OBJECT(TLFShouYeVC, SBViewController)
 };
 
-// The first-use guide and its gesture hint, and the start advertisement.
-class TLZhiShiPicView : public UIView {
-    TULO_OBJECT(TLZhiShiPicView, UIView)
-public:
-    void initWithFrame(const CGRect& frame) override;
-};
-
-class TLUseGuideVC : public UIViewController {
-    TULO_OBJECT(TLUseGuideVC, UIViewController)
-public:
-    TLUseGuideVC();
-};
-
-class TLFADImageView : public UIView {
-    TULO_OBJECT(TLFADImageView, UIView)
-public:
-    std::string strWapTitle;
-    std::string strWapUrl;
-};
-
 class TLFQGSYTabBarVC : public UIViewController {
     TULO_OBJECT(TLFQGSYTabBarVC, UIViewController)
 };
@@ -81,15 +61,13 @@ public:
     std::string strTitle;
 };
 
-class TLRUpGrade : public NSObject {
-    TULO_OBJECT(TLRUpGrade, NSObject)
-public:
-    std::string strVersion;
-};
-
-// The app delegate with the app-wide services a later feature adds, recorded.
+// The app delegate with the services the launch tests watch recorded instead of run.
 class ShellTestAppDelegate : public TLAppDelegate {
     TULO_OBJECT(ShellTestAppDelegate, TLAppDelegate)
 public:
+    void popCurVC_AllSubVCAndViews() override;
+    bool checkShowLoginVC() override { return isLoginScreenShowing; }
+    void pushToMyTulosVC(const Ref<NSObject>& parameter) override;
+
     bool isLoginScreenShowing { false };
 };

@@ -6,7 +6,11 @@
 #include "src/foundation/TLComUtil.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/network/TLFNetCookie.h"
+#include "src/shell/TLFPhoneInfo.h"
 #include "src/shell/TPTabBarManager.h"
+
+#include "platform/core/NSBundle.h"
+#include "platform/testing/FakeBackEnd.h"
 
 #include "platform/core/NSUserDefaults.h"
 #include "platform/testing/TestApp.h"
@@ -14,10 +18,29 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace ShellTestSupport {
+
+FakeBackEnd& backEnd()
+{
+    static FakeBackEnd* server = [] {
+        auto* started = new FakeBackEnd();
+        EXPECT_TRUE(started->start());
+        return started;
+    }();
+    return *server;
+}
 
 void resetShell()
 {
+    // The launch's own requests stay on loopback.
+    auto& server = backEnd();
+    server.clearRequests();
+    setenv("TULO_MOBILE_HOST", server.baseURL().c_str(), 1);
+    for (auto* setting : { "TLRGetAddressIP.host", "TLFSystemServices.host", "TLFPhoneInfoRequest.host" })
+        NSBundle::mainBundle()->setSettingForTesting(setting, server.baseURL());
+    TLFPhoneInfo::resetForTesting();
     UIApplication::sharedApplication()->resetForTesting();
     TPTabBarManager::resetForTesting();
     TLFUserInfo::resetForTesting();

@@ -7,11 +7,16 @@
 
 #include <string>
 
+class FakeBackEnd;
+
 // What the shell's tests share: starting from clean singletons and launching the app on the manual clock.
 namespace ShellTestSupport {
 
-// Forgets every singleton the launch touches.
+// Forgets every singleton the launch touches, and points the store's hosts at the loopback back end.
 void resetShell();
+// The loopback back end every store host of the shell's tests points at; started on first use, it answers
+// 404 to everything a test has not routed.
+FakeBackEnd& backEnd();
 // Launches through UIApplicationMain with the delegate class; fails the test when the launch fails.
 Ref<TLAppDelegate> launch(
     const std::string& delegateClassName, const Ref<UIApplicationLaunchOptions>& options = nullptr);

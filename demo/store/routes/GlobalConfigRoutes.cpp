@@ -1,0 +1,88 @@
+// The store's side of the launch: the global configuration (its reply file, with the store's host names signed
+// and a start picture valid for a year from now), the outer-address service and the device fingerprint service.
+
+#include "demo/store/DemoStore.h"
+
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/Encoding.h"
+#include "platform/core/NSFileManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/NSBundle.h"
+#include "platform/core/NSDate.h"
+#include "platform/core/NSDateFormatter.h"
+#include "platform/core/Text.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+constexpr double demoShellSecondsPerYear = 365.0 * 24 * 3600;
+// An address of the documentation range: the device's public address as the demo store sees it.
+constexpr const char* demoShellOuterAddress = "203.0.113.7";
+
+std::string demoShellSetting(const char* name)
+{
+    auto value = NSBundle::mainBundle()->setting(name);
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+// The reply file's configuration, with "w"/"s" naming the store's hosts and the start picture's expiry.
+DemoReply demoShellGlobalConfig()
+{
+    auto text = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/mobile/supplement/globalConfig.jsp.json");
+    Json reply = text ? Json::parse(*text, nullptr, false) : Json();
+    if (!reply.is_object())
+        return DemoReply::failure("配置暂不可用");
+    std::string names;
+    for (auto& host : DemoStore::hostsOfSettings())
+        names += (names.empty() ? "" : "@") + host;
+    auto encoded = Encoding::base64Encode(names);
+    auto signature = TLBCommonCrypto::hmacEncrypt(encoded, demoShellSetting("TLBCommonCrypto.keyOfPublicYQ"),
+        TLBCommonCrypto::CipherEncoding::Hex, TLBCommonCrypto::OutFormat::Text);
+    reply["w"] = encoded;
+    reply["s"] = Text::lowercase(signature.value_or(""));
+    if (reply.contains("platformConfig") && reply["platformConfig"].is_object()) {
+        NSDateFormatter formatter;
+        formatter.setDateFormat("yyyy-MM-dd HH:mm:ss");
+        reply["platformConfig"]["appStartImageExpirationDate"]
+            = formatter.stringFromDate(NSDate::dateWithTimeIntervalSinceNow(demoShellSecondsPerYear));
+    }
+    return DemoReply::json(reply);
+}
+
+// The report is answered with a fingerprint only when its digest matches the facts it carries.
+DemoReply demoShellFingerprint(const DemoCall& call)
+{
+    auto body = call.body();
+    auto attr = body.is_object() && body.contains("attr") && body["attr"].is_string() ? body["attr"].get<std::string>()
+                                                                                      : std::string();
+    auto digest = body.is_object() && body.contains("sha1") && body["sha1"].is_string() ? body["sha1"].get<std::string>()
+                                                                                        : std::string();
+    auto facts = Encoding::base64Decode(attr);
+    auto expected = facts ? TLBCommonCrypto::sha1Encrypt(demoShellSetting("TLBCommonCrypto.keyOfDeviceFingerprint") + *facts,
+                                TLBCommonCrypto::CipherEncoding::Hex, TLBCommonCrypto::OutFormat::Text)
+                          : std::nullopt;
+    if (!expected || Text::lowercase(*expected) != digest || !Json::accept(*facts)) {
+        Log::warning("demo store: a device report whose digest does not match its facts");
+        return DemoReply::failure("设备信息校验失败");
+    }
+    auto fingerprint = TLBCommonCrypto::sha1Encrypt(*facts, TLBCommonCrypto::CipherEncoding::Hex, TLBCommonCrypto::OutFormat::Text);
+    return DemoReply::json({ { "isSuccess", "Y" }, { "data", "demo-" + Text::lowercase(fingerprint.value_or("")).substr(0, 24) } });
+}
+
+}
+
+DEMO_STORE_ROUTES(globalConfig)
+{
+    store.route("POST", "/mobile/supplement/globalConfig.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall&, DemoState&) { return demoShellGlobalConfig(); });
+    store.route("GET", "/ip", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+        DemoReply reply;
+        reply.contentType = "text/plain";
+        reply.body = std::string(demoShellOuterAddress) + "\n";
+        return reply;
+    });
+    store.route("POST", "/appfp.htm", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState&) { return demoShellFingerprint(call); });
+}

@@ -1,0 +1,133 @@
+#include "ServiceStandIns.h"
+
+#include "tests/shell/ShellTestSupport.h"
+
+#include "src/shell/TLFPhoneInfo.h"
+
+#include "platform/core/Registration.h"
+
+#include <nlohmann/json.hpp>
+
+namespace ServiceStandIns {
+
+std::vector<std::string>& log()
+{
+    static std::vector<std::string> entries;
+    return entries;
+}
+
+std::vector<std::string> entriesStartingWith(const std::string& prefix)
+{
+    std::vector<std::string> found;
+    for (auto& entry : log()) {
+        if (entry.rfind(prefix, 0) == 0)
+            found.push_back(entry);
+    }
+    return found;
+}
+
+std::string& pushToken()
+{
+    static std::string token;
+    return token;
+}
+
+}
+
+namespace {
+
+Value recordCall(const std::string& call, const Values& arguments)
+{
+    ServiceStandIns::log().push_back(call + ShellTestSupport::describe(arguments));
+    return Value();
+}
+
+// An object of a class registered at run time: it answers that class's name.
+class ServiceRecordingObject : public NSObject {
+public:
+    explicit ServiceRecordingObject(std::string name)
+        : _name(std::move(name))
+    {
+    }
+    const char* className() const override { return _name.c_str(); }
+
+private:
+    std::string _name;
+};
+
+}
+
+TULO_REGISTER_CLASS(TLFShouYeVC, TULO_METHOD("toHomeVCWithVC:withType:data:tempData:", [](TLFShouYeVC&, const Values& arguments) {
+    return recordCall("TLFShouYeVC toHomeVCWithVC:withType:data:tempData:", arguments);
+}))
+TULO_REGISTER_CLASS(TLFSCHomeVC, TULO_METHOD("superPageName:data:", [](TLFSCHomeVC&, const Values& arguments) {
+    return recordCall("TLFSCHomeVC superPageName:data:", arguments);
+}))
+TULO_REGISTER_CLASS(TLFHYShouYeVC, TULO_METHOD("pushToMyTulosVC:", [](TLFHYShouYeVC&, const Values& arguments) {
+    auto parameter = arguments.empty() ? nullptr : arguments[0].objectAs<TLMJumpToMyTuloParam>();
+    ServiceStandIns::log().push_back("TLFHYShouYeVC pushToMyTulosVC: "
+        + (parameter ? std::to_string(parameter->jumpToMyTuloVCType) : std::string("nil")));
+    return Value();
+}))
+TULO_REGISTER_CLASS(TLFLoginVC)
+TULO_REGISTER_CLASS(TLMJumpToMyTuloParam, TULO_PROPERTY(jumpToMyTuloVCType), TULO_PROPERTY(nav))
+TULO_REGISTER_CLASS(TLFSchemeModel, TULO_PROPERTY(strURL), TULO_PROPERTY(strTitle))
+
+// Stand-ins registered under the names of classes that are not built here.
+namespace {
+
+const bool serviceStandInsRegistered = [] {
+    auto add = [](const char* name, std::vector<std::pair<const char*, ClassMethod>> classMethods,
+                   std::vector<const char*> instanceMethods = {}) {
+        ClassInfo info;
+        info.name = name;
+        info.superclassName = "NSObject";
+        std::string className = name;
+        info.factory
+            = [className] { return std::static_pointer_cast<NSObject>(std::make_shared<ServiceRecordingObject>(className)); };
+        for (auto& [selector, method] : classMethods)
+            info.classMethods.emplace(selector, method);
+        for (auto* selector : instanceMethods) {
+            std::string call = className + " " + selector;
+            info.instanceMethods.emplace(
+                selector, [call](NSObject&, const Values& arguments) { return recordCall(call, arguments); });
+        }
+        ClassRegistry::shared().replaceForTesting(std::move(info));
+    };
+    auto recorder = [](const char* call) {
+        std::string text = call;
+        return [text](const Values& arguments) { return recordCall(text, arguments); };
+    };
+    add("TLFZXKFPodManager", { { "loginOffEmAccount", recorder("TLFZXKFPodManager loginOffEmAccount") } });
+    add("TLAppCount", { { "sendAction:data:", recorder("TLAppCount sendAction:data:") } });
+    add("TLRemoteNotificationLogic",
+        { { "getPushNotificationToken", [](const Values&) { return Value(ServiceStandIns::pushToken()); } } });
+    add("TLFSchemeVC", {}, { "initSchemeVC:schemeModel:dictData:" });
+    return true;
+}();
+
+}
+
+TULO_REGISTER_CLASS(CountingAppDelegate, TULO_METHOD("thirdDtouchJumpToVC", [](CountingAppDelegate& delegate, const Values&) {
+    ++delegate.handOvers;
+    return Value();
+}))
+
+void ServicesFixture::SetUp()
+{
+    ShellTestSupport::resetShell();
+    ServiceStandIns::log().clear();
+    ServiceStandIns::pushToken().clear();
+    ShellTestSupport::markVersionAsStarted();
+}
+
+void ServicesFixture::TearDown()
+{
+    ShellTestSupport::resetShell();
+    ServiceStandIns::log().clear();
+}
+
+Ref<TLAppDelegate> ServicesFixture::launch(const std::string& delegateClassName)
+{
+    return ShellTestSupport::launch(delegateClassName);
+}
