@@ -69,7 +69,7 @@ TEST_F(DemoStorePlugInTest, FirstStartInstallsTheCoreAndOpeningDemoFetchesIt)
     ASSERT_TRUE(TestSupport::runUntil([&] { return isInstalled.has_value(); }, 10));
     EXPECT_EQ(isInstalled, true);
     auto page = FileIO::readFile(TLFGetwwwPath::getBoxChajianIndexPathWithPlugId("demo")).value_or("");
-    EXPECT_NE(page.find("演示插件"), std::string::npos);
+    EXPECT_NE(page.find("途洛精选"), std::string::npos);
     EXPECT_TRUE(manager->getPlugisLocal("demo"));
 }
 
