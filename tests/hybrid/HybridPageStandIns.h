@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/core/ClassRegistry.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Recording stand-ins for what the hybrid pages reach by name: screens of other features, module managers and
+// the app delegate's plug-in bus. Every call lands in one ordered log.
+namespace HybridPageStandIns {
+
+std::vector<std::string>& log();
+// The arguments as the log writes them: texts as they are, JSON as JSON, objects by class name.
+std::string describe(const Values& arguments);
+
+// Puts a class entry in place while it lives and the previous entry back afterwards.
+class ClassStandIn {
+public:
+    explicit ClassStandIn(ClassInfo info);
+    ~ClassStandIn();
+    ClassStandIn(ClassStandIn&& other) noexcept;
+    ClassStandIn(const ClassStandIn&) = delete;
+    ClassStandIn& operator=(const ClassStandIn&) = delete;
+
+private:
+    std::string _name;
+    std::optional<ClassInfo> _saved;
+};
+
+// A screen class whose instances log "<Class>.<property>=<value>" for each property set by name and
+// "<Class> <selector> <arguments>" for each listed instance method.
+ClassStandIn recordingScreen(const std::string& className, const std::vector<std::string>& properties,
+    const std::vector<std::string>& instanceMethods = {});
+// A class whose listed class methods log "<Class> <selector> <arguments>" and answer nothing.
+ClassStandIn recordingClass(const std::string& className, const std::vector<std::string>& classMethods);
+
+// Makes the application's delegate hand plug-in bus messages to the managers by name.
+void installBusDelegate();
+
+}
