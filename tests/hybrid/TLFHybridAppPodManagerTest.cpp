@@ -203,6 +203,23 @@ TEST_F(HybridRoutesTest, KeyAndPlugInIdTextsOpenOnlyInTheirOneForm)
     }
 }
 
+TEST_F(HybridRoutesTest, TheAppDelegateHandsRouteURLsToTheDispatcher)
+{
+    auto delegate = ClassRegistry::shared().create("TLAppDelegate");
+    ASSERT_TRUE(delegate);
+    auto answer = delegate->performSelector(
+        "synHandleMethodPluginUrl:nav:", { Value("tulo://h5.global?id=abc&keyProms=k"), Value(navigation) });
+    EXPECT_TRUE(answer.isYes());
+    ASSERT_TRUE(hybridPage());
+    EXPECT_EQ(hybridPage()->key, "k");
+    TLFRoutes::addRoute("tulo://value.route",
+        [](const std::optional<Json>&, const Ref<UINavigationController>&, const Value&) { return Value("v"); });
+    EXPECT_EQ(delegate->performSelector("synHandleMethodBackPluginUrl:nav:", { Value("tulo://value.route") })
+                  .description(),
+        "v");
+    EXPECT_FALSE(delegate->performSelector("synHandleMethodBackPluginUrl:nav:", { Value("tulo://none") }).isYes());
+}
+
 TEST(TLFRoutes, ParametersComeFromTheUnescapedQuery)
 {
     struct Row {
