@@ -37,6 +37,13 @@ public:
     bool hasPendingOperation() const override { return isPending; }
 };
 
+// A page screen whose home hooks answer, as a home-floor opener would have them.
+class HomeHookedPage final : public TLFBybirdMainVC {
+public:
+    std::optional<std::string> getPageHome_position() override { return std::string("P"); }
+    std::optional<std::string> getPageHome_omniture() override { return std::string("O"); }
+};
+
 // Counts the cache purges that a memory warning causes.
 class CountingURLCache final : public NSURLCache {
 public:
@@ -202,6 +209,13 @@ TEST_F(HybridPageTest, StartPagesAndTheirFiles)
         EXPECT_EQ(page->appUrl(), row.expected);
     }
 
+    auto hooked = std::make_shared<pageTest::HomeHookedPage>();
+    hooked->wwwFolderName = "p1/src";
+    hooked->indexHtmlPath = TLFGetwwwPath::getBoxChajianPath();
+    hooked->startPage = "index.html?from=home";
+    EXPECT_EQ(hooked->appUrl(),
+        "file://" + TLFGetwwwPath::getBoxChajianPath() + "/p1/src/index.html?home_position=P&home_omniture=O&from=home");
+
     auto missing = openPage("p1", "missing.html");
     ASSERT_TRUE(waitForText("宝贝没找到 T_T"));
     EXPECT_TRUE(missing->webView()->request().URL.empty()) << "nothing loads";
@@ -238,6 +252,8 @@ TEST_F(HybridPageTest, WhitelistFallsBackToTheStoreHostsAndNavigationsGoThroughT
     auto opened = openPage("p1");
     ASSERT_TRUE(waitForText("页面一"));
     auto engine = opened->webViewEngine;
+    EXPECT_EQ(std::string(engine->className()), PLRViewController::classicEngineClass);
+    EXPECT_EQ(opened->plugins().count(PLRViewController::classicEngineClass), 1u) << "the engine is a plug-in too";
     NSURLRequest request;
     request.URL = "tulo://h5.global?id=x";
     EXPECT_FALSE(engine->webViewShouldStartLoadWithRequest(*opened->webView(), request, UIWebViewNavigationType::LinkClicked));
@@ -305,6 +321,19 @@ TEST_F(HybridPageTest, AMemoryWarningWithAPendingPlugInEmptiesTheCacheAndKeepsTh
     page->didReceiveMemoryWarning();
     EXPECT_EQ(cache->purges, 1);
     NSURLCache::resetForTesting();
+}
+
+TEST_F(HybridPageTest, AnEngineClassThatIsNoEngineGivesTheClassicOne)
+{
+    for (auto* configured : { "NoSuchEngine", "TLFNativeUtils" }) {
+        SCOPED_TRACE(configured);
+        auto page = std::make_shared<TLFBybirdMainVC>();
+        page->init();
+        page->settings["webviewengineclass"] = configured;
+        ASSERT_TRUE(page->newPeloraViewWithFrame(CGRectMake(0, 0, 320, 400)));
+        EXPECT_EQ(std::string(page->webViewEngine->className()), PLRViewController::classicEngineClass);
+        EXPECT_EQ(page->plugins().count(PLRViewController::classicEngineClass), 1u);
+    }
 }
 
 TEST(HybridPageOpening, HelpersOpenPagesFromServerData)
