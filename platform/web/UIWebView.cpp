@@ -2,9 +2,9 @@
 
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSFileManager.h"
-#include "platform/core/Text.h"
 #include "platform/core/NSUserDefaults.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Text.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/net/NSHTTPCookie.h"
 #include "platform/net/NSHTTPCookieStorage.h"

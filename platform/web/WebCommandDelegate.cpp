@@ -6,7 +6,6 @@
 #include "platform/web/WebPlugin.h"
 #include "platform/web/WebViewEngine.h"
 
-
 TULO_REGISTER_CLASS(WebCommandDelegate)
 
 Ref<WebCommandDelegate> WebCommandDelegate::delegateWithEngine(
@@ -70,7 +69,10 @@ Ref<WebPlugin> WebCommandDelegate::getCommandInstance(const std::string& pluginN
     return _lookup ? _lookup(pluginName) : nullptr;
 }
 
-void WebCommandDelegate::runInBackground(std::function<void()> block) { DispatchQueue::global()->async(std::move(block)); }
+void WebCommandDelegate::runInBackground(std::function<void()> block)
+{
+    DispatchQueue::global()->async(std::move(block));
+}
 
 std::vector<WebCommandDelegate::PageCallback> WebCommandDelegate::pageCallbacks() const
 {

@@ -43,10 +43,7 @@ std::optional<WhitelistURLParts> whitelistParts(const std::string& text)
     return parts;
 }
 
-int whitelistDefaultPort(const std::string& scheme)
-{
-    return scheme == "https" ? 443 : scheme == "http" ? 80 : 0;
-}
+int whitelistDefaultPort(const std::string& scheme) { return scheme == "https" ? 443 : scheme == "http" ? 80 : 0; }
 
 }
 
@@ -101,7 +98,8 @@ bool WebOriginWhitelist::URLIsAllowed(const std::string& URL) const
         if (!pattern.path.empty()) {
             auto& path = parts->path;
             bool below = path == pattern.path
-                || (path.starts_with(pattern.path) && (pattern.path.ends_with("/") || path[pattern.path.size()] == '/'));
+                || (path.starts_with(pattern.path)
+                    && (pattern.path.ends_with("/") || path[pattern.path.size()] == '/'));
             if (!below)
                 continue;
         }

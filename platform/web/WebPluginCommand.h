@@ -10,8 +10,8 @@
 class WebPluginCommand final : public NSObject {
     TULO_OBJECT(WebPluginCommand, NSObject)
 public:
-    static Ref<WebPluginCommand> command(
-        const std::string& pluginName, const std::string& methodName, const Json& arguments, const std::string& callbackId);
+    static Ref<WebPluginCommand> command(const std::string& pluginName, const std::string& methodName,
+        const Json& arguments, const std::string& callbackId);
 
     std::string pluginName; // The service name page script used.
     std::string methodName; // The action, without its ":".

@@ -41,8 +41,8 @@ public:
     void setCommandQueue(const WeakRef<WebCommandQueue>& queue) { _commandQueue = queue; }
 
     // A call of page script, as the page's bridge library makes it. True when a plug-in action ran.
-    bool receivePageCall(const std::string& service, const std::string& action, const Json& arguments,
-        const std::string& callbackId);
+    bool receivePageCall(
+        const std::string& service, const std::string& action, const Json& arguments, const std::string& callbackId);
     // Whether the page shown may reach the plug-ins.
     bool pageMayCallPlugins() const;
 

@@ -72,7 +72,8 @@ TEST_F(DemoStoreHybridPageTest, TheSelectionShortcutOpensItsPageAndItsRules)
         HTTPTransfer { .URL = "https://cms.tulo.example/mobile/promotion/promscms/promscms.jsp" });
     ASSERT_EQ(home.response.statusCode, 200);
     auto shortcuts = Json::parse(home.body)["templetList"][0]["tagShortcutTemplet"]["shortcutList"];
-    auto shortcut = std::find_if(shortcuts.begin(), shortcuts.end(), [](const Json& item) { return item["menuName"] == "精选"; });
+    auto shortcut
+        = std::find_if(shortcuts.begin(), shortcuts.end(), [](const Json& item) { return item["menuName"] == "精选"; });
     ASSERT_NE(shortcut, shortcuts.end());
     EXPECT_EQ((*shortcut)["plugId"], "k1_demo");
 

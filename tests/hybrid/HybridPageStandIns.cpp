@@ -57,7 +57,8 @@ public:
         auto* method = arguments.at(1).json();
         if (!parameters || !manager || !method)
             return {};
-        return ClassRegistry::shared().perform(manager->get<std::string>(), method->get<std::string>(), parameters->values);
+        return ClassRegistry::shared().perform(
+            manager->get<std::string>(), method->get<std::string>(), parameters->values);
     }
 };
 

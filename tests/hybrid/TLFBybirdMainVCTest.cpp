@@ -89,7 +89,8 @@ protected:
         }
         serve(entries, archives);
     }
-    Ref<TLFBybirdMainVC> openPage(const std::string& plugId, const std::string& startHtml = "", const char* key = nullptr)
+    Ref<TLFBybirdMainVC> openPage(
+        const std::string& plugId, const std::string& startHtml = "", const char* key = nullptr)
     {
         auto page = std::make_shared<TLFBybirdMainVC>();
         page->init();
@@ -214,7 +215,8 @@ TEST_F(HybridPageTest, StartPagesAndTheirFiles)
     hooked->indexHtmlPath = TLFGetwwwPath::getBoxChajianPath();
     hooked->startPage = "index.html?from=home";
     EXPECT_EQ(hooked->appUrl(),
-        "file://" + TLFGetwwwPath::getBoxChajianPath() + "/p1/src/index.html?home_position=P&home_omniture=O&from=home");
+        "file://" + TLFGetwwwPath::getBoxChajianPath()
+            + "/p1/src/index.html?home_position=P&home_omniture=O&from=home");
 
     auto missing = openPage("p1", "missing.html");
     ASSERT_TRUE(waitForText("宝贝没找到 T_T"));
@@ -256,11 +258,14 @@ TEST_F(HybridPageTest, WhitelistFallsBackToTheStoreHostsAndNavigationsGoThroughT
     EXPECT_EQ(opened->plugins().count(PLRViewController::classicEngineClass), 1u) << "the engine is a plug-in too";
     NSURLRequest request;
     request.URL = "tulo://h5.global?id=x";
-    EXPECT_FALSE(engine->webViewShouldStartLoadWithRequest(*opened->webView(), request, UIWebViewNavigationType::LinkClicked));
+    EXPECT_FALSE(
+        engine->webViewShouldStartLoadWithRequest(*opened->webView(), request, UIWebViewNavigationType::LinkClicked));
     request.URL = "https://shop.example/a.html";
-    EXPECT_TRUE(engine->webViewShouldStartLoadWithRequest(*opened->webView(), request, UIWebViewNavigationType::LinkClicked));
+    EXPECT_TRUE(
+        engine->webViewShouldStartLoadWithRequest(*opened->webView(), request, UIWebViewNavigationType::LinkClicked));
     request.URL = "https://m.tulo.example/a.html";
-    EXPECT_FALSE(engine->webViewShouldStartLoadWithRequest(*opened->webView(), request, UIWebViewNavigationType::LinkClicked))
+    EXPECT_FALSE(
+        engine->webViewShouldStartLoadWithRequest(*opened->webView(), request, UIWebViewNavigationType::LinkClicked))
         << "the signed domain list replaces the fallback";
     EXPECT_EQ(HybridPageStandIns::log().size(), 4u) << "the start page and the three links were offered";
 }

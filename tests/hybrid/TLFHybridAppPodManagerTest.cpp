@@ -61,7 +61,8 @@ TEST_F(HybridRoutesTest, NativeRoutesOpenTheirScreensWithTheRouteParameters)
     standIns.push_back(
         HybridPageStandIns::recordingClass("TLMMCManager", { "pushMobileChargeVCFromNav:pro27:JumpToType:" }));
     standIns.push_back(HybridPageStandIns::recordingClass("TLFJRPodManager",
-        { "podPushJRHomeVCFromNav:Pro27:", "pushToMyTulosWenQianDai:prop27:", "podPushZhongChouHomeVCFormNav:Pro27:" }));
+        { "podPushJRHomeVCFromNav:Pro27:", "pushToMyTulosWenQianDai:prop27:",
+            "podPushZhongChouHomeVCFormNav:Pro27:" }));
     standIns.push_back(HybridPageStandIns::recordingClass(
         "TLFLoginTool", { "toLoginVCWithCurrentVC:withDelegate:andDicMaiMa:completion:" }));
 
@@ -81,17 +82,19 @@ TEST_F(HybridRoutesTest, NativeRoutesOpenTheirScreensWithTheRouteParameters)
             "TLFPTGoodsDetailController" },
         { "tulo://virtual.mobilecharge.home?type=030", {}, nullptr },
         { "tulo://virtual.mobilecharge.home?type=020",
-            { "TLMMCManager pushMobileChargeVCFromNav:pro27:JumpToType: UINavigationController 混合式APP 1" }, nullptr },
+            { "TLMMCManager pushMobileChargeVCFromNav:pro27:JumpToType: UINavigationController 混合式APP 1" },
+            nullptr },
         // Logged out: the login sheet only, and nothing opens after the login.
         { "tulo://finance.wenqiandai.home",
             { "TLFLoginTool toLoginVCWithCurrentVC:withDelegate:andDicMaiMa:completion: UIViewController nil nil "
               "block" },
             nullptr },
-        { "tulo://finance.home", { "TLFJRPodManager podPushJRHomeVCFromNav:Pro27: UIViewController 混合式APP" }, nullptr },
+        { "tulo://finance.home", { "TLFJRPodManager podPushJRHomeVCFromNav:Pro27: UIViewController 混合式APP" },
+            nullptr },
         { "tulo://finance.croudfunding.home",
             { "TLFJRPodManager podPushZhongChouHomeVCFormNav:Pro27: UIViewController nil" }, nullptr },
-        { "tulo://promotion.merchant.home",
-            { "TLDPHomeVC.prop27=混合式APP", "TLDPHomeVC initWithMerchantId: " }, "TLDPHomeVC" },
+        { "tulo://promotion.merchant.home", { "TLDPHomeVC.prop27=混合式APP", "TLDPHomeVC initWithMerchantId: " },
+            "TLDPHomeVC" },
     };
     for (auto& row : rows) {
         SCOPED_TRACE(row.URL);
@@ -99,7 +102,8 @@ TEST_F(HybridRoutesTest, NativeRoutesOpenTheirScreensWithTheRouteParameters)
         navigation->popToRootViewControllerAnimated(false);
         EXPECT_TRUE(open(row.URL));
         EXPECT_EQ(log(), row.expected);
-        EXPECT_EQ(std::string(navigation->topViewController()->className()), row.topScreen ? row.topScreen : "UIViewController");
+        EXPECT_EQ(std::string(navigation->topViewController()->className()),
+            row.topScreen ? row.topScreen : "UIViewController");
     }
 }
 
@@ -187,8 +191,8 @@ TEST_F(HybridRoutesTest, PageTableURLsOpenTheirNativeScreenFirst)
 
 TEST_F(HybridRoutesTest, KeyAndPlugInIdTextsOpenOnlyInTheirOneForm)
 {
-    const std::pair<const char*, bool> rows[] = { { "home_abc", true }, { "a_b_c", false }, { "abc", false },
-        { "", false }, { "k_..", false } };
+    const std::pair<const char*, bool> rows[]
+        = { { "home_abc", true }, { "a_b_c", false }, { "abc", false }, { "", false }, { "k_..", false } };
     for (auto& [text, opens] : rows) {
         SCOPED_TRACE(text);
         navigation->popToRootViewControllerAnimated(false);
@@ -214,8 +218,8 @@ TEST_F(HybridRoutesTest, TheAppDelegateHandsRouteURLsToTheDispatcher)
     EXPECT_EQ(hybridPage()->key, "k");
     TLFRoutes::addRoute("tulo://value.route",
         [](const std::optional<Json>&, const Ref<UINavigationController>&, const Value&) { return Value("v"); });
-    EXPECT_EQ(delegate->performSelector("synHandleMethodBackPluginUrl:nav:", { Value("tulo://value.route") })
-                  .description(),
+    EXPECT_EQ(
+        delegate->performSelector("synHandleMethodBackPluginUrl:nav:", { Value("tulo://value.route") }).description(),
         "v");
     EXPECT_FALSE(delegate->performSelector("synHandleMethodBackPluginUrl:nav:", { Value("tulo://none") }).isYes());
 }
@@ -227,8 +231,8 @@ TEST(TLFRoutes, ParametersComeFromTheUnescapedQuery)
         std::optional<Json> expected;
     };
     const Row rows[] = {
-        { "tulo://h5.global?id=abc&keyProms=%E7%B2%BE&flag&x=1=2", Json { { "id", "abc" }, { "keyProms", "精" },
-                                                                      { "flag", "" }, { "x", "" } } },
+        { "tulo://h5.global?id=abc&keyProms=%E7%B2%BE&flag&x=1=2",
+            Json { { "id", "abc" }, { "keyProms", "精" }, { "flag", "" }, { "x", "" } } },
         { "tulo://h5.global?id=a&id=b", Json { { "id", "b" } } },
         { "tulo://h5.global", std::nullopt },
         { "tulo://h5.global?", std::nullopt },
@@ -242,15 +246,14 @@ TEST(TLFRoutes, ParametersComeFromTheUnescapedQuery)
 TEST(TLFRoutes, ALaterRouteReplacesAndValuesComeBack)
 {
     TLFRoutes::resetForTesting();
-    TLFRoutes::addRoute("tulo://value.route/ignored?x=1", [](const std::optional<Json>&, const Ref<UINavigationController>&,
-                                                            const Value&) { return Value("first"); });
-    TLFRoutes::addRoute("tulo://value.route", [](const std::optional<Json>& parameters,
-                                                  const Ref<UINavigationController>&, const Value&) {
-        return Value(parameters ? parameters->value("n", "") : "none");
-    });
-    TLFRoutes::addRoute("not a url", [](const std::optional<Json>&, const Ref<UINavigationController>&, const Value&) {
-        return Value("never");
-    });
+    TLFRoutes::addRoute("tulo://value.route/ignored?x=1",
+        [](const std::optional<Json>&, const Ref<UINavigationController>&, const Value&) { return Value("first"); });
+    TLFRoutes::addRoute("tulo://value.route",
+        [](const std::optional<Json>& parameters, const Ref<UINavigationController>&, const Value&) {
+            return Value(parameters ? parameters->value("n", "") : "none");
+        });
+    TLFRoutes::addRoute("not a url",
+        [](const std::optional<Json>&, const Ref<UINavigationController>&, const Value&) { return Value("never"); });
     EXPECT_EQ(TLFRoutes::routeURLReturn("tulo://value.route?n=7", nullptr).description(), "7");
     EXPECT_FALSE(TLFRoutes::routeURLReturn("tulo://other.route", nullptr).isYes());
     EXPECT_TRUE(TLFRoutes::routeURL("tulo://value.route", nullptr));

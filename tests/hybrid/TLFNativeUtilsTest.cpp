@@ -69,7 +69,8 @@ protected:
         std::vector<std::string> answers;
         auto callbacks = page->commandDelegate->pageCallbacks();
         for (auto index = before; index < callbacks.size(); ++index)
-            answers.push_back(std::to_string(static_cast<int>(callbacks[index].status)) + " " + callbacks[index].message.dump());
+            answers.push_back(
+                std::to_string(static_cast<int>(callbacks[index].status)) + " " + callbacks[index].message.dump());
         return answers;
     }
 
@@ -121,7 +122,8 @@ TEST_F(NativePlugInTest, UtilityActionsAnswerAsTheirTablesSay)
         EXPECT_EQ(call(page, "NativeUtils", row.action, row.arguments), row.expected);
     }
     EXPECT_EQ(page->superNavBarView->labelTitle->text(), "标题");
-    EXPECT_EQ(call(page, "NativeUtils", "getUserInfo"), Answers { "1 " + TLFUserInfo::shared()->getUserInfoDict().dump() })
+    EXPECT_EQ(
+        call(page, "NativeUtils", "getUserInfo"), Answers { "1 " + TLFUserInfo::shared()->getUserInfoDict().dump() })
         << "the profile as it stands";
 
     NSUserDefaults::standardUserDefaults()->setObject(
@@ -169,7 +171,8 @@ TEST_F(NativePlugInTest, DeviceLinksOpenOnlyThePhoneMessageMailAndWebSchemes)
     EXPECT_EQ(call(page, "NativeUtils", "openDeviceTool"), Answers { "9 {}" });
     application->removeInstalledScheme("sms");
     EXPECT_EQ(call(page, "NativeUtils", "openDeviceTool", Json::array({ { { "type", "sms" }, { "content", "1" } } })),
-        Answers { "9 {}" }) << "no app takes the scheme";
+        Answers { "9 {}" })
+        << "no app takes the scheme";
     EXPECT_EQ(application->openedURLs(), (std::vector<std::string> { "tel://4008001234", "mailto://kf@tulo.example" }));
 }
 
@@ -183,7 +186,8 @@ TEST_F(NativePlugInTest, ShareContentShowsTheShareButtonOnlyOnAPageScreen)
             { "shareImageUrl", "https://img.tulo.example/1.png" } } }));
     EXPECT_FALSE(page->shareButton()->isHidden());
     EXPECT_EQ(page->dicShare,
-        (Json { { "title", "好物" }, { "goodName", "好物" }, { "placeHolder", "我在 @途洛在线 限时 https://m.tulo.example/s" },
+        (Json { { "title", "好物" }, { "goodName", "好物" },
+            { "placeHolder", "我在 @途洛在线 限时 https://m.tulo.example/s" },
             { "shareUrl", "https://m.tulo.example/s" }, { "strNoShareUrlPlaceHolder", "我在 @途洛在线 限时 " },
             { "thumbImgUrlSet", { "https://img.tulo.example/1.png" } } }));
 

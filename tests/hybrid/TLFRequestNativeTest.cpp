@@ -80,13 +80,16 @@ TEST_F(PageRequestTest, EachKindSendsWhatItSaysAndTheReplyComesBackUnchanged)
     store.route("POST", "/api/raw.jsp", FakeReply { .body = R"({"ok":true})" });
     store.route("GET", "/page/frag.html", FakeReply { .contentType = "text/html", .body = "<p>片段</p>" });
 
-    send("sendNativeRequest", { { "url", storeURL("/api/list.jsp") }, { "type", "POST" }, { "param", { { "a", 1 } } } }, "post");
+    send("sendNativeRequest", { { "url", storeURL("/api/list.jsp") }, { "type", "POST" }, { "param", { { "a", 1 } } } },
+        "post");
     ASSERT_TRUE(waitForAnswers(1));
-    send("sendNativeRequest", { { "url", storeURL("/api/get.jsp") }, { "type", "GET" }, { "isPostBody", "N" },
-        { "param", { { "b", "2" } } } }, "get");
+    send("sendNativeRequest",
+        { { "url", storeURL("/api/get.jsp") }, { "type", "GET" }, { "isPostBody", "N" },
+            { "param", { { "b", "2" } } } },
+        "get");
     ASSERT_TRUE(waitForAnswers(2));
-    send("sendNativeRequest", { { "url", storeURL("/api/raw.jsp") }, { "isPostBody", "Y" }, { "param", { { "c", 3 } } } },
-        "raw");
+    send("sendNativeRequest",
+        { { "url", storeURL("/api/raw.jsp") }, { "isPostBody", "Y" }, { "param", { { "c", 3 } } } }, "raw");
     ASSERT_TRUE(waitForAnswers(3));
     send("sendNativeRequest", { { "url", storeURL("/page/frag.html") }, { "type", "GET" } }, "html");
     ASSERT_TRUE(waitForAnswers(4));
@@ -96,8 +99,9 @@ TEST_F(PageRequestTest, EachKindSendsWhatItSaysAndTheReplyComesBackUnchanged)
     for (auto& callback : callbacks)
         answers.push_back(callback.callbackId + " " + std::to_string(static_cast<int>(callback.status)) + " "
             + callback.message.dump());
-    EXPECT_EQ(answers, (std::vector<std::string> { R"(post 1 {"failReason":"库存不足","isSuccess":"N"})",
-                           R"(get 1 {"isSuccess":"Y","n":1})", R"(raw 1 {"ok":true})", R"(html 1 "<p>片段</p>")" }));
+    EXPECT_EQ(answers,
+        (std::vector<std::string> { R"(post 1 {"failReason":"库存不足","isSuccess":"N"})",
+            R"(get 1 {"isSuccess":"Y","n":1})", R"(raw 1 {"ok":true})", R"(html 1 "<p>片段</p>")" }));
 
     auto requests = store.requests();
     ASSERT_EQ(requests.size(), 4u);
@@ -134,7 +138,8 @@ TEST_F(PageRequestTest, LayoutRequestsCarryThePageKeyAndTheirFailureShowsTheRetr
 TEST_F(PageRequestTest, HttpsUpgradesAndForeignHostsAreNeverSent)
 {
     store.route("GET", "/api/secure.jsp", FakeReply { .body = R"({"isSuccess":"Y"})" });
-    send("sendNativeHttpsRequest", { { "url", std::string("http://") + requestStoreHost + "/api/secure.jsp" } }, "https");
+    send("sendNativeHttpsRequest", { { "url", std::string("http://") + requestStoreHost + "/api/secure.jsp" } },
+        "https");
     ASSERT_TRUE(waitForAnswers(1));
     EXPECT_EQ(delegate->pageCallbacks().at(0).status, WebCommandStatus::OK);
     ASSERT_EQ(store.requestCount(), 1u);

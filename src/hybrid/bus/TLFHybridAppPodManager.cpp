@@ -1,7 +1,7 @@
 #include "src/hybrid/bus/TLFHybridAppPodManager.h"
 
-#include "src/account/TLFUserInfo.h"
 #include "src/account/TLFBaseUserInfo.h"
+#include "src/account/TLFUserInfo.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/hybrid/container/TLFBybirdMainVC.h"
 #include "src/hybrid/packages/TLFHybridTools.h"
@@ -110,7 +110,9 @@ std::vector<RouteRow> hybridRoutes()
                 routePush(nav, screen);
             } },
         { "tulo://h5.zhenpinhui.product.list",
-            [](const Parameters&, const Nav& nav, const Value&) { routePush(nav, routeScreen("TL_ZPH_ViewController")); } },
+            [](const Parameters&, const Nav& nav, const Value&) {
+                routePush(nav, routeScreen("TL_ZPH_ViewController"));
+            } },
         { "tulo://h5.search.product.list",
             [](const Parameters& parameters, const Nav& nav, const Value&) {
                 auto screen = routeScreen("TLGoodListVC");
@@ -126,7 +128,9 @@ std::vector<RouteRow> hybridRoutes()
                 TLFHybridAppPodManager::openHybridPage(parameters, nav, rtn);
             } },
         { "tulo://finance.home",
-            [](const Parameters&, const Nav& nav, const Value&) { routeFinance("podPushJRHomeVCFromNav:Pro27:", nav); } },
+            [](const Parameters&, const Nav& nav, const Value&) {
+                routeFinance("podPushJRHomeVCFromNav:Pro27:", nav);
+            } },
         { "tulo://finance.wenqiandai.home",
             [](const Parameters&, const Nav& nav, const Value&) {
                 auto userInfo = TLFUserInfo::shared();
@@ -136,26 +140,35 @@ std::vector<RouteRow> hybridRoutes()
                         { visible ? Value(visible) : Value(), Value(TLFHybridAppPodManager::routePageName) });
                     return;
                 }
-                ClassRegistry::shared().perform("TLFLoginTool", "toLoginVCWithCurrentVC:withDelegate:andDicMaiMa:completion:",
-                    { routeTopScreen(nav), Value(), Value(), Value(Value::Callback([](const Values&) { return Value(); })) });
+                ClassRegistry::shared().perform("TLFLoginTool",
+                    "toLoginVCWithCurrentVC:withDelegate:andDicMaiMa:completion:",
+                    { routeTopScreen(nav), Value(), Value(),
+                        Value(Value::Callback([](const Values&) { return Value(); })) });
             } },
         { "tulo://finance.croudfunding.home",
             [](const Parameters&, const Nav& nav, const Value&) {
                 routeFinance("podPushZhongChouHomeVCFormNav:Pro27:", nav, false);
             } },
         { "tulo://finance.bill.home",
-            [](const Parameters&, const Nav& nav, const Value&) { routeFinance("podPushPJHomeVCFromNav:Pro27:", nav); } },
+            [](const Parameters&, const Nav& nav, const Value&) {
+                routeFinance("podPushPJHomeVCFromNav:Pro27:", nav);
+            } },
         { "tulo://finance.p2p.home",
-            [](const Parameters&, const Nav& nav, const Value&) { routeFinance("podPushP2PHomeVCFromNav:Pro27:", nav); } },
+            [](const Parameters&, const Nav& nav, const Value&) {
+                routeFinance("podPushP2PHomeVCFromNav:Pro27:", nav);
+            } },
         { "tulo://finance.fixedincome.home",
-            [](const Parameters&, const Nav& nav, const Value&) { routeFinance("podPushGSHomeVCFromNav:Pro27:", nav); } },
+            [](const Parameters&, const Nav& nav, const Value&) {
+                routeFinance("podPushGSHomeVCFromNav:Pro27:", nav);
+            } },
         { "tulo://finance.qianhe.home",
             [](const Parameters&, const Nav& nav, const Value&) {
                 routeFinance("podPushQianHeHomeVCFromNav:Pro27:", nav);
             } },
         { "tulo://finance.newComer.home",
             [](const Parameters& parameters, const Nav& nav, const Value&) {
-                TLBCommonTool::sendMessageToPodManager(financeManager, "podPushJRVipListVCFromNav:Pro27:packageType:vipType:",
+                TLBCommonTool::sendMessageToPodManager(financeManager,
+                    "podPushJRVipListVCFromNav:Pro27:packageType:vipType:",
                     { routeTopScreen(nav), Value(TLFHybridAppPodManager::routePageName),
                         routeText(routeParameter(parameters, "type")), Value() });
             } },
@@ -208,8 +221,9 @@ TULO_REGISTER_CLASS(TLFHybridAppPodManager, TULO_SHARED([] { return TLFHybridApp
         }),
     TULO_CLASS_METHOD("judgeIsJumpToHybridApp:withNav:",
         [](const Values& arguments) {
-            return Value(TLFHybridAppPodManager::judgeIsJumpToHybridApp(
-                arguments.empty() ? Json() : arguments[0].jsonOr(Json()), object<UINavigationController>(arguments, 1)));
+            return Value(
+                TLFHybridAppPodManager::judgeIsJumpToHybridApp(arguments.empty() ? Json() : arguments[0].jsonOr(Json()),
+                    object<UINavigationController>(arguments, 1)));
         }),
     TULO_METHOD("toLoginVCWithCurrentVC:completion:",
         [](TLFHybridAppPodManager& self, const Values& arguments) {
@@ -240,13 +254,13 @@ void TLFHybridAppPodManager::regestHybridScheme()
         auto handler = row.handler;
         ClassRegistry::shared().perform("TLFRoutes", "addRoute:handler:",
             { Value(row.URL), Value(Value::Callback([handler](const Values& arguments) {
-                std::optional<Json> parameters;
-                if (auto* json = arguments.size() > 0 ? arguments[0].json() : nullptr; json && json->is_object())
-                    parameters = *json;
-                handler(parameters, object<UINavigationController>(arguments, 1),
-                    arguments.size() > 2 && arguments[2].isCallback() ? arguments[2] : Value());
-                return Value();
-            })) });
+                 std::optional<Json> parameters;
+                 if (auto* json = arguments.size() > 0 ? arguments[0].json() : nullptr; json && json->is_object())
+                     parameters = *json;
+                 handler(parameters, object<UINavigationController>(arguments, 1),
+                     arguments.size() > 2 && arguments[2].isCallback() ? arguments[2] : Value());
+                 return Value();
+             })) });
     }
 }
 
@@ -284,14 +298,14 @@ bool TLFHybridAppPodManager::judgeIsJumpToHybridAppWithVC(
         return false;
     auto& registry = ClassRegistry::shared();
     if (registry.perform("TLFSchemeData", "isSchemeUrl:", { Value(*URL) }).isYes()) {
-        registry.perform("TLFSchemeData", "schemeUrl:schemeData:controller:",
-            { Value(*URL), Value(), screen ? Value(screen) : Value() });
+        registry.perform("TLFSchemeData",
+            "schemeUrl:schemeData:controller:", { Value(*URL), Value(), screen ? Value(screen) : Value() });
         return true;
     }
     auto nav = screen ? screen->navigationController() : nullptr;
     return registry
-        .perform("TLFRoutes", "routeURL:withNav:rtn:",
-            { Value(*URL), nav ? Value(nav) : Value(), rtn.isCallback() ? rtn : Value() })
+        .perform("TLFRoutes",
+            "routeURL:withNav:rtn:", { Value(*URL), nav ? Value(nav) : Value(), rtn.isCallback() ? rtn : Value() })
         .isYes();
 }
 
@@ -300,15 +314,15 @@ bool TLFHybridAppPodManager::judgeIsJumpToHybridApp(const Json& item, const Ref<
     return TLFHybridTools::judgeIsJumpToHybridApp(item, nav, std::nullopt, Json());
 }
 
-void TLFHybridAppPodManager::toLoginVCWithCurrentVC(const Ref<UIViewController>& screen, std::function<void()> completion)
+void TLFHybridAppPodManager::toLoginVCWithCurrentVC(
+    const Ref<UIViewController>& screen, std::function<void()> completion)
 {
     ClassRegistry::shared().perform("TLFLoginTool", "toLoginVCWithCurrentVC:andDicMaiMa:loginSuccessBlock:",
-        { screen ? Value(screen) : Value(), Value(),
-            Value(Value::Callback([completion](const Values&) {
-                if (completion)
-                    completion();
-                return Value();
-            })) });
+        { screen ? Value(screen) : Value(), Value(), Value(Value::Callback([completion](const Values&) {
+             if (completion)
+                 completion();
+             return Value();
+         })) });
 }
 
 Ref<UIViewController> TLFHybridAppPodManager::getTLWebViewControllerWithTitle(
@@ -321,8 +335,8 @@ Ref<UIViewController> TLFHybridAppPodManager::getTLWebViewControllerWithTitle(
 
 void TLFHybridAppPodManager::showDialog(const Ref<UIViewController>& screen, const Json& params, const Value&)
 {
-    TLBCommonTool::sendMessageToPodManager(
-        financeManager, "showJROneWinningPopViewWithVC:dicCheckJson:", { screen ? Value(screen) : Value(), Value(params) });
+    TLBCommonTool::sendMessageToPodManager(financeManager,
+        "showJROneWinningPopViewWithVC:dicCheckJson:", { screen ? Value(screen) : Value(), Value(params) });
 }
 
 void TLFHybridAppPodManager::getConsigneeAddress(const Ref<UIViewController>& screen, const Value& completion)

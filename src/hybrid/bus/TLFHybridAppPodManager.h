@@ -38,6 +38,6 @@ public:
 
     // Opens the hybrid page screen for a route's parameters; nothing opens for an id or page that would leave
     // the package tree.
-    static bool openHybridPage(const std::optional<Json>& parameters, const Ref<UINavigationController>& nav,
-        const Value& rtn);
+    static bool openHybridPage(
+        const std::optional<Json>& parameters, const Ref<UINavigationController>& nav, const Value& rtn);
 };

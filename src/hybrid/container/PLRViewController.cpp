@@ -87,8 +87,8 @@ void PLRViewController::__init()
     observe(willEnterForegroundNotification, &PLRViewController::onAppWillEnterForeground);
     observe(didEnterBackgroundNotification, &PLRViewController::onAppDidEnterBackground);
 
-    supportedOrientations
-        = parseInterfaceOrientations(NSBundle::mainBundle()->objectForInfoDictionaryKey("UISupportedInterfaceOrientations"));
+    supportedOrientations = parseInterfaceOrientations(
+        NSBundle::mainBundle()->objectForInfoDictionaryKey("UISupportedInterfaceOrientations"));
     initialized = true;
     loadSettings();
 }
@@ -107,9 +107,9 @@ void PLRViewController::loadSettings()
 
 std::vector<int> PLRViewController::parseInterfaceOrientations(const Json& orientations)
 {
-    static const std::map<std::string, int> numbers = { { "UIInterfaceOrientationPortrait", 1 },
-        { "UIInterfaceOrientationPortraitUpsideDown", 2 }, { "UIInterfaceOrientationLandscapeLeft", 4 },
-        { "UIInterfaceOrientationLandscapeRight", 3 } };
+    static const std::map<std::string, int> numbers
+        = { { "UIInterfaceOrientationPortrait", 1 }, { "UIInterfaceOrientationPortraitUpsideDown", 2 },
+              { "UIInterfaceOrientationLandscapeLeft", 4 }, { "UIInterfaceOrientationLandscapeRight", 3 } };
     std::vector<int> result;
     if (orientations.is_array()) {
         for (auto& name : orientations) {
@@ -201,10 +201,7 @@ std::optional<std::string> PLRViewController::errorURL()
     return containerFileURL(*path);
 }
 
-Ref<UIWebView> PLRViewController::webView() const
-{
-    return webViewEngine ? webViewEngine->engineWebView() : nullptr;
-}
+Ref<UIWebView> PLRViewController::webView() const { return webViewEngine ? webViewEngine->engineWebView() : nullptr; }
 
 std::string PLRViewController::fileAccessRoot() const { return TLFGetwwwPath::getBoxWWW(); }
 
@@ -274,8 +271,8 @@ Ref<UIWebView> PLRViewController::newPeloraViewWithFrame(const CGRect& frame)
         auto strongSelf = weakSelf.lock();
         if (!strongSelf)
             return false;
-        auto answer = ClassRegistry::shared().perform("TLFHybridAppPodManager", "judgeIsJumpToHybridAppWithVC:url:",
-            { Value(strongSelf), Value(URL) });
+        auto answer = ClassRegistry::shared().perform(
+            "TLFHybridAppPodManager", "judgeIsJumpToHybridAppWithVC:url:", { Value(strongSelf), Value(URL) });
         return answer.isYes();
     };
     engine->pluginsProvider = [weakSelf]() {

@@ -31,9 +31,8 @@ bool TLFBybridBaseVC::isSafePlugId(const std::string& plugId)
 {
     if (plugId.empty() || plugId == "." || plugId == "..")
         return false;
-    return std::all_of(plugId.begin(), plugId.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '.' || c == '_' || c == '-';
-    });
+    return std::all_of(plugId.begin(), plugId.end(),
+        [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_' || c == '-'; });
 }
 
 bool TLFBybridBaseVC::isSafeStartHtml(const std::string& startHtml)
@@ -111,7 +110,7 @@ void TLFBybridBaseVC::sendCurrentPlugDownLoad()
 {
     WeakRef<TLFBybridBaseVC> weakSelf = self<TLFBybridBaseVC>();
     TLFHybridFileManager::defautHybridFileManager()->sendSinglePlugDownLoad(
-        plugId, view(), [](const Ref<TLFFIleModel>&, bool, bool, double) { },
+        plugId, view(), [](const Ref<TLFFIleModel>&, bool, bool, double) {},
         [weakSelf](bool, bool isSuccess, const Ref<TLFFIleModel>&, const Ref<TLFSinglePlugDownLoad>&) {
             DispatchQueue::main()->async([weakSelf, isSuccess] {
                 auto strongSelf = weakSelf.lock();
@@ -134,7 +133,8 @@ Ref<TLCWarningView> TLFBybridBaseVC::makeWarningView(const std::optional<std::st
     auto size = view()->bounds().size;
     auto warningView = std::make_shared<TLCWarningView>();
     WeakRef<TLFBybridBaseVC> weakSelf = self<TLFBybridBaseVC>();
-    warningView->initWarningViewWithIcon(UIImage::imageNamed("warning_noResult"), title, message, view(),
+    warningView->initWarningViewWithIcon(
+        UIImage::imageNamed("warning_noResult"), title, message, view(),
         buttons.empty() ? TLCWarningView::ButtonEvent() : [weakSelf](long) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
@@ -166,8 +166,8 @@ void TLFBybridBaseVC::showNoNetView()
         auto strongSelf = weakSelf.lock();
         if (!strongSelf)
             return;
-        auto warningView = strongSelf->makeWarningView(hybridWarningText("WarningLoadFail.Title"), std::nullopt,
-            { hybridWarningText("WarningNoNet.Button") });
+        auto warningView = strongSelf->makeWarningView(
+            hybridWarningText("WarningLoadFail.Title"), std::nullopt, { hybridWarningText("WarningNoNet.Button") });
         warningView->setBackgroundColor(UIColor::whiteColor());
     });
 }

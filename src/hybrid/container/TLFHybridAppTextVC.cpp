@@ -44,7 +44,10 @@ std::string templatesVersionTitle(const std::string& version)
 
 TULO_REGISTER_CLASS(TLFHybridAppTextVC)
 
-std::vector<std::string> TLFHybridAppTextVC::plugInChoices() { return { "T1", "T2", "T3", "T4", "T5", "TCcms", "duobao" }; }
+std::vector<std::string> TLFHybridAppTextVC::plugInChoices()
+{
+    return { "T1", "T2", "T3", "T4", "T5", "TCcms", "duobao" };
+}
 
 void TLFHybridAppTextVC::viewWillAppear(bool animated)
 {
@@ -63,12 +66,12 @@ void TLFHybridAppTextVC::viewDidLoad()
     strVersion_ = stored.is_string() && !stored.get<std::string>().empty() ? stored.get<std::string>() : "3";
 
     WeakRef<TLFHybridAppTextVC> weakSelf = self<TLFHybridAppTextVC>();
-    auto titleButton = TLBButton::getTypeB10WithFrame(CGRectMake(0, 0, 140, 34),
-        TLBControlAction([weakSelf](UIControl& sender) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->selectSDKVersion(&sender);
-        }),
-        templatesVersionTitle(strVersion_));
+    auto titleButton
+        = TLBButton::getTypeB10WithFrame(CGRectMake(0, 0, 140, 34), TLBControlAction([weakSelf](UIControl& sender) {
+              if (auto strongSelf = weakSelf.lock())
+                  strongSelf->selectSDKVersion(&sender);
+          }),
+            templatesVersionTitle(strVersion_));
     createNavBarViewWithTitle(titleButton);
     createNavLeftBtnWithItem(std::string(), TLBControlAction([weakSelf](UIControl&) {
         auto strongSelf = weakSelf.lock();
@@ -93,7 +96,8 @@ long TLFHybridAppTextVC::tableViewNumberOfRowsInSection(UITableView&, long)
     return static_cast<long>(aryData_.size());
 }
 
-Ref<UITableViewCell> TLFHybridAppTextVC::tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& indexPath)
+Ref<UITableViewCell> TLFHybridAppTextVC::tableViewCellForRowAtIndexPath(
+    UITableView& table, const NSIndexPath& indexPath)
 {
     auto cell = table.dequeueReusableCellWithIdentifier("cellID");
     if (!cell) {
@@ -111,7 +115,8 @@ void TLFHybridAppTextVC::tableViewDidSelectRowAtIndexPath(UITableView& table, co
     auto row = static_cast<size_t>(indexPath.row());
     strKey = row < aryKey_.size() ? aryKey_[row] : "";
     auto sheet = std::make_shared<UIActionSheet>();
-    sheet->initWithTitle("插件ID", weakSelf<TLFHybridAppTextVC>(), std::string("取消"), std::string("cms"), plugInChoices());
+    sheet->initWithTitle(
+        "插件ID", weakSelf<TLFHybridAppTextVC>(), std::string("取消"), std::string("cms"), plugInChoices());
     sheet->showInView(view());
 }
 

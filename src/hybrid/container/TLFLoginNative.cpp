@@ -5,11 +5,12 @@
 #include "platform/core/Registration.h"
 #include "platform/web/WebCommandDelegate.h"
 
-TULO_REGISTER_CLASS(TLFLoginNative, TULO_METHOD("jumpToNativeLogin:", [](TLFLoginNative& self, const Values& arguments) {
-    if (auto command = arguments.empty() ? nullptr : arguments[0].objectAs<WebPluginCommand>())
-        self.jumpToNativeLogin(*command);
-    return Value();
-}))
+TULO_REGISTER_CLASS(
+    TLFLoginNative, TULO_METHOD("jumpToNativeLogin:", [](TLFLoginNative& self, const Values& arguments) {
+        if (auto command = arguments.empty() ? nullptr : arguments[0].objectAs<WebPluginCommand>())
+            self.jumpToNativeLogin(*command);
+        return Value();
+    }))
 
 void TLFLoginNative::jumpToNativeLogin(WebPluginCommand& command)
 {
@@ -20,10 +21,10 @@ void TLFLoginNative::jumpToNativeLogin(WebPluginCommand& command)
     WeakRef<TLFLoginNative> weakSelf = self<TLFLoginNative>();
     TLBCommonTool::sendMessageToPodManager("TLFHybridAppPodManager", "toLoginVCWithCurrentVC:completion:",
         { screen ? Value(screen) : Value(), Value(Value::Callback([weakSelf](const Values&) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->SendLoginOK();
-            return Value();
-        })) });
+             if (auto strongSelf = weakSelf.lock())
+                 strongSelf->SendLoginOK();
+             return Value();
+         })) });
 }
 
 void TLFLoginNative::SendLoginOK()

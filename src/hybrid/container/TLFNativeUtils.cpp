@@ -54,7 +54,8 @@ Value utilsAnswerCompletion(const WeakRef<TLFNativeUtils>& weakSelf, const Ref<W
     }));
 }
 
-template <void (TLFNativeUtils::*Action)(WebPluginCommand&)> Value utilsAction(TLFNativeUtils& self, const Values& arguments)
+template <void (TLFNativeUtils::*Action)(WebPluginCommand&)>
+Value utilsAction(TLFNativeUtils& self, const Values& arguments)
 {
     if (auto command = arguments.empty() ? nullptr : arguments[0].objectAs<WebPluginCommand>())
         (self.*Action)(*command);
@@ -63,8 +64,7 @@ template <void (TLFNativeUtils::*Action)(WebPluginCommand&)> Value utilsAction(T
 
 }
 
-TULO_REGISTER_CLASS(TLFNativeUtils,
-    TULO_METHOD("isLogin:", utilsAction<&TLFNativeUtils::isLogin>),
+TULO_REGISTER_CLASS(TLFNativeUtils, TULO_METHOD("isLogin:", utilsAction<&TLFNativeUtils::isLogin>),
     TULO_METHOD("showToast:", utilsAction<&TLFNativeUtils::showToast>),
     TULO_METHOD("showTitle:", utilsAction<&TLFNativeUtils::showTitle>),
     TULO_METHOD("jumpExternalLink:", utilsAction<&TLFNativeUtils::jumpExternalLink>),
@@ -240,8 +240,8 @@ void TLFNativeUtils::retrieveSData(WebPluginCommand& command)
         return;
     }
     auto data = argument.contains("data") ? argument["data"] : Json();
-    auto value = TLBCommonTool::sendMessageToPodManagerCanBack(
-        "TLFJRPodManager", "podCalleSecurityWithEnum:object:", { Value(operation), data.is_null() ? Value() : Value(data) });
+    auto value = TLBCommonTool::sendMessageToPodManagerCanBack("TLFJRPodManager",
+        "podCalleSecurityWithEnum:object:", { Value(operation), data.is_null() ? Value() : Value(data) });
     auto* result = value.json();
     if (!result || result->is_null()) {
         fail();
@@ -260,17 +260,18 @@ void TLFNativeUtils::showNativeDialog(WebPluginCommand& command)
 {
     auto screen = viewController();
     auto params = command.arguments.empty() ? Json::object() : command.argumentAtIndex(0);
-    auto protectedCommand = WebPluginCommand::command(
-        command.pluginName, command.methodName, command.arguments, command.callbackId);
+    auto protectedCommand
+        = WebPluginCommand::command(command.pluginName, command.methodName, command.arguments, command.callbackId);
     TLBCommonTool::sendMessageToPodManager(utilsHybridManager, "showDialog:params:completion:",
-        { screen ? Value(screen) : Value(), Value(params), utilsAnswerCompletion(weakSelf<TLFNativeUtils>(), protectedCommand) });
+        { screen ? Value(screen) : Value(), Value(params),
+            utilsAnswerCompletion(weakSelf<TLFNativeUtils>(), protectedCommand) });
 }
 
 void TLFNativeUtils::getConsigneeAddress(WebPluginCommand& command)
 {
     auto screen = viewController();
-    auto protectedCommand = WebPluginCommand::command(
-        command.pluginName, command.methodName, command.arguments, command.callbackId);
+    auto protectedCommand
+        = WebPluginCommand::command(command.pluginName, command.methodName, command.arguments, command.callbackId);
     TLBCommonTool::sendMessageToPodManager(utilsHybridManager, "getConsigneeAddress:completion:",
         { screen ? Value(screen) : Value(), utilsAnswerCompletion(weakSelf<TLFNativeUtils>(), protectedCommand) });
 }

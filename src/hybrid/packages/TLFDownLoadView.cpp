@@ -77,8 +77,8 @@ Ref<TLFDownLoadProgressView> TLFDownLoadView::progressView()
         return _progressView;
     auto side = overlayProgressSide(bounds());
     _progressView = std::make_shared<TLFDownLoadProgressView>();
-    _progressView->initWithFrame(CGRect {
-        { (bounds().size.width - side) / 2, (bounds().size.height - side) / 2 }, { side, side } });
+    _progressView->initWithFrame(
+        CGRect { { (bounds().size.width - side) / 2, (bounds().size.height - side) / 2 }, { side, side } });
     _progressView->setBorderWidth(0);
     _progressView->setLineWidth(side / 2);
     _progressView->setIsNiShiZhen(true);
@@ -141,8 +141,8 @@ Ref<UIBezierPath> TLFDownLoadView::bzPauseBegin()
 {
     if (!_bzPauseBegin) {
         auto side = overlayProgressSide(bounds());
-        _bzPauseBegin = UIBezierPath::bezierPathWithRoundedRect(
-            CGRect { { 5, 5 }, { side - 10, side - 10 } }, (side - 10) / 2);
+        _bzPauseBegin
+            = UIBezierPath::bezierPathWithRoundedRect(CGRect { { 5, 5 }, { side - 10, side - 10 } }, (side - 10) / 2);
     }
     return _bzPauseBegin;
 }
@@ -151,8 +151,8 @@ Ref<UIBezierPath> TLFDownLoadView::bzPauseEnd()
 {
     if (!_bzPauseEnd) {
         auto side = overlayProgressSide(bounds());
-        _bzPauseEnd = UIBezierPath::bezierPathWithRoundedRect(
-            CGRect { { 5, 5 }, { side - 10, side - 10 } }, (side - 10) / 2);
+        _bzPauseEnd
+            = UIBezierPath::bezierPathWithRoundedRect(CGRect { { 5, 5 }, { side - 10, side - 10 } }, (side - 10) / 2);
         _bzPauseEnd->appendPath(*UIBezierPath::bezierPathWithRect(CGRect { { side / 2 - 4, side / 2 - 4 }, { 3, 8 } }));
         _bzPauseEnd->appendPath(*UIBezierPath::bezierPathWithRect(CGRect { { side / 2 + 1, side / 2 - 4 }, { 3, 8 } }));
         _bzPauseEnd->usesEvenOddFillRule = true;

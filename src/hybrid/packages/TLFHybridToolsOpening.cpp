@@ -10,7 +10,8 @@
 namespace {
 
 // Pushes the page screen; nothing opens for an id that is not one path segment.
-bool openingPush(const std::string& plugId, const std::optional<std::string>& key, const Ref<UINavigationController>& nav)
+bool openingPush(
+    const std::string& plugId, const std::optional<std::string>& key, const Ref<UINavigationController>& nav)
 {
     if (!nav || !TLFBybridBaseVC::isSafePlugId(plugId))
         return false;
@@ -42,7 +43,8 @@ bool TLFHybridTools::judgeIsJumpToHybridApp(
     return openingPush(text, key, nav);
 }
 
-bool TLFHybridTools::judgeIsJumpToHybridAppPlugId(const std::string& keyAndPlugId, const Ref<UINavigationController>& nav)
+bool TLFHybridTools::judgeIsJumpToHybridAppPlugId(
+    const std::string& keyAndPlugId, const Ref<UINavigationController>& nav)
 {
     if (keyAndPlugId.empty())
         return false;

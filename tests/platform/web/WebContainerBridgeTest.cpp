@@ -32,13 +32,15 @@ public:
 
 }
 
-TULO_REGISTER_CLASS(bridgeTest::EchoPlugin, TULO_METHOD("echo:", [](bridgeTest::EchoPlugin& self, const Values& arguments) {
-    auto command = arguments.at(0).objectAs<WebPluginCommand>();
-    if (auto delegate = self.commandDelegate())
-        delegate->sendPluginResult(
-            WebPluginResult::resultWithStatus(WebCommandStatus::OK, command->argumentAtIndex(0)), command->callbackId);
-    return Value();
-}))
+TULO_REGISTER_CLASS(
+    bridgeTest::EchoPlugin, TULO_METHOD("echo:", [](bridgeTest::EchoPlugin& self, const Values& arguments) {
+        auto command = arguments.at(0).objectAs<WebPluginCommand>();
+        if (auto delegate = self.commandDelegate())
+            delegate->sendPluginResult(
+                WebPluginResult::resultWithStatus(WebCommandStatus::OK, command->argumentAtIndex(0)),
+                command->callbackId);
+        return Value();
+    }))
 
 namespace {
 
@@ -107,13 +109,11 @@ protected:
         engine->initWithFrame(CGRectMake(0, 0, 320, 400), root);
         engine->setNavigationWhitelist({ "file://", "https://m.tulo.example" });
         plugin = std::make_shared<EchoPlugin>();
-        delegate = WebCommandDelegate::delegateWithEngine(engine, {}, [this](const std::string& name) -> Ref<WebPlugin> {
-            return name == "Echo" ? plugin : nullptr;
-        });
+        delegate = WebCommandDelegate::delegateWithEngine(engine, {},
+            [this](const std::string& name) -> Ref<WebPlugin> { return name == "Echo" ? plugin : nullptr; });
         plugin->setCommandDelegate(delegate);
-        queue = WebCommandQueue::queueWithLookup([this](const std::string& name) -> Ref<WebPlugin> {
-            return name == "Echo" ? plugin : nullptr;
-        });
+        queue = WebCommandQueue::queueWithLookup(
+            [this](const std::string& name) -> Ref<WebPlugin> { return name == "Echo" ? plugin : nullptr; });
         engine->setCommandQueue(queue);
         engine->pluginsProvider = [this] { return std::vector<Ref<WebPlugin>> { engine, plugin }; };
     }
