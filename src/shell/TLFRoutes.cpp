@@ -2,6 +2,7 @@
 
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
+#include "platform/net/ParsedURL.h"
 #include "platform/ui/UINavigationController.h"
 
 #include <map>
@@ -14,34 +15,6 @@ std::map<std::string, TLFRoutes::Handler>& routesTable() // Guarded by routesLoc
 {
     static std::map<std::string, TLFRoutes::Handler> table;
     return table;
-}
-
-struct RouteURLParts {
-    std::string scheme;
-    std::string host;
-    std::string path;
-    std::optional<std::string> query;
-};
-
-// Scheme, host, path and query of a URL text; nothing for text that is not "scheme://…".
-std::optional<RouteURLParts> routeURLParts(const std::string& URL)
-{
-    auto schemeEnd = URL.find("://");
-    if (schemeEnd == std::string::npos || schemeEnd == 0)
-        return std::nullopt;
-    RouteURLParts parts;
-    parts.scheme = Text::lowercase(URL.substr(0, schemeEnd));
-    auto rest = URL.substr(schemeEnd + 3);
-    rest = rest.substr(0, rest.find('#'));
-    auto queryStart = rest.find('?');
-    if (queryStart != std::string::npos) {
-        parts.query = rest.substr(queryStart + 1);
-        rest = rest.substr(0, queryStart);
-    }
-    auto pathStart = rest.find('/');
-    parts.host = rest.substr(0, pathStart);
-    parts.path = pathStart == std::string::npos ? "" : rest.substr(pathStart);
-    return parts;
 }
 
 std::optional<TLFRoutes::Handler> routeHandlerFor(const std::string& key)
@@ -99,7 +72,7 @@ TULO_REGISTER_CLASS(TLFRoutes,
 
 void TLFRoutes::addRoute(const std::string& URL, Handler handler)
 {
-    auto parts = routeURLParts(URL);
+    auto parts = ParsedURL::parse(URL);
     if (!parts || !handler)
         return;
     std::lock_guard lock(routesLock);
@@ -108,7 +81,7 @@ void TLFRoutes::addRoute(const std::string& URL, Handler handler)
 
 bool TLFRoutes::routeURL(const std::string& URL, const Ref<UINavigationController>& navigation, const Value& rtn)
 {
-    auto parts = routeURLParts(URL);
+    auto parts = ParsedURL::parse(URL);
     if (!parts)
         return false;
     if (parts->scheme == "tulo") {
@@ -136,7 +109,7 @@ bool TLFRoutes::routeURL(const std::string& URL, const Ref<UINavigationControlle
 
 Value TLFRoutes::routeURLReturn(const std::string& URL, const Ref<UINavigationController>& navigation)
 {
-    auto parts = routeURLParts(URL);
+    auto parts = ParsedURL::parse(URL);
     if (!parts || parts->scheme != "tulo")
         return Value(false);
     auto handler = routeHandlerFor("tulo://" + parts->host);
@@ -148,7 +121,7 @@ Value TLFRoutes::routeURLReturn(const std::string& URL, const Ref<UINavigationCo
 std::optional<Json> TLFRoutes::getParameterWithURL(const std::string& URL)
 {
     std::string query;
-    if (auto parts = routeURLParts(URL); parts && parts->query) {
+    if (auto parts = ParsedURL::parse(URL); parts && parts->query) {
         query = Text::percentUnescape(*parts->query).value_or(*parts->query);
     } else {
         auto unescaped = Text::percentUnescape(URL).value_or(URL);

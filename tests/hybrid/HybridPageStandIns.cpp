@@ -4,7 +4,9 @@
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UIApplication.h"
+#include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIViewController.h"
+#include "platform/ui/UIWindow.h"
 
 #include <memory>
 #include <utility>
@@ -171,6 +173,18 @@ ClassStandIn recordingClass(const std::string& className, const std::vector<std:
 void installBusDelegate()
 {
     UIApplication::sharedApplication()->setDelegate(std::make_shared<hybridStandIns::HybridBusDelegate>());
+}
+
+ScreenHost makeScreenHost(const Ref<UIViewController>& root)
+{
+    ScreenHost host;
+    host.window = std::make_shared<UIWindow>();
+    host.window->initWithFrame(CGRectMake(0, 0, 320, 568));
+    host.window->makeKeyAndVisible();
+    host.navigation = std::make_shared<UINavigationController>();
+    host.navigation->initWithRootViewController(root ? root : std::make_shared<UIViewController>());
+    host.window->setRootViewController(host.navigation);
+    return host;
 }
 
 }

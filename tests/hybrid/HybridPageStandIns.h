@@ -2,6 +2,10 @@
 
 #include "platform/core/ClassRegistry.h"
 
+class UINavigationController;
+class UIViewController;
+class UIWindow;
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,5 +41,13 @@ ClassStandIn recordingClass(const std::string& className, const std::vector<std:
 
 // Makes the application's delegate hand plug-in bus messages to the managers by name.
 void installBusDelegate();
+
+// A key window of the device's size showing a navigation controller, as the app has it.
+struct ScreenHost {
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<UINavigationController> navigation;
+};
+// The root screen is a plain one when none is given.
+ScreenHost makeScreenHost(const std::shared_ptr<UIViewController>& root = nullptr);
 
 }

@@ -64,12 +64,9 @@ protected:
     void SetUp() override
     {
         HybridTest::SetUp();
-        window = std::make_shared<UIWindow>();
-        window->initWithFrame(CGRectMake(0, 0, 320, 568));
-        window->makeKeyAndVisible();
-        navigation = std::make_shared<UINavigationController>();
-        navigation->initWithRootViewController(std::make_shared<UIViewController>());
-        window->setRootViewController(navigation);
+        auto host = HybridPageStandIns::makeScreenHost();
+        window = host.window;
+        navigation = host.navigation;
     }
     void TearDown() override
     {

@@ -5,6 +5,7 @@
 #include "src/hybrid/container/TLFBybirdMainVC.h"
 #include "src/hybrid/packages/TLFGetwwwPath.h"
 #include "src/hybrid/packages/TLFHybridFileManager.h"
+#include "tests/hybrid/HybridPageStandIns.h"
 #include "tests/hybrid/HybridTestSupport.h"
 
 #include "platform/core/NSUserDefaults.h"
@@ -23,13 +24,10 @@ protected:
     {
         HybridTest::SetUp();
         UIApplication::sharedApplication()->setTerminateHook([this](int code) { terminations.push_back(code); });
-        window = std::make_shared<UIWindow>();
-        window->initWithFrame(CGRectMake(0, 0, 320, 568));
-        window->makeKeyAndVisible();
         screen = std::make_shared<TLFHybridAppTextVC>();
-        navigation = std::make_shared<UINavigationController>();
-        navigation->initWithRootViewController(screen);
-        window->setRootViewController(navigation);
+        auto host = HybridPageStandIns::makeScreenHost(screen);
+        window = host.window;
+        navigation = host.navigation;
         window->layoutIfNeeded();
     }
     void TearDown() override

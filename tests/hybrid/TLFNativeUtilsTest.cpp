@@ -32,12 +32,9 @@ protected:
         TLFUserInfo::resetForTesting();
         log().clear();
         HybridPageStandIns::installBusDelegate();
-        window = std::make_shared<UIWindow>();
-        window->initWithFrame(CGRectMake(0, 0, 320, 568));
-        window->makeKeyAndVisible();
-        navigation = std::make_shared<UINavigationController>();
-        navigation->initWithRootViewController(std::make_shared<UIViewController>());
-        window->setRootViewController(navigation);
+        auto host = HybridPageStandIns::makeScreenHost();
+        window = host.window;
+        navigation = host.navigation;
         ASSERT_TRUE(HybridFiles::installPackage("p1", false, "1.0", { { "index.html", "<title>页面</title>" } }));
         serve(Json::array({ entry("p1", "1.0") }));
         createManager();

@@ -4,6 +4,7 @@
 #include "src/hybrid/container/TLFRequestNative.h"
 
 #include "src/hybrid/container/TLFBybirdMainVC.h"
+#include "tests/hybrid/HybridPageStandIns.h"
 #include "tests/hybrid/HybridTestSupport.h"
 
 #include "platform/core/Clock.h"
@@ -25,12 +26,9 @@ protected:
     void SetUp() override
     {
         HybridTest::SetUp();
-        window = std::make_shared<UIWindow>();
-        window->initWithFrame(CGRectMake(0, 0, 320, 568));
-        window->makeKeyAndVisible();
-        navigation = std::make_shared<UINavigationController>();
-        navigation->initWithRootViewController(std::make_shared<UIViewController>());
-        window->setRootViewController(navigation);
+        auto host = HybridPageStandIns::makeScreenHost();
+        window = host.window;
+        navigation = host.navigation;
         ASSERT_TRUE(HybridFiles::installPackage("p1", false, "1.0", { { "index.html", "<title>页面</title>" } }));
         serve(Json::array({ entry("p1", "1.0") }));
         createManager();

@@ -39,6 +39,12 @@ Ref<UIBezierPath> overlayRectWithCircle(const CGRect& bounds, double radius)
     return path;
 }
 
+// The pause symbol's circle in the progress view's square: inset by 5 points.
+Ref<UIBezierPath> overlayPauseCircle(double side)
+{
+    return UIBezierPath::bezierPathWithRoundedRect(CGRect { { 5, 5 }, { side - 10, side - 10 } }, (side - 10) / 2);
+}
+
 Ref<CABasicAnimation> overlayPathAnimation(const Ref<UIBezierPath>& from, const Ref<UIBezierPath>& to, double seconds)
 {
     auto animation = CABasicAnimation::animationWithKeyPath("path");
@@ -139,11 +145,8 @@ Ref<UIBezierPath> TLFDownLoadView::bzEnd()
 
 Ref<UIBezierPath> TLFDownLoadView::bzPauseBegin()
 {
-    if (!_bzPauseBegin) {
-        auto side = overlayProgressSide(bounds());
-        _bzPauseBegin
-            = UIBezierPath::bezierPathWithRoundedRect(CGRect { { 5, 5 }, { side - 10, side - 10 } }, (side - 10) / 2);
-    }
+    if (!_bzPauseBegin)
+        _bzPauseBegin = overlayPauseCircle(overlayProgressSide(bounds()));
     return _bzPauseBegin;
 }
 
@@ -151,8 +154,7 @@ Ref<UIBezierPath> TLFDownLoadView::bzPauseEnd()
 {
     if (!_bzPauseEnd) {
         auto side = overlayProgressSide(bounds());
-        _bzPauseEnd
-            = UIBezierPath::bezierPathWithRoundedRect(CGRect { { 5, 5 }, { side - 10, side - 10 } }, (side - 10) / 2);
+        _bzPauseEnd = overlayPauseCircle(side);
         _bzPauseEnd->appendPath(*UIBezierPath::bezierPathWithRect(CGRect { { side / 2 - 4, side / 2 - 4 }, { 3, 8 } }));
         _bzPauseEnd->appendPath(*UIBezierPath::bezierPathWithRect(CGRect { { side / 2 + 1, side / 2 - 4 }, { 3, 8 } }));
         _bzPauseEnd->usesEvenOddFillRule = true;
