@@ -1,12 +1,14 @@
 #include "tests/hybrid/HybridPageStandIns.h"
 
 #include "src/foundation/TLBCommonTool.h"
+#include "src/hybrid/container/TLFBybirdMainVC.h"
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
+#include "platform/web/UIWebView.h"
 
 #include <memory>
 #include <utility>
@@ -187,4 +189,37 @@ ScreenHost makeScreenHost(const Ref<UIViewController>& root)
     return host;
 }
 
+}
+
+void HybridScreenTest::SetUp()
+{
+    HybridTest::SetUp();
+    auto host = HybridPageStandIns::makeScreenHost();
+    window = host.window;
+    navigation = host.navigation;
+}
+
+void HybridScreenTest::TearDown()
+{
+    navigation = nullptr;
+    window = nullptr;
+    HybridTest::TearDown();
+}
+
+void HybridScreenTest::installTestPackage()
+{
+    ASSERT_TRUE(HybridFiles::installPackage("p1", false, "1.0", { { "index.html", "<title>页面</title>" } }));
+    serve(Json::array({ entry("p1", "1.0") }));
+    createManager();
+}
+
+Ref<TLFBybirdMainVC> HybridScreenTest::openInstalledPage(const std::optional<std::string>& key)
+{
+    auto page = std::make_shared<TLFBybirdMainVC>();
+    page->init();
+    page->plugId = "p1";
+    page->key = key;
+    navigation->pushViewController(page, false);
+    EXPECT_TRUE(waitFor([&] { return page->webView() && page->webView()->pageTitle() == "页面"; }));
+    return page;
 }

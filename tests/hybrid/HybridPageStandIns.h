@@ -1,7 +1,10 @@
 #pragma once
 
+#include "tests/hybrid/HybridTestSupport.h"
+
 #include "platform/core/ClassRegistry.h"
 
+class TLFBybirdMainVC;
 class UINavigationController;
 class UIViewController;
 class UIWindow;
@@ -51,3 +54,18 @@ struct ScreenHost {
 ScreenHost makeScreenHost(const std::shared_ptr<UIViewController>& root = nullptr);
 
 }
+
+// A hybrid test with a key window and its navigation controller.
+class HybridScreenTest : public HybridTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Installs the package "p1" with one page titled "页面", lists it and lets the manager check the list.
+    void installTestPackage();
+    // Opens the page screen of "p1" and waits until its page shows.
+    std::shared_ptr<TLFBybirdMainVC> openInstalledPage(const std::optional<std::string>& key);
+
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<UINavigationController> navigation;
+};

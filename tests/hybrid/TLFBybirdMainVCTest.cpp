@@ -59,22 +59,8 @@ namespace {
 
 using pageTest::PendingPlugin;
 
-class HybridPageTest : public HybridTest {
+class HybridPageTest : public HybridScreenTest {
 protected:
-    void SetUp() override
-    {
-        HybridTest::SetUp();
-        auto host = HybridPageStandIns::makeScreenHost();
-        window = host.window;
-        navigation = host.navigation;
-    }
-    void TearDown() override
-    {
-        navigation = nullptr;
-        window = nullptr;
-        HybridTest::TearDown();
-    }
-
     // Serves the list with these packages and their archives.
     void servePackages(const std::vector<std::pair<std::string, std::vector<TestZipEntry>>>& packages)
     {
@@ -110,8 +96,6 @@ protected:
         return count;
     }
 
-    Ref<UIWindow> window;
-    Ref<UINavigationController> navigation;
     const std::vector<TestZipEntry> pages { { "index.html", "<title>页面一</title><a href=\"rule.html\">规则</a>" },
         { "rule.html", "<title>规则页</title>" } };
 };

@@ -24,38 +24,26 @@ namespace {
 
 using HybridPageStandIns::log;
 
-class NativePlugInTest : public HybridTest {
+class NativePlugInTest : public HybridScreenTest {
 protected:
     void SetUp() override
     {
-        HybridTest::SetUp();
+        HybridScreenTest::SetUp();
         TLFUserInfo::resetForTesting();
         log().clear();
         HybridPageStandIns::installBusDelegate();
-        auto host = HybridPageStandIns::makeScreenHost();
-        window = host.window;
-        navigation = host.navigation;
-        ASSERT_TRUE(HybridFiles::installPackage("p1", false, "1.0", { { "index.html", "<title>页面</title>" } }));
-        serve(Json::array({ entry("p1", "1.0") }));
-        createManager();
+        installTestPackage();
     }
     void TearDown() override
     {
         UIApplication::sharedApplication()->resetForTesting();
         NSUserDefaults::standardUserDefaults()->removeObjectForKey("areaInfo");
-        HybridTest::TearDown();
+        HybridScreenTest::TearDown();
     }
 
     Ref<TLFBybirdMainVC> openPage(const char* key)
     {
-        auto page = std::make_shared<TLFBybirdMainVC>();
-        page->init();
-        page->plugId = "p1";
-        if (key)
-            page->key = key;
-        navigation->pushViewController(page, false);
-        EXPECT_TRUE(waitFor([&] { return page->webView() && page->webView()->pageTitle() == "页面"; }));
-        return page;
+        return openInstalledPage(key ? std::optional<std::string>(key) : std::nullopt);
     }
     // The answers the page received since the last call, as "status message".
     std::vector<std::string> call(const Ref<TLFBybirdMainVC>& page, const std::string& service,
@@ -70,9 +58,6 @@ protected:
                 std::to_string(static_cast<int>(callbacks[index].status)) + " " + callbacks[index].message.dump());
         return answers;
     }
-
-    Ref<UIWindow> window;
-    Ref<UINavigationController> navigation;
 };
 
 using Answers = std::vector<std::string>;

@@ -21,23 +21,13 @@ namespace {
 
 constexpr const char* requestStoreHost = "sale.tulo.example";
 
-class PageRequestTest : public HybridTest {
+class PageRequestTest : public HybridScreenTest {
 protected:
     void SetUp() override
     {
-        HybridTest::SetUp();
-        auto host = HybridPageStandIns::makeScreenHost();
-        window = host.window;
-        navigation = host.navigation;
-        ASSERT_TRUE(HybridFiles::installPackage("p1", false, "1.0", { { "index.html", "<title>页面</title>" } }));
-        serve(Json::array({ entry("p1", "1.0") }));
-        createManager();
-        page = std::make_shared<TLFBybirdMainVC>();
-        page->init();
-        page->plugId = "p1";
-        page->key = "K";
-        navigation->pushViewController(page, false);
-        ASSERT_TRUE(waitFor([&] { return page->webView() && page->webView()->pageTitle() == "页面"; }));
+        HybridScreenTest::SetUp();
+        installTestPackage();
+        page = openInstalledPage("K");
         // From here on the page's requests go to the store host, served on the loopback.
         ASSERT_TRUE(store.start());
         auto& engine = HTTPTransferEngine::shared();
@@ -48,9 +38,7 @@ protected:
     void TearDown() override
     {
         page = nullptr;
-        navigation = nullptr;
-        window = nullptr;
-        HybridTest::TearDown();
+        HybridScreenTest::TearDown();
     }
 
     void send(const std::string& action, const Json& request, const std::string& callbackId = "cb")
@@ -65,8 +53,6 @@ protected:
 
     FakeBackEnd store { FakeBackEnd::Options {
         .transport = FakeBackEnd::Transport::HTTPS, .certificateHostNames = { requestStoreHost } } };
-    Ref<UIWindow> window;
-    Ref<UINavigationController> navigation;
     Ref<TLFBybirdMainVC> page;
     Ref<WebCommandDelegate> delegate;
 };
