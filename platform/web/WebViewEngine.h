@@ -20,7 +20,7 @@ class WebViewEngine : public WebPlugin, public UIWebViewDelegate {
     TULO_OBJECT(WebViewEngine, WebPlugin)
 public:
     // The page-script URLs of the bridge itself: executed, never loaded.
-    static constexpr const char* commandScheme = "gap";
+    static constexpr const char* commandScheme = "nativebridge";
 
     // Makes the web view with the frame; file loads are allowed under fileRoot only (none when empty).
     virtual void initWithFrame(const CGRect& frame, const std::string& fileRoot);

@@ -161,7 +161,7 @@ TEST_F(WebViewEngineTest, NavigationsGoToNativeRoutingThenToEveryHook)
     };
     const Row rows[] = {
         { "tulo://h5.global?id=x", std::nullopt, false }, // Opened natively.
-        { "gap://ready", std::nullopt, false }, // The bridge's own command URL.
+        { "nativebridge://ready", std::nullopt, false }, // The bridge's own command URL.
         { "https://m.tulo.example/a.html", std::nullopt, true },
         { "https://m.tulo.example/a.html", false, false }, // One refusal stops the load.
         { "https://other.example/a.html", true, false }, // The whitelist refuses.
