@@ -1,8 +1,10 @@
 #include "platform/web/UIWebView.h"
 
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/NSFileManager.h"
 #include "platform/core/NSUserDefaults.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Text.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/net/NSHTTPCookie.h"
 #include "platform/net/NSHTTPCookieStorage.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace {
 
@@ -251,6 +254,27 @@ void UIWebView::startLoad(NSURLRequest request, UIWebViewNavigationType type, st
     cancelCurrent(true);
     _request = request;
     auto sequence = ++_loadSequence;
+    if (request.URL.starts_with("file://")) {
+        auto page = readFileURL(request.URL);
+        if (auto delegate = this->delegate())
+            delegate->webViewDidStartLoad(*this);
+        if (_loadSequence != sequence)
+            return;
+        if (!page) {
+            failLoad(-1100, urlErrorDomain, request.URL);
+            return;
+        }
+        _pendingHTML = true;
+        WeakRef<UIWebView> weakSelf = protectedSelf;
+        DispatchQueue::main()->async([weakSelf, sequence, page = std::move(*page), URL = request.URL, historyTarget] {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf || strongSelf->_loadSequence != sequence || !strongSelf->_pendingHTML)
+                return;
+            strongSelf->_pendingHTML = false;
+            strongSelf->finishLoad(URL, page, historyTarget);
+        });
+        return;
+    }
     auto parsed = ParsedURL::parse(request.URL);
     if (!parsed || !parsed->isHTTP()) {
         if (auto delegate = this->delegate())
@@ -352,6 +376,26 @@ void UIWebView::failLoad(int code, const std::string& domain, const std::string&
     auto protectedSelf = self<UIWebView>();
     if (auto delegate = this->delegate())
         delegate->webViewDidFailLoadWithError(*this, UIWebViewError { code, domain, URL });
+}
+
+std::optional<std::string> UIWebView::readFileURL(const std::string& URL) const
+{
+    if (fileAccessRoot.empty())
+        return std::nullopt;
+    auto path = URL.substr(std::string_view("file://").size());
+    path = path.substr(0, path.find_first_of("?#"));
+    auto unescaped = Text::percentUnescape(path);
+    if (!unescaped || unescaped->empty() || (*unescaped)[0] != '/')
+        return std::nullopt;
+    std::error_code error;
+    auto file = std::filesystem::weakly_canonical(*unescaped, error);
+    auto root = std::filesystem::weakly_canonical(fileAccessRoot, error);
+    if (error)
+        return std::nullopt;
+    auto relative = file.lexically_relative(root);
+    if (relative.empty() || relative.native().starts_with(".."))
+        return std::nullopt;
+    return FileIO::readFile(file.string());
 }
 
 void UIWebView::showPage(const std::string& html, const std::string& baseURL)

@@ -98,6 +98,9 @@ public:
 
     unsigned dataDetectorTypes { UIDataDetectorTypePhoneNumber };
     bool scalesPageToFit { false };
+    // The folder whose files "file://" URLs may load (query and fragment ignored); empty, no file loads. A file
+    // outside it, or missing, fails as a file that does not exist.
+    std::string fileAccessRoot;
 
 protected:
     // Follows a link of the page as a click.
@@ -109,6 +112,8 @@ private:
     void finishLoad(const std::string& finalURL, const std::string& body, std::optional<size_t> historyTarget);
     void failLoad(int code, const std::string& domain, const std::string& URL);
     void showPage(const std::string& html, const std::string& baseURL);
+    // The page text of a file URL under fileAccessRoot; nothing when it may not or cannot be read.
+    std::optional<std::string> readFileURL(const std::string& URL) const;
 
     WeakRef<UIWebViewDelegate> _delegate;
     Ref<UIScrollView> _scrollView;

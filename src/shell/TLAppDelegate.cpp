@@ -277,8 +277,19 @@ TULO_REGISTER_CLASS(TLAppDelegate,
             perform("TLPluginManager", "synHandleMethodPluginName:MethodName:paramAray:", arguments);
             return Value();
         }),
-    TULO_METHOD("synHandleMethodBackPluginName:MethodName:paramAray:", [](TLAppDelegate&, const Values& arguments) {
-        return perform("TLPluginManager", "synHandleMethodBackPluginName:MethodName:paramAray:", arguments);
+    TULO_METHOD("synHandleMethodBackPluginName:MethodName:paramAray:",
+        [](TLAppDelegate&, const Values& arguments) {
+            return perform("TLPluginManager", "synHandleMethodBackPluginName:MethodName:paramAray:", arguments);
+        }),
+    // Internal route URLs go to the route dispatcher, with no return block.
+    TULO_METHOD("synHandleMethodPluginUrl:nav:",
+        [](TLAppDelegate&, const Values& arguments) {
+            return perform("TLFRoutes", "routeURL:withNav:rtn:",
+                { arguments.size() > 0 ? arguments[0] : Value(), arguments.size() > 1 ? arguments[1] : Value() });
+        }),
+    TULO_METHOD("synHandleMethodBackPluginUrl:nav:", [](TLAppDelegate&, const Values& arguments) {
+        return perform("TLFRoutes", "routeURLReturn:withNav:",
+            { arguments.size() > 0 ? arguments[0] : Value(), arguments.size() > 1 ? arguments[1] : Value() });
     }))
 
 TLAppDelegate::TLAppDelegate() = default;

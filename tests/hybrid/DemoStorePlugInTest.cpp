@@ -1,9 +1,11 @@
 // The plug-in service of the demo store, met by the app's own manager as `make run` would: the built-in core
-// component, the signed list, and the archive of the plug-in "demo".
+// component, the signed list, the archive of the plug-in "demo", and its page as the home shortcut opens it.
 
 #include "demo/store/DemoStore.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBaseAppInfo.h"
+#include "src/hybrid/bus/TLFHybridAppPodManager.h"
+#include "src/hybrid/container/TLFBybirdMainVC.h"
 #include "src/hybrid/packages/TLFGetwwwPath.h"
 #include "src/hybrid/packages/TLFHybridFileManager.h"
 #include "src/hybrid/packages/TLFHybridTools.h"
@@ -11,11 +13,19 @@
 #include "src/network/SBRequestUIHooks.h"
 #include "src/network/TLFFIleModel.h"
 #include "src/network/TLFNetCookie.h"
+#include "tests/hybrid/HybridPageStandIns.h"
+
+#include "platform/core/Clock.h"
 
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIWindow.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -69,7 +79,7 @@ TEST_F(DemoStorePlugInTest, FirstStartInstallsTheCoreAndOpeningDemoFetchesIt)
     ASSERT_TRUE(TestSupport::runUntil([&] { return isInstalled.has_value(); }, 10));
     EXPECT_EQ(isInstalled, true);
     auto page = FileIO::readFile(TLFGetwwwPath::getBoxChajianIndexPathWithPlugId("demo")).value_or("");
-    EXPECT_NE(page.find("演示插件"), std::string::npos);
+    EXPECT_NE(page.find("途洛精选"), std::string::npos);
     EXPECT_TRUE(manager->getPlugisLocal("demo"));
 }
 
@@ -84,6 +94,40 @@ TEST_F(DemoStorePlugInTest, ArchivesResumeFromTheAskedByte)
     auto rest = HTTPTransferEngine::shared().performSynchronously(resumed);
     EXPECT_EQ(rest.response.statusCode, 206);
     EXPECT_EQ(rest.body, whole.body.substr(20));
+}
+
+// The home shortcut "精选" opens the selection page; its rules link shows the rules; back returns inside the
+// page and back again leaves it.
+TEST_F(DemoStorePlugInTest, TheSelectionShortcutOpensItsPageAndItsRules)
+{
+    auto home = FileIO::readFile(
+        DemoStore::optionsFromSettings().dataFolder + "/mobile/promotion/promscms/promscms.jsp.json");
+    ASSERT_TRUE(home);
+    auto shortcuts = Json::parse(*home)["templetList"][0]["tagShortcutTemplet"]["shortcutList"];
+    auto shortcut
+        = std::find_if(shortcuts.begin(), shortcuts.end(), [](const Json& item) { return item["menuName"] == "精选"; });
+    ASSERT_NE(shortcut, shortcuts.end());
+    EXPECT_EQ((*shortcut)["plugId"], "k1_demo");
+
+    TLBAppInfo::shared()->isFirstInstallOrUpdate = true;
+    auto host = HybridPageStandIns::makeScreenHost();
+    auto shows = [&](const std::string& text) {
+        return TestSupport::runUntil([&] { return UIDriver::findByText(host.window, text) != nullptr; }, 10);
+    };
+    ASSERT_TRUE(TLFHybridAppPodManager::judgeIsJumpToHybridAppPlugId((*shortcut)["plugId"], host.navigation));
+    auto page = std::dynamic_pointer_cast<TLFBybirdMainVC>(host.navigation->topViewController());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->key, "k1");
+    ASSERT_TRUE(shows("途洛精选"));
+
+    ASSERT_TRUE(UIDriver::tapText(host.window, "规则"));
+    ASSERT_TRUE(shows("活动规则"));
+    page->btnClickBack(nullptr);
+    ASSERT_TRUE(shows("途洛精选"));
+    EXPECT_EQ(host.navigation->topViewController(), page);
+    page->btnClickBack(nullptr);
+    Clock::advance(1);
+    EXPECT_NE(host.navigation->topViewController(), page) << "back leaves the page";
 }
 
 }

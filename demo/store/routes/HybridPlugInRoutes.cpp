@@ -31,14 +31,17 @@ std::string hybridDemoConfig(const char* version)
     return Json { { "plugVersion", version }, { "patchVersion", "0" }, { "supportSdk", "3" } }.dump();
 }
 
-// The plug-in "demo" and the core component it needs.
+// The plug-in "demo" (the selection page and its rules page) and the core component it needs.
 std::vector<HybridDemoFile> hybridDemoPackage(const std::string& plugId)
 {
     if (plugId == "demo")
         return { { "config.json", hybridDemoConfig("1.0") },
             { "src/index.html",
-                "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>演示插件</title></head>\n"
-                "<body><h1>演示插件</h1><p>这是演示商店的混合页面插件。</p></body></html>\n" } };
+                "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>途洛精选</title></head>\n"
+                "<body><h1>途洛精选</h1><p>每日为你挑选的好物。</p><a href=\"rule.html\">规则</a></body></html>\n" },
+            { "src/rule.html",
+                "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>活动规则</title></head>\n"
+                "<body><h1>活动规则</h1><p>活动商品数量有限，售完即止。</p></body></html>\n" } };
     return { { "config.json", hybridDemoConfig("1.0") },
         { "src/core.js",
             "// The core component every hybrid page loads first.\nwindow.tuloCore = { version: \"1.0\" };\n" } };

@@ -10,6 +10,7 @@
 #include <vector>
 
 class DispatchQueue;
+class UINavigationController;
 
 // The hybrid package store and its file helpers: installing the packages that ship with the app, listing what
 // is installed, installing downloaded full packages and patches, verifying and removing packages.
@@ -79,4 +80,10 @@ public:
 
     // The queue every change of the store runs on.
     static Ref<DispatchQueue> storeQueue();
+
+    // The page-opening helpers: push a hybrid page screen for a home-floor item ("plugId", "keyProms") or for a
+    // text made of a page key, "_" and a plug-in id; yes when a screen was pushed. Main thread.
+    static bool judgeIsJumpToHybridApp(const Json& item, const Ref<UINavigationController>& nav,
+        const std::optional<std::string>& homePosition, const Json& homeOmniture);
+    static bool judgeIsJumpToHybridAppPlugId(const std::string& keyAndPlugId, const Ref<UINavigationController>& nav);
 };
