@@ -69,7 +69,6 @@ TULO_REGISTER_CLASS(TLFHYShouYeVC, TULO_METHOD("pushToMyTulosVC:", [](TLFHYShouY
         + (parameter ? std::to_string(parameter->jumpToMyTuloVCType) : std::string("nil")));
     return Value();
 }))
-TULO_REGISTER_CLASS(TLFLoginVC)
 TULO_REGISTER_CLASS(TLMJumpToMyTuloParam, TULO_PROPERTY(jumpToMyTuloVCType), TULO_PROPERTY(nav))
 TULO_REGISTER_CLASS(TLFSchemeModel, TULO_PROPERTY(strURL), TULO_PROPERTY(strTitle))
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-// Recording stand-ins for what the delegate's services reach by class name: the tab roots, the login sheet, the
+// Recording stand-ins for what the delegate's services reach by class name: the tab roots, the
 // chat manager, the tracking gateway, the link opener and the push logic. Each call is logged as "Class
 // selector arguments".
 namespace ServiceStandIns {
@@ -39,10 +39,6 @@ class TLFSCHomeVC : public SBViewController {
 
 class TLFHYShouYeVC : public SBViewController {
     TULO_OBJECT(TLFHYShouYeVC, SBViewController)
-};
-
-class TLFLoginVC : public SBViewController {
-    TULO_OBJECT(TLFLoginVC, SBViewController)
 };
 
 class TLMJumpToMyTuloParam : public NSObject {
