@@ -1,0 +1,55 @@
+#include "src/hybrid/lottery/TLHongBaoHandleUrl.h"
+
+#include "src/account/TLFBaseUserInfo.h"
+#include "src/foundation/TLBTool.h"
+#include "src/hybrid/lottery/LotteryPageSupport.h"
+#include "src/hybrid/lottery/TLQiangHongBaoWapVC.h"
+#include "src/network/TLCsessionManager.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/ui/UINavigationController.h"
+
+bool TLHongBaoHandleUrl::handleWithRequest(const std::string& URL, const Ref<TLQiangHongBaoWapVC>& screen)
+{
+    auto parameters = TLBTool::getParameterWithURL(URL);
+    if (!LotteryPageSupport::has(parameters, "skipType"))
+        return wapJumpLogicWithUrl(URL, parameters, screen);
+    switch (LotteryPageSupport::integerValue(parameters, "skipType")) {
+    case 1:
+        return wapJumpLogicWithUrl(URL, parameters, screen);
+    case 2:
+        return wapToClientWithUrl(URL, parameters, screen);
+    case 0:
+        return !LotteryPageSupport::openOutside(URL);
+    default:
+        return true;
+    }
+}
+
+bool TLHongBaoHandleUrl::wapJumpLogicWithUrl(
+    const std::string& URL, const Json& parameters, const Ref<TLQiangHongBaoWapVC>& screen)
+{
+    if (LotteryPageSupport::text(parameters, "nlg") != "1" || LotteryPageSupport::hasLoginCookie(URL))
+        return true;
+    if (TLFBaseUserInfo::shared()->isLogined) {
+        if (TLCsessionManager::sharedManager()->isNotExpired() && screen)
+            screen->wapLoadWithUrl(URL);
+    } else if (screen) {
+        LotteryPageSupport::presentLoginSheet(screen);
+    }
+    return false;
+}
+
+bool TLHongBaoHandleUrl::wapToClientWithUrl(
+    const std::string&, const Json& parameters, const Ref<TLQiangHongBaoWapVC>& screen)
+{
+    if (LotteryPageSupport::text(parameters, "goCoupon") != "Y")
+        return false;
+    if (auto parameter = ClassRegistry::shared().create("TLMJumpToMyTuloParam")) {
+        ClassRegistry::shared().performOn(*parameter, "setJumpToMyTuloVCType:", { Value(302LL) });
+        auto navigation = screen ? screen->navigationController() : nullptr;
+        ClassRegistry::shared().performOn(*parameter, "setNav:", { navigation ? Value(navigation) : Value() });
+        ClassRegistry::shared().perform("TLFJumpToMyTulo", "pushToMyTulosVC:", { Value(parameter) });
+    }
+    return false;
+}
