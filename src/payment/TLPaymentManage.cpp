@@ -13,8 +13,8 @@ TULO_REGISTER_CLASS(TLPaymentManage,
     TULO_METHOD("gotoPayWithOrderDict:frome:",
         [](TLPaymentManage& self, const Values& arguments) {
             auto order = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
-            auto origin = arguments.size() > 1 ? std::dynamic_pointer_cast<UIViewController>(arguments[1].object())
-                                               : nullptr;
+            auto origin
+                = arguments.size() > 1 ? std::dynamic_pointer_cast<UIViewController>(arguments[1].object()) : nullptr;
             self.gotoPayWithOrderDict(order, origin);
             return Value();
         }),

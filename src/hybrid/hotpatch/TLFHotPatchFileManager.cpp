@@ -119,7 +119,8 @@ void TLFHotPatchFileManager::startDownLoadFile() { resetDownLoadHotPatchArray();
 void TLFHotPatchFileManager::resetDownLoadHotPatchArray()
 {
     readLocalHotPatchFile();
-    listedPatches = reqCheckHotPatchInfo ? reqCheckHotPatchInfo->pluglist : std::vector<Ref<TLFHotPatchPlugInfoModel>> {};
+    listedPatches
+        = reqCheckHotPatchInfo ? reqCheckHotPatchInfo->pluglist : std::vector<Ref<TLFHotPatchPlugInfoModel>> {};
     keepList.clear();
     fileDownLoad = getHotPatchFileDownLoad(listedPatches);
     std::vector<std::string> stale;

@@ -40,7 +40,8 @@ std::string TLFHotPatchFilePath::getHotPatchStagingPath()
     return path;
 }
 
-std::optional<std::string> TLFHotPatchFilePath::getTargetHotPatchPathWithFileName(const std::string& name, bool isCreate)
+std::optional<std::string> TLFHotPatchFilePath::getTargetHotPatchPathWithFileName(
+    const std::string& name, bool isCreate)
 {
     auto root = getTargetHotPatchPath();
     if (!root)

@@ -137,8 +137,7 @@ bool TLFHotpatchTool::yanZhengSignIsTrue(const TLFFIleModel& model)
     if (!isUsableId(model.fileName) || !isUsableVersion(model.fileVersion))
         return false;
     return scriptMatchesDigest(
-        TLFHotPatchFilePath::getHotPatchUzipPath() + "/" + fileIdOf(model.fileName, model.fileVersion),
-        model.fileMD5);
+        TLFHotPatchFilePath::getHotPatchUzipPath() + "/" + fileIdOf(model.fileName, model.fileVersion), model.fileMD5);
 }
 
 bool TLFHotpatchTool::scriptMatchesDigest(const std::string& folder, const std::string& digest)
@@ -150,8 +149,7 @@ bool TLFHotpatchTool::scriptMatchesDigest(const std::string& folder, const std::
         return false;
     auto computed = Text::lowercase(TLBCommonCrypto::md5Encrypt(TLBCryptoInput::data(*script)).value_or(""));
     auto expected = Text::lowercase(digest);
-    return computed.size() == expected.size()
-        && CRYPTO_memcmp(computed.data(), expected.data(), expected.size()) == 0;
+    return computed.size() == expected.size() && CRYPTO_memcmp(computed.data(), expected.data(), expected.size()) == 0;
 }
 
 bool TLFHotpatchTool::deletePath(const std::string& path)

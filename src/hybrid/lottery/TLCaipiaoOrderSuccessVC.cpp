@@ -80,8 +80,7 @@ void TLCaipiaoOrderSuccessVC::viewDidLoad()
     buildNavigationBar();
     auto screen = UIScreen::mainScreen()->bounds().size;
     tView = std::make_shared<UITableView>();
-    tView->initWithFrame(
-        CGRect { { 0, orderPageBarHeight }, { screen.width, screen.height - orderPageBarHeight } },
+    tView->initWithFrame(CGRect { { 0, orderPageBarHeight }, { screen.width, screen.height - orderPageBarHeight } },
         UITableViewStyle::Grouped);
     tView->setBackgroundColor(UIColor::clearColor());
     tView->backgroundView = nullptr;
@@ -243,7 +242,8 @@ Ref<UITableViewCell> TLCaipiaoOrderSuccessVC::summaryCell()
     double y = std::floor(headingHeight + 5 + sublineY);
     auto lineFont = UIFont::boldSystemFontOfSize(14);
     for (const auto& line : summaryLines()) {
-        auto label = TLBLabel::getWithFrame(CGRect { { 55, y }, { width, 17 } }, line, orderPageColor(51, 51, 51), lineFont);
+        auto label
+            = TLBLabel::getWithFrame(CGRect { { 55, y }, { width, 17 } }, line, orderPageColor(51, 51, 51), lineFont);
         if (auto amount = line.find("¥"); amount != std::string::npos) {
             auto start = Text::utf16Length(std::string_view(line).substr(0, amount));
             label->setTextColor(orderPageColor(239, 48, 48), lineFont,

@@ -2,7 +2,10 @@
 
 #include "src/hybrid/lottery/LotteryPageSupport.h"
 
-std::string TLCaipiaoReLoad::getCaipiaoDaTing() { return LotteryPageSupport::lotteryAddress() + "?ctl=lottery&act=index"; }
+std::string TLCaipiaoReLoad::getCaipiaoDaTing()
+{
+    return LotteryPageSupport::lotteryAddress() + "?ctl=lottery&act=index";
+}
 
 std::string TLCaipiaoReLoad::getXuanhaoWithLott_id(
     const std::string& lottId, const std::string& issue, const std::string& appTitle)

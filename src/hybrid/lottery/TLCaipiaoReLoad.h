@@ -8,6 +8,6 @@ public:
     // "<host>/index.php?ctl=lottery&act=index": the hall is recognised by exactly this text.
     static std::string getCaipiaoDaTing();
     // The picking page of a lottery ("ctl", "act" "pick", "lott_id", "issue", "AppTitle"), escaped as a URL.
-    static std::string getXuanhaoWithLott_id(const std::string& lottId, const std::string& issue,
-        const std::string& appTitle);
+    static std::string getXuanhaoWithLott_id(
+        const std::string& lottId, const std::string& issue, const std::string& appTitle);
 };

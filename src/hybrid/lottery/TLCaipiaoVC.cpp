@@ -197,10 +197,7 @@ void TLCaipiaoVC::setMenuVisible(bool isVisible)
         pop->setHidden(!isVisible);
 }
 
-void TLCaipiaoVC::showPopoverView(UIControl*)
-{
-    setMenuVisible(!(_menuButton && _menuButton->isSelected()));
-}
+void TLCaipiaoVC::showPopoverView(UIControl*) { setMenuVisible(!(_menuButton && _menuButton->isSelected())); }
 
 void TLCaipiaoVC::chooseMenuItem(long index)
 {

@@ -13,7 +13,9 @@ class TLQiangHongBaoWapVC;
 class TLHongBaoHandleUrl {
 public:
     static bool handleWithRequest(const std::string& URL, const Ref<TLQiangHongBaoWapVC>& screen);
-    static bool wapJumpLogicWithUrl(const std::string& URL, const Json& parameters, const Ref<TLQiangHongBaoWapVC>& screen);
+    static bool wapJumpLogicWithUrl(
+        const std::string& URL, const Json& parameters, const Ref<TLQiangHongBaoWapVC>& screen);
     // "goCoupon" exactly "Y" opens the user's coupons; answers NO in every case.
-    static bool wapToClientWithUrl(const std::string& URL, const Json& parameters, const Ref<TLQiangHongBaoWapVC>& screen);
+    static bool wapToClientWithUrl(
+        const std::string& URL, const Json& parameters, const Ref<TLQiangHongBaoWapVC>& screen);
 };

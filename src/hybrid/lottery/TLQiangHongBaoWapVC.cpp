@@ -70,7 +70,8 @@ void TLQiangHongBaoWapVC::viewDidLoad()
     auto protectedSelf = self<TLQiangHongBaoWapVC>();
     title = _startTitle;
     createNavBarViewWithTitle(_startTitle);
-    createNavLeftBtnWithItem(std::string(), LotteryPageSupport::action(protectedSelf, &TLQiangHongBaoWapVC::btnClickBack));
+    createNavLeftBtnWithItem(
+        std::string(), LotteryPageSupport::action(protectedSelf, &TLQiangHongBaoWapVC::btnClickBack));
     createNavRightBtnWithItem(UIImage::imageNamed("nav_btn_share.png"),
         LotteryPageSupport::action(protectedSelf, &TLQiangHongBaoWapVC::sharedBtn));
     _shareButton = superNavBarView->btnRight();
@@ -132,8 +133,9 @@ Json TLQiangHongBaoWapVC::shareBody() const
 {
     auto heading = superNavBarView && superNavBarView->labelTitle ? superNavBarView->labelTitle->text() : std::string();
     auto link = shareLink();
-    auto text = "途洛在线过生日喽，今天你去抢红包了么？每10分钟就有2418个红包可抢，将活动分享到微信朋友圈，每有1个好友参加，"
-                "你就可再多得1个红包！快分享到朋友圈，邀请好友一起参加吧！"
+    auto text
+        = "途洛在线过生日喽，今天你去抢红包了么？每10分钟就有2418个红包可抢，将活动分享到微信朋友圈，每有1个好友参加，"
+          "你就可再多得1个红包！快分享到朋友圈，邀请好友一起参加吧！"
         + link + "\r\n下载途洛在线iPhone客户端:" + TLComUtilReqURL::wapDefaultUrl() + "/m";
     return Json { { "title", heading }, { "placeHolder", text }, { "shareUrl", link }, { "goodName", heading } };
 }

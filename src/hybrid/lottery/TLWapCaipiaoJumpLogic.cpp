@@ -49,8 +49,8 @@ bool TLWapCaipiaoJumpLogic::wapCaipiaoToClientWithUrl(
     Json order = parameters.is_object() ? parameters : Json::object();
     if (order.contains("ReturnURL") && order.at("ReturnURL").is_string()) {
         // A link that arrives percent-encoded as a query value becomes a usable URL again.
-        order["ReturnURL"] = LotteryPageSupport::escapedForURL(
-            LotteryPageSupport::decoded(order.at("ReturnURL").get<std::string>()));
+        order["ReturnURL"]
+            = LotteryPageSupport::escapedForURL(LotteryPageSupport::decoded(order.at("ReturnURL").get<std::string>()));
     }
     std::optional<int> mode;
     auto gopay = LotteryPageSupport::integerValue(order, "gopay");

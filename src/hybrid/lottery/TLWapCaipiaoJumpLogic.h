@@ -12,7 +12,9 @@ class TLCaipiaoVC;
 class TLWapCaipiaoJumpLogic {
 public:
     // YES when the page may load now; NO when it waits for a login or is loaded afresh with the login cookies.
-    static bool wapCaipiaoJumpLogicWithUrl(const std::string& URL, const Json& parameters, const Ref<TLCaipiaoVC>& screen);
+    static bool wapCaipiaoJumpLogicWithUrl(
+        const std::string& URL, const Json& parameters, const Ref<TLCaipiaoVC>& screen);
     // Opens the order page for "gopay" and "pfrom" ("ReturnURL" made a usable URL) and always answers NO.
-    static bool wapCaipiaoToClientWithUrl(const std::string& URL, const Json& parameters, const Ref<TLCaipiaoVC>& screen);
+    static bool wapCaipiaoToClientWithUrl(
+        const std::string& URL, const Json& parameters, const Ref<TLCaipiaoVC>& screen);
 };
