@@ -73,8 +73,9 @@ protected:
     {
         auto manager = TLFHotPatchFileManager::defaultHotManager();
         EXPECT_TRUE(waitFor([&] { return manager->enumPlugListReqState != 1; }));
-        if (manager->fileDownLoad)
+        if (manager->fileDownLoad) {
             EXPECT_TRUE(waitFor([&] { return manager->fileDownLoad->outstandingFiles().empty(); }));
+        }
         return manager;
     }
     Names fetched() const
