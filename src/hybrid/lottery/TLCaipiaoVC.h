@@ -71,6 +71,8 @@ public:
     Ref<TLCaiPiaoBCL1503> caiPiaoHomeBCL;
     Ref<TLCaiPiaoBCL1503> caiPiaoPickBCL;
     Ref<TLCaiPiaoBCL1503> caiPiaoBetBCL;
+    // The page the login rule has just reloaded after confirming the session; the rule lets it through once.
+    std::string loginReloadURL;
 
 private:
     void closeScreen();

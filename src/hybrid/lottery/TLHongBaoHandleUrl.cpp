@@ -29,11 +29,18 @@ bool TLHongBaoHandleUrl::handleWithRequest(const std::string& URL, const Ref<TLQ
 bool TLHongBaoHandleUrl::wapJumpLogicWithUrl(
     const std::string& URL, const Json& parameters, const Ref<TLQiangHongBaoWapVC>& screen)
 {
-    if (LotteryPageSupport::text(parameters, "nlg") != "1" || LotteryPageSupport::hasLoginCookie(URL))
+    bool isLoginReload = screen && !screen->loginReloadURL.empty() && screen->loginReloadURL == URL;
+    if (screen)
+        screen->loginReloadURL.clear();
+    // The fresh load after a confirmed session goes through: when the cookie jar had no login cookies to hand
+    // over, asking again would reload the page for ever.
+    if (LotteryPageSupport::text(parameters, "nlg") != "1" || LotteryPageSupport::hasLoginCookie(URL) || isLoginReload)
         return true;
     if (TLFBaseUserInfo::shared()->isLogined) {
-        if (TLCsessionManager::sharedManager()->isNotExpired() && screen)
+        if (TLCsessionManager::sharedManager()->isNotExpired() && screen) {
+            screen->loginReloadURL = URL;
             screen->wapLoadWithUrl(URL);
+        }
     } else if (screen) {
         LotteryPageSupport::presentLoginSheet(screen);
     }

@@ -48,6 +48,8 @@ public:
     Ref<UIWebView> webView;
     NSURLRequest request;
     Ref<NSObject> share;
+    // The page the login rule has just reloaded after confirming the session; the rule lets it through once.
+    std::string loginReloadURL;
 
 private:
     std::string _startURL;

@@ -23,10 +23,17 @@ bool TLWapCaipiaoJumpLogic::wapCaipiaoJumpLogicWithUrl(
     if (parameters.is_object() && parameters.contains("AppTitle") && parameters.at("AppTitle").is_string())
         screen->setNavTitle(LotteryPageSupport::decoded(parameters.at("AppTitle").get<std::string>()));
 
-    if (LotteryPageSupport::integerValue(parameters, "nlg") == 1 && !LotteryPageSupport::hasLoginCookie(URL)) {
+    bool isLoginReload = !screen->loginReloadURL.empty() && screen->loginReloadURL == URL;
+    screen->loginReloadURL.clear();
+    // The fresh load after a confirmed session goes through: when the cookie jar had no login cookies to hand
+    // over, asking again would reload the page for ever.
+    if (LotteryPageSupport::integerValue(parameters, "nlg") == 1 && !LotteryPageSupport::hasLoginCookie(URL)
+        && !isLoginReload) {
         if (TLFBaseUserInfo::shared()->isLogined) {
-            if (TLCsessionManager::sharedManager()->isNotExpired())
+            if (TLCsessionManager::sharedManager()->isNotExpired()) {
+                screen->loginReloadURL = URL;
                 screen->wapLoadWithUrl(URL);
+            }
         } else {
             LotteryPageSupport::presentLoginSheet(screen);
         }
