@@ -28,8 +28,8 @@ public:
 };
 
 // The account page parameter, recording its code and navigation controller.
-class LotteryJumpParam final : public NSObject {
-    TULO_OBJECT(LotteryJumpParam, NSObject)
+class TLMJumpToMyTuloParam final : public NSObject {
+    TULO_OBJECT(TLMJumpToMyTuloParam, NSObject)
 public:
     long long code { 0 };
     bool hasNav { false };
@@ -56,13 +56,13 @@ const bool lotteryJumpParamInstalled = [] {
     ClassInfo info;
     info.name = "TLMJumpToMyTuloParam";
     info.superclassName = "NSObject";
-    info.factory = [] { return std::static_pointer_cast<NSObject>(std::make_shared<LotteryJumpParam>()); };
+    info.factory = [] { return std::static_pointer_cast<NSObject>(std::make_shared<TLMJumpToMyTuloParam>()); };
     info.instanceMethods.emplace("setJumpToMyTuloVCType:", [](NSObject& self, const Values& arguments) -> Value {
-        static_cast<LotteryJumpParam&>(self).code = arguments.at(0).jsonOr(0).get<long long>();
+        static_cast<TLMJumpToMyTuloParam&>(self).code = arguments.at(0).jsonOr(0).get<long long>();
         return {};
     });
     info.instanceMethods.emplace("setNav:", [](NSObject& self, const Values& arguments) -> Value {
-        static_cast<LotteryJumpParam&>(self).hasNav = static_cast<bool>(arguments.at(0).object());
+        static_cast<TLMJumpToMyTuloParam&>(self).hasNav = static_cast<bool>(arguments.at(0).object());
         return {};
     });
     ClassRegistry::shared().replaceForTesting(std::move(info));
@@ -127,7 +127,7 @@ void LotteryTest::SetUp()
         });
     _jump = std::make_unique<ClassMethodStandIn>(
         "TLFJumpToMyTulo", "pushToMyTulosVC:", [](const Values& arguments) -> Value {
-            auto parameter = arguments.at(0).objectAs<LotteryJumpParam>();
+            auto parameter = arguments.at(0).objectAs<TLMJumpToMyTuloParam>();
             LotteryStandIns::log().push_back("account page " + std::to_string(parameter ? parameter->code : -1)
                 + (parameter && parameter->hasNav ? " on nav" : ""));
             return {};
