@@ -29,18 +29,7 @@ TLFHotPatchFileDownLoad::TLFHotPatchFileDownLoad()
 {
 }
 
-TLFHotPatchFileDownLoad::~TLFHotPatchFileDownLoad()
-{
-    std::vector<Ref<TLBaseDataRequest>> running;
-    {
-        std::lock_guard lock(_mutex);
-        for (auto& [key, request] : _runningRequests)
-            running.push_back(request);
-        _runningRequests.clear();
-    }
-    for (auto& request : running)
-        request->cancelRequest();
-}
+TLFHotPatchFileDownLoad::~TLFHotPatchFileDownLoad() { cancelAllReq(); }
 
 Ref<TLFHotPatchFileDownLoad> TLFHotPatchFileDownLoad::make()
 {

@@ -12,6 +12,20 @@ std::optional<std::string> hotPatchCreatedFolder(const std::string& path)
     return path;
 }
 
+// The id's folder under the root; with `isCreate`, the folder made and the file "<name>.<extension>" in it.
+std::optional<std::string> hotPatchIdPath(
+    const std::optional<std::string>& root, const std::string& name, bool isCreate, const char* extension)
+{
+    if (!root)
+        return std::nullopt;
+    auto folder = *root + "/" + name;
+    if (!isCreate)
+        return folder;
+    if (!TLFHotPatchFilePath::createFilePath(folder))
+        return std::nullopt;
+    return folder + "/" + name + "." + extension;
+}
+
 }
 
 std::string TLFHotPatchFilePath::getDocumentPath() { return Sandbox::documentsPath(); }
@@ -56,15 +70,7 @@ std::optional<std::string> TLFHotPatchFilePath::getTargetHotPatchPathWithFileNam
 
 std::optional<std::string> TLFHotPatchFilePath::getTempHotPatchPathWithFileName(const std::string& name, bool isCreate)
 {
-    auto root = getTempFolderPath();
-    if (!root)
-        return std::nullopt;
-    auto folder = *root + "/" + name;
-    if (!isCreate)
-        return folder;
-    if (!createFilePath(folder))
-        return std::nullopt;
-    return folder + "/" + name + ".temp";
+    return hotPatchIdPath(getTempFolderPath(), name, isCreate, "temp");
 }
 
 std::string TLFHotPatchFilePath::getHotPatchDocumentPathWithFileName(const std::string& name)

@@ -170,18 +170,14 @@ void TLFHotpatchTool::deleteHotPatchUzipFile(const TLFFIleModel& model)
 
 void TLFHotpatchTool::delegateTargetHotPatchPathWithFileName(const std::string& plugId)
 {
-    if (!isUsableId(plugId))
-        return;
-    if (auto folder = TLFHotPatchFilePath::getTargetHotPatchPathWithFileName(plugId, false))
-        deletePath(*folder);
+    if (isUsableId(plugId))
+        deletePath(TLFHotPatchFilePath::getTargetHotPatchPathWithFileName(plugId, false).value_or(""));
 }
 
 void TLFHotpatchTool::delegateTempHotPatchPathWithFileName(const std::string& plugId)
 {
-    if (!isUsableId(plugId))
-        return;
-    if (auto folder = TLFHotPatchFilePath::getTempHotPatchPathWithFileName(plugId, false))
-        deletePath(*folder);
+    if (isUsableId(plugId))
+        deletePath(TLFHotPatchFilePath::getTempHotPatchPathWithFileName(plugId, false).value_or(""));
 }
 
 bool TLFHotpatchTool::installDownLoadFileModel(const TLFFIleModel& model)

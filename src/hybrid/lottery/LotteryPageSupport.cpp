@@ -93,6 +93,23 @@ bool openOutside(const std::string& URL)
     return true;
 }
 
+bool decideBySkipType(const std::string& URL, const Json& parameters, const std::function<bool()>& pageRules,
+    const std::function<bool()>& nativeJump)
+{
+    if (!has(parameters, "skipType"))
+        return pageRules();
+    switch (integerValue(parameters, "skipType")) {
+    case 1:
+        return pageRules();
+    case 2:
+        return nativeJump();
+    case 0:
+        return !openOutside(URL);
+    default:
+        return true;
+    }
+}
+
 Value callAppDelegate(const char* selector, Values arguments)
 {
     auto delegate = std::dynamic_pointer_cast<NSObject>(UIApplication::sharedApplication()->delegate());

@@ -6,6 +6,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 
+#include <functional>
 #include <string>
 
 class UIControl;
@@ -36,6 +37,10 @@ void assemblyRequest(const std::string& URL);
 void presentLoginSheet(const Ref<NSObject>& screen);
 // Opens the URL outside the app when the system can: true when it did.
 bool openOutside(const std::string& URL);
+// Whether a web screen of the lottery pages may load a URL, by its "skipType": absent or 1 the screen's page
+// rules, 2 its native jump, 0 another app when the system can open the URL (then NO), anything else YES.
+bool decideBySkipType(const std::string& URL, const Json& parameters, const std::function<bool()>& pageRules,
+    const std::function<bool()>& nativeJump);
 // The application's delegate answering the selector; nothing when there is none.
 Value callAppDelegate(const char* selector, Values arguments);
 

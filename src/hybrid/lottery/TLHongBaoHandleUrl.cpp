@@ -12,18 +12,9 @@
 bool TLHongBaoHandleUrl::handleWithRequest(const std::string& URL, const Ref<TLQiangHongBaoWapVC>& screen)
 {
     auto parameters = TLBTool::getParameterWithURL(URL);
-    if (!LotteryPageSupport::has(parameters, "skipType"))
-        return wapJumpLogicWithUrl(URL, parameters, screen);
-    switch (LotteryPageSupport::integerValue(parameters, "skipType")) {
-    case 1:
-        return wapJumpLogicWithUrl(URL, parameters, screen);
-    case 2:
-        return wapToClientWithUrl(URL, parameters, screen);
-    case 0:
-        return !LotteryPageSupport::openOutside(URL);
-    default:
-        return true;
-    }
+    return LotteryPageSupport::decideBySkipType(
+        URL, parameters, [&] { return wapJumpLogicWithUrl(URL, parameters, screen); },
+        [&] { return wapToClientWithUrl(URL, parameters, screen); });
 }
 
 bool TLHongBaoHandleUrl::wapJumpLogicWithUrl(
