@@ -10,6 +10,9 @@ namespace {
 
 struct ScriptPatchState {
     std::mutex mutex;
+    // Every context lives in one group, made once and kept for the process: its virtual machine then outlives
+    // each context, and a start costs only a new global object.
+    JSContextGroupRef group { nullptr }; // Guarded by mutex.
     JSGlobalContextRef context { nullptr }; // Guarded by mutex.
     int starts { 0 }; // Guarded by mutex.
     int evaluations { 0 }; // Guarded by mutex.
@@ -54,7 +57,9 @@ void ScriptPatchEngine::startEngine()
     auto& state = scriptPatchState();
     std::lock_guard lock(state.mutex);
     scriptPatchReleaseLocked(state);
-    state.context = JSGlobalContextCreate(nullptr);
+    if (!state.group)
+        state.group = JSContextGroupCreate();
+    state.context = JSGlobalContextCreateInGroup(state.group, nullptr);
     ++state.starts;
 }
 
