@@ -62,6 +62,10 @@ class PerTestEnvironment final : public testing::EmptyTestEventListener {
 
 }
 
+// Under the leak checker: the JavaScript engine keeps process-wide allocations of its own (its virtual machine
+// lives as long as the process), which are not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libjavascriptcoregtk-4.1.so\n"; }
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);

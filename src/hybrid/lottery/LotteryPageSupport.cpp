@@ -1,0 +1,121 @@
+#include "src/hybrid/lottery/LotteryPageSupport.h"
+
+#include "src/network/TLComUtilReqURL.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Text.h"
+#include "platform/net/NSHTTPCookie.h"
+#include "platform/net/NSHTTPCookieStorage.h"
+#include "platform/ui/UIApplication.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+
+namespace LotteryPageSupport {
+
+std::string text(const Json& parameters, const char* key)
+{
+    if (!parameters.is_object())
+        return {};
+    auto found = parameters.find(key);
+    return found != parameters.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+bool has(const Json& parameters, const char* key)
+{
+    return parameters.is_object() && parameters.contains(key) && !parameters.at(key).is_null();
+}
+
+long long integerValue(const Json& parameters, const char* key)
+{
+    if (!parameters.is_object() || !parameters.contains(key))
+        return 0;
+    const auto& value = parameters.at(key);
+    if (value.is_number_integer())
+        return value.get<long long>();
+    if (value.is_number())
+        return static_cast<long long>(value.get<double>());
+    if (!value.is_string())
+        return 0;
+    const auto& raw = value.get_ref<const std::string&>();
+    size_t index = 0;
+    while (index < raw.size() && std::isspace(static_cast<unsigned char>(raw[index])))
+        ++index;
+    bool isNegative = false;
+    if (index < raw.size() && (raw[index] == '-' || raw[index] == '+'))
+        isNegative = raw[index++] == '-';
+    long long result = 0;
+    for (; index < raw.size() && std::isdigit(static_cast<unsigned char>(raw[index])); ++index) {
+        if (result > 922337203685477580LL)
+            break;
+        result = result * 10 + (raw[index] - '0');
+    }
+    return isNegative ? -result : result;
+}
+
+std::string decoded(const std::string& text) { return Text::percentUnescape(text).value_or(text); }
+
+std::string escapedForURL(const std::string& text)
+{
+    static const auto allowed = Text::AllowedCharacters::alphanumerics().adding("-._~:/?#[]@!$&'()*+,;=");
+    return Text::percentEscape(text, allowed);
+}
+
+std::string lotteryAddress() { return TLComUtilReqURL::wapDefaultUrl() + "/index.php"; }
+
+bool hasLoginCookie(const std::string& URL)
+{
+    for (const auto& cookie : NSHTTPCookieStorage::sharedHTTPCookieStorage().cookiesForURL(URL)) {
+        if (cookie->name() == "DYN_USER_CONFIRM" || cookie->name() == "DNY_USER_ID")
+            return true;
+    }
+    return false;
+}
+
+void assemblyRequest(const std::string& URL)
+{
+    ClassRegistry::shared().perform("TLURLHandle", "assemblyRequestWithRequest:", { URL });
+}
+
+void presentLoginSheet(const Ref<NSObject>& screen)
+{
+    ClassRegistry::shared().perform("TLFLoginTool", "toLoginVCWithCurrentVC:withDelegate:andDicMaiMa:completion:",
+        { Value(screen), Value(screen), Value(), Value(Value::Callback([](const Values&) { return Value(); })) });
+}
+
+bool openOutside(const std::string& URL)
+{
+    auto application = UIApplication::sharedApplication();
+    if (!application->canOpenURL(URL))
+        return false;
+    application->openURL(URL);
+    return true;
+}
+
+bool decideBySkipType(const std::string& URL, const Json& parameters, const std::function<bool()>& pageRules,
+    const std::function<bool()>& nativeJump)
+{
+    if (!has(parameters, "skipType"))
+        return pageRules();
+    switch (integerValue(parameters, "skipType")) {
+    case 1:
+        return pageRules();
+    case 2:
+        return nativeJump();
+    case 0:
+        return !openOutside(URL);
+    default:
+        return true;
+    }
+}
+
+Value callAppDelegate(const char* selector, Values arguments)
+{
+    auto delegate = std::dynamic_pointer_cast<NSObject>(UIApplication::sharedApplication()->delegate());
+    if (!delegate)
+        return {};
+    return ClassRegistry::shared().performOn(*delegate, selector, std::move(arguments));
+}
+
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Declarations of the payment library's types, for headers that only name them.
+
+class TLPayResultDelegate;
+class TLPaymentManage;

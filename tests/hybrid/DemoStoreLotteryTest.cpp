@@ -1,0 +1,67 @@
+// The lottery of the demo store walked in the lottery screen as a person would: hall, picking, betting, the
+// native order page, and back to the picking page.
+
+#include "demo/store/DemoStore.h"
+#include "src/hybrid/lottery/TLCaipiaoOrderSuccessVC.h"
+#include "src/hybrid/lottery/TLCaipiaoReLoad.h"
+#include "src/hybrid/lottery/TLCaipiaoVC.h"
+
+#include "platform/net/HTTPTransferEngine.h"
+#include "platform/net/NSHTTPCookieStorage.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UITableView.h"
+#include "platform/ui/UIWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DemoStoreLottery, FromTheHallToThePaymentPageAndBack)
+{
+    DemoStore store(DemoStore::optionsFromSettings());
+    ASSERT_TRUE(store.start());
+    store.installInTransferEngine();
+    auto window = std::make_shared<UIWindow>();
+    window->initWithFrame(CGRect { { 0, 0 }, { 320, 568 } });
+    window->makeKeyAndVisible();
+    auto navigation = std::make_shared<UINavigationController>();
+    navigation->initWithRootViewController(std::make_shared<UIViewController>());
+    window->setRootViewController(navigation);
+
+    auto screen = std::make_shared<TLCaipiaoVC>();
+    screen->prop27 = "推送消息";
+    screen->initWithURL(TLCaipiaoReLoad::getCaipiaoDaTing(), "彩票大厅");
+    navigation->pushViewController(screen, false);
+    auto settled = [&] { return TestSupport::runUntil([&] { return !screen->webView->isLoading(); }, 10); };
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(UIDriver::findByText(screen->superNavBarView, "彩票大厅"));
+
+    ASSERT_TRUE(UIDriver::tapText(screen->webView, "双色球").ok());
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(UIDriver::findByText(screen->superNavBarView, "双色球"));
+    ASSERT_TRUE(UIDriver::tapText(screen->webView, "去投注").ok());
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(UIDriver::tapText(screen->webView, "确认投注").ok());
+
+    auto page = std::dynamic_pointer_cast<TLCaipiaoOrderSuccessVC>(navigation->topViewController());
+    ASSERT_TRUE(page);
+    page->view()->layoutIfNeeded();
+    for (const char* text : { "确认付款", "余额已付 : ¥2.00", "应付金额 : ¥8.00", "支付宝钱包支付", "微信支付",
+             "银联在线支付", "百度钱包" }) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(UIDriver::findByText(page->view(), text));
+    }
+    EXPECT_EQ(page->dataDict["ReturnURL"], "https://m.tulo.example/index.php?ctl=lottery&act=myLottery");
+
+    ASSERT_TRUE(UIDriver::tapText(page->view(), "取消").ok());
+    EXPECT_EQ(navigation->topViewController(), screen);
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(UIDriver::findByText(screen->superNavBarView, "双色球"));
+
+    HTTPTransferEngine::shared().resetForTesting();
+    NSHTTPCookieStorage::resetForTesting();
+}
+
+}

@@ -1,0 +1,203 @@
+#include "src/hybrid/lottery/TLCaipiaoOrderSuccessVC.h"
+
+#include "src/foundation/TLBTool.h"
+#include "src/hybrid/lottery/TLCaipiaoVC.h"
+#include "src/hybrid/lottery/TLWapCaipiaoJumpLogic.h"
+#include "src/payment/TLPaymentManage.h"
+#include "src/ui/controls/TLBButton.h"
+#include "tests/hybrid/LotteryTestSupport.h"
+
+#include "platform/core/Clock.h"
+#include "platform/kits/RecordingAnalyticsKit.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/AlertPresenter.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UITableView.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class TLCaipiaoOrderSuccessVCTest : public LotteryTest {
+protected:
+    // The order page the lottery screen opens for an order result URL with this query.
+    Ref<TLCaipiaoOrderSuccessVC> openOrder(const std::string& query)
+    {
+        if (!lottery)
+            lottery = open(hall());
+        auto URL = base() + "/order_success.html?skipType=2&" + query;
+        EXPECT_FALSE(TLWapCaipiaoJumpLogic::wapCaipiaoToClientWithUrl(URL, TLBTool::getParameterWithURL(URL), lottery));
+        auto page = std::dynamic_pointer_cast<TLCaipiaoOrderSuccessVC>(navigation->topViewController());
+        if (page)
+            page->view();
+        return page;
+    }
+    static std::vector<std::string> buttonsOf(const Ref<UIView>& root)
+    {
+        std::vector<std::string> titles;
+        for (const auto& view : UIDriver::findAllByClass(root, "TLBButton")) {
+            auto text = UIDriver::textOf(view);
+            if (!text.empty() && UIDriver::isVisible(view))
+                titles.push_back(text);
+        }
+        return titles;
+    }
+
+    Ref<TLCaipiaoVC> lottery;
+};
+
+TEST_F(TLCaipiaoOrderSuccessVCTest, GopayAndPfromPickThePage)
+{
+    struct Row {
+        const char* query;
+        std::optional<std::string> title;
+        Lines buttons;
+        bool hasBack;
+    };
+    const Row rows[] = {
+        { "gopay=1&pfrom=1", "确认付款", { "取消", "去支付" }, false },
+        { "gopay=1&pfrom=2", "继续支付", { "去支付" }, true },
+        { "gopay=2", "订单支付成功", { "继续投注", "查看订单", "再逛逛" }, false },
+        { "gopay=1&pfrom=3", std::nullopt, {}, false },
+        { "gopay=3&pfrom=1", std::nullopt, {}, false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.query);
+        navigation->popToViewController(
+            lottery ? Ref<UIViewController>(lottery) : navigation->topViewController(), false);
+        auto page = openOrder(row.query);
+        if (!row.title) {
+            EXPECT_EQ(page, nullptr);
+            continue;
+        }
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->superNavBarView->labelTitle->text(), *row.title);
+        EXPECT_EQ(buttonsOf(page->view()), row.buttons);
+        auto back = page->superNavBarView->btnLeft();
+        EXPECT_EQ(back && !back->isHidden(), row.hasBack);
+    }
+}
+
+TEST_F(TLCaipiaoOrderSuccessVCTest, AnEncodedReturnURLBecomesAUsableURL)
+{
+    auto page = openOrder("gopay=1&pfrom=1&ReturnURL=http%3A%2F%2Fm.t%2Forders.html%3Fa%3D1%26t%3D%E5%BD%A9%E7%A5%A8");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->dataDict["ReturnURL"], "http://m.t/orders.html?a=1&t=%E5%BD%A9%E7%A5%A8");
+}
+
+TEST_F(TLCaipiaoOrderSuccessVCTest, TheSummaryAddsMoneyExactly)
+{
+    struct Row {
+        const char* query;
+        Lines unpaid;
+        std::string paid;
+    };
+    const std::string head
+        = "orderId=L1&lotteryType=%E5%8F%8C%E8%89%B2%E7%90%83&num=4&times=1&payType=%E4%BD%99%E9%A2%9D";
+    const Lines common { "订单编号 : L1", "彩种 : 双色球", "注数 : 4", "倍数 : 1", "支付方式 : 余额" };
+    auto with = [&common](Lines tail) {
+        auto lines = common;
+        lines.insert(lines.end(), tail.begin(), tail.end());
+        return lines;
+    };
+    const Row rows[] = {
+        { "&pay=8&paied=0", with({ "应付金额 : ¥8.00" }), "已付金额 : ¥8.00" },
+        { "&pay=7.5&paied=2.5", with({ "余额已付 : ¥2.50", "应付金额 : ¥7.50" }), "已付金额 : ¥10.00" },
+        { "&pay=1000000.05&paied=0.01", with({ "余额已付 : ¥0.01", "应付金额 : ¥1000000.05" }),
+            "已付金额 : ¥1000000.06" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.query);
+        navigation->popToRootViewControllerAnimated(false);
+        lottery = nullptr;
+        auto page = openOrder("gopay=1&pfrom=1&" + head + row.query);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->summaryLines(), row.unpaid);
+        page->tView->layoutIfNeeded();
+        EXPECT_TRUE(UIDriver::findByText(page->tView, row.unpaid.back()));
+        page->payResult(Json { { "resultId", "1" } });
+        EXPECT_EQ(page->summaryLines().back(), row.paid);
+        page->tView->layoutIfNeeded();
+        EXPECT_TRUE(UIDriver::findByText(page->tView, "订单支付成功"));
+    }
+}
+
+TEST_F(TLCaipiaoOrderSuccessVCTest, PayingHandsTheChosenChannelToTheDispatcher)
+{
+    auto page = openOrder("gopay=1&pfrom=1&orderId=L7&pay=8");
+    ASSERT_TRUE(page);
+    page->tView->layoutIfNeeded();
+    ASSERT_TRUE(UIDriver::selectRow(page->tView, NSIndexPath(1, 1)).ok());
+    EXPECT_EQ(page->payTypeIndex, 1);
+    ASSERT_TRUE(UIDriver::tapText(page->view(), "去支付").ok());
+    auto manager = LotteryStandIns::paymentManager();
+    EXPECT_EQ(manager->orderDict, (Json { { "payId", "5" }, { "payType", "4" }, { "orderId", "L7" } }));
+    EXPECT_EQ(manager->fromeViewController(), page);
+    EXPECT_EQ(std::dynamic_pointer_cast<TLCaipiaoOrderSuccessVC>(manager->delegate()), page);
+}
+
+TEST_F(TLCaipiaoOrderSuccessVCTest, OnlyASuccessfulResultPaysTheOrderAndIsRecordedOnce)
+{
+    auto page = openOrder("gopay=1&pfrom=1&orderId=L2&lotteryType=%E5%8F%8C%E8%89%B2%E7%90%83&pay=2");
+    ASSERT_TRUE(page);
+    auto records = [] { return RecordingAnalyticsKit::shared().calls().size(); };
+    auto before = records();
+    page->payResult(Json());
+    Clock::advance(0);
+    auto alert = AlertPresenter::shared().topAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->alertMessage(), "支付出现异常！");
+    for (const char* failed : { "2", "3" }) {
+        page->payResult(Json { { "resultId", failed } });
+        EXPECT_FALSE(page->payFinished);
+    }
+    EXPECT_EQ(records(), before);
+    LotteryStandIns::paymentManager()->setDelegate(std::static_pointer_cast<TLPayResultDelegate>(page));
+    LotteryStandIns::paymentManager()->payResult(Json { { "resultId", "1" } });
+    page->payResult(Json { { "resultId", "1" } });
+    EXPECT_TRUE(page->payFinished);
+    ASSERT_EQ(records(), before + 1);
+    EXPECT_EQ(RecordingAnalyticsKit::shared().calls().back().name, "彩票支付流程:支付成功:双色球");
+}
+
+TEST_F(TLCaipiaoOrderSuccessVCTest, TheFollowUpButtons)
+{
+    // Continue betting: the lottery screen below loads its remembered picking page, named by the pay record.
+    lottery = open(hall());
+    ASSERT_TRUE(follow(lottery, pick()));
+    ASSERT_TRUE(follow(lottery, betting()));
+    auto page = openOrder("gopay=1&pfrom=1&lotteryType=%E5%8F%8C%E8%89%B2%E7%90%83");
+    ASSERT_TRUE(page);
+    page->payResult(Json { { "resultId", "1" } });
+    LotteryStandIns::log().clear();
+    ASSERT_TRUE(UIDriver::tapText(page->view(), "继续投注").ok());
+    EXPECT_EQ(navigation->topViewController(), lottery);
+    EXPECT_EQ(lottery->prop27, "彩票支付流程:支付成功:双色球");
+    ASSERT_FALSE(LotteryStandIns::log().empty());
+    EXPECT_EQ(LotteryStandIns::log().front(), "cookies " + pick());
+
+    // View the order: only with a ReturnURL, which is kept for the account page's lottery orders.
+    page = openOrder("gopay=2");
+    LotteryStandIns::log().clear();
+    ASSERT_TRUE(UIDriver::tapText(page->view(), "查看订单").ok());
+    EXPECT_EQ(LotteryStandIns::log(), Lines {});
+    EXPECT_EQ(navigation->topViewController(), page);
+    page = openOrder("gopay=2&ReturnURL=http%3A%2F%2Fm.t%2Fmy.html");
+    ASSERT_TRUE(UIDriver::tapText(page->view(), "查看订单").ok());
+    EXPECT_EQ(LotteryStandIns::log(), Lines { "account page 504" });
+    EXPECT_EQ(TLBTool::getNSUserDefaultsValueForKey("CaiPiaoReturnURL"), "http://m.t/my.html");
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+
+    // Go shopping: the home tab, and back to the root.
+    lottery = nullptr;
+    page = openOrder("gopay=2");
+    LotteryStandIns::log().clear();
+    ASSERT_TRUE(UIDriver::tapText(page->view(), "再逛逛").ok());
+    EXPECT_EQ(LotteryStandIns::log(), Lines { "home tab" });
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+}
+
+}
