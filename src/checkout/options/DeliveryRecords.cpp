@@ -1,0 +1,118 @@
+#include "src/checkout/options/DeliveryRecords.h"
+
+#include "src/analytics/tables/TrackingKit.h"
+#include "src/checkout/stores/TLStoreRecord.h"
+#include "src/ui/controls/TLBUITools.h"
+
+#include "platform/core/DeviceProfile.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+
+#include <nlohmann/json.hpp>
+
+namespace DeliveryRecords {
+
+std::string text(const Json& record, std::string_view key) { return TLStoreRecord::text(record, key); }
+
+bool isY(const Json& record, std::string_view key) { return text(record, key) == "Y"; }
+
+Json* list(Json& record, std::string_view key)
+{
+    if (!record.is_object())
+        return nullptr;
+    auto found = record.find(key);
+    return found != record.end() && found->is_array() ? &*found : nullptr;
+}
+
+const Json* list(const Json& record, std::string_view key)
+{
+    if (!record.is_object())
+        return nullptr;
+    auto found = record.find(key);
+    return found != record.end() && found->is_array() ? &*found : nullptr;
+}
+
+size_t count(const Json& record, std::string_view key)
+{
+    auto* array = list(record, key);
+    return array ? array->size() : 0;
+}
+
+Decimal decimalValue(const Json& value)
+{
+    Decimal result;
+    if (value.is_number_integer())
+        result = Decimal::fromString(value.dump());
+    else if (value.is_number())
+        result = Decimal::fromDouble(value.get<double>());
+    else if (value.is_string())
+        result = Decimal::fromString(value.get<std::string>());
+    return result.isNaN() ? Decimal::zero() : result;
+}
+
+std::string yuanText(const Json& value) { return "¥" + TrackingKit::formatDecimalTwoPlaces(decimalValue(value)); }
+
+void selectWhere(Json& records, const std::function<bool(const Json&)>& test)
+{
+    if (!records.is_array())
+        return;
+    for (auto& record : records) {
+        if (record.is_object())
+            record["selected"] = test(record) ? "Y" : "N";
+    }
+}
+
+Ref<UIColor> grey(double value) { return UIColor::colorWithRed(value / 255, value / 255, value / 255, 1); }
+
+Ref<UIColor> rgb(double red, double green, double blue)
+{
+    return UIColor::colorWithRed(red / 255, green / 255, blue / 255, 1);
+}
+
+}
+
+namespace OptionButtonFlow {
+
+namespace {
+
+double measuredWidth(const std::string& title, double screenWidth)
+{
+    return TLBUITools::getTextFrameWithText(
+        title, UIFont::systemFontOfSize(13), CGSizeMake(screenWidth, 2000), NSLineBreakMode::ByWordWrapping)
+        .width;
+}
+
+}
+
+double buttonWidth(const std::string& title)
+{
+    auto screenWidth = DeviceProfile::shared().screenWidth;
+    auto width = measuredWidth(title, screenWidth);
+    return width <= measuredWidth("增值税发", screenWidth) ? 74 : width + 14;
+}
+
+std::vector<CGRect> layout(const std::vector<std::string>& titles, double top, double screenWidth)
+{
+    std::vector<CGRect> frames;
+    double x = 0;
+    double y = top;
+    for (auto& title : titles) {
+        auto width = buttonWidth(title);
+        if (x + 10 + width + 10 > screenWidth) {
+            y += 33 + 10;
+            x = 0;
+        }
+        frames.push_back(CGRectMake(x + 10, y, width, 33));
+        x += 10 + width;
+    }
+    return frames;
+}
+
+double blockHeight(const std::vector<std::string>& titles, double screenWidth)
+{
+    if (titles.empty())
+        return 0;
+    return layout(titles, 0, screenWidth).back().origin.y + 33;
+}
+
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "src/ui/controls/Forward.h"
+
+#include "platform/core/Decimal.h"
+#include "platform/core/Json.h"
+#include "platform/core/NSObject.h"
+#include "platform/ui/Geometry.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class UIColor;
+class UIFont;
+
+// Reading and writing of the delivery replies' records (shipping groups, methods, stores, time options, days and
+// slots), which the delivery screens keep as mutable JSON and change in place.
+namespace DeliveryRecords {
+
+// The value as text: strings as they are, numbers as the platform describes them; the empty text when the record
+// is no dictionary or the key is missing or null.
+std::string text(const Json& record, std::string_view key);
+bool isY(const Json& record, std::string_view key);
+// The key's array inside the record, to read or change in place; nullptr when missing or of another kind.
+Json* list(Json& record, std::string_view key);
+const Json* list(const Json& record, std::string_view key);
+// The number of elements of the key's array; 0 when it is missing or of another kind.
+size_t count(const Json& record, std::string_view key);
+// A price or freight as the platform's decimal: a number or a decimal text; anything else reads as zero.
+Decimal decimalValue(const Json& value);
+// "¥" and the decimal to two places ("199" gives "¥199.00").
+std::string yuanText(const Json& value);
+// Writes "Y" into the "selected" of the records for which the test holds and "N" into every other record.
+void selectWhere(Json& records, const std::function<bool(const Json&)>& test);
+
+// The colours of the delivery screens.
+Ref<UIColor> grey(double value);
+Ref<UIColor> rgb(double red, double green, double blue);
+
+}
+
+// The option buttons of the checkout screens, laid out left to right from x 10 and 10 apart: 33 high and 74 wide
+// while the title, in the system font of 13, is not wider than "增值税发", else the title's width plus 14; a button
+// whose right edge plus 10 would pass the screen width starts a new row at x 10, 43 lower. Points.
+namespace OptionButtonFlow {
+
+double buttonWidth(const std::string& title);
+// The frames of the buttons with the titles, the first row at `top`.
+std::vector<CGRect> layout(const std::vector<std::string>& titles, double top, double screenWidth);
+// The height the block of buttons takes: 0 without titles, else the last row's top plus 33.
+double blockHeight(const std::vector<std::string>& titles, double screenWidth);
+
+}
