@@ -8,6 +8,7 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -114,7 +115,8 @@ void TLPeiSongFangShiShangPinListCell::initCell(const Json& goods, double height
         tag->layer()->borderColor = rgb(239, 48, 48);
         tag->layer()->cornerRadius = 1;
         bgView->addSubview(tag);
-        auto space = goodsTextSize(" ", 12, CGSizeMake(width, 2000), NSLineBreakMode::ByWordWrapping).width;
+        // A lone blank measures nothing when wrapped, so its advance is read on one line.
+        auto space = TextMetrics::widthOfText(" ", *UIFont::systemFontOfSize(12));
         auto spaces = space > 0 ? static_cast<size_t>(std::ceil((tag->frame().size.width + 5) / space)) : 0;
         name = std::string(spaces, ' ') + name;
     }
