@@ -140,7 +140,7 @@ TEST_F(TLPeiSongFangShiShangPinListVCTest, AGoodsRowShowsItsPriceAttributesPromo
         EXPECT_TRUE(UIDriver::findByText(cell, expected)) << expected;
     EXPECT_EQ(UIDriver::findAllByText(cell, "[赠品]").size(), 1u);
     // The name starts after the tag: blanks as wide as the tag and 5 more.
-    EXPECT_TRUE(cell->shopName->text().starts_with("    "));
+    EXPECT_TRUE(cell->shopName->text().starts_with("         电饭煲"));
     EXPECT_EQ(images(cell).back(), "Details_Tag_Service_7day");
 
     struct Service {

@@ -115,8 +115,8 @@ void TLPeiSongFangShiShangPinListCell::initCell(const Json& goods, double height
         tag->layer()->borderColor = rgb(239, 48, 48);
         tag->layer()->cornerRadius = 1;
         bgView->addSubview(tag);
-        // A lone blank measures nothing when wrapped, so its advance is read on one line.
-        auto space = TextMetrics::widthOfText(" ", *UIFont::systemFontOfSize(12));
+        // A lone blank measures nothing as a line of text, so its advance is read.
+        auto space = TextMetrics::advanceOfCharacter(U' ', *UIFont::systemFontOfSize(12));
         auto spaces = space > 0 ? static_cast<size_t>(std::ceil((tag->frame().size.width + 5) / space)) : 0;
         name = std::string(spaces, ' ') + name;
     }
