@@ -77,8 +77,9 @@ Json deliveryGroups(bool presale)
         { "goodClassCount", 1 }, { "shopGoodsList", Json::array({ deliveryGoods("2001", "北欧实木边几", "89.5") }) },
         { "shippingMethodArray",
             Json::array({
+                // The shop leaves its method to the buyer: nothing is chosen until a save.
                 { { "shippingMethod", "SHOP_DELIVERY" }, { "shippingMethodName", "商家配送" },
-                    { "shippingFreight", "12.5" }, { "selected", "Y" } },
+                    { "shippingFreight", "12.5" }, { "selected", "N" } },
                 { { "shippingMethod", "SHOP_FREE" }, { "shippingMethodName", "商家包邮" }, { "shippingFreight", "0" },
                     { "selected", "N" } },
             }) } };
