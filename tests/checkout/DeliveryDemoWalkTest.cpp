@@ -111,17 +111,20 @@ TEST_F(DeliveryDemoWalkTest, ChoosingPickUpAStoreAndARemarkAndSeeingTheGoods)
     ASSERT_TRUE(send(*std::make_shared<DeliveryDemoLoginRequest>()));
     auto screen = openDelivery();
     auto texts = textsOf(*screen);
-    for (auto expected : { "选择配送方式", "配送时间", "送货前电话确认", "由 ［途洛自营］ 配送1件商品", "途洛快递 免运费", "商家配送 ¥12.5" })
+    for (auto expected : { "选择配送方式", "配送时间", "送货前电话确认", "由 ［途洛自营］ 配送1件商品",
+             "途洛快递 免运费", "商家配送 ¥12.5" })
         EXPECT_TRUE(texts.count(expected)) << expected;
 
     auto& table = screen->sbTableView;
-    UIDriver::scrollTo(table, CGPointMake(0, table->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 3)).origin.y));
+    UIDriver::scrollTo(
+        table, CGPointMake(0, table->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 3)).origin.y));
     ASSERT_TRUE(UIDriver::tapText(window, "门店自提"));
     texts = textsOf(*screen);
     EXPECT_FALSE(texts.count("配送时间"));
     EXPECT_TRUE(texts.count("请选择门店"));
 
-    UIDriver::scrollTo(table, CGPointMake(0, table->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 3)).origin.y));
+    UIDriver::scrollTo(
+        table, CGPointMake(0, table->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 3)).origin.y));
     window->layoutIfNeeded();
     ASSERT_TRUE(UIDriver::tap(UIDriver::findByTag(window, TLFPeiSongFangShiVC::storeButtonTagBase)));
     EXPECT_TRUE(shows("选择自提门店"));
@@ -161,7 +164,8 @@ TEST_F(DeliveryDemoWalkTest, ChoosingPickUpAStoreAndARemarkAndSeeingTheGoods)
     bool answered = false;
     auto query = TLFShopCartQueryRequest::getRequestWithBlock([&] { answered = true; });
     ASSERT_TRUE(TestSupport::runUntil([&] { return answered; }, 5));
-    auto list = dynamicCast<TLPeiSongFangShiShangPinListVC>(ClassRegistry::shared().create("TLPeiSongFangShiShangPinListVC"));
+    auto list
+        = dynamicCast<TLPeiSongFangShiShangPinListVC>(ClassRegistry::shared().create("TLPeiSongFangShiShangPinListVC"));
     list->shopCartInfoList = query->maryShopCartInfoList;
     navigation->pushViewController(list, false);
     window->layoutIfNeeded();

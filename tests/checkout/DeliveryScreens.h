@@ -69,8 +69,8 @@ protected:
                 slots.push_back({ { "code", code }, { "label", code + "点" }, { "selected", "N" },
                     { "available", isFull ? "N" : "Y" } });
             }
-            result.push_back({ { "date", "D" + std::to_string(day + 1) }, { "dateStr", "第" + std::to_string(day + 1) + "天" },
-                { "slots", slots } });
+            result.push_back({ { "date", "D" + std::to_string(day + 1) },
+                { "dateStr", "第" + std::to_string(day + 1) + "天" }, { "slots", slots } });
         }
         return result;
     }
@@ -89,8 +89,9 @@ protected:
 
     static Json group(const std::string& id, bool isTulo, const Json& methods)
     {
-        return { { "shippingGroupId", id }, { "isTulo", isTulo ? "Y" : "N" }, { "shopName", isTulo ? "途洛自营" : "小店" },
-            { "goodsCount", 1 }, { "goodClassCount", 1 }, { "shippingMethodArray", methods } };
+        return { { "shippingGroupId", id }, { "isTulo", isTulo ? "Y" : "N" },
+            { "shopName", isTulo ? "途洛自营" : "小店" }, { "goodsCount", 1 }, { "goodClassCount", 1 },
+            { "shippingMethodArray", methods } };
     }
 
     // An own group with express chosen and pick-up offered at two stores, and a shop group.
@@ -102,7 +103,8 @@ protected:
             { "shopCartDeliverInfoList",
                 Json::array({ group("G1", true, Json::array({ method("Tulo Express", "途洛快递", "0", true), pickUp })),
                     group("G2", false, Json::array({ method("SHOP", "商家配送", "12.5", true) })) }) },
-            { "deliverTimeOptions", Json::array({ option("WORKDAY", "工作日送货", true), option("SLOT", "指定时间", false) }) },
+            { "deliverTimeOptions",
+                Json::array({ option("WORKDAY", "工作日送货", true), option("SLOT", "指定时间", false) }) },
             { "isConfirm", Json::array({ option("Y", "是", false), option("N", "否", true) }) },
             { "shopCartInfoList", Json::array({ { { "shopName", "途洛自营" } } }) } };
     }

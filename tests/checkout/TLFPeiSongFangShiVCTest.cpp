@@ -199,8 +199,8 @@ TEST_F(TLFPeiSongFangShiVCTest, TheRemarkIsMeasuredWithoutItsEdgeBlanksBeforeAny
         bool sent;
     };
     std::string fifteen = "一二三四五六七八九十一二三四五";
-    for (auto& entry : std::vector<Case> { { fifteen, true }, { "　" + fifteen + " \t", true }, { fifteen + "六", false },
-             { "一二三四五六七八九十一二三四😀", false } }) {
+    for (auto& entry : std::vector<Case> { { fifteen, true }, { "　" + fifteen + " \t", true },
+             { fifteen + "六", false }, { "一二三四五六七八九十一二三四😀", false } }) {
         SCOPED_TRACE(entry.remark);
         auto reply = shippingReply();
         reply["comments"] = entry.remark;
@@ -235,8 +235,8 @@ TEST_F(TLFPeiSongFangShiVCTest, SectionsAndPageViewsFollowTheBusinessType)
         long sections;
         std::string page;
     };
-    for (auto& entry : std::vector<Case> { { 1, 5, "购物流程:普通:填写订单:配送方式" }, { 2, 4, "购物流程:团购:填写订单:配送方式" },
-             { 3, 4, "购物流程:抢购:填写订单:配送方式" } }) {
+    for (auto& entry : std::vector<Case> { { 1, 5, "购物流程:普通:填写订单:配送方式" },
+             { 2, 4, "购物流程:团购:填写订单:配送方式" }, { 3, 4, "购物流程:抢购:填写订单:配送方式" } }) {
         SCOPED_TRACE(entry.type);
         RecordingAnalyticsKit::shared().resetForTesting();
         auto screen = open(shippingReply(), entry.type);
@@ -357,8 +357,8 @@ TEST_F(TLFPeiSongFangShiVCTest, GroupRowsTitleTheirMethodsAndGrowWithTheChosenOn
     auto reply = shippingReply();
     reply["shopCartDeliverInfoList"] = Json::array({ group("G1", true, Json::array({ pickUp(false, Json::array()) })),
         group("G2", false,
-            Json::array({ method("A", "甲", "0", false), method("B", "乙", "12.5", true), method("C", "丙", "abc", false),
-                method("D", "丁", 0.5, false), pickUp(false, Json::array()) })) });
+            Json::array({ method("A", "甲", "0", false), method("B", "乙", "12.5", true),
+                method("C", "丙", "abc", false), method("D", "丁", 0.5, false), pickUp(false, Json::array()) })) });
     auto screen = open(reply);
     std::vector<std::string> titles;
     for (long row = 0; row < 2; ++row) {
@@ -407,7 +407,8 @@ TEST_F(TLFPeiSongFangShiVCTest, SlotPicksChangeOnlyTheirDayAndAvailableSlots)
     std::vector<std::string> images;
     for (auto& view : UIDriver::findAllByClass(day, "TLFSMIButton")) {
         auto button = dynamicCast<UIButton>(view);
-        images.push_back(button->imageForState(UIControlState::Normal)->name() + (button->userInteractionEnabled ? "" : "-"));
+        images.push_back(
+            button->imageForState(UIControlState::Normal)->name() + (button->userInteractionEnabled ? "" : "-"));
     }
     EXPECT_EQ(images, (std::vector<std::string> { "rlkx", "rlbkx-" }));
 }

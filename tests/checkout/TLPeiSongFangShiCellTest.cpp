@@ -35,7 +35,8 @@ public:
     std::vector<std::string> log;
 };
 
-Ref<TLPeiSongFangShiCell> optionCell(const Json& option, int kind, const std::string& pickingUp = "N", bool isLine = false)
+Ref<TLPeiSongFangShiCell> optionCell(
+    const Json& option, int kind, const std::string& pickingUp = "N", bool isLine = false)
 {
     auto cell = std::make_shared<TLPeiSongFangShiCell>();
     cell->initWithStyle(UITableViewCellStyle::Default, "option");
@@ -46,7 +47,8 @@ Ref<TLPeiSongFangShiCell> optionCell(const Json& option, int kind, const std::st
 TEST(TLPeiSongFangShiCell, KindsTitlesMarksAndCalendarButtons)
 {
     const double width = DeviceProfile::shared().screenWidth;
-    Json stores = Json::array({ { { "storeName", "" }, { "selected", "Y" } }, { { "storeName", "后一家" }, { "selected", "Y" } } });
+    Json stores = Json::array(
+        { { { "storeName", "" }, { "selected", "Y" } }, { { "storeName", "后一家" }, { "selected", "Y" } } });
     struct Case {
         const char* name;
         Json option;
@@ -59,14 +61,14 @@ TEST(TLPeiSongFangShiCell, KindsTitlesMarksAndCalendarButtons)
     std::vector<Case> cases {
         { "free", { { "shippingMethodName", "途洛快递" }, { "shippingFreight", "0" }, { "selected", "Y" } }, 1, "N",
             "途洛快递 (免运费)", true, CGRectZero },
-        { "missing freight", { { "shippingMethodName", "途洛快递" }, { "selected", "N" } }, 1, "N", "途洛快递 (免运费)", false,
-            CGRectZero },
-        { "whole freight", { { "shippingMethodName", "商家配送" }, { "shippingFreight", 12 }, { "selected", "Y" } }, 1, "N",
-            "商家配送 (运费 ¥12)", true, CGRectZero },
+        { "missing freight", { { "shippingMethodName", "途洛快递" }, { "selected", "N" } }, 1, "N", "途洛快递 (免运费)",
+            false, CGRectZero },
+        { "whole freight", { { "shippingMethodName", "商家配送" }, { "shippingFreight", 12 }, { "selected", "Y" } }, 1,
+            "N", "商家配送 (运费 ¥12)", true, CGRectZero },
         { "half a yuan is a charge", { { "shippingMethodName", "同城" }, { "shippingFreight", "0.5" } }, 1, "N",
             "同城 (运费 ¥0.5)", false, CGRectZero },
-        { "not a number", { { "shippingMethodName", "同城" }, { "shippingFreight", "待定" } }, 1, "N", "同城 (免运费)", false,
-            CGRectZero },
+        { "not a number", { { "shippingMethodName", "同城" }, { "shippingFreight", "待定" } }, 1, "N", "同城 (免运费)",
+            false, CGRectZero },
         { "pick-up marked while pick-up applies",
             { { "shippingMethod", "Tulo Picking Up" }, { "shippingMethodName", "门店自提" }, { "selected", "N" },
                 { "tuloStoreList", stores } },
@@ -77,7 +79,8 @@ TEST(TLPeiSongFangShiCell, KindsTitlesMarksAndCalendarButtons)
         { "timed SLOT", { { "code", "SLOT" }, { "label", "指定时间" }, { "selected", "N" } }, 2, "N", "指定时间", false,
             CGRectMake(width - 42, 12, 17, 16) },
         { "g3pp without a label", { { "code", "XSD" }, { "selected", "Y" } }, 3, "N", "", true, CGRectZero },
-        { "g3pp XSD", { { "code", "XSD" }, { "label", "限时达" } }, 3, "N", "限时达", false, CGRectMake(width - 42, 12, 17, 16) },
+        { "g3pp XSD", { { "code", "XSD" }, { "label", "限时达" } }, 3, "N", "限时达", false,
+            CGRectMake(width - 42, 12, 17, 16) },
         { "plain", { { "code", "Y" }, { "label", "是" }, { "selected", "Y" } }, 4, "N", "是", true, CGRectZero },
     };
     for (auto& entry : cases) {
@@ -92,7 +95,9 @@ TEST(TLPeiSongFangShiCell, KindsTitlesMarksAndCalendarButtons)
     }
 
     Json chosen { { "shippingMethod", "Tulo Picking Up" }, { "shippingMethodName", "门店自提" },
-        { "tuloStoreList", Json::array({ { { "storeName", "朝阳店" }, { "selected", "N" } }, { { "storeName", "西单店" }, { "selected", "Y" } } }) } };
+        { "tuloStoreList",
+            Json::array({ { { "storeName", "朝阳店" }, { "selected", "N" } },
+                { { "storeName", "西单店" }, { "selected", "Y" } } }) } };
     auto pickUp = optionCell(chosen, 1);
     EXPECT_EQ(pickUp->storeName->text(), "西单店");
     EXPECT_EQ(pickUp->storeName->frame().origin, CGPointMake(60, 34));
@@ -100,7 +105,8 @@ TEST(TLPeiSongFangShiCell, KindsTitlesMarksAndCalendarButtons)
 
     // A g3pp day with a chosen slot moves the limited-time button; the separator follows the flag alone.
     Json xsd { { "code", "XSD" }, { "label", "限时达" },
-        { "fixDeliveryOptions", Json::array({ { { "slots", Json::array({ { { "selected", "N" } }, { { "selected", "Y" } } }) } } }) } };
+        { "fixDeliveryOptions",
+            Json::array({ { { "slots", Json::array({ { { "selected", "N" } }, { { "selected", "Y" } } }) } } }) } };
     auto marked = optionCell(xsd, 3, "N", true);
     EXPECT_EQ(marked->xianShiDaButton->frame(), CGRectMake(width - 40, 0, 40, 40));
     EXPECT_TRUE(marked->xianShiDaButton->isSelected());
@@ -119,7 +125,8 @@ TEST(TLPeiSongFangShiCell, KindsTitlesMarksAndCalendarButtons)
 
 TEST(TLPeiSongFangShiTimeCell, DayRowsShowSlotStatesAndReportTaps)
 {
-    Json day { { "dateStr", "12月18日" }, { "slots", Json::array({ Json::object(), Json::object(), Json::object() }) } };
+    Json day { { "dateStr", "12月18日" },
+        { "slots", Json::array({ Json::object(), Json::object(), Json::object() }) } };
     struct Case {
         long type;
         CGRect date;
@@ -149,7 +156,8 @@ TEST(TLPeiSongFangShiTimeCell, DayRowsShowSlotStatesAndReportTaps)
     cell->initTimeCell(day, 3, Json::array({ "0", "Y", "other" }), 2);
     std::vector<std::string> images;
     for (auto& button : { cell->one_Btn, cell->two_Btn, cell->three_Btn })
-        images.push_back(button->imageForState(UIControlState::Normal)->name() + (button->userInteractionEnabled ? "" : "-"));
+        images.push_back(
+            button->imageForState(UIControlState::Normal)->name() + (button->userInteractionEnabled ? "" : "-"));
     EXPECT_EQ(images, (std::vector<std::string> { "rlbkx-", "rlyx", "rlkx" }));
     cell->three_Btn->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
 

@@ -39,7 +39,10 @@ protected:
         return entry;
     }
 
-    static Json promotion(int type) { return { { "promType", type }, { "promLabel", "赠品" }, { "promDesc", "赠送精品饭勺一把" } }; }
+    static Json promotion(int type)
+    {
+        return { { "promType", type }, { "promLabel", "赠品" }, { "promDesc", "赠送精品饭勺一把" } };
+    }
 
     Ref<TLPeiSongFangShiShangPinListVC> list(const Json& shops, long fromType = 0)
     {
@@ -76,9 +79,11 @@ TEST_F(TLPeiSongFangShiShangPinListVCTest, ShopsHeadersAndRowHeights)
         { { "shopName", "空店" }, { "isTulo", "Y" }, { "shopGoodsList", Json::array() } },
         { { "shopName", "合作店" }, { "isTulo", "N" }, { "isFnShop", "Y" },
             { "shopGoodsList",
-                Json::array({ goods("甲"), goods("乙", { { "itemPromList", Json::array({ promotion(5), promotion(3) }) } }),
-                    goods("丙", { { "itemPromList", Json::array({ promotion(3) }) } }),
-                    goods("丁", { { "itemPromList", many }, { "supportService", Json::array({ Json::object() }) } }) }) } },
+                Json::array(
+                    { goods("甲"), goods("乙", { { "itemPromList", Json::array({ promotion(5), promotion(3) }) } }),
+                        goods("丙", { { "itemPromList", Json::array({ promotion(3) }) } }),
+                        goods("丁",
+                            { { "itemPromList", many }, { "supportService", Json::array({ Json::object() }) } }) }) } },
         { { "isTulo", "N" }, { "shopGoodsList", Json::array({ goods("戊") }) } },
     });
     // One type-5 line at font 12 is 14 high, plus 5.
@@ -129,12 +134,13 @@ TEST_F(TLPeiSongFangShiShangPinListVCTest, AGoodsRowShowsItsPriceAttributesPromo
 
     auto cell = std::make_shared<TLPeiSongFangShiShangPinListCell>();
     cell->initWithStyle(UITableViewCellStyle::Default, "goods");
-    cell->initCell(goods("电饭煲",
-                       { { "warrantyLable", "延保" },
-                           { "attributes",
-                               Json::array({ { { "value", "白色" } }, { { "name", "无值" } }, { { "value", "4L" } } }) },
-                           { "itemPromList", Json::array({ promotion(5), promotion(3) }) },
-                           { "supportService", Json::array({ { { "serviceType", "6" }, { "serviceDesc", "七天无理由" } } }) } }),
+    cell->initCell(
+        goods("电饭煲",
+            { { "warrantyLable", "延保" },
+                { "attributes",
+                    Json::array({ { { "value", "白色" } }, { { "name", "无值" } }, { { "value", "4L" } } }) },
+                { "itemPromList", Json::array({ promotion(5), promotion(3) }) },
+                { "supportService", Json::array({ { { "serviceType", "6" }, { "serviceDesc", "七天无理由" } } }) } }),
         140);
     for (auto expected : { "延保", "白色；4L", "[赠品]", "赠送精品饭勺一把", "七天无理由", "¥199.00" })
         EXPECT_TRUE(UIDriver::findByText(cell, expected)) << expected;
@@ -147,7 +153,8 @@ TEST_F(TLPeiSongFangShiShangPinListVCTest, AGoodsRowShowsItsPriceAttributesPromo
         Json record;
         std::string icon; // "-" when nothing of the service shows.
     };
-    for (auto& entry : std::vector<Service> { { { { "serviceType", "7" }, { "serviceDesc", "不支持" } }, "Details_Tag_Service_no7day" },
+    for (auto& entry : std::vector<Service> {
+             { { { "serviceType", "7" }, { "serviceDesc", "不支持" } }, "Details_Tag_Service_no7day" },
              { { { "serviceType", "9" }, { "serviceDesc", "其他" } }, "" }, { { { "serviceType", nullptr } }, "-" } }) {
         SCOPED_TRACE(entry.record.dump());
         auto serviceCell = std::make_shared<TLPeiSongFangShiShangPinListCell>();
@@ -173,7 +180,8 @@ TEST_F(TLPeiSongFangShiShangPinListVCTest, OverseasRowsAreMadeByName)
     ClassRegistry::shared().replaceForTesting(standIn);
     RecordingOverseasGoodsCell::calls() = Json::array();
     row(*screen, 0, 1);
-    EXPECT_EQ(RecordingOverseasGoodsCell::calls(), (Json::array({ { { "goods", goods("奶粉") }, { "height", 127 } } })));
+    EXPECT_EQ(
+        RecordingOverseasGoodsCell::calls(), (Json::array({ { { "goods", goods("奶粉") }, { "height", 127 } } })));
 }
 
 TEST_F(TLPeiSongFangShiShangPinListVCTest, TheQueryAsksByKindAndAnswersOnTheMainThread)
@@ -191,12 +199,12 @@ TEST_F(TLPeiSongFangShiShangPinListVCTest, TheQueryAsksByKindAndAnswersOnTheMain
     auto sent = paths();
     std::sort(sent.begin(), sent.end());
     EXPECT_EQ(sent,
-        (std::vector<std::string> { "/mobile/haiwaigou/checkout/shopCartQuery.jsp", "/mobile/order/checkout/shopCartQuery.jsp",
-            "/mobile/presell/checkout/shopCartQuery.jsp" }));
+        (std::vector<std::string> { "/mobile/haiwaigou/checkout/shopCartQuery.jsp",
+            "/mobile/order/checkout/shopCartQuery.jsp", "/mobile/presell/checkout/shopCartQuery.jsp" }));
     for (auto& request : backEnd.requests()) {
         auto body = Json::parse(request.field("body").value_or("null"));
-        Json expected = request.path.find("presell") != std::string::npos ? Json { { "shippingId", "G3PP" } }
-                                                                          : Json::object();
+        Json expected
+            = request.path.find("presell") != std::string::npos ? Json { { "shippingId", "G3PP" } } : Json::object();
         EXPECT_EQ(body, expected);
     }
     for (auto& thread : threads)
@@ -222,7 +230,8 @@ TEST_F(TLPeiSongFangShiShangPinListVCTest, PresaleModeQueriesItsGoodsAndScrollsT
     EXPECT_EQ(pageViews().size(), 1u);
 
     // A failed query, or one without groups, keeps what is shown.
-    for (auto answer : { R"({"isSuccess":"N","failReason":"稍后再试"})", R"({"isSuccess":"Y","shopCartInfoList":[]})" }) {
+    for (auto answer :
+        { R"({"isSuccess":"N","failReason":"稍后再试"})", R"({"isSuccess":"Y","shopCartInfoList":[]})" }) {
         SCOPED_TRACE(answer);
         RecordingAnalyticsKit::shared().resetForTesting();
         reply("/presell/checkout/shopCartQuery.jsp", answer);

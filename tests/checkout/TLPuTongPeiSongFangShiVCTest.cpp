@@ -77,7 +77,8 @@ protected:
         return { { "isSuccess", "Y" }, { "shopCartDeliverInfoList", groups },
             { "deliverTimeOptions", Json::array({ option("WORKDAY", "工作日送货", true), slot }) },
             { "g3ppDeliverTimeOptions", Json::array({ jsd, xsd }) }, { "g3ppGoodClassCount", 1 },
-            { "g3ppGoodsCount", 2 }, { "isConfirm", Json::array({ option("Y", "是", false), option("N", "否", false) }) } };
+            { "g3ppGoodsCount", 2 },
+            { "isConfirm", Json::array({ option("Y", "是", false), option("N", "否", false) }) } };
     }
 };
 
@@ -128,7 +129,8 @@ TEST_F(TLPuTongPeiSongFangShiVCTest, TheStoreSheetOffersNineRowsAndMarksTheChose
     // One address line at font 14 is 17 high, plus 70.
     EXPECT_EQ(screen->tableViewHeightForRowAtIndexPath(table, NSIndexPath::indexPathForRow(8, 0)), 17 + 70);
 
-    auto few = open(presaleReply(Json::array({ ownGroup(true, Json::array({ store("A", false), store("B", false) })) })));
+    auto few
+        = open(presaleReply(Json::array({ ownGroup(true, Json::array({ store("A", false), store("B", false) })) })));
     few->xuanZeZiTiMenDianBtn();
     EXPECT_EQ(few->xuanZeZiTiMenDian_TV->numberOfRowsInSection(0), 9);
     EXPECT_EQ(few->tableViewHeightForRowAtIndexPath(*few->xuanZeZiTiMenDian_TV, NSIndexPath::indexPathForRow(2, 0)), 0);
@@ -148,7 +150,8 @@ TEST_F(TLPuTongPeiSongFangShiVCTest, TheStoreSheetOffersNineRowsAndMarksTheChose
 
 TEST_F(TLPuTongPeiSongFangShiVCTest, CalendarChoicesResetOtherDaysChooseTheLastOptionAndShareOneTime)
 {
-    auto screen = open(presaleReply(Json::array({ group("G2", false, Json::array({ method("SHOP", "商家配送", "0", true) })) })));
+    auto screen = open(
+        presaleReply(Json::array({ group("G2", false, Json::array({ method("SHOP", "商家配送", "0", true) })) })));
     screen->yuNengTimeBtn();
     ASSERT_TRUE(screen->yunNengShiJian_TV);
     EXPECT_EQ(screen->yunNengShiJian, Json::parse(R"([["N","N","0"],["N","N","N"]])"));
@@ -166,7 +169,8 @@ TEST_F(TLPuTongPeiSongFangShiVCTest, CalendarChoicesResetOtherDaysChooseTheLastO
     screen->xianShiDaBtn();
     EXPECT_EQ(screen->xianShiDShiJian, Json::parse(R"([["N","N"],["N","N"]])"));
     screen->changeXianShiDaTime(Json::array({ "Y", "N" }), 0);
-    EXPECT_EQ(std::make_pair(screen->fixedTime, screen->userDeliveryTimeslot), std::make_pair(std::string("D1"), std::string("x")));
+    EXPECT_EQ(std::make_pair(screen->fixedTime, screen->userDeliveryTimeslot),
+        std::make_pair(std::string("D1"), std::string("x")));
     EXPECT_EQ(screen->xuanZeArray[2], Json::parse(R"(["N","Y"])"));
     EXPECT_EQ(screen->yunNengTime, "第2天 ev点");
 }
@@ -224,9 +228,9 @@ TEST_F(TLPuTongPeiSongFangShiVCTest, LeavingChecksStoreThenTimeThenRemarkAndShap
                 { "callconfirm", "" }, { "g3ppDeliveryType", "JSD" } } }) },
         { "XSD needs its time", presaleReply(Json::array({ shop })),
             [](TLPuTongPeiSongFangShiVC& screen) { tap(screen, 2, 2); }, "请指定送货时间", {} },
-        { "an own group with its store", presaleReply(Json::array({ ownGroup(false, Json::array({ store("P1", true) })), shop })),
-            [](TLPuTongPeiSongFangShiVC& screen) { tap(screen, 4, 2); },
-            "",
+        { "an own group with its store",
+            presaleReply(Json::array({ ownGroup(false, Json::array({ store("P1", true) })), shop })),
+            [](TLPuTongPeiSongFangShiVC& screen) { tap(screen, 4, 2); }, "",
             Json::array({ { { "shippingGroupId", "G1" }, { "shippingMethod", "Tulo Express" }, { "comments", "" },
                               { "tuloStore", "P1" }, { "userDeliveryType", "WORKDAY" }, { "fixedTime", "" },
                               { "userDeliveryTimeslot", "" }, { "callconfirm", "N" } },
@@ -235,8 +239,9 @@ TEST_F(TLPuTongPeiSongFangShiVCTest, LeavingChecksStoreThenTimeThenRemarkAndShap
                     { "callconfirm", "N" } } }) },
         { "no option lists at all", Json { { "isSuccess", "Y" }, { "shopCartDeliverInfoList", Json::array({ shop }) } },
             nullptr, "",
-            Json::array({ { { "shippingGroupId", "G2" }, { "shippingMethod", "SHOP" }, { "comments", "" },
-                { "tuloStore", "" }, { "userDeliveryType", "" }, { "fixedTime", "" }, { "userDeliveryTimeslot", "" } } }) },
+            Json::array(
+                { { { "shippingGroupId", "G2" }, { "shippingMethod", "SHOP" }, { "comments", "" }, { "tuloStore", "" },
+                    { "userDeliveryType", "" }, { "fixedTime", "" }, { "userDeliveryTimeslot", "" } } }) },
     };
     for (auto& entry : cases) {
         SCOPED_TRACE(entry.name);
@@ -268,7 +273,9 @@ TEST_F(TLPuTongPeiSongFangShiVCTest, AFailedSaveStillClosesAndTheOrdinaryPathsSe
     EXPECT_TRUE(TestSupport::runUntil([&] { return navigation->topViewController() == opener; }, 3));
     EXPECT_FALSE(shows("保存成功"));
 
-    auto other = open(presaleReply(Json::array({ group("G2", false, Json::array({ method("SHOP", "商家配送", "0", true) })) })), false);
+    auto other = open(
+        presaleReply(Json::array({ group("G2", false, Json::array({ method("SHOP", "商家配送", "0", true) })) })),
+        false);
     auto button = UIButton::buttonWithType(UIButtonType::Custom);
     button->tag = 0;
     other->enterShopListBtn(*button);
@@ -286,7 +293,8 @@ TEST_F(TLPuTongPeiSongFangShiVCTest, AFailedSaveStillClosesAndTheOrdinaryPathsSe
 
 TEST_F(TLPuTongPeiSongFangShiVCTest, TheRemarkFieldRefusesTheSixteenthCharacterAndALongPaste)
 {
-    auto screen = open(presaleReply(Json::array({ group("G2", false, Json::array({ method("SHOP", "商家配送", "0", true) })) })));
+    auto screen = open(
+        presaleReply(Json::array({ group("G2", false, Json::array({ method("SHOP", "商家配送", "0", true) })) })));
     auto& field = remark(*screen);
     field.setText("一二三四五六七八九十一二三四");
     EXPECT_TRUE(screen->textField(field, NSMakeRange(14, 0), "五").value_or(false));

@@ -62,7 +62,8 @@ Json deliveryGoods(const char* id, const char* name, const char* price)
 Json deliveryGroups(bool presale)
 {
     Json own { { "shippingGroupId", "G1" }, { "isTulo", "Y" }, { "shopName", "途洛自营" }, { "goodsCount", 1 },
-        { "goodClassCount", 1 }, { "shopGoodsList", Json::array({ deliveryGoods("1001", "途洛智能电饭煲 4L", "199") }) },
+        { "goodClassCount", 1 },
+        { "shopGoodsList", Json::array({ deliveryGoods("1001", "途洛智能电饭煲 4L", "199") }) },
         { "shippingMethodArray",
             Json::array({
                 { { "shippingMethod", "Tulo Express" }, { "shippingMethodName", "途洛快递" },
@@ -91,7 +92,8 @@ Json deliveryShopCart(bool g3ppOnly)
 {
     Json cooker = deliveryGoods("1001", "途洛智能电饭煲 4L", "199");
     cooker["warrantyLable"] = "延保";
-    cooker["attributes"] = Json::array({ { { "name", "颜色" }, { "value", "白色" } }, { { "name", "容量" }, { "value", "4L" } } });
+    cooker["attributes"]
+        = Json::array({ { { "name", "颜色" }, { "value", "白色" } }, { { "name", "容量" }, { "value", "4L" } } });
     cooker["itemPromList"] = Json::array({
         { { "promType", 5 }, { "promLabel", "赠品" }, { "promDesc", "赠送精品饭勺一把" } },
         { { "promType", 3 }, { "promLabel", "满减" }, { "promDesc", "满199减20" } },
@@ -118,7 +120,8 @@ void deliverySelect(Json& records, const std::string& key, const std::string& va
 Json deliveryShippingInfo(Json& section, bool presale)
 {
     auto groups = deliveryGroups(presale);
-    Json ordinary = Json::array({ deliveryOption("WORKDAY", "工作日送货", true), deliveryOption("SLOT", "指定时间", false) });
+    Json ordinary
+        = Json::array({ deliveryOption("WORKDAY", "工作日送货", true), deliveryOption("SLOT", "指定时间", false) });
     ordinary[1]["fixDeliveryOptions"] = deliveryDays();
     Json g3pp = Json::array({ deliveryOption("JSD", "计时达", true), deliveryOption("XSD", "限时达", false) });
     g3pp[0]["fixDeliveryOptions"] = deliveryDays();
@@ -188,7 +191,8 @@ DemoReply deliverySave(const DemoCall& call, Json& section, bool presale)
     }
     section[presale ? "presaleGroups" : "groups"] = saved;
     if (!presale)
-        section["checkout"] = { { "shippingMethod", methods }, { "shippingTimeSmi", smi }, { "shippingTimeG3pp", g3pp } };
+        section["checkout"]
+            = { { "shippingMethod", methods }, { "shippingTimeSmi", smi }, { "shippingTimeG3pp", g3pp } };
     return DemoReply::json({ { "isSuccess", "Y" } });
 }
 
@@ -216,7 +220,8 @@ DEMO_STORE_ROUTES(delivery)
             state.section("delivery")["rackSelect"] = choice;
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
-    for (const char* prefix : { "/mobile/order/checkout/", "/mobile/presell/checkout/", "/mobile/haiwaigou/checkout/" }) {
+    for (const char* prefix :
+        { "/mobile/order/checkout/", "/mobile/presell/checkout/", "/mobile/haiwaigou/checkout/" }) {
         store.route("POST", std::string(prefix) + "shopCartQuery.jsp", DemoStore::Access::LoggedIn,
             [](const DemoCall& call, DemoState&) {
                 bool g3ppOnly = deliveryBody(call).value("shippingId", "") == "G3PP";

@@ -7,6 +7,9 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UILabel.h"
 
 #include <nlohmann/json.hpp>
 
@@ -62,6 +65,57 @@ void selectWhere(Json& records, const std::function<bool(const Json&)>& test)
     }
 }
 
+void forEachSlot(Json& option, const std::function<void(Json& day, size_t dayIndex, Json& slot)>& block)
+{
+    auto* days = list(option, "fixDeliveryOptions");
+    if (!days)
+        return;
+    for (size_t dayIndex = 0; dayIndex < days->size(); ++dayIndex) {
+        auto& day = (*days)[dayIndex];
+        if (auto* slots = list(day, "slots")) {
+            for (auto& slot : *slots)
+                block(day, dayIndex, slot);
+        }
+    }
+}
+
+void forEachSlot(
+    const Json& option, const std::function<void(const Json& day, size_t dayIndex, const Json& slot)>& block)
+{
+    auto* days = list(option, "fixDeliveryOptions");
+    if (!days)
+        return;
+    for (size_t dayIndex = 0; dayIndex < days->size(); ++dayIndex) {
+        auto& day = (*days)[dayIndex];
+        if (auto* slots = list(day, "slots")) {
+            for (auto& slot : *slots)
+                block(day, dayIndex, slot);
+        }
+    }
+}
+
+Ref<UILabel> labelIn(
+    UIView& host, const CGRect& frame, const std::string& text, const Ref<UIFont>& font, const Ref<UIColor>& colour)
+{
+    auto label = std::make_shared<UILabel>();
+    label->initWithFrame(frame);
+    label->setText(text);
+    label->setFont(font);
+    label->setTextColor(colour);
+    label->setBackgroundColor(UIColor::clearColor());
+    host.addSubview(label);
+    return label;
+}
+
+Ref<UIImageView> imageIn(UIView& host, const CGRect& frame, const std::string& imageName)
+{
+    auto view = std::make_shared<UIImageView>();
+    view->initWithFrame(frame);
+    view->setImage(UIImage::imageNamed(imageName));
+    host.addSubview(view);
+    return view;
+}
+
 Ref<UIColor> grey(double value) { return UIColor::colorWithRed(value / 255, value / 255, value / 255, 1); }
 
 Ref<UIColor> rgb(double red, double green, double blue)
@@ -75,12 +129,12 @@ namespace OptionButtonFlow {
 
 namespace {
 
-double measuredWidth(const std::string& title, double screenWidth)
-{
-    return TLBUITools::getTextFrameWithText(
-        title, UIFont::systemFontOfSize(13), CGSizeMake(screenWidth, 2000), NSLineBreakMode::ByWordWrapping)
-        .width;
-}
+    double measuredWidth(const std::string& title, double screenWidth)
+    {
+        return TLBUITools::getTextFrameWithText(
+            title, UIFont::systemFontOfSize(13), CGSizeMake(screenWidth, 2000), NSLineBreakMode::ByWordWrapping)
+            .width;
+    }
 
 }
 

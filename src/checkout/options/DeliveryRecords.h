@@ -14,6 +14,9 @@
 
 class UIColor;
 class UIFont;
+class UIImageView;
+class UILabel;
+class UIView;
 
 // Reading and writing of the delivery replies' records (shipping groups, methods, stores, time options, days and
 // slots), which the delivery screens keep as mutable JSON and change in place.
@@ -34,6 +37,17 @@ Decimal decimalValue(const Json& value);
 std::string yuanText(const Json& value);
 // Writes "Y" into the "selected" of the records for which the test holds and "N" into every other record.
 void selectWhere(Json& records, const std::function<bool(const Json&)>& test);
+
+// Calls the block for every slot of every day of the option's "fixDeliveryOptions", in order.
+void forEachSlot(Json& option, const std::function<void(Json& day, size_t dayIndex, Json& slot)>& block);
+void forEachSlot(
+    const Json& option, const std::function<void(const Json& day, size_t dayIndex, const Json& slot)>& block);
+
+// A label added to the host, on a clear background.
+Ref<UILabel> labelIn(
+    UIView& host, const CGRect& frame, const std::string& text, const Ref<UIFont>& font, const Ref<UIColor>& colour);
+// An image view of the named image added to the host.
+Ref<UIImageView> imageIn(UIView& host, const CGRect& frame, const std::string& imageName);
 
 // The colours of the delivery screens.
 Ref<UIColor> grey(double value);

@@ -9,8 +9,8 @@
 #include "src/checkout/options/TLFSaveShippingmethod.h"
 #include "src/checkout/options/TLPeiSongFangShiMenDianCell.h"
 #include "src/checkout/options/TLPeiSongFangShiShangPinListVC.h"
-#include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 #include "src/ui/controls/TLCActionSheet.h"
 #include "src/ui/controls/TLFXSDButton.h"
@@ -68,20 +68,12 @@ std::optional<std::string> lastSelectedCode(const Json* records, std::string_vie
 // The day's "date" and slot's "code" of the last selected slot of the option's days.
 void putSelectedSlot(const Json& option, Json& record)
 {
-    auto* days = list(option, "fixDeliveryOptions");
-    if (!days)
-        return;
-    for (auto& day : *days) {
-        auto* slots = list(day, "slots");
-        if (!slots)
-            continue;
-        for (auto& slot : *slots) {
-            if (isY(slot, "selected")) {
-                record["fixedTime"] = text(day, "date");
-                record["userDeliveryTimeslot"] = text(slot, "code");
-            }
+    forEachSlot(option, [&](const Json& day, size_t, const Json& slot) {
+        if (isY(slot, "selected")) {
+            record["fixedTime"] = text(day, "date");
+            record["userDeliveryTimeslot"] = text(slot, "code");
         }
-    }
+    });
 }
 
 }
@@ -131,7 +123,11 @@ void TLFPeiSongFangShiVC::req_orderShippingInfo_URL()
     auto protectedSelf = self<TLFPeiSongFangShiVC>();
     request->reqWithViewParamsUrl(
         view(), Json { { "businessType", businessType } }, std::string(),
-        [protectedSelf, request](TLBaseDataRequest&) { protectedSelf->receivedShippingInfo(*request); },
+        [protectedSelf, request](TLBaseDataRequest&) {
+            // A reply that a newer load replaced is dropped, even when it arrived before the cancel took hold.
+            if (protectedSelf->requestOrderShippingInfo_ == request)
+                protectedSelf->receivedShippingInfo(*request);
+        },
         [](TLBaseDataRequest&) {});
 }
 
@@ -184,9 +180,8 @@ void TLFPeiSongFangShiVC::initViews()
 void TLFPeiSongFangShiVC::initTableView()
 {
     auto& screen = DeviceProfile::shared();
-    createTableViewWithFrame(
-        CGRectMake(0, 64, screen.screenWidth, screen.screenHeight - 64 - 46), UITableViewStyle::Plain, false, false,
-        true);
+    createTableViewWithFrame(CGRectMake(0, 64, screen.screenWidth, screen.screenHeight - 64 - 46),
+        UITableViewStyle::Plain, false, false, true);
     sbTableView->allowsSelection = false;
 }
 
@@ -471,17 +466,11 @@ void TLFPeiSongFangShiVC::selectJXSDBtn(UIControl& sender)
             continue;
         bool chosen = text(option, "code") == code;
         option["selected"] = chosen ? "Y" : "N";
-        if (!chosen || code != "JSD")
-            continue;
-        if (auto* days = list(option, "fixDeliveryOptions")) {
-            for (auto& day : *days) {
-                if (auto* slots = list(day, "slots")) {
-                    for (auto& slot : *slots) {
-                        if (slot.is_object())
-                            slot["selected"] = "Y";
-                    }
-                }
-            }
+        if (chosen && code == "JSD") {
+            forEachSlot(option, [](Json&, size_t, Json& slot) {
+                if (slot.is_object())
+                    slot["selected"] = "Y";
+            });
         }
     }
     reload();
@@ -499,25 +488,16 @@ void TLFPeiSongFangShiVC::pickSlot(
             for (auto& option : *records) {
                 if (text(option, "code") != optionCode)
                     continue;
-                if (auto* days = list(option, "fixDeliveryOptions")) {
-                    for (size_t dayIndex = 0; dayIndex < days->size(); ++dayIndex) {
-                        auto& day = (*days)[dayIndex];
-                        auto* slots = list(day, "slots");
-                        if (!slots)
-                            continue;
-                        for (auto& slot : *slots) {
-                            if (!slot.is_object())
-                                continue;
-                            if (static_cast<long long>(dayIndex) == button->intRow
-                                && text(slot, "code") == button->code) {
-                                option["label"] = text(day, "dateStr") + " " + text(slot, "label");
-                                slot["selected"] = "Y";
-                            } else if (isY(slot, "available")) {
-                                slot["selected"] = "N";
-                            }
-                        }
+                forEachSlot(option, [&](Json& day, size_t dayIndex, Json& slot) {
+                    if (!slot.is_object())
+                        return;
+                    if (static_cast<long long>(dayIndex) == button->intRow && text(slot, "code") == button->code) {
+                        option["label"] = text(day, "dateStr") + " " + text(slot, "label");
+                        slot["selected"] = "Y";
+                    } else if (isY(slot, "available")) {
+                        slot["selected"] = "N";
                     }
-                }
+                });
                 break;
             }
         }
@@ -543,7 +523,8 @@ void TLFPeiSongFangShiVC::shippingMethodBtn(UIControl& sender)
     auto code = text(button->mdicParam(), "shippingMethod");
     auto row = JsonDescription::intValue(button->mdicParam().value("row", Json()));
     if (row >= 0 && static_cast<size_t>(row) < groups->size()) {
-        if (auto* methods = list((*groups)[static_cast<size_t>(row)], "shippingMethodArray"); methods && !methods->empty())
+        if (auto* methods = list((*groups)[static_cast<size_t>(row)], "shippingMethodArray");
+            methods && !methods->empty())
             selectWhere(*methods, [&](const Json& method) { return text(method, "shippingMethod") == code; });
     }
     isTuloPickingUp = true;
@@ -691,4 +672,3 @@ void TLFPeiSongFangShiVC::textFieldDidEndEditing(UITextField& textField)
     if (dictResult_.is_object())
         dictResult_["comments"] = textField.text();
 }
-

@@ -45,19 +45,6 @@ Ref<UIView> panelIn(UIView& host, const CGRect& frame, const Ref<UIColor>& colou
     return panel;
 }
 
-Ref<UILabel> labelIn(UIView& host, const CGRect& frame, const std::string& text, const Ref<UIFont>& font,
-    const Ref<UIColor>& colour)
-{
-    auto label = std::make_shared<UILabel>();
-    label->initWithFrame(frame);
-    label->setText(text);
-    label->setFont(font);
-    label->setTextColor(colour);
-    label->setBackgroundColor(UIColor::clearColor());
-    host.addSubview(label);
-    return label;
-}
-
 CGSize textSize(const std::string& text, double fontSize, CGSize bound)
 {
     return TLBUITools::getTextFrameWithText(
@@ -172,7 +159,9 @@ void TLFPeiSongFangShiVC::pSSJFirstTypeView(UIView& panel)
     if (auto* records = options("deliverTimeOptions"))
         optionButtonsIn(
             panel, *records, 44, "code", [](const Json& option) { return text(option, "label"); },
-            [](const Json& option) { return Json { { "code", text(option, "code") } }; },
+            [](const Json& option) {
+                return Json { { "code", text(option, "code") } };
+            },
             { self<TLFPeiSongFangShiVC>(), &TLFPeiSongFangShiVC::peiSongSJBtn });
 }
 
@@ -241,7 +230,9 @@ void TLFPeiSongFangShiVC::pSSJThirdTypeView(UIView& panel)
     if (auto* records = options("deliverTimeOptions"))
         optionButtonsIn(
             panel, *records, lineY + 38, "code", [](const Json& option) { return text(option, "label"); },
-            [](const Json& option) { return Json { { "code", text(option, "code") } }; },
+            [](const Json& option) {
+                return Json { { "code", text(option, "code") } };
+            },
             { self<TLFPeiSongFangShiVC>(), &TLFPeiSongFangShiVC::peiSongSJBtn });
 }
 
@@ -266,8 +257,8 @@ void TLFPeiSongFangShiVC::jiaDianAnZhuang(UITableViewCell& cell, double height)
     auto bandHeight = height - 10;
     auto band = panelIn(*backdrop, CGRectMake(0, 0, width, bandHeight), UIColor::whiteColor());
     auto noteTop = bandHeight - 20 - 10;
-    labelIn(*band, CGRectMake(10, noteTop, width - 20, 10), "安装方式及价格以客服确认为准", UIFont::systemFontOfSize(10),
-        lightText());
+    labelIn(*band, CGRectMake(10, noteTop, width - 20, 10), "安装方式及价格以客服确认为准",
+        UIFont::systemFontOfSize(10), lightText());
     auto rack = text(dictResult_, "rackLable");
     auto size = textSize(rack, 13, CGSizeMake(100000, 20));
     labelIn(*band, CGRectMake(10, noteTop - 10 - size.height, size.width, size.height), rack,
@@ -332,8 +323,8 @@ void TLFPeiSongFangShiVC::groupRow(
     if (!isOwn && firstCell)
         hairlineIn(*panel, 10, 0, width - 10);
     labelIn(*panel, CGRectMake(10, 12, width - 20, 15),
-        "由 ［" + text(info, "shopName") + "］ 配送" + text(info, "goodsCount") + "件商品", UIFont::systemFontOfSize(13),
-        darkText());
+        "由 ［" + text(info, "shopName") + "］ 配送" + text(info, "goodsCount") + "件商品",
+        UIFont::systemFontOfSize(13), darkText());
     if (auto* goods = list(info, "shopGoodsList"); goods && !goods->empty()) {
         auto strip = std::make_shared<UIScrollView>();
         strip->initWithFrame(CGRectMake(10, 38, width - 20, 50));
@@ -367,8 +358,8 @@ void TLFPeiSongFangShiVC::groupRow(
         if (auto label = button->titleLabel())
             label->setFont(UIFont::systemFontOfSize(13));
         button->setTitleColor(midText(), UIControlState::Normal);
-        button->mdicParam() = Json { { "shippingMethod", text(method, "shippingMethod") },
-            { "row", std::to_string(row) } };
+        button->mdicParam()
+            = Json { { "shippingMethod", text(method, "shippingMethod") }, { "row", std::to_string(row) } };
         button->setSelected(isY(method, "selected"));
         panel->addSubview(button);
         if (isY(method, "selected") && !chosen) {
@@ -576,8 +567,8 @@ void TLFPeiSongFangShiVC::dayRow(UITableViewCell& cell, double height, const Jso
         button->intRow = row;
         button->code = text(slot, "code");
         bool available = isY(slot, "available");
-        button->setImage(
-            UIImage::imageNamed(!available ? "rlbkx" : (isY(slot, "selected") ? "rlyx" : "rlkx")), UIControlState::Normal);
+        button->setImage(UIImage::imageNamed(!available ? "rlbkx" : (isY(slot, "selected") ? "rlyx" : "rlkx")),
+            UIControlState::Normal);
         button->userInteractionEnabled = available;
         button->setEnabled(available);
         if (isXSD)

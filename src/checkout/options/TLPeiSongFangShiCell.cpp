@@ -18,30 +18,6 @@ TULO_REGISTER_CLASS(TLPeiSongFangShiCell)
 
 using namespace DeliveryRecords;
 
-namespace {
-
-Ref<UILabel> presaleLabel(UIView& host, double size, const Ref<UIColor>& colour)
-{
-    auto label = std::make_shared<UILabel>();
-    label->initWithFrame(CGRectZero);
-    label->setFont(UIFont::systemFontOfSize(size));
-    label->setTextColor(colour);
-    label->setBackgroundColor(UIColor::clearColor());
-    host.addSubview(label);
-    return label;
-}
-
-Ref<UIImageView> presaleImage(UIView& host, const std::string& name)
-{
-    auto view = std::make_shared<UIImageView>();
-    view->initWithFrame(CGRectZero);
-    view->setImage(UIImage::imageNamed(name));
-    host.addSubview(view);
-    return view;
-}
-
-}
-
 TLPeiSongFangShiCell::TLPeiSongFangShiCell() = default;
 
 TLPeiSongFangShiCell::~TLPeiSongFangShiCell() = default;
@@ -53,17 +29,17 @@ void TLPeiSongFangShiCell::initWithStyle(UITableViewCellStyle style, const std::
     bgView->initWithFrame(CGRectZero);
     bgView->setBackgroundColor(UIColor::whiteColor());
     contentView()->addSubview(bgView);
-    lineView = presaleImage(*bgView, "line");
+    lineView = imageIn(*bgView, CGRectZero, "line");
     selectBtn = UIButton::buttonWithType(UIButtonType::Custom);
     selectBtn->setImage(UIImage::imageNamed("white_round"), UIControlState::Normal);
     selectBtn->setImage(UIImage::imageNamed("red_round"), UIControlState::Selected);
     selectBtn->userInteractionEnabled = false;
     bgView->addSubview(selectBtn);
-    myLab = presaleLabel(*bgView, 13, grey(51));
-    storeName = presaleLabel(*bgView, 14, grey(153));
+    myLab = labelIn(*bgView, CGRectZero, "", UIFont::systemFontOfSize(13), grey(51));
+    storeName = labelIn(*bgView, CGRectZero, "", UIFont::systemFontOfSize(14), grey(153));
     storeName->numberOfLines = 0;
-    storeNameTiShi = presaleLabel(*bgView, 13, rgb(235, 70, 70));
-    riliView = presaleImage(*bgView, "rili");
+    storeNameTiShi = labelIn(*bgView, CGRectZero, "", UIFont::systemFontOfSize(13), rgb(235, 70, 70));
+    riliView = imageIn(*bgView, CGRectZero, "rili");
     yuNengButton = UIButton::buttonWithType(UIButtonType::Custom);
     yuNengButton->setBackgroundColor(UIColor::clearColor());
     yuNengButton->addTarget(
@@ -142,20 +118,12 @@ void TLPeiSongFangShiCell::initCell(
             riliView->setFrame(CGRectMake(width - 42, 12, 17, 16));
             xianShiDaButton->setFrame(CGRectMake(width - 67, 0, 67, 42));
         }
-        if (auto* days = list(option, "fixDeliveryOptions")) {
-            for (auto& day : *days) {
-                auto* slots = list(day, "slots");
-                if (!slots)
-                    continue;
-                for (auto& slot : *slots) {
-                    if (isY(slot, "selected")) {
-                        xianShiDaButton->setFrame(CGRectMake(width - 40, 0, 40, 40));
-                        xianShiDaButton->setSelected(true);
-                        break;
-                    }
-                }
+        forEachSlot(option, [&](const Json&, size_t, const Json& slot) {
+            if (isY(slot, "selected")) {
+                xianShiDaButton->setFrame(CGRectMake(width - 40, 0, 40, 40));
+                xianShiDaButton->setSelected(true);
             }
-        }
+        });
         break;
     case 4:
         if (!label.empty())

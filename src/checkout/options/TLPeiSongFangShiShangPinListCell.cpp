@@ -27,16 +27,6 @@ namespace {
 
 constexpr size_t goodsPromotionLimit = 50;
 
-Ref<UILabel> goodsLabel(double size, const Ref<UIColor>& colour)
-{
-    auto label = std::make_shared<UILabel>();
-    label->initWithFrame(CGRectZero);
-    label->setFont(UIFont::systemFontOfSize(size));
-    label->setTextColor(colour);
-    label->setBackgroundColor(UIColor::clearColor());
-    return label;
-}
-
 CGSize goodsTextSize(const std::string& text, double fontSize, CGSize bound, NSLineBreakMode mode)
 {
     return TLBUITools::getTextFrameWithText(text, UIFont::systemFontOfSize(fontSize), bound, mode);
@@ -55,13 +45,10 @@ void TLPeiSongFangShiShangPinListCell::initWithStyle(UITableViewCellStyle style,
     bgView->initWithFrame(CGRectZero);
     bgView->setBackgroundColor(UIColor::whiteColor());
     contentView()->addSubview(bgView);
-    shopName = goodsLabel(12, grey(51));
-    goodsCount = goodsLabel(13, grey(51));
+    shopName = labelIn(*bgView, CGRectZero, "", UIFont::systemFontOfSize(12), grey(51));
+    goodsCount = labelIn(*bgView, CGRectZero, "", UIFont::systemFontOfSize(13), grey(51));
     goodsCount->setTextAlignment(NSTextAlignment::Right);
-    originalPrice = goodsLabel(14, rgb(239, 48, 48));
-    bgView->addSubview(shopName);
-    bgView->addSubview(goodsCount);
-    bgView->addSubview(originalPrice);
+    originalPrice = labelIn(*bgView, CGRectZero, "", UIFont::systemFontOfSize(14), rgb(239, 48, 48));
 }
 
 std::vector<Json> TLPeiSongFangShiShangPinListCell::shownPromotions(const Json& goods)
@@ -107,14 +94,13 @@ void TLPeiSongFangShiShangPinListCell::initCell(const Json& goods, double height
     auto name = text(goods, "skuName");
     if (auto warranty = text(goods, "warrantyLable"); !warranty.empty()) {
         auto size = goodsTextSize(warranty, 10, CGSizeMake(width, 2000), NSLineBreakMode::ByWordWrapping);
-        auto tag = goodsLabel(10, rgb(239, 48, 48));
+        auto tag = labelIn(*bgView, CGRectZero, "", UIFont::systemFontOfSize(10), rgb(239, 48, 48));
         tag->setFrame(CGRectMake(100, 10, std::ceil(size.width) + 2, std::ceil(size.height) + 1));
         tag->setText(warranty);
         tag->setTextAlignment(NSTextAlignment::Center);
         tag->layer()->borderWidth = 0.5;
         tag->layer()->borderColor = rgb(239, 48, 48);
         tag->layer()->cornerRadius = 1;
-        bgView->addSubview(tag);
         // A lone blank measures nothing as a line of text, so its advance is read.
         auto space = TextMetrics::advanceOfCharacter(U' ', *UIFont::systemFontOfSize(12));
         auto spaces = space > 0 ? static_cast<size_t>(std::ceil((tag->frame().size.width + 5) / space)) : 0;
@@ -146,7 +132,8 @@ void TLPeiSongFangShiShangPinListCell::initCell(const Json& goods, double height
     if (decimalValue(price) > Decimal::zero()) {
         auto priceText = yuanText(price);
         auto size = goodsTextSize(priceText, 14, CGSizeMake(width, 2000), NSLineBreakMode::ByWordWrapping);
-        originalPrice->setFrame(CGRectMake(100, 90 - std::ceil(size.height), std::ceil(size.width), std::ceil(size.height)));
+        originalPrice->setFrame(
+            CGRectMake(100, 90 - std::ceil(size.height), std::ceil(size.width), std::ceil(size.height)));
         originalPrice->setText(priceText);
     }
     if (auto pieces = JsonDescription::intValue(goods.value("goodsCount", Json())); pieces >= 1) {
@@ -160,20 +147,18 @@ void TLPeiSongFangShiShangPinListCell::initCell(const Json& goods, double height
     for (auto& promotion : shownPromotions(goods)) {
         auto tagText = "[" + text(promotion, "promLabel") + "]";
         auto tagSize = goodsTextSize(tagText, 12, CGSizeMake(width, 2000), NSLineBreakMode::ByCharWrapping);
-        auto tag = goodsLabel(12, grey(153));
+        auto tag = labelIn(*bgView, CGRectZero, "", UIFont::systemFontOfSize(12), grey(153));
         tag->setFrame(CGRectMake(100, y, tagSize.width, tagSize.height));
         tag->setText(tagText);
-        bgView->addSubview(tag);
         auto description = text(promotion, "promDesc");
         auto descriptionSize = goodsTextSize(
             description, 12, CGSizeMake(width - tagSize.width - 5, 2000), NSLineBreakMode::ByCharWrapping);
-        auto descriptionLabel = goodsLabel(12, grey(153));
+        auto descriptionLabel = labelIn(*bgView, CGRectZero, "", UIFont::systemFontOfSize(12), grey(153));
         descriptionLabel->setFrame(
             CGRectMake(100 + tagSize.width + 5, y, descriptionSize.width, descriptionSize.height));
         descriptionLabel->numberOfLines = 0;
         descriptionLabel->setLineBreakMode(NSLineBreakMode::ByCharWrapping);
         descriptionLabel->setText(description);
-        bgView->addSubview(descriptionLabel);
         y += std::ceil(descriptionSize.height) + 5;
     }
     auto* services = list(goods, "supportService");
@@ -190,8 +175,7 @@ void TLPeiSongFangShiShangPinListCell::initCell(const Json& goods, double height
     else if (type == "7")
         icon->setImage(UIImage::imageNamed("Details_Tag_Service_no7day"));
     bgView->addSubview(icon);
-    auto label = goodsLabel(11, grey(153));
+    auto label = labelIn(*bgView, CGRectZero, "", UIFont::systemFontOfSize(11), grey(153));
     label->setFrame(CGRectMake(119, y, screenWidth - 129, 12));
     label->setText(text(first, "serviceDesc"));
-    bgView->addSubview(label);
 }

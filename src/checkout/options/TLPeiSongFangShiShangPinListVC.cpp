@@ -29,15 +29,6 @@ namespace {
 
 constexpr const char* overseasGoodsCell = "TLFHaiWaiGouShangPinListCell";
 
-Ref<UIImageView> listImageIn(UIView& host, const CGRect& frame, const Ref<UIImage>& image)
-{
-    auto view = std::make_shared<UIImageView>();
-    view->initWithFrame(frame);
-    view->setImage(image);
-    host.addSubview(view);
-    return view;
-}
-
 // The overseas goods row, reached by name; a plain cell of the row's height while it is missing.
 Ref<UITableViewCell> overseasCell(const Json& goods, double height)
 {
@@ -75,8 +66,7 @@ void TLPeiSongFangShiShangPinListVC::viewDidLoad()
         std::string(), { self<TLPeiSongFangShiShangPinListVC>(), &TLPeiSongFangShiShangPinListVC::backTapped });
     auto& screen = DeviceProfile::shared();
     tableView = std::make_shared<UITableView>();
-    tableView->initWithFrame(
-        CGRectMake(0, 64, screen.screenWidth, screen.screenHeight - 64), UITableViewStyle::Plain);
+    tableView->initWithFrame(CGRectMake(0, 64, screen.screenWidth, screen.screenHeight - 64), UITableViewStyle::Plain);
     tableView->setBackgroundColor(UIColor::clearColor());
     tableView->separatorColor = UIColor::clearColor();
     tableView->showsVerticalScrollIndicator = false;
@@ -176,7 +166,7 @@ Ref<UITableViewCell> TLPeiSongFangShiShangPinListVC::tableViewCellForRowAtIndexP
         band->setBackgroundColor(grey(242));
         cell->contentView()->addSubview(band);
         bool isOwn = isY(shop, "isTulo") || isY(shop, "isFnShop");
-        listImageIn(*band, CGRectMake(10, 20, 14, 14), UIImage::imageNamed(isOwn ? "icon_dianpu_tuluo" : "icon_dianpu"));
+        imageIn(*band, CGRectMake(10, 20, 14, 14), isOwn ? "icon_dianpu_tuluo" : "icon_dianpu");
         if (auto name = text(shop, "shopName"); !name.empty()) {
             auto label = std::make_shared<UILabel>();
             label->initWithFrame(CGRectMake(34, 20, width - 29, 14));
@@ -185,7 +175,7 @@ Ref<UITableViewCell> TLPeiSongFangShiShangPinListVC::tableViewCellForRowAtIndexP
             label->setText(name);
             band->addSubview(label);
         }
-        listImageIn(*band, CGRectMake(0, 43, width, 1), UIImage::imageNamed("line"));
+        imageIn(*band, CGRectMake(0, 43, width, 1), "line");
         return cell;
     }
     auto* goods = goodsOf(indexPath.section());
@@ -203,8 +193,8 @@ Ref<UITableViewCell> TLPeiSongFangShiShangPinListVC::tableViewCellForRowAtIndexP
     }
     cell->selectionStyle = UITableViewCellSelectionStyle::None;
     bool isLast = goods && item + 1 == goods->size();
-    listImageIn(*cell->contentView(), CGRectMake(isLast || fromTypeVC != 2 ? 0 : 20, height - 1, width, 1),
-        UIImage::imageNamed(isLast ? "line" : "xuline"));
+    imageIn(*cell->contentView(), CGRectMake(isLast || fromTypeVC != 2 ? 0 : 20, height - 1, width, 1),
+        isLast ? "line" : "xuline");
     return cell;
 }
 

@@ -25,7 +25,8 @@ public:
     std::optional<long> numberOfSectionsInTableView(UITableView& tableView) override;
     long tableViewNumberOfRowsInSection(UITableView& tableView, long section) override;
     Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
-    std::optional<CGFloat> tableViewHeightForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
+    std::optional<CGFloat> tableViewHeightForRowAtIndexPath(
+        UITableView& tableView, const NSIndexPath& indexPath) override;
     void tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
 
     Json shopCartInfoList = Json::array();

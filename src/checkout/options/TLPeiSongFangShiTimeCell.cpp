@@ -31,12 +31,7 @@ void TLPeiSongFangShiTimeCell::initWithStyle(UITableViewCellStyle style, const s
     bgView->initWithFrame(CGRectZero);
     bgView->setBackgroundColor(UIColor::whiteColor());
     contentView()->addSubview(bgView);
-    dateStr = std::make_shared<UILabel>();
-    dateStr->initWithFrame(CGRectZero);
-    dateStr->setFont(UIFont::systemFontOfSize(12));
-    dateStr->setTextColor(grey(51));
-    dateStr->setBackgroundColor(UIColor::clearColor());
-    bgView->addSubview(dateStr);
+    dateStr = labelIn(*bgView, CGRectZero, "", UIFont::systemFontOfSize(12), grey(51));
     long long tag = 0;
     for (auto* button : { &one_Btn, &two_Btn, &three_Btn }) {
         *button = UIButton::buttonWithType(UIButtonType::Custom);
@@ -45,10 +40,7 @@ void TLPeiSongFangShiTimeCell::initWithStyle(UITableViewCellStyle style, const s
             self<TLPeiSongFangShiTimeCell>(), &TLPeiSongFangShiTimeCell::slotTapped, UIControlEvents::TouchUpInside);
         bgView->addSubview(*button);
     }
-    line = std::make_shared<UIImageView>();
-    line->initWithFrame(CGRectZero);
-    line->setImage(UIImage::imageNamed("line"));
-    bgView->addSubview(line);
+    line = imageIn(*bgView, CGRectZero, "line");
 }
 
 void TLPeiSongFangShiTimeCell::initTimeCell(const Json& day, long type, const Json& states, long index)

@@ -3,6 +3,7 @@
 #include "src/analytics/tables/TLSC_MaiMa.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/checkout/options/TLFOrderShippingInfo.h"
+#include "src/checkout/options/TLFPeiSongFangShiVC.h"
 #include "src/checkout/options/TLFSaveShippingmethod.h"
 #include "src/checkout/options/TLPeiSongFangShiMenDianCell.h"
 #include "src/checkout/options/TLPeiSongFangShiShangPinListVC.h"
@@ -40,19 +41,6 @@ constexpr size_t presaleRemarkLimit = 15; // UTF-16 units.
 double presaleWidth() { return DeviceProfile::shared().screenWidth; }
 double presaleHeight() { return DeviceProfile::shared().screenHeight; }
 
-Ref<UILabel> presaleLabelIn(UIView& host, const CGRect& frame, const std::string& text, double fontSize,
-    const Ref<UIColor>& colour)
-{
-    auto label = std::make_shared<UILabel>();
-    label->initWithFrame(frame);
-    label->setText(text);
-    label->setFont(UIFont::systemFontOfSize(fontSize));
-    label->setTextColor(colour);
-    label->setBackgroundColor(UIColor::clearColor());
-    host.addSubview(label);
-    return label;
-}
-
 void presaleLineIn(UIView& host, double y)
 {
     auto line = std::make_shared<UIImageView>();
@@ -63,8 +51,8 @@ void presaleLineIn(UIView& host, double y)
 
 double nameHeight(const std::string& name)
 {
-    return TLBUITools::getTextFrameWithText(name, UIFont::systemFontOfSize(14),
-        CGSizeMake(presaleWidth() - 83, 2000), NSLineBreakMode::ByWordWrapping)
+    return TLBUITools::getTextFrameWithText(
+        name, UIFont::systemFontOfSize(14), CGSizeMake(presaleWidth() - 83, 2000), NSLineBreakMode::ByWordWrapping)
         .height;
 }
 
@@ -118,7 +106,8 @@ void TLPuTongPeiSongFangShiVC::viewDidLoad()
     SBViewController::viewDidLoad();
     isSupportShouShiBack = false;
     createNavBarViewWithTitle("配送方式");
-    createNavLeftBtnWithItem(std::string(), { self<TLPuTongPeiSongFangShiVC>(), &TLPuTongPeiSongFangShiVC::btnClickBack });
+    createNavLeftBtnWithItem(
+        std::string(), { self<TLPuTongPeiSongFangShiVC>(), &TLPuTongPeiSongFangShiVC::btnClickBack });
     requestShippingInfo();
     WeakRef<TLPuTongPeiSongFangShiVC> weakSelf = self<TLPuTongPeiSongFangShiVC>();
     _keyboardObserver = NSNotificationCenter::defaultCenter().addObserverForName(
@@ -130,16 +119,8 @@ void TLPuTongPeiSongFangShiVC::viewDidLoad()
 
 Json TLPuTongPeiSongFangShiVC::appCountSendState()
 {
-    return {
-        { "pageName", "购物流程:普通:填写订单:配送方式" },
-        { "channel", "购物流程" },
-        { "prop1", "购物流程:普通流程" },
-        { "prop2", "购物流程:填写订单:配送方式" },
-        { "prop3", "购物流程:普通流程:填写订单:配送方式" },
-        { "prop4", "购物流程" },
-        { "prop6", "填写订单页" },
-        { "prop27", "填写订单" },
-    };
+    // The same page as the delivery options screen.
+    return TLFPeiSongFangShiVC::appCountSendState();
 }
 
 void TLPuTongPeiSongFangShiVC::requestShippingInfo()
@@ -156,7 +137,7 @@ void TLPuTongPeiSongFangShiVC::requestShippingInfo()
     request->reqWithViewParamsUrl(
         navigation ? navigation->view() : view(), Json(), TLComUtilReqURL::getDefaultUrl() + "/mobile" + path,
         [weakSelf, request](TLBaseDataRequest&) {
-            if (auto strongSelf = weakSelf.lock())
+            if (auto strongSelf = weakSelf.lock(); strongSelf && strongSelf->requestOrderShippingInfo == request)
                 strongSelf->receivedShippingInfo(request->idHandleredResult);
         },
         [](TLBaseDataRequest&) {});
@@ -293,7 +274,8 @@ long TLPuTongPeiSongFangShiVC::tableViewNumberOfRowsInSection(UITableView& table
     auto withHeading = [](const Json& records) { return records.empty() ? 0L : static_cast<long>(records.size()) + 1; };
     switch (kindOf(section)) {
     case SectionKind::Group:
-        return static_cast<long>(count(shopCartDeliverInfoList[static_cast<size_t>(section)], "shippingMethodArray")) + 1;
+        return static_cast<long>(count(shopCartDeliverInfoList[static_cast<size_t>(section)], "shippingMethodArray"))
+            + 1;
     case SectionKind::Timed:
         return withHeading(deliverTimeOptions);
     case SectionKind::G3pp:
@@ -371,8 +353,8 @@ Ref<UITableViewCell> TLPuTongPeiSongFangShiVC::headingCell(long section, Section
             .width;
     };
     auto counts = [&](double x, const std::string& classes, const std::string& pieces, bool isG3pp) {
-        presaleLabelIn(*band, CGRectMake(x, 33 - 2, width - 15 - x, 15), "（ " + classes + " 种商品共 " + pieces + " 件 ）",
-            15, rgb(235, 70, 70));
+        labelIn(*band, CGRectMake(x, 33 - 2, width - 15 - x, 15), "（ " + classes + " 种商品共 " + pieces + " 件 ）",
+            UIFont::systemFontOfSize(15), rgb(235, 70, 70));
         auto button = UIButton::buttonWithType(UIButtonType::Custom);
         button->setFrame(CGRectMake(x, 13, width - 15 - x, 40));
         button->setBackgroundColor(UIColor::clearColor());
@@ -390,15 +372,15 @@ Ref<UITableViewCell> TLPuTongPeiSongFangShiVC::headingCell(long section, Section
         const Json& group = shopCartDeliverInfoList[static_cast<size_t>(section)];
         auto heading = "由" + text(group, "shopName") + "配送";
         auto headingWidth = measured(heading);
-        presaleLabelIn(*band, CGRectMake(14, 33, headingWidth, 13), heading, 13, grey(51));
+        labelIn(*band, CGRectMake(14, 33, headingWidth, 13), heading, UIFont::systemFontOfSize(13), grey(51));
         counts(14 + headingWidth + 10, text(group, "goodClassCount"), text(group, "goodsCount"), false);
         break;
     }
     case SectionKind::Timed:
-        presaleLabelIn(*band, CGRectMake(14, 33, width, 13), "配送时间", 13, grey(51));
+        labelIn(*band, CGRectMake(14, 33, width, 13), "配送时间", UIFont::systemFontOfSize(13), grey(51));
         break;
     case SectionKind::Phone:
-        presaleLabelIn(*band, CGRectMake(14, 33, width, 13), "是否送货前电话确认", 13, grey(51));
+        labelIn(*band, CGRectMake(14, 33, width, 13), "是否送货前电话确认", UIFont::systemFontOfSize(13), grey(51));
         break;
     case SectionKind::G3pp: {
         auto& flags = xuanZeArray[static_cast<size_t>(groupCount() + 1)];
@@ -413,7 +395,8 @@ Ref<UITableViewCell> TLPuTongPeiSongFangShiVC::headingCell(long section, Section
             heading = code == "JSD" ? "计时达商品配送时间" : (code.empty() ? "" : "限时达商品配送时间");
         }
         auto headingWidth = measured(heading);
-        xJShopName = presaleLabelIn(*band, CGRectMake(14, 33, headingWidth, 13), heading, 13, grey(51));
+        xJShopName
+            = labelIn(*band, CGRectMake(14, 33, headingWidth, 13), heading, UIFont::systemFontOfSize(13), grey(51));
         counts(14 + headingWidth + 10, g3ppGoodClassCount, g3ppGoodsCount, true);
         auto icon = std::make_shared<UIImageView>();
         icon->initWithFrame(CGRectMake(width - 36, 25, 22, 22));
@@ -440,8 +423,8 @@ Ref<UITableViewCell> TLPuTongPeiSongFangShiVC::optionCell(long section, long row
     cell->selectionStyle = UITableViewCellSelectionStyle::None;
     auto index = static_cast<size_t>(row - 1);
     auto groups = static_cast<size_t>(groupCount());
-    auto height = tableViewHeightForRowAtIndexPath(*peiSongFangShi_TV, NSIndexPath::indexPathForRow(row, section))
-                      .value_or(44);
+    auto height
+        = tableViewHeightForRowAtIndexPath(*peiSongFangShi_TV, NSIndexPath::indexPathForRow(row, section)).value_or(44);
     auto asDelegate = std::static_pointer_cast<TLPeiSongFangShiCellDelegate>(self<TLPuTongPeiSongFangShiVC>());
     switch (kind) {
     case SectionKind::Group: {
@@ -476,25 +459,8 @@ Ref<UITableViewCell> TLPuTongPeiSongFangShiVC::optionCell(long section, long row
         cell->initCell(option, 44, row >= 2 && deliverTimeOptions.size() >= 2, 2, "N");
         cell->setselectbutton(flagIsY(xuanZeArray[groups], index));
         cell->delegate = asDelegate;
-        if (text(option, "code") == "SLOT") {
-            if (!yunNengTime.empty())
-                cell->myLab->setText(yunNengTime);
-            if (fixedTime.empty() && userDeliveryTimeslot.empty()) {
-                if (auto* days = list(option, "fixDeliveryOptions")) {
-                    for (auto& day : *days) {
-                        if (auto* slots = list(day, "slots")) {
-                            for (auto& slot : *slots) {
-                                if (isY(slot, "selected")) {
-                                    userDeliveryTimeslot = text(slot, "code");
-                                    fixedTime = text(day, "date");
-                                    break;
-                                }
-                            }
-                        }
-                    }
-                }
-            }
-        }
+        if (text(option, "code") == "SLOT")
+            showCalendarTime(*cell, option, yunNengTime);
         break;
     }
     case SectionKind::G3pp: {
@@ -504,25 +470,8 @@ Ref<UITableViewCell> TLPuTongPeiSongFangShiVC::optionCell(long section, long row
         cell->initCell(option, 44, row >= 2 && g3ppDeliverTimeOptions.size() >= 2, 3, "N");
         cell->setselectbutton(flagIsY(xuanZeArray[groups + 1], index));
         cell->delegate = asDelegate;
-        if (text(option, "code") == "XSD") {
-            if (!xianShiDaTime.empty())
-                cell->myLab->setText(xianShiDaTime);
-            if (fixedTime.empty() && userDeliveryTimeslot.empty()) {
-                if (auto* days = list(option, "fixDeliveryOptions")) {
-                    for (auto& day : *days) {
-                        if (auto* slots = list(day, "slots")) {
-                            for (auto& slot : *slots) {
-                                if (isY(slot, "selected")) {
-                                    userDeliveryTimeslot = text(slot, "code");
-                                    fixedTime = text(day, "date");
-                                    break;
-                                }
-                            }
-                        }
-                    }
-                }
-            }
-        }
+        if (text(option, "code") == "XSD")
+            showCalendarTime(*cell, option, xianShiDaTime);
         break;
     }
     case SectionKind::Phone:
@@ -587,7 +536,7 @@ Ref<UITableViewCell> TLPuTongPeiSongFangShiVC::tableViewCellForRowAtIndexPath(
     band->initWithFrame(CGRectMake(0, 0, width, 44));
     band->setBackgroundColor(UIColor::whiteColor());
     cell->contentView()->addSubview(band);
-    presaleLabelIn(*band, CGRectMake(14, 15, width, 13), "备注", 13, grey(51));
+    labelIn(*band, CGRectMake(14, 15, width, 13), "备注", UIFont::systemFontOfSize(13), grey(51));
     beiZuTextField = std::make_shared<UITextField>();
     beiZuTextField->initWithFrame(CGRectMake(60, 5, width - 79, 34));
     beiZuTextField->setPlaceholder("15字以内");
@@ -709,6 +658,31 @@ void TLPuTongPeiSongFangShiVC::tableViewDidSelectRowAtIndexPath(UITableView& tab
     }
 }
 
+void TLPuTongPeiSongFangShiVC::showCalendarTime(
+    TLPeiSongFangShiCell& cell, const Json& option, const std::string& shown)
+{
+    if (!shown.empty())
+        cell.myLab->setText(shown);
+    if (!fixedTime.empty() || !userDeliveryTimeslot.empty())
+        return;
+    // The reply's own choice until one is made: the first chosen slot of a day, a later day overriding.
+    auto* days = list(option, "fixDeliveryOptions");
+    if (!days)
+        return;
+    for (auto& day : *days) {
+        auto* slots = list(day, "slots");
+        if (!slots)
+            continue;
+        for (auto& slot : *slots) {
+            if (isY(slot, "selected")) {
+                userDeliveryTimeslot = text(slot, "code");
+                fixedTime = text(day, "date");
+                break;
+            }
+        }
+    }
+}
+
 void TLPuTongPeiSongFangShiVC::closeSheets()
 {
     for (auto* sheet : { &sheetMenDian_, &sheetSMI_, &sheetXSD_ }) {
@@ -726,13 +700,15 @@ void TLPuTongPeiSongFangShiVC::xuanZeZiTiMenDianBtn()
     auto top = std::make_shared<UIView>();
     top->initWithFrame(CGRectMake(0, 0, width, 88));
     top->setBackgroundColor(UIColor::whiteColor());
-    auto title = presaleLabelIn(*top, CGRectMake((width - 78) / 2, 12, 78, 15), "选择自提门店", 13, grey(51));
+    auto title = labelIn(
+        *top, CGRectMake((width - 78) / 2, 12, 78, 15), "选择自提门店", UIFont::systemFontOfSize(13), grey(51));
     title->setFont(UIFont::boldSystemFontOfSize(13));
     title->setTextAlignment(NSTextAlignment::Center);
     std::string hint = "[提示] 商品到店后，途洛在线会发短信提醒您，请您在收到短信后3个自然日内至门店提货。";
     auto hintSize = TLBUITools::getTextFrameWithText(
         hint, UIFont::systemFontOfSize(12), CGSizeMake(width - 57, 2000), NSLineBreakMode::ByWordWrapping);
-    auto hintLabel = presaleLabelIn(*top, CGRectMake(15, 32, width - 57, hintSize.height), hint, 12, grey(51));
+    auto hintLabel
+        = labelIn(*top, CGRectMake(15, 32, width - 57, hintSize.height), hint, UIFont::systemFontOfSize(12), grey(51));
     hintLabel->numberOfLines = 0;
     sheetMenDian_->initTopViewWithView(top);
     sheetMenDian_->initRightBtnWithImage(UIImage::imageNamed("address4_guanbi"));
@@ -777,7 +753,7 @@ void TLPuTongPeiSongFangShiVC::calendarSheet(bool isXSD)
     clock->initWithFrame(CGRectZero);
     clock->setImage(UIImage::imageNamed("time"));
     strip->addSubview(clock);
-    auto label = presaleLabelIn(*strip, CGRectZero, "时间段", 12, grey(51));
+    auto label = labelIn(*strip, CGRectZero, "时间段", UIFont::systemFontOfSize(12), grey(51));
 
     const Json& records = isXSD ? g3ppDeliverTimeOptions : deliverTimeOptions;
     fixDeliveryOptions = Json::array();
@@ -794,7 +770,7 @@ void TLPuTongPeiSongFangShiVC::calendarSheet(bool isXSD)
     const Json* firstSlots = fixDeliveryOptions.empty() ? nullptr : list(fixDeliveryOptions[0], "slots");
     for (size_t slot = 0; slot < 3; ++slot) {
         auto slotText = firstSlots && slot < firstSlots->size() ? text((*firstSlots)[slot], "label") : std::string();
-        slotLabels.push_back(presaleLabelIn(*strip, CGRectZero, slotText, 12, rgb(231, 71, 71)));
+        slotLabels.push_back(labelIn(*strip, CGRectZero, slotText, UIFont::systemFontOfSize(12), rgb(231, 71, 71)));
     }
     std::vector<double> slotXs;
     double imageX = 0;
@@ -906,8 +882,7 @@ void TLPuTongPeiSongFangShiVC::keyboardWillShow(const NSNotification& notificati
     if (showType != 1 || !peiSongFangShi_TV)
         return;
     auto keyboard = Keyboard::frameFromUserInfo(notification.userInfo, UIKeyboardFrameEndUserInfoKey);
-    peiSongFangShi_TV->setFrame(
-        CGRectMake(0, 64, presaleWidth(), presaleHeight() - 64 - keyboard.size.height - 5));
+    peiSongFangShi_TV->setFrame(CGRectMake(0, 64, presaleWidth(), presaleHeight() - 64 - keyboard.size.height - 5));
     peiSongFangShi_TV->scrollToRowAtIndexPath(
         NSIndexPath::indexPathForRow(0, groupCount() + 3), UITableViewScrollPosition::Top, true);
 }

@@ -53,7 +53,8 @@ public:
     std::optional<long> numberOfSectionsInTableView(UITableView& tableView) override;
     long tableViewNumberOfRowsInSection(UITableView& tableView, long section) override;
     Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
-    std::optional<CGFloat> tableViewHeightForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
+    std::optional<CGFloat> tableViewHeightForRowAtIndexPath(
+        UITableView& tableView, const NSIndexPath& indexPath) override;
     void tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
 
     std::optional<bool> textFieldShouldReturn(UITextField& textField) override;
@@ -109,6 +110,8 @@ private:
     Ref<UITableViewCell> headingCell(long section, SectionKind kind);
     Ref<UITableViewCell> optionCell(long section, long row, SectionKind kind);
     void closeSheets();
+    // Shows the chosen time in a calendar option's row and takes the reply's chosen slot while none is chosen.
+    void showCalendarTime(TLPeiSongFangShiCell& cell, const Json& option, const std::string& shown);
     void popAfterSave();
 
     Ref<NSObject> _keyboardObserver;
