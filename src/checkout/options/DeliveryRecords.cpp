@@ -82,16 +82,8 @@ void forEachSlot(Json& option, const std::function<void(Json& day, size_t dayInd
 void forEachSlot(
     const Json& option, const std::function<void(const Json& day, size_t dayIndex, const Json& slot)>& block)
 {
-    auto* days = list(option, "fixDeliveryOptions");
-    if (!days)
-        return;
-    for (size_t dayIndex = 0; dayIndex < days->size(); ++dayIndex) {
-        auto& day = (*days)[dayIndex];
-        if (auto* slots = list(day, "slots")) {
-            for (auto& slot : *slots)
-                block(day, dayIndex, slot);
-        }
-    }
+    // The block only reads: it receives the records as constants.
+    forEachSlot(const_cast<Json&>(option), [&](Json& day, size_t dayIndex, Json& slot) { block(day, dayIndex, slot); });
 }
 
 Ref<UILabel> labelIn(

@@ -344,9 +344,7 @@ Ref<UITableViewCell> TLFPeiSongFangShiVC::tableViewCellForRowAtIndexPath(
 {
     auto row = indexPath.row();
     if (&tableView == xuanZeZiTiMenDian_TV.get()) {
-        auto cell = std::make_shared<TLPeiSongFangShiMenDianCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, "TableView_XuanZeZiTiMenDian_Cell");
-        cell->selectionStyle = UITableViewCellSelectionStyle::None;
+        auto cell = TLPeiSongFangShiMenDianCell::storeSheetCell();
         auto* groups = options("shopCartDeliverInfoList");
         auto* method = groups && static_cast<size_t>(tuloPickUpRow_) < groups->size()
             ? pickUpMethod((*groups)[static_cast<size_t>(tuloPickUpRow_)])

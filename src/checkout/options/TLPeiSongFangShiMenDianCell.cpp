@@ -20,6 +20,14 @@ TLPeiSongFangShiMenDianCell::TLPeiSongFangShiMenDianCell() = default;
 
 TLPeiSongFangShiMenDianCell::~TLPeiSongFangShiMenDianCell() = default;
 
+Ref<TLPeiSongFangShiMenDianCell> TLPeiSongFangShiMenDianCell::storeSheetCell()
+{
+    auto cell = std::make_shared<TLPeiSongFangShiMenDianCell>();
+    cell->initWithStyle(UITableViewCellStyle::Default, "TableView_XuanZeZiTiMenDian_Cell");
+    cell->selectionStyle = UITableViewCellSelectionStyle::None;
+    return cell;
+}
+
 void TLPeiSongFangShiMenDianCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
 {
     UITableViewCell::initWithStyle(style, reuseIdentifier);

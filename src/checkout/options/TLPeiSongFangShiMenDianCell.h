@@ -16,6 +16,9 @@ public:
     TLPeiSongFangShiMenDianCell();
     ~TLPeiSongFangShiMenDianCell() override;
 
+    // A new row of a store sheet, without highlight, still to be filled.
+    static Ref<TLPeiSongFangShiMenDianCell> storeSheetCell();
+
     void initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier) override;
     // Lays the row out for the store record at the height (points); the third argument is not used. Does nothing
     // without a record.

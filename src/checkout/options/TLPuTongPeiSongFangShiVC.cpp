@@ -492,9 +492,7 @@ Ref<UITableViewCell> TLPuTongPeiSongFangShiVC::tableViewCellForRowAtIndexPath(
 {
     auto row = indexPath.row();
     if (&tableView == xuanZeZiTiMenDian_TV.get()) {
-        auto cell = std::make_shared<TLPeiSongFangShiMenDianCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, "TableView_XuanZeZiTiMenDian_Cell");
-        cell->selectionStyle = UITableViewCellSelectionStyle::None;
+        auto cell = TLPeiSongFangShiMenDianCell::storeSheetCell();
         if (row < static_cast<long>(tuloStoreList.size()))
             cell->initCell(tuloStoreList[static_cast<size_t>(row)],
                 tableViewHeightForRowAtIndexPath(tableView, indexPath).value_or(84), menDian);
