@@ -1,6 +1,7 @@
 #include "tests/checkout/DeliveryScreens.h"
 
 #include "src/checkout/options/DeliveryRecords.h"
+#include "src/checkout/options/OptionButtonFlow.h"
 #include "src/checkout/options/TLFPeiSongFangShiVC.h"
 #include "src/checkout/options/TLFSMIButton.h"
 #include "src/checkout/options/TLPeiSongFangShiShangPinListVC.h"

@@ -2,11 +2,8 @@
 
 #include "src/analytics/tables/TrackingKit.h"
 #include "src/checkout/stores/TLStoreRecord.h"
-#include "src/ui/controls/TLBUITools.h"
 
-#include "platform/core/DeviceProfile.h"
 #include "platform/ui/UIColor.h"
-#include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
@@ -113,52 +110,6 @@ Ref<UIColor> grey(double value) { return UIColor::colorWithRed(value / 255, valu
 Ref<UIColor> rgb(double red, double green, double blue)
 {
     return UIColor::colorWithRed(red / 255, green / 255, blue / 255, 1);
-}
-
-}
-
-namespace OptionButtonFlow {
-
-namespace {
-
-    double measuredWidth(const std::string& title, double screenWidth)
-    {
-        return TLBUITools::getTextFrameWithText(
-            title, UIFont::systemFontOfSize(13), CGSizeMake(screenWidth, 2000), NSLineBreakMode::ByWordWrapping)
-            .width;
-    }
-
-}
-
-double buttonWidth(const std::string& title)
-{
-    auto screenWidth = DeviceProfile::shared().screenWidth;
-    auto width = measuredWidth(title, screenWidth);
-    return width <= measuredWidth("增值税发", screenWidth) ? 74 : width + 14;
-}
-
-std::vector<CGRect> layout(const std::vector<std::string>& titles, double top, double screenWidth)
-{
-    std::vector<CGRect> frames;
-    double x = 0;
-    double y = top;
-    for (auto& title : titles) {
-        auto width = buttonWidth(title);
-        if (x + 10 + width + 10 > screenWidth) {
-            y += 33 + 10;
-            x = 0;
-        }
-        frames.push_back(CGRectMake(x + 10, y, width, 33));
-        x += 10 + width;
-    }
-    return frames;
-}
-
-double blockHeight(const std::vector<std::string>& titles, double screenWidth)
-{
-    if (titles.empty())
-        return 0;
-    return layout(titles, 0, screenWidth).back().origin.y + 33;
 }
 
 }

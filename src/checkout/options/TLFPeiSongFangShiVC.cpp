@@ -3,6 +3,7 @@
 #include "src/analytics/tables/TLFillOrderSecPageMaiMa.h"
 #include "src/analytics/tables/TLSC_MaiMa.h"
 #include "src/checkout/options/DeliveryRecords.h"
+#include "src/checkout/options/OptionButtonFlow.h"
 #include "src/checkout/options/TLFOrderSaveRackRequest.h"
 #include "src/checkout/options/TLFOrderShippingInfoRequest.h"
 #include "src/checkout/options/TLFSMIButton.h"

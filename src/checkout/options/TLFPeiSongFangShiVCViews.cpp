@@ -3,6 +3,7 @@
 #include "src/checkout/options/TLFPeiSongFangShiVC.h"
 
 #include "src/checkout/options/DeliveryRecords.h"
+#include "src/checkout/options/OptionButtonFlow.h"
 #include "src/checkout/options/TLFSMIButton.h"
 #include "src/foundation/TLBExtensionView.h"
 #include "src/ui/controls/TLBButton.h"
