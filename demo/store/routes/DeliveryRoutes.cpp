@@ -1,0 +1,231 @@
+// The demo store's delivery of the run's checkout: the shipping information with its groups, methods, pick-up
+// stores and delivery times, the saves that keep the choices for the next reply and for the checkout detail, the
+// goods lists of the ordinary, presale and overseas checkouts, and the presale twins.
+
+#include "demo/store/DemoStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace {
+
+Json deliveryBody(const DemoCall& call)
+{
+    auto body = call.body();
+    return body.is_object() ? body : Json::object();
+}
+
+Json deliveryOption(const char* code, const char* label, bool selected)
+{
+    return { { "code", code }, { "label", label }, { "selected", selected ? "Y" : "N" } };
+}
+
+// Three days of three slots; the evening of the first day is full.
+Json deliveryDays()
+{
+    Json days = Json::array();
+    const char* dates[] = { "2026-12-18", "2026-12-19", "2026-12-20" };
+    const char* shown[] = { "12月18日 周五", "12月19日 周六", "12月20日 周日" };
+    const char* slots[][2] = { { "0918", "09:00-18:00" }, { "1822", "18:00-22:00" }, { "0914", "09:00-14:00" } };
+    for (int day = 0; day < 3; ++day) {
+        Json list = Json::array();
+        for (int slot = 0; slot < 3; ++slot) {
+            list.push_back({ { "code", slots[slot][0] }, { "label", slots[slot][1] }, { "selected", "N" },
+                { "available", day == 0 && slot == 1 ? "N" : "Y" } });
+        }
+        days.push_back({ { "date", dates[day] }, { "dateStr", shown[day] }, { "slots", list } });
+    }
+    return days;
+}
+
+Json deliveryStores()
+{
+    return Json::array({
+        { { "storeId", "P1001" }, { "storeName", "途洛朝阳门店" }, { "storePhone", "010-65001001" },
+            { "storeAddress", "北京市朝阳区建国路88号" }, { "selected", "N" } },
+        { { "storeId", "P1002" }, { "storeName", "途洛中关村店" }, { "storePhone", "010-62001001" },
+            { "storeAddress", "北京市海淀区中关村大街15号地下一层自提柜旁的途洛服务台，营业时间内凭提货码取货" },
+            { "selected", "N" } },
+        { { "storeId", "P1003" }, { "storeName", "途洛西单店" }, { "storePhone", "010-66001001" },
+            { "storeAddress", "北京市西城区西单北大街120号" }, { "selected", "N" } },
+    });
+}
+
+Json deliveryGoods(const char* id, const char* name, const char* price)
+{
+    return { { "skuID", id }, { "skuName", name }, { "goodsCount", 1 }, { "originalPrice", price },
+        { "skuThumbImgUrl", std::string("/pictures/") + id + ".png" } };
+}
+
+// The shipping groups as the server offers them, before any choice of the run.
+Json deliveryGroups(bool presale)
+{
+    Json own { { "shippingGroupId", "G1" }, { "isTulo", "Y" }, { "shopName", "途洛自营" }, { "goodsCount", 1 },
+        { "goodClassCount", 1 },
+        { "shopGoodsList", Json::array({ deliveryGoods("1001", "途洛智能电饭煲 4L", "199") }) },
+        { "shippingMethodArray",
+            Json::array({
+                { { "shippingMethod", "Tulo Express" }, { "shippingMethodName", "途洛快递" },
+                    { "shippingFreight", "0" }, { "selected", presale ? "N" : "Y" } },
+                { { "shippingMethod", "Tulo Picking Up" }, { "shippingMethodName", "门店自提" },
+                    { "shippingFreight", "0" }, { "selected", presale ? "Y" : "N" },
+                    { "tuloStoreList", deliveryStores() } },
+            }) } };
+    if (presale)
+        return Json::array({ own });
+    Json shop { { "shippingGroupId", "G2" }, { "isTulo", "N" }, { "shopName", "示例家居店" }, { "goodsCount", 1 },
+        { "goodClassCount", 1 }, { "shopGoodsList", Json::array({ deliveryGoods("2001", "北欧实木边几", "89.5") }) },
+        { "shippingMethodArray",
+            Json::array({
+                // The shop leaves its method to the buyer: nothing is chosen until a save.
+                { { "shippingMethod", "SHOP_DELIVERY" }, { "shippingMethodName", "商家配送" },
+                    { "shippingFreight", "12.5" }, { "selected", "N" } },
+                { { "shippingMethod", "SHOP_FREE" }, { "shippingMethodName", "商家包邮" }, { "shippingFreight", "0" },
+                    { "selected", "N" } },
+            }) } };
+    return Json::array({ own, shop });
+}
+
+// The goods groups of the goods lists; "G3PP" keeps the g3pp goods only.
+Json deliveryShopCart(bool g3ppOnly)
+{
+    Json cooker = deliveryGoods("1001", "途洛智能电饭煲 4L", "199");
+    cooker["warrantyLable"] = "延保";
+    cooker["attributes"]
+        = Json::array({ { { "name", "颜色" }, { "value", "白色" } }, { { "name", "容量" }, { "value", "4L" } } });
+    cooker["itemPromList"] = Json::array({
+        { { "promType", 5 }, { "promLabel", "赠品" }, { "promDesc", "赠送精品饭勺一把" } },
+        { { "promType", 3 }, { "promLabel", "满减" }, { "promDesc", "满199减20" } },
+    });
+    cooker["supportService"] = Json::array({ { { "serviceType", "6" }, { "serviceDesc", "支持7天无理由退货" } } });
+    cooker["tariff"] = "15.92";
+    Json table = deliveryGoods("2001", "北欧实木边几", "89.5");
+    table["supportService"] = Json::array({ { { "serviceType", "7" }, { "serviceDesc", "不支持7天无理由退货" } } });
+    Json groups = Json::array({ { { "shopName", "途洛自营" }, { "isTulo", "Y" }, { "isFnShop", "N" },
+        { "shopGoodsList", Json::array({ cooker }) } } });
+    if (!g3ppOnly)
+        groups.push_back({ { "shopName", "示例家居店" }, { "isTulo", "N" }, { "isFnShop", "N" },
+            { "shopGoodsList", Json::array({ table }) } });
+    return groups;
+}
+
+void deliverySelect(Json& records, const std::string& key, const std::string& value)
+{
+    for (auto& record : records)
+        record["selected"] = record.value(key, "") == value ? "Y" : "N";
+}
+
+// The reply with the run's saved choices put back in.
+Json deliveryShippingInfo(Json& section, bool presale)
+{
+    auto groups = deliveryGroups(presale);
+    Json ordinary
+        = Json::array({ deliveryOption("WORKDAY", "工作日送货", true), deliveryOption("SLOT", "指定时间", false) });
+    ordinary[1]["fixDeliveryOptions"] = deliveryDays();
+    Json g3pp = Json::array({ deliveryOption("JSD", "计时达", true), deliveryOption("XSD", "限时达", false) });
+    g3pp[0]["fixDeliveryOptions"] = deliveryDays();
+    g3pp[1]["fixDeliveryOptions"] = deliveryDays();
+    Json confirm = Json::array({ deliveryOption("Y", "是", false), deliveryOption("N", "否", true) });
+    std::string comments;
+    auto& saved = section[presale ? "presaleGroups" : "groups"];
+    for (auto& group : groups) {
+        auto found = saved.is_object() ? saved.find(group.value("shippingGroupId", "")) : saved.end();
+        if (!saved.is_object() || found == saved.end())
+            continue;
+        auto& choice = *found;
+        auto& methods = group["shippingMethodArray"];
+        if (choice.contains("shippingMethod"))
+            deliverySelect(methods, "shippingMethod", choice.value("shippingMethod", ""));
+        if (choice.contains("tuloStore")) {
+            for (auto& method : methods) {
+                if (method.contains("tuloStoreList"))
+                    deliverySelect(method["tuloStoreList"], "storeId", choice.value("tuloStore", ""));
+            }
+        }
+        comments = choice.value("comments", comments);
+        if (choice.contains("callconfirm"))
+            deliverySelect(confirm, "code", choice.value("callconfirm", ""));
+        if (choice.contains("userDeliveryType"))
+            deliverySelect(ordinary, "code", choice.value("userDeliveryType", ""));
+        if (choice.contains("g3ppDeliveryType"))
+            deliverySelect(g3pp, "code", choice.value("g3ppDeliveryType", ""));
+    }
+    return { { "isSuccess", "Y" }, { "shopCartDeliverInfoList", groups }, { "deliverTimeOptions", ordinary },
+        { "g3ppDeliverTimeOptions", g3pp }, { "g3ppGoodClassCount", 1 }, { "g3ppGoodsCount", "1" },
+        { "isConfirm", confirm }, { "rackCommerceItemIds", presale ? "" : "ci1001" },
+        { "rackLable", "途洛智能电饭煲 4L 需要安装服务" }, { "rackSelect", section.value("rackSelect", "N") },
+        { "comments", comments }, { "shopCartInfoList", deliveryShopCart(false) } };
+}
+
+// Keeps the groups' choices, and what the checkout detail shows of them.
+DemoReply deliverySave(const DemoCall& call, Json& section, bool presale)
+{
+    auto groups = deliveryBody(call).value("shippingGroups", Json());
+    if (!groups.is_array())
+        return DemoReply::failure("配送信息有误");
+    auto info = deliveryShippingInfo(section, presale);
+    Json saved = Json::object();
+    std::string methods;
+    std::string smi;
+    std::string g3pp;
+    for (auto& group : groups) {
+        if (!group.is_object())
+            continue;
+        saved[group.value("shippingGroupId", "")] = group;
+        for (auto& offered : info["shopCartDeliverInfoList"]) {
+            if (offered.value("shippingGroupId", "") != group.value("shippingGroupId", ""))
+                continue;
+            for (auto& method : offered["shippingMethodArray"]) {
+                if (method.value("shippingMethod", "") == group.value("shippingMethod", ""))
+                    methods += (methods.empty() ? "" : " / ") + method.value("shippingMethodName", std::string());
+            }
+        }
+        if (group.contains("userDeliveryType")) {
+            smi = group.value("userDeliveryType", "") == "SLOT"
+                ? group.value("fixedTime", "") + " " + group.value("userDeliveryTimeslot", "")
+                : "工作日送货";
+        }
+        if (group.contains("g3ppDeliveryType"))
+            g3pp = group.value("g3ppDeliveryType", "") == "JSD" ? "计时达" : "限时达";
+    }
+    section[presale ? "presaleGroups" : "groups"] = saved;
+    if (!presale)
+        section["checkout"]
+            = { { "shippingMethod", methods }, { "shippingTimeSmi", smi }, { "shippingTimeG3pp", g3pp } };
+    return DemoReply::json({ { "isSuccess", "Y" } });
+}
+
+}
+
+DEMO_STORE_ROUTES(delivery)
+{
+    for (bool presale : { false, true }) {
+        std::string prefix = presale ? "/mobile/presell/checkout/" : "/mobile/order/checkout/";
+        store.route("POST", prefix + "orderShippingInfo.jsp", DemoStore::Access::LoggedIn,
+            [presale](const DemoCall&, DemoState& state) {
+                return DemoReply::json(deliveryShippingInfo(state.section("delivery"), presale));
+            });
+        store.route("POST", prefix + "saveShippingmethod.jsp", DemoStore::Access::LoggedIn,
+            [presale](const DemoCall& call, DemoState& state) {
+                return deliverySave(call, state.section("delivery"), presale);
+            });
+    }
+    store.route("POST", "/mobile/order/checkout/saveRack.jsp", DemoStore::Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto body = deliveryBody(call);
+            auto choice = body.value("rackSelect", "");
+            if (body.value("commerceItemIds", "") != "ci1001" || (choice != "Y" && choice != "N"))
+                return DemoReply::failure("安装信息有误");
+            state.section("delivery")["rackSelect"] = choice;
+            return DemoReply::json({ { "isSuccess", "Y" } });
+        });
+    for (const char* prefix :
+        { "/mobile/order/checkout/", "/mobile/presell/checkout/", "/mobile/haiwaigou/checkout/" }) {
+        store.route("POST", std::string(prefix) + "shopCartQuery.jsp", DemoStore::Access::LoggedIn,
+            [](const DemoCall& call, DemoState&) {
+                bool g3ppOnly = deliveryBody(call).value("shippingId", "") == "G3PP";
+                return DemoReply::json({ { "isSuccess", "Y" }, { "shopCartInfoList", deliveryShopCart(g3ppOnly) } });
+            });
+    }
+}
