@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/ui/AlertPresenter.h"
+#include "platform/ui/AttributedLinkLabel.h"
 #include "platform/ui/CGContext.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIApplication.h"
@@ -246,6 +247,37 @@ Status UIDriver::tapText(const Ref<UIView>& root, std::string_view text)
     if (firstFailure)
         return *firstFailure;
     return failure("no visible view shows \"" + std::string(text) + "\"");
+}
+
+Status UIDriver::tapLink(const Ref<UIView>& label, std::string_view linkText)
+{
+    auto linkLabel = std::dynamic_pointer_cast<AttributedLinkLabel>(label);
+    if (!linkLabel)
+        return Error { ErrorKind::InvalidInput, "no attributed-text label to tap a link of" };
+    auto window = label->window();
+    if (!window)
+        return failure("the label is in no window");
+    window->layoutIfNeeded();
+    if (!isVisible(label))
+        return failure("the label cannot be seen");
+    auto range = Text::rangeOfString(linkLabel->text(), linkText);
+    if (range.location == NSNotFound)
+        return failure("the label does not show \"" + std::string(linkText) + "\"");
+    auto centre = linkLabel->centreOfCharacter(range.location + range.length / 2);
+    if (!centre)
+        return failure("\"" + std::string(linkText) + "\" is not laid out in the label");
+    auto location = label->convertPointToView(*centre, nullptr);
+    auto hit = window->hitTest(location, nullptr);
+    if (hit != label)
+        return failure(std::string(hit ? hit->className() : "nothing") + " takes the touch over the link");
+    if (auto cover = coveringWindow(*window, location))
+        return failure(std::string(cover->className()) + " in a window above covers the link");
+    auto touch = std::make_shared<UITouch>();
+    touch->setWindow(window);
+    touch->setView(hit);
+    deliver(*window, touch, UITouchPhase::Began, location);
+    deliver(*window, touch, UITouchPhase::Ended, location);
+    return Status::success();
 }
 
 Status UIDriver::tapAlertButton(std::string_view title) { return AlertPresenter::shared().tapButton(title); }
