@@ -111,8 +111,8 @@ std::optional<CGPoint> AttributedLinkLabel::centreOfCharacter(size_t index) cons
         for (auto& glyph : line.glyphs) {
             if (glyph.isEllipsis || index < glyph.range.location || index >= NSMaxRange(glyph.range))
                 continue;
-            return CGPointMake(line.rect.origin.x + glyph.x + glyph.advance / 2,
-                top + line.rect.origin.y + line.rect.size.height / 2);
+            return CGPointMake(
+                line.rect.origin.x + glyph.x + glyph.advance / 2, top + line.rect.origin.y + line.rect.size.height / 2);
         }
     }
     return std::nullopt;

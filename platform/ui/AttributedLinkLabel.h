@@ -13,9 +13,7 @@ class AttributedLinkLabel;
 class AttributedLinkLabelDelegate {
 public:
     virtual ~AttributedLinkLabelDelegate() = default;
-    virtual void attributedLabelDidSelectLinkWithPhoneNumber(AttributedLinkLabel&, const std::string& phoneNumber)
-    {
-    }
+    virtual void attributedLabelDidSelectLinkWithPhoneNumber(AttributedLinkLabel&, const std::string& phoneNumber) { }
 };
 
 enum class AttributedLabelVerticalAlignment { Center, Top, Bottom };

@@ -1,22 +1,13 @@
 #include "platform/ui/CallConfirmation.h"
 
+#include "platform/core/Encoding.h"
+
 #include <memory>
 
 namespace {
 
 constexpr long callConfirmationCancelIndex = 0;
 constexpr long callConfirmationCallIndex = 1;
-
-int hexDigitValue(char character)
-{
-    if (character >= '0' && character <= '9')
-        return character - '0';
-    if (character >= 'a' && character <= 'f')
-        return character - 'a' + 10;
-    if (character >= 'A' && character <= 'F')
-        return character - 'A' + 10;
-    return -1;
-}
 
 }
 
@@ -35,8 +26,8 @@ std::string CallConfirmation::numberOfURL(const std::string& url)
     std::string number;
     for (size_t index = 0; index < rest.size(); ++index) {
         if (rest[index] == '%' && index + 2 < rest.size()) {
-            int high = hexDigitValue(rest[index + 1]);
-            int low = hexDigitValue(rest[index + 2]);
+            int high = Encoding::hexDigitValue(rest[index + 1]);
+            int low = Encoding::hexDigitValue(rest[index + 2]);
             if (high >= 0 && low >= 0) {
                 number += static_cast<char>(high * 16 + low);
                 index += 2;

@@ -1,6 +1,7 @@
 #include "src/orders/detail/OrderDetailLayout.h"
 
 #include "src/ui/controls/TLBLabel.h"
+#include "src/ui/controls/TLBUITools.h"
 
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
@@ -16,28 +17,28 @@ namespace OrderDetailLayout {
 
 namespace {
 
-std::string_view leadingNumber(std::string_view text, bool allowFraction)
-{
-    size_t start = 0;
-    while (start < text.size() && (text[start] == ' ' || text[start] == '\t' || text[start] == '\n'))
-        ++start;
-    size_t end = start;
-    if (end < text.size() && (text[end] == '+' || text[end] == '-'))
-        ++end;
-    bool seenPoint = false;
-    while (end < text.size()) {
-        char character = text[end];
-        if (character >= '0' && character <= '9') {
+    std::string_view leadingNumber(std::string_view text, bool allowFraction)
+    {
+        size_t start = 0;
+        while (start < text.size() && (text[start] == ' ' || text[start] == '\t' || text[start] == '\n'))
+            ++start;
+        size_t end = start;
+        if (end < text.size() && (text[end] == '+' || text[end] == '-'))
             ++end;
-        } else if (allowFraction && character == '.' && !seenPoint) {
-            seenPoint = true;
-            ++end;
-        } else {
-            break;
+        bool seenPoint = false;
+        while (end < text.size()) {
+            char character = text[end];
+            if (character >= '0' && character <= '9') {
+                ++end;
+            } else if (allowFraction && character == '.' && !seenPoint) {
+                seenPoint = true;
+                ++end;
+            } else {
+                break;
+            }
         }
+        return text.substr(start, end - start);
     }
-    return text.substr(start, end - start);
-}
 
 }
 
@@ -120,6 +121,35 @@ CGSize measureCeil(const std::string& text, const Ref<UIFont>& font, double widt
 Ref<TLBLabel> label(const CGRect& frame, const std::string& text, const Ref<UIColor>& color, double fontSize)
 {
     return TLBLabel::getWithFrame(frame, text, color, systemFont(fontSize));
+}
+
+void fitToText(TLBLabel& label)
+{
+    label.numberOfLines = 0;
+    label.setLineBreakMode(NSLineBreakMode::ByWordWrapping);
+    auto frame = label.frame();
+    frame.size.height = measureCeil(label.text(), label.font(), frame.size.width).height;
+    label.setFrame(frame);
+}
+
+CGSize titleSize(const std::string& title)
+{
+    return TLBUITools::getTextFrameWithText(
+        title, systemFont(13), CGSizeMake(unlimited, 20), NSLineBreakMode::ByWordWrapping);
+}
+
+Ref<TLBLabel> addTitledContent(
+    UIView& container, const CGRect& titleFrame, const std::string& title, const std::string& content)
+{
+    container.addSubview(label(titleFrame, title, rgb(153, 153, 153), 13));
+    double x = CGRectGetMaxX(titleFrame) + 8;
+    auto size = measureCeil(content, systemFont(13), screenWidth() - 10 - x);
+    auto contentLabel
+        = label(CGRectMake(x, titleFrame.origin.y, size.width, size.height), content, rgb(51, 51, 51), 13);
+    contentLabel->numberOfLines = 0;
+    contentLabel->setLineBreakMode(NSLineBreakMode::ByWordWrapping);
+    container.addSubview(contentLabel);
+    return contentLabel;
 }
 
 }

@@ -38,5 +38,14 @@ CGSize measureCeil(const std::string& text, const Ref<UIFont>& font, double widt
 
 // A label of the system font in one colour, with its text.
 Ref<TLBLabel> label(const CGRect& frame, const std::string& text, const Ref<UIColor>& color, double fontSize);
+// Makes the label wrap words over any number of lines, and as high as its text at its width (whole points).
+void fitToText(TLBLabel& label);
+// The size of a 13-point row title within an unlimited width and a height of 20, in whole points: its width
+// is the title column, its height the line.
+CGSize titleSize(const std::string& title);
+// A grey 13-point title at the frame and, 8 points right of it at its top, the dark 13-point content wrapped
+// within the screen less 10 and sized to it; both added to the container. Answers the content label.
+Ref<TLBLabel> addTitledContent(
+    UIView& container, const CGRect& titleFrame, const std::string& title, const std::string& content);
 
 }

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#define TLDDXQ_H_COUPON_PROPERTIES                                                                                 \
+#define TLDDXQ_H_COUPON_PROPERTIES                                                                                     \
     TULO_PROPERTY(couponName), TULO_PROPERTY(couponAmount), TULO_PROPERTY(couponQuantity), TULO_PROPERTY(couponImgUrl)
 
 TULO_REGISTER_CLASS(TLDDXQ_JBXX_H_RedCouponModel, TLDDXQ_H_COUPON_PROPERTIES)
@@ -17,27 +17,26 @@ TULO_REGISTER_CLASS(TLDDXQ_JBXX_H_ShopCouponModel, TLDDXQ_H_COUPON_PROPERTIES)
 
 TULO_REGISTER_CLASS(TLDDXQ_JBXX_H_OrderHeadInfoModel, TULO_PROPERTY(orderType), TULO_PROPERTY(state),
     TULO_PROPERTY(total), TULO_PROPERTY(showRemainingPayTime), TULO_PROPERTY(remainingPayTime),
-    TULO_PROPERTY(depositsAmount), TULO_PROPERTY(balanceAmount), TULO_PROPERTY(payOrderNow),
-    TULO_PROPERTY(modifyOrder), TULO_PROPERTY(cancelOrder), TULO_PROPERTY(orderConfirm), TULO_PROPERTY(tip),
-    TULO_PROPERTY(showDecipheringCode), TULO_PROPERTY(decipheringCode), TULO_PROPERTY(cancelFlag),
-    TULO_PROPERTY(isDeliveryDate), TULO_PROPERTY(shopName), TULO_PROPERTY(isNPOPOrder), TULO_PROPERTY(shopid),
-    TULO_PROPERTY(isReminder), TULO_PROPERTY(orderPoint), TULO_PROPERTY(submittedTime),
-    TULO_PROPERTY(isInstallmentPayment), TULO_PROPERTY(isShowHistory), TULO_PROPERTY(deliveryType),
-    TULO_PROPERTY(isShowRebuybtn), TULO_PROPERTY(isCanBedelete), TULO_PROPERTY(showSharebtn),
-    TULO_PROPERTY(appraisal), TULO_PROPERTY(showReturnBtn), TULO_PROPERTY(redCoupon), TULO_PROPERTY(blueCoupon),
-    TULO_PROPERTY(shopCoupon), TULO_PROPERTY(isShowRecoverOrder), TULO_PROPERTY(isShowDeleteForever),
-    TULO_PROPERTY(payType), TULO_PROPERTY(isHaveAuthentication), TULO_PROPERTY(tuloBeanSendCount),
-    TULO_PROPERTY(activation), TULO_PROPERTY(activationUrl), TULO_PROPERTY(activation2DBarcodeUrl),
-    TULO_PROPERTY(preSaleTip), TULO_PROPERTY(orderStatusTip), TULO_PROPERTY(orderStatusCode),
-    TULO_PROPERTY(fightGroupPayTip))
+    TULO_PROPERTY(depositsAmount), TULO_PROPERTY(balanceAmount), TULO_PROPERTY(payOrderNow), TULO_PROPERTY(modifyOrder),
+    TULO_PROPERTY(cancelOrder), TULO_PROPERTY(orderConfirm), TULO_PROPERTY(tip), TULO_PROPERTY(showDecipheringCode),
+    TULO_PROPERTY(decipheringCode), TULO_PROPERTY(cancelFlag), TULO_PROPERTY(isDeliveryDate), TULO_PROPERTY(shopName),
+    TULO_PROPERTY(isNPOPOrder), TULO_PROPERTY(shopid), TULO_PROPERTY(isReminder), TULO_PROPERTY(orderPoint),
+    TULO_PROPERTY(submittedTime), TULO_PROPERTY(isInstallmentPayment), TULO_PROPERTY(isShowHistory),
+    TULO_PROPERTY(deliveryType), TULO_PROPERTY(isShowRebuybtn), TULO_PROPERTY(isCanBedelete),
+    TULO_PROPERTY(showSharebtn), TULO_PROPERTY(appraisal), TULO_PROPERTY(showReturnBtn), TULO_PROPERTY(redCoupon),
+    TULO_PROPERTY(blueCoupon), TULO_PROPERTY(shopCoupon), TULO_PROPERTY(isShowRecoverOrder),
+    TULO_PROPERTY(isShowDeleteForever), TULO_PROPERTY(payType), TULO_PROPERTY(isHaveAuthentication),
+    TULO_PROPERTY(tuloBeanSendCount), TULO_PROPERTY(activation), TULO_PROPERTY(activationUrl),
+    TULO_PROPERTY(activation2DBarcodeUrl), TULO_PROPERTY(preSaleTip), TULO_PROPERTY(orderStatusTip),
+    TULO_PROPERTY(orderStatusCode), TULO_PROPERTY(fightGroupPayTip))
 
 TULO_REGISTER_CLASS(TLDDXQ_JBXX_H_GroupnodesModel, TULO_PROPERTY(code), TULO_PROPERTY(name), TULO_PROPERTY(date),
     TULO_PROPERTY(tempState), TULO_PROPERTY(arrive), TULO_PROPERTY(progress))
 
 TULO_REGISTER_CLASS(TLDDXQ_JBXX_HeadInfoModel, TULO_PROPERTY(orderHeadInfo), TULO_PROPERTY(groupNodes))
 
-TULO_REGISTER_CLASS(TLDDXQ_JBXX_OrderInfoModel, TULO_PROPERTY(orderId), TULO_PROPERTY(sgId),
-    TULO_PROPERTY(orderType), TULO_PROPERTY(amount), TULO_PROPERTY(balanceAmount), TULO_PROPERTY(blueCouponsAmount),
+TULO_REGISTER_CLASS(TLDDXQ_JBXX_OrderInfoModel, TULO_PROPERTY(orderId), TULO_PROPERTY(sgId), TULO_PROPERTY(orderType),
+    TULO_PROPERTY(amount), TULO_PROPERTY(balanceAmount), TULO_PROPERTY(blueCouponsAmount),
     TULO_PROPERTY(depositsAmount), TULO_PROPERTY(egiftCertpayAmount), TULO_PROPERTY(giftCertPayAmount),
     TULO_PROPERTY(isShowBlueCouponsAmount), TULO_PROPERTY(isShowCbPromotionsAmount),
     TULO_PROPERTY(isShowDisCouponPayAmount), TULO_PROPERTY(isShowEGiftCertPayAmount),
@@ -52,11 +51,11 @@ TULO_REGISTER_CLASS(TLDDXQ_JBXX_OrderInfoModel, TULO_PROPERTY(orderId), TULO_PRO
     TULO_PROPERTY(itemAllowanceAmount), TULO_PROPERTY(tuloECardValidateMobileNumber),
     TULO_PROPERTY(isShowtuloECardPayAmount), TULO_PROPERTY(tuloECardPayAmount),
     TULO_PROPERTY(hwgOrderComprehensiveTaxAmount), TULO_PROPERTY(isShowHwgOrderComprehensiveTaxAmount),
-    TULO_PROPERTY(isShowtulobean), TULO_PROPERTY(tulobean), TULO_PROPERTY(tuloBeanTip),
-    TULO_PROPERTY(isShowCMBPayDis), TULO_PROPERTY(cmbPayDisAmount))
+    TULO_PROPERTY(isShowtulobean), TULO_PROPERTY(tulobean), TULO_PROPERTY(tuloBeanTip), TULO_PROPERTY(isShowCMBPayDis),
+    TULO_PROPERTY(cmbPayDisAmount))
 
-#define TLDDXQ_OD_PIM_PROPERTIES                                                                                   \
-    TULO_PROPERTY(type), TULO_PROPERTY(couponName), TULO_PROPERTY(couponAmount), TULO_PROPERTY(couponQuantity),     \
+#define TLDDXQ_OD_PIM_PROPERTIES                                                                                       \
+    TULO_PROPERTY(type), TULO_PROPERTY(couponName), TULO_PROPERTY(couponAmount), TULO_PROPERTY(couponQuantity),        \
         TULO_PROPERTY(useInstruction), TULO_PROPERTY(couponImgUrl)
 
 TULO_REGISTER_CLASS(TLDDXQ_JBXX_OD_PIM_FreeGiftForItemModel, TLDDXQ_OD_PIM_PROPERTIES)
@@ -73,11 +72,11 @@ TULO_REGISTER_CLASS(TLDDXQ_JBXX_OD_ExtendedWarrantyModel, TULO_PROPERTY(imgUrl),
 TULO_REGISTER_CLASS(TLDDXQ_JBXX_OD_ProductInfos_CardNoContractModel, TULO_PROPERTY(contractName),
     TULO_PROPERTY(contractPhoneNo), TULO_PROPERTY(contractCity), TULO_PROPERTY(contractFee))
 
-TULO_REGISTER_CLASS(TLDDXQ_JBXX_OD_ProductInfosModel, TULO_PROPERTY(imgUrl), TULO_PROPERTY(name),
-    TULO_PROPERTY(price), TULO_PROPERTY(quantity), TULO_PROPERTY(skuid), TULO_PROPERTY(productID),
-    TULO_PROPERTY(productid), TULO_PROPERTY(subtotal), TULO_PROPERTY(activityId), TULO_PROPERTY(freeGiftForItem),
-    TULO_PROPERTY(redCouponForItem), TULO_PROPERTY(blueCouponForItem), TULO_PROPERTY(extendedWarranty),
-    TULO_PROPERTY(cutCouponForItem), TULO_PROPERTY(isShowContract), TULO_PROPERTY(cardNoContract))
+TULO_REGISTER_CLASS(TLDDXQ_JBXX_OD_ProductInfosModel, TULO_PROPERTY(imgUrl), TULO_PROPERTY(name), TULO_PROPERTY(price),
+    TULO_PROPERTY(quantity), TULO_PROPERTY(skuid), TULO_PROPERTY(productID), TULO_PROPERTY(productid),
+    TULO_PROPERTY(subtotal), TULO_PROPERTY(activityId), TULO_PROPERTY(freeGiftForItem), TULO_PROPERTY(redCouponForItem),
+    TULO_PROPERTY(blueCouponForItem), TULO_PROPERTY(extendedWarranty), TULO_PROPERTY(cutCouponForItem),
+    TULO_PROPERTY(isShowContract), TULO_PROPERTY(cardNoContract))
 
 TULO_REGISTER_CLASS(TLDDXQ_JBXX_OD_ShopInfoModel, TULO_PROPERTY(bbcShopId), TULO_PROPERTY(bbcShopName),
     TULO_PROPERTY(shopHotLine), TULO_PROPERTY(bbcShopImgURL), TULO_PROPERTY(showOnlineCustomerService),
@@ -88,9 +87,9 @@ TULO_REGISTER_CLASS(TLDDXQ_JBXX_OrderDetailInfoModel, TULO_PROPERTY(isTulo), TUL
     TULO_PROPERTY_CLASS(redCouponForOrder, "NSArray"), TULO_PROPERTY_CLASS(blueCouponForOrder, "NSArray"),
     TULO_PROPERTY_CLASS(shopCouponForOrder, "NSArray"), TULO_PROPERTY(orderProductTotalCount))
 
-TULO_REGISTER_CLASS(TLDDXQ_JBXX_ShippingGroupInforModel, TULO_PROPERTY(shippingGroupID),
-    TULO_PROPERTY(shippingMethod), TULO_PROPERTY(deliveryCompanyName), TULO_PROPERTY(deliveryCompanyPhone),
-    TULO_PROPERTY(deliveryStaffName), TULO_PROPERTY(deliveryStaffPhone))
+TULO_REGISTER_CLASS(TLDDXQ_JBXX_ShippingGroupInforModel, TULO_PROPERTY(shippingGroupID), TULO_PROPERTY(shippingMethod),
+    TULO_PROPERTY(deliveryCompanyName), TULO_PROPERTY(deliveryCompanyPhone), TULO_PROPERTY(deliveryStaffName),
+    TULO_PROPERTY(deliveryStaffPhone))
 
 TULO_REGISTER_CLASS(TLDDXQ_JBXX_AddressInfoModel, TULO_PROPERTY(address), TULO_PROPERTY(consignee),
     TULO_PROPERTY(email), TULO_PROPERTY(phone), TULO_PROPERTY(mobile))
@@ -102,11 +101,10 @@ TULO_REGISTER_CLASS(TLDDXQ_JBXX_DeliveryInfoModel, TULO_PROPERTY(confirm), TULO_
 TULO_REGISTER_CLASS(TLDDXQ_JBXX_InvoiceInfoModel, TULO_PROPERTY(isShowInvoice), TULO_PROPERTY(type),
     TULO_PROPERTY(invoiceTypeStr), TULO_PROPERTY(headType), TULO_PROPERTY(head), TULO_PROPERTY(content),
     TULO_PROPERTY(companyName), TULO_PROPERTY(taxpayerNo), TULO_PROPERTY(registeredAddr),
-    TULO_PROPERTY(registeredPhone), TULO_PROPERTY(taxpayerBank), TULO_PROPERTY(account),
-    TULO_PROPERTY(shippingAddress), TULO_PROPERTY(shippingName), TULO_PROPERTY(shippingPhone),
-    TULO_PROPERTY(isShowElecInvoiceInfo), TULO_PROPERTY(elecinvoiceCount),
-    TULO_PROPERTY_CLASS(elecInvoiceInfoList, "NSArray"), TULO_PROPERTY(elecinvoiceName),
-    TULO_PROPERTY(elecinvoiceUrl), TULO_PROPERTY(elecinvoiceCheckUrl))
+    TULO_PROPERTY(registeredPhone), TULO_PROPERTY(taxpayerBank), TULO_PROPERTY(account), TULO_PROPERTY(shippingAddress),
+    TULO_PROPERTY(shippingName), TULO_PROPERTY(shippingPhone), TULO_PROPERTY(isShowElecInvoiceInfo),
+    TULO_PROPERTY(elecinvoiceCount), TULO_PROPERTY_CLASS(elecInvoiceInfoList, "NSArray"),
+    TULO_PROPERTY(elecinvoiceName), TULO_PROPERTY(elecinvoiceUrl), TULO_PROPERTY(elecinvoiceCheckUrl))
 
 TULO_REGISTER_CLASS(TLDDXQ_JiBenXinXiModel, TULO_PROPERTY(headInfo), TULO_PROPERTY(orderInfo),
     TULO_PROPERTY(orderDetailInfoModel), TULO_PROPERTY(shippingGroupInforModel), TULO_PROPERTY(addressInfo),

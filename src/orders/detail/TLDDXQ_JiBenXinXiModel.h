@@ -14,10 +14,10 @@
 
 // The three coupon lists of the head share one layout; each class declares it itself, as the dictionary
 // conversion reads only a class's own properties.
-#define TLDDXQ_JBXX_H_COUPON_FIELDS                                                                                \
-    std::string couponName;                                                                                        \
-    int couponAmount { 0 };                                                                                        \
-    int couponQuantity { 0 };                                                                                      \
+#define TLDDXQ_JBXX_H_COUPON_FIELDS                                                                                    \
+    std::string couponName;                                                                                            \
+    int couponAmount { 0 };                                                                                            \
+    int couponQuantity { 0 };                                                                                          \
     std::string couponImgUrl;
 
 class TLDDXQ_JBXX_H_RedCouponModel : public SBModel {
@@ -179,12 +179,12 @@ public:
 };
 
 // A gift or a returned coupon of one goods row or of the order: three classes of one layout.
-#define TLDDXQ_JBXX_OD_PIM_FIELDS                                                                                  \
-    std::string type;                                                                                              \
-    std::string couponName;                                                                                        \
-    double couponAmount { 0 }; /* Yuan. */                                                                         \
-    long long couponQuantity { 0 };                                                                                \
-    std::string useInstruction;                                                                                    \
+#define TLDDXQ_JBXX_OD_PIM_FIELDS                                                                                      \
+    std::string type;                                                                                                  \
+    std::string couponName;                                                                                            \
+    double couponAmount { 0 }; /* Yuan. */                                                                             \
+    long long couponQuantity { 0 };                                                                                    \
+    std::string useInstruction;                                                                                        \
     std::string couponImgUrl;
 
 class TLDDXQ_JBXX_OD_PIM_FreeGiftForItemModel : public SBModel {

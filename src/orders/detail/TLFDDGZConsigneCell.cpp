@@ -14,8 +14,8 @@
 #include "platform/ui/UIImage.h"
 
 TULO_REGISTER_CLASS(TLFDDGZConsigneCell, TULO_CLASS_METHOD("getCellHeightModel:", [](const Values& arguments) {
-    return Value(TLFDDGZConsigneCell::getCellHeightModel(
-        arguments.empty() ? nullptr : arguments[0].objectAs<NSObject>()));
+    return Value(
+        TLFDDGZConsigneCell::getCellHeightModel(arguments.empty() ? nullptr : arguments[0].objectAs<NSObject>()));
 }))
 
 namespace {
@@ -125,16 +125,7 @@ void TLFDDGZConsigneCell::initConsignePT(const TLDDXQ_JiBenXinXiModel& model, do
 Ref<TLBLabel> TLFDDGZConsigneCell::getLabelWithTitleFrame(
     const CGRect& frame, const std::string& title, const std::string& content)
 {
-    using namespace OrderDetailLayout;
-    contentView()->addSubview(label(frame, title, consigneeGrey(), 13));
-    double x = CGRectGetMaxX(frame) + 8;
-    auto contentFont = systemFont(13);
-    auto size = measureCeil(content, contentFont, screenWidth() - 10 - x);
-    auto contentLabel = label(CGRectMake(x, frame.origin.y, size.width, size.height), content, consigneeDark(), 13);
-    contentLabel->numberOfLines = 0;
-    contentLabel->setLineBreakMode(NSLineBreakMode::ByWordWrapping);
-    contentView()->addSubview(contentLabel);
-    return contentLabel;
+    return OrderDetailLayout::addTitledContent(*contentView(), frame, title, content);
 }
 
 void TLFDDGZConsigneCell::initConsigneMD(const TLDDXQ_JiBenXinXiModel& model)
@@ -144,14 +135,15 @@ void TLFDDGZConsigneCell::initConsigneMD(const TLDDXQ_JiBenXinXiModel& model)
     auto& head = model.orderHead();
     double width = screenWidth();
 
-    labName = getLabelWithTitleFrame(CGRectMake(10, 10, title.width, title.height), "用户信息:", model.address().consignee);
+    labName
+        = getLabelWithTitleFrame(CGRectMake(10, 10, title.width, title.height), "用户信息:", model.address().consignee);
     labName->numberOfLines = 1;
     labName->setLineBreakMode(NSLineBreakMode::ByTruncatingTail);
     consigneeCutName(*labName);
     placeMobileLabel(model.address().mobile);
 
-    labTime = getLabelWithTitleFrame(
-        CGRectMake(10, CGRectGetMaxY(labName->frame()) + 5, title.width, title.height), "自提时间:", "以收到短信通知为准");
+    labTime = getLabelWithTitleFrame(CGRectMake(10, CGRectGetMaxY(labName->frame()) + 5, title.width, title.height),
+        "自提时间:", "以收到短信通知为准");
 
     const auto& store = model.delivery().tulostoreaddress;
     labAddress = getLabelWithTitleFrame(
@@ -179,9 +171,9 @@ void TLFDDGZConsigneCell::initConsigneMD(const TLDDXQ_JiBenXinXiModel& model)
 
     labDecipheringCode = nullptr;
     if (!head.decipheringCode.empty()) {
-        labDecipheringCode = getLabelWithTitleFrame(
-            CGRectMake(10, CGRectGetMaxY(labMenDian->frame()) + 5, title.width, title.height), "电子签收码:",
-            head.decipheringCode);
+        labDecipheringCode
+            = getLabelWithTitleFrame(CGRectMake(10, CGRectGetMaxY(labMenDian->frame()) + 5, title.width, title.height),
+                "电子签收码:", head.decipheringCode);
         auto code = labDecipheringCode->frame();
         double x = CGRectGetMaxX(code) + 5;
         contentView()->addSubview(
@@ -189,7 +181,8 @@ void TLFDDGZConsigneCell::initConsigneMD(const TLDDXQ_JiBenXinXiModel& model)
     }
 }
 
-void TLFDDGZConsigneCell::attributedLabelDidSelectLinkWithPhoneNumber(AttributedLinkLabel&, const std::string& phoneNumber)
+void TLFDDGZConsigneCell::attributedLabelDidSelectLinkWithPhoneNumber(
+    AttributedLinkLabel&, const std::string& phoneNumber)
 {
     auto protectedSelf = self<TLFDDGZConsigneCell>();
     if (DDXQBlock)

@@ -26,7 +26,8 @@ public:
     // A grey title at the frame and its dark content beside it; answers the content label.
     Ref<TLBLabel> getLabelWithTitleFrame(const CGRect& frame, const std::string& title, const std::string& content);
 
-    void attributedLabelDidSelectLinkWithPhoneNumber(AttributedLinkLabel& label, const std::string& phoneNumber) override;
+    void attributedLabelDidSelectLinkWithPhoneNumber(
+        AttributedLinkLabel& label, const std::string& phoneNumber) override;
 
     Ref<TLBImageView> imgv;
     Ref<TLBLabel> labName;

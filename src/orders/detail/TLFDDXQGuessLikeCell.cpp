@@ -8,8 +8,8 @@
 #include "platform/ui/UIImage.h"
 
 TULO_REGISTER_CLASS(TLFDDXQGuessLikeCell, TULO_CLASS_METHOD("getCellHeightModel:", [](const Values& arguments) {
-    return Value(TLFDDXQGuessLikeCell::getCellHeightModel(
-        arguments.empty() ? nullptr : arguments[0].objectAs<NSObject>()));
+    return Value(
+        TLFDDXQGuessLikeCell::getCellHeightModel(arguments.empty() ? nullptr : arguments[0].objectAs<NSObject>()));
 }))
 
 double TLFDDXQGuessLikeCell::getCellHeightModel(const Ref<NSObject>& model) { return model ? 45 : 0; }
@@ -33,8 +33,8 @@ void TLFDDXQGuessLikeCell::setupCellModel(const Ref<NSObject>&, double height)
         labTitle = label(CGRectZero, "你可能喜欢", grey, 12);
     auto titleSize = measureCeil(labTitle->text(), labTitle->font(), width, 20);
     double x0 = (width - (iconSize.width + 80 + titleSize.width)) / 2;
-    labTitle->setFrame(CGRectMake(
-        x0 + 30 + iconSize.width + 10, (height - titleSize.height) / 2, titleSize.width, titleSize.height));
+    labTitle->setFrame(
+        CGRectMake(x0 + 30 + iconSize.width + 10, (height - titleSize.height) / 2, titleSize.width, titleSize.height));
     contentView()->addSubview(labTitle);
 
     if (!lineLeft) {
@@ -51,8 +51,8 @@ void TLFDDXQGuessLikeCell::setupCellModel(const Ref<NSObject>&, double height)
     }
     contentView()->addSubview(lineRight);
     if (!roundUp) {
-        roundUp = TLBImageView::getWithFrame(CGRectMake(
-            CGRectGetMaxX(lineLeft->frame()) + 5, (height - iconSize.height) / 2, iconSize.width, iconSize.height),
+        roundUp = TLBImageView::getWithFrame(CGRectMake(CGRectGetMaxX(lineLeft->frame()) + 5,
+                                                 (height - iconSize.height) / 2, iconSize.width, iconSize.height),
             icon);
     }
     contentView()->addSubview(roundUp);

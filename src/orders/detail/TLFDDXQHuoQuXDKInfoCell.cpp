@@ -10,8 +10,8 @@
 #include "platform/ui/UIImage.h"
 
 TULO_REGISTER_CLASS(TLFDDXQHuoQuXDKInfoCell, TULO_CLASS_METHOD("getCellHeightModel:", [](const Values& arguments) {
-    return Value(TLFDDXQHuoQuXDKInfoCell::getCellHeightModel(
-        arguments.empty() ? nullptr : arguments[0].objectAs<NSObject>()));
+    return Value(
+        TLFDDXQHuoQuXDKInfoCell::getCellHeightModel(arguments.empty() ? nullptr : arguments[0].objectAs<NSObject>()));
 }))
 
 double TLFDDXQHuoQuXDKInfoCell::getCellHeightModel(const Ref<NSObject>& model)

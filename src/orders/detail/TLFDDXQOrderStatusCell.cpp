@@ -15,8 +15,8 @@
 #include <cstdio>
 
 TULO_REGISTER_CLASS(TLFDDXQOrderStatusCell, TULO_CLASS_METHOD("getCellHeightModel:", [](const Values& arguments) {
-    return Value(TLFDDXQOrderStatusCell::getCellHeightModel(
-        arguments.empty() ? nullptr : arguments[0].objectAs<NSObject>()));
+    return Value(
+        TLFDDXQOrderStatusCell::getCellHeightModel(arguments.empty() ? nullptr : arguments[0].objectAs<NSObject>()));
 }))
 
 namespace {
@@ -93,7 +93,8 @@ void TLFDDXQOrderStatusCell::setupCellModel(const Ref<NSObject>& model, double h
     if (showsCountdown) {
         _didReachZero = false;
         if (!labTimer) {
-            labTimer = TLFTimerLabel::getWithFrame(CGRectMake(27, CGRectGetMaxY(labStatus->frame()) + 5, width - 167, 15));
+            labTimer
+                = TLFTimerLabel::getWithFrame(CGRectMake(27, CGRectGetMaxY(labStatus->frame()) + 5, width - 167, 15));
             labTimer->setTitle("剩余时间");
             contentView()->addSubview(labTimer);
         } else {

@@ -13,8 +13,8 @@
 #include "platform/ui/UIImage.h"
 
 TULO_REGISTER_CLASS(TLFDDXQOrderTraceCell, TULO_CLASS_METHOD("getCellHeightModel:", [](const Values& arguments) {
-    return Value(TLFDDXQOrderTraceCell::getCellHeightModel(
-        arguments.empty() ? nullptr : arguments[0].objectAs<NSObject>()));
+    return Value(
+        TLFDDXQOrderTraceCell::getCellHeightModel(arguments.empty() ? nullptr : arguments[0].objectAs<NSObject>()));
 }))
 
 double TLFDDXQOrderTraceCell::getCellHeightModel(const Ref<NSObject>& model)
@@ -60,7 +60,8 @@ void TLFDDXQOrderTraceCell::setupCellModel(const Ref<NSObject>& model, double he
         labInfo->maximumLineHeight = labInfo->font()->lineHeight();
         labInfo->verticalAlignment = AttributedLabelVerticalAlignment::Top;
     }
-    labInfo->setFrame(CGRectMake(37, 10, textWidth, measureCeil(event->orderHistoryInfo, labInfo->font(), textWidth).height));
+    labInfo->setFrame(
+        CGRectMake(37, 10, textWidth, measureCeil(event->orderHistoryInfo, labInfo->font(), textWidth).height));
     labInfo->setText(event->orderHistoryInfo);
     contentView()->addSubview(labInfo);
 
@@ -74,8 +75,8 @@ void TLFDDXQOrderTraceCell::setupCellModel(const Ref<NSObject>& model, double he
     showViewline(true, height);
 
     if (!cellActionButton)
-        cellActionButton = TLBButton::getWithFrame(
-            CGRectMake(0, 0, width, height), TLBControlAction { self<TLFDDXQOrderTraceCell>(), &TLFDDXQOrderTraceCell::btnAction });
+        cellActionButton = TLBButton::getWithFrame(CGRectMake(0, 0, width, height),
+            TLBControlAction { self<TLFDDXQOrderTraceCell>(), &TLFDDXQOrderTraceCell::btnAction });
     cellActionButton->setFrame(CGRectMake(0, 0, width, height));
     contentView()->addSubview(cellActionButton);
 }

@@ -11,6 +11,7 @@
 
 #include "platform/core/Registration.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -219,8 +220,8 @@ void TLFDDXQShopCell::initViewYH(const NSObject& entry, double)
     auto red = rgb(239, 48, 48);
     auto tagSize = measure(tagText, systemFont(10), width);
     auto titleOrigin = labTitle->frame().origin;
-    labTag = label(CGRectMake(titleOrigin.x, titleOrigin.y + 1.5, std::ceil(tagSize.width + 2),
-                       std::ceil(tagSize.height + 1)),
+    labTag = label(
+        CGRectMake(titleOrigin.x, titleOrigin.y + 1.5, std::ceil(tagSize.width + 2), std::ceil(tagSize.height + 1)),
         tagText, red, 10);
     labTag->setTextAlignment(NSTextAlignment::Center);
     labTag->layer()->borderWidth = 0.6;
@@ -230,7 +231,7 @@ void TLFDDXQShopCell::initViewYH(const NSObject& entry, double)
     viewBg->addSubview(labTag);
 
     // Spaces in front of the name leave room for the tag.
-    double spaceWidth = measure(" ", labTitle->font(), unlimited).width;
+    double spaceWidth = TextMetrics::advanceOfCharacter(U' ', *labTitle->font());
     auto spaces = spaceWidth > 0 ? static_cast<size_t>(std::ceil((labTag->frame().size.width + 5) / spaceWidth)) : 0;
     auto title = std::string(spaces, ' ') + (warranty ? warranty->name : textForKey(gift, "couponName"));
     resetTitleHeight(title);
@@ -239,7 +240,8 @@ void TLFDDXQShopCell::initViewYH(const NSObject& entry, double)
     double amount = warranty ? doubleValue(warranty->price) : 0;
     if (!warranty) {
         auto found = gift.find("couponAmount");
-        amount = found != gift.end() && found->is_number() ? found->get<double>() : doubleValue(textForKey(gift, "couponAmount"));
+        amount = found != gift.end() && found->is_number() ? found->get<double>()
+                                                           : doubleValue(textForKey(gift, "couponAmount"));
     }
     labPrice->setText(shopPrice(amount));
     labCount->setText("×" + (warranty ? warranty->quantity : textForKey(gift, "couponQuantity")));

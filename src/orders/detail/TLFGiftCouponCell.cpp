@@ -42,7 +42,8 @@ void appendCoupons(std::vector<ReturnedCoupon>& coupons, const Json& list)
     }
 }
 
-template <class Coupon> void appendItemCoupons(std::vector<ReturnedCoupon>& coupons, const std::vector<Ref<Coupon>>& list)
+template <class Coupon>
+void appendItemCoupons(std::vector<ReturnedCoupon>& coupons, const std::vector<Ref<Coupon>>& list)
 {
     Json dictionaries = Json::array();
     for (auto& coupon : list) {
@@ -125,11 +126,7 @@ void TLFGiftCouponCell::setupCellModel(const Ref<NSObject>& model, double height
     if (auto& tip = detail->order().tuloBeanTip; !tip.empty()) {
         double width = screenWidth();
         labTip = label(CGRectMake(10, y, width - 82, 20), tip, rgb(153, 153, 153), 12);
-        labTip->numberOfLines = 0;
-        labTip->setLineBreakMode(NSLineBreakMode::ByWordWrapping);
-        auto frame = labTip->frame();
-        frame.size.height = std::ceil(measure(tip, labTip->font(), frame.size.width).height);
-        labTip->setFrame(frame);
+        fitToText(*labTip);
         contentView()->addSubview(labTip);
     }
     showViewline(true, height);

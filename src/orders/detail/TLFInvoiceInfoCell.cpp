@@ -24,11 +24,7 @@ namespace {
 
 constexpr long long invoiceOverseasKind = 14;
 
-CGSize invoiceTitleSize()
-{
-    return TLBUITools::getTextFrameWithText("发票类型:", OrderDetailLayout::systemFont(13),
-        CGSizeMake(OrderDetailLayout::unlimited, 20), NSLineBreakMode::ByWordWrapping);
-}
+CGSize invoiceTitleSize() { return OrderDetailLayout::titleSize("发票类型:"); }
 
 bool invoiceHasElectronicPage(const Json& list)
 {
@@ -53,8 +49,8 @@ double TLFInvoiceInfoCell::getCellHeightModel(const Ref<NSObject>& model)
     auto title = invoiceTitleSize();
     double lineHeight = std::ceil(title.height);
     if (invoice.type == "0") {
-        double sum = (invoice.invoiceTypeStr.empty() ? 0 : lineHeight + 10) + (invoice.head.empty() ? 0 : lineHeight + 5)
-            + (invoice.content.empty() ? 0 : lineHeight + 5);
+        double sum = (invoice.invoiceTypeStr.empty() ? 0 : lineHeight + 10)
+            + (invoice.head.empty() ? 0 : lineHeight + 5) + (invoice.content.empty() ? 0 : lineHeight + 5);
         return sum > 0 ? sum + 20 : 0;
     }
     if (invoice.type == "1") {
@@ -89,15 +85,7 @@ void TLFInvoiceInfoCell::setupCellModel(const Ref<NSObject>& model, double heigh
 Ref<TLBLabel> TLFInvoiceInfoCell::getLabelWithTitleFrame(
     const CGRect& frame, const std::string& title, const std::string& content)
 {
-    using namespace OrderDetailLayout;
-    contentView()->addSubview(label(frame, title, rgb(153, 153, 153), 13));
-    double x = CGRectGetMaxX(frame) + 8;
-    auto size = measureCeil(content, systemFont(13), screenWidth() - 10 - x);
-    auto contentLabel = label(CGRectMake(x, frame.origin.y, size.width, size.height), content, rgb(51, 51, 51), 13);
-    contentLabel->numberOfLines = 0;
-    contentLabel->setLineBreakMode(NSLineBreakMode::ByWordWrapping);
-    contentView()->addSubview(contentLabel);
-    return contentLabel;
+    return OrderDetailLayout::addTitledContent(*contentView(), frame, title, content);
 }
 
 void TLFInvoiceInfoCell::initInvoicePT(const TLDDXQ_JBXX_InvoiceInfoModel& invoice)
@@ -106,7 +94,8 @@ void TLFInvoiceInfoCell::initInvoicePT(const TLDDXQ_JBXX_InvoiceInfoModel& invoi
     auto title = invoiceTitleSize();
     double y = 10;
     if (!invoice.invoiceTypeStr.empty()) {
-        labInvoiceType = getLabelWithTitleFrame(CGRectMake(10, 10, title.width, title.height), "发票类型:", invoice.invoiceTypeStr);
+        labInvoiceType = getLabelWithTitleFrame(
+            CGRectMake(10, 10, title.width, title.height), "发票类型:", invoice.invoiceTypeStr);
         y = 10 + labInvoiceType->frame().size.height + 5;
     }
     if (!invoice.head.empty()) {
@@ -115,7 +104,8 @@ void TLFInvoiceInfoCell::initInvoicePT(const TLDDXQ_JBXX_InvoiceInfoModel& invoi
         y += labInvoiceTitle->frame().size.height + 5;
     }
     if (!invoice.content.empty())
-        labInvoiceContent = getLabelWithTitleFrame(CGRectMake(10, y, title.width, title.height), "发票内容:", invoice.content);
+        labInvoiceContent
+            = getLabelWithTitleFrame(CGRectMake(10, y, title.width, title.height), "发票内容:", invoice.content);
 
     double buttonY = labInvoiceType ? labInvoiceType->frame().origin.y : 0;
     btnCheck = TLBButton::getWithFrame(CGRectMake(screenWidth() - 10 - title.width, buttonY, title.width, title.height),
@@ -147,7 +137,8 @@ void TLFInvoiceInfoCell::initInvoiceZP(const TLDDXQ_JBXX_InvoiceInfoModel& invoi
     labInvoiceType = pair(10, title.width, "发票类型:", invoice.invoiceTypeStr);
     labInvoiceContent = pair(below(labInvoiceType), title.width, "发票内容:", invoice.content);
     divider(CGRectGetMaxY(labInvoiceContent->frame()) + 10);
-    labCompany = pair(CGRectGetMaxY(labInvoiceContent->frame()) + 20 + onePixel(), title.width, "单位名称:", invoice.companyName);
+    labCompany = pair(
+        CGRectGetMaxY(labInvoiceContent->frame()) + 20 + onePixel(), title.width, "单位名称:", invoice.companyName);
     labTaxpayerNo = pair(below(labCompany), widthOf("纳税人识别号:"), "纳税人识别号:", invoice.taxpayerNo);
     labRegAddress = pair(below(labTaxpayerNo), title.width, "注册地址:", invoice.registeredAddr);
     labRegTel = pair(below(labRegAddress), title.width, "注册电话:", invoice.registeredPhone);

@@ -13,8 +13,7 @@
 #include <vector>
 
 TULO_REGISTER_CLASS(TLFPayDetailCell, TULO_CLASS_METHOD("getCellHeightModel:", [](const Values& arguments) {
-    return Value(
-        TLFPayDetailCell::getCellHeightModel(arguments.empty() ? nullptr : arguments[0].objectAs<NSObject>()));
+    return Value(TLFPayDetailCell::getCellHeightModel(arguments.empty() ? nullptr : arguments[0].objectAs<NSObject>()));
 }))
 
 namespace {
@@ -117,7 +116,8 @@ double TLFPayDetailCell::getCellHeightModel(const Ref<NSObject>& model)
     return height + 20;
 }
 
-Ref<TLBLabel> TLFPayDetailCell::getLabelWithY(double y, double hei, const std::string& title, const std::string& content)
+Ref<TLBLabel> TLFPayDetailCell::getLabelWithY(
+    double y, double hei, const std::string& title, const std::string& content)
 {
     using namespace OrderDetailLayout;
     auto frame = CGRectMake(10, y, screenWidth() - 20, hei);
@@ -160,12 +160,12 @@ void TLFPayDetailCell::setupCellModel(const Ref<NSObject>& model, double height)
     auto paid = "￥" + detail->order().needPayAmount;
     auto paidSize = measure(paid, systemFont(17), width - 20);
     double paidWidth = std::ceil(paidSize.width);
-    labPayment = label(CGRectMake(width - 10 - paidWidth, y, paidWidth, std::ceil(paidSize.height)), paid,
-        rgb(239, 48, 48), 17);
+    labPayment = label(
+        CGRectMake(width - 10 - paidWidth, y, paidWidth, std::ceil(paidSize.height)), paid, rgb(239, 48, 48), 17);
     labPayment->setTextAlignment(NSTextAlignment::Right);
     contentView()->addSubview(labPayment);
-    auto caption = label(CGRectMake(10, y, labPayment->frame().origin.x - 14, std::ceil(paidSize.height)), "实付款:",
-        rgb(51, 51, 51), 14);
+    auto caption = label(CGRectMake(10, y, labPayment->frame().origin.x - 14, std::ceil(paidSize.height)),
+        "实付款:", rgb(51, 51, 51), 14);
     caption->setTextAlignment(NSTextAlignment::Right);
     contentView()->addSubview(caption);
     y += paidSize.height;
@@ -175,11 +175,7 @@ void TLFPayDetailCell::setupCellModel(const Ref<NSObject>& model, double height)
         auto& tip = detail->orderHead().preSaleTip;
         labTip = label(CGRectMake(100, y, width - 110, 30), tip, rgb(239, 48, 48), 12);
         labTip->setTextAlignment(NSTextAlignment::Right);
-        labTip->numberOfLines = 0;
-        labTip->setLineBreakMode(NSLineBreakMode::ByWordWrapping);
-        auto frame = labTip->frame();
-        frame.size.height = std::ceil(measure(tip, labTip->font(), frame.size.width).height);
-        labTip->setFrame(frame);
+        fitToText(*labTip);
         contentView()->addSubview(labTip);
     }
     showViewGapSpace(true, height);

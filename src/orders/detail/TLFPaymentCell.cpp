@@ -19,11 +19,7 @@ namespace {
 constexpr long long paymentPickUpKind = 3;
 
 // The title column's width and the line height.
-CGSize paymentTitleSize()
-{
-    return TLBUITools::getTextFrameWithText("支付方式:", OrderDetailLayout::systemFont(13),
-        CGSizeMake(OrderDetailLayout::unlimited, 20), NSLineBreakMode::ByWordWrapping);
-}
+CGSize paymentTitleSize() { return OrderDetailLayout::titleSize("支付方式:"); }
 
 bool paymentShowsDeliveryTime(const TLDDXQ_JiBenXinXiModel& model)
 {
@@ -85,24 +81,18 @@ void TLFPaymentCell::setupCellModel(const Ref<NSObject>& model, double height)
         contentView()->addSubview(content);
         return content;
     };
-    auto fitHeight = [](TLBLabel& content) {
-        content.numberOfLines = 0;
-        content.setLineBreakMode(NSLineBreakMode::ByWordWrapping);
-        auto frame = content.frame();
-        frame.size.height = std::ceil(measure(content.text(), content.font(), frame.size.width).height);
-        content.setFrame(frame);
-    };
 
     auto& delivery = detail->delivery();
     addTitle(10, "支付方式:");
     double contentX = 18 + titleWidth;
     labPayment = addContent(CGRectMake(contentX, 10, width - 10 - contentX, lineHeight), detail->order().paymentMethod);
-    fitHeight(*labPayment);
+    fitToText(*labPayment);
     double contentWidth = labPayment->frame().size.width;
     double y = CGRectGetMaxY(labPayment->frame());
 
     auto methodTitle = addTitle(y + 5, "配送方式:");
-    deliveryType = addContent(CGRectMake(contentX, methodTitle->frame().origin.y, contentWidth, lineHeight), delivery.method);
+    deliveryType
+        = addContent(CGRectMake(contentX, methodTitle->frame().origin.y, contentWidth, lineHeight), delivery.method);
     y += lineHeight + 5;
 
     if (paymentShowsDeliveryTime(*detail)) {
@@ -123,7 +113,7 @@ void TLFPaymentCell::setupCellModel(const Ref<NSObject>& model, double height)
     if (!delivery.mark.empty()) {
         auto title = addTitle(y + 5, "备注:");
         labMark = addContent(CGRectMake(contentX, title->frame().origin.y, contentWidth, lineHeight), delivery.mark);
-        fitHeight(*labMark);
+        fitToText(*labMark);
     }
     showViewGapSpace(true, height);
 }

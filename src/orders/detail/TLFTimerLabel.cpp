@@ -30,8 +30,7 @@ void TLFTimerLabel::setTitle(const std::string& title)
     double y = (height - timerFieldSide) / 2;
     auto titleFont = OrderDetailLayout::systemFont(12);
     double titleWidth = OrderDetailLayout::measureCeil(title, titleFont, bounds().size.width).width;
-    labTitle = OrderDetailLayout::label(
-        CGRectMake(0, y, titleWidth, timerFieldSide), title, UIColor::whiteColor(), 12);
+    labTitle = OrderDetailLayout::label(CGRectMake(0, y, titleWidth, timerFieldSide), title, UIColor::whiteColor(), 12);
     addSubview(labTitle);
 
     double x = titleWidth + 6;

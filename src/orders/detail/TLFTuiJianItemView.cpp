@@ -20,7 +20,8 @@ constexpr const char* recommendedProductClass = "TLMBigDataProductInfo";
 
 std::string recommendedText(const NSObject& product, std::string_view key)
 {
-    auto* json = product.valueForKey(key).json();
+    auto value = product.valueForKey(key);
+    auto* json = value.json();
     return json && json->is_string() ? json->get<std::string>() : std::string();
 }
 
@@ -52,17 +53,18 @@ void TLFTuiJianItemView::initView()
 
     auto font = systemFont(13);
     double lineHeight = measureCeil("测试", font, (cardWidth - 10) / 2).height;
-    labTitle = label(CGRectMake(10, CGRectGetMaxY(imgv->frame()) + 10, cardWidth - 20, 2 * lineHeight), {},
-        rgb(51, 51, 51), 13);
+    labTitle = label(
+        CGRectMake(10, CGRectGetMaxY(imgv->frame()) + 10, cardWidth - 20, 2 * lineHeight), {}, rgb(51, 51, 51), 13);
     labTitle->numberOfLines = 2;
     labTitle->setLineBreakMode(NSLineBreakMode::ByTruncatingTail);
     viewBg->addSubview(labTitle);
 
-    labPrice = label(CGRectMake(10, CGRectGetMaxY(labTitle->frame()) + 10, cardWidth - 20, 18), {},
-        rgb(239, 48, 48), 16);
+    labPrice
+        = label(CGRectMake(10, CGRectGetMaxY(labTitle->frame()) + 10, cardWidth - 20, 18), {}, rgb(239, 48, 48), 16);
     viewBg->addSubview(labPrice);
 
-    btn = TLBButton::getWithFrame(viewBg->bounds(), TLBControlAction { self<TLFTuiJianItemView>(), &TLFTuiJianItemView::actionTap });
+    btn = TLBButton::getWithFrame(
+        viewBg->bounds(), TLBControlAction { self<TLFTuiJianItemView>(), &TLFTuiJianItemView::actionTap });
     btn->setBackgroundColor(UIColor::clearColor());
     viewBg->addSubview(btn);
 }
