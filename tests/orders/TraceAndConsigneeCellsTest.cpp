@@ -59,6 +59,12 @@ TEST(TLFDDXQOrderTraceCell, HeightAndLayoutFollowTheEvent)
     ASSERT_TRUE(UIDriver::tap(cell->cellActionButton));
     EXPECT_EQ(taps, 1);
 
+    // The base's one-argument setup finds the row's own height by class.
+    auto byClass = makeCell<TLFDDXQOrderTraceCell>(54);
+    byClass->setupCellModel(shortEvent);
+    ASSERT_NE(byClass->labInfo, nullptr);
+    EXPECT_EQ(byClass->labInfo->text(), "已出库");
+
     // Anything but an event keeps the row as it was and has no height.
     EXPECT_DOUBLE_EQ(TLFDDXQOrderTraceCell::getCellHeightModel(modelOf(fullReply())), 0);
     cell->setupCellModel(modelOf(fullReply()), 54);
