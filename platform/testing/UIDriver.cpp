@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/ui/AlertPresenter.h"
+#include "platform/ui/AttributedLinkLabel.h"
 #include "platform/ui/CGContext.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIApplication.h"
@@ -122,6 +123,20 @@ void deliver(UIWindow& window, const Ref<UITouch>& touch, UITouchPhase phase, CG
     window.sendEvent(event);
 }
 
+// A finger down and up on the view that hit testing found at the location (window coordinates), unless a
+// window in front would take it; `target` names what was meant in the failure.
+Status touchDownAndUp(const Ref<UIWindow>& window, const Ref<UIView>& hit, CGPoint location, std::string_view target)
+{
+    if (auto cover = coveringWindow(*window, location))
+        return failure(std::string(cover->className()) + " in a window above covers " + std::string(target));
+    auto touch = std::make_shared<UITouch>();
+    touch->setWindow(window);
+    touch->setView(hit);
+    deliver(*window, touch, UITouchPhase::Began, location);
+    deliver(*window, touch, UITouchPhase::Ended, location);
+    return Status::success();
+}
+
 }
 
 std::string UIDriver::textOf(const Ref<UIView>& view)
@@ -217,15 +232,7 @@ Status UIDriver::tap(const Ref<UIView>& view)
         || (!view->userInteractionEnabled && view->isDescendantOfView(hit));
     if (!reachesView)
         return failure(std::string(hit->className()) + " covers " + view->className());
-    if (auto cover = coveringWindow(*window, location))
-        return failure(std::string(cover->className()) + " in a window above covers " + view->className());
-
-    auto touch = std::make_shared<UITouch>();
-    touch->setWindow(window);
-    touch->setView(hit);
-    deliver(*window, touch, UITouchPhase::Began, location);
-    deliver(*window, touch, UITouchPhase::Ended, location);
-    return Status::success();
+    return touchDownAndUp(window, hit, location, view->className());
 }
 
 Status UIDriver::tapText(const Ref<UIView>& root, std::string_view text)
@@ -246,6 +253,30 @@ Status UIDriver::tapText(const Ref<UIView>& root, std::string_view text)
     if (firstFailure)
         return *firstFailure;
     return failure("no visible view shows \"" + std::string(text) + "\"");
+}
+
+Status UIDriver::tapLink(const Ref<UIView>& label, std::string_view linkText)
+{
+    auto linkLabel = std::dynamic_pointer_cast<AttributedLinkLabel>(label);
+    if (!linkLabel)
+        return Error { ErrorKind::InvalidInput, "no attributed-text label to tap a link of" };
+    auto window = label->window();
+    if (!window)
+        return failure("the label is in no window");
+    window->layoutIfNeeded();
+    if (!isVisible(label))
+        return failure("the label cannot be seen");
+    auto range = Text::rangeOfString(linkLabel->text(), linkText);
+    if (range.location == NSNotFound)
+        return failure("the label does not show \"" + std::string(linkText) + "\"");
+    auto centre = linkLabel->centreOfCharacter(range.location + range.length / 2);
+    if (!centre)
+        return failure("\"" + std::string(linkText) + "\" is not laid out in the label");
+    auto location = label->convertPointToView(*centre, nullptr);
+    auto hit = window->hitTest(location, nullptr);
+    if (hit != label)
+        return failure(std::string(hit ? hit->className() : "nothing") + " takes the touch over the link");
+    return touchDownAndUp(window, hit, location, "the link");
 }
 
 Status UIDriver::tapAlertButton(std::string_view title) { return AlertPresenter::shared().tapButton(title); }

@@ -40,6 +40,11 @@ public:
     static Status tap(const Ref<UIView>& view);
     // Taps the first visible view that shows the text and can be tapped.
     static Status tapText(const Ref<UIView>& root, std::string_view text);
+    // Taps a link of an attributed-text label (AttributedLinkLabel) where it shows `linkText`: a finger down and
+    // up on the middle character of the first place the label's text holds it, through hit testing. The label
+    // decides which link that is. Fails, delivering nothing, when the label cannot be seen, does not show the
+    // text, or something else would take the touch.
+    static Status tapLink(const Ref<UIView>& label, std::string_view linkText);
     // Taps the button with that title on the topmost system alert or action sheet.
     static Status tapAlertButton(std::string_view title);
 

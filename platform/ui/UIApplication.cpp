@@ -3,6 +3,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
+#include "platform/ui/CallConfirmation.h"
 #include "platform/ui/UIApplicationLaunchOptions.h"
 #include "platform/ui/UIApplicationShortcutItem.h"
 #include "platform/ui/UIViewController.h"
@@ -79,6 +80,14 @@ bool UIApplication::openURL(const std::string& url)
         return false;
     }
     _openedURLs.push_back(url);
+    if (auto scheme = schemeOf(url); scheme == "tel" || scheme == "telprompt") {
+        WeakRef<UIApplication> weakSelf = self<UIApplication>();
+        AlertPresenter::shared().show(std::make_shared<CallConfirmation>(CallConfirmation::numberOfURL(url),
+            [weakSelf, url] {
+                if (auto strongSelf = weakSelf.lock())
+                    strongSelf->_placedCalls.push_back(url);
+            }));
+    }
     return true;
 }
 
@@ -146,6 +155,7 @@ void UIApplication::resetForTesting()
     _statusBarHidden = false;
     _statusBarStyle = UIStatusBarStyle::Default;
     _openedURLs.clear();
+    _placedCalls.clear();
     _installedSchemes = defaultInstalledSchemes();
     networkActivityIndicatorVisible = false;
     applicationIconBadgeNumber = 0;

@@ -83,11 +83,14 @@ public:
     void setStatusBarStyle(UIStatusBarStyle style, bool animated = false);
 
     // Hands the URL to the system when an installed app takes its scheme; answers whether it did. The URLs
-    // handed over are kept in order in openedURLs.
+    // handed over are kept in order in openedURLs. A "tel" or "telprompt" URL is handed over at once, and the
+    // system then asks before it dials (CallConfirmation): only "呼叫" adds the URL to placedCalls.
     bool openURL(const std::string& url);
     // True when the URL has a scheme that an installed app takes (case does not matter).
     bool canOpenURL(const std::string& url) const;
     const std::vector<std::string>& openedURLs() const { return _openedURLs; }
+    // The telephone URLs whose call the user confirmed, in order.
+    const std::vector<std::string>& placedCalls() const { return _placedCalls; }
     // The schemes of the installed apps: by default "http", "https", "tel", "telprompt", "sms", "mailto",
     // "itms", "itms-apps", "itms-services" and "app-settings". Schemes are kept in lower case.
     const std::set<std::string>& installedSchemes() const { return _installedSchemes; }
@@ -135,6 +138,7 @@ private:
     bool _statusBarHidden { false };
     UIStatusBarStyle _statusBarStyle { UIStatusBarStyle::Default };
     std::vector<std::string> _openedURLs;
+    std::vector<std::string> _placedCalls;
     std::set<std::string> _installedSchemes;
     Ref<UIApplicationLaunchOptions> _nextLaunchOptions;
     bool _isStopRequested { false };

@@ -1,0 +1,31 @@
+#include "src/foundation/TelephoneURL.h"
+
+#include "platform/core/Text.h"
+
+namespace TelephoneURL {
+
+std::optional<std::string> urlWithScheme(std::string_view scheme, std::string_view number)
+{
+    if (scheme != "tel" && scheme != "telprompt")
+        return std::nullopt;
+    auto trimmed = Text::trimWhitespaceAndNewlines(number);
+    std::string escaped;
+    bool hasDigit = false;
+    for (char character : trimmed) {
+        if (character >= '0' && character <= '9') {
+            hasDigit = true;
+            escaped += character;
+        } else if (character == '+' || character == '-') {
+            escaped += character;
+        } else if (character == ' ') {
+            escaped += "%20";
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!hasDigit)
+        return std::nullopt;
+    return std::string(scheme) + "://" + escaped;
+}
+
+}

@@ -1,0 +1,155 @@
+#include "src/orders/detail/OrderDetailLayout.h"
+
+#include "src/ui/controls/TLBLabel.h"
+#include "src/ui/controls/TLBUITools.h"
+
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UIScreen.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace OrderDetailLayout {
+
+namespace {
+
+    std::string_view leadingNumber(std::string_view text, bool allowFraction)
+    {
+        size_t start = 0;
+        while (start < text.size() && (text[start] == ' ' || text[start] == '\t' || text[start] == '\n'))
+            ++start;
+        size_t end = start;
+        if (end < text.size() && (text[end] == '+' || text[end] == '-'))
+            ++end;
+        bool seenPoint = false;
+        while (end < text.size()) {
+            char character = text[end];
+            if (character >= '0' && character <= '9') {
+                ++end;
+            } else if (allowFraction && character == '.' && !seenPoint) {
+                seenPoint = true;
+                ++end;
+            } else {
+                break;
+            }
+        }
+        return text.substr(start, end - start);
+    }
+
+}
+
+long long longLongValue(std::string_view text)
+{
+    auto number = std::string(leadingNumber(text, false));
+    if (number.empty())
+        return 0;
+    errno = 0;
+    long long value = std::strtoll(number.c_str(), nullptr, 10);
+    return value;
+}
+
+double doubleValue(std::string_view text)
+{
+    auto number = std::string(leadingNumber(text, true));
+    if (number.empty())
+        return 0;
+    return std::strtod(number.c_str(), nullptr);
+}
+
+bool readsAsTrue(std::string_view text)
+{
+    size_t index = 0;
+    while (index < text.size() && (text[index] == ' ' || text[index] == '\t' || text[index] == '\n'))
+        ++index;
+    if (index == text.size())
+        return false;
+    char first = text[index];
+    if (first == 'Y' || first == 'y' || first == 'T' || first == 't')
+        return true;
+    if (first == '+' || first == '-')
+        ++index;
+    while (index < text.size() && text[index] == '0')
+        ++index;
+    return index < text.size() && text[index] >= '1' && text[index] <= '9';
+}
+
+std::string textForKey(const Json& dictionary, const char* key)
+{
+    if (!dictionary.is_object())
+        return {};
+    auto found = dictionary.find(key);
+    if (found == dictionary.end())
+        return {};
+    if (found->is_string())
+        return found->get<std::string>();
+    if (found->is_number())
+        return JsonDescription::describe(*found);
+    return {};
+}
+
+double screenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
+
+double onePixel() { return 1 / UIScreen::mainScreen()->scale(); }
+
+Ref<UIColor> rgb(double red, double green, double blue)
+{
+    return UIColor::colorWithRed(red / 255.0, green / 255.0, blue / 255.0, 1);
+}
+
+Ref<UIFont> systemFont(double pointSize) { return UIFont::systemFontOfSize(pointSize); }
+
+CGSize measure(const std::string& text, const Ref<UIFont>& font, double width, double height)
+{
+    NSAttributes attributes;
+    attributes[NSFontAttributeName] = Value(font);
+    auto options = NSStringDrawingUsesLineFragmentOrigin;
+    if (height < unlimited)
+        options = options | NSStringDrawingTruncatesLastVisibleLine;
+    return TextMetrics::boundingRectWithSize(text, CGSizeMake(width, height), options, attributes).size;
+}
+
+CGSize measureCeil(const std::string& text, const Ref<UIFont>& font, double width, double height)
+{
+    auto size = measure(text, font, width, height);
+    return CGSizeMake(std::ceil(size.width), std::ceil(size.height));
+}
+
+Ref<TLBLabel> label(const CGRect& frame, const std::string& text, const Ref<UIColor>& color, double fontSize)
+{
+    return TLBLabel::getWithFrame(frame, text, color, systemFont(fontSize));
+}
+
+void fitToText(TLBLabel& label)
+{
+    label.numberOfLines = 0;
+    label.setLineBreakMode(NSLineBreakMode::ByWordWrapping);
+    auto frame = label.frame();
+    frame.size.height = measureCeil(label.text(), label.font(), frame.size.width).height;
+    label.setFrame(frame);
+}
+
+CGSize titleSize(const std::string& title)
+{
+    return TLBUITools::getTextFrameWithText(
+        title, systemFont(13), CGSizeMake(unlimited, 20), NSLineBreakMode::ByWordWrapping);
+}
+
+Ref<TLBLabel> addTitledContent(
+    UIView& container, const CGRect& titleFrame, const std::string& title, const std::string& content)
+{
+    container.addSubview(label(titleFrame, title, rgb(153, 153, 153), 13));
+    double x = CGRectGetMaxX(titleFrame) + 8;
+    auto size = measureCeil(content, systemFont(13), screenWidth() - 10 - x);
+    auto contentLabel
+        = label(CGRectMake(x, titleFrame.origin.y, size.width, size.height), content, rgb(51, 51, 51), 13);
+    contentLabel->numberOfLines = 0;
+    contentLabel->setLineBreakMode(NSLineBreakMode::ByWordWrapping);
+    container.addSubview(contentLabel);
+    return contentLabel;
+}
+
+}

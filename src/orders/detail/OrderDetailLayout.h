@@ -1,0 +1,51 @@
+#pragma once
+
+#include "src/ui/controls/Forward.h"
+
+#include "platform/core/Json.h"
+#include "platform/ui/Forward.h"
+#include "platform/ui/Geometry.h"
+
+#include <string>
+#include <string_view>
+
+// What the order detail rows share: reading loose reply texts, their colours and fonts, and text measuring.
+// Sizes are points. Main thread only.
+namespace OrderDetailLayout {
+
+// A width or height without limit.
+inline constexpr double unlimited = 3.4e38;
+
+// The platform's longLongValue and doubleValue of a text: the leading number after leading whitespace, 0
+// when there is none.
+long long longLongValue(std::string_view text);
+double doubleValue(std::string_view text);
+// The platform's reading of a text as a boolean: "Y", "y", "T", "t" or a non-zero number at its start.
+bool readsAsTrue(std::string_view text);
+// A dictionary's text under the key: a text as it is, a number by its description, "" for anything else.
+std::string textForKey(const Json& dictionary, const char* key);
+
+double screenWidth();
+// One pixel of the main screen.
+double onePixel();
+Ref<UIColor> rgb(double red, double green, double blue);
+Ref<UIFont> systemFont(double pointSize);
+
+// The text laid out in the font within the size (lines wrap at the width), unrounded; and raised to whole
+// points.
+CGSize measure(const std::string& text, const Ref<UIFont>& font, double width, double height = unlimited);
+CGSize measureCeil(const std::string& text, const Ref<UIFont>& font, double width, double height = unlimited);
+
+// A label of the system font in one colour, with its text.
+Ref<TLBLabel> label(const CGRect& frame, const std::string& text, const Ref<UIColor>& color, double fontSize);
+// Makes the label wrap words over any number of lines, and as high as its text at its width (whole points).
+void fitToText(TLBLabel& label);
+// The size of a 13-point row title within an unlimited width and a height of 20, in whole points: its width
+// is the title column, its height the line.
+CGSize titleSize(const std::string& title);
+// A grey 13-point title at the frame and, 8 points right of it at its top, the dark 13-point content wrapped
+// within the screen less 10 and sized to it; both added to the container. Answers the content label.
+Ref<TLBLabel> addTitledContent(
+    UIView& container, const CGRect& titleFrame, const std::string& title, const std::string& content);
+
+}
