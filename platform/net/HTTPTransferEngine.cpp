@@ -14,6 +14,7 @@
 #include <atomic>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <limits>
 #include <map>
@@ -215,6 +216,8 @@ struct HTTPTransferEngine::Impl {
     Impl();
     ~Impl();
 
+    // Ends the network thread; transfers started afterwards never run, and cancelling stays safe.
+    void stop();
     void run();
     void begin(StartCommand command);
     bool serveFromCache(StartCommand& command);
@@ -257,6 +260,12 @@ HTTPTransferEngine::Impl::Impl()
 
 HTTPTransferEngine::Impl::~Impl()
 {
+    stop();
+    curl_multi_cleanup(multi);
+}
+
+void HTTPTransferEngine::Impl::stop()
+{
     {
         std::lock_guard lock(mutex);
         isStopping = true;
@@ -264,7 +273,6 @@ HTTPTransferEngine::Impl::~Impl()
     curl_multi_wakeup(multi);
     if (thread.joinable())
         thread.join();
-    curl_multi_cleanup(multi);
 }
 
 void HTTPTransferEngine::Impl::run()
@@ -635,8 +643,14 @@ void HTTPTransferEngine::Impl::forget(TransferID id)
 
 HTTPTransferEngine& HTTPTransferEngine::shared()
 {
-    static HTTPTransferEngine engine;
-    return engine;
+    // The engine is never destroyed: objects the app keeps in statics made before it (and so destroyed after it)
+    // still cancel their transfers at exit. Only the network thread stops at exit, before the statics it uses go.
+    static HTTPTransferEngine* engine = [] {
+        auto* made = new HTTPTransferEngine;
+        std::atexit([] { shared()._impl->stop(); });
+        return made;
+    }();
+    return *engine;
 }
 
 HTTPTransferEngine::HTTPTransferEngine()
