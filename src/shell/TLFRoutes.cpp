@@ -47,10 +47,9 @@ Value routeReturnBlock(const Values& arguments, size_t index)
 // A block handed in by name, called with (parameters, navigation controller, return block).
 TLFRoutes::Handler routeBlockHandler(const Value& block)
 {
-    return [block](const std::optional<Json>& parameters, const Ref<UINavigationController>& navigation,
-               const Value& rtn) {
-        return block.call(
-            { parameters ? Value(*parameters) : Value(), navigation ? Value(navigation) : Value(), rtn });
+    return [block](
+               const std::optional<Json>& parameters, const Ref<UINavigationController>& navigation, const Value& rtn) {
+        return block.call({ parameters ? Value(*parameters) : Value(), navigation ? Value(navigation) : Value(), rtn });
     };
 }
 
@@ -74,7 +73,8 @@ TULO_REGISTER_CLASS(TLFRoutes,
                 keys.push_back(key);
             return Value(keys);
         }),
-    TULO_CLASS_METHOD("addRoute:handler:", routeAddByName), TULO_CLASS_METHOD("addRouteReturn:handler:", routeAddByName),
+    TULO_CLASS_METHOD("addRoute:handler:", routeAddByName),
+    TULO_CLASS_METHOD("addRouteReturn:handler:", routeAddByName),
     TULO_CLASS_METHOD("removeRoute:",
         [](const Values& arguments) {
             if (auto URL = routeTextArgument(arguments, 0))
@@ -85,8 +85,7 @@ TULO_REGISTER_CLASS(TLFRoutes,
         [](const Values& arguments) {
             auto URL = routeTextArgument(arguments, 0);
             return Value(URL
-                && TLFRoutes::routeURL(
-                    *URL, routeNavigationArgument(arguments, 1), routeReturnBlock(arguments, 2)));
+                && TLFRoutes::routeURL(*URL, routeNavigationArgument(arguments, 1), routeReturnBlock(arguments, 2)));
         }),
     TULO_CLASS_METHOD("routeURLReturn:withNav:",
         [](const Values& arguments) {

@@ -81,8 +81,7 @@ const std::vector<std::string>& pageNames()
             "licai_xinshou_list", "my_tulo", "groupon_detail", "groupon", "category", "rushbuy_detail", "rushbuy",
             "product", "gift_product", "vipchannel", "best_tulo", "bill_detail", "qianhe_detail", "gs_detail",
             "p2p_survey", "shop", "recharge", "flow_recharge", "game_recharge", "film", "film_detail", "finance",
-            "finance_reservation", "wenqiandai", "shopping_cart", "login", "duobao_cashierdesk",
-            "duobao_ordertrace" };
+            "finance_reservation", "wenqiandai", "shopping_cart", "login", "duobao_cashierdesk", "duobao_ordertrace" };
         for (const auto& [name, ignored] : accountPages())
             all.push_back(name);
         return all;
@@ -169,8 +168,8 @@ void sendToFinance(const std::string& selector, Values arguments)
 }
 
 // A screen made by class name and pushed after the keys are set; nothing for an unknown class.
-void pushDirect(const char* className, const std::vector<std::pair<const char*, Value>>& keys,
-    const Ref<NSObject>& controller)
+void pushDirect(
+    const char* className, const std::vector<std::pair<const char*, Value>>& keys, const Ref<NSObject>& controller)
 {
     auto screen = dynamicCast<UIViewController>(make(className));
     if (!screen)
@@ -255,9 +254,9 @@ bool TLFSchemeData::parseHost(const std::string& host) const
         return false;
     static constexpr const char* pageHostSettings[] = { "TLFSchemeData.host.main.production",
         "TLFSchemeData.host.main.preRelease", "TLFSchemeData.host.main.test", "TLFSchemeData.host.product.production",
-        "TLFSchemeData.host.product.test", "TLFSchemeData.host.groupBuy.production",
-        "TLFSchemeData.host.groupBuy.test", "TLFSchemeData.host.rushBuy.production",
-        "TLFSchemeData.host.rushBuy.test", "TLFSchemeData.host.finance.production", "TLFSchemeData.host.finance.test",
+        "TLFSchemeData.host.product.test", "TLFSchemeData.host.groupBuy.production", "TLFSchemeData.host.groupBuy.test",
+        "TLFSchemeData.host.rushBuy.production", "TLFSchemeData.host.rushBuy.test",
+        "TLFSchemeData.host.finance.production", "TLFSchemeData.host.finance.test",
         "TLFSchemeData.host.virtual.production", "TLFSchemeData.host.virtual.test",
         "TLFSchemeData.host.user.production", "TLFSchemeData.host.user.test" };
     auto bundle = NSBundle::mainBundle();
@@ -358,7 +357,7 @@ bool TLFSchemeData::checkLogin(const Ref<NSObject>& currentScreen)
 {
     if (isLoggedIn())
         return true;
-    TLFLoginTool::toLoginVCWithCurrentVC(currentScreen, self<TLFSchemeData>(), Json(), [] { });
+    TLFLoginTool::toLoginVCWithCurrentVC(currentScreen, self<TLFSchemeData>(), Json(), [] {});
     return false;
 }
 
@@ -422,8 +421,8 @@ bool TLFSchemeData::openInApp(const std::string& name, const std::vector<std::st
         pushViewController("TLDPHomeVC", data, dataConter, controller);
     } else if (name == "recharge" || name == "flow_recharge" || name == "game_recharge") {
         auto jumpType = name == "recharge" ? "0" : name == "flow_recharge" ? "1" : "2";
-        TLBCommonTool::sendMessageToPodManager("TLMMCManager", "pushMobileChargeVCFromNav:pro27:jumpType:",
-            { schemeObject(navigation), Value(), Value(jumpType) });
+        TLBCommonTool::sendMessageToPodManager("TLMMCManager",
+            "pushMobileChargeVCFromNav:pro27:jumpType:", { schemeObject(navigation), Value(), Value(jumpType) });
     } else if (name == "film_detail") {
         if (!arguments.empty())
             pushDirect("TLMovieDetailVC",
@@ -564,12 +563,13 @@ bool TLFSchemeData::wapJumpLogicWithUrl(const std::string& URL, const Json& dic,
                     byPushVC->performSelector("reloadWebViewForURLReq:", { Value(URL) });
             }
         } else {
-            TLFLoginTool::toLoginVCWithCurrentVC(byPushVC, byPushVC, Json(), [] { });
+            TLFLoginTool::toLoginVCWithCurrentVC(byPushVC, byPushVC, Json(), [] {});
         }
         return false;
     }
     if (text("publisRremind") == "1" && text("startTime") && text("firstPublishId")) {
-        auto body = "您设置过首发提醒的 \"" + decoded(text("skuName").value_or("")) + "\" 还有5分钟就要开始啦！赶快去购买吧！";
+        auto body = "您设置过首发提醒的 \"" + decoded(text("skuName").value_or(""))
+            + "\" 还有5分钟就要开始啦！赶快去购买吧！";
         perform("TLLocalNotificationLogic", "addLocalNotiWithSkipType:alertBody:localNotiPostKey:interval:startDate:",
             { Value(firstPublishSkipType), Value(body), Value(*text("firstPublishId")), Value(firstPublishLeadSeconds),
                 Value(decoded(*text("startTime"))) });
@@ -613,8 +613,8 @@ void TLFSchemeData::pushViewController(
     if (!screen)
         return;
     if (!dataScheme.is_null())
-        screen->performSelector("schemeData:dataWithURL:",
-            { Value(dataScheme), dataConter.is_null() ? Value() : Value(dataConter) });
+        screen->performSelector(
+            "schemeData:dataWithURL:", { Value(dataScheme), dataConter.is_null() ? Value() : Value(dataConter) });
     pushViewController(controller, screen);
 }
 

@@ -47,8 +47,8 @@ public:
     static void pushViewController(const Ref<NSObject>& controller, const Ref<UIViewController>& nextController);
     // Makes the screen of that class with its plain initialiser, hands it "schemeData:dataWithURL:" when
     // dataScheme is not null, and pushes it; nothing for an unknown class.
-    static void pushViewController(const std::string& className, const Json& dataScheme, const Json& dataConter,
-        const Ref<NSObject>& controller);
+    static void pushViewController(
+        const std::string& className, const Json& dataScheme, const Json& dataConter, const Ref<NSObject>& controller);
 
     void pushTLHome(const Ref<NSObject>& controller);
     void pushTLSearch(const Ref<NSObject>& controller);

@@ -35,7 +35,8 @@ void registerRoutingStandIns()
     ScreenStandIns::registerScreen("TLFPTGoodsDetailController", { "goodsNo", "skuId", "strModelId" }, { schemeData });
     for (auto* name : { "TLFPJXiangQingVC", "TLFGuShouGaiShuVC", "TLFP2PGaiShuVC" })
         ScreenStandIns::registerScreen(name, { "strPackageNo" }, { schemeData });
-    for (auto* name : { "TLFTGShouYeVC", "TLFQGSYTabBarVC", "TL_ZPH_ViewController", "TLMovieTabBarC", "TLFMobileChargeVC" })
+    for (auto* name :
+        { "TLFTGShouYeVC", "TLFQGSYTabBarVC", "TL_ZPH_ViewController", "TLMovieTabBarC", "TLFMobileChargeVC" })
         ScreenStandIns::registerScreen(name, {}, { schemeData });
     ScreenStandIns::registerScreen("TLDPHomeVC", {}, { schemeData, "initWithMerchantId:" });
     ScreenStandIns::registerScreen("TLGoodListVC", { "searchGoodsType" },
@@ -55,8 +56,8 @@ void registerRoutingStandIns()
     ScreenStandIns::registerManager("TLMMCManager", { "pushMobileChargeVCFromNav:pro27:jumpType:" });
     ScreenStandIns::registerManager("TLFJumpToMyTulo", { "pushToMyTulosVC:" });
     ScreenStandIns::registerManager("TLLocationManager", { "addressSaveWithDict:isPostNotice:" });
-    ScreenStandIns::registerManager("TLLocalNotificationLogic",
-        { "addLocalNotiWithSkipType:alertBody:localNotiPostKey:interval:startDate:" });
+    ScreenStandIns::registerManager(
+        "TLLocalNotificationLogic", { "addLocalNotiWithSkipType:alertBody:localNotiPostKey:interval:startDate:" });
 }
 
 }

@@ -50,7 +50,8 @@ TEST_F(TLFRoutesTest, TuloURLsGoToTheirHostsHandlerAndOtherURLsOnlyByTheHybridPa
         { "tulo://h5.unknown/hybrid/shop/index.html", false, "" },
         { "https://m.tulo.example/hybrid/shop/index.html?a=1", true,
             "hybrid {\"html\":\"index.html?a=1\",\"id\":\"shop\"} nav block" },
-        { "https://m.tulo.example/hybrid/shop/index.html", true, "hybrid {\"html\":\"index.html?\",\"id\":\"shop\"} nav block" },
+        { "https://m.tulo.example/hybrid/shop/index.html", true,
+            "hybrid {\"html\":\"index.html?\",\"id\":\"shop\"} nav block" },
         { "https://m.tulo.example/hybrid/shop/a/b.html", false, "" },
         { "https://m.tulo.example/web/shop/index.html", false, "" },
         { "not a url", false, "" },
@@ -62,7 +63,8 @@ TEST_F(TLFRoutesTest, TuloURLsGoToTheirHostsHandlerAndOtherURLsOnlyByTheHybridPa
                       .perform("TLFRoutes", "routeURL:withNav:rtn:", { Value(row.URL), Value(navigation), block })
                       .isYes(),
             row.answer);
-        EXPECT_EQ(calls, std::string(row.call).empty() ? std::vector<std::string> {} : std::vector<std::string> { row.call });
+        EXPECT_EQ(
+            calls, std::string(row.call).empty() ? std::vector<std::string> {} : std::vector<std::string> { row.call });
     }
     // Without the container's route the hybrid path opens nothing.
     TLFRoutes::removeRoute("tulo://h5.global");

@@ -8,8 +8,8 @@
 #include "src/shell/TPTabBarManager.h"
 #include "src/ui/base/SBViewController.h"
 
-#include "platform/core/Clock.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Clock.h"
 #include "platform/net/NSHTTPCookie.h"
 #include "platform/net/NSHTTPCookieStorage.h"
 #include "platform/testing/FakeBackEnd.h"
@@ -137,16 +137,16 @@ TEST_F(TLFSchemeDataTest, StorePagesOpenTheirScreensInTheAppAndFromOtherApps)
             "TLGroupDetailVC1405 init | TLGroupDetailVC1405 schemeData:dataWithURL: {\"salePromoItemId\":\"8\"} nil",
             true, "TLGroupDetailVC1405 init | TLGroupDetailVC1405.salePromoItemId=8" },
         { "/category.html", false, "", true, "" },
-        { "/category-7.html", false,
-            "TLGoodListVC init | TLGoodListVC initWithCatId:keyWord:isFromSearch: 7 nil false", true,
-            "TLGoodListVC init | TLGoodListVC initWithCatId:keyWord:isFromSearch: 7 nil false" },
+        { "/category-7.html", false, "TLGoodListVC init | TLGoodListVC initWithCatId:keyWord:isFromSearch: 7 nil false",
+            true, "TLGoodListVC init | TLGoodListVC initWithCatId:keyWord:isFromSearch: 7 nil false" },
         { "/search-oversea.html", false,
             "TLSearchModuleVC init | TLSearchModuleVC initWithFromHaiWaiGou:isFromTableBar: 1 false | "
             "TLSearchModuleVC.delegate=<TLFSchemeData>",
             false, "" },
         { "/search.html", false, "", false, "" },
-        { "/best_tulo.html", false, "TLZuiTuLuoVC init | TLZuiTuLuoVC.isShowFuWuShuoMing=true | TLZuiTuLuoVC.isZuiTuLuo=true",
-            true, "TLZuiTuLuoVC init | TLZuiTuLuoVC.isShowFuWuShuoMing=true | TLZuiTuLuoVC.isZuiTuLuo=true" },
+        { "/best_tulo.html", false,
+            "TLZuiTuLuoVC init | TLZuiTuLuoVC.isShowFuWuShuoMing=true | TLZuiTuLuoVC.isZuiTuLuo=true", true,
+            "TLZuiTuLuoVC init | TLZuiTuLuoVC.isShowFuWuShuoMing=true | TLZuiTuLuoVC.isZuiTuLuo=true" },
         { "/film_detail-3.html", false,
             "TLMovieDetailVC init | TLMovieDetailVC.firmId=3 | TLMovieDetailVC.fromVc=2 | TLMovieDetailVC.fromWap=true",
             true, "TLMovieTabBarC init" },
@@ -198,7 +198,8 @@ TEST_F(TLFSchemeDataTest, StorePagesOpenTheirScreensInTheAppAndFromOtherApps)
         ScreenStandIns::reset();
         // The web page screen and the other entries ask by name.
         EXPECT_EQ(ClassRegistry::shared()
-                      .perform("TLFSchemeData", "schemeUrl:schemeData:controller:", { Value(URL), Value(), Value(navigation) })
+                      .perform("TLFSchemeData",
+                          "schemeUrl:schemeData:controller:", { Value(URL), Value(), Value(navigation) })
                       .isYes(),
             row.inAppAnswer);
         EXPECT_EQ(joinedLog(), expectedLog(row.inAppLog, navigation));
@@ -252,10 +253,12 @@ TEST_F(TLFSchemeDataTest, AnAreaHandedInByAPageBecomesTheDeliveryAreaForAnyURL)
     auto table = TLFSchemeData::shareInstance();
     Json data { { "cityjson", "%7B%22provinceDict%22%3A%7B%22code%22%3A%2211%22%7D%7D" } };
     EXPECT_TRUE(table->schemeUrl("https://other.example/a.html", data, navigation));
-    EXPECT_EQ(joinedLog(), "TLLocationManager addressSaveWithDict:isPostNotice: {\"provinceDict\":{\"code\":\"11\"}} true");
+    EXPECT_EQ(
+        joinedLog(), "TLLocationManager addressSaveWithDict:isPostNotice: {\"provinceDict\":{\"code\":\"11\"}} true");
     // Text that is no JSON dictionary changes nothing; the page still opens with the data handed on.
     ScreenStandIns::reset();
-    EXPECT_FALSE(table->schemeUrl(std::string(store) + "/rushbuy_detail-6.html", Json { { "cityjson", "%7Bx" } }, navigation));
+    EXPECT_FALSE(
+        table->schemeUrl(std::string(store) + "/rushbuy_detail-6.html", Json { { "cityjson", "%7Bx" } }, navigation));
     EXPECT_EQ(joinedLog(),
         "TLFQGDetailVC init | TLFQGDetailVC schemeData:dataWithURL: {\"strRushBuyId\":\"6\"} {\"cityjson\":\"%7Bx\"}");
     EXPECT_EQ(table->superViewVC, navigation);
@@ -268,13 +271,14 @@ TEST_F(TLFSchemeDataTest, SearchResultsOpenTheGoodsListOnTheLatestController)
     Clock::advance(UIViewController::transitionDuration);
     auto search = navigation->topViewController();
     ScreenStandIns::reset();
-    table->performSelector("searchModuleFinish:keyword:withCatId:searchGoodsType:",
-        { Value(search), Value("茶"), Value("9"), Value(1) });
+    table->performSelector(
+        "searchModuleFinish:keyword:withCatId:searchGoodsType:", { Value(search), Value("茶"), Value("9"), Value(1) });
     table->searchModuleFinish(search, "茶", Value(), 0);
     table->searchModuleFinish(search, "茶", Value(), 2);
     EXPECT_EQ(joinedLog(),
         "TLGoodListVC init | TLGoodListVC initWithCatId:keyWord:isFromSearch:isOverseas: nil 茶 true true | "
-        "TLGoodListVC.searchGoodsType=1 | TLGoodListVC init | TLGoodListVC initWithCatId:keyWord:isFromSearch: nil 茶 true");
+        "TLGoodListVC.searchGoodsType=1 | TLGoodListVC init | TLGoodListVC initWithCatId:keyWord:isFromSearch: nil 茶 "
+        "true");
     Clock::advance(UIViewController::transitionDuration);
     EXPECT_EQ(navigation->viewControllers().size(), 4u);
     table->searchModuleCancel(search);
@@ -289,8 +293,8 @@ protected:
         page = dynamicCast<UIViewController>(ClassRegistry::shared().create("RoutesWebPage"));
         TPTabBarManager::share()->curNavController()->pushViewController(page, false);
         ScreenStandIns::reset();
-        ShellTestSupport::backEnd().route("POST", "/mobile/profile/checkSessionExpired.jsp",
-            [this](const RecordedRequest&) {
+        ShellTestSupport::backEnd().route(
+            "POST", "/mobile/profile/checkSessionExpired.jsp", [this](const RecordedRequest&) {
                 return FakeReply { .body = sessionIsValid ? R"({"isSuccess":"Y"})" : R"({"isSessionExpired":"Y"})" };
             });
     }
@@ -311,8 +315,9 @@ TEST_F(WebJumpCheckTest, ALoginOnlyPageWithoutLoginCookiesReloadsAfterASessionCh
     EXPECT_FALSE(check(URL, dic));
     EXPECT_EQ(joinedLog(), "RoutesWebPage reloadWebViewForURLReq: " + URL);
     auto checks = ShellTestSupport::backEnd().requests();
-    EXPECT_EQ(std::count_if(checks.begin(), checks.end(),
-                  [](const RecordedRequest& request) { return request.path == "/mobile/profile/checkSessionExpired.jsp"; }),
+    EXPECT_EQ(
+        std::count_if(checks.begin(), checks.end(),
+            [](const RecordedRequest& request) { return request.path == "/mobile/profile/checkSessionExpired.jsp"; }),
         1);
 
     ScreenStandIns::reset();

@@ -24,7 +24,8 @@ protected:
         navigation->initWithRootViewController(screen);
     }
 
-    Ref<UIViewController> open(const Ref<NSObject>& controller, const Ref<TLFSchemeModel>& model, const Json& data = Json())
+    Ref<UIViewController> open(
+        const Ref<NSObject>& controller, const Ref<TLFSchemeModel>& model, const Json& data = Json())
     {
         std::make_shared<TLFSchemeVC>()->initSchemeVC(controller, model, data);
         Clock::advance(UIViewController::transitionDuration);
@@ -51,7 +52,8 @@ TEST_F(TLFSchemeVCTest, StorePagesOpenNativelyAndOtherLinksAsWebPages)
     auto top = open(screen, product, Json { { "k", "v" } });
     EXPECT_TRUE(top->isKindOfClass("TLFPTGoodsDetailController"));
     EXPECT_EQ(ScreenStandIns::log().back(),
-        "TLFPTGoodsDetailController schemeData:dataWithURL: {\"currentSkuId\":\"2\",\"productId\":\"1\"} {\"k\":\"v\"}");
+        "TLFPTGoodsDetailController schemeData:dataWithURL: {\"currentSkuId\":\"2\",\"productId\":\"1\"} "
+        "{\"k\":\"v\"}");
 
     // Anything else: the web page screen on the screen's navigation controller, with only what the model carries.
     auto page = dynamicCast<TLWebViewController>(open(screen, model("https://other.example/a.html")));
