@@ -16,6 +16,11 @@
 #include "src/shell/TLDelegateLogic.h"
 #include "src/shell/TLFADImageView.h"
 #include "src/shell/TLFPhoneInfo.h"
+#include "src/shell/TLFRoutes.h"
+#include "src/shell/TLFSchemeData.h"
+#include "src/shell/TLFSchemeModel.h"
+#include "src/shell/TLFSchemeVC.h"
+#include "src/shell/TLFWebJumpManage.h"
 #include "src/shell/TLPingFenLogic.h"
 #include "src/shell/TLRGetAddressIP.h"
 #include "src/shell/TLRGetGlobalConfig.h"
@@ -284,12 +289,14 @@ TULO_REGISTER_CLASS(TLAppDelegate,
     // Internal route URLs go to the route dispatcher, with no return block.
     TULO_METHOD("synHandleMethodPluginUrl:nav:",
         [](TLAppDelegate&, const Values& arguments) {
-            return perform("TLFRoutes", "routeURL:withNav:rtn:",
-                { arguments.size() > 0 ? arguments[0] : Value(), arguments.size() > 1 ? arguments[1] : Value() });
+            auto* URL = arguments.size() > 0 ? arguments[0].json() : nullptr;
+            auto navigation = arguments.size() > 1 ? arguments[1].objectAs<UINavigationController>() : nullptr;
+            return Value(URL && URL->is_string() && TLFRoutes::routeURL(URL->get<std::string>(), navigation));
         }),
     TULO_METHOD("synHandleMethodBackPluginUrl:nav:", [](TLAppDelegate&, const Values& arguments) {
-        return perform("TLFRoutes", "routeURLReturn:withNav:",
-            { arguments.size() > 0 ? arguments[0] : Value(), arguments.size() > 1 ? arguments[1] : Value() });
+        auto* URL = arguments.size() > 0 ? arguments[0].json() : nullptr;
+        auto navigation = arguments.size() > 1 ? arguments[1].objectAs<UINavigationController>() : nullptr;
+        return URL && URL->is_string() ? TLFRoutes::routeURLReturn(URL->get<std::string>(), navigation) : Value(false);
     }))
 
 TLAppDelegate::TLAppDelegate() = default;
@@ -461,15 +468,18 @@ void TLAppDelegate::setWebJumpHooks()
     };
     Value::Callback wapJump = [](const Values& arguments) {
         auto argument = [&](size_t index) { return index < arguments.size() ? arguments[index] : Value(); };
-        if (isYes(perform("TLFSchemeData", "isSchemeUrl:", { argument(2) })))
-            return Value(isYes(perform(
-                "TLFSchemeData", "schemeUrl:schemeData:controller:", { argument(2), argument(0), argument(1) })));
+        auto* URL = argument(2).json();
+        auto text = URL && URL->is_string() ? URL->get<std::string>() : std::string();
+        auto table = TLFSchemeData::shareInstance();
+        if (table->isSchemeUrl(text))
+            return Value(table->schemeUrl(text, argument(0).jsonOr(Json()), argument(1).object()));
         return Value(isYes(perform("TLFJumpOperation",
             "operationWapJumpToAppAction:info:urlString:", { argument(1), argument(0), argument(2) })));
     };
-    perform("TLFWebJumpManage", "setJsJumpToTargetVC:", { Value(jsJump) });
-    perform("TLFWebJumpManage", "setJumpToLoginVC:", { Value(loginJump) });
-    perform("TLFWebJumpManage", "setWapJumpToClient:", { Value(wapJump) });
+    auto manager = TLFWebJumpManage::sharedManager();
+    manager->setJsJumpToTargetVC(jsJump);
+    manager->setJumpToLoginVC(loginJump);
+    manager->setWapJumpToClient(wapJump);
 }
 
 // MARK: - Guide and start advertisement
@@ -679,13 +689,12 @@ void TLAppDelegate::thirdDtouchJumpToVC()
         popCurVC_AllSubVCAndViews();
         manager->jumpToNav(100);
         auto home = homeScreen(true);
-        auto model = make("TLFSchemeModel");
-        if (!home || !model)
+        if (!home)
             return;
-        model->setValueForKey("strURL", Value(TLComUtilReqURL::wapDefaultUrl() + "/coupons_center.html"));
-        model->setValueForKey("strTitle", Value("领券中心"));
-        ShellSupport::makeAndPerform(
-            "TLFSchemeVC", "initSchemeVC:schemeModel:dictData:", { Value(home), Value(model), Value() });
+        auto model = std::make_shared<TLFSchemeModel>();
+        model->strURL = TLComUtilReqURL::wapDefaultUrl() + "/coupons_center.html";
+        model->strTitle = "领券中心";
+        std::make_shared<TLFSchemeVC>()->initSchemeVC(home, model, Json());
     } else if (type == "search") {
         popCurVC_AllSubVCAndViews();
         manager->jumpToNav(101);

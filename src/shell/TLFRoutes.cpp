@@ -1,11 +1,11 @@
 #include "src/shell/TLFRoutes.h"
 
+#include "src/shell/URLText.h"
+
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
-#include "platform/net/ParsedURL.h"
 #include "platform/ui/UINavigationController.h"
 
-#include <map>
 #include <mutex>
 
 namespace {
@@ -31,67 +31,138 @@ Ref<UINavigationController> routeNavigationArgument(const Values& arguments, siz
     return index < arguments.size() ? arguments[index].objectAs<UINavigationController>() : nullptr;
 }
 
+std::optional<std::string> routeTextArgument(const Values& arguments, size_t index)
+{
+    auto* json = index < arguments.size() ? arguments[index].json() : nullptr;
+    if (!json || !json->is_string())
+        return std::nullopt;
+    return json->get<std::string>();
+}
+
+Value routeReturnBlock(const Values& arguments, size_t index)
+{
+    return index < arguments.size() && arguments[index].isCallback() ? arguments[index] : Value();
+}
+
+// A block handed in by name, called with (parameters, navigation controller, return block).
+TLFRoutes::Handler routeBlockHandler(const Value& block)
+{
+    return [block](
+               const std::optional<Json>& parameters, const Ref<UINavigationController>& navigation, const Value& rtn) {
+        return block.call({ parameters ? Value(*parameters) : Value(), navigation ? Value(navigation) : Value(), rtn });
+    };
+}
+
+Value routeAddByName(const Values& arguments)
+{
+    auto URL = routeTextArgument(arguments, 0);
+    if (URL && arguments.size() > 1 && arguments[1].isCallback())
+        TLFRoutes::addRoute(*URL, routeBlockHandler(arguments[1]));
+    return Value();
+}
+
+std::string routeDecoded(const std::string& text) { return Text::percentUnescape(text).value_or(text); }
+
 }
 
 TULO_REGISTER_CLASS(TLFRoutes,
-    TULO_CLASS_METHOD("addRoute:handler:",
+    TULO_CLASS_METHOD("getTotallRoutes",
+        [](const Values&) {
+            Json keys = Json::array();
+            for (const auto& [key, ignored] : TLFRoutes::getTotallRoutes())
+                keys.push_back(key);
+            return Value(keys);
+        }),
+    TULO_CLASS_METHOD("addRoute:handler:", routeAddByName),
+    TULO_CLASS_METHOD("addRouteReturn:handler:", routeAddByName),
+    TULO_CLASS_METHOD("removeRoute:",
         [](const Values& arguments) {
-            auto* URL = arguments.size() > 0 ? arguments[0].json() : nullptr;
-            if (!URL || !URL->is_string() || arguments.size() < 2 || !arguments[1].isCallback())
-                return Value();
-            TLFRoutes::addRoute(URL->get<std::string>(),
-                [block = arguments[1]](const std::optional<Json>& parameters,
-                    const Ref<UINavigationController>& navigation, const Value& rtn) {
-                    return block.call(
-                        { parameters ? Value(*parameters) : Value(), navigation ? Value(navigation) : Value(), rtn });
-                });
+            if (auto URL = routeTextArgument(arguments, 0))
+                TLFRoutes::removeRoute(*URL);
             return Value();
         }),
     TULO_CLASS_METHOD("routeURL:withNav:rtn:",
         [](const Values& arguments) {
-            auto* URL = arguments.size() > 0 ? arguments[0].json() : nullptr;
-            if (!URL || !URL->is_string())
-                return Value(false);
-            Value rtn = arguments.size() > 2 && arguments[2].isCallback() ? arguments[2] : Value();
-            return Value(TLFRoutes::routeURL(URL->get<std::string>(), routeNavigationArgument(arguments, 1), rtn));
+            auto URL = routeTextArgument(arguments, 0);
+            return Value(URL
+                && TLFRoutes::routeURL(*URL, routeNavigationArgument(arguments, 1), routeReturnBlock(arguments, 2)));
         }),
     TULO_CLASS_METHOD("routeURLReturn:withNav:",
         [](const Values& arguments) {
-            auto* URL = arguments.size() > 0 ? arguments[0].json() : nullptr;
-            if (!URL || !URL->is_string())
-                return Value(false);
-            return TLFRoutes::routeURLReturn(URL->get<std::string>(), routeNavigationArgument(arguments, 1));
+            auto URL = routeTextArgument(arguments, 0);
+            return URL ? TLFRoutes::routeURLReturn(*URL, routeNavigationArgument(arguments, 1)) : Value(false);
         }),
-    TULO_CLASS_METHOD("getParameterWithURL:", [](const Values& arguments) {
-        auto* URL = arguments.size() > 0 ? arguments[0].json() : nullptr;
-        if (!URL || !URL->is_string())
-            return Value();
-        auto parameters = TLFRoutes::getParameterWithURL(URL->get<std::string>());
-        return parameters ? Value(*parameters) : Value();
+    TULO_CLASS_METHOD("getParameterWithURL:",
+        [](const Values& arguments) {
+            auto URL = routeTextArgument(arguments, 0);
+            auto parameters = URL ? TLFRoutes::getParameterWithURL(*URL) : std::nullopt;
+            return parameters ? Value(*parameters) : Value();
+        }),
+    TULO_CLASS_METHOD("getSchemeKey:",
+        [](const Values& arguments) {
+            auto URL = routeTextArgument(arguments, 0);
+            auto key = URL ? TLFRoutes::getSchemeKey(*URL) : std::nullopt;
+            return key ? Value(*key) : Value();
+        }),
+    TULO_CLASS_METHOD("_canRoute2Hybrid:withNav:rtn:", [](const Values& arguments) {
+        auto URL = routeTextArgument(arguments, 0);
+        return Value(URL
+            && TLFRoutes::_canRoute2Hybrid(
+                *URL, routeNavigationArgument(arguments, 1), routeReturnBlock(arguments, 2)));
     }))
+
+std::map<std::string, TLFRoutes::Handler> TLFRoutes::getTotallRoutes()
+{
+    std::lock_guard lock(routesLock);
+    return routesTable();
+}
 
 void TLFRoutes::addRoute(const std::string& URL, Handler handler)
 {
-    auto parts = ParsedURL::parse(URL);
-    if (!parts || !handler)
+    auto key = getSchemeKey(URL);
+    if (!key || !handler)
         return;
     std::lock_guard lock(routesLock);
-    routesTable()[parts->scheme + "://" + parts->host] = std::move(handler);
+    routesTable()[*key] = std::move(handler);
+}
+
+void TLFRoutes::removeRoute(const std::string& URL)
+{
+    auto key = getSchemeKey(URL);
+    if (!key)
+        return;
+    std::lock_guard lock(routesLock);
+    routesTable().erase(*key);
+}
+
+std::optional<std::string> TLFRoutes::getSchemeKey(const std::string& URL)
+{
+    auto parts = URLText::split(URL);
+    if (!parts)
+        return std::nullopt;
+    return parts->scheme + "://" + parts->host;
 }
 
 bool TLFRoutes::routeURL(const std::string& URL, const Ref<UINavigationController>& navigation, const Value& rtn)
 {
-    auto parts = ParsedURL::parse(URL);
+    auto parts = URLText::split(URL);
     if (!parts)
         return false;
-    if (parts->scheme == "tulo") {
-        auto handler = routeHandlerFor("tulo://" + parts->host);
-        if (!handler)
-            return false;
-        (*handler)(getParameterWithURL(URL), navigation, Value());
-        return true;
-    }
-    // The hybrid path form: exactly "hybrid", the plug-in id and the page.
+    if (parts->scheme != "tulo")
+        return _canRoute2Hybrid(URL, navigation, rtn);
+    auto handler = routeHandlerFor("tulo://" + parts->host);
+    if (!handler)
+        return false;
+    (*handler)(getParameterWithURL(URL), navigation, Value());
+    return true;
+}
+
+bool TLFRoutes::_canRoute2Hybrid(
+    const std::string& URL, const Ref<UINavigationController>& navigation, const Value& rtn)
+{
+    auto parts = URLText::split(URL);
+    if (!parts)
+        return false;
     auto path = parts->path.starts_with("/") ? parts->path.substr(1) : parts->path;
     auto components = Text::componentsSeparatedByString(path, "/");
     if (components.size() != 3 || components[0] != "hybrid")
@@ -109,7 +180,7 @@ bool TLFRoutes::routeURL(const std::string& URL, const Ref<UINavigationControlle
 
 Value TLFRoutes::routeURLReturn(const std::string& URL, const Ref<UINavigationController>& navigation)
 {
-    auto parts = ParsedURL::parse(URL);
+    auto parts = URLText::split(URL);
     if (!parts || parts->scheme != "tulo")
         return Value(false);
     auto handler = routeHandlerFor("tulo://" + parts->host);
@@ -120,20 +191,18 @@ Value TLFRoutes::routeURLReturn(const std::string& URL, const Ref<UINavigationCo
 
 std::optional<Json> TLFRoutes::getParameterWithURL(const std::string& URL)
 {
-    std::string query;
-    if (auto parts = ParsedURL::parse(URL); parts && parts->query) {
-        query = Text::percentUnescape(*parts->query).value_or(*parts->query);
-    } else {
-        auto unescaped = Text::percentUnescape(URL).value_or(URL);
-        if (auto mark = unescaped.find('?'); mark != std::string::npos)
-            query = unescaped.substr(mark + 1);
-    }
-    if (query.empty())
+    std::optional<std::string> query;
+    if (auto parts = URLText::split(URL); parts && parts->query && !parts->query->empty())
+        query = parts->query;
+    else if (auto mark = URL.find('?'); mark != std::string::npos)
+        query = URL.substr(mark + 1);
+    if (!query)
         return std::nullopt;
+    // Split first: an escaped "&" or "=" belongs to its value.
     Json parameters = Json::object();
-    for (auto& piece : Text::componentsSeparatedByString(query, "&")) {
+    for (auto& piece : Text::componentsSeparatedByString(*query, "&")) {
         auto pair = Text::componentsSeparatedByString(piece, "=");
-        parameters[pair[0]] = pair.size() == 2 ? pair[1] : "";
+        parameters[routeDecoded(pair[0])] = pair.size() == 2 ? routeDecoded(pair[1]) : std::string();
     }
     return parameters;
 }

@@ -7,9 +7,13 @@
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/network/TLFNetCookie.h"
 #include "src/shell/ShellSupport.h"
+#include "src/shell/TLFSchemeData.h"
 #include "src/shell/TLFWebJumpManage.h"
+#include "src/shell/URLText.h"
 
 #include "platform/core/NSBundle.h"
+#include "platform/core/NSDate.h"
+#include "platform/core/NSDateFormatter.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/net/NSHTTPCookie.h"
@@ -110,9 +114,17 @@ TULO_REGISTER_CLASS(TLURLHandle,
             auto* json = arguments.empty() ? nullptr : arguments[0].json();
             return Value(Json(TLURLHandle::deleteJsonAndUserMessageWithURL(json ? *json : Json())));
         }),
-    TULO_CLASS_METHOD("handleWithRequest:byPushVC:", [](const Values& arguments) {
-        auto screen = arguments.size() > 1 ? arguments[1].objectAs<UIViewController>() : nullptr;
-        return Value(TLURLHandle::handleWithRequest(urlHandleTextArgument(arguments, 0), screen));
+    TULO_CLASS_METHOD("handleWithRequest:byPushVC:",
+        [](const Values& arguments) {
+            auto screen = arguments.size() > 1 ? arguments[1].objectAs<UIViewController>() : nullptr;
+            return Value(TLURLHandle::handleWithRequest(urlHandleTextArgument(arguments, 0), screen));
+        }),
+    TULO_CLASS_METHOD("UrlDecodeString:",
+        [](const Values& arguments) {
+            return Value(Json(TLURLHandle::UrlDecodeString(urlHandleTextArgument(arguments, 0))));
+        }),
+    TULO_CLASS_METHOD("isSetNewsAlert:", [](const Values& arguments) {
+        return Value(TLURLHandle::isSetNewsAlert(urlHandleTextArgument(arguments, 0)));
     }))
 
 bool TLURLHandle::checkIsTuloHostWithURL(const std::string& URL)
@@ -128,7 +140,9 @@ bool TLURLHandle::checkIsTuloHostWithURL(const std::string& URL)
         }
         return false;
     }
-    return urlHandleLiesInDomain(host, urlHandleCookieDomain()) || urlHandleIsBuiltInServiceHost(host);
+    auto written = URLText::split(URL);
+    return (written && TLFSchemeData::shareInstance()->parseHost(written->host))
+        || urlHandleLiesInDomain(host, urlHandleCookieDomain()) || urlHandleIsBuiltInServiceHost(host);
 }
 
 std::string TLURLHandle::assemblyRequestWithRequest(const std::string& URL)
@@ -195,4 +209,18 @@ bool TLURLHandle::handleWithRequest(const std::string& URL, const Ref<UIViewCont
         return true;
     }
     return true;
+}
+
+std::string TLURLHandle::UrlDecodeString(const std::string& text) { return Text::percentUnescape(text).value_or(text); }
+
+bool TLURLHandle::isSetNewsAlert(const std::string& time)
+{
+    NSDateFormatter formatter;
+    formatter.setDateFormat("yyyy-MM-dd HH:mm:ss");
+    auto date = formatter.dateFromString(time);
+    if (!date)
+        return false;
+    auto seconds = static_cast<long long>(date->timeIntervalSince1970())
+        - static_cast<long long>(NSDate::date().timeIntervalSince1970());
+    return seconds >= 300;
 }

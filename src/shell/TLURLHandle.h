@@ -14,8 +14,8 @@ class TLURLHandle : public NSObject {
     TULO_OBJECT(TLURLHandle, NSObject)
 public:
     // True when the URL's host is the store's own. With `domainList` of TLBAppInfo set, exactly its hosts are;
-    // while it is empty, the hosts of the app's built-in services and the store's cookie domain with its
-    // subdomains are, so an unknown page never gets in before the list arrives.
+    // while it is empty, the page hosts of the page table, the hosts of the app's built-in services and the
+    // store's cookie domain with its subdomains are, so an unknown page never gets in before the list arrives.
     static bool checkIsTuloHostWithURL(const std::string& URL);
     // With a user logged in and a URL whose host is absent, empty or in the store's cookie domain, puts the
     // login cookies ("DYN_USER_CONFIRM" URL-encoded, "DNY_USER_ID") and the device fingerprint ("GDF") in the
@@ -28,4 +28,8 @@ public:
     // "skipType" parameter picks what follows (2 the wap jump again, 1 or none the login jump, 0 the system
     // opens the URL in another app when it can, anything else loads).
     static bool handleWithRequest(const std::string& URL, const Ref<UIViewController>& screen);
+    // The text with every percent escape replaced (UTF-8); the text itself when an escape is malformed.
+    static std::string UrlDecodeString(const std::string& text);
+    // True when a "yyyy-MM-dd HH:mm:ss" time lies at least 300 whole seconds ahead of the clock's now.
+    static bool isSetNewsAlert(const std::string& time);
 };

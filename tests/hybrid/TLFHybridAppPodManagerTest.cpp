@@ -235,7 +235,7 @@ TEST(TLFRoutes, ParametersComeFromTheUnescapedQuery)
             Json { { "id", "abc" }, { "keyProms", "精" }, { "flag", "" }, { "x", "" } } },
         { "tulo://h5.global?id=a&id=b", Json { { "id", "b" } } },
         { "tulo://h5.global", std::nullopt },
-        { "tulo://h5.global?", std::nullopt },
+        { "tulo://h5.global?", Json { { "", "" } } },
     };
     for (auto& row : rows) {
         SCOPED_TRACE(row.URL);

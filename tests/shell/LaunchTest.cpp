@@ -9,12 +9,14 @@
 #include "src/foundation/TLBTool.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/foundation/TLSqlite.h"
+#include "src/hybrid/web/TLWebViewController.h"
 #include "src/network/TLCURLCache.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/shell/ShellSupport.h"
 #include "src/shell/TLAppGlobals.h"
 #include "src/shell/TLDelegateLogic.h"
 #include "src/shell/TLFADImageView.h"
+#include "src/shell/TLFWebJumpManage.h"
 #include "src/shell/TLUseGuideVC.h"
 #include "src/shell/TPTabBarManager.h"
 
@@ -106,9 +108,6 @@ TEST_F(LaunchTest, FirstStartRunsTheStepsInOrder)
             "TLPluginManager registerPlugins",
             "TLPluginManager synHandleMethodPluginName:MethodName:paramAray: TLFHybridAppPodManager regestHybridScheme "
             "<TLBPluginArguments>",
-            "TLFWebJumpManage setJsJumpToTargetVC: <block>",
-            "TLFWebJumpManage setJumpToLoginVC: <block>",
-            "TLFWebJumpManage setWapJumpToClient: <block>",
         }));
     // The steps that call nothing by name.
     EXPECT_TRUE(std::dynamic_pointer_cast<TLCURLCache>(NSURLCache::sharedURLCache()));
@@ -505,9 +504,8 @@ TEST_F(LaunchTest, ShortcutDestinations)
     ShellStandIns::reset();
     TestApp::performShortcut("couponscenter");
     EXPECT_EQ(manager->curNavControllerIndex, 0);
-    auto opened = entriesStartingWith("TLFSchemeVC");
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], "TLFSchemeVC initSchemeVC:schemeModel:dictData: <TLFShouYeVC> <TLFSchemeModel> nil");
+    Clock::advance(UIViewController::transitionDuration);
+    EXPECT_TRUE(manager->getNavControllerByIndex(100)->topViewController()->isKindOfClass("TLWebViewController"));
 
     ShellStandIns::reset();
     TestApp::performShortcut("panicbuy");
@@ -527,16 +525,11 @@ TEST_F(LaunchTest, TheCouponCentreOpensTheStoresWebPage)
 {
     ShellTestSupport::markVersionAsStarted();
     launch();
-    Ref<NSObject> model;
-    ShellStandIns::answers()["TLFSchemeVC initSchemeVC:schemeModel:dictData:"] = [&](const Values& arguments) {
-        model = arguments.at(1).object();
-        return Value();
-    };
     TestApp::performShortcut("couponscenter");
-    auto scheme = std::dynamic_pointer_cast<TLFSchemeModel>(model);
-    ASSERT_TRUE(scheme);
-    EXPECT_EQ(scheme->strURL, TLComUtilReqURL::wapDefaultUrl() + "/coupons_center.html");
-    EXPECT_EQ(scheme->strTitle, "领券中心");
+    Clock::advance(UIViewController::transitionDuration);
+    auto page = dynamicCast<TLWebViewController>(TPTabBarManager::share()->getNavControllerByIndex(100)->topViewController());
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->strCurUrl.starts_with(TLComUtilReqURL::wapDefaultUrl() + "/coupons_center.html")) << page->strCurUrl;
 }
 
 TEST_F(LaunchTest, EachPushAlertAnswerTakesTheNewestPayload)
@@ -642,28 +635,24 @@ TEST_F(LaunchTest, WebJumpHooksCallTheJumpOperations)
 {
     ShellTestSupport::markVersionAsStarted();
     launch();
-    auto& hooks = ShellStandIns::callbacks();
-    ASSERT_EQ(hooks["TLFWebJumpManage setWapJumpToClient:"].size(), 1u);
     ShellStandIns::log().clear();
-    ShellStandIns::answers()["TLFSchemeData isSchemeUrl:"] = [](const Values& arguments) {
-        return Value(arguments.at(0).json()->get<std::string>().find("product") != std::string::npos);
-    };
-    ShellStandIns::answers()["TLFSchemeData schemeUrl:schemeData:controller:"]
-        = [](const Values&) { return Value(true); };
+    auto manager = TLFWebJumpManage::sharedManager();
+    auto navigation = std::make_shared<UINavigationController>();
     auto screen = std::make_shared<SBViewController>();
+    navigation->initWithRootViewController(screen);
     Json info { { "actionName", "send" } };
-    auto wap = hooks["TLFWebJumpManage setWapJumpToClient:"][0];
-    EXPECT_TRUE(ShellSupport::isYes(wap({ Value(info), Value(screen), Value("http://m/product/1.html") })));
-    EXPECT_FALSE(ShellSupport::isYes(wap({ Value(info), Value(screen), Value("http://m/other.html") })));
-    hooks["TLFWebJumpManage setJsJumpToTargetVC:"][0]({ Value(info), Value(screen), Value(Json { { "a", 1 } }) });
-    hooks["TLFWebJumpManage setJumpToLoginVC:"][0]({ Value(info), Value(screen), Value("http://m/login") });
+    // A page of the page table opens natively (the product screen is not built here, so nothing shows) and is
+    // not loaded; any other page is the jump operations' to decide.
+    EXPECT_FALSE(ShellSupport::isYes(
+        manager->wapJumpToClient()({ Value(info), Value(screen), Value("https://m.tulo.example/product-1-2.html") })));
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+    EXPECT_FALSE(ShellSupport::isYes(
+        manager->wapJumpToClient()({ Value(info), Value(screen), Value("https://m.tulo.example/other.html") })));
+    manager->jsJumpToTargetVC()({ Value(info), Value(screen), Value(Json { { "a", 1 } }) });
+    manager->jumpToLoginVC()({ Value(info), Value(screen), Value("http://m/login") });
     EXPECT_EQ(ShellStandIns::log(),
-        (Log { "TLFSchemeData isSchemeUrl: http://m/product/1.html",
-            "TLFSchemeData schemeUrl:schemeData:controller: http://m/product/1.html {\"actionName\":\"send\"} "
-            "<SBViewController>",
-            "TLFSchemeData isSchemeUrl: http://m/other.html",
-            "TLFJumpOperation operationWapJumpToAppAction:info:urlString: <SBViewController> {\"actionName\":\"send\"} "
-            "http://m/other.html",
+        (Log { "TLFJumpOperation operationWapJumpToAppAction:info:urlString: <SBViewController> {\"actionName\":\"send\"} "
+               "https://m.tulo.example/other.html",
             "TLFJumpOperation operationJsAction:info:parameters: <SBViewController> {\"actionName\":\"send\"} "
             "{\"a\":1}",
             "TLFJumpOperation operationJumpAction:info:urlString: <SBViewController> {\"actionName\":\"send\"} "

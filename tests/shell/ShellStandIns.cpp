@@ -92,12 +92,10 @@ namespace {
             { "TLPluginManager", {},
                 { "registerPlugins", "synHandleMethodPluginName:MethodName:paramAray:",
                     "synHandleMethodBackPluginName:MethodName:paramAray:" } },
-            { "TLFWebJumpManage", {}, { "setJsJumpToTargetVC:", "setJumpToLoginVC:", "setWapJumpToClient:" } },
             { "TLFJumpOperation",
                 { "operationJsAction:info:parameters:", "operationJumpAction:info:urlString:",
                     "operationWapJumpToAppAction:info:urlString:" },
                 {} },
-            { "TLFSchemeData", {}, { "isSchemeUrl:", "schemeUrl:schemeData:controller:" } },
             { "TLPaymentManage", {}, {} },
             { "TLRemoteNotificationLogic",
                 { "handlePushNotificationLogic", "deletePushNotification", "handlePushNotify:pushData:" },
@@ -116,7 +114,6 @@ namespace {
             { "TLFShouYeCache",
                 { "getSYSkinBottomInfo", "getSYSkinFileNameWithDownloadUrl:skinType:", "getSYSkinPathWithFileName:" },
                 {} },
-            { "TLFSchemeVC", {}, { "initSchemeVC:schemeModel:dictData:" } },
         };
         for (auto& standIn : standIns) {
             ClassInfo info;
@@ -166,7 +163,6 @@ TULO_REGISTER_CLASS(TLFShouYeVC, TULO_METHOD("homePageScrollToTop", [](TLFShouYe
 
 TULO_REGISTER_CLASS(TLFQGSYTabBarVC)
 TULO_REGISTER_CLASS(TLMJumpToMyTuloParam, TULO_PROPERTY(jumpToMyTuloVCType))
-TULO_REGISTER_CLASS(TLFSchemeModel, TULO_PROPERTY(strURL), TULO_PROPERTY(strTitle))
 TULO_REGISTER_CLASS(ShellTestAppDelegate)
 
 void ShellTestAppDelegate::popCurVC_AllSubVCAndViews()

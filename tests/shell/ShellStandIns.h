@@ -54,12 +54,6 @@ public:
     long long jumpToMyTuloVCType { 0 };
 };
 
-class TLFSchemeModel : public NSObject {
-    TULO_OBJECT(TLFSchemeModel, NSObject)
-public:
-    std::string strURL;
-    std::string strTitle;
-};
 
 // The app delegate with the services the launch tests watch recorded instead of run.
 class ShellTestAppDelegate : public TLAppDelegate {

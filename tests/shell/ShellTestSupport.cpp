@@ -4,6 +4,7 @@
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/foundation/TLComUtil.h"
+#include "src/hybrid/packages/TLFHybridFileManager.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/network/TLFNetCookie.h"
 #include "src/shell/TLFPhoneInfo.h"
@@ -49,6 +50,8 @@ void resetShell()
     TLComUtil::resetForTesting();
     TLCNetworkManager::resetForTesting();
     TLFNetCookie::resetForTesting();
+    // The launch starts the package manager's configuration check; it must not outlive the transfer engine at exit.
+    TLFHybridFileManager::resetForTesting();
 }
 
 Ref<TLAppDelegate> launch(const std::string& delegateClassName, const Ref<UIApplicationLaunchOptions>& options)

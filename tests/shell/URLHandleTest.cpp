@@ -60,6 +60,7 @@ TEST_F(URLHandleTest, StoreHostsFailClosedUntilTheDomainListArrivesThenOnlyListe
     };
     const Case cases[] = {
         { "https://mobile.tulo.example/a.html", true, false }, // A built-in service host.
+        { "https://qiang.m.tulo.example/rushbuy.html", true, false }, // A store page host.
         { "http://mobile-uat.tulo.example/", true, false }, // Another environment's.
         { "https://sale-pre.tulo.example/mobile/x", true, false }, // A promotion base.
         { "https://partner.other.example/x", true, false }, // A service host as overridden.

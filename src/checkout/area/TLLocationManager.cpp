@@ -34,6 +34,13 @@ TULO_REGISTER_CLASS(TLLocationManager,
         "getPrefreceAddressModel", [](const Values&) { return Value(TLLocationManager::getPrefreceAddressModel()); }),
     TULO_CLASS_METHOD(
         "getPrefrenceAddressDict", [](const Values&) { return Value(TLLocationManager::getPrefrenceAddressDict()); }),
+    // The page table of the shell saves an area handed in by a web page ("cityjson").
+    TULO_CLASS_METHOD("addressSaveWithDict:isPostNotice:",
+        [](const Values& arguments) {
+            auto dictionary = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
+            TLLocationManager::addressSaveWithDict(dictionary, arguments.size() > 1 && arguments[1].isYes());
+            return Value();
+        }),
     TULO_CLASS_METHOD("postAddressChangeNotification", [](const Values&) {
         TLLocationManager::postAddressChangeNotification();
         return Value();

@@ -70,7 +70,6 @@ TULO_REGISTER_CLASS(TLFHYShouYeVC, TULO_METHOD("pushToMyTulosVC:", [](TLFHYShouY
     return Value();
 }))
 TULO_REGISTER_CLASS(TLMJumpToMyTuloParam, TULO_PROPERTY(jumpToMyTuloVCType), TULO_PROPERTY(nav))
-TULO_REGISTER_CLASS(TLFSchemeModel, TULO_PROPERTY(strURL), TULO_PROPERTY(strTitle))
 
 // Stand-ins registered under the names of classes that are not built here.
 namespace {

@@ -48,13 +48,6 @@ public:
     Ref<NSObject> nav;
 };
 
-class TLFSchemeModel : public NSObject {
-    TULO_OBJECT(TLFSchemeModel, NSObject)
-public:
-    std::string strURL;
-    std::string strTitle;
-};
-
 // The delegate with its hand-over to a pending shortcut counted.
 class CountingAppDelegate : public TLAppDelegate {
     TULO_OBJECT(CountingAppDelegate, TLAppDelegate)

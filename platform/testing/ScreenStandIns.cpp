@@ -1,0 +1,136 @@
+#include "platform/testing/ScreenStandIns.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/ui/UIViewController.h"
+
+#include <nlohmann/json.hpp>
+
+namespace ScreenStandIns {
+
+namespace {
+
+    // A screen answering the stand-in's class name.
+    class RecordingScreen final : public UIViewController {
+    public:
+        explicit RecordingScreen(std::string name)
+            : _name(std::move(name))
+        {
+        }
+        const char* className() const override { return _name.c_str(); }
+
+    private:
+        std::string _name;
+    };
+
+    // Logs every value set through it and keeps nothing.
+    class RecordingKey final : public PropertyAccessor {
+    public:
+        explicit RecordingKey(std::string label)
+            : _label(std::move(label))
+        {
+        }
+        bool setJson(NSObject&, const Json& value) const override
+        {
+            log().push_back(_label + describe({ Value(value) }));
+            return true;
+        }
+        bool setObject(NSObject&, Ref<NSObject> value) const override
+        {
+            log().push_back(_label + (value ? describe({ Value(value) }) : std::string("nil")));
+            return true;
+        }
+
+    private:
+        std::string _label;
+    };
+
+}
+
+std::vector<std::string>& log()
+{
+    static std::vector<std::string> entries;
+    return entries;
+}
+
+std::vector<Ref<UIViewController>>& madeScreens()
+{
+    static std::vector<Ref<UIViewController>> screens;
+    return screens;
+}
+
+void reset()
+{
+    log().clear();
+    madeScreens().clear();
+}
+
+std::string describe(const Values& arguments)
+{
+    std::string text;
+    for (const auto& argument : arguments) {
+        std::string item;
+        if (auto* json = argument.json())
+            item = json->is_string() ? json->get<std::string>() : json->dump();
+        else if (auto object = argument.object())
+            item = std::string("<") + object->className() + ">";
+        else if (argument.isCallback())
+            item = "<block>";
+        else
+            item = "nil";
+        text += (text.empty() ? "" : " ") + item;
+    }
+    return text;
+}
+
+bool registerScreen(
+    const std::string& className, const std::vector<std::string>& keys, const std::vector<std::string>& selectors)
+{
+    auto& registry = ClassRegistry::shared();
+    if (registry.find(className))
+        return false;
+    ClassInfo info;
+    info.name = className;
+    info.superclassName = "UIViewController";
+    info.factory = [className] {
+        auto screen = std::make_shared<RecordingScreen>(className);
+        log().push_back(className + " init");
+        madeScreens().push_back(screen);
+        return std::static_pointer_cast<NSObject>(screen);
+    };
+    for (const auto& key : keys) {
+        PropertyInfo property;
+        property.name = key;
+        property.typeCode = "@";
+        property.type = PropertyType::Json;
+        property.accessor = std::make_shared<RecordingKey>(className + "." + key + "=");
+        info.properties.push_back(std::move(property));
+    }
+    for (const auto& selector : selectors) {
+        info.instanceMethods.emplace(selector, [className, selector](NSObject&, const Values& arguments) {
+            log().push_back(className + " " + selector + " " + describe(arguments));
+            return Value();
+        });
+    }
+    registry.replaceForTesting(std::move(info));
+    return true;
+}
+
+bool registerManager(const std::string& className, const std::vector<std::string>& selectors)
+{
+    auto& registry = ClassRegistry::shared();
+    if (registry.find(className))
+        return false;
+    ClassInfo info;
+    info.name = className;
+    info.superclassName = "NSObject";
+    for (const auto& selector : selectors) {
+        info.classMethods.emplace(selector, [className, selector](const Values& arguments) {
+            log().push_back(className + " " + selector + " " + describe(arguments));
+            return Value();
+        });
+    }
+    registry.replaceForTesting(std::move(info));
+    return true;
+}
+
+}
