@@ -34,6 +34,14 @@ TULO_REGISTER_CLASS(TLLocationManager,
         "getPrefreceAddressModel", [](const Values&) { return Value(TLLocationManager::getPrefreceAddressModel()); }),
     TULO_CLASS_METHOD(
         "getPrefrenceAddressDict", [](const Values&) { return Value(TLLocationManager::getPrefrenceAddressDict()); }),
+    // A web page's preferred delivery area, saved by the shell's page actions by name.
+    TULO_CLASS_METHOD("addressSaveWithDict:isPostNotice:",
+        [](const Values& arguments) {
+            auto* notice = arguments.size() > 1 ? arguments[1].json() : nullptr;
+            TLLocationManager::addressSaveWithDict(arguments.empty() ? Json() : arguments[0].jsonOr(Json()),
+                notice && ((notice->is_boolean() && notice->get<bool>()) || (notice->is_number() && *notice != 0)));
+            return Value();
+        }),
     TULO_CLASS_METHOD("postAddressChangeNotification", [](const Values&) {
         TLLocationManager::postAddressChangeNotification();
         return Value();
