@@ -126,8 +126,9 @@ const char* const screenKeys[]
           "shareDesc", "evar27", "strModelId", "strActivityId", "isYuShou", "isFromWap", "businessType",
           "jumpToMyTuloVCType", "nav", "strProp27", "strURL", "strTitle", "strFrom", "strShareDesc", "dicWebBCL" };
 
+// The initialisers the dispatchers send, and the web page screen's reload.
 const char* const screenInitialisers[]
-    = { "initWithMerchantId:", "initWithURL:title:", "initWithCatId:keyWord:isFromSearch:" };
+    = { "initWithMerchantId:", "initWithURL:title:", "initWithCatId:keyWord:isFromSearch:", "reloadWebViewForURLReq:" };
 
 ClassInfo recordingClassInfo(const std::string& name, const char* superclass, bool isScreen)
 {
