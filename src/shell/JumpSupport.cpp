@@ -123,6 +123,18 @@ Ref<UIViewController> openScreen(const Ref<UINavigationController>& navigation, 
     return screen;
 }
 
+void openAccountPage(long long pageCode, const Value& navigation, const std::optional<std::string>& prop27)
+{
+    auto parameter = ClassRegistry::shared().create("TLMJumpToMyTuloParam");
+    if (!parameter)
+        return;
+    parameter->setValueForKey("nav", navigation);
+    parameter->setValueForKey("jumpToMyTuloVCType", Value(pageCode));
+    if (prop27)
+        parameter->setValueForKey("strProp27", Value(*prop27));
+    ClassRegistry::shared().perform("TLFJumpToMyTulo", "pushToMyTulosVC:", { Value(parameter) });
+}
+
 void busCall(const std::string& manager, const std::string& method, Values arguments)
 {
     TLBCommonTool::sendMessageToPodManager(manager, method, std::move(arguments));

@@ -56,6 +56,10 @@ using Keys = std::initializer_list<std::pair<const char*, Value>>;
 Ref<UIViewController> openScreen(const Ref<UINavigationController>& navigation, std::string_view className, Keys keys,
     std::string_view initialiser = {}, Values initialiserArguments = {});
 
+// Opens an account page by its page code (TLMJumpToMyTuloParam through TLFJumpToMyTulo) on the navigation
+// controller given; nothing stands for the account tab's own.
+void openAccountPage(long long pageCode, const Value& navigation, const std::optional<std::string>& prop27 = {});
+
 // A plug-in bus message to a module manager.
 void busCall(const std::string& manager, const std::string& method, Values arguments);
 

@@ -101,16 +101,6 @@ std::optional<std::string> textParameter(const Json& parameters, const char* key
     return value.get<std::string>();
 }
 
-void openAccountPage(const Ref<UINavigationController>& navigation, long long pageCode)
-{
-    auto parameter = ShellSupport::make("TLMJumpToMyTuloParam");
-    if (!parameter)
-        return;
-    parameter->setValueForKey("nav", navigation ? Value(navigation) : Value());
-    parameter->setValueForKey("jumpToMyTuloVCType", Value(pageCode));
-    ShellSupport::perform("TLFJumpToMyTulo", "pushToMyTulosVC:", { Value(parameter) });
-}
-
 // Opens the screen of a supported type on the current tab; false when a required parameter is missing.
 bool openJumpType(const Json& parameters, long long type, const Ref<UINavigationController>& navigation)
 {
@@ -208,13 +198,13 @@ bool openJumpType(const Json& parameters, long long type, const Ref<UINavigation
         openScreen(navigation, "TLFZSZXMainVC", {});
         return true;
     case 110:
-        openAccountPage(navigation, 205);
+        JumpSupport::openAccountPage(205, navigationValue);
         return true;
     case 111:
-        openAccountPage(navigation, 302);
+        JumpSupport::openAccountPage(302, navigationValue);
         return true;
     case 112:
-        openAccountPage(navigation, 513);
+        JumpSupport::openAccountPage(513, navigationValue);
         return true;
     case 113: {
         auto category = JumpSupport::valueFor(parameters, "categoryid");

@@ -99,18 +99,6 @@ void cmsWalletHome(const Ref<UIViewController>& rootVC, const std::string& prop2
     busCall(financeManagerName, "pushToMyTulosWenQianDai:prop27:", { cmsRoot(rootVC), Value(prop27OrEmpty) });
 }
 
-void cmsAccountPage(const Ref<UIViewController>& rootVC, long long pageCode, const char* prop27 = nullptr)
-{
-    auto parameter = ShellSupport::make("TLMJumpToMyTuloParam");
-    if (!parameter)
-        return;
-    parameter->setValueForKey("jumpToMyTuloVCType", Value(pageCode));
-    parameter->setValueForKey("nav", cmsNavigation(rootVC));
-    if (prop27)
-        parameter->setValueForKey("strProp27", Value(prop27));
-    ShellSupport::perform("TLFJumpToMyTulo", "pushToMyTulosVC:", { Value(parameter) });
-}
-
 Json cmsTracking(const std::optional<std::string>& name, const std::optional<std::string>& prop27)
 {
     return TLWebBCLParams1503::getCuXiaoListBCL(
@@ -250,14 +238,14 @@ void TLFCMSJump::CMSShortCutJumpWithModel(const Ref<NSObject>& model, const Ref<
         break;
     case 15:
         if (!checkIsNeedLoginWithRootVC(rootVC, nullptr))
-            cmsAccountPage(rootVC, 205);
+            JumpSupport::openAccountPage(205, cmsNavigation(rootVC));
         break;
     case 16:
         if (!checkIsNeedLoginWithRootVC(rootVC, nullptr))
-            cmsAccountPage(rootVC, 106);
+            JumpSupport::openAccountPage(106, cmsNavigation(rootVC));
         break;
     case 17:
-        cmsAccountPage(rootVC, 105);
+        JumpSupport::openAccountPage(105, cmsNavigation(rootVC));
         break;
     case 19:
         ShellSupport::perform(
@@ -273,7 +261,7 @@ void TLFCMSJump::CMSShortCutJumpWithModel(const Ref<NSObject>& model, const Ref<
         break;
     case 30:
         if (!checkIsNeedLoginWithRootVC(rootVC, nullptr))
-            cmsAccountPage(rootVC, 306, "更多服务");
+            JumpSupport::openAccountPage(306, cmsNavigation(rootVC), "更多服务");
         break;
     case 38:
         if (!checkIsNeedLoginWithRootVC(rootVC, nullptr)) {

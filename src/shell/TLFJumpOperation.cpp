@@ -63,18 +63,6 @@ void saveDeliveryArea(const Json& query)
     ShellSupport::perform("TLLocationManager", "addressSaveWithDict:isPostNotice:", { Value(dictionary), Value(true) });
 }
 
-void openMyTuloPage(long long pageCode, const Value& navigation, const std::optional<std::string>& prop27)
-{
-    auto parameter = ShellSupport::make("TLMJumpToMyTuloParam");
-    if (!parameter)
-        return;
-    parameter->setValueForKey("nav", navigation);
-    parameter->setValueForKey("jumpToMyTuloVCType", Value(pageCode));
-    if (prop27)
-        parameter->setValueForKey("strProp27", Value(*prop27));
-    ShellSupport::perform("TLFJumpToMyTulo", "pushToMyTulosVC:", { Value(parameter) });
-}
-
 // The fill order of a group-buy or rush-buy page: each order field from its query key; absent ones are left out.
 Json fillOrderParameters(const Json& query, std::initializer_list<std::pair<const char*, const char*>> fields)
 {
@@ -157,14 +145,14 @@ bool openWebPageNatively(const Ref<UIViewController>& screen, const Json& query,
         JumpSupport::openScreen(navigation, "TLZheKouQuanListVC",
             { { "activityId", queryValue(query, "activity_id") }, { "activityType", Value("24") } });
     } else if (has("my_coupons.html")) {
-        openMyTuloPage(302, webNavigationValue(screen), std::nullopt);
+        JumpSupport::openAccountPage(302, webNavigationValue(screen));
     } else if (auto cinema = std::find_if(std::begin(cinemaPageNames), std::end(cinemaPageNames), has);
                cinema != std::end(cinemaPageNames)) {
         ShellSupport::perform("TLJumpToMoviePro", "goToMovie:type:param:",
             { webNavigationValue(screen), Value(*cinema), Value(query.is_object() ? query : Json::object()) });
     } else if (has("wenqiandai_index.html")) {
         // The wallet home belongs to the account tab.
-        openMyTuloPage(505, Value(), std::string());
+        JumpSupport::openAccountPage(505, Value(), std::string());
     } else if (has("product_search.html")) {
         openSearchPage(navigation, query);
     } else {

@@ -146,8 +146,8 @@ TEST_F(TLFCMSJumpTest, ShortcutEntriesOpenTheirTargets)
 {
     logIn(true);
     auto accountPage = [](const char* code) {
-        return Lines { "TLMJumpToMyTuloParam.jumpToMyTuloVCType=" + std::string(code),
-            "TLMJumpToMyTuloParam.nav=<UINavigationController>",
+        return Lines { "TLMJumpToMyTuloParam.nav=<UINavigationController>",
+            "TLMJumpToMyTuloParam.jumpToMyTuloVCType=" + std::string(code),
             "TLFJumpToMyTulo pushToMyTulosVC: <TLMJumpToMyTuloParam>" };
     };
     auto pointsPage = accountPage("306");
