@@ -86,6 +86,14 @@ std::string mobileWebHost()
 
 std::string mobileAPIBase() { return TLComUtilReqURL::getDefaultUrl() + "/mobile"; }
 
+std::optional<std::string> textArgument(const Values& arguments, size_t index)
+{
+    auto* text = index < arguments.size() ? arguments[index].json() : nullptr;
+    if (!text || !text->is_string())
+        return std::nullopt;
+    return text->get<std::string>();
+}
+
 Ref<UINavigationController> navigationOf(const Ref<NSObject>& screen)
 {
     if (auto navigation = std::dynamic_pointer_cast<UINavigationController>(screen))

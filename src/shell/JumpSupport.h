@@ -43,6 +43,9 @@ std::string mobileWebHost();
 // The base of every mobile API request: the mobile API host followed by "/mobile".
 std::string mobileAPIBase();
 
+// An argument of a call by name that is a text; nothing for any other argument or one past the end.
+std::optional<std::string> textArgument(const Values& arguments, size_t index);
+
 // The navigation controller a screen argument stands for: itself, or the screen's own.
 Ref<UINavigationController> navigationOf(const Ref<NSObject>& screen);
 // A new screen of the registered class; nothing for an unknown class or one that is no screen.

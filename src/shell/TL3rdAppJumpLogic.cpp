@@ -221,16 +221,12 @@ bool openJumpType(const Json& parameters, long long type, const Ref<UINavigation
 
 std::string urlArgument(const Values& arguments)
 {
-    auto* text = arguments.empty() ? nullptr : arguments[0].json();
-    return text && text->is_string() ? text->get<std::string>() : std::string();
+    return JumpSupport::textArgument(arguments, 0).value_or(std::string());
 }
 
 std::optional<std::string> optionalTextArgument(const Values& arguments)
 {
-    auto* text = arguments.empty() ? nullptr : arguments[0].json();
-    if (!text || !text->is_string())
-        return std::nullopt;
-    return text->get<std::string>();
+    return JumpSupport::textArgument(arguments, 0);
 }
 
 }

@@ -110,24 +110,18 @@ Ref<UIViewController> cmsRootArgument(const Values& arguments)
     return arguments.size() > 1 ? arguments[1].objectAs<UIViewController>() : nullptr;
 }
 
-std::optional<std::string> cmsProp27Argument(const Values& arguments)
-{
-    auto* text = arguments.size() > 2 ? arguments[2].json() : nullptr;
-    return text && text->is_string() ? std::optional(text->get<std::string>()) : std::nullopt;
-}
-
 }
 
 TULO_REGISTER_CLASS(TLFCMSJump,
     TULO_CLASS_METHOD("CMSGeneralJumpWithModel:rootVC:prop27:dicMaiMa:",
         [](const Values& arguments) {
             TLFCMSJump::CMSGeneralJumpWithModel(arguments.empty() ? nullptr : arguments[0].object(),
-                cmsRootArgument(arguments), cmsProp27Argument(arguments), Json());
+                cmsRootArgument(arguments), JumpSupport::textArgument(arguments, 2), Json());
             return Value();
         }),
     TULO_CLASS_METHOD("CMSShortCutJumpWithModel:rootVC:prop27:dicMaiMa:", [](const Values& arguments) {
         TLFCMSJump::CMSShortCutJumpWithModel(arguments.empty() ? nullptr : arguments[0].object(),
-            cmsRootArgument(arguments), cmsProp27Argument(arguments), Json());
+            cmsRootArgument(arguments), JumpSupport::textArgument(arguments, 2), Json());
         return Value();
     }))
 

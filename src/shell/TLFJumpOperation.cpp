@@ -171,12 +171,6 @@ Json webJsonArgument(const Values& arguments, size_t index)
     return index < arguments.size() ? arguments[index].jsonOr(Json()) : Json();
 }
 
-std::optional<std::string> webURLArgument(const Values& arguments)
-{
-    auto* text = arguments.size() > 2 ? arguments[2].json() : nullptr;
-    return text && text->is_string() ? std::optional(text->get<std::string>()) : std::nullopt;
-}
-
 }
 
 TULO_REGISTER_CLASS(TLFJumpOperation,
@@ -189,11 +183,11 @@ TULO_REGISTER_CLASS(TLFJumpOperation,
     TULO_CLASS_METHOD("operationJumpAction:info:urlString:",
         [](const Values& arguments) {
             return Value(TLFJumpOperation::operationJumpAction(
-                webScreenArgument(arguments), webJsonArgument(arguments, 1), webURLArgument(arguments)));
+                webScreenArgument(arguments), webJsonArgument(arguments, 1), JumpSupport::textArgument(arguments, 2)));
         }),
     TULO_CLASS_METHOD("operationWapJumpToAppAction:info:urlString:", [](const Values& arguments) {
         return Value(TLFJumpOperation::operationWapJumpToAppAction(
-            webScreenArgument(arguments), webJsonArgument(arguments, 1), webURLArgument(arguments)));
+            webScreenArgument(arguments), webJsonArgument(arguments, 1), JumpSupport::textArgument(arguments, 2)));
     }))
 
 void TLFJumpOperation::operationJsAction(const Ref<UIViewController>& screen, const Json& info, const Json& parameters)

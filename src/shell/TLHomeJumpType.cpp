@@ -245,20 +245,18 @@ constexpr int32_t airTicketMenuCode = 19;
 TULO_REGISTER_CLASS(TLHomeJumpType,
     TULO_CLASS_METHOD("jumpTypeWithItemDict:rootVC:from:",
         [](const Values& arguments) {
-            auto* from = arguments.size() > 2 ? arguments[2].json() : nullptr;
             TLHomeJumpType::jumpTypeWithItemDict(arguments.empty() ? Json() : arguments[0].jsonOr(Json()),
                 arguments.size() > 1 ? arguments[1].objectAs<UIViewController>() : nullptr,
-                from && from->is_string() ? std::optional(from->get<std::string>()) : std::nullopt);
+                JumpSupport::textArgument(arguments, 2));
             return Value();
         }),
     TULO_CLASS_METHOD("jumpTypeWithArray:index:rootVC:from:",
         [](const Values& arguments) {
             auto* index = arguments.size() > 1 ? arguments[1].json() : nullptr;
-            auto* from = arguments.size() > 3 ? arguments[3].json() : nullptr;
             TLHomeJumpType::jumpTypeWithArray(arguments.empty() ? Json() : arguments[0].jsonOr(Json()),
                 index ? ShellSupport::integerValue(*index) : 0,
                 arguments.size() > 2 ? arguments[2].objectAs<UIViewController>() : nullptr,
-                from && from->is_string() ? std::optional(from->get<std::string>()) : std::nullopt);
+                JumpSupport::textArgument(arguments, 3));
             return Value();
         }),
     TULO_CLASS_METHOD("filterType:",

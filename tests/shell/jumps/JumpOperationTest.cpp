@@ -7,6 +7,7 @@
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/shell/jumps/JumpStandIns.h"
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/net/NSHTTPCookie.h"
 #include "platform/net/NSHTTPCookieStorage.h"
 #include "platform/testing/FakeBackEnd.h"
@@ -267,6 +268,38 @@ TEST_F(TLFJumpOperationTest, StorePagesOpenTheirNativeScreens)
     EXPECT_TRUE(TLFJumpOperation::operationWapJumpToAppAction(web, Json { { "No", "G1" } }, site + "product.html"));
     EXPECT_TRUE(TLFJumpOperation::operationWapJumpToAppAction(web, Json::object(), std::nullopt));
     EXPECT_TRUE(log().empty());
+}
+
+}
+
+namespace {
+
+// The application delegate and the web screen's hooks reach the dispatchers by name, in the argument order of
+// their selectors.
+TEST_F(TLFJumpOperationTest, CallsByNameReachTheDispatchers)
+{
+    auto& registry = ClassRegistry::shared();
+    EXPECT_TRUE(registry
+                    .perform("TLFJumpOperation", "operationJumpAction:info:urlString:",
+                        { Value(web), Value(Json::object()), Value("https://m.tulo.example/a.html") })
+                    .isYes());
+    EXPECT_FALSE(
+        registry
+            .perform("TLFJumpOperation", "operationWapJumpToAppAction:info:urlString:",
+                { Value(web), Value(Json { { "activityId", "D1" } }), Value("https://m.tulo.example/dp_detail.html") })
+            .isYes());
+    registry.perform("TLFJumpOperation", "operationJsAction:info:parameters:",
+        { Value(web), Value(Json { { "productId", "G1" } }), Value(Json { { "actionName", "jumpDetail" } }) });
+    registry.perform("TLHomeJumpType", "jumpTypeWithArray:index:rootVC:from:",
+        { Value(Json::array({ Json { { "activityType", 4 } } })), Value(0), Value(web), Value("x-app-sy-sj-") });
+    EXPECT_TRUE(
+        registry.perform("TL3rdAppJumpLogic", "handle3rdAppOpenURL:", { Value("TuloEShop://open?type=106") }).isYes());
+    EXPECT_EQ(registry.perform("TLHomeJumpType", "getJumpTypeName:", { Value(25) }).jsonOr(Json()), Json("稳钱袋"));
+    EXPECT_EQ(stackOf(host.navigation), (Lines { "UIViewController", "TLFQGSYTabBarVC" }));
+    EXPECT_EQ(jumps(),
+        (Lines { "TLDPHomeVC initWithMerchantId: D1", "TLFPTGoodsDetailController.goodsNo=G1",
+            "TLFPTGoodsDetailController.skuId=<null>", "TLFPTGoodsDetailController.prop27=raze",
+            "delegate popCurVC_AllSubVCAndViews" }));
 }
 
 }
