@@ -25,12 +25,12 @@ Value::Callback webJumpBlockArgument(const Values& arguments)
 
 TULO_REGISTER_CLASS(TLFWebJumpManage,
     TULO_CLASS_METHOD("sharedManager", [](const Values&) { return Value(TLFWebJumpManage::sharedManager()); }),
-    TULO_CLASS_METHOD(
-        "jsJumpToTargetVC", [](const Values&) { return Value(TLFWebJumpManage::sharedManager()->jsJumpToTargetVC()); }),
-    TULO_CLASS_METHOD(
-        "jumpToLoginVC", [](const Values&) { return Value(TLFWebJumpManage::sharedManager()->jumpToLoginVC()); }),
-    TULO_CLASS_METHOD(
-        "wapJumpToClient", [](const Values&) { return Value(TLFWebJumpManage::sharedManager()->wapJumpToClient()); }),
+    TULO_CLASS_METHOD("jsJumpToTargetVC",
+        [](const Values&) { return Value(TLFWebJumpManage::sharedManager()->jsJumpToTargetVC()); }),
+    TULO_CLASS_METHOD("jumpToLoginVC",
+        [](const Values&) { return Value(TLFWebJumpManage::sharedManager()->jumpToLoginVC()); }),
+    TULO_CLASS_METHOD("wapJumpToClient",
+        [](const Values&) { return Value(TLFWebJumpManage::sharedManager()->wapJumpToClient()); }),
     TULO_CLASS_METHOD("setJsJumpToTargetVC:",
         [](const Values& arguments) {
             TLFWebJumpManage::sharedManager()->setJsJumpToTargetVC(webJumpBlockArgument(arguments));
