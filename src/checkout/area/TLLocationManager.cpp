@@ -34,7 +34,7 @@ TULO_REGISTER_CLASS(TLLocationManager,
         "getPrefreceAddressModel", [](const Values&) { return Value(TLLocationManager::getPrefreceAddressModel()); }),
     TULO_CLASS_METHOD(
         "getPrefrenceAddressDict", [](const Values&) { return Value(TLLocationManager::getPrefrenceAddressDict()); }),
-    // The page table of the shell saves an area handed in by a web page ("cityjson").
+    // The shell's page table ("cityjson") and its page actions save an area handed in by a web page.
     TULO_CLASS_METHOD("addressSaveWithDict:isPostNotice:",
         [](const Values& arguments) {
             auto dictionary = arguments.empty() ? Json() : arguments[0].jsonOr(Json());

@@ -4,7 +4,9 @@
 
 #include "src/hybrid/container/TLFBybirdMainVC.h"
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/Text.h"
+#include "platform/core/Value.h"
 #include "platform/ui/UINavigationController.h"
 
 namespace {
@@ -52,4 +54,27 @@ bool TLFHybridTools::judgeIsJumpToHybridAppPlugId(
     if (parts.size() != 2)
         return false;
     return openingPush(parts[1], parts[0], nav);
+}
+
+namespace {
+
+// The home dispatchers reach the item check by name: they sit in the shell, which does not include this
+// library.
+const bool hybridToolsRegistered = [] {
+    ClassInfo info;
+    info.name = "TLFHybridTools";
+    info.superclassName = "NSObject";
+    info.classMethods.emplace(
+        "judgeIsJumpToHybridApp:withNav:home_position:home_omniture:", [](const Values& arguments) {
+            auto* position = arguments.size() > 2 ? arguments[2].json() : nullptr;
+            return Value(
+                TLFHybridTools::judgeIsJumpToHybridApp(arguments.empty() ? Json() : arguments[0].jsonOr(Json()),
+                    arguments.size() > 1 ? arguments[1].objectAs<UINavigationController>() : nullptr,
+                    position && position->is_string() ? std::optional(position->get<std::string>()) : std::nullopt,
+                    arguments.size() > 3 ? arguments[3].jsonOr(Json()) : Json()));
+        });
+    ClassRegistry::shared().add(std::move(info));
+    return true;
+}();
+
 }

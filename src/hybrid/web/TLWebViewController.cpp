@@ -73,6 +73,16 @@ std::string webPreparedURL(const std::string& URL)
 }
 
 TULO_REGISTER_CLASS(TLWebViewController,
+    // The jump dispatchers of the shell open web pages by name.
+    TULO_METHOD("initWithURL:title:",
+        [](TLWebViewController& self, const Values& arguments) {
+            auto text = [&](size_t index) {
+                auto* value = index < arguments.size() ? arguments[index].json() : nullptr;
+                return value && value->is_string() ? value->get<std::string>() : std::string();
+            };
+            self.initWithURL(text(0), text(1));
+            return Value();
+        }),
     TULO_METHOD("reloadWebViewForURLReq:",
         [](TLWebViewController& self, const Values& arguments) {
             auto* URL = arguments.empty() ? nullptr : arguments[0].json();
