@@ -185,7 +185,8 @@ Value busMessage(const Values& arguments)
 
 const bool jumpStandInsRegistered = [] {
     auto& registry = ClassRegistry::shared();
-    // Screens of other features: only where the program has none.
+    // Screens of other features, recording in place of the real ones the shell links (the web page screen, the
+    // lottery and red-envelope pages), so each test sees what a jump opened and with what.
     for (auto* name : { "TLFPTGoodsDetailController", "TLFQGDetailVC", "TLGroupDetailVC1405", "TLDPHomeVC",
              "TLYuYinRecognizeVC", "TLWebViewController", "TLFTGShouYeVC", "TLFQGSYTabBarVC", "TLFZSZXMainVC",
              "TLGoodListVC", "TLActivityNormalListVC1407", "TLActivityRushBuyListVC1407", "TLPreSellAdsViewController",
@@ -193,8 +194,6 @@ const bool jumpStandInsRegistered = [] {
              "TLBlueCreditsDuiHuanVC", "TLCaipiaoVC", "TLQiangHongBaoWapVC", "TLYuYueVC", "TLZheKouQuanListVC",
              "TLYaoYaoXingVC1406", "TLFJRMineVC", "TLGengDuoFuWuVC", "TLFTQFillOrderViewController",
              "TLFMTZhangHuVC" }) {
-        if (registry.find(name))
-            continue;
         auto info = recordingClassInfo(name, "UIViewController", true);
         for (auto* selector : screenInitialisers)
             addInstanceMethods(info, { selector });
