@@ -130,6 +130,32 @@ std::string describe(const Json& value)
     }
 }
 
+bool boolValue(std::string_view text)
+{
+    size_t index = 0;
+    while (index < text.size() && (text[index] == ' ' || text[index] == '\t' || text[index] == '\n'))
+        ++index;
+    if (index == text.size())
+        return false;
+    char first = text[index];
+    if (first == 'Y' || first == 'y' || first == 'T' || first == 't')
+        return true;
+    if (first == '+' || first == '-')
+        ++index;
+    while (index < text.size() && text[index] == '0')
+        ++index;
+    return index < text.size() && text[index] >= '1' && text[index] <= '9';
+}
+
+bool boolValue(const Json& value)
+{
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_number())
+        return value.get<double>() != 0;
+    return value.is_string() && boolValue(std::string_view(value.get_ref<const std::string&>()));
+}
+
 int intValue(const Json& value)
 {
     switch (value.type()) {

@@ -23,6 +23,12 @@ std::string describe(const Json& value);
 // arrays and dictionaries.
 int intValue(const Json& value);
 float floatValue(const Json& value);
+// The platform's boolValue: a boolean as itself, a number when not 0, a text that after leading whitespace starts
+// with "Y", "y", "T" or "t", or with a number whose first non-zero digit comes before anything else ("1", "-02",
+// "7 days"); false for anything else.
+bool boolValue(const Json& value);
+bool boolValue(std::string_view text);
+inline bool boolValue(const std::string& text) { return boolValue(std::string_view(text)); }
 
 // Parses text as JSON; answers nothing (not an exception) for malformed text.
 // Deeper nesting than any real reply, and shallow enough that the code walking a parsed value recursively

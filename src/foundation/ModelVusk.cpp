@@ -1,5 +1,6 @@
 #include "src/foundation/ModelVusk.h"
 
+#include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 
 #include <nlohmann/json.hpp>
@@ -165,25 +166,6 @@ Json jsonFromNumber(const Number& number)
     return std::visit([](auto value) { return Json(value); }, number);
 }
 
-// The platform's reading of a text as a boolean: true when, after leading spaces, it starts with "Y", "y", "T"
-// or "t", or with a number whose first non-zero digit comes before anything else ("1", "-02", "7 days").
-bool textReadsAsTrue(std::string_view text)
-{
-    size_t index = 0;
-    while (index < text.size() && (text[index] == ' ' || text[index] == '\t' || text[index] == '\n'))
-        ++index;
-    if (index == text.size())
-        return false;
-    char first = text[index];
-    if (first == 'Y' || first == 'y' || first == 'T' || first == 't')
-        return true;
-    if (first == '+' || first == '-')
-        ++index;
-    while (index < text.size() && text[index] == '0')
-        ++index;
-    return index < text.size() && text[index] >= '1' && text[index] <= '9';
-}
-
 void assignNumber(NSObject& object, const PropertyInfo& property, const Number& number)
 {
     auto& accessor = *property.accessor;
@@ -217,7 +199,7 @@ void assignScalar(NSObject& object, const PropertyInfo& property, const Json& va
     if (value.is_string()) {
         auto& text = value.get_ref<const std::string&>();
         if (property.type == PropertyType::Bool) {
-            property.accessor->setInteger(object, textReadsAsTrue(text));
+            property.accessor->setInteger(object, JsonDescription::boolValue(text));
             return;
         }
         // An unparsable text keeps the previous value rather than zeroing it.

@@ -9,10 +9,7 @@
 
 // The text under the key: "" when the value is missing, null or not text.
 std::string consigneeText(const Json& dictionary, std::string_view key);
-// The platform's reading of a value as a boolean: a true JSON value, a non-zero number, or a text whose first
-// character after spaces is "Y", "y", "T" or "t", or whose number (after any sign and leading zeros) starts
-// with 1 to 9.
-bool consigneeFlagIsTrue(const Json& value);
+// The platform's boolValue of a dictionary's key; false when the key is missing.
 bool consigneeFlagIsTrue(const Json& dictionary, std::string_view key);
 // The mobile number as the address and checkout endpoints take it: the base64 text of its DES encryption
 // under the phone key of the settings ("" when the cipher gives nothing). Never log either side.

@@ -60,23 +60,6 @@ double doubleValue(std::string_view text)
     return std::strtod(number.c_str(), nullptr);
 }
 
-bool readsAsTrue(std::string_view text)
-{
-    size_t index = 0;
-    while (index < text.size() && (text[index] == ' ' || text[index] == '\t' || text[index] == '\n'))
-        ++index;
-    if (index == text.size())
-        return false;
-    char first = text[index];
-    if (first == 'Y' || first == 'y' || first == 'T' || first == 't')
-        return true;
-    if (first == '+' || first == '-')
-        ++index;
-    while (index < text.size() && text[index] == '0')
-        ++index;
-    return index < text.size() && text[index] >= '1' && text[index] <= '9';
-}
-
 std::string textForKey(const Json& dictionary, const char* key)
 {
     if (!dictionary.is_object())

@@ -20,8 +20,6 @@ inline constexpr double unlimited = 3.4e38;
 // when there is none.
 long long longLongValue(std::string_view text);
 double doubleValue(std::string_view text);
-// The platform's reading of a text as a boolean: "Y", "y", "T", "t" or a non-zero number at its start.
-bool readsAsTrue(std::string_view text);
 // A dictionary's text under the key: a text as it is, a number by its description, "" for anything else.
 std::string textForKey(const Json& dictionary, const char* key);
 

@@ -7,6 +7,7 @@
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
 
+#include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/ui/UIColor.h"
@@ -60,7 +61,7 @@ double TLFDDGZConsigneCell::getCellHeightModel(const Ref<NSObject>& model)
     auto title = consigneeTitleSize();
     auto& head = detail->orderHead();
     double height = 2 * title.height + 30;
-    if (!head.decipheringCode.empty() && readsAsTrue(head.showDecipheringCode))
+    if (!head.decipheringCode.empty() && JsonDescription::boolValue(head.showDecipheringCode))
         height += title.height + 5;
     return height + measureCeil(detail->delivery().tulostoreaddress, font, width - 15 - title.width).height + 5;
 }

@@ -75,6 +75,39 @@ TEST(JsonDescription, ReadsIntAndFloatOfLooseValuesAsThePlatformDoes)
     }
 }
 
+TEST(JsonDescription, ReadsBoolOfLooseValuesAsThePlatformDoes)
+{
+    struct Case {
+        Json value;
+        bool boolValue;
+    } cases[] = {
+        { Json("Y"), true },
+        { Json("  yes"), true },
+        { Json("true"), true },
+        { Json("T"), true },
+        { Json("N"), false },
+        { Json("false"), false },
+        { Json("1"), true },
+        { Json("-02"), true },
+        { Json("+0007 days"), true },
+        { Json("0"), false },
+        { Json("00"), false },
+        { Json("0.5"), false },
+        { Json(""), false },
+        { Json("  "), false },
+        { Json(0.5), true },
+        { Json(0), false },
+        { Json(true), true },
+        { Json(false), false },
+        { Json(), false },
+        { Json::array({ 1 }), false },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.value.dump());
+        EXPECT_EQ(JsonDescription::boolValue(row.value), row.boolValue);
+    }
+}
+
 TEST(JsonDescription, ParseRefusesNestingDeeperThanTheLimit)
 {
     auto nested = [](size_t depth, const std::string& open, const std::string& close) {
