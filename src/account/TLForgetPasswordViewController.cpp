@@ -513,9 +513,11 @@ void TLForgetPasswordViewController::requestConfirmPassword(const Json& password
     auto url = TLAccountAwait::withHTTPSScheme(TLAccountAwait::mobileBase() + forgetSubmitPath);
     auto reply = TLAccountAwait::send(reqForget, view(), url, params, true);
     if (TLAccountAwait::isSuccess(reply)) {
-        TLAccountViews::toast(view(), "您的账户密码重置成功", 2.0f);
+        // The toast stays over the login screen the recovery pops back to.
+        auto navigation = navigationController();
+        TLAccountViews::toast(navigation ? navigation->view() : view(), "您的账户密码重置成功", 2.0f);
         TLFNetCookie::cleanCookie();
-        if (auto navigation = navigationController())
+        if (navigation)
             navigation->popViewControllerAnimated(true);
         return;
     }

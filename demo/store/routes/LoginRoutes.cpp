@@ -113,7 +113,8 @@ DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)
         return DemoReply::json({ { "isSuccess", "F" }, { "failReason", "您的帐户已被冻结" } });
     tries.erase(*name);
     auto reply = account.value("profile", Json::object());
-    for (auto& [key, value] : loginDemoKept(state, *name).items()) {
+    auto kept = loginDemoKept(state, *name);
+    for (auto& [key, value] : kept.items()) {
         if (key != "password")
             reply[key] = value;
     }
@@ -132,7 +133,8 @@ DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* p
     if (!reply.is_object())
         reply = Json::object();
     if (!part) {
-        for (auto& [key, value] : loginDemoKept(state, call.user).items()) {
+        auto kept = loginDemoKept(state, call.user);
+        for (auto& [key, value] : kept.items()) {
             if (key != "password")
                 reply[key] = value;
         }
