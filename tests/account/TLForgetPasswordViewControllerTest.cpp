@@ -20,24 +20,24 @@
 
 namespace {
 
-constexpr const char* checkUserPath = "/mobile/profile/pwdreset/checkUserName.jsp";
-constexpr const char* verifyPath = "/mobile/profile/pwdreset/validateVerifyCode.jsp";
-constexpr const char* keyPath = "/mobile/supplement/encryptKey.jsp";
-constexpr const char* submitPath = "/mobile/profile/pwdreset/findBackPassword.jsp";
-constexpr const char* picturePath = "/mobile/profile/pictureCheckCode.jsp";
+constexpr const char* recoveryCheckUserPath = "/mobile/profile/pwdreset/checkUserName.jsp";
+constexpr const char* recoveryVerifyPath = "/mobile/profile/pwdreset/validateVerifyCode.jsp";
+constexpr const char* recoveryKeyPath = "/mobile/supplement/encryptKey.jsp";
+constexpr const char* recoverySubmitPath = "/mobile/profile/pwdreset/findBackPassword.jsp";
+constexpr const char* recoveryPicturePath = "/mobile/profile/pictureCheckCode.jsp";
 
-FakeReply reply(const std::string& body) { return FakeReply { .body = body }; }
+FakeReply recoveryReply(const std::string& body) { return FakeReply { .body = body }; }
 
 class TLForgetPasswordViewControllerTest : public AccountTest {
 protected:
     void SetUp() override
     {
         AccountTest::SetUp();
-        backEnd.route("POST", checkUserPath,
-            reply(R"({"isSuccess":"Y","loginName":"anna","mobile":" 13800001234 ","successMessage":"已发送"})"));
-        backEnd.route("POST", verifyPath, reply(R"({"isSuccess":"Y","token":"t-9"})"));
-        backEnd.route("POST", keyPath, reply(R"({"isSuccess":"Y","key":"k7Q2x9"})"));
-        backEnd.route("POST", picturePath, reply(R"({"isSuccess":"Y","photoUrl":"/pictures/code.png"})"));
+        backEnd.route("POST", recoveryCheckUserPath,
+            recoveryReply(R"({"isSuccess":"Y","loginName":"anna","mobile":" 13800001234 ","successMessage":"已发送"})"));
+        backEnd.route("POST", recoveryVerifyPath, recoveryReply(R"({"isSuccess":"Y","token":"t-9"})"));
+        backEnd.route("POST", recoveryKeyPath, recoveryReply(R"({"isSuccess":"Y","key":"k7Q2x9"})"));
+        backEnd.route("POST", recoveryPicturePath, recoveryReply(R"({"isSuccess":"Y","photoUrl":"/pictures/code.png"})"));
         for (auto* method : { "GET", "POST" })
             backEnd.route(method, "/mobile/pictures/code.png", FakeReply { .contentType = "image/png", .body = "png" });
         home = std::make_shared<UIViewController>();
@@ -90,7 +90,7 @@ TEST_F(TLForgetPasswordViewControllerTest, TypingRulesOfThePhoneAndTheCode)
     EXPECT_EQ(phone->text(), "23800001234");
     tap(recovery->countDownBtn->countDown);
     EXPECT_TRUE(AccountScreens::hasToast(window, "请输入正确的手机号"));
-    EXPECT_TRUE(backEnd.requestsTo(checkUserPath).empty());
+    EXPECT_TRUE(backEnd.requestsTo(recoveryCheckUserPath).empty());
 
     type(recovery->captchaTextField, "1234567");
     EXPECT_EQ(recovery->captchaTextField->text(), "123456");
@@ -98,8 +98,8 @@ TEST_F(TLForgetPasswordViewControllerTest, TypingRulesOfThePhoneAndTheCode)
 
 TEST_F(TLForgetPasswordViewControllerTest, AnE003BringsThePictureRowAndTheNextTrySendsTheCaptcha)
 {
-    backEnd.route("POST", checkUserPath,
-        reply(R"({"isSuccess":"N","failReason":"请输入图片验证码","failCode":"E003"})"));
+    backEnd.route("POST", recoveryCheckUserPath,
+        recoveryReply(R"({"isSuccess":"N","failReason":"请输入图片验证码","failCode":"E003"})"));
     EXPECT_TRUE(recovery->textfImgCode->superview()->isHidden());
     requestCode();
     EXPECT_TRUE(recovery->isShowImgCode);
@@ -113,11 +113,11 @@ TEST_F(TLForgetPasswordViewControllerTest, AnE003BringsThePictureRowAndTheNextTr
     Clock::advance(3);
     tap(recovery->countDownBtn->countDown);
     EXPECT_TRUE(AccountScreens::hasToast(window, "请输入验证码"));
-    EXPECT_EQ(backEnd.requestsTo(checkUserPath).size(), 1u);
+    EXPECT_EQ(backEnd.requestsTo(recoveryCheckUserPath).size(), 1u);
     type(recovery->textfImgCode, " 73 64");
     Clock::advance(3);
     tap(recovery->countDownBtn->countDown);
-    auto body = backEnd.lastBodyTo(checkUserPath);
+    auto body = backEnd.lastBodyTo(recoveryCheckUserPath);
     EXPECT_EQ(body.value("captcha", ""), "7364");
     EXPECT_EQ(body.value("loginName", ""), "13800001234");
     EXPECT_EQ(body.value("userType", 0), 2);
@@ -141,7 +141,7 @@ TEST_F(TLForgetPasswordViewControllerTest, TheCodeStepLocksThePhoneAndMovesOnWit
     Clock::advance(3);
     type(recovery->captchaTextField, "246810");
     tapTag(TLForgetPasswordViewController::nextButtonTag);
-    EXPECT_EQ(backEnd.lastBodyTo(verifyPath),
+    EXPECT_EQ(backEnd.lastBodyTo(recoveryVerifyPath),
         (Json { { "loginName", "anna" }, { "mobile", "13800001234" }, { "verifyCode", "246810" } }));
     EXPECT_EQ(recovery->step, 1);
     EXPECT_EQ(recovery->stepView->currentStep, 1);
@@ -159,7 +159,7 @@ TEST_F(TLForgetPasswordViewControllerTest, TheCodeStepLocksThePhoneAndMovesOnWit
 
 TEST_F(TLForgetPasswordViewControllerTest, TheSubmitSignsWithAFreshKeyForgetsTheCookiesAndPops)
 {
-    backEnd.route("POST", submitPath, reply(R"({"isSuccess":"Y"})"));
+    backEnd.route("POST", recoverySubmitPath, recoveryReply(R"({"isSuccess":"Y"})"));
     passStepOne();
     auto cookie = NSHTTPCookie::cookieWithProperties(
         { { "Name", "SCN" }, { "Value", "s-1" }, { "Domain", AccountBackEnd::host }, { "Path", "/" } });
@@ -169,7 +169,7 @@ TEST_F(TLForgetPasswordViewControllerTest, TheSubmitSignsWithAFreshKeyForgetsThe
     type(recovery->confirmPasswordTextField, "Tulo_2027");
     tap(UIDriver::findByText(window, "提交"));
 
-    auto sent = backEnd.requestsTo(submitPath);
+    auto sent = backEnd.requestsTo(recoverySubmitPath);
     ASSERT_EQ(sent.size(), 1u);
     // Passwords go over HTTPS whatever the switch says.
     EXPECT_TRUE(sent[0].isTLS);
@@ -188,18 +188,18 @@ TEST_F(TLForgetPasswordViewControllerTest, TheSubmitSignsWithAFreshKeyForgetsThe
 
 TEST_F(TLForgetPasswordViewControllerTest, RefusedSubmitsAlertAndKeyFailuresSendAnEmptySign)
 {
-    backEnd.route("POST", keyPath, reply(R"({"isSuccess":"Y"})"));
-    backEnd.route("POST", submitPath, reply(R"({"isSuccess":"N","failReason":"验证已过期"})"));
+    backEnd.route("POST", recoveryKeyPath, recoveryReply(R"({"isSuccess":"Y"})"));
+    backEnd.route("POST", recoverySubmitPath, recoveryReply(R"({"isSuccess":"N","failReason":"验证已过期"})"));
     passStepOne();
     type(recovery->aNewPasswordTextField, "Tulo_2027");
     type(recovery->confirmPasswordTextField, "Tulo_2028");
     tap(UIDriver::findByText(window, "提交"));
     EXPECT_TRUE(AccountScreens::hasToast(window, "两次输入的新密码不一致"));
-    EXPECT_TRUE(backEnd.requestsTo(submitPath).empty());
+    EXPECT_TRUE(backEnd.requestsTo(recoverySubmitPath).empty());
 
     recovery->confirmPasswordTextField->setText("Tulo_2027");
     tap(UIDriver::findByText(window, "提交"));
-    EXPECT_EQ(backEnd.lastBodyTo(submitPath).value("sign", "?"), "");
+    EXPECT_EQ(backEnd.lastBodyTo(recoverySubmitPath).value("sign", "?"), "");
     AccountScreens::settle();
     auto alert = AlertPresenter::shared().topAlert();
     ASSERT_TRUE(alert);
@@ -209,11 +209,11 @@ TEST_F(TLForgetPasswordViewControllerTest, RefusedSubmitsAlertAndKeyFailuresSend
 
 TEST_F(TLForgetPasswordViewControllerTest, AnExpiredSessionEndsTheWait)
 {
-    backEnd.route("POST", checkUserPath, reply(R"({"isSuccess":"N","isSessionExpired":"Y"})"));
+    backEnd.route("POST", recoveryCheckUserPath, recoveryReply(R"({"isSuccess":"N","isSessionExpired":"Y"})"));
     requestCode();
     // The wait has ended; the screen is free again.
     EXPECT_TRUE(recovery->phoneNumberTextField->userInteractionEnabled);
-    EXPECT_EQ(backEnd.requestsTo(checkUserPath).size(), 1u);
+    EXPECT_EQ(backEnd.requestsTo(recoveryCheckUserPath).size(), 1u);
 }
 
 TEST_F(TLForgetPasswordViewControllerTest, AStayInTheBackgroundCountsAgainstTheCountdown)
