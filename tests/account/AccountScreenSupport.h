@@ -2,6 +2,7 @@
 
 #include "src/ui/base/TLToast.h"
 
+#include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UILabel.h"
