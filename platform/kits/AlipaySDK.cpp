@@ -17,7 +17,8 @@ namespace {
 Json alipayDefaultAuthResult()
 {
     return { { "resultStatus", "9000" },
-        { "result", "success=\"true\"&auth_code=\"demo-alipay-auth\"&result_code=\"200\"&user_id=\"2088000000000000\"" } };
+        { "result",
+            "success=\"true\"&auth_code=\"demo-alipay-auth\"&result_code=\"200\"&user_id=\"2088000000000000\"" } };
 }
 
 }

@@ -47,9 +47,10 @@ void TLAuthShareEngine::authWithSuccessCallBack(ResultBlock success, ResultBlock
             block(*result);
     };
     if (type == typeWeChat) {
-        WXApi::shared()->sendAuthReq("snsapi_userinfo", [finish](const std::optional<std::string>& code, const std::string&) {
-            finish(code.has_value(), code ? Json { { "code", *code } } : Json());
-        });
+        WXApi::shared()->sendAuthReq(
+            "snsapi_userinfo", [finish](const std::optional<std::string>& code, const std::string&) {
+                finish(code.has_value(), code ? Json { { "code", *code } } : Json());
+            });
         return;
     }
     TencentOAuth::shared()->authorize({ "get_user_info" }, finish);

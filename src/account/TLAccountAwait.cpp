@@ -1,5 +1,6 @@
 #include "src/account/TLAccountAwait.h"
 
+#include "src/account/TLFUserInfo.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/network/SBRequest.h"
@@ -108,6 +109,16 @@ std::string TLAccountAwait::newPasswordFault(
     if (!accountName.empty() && password == accountName)
         return "密码不能与账户名相同";
     return {};
+}
+
+void TLAccountAwait::recordVerifiedPhone(const Json& reply, const std::string& mobile)
+{
+    auto user = TLFUserInfo::shared();
+    if (reply.is_object() && reply.contains("isActivated") && reply["isActivated"].is_string())
+        user->isActivated = reply["isActivated"].get<std::string>();
+    if (!mobile.empty())
+        user->mobile = mobile;
+    user->virtualAccountStatus = "0";
 }
 
 void TLAccountAwait::track(const char* table, const char* selector, const Json& first)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Json.h"
+#include "platform/core/NSNotificationCenter.h"
 #include "platform/core/NSObject.h"
 
 #include <cstdint>
@@ -27,8 +28,8 @@ public:
     // Puts a new request in `slot` (cancelling the one there), sends the parameters to the URL and waits until
     // it succeeds, fails, is cancelled, meets an expired session or runs out of time. The reply object, or null
     // when there was none.
-    static Json send(Ref<SBRequest>& slot, const Ref<UIView>& indicatorView, const std::string& url,
-        const Json& params, bool isHTTPS);
+    static Json send(Ref<SBRequest>& slot, const Ref<UIView>& indicatorView, const std::string& url, const Json& params,
+        bool isHTTPS);
 
     // A JSON object whose "isSuccess" is "Y".
     static bool isSuccess(const Json& reply);
@@ -39,7 +40,26 @@ public:
     // The first broken rule of a new password, as its message; empty when it passes. The recovery screen
     // judges the length with the characters (one message) and compares with the account of its own check.
     enum class PasswordRules { Recovery, TwoStep };
-    static std::string newPasswordFault(const std::string& password, const std::string& accountName, PasswordRules rules);
+    static std::string newPasswordFault(
+        const std::string& password, const std::string& accountName, PasswordRules rules);
+    // Sends the screen's handleNotify on the notification of its return to the foreground and handleNotify2 on
+    // "applicationDidEnterBackground", while the screen lives; the screen removes itself when it goes.
+    template <class Screen> static void observeStays(const Ref<Screen>& screen, const char* returnNotification)
+    {
+        WeakRef<Screen> weakScreen = screen;
+        auto& center = NSNotificationCenter::defaultCenter();
+        center.addObserver(screen, returnNotification, nullptr, [weakScreen](const NSNotification&) {
+            if (auto strongScreen = weakScreen.lock())
+                strongScreen->handleNotify();
+        });
+        center.addObserver(screen, "applicationDidEnterBackground", nullptr, [weakScreen](const NSNotification&) {
+            if (auto strongScreen = weakScreen.lock())
+                strongScreen->handleNotify2();
+        });
+    }
+    // What a verified phone changes in the shared user: the reply's "isActivated", the number (kept when empty)
+    // and the pay-password status "0".
+    static void recordVerifiedPhone(const Json& reply, const std::string& mobile);
     // A call to an analytics table by name, with one argument or two.
     static void track(const char* table, const char* selector, const Json& first);
     static void track(const char* table, const char* selector, const Json& first, const Json& second);

@@ -24,7 +24,8 @@ Ref<UIColor> TLAccountViews::rgb(int red, int green, int blue)
     return UIColor::colorWithRed(red / 255.0, green / 255.0, blue / 255.0, 1);
 }
 
-Ref<UILabel> TLAccountViews::label(const CGRect& frame, const std::string& text, double fontSize, const Ref<UIColor>& color)
+Ref<UILabel> TLAccountViews::label(
+    const CGRect& frame, const std::string& text, double fontSize, const Ref<UIColor>& color)
 {
     auto label = std::make_shared<UILabel>();
     label->initWithFrame(frame);

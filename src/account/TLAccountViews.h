@@ -26,6 +26,6 @@ public:
     // The text without spaces and tabs at either end.
     static std::string trimmed(const std::string& text);
     // The text the edit leaves in the field.
-    static std::string editedText(const UITextField& field, std::size_t location, std::size_t length,
-        const std::string& replacement);
+    static std::string editedText(
+        const UITextField& field, std::size_t location, std::size_t length, const std::string& replacement);
 };

@@ -37,15 +37,16 @@ void TLDThirdLogInView::initWithFrame(const CGRect& frame)
     viewThird->setBackgroundColor(UIColor::whiteColor());
     viewThird->layer()->cornerRadius = 6;
     addSubview(viewThird);
-    auto title = TLAccountViews::label(CGRect { 0, 0, 261, 50 }, "其他的登录方式", 16, TLAccountViews::rgb(94, 100, 110));
+    auto title
+        = TLAccountViews::label(CGRect { 0, 0, 261, 50 }, "其他的登录方式", 16, TLAccountViews::rgb(94, 100, 110));
     title->setTextAlignment(NSTextAlignment::Center);
     viewThird->addSubview(title);
     auto line = std::make_shared<UIImageView>();
     line->initWithFrame(CGRect { 20, 49, 221, 1 });
     line->setImage(UIImage::imageNamed("line"));
     viewThird->addSubview(line);
-    auto close = TLBButton::getWithFrame(
-        CGRect { 261 - 55, 0, 50, 50 }, TLBControlAction { self<TLDThirdLogInView>(), &TLDThirdLogInView::closeTapped });
+    auto close = TLBButton::getWithFrame(CGRect { 261 - 55, 0, 50, 50 },
+        TLBControlAction { self<TLDThirdLogInView>(), &TLDThirdLogInView::closeTapped });
     close->setImage(UIImage::imageNamed("address4_guanbi"), UIControlState::Normal);
     viewThird->addSubview(close);
 }
@@ -67,8 +68,8 @@ void TLDThirdLogInView::setAryThirdLogin(const Json& items)
         if (auto address = TLFLoginVC::quickLoginIconURL(TLAccountAwait::text(item, "quickLoginIcon"), width))
             button->setImageURL(*address);
         viewThird->addSubview(button);
-        auto name = TLAccountViews::label(
-            CGRect { x - 5, y + 45 + 9, 55, 15 }, TLAccountAwait::text(item, "quickLoginName"), 12, UIColor::colorWithWhite(0.2, 1));
+        auto name = TLAccountViews::label(CGRect { x - 5, y + 45 + 9, 55, 15 },
+            TLAccountAwait::text(item, "quickLoginName"), 12, UIColor::colorWithWhite(0.2, 1));
         name->setTextAlignment(NSTextAlignment::Center);
         viewThird->addSubview(name);
     }

@@ -747,7 +747,8 @@ void TLFLoginVC::sendQuickLoginRequest(Ref<SBRequest>& slot, const std::string& 
     slot = request;
     request->setIsMask(masked);
     auto weakSelf = this->weakSelf<TLFLoginVC>();
-    request->reqWithViewParamsUrl(view(), params, TLAccountAwait::mobileBase() + path,
+    request->reqWithViewParamsUrl(
+        view(), params, TLAccountAwait::mobileBase() + path,
         [weakSelf, success](TLBaseDataRequest& finished) {
             if (weakSelf.lock())
                 success(finished.idHandleredResult);
@@ -767,11 +768,13 @@ void TLFLoginVC::loadQuickLoginList()
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            auto items = reply.is_object() && reply.contains("quickloginResponse") ? reply["quickloginResponse"] : Json();
+            auto items
+                = reply.is_object() && reply.contains("quickloginResponse") ? reply["quickloginResponse"] : Json();
             if (items.is_array() && !items.empty()) {
                 Json list = Json::array();
                 if (TLAuthShareEngine::authShareEngine(TLAuthShareEngine::typeWeChat)->isInstalled())
-                    list.push_back({ { "quickLoginIcon", "weixin" }, { "quickLoginCode", "wechart" }, { "quickLoginName", "微信" } });
+                    list.push_back({ { "quickLoginIcon", "weixin" }, { "quickLoginCode", "wechart" },
+                        { "quickLoginName", "微信" } });
                 for (auto& item : items)
                     list.push_back(item);
                 strongSelf->maryQuickLogin = list;
@@ -817,8 +820,8 @@ void TLFLoginVC::buildQuickLoginBar()
         viewThrid->addSubview(button);
     }
     if (maryQuickLogin.size() > 3) {
-        auto more = TLBButton::getWithFrame(
-            CGRect { firstX + 207, 0, 45, 45 }, TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::moreQuickLoginClick });
+        auto more = TLBButton::getWithFrame(CGRect { firstX + 207, 0, 45, 45 },
+            TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::moreQuickLoginClick });
         more->tag = moreQuickLoginButtonTag;
         more->accessibilityLabel = "更多";
         more->setImage(UIImage::imageNamed("gengduo"), UIControlState::Normal);
@@ -836,7 +839,8 @@ void TLFLoginVC::quickLoginClick(UIControl& sender)
         return;
     auto item = maryQuickLogin[index];
     handleQuickLoginItem(item);
-    TLFLoginRegisterBCL::sendMaiMaYiBanDengLuWithProp27(Json(prop27), Json(TLAccountAwait::text(item, "quickLoginName")));
+    TLFLoginRegisterBCL::sendMaiMaYiBanDengLuWithProp27(
+        Json(prop27), Json(TLAccountAwait::text(item, "quickLoginName")));
 }
 
 void TLFLoginVC::handleQuickLoginItem(const Json& item)
@@ -881,9 +885,8 @@ void TLFLoginVC::handleQuickLoginItem(const Json& item)
 
 void TLFLoginVC::pushQuickLoginScreen(const Json& item)
 {
-    pushByName("TLQuickLoginViewController", false, [item](NSObject& screen) {
-        screen.performSelector("setQuickLoginInfo:", { Value(item) });
-    });
+    pushByName("TLQuickLoginViewController", false,
+        [item](NSObject& screen) { screen.performSelector("setQuickLoginInfo:", { Value(item) }); });
 }
 
 void TLFLoginVC::moreQuickLoginClick(UIControl&)

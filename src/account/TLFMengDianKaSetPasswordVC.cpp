@@ -60,15 +60,16 @@ void TLFMenDianKaFieldCell::build(const std::string& title, const std::string& p
     isPhone = phone;
     selectionStyle = UITableViewCellSelectionStyle::None;
     setBackgroundColor(UIColor::whiteColor());
-    contentView()->addSubview(TLAccountViews::label(CGRect { 15, 0, 107, 44 }, title, 13, TLAccountViews::rgb(51, 51, 51)));
-    field = TLBTextField::getWithFrame(
-        CGRect { 115, 0, width - 130, 44 }, std::static_pointer_cast<UITextFieldDelegate>(self<TLFMenDianKaFieldCell>()), placeholder);
+    contentView()->addSubview(
+        TLAccountViews::label(CGRect { 15, 0, 107, 44 }, title, 13, TLAccountViews::rgb(51, 51, 51)));
+    field = TLBTextField::getWithFrame(CGRect { 115, 0, width - 130, 44 },
+        std::static_pointer_cast<UITextFieldDelegate>(self<TLFMenDianKaFieldCell>()), placeholder);
     field->keyboardType = UIKeyboardType::NumberPad;
     field->setFont(UIFont::systemFontOfSize(13));
     contentView()->addSubview(field);
     auto weakSelf = this->weakSelf<TLFMenDianKaFieldCell>();
-    NSNotificationCenter::defaultCenter().addObserver(self(), UITextFieldTextDidChangeNotification, field,
-        [weakSelf](const NSNotification&) {
+    NSNotificationCenter::defaultCenter().addObserver(
+        self(), UITextFieldTextDidChangeNotification, field, [weakSelf](const NSNotification&) {
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->tlnTLBTextFieldTextDidChange();
         });
@@ -116,7 +117,8 @@ void TLFMenDianKaSetingCell::build()
     selectionStyle = UITableViewCellSelectionStyle::None;
     setBackgroundColor(TLAccountViews::rgb(242, 242, 242));
     btnSetting = TLBButton::getTypeB21WithFrame(CGRect { 15, 25, width - 30, 41 },
-        TLBControlAction { self<TLFMenDianKaSetingCell>(), &TLFMenDianKaSetingCell::btnClickSettding }, "重置该会员卡密码");
+        TLBControlAction { self<TLFMenDianKaSetingCell>(), &TLFMenDianKaSetingCell::btnClickSettding },
+        "重置该会员卡密码");
     btnSetting->titleLabel()->setFont(UIFont::systemFontOfSize(16));
     btnSetting->setEnabled(false);
     contentView()->addSubview(btnSetting);
@@ -162,7 +164,8 @@ void TLFMengDianKaSetPasswordVC::viewDidLoad()
     SBViewController::viewDidLoad();
     maryTableViewCellKey = { cardCellKeyNumber, cardCellKeyPhone, cardCellKeySetting };
     createNavBarViewWithTitle(std::string("会员卡密码重置"));
-    createNavLeftBtnWithItem(std::string(), { self<TLFMengDianKaSetPasswordVC>(), &TLFMengDianKaSetPasswordVC::btnClickBack });
+    createNavLeftBtnWithItem(
+        std::string(), { self<TLFMengDianKaSetPasswordVC>(), &TLFMengDianKaSetPasswordVC::btnClickBack });
     auto& device = DeviceProfile::shared();
     tableView = TLBTableView::getWithFrame(
         CGRect { 0, 64, device.screenWidth, device.screenHeight - 64 }, self(), UITableViewStyle::Plain);
@@ -182,17 +185,20 @@ long TLFMengDianKaSetPasswordVC::tableViewNumberOfRowsInSection(UITableView&, lo
     return static_cast<long>(maryTableViewCellKey.size());
 }
 
-std::optional<CGFloat> TLFMengDianKaSetPasswordVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
+std::optional<CGFloat> TLFMengDianKaSetPasswordVC::tableViewHeightForRowAtIndexPath(
+    UITableView&, const NSIndexPath& indexPath)
 {
     return indexPath.row() == 2 ? 66 : 44;
 }
 
-Ref<UITableViewCell> TLFMengDianKaSetPasswordVC::tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& indexPath)
+Ref<UITableViewCell> TLFMengDianKaSetPasswordVC::tableViewCellForRowAtIndexPath(
+    UITableView& table, const NSIndexPath& indexPath)
 {
     auto screen = self<TLFMengDianKaSetPasswordVC>();
     switch (indexPath.row()) {
     case 0: {
-        auto cell = std::dynamic_pointer_cast<TLFMenDianNumberKaCell>(table.dequeueReusableCellWithIdentifier("TLFMenDianNumberKaCell"));
+        auto cell = std::dynamic_pointer_cast<TLFMenDianNumberKaCell>(
+            table.dequeueReusableCellWithIdentifier("TLFMenDianNumberKaCell"));
         if (!cell) {
             cell = std::make_shared<TLFMenDianNumberKaCell>();
             cell->initWithStyle(UITableViewCellStyle::Default, "TLFMenDianNumberKaCell");
@@ -203,7 +209,8 @@ Ref<UITableViewCell> TLFMengDianKaSetPasswordVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     case 1: {
-        auto cell = std::dynamic_pointer_cast<TLFMenDianKaPhoneCell>(table.dequeueReusableCellWithIdentifier("TLFMenDianKaPhoneCell"));
+        auto cell = std::dynamic_pointer_cast<TLFMenDianKaPhoneCell>(
+            table.dequeueReusableCellWithIdentifier("TLFMenDianKaPhoneCell"));
         if (!cell) {
             cell = std::make_shared<TLFMenDianKaPhoneCell>();
             cell->initWithStyle(UITableViewCellStyle::Default, "TLFMenDianKaPhoneCell");
@@ -214,7 +221,8 @@ Ref<UITableViewCell> TLFMengDianKaSetPasswordVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     default: {
-        auto cell = std::dynamic_pointer_cast<TLFMenDianKaSetingCell>(table.dequeueReusableCellWithIdentifier("TLFMenDianKaSetingCell"));
+        auto cell = std::dynamic_pointer_cast<TLFMenDianKaSetingCell>(
+            table.dequeueReusableCellWithIdentifier("TLFMenDianKaSetingCell"));
         if (!cell) {
             cell = std::make_shared<TLFMenDianKaSetingCell>();
             cell->initWithStyle(UITableViewCellStyle::Default, "TLFMenDianKaSetingCell");
@@ -232,21 +240,24 @@ void TLFMengDianKaSetPasswordVC::buildHeader()
 {
     double width = DeviceProfile::shared().screenWidth;
     auto number = hotline();
-    auto notice = "如忘记门店会员卡号或需更换门店存留手机号，请致电门店会员卡服务热线" + number + "，或前往附近门店办理。";
+    auto notice
+        = "如忘记门店会员卡号或需更换门店存留手机号，请致电门店会员卡服务热线" + number + "，或前往附近门店办理。";
     auto font = UIFont::systemFontOfSize(12);
     auto size = TextMetrics::sizeWithFont(notice, font, CGSize { width - 30, 100 }, NSLineBreakMode::ByWordWrapping);
     viewHeader = std::make_shared<UIView>();
     viewHeader->initWithFrame(CGRect { 0, 0, width, size.height + 20 });
     viewHeader->setBackgroundColor(TLAccountViews::rgb(255, 248, 214));
-    auto label = TLBLabel::getWithFrame(CGRect { 15, 10, width - 30, size.height }, notice, TLAccountViews::rgb(255, 128, 0), font);
+    auto label = TLBLabel::getWithFrame(
+        CGRect { 15, 10, width - 30, size.height }, notice, TLAccountViews::rgb(255, 128, 0), font);
     label->numberOfLines = 2;
     label->userInteractionEnabled = true;
     auto start = Text::utf16Length(notice.substr(0, notice.find(number)));
     auto weakSelf = this->weakSelf<TLFMengDianKaSetPasswordVC>();
-    label->addTarget(TLBLabelAction { WeakRef<NSObject>(weakSelf), [weakSelf](TLBLabel&) {
-                                         if (auto strongSelf = weakSelf.lock())
-                                             strongSelf->phoneCall();
-                                     } },
+    label->addTarget(TLBLabelAction { WeakRef<NSObject>(weakSelf),
+                         [weakSelf](TLBLabel&) {
+                             if (auto strongSelf = weakSelf.lock())
+                                 strongSelf->phoneCall();
+                         } },
         TLAccountViews::rgb(25, 127, 231), TLAccountViews::rgb(25, 127, 231), nullptr, nullptr,
         NSRange { start, Text::utf16Length(number) });
     viewHeader->addSubview(label);
@@ -361,7 +372,10 @@ void TLFMengDianKaSetPasswordVC::reqSuc_URL_SetHuiYuanKaPassword(const Json& rep
     icon->initWithFrame(CGRect { 112, 21, 45, 45 });
     icon->setImage(UIImage::imageNamed("MT_MengDianKa_icon"));
     content->addSubview(icon);
-    double messageHeight = TextMetrics::sizeWithFont(cardDefaultMessage, font, CGSize { 230, 100 }, NSLineBreakMode::ByWordWrapping).height + 5;
+    double messageHeight
+        = TextMetrics::sizeWithFont(cardDefaultMessage, font, CGSize { 230, 100 }, NSLineBreakMode::ByWordWrapping)
+              .height
+        + 5;
     auto messageLabel = TLBLabel::getWithFrame(CGRect { 20, 82, 230, messageHeight }, message, dark, font);
     messageLabel->numberOfLines = 2;
     auto marked = message.find("门店存留手机号");
@@ -371,7 +385,8 @@ void TLFMengDianKaSetPasswordVC::reqSuc_URL_SetHuiYuanKaPassword(const Json& rep
     auto captionSize = TextMetrics::sizeWithFont("存留手机号", font);
     double y = 82 + messageHeight + 23;
     auto addRow = [&](const std::string& caption, const std::string& value, const Ref<UIColor>& color) {
-        auto captionLabel = TLAccountViews::label(CGRect { 47, y, captionSize.width, captionSize.height }, caption, 13, grey);
+        auto captionLabel
+            = TLAccountViews::label(CGRect { 47, y, captionSize.width, captionSize.height }, caption, 13, grey);
         captionLabel->setTextAlignment(NSTextAlignment::Right);
         content->addSubview(captionLabel);
         double x = 47 + captionSize.width + 19;
@@ -382,7 +397,8 @@ void TLFMengDianKaSetPasswordVC::reqSuc_URL_SetHuiYuanKaPassword(const Json& rep
     addRow("存留手机号", groupedPhone(strMenDianPhone), red);
     auto alert = std::make_shared<TLCusomAlertView>();
     alert->initWithContentView(content, std::nullopt, std::nullopt, false,
-        std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLFMengDianKaSetPasswordVC>()), std::string("去登录"), {});
+        std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLFMengDianKaSetPasswordVC>()), std::string("去登录"),
+        {});
     alert->show();
 }
 

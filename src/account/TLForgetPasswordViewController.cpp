@@ -3,11 +3,11 @@
 #include "src/account/StepView.h"
 #include "src/account/TLAccountViews.h"
 #include "src/foundation/TLBAppInfo.h"
-#include "src/foundation/TLBaseAppInfo.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBExtensionString.h"
+#include "src/foundation/TLBaseAppInfo.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLFNetCookie.h"
 #include "src/ui/controls/CountDownBtn.h"
@@ -104,19 +104,12 @@ void TLForgetPasswordViewController::initData()
 
 void TLForgetPasswordViewController::initNecessaryViews()
 {
-    auto weakSelf = this->weakSelf<TLForgetPasswordViewController>();
-    auto& center = NSNotificationCenter::defaultCenter();
-    center.addObserver(self(), "applicationDidBecomeActive", nullptr, [weakSelf](const NSNotification&) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->handleNotify();
-    });
-    center.addObserver(self(), "applicationDidEnterBackground", nullptr, [weakSelf](const NSNotification&) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->handleNotify2();
-    });
+    TLAccountAwait::observeStays(self<TLForgetPasswordViewController>(), "applicationDidBecomeActive");
     createNavBarViewWithTitle(std::string("忘记密码"));
-    createNavLeftBtnWithItem(std::string(), { self<TLForgetPasswordViewController>(), &TLForgetPasswordViewController::btnClickBack });
-    createNavRightBtnWithItem(std::string("关闭"), { self<TLForgetPasswordViewController>(), &TLForgetPasswordViewController::closeBtnClick });
+    createNavLeftBtnWithItem(
+        std::string(), { self<TLForgetPasswordViewController>(), &TLForgetPasswordViewController::btnClickBack });
+    createNavRightBtnWithItem(std::string("关闭"),
+        { self<TLForgetPasswordViewController>(), &TLForgetPasswordViewController::closeBtnClick });
 }
 
 void TLForgetPasswordViewController::initAllViews()
@@ -173,7 +166,8 @@ void TLForgetPasswordViewController::buildFirstPage(UIView& page)
     _pictureRow->addSubview(textfImgCode);
     page.addSubview(_pictureRow);
     btnImgCode = TLBButton::getWithFrame(CGRect { width - 140, 0, 75, 25 },
-        TLBControlAction { self<TLForgetPasswordViewController>(), &TLForgetPasswordViewController::btnImgCodeClicked });
+        TLBControlAction {
+            self<TLForgetPasswordViewController>(), &TLForgetPasswordViewController::btnImgCodeClicked });
     btnImgCode->setBackgroundImage(UIImage::imageNamed("checkCode"), UIControlState::Normal);
     page.addSubview(btnImgCode);
 
@@ -193,8 +187,8 @@ void TLForgetPasswordViewController::buildFirstPage(UIView& page)
     countDownBtn->isAutoCountdown = false;
     countDownBtn->setSecondsCount(120);
     countDownBtn->tag = countDownBtnTag;
-    countDownBtn->addTarget(self<TLForgetPasswordViewController>(), &TLForgetPasswordViewController::sendCaptchaForPhone,
-        UIControlEvents::TouchUpInside);
+    countDownBtn->addTarget(self<TLForgetPasswordViewController>(),
+        &TLForgetPasswordViewController::sendCaptchaForPhone, UIControlEvents::TouchUpInside);
     auto weakSelf = this->weakSelf<TLForgetPasswordViewController>();
     countDownBtn->endCountDownBlock = [weakSelf] {
         if (auto strongSelf = weakSelf.lock())
@@ -203,14 +197,15 @@ void TLForgetPasswordViewController::buildFirstPage(UIView& page)
     page.addSubview(countDownBtn);
 
     labCountDownInfo = TLBLabel::getWithFrame(CGRect { 15, 0, width - 30, 40 },
-        "短信已发送到您的手机，如在 120 秒之内还没有收到短信验证码，请重新获取验证码", TLAccountViews::rgb(153, 153, 153),
-        UIFont::systemFontOfSize(13));
+        "短信已发送到您的手机，如在 120 秒之内还没有收到短信验证码，请重新获取验证码",
+        TLAccountViews::rgb(153, 153, 153), UIFont::systemFontOfSize(13));
     labCountDownInfo->numberOfLines = 0;
     labCountDownInfo->setHidden(true);
     page.addSubview(labCountDownInfo);
 
     _nextButton = TLBButton::getTypeB20WithFrame(CGRect { 60, 0, width - 125, 42 },
-        TLBControlAction { self<TLForgetPasswordViewController>(), &TLForgetPasswordViewController::btnClickedNextStep },
+        TLBControlAction {
+            self<TLForgetPasswordViewController>(), &TLForgetPasswordViewController::btnClickedNextStep },
         "下一步");
     _nextButton->titleLabel()->setFont(UIFont::systemFontOfSize(18));
     _nextButton->tag = nextButtonTag;
@@ -232,8 +227,8 @@ void TLForgetPasswordViewController::buildSecondPage(UIView& page)
     auto makeRow = [&](double y, const std::string& title, double titleWidth, const CGRect& fieldFrame,
                        const std::string& placeholder, long tag, UIReturnKeyType returnKey) {
         auto row = TLAccountViews::fieldBox(CGRect { 10, y, width - 20, 45 });
-        row->addSubview(TLAccountViews::label(
-            CGRect { 10, 0, titleWidth, 45 }, title, 14, TLAccountViews::rgb(51, 51, 51)));
+        row->addSubview(
+            TLAccountViews::label(CGRect { 10, 0, titleWidth, 45 }, title, 14, TLAccountViews::rgb(51, 51, 51)));
         auto field = TLBTextField::getWithFrame(fieldFrame, delegate);
         field->setPlaceholder(placeholder);
         field->keyboardType = UIKeyboardType::EmailAddress;
@@ -248,8 +243,8 @@ void TLForgetPasswordViewController::buildSecondPage(UIView& page)
     };
     aNewPasswordTextField = makeRow(45, "设置新密码：", 90, CGRect { 100, 1, width - 120, 44 }, "请输入密码",
         newPasswordFieldTag, UIReturnKeyType::Next);
-    page.addSubview(TLAccountViews::label(
-        CGRect { 20, 95, 280, 20 }, "请使用数字和字母或符号的组合，6-20个字符", 13, TLAccountViews::rgb(102, 102, 102)));
+    page.addSubview(TLAccountViews::label(CGRect { 20, 95, 280, 20 }, "请使用数字和字母或符号的组合，6-20个字符", 13,
+        TLAccountViews::rgb(102, 102, 102)));
     confirmPasswordTextField = makeRow(130, "确认密码：", 80, CGRect { 90, 1, width - 30, 44 }, "请再次输入密码",
         confirmFieldTag, UIReturnKeyType::Done);
     auto submit = TLBButton::getTypeB20WithFrame(CGRect { 40, 210, width - 80, 42 },
@@ -310,8 +305,8 @@ std::string TLForgetPasswordViewController::secureURL(const char* path, bool& is
 
 void TLForgetPasswordViewController::cancleAllTextFieldResponder()
 {
-    for (auto& field : std::initializer_list<Ref<UITextField>> { phoneNumberTextField, captchaTextField, textfImgCode,
-             aNewPasswordTextField, confirmPasswordTextField }) {
+    for (auto& field : std::initializer_list<Ref<UITextField>> {
+             phoneNumberTextField, captchaTextField, textfImgCode, aNewPasswordTextField, confirmPasswordTextField }) {
         if (field)
             field->resignFirstResponder();
     }
@@ -485,7 +480,8 @@ std::string TLForgetPasswordViewController::submitSign(
 
 std::optional<std::string> TLForgetPasswordViewController::getMd5Key()
 {
-    auto reply = TLAccountAwait::send(reqForget, nullptr, TLAccountAwait::mobileBase() + forgetKeyPath, Json::object(), false);
+    auto reply
+        = TLAccountAwait::send(reqForget, nullptr, TLAccountAwait::mobileBase() + forgetKeyPath, Json::object(), false);
     if (!TLAccountAwait::isSuccess(reply) || !reply.contains("key") || !reply["key"].is_string())
         return std::nullopt;
     return reply["key"].get<std::string>();
@@ -521,7 +517,8 @@ void TLForgetPasswordViewController::requestConfirmPassword(const Json& password
             navigation->popViewControllerAnimated(true);
         return;
     }
-    auto reason = reply.is_object() ? TLAccountAwait::text(reply, "failReason") : std::string("网络请求失败,请检查你的网络");
+    auto reason
+        = reply.is_object() ? TLAccountAwait::text(reply, "failReason") : std::string("网络请求失败,请检查你的网络");
     showAlertWithTitle(std::string(), reason);
 }
 
@@ -534,7 +531,8 @@ void TLForgetPasswordViewController::req_URL_ImgCode()
     auto request = std::make_shared<SBRequest>();
     reqImgCode = request;
     auto weakSelf = this->weakSelf<TLForgetPasswordViewController>();
-    request->reqWithViewParamsUrl(view(), Json::object(), TLAccountAwait::mobileBase() + forgetPicturePath,
+    request->reqWithViewParamsUrl(
+        view(), Json::object(), TLAccountAwait::mobileBase() + forgetPicturePath,
         [weakSelf](TLBaseDataRequest& finished) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
@@ -604,7 +602,8 @@ void TLForgetPasswordViewController::handleNotify()
 
 // MARK: - Typing
 
-std::optional<bool> TLForgetPasswordViewController::textField(UITextField& field, NSRange range, const std::string& string)
+std::optional<bool> TLForgetPasswordViewController::textField(
+    UITextField& field, NSRange range, const std::string& string)
 {
     if (string.empty())
         return true;

@@ -1,7 +1,7 @@
 #include "src/account/TLAccountAwait.h"
 #include "src/account/TLFLoginVC.h"
-#include "src/account/TLForgetPasswordViewController.h"
 #include "src/account/TLFMengDianKaSetPasswordVC.h"
+#include "src/account/TLForgetPasswordViewController.h"
 #include "src/account/security/TLAnQuanStepView.h"
 #include "src/account/security/TLZhangHuAnQuanVC.h"
 #include "src/foundation/TLBAppInfo.h"
@@ -67,7 +67,8 @@ TEST_F(TLAccountAwaitURLTest, TheSecureRuleChangesOnlyTheScheme)
     auto url = TLAccountAwait::mobileBase() + "/profile/http/x.jsp?next=http://a";
     TLBAppInfo::shared()->baseInfo->setIsSupportedHTTPS(true);
     bool isHTTPS = false;
-    EXPECT_EQ(TLAccountAwait::secureURL(url, isHTTPS), "https://mobile.tulo.example/mobile/profile/http/x.jsp?next=http://a");
+    EXPECT_EQ(
+        TLAccountAwait::secureURL(url, isHTTPS), "https://mobile.tulo.example/mobile/profile/http/x.jsp?next=http://a");
     EXPECT_TRUE(isHTTPS);
     TLBAppInfo::shared()->baseInfo->setIsSupportedHTTPS(false);
     EXPECT_EQ(TLAccountAwait::secureURL(url, isHTTPS), url);
@@ -161,7 +162,8 @@ TEST(TLFLoginVC, QuickLoginIconAddressesFollowTheScreenWidth)
     EXPECT_EQ(TLFLoginVC::quickLoginIconURL(icon, 414), "https://m.tulo.example/pictures/v1.2/alipay@3x.png");
     EXPECT_EQ(TLFLoginVC::quickLoginIconURL(icon, 400), std::nullopt);
     // No extension in the last component: the dots of the folders stay.
-    EXPECT_EQ(TLFLoginVC::quickLoginIconURL("https://m.tulo.example/v1.2/qq", 320), "https://m.tulo.example/v1.2/qq@2x.png");
+    EXPECT_EQ(
+        TLFLoginVC::quickLoginIconURL("https://m.tulo.example/v1.2/qq", 320), "https://m.tulo.example/v1.2/qq@2x.png");
 }
 
 TEST(TLFLoginVC, AlipayResultsLoseTheQuotesOfTheirCodes)

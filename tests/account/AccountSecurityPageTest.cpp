@@ -116,7 +116,8 @@ TEST_F(AccountSecurityPageTest, TapsOpenTheScreenForTheModeAndStatus)
         auto page = std::make_shared<TLZhangHuAnQuanVC>();
         auto navigation = AccountScreens::showInNavigation(window, { home, page });
         select(page, row.isQuickLogin ? 0 : 2);
-        Ref<UIViewController> opened = navigation->topViewController() != page ? navigation->topViewController() : nullptr;
+        Ref<UIViewController> opened
+            = navigation->topViewController() != page ? navigation->topViewController() : nullptr;
         if (auto presented = std::dynamic_pointer_cast<UINavigationController>(page->presentedViewController()))
             opened = presented->topViewController();
         if (!*row.opens) {
@@ -220,7 +221,8 @@ TEST_F(TLActivateCodeTest, AVerificationBindsThePhoneAndAPresentedOneCloses)
     Clock::advance(3);
     screen->codeText->setText("654321 ");
     screen->submitBtnClick(*screen->countDownBtn);
-    EXPECT_EQ(backEnd.lastBodyTo(securityVerifyPath), (Json { { "mobile", "13900001234" }, { "verifyCode", "654321" } }));
+    EXPECT_EQ(
+        backEnd.lastBodyTo(securityVerifyPath), (Json { { "mobile", "13900001234" }, { "verifyCode", "654321" } }));
     auto user = TLFUserInfo::shared();
     EXPECT_EQ(user->mobile, "13900001234");
     EXPECT_EQ(user->isActivated, "Y");

@@ -74,8 +74,10 @@ protected:
         AlipaySDK::defaultService()->resetAuthForTesting();
         listing(2);
         for (auto* path : { quickWeChatPath, quickAlipayPath, quickQQPath })
-            backEnd.route("POST", path, FakeReply { .setCookies = { "SCN=q-1; Path=/" }, .body = R"({"isSuccess":"Y"})" });
-        backEnd.route("POST", quickSignPath, FakeReply { .body = R"({"isSuccess":"Y","signRequest":"app_id=1&sign=x"})" });
+            backEnd.route(
+                "POST", path, FakeReply { .setCookies = { "SCN=q-1; Path=/" }, .body = R"({"isSuccess":"Y"})" });
+        backEnd.route(
+            "POST", quickSignPath, FakeReply { .body = R"({"isSuccess":"Y","signRequest":"app_id=1&sign=x"})" });
         backEnd.route("POST", quickProfilePath, FakeReply { .body = R"({"isSuccess":"Y","points":"9"})" });
     }
 
@@ -87,7 +89,8 @@ protected:
 
     Ref<TLFLoginVC> open()
     {
-        auto sheet = std::dynamic_pointer_cast<TLFLoginVC>(TLFLoginTool::toLoginVCWithCurrentVC(screen, nullptr, Json(), nullptr));
+        auto sheet = std::dynamic_pointer_cast<TLFLoginVC>(
+            TLFLoginTool::toLoginVCWithCurrentVC(screen, nullptr, Json(), nullptr));
         UIViewController::finishTransitionsInFlight();
         EXPECT_TRUE(waitFor([&] { return sheet && sheet->viewThrid; }));
         AccountScreens::settle();
@@ -149,8 +152,8 @@ TEST_F(QuickLoginTest, TheBarShowsUpToThreeProvidersAndAMoreButton)
         if (!row.tags.empty()) {
             double width = DeviceProfile::shared().screenWidth;
             EXPECT_DOUBLE_EQ(sheet->viewThrid->subviews()[0]->frame().origin.x, (width - 276 + 24) / 2);
-            EXPECT_EQ(UIDriver::findByTag(window, first)->accessibilityLabel,
-                row.isWeChatInstalled ? "微信" : "alipay");
+            EXPECT_EQ(
+                UIDriver::findByTag(window, first)->accessibilityLabel, row.isWeChatInstalled ? "微信" : "alipay");
         }
         sheet->closeSheet();
         UIViewController::finishTransitionsInFlight();
@@ -208,7 +211,8 @@ TEST_F(QuickLoginTest, AlipayAndQQSendWhatTheirKitsAnswered)
     sheet = open();
     tapItem(2);
     ASSERT_TRUE(waitFor([&] { return !backEnd.requestsTo(quickQQPath).empty(); }));
-    EXPECT_EQ(backEnd.lastBodyTo(quickQQPath), (Json { { "access_token", "t" }, { "nickName", "" }, { "openid", "" } }));
+    EXPECT_EQ(
+        backEnd.lastBodyTo(quickQQPath), (Json { { "access_token", "t" }, { "nickName", "" }, { "openid", "" } }));
 }
 
 TEST_F(QuickLoginTest, FailuresClearTheJarAndAlertExceptTheSilentOnes)

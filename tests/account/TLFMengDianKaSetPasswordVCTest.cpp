@@ -57,7 +57,8 @@ protected:
 
     template <class Cell> Ref<Cell> cell(long row)
     {
-        return std::dynamic_pointer_cast<Cell>(reset->tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(row, 0)));
+        return std::dynamic_pointer_cast<Cell>(
+            reset->tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(row, 0)));
     }
     void type(const Ref<UIView>& field, const std::string& text) { ASSERT_TRUE(UIDriver::typeText(field, text).ok()); }
 

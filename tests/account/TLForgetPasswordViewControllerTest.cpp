@@ -34,10 +34,12 @@ protected:
     {
         AccountTest::SetUp();
         backEnd.route("POST", recoveryCheckUserPath,
-            recoveryReply(R"({"isSuccess":"Y","loginName":"anna","mobile":" 13800001234 ","successMessage":"已发送"})"));
+            recoveryReply(
+                R"({"isSuccess":"Y","loginName":"anna","mobile":" 13800001234 ","successMessage":"已发送"})"));
         backEnd.route("POST", recoveryVerifyPath, recoveryReply(R"({"isSuccess":"Y","token":"t-9"})"));
         backEnd.route("POST", recoveryKeyPath, recoveryReply(R"({"isSuccess":"Y","key":"k7Q2x9"})"));
-        backEnd.route("POST", recoveryPicturePath, recoveryReply(R"({"isSuccess":"Y","photoUrl":"/pictures/code.png"})"));
+        backEnd.route(
+            "POST", recoveryPicturePath, recoveryReply(R"({"isSuccess":"Y","photoUrl":"/pictures/code.png"})"));
         for (auto* method : { "GET", "POST" })
             backEnd.route(method, "/mobile/pictures/code.png", FakeReply { .contentType = "image/png", .body = "png" });
         home = std::make_shared<UIViewController>();

@@ -111,7 +111,8 @@ TEST_F(TwoStepScreensTest, TheLoginPasswordChangeVerifiesThePhoneThenLogsOut)
 
     int logouts = 0;
     auto observer = std::make_shared<NSObject>();
-    NSNotificationCenter::defaultCenter().addObserver(observer, "TLLoginOut", nullptr, [&](const NSNotification&) { ++logouts; });
+    NSNotificationCenter::defaultCenter().addObserver(
+        observer, "TLLoginOut", nullptr, [&](const NSNotification&) { ++logouts; });
     type(screen->aNewPswd, "Tulo_2027");
     type(screen->rePswd, "Tulo_2027");
     tap(button("提交"));
@@ -167,7 +168,8 @@ TEST_F(TwoStepScreensTest, BothPayPasswordModesSendTheSameRequestsAndSetTheStatu
         type(screen->captchaTextFeild1, "246810");
         tap(button("下一步"));
         Clock::advance(0.5);
-        EXPECT_EQ(backEnd.lastBodyTo(twoStepPayCheckPath), (Json { { "mobile", "13800001234" }, { "verifyCode", "246810" } }));
+        EXPECT_EQ(backEnd.lastBodyTo(twoStepPayCheckPath),
+            (Json { { "mobile", "13800001234" }, { "verifyCode", "246810" } }));
         EXPECT_EQ(backEnd.lastBodyTo(twoStepCodePath).value("operateType", ""), "1");
         type(screen->aNewPswd, "Pay_2027");
         type(screen->rePswd, "Pay_2027");
@@ -235,8 +237,10 @@ TEST_F(TwoStepScreensTest, TheBoundPhoneMovesToTheNewNumberAndTheSuccessPageRetu
         const char* code;
         const char* message;
     };
-    for (auto row : { Case { "12800001234", "654321", "请输入正确的手机号" }, Case { "13900001234", "", "请输入6位短信验证码" },
-             Case { "13900001234", "65432", "请输入正确的6位验证码" }, Case { "13900001234", "6543210", "请输入正确的6位验证码" } }) {
+    for (auto row :
+        { Case { "12800001234", "654321", "请输入正确的手机号" }, Case { "13900001234", "", "请输入6位短信验证码" },
+            Case { "13900001234", "65432", "请输入正确的6位验证码" },
+            Case { "13900001234", "6543210", "请输入正确的6位验证码" } }) {
         SCOPED_TRACE(row.message);
         screen->phoneTextFeild->setText(row.phone);
         screen->captchaTextFeild2->setText(row.code);
@@ -265,10 +269,11 @@ TEST_F(TwoStepScreensTest, TheBoundPhoneMovesToTheNewNumberAndTheSuccessPageRetu
 
     int announced = 0;
     auto observer = std::make_shared<NSObject>();
-    NSNotificationCenter::defaultCenter().addObserver(observer, "ActivitySuccess", nullptr, [&](const NSNotification& note) {
-        ++announced;
-        EXPECT_EQ(note.userInfo.value("mobile", ""), "13900001234");
-    });
+    NSNotificationCenter::defaultCenter().addObserver(
+        observer, "ActivitySuccess", nullptr, [&](const NSNotification& note) {
+            ++announced;
+            EXPECT_EQ(note.userInfo.value("mobile", ""), "13900001234");
+        });
     tap(button("完成"));
     UIViewController::finishTransitionsInFlight();
     EXPECT_EQ(announced, 1);

@@ -141,12 +141,14 @@ DemoReply securityDemoFindBackPassword(const DemoCall& call, DemoState& state)
     auto password = securityDemoDecipher(body, "passWord");
     auto confirmation = securityDemoDecipher(body, "confirmWord");
     if (!recovery.is_object() || securityDemoText(recovery, "loginName") != name
-        || securityDemoText(recovery, "token").empty() || securityDemoText(body, "token") != securityDemoText(recovery, "token"))
+        || securityDemoText(recovery, "token").empty()
+        || securityDemoText(body, "token") != securityDemoText(recovery, "token"))
         return DemoReply::failure("验证已过期，请重新获取验证码");
     if (!password || !confirmation || *password != *confirmation)
         return DemoReply::failure("两次输入的新密码不一致");
     auto key = securityDemoText(securityDemoData(), "encryptKey");
-    auto expected = TLBCommonCrypto::md5Encrypt(name + *password + TLBCommonCrypto::keyOfRecoverySign() + key.substr(0, 3));
+    auto expected
+        = TLBCommonCrypto::md5Encrypt(name + *password + TLBCommonCrypto::keyOfRecoverySign() + key.substr(0, 3));
     if (!expected || securityDemoText(body, "sign") != *expected) {
         Log::warning("demo store: a recovery whose sign does not match its fields");
         return DemoReply::failure("参数错误");
@@ -235,25 +237,32 @@ DEMO_STORE_ROUTES(accountSecurity)
 {
     using Access = DemoStore::Access;
     store.route("POST", "/mobile/profile/pwdreset/checkUserName.jsp", Access::Anyone, securityDemoCheckUser);
-    store.route("POST", "/mobile/profile/pwdreset/validateVerifyCode.jsp", Access::Anyone, securityDemoCheckRecoveryCode);
+    store.route(
+        "POST", "/mobile/profile/pwdreset/validateVerifyCode.jsp", Access::Anyone, securityDemoCheckRecoveryCode);
     store.route("POST", "/mobile/supplement/encryptKey.jsp", Access::Anyone, [](const DemoCall&, DemoState&) {
         return securityDemoSuccess({ { "key", securityDemoText(securityDemoData(), "encryptKey") } });
     });
     store.route("POST", "/mobile/profile/pwdreset/findBackPassword.jsp", Access::Anyone, securityDemoFindBackPassword);
     store.route("POST", "/mobile/profile/profileNewRequire/hqmPwdRest.jsp", Access::Anyone, securityDemoCardReset);
-    store.route("POST", "/mobile/profile/generateMobileVerifictioncode.jsp", Access::LoggedIn,
-        [](const DemoCall&, DemoState&) { return securityDemoSuccess({ { "successMessage", "短信验证码已发出" } }); });
+    store.route(
+        "POST", "/mobile/profile/generateMobileVerifictioncode.jsp", Access::LoggedIn, [](const DemoCall&, DemoState&) {
+            return securityDemoSuccess({ { "successMessage", "短信验证码已发出" } });
+        });
     store.route("POST", "/mobile/profile/common/validateMobileVerifyCode.jsp", Access::LoggedIn, securityDemoCheckCode);
     store.route("POST", "/mobile/profile/vaccount/validateVerifyCode.jsp", Access::LoggedIn, securityDemoCheckCode);
     store.route("POST", "/mobile/profile/wap/changePassword.jsp", Access::LoggedIn, securityDemoChangePassword);
-    store.route(
-        "POST", "/mobile/profile/vaccount/setOrChangeVirtualAccountPwd.jsp", Access::LoggedIn, securityDemoSetPayPassword);
+    store.route("POST", "/mobile/profile/vaccount/setOrChangeVirtualAccountPwd.jsp", Access::LoggedIn,
+        securityDemoSetPayPassword);
     store.route("POST", "/mobile/profile/validateMobileVerifictioncode.jsp", Access::LoggedIn, securityDemoVerifyPhone);
-    store.route("POST", "/mobile/profile/quicklogin/quickLoginList.jsp", Access::Anyone, [](const DemoCall&, DemoState&) {
-        return securityDemoSuccess({ { "quickloginResponse", securityDemoData().value("quickLogins", Json::array()) } });
-    });
+    store.route(
+        "POST", "/mobile/profile/quicklogin/quickLoginList.jsp", Access::Anyone, [](const DemoCall&, DemoState&) {
+            return securityDemoSuccess(
+                { { "quickloginResponse", securityDemoData().value("quickLogins", Json::array()) } });
+        });
     store.route("POST", "/mobile/profile/quicklogin/wechatQuickLoginRedirect.jsp", Access::Anyone,
-        [](const DemoCall& call, DemoState& state) { return securityDemoQuickExchange(call, state, "code", "wechatCode"); });
+        [](const DemoCall& call, DemoState& state) {
+            return securityDemoQuickExchange(call, state, "code", "wechatCode");
+        });
     store.route("POST", "/mobile/profile/alipaySign.jsp", Access::Anyone, [](const DemoCall&, DemoState&) {
         return securityDemoSuccess({ { "signRequest", securityDemoText(securityDemoData(), "alipaySign") } });
     });

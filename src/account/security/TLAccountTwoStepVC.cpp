@@ -129,7 +129,8 @@ void TLAccountTwoStepVC::buildFirstStepView(UIView& page)
     countDownBtn_1->isAutoCountdown = false;
     countDownBtn_1->setSecondsCount(120);
     countDownBtn_1->tag = countDownBtn1Tag;
-    countDownBtn_1->addTarget(self<TLAccountTwoStepVC>(), &TLAccountTwoStepVC::sendCaptchaForPhone, UIControlEvents::TouchUpInside);
+    countDownBtn_1->addTarget(
+        self<TLAccountTwoStepVC>(), &TLAccountTwoStepVC::sendCaptchaForPhone, UIControlEvents::TouchUpInside);
     auto weakSelf = this->weakSelf<TLAccountTwoStepVC>();
     countDownBtn_1->endCountDownBlock = [weakSelf] {
         if (auto strongSelf = weakSelf.lock())
@@ -175,16 +176,7 @@ Ref<UITextField> TLAccountTwoStepVC::passwordRow(UIView& page, double y, const s
 
 void TLAccountTwoStepVC::initNecessaryViews()
 {
-    auto weakSelf = this->weakSelf<TLAccountTwoStepVC>();
-    auto& center = NSNotificationCenter::defaultCenter();
-    center.addObserver(self(), "applicationWillEnterForeground", nullptr, [weakSelf](const NSNotification&) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->handleNotify();
-    });
-    center.addObserver(self(), "applicationDidEnterBackground", nullptr, [weakSelf](const NSNotification&) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->handleNotify2();
-    });
+    TLAccountAwait::observeStays(self<TLAccountTwoStepVC>(), "applicationWillEnterForeground");
     createNavBarViewWithTitle(navigationTitle());
     createNavLeftBtnWithItem(std::string(), { self<TLAccountTwoStepVC>(), &TLAccountTwoStepVC::btnClickBack });
     if (isPasswordScreen())
@@ -233,7 +225,8 @@ Json TLAccountTwoStepVC::awaitRequest(Ref<SBRequest>& slot, const std::string& p
     auto navigation = navigationController();
     auto indicatorView = navigation ? navigation->view() : view();
     auto url = TLAccountAwait::mobileBase() + path;
-    return TLAccountAwait::send(slot, indicatorView, isHTTPS ? TLAccountAwait::withHTTPSScheme(url) : url, params, isHTTPS);
+    return TLAccountAwait::send(
+        slot, indicatorView, isHTTPS ? TLAccountAwait::withHTTPSScheme(url) : url, params, isHTTPS);
 }
 
 bool TLAccountTwoStepVC::requestCode(const std::string& phone)
@@ -294,7 +287,8 @@ void TLAccountTwoStepVC::nextBtnClick(UIControl&)
         0.3,
         [weakSelf] {
             if (auto strongSelf = weakSelf.lock())
-                strongSelf->mainScrollView->setContentOffset(CGPoint { strongSelf->mainScrollView->frame().size.width, 0 });
+                strongSelf->mainScrollView->setContentOffset(
+                    CGPoint { strongSelf->mainScrollView->frame().size.width, 0 });
         },
         [weakSelf](bool) {
             if (auto strongSelf = weakSelf.lock())
@@ -346,8 +340,8 @@ void TLAccountTwoStepVC::forgetRememberedPassword()
 void TLAccountTwoStepVC::btnClickBack(UIControl&)
 {
     auto alert = std::make_shared<UIAlertView>();
-    alert->initWithTitle(std::string(), leaveMessage(), std::static_pointer_cast<UIAlertViewDelegate>(self<TLAccountTwoStepVC>()),
-        std::string("取消"), { "确定" });
+    alert->initWithTitle(std::string(), leaveMessage(),
+        std::static_pointer_cast<UIAlertViewDelegate>(self<TLAccountTwoStepVC>()), std::string("取消"), { "确定" });
     alert->tag = leaveAlertTag;
     alert->show();
 }
@@ -396,7 +390,8 @@ std::optional<bool> TLAccountTwoStepVC::textFieldShouldReturn(UITextField& field
 {
     if (&field == _confirmPasswordField.get()) {
         field.resignFirstResponder();
-        if (auto page = std::dynamic_pointer_cast<UIScrollView>(field.superview() ? field.superview()->superview() : nullptr))
+        if (auto page
+            = std::dynamic_pointer_cast<UIScrollView>(field.superview() ? field.superview()->superview() : nullptr))
             page->setContentOffset(CGPoint { 0, 0 });
         return true;
     }

@@ -89,7 +89,8 @@ protected:
     // A row of page 2: the box at y with its title and a secure field.
     Ref<UITextField> passwordRow(UIView& page, double y, const std::string& title, const std::string& placeholder,
         UIReturnKeyType returnKey, long tag);
-    Ref<TLBButton> makeButton(const CGRect& frame, const std::string& title, void (TLAccountTwoStepVC::*action)(UIControl&));
+    Ref<TLBButton> makeButton(
+        const CGRect& frame, const std::string& title, void (TLAccountTwoStepVC::*action)(UIControl&));
     void refreshVerifiedPhoneLabel();
     // The remembered login again, with its password emptied.
     static void forgetRememberedPassword();

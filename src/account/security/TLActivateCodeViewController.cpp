@@ -44,19 +44,12 @@ void TLActivateCodeViewController::viewDidLoad()
     isSupportShouShiBack = false;
     SBViewController::viewDidLoad();
     buildForm();
-    auto weakSelf = this->weakSelf<TLActivateCodeViewController>();
-    auto& center = NSNotificationCenter::defaultCenter();
-    center.addObserver(self(), "applicationDidBecomeActive", nullptr, [weakSelf](const NSNotification&) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->handleNotify();
-    });
-    center.addObserver(self(), "applicationDidEnterBackground", nullptr, [weakSelf](const NSNotification&) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->handleNotify2();
-    });
+    TLAccountAwait::observeStays(self<TLActivateCodeViewController>(), "applicationDidBecomeActive");
     createNavBarViewWithTitle(std::string("验证手机"));
-    createNavLeftBtnWithItem(std::string(), { self<TLActivateCodeViewController>(), &TLActivateCodeViewController::btnClickBack });
-    createNavRightBtnWithItem(std::string("提交"), { self<TLActivateCodeViewController>(), &TLActivateCodeViewController::submitBtnClick });
+    createNavLeftBtnWithItem(
+        std::string(), { self<TLActivateCodeViewController>(), &TLActivateCodeViewController::btnClickBack });
+    createNavRightBtnWithItem(
+        std::string("提交"), { self<TLActivateCodeViewController>(), &TLActivateCodeViewController::submitBtnClick });
     TLAccountAwait::track(trackingTable(), "sendMaiMaMenDianDengLuYanZhengWithProp27:", Json(prop27));
 }
 
@@ -88,7 +81,8 @@ void TLActivateCodeViewController::buildForm()
     auto phoneBox = TLAccountViews::fieldBox(CGRect { 10, 43, width - 150, 45 });
     tView->addSubview(phoneBox);
     auto makeField = [&](const std::string& placeholder, double fontSize) {
-        auto field = TLBTextField::getWithFrame<TLTextFieldNumberPad>(CGRect { 10, 0, phoneBox->frame().size.width - 20, 45 }, delegate);
+        auto field = TLBTextField::getWithFrame<TLTextFieldNumberPad>(
+            CGRect { 10, 0, phoneBox->frame().size.width - 20, 45 }, delegate);
         field->setPlaceholder(placeholder);
         field->keyboardType = UIKeyboardType::NumberPad;
         field->returnKeyType = UIReturnKeyType::Done;
@@ -118,7 +112,8 @@ void TLActivateCodeViewController::buildForm()
     codeText->setFrame(CGRect { 10, 0, width - 40, 45 });
     codeBox->addSubview(codeText);
     auto submit = TLBButton::getTypeB20WithFrame(CGRect { 10, 186, width - 20, 42 },
-        TLBControlAction { self<TLActivateCodeViewController>(), &TLActivateCodeViewController::submitBtnClick }, "提交");
+        TLBControlAction { self<TLActivateCodeViewController>(), &TLActivateCodeViewController::submitBtnClick },
+        "提交");
     submit->titleLabel()->setFont(UIFont::systemFontOfSize(18));
     tView->addSubview(submit);
 }
@@ -126,7 +121,8 @@ void TLActivateCodeViewController::buildForm()
 Json TLActivateCodeViewController::awaitRequest(Ref<SBRequest>& slot, const std::string& path, const Json& params)
 {
     auto navigation = navigationController();
-    return TLAccountAwait::send(slot, navigation ? navigation->view() : view(), TLAccountAwait::mobileBase() + path, params, false);
+    return TLAccountAwait::send(
+        slot, navigation ? navigation->view() : view(), TLAccountAwait::mobileBase() + path, params, false);
 }
 
 bool TLActivateCodeViewController::phoneNumCheck(const std::string& phone)
@@ -210,26 +206,23 @@ void TLActivateCodeViewController::requestActivateMember()
         return;
     if (superNavBarView)
         createNavBarViewWithTitle(std::string());
-    auto user = TLFUserInfo::shared();
-    if (reply.contains("isActivated") && reply["isActivated"].is_string())
-        user->isActivated = reply["isActivated"].get<std::string>();
-    if (reply.contains("mobile") && reply["mobile"].is_string())
-        user->mobile = reply["mobile"].get<std::string>();
-    user->virtualAccountStatus = "0";
-    TLAccountAwait::track(trackingTable(), "sendMaiMaMenDianDengLuYanZhengChengGongWithProp27:", Json("登录流程:验证账号信息"));
+    TLAccountAwait::recordVerifiedPhone(reply, TLAccountAwait::text(reply, "mobile"));
+    TLAccountAwait::track(
+        trackingTable(), "sendMaiMaMenDianDengLuYanZhengChengGongWithProp27:", Json("登录流程:验证账号信息"));
     auto page = std::dynamic_pointer_cast<TLActivateSuccessViewController>(makeSuccessPage());
     page->userNameText = TLAccountAwait::text(reply, "loginName");
     page->phoneText = TLAccountAwait::text(reply, "mobile");
     if (auto navigation = navigationController())
         navigation->pushViewController(page, true);
-    user->isYanZhengShouJi = 1;
+    TLFUserInfo::shared()->isYanZhengShouJi = 1;
 }
 
 void TLActivateCodeViewController::btnClickBack(UIControl&)
 {
     auto alert = std::make_shared<UIAlertView>();
     alert->initWithTitle(std::string(), "取消验证将无法完成购物，确认要退出吗？",
-        std::static_pointer_cast<UIAlertViewDelegate>(self<TLActivateCodeViewController>()), std::string("取消"), { "确定" });
+        std::static_pointer_cast<UIAlertViewDelegate>(self<TLActivateCodeViewController>()), std::string("取消"),
+        { "确定" });
     alert->show();
 }
 

@@ -28,7 +28,8 @@ void TLActivateSuccessViewController::viewDidLoad()
     isSupportShouShiBack = false;
     SBViewController::viewDidLoad();
     createNavBarViewWithTitle(std::string("验证成功"));
-    createNavRightBtnWithItem(std::string("完成"), { self<TLActivateSuccessViewController>(), &TLActivateSuccessViewController::finishBtnClick });
+    createNavRightBtnWithItem(std::string("完成"),
+        { self<TLActivateSuccessViewController>(), &TLActivateSuccessViewController::finishBtnClick });
     auto& device = DeviceProfile::shared();
     tableView = TLBTableView::getWithFrame(
         CGRect { 0, 64, device.screenWidth, device.screenHeight - 64 }, self(), UITableViewStyle::Grouped);
@@ -56,9 +57,12 @@ Ref<UITableViewCell> TLActivateSuccessViewController::tableViewCellForRowAtIndex
     icon->setImage(UIImage::imageNamed("pay_success"));
     content->addSubview(icon);
     auto dark = TLAccountViews::rgb(51, 51, 51);
-    content->addSubview(TLAccountViews::label(CGRect { 50, 15, width - 70, 20 }, "您已完成手机验证!", 15, TLAccountViews::rgb(6, 199, 11)));
-    content->addSubview(TLBLabel::getWithFrame(CGRect { 50, 40, width - 70, 20 }, "账户名 :   " + userNameText, dark, UIFont::systemFontOfSize(15)));
-    content->addSubview(TLBLabel::getWithFrame(CGRect { 50, 65, width - 70, 20 }, "手机号 :   " + phoneText, dark, UIFont::systemFontOfSize(15)));
+    content->addSubview(TLAccountViews::label(
+        CGRect { 50, 15, width - 70, 20 }, "您已完成手机验证!", 15, TLAccountViews::rgb(6, 199, 11)));
+    content->addSubview(TLBLabel::getWithFrame(
+        CGRect { 50, 40, width - 70, 20 }, "账户名 :   " + userNameText, dark, UIFont::systemFontOfSize(15)));
+    content->addSubview(TLBLabel::getWithFrame(
+        CGRect { 50, 65, width - 70, 20 }, "手机号 :   " + phoneText, dark, UIFont::systemFontOfSize(15)));
     content->addSubview(TLAccountViews::label(
         CGRect { 50, 90, width - 70, 20 }, "(您还可以用手机号登录途洛在线)", 15, TLAccountViews::rgb(153, 153, 153)));
     return cell;

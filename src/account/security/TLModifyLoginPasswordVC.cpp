@@ -33,8 +33,8 @@ void TLModifyLoginPasswordVC::buildSecondStepView(UIView& page)
         oldPswd = passwordRow(*scroll, 15, "旧密码: ", "请输入密码", UIReturnKeyType::Next, 1410141650);
     if (!aNewPswd)
         aNewPswd = passwordRow(*scroll, 75, "新密码: ", "请输入新密码", UIReturnKeyType::Next, 1410141651);
-    auto hint = TLAccountViews::label(
-        CGRect { 13, 130, width - 26, 16 }, "6-20个字符，支持字母、数字或下划线", 13, TLAccountViews::rgb(132, 137, 139));
+    auto hint = TLAccountViews::label(CGRect { 13, 130, width - 26, 16 }, "6-20个字符，支持字母、数字或下划线", 13,
+        TLAccountViews::rgb(132, 137, 139));
     hint->numberOfLines = 0;
     scroll->addSubview(hint);
     if (!rePswd)
@@ -75,7 +75,8 @@ void TLModifyLoginPasswordVC::submitBtnClick(UIControl&)
         return;
     auto protectedSelf = self<TLModifyLoginPasswordVC>();
     auto key = TLBCommonCrypto::keyOfLogin();
-    auto encrypt = [&](const std::string& text) { return TLBCommonCrypto::desEncrypt(text, key).value_or(std::string()); };
+    auto encrypt
+        = [&](const std::string& text) { return TLBCommonCrypto::desEncrypt(text, key).value_or(std::string()); };
     Json params = {
         { "oldPassword", encrypt(oldPassword) },
         { "newPassword", encrypt(newPassword) },
@@ -89,8 +90,8 @@ void TLModifyLoginPasswordVC::submitBtnClick(UIControl&)
     if (!TLAccountAwait::isSuccess(reply))
         return;
     NSNotificationCenter::defaultCenter().postNotificationName("TLLoginOut");
-    showAlertWithMessage("登陆密码修改成功", std::static_pointer_cast<UIAlertViewDelegate>(self<TLModifyLoginPasswordVC>()),
-        successTag);
+    showAlertWithMessage(
+        "登陆密码修改成功", std::static_pointer_cast<UIAlertViewDelegate>(self<TLModifyLoginPasswordVC>()), successTag);
 }
 
 void TLModifyLoginPasswordVC::dismissView()

@@ -22,7 +22,8 @@
 TULO_REGISTER_CLASS(TLModifyPayPasswordVC,
     TULO_METHOD("setIsSetPayPassword:", [](TLModifyPayPasswordVC& self, const Values& arguments) {
         auto* flag = arguments.empty() ? nullptr : arguments[0].json();
-        self.isSetPayPassword = flag && ((flag->is_boolean() && flag->get<bool>()) || (flag->is_number() && flag->get<double>() != 0));
+        self.isSetPayPassword
+            = flag && ((flag->is_boolean() && flag->get<bool>()) || (flag->is_number() && flag->get<double>() != 0));
         return Value();
     }))
 
@@ -33,7 +34,8 @@ std::string TLModifyPayPasswordVC::leaveMessage() const
 
 void TLModifyPayPasswordVC::trackPage()
 {
-    TLAccountAwait::track("TLMyTuloBCL", "sendMaiMaSetPayPassWordWithProp27:isSetPwd:", Json(prop27), Json(isSetPayPassword));
+    TLAccountAwait::track(
+        "TLMyTuloBCL", "sendMaiMaSetPayPassWordWithProp27:isSetPwd:", Json(prop27), Json(isSetPayPassword));
 }
 
 void TLModifyPayPasswordVC::viewDidAppear(bool animated)
@@ -51,8 +53,8 @@ void TLModifyPayPasswordVC::buildSecondStepView(UIView& page)
     page.addSubview(scroll);
     if (!aNewPswd)
         aNewPswd = passwordRow(*scroll, 15, "新密码: ", "请输入新密码", UIReturnKeyType::Next, 1410141751);
-    auto hint = TLAccountViews::label(
-        CGRect { 13, 70, width - 26, 16 }, "6-20个字符，支持字母、数字或下划线", 13, TLAccountViews::rgb(132, 137, 139));
+    auto hint = TLAccountViews::label(CGRect { 13, 70, width - 26, 16 }, "6-20个字符，支持字母、数字或下划线", 13,
+        TLAccountViews::rgb(132, 137, 139));
     hint->numberOfLines = 0;
     scroll->addSubview(hint);
     if (!rePswd)

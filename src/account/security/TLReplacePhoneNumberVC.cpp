@@ -67,7 +67,8 @@ void TLReplacePhoneNumberVC::buildSecondStepView(UIView& page)
     countDownBtn_2->isAutoCountdown = false;
     countDownBtn_2->setSecondsCount(120);
     countDownBtn_2->tag = countDownBtn2Tag;
-    countDownBtn_2->addTarget(self<TLAccountTwoStepVC>(), &TLAccountTwoStepVC::sendCaptchaForPhone, UIControlEvents::TouchUpInside);
+    countDownBtn_2->addTarget(
+        self<TLAccountTwoStepVC>(), &TLAccountTwoStepVC::sendCaptchaForPhone, UIControlEvents::TouchUpInside);
     auto weakSelf = this->weakSelf<TLReplacePhoneNumberVC>();
     countDownBtn_2->endCountDownBlock = [weakSelf] {
         if (auto strongSelf = weakSelf.lock())
@@ -166,12 +167,8 @@ void TLReplacePhoneNumberVC::requestActivateMember()
     auto reply = awaitRequest(reqVerifiction, "/profile/common/validateMobileVerifyCode.jsp", params, false);
     if (!TLAccountAwait::isSuccess(reply))
         return;
+    TLAccountAwait::recordVerifiedPhone(reply, phoneTextFeild->text());
     auto user = TLFUserInfo::shared();
-    if (reply.contains("isActivated") && reply["isActivated"].is_string())
-        user->isActivated = reply["isActivated"].get<std::string>();
-    if (!phoneTextFeild->text().empty())
-        user->mobile = phoneTextFeild->text();
-    user->virtualAccountStatus = "0";
     auto page = std::make_shared<TLActivateSuccessViewController>();
     page->userNameText = user->loginName;
     page->fromZhangHuAnQuan = fromZhangHuAnQuan;

@@ -133,8 +133,8 @@ Ref<UITableViewCell> TLZhangHuAnQuanVC::tableViewCellForRowAtIndexPath(UITableVi
         auto label = TLBLabel::getWithFrame(
             CGRect { width - 235, 0, 200, 45 }, "强度:  " + strength.text, grey, UIFont::systemFontOfSize(15));
         label->setTextAlignment(NSTextAlignment::Right);
-        label->setTextColor(TLAccountViews::rgb(strength.red, strength.green, strength.blue), UIFont::systemFontOfSize(15),
-            NSRange { 5, 1 });
+        label->setTextColor(TLAccountViews::rgb(strength.red, strength.green, strength.blue),
+            UIFont::systemFontOfSize(15), NSRange { 5, 1 });
         value = label;
         break;
     }
