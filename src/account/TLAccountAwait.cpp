@@ -111,6 +111,20 @@ std::string TLAccountAwait::newPasswordFault(
     return {};
 }
 
+std::string TLAccountAwait::phoneAndCodeFault(const std::string& phone, const std::string& code,
+    const std::string& emptyCodeMessage, const std::string& codeLengthMessage)
+{
+    if (phone.empty())
+        return "请输入手机号";
+    if (!Regex::matches(phone, "^[1][3-8]\\d{9}$"))
+        return "请输入正确的手机号";
+    if (code.empty())
+        return emptyCodeMessage;
+    if (Text::utf16Length(code) != 6)
+        return codeLengthMessage;
+    return {};
+}
+
 void TLAccountAwait::recordVerifiedPhone(const Json& reply, const std::string& mobile)
 {
     auto user = TLFUserInfo::shared();

@@ -42,6 +42,9 @@ public:
     enum class PasswordRules { Recovery, TwoStep };
     static std::string newPasswordFault(
         const std::string& password, const std::string& accountName, PasswordRules rules);
+    // The first fault of a phone and its SMS code before they are bound, as its message; empty when both pass.
+    static std::string phoneAndCodeFault(const std::string& phone, const std::string& code,
+        const std::string& emptyCodeMessage, const std::string& codeLengthMessage);
     // Sends the screen's handleNotify on the notification of its return to the foreground and handleNotify2 on
     // "applicationDidEnterBackground", while the screen lives; the screen removes itself when it goes.
     template <class Screen> static void observeStays(const Ref<Screen>& screen, const char* returnNotification)

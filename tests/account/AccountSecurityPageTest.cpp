@@ -127,8 +127,9 @@ TEST_F(AccountSecurityPageTest, TapsOpenTheScreenForTheModeAndStatus)
         ASSERT_TRUE(opened);
         EXPECT_EQ(std::string(opened->className()), row.opens);
         EXPECT_EQ(std::dynamic_pointer_cast<SBViewController>(opened)->prop27, "我的途洛:账户安全");
-        if (auto pay = std::dynamic_pointer_cast<TLModifyPayPasswordVC>(opened))
+        if (auto pay = std::dynamic_pointer_cast<TLModifyPayPasswordVC>(opened)) {
             EXPECT_EQ(pay->isSetPayPassword, row.isSetMode);
+        }
         if (page->presentedViewController())
             page->dismissViewControllerAnimated(false);
         UIViewController::finishTransitionsInFlight();

@@ -170,15 +170,7 @@ void TLActivateCodeViewController::submitBtnClick(UIControl&)
 {
     auto phone = TLAccountViews::trimmed(phoneText->text());
     auto code = TLAccountViews::trimmed(codeText->text());
-    std::string fault;
-    if (phone.empty())
-        fault = "请输入手机号";
-    else if (!Regex::matches(phone, "^[1][3-8]\\d{9}$"))
-        fault = "请输入正确的手机号";
-    else if (code.empty())
-        fault = emptyCodeMessage();
-    else if (Text::utf16Length(code) != 6)
-        fault = codeLengthMessage();
+    auto fault = TLAccountAwait::phoneAndCodeFault(phone, code, emptyCodeMessage(), codeLengthMessage());
     if (!fault.empty()) {
         TLAccountViews::toast(view(), fault, 2.0f);
         return;

@@ -139,15 +139,7 @@ void TLReplacePhoneNumberVC::submitBtnClick(UIControl&)
     }
     auto code = TLAccountViews::trimmed(captchaTextFeild2->text());
     auto phone = TLAccountViews::trimmed(phoneTextFeild->text());
-    std::string fault;
-    if (phone.empty())
-        fault = "请输入手机号";
-    else if (!Regex::matches(phone, "^[1][3-8]\\d{9}$"))
-        fault = "请输入正确的手机号";
-    else if (code.empty())
-        fault = "请输入6位短信验证码";
-    else if (Text::utf16Length(code) != 6)
-        fault = "请输入正确的6位验证码";
+    auto fault = TLAccountAwait::phoneAndCodeFault(phone, code, "请输入6位短信验证码", "请输入正确的6位验证码");
     if (!fault.empty()) {
         TLAccountViews::toast(view(), fault, 2.0f);
         return;
