@@ -31,3 +31,6 @@ class MKMapView;
 class MKMapViewDelegate;
 class MKPlacemark;
 class MKUserLocation;
+class WXApi;
+class TencentOAuth;
+class AlipaySDK;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 
-// The outcome of one share, as the share sheet hands it to its delegate.
+// The outcome of one share, as the share sheet hands it to its delegate, or of an authorisation with an outside
+// account, with the provider's answer.
 class TLFAuthShareResult final : public NSObject {
     TULO_OBJECT(TLFAuthShareResult, NSObject)
 public:
     bool isSuccessed { false };
+    Json mdicResponse;
 };

@@ -1,5 +1,8 @@
 #include "src/account/TLFLoginVC.h"
 
+#include "src/ShareModule/TLAuthShareEngine.h"
+#include "src/ShareModule/TLFAuthShareResult.h"
+#include "src/account/TLAccountAwait.h"
 #include "src/account/TLDLoginViewDelegate.h"
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
@@ -22,6 +25,7 @@
 #include "platform/core/NSUserDefaults.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
+#include "platform/kits/AlipaySDK.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -122,6 +126,10 @@ TLFLoginVC::~TLFLoginVC()
         reqPic->cancelRequest();
     if (reqImageData)
         reqImageData->clearDelegatesAndCancel();
+    for (auto* request : { &reqInfo, &reqAuthParamOfAliPay, &reqAliPayAuthASeccess, &reqQQLogin }) {
+        if (*request)
+            (*request)->cancelRequest();
+    }
     reportOutcome();
 }
 
@@ -165,6 +173,8 @@ void TLFLoginVC::viewDidLoad()
 
     TLFLoginRegisterBCL::sendMaiMaYiBanDengLuWithProp27(Json(prop27), Json());
     TLBCommonTool::sendMessageToPodManager("TLFLoginRegisterManager", "loginMaiDian", {});
+    if (maryQuickLogin.empty())
+        loadQuickLoginList();
 }
 
 void TLFLoginVC::buildNavigationBar()
@@ -370,6 +380,7 @@ void TLFLoginVC::reloadCaptchaRow()
         { NSIndexPath::indexPathForRow(loginSheetRowForgot, 0), NSIndexPath::indexPathForRow(loginSheetRowCaptcha, 0) },
         UITableViewRowAnimation::None);
     updateLoginButton();
+    buildQuickLoginBar();
 }
 
 // MARK: - Input
@@ -627,6 +638,7 @@ void TLFLoginVC::loginFailed(const Json& reply, const std::string& typedAccount)
         if (tableLogin)
             tableLogin->reloadData();
         updateLoginButton();
+        buildQuickLoginBar();
     }
 }
 
@@ -675,4 +687,337 @@ void TLFLoginVC::pushByName(
     if (configure)
         configure(*screen);
     navigation->pushViewController(screen, true);
+}
+
+// MARK: - Quick logins
+
+namespace {
+
+constexpr const char* quickLoginListPath = "/profile/quicklogin/quickLoginList.jsp";
+
+}
+
+std::optional<std::string> TLFLoginVC::quickLoginIconURL(const std::string& address, double screenWidth)
+{
+    std::string suffix;
+    if (screenWidth <= 375)
+        suffix = "@2x.png";
+    else if (screenWidth >= 414)
+        suffix = "@3x.png";
+    else
+        return std::nullopt;
+    auto scheme = address.find("://");
+    auto pathStart = scheme == std::string::npos ? 0 : scheme + 3;
+    auto slash = address.rfind('/');
+    auto componentStart = slash == std::string::npos || slash < pathStart ? pathStart : slash + 1;
+    auto dot = address.rfind('.');
+    auto stem = dot != std::string::npos && dot >= componentStart ? address.substr(0, dot) : address;
+    return stem + suffix;
+}
+
+Json TLFLoginVC::parseAlipayResult(const std::string& result)
+{
+    Json fields = Json::object();
+    std::size_t start = 0;
+    while (start <= result.size()) {
+        auto end = result.find('&', start);
+        auto part = result.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        auto equals = part.find('=');
+        if (equals != std::string::npos) {
+            auto key = part.substr(0, equals);
+            auto next = part.find('=', equals + 1);
+            auto value = part.substr(equals + 1, next == std::string::npos ? std::string::npos : next - equals - 1);
+            if ((key == "auth_code" || key == "result_code") && value.size() > 2)
+                value = value.substr(1, value.size() - 2);
+            fields[key] = value;
+        }
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return fields;
+}
+
+void TLFLoginVC::sendQuickLoginRequest(Ref<SBRequest>& slot, const std::string& path, const Json& params, bool masked,
+    std::function<void(const Json& reply)> success, std::function<void()> failure)
+{
+    if (slot)
+        slot->cancelRequest();
+    auto request = std::make_shared<SBRequest>();
+    slot = request;
+    request->setIsMask(masked);
+    auto weakSelf = this->weakSelf<TLFLoginVC>();
+    request->reqWithViewParamsUrl(
+        view(), params, TLAccountAwait::mobileBase() + path,
+        [weakSelf, success](TLBaseDataRequest& finished) {
+            if (weakSelf.lock())
+                success(finished.idHandleredResult);
+        },
+        [weakSelf, failure](TLBaseDataRequest&) {
+            if (weakSelf.lock())
+                failure();
+        });
+}
+
+void TLFLoginVC::loadQuickLoginList()
+{
+    auto weakSelf = this->weakSelf<TLFLoginVC>();
+    sendQuickLoginRequest(
+        reqLogin, quickLoginListPath, Json::object(), false,
+        [weakSelf](const Json& reply) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            auto items
+                = reply.is_object() && reply.contains("quickloginResponse") ? reply["quickloginResponse"] : Json();
+            if (items.is_array() && !items.empty()) {
+                Json list = Json::array();
+                if (TLAuthShareEngine::authShareEngine(TLAuthShareEngine::typeWeChat)->isInstalled())
+                    list.push_back({ { "quickLoginIcon", "weixin" }, { "quickLoginCode", "wechart" },
+                        { "quickLoginName", "微信" } });
+                for (auto& item : items)
+                    list.push_back(item);
+                strongSelf->maryQuickLogin = list;
+            }
+            strongSelf->buildQuickLoginBar();
+        },
+        [] {});
+}
+
+void TLFLoginVC::buildQuickLoginBar()
+{
+    if (!tableLogin)
+        return;
+    auto& device = DeviceProfile::shared();
+    double width = device.screenWidth;
+    double rowsHeight = 0;
+    for (long row = 0; row < loginSheetRowCount; ++row)
+        rowsHeight += tableViewHeightForRowAtIndexPath(*tableLogin, NSIndexPath::indexPathForRow(row, 0)).value_or(0);
+    double footerHeight = device.screenHeight - rowsHeight - 64 + 20;
+    auto footer = std::make_shared<UIView>();
+    footer->initWithFrame(CGRect { 0, 0, width, footerHeight });
+    viewThrid = std::make_shared<UIView>();
+    viewThrid->initWithFrame(CGRect { 0, footerHeight - 75, width, 45 });
+    bool isWeChatInstalled = TLAuthShareEngine::authShareEngine(TLAuthShareEngine::typeWeChat)->isInstalled();
+    auto info = TLBAppInfo::shared()->baseInfo;
+    bool mayDownload = info && info->isDownloadURLImage();
+    double firstX = (width - 276 + 24) / 2;
+    auto count = std::min<std::size_t>(3, maryQuickLogin.size());
+    for (std::size_t index = 0; index < count; ++index) {
+        auto button = TLBButton::getWithFrame(CGRect { firstX + 69 * static_cast<double>(index), 0, 45, 45 },
+            TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::quickLoginClick });
+        button->tag = quickLoginButtonTag + static_cast<long>(index);
+        button->accessibilityLabel = TLAccountAwait::text(maryQuickLogin[index], "quickLoginName");
+        auto placeholder = UIImage::imageNamed("default_49_11");
+        button->setPlaceholderImage(placeholder);
+        if (index == 0 && isWeChatInstalled && mayDownload) {
+            button->setImage(UIImage::imageNamed("weixin"), UIControlState::Normal);
+        } else {
+            button->setImage(placeholder, UIControlState::Normal);
+            if (auto address = quickLoginIconURL(TLAccountAwait::text(maryQuickLogin[index], "quickLoginIcon"), width))
+                button->setImageURL(*address);
+        }
+        viewThrid->addSubview(button);
+    }
+    if (maryQuickLogin.size() > 3) {
+        auto more = TLBButton::getWithFrame(CGRect { firstX + 207, 0, 45, 45 },
+            TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::moreQuickLoginClick });
+        more->tag = moreQuickLoginButtonTag;
+        more->accessibilityLabel = "更多";
+        more->setImage(UIImage::imageNamed("gengduo"), UIControlState::Normal);
+        viewThrid->addSubview(more);
+    }
+    if (!maryQuickLogin.empty())
+        footer->addSubview(viewThrid);
+    tableLogin->setTableFooterView(footer);
+}
+
+void TLFLoginVC::quickLoginClick(UIControl& sender)
+{
+    auto index = static_cast<std::size_t>(sender.tag - quickLoginButtonTag);
+    if (index >= maryQuickLogin.size())
+        return;
+    auto item = maryQuickLogin[index];
+    handleQuickLoginItem(item);
+    TLFLoginRegisterBCL::sendMaiMaYiBanDengLuWithProp27(
+        Json(prop27), Json(TLAccountAwait::text(item, "quickLoginName")));
+}
+
+void TLFLoginVC::handleQuickLoginItem(const Json& item)
+{
+    auto code = TLAccountAwait::text(item, "quickLoginCode");
+    auto weakSelf = this->weakSelf<TLFLoginVC>();
+    if (code == "wechart") {
+        TLAuthShareEngine::authShareEngine(TLAuthShareEngine::typeWeChat)
+            ->authWithSuccessCallBack(
+                [weakSelf](TLFAuthShareResult& result) {
+                    if (auto strongSelf = weakSelf.lock())
+                        strongSelf->weChatLogin(result.mdicResponse);
+                },
+                [weakSelf](TLFAuthShareResult&) {
+                    if (auto strongSelf = weakSelf.lock())
+                        strongSelf->loginFailed();
+                });
+    } else if (code == "alipay") {
+        sendQuickLoginRequest(
+            reqAuthParamOfAliPay, "/profile/alipaySign.jsp", Json::object(), false,
+            [weakSelf](const Json& reply) {
+                if (auto strongSelf = weakSelf.lock())
+                    strongSelf->aliPayLogin(reply);
+            },
+            [weakSelf] {
+                if (auto strongSelf = weakSelf.lock())
+                    strongSelf->loginFailed();
+            });
+    } else if (code == "qq") {
+        // A failed or cancelled QQ authorisation leaves the sheet as it was.
+        TLAuthShareEngine::authShareEngine(TLAuthShareEngine::typeQQ)
+            ->authWithSuccessCallBack(
+                [weakSelf](TLFAuthShareResult& result) {
+                    if (auto strongSelf = weakSelf.lock())
+                        strongSelf->qqLogin(result.mdicResponse);
+                },
+                [](TLFAuthShareResult&) {});
+    } else {
+        pushQuickLoginScreen(item);
+    }
+}
+
+void TLFLoginVC::pushQuickLoginScreen(const Json& item)
+{
+    pushByName("TLQuickLoginViewController", false,
+        [item](NSObject& screen) { screen.performSelector("setQuickLoginInfo:", { Value(item) }); });
+}
+
+void TLFLoginVC::moreQuickLoginClick(UIControl&)
+{
+    auto popUp = std::make_shared<TLDThirdLogInView>();
+    auto& device = DeviceProfile::shared();
+    popUp->initWithFrame(CGRect { 0, 0, device.screenWidth, device.screenHeight });
+    popUp->setAryThirdLogin(maryQuickLogin);
+    popUp->delegate = std::static_pointer_cast<TLDThirdLogInViewDelegate>(self<TLFLoginVC>());
+    popUp->showViewThird();
+}
+
+void TLFLoginVC::thirdLoginView(TLDThirdLogInView&, long clickTheBtnIndex)
+{
+    if (clickTheBtnIndex < 0 || static_cast<std::size_t>(clickTheBtnIndex) >= maryQuickLogin.size())
+        return;
+    pushQuickLoginScreen(maryQuickLogin[static_cast<std::size_t>(clickTheBtnIndex)]);
+}
+
+void TLFLoginVC::weChatLogin(const Json& answer)
+{
+    if (reqLogin)
+        reqLogin->cancelRequest();
+    auto code = TLAccountAwait::text(answer, "code");
+    if (code.empty()) {
+        loginFailed();
+        return;
+    }
+    auto weakSelf = this->weakSelf<TLFLoginVC>();
+    sendQuickLoginRequest(
+        reqLogin, "/profile/quicklogin/wechatQuickLoginRedirect.jsp", { { "code", code } }, true,
+        [weakSelf](const Json&) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->requestProfileA("登录流程:第三方登录:微信");
+        },
+        [weakSelf] {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->loginFailed();
+        });
+}
+
+void TLFLoginVC::aliPayLogin(const Json& signReply)
+{
+    auto sign = TLAccountAwait::text(signReply, "signRequest");
+    if (sign.empty()) {
+        loginFailed();
+        return;
+    }
+    auto weakSelf = this->weakSelf<TLFLoginVC>();
+    AlipaySDK::defaultService()->auth_V2WithInfo(sign, "TuloEShop", [weakSelf](const Json& result) {
+        auto strongSelf = weakSelf.lock();
+        if (!strongSelf)
+            return;
+        if (!result.is_object() || TLAccountAwait::text(result, "resultStatus") != "9000") {
+            strongSelf->loginFailed();
+            return;
+        }
+        auto fields = parseAlipayResult(TLAccountAwait::text(result, "result"));
+        auto authCode = TLAccountAwait::text(fields, "auth_code");
+        if (TLAccountAwait::text(fields, "result_code") != "200" || authCode.empty()) {
+            strongSelf->loginFailed();
+            return;
+        }
+        strongSelf->sendQuickLoginRequest(
+            strongSelf->reqAliPayAuthASeccess, "/profile/alipayLogin.jsp", { { "authCode", authCode } }, false,
+            [weakSelf](const Json&) {
+                if (auto screen = weakSelf.lock())
+                    screen->requestProfileA("登录流程:第三方登录:支付宝");
+            },
+            [weakSelf] {
+                if (auto screen = weakSelf.lock())
+                    screen->loginFailed();
+            });
+    });
+}
+
+void TLFLoginVC::qqLogin(const Json& answer)
+{
+    Json params = {
+        { "access_token", TLAccountAwait::text(answer, "accessToken") },
+        { "openid", TLAccountAwait::text(answer, "openId") },
+        { "nickName", TLAccountAwait::text(answer, "nickname") },
+    };
+    auto weakSelf = this->weakSelf<TLFLoginVC>();
+    sendQuickLoginRequest(
+        reqQQLogin, "/profile/qqLogin.jsp", params, false,
+        [weakSelf](const Json&) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->requestProfileA("登录流程:第三方登录:qq");
+        },
+        [weakSelf] {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->loginFailed();
+        });
+}
+
+void TLFLoginVC::requestProfileA(const std::string& trackingName)
+{
+    auto weakSelf = this->weakSelf<TLFLoginVC>();
+    sendQuickLoginRequest(
+        reqInfo, "/profile/userProfileA.jsp", Json::object(), true,
+        [weakSelf, trackingName](const Json& reply) {
+            auto strongSelf = weakSelf.lock();
+            // A profile that is not a dictionary ends the chain silently.
+            if (!strongSelf || !reply.is_object())
+                return;
+            strongSelf->loginSuccessed(reply);
+            TLFLoginRegisterBCL::sendMaiMaDengLuChengGongWithProp27(Json(trackingName), true);
+        },
+        [weakSelf] {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->loginFailed();
+        });
+}
+
+void TLFLoginVC::loginSuccessed(const Json& reply)
+{
+    auto protectedSelf = self<TLFLoginVC>();
+    TLBAppInfo::shared()->isLoginStateChanged = true;
+    TLFBaseUserInfo::shared()->isQuickLogin = true;
+    auto user = TLFUserInfo::shared();
+    user->setUserStatusWhenLoginSuccess();
+    user->SetUserValue(reply);
+    auto name = user->strShowName();
+    TLSqlite::updateUserLoginData(name.empty() ? std::string("third_Name") : name, "third_password", "YES");
+    TLBCommonTool::sendMessageToPodManager("TLFLoginRegisterManager", "loginSuccessOperation", {});
+    closeSheet();
+}
+
+void TLFLoginVC::loginFailed()
+{
+    TLFNetCookie::cleanCookie();
+    showAlertWithMessage("登录失败");
 }

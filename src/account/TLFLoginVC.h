@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/account/TLDThirdLogInView.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCusomAlertView.h"
 
@@ -25,7 +26,8 @@ class UITableView;
 class TLFLoginVC : public SBViewController,
                    public UITextFieldDelegate,
                    public TLCusomAlertViewDelegate,
-                   public HTTPRequestDelegate {
+                   public HTTPRequestDelegate,
+                   public TLDThirdLogInViewDelegate {
     TULO_OBJECT(TLFLoginVC, SBViewController)
 public:
     // Tags of the close button, the three fields and the login button, so that a person driving the app can
@@ -39,6 +41,9 @@ public:
     static constexpr const char* lastLoginNameDefault = "LDN";
     static constexpr const char* loginPath = "/profile/userLogin.jsp";
     static constexpr const char* captchaAddressPath = "/profile/pictureCheckCode.jsp";
+    // The quick-login bar: the tag of the button at position n is quickLoginButtonTag + n; the more button's.
+    static constexpr long quickLoginButtonTag = 81040;
+    static constexpr long moreQuickLoginButtonTag = 81045;
     // The pause after a successful reply before the cookies are kept and the sheet closes, in seconds.
     static constexpr double pauseAfterLoginSeconds = 0.5;
 
@@ -60,6 +65,22 @@ public:
     static std::string loginSign(const std::string& account, const std::string& password);
     // The account trimmed of spaces and tabs at both ends.
     static std::string trimmedAccount(const std::string& text);
+
+    // The address of a quick-login icon for the screen width: the file extension of the last path component gives
+    // way to "@2x.png" up to 375 points and "@3x.png" from 414; nothing in between.
+    static std::optional<std::string> quickLoginIconURL(const std::string& address, double screenWidth);
+    // The fields of an Alipay authorisation result ("k=v&k=v"); the quotes of "auth_code" and "result_code" go.
+    static Json parseAlipayResult(const std::string& result);
+
+    // The quick logins: the list, the bar under the form, the pop-up with the rest and the provider chains.
+    void loadQuickLoginList();
+    void buildQuickLoginBar();
+    void quickLoginClick(UIControl& sender);
+    void moreQuickLoginClick(UIControl&);
+    void thirdLoginView(TLDThirdLogInView& view, long clickTheBtnIndex) override;
+    // A provider login succeeded with the profile reply; a provider login failed.
+    void loginSuccessed(const Json& reply);
+    void loginFailed();
 
     // The login button or the return key: logs in with the fields when the button is enabled.
     void loginBtnClick(UIControl&);
@@ -103,6 +124,11 @@ public:
     // The account typed when the last reply of this sheet asked for a captcha.
     std::string needCaptchaUserName;
     Json maryQuickLogin = Json::array();
+    Ref<UIView> viewThrid;
+    Ref<SBRequest> reqInfo;
+    Ref<SBRequest> reqAuthParamOfAliPay;
+    Ref<SBRequest> reqAliPayAuthASeccess;
+    Ref<SBRequest> reqQQLogin;
 
 private:
     void buildNavigationBar();
@@ -121,6 +147,16 @@ private:
         const Json& reply, const std::string& account, const std::string& password, const std::string& encryptedName);
     void loginFailed(const Json& reply, const std::string& account);
     void reportOutcome();
+    void handleQuickLoginItem(const Json& item);
+    void pushQuickLoginScreen(const Json& item);
+    void weChatLogin(const Json& answer);
+    void aliPayLogin(const Json& signReply);
+    void qqLogin(const Json& answer);
+    // Sends profile A after a provider exchange; a dictionary reply finishes the login with the tracking name.
+    void requestProfileA(const std::string& trackingName);
+    // A quick-login request of the sheet, on its view; `masked` covers the screen while it runs.
+    void sendQuickLoginRequest(Ref<SBRequest>& slot, const std::string& path, const Json& params, bool masked,
+        std::function<void(const Json& reply)> success, std::function<void()> failure);
 
     std::map<long, Ref<UITableViewCell>> _cells;
     std::string _accountOfAlert;

@@ -165,6 +165,8 @@ public:
     static std::string keyOfLoginSignSuffix();
     // The word mixed into the device fingerprint report's digest, shared with the fingerprint service.
     static std::string keyOfDeviceFingerprint();
+    // The word (11 characters) inside the sign of the password recovery's submit, shared with the server.
+    static std::string keyOfRecoverySign();
     // Removes the keychain items of every run-time key; the next call of a getter stores its item again.
     static void deleAllMs();
 };

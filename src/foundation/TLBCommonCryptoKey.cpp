@@ -163,3 +163,5 @@ void TLBCommonCrypto::deleAllMs()
 }
 
 std::string TLBCommonCrypto::keyOfDeviceFingerprint() { return setting("keyOfDeviceFingerprint"); }
+
+std::string TLBCommonCrypto::keyOfRecoverySign() { return setting("keyOfRecoverySign"); }

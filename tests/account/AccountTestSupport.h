@@ -55,6 +55,9 @@ class AccountTestAppDelegate : public NSObject, public UIApplicationDelegate {
     TULO_OBJECT(AccountTestAppDelegate, NSObject)
 public:
     long currentTabIndex { 0 };
+    // The app's window, where toasts without a view of their own go; none unless a test sets it.
+    WeakRef<UIWindow> mainWindow;
+    Ref<UIWindow> window() const override { return mainWindow.lock(); }
 };
 
 // A test with a clean login state, sandbox and call log, the app delegate above and a key window with a screen

@@ -62,6 +62,15 @@ std::vector<std::string> loginDemoCookies(DemoState& state, const std::string& u
     return { session, confirmation };
 }
 
+// What the account-security routes changed for the user this run: its password, phone and pay-password status.
+Json loginDemoKept(DemoState& state, const std::string& name)
+{
+    auto& users = state.section("accountSecurity")["users"];
+    if (!users.is_object() || !users.contains(name) || !users[name].is_object())
+        return Json::object();
+    return users[name];
+}
+
 DemoReply loginDemoFailure(Json& tries, const std::string& name, const std::string& reason, const std::string& code)
 {
     int count = tries.value(name, 0) + 1;
@@ -97,12 +106,18 @@ DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)
     auto account = loginDemoAccount(data, *name);
     if (account.is_null())
         return loginDemoFailure(tries, *name, "该账号尚未注册，是否立即注册？", "E002");
-    if (loginDemoText(account, "password") != *password)
+    auto keptPassword = loginDemoText(loginDemoKept(state, *name), "password");
+    if ((keptPassword.empty() ? loginDemoText(account, "password") : keptPassword) != *password)
         return loginDemoFailure(tries, *name, "用户名或密码错误", "E001");
     if (account.value("frozen", false))
         return DemoReply::json({ { "isSuccess", "F" }, { "failReason", "您的帐户已被冻结" } });
     tries.erase(*name);
     auto reply = account.value("profile", Json::object());
+    auto kept = loginDemoKept(state, *name);
+    for (auto& [key, value] : kept.items()) {
+        if (key != "password")
+            reply[key] = value;
+    }
     reply["isSuccess"] = "Y";
     auto answer = DemoReply::json(reply);
     answer.setCookies = loginDemoCookies(state, *name);
@@ -110,13 +125,20 @@ DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)
 }
 
 // The logged-in user's profile, or one part of it.
-DemoReply loginDemoProfile(const DemoCall& call, const char* part)
+DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* part)
 {
     auto data = loginDemoData();
     auto account = loginDemoAccount(data, call.user);
     Json reply = part ? data.value(part, Json::object()) : account.value("profile", Json::object());
     if (!reply.is_object())
         reply = Json::object();
+    if (!part) {
+        auto kept = loginDemoKept(state, call.user);
+        for (auto& [key, value] : kept.items()) {
+            if (key != "password")
+                reply[key] = value;
+        }
+    }
     reply["isSuccess"] = "Y";
     return DemoReply::json(reply);
 }
@@ -127,11 +149,11 @@ DEMO_STORE_ROUTES(login)
 {
     store.route("POST", "/mobile/profile/userLogin.jsp", DemoStore::Access::Anyone, loginDemoPasswordLogin);
     store.route("POST", "/mobile/profile/userAutoLogin.jsp", DemoStore::Access::LoggedIn,
-        [](const DemoCall& call, DemoState&) { return loginDemoProfile(call, nullptr); });
+        [](const DemoCall& call, DemoState& state) { return loginDemoProfile(call, state, nullptr); });
     store.route("POST", "/mobile/profile/userProfileA.jsp", DemoStore::Access::LoggedIn,
-        [](const DemoCall& call, DemoState&) { return loginDemoProfile(call, "profileA"); });
+        [](const DemoCall& call, DemoState& state) { return loginDemoProfile(call, state, "profileA"); });
     store.route("POST", "/mobile/profile/userProfileB.jsp", DemoStore::Access::LoggedIn,
-        [](const DemoCall& call, DemoState&) { return loginDemoProfile(call, "profileB"); });
+        [](const DemoCall& call, DemoState& state) { return loginDemoProfile(call, state, "profileB"); });
     store.route(
         "POST", "/mobile/profile/pictureCheckCode.jsp", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
             return DemoReply::json({ { "isSuccess", "Y" }, { "photoUrl", "/pictures/account/checkCode.png" } });

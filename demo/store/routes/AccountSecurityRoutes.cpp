@@ -1,0 +1,275 @@
+// The demo store's account security: password recovery by SMS code, the member-card password reset, the SMS
+// codes and checks of the two-step screens, the login- and pay-password changes, the change of the bound phone,
+// the phone verification and the quick logins with outside accounts. The store keeps each account's new password,
+// phone and pay-password status for the run in state.section("accountSecurity"); the login and the profile
+// routes read them from there. Codes and keys are in demo/data/account/accountSecurity.json.
+
+#include "demo/store/DemoStore.h"
+
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/NSFileManager.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+Json securityDemoData()
+{
+    auto folder = DemoStore::optionsFromSettings().dataFolder;
+    auto bytes = FileIO::readFile(folder + "/account/accountSecurity.json");
+    auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
+    return data.is_object() ? data : Json::object();
+}
+
+Json securityDemoAccounts()
+{
+    auto folder = DemoStore::optionsFromSettings().dataFolder;
+    auto bytes = FileIO::readFile(folder + "/account/demoAccount.json");
+    auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
+    return data.is_object() ? data.value("accounts", Json::array()) : Json::array();
+}
+
+std::string securityDemoText(const Json& value, const char* key)
+{
+    if (!value.is_object() || !value.contains(key) || !value[key].is_string())
+        return {};
+    return value[key].get<std::string>();
+}
+
+// The per-user record the run keeps: "password", "mobile", "virtualAccountStatus", "isActivated".
+Json& securityDemoUser(DemoState& state, const std::string& user)
+{
+    auto& users = state.section("accountSecurity")["users"];
+    if (!users.is_object())
+        users = Json::object();
+    auto& record = users[user];
+    if (!record.is_object())
+        record = Json::object();
+    return record;
+}
+
+// The account whose login name or stored phone is the text; its login name, or empty.
+std::string securityDemoAccountOf(DemoState& state, const std::string& nameOrPhone)
+{
+    for (auto& account : securityDemoAccounts()) {
+        auto name = securityDemoText(account, "loginName");
+        auto phone = securityDemoText(securityDemoUser(state, name), "mobile");
+        if (phone.empty())
+            phone = securityDemoText(account.value("profile", Json::object()), "mobile");
+        if (name == nameOrPhone || (!phone.empty() && phone == nameOrPhone))
+            return name;
+    }
+    return {};
+}
+
+std::string securityDemoCurrentPhone(DemoState& state, const std::string& name)
+{
+    auto phone = securityDemoText(securityDemoUser(state, name), "mobile");
+    if (!phone.empty())
+        return phone;
+    for (auto& account : securityDemoAccounts()) {
+        if (securityDemoText(account, "loginName") == name)
+            return securityDemoText(account.value("profile", Json::object()), "mobile");
+    }
+    return {};
+}
+
+std::optional<std::string> securityDemoDecipher(const Json& body, const char* key)
+{
+    auto cipher = securityDemoText(body, key);
+    if (cipher.empty())
+        return std::nullopt;
+    return TLBCommonCrypto::desDecrypt(cipher, TLBCommonCrypto::keyOfLogin());
+}
+
+bool securityDemoCodeMatches(const Json& body)
+{
+    return securityDemoText(body, "verifyCode") == securityDemoText(securityDemoData(), "smsCode");
+}
+
+DemoReply securityDemoSuccess(Json reply = Json::object())
+{
+    reply["isSuccess"] = "Y";
+    return DemoReply::json(reply);
+}
+
+// A store session for the user, as the password login gives one.
+DemoReply securityDemoLogIn(DemoState& state, const std::string& user)
+{
+    auto session = state.logIn(user);
+    auto confirmation = session;
+    auto separator = confirmation.find('=');
+    if (separator != std::string::npos)
+        confirmation.replace(0, separator, "DYN_USER_CONFIRM");
+    auto reply = securityDemoSuccess();
+    reply.setCookies = { session, confirmation };
+    return reply;
+}
+
+DemoReply securityDemoCheckUser(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto name = securityDemoAccountOf(state, securityDemoText(body, "loginName"));
+    if (name.empty())
+        return DemoReply::failure("该手机号未注册或未验证", "E001");
+    auto& recovery = state.section("accountSecurity")["recovery"];
+    recovery = { { "loginName", name } };
+    return securityDemoSuccess({ { "loginName", name }, { "mobile", securityDemoCurrentPhone(state, name) },
+        { "successMessage", "验证码已发送至您的手机" } });
+}
+
+DemoReply securityDemoCheckRecoveryCode(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto& recovery = state.section("accountSecurity")["recovery"];
+    if (!recovery.is_object() || securityDemoText(recovery, "loginName") != securityDemoText(body, "loginName"))
+        return DemoReply::failure("请先获取验证码");
+    if (!securityDemoCodeMatches(body))
+        return DemoReply::failure("短信验证码错误");
+    auto token = securityDemoText(securityDemoData(), "recoveryToken");
+    recovery["token"] = token;
+    return securityDemoSuccess({ { "token", token } });
+}
+
+DemoReply securityDemoFindBackPassword(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto& recovery = state.section("accountSecurity")["recovery"];
+    auto name = securityDemoText(body, "loginName");
+    auto password = securityDemoDecipher(body, "passWord");
+    auto confirmation = securityDemoDecipher(body, "confirmWord");
+    if (!recovery.is_object() || securityDemoText(recovery, "loginName") != name
+        || securityDemoText(recovery, "token").empty()
+        || securityDemoText(body, "token") != securityDemoText(recovery, "token"))
+        return DemoReply::failure("验证已过期，请重新获取验证码");
+    if (!password || !confirmation || *password != *confirmation)
+        return DemoReply::failure("两次输入的新密码不一致");
+    auto key = securityDemoText(securityDemoData(), "encryptKey");
+    auto expected
+        = TLBCommonCrypto::md5Encrypt(name + *password + TLBCommonCrypto::keyOfRecoverySign() + key.substr(0, 3));
+    if (!expected || securityDemoText(body, "sign") != *expected) {
+        Log::warning("demo store: a recovery whose sign does not match its fields");
+        return DemoReply::failure("参数错误");
+    }
+    securityDemoUser(state, name)["password"] = *password;
+    recovery = Json::object();
+    return securityDemoSuccess();
+}
+
+DemoReply securityDemoChangePassword(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto oldPassword = securityDemoDecipher(body, "oldPassword");
+    auto password = securityDemoDecipher(body, "newPassword");
+    auto& record = securityDemoUser(state, call.user);
+    auto current = securityDemoText(record, "password");
+    if (current.empty()) {
+        for (auto& account : securityDemoAccounts()) {
+            if (securityDemoText(account, "loginName") == call.user)
+                current = securityDemoText(account, "password");
+        }
+    }
+    if (!oldPassword || *oldPassword != current)
+        return DemoReply::failure("旧密码错误");
+    if (!password)
+        return DemoReply::failure("参数错误");
+    record["password"] = *password;
+    return securityDemoSuccess();
+}
+
+DemoReply securityDemoCheckCode(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    if (!securityDemoCodeMatches(body))
+        return DemoReply::failure("短信验证码错误");
+    if (securityDemoText(body, "operateType") == "8") {
+        auto& record = securityDemoUser(state, call.user);
+        record["mobile"] = securityDemoText(body, "mobile");
+        record["isActivated"] = "Y";
+        record["virtualAccountStatus"] = "0";
+        return securityDemoSuccess({ { "isActivated", "Y" } });
+    }
+    return securityDemoSuccess();
+}
+
+DemoReply securityDemoVerifyPhone(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    if (!securityDemoCodeMatches(body))
+        return DemoReply::failure("短信验证码错误");
+    auto& record = securityDemoUser(state, call.user);
+    record["mobile"] = securityDemoText(body, "mobile");
+    record["isActivated"] = "Y";
+    record["virtualAccountStatus"] = "0";
+    return securityDemoSuccess(
+        { { "isActivated", "Y" }, { "mobile", securityDemoText(body, "mobile") }, { "loginName", call.user } });
+}
+
+DemoReply securityDemoSetPayPassword(const DemoCall& call, DemoState& state)
+{
+    if (!securityDemoDecipher(call.body(), "payPassWord"))
+        return DemoReply::failure("参数错误");
+    securityDemoUser(state, call.user)["virtualAccountStatus"] = "1";
+    return securityDemoSuccess();
+}
+
+DemoReply securityDemoCardReset(const DemoCall& call, DemoState&)
+{
+    auto body = call.body();
+    if (securityDemoText(body, "cardId").empty() || securityDemoText(body, "phone").empty())
+        return DemoReply::failure("会员卡号或手机号错误");
+    return securityDemoSuccess();
+}
+
+DemoReply securityDemoQuickExchange(const DemoCall& call, DemoState& state, const char* field, const char* expectedKey)
+{
+    auto data = securityDemoData();
+    if (securityDemoText(call.body(), field) != securityDemoText(data, expectedKey))
+        return DemoReply::failure("授权失败");
+    return securityDemoLogIn(state, securityDemoText(data, "quickLoginUser"));
+}
+
+}
+
+DEMO_STORE_ROUTES(accountSecurity)
+{
+    using Access = DemoStore::Access;
+    store.route("POST", "/mobile/profile/pwdreset/checkUserName.jsp", Access::Anyone, securityDemoCheckUser);
+    store.route(
+        "POST", "/mobile/profile/pwdreset/validateVerifyCode.jsp", Access::Anyone, securityDemoCheckRecoveryCode);
+    store.route("POST", "/mobile/supplement/encryptKey.jsp", Access::Anyone, [](const DemoCall&, DemoState&) {
+        return securityDemoSuccess({ { "key", securityDemoText(securityDemoData(), "encryptKey") } });
+    });
+    store.route("POST", "/mobile/profile/pwdreset/findBackPassword.jsp", Access::Anyone, securityDemoFindBackPassword);
+    store.route("POST", "/mobile/profile/profileNewRequire/hqmPwdRest.jsp", Access::Anyone, securityDemoCardReset);
+    store.route(
+        "POST", "/mobile/profile/generateMobileVerifictioncode.jsp", Access::LoggedIn, [](const DemoCall&, DemoState&) {
+            return securityDemoSuccess({ { "successMessage", "短信验证码已发出" } });
+        });
+    store.route("POST", "/mobile/profile/common/validateMobileVerifyCode.jsp", Access::LoggedIn, securityDemoCheckCode);
+    store.route("POST", "/mobile/profile/vaccount/validateVerifyCode.jsp", Access::LoggedIn, securityDemoCheckCode);
+    store.route("POST", "/mobile/profile/wap/changePassword.jsp", Access::LoggedIn, securityDemoChangePassword);
+    store.route("POST", "/mobile/profile/vaccount/setOrChangeVirtualAccountPwd.jsp", Access::LoggedIn,
+        securityDemoSetPayPassword);
+    store.route("POST", "/mobile/profile/validateMobileVerifictioncode.jsp", Access::LoggedIn, securityDemoVerifyPhone);
+    store.route(
+        "POST", "/mobile/profile/quicklogin/quickLoginList.jsp", Access::Anyone, [](const DemoCall&, DemoState&) {
+            return securityDemoSuccess(
+                { { "quickloginResponse", securityDemoData().value("quickLogins", Json::array()) } });
+        });
+    store.route("POST", "/mobile/profile/quicklogin/wechatQuickLoginRedirect.jsp", Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
+            return securityDemoQuickExchange(call, state, "code", "wechatCode");
+        });
+    store.route("POST", "/mobile/profile/alipaySign.jsp", Access::Anyone, [](const DemoCall&, DemoState&) {
+        return securityDemoSuccess({ { "signRequest", securityDemoText(securityDemoData(), "alipaySign") } });
+    });
+    store.route("POST", "/mobile/profile/alipayLogin.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
+        return securityDemoQuickExchange(call, state, "authCode", "alipayAuthCode");
+    });
+    store.route("POST", "/mobile/profile/qqLogin.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
+        return securityDemoQuickExchange(call, state, "access_token", "qqAccessToken");
+    });
+}

@@ -1,0 +1,52 @@
+#include "platform/kits/TencentOAuth.h"
+
+#include "platform/core/DispatchQueue.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+Json tencentDefaultAnswer()
+{
+    return { { "accessToken", "demo-qq-token" }, { "openId", "demo-open-id" }, { "nickname", "途洛QQ用户" } };
+}
+
+}
+
+TencentOAuth::TencentOAuth()
+    : scriptedAnswer(tencentDefaultAnswer())
+{
+}
+
+Ref<TencentOAuth> TencentOAuth::shared()
+{
+    static auto instance = std::make_shared<TencentOAuth>();
+    return instance;
+}
+
+void TencentOAuth::authorize(const std::vector<std::string>& permissions, AuthBlock block)
+{
+    std::string joined;
+    for (auto& permission : permissions)
+        joined += (joined.empty() ? "" : ",") + permission;
+    calls.push_back("authorize:" + joined);
+    bool success = isSuccess;
+    Json answer = success ? scriptedAnswer : Json();
+    DispatchQueue::main()->async([block = std::move(block), success, answer] {
+        if (block)
+            block(success, answer);
+    });
+}
+
+bool TencentOAuth::handleOpenURL(const std::string& url)
+{
+    calls.push_back("handleOpenURL:" + url);
+    return url.rfind("tencent", 0) == 0;
+}
+
+void TencentOAuth::resetForTesting()
+{
+    isSuccess = true;
+    scriptedAnswer = tencentDefaultAnswer();
+    calls.clear();
+}

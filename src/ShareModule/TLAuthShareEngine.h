@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/NSObject.h"
+
+#include <functional>
+#include <string>
+
+class TLFAuthShareResult;
+
+// Authorisation with an outside account through its kit: 1 is QQ, 2 is WeChat. The success block receives the
+// provider's answer in the result's mdicResponse ("code" for WeChat; "accessToken", "openId" and "nickname" for
+// QQ); the failure block a result that is not successful. Each runs once, on the main queue.
+class TLAuthShareEngine : public NSObject {
+    TULO_OBJECT(TLAuthShareEngine, NSObject)
+public:
+    enum : long { typeQQ = 1, typeWeChat = 2 };
+    using ResultBlock = std::function<void(TLFAuthShareResult& result)>;
+
+    static Ref<TLAuthShareEngine> authShareEngine(long type);
+    bool isInstalled() const;
+    void authWithSuccessCallBack(ResultBlock success, ResultBlock fail);
+    // A URL a provider's app sent back to this app.
+    static bool canHandleOpenURL(const std::string& url);
+    static bool handleOpenURL(const std::string& url);
+
+    long type { typeWeChat };
+};
