@@ -91,7 +91,7 @@ TEST_F(UIApplicationTest, StatusBarAndServiceFlagsResetForTesting)
     application->setStatusBarHidden(true, true);
     application->setStatusBarStyle(UIStatusBarStyle::LightContent);
     application->networkActivityIndicatorVisible = true;
-    application->applicationIconBadgeNumber = 3;
+    application->setApplicationIconBadgeNumber(3);
     EXPECT_TRUE(application->isStatusBarHidden());
     EXPECT_EQ(application->statusBarStyle(), UIStatusBarStyle::LightContent);
 
@@ -99,7 +99,7 @@ TEST_F(UIApplicationTest, StatusBarAndServiceFlagsResetForTesting)
     EXPECT_FALSE(application->isStatusBarHidden());
     EXPECT_EQ(application->statusBarStyle(), UIStatusBarStyle::Default);
     EXPECT_FALSE(application->networkActivityIndicatorVisible);
-    EXPECT_EQ(application->applicationIconBadgeNumber, 0);
+    EXPECT_EQ(application->applicationIconBadgeNumber(), 0);
 }
 
 TEST(UIScreen, ReadsTheDeviceProfile)
