@@ -256,6 +256,8 @@ void NotifyFixture::SetUp()
     for (auto* path : { "/MessagePush/UpdateDevice.ashx", "/MessagePush/DeviceNetworkStatus.ashx",
              "/MessagePush/UpdateMessageHistory.ashx" })
         backEnd.route("POST", path, FakeReply { .body = R"({"isSuccess":"Y"})" });
+    // The launch's upgrade check finds nothing to offer.
+    backEnd.route("POST", "/mobile/supplement/upGrade.jsp", FakeReply { .body = R"({"isSuccess":"Y"})" });
     TLRemoteNotificationLogic::resetForTesting();
     PushService::shared()->resetForTesting();
     RecordingAnalyticsKit::shared().resetForTesting();
