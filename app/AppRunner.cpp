@@ -12,6 +12,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSRunLoop.h"
+#include "platform/kits/PushService.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/TestApp.h"
 #include "platform/testing/UIDriver.h"
@@ -26,6 +27,8 @@
 #include "platform/ui/UITextView.h"
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
@@ -46,8 +49,9 @@ public:
 
 namespace {
 
-constexpr const char* helpText = "commands: dump | texts | tap TEXT | tap #TAG | type TEXT | scroll DY | back | "
-                                 "swipe | wait SECONDS | alert BUTTON | tabs | tab N | requests | help | quit";
+constexpr const char* helpText
+    = "commands: dump | texts | tap TEXT | tap #TAG | type TEXT | scroll DY | back | "
+      "swipe | wait SECONDS | alert BUTTON | tabs | tab N | requests | open URL | push JSON | help | quit";
 
 // While a transfer is in flight its reply comes in real time, so the clock moves no faster than real time, a
 // slice at a time, until it ends. Otherwise the clock moves in steps of a second: small enough that a request
@@ -132,6 +136,11 @@ AppRunner::AppRunner(std::ostream& out, AppRunnerRoot root, DemoStore* store)
     , _store(store)
 {
     if (root == AppRunnerRoot::Shell) {
+        // The person at the device allows notifications, and the push service hands out a device token.
+        auto pushService = PushService::shared();
+        pushService->setScriptedAllowedTypes(
+            UIUserNotificationTypeBadge | UIUserNotificationTypeSound | UIUserNotificationTypeAlert);
+        pushService->setScriptedDeviceToken(std::string("\x5d\x3a\x91\x0c\x7e\x42\xb8\x16", 8));
         auto launched = TestApp::launch("TLAppDelegate");
         if (!launched)
             report("the app did not launch: " + launched.error().message);
@@ -277,6 +286,10 @@ bool AppRunner::run(std::string_view line)
         report(scroll(argument));
     } else if (verb == "back") {
         report(back());
+    } else if (verb == "open") {
+        report(argument.empty() ? "open needs a URL" : openURL(argument));
+    } else if (verb == "push") {
+        report(argument.empty() ? "push needs a JSON payload" : push(argument));
     } else if (verb == "wait") {
         report(wait(argument));
     } else if (verb == "alert") {
@@ -363,6 +376,25 @@ std::string AppRunner::swipe()
         return failure(UIDriver::drag(scrollView, CGPointMake(-scrollView->bounds().size.width, 0)));
     }
     return "no scroll view that pages sideways on screen";
+}
+
+std::string AppRunner::openURL(std::string_view url)
+{
+    auto answer = TestApp::openURL(std::string(url), "com.demo.otherapp");
+    settle();
+    if (!answer)
+        return "the app takes no URLs";
+    return *answer ? std::string() : "the app did not take " + std::string(url);
+}
+
+std::string AppRunner::push(std::string_view payload)
+{
+    auto parsed = Json::parse(payload, nullptr, false);
+    if (!parsed.is_object())
+        return "push needs a JSON object";
+    TestApp::receiveRemoteNotification(parsed);
+    settle();
+    return {};
 }
 
 std::string AppRunner::back()

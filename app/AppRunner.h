@@ -59,6 +59,10 @@ private:
     // A finger swiping left across the frontmost scroll view that pages sideways.
     std::string swipe();
     std::string back();
+    // The app's URL entry, as another app opens it.
+    std::string openURL(std::string_view url);
+    // A remote notification arriving while the app runs.
+    std::string push(std::string_view payload);
     std::string wait(std::string_view argument);
     std::string tapTag(std::string_view argument);
     std::string tabs();

@@ -1,8 +1,11 @@
 #include "platform/kits/AlipaySDK.h"
 
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/Registration.h"
 
 #include <nlohmann/json.hpp>
+
+TULO_REGISTER_CLASS(AlipaySDK, TULO_SHARED(&AlipaySDK::defaultService))
 
 Ref<AlipaySDK> AlipaySDK::defaultService()
 {
@@ -42,4 +45,26 @@ void AlipaySDK::resetAuthForTesting()
 {
     scriptedAuthResult = alipayDefaultAuthResult();
     authCalls.clear();
+}
+
+// --- The return calls. ---
+
+void AlipaySDK::processOrderWithPaymentResult(const std::string& url, CompletionBlock standbyCallback)
+{
+    _calls.push_back("processOrderWithPaymentResult:" + url);
+    if (scriptedResult && standbyCallback)
+        standbyCallback(*scriptedResult);
+}
+
+void AlipaySDK::processAuth_V2Result(const std::string& url, CompletionBlock standbyCallback)
+{
+    _calls.push_back("processAuth_V2Result:" + url);
+    if (scriptedResult && standbyCallback)
+        standbyCallback(*scriptedResult);
+}
+
+void AlipaySDK::resetForTesting()
+{
+    _calls.clear();
+    scriptedResult.reset();
 }

@@ -4,6 +4,7 @@
 #include "platform/core/NSObject.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,17 @@ public:
     std::vector<std::string> authCalls;
     void resetAuthForTesting();
 
+    // --- The return calls: the URL a payment or an authorisation came back with. ---
+    // The stand-in records "processOrderWithPaymentResult:<url>" and "processAuth_V2Result:<url>" in order and
+    // answers the callback with scriptedResult; without one the callback is not called.
+    void processOrderWithPaymentResult(const std::string& url, CompletionBlock standbyCallback);
+    void processAuth_V2Result(const std::string& url, CompletionBlock standbyCallback);
+    std::vector<std::string> calls() const { return _calls; }
+    std::optional<Json> scriptedResult;
+    void resetForTesting();
+
     AlipaySDK();
+
+private:
+    std::vector<std::string> _calls;
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/UIAlertView.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/UITextField.h"
 
 TULO_REGISTER_CLASS(UIAlertView)
 
@@ -41,6 +42,18 @@ long UIAlertView::firstOtherButtonIndex() const
 }
 
 bool UIAlertView::isVisible() const { return AlertPresenter::shared().isShown(*this); }
+
+Ref<UITextField> UIAlertView::textFieldAtIndex(long index)
+{
+    if (index != 0 || alertViewStyle != UIAlertViewStyle::PlainTextInput)
+        return nullptr;
+    if (!_textField) {
+        _textField = std::make_shared<UITextField>();
+        _textField->initWithFrame(CGRectMake(0, 0, 240, 30));
+        addSubview(_textField);
+    }
+    return _textField;
+}
 
 void UIAlertView::show() { AlertPresenter::shared().show(self<UIAlertView>()); }
 

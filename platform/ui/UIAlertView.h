@@ -7,8 +7,13 @@
 #include <string>
 #include <vector>
 
+class UITextField;
+
+enum class UIAlertViewStyle { Default, PlainTextInput };
+
 // What an alert tells its delegate: on a tap, clicked, then willDismiss and didDismiss with the same index;
 // on a dismissal by program, only the last two.
+
 class UIAlertViewDelegate {
 public:
     virtual ~UIAlertViewDelegate() = default;
@@ -33,6 +38,11 @@ public:
     // -1 when there is no cancel button.
     long cancelButtonIndex { -1 };
 
+    // With PlainTextInput the alert carries one text field, index 0.
+    UIAlertViewStyle alertViewStyle { UIAlertViewStyle::Default };
+    // The alert's text field; nullptr for another index or without a text input style.
+    Ref<UITextField> textFieldAtIndex(long index);
+
     // The new button's index.
     long addButtonWithTitle(const std::string& title);
     long numberOfButtons() const { return static_cast<long>(_buttonTitles.size()); }
@@ -54,4 +64,5 @@ public:
 
 private:
     std::vector<std::string> _buttonTitles;
+    Ref<UITextField> _textField;
 };

@@ -1,11 +1,15 @@
 #include "platform/ui/UIApplication.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/NSRunLoop.h"
+#include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/CallConfirmation.h"
 #include "platform/ui/UIApplicationLaunchOptions.h"
 #include "platform/ui/UIApplicationShortcutItem.h"
+#include "platform/ui/UILocalNotification.h"
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
 
@@ -145,8 +149,127 @@ void UIApplication::terminate(int exitCode)
     stopRunning();
 }
 
+void UIApplication::setApplicationIconBadgeNumber(long number)
+{
+    _applicationIconBadgeNumber = number;
+    if (number == 0)
+        _deliveredNotifications.clear();
+}
+
+namespace {
+
+bool isSameNotification(const UILocalNotification& one, const UILocalNotification& other)
+{
+    if (&one == &other)
+        return true;
+    auto seconds = [](const UILocalNotification& notification) {
+        return notification.fireDate ? std::optional<double>(notification.fireDate->timeIntervalSince1970())
+                                     : std::nullopt;
+    };
+    return one.alertBody == other.alertBody && one.userInfo == other.userInfo && seconds(one) == seconds(other);
+}
+
+double fireSecondsOf(const UILocalNotification& notification)
+{
+    return notification.fireDate ? notification.fireDate->timeIntervalSince1970() : 0;
+}
+
+}
+
+void UIApplication::scheduleLocalNotification(const Ref<UILocalNotification>& notification)
+{
+    if (!notification)
+        return;
+    _scheduledNotifications.push_back(notification);
+    scheduleNotificationTimer();
+}
+
+void UIApplication::cancelLocalNotification(const Ref<UILocalNotification>& notification)
+{
+    if (!notification)
+        return;
+    auto matches = [&](const Ref<UILocalNotification>& other) { return isSameNotification(*notification, *other); };
+    std::erase_if(_scheduledNotifications, matches);
+    std::erase_if(_deliveredNotifications, matches);
+    scheduleNotificationTimer();
+}
+
+void UIApplication::cancelAllLocalNotifications()
+{
+    _scheduledNotifications.clear();
+    scheduleNotificationTimer();
+}
+
+bool UIApplication::openDeliveredLocalNotification(const Ref<UILocalNotification>& notification)
+{
+    auto found = std::find(_deliveredNotifications.begin(), _deliveredNotifications.end(), notification);
+    if (found == _deliveredNotifications.end())
+        return false;
+    _deliveredNotifications.erase(found);
+    auto protectedSelf = self<UIApplication>();
+    auto delegate = _delegate;
+    if (applicationState == UIApplicationState::Background && delegate)
+        delegate->applicationWillEnterForeground(*this);
+    applicationState = UIApplicationState::Inactive;
+    if (delegate)
+        delegate->applicationDidReceiveLocalNotification(*this, notification);
+    applicationState = UIApplicationState::Active;
+    if (delegate)
+        delegate->applicationDidBecomeActive(*this);
+    return true;
+}
+
+void UIApplication::fireDueLocalNotifications()
+{
+    auto protectedSelf = self<UIApplication>();
+    auto now = Clock::now();
+    std::vector<Ref<UILocalNotification>> due;
+    std::erase_if(_scheduledNotifications, [&](const Ref<UILocalNotification>& notification) {
+        if (fireSecondsOf(*notification) > now)
+            return false;
+        due.push_back(notification);
+        return true;
+    });
+    std::stable_sort(due.begin(), due.end(),
+        [](const auto& one, const auto& other) { return fireSecondsOf(*one) < fireSecondsOf(*other); });
+    for (auto& notification : due) {
+        if (applicationState == UIApplicationState::Active) {
+            if (_delegate)
+                _delegate->applicationDidReceiveLocalNotification(*this, notification);
+        } else {
+            _deliveredNotifications.push_back(notification);
+        }
+    }
+    scheduleNotificationTimer();
+}
+
+void UIApplication::scheduleNotificationTimer()
+{
+    if (_notificationTimer) {
+        _notificationTimer->invalidate();
+        _notificationTimer.reset();
+    }
+    if (_scheduledNotifications.empty())
+        return;
+    double next = fireSecondsOf(*_scheduledNotifications.front());
+    for (auto& notification : _scheduledNotifications)
+        next = std::min(next, fireSecondsOf(*notification));
+    WeakRef<UIApplication> weakSelf = self<UIApplication>();
+    _notificationTimer
+        = NSTimer::timerWithTimeInterval(std::max(next - Clock::now(), 0.0), false, [weakSelf](NSTimer&) {
+              if (auto strongSelf = weakSelf.lock())
+                  strongSelf->fireDueLocalNotifications();
+          });
+    NSRunLoop::mainRunLoop().addTimer(_notificationTimer, RunLoopMode::Common);
+}
+
 void UIApplication::resetForTesting()
 {
+    if (_notificationTimer)
+        _notificationTimer->invalidate();
+    _notificationTimer.reset();
+    _scheduledNotifications.clear();
+    _deliveredNotifications.clear();
     _terminateHook = nullptr;
     UIViewController::dropTransitionsInFlight();
     _delegate.reset();
@@ -158,7 +281,7 @@ void UIApplication::resetForTesting()
     _placedCalls.clear();
     _installedSchemes = defaultInstalledSchemes();
     networkActivityIndicatorVisible = false;
-    applicationIconBadgeNumber = 0;
+    _applicationIconBadgeNumber = 0;
     applicationState = UIApplicationState::Active;
     applicationSupportsShakeToEdit = true;
     _nextLaunchOptions.reset();

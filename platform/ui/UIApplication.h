@@ -4,6 +4,8 @@
 #include "platform/core/Result.h"
 #include "platform/ui/UIResponder.h"
 
+class NSTimer;
+
 #include <functional>
 #include <optional>
 #include <set>
@@ -120,8 +122,28 @@ public:
     bool networkActivityIndicatorVisible { false };
     // Shaking the device offers to undo typing.
     bool applicationSupportsShakeToEdit { true };
-    long applicationIconBadgeNumber { 0 };
+    long applicationIconBadgeNumber() const { return _applicationIconBadgeNumber; }
+    // Setting 0 also clears the app's delivered notifications from the notification centre, as the system
+    // does; scheduled notifications stay.
+    void setApplicationIconBadgeNumber(long number);
     UIApplicationState applicationState { UIApplicationState::Active };
+
+    // Local notifications, on the platform clock. A scheduled notification fires at its fire date (at once
+    // when it has none or it is past): while the app is active it goes to the delegate, otherwise it is kept
+    // in the notification centre (deliveredLocalNotifications) until the user opens it, the app cancels it or
+    // the badge is cleared. Firing takes it off the scheduled list.
+    void scheduleLocalNotification(const Ref<UILocalNotification>& notification);
+    // In the order they were scheduled.
+    std::vector<Ref<UILocalNotification>> scheduledLocalNotifications() const { return _scheduledNotifications; }
+    // Takes the notification off the scheduled list and out of the notification centre.
+    void cancelLocalNotification(const Ref<UILocalNotification>& notification);
+    void cancelAllLocalNotifications();
+    // What the notification centre shows of the app, oldest first.
+    std::vector<Ref<UILocalNotification>> deliveredLocalNotifications() const { return _deliveredNotifications; }
+    // The user opens a delivered notification: it leaves the notification centre, the app comes to the
+    // foreground (inactive) and the delegate receives it, then the app turns active. False when the
+    // notification centre does not hold it.
+    bool openDeliveredLocalNotification(const Ref<UILocalNotification>& notification);
 
     // Forgets the delegate, the windows, the screen transitions in flight and every recorded or set value.
     void resetForTesting();
@@ -143,4 +165,12 @@ private:
     Ref<UIApplicationLaunchOptions> _nextLaunchOptions;
     bool _isStopRequested { false };
     std::function<void(int)> _terminateHook;
+    long _applicationIconBadgeNumber { 0 };
+    std::vector<Ref<UILocalNotification>> _scheduledNotifications;
+    std::vector<Ref<UILocalNotification>> _deliveredNotifications;
+    Ref<NSTimer> _notificationTimer;
+
+    // Delivers the notifications that are due and sets the timer for the next one.
+    void fireDueLocalNotifications();
+    void scheduleNotificationTimer();
 };

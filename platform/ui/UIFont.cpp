@@ -14,6 +14,48 @@ UIFont::UIFont(std::string name, double pointSize)
 
 TULO_REGISTER_CLASS(UIFont)
 
+namespace {
+
+const UIFont::FontFamilies& defaultFontFamilies()
+{
+    static const UIFont::FontFamilies families {
+        { "Helvetica", { "Helvetica", "Helvetica-Bold", "Helvetica-Oblique" } },
+        { "PingFang SC", { "PingFangSC-Regular", "PingFangSC-Medium", "PingFangSC-Semibold" } },
+        { "Courier", { "Courier", "Courier-Bold" } },
+        { "Heiti SC", { "STHeitiSC-Light", "STHeitiSC-Medium" } },
+    };
+    return families;
+}
+
+UIFont::FontFamilies& installedFontFamilies()
+{
+    static UIFont::FontFamilies families = defaultFontFamilies();
+    return families;
+}
+
+}
+
+std::vector<std::string> UIFont::familyNames()
+{
+    std::vector<std::string> names;
+    for (auto& family : installedFontFamilies())
+        names.push_back(family.first);
+    return names;
+}
+
+std::vector<std::string> UIFont::fontNamesForFamilyName(const std::string& familyName)
+{
+    for (auto& family : installedFontFamilies()) {
+        if (family.first == familyName)
+            return family.second;
+    }
+    return {};
+}
+
+void UIFont::setFontFamiliesForTesting(FontFamilies families) { installedFontFamilies() = std::move(families); }
+
+void UIFont::resetFontFamiliesForTesting() { installedFontFamilies() = defaultFontFamilies(); }
+
 Ref<UIFont> UIFont::systemFontOfSize(double pointSize) { return std::make_shared<UIFont>(".System", pointSize); }
 
 Ref<UIFont> UIFont::boldSystemFontOfSize(double pointSize)

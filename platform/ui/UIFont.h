@@ -4,6 +4,8 @@
 #include "platform/ui/Forward.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // A font: a name and a size in points. No font files exist headless: every name is accepted and measured by
 // the deterministic metrics of TextMetrics, so a font's lines are the same on every machine:
@@ -19,6 +21,15 @@ public:
     // nullptr for an empty name, as the platform answers nil for a font it does not have.
     static Ref<UIFont> fontWithName(const std::string& name, double pointSize);
     Ref<UIFont> fontWithSize(double pointSize) const;
+
+    // The installed font families, in the system's order, and the font names of one family ("" for an
+    // unknown family gives none). Headless the list is a fixed set that tests may replace.
+    using FontFamilies = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    static std::vector<std::string> familyNames();
+    static std::vector<std::string> fontNamesForFamilyName(const std::string& familyName);
+    static void setFontFamiliesForTesting(FontFamilies families);
+    // Back to the fixed set.
+    static void resetFontFamiliesForTesting();
 
     // ".System", ".System-Bold" and ".System-Italic" for the system fonts.
     const std::string& fontName() const { return _name; }

@@ -1,6 +1,8 @@
 #include "platform/ui/UIApplication.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/DeviceProfile.h"
+#include "platform/ui/UILocalNotification.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
 
@@ -91,7 +93,7 @@ TEST_F(UIApplicationTest, StatusBarAndServiceFlagsResetForTesting)
     application->setStatusBarHidden(true, true);
     application->setStatusBarStyle(UIStatusBarStyle::LightContent);
     application->networkActivityIndicatorVisible = true;
-    application->applicationIconBadgeNumber = 3;
+    application->setApplicationIconBadgeNumber(3);
     EXPECT_TRUE(application->isStatusBarHidden());
     EXPECT_EQ(application->statusBarStyle(), UIStatusBarStyle::LightContent);
 
@@ -99,7 +101,67 @@ TEST_F(UIApplicationTest, StatusBarAndServiceFlagsResetForTesting)
     EXPECT_FALSE(application->isStatusBarHidden());
     EXPECT_EQ(application->statusBarStyle(), UIStatusBarStyle::Default);
     EXPECT_FALSE(application->networkActivityIndicatorVisible);
-    EXPECT_EQ(application->applicationIconBadgeNumber, 0);
+    EXPECT_EQ(application->applicationIconBadgeNumber(), 0);
+}
+
+// Hears the local notifications the application delivers, with the state it was in.
+class NotificationDelegate : public UIApplicationDelegate {
+public:
+    void applicationDidReceiveLocalNotification(
+        UIApplication& application, const Ref<UILocalNotification>& notification) override
+    {
+        auto state = application.applicationState == UIApplicationState::Active ? "active" : "inactive";
+        heard.push_back(notification->alertBody + " " + state);
+    }
+    void applicationDidBecomeActive(UIApplication&) override { heard.emplace_back("became active"); }
+    std::vector<std::string> heard;
+};
+
+Ref<UILocalNotification> notificationIn(double seconds, const std::string& body)
+{
+    auto notification = std::make_shared<UILocalNotification>();
+    notification->fireDate = NSDate::dateWithTimeIntervalSinceNow(seconds);
+    notification->alertBody = body;
+    return notification;
+}
+
+TEST_F(UIApplicationTest, LocalNotificationsFireOnTheClockAndWaitWhileTheAppIsAway)
+{
+    auto delegate = std::make_shared<NotificationDelegate>();
+    application->setDelegate(delegate);
+    auto later = notificationIn(20, "later");
+    application->scheduleLocalNotification(later);
+    application->scheduleLocalNotification(notificationIn(10, "sooner"));
+    auto cancelled = notificationIn(5, "cancelled");
+    application->scheduleLocalNotification(cancelled);
+    application->cancelLocalNotification(cancelled);
+    EXPECT_EQ(application->scheduledLocalNotifications().size(), 2u);
+
+    // Active: straight to the delegate, in fire-date order.
+    Clock::advance(10);
+    EXPECT_EQ(delegate->heard, (std::vector<std::string> { "sooner active" }));
+    EXPECT_EQ(application->scheduledLocalNotifications(), (std::vector<Ref<UILocalNotification>> { later }));
+
+    // Away: kept in the notification centre until opened.
+    application->applicationState = UIApplicationState::Background;
+    Clock::advance(10);
+    EXPECT_EQ(delegate->heard.size(), 1u);
+    ASSERT_EQ(application->deliveredLocalNotifications(), (std::vector<Ref<UILocalNotification>> { later }));
+    EXPECT_TRUE(application->openDeliveredLocalNotification(later));
+    EXPECT_EQ(delegate->heard, (std::vector<std::string> { "sooner active", "later inactive", "became active" }));
+    EXPECT_FALSE(application->openDeliveredLocalNotification(later));
+
+    // Clearing the badge clears the notification centre; scheduled notifications stay.
+    application->applicationState = UIApplicationState::Background;
+    auto pending = notificationIn(100, "pending");
+    application->scheduleLocalNotification(notificationIn(1, "delivered"));
+    application->scheduleLocalNotification(pending);
+    Clock::advance(1);
+    application->setApplicationIconBadgeNumber(2);
+    EXPECT_EQ(application->deliveredLocalNotifications().size(), 1u);
+    application->setApplicationIconBadgeNumber(0);
+    EXPECT_TRUE(application->deliveredLocalNotifications().empty());
+    EXPECT_EQ(application->scheduledLocalNotifications(), (std::vector<Ref<UILocalNotification>> { pending }));
 }
 
 TEST(UIScreen, ReadsTheDeviceProfile)

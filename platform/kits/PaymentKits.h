@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/core/Json.h"
+#include "platform/kits/AlipaySDK.h"
+#include "platform/core/NSObject.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The payment kits' return calls: when a payment app sends the user back, the app hands each kit the URL it
+// was opened with, and the kit reads the payment result out of it. The stand-ins record every URL in order and
+// answer the callback with a scripted result; without a script the callback is not called (as when the kit
+// reports the result elsewhere). Main thread only. Alipay's return calls are on AlipaySDK, beside its login.
+
+// The kits' result callback: the result dictionary.
+using PaymentResultBlock = std::function<void(const Json& resultDic)>;
+
+class BestpaySDK final : public NSObject {
+    TULO_OBJECT(BestpaySDK, NSObject)
+public:
+    static void processOrderWithPaymentResult(const std::string& url, PaymentResultBlock standbyCallback);
+
+    // "processOrderWithPaymentResult:<url>".
+    static std::vector<std::string> calls();
+    static void setScriptedResult(std::optional<Json> result);
+    static void resetForTesting();
+};
+
+class UPPaymentControl final : public NSObject {
+    TULO_OBJECT(UPPaymentControl, NSObject)
+public:
+    // The code ("success", "fail", "cancel") and the signed data.
+    using CompletionBlock = std::function<void(const std::string& code, const Json& data)>;
+
+    static Ref<UPPaymentControl> defaultControl();
+    void handlePaymentResult(const std::string& url, CompletionBlock completeBlock);
+
+    // "handlePaymentResult:<url>".
+    std::vector<std::string> calls() const { return _calls; }
+    std::optional<std::pair<std::string, Json>> scriptedResult;
+    void resetForTesting();
+
+private:
+    std::vector<std::string> _calls;
+};
