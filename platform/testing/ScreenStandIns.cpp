@@ -117,9 +117,15 @@ bool registerScreen(
 
 bool registerManager(const std::string& className, const std::vector<std::string>& selectors)
 {
-    auto& registry = ClassRegistry::shared();
-    if (registry.find(className))
+    if (ClassRegistry::shared().find(className))
         return false;
+    replaceManager(className, selectors);
+    return true;
+}
+
+void replaceManager(const std::string& className, const std::vector<std::string>& selectors)
+{
+    auto& registry = ClassRegistry::shared();
     ClassInfo info;
     info.name = className;
     info.superclassName = "NSObject";
@@ -130,7 +136,6 @@ bool registerManager(const std::string& className, const std::vector<std::string
         });
     }
     registry.replaceForTesting(std::move(info));
-    return true;
 }
 
 }

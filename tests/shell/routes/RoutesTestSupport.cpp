@@ -56,7 +56,8 @@ void registerRoutingStandIns()
     ScreenStandIns::registerManager("TLMMCManager", { "pushMobileChargeVCFromNav:pro27:jumpType:" });
     ScreenStandIns::registerManager("TLFJumpToMyTulo", { "pushToMyTulosVC:" });
     ScreenStandIns::registerManager("TLLocationManager", { "addressSaveWithDict:isPostNotice:" });
-    ScreenStandIns::registerManager(
+    // The reminder's scheduling is the notification logic's own business: here only what it is asked.
+    ScreenStandIns::replaceManager(
         "TLLocalNotificationLogic", { "addLocalNotiWithSkipType:alertBody:localNotiPostKey:interval:startDate:" });
 }
 
