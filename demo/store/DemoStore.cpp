@@ -38,13 +38,14 @@ std::string demoLowercase(std::string text)
     return text;
 }
 
-// Field names whose values are never shown: the signature, passwords, tokens and codes sent to the user, and the
-// user's, member grade's and device's ids that the recommendation service is sent.
+// Field names whose values are never shown: the signature, passwords, tokens and codes sent to the user, the
+// user's, member grade's and device's ids that the recommendation service is sent, and the invoice's phones and
+// mailing address.
 bool isDemoSecretName(const std::string& name)
 {
     auto lower = demoLowercase(name);
     static const std::set<std::string> exact { "sn", "sign", "captcha", "code", "smscode", "verifycode", "checkcode",
-        "mobilecode", "paycode", "uid", "mg", "cid" };
+        "mobilecode", "paycode", "uid", "mg", "cid", "elecmobile", "shippingphone", "shippingaddress", "mobile" };
     if (exact.contains(lower))
         return true;
     for (auto* part : { "password", "passwd", "pwd", "token", "secret" }) {
