@@ -202,7 +202,7 @@ double TLFZhiFuFangShiVC::guangGaoYuCellHeight() const
     if (slogan.empty())
         return 34;
     auto cut = TLBUITools::getTrunkStringForMore(slogan, "", payWidth() - 20, 12, 2);
-    return 34 + cut.value("height", 0.0);
+    return 34 + JsonDescription::floatValue(cut.value("height", Json()));
 }
 
 double TLFZhiFuFangShiVC::firstPaymentMethodCellHeight() const
@@ -212,7 +212,8 @@ double TLFZhiFuFangShiVC::firstPaymentMethodCellHeight() const
     std::vector<std::string> titles;
     for (auto& method : modelPaymentMethods_->paymentMethodArray)
         titles.push_back(text(method, "paymentMethodDesc"));
-    return OptionButtonFlow::blockHeight(titles, payWidth()) + 15;
+    // The buttons start 15 down and leave 15 below their last line.
+    return titles.empty() ? 15 : 15 + OptionButtonFlow::blockHeight(titles, payWidth()) + 15;
 }
 
 std::string TLFZhiFuFangShiVC::storeAddressText(const Json& method)
@@ -288,7 +289,7 @@ void TLFZhiFuFangShiVC::guangGaoYuView(UITableViewCell& cell, double height)
     if (slogan.empty())
         return;
     auto cut = TLBUITools::getTrunkStringForMore(slogan, "", width - 20, 12, 2);
-    auto label = labelIn(content, CGRectMake(10, 34, width - 20, cut.value("height", 0.0)), text(cut, "str"),
+    auto label = labelIn(content, CGRectMake(10, 34, width - 20, JsonDescription::floatValue(cut.value("height", Json()))), text(cut, "str"),
         UIFont::systemFontOfSize(12), grey(153));
     label->numberOfLines = 0;
 }
