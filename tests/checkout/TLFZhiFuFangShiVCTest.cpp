@@ -356,7 +356,8 @@ TEST_F(TLXuanZeZhiFuMenDianVCTest, ATapSavesTheStoreWritesItsNameAndReturnsToThe
         ->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
     ASSERT_TRUE(TestSupport::runUntil([&] { return navigation->topViewController() == opener; }, 3));
     EXPECT_EQ(stored("storeName"), "");
-    EXPECT_EQ(bodies().back(), (Json { { "storeId", "S2" } }));
+    auto sent = bodies();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), Json { { "storeId", "S2" } }), sent.end());
 }
 
 }

@@ -4,6 +4,7 @@
 #include "src/checkout/consignee/TLFPTBianJiShouHuoRenDiZhi.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/checkout/options/InvoiceRequests.h"
+#include "src/checkout/options/OptionButtonFlow.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -83,19 +84,7 @@ void TLFFaPiaoXinXiVC::viewDidLoad()
 
 void TLFFaPiaoXinXiVC::initDiBuView()
 {
-    auto& screen = DeviceProfile::shared();
-    auto bar = std::make_shared<UIImageView>();
-    bar->initWithFrame(CGRectMake(0, screen.screenHeight - 46, screen.screenWidth, 46));
-    if (auto image = UIImage::imageNamed("bar_xia"))
-        bar->setImage(image->stretchableImageWithLeftCapWidth(25, 1));
-    bar->userInteractionEnabled = true;
-    auto confirm = TLBButton::getTypeB20WithFrame(CGRectMake(10, 5, screen.screenWidth - 20, 36),
-        { self<TLFFaPiaoXinXiVC>(), &TLFFaPiaoXinXiVC::submitOrderBtnClick }, "确定");
-    if (auto label = confirm->titleLabel())
-        label->setFont(UIFont::systemFontOfSize(16));
-    confirm->exclusiveTouch = true;
-    bar->addSubview(confirm);
-    view()->addSubview(bar);
+    OptionButtonFlow::addConfirmBar(*view(), { self<TLFFaPiaoXinXiVC>(), &TLFFaPiaoXinXiVC::submitOrderBtnClick });
 }
 
 void TLFFaPiaoXinXiVC::req_queryUnionInvoiceV2_URL()

@@ -192,19 +192,14 @@ Ref<UIView> TLFFaPiaoXinXiVC::sectionFrame(UITableViewCell& cell, double height,
 void TLFFaPiaoXinXiVC::optionButtons(UIView& host, const Json& records, double top,
     void (TLFFaPiaoXinXiVC::*action)(UIControl&), const std::function<Json(const Json&)>& parameters)
 {
-    auto titles = invoiceLabels(records);
-    auto frames = OptionButtonFlow::layout(titles, top, invoiceWidth());
-    for (size_t index = 0; index < frames.size(); ++index) {
-        auto button = TLBButton::getTypeB31WithFrame(frames[index], { self<TLFFaPiaoXinXiVC>(), action }, titles[index]);
+    auto buttons = OptionButtonFlow::addButtons(
+        host, records, top, [](const Json& record) { return text(record, "label"); }, parameters,
+        { self<TLFFaPiaoXinXiVC>(), action });
+    for (auto& button : buttons) {
         if (auto label = button->titleLabel()) {
-            label->setFont(UIFont::systemFontOfSize(13));
             label->numberOfLines = 0;
             label->setTextAlignment(NSTextAlignment::Center);
         }
-        button->setTitleColor(grey(102), UIControlState::Normal);
-        button->mdicParam() = parameters(records[index]);
-        button->setSelected(isY(records[index], "selected"));
-        host.addSubview(button);
     }
 }
 

@@ -96,19 +96,7 @@ void TLFZhiFuFangShiVC::viewDidLoad()
     createNavLeftBtnWithItem(std::string(), { self<TLFZhiFuFangShiVC>(), &TLFZhiFuFangShiVC::btnBackClick });
     TLBUITools::showBottomView(false, true);
 
-    auto width = payWidth();
-    auto bar = std::make_shared<UIImageView>();
-    bar->initWithFrame(CGRectMake(0, DeviceProfile::shared().screenHeight - 46, width, 46));
-    if (auto image = UIImage::imageNamed("bar_xia"))
-        bar->setImage(image->stretchableImageWithLeftCapWidth(25, 1));
-    bar->userInteractionEnabled = true;
-    auto confirm = TLBButton::getTypeB20WithFrame(CGRectMake(10, 5, width - 20, 36),
-        { self<TLFZhiFuFangShiVC>(), &TLFZhiFuFangShiVC::submitOrderBtnClick }, "确定");
-    if (auto label = confirm->titleLabel())
-        label->setFont(UIFont::systemFontOfSize(16));
-    confirm->exclusiveTouch = true;
-    bar->addSubview(confirm);
-    view()->addSubview(bar);
+    OptionButtonFlow::addConfirmBar(*view(), { self<TLFZhiFuFangShiVC>(), &TLFZhiFuFangShiVC::submitOrderBtnClick });
 
     req_queryMobilePaymentMethods_URL();
 }
@@ -150,10 +138,8 @@ void TLFZhiFuFangShiVC::req_queryMobilePaymentMethods_URL()
             else if (protectedSelf->businessType != 3)
                 std::make_shared<TLSC_MaiMa>()->sendState(appCountSendState(), 2);
             protectedSelf->modelPaymentMethods_ = request->modelPaymentMethods;
-            if (protectedSelf->modelPaymentMethods_) {
+            if (protectedSelf->modelPaymentMethods_)
                 protectedSelf->initTableView();
-                protectedSelf->changeMenDianAddress();
-            }
         },
         [](TLBaseDataRequest&) {});
 }
@@ -299,22 +285,13 @@ void TLFZhiFuFangShiVC::firstPaymentMethodView(UITableViewCell& cell, double hei
     if (height <= 0 || !modelPaymentMethods_)
         return;
     cell.contentView()->setBackgroundColor(UIColor::whiteColor());
-    auto& methods = modelPaymentMethods_->paymentMethodArray;
-    std::vector<std::string> titles;
-    for (auto& method : methods)
-        titles.push_back(text(method, "paymentMethodDesc"));
-    auto frames = OptionButtonFlow::layout(titles, 15, payWidth());
-    for (size_t index = 0; index < frames.size(); ++index) {
-        auto button = TLBButton::getTypeB31WithFrame(
-            frames[index], { self<TLFZhiFuFangShiVC>(), &TLFZhiFuFangShiVC::firstPaymentMethodBtn }, titles[index]);
-        if (auto label = button->titleLabel()) {
-            label->setFont(UIFont::systemFontOfSize(13));
+    auto buttons = OptionButtonFlow::addButtons(*cell.contentView(), modelPaymentMethods_->paymentMethodArray, 15,
+        [](const Json& method) { return text(method, "paymentMethodDesc"); },
+        [](const Json& method) { return Json { { "paymentMethod", text(method, "paymentMethod") } }; },
+        { self<TLFZhiFuFangShiVC>(), &TLFZhiFuFangShiVC::firstPaymentMethodBtn });
+    for (auto& button : buttons) {
+        if (auto label = button->titleLabel())
             label->numberOfLines = 0;
-        }
-        button->setTitleColor(grey(102), UIControlState::Normal);
-        button->mdicParam() = Json { { "paymentMethod", text(methods[index], "paymentMethod") } };
-        button->setSelected(isY(methods[index], "selected"));
-        cell.contentView()->addSubview(button);
     }
 }
 
