@@ -39,13 +39,14 @@ std::string demoLowercase(std::string text)
 }
 
 // Field names whose values are never shown: the signature, passwords, tokens and codes sent to the user, the
-// user's, member grade's and device's ids that the recommendation service is sent, and the push token the message
-// history is sent under another name.
+// user's, member grade's and device's ids that the recommendation service is sent, the push token the message
+// history is sent under another name, and the invoice's phones and mailing address.
 bool isDemoSecretName(const std::string& name)
 {
     auto lower = demoLowercase(name);
     static const std::set<std::string> exact { "sn", "sign", "captcha", "code", "smscode", "verifycode", "checkcode",
-        "mobilecode", "paycode", "uid", "mg", "cid", "devicesoleid" };
+        "mobilecode", "paycode", "uid", "mg", "cid", "devicesoleid", "elecmobile", "shippingphone", "shippingaddress",
+        "mobile" };
     if (exact.contains(lower))
         return true;
     for (auto* part : { "password", "passwd", "pwd", "token", "secret" }) {

@@ -109,6 +109,17 @@ TEST_F(DemoStoreTest, ASignedFormPostOverHTTPSGetsItsFileAndIsListedWithSecretsM
     EXPECT_TRUE(store->takeReceivedLines().empty()) << "each call is listed once";
 }
 
+TEST_F(DemoStoreTest, InvoicePhonesAndAddressesAreMaskedInTheList)
+{
+    auto request = storeRequest("/mobile/product/show.jsp",
+        { { "elecMobile", "13800138000" }, { "shippingPhone", "010-1" }, { "shippingAddress", "某路1号" },
+            { "mobile", "13900139000" }, { "invoiceType", "1" } });
+    send(request);
+    EXPECT_EQ(store->takeReceivedLines(),
+        (std::vector<std::string> { R"(POST mobile.tulo.example/mobile/product/show.jsp sn=*** body={"elecMobile":"***",)"
+                                    R"("invoiceType":"1","mobile":"***","shippingAddress":"***","shippingPhone":"***"})" }));
+}
+
 TEST_F(DemoStoreTest, AWrongSignatureIsRefusedAndTheAppShowsTheFailure)
 {
     NSBundle::mainBundle()->setSettingForTesting("TLBCommonCrypto.keyOfPublicYQ", "not-the-store-key");

@@ -188,20 +188,8 @@ void TLFPeiSongFangShiVC::initTableView()
 
 void TLFPeiSongFangShiVC::initDiBuView()
 {
-    auto& screen = DeviceProfile::shared();
-    auto bar = std::make_shared<UIImageView>();
-    bar->initWithFrame(CGRectMake(0, screen.screenHeight - 46, screen.screenWidth, 46));
-    if (auto image = UIImage::imageNamed("bar_xia"))
-        bar->setImage(image->stretchableImageWithLeftCapWidth(25, 1));
-    bar->userInteractionEnabled = true;
-    auto confirm = TLBButton::getTypeB20WithFrame(CGRectMake(10, 5, screen.screenWidth - 20, 36),
-        { self<TLFPeiSongFangShiVC>(), &TLFPeiSongFangShiVC::submitOrderBtnClick }, "确定");
-    if (auto label = confirm->titleLabel())
-        label->setFont(UIFont::systemFontOfSize(16));
-    confirm->exclusiveTouch = true;
-    bar->addSubview(confirm);
-    view()->addSubview(bar);
-    diBuView = bar;
+    diBuView = OptionButtonFlow::addConfirmBar(
+        *view(), { self<TLFPeiSongFangShiVC>(), &TLFPeiSongFangShiVC::submitOrderBtnClick });
 }
 
 Json TLFPeiSongFangShiVC::appCountSendState()

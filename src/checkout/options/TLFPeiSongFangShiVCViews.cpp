@@ -98,26 +98,11 @@ double storeAddressHeight(const std::string& address)
 }
 
 // The option buttons of a list, laid out from `top`.
-void optionButtonsIn(UIView& host, const Json& records, double top, const std::string& codeKey,
+void optionButtonsIn(UIView& host, const Json& records, double top, const std::string&,
     const std::function<std::string(const Json&)>& title, const std::function<Json(const Json&)>& parameters,
     const TLBControlAction& action)
 {
-    if (!records.is_array())
-        return;
-    std::vector<std::string> titles;
-    for (auto& record : records)
-        titles.push_back(title(record));
-    auto frames = OptionButtonFlow::layout(titles, top, deliveryWidth());
-    for (size_t index = 0; index < records.size(); ++index) {
-        auto button = TLBButton::getTypeB31WithFrame(frames[index], action, titles[index]);
-        if (auto label = button->titleLabel())
-            label->setFont(UIFont::systemFontOfSize(13));
-        button->setTitleColor(midText(), UIControlState::Normal);
-        button->mdicParam() = parameters(records[index]);
-        button->setSelected(isY(records[index], "selected"));
-        host.addSubview(button);
-    }
-    (void)codeKey;
+    OptionButtonFlow::addButtons(host, records, top, title, parameters, action);
 }
 
 // A check box over a band, its image at the band's right edge.
