@@ -3,6 +3,7 @@
 #include "demo/store/DemoStore.h"
 
 #include "platform/core/Clock.h"
+#include "platform/ui/UIApplication.h"
 
 #include <cstring>
 #include <fstream>
@@ -57,5 +58,7 @@ int main(int argc, char** argv)
         if (!runner.run(line))
             break;
     }
-    return scriptPath && runner.hasFailed() ? 1 : 0;
+    bool failed = scriptPath && runner.hasFailed();
+    UIApplication::sharedApplication()->tearDown();
+    return failed ? 1 : 0;
 }

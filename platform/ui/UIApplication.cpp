@@ -263,6 +263,17 @@ void UIApplication::scheduleNotificationTimer()
     NSRunLoop::mainRunLoop().addTimer(_notificationTimer, RunLoopMode::Common);
 }
 
+void UIApplication::tearDown()
+{
+    UIViewController::dropTransitionsInFlight();
+    auto windows = std::move(_visibleWindows);
+    _visibleWindows.clear();
+    _keyWindow.reset();
+    auto delegate = std::move(_delegate);
+    windows.clear();
+    delegate.reset();
+}
+
 void UIApplication::resetForTesting()
 {
     if (_notificationTimer)

@@ -145,6 +145,10 @@ public:
     // notification centre does not hold it.
     bool openDeliveredLocalNotification(const Ref<UILocalNotification>& notification);
 
+    // Lets go of the windows and the delegate at the end of a run, so the app's screens go while the shared
+    // objects their teardown reads still live (after main returns, statics go in an order nobody chose).
+    void tearDown();
+
     // Forgets the delegate, the windows, the screen transitions in flight and every recorded or set value.
     void resetForTesting();
 

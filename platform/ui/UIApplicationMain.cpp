@@ -23,5 +23,6 @@ int UIApplicationMain(int, char**, const std::string& principalClassName, const 
         NSRunLoop::mainRunLoop().runUntil([&] { return application->isStopRequested(); }, 0.1);
     if (auto delegate = application->delegate())
         delegate->applicationWillTerminate(*application);
+    application->tearDown();
     return 0;
 }
