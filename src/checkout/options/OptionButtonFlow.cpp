@@ -1,7 +1,9 @@
 #include "src/checkout/options/OptionButtonFlow.h"
 
 #include "src/checkout/options/DeliveryRecords.h"
+#include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/DeviceProfile.h"
@@ -95,6 +97,20 @@ Ref<UIView> addConfirmBar(UIView& host, const TLBControlAction& action)
     bar->addSubview(confirm);
     host.addSubview(bar);
     return bar;
+}
+
+
+void showTableAboveConfirmBar(SBViewController& screen)
+{
+    auto& device = DeviceProfile::shared();
+    auto frame = CGRectMake(0, 64, device.screenWidth, device.screenHeight - 64 - 46);
+    if (screen.sbTableView) {
+        screen.sbTableView->setFrame(frame);
+        screen.sbTableView->reloadData();
+        return;
+    }
+    screen.createTableViewWithFrame(frame, UITableViewStyle::Plain, false, false, true);
+    screen.sbTableView->allowsSelection = false;
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/ui/base/Forward.h"
 #include "src/ui/controls/Forward.h"
 
 #include "platform/core/Json.h"
@@ -29,5 +30,8 @@ std::vector<Ref<TLBButton>> addButtons(UIView& host, const Json& records, double
 // The checkout screens' bottom bar: the stretched "bar_xia" image along the foot of the screen, 46 high, holding the
 // "确定" button of style B20 that sends the action. Added to the host and answered.
 Ref<UIView> addConfirmBar(UIView& host, const TLBControlAction& action);
+// The screen's table between the navigation bar and the bottom bar, plain and without selection: made once,
+// re-framed and reloaded when it is there.
+void showTableAboveConfirmBar(SBViewController& screen);
 
 }

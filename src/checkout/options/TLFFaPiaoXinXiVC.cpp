@@ -113,17 +113,7 @@ void TLFFaPiaoXinXiVC::req_queryUnionInvoiceV2_URL()
 }
 
 void TLFFaPiaoXinXiVC::initTableView()
-{
-    auto& screen = DeviceProfile::shared();
-    auto frame = CGRectMake(0, 64, screen.screenWidth, screen.screenHeight - 64 - 46);
-    if (sbTableView) {
-        sbTableView->setFrame(frame);
-        sbTableView->reloadData();
-        return;
-    }
-    createTableViewWithFrame(frame, UITableViewStyle::Plain, false, false, true);
-    sbTableView->allowsSelection = false;
-}
+{ OptionButtonFlow::showTableAboveConfirmBar(*this); }
 
 void TLFFaPiaoXinXiVC::reload()
 {

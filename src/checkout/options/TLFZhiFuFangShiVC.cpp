@@ -145,17 +145,7 @@ void TLFZhiFuFangShiVC::req_queryMobilePaymentMethods_URL()
 }
 
 void TLFZhiFuFangShiVC::initTableView()
-{
-    auto& screen = DeviceProfile::shared();
-    auto frame = CGRectMake(0, 64, screen.screenWidth, screen.screenHeight - 64 - 46);
-    if (sbTableView) {
-        sbTableView->setFrame(frame);
-        sbTableView->reloadData();
-        return;
-    }
-    createTableViewWithFrame(frame, UITableViewStyle::Plain, false, false, true);
-    sbTableView->allowsSelection = false;
-}
+{ OptionButtonFlow::showTableAboveConfirmBar(*this); }
 
 void TLFZhiFuFangShiVC::changeMenDianAddress()
 {
