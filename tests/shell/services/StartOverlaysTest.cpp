@@ -11,6 +11,9 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/NSBundle.h"
+#include "platform/core/NSRunLoop.h"
+#include "platform/net/HTTPTransferEngine.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIPageControl.h"
@@ -113,16 +116,23 @@ TEST_F(StartAdvertisementTest, AfterAPushItOnlyCountsDown)
 TEST_F(ServicesFixture, SwipingPastTheLastGuidePageEntersOnce)
 {
     launch();
+    // The launch's replies are in and handled first: what they show must not land over the guide mid-swipe.
+    ASSERT_TRUE(TestSupport::runUntil([] { return HTTPTransferEngine::shared().activeTransferCount() == 0; }, 5));
+    NSRunLoop::mainRunLoop().runOnce();
     auto guide = std::make_shared<TLUseGuideVC>();
     TPTabBarManager::share()->rootViewController()->view()->addSubview(guide->view());
     auto pages = dynamicCast<UIScrollView>(UIDriver::findByClass(guide->view(), "UIScrollView"));
     ASSERT_TRUE(pages);
     EXPECT_EQ(pages->contentSize().width, 4 * 320);
-    for (int swipe = 0; swipe < 3; ++swipe)
-        ASSERT_TRUE(UIDriver::drag(pages, CGPointMake(-320, 0)));
+    auto swipe = [&](double distance) {
+        auto dragged = UIDriver::drag(pages, CGPointMake(distance, 0));
+        return dragged ? testing::AssertionSuccess() : testing::AssertionFailure() << dragged.error().message;
+    };
+    for (int page = 0; page < 3; ++page)
+        ASSERT_TRUE(swipe(-320));
     EXPECT_EQ(guide->pageC->currentPage(), 3);
     EXPECT_FALSE(guide->isAnimated);
-    ASSERT_TRUE(UIDriver::drag(pages, CGPointMake(-100, 0)));
+    ASSERT_TRUE(swipe(-100));
     EXPECT_TRUE(guide->isAnimated);
     Clock::advance(0.3);
     EXPECT_FALSE(guide->view()->superview());
