@@ -122,7 +122,8 @@ TEST_F(AppRunnerTest, BackIsTheScreensOwnBackButton)
 
     // The screen's back cancels its request, masking indicator and all, and the menu shows again.
     auto output = run("back");
-    EXPECT_EQ(request->getReqTotailNum(), 0);
+    // A send that was just starting when the cancel came ends on the pipeline's queue a moment later.
+    EXPECT_TRUE(TestSupport::runUntil([&] { return request->getReqTotailNum() == 0; }, 2));
     EXPECT_TRUE(shows(output, "功能演示")) << output;
     EXPECT_FALSE(shows(output, "[loading]")) << output;
     auto sent = backEnd.requestCount();
