@@ -14,13 +14,6 @@
 #include <nlohmann/json.hpp>
 
 // The test's own login call, answered by a route of the test.
-class CartDemoLoginRequest : public SBRequest {
-    TULO_OBJECT(CartDemoLoginRequest, SBRequest)
-public:
-    std::string getStrRequestURL() override { return TLComUtilReqURL::getDefaultUrl() + "/mobile/test/login.jsp"; }
-    Json getDicParam() override { return { { "loginName", "buyer01" } }; }
-};
-
 namespace {
 
 class CartDemoStoreTest : public DemoStoreRunTest {
@@ -35,16 +28,6 @@ protected:
         unsetenv("TULO_DEMO_CART_SEPARATE");
         DemoStoreRunTest::TearDown();
     }
-    void addTestRoutes(DemoStore& demo) override
-    {
-        demo.route(
-            "POST", "/mobile/test/login.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
-                auto reply = DemoReply::json({ { "isSuccess", "Y" } });
-                reply.setCookies.push_back(state.logIn(call.body().value("loginName", "")));
-                return reply;
-            });
-    }
-
     static Ref<TLMSCInfoModel> query(bool isOverseas = false)
     {
         auto request = std::make_shared<TLFSCHomeRequest>();
@@ -151,8 +134,7 @@ TEST_F(CartDemoStoreTest, AddingRaisesOrAppendsALineAndEveryUserHasItsOwnCart)
     EXPECT_EQ(cart->haiwaiCartAmount, "798.97") << "3 × 238 and 84.97 tariff (84.966)";
 
     // A logged-in user starts from the demo lines; the guest's additions stay with the guest.
-    auto login = std::make_shared<CartDemoLoginRequest>();
-    ASSERT_TRUE(send(*login));
+    ASSERT_TRUE(logIn());
     EXPECT_EQ(JsonDescription::intValue(count()), 8);
     auto own = add("2000001", 2);
     EXPECT_EQ(JsonDescription::intValue(count()), 10);

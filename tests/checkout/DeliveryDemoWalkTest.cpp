@@ -22,13 +22,6 @@
 #include <algorithm>
 #include <set>
 
-class DeliveryDemoLoginRequest : public SBRequest {
-    TULO_OBJECT(DeliveryDemoLoginRequest, SBRequest)
-public:
-    std::string getStrRequestURL() override { return TLComUtilReqURL::getDefaultUrl() + "/mobile/test/login.jsp"; }
-    Json getDicParam() override { return { { "loginName", "buyer01" } }; }
-};
-
 namespace {
 
 class DeliveryWalkAppDelegate : public UIApplicationDelegate {
@@ -39,16 +32,6 @@ public:
 
 class DeliveryDemoWalkTest : public DemoStoreRunTest {
 protected:
-    void addTestRoutes(DemoStore& demo) override
-    {
-        demo.route(
-            "POST", "/mobile/test/login.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
-                auto reply = DemoReply::json({ { "isSuccess", "Y" } });
-                reply.setCookies.push_back(state.logIn(call.body().value("loginName", "")));
-                return reply;
-            });
-    }
-
     void SetUp() override
     {
         DemoStoreRunTest::SetUp();
@@ -108,7 +91,7 @@ protected:
 
 TEST_F(DeliveryDemoWalkTest, ChoosingPickUpAStoreAndARemarkAndSeeingTheGoods)
 {
-    ASSERT_TRUE(send(*std::make_shared<DeliveryDemoLoginRequest>()));
+    ASSERT_TRUE(logIn());
     auto screen = openDelivery();
     auto texts = textsOf(*screen);
     for (auto expected : { "选择配送方式", "配送时间", "送货前电话确认", "由 ［途洛自营］ 配送1件商品",

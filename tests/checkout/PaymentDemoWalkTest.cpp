@@ -28,13 +28,6 @@
 
 #include <nlohmann/json.hpp>
 
-class PaymentDemoLoginRequest : public SBRequest {
-    TULO_OBJECT(PaymentDemoLoginRequest, SBRequest)
-public:
-    std::string getStrRequestURL() override { return TLComUtilReqURL::getDefaultUrl() + "/mobile/test/login.jsp"; }
-    Json getDicParam() override { return { { "loginName", "buyer01" } }; }
-};
-
 namespace {
 
 class PaymentWalkAppDelegate : public UIApplicationDelegate {
@@ -45,16 +38,6 @@ public:
 
 class PaymentDemoWalkTest : public DemoStoreRunTest {
 protected:
-    void addTestRoutes(DemoStore& demo) override
-    {
-        demo.route(
-            "POST", "/mobile/test/login.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
-                auto reply = DemoReply::json({ { "isSuccess", "Y" } });
-                reply.setCookies.push_back(state.logIn(call.body().value("loginName", "")));
-                return reply;
-            });
-    }
-
     void SetUp() override
     {
         DemoStoreRunTest::SetUp();
@@ -120,7 +103,7 @@ protected:
 
 TEST_F(PaymentDemoWalkTest, CashOnDeliveryThenAPayStoreThenAnElectronicInvoice)
 {
-    ASSERT_TRUE(send(*std::make_shared<PaymentDemoLoginRequest>()));
+    ASSERT_TRUE(logIn());
 
     auto screen = openPayment();
     EXPECT_TRUE(shows("选择支付方式"));

@@ -10,27 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
-class StoreDemoLoginRequest : public SBRequest {
-    TULO_OBJECT(StoreDemoLoginRequest, SBRequest)
-public:
-    std::string getStrRequestURL() override { return TLComUtilReqURL::getDefaultUrl() + "/mobile/test/login.jsp"; }
-    Json getDicParam() override { return { { "loginName", "buyer01" } }; }
-};
-
 namespace {
 
 class StoreDemoStoreTest : public DemoStoreRunTest {
 protected:
-    void addTestRoutes(DemoStore& demo) override
-    {
-        demo.route(
-            "POST", "/mobile/test/login.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
-                auto reply = DemoReply::json({ { "isSuccess", "Y" } });
-                reply.setCookies.push_back(state.logIn(call.body().value("loginName", "")));
-                return reply;
-            });
-    }
-
     // Sends with the caller's parameters and no URL, as the checkout screens do.
     static std::optional<Json> sendWith(SBRequest& request, const Json& params)
     {
@@ -110,8 +93,7 @@ TEST_F(StoreDemoStoreTest, TheStoreFinderFindsCitiesAndTheirStores)
 
 TEST_F(StoreDemoStoreTest, TheCheckoutsPayStoreIsSavedAndListedAsSelected)
 {
-    auto login = std::make_shared<StoreDemoLoginRequest>();
-    ASSERT_TRUE(send(*login));
+    ASSERT_TRUE(logIn());
 
     auto pickup = sendWith(*std::make_shared<TLFQueryPickingupAddRequest>(), Json::object());
     ASSERT_TRUE(pickup);

@@ -2,6 +2,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "src/network/SBRequest.h"
+#include "src/network/TLComUtilReqURL.h"
 #include "src/network/TLFNetCookie.h"
 
 #include "platform/core/NSBundle.h"
@@ -13,6 +14,16 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
+
+// A test's way to log in as one of the demo store's users without the login sheet's ciphers.
+class DemoStoreRunLoginRequest : public SBRequest {
+    TULO_OBJECT(DemoStoreRunLoginRequest, SBRequest)
+public:
+    std::string loginName;
+    std::string getStrRequestURL() override { return TLComUtilReqURL::getDefaultUrl() + "/mobile/test/login.jsp"; }
+    Json getDicParam() override { return { { "loginName", loginName } }; }
+};
 
 // The demo store of a run of the app, with every store host pointed at it, for features that drive their own
 // requests against its routes.
@@ -24,6 +35,12 @@ protected:
         TLFNetCookie::resetForTesting();
         unsetenv("TULO_MOBILE_HOST");
         store = std::make_unique<DemoStore>(DemoStore::optionsFromSettings());
+        store->route("POST", "/mobile/test/login.jsp", DemoStore::Access::Anyone,
+            [](const DemoCall& call, DemoState& state) {
+                auto reply = DemoReply::json({ { "isSuccess", "Y" } });
+                reply.setCookies.push_back(state.logIn(call.body().value("loginName", "")));
+                return reply;
+            });
         addTestRoutes(*store);
         ASSERT_TRUE(store->start());
         store->installInTransferEngine();
@@ -46,6 +63,14 @@ protected:
             nullptr, [&](TLBaseDataRequest&) { succeeded = true; }, [&](TLBaseDataRequest&) { succeeded = false; });
         EXPECT_TRUE(TestSupport::runUntil([&] { return succeeded.has_value(); }));
         return succeeded.value_or(false);
+    }
+
+    // Logs the run in as the demo store's user; answers whether the store took it.
+    static bool logIn(const std::string& loginName = "buyer01")
+    {
+        auto request = std::make_shared<DemoStoreRunLoginRequest>();
+        request->loginName = loginName;
+        return send(*request);
     }
 
     std::unique_ptr<DemoStore> store;
