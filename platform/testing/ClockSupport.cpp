@@ -25,4 +25,14 @@ bool runUntil(std::function<bool()> predicate, double timeoutSeconds)
     return NSRunLoop::mainRunLoop().runUntil(std::move(predicate), timeoutSeconds);
 }
 
+std::vector<std::string> entriesStartingWith(const std::vector<std::string>& log, std::string_view prefix)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : log) {
+        if (entry.starts_with(prefix))
+            found.push_back(entry);
+    }
+    return found;
+}
+
 }

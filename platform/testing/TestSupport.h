@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // What every test gets before it runs: its own sandbox root and a fresh manual clock. The test main calls
 // these around each test; tests call them only to start over within one test.
@@ -22,5 +24,8 @@ void tearDownClock();
 // Turns the main run loop until the predicate holds (true) or `timeoutSeconds` of real time passed (false): for
 // tests that wait on background threads. The manual clock does not move meanwhile.
 bool runUntil(std::function<bool()> predicate, double timeoutSeconds = 5);
+
+// The entries of a recording log that start with the prefix, in order.
+std::vector<std::string> entriesStartingWith(const std::vector<std::string>& log, std::string_view prefix);
 
 }

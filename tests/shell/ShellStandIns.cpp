@@ -4,6 +4,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/ui/UIImage.h"
 
 namespace ShellStandIns {
@@ -16,12 +17,7 @@ std::vector<std::string>& log()
 
 std::vector<std::string> entriesStartingWith(const std::string& prefix)
 {
-    std::vector<std::string> found;
-    for (auto& entry : log()) {
-        if (entry.rfind(prefix, 0) == 0)
-            found.push_back(entry);
-    }
-    return found;
+    return TestSupport::entriesStartingWith(log(), prefix);
 }
 
 std::map<std::string, Answer>& answers()

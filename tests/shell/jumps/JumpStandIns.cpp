@@ -7,6 +7,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UINavigationController.h"
@@ -27,12 +28,7 @@ std::vector<std::string>& log()
 
 std::vector<std::string> entriesStartingWith(const std::string& prefix)
 {
-    std::vector<std::string> found;
-    for (auto& entry : log()) {
-        if (entry.rfind(prefix, 0) == 0)
-            found.push_back(entry);
-    }
-    return found;
+    return TestSupport::entriesStartingWith(log(), prefix);
 }
 
 std::map<std::string, std::function<Value(const Values&)>>& answers()

@@ -5,6 +5,7 @@
 #include "src/shell/TLFPhoneInfo.h"
 
 #include "platform/core/Registration.h"
+#include "platform/testing/TestSupport.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,12 +19,7 @@ std::vector<std::string>& log()
 
 std::vector<std::string> entriesStartingWith(const std::string& prefix)
 {
-    std::vector<std::string> found;
-    for (auto& entry : log()) {
-        if (entry.rfind(prefix, 0) == 0)
-            found.push_back(entry);
-    }
-    return found;
+    return TestSupport::entriesStartingWith(log(), prefix);
 }
 
 std::string& pushToken()
