@@ -12,19 +12,23 @@
 #include "src/network/TLCURLCache.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/shell/ShellSupport.h"
+#include "src/shell/TL3rdAppJumpLogic.h"
 #include "src/shell/TLAppGlobals.h"
 #include "src/shell/TLDelegateLogic.h"
 #include "src/shell/TLFADImageView.h"
+#include "src/shell/TLFJumpOperation.h"
 #include "src/shell/TLFPhoneInfo.h"
 #include "src/shell/TLFRoutes.h"
 #include "src/shell/TLFSchemeData.h"
 #include "src/shell/TLFSchemeModel.h"
 #include "src/shell/TLFSchemeVC.h"
 #include "src/shell/TLFWebJumpManage.h"
+#include "src/shell/TLLocalNotificationLogic.h"
 #include "src/shell/TLPingFenLogic.h"
 #include "src/shell/TLRGetAddressIP.h"
 #include "src/shell/TLRGetGlobalConfig.h"
 #include "src/shell/TLRUpGrade.h"
+#include "src/shell/TLRemoteNotificationLogic.h"
 #include "src/shell/TLUseGuideVC.h"
 #include "src/shell/TLZhiShiPicView.h"
 #include "src/ui/base/SBViewController.h"
@@ -75,7 +79,10 @@ constexpr long long rushBuyReminderSkipType = 1003;
 constexpr const char* historyKeptFromVersion = "49.0.1";
 
 // The argument at the index; nothing past the end.
-Value argumentAt(const Values& arguments, size_t index) { return index < arguments.size() ? arguments[index] : Value(); }
+Value argumentAt(const Values& arguments, size_t index)
+{
+    return index < arguments.size() ? arguments[index] : Value();
+}
 
 Json rushBuyPushPayload() { return Json { { "sT", "3" }, { "curIndex", "2" } }; }
 
@@ -142,8 +149,7 @@ Ref<UIImage> startImage(const Json& record)
 
 TULO_REGISTER_CLASS(TLAppDelegate,
     TULO_METHOD("window", [](TLAppDelegate& self, const Values&) { return Value(self.window()); }),
-    TULO_METHOD(
-        "paymentManage", [](TLAppDelegate& self, const Values&) { return Value(self.paymentManage); }),
+    TULO_METHOD("paymentManage", [](TLAppDelegate& self, const Values&) { return Value(self.paymentManage); }),
     TULO_METHOD("userGuide", [](TLAppDelegate& self, const Values&) { return Value(self.userGuide); }),
     TULO_METHOD("updateBottomViewImages",
         [](TLAppDelegate& self, const Values&) {
@@ -228,7 +234,8 @@ TULO_REGISTER_CLASS(TLAppDelegate,
         }),
     TULO_METHOD("toHomeVCWithType:data:tempData:",
         [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
-            self.toHomeVCWithType(integerValue(argumentAt(arguments, 0).jsonOr(Json())), argumentAt(arguments, 1), argumentAt(arguments, 2));
+            self.toHomeVCWithType(integerValue(argumentAt(arguments, 0).jsonOr(Json())), argumentAt(arguments, 1),
+                argumentAt(arguments, 2));
             return Value();
         }),
     TULO_METHOD("pushToMyTulosVC:",
@@ -238,20 +245,28 @@ TULO_REGISTER_CLASS(TLAppDelegate,
         }),
     TULO_METHOD("toGouWuCheVCWithType:data:tempData:",
         [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
-            self.toGouWuCheVCWithType(integerValue(argumentAt(arguments, 0).jsonOr(Json())), argumentAt(arguments, 1), argumentAt(arguments, 2));
+            self.toGouWuCheVCWithType(integerValue(argumentAt(arguments, 0).jsonOr(Json())), argumentAt(arguments, 1),
+                argumentAt(arguments, 2));
             return Value();
         }),
     TULO_METHOD("toNewGouWuCheVCFromNav:WithData:",
         [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
-            self.toNewGouWuCheVCFromNav(argumentAt(arguments, 0).objectAs<UINavigationController>(), argumentAt(arguments, 1));
+            self.toNewGouWuCheVCFromNav(
+                argumentAt(arguments, 0).objectAs<UINavigationController>(), argumentAt(arguments, 1));
             return Value();
         }),
     TULO_METHOD("isDefalutGouWuCheVc:",
-        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) { return Value(self.isDefalutGouWuCheVc(argumentAt(arguments, 0).object())); }),
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
+            return Value(self.isDefalutGouWuCheVc(argumentAt(arguments, 0).object()));
+        }),
     TULO_METHOD("getCurNavControllerIndex",
-        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) { return Value(static_cast<long long>(self.getCurNavControllerIndex())); }),
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
+            return Value(static_cast<long long>(self.getCurNavControllerIndex()));
+        }),
     TULO_METHOD("getLastSelectedTabPageName",
-        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) { return Value(self.getLastSelectedTabPageName()); }),
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
+            return Value(self.getLastSelectedTabPageName());
+        }),
     TULO_METHOD("showBottomView:animation:",
         [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
             self.showBottomView(argumentAt(arguments, 0).isYes(), argumentAt(arguments, 1).isYes());
@@ -275,7 +290,9 @@ TULO_REGISTER_CLASS(TLAppDelegate,
     TULO_METHOD("checkShowLoginVC",
         [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) { return Value(self.checkShowLoginVC()); }),
     TULO_METHOD("getTuloCacheFilePath",
-        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) { return Value(self.getTuloCacheFilePath()); }),
+        [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
+            return Value(self.getTuloCacheFilePath());
+        }),
     // The bus hands the three arguments on unchanged; the argument array travels as the object it came as.
     TULO_METHOD("synHandleMethodPluginName:MethodName:paramAray:",
         [](TLAppDelegate&, const Values& arguments) {
@@ -332,7 +349,7 @@ std::optional<bool> TLAppDelegate::applicationDidFinishLaunchingWithOptions(
         if (auto* payload = launchOptions->objectForKey(UIApplicationLaunchOptionsRemoteNotificationKey).json())
             applicationDidReceiveRemoteNotification(application, *payload);
     }
-    perform("TLLocalNotificationLogic", "sendOfflineLocalNotification");
+    TLLocalNotificationLogic::sendOfflineLocalNotification();
     if (TLBAppInfo::shared()->isFirstInstallOrUpdate)
         initFirstUseView();
     else
@@ -454,17 +471,31 @@ void TLAppDelegate::startSpeechKit()
         "appid=" + (appId.is_string() ? appId.get<std::string>() : std::string()) + ",timeout=" + speechTimeout);
 }
 
+namespace {
+
+// The page address a web view hands its jump hooks; none when it gave no text.
+std::optional<std::string> hookURLText(const Value& argument)
+{
+    auto* text = argument.json();
+    if (!text || !text->is_string())
+        return std::nullopt;
+    return text->get<std::string>();
+}
+
+}
+
 void TLAppDelegate::setWebJumpHooks()
 {
     Value::Callback jsJump = [](const Values& arguments) {
         auto argument = [&](size_t index) { return index < arguments.size() ? arguments[index] : Value(); };
-        return Value(isYes(perform(
-            "TLFJumpOperation", "operationJsAction:info:parameters:", { argument(1), argument(0), argument(2) })));
+        TLFJumpOperation::operationJsAction(dynamicCast<UIViewController>(argument(1).object()),
+            argument(0).jsonOr(Json()), argument(2).jsonOr(Json()));
+        return Value(false);
     };
     Value::Callback loginJump = [](const Values& arguments) {
         auto argument = [&](size_t index) { return index < arguments.size() ? arguments[index] : Value(); };
-        return Value(isYes(perform(
-            "TLFJumpOperation", "operationJumpAction:info:urlString:", { argument(1), argument(0), argument(2) })));
+        return Value(TLFJumpOperation::operationJumpAction(
+            dynamicCast<UIViewController>(argument(1).object()), argument(0).jsonOr(Json()), hookURLText(argument(2))));
     };
     Value::Callback wapJump = [](const Values& arguments) {
         auto argument = [&](size_t index) { return index < arguments.size() ? arguments[index] : Value(); };
@@ -473,8 +504,8 @@ void TLAppDelegate::setWebJumpHooks()
         auto table = TLFSchemeData::shareInstance();
         if (table->isSchemeUrl(text))
             return Value(table->schemeUrl(text, argument(0).jsonOr(Json()), argument(1).object()));
-        return Value(isYes(perform("TLFJumpOperation",
-            "operationWapJumpToAppAction:info:urlString:", { argument(1), argument(0), argument(2) })));
+        return Value(TLFJumpOperation::operationWapJumpToAppAction(
+            dynamicCast<UIViewController>(argument(1).object()), argument(0).jsonOr(Json()), hookURLText(argument(2))));
     };
     auto manager = TLFWebJumpManage::sharedManager();
     manager->setJsJumpToTargetVC(jsJump);
@@ -544,10 +575,10 @@ void TLAppDelegate::delayFunc()
     TLDelegateLogic::regApps();
     reguestBaiduMap();
     paymentManage = make("TLPaymentManage");
-    perform("TLRemoteNotificationLogic", "handlePushNotificationLogic");
+    TLRemoteNotificationLogic::handlePushNotificationLogic();
     UIApplication::sharedApplication()->applicationSupportsShakeToEdit = true;
     TLPingFenLogic::resetPingFenLogin();
-    perform("TLRemoteNotificationLogic", "deletePushNotification");
+    TLRemoteNotificationLogic::deletePushNotification();
 }
 
 void TLAppDelegate::req_URL_addressIp()
@@ -585,7 +616,7 @@ void TLAppDelegate::delayFunc_High()
     exceptionManager = make("TLMexceptionManager");
     performOn(exceptionManager, "ExceptionHandler");
     if (TLBaseAppInfo::shared()->strDeviceFingerprints().empty())
-        TLFPhoneInfo::shared()->getPhoneInfo([](const std::string&) { });
+        TLFPhoneInfo::shared()->getPhoneInfo([](const std::string&) {});
 }
 
 void TLAppDelegate::req_URL_YY_mobilead_active()
@@ -632,16 +663,14 @@ std::optional<bool> TLAppDelegate::applicationOpenURLSourceApplicationAnnotation
         performOn(engine, "handleOpenURL:", { Value(url) });
         return true;
     };
-    auto logicTakes
-        = [&](const char* selector) { return isYes(perform("TL3rdAppJumpLogic", selector, { Value(url) })); };
-    if (kitTakes(2) || kitTakes(1) || logicTakes("checkIsBestPayOpenURL:") || logicTakes("checkIsUnionPayOpenURL:")
-        || kitTakes(6))
+    if (kitTakes(2) || kitTakes(1) || TL3rdAppJumpLogic::checkIsBestPayOpenURL(url)
+        || TL3rdAppJumpLogic::checkIsUnionPayOpenURL(url) || kitTakes(6))
         return true;
-    if (logicTakes("handle3rdAppOpenURL:")) {
+    if (TL3rdAppJumpLogic::handle3rdAppOpenURL(url)) {
         BaiDuAppSearch::sharedInstance()->parseRequest(url);
         return true;
     }
-    if (logicTakes("checkIsAlipayOpenURL:"))
+    if (TL3rdAppJumpLogic::checkIsAlipayOpenURL(url))
         return true;
     if (schemeOf(url) == "appsearch0004")
         BaiDuAppSearch::sharedInstance()->parseRequest(url);
@@ -717,7 +746,7 @@ void TLAppDelegate::thirdDtouchJumpToVC()
 void TLAppDelegate::applicationDidRegisterForRemoteNotificationsWithDeviceToken(
     UIApplication& application, const std::string& token)
 {
-    perform("TLRemoteNotificationLogic", "savePushNotification:", { Value(token) });
+    TLRemoteNotificationLogic::shareRemoteNotificationLogic()->savePushNotification(token);
     perform("TLFZXKFPodManager", "application:didRegisterForRemoteNotificationsWithDeviceToken:",
         { Value(application.self<UIApplication>()), Value(token) });
 }
@@ -739,7 +768,7 @@ void TLAppDelegate::applicationDidReceiveRemoteNotification(UIApplication&, cons
     TLBUITools::showAlertWithTitle("通知", pushMessage(userInfo),
         std::static_pointer_cast<UIAlertViewDelegate>(self<TLAppDelegate>()), pushAlertTag, std::string("忽略"),
         std::string("查看"));
-    perform("TLRemoteNotificationLogic", "deletePushNotification");
+    TLRemoteNotificationLogic::deletePushNotification();
 }
 
 void TLAppDelegate::applicationDidReceiveLocalNotification(
@@ -758,7 +787,7 @@ void TLAppDelegate::applicationDidReceiveLocalNotification(
         else
             showRushBuyReminderAlert(notification->alertBody);
     }
-    perform("TLLocalNotificationLogic", "handleLocalNotification:", { Value(notification) });
+    TLLocalNotificationLogic::handleLocalNotification(notification);
 }
 
 void TLAppDelegate::showRushBuyReminderAlert(const std::string& message)
@@ -799,8 +828,7 @@ void TLAppDelegate::handlePushNotify()
     auto navigation = TPTabBarManager::share()->curNavController();
     if (navigation)
         navigation->popToRootViewControllerAnimated(false);
-    perform(
-        "TLRemoteNotificationLogic", "handlePushNotify:pushData:", { Value(navigation), Value(pushDict) });
+    TLRemoteNotificationLogic::handlePushNotify(navigation, pushDict);
 }
 
 // MARK: - The login sheet

@@ -17,6 +17,7 @@
 #include "src/shell/TLDelegateLogic.h"
 #include "src/shell/TLFADImageView.h"
 #include "src/shell/TLFWebJumpManage.h"
+#include "src/shell/TLRemoteNotificationLogic.h"
 #include "src/shell/TLUseGuideVC.h"
 #include "src/shell/TPTabBarManager.h"
 
@@ -33,6 +34,7 @@
 #include "platform/core/Sandbox.h"
 #include "platform/kits/BaiDuAppSearch.h"
 #include "platform/kits/IFlySpeechUtility.h"
+#include "platform/kits/PushService.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/TestApp.h"
 #include "platform/testing/TestSupport.h"
@@ -40,6 +42,7 @@
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/SwipeBackNavigation.h"
 #include "platform/ui/UIAlertView.h"
+#include "platform/ui/UILocalNotification.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIWindow.h"
 
@@ -75,6 +78,16 @@ protected:
         return delegate;
     }
 
+    // The class of the screen on top of the current tab once its push has run; empty while the tab shows its root.
+    static std::string topScreen()
+    {
+        Clock::advance(UIViewController::transitionDuration);
+        auto navigation = TPTabBarManager::share()->curNavController();
+        if (!navigation || navigation->viewControllers().size() < 2)
+            return "";
+        return navigation->topViewController()->className();
+    }
+
     // The alerts on screen, bottom first, as "title: message [buttons]".
     static Log alerts()
     {
@@ -104,12 +117,14 @@ TEST_F(LaunchTest, FirstStartRunsTheStepsInOrder)
             "TLFShouYeBCL SYBottomViewBCLWithIndex: 1",
             "TLFShouYeVC homePageScrollToTop",
             "TLFShouYeCache getSYSkinBottomInfo",
-            "TLLocalNotificationLogic sendOfflineLocalNotification",
             "TLPluginManager registerPlugins",
             "TLPluginManager synHandleMethodPluginName:MethodName:paramAray: TLFHybridAppPodManager regestHybridScheme "
             "<TLBPluginArguments>",
         }));
-    // The steps that call nothing by name.
+    // The steps that call nothing by name: the offline reminder is due in thirty days.
+    auto reminders = UIApplication::sharedApplication()->scheduledLocalNotifications();
+    ASSERT_EQ(reminders.size(), 1u);
+    EXPECT_TRUE(reminders[0]->userInfo.contains("1002&&LocalNotiSkipType_OffLine"));
     EXPECT_TRUE(std::dynamic_pointer_cast<TLCURLCache>(NSURLCache::sharedURLCache()));
     EXPECT_TRUE(SwipeBackNavigation::shared().isEnabled());
     EXPECT_EQ(SwipeBackNavigation::shared().mode(), SwipeBackGestureMode::LeftEdgePan);
@@ -144,14 +159,19 @@ TEST_F(LaunchTest, FirstStartRunsTheStepsInOrder)
 
 TEST_F(LaunchTest, DeferredWorkRunsOnceAtOneAndTenSeconds)
 {
+    PushService::shared()->resetForTesting();
     auto delegate = launch();
     ShellStandIns::reset();
+    auto application = UIApplication::sharedApplication();
+    application->setApplicationIconBadgeNumber(4);
     Clock::advance(0.99);
     EXPECT_TRUE(ShellStandIns::log().empty());
+    EXPECT_TRUE(PushService::shared()->calls().empty());
     Clock::advance(0.01);
-    EXPECT_EQ(ShellStandIns::log(),
-        (Log { "TLRemoteNotificationLogic handlePushNotificationLogic",
-            "TLRemoteNotificationLogic deletePushNotification" }));
+    // A first start registers for pushes; the badge is cleared.
+    EXPECT_EQ(PushService::shared()->calls(),
+        (Log { "registerUserNotificationSettings:7", "registerForRemoteNotifications" }));
+    EXPECT_EQ(application->applicationIconBadgeNumber(), 0);
     EXPECT_TRUE(delegate->paymentManage && delegate->paymentManage->isKindOfClass("TLPaymentManage"));
     EXPECT_TRUE(UIApplication::sharedApplication()->applicationSupportsShakeToEdit);
     ASSERT_TRUE(delegate->mapManager());
@@ -167,7 +187,8 @@ TEST_F(LaunchTest, DeferredWorkRunsOnceAtOneAndTenSeconds)
     EXPECT_TRUE(ShellStandIns::log().empty());
     Clock::advance(0.01);
     EXPECT_EQ(ShellStandIns::log(),
-        (Log { "TLRYYMobileadActive reqWithView:success:failed: nil nil nil", "TLMexceptionManager ExceptionHandler" }));
+        (Log {
+            "TLRYYMobileadActive reqWithView:success:failed: nil nil nil", "TLMexceptionManager ExceptionHandler" }));
     EXPECT_TRUE(TestSupport::runUntil([] { return hasReceived("/appfp.htm"); }));
     ShellStandIns::log().clear();
     Clock::advance(30);
@@ -384,10 +405,8 @@ TEST_F(LaunchTest, EachURLIsTakenByExactlyItsCheck)
         const char* prefix = engineType == 2 ? "wx" : engineType == 1 ? "tencent" : "alipayShare";
         return Value(url.rfind(prefix, 0) == 0);
     };
-    scripted["TL3rdAppJumpLogic checkIsBestPayOpenURL:"] = takesPrefix("bestPay4TuloEShop:");
-    scripted["TL3rdAppJumpLogic checkIsUnionPayOpenURL:"] = takesPrefix("unionPay4TuloEShop:");
-    scripted["TL3rdAppJumpLogic handle3rdAppOpenURL:"] = takesPrefix("tuloeshop://");
-    scripted["TL3rdAppJumpLogic checkIsAlipayOpenURL:"] = takesPrefix("safepay-app://safepay");
+    // The link opener takes the app's own links.
+    scripted["TLFSchemeData handleScheme:"] = takesPrefix("tuloeshop://");
 
     struct Case {
         const char* url;
@@ -398,12 +417,11 @@ TEST_F(LaunchTest, EachURLIsTakenByExactlyItsCheck)
     const Case cases[] = {
         { "wx1234://oauth?code=1", "TLAuthShareEngine handleOpenURL: wx1234://oauth?code=1", {} },
         { "tencent42://qzapp", "TLAuthShareEngine handleOpenURL: tencent42://qzapp", {} },
-        { "bestPay4TuloEShop://pay?result=0", "TL3rdAppJumpLogic checkIsBestPayOpenURL:", {} },
-        { "unionPay4TuloEShop://pay", "TL3rdAppJumpLogic checkIsUnionPayOpenURL:", {} },
+        { "bestPay4TuloEShop://pay?result=0", "BestpaySDK processOrderWithPaymentResult:standbyCallback:", {} },
+        { "unionPay4TuloEShop://pay", "UPPaymentControl handlePaymentResult:completeBlock:", {} },
         { "alipayShare2016://share", "TLAuthShareEngine handleOpenURL: alipayShare2016://share", {} },
-        { "tuloeshop://goods?id=1",
-            "TL3rdAppJumpLogic handle3rdAppOpenURL:", { "parseRequest:tuloeshop://goods?id=1" } },
-        { "safepay-app://safepay/?result=1", "TL3rdAppJumpLogic checkIsAlipayOpenURL:", {} },
+        { "tuloeshop://goods?id=1", "TLFSchemeData handleScheme:", { "parseRequest:tuloeshop://goods?id=1" } },
+        { "safepay-app://safepay/?result=1", "AlipaySDK processAuth_V2Result:standbyCallback:", {} },
         { "appsearch0004://open", "", { "parseRequest:appsearch0004://open" } },
         { "AppSearch0004://open", "", {} },
         { "mailto:a@b.example", "", {} },
@@ -414,19 +432,20 @@ TEST_F(LaunchTest, EachURLIsTakenByExactlyItsCheck)
         ShellStandIns::answers() = scripted;
         BaiDuAppSearch::sharedInstance()->resetForTesting();
         EXPECT_EQ(TestApp::openURL(row.url), true);
-        // The checks asked, in order, and the kits' hand-overs: the last of them took the URL.
-        Log asked;
+        // The hand-overs, in order: only the check that took the URL hands it on, and nothing after it asks.
+        Log handedOver;
         for (auto& entry : ShellStandIns::log()) {
-            if (entry.find("handleOpenURL:") != std::string::npos || entry.rfind("TL3rdAppJumpLogic", 0) == 0)
-                asked.push_back(entry);
+            if (entry.find("authShareEngine:") == std::string::npos
+                && entry.find("canHandleOpenURL:") == std::string::npos)
+                handedOver.push_back(entry);
         }
         std::string takenBy = row.takenBy;
         if (takenBy.empty()) {
-            EXPECT_EQ(asked.size(), 4u) << "every check was asked and none took it";
-            EXPECT_EQ(entriesStartingWith("TLAuthShareEngine handleOpenURL:").size(), 0u);
+            EXPECT_TRUE(handedOver.empty());
         } else {
-            ASSERT_FALSE(asked.empty());
-            EXPECT_EQ(asked.back().rfind(takenBy, 0), 0u) << asked.back();
+            ASSERT_FALSE(handedOver.empty());
+            EXPECT_EQ(handedOver.back().rfind(takenBy, 0), 0u) << handedOver.back();
+            EXPECT_EQ(ShellStandIns::log().back(), handedOver.back()) << "no check after the one that took it";
         }
         EXPECT_EQ(BaiDuAppSearch::sharedInstance()->calls(), row.appSearch);
     }
@@ -527,9 +546,11 @@ TEST_F(LaunchTest, TheCouponCentreOpensTheStoresWebPage)
     launch();
     TestApp::performShortcut("couponscenter");
     Clock::advance(UIViewController::transitionDuration);
-    auto page = dynamicCast<TLWebViewController>(TPTabBarManager::share()->getNavControllerByIndex(100)->topViewController());
+    auto page
+        = dynamicCast<TLWebViewController>(TPTabBarManager::share()->getNavControllerByIndex(100)->topViewController());
     ASSERT_TRUE(page);
-    EXPECT_TRUE(page->strCurUrl.starts_with(TLComUtilReqURL::wapDefaultUrl() + "/coupons_center.html")) << page->strCurUrl;
+    EXPECT_TRUE(page->strCurUrl.starts_with(TLComUtilReqURL::wapDefaultUrl() + "/coupons_center.html"))
+        << page->strCurUrl;
 }
 
 TEST_F(LaunchTest, EachPushAlertAnswerTakesTheNewestPayload)
@@ -537,30 +558,29 @@ TEST_F(LaunchTest, EachPushAlertAnswerTakesTheNewestPayload)
     ShellTestSupport::markVersionAsStarted();
     auto delegate = launch();
     ShellStandIns::reset();
-    TestApp::receiveRemoteNotification(Json { { "aps", { { "alert", { { "body", "第一条" } } } } }, { "sT", 1 } });
-    TestApp::receiveRemoteNotification(Json { { "aps", { { "alert", "第二条" } } }, { "sT", "2" } });
+    auto application = UIApplication::sharedApplication();
+    application->setApplicationIconBadgeNumber(3);
+    TestApp::receiveRemoteNotification(Json { { "aps", { { "alert", { { "body", "第一条" } } } } }, { "sT", 4 } });
+    TestApp::receiveRemoteNotification(Json { { "aps", { { "alert", "第二条" } } }, { "sT", "5" } });
     TestApp::receiveRemoteNotification(Json { { "sT", 3 } });
     EXPECT_TRUE(TLBAppInfo::shared()->isHavePushOrThird);
-    EXPECT_EQ(entriesStartingWith("TLRemoteNotificationLogic deletePushNotification").size(), 3u);
+    EXPECT_EQ(application->applicationIconBadgeNumber(), 0);
     NSRunLoop::mainRunLoop().runOnce();
     EXPECT_EQ(alerts(), (Log { "通知: 第一条 [忽略/查看]", "通知: 第二条 [忽略/查看]", "通知:  [忽略/查看]" }));
 
-    // The first alert's "查看" acts on the newest payload still waiting.
+    // The first alert's "查看" acts on the newest payload still waiting: the rush-buy channel.
     ShellStandIns::reset();
     auto first = AlertPresenter::shared().visibleAlerts().front();
     first->tapButtonAtIndex(1);
-    EXPECT_EQ(ShellStandIns::log(),
-        (Log { "TLAppDelegate popCurVC_AllSubVCAndViews",
-            "TLRemoteNotificationLogic handlePushNotify:pushData: <SBNavigationController> {\"sT\":3}" }));
+    EXPECT_EQ(ShellStandIns::log(), (Log { "TLAppDelegate popCurVC_AllSubVCAndViews" }));
+    EXPECT_EQ(topScreen(), "TLFQGSYTabBarVC");
     // "忽略" drops the next newest.
     ShellStandIns::reset();
     UIDriver::tapAlertButton("忽略");
     EXPECT_TRUE(ShellStandIns::log().empty());
-    ShellStandIns::reset();
+    EXPECT_EQ(topScreen(), "TLFQGSYTabBarVC");
     UIDriver::tapAlertButton("查看");
-    EXPECT_EQ(entriesStartingWith("TLRemoteNotificationLogic handlePushNotify:pushData:"),
-        (Log { "TLRemoteNotificationLogic handlePushNotify:pushData: <SBNavigationController> "
-               "{\"aps\":{\"alert\":{\"body\":\"第一条\"}},\"sT\":1}" }));
+    EXPECT_EQ(topScreen(), "TLNewHotDealViewController");
     EXPECT_TRUE(delegate->pushDataArray.empty());
 }
 
@@ -570,39 +590,48 @@ TEST_F(LaunchTest, ALaunchPushOnlyAlerts)
     launch(TestApp::optionsWithRemoteNotification(Json { { "aps", { { "alert", "到货了" } } }, { "sT", 5 } }));
     NSRunLoop::mainRunLoop().runOnce();
     EXPECT_EQ(alerts(), (Log { "通知: 到货了 [忽略/查看]" }));
-    EXPECT_TRUE(entriesStartingWith("TLRemoteNotificationLogic handlePushNotify").empty());
+    EXPECT_EQ(topScreen(), "");
     EXPECT_TRUE(entriesStartingWith("TLAppDelegate popCurVC").empty());
 }
 
 TEST_F(LaunchTest, TheRushBuyReminderNavigatesAtLaunchAndAsksWhileActive)
 {
+    // Its page, the rush-buy channel, waits for a login: the launch ends on the login sheet.
     auto reminder = TestApp::localNotification("抢购开始了", Json { { "sT", "1003" } });
     auto delegate = launch(TestApp::optionsWithLocalNotification(reminder));
-    EXPECT_EQ(entriesStartingWith("TLRemoteNotificationLogic handlePushNotify:pushData:"),
-        (Log { "TLRemoteNotificationLogic handlePushNotify:pushData: <SBNavigationController> "
-               "{\"curIndex\":\"2\",\"sT\":\"3\"}" }));
+    EXPECT_EQ(entriesStartingWith("TLAppDelegate popCurVC"), (Log { "TLAppDelegate popCurVC_AllSubVCAndViews" }));
+    Clock::advance(UIViewController::transitionDuration);
+    auto sheet
+        = dynamicCast<UINavigationController>(TPTabBarManager::share()->curNavController()->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->viewControllers().front()->isKindOfClass("TLFLoginVC"));
     NSRunLoop::mainRunLoop().runOnce();
     EXPECT_TRUE(alerts().empty());
+    sheet->dismissViewControllerAnimated(false, nullptr);
+    TLFUserInfo::shared()->baseInfo->isLogined = true;
 
-    // While active it asks first.
+    // While active it asks first; the reminder leaves the schedule.
     ShellStandIns::reset();
+    auto application = UIApplication::sharedApplication();
+    application->scheduleLocalNotification(reminder);
     TestApp::receiveLocalNotification(reminder);
     EXPECT_EQ(alerts(), (Log { "途洛在线: 抢购开始了 [稍后再去/立即去抢]" }));
-    EXPECT_EQ(ShellStandIns::log(),
-        (Log { "TLFZXKFPodManager chatNotifationShow: <UILocalNotification>",
-            "TLLocalNotificationLogic handleLocalNotification: <UILocalNotification>" }));
+    EXPECT_EQ(ShellStandIns::log(), (Log { "TLFZXKFPodManager chatNotifationShow: <UILocalNotification>" }));
+    for (auto& scheduled : application->scheduledLocalNotifications())
+        EXPECT_NE(scheduled, reminder);
     UIDriver::tapAlertButton("稍后再去");
-    EXPECT_TRUE(entriesStartingWith("TLRemoteNotificationLogic handlePushNotify").empty());
+    EXPECT_TRUE(entriesStartingWith("TLAppDelegate popCurVC").empty());
     TestApp::receiveLocalNotification(reminder);
     UIDriver::tapAlertButton("立即去抢");
-    EXPECT_EQ(entriesStartingWith("TLRemoteNotificationLogic handlePushNotify").size(), 1u);
+    EXPECT_EQ(entriesStartingWith("TLAppDelegate popCurVC").size(), 1u);
+    EXPECT_EQ(topScreen(), "TLFQGSYTabBarVC");
     EXPECT_TRUE(delegate->pushDataArray.is_null()) << "the reminder's alert leaves the push queue alone";
 
     // Opened from outside while not active, it navigates at once.
     ShellStandIns::reset();
-    UIApplication::sharedApplication()->applicationState = UIApplicationState::Inactive;
+    application->applicationState = UIApplicationState::Inactive;
     TestApp::receiveLocalNotification(reminder);
-    EXPECT_EQ(entriesStartingWith("TLRemoteNotificationLogic handlePushNotify").size(), 1u);
+    EXPECT_EQ(entriesStartingWith("TLAppDelegate popCurVC").size(), 1u);
     EXPECT_TRUE(alerts().empty());
 }
 
@@ -624,8 +653,9 @@ TEST_F(LaunchTest, TheDeviceTokenGoesToThePushLogicAndTheChat)
     ShellStandIns::reset();
     TestApp::registerDeviceToken("\x01\x02");
     TestApp::failToRegisterForRemoteNotifications("no service");
+    EXPECT_FALSE(TLRemoteNotificationLogic::getPushNotificationToken().empty());
     EXPECT_EQ(ShellStandIns::log(),
-        (Log { "TLRemoteNotificationLogic savePushNotification: \x01\x02",
+        (Log {
             "TLFZXKFPodManager application:didRegisterForRemoteNotificationsWithDeviceToken: <UIApplication> \x01\x02",
             "TLFZXKFPodManager application:didFailToRegisterForRemoteNotificationsWithError: <UIApplication> no "
             "service" }));
@@ -642,21 +672,26 @@ TEST_F(LaunchTest, WebJumpHooksCallTheJumpOperations)
     navigation->initWithRootViewController(screen);
     Json info { { "actionName", "send" } };
     // A page of the page table opens natively (the product screen is not built here, so nothing shows) and is
-    // not loaded; any other page is the jump operations' to decide.
+    // not loaded; any other page is the jump operations' to decide: an ordinary page loads.
     EXPECT_FALSE(ShellSupport::isYes(
         manager->wapJumpToClient()({ Value(info), Value(screen), Value("https://m.tulo.example/product-1-2.html") })));
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
-    EXPECT_FALSE(ShellSupport::isYes(
+    EXPECT_TRUE(ShellSupport::isYes(
         manager->wapJumpToClient()({ Value(info), Value(screen), Value("https://m.tulo.example/other.html") })));
-    manager->jsJumpToTargetVC()({ Value(info), Value(screen), Value(Json { { "a", 1 } }) });
-    manager->jumpToLoginVC()({ Value(info), Value(screen), Value("http://m/login") });
-    EXPECT_EQ(ShellStandIns::log(),
-        (Log { "TLFJumpOperation operationWapJumpToAppAction:info:urlString: <SBViewController> {\"actionName\":\"send\"} "
-               "https://m.tulo.example/other.html",
-            "TLFJumpOperation operationJsAction:info:parameters: <SBViewController> {\"actionName\":\"send\"} "
-            "{\"a\":1}",
-            "TLFJumpOperation operationJumpAction:info:urlString: <SBViewController> {\"actionName\":\"send\"} "
-            "http://m/login" }));
+    EXPECT_TRUE(ShellStandIns::log().empty());
+
+    // A script's module jump goes over the bus.
+    manager->jsJumpToTargetVC()(
+        { Value(Json { { "functionName", "wenqiandaihome" } }), Value(screen), Value(Json { { "a", 1 } }) });
+    EXPECT_EQ(entriesStartingWith("TLPluginManager").size(), 1u);
+
+    // A first-publish reminder is scheduled and the page is not loaded.
+    auto before = UIApplication::sharedApplication()->scheduledLocalNotifications().size();
+    Json reminder { { "publisRremind", "1" }, { "startTime", "2099-01-01 10:00:00" }, { "firstPublishId", "p1" },
+        { "skuName", "新品" } };
+    EXPECT_FALSE(
+        ShellSupport::isYes(manager->jumpToLoginVC()({ Value(reminder), Value(screen), Value("http://m/x") })));
+    EXPECT_EQ(UIApplication::sharedApplication()->scheduledLocalNotifications().size(), before + 1);
 }
 
 TEST_F(LaunchTest, SavedUserValuesReachTheRememberedLogin)

@@ -84,26 +84,20 @@ namespace {
             { "TLFHybridFileManager", { "defautHybridFileManager" }, {} },
             { "TLRAutoLogin", {}, { "reqWithView:timeOutSeconds:success:failed:" } },
             { "TLLocationManager", {}, { "setIsGetAddress:", "turningOnLocation" } },
-            { "TLLocalNotificationLogic", { "sendOfflineLocalNotification", "handleLocalNotification:" }, {} },
             { "TLPluginManager", {},
                 { "registerPlugins", "synHandleMethodPluginName:MethodName:paramAray:",
                     "synHandleMethodBackPluginName:MethodName:paramAray:" } },
-            { "TLFJumpOperation",
-                { "operationJsAction:info:parameters:", "operationJumpAction:info:urlString:",
-                    "operationWapJumpToAppAction:info:urlString:" },
-                {} },
             { "TLPaymentManage", {}, {} },
-            { "TLRemoteNotificationLogic",
-                { "handlePushNotificationLogic", "deletePushNotification", "handlePushNotify:pushData:" },
-                { "savePushNotification:" } },
             { "TLRYYMobileadActive", {}, { "reqWithView:success:failed:" } },
             { "TLMexceptionManager", {}, { "ExceptionHandler" } },
             { "TLWQDSSMMTool", {}, { "setIsHasValidSYMM:" } },
             { "TLAuthShareEngine", { "authShareEngine:" }, { "canHandleOpenURL:", "handleOpenURL:" } },
-            { "TL3rdAppJumpLogic",
-                { "checkIsBestPayOpenURL:", "checkIsUnionPayOpenURL:", "handle3rdAppOpenURL:",
-                    "checkIsAlipayOpenURL:" },
-                {} },
+            // The other-app checks hand pay results to the kits and the app's own links to the link opener.
+            { "BestpaySDK", { "processOrderWithPaymentResult:standbyCallback:" }, {} },
+            { "UPPaymentControl", { "handlePaymentResult:completeBlock:" }, {} },
+            { "AlipaySDK",
+                { "processOrderWithPaymentResult:standbyCallback:", "processAuth_V2Result:standbyCallback:" }, {} },
+            { "TLFSchemeData", {}, { "handleScheme:" } },
             { "TLFLoginTool", { "toLoginVCWithCurrentVC:withDelegate:andDicMaiMa:completion:" }, {} },
             { "TLFShouYeBCL", { "SYBottomViewBCLWithIndex:" }, {} },
             { "TLXFXBCL", { "xinFaXianBCL" }, {} },
@@ -158,6 +152,8 @@ TULO_REGISTER_CLASS(TLFShouYeVC, TULO_METHOD("homePageScrollToTop", [](TLFShouYe
 }))
 
 TULO_REGISTER_CLASS(TLFQGSYTabBarVC)
+TULO_REGISTER_CLASS(TLNewHotDealViewController)
+TULO_REGISTER_CLASS(TLFTGShouYeVC)
 TULO_REGISTER_CLASS(TLMJumpToMyTuloParam, TULO_PROPERTY(jumpToMyTuloVCType))
 TULO_REGISTER_CLASS(ShellTestAppDelegate)
 
