@@ -92,10 +92,19 @@ protected:
         return sent.size() > before ? sent.back() : Json();
     }
 
-    long storeLists() const
+    // The bodies of the store lists asked for by area, as the city picker asks; a chooser popped earlier may still
+    // be sending its own by position.
+    std::vector<Json> storeListsByArea() const
     {
-        auto sent = paths();
-        return std::count(sent.begin(), sent.end(), "/mobile/order/checkout/tuloStoreAddressList.jsp");
+        std::vector<Json> result;
+        auto sent = bodies();
+        auto sentPaths = paths();
+        for (size_t index = 0; index < sent.size() && index < sentPaths.size(); ++index) {
+            if (sentPaths[index] == "/mobile/order/checkout/tuloStoreAddressList.jsp" && sent[index].is_object()
+                && sent[index].contains("provinceId"))
+                result.push_back(sent[index]);
+        }
+        return result;
     }
 
     static Ref<TLBButton> methodButton(const std::string& code)
@@ -119,8 +128,8 @@ TEST_F(TLFZhiFuFangShiVCTest, TheQueryCarriesTheBusinessTypeAndThePageViewFollow
         unsigned long type;
         std::vector<std::string> pages;
     };
-    for (auto& entry : std::vector<Case> { { 1, { "购物流程:普通:填写订单:支付方式" } },
-             { 2, { "购物流程:团购:填写订单:支付方式" } }, { 3, {} } }) {
+    for (auto& entry : std::vector<Case> {
+             { 1, { "购物流程:普通:填写订单:支付方式" } }, { 2, { "购物流程:团购:填写订单:支付方式" } }, { 3, {} } }) {
         SCOPED_TRACE(entry.type);
         RecordingAnalyticsKit::shared().resetForTesting();
         backEnd.clearRequests();
@@ -136,7 +145,8 @@ TEST_F(TLFZhiFuFangShiVCTest, RowHeightsFollowTheSloganTheButtonsAndTheChosenMet
     auto width = 320.0;
     auto font = UIFont::systemFontOfSize(13);
     auto noteHeight = [&](const std::string& text, double w) {
-        return TLBUITools::getTextFrameWithText(text, font, CGSizeMake(w, 100000), NSLineBreakMode::ByCharWrapping).height;
+        return TLBUITools::getTextFrameWithText(text, font, CGSizeMake(w, 100000), NSLineBreakMode::ByCharWrapping)
+            .height;
     };
     Json store = payKind("S", false);
     store["addressQuery"] = "请选择支付门店";
@@ -145,7 +155,8 @@ TEST_F(TLFZhiFuFangShiVCTest, RowHeightsFollowTheSloganTheButtonsAndTheChosenMet
         std::function<bool(double)> third;
     };
     std::vector<Case> cases {
-        { payMethod("cashOnDelivery", true, Json::array({ payKind("cash", false) })), [](double h) { return h == 147; } },
+        { payMethod("cashOnDelivery", true, Json::array({ payKind("cash", false) })),
+            [](double h) { return h == 147; } },
         { payMethod("storePick", true, Json::array({ payKind("p", false) })), [](double h) { return h == 147; } },
         { payMethod("onlinePayment", true), [](double h) { return h == 0; } },
         { payMethod("cmbinstalments", true), [](double h) { return h == 0; } },
@@ -201,7 +212,8 @@ TEST_F(TLFZhiFuFangShiVCTest, CashOnDeliveryChoosesItsFirstAvailableKindWhenDraw
     EXPECT_EQ(dynamicCast<UIButton>(radios[0])->imageForState(UIControlState::Normal)->name(), "red_round");
     EXPECT_EQ(dynamicCast<UIButton>(radios[1])->imageForState(UIControlState::Normal)->name(), "icon_duigou0103");
     EXPECT_FALSE(radios[1]->userInteractionEnabled);
-    EXPECT_EQ(saved(*screen), (Json { { "payModeID", "cashOnDelivery" }, { "subPayModeID", "cash" }, { "businessType", 1 } }));
+    EXPECT_EQ(saved(*screen),
+        (Json { { "payModeID", "cashOnDelivery" }, { "subPayModeID", "cash" }, { "businessType", 1 } }));
 
     // Another method and back: the kind chosen before is chosen again; an unavailable first kind chooses nothing.
     screen->firstPaymentMethodBtn(*methodButton("storePick"));
@@ -230,7 +242,8 @@ TEST_F(TLFZhiFuFangShiVCTest, StorePaymentShowsTheRememberedShopAndNeedsOneToSav
     auto section = cell(*screen, 2);
     EXPECT_TRUE(UIDriver::findByText(section, "朝阳店"));
     EXPECT_TRUE(UIDriver::findByText(section, "修改"));
-    EXPECT_EQ(saved(*screen), (Json { { "payModeID", "tuloStore" }, { "subPayModeID", "storeKind" }, { "businessType", 1 } }));
+    EXPECT_EQ(saved(*screen),
+        (Json { { "payModeID", "tuloStore" }, { "subPayModeID", "storeKind" }, { "businessType", 1 } }));
     EXPECT_TRUE(TestSupport::runUntil([&] { return navigation->topViewController() == opener; }, 2));
     EXPECT_EQ(stored("storeName"), "");
 
@@ -262,7 +275,8 @@ TEST_F(TLFZhiFuFangShiVCTest, TheShopIsChosenThroughTheChooserWithAPositionOrThr
         [&] { return dynamicCast<TLXuanZeZhiFuMenDianVC>(navigation->topViewController()) != nullptr; }, 3));
     auto chooser = dynamicCast<TLXuanZeZhiFuMenDianVC>(navigation->topViewController());
     EXPECT_EQ(chooser->contoller.lock(), screen);
-    EXPECT_EQ(Json::parse(chooser->zhiFuFangShiData), (Json { { "payModeID", "tuloStore" }, { "subPayModeID", "storeKind" } }));
+    EXPECT_EQ(Json::parse(chooser->zhiFuFangShiData),
+        (Json { { "payModeID", "tuloStore" }, { "subPayModeID", "storeKind" } }));
     EXPECT_FALSE(screen->isLoading_);
     EXPECT_EQ(navigation->viewControllers().size(), 3u);
     navigation->popToViewController(screen, false);
@@ -280,8 +294,8 @@ TEST_F(TLFZhiFuFangShiVCTest, TheShopIsChosenThroughTheChooserWithAPositionOrThr
     screen->subFilterFinishWithObject(picker, ""); // Ignored while the stores are asked for.
     ASSERT_TRUE(TestSupport::runUntil(
         [&] { return dynamicCast<TLMenDianLieBiaoVC>(navigation->topViewController()) != nullptr; }, 3));
-    EXPECT_EQ(storeLists(), 1);
-    EXPECT_EQ(bodies().back(), (Json { { "provinceId", "11" }, { "cityId", "1101" }, { "districtId", "110105" } }));
+    EXPECT_EQ(storeListsByArea(),
+        (std::vector<Json> { Json { { "provinceId", "11" }, { "cityId", "1101" }, { "districtId", "110105" } } }));
     EXPECT_EQ(dynamicCast<TLMenDianLieBiaoVC>(navigation->topViewController())->storeList.size(), 2u);
 
     // An area without its district asks for nothing.
@@ -292,7 +306,7 @@ TEST_F(TLFZhiFuFangShiVCTest, TheShopIsChosenThroughTheChooserWithAPositionOrThr
     backEnd.clearRequests();
     screen->subFilterFinishWithObject(picker, "");
     TestSupport::runUntil([] { return false; }, 0.2);
-    EXPECT_EQ(storeLists(), 0);
+    EXPECT_TRUE(storeListsByArea().empty());
 }
 
 TEST_F(TLFZhiFuFangShiVCTest, APoppedScreenOpensNothingWhenTheFixComes)
@@ -332,7 +346,8 @@ TEST_F(TLXuanZeZhiFuMenDianVCTest, TheFirstListGoesByPositionAndTheHeaderNamesTh
     reply("/order/checkout/tuloStoreAddressList.jsp", R"({"isSuccess":"Y","tuloStoreInfoList":[{"storeId":"S1"}]})");
     openChooser(std::nullopt);
     auto chooser = openChooser(Json { { "gpsLongitude", "116.4" }, { "gpsLatitude", "39.9" }, { "x", "1" } });
-    EXPECT_EQ(bodies(), (std::vector<Json> { Json::object(), { { "gpsLongitude", "116.4" }, { "gpsLatitude", "39.9" } } }));
+    EXPECT_EQ(
+        bodies(), (std::vector<Json> { Json::object(), { { "gpsLongitude", "116.4" }, { "gpsLatitude", "39.9" } } }));
     EXPECT_EQ(chooser->headerText(), "当前城市: 北京北京市朝阳区");
 
     chooser->rightBtnClick(*TLBButton::getWithFrame(CGRectZero));
