@@ -34,9 +34,7 @@ void OlderGoodsCell::initWithStyle(UITableViewCellStyle style, const std::string
 {
     UITableViewCell::initWithStyle(style, reuseIdentifier);
     using namespace OrderDetailLayout;
-    viewBg = std::make_shared<UIView>();
-    viewBg->initWithFrame(CGRectZero);
-    viewBg->setBackgroundColor(UIColor::whiteColor());
+    viewBg = OrderDetailLayout::plainView(CGRectZero, UIColor::whiteColor());
     contentView()->addSubview(viewBg);
     imgvLine = hairLine(CGRectZero);
     labName = label(CGRectZero, {}, rgb(51, 51, 51), 12);
@@ -61,9 +59,7 @@ void OlderGoodsCell::configure(
     auto entry = model ? model : std::make_shared<TLDDXQ_JBXX_OD_ProductInfosModel>();
     viewBg->setFrame(CGRectMake(0, 0, width, height));
     imgvLine->setFrame(CGRectMake(14, height - 1, width, 1));
-    auto subviews = viewBg->subviews();
-    for (auto& subview : subviews)
-        subview->removeFromSuperview();
+    removeAllSubviews(*viewBg);
     for (auto& kept : std::vector<Ref<UIView>> { imgvLine, labName, imgvHWG, labPrice, labQuantity })
         viewBg->addSubview(kept);
 
@@ -89,9 +85,7 @@ void OlderGoodsCell::configure(
             viewCuXiao->initWithFrame(CGRectZero);
         }
         viewCuXiao->setFrame(CGRectMake(0, 85, width, height - 100));
-        auto lines = viewCuXiao->subviews();
-        for (auto& line : lines)
-            line->removeFromSuperview();
+        removeAllSubviews(*viewCuXiao);
         viewBg->addSubview(viewCuXiao);
         double y = 0;
         for (auto& gift : entry->freeGiftForItem) {
@@ -101,20 +95,17 @@ void OlderGoodsCell::configure(
                 viewCuXiao, "[赠品]", "赠" + gift->couponName + "*" + std::to_string(gift->couponQuantity), y);
             y += goodsPromotionStep;
         }
-        for (auto& red : entry->redCouponForItem) {
-            if (!red)
-                continue;
-            drawCuXiaoView(
-                viewCuXiao, "[红券]", "赠" + std::to_string(red->couponQuantity) + "张" + red->couponName, y);
-            y += goodsPromotionStep;
-        }
-        for (auto& blue : entry->blueCouponForItem) {
-            if (!blue)
-                continue;
-            drawCuXiaoView(
-                viewCuXiao, "[蓝券]", "赠" + std::to_string(blue->couponQuantity) + "张" + blue->couponName, y);
-            y += goodsPromotionStep;
-        }
+        auto drawCoupons = [&](const char* type, const auto& coupons) {
+            for (auto& coupon : coupons) {
+                if (!coupon)
+                    continue;
+                drawCuXiaoView(
+                    viewCuXiao, type, "赠" + std::to_string(coupon->couponQuantity) + "张" + coupon->couponName, y);
+                y += goodsPromotionStep;
+            }
+        };
+        drawCoupons("[红券]", entry->redCouponForItem);
+        drawCoupons("[蓝券]", entry->blueCouponForItem);
     }
 
     CGRect afterSalesFrame = CGRectMake(width - 85, 61, 70, 28);

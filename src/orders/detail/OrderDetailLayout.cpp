@@ -155,12 +155,43 @@ Ref<UIImageView> hairLine(const CGRect& frame)
 
 Ref<UIView> gapStrip(const CGRect& frame)
 {
-    auto strip = std::make_shared<UIView>();
-    strip->initWithFrame(frame);
-    strip->setBackgroundColor(rgb(242, 242, 242));
+    auto strip = plainView(frame, rgb(242, 242, 242));
     strip->addSubview(hairLine(CGRectMake(0, 0, frame.size.width, 1)));
     strip->addSubview(hairLine(CGRectMake(0, frame.size.height - 1, frame.size.width, 1)));
     return strip;
+}
+
+Ref<UIView> plainView(const CGRect& frame, const Ref<UIColor>& color)
+{
+    auto view = std::make_shared<UIView>();
+    view->initWithFrame(frame);
+    view->setBackgroundColor(color);
+    return view;
+}
+
+void removeAllSubviews(UIView& view)
+{
+    auto subviews = view.subviews();
+    for (auto& subview : subviews)
+        subview->removeFromSuperview();
+}
+
+Ref<TLBLabel> rowTitle(const std::string& title)
+{
+    auto titleLabel = label(CGRectMake(14, 17, 60, 15), title, rgb(51, 51, 51), 15);
+    titleLabel->setFont(UIFont::boldSystemFontOfSize(15));
+    return titleLabel;
+}
+
+bool clearBackground(UIView& background, bool hasModel, double rowHeight)
+{
+    if (!hasModel) {
+        background.setFrame(CGRectZero);
+        return false;
+    }
+    background.setFrame(CGRectMake(0, 0, screenWidth(), rowHeight));
+    removeAllSubviews(background);
+    return true;
 }
 
 }

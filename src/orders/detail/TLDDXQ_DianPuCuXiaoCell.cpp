@@ -18,24 +18,16 @@ TULO_REGISTER_CLASS(TLDDXQ_DianPuCuXiaoCell)
 void TLDDXQ_DianPuCuXiaoCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
 {
     UITableViewCell::initWithStyle(style, reuseIdentifier);
-    viewBg = std::make_shared<UIView>();
-    viewBg->initWithFrame(CGRectZero);
-    viewBg->setBackgroundColor(UIColor::whiteColor());
+    viewBg = OrderDetailLayout::plainView(CGRectZero, UIColor::whiteColor());
     contentView()->addSubview(viewBg);
 }
 
 void TLDDXQ_DianPuCuXiaoCell::dianPuCuXiaoCell(double height, const Ref<TLDDXQ_JiBenXinXiModel>& modelOrderHistories)
 {
-    if (!modelOrderHistories) {
-        viewBg->setFrame(CGRectZero);
-        return;
-    }
     using namespace OrderDetailLayout;
+    if (!clearBackground(*viewBg, modelOrderHistories != nullptr, height))
+        return;
     double width = screenWidth();
-    viewBg->setFrame(CGRectMake(0, 0, width, height));
-    auto subviews = viewBg->subviews();
-    for (auto& subview : subviews)
-        subview->removeFromSuperview();
     viewBg->addSubview(hairLine(CGRectMake(14, height - 1, width - 14, 1)));
 
     // Name and quantity of each entry; shop coupons, when the order has any, take the place of its gifts.

@@ -31,14 +31,6 @@ Ref<UIColor> stepGreen() { return OrderDetailLayout::rgb(58, 161, 26); }
 Ref<UIColor> stepLightGrey() { return OrderDetailLayout::rgb(204, 204, 204); }
 Ref<UIColor> stepDark() { return OrderDetailLayout::rgb(51, 51, 51); }
 
-Ref<UIView> plainView(const CGRect& frame, const Ref<UIColor>& color)
-{
-    auto view = std::make_shared<UIView>();
-    view->initWithFrame(frame);
-    view->setBackgroundColor(color);
-    return view;
-}
-
 std::string countdownDigits(long long value)
 {
     char text[32];
@@ -105,9 +97,7 @@ void TLDDXQ_DingDanBuZhouCell::drawBuZhouView()
 {
     using namespace OrderDetailLayout;
     double width = screenWidth();
-    auto subviews = view_BuZhouLiuCheng->subviews();
-    for (auto& subview : subviews)
-        subview->removeFromSuperview();
+    removeAllSubviews(*view_BuZhouLiuCheng);
     view_BuZhouLiuCheng->setFrame(CGRectMake(0, 24, width, 40));
     view_BuZhouLiuCheng->addSubview(hairLine(CGRectMake(0, 30, width, 2)));
 

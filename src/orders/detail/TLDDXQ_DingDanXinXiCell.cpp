@@ -36,14 +36,10 @@ void TLDDXQ_DingDanXinXiCell::initWithStyle(UITableViewCellStyle style, const st
     UITableViewCell::initWithStyle(style, reuseIdentifier);
     using namespace OrderDetailLayout;
     double width = screenWidth();
-    view_Bg = std::make_shared<UIView>();
-    view_Bg->initWithFrame(CGRectZero);
-    view_Bg->setBackgroundColor(UIColor::whiteColor());
+    view_Bg = OrderDetailLayout::plainView(CGRectZero, UIColor::whiteColor());
     contentView()->addSubview(view_Bg);
 
-    auto title = label(CGRectMake(14, 17, 60, 15), "订单信息", orderInfoDark(), 15);
-    title->setFont(UIFont::boldSystemFontOfSize(15));
-    view_Bg->addSubview(title);
+    view_Bg->addSubview(rowTitle("订单信息"));
     double y = 54;
     for (auto* caption : { "订单编号:", "配送单号:", "下单时间:" }) {
         view_Bg->addSubview(label(CGRectMake(14, y, 91, 13), caption, orderInfoDark(), 13));

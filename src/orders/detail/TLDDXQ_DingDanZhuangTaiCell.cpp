@@ -43,24 +43,16 @@ StatusAmount statusAmount(const TLDDXQ_JBXX_H_OrderHeadInfoModel& head)
 void TLDDXQ_DingDanZhuangTaiCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
 {
     UITableViewCell::initWithStyle(style, reuseIdentifier);
-    view_Bg = std::make_shared<UIView>();
-    view_Bg->initWithFrame(CGRectZero);
-    view_Bg->setBackgroundColor(UIColor::whiteColor());
+    view_Bg = OrderDetailLayout::plainView(CGRectZero, UIColor::whiteColor());
     contentView()->addSubview(view_Bg);
 }
 
 void TLDDXQ_DingDanZhuangTaiCell::dingZhuangTaiCell(double height, const Ref<TLDDXQ_JiBenXinXiModel>& model)
 {
-    if (!model) {
-        view_Bg->setFrame(CGRectZero);
-        return;
-    }
     using namespace OrderDetailLayout;
+    if (!clearBackground(*view_Bg, model != nullptr, height))
+        return;
     double width = screenWidth();
-    view_Bg->setFrame(CGRectMake(0, 0, width, height));
-    auto subviews = view_Bg->subviews();
-    for (auto& subview : subviews)
-        subview->removeFromSuperview();
 
     auto dark = rgb(51, 51, 51);
     auto red = rgb(239, 48, 48);

@@ -33,15 +33,11 @@ void TLDDXQ_FaPiaoXinXiCell::initWithStyle(UITableViewCellStyle style, const std
     view_HuiSe->addSubview(imgv_Shang);
     view_HuiSe->addSubview(imgv_Xia);
     contentView()->addSubview(view_HuiSe);
-    view_Bg = std::make_shared<UIView>();
-    view_Bg->initWithFrame(CGRectZero);
-    view_Bg->setBackgroundColor(UIColor::whiteColor());
+    view_Bg = OrderDetailLayout::plainView(CGRectZero, UIColor::whiteColor());
     contentView()->addSubview(view_Bg);
 
     auto dark = rgb(51, 51, 51);
-    auto title = label(CGRectMake(14, 17, 60, 15), "发票信息", dark, 15);
-    title->setFont(UIFont::boldSystemFontOfSize(15));
-    view_Bg->addSubview(title);
+    view_Bg->addSubview(rowTitle("发票信息"));
     lab_XiuGai = label(CGRectZero, "修改", rgb(25, 127, 231), 12);
     view_Bg->addSubview(lab_XiuGai);
     btn_XiuGai = TLBButton::getWithFrame(

@@ -51,15 +51,11 @@ void TLDDXQ_FuKuanXinXiCell::initWithStyle(UITableViewCellStyle style, const std
     using namespace OrderDetailLayout;
     view_HuiSe = gapStrip(CGRectMake(0, 0, screenWidth(), 10));
     contentView()->addSubview(view_HuiSe);
-    view_Bg = std::make_shared<UIView>();
-    view_Bg->initWithFrame(CGRectZero);
-    view_Bg->setBackgroundColor(UIColor::whiteColor());
+    view_Bg = OrderDetailLayout::plainView(CGRectZero, UIColor::whiteColor());
     contentView()->addSubview(view_Bg);
 
     auto dark = rgb(51, 51, 51);
-    auto title = label(CGRectMake(14, 17, 60, 15), "付款信息", dark, 15);
-    title->setFont(UIFont::boldSystemFontOfSize(15));
-    view_Bg->addSubview(title);
+    view_Bg->addSubview(rowTitle("付款信息"));
     for (size_t kind = 0; kind < PaymentLineCount; ++kind) {
         auto caption = label(CGRectZero, paymentCaptions[kind], dark, 13);
         auto value = label(CGRectZero, {}, kind == PayableLine ? rgb(239, 48, 48) : dark, 13);

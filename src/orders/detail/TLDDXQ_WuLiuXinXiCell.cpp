@@ -36,9 +36,7 @@ bool TLDDXQ_WuLiuXinXiCell::isHaveShippingModel(const Ref<TLDDXQ_JBXX_ShippingGr
 void TLDDXQ_WuLiuXinXiCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
 {
     UITableViewCell::initWithStyle(style, reuseIdentifier);
-    viewBg = std::make_shared<UIView>();
-    viewBg->initWithFrame(CGRectZero);
-    viewBg->setBackgroundColor(UIColor::whiteColor());
+    viewBg = OrderDetailLayout::plainView(CGRectZero, UIColor::whiteColor());
     contentView()->addSubview(viewBg);
     auto black = UIColor::blackColor();
     lab_company = OrderDetailLayout::label(CGRectZero, {}, black, 13);

@@ -14,29 +14,19 @@ TULO_REGISTER_CLASS(TLDDXQ_ZhiFuFangShiCell)
 void TLDDXQ_ZhiFuFangShiCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
 {
     UITableViewCell::initWithStyle(style, reuseIdentifier);
-    view_Bg = std::make_shared<UIView>();
-    view_Bg->initWithFrame(CGRectZero);
-    view_Bg->setBackgroundColor(UIColor::whiteColor());
+    view_Bg = OrderDetailLayout::plainView(CGRectZero, UIColor::whiteColor());
     contentView()->addSubview(view_Bg);
 }
 
 void TLDDXQ_ZhiFuFangShiCell::zhiFuFangShiCell(double height, const Ref<TLDDXQ_JiBenXinXiModel>& model)
 {
-    if (!model) {
-        view_Bg->setFrame(CGRectZero);
-        return;
-    }
     using namespace OrderDetailLayout;
+    if (!clearBackground(*view_Bg, model != nullptr, height))
+        return;
     double width = screenWidth();
-    view_Bg->setFrame(CGRectMake(0, 0, width, height));
-    auto subviews = view_Bg->subviews();
-    for (auto& subview : subviews)
-        subview->removeFromSuperview();
 
     auto dark = rgb(51, 51, 51);
-    auto title = label(CGRectMake(14, 17, 60, 15), "支付方式", dark, 15);
-    title->setFont(UIFont::boldSystemFontOfSize(15));
-    view_Bg->addSubview(title);
+    view_Bg->addSubview(rowTitle("支付方式"));
     auto& order = model->order();
     auto method = order.paymentMethod == "门店付款" ? order.paymentMethod + "(" + order.storeAddress + ")"
                                                     : order.paymentMethod;
