@@ -6,6 +6,8 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UIScreen.h"
 
 #include <nlohmann/json.hpp>
@@ -133,6 +135,63 @@ Ref<TLBLabel> addTitledContent(
     contentLabel->setLineBreakMode(NSLineBreakMode::ByWordWrapping);
     container.addSubview(contentLabel);
     return contentLabel;
+}
+
+double twoRowHeight(const std::string& text, double width, double fontSize)
+{
+    auto cut = TLBUITools::getTrunkStringForMore(text, {}, width, fontSize, 2);
+    return doubleValue(textForKey(cut, "height"));
+}
+
+double oneLineHeight(double fontSize) { return measureCeil("空", systemFont(fontSize), unlimited, 20).height; }
+
+Ref<UIImageView> hairLine(const CGRect& frame)
+{
+    auto line = std::make_shared<UIImageView>();
+    line->initWithFrame(frame);
+    line->setImage(UIImage::imageNamed("line"));
+    return line;
+}
+
+Ref<UIView> gapStrip(const CGRect& frame)
+{
+    auto strip = plainView(frame, rgb(242, 242, 242));
+    strip->addSubview(hairLine(CGRectMake(0, 0, frame.size.width, 1)));
+    strip->addSubview(hairLine(CGRectMake(0, frame.size.height - 1, frame.size.width, 1)));
+    return strip;
+}
+
+Ref<UIView> plainView(const CGRect& frame, const Ref<UIColor>& color)
+{
+    auto view = std::make_shared<UIView>();
+    view->initWithFrame(frame);
+    view->setBackgroundColor(color);
+    return view;
+}
+
+void removeAllSubviews(UIView& view)
+{
+    auto subviews = view.subviews();
+    for (auto& subview : subviews)
+        subview->removeFromSuperview();
+}
+
+Ref<TLBLabel> rowTitle(const std::string& title)
+{
+    auto titleLabel = label(CGRectMake(14, 17, 60, 15), title, rgb(51, 51, 51), 15);
+    titleLabel->setFont(UIFont::boldSystemFontOfSize(15));
+    return titleLabel;
+}
+
+bool clearBackground(UIView& background, bool hasModel, double rowHeight)
+{
+    if (!hasModel) {
+        background.setFrame(CGRectZero);
+        return false;
+    }
+    background.setFrame(CGRectMake(0, 0, screenWidth(), rowHeight));
+    removeAllSubviews(background);
+    return true;
 }
 
 }

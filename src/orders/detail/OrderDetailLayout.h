@@ -46,4 +46,23 @@ CGSize titleSize(const std::string& title);
 Ref<TLBLabel> addTitledContent(
     UIView& container, const CGRect& titleFrame, const std::string& title, const std::string& content);
 
+// The older detail rows' measure: the "height" of the text cut to two rows of the system font at the width (0
+// for an empty text).
+double twoRowHeight(const std::string& text, double width, double fontSize = 13);
+// The height of one line of the system font at that size, in whole points.
+double oneLineHeight(double fontSize);
+// A plain view of one colour at the frame.
+Ref<UIView> plainView(const CGRect& frame, const Ref<UIColor>& color);
+// Removes every subview of the view.
+void removeAllSubviews(UIView& view);
+// A row that redraws into its background at each configuration: with a model the background spans the row
+// and is emptied, without one it gets an empty frame. Answers whether there is something to draw.
+bool clearBackground(UIView& background, bool hasModel, double rowHeight);
+// The bold 15-point dark title of an older detail row at (14, 17, 60, 15).
+Ref<TLBLabel> rowTitle(const std::string& title);
+// A hair line: an image view of the bundle picture "line" at the frame.
+Ref<UIImageView> hairLine(const CGRect& frame);
+// A gap-grey strip at the frame with a hair line along its top and its bottom.
+Ref<UIView> gapStrip(const CGRect& frame);
+
 }
