@@ -593,7 +593,7 @@ void SBASIDataRequest::addReqToMdicReq(const Ref<HTTPRequest>& request, long lon
         dispatchSemAsign();
 }
 
-bool SBASIDataRequest::remReqToMidcReq(const HTTPRequest& request)
+std::optional<bool> SBASIDataRequest::remReqToMidcReq(const HTTPRequest& request)
 {
     std::lock_guard lock(_transfersMutex);
     for (auto entry = mdicReqContent_.begin(); entry != mdicReqContent_.end(); ++entry) {
@@ -603,7 +603,7 @@ bool SBASIDataRequest::remReqToMidcReq(const HTTPRequest& request)
             return holdsGate;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 void SBASIDataRequest::cancelTransfers(std::vector<Ref<HTTPRequest>> requests)
@@ -709,7 +709,10 @@ void SBASIDataRequest::request(HTTPRequest& request, long long bytes)
 void SBASIDataRequest::requestFinished(HTTPRequest& request)
 {
     auto protectedSelf = self<SBASIDataRequest>();
-    bool holdsGate = remReqToMidcReq(request);
+    // A transfer cancelled or replaced while its end was on its way to the main thread reports nothing.
+    auto holdsGate = remReqToMidcReq(request);
+    if (!holdsGate)
+        return;
     responseStatusCode = request.responseStatusCode();
     responseData = request.responseData();
     auto reply = tlDataJSONSerializationToObject(responseData);
@@ -723,16 +726,18 @@ void SBASIDataRequest::requestFinished(HTTPRequest& request)
         notifyRequestDidSuccess(reply, request.tag, request.ignoresSuccessCheck);
     else
         notifyRequestDidFailed(request.tag);
-    if (holdsGate)
+    if (*holdsGate)
         dispatchSemAsign();
 }
 
 void SBASIDataRequest::requestFailed(HTTPRequest& request)
 {
     auto protectedSelf = self<SBASIDataRequest>();
-    bool holdsGate = remReqToMidcReq(request);
+    auto holdsGate = remReqToMidcReq(request);
+    if (!holdsGate)
+        return;
     notifyRequestDidFailed(request.tag);
-    if (holdsGate)
+    if (*holdsGate)
         dispatchSemAsign();
 }
 

@@ -48,8 +48,9 @@ public:
     // A transfer registered under a tag that already has one cancels the older transfer. `holdsGate`: the
     // transfer is a queued send's, and its end opens the gate.
     void addReqToMdicReq(const Ref<HTTPRequest>& request, long long tag, bool holdsGate = false);
-    // Answers whether the transfer was registered and held the gate.
-    bool remReqToMidcReq(const HTTPRequest& request);
+    // Takes the transfer off the register: whether it held the gate, or nothing when it was not registered
+    // (cancelled or replaced).
+    std::optional<bool> remReqToMidcReq(const HTTPRequest& request);
 
     // The wire forms. Both styles send from the send's own record; the direct style's forms (without "New")
     // neither hold the gate nor carry the ignore-success flag, and a direct mode-1 GET sends its URL as given.

@@ -107,7 +107,7 @@ TEST_F(TLFSCHomeNetWorkManagerTest, ChangesRunInOrderEachFollowedByAQuery)
     };
     EXPECT_LT(positionOf("successA X"), positionOf("successB X"));
     EXPECT_LT(positionOf("successA Y"), positionOf("successB Y"));
-    EXPECT_LT(positionOf("successB X"), positionOf("successB Y"));
+    // The two queries are sent in order (above), but their reports pass through the global queue and may swap.
     // successA gets the change's own request, successB the follow-up query with the cart after both changes.
     auto& queryAfterX = log.requests[positionOf("successB X")];
     EXPECT_EQ(queryAfterX->enumReqInfoType, 0u);

@@ -8,6 +8,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Sandbox.h"
+#include "platform/net/HTTPRequest.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/net/NSHTTPCookie.h"
 #include "platform/net/SecIdentity.h"
@@ -261,6 +262,19 @@ TEST_F(SBASIDataRequestTest, BackToBackDirectSendsEachSendTheirOwn)
     std::vector<int> expected(sends);
     std::iota(expected.begin(), expected.end(), 0);
     EXPECT_EQ(arrived, expected);
+}
+
+TEST_F(SBASIDataRequestTest, TheEndOfATransferNoLongerRegisteredIsNotReported)
+{
+    backEnd.route("POST", "/mobile/cart/add.jsp", FakeReply { .body = okReply, .delayMilliseconds = 200 });
+    auto request = makeRequest("/mobile/cart/add.jsp");
+    request->reqWithViewParamsUrl(view, Json::object(), request->url, note("success"), note("failure"));
+    // A cancelled or replaced transfer whose end was already on its way to the main thread.
+    auto stale = HTTPRequest::requestWithURL(request->url);
+    request->requestFinished(*stale);
+    request->requestFailed(*stale);
+    ASSERT_TRUE(waitForLog(2));
+    EXPECT_EQ(log->entries(), (std::vector<std::string> { "hook success", "success" }));
 }
 
 TEST_F(SBASIDataRequestTest, LoginAnsweredByARedirectKeepsItsSession)
