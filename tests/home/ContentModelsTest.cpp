@@ -110,8 +110,8 @@ Json contentModelsSamplePage()
     floatBall.erase("startDate");
     floatBall.erase("endDate");
     return { { "isSuccess", "Y" }, { "serverTime", "2026-12-17 08:00:00" }, { "pageInfo", pageInfo },
-        { "floatBall", floatBall }, { "templetList", Json::array({ floor }) },
-        { "goodsList", Json::array({ goods }) }, { "haveMorePage", true } };
+        { "floatBall", floatBall }, { "templetList", Json::array({ floor }) }, { "goodsList", Json::array({ goods }) },
+        { "haveMorePage", true } };
 }
 
 }

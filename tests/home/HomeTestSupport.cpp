@@ -1,22 +1,16 @@
 #include "tests/home/HomeTestSupport.h"
 
-#include <zip.h>
+#include "demo/store/DemoZip.h"
+
+#include "platform/core/NSFileManager.h"
 
 namespace HomeTestSupport {
 
 void writeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& files)
 {
-    zipFile archive = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(archive, nullptr);
-    for (const auto& [name, data] : files) {
-        zip_fileinfo info {};
-        ASSERT_EQ(zipOpenNewFileInZip64(archive, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                      Z_DEFAULT_COMPRESSION, 0),
-            ZIP_OK);
-        zipWriteInFileInZip(archive, data.data(), static_cast<unsigned>(data.size()));
-        zipCloseFileInZip(archive);
-    }
-    zipClose(archive, nullptr);
+    auto archive = DemoZip::archiveOf(files);
+    ASSERT_FALSE(archive.empty());
+    ASSERT_TRUE(FileIO::writeFileAtomically(path, archive));
 }
 
 std::string onePixelPNG()
