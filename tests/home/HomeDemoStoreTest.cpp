@@ -7,6 +7,7 @@
 #include "src/home/screen/TLFSYViewModel.h"
 #include "src/home/screen/TLFShouYeCache.h"
 #include "src/home/screen/TLMSYCaiNiXiHuanGoods.h"
+#include "src/home/screen/TLMSYDefaultKeyWordItem.h"
 #include "src/home/screen/TLMSYGuessULikePageInfo.h"
 #include "tests/demo/DemoStoreRun.h"
 
@@ -35,13 +36,16 @@ TEST_F(HomeDemoStoreTest, TheHomePageKeepsEveryHomeFloorItsSkinAndShops)
         "areaInfo");
     auto model = std::make_shared<TLFSYViewModel>();
     size_t pages = 0;
-    Json keywords;
+    std::vector<std::string> keywords;
     std::vector<long long> skins;
     model->blockRequestCMSFinished = [&](const Ref<TLMPromsCMS>& page) { pages += page ? 1 : 0; };
-    model->blockRequestKeywordsFinished = [&](const Json& words) { keywords = words; };
+    model->blockRequestKeywordsFinished = [&](const std::vector<Ref<TLMSYDefaultKeyWordItem>>& words) {
+        for (auto& word : words)
+            keywords.push_back(word->keyword);
+    };
     model->blockDownloadSkinFinished = [&](long long type) { skins.push_back(type); };
     model->loadHomeFloorsData();
-    ASSERT_TRUE(TestSupport::runUntil([&] { return pages >= 2 && !skins.empty() && !keywords.is_null(); }, 10));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return pages >= 2 && !skins.empty() && !keywords.empty(); }, 10));
 
     std::set<std::string> codes;
     std::vector<std::string> versions;
@@ -65,7 +69,7 @@ TEST_F(HomeDemoStoreTest, TheHomePageKeepsEveryHomeFloorItsSkinAndShops)
     ASSERT_NE(shops, model->modelCMS->templetList.end());
     ASSERT_EQ((*shops)->shopTemplet.size(), 2u);
     EXPECT_EQ((*shops)->shopTemplet[0]->typeName, "数码家电");
-    EXPECT_EQ(keywords, Json::array({ "保温杯" }));
+    EXPECT_EQ(keywords, std::vector<std::string> { "保温杯" });
     EXPECT_EQ(skins, std::vector<long long> { 0 });
     auto skin = TLFShouYeCache::getSYSkinPathWithFileName("SkinTop_SkinTop2026");
     ASSERT_TRUE(skin);

@@ -4,6 +4,7 @@
 #include "src/home/screen/TLFSYViewModel.h"
 #include "src/home/screen/TLFShouYeCache.h"
 #include "src/home/screen/TLMSYCaiNiXiHuanGoods.h"
+#include "src/home/screen/TLMSYDefaultKeyWordItem.h"
 #include "src/home/screen/TLMSYGuessULikePageInfo.h"
 #include "tests/home/HomeTestSupport.h"
 
@@ -48,8 +49,12 @@ protected:
         model->blockBeginRequestCMS = [this] { log.push_back("begin"); };
         model->blockRequestCMSFinished
             = [this](const Ref<TLMPromsCMS>& page) { log.push_back("page " + viewModelIds(page)); };
-        model->blockRequestKeywordsFinished
-            = [this](const Json& keywords) { log.push_back("keywords " + keywords.dump()); };
+        model->blockRequestKeywordsFinished = [this](const std::vector<Ref<TLMSYDefaultKeyWordItem>>& keywords) {
+            std::string words;
+            for (auto& item : keywords)
+                words += " " + item->keyword;
+            log.push_back("keywords" + words);
+        };
     }
 
     bool waitForLog(size_t count)
@@ -84,8 +89,8 @@ TEST_F(SYViewModelTest, TheCachedPageComesFirstThenTheFetchedOneWithItsShops)
     ASSERT_TRUE(waitForLog(5));
     std::sort(log.begin() + 2, log.end());
     EXPECT_EQ(log,
-        (std::vector<std::string> { "cache cached", "begin", "keywords [\"保温杯\"]", "page banner,shops1,shops2",
-            "page banner,shops1,shops2" }));
+        (std::vector<std::string> {
+            "cache cached", "begin", "keywords 保温杯", "page banner,shops1,shops2", "page banner,shops1,shops2" }));
     auto shops = model->modelCMS->templetList;
     ASSERT_EQ(shops[1]->shopTemplet.size(), 2u);
     EXPECT_EQ(shops[1]->shopTemplet[1]->shopId, "s2");

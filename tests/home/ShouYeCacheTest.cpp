@@ -183,3 +183,22 @@ TEST(TLFShouYeCache, APageWithoutAColumnRemovesAnInstalledSkinAndSaysSo)
     EXPECT_EQ(reports, std::vector<long long> { 0 }) << "nothing installed, nothing removed";
     EXPECT_FALSE(model->reqSkinTop);
 }
+
+TEST(TLFShouYeCache, TheTabBarReadsTheInstalledBottomSkinByName)
+{
+    auto column = std::make_shared<TLMCMSBottomColumnTemplet>();
+    column->skinBottomUrl = "https://skin.example/bar.zip";
+    column->bottomActivityType = 10;
+    ASSERT_TRUE(TLFShouYeCache::saveSYSkinBottomInfo(*column));
+    auto& registry = ClassRegistry::shared();
+    auto info = registry.perform("TLFShouYeCache", "getSYSkinBottomInfo", {}).object();
+    ASSERT_TRUE(info);
+    auto url = info->valueForKey("skinBottomUrl").jsonOr(Json());
+    EXPECT_EQ(url, "https://skin.example/bar.zip");
+    auto name
+        = registry.perform("TLFShouYeCache", "getSYSkinFileNameWithDownloadUrl:skinType:", { Value(url), Value(1) });
+    EXPECT_EQ(name.jsonOr(Json()), "SkinBottom_bar");
+    auto folder = registry.perform("TLFShouYeCache", "getSYSkinPathWithFileName:", { name });
+    EXPECT_EQ(folder.jsonOr(Json()), *TLFShouYeCache::getSYSkinDownloadTargetPath() + "/SkinBottom_bar");
+    EXPECT_EQ(TLFShouYeCache::getSYSkinBottomInfo()->bottomActivityType, 10);
+}

@@ -1,10 +1,9 @@
 #include "src/home/screen/HomeRequestSupport.h"
 
+#include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/area/TLLocationManager.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBaseAppInfo.h"
-
-#include <nlohmann/json.hpp>
 
 namespace HomeRequestSupport {
 
@@ -20,16 +19,6 @@ std::string installChannel()
     return appInfo && appInfo->baseInfo ? appInfo->baseInfo->strChannel : std::string();
 }
 
-std::string storedDistrictCode()
-{
-    auto area = TLLocationManager::getPrefrenceAddressDict();
-    if (!area.is_object() || area.empty())
-        return {};
-    auto district = area.find("districtDict");
-    if (district == area.end() || !district->is_object())
-        return {};
-    auto code = district->find("divisionCode");
-    return code != district->end() && code->is_string() ? code->get<std::string>() : std::string();
-}
+std::string storedDistrictCode() { return TLLocationManager::getPrefreceAddressModel()->levelCode(3); }
 
 }

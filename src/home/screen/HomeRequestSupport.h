@@ -9,8 +9,7 @@ namespace HomeRequestSupport {
 std::string deviceId();
 // The install channel; "" when unknown.
 std::string installChannel();
-// The "divisionCode" of the stored area's district, when the stored area is a non-empty dictionary and the code
-// is a text; "" otherwise.
+// The division code of the stored area's district; "" when none is stored.
 std::string storedDistrictCode();
 
 }

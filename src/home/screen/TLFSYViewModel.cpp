@@ -27,18 +27,6 @@ TULO_REGISTER_CLASS(TLFSYViewModel)
 
 namespace {
 
-// The "divisionCode" of one level of the stored area, when it is a non-empty text.
-std::string viewModelAreaCode(const Json& area, const char* level)
-{
-    if (!area.is_object())
-        return {};
-    auto entry = area.find(level);
-    if (entry == area.end() || !entry->is_object())
-        return {};
-    auto code = entry->find("divisionCode");
-    return code != entry->end() && code->is_string() ? code->get<std::string>() : std::string();
-}
-
 Ref<TLMPromsCMSTempletItem> viewModelFirstShopFloor(const Ref<TLMPromsCMS>& page)
 {
     if (!page)
@@ -71,9 +59,8 @@ TLFSYViewModel::~TLFSYViewModel()
 
 bool TLFSYViewModel::isAreaKnown()
 {
-    auto area = TLLocationManager::getPrefrenceAddressDict();
-    return area.is_object() && !area.empty() && !viewModelAreaCode(area, "provinceDict").empty()
-        && !viewModelAreaCode(area, "cityDict").empty();
+    auto area = TLLocationManager::getPrefreceAddressModel();
+    return !area->levelCode(1).empty() && !area->levelCode(2).empty();
 }
 
 void TLFSYViewModel::loadHomeFloorsData()
@@ -87,12 +74,11 @@ void TLFSYViewModel::loadHomeFloorsCache()
     auto page = std::make_shared<TLMPromsCMS>();
     page->toSelf(TLFShouYeCache::getShouYeFloorsData().value_or(Json()));
     TLRPromsCMS_New::filterTempletList(*page, TLFShouYeConfig::SYTempletVersionControlInfo());
-    if (auto shops = TLFShouYeCache::getShouYeShopRecommendData()) {
-        auto recommend = std::make_shared<TLMSYShopRecommend>();
-        recommend->toSelf(*shops);
-        if (auto floor = viewModelFirstShopFloor(page))
-            floor->shopTemplet = recommend->shopRecommendList;
-    }
+    // The shop floor shows the last recommendation, none without one.
+    auto recommend = std::make_shared<TLMSYShopRecommend>();
+    recommend->toSelf(TLFShouYeCache::getShouYeShopRecommendData().value_or(Json()));
+    if (auto floor = viewModelFirstShopFloor(page))
+        floor->shopTemplet = recommend->shopRecommendList;
     modelCMS = page;
     auto protectedSelf = self<TLFSYViewModel>();
     if (blockLoadCacheFinished)
@@ -134,12 +120,9 @@ void TLFSYViewModel::requestHomeData()
             auto& keywords = static_cast<TLRSYDefaultKeywords&>(request);
             if (!strongSelf || !strongSelf->blockRequestKeywordsFinished)
                 return;
-            Json list = Json::array();
-            if (keywords.modelKeywords) {
-                for (auto& item : keywords.modelKeywords->keywordsList)
-                    list.push_back(item ? Json(item->keyword) : Json());
-            }
-            strongSelf->blockRequestKeywordsFinished(list);
+            strongSelf->blockRequestKeywordsFinished(keywords.modelKeywords
+                    ? keywords.modelKeywords->keywordsList
+                    : std::vector<Ref<TLMSYDefaultKeyWordItem>> {});
         },
         [](TLBaseDataRequest&) {});
 }
@@ -148,10 +131,9 @@ void TLFSYViewModel::requestPromsCMS()
 {
     viewModelCancel(requestCMS);
     auto request = std::make_shared<TLRPromsCMS_New>();
-    auto area = TLLocationManager::getPrefrenceAddressDict();
     if (isAreaKnown()) {
-        request->dicExtendParams = { { "provinceId", viewModelAreaCode(area, "provinceDict") },
-            { "cityId", viewModelAreaCode(area, "cityDict") } };
+        auto area = TLLocationManager::getPrefreceAddressModel();
+        request->dicExtendParams = { { "provinceId", area->levelCode(1) }, { "cityId", area->levelCode(2) } };
     }
     request->strKeyProms = pageKey;
     request->dicVersionControl = TLFShouYeConfig::SYTempletVersionControlInfo();

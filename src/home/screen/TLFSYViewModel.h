@@ -14,6 +14,7 @@ class TLMCMSBottomColumnTemplet;
 class TLMCMSTopColumnTemplet;
 class TLMPromsCMS;
 class TLMSYCaiNiXiHuanGoods;
+class TLMSYDefaultKeyWordItem;
 class TLMSYGuessULikePageInfo;
 class TLMSYPopHuoDong;
 class TLRPromsCMS_New;
@@ -34,7 +35,7 @@ public:
     using BlockPage = std::function<void(const Ref<TLMPromsCMS>& page)>;
     using BlockRequestGoodsFinished = std::function<void(const Ref<TLMSYGuessULikePageInfo>& pageInfo,
         const std::optional<std::vector<Ref<TLMSYCaiNiXiHuanGoods>>>& goods)>;
-    using BlockRequestKeywordsFinished = std::function<void(const Json& keywords)>;
+    using BlockRequestKeywordsFinished = std::function<void(const std::vector<Ref<TLMSYDefaultKeyWordItem>>& keywords)>;
     // 0 top skin, 1 bottom skin.
     using BlockDownloadSkinFinished = std::function<void(long long skinType)>;
 
