@@ -108,7 +108,7 @@ TULO_REGISTER_CLASS(TLFUserInfo, TULO_SHARED(&TLFUserInfo::shared), TULO_PROPERT
     TULO_PROPERTY(memberType), TULO_PROPERTY(busiUserStatus), TULO_PROPERTY(virtualAccountStatus),
     TULO_PROPERTY(virtualAccountStatusDesc), TULO_PROPERTY(totalPoint), TULO_PROPERTY(profileCecurityLevel),
     TULO_PROPERTY(passwordStrength), TULO_PROPERTY(url), TULO_PROPERTY(content), TULO_PROPERTY(activityImage),
-    TULO_PROPERTY(isActivated), TULO_PROPERTY(gender), TULO_PROPERTY(birthday), TULO_PROPERTY(userNikeName),
+    TULO_PROPERTY(isActivated), TULO_PROPERTY(isNewProfile), TULO_PROPERTY(gender), TULO_PROPERTY(birthday), TULO_PROPERTY(userNikeName),
     TULO_PROPERTY(isBirthdaySetupFinally), TULO_PROPERTY(consumeAmount), TULO_PROPERTY(yearShopingDays),
     TULO_PROPERTY(upgradeShopingDays), TULO_PROPERTY(gradeImgUrl), TULO_PROPERTY(waitPayOrderNum),
     TULO_PROPERTY(waitConfirmOrderNum), TULO_PROPERTY(readyConfirmOrderNum), TULO_PROPERTY(arrGoodsNoticeNum),
@@ -201,6 +201,7 @@ void TLFUserInfo::loginOut()
                 (user.*entry.field).clear();
         }
         user.waitConfirmOrderNum.clear();
+        user.isNewProfile.clear();
         if (user.baseInfo)
             user.baseInfo->baseLoginOut();
     });

@@ -85,6 +85,7 @@ public:
     std::string content;
     std::string activityImage;
     std::string isActivated; // "N" until the mobile number is verified.
+    std::string isNewProfile; // "Y" for a user whose profile is new; decides the home floors for new users.
     std::string gender;
     std::string birthday;
     std::string userNikeName;

@@ -2,19 +2,17 @@
 // interrupted download resumes.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/DemoZip.h"
 
 #include "platform/core/NSBundle.h"
-#include "platform/core/NSFileManager.h"
 #include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
-#include <zip.h>
 
-#include <atomic>
-#include <filesystem>
-#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -49,26 +47,10 @@ std::vector<HybridDemoFile> hybridDemoPackage(const std::string& plugId)
 
 std::string hybridDemoArchive(const std::vector<HybridDemoFile>& files)
 {
-    static std::atomic<int> counter { 0 };
-    auto path = (std::filesystem::temp_directory_path()
-        / ("tulo-demo-plug-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".zip"))
-                    .string();
-    zipFile archive = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    if (!archive)
-        return {};
-    for (const auto& file : files) {
-        zip_fileinfo info {};
-        if (zipOpenNewFileInZip64(
-                archive, file.name, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0)
-            == ZIP_OK) {
-            zipWriteInFileInZip(archive, file.data.data(), static_cast<unsigned>(file.data.size()));
-            zipCloseFileInZip(archive);
-        }
-    }
-    zipClose(archive, nullptr);
-    auto bytes = FileIO::readFile(path).value_or("");
-    std::filesystem::remove(path);
-    return bytes;
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& file : files)
+        entries.emplace_back(file.name, file.data);
+    return DemoZip::archiveOf(entries);
 }
 
 std::string hybridDemoListSignature(const std::string& list)

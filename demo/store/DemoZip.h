@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// Zip archives the demo store makes on request from files it holds (plug-in packages, skins).
+namespace DemoZip {
+
+// The bytes of an archive of the named files (name, contents), in order; "" when it could not be made.
+std::string archiveOf(const std::vector<std::pair<std::string, std::string>>& files);
+
+}

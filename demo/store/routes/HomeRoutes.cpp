@@ -1,0 +1,75 @@
+// The home page: the content page with every floor the home tab draws (and one of a newer format it leaves out),
+// its top skin, the shops of its shop floor, the search bar's keyword and the pop-up. The guess-you-like goods
+// under the floors come from the recommendation routes ("box210").
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/DemoZip.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/NSFileManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ctime>
+
+namespace {
+
+constexpr const char* homeDemoPageKey = "homeAp2HmunFW6New";
+
+Json homeDemoData(const std::string& name)
+{
+    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/home/" + name);
+    auto value = bytes ? Json::parse(*bytes, nullptr, false) : Json();
+    return value.is_discarded() ? Json() : value;
+}
+
+DemoReply homeDemoReply(const std::string& name)
+{
+    auto value = homeDemoData(name);
+    return value.is_object() ? DemoReply::json(value) : DemoReply::failure("数据暂不可用");
+}
+
+// The store's clock as its pages write it, in China's time.
+std::string homeDemoServerTime()
+{
+    auto seconds = static_cast<std::time_t>(Clock::now()) + 8 * 3600;
+    std::tm parts {};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
+
+}
+
+DEMO_STORE_ROUTES(home)
+{
+    store.route("POST", "/mobile/promotion/promscms/promscms.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState&) {
+            auto key = call.field("keyProms");
+            if (!key)
+                key = call.body().is_object() ? call.body().value("keyProms", std::string()) : std::string();
+            Json page = *key == homeDemoPageKey ? homeDemoData("promscms.json")
+                                                : Json { { "isSuccess", "Y" }, { "templetList", Json::array() } };
+            if (!page.is_object())
+                return DemoReply::failure("数据暂不可用");
+            page["serverTime"] = homeDemoServerTime();
+            return DemoReply::json(page);
+        });
+    store.route("POST", "/mobile/promotion/promscms/shopRecommendation.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall&, DemoState&) { return homeDemoReply("shopRecommendation.json"); });
+    store.route("POST", "/mobile/product/defaultKeywords.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall&, DemoState&) { return homeDemoReply("defaultKeywords.json"); });
+    store.route("POST", "/mobile/promotion/homepage/homepagepop.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall&, DemoState&) { return homeDemoReply("homepagepop.json"); });
+    store.route("GET", "/home/skins/SkinTop2026.zip", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+        auto folder = DemoStore::optionsFromSettings().dataFolder + "/home/skin/top/";
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const char* name : { "top_bg.png", "top_scan.png", "top_message.png" })
+            files.emplace_back(name, FileIO::readFile(folder + name).value_or(""));
+        auto archive = DemoZip::archiveOf(files);
+        if (archive.empty())
+            return DemoReply { .status = 500, .contentType = "text/plain", .body = "no archive" };
+        return DemoReply { .contentType = "application/zip", .body = archive };
+    });
+}

@@ -1,0 +1,176 @@
+#include "src/home/content/TLMPromsCMS.h"
+#include "src/home/content/TLMPromsCMSTempletItem.h"
+#include "src/home/content/TLMShopTempletItem.h"
+#include "src/home/screen/TLFSYViewModel.h"
+#include "src/home/screen/TLFShouYeCache.h"
+#include "src/home/screen/TLMSYCaiNiXiHuanGoods.h"
+#include "src/home/screen/TLMSYDefaultKeyWordItem.h"
+#include "src/home/screen/TLMSYGuessULikePageInfo.h"
+#include "tests/home/HomeTestSupport.h"
+
+#include <atomic>
+
+namespace {
+
+Json viewModelFloor(const std::string& code, const std::string& version, const std::string& id)
+{
+    return { { "templetCode", code }, { "templetVerson", version }, { "templetId", id } };
+}
+
+Json viewModelPage(const std::string& serverTime, Json floors)
+{
+    return { { "isSuccess", "Y" }, { "serverTime", serverTime }, { "templetList", std::move(floors) } };
+}
+
+// The floor ids of a page, joined: "a,b".
+std::string viewModelIds(const Ref<TLMPromsCMS>& page)
+{
+    if (!page)
+        return "nothing";
+    std::string ids;
+    for (auto& floor : page->templetList)
+        ids += (ids.empty() ? "" : ",") + floor->templetId;
+    return ids;
+}
+
+class SYViewModelTest : public HomeBackEndTest {
+protected:
+    void SetUp() override
+    {
+        HomeBackEndTest::SetUp();
+        reply(keywordsPath, { { "isSuccess", "Y" }, { "keywordsList", Json::array({ { { "keyword", "保温杯" } } }) } });
+        reply(shopPath,
+            { { "isSuccess", "Y" },
+                { "shopRecommendList", Json::array({ { { "shopId", "s1" } }, { { "shopId", "s2" } } }) } });
+        model = std::make_shared<TLFSYViewModel>();
+        WeakRef<TLFSYViewModel> weakModel = model;
+        model->blockLoadCacheFinished
+            = [this](const Ref<TLMPromsCMS>& page) { log.push_back("cache " + viewModelIds(page)); };
+        model->blockBeginRequestCMS = [this] { log.push_back("begin"); };
+        model->blockRequestCMSFinished
+            = [this](const Ref<TLMPromsCMS>& page) { log.push_back("page " + viewModelIds(page)); };
+        model->blockRequestKeywordsFinished = [this](const std::vector<Ref<TLMSYDefaultKeyWordItem>>& keywords) {
+            std::string words;
+            for (auto& item : keywords)
+                words += " " + item->keyword;
+            log.push_back("keywords" + words);
+        };
+    }
+
+    bool waitForLog(size_t count)
+    {
+        return settle([&] { return log.size() >= count; });
+    }
+
+    Ref<TLFSYViewModel> model;
+    std::vector<std::string> log;
+};
+
+}
+
+TEST_F(SYViewModelTest, TheCachedPageComesFirstThenTheFetchedOneWithItsShops)
+{
+    TLFShouYeCache::saveShouYeFloorsData(viewModelPage("old",
+        Json::array(
+            { viewModelFloor("shopTemplet", "1", "cached"), viewModelFloor("rushBuyTemplet", "2.0", "newer") })));
+    TLFShouYeCache::saveShouYeShopRecommendData({ { "shopRecommendList", Json::array({ { { "shopId", "c1" } } }) } });
+    Json fetched = viewModelPage("2026-12-17 08:00:00",
+        Json::array(
+            { viewModelFloor("focusPhotoListTemplet", "1.0", "banner"), viewModelFloor("shopTemplet", "1", "shops1"),
+                viewModelFloor("shopTemplet", "1", "shops2"), viewModelFloor("rushBuyTemplet", "2.0", "dropped") }));
+    reply(cmsPagePath, fetched);
+
+    model->loadHomeFloorsData();
+    ASSERT_EQ(log, (std::vector<std::string> { "cache cached", "begin" }))
+        << "the cache is shown before anything is sent";
+    EXPECT_EQ(model->modelCMS->templetList[0]->shopTemplet.size(), 1u);
+    EXPECT_EQ(model->modelCMS->templetList[0]->shopTemplet[0]->shopId, "c1");
+
+    ASSERT_TRUE(waitForLog(5));
+    std::sort(log.begin() + 2, log.end());
+    EXPECT_EQ(log,
+        (std::vector<std::string> {
+            "cache cached", "begin", "keywords 保温杯", "page banner,shops1,shops2", "page banner,shops1,shops2" }));
+    auto shops = model->modelCMS->templetList;
+    ASSERT_EQ(shops[1]->shopTemplet.size(), 2u);
+    EXPECT_EQ(shops[1]->shopTemplet[1]->shopId, "s2");
+    EXPECT_TRUE(shops[2]->shopTemplet.empty()) << "only the first shop floor gets the shops";
+    EXPECT_EQ(TLBTool::getNSUserDefaultsValueForKey("ShouYeCMSRequestServerTime"), "2026-12-17 08:00:00");
+    EXPECT_EQ(TLFShouYeCache::getShouYeFloorsData(), fetched) << "the whole reply, before filtering";
+    EXPECT_EQ(bodiesTo(cmsPagePath),
+        (std::vector<Json> { { { "keyProms", "homeAp2HmunFW6New" }, { "provinceId", "11" }, { "cityId", "1101" } } }));
+}
+
+TEST_F(SYViewModelTest, APageWithoutShopFloorKeepsTheShopsOutOfTheCache)
+{
+    reply(cmsPagePath, viewModelPage("t", Json::array({ viewModelFloor("dynamicFloorTemplet", "1", "d") })));
+    model->requestPromsCMS();
+    ASSERT_TRUE(waitForLog(1));
+    ASSERT_TRUE(settle([&] { return !requestsTo(shopPath).empty(); }));
+    drain();
+    EXPECT_EQ(log, std::vector<std::string> { "page d" });
+    EXPECT_FALSE(TLFShouYeCache::getShouYeShopRecommendData());
+
+    reply(cmsPagePath, { { "isSuccess", "N" }, { "failReason", "忙" } });
+    model->requestPromsCMS();
+    ASSERT_TRUE(waitForLog(2));
+    EXPECT_EQ(log.back(), "page nothing");
+    EXPECT_EQ(viewModelIds(model->modelCMS), "d") << "the last good page stays";
+}
+
+TEST_F(SYViewModelTest, AReloadCancelsTheRunningFetchWithoutAWord)
+{
+    std::atomic<int> calls { 0 };
+    backEnd.route("POST", cmsPagePath, [&](const RecordedRequest&) {
+        int call = ++calls;
+        auto page = viewModelPage(
+            "t", Json::array({ viewModelFloor("dynamicFloorTemplet", "1", "call" + std::to_string(call)) }));
+        return FakeReply { .body = page.dump(), .delayMilliseconds = call == 1 ? 600 : 0 };
+    });
+    model->requestPromsCMS();
+    ASSERT_TRUE(settle([&] { return calls == 1; }));
+    model->requestPromsCMS();
+    ASSERT_TRUE(waitForLog(1));
+    TestSupport::runUntil([&] { return log.size() > 1; }, 1.2);
+    drain();
+    EXPECT_EQ(log, std::vector<std::string> { "page call2" });
+}
+
+TEST_F(SYViewModelTest, WithoutACityTheAreaIsLookedUpBeforeThePageIsAsked)
+{
+    storeArea({ { "provinceDict", { { "divisionCode", "11" }, { "divisionName", "北京" } } },
+        { "cityDict", { { "divisionCode", "" }, { "divisionName", "" } } } });
+    reply(areaPath,
+        { { "isSuccess", "Y" }, { "provinceId", "31" }, { "provinceName", "上海" }, { "cityId", "3101" },
+            { "cityName", "上海市" }, { "districtId", "310104" }, { "districtName", "徐汇区" } });
+    reply(cmsPagePath, viewModelPage("t", Json::array({ viewModelFloor("dynamicFloorTemplet", "1", "d") })));
+
+    model->requestHomeData();
+    ASSERT_TRUE(settle([&] { return !requestsTo(keywordsPath).empty(); }));
+    EXPECT_TRUE(requestsTo(cmsPagePath).empty()) << "no page before the fix";
+
+    CLLocationManager::deliverFix(31.2, 121.4);
+    ASSERT_TRUE(settle([&] { return !requestsTo(cmsPagePath).empty(); }));
+    EXPECT_EQ(bodiesTo(cmsPagePath),
+        (std::vector<Json> { { { "keyProms", "homeAp2HmunFW6New" }, { "provinceId", "31" }, { "cityId", "3101" } } }));
+}
+
+TEST_F(SYViewModelTest, GuessYouLikePagesReportTheirGoodsOrNothing)
+{
+    std::vector<std::string> pages;
+    model->blockRequestGoodsFinished = [&](const Ref<TLMSYGuessULikePageInfo>& info,
+                                           const std::optional<std::vector<Ref<TLMSYCaiNiXiHuanGoods>>>& goods) {
+        pages.push_back(
+            info && goods ? std::to_string(info->totalPage) + ":" + std::to_string(goods->size()) : "nothing");
+    };
+    reply(recPath,
+        { { "isSuccess", "Y" }, { "totalPage", 3 },
+            { "lst", Json::array({ { { "lst", Json::array({ { { "pid", "1" } }, { { "pid", "2" } } }) } } }) } });
+    model->requestGoodsListWithPageNo(2);
+    ASSERT_TRUE(settle([&] { return !pages.empty(); }));
+    backEnd.route("POST", recPath, FakeReply { .status = 500 });
+    model->requestGoodsListWithPageNo(3);
+    ASSERT_TRUE(settle([&] { return pages.size() > 1; }));
+    EXPECT_EQ(pages, (std::vector<std::string> { "3:2", "nothing" }));
+    EXPECT_EQ(bodiesTo(recPath).back()["currentpage"], "3");
+}
