@@ -3,6 +3,9 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/NSRunLoop.h"
+#include "platform/net/HTTPTransferEngine.h"
+
+#include <chrono>
 
 namespace TestSupport {
 
@@ -23,6 +26,21 @@ void tearDownClock()
 bool runUntil(std::function<bool()> predicate, double timeoutSeconds)
 {
     return NSRunLoop::mainRunLoop().runUntil(std::move(predicate), timeoutSeconds);
+}
+
+bool waitForQuietNetwork(double quietSeconds, double timeoutSeconds)
+{
+    using Steady = std::chrono::steady_clock;
+    auto deadline = Steady::now() + std::chrono::duration<double>(timeoutSeconds);
+    auto quietSince = Steady::now();
+    return runUntil(
+        [&] {
+            auto now = Steady::now();
+            if (HTTPTransferEngine::shared().activeTransferCount() != 0)
+                quietSince = now;
+            return now - quietSince >= std::chrono::duration<double>(quietSeconds);
+        },
+        std::chrono::duration<double>(deadline - Steady::now()).count());
 }
 
 std::vector<std::string> entriesStartingWith(const std::vector<std::string>& log, std::string_view prefix)

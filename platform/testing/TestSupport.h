@@ -24,6 +24,10 @@ void tearDownClock();
 // Turns the main run loop until the predicate holds (true) or `timeoutSeconds` of real time passed (false): for
 // tests that wait on background threads. The manual clock does not move meanwhile.
 bool runUntil(std::function<bool()> predicate, double timeoutSeconds = 5);
+// Turns the main run loop until no transfer has been running for `quietSeconds` of real time (true), or
+// `timeoutSeconds` passed (false). Sends start after a hop through other queues, so a single look at the running
+// transfers can come before a send began; a test that must not see late replies waits for this instead.
+bool waitForQuietNetwork(double quietSeconds = 0.2, double timeoutSeconds = 10);
 
 // The entries of a recording log that start with the prefix, in order.
 std::vector<std::string> entriesStartingWith(const std::vector<std::string>& log, std::string_view prefix);

@@ -12,7 +12,6 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/kits/CLLocationManager.h"
-#include "platform/net/HTTPTransferEngine.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -288,7 +287,7 @@ TEST_F(TLFZhiFuFangShiVCTest, TheShopIsChosenThroughTheChooserWithAPositionOrThr
         [&] { return dynamicCast<TLSendToCityVC>(navigation->topViewController()) != nullptr; }, 3));
     auto picker = dynamicCast<TLSendToCityVC>(navigation->topViewController());
     // The chooser's and the picker's own requests may still be on their way: only what follows counts.
-    ASSERT_TRUE(TestSupport::runUntil([] { return HTTPTransferEngine::shared().activeTransferCount() == 0; }, 5));
+    ASSERT_TRUE(TestSupport::waitForQuietNetwork());
     backEnd.clearRequests();
     screen->subFilterFinishWithObject(picker, "");
     screen->subFilterFinishWithObject(picker, ""); // Ignored while the stores are asked for.

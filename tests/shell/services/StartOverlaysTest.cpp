@@ -12,7 +12,6 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSRunLoop.h"
-#include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIImage.h"
@@ -117,8 +116,7 @@ TEST_F(ServicesFixture, SwipingPastTheLastGuidePageEntersOnce)
 {
     launch();
     // The launch's replies are in and handled first: what they show must not land over the guide mid-swipe.
-    ASSERT_TRUE(TestSupport::runUntil([] { return HTTPTransferEngine::shared().activeTransferCount() == 0; }, 5));
-    NSRunLoop::mainRunLoop().runOnce();
+    ASSERT_TRUE(TestSupport::waitForQuietNetwork());
     auto guide = std::make_shared<TLUseGuideVC>();
     TPTabBarManager::share()->rootViewController()->view()->addSubview(guide->view());
     auto pages = dynamicCast<UIScrollView>(UIDriver::findByClass(guide->view(), "UIScrollView"));
