@@ -185,6 +185,7 @@ Ref<UITableViewCell> TLHuiYuanKaLogin::tableViewCellForRowAtIndexPath(UITableVie
         if (!textFieldName) {
             textFieldName = makeField(*made, "用户名", "输入门店会员卡号/手机号");
             textFieldName->returnKeyType = UIReturnKeyType::Next;
+            textFieldName->tag = nameFieldTag;
         }
         made->contentView()->addSubview(textFieldName);
         break;
@@ -192,6 +193,7 @@ Ref<UITableViewCell> TLHuiYuanKaLogin::tableViewCellForRowAtIndexPath(UITableVie
         if (!textFieldPassword) {
             textFieldPassword = makeField(*made, "密码", "输入会员卡密码");
             textFieldPassword->secureTextEntry = true;
+            textFieldPassword->tag = passwordFieldTag;
             textFieldPassword->returnKeyType = isCaptchaRequired() ? UIReturnKeyType::Next : UIReturnKeyType::Done;
         }
         made->contentView()->addSubview(textFieldPassword);
@@ -201,6 +203,7 @@ Ref<UITableViewCell> TLHuiYuanKaLogin::tableViewCellForRowAtIndexPath(UITableVie
             textFieldVerificationCode = makeField(*made, "验证码", "请输入验证码");
             textFieldVerificationCode->setFont(UIFont::systemFontOfSize(15));
             textFieldVerificationCode->returnKeyType = UIReturnKeyType::Done;
+            textFieldVerificationCode->tag = captchaFieldTag;
         }
         made->contentView()->addSubview(textFieldVerificationCode);
         double pixel = 1 / UIScreen::mainScreen()->scale();

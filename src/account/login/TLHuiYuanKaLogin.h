@@ -27,6 +27,10 @@ public:
     static constexpr const char* keyPath = "/supplement/encryptKey.jsp";
     static constexpr long boundCardAlertTag = 1;
     static constexpr long blockedCardAlertTag = 2;
+    // Tags of the three fields, so that a person driving the app can reach each.
+    static constexpr long nameFieldTag = 82081;
+    static constexpr long passwordFieldTag = 82082;
+    static constexpr long captchaFieldTag = 82083;
 
     ~TLHuiYuanKaLogin() override;
     void viewDidLoad() override;

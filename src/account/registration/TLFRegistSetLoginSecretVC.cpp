@@ -228,6 +228,7 @@ Ref<UITableViewCell> TLFRegistSetLoginSecretVC::tableViewCellForRowAtIndexPath(
     switch (row) {
     case 1:
         addFieldRow(textfLoginSecret, " 请输入密码");
+        textfLoginSecret->tag = passwordFieldTag;
         break;
     case 2:
         if (!labTiShi) {
@@ -241,6 +242,7 @@ Ref<UITableViewCell> TLFRegistSetLoginSecretVC::tableViewCellForRowAtIndexPath(
         break;
     case 4:
         addFieldRow(textfEnsureLoginSecret, " 请再次输入密码");
+        textfEnsureLoginSecret->tag = confirmationFieldTag;
         break;
     case 6:
         if (!btnTiJiao) {

@@ -22,6 +22,9 @@ public:
     static constexpr const char* passwordRuleMessage = "6-20个字符，支持字母、数字或下划线";
     // From the toast "注册成功" to the sheet's dismissal, in seconds.
     static constexpr double dismissDelaySeconds = 1.4;
+    // Tags of the two fields, so that a person driving the app can reach each.
+    static constexpr long passwordFieldTag = 82071;
+    static constexpr long confirmationFieldTag = 82072;
 
     ~TLFRegistSetLoginSecretVC() override;
     void viewDidLoad() override;
