@@ -18,6 +18,7 @@
 #include "tests/account/AccountTestSupport.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/NSUserDefaults.h"
 #include "platform/core/Registration.h"
@@ -323,8 +324,13 @@ TEST_F(RegistrationFlowTest, ARegistrationLogsInThenClosesTheSheet)
     window->layoutIfNeeded();
     type(step->textfLoginSecret, "abc123");
     type(step->textfEnsureLoginSecret, "abc123");
+    Log::setMinimumLevel(LogLevel::Debug);
+    testing::internal::CaptureStderr();
     step->btnClickHuoQv(*step->btnTiJiao);
-    ASSERT_TRUE(waitFor([&] { return AccountScreens::hasToast(window, "注册成功"); }));
+    bool isDone = waitFor([&] { return AccountScreens::hasToast(window, "注册成功"); });
+    auto logged = testing::internal::GetCapturedStderr();
+    Log::setMinimumLevel(LogLevel::Warning);
+    ASSERT_TRUE(isDone);
     EXPECT_TRUE(TLFBaseUserInfo::shared()->isLogined);
     EXPECT_EQ(TLFUserInfo::shared()->profileID, "R1");
     EXPECT_EQ(NSUserDefaults::standardUserDefaults()->stringForKey("LDN"),
@@ -340,6 +346,9 @@ TEST_F(RegistrationFlowTest, ARegistrationLogsInThenClosesTheSheet)
         TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64);
     ASSERT_TRUE(fields);
     EXPECT_EQ(Json::parse(*fields), (Json { { "mobile", "13700002468" }, { "passWord", "abc123" } }));
+    for (auto* secret : { "abc123", "reqInfo", "sign" })
+        EXPECT_EQ(logged.find(secret), std::string::npos) << secret;
+    EXPECT_EQ(logged.find(body["reqInfo"].get<std::string>()), std::string::npos);
     auto deviceId = TLBAppInfo::shared()->baseInfo->strUDID;
     EXPECT_EQ(body["extendParams"], (Json { { "phoneImei", deviceId }, { "phoneMac", deviceId } }));
     Clock::advance(1.3);
@@ -426,9 +435,17 @@ TEST_F(MemberCardLoginTest, ALoginSendsSignedCiphersOverHTTPSAndKeepsNoPassword)
         FakeReply { .body = R"({"isSuccess":"Y","isActivated":"N","profileID":"C1","mobile":"13900005678","LoginPassword":"x"})" });
     ClassMethodStandIn activation("TLActivateCodeVC", "new", [](const Values&) { return Value(); });
     fill("8800123", "246800");
+    Log::setMinimumLevel(LogLevel::Debug);
+    testing::internal::CaptureStderr();
     card->btnClickedLogin(nullptr);
-    ASSERT_TRUE(waitFor([] { return TLFBaseUserInfo::shared()->isLogined; }));
+    bool isDone = waitFor([] { return TLFBaseUserInfo::shared()->isLogined; });
+    auto logged = testing::internal::GetCapturedStderr();
+    Log::setMinimumLevel(LogLevel::Warning);
+    ASSERT_TRUE(isDone);
     auto body = backEnd.lastBodyTo(flowCardPath);
+    for (auto& secret : { std::string("246800"), std::string("k7Q2x9"), body["passWord"].get<std::string>(),
+             body["sign"].get<std::string>() })
+        EXPECT_EQ(logged.find(secret), std::string::npos) << secret;
     auto key = TLBCommonCrypto::keyOf3DES();
     EXPECT_EQ(TLBCommonCrypto::desDecrypt(body["loginName"].get<std::string>(), key), "8800123");
     EXPECT_EQ(TLBCommonCrypto::desDecrypt(body["passWord"].get<std::string>(), key), "246800");
