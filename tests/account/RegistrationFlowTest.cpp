@@ -433,7 +433,6 @@ TEST_F(MemberCardLoginTest, ALoginSendsSignedCiphersOverHTTPSAndKeepsNoPassword)
 {
     backEnd.route("POST", flowCardPath,
         FakeReply { .body = R"({"isSuccess":"Y","isActivated":"N","profileID":"C1","mobile":"13900005678","LoginPassword":"x"})" });
-    ClassMethodStandIn activation("TLActivateCodeVC", "new", [](const Values&) { return Value(); });
     fill("8800123", "246800");
     Log::setMinimumLevel(LogLevel::Debug);
     testing::internal::CaptureStderr();
@@ -456,6 +455,9 @@ TEST_F(MemberCardLoginTest, ALoginSendsSignedCiphersOverHTTPSAndKeepsNoPassword)
     EXPECT_EQ(TLFUserInfo::shared()->mobile, "");
     EXPECT_EQ(TLFUserInfo::shared()->profileID, "C1");
     EXPECT_EQ(TLSqlite::queryUserLoginData().value_or(Json())["username"], "8800123");
+    // Not yet activated: the activation screen follows on the sheet's stack.
+    ASSERT_TRUE(waitFor([&] { return top() != card; }));
+    EXPECT_STREQ(top()->className(), "TLActivateCodeVC");
 }
 
 TEST_F(MemberCardLoginTest, AFailureAskingForACaptchaAddsTheRowWhichFollowsTheName)

@@ -368,13 +368,16 @@ void TLHuiYuanKaLogin::btnClickedLogin(UIControl* sender)
     request->setReqParams(params);
     // The password travels over HTTPS only, whatever the configuration's HTTPS switch says.
     request->setIsHttpsReq(true);
-    // The login finishes even when the screen has gone meanwhile: the store has bound the card by then.
+    // The screen keeps the request: its blocks hold the screen weakly, so that the two do not keep each other.
+    auto weakSelf = this->weakSelf<TLHuiYuanKaLogin>();
     request->reqSuccess(
-        [protectedSelf, name, encryptedPassword](TLBaseDataRequest& finished, long long) {
-            protectedSelf->reqSucc_URL_Login(finished.idHandleredResult, name, encryptedPassword);
+        [weakSelf, name, encryptedPassword](TLBaseDataRequest& finished, long long) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->reqSucc_URL_Login(finished.idHandleredResult, name, encryptedPassword);
         },
-        [protectedSelf, name, encryptedPassword](TLBaseDataRequest& failed, long long) {
-            protectedSelf->reqFail_URL_Login(failed.idHandleredResult, name, encryptedPassword);
+        [weakSelf, name, encryptedPassword](TLBaseDataRequest& failed, long long) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->reqFail_URL_Login(failed.idHandleredResult, name, encryptedPassword);
         },
         [](TLBaseDataRequest&) {});
 }

@@ -330,13 +330,9 @@ std::optional<bool> TLFRegistVC::textFieldShouldReturn(UITextField& field)
     return true;
 }
 
-std::optional<bool> TLFRegistVC::textFieldShouldClear(UITextField& field)
+std::optional<bool> TLFRegistVC::textFieldShouldClear(UITextField&)
 {
-    // The field is emptied after this answer; judge the button by the text it will have.
-    auto kept = field.text();
-    field.setText(std::string());
-    updateButton();
-    field.setText(kept);
+    // Either field emptied leaves the button's rule unmet.
     if (btnHuoQvYanZhengMa)
         btnHuoQvYanZhengMa->setEnabled(false);
     return true;
