@@ -50,8 +50,17 @@ TEST_F(RegisterRoutesTest, ANewNumberRegistersWithTheCodeAndTheEnvelope)
     auto created = call("/profile/profileNewRequire/userNewRegister.jsp", envelope);
     EXPECT_EQ(created.value("isSuccess", ""), "Y");
     EXPECT_EQ(created.value("loginName", ""), "13700002468");
-    // The number now has an account.
+    // The number now has an account, which the password login takes.
     EXPECT_EQ(sendCode("13700002468").value("failCode", ""), "E0002");
+    auto key = TLBCommonCrypto::keyOfLogin();
+    auto login = call("/profile/userLogin.jsp",
+        { { "loginName", TLBCommonCrypto::desEncrypt("13700002468", key).value_or("") },
+            { "passWord", TLBCommonCrypto::desEncrypt("abc123", key).value_or("") },
+            { "sign",
+                TLBCommonCrypto::md5Encrypt("13700002468abc123" + TLBCommonCrypto::keyOfLoginSign()
+                    + TLBCommonCrypto::keyOfLoginSignSuffix())
+                    .value_or("") } });
+    EXPECT_EQ(login.value("isSuccess", ""), "Y");
     for (auto& line : store->takeReceivedLines()) {
         for (auto& secret : std::vector<std::string> { "246810", "7364", "abc123", envelope["reqInfo"].get<std::string>() })
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
