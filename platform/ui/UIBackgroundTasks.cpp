@@ -3,39 +3,39 @@
 #include <map>
 #include <vector>
 
-namespace UIBackgroundTasks {
-
 namespace {
 
-struct HeldTasks {
-    UIBackgroundTaskIdentifier last { UIBackgroundTaskInvalid };
-    std::map<UIBackgroundTaskIdentifier, std::function<void()>> handlers;
+struct HeldBackgroundTasks {
+    UIBackgroundTasks::UIBackgroundTaskIdentifier last { UIBackgroundTasks::UIBackgroundTaskInvalid };
+    std::map<UIBackgroundTasks::UIBackgroundTaskIdentifier, std::function<void()>> handlers;
 };
 
-HeldTasks& heldTasks()
+HeldBackgroundTasks& heldBackgroundTasks()
 {
-    static HeldTasks tasks;
+    static HeldBackgroundTasks tasks;
     return tasks;
 }
 
 }
 
+namespace UIBackgroundTasks {
+
 UIBackgroundTaskIdentifier beginBackgroundTaskWithExpirationHandler(std::function<void()> handler)
 {
-    auto& tasks = heldTasks();
+    auto& tasks = heldBackgroundTasks();
     auto identifier = ++tasks.last;
     tasks.handlers[identifier] = std::move(handler);
     return identifier;
 }
 
-void endBackgroundTask(UIBackgroundTaskIdentifier identifier) { heldTasks().handlers.erase(identifier); }
+void endBackgroundTask(UIBackgroundTaskIdentifier identifier) { heldBackgroundTasks().handlers.erase(identifier); }
 
-std::size_t heldCountForTesting() { return heldTasks().handlers.size(); }
+std::size_t heldCountForTesting() { return heldBackgroundTasks().handlers.size(); }
 
 void expireAllForTesting()
 {
     std::vector<std::function<void()>> handlers;
-    for (auto& [identifier, handler] : heldTasks().handlers)
+    for (auto& [identifier, handler] : heldBackgroundTasks().handlers)
         handlers.push_back(handler);
     for (auto& handler : handlers) {
         if (handler)
@@ -43,6 +43,6 @@ void expireAllForTesting()
     }
 }
 
-void resetForTesting() { heldTasks() = HeldTasks {}; }
+void resetForTesting() { heldBackgroundTasks() = HeldBackgroundTasks {}; }
 
 }

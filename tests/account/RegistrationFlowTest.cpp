@@ -64,7 +64,10 @@ protected:
         appDelegate->mainWindow = window;
         sheet = std::make_shared<FlowLoginSheet>();
     }
-    void show(const Ref<UIViewController>& top) { navigation = AccountScreens::showInNavigation(window, { sheet, top }); }
+    void show(const Ref<UIViewController>& top)
+    {
+        navigation = AccountScreens::showInNavigation(window, { sheet, top });
+    }
     void type(const Ref<UIView>& field, const std::string& text)
     {
         auto typed = UIDriver::typeText(field, text);
@@ -141,8 +144,8 @@ TEST_F(RegistrationFlowTest, TheCaptchaRowComesWithE003AndTheNextSendCarriesIt)
     EXPECT_EQ(body["mobile"], "13700002468");
     auto deviceId = TLBAppInfo::shared()->baseInfo->strUDID;
     EXPECT_EQ(TLBCommonCrypto::desDecrypt(body["c"].get<std::string>(), TLBCommonCrypto::keyOfMDYZM()), deviceId);
-    EXPECT_FALSE(backEnd.requestsTo(flowSendCodePath).front().field("body").value_or("").find("captcha")
-        != std::string::npos);
+    EXPECT_FALSE(
+        backEnd.requestsTo(flowSendCodePath).front().field("body").value_or("").find("captcha") != std::string::npos);
 }
 
 TEST_F(RegistrationFlowTest, AnExistingNumberOffersTheLoginSheetWithIt)
@@ -432,7 +435,8 @@ TEST_F(MemberCardLoginTest, TheFormIsCheckedInOrderBeforeAnythingIsSent)
 TEST_F(MemberCardLoginTest, ALoginSendsSignedCiphersOverHTTPSAndKeepsNoPassword)
 {
     backEnd.route("POST", flowCardPath,
-        FakeReply { .body = R"({"isSuccess":"Y","isActivated":"N","profileID":"C1","mobile":"13900005678","LoginPassword":"x"})" });
+        FakeReply { .body
+            = R"({"isSuccess":"Y","isActivated":"N","profileID":"C1","mobile":"13900005678","LoginPassword":"x"})" });
     fill("8800123", "246800");
     Log::setMinimumLevel(LogLevel::Debug);
     testing::internal::CaptureStderr();
@@ -479,7 +483,8 @@ TEST_F(MemberCardLoginTest, AFailureAskingForACaptchaAddsTheRowWhichFollowsTheNa
 TEST_F(MemberCardLoginTest, ABoundCardAlertHandsTheNameBackToTheSheet)
 {
     backEnd.route("POST", flowCardPath,
-        FakeReply { .body = R"({"isSuccess":"N","failCode":"E009","failReason":"您的会员卡已绑定手机号，是否登录？"})" });
+        FakeReply {
+            .body = R"({"isSuccess":"N","failCode":"E009","failReason":"您的会员卡已绑定手机号，是否登录？"})" });
     backEnd.route("POST", "/mobile/supplement/encryptKey.jsp", FakeReply { .body = R"({"isSuccess":"N"})" });
     fill("8800123", "0");
     card->btnClickedLogin(nullptr);

@@ -47,7 +47,8 @@ TEST(TLRegistViewController, TheCommonFormIsCheckedInOrder)
     };
     for (auto& row : cases) {
         SCOPED_TRACE(row.message);
-        EXPECT_EQ(TLRegistViewController::commonFault(row.name, row.password, row.confirmation, row.agreed), row.message);
+        EXPECT_EQ(
+            TLRegistViewController::commonFault(row.name, row.password, row.confirmation, row.agreed), row.message);
     }
     struct QuickCase {
         const char* mobile;
@@ -142,14 +143,15 @@ TEST_F(TwoModeRegistrationTest, AnExpiredSessionEndsTheWait)
 TEST_F(TwoModeRegistrationTest, AQuickRegistrationSendsTheCipherOverHTTPSAndLogsIn)
 {
     toStepTwo();
-    backEnd.route("POST", twoModeQuickPath,
-        FakeReply { .body = R"({"isSuccess":"Y","mobile":"13700002468","profileID":"F1"})" });
+    backEnd.route(
+        "POST", twoModeQuickPath, FakeReply { .body = R"({"isSuccess":"Y","mobile":"13700002468","profileID":"F1"})" });
     screen->k_PswdText->setText(" 836402 ");
     screen->k_registBtnClick();
     EXPECT_EQ(backEnd.secure.requests().back().path, twoModeQuickPath);
     auto body = backEnd.lastBodyTo(twoModeQuickPath);
     EXPECT_EQ(body["mobile"], "13700002468");
-    EXPECT_EQ(TLBCommonCrypto::desDecrypt(body["passWord"].get<std::string>(), TLBCommonCrypto::keyOfLogin()), "836402");
+    EXPECT_EQ(
+        TLBCommonCrypto::desDecrypt(body["passWord"].get<std::string>(), TLBCommonCrypto::keyOfLogin()), "836402");
     EXPECT_TRUE(TLFBaseUserInfo::shared()->isLogined);
     EXPECT_EQ(TLFUserInfo::shared()->profileID, "F1");
     UIViewController::finishTransitionsInFlight();
@@ -182,7 +184,14 @@ TEST_F(TwoModeRegistrationTest, TheBackgroundTaskEndsWhenTheScreenGoes)
 {
     UIBackgroundTasks::resetForTesting();
     toStepTwo();
-    NSNotificationCenter::defaultCenter().postNotificationName("applicationDidEnterBackground");
+    auto& center = NSNotificationCenter::defaultCenter();
+    center.postNotificationName("applicationDidEnterBackground");
+    EXPECT_EQ(UIBackgroundTasks::heldCountForTesting(), 1u);
+    // The time running out ends it as well.
+    UIBackgroundTasks::expireAllForTesting();
+    EXPECT_EQ(UIBackgroundTasks::heldCountForTesting(), 0u);
+    EXPECT_EQ(screen->backgroundTask, UIBackgroundTasks::UIBackgroundTaskInvalid);
+    center.postNotificationName("applicationDidEnterBackground");
     EXPECT_EQ(UIBackgroundTasks::heldCountForTesting(), 1u);
     screen->btnClickBack(*screen->puTongBtn);
     EXPECT_EQ(UIBackgroundTasks::heldCountForTesting(), 0u);

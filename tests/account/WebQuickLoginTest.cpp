@@ -23,9 +23,10 @@ protected:
         AccountTest::SetUp();
         NSHTTPCookieStorage::resetForTesting();
         backEnd.route("POST", webQuickUrlPath,
-            FakeReply { .body = Json({ { "isSuccess", "Y" },
-                                         { "codeUrl", std::string("http://") + AccountBackEnd::host + webQuickPagePath } })
-                                    .dump() });
+            FakeReply {
+                .body = Json({ { "isSuccess", "Y" },
+                                 { "codeUrl", std::string("http://") + AccountBackEnd::host + webQuickPagePath } })
+                            .dump() });
         presenter = std::make_shared<UIViewController>();
         window->setRootViewController(presenter);
         sheet = std::make_shared<UINavigationController>();
@@ -64,7 +65,8 @@ protected:
 
 TEST_F(WebQuickLoginTest, TheStoreCookieBringsTheProfileAndClosesTheSheet)
 {
-    backEnd.route("POST", webQuickProfilePath, FakeReply { .body = R"({"isSuccess":"Y","profileID":"Q1","nikeName":""})" });
+    backEnd.route(
+        "POST", webQuickProfilePath, FakeReply { .body = R"({"isSuccess":"Y","profileID":"Q1","nikeName":""})" });
     pageSets({ "isSuccess=Y; Domain=.tulo.example; Path=/" });
     ASSERT_TRUE(waitFor([] { return TLFBaseUserInfo::shared()->isLogined; }));
     EXPECT_EQ(backEnd.lastBodyTo(webQuickUrlPath), (Json { { "quickLoginCode", "partner" } }));

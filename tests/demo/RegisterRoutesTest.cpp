@@ -57,12 +57,13 @@ TEST_F(RegisterRoutesTest, ANewNumberRegistersWithTheCodeAndTheEnvelope)
         { { "loginName", TLBCommonCrypto::desEncrypt("13700002468", key).value_or("") },
             { "passWord", TLBCommonCrypto::desEncrypt("abc123", key).value_or("") },
             { "sign",
-                TLBCommonCrypto::md5Encrypt("13700002468abc123" + TLBCommonCrypto::keyOfLoginSign()
-                    + TLBCommonCrypto::keyOfLoginSignSuffix())
+                TLBCommonCrypto::md5Encrypt(
+                    "13700002468abc123" + TLBCommonCrypto::keyOfLoginSign() + TLBCommonCrypto::keyOfLoginSignSuffix())
                     .value_or("") } });
     EXPECT_EQ(login.value("isSuccess", ""), "Y");
     for (auto& line : store->takeReceivedLines()) {
-        for (auto& secret : std::vector<std::string> { "246810", "7364", "abc123", envelope["reqInfo"].get<std::string>() })
+        for (auto& secret :
+            std::vector<std::string> { "246810", "7364", "abc123", envelope["reqInfo"].get<std::string>() })
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
 }
@@ -77,7 +78,8 @@ TEST_F(RegisterRoutesTest, ADemoCardLogsInWithASignedLogin)
                 { "autoLoginMode", "" } });
     };
     auto signOf = [](const std::string& password) {
-        return TLBCommonCrypto::md5Encrypt("8800123" + password + TLBCommonCrypto::keyOfLoginSign() + "k7Q").value_or("");
+        return TLBCommonCrypto::md5Encrypt("8800123" + password + TLBCommonCrypto::keyOfLoginSign() + "k7Q")
+            .value_or("");
     };
     EXPECT_EQ(login("246800", "wrong").value("isSuccess", ""), "N");
     EXPECT_EQ(login("111111", signOf("111111")).value("failCode", ""), "E001");

@@ -58,7 +58,8 @@ Json loginDemoRegisteredAccount(DemoState& state, const std::string& name)
     if (!accounts.is_object() || !accounts.contains(name) || !accounts[name].is_object())
         return nullptr;
     return { { "loginName", name }, { "password", loginDemoText(accounts[name], "password") },
-        { "profile", { { "profileID", "R" + name }, { "loginName", name }, { "mobile", name }, { "isActivated", "Y" } } } };
+        { "profile",
+            { { "profileID", "R" + name }, { "loginName", name }, { "mobile", name }, { "isActivated", "Y" } } } };
 }
 
 // The session cookies of a login: the store's session "SCN" and the login confirmation beside it.

@@ -72,7 +72,8 @@ DemoReply registerDemoNewAccount(const DemoCall& call, DemoState& state)
     auto body = call.body();
     auto reqInfo = registerDemoText(body, "reqInfo");
     auto digest = TLBCommonCrypto::md5Encrypt(TLBCommonCrypto::MD5keyOfRegister());
-    if (reqInfo.empty() || !digest || registerDemoText(body, "sign") != registerDemoText(body, "reqTime") + reqInfo + *digest) {
+    if (reqInfo.empty() || !digest
+        || registerDemoText(body, "sign") != registerDemoText(body, "reqTime") + reqInfo + *digest) {
         Log::warning("demo store: a registration whose sign does not match its envelope");
         return DemoReply::failure("参数错误");
     }
@@ -105,8 +106,8 @@ DemoReply registerDemoCardLogin(const DemoCall& call, DemoState& state)
         return DemoReply::failure("参数错误");
     }
     auto signingKey = registerDemoText(registerDemoFile("accountSecurity.json"), "encryptKey");
-    auto expected = TLBCommonCrypto::md5Encrypt(
-        *name + *password + TLBCommonCrypto::keyOfLoginSign() + signingKey.substr(0, 3));
+    auto expected
+        = TLBCommonCrypto::md5Encrypt(*name + *password + TLBCommonCrypto::keyOfLoginSign() + signingKey.substr(0, 3));
     if (!expected || registerDemoText(body, "sign") != *expected) {
         Log::warning("demo store: a member-card login whose sign does not match its fields");
         return DemoReply::failure("参数错误");
@@ -144,7 +145,8 @@ DemoReply registerDemoPartnerPage(const DemoCall&, DemoState& state)
     auto user = registerDemoText(data, "partnerUser");
     DemoReply page { .contentType = "text/html; charset=utf-8",
         .body = "<html><head><title>授权成功</title></head><body><p>授权成功，正在返回途洛在线</p></body></html>" };
-    page.setCookies = { state.logIn(user), "isSuccess=Y; Domain=" + registerDemoText(data, "cookieDomain") + "; Path=/" };
+    page.setCookies
+        = { state.logIn(user), "isSuccess=Y; Domain=" + registerDemoText(data, "cookieDomain") + "; Path=/" };
     return page;
 }
 
@@ -193,7 +195,8 @@ DEMO_STORE_ROUTES(registration)
     store.route("POST", "/mobile/profile/checkIsNeedCaptcha.jsp", Access::Anyone, [](const DemoCall&, DemoState&) {
         return DemoReply::json({ { "isSuccess", "Y" }, { "isNeedCaptcha", "N" } });
     });
-    store.route("POST", "/mobile/profile/profileNewRequire/userNewRegister.jsp", Access::Anyone, registerDemoNewAccount);
+    store.route(
+        "POST", "/mobile/profile/profileNewRequire/userNewRegister.jsp", Access::Anyone, registerDemoNewAccount);
     store.route("POST", "/mobile/profile/hqmMobileBind.jsp", Access::Anyone, registerDemoCardLogin);
     store.route("POST", "/mobile/profile/quicklogin/quickUrlLogin.jsp", Access::Anyone, registerDemoQuickUrl);
     store.route("GET", "/mobile/profile/quicklogin/partnerPage.jsp", Access::Anyone, registerDemoPartnerPage);

@@ -128,7 +128,8 @@ void TLHuiYuanKaLogin::buildTableFooter()
     row->initWithFrame(CGRect { 0, 13 + 41 + 12, width, 14 });
     row->setBackgroundColor(UIColor::clearColor());
     btnAllow = TLBButton::getWithFrame(CGRect { 15, 0, 14, 14 },
-        TLBControlAction { WeakRef<NSObject>(self()), [](UIControl& sender) { sender.setSelected(!sender.isSelected()); } });
+        TLBControlAction {
+            WeakRef<NSObject>(self()), [](UIControl& sender) { sender.setSelected(!sender.isSelected()); } });
     btnAllow->setImage(UIImage::imageNamed("MT_MengDianKa_UnSelect"), UIControlState::Normal);
     btnAllow->setImage(UIImage::imageNamed("MT_MengDianKa_Select"), UIControlState::Selected);
     btnAllow->setSelected(true);
@@ -237,11 +238,13 @@ Ref<UIView> TLHuiYuanKaLogin::tableViewViewForHeaderInSection(UITableView&, long
     if (!_sectionHeader) {
         double width = DeviceProfile::shared().screenWidth;
         auto font = UIFont::systemFontOfSize(12);
-        auto size = TextMetrics::sizeWithFont(cardLoginHint, font, CGSize { width - 30, 100 }, NSLineBreakMode::ByWordWrapping);
+        auto size = TextMetrics::sizeWithFont(
+            cardLoginHint, font, CGSize { width - 30, 100 }, NSLineBreakMode::ByWordWrapping);
         _sectionHeader = std::make_shared<UIView>();
         _sectionHeader->initWithFrame(CGRect { 0, 0, width, size.height + 20 });
         _sectionHeader->setBackgroundColor(TLAccountViews::rgb(255, 248, 214));
-        auto hint = TLAccountViews::label(CGRect { 15, 10, width - 30, size.height }, cardLoginHint, 12, TLAccountViews::rgb(255, 128, 0));
+        auto hint = TLAccountViews::label(
+            CGRect { 15, 10, width - 30, size.height }, cardLoginHint, 12, TLAccountViews::rgb(255, 128, 0));
         hint->numberOfLines = 2;
         _sectionHeader->addSubview(hint);
     }
@@ -260,15 +263,17 @@ Ref<UIView> TLHuiYuanKaLogin::tableViewViewForFooterInSection(UITableView&, long
     if (!_sectionFooter) {
         double width = DeviceProfile::shared().screenWidth;
         auto font = UIFont::systemFontOfSize(11);
-        auto size = TextMetrics::sizeWithFont(cardLoginForgot, font, CGSize { width - 30, 100 }, NSLineBreakMode::ByWordWrapping);
+        auto size = TextMetrics::sizeWithFont(
+            cardLoginForgot, font, CGSize { width - 30, 100 }, NSLineBreakMode::ByWordWrapping);
         _sectionFooter = std::make_shared<UIView>();
         _sectionFooter->initWithFrame(CGRect { 0, 0, width, 36 });
         _sectionFooter->setBackgroundColor(TLAccountViews::rgb(242, 242, 242));
         auto link = TLBButton::getWithFrame(CGRect { width - 15 - size.width, 6, size.width, size.height + 13 },
-            TLBControlAction { WeakRef<NSObject>(self()), [weakSelf = this->weakSelf<TLHuiYuanKaLogin>()](UIControl& sender) {
-                                  if (auto strongSelf = weakSelf.lock())
-                                      strongSelf->phonecall(&sender);
-                              } });
+            TLBControlAction {
+                WeakRef<NSObject>(self()), [weakSelf = this->weakSelf<TLHuiYuanKaLogin>()](UIControl& sender) {
+                    if (auto strongSelf = weakSelf.lock())
+                        strongSelf->phonecall(&sender);
+                } });
         link->setTitle(cardLoginForgot, UIControlState::Normal);
         link->setTitleColor(cardLoginBlue(), UIControlState::Normal);
         link->titleLabel()->setFont(font);
@@ -384,7 +389,8 @@ void TLHuiYuanKaLogin::btnClickedLogin(UIControl* sender)
 
 std::optional<std::string> TLHuiYuanKaLogin::req_URL_GetMD5Key()
 {
-    auto reply = TLAccountAwait::send(reqGetKey, nullptr, TLAccountAwait::mobileBase() + keyPath, Json::object(), false);
+    auto reply
+        = TLAccountAwait::send(reqGetKey, nullptr, TLAccountAwait::mobileBase() + keyPath, Json::object(), false);
     auto key = TLAccountAwait::text(reply, "key");
     if (!TLAccountAwait::isSuccess(reply) || !reply.contains("key") || !reply["key"].is_string())
         return std::nullopt;
@@ -398,8 +404,7 @@ void TLHuiYuanKaLogin::reqSucc_URL_Login(const Json& reply, const std::string& n
     if (!TLAccountAwait::isSuccess(reply))
         return;
     TLAccountAwait::track("TLFLoginRegisterBCL", "sendMaiMaMenDianDengLuChengGongWithProp27:", Json(prop27));
-    auto encryptedName
-        = TLBCommonCrypto::desEncrypt(name, TLBCommonCrypto::keyOf3DES()).value_or(std::string());
+    auto encryptedName = TLBCommonCrypto::desEncrypt(name, TLBCommonCrypto::keyOf3DES()).value_or(std::string());
     NSUserDefaults::standardUserDefaults()->setObject(encryptedName, TLFLoginVC::lastLoginNameDefault);
     TLSqlite::updateUserLoginData(name, std::string(), "NO");
     user->setUserStatusWhenLoginSuccess();
@@ -412,7 +417,8 @@ void TLHuiYuanKaLogin::reqSucc_URL_Login(const Json& reply, const std::string& n
     user->SetUserValue(userData);
     TLBCommonTool::sendMessageToPodManager("TLFLoginRegisterManager", "loginSuccessOperation", {});
     if (TLAccountAwait::text(reply, "isActivated") == "N") {
-        auto activation = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLActivateCodeVC"));
+        auto activation
+            = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLActivateCodeVC"));
         auto navigation = navigationController();
         if (activation && navigation)
             navigation->pushViewController(activation, true);
@@ -434,7 +440,8 @@ void TLHuiYuanKaLogin::reqFail_URL_Login(const Json& reply, const std::string& n
         if (reason == "您的会员卡已绑定手机号，是否登录？" || reason == "手机号已被注册，是否登录？"
             || reason == "该手机号与会员卡已绑定，是否登录？")
             showAlertWithMessage(reason, alertDelegate, boundCardAlertTag, std::string("是"), std::string("否"));
-        else if (reason == "您的卡号已冻结不可绑定，是否咨询客服？" || reason == "您的卡号已注销不可绑定，是否咨询客服？")
+        else if (reason == "您的卡号已冻结不可绑定，是否咨询客服？"
+            || reason == "您的卡号已注销不可绑定，是否咨询客服？")
             showAlertWithMessage(reason, alertDelegate, blockedCardAlertTag, std::string("是"), std::string("否"));
     }
     req_URL_CodeImage();
@@ -553,7 +560,8 @@ void TLHuiYuanKaLogin::phonecall(UIControl* sender)
     auto content = std::make_shared<UIView>();
     content->initWithFrame(CGRect { 0, 0, 270, 95 });
     content->setBackgroundColor(UIColor::whiteColor());
-    auto text = TLAccountViews::label(CGRect { 15, 40, 240, 15 }, "确认重置会员卡密码吗？", 14, TLAccountViews::rgb(51, 51, 51));
+    auto text = TLAccountViews::label(
+        CGRect { 15, 40, 240, 15 }, "确认重置会员卡密码吗？", 14, TLAccountViews::rgb(51, 51, 51));
     text->setTextAlignment(NSTextAlignment::Center);
     content->addSubview(text);
     auto alert = std::make_shared<TLCusomAlertView>();
@@ -567,7 +575,8 @@ void TLHuiYuanKaLogin::customAlertViewClickedButtonAtIndex(TLCusomAlertView&, lo
 {
     if (buttonIndex != 0)
         return;
-    auto reset = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFMengDianKaSetPasswordVC"));
+    auto reset
+        = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFMengDianKaSetPasswordVC"));
     auto navigation = navigationController();
     if (!reset || !navigation)
         return;

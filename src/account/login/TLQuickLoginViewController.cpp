@@ -203,7 +203,8 @@ void TLQuickLoginViewController::requestUserInfo()
 void TLQuickLoginViewController::loginSuccessed(const Json& reply)
 {
     auto protectedSelf = self<TLQuickLoginViewController>();
-    TLAccountAwait::track("TLFLoginRegisterBCL", "sendMaiMaDengLuChengGongWithProp27:DiSanFang:", Json(prop27), Json(true));
+    TLAccountAwait::track(
+        "TLFLoginRegisterBCL", "sendMaiMaDengLuChengGongWithProp27:DiSanFang:", Json(prop27), Json(true));
     auto user = TLFUserInfo::shared();
     TLFBaseUserInfo::shared()->isQuickLogin = true;
     TLBAppInfo::shared()->isLoginStateChanged = true;

@@ -2,9 +2,9 @@
 
 #include "src/account/TLAccountAwait.h"
 #include "src/account/TLAccountViews.h"
-#include "src/account/TLFUserInfo.h"
 #include "src/account/TLFLoginRegisterCommon.h"
 #include "src/account/TLFLoginVC.h"
+#include "src/account/TLFUserInfo.h"
 #include "src/account/registration/TLRegisterSupport.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBTool.h"
@@ -19,16 +19,16 @@
 #include "platform/core/Regex.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
-#include "platform/ui/TextMetrics.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
-#include "platform/ui/UITapGestureRecognizer.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UITableViewCell.h"
+#include "platform/ui/UITapGestureRecognizer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -232,8 +232,8 @@ Ref<UITableViewCell> TLFRegistSetLoginSecretVC::tableViewCellForRowAtIndexPath(
         break;
     case 2:
         if (!labTiShi) {
-            labTiShi = TLBLabel::getWithFrame(
-                CGRect { 48, 0, width - 75, 0 }, std::string(), TLAccountViews::rgb(153, 153, 153), UIFont::systemFontOfSize(13));
+            labTiShi = TLBLabel::getWithFrame(CGRect { 48, 0, width - 75, 0 }, std::string(),
+                TLAccountViews::rgb(153, 153, 153), UIFont::systemFontOfSize(13));
             labTiShi->numberOfLines = 0;
         }
         labTiShi->removeFromSuperview();
@@ -312,8 +312,8 @@ void TLFRegistSetLoginSecretVC::statueOfCustomn()
     frame.size.height = hintHeight(strFirst + strSecond);
     labTiShi->setFrame(frame);
     double width = DeviceProfile::shared().screenWidth;
-    bool ruleWraps = TextMetrics::sizeWithFont(
-                         lengthRule, UIFont::systemFontOfSize(13), CGSize { width - 75, 200 }, NSLineBreakMode::ByWordWrapping)
+    bool ruleWraps = TextMetrics::sizeWithFont(lengthRule, UIFont::systemFontOfSize(13), CGSize { width - 75, 200 },
+                         NSLineBreakMode::ByWordWrapping)
                          .height
         > TextMetrics::sizeWithFont("6", UIFont::systemFontOfSize(13)).height;
     if (!previous.empty() && previous != strFirst && ruleWraps && tableView)
@@ -374,7 +374,8 @@ void TLFRegistSetLoginSecretVC::req_TiJiao_URL()
         textfLoginSecret->resignFirstResponder();
     if (textfEnsureLoginSecret)
         textfEnsureLoginSecret->resignFirstResponder();
-    auto password = Text::trimWhitespaceAndNewlines(textfEnsureLoginSecret ? textfEnsureLoginSecret->text() : std::string());
+    auto password
+        = Text::trimWhitespaceAndNewlines(textfEnsureLoginSecret ? textfEnsureLoginSecret->text() : std::string());
     auto number = Text::trimWhitespaceAndNewlines(strNumber);
     auto params = TLFLoginRegisterCommon::encryptZhuCeDict({ { "mobile", number }, { "passWord", password } });
     params["extendParams"] = TLRegisterSupport::extendParams();
@@ -395,8 +396,8 @@ void TLFRegistSetLoginSecretVC::req_TiJiao_URL()
 
 void TLFRegistSetLoginSecretVC::registered(const Json& reply, const std::string& password)
 {
-    TLAccountAwait::track("TLFLoginRegisterBCL", "sendMaiMaZhuCeChengGongWithProp27:shiFouPuTongZhuCe:",
-        Json("注册流程:快速注册:获取密码"), Json(false));
+    TLAccountAwait::track("TLFLoginRegisterBCL",
+        "sendMaiMaZhuCeChengGongWithProp27:shiFouPuTongZhuCe:", Json("注册流程:快速注册:获取密码"), Json(false));
     TLBTool::setNSUserDefaultsValue(
         TLBCommonCrypto::desEncrypt(strNumber, TLBCommonCrypto::keyOfLogin()).value_or(std::string()),
         TLFLoginVC::lastLoginNameDefault);

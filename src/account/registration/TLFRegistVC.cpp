@@ -96,8 +96,8 @@ void TLFRegistVC::viewDidLoad()
     initVariable();
     initViews();
     auto weakSelf = this->weakSelf<TLFRegistVC>();
-    TLBCommonTool::sendMessageToPodManager("TLFLoginRegisterManager", "sendYZMReq:",
-        { Value(Value::Callback([weakSelf](const Values& arguments) -> Value {
+    TLBCommonTool::sendMessageToPodManager(
+        "TLFLoginRegisterManager", "sendYZMReq:", { Value(Value::Callback([weakSelf](const Values& arguments) -> Value {
             auto* answer = arguments.empty() ? nullptr : arguments[0].json();
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->captchaNeedAnswered(answer && answer->is_boolean() && answer->get<bool>());
@@ -231,11 +231,12 @@ void TLFRegistVC::fillCell(UITableViewCell& cell, long kind)
     switch (kind) {
     case TLE_RegistCellPhoneNumber:
         if (!textfPhoneNumber) {
-            textfPhoneNumber = TLBTextField::getWithFrame(CGRect { 54, 0, width - 74, 49 }, fieldDelegate, "请输入手机号码");
+            textfPhoneNumber
+                = TLBTextField::getWithFrame(CGRect { 54, 0, width - 74, 49 }, fieldDelegate, "请输入手机号码");
             textfPhoneNumber->keyboardType = UIKeyboardType::NumberPad;
             textfPhoneNumber->setClearButtonMode(UITextFieldViewMode::WhileEditing);
-            textfPhoneNumber->addTarget(self<TLFRegistVC>(), &TLFRegistVC::textFieldEditChanged,
-                UIControlEvents::EditingChanged);
+            textfPhoneNumber->addTarget(
+                self<TLFRegistVC>(), &TLFRegistVC::textFieldEditChanged, UIControlEvents::EditingChanged);
             if (!strExsitUserNumner.empty())
                 textfPhoneNumber->setText(strExsitUserNumner);
         }
@@ -245,11 +246,12 @@ void TLFRegistVC::fillCell(UITableViewCell& cell, long kind)
         break;
     case TLE_RegistCellYanZhengMa:
         if (!textfYanZhengMa) {
-            textfYanZhengMa = TLBTextField::getWithFrame(CGRect { 54, 0, width - 105 - 54, 49 }, fieldDelegate, "请输入验证码");
+            textfYanZhengMa
+                = TLBTextField::getWithFrame(CGRect { 54, 0, width - 105 - 54, 49 }, fieldDelegate, "请输入验证码");
             textfYanZhengMa->returnKeyType = UIReturnKeyType::Done;
             textfYanZhengMa->setClearButtonMode(UITextFieldViewMode::WhileEditing);
-            textfYanZhengMa->addTarget(self<TLFRegistVC>(), &TLFRegistVC::textFieldEditChanged,
-                UIControlEvents::EditingChanged);
+            textfYanZhengMa->addTarget(
+                self<TLFRegistVC>(), &TLFRegistVC::textFieldEditChanged, UIControlEvents::EditingChanged);
             btnYanZhengMa = TLBButton::getWithFrame(CGRect { width - 95, 20, 75, 25 },
                 TLBControlAction { self<TLFRegistVC>(), &TLFRegistVC::btnYanZhengMaImgClick });
             btnYanZhengMa->setBackgroundImage(UIImage::imageNamed("checkCode"), UIControlState::Normal);
@@ -317,7 +319,8 @@ std::optional<bool> TLFRegistVC::textField(UITextField& field, NSRange range, co
     if (&field != textfPhoneNumber.get() || string.empty())
         return true;
     // Insertions keep the number to 11 characters and must end with a digit; a paste is judged by its end.
-    return Text::utf16Length(field.text()) + Text::utf16Length(string) < 12 && Regex("[0-9]{1}$").firstMatch(string).has_value();
+    return Text::utf16Length(field.text()) + Text::utf16Length(string) < 12
+        && Regex("[0-9]{1}$").firstMatch(string).has_value();
 }
 
 std::optional<bool> TLFRegistVC::textFieldShouldReturn(UITextField& field)
@@ -438,7 +441,8 @@ void TLFRegistVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView& alert, l
     auto login = delegate.lock();
     if (!login || !login->respondsToSelector("tldOpExsitUserName:"))
         return;
-    login->performSelector("tldOpExsitUserName:", { Value(textfPhoneNumber ? textfPhoneNumber->text() : std::string()) });
+    login->performSelector(
+        "tldOpExsitUserName:", { Value(textfPhoneNumber ? textfPhoneNumber->text() : std::string()) });
     if (auto navigation = navigationController())
         navigation->popToRootViewControllerAnimated(true);
 }

@@ -18,13 +18,13 @@
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
-#include "platform/ui/UITapGestureRecognizer.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UITableViewCell.h"
+#include "platform/ui/UITapGestureRecognizer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -300,7 +300,8 @@ void TLFShuRuYanZhengMaVC::buildAlertView()
     auto content = std::make_shared<UIView>();
     content->initWithFrame(CGRect { 0, 0, 270, 100 });
     content->setBackgroundColor(UIColor::whiteColor());
-    textImgYanZhengMa = TLBTextField::getWithFrame(CGRect { 20, 25, 145, 49 }, WeakRef<UITextFieldDelegate>(), "请输入验证码");
+    textImgYanZhengMa
+        = TLBTextField::getWithFrame(CGRect { 20, 25, 145, 49 }, WeakRef<UITextFieldDelegate>(), "请输入验证码");
     textImgYanZhengMa->returnKeyType = UIReturnKeyType::Done;
     textImgYanZhengMa->addTarget(self<TLFShuRuYanZhengMaVC>(), &TLFShuRuYanZhengMaVC::textFieldOfImagYZMEditChanged,
         UIControlEvents::EditingChanged);

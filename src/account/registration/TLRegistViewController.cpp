@@ -234,8 +234,8 @@ Ref<UIView> TLRegistViewController::agreementRow(const CGRect& frame, bool isQui
     box->exclusiveTouch = true;
     row->addSubview(box);
     row->addSubview(TLAccountViews::label(CGRect { 30, 15, 40, 18 }, "同意", 15, twoModeDark()));
-    auto link = TLBButton::getWithFrame(
-        CGRect { 55, 14.5, 160, 18 }, TLBControlAction { self<TLRegistViewController>(), &TLRegistViewController::xieyiBtnClick });
+    auto link = TLBButton::getWithFrame(CGRect { 55, 14.5, 160, 18 },
+        TLBControlAction { self<TLRegistViewController>(), &TLRegistViewController::xieyiBtnClick });
     link->setTitle("《途洛在线服务协议》", UIControlState::Normal);
     link->titleLabel()->setFont(UIFont::systemFontOfSize(14));
     link->setTitleColor(TLAccountViews::rgb(0, 102, 204), UIControlState::Normal);
@@ -306,8 +306,8 @@ void TLRegistViewController::buildStepTwo()
         CGRect { 13, 9, 24, 14 }, std::to_string(pastTime), 12, TLAccountViews::rgb(239, 48, 48));
     countLabel->setTextAlignment(NSTextAlignment::Center);
     countdownView->addSubview(countLabel);
-    for (auto [frame, text] : { std::pair { CGRect { 37, 9, 24, 14 }, "秒后" },
-             std::pair { CGRect { 13, 23, 48, 14 }, "重新获取" } }) {
+    for (auto [frame, text] :
+        { std::pair { CGRect { 37, 9, 24, 14 }, "秒后" }, std::pair { CGRect { 13, 23, 48, 14 }, "重新获取" } }) {
         auto label = TLAccountViews::label(frame, text, 12, twoModeLight());
         label->setTextAlignment(NSTextAlignment::Center);
         countdownView->addSubview(label);
@@ -340,7 +340,8 @@ void TLRegistViewController::buildStepTwo()
     registerButton->titleLabel()->setFont(UIFont::systemFontOfSize(18));
     stepTwoView->addSubview(registerButton);
     auto hint = TLAccountViews::label(CGRect { 10, 160, width - 20, 80 },
-        "1、填入收到的短信密码，点击 “注册” ，即可用手机\n号和密码登录.\n2、如在120秒内未收到短信，可点击 “重新获取” 按\n钮来重新获取密码",
+        "1、填入收到的短信密码，点击 “注册” ，即可用手机\n号和密码登录.\n2、如在120秒内未收到短信，可点击 “重新获取” "
+        "按\n钮来重新获取密码",
         13, twoModeLight());
     hint->numberOfLines = 0;
     stepTwoView->addSubview(hint);
@@ -652,8 +653,8 @@ void TLRegistViewController::k_registBtnClick()
     if (TLAccountAwait::isSuccess(reply)) {
         auto user = TLFUserInfo::shared();
         user->setUserStatusWhenLoginSuccess();
-        TLAccountAwait::track("TLFLoginRegisterBCL", "sendMaiMaZhuCeChengGongWithProp27:shiFouPuTongZhuCe:",
-            Json("注册流程:快速注册:获取密码"), Json(false));
+        TLAccountAwait::track("TLFLoginRegisterBCL",
+            "sendMaiMaZhuCeChengGongWithProp27:shiFouPuTongZhuCe:", Json("注册流程:快速注册:获取密码"), Json(false));
         user->SetUserValue(reply);
         TLSqlite::updateUserLoginData(TLAccountAwait::text(reply, "mobile"), password, "NO");
         showToastWithMessage(std::string("注册成功,您可以在 我的途洛-账户安全 中修改登录密码。"));
@@ -696,8 +697,8 @@ void TLRegistViewController::registBtnClick()
     if (TLAccountAwait::isSuccess(reply)) {
         NSRunLoop::mainRunLoop().runUntil([] { return false; }, 0.5);
         TLFNetCookie::saveCookiesForUserDefaults();
-        TLAccountAwait::track("TLFLoginRegisterBCL", "sendMaiMaZhuCeChengGongWithProp27:shiFouPuTongZhuCe:",
-            Json("注册流程:普通注册:注册信息"), Json(true));
+        TLAccountAwait::track("TLFLoginRegisterBCL",
+            "sendMaiMaZhuCeChengGongWithProp27:shiFouPuTongZhuCe:", Json("注册流程:普通注册:注册信息"), Json(true));
         TLBTool::setNSUserDefaultsValue(encryptedName, TLFLoginVC::lastLoginNameDefault);
         TLSqlite::updateUserLoginData(name, password, "NO");
         TLAccountAwait::send(reqCart, nullptr, TLAccountAwait::mobileBase() + cartCountPath, Json::object(), false);

@@ -71,12 +71,14 @@ Ref<TLBLabel> TLRegisterSupport::agreementLabel(const CGRect& frame, double font
     const Ref<UIColor>& linkColor, const Ref<UIColor>& linkHighlightColor, const WeakRef<NSObject>& target,
     std::function<void()> onTap)
 {
-    auto label = TLBLabel::getWithFrame(frame, "我已阅读并同意《途洛在线服务协议》", textColor, UIFont::systemFontOfSize(fontSize));
+    auto label = TLBLabel::getWithFrame(
+        frame, "我已阅读并同意《途洛在线服务协议》", textColor, UIFont::systemFontOfSize(fontSize));
     label->userInteractionEnabled = true;
-    label->addTarget(TLBLabelAction { target, [onTap](TLBLabel&) {
-                                         if (onTap)
-                                             onTap();
-                                     } },
+    label->addTarget(TLBLabelAction { target,
+                         [onTap](TLBLabel&) {
+                             if (onTap)
+                                 onTap();
+                         } },
         linkColor, linkHighlightColor, nullptr, nullptr, NSRange { 7, 10 });
     return label;
 }
@@ -93,7 +95,8 @@ void TLRegisterCaptchaLoader::cancel()
     reqPicture = nullptr;
 }
 
-void TLRegisterCaptchaLoader::load(const Ref<UIView>& addressView, const Ref<UIView>& pictureView, Completion completion)
+void TLRegisterCaptchaLoader::load(
+    const Ref<UIView>& addressView, const Ref<UIView>& pictureView, Completion completion)
 {
     if (reqAddress)
         reqAddress->cancelRequest();
