@@ -1,0 +1,45 @@
+#include "src/cart/views/CartViewSupport.h"
+
+#include "src/foundation/TLBExtensionView.h"
+#include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBUITools.h"
+
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+
+#include <nlohmann/json.hpp>
+
+namespace CartViewSupport {
+
+double cartScreenWidth() { return ControlStyle::screenWidth(); }
+
+double cartScreenHeight() { return ControlStyle::screenHeight(); }
+
+Ref<UIColor> cartRGB(double red, double green, double blue, double alpha)
+{
+    return UIColor::colorWithRed(red / 255, green / 255, blue / 255, alpha);
+}
+
+Ref<UIColor> cartHex(std::string_view text) { return TLBExtension::tlColorWithHexString(text); }
+
+Ref<UIFont> cartFont(double size) { return UIFont::systemFontOfSize(size); }
+
+std::string cartTextForKey(const Json& dictionary, std::string_view key)
+{
+    if (!dictionary.is_object())
+        return "";
+    auto found = dictionary.find(std::string(key));
+    if (found == dictionary.end())
+        return "";
+    return cartTextOf(*found);
+}
+
+std::string cartTextOf(const Json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
+
+double cartHairline() { return TLBUITools::scaleAdaptWidth(0.5); }
+
+CGFloat cartBottomOf(const CGRect& frame) { return frame.origin.y + frame.size.height; }
+
+CGFloat cartRightOf(const CGRect& frame) { return frame.origin.x + frame.size.width; }
+
+}
