@@ -4,8 +4,12 @@
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBUITools.h"
 
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Value.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
+#include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,5 +45,21 @@ double cartHairline() { return TLBUITools::scaleAdaptWidth(0.5); }
 CGFloat cartBottomOf(const CGRect& frame) { return frame.origin.y + frame.size.height; }
 
 CGFloat cartRightOf(const CGRect& frame) { return frame.origin.x + frame.size.width; }
+
+Ref<UIView> cartAppWindow()
+{
+    // The shell sits above the cart, so its window is reached by name.
+    auto& registry = ClassRegistry::shared();
+    if (auto* manager = registry.find("TPTabBarManager"); manager && manager->sharedInstance) {
+        if (auto shared = manager->sharedInstance()) {
+            if (registry.findInstanceMethod(shared->className(), "delegateWindow")) {
+                if (auto window = std::dynamic_pointer_cast<UIView>(
+                        registry.performOn(*shared, "delegateWindow", {}).object()))
+                    return window;
+            }
+        }
+    }
+    return UIApplication::sharedApplication()->keyWindow();
+}
 
 }

@@ -9,6 +9,7 @@
 
 class UIColor;
 class UIFont;
+class UIView;
 
 // Small shared pieces of the cart's rows, bars and sheets. Main thread.
 namespace CartViewSupport {
@@ -29,5 +30,12 @@ std::string cartTextOf(const Json& value);
 double cartHairline();
 CGFloat cartBottomOf(const CGRect& frame);
 CGFloat cartRightOf(const CGRect& frame);
+
+}
+
+namespace CartViewSupport {
+
+// The app's own window (the tab bar manager's), else the key window; nullptr when neither exists.
+Ref<UIView> cartAppWindow();
 
 }
