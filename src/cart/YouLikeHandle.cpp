@@ -20,7 +20,8 @@ namespace {
 
     std::string youLikeText(const NSObject& object, std::string_view key)
     {
-        auto* text = object.valueForKey(key).json();
+        auto value = object.valueForKey(key);
+        auto* text = value.json();
         return text && text->is_string() ? text->get<std::string>() : std::string();
     }
 

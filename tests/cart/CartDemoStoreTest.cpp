@@ -6,6 +6,7 @@
 #include "src/cart/TLMSCInfoModel.h"
 #include "src/cart/TLMSCPinLeiModel.h"
 #include "src/cart/TLMSCShopInfoModel.h"
+#include "src/cart/TLMSCWarrantyInfosModel.h"
 #include "src/cart/TLMShopInfoModel.h"
 #include "src/cart/TLRShopCartNumRequestObject.h"
 #include "src/network/TLComUtilReqURL.h"

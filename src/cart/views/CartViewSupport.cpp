@@ -5,10 +5,12 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/NSBundle.h"
 #include "platform/core/Value.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
@@ -45,6 +47,12 @@ double cartHairline() { return TLBUITools::scaleAdaptWidth(0.5); }
 CGFloat cartBottomOf(const CGRect& frame) { return frame.origin.y + frame.size.height; }
 
 CGFloat cartRightOf(const CGRect& frame) { return frame.origin.x + frame.size.width; }
+
+Ref<UIImage> cartBundleImage(const std::string& name)
+{
+    auto path = NSBundle::mainBundle()->pathForResource(name, "png");
+    return path.empty() ? UIImage::imageNamed(name) : UIImage::imageWithContentsOfFile(path);
+}
 
 Ref<UIView> cartAppWindow()
 {

@@ -9,6 +9,7 @@
 
 class UIColor;
 class UIFont;
+class UIImage;
 class UIView;
 
 // Small shared pieces of the cart's rows, bars and sheets. Main thread.
@@ -35,6 +36,8 @@ CGFloat cartRightOf(const CGRect& frame);
 
 namespace CartViewSupport {
 
+// A picture read from its bundle file "<name>.png", or the named picture when the bundle has no such file.
+Ref<UIImage> cartBundleImage(const std::string& name);
 // The app's own window (the tab bar manager's), else the key window; nullptr when neither exists.
 Ref<UIView> cartAppWindow();
 

@@ -9,7 +9,6 @@
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBUITools.h"
 
-#include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIApplication.h"
@@ -216,6 +215,7 @@ Ref<TLCSCHomeCellAttributeView> TLCSCHomeCell::viewAttribute()
         _viewAttribute = TLCSCHomeCellAttributeView::getWithFrame<TLCSCHomeCellAttributeView>(
             CGRectMake(cartRightOf(imgvProdIcon->frame()) + 10, 0, nameFrame.size.width, 0));
         _viewAttribute->setBackgroundColor(UIColor::clearColor());
+        _viewAttribute->setHidden(true);
         viewCenter->addSubview(_viewAttribute);
     }
     return _viewAttribute;
@@ -226,6 +226,7 @@ Ref<TLBButton> TLCSCHomeCell::btnWarrantyProm()
     if (!_btnWarrantyProm) {
         _btnWarrantyProm = TLBButton::getWithFrame(
             CGRect {}, TLBControlAction { self<TLCSCHomeCell>(), &TLCSCHomeCell::btnClickXiuGaiYanBao });
+        _btnWarrantyProm->setHidden(true);
         viewCenter->addSubview(_btnWarrantyProm);
     }
     return _btnWarrantyProm;
@@ -236,6 +237,7 @@ Ref<TLBLabel> TLCSCHomeCell::labWarrantyProm()
     if (!_labWarrantyProm) {
         _labWarrantyProm = TLBLabel::getWithFrame(CGRect {}, "延保", cartHex("#666666"), cartFont(12));
         _labWarrantyProm->sizeToFit();
+        _labWarrantyProm->setHidden(true);
         viewCenter->insertSubviewBelowSubview(_labWarrantyProm, btnWarrantyProm());
     }
     return _labWarrantyProm;
@@ -246,6 +248,7 @@ Ref<TLBButton> TLCSCHomeCell::btnChoiceFavour()
     if (!_btnChoiceFavour) {
         _btnChoiceFavour = TLBButton::getWithFrame(
             CGRect {}, TLBControlAction { self<TLCSCHomeCell>(), &TLCSCHomeCell::btnClickXiuGaiYouHui });
+        _btnChoiceFavour->setHidden(true);
         viewCenter->addSubview(_btnChoiceFavour);
     }
     return _btnChoiceFavour;
@@ -256,6 +259,7 @@ Ref<TLBLabel> TLCSCHomeCell::labChoiceFavour()
     if (!_labChoiceFavour) {
         _labChoiceFavour = TLBLabel::getWithFrame(CGRect {}, "修改优惠", cartHex("#666666"), cartFont(12));
         _labChoiceFavour->sizeToFit();
+        _labChoiceFavour->setHidden(true);
         viewCenter->insertSubviewBelowSubview(_labChoiceFavour, btnChoiceFavour());
     }
     return _labChoiceFavour;
@@ -266,6 +270,7 @@ Ref<TLBImageView> TLCSCHomeCell::imgSeperator4WarrAndFav()
     if (!_imgSeperator4WarrAndFav) {
         _imgSeperator4WarrAndFav = TLBImageView::getWithFrame(CGRectMake(0, 0, 1, 11));
         _imgSeperator4WarrAndFav->setImage(UIImage::imageNamed("shuxian"));
+        _imgSeperator4WarrAndFav->setHidden(true);
         viewCenter->addSubview(_imgSeperator4WarrAndFav);
     }
     return _imgSeperator4WarrAndFav;
@@ -276,6 +281,7 @@ Ref<TLBLabel> TLCSCHomeCell::labWarrantyAndPromInfo()
     if (!_labWarrantyAndPromInfo) {
         _labWarrantyAndPromInfo = TLBLabel::getWithFrame(CGRect {}, "", cartHex("#999999"), cartFont(12));
         _labWarrantyAndPromInfo->numberOfLines = 0;
+        _labWarrantyAndPromInfo->setHidden(true);
         viewForAccessory()->addSubview(_labWarrantyAndPromInfo);
     }
     return _labWarrantyAndPromInfo;
@@ -286,6 +292,7 @@ Ref<TLBView> TLCSCHomeCell::viewLine4Promotion()
     if (!_viewLine4Promotion) {
         _viewLine4Promotion = TLBView::getWithFrame(CGRectMake(21, 0, 0.5, 0));
         _viewLine4Promotion->setBackgroundColor(cartHex("#D2D2D2"));
+        _viewLine4Promotion->setHidden(true);
         viewCenter->addSubview(_viewLine4Promotion);
     }
     return _viewLine4Promotion;
@@ -296,6 +303,7 @@ Ref<TLBView> TLCSCHomeCell::viewLine4PromotionOfAssory()
     if (!_viewLine4PromotionOfAssory) {
         _viewLine4PromotionOfAssory = TLBView::getWithFrame(CGRectMake(21, 0, 0.5, 0));
         _viewLine4PromotionOfAssory->setBackgroundColor(cartHex("#D2D2D2"));
+        _viewLine4PromotionOfAssory->setHidden(true);
         viewForAccessory()->addSubview(_viewLine4PromotionOfAssory);
     }
     return _viewLine4PromotionOfAssory;
@@ -648,10 +656,8 @@ void TLCSCHomeCell::updateChangeCountBtnWithImage(bool withImage)
             stretchedCountImage(UIImage::imageNamed("box_jiantou_up")), UIControlState::Normal);
         btnChangCount->setBackgroundImage(
             stretchedCountImage(UIImage::imageNamed("box_jiantou_down")), UIControlState::Highlighted);
-        auto path = NSBundle::mainBundle()->pathForResource("box_jiantou_zhihui", "png");
         btnChangCount->setBackgroundImage(
-            stretchedCountImage(path.empty() ? nullptr : UIImage::imageWithContentsOfFile(path)),
-            UIControlState::Disabled);
+            stretchedCountImage(cartBundleImage("box_jiantou_zhihui")), UIControlState::Disabled);
         btnChangCount->setFrame(CGRectMake(width - 59, cartBottomOf(imgvProdIcon->frame()) - 26, 49, 26));
         labProdCount->setTextAlignment(NSTextAlignment::Center);
         return;

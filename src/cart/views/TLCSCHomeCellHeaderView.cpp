@@ -9,7 +9,6 @@
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBUITools.h"
 
-#include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -118,8 +117,7 @@ void TLCSCHomeCellHeaderView::addLoginButtonInView(const Ref<UIView>& view)
         TLBControlAction { self<TLCSCHomeCellHeaderView>(), &TLCSCHomeCellHeaderView::loginBtnClicked });
     banner->addSubview(button);
     auto arrow = TLBImageView::getWithFrame(CGRectMake(width - 31, 11.5, 21, 21));
-    auto path = NSBundle::mainBundle()->pathForResource("icon_jiantou_small", "png");
-    arrow->setImage(path.empty() ? nullptr : UIImage::imageWithContentsOfFile(path));
+    arrow->setImage(CartViewSupport::cartBundleImage("icon_jiantou_small"));
     banner->addSubview(arrow);
     std::string text = "立即登录，同步电脑和手机购物车中的商品";
     auto size = TLBUITools::getTextFrameWithText(text, cartFont(12),

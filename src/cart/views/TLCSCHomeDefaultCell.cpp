@@ -7,7 +7,6 @@
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
 
-#include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
@@ -55,8 +54,7 @@ Ref<TLBButton> TLCSCHomeDefaultCell::btn2Detail()
         _btn2Detail = TLBButton::getWithFrame(CGRectMake(0, 0, width, height4Freight()),
             TLBControlAction { self<TLCSCHomeDefaultCell>(), &TLCSCHomeDefaultCell::loginBtnClicked });
         auto arrow = TLBImageView::getWithFrame(CGRectMake(width - 28, 6, 21, 21));
-        auto path = NSBundle::mainBundle()->pathForResource("icon_jiantou_small", "png");
-        arrow->setImage(path.empty() ? nullptr : UIImage::imageWithContentsOfFile(path));
+        arrow->setImage(CartViewSupport::cartBundleImage("icon_jiantou_small"));
         _btn2Detail->addSubview(arrow);
         contentView()->addSubview(_btn2Detail);
     }

@@ -122,6 +122,7 @@ Ref<TLCSCHomePromView> TLCSCHomePromCell::viewPC()
 {
     if (!_viewPC) {
         _viewPC = TLCSCHomePromView::scHomePromViewWithType(1);
+        _viewPC->setHidden(true);
         contentView()->addSubview(_viewPC);
     }
     return _viewPC;
@@ -131,6 +132,7 @@ Ref<TLCSCHomePromView> TLCSCHomePromCell::viewPN()
 {
     if (!_viewPN) {
         _viewPN = TLCSCHomePromView::scHomePromViewWithType(0);
+        _viewPN->setHidden(true);
         contentView()->addSubview(_viewPN);
     }
     return _viewPN;
@@ -141,6 +143,7 @@ Ref<TLBView> TLCSCHomePromCell::viewLine()
     if (!_viewLine) {
         _viewLine = TLBView::getWithFrame(CGRect {});
         _viewLine->setBackgroundColor(CartViewSupport::cartHex("#e6e6e6"));
+        _viewLine->setHidden(true);
         viewPC()->addSubview(_viewLine);
     }
     return _viewLine;
@@ -155,6 +158,7 @@ Ref<TLCSCHomeArrowView> TLCSCHomePromCell::viewArrow4Prom()
                   if (auto strongSelf = weakSelf.lock())
                       strongSelf->linkTapped(1);
               });
+        _viewArrow4Prom->setHidden(true);
         contentView()->addSubview(_viewArrow4Prom);
     }
     return _viewArrow4Prom;
@@ -170,6 +174,7 @@ Ref<TLCSCHomeArrowView> TLCSCHomePromCell::viewArrow4HuanGou()
                       strongSelf->linkTapped(0);
               });
         _viewArrow4HuanGou->hiddenArrow(true);
+        _viewArrow4HuanGou->setHidden(true);
         contentView()->addSubview(_viewArrow4HuanGou);
     }
     return _viewArrow4HuanGou;

@@ -95,19 +95,13 @@ void TLCSCYanBaoCell::setModel(const Ref<TLMSCWarrantyInfosModel>& warranty)
 }
 
 Ref<TLCSCHomeYanBaoView> TLCSCHomeYanBaoView::scHomeYanBaoView(
-    const std::vector<Ref<NSObject>>& warranties, const std::string& mainCommID)
+    const std::vector<Ref<TLMSCWarrantyInfosModel>>& warranties, const std::string& mainCommID)
 {
     auto sheet = TLBView::getWithFrame<TLCSCHomeYanBaoView>(
         CGRectMake(0, 0, cartScreenWidth(), 0.6 * cartScreenHeight()));
     sheet->strCommID = mainCommID;
-    sheet->setAryWanns(warranties);
+    sheet->setAryWanns(std::vector<Ref<NSObject>>(warranties.begin(), warranties.end()));
     return sheet;
-}
-
-Ref<TLCSCHomeYanBaoView> TLCSCHomeYanBaoView::scHomeYanBaoView(
-    const std::vector<Ref<TLMSCWarrantyInfosModel>>& warranties, const std::string& mainCommID)
-{
-    return scHomeYanBaoView(std::vector<Ref<NSObject>>(warranties.begin(), warranties.end()), mainCommID);
 }
 
 void TLCSCHomeYanBaoView::initWithFrame(const CGRect& frame)

@@ -46,8 +46,6 @@ public:
     static constexpr const char* path = "/order/cart/cartAddWarranty.jsp";
 
     static Ref<TLCSCHomeYanBaoView> scHomeYanBaoView(
-        const std::vector<Ref<NSObject>>& warranties, const std::string& mainCommID);
-    static Ref<TLCSCHomeYanBaoView> scHomeYanBaoView(
         const std::vector<Ref<TLMSCWarrantyInfosModel>>& warranties, const std::string& mainCommID);
     void initWithFrame(const CGRect& frame) override;
 
