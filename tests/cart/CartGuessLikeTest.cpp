@@ -1,11 +1,11 @@
+#include "src/account/TLFBaseUserInfo.h"
+#include "src/account/TLFUserInfo.h"
 #include "src/cart/TLFSCGuessLikeModel.h"
 #include "src/cart/TLMSCEmptyPromModel.h"
 #include "src/cart/TLMSCInfoModel.h"
 #include "src/cart/YouLikeHandle.h"
 #include "src/cart/views/TLCSCHomeCartEmptyCell.h"
 #include "src/cart/views/TLCSCHomeGuessLikeView.h"
-#include "src/account/TLFBaseUserInfo.h"
-#include "src/account/TLFUserInfo.h"
 #include "src/foundation/TLBTool.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -100,7 +100,7 @@ TEST_F(CartGuessLikeTest, TheCartAsksForItsSlotWithItsGoods)
 {
     backEnd.route("POST", "/tulo/rec",
         FakeReply { .body = Json { { "isSuccess", "Y" }, { "bn", "为你推荐" },
-            { "lst", Json::array({ { { "lst", Json::array({ product(1), product(2, "") }) } } }) } }
+                        { "lst", Json::array({ { { "lst", Json::array({ product(1), product(2, "") }) } } }) } }
                                 .dump() });
     auto filled = ask(cartWithTwoShops);
     ASSERT_TRUE(filled.model);
@@ -175,7 +175,8 @@ TEST(TLCSCHomeGuessLikeView, FoldsAndTagsTheTappedCard)
         log.push_back(goods->pid + " " + tag);
     };
     strip->blockShowPromGoods = [&](const Ref<TLBButton>& button) {
-        log.push_back(std::string(button->isSelected() ? "folded " : "unfolded ") + std::to_string(strip->frame().size.height));
+        log.push_back(
+            std::string(button->isSelected() ? "folded " : "unfolded ") + std::to_string(strip->frame().size.height));
     };
     strip->collectionViewDidSelectItemAtIndexPath(collection, NSIndexPath::indexPathForItem(2, 0));
     strip->btnShow->sendActionsForControlEvents(UIControlEvents::TouchUpInside);

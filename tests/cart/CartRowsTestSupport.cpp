@@ -31,8 +31,8 @@ std::vector<std::string> runsOf(const Ref<NSAttributedString>& text)
     std::vector<std::string> runs;
     if (!text)
         return runs;
-    text->enumerateAttributes(NSMakeRange(0, text->length()),
-        [&](const NSAttributes& attributes, NSRange range, bool*) {
+    text->enumerateAttributes(
+        NSMakeRange(0, text->length()), [&](const NSAttributes& attributes, NSRange range, bool*) {
             auto piece = text->attributedSubstringFromRange(range)->string();
             std::string colour = "-";
             std::string size = "-";

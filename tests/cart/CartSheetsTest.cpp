@@ -80,16 +80,21 @@ TEST(TLCSCHuanGouView, TicksUpToTheLimit)
 {
     auto promotion = modelOf<TLMSCShopPromAddModel>({ { "promId", "P2001" }, { "maxNum", "2" }, { "selectNum", "1" },
         { "huangouLists",
-            Json::array({ { { "skuId", "1" }, { "price", "19.90" }, { "skuName", "线" }, { "canSelect", "Y" }, { "isSelected", "Y" } },
+            Json::array({ { { "skuId", "1" }, { "price", "19.90" }, { "skuName", "线" }, { "canSelect", "Y" },
+                              { "isSelected", "Y" } },
                 { { "skuId", "2" }, { "price", "" }, { "skuName", "架" }, { "canSelect", "Y" }, { "isSelected", "N" } },
-                { { "skuId", "3" }, { "price", "9" }, { "skuName", "布" }, { "canSelect", "Y" }, { "isSelected", "N" } },
+                { { "skuId", "3" }, { "price", "9" }, { "skuName", "布" }, { "canSelect", "Y" },
+                    { "isSelected", "N" } },
                 { { "skuId", "4" }, { "price", "5" }, { "skuName", "袋" }, { "canSelect", "N" }, { "isSelected", "Y" },
                     { "unSelectReason", "已换完" } } }) } });
     auto sheet = TLCSCHuanGouView::huangouView(promotion);
     std::vector<std::string> log;
-    sheet->blockCantSelectToast = [&](const std::string& text, long kind) { log.push_back(std::to_string(kind) + " " + text); };
-    sheet->blockSure = [&](const Ref<TLMSCShopPromAddModel>& record) { log.push_back("sure " + record->strManualSelectedNum); };
-    sheet->blockProductDetail = [&](const Ref<TLMSCShopPromHuanGouModel>& goods) { log.push_back("detail " + goods->skuId); };
+    sheet->blockCantSelectToast
+        = [&](const std::string& text, long kind) { log.push_back(std::to_string(kind) + " " + text); };
+    sheet->blockSure
+        = [&](const Ref<TLMSCShopPromAddModel>& record) { log.push_back("sure " + record->strManualSelectedNum); };
+    sheet->blockProductDetail
+        = [&](const Ref<TLMSCShopPromHuanGouModel>& goods) { log.push_back("detail " + goods->skuId); };
     EXPECT_EQ(runsOf(sheet->labDesc->attributedText()),
         (std::vector<std::string> { "已选 |51 51 51|15", "1|239 48 48|-", " 件/可换购 2 件|51 51 51|15" }));
 
@@ -122,7 +127,8 @@ TEST(TLCSCHuanGouView, TicksUpToTheLimit)
             { { "skuId", "2" }, { "canSelect", "Y" }, { "isSelected", "N" } } }) } });
     auto open = TLCSCHuanGouView::huangouView(unlimited);
     log.clear();
-    open->blockCantSelectToast = [&](const std::string& text, long kind) { log.push_back(std::to_string(kind) + " " + text); };
+    open->blockCantSelectToast
+        = [&](const std::string& text, long kind) { log.push_back(std::to_string(kind) + " " + text); };
     auto untick = std::dynamic_pointer_cast<TLCSHuanGouGoodsCell>(
         open->collectionViewCellForItemAtIndexPath(*open->collectionContent(), NSIndexPath::indexPathForItem(0, 0)));
     auto tick = std::dynamic_pointer_cast<TLCSHuanGouGoodsCell>(
@@ -147,12 +153,13 @@ protected:
         return bodies;
     }
 
-    static Ref<TLMSCWarrantyInfosModel> warranty(const char* id, const char* selected, const std::string& name = "延保一年",
-        const char* type = "1")
+    static Ref<TLMSCWarrantyInfosModel> warranty(
+        const char* id, const char* selected, const std::string& name = "延保一年", const char* type = "1")
     {
-        return modelOf<TLMSCWarrantyInfosModel>({ { "commerceItemId", std::string("w") + id }, { "warrantyType", type },
-            { "displayName", name }, { "warrantyProId", std::string("P") + id }, { "warrantySkuId", std::string("S") + id },
-            { "warrantyQuantity", "1" }, { "selected", selected }, { "price", "199.00" } });
+        return modelOf<TLMSCWarrantyInfosModel>(
+            { { "commerceItemId", std::string("w") + id }, { "warrantyType", type }, { "displayName", name },
+                { "warrantyProId", std::string("P") + id }, { "warrantySkuId", std::string("S") + id },
+                { "warrantyQuantity", "1" }, { "selected", selected }, { "price", "199.00" } });
     }
 
     // Presses OK and turns the main loop until the result is reported; answers it, or nothing.
@@ -227,14 +234,16 @@ TEST_F(TLCSCHomeYanBaoViewTest, TheChangeIsReportedAfterItsReplyWithTheFailureTo
     EXPECT_EQ(log, (std::vector<std::string> { "YES after the send" }));
     auto window = CartViewSupport::cartAppWindow();
     ASSERT_TRUE(window);
-    EXPECT_TRUE(TestSupport::runUntil([&] { return UIDriver::findByText(window, "该商品不支持此延保") != nullptr; }, 2));
+    EXPECT_TRUE(
+        TestSupport::runUntil([&] { return UIDriver::findByText(window, "该商品不支持此延保") != nullptr; }, 2));
 
     // A reply without a reason shows the network default.
     backEnd.route("POST", warrantyPath, FakeReply { .body = R"({"isSuccess": "N"})" });
     sheet->setAryWanns({ warranty("B", "N") });
     sheet->tableViewDidSelectRowAtIndexPath(*sheet->tviewContent, NSIndexPath::indexPathForRow(0, 0));
     EXPECT_EQ(pressOK(sheet), true);
-    EXPECT_TRUE(TestSupport::runUntil([&] { return UIDriver::findByText(window, "网络请求失败,请检查你的网络") != nullptr; }, 2));
+    EXPECT_TRUE(TestSupport::runUntil(
+        [&] { return UIDriver::findByText(window, "网络请求失败,请检查你的网络") != nullptr; }, 2));
 }
 
 }

@@ -40,7 +40,8 @@ std::unique_ptr<Laid> layOut(const Ref<TLMSCShopInfoModel>& shop, long section =
     header->modelSCShopInfo = shop;
     auto* log = &laid->log;
     header->blockAllSelected = [log](const std::string& params, long at, bool selected, bool isHaiWaiGou) {
-        log->push_back("all " + params + " " + std::to_string(at) + (selected ? " Y" : " N") + (isHaiWaiGou ? " hwg" : ""));
+        log->push_back(
+            "all " + params + " " + std::to_string(at) + (selected ? " Y" : " N") + (isHaiWaiGou ? " hwg" : ""));
     };
     header->blockAllSelectedForEditing = [log](long at, bool selected, bool) {
         log->push_back("editing " + std::to_string(at) + (selected ? " Y" : " N"));
@@ -95,7 +96,8 @@ TEST(TLCSCHomeCellHeaderView, ShopKindsDecideNameCouponArrowAndTick)
     EXPECT_FALSE(own->header->imgvArrow);
     EXPECT_TRUE(own->header->btnSelectedAll) << "the tick works";
 
-    auto promotionShop = layOut(shopOf({ { "shopInfo", { { "bbcShopId", "1" }, { "bbcShopName", "活动店" }, { "isKdpPromShop", "Y" } } } }));
+    auto promotionShop = layOut(
+        shopOf({ { "shopInfo", { { "bbcShopId", "1" }, { "bbcShopName", "活动店" }, { "isKdpPromShop", "Y" } } } }));
     EXPECT_FALSE(promotionShop->header->btnSelectedAll);
     EXPECT_EQ(promotionShop->header->labShopName->frame().origin.x, 10);
     EXPECT_FALSE(promotionShop->header->labShopName->userInteractionEnabled);
@@ -168,7 +170,8 @@ TEST(TLCSCHomeCellHeaderView, TickAndNameTapsRaiseTheirEvents)
         const char* event;
     };
     const NameTap taps[] = {
-        { { { "isFnShop", "Y" }, { "fnShopUrl", "https://shop.example/1" }, { "bbcShopId", "7" }, { "bbcShopName", "店" } },
+        { { { "isFnShop", "Y" }, { "fnShopUrl", "https://shop.example/1" }, { "bbcShopId", "7" },
+              { "bbcShopName", "店" } },
             "shop 1 https://shop.example/1 店" },
         { { { "isFnShop", "Y" }, { "fnShopUrl", "" }, { "bbcShopId", "7" }, { "bbcShopName", "店" } }, "shop 0 7 店" },
         { { { "isFnShop", "Y" }, { "bbcShopName", "店" } }, nullptr },

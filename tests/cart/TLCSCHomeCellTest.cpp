@@ -11,6 +11,7 @@
 #include "tests/cart/CartRowsTestSupport.h"
 
 #include "platform/core/Clock.h"
+#include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIGestureRecognizer.h"
 #include "platform/ui/UIScreen.h"
@@ -24,8 +25,8 @@ using namespace CartRowsTest;
 
 namespace {
 
-Ref<TLFSCGoodsPlugModel> goodsPlug(const Json& line, bool isHaiWaiGou = false,
-    unsigned long kind = TLFSCGoodsPlugModel::goodsRow)
+Ref<TLFSCGoodsPlugModel> goodsPlug(
+    const Json& line, bool isHaiWaiGou = false, unsigned long kind = TLFSCGoodsPlugModel::goodsRow)
 {
     auto goods = std::make_shared<TLMSCGoodsModel>();
     Json reply = { { "skuID", "S1" }, { "goodsNo", "G1" }, { "commerceItemID", "C1" }, { "skuName", "电视" },
@@ -83,9 +84,10 @@ TEST(TLCSCHomeCell, PriceBadgeAndStateBandFollowTheLine)
         bool isHaiWaiGou;
         const char* image;
     };
-    const Badge badges[] = { { "memberPrice", false, "common_tag_huiyuanjia" },
-        { "skuPalmVipPrice", false, "goodListPromoType_2" }, { "vipPrice", false, "common_tag_zhenpinjia" },
-        { "other", false, "-" }, { "memberPrice", true, "common_tag_haiwaigou" }, { "", true, "common_tag_haiwaigou" } };
+    const Badge badges[]
+        = { { "memberPrice", false, "common_tag_huiyuanjia" }, { "skuPalmVipPrice", false, "goodListPromoType_2" },
+              { "vipPrice", false, "common_tag_zhenpinjia" }, { "other", false, "-" },
+              { "memberPrice", true, "common_tag_haiwaigou" }, { "", true, "common_tag_haiwaigou" } };
     for (auto& test : badges) {
         SCOPED_TRACE(std::string(test.tag) + (test.isHaiWaiGou ? " overseas" : ""));
         auto cell = rowFor(goodsPlug({ { "priceTag", test.tag } }, test.isHaiWaiGou));
@@ -104,11 +106,14 @@ TEST(TLCSCHomeCell, PriceBadgeAndStateBandFollowTheLine)
         double alpha;
     };
     const Band bands[] = {
-        { "reservation wins over a sold-out code", { { "reserveState", "yuyue" }, { "goodsStatusCode", "3" }, { "goodsStatusDesc", "无货" } },
-            false, "预约中...", "255 128 0", 1 },
-        { "sold out", { { "goodsStatusCode", "3" }, { "goodsStatusDesc", "无货" } }, false, "无货", "102 102 102", 0.3 },
+        { "reservation wins over a sold-out code",
+            { { "reserveState", "yuyue" }, { "goodsStatusCode", "3" }, { "goodsStatusDesc", "无货" } }, false,
+            "预约中...", "255 128 0", 1 },
+        { "sold out", { { "goodsStatusCode", "3" }, { "goodsStatusDesc", "无货" } }, false, "无货", "102 102 102",
+            0.3 },
         { "off the shelf without text", { { "goodsStatusCode", "4" } }, false, nullptr, nullptr, 0.3 },
-        { "a description on red", { { "goodsStatusCode", "1" }, { "goodsStatusDesc", "限购" } }, false, "限购", "239 48 48", 1 },
+        { "a description on red", { { "goodsStatusCode", "1" }, { "goodsStatusDesc", "限购" } }, false, "限购",
+            "239 48 48", 1 },
         { "editing shows no band and no fading", { { "goodsStatusCode", "3" }, { "goodsStatusDesc", "无货" } }, true,
             nullptr, nullptr, 1 },
     };
@@ -180,10 +185,12 @@ TEST(TLCSCHomeCell, CountChangerNamesAndAttributes)
     }
 
     auto cell = rowFor(goodsPlug({ { "attributes",
-        Json::array({ { { "value", "16 GB" } }, { { "name", "无值" } }, { { "value", "" } }, { { "value", "白色" } } }) } }));
+        Json::array(
+            { { { "value", "16 GB" } }, { { "name", "无值" } }, { { "value", "" } }, { { "value", "白色" } } }) } }));
     ASSERT_TRUE(isShown(cell->viewAttribute()));
     EXPECT_EQ(cell->viewAttribute()->labelAttribute()->text(), "16GB; 白色");
-    EXPECT_EQ(cell->viewAttribute()->frame().origin.y, cell->labProdName->frame().origin.y + cell->labProdName->frame().size.height);
+    EXPECT_EQ(cell->viewAttribute()->frame().origin.y,
+        cell->labProdName->frame().origin.y + cell->labProdName->frame().size.height);
     auto notAnArray = goodsPlug({});
     notAnArray->modelSCGoods()->attributes = "16GB";
     EXPECT_FALSE(isShown(rowFor(notAnArray)->viewAttribute()));
@@ -212,20 +219,23 @@ TEST(TLCSCHomeCell, LinksInfoTextAndConnectors)
     EXPECT_FALSE(isShown(warrantyOnly->imgSeperator4WarrAndFav()));
 
     // A reservation line with a warranty on it: the last line of its info text is orange.
-    auto reserved = goodsPlug({ { "reserveState", "qianggou" }, { "reserveStateDesc", "抢购中" }, { "hasBuyWarranty", "Y" },
-        { "warrantyPromList", Json::array({ { { "promLabel", "延保" }, { "promDesc", "一年" } } }) } });
+    auto reserved
+        = goodsPlug({ { "reserveState", "qianggou" }, { "reserveStateDesc", "抢购中" }, { "hasBuyWarranty", "Y" },
+            { "warrantyPromList", Json::array({ { { "promLabel", "延保" }, { "promDesc", "一年" } } }) } });
     reserved->isShowWarrantyBtn = true;
     auto info = rowFor(reserved)->labWarrantyAndPromInfo();
     EXPECT_EQ(runsOf(info->attributedText()),
         (std::vector<std::string> { "[延保] 一年|153 153 153|12", "\n抢购中|255 128 0|12" }));
-    auto plainInfo = rowFor(goodsPlug({ { "itemPromList", Json::array({ { { "promLabel", "直降" }, { "promDesc", "100" } } }) } }));
+    auto plainInfo = rowFor(
+        goodsPlug({ { "itemPromList", Json::array({ { { "promLabel", "直降" }, { "promDesc", "100" } } }) } }));
     EXPECT_EQ(plainInfo->labWarrantyAndPromInfo()->text(), "[直降] 100");
     EXPECT_EQ(colourOf(plainInfo->labWarrantyAndPromInfo()->textColor()), "153 153 153");
     EXPECT_TRUE(isShown(plainInfo->labWarrantyAndPromInfo()));
     EXPECT_EQ(plainInfo->labWarrantyAndPromInfo()->frame().origin.x, 44);
 
     // The connector runs through the row and its info area, and stops below the tick on the group's last line.
-    auto grouped = goodsPlug({ { "itemPromList", Json::array({ { { "promLabel", "满减" }, { "promDesc", "满99减5" } } }) } });
+    auto grouped
+        = goodsPlug({ { "itemPromList", Json::array({ { { "promLabel", "满减" }, { "promDesc", "满99减5" } } }) } });
     grouped->isNeedLine4Promotion = true;
     auto middle = rowFor(grouped);
     middle->layoutSubviews();
@@ -241,6 +251,45 @@ TEST(TLCSCHomeCell, LinksInfoTextAndConnectors)
     auto editing = rowFor(grouped);
     editing->layoutSubviews();
     EXPECT_FALSE(isShown(editing->viewLine4Promotion()));
+}
+
+TEST(TLCSCHomeCell, WarrantyAndOfferLinksTrackAndReport)
+{
+    // The tracking tells a first warranty from a change by the line's state.
+    auto tracked = [](bool isNeedBuyWarranty, bool withBlock) {
+        RecordingAnalyticsKit::shared().resetForTesting();
+        auto plug = goodsPlug({ { "canSelectWarrantyInfos", Json::array({ { { "warrantyProId", "W1" } } }) } }, true);
+        plug->isShowWarrantyBtn = true;
+        plug->isNeedBuyWarranty = isNeedBuyWarranty;
+        auto cell = rowFor(plug);
+        std::vector<std::string> events;
+        if (withBlock) {
+            cell->blockXiuGaiYanBao
+                = [&](const std::vector<Ref<TLMSCWarrantyInfosModel>>& warranties, bool isHaiWaiGou) {
+                      events.push_back(std::to_string(warranties.size()) + (isHaiWaiGou ? " hwg" : ""));
+                  };
+        }
+        tap(cell->btnWarrantyProm());
+        std::vector<std::string> names;
+        for (auto& call : RecordingAnalyticsKit::shared().calls())
+            names.push_back(call.name);
+        RecordingAnalyticsKit::shared().resetForTesting();
+        EXPECT_EQ(events, withBlock ? std::vector<std::string> { "1 hwg" } : std::vector<std::string> {});
+        return names;
+    };
+    EXPECT_EQ(tracked(true, true), (std::vector<std::string> { "购物车页面:购买延保" }));
+    EXPECT_EQ(tracked(false, true), (std::vector<std::string> { "购物车页面:修改延保" }));
+    EXPECT_TRUE(tracked(true, false).empty()) << "no block, no tracking";
+
+    auto offers
+        = goodsPlug({ { "canSelectPromList", Json::array({ { { "promId", "P1" } }, { { "promId", "P2" } } }) } });
+    offers->isShowChoiceFavour = true;
+    auto cell = rowFor(offers);
+    size_t listed = 0;
+    cell->blockXiuGaiYouHui
+        = [&](const std::vector<Ref<TLMShopPromModel>>& promotions, bool) { listed = promotions.size(); };
+    tap(cell->btnChoiceFavour());
+    EXPECT_EQ(listed, 2u);
 }
 
 TEST_F(TLCSCHomeCellTest, CountPickerListsTheLimitAndReportsOnlyAChange)
@@ -286,14 +335,16 @@ TEST(TLCSCHomeCell, SwipeButtonsTickAndReuse)
     auto plug = goodsPlug({ { "goodsNo", nullptr }, { "skuID", "S1" }, { "commerceItemID", nullptr } }, true);
     auto cell = rowFor(plug);
     cell->blockCollected = [&](const Ref<TLFSCGoodsPlugModel>& model, const Json& params, bool isHaiWaiGou) {
-        log.push_back(std::string(model == plug ? "same" : "other") + " " + params.dump() + (isHaiWaiGou ? " Y" : " N"));
+        log.push_back(
+            std::string(model == plug ? "same" : "other") + " " + params.dump() + (isHaiWaiGou ? " Y" : " N"));
     };
-    cell->blockDeleted = [&](const Ref<TLFSCGoodsPlugModel>&, const Json& params, bool) { log.push_back(params.dump()); };
+    cell->blockDeleted
+        = [&](const Ref<TLFSCGoodsPlugModel>&, const Json& params, bool) { log.push_back(params.dump()); };
     tap(cell->btnLeft());
     tap(cell->btnRight());
-    EXPECT_EQ(log, (std::vector<std::string> {
-                       R"(same {"goodsList":[{"commerceItemID":"","goodsNo":"","skuID":"S1"}]} Y)",
-                       R"({"cartDelList":[{"commerceItemID":""}]})" }));
+    EXPECT_EQ(log,
+        (std::vector<std::string> { R"(same {"goodsList":[{"commerceItemID":"","goodsNo":"","skuID":"S1"}]} Y)",
+            R"({"cartDelList":[{"commerceItemID":""}]})" }));
     EXPECT_EQ(cell->btnRight()->titleForState(UIControlState::Normal), "删除");
     EXPECT_EQ(cell->btnLeft()->titleForState(UIControlState::Normal), "移入\n收藏");
 
@@ -302,8 +353,9 @@ TEST(TLCSCHomeCell, SwipeButtonsTickAndReuse)
     plug->isEditingCell = true;
     cell->setModelGoods(plug);
     cell->blockBtnSelectProdForEditing = [&](const Ref<TLBButton>& tick, bool) {
-        log.push_back(std::string(tick->isSelected() ? "on" : "off") + (plug->isSelectedCell ? " model on" : " model off")
-            + " " + imageNameOf(cell->imgvSelectionIcon->image()));
+        log.push_back(std::string(tick->isSelected() ? "on" : "off")
+            + (plug->isSelectedCell ? " model on" : " model off") + " "
+            + imageNameOf(cell->imgvSelectionIcon->image()));
     };
     tap(cell->btnSelection);
     tap(cell->btnSelection);

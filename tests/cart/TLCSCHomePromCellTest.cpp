@@ -95,15 +95,15 @@ TEST(TLCSCHomePromCell, CollapsedShopRows)
 
 TEST(TLCSCHomePromCell, ExpandedShopRowsListAndChoose)
 {
-    auto plug = shopRow(false, Json::array({ promotion("满减", "满200减20", "P1"), promotion("折扣", "第二件8折", "P2") }),
-        Json::array({ promotion("满减", "满200减20", "P1", "Y"), promotion("折扣", "第二件8折", "P2") }),
-        Json::array({ promotion("满赠", "满500赠音箱", "P9") }));
+    auto plug
+        = shopRow(false, Json::array({ promotion("满减", "满200减20", "P1"), promotion("折扣", "第二件8折", "P2") }),
+            Json::array({ promotion("满减", "满200减20", "P1", "Y"), promotion("折扣", "第二件8折", "P2") }),
+            Json::array({ promotion("满赠", "满500赠音箱", "P9") }));
     auto cell = rowFor(plug);
     std::vector<std::string> log;
     cell->blockShowAllProm = [&] { log.push_back("show all " + std::to_string(plug->isPromLaunched)); };
-    cell->blockBtnClickSelectedProm = [&](const Json& params, bool isHaiWaiGou) {
-        log.push_back(params.dump() + (isHaiWaiGou ? " hwg" : ""));
-    };
+    cell->blockBtnClickSelectedProm
+        = [&](const Json& params, bool isHaiWaiGou) { log.push_back(params.dump() + (isHaiWaiGou ? " hwg" : "")); };
     plug->isHaiWaiGou = true;
     cell->btnShowAll->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
     EXPECT_TRUE(collapsedTexts(cell).empty()) << "the collapsed tags are gone";
@@ -135,7 +135,8 @@ TEST(TLCSCHomePromCell, ExpandedShopRowsListAndChoose)
 
     // Exactly one choosable promotion: no choice list, the plain list starts with it.
     auto one = shopRow(false, Json::array({ promotion("满减", "满200减20", "P1") }),
-        Json::array({ promotion("满减", "满200减20", "P1", "Y") }), Json::array({ promotion("满赠", "满500赠音箱", "P9") }));
+        Json::array({ promotion("满减", "满200减20", "P1", "Y") }),
+        Json::array({ promotion("满赠", "满500赠音箱", "P9") }));
     one->isPromLaunched = true;
     auto oneRow = rowFor(one);
     EXPECT_FALSE(isShown(oneRow->viewPC()));
@@ -147,8 +148,8 @@ TEST(TLCSCHomePromCell, ExpandedShopRowsListAndChoose)
 TEST(TLCSCHomePromCell, NoPromotionTagLeavesTheDescriptionAtTheTagsPlace)
 {
     auto list = TLCSCHomePromView::scHomePromViewWithType(0);
-    auto plug = shopRow(true, Json::array({ promotion("无优惠", "不参与优惠", "P0"), promotion("满减", "满99减5", "P1") }),
-        Json(), Json());
+    auto plug = shopRow(true,
+        Json::array({ promotion("无优惠", "不参与优惠", "P0"), promotion("满减", "满99减5", "P1") }), Json(), Json());
     list->setModelGoodsPlug(plug);
     auto first = std::dynamic_pointer_cast<TLCSCHomePromViewCell>(
         list->tableViewCellForRowAtIndexPath(*list, NSIndexPath::indexPathForRow(0, 0)));
@@ -174,7 +175,8 @@ TEST(TLCSCHomePromCell, CategoryRowLinksAndTriangle)
         Json entry = promotion("换购", "购满200元，可加价换购", "P2001");
         entry["promFlag"] = "去凑单";
         entry["huangouFlag"] = "换购商品";
-        entry["huangouLists"] = withExchange ? Json::array({ { { "skuId", "9" }, { "canSelect", "Y" } } }) : Json::array();
+        entry["huangouLists"]
+            = withExchange ? Json::array({ { { "skuId", "9" }, { "canSelect", "Y" } } }) : Json::array();
         auto plug = std::make_shared<TLFSCGoodsPlugModel>();
         plug->enumModelType = TLFSCGoodsPlugModel::categoryPromotionRow;
         plug->setAryPinLeiProm(Json::array({ entry }));
@@ -205,8 +207,8 @@ TEST(TLCSCHomePromCell, CategoryRowLinksAndTriangle)
     EXPECT_EQ(drawing[0].kind, CGDrawCommand::Kind::FillPath);
     EXPECT_EQ(drawing[0].points, (std::vector<CGPoint> { { 3.5, 4 }, { 7, 0 }, { 0, 0 } }));
     EXPECT_EQ(colourOf(drawing[0].fillColor), "239 48 48");
-    EXPECT_EQ(frameOf(cell->viewTriangleLine),
-        NSStringFromCGRect(CGRectMake(21, 33, 0.5, plug->fltDianPuPromNormal - 33)));
+    EXPECT_EQ(
+        frameOf(cell->viewTriangleLine), NSStringFromCGRect(CGRectMake(21, 33, 0.5, plug->fltDianPuPromNormal - 33)));
 
     cell->viewArrow4Prom()->tapSelf(*cell->viewArrow4Prom()->gestureRecognizers().front());
     cell->viewArrow4HuanGou()->tapSelf(*cell->viewArrow4HuanGou()->gestureRecognizers().front());

@@ -47,11 +47,12 @@ TEST(TLCSCHomeZongJiView, TotalsOnOneOrTwoLines)
         const char* second; // nullptr: no second line.
     };
     const Case cases[] = {
-        { "nothing saved, no tax", { { "orderAmount", "99" }, { "cartDiscountAmount", "0.00" } }, false, "", "¥99.00", 15.5,
-            nullptr },
+        { "nothing saved, no tax", { { "orderAmount", "99" }, { "cartDiscountAmount", "0.00" } }, false, "", "¥99.00",
+            15.5, nullptr },
         { "saving and tax", { { "orderAmount", "88.5" }, { "cartDiscountAmount", "12.5" } }, true, "3", "¥88.50", 7,
             "含税费:¥3.00  已省:¥12.50" },
-        { "saving only", { { "orderAmount", "1" }, { "cartDiscountAmount", "0.01" } }, false, "3", "¥1.00", 7, "已省:¥0.01" },
+        { "saving only", { { "orderAmount", "1" }, { "cartDiscountAmount", "0.01" } }, false, "3", "¥1.00", 7,
+            "已省:¥0.01" },
         { "tax only", { { "orderAmount", "1" }, { "cartDiscountAmount", "0" } }, true, "", "¥1.00", 7, "含税费:¥0.00" },
         { "no cent lost", { { "orderAmount", "199999.99" } }, false, "", "¥199999.99", 15.5, nullptr },
         { "unreadable amount", { { "orderAmount", "n/a" }, { "cartDiscountAmount", "n/a" } }, false, "", "¥0.00", 15.5,
@@ -92,8 +93,8 @@ TEST(TLCSCHomeZongJiView, SelectAllModesAndCheckoutButton)
     EXPECT_EQ(info->cartIsAllSelected, "N");
     tap(bar->btnAllSelected);
     EXPECT_EQ(info->cartIsAllSelected, "Y");
-    EXPECT_EQ(log, (std::vector<std::string> {
-                       R"({"checkStatus":0} {"checkStatus":0} N)", R"({"checkStatus":1} null Y)" }))
+    EXPECT_EQ(
+        log, (std::vector<std::string> { R"({"checkStatus":0} {"checkStatus":0} N)", R"({"checkStatus":1} null Y)" }))
         << "select-all takes in the ordinary cart; clearing clears both";
 
     bar->exchangeStatusOfZongJiView2Editing(false, false, true);
@@ -121,23 +122,25 @@ TEST(TLCSCHomeZongJiView, SelectAllModesAndCheckoutButton)
 
 TEST(TLCSCJieSuanSelectView, RowsSummariseEachPartAndReportTheChoice)
 {
-    auto record = [](bool overseas, const char* name, const char* count, const char* amount,
-                      std::optional<std::string> tax) {
-        auto model = std::make_shared<TLMSCJieSuanSelectModel>();
-        model->isHaiWaiGou = overseas;
-        model->strShopName = name;
-        model->strCount = count;
-        model->strAmount = amount;
-        model->strGuanShui = tax;
-        return model;
-    };
+    auto record
+        = [](bool overseas, const char* name, const char* count, const char* amount, std::optional<std::string> tax) {
+              auto model = std::make_shared<TLMSCJieSuanSelectModel>();
+              model->isHaiWaiGou = overseas;
+              model->strShopName = name;
+              model->strCount = count;
+              model->strAmount = amount;
+              model->strGuanShui = tax;
+              return model;
+          };
     auto overseas = record(true, "海外直邮馆", "2", "476", std::string());
     auto ordinary = record(false, "其它商品", "3", "3458.9", std::nullopt);
     auto view = TLCSCJieSuanSelectView::scJieSuanSelectView();
     view->setAryData({ overseas, ordinary });
     EXPECT_EQ(runsOf(overseas->attrStrHeJi),
-        (std::vector<std::string> { "共 2 件,合计:|51 51 51|13", "¥476.00|239 48 48|13", "  (含税费金额¥0.00)|153 153 153|13" }));
-    EXPECT_EQ(runsOf(ordinary->attrStrHeJi), (std::vector<std::string> { "共 3 件,合计:|51 51 51|13", "¥3458.90|239 48 48|13" }));
+        (std::vector<std::string> {
+            "共 2 件,合计:|51 51 51|13", "¥476.00|239 48 48|13", "  (含税费金额¥0.00)|153 153 153|13" }));
+    EXPECT_EQ(runsOf(ordinary->attrStrHeJi),
+        (std::vector<std::string> { "共 3 件,合计:|51 51 51|13", "¥3458.90|239 48 48|13" }));
     EXPECT_EQ(view->aryHeight, (std::vector<double> { overseas->fltHeJiHeight + 53, ordinary->fltHeJiHeight + 53 }));
 
     std::vector<bool> choices;

@@ -166,8 +166,8 @@ void cartApplyWarranty(Json& reply, const Json& line, Decimal& total)
         total = total + price;
         reply["totalPrice"] = DemoCatalogue::moneyText(total);
         reply["hasBuyWarranty"] = "Y";
-        reply["warrantyPromList"] = Json::array(
-            { { { "promLabel", "延保" }, { "promDesc", warranty.value("displayName", "") + " ¥" + DemoCatalogue::moneyText(price) } } });
+        reply["warrantyPromList"] = Json::array({ { { "promLabel", "延保" },
+            { "promDesc", warranty.value("displayName", "") + " ¥" + DemoCatalogue::moneyText(price) } } });
     }
 }
 

@@ -61,8 +61,8 @@ Ref<UIView> cartAppWindow()
     if (auto* manager = registry.find("TPTabBarManager"); manager && manager->sharedInstance) {
         if (auto shared = manager->sharedInstance()) {
             if (registry.findInstanceMethod(shared->className(), "delegateWindow")) {
-                if (auto window = std::dynamic_pointer_cast<UIView>(
-                        registry.performOn(*shared, "delegateWindow", {}).object()))
+                if (auto window
+                    = std::dynamic_pointer_cast<UIView>(registry.performOn(*shared, "delegateWindow", {}).object()))
                     return window;
             }
         }

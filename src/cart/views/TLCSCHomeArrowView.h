@@ -30,4 +30,3 @@ private:
     Ref<TLBLabel> _labTitle;
     Ref<TLBImageView> _imgvArrow;
 };
-

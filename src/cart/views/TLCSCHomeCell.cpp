@@ -189,8 +189,8 @@ void TLCSCHomeCell::initContentViewOfScroll()
         TLBControlAction { self<TLCSCHomeCell>(), &TLCSCHomeCell::btnClickChangCountOfProd });
     btnChangCount->setBackgroundColor(UIColor::clearColor());
     viewCenter->addSubview(btnChangCount);
-    labProdCount = TLBLabel::getWithFrame(CGRectMake(1, 1, 30, 24), "", cartHex("#333333"), cartFont(13),
-        NSTextAlignment::Center);
+    labProdCount = TLBLabel::getWithFrame(
+        CGRectMake(1, 1, 30, 24), "", cartHex("#333333"), cartFont(13), NSTextAlignment::Center);
     labProdCount->adjustsFontSizeToFitWidth = true;
     btnChangCount->addSubview(labProdCount);
 
@@ -411,8 +411,8 @@ void TLCSCHomeCell::setupValues()
         if (decimals.size() > 2)
             decimals.resize(2);
         auto red = cartHex("#EF3030");
-        auto price = NSMutableAttributedString::create("¥",
-            { { NSFontAttributeName, Value(cartFont(12)) }, { NSForegroundColorAttributeName, Value(red) } });
+        auto price = NSMutableAttributedString::create(
+            "¥", { { NSFontAttributeName, Value(cartFont(12)) }, { NSForegroundColorAttributeName, Value(red) } });
         price->appendAttributedString(*NSAttributedString::create(whole + ".",
             { { NSFontAttributeName, Value(cartFont(16)) }, { NSForegroundColorAttributeName, Value(red) } }));
         price->appendAttributedString(*NSAttributedString::create(decimals,
@@ -450,7 +450,8 @@ void TLCSCHomeCell::setupValues()
             imgvSelectionIcon->setHidden(false);
             btnSelection->setHidden(false);
             btnSelection->setSelected(plug.isSelectedCell);
-            imgvSelectionIcon->setImage(UIImage::imageNamed(plug.isSelectedCell ? "icon_duigou0102" : "icon_duigou0101"));
+            imgvSelectionIcon->setImage(
+                UIImage::imageNamed(plug.isSelectedCell ? "icon_duigou0102" : "icon_duigou0101"));
             btnSelection->setEnabled(true);
         }
         labProdCount->setText(countText);
@@ -458,8 +459,8 @@ void TLCSCHomeCell::setupValues()
         labProdCount->setTextColor(cartHex("#999999"));
         hiddenGoodState();
         for (const Ref<UIView>& view : { Ref<UIView>(_btnWarrantyProm), Ref<UIView>(_labWarrantyProm),
-                 Ref<UIView>(_btnChoiceFavour), Ref<UIView>(_labChoiceFavour),
-                 Ref<UIView>(_imgSeperator4WarrAndFav), Ref<UIView>(_labWarrantyAndPromInfo) }) {
+                 Ref<UIView>(_btnChoiceFavour), Ref<UIView>(_labChoiceFavour), Ref<UIView>(_imgSeperator4WarrAndFav),
+                 Ref<UIView>(_labWarrantyAndPromInfo) }) {
             if (view)
                 view->setHidden(true);
         }
@@ -506,8 +507,10 @@ void TLCSCHomeCell::setupValues()
             const auto& text = plug.strWarrantyAndPromInfo;
             if (plug.isShowWarrantyBtn && !plug.isNeedBuyWarranty && !goods->reserveStateDesc.empty()) {
                 auto split = text.rfind('\n');
-                auto attributed = NSMutableAttributedString::create(text.substr(0, split == std::string::npos ? text.size() : split),
-                    { { NSForegroundColorAttributeName, Value(cartHex("#999999")) }, { NSFontAttributeName, Value(cartFont(12)) } });
+                auto attributed = NSMutableAttributedString::create(
+                    text.substr(0, split == std::string::npos ? text.size() : split),
+                    { { NSForegroundColorAttributeName, Value(cartHex("#999999")) },
+                        { NSFontAttributeName, Value(cartFont(12)) } });
                 if (split != std::string::npos) {
                     attributed->appendAttributedString(*NSAttributedString::create(text.substr(split),
                         { { NSForegroundColorAttributeName, Value(cartHex("#ff8000")) },
@@ -785,8 +788,9 @@ void TLCSCHomeCell::btnClickCollected(UIControl&)
     auto protectedSelf = self<TLCSCHomeCell>();
     auto goods = _modelGoods ? _modelGoods->modelSCGoods() : nullptr;
     if (goods && blockCollected) {
-        Json params = { { "goodsList", Json::array({ { { "goodsNo", goods->goodsNo }, { "skuID", goods->skuID },
-                                             { "commerceItemID", goods->commerceItemID } } }) } };
+        Json params = { { "goodsList",
+            Json::array({ { { "goodsNo", goods->goodsNo }, { "skuID", goods->skuID },
+                { "commerceItemID", goods->commerceItemID } } }) } };
         blockCollected(_modelGoods, params, isHaiWaiGou());
     }
     backk2NormalStateWithAnimate(true);

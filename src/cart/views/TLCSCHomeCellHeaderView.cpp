@@ -120,8 +120,8 @@ void TLCSCHomeCellHeaderView::addLoginButtonInView(const Ref<UIView>& view)
     arrow->setImage(CartViewSupport::cartBundleImage("icon_jiantou_small"));
     banner->addSubview(arrow);
     std::string text = "立即登录，同步电脑和手机购物车中的商品";
-    auto size = TLBUITools::getTextFrameWithText(text, cartFont(12),
-        CGSize { width - 101, std::numeric_limits<float>::max() }, NSLineBreakMode::ByWordWrapping);
+    auto size = TLBUITools::getTextFrameWithText(
+        text, cartFont(12), CGSize { width - 101, std::numeric_limits<float>::max() }, NSLineBreakMode::ByWordWrapping);
     auto label = TLBLabel::getWithFrame(
         CGRectMake(15, (44 - size.height) / 2, size.width, size.height), text, cartRGB(153, 153, 153), cartFont(12));
     label->setBackgroundColor(UIColor::clearColor());

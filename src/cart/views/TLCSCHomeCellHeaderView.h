@@ -40,7 +40,8 @@ public:
     // Events; an unset block does nothing. Kind 1 opens the web page given as target, kind 0 the shop's home.
     std::function<void(long kind, const std::string& target, const std::string& shopName)> blockTapGestureGoToShop;
     std::function<void(const std::string& shopId)> blockLingQuan;
-    std::function<void(const std::string& paramsJson, long section, bool isSelected, bool isHaiWaiGou)> blockAllSelected;
+    std::function<void(const std::string& paramsJson, long section, bool isSelected, bool isHaiWaiGou)>
+        blockAllSelected;
     std::function<void(long section, bool isSelected, bool isHaiWaiGou)> blockAllSelectedForEditing;
     std::function<void()> blockPushLoginView;
 

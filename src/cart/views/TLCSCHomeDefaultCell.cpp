@@ -16,7 +16,8 @@ TULO_REGISTER_CLASS(TLCSCHomeDefaultCell)
 
 Ref<TLCSCHomeDefaultCell> TLCSCHomeDefaultCell::scHomeDefaultCellInTableView(UITableView& tableView)
 {
-    auto cell = std::dynamic_pointer_cast<TLCSCHomeDefaultCell>(tableView.dequeueReusableCellWithIdentifier(identifier()));
+    auto cell
+        = std::dynamic_pointer_cast<TLCSCHomeDefaultCell>(tableView.dequeueReusableCellWithIdentifier(identifier()));
     if (!cell) {
         cell = std::make_shared<TLCSCHomeDefaultCell>();
         cell->initWithStyle(UITableViewCellStyle::Default, identifier());
@@ -75,8 +76,8 @@ Ref<TLBImageView> TLCSCHomeDefaultCell::imgLongLine()
 {
     if (!_imgLongLine) {
         double h = CartViewSupport::cartHairline();
-        _imgLongLine = TLBImageView::getWithFrame(
-            CGRectMake(0, height4Freight() - h, CartViewSupport::cartScreenWidth(), h));
+        _imgLongLine
+            = TLBImageView::getWithFrame(CGRectMake(0, height4Freight() - h, CartViewSupport::cartScreenWidth(), h));
         _imgLongLine->setBackgroundColor(CartViewSupport::cartHex("#d2d2d2"));
         contentView()->addSubview(_imgLongLine);
     }
@@ -100,8 +101,8 @@ void TLCSCHomeDefaultCell::setModelGoodsPlug(const Ref<TLFSCGoodsPlugModel>& mod
     if (!model || model->enumModelType != TLFSCGoodsPlugModel::freeMailTipRow) {
         // A reused tip row becomes a filler: nothing shows and a tap must not open the freight page.
         _modelGoodsPlug = nullptr;
-        for (const Ref<UIView>& view : { Ref<UIView>(_imgShortLine), Ref<UIView>(_imgLongLine),
-                 Ref<UIView>(_labTip), Ref<UIView>(_btn2Detail) }) {
+        for (const Ref<UIView>& view :
+            { Ref<UIView>(_imgShortLine), Ref<UIView>(_imgLongLine), Ref<UIView>(_labTip), Ref<UIView>(_btn2Detail) }) {
             if (view)
                 view->setHidden(true);
         }

@@ -8,8 +8,8 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
-#include "platform/ui/UIColor.h"
 #include "platform/ui/UICollectionViewFlowLayout.h"
+#include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 
@@ -75,8 +75,10 @@ void TLCSCHomeGuessLikeView::initWithFrame(const CGRect& frame)
     collectionViewOfGoods->setContentInset(UIEdgeInsets { 0, 15, 0, 15 });
     collectionViewOfGoods->registerClass(
         "TLCSCHomeGuessLikeCollectionCell", TLCSCHomeGuessLikeCollectionCell::identifier());
-    collectionViewOfGoods->setDataSource(std::static_pointer_cast<UICollectionViewDataSource>(self<TLCSCHomeGuessLikeView>()));
-    collectionViewOfGoods->setDelegate(std::static_pointer_cast<UICollectionViewDelegate>(self<TLCSCHomeGuessLikeView>()));
+    collectionViewOfGoods->setDataSource(
+        std::static_pointer_cast<UICollectionViewDataSource>(self<TLCSCHomeGuessLikeView>()));
+    collectionViewOfGoods->setDelegate(
+        std::static_pointer_cast<UICollectionViewDelegate>(self<TLCSCHomeGuessLikeView>()));
     addSubview(collectionViewOfGoods);
 
     viewTitle = TLBView::getWithFrame(CGRectMake(0, 0, width, guessLikeTitleHeight));

@@ -104,8 +104,8 @@ void TLCSCHomePromCell::layoutSubviews()
     auto bounds = contentView()->bounds();
     btnShowAll->setFrame(CGRectMake(bounds.size.width - 53, bounds.size.height - 50, 53, 50));
     auto line = imgvLine->frame();
-    imgvLine->setFrame(CGRectMake(bounds.size.width - line.size.width, bounds.size.height - line.size.height,
-        line.size.width, line.size.height));
+    imgvLine->setFrame(CGRectMake(
+        bounds.size.width - line.size.width, bounds.size.height - line.size.height, line.size.width, line.size.height));
     contentView()->bringSubviewToFront(btnShowAll);
 }
 
@@ -241,8 +241,8 @@ bool TLCSCHomePromCell::drawFrameEntry(const Json& entry, bool isSeveral, bool i
     description->setBackgroundColor(UIColor::clearColor());
     description->numberOfLines = isShopRow ? 1 : 0;
     content->addSubview(description);
-    return TLBUITools::getTextAllRowWithText(text, cartFont(13), CGSize { rect.size.width, 10000 },
-               NSLineBreakMode::ByCharWrapping)
+    return TLBUITools::getTextAllRowWithText(
+               text, cartFont(13), CGSize { rect.size.width, 10000 }, NSLineBreakMode::ByCharWrapping)
         > 1;
 }
 

@@ -54,8 +54,8 @@ void TLCSCHomePromViewCell::initWithStyle(UITableViewCellStyle cellStyle, const 
     labTitle->setBackgroundColor(CartViewSupport::cartHex("#ef3030"));
     labTitle->layer()->cornerRadius = 2;
     labTitle->layer()->masksToBounds = true;
-    labContent = TLBLabel::getWithFrame(
-        CGRect {}, "", CartViewSupport::cartRGB(51, 51, 51), CartViewSupport::cartFont(13));
+    labContent
+        = TLBLabel::getWithFrame(CGRect {}, "", CartViewSupport::cartRGB(51, 51, 51), CartViewSupport::cartFont(13));
     labContent->numberOfLines = 0;
     for (const Ref<UIView>& view : { Ref<UIView>(labTitle), Ref<UIView>(labContent), Ref<UIView>(btnChoice) })
         contentView()->addSubview(view);

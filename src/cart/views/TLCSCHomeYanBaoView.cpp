@@ -84,8 +84,8 @@ void TLCSCYanBaoCell::setModel(const Ref<TLMSCWarrantyInfosModel>& warranty)
     imgIcon()->setFrame(CGRectMake(18.5, (warranty->fltCellH - 22) / 2, 22, 22));
     imgIcon()->setImage(UIImage::imageNamed(warranty->strSelected == "Y" ? "icon_duigou0102" : "icon_duigou0101"));
     std::string price = "¥ " + warranty->price;
-    auto priceSize = TLBUITools::getTextFrameWithText(price, cartFont(13),
-        CGSize { width - 69, std::numeric_limits<float>::max() }, NSLineBreakMode::ByCharWrapping);
+    auto priceSize = TLBUITools::getTextFrameWithText(
+        price, cartFont(13), CGSize { width - 69, std::numeric_limits<float>::max() }, NSLineBreakMode::ByCharWrapping);
     labPrice()->setText(price);
     labPrice()->setFrame(CGRectMake(59, 10, width - 69, priceSize.height));
     labDesc()->setText(warranty->displayName);
@@ -97,8 +97,8 @@ void TLCSCYanBaoCell::setModel(const Ref<TLMSCWarrantyInfosModel>& warranty)
 Ref<TLCSCHomeYanBaoView> TLCSCHomeYanBaoView::scHomeYanBaoView(
     const std::vector<Ref<TLMSCWarrantyInfosModel>>& warranties, const std::string& mainCommID)
 {
-    auto sheet = TLBView::getWithFrame<TLCSCHomeYanBaoView>(
-        CGRectMake(0, 0, cartScreenWidth(), 0.6 * cartScreenHeight()));
+    auto sheet
+        = TLBView::getWithFrame<TLCSCHomeYanBaoView>(CGRectMake(0, 0, cartScreenWidth(), 0.6 * cartScreenHeight()));
     sheet->strCommID = mainCommID;
     sheet->setAryWanns(std::vector<Ref<NSObject>>(warranties.begin(), warranties.end()));
     return sheet;
@@ -154,8 +154,7 @@ Ref<UITableViewCell> TLCSCHomeYanBaoView::tableViewCellForRowAtIndexPath(
     return cell;
 }
 
-std::optional<CGFloat> TLCSCHomeYanBaoView::tableViewHeightForRowAtIndexPath(
-    UITableView&, const NSIndexPath& indexPath)
+std::optional<CGFloat> TLCSCHomeYanBaoView::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
     return _aryWanns.at(static_cast<size_t>(indexPath.row()))->fltCellH;
 }

@@ -67,8 +67,8 @@ void TLCSCYouHuiCell::setModel(const Ref<TLMShopPromModel>& promotion)
 
 Ref<TLCSCHomeYouHuiView> TLCSCHomeYouHuiView::scHomeYouHuiView(const std::vector<Ref<NSObject>>& promotions)
 {
-    auto sheet = TLBView::getWithFrame<TLCSCHomeYouHuiView>(
-        CGRectMake(0, 0, cartScreenWidth(), 0.6 * cartScreenHeight()));
+    auto sheet
+        = TLBView::getWithFrame<TLCSCHomeYouHuiView>(CGRectMake(0, 0, cartScreenWidth(), 0.6 * cartScreenHeight()));
     sheet->setAryYouHui(promotions);
     return sheet;
 }
@@ -146,8 +146,7 @@ Ref<UITableViewCell> TLCSCHomeYouHuiView::tableViewCellForRowAtIndexPath(
     return TLCSCYouHuiCell::youhuiCell(table, _aryYouHui.at(static_cast<size_t>(indexPath.row())));
 }
 
-std::optional<CGFloat> TLCSCHomeYouHuiView::tableViewHeightForRowAtIndexPath(
-    UITableView&, const NSIndexPath& indexPath)
+std::optional<CGFloat> TLCSCHomeYouHuiView::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
     return _aryYouHui.at(static_cast<size_t>(indexPath.row()))->fltCellH;
 }

@@ -76,11 +76,9 @@ void TLCSCHomeZongJiView::setupZongJiView()
     addSubview(btnAllSelected);
     labSelectTitle = createCustomLabelWithFrame(
         CGRectMake(38, 16.5, 26, 13), "全选", 13, cartHex("#333333"), NSTextAlignment::Left, me);
-    labZongJiTitle
-        = createCustomLabelWithFrame(CGRect {}, "总计:", 15, cartHex("#333333"), NSTextAlignment::Left, me);
+    labZongJiTitle = createCustomLabelWithFrame(CGRect {}, "总计:", 15, cartHex("#333333"), NSTextAlignment::Left, me);
     labOrderAmount = createCustomLabelWithFrame(CGRect {}, "", 15, cartHex("#ef3030"), NSTextAlignment::Center, me);
-    labDiscountAmount
-        = createCustomLabelWithFrame(CGRect {}, "", 12, cartHex("#666666"), NSTextAlignment::Right, me);
+    labDiscountAmount = createCustomLabelWithFrame(CGRect {}, "", 12, cartHex("#666666"), NSTextAlignment::Right, me);
 
     btnQuJieSuan = TLBButton::getWithFrame(
         CGRectMake(width - 100, 0, 100, 46), TLBControlAction { me, &TLCSCHomeZongJiView::btnClickSCQuJieSuan });
@@ -89,8 +87,8 @@ void TLCSCHomeZongJiView::setupZongJiView()
     btnQuJieSuan->titleLabel()->setFont(cartFont(15));
     addSubview(btnQuJieSuan);
 
-    btnMove2Collection = TLBButton::getWithFrame(CGRectMake(width - 200, 0, 100, 46),
-        TLBControlAction { me, &TLCSCHomeZongJiView::btnClickMove2Collection });
+    btnMove2Collection = TLBButton::getWithFrame(
+        CGRectMake(width - 200, 0, 100, 46), TLBControlAction { me, &TLCSCHomeZongJiView::btnClickMove2Collection });
     btnMove2Collection->setTitle("移入收藏", UIControlState::Normal);
     btnMove2Collection->setTitleColor(UIColor::blackColor(), UIControlState::Normal);
     btnMove2Collection->setTitleColor(UIColor::lightGrayColor(), UIControlState::Disabled);

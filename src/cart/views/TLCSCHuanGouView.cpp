@@ -10,8 +10,8 @@
 
 #include "platform/core/Registration.h"
 #include "platform/ui/NSAttributedString.h"
-#include "platform/ui/UIColor.h"
 #include "platform/ui/UICollectionViewFlowLayout.h"
+#include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 
@@ -109,8 +109,8 @@ void TLCSHuanGouGoodsCell::btnSelectGoods(UIControl& sender)
 
 Ref<TLCSCHuanGouView> TLCSCHuanGouView::huangouView(const Ref<TLMSCShopPromAddModel>& promotion)
 {
-    auto sheet = TLBImageView::getWithFrame<TLCSCHuanGouView>(
-        CGRectMake(0, 0, cartScreenWidth(), 0.6 * cartScreenHeight()));
+    auto sheet
+        = TLBImageView::getWithFrame<TLCSCHuanGouView>(CGRectMake(0, 0, cartScreenWidth(), 0.6 * cartScreenHeight()));
     sheet->configView();
     sheet->setModelPromAdd(promotion);
     sheet->collectionContent()->registerClass("TLCSHuanGouGoodsCell", TLCSHuanGouGoodsCell::identifier());
@@ -154,10 +154,10 @@ Ref<TLBView> TLCSCHuanGouView::viewBottom()
             TLBControlAction { self<TLCSCHuanGouView>(), &TLCSCHuanGouView::btnSureClick });
         auto normal = UIImage::imageNamed("btn_SC_QuJieSuan_normal");
         auto disabled = UIImage::imageNamed("btn_SC_QuJieSuan_disable");
+        btnSure->setBackgroundImage(normal ? normal->resizableImageWithCapInsets(UIEdgeInsets { 7, 7, 7, 7 }) : nullptr,
+            UIControlState::Normal);
         btnSure->setBackgroundImage(
-            normal ? normal->resizableImageWithCapInsets(UIEdgeInsets { 7, 7, 7, 7 }) : nullptr, UIControlState::Normal);
-        btnSure->setBackgroundImage(disabled ? disabled->resizableImageWithCapInsets(UIEdgeInsets { 7, 7, 7, 7 })
-                                             : nullptr,
+            disabled ? disabled->resizableImageWithCapInsets(UIEdgeInsets { 7, 7, 7, 7 }) : nullptr,
             UIControlState::Disabled);
         btnSure->setTitle("确定", UIControlState::Normal);
         btnSure->setTitle("确定", UIControlState::Highlighted);
@@ -190,7 +190,8 @@ Ref<NSAttributedString> TLCSCHuanGouView::makeDescWithMaxNum(
     const std::string& maxNum, const std::string& selectedNum) const
 {
     auto text = NSMutableAttributedString::create("已选 " + selectedNum + " 件/可换购 " + maxNum + " 件",
-        { { NSFontAttributeName, Value(cartFont(15)) }, { NSForegroundColorAttributeName, Value(cartRGB(51, 51, 51)) } });
+        { { NSFontAttributeName, Value(cartFont(15)) },
+            { NSForegroundColorAttributeName, Value(cartRGB(51, 51, 51)) } });
     // The count's first character alone turns red, keeping nothing else of its look.
     if (text->length() > 3)
         text->setAttributes({ { NSForegroundColorAttributeName, Value(cartRGB(239, 48, 48)) } }, NSMakeRange(3, 1));

@@ -59,8 +59,8 @@ Ref<TLBImageView> TLCSCJieSuanSelectCell::imgvGoonIcon()
 Ref<TLBLabel> TLCSCJieSuanSelectCell::labShopName()
 {
     if (!_labShopName) {
-        _labShopName = TLBLabel::getWithFrame(CGRectMake(15, 15, cartScreenWidth() - 100, 15), "",
-            cartHex("#333333"), cartFont(15));
+        _labShopName = TLBLabel::getWithFrame(
+            CGRectMake(15, 15, cartScreenWidth() - 100, 15), "", cartHex("#333333"), cartFont(15));
         contentView()->addSubview(_labShopName);
     }
     return _labShopName;
@@ -159,8 +159,8 @@ void TLCSCJieSuanSelectView::setAryData(const std::vector<Ref<TLMSCJieSuanSelect
         }
         auto font = cartFont(13);
         auto run = [&](const std::string& text, const char* colour) {
-            return NSAttributedString::create(
-                text, { { NSFontAttributeName, Value(font) }, { NSForegroundColorAttributeName, Value(cartHex(colour)) } });
+            return NSAttributedString::create(text,
+                { { NSFontAttributeName, Value(font) }, { NSForegroundColorAttributeName, Value(cartHex(colour)) } });
         };
         std::string count = "共 " + record->strCount + " 件,合计:";
         std::string amount = "¥" + TLBMoneyCompute::twoPlaces(record->strAmount);
@@ -174,8 +174,8 @@ void TLCSCJieSuanSelectView::setAryData(const std::vector<Ref<TLMSCJieSuanSelect
             plain += tax;
         }
         record->attrStrHeJi = summary;
-        record->fltHeJiHeight = TLBUITools::getTextFrameWithText(plain, font,
-            CGSize { width - 100, std::numeric_limits<float>::max() }, NSLineBreakMode::ByCharWrapping)
+        record->fltHeJiHeight = TLBUITools::getTextFrameWithText(
+            plain, font, CGSize { width - 100, std::numeric_limits<float>::max() }, NSLineBreakMode::ByCharWrapping)
                                     .height;
         aryHeight.push_back(record->fltHeJiHeight + 53);
     }
