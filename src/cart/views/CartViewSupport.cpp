@@ -2,6 +2,8 @@
 
 #include "src/foundation/TLBExtensionView.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/ClassRegistry.h"
@@ -11,9 +13,12 @@
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
+
+#include <limits>
 
 namespace CartViewSupport {
 
@@ -52,6 +57,31 @@ Ref<UIImage> cartBundleImage(const std::string& name)
 {
     auto path = NSBundle::mainBundle()->pathForResource(name, "png");
     return path.empty() ? UIImage::imageNamed(name) : UIImage::imageWithContentsOfFile(path);
+}
+
+CartSheetParts cartSheetListAndOK(UIView& sheet, const Ref<NSObject>& target, const TLBControlAction& action)
+{
+    double width = cartScreenWidth();
+    double height = sheet.frame().size.height;
+    CartSheetParts parts;
+    parts.list = TLBTableView::getWithFrame(CGRectMake(0, 0, width, height - 111), target, UITableViewStyle::Plain);
+    parts.list->setBackgroundColor(UIColor::whiteColor());
+    parts.list->backgroundView = nullptr;
+    parts.list->showsVerticalScrollIndicator = false;
+    // The rows draw their own dividers.
+    parts.list->separatorColor = UIColor::clearColor();
+    sheet.addSubview(parts.list);
+    parts.ok = TLBButton::getTypeB20WithFrame(CGRectMake(15, height - 101, width - 30, 41), action, "确定");
+    parts.ok->titleLabel()->setFont(cartFont(18));
+    sheet.addSubview(parts.ok);
+    return parts;
+}
+
+double cartSheetTextHeight(const std::string& text)
+{
+    return TLBUITools::getTextFrameWithText(text, cartFont(13),
+        CGSize { cartScreenWidth() - 69, std::numeric_limits<float>::max() }, NSLineBreakMode::ByCharWrapping)
+        .height;
 }
 
 Ref<UIView> cartAppWindow()

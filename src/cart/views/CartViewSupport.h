@@ -1,5 +1,8 @@
 #pragma once
 
+#include "src/ui/controls/Forward.h"
+#include "src/ui/controls/TLBTargetAction.h"
+
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 #include "platform/ui/Geometry.h"
@@ -38,6 +41,16 @@ namespace CartViewSupport {
 
 // A picture read from its bundle file "<name>.png", or the named picture when the bundle has no such file.
 Ref<UIImage> cartBundleImage(const std::string& name);
+// The list and "确定" of a bottom sheet: the list over all but the last 111 points, the button (style B20, title
+// in font 18) under it; both added to the sheet, the target serving the list.
+struct CartSheetParts {
+    Ref<TLBTableView> list;
+    Ref<TLBButton> ok;
+};
+CartSheetParts cartSheetListAndOK(UIView& sheet, const Ref<NSObject>& target, const TLBControlAction& action);
+// Points: the height of a sheet row's text in font 13 at the screen width less 69, wrapped by character.
+double cartSheetTextHeight(const std::string& text);
+
 // The app's own window (the tab bar manager's), else the key window; nullptr when neither exists.
 Ref<UIView> cartAppWindow();
 

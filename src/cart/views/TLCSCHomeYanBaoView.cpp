@@ -107,18 +107,10 @@ Ref<TLCSCHomeYanBaoView> TLCSCHomeYanBaoView::scHomeYanBaoView(
 void TLCSCHomeYanBaoView::initWithFrame(const CGRect& frame)
 {
     TLBView::initWithFrame(frame);
-    double width = cartScreenWidth();
-    double height = frame.size.height;
-    tviewContent = TLBTableView::getWithFrame(
-        CGRectMake(0, 0, width, height - 111), self<TLCSCHomeYanBaoView>(), UITableViewStyle::Plain);
-    tviewContent->setBackgroundColor(UIColor::whiteColor());
-    tviewContent->showsVerticalScrollIndicator = false;
-    tviewContent->separatorColor = UIColor::clearColor();
-    addSubview(tviewContent);
-    btnOK = TLBButton::getTypeB20WithFrame(CGRectMake(15, height - 101, width - 30, 41),
-        TLBControlAction { self<TLCSCHomeYanBaoView>(), &TLCSCHomeYanBaoView::btnClickOK }, "确定");
-    btnOK->titleLabel()->setFont(cartFont(18));
-    addSubview(btnOK);
+    auto parts = cartSheetListAndOK(*this, self<TLCSCHomeYanBaoView>(),
+        TLBControlAction { self<TLCSCHomeYanBaoView>(), &TLCSCHomeYanBaoView::btnClickOK });
+    tviewContent = parts.list;
+    btnOK = parts.ok;
 }
 
 void TLCSCHomeYanBaoView::setAryWanns(const std::vector<Ref<NSObject>>& warranties)
@@ -129,9 +121,7 @@ void TLCSCHomeYanBaoView::setAryWanns(const std::vector<Ref<NSObject>>& warranti
         if (!warranty)
             continue;
         warranty->strSelected = warranty->selected;
-        double height = TLBUITools::getTextFrameWithText(warranty->displayName, cartFont(13),
-            CGSize { cartScreenWidth() - 69, std::numeric_limits<float>::max() }, NSLineBreakMode::ByCharWrapping)
-                            .height;
+        double height = cartSheetTextHeight(warranty->displayName);
         warranty->fltCellH = height <= 16 ? 50 : height + 28 + 10;
         warranty->fltDescLabelH = height <= 16 ? 16 : height;
         _aryWanns.push_back(warranty);

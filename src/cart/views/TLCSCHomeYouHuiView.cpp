@@ -86,19 +86,10 @@ void TLCSCHomeYouHuiView::initWithFrame(const CGRect& frame)
 
 void TLCSCHomeYouHuiView::setupSubViews()
 {
-    double width = cartScreenWidth();
-    double height = frame().size.height;
-    tviewContent = TLBTableView::getWithFrame(
-        CGRectMake(0, 0, width, height - 111), self<TLCSCHomeYouHuiView>(), UITableViewStyle::Plain);
-    tviewContent->setBackgroundColor(UIColor::whiteColor());
-    tviewContent->backgroundView = nullptr;
-    tviewContent->showsVerticalScrollIndicator = false;
-    tviewContent->separatorColor = UIColor::clearColor();
-    addSubview(tviewContent);
-    btnOK = TLBButton::getTypeB20WithFrame(CGRectMake(15, height - 101, width - 30, 41),
-        TLBControlAction { self<TLCSCHomeYouHuiView>(), &TLCSCHomeYouHuiView::btnClickOK }, "确定");
-    btnOK->titleLabel()->setFont(cartFont(18));
-    addSubview(btnOK);
+    auto parts = cartSheetListAndOK(*this, self<TLCSCHomeYouHuiView>(),
+        TLBControlAction { self<TLCSCHomeYouHuiView>(), &TLCSCHomeYouHuiView::btnClickOK });
+    tviewContent = parts.list;
+    btnOK = parts.ok;
 }
 
 void TLCSCHomeYouHuiView::setAryYouHui(const std::vector<Ref<NSObject>>& promotions)
@@ -109,9 +100,7 @@ void TLCSCHomeYouHuiView::setAryYouHui(const std::vector<Ref<NSObject>>& promoti
         if (!promotion)
             continue;
         promotion->strSelected = promotion->selected;
-        double height = TLBUITools::getTextFrameWithText(promotion->promDesc, cartFont(13),
-            CGSize { cartScreenWidth() - 69, std::numeric_limits<float>::max() }, NSLineBreakMode::ByCharWrapping)
-                            .height;
+        double height = cartSheetTextHeight(promotion->promDesc);
         promotion->fltCellH = height <= 16 ? 44 : height + 20;
         promotion->fltDescLabelH = height <= 16 ? 16 : height;
         _aryYouHui.push_back(promotion);
