@@ -74,6 +74,8 @@ TEST(TLCSCHomeCellHeaderView, LoginBannerAboveAnEmptyCartOrTheFirstShop)
     ASSERT_TRUE(button);
     tap(button);
     EXPECT_EQ(empty->log, (std::vector<std::string> { "login" }));
+    empty->header->setupPuTongShoppingCartCellHeaderViewWithStatus(true, false, 0, false, false, false);
+    EXPECT_EQ(UIDriver::findAllByText(empty->header, "立即登录，同步电脑和手机购物车中的商品").size(), 1u);
 
     auto first = layOut(shopOf(marketplace), 0, false, false);
     EXPECT_EQ(frameOf(first->header), "{{0, 0}, {320, 94}}");

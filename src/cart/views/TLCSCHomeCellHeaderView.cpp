@@ -48,6 +48,10 @@ void TLCSCHomeCellHeaderView::setupPuTongShoppingCartCellHeaderViewWithStatus(
         initHeaderView(static_cast<unsigned long>(std::max(0L, headerSection)));
     if (isCartEmpty && !isLoggedIn) {
         viewBg_->setFrame(CGRectMake(0, 0, width, 44));
+        // Laid out again, the banner replaces the one before.
+        auto earlier = viewBg_->subviews();
+        for (auto& view : earlier)
+            view->removeFromSuperview();
         addLoginButtonInView(viewBg_);
         return;
     }
