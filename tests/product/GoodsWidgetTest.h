@@ -64,6 +64,12 @@ protected:
     // Lets queued blocks (toasts) and animations of the next seconds run.
     static void let(double seconds = 0) { Clock::advance(seconds); }
 
+    // Turns the run loop, which starts the transfers, until the back end has received `count` requests.
+    bool arrivals(size_t count)
+    {
+        return TestSupport::runUntil([&] { return backEnd.requestCount() >= count; });
+    }
+
     // The texts of the toasts on screen.
     std::vector<std::string> toasts() { return UIDriver::visibleTexts(window()); }
 

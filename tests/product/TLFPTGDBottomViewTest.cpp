@@ -171,12 +171,14 @@ TEST_F(BottomViewTest, TheCartBadgeShowsTheCountUpToNinetyNine)
         auto frame = badge->frame();
         EXPECT_GE(frame.size.width, frame.size.height);
         EXPECT_EQ(frame.origin.y, 3);
-        if (frame.size.width > 23)
+        if (frame.size.width > 23) {
             EXPECT_DOUBLE_EQ(CGRectGetMaxX(frame), 46) << "a wide badge keeps its right edge on the button's";
-        else
+        } else {
             EXPECT_EQ(frame.origin.x, 23);
-        if (test.count == 9)
+        }
+        if (test.count == 9) {
             EXPECT_EQ(frame.size.width, frame.size.height) << "one digit is a circle";
+        }
     }
 }
 
@@ -216,10 +218,12 @@ TEST_F(BottomViewTest, TheCountdownShowsBoxesOrThreeDaysAndSizesItself)
         double dayWidth = strip->isOverOneDay ? strip->labDay->frame().size.width + 20 : 0;
         bool threeDays = !strip->labThreeDays->isHidden();
         EXPECT_EQ(strip->frame().size.width, 20 * 3 + 7 * 2 + dayWidth) << "the strip is as wide as its boxes";
-        if (test.seconds == 100 * 86400)
+        if (test.seconds == 100 * 86400) {
             EXPECT_EQ(strip->labDay->frame().size.width, 30) << "a three-digit day is one and a half boxes wide";
-        if (threeDays)
+        }
+        if (threeDays) {
             EXPECT_EQ(strip->labThreeDays->frame().size.width, strip->frame().size.width);
+        }
         host->removeFromSuperview();
     }
 }
