@@ -20,7 +20,7 @@ void PinnedHeaderFlowLayout::prepareLayout()
     auto view = collectionView();
     if (!view || scrollDirection() != UICollectionViewScrollDirection::Vertical)
         return;
-    // Everything of a section lies between its header's top and its last element's bottom.
+    // Everything of a section lies between its header's top and the start of the next section.
     auto all = UICollectionViewFlowLayout::layoutAttributesForElementsInRect(
         CGRectMake(0, 0, std::numeric_limits<CGFloat>::max() / 4, std::numeric_limits<CGFloat>::max() / 4));
     for (const auto& attributes : all) {
@@ -32,6 +32,14 @@ void PinnedHeaderFlowLayout::prepareLayout()
         extent.bottom = std::max(extent.bottom, CGRectGetMaxY(attributes.frame));
         if (attributes.representedElementKind == UICollectionElementKindSectionHeader)
             extent.header = attributes;
+    }
+    // A section ends where the next one with elements starts, so that its bottom inset counts.
+    CGFloat end = collectionViewContentSize().height;
+    for (auto section = _sections.rbegin(); section != _sections.rend(); ++section) {
+        if (section->top > section->bottom)
+            continue;
+        section->bottom = std::max(section->bottom, end);
+        end = section->top;
     }
 }
 
