@@ -49,6 +49,7 @@ protected:
     }
 
     std::string caption() const { return _bar->btnShouCang()->labShouCang->text(); }
+    void dropBar() { _bar.reset(); }
 
     // Turns the loop until the text shows in the window.
     bool waitForText(const std::string& text)
@@ -207,6 +208,26 @@ TEST_F(ShouCangBtnTest, ASecondQuickTapCancelsTheFirstRequest)
     EXPECT_EQ(trackedEvents(), std::vector<std::string> { "event23" }) << "the first reply never lands";
     let(0.6);
     EXPECT_EQ(caption(), "已收藏");
+}
+
+TEST_F(ShouCangBtnTest, AButtonThatHasGoneHearsNothingOfItsReply)
+{
+    backEnd.route("POST", std::string("/mobile") + shouCangAddPath,
+        FakeReply { .body = R"({"isSuccess":"N","failCode":"E500","failReason":"服务繁忙"})", .delayMilliseconds = 100 });
+    WeakRef<TLFPTGDBottomShouCangBtn> weakButton;
+    {
+        auto button = makeButton();
+        weakButton = button;
+        ASSERT_TRUE(UIDriver::tap(button));
+        ASSERT_TRUE(arrivals(1));
+        button->superview()->removeFromSuperview();
+        dropBar();
+    }
+    let(1);
+    EXPECT_TRUE(weakButton.expired());
+    TestSupport::runUntil([] { return false; }, 0.3);
+    let();
+    EXPECT_FALSE(UIDriver::findByText(window(), "服务繁忙"));
 }
 
 }
