@@ -152,9 +152,11 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
             count += lineCount;
             Json entry { { "skuID", (*goods)["skuID"] }, { "skuName", (*goods)["skuName"] },
                 { "skuThumbImgUrl", "https://m.tulo.example/pictures/cart/goods.png" }, { "goodsCount", lineCount },
-                { "originalPrice", DemoCatalogue::moneyText(price) }, { "totalPrice", DemoCatalogue::moneyText(total) } };
+                { "originalPrice", DemoCatalogue::moneyText(price) },
+                { "totalPrice", DemoCatalogue::moneyText(total) } };
             goodsList.push_back(entry);
-            entry["supportService"] = Json::array({ { { "serviceType", "6" }, { "serviceDesc", "支持7天无理由退货" } } });
+            entry["supportService"]
+                = Json::array({ { { "serviceType", "6" }, { "serviceDesc", "支持7天无理由退货" } } });
             shopGoods.push_back(entry);
         }
         if (!shopGoods.empty())
@@ -182,20 +184,22 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         ? payment["paymentMethodDesc"]
         : Json("在线支付");
     auto delivery = state.section("delivery").value("checkout", Json::object());
-    detail["shippingMethod"] = checkoutText(delivery, "shippingMethod").empty() ? std::string("途洛快递")
-                                                                                : checkoutText(delivery, "shippingMethod");
+    detail["shippingMethod"] = checkoutText(delivery, "shippingMethod").empty()
+        ? std::string("途洛快递")
+        : checkoutText(delivery, "shippingMethod");
     detail["shippingTimeG3pp"] = checkoutText(delivery, "shippingTimeG3pp").empty()
         ? std::string("工作日、双休日与节假日均可送货")
         : checkoutText(delivery, "shippingTimeG3pp");
     if (!checkoutText(delivery, "shippingTimeSmi").empty())
         detail["shippingTimeSmi"] = checkoutText(delivery, "shippingTimeSmi");
     auto invoice = state.section("invoice").value("invoiceUnionInfo", Json());
-    detail["invoiceUnionInfo"] = invoice.is_object() ? invoice
-                                                     : Json { { "invoiceType", "普通发票" }, { "invoiceHead", "个人" },
-                                                           { "invoiceContext", "明细" } };
+    detail["invoiceUnionInfo"] = invoice.is_object()
+        ? invoice
+        : Json { { "invoiceType", "普通发票" }, { "invoiceHead", "个人" }, { "invoiceContext", "明细" } };
 
     // Deductions, in order, never beyond what is left to pay.
-    auto freight = orderAmount >= checkoutDecimal("99") || orderAmount.isZero() ? Decimal::zero() : checkoutDecimal("10");
+    auto freight
+        = orderAmount >= checkoutDecimal("99") || orderAmount.isZero() ? Decimal::zero() : checkoutDecimal("10");
     auto left = orderAmount + freight;
     auto deduct = [&](const Decimal& wanted) {
         auto taken = wanted > left ? left : wanted;
@@ -221,7 +225,8 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         { "points", "共500闪星，本单可用500闪星抵¥5.00" },
         { "availablePoint", "5" },
         { "isUseTuloPoint", record.value("points", false) ? "Y" : "N" },
-        { "storePoints", checkoutText(record, "storePoints").empty() ? std::string("300") : checkoutText(record, "storePoints") },
+        { "storePoints",
+            checkoutText(record, "storePoints").empty() ? std::string("300") : checkoutText(record, "storePoints") },
         { "availableStorePoint", "200" },
         { "balance", DemoCatalogue::moneyText(balanceAvailable) },
         { "virtualAccountStatus", "1" },
@@ -309,7 +314,8 @@ DemoReply checkoutListRedTickets(const DemoCall& call, DemoState& state)
             { "isChecked", checkoutHas(chosen, ticket.id) } };
         (ticket.usable ? usable : unusable).push_back(entry);
     }
-    return DemoReply::json({ { "isSuccess", "Y" }, { "redTicketList", usable }, { "unAvailableRedTicketList", unusable } });
+    return DemoReply::json(
+        { { "isSuccess", "Y" }, { "redTicketList", usable }, { "unAvailableRedTicketList", unusable } });
 }
 
 DemoReply checkoutApplyRedTickets(const DemoCall& call, DemoState& state)
@@ -397,51 +403,55 @@ DEMO_STORE_ROUTES(checkout)
             checkoutOf(call, state)["walletCodeChecked"] = true;
             return checkoutOk();
         });
-    store.route("POST", "/mobile/order/checkout/applyWqd.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
-        auto& record = checkoutOf(call, state);
-        if (checkoutText(checkoutBody(call), "opType") == "2") {
-            record["wallet"] = false;
+    store.route(
+        "POST", "/mobile/order/checkout/applyWqd.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
+            auto& record = checkoutOf(call, state);
+            if (checkoutText(checkoutBody(call), "opType") == "2") {
+                record["wallet"] = false;
+                return checkoutOk();
+            }
+            if (!record.value("walletCodeChecked", false))
+                return DemoReply::failure("请先验证短信验证码");
+            record["wallet"] = true;
+            record.erase("walletCodeChecked");
             return checkoutOk();
-        }
-        if (!record.value("walletCodeChecked", false))
-            return DemoReply::failure("请先验证短信验证码");
-        record["wallet"] = true;
-        record.erase("walletCodeChecked");
-        return checkoutOk();
-    });
+        });
     store.route("POST", "/mobile/order/checkoutV2/applyTuloPoint.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             checkoutOf(call, state)["points"] = checkoutText(checkoutBody(call), "operationType") == "1";
             return checkoutOk();
         });
-    store.route("POST", "/mobile/profile/point/pointConvert.jsp", Access::LoggedIn,
-        [](const DemoCall& call, DemoState& state) {
+    store.route(
+        "POST", "/mobile/profile/point/pointConvert.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
             auto amount = checkoutDecimal(checkoutText(checkoutBody(call), "amount"));
             auto& record = checkoutOf(call, state);
-            auto points = checkoutDecimal(checkoutText(record, "storePoints").empty() ? "300" : checkoutText(record, "storePoints"));
+            auto points = checkoutDecimal(
+                checkoutText(record, "storePoints").empty() ? "300" : checkoutText(record, "storePoints"));
             if (amount <= Decimal::zero() || amount > checkoutDecimal("200") || amount > points)
                 return DemoReply::failure("兑换积分超出可用积分");
             // One hundred store points make a red coupon of one yuan.
             auto coupon = amount / checkoutDecimal("100");
-            record["storeCoupon"] = DemoCatalogue::moneyText(checkoutDecimal(checkoutText(record, "storeCoupon")) + coupon);
+            record["storeCoupon"]
+                = DemoCatalogue::moneyText(checkoutDecimal(checkoutText(record, "storeCoupon")) + coupon);
             record["storePoints"] = (points - amount).toString();
             record["notice"] = "已兑换" + DemoCatalogue::moneyText(coupon) + "元红券";
             return checkoutOk();
         });
-    store.route("POST", "/mobile/order/checkout/checkRefereeNo.jsp", Access::LoggedIn,
-        [](const DemoCall& call, DemoState&) {
+    store.route(
+        "POST", "/mobile/order/checkout/checkRefereeNo.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState&) {
             auto number = checkoutText(checkoutBody(call), "refereeNo");
             if (number != checkoutSetting("refereeNo"))
                 return DemoReply::failure("推荐人编号不存在");
             return DemoReply::json(
                 { { "isSuccess", "Y" }, { "refereeNo", number }, { "refereeInfo", checkoutSetting("refereeInfo") } });
         });
-    store.route("POST", "/mobile/order/checkoutV2/tuloBeansUseRule.jsp", Access::Anyone,
-        [](const DemoCall&, DemoState&) {
+    store.route(
+        "POST", "/mobile/order/checkoutV2/tuloBeansUseRule.jsp", Access::Anyone, [](const DemoCall&, DemoState&) {
             return DemoReply::json({ { "isSuccess", "Y" },
                 { "useRules",
                     Json::array({ { { "rule1", "100闪星可抵扣1元，单笔订单最多抵扣订单金额的50%" } },
-                        { { "rule2", "闪星抵扣部分不开具发票" } }, { { "rule3", "订单取消后，已使用的闪星退回账户" } } }) } });
+                        { { "rule2", "闪星抵扣部分不开具发票" } },
+                        { { "rule3", "订单取消后，已使用的闪星退回账户" } } }) } });
         });
     store.route("POST", "/mobile/order/checkoutV2/availableCoupon.jsp", Access::LoggedIn, checkoutAvailableCoupons);
     store.route("POST", "/mobile/order/checkoutV2/applyCouponV2.jsp", Access::LoggedIn, checkoutApplyCoupon);

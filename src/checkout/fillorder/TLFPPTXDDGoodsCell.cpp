@@ -69,23 +69,23 @@ void TLFPPTXDDGoodsCell::goodsCell(double height, const Json& shopGoodsList, con
         auto priceFont = UIFont::systemFontOfSize(13);
         auto price = "¥" + text(goods, "originalPrice");
         auto priceWidth = std::ceil(TextMetrics::widthOfText(price, *priceFont));
-        priceLabel = labelIn(*whitePanel, CGRectMake(width - (priceWidth + 33), 20, priceWidth, 13), price, priceFont,
-            rgb(239, 48, 48));
+        priceLabel = labelIn(
+            *whitePanel, CGRectMake(width - (priceWidth + 33), 20, priceWidth, 13), price, priceFont, rgb(239, 48, 48));
         priceLabel->setTextAlignment(NSTextAlignment::Right);
-        auto countLabel = labelIn(*whitePanel, CGRectMake(width - 103, 38, 70, 13), "X" + text(goods, "goodsCount"),
-            priceFont, grey(51));
+        auto countLabel = labelIn(
+            *whitePanel, CGRectMake(width - 103, 38, 70, 13), "X" + text(goods, "goodsCount"), priceFont, grey(51));
         countLabel->setTextAlignment(NSTextAlignment::Right);
         auto cut = TLBUITools::getTrunkStringForMore(text(goods, "skuName"), "", width - priceWidth - 124, 13, 2);
         auto nameHeight = JsonDescription::floatValue(cut.value("height", Json()));
-        nameLabel = labelIn(*whitePanel, CGRectMake(69, 12, width - priceWidth - 124, nameHeight),
-            text(cut, "str"), priceFont, grey(153));
+        nameLabel = labelIn(*whitePanel, CGRectMake(69, 12, width - priceWidth - 124, nameHeight), text(cut, "str"),
+            priceFont, grey(153));
         nameLabel->numberOfLines = 2;
         double tagY = 12 + nameHeight + 6;
         if (type == 2) {
             auto rate = text(goods, "allowanceRateDesc");
             auto tagWidth = TextMetrics::widthOfText(rate, *UIFont::systemFontOfSize(11)) + 10;
-            auto tag = labelIn(*whitePanel, CGRectMake(69, tagY, tagWidth, 16), rate, UIFont::systemFontOfSize(11),
-                rgb(58, 161, 26));
+            auto tag = labelIn(
+                *whitePanel, CGRectMake(69, tagY, tagWidth, 16), rate, UIFont::systemFontOfSize(11), rgb(58, 161, 26));
             tag->setTextAlignment(NSTextAlignment::Center);
             tag->setBackgroundColor(UIColor::whiteColor());
             tag->layer()->borderColor = rgb(58, 161, 26);
@@ -124,7 +124,9 @@ void TLFPPTXDDGoodsCell::setupSupportTip(const Json& detail)
         return;
     // The tip sits on the white panel, its icon 31.5 points above the row's bottom edge.
     double top = _height - 31.5 - 10;
-    auto image = serviceType == "6" ? "Details_Tag_Service_7day" : serviceType == "7" ? "Details_Tag_Service_no7day" : "";
+    auto image = serviceType == "6" ? "Details_Tag_Service_7day"
+        : serviceType == "7"        ? "Details_Tag_Service_no7day"
+                                    : "";
     auto icon = imageIn(*whitePanel, CGRectMake(69, top, 14, 14), image);
     if (std::string(image).empty())
         icon->setImage(nullptr);
@@ -148,11 +150,12 @@ void TLFPPTXDDGoodsCell::setupHYJ(const Json& detail)
              Line { "mobileNumber", NSLineBreakMode::ByWordWrapping },
              Line { "area", NSLineBreakMode::ByCharWrapping } }) {
         auto value = bean.is_object() && bean.value(line.key, Json()).is_string() ? bean[line.key].get<std::string>()
-                                                                                   : std::string();
+                                                                                  : std::string();
         if (value.empty())
             continue;
         auto height = std::ceil(FillOrderRowSupport::textSize(value, 11, width, line.mode).height);
-        auto label = labelIn(*whitePanel, CGRectMake(69, y, width, height), value, UIFont::systemFontOfSize(11), grey(153));
+        auto label
+            = labelIn(*whitePanel, CGRectMake(69, y, width, height), value, UIFont::systemFontOfSize(11), grey(153));
         label->numberOfLines = 0;
         label->setLineBreakMode(line.mode);
         y += height + 5;

@@ -21,8 +21,9 @@ using namespace FillOrderRowSupport;
 
 namespace {
 
-constexpr const char* eCardNotice = "购买途洛电子卡，付款后请根据短信或邮箱查看卡号和卡密后使用。如无法正常使用，请进入 "
-                                    "“我的-设置-账户安全” 检查支付密码的设置。";
+constexpr const char* eCardNotice
+    = "购买途洛电子卡，付款后请根据短信或邮箱查看卡号和卡密后使用。如无法正常使用，请进入 "
+      "“我的-设置-账户安全” 检查支付密码的设置。";
 constexpr const char* eCardTip = "用于接收短信验证码，以查看电子卡卡号和卡密。";
 constexpr size_t eCardMobileDigits = 11;
 
@@ -47,8 +48,8 @@ void TLFPTTXDDDZXDKYZXXCell::initWithStyle(UITableViewCellStyle style, const std
     auto infoHeight = getInfoHeight();
     auto band = panelIn(*contentView(), CGRectMake(0, 0, width, infoHeight + 14),
         UIColor::colorWithRed(255 / 255.0, 253 / 255.0, 241 / 255.0, 0.9));
-    auto notice = labelIn(*band, CGRectMake(10, 7, width - 20, infoHeight), eCardNotice, UIFont::systemFontOfSize(12),
-        rgb(255, 128, 0));
+    auto notice = labelIn(
+        *band, CGRectMake(10, 7, width - 20, infoHeight), eCardNotice, UIFont::systemFontOfSize(12), rgb(255, 128, 0));
     notice->numberOfLines = 0;
     notice->setLineBreakMode(NSLineBreakMode::ByWordWrapping);
 
@@ -59,8 +60,9 @@ void TLFPTTXDDDZXDKYZXXCell::initWithStyle(UITableViewCellStyle style, const std
 
     auto labelFont = UIFont::systemFontOfSize(14);
     auto labelSize = sizeWithString("手机号码", width, 14);
-    auto mobileLabel = labelIn(*contentView(), CGRectMake(10, lineY + 20, std::ceil(labelSize.width),
-                                                    std::ceil(labelSize.height)), "手机号码", labelFont, grey(153));
+    auto mobileLabel
+        = labelIn(*contentView(), CGRectMake(10, lineY + 20, std::ceil(labelSize.width), std::ceil(labelSize.height)),
+            "手机号码", labelFont, grey(153));
 
     tfMobile = TLBTextField::getWithFrame(
         CGRectMake(10 + mobileLabel->frame().size.width + 10, lineY + 10, 230, 33), self<TLFPTTXDDDZXDKYZXXCell>());

@@ -27,8 +27,8 @@ void TLFPTTXDDRuWangZiFeiCell::initWithStyle(UITableViewCellStyle style, const s
     labelIn(*band, CGRectMake(10, (45 - 13) / 2.0, titleWidth, 13), title, titleFont, grey(153));
     arrowIn(*band, 15.5 + 7);
     auto feeX = 10 + titleWidth + 10;
-    feeLabel = labelIn(
-        *band, CGRectMake(feeX, (45 - 12) / 2.0, width - 24 - 10 - feeX, 12), "请选择", UIFont::systemFontOfSize(12), grey(153));
+    feeLabel = labelIn(*band, CGRectMake(feeX, (45 - 12) / 2.0, width - 24 - 10 - feeX, 12), "请选择",
+        UIFont::systemFontOfSize(12), grey(153));
     feeLabel->setTextAlignment(NSTextAlignment::Right);
 }
 

@@ -41,7 +41,8 @@ void TLFPTTXDDTuloBeanRuleView::initCellHeight()
     mArrCellHeights.clear();
     for (auto& rule : arrInfo)
         mArrCellHeights.push_back(
-            std::ceil(FillOrderRowSupport::textSize(rule, 16, screenWidth() - 30, NSLineBreakMode::ByWordWrapping).height)
+            std::ceil(
+                FillOrderRowSupport::textSize(rule, 16, screenWidth() - 30, NSLineBreakMode::ByWordWrapping).height)
             + 12);
     if (!sbTableView) {
         sbTableView = TLBTableView::getWithFrame(bounds(), self<TLFPTTXDDTuloBeanRuleView>(), UITableViewStyle::Plain);

@@ -55,8 +55,8 @@ namespace {
 
 Value fillOrderSetBusinessType(TLFPTTianXieDingDanVC& screen, const Values& arguments)
 {
-    screen.setBusinessType(
-        static_cast<unsigned long>(JsonDescription::intValue(arguments.empty() ? Json() : arguments[0].jsonOr(Json()))));
+    screen.setBusinessType(static_cast<unsigned long>(
+        JsonDescription::intValue(arguments.empty() ? Json() : arguments[0].jsonOr(Json()))));
     return {};
 }
 
@@ -109,9 +109,9 @@ TLFPTTianXieDingDanVC::~TLFPTTianXieDingDanVC()
 {
     if (smsTimer)
         smsTimer->invalidate();
-    for (auto request : std::initializer_list<Ref<TLBaseDataRequest>> { reqDetail, reqAddressList, reqBalance,
-             reqCancelBalance, reqWqd, reqSMS, reqTuloPoint, reqPointConvert, reqReferee, reqRules, reqSubmit,
-             reqIdentification }) {
+    for (auto request :
+        std::initializer_list<Ref<TLBaseDataRequest>> { reqDetail, reqAddressList, reqBalance, reqCancelBalance, reqWqd,
+            reqSMS, reqTuloPoint, reqPointConvert, reqReferee, reqRules, reqSubmit, reqIdentification }) {
         if (request)
             request->cancelRequest();
     }
@@ -323,14 +323,15 @@ double TLFPTTianXieDingDanVC::goodsHeight() const
     for (auto* key : { "setMealName", "mobileNumber", "area" }) {
         auto value = bean.is_object() && bean.value(key, Json()).is_string() ? bean[key].get<std::string>() : "";
         if (!value.empty())
-            height += std::ceil(FillOrderRowSupport::textSize(value, 11, width - 138, NSLineBreakMode::ByWordWrapping).height) + 5;
+            height += std::ceil(
+                          FillOrderRowSupport::textSize(value, 11, width - 138, NSLineBreakMode::ByWordWrapping).height)
+                + 5;
     }
     const auto* shops = list(_detail, "shopCartInfoList");
     const auto* goodsList = shops && !shops->empty() ? list((*shops)[0], "shopGoodsList") : nullptr;
     if (goodsList && !goodsList->empty()) {
         const auto& goods = (*goodsList)[0];
-        auto priceWidth
-            = TextMetrics::widthOfText("¥" + text(goods, "originalPrice"), *UIFont::systemFontOfSize(13));
+        auto priceWidth = TextMetrics::widthOfText("¥" + text(goods, "originalPrice"), *UIFont::systemFontOfSize(13));
         auto cut = TLBUITools::getTrunkStringForMore(text(goods, "skuName"), "", width - priceWidth - 124, 13, 2);
         height += JsonDescription::floatValue(cut.value("height", Json())) + 10;
         const auto* services = list(goods, "supportService");
@@ -370,8 +371,9 @@ double TLFPTTianXieDingDanVC::onlinePointHeight() const
 {
     if (fillIsEmptyText(_detail, "availablePoint") || currentBusinessType() == TLFillOrderBusinessTypeContractPhone)
         return 0;
-    auto height = FillOrderRowSupport::textSize(text(_detail, "points"), 13, screenWidth() - 136,
-        NSLineBreakMode::ByWordWrapping).height;
+    auto height = FillOrderRowSupport::textSize(
+        text(_detail, "points"), 13, screenWidth() - 136, NSLineBreakMode::ByWordWrapping)
+                      .height;
     return height > 18 ? 45 + height - 20 : 45;
 }
 
@@ -383,7 +385,10 @@ double TLFPTTianXieDingDanVC::storePointHeight() const
     return isStorePointExpanded ? 93 : 45;
 }
 
-double TLFPTTianXieDingDanVC::balanceHeight() const { return fillAmount(_detail, "balance") > Decimal::zero() ? 44 : 0; }
+double TLFPTTianXieDingDanVC::balanceHeight() const
+{
+    return fillAmount(_detail, "balance") > Decimal::zero() ? 44 : 0;
+}
 
 double TLFPTTianXieDingDanVC::wqdHeight() const
 {
@@ -428,7 +433,8 @@ double TLFPTTianXieDingDanVC::heightOfRow(long section, long row)
     switch (section) {
     case 0:
         if (row == 0)
-            return type == TLFillOrderBusinessTypeElectronicCard ? TLFPTTXDDDZXDKYZXXCell::cellHeight() : _heightConsignee;
+            return type == TLFillOrderBusinessTypeElectronicCard ? TLFPTTXDDDZXDKYZXXCell::cellHeight()
+                                                                 : _heightConsignee;
         if (!isContract)
             return 0;
         return row == 1 ? 135 : row == 2 ? 55 : 68;
@@ -504,7 +510,8 @@ Ref<UITableViewCell> TLFPTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
     if (section == 0 && row == 0) {
         if (type == TLFillOrderBusinessTypeElectronicCard) {
             auto identifier = TLFPTTXDDDZXDKYZXXCell::staticClassName();
-            auto reused = std::dynamic_pointer_cast<TLFPTTXDDDZXDKYZXXCell>(tableView.dequeueReusableCellWithIdentifier(identifier));
+            auto reused = std::dynamic_pointer_cast<TLFPTTXDDDZXDKYZXXCell>(
+                tableView.dequeueReusableCellWithIdentifier(identifier));
             if (!reused) {
                 reused = fillOrderReusedCell<TLFPTTXDDDZXDKYZXXCell>(tableView, identifier);
                 cellDianZiKa = reused;
@@ -517,7 +524,8 @@ Ref<UITableViewCell> TLFPTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
     }
     if (section == 0 && row == 1) {
         auto identifier = TLFPTTXDDRuWangXinXiCell::staticClassName();
-        auto cell = std::dynamic_pointer_cast<TLFPTTXDDRuWangXinXiCell>(tableView.dequeueReusableCellWithIdentifier(identifier));
+        auto cell = std::dynamic_pointer_cast<TLFPTTXDDRuWangXinXiCell>(
+            tableView.dequeueReusableCellWithIdentifier(identifier));
         if (!cell) {
             cell = fillOrderReusedCell<TLFPTTXDDRuWangXinXiCell>(tableView, identifier);
             cellRuWangXinXi = cell;
@@ -526,12 +534,14 @@ Ref<UITableViewCell> TLFPTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     if (section == 0 && row == 2) {
-        auto cell = fillOrderReusedCell<TLFPTTXDDRuWangZiFeiCell>(tableView, TLFPTTXDDRuWangZiFeiCell::staticClassName());
+        auto cell
+            = fillOrderReusedCell<TLFPTTXDDRuWangZiFeiCell>(tableView, TLFPTTXDDRuWangZiFeiCell::staticClassName());
         cell->setupCell(strDangYueZiFei);
         return cell;
     }
     if (section == 0 && row == 3) {
-        auto cell = fillOrderReusedCell<TLFPTTXDDRuWangXieYiCell>(tableView, TLFPTTXDDRuWangXieYiCell::staticClassName());
+        auto cell
+            = fillOrderReusedCell<TLFPTTXDDRuWangXieYiCell>(tableView, TLFPTTXDDRuWangXieYiCell::staticClassName());
         auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
         if (!cell->btnAgreement->hasActionsForControlEvents(UIControlEvents::TouchUpInside)) {
             cell->addAgreementTarget(weakScreen, [weakScreen](UIControl& sender) {
@@ -569,9 +579,10 @@ Ref<UITableViewCell> TLFPTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
     }
     if (section == 2 && row == 1 && type != TLFillOrderBusinessTypeElectronicCard) {
         auto cell = fillOrderReusedCell<TLFPPTXDDPeiSongFSCell>(tableView, "TLFPPTXDD_PeiSongFSCell");
-        cell->peiSongFSCell(height, Json { { "shippingMethod", text(_detail, "shippingMethod") },
-                                        { "shippingTimeG3pp", text(_detail, "shippingTimeG3pp") },
-                                        { "shippingTimeSmi", text(_detail, "shippingTimeSmi") } });
+        cell->peiSongFSCell(height,
+            Json { { "shippingMethod", text(_detail, "shippingMethod") },
+                { "shippingTimeG3pp", text(_detail, "shippingTimeG3pp") },
+                { "shippingTimeSmi", text(_detail, "shippingTimeSmi") } });
         return cell;
     }
     if (section == 2 && row == 2) {
@@ -644,8 +655,8 @@ void TLFPTTianXieDingDanVC::drawTotals(UIView& host, double height)
     for (size_t index = 0; index < lines.size(); ++index) {
         double y = 14 + 22.0 * index;
         labelIn(*panel, CGRectMake(10, y, 120, 14), lines[index].first, UIFont::systemFontOfSize(14), grey(153));
-        auto value = labelIn(*panel, CGRectMake(130, y, width - 140, 14), lines[index].second,
-            UIFont::systemFontOfSize(14), grey(51));
+        auto value = labelIn(
+            *panel, CGRectMake(130, y, width - 140, 14), lines[index].second, UIFont::systemFontOfSize(14), grey(51));
         value->setTextAlignment(NSTextAlignment::Right);
     }
 }

@@ -46,7 +46,10 @@ Decimal aidAmount(const Json& record, const char* key)
 }
 
 // The integer value of "virtualAccountStatus"; missing reads as 0.
-long aidAccountStatus(const Json& detail) { return JsonDescription::intValue(detail.value("virtualAccountStatus", Json())); }
+long aidAccountStatus(const Json& detail)
+{
+    return JsonDescription::intValue(detail.value("virtualAccountStatus", Json()));
+}
 
 Json aidStoredReferee() { return TLBTool::getNSUserDefaultsValueForKey(refereeDefaultsKey); }
 
@@ -58,7 +61,8 @@ Ref<UIImageView> aidTick(UIView& panel, double height, const char* image)
     return imageIn(panel, CGRectMake(screenWidth() - 32, (height - 22) / 2, 22, 22), image);
 }
 
-Ref<UIButton> aidTickButton(UIView& panel, double y, double height, UIControlAction action, const WeakRef<NSObject>& target)
+Ref<UIButton> aidTickButton(
+    UIView& panel, double y, double height, UIControlAction action, const WeakRef<NSObject>& target)
 {
     auto button = std::make_shared<UIButton>();
     button->initWithFrame(CGRectMake(screenWidth() - 50, y, 50, height));
@@ -87,8 +91,8 @@ Ref<NSAttributedString> aidCountdownText(long seconds)
     auto whole = NSMutableAttributedString::create(secondsText + "重新获取",
         { { NSFontAttributeName, Value(UIFont::systemFontOfSize(14)) },
             { NSForegroundColorAttributeName, Value(UIColor::whiteColor()) } });
-    whole->addAttribute(NSForegroundColorAttributeName, Value(rgb(239, 48, 48)),
-        NSRange { 0, Text::utf16Length(secondsText) });
+    whole->addAttribute(
+        NSForegroundColorAttributeName, Value(rgb(239, 48, 48)), NSRange { 0, Text::utf16Length(secondsText) });
     return whole;
 }
 
@@ -110,7 +114,8 @@ void TLFPTTianXieDingDanVC::drawCouponRow(UIView& panel, double height)
         badge->setBackgroundColor(rgb(255, 131, 107));
         badge->layer()->cornerRadius = 2;
     }
-    bool isUsed = !text(_detail, "usedTicketAmount").empty() && aidAmount(_detail, "usedTicketAmount") > Decimal::zero();
+    bool isUsed
+        = !text(_detail, "usedTicketAmount").empty() && aidAmount(_detail, "usedTicketAmount") > Decimal::zero();
     auto value = labelIn(panel, CGRectMake(130, (height - 13) / 2, width - 130 - 34, 13),
         isUsed ? "已抵用 ¥" + text(_detail, "usedTicketAmount") : std::string("红券/蓝券/店铺券"),
         UIFont::systemFontOfSize(13), isUsed ? rgb(239, 48, 48) : grey(153));
@@ -132,12 +137,14 @@ void TLFPTTianXieDingDanVC::drawOnlinePointRow(UIView& panel, double height)
     auto info = std::make_shared<UIButton>();
     info->initWithFrame(CGRectMake(60 + size.width, (height - 30) / 2, 30, 30));
     info->setImage(UIImage::imageNamed("Details_Notes"), UIControlState::Normal);
-    info->addTarget(weakScreen, aidAction(weakScreen, &TLFPTTianXieDingDanVC::checkBeanInfo), UIControlEvents::TouchUpInside);
+    info->addTarget(
+        weakScreen, aidAction(weakScreen, &TLFPTTianXieDingDanVC::checkBeanInfo), UIControlEvents::TouchUpInside);
     panel.addSubview(info);
     bool isUsable = aidAmount(_detail, "availablePoint").integerValue() >= 1;
     auto image = isUseOnlinePoint ? "icon_duigou0102" : isUsable ? "icon_duigou0101" : "icon_duigou0103";
     aidTick(panel, height, image);
-    auto button = aidTickButton(panel, 0, height, aidAction(weakScreen, &TLFPTTianXieDingDanVC::useOnLineClick), weakScreen);
+    auto button
+        = aidTickButton(panel, 0, height, aidAction(weakScreen, &TLFPTTianXieDingDanVC::useOnLineClick), weakScreen);
     button->setEnabled(isUseOnlinePoint || isUsable);
 }
 
@@ -151,14 +158,15 @@ void TLFPTTianXieDingDanVC::drawStorePointRow(UIView& panel, double height)
         UIFont::systemFontOfSize(13), grey(51));
     aidTick(panel, 45, isStorePointExpanded ? "icon_duigou0102" : "icon_duigou0101");
     auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
-    auto tick = aidTickButton(panel, 0, 45, aidAction(weakScreen, &TLFPTTianXieDingDanVC::useStorePointClick), weakScreen);
+    auto tick
+        = aidTickButton(panel, 0, 45, aidAction(weakScreen, &TLFPTTianXieDingDanVC::useStorePointClick), weakScreen);
     tick->tag = 3 * 1000 + 3;
     if (!isStorePointExpanded || height < 93)
         return;
     if (strStorePointAmount.empty())
         strStorePointAmount = text(_detail, "availableStorePoint");
-    tfStorePoint = TLBTextField::getTypeTF10WithFrame(
-        CGRectMake(10, 53, 80, 30), self<TLFPTTianXieDingDanVC>(), std::string());
+    tfStorePoint
+        = TLBTextField::getTypeTF10WithFrame(CGRectMake(10, 53, 80, 30), self<TLFPTTianXieDingDanVC>(), std::string());
     tfStorePoint->keyboardType = UIKeyboardType::NumberPad;
     tfStorePoint->setFont(UIFont::systemFontOfSize(13));
     tfStorePoint->setText(strStorePointAmount);
@@ -166,8 +174,8 @@ void TLFPTTianXieDingDanVC::drawStorePointRow(UIView& panel, double height)
     labelIn(panel, CGRectMake(95, 61, 60, 14), "积分兑换", UIFont::systemFontOfSize(13), grey(51));
     labStorePointCoupon = labelIn(panel, CGRectMake(155, 61, width - 230, 14), "¥" + strStorePointAmount + "红券",
         UIFont::systemFontOfSize(13), rgb(239, 48, 48));
-    auto convert = TLBButton::getTypeB10WithFrame(
-        CGRectMake(width - 70, 53, 60, 30), { self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::pointConvertClick }, "兑换");
+    auto convert = TLBButton::getTypeB10WithFrame(CGRectMake(width - 70, 53, 60, 30),
+        { self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::pointConvertClick }, "兑换");
     panel.addSubview(convert);
 }
 
@@ -177,7 +185,8 @@ void TLFPTTianXieDingDanVC::drawBalanceRow(UIView& panel, double height)
     aidCaption(panel, height, "余额");
     auto balance = aidAmount(_detail, "balance");
     labelIn(panel, CGRectMake(60, (height - 13) / 2, screenWidth() - 130, 13),
-        balance > Decimal::zero() ? "使用 ¥" + TrackingKit::formatDecimalTwoPlaces(balance) : std::string("暂无可用余额"),
+        balance > Decimal::zero() ? "使用 ¥" + TrackingKit::formatDecimalTwoPlaces(balance)
+                                  : std::string("暂无可用余额"),
         UIFont::systemFontOfSize(13), grey(51));
     aidTick(panel, height, isUseBalance ? "icon_duigou0102" : "icon_duigou0101");
     auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
@@ -209,8 +218,8 @@ void TLFPTTianXieDingDanVC::drawTuiJianRow(UIView& panel, double height)
     auto width = screenWidth();
     hairlineIn(panel, 10, 0, width - 10);
     aidCaption(panel, height, "使用推荐号");
-    tfTuiJian = TLBTextField::getTypeTF10WithFrame(CGRectMake(90, (height - 30) / 2, width - 150, 30),
-        self<TLFPTTianXieDingDanVC>(), "门店营业员编号");
+    tfTuiJian = TLBTextField::getTypeTF10WithFrame(
+        CGRectMake(90, (height - 30) / 2, width - 150, 30), self<TLFPTTianXieDingDanVC>(), "门店营业员编号");
     tfTuiJian->keyboardType = UIKeyboardType::NumberPad;
     tfTuiJian->setTextColor(grey(153));
     panel.addSubview(tfTuiJian);
@@ -235,7 +244,8 @@ void TLFPTTianXieDingDanVC::useBalanceClick(UIControl&)
 {
     if (isUseBalance) {
         auto request = std::make_shared<TLFCancelVirtualAccountPay>();
-        auto current = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqCancelBalance, request);
+        auto current
+            = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqCancelBalance, request);
         request->reqWithViewParamsUrl(
             view(), paramsBusinessType(), std::string(),
             [current](TLBaseDataRequest&) {
@@ -271,7 +281,8 @@ void TLFPTTianXieDingDanVC::useBalanceClick(UIControl&)
         }
     };
     request->reqWithViewParamsUrl(
-        view(), params, CheckoutRequests::virtualAccountPayURL(), [afterwards](TLBaseDataRequest&) { afterwards(true); },
+        view(), params, CheckoutRequests::virtualAccountPayURL(),
+        [afterwards](TLBaseDataRequest&) { afterwards(true); },
         [afterwards](TLBaseDataRequest&) { afterwards(false); });
 }
 
@@ -341,7 +352,8 @@ void TLFPTTianXieDingDanVC::showYanZhengMaAlertView()
     auto content = std::make_shared<UIView>();
     content->initWithFrame(CGRectMake(0, 0, 270, 125));
     content->setBackgroundColor(UIColor::whiteColor());
-    auto title = labelIn(*content, CGRectMake(0, 12, 270, 18), "途洛账户支付密码", UIFont::systemFontOfSize(16), grey(51));
+    auto title
+        = labelIn(*content, CGRectMake(0, 12, 270, 18), "途洛账户支付密码", UIFont::systemFontOfSize(16), grey(51));
     title->setTextAlignment(NSTextAlignment::Center);
     auto mobile = text(_detail, "wqdMobileNumber");
     labelIn(*content, CGRectMake(15, 40, 240, 14),
@@ -361,18 +373,20 @@ void TLFPTTianXieDingDanVC::showYanZhengMaAlertView()
     content->addSubview(field);
     tfSMSCode = field;
 
-    btnGetCode = TLBButton::getWithFrame(
-        CGRectMake(151, 70, 104, 33), { self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::mobileCheckCodeBtnClick });
+    btnGetCode = TLBButton::getWithFrame(CGRectMake(151, 70, 104, 33),
+        { self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::mobileCheckCodeBtnClick });
     btnGetCode->setTitle("获取验证码", UIControlState::Normal);
     btnGetCode->setBackgroundImage(UIImage::imageNamed("btn_red_95_32"), UIControlState::Normal);
     content->addSubview(btnGetCode);
     imgvCountdown = imageIn(*content, CGRectMake(151, 70, 104, 33), "btn_duan_hui");
     imgvCountdown->setHidden(true);
-    labCountdown = labelIn(*imgvCountdown, CGRectMake(0, 0, 104, 33), "", UIFont::systemFontOfSize(14), UIColor::whiteColor());
+    labCountdown
+        = labelIn(*imgvCountdown, CGRectMake(0, 0, 104, 33), "", UIFont::systemFontOfSize(14), UIColor::whiteColor());
     labCountdown->setTextAlignment(NSTextAlignment::Center);
 
     alertSMS = std::make_shared<TLCusomAlertView>();
-    alertSMS->initWithContentView(content, std::nullopt, std::nullopt, false, self<TLFPTTianXieDingDanVC>(), "取消", { "确定" });
+    alertSMS->initWithContentView(
+        content, std::nullopt, std::nullopt, false, self<TLFPTTianXieDingDanVC>(), "取消", { "确定" });
     alertSMS->noAutoCloseView = true;
     alertSMS->alertFootToKeyBoardTopHeight = 50;
     alertSMS->setRegestKeyBoardNSNotificationCenter(true);
@@ -390,14 +404,15 @@ void TLFPTTianXieDingDanVC::mobileCheckCodeBtnClick(UIControl&)
     labCountdown->setAttributedText(aidCountdownText(smsSeconds));
     if (smsTimer)
         smsTimer->invalidate();
-    smsTimer = NSTimer::scheduledTimerWithTimeInterval(1, true, [weakScreen = weakSelf<TLFPTTianXieDingDanVC>()](NSTimer& timer) {
-        auto screen = weakScreen.lock();
-        if (!screen) {
-            timer.invalidate();
-            return;
-        }
-        screen->handleTime();
-    });
+    smsTimer = NSTimer::scheduledTimerWithTimeInterval(
+        1, true, [weakScreen = weakSelf<TLFPTTianXieDingDanVC>()](NSTimer& timer) {
+            auto screen = weakScreen.lock();
+            if (!screen) {
+                timer.invalidate();
+                return;
+            }
+            screen->handleTime();
+        });
 
     auto request = std::make_shared<TLFSendAndCheckWqdSMSRequest>();
     auto current = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqSMS, request);

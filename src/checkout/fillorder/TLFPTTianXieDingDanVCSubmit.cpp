@@ -48,7 +48,10 @@ bool submitIsGoBackCode(const std::string& code)
     return std::find(std::begin(submitGoBackCodes), std::end(submitGoBackCodes), code) != std::end(submitGoBackCodes);
 }
 
-long submitAccountStatus(const Json& detail) { return JsonDescription::intValue(detail.value("virtualAccountStatus", Json())); }
+long submitAccountStatus(const Json& detail)
+{
+    return JsonDescription::intValue(detail.value("virtualAccountStatus", Json()));
+}
 
 std::string submitJoined(const Json& strings)
 {
@@ -165,7 +168,8 @@ void TLFPTTianXieDingDanVC::saveInfoDXHYJ()
         { "idCardNumber", cellRuWangXinXi ? cellRuWangXinXi->getCardNo() : std::string() },
         { "selectChargesWay", wayCode }, { "businessType", currentBusinessType() } };
     auto request = std::make_shared<SBRequest>();
-    auto current = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqIdentification, request);
+    auto current
+        = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqIdentification, request);
     request->reqWithViewParamsUrlIsHTTPS(
         view(), params, CheckoutRequests::mobileURL("/order/checkout/saveOperatorIdenInfo.jsp"), true,
         [current, request](TLBaseDataRequest&) {
@@ -205,8 +209,9 @@ void TLFPTTianXieDingDanVC::checkZhiFuMiMa()
 void TLFPTTianXieDingDanVC::showSetPayPasswordAlert()
 {
     auto alert = std::make_shared<TLCusomAlertView>();
-    alert->initWithContentView(nullptr, std::nullopt, "为保障您的账户资产安全，使用优惠券、余额支付时请先设置支付密码。",
-        false, self<TLFPTTianXieDingDanVC>(), "取消", { "去设置" });
+    alert->initWithContentView(nullptr, std::nullopt,
+        "为保障您的账户资产安全，使用优惠券、余额支付时请先设置支付密码。", false, self<TLFPTTianXieDingDanVC>(),
+        "取消", { "去设置" });
     alert->setButtonTitleColor(rgb(239, 48, 48), 1);
     alert->tag = setPayPasswordTag;
     alert->show();
@@ -217,7 +222,8 @@ void TLFPTTianXieDingDanVC::showBalanceAlertView()
     auto content = std::make_shared<UIView>();
     content->initWithFrame(CGRectMake(0, 0, 270, 155));
     content->setBackgroundColor(UIColor::whiteColor());
-    auto title = labelIn(*content, CGRectMake(60, 15, 150, 18), "途洛账户支付密码", UIFont::systemFontOfSize(18), grey(51));
+    auto title
+        = labelIn(*content, CGRectMake(60, 15, 150, 18), "途洛账户支付密码", UIFont::systemFontOfSize(18), grey(51));
     title->setTextAlignment(NSTextAlignment::Center);
     auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
     auto close = TLBButton::getWithFrame(CGRectMake(240, 8, 22, 22), TLBControlAction([weakScreen](UIControl&) {
@@ -267,7 +273,8 @@ void TLFPTTianXieDingDanVC::showBalanceAlertView()
     content->addSubview(forget);
 
     alertPassword = std::make_shared<TLCusomAlertView>();
-    alertPassword->initWithContentView(content, std::nullopt, std::nullopt, false, self<TLFPTTianXieDingDanVC>(), "确认使用", {});
+    alertPassword->initWithContentView(
+        content, std::nullopt, std::nullopt, false, self<TLFPTTianXieDingDanVC>(), "确认使用", {});
     alertPassword->tag = payPasswordTag;
     alertPassword->noAutoCloseView = true;
     alertPassword->alertFootToKeyBoardTopHeight = 50;
@@ -311,7 +318,8 @@ void TLFPTTianXieDingDanVC::submitOrderWithPassword(bool withPassword)
             showAlertWithTitle("", "请输入支付密码");
             return;
         }
-        params["payPassword"] = TLBCommonCrypto::desEncrypt(password, TLBCommonCrypto::keyOf3DES()).value_or(std::string());
+        params["payPassword"]
+            = TLBCommonCrypto::desEncrypt(password, TLBCommonCrypto::keyOf3DES()).value_or(std::string());
     }
     if (isUseTuiJian && !text(stored, "refereeNo").empty())
         params["refereeNo"] = text(stored, "refereeNo");
@@ -349,7 +357,8 @@ Json TLFPTTianXieDingDanVC::zuHeShouYinTaiMaiMa()
     if (maryTXDDProducts.is_array() && !maryTXDDProducts.empty())
         return Json { { "products", submitJoined(maryTXDDProducts) } };
     auto goods = _detail.value("shopGoodsList", Json::array());
-    return Json { { "products", submitJoined(maiMa()->parserMaiMaDataTXDD(goods.is_array() ? goods : Json::array())) } };
+    return Json { { "products",
+        submitJoined(maiMa()->parserMaiMaDataTXDD(goods.is_array() ? goods : Json::array())) } };
 }
 
 void TLFPTTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
@@ -384,14 +393,15 @@ void TLFPTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
     auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
     if (text(reply, "isSuccess") == "N") {
         if (text(reply, "isOutOfPickingup") == "Y") {
-            submitSystemAlert("购物车中有商品无法自提", "建议您使用 途洛快递 或 删除商品\n" + submitNameLines(reply, "outOfPickingupList"),
-                weakScreen, "修改购物车", { "修改配送方式" }, outOfPickingupTag);
+            submitSystemAlert("购物车中有商品无法自提",
+                "建议您使用 途洛快递 或 删除商品\n" + submitNameLines(reply, "outOfPickingupList"), weakScreen,
+                "修改购物车", { "修改配送方式" }, outOfPickingupTag);
             return;
         }
         if (text(reply, "isOutOfShipping") == "Y") {
             submitSystemAlert("购物车中有商品无法配送您所在的地区",
-                "建议您删除以下商品 或 更改地址\n" + submitNameLines(reply, "outOfShippingList"), weakScreen, "修改购物车",
-                { "更改地址" }, outOfShippingTag);
+                "建议您删除以下商品 或 更改地址\n" + submitNameLines(reply, "outOfShippingList"), weakScreen,
+                "修改购物车", { "更改地址" }, outOfShippingTag);
             return;
         }
         if (text(reply, "isOutOfStock") == "Y") {
@@ -404,15 +414,17 @@ void TLFPTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
                 }
             }
             if (!lines.empty())
-                submitSystemAlert("您的购物车中有商品目前库存数不够", lines, weakScreen, "修改购物车", {}, shortOfStockTag);
+                submitSystemAlert(
+                    "您的购物车中有商品目前库存数不够", lines, weakScreen, "修改购物车", {}, shortOfStockTag);
             else
-                submitSystemAlert("您的购物车中有商品目前缺货", "说明: 商品库存情况与收货地址有关", weakScreen, "修改购物车", {},
-                    outOfStockTag);
+                submitSystemAlert("您的购物车中有商品目前缺货", "说明: 商品库存情况与收货地址有关", weakScreen,
+                    "修改购物车", {}, outOfStockTag);
             return;
         }
     }
     if (text(reply, "isOutOfStock4Gift") == "Y") {
-        submitSystemAlert("", "非常抱歉，您的购物车中有赠品目前缺货", weakScreen, "取消提交", { "提交订单" }, giftOutOfStockTag);
+        submitSystemAlert(
+            "", "非常抱歉，您的购物车中有赠品目前缺货", weakScreen, "取消提交", { "提交订单" }, giftOutOfStockTag);
         return;
     }
     auto code = text(reply, "failCode");
@@ -430,7 +442,8 @@ void TLFPTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
         return;
     }
     if (code == submitGiftRemovedCode) {
-        customAlert("无货或下架赠品将被移除", isCard ? "返回" : "返回购物车", "继续提交", isCard ? cardGiftTag : giftRemovedTag);
+        customAlert("无货或下架赠品将被移除", isCard ? "返回" : "返回购物车", "继续提交",
+            isCard ? cardGiftTag : giftRemovedTag);
         return;
     }
     showToastWithMessage(reason.empty() ? std::string(submitNetworkFailure) : reason);

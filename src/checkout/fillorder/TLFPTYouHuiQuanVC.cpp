@@ -234,8 +234,7 @@ std::optional<CGFloat> TLFPTYHQKeYongYHQuanVC::tableViewHeightForRowAtIndexPath(
     return couponActivationHeight;
 }
 
-Ref<UITableViewCell> TLFPTYHQKeYongYHQuanVC::tableViewCellForRowAtIndexPath(
-    UITableView&, const NSIndexPath& indexPath)
+Ref<UITableViewCell> TLFPTYHQKeYongYHQuanVC::tableViewCellForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
     auto cell = std::make_shared<UITableViewCell>();
     cell->initWithStyle(UITableViewCellStyle::Default, "TLFPTYHQKeYongYHQuanVC");
@@ -259,7 +258,8 @@ Ref<UITableViewCell> TLFPTYHQKeYongYHQuanVC::tableViewCellForRowAtIndexPath(
     if (maryList.empty() && section == 0) {
         panelIn(host, CGRectMake(0, 0, width, couponEmptyHeight), grey(242));
         imageIn(host, CGRectMake((width - 110) / 2, 60, 110, 110), "icon_kong_quan");
-        auto empty = labelIn(host, CGRectMake(0, 180, width, 13), "此订单暂无可用优惠券", UIFont::systemFontOfSize(13), grey(102));
+        auto empty = labelIn(
+            host, CGRectMake(0, 180, width, 13), "此订单暂无可用优惠券", UIFont::systemFontOfSize(13), grey(102));
         empty->setTextAlignment(NSTextAlignment::Center);
         return cell;
     }
@@ -267,7 +267,8 @@ Ref<UITableViewCell> TLFPTYHQKeYongYHQuanVC::tableViewCellForRowAtIndexPath(
     auto strip = std::make_shared<UIControl>();
     strip->initWithFrame(CGRectMake(0, 15, width, couponActivationHeight - 15));
     strip->setBackgroundColor(UIColor::whiteColor());
-    strip->addTarget(self<TLFPTYHQKeYongYHQuanVC>(), &TLFPTYHQKeYongYHQuanVC::activateClick, UIControlEvents::TouchUpInside);
+    strip->addTarget(
+        self<TLFPTYHQKeYongYHQuanVC>(), &TLFPTYHQKeYongYHQuanVC::activateClick, UIControlEvents::TouchUpInside);
     host.addSubview(strip);
     labelIn(*strip, CGRectMake(15, (45 - 16) / 2.0, 150, 16), "激活优惠券", UIFont::systemFontOfSize(16), grey(51));
     imageIn(*strip, CGRectMake(width - 31, 12, 21, 21), "icon_jiantou_small");
@@ -308,11 +309,12 @@ void TLFPTYHQKeYongYHQuanVC::drawCouponRow(UIView& host, const TLFQuanModel& cou
     amount->adjustsFontSizeToFitWidth = true;
 
     auto cut = TLBUITools::getTrunkStringForMore(coupon.couponDesc, "", width - 146, 14, 2);
-    auto desc = labelIn(*row, CGRectMake(131, 17, width - 146, JsonDescription::floatValue(cut.value("height", Json()))),
-        coupon.couponDesc, UIFont::systemFontOfSize(14), grey(51));
+    auto desc
+        = labelIn(*row, CGRectMake(131, 17, width - 146, JsonDescription::floatValue(cut.value("height", Json()))),
+            coupon.couponDesc, UIFont::systemFontOfSize(14), grey(51));
     desc->numberOfLines = 2;
-    auto expiry = labelIn(*row, CGRectMake(131, couponRowHeight - 27, width - 146, 10), "有效期至  " + coupon.expirationDate,
-        UIFont::systemFontOfSize(10), grey(153));
+    auto expiry = labelIn(*row, CGRectMake(131, couponRowHeight - 27, width - 146, 10),
+        "有效期至  " + coupon.expirationDate, UIFont::systemFontOfSize(10), grey(153));
     if (!isAvailable) {
         desc->setAlpha(0.3);
         expiry->setAlpha(0.3);

@@ -75,7 +75,8 @@ void TLXuanZeHongJuanVC::viewDidLoad()
     view()->setBackgroundColor(grey(242));
     createNavBarViewWithTitle("选择红券");
     createNavLeftBtnWithItem(std::string(), { self<TLXuanZeHongJuanVC>(), &TLXuanZeHongJuanVC::btnClickBack });
-    createNavRightBtnWithItem(std::string("积分兑换"), { self<TLXuanZeHongJuanVC>(), &TLXuanZeHongJuanVC::pushTLJiFenDuiHuanVC });
+    createNavRightBtnWithItem(
+        std::string("积分兑换"), { self<TLXuanZeHongJuanVC>(), &TLXuanZeHongJuanVC::pushTLJiFenDuiHuanVC });
     scrollView = std::make_shared<UIScrollView>();
     scrollView->initWithFrame(CGRectMake(0, 64, screenWidth(), DeviceProfile::shared().screenHeight - 64));
     view()->addSubview(scrollView);
@@ -144,8 +145,8 @@ void TLXuanZeHongJuanVC::layoutBlocks()
     auto usableHeight = addBlock(usableList, true, 0);
     double contentHeight = usableHeight + 10;
     if (!unusableList.empty()) {
-        auto caption = labelIn(*scrollView, CGRectMake((width - 150) / 2, usableHeight + 18, 150, 15), "未满足条件的红券",
-            UIFont::systemFontOfSize(13), grey(102));
+        auto caption = labelIn(*scrollView, CGRectMake((width - 150) / 2, usableHeight + 18, 150, 15),
+            "未满足条件的红券", UIFont::systemFontOfSize(13), grey(102));
         caption->setTextAlignment(NSTextAlignment::Center);
         auto lineWidth = (width - 150) / 2 - 10;
         panelIn(*scrollView, CGRectMake(0, usableHeight + 25, lineWidth, 1), grey(200));
@@ -306,7 +307,8 @@ void TLXuanZeHongJuanVC::xianShiYinYingView()
             UIColor::colorWithRed(0, 0, 0, 0.5));
         catcher = std::make_shared<UIControl>();
         catcher->initWithFrame(CGRectMake(0, 0, width, DeviceProfile::shared().screenHeight));
-        catcher->addTarget(self<TLXuanZeHongJuanVC>(), &TLXuanZeHongJuanVC::shouQiBtnClick, UIControlEvents::TouchUpInside);
+        catcher->addTarget(
+            self<TLXuanZeHongJuanVC>(), &TLXuanZeHongJuanVC::shouQiBtnClick, UIControlEvents::TouchUpInside);
         view()->addSubview(catcher);
         view()->bringSubviewToFront(helpPanel);
     }
@@ -331,7 +333,10 @@ void TLXuanZeHongJuanVC::shouQiBtnClick(UIControl&)
     auto width = screenWidth();
     auto weakScreen = weakSelf<TLXuanZeHongJuanVC>();
     UIView::animateWithDuration(
-        0.6, [panel = helpPanel, width] { panel->setFrame(CGRectMake(0, -redCouponHelpHeight, width, redCouponHelpHeight)); },
+        0.6,
+        [panel = helpPanel, width] {
+            panel->setFrame(CGRectMake(0, -redCouponHelpHeight, width, redCouponHelpHeight));
+        },
         [weakScreen](bool) {
             if (auto screen = weakScreen.lock()) {
                 screen->dimmingView->setHidden(true);

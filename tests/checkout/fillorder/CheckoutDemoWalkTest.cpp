@@ -97,7 +97,8 @@ protected:
         std::optional<Json> reply;
         request->reqWithViewParamsUrl(
             nullptr, params, CheckoutRequests::mobileURL(path),
-            [&](TLBaseDataRequest&) { reply = request->idHandleredResult; }, [&](TLBaseDataRequest&) { reply = Json(); });
+            [&](TLBaseDataRequest&) { reply = request->idHandleredResult; },
+            [&](TLBaseDataRequest&) { reply = Json(); });
         EXPECT_TRUE(TestSupport::runUntil([&] { return reply.has_value(); }, 5));
         return reply.value_or(Json());
     }
@@ -133,7 +134,8 @@ TEST_F(CheckoutDemoWalkTest, FromTheCartToTheCashier)
     // The balance lowers the amount due and then needs the pay password.
     screen->useBalanceClick(*sender());
     ASSERT_TRUE(waitForTotalsLine(*screen, "使用账户余额"));
-    EXPECT_LT(Decimal::fromString(screen->detail().value("payAmount", std::string())), Decimal::fromString(amountBefore));
+    EXPECT_LT(
+        Decimal::fromString(screen->detail().value("payAmount", std::string())), Decimal::fromString(amountBefore));
 
     // The collision coupon asks first and applies after "确定".
     auto coupons = std::make_shared<TLFPTYouHuiQuanVC>();
@@ -145,8 +147,8 @@ TEST_F(CheckoutDemoWalkTest, FromTheCartToTheCashier)
     for (auto& group : page->maryList)
         groups.push_back(group.front()->name);
     EXPECT_EQ(groups, (std::vector<std::string> { "蓝券", "品牌券", "星库券", "Tulo自营", "云川数码旗舰店", "红券" }));
-    page->req_applyCoupon(Json { { "couponType", "1" }, { "operationType", "1" }, { "couponIds", Json::array({ "E001" }) },
-        { "giveUpOtherProm", "N" } });
+    page->req_applyCoupon(Json { { "couponType", "1" }, { "operationType", "1" },
+        { "couponIds", Json::array({ "E001" }) }, { "giveUpOtherProm", "N" } });
     page->mdictSave_ = Json { { "couponType", "1" }, { "operationType", "1" }, { "couponIds", Json::array({ "E001" }) },
         { "giveUpOtherProm", "N" } };
     ASSERT_TRUE(waitForText("使用该券将放弃订单中的店铺满减优惠，是否继续？"));

@@ -15,21 +15,24 @@ TEST(TLFQuanListModel, MapsEveryKindOfCouponList)
         { "expirationDate", "2027-01-01" }, { "selected", "Y" }, { "startDate", "2026-01-01" },
         { "nameList", "blueCouponList" }, { "name", "蓝券" }, { "shippingId", "S1" }, { "shopName", "店" },
         { "available", "Y" } };
-    Json sample { { "couponDesc", "说明" }, { "isSupportSuperCode", "N" }, { "blueCouponList", Json::array({ coupon }) },
-        { "brandCouponList", Json::array({ coupon }) }, { "discountCoupnList", Json::array({ coupon }) },
-        { "redTicketList", Json::array({ coupon }) },
-        { "shopList", Json::array({ { { "shippingId", "S1" }, { "shopName", "店" }, { "shopCouponList", Json::array({ coupon }) } } }) } };
+    Json sample { { "couponDesc", "说明" }, { "isSupportSuperCode", "N" },
+        { "blueCouponList", Json::array({ coupon }) }, { "brandCouponList", Json::array({ coupon }) },
+        { "discountCoupnList", Json::array({ coupon }) }, { "redTicketList", Json::array({ coupon }) },
+        { "shopList",
+            Json::array({ { { "shippingId", "S1" }, { "shopName", "店" },
+                { "shopCouponList", Json::array({ coupon }) } } }) } };
     EXPECT_TRUE(ReplyRoundTrip::mapsEveryKey("TLFQuanListModel", sample));
 }
 
 TEST(TLQueryUsedSuperCodeModel, TheRequestsKeepTheirModelOnlyFromASuccess)
 {
-    EXPECT_TRUE(ReplyRoundTrip::mapsEveryKey(
-        "TLQueryUsedSuperCodeModel", { { "superCodeList", Json::array({ { { "superID", "1" }, { "desc", "满减码" } } }) } }));
+    EXPECT_TRUE(ReplyRoundTrip::mapsEveryKey("TLQueryUsedSuperCodeModel",
+        { { "superCodeList", Json::array({ { { "superID", "1" }, { "desc", "满减码" } } }) } }));
 
     auto request = std::make_shared<TLRemoveSuperCodeRequest>();
     request->idHandleredResult = { { "isSuccess", "Y" },
-        { "superCodeList", Json::array({ { { "superID", "1" }, { "desc", "a" } }, { { "superID", "2" }, { "desc", "b" } } }) } };
+        { "superCodeList",
+            Json::array({ { { "superID", "1" }, { "desc", "a" } }, { { "superID", "2" }, { "desc", "b" } } }) } };
     request->handleReqSuccResult();
     ASSERT_TRUE(request->modelQueryUsedSuperCode);
     ASSERT_EQ(request->modelQueryUsedSuperCode->superCodeList.size(), 2u);

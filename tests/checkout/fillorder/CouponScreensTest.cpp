@@ -14,7 +14,8 @@ namespace {
 Json quan(const std::string& id, const std::string& amount, bool selected = false, bool available = true)
 {
     return { { "couponId", id }, { "couponAmount", amount }, { "couponDesc", "满100可用" },
-        { "expirationDate", "2027-01-01" }, { "selected", selected ? "Y" : "N" }, { "available", available ? "Y" : "N" } };
+        { "expirationDate", "2027-01-01" }, { "selected", selected ? "Y" : "N" },
+        { "available", available ? "Y" : "N" } };
 }
 
 Json couponReply()
@@ -60,7 +61,8 @@ TEST_F(CouponScreensTest, GroupsFollowTheKindOrderWithShopsInReplyOrder)
     std::vector<std::string> titles;
     for (auto& group : page->maryList)
         titles.push_back(group.front()->name + ":" + std::to_string(group.size()));
-    EXPECT_EQ(titles, (std::vector<std::string> { "蓝券:1", "星库券:1", "云川数码旗舰店:1", "海外直邮馆:2", "红券:1" }));
+    EXPECT_EQ(
+        titles, (std::vector<std::string> { "蓝券:1", "星库券:1", "云川数码旗舰店:1", "海外直邮馆:2", "红券:1" }));
     EXPECT_EQ(page->numberOfSectionsInTableView(*page->sbTableView), 6);
     EXPECT_EQ(lastBody(), (Json { { "businessType", "1" } }));
     EXPECT_TRUE(TLBTool::getNSUserDefaultsValueForKey("isSupportSuperCode") == "N");
@@ -82,12 +84,15 @@ TEST_F(CouponScreensTest, ATapAppliesOrDropsTheCouponAndE001AsksBeforeGivingUpOt
         Json sent;
     };
     const Case cases[] = {
-        { 0, { { "couponType", "1" }, { "operationType", "2" }, { "couponIds", Json::array({ "B1" }) },
-                 { "giveUpOtherProm", "N" }, { "businessType", "11" } } },
-        { 2, { { "couponType", "4" }, { "operationType", "1" }, { "couponIds", Json::array({ "P1" }) },
-                 { "giveUpOtherProm", "N" }, { "shippingId", "S1" }, { "businessType", "11" } } },
-        { 4, { { "couponType", "5" }, { "operationType", "1" }, { "couponIds", Json::array({ "R1" }) },
-                 { "giveUpOtherProm", "N" }, { "businessType", "11" } } },
+        { 0,
+            { { "couponType", "1" }, { "operationType", "2" }, { "couponIds", Json::array({ "B1" }) },
+                { "giveUpOtherProm", "N" }, { "businessType", "11" } } },
+        { 2,
+            { { "couponType", "4" }, { "operationType", "1" }, { "couponIds", Json::array({ "P1" }) },
+                { "giveUpOtherProm", "N" }, { "shippingId", "S1" }, { "businessType", "11" } } },
+        { 4,
+            { { "couponType", "5" }, { "operationType", "1" }, { "couponIds", Json::array({ "R1" }) },
+                { "giveUpOtherProm", "N" }, { "businessType", "11" } } },
     };
     for (auto& entry : cases) {
         SCOPED_TRACE(entry.section);
@@ -157,7 +162,8 @@ TEST_F(CouponScreensTest, RedCouponsStayBelowTheAmountAndApplyOnTheWayBack)
         std::string base = presale ? "/presell/checkout/" : "/order/checkout/";
         reply(base + "listCartCoupon.jsp",
             Json { { "isSuccess", "Y" },
-                { "redTicketList", Json::array({ redTicket("1", "50", true), redTicket("2", "50"), redTicket("3", "49.99") }) } });
+                { "redTicketList",
+                    Json::array({ redTicket("1", "50", true), redTicket("2", "50"), redTicket("3", "49.99") }) } });
         reply(base + "applyCoupon.jsp", Json { { "isSuccess", "Y" } });
         auto chooser = std::make_shared<TLXuanZeHongJuanVC>();
         chooser->setTotalPayAmount(Decimal::fromString("100"));
@@ -187,7 +193,8 @@ TEST_F(CouponScreensTest, RedCouponsStayBelowTheAmountAndApplyOnTheWayBack)
     }
 
     // Unticking everything sends no ids.
-    reply("/order/checkout/listCartCoupon.jsp", Json { { "isSuccess", "Y" }, { "redTicketList", Json::array({ redTicket("1", "5", true) }) } });
+    reply("/order/checkout/listCartCoupon.jsp",
+        Json { { "isSuccess", "Y" }, { "redTicketList", Json::array({ redTicket("1", "5", true) }) } });
     auto chooser = std::make_shared<TLXuanZeHongJuanVC>();
     chooser->setTotalPayAmount(Decimal::fromString("100"));
     sendsOne([&] { navigation->pushViewController(chooser, false); });

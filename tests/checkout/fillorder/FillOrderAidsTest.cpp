@@ -30,8 +30,10 @@ TEST(CheckoutRequests, TheHTTPSSwitchChangesTheSchemeOnly)
         const char* url;
         const char* expected;
     };
-    for (auto entry : { Case { "http://m.tulo.com/mobile/a.jsp?next=http://b", "https://m.tulo.com/mobile/a.jsp?next=http://b" },
-             Case { "https://m.tulo.com/x", "https://m.tulo.com/x" }, Case { "HTTP://m.tulo.com/x", "https://m.tulo.com/x" } }) {
+    for (auto entry :
+        { Case { "http://m.tulo.com/mobile/a.jsp?next=http://b", "https://m.tulo.com/mobile/a.jsp?next=http://b" },
+            Case { "https://m.tulo.com/x", "https://m.tulo.com/x" },
+            Case { "HTTP://m.tulo.com/x", "https://m.tulo.com/x" } }) {
         SCOPED_TRACE(entry.url);
         EXPECT_EQ(CheckoutRequests::withHTTPSScheme(entry.url), entry.expected);
     }
@@ -210,7 +212,8 @@ TEST_F(FillOrderScreenTest, OnlinePointsApplyAndTheirRulesAreFetchedOnce)
     EXPECT_EQ(calls.back().name, "普通填写订单页:闪星");
 
     reply("/order/checkoutV2/tuloBeansUseRule.jsp",
-        Json { { "isSuccess", "Y" }, { "useRules", Json::array({ { { "rule", "100闪星抵1元" } }, { { "rule", "不找零" } } }) } });
+        Json { { "isSuccess", "Y" },
+            { "useRules", Json::array({ { { "rule", "100闪星抵1元" } }, { { "rule", "不找零" } } }) } });
     sendsOne([&] { screen->checkBeanInfo(*pressable()); });
     EXPECT_EQ(screen->pointsRules, (std::vector<std::string> { "100闪星抵1元", "不找零" }));
     EXPECT_TRUE(shows("闪星使用规则"));
@@ -246,7 +249,8 @@ TEST_F(FillOrderScreenTest, TheRefereeNumberIsLimitedCheckedAndStored)
 {
     open(fillOrderDetail());
     screen->useTuiJianClick(*pressable());
-    EXPECT_EQ(TLBTool::getNSUserDefaultsValueForKey("tuiJianInfo"), (Json { { "refereeNo", "" }, { "refereeInfo", "" } }));
+    EXPECT_EQ(
+        TLBTool::getNSUserDefaultsValueForKey("tuiJianInfo"), (Json { { "refereeNo", "" }, { "refereeInfo", "" } }));
     auto row = cell(3, 6);
     auto field = screen->tfTuiJian;
     ASSERT_TRUE(field);

@@ -104,7 +104,8 @@ TEST(TLFPPTXDDGoodsCell, OneLineShowsItsPriceAndSeveralShowPicturesAndTheServers
     auto goods = [](size_t count) {
         Json list = Json::array();
         for (size_t index = 0; index < count; ++index)
-            list.push_back({ { "skuName", "商品" + std::to_string(index) }, { "originalPrice", "9.90" }, { "goodsCount", 2 } });
+            list.push_back(
+                { { "skuName", "商品" + std::to_string(index) }, { "originalPrice", "9.90" }, { "goodsCount", 2 } });
         return list;
     };
     auto cell = makeRow<TLFPPTXDDGoodsCell>();
@@ -134,7 +135,9 @@ TEST(TLFPPTXDDGoodsCell, OneLineShowsItsPriceAndSeveralShowPicturesAndTheServers
     cell->goodsCell(85, goods(1), Json::object(), 0);
     cell->setupSupportTip({ { "shopCartInfoList",
         Json::array({ { { "shopGoodsList",
-            Json::array({ { { "supportService", Json::array({ { { "serviceType", "7" }, { "serviceDesc", "不支持7天无理由退货" } } }) } } }) } } }) } });
+            Json::array({ { { "supportService",
+                Json::array(
+                    { { { "serviceType", "7" }, { "serviceDesc", "不支持7天无理由退货" } } }) } } }) } } }) } });
     EXPECT_EQ(labelTexts(cell).back(), "不支持7天无理由退货");
     EXPECT_EQ(rowImages(cell->whitePanel).back(), "Details_Tag_Service_no7day");
 }
@@ -143,9 +146,11 @@ TEST(TLFPPTXDDGoodsCell, ContractLinesGoUnderTheNameInOrder)
 {
     auto cell = makeRow<TLFPPTXDDGoodsCell>();
     cell->goodsCell(150, Json::array({ { { "skuName", "手机" }, { "originalPrice", "1999" } } }), Json::object(), 0);
-    cell->setupHYJ({ { "identificationBean", { { "setMealName", "畅享套餐" }, { "mobileNumber", "" }, { "area", "北京" } } } });
+    cell->setupHYJ(
+        { { "identificationBean", { { "setMealName", "畅享套餐" }, { "mobileNumber", "" }, { "area", "北京" } } } });
     auto texts = labelTexts(cell);
-    EXPECT_EQ(std::vector<std::string>(texts.end() - 2, texts.end()), (std::vector<std::string> { "畅享套餐", "北京" }));
+    EXPECT_EQ(
+        std::vector<std::string>(texts.end() - 2, texts.end()), (std::vector<std::string> { "畅享套餐", "北京" }));
     auto plan = UIDriver::findByText(cell, "畅享套餐");
     EXPECT_EQ(plan->frame().origin.y, cell->nameLabel->frame().origin.y + cell->nameLabel->frame().size.height + 10);
 }
@@ -177,7 +182,8 @@ TEST(TLFPPTXDDRows, DeliveryAndInvoiceLinesFollowWhatIsGiven)
     const InvoiceCase invoices[] = {
         { { { "invoiceType", "普通" }, { "invoiceContext", "明细" } }, { "发票信息", "普通", "明细" } },
         { { { "invoiceType", "普通" } }, { "发票信息" } },
-        { { { "invoiceType", "普通" }, { "invoiceHead", "个人" }, { "invoiceContext", "明细" }, { "onInviceDesc", "电子发票" } },
+        { { { "invoiceType", "普通" }, { "invoiceHead", "个人" }, { "invoiceContext", "明细" },
+              { "onInviceDesc", "电子发票" } },
             { "发票信息", "电子发票" } },
     };
     auto invoice = makeRow<TLFPPTXDDFaPiaoXXCell>();
@@ -255,7 +261,8 @@ TEST(TLFPTTXDDTuloBeanRuleView, OneRowPerRuleMeasuredLargerThanDrawn)
     view->initWithFrame(CGRectMake(0, 0, 320, 200));
     view->setArrInfo(Json::array());
     EXPECT_FALSE(view->sbTableView);
-    view->setArrInfo(Json::array({ "规则一", "规则二", "很长的规则三很长的规则三很长的规则三很长的规则三很长的规则三" }));
+    view->setArrInfo(
+        Json::array({ "规则一", "规则二", "很长的规则三很长的规则三很长的规则三很长的规则三很长的规则三" }));
     ASSERT_EQ(view->mArrCellHeights.size(), 3u);
     auto measured = TLBUITools::getTextFrameWithText(
         "规则一", UIFont::systemFontOfSize(16), CGSizeMake(290, 100000), NSLineBreakMode::ByWordWrapping);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "src/checkout/fillorder/TLFPTTianXieDingDanVC.h"
-#include "src/ui/controls/TLBTableView.h"
 #include "src/foundation/TLBTool.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/ui/base/SBNavigationController.h"
+#include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCusomAlertView.h"
 
 #include "platform/core/Clock.h"
@@ -50,7 +50,8 @@ public:
         for (auto* server : { &_plain, &_secure })
             server->routeOthers([this](const RecordedRequest& request) { return answer(request); });
         auto& engine = HTTPTransferEngine::shared();
-        engine.setResolveTable({ { host, 80, "127.0.0.1", _plain.port() }, { host, 443, "127.0.0.1", _secure.port() } });
+        engine.setResolveTable(
+            { { host, 80, "127.0.0.1", _plain.port() }, { host, 443, "127.0.0.1", _secure.port() } });
         engine.setExtraCertificateAuthorityFile(_secure.certificateAuthorityFile());
         return true;
     }
@@ -94,8 +95,8 @@ private:
     }
 
     FakeBackEnd _plain;
-    FakeBackEnd _secure { FakeBackEnd::Options { .transport = FakeBackEnd::Transport::HTTPS,
-        .certificateHostNames = { host, "127.0.0.1" } } };
+    FakeBackEnd _secure { FakeBackEnd::Options {
+        .transport = FakeBackEnd::Transport::HTTPS, .certificateHostNames = { host, "127.0.0.1" } } };
     mutable std::mutex _mutex;
     std::map<std::string, FakeReply> _replies; // Guarded by _mutex.
     std::vector<RecordedRequest> _requests; // Guarded by _mutex.

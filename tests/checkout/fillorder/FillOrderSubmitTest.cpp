@@ -160,8 +160,8 @@ TEST_F(FillOrderSubmitTest, ThePayPasswordGateFollowsTheAccountState)
         const char* status;
         const char* shown; // Nothing: the button does nothing visible.
     };
-    const Case cases[] = { { "", nullptr }, { "0", "去设置" }, { "-2", "去设置" }, { "1", "确认使用" }, { "-1", "密码已锁定" },
-        { "2", nullptr } };
+    const Case cases[] = { { "", nullptr }, { "0", "去设置" }, { "-2", "去设置" }, { "1", "确认使用" },
+        { "-1", "密码已锁定" }, { "2", nullptr } };
     for (auto& entry : cases) {
         SCOPED_TRACE(entry.status);
         auto detail = fillOrderDetail();
@@ -204,7 +204,8 @@ TEST_F(FillOrderSubmitTest, ThePasswordIsTrimmedEncryptedAndSentOverHTTPS)
     waitForRequests(before + 1);
     auto sent = bodies()[before];
     EXPECT_TRUE(backEnd.requests()[before].isTLS);
-    EXPECT_EQ(TLBCommonCrypto::desDecrypt(sent["payPassword"].get<std::string>(), TLBCommonCrypto::keyOf3DES()), "pass1234");
+    EXPECT_EQ(
+        TLBCommonCrypto::desDecrypt(sent["payPassword"].get<std::string>(), TLBCommonCrypto::keyOf3DES()), "pass1234");
     EXPECT_EQ(sent["orderRemark"], "");
     EXPECT_EQ(sent["allowGiftOutOfStock"], "N");
     EXPECT_EQ(sent["businessType"], 1);
@@ -238,17 +239,22 @@ TEST_F(FillOrderSubmitTest, RefusalsExplainThemselves)
     };
     const Case cases[] = {
         { "pick-up", 1,
-            { { "isSuccess", "N" }, { "isOutOfPickingup", "Y" }, { "outOfPickingupList", Json::array({ { { "skuName", "电视" } } }) } },
+            { { "isSuccess", "N" }, { "isOutOfPickingup", "Y" },
+                { "outOfPickingupList", Json::array({ { { "skuName", "电视" } } }) } },
             "购物车中有商品无法自提", "建议您使用 途洛快递 或 删除商品\n电视\n", 104 },
         { "shipping", 1,
-            { { "isSuccess", "N" }, { "isOutOfShipping", "Y" }, { "outOfShippingList", Json::array({ { { "skuName", "电视" } } }) } },
+            { { "isSuccess", "N" }, { "isOutOfShipping", "Y" },
+                { "outOfShippingList", Json::array({ { { "skuName", "电视" } } }) } },
             "购物车中有商品无法配送您所在的地区", "建议您删除以下商品 或 更改地址\n电视\n", 103 },
         { "short of stock", 1,
             { { "isSuccess", "N" }, { "isOutOfStock", "Y" },
-                { "outOfStockList", Json::array({ { { "skuName", "电视" }, { "stockNum", 2 } }, { { "skuName", "路由器" }, { "stockNum", 0 } } }) } },
+                { "outOfStockList",
+                    Json::array({ { { "skuName", "电视" }, { "stockNum", 2 } },
+                        { { "skuName", "路由器" }, { "stockNum", 0 } } }) } },
             "您的购物车中有商品目前库存数不够", "电视(仅剩2件)\r\n", 102 },
         { "out of stock", 1,
-            { { "isSuccess", "N" }, { "isOutOfStock", "Y" }, { "outOfStockList", Json::array({ { { "skuName", "电视" }, { "stockNum", 0 } } }) } },
+            { { "isSuccess", "N" }, { "isOutOfStock", "Y" },
+                { "outOfStockList", Json::array({ { { "skuName", "电视" }, { "stockNum", 0 } } }) } },
             "您的购物车中有商品目前缺货", "说明: 商品库存情况与收货地址有关", 100 },
     };
     for (auto& entry : cases) {
@@ -332,7 +338,8 @@ TEST_F(FillOrderSubmitTest, AGiftConsentRunsTheChecksAgainWithConsent)
     waitForRequests(before + 1);
     auto sent = lastBody();
     EXPECT_EQ(sent["allowGiftOutOfStock"], "Y");
-    EXPECT_EQ(TLBCommonCrypto::desDecrypt(sent["payPassword"].get<std::string>(), TLBCommonCrypto::keyOf3DES()), "pass1234");
+    EXPECT_EQ(
+        TLBCommonCrypto::desDecrypt(sent["payPassword"].get<std::string>(), TLBCommonCrypto::keyOf3DES()), "pass1234");
 }
 
 TEST_F(FillOrderSubmitTest, SuccessClearsTheRefereeAndHandsTheOrderToTheCashier)
@@ -342,12 +349,12 @@ TEST_F(FillOrderSubmitTest, SuccessClearsTheRefereeAndHandsTheOrderToTheCashier)
     open(fillOrderDetail());
     submitted();
     EXPECT_TRUE(shows("提交成功"));
-    EXPECT_EQ(TLBTool::getNSUserDefaultsValueForKey("tuiJianInfo"), (Json { { "refereeNo", "" }, { "refereeInfo", "" } }));
+    EXPECT_EQ(
+        TLBTool::getNSUserDefaultsValueForKey("tuiJianInfo"), (Json { { "refereeNo", "" }, { "refereeInfo", "" } }));
     EXPECT_EQ(cashierLog(),
         (std::vector<std::string> {
             R"(cashier {"cashierVersion":"v.0.1","orderId":"8800001","orderSource":"1","source":"1"})",
-            "prop27 购物流程:普通:填写订单",
-            R"(maimaDict {"products":";1000001;1;3299.00,;1000002;2;319.80"})" }));
+            "prop27 购物流程:普通:填写订单", R"(maimaDict {"products":";1000001;1;3299.00,;1000002;2;319.80"})" }));
     EXPECT_TRUE(std::dynamic_pointer_cast<FillOrderCashierStandIn>(navigation->topViewController()));
 }
 

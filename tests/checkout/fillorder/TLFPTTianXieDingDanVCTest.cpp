@@ -88,12 +88,14 @@ TEST_F(FillOrderScreenTest, OptionRowHeightsFollowTheRecord)
     const Case cases[] = {
         { "no address", { { "address", nullptr } }, 60, 60, 90 },
         { "empty address parts",
-            { { "address", { { "name", "张三" }, { "provinceName", "" }, { "cityName", "" }, { "address", "" } } } }, 60,
-            60, 90 },
+            { { "address", { { "name", "张三" }, { "provinceName", "" }, { "cityName", "" }, { "address", "" } } } },
+            60, 60, 90 },
         { "method and both times, one-line invoice",
-            { { "shippingTimeSmi", "周末送货" }, { "invoiceUnionInfo", { { "onInviceDesc", "电子发票" } } } }, -1, 80, 55 },
+            { { "shippingTimeSmi", "周末送货" }, { "invoiceUnionInfo", { { "onInviceDesc", "电子发票" } } } }, -1, 80,
+            55 },
         { "no method, two invoice parts",
-            { { "shippingMethod", "" }, { "invoiceUnionInfo", { { "invoiceType", "普通" }, { "invoiceContext", "明细" } } } },
+            { { "shippingMethod", "" },
+                { "invoiceUnionInfo", { { "invoiceType", "普通" }, { "invoiceContext", "明细" } } } },
             -1, 45, 70 },
         { "no invoice", { { "invoiceUnionInfo", nullptr } }, -1, 60, 0 },
     };
@@ -208,7 +210,8 @@ TEST_F(FillOrderScreenTest, ThePageStateIsSentOnlyWithTheOpenersProducts)
         if (call.kind == AnalyticsCallKind::TrackState)
             states.push_back(call.name + " " + value("prop6") + " " + value("prop27") + " " + value("&&products"));
     }
-    EXPECT_EQ(states, (std::vector<std::string> { "购物流程:普通:填写订单 电子卡填写订单页 购物车 ;1000001,;1000002" }));
+    EXPECT_EQ(
+        states, (std::vector<std::string> { "购物流程:普通:填写订单 电子卡填写订单页 购物车 ;1000001,;1000002" }));
 }
 
 TEST_F(FillOrderScreenTest, TheConsigneeRowOpensTheListWithAddressesAndTheEditorWithout)
