@@ -11,7 +11,7 @@
 
 namespace {
 
-Json quan(const std::string& id, const std::string& amount, bool selected = false, bool available = true)
+Json couponRecord(const std::string& id, const std::string& amount, bool selected = false, bool available = true)
 {
     return { { "couponId", id }, { "couponAmount", amount }, { "couponDesc", "满100可用" },
         { "expirationDate", "2027-01-01" }, { "selected", selected ? "Y" : "N" },
@@ -20,15 +20,15 @@ Json quan(const std::string& id, const std::string& amount, bool selected = fals
 
 Json couponReply()
 {
-    return { { "isSuccess", "Y" }, { "isSupportSuperCode", "N" }, { "redTicketList", Json::array({ quan("R1", "5") }) },
-        { "blueCouponList", Json::array({ quan("B1", "10", true) }) },
-        { "discountCoupnList", Json::array({ quan("D1", "3", false, false) }) },
+    return { { "isSuccess", "Y" }, { "isSupportSuperCode", "N" }, { "redTicketList", Json::array({ couponRecord("R1", "5") }) },
+        { "blueCouponList", Json::array({ couponRecord("B1", "10", true) }) },
+        { "discountCoupnList", Json::array({ couponRecord("D1", "3", false, false) }) },
         { "shopList",
             Json::array({ { { "shopName", "云川数码旗舰店" }, { "shippingId", "S1" },
-                              { "shopCouponList", Json::array({ quan("P1", "20") }) } },
+                              { "shopCouponList", Json::array({ couponRecord("P1", "20") }) } },
                 { { "shopName", "空店" }, { "shippingId", "S2" }, { "shopCouponList", Json::array() } },
                 { { "shopName", "海外直邮馆" }, { "shippingId", "S3" },
-                    { "shopCouponList", Json::array({ quan("P2", "8"), quan("P3", "9") }) } } }) } };
+                    { "shopCouponList", Json::array({ couponRecord("P2", "8"), couponRecord("P3", "9") }) } } }) } };
 }
 
 class CouponScreensTest : public FillOrderScreenTest {

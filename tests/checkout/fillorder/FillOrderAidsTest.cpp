@@ -20,7 +20,7 @@ Json walletDetail()
     return detail;
 }
 
-Ref<TLBButton> pressable() { return TLBButton::getWithFrame(CGRectZero); }
+Ref<TLBButton> aidSender() { return TLBButton::getWithFrame(CGRectZero); }
 
 }
 
@@ -63,7 +63,7 @@ TEST_F(FillOrderScreenTest, TheBalanceTickFollowsThePayPasswordState)
         open(detail);
         reply("/order/checkout/virtualAccountPay.jsp", Json { { "isSuccess", "Y" } });
         auto before = backEnd.requestCount();
-        screen->useBalanceClick(*pressable());
+        screen->useBalanceClick(*aidSender());
         if (entry.sends) {
             waitForRequests(before + 2);
             EXPECT_EQ(bodies()[before], (Json { { "vPayAmount", 200 }, { "businessType", 1 } }));
@@ -87,7 +87,7 @@ TEST_F(FillOrderScreenTest, TheBalanceTickFollowsThePayPasswordState)
     open(fillOrderDetail());
     screen->isUseBalance = true;
     auto before = backEnd.requestCount();
-    screen->useBalanceClick(*pressable());
+    screen->useBalanceClick(*aidSender());
     waitForRequests(before + 2);
     EXPECT_EQ(paths()[before], "/mobile/order/checkout/cancelVirtualAccountPay.jsp");
     EXPECT_TRUE(screen->isUseBalance);
@@ -98,14 +98,14 @@ TEST_F(FillOrderScreenTest, TheSmsCountdownRunsOnTheClockAndStopsWithTheDialog)
     reply("/order/checkout/sendAndCheckWqdSMS.jsp", Json { { "isSuccess", "Y" } });
     reply("/order/checkout/applyWqd.jsp", Json { { "isSuccess", "Y" } });
     open(walletDetail());
-    screen->useWenQianDaiClick(*pressable());
+    screen->useWenQianDaiClick(*aidSender());
     settle();
     ASSERT_TRUE(screen->alertSMS);
     EXPECT_TRUE(shows("发送到的手机号码: 138****5678"));
 
     auto before = backEnd.requestCount();
-    screen->mobileCheckCodeBtnClick(*pressable());
-    screen->mobileCheckCodeBtnClick(*pressable());
+    screen->mobileCheckCodeBtnClick(*aidSender());
+    screen->mobileCheckCodeBtnClick(*aidSender());
     waitForRequests(before + 1);
     TestSupport::runUntil([] { return false; }, 0.3);
     EXPECT_EQ(backEnd.requestCount(), before + 1);
@@ -121,7 +121,7 @@ TEST_F(FillOrderScreenTest, TheSmsCountdownRunsOnTheClockAndStopsWithTheDialog)
     EXPECT_FALSE(screen->isCodeGuard);
 
     // A new code, then the check: the code goes over HTTPS, and the wallet apply closes the dialog and its timer.
-    screen->mobileCheckCodeBtnClick(*pressable());
+    screen->mobileCheckCodeBtnClick(*aidSender());
     waitForRequests(before + 2);
     screen->tfSMSCode->setText("123456");
     before = backEnd.requestCount();
@@ -140,8 +140,8 @@ TEST_F(FillOrderScreenTest, CancellingTheSmsDialogStopsItsCountdown)
 {
     reply("/order/checkout/sendAndCheckWqdSMS.jsp", Json { { "isSuccess", "Y" } });
     open(walletDetail());
-    screen->useWenQianDaiClick(*pressable());
-    sendsOne([&] { screen->mobileCheckCodeBtnClick(*pressable()); });
+    screen->useWenQianDaiClick(*aidSender());
+    sendsOne([&] { screen->mobileCheckCodeBtnClick(*aidSender()); });
     Clock::advance(10);
     screen->customAlertViewClickedButtonAtIndex(*screen->alertSMS, 0);
     EXPECT_FALSE(screen->smsTimer);
@@ -149,8 +149,8 @@ TEST_F(FillOrderScreenTest, CancellingTheSmsDialogStopsItsCountdown)
     EXPECT_FALSE(screen->isCodeGuard);
 
     // Dropping the screen with a countdown running leaves nothing firing into it.
-    screen->useWenQianDaiClick(*pressable());
-    sendsOne([&] { screen->mobileCheckCodeBtnClick(*pressable()); });
+    screen->useWenQianDaiClick(*aidSender());
+    sendsOne([&] { screen->mobileCheckCodeBtnClick(*aidSender()); });
     WeakRef<TLFPTTianXieDingDanVC> weakScreen = screen;
     screen->alertSMS->dismiss();
     navigation->popToRootViewControllerAnimated(false);
@@ -179,7 +179,7 @@ TEST_F(FillOrderScreenTest, TheWalletTickDependsOnItsFlags)
         detail.update(entry.changes);
         open(detail);
         auto before = backEnd.requestCount();
-        screen->useWenQianDaiClick(*pressable());
+        screen->useWenQianDaiClick(*aidSender());
         TestSupport::runUntil([] { return false; }, 0.3);
         settle();
         EXPECT_FALSE(screen->alertSMS);
@@ -204,7 +204,7 @@ TEST_F(FillOrderScreenTest, OnlinePointsApplyAndTheirRulesAreFetchedOnce)
 
     reply("/order/checkoutV2/applyTuloPoint.jsp", Json { { "isSuccess", "Y" } });
     auto before = backEnd.requestCount();
-    screen->useOnLineClick(*pressable());
+    screen->useOnLineClick(*aidSender());
     waitForRequests(before + 2);
     EXPECT_EQ(bodies()[before], (Json { { "operationType", "1" } }));
     auto calls = RecordingAnalyticsKit::shared().calls();
@@ -214,13 +214,13 @@ TEST_F(FillOrderScreenTest, OnlinePointsApplyAndTheirRulesAreFetchedOnce)
     reply("/order/checkoutV2/tuloBeansUseRule.jsp",
         Json { { "isSuccess", "Y" },
             { "useRules", Json::array({ { { "rule", "100闪星抵1元" } }, { { "rule", "不找零" } } }) } });
-    sendsOne([&] { screen->checkBeanInfo(*pressable()); });
+    sendsOne([&] { screen->checkBeanInfo(*aidSender()); });
     EXPECT_EQ(screen->pointsRules, (std::vector<std::string> { "100闪星抵1元", "不找零" }));
     EXPECT_TRUE(shows("闪星使用规则"));
     screen->rulesSheet->close(screen->rulesSheet);
     settle(1);
     before = backEnd.requestCount();
-    screen->checkBeanInfo(*pressable());
+    screen->checkBeanInfo(*aidSender());
     TestSupport::runUntil([] { return false; }, 0.3);
     EXPECT_EQ(backEnd.requestCount(), before);
     settle();
@@ -233,13 +233,13 @@ TEST_F(FillOrderScreenTest, StorePointsExpandAndCollapseAfterAConversion)
     detail.update(Json { { "storePoints", "300" }, { "availableStorePoint", "200" } });
     open(detail);
     EXPECT_EQ(screen->heightOfRow(3, 3), 45);
-    screen->useStorePointClick(*pressable());
+    screen->useStorePointClick(*aidSender());
     EXPECT_EQ(screen->heightOfRow(3, 3), 93);
     auto row = cell(3, 3);
     EXPECT_TRUE(UIDriver::findByText(row, "¥200红券"));
     reply("/profile/point/pointConvert.jsp", Json { { "isSuccess", "Y" } });
     auto before = backEnd.requestCount();
-    screen->pointConvertClick(*pressable());
+    screen->pointConvertClick(*aidSender());
     waitForRequests(before + 2);
     EXPECT_EQ(bodies()[before], (Json { { "amount", "200" }, { "pointType", "1" } }));
     EXPECT_EQ(screen->heightOfRow(3, 3), 45);
@@ -248,7 +248,7 @@ TEST_F(FillOrderScreenTest, StorePointsExpandAndCollapseAfterAConversion)
 TEST_F(FillOrderScreenTest, TheRefereeNumberIsLimitedCheckedAndStored)
 {
     open(fillOrderDetail());
-    screen->useTuiJianClick(*pressable());
+    screen->useTuiJianClick(*aidSender());
     EXPECT_EQ(
         TLBTool::getNSUserDefaultsValueForKey("tuiJianInfo"), (Json { { "refereeNo", "" }, { "refereeInfo", "" } }));
     auto row = cell(3, 6);

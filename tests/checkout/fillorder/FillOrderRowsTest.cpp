@@ -28,7 +28,7 @@
 
 namespace {
 
-template <class Cell> Ref<Cell> makeRow()
+template <class Cell> Ref<Cell> fillOrderRow()
 {
     auto cell = std::make_shared<Cell>();
     cell->initWithStyle(UITableViewCellStyle::Default, Cell::staticClassName());
@@ -36,7 +36,7 @@ template <class Cell> Ref<Cell> makeRow()
 }
 
 // The non-empty texts of the labels under the view, in view order.
-std::vector<std::string> labelTexts(const Ref<UIView>& root)
+std::vector<std::string> fillOrderLabelTexts(const Ref<UIView>& root)
 {
     std::vector<std::string> texts;
     for (auto& view : UIDriver::findAllByClass(root, "UILabel")) {
@@ -47,7 +47,7 @@ std::vector<std::string> labelTexts(const Ref<UIView>& root)
     return texts;
 }
 
-std::vector<std::string> rowImages(const Ref<UIView>& root)
+std::vector<std::string> fillOrderRowImages(const Ref<UIView>& root)
 {
     std::vector<std::string> names;
     for (auto& view : UIDriver::findAllByClass(root, "UIImageView")) {
@@ -58,7 +58,7 @@ std::vector<std::string> rowImages(const Ref<UIView>& root)
     return names;
 }
 
-Json rowAddress(bool isDefault)
+Json fillOrderRowAddress(bool isDefault)
 {
     return { { "name", "张三" }, { "consignee", "张三" }, { "mobile", "" }, { "phone", "010-12345678" },
         { "provinceName", "北京" }, { "cityName", "北京市" }, { "districtName", "朝阳区" }, { "townName", "" },
@@ -80,22 +80,22 @@ TEST(TLFPPTXDDAddressCell, ShowsTheConsigneeOrThePrompt)
         Json address;
         std::vector<std::string> texts;
     };
-    auto noDistrict = rowAddress(false);
+    auto noDistrict = fillOrderRowAddress(false);
     noDistrict["districtName"] = nullptr;
-    auto longName = rowAddress(false);
+    auto longName = fillOrderRowAddress(false);
     longName["name"] = "欧阳诸葛司马上官";
     const Case cases[] = {
         { "no address", Json(), { "请先填写收货地址" } },
         { "no district", noDistrict, { "请先填写收货地址" } },
-        { "default, phone when no mobile", rowAddress(true),
+        { "default, phone when no mobile", fillOrderRowAddress(true),
             { "张三", "010-12345678", spaced.substr(0, blanks) + "北京北京市朝阳区建国路1号", "默认" } },
         { "long name", longName, { "欧阳诸葛司...", "010-12345678", "北京北京市朝阳区建国路1号" } },
     };
-    auto cell = makeRow<TLFPPTXDDAddressCell>();
+    auto cell = fillOrderRow<TLFPPTXDDAddressCell>();
     for (auto& entry : cases) {
         SCOPED_TRACE(entry.name);
         cell->shouHuoRenCell(80, entry.address);
-        EXPECT_EQ(labelTexts(cell), entry.texts);
+        EXPECT_EQ(fillOrderLabelTexts(cell), entry.texts);
     }
 }
 
@@ -108,9 +108,9 @@ TEST(TLFPPTXDDGoodsCell, OneLineShowsItsPriceAndSeveralShowPicturesAndTheServers
                 { { "skuName", "商品" + std::to_string(index) }, { "originalPrice", "9.90" }, { "goodsCount", 2 } });
         return list;
     };
-    auto cell = makeRow<TLFPPTXDDGoodsCell>();
+    auto cell = fillOrderRow<TLFPPTXDDGoodsCell>();
     cell->goodsCell(85, goods(1), { { "orderProdCount", 2 } }, 0);
-    EXPECT_EQ(labelTexts(cell), (std::vector<std::string> { "¥9.90", "X2", "商品0" }));
+    EXPECT_EQ(fillOrderLabelTexts(cell), (std::vector<std::string> { "¥9.90", "X2", "商品0" }));
 
     struct Case {
         size_t count;
@@ -120,9 +120,9 @@ TEST(TLFPPTXDDGoodsCell, OneLineShowsItsPriceAndSeveralShowPicturesAndTheServers
     for (auto entry : { Case { 3, 3, false }, Case { 7, 3, true } }) {
         SCOPED_TRACE(entry.count);
         cell->goodsCell(85, goods(entry.count), { { "orderProdCount", 12 } }, 0);
-        EXPECT_EQ(labelTexts(cell), std::vector<std::string> { "共12件" });
+        EXPECT_EQ(fillOrderLabelTexts(cell), std::vector<std::string> { "共12件" });
         EXPECT_EQ(UIDriver::findAllByClass(cell->whitePanel, "TLBImageView").size(), entry.pictures);
-        auto images = rowImages(cell->whitePanel);
+        auto images = fillOrderRowImages(cell->whitePanel);
         EXPECT_EQ(std::find(images.begin(), images.end(), "icon_shenglue") != images.end(), entry.ellipsis);
     }
 
@@ -131,24 +131,24 @@ TEST(TLFPPTXDDGoodsCell, OneLineShowsItsPriceAndSeveralShowPicturesAndTheServers
     subsidy[0]["allowanceRateDesc"] = "补贴13%";
     cell->goodsCell(100, subsidy, Json::object(), 2);
     EXPECT_TRUE(cell->arrow->isHidden());
-    EXPECT_EQ(labelTexts(cell).back(), "补贴13%");
+    EXPECT_EQ(fillOrderLabelTexts(cell).back(), "补贴13%");
     cell->goodsCell(85, goods(1), Json::object(), 0);
     cell->setupSupportTip({ { "shopCartInfoList",
         Json::array({ { { "shopGoodsList",
             Json::array({ { { "supportService",
                 Json::array(
                     { { { "serviceType", "7" }, { "serviceDesc", "不支持7天无理由退货" } } }) } } }) } } }) } });
-    EXPECT_EQ(labelTexts(cell).back(), "不支持7天无理由退货");
-    EXPECT_EQ(rowImages(cell->whitePanel).back(), "Details_Tag_Service_no7day");
+    EXPECT_EQ(fillOrderLabelTexts(cell).back(), "不支持7天无理由退货");
+    EXPECT_EQ(fillOrderRowImages(cell->whitePanel).back(), "Details_Tag_Service_no7day");
 }
 
 TEST(TLFPPTXDDGoodsCell, ContractLinesGoUnderTheNameInOrder)
 {
-    auto cell = makeRow<TLFPPTXDDGoodsCell>();
+    auto cell = fillOrderRow<TLFPPTXDDGoodsCell>();
     cell->goodsCell(150, Json::array({ { { "skuName", "手机" }, { "originalPrice", "1999" } } }), Json::object(), 0);
     cell->setupHYJ(
         { { "identificationBean", { { "setMealName", "畅享套餐" }, { "mobileNumber", "" }, { "area", "北京" } } } });
-    auto texts = labelTexts(cell);
+    auto texts = fillOrderLabelTexts(cell);
     EXPECT_EQ(
         std::vector<std::string>(texts.end() - 2, texts.end()), (std::vector<std::string> { "畅享套餐", "北京" }));
     auto plan = UIDriver::findByText(cell, "畅享套餐");
@@ -167,11 +167,11 @@ TEST(TLFPPTXDDRows, DeliveryAndInvoiceLinesFollowWhatIsGiven)
         { { { "shippingMethod", "快递" }, { "shippingTimeSmi", "周末" } }, { "配送方式", "快递", "周末" } },
         { { { "shippingTimeG3pp", "工作日" } }, { "配送方式" } },
     };
-    auto delivery = makeRow<TLFPPTXDDPeiSongFSCell>();
+    auto delivery = fillOrderRow<TLFPPTXDDPeiSongFSCell>();
     for (auto& entry : deliveries) {
         SCOPED_TRACE(entry.info.dump());
         delivery->peiSongFSCell(80, entry.info);
-        EXPECT_EQ(labelTexts(delivery), entry.texts);
+        EXPECT_EQ(fillOrderLabelTexts(delivery), entry.texts);
     }
     EXPECT_EQ(delivery->firstTimeLabel->frame().origin.y, 32);
 
@@ -186,17 +186,17 @@ TEST(TLFPPTXDDRows, DeliveryAndInvoiceLinesFollowWhatIsGiven)
               { "onInviceDesc", "电子发票" } },
             { "发票信息", "电子发票" } },
     };
-    auto invoice = makeRow<TLFPPTXDDFaPiaoXXCell>();
+    auto invoice = fillOrderRow<TLFPPTXDDFaPiaoXXCell>();
     for (auto& entry : invoices) {
         SCOPED_TRACE(entry.info.dump());
         invoice->faPiaoXXCell(70, entry.info, 0);
-        EXPECT_EQ(labelTexts(invoice), entry.texts);
+        EXPECT_EQ(fillOrderLabelTexts(invoice), entry.texts);
     }
 }
 
 TEST(TLFPTTXDDDZXDKYZXXCell, TheNumberFieldHoldsAtMostElevenDigits)
 {
-    auto cell = makeRow<TLFPTTXDDDZXDKYZXXCell>();
+    auto cell = fillOrderRow<TLFPTTXDDDZXDKYZXXCell>();
     struct Case {
         const char* name;
         std::string start;
@@ -224,17 +224,17 @@ TEST(TLFPTTXDDDZXDKYZXXCell, TheNumberFieldHoldsAtMostElevenDigits)
 
 TEST(TLFPTTXDDContractRows, FeeAgreementAndOwnerRows)
 {
-    auto fee = makeRow<TLFPTTXDDRuWangZiFeiCell>();
+    auto fee = fillOrderRow<TLFPTTXDDRuWangZiFeiCell>();
     EXPECT_EQ(fee->getDangYueZiFei(), "请选择");
     fee->setupCell("");
     EXPECT_EQ(fee->getDangYueZiFei(), "请选择");
     fee->setupCell("全月套餐");
     EXPECT_EQ(fee->getDangYueZiFei(), "全月套餐");
 
-    auto agreement = makeRow<TLFPTTXDDRuWangXieYiCell>();
+    auto agreement = fillOrderRow<TLFPTTXDDRuWangXieYiCell>();
     EXPECT_TRUE(agreement->btnCheck->isSelected());
 
-    auto owner = makeRow<TLFPTTXDDRuWangXinXiCell>();
+    auto owner = fillOrderRow<TLFPTTXDDRuWangXinXiCell>();
     owner->setupCellWithDic(Json::object());
     owner->setupCellWithDic(Json::array({ "张三" }));
     EXPECT_EQ(owner->getCardName(), "");
@@ -247,12 +247,12 @@ TEST(TLFPTTXDDContractRows, FeeAgreementAndOwnerRows)
 
 TEST(TLFTXDDShiYongXDKCell, ShowsTheAppliedAmountAndTheUsableCards)
 {
-    auto unused = makeRow<TLFTXDDShiYongXDKCell>();
+    auto unused = fillOrderRow<TLFTXDDShiYongXDKCell>();
     unused->setupCell({ { "prepaidCardAomount", 0 }, { "availablePrepaidCardCount", 3 } });
-    EXPECT_EQ(labelTexts(unused), (std::vector<std::string> { "星点卡", "未使用", "3张可用" }));
-    auto used = makeRow<TLFTXDDShiYongXDKCell>();
+    EXPECT_EQ(fillOrderLabelTexts(unused), (std::vector<std::string> { "星点卡", "未使用", "3张可用" }));
+    auto used = fillOrderRow<TLFTXDDShiYongXDKCell>();
     used->setupCell({ { "prepaidCardAomount", "12.5" } });
-    EXPECT_EQ(labelTexts(used), (std::vector<std::string> { "星点卡", "-￥12.50" }));
+    EXPECT_EQ(fillOrderLabelTexts(used), (std::vector<std::string> { "星点卡", "-￥12.50" }));
 }
 
 TEST(TLFPTTXDDTuloBeanRuleView, OneRowPerRuleMeasuredLargerThanDrawn)
