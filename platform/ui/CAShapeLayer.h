@@ -3,6 +3,7 @@
 #include "platform/ui/CALayer.h"
 
 #include <string>
+#include <vector>
 
 class UIBezierPath;
 
@@ -25,6 +26,9 @@ public:
     double strokeEnd { 1 };
     std::string fillRule { kCAFillRuleNonZero };
     std::string lineCap { "butt" };
+    // Lengths in points of the stroke's painted and unpainted segments, alternating from the first painted one;
+    // empty strokes a solid line.
+    std::vector<double> lineDashPattern;
 
     Ref<UIColor> effectiveFillColor() const;
     // Whether the point is filled: inside the path under the layer's fill rule, with a fill colour that is

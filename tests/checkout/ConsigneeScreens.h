@@ -21,8 +21,12 @@
         TULO_OBJECT(Name, SBViewController)                                                                            \
     };
 CONSIGNEE_STAND_IN_SCREEN(TLFJPTianXieOrderVC)
-CONSIGNEE_STAND_IN_SCREEN(TLFPTTianXieDingDanVC)
 CONSIGNEE_STAND_IN_SCREEN(TLYuShouTianXieDingDanVC)
+// The ordinary fill order is a real class of the library; the consignee screens only look for its class name, so
+// a stand-in of that name in a namespace of its own keeps their tests away from its detail reads.
+namespace ConsigneeStandIns {
+CONSIGNEE_STAND_IN_SCREEN(TLFPTTianXieDingDanVC)
+}
 // A subclass of a picker class: an account-centre opener.
 class AirTicketSubclassVC : public TLFJPTianXieOrderVC {
     TULO_OBJECT(AirTicketSubclassVC, TLFJPTianXieOrderVC)

@@ -115,7 +115,7 @@ TEST_F(DemoAddressBookTest, TheCheckoutConsigneeFollowsModAddressExceptWhereGood
     EXPECT_EQ(first["currentAddress"]["id"], "1");
     EXPECT_EQ(first["addressList"].size(), 3u);
 
-    start(std::make_shared<TLFPTTianXieDingDanVC>());
+    start(std::make_shared<ConsigneeStandIns::TLFPTTianXieDingDanVC>());
     auto editor = std::make_shared<TLFPTBianJiShouHuoRenDiZhi>();
     editor->businessType = 1;
     editor->mDicAddress = first["addressList"][2];

@@ -77,7 +77,7 @@ protected:
 
 TEST_F(OlderConsigneeEditorsTest, AMissingTownIsFilledInAndConfirmedBeforeTheSave)
 {
-    auto fillOrder = std::make_shared<TLFPTTianXieDingDanVC>();
+    auto fillOrder = std::make_shared<ConsigneeStandIns::TLFPTTianXieDingDanVC>();
     start(fillOrder);
     auto editor = std::make_shared<TLPuTongBianJiShouHuoRenDiZhiVC>();
     editor->businessType = 1;
@@ -114,7 +114,7 @@ TEST_F(OlderConsigneeEditorsTest, AMissingTownIsFilledInAndConfirmedBeforeTheSav
 
 TEST_F(OlderConsigneeEditorsTest, ADistrictWithoutTownsSavesAtOnce)
 {
-    start(std::make_shared<TLFPTTianXieDingDanVC>());
+    start(std::make_shared<ConsigneeStandIns::TLFPTTianXieDingDanVC>());
     auto editor = std::make_shared<TLPuTongBianJiShouHuoRenDiZhiVC>();
     editor->businessType = 1;
     editor->isFromHaiWaiGou = true;
@@ -133,7 +133,7 @@ TEST_F(OlderConsigneeEditorsTest, AnExpiredSessionStillTakesTheIndicatorDown)
 {
     backEnd.route("POST", "/mobile/order/checkout/modAddress.jsp",
         FakeReply { .body = R"({"isSuccess":"Y","isSessionExpired":"Y"})" });
-    start(std::make_shared<TLFPTTianXieDingDanVC>());
+    start(std::make_shared<ConsigneeStandIns::TLFPTTianXieDingDanVC>());
     auto editor = std::make_shared<TLPuTongBianJiShouHuoRenDiZhiVC>();
     editor->businessType = 1;
     editor->currentAddress = olderAddress("110108");

@@ -249,7 +249,7 @@ TEST_F(TLFPTBianJiShouHuoRenDiZhiTest, ASuccessfulSaveStoresTheAreaAndReturnsToI
     EXPECT_EQ(navigation->topViewController(), accountList);
 
     // From a fill order the save goes straight back past the consignee list.
-    auto fillOrder = std::make_shared<TLFPTTianXieDingDanVC>();
+    auto fillOrder = std::make_shared<ConsigneeStandIns::TLFPTTianXieDingDanVC>();
     openEditor(1, Json::object(), { fillOrder, std::make_shared<SBViewController>() });
     fillValid();
     saveAndTakeParameters();

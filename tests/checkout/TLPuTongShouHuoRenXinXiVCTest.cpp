@@ -40,7 +40,7 @@ protected:
     Ref<TLPuTongShouHuoRenXinXiVC> openList(
         unsigned long type, const Json& current, bool presale = false, bool overseas = false)
     {
-        start(std::make_shared<TLFPTTianXieDingDanVC>());
+        start(std::make_shared<ConsigneeStandIns::TLFPTTianXieDingDanVC>());
         list = std::make_shared<TLPuTongShouHuoRenXinXiVC>();
         list->businessType = type;
         list->addressList = entries;

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -399,6 +400,32 @@ const Json* cartGoodsOfSku(const std::string& skuID)
             return &goods;
     }
     return nullptr;
+}
+
+Json cartSelectedOrdinaryLines(const std::string& user, DemoState& state)
+{
+    DemoCall call;
+    call.user = user;
+    Json selected = Json::array();
+    for (const auto& line : cartLinesOf(call, state)) {
+        const auto* goods = cartGoodsOfSku(line.value("skuID", ""));
+        if (goods && (*goods)["shop"] != "haiwai" && line.value("selected", false))
+            selected.push_back({ { "skuID", line["skuID"] }, { "count", line.value("count", 0LL) } });
+    }
+    return selected;
+}
+
+void cartRemoveOrderedLines(const std::string& user, DemoState& state, const std::vector<std::string>& skuIDs)
+{
+    DemoCall call;
+    call.user = user;
+    auto& lines = cartLinesOf(call, state);
+    Json kept = Json::array();
+    for (auto& line : lines) {
+        if (std::find(skuIDs.begin(), skuIDs.end(), line.value("skuID", "")) == skuIDs.end())
+            kept.push_back(line);
+    }
+    lines = kept;
 }
 
 std::string moneyText(const Decimal& amount) { return TLBMoneyCompute::twoPlaces(amount.toString()); }

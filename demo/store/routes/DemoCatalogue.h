@@ -4,6 +4,9 @@
 #include "platform/core/Json.h"
 
 #include <string>
+#include <vector>
+
+class DemoState;
 
 // The goods the demo store's cart can hold, shared by the cart routes and the goods-page routes.
 //
@@ -19,6 +22,11 @@ const Json& cartGoods();
 const Json* cartGoodsOfSku(const std::string& skuID);
 // The goods-page goods that the cart can take as well (defined with the goods-page routes).
 Json productCartGoods();
+
+// The checkout's view of the user's cart (defined with the cart routes): the selected lines of the ordinary shops,
+// each {"skuID", "count"}, and the removal of the ordered SKUs after a submission.
+Json cartSelectedOrdinaryLines(const std::string& user, DemoState& state);
+void cartRemoveOrderedLines(const std::string& user, DemoState& state, const std::vector<std::string>& skuIDs);
 
 // Money as the store writes it: two places after the separator.
 std::string moneyText(const Decimal& amount);

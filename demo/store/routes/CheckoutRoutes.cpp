@@ -1,0 +1,470 @@
+// The demo store's ordinary checkout of the run: the goods the cart moved to checkout, the address book's
+// consignee, the payment, delivery and invoice the option screens saved, and every payment aid, with the amounts
+// recomputed in decimal on every read. The submission checks the pay password, adds the order to the run's orders
+// and takes its lines out of the cart. The pay password and the wallet's SMS code come from
+// demo/data/checkout/checkoutDemo.json and are never logged.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
+
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/NSFileManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+const Json& checkoutDemoSettings()
+{
+    static const Json settings = [] {
+        auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/checkout/checkoutDemo.json");
+        auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
+        return data.is_object() ? data : Json::object();
+    }();
+    return settings;
+}
+
+std::string checkoutSetting(const char* key)
+{
+    auto value = checkoutDemoSettings().value(key, Json());
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+Json checkoutBody(const DemoCall& call)
+{
+    auto body = call.body();
+    return body.is_object() ? body : Json::object();
+}
+
+std::string checkoutText(const Json& record, const char* key)
+{
+    auto value = record.is_object() ? record.value(key, Json()) : Json();
+    return value.is_string() ? value.get<std::string>() : value.is_number() ? value.dump() : std::string();
+}
+
+Decimal checkoutDecimal(const std::string& text)
+{
+    auto value = Decimal::fromString(text);
+    return value.isNaN() ? Decimal::zero() : value;
+}
+
+// The user's checkout state: the lines moved to checkout and the aids applied.
+Json& checkoutOf(const DemoCall& call, DemoState& state)
+{
+    auto& record = state.section("checkout")[call.user];
+    if (!record.is_object())
+        record = Json { { "coupons", Json::array() }, { "redCoupons", Json::array() } };
+    return record;
+}
+
+Json checkoutLines(const DemoCall& call, DemoState& state)
+{
+    auto& record = checkoutOf(call, state);
+    if (record.contains("lines") && !record["lines"].empty())
+        return record["lines"];
+    return DemoCatalogue::cartSelectedOrdinaryLines(call.user, state);
+}
+
+// The coupons of the run's checkout: kind, id, amount and whether it can be chosen. "E001" collides with the
+// store's promotion and "X9" is listed but not usable.
+struct CheckoutCoupon {
+    const char* list;
+    const char* id;
+    const char* amount;
+    const char* desc;
+    const char* shop;
+    bool available;
+};
+constexpr CheckoutCoupon checkoutCoupons[] = {
+    { "blueCouponList", "B100", "10", "满100元可用", "", true },
+    { "blueCouponList", "E001", "30", "满300元可用，不与店铺满减同享", "", true },
+    { "brandCouponList", "P200", "20", "指定品牌满200元可用", "", true },
+    { "discountCoupnList", "D300", "5", "星库券余额抵扣", "", true },
+    { "shopCouponList", "S400", "15", "满150元可用", "tulo", true },
+    { "shopCouponList", "S500", "25", "满500元可用", "bbc", true },
+    { "shopCouponList", "X9", "50", "满5000元可用", "bbc", false },
+    { "redTicketList", "R600", "8", "全场通用", "", true },
+};
+
+bool checkoutHas(const Json& list, const std::string& id)
+{
+    return std::find(list.begin(), list.end(), Json(id)) != list.end();
+}
+
+Decimal checkoutCouponAmount(const Json& chosen)
+{
+    Decimal total;
+    for (auto& coupon : checkoutCoupons) {
+        if (checkoutHas(chosen, coupon.id))
+            total = total + checkoutDecimal(coupon.amount);
+    }
+    return total;
+}
+
+// Red coupons of the chooser: id, amount, usable.
+struct CheckoutRedTicket {
+    const char* id;
+    const char* amount;
+    bool usable;
+};
+constexpr CheckoutRedTicket checkoutRedTickets[]
+    = { { "RT1", "10", true }, { "RT2", "20", true }, { "RT3", "50", false } };
+
+Decimal checkoutRedAmount(const Json& chosen)
+{
+    Decimal total;
+    for (auto& ticket : checkoutRedTickets) {
+        if (checkoutHas(chosen, ticket.id))
+            total = total + checkoutDecimal(ticket.amount);
+    }
+    return total;
+}
+
+std::string checkoutMaskedMobile(const std::string& mobile)
+{
+    return mobile.size() > 6 ? mobile.substr(0, 3) + "****" + mobile.substr(7) : mobile;
+}
+
+// The checkout detail, recomputed from the cart lines and every saved choice.
+Json checkoutDetail(const DemoCall& call, DemoState& state)
+{
+    auto& record = checkoutOf(call, state);
+    auto lines = checkoutLines(call, state);
+    Json goodsList = Json::array();
+    Json shops = Json::array();
+    Decimal orderAmount;
+    long long count = 0;
+    for (const auto* shopKey : { "tulo", "bbc" }) {
+        Json shopGoods = Json::array();
+        for (const auto& line : lines) {
+            const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
+            if (!goods || (*goods)["shop"] != shopKey)
+                continue;
+            auto lineCount = line.value("count", 0LL);
+            auto price = checkoutDecimal(checkoutText(*goods, "price"));
+            auto total = price * Decimal::fromInteger(lineCount);
+            orderAmount = orderAmount + total;
+            count += lineCount;
+            Json entry { { "skuID", (*goods)["skuID"] }, { "skuName", (*goods)["skuName"] },
+                { "skuThumbImgUrl", "https://m.tulo.example/pictures/cart/goods.png" }, { "goodsCount", lineCount },
+                { "originalPrice", DemoCatalogue::moneyText(price) },
+                { "totalPrice", DemoCatalogue::moneyText(total) } };
+            goodsList.push_back(entry);
+            entry["supportService"]
+                = Json::array({ { { "serviceType", "6" }, { "serviceDesc", "支持7天无理由退货" } } });
+            shopGoods.push_back(entry);
+        }
+        if (!shopGoods.empty())
+            shops.push_back({ { "shopName", std::string(shopKey) == "tulo" ? "Tulo自营" : "云川数码旗舰店" },
+                { "shopGoodsList", shopGoods } });
+    }
+
+    Json detail { { "isSuccess", "Y" }, { "shopGoodsList", goodsList }, { "shopCartInfoList", shops },
+        { "orderProdCount", count }, { "orderAmount", DemoCatalogue::moneyText(orderAmount) } };
+
+    auto& book = state.section("addressBook")[call.user.empty() ? std::string("guest") : call.user];
+    if (book.is_object() && book.contains("checkout") && book["checkout"].is_object()) {
+        auto address = book["checkout"];
+        address["mobile"] = checkoutMaskedMobile(checkoutText(address, "mobile"));
+        detail["address"] = address;
+    } else if (!book.is_object()) {
+        // The address book seeds itself on first use; the checkout starts from its default consignee.
+        detail["address"] = { { "name", "张三" }, { "consignee", "张三" }, { "mobile", "138****5678" },
+            { "provinceName", "北京" }, { "cityName", "北京市" }, { "districtName", "朝阳区" },
+            { "townName", "建外街道" }, { "address", "建国路1号" }, { "isDefault", "true" } };
+    }
+
+    auto payment = state.section("payment").value("checkout", Json::object());
+    detail["paymentMethodDesc"] = payment.is_object() && payment.contains("paymentMethodDesc")
+        ? payment["paymentMethodDesc"]
+        : Json("在线支付");
+    auto delivery = state.section("delivery").value("checkout", Json::object());
+    detail["shippingMethod"] = checkoutText(delivery, "shippingMethod").empty()
+        ? std::string("途洛快递")
+        : checkoutText(delivery, "shippingMethod");
+    detail["shippingTimeG3pp"] = checkoutText(delivery, "shippingTimeG3pp").empty()
+        ? std::string("工作日、双休日与节假日均可送货")
+        : checkoutText(delivery, "shippingTimeG3pp");
+    if (!checkoutText(delivery, "shippingTimeSmi").empty())
+        detail["shippingTimeSmi"] = checkoutText(delivery, "shippingTimeSmi");
+    auto invoice = state.section("invoice").value("invoiceUnionInfo", Json());
+    detail["invoiceUnionInfo"] = invoice.is_object()
+        ? invoice
+        : Json { { "invoiceType", "普通发票" }, { "invoiceHead", "个人" }, { "invoiceContext", "明细" } };
+
+    // Deductions, in order, never beyond what is left to pay.
+    auto freight
+        = orderAmount >= checkoutDecimal("99") || orderAmount.isZero() ? Decimal::zero() : checkoutDecimal("10");
+    auto left = orderAmount + freight;
+    auto deduct = [&](const Decimal& wanted) {
+        auto taken = wanted > left ? left : wanted;
+        left = left - taken;
+        return taken;
+    };
+    auto promotion = deduct(orderAmount >= checkoutDecimal("300") ? checkoutDecimal("30") : Decimal::zero());
+    auto coupons = deduct(checkoutCouponAmount(record["coupons"]) + checkoutRedAmount(record["redCoupons"]));
+    auto points = deduct(record.value("points", false) ? checkoutDecimal("5") : Decimal::zero());
+    auto storeCoupon = deduct(checkoutDecimal(checkoutText(record, "storeCoupon")));
+    auto balanceAvailable = checkoutDecimal("200");
+    auto balance = deduct(record.value("balance", false) ? balanceAvailable : Decimal::zero());
+    auto wallet = deduct(record.value("wallet", false) ? checkoutDecimal("100") : Decimal::zero());
+    detail.update(Json {
+        { "freight", DemoCatalogue::moneyText(freight) },
+        { "promDiscount", DemoCatalogue::moneyText(promotion) },
+        { "usedTicketAmount", DemoCatalogue::moneyText(coupons + storeCoupon) },
+        { "payBalance", DemoCatalogue::moneyText(balance) },
+        { "usedWqdAmount", DemoCatalogue::moneyText(wallet) },
+        { "payAmount", DemoCatalogue::moneyText(left) },
+        { "availableTicketCount", 7 },
+        { "availablePrepaidCardCount", 0 },
+        { "points", "共500闪星，本单可用500闪星抵¥5.00" },
+        { "availablePoint", "5" },
+        { "isUseTuloPoint", record.value("points", false) ? "Y" : "N" },
+        { "storePoints",
+            checkoutText(record, "storePoints").empty() ? std::string("300") : checkoutText(record, "storePoints") },
+        { "availableStorePoint", "200" },
+        { "balance", DemoCatalogue::moneyText(balanceAvailable) },
+        { "virtualAccountStatus", "1" },
+        { "isNeedPayPassword", record.value("balance", false) || record.value("wallet", false) ? "Y" : "N" },
+        { "isSupportWqd", "Y" },
+        { "openWqdPayFunction", "Y" },
+        { "wqdAvailableAmount", "100.00" },
+        { "isNeedSMSValidate", "Y" },
+        { "wqdMobileNumber", "13812345678" },
+    });
+    if (points.isZero() && record.value("points", false))
+        detail["isUseTuloPoint"] = "N";
+    if (auto message = checkoutText(record, "notice"); !message.empty()) {
+        detail["successMessage"] = message;
+        record.erase("notice");
+    }
+    return detail;
+}
+
+DemoReply checkoutOk() { return DemoReply::json({ { "isSuccess", "Y" } }); }
+
+DemoReply checkoutAvailableCoupons(const DemoCall& call, DemoState& state)
+{
+    const auto& chosen = checkoutOf(call, state)["coupons"];
+    Json reply { { "isSuccess", "Y" }, { "isSupportSuperCode", "N" }, { "couponDesc", "" } };
+    Json shops = Json::array();
+    for (const auto* shopKey : { "tulo", "bbc" }) {
+        Json shop { { "shopName", std::string(shopKey) == "tulo" ? "Tulo自营" : "云川数码旗舰店" },
+            { "shippingId", std::string("G-") + shopKey }, { "shopCouponList", Json::array() } };
+        shops.push_back(shop);
+    }
+    for (auto& coupon : checkoutCoupons) {
+        Json entry { { "couponId", coupon.id }, { "couponAmount", coupon.amount }, { "couponDesc", coupon.desc },
+            { "expirationDate", "2027-06-30" }, { "startDate", "2026-01-01" },
+            { "selected", checkoutHas(chosen, coupon.id) ? "Y" : "N" }, { "available", coupon.available ? "Y" : "N" } };
+        if (std::string(coupon.list) == "shopCouponList") {
+            shops[std::string(coupon.shop) == "tulo" ? 0 : 1]["shopCouponList"].push_back(entry);
+            continue;
+        }
+        if (!reply.contains(coupon.list))
+            reply[coupon.list] = Json::array();
+        reply[coupon.list].push_back(entry);
+    }
+    reply["shopList"] = shops;
+    return DemoReply::json(reply);
+}
+
+DemoReply checkoutApplyCoupon(const DemoCall& call, DemoState& state)
+{
+    auto body = checkoutBody(call);
+    auto ids = body.value("couponIds", Json::array());
+    auto id = ids.is_array() && !ids.empty() && ids[0].is_string() ? ids[0].get<std::string>() : std::string();
+    const CheckoutCoupon* found = nullptr;
+    for (auto& coupon : checkoutCoupons) {
+        if (id == coupon.id)
+            found = &coupon;
+    }
+    if (!found || !found->available)
+        return DemoReply::failure("该优惠券不可用");
+    auto& chosen = checkoutOf(call, state)["coupons"];
+    if (checkoutText(body, "operationType") == "2") {
+        chosen.erase(std::remove(chosen.begin(), chosen.end(), Json(id)), chosen.end());
+        return checkoutOk();
+    }
+    if (id == "E001" && checkoutText(body, "giveUpOtherProm") != "Y")
+        return DemoReply::failure("使用该券将放弃订单中的店铺满减优惠，是否继续？", "E001");
+    // One coupon of each kind: a new one replaces the one chosen before.
+    for (auto& coupon : checkoutCoupons) {
+        if (std::string(coupon.list) == found->list && std::string(coupon.shop) == found->shop)
+            chosen.erase(std::remove(chosen.begin(), chosen.end(), Json(coupon.id)), chosen.end());
+    }
+    chosen.push_back(id);
+    return checkoutOk();
+}
+
+DemoReply checkoutListRedTickets(const DemoCall& call, DemoState& state)
+{
+    const auto& chosen = checkoutOf(call, state)["redCoupons"];
+    Json usable = Json::array();
+    Json unusable = Json::array();
+    for (auto& ticket : checkoutRedTickets) {
+        Json entry { { "redTicketID", ticket.id }, { "redTicketAmount", ticket.amount },
+            { "redTicketDesc", ticket.usable ? "全场通用（特殊商品除外）" : "订单满1000元可用" },
+            { "redTicketStartDate", "2026-01-01" }, { "redTicketExpirationDate", "2027-06-30" },
+            { "isChecked", checkoutHas(chosen, ticket.id) } };
+        (ticket.usable ? usable : unusable).push_back(entry);
+    }
+    return DemoReply::json(
+        { { "isSuccess", "Y" }, { "redTicketList", usable }, { "unAvailableRedTicketList", unusable } });
+}
+
+DemoReply checkoutApplyRedTickets(const DemoCall& call, DemoState& state)
+{
+    auto body = checkoutBody(call);
+    auto ids = body.value("redCouponIds", Json::array());
+    if (ids.is_array() && ids.size() > 2)
+        return DemoReply::failure("单张订单最多使用2张红券");
+    checkoutOf(call, state)["redCoupons"] = ids.is_array() ? ids : Json::array();
+    return checkoutOk();
+}
+
+DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
+{
+    auto body = checkoutBody(call);
+    auto detail = checkoutDetail(call, state);
+    if (detail["shopGoodsList"].empty())
+        return DemoReply::failure("结算商品已失效，请返回购物车");
+    if (checkoutText(detail, "isNeedPayPassword") == "Y") {
+        auto sent = checkoutText(body, "payPassword");
+        auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
+        if (sent.empty() || !password || *password != checkoutSetting("payPassword"))
+            return DemoReply::failure("支付密码错误", "0010300099");
+    }
+    // Goods with a stock limit refuse an order beyond it.
+    Json shortList = Json::array();
+    auto limits = checkoutDemoSettings().value("stockLimits", Json::object());
+    for (auto& goods : detail["shopGoodsList"]) {
+        auto limit = limits.value(checkoutText(goods, "skuID"), Json());
+        if (limit.is_number_integer() && goods.value("goodsCount", 0LL) > limit.get<long long>())
+            shortList.push_back({ { "skuName", goods["skuName"] }, { "stockNum", limit } });
+    }
+    if (!shortList.empty())
+        return DemoReply::json({ { "isSuccess", "N" }, { "isOutOfStock", "Y" }, { "outOfStockList", shortList } });
+
+    auto& orders = state.section("orders")[call.user];
+    if (!orders.is_array())
+        orders = Json::array();
+    auto orderId = "8" + std::to_string(8000000 + orders.size() + 1);
+    std::vector<std::string> ordered;
+    for (auto& goods : detail["shopGoodsList"])
+        ordered.push_back(checkoutText(goods, "skuID"));
+    orders.push_back({ { "orderId", orderId }, { "orderAmount", detail["orderAmount"] },
+        { "payAmount", detail["payAmount"] }, { "goods", detail["shopGoodsList"] },
+        { "address", detail.value("address", Json()) }, { "paymentMethodDesc", detail["paymentMethodDesc"] } });
+    DemoCatalogue::cartRemoveOrderedLines(call.user, state, ordered);
+    state.section("checkout").erase(call.user);
+    return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
+}
+
+void checkoutFlagRoute(DemoStore& store, const char* path, const char* flag, bool value)
+{
+    store.route("POST", std::string("/mobile") + path, DemoStore::Access::LoggedIn,
+        [flag, value](const DemoCall& call, DemoState& state) {
+            checkoutOf(call, state)[flag] = value;
+            return checkoutOk();
+        });
+}
+
+}
+
+DEMO_STORE_ROUTES(checkout)
+{
+    using Access = DemoStore::Access;
+    store.route("POST", "/mobile/order/checkout/moveToCheckout.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto lines = DemoCatalogue::cartSelectedOrdinaryLines(call.user, state);
+            if (lines.empty())
+                return DemoReply::failure("请选择要结算的商品");
+            auto& record = checkoutOf(call, state);
+            record = Json { { "lines", lines }, { "coupons", Json::array() }, { "redCoupons", Json::array() } };
+            return checkoutOk();
+        });
+    store.route("POST", "/mobile/order/checkoutV2/mobileCheckoutDetailV2.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) { return DemoReply::json(checkoutDetail(call, state)); });
+    checkoutFlagRoute(store, "/order/checkout/virtualAccountPay.jsp", "balance", true);
+    checkoutFlagRoute(store, "/order/checkout/cancelVirtualAccountPay.jsp", "balance", false);
+    store.route("POST", "/mobile/order/checkout/sendAndCheckWqdSMS.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto body = checkoutBody(call);
+            if (checkoutText(body, "opType") == "1")
+                return checkoutOk();
+            if (checkoutText(body, "verifyCode") != checkoutSetting("walletSmsCode"))
+                return DemoReply::failure("验证码错误，请重新输入");
+            checkoutOf(call, state)["walletCodeChecked"] = true;
+            return checkoutOk();
+        });
+    store.route(
+        "POST", "/mobile/order/checkout/applyWqd.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
+            auto& record = checkoutOf(call, state);
+            if (checkoutText(checkoutBody(call), "opType") == "2") {
+                record["wallet"] = false;
+                return checkoutOk();
+            }
+            if (!record.value("walletCodeChecked", false))
+                return DemoReply::failure("请先验证短信验证码");
+            record["wallet"] = true;
+            record.erase("walletCodeChecked");
+            return checkoutOk();
+        });
+    store.route("POST", "/mobile/order/checkoutV2/applyTuloPoint.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            checkoutOf(call, state)["points"] = checkoutText(checkoutBody(call), "operationType") == "1";
+            return checkoutOk();
+        });
+    store.route(
+        "POST", "/mobile/profile/point/pointConvert.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
+            auto amount = checkoutDecimal(checkoutText(checkoutBody(call), "amount"));
+            auto& record = checkoutOf(call, state);
+            auto points = checkoutDecimal(
+                checkoutText(record, "storePoints").empty() ? "300" : checkoutText(record, "storePoints"));
+            if (amount <= Decimal::zero() || amount > checkoutDecimal("200") || amount > points)
+                return DemoReply::failure("兑换积分超出可用积分");
+            // One hundred store points make a red coupon of one yuan.
+            auto coupon = amount / checkoutDecimal("100");
+            record["storeCoupon"]
+                = DemoCatalogue::moneyText(checkoutDecimal(checkoutText(record, "storeCoupon")) + coupon);
+            record["storePoints"] = (points - amount).toString();
+            record["notice"] = "已兑换" + DemoCatalogue::moneyText(coupon) + "元红券";
+            return checkoutOk();
+        });
+    store.route(
+        "POST", "/mobile/order/checkout/checkRefereeNo.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState&) {
+            auto number = checkoutText(checkoutBody(call), "refereeNo");
+            if (number != checkoutSetting("refereeNo"))
+                return DemoReply::failure("推荐人编号不存在");
+            return DemoReply::json(
+                { { "isSuccess", "Y" }, { "refereeNo", number }, { "refereeInfo", checkoutSetting("refereeInfo") } });
+        });
+    store.route(
+        "POST", "/mobile/order/checkoutV2/tuloBeansUseRule.jsp", Access::Anyone, [](const DemoCall&, DemoState&) {
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "useRules",
+                    Json::array({ { { "rule1", "100闪星可抵扣1元，单笔订单最多抵扣订单金额的50%" } },
+                        { { "rule2", "闪星抵扣部分不开具发票" } },
+                        { { "rule3", "订单取消后，已使用的闪星退回账户" } } }) } });
+        });
+    store.route("POST", "/mobile/order/checkoutV2/availableCoupon.jsp", Access::LoggedIn, checkoutAvailableCoupons);
+    store.route("POST", "/mobile/order/checkoutV2/applyCouponV2.jsp", Access::LoggedIn, checkoutApplyCoupon);
+    for (const auto* prefix : { "/mobile/order/checkout/", "/mobile/presell/checkout/" }) {
+        store.route("POST", std::string(prefix) + "listCartCoupon.jsp", Access::LoggedIn, checkoutListRedTickets);
+        store.route("POST", std::string(prefix) + "applyCoupon.jsp", Access::LoggedIn, checkoutApplyRedTickets);
+    }
+    store.route("POST", "/mobile/order/checkout/saveOperatorIdenInfo.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState&) {
+            auto body = checkoutBody(call);
+            if (checkoutText(body, "idCardRealName").empty() || checkoutText(body, "idCardNumber").size() != 18)
+                return DemoReply::failure("请填写正确的机主身份信息");
+            return checkoutOk();
+        });
+    store.route("POST", "/mobile/order/checkout/submitOrder.jsp", Access::LoggedIn, checkoutSubmit);
+}

@@ -1,0 +1,802 @@
+#include "src/checkout/fillorder/TLFPTTianXieDingDanVC.h"
+
+#include "src/analytics/tables/TLFSCHomeMaiMa.h"
+#include "src/analytics/tables/TLSC_MaiMa.h"
+#include "src/analytics/tables/TrackingKit.h"
+#include "src/checkout/consignee/TLFMTShouHuoDiZhiRequest.h"
+#include "src/checkout/consignee/TLFPTBianJiShouHuoRenDiZhi.h"
+#include "src/checkout/consignee/TLPuTongShouHuoRenXinXiVC.h"
+#include "src/checkout/fillorder/CheckoutRequests.h"
+#include "src/checkout/fillorder/FillOrderRowSupport.h"
+#include "src/checkout/fillorder/TLFPPTXDDAddressCell.h"
+#include "src/checkout/fillorder/TLFPPTXDDFaPiaoXXCell.h"
+#include "src/checkout/fillorder/TLFPPTXDDGoodsCell.h"
+#include "src/checkout/fillorder/TLFPPTXDDPeiSongFSCell.h"
+#include "src/checkout/fillorder/TLFPPTXDDZhiFuFSCell.h"
+#include "src/checkout/fillorder/TLFPTTXDDDZXDKYZXXCell.h"
+#include "src/checkout/fillorder/TLFPTTXDDRuWangXieYiCell.h"
+#include "src/checkout/fillorder/TLFPTTXDDRuWangXinXiCell.h"
+#include "src/checkout/fillorder/TLFPTTXDDRuWangZiFeiCell.h"
+#include "src/checkout/fillorder/TLFPTYouHuiQuanVC.h"
+#include "src/checkout/fillorder/TLFTXDDShiYongXDKCell.h"
+#include "src/checkout/options/DeliveryRecords.h"
+#include "src/checkout/options/TLFFaPiaoXinXiVC.h"
+#include "src/checkout/options/TLFPeiSongFangShiVC.h"
+#include "src/checkout/options/TLFZhiFuFangShiVC.h"
+#include "src/checkout/options/TLPeiSongFangShiShangPinListVC.h"
+#include "src/hybrid/web/TLWebViewController.h"
+#include "src/network/LatestRequest.h"
+#include "src/network/Reachability.h"
+#include "src/network/TLCNetworkManager.h"
+#include "src/network/TLComUtilReqURL.h"
+#include "src/shell/JumpSupport.h"
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBTableView.h"
+#include "src/ui/controls/TLBUITools.h"
+
+#include "platform/core/DeviceProfile.h"
+#include "platform/core/DispatchQueue.h"
+#include "platform/core/NSTimer.h"
+#include "platform/core/Registration.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UITableViewCell.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace {
+
+Value fillOrderSetBusinessType(TLFPTTianXieDingDanVC& screen, const Values& arguments)
+{
+    screen.setBusinessType(static_cast<unsigned long>(
+        JsonDescription::intValue(arguments.empty() ? Json() : arguments[0].jsonOr(Json()))));
+    return {};
+}
+
+}
+
+TULO_REGISTER_CLASS(TLFPTTianXieDingDanVC, TULO_PROPERTY(businessType), TULO_PROPERTY_CLASS(mary_Products, "NSArray"),
+    TULO_PROPERTY_CLASS(maryTXDDProducts, "NSArray"), TULO_METHOD("setBusinessType:", fillOrderSetBusinessType),
+    TULO_METHOD("setMary_Products:",
+        [](TLFPTTianXieDingDanVC& screen, const Values& arguments) {
+            screen.mary_Products = arguments.empty() ? Json::array() : arguments[0].jsonOr(Json::array());
+            return Value();
+        }),
+    TULO_METHOD("setMaryTXDDProducts:",
+        [](TLFPTTianXieDingDanVC& screen, const Values& arguments) {
+            screen.maryTXDDProducts = arguments.empty() ? Json::array() : arguments[0].jsonOr(Json::array());
+            return Value();
+        }),
+    TULO_METHOD("setShoppingCart:",
+        [](TLFPTTianXieDingDanVC& screen, const Values& arguments) {
+            screen.shoppingCart = arguments.empty() ? nullptr : arguments[0].objectAs<UIViewController>();
+            return Value();
+        }),
+    TULO_METHOD("setProp27:", [](TLFPTTianXieDingDanVC& screen, const Values& arguments) {
+        auto* value = arguments.empty() ? nullptr : arguments[0].json();
+        screen.prop27 = value && value->is_string() ? value->get<std::string>() : std::string();
+        return Value();
+    }))
+
+using namespace DeliveryRecords;
+using namespace FillOrderRowSupport;
+
+namespace {
+
+constexpr double fillOrderBarHeight = 46; // Points.
+
+Decimal fillAmount(const Json& record, const char* key)
+{
+    return decimalValue(record.is_object() ? record.value(key, Json()) : Json());
+}
+
+bool fillIsEmptyText(const Json& record, const char* key) { return text(record, key).empty(); }
+
+Ref<UIColor> fillRed() { return rgb(239, 48, 48); }
+
+}
+
+TLFPTTianXieDingDanVC::TLFPTTianXieDingDanVC() = default;
+
+TLFPTTianXieDingDanVC::~TLFPTTianXieDingDanVC()
+{
+    if (smsTimer)
+        smsTimer->invalidate();
+    for (auto request :
+        std::initializer_list<Ref<TLBaseDataRequest>> { reqDetail, reqAddressList, reqBalance, reqCancelBalance, reqWqd,
+            reqSMS, reqTuloPoint, reqPointConvert, reqReferee, reqRules, reqSubmit, reqIdentification }) {
+        if (request)
+            request->cancelRequest();
+    }
+}
+
+Json& TLFPTTianXieDingDanVC::paramsBusinessType()
+{
+    if (_paramsBusinessType.is_null()) {
+        businessType = currentBusinessType();
+        _paramsBusinessType = Json { { "businessType", businessType } };
+    }
+    return _paramsBusinessType;
+}
+
+Ref<TLFSCHomeMaiMa> TLFPTTianXieDingDanVC::maiMa()
+{
+    if (!_maiMa)
+        _maiMa = std::make_shared<TLFSCHomeMaiMa>();
+    return _maiMa;
+}
+
+bool TLFPTTianXieDingDanVC::isCardOrder() const
+{
+    auto type = currentBusinessType();
+    return type == TLFillOrderBusinessTypePhysicalCard || type == TLFillOrderBusinessTypeElectronicCard;
+}
+
+void TLFPTTianXieDingDanVC::viewDidLoad()
+{
+    SBViewController::viewDidLoad();
+    allowGiftOutOfStock = "N";
+}
+
+void TLFPTTianXieDingDanVC::viewDidAppear(bool animated)
+{
+    SBViewController::viewDidAppear(animated);
+    createNavBarViewWithTitle("填写订单");
+    createNavLeftBtnWithItem(std::string(), { self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::btnBackClick });
+    TLBUITools::showBottomView(false, true);
+    req_mobileCheckoutDetailV2_URL();
+}
+
+void TLFPTTianXieDingDanVC::btnBackClick(UIControl&) { goBack(); }
+
+void TLFPTTianXieDingDanVC::goBack()
+{
+    if (auto navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+}
+
+void TLFPTTianXieDingDanVC::pushScreen(const Ref<UIViewController>& screen)
+{
+    if (auto navigation = navigationController(); navigation && screen)
+        navigation->pushViewController(screen, true);
+}
+
+// Reading the detail.
+
+void TLFPTTianXieDingDanVC::showNoNetView()
+{
+    DispatchQueue::main()->async([weakSelf = weakSelf<TLFPTTianXieDingDanVC>()] {
+        auto strongSelf = weakSelf.lock();
+        if (!strongSelf)
+            return;
+        if (strongSelf->sbTableView)
+            strongSelf->sbTableView->setHidden(true);
+        if (strongSelf->bottomBar)
+            strongSelf->bottomBar->setHidden(true);
+        strongSelf->showNoNetOnSelfWithRrefresh([weakSelf](long) {
+            if (auto screen = weakSelf.lock())
+                screen->req_mobileCheckoutDetailV2_URL();
+        });
+    });
+}
+
+void TLFPTTianXieDingDanVC::hideNoNetView()
+{
+    DispatchQueue::main()->async([weakSelf = weakSelf<TLFPTTianXieDingDanVC>()] {
+        auto strongSelf = weakSelf.lock();
+        if (!strongSelf)
+            return;
+        if (strongSelf->sbTableView)
+            strongSelf->sbTableView->setHidden(false);
+        if (strongSelf->bottomBar)
+            strongSelf->bottomBar->setHidden(false);
+        strongSelf->hiddenWarningView();
+    });
+}
+
+void TLFPTTianXieDingDanVC::req_mobileCheckoutDetailV2_URL()
+{
+    if (TLCNetworkManager::shareManager()->currentNetworkStatus() == TLNetworkStatus::NotReachable) {
+        showNoNetView();
+        return;
+    }
+    hideNoNetView();
+    auto request = std::make_shared<TLFMobileCheckoutDetailV2Request>();
+    auto current = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqDetail, request);
+    request->reqWithViewParamsUrl(
+        view(), paramsBusinessType(), request->getStrRequestURL(),
+        [current, request](TLBaseDataRequest&) {
+            if (auto screen = current())
+                screen->requestSuccesss(request->idHandleredResult);
+        },
+        [current](TLBaseDataRequest&) {
+            auto screen = current();
+            if (!screen)
+                return;
+            auto weakScreen = screen->weakSelf<TLFPTTianXieDingDanVC>();
+            screen->showLoadDataFailedOnSelfAndReload([weakScreen](long) {
+                if (auto strongScreen = weakScreen.lock())
+                    strongScreen->req_mobileCheckoutDetailV2_URL();
+            });
+        });
+}
+
+void TLFPTTianXieDingDanVC::requestSuccesss(const Json& reply)
+{
+    if (!reply.is_object() || reply.empty()) {
+        auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
+        showLoadDataFailedOnSelfAndReload([weakScreen](long) {
+            if (auto strongScreen = weakScreen.lock())
+                strongScreen->req_mobileCheckoutDetailV2_URL();
+        });
+        return;
+    }
+    hideNoNetView();
+    _detail = reply;
+    if (mary_Products.is_array() && !mary_Products.empty())
+        sendPageState();
+    _address = reply.value("address", Json());
+    computeHeights();
+    if (currentBusinessType() == TLFillOrderBusinessTypeContractPhone) {
+        auto bean = reply.value("identificationBean", Json());
+        if (auto chosen = text(bean, "selectChargesWayName"); !chosen.empty())
+            strDangYueZiFei = chosen;
+    }
+    if (!sbTableView) {
+        auto height = DeviceProfile::shared().screenHeight;
+        createTableViewWithFrame(CGRectMake(0, 64, screenWidth(), height - 64 - fillOrderBarHeight),
+            UITableViewStyle::Plain, false, false, true);
+        sbTableView->separatorStyle = UITableViewCellSeparatorStyle::None;
+        sbTableView->setBackgroundColor(grey(242));
+    } else {
+        sbTableView->reloadData();
+    }
+    buildBottomBar();
+    if (auto message = text(reply, "successMessage"); !message.empty())
+        showToastWithMessage(message);
+}
+
+void TLFPTTianXieDingDanVC::sendPageState()
+{
+    std::string prop6 = "填写订单页";
+    if (currentBusinessType() == TLFillOrderBusinessTypeElectronicCard)
+        prop6 = "电子卡" + prop6;
+    else if (currentBusinessType() == TLFillOrderBusinessTypePhysicalCard)
+        prop6 = "实物卡" + prop6;
+    std::string products;
+    for (auto& entry : mary_Products) {
+        if (!products.empty())
+            products += ",";
+        products += entry.is_string() ? entry.get<std::string>() : JsonDescription::describe(entry);
+    }
+    Json state { { "pageName", "购物流程:普通:填写订单" }, { "channel", "购物流程" }, { "prop1", "购物流程:普通流程" },
+        { "prop2", "购物流程:填写订单" }, { "prop3", "购物流程:普通流程:填写订单" }, { "prop4", "购物流程" },
+        { "prop6", prop6 }, { "prop27", prop27.empty() ? std::string("购物车") : prop27 }, { "events", "scCheckout" },
+        { "products", products } };
+    std::make_shared<TLSC_MaiMa>()->sendState(state, 1);
+}
+
+// Heights.
+
+void TLFPTTianXieDingDanVC::computeHeights()
+{
+    _heightConsignee = consigneeHeight();
+    _heightGoods = goodsHeight();
+    _heightDelivery = deliveryHeight();
+    _heightInvoice = invoiceHeight();
+    _heightBalance = balanceHeight();
+    _heightWqd = wqdHeight();
+    isUseOnlinePoint = text(_detail, "isUseTuloPoint") == "Y";
+    _heightOnlinePoint = onlinePointHeight();
+    _heightStorePoint = storePointHeight();
+    _heightReferee = refereeHeight();
+    _heightTotals = 59 + 22.0 * (totalsLines().size() - 2) + 15;
+}
+
+double TLFPTTianXieDingDanVC::consigneeHeight() const
+{
+    if (!_address.is_object())
+        return 60;
+    bool allEmpty = true;
+    for (auto* key : { "provinceName", "cityName", "districtName", "address" })
+        allEmpty = allEmpty && fillIsEmptyText(_address, key);
+    if (allEmpty)
+        return 60;
+    auto joined = TLFPPTXDDAddressCell::joinedAddress(_address);
+    return FillOrderRowSupport::textSize(joined, 13, screenWidth() - 54, NSLineBreakMode::ByCharWrapping).height + 53;
+}
+
+double TLFPTTianXieDingDanVC::goodsHeight() const
+{
+    if (currentBusinessType() != TLFillOrderBusinessTypeContractPhone)
+        return 85;
+    auto width = screenWidth();
+    double height = 12;
+    auto bean = _detail.value("identificationBean", Json());
+    for (auto* key : { "setMealName", "mobileNumber", "area" }) {
+        auto value = bean.is_object() && bean.value(key, Json()).is_string() ? bean[key].get<std::string>() : "";
+        if (!value.empty())
+            height += std::ceil(
+                          FillOrderRowSupport::textSize(value, 11, width - 138, NSLineBreakMode::ByWordWrapping).height)
+                + 5;
+    }
+    const auto* shops = list(_detail, "shopCartInfoList");
+    const auto* goodsList = shops && !shops->empty() ? list((*shops)[0], "shopGoodsList") : nullptr;
+    if (goodsList && !goodsList->empty()) {
+        const auto& goods = (*goodsList)[0];
+        auto priceWidth = TextMetrics::widthOfText("¥" + text(goods, "originalPrice"), *UIFont::systemFontOfSize(13));
+        auto cut = TLBUITools::getTrunkStringForMore(text(goods, "skuName"), "", width - priceWidth - 124, 13, 2);
+        height += JsonDescription::floatValue(cut.value("height", Json())) + 10;
+        const auto* services = list(goods, "supportService");
+        if (services && !services->empty() && (*services)[0].is_object() && !(*services)[0].empty())
+            height += 24;
+    }
+    height += 20;
+    return std::max(85.0, height);
+}
+
+double TLFPTTianXieDingDanVC::deliveryHeight() const
+{
+    bool hasMethod = !fillIsEmptyText(_detail, "shippingMethod");
+    bool hasG3pp = !fillIsEmptyText(_detail, "shippingTimeG3pp");
+    bool hasSmi = !fillIsEmptyText(_detail, "shippingTimeSmi");
+    if (hasMethod && hasG3pp && hasSmi)
+        return 80;
+    if (hasMethod && (hasG3pp || hasSmi))
+        return 60;
+    return 45;
+}
+
+double TLFPTTianXieDingDanVC::invoiceHeight() const
+{
+    auto info = _detail.value("invoiceUnionInfo", Json());
+    if (!info.is_object())
+        return 0;
+    if (!fillIsEmptyText(info, "onInviceDesc"))
+        return 55;
+    int present = 0;
+    for (auto* key : { "invoiceType", "invoiceHead", "invoiceContext" })
+        present += fillIsEmptyText(info, key) ? 0 : 1;
+    return present == 3 ? 90 : present == 2 ? 70 : 55;
+}
+
+double TLFPTTianXieDingDanVC::onlinePointHeight() const
+{
+    if (fillIsEmptyText(_detail, "availablePoint") || currentBusinessType() == TLFillOrderBusinessTypeContractPhone)
+        return 0;
+    auto height = FillOrderRowSupport::textSize(
+        text(_detail, "points"), 13, screenWidth() - 136, NSLineBreakMode::ByWordWrapping)
+                      .height;
+    return height > 18 ? 45 + height - 20 : 45;
+}
+
+double TLFPTTianXieDingDanVC::storePointHeight() const
+{
+    if (fillIsEmptyText(_detail, "storePoints") || fillAmount(_detail, "storePoints") <= Decimal::zero()
+        || currentBusinessType() == TLFillOrderBusinessTypeContractPhone)
+        return 0;
+    return isStorePointExpanded ? 93 : 45;
+}
+
+double TLFPTTianXieDingDanVC::balanceHeight() const
+{
+    return fillAmount(_detail, "balance") > Decimal::zero() ? 44 : 0;
+}
+
+double TLFPTTianXieDingDanVC::wqdHeight() const
+{
+    return fillAmount(_detail, "wqdAvailableAmount") > Decimal::zero() && text(_detail, "openWqdPayFunction") == "Y"
+        ? 45
+        : 0;
+}
+
+double TLFPTTianXieDingDanVC::refereeHeight() const
+{
+    return currentBusinessType() == TLFillOrderBusinessTypeContractPhone ? 0 : 45;
+}
+
+std::vector<std::pair<std::string, std::string>> TLFPTTianXieDingDanVC::totalsLines() const
+{
+    std::vector<std::pair<std::string, std::string>> lines {
+        { "商品总计", text(_detail, "orderProdCount") + "件   ¥" + text(_detail, "orderAmount") },
+        { "运费", "+¥" + text(_detail, "freight") },
+    };
+    auto deduction = [&](const char* caption, const char* key) {
+        if (fillAmount(_detail, key) > Decimal::zero())
+            lines.emplace_back(caption, "-¥" + text(_detail, key));
+    };
+    deduction("促销优惠", "promDiscount");
+    deduction("使用优惠券", "usedTicketAmount");
+    if (isUseOnlinePoint && fillAmount(_detail, "availablePoint").integerValue() > 0)
+        lines.emplace_back("使用闪星", "-¥" + text(_detail, "availablePoint"));
+    deduction("使用账户余额", "payBalance");
+    if (text(_detail, "openWqdPayFunction") == "Y")
+        deduction("使用稳钱袋余额", "usedWqdAmount");
+    auto type = currentBusinessType();
+    auto prepaid = fillAmount(_detail, "prepaidCardAomount");
+    if ((type == TLFillOrderBusinessTypeNormal || type == TLFillOrderBusinessTypeBuyNow) && prepaid > Decimal::one())
+        lines.emplace_back("星点卡", "-￥" + TrackingKit::formatDecimalTwoPlaces(prepaid));
+    return lines;
+}
+
+double TLFPTTianXieDingDanVC::heightOfRow(long section, long row)
+{
+    auto type = currentBusinessType();
+    bool isContract = type == TLFillOrderBusinessTypeContractPhone;
+    switch (section) {
+    case 0:
+        if (row == 0)
+            return type == TLFillOrderBusinessTypeElectronicCard ? TLFPTTXDDDZXDKYZXXCell::cellHeight()
+                                                                 : _heightConsignee;
+        if (!isContract)
+            return 0;
+        return row == 1 ? 135 : row == 2 ? 55 : 68;
+    case 1:
+        return _heightGoods;
+    case 2:
+        if (row == 0)
+            return 45;
+        if (row == 1)
+            return type == TLFillOrderBusinessTypeElectronicCard ? 0 : _heightDelivery;
+        return _heightInvoice;
+    case 3:
+        if (isCardOrder())
+            return row == 3 ? _heightBalance : 0;
+        switch (row) {
+        case 0:
+            return 45;
+        case 1:
+            return type == TLFillOrderBusinessTypeNormal || type == TLFillOrderBusinessTypeBuyNow ? 45 : 0;
+        case 2:
+            return _heightOnlinePoint;
+        case 3:
+            return _heightStorePoint;
+        case 4:
+            return _heightBalance;
+        case 5:
+            return _heightWqd;
+        default:
+            return _heightReferee;
+        }
+    default:
+        return _heightTotals;
+    }
+}
+
+// Table.
+
+long TLFPTTianXieDingDanVC::tableViewNumberOfRowsInSection(UITableView&, long section)
+{
+    static constexpr long rows[] = { 1, 1, 3, 7, 1 };
+    if (section == 0 && currentBusinessType() == TLFillOrderBusinessTypeContractPhone)
+        return 4;
+    return section >= 0 && section < 5 ? rows[section] : 0;
+}
+
+std::optional<CGFloat> TLFPTTianXieDingDanVC::tableViewHeightForRowAtIndexPath(
+    UITableView&, const NSIndexPath& indexPath)
+{
+    return heightOfRow(indexPath.section(), indexPath.row());
+}
+
+namespace {
+
+template <class Cell> Ref<Cell> fillOrderReusedCell(UITableView& tableView, const std::string& identifier)
+{
+    auto cell = std::dynamic_pointer_cast<Cell>(tableView.dequeueReusableCellWithIdentifier(identifier));
+    if (!cell) {
+        cell = std::make_shared<Cell>();
+        cell->initWithStyle(UITableViewCellStyle::Default, identifier);
+    }
+    return cell;
+}
+
+}
+
+Ref<UITableViewCell> TLFPTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
+    UITableView& tableView, const NSIndexPath& indexPath)
+{
+    auto section = indexPath.section();
+    auto row = indexPath.row();
+    auto type = currentBusinessType();
+    auto height = heightOfRow(section, row);
+    if (section == 0 && row == 0) {
+        if (type == TLFillOrderBusinessTypeElectronicCard) {
+            auto identifier = TLFPTTXDDDZXDKYZXXCell::staticClassName();
+            auto reused = std::dynamic_pointer_cast<TLFPTTXDDDZXDKYZXXCell>(
+                tableView.dequeueReusableCellWithIdentifier(identifier));
+            if (!reused) {
+                reused = fillOrderReusedCell<TLFPTTXDDDZXDKYZXXCell>(tableView, identifier);
+                cellDianZiKa = reused;
+            }
+            return reused;
+        }
+        auto cell = fillOrderReusedCell<TLFPPTXDDAddressCell>(tableView, "TLFPPTXDD_AddressCell");
+        cell->shouHuoRenCell(height, _address);
+        return cell;
+    }
+    if (section == 0 && row == 1) {
+        auto identifier = TLFPTTXDDRuWangXinXiCell::staticClassName();
+        auto cell = std::dynamic_pointer_cast<TLFPTTXDDRuWangXinXiCell>(
+            tableView.dequeueReusableCellWithIdentifier(identifier));
+        if (!cell) {
+            cell = fillOrderReusedCell<TLFPTTXDDRuWangXinXiCell>(tableView, identifier);
+            cellRuWangXinXi = cell;
+        }
+        cell->setupCellWithDic(Json());
+        return cell;
+    }
+    if (section == 0 && row == 2) {
+        auto cell
+            = fillOrderReusedCell<TLFPTTXDDRuWangZiFeiCell>(tableView, TLFPTTXDDRuWangZiFeiCell::staticClassName());
+        cell->setupCell(strDangYueZiFei);
+        return cell;
+    }
+    if (section == 0 && row == 3) {
+        auto cell
+            = fillOrderReusedCell<TLFPTTXDDRuWangXieYiCell>(tableView, TLFPTTXDDRuWangXieYiCell::staticClassName());
+        auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
+        if (!cell->btnAgreement->hasActionsForControlEvents(UIControlEvents::TouchUpInside)) {
+            cell->addAgreementTarget(weakScreen, [weakScreen](UIControl& sender) {
+                if (auto screen = weakScreen.lock())
+                    screen->agreementClick(sender);
+            });
+            cell->addBtnTarget(weakScreen, [weakScreen](UIControl& sender) {
+                if (auto screen = weakScreen.lock())
+                    screen->agreementCheckClick(sender);
+            });
+        }
+        return cell;
+    }
+    if (section == 1) {
+        auto cell = fillOrderReusedCell<TLFPPTXDDGoodsCell>(tableView, "TLFPPTXDD_GoodsCell");
+        const auto* goods = list(_detail, "shopGoodsList");
+        if (goods && !goods->empty()) {
+            Json info { { "orderProdCount", _detail.value("orderProdCount", Json()) },
+                { "orderAmount", _detail.value("orderAmount", Json()) } };
+            cell->goodsCell(height, *goods, info, 0);
+            cell->setArrowHidden(isCardOrder());
+            if (isCardOrder()) {
+                cell->setupSupportTip(_detail);
+            } else if (type == TLFillOrderBusinessTypeContractPhone) {
+                cell->setupHYJ(_detail);
+                cell->setupSupportTip(_detail);
+            }
+        }
+        return cell;
+    }
+    if (section == 2 && row == 0) {
+        auto cell = fillOrderReusedCell<TLFPPTXDDZhiFuFSCell>(tableView, "TLFPPTXDD_ZhiFuFSCell");
+        cell->zhiFuFSCell(45, text(_detail, "paymentMethodDesc"));
+        return cell;
+    }
+    if (section == 2 && row == 1 && type != TLFillOrderBusinessTypeElectronicCard) {
+        auto cell = fillOrderReusedCell<TLFPPTXDDPeiSongFSCell>(tableView, "TLFPPTXDD_PeiSongFSCell");
+        cell->peiSongFSCell(height,
+            Json { { "shippingMethod", text(_detail, "shippingMethod") },
+                { "shippingTimeG3pp", text(_detail, "shippingTimeG3pp") },
+                { "shippingTimeSmi", text(_detail, "shippingTimeSmi") } });
+        return cell;
+    }
+    if (section == 2 && row == 2) {
+        auto cell = fillOrderReusedCell<TLFPPTXDDFaPiaoXXCell>(tableView, "TLFPPTXDD_FaPiaoXXCell");
+        auto info = _detail.value("invoiceUnionInfo", Json());
+        if (_detail.contains("invoiceUnionInfo"))
+            cell->faPiaoXXCell(height, info, 0);
+        cell->setHiddenArrow(type == TLFillOrderBusinessTypeContractPhone && text(info, "allowUpdate") == "N");
+        return cell;
+    }
+    if (section == 3 && row == 1 && (type == TLFillOrderBusinessTypeNormal || type == TLFillOrderBusinessTypeBuyNow)) {
+        auto cell = std::make_shared<TLFTXDDShiYongXDKCell>();
+        cell->initWithStyle(UITableViewCellStyle::Default, TLFTXDDShiYongXDKCell::staticClassName());
+        cell->setupCell(_detail);
+        return cell;
+    }
+    return drawnRow(section, row, height);
+}
+
+Ref<UITableViewCell> TLFPTTianXieDingDanVC::drawnRow(long section, long row, double height)
+{
+    auto cell = std::make_shared<UITableViewCell>();
+    cell->initWithStyle(UITableViewCellStyle::Default, "TLFPTTianXieDingDanVC_Drawn");
+    prepareRow(*cell);
+    if (height <= 0)
+        return cell;
+    if (section == 4) {
+        drawTotals(*cell->contentView(), height);
+        return cell;
+    }
+    if (section != 3)
+        return cell;
+    auto panel = panelIn(*cell->contentView(), CGRectMake(0, 0, screenWidth(), height), UIColor::whiteColor());
+    if (isCardOrder()) {
+        if (row == 3)
+            drawBalanceRow(*panel, height);
+        return cell;
+    }
+    switch (row) {
+    case 0:
+        drawCouponRow(*panel, height);
+        break;
+    case 2:
+        drawOnlinePointRow(*panel, height);
+        break;
+    case 3:
+        drawStorePointRow(*panel, height);
+        break;
+    case 4:
+        drawBalanceRow(*panel, height);
+        break;
+    case 5:
+        drawWqdRow(*panel, height);
+        break;
+    case 6:
+        drawTuiJianRow(*panel, height);
+        break;
+    default:
+        break;
+    }
+    return cell;
+}
+
+void TLFPTTianXieDingDanVC::drawTotals(UIView& host, double height)
+{
+    auto width = screenWidth();
+    panelIn(host, CGRectMake(0, 0, width, height), grey(242));
+    auto panel = panelIn(host, CGRectMake(0, 10, width, height - 10), UIColor::whiteColor());
+    auto lines = totalsLines();
+    for (size_t index = 0; index < lines.size(); ++index) {
+        double y = 14 + 22.0 * index;
+        labelIn(*panel, CGRectMake(10, y, 120, 14), lines[index].first, UIFont::systemFontOfSize(14), grey(153));
+        auto value = labelIn(
+            *panel, CGRectMake(130, y, width - 140, 14), lines[index].second, UIFont::systemFontOfSize(14), grey(51));
+        value->setTextAlignment(NSTextAlignment::Right);
+    }
+}
+
+void TLFPTTianXieDingDanVC::buildBottomBar()
+{
+    if (bottomBar)
+        bottomBar->removeFromSuperview();
+    auto width = screenWidth();
+    auto screenHeight = DeviceProfile::shared().screenHeight;
+    bottomBar = std::make_shared<UIImageView>();
+    bottomBar->initWithFrame(CGRectMake(0, screenHeight - fillOrderBarHeight, width, fillOrderBarHeight));
+    if (auto image = UIImage::imageNamed("bar_xia"))
+        bottomBar->setImage(image->stretchableImageWithLeftCapWidth(25, 1));
+    bottomBar->userInteractionEnabled = true;
+    view()->addSubview(bottomBar);
+
+    btnSubmit = TLBButton::getWithFrame(CGRectMake(width - 100, 0, 100, fillOrderBarHeight),
+        { self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::submitOrderBtnClick });
+    btnSubmit->setTitle("提交订单", UIControlState::Normal);
+    btnSubmit->titleLabel()->setFont(UIFont::systemFontOfSize(15));
+    UIEdgeInsets insets { 7, 7, 7, 7 };
+    if (auto normal = UIImage::imageNamed("btn_SC_QuJieSuan_normal"))
+        btnSubmit->setBackgroundImage(normal->resizableImageWithCapInsets(insets), UIControlState::Normal);
+    if (auto disabled = UIImage::imageNamed("btn_SC_QuJieSuan_disable"))
+        btnSubmit->setBackgroundImage(disabled->resizableImageWithCapInsets(insets), UIControlState::Disabled);
+    bottomBar->addSubview(btnSubmit);
+
+    auto amountFont = UIFont::boldSystemFontOfSize(16);
+    auto amount = "¥" + TrackingKit::formatDecimalTwoPlaces(fillAmount(_detail, "payAmount"));
+    auto amountWidth = std::ceil(TextMetrics::widthOfText(amount, *amountFont));
+    auto amountX = width - 100 - 12 - amountWidth;
+    labPayAmount = labelIn(*bottomBar, CGRectMake(amountX, 15, amountWidth, 16), amount, amountFont, fillRed());
+    labelIn(*bottomBar, CGRectMake(amountX - 70, 15, 70, 16), "应付金额:", UIFont::systemFontOfSize(15), grey(51));
+}
+
+void TLFPTTianXieDingDanVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
+{
+    tableView.deselectRowAtIndexPath(indexPath, false);
+    auto section = indexPath.section();
+    auto row = indexPath.row();
+    auto type = currentBusinessType();
+    if (section == 0 && row == 0 && type != TLFillOrderBusinessTypeElectronicCard) {
+        req_addressList();
+    } else if (section == 0 && row == 2 && type == TLFillOrderBusinessTypeContractPhone) {
+        showChargesWays();
+    } else if (section == 1 && !isCardOrder()) {
+        auto screen = std::make_shared<TLPeiSongFangShiShangPinListVC>();
+        auto shops = _detail.value("shopCartInfoList", Json());
+        screen->shopCartInfoList = shops.is_array() ? shops : Json::array();
+        pushScreen(screen);
+    } else if (section == 2 && row == 0) {
+        auto screen = std::make_shared<TLFZhiFuFangShiVC>();
+        screen->setBusinessType(type);
+        pushScreen(screen);
+    } else if (section == 2 && row == 1 && type != TLFillOrderBusinessTypeElectronicCard) {
+        auto screen = std::make_shared<TLFPeiSongFangShiVC>();
+        screen->setBusinessType(type);
+        pushScreen(screen);
+    } else if (section == 2 && row == 2) {
+        auto info = _detail.value("invoiceUnionInfo", Json());
+        if (type == TLFillOrderBusinessTypeContractPhone && text(info, "allowUpdate") == "N")
+            return;
+        auto screen = std::make_shared<TLFFaPiaoXinXiVC>();
+        screen->setBusinessType(type);
+        pushScreen(screen);
+    } else if (section == 3 && row == 0 && !isCardOrder()) {
+        auto screen = std::make_shared<TLFPTYouHuiQuanVC>();
+        screen->setIsHeYueJi(type == TLFillOrderBusinessTypeContractPhone);
+        pushScreen(screen);
+    } else if (section == 3 && row == 1
+        && (type == TLFillOrderBusinessTypeNormal || type == TLFillOrderBusinessTypeBuyNow)) {
+        JumpSupport::openScreen(
+            navigationController(), "TLFUseXDKVC", { { "businessType", Value(static_cast<long long>(type)) } });
+    }
+}
+
+// Consignee flow and contract rows.
+
+void TLFPTTianXieDingDanVC::req_addressList()
+{
+    auto request = std::make_shared<TLFAddressListRequest>();
+    auto current = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqAddressList, request);
+    request->reqWithViewParamsUrl(
+        view(), paramsBusinessType(), std::string(),
+        [current, request](TLBaseDataRequest&) {
+            auto screen = current();
+            if (!screen)
+                return;
+            auto reply = request->idHandleredResult;
+            auto addresses = reply.is_object() ? reply.value("addressList", Json()) : Json();
+            auto type = screen->currentBusinessType();
+            if (addresses.is_array() && !addresses.empty()) {
+                auto list = std::make_shared<TLPuTongShouHuoRenXinXiVC>();
+                list->businessType = type;
+                list->addressList = addresses;
+                auto current = reply.value("currentAddress", Json());
+                list->currentAddress = current.is_object() ? current : Json::object();
+                screen->pushScreen(list);
+            } else {
+                auto editor = std::make_shared<TLFPTBianJiShouHuoRenDiZhi>();
+                editor->businessType = type;
+                screen->pushScreen(editor);
+            }
+        },
+        [current](TLBaseDataRequest&) { current(); });
+}
+
+void TLFPTTianXieDingDanVC::showChargesWays()
+{
+    feeSheet = std::make_shared<UIActionSheet>();
+    feeSheet->initWithTitle(std::string(), self<TLFPTTianXieDingDanVC>(), "取消", std::nullopt, {});
+    const auto* ways = list(_detail.value("identificationBean", Json()), "chargesWays");
+    if (ways) {
+        for (auto& way : *ways) {
+            if (auto name = text(way, "wayName"); !name.empty())
+                feeSheet->addButtonWithTitle(name);
+        }
+    }
+    feeSheet->showInView(view());
+}
+
+void TLFPTTianXieDingDanVC::actionSheetClickedButtonAtIndex(UIActionSheet& sheet, long buttonIndex)
+{
+    if (buttonIndex == sheet.cancelButtonIndex || buttonIndex < 0)
+        return;
+    strDangYueZiFei = sheet.buttonTitleAtIndex(buttonIndex);
+    if (sbTableView)
+        sbTableView->reloadRowsAtIndexPaths({ NSIndexPath::indexPathForRow(2, 0) }, UITableViewRowAnimation::Automatic);
+}
+
+void TLFPTTianXieDingDanVC::agreementClick(UIControl&)
+{
+    auto web = std::make_shared<TLWebViewController>();
+    web->initWithURL(TLComUtilReqURL::wapDefaultUrl() + "/instructions.html", "入网协议");
+    pushScreen(web);
+}
+
+void TLFPTTianXieDingDanVC::agreementCheckClick(UIControl& sender)
+{
+    isNotAcceptAgreement = sender.isSelected();
+    sender.setSelected(!sender.isSelected());
+}

@@ -1,0 +1,520 @@
+// Submitting the ordinary order: the checks of the submit button, the contract phone's owner identification, the
+// pay-password gate, the refusals the server can give and the hand-off to the cashier.
+
+#include "src/checkout/fillorder/TLFPTTianXieDingDanVC.h"
+
+#include "src/account/security/TLModifyPayPasswordVC.h"
+#include "src/analytics/tables/TLFSCHomeMaiMa.h"
+#include "src/checkout/consignee/ConsigneeSupport.h"
+#include "src/checkout/fillorder/CheckoutRequests.h"
+#include "src/checkout/fillorder/FillOrderRowSupport.h"
+#include "src/checkout/fillorder/TLFPTTXDDDZXDKYZXXCell.h"
+#include "src/checkout/fillorder/TLFPTTXDDRuWangXinXiCell.h"
+#include "src/checkout/options/DeliveryRecords.h"
+#include "src/foundation/TLBAppInfo.h"
+#include "src/foundation/TLBCommonCrypto.h"
+#include "src/foundation/TLBExtensionString.h"
+#include "src/foundation/TLBTool.h"
+#include "src/foundation/TLBaseAppInfo.h"
+#include "src/network/LatestRequest.h"
+#include "src/payment/TLMCashierModel.h"
+#include "src/shell/TL3rdAppJumpLogic.h"
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBTextField.h"
+#include "src/ui/controls/TLBUITools.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Text.h"
+#include "platform/ui/CALayer.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UINavigationController.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace DeliveryRecords;
+using namespace FillOrderRowSupport;
+
+namespace {
+
+constexpr const char* submitNetworkFailure = "网络请求失败,请检查你的网络";
+constexpr const char* submitGiftRemovedCode = "0010300010";
+constexpr const char* submitGoBackCodes[] = { "0010300000", "0010300001", "0010300020", "0010300030" };
+
+bool submitIsGoBackCode(const std::string& code)
+{
+    return std::find(std::begin(submitGoBackCodes), std::end(submitGoBackCodes), code) != std::end(submitGoBackCodes);
+}
+
+long submitAccountStatus(const Json& detail)
+{
+    return JsonDescription::intValue(detail.value("virtualAccountStatus", Json()));
+}
+
+std::string submitJoined(const Json& strings)
+{
+    std::string joined;
+    if (!strings.is_array())
+        return joined;
+    for (auto& entry : strings) {
+        if (!joined.empty())
+            joined += ",";
+        joined += entry.is_string() ? entry.get<std::string>() : JsonDescription::describe(entry);
+    }
+    return joined;
+}
+
+// The names of a failure list, each followed by a line break.
+std::string submitNameLines(const Json& reply, const char* key)
+{
+    std::string lines;
+    if (const auto* goods = list(reply, key)) {
+        for (auto& entry : *goods)
+            lines += text(entry, "skuName") + "\n";
+    }
+    return lines;
+}
+
+void submitSystemAlert(const std::string& title, const std::string& message,
+    const WeakRef<UIAlertViewDelegate>& delegate, const std::optional<std::string>& cancel,
+    const std::vector<std::string>& others, long tag)
+{
+    auto alert = std::make_shared<UIAlertView>();
+    alert->initWithTitle(title, message, delegate, cancel, others);
+    alert->tag = tag;
+    alert->show();
+}
+
+}
+
+bool TLFPTTianXieDingDanVC::isSubmitting() const { return reqSubmit || reqIdentification; }
+
+void TLFPTTianXieDingDanVC::submitOrderBtnClick(UIControl&)
+{
+    // A second tap must not replace a submission the server may already have taken.
+    if (isSubmitting())
+        return;
+    if (!passesSubmitChecks())
+        return;
+    if (currentBusinessType() == TLFillOrderBusinessTypeContractPhone)
+        saveInfoDXHYJ();
+    else
+        checkZhiFuMiMa();
+}
+
+bool TLFPTTianXieDingDanVC::passesSubmitChecks()
+{
+    auto type = currentBusinessType();
+    if (type == TLFillOrderBusinessTypeElectronicCard) {
+        auto number = cellDianZiKa ? cellDianZiKa->getMobileNumber() : std::string();
+        if (number.empty()) {
+            showAlertWithTitle("", "请填写电话号码");
+            return false;
+        }
+        if (Text::utf16Length(number) != 11) {
+            showAlertWithTitle("", "请输入正确的手机号");
+            return false;
+        }
+    } else {
+        bool isComplete = _address.is_object();
+        for (auto* key : { "name", "consignee", "provinceName", "cityName", "districtName", "address" })
+            isComplete = isComplete && !text(_address, key).empty();
+        if (!isComplete) {
+            showAlertWithTitle("", "请填写收货人信息");
+            return false;
+        }
+    }
+    if (type == TLFillOrderBusinessTypeContractPhone) {
+        const char* refusal = nullptr;
+        if (!cellRuWangXinXi || cellRuWangXinXi->getCardName().empty())
+            refusal = "请填写机主姓名";
+        else if (cellRuWangXinXi->getCardNo().empty())
+            refusal = "请填写机主身份证号";
+        else if (strDangYueZiFei.empty())
+            refusal = "请选择入网当月资费";
+        else if (isNotAcceptAgreement)
+            refusal = "请阅读并同意入网协议";
+        if (refusal) {
+            showToastWithMessage(std::string(refusal));
+            return false;
+        }
+    }
+    if (!_detail.contains("paymentMethodDesc") || _detail["paymentMethodDesc"].is_null()) {
+        showAlertWithTitle("", "请选择支付方式");
+        return false;
+    }
+    if (isUseTuiJian && (!tfTuiJian || tfTuiJian->text().empty())) {
+        showAlertWithTitle("", "请输入门店营业员编号");
+        return false;
+    }
+    return true;
+}
+
+void TLFPTTianXieDingDanVC::saveInfoDXHYJ()
+{
+    std::string wayCode;
+    if (const auto* ways = list(_detail.value("identificationBean", Json()), "chargesWays")) {
+        for (auto& way : *ways) {
+            if (text(way, "wayName") == strDangYueZiFei) {
+                wayCode = text(way, "wayCode");
+                break;
+            }
+        }
+    }
+    // Never logged: the owner's name and identity-card number.
+    Json params { { "idCardRealName", cellRuWangXinXi ? cellRuWangXinXi->getCardName() : std::string() },
+        { "idCardNumber", cellRuWangXinXi ? cellRuWangXinXi->getCardNo() : std::string() },
+        { "selectChargesWay", wayCode }, { "businessType", currentBusinessType() } };
+    auto request = std::make_shared<SBRequest>();
+    auto current
+        = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqIdentification, request);
+    request->reqWithViewParamsUrlIsHTTPS(
+        view(), params, CheckoutRequests::mobileURL("/order/checkout/saveOperatorIdenInfo.jsp"), true,
+        [current, request](TLBaseDataRequest&) {
+            auto screen = current();
+            if (screen && text(request->idHandleredResult, "isSuccess") == "Y")
+                screen->submitOrderDXHYJ();
+        },
+        [current](TLBaseDataRequest&) { current(); });
+}
+
+void TLFPTTianXieDingDanVC::submitOrderDXHYJ() { checkZhiFuMiMa(); }
+
+void TLFPTTianXieDingDanVC::checkZhiFuMiMa()
+{
+    if (text(_detail, "isNeedPayPassword") != "Y") {
+        submitOrderWithPassword(false);
+        return;
+    }
+    if (text(_detail, "virtualAccountStatus").empty())
+        return;
+    switch (submitAccountStatus(_detail)) {
+    case 0:
+    case -2:
+        showSetPayPasswordAlert();
+        break;
+    case 1:
+        showBalanceAlertView();
+        break;
+    case -1:
+        showAlertWithTitle("提示", text(_detail, "virtualAccountStatusDesc"));
+        break;
+    default:
+        break;
+    }
+}
+
+void TLFPTTianXieDingDanVC::showSetPayPasswordAlert()
+{
+    auto alert = std::make_shared<TLCusomAlertView>();
+    alert->initWithContentView(nullptr, std::nullopt,
+        "为保障您的账户资产安全，使用优惠券、余额支付时请先设置支付密码。", false, self<TLFPTTianXieDingDanVC>(),
+        "取消", { "去设置" });
+    alert->setButtonTitleColor(rgb(239, 48, 48), 1);
+    alert->tag = setPayPasswordTag;
+    alert->show();
+}
+
+void TLFPTTianXieDingDanVC::showBalanceAlertView()
+{
+    auto content = std::make_shared<UIView>();
+    content->initWithFrame(CGRectMake(0, 0, 270, 155));
+    content->setBackgroundColor(UIColor::whiteColor());
+    auto title
+        = labelIn(*content, CGRectMake(60, 15, 150, 18), "途洛账户支付密码", UIFont::systemFontOfSize(18), grey(51));
+    title->setTextAlignment(NSTextAlignment::Center);
+    auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
+    auto close = TLBButton::getWithFrame(CGRectMake(240, 8, 22, 22), TLBControlAction([weakScreen](UIControl&) {
+        auto screen = weakScreen.lock();
+        if (!screen || !screen->alertPassword)
+            return;
+        screen->alertPassword->endEditing(true);
+        screen->alertPassword->dismiss();
+    }));
+    close->setImage(UIImage::imageNamed("common_icon_guanbi"), UIControlState::Normal);
+    content->addSubview(close);
+    auto note = labelIn(*content, CGRectMake(20, 40, 230, 30), "为保障账户安全，使用券、余额等需要输入支付密码",
+        UIFont::systemFontOfSize(12), grey(153));
+    note->numberOfLines = 0;
+
+    tfPassword = std::make_shared<UITextField>();
+    tfPassword->initWithFrame(CGRectMake(15, 78, 240, 32));
+    tfPassword->setPlaceholder("请输入支付密码");
+    tfPassword->secureTextEntry = true;
+    tfPassword->returnKeyType = UIReturnKeyType::Done;
+    tfPassword->setBackgroundColor(grey(245));
+    tfPassword->layer()->borderWidth = 1;
+    tfPassword->layer()->borderColor = grey(204);
+    auto margin = std::make_shared<UIView>();
+    margin->initWithFrame(CGRectMake(0, 0, 10, 32));
+    tfPassword->setLeftView(margin);
+    tfPassword->setLeftViewMode(UITextFieldViewMode::Always);
+    tfPassword->setClearButtonMode(UITextFieldViewMode::WhileEditing);
+    tfPassword->delegate = self<TLFPTTianXieDingDanVC>();
+    content->addSubview(tfPassword);
+
+    auto forget = TLBButton::getWithFrame(CGRectMake(185, 115, 70, 20), TLBControlAction([weakScreen](UIControl&) {
+        auto screen = weakScreen.lock();
+        if (!screen)
+            return;
+        if (screen->alertPassword) {
+            screen->alertPassword->endEditing(true);
+            screen->alertPassword->dismiss();
+        }
+        auto modify = std::make_shared<TLModifyPayPasswordVC>();
+        modify->isSetPayPassword = false;
+        screen->pushScreen(modify);
+    }));
+    forget->setTitle("忘记密码", UIControlState::Normal);
+    forget->setTitleColor(rgb(0, 114, 210), UIControlState::Normal);
+    forget->titleLabel()->setFont(UIFont::systemFontOfSize(12));
+    content->addSubview(forget);
+
+    alertPassword = std::make_shared<TLCusomAlertView>();
+    alertPassword->initWithContentView(
+        content, std::nullopt, std::nullopt, false, self<TLFPTTianXieDingDanVC>(), "确认使用", {});
+    alertPassword->tag = payPasswordTag;
+    alertPassword->noAutoCloseView = true;
+    alertPassword->alertFootToKeyBoardTopHeight = 50;
+    alertPassword->setClickGrayBackGroundViewDisAppear(true);
+    alertPassword->setRegestKeyBoardNSNotificationCenter(true);
+    alertPassword->show();
+    tfPassword->becomeFirstResponder();
+}
+
+void TLFPTTianXieDingDanVC::confirmPassword()
+{
+    if (!alertPassword || !tfPassword)
+        return;
+    if (TLBExtension::tlSpaceTrim(tfPassword->text()).empty()) {
+        showToastWithView(alertPassword, std::string("请输入支付密码"));
+        return;
+    }
+    tfPassword->endEditing(true);
+    alertPassword->dismiss();
+    // Kept for a later submission; never logged.
+    strPayPassword = tfPassword->text();
+    hasPayPassword = true;
+    submitOrderWithPassword(true);
+}
+
+void TLFPTTianXieDingDanVC::submitOrderWithPassword(bool withPassword)
+{
+    auto stored = TLBTool::getNSUserDefaultsValueForKey("tuiJianInfo");
+    if (isUseTuiJian) {
+        bool hasInfo = stored.is_object() && stored.contains("refereeInfo") && !stored["refereeInfo"].is_null();
+        auto typed = tfTuiJian ? tfTuiJian->text() : std::string();
+        if (!hasInfo || (typed != text(stored, "refereeInfo") && typed != text(stored, "refereeNo"))) {
+            showAlertWithTitle("", "请输入正确门店营业员编号");
+            return;
+        }
+    }
+    Json params { { "orderRemark", "" }, { "allowGiftOutOfStock", allowGiftOutOfStock } };
+    if (withPassword) {
+        auto password = TLBExtension::tlSpaceTrim(strPayPassword);
+        if (password.empty()) {
+            showAlertWithTitle("", "请输入支付密码");
+            return;
+        }
+        params["payPassword"]
+            = TLBCommonCrypto::desEncrypt(password, TLBCommonCrypto::keyOf3DES()).value_or(std::string());
+    }
+    if (isUseTuiJian && !text(stored, "refereeNo").empty())
+        params["refereeNo"] = text(stored, "refereeNo");
+    params["businessType"] = paramsBusinessType()["businessType"];
+    auto udid = TLBAppInfo::shared()->baseInfo ? TLBAppInfo::shared()->baseInfo->strUDID : std::string();
+    Json extend { { "phoneMac", udid }, { "phoneImei", udid } };
+    if (!TL3rdAppJumpLogic::check3rdAPPOutOfDate(std::nullopt)) {
+        if (auto user = TL3rdAppJumpLogic::get3rdAPPInfoWithUUID(); user && !user->empty())
+            extend["suuid"] = *user;
+        if (auto earner = TL3rdAppJumpLogic::get3rdAPPInfoWithEarnerInfoID(); earner && !earner->empty())
+            extend["earnerInfoID"] = *earner;
+    }
+    params["extendParams"] = extend;
+    if (currentBusinessType() == TLFillOrderBusinessTypeElectronicCard)
+        params["mobileNum"] = consigneeEncryptedMobile(cellDianZiKa ? cellDianZiKa->getMobileNumber() : std::string());
+
+    auto request = std::make_shared<TLFPuTongSubmitOrder>();
+    auto current = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqSubmit, request);
+    request->setIsNotShowToastView(true);
+    // The pay password and the card's mobile number go only over verified HTTPS.
+    request->reqWithViewParamsUrlIsHTTPS(
+        view(), params, std::string(), true,
+        [current, request](TLBaseDataRequest&) {
+            if (auto screen = current())
+                screen->handleSubmitSuccess(request->idHandleredResult);
+        },
+        [current, request](TLBaseDataRequest&) {
+            if (auto screen = current())
+                screen->handleSubmitFailure(request->idHandleredResult);
+        });
+}
+
+Json TLFPTTianXieDingDanVC::zuHeShouYinTaiMaiMa()
+{
+    if (maryTXDDProducts.is_array() && !maryTXDDProducts.empty())
+        return Json { { "products", submitJoined(maryTXDDProducts) } };
+    auto goods = _detail.value("shopGoodsList", Json::array());
+    return Json { { "products",
+        submitJoined(maiMa()->parserMaiMaDataTXDD(goods.is_array() ? goods : Json::array())) } };
+}
+
+void TLFPTTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
+{
+    auto orderId = text(reply, "orderId");
+    // A success without an order cannot be paid: it is a failure.
+    if (orderId.empty()) {
+        handleSubmitFailure(reply);
+        return;
+    }
+    TLBTool::setNSUserDefaultsValue(Json { { "refereeNo", "" }, { "refereeInfo", "" } }, "tuiJianInfo");
+    showToastWithMessage(std::string("提交成功"));
+    auto model = TLMCashierModel::cashierModel(orderId, TLCashierSourceTypeFillOrder, 1, std::nullopt);
+    auto made = ClassRegistry::shared().perform(
+        "TLFCashierVC", "cashierWithModel:close:paySuccess:payFailed:", { Value(model), Value(), Value(), Value() });
+    auto cashier = made.objectAs<UIViewController>();
+    if (!cashier)
+        return;
+    ClassRegistry::shared().performOn(*cashier, "setProp27:", { Value("购物流程:普通:填写订单") });
+    auto tracking = zuHeShouYinTaiMaiMa();
+    if (!tracking.is_null())
+        ClassRegistry::shared().performOn(*cashier, "maimaDict:", { Value(tracking) });
+    pushScreen(cashier);
+}
+
+void TLFPTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
+{
+    if (!reply.is_object()) {
+        showToastWithMessage(std::string(submitNetworkFailure));
+        return;
+    }
+    auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
+    if (text(reply, "isSuccess") == "N") {
+        if (text(reply, "isOutOfPickingup") == "Y") {
+            submitSystemAlert("购物车中有商品无法自提",
+                "建议您使用 途洛快递 或 删除商品\n" + submitNameLines(reply, "outOfPickingupList"), weakScreen,
+                "修改购物车", { "修改配送方式" }, outOfPickingupTag);
+            return;
+        }
+        if (text(reply, "isOutOfShipping") == "Y") {
+            submitSystemAlert("购物车中有商品无法配送您所在的地区",
+                "建议您删除以下商品 或 更改地址\n" + submitNameLines(reply, "outOfShippingList"), weakScreen,
+                "修改购物车", { "更改地址" }, outOfShippingTag);
+            return;
+        }
+        if (text(reply, "isOutOfStock") == "Y") {
+            std::string lines;
+            if (const auto* goods = list(reply, "outOfStockList")) {
+                for (auto& entry : *goods) {
+                    auto left = JsonDescription::intValue(entry.value("stockNum", Json()));
+                    if (left != 0)
+                        lines += text(entry, "skuName") + "(仅剩" + std::to_string(left) + "件)\r\n";
+                }
+            }
+            if (!lines.empty())
+                submitSystemAlert(
+                    "您的购物车中有商品目前库存数不够", lines, weakScreen, "修改购物车", {}, shortOfStockTag);
+            else
+                submitSystemAlert("您的购物车中有商品目前缺货", "说明: 商品库存情况与收货地址有关", weakScreen,
+                    "修改购物车", {}, outOfStockTag);
+            return;
+        }
+    }
+    if (text(reply, "isOutOfStock4Gift") == "Y") {
+        submitSystemAlert(
+            "", "非常抱歉，您的购物车中有赠品目前缺货", weakScreen, "取消提交", { "提交订单" }, giftOutOfStockTag);
+        return;
+    }
+    auto code = text(reply, "failCode");
+    auto reason = text(reply, "failReason");
+    bool isCard = isCardOrder();
+    auto customAlert = [&](const std::optional<std::string>& title, const std::string& first, const std::string& second,
+                           long tag) {
+        auto alert = std::make_shared<TLCusomAlertView>();
+        alert->initWithContentView(nullptr, title, reason, false, self<TLFPTTianXieDingDanVC>(), first, { second });
+        alert->tag = tag;
+        alert->show();
+    };
+    if (submitIsGoBackCode(code)) {
+        customAlert(std::nullopt, "取消", isCard ? "返回" : "返回购物车", isCard ? cardGoBackTag : std::stol(code));
+        return;
+    }
+    if (code == submitGiftRemovedCode) {
+        customAlert("无货或下架赠品将被移除", isCard ? "返回" : "返回购物车", "继续提交",
+            isCard ? cardGiftTag : giftRemovedTag);
+        return;
+    }
+    showToastWithMessage(reason.empty() ? std::string(submitNetworkFailure) : reason);
+}
+
+void TLFPTTianXieDingDanVC::continueAfterGiftConsent()
+{
+    allowGiftOutOfStock = "Y";
+    if (hasPayPassword) {
+        submitOrderWithPassword(true);
+        return;
+    }
+    auto sender = TLBButton::getWithFrame(CGRectZero);
+    submitOrderBtnClick(*sender);
+}
+
+void TLFPTTianXieDingDanVC::alertViewDidDismissWithButtonIndex(UIAlertView& alert, long buttonIndex)
+{
+    if (alert.tag != giftOutOfStockTag)
+        return;
+    if (buttonIndex == alert.cancelButtonIndex) {
+        goBack();
+        return;
+    }
+    allowGiftOutOfStock = "Y";
+    auto sender = TLBButton::getWithFrame(CGRectZero);
+    submitOrderBtnClick(*sender);
+}
+
+void TLFPTTianXieDingDanVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView& alert, long buttonIndex)
+{
+    auto protectedSelf = self<TLFPTTianXieDingDanVC>();
+    if (alertSMS && &alert == alertSMS.get()) {
+        if (buttonIndex == 0) {
+            stopSmsCountdown();
+            alertSMS->dismiss();
+            alertSMS = nullptr;
+        } else {
+            sendSmsCheck();
+        }
+        return;
+    }
+    switch (alert.tag) {
+    case setPayPasswordTag:
+        if (buttonIndex == 0) {
+            isUseBalance = false;
+        } else if (auto status = submitAccountStatus(_detail); status == 0 || status == -2) {
+            auto modify = std::make_shared<TLModifyPayPasswordVC>();
+            modify->isSetPayPassword = true;
+            pushScreen(modify);
+        }
+        break;
+    case payPasswordTag:
+        confirmPassword();
+        break;
+    case cardGoBackTag:
+        if (buttonIndex == 1)
+            goBack();
+        break;
+    case cardGiftTag:
+    case giftRemovedTag:
+        if (buttonIndex == 0)
+            goBack();
+        else
+            continueAfterGiftConsent();
+        break;
+    default:
+        for (auto* code : submitGoBackCodes) {
+            if (alert.tag == std::stol(code) && buttonIndex == 1)
+                goBack();
+        }
+        break;
+    }
+}
