@@ -12,6 +12,8 @@ class TLFLoginRegisterManager;
 class TLFLoginVC;
 class TLFUserInfo;
 class TLFUserProfileARequest;
+class TLAddUserCollectionRequest;
+class TLDeleteUserCollectionRequest;
 class TLFavoritesListModel;
 class TLRAutoLogin;
 class TLRRefreshUserinfo;
