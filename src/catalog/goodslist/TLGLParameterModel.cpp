@@ -14,10 +14,12 @@ TULO_REGISTER_CLASS(TLGLParameterModel)
 
 namespace {
 
+// Never destroyed: screens that outlive main (held by other process-wide objects) still let go of their query
+// on the way out.
 Ref<TLGLParameterModel>& sharedParameterModel()
 {
-    static Ref<TLGLParameterModel> instance;
-    return instance;
+    static auto* instance = new Ref<TLGLParameterModel>();
+    return *instance;
 }
 
 // The brand condition is the one of filter type 1.

@@ -278,6 +278,8 @@ void TLGoodListVC::buildScreen(double searchBarY, double searchBarHeight)
     listModeBtn->setImage(UIImage::imageNamed("nav_btn_jiugongge"), UIControlState::Normal);
     listModeBtn->setImage(UIImage::imageNamed("nav_btn_list"), UIControlState::Selected);
     listModeBtn->addTarget(self<TLGoodListVC>(), &TLGoodListVC::changeListModelClick, UIControlEvents::TouchUpInside);
+    // The icon shows no text: a label names it for assistive tools and the runner.
+    listModeBtn->accessibilityLabel = "列表大图切换";
     superNavBarView->setAryRightBtns({ listModeBtn });
 
     CGRect searchFrame = CGRectMake(38, searchBarY, width - 80, searchBarHeight);
