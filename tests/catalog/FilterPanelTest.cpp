@@ -14,11 +14,14 @@
 #include "src/checkout/area/TLAddressModel.h"
 #include "src/foundation/TLBTool.h"
 #include "src/ui/base/SBNavigationController.h"
+#include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextField.h"
 
 #include "platform/core/NSNotificationCenter.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UIWindow.h"
@@ -65,6 +68,18 @@ protected:
         GoodListScreenTest::SetUp();
         setSearch({ .extras = panelReply() });
         list = openList(std::nullopt, std::string("手机"));
+    }
+
+    void TearDown() override
+    {
+        // A panel left open slides away, so that its window is gone before the next test.
+        if (list && list->shaiXuanWindow) {
+            list->shaiXuanWindow->close();
+            Clock::advance(0.3);
+            drain();
+        }
+        list.reset();
+        GoodListScreenTest::TearDown();
     }
 
     Ref<TLFGLShaiXuanVC> openPanel()
@@ -309,6 +324,25 @@ TEST_F(FilterPanelTest, AreaPickersStoreTheChoiceWithoutTheAppWideNotice)
     EXPECT_NE(UIDriver::findByText(panel->view(), "广东广州市天河区体育西路2号"), nullptr);
     closeWith(panel->btnQueDing);
     EXPECT_EQ(searchBodies().back().value("regionID", ""), "440106");
+
+    // Next time the picker marks the address the area came from.
+    panel = openPanel();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return panel->aryShouHuoDiZhi.size() == 2; }));
+    Clock::advance(0.5);
+    drain();
+    ASSERT_TRUE(UIDriver::selectRow(panel->sbTableView, NSIndexPath(1, 0)));
+    UIViewController::finishTransitionsInFlight();
+    picker = std::dynamic_pointer_cast<TLFFilterAddressVC>(panel->navigationController()->topViewController());
+    ASSERT_NE(picker, nullptr);
+    picker->view()->window()->layoutIfNeeded();
+    auto chosen
+        = std::dynamic_pointer_cast<UILabel>(UIDriver::findByText(picker->view(), "广东广州市天河区体育西路2号"));
+    auto other
+        = std::dynamic_pointer_cast<UILabel>(UIDriver::findByText(picker->view(), "上海上海市浦东新区世纪大道1号"));
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(chosen->textColor()->isEqual(*ControlStyle::red()));
+    EXPECT_FALSE(other->textColor()->isEqual(*ControlStyle::red()));
     NSNotificationCenter::defaultCenter().removeObserver(token.get());
 }
 

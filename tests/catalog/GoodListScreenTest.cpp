@@ -232,10 +232,16 @@ TEST_F(GoodListScreenTest, AListStackedAboveLeavesTheFirstQueryIntact)
     auto second = openList(std::nullopt, std::string("耳机"));
     EXPECT_EQ(searchBodies().back().value("keyWord", ""), "耳机");
 
+    // An address change while the second list shows reloads the first only once it is back, with its own query.
+    NSNotificationCenter::defaultCenter().postNotificationName("goodsDetailAddressChange");
+    settle(second);
+    auto asked = searchBodies().size();
     ASSERT_TRUE(tapped(second->superNavBarView->btnLeft()));
     UIViewController::finishTransitionsInFlight();
-    drain();
+    settle(first);
     ASSERT_EQ(navigation->topViewController(), first);
+    ASSERT_EQ(searchBodies().size(), asked + 1);
+    EXPECT_EQ(searchBodies().back().value("catId", ""), "c1");
     scrollToBottom(first->tableView, 1);
     settle(first);
     auto body = searchBodies().back();

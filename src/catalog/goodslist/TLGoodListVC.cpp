@@ -368,6 +368,10 @@ void TLGoodListVC::viewWillAppear(bool animated)
     if (_query && !TLGLParameterModel::isShared(_query))
         TLGLParameterModel::install(_query);
     TLBUITools::showBottomView(false);
+    if (_isRefreshPending) {
+        _isRefreshPending = false;
+        requestWithAddMore(false);
+    }
 }
 
 void TLGoodListVC::viewWillDisappear(bool animated) { SBViewController::viewWillDisappear(animated); }
@@ -977,6 +981,11 @@ void TLGoodListVC::btnClickBack(UIControl&)
 void TLGoodListVC::refreshCity()
 {
     _query->receiveKeyword.reset();
+    // A list under another one asks again once its own query is back in place.
+    if (!TLGLParameterModel::isShared(_query)) {
+        _isRefreshPending = true;
+        return;
+    }
     requestWithAddMore(false);
 }
 

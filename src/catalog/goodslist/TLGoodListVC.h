@@ -188,6 +188,8 @@ private:
 
     // This screen's own query: installed when it shows, discarded on back or release while it is the shared one.
     Ref<TLGLParameterModel> _query;
+    // A delivery area change came while another list's query was in place.
+    bool _isRefreshPending { false };
     // The goods of the last add-to-cart, for its tracking record.
     Json _cartGoods;
 };
