@@ -6,12 +6,15 @@
 #include "src/catalog/goodslist/TLGoodListRequest.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLCommonSearchBar.h"
 #include "src/ui/controls/TLPageIndicatorView.h"
 
 #include "platform/core/NSNotificationCenter.h"
+#include "platform/testing/ScreenStandIns.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UITableView.h"
+#include "platform/ui/UITextField.h"
 
 namespace {
 
@@ -262,4 +265,32 @@ TEST_F(GoodListScreenTest, BackFromAVoiceSearchReturnsToTheRoot)
     ASSERT_TRUE(tapped(list->superNavBarView->btnLeft()));
     UIViewController::finishTransitionsInFlight();
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
+}
+
+TEST_F(GoodListScreenTest, ANewSearchFromTheSearchFieldStartsFromAFreshQuery)
+{
+    ScreenStandIns::registerScreen(
+        "TLSearchModuleVC", { "delegate" }, { "initWithFromTableBar:", "changeSearchBarText:" });
+    auto list = openList(std::string("c1"), std::string("手机"), false);
+    query()->price = "1x2";
+    query()->priceTag = 1;
+    query()->market = "21";
+    ASSERT_TRUE(tapped(list->searchBtn));
+    EXPECT_EQ(ScreenStandIns::log(),
+        (std::vector<std::string> { "TLSearchModuleVC init", "TLSearchModuleVC initWithFromTableBar: false",
+            "TLSearchModuleVC.delegate=<TLGoodListVC>", "TLSearchModuleVC changeSearchBarText: 手机" }));
+    ASSERT_NE(list->presentedViewController(), nullptr);
+
+    list->performSelector("searchModuleFinish:keyword:withCatId:",
+        { Value(ScreenStandIns::madeScreens().back()), Value("耳机"), Value() });
+    UIViewController::finishTransitionsInFlight();
+    settle(list);
+    EXPECT_EQ(list->presentedViewController(), nullptr);
+    EXPECT_EQ(list->searchView->searchTextField->text(), "耳机");
+    auto body = searchBodies().back();
+    EXPECT_EQ(body.value("keyWord", ""), "耳机");
+    EXPECT_EQ(body.value("sortBy", 0), 6);
+    EXPECT_EQ(body.value("market", ""), "20");
+    for (const char* absent : { "catId", "extraWord", "price", "priceTag" })
+        EXPECT_FALSE(body.contains(absent)) << absent;
 }
