@@ -31,7 +31,7 @@ struct FakeSearchService {
     bool refuses { false };
     Json extras = Json::object();
     // Goods entries in place of the generated ones, when set.
-    Json goods;
+    Json goods = Json();
 };
 
 // A goods list in a navigation controller of a visible window, against a loopback search service and mobile API.

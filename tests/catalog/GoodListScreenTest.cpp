@@ -76,8 +76,9 @@ TEST_F(GoodListScreenTest, OpenersPutTheirQueryIntoTheFirstRequest)
         for (const auto& [key, value] : expected.items())
             EXPECT_EQ(bodies[0].value(key, Json()), value) << key;
         for (const char* absent : { "keyWord", "extraWord", "catId" }) {
-            if (!expected.contains(absent))
+            if (!expected.contains(absent)) {
                 EXPECT_FALSE(bodies[0].contains(absent)) << absent;
+            }
         }
         navigation->popToRootViewControllerAnimated(false);
     }

@@ -374,8 +374,6 @@ void TLGoodListVC::viewWillAppear(bool animated)
     }
 }
 
-void TLGoodListVC::viewWillDisappear(bool animated) { SBViewController::viewWillDisappear(animated); }
-
 void TLGoodListVC::sendRequest(const Ref<TLBaseDataRequest>& request)
 {
     WeakRef<TLGoodListVC> weakSelf = self<TLGoodListVC>();

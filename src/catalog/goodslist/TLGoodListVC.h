@@ -61,7 +61,6 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
 
     // Paging and replies.
     void requestWithAddMore(bool addMore);
