@@ -183,6 +183,14 @@ std::unique_ptr<DemoStore> AppRunner::startDemoStore(std::string& problem)
 
 Ref<UIWindow> AppRunner::window() const { return _delegate ? _delegate->window() : nullptr; }
 
+Ref<UIWindow> AppRunner::panelWindow() const
+{
+    auto key = UIApplication::sharedApplication()->keyWindow();
+    if (!key || key == window() || key->isHidden())
+        return nullptr;
+    return key;
+}
+
 Ref<UINavigationController> AppRunner::navigation() const
 {
     if (_root == AppRunnerRoot::Shell)
@@ -195,6 +203,10 @@ void AppRunner::printTexts()
     settle();
     auto window = this->window();
     auto lines = UIDriver::visibleTexts(window);
+    if (auto panel = panelWindow()) {
+        auto panelLines = UIDriver::visibleTexts(panel);
+        lines.insert(lines.end(), panelLines.begin(), panelLines.end());
+    }
 
     bool isLoading = false;
     std::vector<ToastLine> toasts;
@@ -319,6 +331,11 @@ void AppRunner::report(const std::string& problem)
 
 std::string AppRunner::tap(std::string_view text)
 {
+    // A panel in a window of its own lies over the app: its texts come first.
+    if (auto panel = panelWindow()) {
+        if (UIDriver::tapText(panel, text))
+            return {};
+    }
     auto tapped = UIDriver::tapText(window(), text);
     if (tapped)
         return {};

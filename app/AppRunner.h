@@ -47,6 +47,9 @@ public:
     static constexpr double longestWaitSeconds = 600;
 
     Ref<UIWindow> window() const;
+    // A panel that shows in a window of its own over the app (the key window, when it is another visible
+    // window than the app's), or nothing.
+    Ref<UIWindow> panelWindow() const;
     // The navigation of the screen in front: the specimen menu's, or the selected tab's.
     Ref<UINavigationController> navigation() const;
 

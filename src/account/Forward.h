@@ -16,6 +16,8 @@ class TLFQuanModel;
 class TLFShopListModel;
 class TLFUserInfo;
 class TLFUserProfileARequest;
+class TLAddUserCollectionRequest;
+class TLDeleteUserCollectionRequest;
 class TLFavoritesListModel;
 class TLRAutoLogin;
 class TLRRefreshUserinfo;

@@ -13,6 +13,27 @@ class TLMFilterSubCat;
 class TLMFilterVal;
 class TLMSpecialFilter;
 
+// The filter panel, its rows and pickers.
+class TLDGLFilterCell;
+class TLFFilterAddressVC;
+class TLFFilterChangeInventoryAddressDelegate;
+class TLFFilterSelect4AddressVC;
+class TLFGLCategoryCell;
+class TLFGLCategoryCellDelegate;
+class TLFGLCategoryVC;
+class TLFGLCategoryVCDelegate;
+class TLFGLFilterAllCatCell;
+class TLFGLFilterBaseCell;
+class TLFGLFilterBrandCell;
+class TLFGLFilterBrandPinYinView;
+class TLFGLFilterHeaderView;
+class TLFGLFilterJiaGeCell;
+class TLFGLFilterOtherCell;
+class TLFGLFilterSpecialCell;
+class TLFGLPeiSongAddressCell;
+class TLFGLShaiXuanVC;
+class TLFGLShaiXuanWindow;
+
 // The goods list's query state, requests, bars, header, cells and more menu.
 class TLFBrandBannerView;
 class TLFGLHeaderView;
@@ -31,6 +52,8 @@ class TLGoodListCell;
 class TLGoodListCXRequest;
 class TLGoodListRequest;
 class TLGoodListSortBtn;
+class TLGoodListVC;
+class TLGoodListVCBCLdeleagte;
 class TLPromImageView;
 
 // The guess-you-like recommendations: request, reply models, table and rows.

@@ -14,10 +14,12 @@ TULO_REGISTER_CLASS(TLGLParameterModel)
 
 namespace {
 
+// Never destroyed: screens that outlive main (held by other process-wide objects) still let go of their query
+// on the way out.
 Ref<TLGLParameterModel>& sharedParameterModel()
 {
-    static Ref<TLGLParameterModel> instance;
-    return instance;
+    static auto* instance = new Ref<TLGLParameterModel>();
+    return *instance;
 }
 
 // The brand condition is the one of filter type 1.
@@ -49,6 +51,52 @@ void TLGLParameterModel::destory()
         instance->marySelectFilterConList.clear();
     }
     instance.reset();
+}
+
+void TLGLParameterModel::install(const Ref<TLGLParameterModel>& query) { sharedParameterModel() = query; }
+
+bool TLGLParameterModel::isShared(const Ref<TLGLParameterModel>& query)
+{
+    return query && sharedParameterModel() == query;
+}
+
+Ref<TLGLParameterModel> TLGLParameterModel::copy() const
+{
+    auto query = std::make_shared<TLGLParameterModel>();
+    query->currentPage = currentPage;
+    query->pageSize = pageSize;
+    query->sortBy = sortBy;
+    query->searchType = searchType;
+    query->catId = catId;
+    query->keyWord = keyWord;
+    query->extraWord = extraWord;
+    query->regionID = regionID;
+    query->regionAddress = regionAddress;
+    query->deliveryType = deliveryType;
+    query->stockState = stockState;
+    query->price = price;
+    query->priceTag = priceTag;
+    query->bigPromo = bigPromo;
+    query->market = market;
+    query->promoType = promoType;
+    query->receiveKeyword = receiveKeyword;
+    query->receiveCatName = receiveCatName;
+    query->blueActivityId = blueActivityId;
+    query->strLowestPrice = strLowestPrice;
+    query->strHighestPrice = strHighestPrice;
+    query->isHandled = isHandled;
+    if (modelBigFilter) {
+        auto filter = std::make_shared<TLMBigFilter>();
+        filter->filterCatList = modelBigFilter->filterCatList;
+        filter->filterConList = modelBigFilter->filterConList;
+        filter->specialFilterConList = modelBigFilter->specialFilterConList;
+        query->modelBigFilter = filter;
+    }
+    for (const auto& condition : marySelectFilterConList) {
+        if (condition)
+            query->marySelectFilterConList.push_back(condition->copy());
+    }
+    return query;
 }
 
 void TLGLParameterModel::cleanData()

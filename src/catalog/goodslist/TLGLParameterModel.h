@@ -27,6 +27,13 @@ public:
     // name back to their defaults, and the category id too when a keyword is set; keyword, region, sort, page,
     // promotions and the filter model stay.
     static void cleanData();
+    // Makes the given query the shared one (a screen bringing its own query back); nothing is emptied.
+    static void install(const Ref<TLGLParameterModel>& query);
+    // Whether the given query is the shared one now; false when there is none.
+    static bool isShared(const Ref<TLGLParameterModel>& query);
+    // An independent query with the same values: selected conditions and filter model are copies, so that
+    // neither side's later changes reach the other.
+    Ref<TLGLParameterModel> copy() const;
 
     Ref<TLMFilterCon> getFilterConModelWithConId(const std::string& conId) const;
     // The selected value of that key inside the selected condition with the condition's id.

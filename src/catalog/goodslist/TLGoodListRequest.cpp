@@ -29,7 +29,7 @@ Json TLGoodListRequest::getDicParam()
         { "currentPage", query->currentPage },
         { "pageSize", query->pageSize },
         { "sortBy", query->sortBy },
-        { "searchType", query->searchType },
+        { "searchType", searchTypeOverride.value_or(query->searchType) },
         { "market", *query->market },
         { "version", 2 },
     };

@@ -4,6 +4,7 @@
 #include "src/network/SBRequest.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // One page of goods of the search service for the shared query state, with the filter lists of the result.
@@ -20,4 +21,6 @@ public:
 
     // 0 a first page (the list is replaced), 1 a further page; set by the screen, not sent.
     std::int32_t states { 0 };
+    // Sent in place of the query state's searchType when set, leaving the shared value alone.
+    std::optional<std::int32_t> searchTypeOverride;
 };
