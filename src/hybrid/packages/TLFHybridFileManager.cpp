@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 
 // The launch creates the manager by name, which starts its configuration check.
 TULO_REGISTER_CLASS(TLFHybridFileManager,
@@ -55,8 +56,12 @@ void TLFHybridFileManager::resetForTesting()
         std::lock_guard lock(hybridManagerMutex);
         dropped = std::move(hybridManagerShared);
     }
-    if (dropped)
-        NSNotificationCenter::defaultCenter().removeObserver(dropped.get());
+    if (!dropped)
+        return;
+    NSNotificationCenter::defaultCenter().removeObserver(dropped.get());
+    // The unpacking and the reading of the installed packages work on the sandbox of the test that started them.
+    std::unique_lock lock(dropped->_startMutex);
+    dropped->_startEnded.wait_for(lock, std::chrono::seconds(10), [&] { return !dropped->_isStarting; });
 }
 
 TLFHybridFileManager::TLFHybridFileManager() = default;
@@ -71,12 +76,21 @@ void TLFHybridFileManager::start()
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->plugHasDownLoadFinish(notification);
         });
+    {
+        std::lock_guard lock(_startMutex);
+        _isStarting = true;
+    }
     DispatchQueue::global()->async([weakSelf] {
         auto strongSelf = weakSelf.lock();
         if (!strongSelf)
             return;
         strongSelf->unzipFilePathFromBoudleToSedBox();
         strongSelf->initLocalLpugMap();
+        {
+            std::lock_guard lock(strongSelf->_startMutex);
+            strongSelf->_isStarting = false;
+        }
+        strongSelf->_startEnded.notify_all();
         // The check's state and callbacks belong to the main thread.
         DispatchQueue::main()->async([weakSelf] {
             if (auto manager = weakSelf.lock())

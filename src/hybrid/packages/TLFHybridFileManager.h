@@ -5,6 +5,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -27,7 +28,9 @@ public:
         bool isFinish, bool isSuccess, const Ref<TLFFIleModel>&, const Ref<TLFSinglePlugDownLoad>&)>;
 
     static Ref<TLFHybridFileManager> defautHybridFileManager();
-    // Drops the singleton; a later defautHybridFileManager makes a new one, as a new process would.
+    // Drops the singleton once its start-up work on the device's files has ended (so that none of it runs on into
+    // the next test or past the end of the program); a later defautHybridFileManager makes a new one, as a new
+    // process would.
     static void resetForTesting();
     TLFHybridFileManager();
     ~TLFHybridFileManager() override;
@@ -90,6 +93,10 @@ private:
 
     mutable std::mutex _versionMutex;
     std::string _versionSDK { "3" }; // Guarded by _versionMutex.
+
+    std::mutex _startMutex;
+    std::condition_variable _startEnded;
+    bool _isStarting { false }; // Guarded by _startMutex.
     std::vector<CheckBlock> _waitingForCheck; // Main thread.
 
     std::mutex _mapsMutex;
