@@ -14,6 +14,7 @@
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/Clock.h"
+#include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/ClassMethodStandIn.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
@@ -61,12 +62,20 @@ protected:
         DemoStoreRunTest::TearDown();
     }
 
+    // Moves the manual clock for the screen's timers and transitions, but never while a transfer runs: its time-out
+    // follows the same clock, and a reply slowed by a busy machine would otherwise time out before it arrives.
+    static void advanceWhileNoTransferRuns()
+    {
+        if (HTTPTransferEngine::shared().activeTransferCount() == 0)
+            Clock::advance(0.5);
+    }
+
     // Turns the loop until the text shows (or the bound passes).
     bool waitForText(const std::string& text)
     {
         return TestSupport::runUntil(
             [&] {
-                Clock::advance(0.5);
+                advanceWhileNoTransferRuns();
                 UIViewController::finishTransitionsInFlight();
                 // Reading the texts lays the tables out, so their rows exist.
                 UIDriver::visibleTexts(window);
@@ -80,7 +89,7 @@ protected:
     {
         return TestSupport::runUntil(
             [&] {
-                Clock::advance(0.5);
+                advanceWhileNoTransferRuns();
                 for (auto& line : screen.totalsLines()) {
                     if (line.first == caption)
                         return true;
