@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -65,6 +66,7 @@ constexpr double idleStepSeconds = 1;
 constexpr double idleGraceSeconds = 0.002;
 constexpr double graceAfterTransferSeconds = 0.05;
 constexpr double backgroundGraceSeconds = 0.05;
+constexpr double finalSettleSeconds = 5;
 
 std::string_view trimmed(std::string_view text)
 {
@@ -470,6 +472,21 @@ std::string AppRunner::wait(std::string_view argument)
         Clock::advance(step);
         left -= step;
     }
+    // The last step may have fired work that sends a request from the background: the wait ends once that has
+    // been sent and answered, without moving the clock further. Bounded, so that a stuck transfer only slows it.
+    loop.runUntil(
+        [&engine, idleSince = std::optional<std::chrono::steady_clock::time_point>()]() mutable {
+            bool isIdle = engine.activeTransferCount() == 0 && DispatchQueue::backgroundBlockCount() == 0;
+            auto now = std::chrono::steady_clock::now();
+            if (!isIdle) {
+                idleSince.reset();
+                return false;
+            }
+            if (!idleSince)
+                idleSince = now;
+            return now - *idleSince >= std::chrono::duration<double>(graceAfterTransferSeconds);
+        },
+        finalSettleSeconds);
     return {};
 }
 
