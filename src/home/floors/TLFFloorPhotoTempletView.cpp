@@ -5,6 +5,7 @@
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBImageView.h"
 
+#include "platform/core/Registration.h"
 #include "platform/ui/UIImage.h"
 
 TULO_REGISTER_CLASS(TLFFloorPhotoTempletView)

@@ -9,6 +9,7 @@
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
 
+#include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/ui/UIFont.h"
 

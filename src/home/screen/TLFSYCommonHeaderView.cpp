@@ -8,6 +8,7 @@
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBUITools.h"
 
+#include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIScreen.h"
