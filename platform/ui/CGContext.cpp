@@ -69,8 +69,12 @@ std::string CGDrawCommand::description() const
             + number(endAngle) + (clockwise ? " clockwise" : " anticlockwise");
     case Kind::StrokePath:
         return "strokePath stroke " + colorText(strokeColor) + " width " + number(lineWidth);
-    case Kind::FillPath:
-        return "fillPath fill " + colorText(fillColor);
+    case Kind::FillPath: {
+        std::string corners;
+        for (auto& point : points)
+            corners += NSStringFromCGPoint(point) + " ";
+        return "fillPath " + corners + "fill " + colorText(fillColor);
+    }
     case Kind::DrawImage:
         return "drawImage " + (image ? image->name() : std::string("-")) + " " + NSStringFromCGRect(rect);
     case Kind::DrawText:

@@ -36,6 +36,8 @@ struct CGDrawCommand {
     double endAngle { 0 };
     bool clockwise { false };
     Ref<UIImage> image;
+    // FillPath of a path's straight outline: its corners in order (empty for a path built by the functions below).
+    std::vector<CGPoint> points;
     std::string text;
     Ref<UIFont> font;
     // The state in force: the colour set for fills and for strokes, the line width; or the colour SetFillColor,

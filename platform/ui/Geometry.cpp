@@ -171,6 +171,14 @@ std::string NSStringFromCGRect(const CGRect& rect)
     return "{" + NSStringFromCGPoint(rect.origin) + ", " + NSStringFromCGSize(rect.size) + "}";
 }
 
+CGRect CGRectFromString(const std::string& text)
+{
+    double x = 0, y = 0, width = 0, height = 0;
+    if (std::sscanf(text.c_str(), " { { %lf , %lf } , { %lf , %lf } }", &x, &y, &width, &height) != 4)
+        return {};
+    return CGRect { { x, y }, { width, height } };
+}
+
 std::string NSStringFromUIEdgeInsets(const UIEdgeInsets& insets)
 {
     return "{" + formatNumber(insets.top) + ", " + formatNumber(insets.left) + ", " + formatNumber(insets.bottom) + ", "

@@ -114,6 +114,8 @@ std::string NSStringFromCGPoint(CGPoint);
 std::string NSStringFromCGSize(CGSize);
 std::string NSStringFromCGRect(const CGRect&);
 std::string NSStringFromUIEdgeInsets(const UIEdgeInsets&);
+// The rectangle of such a text; the zero rectangle for a text of another form.
+CGRect CGRectFromString(const std::string& text);
 
 CGAffineTransform CGAffineTransformMake(CGFloat a, CGFloat b, CGFloat c, CGFloat d, CGFloat tx, CGFloat ty);
 CGAffineTransform CGAffineTransformMakeTranslation(CGFloat tx, CGFloat ty);

@@ -84,12 +84,17 @@ void UIBezierPath::appendPath(const UIBezierPath& other)
 {
     auto shapes = other._shapes;
     _shapes.insert(_shapes.end(), shapes.begin(), shapes.end());
+    auto outlines = other._outlines;
+    _outlines.insert(_outlines.end(), outlines.begin(), outlines.end());
+    _isOutlineOpen = false;
 }
 
 Ref<UIBezierPath> UIBezierPath::copy() const
 {
     auto path = bezierPath();
     path->_shapes = _shapes;
+    path->_outlines = _outlines;
+    path->_isOutlineOpen = _isOutlineOpen;
     path->usesEvenOddFillRule = usesEvenOddFillRule;
     path->lineWidth = lineWidth;
     return path;

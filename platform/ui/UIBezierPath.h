@@ -41,9 +41,21 @@ public:
     bool containsPoint(CGPoint point) const;
     // The smallest rectangle around every shape; the zero rectangle for an empty path.
     CGRect bounds() const;
-    bool isEmpty() const { return _shapes.empty(); }
+    bool isEmpty() const { return _shapes.empty() && _outlines.empty(); }
     const std::vector<Shape>& shapes() const { return _shapes; }
+
+    // Straight outlines: a move starts one, lines extend it, a close ends it. They are drawn by fill() and kept
+    // apart from the shapes above (containsPoint and bounds read the shapes only).
+    void moveToPoint(CGPoint point);
+    void addLineToPoint(CGPoint point);
+    void closePath();
+    const std::vector<std::vector<CGPoint>>& outlines() const { return _outlines; }
+    // Records one filled path per outline, in the current fill colour, on the current context (nothing outside a
+    // draw pass).
+    void fill() const;
 
 private:
     std::vector<Shape> _shapes;
+    std::vector<std::vector<CGPoint>> _outlines;
+    bool _isOutlineOpen { false };
 };

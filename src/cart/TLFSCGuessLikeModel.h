@@ -18,6 +18,8 @@ public:
     std::string purl;
     std::string maima_param;
     std::string sid; // SKU id.
+    // Filled by the cart from a recommendation record: the group id its position tag carries.
+    std::string strGroupID;
 };
 
 // The cart's guess-you-like recommendation.

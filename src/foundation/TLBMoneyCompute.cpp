@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace TLBMoneyCompute {
 
 namespace {
@@ -84,6 +86,30 @@ std::string dividNumberWithDouble(std::string_view receiver, double argument)
 std::string dividNumberWithDouble(double receiver, double argument)
 {
     return dividNumberWithString(textOfDouble(receiver), textOfDouble(argument));
+}
+
+std::string twoPlaces(std::string_view amount)
+{
+    auto value = Decimal::fromString(amount);
+    if (value.isNaN())
+        value = Decimal::zero();
+    auto rounded = value.roundedToScale(2, RoundingMode::Plain);
+    if (rounded.isNaN())
+        rounded = Decimal::zero();
+    auto text = rounded.toString();
+    if (text == "-0")
+        text = "0";
+    auto point = text.find('.');
+    if (point == std::string::npos)
+        return text + ".00";
+    text.append(2 - std::min<size_t>(2, text.size() - point - 1), '0');
+    return text;
+}
+
+bool isAboveZero(std::string_view amount)
+{
+    auto value = Decimal::fromString(amount);
+    return !value.isNaN() && value.compare(Decimal::zero()) > 0;
 }
 
 }

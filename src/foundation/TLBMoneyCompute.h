@@ -24,4 +24,10 @@ std::string dividNumberWithString(std::string_view receiver, std::optional<std::
 std::string dividNumberWithDouble(std::string_view receiver, double argument);
 std::string dividNumberWithDouble(double receiver, double argument);
 
+// The amount with exactly two decimals ("12.50"), for "¥%.2f" texts: halves round away from zero, and an amount
+// that is missing, not a number or out of range counts as 0 ("0.00").
+std::string twoPlaces(std::string_view amount);
+// Whether the amount is a number above 0; a missing or unreadable amount is not.
+bool isAboveZero(std::string_view amount);
+
 }

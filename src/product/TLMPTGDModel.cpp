@@ -61,3 +61,15 @@ void TLMPTGDModel::toggleSuitAtIndex(long long index)
         fltSuitSavePrice = fltSuitSavePrice + saving;
     }
 }
+
+std::string TLMPTGDModel::suitSavePriceText() const
+{
+    if (fltSuitSavePrice.isNaN())
+        return "0.00";
+    auto text = fltSuitSavePrice.roundedToScale(2, RoundingMode::Plain).toString();
+    auto point = text.find('.');
+    if (point == std::string::npos)
+        return text + ".00";
+    text.append(2 - std::min<size_t>(2, text.size() - point - 1), '0');
+    return text;
+}

@@ -39,4 +39,6 @@ public:
     // Chooses matching goods row `index` of the inventory's bundle, adding its saving, or unchooses it when chosen,
     // taking the same amount off; a row the bundle does not have changes nothing.
     void toggleSuitAtIndex(long long index);
+    // The matching goods' saving with two places ("12.50"), rounded half away from zero from the decimal sum.
+    std::string suitSavePriceText() const;
 };

@@ -1,14 +1,22 @@
 // The cart's requests against the demo store's cart, as `make run` meets it.
 
 #include "src/cart/TLCartAddRequest.h"
+#include "src/cart/TLFSCGuessLikeModel.h"
 #include "src/cart/TLFSCHomeRequest.h"
 #include "src/cart/TLMSCGoodsModel.h"
 #include "src/cart/TLMSCInfoModel.h"
 #include "src/cart/TLMSCPinLeiModel.h"
 #include "src/cart/TLMSCShopInfoModel.h"
+#include "src/cart/TLMSCWarrantyInfosModel.h"
 #include "src/cart/TLMShopInfoModel.h"
 #include "src/cart/TLRShopCartNumRequestObject.h"
+#include "src/cart/YouLikeHandle.h"
+#include "src/cart/views/TLCSCHomeYanBaoView.h"
+#include "src/foundation/TLBTool.h"
+#include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBTableView.h"
 #include "tests/demo/DemoStoreRun.h"
 
 #include <nlohmann/json.hpp>
@@ -158,4 +166,81 @@ TEST_F(CartDemoStoreTest, TheSeparateFormAnswersTheOverseasShopOnItsOwnPath)
     EXPECT_EQ(overseas->orderAmount, "532.64");
 }
 
+}
+
+TEST_F(CartDemoStoreTest, TheWarrantySheetPutsAWarrantyOnItsLineAndTakesItOff)
+{
+    auto cart = query();
+    auto television = lineOf(*cart, "1000001");
+    ASSERT_TRUE(television);
+    EXPECT_EQ(television->totalPrice, "3299.00");
+    auto press = [](const Ref<TLCSCHomeYanBaoView>& sheet) {
+        std::optional<bool> result;
+        sheet->blockOK2Purchase = [&](bool isChanged) { result = isChanged; };
+        sheet->btnOK->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+        EXPECT_TRUE(TestSupport::runUntil([&] { return result.has_value(); }, 5));
+        return result.value_or(false);
+    };
+
+    auto sheet = TLCSCHomeYanBaoView::scHomeYanBaoView(television->canSelectWarrantyInfos, television->commerceItemID);
+    sheet->tableViewDidSelectRowAtIndexPath(*sheet->tviewContent, NSIndexPath::indexPathForRow(0, 0));
+    EXPECT_TRUE(press(sheet));
+    cart = query();
+    television = lineOf(*cart, "1000001");
+    ASSERT_EQ(television->canSelectWarrantyInfos.size(), 2u);
+    EXPECT_EQ(television->canSelectWarrantyInfos[0]->selected, "Y");
+    EXPECT_EQ(television->totalPrice, "3498.00") << "the warranty's 199 in the line's total";
+    ASSERT_EQ(television->warrantyPromList.size(), 1u);
+    EXPECT_EQ(television->warrantyPromList[0].value("promLabel", ""), "延保");
+    EXPECT_EQ(cart->orderAmount, "7848.44");
+
+    // Opening again marks the chosen warranty; a tap on it takes it off.
+    auto again = TLCSCHomeYanBaoView::scHomeYanBaoView(television->canSelectWarrantyInfos, television->commerceItemID);
+    again->tableViewDidSelectRowAtIndexPath(*again->tviewContent, NSIndexPath::indexPathForRow(0, 0));
+    EXPECT_TRUE(press(again));
+    cart = query();
+    EXPECT_EQ(lineOf(*cart, "1000001")->totalPrice, "3299.00");
+    EXPECT_EQ(lineOf(*cart, "1000001")->canSelectWarrantyInfos[0]->selected, "N");
+
+    auto unknown = std::make_shared<SBRequest>();
+    unknown->setIsNotShowToastView(true);
+    bool isDone = false;
+    auto finished = [&](TLBaseDataRequest&) { isDone = true; };
+    unknown->reqWithViewParamsUrl(nullptr, Json { { "deleteItemId", "no-such-line" } },
+        TLComUtilReqURL::getDefaultUrl() + "/mobile" + TLCSCHomeYanBaoView::path, finished, finished);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return isDone; }, 5));
+    EXPECT_EQ(unknown->idHandleredResult.value("isSuccess", ""), "N");
+    EXPECT_FALSE(unknown->idHandleredResult.value("failReason", "").empty());
+}
+
+TEST_F(CartDemoStoreTest, TheCartsRecommendationSlotsHoldEightGoods)
+{
+    TLBTool::setNSUserDefaultsValue(
+        Json { { "provinceDict", { { "divisionCode", "11" } } }, { "cityDict", { { "divisionCode", "1101" } } },
+            { "districtDict", { { "divisionCode", "110105" } } } },
+        "areaInfo");
+    auto ask = [](long long totalCount) {
+        auto info = std::make_shared<TLMSCInfoModel>();
+        info->totalCount = totalCount;
+        Ref<TLFSCGuessLikeModel> model;
+        bool isDone = false;
+        YouLikeHandle::req_URL_YLHRecommed_ModelSCInfo(
+            info,
+            [&](const Ref<TLFSCGuessLikeModel>& answer) {
+                model = answer;
+                isDone = true;
+            },
+            [&] { isDone = true; });
+        EXPECT_TRUE(TestSupport::runUntil([&] { return isDone; }, 5));
+        return model;
+    };
+    auto withGoods = ask(3);
+    auto empty = ask(0);
+    ASSERT_TRUE(withGoods && empty);
+    EXPECT_EQ(withGoods->promProductions.size(), 8u);
+    EXPECT_EQ(empty->promProductions.size(), 8u);
+    EXPECT_EQ(withGoods->bn, "猜你喜欢");
+    EXPECT_EQ(empty->bn, "为你精选");
+    EXPECT_NE(withGoods->promProductions[0]->pid, empty->promProductions[0]->pid);
+    EXPECT_FALSE(withGoods->promProductions[0]->strGroupID.empty());
 }

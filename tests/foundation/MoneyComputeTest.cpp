@@ -56,6 +56,29 @@ TEST(TLBMoneyCompute, ResultsBeyondTheDecimalRangeAnswerNaN)
     EXPECT_EQ(mutiplyNumberWithString("1e127", "10"), "1" + std::string(128, '0')) << "still in range";
 }
 
+TEST(TLBMoneyCompute, TwoPlacesForDisplay)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "199999.99", "199999.99" },
+        { "12.5", "12.50" },
+        { "3", "3.00" },
+        { "0.005", "0.01" },
+        { "-0.005", "-0.01" },
+        { "2.675", "2.68" },
+        { "-0.001", "0.00" },
+        { "", "0.00" },
+        { "abc", "0.00" },
+    };
+    for (auto& [amount, expected] : cases) {
+        SCOPED_TRACE(amount);
+        EXPECT_EQ(TLBMoneyCompute::twoPlaces(amount), expected);
+    }
+    EXPECT_TRUE(TLBMoneyCompute::isAboveZero("0.01"));
+    EXPECT_FALSE(TLBMoneyCompute::isAboveZero("0.00"));
+    EXPECT_FALSE(TLBMoneyCompute::isAboveZero("-1"));
+    EXPECT_FALSE(TLBMoneyCompute::isAboveZero(""));
+}
+
 TEST(Date, ServerDatesReformattedForDisplay)
 {
     struct Case {

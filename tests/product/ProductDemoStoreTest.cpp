@@ -174,4 +174,35 @@ TEST_F(ProductDemoStoreTest, SideRequestsOfTheDemoGoods)
     EXPECT_EQ(numbers->telePackageNums->totalCount, 0);
 }
 
+TEST_F(ProductDemoStoreTest, TheUsersFavouritesLastTheRunAndShowInTheStock)
+{
+    auto collection = [](const char* path, const Json& params) {
+        auto request = std::make_shared<SBRequest>();
+        std::optional<bool> succeeded;
+        request->reqWithViewParamsUrl(nullptr, params, TLComUtilReqURL::getDefaultUrl() + path,
+            [&](TLBaseDataRequest&) { succeeded = true; }, [&](TLBaseDataRequest&) { succeeded = false; });
+        EXPECT_TRUE(TestSupport::runUntil([&] { return succeeded.has_value(); }));
+        return std::make_pair(succeeded.value_or(false), request->idHandleredResult);
+    };
+    Json sku = { { "goodsNo", "P1001" }, { "skuID", "1001002" } };
+    Json removal = { { "delCollectionList", Json::array({ sku }) } };
+    ASSERT_TRUE(logIn());
+    EXPECT_TRUE(load("P1001", "1001002")->modelInventory->itemInfo->favoriteId.empty());
+    EXPECT_TRUE(collection("/mobile/profile/addUserCollection.jsp", sku).first);
+    EXPECT_FALSE(load("P1001", "1001002")->modelInventory->itemInfo->favoriteId.empty());
+    EXPECT_TRUE(load("P1001", "1001001")->modelInventory->itemInfo->favoriteId.empty()) << "another SKU";
+
+    auto [addedAgain, addReply] = collection("/mobile/profile/addUserCollection.jsp", sku);
+    EXPECT_FALSE(addedAgain);
+    EXPECT_EQ(addReply.value("failCode", ""), "E003");
+    EXPECT_FALSE(addReply.value("failReason", "").empty());
+
+    EXPECT_TRUE(collection("/mobile/profile/deleteUserCollection.jsp", removal).first);
+    EXPECT_TRUE(load("P1001", "1001002")->modelInventory->itemInfo->favoriteId.empty());
+    auto [removedAgain, removeReply] = collection("/mobile/profile/deleteUserCollection.jsp", removal);
+    EXPECT_FALSE(removedAgain);
+    EXPECT_EQ(removeReply.value("failCode", ""), "E004");
+    EXPECT_FALSE(removeReply.value("failReason", "").empty());
+}
+
 }

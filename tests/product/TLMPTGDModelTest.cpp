@@ -81,3 +81,19 @@ TEST(TLMPTGDModel, ChoosingTheChosenWarrantyAgainClearsIt)
 }
 
 }
+
+namespace {
+
+TEST(TLMPTGDModel, TheSavingShowsTwoPlacesRoundedFromTheDecimal)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "12.5", "12.50" }, { "3", "3.00" }, { "0.125", "0.13" }, { "1.005", "1.01" }, { "0", "0.00" }
+    };
+    for (const auto& [saving, shown] : cases) {
+        auto model = std::make_shared<TLMPTGDModel>();
+        model->fltSuitSavePrice = Decimal::fromString(saving);
+        EXPECT_EQ(model->suitSavePriceText(), shown) << saving;
+    }
+}
+
+}

@@ -5,6 +5,7 @@
 // routes read them from there. Codes and keys are in demo/data/account/accountSecurity.json.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/RegisterRoutes.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -223,6 +224,17 @@ DemoReply securityDemoCardReset(const DemoCall& call, DemoState&)
     return securityDemoSuccess();
 }
 
+// The store's answer to a call that needs a login and carries no session.
+DemoReply securityDemoNoSession(const DemoCall& call)
+{
+    Log::warning("Demo store refused " + call.method + " " + call.host + call.path + ": no login session");
+    auto reply = DemoReply::failure("请先登录");
+    auto body = Json::parse(reply.body, nullptr, false);
+    body["isSessionExpired"] = "Y";
+    reply.body = body.dump();
+    return reply;
+}
+
 DemoReply securityDemoQuickExchange(const DemoCall& call, DemoState& state, const char* field, const char* expectedKey)
 {
     auto data = securityDemoData();
@@ -244,11 +256,23 @@ DEMO_STORE_ROUTES(accountSecurity)
     });
     store.route("POST", "/mobile/profile/pwdreset/findBackPassword.jsp", Access::Anyone, securityDemoFindBackPassword);
     store.route("POST", "/mobile/profile/profileNewRequire/hqmPwdRest.jsp", Access::Anyone, securityDemoCardReset);
-    store.route(
-        "POST", "/mobile/profile/generateMobileVerifictioncode.jsp", Access::LoggedIn, [](const DemoCall&, DemoState&) {
+    // A registration's code is for a number without an account: those calls go to the registration's routes.
+    store.route("POST", "/mobile/profile/generateMobileVerifictioncode.jsp", Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
+            if (RegisterRoutes::isRegistrationCall(call))
+                return RegisterRoutes::sendCode(call, state);
+            if (call.user.empty())
+                return securityDemoNoSession(call);
             return securityDemoSuccess({ { "successMessage", "短信验证码已发出" } });
         });
-    store.route("POST", "/mobile/profile/common/validateMobileVerifyCode.jsp", Access::LoggedIn, securityDemoCheckCode);
+    store.route("POST", "/mobile/profile/common/validateMobileVerifyCode.jsp", Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
+            if (RegisterRoutes::isRegistrationCall(call))
+                return RegisterRoutes::checkCode(call, state);
+            if (call.user.empty())
+                return securityDemoNoSession(call);
+            return securityDemoCheckCode(call, state);
+        });
     store.route("POST", "/mobile/profile/vaccount/validateVerifyCode.jsp", Access::LoggedIn, securityDemoCheckCode);
     store.route("POST", "/mobile/profile/wap/changePassword.jsp", Access::LoggedIn, securityDemoChangePassword);
     store.route("POST", "/mobile/profile/vaccount/setOrChangeVirtualAccountPwd.jsp", Access::LoggedIn,

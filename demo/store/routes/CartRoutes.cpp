@@ -8,6 +8,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "src/foundation/TLBMoneyCompute.h"
 
 #include <nlohmann/json.hpp>
 
@@ -146,6 +147,30 @@ struct CartSums {
     bool allSelected { true };
 };
 
+// The cart line id of a goods line's warranty.
+std::string cartWarrantyItemId(const Json& goods) { return "wci" + goods.value("skuID", std::string()); }
+
+// A line that carries a warranty ("warranty": its "warrantyProId") shows it chosen, lists it among its info lines
+// and adds its price to the line's total.
+void cartApplyWarranty(Json& reply, const Json& line, Decimal& total)
+{
+    auto chosen = line.value("warranty", std::string());
+    if (chosen.empty() || !reply["canSelectWarrantyInfos"].is_array())
+        return;
+    for (auto& warranty : reply["canSelectWarrantyInfos"]) {
+        if (warranty.value("warrantyProId", "") != chosen)
+            continue;
+        warranty["selected"] = "Y";
+        warranty["commerceItemId"] = cartWarrantyItemId(reply);
+        auto price = cartDecimal(warranty["price"]);
+        total = total + price;
+        reply["totalPrice"] = DemoCatalogue::moneyText(total);
+        reply["hasBuyWarranty"] = "Y";
+        reply["warrantyPromList"] = Json::array({ { { "promLabel", "延保" },
+            { "promDesc", warranty.value("displayName", "") + " ¥" + DemoCatalogue::moneyText(price) } } });
+    }
+}
+
 Json cartLineReply(const Json& goods, const Json& line, Decimal& total, Decimal& tariff)
 {
     auto count = line.value("count", 0LL);
@@ -178,6 +203,7 @@ Json cartLineReply(const Json& goods, const Json& line, Decimal& total, Decimal&
     }
     if (goods.contains("line"))
         reply.update(goods["line"]);
+    cartApplyWarranty(reply, line, total);
     return reply;
 }
 
@@ -313,6 +339,44 @@ DemoReply cartAdd(const DemoCall& call, DemoState& state)
     return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "Y" }, { "totalCount", cartTotalCount(lines) } });
 }
 
+// Puts a warranty on a goods line ("mainItemId" with the warranty's ids) or takes it off ("deleteItemId", the
+// warranty's own line id).
+DemoReply cartAddWarranty(const DemoCall& call, DemoState& state)
+{
+    auto params = call.body();
+    if (!params.is_object())
+        return DemoReply::failure("延保信息有误");
+    auto& lines = cartLinesOf(call, state);
+    if (params.contains("deleteItemId")) {
+        auto itemId = params.value("deleteItemId", std::string());
+        for (auto& line : lines) {
+            const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
+            if (goods && line.contains("warranty") && cartWarrantyItemId(*goods) == itemId) {
+                line.erase("warranty");
+                return DemoReply::json({ { "isSuccess", "Y" } });
+            }
+        }
+        return DemoReply::failure("该延保已不在购物车中");
+    }
+    auto mainItemId = params.value("mainItemId", std::string());
+    auto proId = params.value("warrantyProId", std::string());
+    for (auto& line : lines) {
+        const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
+        if (!goods || "ci" + line.value("skuID", std::string()) != mainItemId)
+            continue;
+        const auto& offered = (*goods)["line"].value("canSelectWarrantyInfos", Json::array());
+        for (const auto& warranty : offered) {
+            if (warranty.value("warrantyProId", "") == proId
+                && warranty.value("warrantySkuId", "") == params.value("warrantySkuId", std::string())) {
+                line["warranty"] = proId;
+                return DemoReply::json({ { "isSuccess", "Y" } });
+            }
+        }
+        return DemoReply::failure("该商品不支持此延保");
+    }
+    return DemoReply::failure("商品已不在购物车中");
+}
+
 }
 
 namespace DemoCatalogue {
@@ -337,14 +401,7 @@ const Json* cartGoodsOfSku(const std::string& skuID)
     return nullptr;
 }
 
-std::string moneyText(const Decimal& amount)
-{
-    auto text = amount.roundedToScale(2, RoundingMode::Plain).toString();
-    auto point = text.find('.');
-    if (point == std::string::npos)
-        return text + ".00";
-    return text + std::string(2 - (text.size() - point - 1), '0');
-}
+std::string moneyText(const Decimal& amount) { return TLBMoneyCompute::twoPlaces(amount.toString()); }
 
 }
 
@@ -361,6 +418,7 @@ DEMO_STORE_ROUTES(cart)
         });
     store.route("POST", "/mobile/order/cart/cartAdd.jsp", DemoStore::Access::Anyone, cartAdd);
     store.route("POST", "/mobile/haiwaigou/cart/cartAdd.jsp", DemoStore::Access::Anyone, cartAdd);
+    store.route("POST", "/mobile/order/cart/cartAddWarranty.jsp", DemoStore::Access::Anyone, cartAddWarranty);
     store.route("POST", "/mobile/order/cart/cartCountQuery.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
             return DemoReply::json(

@@ -51,6 +51,17 @@ Json loginDemoAccount(const Json& data, const std::string& name)
     return nullptr;
 }
 
+// An account the phone registration created this run (its number is its login name); null when none.
+Json loginDemoRegisteredAccount(DemoState& state, const std::string& name)
+{
+    auto& accounts = state.section("registration")["accounts"];
+    if (!accounts.is_object() || !accounts.contains(name) || !accounts[name].is_object())
+        return nullptr;
+    return { { "loginName", name }, { "password", loginDemoText(accounts[name], "password") },
+        { "profile",
+            { { "profileID", "R" + name }, { "loginName", name }, { "mobile", name }, { "isActivated", "Y" } } } };
+}
+
 // The session cookies of a login: the store's session "SCN" and the login confirmation beside it.
 std::vector<std::string> loginDemoCookies(DemoState& state, const std::string& user)
 {
@@ -104,6 +115,8 @@ DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)
         && loginDemoText(body, "captcha") != loginDemoText(data, "captcha"))
         return loginDemoFailure(tries, *name, "请输入正确的验证码", "E003");
     auto account = loginDemoAccount(data, *name);
+    if (account.is_null())
+        account = loginDemoRegisteredAccount(state, *name);
     if (account.is_null())
         return loginDemoFailure(tries, *name, "该账号尚未注册，是否立即注册？", "E002");
     auto keptPassword = loginDemoText(loginDemoKept(state, *name), "password");

@@ -4,6 +4,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoFavourites.h"
 
 #include "platform/core/Clock.h"
 
@@ -342,7 +343,7 @@ DEMO_STORE_ROUTES(product)
                 { { "isSuccess", "Y" }, { "data", productShowData(*goods, productBodyText(body, "skuID")) } });
         });
     store.route("POST", "/mobile/product/newInventoryInquiry.jsp", DemoStore::Access::Anyone,
-        [](const DemoCall& call, DemoState&) {
+        [](const DemoCall& call, DemoState& state) {
             auto body = call.body();
             Json asked = body.is_object() && body.contains("goodsList") && body["goodsList"].is_array()
                     && !body["goodsList"].empty()
@@ -352,8 +353,13 @@ DEMO_STORE_ROUTES(product)
             const auto* sku = goods ? productDemoSku(*goods, productBodyText(asked, "skuID")) : nullptr;
             if (!sku)
                 return DemoReply::failure("未查询到相关价格");
-            return DemoReply::json({ { "isSuccess", "Y" }, { "serverTime", productNowSeconds() * 1000 },
-                { "data", productInventoryData(*goods, *sku) } });
+            auto data = productInventoryData(*goods, *sku);
+            auto favoriteId = DemoFavourites::favouriteIdOf(
+                state, call.user, goods->goodsNo, (*sku)["skuID"].get<std::string>());
+            if (!favoriteId.empty())
+                data["itemInfo"]["favoriteId"] = favoriteId;
+            return DemoReply::json(
+                { { "isSuccess", "Y" }, { "serverTime", productNowSeconds() * 1000 }, { "data", std::move(data) } });
         });
     store.route("POST", "/mobile/promotion/sendgift/validateProduct.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState&) {

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int recommendDemoProductCount = 50;
 constexpr int recommendDemoDefaultPageSize = 20;
+// The cart's slots (with goods, empty) show one short page; the empty cart's has a list name of its own.
+constexpr int recommendDemoCartSlotCount = 8;
 
 // The number a text starts with; the fallback when it starts with none or is not positive.
 int recommendDemoNumber(const Json& body, const char* key, int fallback)
@@ -47,15 +49,17 @@ DEMO_STORE_ROUTES(recommend)
 {
     store.route("POST", "/tulo/rec", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
         auto body = call.body();
-        int size = recommendDemoNumber(body, "pagesize", recommendDemoDefaultPageSize);
-        int page = recommendDemoNumber(body, "currentpage", 1);
-        int totalPage = (recommendDemoProductCount + size - 1) / size;
-        Json products = Json::array();
-        for (int index = (page - 1) * size; index < std::min(page * size, recommendDemoProductCount); ++index)
-            products.push_back(recommendDemoProduct(index));
         auto box = body.is_object() ? body.value("boxid", std::string()) : std::string();
-        return DemoReply::json({ { "isSuccess", "Y" }, { "bn", "猜你喜欢" },
-            { "totalcount", std::to_string(recommendDemoProductCount) }, { "totalPage", std::to_string(totalPage) },
+        bool isCartSlot = box == "box201" || box == "box202";
+        int count = isCartSlot ? recommendDemoCartSlotCount : recommendDemoProductCount;
+        int size = isCartSlot ? count : recommendDemoNumber(body, "pagesize", recommendDemoDefaultPageSize);
+        int page = isCartSlot ? 1 : recommendDemoNumber(body, "currentpage", 1);
+        int totalPage = (count + size - 1) / size;
+        Json products = Json::array();
+        for (int index = (page - 1) * size; index < std::min(page * size, count); ++index)
+            products.push_back(recommendDemoProduct(isCartSlot && box == "box202" ? index + 20 : index));
+        return DemoReply::json({ { "isSuccess", "Y" }, { "bn", box == "box202" ? "为你精选" : "猜你喜欢" },
+            { "totalcount", std::to_string(count) }, { "totalPage", std::to_string(totalPage) },
             { "pageSize", std::to_string(size) }, { "currentPage", std::to_string(page) },
             { "lst",
                 Json::array({ { { "shopid", "" }, { "c1n", "" }, { "uv", box }, { "pid", "" }, { "sid", "" },

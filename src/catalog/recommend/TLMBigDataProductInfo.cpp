@@ -4,7 +4,8 @@
 
 TULO_REGISTER_CLASS(TLMBigDataProductInfo, TULO_PROPERTY(pid), TULO_PROPERTY(sid), TULO_PROPERTY(pn),
     TULO_PROPERTY(price), TULO_PROPERTY(gprice), TULO_PROPERTY(iurl), TULO_PROPERTY(PriceType),
-    TULO_PROPERTY(maima_param))
+    TULO_PROPERTY(maima_param),
+    TULO_METHOD("strGroupID", [](TLMBigDataProductInfo& self, const Values&) { return Value(self.strGroupID()); }))
 
 std::string TLMBigDataProductInfo::strGroupID() const
 {

@@ -21,6 +21,8 @@ TEST(Geometry, RectEdgesIntersectionsAndInsets)
     EXPECT_EQ(UIEdgeInsetsInsetRect(rect, UIEdgeInsetsMake(1, 2, 3, 4)), CGRectMake(12, 21, 94, 46));
     EXPECT_EQ(CGRectIntegral(CGRectMake(0.5, 0.5, 1.2, 1)), CGRectMake(0, 0, 2, 2));
     EXPECT_EQ(NSStringFromCGRect(CGRectMake(0, 0.5, 320, 568)), "{{0, 0.5}, {320, 568}}");
+    EXPECT_EQ(CGRectFromString("{{0, 0.5}, {320, 568}}"), CGRectMake(0, 0.5, 320, 568));
+    EXPECT_EQ(CGRectFromString("{0, 1}"), CGRect {}) << "not a rectangle";
 }
 
 TEST(Geometry, AffineTransformsComposeAndInvert)

@@ -2,9 +2,11 @@
 
 #include "platform/core/Clock.h"
 #include "platform/ui/CAAnimation.h"
+#include "platform/ui/CGContext.h"
 #include "platform/ui/UIBezierPath.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIPasteboard.h"
+#include "platform/ui/UIView.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,37 @@ TEST(UIBezierPath, FillRulesDecideWhichPointsAreInside)
     EXPECT_EQ(path->bounds(), CGRectMake(0, 0, 100, 100));
     EXPECT_EQ(UIBezierPath::bezierPathWithRoundedRect(CGRectMake(0, 0, 10, 40), 50)->shapes()[0].cornerRadius, 5)
         << "the radius is clamped to half the shorter side";
+}
+
+// Draws a closed triangle and an open two-segment outline, filled in red.
+class OutlineView final : public UIView {
+    TULO_OBJECT(OutlineView, UIView)
+public:
+    void drawRect(const CGRect& rect) override
+    {
+        auto path = UIBezierPath::bezierPath();
+        path->moveToPoint({ rect.size.width / 2, 4 });
+        path->addLineToPoint({ rect.size.width, 0 });
+        path->addLineToPoint({ 0, 0 });
+        path->closePath();
+        path->addLineToPoint({ 1, 1 });
+        UIColor::redColor()->setFill();
+        path->fill();
+    }
+};
+
+TEST(UIBezierPath, FilledOutlinesAreRecordedWhenTheViewDraws)
+{
+    auto view = std::make_shared<OutlineView>();
+    view->initWithFrame(CGRectMake(0, 0, 8, 20));
+    auto drawing = view->displayIfNeeded()->drawingCommands();
+    ASSERT_EQ(drawing.size(), 2u);
+    EXPECT_EQ(drawing[0].kind, CGDrawCommand::Kind::FillPath);
+    EXPECT_EQ(drawing[0].points, (std::vector<CGPoint> { { 4, 4 }, { 8, 0 }, { 0, 0 } }));
+    EXPECT_EQ(drawing[0].fillColor->description(), UIColor::redColor()->description());
+    EXPECT_EQ(drawing[1].points, (std::vector<CGPoint> { { 0, 0 }, { 1, 1 } })) << "a line after a close starts anew";
+    EXPECT_EQ(UIBezierPath::bezierPath()->outlines().size(), 0u);
+    EXPECT_FALSE(view->displayIfNeeded()->drawingCommands().empty()) << "the last pass stays readable";
 }
 
 TEST(CAShapeLayer, KeyedStrokeAnimationsRunOnTheClockAndKeepTheModel)

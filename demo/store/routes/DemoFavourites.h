@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+class DemoState;
+
+// The favourites the logged-in user keeps during a run, shared by the favourites routes and the goods pages'
+// inventory reply.
+namespace DemoFavourites {
+
+// The favourite's id of that goods and SKU for the user; empty when the user keeps none.
+std::string favouriteIdOf(DemoState& state, const std::string& user, const std::string& goodsNo,
+    const std::string& skuID);
+
+}

@@ -1,0 +1,51 @@
+#include "src/product/TLFPTGoodsDetailController.h"
+
+#include "src/product/TLMPTGDModel.h"
+
+#include "platform/core/Registration.h"
+
+#include <nlohmann/json.hpp>
+
+TULO_REGISTER_CLASS(TLFPTGoodsDetailController, TULO_PROPERTY(goodsNo), TULO_PROPERTY(skuId),
+    TULO_PROPERTY(strRecommendPostion), TULO_PROPERTY(enumPageSource), TULO_PROPERTY(strZPHActivityId),
+    TULO_PROPERTY(strActivityId), TULO_PROPERTY(isYuShou), TULO_PROPERTY(strModelId),
+    TULO_METHOD("schemeData:dataWithURL:",
+        [](TLFPTGoodsDetailController& page, const Values& arguments) {
+            page.schemeData(arguments.empty() ? Json() : arguments[0].jsonOr(Json()),
+                arguments.size() > 1 ? arguments[1].jsonOr(Json()) : Json());
+            return Value();
+        }),
+    TULO_METHOD("goodsDetailBottomBtnClickWithTag:", [](TLFPTGoodsDetailController& page, const Values& arguments) {
+        auto* tag = arguments.empty() ? nullptr : arguments[0].json();
+        page.goodsDetailBottomBtnClickWithTag(tag && tag->is_number() ? tag->get<long long>() : 0);
+        return Value();
+    }))
+
+namespace {
+
+std::string goodsPageOpeningText(const Json& data, const char* key)
+{
+    auto found = data.find(key);
+    if (found == data.end() || !found->is_string())
+        return {};
+    return found->get<std::string>();
+}
+
+}
+
+TLFPTGoodsDetailController::TLFPTGoodsDetailController()
+    : modelPTGD(std::make_shared<TLMPTGDModel>())
+{
+}
+
+void TLFPTGoodsDetailController::schemeData(const Json& data, const Json&)
+{
+    if (!data.is_object())
+        return;
+    goodsNo = goodsPageOpeningText(data, "productId");
+    skuId = goodsPageOpeningText(data, "currentSkuId");
+    strModelId = goodsPageOpeningText(data, "strModelId");
+    modelPTGD->strModelId = strModelId;
+}
+
+void TLFPTGoodsDetailController::goodsDetailBottomBtnClickWithTag(long long) { }
