@@ -67,7 +67,8 @@ void TLFSYQiangGouPinDaoView::initWithFrame(const CGRect& frame)
     labTitle_->setTextColor(TLBExtension::tlColorWithHexString("333333"));
     labTitle_->setFont(UIFont::systemFontOfSize(17));
     addSubview(labTitle_);
-    timeView_ = TLBView::getWithFrame<TLFSYQiangGouTimeView>(CGRectMake(CGRectGetMaxX(labTitle_->frame()) + 5, 10, 80, 20));
+    timeView_
+        = TLBView::getWithFrame<TLFSYQiangGouTimeView>(CGRectMake(CGRectGetMaxX(labTitle_->frame()) + 5, 10, 80, 20));
     addSubview(timeView_);
 
     auto layout = std::make_shared<UICollectionViewFlowLayout>();

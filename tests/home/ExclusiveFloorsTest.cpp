@@ -88,8 +88,8 @@ protected:
     Ref<UINavigationController> navigation;
 };
 
-template <class Item> Ref<Item> jumpItem(long long promsType, const std::string& plugId, const std::string& key,
-    const std::string& url)
+template <class Item>
+Ref<Item> jumpItem(long long promsType, const std::string& plugId, const std::string& key, const std::string& url)
 {
     auto item = std::make_shared<Item>();
     item->promsType = promsType;
@@ -145,7 +145,8 @@ TEST_F(ExclusiveFloorsTest, TheChannelItemJumpOpensOneTarget)
         TLFZSZXChannelJump::openItem(screen, *c.item);
         EXPECT_EQ(ScreenStandIns::log(), c.screens) << c.what;
         EXPECT_EQ(exclusiveStandIns::hybridLog(), c.hybrid) << c.what;
-        EXPECT_EQ(navigation->viewControllers().size(), before + (c.hybrid.empty() || (c.address && !c.address->empty()) ? 1 : 0))
+        EXPECT_EQ(navigation->viewControllers().size(),
+            before + (c.hybrid.empty() || (c.address && !c.address->empty()) ? 1 : 0))
             << c.what << ": the page opener opens nothing for an empty address";
         if (c.address)
             EXPECT_EQ(TLFZSZXChannelJump::pageAddress(*c.item), *c.address) << c.what;
@@ -160,8 +161,8 @@ TEST_F(ExclusiveFloorsTest, PictureFloorsTrackTheirPositionAndOpenTheirItem)
     screen->view()->addSubview(banner);
     auto bannerView = banner->focusPhotoListTempletView;
     EXPECT_NEAR(bannerView->frame().size.height, 375 * 105 / 320.0, 1e-9);
-    bannerView->setMaryFocusPhotoList({ jumpItem<TLMFocusPhotoListItem>(3, "", "", ""),
-        jumpItem<TLMFocusPhotoListItem>(3, "", "", "") });
+    bannerView->setMaryFocusPhotoList(
+        { jumpItem<TLMFocusPhotoListItem>(3, "", "", ""), jumpItem<TLMFocusPhotoListItem>(3, "", "", "") });
     bannerView->loopScrollView->viewClickBlock(1);
     bannerView->loopScrollViewDidSelectIndex(5);
     EXPECT_EQ(ScreenStandIns::madeScreens().size(), 1u) << "a banner outside the list opens nothing";
@@ -180,8 +181,8 @@ TEST_F(ExclusiveFloorsTest, PictureFloorsTrackTheirPositionAndOpenTheirItem)
     pair->floorPhotoView->TapBlock(2);
 
     auto three = std::make_shared<TLFZSZXZhuTiHuiCell>();
-    three->initWithStyle(UITableViewCellStyle::Default, "three", 3, 1,
-        { two[0], two[1], jumpItem<TLMImgListItem>(3, "", "", "") });
+    three->initWithStyle(
+        UITableViewCellStyle::Default, "three", 3, 1, { two[0], two[1], jumpItem<TLMImgListItem>(3, "", "", "") });
     screen->view()->addSubview(three);
     auto threeView = three->bigSmallView3.lock();
     ASSERT_TRUE(threeView);
@@ -192,8 +193,9 @@ TEST_F(ExclusiveFloorsTest, PictureFloorsTrackTheirPositionAndOpenTheirItem)
     ASSERT_TRUE(empty->bigSmallView4.lock());
     empty->bigSmallView4.lock()->imgvClicked(2);
 
-    EXPECT_EQ(trackedPaths(), (std::vector<std::string> { "掌上专享:焦点图:2", "掌上专享:焦点图:6",
-                                  "掌上专享:一图楼层:1", "掌上专享:二图楼层:2", "掌上专享:三图楼层:0" }));
+    EXPECT_EQ(trackedPaths(),
+        (std::vector<std::string> { "掌上专享:焦点图:2", "掌上专享:焦点图:6", "掌上专享:一图楼层:1",
+            "掌上专享:二图楼层:2", "掌上专享:三图楼层:0" }));
     EXPECT_EQ(ScreenStandIns::madeScreens().size(), 4u) << "a picture without an item opens nothing";
     EXPECT_NEAR(TLFZSZXZhuTiHuiCell::getCellHeight(), 200, 1e-9);
 }
@@ -267,9 +269,9 @@ TEST_F(ExclusiveFloorsTest, TheGoodsCarouselMakesAViewPerGoodsAndTwoSetsForTwoOr
     carousel->setMaryGoodsCarouselGoodsList({ channelGoods("a", "1", "1"), channelGoods("b", "1", "1") });
     carousel->didClickPage(*carousel->loopView.lock(), 3);
     EXPECT_EQ(trackedPaths(), std::vector<std::string> { "掌上专享:单品轮播:2" });
-    EXPECT_EQ(ScreenStandIns::log(), (std::vector<std::string> { "TLFPTGoodsDetailController init",
-                                         "TLFPTGoodsDetailController.goodsNo=b",
-                                         "TLFPTGoodsDetailController.skuId=b-sku" }));
+    EXPECT_EQ(ScreenStandIns::log(),
+        (std::vector<std::string> { "TLFPTGoodsDetailController init", "TLFPTGoodsDetailController.goodsNo=b",
+            "TLFPTGoodsDetailController.skuId=b-sku" }));
 
     carousel->setMaryGoodsCarouselGoodsList({});
     EXPECT_TRUE(carousel->itemViews.empty());
@@ -297,8 +299,8 @@ TEST_F(ExclusiveFloorsTest, TheTagFloorShowsEveryGoodsAsARowThatOpensItsProductP
     EXPECT_EQ(table->numberOfRowsInSection(0), 7);
     EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(6, 0)).origin.y, 6 * 124);
     ASSERT_TRUE(UIDriver::selectRow(table, NSIndexPath::indexPathForRow(6, 0)));
-    EXPECT_EQ(ScreenStandIns::log(), (std::vector<std::string> { "TLFPTGoodsDetailController init",
-                                         "TLFPTGoodsDetailController.goodsNo=6",
-                                         "TLFPTGoodsDetailController.skuId=6-sku" }));
+    EXPECT_EQ(ScreenStandIns::log(),
+        (std::vector<std::string> { "TLFPTGoodsDetailController init", "TLFPTGoodsDetailController.goodsNo=6",
+            "TLFPTGoodsDetailController.skuId=6-sku" }));
     EXPECT_FALSE(table->indexPathForSelectedRow()) << "the row does not stay selected";
 }

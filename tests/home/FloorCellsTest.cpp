@@ -24,8 +24,8 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/testing/UIDriver.h"
-#include "platform/ui/UIColor.h"
 #include "platform/ui/UICollectionView.h"
+#include "platform/ui/UIColor.h"
 
 #include <cmath>
 
@@ -397,7 +397,8 @@ TEST_F(FloorCellsTest, TheWalletProfitSitsOnTheBigPictureAndGoesOnReuse)
     };
     auto badgeSlot = [](const TLFSYBigSmallCell& cell) -> long long {
         for (long long i = 0; i < 5; ++i)
-            if (auto slot = cell.templetView->imgvWithIndex(i); slot && slot->viewWithTag(TLFSYBigSmallCell::profitBadgeTag))
+            if (auto slot = cell.templetView->imgvWithIndex(i);
+                slot && slot->viewWithTag(TLFSYBigSmallCell::profitBadgeTag))
                 return i;
         return -1;
     };

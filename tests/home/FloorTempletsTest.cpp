@@ -56,7 +56,8 @@ TEST_F(FloorTempletsTest, PromotionWordsShowTheirTagAndColourAndRollEveryFiveSec
 {
     setScreen(375);
     auto model = floor("promoWordListTemplet");
-    model->promoWordListTemplet = { word("第一条", "七个字的标签啊"), word("被拒绝", "", rejectedJumpType), word("第二条") };
+    model->promoWordListTemplet
+        = { word("第一条", "七个字的标签啊"), word("被拒绝", "", rejectedJumpType), word("第二条") };
     model->promoWordListTemplet.back()->fontColor = "";
     auto cell = shown(makeCell<TLFSYPromoWordListCell>(model));
     EXPECT_EQ(cell->frame().size, CGSizeMake(375, 44));

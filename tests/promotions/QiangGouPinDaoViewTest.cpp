@@ -52,11 +52,12 @@ protected:
     {
         NSDateFormatter formatter;
         formatter.setDateFormat(TLFSYQiangGouPinDaoView::serverTimeFormat);
-        TLBTool::setNSUserDefaultsValue(
-            formatter.stringFromDate(NSDate::dateWithTimeIntervalSinceNow(-secondsAgo)), TLFSYQiangGouPinDaoView::serverTimeKey);
+        TLBTool::setNSUserDefaultsValue(formatter.stringFromDate(NSDate::dateWithTimeIntervalSinceNow(-secondsAgo)),
+            TLFSYQiangGouPinDaoView::serverTimeKey);
     }
 
-    static Ref<TLMPromsCMSTempletItem> rushBuyFloor(long long delayTime, size_t goodsCount, const std::string& promo = "")
+    static Ref<TLMPromsCMSTempletItem> rushBuyFloor(
+        long long delayTime, size_t goodsCount, const std::string& promo = "")
     {
         auto item = std::make_shared<TLMPromsCMSTempletItem>();
         item->templetCode = "rushBuyTemplet";

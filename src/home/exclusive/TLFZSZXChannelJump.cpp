@@ -64,10 +64,10 @@ void TLFZSZXChannelJump::openItem(const Ref<UIViewController>& screen, const TLM
         return;
     }
     auto navigation = screen ? screen->navigationController() : nullptr;
-    auto answer = TLBCommonTool::sendMessageToPodManagerCanBack(hybridManager, hybridMethod,
-        { Value(item.plugId), navigation ? Value(navigation) : Value() });
-    if (auto* json = answer.json(); json && ((json->is_boolean() && json->get<bool>())
-                                        || (json->is_number() && json->get<double>() != 0)))
+    auto answer = TLBCommonTool::sendMessageToPodManagerCanBack(
+        hybridManager, hybridMethod, { Value(item.plugId), navigation ? Value(navigation) : Value() });
+    if (auto* json = answer.json();
+        json && ((json->is_boolean() && json->get<bool>()) || (json->is_number() && json->get<double>() != 0)))
         return;
     auto model = std::make_shared<TLFSchemeModel>();
     model->strURL = pageAddress(item);

@@ -209,8 +209,8 @@ void TLFZSZXGoodsCarouselView::didClickPage(TLCLoopScrollViewExtended&, long ind
     TLFZSZXChannelJump::track("goodsCarouselTemplet", static_cast<long long>(goodsIndex) + 1);
     const auto& goods = maryGoodsCarouselGoodsList[goodsIndex];
     auto bean = goods ? goods->goodsBean : nullptr;
-    TLFZSZXChannelJump::openGoods(TLFZSZXChannelJump::selfViewController(*this),
-        bean ? bean->productID : std::string(), bean ? bean->skuID : std::string());
+    TLFZSZXChannelJump::openGoods(TLFZSZXChannelJump::selfViewController(*this), bean ? bean->productID : std::string(),
+        bean ? bean->skuID : std::string());
 }
 
 double TLFZSZXBaoKuanFengCell::getCellHeight()

@@ -26,6 +26,15 @@ constexpr double channelFourShare = 0.5;
 
 double channelScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 
+// The picture address of every item, the empty text for a missing one, so that positions stay aligned.
+template <class Item> std::vector<Value> channelAddresses(const std::vector<Ref<Item>>& items)
+{
+    std::vector<Value> addresses;
+    for (const auto& item : items)
+        addresses.emplace_back(item ? item->imageUrl : std::string());
+    return addresses;
+}
+
 }
 
 void TLFZSZXFocusPhotoListView::initWithFrame(const CGRect& frame)
@@ -47,10 +56,7 @@ void TLFZSZXFocusPhotoListView::initWithFrame(const CGRect& frame)
 void TLFZSZXFocusPhotoListView::setMaryFocusPhotoList(std::vector<Ref<TLMFocusPhotoListItem>> items)
 {
     maryFocusPhotoList = std::move(items);
-    std::vector<Value> addresses;
-    for (const auto& item : maryFocusPhotoList)
-        addresses.emplace_back(item ? item->imageUrl : std::string());
-    loopScrollView->setMaryData(addresses);
+    loopScrollView->setMaryData(channelAddresses(maryFocusPhotoList));
 }
 
 void TLFZSZXFocusPhotoListView::loopScrollViewDidSelectIndex(long index)
@@ -80,10 +86,7 @@ void TLFZSZXZhuTiHuiCell1::initWithStyle(UITableViewCellStyle style, const std::
     floorPhotoView = std::make_shared<TLFFloorPhotoTempletView>();
     floorPhotoView->initWithFrame(CGRectMake(0, 0, width, height), 0);
     floorPhotoView->setIntImgNum(numberOfImages);
-    std::vector<Value> addresses;
-    for (const auto& image : images)
-        addresses.emplace_back(image ? image->imageUrl : std::string());
-    floorPhotoView->setImageList(addresses);
+    floorPhotoView->setImageList(channelAddresses(images));
     WeakRef<TLFZSZXZhuTiHuiCell1> weakSelf = self<TLFZSZXZhuTiHuiCell1>();
     floorPhotoView->setTapBlock([weakSelf](long long position) {
         if (auto strongSelf = weakSelf.lock())
@@ -127,10 +130,7 @@ void TLFZSZXZhuTiHuiCell::initWithStyle(UITableViewCellStyle style, const std::s
     }
     if (!view)
         return;
-    std::vector<Value> addresses;
-    for (const auto& image : images)
-        addresses.emplace_back(image ? image->imageUrl : std::string());
-    view->setImageList(addresses);
+    view->setImageList(channelAddresses(images));
     WeakRef<TLFZSZXZhuTiHuiCell> weakSelf = self<TLFZSZXZhuTiHuiCell>();
     view->setBlockTap([weakSelf](long long slot) {
         if (auto strongSelf = weakSelf.lock())

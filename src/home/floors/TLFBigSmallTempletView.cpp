@@ -47,6 +47,8 @@ void TLFBigSmallTempletView::initWithFrame(const CGRect& frame)
     TLBView::initWithFrame(frame);
     setBackgroundColor(UIColor::whiteColor());
     setClipsToBounds(false);
+    buildSlots();
+    setEnumSeqType(TLBigSmallSeqTypeBigFirst);
 }
 
 void TLFBigSmallTempletView::buildSlots()
@@ -99,11 +101,12 @@ void TLFBigSmallTempletView::setEnumBorderDisplayType(long long borderType)
         addLine(CGRectMake(0, height - px, width, px));
 }
 
-void TLFBigSmallTempletView::addLine(const CGRect& frame) { addSubview(TLBView::getWithFrame<TLFBigSmallLineView>(frame)); }
+void TLFBigSmallTempletView::addLine(const CGRect& frame)
+{
+    addSubview(TLBView::getWithFrame<TLFBigSmallLineView>(frame));
+}
 
-void TLFBigSmallTempletView::setImageList(const std::vector<Value>&) { }
-
-void TLFBigSmallTempletView::fillSlots(const std::vector<Value>& images)
+void TLFBigSmallTempletView::setImageList(const std::vector<Value>& images)
 {
     _imageList = images;
     for (size_t i = 0; i < _slots.size() && i < images.size(); ++i) {
@@ -134,13 +137,6 @@ void TLFBigSmallTempletView::imgvClicked(long long index)
         BlockTap(index);
 }
 
-void TLFBigSmall3Templet::initWithFrame(const CGRect& frame)
-{
-    TLFBigSmallTempletView::initWithFrame(frame);
-    buildSlots();
-    setEnumSeqType(TLBigSmallSeqTypeBigFirst);
-}
-
 void TLFBigSmall3Templet::initWithFrame(const CGRect& frame, long long templetType)
 {
     initWithFrame(frame);
@@ -165,13 +161,6 @@ std::vector<CGRect> TLFBigSmall3Templet::innerLineFrames() const
     double px = onePixel();
     return { CGRectMake(w, 0, px, h),
         enumSeqType() == TLBigSmallSeqTypeBigFirst ? CGRectMake(w, h / 2, w, px) : CGRectMake(0, h / 2, w, px) };
-}
-
-void TLFBigSmall4Templet::initWithFrame(const CGRect& frame)
-{
-    TLFBigSmallTempletView::initWithFrame(frame);
-    buildSlots();
-    setEnumSeqType(TLBigSmallSeqTypeBigFirst);
 }
 
 void TLFBigSmall4Templet::initWithFrame(const CGRect& frame, long long templetType, double bigPercent)
@@ -206,13 +195,6 @@ std::vector<CGRect> TLFBigSmall4Templet::innerLineFrames() const
         return { CGRectMake(b, 0, px, h), CGRectMake(b + px, h / 2, s, px),
             CGRectMake(b + px + s / 2, h / 2, px, h / 2) };
     return { CGRectMake(s, 0, px, h), CGRectMake(0, h / 2, s, px), CGRectMake(s / 2, h / 2, px, h / 2) };
-}
-
-void TLFBigSmall5Templet::initWithFrame(const CGRect& frame)
-{
-    TLFBigSmallTempletView::initWithFrame(frame);
-    buildSlots();
-    setEnumSeqType(TLBigSmallSeqTypeBigFirst);
 }
 
 void TLFBigSmall5Templet::initWithFrame(const CGRect& frame, long long templetType, double bigPercent)

@@ -36,6 +36,7 @@ public:
     static constexpr long long slotTagBase = 201603151348;
     static constexpr double defaultBigPercent = 0.4;
 
+    // Builds the subclass's slots in order 1.
     void initWithFrame(const CGRect& frame) override;
 
     long long enumSeqType() const { return _enumSeqType; }
@@ -47,7 +48,8 @@ public:
     void setBlockTap(std::function<void(long long)> block) { BlockTap = std::move(block); }
 
     // Pictures (images) or addresses (texts), slot by slot; an empty text clears its slot, other values leave it.
-    virtual void setImageList(const std::vector<Value>& images);
+    // The base view has no slots.
+    void setImageList(const std::vector<Value>& images);
     // The list last handed over.
     const std::vector<Value>& imageList() const { return _imageList; }
     Ref<TLBImageView> imgvWithIndex(long long index) const;
@@ -64,7 +66,6 @@ protected:
     virtual std::vector<CGRect> innerLineFrames() const { return {}; }
     void buildSlots();
     void layoutSlots();
-    void fillSlots(const std::vector<Value>& images);
 
 private:
     void addLine(const CGRect& frame);
@@ -78,9 +79,8 @@ private:
 class TLFBigSmall3Templet : public TLFBigSmallTempletView {
     TULO_OBJECT(TLFBigSmall3Templet, TLFBigSmallTempletView)
 public:
-    void initWithFrame(const CGRect& frame) override;
+    using TLFBigSmallTempletView::initWithFrame;
     void initWithFrame(const CGRect& frame, long long templetType);
-    void setImageList(const std::vector<Value>& images) override { fillSlots(images); }
 
 protected:
     long long slotCount() const override { return 3; }
@@ -91,10 +91,9 @@ protected:
 class TLFBigSmall4Templet : public TLFBigSmallTempletView {
     TULO_OBJECT(TLFBigSmall4Templet, TLFBigSmallTempletView)
 public:
-    void initWithFrame(const CGRect& frame) override;
+    using TLFBigSmallTempletView::initWithFrame;
     // A share of 0 or below keeps the default.
     void initWithFrame(const CGRect& frame, long long templetType, double bigPercent);
-    void setImageList(const std::vector<Value>& images) override { fillSlots(images); }
 
 protected:
     long long slotCount() const override { return 4; }
@@ -105,10 +104,9 @@ protected:
 class TLFBigSmall5Templet : public TLFBigSmallTempletView {
     TULO_OBJECT(TLFBigSmall5Templet, TLFBigSmallTempletView)
 public:
-    void initWithFrame(const CGRect& frame) override;
+    using TLFBigSmallTempletView::initWithFrame;
     // The share is taken whatever its value.
     void initWithFrame(const CGRect& frame, long long templetType, double bigPercent);
-    void setImageList(const std::vector<Value>& images) override { fillSlots(images); }
 
 protected:
     long long slotCount() const override { return 5; }

@@ -101,15 +101,17 @@ long TLFFloorCarouselTempletView::collectionViewNumberOfItemsInSection(UICollect
 Ref<UICollectionViewCell> TLFFloorCarouselTempletView::collectionViewCellForItemAtIndexPath(
     UICollectionView& collectionView, const NSIndexPath& indexPath)
 {
-    auto cell = std::dynamic_pointer_cast<TLFFloorCarouselSmallImgCell>(
-        collectionView.dequeueReusableCellWithReuseIdentifier(TLFFloorCarouselSmallImgCell::reuseIdentifier, indexPath));
+    auto cell
+        = std::dynamic_pointer_cast<TLFFloorCarouselSmallImgCell>(collectionView.dequeueReusableCellWithReuseIdentifier(
+            TLFFloorCarouselSmallImgCell::reuseIdentifier, indexPath));
     auto item = static_cast<size_t>(indexPath.item());
     if (cell && item < _arySmallImgList.size())
         cell->setImage(_arySmallImgList[item]);
     return cell;
 }
 
-void TLFFloorCarouselTempletView::collectionViewDidSelectItemAtIndexPath(UICollectionView&, const NSIndexPath& indexPath)
+void TLFFloorCarouselTempletView::collectionViewDidSelectItemAtIndexPath(
+    UICollectionView&, const NSIndexPath& indexPath)
 {
     if (blockSmallImgClick)
         blockSmallImgClick(indexPath.item());

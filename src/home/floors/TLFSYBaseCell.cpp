@@ -11,9 +11,8 @@
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIScreen.h"
 
-TULO_REGISTER_CLASS(TLFSYBaseCell, TULO_CLASS_METHOD("sizeWithModel:", [](const Values&) -> Value {
-    return TLFSYBaseCell::sizeValue(CGSizeZero);
-}))
+TULO_REGISTER_CLASS(TLFSYBaseCell,
+    TULO_CLASS_METHOD("sizeWithModel:", [](const Values&) -> Value { return TLFSYBaseCell::sizeValue(CGSizeZero); }))
 
 TLFSY_REGISTER_FLOOR_CELL(TLFSYMarginCell)
 
@@ -27,7 +26,10 @@ double TLFSYBaseCell::headerBand(const Ref<NSObject>& model)
 
 double TLFSYBaseCell::headerBottom() const { return headerView ? CGRectGetMaxY(headerView->frame()) : 0; }
 
-Value TLFSYBaseCell::sizeValue(CGSize size) { return Value(Json { { "width", size.width }, { "height", size.height } }); }
+Value TLFSYBaseCell::sizeValue(CGSize size)
+{
+    return Value(Json { { "width", size.width }, { "height", size.height } });
+}
 
 CGSize TLFSYBaseCell::sizeFromValue(const Value& value)
 {

@@ -48,9 +48,9 @@ protected:
 };
 
 // Registers a floor cell class with its class operation "sizeWithModel:", answered by Class::sizeWithModel.
-#define TLFSY_REGISTER_FLOOR_CELL(Class)                                                                         \
-    TULO_REGISTER_CLASS(Class, TULO_CLASS_METHOD("sizeWithModel:", [](const Values& arguments) -> Value {        \
-        return TLFSYBaseCell::sizeValue(Class::sizeWithModel(arguments.empty() ? nullptr : arguments[0].object())); \
+#define TLFSY_REGISTER_FLOOR_CELL(Class)                                                                               \
+    TULO_REGISTER_CLASS(Class, TULO_CLASS_METHOD("sizeWithModel:", [](const Values& arguments) -> Value {              \
+        return TLFSYBaseCell::sizeValue(Class::sizeWithModel(arguments.empty() ? nullptr : arguments[0].object()));    \
     }))
 
 // The spacer row between floors: page grey, as high as the margin model says.

@@ -20,7 +20,7 @@ TLFSY_REGISTER_FLOOR_CELL(TLFSYBigSmall5Cell)
 
 namespace {
 
-constexpr double bigSmallFourShare = 0.4;
+constexpr double bigSmallCellShare = 0.4;
 constexpr double profitBadgeHeight = 40;
 
 // Every address of the list, or two empty texts for an empty list.
@@ -66,14 +66,17 @@ void TLFSYBigSmallCell::handleModel(const Ref<NSObject>& model)
         templetView->removeFromSuperview();
         templetView = nullptr;
     }
-}
-
-void TLFSYBigSmallCell::showTemplet(const Ref<TLMPromsCMSTempletItem>& item, const Ref<TLFBigSmallTempletView>& view,
-    const std::vector<std::string>& addresses)
-{
+    auto item = std::dynamic_pointer_cast<TLMPromsCMSTempletItem>(model);
+    if (!item || !item->bigSmallTemplet)
+        return;
+    auto view = makeTempletView(
+        *item, CGRectMake(0, headerBottom(), screenWidth(), TLFBigSmallTempletView::templateSize().height));
+    if (!view)
+        return;
     templetView = view;
     contentView()->addSubview(view);
     handleWenQianDaiProfit(item);
+    auto addresses = addressesOf(*item);
     view->setImageList(std::vector<Value>(addresses.begin(), addresses.end()));
     view->setEnumBorderDisplayType(item->bigSmallTemplet->borderDisplay);
 }
@@ -136,49 +139,23 @@ std::vector<std::string> TLFSYBigSmall5Cell::imageAddresses(const TLMPromsCMSTem
     return addresses;
 }
 
-namespace {
-
-// The floor and the frame of its templet view below the header; nothing for a model that is no big-small floor.
-Ref<TLMPromsCMSTempletItem> bigSmallFloor(const Ref<NSObject>& model)
+Ref<TLFBigSmallTempletView> TLFSYBigSmall3Cell::makeTempletView(const TLMPromsCMSTempletItem& item, const CGRect& frame)
 {
-    auto item = std::dynamic_pointer_cast<TLMPromsCMSTempletItem>(model);
-    return item && item->bigSmallTemplet ? item : nullptr;
-}
-
-}
-
-void TLFSYBigSmall3Cell::handleModel(const Ref<NSObject>& model)
-{
-    TLFSYBigSmallCell::handleModel(model);
-    auto item = bigSmallFloor(model);
-    if (!item)
-        return;
     auto view = std::make_shared<TLFBigSmall3Templet>();
-    view->initWithFrame(CGRectMake(0, headerBottom(), screenWidth(), TLFBigSmallTempletView::templateSize().height),
-        item->bigSmallTemplet->seqType);
-    showTemplet(item, view, imageAddresses(*item));
+    view->initWithFrame(frame, item.bigSmallTemplet->seqType);
+    return view;
 }
 
-void TLFSYBigSmall4Cell::handleModel(const Ref<NSObject>& model)
+Ref<TLFBigSmallTempletView> TLFSYBigSmall4Cell::makeTempletView(const TLMPromsCMSTempletItem& item, const CGRect& frame)
 {
-    TLFSYBigSmallCell::handleModel(model);
-    auto item = bigSmallFloor(model);
-    if (!item)
-        return;
     auto view = std::make_shared<TLFBigSmall4Templet>();
-    view->initWithFrame(CGRectMake(0, headerBottom(), screenWidth(), TLFBigSmallTempletView::templateSize().height),
-        item->bigSmallTemplet->seqType, bigSmallFourShare);
-    showTemplet(item, view, imageAddresses(*item));
+    view->initWithFrame(frame, item.bigSmallTemplet->seqType, bigSmallCellShare);
+    return view;
 }
 
-void TLFSYBigSmall5Cell::handleModel(const Ref<NSObject>& model)
+Ref<TLFBigSmallTempletView> TLFSYBigSmall5Cell::makeTempletView(const TLMPromsCMSTempletItem&, const CGRect& frame)
 {
-    TLFSYBigSmallCell::handleModel(model);
-    auto item = bigSmallFloor(model);
-    if (!item)
-        return;
     auto view = std::make_shared<TLFBigSmall5Templet>();
-    view->initWithFrame(CGRectMake(0, headerBottom(), screenWidth(), TLFBigSmallTempletView::templateSize().height),
-        TLBigSmallSeqTypeBigFirst, bigSmallFourShare);
-    showTemplet(item, view, imageAddresses(*item));
+    view->initWithFrame(frame, TLBigSmallSeqTypeBigFirst, bigSmallCellShare);
+    return view;
 }

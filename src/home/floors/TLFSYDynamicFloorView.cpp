@@ -11,8 +11,8 @@
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBUITools.h"
 
-#include "platform/core/Registration.h"
 #include "platform/core/NSTimer.h"
+#include "platform/core/Registration.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -274,8 +274,7 @@ void TLFSYTuanGouView::handleModel(const Ref<TLMDynamicChannelListItem>& item)
         return;
     }
     labProms->setHidden(false);
-    std::string countText
-        = count < 10000 ? bought + "人" : formatted("%.1f万人", std::atof(bought.c_str()) / 10000);
+    std::string countText = count < 10000 ? bought + "人" : formatted("%.1f万人", std::atof(bought.c_str()) / 10000);
     labProms->setText(countText + "\n已参团");
     double width = TLBUITools::getTextFrameWithText(countText, labProms->font(),
         CGSizeMake(UIScreen::mainScreen()->bounds().size.width, 20), NSLineBreakMode::ByCharWrapping)
@@ -298,8 +297,8 @@ void TLFSYDynamicFloorView::initWithFrame(const CGRect& frame)
     auto place = [this](auto view, const CGRect& rect, long long tag) {
         view->initWithFrame(rect);
         view->tag = tag;
-        view->addTarget(self<TLFSYDynamicFloorView>(), &TLFSYDynamicFloorView::controlViewClicked,
-            UIControlEvents::TouchUpInside);
+        view->addTarget(
+            self<TLFSYDynamicFloorView>(), &TLFSYDynamicFloorView::controlViewClicked, UIControlEvents::TouchUpInside);
         addSubview(view);
         return view;
     };
@@ -314,8 +313,8 @@ void TLFSYDynamicFloorView::initWithFrame(const CGRect& frame)
         blockTagBase + 3);
     auto selection = selectionView->frame();
     groupView = place(std::make_shared<TLFSYTuanGouView>(),
-        CGRectMake(CGRectGetMaxX(selection) + dynamicGap, selection.origin.y, selection.size.width,
-            selection.size.height),
+        CGRectMake(
+            CGRectGetMaxX(selection) + dynamicGap, selection.origin.y, selection.size.width, selection.size.height),
         blockTagBase + 4);
 }
 

@@ -61,7 +61,8 @@ void TLFSYJiaoDianTuCell::fillStrip(const Ref<NSObject>& model, bool isDaily)
     if (!item)
         return;
     // The dispatch filters the same list, so a page index points into the same entries.
-    auto photos = TLFSYJumpTypeFilter::commonJumpTypeFilter(isDaily ? item->dailyPhotosTemplet : item->focusPhotoListTemplet);
+    auto photos
+        = TLFSYJumpTypeFilter::commonJumpTypeFilter(isDaily ? item->dailyPhotosTemplet : item->focusPhotoListTemplet);
     std::vector<Value> addresses;
     for (const auto& photo : photos)
         addresses.emplace_back(photo ? photo->imageUrl : std::string());

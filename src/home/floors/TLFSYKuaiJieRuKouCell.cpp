@@ -95,10 +95,10 @@ void TLFSYKuaiJieRuKouView::handleModel(const Ref<NSObject>& model)
     double width = bounds().size.width;
     double iconCentre = _imgvIcon->center().x;
     auto frame = _labMark->frame();
-    frame.size.width = TLBUITools::getTextFrameWithText(promo->menuPromo, _labMark->font(),
-                           CGSizeMake(std::numeric_limits<double>::max(), shortcutLabelHeight),
-                           NSLineBreakMode::ByCharWrapping)
-                           .width
+    frame.size.width
+        = TLBUITools::getTextFrameWithText(promo->menuPromo, _labMark->font(),
+              CGSizeMake(std::numeric_limits<double>::max(), shortcutLabelHeight), NSLineBreakMode::ByCharWrapping)
+              .width
         + 6;
     if (CGRectGetMaxX(frame) > width)
         frame.origin.x = iconCentre;
@@ -145,12 +145,12 @@ void TLFSYKuaiJieRuKouCell::handleModel(const Ref<NSObject>& model)
         if (row > 1)
             break;
         auto entry = std::make_shared<TLFSYKuaiJieRuKouView>();
-        entry->initWithFrame(CGRectMake(entryWidth * static_cast<double>(i % columns),
-            (h + 10) * static_cast<double>(row) + 10, entryWidth, h));
+        entry->initWithFrame(CGRectMake(
+            entryWidth * static_cast<double>(i % columns), (h + 10) * static_cast<double>(row) + 10, entryWidth, h));
         entry->tag = static_cast<long long>(i);
         entry->handleModel(entries[i]);
-        entry->addTarget(self<TLFSYKuaiJieRuKouCell>(), &TLFSYKuaiJieRuKouCell::kuaiJieRuKouClicked,
-            UIControlEvents::TouchUpInside);
+        entry->addTarget(
+            self<TLFSYKuaiJieRuKouCell>(), &TLFSYKuaiJieRuKouCell::kuaiJieRuKouClicked, UIControlEvents::TouchUpInside);
         contentView()->addSubview(entry);
     }
 }

@@ -68,10 +68,10 @@ void TLFSYPromoWordItemView::handelModel(const Ref<TLMPromoWordListItem>& item)
             : Text::substringToIndex(item->tagWord, tagMostCharacters);
         labTag->setText(word);
         labTag->setHidden(false);
-        tagFrame.size.width = TLBUITools::getTextFrameWithText(word, labTag->font(),
-                                  CGSizeMake(TLFSYBaseCell::screenWidth(), promoWordLabelHeight),
-                                  NSLineBreakMode::ByCharWrapping)
-                                  .width
+        tagFrame.size.width
+            = TLBUITools::getTextFrameWithText(word, labTag->font(),
+                  CGSizeMake(TLFSYBaseCell::screenWidth(), promoWordLabelHeight), NSLineBreakMode::ByCharWrapping)
+                  .width
             + 5;
     } else {
         tagFrame.size.width = 0;

@@ -66,8 +66,7 @@ void TLFSYCommonHeaderView::initWithFrame(const CGRect& frame, const Ref<TLMProm
         CGSizeMake(UIScreen::mainScreen()->bounds().size.width, height), NSLineBreakMode::ByCharWrapping)
                            .width;
     bool hasLogo = !item.logoImgUrl.empty();
-    double groupWidth = textWidth + 2 * headerLineWidth + 2 * headerGap
-        + (hasLogo ? headerLogoSide + headerGap : 0);
+    double groupWidth = textWidth + 2 * headerLineWidth + 2 * headerGap + (hasLogo ? headerLogoSide + headerGap : 0);
 
     _viewLeftLine = TLBView::getWithFrame(CGRectMake((width - groupWidth) / 2, height / 2, headerLineWidth, 0.5));
     addSubview(_viewLeftLine);
@@ -104,8 +103,8 @@ void TLFSYCommonHeaderView::addLink(double leftOfElement, double rightEdgeOfElem
     _ctrlLink->initWithFrame(
         CGRectMake(leftOfElement + headerLinkGap, 0, width - rightEdgeOfElement - headerLinkRightGap, height),
         _templetItem->templetPromo, linkImageName);
-    _ctrlLink->addTarget(self<TLFSYCommonHeaderView>(), &TLFSYCommonHeaderView::ctrlPromsClicked,
-        UIControlEvents::TouchUpInside);
+    _ctrlLink->addTarget(
+        self<TLFSYCommonHeaderView>(), &TLFSYCommonHeaderView::ctrlPromsClicked, UIControlEvents::TouchUpInside);
     addSubview(_ctrlLink);
 }
 

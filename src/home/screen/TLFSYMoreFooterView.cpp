@@ -36,8 +36,8 @@ void TLFSYMoreFooterView::initWithFrame(const CGRect& frame)
     _imgvArrow->setTransform(CGAffineTransformMakeRotation(std::numbers::pi));
     addSubview(_imgvArrow);
 
-    _labMore = TLBLabel::getWithFrame(
-        CGRectMake(CGRectGetMaxX(_imgvArrow->frame()), 0, moreFooterLabelWidth, footerHeight));
+    _labMore
+        = TLBLabel::getWithFrame(CGRectMake(CGRectGetMaxX(_imgvArrow->frame()), 0, moreFooterLabelWidth, footerHeight));
     _labMore->setText("左滑更多");
     _labMore->setTextColor(ControlStyle::rgbColor(102, 102, 102));
     _labMore->setFont(UIFont::systemFontOfSize(12));
