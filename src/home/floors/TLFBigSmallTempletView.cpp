@@ -126,6 +126,13 @@ void TLFBigSmallTempletView::setImageList(const std::vector<Value>& images)
     }
 }
 
+TLFBigSmallTempletView::Split TLFBigSmallTempletView::split() const
+{
+    double width = bounds().size.width;
+    double big = width * fltBigPercent;
+    return { bounds().size.height, big, width - big };
+}
+
 Ref<TLBImageView> TLFBigSmallTempletView::imgvWithIndex(long long index) const
 {
     return index >= 0 && index < static_cast<long long>(_slots.size()) ? _slots[index] : nullptr;
@@ -173,10 +180,7 @@ void TLFBigSmall4Templet::initWithFrame(const CGRect& frame, long long templetTy
 
 std::vector<CGRect> TLFBigSmall4Templet::slotFrames() const
 {
-    double width = bounds().size.width;
-    double h = bounds().size.height;
-    double b = width * fltBigPercent;
-    double s = width - b;
+    auto [h, b, s] = split();
     if (enumSeqType() == TLBigSmallSeqTypeBigFirst)
         return { CGRectMake(0, 0, b, h), CGRectMake(b, 0, s, h / 2), CGRectMake(b, h / 2, s / 2, h / 2),
             CGRectMake(b + s / 2, h / 2, s / 2, h / 2) };
@@ -186,10 +190,7 @@ std::vector<CGRect> TLFBigSmall4Templet::slotFrames() const
 
 std::vector<CGRect> TLFBigSmall4Templet::innerLineFrames() const
 {
-    double width = bounds().size.width;
-    double h = bounds().size.height;
-    double b = width * fltBigPercent;
-    double s = width - b;
+    auto [h, b, s] = split();
     double px = onePixel();
     if (enumSeqType() == TLBigSmallSeqTypeBigFirst)
         return { CGRectMake(b, 0, px, h), CGRectMake(b + px, h / 2, s, px),
@@ -206,10 +207,7 @@ void TLFBigSmall5Templet::initWithFrame(const CGRect& frame, long long templetTy
 
 std::vector<CGRect> TLFBigSmall5Templet::slotFrames() const
 {
-    double width = bounds().size.width;
-    double h = bounds().size.height;
-    double b = width * fltBigPercent;
-    double s = width - b;
+    auto [h, b, s] = split();
     std::vector<CGRect> frames;
     if (enumSeqType() == TLBigSmallSeqTypeBigFirst) {
         frames.push_back(CGRectMake(0, 0, b, h));
@@ -227,10 +225,7 @@ std::vector<CGRect> TLFBigSmall5Templet::slotFrames() const
 
 std::vector<CGRect> TLFBigSmall5Templet::innerLineFrames() const
 {
-    double width = bounds().size.width;
-    double h = bounds().size.height;
-    double b = width * fltBigPercent;
-    double s = width - b;
+    auto [h, b, s] = split();
     double px = onePixel();
     if (enumSeqType() == TLBigSmallSeqTypeBigFirst)
         return { CGRectMake(b, 0, px, h), CGRectMake(b, h / 2, s, px), CGRectMake(b + s / 2, 0, px, h) };

@@ -64,6 +64,13 @@ protected:
     virtual long long slotCount() const { return 0; }
     virtual std::vector<CGRect> slotFrames() const { return {}; }
     virtual std::vector<CGRect> innerLineFrames() const { return {}; }
+    // The view's height, the big picture's width and the small block's width.
+    struct Split {
+        double height;
+        double big;
+        double small;
+    };
+    Split split() const;
     void buildSlots();
     void layoutSlots();
 
