@@ -148,8 +148,9 @@ TEST_F(ExclusiveFloorsTest, TheChannelItemJumpOpensOneTarget)
         EXPECT_EQ(navigation->viewControllers().size(),
             before + (c.hybrid.empty() || (c.address && !c.address->empty()) ? 1 : 0))
             << c.what << ": the page opener opens nothing for an empty address";
-        if (c.address)
+        if (c.address) {
             EXPECT_EQ(TLFZSZXChannelJump::pageAddress(*c.item), *c.address) << c.what;
+        }
     }
 }
 
@@ -213,8 +214,9 @@ TEST_F(ExclusiveFloorsTest, TheMobilePriceMarkShowsASavingOfOneYuanOrMore)
         auto mark = TLFZSZXPriceMark::of(*channelGoods("1", c.price, c.salePrice));
         EXPECT_EQ(mark.priceText, "￥" + c.price);
         EXPECT_EQ(!mark.isPriceSameAsWebsite, c.shown) << c.price << " / " << c.salePrice;
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(mark.savingText, c.saving);
+        }
     }
     auto row = std::make_shared<TLFZSZXGoodsListCell>();
     row->initWithStyle(UITableViewCellStyle::Default, "");

@@ -424,8 +424,9 @@ TEST_F(FloorCellsTest, TheRushBuyCellHostsTheStripMadeByName)
 {
     setScreen(375);
     auto cell = makeCell<TLFSYQiangGouPinDaoCell>(nullptr);
-    if (!ClassRegistry::shared().find(TLFSYQiangGouPinDaoCell::viewClassName))
+    if (!ClassRegistry::shared().find(TLFSYQiangGouPinDaoCell::viewClassName)) {
         EXPECT_FALSE(cell->pinDaoView()) << "without the strip's class the cell stays empty";
+    }
     cell->handleModel(floor("rushBuyTemplet", "抢购"));
     EXPECT_TRUE(cell->headerView);
 }

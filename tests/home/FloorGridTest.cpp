@@ -226,8 +226,9 @@ TEST_F(FloorGridTest, TheBadgesShowTheSavingAndTheBuyers)
         floorView->handleModel(dynamicFloor({ channel(3, { goods("g", "", "", c.bought) }) }));
         auto badge = floorView->groupView->labProms;
         EXPECT_EQ(badge->isHidden(), c.text.empty()) << c.bought;
-        if (!c.text.empty())
+        if (!c.text.empty()) {
             EXPECT_EQ(badge->text(), c.text);
+        }
     }
 }
 
