@@ -5,3 +5,6 @@
 #include "src/product/Forward.h"
 
 class TLFGDBottomYuYueQiangGouView;
+class TLFSYQiangGouGoodsCell;
+class TLFSYQiangGouPinDaoView;
+class TLFSYQiangGouTimeView;
