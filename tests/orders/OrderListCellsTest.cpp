@@ -9,6 +9,7 @@
 #include "tests/orders/OrderDetailViews.h"
 
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 
@@ -240,6 +241,222 @@ TEST(OrderListPrudctCell, ContractLinesActivateLinkHeightsAndTaps)
     auto whole = goodsRow(orderFrom(unshipped), blockKey(true), 1);
     EXPECT_TRUE(whole->btnActive->isHidden());
     EXPECT_FALSE(whole->labPlan->isHidden());
+}
+
+}
+
+#include "src/orders/list/TLFOrderListMenuCell.h"
+#include "src/orders/list/TLOrderTimeLab.h"
+#include "src/ui/controls/TLCTimer.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/NSDate.h"
+#include "platform/core/NSDateFormatter.h"
+#include "platform/core/Text.h"
+#include "platform/ui/NSAttributedString.h"
+#include "platform/ui/UIColor.h"
+
+namespace {
+
+double h16()
+{
+    return std::ceil(
+        TLBExtension::tlSizeWithFont("测试字体16", UIFont::systemFontOfSize(16), CGSizeMake(320, 20.8), 0).height);
+}
+
+Json buttonsNamed(std::initializer_list<const char*> codes)
+{
+    Json buttons = Json::array();
+    for (auto code : codes)
+        buttons.push_back({ { "buttonName", std::string("按钮") + code }, { "buttonCode", code } });
+    return buttons;
+}
+
+Ref<TLFOrderListMenuCell> menuRow(const Ref<TLMOrderListMain>& order, const Ref<TLMOrderListTableKey>& key,
+    const Ref<TLCTimer>& timer = nullptr)
+{
+    auto cell = makeCell<TLFOrderListMenuCell>(100);
+    cell->setOrderList(order, key, timer);
+    return cell;
+}
+
+std::vector<std::string> shownTitles(const TLFOrderListMenuCell& cell)
+{
+    std::vector<std::string> titles;
+    for (auto& button : cell.maryCurrentShowBtns)
+        titles.push_back(button->titleForState(UIControlState::Normal));
+    return titles;
+}
+
+// The font and colour of the amount line at the UTF-16 index of the first occurrence of the piece.
+std::pair<Ref<UIFont>, Ref<UIColor>> amountStyleAt(const TLFOrderListMenuCell& cell, const std::string& piece)
+{
+    auto text = cell.labPrice->attributedText();
+    auto at = text->utf16().find(Text::toUtf16(piece));
+    EXPECT_NE(at, std::u16string::npos) << piece;
+    auto attributes = text->attributesAtIndex(at);
+    return { attributes[NSFontAttributeName].objectAs<UIFont>(),
+        attributes[NSForegroundColorAttributeName].objectAs<UIColor>() };
+}
+
+TEST(OrderListMenuCell, ButtonsAmountLineAndTaps)
+{
+    auto order = orderFrom({ { "orderProductTotalCount", 2 }, { "restAmmount", "88.00" },
+        { "orderButtons", buttonsNamed({ "btn_pay", "btn_cel", "btn_del" }) } });
+    auto cell = menuRow(order, blockKey(true));
+    EXPECT_EQ(shownTitles(*cell), (std::vector<std::string> { "按钮btn_pay", "按钮btn_cel" }));
+    EXPECT_EQ(cell->maryBtns[0]->frame().origin.x, 320 - 82);
+    EXPECT_EQ(cell->maryBtns[1]->frame().origin.x, 320 - 162);
+    EXPECT_TRUE(cell->maryBtns[2]->isHidden());
+    EXPECT_TRUE(cell->maryBtns[0]->layer()->borderColor->isEqual(*UIColor::colorWithRed(239 / 255.0, 48 / 255.0, 48 / 255.0, 1)));
+    EXPECT_EQ(cell->labPrice->attributedText()->string(), "共 2 件商品，实付:￥88.00");
+    auto [countFont, countColor] = amountStyleAt(*cell, "2");
+    EXPECT_EQ(countFont->pointSize(), 12);
+    auto [yenFont, yenColor] = amountStyleAt(*cell, "￥");
+    EXPECT_EQ(yenFont->pointSize(), 12);
+    EXPECT_TRUE(yenColor->isEqual(*countColor));
+    auto [captionFont, captionColor] = amountStyleAt(*cell, "实付");
+    EXPECT_FALSE(captionColor->isEqual(*countColor)) << "the caption stays grey";
+    auto [integerFont, integerColor] = amountStyleAt(*cell, "88");
+    EXPECT_EQ(integerFont->pointSize(), 16);
+    EXPECT_TRUE(integerFont->isBold());
+    EXPECT_FALSE(amountStyleAt(*cell, ".00").first->isBold());
+    EXPECT_EQ(TLFOrderListMenuCell::menuCellH(blockKey(true), order), h16() + 64);
+
+    // Ten usable buttons (and one without a name): eight shown; the eighth reports the eighth code.
+    Json many = buttonsNamed({ "b0", "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9" });
+    many.insert(many.begin() + 3, Json { { "buttonName", "" }, { "buttonCode", "btn_cfm" } });
+    auto crowded = menuRow(orderFrom({ { "orderButtons", many } }), blockKey(true));
+    auto operations = std::make_shared<RecordingOperations>();
+    crowded->delegateOperation = operations;
+    EXPECT_EQ(crowded->maryCurrentShowBtns.size(), 8u);
+    EXPECT_EQ(crowded->maryCurrentBtnsCodes.size(), 10u);
+    auto window = windowHolding(crowded);
+    // The eighth button stands left of a narrow screen: its action is sent directly.
+    crowded->maryBtns[7]->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+    UIDriver::tap(crowded->maryBtns[0]);
+    EXPECT_EQ(operations->codes, (std::vector<std::string> { "b7", "b0" }));
+    EXPECT_EQ(crowded->labPrice->attributedText()->string(), "实付:￥") << "no goods count, no amount";
+}
+
+TEST(OrderListMenuCell, PresaleCaptionsTipsAndHeights)
+{
+    Json presale { { "ordertype", "5" }, { "isShip", "Y" }, { "isShowDepositAmount", "Y" }, { "depositAmount", "1.00" },
+        { "ships", Json::array({ { { "depositAmount", "30.00" }, { "balanceAmount", "70.00" },
+                       { "shippingActualPayAmount", "100.00" }, { "shipButtons", buttonsNamed({ "btn_dpay" }) } } }) } };
+    struct Case {
+        const char* name;
+        Json changes;
+        std::string text;
+    };
+    std::vector<Case> cases {
+        { "deposit", Json::object(), "定金:￥30.00" },
+        { "final payment", { { "isShowDepositAmount", "N" }, { "isShowBalanceAmount", "Y" } }, "尾款:￥70.00" },
+        { "paid amount", { { "isShowDepositAmount", "N" }, { "isShowActualPayAmount", "Y" } }, "实付:￥100.00" },
+        { "not presale", { { "ordertype", "1" } }, "实付:￥100.00" },
+    };
+    for (auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        auto reply = presale;
+        reply.update(each.changes);
+        EXPECT_EQ(menuRow(orderFrom(reply), blockKey(false, 0))->labPrice->attributedText()->string(), each.text);
+    }
+
+    auto tipped = presale;
+    tipped["depositDoneTip"] = "定金已付，尾款 5 月 1 日开始支付";
+    auto cell = menuRow(orderFrom(tipped), blockKey(false, 0));
+    EXPECT_FALSE(cell->labPresale->isHidden());
+    EXPECT_EQ(cell->labPresale->text(), "定金已付，尾款 5 月 1 日开始支付");
+    EXPECT_TRUE(cell->maryCurrentShowBtns.empty());
+    EXPECT_TRUE(cell->labTime->isHidden());
+
+    auto group = orderFrom({ { "fightGroupPayTip", "还差 1 人成团" } });
+    EXPECT_EQ(menuRow(group, blockKey(true))->labPresale->text(), "还差 1 人成团");
+    EXPECT_EQ(TLFOrderListMenuCell::menuCellH(blockKey(true), group), h16() + 64) << "a tip without buttons";
+    auto bare = orderFrom({ { "orderButtons", buttonsNamed({ "btn_del", "btn_act" }) } });
+    EXPECT_EQ(TLFOrderListMenuCell::menuCellH(blockKey(true), bare), h16() + 24);
+    EXPECT_EQ(TLFOrderListMenuCell::menuCellH(blockKey(false, 3), orderFrom(presale)), h16() + 24);
+    auto outside = menuRow(orderFrom(presale), blockKey(false, 3));
+    EXPECT_EQ(outside->labPrice->text(), "");
+    EXPECT_TRUE(outside->maryCurrentShowBtns.empty());
+}
+
+std::string serverNow()
+{
+    NSDateFormatter formatter;
+    formatter.setDateFormat("yyyy-MM-dd HH:mm:ss");
+    return formatter.stringFromDate(NSDate::date());
+}
+
+TEST(OrderListMenuCell, TheCountdownRunsToZeroThenDimsThePayButton)
+{
+    auto timer = std::make_shared<TLCTimer>();
+    timer->addBeginTime(serverNow(), "yyyy-MM-dd HH:mm:ss");
+    timer->startTimer();
+    auto order = orderFrom({ { "isShowPayExpiryTime", "Y" }, { "payRemainTime", "3600" },
+        { "orderButtons", buttonsNamed({ "btn_cel", "btn_pay" }) } });
+    order->intPage = 1;
+    auto cell = menuRow(order, blockKey(true), timer);
+    auto pay = cell->maryBtns[1];
+    auto time = [&] {
+        return cell->labTime->labHour->text() + ":" + cell->labTime->labMinute->text() + ":"
+            + cell->labTime->labSecond->text();
+    };
+    EXPECT_EQ(time(), "01:00:00");
+    EXPECT_FALSE(cell->labTime->isHidden());
+    EXPECT_FALSE(cell->labPayTimeTip->isHidden());
+    EXPECT_EQ(cell->labTime->frame(), CGRectMake(320 - 160 - 80, cell->fltBtnCenter - 8, 70, 15));
+
+    Clock::advance(1);
+    cell->payTimerEvent(timer);
+    EXPECT_EQ(time(), "00:59:59");
+    Clock::advance(3599);
+    cell->payTimerEvent(timer);
+    EXPECT_EQ(time(), "00:00:00");
+    EXPECT_DOUBLE_EQ(pay->alpha(), 0.2);
+    EXPECT_FALSE(pay->userInteractionEnabled);
+    EXPECT_FALSE(cell->labPayTimeTip->isHidden());
+    EXPECT_DOUBLE_EQ(cell->maryBtns[0]->alpha(), 1) << "only the pay button";
+
+    // The next configuration undoes the dimming.
+    cell->prepareForReuse();
+    cell->setOrderList(orderFrom({ { "orderButtons", buttonsNamed({ "btn_cel", "btn_pay" }) }, { "payRemainTime", "9" } }),
+        blockKey(true), timer);
+    EXPECT_DOUBLE_EQ(pay->alpha(), 1);
+    EXPECT_TRUE(pay->userInteractionEnabled);
+    EXPECT_TRUE(cell->labTime->isHidden());
+}
+
+TEST(OrderListMenuCell, PayStatesWithoutARunningCountdown)
+{
+    struct Case {
+        const char* name;
+        Json order;
+        bool dimmed;
+        bool captionShown;
+    };
+    std::vector<Case> cases {
+        { "no pay time", { { "orderButtons", buttonsNamed({ "btn_pay" }) } }, true, true },
+        { "pay time 0", { { "payRemainTime", "0" }, { "orderButtons", buttonsNamed({ "btn_fpay" }) } }, true, true },
+        { "pay time without the flag",
+            { { "payRemainTime", "600" }, { "orderButtons", buttonsNamed({ "btn_dpay" }) } }, false, false },
+        { "no pay button", { { "payRemainTime", "0" }, { "orderButtons", buttonsNamed({ "btn_cel" }) } }, false,
+            false },
+    };
+    auto timer = std::make_shared<TLCTimer>();
+    timer->addBeginTime(serverNow(), "yyyy-MM-dd HH:mm:ss");
+    for (auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        auto cell = menuRow(orderFrom(each.order), blockKey(true), timer);
+        auto operations = std::make_shared<RecordingOperations>();
+        cell->delegateOperation = operations;
+        EXPECT_DOUBLE_EQ(cell->maryBtns[0]->alpha(), each.dimmed ? 0.2 : 1);
+        EXPECT_EQ(cell->labPayTimeTip->isHidden(), !each.captionShown);
+        EXPECT_EQ(cell->labTime->labHour->text(), "00") << "the countdown text is not moved";
+        auto window = windowHolding(cell);
+        UIDriver::tap(cell->maryBtns[0]);
+        EXPECT_EQ(operations->codes.size(), each.dimmed ? 0u : 1u);
+    }
 }
 
 }
