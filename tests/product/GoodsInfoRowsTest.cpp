@@ -2,6 +2,8 @@
 #include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/area/TLLocationManager.h"
 #include "src/product/TLFPTGDInfoRows.h"
+#include "src/product/TLFPTGDNewestGoodAppraiseCell.h"
+#include "src/product/TLMPTGDAppraise.h"
 #include "src/product/TLMPTGDHWGShuiFei.h"
 #include "src/product/TLMPTGDProductShow.h"
 #include "src/product/TLMPTGDSmartBuyList.h"
@@ -13,6 +15,7 @@
 
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 
@@ -167,6 +170,57 @@ TEST(GoodsInfoRows, ShopRowShowsScoresInRedAndLaysOutOncePerObject)
     row->btnJinDian_->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
     EXPECT_EQ(taps, std::vector<long long> { 0 });
     EXPECT_EQ(row->cellHeightWithModel(shop), 121);
+}
+
+}
+
+namespace {
+
+TEST(GoodsInfoRows, ReviewDigestWithAndWithoutReviews)
+{
+    auto row = makeInfoRow<TLFPTGDNewestGoodAppraiseCell>();
+    auto digest = std::make_shared<TLMPTGDAppraise>();
+    digest->appraiseNum = 128;
+    digest->goodAppraiseNum = 97;
+    digest->newestGoodAppraise = std::make_shared<TLMPTGDNewestGoodAppraise>();
+    digest->newestGoodAppraise->userName = "买家小王";
+    digest->newestGoodAppraise->appraiseGrade = 3;
+    digest->newestGoodAppraise->goodsAttr = "颜色:红";
+    for (int i = 0; i < 5; ++i)
+        digest->newestGoodAppraise->appraiseSummary += "很好很好很好很好很好很好很好很好很好很好很好很好很好很好很好很好很好很好很好很好很好很好很好很好\n";
+    EXPECT_EQ(row->cellHeightWithModel(digest), 106 + 28) << "two lines of 14 at most";
+    row->handleData(digest);
+    EXPECT_EQ(row->labTitle_->text(), "评价（128）");
+    EXPECT_EQ(row->labGoodNum_->text(), "好评度:97%");
+    EXPECT_FALSE(isRedAt(*row->labGoodNum_, 3));
+    EXPECT_TRUE(isRedAt(*row->labGoodNum_, 4));
+    EXPECT_EQ(row->starView_->selectStars().size(), 3u);
+    EXPECT_EQ(row->imgvUserGrade_->frame().origin.x, CGRectGetMaxX(row->labUserName_->frame()) + 3);
+    EXPECT_EQ(row->starView_->frame().origin.x, CGRectGetMaxX(row->imgvUserGrade_->frame()) + 12);
+    EXPECT_EQ(row->labShuXing_->frame().origin.y, 74 + 28 + 10);
+    EXPECT_EQ(row->labShuXing_->text(), "颜色:红");
+
+    auto none = std::make_shared<TLMPTGDAppraise>();
+    row->handleData(none);
+    EXPECT_EQ(row->cellHeightWithModel(none), 69);
+    EXPECT_EQ(row->labTitle_->text(), "评价（0）");
+    EXPECT_EQ(row->labGoodNum_->text(), "好评度:100%");
+    EXPECT_EQ(row->labAppraiseContent_->text(), "还没有人评价过此商品哦~");
+    EXPECT_EQ(row->labAppraiseContent_->frame().origin.y, 44);
+    for (const Ref<UIView>& view : { Ref<UIView>(row->imgvUser_), Ref<UIView>(row->labUserName_),
+             Ref<UIView>(row->imgvUserGrade_), Ref<UIView>(row->starView_), Ref<UIView>(row->labShuXing_) })
+        EXPECT_TRUE(view->isHidden());
+    EXPECT_EQ(row->labShuXing_->text(), "") << "no attributes of the earlier review";
+    std::vector<long long> taps;
+    row->blockTapAction = [&](long long index) { taps.push_back(index); };
+    Ref<UIControl> header;
+    for (const auto& view : row->contentView()->subviews()) {
+        if (!header)
+            header = std::dynamic_pointer_cast<UIControl>(view);
+    }
+    ASSERT_TRUE(header);
+    header->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+    EXPECT_EQ(taps, std::vector<long long> { 0 });
 }
 
 }
