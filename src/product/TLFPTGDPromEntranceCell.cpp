@@ -7,6 +7,7 @@
 #include "platform/core/Registration.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/TextMetrics.h"
+#include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIScreen.h"
 

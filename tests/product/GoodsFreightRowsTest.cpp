@@ -1,5 +1,6 @@
 #include "src/checkout/area/TLAddressModel.h"
 #include "src/product/TLFPTGDFuWuCell.h"
+#include "src/product/TLFPTGDTeSeFuWuCell.h"
 #include "src/product/TLFPTGDYunFeiCell.h"
 #include "src/product/TLMPTGDFuWuData.h"
 #include "src/product/TLMPTGDInventory.h"
@@ -10,6 +11,8 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
+#include "platform/ui/NSIndexPath.h"
+#include "platform/ui/UIPageControl.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +119,59 @@ TEST(GoodsFreightRows, ServicesWrapAndTakeTheirIconsAndHeights)
     row->handleData(market);
     EXPECT_EQ(std::dynamic_pointer_cast<UIImageView>(row->contentView()->subviews().at(1))->image(),
         UIImage::imageNamed("icon_duigou_small2"));
+}
+
+}
+
+namespace {
+
+Ref<TLMPTGDFeatureInfo> features(std::vector<long long> types)
+{
+    auto info = std::make_shared<TLMPTGDFeatureInfo>();
+    info->feaInfoList.clear();
+    for (long long type : types) {
+        auto service = std::make_shared<TLMPTGDFeaInfoList>();
+        service->feaType = type;
+        service->feaDesc = "说明" + std::to_string(type);
+        info->feaInfoList.push_back(service);
+    }
+    return info;
+}
+
+TEST(GoodsFreightRows, SpecialServicesComeThreeAPageAndFillersReportNothing)
+{
+    auto row = std::make_shared<TLFPTGDTeSeFuWuCell>();
+    row->initWithStyle(UITableViewCellStyle::Default, "row");
+    auto& strip = *row->collectionView_;
+    row->handleData(features({ 1, 2, 3, 1 }));
+    EXPECT_EQ(row->collectionViewNumberOfItemsInSection(strip, 0), 6);
+    EXPECT_FALSE(row->pageCtrl_->isHidden());
+    EXPECT_EQ(row->pageCtrl_->numberOfPages(), 2);
+    EXPECT_EQ(strip.contentSize().width, 640);
+    EXPECT_TRUE(strip.scrollEnabled);
+    std::vector<long long> taps;
+    row->blockTapAction = [&](long long index) { taps.push_back(index); };
+    for (long item : { 3L, 4L, 5L })
+        row->collectionViewDidSelectItemAtIndexPath(strip, NSIndexPath::indexPathForItem(item, 0));
+    EXPECT_EQ(taps, std::vector<long long> { 3 }) << "filler items report nothing";
+    auto first = std::dynamic_pointer_cast<TLFPTGDTeSeFuWuCollectionCell>(
+        row->collectionViewCellForItemAtIndexPath(strip, NSIndexPath::indexPathForItem(0, 0)));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->labTitle_->text(), "以旧换新");
+    EXPECT_TRUE(first->imgvArrow_->isHidden()) << "several services: no arrow";
+    EXPECT_EQ(first->labDesc_->textAlignment(), NSTextAlignment::Center);
+
+    row->handleData(features({ 3 }));
+    EXPECT_EQ(row->collectionViewNumberOfItemsInSection(strip, 0), 1);
+    EXPECT_TRUE(row->pageCtrl_->isHidden());
+    EXPECT_FALSE(strip.scrollEnabled);
+    auto only = std::dynamic_pointer_cast<TLFPTGDTeSeFuWuCollectionCell>(
+        row->collectionViewCellForItemAtIndexPath(strip, NSIndexPath::indexPathForItem(0, 0)));
+    EXPECT_EQ(only->labTitle_->text(), "延保服务");
+    EXPECT_FALSE(only->imgvArrow_->isHidden());
+    EXPECT_EQ(only->imgvIcon_->frame().origin.x, 10);
+    EXPECT_TRUE(only->viewLine_->isHidden()) << "the last service has no separator";
+    EXPECT_EQ(row->cellHeightWithModel(nullptr), 56);
 }
 
 }
