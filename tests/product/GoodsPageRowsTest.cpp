@@ -3,6 +3,10 @@
 #include "src/product/TLFPTGDPingJiaZiXunCell.h"
 #include "src/product/TLFPTGDPromEntranceCell.h"
 #include "src/product/TLFPTGDSmartBuyCell.h"
+#include "src/product/TLFPTGDSmartBuyView.h"
+#include "src/product/TLMPTGDProductShow.h"
+#include "src/ui/controls/TLBTableView.h"
+#include "platform/ui/NSIndexPath.h"
 #include "src/product/TLMPTGDAppraise.h"
 #include "src/product/TLMPTGDInventory.h"
 #include "src/product/TLMPTGDSmartBuyList.h"
@@ -177,6 +181,34 @@ TEST_F(GoodsPageRowsTest, ReviewEntryRowShowsBothCountsAndReportsItsHalves)
     row->btnZiXun_->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
     row->btnPingJia_->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
     EXPECT_EQ(taps, (std::vector<long long> { 1, 0 }));
+}
+
+}
+
+namespace {
+
+TEST_F(GoodsPageRowsTest, SmartBuyPopUpListsEveryComparisonToItsBottom)
+{
+    auto view = std::make_shared<TLFPTGDSmartBuyView>();
+    view->initWithFrame(CGRectMake(0, 0, 320, 340.8));
+    auto list = std::make_shared<TLMPTGDSmartBuyList>();
+    list->smartBuyList.clear();
+    for (const char* shop : { "甲", "乙", "丙", "丁" }) {
+        auto item = std::make_shared<TLMPTGDSmartBuy>();
+        item->sbOriginName = shop;
+        list->smartBuyList.push_back(item);
+    }
+    auto sku = std::make_shared<TLMPTGDSkuItem>();
+    view->handleData(sku, list, "￥99.00");
+    EXPECT_EQ(view->goodsPrice->text(), "￥99.00");
+    EXPECT_EQ(view->tView->frame(), CGRectMake(0, 110, 320, 230.8));
+    EXPECT_EQ(view->tableViewNumberOfRowsInSection(*view->tView, 0), 4);
+    view->tView->layoutIfNeeded();
+    EXPECT_GE(view->tView->contentSize().height, 4 * 66.0) << "every row can be scrolled into view";
+    auto last = std::dynamic_pointer_cast<TLFPTGDSmartBuyCell>(
+        view->tableViewCellForRowAtIndexPath(*view->tView, NSIndexPath::indexPathForRow(3, 0)));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->sbOriginPriceDescLab->text(), "丁价: ");
 }
 
 }
