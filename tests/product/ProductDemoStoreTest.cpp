@@ -13,6 +13,10 @@
 #include "src/product/TLRPTGDGetTelePackageNums.h"
 #include "src/product/TLRPTGDGiftProductValidate.h"
 #include "src/product/TLRPTGDInventory.h"
+#include "src/product/TLRPTGDSmartBuy.h"
+#include "src/product/TLRPTGoodsDetailGetTickets.h"
+#include "src/product/TLMPTGDSmartBuyList.h"
+#include "src/product/TLMPTGoodsDetailTicket.h"
 #include "src/product/TLRPTGDProductEvaluate.h"
 #include "src/product/TLRPTGDProductShow.h"
 #include "src/product/TLRPTGDShuiFeiDesc.h"
@@ -203,6 +207,34 @@ TEST_F(ProductDemoStoreTest, TheUsersFavouritesLastTheRunAndShowInTheStock)
     EXPECT_FALSE(removedAgain);
     EXPECT_EQ(removeReply.value("failCode", ""), "E004");
     EXPECT_FALSE(removeReply.value("failReason", "").empty());
+}
+
+}
+
+namespace {
+
+TEST_F(ProductDemoStoreTest, CouponsAndSmartBuyOfTheDemoGoods)
+{
+    auto own = std::make_shared<TLRPTGoodsDetailGetTickets>();
+    own->strSkuId = "1001001";
+    ASSERT_TRUE(send(*own));
+    EXPECT_EQ(own->modelTicket->ticketType, 3);
+    ASSERT_EQ(own->modelTicket->tickets.size(), 3u);
+    EXPECT_EQ(own->modelTicket->tickets[2]->ticketState, 2);
+    auto shop = std::make_shared<TLRPTGoodsDetailGetTickets>();
+    shop->intProductType = 1;
+    ASSERT_TRUE(send(*shop));
+    EXPECT_EQ(shop->modelTicket->ticketType, 1);
+
+    auto compare = [](const std::string& skuID) {
+        auto request = std::make_shared<TLRPTGDSmartBuy>();
+        request->skuId = skuID;
+        request->skuPrice = "99.00";
+        EXPECT_TRUE(send(*request));
+        return request->modelSmartBuyList ? request->modelSmartBuyList->smartBuyList.size() : 99;
+    };
+    EXPECT_EQ(compare("1001001"), 2u) << "self-run goods";
+    EXPECT_EQ(compare("1002001"), 0u);
 }
 
 }

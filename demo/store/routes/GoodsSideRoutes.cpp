@@ -1,0 +1,53 @@
+// The goods page's side replies: the coupons that can be collected and the smart-buy price comparison.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+std::string goodsSideBodyText(const Json& body, const char* key)
+{
+    return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : "";
+}
+
+}
+
+DEMO_STORE_ROUTES(goodsSide)
+{
+    store.route("POST", "/mobile/product/canGetTickets.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState&) {
+            auto body = call.body();
+            bool marketplace = body.is_object() && body.value("productType", Json(0)) == Json(1);
+            Json tickets = Json::array();
+            const char* names[] = { "满199减20", "满399减50", "满999减100" };
+            for (int state = 0; state < 3; ++state) {
+                tickets.push_back({ { "ticketName", std::string("店铺券") + std::to_string(state + 1) },
+                    { "activeId", "A20" + std::to_string(state) }, { "code", "C20" + std::to_string(state) },
+                    { "denomination", std::to_string((state + 1) * 20) }, { "currentNum", "100" },
+                    { "ticketState", state }, { "limitprice", names[state] },
+                    { "effectiveDate", "2026.12.01-2027.01.31" } });
+            }
+            return DemoReply::json({ { "isSuccess", "Y" }, { "ticketType", marketplace ? 1 : 3 },
+                { "merchantId", goodsSideBodyText(body, "merchantId") },
+                { "merchantName", marketplace ? "云川数码旗舰店" : "Tulo自营" }, { "tickets", tickets } });
+        });
+    store.route("POST", "/mobile/product/smartBuy.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+        auto skuID = goodsSideBodyText(call.body(), "skuID");
+        const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
+        Json list = Json::array();
+        if (goods && goods->value("shop", "") == "tulo") {
+            list.push_back({ { "productID", goods->value("goodsNo", "") }, { "skuID", skuID },
+                { "sbOriginName", "云购网" }, { "sbOriginPrice", "109.00" }, { "sbReducePrice", "10.00" },
+                { "sbOriginPriceDesc", "￥109.00" }, { "sbReducePriceDesc", "￥10.00" },
+                { "sbTime", "2026-12-16 20:15:32" } });
+            list.push_back({ { "productID", goods->value("goodsNo", "") }, { "skuID", skuID },
+                { "sbOriginName", "优品汇" }, { "sbOriginPrice", "104.50" }, { "sbReducePrice", "5.50" },
+                { "sbOriginPriceDesc", "￥104.50" }, { "sbReducePriceDesc", "￥5.50" },
+                { "sbTime", "2026-12-17 08:02:09" } });
+        }
+        return DemoReply::json({ { "isSuccess", "Y" }, { "totalCount", list.size() }, { "totalPage", 1 },
+            { "pageSize", 10 }, { "currentPage", 1 }, { "smartBuyList", list } });
+    });
+}

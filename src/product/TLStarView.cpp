@@ -1,0 +1,102 @@
+#include "src/product/TLStarView.h"
+
+#include "platform/core/NSBundle.h"
+#include "platform/core/Registration.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
+
+#include <cmath>
+
+TULO_REGISTER_CLASS(TLStarView)
+
+Ref<UIImage> TLStarView::starImage(const std::string& name) const
+{
+    // Read from the file each time, as the stars are few and made rarely.
+    return UIImage::imageWithContentsOfFile(NSBundle::mainBundle()->pathForResource(name, "png"));
+}
+
+Ref<UIImageView> TLStarView::makeFrontStar(double x, bool partial, float fraction)
+{
+    auto star = std::make_shared<UIImageView>();
+    star->initWithFrame(CGRectMake(x, 0, size.width, size.height));
+    star->setImage(starImage(frontImageName));
+    if (partial) {
+        auto frame = star->frame();
+        frame.size.width = fraction * size.width;
+        star->setFrame(frame);
+        star->contentMode = UIViewContentMode::Left;
+        star->setClipsToBounds(true);
+    }
+    addSubview(star);
+    return star;
+}
+
+void TLStarView::initWithFrame(const CGRect& frame, CGSize oneSize, const std::string& front, const std::string& back,
+    long long count, double defaultSelect, ChangeHandler block)
+{
+    UIView::initWithFrame(frame);
+    getStarNumsBlock = std::move(block);
+    jiangeX = count > 1 ? (frame.size.width - oneSize.width * count) / (count - 1) : 0;
+    frontImageName = front;
+    backImageName = back;
+    numbers = count;
+    index = defaultSelect;
+    size = oneSize;
+    if (numbers < 1)
+        return;
+    auto whole = static_cast<long long>(std::trunc(defaultSelect));
+    auto fraction = static_cast<float>(defaultSelect - whole);
+    double x = 0;
+    for (long long i = 0; i < numbers; ++i) {
+        auto backStar = std::make_shared<UIImageView>();
+        backStar->initWithFrame(CGRectMake(x, 0, size.width, size.height));
+        if (starBackColor)
+            backStar->setBackgroundColor(starBackColor);
+        backStar->setImage(starImage(backImageName));
+        addSubview(backStar);
+        backStarArray_.push_back(backStar);
+        if (i <= whole)
+            selectStarArray_.push_back(makeFrontStar(x, i == whole, fraction));
+        x = std::trunc(CGRectGetMaxX(backStar->frame()) + jiangeX);
+    }
+    // A whole grade leaves a zero-width star after the last full one: it holds nothing.
+    while (static_cast<long long>(selectStarArray_.size()) > whole + (fraction > 0 ? 1 : 0)) {
+        selectStarArray_.back()->removeFromSuperview();
+        selectStarArray_.pop_back();
+    }
+}
+
+void TLStarView::resetSelectIndex(double grade)
+{
+    index = grade;
+    auto whole = static_cast<long long>(std::trunc(grade));
+    auto fraction = static_cast<float>(grade - whole);
+    double x = 0;
+    for (long long i = 0; i < numbers; ++i) {
+        if (i <= whole) {
+            auto star = makeFrontStar(x, i == whole, fraction);
+            auto place = static_cast<size_t>(i);
+            if (place < selectStarArray_.size()) {
+                selectStarArray_[place]->removeFromSuperview();
+                selectStarArray_[place] = star;
+            } else {
+                selectStarArray_.push_back(star);
+            }
+        }
+        x = std::trunc(CGRectGetMaxX(backStarArray_[static_cast<size_t>(i)]->frame()) + jiangeX);
+    }
+    auto keep = static_cast<size_t>(std::max<long long>(0, whole + (fraction > 0 ? 1 : 0)));
+    while (selectStarArray_.size() > keep) {
+        selectStarArray_.back()->removeFromSuperview();
+        selectStarArray_.pop_back();
+    }
+    if (getStarNumsBlock)
+        getStarNumsBlock(whole, *this);
+}
+
+void TLStarView::setStarBackColor(const Ref<UIColor>& color)
+{
+    starBackColor = color;
+    for (const auto& star : backStarArray_)
+        star->setBackgroundColor(color);
+}

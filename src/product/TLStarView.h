@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/ui/UIView.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// A row of star images showing a grade, whole or fractional: filled stars over empty ones, the last filled star
+// cut to the grade's fraction. Every grade change is reported to the change handler.
+class TLStarView : public UIView {
+    TULO_OBJECT(TLStarView, UIView)
+public:
+    using ChangeHandler = std::function<void(long long grade, TLStarView& view)>;
+
+    // The handler is not called at creation.
+    void initWithFrame(const CGRect& frame, CGSize oneSize, const std::string& frontImageName,
+        const std::string& backImageName, long long numbers, double defaultSelect, ChangeHandler block);
+    // Shows the grade and reports its whole part.
+    void resetSelectIndex(double grade);
+    void setStarBackColor(const Ref<UIColor>& color);
+
+    const std::vector<Ref<UIImageView>>& backStars() const { return backStarArray_; }
+    const std::vector<Ref<UIImageView>>& selectStars() const { return selectStarArray_; }
+
+    ChangeHandler getStarNumsBlock;
+    Ref<UIColor> starBackColor;
+    std::string frontImageName;
+    std::string backImageName;
+    long long numbers { 0 };
+    double index { 0 };
+    double jiangeX { 0 };
+    CGSize size {};
+
+private:
+    // A filled star at x, cut to the fraction when it is the partial one.
+    Ref<UIImageView> makeFrontStar(double x, bool partial, float fraction);
+    Ref<UIImage> starImage(const std::string& name) const;
+
+    std::vector<Ref<UIImageView>> backStarArray_;
+    std::vector<Ref<UIImageView>> selectStarArray_;
+};
