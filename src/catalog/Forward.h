@@ -68,3 +68,22 @@ class TLMBigDataProductList;
 class TLMBigDataRequestParam;
 class TLMHYSYReCommendPageInfo;
 class TLRBigDataRecommend;
+class TLXiangSiSPCell;
+class TLXiangSiSPVC;
+
+// Search: requests and word lists.
+class TLFSearchView;
+class TLFSearchViewDelegate;
+class TLMatchView;
+class TLMatchViewDelegate;
+class TLSearchHotRequest;
+class TLSearchMatchRequest;
+class TLSearchModuleVC;
+
+// The category tab's data.
+class TL_FLCunChu;
+class TL_FLErJIModel;
+class TL_FLErJiSanJiRequest;
+class TL_FLSanJIModel;
+class TL_FLYIJiModel;
+class TL_FLYiJiRequest;
