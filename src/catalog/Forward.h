@@ -80,6 +80,11 @@ class TLSearchHotRequest;
 class TLSearchMatchRequest;
 class TLSearchModuleVC;
 
+// Voice search.
+class SpeechSearchButton;
+class TLYuYinRecognizeVC;
+class VolumeView;
+
 // The category tab's data.
 class TL_FLCunChu;
 class TL_FLErJIModel;

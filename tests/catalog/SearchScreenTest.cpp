@@ -3,6 +3,7 @@
 #include "src/catalog/search/TLFSearchView.h"
 #include "src/catalog/search/TLMatchView.h"
 #include "src/catalog/search/TLSearchModuleVC.h"
+#include "src/catalog/search/TLYuYinRecognizeVC.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBTool.h"
@@ -86,7 +87,6 @@ protected:
             FakeReply { .body = R"({"isSuccess":"Y","keywordsList":[{"keyword":"手机壳","count":"88"},
                 {"keyword":"手机","count":"9","catList":{"catName":"数码","catID":"c9"}}]})" });
         ScreenStandIns::registerScreen("TLFDPSearchVC", { "strStoreSearchKeyword" });
-        ScreenStandIns::registerScreen("TLYuYinRecognizeVC", { "Frome" });
         ScreenStandIns::registerManager("TLMAirTicketManager", { "pushJPHomeVCFromNav:pro27:" });
         ScreenStandIns::reset();
         listener = std::make_shared<SearchScreenTestListener>();
@@ -280,8 +280,9 @@ TEST_F(SearchScreenTest, MicrophonesFollowTheVoiceSetting)
     screen->changeSearchBarText("");
     ASSERT_TRUE(UIDriver::tap(screen->btnVoiceSearch));
     UIViewController::finishTransitionsInFlight();
-    EXPECT_EQ(
-        ScreenStandIns::log(), (std::vector<std::string> { "TLYuYinRecognizeVC init", "TLYuYinRecognizeVC.Frome=1" }));
+    auto voice = std::dynamic_pointer_cast<TLYuYinRecognizeVC>(navigation->topViewController());
+    ASSERT_TRUE(voice);
+    EXPECT_EQ(voice->Frome, 1u);
 }
 
 TEST_F(SearchScreenTest, CancelGoesToTheDelegate)
