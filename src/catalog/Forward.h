@@ -68,6 +68,8 @@ class TLMBigDataProductList;
 class TLMBigDataRequestParam;
 class TLMHYSYReCommendPageInfo;
 class TLRBigDataRecommend;
+class TLFXiangSiGoodsListVC;
+class TLFXiangsiGoodsCell;
 class TLXiangSiSPCell;
 class TLXiangSiSPVC;
 

@@ -1,9 +1,11 @@
 #include "tests/catalog/RecommendBackEnd.h"
 
 #include "src/catalog/recommend/SimilarGoodsLayout.h"
+#include "src/catalog/recommend/TLFXiangSiGoodsListVC.h"
 #include "src/catalog/recommend/TLMBigDataProductInfo.h"
 #include "src/catalog/recommend/TLXiangSiSPCell.h"
 #include "src/catalog/recommend/TLXiangSiSPVC.h"
+#include "src/ui/base/PullRefreshView.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -14,6 +16,8 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -116,6 +120,92 @@ TEST_F(SimilarGoodsTest, AnEmptyReplyShowsTheEmptyViewOverTheBaseRow)
     EXPECT_TRUE(hasEmptyView(screen->view()));
     EXPECT_EQ(screen->tbvFootprint->numberOfRowsInSection(0), 1);
     EXPECT_EQ(screen->tbvFootprint->numberOfRowsInSection(1), 0);
+}
+
+namespace {
+
+// Pages of the similar goods list: "totalPage" 3, one entry per page before the last "lst" entry, whose goods
+// are the page's; page 3 is empty.
+Json similarPage(int page)
+{
+    Json goods = Json::array();
+    if (page < 3) {
+        for (int index = 0; index < 2; ++index)
+            goods.push_back({ { "pid", "P" + std::to_string(page) + std::to_string(index) }, { "sid", "" },
+                { "pn", "货" }, { "price", 12.5 }, { "maima_param", "a|b" } });
+    }
+    return { { "isSuccess", "Y" }, { "totalPage", 3 },
+        { "lst", Json::array({ { { "lst", Json::array({ { { "pid", "ignored" } } }) } }, { { "lst", goods } } }) } };
+}
+
+}
+
+TEST_F(SimilarGoodsTest, TheListPagesUnderTotalPageAndKeepsItsGoodsOnAnEmptyPage)
+{
+    backEnd.route("POST", recPath, [](const RecordedRequest& request) {
+        auto body = Json::parse(request.field("body").value_or("{}"), nullptr, false);
+        int page = std::atoi(body.value("currentpage", "1").c_str());
+        return FakeReply { .body = similarPage(page).dump() };
+    });
+    auto list
+        = std::dynamic_pointer_cast<TLFXiangSiGoodsListVC>(ClassRegistry::shared().create("TLFXiangSiGoodsListVC"));
+    list->performSelector("initWithDic:", { Value(Json { { "pid", "B" }, { "sid", "BS" } }) });
+    list->setValueForKey("pageType", Value(2));
+    list->setValueForKey("boxid", Value("box205"));
+    auto root = std::make_shared<SBViewController>();
+    navigation = std::make_shared<SBNavigationController>();
+    navigation->initWithRootViewController(root);
+    window->setRootViewController(navigation);
+    navigation->pushViewController(list, false);
+    UIViewController::finishTransitionsInFlight();
+    for (long page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(settle([&] { return list->page == page + 1; }));
+        EXPECT_EQ(list->tabView->pullUpView->hasMore(), page < 3);
+        if (page < 3)
+            list->didBeginLoadData(*list->tabView->pullUpView);
+    }
+    auto bodies = recBodies();
+    ASSERT_EQ(bodies.size(), 3u);
+    for (size_t index = 0; index < 3; ++index) {
+        EXPECT_EQ(bodies[index]["currentpage"], std::to_string(index + 1));
+        EXPECT_EQ(bodies[index]["boxid"], "box217");
+        EXPECT_EQ(bodies[index]["uni"], "box217");
+        EXPECT_EQ(bodies[index]["pagesize"], "20");
+        EXPECT_EQ(bodies[index]["area"], "110105");
+    }
+    EXPECT_EQ(list->muData().size(), 4u);
+    EXPECT_FALSE(hasEmptyView(list->view())) << "an empty later page leaves the goods shown";
+
+    ASSERT_TRUE(UIDriver::selectRow(list->tabView, NSIndexPath::indexPathForRow(1, 1)));
+    EXPECT_EQ(ScreenStandIns::log(),
+        (std::vector<std::string> { "TLFPTGoodsDetailController init", "TLFPTGoodsDetailController.goodsNo=P11",
+            "TLFPTGoodsDetailController.strRecommendPostion=box217--0_2",
+            "TLFPTGoodsDetailController.prop27=相似商品" }));
+}
+
+TEST_F(SimilarGoodsTest, WithoutAStoredAreaTheFirstPageWaitsForTheLookup)
+{
+    storeDistrict("");
+    backEnd.route("POST", areaPath,
+        FakeReply { .body = R"({"isSuccess":"Y","provinceId":"31","provinceName":"上海","cityId":"3101",
+            "cityName":"上海市","districtId":"310101","districtName":"黄浦区"})" });
+    replyRec(Json { { "isSuccess", "Y" }, { "totalPage", 0 }, { "lst", Json::array() } });
+    auto list = std::make_shared<TLFXiangSiGoodsListVC>();
+    list->initWithDic(Json::object());
+    auto root = std::make_shared<SBViewController>();
+    navigation = std::make_shared<SBNavigationController>();
+    navigation->initWithRootViewController(root);
+    window->setRootViewController(navigation);
+    navigation->pushViewController(list, false);
+    UIViewController::finishTransitionsInFlight();
+    ASSERT_TRUE(settle([&] { return list->page == 2; }));
+    auto requests = backEnd.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].path, areaPath);
+    EXPECT_EQ(recBodies().at(0)["area"], "310101");
+    EXPECT_TRUE(hasEmptyView(list->view()));
+    EXPECT_FALSE(list->tabView->pullUpView->hasMore());
 }
 
 TEST(SimilarGoodsLayout, PricesAndPositions)
