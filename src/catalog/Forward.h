@@ -88,9 +88,11 @@ class TLYuYinRecognizeVC;
 class VolumeView;
 
 // The category tab's data.
+class FLSecondPinpanCellDelegate;
 class TL_FLCunChu;
 class TL_FLErJIModel;
 class TL_FLErJiSanJiRequest;
 class TL_FLSanJIModel;
+class TL_FLSecondPinpanCell;
 class TL_FLYIJiModel;
 class TL_FLYiJiRequest;
