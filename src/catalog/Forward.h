@@ -91,6 +91,7 @@ class VolumeView;
 class FLSecondPinpanCellDelegate;
 class TL_FLCunChu;
 class TL_FLErJIModel;
+class TL_FLFirstCell;
 class TL_FLErJiSanJiRequest;
 class TL_FLSanJIModel;
 class TL_FLSecondPinpanCell;

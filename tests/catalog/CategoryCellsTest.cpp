@@ -1,5 +1,6 @@
 #include "tests/catalog/CatalogViewTest.h"
 
+#include "src/catalog/category/TL_FLFirstCell.h"
 #include "src/catalog/category/TL_FLSanJIModel.h"
 #include "src/catalog/category/TL_FLSecondPinpanCell.h"
 #include "src/ui/controls/TLBButton.h"
@@ -38,4 +39,14 @@ TEST_F(CategoryCellsTest, ABrandRowHidesTheTilesItHasNoBrandFor)
     EXPECT_EQ(taps, (std::vector<std::string> { "2:1" }));
     // On the 320-point screen the pane is 240 wide, a tile (240 − 32)/3 wide and 4/7 of that high, plus 8.
     EXPECT_NEAR(TL_FLSecondPinpanCell::rowHeight(), (240.0 - 32) / 3 * 4 / 7 + 8, 1e-9);
+}
+
+TEST_F(CategoryCellsTest, AFirstLevelRowShowsItsNameOverAHairline)
+{
+    auto cell = std::make_shared<TL_FLFirstCell>();
+    cell->initWithStyle(UITableViewCellStyle::Default, "first");
+    cell->labTextUserDataWithStr("家用电器");
+    EXPECT_EQ(cell->labText->text(), "家用电器");
+    // One device pixel at scale 2, at the bottom of the 48-point row.
+    EXPECT_EQ(cell->viewLine->frame(), CGRectMake(10, 47.5, 60, 0.5));
 }
