@@ -68,3 +68,32 @@ class TLMBigDataProductList;
 class TLMBigDataRequestParam;
 class TLMHYSYReCommendPageInfo;
 class TLRBigDataRecommend;
+class TLFXiangSiGoodsListVC;
+class TLFXiangsiGoodsCell;
+class TLXiangSiSPCell;
+class TLXiangSiSPVC;
+
+// Search: requests and word lists.
+class TLFSearchView;
+class TLFSearchViewDelegate;
+class TLMatchView;
+class TLMatchViewDelegate;
+class TLSearchHotRequest;
+class TLSearchMatchRequest;
+class TLSearchModuleVC;
+
+// Voice search.
+class SpeechSearchButton;
+class TLYuYinRecognizeVC;
+class VolumeView;
+
+// The category tab's data.
+class FLSecondPinpanCellDelegate;
+class TL_FLCunChu;
+class TL_FLErJIModel;
+class TL_FLFirstCell;
+class TL_FLErJiSanJiRequest;
+class TL_FLSanJIModel;
+class TL_FLSecondPinpanCell;
+class TL_FLYIJiModel;
+class TL_FLYiJiRequest;

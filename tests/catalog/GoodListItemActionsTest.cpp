@@ -30,7 +30,8 @@ protected:
     void SetUp() override
     {
         GoodListScreenTest::SetUp();
-        ScreenStandIns::registerScreen("TLFPTGoodsDetailController", { "goodsNo", "skuId", "prop27" });
+        ScreenStandIns::registerScreen(
+            "TLFPTGoodsDetailController", { "goodsNo", "skuId", "strRecommendPostion", "prop27" });
         setSearch({ .extras = { { "filterConList",
                         Json::array({ { { "filterConId", "brand" }, { "filterConName", "品牌" }, { "filterType", 1 },
                             { "filterValList",

@@ -4,6 +4,7 @@
 #include "src/catalog/goodslist/TLFGLHeaderView.h"
 #include "src/catalog/goodslist/TLGLParameterModel.h"
 #include "src/catalog/goodslist/TLGoodListRequest.h"
+#include "src/catalog/search/TLSearchModuleVC.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLCommonSearchBar.h"
@@ -270,20 +271,20 @@ TEST_F(GoodListScreenTest, BackFromAVoiceSearchReturnsToTheRoot)
 
 TEST_F(GoodListScreenTest, ANewSearchFromTheSearchFieldStartsFromAFreshQuery)
 {
-    ScreenStandIns::registerScreen(
-        "TLSearchModuleVC", { "delegate" }, { "initWithFromTableBar:", "changeSearchBarText:" });
     auto list = openList(std::string("c1"), std::string("手机"), false);
     query()->price = "1x2";
     query()->priceTag = 1;
     query()->market = "21";
     ASSERT_TRUE(tapped(list->searchBtn));
-    EXPECT_EQ(ScreenStandIns::log(),
-        (std::vector<std::string> { "TLSearchModuleVC init", "TLSearchModuleVC initWithFromTableBar: false",
-            "TLSearchModuleVC.delegate=<TLGoodListVC>", "TLSearchModuleVC changeSearchBarText: 手机" }));
-    ASSERT_NE(list->presentedViewController(), nullptr);
+    auto presented = std::dynamic_pointer_cast<UINavigationController>(list->presentedViewController());
+    ASSERT_NE(presented, nullptr);
+    auto search = std::dynamic_pointer_cast<TLSearchModuleVC>(presented->topViewController());
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->delegate.lock(), list);
+    EXPECT_EQ(search->strChangeSearchBarText, "手机");
+    EXPECT_EQ(search->searchGoodsType, 0u);
 
-    list->performSelector("searchModuleFinish:keyword:withCatId:",
-        { Value(ScreenStandIns::madeScreens().back()), Value("耳机"), Value() });
+    list->performSelector("searchModuleFinish:keyword:withCatId:", { Value(search), Value("耳机"), Value() });
     UIViewController::finishTransitionsInFlight();
     settle(list);
     EXPECT_EQ(list->presentedViewController(), nullptr);

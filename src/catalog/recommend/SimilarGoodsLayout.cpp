@@ -1,0 +1,95 @@
+#include "src/catalog/recommend/SimilarGoodsLayout.h"
+
+#include "src/ui/base/SBTableViewCell.h"
+#include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBImageView.h"
+#include "src/ui/controls/TLBLabel.h"
+
+#include "platform/ui/NSIndexPath.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace SimilarGoodsLayout {
+
+RowViews buildRow(SBTableViewCell& cell)
+{
+    double width = ControlStyle::screenWidth();
+    RowViews views;
+    views.imageView = TLBImageView::getWithFrame(CGRectMake(15, 15, 60, 60));
+    views.nameLabel = TLBLabel::getWithFrame(
+        CGRectMake(90, 15, width - 105, 30), "商品名称", ControlStyle::darkGrey(), UIFont::fontWithName("Arial", 13));
+    views.nameLabel->numberOfLines = 0;
+    views.priceLabel = TLBLabel::getWithFrame(
+        CGRectMake(90, 58, width - 105, 20), "商品价格", ControlStyle::red(), UIFont::boldSystemFontOfSize(15));
+    cell.contentView()->addSubview(views.imageView);
+    cell.contentView()->addSubview(views.nameLabel);
+    cell.contentView()->addSubview(views.priceLabel);
+    return views;
+}
+
+std::string priceText(const Json& price)
+{
+    double value = 0;
+    if (price.is_number()) {
+        value = price.get<double>();
+    } else if (price.is_string()) {
+        const auto& text = price.get_ref<const std::string&>();
+        char* end = nullptr;
+        value = std::strtod(text.c_str(), &end);
+        if (text.empty() || end == text.c_str())
+            value = 0;
+    }
+    if (!(value > 0))
+        return "暂无价格";
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "¥ %.2f", value);
+    return buffer;
+}
+
+Ref<UIView> sectionHeader()
+{
+    double width = ControlStyle::screenWidth();
+    auto header = std::make_shared<UIView>();
+    header->initWithFrame(CGRectMake(0, 0, width, 30));
+    header->setBackgroundColor(UIColor::whiteColor());
+    header->addSubview(TLBLabel::getWithFrame(
+        CGRectMake(15, 0, 200, 30), "相似商品", ControlStyle::darkGrey(), UIFont::fontWithName("Arial", 13)));
+    auto marker = std::make_shared<UIView>();
+    marker->initWithFrame(CGRectMake(0, 7.5, 2, 15));
+    marker->setBackgroundColor(ControlStyle::red());
+    header->addSubview(marker);
+    auto divider = std::make_shared<UIImageView>();
+    divider->initWithFrame(CGRectMake(0, 29.5, width, 0.5));
+    if (auto image = UIImage::imageNamed("divider"))
+        divider->setImage(image->resizableImageWithCapInsets(UIEdgeInsetsMake(1, 2, 0, 2)));
+    header->addSubview(divider);
+    return header;
+}
+
+std::string recommendPosition(const std::string& boxid, const std::string& groupID, long position)
+{
+    return boxid + "-" + groupID + "-0_" + std::to_string(position);
+}
+
+std::string textOf(const Json& dictionary, const char* key)
+{
+    if (!dictionary.is_object())
+        return "";
+    auto found = dictionary.find(key);
+    return found != dictionary.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+void styleDivider(SBTableViewCell& cell, const NSIndexPath& indexPath)
+{
+    cell.setFltCommonDividerX(0.5);
+    cell.setIndexPath(indexPath);
+}
+
+}
