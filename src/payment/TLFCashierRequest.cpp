@@ -16,11 +16,7 @@ std::string TLFCashierRequest::getStrRequestURL()
     return TLComUtilReqURL::getDefaultUrl() + "/mobile/cashier/queryCashierInfoV2.jsp";
 }
 
-void TLFCashierRequest::setModelCashier(const Ref<TLMCashierModel>& model)
-{
-    _modelCashier = model;
-    setReqParams(model ? model->getCashierModelDict() : Json::object());
-}
+Json TLFCashierRequest::getDicParam() { return _modelCashier ? _modelCashier->getCashierModelDict() : Json::object(); }
 
 void TLFCashierRequest::handleReqSuccResult()
 {

@@ -2,6 +2,8 @@
 
 #include "src/network/SBRequest.h"
 
+#include "platform/core/Json.h"
+
 class TLMCashierDeskModel;
 class TLMCashierModel;
 
@@ -12,9 +14,10 @@ class TLFCashierRequest : public SBRequest {
 public:
     std::string getStrRequestURL() override;
     void handleReqSuccResult() override;
+    // The hand-off's desk parameters.
+    Json getDicParam() override;
 
-    // Sets the hand-off and the request's parameters from it.
-    void setModelCashier(const Ref<TLMCashierModel>& model);
+    void setModelCashier(const Ref<TLMCashierModel>& model) { _modelCashier = model; }
     const Ref<TLMCashierModel>& modelCashier() const { return _modelCashier; }
     const Ref<TLMCashierDeskModel>& model() const { return _model; }
 
