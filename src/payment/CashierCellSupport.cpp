@@ -4,6 +4,7 @@
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBUITools.h"
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/NSParagraphStyle.h"
@@ -70,6 +71,19 @@ void setSpacedText(UILabel& label, const std::string& text, double lineSpacing)
     if (auto color = label.textColor())
         spaced->addAttribute(NSForegroundColorAttributeName, Value(color), { 0, spaced->length() });
     label.setAttributedText(spaced);
+}
+
+void pushToMyTulo(long long code, const std::string& prop27, const std::string& fromType)
+{
+    auto& registry = ClassRegistry::shared();
+    auto parameter = registry.create("TLMJumpToMyTuloParam");
+    if (!parameter)
+        return;
+    parameter->setValueForKey("jumpToMyTuloVCType", Value(code));
+    parameter->setValueForKey("strProp27", Value(prop27));
+    if (!fromType.empty())
+        parameter->setValueForKey("strFormVCType", Value(fromType));
+    registry.perform("TLFJumpToMyTulo", "pushToMyTulosVC:", { Value(parameter) });
 }
 
 }

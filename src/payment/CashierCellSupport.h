@@ -7,7 +7,7 @@
 
 class TLBLabel;
 
-// Small layout helpers shared by the cashier's cells and result pages. Main thread.
+// Small layout and landing helpers shared by the cashier, its cells and the result pages. Main thread.
 namespace CashierCellSupport {
 
 double screenWidth();
@@ -25,5 +25,7 @@ double textHeight(const std::string& text, double fontSize, double width);
 double textHeight(const std::string& text, double fontSize, double width, double lineSpacing);
 // Text with extra space between lines.
 void setSpacedText(UILabel& label, const std::string& text, double lineSpacing);
+// Opens an account-centre page by code (the account centre, above this library, is reached by name).
+void pushToMyTulo(long long code, const std::string& prop27, const std::string& fromType = {});
 
 }

@@ -3,6 +3,7 @@
 #include "src/payment/TLFCashierVC.h"
 
 #include "src/analytics/tables/TLFCashierMaiMa.h"
+#include "src/payment/CashierCellSupport.h"
 #include "src/payment/TLMCashierDeskModel.h"
 #include "src/payment/TLMCashierModel.h"
 #include "src/payment/TLMCashierResultModel.h"
@@ -20,16 +21,7 @@ std::string TLFCashierVC::currentPageName() const
 
 void TLFCashierVC::pushToMyTulo(long long code, const std::string& fromType)
 {
-    // The account centre lives above this library; it is reached by name.
-    auto& registry = ClassRegistry::shared();
-    auto parameter = registry.create("TLMJumpToMyTuloParam");
-    if (!parameter)
-        return;
-    parameter->setValueForKey("jumpToMyTuloVCType", Value(code));
-    parameter->setValueForKey("strProp27", Value(currentPageName()));
-    if (!fromType.empty())
-        parameter->setValueForKey("strFormVCType", Value(fromType));
-    registry.perform("TLFJumpToMyTulo", "pushToMyTulosVC:", { Value(parameter) });
+    CashierCellSupport::pushToMyTulo(code, currentPageName(), fromType);
 }
 
 void TLFCashierVC::pushResultPage(const Ref<UIViewController>& page)

@@ -4,6 +4,7 @@
 #include "src/payment/TLMCashierModel.h"
 #include "src/payment/TLMCashierPayModel.h"
 #include "src/payment/TLMCashierResultModel.h"
+#include "src/payment/TLSYTSongLiWuPaySucVC.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/controls/TLBTableView.h"
 
@@ -11,6 +12,8 @@
 
 #include "platform/core/Clock.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
+#include "platform/kits/SendMessageToWXReq.h"
+#include "platform/kits/WXApi.h"
 #include "platform/testing/ClassMethodStandIn.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
@@ -244,7 +247,7 @@ TEST_F(TLFCashierVCTest, SuccessLandsByOrderTypeAndTheActivityAddress)
         { "all orders", { { "orderType", "4" }, { "payStatus", "2" } }, Json::object(),
             "TLMJumpToMyTuloParam.jumpToMyTuloVCType=205" },
         { "prepaid card", { { "orderType", "9" } }, Json::object(), "TLMJumpToMyTuloParam.jumpToMyTuloVCType=507" },
-        { "gift", { { "orderType", "6" } }, Json::object(), "TLSYTSongLiWuPaySucVC initWithOrderId: O1" },
+        { "gift", { { "orderType", "6" } }, Json::object(), "pushed TLSYTSongLiWuPaySucVC" },
         { "group buy", { { "orderType", "11" } }, Json::object(), "TLSYTPayActivityVC reqPinTuanSuccessPay: O1" },
         { "activity", Json::object(), { { "address", "https://m.tulo.test/act" } },
             "activity https://m.tulo.test/act 活动 202" },
@@ -263,6 +266,8 @@ TEST_F(TLFCashierVCTest, SuccessLandsByOrderTypeAndTheActivityAddress)
         payWithFirstRow();
         report(row.outcome);
         auto log = ScreenStandIns::log();
+        if (auto top = navigation->topViewController(); top && top != cashier)
+            log.push_back(std::string("pushed ") + top->className());
         EXPECT_NE(std::find(log.begin(), log.end(), row.landing), log.end()) << testing::PrintToString(log);
         navigation->popToRootViewControllerAnimated(false);
         settle();
@@ -340,6 +345,77 @@ TEST_F(TLFCashierVCTest, ClosingLandsBySourceAndOrderType)
         navigation->popToRootViewControllerAnimated(false);
         settle();
     }
+}
+
+class TLSYTSongLiWuPaySucVCTest : public TLFCashierVCTest {
+protected:
+    static constexpr const char* giftPath = "/mobile/profile/sendgift/giftOrderPaySucess.jsp";
+
+    void TearDown() override
+    {
+        WXApi::shared()->resetForTesting();
+        TLFCashierVCTest::TearDown();
+    }
+
+    Ref<TLSYTSongLiWuPaySucVC> openGift(const std::string& orderId, const Json& reply)
+    {
+        backEnd.route("POST", giftPath, FakeReply { .body = reply.dump() });
+        auto page = std::make_shared<TLSYTSongLiWuPaySucVC>();
+        page->initWithOrderId(orderId);
+        page->prop27 = "购物流程:普通:订单成功页";
+        navigation->pushViewController(page, false);
+        settle();
+        EXPECT_TRUE(waitForBodies(giftPath, 1));
+        TestSupport::runUntil([] { return false; }, 0.3);
+        settle();
+        return page;
+    }
+};
+
+TEST_F(TLSYTSongLiWuPaySucVCTest, AFailCodeShowsTheNoNetworkViewUntilAReloadBringsTheContent)
+{
+    auto page = openGift("G1", { { "isSuccess", "Y" }, { "failCode", "E002" }, { "sendGiftUrl", "https://g/1" } });
+    ASSERT_FALSE(bodiesTo(giftPath).empty());
+    EXPECT_EQ(bodiesTo(giftPath)[0], (Json { { "pentityId", "G1" } }));
+    EXPECT_TRUE(page->superViewWarning);
+    EXPECT_FALSE(shows("您已成功购买礼物！"));
+
+    backEnd.route("POST", giftPath,
+        FakeReply { .body = Json { { "isSuccess", "Y" }, { "sendGiftUrl", "https://m.tulo.test/gift/1" },
+                        { "memo", "送你一份礼物" }, { "greetingWords", "生日快乐" } }
+                                .dump() });
+    ASSERT_TRUE(UIDriver::tapText(window, "重新加载"));
+    ASSERT_TRUE(waitForBodies(giftPath, 2));
+    TestSupport::runUntil([] { return false; }, 0.3);
+    settle();
+    EXPECT_FALSE(page->superViewWarning);
+    EXPECT_TRUE(shows("您已成功购买礼物！"));
+    EXPECT_EQ(trackedStates(), std::vector<std::string> { "支付流程:礼物:支付成功页" });
+
+    ASSERT_TRUE(UIDriver::tapText(window, "快喊好友来领取礼物吧"));
+    settle();
+    auto& sent = WXApi::shared()->sentMessages;
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->title, "生日快乐");
+    EXPECT_EQ(sent[0]->description, "送你一份礼物");
+    EXPECT_EQ(sent[0]->webpageUrl, "https://m.tulo.test/gift/1");
+    EXPECT_EQ(sent[0]->scene, SendMessageToWXReq::WXSceneSession);
+    EXPECT_TRUE(sent[0]->thumbImage);
+}
+
+TEST_F(TLSYTSongLiWuPaySucVCTest, CloseGoesToTheSentGiftsAndSwipingBackIsOff)
+{
+    auto page = openGift("", { { "isSuccess", "Y" } });
+    ASSERT_FALSE(bodiesTo(giftPath).empty());
+    EXPECT_EQ(bodiesTo(giftPath)[0], (Json { { "pentityId", "" } }));
+    EXPECT_FALSE(page->isSupportShouShiBack);
+    ScreenStandIns::reset();
+    ASSERT_TRUE(UIDriver::tapText(window, "关闭"));
+    EXPECT_EQ(landings(),
+        (std::vector<std::string> { "TLMJumpToMyTuloParam init", "TLMJumpToMyTuloParam.jumpToMyTuloVCType=501",
+            "TLMJumpToMyTuloParam.strProp27=购物流程:普通:订单成功页",
+            "TLMJumpToMyTuloParam.strFormVCType=SYTSongLiWuPaySuc",
+            "TLFJumpToMyTulo pushToMyTulosVC: <TLMJumpToMyTuloParam>" }));
 }
 
 }
