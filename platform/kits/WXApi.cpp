@@ -1,5 +1,7 @@
 #include "platform/kits/WXApi.h"
 
+#include "platform/kits/SendMessageToWXReq.h"
+
 #include "platform/core/DispatchQueue.h"
 
 Ref<WXApi> WXApi::shared()
@@ -24,7 +26,33 @@ void WXApi::sendAuthReq(const std::string& scope, AuthBlock block)
 bool WXApi::handleOpenURL(const std::string& url)
 {
     calls.push_back("handleOpenURL:" + url);
-    return url.rfind("wx", 0) == 0;
+    bool isOurs = url.rfind("wx", 0) == 0;
+    if (isOurs && _pendingMessage) {
+        auto block = std::move(_pendingMessage);
+        _pendingMessage = nullptr;
+        block(scriptedMessageErrCode, scriptedMessageErrStr);
+    }
+    return isOurs;
+}
+
+bool WXApi::sendReq(const Ref<SendMessageToWXReq>& request, MessageBlock block)
+{
+    if (!request)
+        return false;
+    calls.push_back("sendReq:" + request->webpageUrl + " scene " + std::to_string(request->scene));
+    if (!isInstalled)
+        return false;
+    sentMessages.push_back(request);
+    if (answersMessageThroughReturnURL) {
+        _pendingMessage = std::move(block);
+        return true;
+    }
+    DispatchQueue::main()->async(
+        [block = std::move(block), code = scriptedMessageErrCode, text = scriptedMessageErrStr] {
+            if (block)
+                block(code, text);
+        });
+    return true;
 }
 
 void WXApi::resetForTesting()
@@ -33,4 +61,9 @@ void WXApi::resetForTesting()
     scriptedCode = "demo-wechat-code";
     scriptedError = "用户取消";
     calls.clear();
+    sentMessages.clear();
+    scriptedMessageErrCode = 0;
+    scriptedMessageErrStr.clear();
+    answersMessageThroughReturnURL = false;
+    _pendingMessage = nullptr;
 }

@@ -10,6 +10,8 @@
 // The WeChat kit: whether the WeChat app is installed, and an authorisation that answers with a code or an
 // error. The stand-in answers as scripted (installed, code "demo-wechat-code" by default), on the main queue,
 // and records each call. Main thread only.
+class SendMessageToWXReq;
+
 class WXApi final : public NSObject {
     TULO_OBJECT(WXApi, NSObject)
 public:
@@ -19,13 +21,27 @@ public:
     static bool isWXAppInstalled();
     // Asks the WeChat app for a login authorisation; the block runs once, on the main queue.
     void sendAuthReq(const std::string& scope, AuthBlock block);
-    // A URL the WeChat app sent back: handled when it carries the kit's scheme.
+    // A URL the WeChat app sent back: handled when it carries the kit's scheme. It also answers a message that
+    // waits for the return (answersMessageThroughReturnURL).
     bool handleOpenURL(const std::string& url);
+
+    // The WeChat app's answer to a message: 0 sent, else its error code and text.
+    using MessageBlock = std::function<void(int errCode, const std::string& errStr)>;
+    // Hands a message to the WeChat app; false when the app is missing. The block runs once, on the main queue: at
+    // once, or when the app returns through its URL.
+    bool sendReq(const Ref<SendMessageToWXReq>& request, MessageBlock block);
 
     // The script.
     bool isInstalled { true };
     std::optional<std::string> scriptedCode { "demo-wechat-code" };
     std::string scriptedError { "用户取消" };
     std::vector<std::string> calls;
+    std::vector<Ref<SendMessageToWXReq>> sentMessages;
+    int scriptedMessageErrCode { 0 };
+    std::string scriptedMessageErrStr;
+    bool answersMessageThroughReturnURL { false };
     void resetForTesting();
+
+private:
+    MessageBlock _pendingMessage;
 };

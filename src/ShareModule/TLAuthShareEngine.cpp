@@ -1,10 +1,14 @@
 #include "src/ShareModule/TLAuthShareEngine.h"
 
 #include "src/ShareModule/TLFAuthShareResult.h"
+#include "src/ShareModule/TLMShareModel.h"
 
+#include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
+#include "platform/kits/SendMessageToWXReq.h"
 #include "platform/kits/TencentOAuth.h"
 #include "platform/kits/WXApi.h"
+#include "platform/ui/UIImage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -68,4 +72,73 @@ bool TLAuthShareEngine::handleOpenURL(const std::string& url)
     if (url.rfind("tencent", 0) == 0)
         return TencentOAuth::shared()->handleOpenURL(url);
     return false;
+}
+
+namespace {
+
+constexpr long long shareUnsupportedCode = 0xff000f;
+constexpr long long shareClientMissingCode = 0xff000b;
+
+// WeChat's error texts by code.
+std::string weChatFailReason(int code, const std::string& text)
+{
+    switch (code) {
+    case -1:
+        return "普通错误类型";
+    case -2:
+        return "用户取消";
+    case -3:
+        return "发送失败";
+    case -4:
+        return "授权失败";
+    case -5:
+        return "微信不支持";
+    default:
+        return text;
+    }
+}
+
+}
+
+void TLAuthShareEngine::shareWithContent(
+    const Ref<TLMShareModel>& content, long objetType, long scene, ResultBlock success, ResultBlock fail)
+{
+    auto failNow = [fail](long long code, const std::string& reason) {
+        DispatchQueue::main()->async([fail, code, reason] {
+            auto result = std::make_shared<TLFAuthShareResult>();
+            result->intFailCode = code;
+            result->strFailReason = reason;
+            if (fail)
+                fail(*result);
+        });
+    };
+    if (type != typeWeChat || objetType != 0 || (scene != 16 && scene != 17) || !content) {
+        failNow(shareUnsupportedCode, "不支持的操作类型");
+        return;
+    }
+    auto request = std::make_shared<SendMessageToWXReq>();
+    request->title = content->strTitle;
+    request->description = content->strPlaceHolder;
+    request->webpageUrl = content->strShareUrl;
+    request->scene = scene == 16 ? SendMessageToWXReq::WXSceneSession : SendMessageToWXReq::WXSceneTimeline;
+    if (!content->aryThumbImgUrlSet.empty()) {
+        auto& thumb = content->aryThumbImgUrlSet.front();
+        if (auto image = thumb.objectAs<UIImage>())
+            request->thumbImage = image;
+        else if (auto* address = thumb.json(); address && address->is_string())
+            request->thumbURL = address->get<std::string>();
+    }
+    if (!request->thumbImage && request->thumbURL.empty())
+        request->thumbImage = UIImage::imageNamed("share_logo");
+    bool sent = WXApi::shared()->sendReq(request, [success, fail](int code, const std::string& text) {
+        auto result = std::make_shared<TLFAuthShareResult>();
+        result->isSuccessed = code == 0;
+        result->intFailCode = code;
+        result->strFailReason = code == 0 ? std::string() : weChatFailReason(code, text);
+        auto& block = code == 0 ? success : fail;
+        if (block)
+            block(*result);
+    });
+    if (!sent)
+        failNow(shareClientMissingCode, "没有安装客户端");
 }

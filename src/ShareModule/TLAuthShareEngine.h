@@ -6,6 +6,7 @@
 #include <string>
 
 class TLFAuthShareResult;
+class TLMShareModel;
 
 // Authorisation with an outside account through its kit: 1 is QQ, 2 is WeChat. The success block receives the
 // provider's answer in the result's mdicResponse ("code" for WeChat; "accessToken", "openId" and "nickname" for
@@ -19,6 +20,10 @@ public:
     static Ref<TLAuthShareEngine> authShareEngine(long type);
     bool isInstalled() const;
     void authWithSuccessCallBack(ResultBlock success, ResultBlock fail);
+    // Object type 0 a web page, 1 a text, 2 an image; for WeChat scene 16 is a chat, 17 the moments timeline. Only
+    // a WeChat web page is supported; anything else fails at once with "不支持的操作类型". One block runs once.
+    void shareWithContent(
+        const Ref<TLMShareModel>& content, long objetType, long scene, ResultBlock success, ResultBlock fail);
     // A URL a provider's app sent back to this app.
     static bool canHandleOpenURL(const std::string& url);
     static bool handleOpenURL(const std::string& url);

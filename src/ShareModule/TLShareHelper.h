@@ -25,6 +25,10 @@ public:
     void setShareDelegate(const Ref<NSObject>& delegate) { _shareDelegate = delegate; }
     // Shows the sheet with its channels.
     void show();
+    // Shares straight to one channel, without the sheet: 16 is a WeChat chat, as a web page titled "goodName" with
+    // the text "placeHolder", the first "thumbImgUrlSet" entry (a bundle picture's name or a picture's address)
+    // as thumbnail and the link "shareUrl". The outcome goes to reportResult.
+    void shareEvent(long channel);
     // Tells the delegate of one share's outcome.
     void reportResult(bool success, TLShareAppType appType);
 

@@ -1,0 +1,135 @@
+// The demo store's cashier: the desk of the run's orders (the amount, the layout of the saved payment method and
+// the pay channels), the pay-step log, and the group-buy and gift pay-success replies. Nothing here marks an order
+// as paid: a payment app's success is only its claim, and the pay-step log is a log.
+
+#include "demo/store/DemoStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace {
+
+std::string cashierText(const Json& value, const char* key)
+{
+    auto found = value.is_object() ? value.find(key) : value.end();
+    return value.is_object() && found != value.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+Json cashierOrder(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    auto& orders = state.section("orders")[call.user];
+    if (!orders.is_array())
+        return Json();
+    for (auto& order : orders) {
+        if (cashierText(order, "orderId") == orderId)
+            return order;
+    }
+    return Json();
+}
+
+Json cashierPayRow(const char* payTal, const char* code, const char* name, const char* mode = "", bool isTop = false)
+{
+    return { { "payTal", payTal }, { "bankCode", code }, { "bankName", name }, { "payMode", mode },
+        { "isTop", isTop ? "1" : "0" },
+        { "bankIma", std::string("https://img.tulo.test/pay/VERSION/") + code + ".png" }, { "promotion", "" },
+        { "promotionColor", "" }, { "limitShow", "" }, { "remarks", "" } };
+}
+
+Json cashierPayList()
+{
+    Json alipay = cashierPayRow("101", "ALIPAY", "支付宝", "", true);
+    Json weixin = cashierPayRow("102", "WEIXINPAY", "微信");
+    weixin["promotion"] = "微信支付立减2元";
+    weixin["promotionColor"] = "#FF6600";
+    return Json::array({ alipay, weixin, cashierPayRow("103", "UNIONPAY", "银联在线"),
+        cashierPayRow("104", "WEIXINPAY", "微信代付", "090"), cashierPayRow("105", "UNIONPAY", "银联分期", "030"),
+        cashierPayRow("106", "CMBCHINAY", "招商一网通"), cashierPayRow("107", "BESTPAY", "翼支付"),
+        cashierPayRow("108", "LAKALA", "拉卡拉") });
+}
+
+Json cashierAccountLines(std::initializer_list<std::pair<const char*, const char*>> lines)
+{
+    Json result = Json::array();
+    for (auto& line : lines)
+        result.push_back({ { "name", line.first }, { "value", line.second } });
+    return result;
+}
+
+// The desk's layout follows the method saved at checkout.
+std::string cashierPayType(const std::string& method)
+{
+    if (method == "cashOnDelivery" || method == "tuloStore" || method == "storePick")
+        return "3";
+    if (method == "companyTransfer")
+        return "4";
+    if (method == "mailRemittance")
+        return "5";
+    return "1";
+}
+
+DemoReply cashierDesk(const DemoCall& call, DemoState& state)
+{
+    auto orderId = cashierText(call.body(), "orderId");
+    auto order = cashierOrder(call, state, orderId);
+    if (order.is_null())
+        return DemoReply::failure("订单不存在");
+    auto& payment = state.section("payment");
+    auto method = payment.value("payModeID", std::string("onlinePayment"));
+    auto payType = cashierPayType(method);
+    auto amount = cashierText(order, "payAmount");
+    Json header { { "payAmount", amount }, { "orderType", "1" }, { "orderTypeName", "普通商品" },
+        { "orderSource", "1" }, { "payStatus", "1" }, { "encryptOrderId", "demo-" + orderId }, { "sign", "demo-sign" },
+        { "orderSubmitMes", "订单提交成功，订单号：" + orderId }, { "payOrderMes", "" },
+        { "cancelWarningMes", payType == "1" ? "订单将为您保留24小时，超时后将自动取消" : "" },
+        { "payWayDesc", cashierText(order, "paymentMethodDesc") } };
+    Json desk { { "isSuccess", "Y" }, { "cashierHeadInfo", header }, { "payType", payType },
+        { "bottomMes", "请在24小时内完成支付" }, { "payListShowNum", "3" }, { "payList", Json::array() },
+        { "transferInfos", Json::array() },
+        { "payForAnotherInfo",
+            { { "title", "帮我付个款吧" }, { "content", "我在途洛看中了一件商品，帮我付款吧" },
+                { "imgUrl", "https://img.tulo.test/pay/daifu.png" },
+                { "payForAnotherUrl", "https://m.tulo.test/pay/another?orderId=" + orderId } } } };
+    if (payType == "1")
+        desk["payList"] = cashierPayList();
+    if (payType == "3" && (method == "tuloStore" || method == "storePick")) {
+        desk["pickupAddress"] = { { "tradeName", "途洛北京朝阳门店" }, { "address", "北京市朝阳区示例路8号" },
+            { "phoneNumber", "010-60000008" } };
+    }
+    if (payType == "4") {
+        desk["transferInfos"]
+            = cashierAccountLines({ { "开户名称", "途洛在线电子商务有限公司" }, { "开户银行", "示例银行北京分行" },
+                { "银行账号", "1100 0000 0000 0001" }, { "汇款用途", orderId.c_str() } });
+    }
+    if (payType == "5") {
+        desk["transferInfos"] = cashierAccountLines(
+            { { "收款人", "途洛在线电子商务有限公司" }, { "地址", "北京市朝阳区示例路1号" }, { "邮编", "100000" } });
+    }
+    return DemoReply::json(desk);
+}
+
+}
+
+DEMO_STORE_ROUTES(cashier)
+{
+    store.route("POST", "/mobile/cashier/queryCashierInfoV2.jsp", DemoStore::Access::LoggedIn, cashierDesk);
+    store.route(
+        "POST", "/mobile/pay/paysteplog/paysteplog.jsp", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+            return DemoReply::json({ { "isSuccess", "Y" } });
+        });
+    store.route("POST", "/mobile/profile/order/fightGroupPaySuccess.jsp", DemoStore::Access::LoggedIn,
+        [](const DemoCall& call, DemoState&) {
+            auto orderId = cashierText(call.body(), "pentityId");
+            return DemoReply::json(
+                { { "isSuccess", "Y" }, { "url", "https://m.tulo.test/pintuan/success?orderId=" + orderId } });
+        });
+    store.route("POST", "/mobile/profile/sendgift/giftOrderPaySucess.jsp", DemoStore::Access::LoggedIn,
+        [](const DemoCall& call, DemoState&) {
+            auto orderId = cashierText(call.body(), "pentityId");
+            if (orderId == "E002")
+                return DemoReply::json({ { "isSuccess", "Y" }, { "failCode", "E002" } });
+            return DemoReply::json(
+                { { "isSuccess", "Y" }, { "sendGiftUrl", "https://m.tulo.test/gift/receive?orderId=" + orderId },
+                    { "memo", "我在途洛给你挑了一份礼物，快来领取吧" }, { "greetingWords", "送你一份心意" } });
+        });
+}

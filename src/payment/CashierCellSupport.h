@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/ui/Forward.h"
+#include "platform/ui/Geometry.h"
+
+#include <string>
+
+class TLBLabel;
+
+// Small layout and landing helpers shared by the cashier, its cells and the result pages. Main thread.
+namespace CashierCellSupport {
+
+double screenWidth();
+double screenHeight();
+// RGB from 0 to 255, opaque.
+Ref<UIColor> rgb(double red, double green, double blue);
+// "#RRGGBB" as a colour.
+Ref<UIColor> hex(const std::string& text);
+// An empty-or-filled label in the system font of that size, added to the host.
+Ref<TLBLabel> labelIn(UIView& host, const CGRect& frame, const std::string& text, double fontSize,
+    const Ref<UIColor>& color, long numberOfLines = 1);
+// The height of the text in the system font of that size, wrapped by character at the width.
+double textHeight(const std::string& text, double fontSize, double width);
+// The same with extra space between lines (points).
+double textHeight(const std::string& text, double fontSize, double width, double lineSpacing);
+// Text with extra space between lines.
+void setSpacedText(UILabel& label, const std::string& text, double lineSpacing);
+// Opens an account-centre page by code (the account centre, above this library, is reached by name).
+void pushToMyTulo(long long code, const std::string& prop27, const std::string& fromType = {});
+
+}

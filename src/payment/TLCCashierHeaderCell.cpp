@@ -1,0 +1,207 @@
+#include "src/payment/TLCCashierHeaderCell.h"
+
+#include "src/payment/CashierCellSupport.h"
+#include "src/payment/TLMCashierDeskModel.h"
+#include "src/ui/controls/TLBLabel.h"
+
+#include "platform/core/Registration.h"
+#include "platform/ui/NSAttributedString.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UITableView.h"
+
+TULO_REGISTER_CLASS(TLCCashierHeaderCell)
+
+using namespace CashierCellSupport;
+
+namespace {
+
+constexpr const char* cashierHeaderNewIdentifier = "OrderHeaderCellNew";
+constexpr const char* cashierHeaderOldIdentifier = "OrderHeaderCellOld";
+
+Ref<TLCCashierHeaderCell> cashierHeaderCellWithIdentifier(
+    UITableView& table, const std::string& identifier, const Ref<TLMCashierDeskModel>& model)
+{
+    auto cell = dynamicCast<TLCCashierHeaderCell>(table.dequeueReusableCellWithIdentifier(identifier));
+    if (!cell) {
+        cell = std::make_shared<TLCCashierHeaderCell>();
+        cell->initWithStyle(UITableViewCellStyle::Default, identifier);
+    }
+    cell->setIsDivider(false);
+    cell->setModel(model);
+    return cell;
+}
+
+}
+
+Ref<TLCCashierHeaderCell> TLCCashierHeaderCell::cashierHeaderCell(
+    UITableView& table, const Ref<TLMCashierDeskModel>& model)
+{
+    auto identifier = model && model->payType == "1" ? cashierHeaderNewIdentifier : cashierHeaderOldIdentifier;
+    return cashierHeaderCellWithIdentifier(table, identifier, model);
+}
+
+Ref<TLCCashierHeaderCell> TLCCashierHeaderCell::instalmentsHeaderCell(
+    UITableView& table, const Ref<TLMCashierDeskModel>& model)
+{
+    return cashierHeaderCellWithIdentifier(table, cashierHeaderOldIdentifier, model);
+}
+
+void TLCCashierHeaderCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
+{
+    SBTableViewCell::initWithStyle(style, reuseIdentifier);
+    selectionStyle = UITableViewCellSelectionStyle::None;
+    if (isOldLayout())
+        setUpOldLayout();
+    else
+        setUpNewLayout();
+}
+
+bool TLCCashierHeaderCell::isOldLayout() const { return reuseIdentifier() == cashierHeaderOldIdentifier; }
+
+double TLCCashierHeaderCell::cellHeight() const { return frame().size.height; }
+
+void TLCCashierHeaderCell::setCellHeight(double height)
+{
+    auto rect = frame();
+    rect.size.height = height;
+    setFrame(rect);
+}
+
+void TLCCashierHeaderCell::setUpNewLayout()
+{
+    auto& content = *contentView();
+    auto title = labelIn(content, CGRectZero, "", 15, hex("#333333"));
+    title->adjustsFontSizeToFitWidth = true;
+    _labPayTitle = title;
+    _labPayDesc = labelIn(content, CGRectZero, "", 12, hex("#999999"), 0);
+    setBackgroundColor(UIColor::clearColor());
+}
+
+void TLCCashierHeaderCell::setUpOldLayout()
+{
+    auto& content = *contentView();
+    auto width = screenWidth();
+    auto picture = std::make_shared<UIImageView>();
+    picture->initWithFrame(CGRectMake(15, 20, 45, 45));
+    picture->setImage(UIImage::imageNamed("order_success"));
+    content.addSubview(picture);
+    _labOrderSubmitMes = labelIn(content, CGRectZero, "", 15, hex("#333333"), 0);
+    _labPayOrderMes = labelIn(content, CGRectZero, "", 15, hex("#C70000"), 0);
+    fltHeigth = textHeight("应付金额", 15, width);
+
+    auto amountLine = std::make_shared<UIView>();
+    amountLine->initWithFrame(CGRectZero);
+    amountLine->setBackgroundColor(UIColor::clearColor());
+    content.addSubview(amountLine);
+    labelIn(*amountLine, CGRectMake(0, 0, 80, fltHeigth), "应付金额 :", 15, hex("#333333"));
+    _labPayAmount = labelIn(*amountLine, CGRectMake(80, 0, width - 80 - 15 - 72, fltHeigth), "", 15, hex("#EF3030"));
+    _viewPayAmount = amountLine;
+
+    auto wayLine = std::make_shared<UIView>();
+    wayLine->initWithFrame(CGRectZero);
+    wayLine->setBackgroundColor(UIColor::clearColor());
+    content.addSubview(wayLine);
+    labelIn(*wayLine, CGRectMake(0, 0, 80, fltHeigth), "支付方式 :", 15, hex("#333333"));
+    _labPayWayDesc = labelIn(*wayLine, CGRectZero, "", 15, hex("#333333"), 0);
+    _viewPayWayDesc = wayLine;
+}
+
+void TLCCashierHeaderCell::setModel(const Ref<TLMCashierDeskModel>& model)
+{
+    if (model && model == _model)
+        return;
+    _model = model;
+    if (isOldLayout())
+        configOldLayout();
+    else
+        configNewLayout();
+}
+
+void TLCCashierHeaderCell::configNewLayout()
+{
+    auto title = labPayTitle();
+    auto desc = labPayDesc();
+    if (!title || !desc)
+        return;
+    auto width = screenWidth();
+    auto header = _model ? _model->cashierHeadInfo : nullptr;
+    double y = 0;
+    if (header && !header->payAmount.empty()) {
+        title->setFrame(CGRectMake(15, 16, width - 30, 15));
+        auto text = NSMutableAttributedString::create("应付金额 ",
+            { { NSForegroundColorAttributeName, Value(hex("#333333")) },
+                { NSFontAttributeName, Value(UIFont::systemFontOfSize(15)) } });
+        text->appendAttributedString(*NSAttributedString::create("¥" + header->payAmount,
+            { { NSForegroundColorAttributeName, Value(hex("#EF3030")) },
+                { NSFontAttributeName, Value(UIFont::systemFontOfSize(15)) } }));
+        title->setAttributedText(text);
+        y = 31;
+    }
+    std::string message;
+    if (header && !header->payOrderMes.empty())
+        message = header->payOrderMes;
+    else if (_model && !_model->bottomMes.empty())
+        message = _model->bottomMes;
+    if (!message.empty()) {
+        auto height = textHeight(message, 12, width - 30);
+        desc->setFrame(CGRectMake(15, y + 9, width - 30, height));
+        desc->setText(message);
+        y += 9 + height;
+    }
+    setCellHeight(y == 0 ? 0 : y + 16);
+}
+
+void TLCCashierHeaderCell::configOldLayout()
+{
+    auto submit = labOrderSubmitMes();
+    auto payBy = labPayOrderMes();
+    auto amountLine = viewPayAmount();
+    auto wayLine = viewPayWayDesc();
+    if (!submit || !payBy || !amountLine || !wayLine)
+        return;
+    auto header = _model ? _model->cashierHeadInfo : nullptr;
+    auto width = screenWidth() - 72 - 15;
+    auto field = [&](std::string TLMCashierHeaderModel::*member) { return header ? (*header).*member : std::string(); };
+    double y = 20;
+    if (auto text = field(&TLMCashierHeaderModel::orderSubmitMes); !text.empty()) {
+        auto size = textHeight(text, 15, width);
+        submit->setHidden(false);
+        submit->setFrame(CGRectMake(72, 20, width, size));
+        submit->setText(text);
+        y = 20 + size;
+    } else {
+        submit->setHidden(true);
+    }
+    if (auto text = field(&TLMCashierHeaderModel::payOrderMes); !text.empty()) {
+        auto size = textHeight(text, 15, width);
+        payBy->setHidden(false);
+        payBy->setFrame(CGRectMake(72, y + 7, width, size));
+        payBy->setText(text);
+        y += 7 + size;
+    } else {
+        payBy->setHidden(true);
+    }
+    if (auto amount = field(&TLMCashierHeaderModel::payAmount); !amount.empty()) {
+        amountLine->setHidden(false);
+        amountLine->setFrame(CGRectMake(72, y + 7, width, fltHeigth));
+        labPayAmount()->setText("￥" + amount);
+        y += 7 + fltHeigth;
+    } else {
+        amountLine->setHidden(true);
+    }
+    if (_model && _model->payType == "3") {
+        auto text = field(&TLMCashierHeaderModel::payWayDesc);
+        auto height = textHeight(text, 15, width - 80);
+        wayLine->setHidden(false);
+        wayLine->setFrame(CGRectMake(72, y + 7, width, fltHeigth));
+        labPayWayDesc()->setFrame(CGRectMake(80, 0, width - 80, height));
+        labPayWayDesc()->setText(text);
+        setCellHeight(y + 7 + height + 20);
+    } else {
+        wayLine->setHidden(true);
+        setCellHeight(y + 20);
+    }
+}

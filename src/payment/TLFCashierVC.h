@@ -1,0 +1,109 @@
+#pragma once
+
+#include "src/payment/TLFPayManager.h"
+#include "src/ui/base/SBViewController.h"
+#include "src/ui/controls/TLCusomAlertView.h"
+
+#include "platform/core/Json.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class TLFCashierMaiMa;
+class TLFCashierRequest;
+class TLMCashierActivityModel;
+class TLMCashierDeskModel;
+class TLMCashierHeaderModel;
+class TLMCashierModel;
+class TLMCashierPayModel;
+class TLMCashierResultModel;
+class TLMPayManagerModel;
+
+// What the caller's success and failure blocks hear of a payment.
+class TLMCashierPayFinishedModel : public SBModel {
+    TULO_OBJECT(TLMCashierPayFinishedModel, SBModel)
+public:
+    // The service name of the pay model's code and mode ("" for a code the cashier does not list).
+    std::string getBankName(const Ref<TLMCashierPayModel>& model) const;
+
+    std::string orderId;
+    std::string payType;
+    std::string payAmount;
+    Ref<TLMCashierPayModel> modelPay;
+    Ref<TLMCashierActivityModel> activityInfo;
+};
+
+// The cashier: loads the order's desk, lists its pay rows (or the instructions of an offline payment), hands the
+// chosen row to the pay manager and reports the outcome through the caller's blocks, or lands the user on the
+// order's result page or order list when the caller gives none. A channel's success is only its claim: nothing
+// here records the order as paid. Main thread.
+class TLFCashierVC : public SBViewController, public TLCusomAlertViewDelegate {
+    TULO_OBJECT(TLFCashierVC, SBViewController)
+public:
+    using CloseBlock = std::function<void(TLFCashierVC& cashier)>;
+    using FinishedBlock = std::function<void(TLFCashierVC& cashier, const Ref<TLMCashierPayFinishedModel>& finished)>;
+    using DidAppearBlock = std::function<void(const std::string& payType)>;
+
+    // Any block may be empty.
+    static Ref<TLFCashierVC> cashierWithModel(
+        const Ref<TLMCashierModel>& model, CloseBlock close, FinishedBlock paySuccess, FinishedBlock payFailed);
+
+    // Counts only when given before the first desk reply.
+    void maimaDict(const Json& dictionary) { dictMaiMa = dictionary; }
+    // Replaces the cashier's own page tracking.
+    void setBlockCashierDidAppearSuccess(DidAppearBlock block) { blockCashierDidAppearSuccess = std::move(block); }
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    std::optional<long> numberOfSectionsInTableView(UITableView&) override;
+    long tableViewNumberOfRowsInSection(UITableView&, long section) override;
+    Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView&, const NSIndexPath&) override;
+    std::optional<CGFloat> tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&) override;
+    std::optional<CGFloat> tableViewHeightForHeaderInSection(UITableView&, long section) override;
+    std::optional<CGFloat> tableViewHeightForFooterInSection(UITableView&, long section) override;
+    Ref<UIView> tableViewViewForHeaderInSection(UITableView&, long section) override;
+    Ref<UIView> tableViewViewForFooterInSection(UITableView&, long section) override;
+    void tableViewDidSelectRowAtIndexPath(UITableView&, const NSIndexPath&) override;
+
+    void closeBtnClick(UIControl&);
+    void btnCheckClick(UIControl&);
+    void btnGuangGuangClick(UIControl&);
+    void customAlertViewClickedButtonAtIndex(TLCusomAlertView&, long buttonIndex) override;
+
+    // The cashier's own landings.
+    void close2Jump();
+    void success2Jump(const Ref<TLMCashierResultModel>& result);
+    void popViewController();
+
+    // The block the pay manager hands every channel's result to; it keeps the cashier alive.
+    TLFPayManager::Completion payCompletionCallBack();
+    Ref<TLMCashierPayModel> getPayModelWithManagerModel(
+        const Ref<TLMPayManagerModel>& row, const Ref<TLMCashierDeskModel>& desk) const;
+
+    void req_queryCashierInfo_URL();
+    void requestSuccess();
+    void requsetFail();
+    void jump2Other();
+
+    Ref<TLMCashierModel> modelCashier;
+    Ref<TLMCashierDeskModel> modelCashierDesk;
+    Ref<TLFCashierMaiMa> maimaCashier;
+    Ref<TLFCashierRequest> reqCashier;
+    std::vector<std::vector<Ref<TLMPayManagerModel>>> aryPayManagers;
+    std::map<std::string, Ref<UITableViewCell>> dictCacheCell;
+    CloseBlock blockCloseCashier;
+    FinishedBlock blockPaySuccess;
+    FinishedBlock blockPayFailed;
+    DidAppearBlock blockCashierDidAppearSuccess;
+    Json dictMaiMa;
+
+private:
+    std::string payType() const;
+    std::string headerField(std::string TLMCashierHeaderModel::*field) const;
+    std::string currentPageName() const;
+    void pushToMyTulo(long long code, const std::string& fromType = {});
+    void pushResultPage(const Ref<UIViewController>& page);
+    double cellHeightAt(UITableView& table, const NSIndexPath& indexPath);
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/core/NSObject.h"
+
+#include <functional>
+
+class TLMCashierPayModel;
+class TLMCashierResultModel;
+class UIViewController;
+
+// Picks the channel of a payment by bank code (and, for two codes, pay mode), starts it and keeps it until the next
+// dispatch to a channel. The channels are reached by class name and entry selector. Main thread, but for the
+// completion, which runs on the channel's thread.
+class TLFPayManager : public NSObject {
+    TULO_OBJECT(TLFPayManager, NSObject)
+public:
+    // The sender and the result; a nil result is the cashier's error case.
+    using Completion = std::function<void(const Ref<NSObject>& sender, const Ref<TLMCashierResultModel>& result)>;
+
+    static Ref<TLFPayManager> payManager();
+    static void resetForTesting();
+
+    void gotoPayWith(const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC, Completion completion);
+    // Hands the result to the cashier's block, then posts its pay-step record from a background queue.
+    Completion payCompletion();
+
+    // The channel's class name and entry selector for a code, or nothing for a code without a channel.
+    struct Channel {
+        const char* className;
+        const char* constructor;
+        const char* entry;
+    };
+    static const Channel* channelFor(const std::string& bankCode, const std::string& payMode);
+
+    Ref<UIViewController> fromVC() const { return _fromVC.lock(); }
+
+    Ref<TLMCashierPayModel> modelPay;
+    Completion blockCompletion;
+    Ref<NSObject> selectedPayPlugin;
+
+private:
+    std::weak_ptr<UIViewController> _fromVC;
+};

@@ -1,0 +1,421 @@
+#include "src/payment/TLFCashierVC.h"
+
+#include "src/payment/TLFPayManager.h"
+#include "src/payment/TLMCashierModel.h"
+#include "src/payment/TLMCashierPayModel.h"
+#include "src/payment/TLMCashierResultModel.h"
+#include "src/payment/TLSYTSongLiWuPaySucVC.h"
+#include "src/ui/base/SBNavigationController.h"
+#include "src/ui/controls/TLBTableView.h"
+
+#include "tests/payment/PaymentBackEnd.h"
+
+#include "platform/core/Clock.h"
+#include "platform/kits/RecordingAnalyticsKit.h"
+#include "platform/kits/SendMessageToWXReq.h"
+#include "platform/kits/WXApi.h"
+#include "platform/testing/ClassMethodStandIn.h"
+#include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/AlertPresenter.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIWindow.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* deskPath = "/mobile/cashier/queryCashierInfoV2.jsp";
+
+class CashierAppDelegate : public UIApplicationDelegate {
+public:
+    Ref<UIWindow> window() const override { return appWindow; }
+    Ref<UIWindow> appWindow;
+};
+
+// One channel for every code: keeps the completion so the test reports the outcome.
+class CashierTestChannel final : public NSObject {
+    TULO_OBJECT(CashierTestChannel, NSObject)
+public:
+    static Ref<CashierTestChannel>& last()
+    {
+        static Ref<CashierTestChannel> channel;
+        return channel;
+    }
+    Ref<TLMCashierPayModel> model;
+    Value::Callback completion;
+};
+
+}
+
+TULO_REGISTER_CLASS(
+    CashierTestChannel, TULO_METHOD("aliPay:fromVC:completiom:", [](CashierTestChannel& self, const Values& arguments) {
+        self.model = arguments.at(0).objectAs<TLMCashierPayModel>();
+        if (auto* callback = arguments.at(2).callback())
+            self.completion = *callback;
+        return Value(self.self());
+    }))
+
+namespace {
+
+Json sixRows()
+{
+    Json rows = Json::array();
+    int payTal = 1;
+    for (auto code : { "ALIPAY", "WEIXINPAY", "UNIONPAY", "CMBCHINAY", "BESTPAY", "TENPAY" })
+        rows.push_back({ { "payTal", std::to_string(payTal++) }, { "bankCode", code }, { "bankName", code } });
+    return rows;
+}
+
+Json onlineDesk(const Json& header = Json::object())
+{
+    Json head { { "payAmount", "199.00" }, { "orderType", "1" }, { "orderTypeName", "普通" } };
+    head.update(header);
+    return { { "isSuccess", "Y" }, { "payType", "1" }, { "payListShowNum", "3" }, { "cashierHeadInfo", head },
+        { "payList", sixRows() } };
+}
+
+class TLFCashierVCTest : public PaymentBackEndTest {
+protected:
+    void SetUp() override
+    {
+        PaymentBackEndTest::SetUp();
+        RecordingAnalyticsKit::shared().resetForTesting();
+        ScreenStandIns::reset();
+        ScreenStandIns::registerScreen("TLMJumpToMyTuloParam", { "jumpToMyTuloVCType", "strProp27", "strFormVCType" });
+        ScreenStandIns::registerManager("TLFJumpToMyTulo", { "pushToMyTulosVC:" });
+        ScreenStandIns::registerScreen("TLSYTSongLiWuPaySucVC", {}, { "initWithOrderId:" });
+        ScreenStandIns::registerScreen("TLSYTPayActivityVC", {}, { "initWithURL:title:", "reqPinTuanSuccessPay:" });
+        _aliPay = std::make_unique<ClassMethodStandIn>("TLAliPay", "aliPay", [](const Values&) -> Value {
+            CashierTestChannel::last() = std::make_shared<CashierTestChannel>();
+            return Value(CashierTestChannel::last());
+        });
+        window = std::make_shared<UIWindow>();
+        window->initWithFrame(CGRectMake(0, 0, 320, 568));
+        appDelegate = std::make_shared<CashierAppDelegate>();
+        appDelegate->appWindow = window;
+        UIApplication::sharedApplication()->setDelegate(appDelegate);
+        opener = std::make_shared<SBViewController>();
+        navigation = std::make_shared<SBNavigationController>();
+        navigation->initWithRootViewController(opener);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+    }
+
+    void TearDown() override
+    {
+        CashierTestChannel::last() = nullptr;
+        _aliPay.reset();
+        cashier = nullptr;
+        AlertPresenter::shared().resetForTesting();
+        UIApplication::sharedApplication()->resetForTesting();
+        RecordingAnalyticsKit::shared().resetForTesting();
+        ScreenStandIns::reset();
+        PaymentBackEndTest::TearDown();
+    }
+
+    void settle()
+    {
+        Clock::advance(0.5);
+        UIViewController::finishTransitionsInFlight();
+        UIDriver::visibleTexts(window);
+    }
+
+    // Opens a cashier for order "O1" from that source against the desk reply and waits for the reply.
+    void open(const Json& desk, unsigned long long source = 1, TLFCashierVC::FinishedBlock success = nullptr,
+        TLFCashierVC::CloseBlock close = nullptr)
+    {
+        backEnd.route("POST", deskPath, FakeReply { .body = desk.dump() });
+        cashier = TLFCashierVC::cashierWithModel(TLMCashierModel::cashierModel("O1", source, 1, std::nullopt),
+            std::move(close), std::move(success), nullptr);
+        navigation->pushViewController(cashier, false);
+        settle();
+        waitForDesk(1);
+    }
+
+    void waitForDesk(size_t count)
+    {
+        ASSERT_TRUE(waitForBodies(deskPath, count));
+        TestSupport::runUntil([] { return false; }, 0.3);
+        settle();
+    }
+
+    static std::vector<std::string> trackedStates()
+    {
+        std::vector<std::string> names;
+        for (auto& call : RecordingAnalyticsKit::shared().calls()) {
+            if (call.kind == AnalyticsCallKind::TrackState)
+                names.push_back(call.name);
+        }
+        return names;
+    }
+    bool shows(const std::string& text) { return UIDriver::findByText(window, text) != nullptr; }
+    std::vector<std::string> landings() { return TestSupport::entriesStartingWith(ScreenStandIns::log(), "TL"); }
+
+    // Reports the outcome through the channel that the last tap started.
+    void report(const Json& outcome)
+    {
+        auto channel = CashierTestChannel::last();
+        ASSERT_TRUE(channel && channel->completion);
+        if (outcome.is_null()) {
+            channel->completion({ Value(channel), Value() });
+            settle();
+            return;
+        }
+        auto result = std::make_shared<TLMCashierResultModel>();
+        result->enumPayResult = outcome.value("result", 0ULL);
+        result->modelPay = channel->model;
+        if (outcome.contains("address")) {
+            result->activityInfo = TLMCashierActivityModel::activityModelWithDict(
+                { { "address", outcome["address"] }, { "activityAsk", "活动" } });
+        }
+        channel->completion({ Value(channel), Value(result) });
+        settle();
+    }
+
+    void payWithFirstRow()
+    {
+        ASSERT_TRUE(UIDriver::selectRow(cashier->sbTableView, NSIndexPath::indexPathForRow(0, 1)));
+        settle();
+    }
+
+    Ref<UIWindow> window;
+    Ref<CashierAppDelegate> appDelegate;
+    Ref<SBViewController> opener;
+    Ref<SBNavigationController> navigation;
+    Ref<TLFCashierVC> cashier;
+
+private:
+    std::unique_ptr<ClassMethodStandIn> _aliPay;
+};
+
+TEST_F(TLFCashierVCTest, ListsThePayRowsAndUnfoldsTheRestFromTheMoreRow)
+{
+    open(onlineDesk());
+    EXPECT_EQ(bodiesTo(deskPath)[0],
+        (Json { { "orderId", "O1" }, { "source", "1" }, { "orderSource", "1" }, { "cashierVersion", "v.0.1" } }));
+    EXPECT_TRUE(shows("订单支付"));
+    EXPECT_TRUE(shows("应付金额 ¥199.00"));
+    ASSERT_TRUE(cashier->sbTableView);
+    EXPECT_EQ(cashier->sbTableView->numberOfSections(), 2);
+    EXPECT_EQ(cashier->sbTableView->numberOfRowsInSection(1), 4);
+    EXPECT_TRUE(shows("其它支付方式"));
+    EXPECT_FALSE(shows("BESTPAY"));
+
+    ASSERT_TRUE(UIDriver::selectRow(cashier->sbTableView, NSIndexPath::indexPathForRow(3, 1)));
+    settle();
+    EXPECT_EQ(cashier->sbTableView->numberOfRowsInSection(1), 6);
+    EXPECT_FALSE(shows("其它支付方式"));
+    EXPECT_EQ(trackedStates(), std::vector<std::string> { "购物流程:普通:订单成功页" }) << "one tracker per visit";
+}
+
+TEST_F(TLFCashierVCTest, OfflineLayoutsShowTheirRowAndFooter)
+{
+    open({ { "isSuccess", "Y" }, { "payType", "3" },
+        { "cashierHeadInfo", { { "payAmount", "10.00" }, { "payWayDesc", "门店自提" } } },
+        { "pickupAddress", { { "tradeName", "徐汇店" }, { "address", "漕溪北路1号" } } } });
+    EXPECT_TRUE(shows("提交订单成功"));
+    EXPECT_TRUE(shows("徐汇店"));
+    EXPECT_TRUE(shows("查看订单"));
+    EXPECT_TRUE(shows("再逛逛"));
+    ASSERT_TRUE(UIDriver::tapText(window, "查看订单"));
+    EXPECT_EQ(landings().front(), "TLMJumpToMyTuloParam init");
+    EXPECT_NE(std::find(landings().begin(), landings().end(), "TLMJumpToMyTuloParam.jumpToMyTuloVCType=205"),
+        landings().end());
+}
+
+TEST_F(TLFCashierVCTest, AnUnusableDeskShowsTheNoNetworkViewAndRetries)
+{
+    open({ { "isSuccess", "Y" }, { "payType", "" } });
+    ASSERT_TRUE(cashier->superViewWarning);
+    backEnd.route("POST", deskPath, FakeReply { .body = onlineDesk().dump() });
+    ASSERT_TRUE(UIDriver::tapText(window, "重新加载"));
+    waitForDesk(2);
+    EXPECT_FALSE(cashier->superViewWarning);
+    EXPECT_TRUE(shows("应付金额 ¥199.00"));
+}
+
+TEST_F(TLFCashierVCTest, SuccessLandsByOrderTypeAndTheActivityAddress)
+{
+    struct Case {
+        const char* name;
+        Json header;
+        Json outcome;
+        std::string landing;
+    } cases[] = {
+        { "ordinary", Json::object(), Json::object(), "TLMJumpToMyTuloParam.jumpToMyTuloVCType=202" },
+        { "all orders", { { "orderType", "4" }, { "payStatus", "2" } }, Json::object(),
+            "TLMJumpToMyTuloParam.jumpToMyTuloVCType=205" },
+        { "prepaid card", { { "orderType", "9" } }, Json::object(), "TLMJumpToMyTuloParam.jumpToMyTuloVCType=507" },
+        { "gift", { { "orderType", "6" } }, Json::object(), "pushed TLSYTSongLiWuPaySucVC" },
+        { "group buy", { { "orderType", "11" } }, Json::object(), "TLSYTPayActivityVC reqPinTuanSuccessPay: O1" },
+        { "activity", Json::object(), { { "address", "https://m.tulo.test/act" } },
+            "activity https://m.tulo.test/act 活动 202" },
+        { "activity, all orders", { { "orderType", "4" }, { "payStatus", "2" } },
+            { { "address", "https://m.tulo.test/act" } }, "activity https://m.tulo.test/act 活动 205" },
+    };
+    ClassMethodStandIn activityPage(
+        "TLSYTPayActivityVC", "cashierActivityVCWithUrl:title:closeVcType:", [](const Values& arguments) -> Value {
+            ScreenStandIns::log().push_back("activity " + ScreenStandIns::describe(arguments));
+            return Value();
+        });
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        ScreenStandIns::reset();
+        open(onlineDesk(row.header));
+        payWithFirstRow();
+        report(row.outcome);
+        auto log = ScreenStandIns::log();
+        if (auto top = navigation->topViewController(); top && top != cashier)
+            log.push_back(std::string("pushed ") + top->className());
+        EXPECT_NE(std::find(log.begin(), log.end(), row.landing), log.end()) << testing::PrintToString(log);
+        navigation->popToRootViewControllerAnimated(false);
+        settle();
+    }
+}
+
+TEST_F(TLFCashierVCTest, CallerBlocksHearTheOutcomeAndTheSuccessBlockOnlyOnce)
+{
+    std::vector<std::string> heard;
+    open(onlineDesk(), 2, [&](TLFCashierVC&, const Ref<TLMCashierPayFinishedModel>& finished) {
+        heard.push_back(
+            finished->orderId + " " + finished->payAmount + " " + finished->getBankName(finished->modelPay));
+    });
+    payWithFirstRow();
+    EXPECT_EQ(CashierTestChannel::last()->model->getCashierPayParams(),
+        (Json { { "orderId", "O1" }, { "payTal", "1" }, { "orderSource", "1" }, { "orderDate", "" },
+            { "cashierVersion", "v.0.1" } }));
+    report(Json::object());
+    report(Json::object());
+    EXPECT_EQ(heard, std::vector<std::string> { "O1 199.00 支付宝" });
+    EXPECT_EQ(landings(),
+        (std::vector<std::string> { "TLMJumpToMyTuloParam init", "TLMJumpToMyTuloParam.jumpToMyTuloVCType=202",
+            "TLMJumpToMyTuloParam.strProp27=", "TLFJumpToMyTulo pushToMyTulosVC: <TLMJumpToMyTuloParam>" }))
+        << "the second success takes the own landing";
+
+    report(nullptr);
+    auto alert = AlertPresenter::shared().topAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->alertMessage(), "支付出现异常！");
+}
+
+TEST_F(TLFCashierVCTest, LeavingAsksFirstWhenTheDeskWarns)
+{
+    open(onlineDesk({ { "cancelWarningMes", "订单将为您保留30分钟" } }), 2);
+    EXPECT_EQ(trackedStates(), std::vector<std::string> { "购物流程:普通:收银台页面" });
+    cashier->closeBtnClick(*std::make_shared<UIControl>());
+    settle();
+    EXPECT_TRUE(shows("确认要离开收银台？"));
+    ASSERT_TRUE(UIDriver::tapText(window, "继续支付"));
+    settle();
+    EXPECT_EQ(navigation->topViewController(), cashier);
+
+    cashier->closeBtnClick(*std::make_shared<UIControl>());
+    settle();
+    ASSERT_TRUE(UIDriver::tapText(window, "确认离开"));
+    settle();
+    EXPECT_EQ(navigation->topViewController(), opener) << "from an order list the cashier pops";
+}
+
+TEST_F(TLFCashierVCTest, ClosingLandsBySourceAndOrderType)
+{
+    struct Case {
+        unsigned long long source;
+        Json desk;
+        std::vector<std::string> landing;
+    } cases[] = {
+        { 1, onlineDesk({ { "orderType", "6" } }),
+            { "TLMJumpToMyTuloParam.jumpToMyTuloVCType=501", "TLMJumpToMyTuloParam.strFormVCType=SYTSongLiWuPaySuc" } },
+        { 1, onlineDesk({ { "orderType", "8" } }), { "TLMJumpToMyTuloParam.jumpToMyTuloVCType=506" } },
+        { 1, { { "isSuccess", "Y" } }, { "TLMJumpToMyTuloParam.jumpToMyTuloVCType=201" } },
+        { 3, onlineDesk(), {} },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.desk.dump());
+        ScreenStandIns::reset();
+        open(row.desk, row.source);
+        cashier->closeBtnClick(*std::make_shared<UIControl>());
+        std::vector<std::string> codes;
+        for (auto& entry : landings()) {
+            if (entry.find("jumpToMyTuloVCType") != std::string::npos
+                || entry.find("strFormVCType") != std::string::npos)
+                codes.push_back(entry);
+        }
+        EXPECT_EQ(codes, row.landing);
+        navigation->popToRootViewControllerAnimated(false);
+        settle();
+    }
+}
+
+class TLSYTSongLiWuPaySucVCTest : public TLFCashierVCTest {
+protected:
+    static constexpr const char* giftPath = "/mobile/profile/sendgift/giftOrderPaySucess.jsp";
+
+    void TearDown() override
+    {
+        WXApi::shared()->resetForTesting();
+        TLFCashierVCTest::TearDown();
+    }
+
+    Ref<TLSYTSongLiWuPaySucVC> openGift(const std::string& orderId, const Json& reply)
+    {
+        backEnd.route("POST", giftPath, FakeReply { .body = reply.dump() });
+        auto page = std::make_shared<TLSYTSongLiWuPaySucVC>();
+        page->initWithOrderId(orderId);
+        page->prop27 = "购物流程:普通:订单成功页";
+        navigation->pushViewController(page, false);
+        settle();
+        EXPECT_TRUE(waitForBodies(giftPath, 1));
+        TestSupport::runUntil([] { return false; }, 0.3);
+        settle();
+        return page;
+    }
+};
+
+TEST_F(TLSYTSongLiWuPaySucVCTest, AFailCodeShowsTheNoNetworkViewUntilAReloadBringsTheContent)
+{
+    auto page = openGift("G1", { { "isSuccess", "Y" }, { "failCode", "E002" }, { "sendGiftUrl", "https://g/1" } });
+    ASSERT_FALSE(bodiesTo(giftPath).empty());
+    EXPECT_EQ(bodiesTo(giftPath)[0], (Json { { "pentityId", "G1" } }));
+    EXPECT_TRUE(page->superViewWarning);
+    EXPECT_FALSE(shows("您已成功购买礼物！"));
+
+    backEnd.route("POST", giftPath,
+        FakeReply { .body = Json { { "isSuccess", "Y" }, { "sendGiftUrl", "https://m.tulo.test/gift/1" },
+                        { "memo", "送你一份礼物" }, { "greetingWords", "生日快乐" } }
+                                .dump() });
+    ASSERT_TRUE(UIDriver::tapText(window, "重新加载"));
+    ASSERT_TRUE(waitForBodies(giftPath, 2));
+    TestSupport::runUntil([] { return false; }, 0.3);
+    settle();
+    EXPECT_FALSE(page->superViewWarning);
+    EXPECT_TRUE(shows("您已成功购买礼物！"));
+    EXPECT_EQ(trackedStates(), std::vector<std::string> { "支付流程:礼物:支付成功页" });
+
+    ASSERT_TRUE(UIDriver::tapText(window, "快喊好友来领取礼物吧"));
+    settle();
+    auto& sent = WXApi::shared()->sentMessages;
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->title, "生日快乐");
+    EXPECT_EQ(sent[0]->description, "送你一份礼物");
+    EXPECT_EQ(sent[0]->webpageUrl, "https://m.tulo.test/gift/1");
+    EXPECT_EQ(sent[0]->scene, SendMessageToWXReq::WXSceneSession);
+    EXPECT_TRUE(sent[0]->thumbImage);
+}
+
+TEST_F(TLSYTSongLiWuPaySucVCTest, CloseGoesToTheSentGiftsAndSwipingBackIsOff)
+{
+    auto page = openGift("", { { "isSuccess", "Y" } });
+    ASSERT_FALSE(bodiesTo(giftPath).empty());
+    EXPECT_EQ(bodiesTo(giftPath)[0], (Json { { "pentityId", "" } }));
+    EXPECT_FALSE(page->isSupportShouShiBack);
+    ScreenStandIns::reset();
+    ASSERT_TRUE(UIDriver::tapText(window, "关闭"));
+    EXPECT_EQ(landings(),
+        (std::vector<std::string> { "TLMJumpToMyTuloParam init", "TLMJumpToMyTuloParam.jumpToMyTuloVCType=501",
+            "TLMJumpToMyTuloParam.strProp27=购物流程:普通:订单成功页",
+            "TLMJumpToMyTuloParam.strFormVCType=SYTSongLiWuPaySuc",
+            "TLFJumpToMyTulo pushToMyTulosVC: <TLMJumpToMyTuloParam>" }));
+}
+
+}
