@@ -15,6 +15,7 @@
 #include "platform/kits/PushService.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/TestApp.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIApplication.h"
@@ -32,7 +33,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -474,19 +474,8 @@ std::string AppRunner::wait(std::string_view argument)
     }
     // The last step may have fired work that sends a request from the background: the wait ends once that has
     // been sent and answered, without moving the clock further. Bounded, so that a stuck transfer only slows it.
-    loop.runUntil(
-        [&engine, idleSince = std::optional<std::chrono::steady_clock::time_point>()]() mutable {
-            bool isIdle = engine.activeTransferCount() == 0 && DispatchQueue::backgroundBlockCount() == 0;
-            auto now = std::chrono::steady_clock::now();
-            if (!isIdle) {
-                idleSince.reset();
-                return false;
-            }
-            if (!idleSince)
-                idleSince = now;
-            return now - *idleSince >= std::chrono::duration<double>(graceAfterTransferSeconds);
-        },
-        finalSettleSeconds);
+    TestSupport::waitForQuietNetwork(
+        graceAfterTransferSeconds, finalSettleSeconds, TestSupport::BackgroundWork::Awaited);
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "platform/testing/TestSupport.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/DispatchQueue.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/net/HTTPTransferEngine.h"
@@ -28,19 +29,20 @@ bool runUntil(std::function<bool()> predicate, double timeoutSeconds)
     return NSRunLoop::mainRunLoop().runUntil(std::move(predicate), timeoutSeconds);
 }
 
-bool waitForQuietNetwork(double quietSeconds, double timeoutSeconds)
+bool waitForQuietNetwork(double quietSeconds, double timeoutSeconds, BackgroundWork background)
 {
     using Steady = std::chrono::steady_clock;
-    auto deadline = Steady::now() + std::chrono::duration<double>(timeoutSeconds);
     auto quietSince = Steady::now();
     return runUntil(
         [&] {
             auto now = Steady::now();
-            if (HTTPTransferEngine::shared().activeTransferCount() != 0)
+            bool isBusy = HTTPTransferEngine::shared().activeTransferCount() != 0
+                || (background == BackgroundWork::Awaited && DispatchQueue::backgroundBlockCount() != 0);
+            if (isBusy)
                 quietSince = now;
             return now - quietSince >= std::chrono::duration<double>(quietSeconds);
         },
-        std::chrono::duration<double>(deadline - Steady::now()).count());
+        timeoutSeconds);
 }
 
 std::vector<std::string> entriesStartingWith(const std::vector<std::string>& log, std::string_view prefix)

@@ -26,8 +26,11 @@ void tearDownClock();
 bool runUntil(std::function<bool()> predicate, double timeoutSeconds = 5);
 // Turns the main run loop until no transfer has been running for `quietSeconds` of real time (true), or
 // `timeoutSeconds` passed (false). Sends start after a hop through other queues, so a single look at the running
-// transfers can come before a send began; a test that must not see late replies waits for this instead.
-bool waitForQuietNetwork(double quietSeconds = 0.2, double timeoutSeconds = 10);
+// transfers can come before a send began; a test that must not see late replies waits for this instead. With
+// `BackgroundWork::Awaited`, blocks queued or running on the background queues also keep it from being quiet.
+enum class BackgroundWork { Ignored, Awaited };
+bool waitForQuietNetwork(
+    double quietSeconds = 0.2, double timeoutSeconds = 10, BackgroundWork background = BackgroundWork::Ignored);
 
 // The entries of a recording log that start with the prefix, in order.
 std::vector<std::string> entriesStartingWith(const std::vector<std::string>& log, std::string_view prefix);

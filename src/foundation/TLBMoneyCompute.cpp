@@ -88,11 +88,11 @@ std::string dividNumberWithDouble(double receiver, double argument)
     return dividNumberWithString(textOfDouble(receiver), textOfDouble(argument));
 }
 
-std::string twoPlaces(std::string_view amount)
+std::string twoPlaces(std::string_view amount) { return twoPlaces(Decimal::fromString(amount)); }
+
+std::string twoPlaces(const Decimal& amount)
 {
-    auto value = Decimal::fromString(amount);
-    if (value.isNaN())
-        value = Decimal::zero();
+    auto value = amount.isNaN() ? Decimal::zero() : amount;
     auto rounded = value.roundedToScale(2, RoundingMode::Plain);
     if (rounded.isNaN())
         rounded = Decimal::zero();

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+class Decimal;
+
 // Exact decimal arithmetic on amounts held as text ("19.90"), on the platform's decimal type: 38 significant
 // digits, no fixed scale, "." as the separator everywhere. Results are plain decimal text without trailing
 // zeros; a text that is not a number, and a result beyond the decimal range, give "NaN". A missing argument
@@ -27,6 +29,7 @@ std::string dividNumberWithDouble(double receiver, double argument);
 // The amount with exactly two decimals ("12.50"), for "¥%.2f" texts: halves round away from zero, and an amount
 // that is missing, not a number or out of range counts as 0 ("0.00").
 std::string twoPlaces(std::string_view amount);
+std::string twoPlaces(const Decimal& amount);
 // Whether the amount is a number above 0; a missing or unreadable amount is not.
 bool isAboveZero(std::string_view amount);
 

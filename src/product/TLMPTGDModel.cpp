@@ -1,5 +1,6 @@
 #include "src/product/TLMPTGDModel.h"
 
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/product/TLMPTGDInventory.h"
 
 #include "platform/core/Registration.h"
@@ -62,14 +63,4 @@ void TLMPTGDModel::toggleSuitAtIndex(long long index)
     }
 }
 
-std::string TLMPTGDModel::suitSavePriceText() const
-{
-    if (fltSuitSavePrice.isNaN())
-        return "0.00";
-    auto text = fltSuitSavePrice.roundedToScale(2, RoundingMode::Plain).toString();
-    auto point = text.find('.');
-    if (point == std::string::npos)
-        return text + ".00";
-    text.append(2 - std::min<size_t>(2, text.size() - point - 1), '0');
-    return text;
-}
+std::string TLMPTGDModel::suitSavePriceText() const { return TLBMoneyCompute::twoPlaces(fltSuitSavePrice); }

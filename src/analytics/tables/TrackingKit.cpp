@@ -1,5 +1,7 @@
 #include "src/analytics/tables/TrackingKit.h"
 
+#include "src/foundation/TLBMoneyCompute.h"
+
 #include "platform/core/Decimal.h"
 #include "platform/core/Value.h"
 
@@ -107,15 +109,7 @@ std::string formatLong(long value) { return printed("%ld", value); }
 
 std::string formatInt(int value) { return printed("%d", value); }
 
-std::string formatDecimalTwoPlaces(const Decimal& value)
-{
-    auto text = (value.isNaN() ? Decimal::zero() : value).roundedToScale(2, RoundingMode::Plain).toString();
-    auto separator = text.find('.');
-    if (separator == std::string::npos)
-        return text + ".00";
-    text.append(2 - (text.size() - separator - 1), '0');
-    return text;
-}
+std::string formatDecimalTwoPlaces(const Decimal& value) { return TLBMoneyCompute::twoPlaces(value); }
 
 std::string pairs(std::initializer_list<std::pair<std::string_view, std::string_view>> namesAndValues)
 {

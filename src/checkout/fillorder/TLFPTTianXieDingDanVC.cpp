@@ -2,7 +2,6 @@
 
 #include "src/analytics/tables/TLFSCHomeMaiMa.h"
 #include "src/analytics/tables/TLSC_MaiMa.h"
-#include "src/analytics/tables/TrackingKit.h"
 #include "src/checkout/consignee/TLFMTShouHuoDiZhiRequest.h"
 #include "src/checkout/consignee/TLFPTBianJiShouHuoRenDiZhi.h"
 #include "src/checkout/consignee/TLPuTongShouHuoRenXinXiVC.h"
@@ -24,6 +23,7 @@
 #include "src/checkout/options/TLFPeiSongFangShiVC.h"
 #include "src/checkout/options/TLFZhiFuFangShiVC.h"
 #include "src/checkout/options/TLPeiSongFangShiShangPinListVC.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/hybrid/web/TLWebViewController.h"
 #include "src/network/LatestRequest.h"
 #include "src/network/Reachability.h"
@@ -422,7 +422,7 @@ std::vector<std::pair<std::string, std::string>> TLFPTTianXieDingDanVC::totalsLi
     auto type = currentBusinessType();
     auto prepaid = fillAmount(_detail, "prepaidCardAomount");
     if ((type == TLFillOrderBusinessTypeNormal || type == TLFillOrderBusinessTypeBuyNow) && prepaid > Decimal::one())
-        lines.emplace_back("星点卡", "-￥" + TrackingKit::formatDecimalTwoPlaces(prepaid));
+        lines.emplace_back("星点卡", "-￥" + TLBMoneyCompute::twoPlaces(prepaid));
     return lines;
 }
 
@@ -686,7 +686,7 @@ void TLFPTTianXieDingDanVC::buildBottomBar()
     bottomBar->addSubview(btnSubmit);
 
     auto amountFont = UIFont::boldSystemFontOfSize(16);
-    auto amount = "¥" + TrackingKit::formatDecimalTwoPlaces(fillAmount(_detail, "payAmount"));
+    auto amount = "¥" + TLBMoneyCompute::twoPlaces(fillAmount(_detail, "payAmount"));
     auto amountWidth = std::ceil(TextMetrics::widthOfText(amount, *amountFont));
     auto amountX = width - 100 - 12 - amountWidth;
     labPayAmount = labelIn(*bottomBar, CGRectMake(amountX, 15, amountWidth, 16), amount, amountFont, fillRed());

@@ -5,12 +5,12 @@
 
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/gateway/TLAppCount.h"
-#include "src/analytics/tables/TrackingKit.h"
 #include "src/checkout/fillorder/CheckoutRequests.h"
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/fillorder/TLFPTTXDDTuloBeanRuleView.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/foundation/TLBExtensionString.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/foundation/TLBTool.h"
 #include "src/network/LatestRequest.h"
 #include "src/ui/controls/TLBButton.h"
@@ -185,8 +185,7 @@ void TLFPTTianXieDingDanVC::drawBalanceRow(UIView& panel, double height)
     aidCaption(panel, height, "余额");
     auto balance = aidAmount(_detail, "balance");
     labelIn(panel, CGRectMake(60, (height - 13) / 2, screenWidth() - 130, 13),
-        balance > Decimal::zero() ? "使用 ¥" + TrackingKit::formatDecimalTwoPlaces(balance)
-                                  : std::string("暂无可用余额"),
+        balance > Decimal::zero() ? "使用 ¥" + TLBMoneyCompute::twoPlaces(balance) : std::string("暂无可用余额"),
         UIFont::systemFontOfSize(13), grey(51));
     aidTick(panel, height, isUseBalance ? "icon_duigou0102" : "icon_duigou0101");
     auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
@@ -200,7 +199,7 @@ void TLFPTTianXieDingDanVC::drawWqdRow(UIView& panel, double height)
     auto available = aidAmount(_detail, "wqdAvailableAmount");
     if (available > Decimal::zero()) {
         labelIn(panel, CGRectMake(60, (height - 13) / 2, screenWidth() - 130, 13),
-            "使用 ¥" + TrackingKit::formatDecimalTwoPlaces(available), UIFont::systemFontOfSize(13), grey(51));
+            "使用 ¥" + TLBMoneyCompute::twoPlaces(available), UIFont::systemFontOfSize(13), grey(51));
     }
     auto support = text(_detail, "isSupportWqd");
     if (support == "Y") {

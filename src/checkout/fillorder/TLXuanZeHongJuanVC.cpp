@@ -3,10 +3,10 @@
 #include "src/account/TLRUserProfileA.h"
 #include "src/analytics/gateway/TLAppCount.h"
 #include "src/analytics/tables/TLSC_MaiMa.h"
-#include "src/analytics/tables/TrackingKit.h"
 #include "src/checkout/fillorder/CheckoutRequests.h"
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/options/DeliveryRecords.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/network/LatestRequest.h"
 #include "src/shell/JumpSupport.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -176,7 +176,7 @@ double TLXuanZeHongJuanVC::addBlock(const Json& coupons, bool isUsable, double t
         auto tick = imageIn(*row, CGRectMake(17, isUsable ? (height - 20) / 2 : 43, 20, 20), tickImage);
         tick->userInteractionEnabled = false;
         labelIn(*row, CGRectMake(79, 18, width - 94, 20),
-            "￥" + TrackingKit::formatDecimalTwoPlaces(decimalValue(coupon.value("redTicketAmount", Json()))),
+            "￥" + TLBMoneyCompute::twoPlaces(decimalValue(coupon.value("redTicketAmount", Json()))),
             UIFont::systemFontOfSize(20), rgb(239, 48, 48));
         if (isUsable) {
             labelIn(*row, CGRectMake(79, 42, width - 94, 11), text(coupon, "redTicketExpirationDate") + " 到期",

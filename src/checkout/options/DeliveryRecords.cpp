@@ -1,7 +1,7 @@
 #include "src/checkout/options/DeliveryRecords.h"
 
-#include "src/analytics/tables/TrackingKit.h"
 #include "src/checkout/stores/TLStoreRecord.h"
+#include "src/foundation/TLBMoneyCompute.h"
 
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
@@ -50,7 +50,7 @@ Decimal decimalValue(const Json& value)
     return result.isNaN() ? Decimal::zero() : result;
 }
 
-std::string yuanText(const Json& value) { return "¥" + TrackingKit::formatDecimalTwoPlaces(decimalValue(value)); }
+std::string yuanText(const Json& value) { return "¥" + TLBMoneyCompute::twoPlaces(decimalValue(value)); }
 
 void selectWhere(Json& records, const std::function<bool(const Json&)>& test)
 {
