@@ -15,6 +15,7 @@ find_package(CURL REQUIRED)
 find_package(OpenSSL 3 REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(pugixml REQUIRED)
+find_package(LibXml2 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 

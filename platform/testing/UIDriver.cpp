@@ -23,6 +23,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <variant>
 
 namespace {
 
@@ -214,25 +215,96 @@ bool UIDriver::isVisible(const Ref<UIView>& view)
     return !CGRectIsEmpty(shown);
 }
 
-Status UIDriver::tap(const Ref<UIView>& view)
+namespace {
+
+struct TapTarget {
+    Ref<UIWindow> window;
+    Ref<UIView> hit;
+    // The view's centre in window coordinates.
+    CGPoint location;
+};
+
+// Where a tap on the view's centre lands, or why it would not reach the view.
+std::variant<TapTarget, Status> tapTargetOf(const Ref<UIView>& view)
 {
     if (!view)
-        return Error { ErrorKind::InvalidInput, "no view to tap" };
+        return Status(Error { ErrorKind::InvalidInput, "no view to tap" });
     auto window = view->window();
     if (!window)
-        return failure(std::string(view->className()) + " is in no window");
-    if (!isVisible(view))
-        return failure(std::string(view->className()) + " cannot be seen");
+        return Status(failure(std::string(view->className()) + " is in no window"));
+    if (!UIDriver::isVisible(view))
+        return Status(failure(std::string(view->className()) + " cannot be seen"));
     auto bounds = view->bounds();
     auto location = view->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
     auto hit = window->hitTest(location, nullptr);
     if (!hit)
-        return failure("nothing takes touches at the centre of " + std::string(view->className()));
+        return Status(failure("nothing takes touches at the centre of " + std::string(view->className())));
     auto reachesView = hit == view || hit->isDescendantOfView(view)
         || (!view->userInteractionEnabled && view->isDescendantOfView(hit));
     if (!reachesView)
-        return failure(std::string(hit->className()) + " covers " + view->className());
-    return touchDownAndUp(window, hit, location, view->className());
+        return Status(failure(std::string(hit->className()) + " covers " + view->className()));
+    if (auto cover = coveringWindow(*window, location))
+        return Status(failure(std::string(cover->className()) + " in a window above covers " + view->className()));
+    return TapTarget { window, hit, location };
+}
+
+}
+
+Status UIDriver::tap(const Ref<UIView>& view)
+{
+    auto target = tapTargetOf(view);
+    if (auto* status = std::get_if<Status>(&target))
+        return *status;
+    auto& found = std::get<TapTarget>(target);
+    return touchDownAndUp(found.window, found.hit, found.location, view->className());
+}
+
+Status UIDriver::doubleTap(const Ref<UIView>& view)
+{
+    auto target = tapTargetOf(view);
+    if (auto* status = std::get_if<Status>(&target))
+        return *status;
+    auto& found = std::get<TapTarget>(target);
+    auto first = touchDownAndUp(found.window, found.hit, found.location, view->className());
+    if (!first)
+        return first;
+    return touchDownAndUp(found.window, found.hit, found.location, view->className());
+}
+
+Status UIDriver::twoFingerTap(const Ref<UIView>& view)
+{
+    auto target = tapTargetOf(view);
+    if (auto* status = std::get_if<Status>(&target))
+        return *status;
+    auto& found = std::get<TapTarget>(target);
+    UITouchSet touches;
+    for (double dx : { -10.0, 10.0 }) {
+        auto touch = std::make_shared<UITouch>();
+        touch->setWindow(found.window);
+        touch->setView(found.hit);
+        touch->setLocationInWindow(CGPointMake(found.location.x + dx, found.location.y));
+        touches.push_back(touch);
+    }
+    for (auto phase : { UITouchPhase::Began, UITouchPhase::Ended }) {
+        for (auto& touch : touches) {
+            touch->setPhase(phase);
+            touch->setTimestamp(Clock::monotonicNow());
+        }
+        UIEvent event { Clock::monotonicNow(), touches };
+        found.window->sendEvent(event);
+    }
+    return Status::success();
+}
+
+Status UIDriver::zoom(const Ref<UIScrollView>& scrollView, double factor)
+{
+    if (!scrollView)
+        return Error { ErrorKind::InvalidInput, "no scroll view to zoom" };
+    if (!isVisible(scrollView))
+        return failure(std::string(scrollView->className()) + " cannot be seen");
+    auto bounds = scrollView->bounds();
+    scrollView->pinch(factor, CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)));
+    return Status::success();
 }
 
 Status UIDriver::tapText(const Ref<UIView>& root, std::string_view text)
@@ -258,18 +330,20 @@ Status UIDriver::tapText(const Ref<UIView>& root, std::string_view text)
 Status UIDriver::tapLink(const Ref<UIView>& label, std::string_view linkText)
 {
     auto linkLabel = std::dynamic_pointer_cast<AttributedLinkLabel>(label);
-    if (!linkLabel)
-        return Error { ErrorKind::InvalidInput, "no attributed-text label to tap a link of" };
+    auto textView = std::dynamic_pointer_cast<UITextView>(label);
+    if (!linkLabel && !textView)
+        return Error { ErrorKind::InvalidInput, "no attributed-text label or text view to tap a link of" };
     auto window = label->window();
     if (!window)
         return failure("the label is in no window");
     window->layoutIfNeeded();
     if (!isVisible(label))
         return failure("the label cannot be seen");
-    auto range = Text::rangeOfString(linkLabel->text(), linkText);
+    auto range = Text::rangeOfString(linkLabel ? linkLabel->text() : textView->text(), linkText);
     if (range.location == NSNotFound)
         return failure("the label does not show \"" + std::string(linkText) + "\"");
-    auto centre = linkLabel->centreOfCharacter(range.location + range.length / 2);
+    auto middle = range.location + range.length / 2;
+    auto centre = linkLabel ? linkLabel->centreOfCharacter(middle) : textView->centreOfCharacter(middle);
     if (!centre)
         return failure("\"" + std::string(linkText) + "\" is not laid out in the label");
     auto location = label->convertPointToView(*centre, nullptr);

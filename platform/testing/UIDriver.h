@@ -40,11 +40,19 @@ public:
     static Status tap(const Ref<UIView>& view);
     // Taps the first visible view that shows the text and can be tapped.
     static Status tapText(const Ref<UIView>& root, std::string_view text);
-    // Taps a link of an attributed-text label (AttributedLinkLabel) where it shows `linkText`: a finger down and
-    // up on the middle character of the first place the label's text holds it, through hit testing. The label
-    // decides which link that is. Fails, delivering nothing, when the label cannot be seen, does not show the
-    // text, or something else would take the touch.
+    // Taps a link of an attributed-text label (AttributedLinkLabel) or a text view where it shows `linkText`: a
+    // finger down and up on the middle character of the first place the view's text holds it, through hit
+    // testing. The view decides which link that is. Fails, delivering nothing, when the view cannot be seen, does
+    // not show the text, or something else would take the touch.
     static Status tapLink(const Ref<UIView>& label, std::string_view linkText);
+    // Two taps of one finger at the view's centre, in quick succession (the clock does not move). Fails as tap.
+    static Status doubleTap(const Ref<UIView>& view);
+    // Two fingers down together near the view's centre (10 points either side of it) and lifted together.
+    // Fails as tap.
+    static Status twoFingerTap(const Ref<UIView>& view);
+    // A two-finger pinch about the centre of the scroll view's visible part that multiplies its zoom scale by
+    // `factor` (UIScrollView::pinch). Fails when the scroll view cannot be seen.
+    static Status zoom(const Ref<UIScrollView>& scrollView, double factor);
     // Taps the button with that title on the topmost system alert or action sheet.
     static Status tapAlertButton(std::string_view title);
 

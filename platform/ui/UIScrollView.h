@@ -24,6 +24,15 @@ public:
     virtual void scrollViewDidEndDecelerating(UIScrollView&) { }
     // After an animated setContentOffset (or an animated scroll to a row or item) has reached its end.
     virtual void scrollViewDidEndScrollingAnimation(UIScrollView&) { }
+
+    // Zooming. The view that zooms: nullptr (the default) keeps the scroll view from zooming.
+    virtual Ref<UIView> viewForZoomingInScrollView(UIScrollView&) { return nullptr; }
+    // Before a pinch or an animated zoom by program changes the scale.
+    virtual void scrollViewWillBeginZooming(UIScrollView&, UIView* view) { }
+    // After every change of the zoom scale.
+    virtual void scrollViewDidZoom(UIScrollView&) { }
+    // When a pinch lifts, or an animated zoom by program reaches its end, with the scale it rests at.
+    virtual void scrollViewDidEndZooming(UIScrollView&, UIView* view, double scale) { }
 };
 
 // A view whose bounds origin (the content offset) moves over a larger content.
@@ -97,6 +106,28 @@ public:
     bool isDragging() const { return _isDragging; }
     bool isDecelerating() const { return _isDecelerating; }
 
+    // Zooming: the delegate's view for zooming takes a scale transform, lies with its scaled frame at the
+    // content's origin, and gives the content its size. The scale stays within the range (nothing zooms while
+    // the range is empty or the delegate names no view). The offset keeps the content point at the middle of
+    // the bounds there, within the scrolling range. Animated changes apply at once; the delegate hears
+    // willBeginZooming at once and didEndZooming after zoomAnimationDuration on the platform clock.
+    static constexpr double zoomAnimationDuration = 0.3;
+    double minimumZoomScale { 1 };
+    double maximumZoomScale { 1 };
+    // Stored only: a pinch stops at the range's edges.
+    bool bouncesZoom { true };
+    double zoomScale() const { return _zoomScale; }
+    void setZoomScale(double scale);
+    void setZoomScale(double scale, bool animated);
+    // Zooms so that the rectangle (in the zooming view's own coordinates) fills the bounds as far as the scale
+    // range allows, and centres it.
+    void zoomToRect(const CGRect& rect, bool animated);
+    bool isZooming() const { return _isZooming; }
+    bool isZoomBouncing() const { return false; }
+    // What a two-finger pinch does: willBeginZooming, the scale times `factor` (clamped) about `centre` (the
+    // bounds' coordinates), didZoom, didEndZooming. Nothing when the scroll view cannot zoom.
+    void pinch(double factor, CGPoint centre);
+
     // The recognizer that drags the content; the scroll view owns it as one of its gesture recognizers and is
     // its delegate.
     Ref<UIPanGestureRecognizer> panGestureRecognizer();
@@ -155,6 +186,15 @@ private:
     DragAxis _dragAxis { DragAxis::Both };
     bool _isAxisLocked { false };
     CGPoint _dragStartOffset;
+    Ref<UIView> zoomingView();
+    // Applies the scale to the view and puts the point of its own coordinates `contentPoint` at `anchor` (points
+    // from the top left of the visible area), within the scrolling range.
+    void applyZoomScale(UIView& view, double scale, CGPoint contentPoint, CGPoint anchor);
+    void zoomAnimationDidEnd(unsigned long long generation);
+
+    double _zoomScale { 1 };
+    bool _isZooming { false };
+    unsigned long long _zoomGeneration { 0 };
     // Counts started decelerations and animations, so that only the latest one's end is reported.
     unsigned long long _scrollGeneration { 0 };
 };

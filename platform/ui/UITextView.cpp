@@ -6,6 +6,7 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/TextMetrics.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UITouch.h"
@@ -164,10 +165,62 @@ void UITextView::finishEditing()
     Keyboard::shared().inputDidEndEditing(*this);
 }
 
-void UITextView::touchesEnded(const UITouchSet&, const UIEvent*)
+void UITextView::touchesEnded(const UITouchSet& touches, const UIEvent*)
 {
-    if (_editable)
+    if (_editable) {
         becomeFirstResponder();
+        return;
+    }
+    if (selectable && !touches.empty())
+        interactWithLinkAt(touches.front()->locationInView(self<UIView>()));
+}
+
+TextLayout UITextView::currentLayout() const
+{
+    TextLayout::Options options;
+    options.width = std::max(0.0,
+        bounds().size.width - _textContainerInset.left - _textContainerInset.right - 2 * lineFragmentPadding);
+    return TextLayout(*attributedText(), options);
+}
+
+CGPoint UITextView::textOrigin() const
+{
+    return CGPointMake(_textContainerInset.left + lineFragmentPadding, _textContainerInset.top);
+}
+
+std::optional<CGPoint> UITextView::centreOfCharacter(size_t index) const
+{
+    auto layout = currentLayout();
+    auto origin = textOrigin();
+    for (auto& line : layout.lines()) {
+        for (auto& glyph : line.glyphs) {
+            if (index >= glyph.range.location && index < glyph.range.location + std::max<size_t>(glyph.range.length, 1))
+                return CGPointMake(origin.x + line.rect.origin.x + glyph.x + glyph.advance / 2,
+                    origin.y + line.rect.origin.y + line.rect.size.height / 2);
+        }
+    }
+    return std::nullopt;
+}
+
+void UITextView::interactWithLinkAt(CGPoint location)
+{
+    auto origin = textOrigin();
+    auto layout = currentLayout();
+    auto index = layout.characterIndexAtPoint(CGPointMake(location.x - origin.x, location.y - origin.y));
+    if (index == NSNotFound)
+        return;
+    NSRange range;
+    auto link = attributedText()->attributeAtIndex(NSLinkAttributeName, index, &range);
+    auto* url = link.json();
+    if (!url || !url->is_string() || url->get_ref<const std::string&>().empty())
+        return;
+    auto text = url->get<std::string>();
+    auto protectedSelf = self<UITextView>();
+    if (auto delegate = this->delegate()) {
+        if (delegate->textViewShouldInteractWithURLInRange(*this, text, range) == false)
+            return;
+    }
+    UIApplication::sharedApplication()->openURL(text);
 }
 
 NSRange UITextView::selectedRange() const { return clampedRange(_text, _selectedRange); }
@@ -227,9 +280,8 @@ bool UITextView::replaceAsEdit(NSRange range, const std::string& replacement)
     return true;
 }
 
-void UITextView::updateContentSize()
+CGSize UITextView::sizeThatFits(CGSize size) const
 {
-    auto size = bounds().size;
     auto inset = _textContainerInset;
     auto width = std::max(0.0, size.width - inset.left - inset.right - 2 * lineFragmentPadding);
     double textHeight = _font->lineHeight();
@@ -241,5 +293,11 @@ void UITextView::updateContentSize()
                 NSStringDrawingUsesLineFragmentOrigin, { { NSFontAttributeName, Value(_font) } });
         textHeight = std::ceil(rect.size.height);
     }
-    setContentSize(CGSizeMake(size.width, textHeight + inset.top + inset.bottom));
+    return CGSizeMake(size.width, textHeight + inset.top + inset.bottom);
+}
+
+void UITextView::updateContentSize()
+{
+    auto size = bounds().size;
+    setContentSize(CGSizeMake(size.width, sizeThatFits(size).height));
 }

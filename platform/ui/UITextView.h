@@ -2,6 +2,7 @@
 
 #include "platform/ui/Geometry.h"
 #include "platform/ui/NSParagraphStyle.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UIScrollView.h"
 
@@ -23,6 +24,13 @@ public:
     virtual void textViewDidChange(UITextView&) { }
     // After the selection moves, by a key or by program.
     virtual void textViewDidChangeSelection(UITextView&) { }
+    // Asked when a tap lifts on a link of a view that is not editable: the link's URL text (its
+    // NSLinkAttributeName) and its range (UTF-16 units). Unless the answer is false the system opens the URL.
+    virtual std::optional<bool> textViewShouldInteractWithURLInRange(
+        UITextView&, const std::string& url, NSRange characterRange)
+    {
+        return std::nullopt;
+    }
 };
 
 // A multi-line text input that scrolls its text.
@@ -78,12 +86,19 @@ public:
 
     void setFrame(const CGRect& frame) override;
     void setBounds(const CGRect& bounds) override;
+    // The given width, and the height of the text wrapped within it (one line for an empty text) plus the text
+    // container inset.
+    CGSize sizeThatFits(CGSize size) const override;
 
     bool canBecomeFirstResponder() const override;
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
-    // A tap begins editing; it goes no further up the responder chain.
+    // A tap begins editing; in a view that is not editable but selectable, a tap that lifts on a link offers
+    // the link to the delegate. It goes no further up the responder chain.
     void touchesEnded(const UITouchSet& touches, const UIEvent* event) override;
+
+    // The centre of the character's box in the view's bounds, as laid out now; nothing when it is not shown.
+    std::optional<CGPoint> centreOfCharacter(size_t index) const;
 
     NSRange selectedRange() const override;
     void setSelectedRange(NSRange range) override;
@@ -96,6 +111,10 @@ private:
     bool replaceAsEdit(NSRange range, const std::string& replacement);
     void finishEditing();
     void updateContentSize();
+    // The text as laid out inside the container, and where its origin lies in the bounds' coordinates.
+    TextLayout currentLayout() const;
+    CGPoint textOrigin() const;
+    void interactWithLinkAt(CGPoint location);
 
     WeakRef<UITextViewDelegate> _textViewDelegate;
     std::string _text;

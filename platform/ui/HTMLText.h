@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/ui/NSAttributedString.h"
+
+#include <string>
+
+// Short HTML texts from the server (a slogan, a promotion word) turned into text for labels and text views.
+//
+// The text is parsed offline with a forgiving HTML parser: nothing is fetched, no external entity is read, and
+// scripts, styles and the head are dropped. Runs of white space collapse to one space as a browser shows them;
+// <br> breaks the line, and a block (paragraph, division, list item, heading, table row) starts and ends a
+// line, without a break at the very start or end. Entities become their characters. Styling is not kept: every
+// character takes `attributes`. The text of an <a href> carries NSLinkAttributeName with the reference as
+// written; references that would run script (javascript:, vbscript:, data:) make no link.
+namespace HTMLText {
+
+Ref<NSAttributedString> attributedStringFromHTML(const std::string& html, const NSAttributes& attributes = {});
+// The characters alone.
+std::string plainTextFromHTML(const std::string& html);
+
+}
