@@ -65,22 +65,10 @@ void UIScrollView::zoomToRect(const CGRect& rect, bool animated)
     auto fit = maximumZoomScale;
     if (rect.size.width > 0 && rect.size.height > 0)
         fit = std::min(size.width / rect.size.width, size.height / rect.size.height);
-    auto scale = clampedZoomScale(fit, minimumZoomScale, maximumZoomScale);
-    auto protectedSelf = self<UIScrollView>();
-    if (animated) {
-        if (auto delegate = this->delegate())
-            delegate->scrollViewWillBeginZooming(*this, view.get());
-    }
-    applyZoomScale(*view, scale, CGPointMake(CGRectGetMidX(rect), CGRectGetMidY(rect)),
-        CGPointMake(size.width / 2, size.height / 2));
-    if (!animated)
-        return;
-    auto generation = ++_zoomGeneration;
-    WeakRef<UIScrollView> weakSelf = protectedSelf;
-    DispatchQueue::main()->after(zoomAnimationDuration, [weakSelf, generation] {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->zoomAnimationDidEnd(generation);
-    });
+    // The rectangle's centre goes to the middle of the bounds, where a change of scale keeps it.
+    setContentOffset(CGPointMake(
+        CGRectGetMidX(rect) * _zoomScale - size.width / 2, CGRectGetMidY(rect) * _zoomScale - size.height / 2));
+    setZoomScale(fit, animated);
 }
 
 void UIScrollView::pinch(double factor, CGPoint centre)

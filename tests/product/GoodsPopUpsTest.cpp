@@ -2,24 +2,29 @@
 #include "src/product/TLFPTGDFuWuDetailView.h"
 #include "src/product/TLFPTGDGoodsBigImageCell.h"
 #include "src/product/TLFPTGDGoodsBigImageVC.h"
+#include "src/product/TLFPTGDGoodsInfoCell.h"
 #include "src/product/TLFPTGDPromDetailView.h"
 #include "src/product/TLFPTGDRecXiangSiGoodsView.h"
 #include "src/product/TLFPTGDShowPictureCell.h"
 #include "src/product/TLFPTGoodsDetailController.h"
 #include "src/product/TLMPTGDAppraise.h"
+#include "src/product/TLMPTGDInfoData.h"
 #include "src/product/TLMPTGDInventory.h"
+#include "src/product/TLPTGoodsDetailSloganTextView.h"
 #include "src/shell/TPTabBarManager.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBScrollView.h"
 #include "src/ui/controls/TLBTableView.h"
+#include "src/ui/controls/TLBTextView.h"
 
 #include "tests/product/GoodsWidgetTest.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/ui/NSIndexPath.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
@@ -49,6 +54,7 @@ protected:
     void SetUp() override
     {
         GoodsWidgetTest::SetUp();
+        UIApplication::sharedApplication()->resetForTesting();
         ScreenStandIns::reset();
         registerCouDanStandIn();
         auto root = std::make_shared<UIViewController>();
@@ -326,11 +332,22 @@ TEST_F(GoodsPopUpsTest, SimilarGoodsPanelFoldsAndReportsToItsDelegate)
     EXPECT_EQ(listener->heard, (std::vector<std::string> { "change address", "goods 乙" }));
 }
 
-TEST_F(GoodsPopUpsTest, AdvertisementLinksOpenThroughTheSchemeScreen)
+TEST_F(GoodsPopUpsTest, SloganLinksOfTheGoodsRowOpenThroughTheSchemeScreen)
 {
     TLFPTGoodsDetailController::adClickedJumpWithUrl("");
     EXPECT_EQ(navigation->viewControllers().size(), 1u) << "an empty link opens nothing";
-    TLFPTGoodsDetailController::adClickedJumpWithUrl("https://m.example.com/activity.html");
+
+    auto row = std::make_shared<TLFPTGDGoodsInfoCell>();
+    row->initWithStyle(UITableViewCellStyle::Default, "info");
+    row->setFrame(CGRectMake(0, 100, 320, 120));
+    show(row);
+    auto info = std::make_shared<TLMPTGDInfoData>();
+    info->strGoodsName = "手机";
+    info->inventoryItemInfo = std::make_shared<TLMPTGDInventoryItemInfo>();
+    info->inventoryItemInfo->promDesc = "限时<a href='https://m.example.com/activity.html'>抢购</a>";
+    row->handleData(info);
+    ASSERT_TRUE(UIDriver::tapLink(row->textvAd_->textView, "抢购"));
     let(1);
     EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    EXPECT_TRUE(UIApplication::sharedApplication()->openedURLs().empty());
 }
