@@ -412,7 +412,7 @@ void TLFenLeiVC::BCLWithViewWillAppear()
 {
     if (!maryFirst_.empty() && strChange != fenLeiBackFromListMark) {
         prop27 = fenLeiLastSelectedTabPageName();
-        TL_FL_BCL::trackStateWithYiJiName(modelNow ? modelNow->goodsTypeName : std::string(), prop27 == "主页", prop27);
+        TL_FL_BCL::trackStateWithYiJiName(shownCategoryName(), prop27 == "主页", prop27);
     } else {
         strChange.clear();
     }
@@ -426,10 +426,9 @@ void TLFenLeiVC::shuaXinZuiJinShiYongWithViewWillAppear()
     reqFenLeiErJiSanJiURLWithCatalogID(maryFirst_.front()->goodsTypeId);
 }
 
-std::string TLFenLeiVC::tabReferrer() const
-{
-    return std::string(fenLeiReferrerPrefix) + (modelNow ? modelNow->goodsTypeName : std::string());
-}
+std::string TLFenLeiVC::shownCategoryName() const { return modelNow ? modelNow->goodsTypeName : std::string(); }
+
+std::string TLFenLeiVC::tabReferrer() const { return std::string(fenLeiReferrerPrefix) + shownCategoryName(); }
 
 void TLFenLeiVC::showSearchView(UIControl&)
 {
@@ -471,7 +470,7 @@ void TLFenLeiVC::micBtnClick(UIControl&)
     auto voice = std::make_shared<TLYuYinRecognizeVC>();
     voice->prop27 = tabReferrer();
     voice->Frome = 1;
-    TL_FL_BCL::yuYinShouSuoActionBCLWithYiJiName(modelNow ? modelNow->goodsTypeName : std::string());
+    TL_FL_BCL::yuYinShouSuoActionBCLWithYiJiName(shownCategoryName());
     if (auto navigation = navigationController())
         navigation->pushViewController(voice, false);
 }
@@ -525,50 +524,50 @@ void TLFenLeiVC::openGoodList(const std::optional<std::string>& catId, const std
         navigation->pushViewController(list, true);
 }
 
-void TLFenLeiVC::shangPinJumpGoodListWithButton(TLBButton& button, const NSIndexPath& indexPath)
+void TLFenLeiVC::handleTileTap(
+    const NSIndexPath& indexPath, long tag, void (TLFenLeiVC::*open)(const NSIndexPath&, const TL_FLSanJIModel&))
 {
     auto protectedSelf = self<TLFenLeiVC>();
     auto screenView = view();
     screenView->userInteractionEnabled = false;
     // Held: recording and opening must not depend on the pane's list, which a reply may replace meanwhile.
-    auto tile = tileAt(indexPath, button.tag);
-    if (!tile) {
-        screenView->userInteractionEnabled = true;
-        return;
-    }
-    const auto& goodsType = *tile;
-    if (goodsType.categoryHiddenCode == "Y")
-        std::make_shared<TL_FLCunChu>()->setModelWithFenLeiSanJIModel(goodsType);
-    auto section = marySecond_[static_cast<size_t>(indexPath.section())];
-    auto tracking = TL_FL_BCL::trackStateBCLLeiBiaoYeShangPinWithYiJiName(
-        modelNow ? modelNow->goodsTypeName : std::string(), section->goodsTypeName, goodsType.goodsTypeName);
-    bool isOverseas = goodsType.isOverseas == fenLeiOverseasMark;
-
-    if (goodsType.goodsTypeId.rfind("http", 0) == 0) {
-        openPage(goodsType.goodsTypeId, std::string(), Json(), std::string());
-    } else if (!goodsType.goodsTypeId.empty()) {
-        openGoodList(goodsType.goodsTypeId, std::nullopt, false, isOverseas, tracking);
-    } else if (!goodsType.goodsTypeName.empty()) {
-        openGoodList(std::nullopt, goodsType.goodsTypeName, false, isOverseas, tracking);
-    } else {
-        TLBUITools::showToastWithView(screenView, std::string(fenLeiBadTileToast), fenLeiToastSeconds);
-    }
+    if (auto tile = tileAt(indexPath, tag))
+        (this->*open)(indexPath, *tile);
     screenView->userInteractionEnabled = true;
+}
+
+void TLFenLeiVC::shangPinJumpGoodListWithButton(TLBButton& button, const NSIndexPath& indexPath)
+{
+    handleTileTap(indexPath, button.tag, &TLFenLeiVC::openGoodsType);
 }
 
 void TLFenLeiVC::pinPanJumpGoodListWithButton(TLBButton& button, const NSIndexPath& indexPath)
 {
-    auto protectedSelf = self<TLFenLeiVC>();
-    auto screenView = view();
-    screenView->userInteractionEnabled = false;
-    auto tile = tileAt(indexPath, button.tag);
-    if (!tile) {
-        screenView->userInteractionEnabled = true;
-        return;
-    }
-    const auto& brand = *tile;
-    auto tracking = TL_FL_BCL::trackStateBCLLeiBiaoYePinPanWithYiJiName(
-        modelNow ? modelNow->goodsTypeName : std::string(), brand.goodsTypeName);
+    handleTileTap(indexPath, button.tag, &TLFenLeiVC::openBrand);
+}
+
+void TLFenLeiVC::openGoodsType(const NSIndexPath& indexPath, const TL_FLSanJIModel& goodsType)
+{
+    if (goodsType.categoryHiddenCode == "Y")
+        std::make_shared<TL_FLCunChu>()->setModelWithFenLeiSanJIModel(goodsType);
+    const auto& section = marySecond_[static_cast<size_t>(indexPath.section())];
+    auto tracking = TL_FL_BCL::trackStateBCLLeiBiaoYeShangPinWithYiJiName(
+        shownCategoryName(), section->goodsTypeName, goodsType.goodsTypeName);
+    bool isOverseas = goodsType.isOverseas == fenLeiOverseasMark;
+    if (goodsType.goodsTypeId.rfind("http", 0) == 0)
+        openPage(goodsType.goodsTypeId, std::string(), Json(), std::string());
+    else if (!goodsType.goodsTypeId.empty())
+        openGoodList(goodsType.goodsTypeId, std::nullopt, false, isOverseas, tracking);
+    else if (!goodsType.goodsTypeName.empty())
+        openGoodList(std::nullopt, goodsType.goodsTypeName, false, isOverseas, tracking);
+    else
+        TLBUITools::showToastWithView(view(), std::string(fenLeiBadTileToast), fenLeiToastSeconds);
+}
+
+void TLFenLeiVC::openBrand(const NSIndexPath&, const TL_FLSanJIModel& brand)
+{
+    // Brands are never recorded among the recent categories.
+    auto tracking = TL_FL_BCL::trackStateBCLLeiBiaoYePinPanWithYiJiName(shownCategoryName(), brand.goodsTypeName);
     bool isOverseas = brand.isOverseas == fenLeiOverseasMark;
     bool hasId = !brand.goodsTypeId.empty();
     bool hasName = !brand.goodsTypeName.empty();
@@ -579,8 +578,7 @@ void TLFenLeiVC::pinPanJumpGoodListWithButton(TLBButton& button, const NSIndexPa
     else if (hasId)
         openGoodList(brand.goodsTypeId, std::nullopt, false, std::nullopt, tracking);
     else
-        TLBUITools::showToastWithView(screenView, std::string(fenLeiBadTileToast), fenLeiToastSeconds);
-    screenView->userInteractionEnabled = true;
+        TLBUITools::showToastWithView(view(), std::string(fenLeiBadTileToast), fenLeiToastSeconds);
 }
 
 void TLFenLeiVC::changeValue(const std::string& value) { strChange = value; }

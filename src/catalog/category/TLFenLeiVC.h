@@ -99,6 +99,13 @@ private:
     Ref<TL_FLErJIModel> recentSection() const;
     // Puts the recent section at the head of the list, in place of the one put there before.
     void placeRecentSection(std::vector<Ref<TL_FLErJIModel>>& sections);
+    // The name of the category whose sections are shown; "" when none is.
+    std::string shownCategoryName() const;
+    // Runs the opening for the tile with the screen's touches off meanwhile.
+    void handleTileTap(
+        const NSIndexPath& indexPath, long tag, void (TLFenLeiVC::*open)(const NSIndexPath&, const TL_FLSanJIModel&));
+    void openGoodsType(const NSIndexPath& indexPath, const TL_FLSanJIModel& goodsType);
+    void openBrand(const NSIndexPath& indexPath, const TL_FLSanJIModel& brand);
     // The tile a button of a right row stands for; nothing when out of range.
     Ref<TL_FLSanJIModel> tileAt(const NSIndexPath& indexPath, long tag) const;
     void openGoodList(const std::optional<std::string>& catId, const std::optional<std::string>& keyWord,
