@@ -10,6 +10,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
+#include "platform/core/DeviceProfile.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/kits/PushService.h"
@@ -51,8 +52,8 @@ public:
 namespace {
 
 constexpr const char* helpText
-    = "commands: dump | texts | tap TEXT | tap #TAG | type TEXT | scroll DY | back | "
-      "swipe | wait SECONDS | alert BUTTON | tabs | tab N | requests | open URL | push JSON | help | quit";
+    = "commands: dump | texts | tap TEXT | tap #TAG | type TEXT | scroll DY | back | swipe | wait SECONDS | "
+      "alert BUTTON | tabs | tab N | requests | open URL | push JSON | grant PERMISSION | help | quit";
 
 // While a transfer is in flight its reply comes in real time, so the clock moves no faster than real time, a
 // slice at a time, until it ends. Otherwise the clock moves in steps of a second: small enough that a request
@@ -67,6 +68,24 @@ constexpr double idleGraceSeconds = 0.002;
 constexpr double graceAfterTransferSeconds = 0.05;
 constexpr double backgroundGraceSeconds = 0.05;
 constexpr double finalSettleSeconds = 5;
+
+// The person's answer "allow" to the system's question for a permission (camera, photos, location, contacts,
+// microphone, notifications), given ahead of the question.
+std::string grantPermission(std::string_view name)
+{
+    auto& device = DeviceProfile::shared();
+    std::pair<std::string_view, PermissionState*> permissions[] { { "camera", &device.cameraPermission },
+        { "photos", &device.photosPermission }, { "location", &device.locationPermission },
+        { "contacts", &device.contactsPermission }, { "microphone", &device.microphonePermission },
+        { "notifications", &device.notificationPermission } };
+    for (auto& [permission, state] : permissions) {
+        if (permission == name) {
+            *state = PermissionState::Authorized;
+            return {};
+        }
+    }
+    return "grant needs one of camera, photos, location, contacts, microphone, notifications";
+}
 
 std::string_view trimmed(std::string_view text)
 {
@@ -306,6 +325,8 @@ bool AppRunner::run(std::string_view line)
         report(argument.empty() ? "push needs a JSON payload" : push(argument));
     } else if (verb == "wait") {
         report(wait(argument));
+    } else if (verb == "grant") {
+        report(grantPermission(argument));
     } else if (verb == "alert") {
         report(argument.empty() ? "alert needs a button title" : failure(AlertPresenter::shared().tapButton(argument)));
     } else if (verb != "texts") {

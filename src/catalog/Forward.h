@@ -89,11 +89,14 @@ class VolumeView;
 
 // The category tab's data.
 class FLSecondPinpanCellDelegate;
+class FLSecondSangpinCellDelegate;
+class TLFenLeiVC;
 class TL_FLCunChu;
 class TL_FLErJIModel;
 class TL_FLFirstCell;
 class TL_FLErJiSanJiRequest;
 class TL_FLSanJIModel;
 class TL_FLSecondPinpanCell;
+class TL_FLSecondSangpinCell;
 class TL_FLYIJiModel;
 class TL_FLYiJiRequest;

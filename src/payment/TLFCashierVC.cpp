@@ -12,6 +12,7 @@
 #include "src/payment/TLMCashierModel.h"
 #include "src/payment/TLMCashierPayModel.h"
 #include "src/payment/TLMCashierResultModel.h"
+#include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -95,6 +96,12 @@ void TLFCashierVC::viewDidLoad()
     createNavBarViewWithTitle("订单支付");
     auto closeImage = UIImage::imageNamed("nav_btn_close_wap");
     createNavLeftBtnWithItem(SBNavItem(closeImage), { self<TLFCashierVC>(), &TLFCashierVC::closeBtnClick });
+    // The close image sits at the left of a 44-point-high touch area 70 points wide.
+    if (auto close = superNavBarView->btnLeft(); close && closeImage) {
+        auto size = closeImage->size();
+        close->setContentEdgeInsets(
+            UIEdgeInsetsMake((44 - size.height) / 2, 10, (44 - size.height) / 2, 70 - size.width));
+    }
     req_queryCashierInfo_URL();
 }
 

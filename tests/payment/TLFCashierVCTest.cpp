@@ -5,12 +5,15 @@
 #include "src/payment/TLMCashierPayModel.h"
 #include "src/payment/TLMCashierResultModel.h"
 #include "src/payment/TLSYTSongLiWuPaySucVC.h"
+#include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/base/SBNavigationController.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 
 #include "tests/payment/PaymentBackEnd.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Sandbox.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/kits/SendMessageToWXReq.h"
 #include "platform/kits/WXApi.h"
@@ -22,6 +25,10 @@
 #include "platform/ui/UIWindow.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 
 namespace {
 
@@ -418,4 +425,56 @@ TEST_F(TLSYTSongLiWuPaySucVCTest, CloseGoesToTheSentGiftsAndSwipingBackIsOff)
             "TLFJumpToMyTulo pushToMyTulosVC: <TLMJumpToMyTuloParam>" }));
 }
 
+}
+
+namespace {
+
+// Every file of the sandbox but the caches, by path below the root, with its content.
+std::map<std::string, std::string> sandboxFilesButCaches()
+{
+    std::map<std::string, std::string> files;
+    auto root = TestSupport::sandboxRoot();
+    std::filesystem::path caches = Sandbox::cachesPath();
+    for (auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file())
+            continue;
+        auto [cachesEnd, pathAt]
+            = std::mismatch(caches.begin(), caches.end(), entry.path().begin(), entry.path().end());
+        if (cachesEnd == caches.end())
+            continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        files[std::filesystem::relative(entry.path(), root).string()]
+            = std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    return files;
+}
+
+}
+
+TEST_F(TLFCashierVCTest, ASuccessAnswerRecordsNothingOnTheDevice)
+{
+    open(onlineDesk());
+    payWithFirstRow();
+    ASSERT_TRUE(TestSupport::waitForQuietNetwork());
+    auto before = sandboxFilesButCaches();
+    auto sentBefore = backEnd.requestCount();
+
+    report(Json::object());
+    ASSERT_TRUE(TestSupport::waitForQuietNetwork(0.2, 10, TestSupport::BackgroundWork::Awaited));
+    EXPECT_EQ(sandboxFilesButCaches(), before);
+    std::vector<std::string> sent;
+    auto requests = backEnd.requests();
+    for (auto index = sentBefore; index < requests.size(); ++index)
+        sent.push_back(requests[index].path);
+    EXPECT_EQ(sent, std::vector<std::string> { payStepPath }) << "the pay-step record is the only thing sent";
+}
+
+TEST_F(TLFCashierVCTest, TheCloseImageSitsTenPointsIn)
+{
+    open(onlineDesk());
+    auto close = cashier->superNavBarView->btnLeft();
+    ASSERT_TRUE(close);
+    close->layoutIfNeeded();
+    // An 18-point image in the 80 × 44 bar button: 10 in from the left, centred in the bar's height.
+    EXPECT_EQ(close->imageView()->frame(), CGRectMake(10, 13, 18, 18));
 }

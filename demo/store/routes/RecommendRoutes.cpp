@@ -1,6 +1,6 @@
 // The store's guess-you-like service: "/tulo/rec" on the recommendation host answers every slot from one list of
 // 50 products, so a page size of 20 gives three pages ("box214", the goods list without search result, among
-// them).
+// them). The similar-goods slots have fewer: 40 for "box212", 45 for "box217".
 
 #include "demo/store/DemoStore.h"
 
@@ -17,6 +17,10 @@ constexpr int recommendDemoProductCount = 50;
 constexpr int recommendDemoDefaultPageSize = 20;
 // The cart's slots (with goods, empty) show one short page; the empty cart's has a list name of its own.
 constexpr int recommendDemoCartSlotCount = 8;
+// The similar goods of a home-page product ask once for up to 40; the similar goods list pages through 45, three
+// pages of 20.
+constexpr int recommendDemoSimilarCount = 40;
+constexpr int recommendDemoSimilarListCount = 45;
 
 // The number a text starts with; the fallback when it starts with none or is not positive.
 int recommendDemoNumber(const Json& body, const char* key, int fallback)
@@ -51,7 +55,10 @@ DEMO_STORE_ROUTES(recommend)
         auto body = call.body();
         auto box = body.is_object() ? body.value("boxid", std::string()) : std::string();
         bool isCartSlot = box == "box201" || box == "box202";
-        int count = isCartSlot ? recommendDemoCartSlotCount : recommendDemoProductCount;
+        int count = isCartSlot ? recommendDemoCartSlotCount
+            : box == "box212"  ? recommendDemoSimilarCount
+            : box == "box217"  ? recommendDemoSimilarListCount
+                               : recommendDemoProductCount;
         int size = isCartSlot ? count : recommendDemoNumber(body, "pagesize", recommendDemoDefaultPageSize);
         int page = isCartSlot ? 1 : recommendDemoNumber(body, "currentpage", 1);
         int totalPage = (count + size - 1) / size;

@@ -51,10 +51,16 @@ void TL_FLSecondPinpanCell::userDataWithTLFenLeiModel(
     const TL_FLSanJIModel& one, const TL_FLSanJIModel* two, const TL_FLSanJIModel* three)
 {
     imgvOne->setImageURL(one.goodsTypeImgUrl);
-    if (two)
+    // Brand names are not shown; the buttons carry them for assistive touch.
+    butOne->accessibilityLabel = one.goodsTypeName;
+    if (two) {
         imgvTwo->setImageURL(two->goodsTypeImgUrl);
-    if (three)
+        butTwo->accessibilityLabel = two->goodsTypeName;
+    }
+    if (three) {
         imgvThree->setImageURL(three->goodsTypeImgUrl);
+        butThree->accessibilityLabel = three->goodsTypeName;
+    }
     viewBeiJingTwo->setHidden(!two);
     viewBeiJingThree->setHidden(!three);
 }

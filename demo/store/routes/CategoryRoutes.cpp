@@ -1,0 +1,128 @@
+// The store's catalogue for the category tab: "/mobile/product/printCatalog.jsp" answers the five first-level
+// categories without "catalogID", and the sections of one category with it. Every category has a section of
+// goods types and one of brands; the first category adds a banner and a section whose seven tiles show each kind
+// of tile (a page address for an id, a goods type recorded among the recent ones, an overseas one). The goods
+// type ids are those of the store's goods search, so a tile opens a list with goods in it.
+
+#include "demo/store/DemoStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* catalogueGoodsPicture = "https://m.tulo.example/pictures/search/goods.png";
+constexpr const char* catalogueBrandPicture = "https://m.tulo.example/pictures/search/brand.png";
+
+struct CatalogueCategory {
+    const char* id;
+    const char* name;
+    const char* longName;
+    const char* keyword; // The one tile of a category without goods of its own: a search for the word.
+};
+
+const std::vector<CatalogueCategory>& catalogueCategories()
+{
+    static const std::vector<CatalogueCategory> categories {
+        { "c100", "手机通讯", "手机、配件与通讯", "" },
+        { "c200", "家用电器", "大小家电", "" },
+        { "c300", "电脑办公", "电脑、外设与办公", "笔记本" },
+        { "c400", "食品酒水", "食品、饮料与酒水", "茶叶" },
+        { "c500", "母婴玩具", "母婴用品与玩具", "奶粉" },
+    };
+    return categories;
+}
+
+Json catalogueTile(const std::string& id, const std::string& name, const std::string& code = "N",
+    const std::string& overseas = "", const char* picture = catalogueGoodsPicture)
+{
+    return { { "goodsTypeId", id }, { "goodsTypeName", name }, { "goodsTypeImgUrl", picture },
+        { "categoryHiddenCode", code }, { "isOverseas", overseas } };
+}
+
+Json catalogueSection(const std::string& id, const std::string& title, int layout, Json tiles)
+{
+    return { { "goodsTypeId", id }, { "goodsTypeName", title }, { "brandCategorys", layout },
+        { "goodsTypeList", std::move(tiles) } };
+}
+
+Json catalogueBrands(const std::string& categoryId)
+{
+    Json brands = Json::array();
+    for (const char* name : { "途洛", "云桥", "星河", "北辰" })
+        brands.push_back(catalogueTile(categoryId, name, "N", "", catalogueBrandPicture));
+    return catalogueSection(categoryId + "-b", "推荐品牌", 2, std::move(brands));
+}
+
+Json catalogueSections(const CatalogueCategory& category)
+{
+    std::string id = category.id;
+    Json sections = Json::array();
+    if (id == "c100") {
+        sections.push_back(catalogueSection("c100-1", "热门分类", 1,
+            Json::array({
+                catalogueTile("c101", "手机", "Y"),
+                catalogueTile("c102", "手机配件", "Y"),
+                catalogueTile("https://m.tulo.example/act/demo.html", "新品首发", "Y"),
+                catalogueTile("c101", "海外直邮手机", "N", "海外购"),
+                catalogueTile("", "充电宝"),
+                catalogueTile("c102", "蓝牙耳机与音箱配件", "N"),
+                catalogueTile("c101", "对讲机"),
+            })));
+        sections.push_back(catalogueBrands(id));
+        return sections;
+    }
+    if (id == "c200") {
+        sections.push_back(catalogueSection("c200-1", "大家电", 1,
+            Json::array({ catalogueTile("c201", "冰箱", "Y"), catalogueTile("c202", "空调", "Y") })));
+        sections.push_back(catalogueBrands(id));
+        return sections;
+    }
+    // The other categories lead to the whole search.
+    sections.push_back(
+        catalogueSection(id + "-1", "热门分类", 1, Json::array({ catalogueTile("", category.keyword) })));
+    sections.push_back(catalogueBrands(""));
+    return sections;
+}
+
+Json catalogueFirstLevel(const CatalogueCategory& category)
+{
+    bool hasBanner = std::string(category.id) == "c100";
+    return { { "goodsTypeId", category.id }, { "goodsTypeName", category.name },
+        { "goodsTypeLongName", category.longName },
+        { "imageUrl", hasBanner ? "https://m.tulo.example/pictures/search/promotion.png" : "" },
+        { "shareDesc", hasBanner ? "途洛手机节，好货低价" : "" },
+        { "activityHtmlUrl", hasBanner ? "https://m.tulo.example/act/demo.html" : "" },
+        { "activityTitle", hasBanner ? "途洛促销" : "" } };
+}
+
+}
+
+DEMO_STORE_ROUTES(category)
+{
+    store.route(
+        "POST", "/mobile/product/printCatalog.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+            Json body = call.body();
+            std::string catalogID;
+            if (body.is_object() && body.contains("catalogID") && body["catalogID"].is_string())
+                catalogID = body["catalogID"].get<std::string>();
+            Json categories = Json::array();
+            if (catalogID.empty()) {
+                for (const auto& category : catalogueCategories())
+                    categories.push_back(catalogueFirstLevel(category));
+                return DemoReply::json({ { "isSuccess", "Y" }, { "firstLevelCategories", categories } });
+            }
+            for (const auto& category : catalogueCategories()) {
+                if (catalogID != category.id)
+                    continue;
+                auto first = catalogueFirstLevel(category);
+                first["secondLevelCategories"] = catalogueSections(category);
+                categories.push_back(first);
+            }
+            if (categories.empty())
+                return DemoReply::failure("分类不存在");
+            return DemoReply::json({ { "isSuccess", "Y" }, { "firstLevelCategories", categories } });
+        });
+}
