@@ -56,6 +56,9 @@ public:
     }
 
     std::map<std::string, Value> settings;
+    // Screens set by name are held weakly, as the real tab screens hold them.
+    std::map<std::string, WeakRef<NSObject>> screens;
+    Ref<NSObject> screen(const std::string& key) const { return screens.count(key) ? screens.at(key).lock() : nullptr; }
     bool isLoaded { false };
 
 private:
@@ -93,7 +96,10 @@ void replaceTabClass(const std::string& name)
         std::string selector = "set" + std::string(1, static_cast<char>(std::toupper(key[0]))) + (key + 1) + ":";
         info.instanceMethods.emplace(selector, [property](NSObject& self, const Values& arguments) {
             auto& tab = static_cast<OrderTabStandIn&>(self);
-            tab.settings[property] = arguments.at(0);
+            if (arguments.at(0).isObject())
+                tab.screens[property] = arguments.at(0).object();
+            else
+                tab.settings[property] = arguments.at(0);
             if (property == "isClosedNoteView")
                 tabLog().push_back(tab.entry("note " + arguments.at(0).json()->dump()));
             return Value();
@@ -219,7 +225,7 @@ TEST_F(OrderListEntryTest, OpensOnTheSegmentAndTabTheOpenerSet)
     EXPECT_FALSE(other->realGoodVC->isViewLoaded());
     EXPECT_TRUE(other->btnRight->isHidden());
     EXPECT_EQ(other->viewSegement->selectedIndex(), 1);
-    EXPECT_EQ(madeTab("TLFOrderListOtherVC", -1)->settings.at("superVC").object(), other);
+    EXPECT_EQ(madeTab("TLFOrderListOtherVC", -1)->screen("superVC"), other);
     navigation->popToRootViewControllerAnimated(false);
     madeTabs().clear();
 
@@ -266,10 +272,9 @@ TEST_F(OrderListEntryTest, TabScreensAreConfiguredByTheTabTable)
         EXPECT_EQ(json("realGoodType"), tab);
         EXPECT_EQ(json("isClosedNoteView"), false);
         EXPECT_EQ(json("prop27"), "我的途洛");
-        EXPECT_EQ(screen.settings.at("viewsActualVC").object(), list);
-        EXPECT_EQ(screen.settings.at("vcRealGood").object(), realGood);
-        EXPECT_EQ(screen.settings.count("categaryBarManagerVC") ? screen.settings.at("categaryBarManagerVC").object()
-                                                                : nullptr,
+        EXPECT_EQ(screen.screen("viewsActualVC"), list);
+        EXPECT_EQ(screen.screen("vcRealGood"), realGood);
+        EXPECT_EQ(screen.screen("categaryBarManagerVC"),
             tab < 3 ? std::static_pointer_cast<NSObject>(realGood) : nullptr);
         EXPECT_EQ(screen.parentViewController(), realGood);
     }

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(TLFShouYeBaseVC, TULO_PROPERTY(nav), TULO_PROPERTY(strComeProper27),
+TULO_REGISTER_CLASS(TLFShouYeBaseVC, TULO_PROPERTY(strComeProper27),
     TULO_PROPERTY(toMyTuloVCType), TULO_PROPERTY(strFromVCType), TULO_PROPERTY(isComeFromInSide),
     TULO_METHOD("pushToMyTulosVC:",
         [](TLFShouYeBaseVC& self, const Values& arguments) {
@@ -54,7 +54,7 @@ void TLFShouYeBaseVC::pushToMyTulosVC(const Ref<TLMJumpToMyTuloParam>& parameter
     if (!parameter->strFormVCType.empty())
         strFromVCType = parameter->strFormVCType;
     nav = parameter->nav;
-    pushSubNavigation(nav, toMyTuloVCType);
+    pushSubNavigation(parameter->nav, toMyTuloVCType);
 }
 
 void TLFShouYeBaseVC::pushSubNavigation(const Ref<UINavigationController>& navigation, long long code)

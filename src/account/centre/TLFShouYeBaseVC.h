@@ -28,8 +28,9 @@ public:
     Ref<UIViewController> getFloor4VC(long long code);
     Ref<UIViewController> getFloor5VC(long long code);
 
-    // The last jump's navigation controller, also when it was nullptr.
-    Ref<UINavigationController> nav;
+    // The last jump's navigation controller, also when it was nullptr. Held weakly: it may be the one holding this
+    // screen.
+    WeakRef<UINavigationController> nav;
     // The source handed to the next page built; cleared once used.
     std::string strComeProper27;
     long long toMyTuloVCType { 0 };

@@ -120,7 +120,7 @@ TEST_F(DelegateServicesTest, TabJumpsOpenTheirPageAfterTheSwitch)
     auto account = dynamicCast<TLFHYShouYeVC>(manager->getNavControllerByIndex(104)->viewControllers().front());
     ASSERT_TRUE(account);
     EXPECT_EQ(account->toMyTuloVCType, 203);
-    EXPECT_EQ(account->nav, jump->nav);
+    EXPECT_EQ(account->nav.lock(), jump->nav);
 
     // The cart: its screen takes the data before the switch; the partner app is not returned to.
     ServiceStandIns::log().clear();
