@@ -6,7 +6,10 @@
 #include "src/orders/list/TLOrderListBaseModel.h"
 #include "src/orders/list/TLOrderTimeLab.h"
 
+#include "src/promotions/gifts/TLFGiftReceiveModel.h"
+#include "src/promotions/gifts/TLFGiftSendModel.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "tests/orders/OrderDetailViews.h"
 
@@ -222,6 +225,58 @@ TEST(TLDZFCell, BarAndSwipeFollowTheOrderAndItsLastShipment)
     cell->deleteBtnClick = [&] { ++deletions; };
     remove->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
     EXPECT_EQ(deletions, 1);
+}
+
+TEST(OrderCardViews, GiftOrders)
+{
+    auto header = makeView<TLFOrderListTopView>(CGRectMake(0, 12, 320, 45));
+    auto strip = makeView<TLFOrderListMiddleView>(CGRectMake(0, 57, 320, 90));
+    auto menu = makeView<TLOrderBottomMenu>(CGRectMake(0, 0, 320, 57));
+    auto received = [](const char* state) {
+        auto gift = std::make_shared<TLFGiftReceiveModel>();
+        gift->toSelf(Json { { "orderShipid", "S1" }, { "orderState", state }, { "giftType", "2" },
+            { "mysteriousGiftDes", "神秘礼物，签收后揭晓" }, { "submitTime", "2026-12-01" },
+            { "isShowConfirmOrderButton", "Y" }, { "productInfos", Json::array({ { { "name", "保温杯" } } }) } });
+        return gift;
+    };
+    // An unopened mystery gift shows its description in orange; once done, the goods itself.
+    strip->setModelReceiveGift(received("待收货"));
+    auto name = strip->goodsName.lock();
+    EXPECT_EQ(name->text(), "神秘礼物，签收后揭晓");
+    EXPECT_TRUE(name->textColor()->isEqual(*UIColor::colorWithRed(1, 128 / 255.0, 0, 1)));
+    EXPECT_EQ(strip->labTele.lock()->text(), "领取时间:2026-12-01");
+    strip->setModelReceiveGift(received("已完成"));
+    EXPECT_EQ(name->text(), "保温杯");
+    header->setModelReceiveGift(received("已完成"));
+    EXPECT_EQ(header->labOrderText.lock()->text(), "配送单号:");
+    EXPECT_EQ(header->labOrderID.lock()->text(), "S1");
+    EXPECT_EQ(header->btnOrderType.lock()->currentTitle(), "神秘");
+    menu->setModelReceiveGift(received("待收货"));
+    EXPECT_EQ(shownTitles(*menu), (std::vector<std::string> { "确认收货@233" }));
+
+    // A sent gift's counts: none without a total; without a split only the total.
+    struct Case {
+        const char* total;
+        const char* split;
+        std::vector<bool> shown; // Total, remaining, received.
+    };
+    const Case cases[] = { { "0", "N", { false, false, false } }, { "0", "Y", { false, true, true } },
+        { "5", "N", { true, false, false } } };
+    for (auto& each : cases) {
+        SCOPED_TRACE(std::string(each.total) + each.split);
+        auto gift = std::make_shared<TLFGiftSendModel>();
+        gift->toSelf(Json { { "totalAmount", each.total }, { "remainAmount", "2" }, { "receiptorAmount", "3" },
+            { "isSplit", each.split }, { "isShowPayButton", "Y" }, { "isShowPayExpiryTime", "Y" }, { "payExpiryTime", "90" } });
+        strip->setModelSendGift(gift);
+        EXPECT_EQ((std::vector<bool> { !strip->labTotalNum->isHidden(), !strip->labRemindNum->isHidden(),
+                      !strip->labReceivedNum->isHidden() }),
+            each.shown);
+        menu->setModelSendGift(gift);
+        EXPECT_EQ(shownTitles(*menu), (std::vector<std::string> { "立即支付@233" }));
+        EXPECT_FALSE(menu->timeLabel->isHidden());
+    }
+    EXPECT_EQ(strip->labTotalNum->text(), "共5份");
+    EXPECT_EQ(strip->labRemindNum->frame().origin.x, CGRectGetMaxX(strip->labTotalNum->frame()) + 5);
 }
 
 }

@@ -2,6 +2,8 @@
 
 #include "platform/core/ClassRegistry.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cctype>
 
 namespace OrderListByName {
@@ -16,6 +18,21 @@ void set(NSObject& screen, const std::string& key, const Value& value)
         ClassRegistry::shared().performOn(screen, setter, { value });
     else
         screen.setValueForKey(key, value);
+}
+
+std::string text(const NSObject& model, const std::string& key)
+{
+    auto value = model.valueForKey(key);
+    auto* json = value.json();
+    return json && json->is_string() ? json->get<std::string>() : std::string();
+}
+
+std::vector<Ref<NSObject>> objects(const NSObject& model, const std::string& key)
+{
+    auto* property = ClassRegistry::shared().findProperty(model.className(), key);
+    if (!property || !property->accessor)
+        return {};
+    return property->accessor->getObjects(model).value_or(std::vector<Ref<NSObject>> {});
 }
 
 }

@@ -1,6 +1,7 @@
 #include "src/orders/list/TLFOrderListMiddleView.h"
 
 #include "src/orders/detail/OrderDetailLayout.h"
+#include "src/orders/list/OrderListByName.h"
 #include "src/orders/list/TLHSZOrderListModel.h"
 #include "src/orders/list/TLMobileListModel.h"
 #include "src/orders/list/TLOrderListBaseModel.h"
@@ -10,6 +11,7 @@
 #include "src/ui/controls/TLBLabel.h"
 
 #include "platform/core/Registration.h"
+#include "platform/core/Text.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -18,6 +20,8 @@
 #include "platform/ui/UILabel.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cstdlib>
 
 TULO_REGISTER_CLASS(TLFOrderListMiddleView)
 
@@ -193,4 +197,91 @@ void TLFOrderListMiddleView::setOrderMobile(const Ref<TLMobileListModel>& order)
         if (!order->skuThumbImgUrl.empty())
             phone->setImageURL(order->skuThumbImgUrl);
     }
+}
+
+TLFOrderListMiddleView::Goods TLFOrderListMiddleView::lastGiftGoods(const NSObject& gift)
+{
+    auto products = OrderListByName::objects(gift, "productInfos");
+    if (products.empty() || !products.back())
+        return {};
+    return { OrderListByName::text(*products.back(), "name"), OrderListByName::text(*products.back(), "imgUrl") };
+}
+
+void TLFOrderListMiddleView::setModelReceiveGift(const Ref<NSObject>& gift)
+{
+    modelReceiveGift = gift;
+    auto phone = btnPhone.lock();
+    auto name = goodsName.lock();
+    auto tele = labTele.lock();
+    if (!gift || !phone || !name || !tele)
+        return;
+    phone->setHidden(false);
+    imgvSea->setHidden(true);
+    name->setHidden(false);
+    auto description = OrderListByName::text(*gift, "mysteriousGiftDes");
+    bool isUnopenedMystery = OrderListByName::text(*gift, "giftType") == "2"
+        && OrderListByName::text(*gift, "orderState") != "已完成" && !description.empty();
+    if (isUnopenedMystery) {
+        phone->setImage(UIImage::imageNamed("MT_Recieve_gift_good"), UIControlState::Normal);
+        name->setText(description);
+        name->setTextColor(ControlStyle::rgbColor(255, 128, 0));
+    } else {
+        auto goods = lastGiftGoods(*gift);
+        if (!goods.imageURL.empty())
+            phone->setImageURL(goods.imageURL);
+        name->setText(goods.name);
+        name->setTextColor(ControlStyle::darkGrey());
+    }
+    tele->setText("领取时间:" + OrderListByName::text(*gift, "submitTime"));
+    tele->setTextColor(ControlStyle::darkGrey());
+    tele->setHidden(false);
+}
+
+void TLFOrderListMiddleView::setModelSendGift(const Ref<NSObject>& gift)
+{
+    modelSendGift = gift;
+    auto phone = btnPhone.lock();
+    auto name = goodsName.lock();
+    if (!gift || !phone || !name)
+        return;
+    imgvSea->setHidden(true);
+    auto goods = lastGiftGoods(*gift);
+    phone->setHidden(false);
+    if (!goods.imageURL.empty())
+        phone->setImageURL(goods.imageURL);
+    name->setHidden(false);
+    name->setText(goods.name);
+
+    // The counts in one row under the name, each sized to its text, the numbers in red.
+    auto font = UIFont::systemFontOfSize(14);
+    auto red = ControlStyle::red();
+    struct Count {
+        TLBLabel& label;
+        std::string text;
+        NSRange number;
+    };
+    auto total = "共" + OrderListByName::text(*gift, "totalAmount") + "份";
+    auto remaining = "剩余" + OrderListByName::text(*gift, "remainAmount") + "份";
+    auto received = OrderListByName::text(*gift, "receiptorAmount") + "人领取";
+    auto length = [](const std::string& text) { return Text::utf16Length(text); };
+    Count counts[] = {
+        { *labTotalNum, total, NSMakeRange(1, length(total) - 2) },
+        { *labRemindNum, remaining, NSMakeRange(2, length(remaining) - 3) },
+        { *labReceivedNum, received, NSMakeRange(0, length(received)) },
+    };
+    double x = name->frame().origin.x;
+    double y = CGRectGetMaxY(name->frame()) + 5;
+    for (auto& count : counts) {
+        count.label.setText(count.text);
+        count.label.setTextColor(red, &count.label == labReceivedNum.get() ? count.label.font() : font, count.number);
+        auto size = OrderDetailLayout::measure(count.text, font, OrderDetailLayout::unlimited);
+        count.label.setFrame(CGRectMake(x, y, size.width, size.height));
+        x += size.width + 5;
+    }
+    bool hasCounts = std::strtoll(OrderListByName::text(*gift, "totalAmount").c_str(), nullptr, 10) != 0;
+    for (auto& label : { labTotalNum, labRemindNum, labReceivedNum })
+        label->setHidden(!hasCounts);
+    bool isSplit = OrderListByName::text(*gift, "isSplit") != "N";
+    labRemindNum->setHidden(!isSplit);
+    labReceivedNum->setHidden(!isSplit);
 }

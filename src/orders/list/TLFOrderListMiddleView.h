@@ -25,11 +25,17 @@ public:
     // The goods of the order's last shipping group.
     void setOrderTrash(const Ref<TLHSZOrderListModel>& order);
     void setOrderMobile(const Ref<TLMobileListModel>& order);
+    // Gift orders (the gifts' own models, read by key): the last goods with its name; a mystery gift not yet
+    // opened shows its description instead, a sent gift its counts.
+    void setModelReceiveGift(const Ref<NSObject>& gift);
+    void setModelSendGift(const Ref<NSObject>& gift);
 
     Ref<TLOrderListBaseModel> orderNormal;
     Ref<TLOrderListBaseModel> orderChaiDan;
     Ref<TLHSZOrderListModel> orderTrash;
     Ref<TLMobileListModel> orderMobile;
+    Ref<NSObject> modelReceiveGift;
+    Ref<NSObject> modelSendGift;
     WeakRef<UIView> viewGoods;
     WeakRef<UILabel> goodsName;
     WeakRef<UILabel> labTele;
@@ -46,4 +52,6 @@ private:
     };
     // The picture modes: the strip of the goods, and for one goods its name and the overseas tag.
     void showGoods(const std::vector<Goods>& goods, const std::string& orderType);
+    // The last goods of a gift order; empty texts when it has none.
+    static Goods lastGiftGoods(const NSObject& gift);
 };

@@ -1,6 +1,7 @@
 #include "src/orders/list/TLFOrderListTopView.h"
 
 #include "src/orders/detail/OrderDetailLayout.h"
+#include "src/orders/list/OrderListByName.h"
 #include "src/orders/list/TLHSZOrderListModel.h"
 #include "src/orders/list/TLMobileListModel.h"
 #include "src/orders/list/TLOrderListBaseModel.h"
@@ -191,4 +192,59 @@ void TLFOrderListTopView::setMobile(const Ref<TLMobileListModel>& value)
     if (auto status = labOrderStatus.lock())
         status->setText(value->orderStatus);
     layoutMobile();
+}
+
+void TLFOrderListTopView::layoutGift(const std::string& giftType)
+{
+    auto badge = btnOrderType.lock();
+    auto caption = labOrderText.lock();
+    auto number = labOrderID.lock();
+    auto status = labOrderStatus.lock();
+    if (!badge || !caption || !number || !status)
+        return;
+    double height = frame().size.height;
+    auto captionSize = topViewTextSize(caption->text(), 13);
+    caption->setFrame(CGRectMake(15, 0, captionSize.width, captionSize.height));
+    caption->setHidden(false);
+    centreVertically(*caption, height);
+    auto numberSize = topViewTextSize(number->text(), 14);
+    number->setFrame(CGRectMake(CGRectGetMaxX(caption->frame()) + 5, 0, numberSize.width, numberSize.height));
+    centreVertically(*number, height);
+    std::string title = giftType == "2" ? "神秘" : giftType == "3" ? "口令" : "";
+    badge->setTitle(title, UIControlState::Normal);
+    if (!title.empty()) {
+        badge->setFrame(
+            CGRectMake(CGRectGetMaxX(number->frame()) + 4, 0, topViewTextSize(title, 11).width + 5, 16));
+        centreVertically(*badge, height);
+    } else {
+        badge->setFrame(CGRectZero);
+    }
+    placeStatusAtRight(0);
+    centreVertically(*status, height);
+}
+
+void TLFOrderListTopView::setModelReceiveGift(const Ref<NSObject>& gift)
+{
+    modelReceiveGift = gift;
+    if (!gift)
+        return;
+    if (auto caption = labOrderText.lock())
+        caption->setText("配送单号:");
+    if (auto number = labOrderID.lock())
+        number->setText(OrderListByName::text(*gift, "orderShipid"));
+    if (auto status = labOrderStatus.lock())
+        status->setText(OrderListByName::text(*gift, "orderState"));
+    layoutGift(OrderListByName::text(*gift, "giftType"));
+}
+
+void TLFOrderListTopView::setModelSendGift(const Ref<NSObject>& gift)
+{
+    modelSendGift = gift;
+    if (!gift)
+        return;
+    if (auto number = labOrderID.lock())
+        number->setText(OrderListByName::text(*gift, "orderId"));
+    if (auto status = labOrderStatus.lock())
+        status->setText(OrderListByName::text(*gift, "orderState"));
+    layoutGift(OrderListByName::text(*gift, "giftType"));
 }

@@ -25,6 +25,9 @@ public:
     void setChaiDanOrder(const Ref<TLOrderListBaseModel>& order);
     void setOrderTrash(const Ref<TLHSZOrderListModel>& order);
     void setMobile(const Ref<TLMobileListModel>& order);
+    // A received or sent gift order (the gifts' own models, read by key).
+    void setModelReceiveGift(const Ref<NSObject>& gift);
+    void setModelSendGift(const Ref<NSObject>& gift);
 
     // The badge text of an order kind (the text's integer value): "团", "抢", "预售", "惠", else "普".
     static std::string typeText(const std::string& orderType);
@@ -33,6 +36,8 @@ public:
     Ref<TLOrderListBaseModel> chaiDanOrder;
     Ref<TLHSZOrderListModel> orderTrash;
     Ref<TLMobileListModel> mobile;
+    Ref<NSObject> modelReceiveGift;
+    Ref<NSObject> modelSendGift;
     WeakRef<UIButton> btnOrderType;
     WeakRef<UILabel> labOrderText;
     WeakRef<UILabel> labOrderID;
@@ -42,6 +47,7 @@ private:
     // The order layout; no type leaves the badge without a frame.
     void layoutOrder(const std::optional<std::string>& orderType);
     void layoutMobile();
+    void layoutGift(const std::string& giftType);
     void showOrder(const std::string& orderType, const std::string& orderId, const std::string& status);
     void placeStatusAtRight(double y);
     Ref<UIImageView> _bottomLine;

@@ -1,6 +1,7 @@
 #include "src/orders/list/TLOrderBottomMenu.h"
 
 #include "src/orders/detail/OrderDetailLayout.h"
+#include "src/orders/list/OrderListByName.h"
 #include "src/orders/list/TLHSZOrderListModel.h"
 #include "src/orders/list/TLMobileListModel.h"
 #include "src/orders/list/TLOrderListBaseModel.h"
@@ -211,6 +212,33 @@ void TLOrderBottomMenu::setModelMobile(const Ref<TLMobileListModel>& order)
     marrBaoGuoBtns.clear();
     if (order && order->orderStatus == "等待付款")
         showTheButton(btnPay.lock());
+}
+
+void TLOrderBottomMenu::setModelReceiveGift(const Ref<NSObject>& gift)
+{
+    hideAllButtons();
+    marrBaoGuoBtns.clear();
+    if (!gift)
+        return;
+    if (isMenuFlag(OrderListByName::text(*gift, "isShowConfirmOrderButton")))
+        showTheButton(btnShouHuo.lock());
+    if (isMenuFlag(OrderListByName::text(*gift, "isShowShipHistoryButton")))
+        showTheButton(btnOrderFollow.lock());
+}
+
+void TLOrderBottomMenu::setModelSendGift(const Ref<NSObject>& gift)
+{
+    hideAllButtons();
+    marrBaoGuoBtns.clear();
+    if (!gift)
+        return;
+    if (isMenuFlag(OrderListByName::text(*gift, "isShowPayButton")))
+        showTheButton(btnPay.lock());
+    if (isMenuFlag(OrderListByName::text(*gift, "isShowShipHistoryButton")))
+        showTheButton(btnOrderFollow.lock());
+    auto seconds = menuSeconds(OrderListByName::text(*gift, "payExpiryTime"));
+    showCountdown(isMenuFlag(OrderListByName::text(*gift, "isShowPayExpiryTime")) && seconds >= 1
+        && seconds <= longestCountdownSeconds);
 }
 
 void TLOrderBottomMenu::btnClick(UIControl& sender)

@@ -31,6 +31,9 @@ public:
     void setModelTrash(const Ref<TLHSZOrderListModel>& order);
     void setModelTrashShipGroup(const Ref<TLShipGroup>& group);
     void setModelMobile(const Ref<TLMobileListModel>& order);
+    // Gift orders (the gifts' own models, read by key): buttons only, and the countdown of a sent gift.
+    void setModelReceiveGift(const Ref<NSObject>& gift);
+    void setModelSendGift(const Ref<NSObject>& gift);
     // Places one more button left of those shown.
     void showTheButton(const Ref<TLBButton>& button);
     void btnClick(UIControl& sender);
