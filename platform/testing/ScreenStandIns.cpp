@@ -85,9 +85,16 @@ std::string describe(const Values& arguments)
 bool registerScreen(
     const std::string& className, const std::vector<std::string>& keys, const std::vector<std::string>& selectors)
 {
-    auto& registry = ClassRegistry::shared();
-    if (registry.find(className))
+    if (ClassRegistry::shared().find(className))
         return false;
+    replaceScreen(className, keys, selectors);
+    return true;
+}
+
+void replaceScreen(
+    const std::string& className, const std::vector<std::string>& keys, const std::vector<std::string>& selectors)
+{
+    auto& registry = ClassRegistry::shared();
     ClassInfo info;
     info.name = className;
     info.superclassName = "UIViewController";
@@ -112,7 +119,6 @@ bool registerScreen(
         });
     }
     registry.replaceForTesting(std::move(info));
-    return true;
 }
 
 bool registerManager(const std::string& className, const std::vector<std::string>& selectors)

@@ -29,6 +29,9 @@ std::string describe(const Values& arguments);
 // A screen class (a kind of UIViewController); answers whether it was registered now.
 bool registerScreen(
     const std::string& className, const std::vector<std::string>& keys, const std::vector<std::string>& selectors = {});
+// The same in place of a class the program has (a model or screen the program fills in by name).
+void replaceScreen(
+    const std::string& className, const std::vector<std::string>& keys, const std::vector<std::string>& selectors = {});
 // A module manager or other class reached by class-level calls; answers whether it was registered now.
 bool registerManager(const std::string& className, const std::vector<std::string>& selectors);
 // The same in place of a class the program has, for a test that records what reaches a real neighbour.

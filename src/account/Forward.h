@@ -6,18 +6,22 @@
 
 class TLFAutoLoginBaseVC;
 class TLFBaseUserInfo;
+class TLFHYShouYeVC;
 class TLFISYZMReq;
+class TLFJumpToMyTulo;
 class TLFLoginRegisterCommon;
 class TLFLoginRegisterManager;
 class TLFLoginVC;
 class TLFAvailableCouponRequest;
 class TLFQuanListModel;
 class TLFQuanModel;
+class TLFShouYeBaseVC;
 class TLFShopListModel;
 class TLFUserInfo;
 class TLFUserProfileARequest;
 class TLAddUserCollectionRequest;
 class TLDeleteUserCollectionRequest;
+class TLMJumpToMyTuloParam;
 class TLFavoritesListModel;
 class TLRAutoLogin;
 class TLRRefreshUserinfo;

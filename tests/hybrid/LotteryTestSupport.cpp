@@ -27,10 +27,10 @@ public:
     Ref<TLPaymentManage> paymentManage = std::make_shared<TLPaymentManage>();
 };
 
-// The account page parameter, recording its code and navigation controller.
-class TLMJumpToMyTuloParam final : public NSObject {
-    TULO_OBJECT(TLMJumpToMyTuloParam, NSObject)
+// The account page parameter, recording its code and navigation controller, in place of the real one.
+class LotteryJumpParameter final : public NSObject {
 public:
+    const char* className() const override { return "TLMJumpToMyTuloParam"; }
     long long code { 0 };
     bool hasNav { false };
 };
@@ -56,13 +56,13 @@ const bool lotteryJumpParamInstalled = [] {
     ClassInfo info;
     info.name = "TLMJumpToMyTuloParam";
     info.superclassName = "NSObject";
-    info.factory = [] { return std::static_pointer_cast<NSObject>(std::make_shared<TLMJumpToMyTuloParam>()); };
+    info.factory = [] { return std::static_pointer_cast<NSObject>(std::make_shared<LotteryJumpParameter>()); };
     info.instanceMethods.emplace("setJumpToMyTuloVCType:", [](NSObject& self, const Values& arguments) -> Value {
-        static_cast<TLMJumpToMyTuloParam&>(self).code = arguments.at(0).jsonOr(0).get<long long>();
+        static_cast<LotteryJumpParameter&>(self).code = arguments.at(0).jsonOr(0).get<long long>();
         return {};
     });
     info.instanceMethods.emplace("setNav:", [](NSObject& self, const Values& arguments) -> Value {
-        static_cast<TLMJumpToMyTuloParam&>(self).hasNav = static_cast<bool>(arguments.at(0).object());
+        static_cast<LotteryJumpParameter&>(self).hasNav = static_cast<bool>(arguments.at(0).object());
         return {};
     });
     ClassRegistry::shared().replaceForTesting(std::move(info));
@@ -127,7 +127,7 @@ void LotteryTest::SetUp()
         });
     _jump = std::make_unique<ClassMethodStandIn>(
         "TLFJumpToMyTulo", "pushToMyTulosVC:", [](const Values& arguments) -> Value {
-            auto parameter = arguments.at(0).objectAs<TLMJumpToMyTuloParam>();
+            auto parameter = arguments.at(0).objectAs<LotteryJumpParameter>();
             LotteryStandIns::log().push_back("account page " + std::to_string(parameter ? parameter->code : -1)
                 + (parameter && parameter->hasNav ? " on nav" : ""));
             return {};

@@ -1,4 +1,5 @@
 #include "src/orders/list/TLMOrderListMain.h"
+#include "src/orders/list/TLOrderAllRequest.h"
 #include "src/orders/list/TLROrderList.h"
 #include "src/orders/list/TLROrderOther.h"
 
@@ -184,6 +185,38 @@ TEST_F(OrderListRequestsTest, OtherOrdersTakeTheMenuEntriesOfANonEmptyReply)
     reply->toSelf(Json { { "orderArray", Json::array({ { { "orderType", 8 } } }) } });
     EXPECT_TRUE(reply->orderMenuList.empty()) << "no menu entries: the screen keeps its fixed groups";
     EXPECT_EQ(reply->orderArray.at(0).value("orderType", 0), 8);
+}
+
+TEST_F(OrderListRequestsTest, TheOlderPageReplyBecomesOrdersAndATotal)
+{
+    auto load = [&](const Json& answer) {
+        reply("/profile/order/userOrderListView.jsp", answer);
+        auto request = std::make_shared<TLOrderAllRequest>();
+        std::optional<bool> succeeded;
+        request->reqWithViewParamsUrl(
+            nullptr,
+            Json { { "currentPage", 1 }, { "pageSize", 10 }, { "orderStatus", 2 }, { "duration", 1 },
+                { "orderType", 1 } },
+            TLOrderAllRequest::orderListURL(), [&](TLBaseDataRequest&) { succeeded = true; },
+            [&](TLBaseDataRequest&) { succeeded = false; });
+        EXPECT_TRUE(TestSupport::runUntil([&] { return succeeded.has_value(); }));
+        EXPECT_TRUE(succeeded.value_or(false));
+        return request;
+    };
+    auto request = load(Json { { "isSuccess", "Y" }, { "duration", 1 }, { "pageInfo", { { "totalRecords", "25" } } },
+        { "orderlist", Json::array({ { { "orderId", "1" } }, { { "orderId", "2" }, { "ordertype", "5" } } }) } });
+    ASSERT_EQ(request->models.size(), 2u);
+    EXPECT_EQ(request->models[1]->orderId, "2");
+    EXPECT_EQ(request->models[1]->ordertype, "5");
+    EXPECT_EQ(request->totalRecords, 25);
+    EXPECT_EQ(request->idHandleredResult.value("duration", Json()), 1);
+    EXPECT_EQ(request->idHandleredResult["handleredResult"].value("isSuccess", ""), "Y");
+    EXPECT_EQ(bodies().back(), Json::parse(R"({"currentPage":1,"duration":1,"orderStatus":2,"orderType":1,"pageSize":10})"));
+
+    // No page information counts no orders; an empty list gives no models.
+    request = load(Json { { "isSuccess", "Y" }, { "orderlist", Json::array() } });
+    EXPECT_TRUE(request->models.empty());
+    EXPECT_EQ(request->totalRecords, 0);
 }
 
 }

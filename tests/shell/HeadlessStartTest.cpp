@@ -50,9 +50,12 @@ TEST_F(HeadlessStartTest, TheShellStartsAloneWithItsWindowTabsAndBar)
     auto manager = TPTabBarManager::share();
     EXPECT_EQ(window, manager->delegateWindow());
     ASSERT_EQ(manager->controllers.size(), 5u);
-    for (auto& navigation : manager->controllers) {
+    // The account tab's root comes with the account library; the other tabs show plain screens.
+    for (size_t index = 0; index < manager->controllers.size(); ++index) {
+        auto& navigation = manager->controllers[index];
         ASSERT_EQ(navigation->viewControllers().size(), 1u);
-        EXPECT_TRUE(navigation->topViewController()->isMemberOfClass("SBViewController"));
+        EXPECT_TRUE(navigation->topViewController()->isMemberOfClass(index == 4 ? "TLFHYShouYeVC" : "SBViewController"))
+            << index;
     }
     auto bar = std::dynamic_pointer_cast<TPTuloTooBar>(manager->toorBarView);
     ASSERT_TRUE(bar);

@@ -2,6 +2,8 @@
 
 #include "ShellTestSupport.h"
 
+#include "src/account/centre/TLMJumpToMyTuloParam.h"
+
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
 #include "platform/testing/TestSupport.h"
@@ -154,7 +156,6 @@ TULO_REGISTER_CLASS(TLFShouYeVC, TULO_METHOD("homePageScrollToTop", [](TLFShouYe
 TULO_REGISTER_CLASS(TLFQGSYTabBarVC)
 TULO_REGISTER_CLASS(TLNewHotDealViewController)
 TULO_REGISTER_CLASS(TLFTGShouYeVC)
-TULO_REGISTER_CLASS(TLMJumpToMyTuloParam, TULO_PROPERTY(jumpToMyTuloVCType))
 TULO_REGISTER_CLASS(ShellTestAppDelegate)
 
 void ShellTestAppDelegate::popCurVC_AllSubVCAndViews()

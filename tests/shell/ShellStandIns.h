@@ -56,13 +56,6 @@ class TLFTGShouYeVC : public UIViewController {
     TULO_OBJECT(TLFTGShouYeVC, UIViewController)
 };
 
-// Models the shell fills in by name.
-class TLMJumpToMyTuloParam : public NSObject {
-    TULO_OBJECT(TLMJumpToMyTuloParam, NSObject)
-public:
-    long long jumpToMyTuloVCType { 0 };
-};
-
 // The app delegate with the services the launch tests watch recorded instead of run.
 class ShellTestAppDelegate : public TLAppDelegate {
     TULO_OBJECT(ShellTestAppDelegate, TLAppDelegate)

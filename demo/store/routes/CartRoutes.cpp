@@ -428,6 +428,25 @@ void cartRemoveOrderedLines(const std::string& user, DemoState& state, const std
     lines = kept;
 }
 
+void cartAddLines(const std::string& user, DemoState& state, const Json& lines)
+{
+    DemoCall call;
+    call.user = user;
+    auto& cart = cartLinesOf(call, state);
+    for (const auto& added : lines) {
+        auto skuID = added.value("skuID", "");
+        if (skuID.empty() || !cartGoodsOfSku(skuID))
+            continue;
+        auto count = std::max(1LL, added.value("count", 1LL));
+        auto existing = std::find_if(
+            cart.begin(), cart.end(), [&](const Json& line) { return line.value("skuID", "") == skuID; });
+        if (existing != cart.end())
+            (*existing)["count"] = existing->value("count", 0LL) + count;
+        else
+            cart.push_back({ { "skuID", skuID }, { "count", count }, { "selected", true } });
+    }
+}
+
 std::string moneyText(const Decimal& amount) { return TLBMoneyCompute::twoPlaces(amount.toString()); }
 
 }

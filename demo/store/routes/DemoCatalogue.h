@@ -27,6 +27,8 @@ Json productCartGoods();
 // each {"skuID", "count"}, and the removal of the ordered SKUs after a submission.
 Json cartSelectedOrdinaryLines(const std::string& user, DemoState& state);
 void cartRemoveOrderedLines(const std::string& user, DemoState& state, const std::vector<std::string>& skuIDs);
+// Puts lines {"skuID", "count"} of known goods into the user's cart, selected, adding to a line of the same SKU.
+void cartAddLines(const std::string& user, DemoState& state, const Json& lines);
 
 // Money as the store writes it: two places after the separator.
 std::string moneyText(const Decimal& amount);

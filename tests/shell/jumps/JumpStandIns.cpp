@@ -195,8 +195,7 @@ const bool jumpStandInsRegistered = [] {
             addInstanceMethods(info, { selector });
         registry.replaceForTesting(std::move(info));
     }
-    if (!registry.find("TLMJumpToMyTuloParam"))
-        registry.replaceForTesting(recordingClassInfo("TLMJumpToMyTuloParam", "NSObject", false));
+    registry.replaceForTesting(recordingClassInfo("TLMJumpToMyTuloParam", "NSObject", false));
     // Classes other modules and kits answer calls by name with.
     struct Recorded {
         const char* name;

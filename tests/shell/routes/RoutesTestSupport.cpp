@@ -44,7 +44,8 @@ void registerRoutingStandIns()
     ScreenStandIns::registerScreen("TLSearchModuleVC", { "delegate" }, { "initWithFromHaiWaiGou:isFromTableBar:" });
     ScreenStandIns::registerScreen("TLZuiTuLuoVC", { "isShowFuWuShuoMing", "isZuiTuLuo" });
     ScreenStandIns::registerScreen("TLMovieDetailVC", { "firmId", "fromVc", "fromWap" });
-    ScreenStandIns::registerScreen("TLMJumpToMyTuloParam", { "nav", "jumpToMyTuloVCType" });
+    // The account jump is the account library's own; here only what it is asked.
+    ScreenStandIns::replaceScreen("TLMJumpToMyTuloParam", { "nav", "jumpToMyTuloVCType" });
     ScreenStandIns::registerScreen("TLFSCHomeVC", {}, { "superPageName:data:" });
     ScreenStandIns::registerScreen("RoutesWebPage", {}, { "reloadWebViewForURLReq:" });
     ScreenStandIns::registerManager("TLFJRPodManager",
@@ -54,7 +55,7 @@ void registerRoutingStandIns()
             "podPushQHGoodsDetailVCFromNav:proID:productID:skuID:pro27:", "pushToMyTulosWenQianDai:prop27:",
             "podPushCheckStandWithVc:orderId:orderType:", "podPushOneSnatchLogisticsFormNav:orderID:enumType:Pro27:" });
     ScreenStandIns::registerManager("TLMMCManager", { "pushMobileChargeVCFromNav:pro27:jumpType:" });
-    ScreenStandIns::registerManager("TLFJumpToMyTulo", { "pushToMyTulosVC:" });
+    ScreenStandIns::replaceManager("TLFJumpToMyTulo", { "pushToMyTulosVC:" });
     ScreenStandIns::registerManager("TLLocationManager", { "addressSaveWithDict:isPostNotice:" });
     // The reminder's scheduling is the notification logic's own business: here only what it is asked.
     ScreenStandIns::replaceManager(

@@ -4,6 +4,8 @@
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
+#include "src/account/centre/TLFHYShouYeVC.h"
+#include "src/account/centre/TLMJumpToMyTuloParam.h"
 #include "src/cart/TLRShopCartNumRequestObject.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLSqlite.h"
@@ -114,7 +116,11 @@ TEST_F(DelegateServicesTest, TabJumpsOpenTheirPageAfterTheSwitch)
     delegate->pushToMyTulosVC(jump);
     NSRunLoop::mainRunLoop().runOnce();
     EXPECT_EQ(manager->curNavControllerIndex, 1);
-    EXPECT_EQ(ServiceStandIns::log(), (Log { "TLFHYShouYeVC pushToMyTulosVC: 203" }));
+    // The account screen at the root of the account tab took the jump over.
+    auto account = dynamicCast<TLFHYShouYeVC>(manager->getNavControllerByIndex(104)->viewControllers().front());
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->toMyTuloVCType, 203);
+    EXPECT_EQ(account->nav.lock(), jump->nav);
 
     // The cart: its screen takes the data before the switch; the partner app is not returned to.
     ServiceStandIns::log().clear();

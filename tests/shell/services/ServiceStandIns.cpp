@@ -59,13 +59,6 @@ TULO_REGISTER_CLASS(TLFShouYeVC, TULO_METHOD("toHomeVCWithVC:withType:data:tempD
 TULO_REGISTER_CLASS(TLFSCHomeVC, TULO_METHOD("superPageName:data:", [](TLFSCHomeVC&, const Values& arguments) {
     return recordCall("TLFSCHomeVC superPageName:data:", arguments);
 }))
-TULO_REGISTER_CLASS(TLFHYShouYeVC, TULO_METHOD("pushToMyTulosVC:", [](TLFHYShouYeVC&, const Values& arguments) {
-    auto parameter = arguments.empty() ? nullptr : arguments[0].objectAs<TLMJumpToMyTuloParam>();
-    ServiceStandIns::log().push_back("TLFHYShouYeVC pushToMyTulosVC: "
-        + (parameter ? std::to_string(parameter->jumpToMyTuloVCType) : std::string("nil")));
-    return Value();
-}))
-TULO_REGISTER_CLASS(TLMJumpToMyTuloParam, TULO_PROPERTY(jumpToMyTuloVCType), TULO_PROPERTY(nav))
 
 // Stand-ins registered under the names of classes that are not built here.
 namespace {

@@ -37,17 +37,6 @@ class TLFSCHomeVC : public SBViewController {
     TULO_OBJECT(TLFSCHomeVC, SBViewController)
 };
 
-class TLFHYShouYeVC : public SBViewController {
-    TULO_OBJECT(TLFHYShouYeVC, SBViewController)
-};
-
-class TLMJumpToMyTuloParam : public NSObject {
-    TULO_OBJECT(TLMJumpToMyTuloParam, NSObject)
-public:
-    long long jumpToMyTuloVCType { 0 };
-    Ref<NSObject> nav;
-};
-
 // The delegate with its hand-over to a pending shortcut counted.
 class CountingAppDelegate : public TLAppDelegate {
     TULO_OBJECT(CountingAppDelegate, TLAppDelegate)

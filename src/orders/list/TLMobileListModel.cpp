@@ -1,0 +1,8 @@
+#include "src/orders/list/TLMobileListModel.h"
+
+#include "platform/core/Registration.h"
+
+#include <nlohmann/json.hpp>
+
+TULO_REGISTER_CLASS(TLMobileListModel, TULO_PROPERTY(orderId), TULO_PROPERTY(orderStatus), TULO_PROPERTY(skuName),
+    TULO_PROPERTY(skuThumbImgUrl), TULO_PROPERTY(mobile), TULO_PROPERTY(orderAmount), TULO_PROPERTY(orderSubmitTime))

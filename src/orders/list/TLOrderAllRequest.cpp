@@ -1,0 +1,53 @@
+#include "src/orders/list/TLOrderAllRequest.h"
+
+#include "src/network/TLComUtilReqURL.h"
+
+#include "platform/core/Registration.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+
+TULO_REGISTER_CLASS(TLOrderAllRequest, TULO_PROPERTY(totalRecords))
+
+namespace {
+
+// A count given as a number or as the text of one; 0 for anything else.
+std::int64_t olderListCount(const Json& value)
+{
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (value.is_number())
+        return static_cast<std::int64_t>(value.get<double>());
+    if (value.is_string())
+        return std::strtoll(value.get<std::string>().c_str(), nullptr, 10);
+    return 0;
+}
+
+}
+
+std::string TLOrderAllRequest::orderListURL()
+{
+    return TLComUtilReqURL::getDefaultUrl() + "/mobile/profile/order/userOrderListView.jsp";
+}
+
+void TLOrderAllRequest::handleReqSuccResult()
+{
+    SBRequest::handleReqSuccResult();
+    Json reply = idHandleredResult;
+    if (!reply.is_object() || reply.value("isSuccess", Json()) != "Y")
+        return;
+    Json duration = reply.contains("duration") ? reply["duration"] : Json();
+    totalRecords = 0;
+    if (auto info = reply.find("pageInfo"); info != reply.end() && info->is_object() && info->contains("totalRecords"))
+        totalRecords = olderListCount((*info)["totalRecords"]);
+    models.clear();
+    if (auto list = reply.find("orderlist"); list != reply.end() && list->is_array()) {
+        for (auto& element : *list) {
+            auto model = std::make_shared<TLOrderAllModel>();
+            model->toSelf(element);
+            models.push_back(model);
+        }
+    }
+    idHandleredResult = Json { { "handleredResult", std::move(reply) }, { "duration", std::move(duration) } };
+}

@@ -1,0 +1,16 @@
+#include "src/promotions/gifts/TLFGiftReceiveModel.h"
+
+#include "src/promotions/gifts/TLFProductInfos.h"
+
+#include "platform/core/Registration.h"
+
+#include <nlohmann/json.hpp>
+
+TULO_REGISTER_CLASS(TLFGiftReceiveModel, TULO_PROPERTY(orderShipid), TULO_PROPERTY(orderState),
+    TULO_PROPERTY(giftType), TULO_PROPERTY(mysteriousGiftDes), TULO_PROPERTY(productInfos), TULO_PROPERTY(submitTime),
+    TULO_PROPERTY(isShowConfirmOrderButton), TULO_PROPERTY(isShowShipHistoryButton))
+
+TLFGiftReceiveModel::TLFGiftReceiveModel()
+    : productInfos { std::make_shared<TLFProductInfos>() }
+{
+}

@@ -1,0 +1,118 @@
+#include "src/orders/list/TLROrderList.h"
+
+#include "tests/demo/DemoStoreRun.h"
+
+#include "platform/core/Clock.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class OrderListDemoStoreTest : public DemoStoreRunTest {
+protected:
+    std::vector<Ref<TLMOrderListMain>> page(long long status, long long currentPage = 1)
+    {
+        auto request = std::make_shared<TLROrderList>();
+        request->orderType = 1;
+        request->orderStatus = status;
+        request->currentPage = currentPage;
+        EXPECT_TRUE(send(*request));
+        lastPageCount = request->modelPageInfo ? request->modelPageInfo->pagecount : -1;
+        return request->maryOrderList.value_or(std::vector<Ref<TLMOrderListMain>> {});
+    }
+
+    static std::vector<std::string> ids(const std::vector<Ref<TLMOrderListMain>>& orders)
+    {
+        std::vector<std::string> result;
+        for (auto& order : orders)
+            result.push_back(order->orderId);
+        return result;
+    }
+
+    static std::vector<std::string> codes(const std::vector<Ref<TLMOrderListBtn>>& buttons)
+    {
+        std::vector<std::string> result;
+        for (auto& button : buttons)
+            result.push_back(button->buttonCode);
+        return result;
+    }
+
+    static Ref<TLMOrderListMain> find(const std::vector<Ref<TLMOrderListMain>>& orders, const std::string& orderId)
+    {
+        for (auto& order : orders) {
+            if (order->orderId == orderId)
+                return order;
+        }
+        return nullptr;
+    }
+
+    long long lastPageCount { 0 };
+};
+
+TEST_F(OrderListDemoStoreTest, PagesTheSeededOrdersWithTheButtonsOfTheirState)
+{
+    ASSERT_TRUE(logIn());
+    auto first = page(1);
+    EXPECT_EQ(first.size(), 10u);
+    EXPECT_EQ(lastPageCount, 2);
+    EXPECT_EQ(page(1, 2).size(), 2u);
+
+    auto unpaid = find(first, "5100000101");
+    ASSERT_TRUE(unpaid);
+    EXPECT_EQ(unpaid->orderStatus, "待支付");
+    EXPECT_EQ(unpaid->payRemainTime, "3600");
+    EXPECT_EQ(codes(unpaid->orderButtons), (std::vector<std::string> { "btn_pay", "btn_cel" }));
+    auto shipped = find(first, "5100000104");
+    ASSERT_TRUE(shipped);
+    ASSERT_EQ(shipped->ships.size(), 2u);
+    EXPECT_EQ(codes(shipped->ships[0]->shipButtons), (std::vector<std::string> { "btn_cfm", "btn_track", "btn_act" }));
+    EXPECT_FALSE(shipped->ships[0]->activationUrl.empty());
+
+    // The time to pay runs down with the store's clock and stops at 0.
+    Clock::advance(600);
+    EXPECT_EQ(find(page(2), "5100000101")->payRemainTime, "3000");
+    Clock::advance(3600);
+    EXPECT_EQ(find(page(2), "5100000101")->payRemainTime, "0");
+}
+
+TEST_F(OrderListDemoStoreTest, ActionsMoveOrdersBetweenTheTabs)
+{
+    ASSERT_TRUE(logIn());
+    auto cancel = [](const std::string& orderId) {
+        auto request = std::make_shared<TLROrderCancel>();
+        request->orderId = orderId;
+        return send(*request);
+    };
+    ASSERT_TRUE(cancel("5100000101"));
+    auto cancelled = find(page(4), "5100000101");
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(cancelled->orderStatus, "已取消");
+    EXPECT_EQ(codes(cancelled->orderButtons), (std::vector<std::string> { "btn_buyaga", "btn_del" }));
+    // A shipped order cannot be cancelled: the store says why.
+    EXPECT_FALSE(cancel("5100000107"));
+
+    auto confirm = std::make_shared<TLRConfirmReceipt>();
+    confirm->orderId = "5100000104";
+    confirm->sgId = "6100000105";
+    ASSERT_TRUE(send(*confirm));
+    auto order = find(page(5), "5100000104");
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->ships[0]->shipStatus, "已出库");
+    EXPECT_EQ(order->ships[1]->shipStatus, "已完成");
+
+    // Into the recycle bin: gone from every tab. Only completed and cancelled orders go there.
+    auto remove = [](const std::string& orderId) {
+        auto request = std::make_shared<TLROrderOperation>();
+        request->orderId = orderId;
+        request->operateType = 1;
+        return send(*request);
+    };
+    EXPECT_FALSE(remove("5100000102"));
+    ASSERT_TRUE(remove("5100000101"));
+    EXPECT_FALSE(find(page(4), "5100000101"));
+    EXPECT_FALSE(find(page(1, 1), "5100000101"));
+}
+
+}
