@@ -344,9 +344,13 @@ std::string AppRunner::tap(std::string_view text)
     // A view that shows no text (the back arrow, an icon) is found by its accessibility label, front first.
     std::vector<Ref<UIView>> labelled;
     collectLabelled(window(), text, labelled);
-    if (labelled.empty())
+    if (!labelled.empty())
+        return failure(UIDriver::tap(labelled.back()));
+    // A picture-only control (a close cross, an icon) is found by the bundle image it shows, front first.
+    auto pictured = UIDriver::findAllByImageName(window(), text);
+    if (pictured.empty())
         return failure(tapped);
-    return failure(UIDriver::tap(labelled.back()));
+    return failure(UIDriver::tap(pictured.back()));
 }
 
 std::string AppRunner::type(std::string_view text)
