@@ -18,8 +18,12 @@ bool showsImageNamed(const UIView& view, std::string_view name)
 
 void collectImageViews(const Ref<UIView>& view, std::string_view name, std::vector<Ref<UIView>>& found)
 {
-    if (showsImageNamed(*view, name) && UIDriver::isVisible(view))
+    if (showsImageNamed(*view, name) && UIDriver::isVisible(view)) {
         found.push_back(view);
+        // A button shows its image in an image view of its own: the button stands for both.
+        if (dynamic_cast<const UIButton*>(view.get()))
+            return;
+    }
     for (auto& subview : view->subviews())
         collectImageViews(subview, name, found);
 }

@@ -10,7 +10,7 @@
 #include "src/home/screen/TLMSYCaiNiXiHuanGoods.h"
 #include "src/home/screen/TLMSYCaiNiXiHuanHeader.h"
 #include "src/home/screen/TLMSYDefaultKeyWordItem.h"
-#include "tests/home/HomeTestSupport.h"
+#include "tests/home/HomeScreenFixture.h"
 
 #include "src/network/TLCNetworkManager.h"
 #include "src/ui/base/SBNavigationController.h"
@@ -44,6 +44,8 @@ TULO_REGISTER_CLASS(homeScreenStandIns::FractionFloor)
 
 namespace {
 
+using namespace HomeScreenFixture;
+
 const bool homeScreenFractionCellRegistered = [] {
     ClassInfo info;
     info.name = "HomeScreenFractionCell";
@@ -54,21 +56,6 @@ const bool homeScreenFractionCellRegistered = [] {
     ClassRegistry::shared().replaceForTesting(std::move(info));
     return true;
 }();
-
-Json photoFloor(const std::string& id, long long templateType = 0)
-{
-    Json image = { { "promsType", 1 }, { "imageUrl", "http://127.0.0.1:9/p.png" }, { "promsName", "图" },
-        { "promsUrl", "https://m.tulo.example/a.html" } };
-    return { { "templetCode", "floorPhotoTemplet" }, { "templetVerson", "1.0" }, { "templetId", id },
-        { "floorPhotoTemplet",
-            { { "rowNum", 1 }, { "imgRowNum", 1 }, { "templateType", templateType }, { "templateMargin", 1 },
-                { "imgList", Json::array({ image }) } } } };
-}
-
-Json homePage(Json floors)
-{
-    return { { "isSuccess", "Y" }, { "serverTime", "t" }, { "templetList", std::move(floors) } };
-}
 
 Json goodsPage(int first, int count, int totalPage)
 {
@@ -90,51 +77,6 @@ std::string shownFloors(TLFShouYeVC& screen)
     }
     return ids;
 }
-
-class HomeScreenTest : public HomeBackEndTest {
-protected:
-    void SetUp() override
-    {
-        HomeBackEndTest::SetUp();
-        TLCNetworkManager::shareManager()->isNetConnected = true;
-        reply(keywordsPath, { { "isSuccess", "Y" }, { "keywordsList", Json::array() } });
-        reply(popPath, { { "isSuccess", "N" } });
-        reply(shopPath, { { "isSuccess", "Y" } });
-        window = std::make_shared<UIWindow>();
-        window->initWithFrame(UIScreen::mainScreen()->bounds());
-        window->makeKeyAndVisible();
-        ScreenStandIns::reset();
-        HomeTestSupport::installBusDelegate();
-    }
-
-    void TearDown() override
-    {
-        UIViewController::finishTransitionsInFlight();
-        navigation.reset();
-        screen.reset();
-        window->setHidden(true);
-        window.reset();
-        TLCNetworkManager::resetForTesting();
-        ScreenStandIns::reset();
-        HomeTestSupport::removeBusDelegate();
-        HomeBackEndTest::TearDown();
-    }
-
-    void open()
-    {
-        screen = std::make_shared<TLFShouYeVC>();
-        navigation = std::make_shared<SBNavigationController>();
-        navigation->initWithRootViewController(screen);
-        window->setRootViewController(navigation);
-        window->layoutIfNeeded();
-    }
-
-    bool isLoadingShown() const { return screen->viewLoading && screen->viewLoading->superview(); }
-
-    Ref<UIWindow> window;
-    Ref<SBNavigationController> navigation;
-    Ref<TLFShouYeVC> screen;
-};
 
 }
 

@@ -5,7 +5,6 @@
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFLoginTool.h"
-#include "src/account/TLFLoginVC.h"
 #include "src/account/TLRXiaoXiHuoQv.h"
 #include "src/analytics/tables/TLFShouYeBCL.h"
 #include "src/foundation/TLBAppInfo.h"
@@ -170,13 +169,17 @@ void TLFShouYeVC::btnMessageClicked()
         return;
     }
     auto sheet = TLFLoginTool::toLoginVCWithCurrentVC(self<TLFShouYeVC>(), self<TLFShouYeVC>(), Json(), [] {});
-    if (auto login = std::dynamic_pointer_cast<TLFLoginVC>(sheet)) {
-        WeakRef<TLFShouYeVC> weakSelf = self<TLFShouYeVC>();
-        login->loginSuccessBlock = [weakSelf] {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->btnMessageClicked();
-        };
-    }
+    if (!sheet)
+        return;
+    WeakRef<TLFShouYeVC> weakSelf = self<TLFShouYeVC>();
+    Value::Callback afterLogin = [weakSelf](const Values&) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->btnMessageClicked();
+        return Value();
+    };
+    auto& registry = ClassRegistry::shared();
+    if (registry.findInstanceMethod(sheet->className(), TLFLoginTool::setSuccessBlockSelector))
+        registry.performOn(*sheet, TLFLoginTool::setSuccessBlockSelector, { Value(std::move(afterLogin)) });
 }
 
 void TLFShouYeVC::searchModuleFinish(
