@@ -51,7 +51,7 @@ public:
 namespace {
 
 constexpr const char* helpText
-    = "commands: dump | texts | tap TEXT | tap #TAG | type TEXT | scroll DY | back | "
+    = "commands: dump | texts | tap TEXT | tap #TAG | type TEXT | scroll DY | pull up|down | back | "
       "swipe | wait SECONDS | alert BUTTON | tabs | tab N | requests | open URL | push JSON | help | quit";
 
 // While a transfer is in flight its reply comes in real time, so the clock moves no faster than real time, a
@@ -298,6 +298,8 @@ bool AppRunner::run(std::string_view line)
         report(swipe());
     } else if (verb == "scroll") {
         report(scroll(argument));
+    } else if (verb == "pull") {
+        report(pull(argument));
     } else if (verb == "back") {
         report(back());
     } else if (verb == "open") {
@@ -385,6 +387,28 @@ std::string AppRunner::scroll(std::string_view argument)
             = std::max(lowest, scrollView->contentSize().height + inset.bottom - scrollView->bounds().size.height);
         offset.y = std::clamp(offset.y + *dy, lowest, highest);
         return failure(UIDriver::scrollTo(scrollView, offset));
+    }
+    return "no scroll view on screen";
+}
+
+std::string AppRunner::pull(std::string_view direction)
+{
+    if (direction != "up" && direction != "down")
+        return "pull needs a direction, \"pull up\" or \"pull down\"";
+    for (auto& view : UIDriver::findAllByClass(window(), "UIScrollView")) {
+        if (!UIDriver::isVisible(view))
+            continue;
+        auto scrollView = std::static_pointer_cast<UIScrollView>(view);
+        // A finger drag that takes the list 80 points past its edge and lets go there, as a person pulls to
+        // refresh or to load more.
+        constexpr double overPull = 80;
+        auto offset = scrollView->contentOffset().y;
+        auto inset = scrollView->contentInset();
+        double top = -inset.top;
+        double bottom
+            = std::max(top, scrollView->contentSize().height + inset.bottom - scrollView->bounds().size.height);
+        double distance = direction == "up" ? -(bottom - offset + overPull) : offset - top + overPull;
+        return failure(UIDriver::drag(scrollView, CGPointMake(0, distance)));
     }
     return "no scroll view on screen";
 }

@@ -352,8 +352,14 @@ void TLFZSZXMainVC::endLoadingLater()
     // The end holds the screen until it has run.
     auto protectedSelf = self<TLFZSZXMainVC>();
     DispatchQueue::main()->after(pullUpEndDelay, [protectedSelf] {
-        if (protectedSelf->sbTableView)
-            protectedSelf->sbTableView->didLoadFinish();
+        auto& table = protectedSelf->sbTableView;
+        if (!table)
+            return;
+        // The tag switch has already moved the list, so the pull-up is ended as a finished load: it settles back
+        // and takes the next pull wherever the list now stands.
+        if (table->pullUpView)
+            table->pullUpView->didLoadFinishWithReqState(0);
+        table->didLoadFinish();
     });
 }
 
