@@ -13,6 +13,7 @@
 #include "src/home/content/TLMShopTempletItem.h"
 #include "src/home/content/TLMShortCutListItem.h"
 #include "src/home/content/TLMShortCutTemplet.h"
+#include "src/home/exclusive/TLFZSZXChannelJump.h"
 #include "src/home/exclusive/TLFZSZXMainVC.h"
 #include "src/home/screen/TLFSYCellTapIndex.h"
 #include "src/home/screen/TLMSYCaiNiXiHuanGoods.h"
@@ -26,7 +27,6 @@
 #include "src/shell/TLFSchemeVC.h"
 
 #include "platform/core/ClassRegistry.h"
-#include "platform/core/Text.h"
 #include "platform/ui/UINavigationController.h"
 
 #include <nlohmann/json.hpp>
@@ -74,9 +74,7 @@ bool hybridPluginOpened(const std::string& plugId, const Ref<UINavigationControl
 
 std::string TLFShouYeVC::promotionPageURL(const std::string& keyProms)
 {
-    // The key is one path segment of the address, whatever it holds.
-    auto segment = Text::percentEscape(keyProms, Text::AllowedCharacters::alphanumerics().adding("-._~"));
-    return JumpSupport::mobileWebHost() + "/digital-" + segment + ".html";
+    return TLFZSZXChannelJump::promotionPageURL(keyProms);
 }
 
 std::optional<Json> TLFShouYeVC::cmsMaiMaDataWithModel(
