@@ -52,8 +52,9 @@ public:
 namespace {
 
 constexpr const char* helpText
-    = "commands: dump | texts | tap TEXT | tap #TAG | type TEXT | scroll DY | back | swipe | wait SECONDS | "
-      "alert BUTTON | tabs | tab N | requests | open URL | push JSON | grant PERMISSION | help | quit";
+    = "commands: dump | texts | tap TEXT | tap #TAG | type TEXT | scroll DY | pull up|down | back | "
+      "swipe | wait SECONDS | alert BUTTON | tabs | tab N | requests | open URL | push JSON | grant PERMISSION | "
+      "help | quit";
 
 // While a transfer is in flight its reply comes in real time, so the clock moves no faster than real time, a
 // slice at a time, until it ends. Otherwise the clock moves in steps of a second: small enough that a request
@@ -317,6 +318,8 @@ bool AppRunner::run(std::string_view line)
         report(swipe());
     } else if (verb == "scroll") {
         report(scroll(argument));
+    } else if (verb == "pull") {
+        report(pull(argument));
     } else if (verb == "back") {
         report(back());
     } else if (verb == "open") {
@@ -365,9 +368,13 @@ std::string AppRunner::tap(std::string_view text)
     // A view that shows no text (the back arrow, an icon) is found by its accessibility label, front first.
     std::vector<Ref<UIView>> labelled;
     collectLabelled(window(), text, labelled);
-    if (labelled.empty())
+    if (!labelled.empty())
+        return failure(UIDriver::tap(labelled.back()));
+    // A picture-only control (a close cross, an icon) is found by the bundle image it shows, front first.
+    auto pictured = UIDriver::findAllByImageName(window(), text);
+    if (pictured.empty())
         return failure(tapped);
-    return failure(UIDriver::tap(labelled.back()));
+    return failure(UIDriver::tap(pictured.back()));
 }
 
 std::string AppRunner::type(std::string_view text)
@@ -402,6 +409,28 @@ std::string AppRunner::scroll(std::string_view argument)
             = std::max(lowest, scrollView->contentSize().height + inset.bottom - scrollView->bounds().size.height);
         offset.y = std::clamp(offset.y + *dy, lowest, highest);
         return failure(UIDriver::scrollTo(scrollView, offset));
+    }
+    return "no scroll view on screen";
+}
+
+std::string AppRunner::pull(std::string_view direction)
+{
+    if (direction != "up" && direction != "down")
+        return "pull needs a direction, \"pull up\" or \"pull down\"";
+    for (auto& view : UIDriver::findAllByClass(window(), "UIScrollView")) {
+        if (!UIDriver::isVisible(view))
+            continue;
+        auto scrollView = std::static_pointer_cast<UIScrollView>(view);
+        // A finger drag that takes the list 80 points past its edge and lets go there, as a person pulls to
+        // refresh or to load more.
+        constexpr double overPull = 80;
+        auto offset = scrollView->contentOffset().y;
+        auto inset = scrollView->contentInset();
+        double top = -inset.top;
+        double bottom
+            = std::max(top, scrollView->contentSize().height + inset.bottom - scrollView->bounds().size.height);
+        double distance = direction == "up" ? -(bottom - offset + overPull) : offset - top + overPull;
+        return failure(UIDriver::drag(scrollView, CGPointMake(0, distance)));
     }
     return "no scroll view on screen";
 }

@@ -59,6 +59,8 @@ private:
     std::string tap(std::string_view text);
     std::string type(std::string_view text);
     std::string scroll(std::string_view argument);
+    // A drag past the top ("down") or the end ("up") of the first visible list, released there.
+    std::string pull(std::string_view direction);
     // A finger swiping left across the frontmost scroll view that pages sideways.
     std::string swipe();
     std::string back();

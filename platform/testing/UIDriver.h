@@ -28,6 +28,9 @@ public:
     // Views of the class or of a subclass of it.
     static std::vector<Ref<UIView>> findAllByClass(const Ref<UIView>& root, std::string_view className);
     static Ref<UIView> findByClass(const Ref<UIView>& root, std::string_view className);
+    // Visible views showing the bundle image of that name (an image view's image, a button's current image or
+    // background image), in tree order.
+    static std::vector<Ref<UIView>> findAllByImageName(const Ref<UIView>& root, std::string_view name);
 
     // True when the view could be seen: in a visible window, neither it nor an ancestor hidden or fully
     // transparent, not empty, and not wholly outside a clipping ancestor.

@@ -41,8 +41,10 @@ void ImageLoadOperation::finish(const Ref<UIImage>& image, const std::optional<E
 
 ImageDownloader& ImageDownloader::shared()
 {
-    static ImageDownloader downloader;
-    return downloader;
+    // Never destroyed: image views held by other process-wide objects cancel their loads here while the program
+    // exits, after a static downloader would already have gone.
+    static auto* downloader = new ImageDownloader;
+    return *downloader;
 }
 
 Ref<ImageLoadOperation> ImageDownloader::downloadImageWithURL(

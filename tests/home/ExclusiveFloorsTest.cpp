@@ -56,7 +56,9 @@ class ExclusiveFloorsTest : public FloorViewTest {
 protected:
     void SetUp() override
     {
-        ScreenStandIns::registerScreen(TLFZSZXChannelJump::goodsScreenClass, { "goodsNo", "skuId" });
+        // The home tests record the same keys of the product page, whichever registers it first.
+        ScreenStandIns::registerScreen(
+            TLFZSZXChannelJump::goodsScreenClass, { "goodsNo", "skuId", "strRecommendPostion" });
         ScreenStandIns::reset();
         exclusiveStandIns::hybridLog().clear();
         RecordingAnalyticsKit::shared().resetForTesting();

@@ -2,9 +2,74 @@
 
 #include "demo/store/DemoZip.h"
 
+#include "src/foundation/TLBCommonTool.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Registration.h"
+#include "platform/ui/UIApplication.h"
+
 #include "platform/core/NSFileManager.h"
 
+namespace homeBusStandIns {
+
+class HomeBusDelegate final : public NSObject, public UIApplicationDelegate {
+    TULO_OBJECT(HomeBusDelegate, NSObject)
+public:
+    static Value route(const Values& arguments)
+    {
+        auto manager = busText(arguments, 0);
+        auto method = busText(arguments, 1);
+        auto parameters = arguments.size() > 2 ? arguments[2].objectAs<TLBPluginArguments>() : nullptr;
+        auto& registry = ClassRegistry::shared();
+        if (!registry.respondsToClassCall(manager, method))
+            return Value();
+        return registry.perform(manager, method, parameters ? parameters->values : Values {});
+    }
+
+private:
+    static std::string busText(const Values& arguments, size_t index)
+    {
+        auto* json = index < arguments.size() ? arguments[index].json() : nullptr;
+        return json && json->is_string() ? json->get<std::string>() : std::string();
+    }
+};
+
+}
+
+TULO_REGISTER_CLASS(homeBusStandIns::HomeBusDelegate,
+    TULO_METHOD("synHandleMethodPluginName:MethodName:paramAray:",
+        [](homeBusStandIns::HomeBusDelegate&, const Values& arguments) {
+            return homeBusStandIns::HomeBusDelegate::route(arguments);
+        }),
+    TULO_METHOD("synHandleMethodBackPluginName:MethodName:paramAray:",
+        [](homeBusStandIns::HomeBusDelegate&, const Values& arguments) {
+            return homeBusStandIns::HomeBusDelegate::route(arguments);
+        }))
+
 namespace HomeTestSupport {
+
+namespace {
+
+    Ref<NSObject>& installedBusDelegate()
+    {
+        static Ref<NSObject> delegate;
+        return delegate;
+    }
+
+}
+
+void installBusDelegate()
+{
+    auto delegate = std::make_shared<homeBusStandIns::HomeBusDelegate>();
+    installedBusDelegate() = delegate;
+    UIApplication::sharedApplication()->setDelegate(delegate);
+}
+
+void removeBusDelegate()
+{
+    UIApplication::sharedApplication()->setDelegate(nullptr);
+    installedBusDelegate().reset();
+}
 
 void writeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& files)
 {

@@ -117,6 +117,11 @@ protected:
 
 namespace HomeTestSupport {
 
+// Installs an application delegate whose plug-in bus calls the named class's class selector, as the app's bus
+// does; nothing installs it on its own. The answer of a class that does not take the selector is nothing.
+void installBusDelegate();
+void removeBusDelegate();
+
 // A zip archive of the named files at the path; an entry name is written as given, "../" included.
 void writeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& files);
 // A one-pixel PNG.

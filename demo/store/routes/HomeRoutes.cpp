@@ -1,5 +1,6 @@
 // The home page: the content page with every floor the home tab draws (and one of a newer format it leaves out),
-// its top skin, the shops of its shop floor, the search bar's keyword and the pop-up. The guess-you-like goods
+// its top skin, the shops of its shop floor, the search bar's keyword and the pop-up; and the mobile-exclusive
+// channel's page with the goods of its tags. The guess-you-like goods
 // under the floors come from the recommendation routes ("box210").
 
 #include "demo/store/DemoStore.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr const char* homeDemoPageKey = "homeAp2HmunFW6New";
+constexpr const char* exclusiveDemoPageKey = "channelVz8G5sR025z";
 
 Json homeDemoData(const std::string& name)
 {
@@ -49,12 +51,24 @@ DEMO_STORE_ROUTES(home)
             auto key = call.field("keyProms");
             if (!key)
                 key = call.body().is_object() ? call.body().value("keyProms", std::string()) : std::string();
-            Json page = *key == homeDemoPageKey ? homeDemoData("promscms.json")
-                                                : Json { { "isSuccess", "Y" }, { "templetList", Json::array() } };
+            Json page = *key == homeDemoPageKey   ? homeDemoData("promscms.json")
+                : *key == exclusiveDemoPageKey ? homeDemoData("exclusive/promscms.json")
+                                               : Json { { "isSuccess", "Y" }, { "templetList", Json::array() } };
             if (!page.is_object())
                 return DemoReply::failure("数据暂不可用");
             page["serverTime"] = homeDemoServerTime();
             return DemoReply::json(page);
+        });
+    // The goods of one tag of the mobile-exclusive channel, by its module id.
+    store.route("POST", "/mobile/promotion/promscms/pagePromscms.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState&) {
+            auto module = call.field("moduleId");
+            if (!module)
+                module = call.body().is_object() ? call.body().value("moduleId", std::string()) : std::string();
+            auto pages = homeDemoData("exclusive/pagePromscms.json");
+            if (!pages.is_object() || !pages.contains(*module))
+                return DemoReply::json(Json { { "isSuccess", "Y" }, { "goodsList", Json::array() } });
+            return DemoReply::json(pages[*module]);
         });
     store.route("POST", "/mobile/promotion/promscms/shopRecommendation.jsp", DemoStore::Access::Anyone,
         [](const DemoCall&, DemoState&) { return homeDemoReply("shopRecommendation.json"); });

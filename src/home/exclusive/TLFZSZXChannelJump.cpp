@@ -50,10 +50,12 @@ void TLFZSZXChannelJump::openGoods(
 
 std::string TLFZSZXChannelJump::pageAddress(const TLMCMSCommonJumpAction& item)
 {
-    if (item.keyProms.empty())
-        return item.promsUrl;
-    // The key is one path segment of the page's address, whatever it holds.
-    auto segment = Text::percentEscape(item.keyProms, Text::AllowedCharacters::alphanumerics().adding("-._~"));
+    return item.keyProms.empty() ? item.promsUrl : promotionPageURL(item.keyProms);
+}
+
+std::string TLFZSZXChannelJump::promotionPageURL(const std::string& keyProms)
+{
+    auto segment = Text::percentEscape(keyProms, Text::AllowedCharacters::alphanumerics().adding("-._~"));
     return JumpSupport::mobileWebHost() + "/digital-" + segment + ".html";
 }
 

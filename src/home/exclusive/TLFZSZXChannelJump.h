@@ -27,4 +27,6 @@ public:
     static void openItem(const Ref<UIViewController>& screen, const TLMCMSCommonJumpAction& item);
     // The address openItem gives the page opener.
     static std::string pageAddress(const TLMCMSCommonJumpAction& item);
+    // The store's promotion page of a key: the key is one path segment of the address, whatever it holds.
+    static std::string promotionPageURL(const std::string& keyProms);
 };

@@ -9,6 +9,7 @@
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 
+#include "platform/core/Registration.h"
 #include "platform/ui/CAAnimation.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIApplication.h"

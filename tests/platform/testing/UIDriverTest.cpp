@@ -2,6 +2,8 @@
 
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIWindow.h"
 
@@ -188,4 +190,26 @@ TEST_F(UIDriverTest, DumpIndentsTheTreeWithFramesTextsAndHiddenFlags)
         "    UILabel {{15, 5}, {100, 20}} \"标题\"\n");
 }
 
+}
+
+TEST_F(UIDriverTest, PictureOnlyViewsAreFoundByTheirBundleImage)
+{
+    auto close = UIButton::buttonWithType(UIButtonType::Custom);
+    close->setFrame(CGRectMake(200, 10, 30, 30));
+    close->setImage(UIImage::imageNamed("guanbi"), UIControlState::Normal);
+    window->addSubview(close);
+    auto icon = std::make_shared<UIImageView>();
+    icon->initWithFrame(CGRectMake(10, 100, 30, 30));
+    icon->setImage(UIImage::imageNamed("guanbi"));
+    window->addSubview(icon);
+    auto hidden = std::make_shared<UIImageView>();
+    hidden->initWithFrame(CGRectMake(10, 200, 30, 30));
+    hidden->setImage(UIImage::imageNamed("guanbi"));
+    hidden->setHidden(true);
+    window->addSubview(hidden);
+
+    ASSERT_TRUE(UIImage::imageNamed("guanbi"));
+    EXPECT_EQ(UIDriver::findAllByImageName(window, "guanbi"), (std::vector<Ref<UIView>> { close, icon }));
+    EXPECT_TRUE(UIDriver::findAllByImageName(window, "diandian").empty());
+    EXPECT_TRUE(UIDriver::findAllByImageName(window, "").empty());
 }

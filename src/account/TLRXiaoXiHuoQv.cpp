@@ -1,0 +1,98 @@
+#include "src/account/TLRXiaoXiHuoQv.h"
+
+#include "src/account/TLFBaseUserInfo.h"
+#include "src/foundation/TLBTool.h"
+#include "src/network/SBRequest.h"
+#include "src/network/TLComUtilReqURL.h"
+
+#include "platform/core/DispatchQueue.h"
+#include "platform/core/Registration.h"
+
+#include <nlohmann/json.hpp>
+
+TULO_REGISTER_CLASS(TLRXiaoXiHuoQv, TULO_PROPERTY(isHaveNew))
+
+namespace {
+
+// A reply value read as an integer: numbers as they are, decimal texts by their value, anything else 0.
+long long summaryInteger(const Json& reply, const char* key)
+{
+    auto found = reply.find(key);
+    if (found == reply.end())
+        return 0;
+    if (found->is_number())
+        return found->get<long long>();
+    if (found->is_boolean())
+        return found->get<bool>() ? 1 : 0;
+    if (found->is_string()) {
+        try {
+            return std::stoll(found->get<std::string>());
+        } catch (...) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
+std::string storedText(const Json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
+
+}
+
+bool TLRXiaoXiHuoQv::summaryHasNew(const Json& reply)
+{
+    if (!reply.is_object())
+        return false;
+    auto sum = summaryInteger(reply, "hasCoupon");
+    if (summaryInteger(reply, "consultReadState") != 1)
+        sum += summaryInteger(reply, "hasConsult");
+    if (summaryInteger(reply, "shippingMesReadState") != 1)
+        sum += summaryInteger(reply, "hasShippingMes");
+    if (sum != 0)
+        return true;
+    auto newest = reply.find("newestNoticeId");
+    if (newest == reply.end() || !newest->is_string() || newest->get<std::string>().empty())
+        return false;
+    return newest->get<std::string>() != storedText(TLBTool::getNSUserDefaultsValueForKey(seenNoticeDefaultsKey));
+}
+
+void TLRXiaoXiHuoQv::reqXiaoXiWithView(const Ref<UIView>&, Block success, Block failed)
+{
+    auto user = TLFBaseUserInfo::shared();
+    if (!user || !user->isLogined || reqXiaoXiJiHe)
+        return;
+    auto request = std::make_shared<SBRequest>();
+    request->setReqUrl(TLComUtilReqURL::getDefaultUrl() + "/mobile" + summaryPath);
+    request->setHttpReqType(0);
+    reqXiaoXiJiHe = request;
+    // A started check runs to its end, so the blocks hold the object.
+    auto protectedSelf = self<TLRXiaoXiHuoQv>();
+    // The expiry is found while the reply is read off the main thread; no block runs for it.
+    request->setBlockHuiHuaGuoQi(
+        [protectedSelf] { DispatchQueue::main()->async([protectedSelf] { protectedSelf->reqXiaoXiJiHe.reset(); }); });
+    request->reqSuccess(
+        [protectedSelf, success, failed](TLBaseDataRequest& finished, long long) {
+            protectedSelf->reqXiaoXiJiHe.reset();
+            protectedSelf->isSuccessJiHe = true;
+            protectedSelf->isHaveNew = summaryHasNew(finished.idHandleredResult);
+            if (protectedSelf->isHaveNew) {
+                if (success)
+                    success();
+                return;
+            }
+            protectedSelf->finishWithoutPromotions(success, failed);
+        },
+        [protectedSelf, success, failed](TLBaseDataRequest&, long long) {
+            protectedSelf->reqXiaoXiJiHe.reset();
+            protectedSelf->isSuccessJiHe = false;
+            protectedSelf->isHaveNew = false;
+            protectedSelf->finishWithoutPromotions(success, failed);
+        },
+        [protectedSelf](TLBaseDataRequest&) { protectedSelf->reqXiaoXiJiHe.reset(); });
+}
+
+void TLRXiaoXiHuoQv::finishWithoutPromotions(const Block& success, const Block& failed)
+{
+    auto& block = isSuccessJiHe ? success : failed;
+    if (block)
+        block();
+}
