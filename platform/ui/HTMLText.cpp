@@ -48,9 +48,9 @@ private:
 
     static bool isBlock(std::string_view name)
     {
-        static constexpr std::array<std::string_view, 26> blocks { "p", "div", "li", "ul", "ol", "dl", "dt", "dd",
-            "h1", "h2", "h3", "h4", "h5", "h6", "tr", "table", "blockquote", "pre", "section", "article", "header",
-            "footer", "hr", "form", "center", "address" };
+        static constexpr std::array<std::string_view, 26> blocks { "p", "div", "li", "ul", "ol", "dl", "dt", "dd", "h1",
+            "h2", "h3", "h4", "h5", "h6", "tr", "table", "blockquote", "pre", "section", "article", "header", "footer",
+            "hr", "form", "center", "address" };
         return std::find(blocks.begin(), blocks.end(), name) != blocks.end();
     }
 

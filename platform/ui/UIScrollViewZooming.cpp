@@ -96,8 +96,8 @@ void UIScrollView::pinch(double factor, CGPoint centre)
     auto offset = contentOffset();
     auto anchor = CGPointMake(centre.x - offset.x, centre.y - offset.y);
     auto contentPoint = CGPointMake(centre.x / _zoomScale, centre.y / _zoomScale);
-    applyZoomScale(*view, clampedZoomScale(_zoomScale * factor, minimumZoomScale, maximumZoomScale), contentPoint,
-        anchor);
+    applyZoomScale(
+        *view, clampedZoomScale(_zoomScale * factor, minimumZoomScale, maximumZoomScale), contentPoint, anchor);
     _isZooming = false;
     if (auto delegate = this->delegate())
         delegate->scrollViewDidEndZooming(*this, view.get(), _zoomScale);

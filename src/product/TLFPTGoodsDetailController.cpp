@@ -2,7 +2,14 @@
 
 #include "src/product/TLMPTGDModel.h"
 
+#include "src/shell/TLFSchemeModel.h"
+#include "src/shell/TLFSchemeVC.h"
+#include "src/shell/TPTabBarManager.h"
+
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIViewController.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +20,19 @@ TULO_REGISTER_CLASS(TLFPTGoodsDetailController, TULO_PROPERTY(goodsNo), TULO_PRO
         [](TLFPTGoodsDetailController& page, const Values& arguments) {
             page.schemeData(arguments.empty() ? Json() : arguments[0].jsonOr(Json()),
                 arguments.size() > 1 ? arguments[1].jsonOr(Json()) : Json());
+            return Value();
+        }),
+    TULO_CLASS_METHOD("adClickedJumpWithUrl:",
+        [](const Values& arguments) {
+            auto* url = arguments.empty() ? nullptr : arguments[0].json();
+            TLFPTGoodsDetailController::adClickedJumpWithUrl(url && url->is_string() ? url->get<std::string>() : "");
+            return Value();
+        }),
+    TULO_CLASS_METHOD("jumpCouDanViewControllerWithPromId:",
+        [](const Values& arguments) {
+            auto* promId = arguments.empty() ? nullptr : arguments[0].json();
+            TLFPTGoodsDetailController::jumpCouDanViewControllerWithPromId(
+                promId && promId->is_string() ? promId->get<std::string>() : "");
             return Value();
         }),
     TULO_METHOD("goodsDetailBottomBtnClickWithTag:", [](TLFPTGoodsDetailController& page, const Values& arguments) {
@@ -49,3 +69,21 @@ void TLFPTGoodsDetailController::schemeData(const Json& data, const Json&)
 }
 
 void TLFPTGoodsDetailController::goodsDetailBottomBtnClickWithTag(long long) { }
+
+void TLFPTGoodsDetailController::adClickedJumpWithUrl(const std::string& url)
+{
+    auto model = std::make_shared<TLFSchemeModel>();
+    model->strURL = url;
+    std::make_shared<TLFSchemeVC>()->initSchemeVC(TPTabBarManager::share()->curNavController(), model, Json());
+}
+
+void TLFPTGoodsDetailController::jumpCouDanViewControllerWithPromId(const std::string& promId)
+{
+    auto answer = ClassRegistry::shared().perform("TLFSCCouDanVC", "couDanVC:pageSource:", { Value(promId), Value("1") });
+    auto screen = answer.objectAs<UIViewController>();
+    if (!screen)
+        return;
+    ClassRegistry::shared().performOn(*screen, "setProp27:", { Value("购物车") });
+    if (auto navigation = TPTabBarManager::share()->curNavController())
+        navigation->pushViewController(screen, true);
+}

@@ -20,6 +20,12 @@ public:
     // A tapped bottom-bar button's tag (its mask bit).
     virtual void goodsDetailBottomBtnClickWithTag(long long tag);
 
+    // Opens a link from the page (a slogan link) on the current tab's stack: an app page URL natively, any other
+    // URL in the in-app web page; an empty URL opens nothing.
+    static void adClickedJumpWithUrl(const std::string& url);
+    // Pushes the add-on goods list of the promotion on the current tab's stack (the screen is reached by name).
+    static void jumpCouDanViewControllerWithPromId(const std::string& promId);
+
     // Opening properties.
     std::string goodsNo;
     std::string skuId;

@@ -17,10 +17,12 @@ namespace {
 std::vector<std::string> htmlLinkRuns(const NSAttributedString& text)
 {
     std::vector<std::string> runs;
-    text.enumerateAttribute(NSLinkAttributeName, NSMakeRange(0, text.length()), [&](const Value& value, NSRange range, bool*) {
-        auto* link = value.json();
-        runs.push_back(text.attributedSubstringFromRange(range)->string() + "|" + (link ? link->get<std::string>() : ""));
-    });
+    text.enumerateAttribute(
+        NSLinkAttributeName, NSMakeRange(0, text.length()), [&](const Value& value, NSRange range, bool*) {
+            auto* link = value.json();
+            runs.push_back(
+                text.attributedSubstringFromRange(range)->string() + "|" + (link ? link->get<std::string>() : ""));
+        });
     return runs;
 }
 
@@ -28,7 +30,8 @@ class LinkAnsweringDelegate : public NSObject, public UITextViewDelegate {
 public:
     std::optional<bool> answer;
     std::vector<std::string> asked;
-    std::optional<bool> textViewShouldInteractWithURLInRange(UITextView& view, const std::string& url, NSRange range) override
+    std::optional<bool> textViewShouldInteractWithURLInRange(
+        UITextView& view, const std::string& url, NSRange range) override
     {
         asked.push_back(url + " " + view.attributedText()->attributedSubstringFromRange(range)->string());
         return answer;
@@ -77,7 +80,8 @@ TEST(HTMLText, LinksCoverTheirTextAndScriptReferencesMakeNone)
 TEST(HTMLText, EveryCharacterTakesTheGivenAttributes)
 {
     auto font = UIFont::systemFontOfSize(17);
-    auto text = HTMLText::attributedStringFromHTML("<b>a</b><a href='u'>b</a>", { { NSFontAttributeName, Value(font) } });
+    auto text
+        = HTMLText::attributedStringFromHTML("<b>a</b><a href='u'>b</a>", { { NSFontAttributeName, Value(font) } });
     for (size_t index = 0; index < text->length(); ++index)
         EXPECT_TRUE(sameAttributeValue(text->attributeAtIndex(NSFontAttributeName, index), Value(font)));
 }
@@ -113,7 +117,8 @@ TEST(HTMLText, ATextViewAsksItsDelegateBeforeALinkOpens)
 
     delegate->answer = std::nullopt;
     ASSERT_TRUE(UIDriver::tapLink(textView, "详情"));
-    EXPECT_EQ(UIApplication::sharedApplication()->openedURLs(), (std::vector<std::string> { "https://m.example.com/p" }));
+    EXPECT_EQ(
+        UIApplication::sharedApplication()->openedURLs(), (std::vector<std::string> { "https://m.example.com/p" }));
     EXPECT_FALSE(UIDriver::tapLink(textView, "没有"));
     UIApplication::sharedApplication()->resetForTesting();
 }

@@ -115,8 +115,8 @@ TEST_F(UIScrollViewZoomTest, APinchReportsBeginZoomAndEndAndStopsAtTheRange)
     ASSERT_TRUE(UIDriver::zoom(scrollView, 2));
     ASSERT_TRUE(UIDriver::zoom(scrollView, 5));
     EXPECT_EQ(scrollView->zoomScale(), 3);
-    EXPECT_EQ(delegate->log, (std::vector<std::string> { "will begin", "zoom 2.00", "end 2.00", "will begin",
-                                 "zoom 3.00", "end 3.00" }));
+    EXPECT_EQ(delegate->log,
+        (std::vector<std::string> { "will begin", "zoom 2.00", "end 2.00", "will begin", "zoom 3.00", "end 3.00" }));
 }
 
 TEST_F(UIScrollViewZoomTest, DriversTapTwiceOrWithTwoFingers)
