@@ -1,9 +1,6 @@
 #include "src/product/GoodsSummarySupport.h"
 
-#if __has_include("src/product/TLPTGoodsDetailSloganTextView.h")
 #include "src/product/TLPTGoodsDetailSloganTextView.h"
-#define TULO_HAS_SLOGAN_VIEW 1
-#endif
 #include "src/ui/controls/TLBImageView.h"
 
 #include "platform/ui/UIImage.h"
@@ -16,13 +13,6 @@ Ref<UIView> makePromotionView(
     const std::string& words, double screenWidth, std::function<void(const std::string&)> openLink)
 {
     double w = screenWidth;
-#ifndef TULO_HAS_SLOGAN_VIEW
-    // FIXME: the slogan text view is not here yet; the words are not shown.
-    (void)words;
-    (void)openLink;
-    auto slogan = std::make_shared<UIView>();
-    slogan->initWithFrame(CGRectMake(10, 16, std::floor(w - 40), 0));
-#else
     auto slogan = std::make_shared<TLPTGoodsDetailSloganTextView>();
     slogan->initWithFrame(CGRectMake(10, 16, std::floor(w - 40), 0), 0,
         [openLink = std::move(openLink)](const std::string& URL) {
@@ -30,7 +20,6 @@ Ref<UIView> makePromotionView(
                 openLink(URL);
         });
     slogan->setHtmlStr(words);
-#endif
     double s = slogan->frame().size.height;
     auto tip = UIImage::imageNamed("bj_tishi3");
     if (tip)

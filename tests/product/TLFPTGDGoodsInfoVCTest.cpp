@@ -176,6 +176,29 @@ TEST_F(TLFPTGDGoodsInfoVCTest, PromotionWordsMakeARowOnlyWithText)
     }
 }
 
+TEST_F(TLFPTGDGoodsInfoVCTest, PromotionWordsShowInTheirRowAndTheirLinksLeaveThroughTheDispatcher)
+{
+    reply(summaryPath, goodReply("1"));
+    auto page = makePage("纯棉休闲T恤", "￥99.00", "满199减20，<a href=\"http://promo.test/act.html\">去凑单</a>");
+    load(page);
+    auto cell = page->tabvMain_->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 1));
+    ASSERT_TRUE(cell);
+    ASSERT_EQ(cell->contentView()->subviews().size(), 1u);
+    auto promotion = cell->contentView()->subviews().front();
+    EXPECT_EQ(rowHeight(page, 1), promotion->frame().size.height + 8);
+    EXPECT_EQ(page->adHeight, promotion->frame().size.height);
+    EXPECT_GT(page->adHeight, 24);
+
+    // A link in the words leaves through the page-URL dispatcher.
+    auto text = UIDriver::findByClass(promotion, "UITextView");
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(UIDriver::tapLink(text, "去凑单").ok());
+    let(1);
+    auto web = std::dynamic_pointer_cast<TLWebViewController>(navigation->viewControllers().back());
+    ASSERT_TRUE(web) << "the web page screen was pushed";
+    EXPECT_NE(web->strCurUrl.find("http://promo.test/act.html"), std::string::npos);
+}
+
 TEST_F(TLFPTGDGoodsInfoVCTest, TheIntroductionGetsItsViewportOrStaysAsItCame)
 {
     const std::pair<double, const char*> widths[] = { { 320, "0.410000" }, { 375, "0.480469" }, { 414, "0.530438" } };
