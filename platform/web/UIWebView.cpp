@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -35,40 +36,37 @@ public:
     class Relay final : public UIScrollViewDelegate {
     public:
         Ref<UIScrollViewDelegate> client() const { return clientDelegate.lock(); }
-        void scrollViewDidScroll(UIScrollView& view) override
+        // Passes one message on to the owner's delegate, if it has one.
+        template <class Method, class... Arguments> void pass(Method method, Arguments&&... arguments)
         {
             if (auto target = client())
-                target->scrollViewDidScroll(view);
+                ((*target).*method)(std::forward<Arguments>(arguments)...);
         }
+
+        void scrollViewDidScroll(UIScrollView& view) override { pass(&UIScrollViewDelegate::scrollViewDidScroll, view); }
         void scrollViewWillBeginDragging(UIScrollView& view) override
         {
-            if (auto target = client())
-                target->scrollViewWillBeginDragging(view);
+            pass(&UIScrollViewDelegate::scrollViewWillBeginDragging, view);
         }
         void scrollViewWillEndDragging(UIScrollView& view, CGPoint velocity, CGPoint& targetContentOffset) override
         {
-            if (auto target = client())
-                target->scrollViewWillEndDragging(view, velocity, targetContentOffset);
+            pass(&UIScrollViewDelegate::scrollViewWillEndDragging, view, velocity, targetContentOffset);
         }
         void scrollViewDidEndDragging(UIScrollView& view, bool willDecelerate) override
         {
-            if (auto target = client())
-                target->scrollViewDidEndDragging(view, willDecelerate);
+            pass(&UIScrollViewDelegate::scrollViewDidEndDragging, view, willDecelerate);
         }
         void scrollViewWillBeginDecelerating(UIScrollView& view) override
         {
-            if (auto target = client())
-                target->scrollViewWillBeginDecelerating(view);
+            pass(&UIScrollViewDelegate::scrollViewWillBeginDecelerating, view);
         }
         void scrollViewDidEndDecelerating(UIScrollView& view) override
         {
-            if (auto target = client())
-                target->scrollViewDidEndDecelerating(view);
+            pass(&UIScrollViewDelegate::scrollViewDidEndDecelerating, view);
         }
         void scrollViewDidEndScrollingAnimation(UIScrollView& view) override
         {
-            if (auto target = client())
-                target->scrollViewDidEndScrollingAnimation(view);
+            pass(&UIScrollViewDelegate::scrollViewDidEndScrollingAnimation, view);
         }
         Ref<UIView> viewForZoomingInScrollView(UIScrollView& view) override
         {
@@ -81,18 +79,12 @@ public:
         }
         void scrollViewWillBeginZooming(UIScrollView& view, UIView* zoomed) override
         {
-            if (auto target = client())
-                target->scrollViewWillBeginZooming(view, zoomed);
+            pass(&UIScrollViewDelegate::scrollViewWillBeginZooming, view, zoomed);
         }
-        void scrollViewDidZoom(UIScrollView& view) override
-        {
-            if (auto target = client())
-                target->scrollViewDidZoom(view);
-        }
+        void scrollViewDidZoom(UIScrollView& view) override { pass(&UIScrollViewDelegate::scrollViewDidZoom, view); }
         void scrollViewDidEndZooming(UIScrollView& view, UIView* zoomed, double scale) override
         {
-            if (auto target = client())
-                target->scrollViewDidEndZooming(view, zoomed, scale);
+            pass(&UIScrollViewDelegate::scrollViewDidEndZooming, view, zoomed, scale);
         }
 
         WeakRef<UIScrollViewDelegate> clientDelegate;

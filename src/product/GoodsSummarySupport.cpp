@@ -68,16 +68,6 @@ void setTableOffset(UITableView& table, double y, bool scrolls)
 
 }
 
-Json summaryParams(const std::optional<std::string>& goodsNo, const std::optional<std::string>& skuID)
-{
-    Json params = Json::object();
-    if (goodsNo)
-        params["goodsNo"] = *goodsNo;
-    if (skuID)
-        params["skuID"] = *skuID;
-    return params;
-}
-
 void sendSummaryRequest(Ref<SBRequest>& slot, const Json& params, const Ref<UIView>& indicatorView,
     std::function<void(TLBaseDataRequest& request, std::optional<Json> goodReply)> completion)
 {

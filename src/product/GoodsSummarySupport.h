@@ -38,8 +38,6 @@ constexpr int tabCount = 4;
 // Points: the tab bar's height.
 constexpr double tabBarHeight = 39;
 
-// "goodsNo" and "skuID", a missing value leaving its key out.
-Json summaryParams(const std::optional<std::string>& goodsNo, const std::optional<std::string>& skuID);
 // Cancels the request held in the slot and sends a new one with the parameters. With an indicator view the
 // pipeline shows its indicator and failure toast there; without one neither. `completion` gets the reply for a
 // good reply (a dictionary whose "isSuccess" is "Y") and nothing for any failure; a cancelled request reports

@@ -1,6 +1,7 @@
 #include "src/product/TLPtGoodsXinXiView.h"
 
 #include "src/network/SBRequest.h"
+#include "src/product/ProductRequestSupport.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -45,7 +46,7 @@ void TLPtGoodsXinXiView::postReqst()
 
 void TLPtGoodsXinXiView::post_productSummaryInfo_URL()
 {
-    req_ProductSummaryInfo_URL(GoodsSummarySupport::summaryParams(goodsNo, curSkuId));
+    req_ProductSummaryInfo_URL(ProductRequestSupport::goodsParams(goodsNo, curSkuId));
 }
 
 void TLPtGoodsXinXiView::req_ProductSummaryInfo_URL(const Json& params)
