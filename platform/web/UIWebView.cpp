@@ -43,7 +43,10 @@ public:
                 ((*target).*method)(std::forward<Arguments>(arguments)...);
         }
 
-        void scrollViewDidScroll(UIScrollView& view) override { pass(&UIScrollViewDelegate::scrollViewDidScroll, view); }
+        void scrollViewDidScroll(UIScrollView& view) override
+        {
+            pass(&UIScrollViewDelegate::scrollViewDidScroll, view);
+        }
         void scrollViewWillBeginDragging(UIScrollView& view) override
         {
             pass(&UIScrollViewDelegate::scrollViewWillBeginDragging, view);
@@ -558,6 +561,7 @@ void UIWebView::showPage(const std::string& html, const std::string& baseURL)
                                          CGSize { width, 1e9 }, NSLineBreakMode::ByWordWrapping)
                                            .height;
     _measuredContentSize = CGSize { width, std::max(y, textHeight) };
-    _documentView->setFrame(CGRect { { 0, 0 }, { width, std::max(_measuredContentSize.height, bounds().size.height) } });
+    _documentView->setFrame(
+        CGRect { { 0, 0 }, { width, std::max(_measuredContentSize.height, bounds().size.height) } });
     _scrollView->setContentSize(_pageContentSize.value_or(_measuredContentSize));
 }

@@ -14,8 +14,8 @@ Ref<UIView> makePromotionView(
 {
     double w = screenWidth;
     auto slogan = std::make_shared<TLPTGoodsDetailSloganTextView>();
-    slogan->initWithFrame(CGRectMake(10, 16, std::floor(w - 40), 0), 0,
-        [openLink = std::move(openLink)](const std::string& URL) {
+    slogan->initWithFrame(
+        CGRectMake(10, 16, std::floor(w - 40), 0), 0, [openLink = std::move(openLink)](const std::string& URL) {
             if (openLink)
                 openLink(URL);
         });

@@ -63,10 +63,11 @@ double GoodsSummaryScreen::promotionRowHeight()
 Ref<UIView> GoodsSummaryScreen::creatAdView()
 {
     auto weakSelf = this->weakSelf<GoodsSummaryScreen>();
-    return GoodsSummarySupport::makePromotionView(goodCuXiaoYu, ControlStyle::screenWidth(), [weakSelf](const std::string& URL) {
-        if (auto strongSelf = weakSelf.lock())
-            GoodsSummarySupport::openPromotionLink(strongSelf, URL);
-    });
+    return GoodsSummarySupport::makePromotionView(
+        goodCuXiaoYu, ControlStyle::screenWidth(), [weakSelf](const std::string& URL) {
+            if (auto strongSelf = weakSelf.lock())
+                GoodsSummarySupport::openPromotionLink(strongSelf, URL);
+        });
 }
 
 std::optional<long> GoodsSummaryScreen::numberOfSectionsInTableView(UITableView&) { return sectionCount; }
@@ -89,7 +90,8 @@ std::optional<CGFloat> GoodsSummaryScreen::tableViewHeightForRowAtIndexPath(UITa
     }
 }
 
-Ref<UITableViewCell> GoodsSummaryScreen::tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
+Ref<UITableViewCell> GoodsSummaryScreen::tableViewCellForRowAtIndexPath(
+    UITableView& tableView, const NSIndexPath& indexPath)
 {
     auto identifier = std::to_string(indexPath.section()) + std::to_string(indexPath.row());
     auto cell = tableView.dequeueReusableCellWithIdentifier(identifier);

@@ -32,13 +32,14 @@ public:
 
     std::optional<long> numberOfSectionsInTableView(UITableView& tableView) override;
     long tableViewNumberOfRowsInSection(UITableView& tableView, long section) override;
-    std::optional<CGFloat> tableViewHeightForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
+    std::optional<CGFloat> tableViewHeightForRowAtIndexPath(
+        UITableView& tableView, const NSIndexPath& indexPath) override;
     Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
     void scrollViewDidScroll(UIScrollView& scrollView) override;
     void scrollViewWillBeginZooming(UIScrollView& scrollView, UIView* view) override;
     void scrollViewDidEndZooming(UIScrollView& scrollView, UIView* view, double scale) override;
-    bool webViewShouldStartLoadWithRequest(UIWebView& webView, const NSURLRequest& request,
-        UIWebViewNavigationType navigationType) override;
+    bool webViewShouldStartLoadWithRequest(
+        UIWebView& webView, const NSURLRequest& request, UIWebViewNavigationType navigationType) override;
 
     // The HTML view of the chosen tab, and the one of each tab once built.
     const Ref<UIWebView>& curWebView() const { return _tabs.curWebView; }
@@ -62,7 +63,13 @@ public:
     Ref<SBRequest> reqProductSummaryInfo;
 
 protected:
-    enum Section : long { headerSection = 0, promotionSection = 1, tabBarSection = 2, webSection = 4, sectionCount = 5 };
+    enum Section : long {
+        headerSection = 0,
+        promotionSection = 1,
+        tabBarSection = 2,
+        webSection = 4,
+        sectionCount = 5
+    };
 
     // The screen's table, once built.
     virtual Ref<UITableView> summaryTable() const = 0;

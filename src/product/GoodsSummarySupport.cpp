@@ -22,15 +22,12 @@
 #include <cmath>
 #include <cstdio>
 
-namespace GoodsSummarySupport {
-
-const char* const placeholderHTML = "<font style='font-size:15px;'>暂无商品介绍</font></br>";
-
 namespace {
 
 constexpr const char* summaryPath = "/mobile/product/productSummaryInfo.jsp";
-constexpr const char* tabReplyKeys[tabCount] = { "goodsDesc", "specifications", "packeList", "service" };
-constexpr const char* tabTitles[tabCount] = { "商品介绍", "规格参数", "包装清单", "售后服务" };
+constexpr const char* tabReplyKeys[GoodsSummarySupport::tabCount]
+    = { "goodsDesc", "specifications", "packeList", "service" };
+constexpr const char* tabTitles[GoodsSummarySupport::tabCount] = { "商品介绍", "规格参数", "包装清单", "售后服务" };
 // The only load these views allow: the text handed to them, shown without a base URL.
 constexpr const char* loadedTextURL = "about:blank";
 constexpr double underlineSeconds = 0.2;
@@ -68,6 +65,10 @@ void setTableOffset(UITableView& table, double y, bool scrolls)
 
 }
 
+namespace GoodsSummarySupport {
+
+const char* const placeholderHTML = "<font style='font-size:15px;'>暂无商品介绍</font></br>";
+
 void sendSummaryRequest(Ref<SBRequest>& slot, const Json& params, const Ref<UIView>& indicatorView,
     std::function<void(TLBaseDataRequest& request, std::optional<Json> goodReply)> completion)
 {
@@ -86,7 +87,7 @@ void sendSummaryRequest(Ref<SBRequest>& slot, const Json& params, const Ref<UIVi
             completion(finished, isGood ? std::optional<Json>(reply) : std::nullopt);
         },
         [completion](TLBaseDataRequest& finished, long long) { completion(finished, std::nullopt); },
-        [](TLBaseDataRequest&) { });
+        [](TLBaseDataRequest&) {});
 }
 
 std::string viewportScaleText(double screenWidth)
@@ -103,8 +104,8 @@ std::string introductionHTML(const std::string& goodsDesc, double screenWidth)
     auto head = goodsDesc.find("<head>");
     if (head == std::string::npos)
         return goodsDesc;
-    std::string viewport = "<meta name=\"viewport\" content=\"width=750; initial-scale=" + viewportScaleText(screenWidth)
-        + "; maximum-scale=1.0; user-scalable=yes\" />";
+    std::string viewport = "<meta name=\"viewport\" content=\"width=750; initial-scale="
+        + viewportScaleText(screenWidth) + "; maximum-scale=1.0; user-scalable=yes\" />";
     auto html = goodsDesc;
     html.insert(head + std::string_view("<head>").size(), viewport);
     return html;
@@ -148,8 +149,6 @@ void Tabs::build(UIView& view, double screenWidth, double underlineWidth, const 
     double w = screenWidth;
     addSummaryLine(view, CGRectMake(0, 0, w, 0.5), summaryLineGrey(0.5));
     addSummaryLine(view, CGRectMake(0, 38.5, w, 0.5), summaryLineGrey(0.7));
-    webViews = {};
-    curWebView = nullptr;
     curTypeBtn = nullptr;
     for (int i = 0; i < tabCount; ++i) {
         auto button = TLBButton::getWithFrame(CGRectMake(i * w / 4, 0, w / 4, tabBarHeight), action);
@@ -294,7 +293,8 @@ bool handOverScroll(UIScrollView& scrolled, UITableView& table, const Ref<UIWebV
         auto protectedTable = std::static_pointer_cast<UITableView>(table.self<UIView>());
         double pinAt = topHeight;
         if (y >= pinPull)
-            UIView::animateWithDuration(pinSeconds, [protectedTable, pinAt] { setTableOffset(*protectedTable, pinAt, false); });
+            UIView::animateWithDuration(
+                pinSeconds, [protectedTable, pinAt] { setTableOffset(*protectedTable, pinAt, false); });
         else if (y <= freePull)
             UIView::animateWithDuration(pinSeconds, [protectedTable] { setTableOffset(*protectedTable, 0, true); });
     }

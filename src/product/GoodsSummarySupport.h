@@ -71,7 +71,7 @@ struct Tabs {
     Ref<UIWebView> curWebView;
 
     // Hairlines, the four buttons (touch-up-inside goes to `action`), separators and the underline of the given
-    // width, on the view; the first tab selected. The HTML views are forgotten.
+    // width, on the view; the first tab selected.
     void build(UIView& view, double screenWidth, double underlineWidth, const TLBControlAction& action);
     // The tap on a tab: nothing for the selected tab; otherwise selects it, builds its view with `make` when
     // missing, brings it to the front of its parent, moves the underline (0.2 s) and slides the view in from the
@@ -101,13 +101,10 @@ struct Header {
 // Whether the promotion words make a row: without every space they are neither empty nor one single line feed.
 bool hasPromotionRow(const std::string& words);
 // The promotion view: a tip picture behind the words, links handed to `openLink` (a missing URL as "").
-Ref<UIView> makePromotionView(const std::string& words, double screenWidth, std::function<void(const std::string&)> openLink);
+Ref<UIView> makePromotionView(
+    const std::string& words, double screenWidth, std::function<void(const std::string&)> openLink);
 // Opens a promotion link through the page-URL dispatcher with the screen as source.
 void openPromotionLink(const Ref<NSObject>& screen, const std::string& URL);
-
-}
-
-namespace GoodsSummarySupport {
 
 // The scroll hand-over between a surface's table and its HTML views, for each scroll event. `topHeight` (the
 // table offset where it pins) is measured by `measureTop` while it is 0. The table pins when it reaches

@@ -43,9 +43,9 @@ Ref<TLBLabel> TLFPTGDHistoryCell::labGoodsName()
 {
     if (!_labGoodsName) {
         auto font = UIFont::systemFontOfSize(12);
-        _labGoodsName = TLBLabel::getWithFrame(
-            CGRectMake(historyItemX, 100, historyItemWidth, getLableHeightWithFont(font)), "",
-            ControlStyle::rgbColor(51, 51, 51), font, NSTextAlignment::Left);
+        _labGoodsName
+            = TLBLabel::getWithFrame(CGRectMake(historyItemX, 100, historyItemWidth, getLableHeightWithFont(font)), "",
+                ControlStyle::rgbColor(51, 51, 51), font, NSTextAlignment::Left);
     }
     return _labGoodsName;
 }
@@ -55,8 +55,9 @@ Ref<TLBLabel> TLFPTGDHistoryCell::labGoodsPrice()
     if (!_labGoodsPrice) {
         auto font = UIFont::systemFontOfSize(13);
         double top = CGRectGetMaxY(labGoodsName()->frame()) + 6;
-        _labGoodsPrice = TLBLabel::getWithFrame(CGRectMake(historyItemX, top, historyItemWidth, getLableHeightWithFont(font)),
-            "", ControlStyle::rgbColor(239, 48, 48), font, NSTextAlignment::Left);
+        _labGoodsPrice
+            = TLBLabel::getWithFrame(CGRectMake(historyItemX, top, historyItemWidth, getLableHeightWithFont(font)), "",
+                ControlStyle::rgbColor(239, 48, 48), font, NSTextAlignment::Left);
     }
     return _labGoodsPrice;
 }

@@ -72,8 +72,8 @@ Ref<TLBView> TLFPTGDHistoryView::viewBackground()
 Ref<TLBTableView> TLFPTGDHistoryView::tabHistory()
 {
     if (!_tabHistory) {
-        _tabHistory = TLBTableView::getWithFrame(CGRectMake(0, 64, panelWidth, ControlStyle::screenHeight() - 64),
-            self(), UITableViewStyle::Plain);
+        _tabHistory = TLBTableView::getWithFrame(
+            CGRectMake(0, 64, panelWidth, ControlStyle::screenHeight() - 64), self(), UITableViewStyle::Plain);
         _tabHistory->setBackgroundColor(UIColor::clearColor());
         _tabHistory->showsVerticalScrollIndicator = true;
     }
@@ -132,9 +132,11 @@ long TLFPTGDHistoryView::tableViewNumberOfRowsInSection(UITableView&, long)
     return static_cast<long>(mayData.size());
 }
 
-Ref<UITableViewCell> TLFPTGDHistoryView::tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
+Ref<UITableViewCell> TLFPTGDHistoryView::tableViewCellForRowAtIndexPath(
+    UITableView& tableView, const NSIndexPath& indexPath)
 {
-    auto cell = std::dynamic_pointer_cast<TLFPTGDHistoryCell>(tableView.dequeueReusableCellWithIdentifier(historyCellIdentifier));
+    auto cell = std::dynamic_pointer_cast<TLFPTGDHistoryCell>(
+        tableView.dequeueReusableCellWithIdentifier(historyCellIdentifier));
     if (!cell) {
         cell = std::make_shared<TLFPTGDHistoryCell>();
         cell->initWithStyle(UITableViewCellStyle::Default, historyCellIdentifier);

@@ -52,8 +52,8 @@ void TLPtGoodsXinXiView::post_productSummaryInfo_URL()
 void TLPtGoodsXinXiView::req_ProductSummaryInfo_URL(const Json& params)
 {
     auto weakSelf = this->weakSelf<TLPtGoodsXinXiView>();
-    GoodsSummarySupport::sendSummaryRequest(
-        reqProductSummaryInfo, params, self<UIView>(), [weakSelf](TLBaseDataRequest& request, std::optional<Json> reply) {
+    GoodsSummarySupport::sendSummaryRequest(reqProductSummaryInfo, params, self<UIView>(),
+        [weakSelf](TLBaseDataRequest& request, std::optional<Json> reply) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf || strongSelf->reqProductSummaryInfo.get() != &request)
                 return;

@@ -21,8 +21,8 @@ public:
     // Points the text is pulled down to bring the goods table back, and to show the hint.
     static constexpr double returnPull = 80;
 
-    void initWithFrame(const CGRect& frame, const std::optional<std::string>& productID,
-        const std::optional<std::string>& skuID);
+    void initWithFrame(
+        const CGRect& frame, const std::optional<std::string>& productID, const std::optional<std::string>& skuID);
     using UIView::initWithFrame;
 
     // Sends the request the first time; later calls do nothing.
@@ -37,8 +37,8 @@ public:
     void typeBtnClicked(UIControl& sender);
 
     void scrollViewDidScroll(UIScrollView& scrollView) override;
-    bool webViewShouldStartLoadWithRequest(UIWebView& webView, const NSURLRequest& request,
-        UIWebViewNavigationType navigationType) override;
+    bool webViewShouldStartLoadWithRequest(
+        UIWebView& webView, const NSURLRequest& request, UIWebViewNavigationType navigationType) override;
 
     const Ref<UIWebView>& curWebView() const { return _tabs.curWebView; }
     Ref<UIWebView> webViewAt(int index) const { return _tabs.webViews[static_cast<size_t>(index)]; }

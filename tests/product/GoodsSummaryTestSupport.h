@@ -18,8 +18,9 @@ protected:
     {
         Json reply = { { "isSuccess", "Y" },
             { "goodsDesc",
-                "<html><head><title>介绍" + mark + "</title></head><body><a href=\"http://brand.test/story\">品牌故事</a>"
-                    "</body></html>" },
+                "<html><head><title>介绍" + mark
+                    + "</title></head><body><a href=\"http://brand.test/story\">品牌故事</a>"
+                      "</body></html>" },
             { "specifications", "<p>规格" + mark + "</p>" }, { "packeList", "<p>清单" + mark + "</p>" },
             { "service", "<p>售后" + mark + "</p>" } };
         return reply.dump();

@@ -7,8 +7,8 @@
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/DeviceProfile.h"
-#include "platform/ui/CALayer.h"
 #include "platform/ui/CAAnimation.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UITextView.h"
@@ -231,7 +231,8 @@ TEST_F(TLFPTGDGoodsInfoVCTest, TabsBuildTheirViewOnFirstChoiceAndANewReplyReturn
     auto page = makePage();
     load(page);
     auto introduction = page->curWebView();
-    EXPECT_EQ(introduction->frame(), CGRectMake(0, 0, ControlStyle::screenWidth(), ControlStyle::screenHeight() - 64 - 53 - 40));
+    EXPECT_EQ(introduction->frame(),
+        CGRectMake(0, 0, ControlStyle::screenWidth(), ControlStyle::screenHeight() - 64 - 53 - 40));
     ASSERT_TRUE(UIDriver::tapText(page->tabvMain_, "商品介绍").ok());
     EXPECT_EQ(page->curWebView(), introduction) << "the selected tab does nothing";
     EXPECT_FALSE(page->webViewAt(1));
@@ -301,7 +302,8 @@ TEST_F(TLFPTGDGoodsInfoVCTest, BackToTopShowsPastOneViewHeightAndReturnsBoth)
     load(page);
     auto button = page->superUpToTopBtn;
     ASSERT_TRUE(button);
-    EXPECT_EQ(button->frame(), CGRectMake(ControlStyle::screenWidth() - 54, ControlStyle::screenHeight() - 117 - 54, 44, 44));
+    EXPECT_EQ(
+        button->frame(), CGRectMake(ControlStyle::screenWidth() - 54, ControlStyle::screenHeight() - 117 - 54, 44, 44));
     auto text = page->curWebView()->scrollView();
     page->curWebView()->setPageContentSize(CGSizeMake(ControlStyle::screenWidth(), 5000));
     double height = text->frame().size.height;

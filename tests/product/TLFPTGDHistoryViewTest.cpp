@@ -1,6 +1,6 @@
+#include "src/product/TLFPTGDHistoryView.h"
 #include "src/foundation/TLSqlite.h"
 #include "src/product/TLFPTGDHistoryCell.h"
-#include "src/product/TLFPTGDHistoryView.h"
 #include "src/product/TLFPTGoodsDetailController.h"
 #include "src/product/TLMPTGDHistoryModel.h"
 #include "src/shell/TPTabBarManager.h"
@@ -46,8 +46,8 @@ protected:
     {
         for (int i = 1; i <= count; ++i) {
             auto n = std::to_string(i);
-            ASSERT_TRUE(TLSqlite::addGoodsIdToHistory(
-                "G" + n, "商品" + n, "http://img.test/" + n + ".png", i % 2 ? n + ".00" : "", "http://share/" + n, "S" + n));
+            ASSERT_TRUE(TLSqlite::addGoodsIdToHistory("G" + n, "商品" + n, "http://img.test/" + n + ".png",
+                i % 2 ? n + ".00" : "", "http://share/" + n, "S" + n));
         }
     }
 
@@ -75,13 +75,15 @@ TEST_F(TLFPTGDHistoryViewTest, ListsTheTwentyNewestNewestFirst)
     EXPECT_EQ(panel->mayData.back()->GOODSID, "G6");
 
     auto table = panel->tabHistory();
-    auto newest = std::dynamic_pointer_cast<TLFPTGDHistoryCell>(table->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0)));
+    auto newest = std::dynamic_pointer_cast<TLFPTGDHistoryCell>(
+        table->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0)));
     ASSERT_TRUE(newest);
     EXPECT_EQ(UIDriver::textOf(newest->labGoodsName()), "商品25");
     EXPECT_EQ(UIDriver::textOf(newest->labGoodsPrice()), "￥25.00");
     EXPECT_TRUE(UIDriver::isVisible(newest->labGoodsPrice()));
     // A product stored without a price shows its picture and name only.
-    auto unpriced = std::dynamic_pointer_cast<TLFPTGDHistoryCell>(table->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 0)));
+    auto unpriced = std::dynamic_pointer_cast<TLFPTGDHistoryCell>(
+        table->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 0)));
     ASSERT_TRUE(unpriced);
     EXPECT_EQ(UIDriver::textOf(unpriced->labGoodsName()), "商品24");
     EXPECT_FALSE(UIDriver::isVisible(unpriced->labGoodsPrice()));
@@ -89,7 +91,8 @@ TEST_F(TLFPTGDHistoryViewTest, ListsTheTwentyNewestNewestFirst)
     double line12 = TextMetrics::sizeWithFont("测", UIFont::systemFontOfSize(12)).height;
     double line13 = TextMetrics::sizeWithFont("测", UIFont::systemFontOfSize(13)).height;
     EXPECT_DOUBLE_EQ(TLFPTGDHistoryCell::getCellheight(), 100 + line12 + 6 + line13 + 15);
-    EXPECT_DOUBLE_EQ(table->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 0)).origin.y, TLFPTGDHistoryCell::getCellheight());
+    EXPECT_DOUBLE_EQ(
+        table->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 0)).origin.y, TLFPTGDHistoryCell::getCellheight());
 }
 
 TEST_F(TLFPTGDHistoryViewTest, WithoutHistoryOnlyTheTitleShows)

@@ -15,8 +15,8 @@ namespace {
 class TLPuTongGoodXinXiVCTest : public GoodsSummaryTest {
 protected:
     // Pushes the screen as the rush-buy and group-buy goods pages do.
-    Ref<TLPuTongGoodXinXiVC> open(Json goods, const std::string& tuanGou = "", const std::string& picture = "",
-        const std::string& yuYue = "")
+    Ref<TLPuTongGoodXinXiVC> open(
+        Json goods, const std::string& tuanGou = "", const std::string& picture = "", const std::string& yuYue = "")
     {
         auto opener = std::make_shared<SBViewController>();
         navigation = std::make_shared<UINavigationController>();

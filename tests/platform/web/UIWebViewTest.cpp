@@ -196,8 +196,8 @@ TEST_F(UIWebViewTest, APageGivesItsTextsHeightAsContentUnlessASizeIsSet)
     std::string text;
     for (int i = 0; i < 40; ++i)
         text += "详";
-    webView->loadHTMLString("<html><head><style>p{color:red}</style><script>var a = 1;</script></head><body><p>"
-            + text + "</p></body></html>",
+    webView->loadHTMLString("<html><head><style>p{color:red}</style><script>var a = 1;</script></head><body><p>" + text
+            + "</p></body></html>",
         "");
     ASSERT_TRUE(waitForEndings(1));
     EXPECT_EQ(UIWebViewPage::plainTextOf("<style>p{}</style><p>a&amp;b</p><script>x()</script>"), "a&b");
