@@ -11,6 +11,8 @@
 
 #include "platform/core/Clock.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/CAAnimation.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIFont.h"
@@ -118,6 +120,10 @@ TEST_F(TLFPTGDHistoryViewTest, ARowOpensItsGoodsOnTheCurrentTabAndCloses)
     // The panel slides out while the dimmed layer fades, and leaves the window when the slide ends.
     EXPECT_EQ(panel->viewBackground()->frame().origin.x, ControlStyle::screenWidth());
     EXPECT_EQ(panel->alpha(), 0);
+    ASSERT_TRUE(panel->viewBackground()->layer()->animationForKey("position"));
+    EXPECT_DOUBLE_EQ(panel->viewBackground()->layer()->animationForKey("position")->duration, 0.3);
+    ASSERT_TRUE(panel->layer()->animationForKey("opacity"));
+    EXPECT_DOUBLE_EQ(panel->layer()->animationForKey("opacity")->duration, 0.3);
     Clock::advance(0.29);
     EXPECT_TRUE(panel->superview());
     Clock::advance(0.01);
