@@ -155,22 +155,8 @@ Ref<UIWebView> GoodsSummaryScreen::initShouhouView() { return makeTabView(3); }
 
 void GoodsSummaryScreen::typeBtnClicked(UIControl& sender)
 {
-    auto* button = dynamic_cast<UIButton*>(&sender);
-    if (!button)
-        return;
     auto protectedSelf = self<GoodsSummaryScreen>();
-    _tabs.select(*button, ControlStyle::screenWidth(), [this](int index) {
-        switch (index) {
-        case 0:
-            return initIntroduceView();
-        case 1:
-            return initGuigeView();
-        case 2:
-            return initBaozhuangView();
-        default:
-            return initShouhouView();
-        }
-    });
+    _tabs.select(sender, ControlStyle::screenWidth(), [this](int index) { return makeTabView(index); });
 }
 
 void GoodsSummaryScreen::scrollViewDidScroll(UIScrollView& scrollView)

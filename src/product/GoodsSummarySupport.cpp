@@ -173,10 +173,12 @@ void Tabs::build(UIView& view, double screenWidth, double underlineWidth, const 
     view.addSubview(selectView);
 }
 
-void Tabs::select(UIButton& button, double screenWidth, const std::function<Ref<UIWebView>(int index)>& make)
+void Tabs::select(UIControl& sender, double screenWidth, const std::function<Ref<UIWebView>(int index)>& make)
 {
-    if (curTypeBtn.get() == &button)
+    auto* tapped = dynamic_cast<UIButton*>(&sender);
+    if (!tapped || curTypeBtn.get() == tapped)
         return;
+    auto& button = *tapped;
     long long oldTag = curTypeBtn ? curTypeBtn->tag : firstTabTag;
     long long newTag = button.tag;
     if (curTypeBtn)

@@ -15,6 +15,7 @@
 
 class NSObject;
 class UIButton;
+class UIControl;
 class UIScrollView;
 class UIScrollViewDelegate;
 class UITableView;
@@ -73,10 +74,10 @@ struct Tabs {
     // Hairlines, the four buttons (touch-up-inside goes to `action`), separators and the underline of the given
     // width, on the view; the first tab selected.
     void build(UIView& view, double screenWidth, double underlineWidth, const TLBControlAction& action);
-    // The tap on a tab: nothing for the selected tab; otherwise selects it, builds its view with `make` when
-    // missing, brings it to the front of its parent, moves the underline (0.2 s) and slides the view in from the
-    // side of the tab (0.3 s).
-    void select(UIButton& button, double screenWidth, const std::function<Ref<UIWebView>(int index)>& make);
+    // The tap on a tab button: nothing for the selected tab; otherwise selects it, builds its view with `make`
+    // when missing, brings it to the front of its parent, moves the underline (0.2 s) and slides the view in from
+    // the side of the tab (0.3 s).
+    void select(UIControl& sender, double screenWidth, const std::function<Ref<UIWebView>(int index)>& make);
 };
 
 // The header of goods picture, name and price, and the promotion row.

@@ -114,11 +114,8 @@ Ref<UIWebView> TLPtGoodsXinXiView::initShouhouView() { return makeTabView(3); }
 
 void TLPtGoodsXinXiView::typeBtnClicked(UIControl& sender)
 {
-    auto* button = dynamic_cast<UIButton*>(&sender);
-    if (!button)
-        return;
     auto protectedSelf = self<TLPtGoodsXinXiView>();
-    _tabs.select(*button, ControlStyle::screenWidth(), [this](int index) { return makeTabView(index); });
+    _tabs.select(sender, ControlStyle::screenWidth(), [this](int index) { return makeTabView(index); });
 }
 
 void TLPtGoodsXinXiView::scrollViewDidScroll(UIScrollView& scrollView)
