@@ -335,4 +335,20 @@ TEST_F(TLFPTGDGoodsInfoVCTest, LinksAndOtherNavigationInTheTextsAreRefused)
     EXPECT_EQ(introduction->history().size(), 1u);
 }
 
+TEST_F(TLFPTGDGoodsInfoVCTest, AReplyAfterThePageHasGoneIsIgnored)
+{
+    backEnd.route(
+        "POST", std::string("/mobile") + summaryPath, FakeReply { .body = goodReply("1"), .delayMilliseconds = 200 });
+    auto page = std::make_shared<TLFPTGDGoodsInfoVC>();
+    page->view();
+    page->goodsNo = "P1001";
+    page->post_productSummaryInfo_URL();
+    ASSERT_TRUE(arrivals(1));
+    WeakRef<TLFPTGDGoodsInfoVC> weakPage = page;
+    page.reset();
+    ASSERT_TRUE(TestSupport::waitForQuietNetwork(0.4));
+    let(1);
+    EXPECT_TRUE(weakPage.expired());
+}
+
 }
