@@ -9,13 +9,16 @@
 #include "platform/net/NSHTTPCookie.h"
 #include "platform/net/NSHTTPCookieStorage.h"
 #include "platform/net/ParsedURL.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -24,7 +27,86 @@ class UIWebBrowserView final : public UIView {
     TULO_OBJECT(UIWebBrowserView, UIView)
 };
 
-constexpr double webLineHeight = 30; // Points per text line of the page.
+// The web view's scroll view. Its owner may set any delegate, as on the platform, and the page still zooms when it
+// scales to fit: the scroll view's own delegate is a relay that hands the document view out for zooming and passes
+// every message on to the owner's delegate.
+class UIWebScrollView final : public UIScrollView {
+    TULO_OBJECT(UIWebScrollView, UIScrollView)
+public:
+    class Relay final : public UIScrollViewDelegate {
+    public:
+        Ref<UIScrollViewDelegate> client() const { return clientDelegate.lock(); }
+        // Passes one message on to the owner's delegate, if it has one.
+        template <class Method, class... Arguments> void pass(Method method, Arguments&&... arguments)
+        {
+            if (auto target = client())
+                ((*target).*method)(std::forward<Arguments>(arguments)...);
+        }
+
+        void scrollViewDidScroll(UIScrollView& view) override
+        {
+            pass(&UIScrollViewDelegate::scrollViewDidScroll, view);
+        }
+        void scrollViewWillBeginDragging(UIScrollView& view) override
+        {
+            pass(&UIScrollViewDelegate::scrollViewWillBeginDragging, view);
+        }
+        void scrollViewWillEndDragging(UIScrollView& view, CGPoint velocity, CGPoint& targetContentOffset) override
+        {
+            pass(&UIScrollViewDelegate::scrollViewWillEndDragging, view, velocity, targetContentOffset);
+        }
+        void scrollViewDidEndDragging(UIScrollView& view, bool willDecelerate) override
+        {
+            pass(&UIScrollViewDelegate::scrollViewDidEndDragging, view, willDecelerate);
+        }
+        void scrollViewWillBeginDecelerating(UIScrollView& view) override
+        {
+            pass(&UIScrollViewDelegate::scrollViewWillBeginDecelerating, view);
+        }
+        void scrollViewDidEndDecelerating(UIScrollView& view) override
+        {
+            pass(&UIScrollViewDelegate::scrollViewDidEndDecelerating, view);
+        }
+        void scrollViewDidEndScrollingAnimation(UIScrollView& view) override
+        {
+            pass(&UIScrollViewDelegate::scrollViewDidEndScrollingAnimation, view);
+        }
+        Ref<UIView> viewForZoomingInScrollView(UIScrollView& view) override
+        {
+            if (auto target = client()) {
+                if (auto chosen = target->viewForZoomingInScrollView(view))
+                    return chosen;
+            }
+            auto web = webView.lock();
+            return web && web->scalesPageToFit ? documentView.lock() : nullptr;
+        }
+        void scrollViewWillBeginZooming(UIScrollView& view, UIView* zoomed) override
+        {
+            pass(&UIScrollViewDelegate::scrollViewWillBeginZooming, view, zoomed);
+        }
+        void scrollViewDidZoom(UIScrollView& view) override { pass(&UIScrollViewDelegate::scrollViewDidZoom, view); }
+        void scrollViewDidEndZooming(UIScrollView& view, UIView* zoomed, double scale) override
+        {
+            pass(&UIScrollViewDelegate::scrollViewDidEndZooming, view, zoomed, scale);
+        }
+
+        WeakRef<UIScrollViewDelegate> clientDelegate;
+        WeakRef<UIWebView> webView;
+        WeakRef<UIView> documentView;
+    };
+
+    void setDelegate(const WeakRef<UIScrollViewDelegate>& delegate) override
+    {
+        relay->clientDelegate = delegate;
+        UIScrollView::setDelegate(relay);
+    }
+
+    const std::shared_ptr<Relay> relay = std::make_shared<Relay>();
+};
+
+constexpr double webLineHeight = 30; // Points per title or link line of the page.
+constexpr double webTextFontSize = 15; // Points: the font the page's text is measured in.
+constexpr double webMaximumZoomScale = 4;
 constexpr const char* urlErrorDomain = "NSURLErrorDomain";
 
 std::string webLowercased(std::string text)
@@ -91,6 +173,7 @@ std::optional<std::string> webAttribute(const std::string& tag, const std::strin
 
 TULO_REGISTER_CLASS(UIWebBrowserView)
 TULO_REGISTER_CLASS(UIWebView)
+TULO_REGISTER_CLASS(UIWebScrollView)
 
 namespace UIWebViewPage {
 
@@ -125,6 +208,30 @@ std::vector<UIWebViewLink> linksOf(const std::string& html, const std::string& b
             links.push_back({ text, resolve(webPlainText(*href), baseURL) });
     }
     return links;
+}
+
+std::string plainTextOf(const std::string& html)
+{
+    // Scripts and styles are no text a reader sees.
+    auto lowered = webLowercased(html);
+    std::string visible;
+    size_t cursor = 0;
+    while (cursor < html.size()) {
+        auto script = lowered.find("<script", cursor);
+        auto style = lowered.find("<style", cursor);
+        auto open = std::min(script, style);
+        if (open == std::string::npos) {
+            visible += html.substr(cursor);
+            break;
+        }
+        visible += html.substr(cursor, open - cursor);
+        auto close = lowered.find(open == script ? "</script" : "</style", open);
+        if (close == std::string::npos)
+            break;
+        auto end = lowered.find('>', close);
+        cursor = end == std::string::npos ? html.size() : end + 1;
+    }
+    return webPlainText(visible);
 }
 
 std::string resolve(const std::string& reference, const std::string& baseURL)
@@ -164,12 +271,18 @@ UIWebView::~UIWebView()
 void UIWebView::initWithFrame(const CGRect& frame)
 {
     UIView::initWithFrame(frame);
-    _scrollView = std::make_shared<UIScrollView>();
-    _scrollView->initWithFrame(CGRect { { 0, 0 }, frame.size });
+    auto scrollView = std::make_shared<UIWebScrollView>();
+    scrollView->initWithFrame(CGRect { { 0, 0 }, frame.size });
+    // A page that scales to fit can be pinched up to four times its size.
+    scrollView->maximumZoomScale = webMaximumZoomScale;
+    _scrollView = scrollView;
     addSubview(_scrollView);
     _documentView = std::make_shared<UIWebBrowserView>();
     _documentView->initWithFrame(CGRect { { 0, 0 }, frame.size });
     _scrollView->addSubview(_documentView);
+    scrollView->relay->webView = self<UIWebView>();
+    scrollView->relay->documentView = _documentView;
+    scrollView->setDelegate(WeakRef<UIScrollViewDelegate>());
 }
 
 void UIWebView::loadRequest(const NSURLRequest& request) { startLoad(request, UIWebViewNavigationType::Other, {}); }
@@ -243,6 +356,19 @@ void UIWebView::followLink(const std::string& URL)
     NSURLRequest request;
     request.URL = URL;
     startLoad(request, UIWebViewNavigationType::LinkClicked, {});
+}
+
+void UIWebView::navigateFromPage(const std::string& URL)
+{
+    NSURLRequest request;
+    request.URL = URL;
+    startLoad(request, UIWebViewNavigationType::Other, {});
+}
+
+void UIWebView::setPageContentSize(std::optional<CGSize> size)
+{
+    _pageContentSize = size;
+    _scrollView->setContentSize(size.value_or(_measuredContentSize));
 }
 
 void UIWebView::startLoad(NSURLRequest request, UIWebViewNavigationType type, std::optional<size_t> historyTarget)
@@ -400,6 +526,7 @@ std::optional<std::string> UIWebView::readFileURL(const std::string& URL) const
 
 void UIWebView::showPage(const std::string& html, const std::string& baseURL)
 {
+    _html = html;
     _title = UIWebViewPage::titleOf(html);
     _links = UIWebViewPage::linksOf(html, baseURL);
     for (auto subviews = _documentView->subviews(); auto& view : subviews)
@@ -428,6 +555,13 @@ void UIWebView::showPage(const std::string& html, const std::string& baseURL)
         _documentView->addSubview(button);
         y += webLineHeight;
     }
-    _documentView->setFrame(CGRect { { 0, 0 }, { width, std::max(y, bounds().size.height) } });
-    _scrollView->setContentSize(CGSize { width, y });
+    auto text = UIWebViewPage::plainTextOf(html);
+    double textHeight = text.empty() ? 0
+                                     : TextMetrics::sizeWithFont(text, UIFont::systemFontOfSize(webTextFontSize),
+                                         CGSize { width, 1e9 }, NSLineBreakMode::ByWordWrapping)
+                                           .height;
+    _measuredContentSize = CGSize { width, std::max(y, textHeight) };
+    _documentView->setFrame(
+        CGRect { { 0, 0 }, { width, std::max(_measuredContentSize.height, bounds().size.height) } });
+    _scrollView->setContentSize(_pageContentSize.value_or(_measuredContentSize));
 }

@@ -72,6 +72,8 @@ public:
 
     Ref<UIWebViewDelegate> delegate() const { return _delegate.lock(); }
     void setDelegate(const WeakRef<UIWebViewDelegate>& delegate) { _delegate = delegate; }
+    // The page's scroll view. Its owner may give it a delegate and a tag; a page that scales to fit zooms (up to
+    // four times) whatever delegate it has, which hears the zoom as any scroll view's does.
     const Ref<UIScrollView>& scrollView() const { return _scrollView; }
 
     // Starts a load; a load under way ends with a cancelled failure first.
@@ -92,7 +94,19 @@ public:
     std::string stringByEvaluatingJavaScriptFromString(const std::string& script);
     const std::vector<std::string>& evaluatedScripts() const { return _scripts; }
 
+    // The page itself moves to the URL (a script, a refresh or a frame, not the user), asked of the delegate as
+    // navigation type Other; a refused move leaves the page as it was.
+    void navigateFromPage(const std::string& URL);
+
+    // The content size a shown page gives the scroll view. Unset, it is measured: the page's plain text in the
+    // system font of 15 points, wrapped within the view's width, and at least the title and link lines. A size
+    // set here applies at once to the page shown and to every later page.
+    void setPageContentSize(std::optional<CGSize> size);
+    std::optional<CGSize> pageContentSize() const { return _pageContentSize; }
+
     std::string pageTitle() const { return _title; }
+    // The text of the page shown, as it came.
+    const std::string& pageHTML() const { return _html; }
     const std::vector<UIWebViewLink>& links() const { return _links; }
     const std::vector<std::string>& history() const { return _history; }
 
@@ -125,8 +139,12 @@ private:
     std::vector<std::string> _history;
     size_t _historyIndex { 0 };
     std::string _title;
+    std::string _html;
     std::vector<UIWebViewLink> _links;
     std::vector<std::string> _scripts;
+    std::optional<CGSize> _pageContentSize;
+    // The size measured for the page shown, used while no size is set.
+    CGSize _measuredContentSize;
 };
 
 namespace UIWebViewPage {
@@ -134,6 +152,8 @@ namespace UIWebViewPage {
 // The page's title text and its links (resolved against the base URL), as a page reader finds them.
 std::string titleOf(const std::string& html);
 std::vector<UIWebViewLink> linksOf(const std::string& html, const std::string& baseURL);
+// The text a reader sees: tags dropped, line ends folded to blanks, the common entities decoded, trimmed.
+std::string plainTextOf(const std::string& html);
 // The URL the reference points at from the base: absolute, host-relative or path-relative.
 std::string resolve(const std::string& reference, const std::string& baseURL);
 

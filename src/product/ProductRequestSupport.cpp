@@ -23,6 +23,16 @@ void addAreaParams(Json& params, const TLAddressModel* area)
         params["townId"] = *area->addressLevelCode4;
 }
 
+Json goodsParams(const std::optional<std::string>& goodsNo, const std::optional<std::string>& skuID)
+{
+    Json params = Json::object();
+    if (goodsNo)
+        params["goodsNo"] = *goodsNo;
+    if (skuID)
+        params["skuID"] = *skuID;
+    return params;
+}
+
 std::string replyText(const Json& value)
 {
     if (value.is_string())

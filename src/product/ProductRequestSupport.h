@@ -4,6 +4,7 @@
 
 #include "platform/core/Json.h"
 
+#include <optional>
 #include <string>
 
 // What the goods page's requests share in building parameters and reading replies.
@@ -12,6 +13,8 @@ namespace ProductRequestSupport {
 // "provinceId", "cityId" and "districtId" from the area's first three codes, each left out when absent (an empty
 // code is sent as it is), and "townId" only when the fourth code has text. Nothing without an area.
 void addAreaParams(Json& params, const TLAddressModel* area);
+// "goodsNo" and "skuID", a missing value leaving its key out.
+Json goodsParams(const std::optional<std::string>& goodsNo, const std::optional<std::string>& skuID);
 // A reply value as text: a text as it is, a number as its decimal text, anything else "".
 std::string replyText(const Json& value);
 // A dictionary with at least one key.

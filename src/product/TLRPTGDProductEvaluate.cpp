@@ -15,15 +15,7 @@ std::string TLRPTGDProductEvaluate::getStrRequestURL()
     return TLComUtilReqURL::getDefaultUrl() + "/mobile/product/productEvaluate.jsp";
 }
 
-Json TLRPTGDProductEvaluate::getDicParam()
-{
-    Json params = Json::object();
-    if (goodsNo)
-        params["goodsNo"] = *goodsNo;
-    if (skuID)
-        params["skuID"] = *skuID;
-    return params;
-}
+Json TLRPTGDProductEvaluate::getDicParam() { return ProductRequestSupport::goodsParams(goodsNo, skuID); }
 
 void TLRPTGDProductEvaluate::handleReqSuccResult()
 {

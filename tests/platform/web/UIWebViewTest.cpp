@@ -5,6 +5,7 @@
 #include "platform/core/NSUserDefaults.h"
 #include "platform/net/NSHTTPCookie.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/UIScrollView.h"
 #include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
@@ -170,6 +171,79 @@ TEST_F(UIWebViewTest, EndsEachLoadOnceWithTheRightOutcome)
     webView->loadRequest(NSURLRequest { closedURL });
     ASSERT_TRUE(waitForEndings(6));
     EXPECT_EQ(recorder->log.back(), "fail -1004");
+}
+
+TEST_F(UIWebViewTest, APageMovingItselfAsksAsOtherAndARefusalKeepsThePage)
+{
+    webView->loadHTMLString("<title>详情</title><p>正文</p>", "");
+    ASSERT_TRUE(waitForEndings(1));
+    recorder->refused.insert(url("/act/second.html"));
+    webView->navigateFromPage(url("/act/second.html"));
+    EXPECT_EQ(recorder->log.back(), "should other " + url("/act/second.html"));
+    EXPECT_FALSE(webView->isLoading());
+    EXPECT_EQ(webView->pageTitle(), "详情");
+    EXPECT_EQ(backEnd.requestCount(), 0u);
+
+    recorder->refused.clear();
+    webView->navigateFromPage(url("/act/second.html"));
+    ASSERT_TRUE(waitForEndings(2));
+    EXPECT_EQ(webView->pageTitle(), "活动详情");
+}
+
+TEST_F(UIWebViewTest, APageGivesItsTextsHeightAsContentUnlessASizeIsSet)
+{
+    // Forty ideographs at 15 points take two lines in 320 points (21 a line, 18 points each).
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "详";
+    webView->loadHTMLString("<html><head><style>p{color:red}</style><script>var a = 1;</script></head><body><p>" + text
+            + "</p></body></html>",
+        "");
+    ASSERT_TRUE(waitForEndings(1));
+    EXPECT_EQ(UIWebViewPage::plainTextOf("<style>p{}</style><p>a&amp;b</p><script>x()</script>"), "a&b");
+    EXPECT_EQ(webView->scrollView()->contentSize(), (CGSize { 320, 36 }));
+
+    webView->setPageContentSize(CGSize { 320, 2000 });
+    EXPECT_EQ(webView->scrollView()->contentSize(), (CGSize { 320, 2000 }));
+    webView->loadHTMLString("<p>短</p>", "");
+    ASSERT_TRUE(waitForEndings(2));
+    EXPECT_EQ(webView->scrollView()->contentSize(), (CGSize { 320, 2000 }));
+    webView->setPageContentSize(std::nullopt);
+    EXPECT_EQ(webView->scrollView()->contentSize(), (CGSize { 320, 18 }));
+}
+
+// Hears the scroll view's messages in place of the web view's own handling.
+class ScrollRecorder final : public UIScrollViewDelegate {
+public:
+    void scrollViewDidScroll(UIScrollView&) override { log.push_back("scroll"); }
+    void scrollViewWillBeginZooming(UIScrollView& scrollView, UIView*) override
+    {
+        log.push_back("zoom " + std::to_string(scrollView.tag));
+    }
+    void scrollViewDidEndZooming(UIScrollView&, UIView*, double scale) override
+    {
+        log.push_back("zoomed " + std::to_string(static_cast<int>(scale)));
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(UIWebViewTest, APageThatScalesToFitZoomsWhateverDelegateItsScrollViewHas)
+{
+    auto scrollRecorder = std::make_shared<ScrollRecorder>();
+    webView->scrollView()->setDelegate(scrollRecorder);
+    webView->scrollView()->tag = 10000;
+    webView->loadHTMLString("<p>正文</p>", "");
+    ASSERT_TRUE(waitForEndings(1));
+    ASSERT_TRUE(UIDriver::zoom(webView->scrollView(), 2).ok());
+    EXPECT_EQ(webView->scrollView()->zoomScale(), 1) << "a page that does not scale to fit stays";
+
+    webView->scalesPageToFit = true;
+    ASSERT_TRUE(UIDriver::zoom(webView->scrollView(), 2).ok());
+    EXPECT_EQ(webView->scrollView()->zoomScale(), 2);
+    EXPECT_EQ(TestSupport::entriesStartingWith(scrollRecorder->log, "zoom"),
+        (std::vector<std::string> { "zoom 10000", "zoomed 2" }));
+    ASSERT_TRUE(UIDriver::scrollTo(webView->scrollView(), CGPointMake(0, 40)).ok());
+    EXPECT_EQ(scrollRecorder->log.back(), "scroll");
 }
 
 TEST(UIWebViewPage, ResolvesReferencesAgainstTheBase)

@@ -1,0 +1,48 @@
+// The goods details behind the goods page's "详情" page: the introduction as a whole HTML document, the
+// specification table, the packing list and the after-sales service. The earphones' introduction has no head,
+// and the withdrawn rice cooker has no packing list.
+
+#include "demo/store/DemoStore.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+std::string goodsSummaryGoodsNo(const Json& body)
+{
+    return body.is_object() && body.contains("goodsNo") && body["goodsNo"].is_string()
+        ? body["goodsNo"].get<std::string>()
+        : "";
+}
+
+std::string goodsSummaryIntroduction(const std::string& goodsNo)
+{
+    std::string body = "<body><h3>商品介绍</h3><p>" + goodsNo
+        + " 由Tulo严选，正品保障。精选材质，做工细致，适合日常使用。</p>"
+          "<p><a href=\"https://m.tulo.example/brand/story.html\">了解品牌故事</a></p>"
+          "<p><img src=\"https://m.tulo.example/pictures/product/detail-1.png\" /></p></body>";
+    // The earphones' introduction came without a head: it is shown as it is.
+    if (goodsNo == "P1002")
+        return "<html>" + body + "</html>";
+    return "<html><head><title>商品介绍</title></head>" + body + "</html>";
+}
+
+}
+
+DEMO_STORE_ROUTES(goodsSummary)
+{
+    store.route("POST", "/mobile/product/productSummaryInfo.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState&) {
+            auto goodsNo = goodsSummaryGoodsNo(call.body());
+            if (goodsNo.empty())
+                return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "商品不存在" } });
+            Json reply = { { "isSuccess", "Y" }, { "goodsDesc", goodsSummaryIntroduction(goodsNo) },
+                { "specifications",
+                    "<table><tr><td>商品编号</td><td>" + goodsNo
+                        + "</td></tr><tr><td>产地</td><td>中国</td></tr><tr><td>重量</td><td>0.5kg</td></tr></table>" },
+                { "service", "<p>本商品支持7天无理由退换货，全国联保一年。</p>" } };
+            if (goodsNo != "P1003")
+                reply["packeList"] = "<p>主机 ×1，说明书 ×1，保修卡 ×1</p>";
+            return DemoReply::json(reply);
+        });
+}
