@@ -76,21 +76,48 @@ inline const char* scalarTypeCode(PropertyType type)
     }
 }
 
-template<class Owner, class Field> class FieldAccessor final : public PropertyAccessor {
+// The owner and field type of a pointer to a data member.
+template<class T> struct MemberPointer;
+template<class O, class F> struct MemberPointer<F O::*> {
+    using Owner = O;
+    using Field = F;
+};
+
+// Finds one registered field in its object. This small function is all the code a property adds for its
+// class; the accessors below are shared by every property of one field type.
+template<auto Member> typename MemberPointer<decltype(Member)>::Field& locateField(NSObject& object)
+{
+    return static_cast<typename MemberPointer<decltype(Member)>::Owner&>(object).*Member;
+}
+
+// The accessor of a field: each kind answers only its own getters and setters (the others keep the refusals of
+// PropertyAccessor), so a model class's property adds no code beyond its locator.
+template<class Field> class FieldAccessorBase : public PropertyAccessor {
 public:
-    explicit FieldAccessor(Field Owner::*member)
-        : _member(member)
+    using Locator = Field& (*)(NSObject&);
+
+    explicit FieldAccessorBase(Locator locate)
+        : _locate(locate)
     {
     }
 
-    bool setString(NSObject& object, std::string&& value) const override
-    {
-        if constexpr (std::is_same_v<Field, std::string>) {
-            field(object) = std::move(value);
-            return true;
-        }
-        return false;
-    }
+protected:
+    Field& field(NSObject& object) const { return _locate(object); }
+    // The getters read only; the locator is shared with the setters.
+    const Field& field(const NSObject& object) const { return _locate(const_cast<NSObject&>(object)); }
+
+private:
+    Locator _locate;
+};
+
+// Numbers and truth values.
+template<class Field> class FieldAccessor final : public FieldAccessorBase<Field> {
+    static_assert(std::is_arithmetic_v<Field>);
+    using FieldAccessorBase<Field>::field;
+
+public:
+    using FieldAccessorBase<Field>::FieldAccessorBase;
+
     bool setInteger(NSObject& object, long long value) const override
     {
         if constexpr (std::is_integral_v<Field>) {
@@ -115,52 +142,6 @@ public:
         }
         return false;
     }
-    bool setObject(NSObject& object, Ref<NSObject> value) const override
-    {
-        if constexpr (IsRef<Field>::value) {
-            using Element = typename IsRef<Field>::Element;
-            if (!value) {
-                field(object) = nullptr;
-                return true;
-            }
-            auto typed = std::dynamic_pointer_cast<Element>(value);
-            if (!typed)
-                return false;
-            field(object) = std::move(typed);
-            return true;
-        }
-        return false;
-    }
-    bool setObjects(NSObject& object, std::vector<Ref<NSObject>>&& values) const override
-    {
-        if constexpr (IsRefVector<Field>::value) {
-            using Element = typename IsRefVector<Field>::Element;
-            Field result;
-            result.reserve(values.size());
-            for (auto& value : values) {
-                if (auto typed = std::dynamic_pointer_cast<Element>(std::move(value)))
-                    result.push_back(std::move(typed));
-            }
-            field(object) = std::move(result);
-            return true;
-        }
-        return false;
-    }
-    bool setJson(NSObject& object, const Json& value) const override
-    {
-        if constexpr (std::is_same_v<Field, Json>) {
-            field(object) = value;
-            return true;
-        }
-        return false;
-    }
-
-    std::optional<std::string> getString(const NSObject& object) const override
-    {
-        if constexpr (std::is_same_v<Field, std::string>)
-            return field(object);
-        return std::nullopt;
-    }
     std::optional<long long> getInteger(const NSObject& object) const override
     {
         if constexpr (std::is_integral_v<Field>)
@@ -175,39 +156,85 @@ public:
     }
     std::optional<double> getDouble(const NSObject& object) const override
     {
-        if constexpr (std::is_arithmetic_v<Field>)
-            return static_cast<double>(field(object));
-        return std::nullopt;
+        return static_cast<double>(field(object));
+    }
+};
+
+template<> class FieldAccessor<std::string> final : public FieldAccessorBase<std::string> {
+public:
+    using FieldAccessorBase::FieldAccessorBase;
+
+    bool setString(NSObject& object, std::string&& value) const override
+    {
+        field(object) = std::move(value);
+        return true;
+    }
+    std::optional<std::string> getString(const NSObject& object) const override { return field(object); }
+};
+
+template<> class FieldAccessor<Json> final : public FieldAccessorBase<Json> {
+public:
+    using FieldAccessorBase::FieldAccessorBase;
+
+    bool setJson(NSObject& object, const Json& value) const override
+    {
+        field(object) = value;
+        return true;
+    }
+    const Json* getJson(const NSObject& object) const override { return &field(object); }
+};
+
+template<class Element> class FieldAccessor<std::shared_ptr<Element>> final
+    : public FieldAccessorBase<std::shared_ptr<Element>> {
+    using FieldAccessorBase<std::shared_ptr<Element>>::field;
+
+public:
+    using FieldAccessorBase<std::shared_ptr<Element>>::FieldAccessorBase;
+
+    bool setObject(NSObject& object, Ref<NSObject> value) const override
+    {
+        if (!value) {
+            field(object) = nullptr;
+            return true;
+        }
+        auto typed = std::dynamic_pointer_cast<Element>(value);
+        if (!typed)
+            return false;
+        field(object) = std::move(typed);
+        return true;
     }
     Ref<NSObject> getObject(const NSObject& object) const override
     {
-        if constexpr (IsRef<Field>::value)
-            return std::static_pointer_cast<NSObject>(field(object));
-        return nullptr;
+        return std::static_pointer_cast<NSObject>(field(object));
+    }
+};
+
+template<class Element> class FieldAccessor<std::vector<std::shared_ptr<Element>>> final
+    : public FieldAccessorBase<std::vector<std::shared_ptr<Element>>> {
+    using FieldAccessorBase<std::vector<std::shared_ptr<Element>>>::field;
+
+public:
+    using FieldAccessorBase<std::vector<std::shared_ptr<Element>>>::FieldAccessorBase;
+
+    bool setObjects(NSObject& object, std::vector<Ref<NSObject>>&& values) const override
+    {
+        std::vector<std::shared_ptr<Element>> result;
+        result.reserve(values.size());
+        for (auto& value : values) {
+            if (auto typed = std::dynamic_pointer_cast<Element>(std::move(value)))
+                result.push_back(std::move(typed));
+        }
+        field(object) = std::move(result);
+        return true;
     }
     std::optional<std::vector<Ref<NSObject>>> getObjects(const NSObject& object) const override
     {
-        if constexpr (IsRefVector<Field>::value) {
-            std::vector<Ref<NSObject>> result;
-            result.reserve(field(object).size());
-            for (auto& element : field(object))
-                result.push_back(std::static_pointer_cast<NSObject>(element));
-            return result;
-        }
-        return std::nullopt;
+        std::vector<Ref<NSObject>> result;
+        result.reserve(field(object).size());
+        for (auto& element : field(object))
+            result.push_back(std::static_pointer_cast<NSObject>(element));
+        return result;
     }
-    const Json* getJson(const NSObject& object) const override
-    {
-        if constexpr (std::is_same_v<Field, Json>)
-            return &field(object);
-        return nullptr;
-    }
-
-private:
-    Field& field(NSObject& object) const { return static_cast<Owner&>(object).*_member; }
-    const Field& field(const NSObject& object) const { return static_cast<const Owner&>(object).*_member; }
-
-    Field Owner::*_member;
 };
 
 struct ClassMethodItem {
@@ -223,13 +250,16 @@ struct SharedInstanceItem {
 };
 using ClassItem = std::variant<PropertyInfo, ClassMethodItem, InstanceMethodItem, SharedInstanceItem>;
 
-template<class Owner, class Field>
-PropertyInfo property(const char* name, Field Owner::*member, std::string declaredClass = {})
+template<class Field>
+PropertyInfo fieldProperty(const char* name, typename FieldAccessor<Field>::Locator locate, std::string declaredClass)
 {
     PropertyInfo info;
     info.name = name;
     info.type = propertyTypeOf<Field>();
-    info.accessor = std::make_shared<FieldAccessor<Owner, Field>>(member);
+    // Owned through the base pointer (its destructor is virtual), so that every accessor kind shares one
+    // control block type rather than instantiating its own.
+    const PropertyAccessor* accessor = new FieldAccessor<Field>(locate);
+    info.accessor = std::shared_ptr<const PropertyAccessor>(accessor);
     switch (info.type) {
     case PropertyType::String:
         info.typeCode = "@\"NSString\"";
@@ -255,6 +285,12 @@ PropertyInfo property(const char* name, Field Owner::*member, std::string declar
     return info;
 }
 
+template<auto Member> PropertyInfo property(const char* name, std::string declaredClass = {})
+{
+    using Field = typename MemberPointer<decltype(Member)>::Field;
+    return fieldProperty<Field>(name, &locateField<Member>, std::move(declaredClass));
+}
+
 template<class Owner, class Method> InstanceMethodItem instanceMethod(const char* selector, Method method)
 {
     return { selector, [method](NSObject& target, const Values& arguments) -> Value {
@@ -267,6 +303,9 @@ template<class Owner, class Accessor> SharedInstanceItem sharedInstance(Accessor
     return { [accessor]() -> Ref<NSObject> { return std::static_pointer_cast<NSObject>(accessor()); } };
 }
 
+// Files the items of a registration list into the class and adds it to the registry.
+bool addClass(ClassInfo info, std::initializer_list<ClassItem> items);
+
 template<class Owner> bool registerClass(std::initializer_list<ClassItem> items)
 {
     ClassInfo info;
@@ -275,23 +314,7 @@ template<class Owner> bool registerClass(std::initializer_list<ClassItem> items)
         info.superclassName = Owner::super::staticClassName();
     if constexpr (std::is_default_constructible_v<Owner> && !std::is_abstract_v<Owner>)
         info.factory = [] { return std::static_pointer_cast<NSObject>(std::make_shared<Owner>()); };
-    for (auto& item : items) {
-        std::visit(
-            [&info](auto& entry) {
-                using Entry = std::decay_t<decltype(entry)>;
-                if constexpr (std::is_same_v<Entry, PropertyInfo>)
-                    info.properties.push_back(entry);
-                else if constexpr (std::is_same_v<Entry, ClassMethodItem>)
-                    info.classMethods.emplace(entry.selector, entry.method);
-                else if constexpr (std::is_same_v<Entry, InstanceMethodItem>)
-                    info.instanceMethods.emplace(entry.selector, entry.method);
-                else
-                    info.sharedInstance = entry.accessor;
-            },
-            item);
-    }
-    ClassRegistry::shared().add(std::move(info));
-    return true;
+    return addClass(std::move(info), items);
 }
 
 }
@@ -326,9 +349,9 @@ constexpr bool namesItself(std::string_view written, std::string_view declared)
     }
 
 // A property in declaration order: the field's C++ type gives its type code.
-#define TULO_PROPERTY(field) ::RegistrationDetail::property(#field, &Self::field)
+#define TULO_PROPERTY(field) ::RegistrationDetail::property<&Self::field>(#field)
 // A Json or object property whose declared class matters to readers ("NSDictionary", "NSArray", ...).
-#define TULO_PROPERTY_CLASS(field, declaredClass) ::RegistrationDetail::property(#field, &Self::field, declaredClass)
+#define TULO_PROPERTY_CLASS(field, declaredClass) ::RegistrationDetail::property<&Self::field>(#field, declaredClass)
 // A class method callable by selector text: `Value(const Values&)`.
 #define TULO_CLASS_METHOD(selector, function) ::RegistrationDetail::ClassMethodItem { selector, function }
 // An instance method callable by selector text: `Value(Self&, const Values&)`.

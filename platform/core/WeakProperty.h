@@ -10,37 +10,51 @@
 // list of a class: TULO_WEAK_PROPERTY(delegate) with `WeakRef<NSObject> delegate;`.
 namespace RegistrationDetail {
 
-template <class Owner> class WeakObjectAccessor final : public PropertyAccessor {
+class WeakObjectAccessor final : public PropertyAccessor {
 public:
-    explicit WeakObjectAccessor(WeakRef<NSObject> Owner::*member)
-        : _member(member)
+    using Locator = WeakRef<NSObject>& (*)(NSObject&);
+
+    explicit WeakObjectAccessor(Locator locate)
+        : _locate(locate)
     {
     }
 
     bool setObject(NSObject& object, Ref<NSObject> value) const override
     {
-        static_cast<Owner&>(object).*_member = value;
+        _locate(object) = value;
         return true;
     }
     Ref<NSObject> getObject(const NSObject& object) const override
     {
-        return (static_cast<const Owner&>(object).*_member).lock();
+        return _locate(const_cast<NSObject&>(object)).lock();
     }
 
 private:
-    WeakRef<NSObject> Owner::*_member;
+    Locator _locate;
 };
 
-template <class Owner> PropertyInfo weakObjectProperty(const char* name, WeakRef<NSObject> Owner::*member)
+template <class T> struct WeakFieldOwner;
+template <class O> struct WeakFieldOwner<WeakRef<NSObject> O::*> {
+    using Owner = O;
+};
+
+// Finds one weak field in its object: the only code a weak property adds for its class.
+template <auto Member> WeakRef<NSObject>& locateWeakField(NSObject& object)
+{
+    return static_cast<typename WeakFieldOwner<decltype(Member)>::Owner&>(object).*Member;
+}
+
+inline PropertyInfo weakObjectProperty(const char* name, WeakObjectAccessor::Locator locate)
 {
     PropertyInfo info;
     info.name = name;
     info.type = PropertyType::Object;
     info.typeCode = "@";
-    info.accessor = std::make_shared<WeakObjectAccessor<Owner>>(member);
+    info.accessor = std::make_shared<WeakObjectAccessor>(locate);
     return info;
 }
 
 }
 
-#define TULO_WEAK_PROPERTY(field) ::RegistrationDetail::weakObjectProperty<Self>(#field, &Self::field)
+#define TULO_WEAK_PROPERTY(field)                                                                                \
+    ::RegistrationDetail::weakObjectProperty(#field, &::RegistrationDetail::locateWeakField<&Self::field>)

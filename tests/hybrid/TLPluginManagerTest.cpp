@@ -91,10 +91,10 @@ void installScreenStandIns()
     detail.name = "TLFPTGoodsDetailController";
     detail.superclassName = "UIViewController";
     detail.factory = [] { return std::static_pointer_cast<NSObject>(std::make_shared<TLFPTGoodsDetailController>()); };
-    detail.properties = { property("goodsNo", &TLFPTGoodsDetailController::goodsNo),
-        property("skuId", &TLFPTGoodsDetailController::skuId),
-        property("strRecommendPostion", &TLFPTGoodsDetailController::strRecommendPostion),
-        property("prop27", &TLFPTGoodsDetailController::prop27) };
+    detail.properties = { property<&TLFPTGoodsDetailController::goodsNo>("goodsNo"),
+        property<&TLFPTGoodsDetailController::skuId>("skuId"),
+        property<&TLFPTGoodsDetailController::strRecommendPostion>("strRecommendPostion"),
+        property<&TLFPTGoodsDetailController::prop27>("prop27") };
     ClassRegistry::shared().replaceForTesting(std::move(detail));
 
     ClassInfo screen;

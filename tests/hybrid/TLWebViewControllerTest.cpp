@@ -425,10 +425,10 @@ const bool addressStandInsInstalled = [] {
     model.name = "TLAddressModel";
     model.superclassName = "NSObject";
     model.factory = [] { return std::static_pointer_cast<NSObject>(std::make_shared<TLAddressModel>()); };
-    model.properties = { property("addressLevelCode1", &TLAddressModel::addressLevelCode1),
-        property("addressLevelName1", &TLAddressModel::addressLevelName1),
-        property("addressLevelCode2", &TLAddressModel::addressLevelCode2),
-        property("addressLevelName2", &TLAddressModel::addressLevelName2) };
+    model.properties = { property<&TLAddressModel::addressLevelCode1>("addressLevelCode1"),
+        property<&TLAddressModel::addressLevelName1>("addressLevelName1"),
+        property<&TLAddressModel::addressLevelCode2>("addressLevelCode2"),
+        property<&TLAddressModel::addressLevelName2>("addressLevelName2") };
     ClassRegistry::shared().replaceForTesting(std::move(model));
     ClassInfo picker;
     picker.name = "TLAddress4levelView";
