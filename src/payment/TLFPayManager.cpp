@@ -6,10 +6,10 @@
 #include "src/payment/TLMCashierResultModel.h"
 #include "src/payment/TLPayForAnother.h"
 #include "src/payment/TLPayStepLogStatistics.h"
+#include "src/payment/TLUnionInstalmentsPay.h"
 #include "src/payment/TLUnionPay.h"
 #include "src/payment/TLWXPay.h"
 
-#include "platform/core/ClassRegistry.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIViewController.h"
@@ -65,29 +65,6 @@ TLFPayManager::Channel TLFPayManager::channelFor(const std::string& bankCode, co
     return Channel::None;
 }
 
-namespace {
-
-Ref<NSObject> instalmentsByName(
-    const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC, TLFPayManager::Completion completion)
-{
-    auto& registry = ClassRegistry::shared();
-    auto plugin = registry.perform("TLUnionInstalmentsPay", "unionInstalmentsPay", {}).object();
-    if (!plugin)
-        return nullptr;
-    Value::Callback callback = [completion](const Values& arguments) -> Value {
-        auto sender = arguments.size() > 0 ? arguments[0].object() : nullptr;
-        auto result = arguments.size() > 1 ? arguments[1].objectAs<TLMCashierResultModel>() : nullptr;
-        completion(sender, result);
-        return Value();
-    };
-    return registry
-        .performOn(*plugin, "unionInstalmentsPay:fromVC:completiom:",
-            { Value(model), fromVC ? Value(fromVC) : Value(), Value(std::move(callback)) })
-        .object();
-}
-
-}
-
 void TLFPayManager::gotoPayWith(
     const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC, Completion completion)
 {
@@ -111,7 +88,8 @@ void TLFPayManager::gotoPayWith(
         selectedPayPlugin = TLUnionPay::unionPay()->unionPay(model, fromVC, payCompletion());
         return;
     case Channel::UnionInstalmentsPay:
-        selectedPayPlugin = instalmentsByName(model, fromVC, payCompletion());
+        selectedPayPlugin
+            = TLUnionInstalmentsPay::unionInstalmentsPay()->unionInstalmentsPay(model, fromVC, payCompletion());
         return;
     case Channel::CmbNetPay:
         selectedPayPlugin = TLCmbNetPay::CmbNetPay()->CmbNetPay(model, fromVC, payCompletion());

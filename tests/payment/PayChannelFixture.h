@@ -121,6 +121,9 @@ protected:
         for (int turn = 0; turn < 3; ++turn)
             NSRunLoop::mainRunLoop().runOnce();
         UIViewController::finishTransitionsInFlight();
+        // Lays the screens out, so that tables build their visible cells.
+        if (window)
+            UIDriver::visibleTexts(window);
     }
 
     // "title|message" of each alert shown, oldest first; the list is emptied.
