@@ -25,7 +25,8 @@ TULO_REGISTER_CLASS(UPPaymentControl, TULO_SHARED(&UPPaymentControl::defaultCont
         [](UPPaymentControl& control, const Values& arguments) {
             auto* url = arguments.empty() ? nullptr : arguments[0].json();
             if (url && url->is_string())
-                control.handlePaymentResult(url->get<std::string>(), unionPayBlockOf(arguments.size() > 1 ? arguments[1] : Value()));
+                control.handlePaymentResult(
+                    url->get<std::string>(), unionPayBlockOf(arguments.size() > 1 ? arguments[1] : Value()));
             return Value();
         }),
     TULO_METHOD("completionBlock4UPPaymentControl", [](UPPaymentControl& control, const Values&) {

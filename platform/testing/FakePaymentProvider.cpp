@@ -41,7 +41,8 @@ Json FakePaymentProvider::orderState() const
     return state;
 }
 
-void FakePaymentProvider::serveOrderState(FakeBackEnd& backEnd, const std::string& method, const std::string& path) const
+void FakePaymentProvider::serveOrderState(
+    FakeBackEnd& backEnd, const std::string& method, const std::string& path) const
 {
     backEnd.route(method, path, [this](const RecordedRequest& request) {
         auto orderId = request.queryField("orderId").value_or("");

@@ -150,7 +150,6 @@ uint32_t payTimeStamp(const std::string& text)
     return static_cast<uint32_t>(value);
 }
 
-
 }
 
 void TLAuthShareEngine::payWithContent(const Ref<NSObject>& content, ResultBlock success, ResultBlock fail)

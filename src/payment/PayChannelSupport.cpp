@@ -68,5 +68,5 @@ std::string PayChannelSupport::textOf(const Json& object, const char* key)
 {
     auto found = object.is_object() ? object.find(key) : object.end();
     return object.is_object() && found != object.end() && found->is_string() ? found->get<std::string>()
-                                                                               : std::string();
+                                                                             : std::string();
 }

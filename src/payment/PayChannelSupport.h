@@ -25,8 +25,8 @@ using ReplyBlock = std::function<void(const Json& reply)>;
 // Sends "/pay/payInfo.jsp" with the pay model's parameters, the loading indicator on the screen's view and no
 // failure toast of the pipeline's own; the failure block receives the failure's reply (null when none). An
 // expired session ends in the pipeline and calls neither.
-void sendPayInfo(const TLMCashierPayModel& model, const Ref<UIViewController>& fromVC, ReplyBlock success,
-    ReplyBlock failed);
+void sendPayInfo(
+    const TLMCashierPayModel& model, const Ref<UIViewController>& fromVC, ReplyBlock success, ReplyBlock failed);
 
 // The object of the reply's "sdkInfo" JSON text, when the reply is a dictionary with entries and the text parses
 // into a dictionary with entries.

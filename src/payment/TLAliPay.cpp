@@ -66,8 +66,8 @@ void TLAliPay::handleSuccess(const Json& reply)
     modelActivity = TLMCashierActivityModel::activityModelWithDict(reply.value("activityInfo", Json()));
     _payment = _report.begin();
     auto protectedSelf = self<TLAliPay>();
-    AlipaySDK::defaultService()->payOrder(*orderString, "TuloEShop",
-        [protectedSelf, payment = _payment](const Json& result) {
+    AlipaySDK::defaultService()->payOrder(
+        *orderString, "TuloEShop", [protectedSelf, payment = _payment](const Json& result) {
             if (protectedSelf->_payment == payment)
                 protectedSelf->paymentResult(result);
         });

@@ -21,8 +21,8 @@ class TLAliPay : public NSObject {
 public:
     static Ref<TLAliPay> aliPay();
     // Sends the pay-info request and answers the channel itself, which the pay manager keeps.
-    Ref<NSObject> aliPay(
-        const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC, TLFPayManager::Completion completion);
+    Ref<NSObject> aliPay(const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC,
+        TLFPayManager::Completion completion);
 
     void handleSuccess(const Json& reply);
     void handleFailed(const Json& reply);

@@ -15,8 +15,8 @@ class TLCmbNetPay : public NSObject {
     TULO_OBJECT(TLCmbNetPay, NSObject)
 public:
     static Ref<TLCmbNetPay> CmbNetPay();
-    Ref<NSObject> CmbNetPay(
-        const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC, TLFPayManager::Completion completion);
+    Ref<NSObject> CmbNetPay(const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC,
+        TLFPayManager::Completion completion);
 
     void handleSuccess(const Json& reply);
     void handleFailed(const Json& reply);

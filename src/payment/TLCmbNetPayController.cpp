@@ -98,7 +98,7 @@ void TLCmbNetPayController::configJSBridge()
 {
     std::weak_ptr<TLCmbNetPayController> weakSelf = self<TLCmbNetPayController>();
     jsBridgeWebV = WebViewScriptBridge::bridgeForWebView(
-        webView, weakSelf, [](const Json&, const WebViewScriptBridge::ResponseCallback&) { });
+        webView, weakSelf, [](const Json&, const WebViewScriptBridge::ResponseCallback&) {});
     jsBridgeWebV->acceptsMessagesFromPage = [](const std::string& pageURL) { return isBankPage(pageURL); };
     jsBridgeWebV->registerHandler(
         "initCmbSignNetPay", [weakSelf](const Json& data, const WebViewScriptBridge::ResponseCallback& reply) {
@@ -164,7 +164,7 @@ void TLCmbNetPayController::webViewDidFailLoadWithError(UIWebView&, const UIWebV
         --numRequestsLoading;
     UIApplication::sharedApplication()->networkActivityIndicatorVisible = false;
     if (error.code != UIWebViewError::cancelled)
-        showNoNetOnSelfWithRrefresh([](long) { });
+        showNoNetOnSelfWithRrefresh([](long) {});
 }
 
 void TLCmbNetPayController::webViewDidFinishLoad(UIWebView& sender)

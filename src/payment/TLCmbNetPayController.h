@@ -20,9 +20,7 @@ class WebViewScriptBridge;
 // handler "initCmbSignNetPay". All three count only while the page shown is https on the bank's host (the setting
 // "TLCmbNetPay.host.bank"): elsewhere the requests are refused and the handler's messages dropped unanswered. The
 // state reported is the page's claim; the cashier's landing reads the order from the server. Main thread.
-class TLCmbNetPayController : public SBViewController,
-                              public UIWebViewDelegate,
-                              public UIGestureRecognizerDelegate {
+class TLCmbNetPayController : public SBViewController, public UIWebViewDelegate, public UIGestureRecognizerDelegate {
     TULO_OBJECT(TLCmbNetPayController, SBViewController)
 public:
     static Ref<TLCmbNetPayController> cmbNetPayWithURL(const std::string& url, const Ref<TLMCashierPayModel>& model,

@@ -151,14 +151,16 @@ void TLFInstalmentsVC::viewDidLoad()
     // The countdown loses the time spent in the background.
     WeakRef<TLFInstalmentsVC> weakSelf = self<TLFInstalmentsVC>();
     auto& centre = NSNotificationCenter::defaultCenter();
-    centre.addObserver(self<TLFInstalmentsVC>(), "applicationDidEnterBackground", nullptr, [weakSelf](const NSNotification&) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->_backgroundSince = Clock::now();
-    });
-    centre.addObserver(self<TLFInstalmentsVC>(), "applicationDidBecomeActive", nullptr, [weakSelf](const NSNotification&) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->becameActive();
-    });
+    centre.addObserver(
+        self<TLFInstalmentsVC>(), "applicationDidEnterBackground", nullptr, [weakSelf](const NSNotification&) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->_backgroundSince = Clock::now();
+        });
+    centre.addObserver(
+        self<TLFInstalmentsVC>(), "applicationDidBecomeActive", nullptr, [weakSelf](const NSNotification&) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->becameActive();
+        });
 }
 
 void TLFInstalmentsVC::backClick(UIControl&)
@@ -204,7 +206,8 @@ void TLFInstalmentsVC::req_queryInstallmentInfo()
                 again->req_queryInstallmentInfo();
         });
     };
-    send("/pay/queryInstallmentInfo.jsp", _modelPay->getCashierInstalmentsParams(),
+    send(
+        "/pay/queryInstallmentInfo.jsp", _modelPay->getCashierInstalmentsParams(),
         [weakSelf, failed](const Json& reply) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
@@ -377,7 +380,8 @@ void TLFInstalmentsVC::pickerFinished(TLPTQiShuPickerView&, const std::string& f
         return;
     if (!first.empty()) {
         strBankName = first;
-        for (auto& bank : modelInstallments ? modelInstallments->bankList : std::vector<Ref<TLMInstallmentBankModel>> {}) {
+        for (auto& bank :
+            modelInstallments ? modelInstallments->bankList : std::vector<Ref<TLMInstallmentBankModel>> {}) {
             if (bank && bank->bankName == first) {
                 strCurrentBankCode = bank->bankCode;
                 break;
@@ -391,7 +395,8 @@ void TLFInstalmentsVC::pickerFinished(TLPTQiShuPickerView&, const std::string& f
     Json parameters { { "payTal", strOriginPayTal }, { "cashierVersion", strCurrentCashierVersion },
         { "stagingCount", second }, { "bankCode", strCurrentBankCode } };
     WeakRef<TLFInstalmentsVC> weakSelf = self<TLFInstalmentsVC>();
-    send("/pay/updateInstallmentInfo.jsp", parameters,
+    send(
+        "/pay/updateInstallmentInfo.jsp", parameters,
         [weakSelf](const Json& reply) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
@@ -474,7 +479,8 @@ void TLFInstalmentsVC::requestCode()
         parameters["cardNo"] = strInputCardNumber;
     }
     WeakRef<TLFInstalmentsVC> weakSelf = self<TLFInstalmentsVC>();
-    send("/pay/sendCode.jsp", parameters,
+    send(
+        "/pay/sendCode.jsp", parameters,
         [weakSelf](const Json& reply) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
@@ -541,7 +547,8 @@ void TLFInstalmentsVC::btnConfirmClick(UIControl&)
         { "cashierVersion", strCurrentCashierVersion }, { "installmentsNo", strPeriods },
         { "validateCode", strYanZhengNumber } };
     WeakRef<TLFInstalmentsVC> weakSelf = self<TLFInstalmentsVC>();
-    send("/pay/doublePay.jsp", parameters,
+    send(
+        "/pay/doublePay.jsp", parameters,
         [weakSelf](const Json&) {
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->report(TLMCashierResultModel::PaySuccess);
@@ -677,7 +684,8 @@ Ref<UITableViewCell> TLFInstalmentsVC::bankRow()
     box->addSubview(triangle);
     auto button = UIButton::buttonWithType(UIButtonType::Custom);
     button->initWithFrame(box->bounds());
-    button->addTarget(self<TLFInstalmentsVC>(), &TLFInstalmentsVC::btnYinHangQiShuClick, UIControlEvents::TouchUpInside);
+    button->addTarget(
+        self<TLFInstalmentsVC>(), &TLFInstalmentsVC::btnYinHangQiShuClick, UIControlEvents::TouchUpInside);
     button->setHidden(isShowField);
     box->addSubview(button);
     btnYinHangQiShu = button;
@@ -716,8 +724,8 @@ Ref<UITableViewCell> TLFInstalmentsVC::cardRow()
         return cell;
     }
     textfXinYongKa = nullptr;
-    labUserBankInfos = labelIn(*box, CGRectMake(10, 0, box->frame().size.width - 10, 33), strBankNamePeriod, 15,
-        rgb(51, 51, 51));
+    labUserBankInfos
+        = labelIn(*box, CGRectMake(10, 0, box->frame().size.width - 10, 33), strBankNamePeriod, 15, rgb(51, 51, 51));
     auto button = UIButton::buttonWithType(UIButtonType::Custom);
     button->initWithFrame(box->bounds());
     button->addTarget(self<TLFInstalmentsVC>(), &TLFInstalmentsVC::btnCardClick, UIControlEvents::TouchUpInside);

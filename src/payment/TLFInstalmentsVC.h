@@ -31,8 +31,8 @@ class TLFInstalmentsVC : public SBViewController,
     TULO_OBJECT(TLFInstalmentsVC, SBViewController)
 public:
     // Not shown: the caller pushes it.
-    static Ref<TLFInstalmentsVC> cashierInstalments(
-        const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC, TLFPayManager::Completion completion);
+    static Ref<TLFInstalmentsVC> cashierInstalments(const Ref<TLMCashierPayModel>& model,
+        const Ref<UIViewController>& fromVC, TLFPayManager::Completion completion);
     ~TLFInstalmentsVC() override;
 
     // Also fills strOriginPayTal, strCurrentBankCode and strCurrentCashierVersion.

@@ -16,7 +16,8 @@ public:
     virtual ~TLPTQiShuPickerViewDelegate() = default;
     virtual void pickerCancled(TLPTQiShuPickerView&) = 0;
     virtual void pickerFinished(
-        TLPTQiShuPickerView&, const std::string& selFirstValue, const std::string& selSecondValue) = 0;
+        TLPTQiShuPickerView&, const std::string& selFirstValue, const std::string& selSecondValue)
+        = 0;
 };
 
 // The two-column picker of a bank and its numbers of periods: the second column lists the entry of secondMArray at

@@ -99,7 +99,8 @@ bool isWebAddress(const std::string& address)
     auto lower = address.substr(0, 8);
     for (auto& character : lower)
         character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
-    return (lower.starts_with("http://") && address.size() > 7) || (lower.starts_with("https://") && address.size() > 8);
+    return (lower.starts_with("http://") && address.size() > 7)
+        || (lower.starts_with("https://") && address.size() > 8);
 }
 
 }
@@ -136,8 +137,8 @@ void TLPayForAnother::payForAnother(const Ref<TLMCashierPayModel>& model)
     content->strTitle = info->title;
     content->strPlaceHolder = info->content;
     content->strShareUrl = info->payForAnotherUrl;
-    auto address = Text::percentEscape(
-        info->imgUrl, Text::AllowedCharacters::alphanumerics().adding("!$&'()*+,-./:;=?@_~%#[]"));
+    auto address
+        = Text::percentEscape(info->imgUrl, Text::AllowedCharacters::alphanumerics().adding("!$&'()*+,-./:;=?@_~%#[]"));
     // The share waits for the picture; it goes out with the bundle's picture when the fetch gives none.
     fetchThumbnail(address, [engine, content](const Ref<UIImage>& fetched) {
         auto thumbnail = fetched ? fetched : UIImage::imageNamed("weixindaifu.png");

@@ -18,8 +18,8 @@ class TLPayForAnother : public NSObject {
 public:
     static Ref<TLPayForAnother> payForAnother();
     // The screen and the completion are not used.
-    Ref<NSObject> payForAnother(
-        const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC, TLFPayManager::Completion completion);
+    Ref<NSObject> payForAnother(const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC,
+        TLFPayManager::Completion completion);
     void payForAnother(const Ref<TLMCashierPayModel>& model);
 
     // The thumbnail's limits: only http(s), at most this many seconds on the platform clock and this many bytes;

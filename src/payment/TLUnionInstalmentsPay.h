@@ -12,6 +12,6 @@ class TLUnionInstalmentsPay : public NSObject {
     TULO_OBJECT(TLUnionInstalmentsPay, NSObject)
 public:
     static Ref<TLUnionInstalmentsPay> unionInstalmentsPay();
-    Ref<NSObject> unionInstalmentsPay(
-        const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC, TLFPayManager::Completion completion);
+    Ref<NSObject> unionInstalmentsPay(const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC,
+        TLFPayManager::Completion completion);
 };

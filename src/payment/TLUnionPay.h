@@ -19,8 +19,8 @@ class TLUnionPay : public NSObject {
     TULO_OBJECT(TLUnionPay, NSObject)
 public:
     static Ref<TLUnionPay> unionPay();
-    Ref<NSObject> unionPay(
-        const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC, TLFPayManager::Completion completion);
+    Ref<NSObject> unionPay(const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC,
+        TLFPayManager::Completion completion);
 
     void handleSuccess(const Json& reply);
     void handleFailed(const Json& reply);

@@ -20,8 +20,8 @@ class TLWXPay : public NSObject {
     TULO_OBJECT(TLWXPay, NSObject)
 public:
     static Ref<TLWXPay> wxPay();
-    Ref<NSObject> wxPay(
-        const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC, TLFPayManager::Completion completion);
+    Ref<NSObject> wxPay(const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC,
+        TLFPayManager::Completion completion);
 
     void handleSuccess(const Json& reply);
     void handleFailed(const Json& reply);

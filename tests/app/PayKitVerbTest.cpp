@@ -36,7 +36,7 @@ protected:
     {
         return answerPendingPayment(action, store.get(), [this](const std::string& url) -> std::optional<bool> {
             opened.push_back(url);
-            AlipaySDK::defaultService()->processOrderWithPaymentResult(url, [](const Json&) { });
+            AlipaySDK::defaultService()->processOrderWithPaymentResult(url, [](const Json&) {});
             return true;
         });
     }
@@ -46,9 +46,8 @@ protected:
         auto model = TLMCashierPayModel::payModel();
         model->orderId = orderId;
         TLFPayManager::payManager()->modelPay = model;
-        AlipaySDK::defaultService()->payOrder("order", "TuloEShop", [this](const Json& result) {
-            heard.push_back(result.value("resultStatus", ""));
-        });
+        AlipaySDK::defaultService()->payOrder(
+            "order", "TuloEShop", [this](const Json& result) { heard.push_back(result.value("resultStatus", "")); });
     }
 
     bool isPaid(const std::string& orderId)

@@ -18,8 +18,7 @@ protected:
     {
         PayChannelTest::SetUp();
         // The bank's host goes to the loopback back end, which answers nothing there: the test shows the pages itself.
-        HTTPTransferEngine::shared().setResolveTable(
-            { { "netpay.bank.example", 443, "127.0.0.1", backEnd.port() } });
+        HTTPTransferEngine::shared().setResolveTable({ { "netpay.bank.example", 443, "127.0.0.1", backEnd.port() } });
         routePayInfo(payInfo(std::string(bankPage) + "?order=O100"));
     }
 
@@ -32,7 +31,8 @@ protected:
         if (!screen)
             return nullptr;
         for (int shown = 0; shown < pages; ++shown) {
-            screen->webView->loadHTMLString("<html><title>一网通</title></html>", page + "?step=" + std::to_string(shown));
+            screen->webView->loadHTMLString(
+                "<html><title>一网通</title></html>", page + "?step=" + std::to_string(shown));
             settle();
         }
         return screen;
@@ -58,8 +58,8 @@ protected:
 
 TEST_F(CmbNetPayTest, PushesTheBankPageWithItsAddressEscaped)
 {
-    auto screen = TLCmbNetPayController::cmbNetPayWithURL("https://netpay.bank.example/支付 页?a=%20b&c=[1]", nullptr,
-        nullptr, nullptr);
+    auto screen = TLCmbNetPayController::cmbNetPayWithURL(
+        "https://netpay.bank.example/支付 页?a=%20b&c=[1]", nullptr, nullptr, nullptr);
     EXPECT_EQ(screen->strPayUrl(), "https://netpay.bank.example/%E6%94%AF%E4%BB%98%20%E9%A1%B5?a=%20b&c=[1]");
 
     auto page = openPage();

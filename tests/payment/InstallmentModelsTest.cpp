@@ -11,14 +11,16 @@ namespace {
 
 TEST(TLMInstallmentModel, MapsEveryKeyOfTheRepliesAndMissingListsStayEmpty)
 {
-    Json installments { { "bankList",
-                            Json::array({ { { "bankCode", "ICBC" }, { "bankName", "工商银行" }, { "isSelected", "Y" },
-                                { "stagingCountList", Json::array({ { { "count", "3" }, { "isSelected", "Y" } } }) } } }) },
+    Json installments {
+        { "bankList",
+            Json::array({ { { "bankCode", "ICBC" }, { "bankName", "工商银行" }, { "isSelected", "Y" },
+                { "stagingCountList", Json::array({ { { "count", "3" }, { "isSelected", "Y" } } }) } } }) },
         { "bankPartInfo", Json::array({ "分3期" }) },
         { "bindCardList",
             Json::array({ { { "payTal", "t" }, { "payMode", "1" }, { "bankName", "工商银行" }, { "bankCode", "ICBC" },
                 { "bankIma", "i" }, { "cardNoShort", "8888" }, { "cardType", "1" }, { "telephone", "138" },
-                { "remarks", "r" } } }) } };
+                { "remarks", "r" } } }) }
+    };
     EXPECT_TRUE(ReplyRoundTrip::mapsEveryKey("TLMInstallmentModel", installments));
 
     auto model = std::make_shared<TLMInstallmentModel>();

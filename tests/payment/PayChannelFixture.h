@@ -105,8 +105,8 @@ protected:
     void pay(const std::string& bankCode, const std::string& payMode = "")
     {
         auto before = bodiesTo(payInfoPath).size();
-        TLFPayManager::payManager()->gotoPayWith(
-            payModel(bankCode, payMode), cashier, [this](const Ref<NSObject>&, const Ref<TLMCashierResultModel>& result) {
+        TLFPayManager::payManager()->gotoPayWith(payModel(bankCode, payMode), cashier,
+            [this](const Ref<NSObject>&, const Ref<TLMCashierResultModel>& result) {
                 heard.push_back(result ? std::to_string(result->enumPayResult) + " " + result->result : "nil");
                 lastResult = result;
             });

@@ -93,7 +93,8 @@ TEST_F(PayChannelsTest, UnusableOrFailedRepliesAlertAndReportNothing)
         const char* alert;
     } cases[] = {
         { "no sdkInfo", "ALIPAY", { { "isSuccess", "Y" } }, 200, "提示|支付异常，请重试" },
-        { "sdkInfo not JSON", "ALIPAY", { { "isSuccess", "Y" }, { "sdkInfo", "key=abc" } }, 200, "提示|支付异常，请重试" },
+        { "sdkInfo not JSON", "ALIPAY", { { "isSuccess", "Y" }, { "sdkInfo", "key=abc" } }, 200,
+            "提示|支付异常，请重试" },
         { "sdkInfo an empty object", "UNIONPAY", { { "isSuccess", "Y" }, { "sdkInfo", "{}" } }, 200,
             "提示|支付异常，请重试" },
         { "no key", "ALIPAY", { { "isSuccess", "Y" }, { "sdkInfo", R"({"other":"1"})" } }, 200,
@@ -229,8 +230,8 @@ TEST_F(PayChannelsTest, EachPaymentReportsOnce)
     EXPECT_EQ(takeHeard(), std::vector<std::string> { "0 success" });
 
     // WeChat's late answer after the pay manager let the channel go, and Alipay's second return URL.
-    routePayInfo(payInfo(Json { { "appId", "wxdemo" }, { "partnerId", "1" }, { "prepayId", "2" },
-        { "nonceStr", "3" }, { "timeStamp", "4" }, { "packageValue", "5" }, { "sign", "6" } }));
+    routePayInfo(payInfo(Json { { "appId", "wxdemo" }, { "partnerId", "1" }, { "prepayId", "2" }, { "nonceStr", "3" },
+        { "timeStamp", "4" }, { "packageValue", "5" }, { "sign", "6" } }));
     pay("WEIXINPAY");
     routePayInfo(payInfo("order"));
     AlipaySDK::defaultService()->payScript.delivery = PayKitScript::Delivery::ThroughReturnURL;
@@ -280,7 +281,8 @@ TEST_F(PayForAnotherTest, SharesWithTheFetchedPictureOrTheBundleOne)
     auto picture = FileIO::readFile(NSBundle::mainBundle()->resourcePath() + "/images/sanjiao1@2x.png").value_or("");
     ASSERT_FALSE(picture.empty());
     backEnd.route("GET", picturePath, FakeReply { .contentType = "image/png", .body = picture });
-    backEnd.route("GET", "/pictures/huge.png", FakeReply { .contentType = "image/png", .body = std::string(3 << 20, 'x') });
+    backEnd.route(
+        "GET", "/pictures/huge.png", FakeReply { .contentType = "image/png", .body = std::string(3 << 20, 'x') });
     backEnd.route("GET", "/pictures/slow.png",
         FakeReply { .contentType = "image/png", .body = picture, .delayMilliseconds = 4000 });
     auto fetched = UIImage::imageWithData(picture)->size();
@@ -294,7 +296,8 @@ TEST_F(PayForAnotherTest, SharesWithTheFetchedPictureOrTheBundleOne)
     settle();
     EXPECT_TRUE(UIDriver::findByText(window, "分享成功"));
 
-    for (auto address : { std::string(), std::string("ftp://img.tulo.test/a.png"), backEnd.baseURL() + "/pictures/huge.png" }) {
+    for (auto address :
+        { std::string(), std::string("ftp://img.tulo.test/a.png"), backEnd.baseURL() + "/pictures/huge.png" }) {
         SCOPED_TRACE(address);
         share(shareModel(address));
         ASSERT_TRUE(TestSupport::runUntil([] { return !WXApi::shared()->sentMessages.empty(); }));

@@ -32,10 +32,13 @@ protected:
         Value::Callback ignored = [](const Values&) { return Value(); };
         if (url.starts_with("unionPay4TuloEShop")) {
             Value::Callback completion = [](const Values& arguments) {
-                ClassRegistry::shared().perform("UPPaymentControl", "completionBlock4UPPaymentControl", {}).call(arguments);
+                ClassRegistry::shared()
+                    .perform("UPPaymentControl", "completionBlock4UPPaymentControl", {})
+                    .call(arguments);
                 return Value();
             };
-            registry.perform("UPPaymentControl", "handlePaymentResult:completeBlock:", { Value(url), Value(completion) });
+            registry.perform(
+                "UPPaymentControl", "handlePaymentResult:completeBlock:", { Value(url), Value(completion) });
             return;
         }
         registry.perform("AlipaySDK", "processOrderWithPaymentResult:standbyCallback:", { Value(url), Value(ignored) });
@@ -68,9 +71,8 @@ TEST_F(PaymentClaimsTest, AClaimIsReportedAndLoggedButPaysNothing)
         std::vector<std::string> heard;
         std::vector<std::string> sent;
     } cases[] = {
-        { "success claimed, nothing paid", "ALIPAY",
-            [] { AlipaySDK::defaultService()->payScript = { "9000" }; }, false, { "0 success" },
-            { "/mobile/pay/paysteplog/paysteplog.jsp" } },
+        { "success claimed, nothing paid", "ALIPAY", [] { AlipaySDK::defaultService()->payScript = { "9000" }; }, false,
+            { "0 success" }, { "/mobile/pay/paysteplog/paysteplog.jsp" } },
         { "UnionPay unknown", "UNIONPAY", [] { UPPaymentControl::defaultControl()->payScript = { "unknown" }; }, false,
             { "1 unknown" }, { "/mobile/pay/paysteplog/paysteplog.jsp stepState 3" } },
         // The service's state only grows from here on: the order stays paid.

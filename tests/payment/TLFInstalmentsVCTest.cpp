@@ -6,8 +6,8 @@
 #include "tests/payment/PayChannelFixture.h"
 
 #include "platform/core/NSNotificationCenter.h"
-#include "platform/ui/UILabel.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
 
 namespace {
 
@@ -16,7 +16,8 @@ constexpr const char* updatePath = "/mobile/pay/updateInstallmentInfo.jsp";
 constexpr const char* codePath = "/mobile/pay/sendCode.jsp";
 constexpr const char* payPath = "/mobile/pay/doublePay.jsp";
 
-Json bank(const char* name, const char* code, std::vector<std::pair<const char*, bool>> periods, bool isSelected = false)
+Json bank(
+    const char* name, const char* code, std::vector<std::pair<const char*, bool>> periods, bool isSelected = false)
 {
     Json counts = Json::array();
     for (auto [count, marked] : periods)
@@ -107,8 +108,7 @@ TEST_F(TLFInstalmentsVCTest, DerivesBanksPeriodsAndCardsFromTheReply)
         (Json { { "orderId", "O100" }, { "payTal", "77" }, { "orderSource", "1" }, { "cashierVersion", "v.0.1" } }));
     EXPECT_TRUE(shows("分期付款"));
     EXPECT_EQ(screen->maryBankName, (std::vector<std::string> { "工商银行", "无期银行", "建设银行" }));
-    EXPECT_EQ(screen->maryPeriods,
-        (std::vector<std::vector<std::string>> { { "3", "6", "12" }, {}, { "3", "6" } }));
+    EXPECT_EQ(screen->maryPeriods, (std::vector<std::vector<std::string>> { { "3", "6", "12" }, {}, { "3", "6" } }));
     EXPECT_TRUE(shows("工商银行/3期")) << "the leading zero goes";
     EXPECT_TRUE(shows("工商银行 (8888)"));
     EXPECT_EQ(screen->maryUserBindCardNames, (std::vector<std::string> { "工商银行(8888)", "建设银行(6666)" }));

@@ -53,12 +53,22 @@ TEST_F(TLFPayManagerTest, PicksTheChannelByCodeAndModeInTableOrder)
         const char* mode;
         Channel channel;
     } cases[] = {
-        { "HWALIPAY", "", Channel::AliPay }, { "ALIPAY", "030", Channel::AliPay }, { "WEIXINPAY", "", Channel::WXPay },
-        { "WEIXINPAY", "090", Channel::PayForAnother }, { "UNIONPAY", "030", Channel::UnionInstalmentsPay },
-        { "UNIONPAY", "03", Channel::UnionPay }, { "UNIONPAY", "", Channel::UnionPay },
-        { "CMBCHINAY", "090", Channel::CmbNetPay }, { "alipay", "", Channel::None }, { "BESTPAY", "", Channel::None },
-        { "TENPAY", "", Channel::None }, { "YSTPAY", "", Channel::None }, { "WQD", "", Channel::None },
-        { "BILLPAY", "", Channel::None }, { "UMPAY", "", Channel::None }, { "", "090", Channel::None },
+        { "HWALIPAY", "", Channel::AliPay },
+        { "ALIPAY", "030", Channel::AliPay },
+        { "WEIXINPAY", "", Channel::WXPay },
+        { "WEIXINPAY", "090", Channel::PayForAnother },
+        { "UNIONPAY", "030", Channel::UnionInstalmentsPay },
+        { "UNIONPAY", "03", Channel::UnionPay },
+        { "UNIONPAY", "", Channel::UnionPay },
+        { "CMBCHINAY", "090", Channel::CmbNetPay },
+        { "alipay", "", Channel::None },
+        { "BESTPAY", "", Channel::None },
+        { "TENPAY", "", Channel::None },
+        { "YSTPAY", "", Channel::None },
+        { "WQD", "", Channel::None },
+        { "BILLPAY", "", Channel::None },
+        { "UMPAY", "", Channel::None },
+        { "", "090", Channel::None },
     };
     for (auto& row : cases)
         EXPECT_EQ(TLFPayManager::channelFor(row.code, row.mode), row.channel) << row.code << " " << row.mode;
@@ -71,7 +81,8 @@ TEST_F(TLFPayManagerTest, PicksTheChannelByCodeAndModeInTableOrder)
         manager->gotoPayWith(payModel(code, mode), cashier, nullptr);
         kept.push_back(manager->selectedPayPlugin ? manager->selectedPayPlugin->className() : "none");
     }
-    EXPECT_EQ(kept, (std::vector<std::string> { "TLAliPay", "TLWXPay", "TLPayForAnother", "TLUnionPay", "TLCmbNetPay" }));
+    EXPECT_EQ(
+        kept, (std::vector<std::string> { "TLAliPay", "TLWXPay", "TLPayForAnother", "TLUnionPay", "TLCmbNetPay" }));
     auto last = manager->selectedPayPlugin;
     manager->gotoPayWith(payModel("BESTPAY"), cashier, nullptr);
     EXPECT_EQ(manager->selectedPayPlugin, last) << "a row without a channel keeps the channel of the last payment";

@@ -114,8 +114,8 @@ Json payKitInstallments(const std::string& bankCode, const std::string& count)
             bool isCount = count.empty() ? std::string(periods) == "3" : count == periods;
             counts.push_back({ { "count", periods }, { "isSelected", isBank && isCount ? "Y" : "N" } });
         }
-        banks.push_back(
-            { { "bankCode", code }, { "bankName", name }, { "isSelected", isBank ? "Y" : "N" }, { "stagingCountList", counts } });
+        banks.push_back({ { "bankCode", code }, { "bankName", name }, { "isSelected", isBank ? "Y" : "N" },
+            { "stagingCountList", counts } });
     }
     return { { "isSuccess", "Y" }, { "bankList", banks },
         { "bankPartInfo", Json::array({ "分期手续费由银行收取，以银行公布为准", "每期还款金额以银行账单为准" }) },
@@ -177,4 +177,7 @@ DEMO_STORE_ROUTES(payKits)
 }
 
 // The payment provider of a run: the user paid for the order in the other app.
-void demoPayKitsMarkPaid(DemoState& state, const std::string& orderId) { state.section("payKits")["paid"][orderId] = true; }
+void demoPayKitsMarkPaid(DemoState& state, const std::string& orderId)
+{
+    state.section("payKits")["paid"][orderId] = true;
+}
