@@ -1,5 +1,6 @@
 #include "app/AppRunner.h"
 
+#include "app/PayKitVerb.h"
 #include "demo/store/DemoStore.h"
 #include "src/shell/TPTabBarManager.h"
 #include "src/shell/TPTuloTooBar.h"
@@ -54,7 +55,7 @@ namespace {
 constexpr const char* helpText
     = "commands: dump | texts | tap TEXT | tap #TAG | type TEXT | scroll DY | pull up|down | back | "
       "swipe | wait SECONDS | alert BUTTON | tabs | tab N | requests | open URL | push JSON | grant PERMISSION | "
-      "help | quit";
+      "kit pay|claim|cancel|fail | help | quit";
 
 // While a transfer is in flight its reply comes in real time, so the clock moves no faster than real time, a
 // slice at a time, until it ends. Otherwise the clock moves in steps of a second: small enough that a request
@@ -330,6 +331,12 @@ bool AppRunner::run(std::string_view line)
         report(wait(argument));
     } else if (verb == "grant") {
         report(grantPermission(argument));
+    } else if (verb == "kit") {
+        report(answerPendingPayment(argument, _store, [this](const std::string& url) {
+            auto answer = TestApp::openURL(url, "com.demo.payapp");
+            settle();
+            return answer;
+        }));
     } else if (verb == "alert") {
         report(argument.empty() ? "alert needs a button title" : failure(AlertPresenter::shared().tapButton(argument)));
     } else if (verb != "texts") {

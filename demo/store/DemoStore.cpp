@@ -46,8 +46,8 @@ bool isDemoSecretName(const std::string& name)
     auto lower = demoLowercase(name);
     static const std::set<std::string> exact { "sn", "sign", "captcha", "code", "smscode", "verifycode", "checkcode",
         "mobilecode", "paycode", "uid", "mg", "cid", "devicesoleid", "elecmobile", "shippingphone", "shippingaddress",
-        "mobile", "reqinfo", "confirmword", "key", "mobilenum", "idcardrealname", "idcardnumber",
-        "identificationnum", "paytal", "encryptorderid" };
+        "mobile", "reqinfo", "confirmword", "key", "mobilenum", "idcardrealname", "idcardnumber", "identificationnum",
+        "paytal", "encryptorderid", "cardno", "validatecode", "sdkinfo", "prepayid", "packagevalue" };
     if (exact.contains(lower))
         return true;
     for (auto* part : { "password", "passwd", "pwd", "token", "secret" }) {
@@ -421,6 +421,12 @@ void DemoStore::route(const std::string& method, const std::string& path, Access
 {
     std::lock_guard lock(_impl->serveMutex);
     _impl->routes[{ method, path }] = Impl::Route { access, std::move(handler) };
+}
+
+void DemoStore::changeState(const std::function<void(DemoState&)>& change)
+{
+    std::lock_guard lock(_impl->serveMutex);
+    change(_impl->state);
 }
 
 std::vector<std::string> DemoStore::takeReceivedLines()

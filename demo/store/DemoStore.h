@@ -121,6 +121,9 @@ public:
     // Replaces the route of that method and path (without the query); "*" as the method takes any.
     void route(const std::string& method, const std::string& path, Access access, Handler handler);
 
+    // Runs the change on the store's state between two calls, as a route would (the demo's payment provider).
+    void changeState(const std::function<void(DemoState&)>& change);
+
     // The calls received since the last call of this, one line each: method, host and path, then the decoded
     // parameters with secrets masked.
     std::vector<std::string> takeReceivedLines();

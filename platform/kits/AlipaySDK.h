@@ -2,6 +2,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
+#include "platform/kits/PayKitScript.h"
 
 #include <functional>
 #include <optional>
@@ -25,9 +26,23 @@ public:
     std::vector<std::string> authCalls;
     void resetAuthForTesting();
 
+    // --- Payment. ---
+    // Hands the order string to the Alipay app; the callback receives {"resultStatus", "memo", "result"} at most
+    // once, as payScript says. The stand-in records "payOrder:<scheme>" (never the order string, which it keeps
+    // for tests in lastOrderString) and holds the callback until it answers; a new payment drops the one before.
+    void payOrder(const std::string& orderString, const std::string& scheme, CompletionBlock callback);
+    PayKitScript payScript { "9000" };
+    std::vector<std::string> payCalls;
+    std::string lastOrderString;
+    bool hasPendingPayment() const { return static_cast<bool>(_pendingPayment); }
+    // The URL the Alipay app returns with, in the stand-in's own form.
+    std::string paymentReturnURL() const;
+    void resetPaymentForTesting();
+
     // --- The return calls: the URL a payment or an authorisation came back with. ---
     // The stand-in records "processOrderWithPaymentResult:<url>" and "processAuth_V2Result:<url>" in order and
-    // answers the callback with scriptedResult; without one the callback is not called.
+    // answers the callback with scriptedResult; without one the callback is not called. The stand-in's own return
+    // URL answers a pending payment first, as its script says.
     void processOrderWithPaymentResult(const std::string& url, CompletionBlock standbyCallback);
     void processAuth_V2Result(const std::string& url, CompletionBlock standbyCallback);
     std::vector<std::string> calls() const { return _calls; }
@@ -38,4 +53,6 @@ public:
 
 private:
     std::vector<std::string> _calls;
+    CompletionBlock _pendingPayment;
+    std::string _pendingScheme;
 };

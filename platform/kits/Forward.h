@@ -37,3 +37,6 @@ class MKUserLocation;
 class WXApi;
 class TencentOAuth;
 class AlipaySDK;
+class CMBWebKeyboard;
+class PayReq;
+struct PayKitScript;

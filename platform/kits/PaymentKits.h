@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/core/Json.h"
-#include "platform/kits/AlipaySDK.h"
 #include "platform/core/NSObject.h"
+#include "platform/kits/AlipaySDK.h"
+#include "platform/kits/PayKitScript.h"
+#include "platform/ui/Forward.h"
 
 #include <functional>
 #include <optional>
@@ -35,13 +37,29 @@ public:
     using CompletionBlock = std::function<void(const std::string& code, const Json& data)>;
 
     static Ref<UPPaymentControl> defaultControl();
+    // Starts a payment of the transaction number; the answer comes back through the app's return URL (or, with
+    // an AtOnce script, straight to the app's slot below). Records "startPay:<scheme> mode <mode>", never the
+    // number, which it keeps for tests in lastTransactionNumber. False when the number is empty.
+    bool startPay(const std::string& transactionNumber, const std::string& scheme, const std::string& mode,
+        const Ref<UIViewController>& viewController);
+    // Answers a pending payment when the URL is the stand-in's own return URL, as payScript says; otherwise with
+    // scriptedResult when there is one.
     void handlePaymentResult(const std::string& url, CompletionBlock completeBlock);
 
-    // "handlePaymentResult:<url>".
+    // The app's own slot on the shared control, where its pay flow leaves the block that hears the code.
+    CompletionBlock completionBlock4UPPaymentControl;
+
+    // "startPay:…" and "handlePaymentResult:<url>", in order.
     std::vector<std::string> calls() const { return _calls; }
     std::optional<std::pair<std::string, Json>> scriptedResult;
+    PayKitScript payScript { "success" };
+    std::string lastTransactionNumber;
+    bool hasPendingPayment() const { return _hasPendingPayment; }
+    std::string paymentReturnURL() const { return _pendingScheme + "://paid?standIn=unionpay"; }
     void resetForTesting();
 
 private:
     std::vector<std::string> _calls;
+    bool _hasPendingPayment { false };
+    std::string _pendingScheme { "unionPay4TuloEShop" };
 };

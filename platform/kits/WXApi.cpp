@@ -1,8 +1,24 @@
 #include "platform/kits/WXApi.h"
 
+#include "platform/kits/PayReq.h"
 #include "platform/kits/SendMessageToWXReq.h"
 
 #include "platform/core/DispatchQueue.h"
+
+#include <string>
+
+namespace {
+
+int weChatScriptCode(const PayKitScript& script)
+{
+    try {
+        return std::stoi(script.code);
+    } catch (...) {
+        return -1;
+    }
+}
+
+}
 
 Ref<WXApi> WXApi::shared()
 {
@@ -27,12 +43,40 @@ bool WXApi::handleOpenURL(const std::string& url)
 {
     calls.push_back("handleOpenURL:" + url);
     bool isOurs = url.rfind("wx", 0) == 0;
+    if (isOurs && _pendingPayment && url.find("://pay/?standIn=wechat") != std::string::npos) {
+        auto block = std::move(_pendingPayment);
+        _pendingPayment = nullptr;
+        if (payScript.delivery == PayKitScript::Delivery::ThroughReturnURL)
+            block(weChatScriptCode(payScript), payScript.memo);
+        return true;
+    }
     if (isOurs && _pendingMessage) {
         auto block = std::move(_pendingMessage);
         _pendingMessage = nullptr;
         block(scriptedMessageErrCode, scriptedMessageErrStr);
     }
     return isOurs;
+}
+
+bool WXApi::sendReq(const Ref<PayReq>& request, MessageBlock block)
+{
+    if (!request)
+        return false;
+    calls.push_back("sendReq:PayReq");
+    if (!isInstalled)
+        return false;
+    sentPayments.push_back(request);
+    _pendingPayment = nullptr;
+    if (payScript.delivery == PayKitScript::Delivery::AtOnce) {
+        DispatchQueue::main()->async(
+            [block = std::move(block), code = weChatScriptCode(payScript), text = payScript.memo] {
+                if (block)
+                    block(code, text);
+            });
+        return true;
+    }
+    _pendingPayment = std::move(block);
+    return true;
 }
 
 bool WXApi::sendReq(const Ref<SendMessageToWXReq>& request, MessageBlock block)
@@ -66,4 +110,7 @@ void WXApi::resetForTesting()
     scriptedMessageErrStr.clear();
     answersMessageThroughReturnURL = false;
     _pendingMessage = nullptr;
+    payScript = PayKitScript { "0" };
+    sentPayments.clear();
+    _pendingPayment = nullptr;
 }

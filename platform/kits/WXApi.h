@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/NSObject.h"
+#include "platform/kits/PayKitScript.h"
 
 #include <functional>
 #include <optional>
@@ -10,6 +11,7 @@
 // The WeChat kit: whether the WeChat app is installed, and an authorisation that answers with a code or an
 // error. The stand-in answers as scripted (installed, code "demo-wechat-code" by default), on the main queue,
 // and records each call. Main thread only.
+class PayReq;
 class SendMessageToWXReq;
 
 class WXApi final : public NSObject {
@@ -31,6 +33,15 @@ public:
     // once, or when the app returns through its URL.
     bool sendReq(const Ref<SendMessageToWXReq>& request, MessageBlock block);
 
+    // Hands a payment to the WeChat app; false when the app is missing. The block hears the app's answer at most
+    // once, as payScript says ("code" the error code in decimal, "memo" its text). Records "sendReq:PayReq"; the
+    // request itself is kept in sentPayments for tests and never logged.
+    bool sendReq(const Ref<PayReq>& request, MessageBlock block);
+    PayKitScript payScript { "0" };
+    std::vector<Ref<PayReq>> sentPayments;
+    bool hasPendingPayment() const { return static_cast<bool>(_pendingPayment); }
+    std::string paymentReturnURL() const { return "wxdemo://pay/?standIn=wechat"; }
+
     // The script.
     bool isInstalled { true };
     std::optional<std::string> scriptedCode { "demo-wechat-code" };
@@ -44,4 +55,5 @@ public:
 
 private:
     MessageBlock _pendingMessage;
+    MessageBlock _pendingPayment;
 };

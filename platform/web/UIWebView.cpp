@@ -14,6 +14,7 @@
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
+#include "platform/web/WebScriptTable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -348,6 +349,9 @@ std::string UIWebView::stringByEvaluatingJavaScriptFromString(const std::string&
     auto trimmed = webTrimmed(script);
     if (trimmed == "document.title" || trimmed == "document.title;")
         return _title;
+    auto page = _history.empty() ? _request.URL : _history[std::min(_historyIndex, _history.size() - 1)];
+    if (auto* answer = WebScriptTable::answerFor(page, script))
+        return *answer;
     return {};
 }
 

@@ -3,8 +3,10 @@
 #include "src/ShareModule/TLFAuthShareResult.h"
 #include "src/ShareModule/TLMShareModel.h"
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
+#include "platform/kits/PayReq.h"
 #include "platform/kits/SendMessageToWXReq.h"
 #include "platform/kits/TencentOAuth.h"
 #include "platform/kits/WXApi.h"
@@ -12,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <memory>
 
 TULO_REGISTER_CLASS(TLAuthShareEngine,
@@ -78,6 +81,8 @@ namespace {
 
 constexpr long long shareUnsupportedCode = 0xff000f;
 constexpr long long shareClientMissingCode = 0xff000b;
+constexpr long long shareParameterErrorCode = 0xff000e;
+constexpr long long shareUnknownErrorCode = 0xff0010;
 
 // WeChat's error texts by code.
 std::string weChatFailReason(int code, const std::string& text)
@@ -98,20 +103,95 @@ std::string weChatFailReason(int code, const std::string& text)
     }
 }
 
+void failOnMainQueue(const TLAuthShareEngine::ResultBlock& fail, long long code, const std::string& reason)
+{
+    DispatchQueue::main()->async([fail, code, reason] {
+        auto result = std::make_shared<TLFAuthShareResult>();
+        result->intFailCode = code;
+        result->strFailReason = reason;
+        if (fail)
+            fail(*result);
+    });
+}
+
+// The WeChat app's answer to a message or a payment, to the block it belongs to.
+WXApi::MessageBlock weChatAnswer(TLAuthShareEngine::ResultBlock success, TLAuthShareEngine::ResultBlock fail)
+{
+    return [success = std::move(success), fail = std::move(fail)](int code, const std::string& text) {
+        auto result = std::make_shared<TLFAuthShareResult>();
+        result->isSuccessed = code == 0;
+        result->intFailCode = code;
+        result->strFailReason = code == 0 ? std::string() : weChatFailReason(code, text);
+        auto& block = code == 0 ? success : fail;
+        if (block)
+            block(*result);
+    };
+}
+
+// A text property of the pay content, read by name; empty when it has none.
+std::string payContentText(const NSObject& content, const char* name)
+{
+    auto* property = ClassRegistry::shared().findProperty(content.className(), name);
+    auto text = property && property->accessor ? property->accessor->getString(content) : std::nullopt;
+    return text.value_or(std::string());
+}
+
+// The time stamp's leading decimal digits as WeChat's 32-bit value; 0 when it is not a number.
+uint32_t payTimeStamp(const std::string& text)
+{
+    uint64_t value = 0;
+    for (char digit : text) {
+        if (digit < '0' || digit > '9')
+            break;
+        value = value * 10 + static_cast<uint64_t>(digit - '0');
+        if (value > UINT32_MAX)
+            return 0;
+    }
+    return static_cast<uint32_t>(value);
+}
+
+}
+
+void TLAuthShareEngine::payWithContent(const Ref<NSObject>& content, ResultBlock success, ResultBlock fail)
+{
+    auto failNow = [fail](long long code, const std::string& reason) { failOnMainQueue(fail, code, reason); };
+    if (type != typeWeChat) {
+        failNow(shareUnsupportedCode, "不支持的操作类型");
+        return;
+    }
+    if (!content) {
+        failNow(shareParameterErrorCode, "发送参数错误");
+        return;
+    }
+    auto request = std::make_shared<PayReq>();
+    request->openID = payContentText(*content, "strOpenID");
+    request->partnerId = payContentText(*content, "strPartnerId");
+    request->prepayId = payContentText(*content, "strPrepayId");
+    request->nonceStr = payContentText(*content, "strNonceStr");
+    auto timeStamp = payContentText(*content, "strTimeStamp");
+    request->timeStamp = payTimeStamp(timeStamp);
+    request->package = payContentText(*content, "strPackage");
+    request->sign = payContentText(*content, "strSign");
+    if (!WXApi::isWXAppInstalled()) {
+        failNow(shareClientMissingCode, "没有安装客户端");
+        return;
+    }
+    for (auto* field : { &request->openID, &request->partnerId, &request->prepayId, &request->nonceStr, &timeStamp,
+             &request->package, &request->sign }) {
+        if (field->empty()) {
+            failNow(shareParameterErrorCode, "发送参数错误");
+            return;
+        }
+    }
+    bool sent = WXApi::shared()->sendReq(request, weChatAnswer(success, fail));
+    if (!sent)
+        failNow(shareUnknownErrorCode, "未知错误");
 }
 
 void TLAuthShareEngine::shareWithContent(
     const Ref<TLMShareModel>& content, long objetType, long scene, ResultBlock success, ResultBlock fail)
 {
-    auto failNow = [fail](long long code, const std::string& reason) {
-        DispatchQueue::main()->async([fail, code, reason] {
-            auto result = std::make_shared<TLFAuthShareResult>();
-            result->intFailCode = code;
-            result->strFailReason = reason;
-            if (fail)
-                fail(*result);
-        });
-    };
+    auto failNow = [fail](long long code, const std::string& reason) { failOnMainQueue(fail, code, reason); };
     if (type != typeWeChat || objetType != 0 || (scene != 16 && scene != 17) || !content) {
         failNow(shareUnsupportedCode, "不支持的操作类型");
         return;
@@ -130,15 +210,7 @@ void TLAuthShareEngine::shareWithContent(
     }
     if (!request->thumbImage && request->thumbURL.empty())
         request->thumbImage = UIImage::imageNamed("share_logo");
-    bool sent = WXApi::shared()->sendReq(request, [success, fail](int code, const std::string& text) {
-        auto result = std::make_shared<TLFAuthShareResult>();
-        result->isSuccessed = code == 0;
-        result->intFailCode = code;
-        result->strFailReason = code == 0 ? std::string() : weChatFailReason(code, text);
-        auto& block = code == 0 ? success : fail;
-        if (block)
-            block(*result);
-    });
+    bool sent = WXApi::shared()->sendReq(request, weChatAnswer(success, fail));
     if (!sent)
         failNow(shareClientMissingCode, "没有安装客户端");
 }

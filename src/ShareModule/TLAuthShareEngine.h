@@ -24,6 +24,11 @@ public:
     // a WeChat web page is supported; anything else fails at once with "不支持的操作类型". One block runs once.
     void shareWithContent(
         const Ref<TLMShareModel>& content, long objetType, long scene, ResultBlock success, ResultBlock fail);
+    // WeChat payment of an order the server prepared. The content is any registered object whose text properties
+    // strOpenID, strPartnerId, strPrepayId, strNonceStr, strTimeStamp, strPackage and strSign hold the server's
+    // signed request; an empty one fails with "发送参数错误" before anything is sent. One block runs once: when the
+    // WeChat app answers, or at once (on the main queue) when the payment cannot be handed over.
+    void payWithContent(const Ref<NSObject>& content, ResultBlock success, ResultBlock fail);
     // A URL a provider's app sent back to this app.
     static bool canHandleOpenURL(const std::string& url);
     static bool handleOpenURL(const std::string& url);

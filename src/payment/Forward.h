@@ -2,10 +2,17 @@
 
 // Declarations of the payment library's types, for headers that only name them.
 
+class TLAliPay;
+class TLCmbNetPay;
+class TLCmbNetPayController;
 class TLFCashierRequest;
 class TLFCashierUtils;
+class TLFDoInstallmentPay;
+class TLFGetInstallmentPaymentVerifyCode;
+class TLFInstalmentsVC;
 class TLFPayManager;
 class TLFQueryCashierInfo;
+class TLFUpdateInstallmentPayment;
 class TLMBindCardModel;
 class TLMCashierActivityModel;
 class TLMCashierDeskModel;
@@ -13,10 +20,27 @@ class TLMCashierHeaderModel;
 class TLMCashierModel;
 class TLMCashierPayModel;
 class TLMCashierResultModel;
+class TLMInstallmentBankModel;
+class TLMInstallmentModel;
+class TLMInstallmentStagingCount;
 class TLMPayForAnotherInfoModel;
 class TLMPayManagerModel;
+class TLMPayModel;
 class TLMPickUpAddressModel;
 class TLMTransferModel;
+class TLMWeChatPayModel;
+class TLPTQiShuPickerView;
+class TLPTQiShuPickerViewDelegate;
+class TLPayForAnother;
 class TLPayResultDelegate;
-class TLPaymentManage;
 class TLPayStepLogStatistics;
+class TLPaymentManage;
+class TLSYQueRenFuKuanRequest;
+class TLSYTFenQiPayModel;
+class TLSYTHuoQuYanZhengMaRequest;
+class TLSYTQueRenOrGengGaiRequest;
+class TLSYTRateInfosModel;
+class TLSYTUserBankInfosModel;
+class TLUnionInstalmentsPay;
+class TLUnionPay;
+class TLWXPay;

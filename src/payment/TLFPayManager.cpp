@@ -1,10 +1,15 @@
 #include "src/payment/TLFPayManager.h"
 
+#include "src/payment/TLAliPay.h"
+#include "src/payment/TLCmbNetPay.h"
 #include "src/payment/TLMCashierPayModel.h"
 #include "src/payment/TLMCashierResultModel.h"
+#include "src/payment/TLPayForAnother.h"
 #include "src/payment/TLPayStepLogStatistics.h"
+#include "src/payment/TLUnionInstalmentsPay.h"
+#include "src/payment/TLUnionPay.h"
+#include "src/payment/TLWXPay.h"
 
-#include "platform/core/ClassRegistry.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIViewController.h"
@@ -46,25 +51,18 @@ void TLFPayManager::resetForTesting()
     state.instance = nullptr;
 }
 
-const TLFPayManager::Channel* TLFPayManager::channelFor(const std::string& bankCode, const std::string& payMode)
+TLFPayManager::Channel TLFPayManager::channelFor(const std::string& bankCode, const std::string& payMode)
 {
-    static const Channel aliPay { "TLAliPay", "aliPay", "aliPay:fromVC:completiom:" };
-    static const Channel payForAnother { "TLPayForAnother", "payForAnother", "payForAnother:fromVC:completiom:" };
-    static const Channel wxPay { "TLWXPay", "wxPay", "wxPay:fromVC:completiom:" };
-    static const Channel unionInstalments { "TLUnionInstalmentsPay", "unionInstalmentsPay",
-        "unionInstalmentsPay:fromVC:completiom:" };
-    static const Channel unionPay { "TLUnionPay", "unionPay", "unionPay:fromVC:completiom:" };
-    static const Channel cmbNetPay { "TLCmbNetPay", "CmbNetPay", "CmbNetPay:fromVC:completiom:" };
     // The wallets, Bestpay, Tenpay, 快钱 and 和包支付 have no cashier channel.
     if (bankCode == "HWALIPAY" || bankCode == "ALIPAY")
-        return &aliPay;
+        return Channel::AliPay;
     if (bankCode == "WEIXINPAY")
-        return payMode == "090" ? &payForAnother : &wxPay;
+        return payMode == "090" ? Channel::PayForAnother : Channel::WXPay;
     if (bankCode == "UNIONPAY")
-        return payMode == "030" ? &unionInstalments : &unionPay;
+        return payMode == "030" ? Channel::UnionInstalmentsPay : Channel::UnionPay;
     if (bankCode == "CMBCHINAY")
-        return &cmbNetPay;
-    return nullptr;
+        return Channel::CmbNetPay;
+    return Channel::None;
 }
 
 void TLFPayManager::gotoPayWith(
@@ -73,22 +71,30 @@ void TLFPayManager::gotoPayWith(
     modelPay = model;
     _fromVC = fromVC;
     blockCompletion = std::move(completion);
-    auto* channel = model ? channelFor(model->bankCode, model->payMode) : nullptr;
-    if (!channel)
+    auto channel = model ? channelFor(model->bankCode, model->payMode) : Channel::None;
+    switch (channel) {
+    case Channel::None:
         return;
-    auto& registry = ClassRegistry::shared();
-    auto plugin = registry.perform(channel->className, channel->constructor, {}).object();
-    if (!plugin)
+    case Channel::AliPay:
+        selectedPayPlugin = TLAliPay::aliPay()->aliPay(model, fromVC, payCompletion());
         return;
-    auto completionBlock = payCompletion();
-    Value::Callback callback = [completionBlock](const Values& arguments) -> Value {
-        auto sender = arguments.size() > 0 ? arguments[0].object() : nullptr;
-        auto result = arguments.size() > 1 ? arguments[1].objectAs<TLMCashierResultModel>() : nullptr;
-        completionBlock(sender, result);
-        return Value();
-    };
-    Values arguments { Value(model), fromVC ? Value(fromVC) : Value(), Value(std::move(callback)) };
-    selectedPayPlugin = registry.performOn(*plugin, channel->entry, std::move(arguments)).object();
+    case Channel::WXPay:
+        selectedPayPlugin = TLWXPay::wxPay()->wxPay(model, fromVC, payCompletion());
+        return;
+    case Channel::PayForAnother:
+        selectedPayPlugin = TLPayForAnother::payForAnother()->payForAnother(model, fromVC, payCompletion());
+        return;
+    case Channel::UnionPay:
+        selectedPayPlugin = TLUnionPay::unionPay()->unionPay(model, fromVC, payCompletion());
+        return;
+    case Channel::UnionInstalmentsPay:
+        selectedPayPlugin
+            = TLUnionInstalmentsPay::unionInstalmentsPay()->unionInstalmentsPay(model, fromVC, payCompletion());
+        return;
+    case Channel::CmbNetPay:
+        selectedPayPlugin = TLCmbNetPay::CmbNetPay()->CmbNetPay(model, fromVC, payCompletion());
+        return;
+    }
 }
 
 TLFPayManager::Completion TLFPayManager::payCompletion()

@@ -9,7 +9,7 @@ class TLMCashierResultModel;
 class UIViewController;
 
 // Picks the channel of a payment by bank code (and, for two codes, pay mode), starts it and keeps it until the next
-// dispatch to a channel. The channels are reached by class name and entry selector. Main thread, but for the
+// dispatch to a channel. Main thread, but for the
 // completion, which runs on the channel's thread.
 class TLFPayManager : public NSObject {
     TULO_OBJECT(TLFPayManager, NSObject)
@@ -24,13 +24,9 @@ public:
     // Hands the result to the cashier's block, then posts its pay-step record from a background queue.
     Completion payCompletion();
 
-    // The channel's class name and entry selector for a code, or nothing for a code without a channel.
-    struct Channel {
-        const char* className;
-        const char* constructor;
-        const char* entry;
-    };
-    static const Channel* channelFor(const std::string& bankCode, const std::string& payMode);
+    // The channel of a code (and mode); None for a code without a channel. Codes compare in full, case-sensitively.
+    enum class Channel { None, AliPay, WXPay, PayForAnother, UnionPay, UnionInstalmentsPay, CmbNetPay };
+    static Channel channelFor(const std::string& bankCode, const std::string& payMode);
 
     Ref<UIViewController> fromVC() const { return _fromVC.lock(); }
 

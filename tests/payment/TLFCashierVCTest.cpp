@@ -13,11 +13,12 @@
 #include "tests/payment/PaymentBackEnd.h"
 
 #include "platform/core/Clock.h"
-#include "platform/core/Sandbox.h"
+#include "platform/kits/AlipaySDK.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/kits/SendMessageToWXReq.h"
 #include "platform/kits/WXApi.h"
 #include "platform/testing/ClassMethodStandIn.h"
+#include "platform/testing/FakePaymentProvider.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
@@ -25,10 +26,6 @@
 #include "platform/ui/UIWindow.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
 
 namespace {
 
@@ -40,28 +37,7 @@ public:
     Ref<UIWindow> appWindow;
 };
 
-// One channel for every code: keeps the completion so the test reports the outcome.
-class CashierTestChannel final : public NSObject {
-    TULO_OBJECT(CashierTestChannel, NSObject)
-public:
-    static Ref<CashierTestChannel>& last()
-    {
-        static Ref<CashierTestChannel> channel;
-        return channel;
-    }
-    Ref<TLMCashierPayModel> model;
-    Value::Callback completion;
-};
-
 }
-
-TULO_REGISTER_CLASS(
-    CashierTestChannel, TULO_METHOD("aliPay:fromVC:completiom:", [](CashierTestChannel& self, const Values& arguments) {
-        self.model = arguments.at(0).objectAs<TLMCashierPayModel>();
-        if (auto* callback = arguments.at(2).callback())
-            self.completion = *callback;
-        return Value(self.self());
-    }))
 
 namespace {
 
@@ -93,10 +69,10 @@ protected:
         ScreenStandIns::registerManager("TLFJumpToMyTulo", { "pushToMyTulosVC:" });
         ScreenStandIns::registerScreen("TLSYTSongLiWuPaySucVC", {}, { "initWithOrderId:" });
         ScreenStandIns::registerScreen("TLSYTPayActivityVC", {}, { "initWithURL:title:", "reqPinTuanSuccessPay:" });
-        _aliPay = std::make_unique<ClassMethodStandIn>("TLAliPay", "aliPay", [](const Values&) -> Value {
-            CashierTestChannel::last() = std::make_shared<CashierTestChannel>();
-            return Value(CashierTestChannel::last());
-        });
+        // The Alipay app never answers: the test reports the outcome through the pay manager.
+        backEnd.route("POST", "/mobile/pay/payInfo.jsp",
+            FakeReply { .body = R"({"isSuccess":"Y","sdkInfo":"{\"key\":\"order\"}"})" });
+        AlipaySDK::defaultService()->payScript.delivery = PayKitScript::Delivery::Never;
         window = std::make_shared<UIWindow>();
         window->initWithFrame(CGRectMake(0, 0, 320, 568));
         appDelegate = std::make_shared<CashierAppDelegate>();
@@ -111,8 +87,7 @@ protected:
 
     void TearDown() override
     {
-        CashierTestChannel::last() = nullptr;
-        _aliPay.reset();
+        AlipaySDK::defaultService()->resetForTesting();
         cashier = nullptr;
         AlertPresenter::shared().resetForTesting();
         UIApplication::sharedApplication()->resetForTesting();
@@ -162,21 +137,22 @@ protected:
     // Reports the outcome through the channel that the last tap started.
     void report(const Json& outcome)
     {
-        auto channel = CashierTestChannel::last();
-        ASSERT_TRUE(channel && channel->completion);
+        auto manager = TLFPayManager::payManager();
+        auto channel = manager->selectedPayPlugin;
+        ASSERT_TRUE(channel);
         if (outcome.is_null()) {
-            channel->completion({ Value(channel), Value() });
+            manager->payCompletion()(channel, nullptr);
             settle();
             return;
         }
         auto result = std::make_shared<TLMCashierResultModel>();
         result->enumPayResult = outcome.value("result", 0ULL);
-        result->modelPay = channel->model;
+        result->modelPay = manager->modelPay;
         if (outcome.contains("address")) {
             result->activityInfo = TLMCashierActivityModel::activityModelWithDict(
                 { { "address", outcome["address"] }, { "activityAsk", "活动" } });
         }
-        channel->completion({ Value(channel), Value(result) });
+        manager->payCompletion()(channel, result);
         settle();
     }
 
@@ -191,9 +167,6 @@ protected:
     Ref<SBViewController> opener;
     Ref<SBNavigationController> navigation;
     Ref<TLFCashierVC> cashier;
-
-private:
-    std::unique_ptr<ClassMethodStandIn> _aliPay;
 };
 
 TEST_F(TLFCashierVCTest, ListsThePayRowsAndUnfoldsTheRestFromTheMoreRow)
@@ -289,7 +262,7 @@ TEST_F(TLFCashierVCTest, CallerBlocksHearTheOutcomeAndTheSuccessBlockOnlyOnce)
             finished->orderId + " " + finished->payAmount + " " + finished->getBankName(finished->modelPay));
     });
     payWithFirstRow();
-    EXPECT_EQ(CashierTestChannel::last()->model->getCashierPayParams(),
+    EXPECT_EQ(TLFPayManager::payManager()->modelPay->getCashierPayParams(),
         (Json { { "orderId", "O1" }, { "payTal", "1" }, { "orderSource", "1" }, { "orderDate", "" },
             { "cashierVersion", "v.0.1" } }));
     report(Json::object());
@@ -427,41 +400,17 @@ TEST_F(TLSYTSongLiWuPaySucVCTest, CloseGoesToTheSentGiftsAndSwipingBackIsOff)
 
 }
 
-namespace {
-
-// Every file of the sandbox but the caches, by path below the root, with its content.
-std::map<std::string, std::string> sandboxFilesButCaches()
-{
-    std::map<std::string, std::string> files;
-    auto root = TestSupport::sandboxRoot();
-    std::filesystem::path caches = Sandbox::cachesPath();
-    for (auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file())
-            continue;
-        auto [cachesEnd, pathAt]
-            = std::mismatch(caches.begin(), caches.end(), entry.path().begin(), entry.path().end());
-        if (cachesEnd == caches.end())
-            continue;
-        std::ifstream file(entry.path(), std::ios::binary);
-        files[std::filesystem::relative(entry.path(), root).string()]
-            = std::string(std::istreambuf_iterator<char>(file), {});
-    }
-    return files;
-}
-
-}
-
 TEST_F(TLFCashierVCTest, ASuccessAnswerRecordsNothingOnTheDevice)
 {
     open(onlineDesk());
     payWithFirstRow();
     ASSERT_TRUE(TestSupport::waitForQuietNetwork());
-    auto before = sandboxFilesButCaches();
+    auto before = TestSnapshots::sandboxSnapshot();
     auto sentBefore = backEnd.requestCount();
 
     report(Json::object());
     ASSERT_TRUE(TestSupport::waitForQuietNetwork(0.2, 10, TestSupport::BackgroundWork::Awaited));
-    EXPECT_EQ(sandboxFilesButCaches(), before);
+    EXPECT_EQ(TestSnapshots::sandboxSnapshot(), before);
     std::vector<std::string> sent;
     auto requests = backEnd.requests();
     for (auto index = sentBefore; index < requests.size(); ++index)

@@ -8,52 +8,12 @@
 
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
-#include "platform/testing/ClassMethodStandIn.h"
+#include "platform/kits/WXApi.h"
+#include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIViewController.h"
 
 #include <algorithm>
 #include <memory>
-
-namespace {
-
-std::vector<std::string>& channelLog()
-{
-    static std::vector<std::string> log;
-    return log;
-}
-
-// Stands in for every channel: records its entry and keeps the completion so a test can report through it.
-class RecordingPayChannel final : public NSObject {
-    TULO_OBJECT(RecordingPayChannel, NSObject)
-public:
-    std::string channelName;
-    Value::Callback completion;
-};
-
-Value recordEntry(RecordingPayChannel& channel, const std::string& entry, const Values& arguments)
-{
-    auto model = arguments.at(0).objectAs<TLMCashierPayModel>();
-    channelLog().push_back(channel.channelName + " " + entry + " " + (model ? model->bankCode : "none"));
-    if (auto* callback = arguments.at(2).callback())
-        channel.completion = *callback;
-    return Value(channel.self());
-}
-
-}
-
-TULO_REGISTER_CLASS(RecordingPayChannel,
-    TULO_METHOD("aliPay:fromVC:completiom:",
-        [](RecordingPayChannel& c, const Values& a) { return recordEntry(c, "aliPay", a); }),
-    TULO_METHOD(
-        "wxPay:fromVC:completiom:", [](RecordingPayChannel& c, const Values& a) { return recordEntry(c, "wxPay", a); }),
-    TULO_METHOD("payForAnother:fromVC:completiom:",
-        [](RecordingPayChannel& c, const Values& a) { return recordEntry(c, "payForAnother", a); }),
-    TULO_METHOD("unionPay:fromVC:completiom:",
-        [](RecordingPayChannel& c, const Values& a) { return recordEntry(c, "unionPay", a); }),
-    TULO_METHOD("unionInstalmentsPay:fromVC:completiom:",
-        [](RecordingPayChannel& c, const Values& a) { return recordEntry(c, "unionInstalmentsPay", a); }),
-    TULO_METHOD("CmbNetPay:fromVC:completiom:",
-        [](RecordingPayChannel& c, const Values& a) { return recordEntry(c, "CmbNetPay", a); }))
 
 namespace {
 
@@ -62,23 +22,15 @@ protected:
     void SetUp() override
     {
         PaymentBackEndTest::SetUp();
-        channelLog().clear();
-        const std::pair<const char*, const char*> channels[] = { { "TLAliPay", "aliPay" }, { "TLWXPay", "wxPay" },
-            { "TLPayForAnother", "payForAnother" }, { "TLUnionPay", "unionPay" },
-            { "TLUnionInstalmentsPay", "unionInstalmentsPay" }, { "TLCmbNetPay", "CmbNetPay" } };
-        for (auto [className, constructor] : channels) {
-            _standIns.push_back(std::make_unique<ClassMethodStandIn>(
-                className, constructor, [name = std::string(className)](const Values&) -> Value {
-                    auto channel = std::make_shared<RecordingPayChannel>();
-                    channel->channelName = name;
-                    return Value(channel);
-                }));
-        }
+        // The channels' own requests and kits stay quiet: the tests report through the pay manager.
+        backEnd.route("POST", "/mobile/pay/payInfo.jsp", FakeReply { .body = R"({"isSuccess":"Y"})" });
+        WXApi::shared()->resetForTesting();
     }
 
     void TearDown() override
     {
-        _standIns.clear();
+        TestSupport::waitForQuietNetwork();
+        AlertPresenter::shared().resetForTesting();
         PaymentBackEndTest::TearDown();
     }
 
@@ -91,30 +43,49 @@ protected:
         model->payMode = payMode;
         return model;
     }
-
-private:
-    std::vector<std::unique_ptr<ClassMethodStandIn>> _standIns;
 };
 
 TEST_F(TLFPayManagerTest, PicksTheChannelByCodeAndModeInTableOrder)
 {
+    using Channel = TLFPayManager::Channel;
+    struct Case {
+        const char* code;
+        const char* mode;
+        Channel channel;
+    } cases[] = {
+        { "HWALIPAY", "", Channel::AliPay },
+        { "ALIPAY", "030", Channel::AliPay },
+        { "WEIXINPAY", "", Channel::WXPay },
+        { "WEIXINPAY", "090", Channel::PayForAnother },
+        { "UNIONPAY", "030", Channel::UnionInstalmentsPay },
+        { "UNIONPAY", "03", Channel::UnionPay },
+        { "UNIONPAY", "", Channel::UnionPay },
+        { "CMBCHINAY", "090", Channel::CmbNetPay },
+        { "alipay", "", Channel::None },
+        { "BESTPAY", "", Channel::None },
+        { "TENPAY", "", Channel::None },
+        { "YSTPAY", "", Channel::None },
+        { "WQD", "", Channel::None },
+        { "BILLPAY", "", Channel::None },
+        { "UMPAY", "", Channel::None },
+        { "", "090", Channel::None },
+    };
+    for (auto& row : cases)
+        EXPECT_EQ(TLFPayManager::channelFor(row.code, row.mode), row.channel) << row.code << " " << row.mode;
+
     auto manager = TLFPayManager::payManager();
     auto cashier = std::make_shared<UIViewController>();
-    const std::pair<const char*, const char*> rows[] = { { "HWALIPAY", "" }, { "ALIPAY", "030" }, { "WEIXINPAY", "" },
-        { "WEIXINPAY", "090" }, { "UNIONPAY", "030" }, { "UNIONPAY", "03" }, { "CMBCHINAY", "090" } };
-    for (auto [code, mode] : rows)
+    std::vector<std::string> kept;
+    for (auto [code, mode] : { std::pair { "HWALIPAY", "" }, { "WEIXINPAY", "" }, { "WEIXINPAY", "090" },
+             { "UNIONPAY", "" }, { "CMBCHINAY", "" } }) {
         manager->gotoPayWith(payModel(code, mode), cashier, nullptr);
-    EXPECT_EQ(channelLog(),
-        (std::vector<std::string> { "TLAliPay aliPay HWALIPAY", "TLAliPay aliPay ALIPAY", "TLWXPay wxPay WEIXINPAY",
-            "TLPayForAnother payForAnother WEIXINPAY", "TLUnionInstalmentsPay unionInstalmentsPay UNIONPAY",
-            "TLUnionPay unionPay UNIONPAY", "TLCmbNetPay CmbNetPay CMBCHINAY" }));
-
-    auto kept = manager->selectedPayPlugin;
-    ASSERT_TRUE(kept);
-    for (auto code : { "alipay", "BESTPAY", "TENPAY", "YSTPAY", "WQD", "BILLPAY", "UMPAY", "" })
-        manager->gotoPayWith(payModel(code, "090"), cashier, nullptr);
-    EXPECT_EQ(channelLog().size(), 7u) << "rows without a channel start nothing";
-    EXPECT_EQ(manager->selectedPayPlugin, kept) << "and keep the channel of the last payment";
+        kept.push_back(manager->selectedPayPlugin ? manager->selectedPayPlugin->className() : "none");
+    }
+    EXPECT_EQ(
+        kept, (std::vector<std::string> { "TLAliPay", "TLWXPay", "TLPayForAnother", "TLUnionPay", "TLCmbNetPay" }));
+    auto last = manager->selectedPayPlugin;
+    manager->gotoPayWith(payModel("BESTPAY"), cashier, nullptr);
+    EXPECT_EQ(manager->selectedPayPlugin, last) << "a row without a channel keeps the channel of the last payment";
     EXPECT_EQ(manager->fromVC(), cashier);
 }
 
@@ -128,8 +99,8 @@ TEST_F(TLFPayManagerTest, HandsEachResultToTheCashierThenLogsItsStepOffTheMainTh
             EXPECT_EQ(bodiesTo(payStepPath).size(), heard.size() - 1) << "the record follows the block";
             EXPECT_EQ(sender, manager->selectedPayPlugin);
         });
-    auto channel = std::dynamic_pointer_cast<RecordingPayChannel>(manager->selectedPayPlugin);
-    ASSERT_TRUE(channel && channel->completion);
+    auto channel = manager->selectedPayPlugin;
+    ASSERT_TRUE(channel);
 
     struct Case {
         unsigned long long outcome;
@@ -149,7 +120,7 @@ TEST_F(TLFPayManagerTest, HandsEachResultToTheCashierThenLogsItsStepOffTheMainTh
         result->enumPayResult = row.outcome;
         result->result = row.text;
         result->modelPay = manager->modelPay;
-        channel->completion({ Value(channel), Value(result) });
+        manager->payCompletion()(channel, result);
         ASSERT_TRUE(waitForBodies(payStepPath, ++sent));
         auto body = bodiesTo(payStepPath).back();
         for (auto& [key, value] : row.record.items())
@@ -168,11 +139,11 @@ TEST_F(TLFPayManagerTest, ALateResultStillReachesTheBlockAndTheLog)
     int calls = 0;
     manager->gotoPayWith(
         payModel("WEIXINPAY"), cashier, [&](const Ref<NSObject>&, const Ref<TLMCashierResultModel>&) { ++calls; });
-    auto channel = std::dynamic_pointer_cast<RecordingPayChannel>(manager->selectedPayPlugin);
+    auto channel = manager->selectedPayPlugin;
     ASSERT_TRUE(channel);
     cashier = nullptr;
     EXPECT_EQ(manager->fromVC(), nullptr);
-    channel->completion({ Value(channel), Value() });
+    manager->payCompletion()(channel, nullptr);
     EXPECT_EQ(calls, 1);
     ASSERT_TRUE(waitForBodies(payStepPath, 1));
     EXPECT_EQ(bodiesTo(payStepPath)[0].value("orderId", Json()), "");

@@ -1,0 +1,68 @@
+#include "app/PayKitVerb.h"
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/PayKitRoutes.h"
+#include "src/payment/TLFPayManager.h"
+#include "src/payment/TLMCashierPayModel.h"
+
+#include "platform/kits/AlipaySDK.h"
+#include "platform/kits/PaymentKits.h"
+#include "platform/kits/WXApi.h"
+#include "platform/testing/FakePaymentProvider.h"
+
+#include <array>
+
+namespace {
+
+// The codes of pay (and claim), cancel and fail, per kit.
+struct PayKitCodes {
+    std::array<const char*, 3> codes;
+    const char* memo;
+};
+
+}
+
+std::string answerPendingPayment(std::string_view action, DemoStore* store,
+    const std::function<std::optional<bool>(const std::string& url)>& openURL)
+{
+    size_t outcome = action == "pay" || action == "claim" ? 0 : action == "cancel" ? 1 : action == "fail" ? 2 : 3;
+    if (outcome == 3)
+        return "kit needs pay, claim, cancel or fail";
+    auto alipay = AlipaySDK::defaultService();
+    auto unionPay = UPPaymentControl::defaultControl();
+    auto weChat = WXApi::shared();
+    PayKitScript* script = nullptr;
+    std::string returnURL;
+    PayKitCodes codes {};
+    if (alipay->hasPendingPayment()) {
+        script = &alipay->payScript;
+        returnURL = alipay->paymentReturnURL();
+        codes = { { "9000", "6001", "4000" }, "" };
+    } else if (unionPay->hasPendingPayment()) {
+        script = &unionPay->payScript;
+        returnURL = unionPay->paymentReturnURL();
+        codes = { { "success", "cancel", "fail" }, "" };
+    } else if (weChat->hasPendingPayment()) {
+        script = &weChat->payScript;
+        returnURL = weChat->paymentReturnURL();
+        codes = { { "0", "-2", "-1" }, "" };
+    }
+    if (!script)
+        return "no payment is waiting for the other app";
+    if (action == "pay") {
+        auto model = TLFPayManager::payManager()->modelPay;
+        if (!model || model->orderId.empty())
+            return "the waiting payment names no order";
+        FakePaymentProvider provider;
+        provider.paidSink = [store](const std::string& orderId) {
+            if (store)
+                store->changeState([&orderId](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+        };
+        provider.pay(model->orderId);
+    }
+    *script = PayKitScript { codes.codes[outcome], codes.memo, "", PayKitScript::Delivery::ThroughReturnURL };
+    auto taken = openURL(returnURL);
+    if (!taken || !*taken)
+        return "the app did not take " + returnURL;
+    return {};
+}

@@ -1,0 +1,183 @@
+// The demo store's payment service: the pay-info replies of the cashier's channels (an Alipay order string with
+// the result page as its activity, WeChat's signed request, a UnionPay transaction number, the bank's one-net page
+// on the bank's host, which the demo serves), the result page that reads the run's order, and the four instalment
+// paths. A payment app's answer changes nothing here: an order is paid only when the demo's payment provider says
+// so (the runner's `kit pay`) or when the instalment payment checks the demo SMS code.
+
+#include "demo/store/routes/PayKitRoutes.h"
+
+#include "demo/store/DemoStore.h"
+
+#include "platform/core/NSBundle.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace {
+
+std::string payKitText(const Json& value, const char* key)
+{
+    auto found = value.is_object() ? value.find(key) : value.end();
+    return value.is_object() && found != value.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+bool payKitHasOrder(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    auto& orders = state.section("orders")[call.user];
+    if (!orders.is_array())
+        return false;
+    for (auto& order : orders) {
+        if (payKitText(order, "orderId") == orderId)
+            return true;
+    }
+    return false;
+}
+
+std::string payKitSetting(const char* name)
+{
+    auto value = NSBundle::mainBundle()->setting(name);
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+// The order the payment provider marked paid; the store's own pages and the order reads see it.
+bool payKitIsPaid(DemoState& state, const std::string& orderId)
+{
+    auto& paid = state.section("payKits")["paid"];
+    return paid.is_object() && paid.value(orderId, false);
+}
+
+Json payKitInfo(const Json& key, const Json& activity = Json())
+{
+    Json reply { { "isSuccess", "Y" }, { "sdkInfo", Json { { "key", key } }.dump() } };
+    if (!activity.is_null())
+        reply["activityInfo"] = activity;
+    return reply;
+}
+
+DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto orderId = payKitText(body, "orderId");
+    if (!payKitHasOrder(call, state, orderId))
+        return DemoReply::failure("订单不存在");
+    if (payKitIsPaid(state, orderId))
+        return DemoReply::failure("订单已支付");
+    auto payTal = payKitText(body, "payTal");
+    auto wap = payKitSetting("TLComUtil.host.wap.production");
+    if (payTal == "101") {
+        return DemoReply::json(payKitInfo(
+            "partner=\"2088000000000000\"&out_trade_no=\"" + orderId + "\"&subject=\"途洛订单\"&sign_type=\"RSA\"",
+            { { "activityAsk", "支付结果" }, { "address", wap + "/pay/result.html?orderId=" + orderId },
+                { "remarks", "" } }));
+    }
+    if (payTal == "102") {
+        return DemoReply::json(payKitInfo({ { "appId", "wxdemo" }, { "partnerId", "1900000109" },
+            { "prepayId", "wx" + orderId }, { "nonceStr", "demo-nonce" }, { "timeStamp", 1767225600 },
+            { "packageValue", "Sign=WXPay" }, { "sign", "demo-sign" } }));
+    }
+    if (payTal == "103")
+        return DemoReply::json(payKitInfo(201801010000000000LL));
+    if (payTal == "106") {
+        return DemoReply::json(
+            payKitInfo(payKitSetting("TLCmbNetPay.host.bank.production") + "/netpayment/pay?orderId=" + orderId));
+    }
+    return DemoReply::failure("暂不支持该支付方式");
+}
+
+DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
+{
+    auto orderId = call.field("orderId").value_or("");
+    auto text = payKitIsPaid(state, orderId) ? "订单已支付" : "订单未支付";
+    DemoReply reply;
+    reply.contentType = "text/html; charset=utf-8";
+    reply.body = std::string("<html><head><title>支付结果</title></head><body><p>") + text + "</p></body></html>";
+    return reply;
+}
+
+DemoReply payKitBankPage(const DemoCall&, DemoState&)
+{
+    DemoReply reply;
+    reply.contentType = "text/html; charset=utf-8";
+    reply.body = "<html><head><title>一网通支付</title></head><body><p>请输入银行卡号</p></body></html>";
+    return reply;
+}
+
+// Two banks, periods 3, 6 and 12, and one bound card; the update marks the chosen bank and number of periods.
+Json payKitInstallments(const std::string& bankCode, const std::string& count)
+{
+    Json banks = Json::array();
+    for (auto [code, name] : { std::pair { "ICBC", "工商银行" }, { "CCB", "建设银行" } }) {
+        bool isBank = bankCode.empty() ? std::string(code) == "ICBC" : bankCode == code;
+        Json counts = Json::array();
+        for (auto periods : { "3", "6", "12" }) {
+            bool isCount = count.empty() ? std::string(periods) == "3" : count == periods;
+            counts.push_back({ { "count", periods }, { "isSelected", isBank && isCount ? "Y" : "N" } });
+        }
+        banks.push_back({ { "bankCode", code }, { "bankName", name }, { "isSelected", isBank ? "Y" : "N" },
+            { "stagingCountList", counts } });
+    }
+    return { { "isSuccess", "Y" }, { "bankList", banks },
+        { "bankPartInfo", Json::array({ "分期手续费由银行收取，以银行公布为准", "每期还款金额以银行账单为准" }) },
+        { "bindCardList",
+            Json::array({ { { "payTal", "demo-card-1" }, { "payMode", "1" }, { "bankName", "工商银行" },
+                { "bankCode", "ICBC" }, { "cardNoShort", "8888" }, { "cardType", "2" } } }) } };
+}
+
+DemoReply payKitSendCode(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto cardNo = payKitText(body, "cardNo");
+    // A card that has not been enabled for mobile payment on the website.
+    if (cardNo.size() >= 4 && cardNo.compare(cardNo.size() - 4, 4, "0003") == 0)
+        return DemoReply::failure("该卡未开通手机支付", "E003");
+    auto payTal = cardNo.empty() ? payKitText(body, "payTal") : "demo-new-card";
+    state.section("payKits")["codeSentFor"] = payTal;
+    return DemoReply::json({ { "isSuccess", "Y" }, { "payTal", payTal } });
+}
+
+DemoReply payKitDoublePay(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto code = payKitText(body, "validateCode");
+    if (code.empty() || code != payKitSetting("DemoStore.instalmentSmsCode"))
+        return DemoReply::failure("验证码错误");
+    auto& section = state.section("payKits");
+    if (payKitText(section, "codeSentFor") != payKitText(body, "payTal"))
+        return DemoReply::failure("请先获取验证码");
+    // The instalment payment is the server's own: it confirms the order it was opened for.
+    auto orderId = payKitText(section, "instalmentOrder");
+    if (!orderId.empty())
+        section["paid"][orderId] = true;
+    return DemoReply::json({ { "isSuccess", "Y" } });
+}
+
+}
+
+DEMO_STORE_ROUTES(payKits)
+{
+    store.route("POST", "/mobile/pay/payInfo.jsp", DemoStore::Access::LoggedIn, payKitPayInfo);
+    store.route("GET", "/pay/result.html", DemoStore::Access::Anyone, payKitResultPage);
+    store.route("GET", "/netpayment/pay", DemoStore::Access::Anyone, payKitBankPage);
+    store.route("POST", "/mobile/pay/queryInstallmentInfo.jsp", DemoStore::Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto orderId = payKitText(call.body(), "orderId");
+            if (!payKitHasOrder(call, state, orderId))
+                return DemoReply::failure("订单不存在");
+            state.section("payKits")["instalmentOrder"] = orderId;
+            return DemoReply::json(payKitInstallments("", ""));
+        });
+    store.route("POST", "/mobile/pay/updateInstallmentInfo.jsp", DemoStore::Access::LoggedIn,
+        [](const DemoCall& call, DemoState&) {
+            auto body = call.body();
+            return DemoReply::json(payKitInstallments(payKitText(body, "bankCode"), payKitText(body, "stagingCount")));
+        });
+    store.route("POST", "/mobile/pay/sendCode.jsp", DemoStore::Access::LoggedIn, payKitSendCode);
+    store.route("POST", "/mobile/pay/doublePay.jsp", DemoStore::Access::LoggedIn, payKitDoublePay);
+}
+
+// The payment provider of a run: the user paid for the order in the other app.
+void demoPayKitsMarkPaid(DemoState& state, const std::string& orderId)
+{
+    state.section("payKits")["paid"][orderId] = true;
+}

@@ -1,0 +1,72 @@
+#include "src/payment/PayChannelSupport.h"
+
+#include "src/network/TLComUtilReqURL.h"
+#include "src/network/TLNetRequestModel.h"
+#include "src/payment/TLMCashierPayModel.h"
+#include "src/ui/controls/TLBUITools.h"
+
+#include "platform/ui/UIViewController.h"
+
+#include <nlohmann/json.hpp>
+
+void PayChannelSupport::sendPayInfo(
+    const TLMCashierPayModel& model, const Ref<UIViewController>& fromVC, ReplyBlock success, ReplyBlock failed)
+{
+    TLNetRequestModel::defaultModel()
+        ->url(TLComUtilReqURL::getDefaultUrl() + "/mobile/pay/payInfo.jsp")
+        ->params(model.getCashierPayParams())
+        ->Indicator(fromVC ? fromVC->view() : nullptr)
+        ->showToast(false)
+        ->success([success = std::move(success)](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>&) {
+            if (success)
+                success(sent ? sent->responseObject : Json());
+        })
+        ->failed([failed = std::move(failed)](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>&) {
+            if (failed)
+                failed(sent ? sent->responseObject : Json());
+        })
+        ->request();
+}
+
+std::optional<Json> PayChannelSupport::sdkInfoObject(const Json& reply)
+{
+    if (!reply.is_object() || reply.empty())
+        return std::nullopt;
+    auto text = textOf(reply, "sdkInfo");
+    if (text.empty())
+        return std::nullopt;
+    auto parsed = Json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object() || parsed.empty())
+        return std::nullopt;
+    return parsed;
+}
+
+std::optional<std::string> PayChannelSupport::keyText(const Json& sdkInfo)
+{
+    auto found = sdkInfo.is_object() ? sdkInfo.find("key") : sdkInfo.end();
+    if (!sdkInfo.is_object() || found == sdkInfo.end())
+        return std::nullopt;
+    std::string text;
+    if (found->is_string())
+        text = found->get<std::string>();
+    else if (found->is_number_integer())
+        text = found->dump();
+    if (text.empty())
+        return std::nullopt;
+    return text;
+}
+
+void PayChannelSupport::showFailedReply(const Json& reply)
+{
+    auto reason = textOf(reply, "failReason");
+    TLBUITools::showAlertWithTitle("", reason.empty() ? failedRequestText : reason);
+}
+
+void PayChannelSupport::showUnusableReply() { TLBUITools::showAlertWithTitle("", unusableReplyText); }
+
+std::string PayChannelSupport::textOf(const Json& object, const char* key)
+{
+    auto found = object.is_object() ? object.find(key) : object.end();
+    return object.is_object() && found != object.end() && found->is_string() ? found->get<std::string>()
+                                                                             : std::string();
+}

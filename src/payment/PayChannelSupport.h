@@ -1,0 +1,64 @@
+#pragma once
+
+#include "src/payment/TLFPayManager.h"
+
+#include "platform/core/Json.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class TLMCashierPayModel;
+class UIViewController;
+
+// What the cashier's pay channels share: the pay-info request, the reading of its "sdkInfo" and the alerts of
+// a failed or unusable reply. Main thread.
+namespace PayChannelSupport {
+
+// The shared texts of the channels.
+inline constexpr const char* unusableReplyText = "支付异常，请重试";
+inline constexpr const char* failedRequestText = "网络请求失败,请检查你的网络";
+inline constexpr const char* cancelledText = "您已取消支付";
+inline constexpr const char* failedText = "支付失败";
+
+using ReplyBlock = std::function<void(const Json& reply)>;
+// Sends "/pay/payInfo.jsp" with the pay model's parameters, the loading indicator on the screen's view and no
+// failure toast of the pipeline's own; the failure block receives the failure's reply (null when none). An
+// expired session ends in the pipeline and calls neither.
+void sendPayInfo(
+    const TLMCashierPayModel& model, const Ref<UIViewController>& fromVC, ReplyBlock success, ReplyBlock failed);
+
+// The object of the reply's "sdkInfo" JSON text, when the reply is a dictionary with entries and the text parses
+// into a dictionary with entries.
+std::optional<Json> sdkInfoObject(const Json& reply);
+// The "key" of that object as text (a number in decimal), when it is a non-empty text or a number.
+std::optional<std::string> keyText(const Json& sdkInfo);
+
+// Alert with the default title: the reply's "failReason", else the failed-request text.
+void showFailedReply(const Json& reply);
+void showUnusableReply();
+
+// A reply value as text: a string as it is, anything else (missing, null) as "".
+std::string textOf(const Json& object, const char* key);
+
+// Hands one result to the completion, at most once per payment: a channel starts a payment with begin() and
+// finishes it with report(), which answers false (and reports nothing) for an answer of an older payment or a
+// second answer of this one.
+class OneReport {
+public:
+    // The number of the new payment; answers carrying an older number are dropped.
+    unsigned begin() { return ++_payment, _isReported = false, _payment; }
+    bool claim(unsigned payment)
+    {
+        if (payment != _payment || _isReported)
+            return false;
+        _isReported = true;
+        return true;
+    }
+
+private:
+    unsigned _payment { 0 };
+    bool _isReported { false };
+};
+
+}

@@ -1,0 +1,269 @@
+#include "src/payment/TLCmbNetPayController.h"
+
+#include "src/network/ServiceHosts.h"
+#include "src/payment/TLMCashierPayModel.h"
+#include "src/payment/TLMCashierResultModel.h"
+#include "src/ui/controls/TLBUITools.h"
+
+#include "platform/core/Registration.h"
+#include "platform/core/Text.h"
+#include "platform/kits/CMBWebKeyboard.h"
+#include "platform/net/NSURLRequest.h"
+#include "platform/net/ParsedURL.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIControl.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIScreen.h"
+#include "platform/ui/UITapGestureRecognizer.h"
+#include "platform/web/WebViewScriptBridge.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+
+TULO_REGISTER_CLASS(TLCmbNetPayController)
+
+namespace {
+
+constexpr const char* cmbResultTitle = "招商一卡通支付结果";
+constexpr const char* cmbBridgeCheck = "typeof CMBMerchantJSBridge == 'object';";
+// Gives the bank's script the bridge under the name it expects.
+constexpr const char* cmbBridgeAlias = "CMBMerchantJSBridge = WebViewJavascriptBridge;";
+constexpr const char* cmbMerchantBridgeCheck = "typeof(cmbMerchantBridge)==\"undefined\"";
+constexpr const char* cmbMerchantBridgeCall = "cmbMerchantBridge.initCmbSignNetPay()";
+
+std::string cmbLowercased(std::string text)
+{
+    for (auto& character : text)
+        character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+    return text;
+}
+
+std::string cmbHostOf(const std::string& url)
+{
+    auto parts = ParsedURL::parse(url);
+    return parts ? cmbLowercased(parts->host) : std::string();
+}
+
+}
+
+Ref<TLCmbNetPayController> TLCmbNetPayController::cmbNetPayWithURL(const std::string& url,
+    const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC, TLFPayManager::Completion completion)
+{
+    auto page = std::make_shared<TLCmbNetPayController>();
+    page->setStrPayUrl(url);
+    page->modelPay = model;
+    page->_fromVC = fromVC;
+    page->blockCompletion = std::move(completion);
+    page->_payment = page->_report.begin();
+    return page;
+}
+
+TLCmbNetPayController::~TLCmbNetPayController()
+{
+    // The bridge goes first, so that nothing of the page reaches this screen while it ends.
+    jsBridgeWebV = nullptr;
+}
+
+void TLCmbNetPayController::setStrPayUrl(const std::string& url)
+{
+    _strPayUrl = Text::percentEscape(url, Text::AllowedCharacters::alphanumerics().adding("!$&'()*+,-./:;=?@_~%#[]"));
+}
+
+bool TLCmbNetPayController::isBankPage(const std::string& url)
+{
+    auto parts = ParsedURL::parse(url);
+    if (!parts || cmbLowercased(parts->scheme) != "https")
+        return false;
+    auto bankHost = cmbHostOf(ServiceHosts::settingForEnvironment("TLCmbNetPay.host.bank"));
+    return !bankHost.empty() && cmbLowercased(parts->host) == bankHost;
+}
+
+void TLCmbNetPayController::viewDidLoad()
+{
+    SBViewController::viewDidLoad();
+    createNavBarViewWithTitle("一网通银行卡支付");
+    createBackBtnAddTarget({ self<TLCmbNetPayController>(), &TLCmbNetPayController::closeBtnClick });
+    auto bounds = UIScreen::mainScreen()->bounds();
+    webView = std::make_shared<UIWebView>();
+    webView->initWithFrame(CGRectMake(0, 64, bounds.size.width, bounds.size.height - 64));
+    view()->addSubview(webView);
+    configJSBridge();
+    NSURLRequest request;
+    request.URL = _strPayUrl;
+    webView->loadRequest(request);
+}
+
+void TLCmbNetPayController::configJSBridge()
+{
+    std::weak_ptr<TLCmbNetPayController> weakSelf = self<TLCmbNetPayController>();
+    jsBridgeWebV = WebViewScriptBridge::bridgeForWebView(
+        webView, weakSelf, [](const Json&, const WebViewScriptBridge::ResponseCallback&) {});
+    jsBridgeWebV->acceptsMessagesFromPage = [](const std::string& pageURL) { return isBankPage(pageURL); };
+    jsBridgeWebV->registerHandler(
+        "initCmbSignNetPay", [weakSelf](const Json& data, const WebViewScriptBridge::ResponseCallback& reply) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->handleBack(data);
+            if (reply)
+                reply(Json());
+        });
+}
+
+void TLCmbNetPayController::viewWillAppear(bool animated)
+{
+    SBViewController::viewWillAppear(animated);
+    hideKeyboard();
+}
+
+void TLCmbNetPayController::viewWillDisappear(bool animated)
+{
+    SBViewController::viewWillDisappear(animated);
+    hideKeyboard();
+}
+
+bool TLCmbNetPayController::webViewShouldStartLoadWithRequest(
+    UIWebView& sender, const NSURLRequest& request, UIWebViewNavigationType)
+{
+    auto host = cmbHostOf(request.URL);
+    if (host != "cmbls" && host != "cmbnprm")
+        return true;
+    // Only the bank's own page may open the secure keyboard or leave through these requests.
+    if (!isBankPage(sender.request().URL))
+        return false;
+    if (host == "cmbls") {
+        auto keyboard = CMBWebKeyboard::shareInstance();
+        keyboard->showKeyboardWithRequest(request.URL);
+        keyboard->setWebView(webView);
+        view()->addGestureRecognizer(tapGesture());
+        return false;
+    }
+    closePage();
+    return false;
+}
+
+Ref<UITapGestureRecognizer> TLCmbNetPayController::tapGesture()
+{
+    if (!tapG) {
+        tapG = std::make_shared<UITapGestureRecognizer>();
+        tapG->initWithTarget(self<TLCmbNetPayController>(), &TLCmbNetPayController::handleSingleTap);
+        tapG->delegate = std::static_pointer_cast<UIGestureRecognizerDelegate>(self<TLCmbNetPayController>());
+        tapG->cancelsTouchesInView = false;
+    }
+    return tapG;
+}
+
+void TLCmbNetPayController::webViewDidStartLoad(UIWebView&)
+{
+    ++numRequestsLoading;
+    UIApplication::sharedApplication()->networkActivityIndicatorVisible = true;
+}
+
+void TLCmbNetPayController::webViewDidFailLoadWithError(UIWebView&, const UIWebViewError& error)
+{
+    if (numRequestsLoading > 0)
+        --numRequestsLoading;
+    UIApplication::sharedApplication()->networkActivityIndicatorVisible = false;
+    if (error.code != UIWebViewError::cancelled)
+        showNoNetOnSelfWithRrefresh([](long) {});
+}
+
+void TLCmbNetPayController::webViewDidFinishLoad(UIWebView& sender)
+{
+    if (numRequestsLoading > 0)
+        --numRequestsLoading;
+    if (numRequestsLoading == 0 && isBankPage(sender.request().URL)
+        && sender.stringByEvaluatingJavaScriptFromString(cmbBridgeCheck) != "true")
+        sender.stringByEvaluatingJavaScriptFromString(cmbBridgeAlias);
+    UIApplication::sharedApplication()->networkActivityIndicatorVisible = false;
+}
+
+void TLCmbNetPayController::closeBtnClick(UIControl&) { closePage(); }
+
+void TLCmbNetPayController::closePage()
+{
+    auto protectedSelf = self<TLCmbNetPayController>();
+    if (!webView)
+        return;
+    if (webView->stringByEvaluatingJavaScriptFromString(cmbMerchantBridgeCheck) == "true") {
+        goBackOr([this] { cmbPayResult(TLMCashierResultModel::PayCancelled); });
+        return;
+    }
+    // The page answers through "initCmbSignNetPay".
+    webView->stringByEvaluatingJavaScriptFromString(cmbMerchantBridgeCall);
+}
+
+void TLCmbNetPayController::goBackOr(const std::function<void()>& otherwise)
+{
+    if (webView && webView->canGoBack())
+        webView->goBack();
+    else
+        otherwise();
+}
+
+void TLCmbNetPayController::leavePage()
+{
+    if (auto navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+}
+
+void TLCmbNetPayController::handleBack(const Json& data)
+{
+    auto protectedSelf = self<TLCmbNetPayController>();
+    Json state = data.is_string() ? Json::parse(data.get<std::string>(), nullptr, false) : Json();
+    if (state.is_discarded() || !state.is_object())
+        state = Json();
+    auto signStatus = PayChannelSupport::textOf(state, "sign_status");
+    auto payStatus = PayChannelSupport::textOf(state, "pay_status");
+    if (!signStatus.empty()) {
+        if (signStatus == "0") {
+            goBackOr([this] {
+                leavePage();
+                TLBUITools::showAlertWithTitle(cmbResultTitle, PayChannelSupport::cancelledText);
+            });
+        } else if (signStatus == "1") {
+            leavePage();
+            TLBUITools::showAlertWithTitle("", "招商一网通支付签约成功");
+        }
+        return;
+    }
+    if (!payStatus.empty()) {
+        if (payStatus == "0")
+            goBackOr([this] { cmbPayResult(TLMCashierResultModel::PayCancelled); });
+        else if (payStatus == "1")
+            cmbPayResult(TLMCashierResultModel::PayFailure);
+        else if (payStatus == "2")
+            cmbPayResult(TLMCashierResultModel::PaySuccess);
+        return;
+    }
+    goBackOr([this] { cmbPayResult(TLMCashierResultModel::PayFailure); });
+}
+
+void TLCmbNetPayController::cmbPayResult(unsigned long long outcome)
+{
+    if (!_report.claim(_payment))
+        return;
+    auto protectedSelf = self<TLCmbNetPayController>();
+    auto result = std::make_shared<TLMCashierResultModel>();
+    result->activityInfo = modelActivity;
+    result->enumPayResult = outcome;
+    result->modelPay = modelPay;
+    if (outcome != TLMCashierResultModel::PaySuccess) {
+        auto from = fromVC();
+        if (auto navigation = from ? from->navigationController() : nullptr)
+            navigation->popViewControllerAnimated(true);
+        TLBUITools::showAlertWithTitle(cmbResultTitle,
+            outcome == TLMCashierResultModel::PayCancelled ? PayChannelSupport::cancelledText
+                                                           : PayChannelSupport::failedText);
+    }
+    if (auto block = blockCompletion)
+        block(protectedSelf, result);
+}
+
+void TLCmbNetPayController::handleSingleTap(UIGestureRecognizer&) { hideKeyboard(); }
+
+void TLCmbNetPayController::hideKeyboard()
+{
+    auto keyboard = CMBWebKeyboard::shareInstance();
+    keyboard->hideKeyboard();
+    keyboard->setWebView(nullptr);
+}
