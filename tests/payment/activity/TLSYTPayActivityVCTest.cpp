@@ -36,8 +36,8 @@ protected:
         ASSERT_TRUE(backEnd.start());
         setenv("TULO_MOBILE_HOST", backEnd.baseURL().c_str(), 1);
         TLFNetCookie::resetForTesting();
-        ScreenStandIns::registerScreen("TLMJumpToMyTuloParam", { "jumpToMyTuloVCType", "strProp27" });
-        ScreenStandIns::registerManager("TLFJumpToMyTulo", { "pushToMyTulosVC:" });
+        ScreenStandIns::replaceScreen("TLMJumpToMyTuloParam", { "jumpToMyTuloVCType", "strProp27" });
+        ScreenStandIns::replaceManager("TLFJumpToMyTulo", { "pushToMyTulosVC:" });
         ScreenStandIns::reset();
         window = std::make_shared<UIWindow>();
         window->initWithFrame(CGRectMake(0, 0, 320, 568));
