@@ -39,6 +39,7 @@
 #include <cstdlib>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <vector>
 
 // The application delegate of the runner: it owns the app's window, where toasts and hints meant for the whole
@@ -70,6 +71,8 @@ constexpr double idleGraceSeconds = 0.002;
 constexpr double graceAfterTransferSeconds = 0.05;
 constexpr double backgroundGraceSeconds = 0.05;
 constexpr double finalSettleSeconds = 5;
+// The longest a touch waits, in clock seconds, for a loading indicator to go.
+constexpr double loadingPatienceSeconds = 10;
 
 // The person's answer "allow" to the system's question for a permission (camera, photos, location, contacts,
 // microphone, notifications), given ahead of the question.
@@ -300,6 +303,9 @@ bool AppRunner::run(std::string_view line)
         _out << helpText << '\n' << "---" << std::endl;
         return true;
     }
+    static const std::set<std::string_view, std::less<>> touches { "tap", "type", "swipe", "scroll", "pull", "back" };
+    if (touches.contains(verb))
+        awaitLoading();
     if (verb == "dump") {
         settle();
         _out << UIDriver::dump(window());
@@ -352,6 +358,32 @@ void AppRunner::settle()
     NSRunLoop::mainRunLoop().runOnce();
     UIViewController::finishTransitionsInFlight();
     NSRunLoop::mainRunLoop().runOnce();
+}
+
+// True while a loading indicator (not a text hint) shows in the app's window.
+bool AppRunner::loadingShows()
+{
+    for (auto& view : UIDriver::findAllByClass(window(), "MBProgressHUD")) {
+        if (UIDriver::isVisible(view) && std::static_pointer_cast<MBProgressHUD>(view)->mode() != MBProgressHUDMode::Text)
+            return true;
+    }
+    return false;
+}
+
+// A person waits for a loading indicator to go before touching the screen. On a loaded machine a reply can come
+// after the last wait stopped the clock, and the indicator's hiding still needs clock time: the clock moves on, with
+// real time while a transfer is in flight, until the indicator goes, for a bounded time. When nothing is loading this
+// changes nothing, so a walk reads the same on a quiet machine and a busy one.
+void AppRunner::awaitLoading()
+{
+    auto& engine = HTTPTransferEngine::shared();
+    auto& loop = NSRunLoop::mainRunLoop();
+    for (double waited = 0; waited < loadingPatienceSeconds && loadingShows(); waited += busySliceSeconds) {
+        if (engine.activeTransferCount() > 0)
+            loop.runUntil([&engine] { return engine.activeTransferCount() == 0; }, busySliceSeconds);
+        Clock::advance(busySliceSeconds);
+        settle();
+    }
 }
 
 void AppRunner::report(const std::string& problem)
@@ -533,6 +565,8 @@ std::string AppRunner::wait(std::string_view argument)
     // been sent and answered, without moving the clock further. Bounded, so that a stuck transfer only slows it.
     TestSupport::waitForQuietNetwork(
         graceAfterTransferSeconds, finalSettleSeconds, TestSupport::BackgroundWork::Awaited);
+    // A reply that came only then may still be hiding its loading indicator.
+    awaitLoading();
     return {};
 }
 

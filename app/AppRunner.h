@@ -55,6 +55,8 @@ public:
 
 private:
     void settle();
+    bool loadingShows();
+    void awaitLoading();
     void report(const std::string& problem);
     std::string tap(std::string_view text);
     std::string type(std::string_view text);
