@@ -6,6 +6,7 @@
 #include "src/payment/TLPayForAnother.h"
 #include "src/payment/TLPayResultDelegate.h"
 #include "src/payment/TLPayStepLogStatistics.h"
+#include "src/payment/TLWalletPayRoutes.h"
 #include "src/payment/TLZhiFuBaoPay.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -42,8 +43,12 @@ Ref<TLPayRoute> payRouteFor(long long payId)
         return std::make_shared<TLZhiFuBaoPay>();
     case 3:
         return std::make_shared<TLYinLianPay>();
+    case 4:
+        return std::make_shared<TLBaiDuPay>();
     case 5:
         return std::make_shared<TLWeiXinPay>();
+    case 6:
+        return std::make_shared<TLPingAnPay>();
     case 8:
         return std::make_shared<TLFHaiWaiAlipay>();
     case 10:
