@@ -10,6 +10,7 @@
 #include "platform/core/Encoding.h"
 #include "platform/core/Keychain.h"
 #include "platform/core/NSBundle.h"
+#include "platform/kits/PayReq.h"
 #include "platform/kits/RSADataVerifier.h"
 #include "platform/kits/SendMessageToWXReq.h"
 
