@@ -15,6 +15,7 @@
 
 TULO_REGISTER_CLASS(TLSYTOrderHeaderCell)
 TULO_REGISTER_CLASS(TLSYTOrderPayListCell)
+TULO_REGISTER_CLASS(TLFSYTHuiKuanCell)
 TULO_REGISTER_CLASS(TLFSYTGongSiHuiKuanCell)
 TULO_REGISTER_CLASS(TLFSYTYouJuHuiKuanCell)
 TULO_REGISTER_CLASS(TLSYTStroeTakeselfCell)
@@ -191,49 +192,30 @@ void TLSYTOrderPayListCell::setModel(const Ref<TLSYTPayListModel>& model)
 
 // --- Transfer and remittance. ---
 
-namespace {
-
-std::vector<std::pair<std::string, std::string>> transferLinesOf(const Ref<TLSYTOrderSuccessModel>& model)
+void TLFSYTHuiKuanCell::setModel(const Ref<TLSYTOrderSuccessModel>& model)
 {
+    if (_hasReplyModel && model == _replyModel)
+        return;
+    _hasReplyModel = true;
+    _replyModel = model;
     std::vector<std::pair<std::string, std::string>> lines;
-    if (!model)
-        return lines;
-    for (auto& line : model->transferInfos)
-        if (line)
-            lines.emplace_back(line->name, line->value);
-    return lines;
-}
-
+    if (model)
+        for (auto& line : model->transferInfos)
+            if (line)
+                lines.emplace_back(line->name, line->value);
+    layOutAccounts(lines);
 }
 
 void TLFSYTGongSiHuiKuanCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
 {
-    TLCCashierGSYJCell::initWithStyle(style, reuseIdentifier);
+    TLFSYTHuiKuanCell::initWithStyle(style, reuseIdentifier);
     setUpKind(Kind::Transfer);
-}
-
-void TLFSYTGongSiHuiKuanCell::setModel(const Ref<TLSYTOrderSuccessModel>& model)
-{
-    if (_hasReplyModel && model == _replyModel)
-        return;
-    _hasReplyModel = true;
-    _replyModel = model;
-    layOutAccounts(transferLinesOf(model));
 }
 
 void TLFSYTYouJuHuiKuanCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
 {
-    TLCCashierGSYJCell::initWithStyle(style, reuseIdentifier);
+    TLFSYTHuiKuanCell::initWithStyle(style, reuseIdentifier);
     setUpKind(Kind::Remittance);
-}
-
-void TLFSYTYouJuHuiKuanCell::setModel(const Ref<TLSYTOrderSuccessModel>& model)
-{
-    if (_hasReplyModel && model == _replyModel)
-        return;
-    _hasReplyModel = true;
-    _replyModel = model;
-    layOutAccounts(transferLinesOf(model));
 }
 
 // --- Store pick-up. ---

@@ -61,11 +61,10 @@ private:
     WeakRef<UILabel> _labPayActivityDes;
 };
 
-// How to pay by bank counter transfer (pay type "4"), with the reply's account lines.
-class TLFSYTGongSiHuiKuanCell : public TLCCashierGSYJCell {
-    TULO_OBJECT(TLFSYTGongSiHuiKuanCell, TLCCashierGSYJCell)
+// How to pay by bank counter transfer or post-office remittance, with the reply's account lines.
+class TLFSYTHuiKuanCell : public TLCCashierGSYJCell {
+    TULO_OBJECT(TLFSYTHuiKuanCell, TLCCashierGSYJCell)
 public:
-    void initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier) override;
     void setModel(const Ref<TLSYTOrderSuccessModel>& model);
 
 private:
@@ -73,16 +72,18 @@ private:
     bool _hasReplyModel { false };
 };
 
-// How to pay by post-office remittance (pay type "5").
-class TLFSYTYouJuHuiKuanCell : public TLCCashierGSYJCell {
-    TULO_OBJECT(TLFSYTYouJuHuiKuanCell, TLCCashierGSYJCell)
+// Pay type "4": a transfer to the company account at a bank counter.
+class TLFSYTGongSiHuiKuanCell : public TLFSYTHuiKuanCell {
+    TULO_OBJECT(TLFSYTGongSiHuiKuanCell, TLFSYTHuiKuanCell)
 public:
     void initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier) override;
-    void setModel(const Ref<TLSYTOrderSuccessModel>& model);
+};
 
-private:
-    Ref<TLSYTOrderSuccessModel> _replyModel;
-    bool _hasReplyModel { false };
+// Pay type "5": a post-office remittance.
+class TLFSYTYouJuHuiKuanCell : public TLFSYTHuiKuanCell {
+    TULO_OBJECT(TLFSYTYouJuHuiKuanCell, TLFSYTHuiKuanCell)
+public:
+    void initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier) override;
 };
 
 // The pick-up store of a pay type "3" order, or the reply's note when it has none.

@@ -16,7 +16,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cctype>
 
 TULO_REGISTER_CLASS(TLBaiFuBaoVC)
 TULO_REGISTER_CLASS(TLPingAnPayVC)
@@ -25,26 +24,13 @@ TULO_REGISTER_CLASS(TLPingAnPay)
 
 namespace {
 
-std::string walletLowercased(std::string text)
-{
-    for (auto& character : text)
-        character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
-    return text;
-}
-
-std::string walletHostOf(const std::string& url)
-{
-    auto parts = ParsedURL::parse(url);
-    return parts ? walletLowercased(parts->host) : std::string();
-}
-
 // The store's web hosts: its mobile web site and its web pages' host.
 bool isStoreWebHost(const std::string& host)
 {
     if (host.empty())
         return false;
     for (const auto& site : { TLComUtilReqURL::wapDefaultUrl(), ServiceHosts::settingForEnvironment("TLComUtil.host.wapPages") })
-        if (walletHostOf(site) == host)
+        if (PayChannelSupport::lowercasedHostOf(site) == host)
             return true;
     return false;
 }
@@ -76,7 +62,7 @@ std::optional<std::string> TLWalletPayVC::resultOfAddress(
     const std::string& url, const std::string& resultPage, const std::string& key, const std::string& value)
 {
     auto parts = ParsedURL::parse(url);
-    if (!parts || !parts->query || !isStoreWebHost(walletLowercased(parts->host)))
+    if (!parts || !parts->query || !isStoreWebHost(PayChannelSupport::lowercasedHostOf(url)))
         return std::nullopt;
     auto slash = parts->path.rfind('/');
     auto lastComponent = slash == std::string::npos ? parts->path : parts->path.substr(slash + 1);
