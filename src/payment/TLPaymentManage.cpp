@@ -115,7 +115,7 @@ void TLPaymentManage::shareForAnotherPayer()
     TLPayForAnother::shareToWeChat(content, TLPayRouteSupport::textOf(orderDict, "imgUrl"));
 }
 
-void TLPaymentManage::pay(const Ref<NSObject>&, const Json& result)
+void TLPaymentManage::pay(const Ref<NSObject>& route, const Json& result)
 {
     resultDict = result.is_object() ? result : Json::object();
     if (auto listener = delegate())
@@ -126,9 +126,11 @@ void TLPaymentManage::pay(const Ref<NSObject>&, const Json& result)
             record[key] = resultDict.at(key);
     auto outcome = std::atoll(TLPayRouteSupport::textOf(resultDict, "resultId").c_str());
     std::weak_ptr<TLPaymentManage> weakSelf = self<TLPaymentManage>();
+    std::weak_ptr<NSObject> reporting = route;
+    bool isAnonymous = !route;
     // After the reporting route's own call has finished: the record is built off the main thread, and the route
     // and the result are let go on it.
-    DispatchQueue::main()->async([weakSelf, record, outcome]() mutable {
+    DispatchQueue::main()->async([weakSelf, reporting, isAnonymous, record, outcome]() mutable {
         DispatchQueue::global()->async([weakSelf, record, outcome]() mutable {
             if (outcome == 2)
                 record["stepState"] = 3;
@@ -143,7 +145,9 @@ void TLPaymentManage::pay(const Ref<NSObject>&, const Json& result)
                 statistics->payStepLogStatistics(record);
             });
         });
-        if (auto strongSelf = weakSelf.lock()) {
+        auto strongSelf = weakSelf.lock();
+        // A payment the delegate started on hearing the result keeps its route.
+        if (strongSelf && (isAnonymous || strongSelf->selectedPayment == reporting.lock())) {
             strongSelf->selectedPayment = nullptr;
             strongSelf->resultDict = nullptr;
         }

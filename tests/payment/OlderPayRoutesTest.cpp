@@ -92,8 +92,14 @@ TEST(RSADataVerifier, VerifiesOnlyTheSignedTextWithItsKey)
 class OlderPayListener final : public TLPayResultDelegate, public NSObject {
     TULO_OBJECT(OlderPayListener, NSObject)
 public:
-    void payResult(const Json& result) override { results.push_back(result); }
+    void payResult(const Json& result) override
+    {
+        results.push_back(result);
+        if (onResult)
+            onResult();
+    }
     std::vector<Json> results;
+    std::function<void()> onResult;
 };
 
 // The dispatcher on the cashier's screen with a recording delegate, its routes' paths on the loopback back end.
@@ -493,6 +499,20 @@ TEST_F(OlderPayTest, ResultsReachTheDelegateThenAPayStepRecord)
     UPPaymentControl::defaultControl()->payScript = { "success", "", "", PayKitScript::Delivery::AtOnce };
     pay(lotteryOrder("3"), unionPayPath);
     EXPECT_EQ(takeResults(), std::vector<std::string> { "1/success" });
+
+    // A payment started on hearing a result keeps its route.
+    listener->onResult = [this] {
+        listener->onResult = nullptr;
+        UPPaymentControl::defaultControl()->payScript.delivery = PayKitScript::Delivery::Never;
+        manager->gotoPayWithOrderDict(lotteryOrder("3"), cashier);
+    };
+    UPPaymentControl::defaultControl()->payScript = { "fail", "", "", PayKitScript::Delivery::AtOnce };
+    auto asked = bodiesTo(unionPayPath).size();
+    pay(lotteryOrder("3"), unionPayPath);
+    ASSERT_TRUE(waitForBodies(unionPayPath, asked + 2));
+    settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<TLYinLianPay>(manager->selectedPayment));
+    takeAlerts();
 }
 
 TEST_F(OlderPayTest, PayForAnotherSharesTheOrderPage)
