@@ -60,6 +60,8 @@ void BestpaySDK::processOrderWithPaymentResult(const std::string& url, PaymentRe
 {
     auto& record = bestpayRecord();
     record.calls.push_back("processOrderWithPaymentResult:" + url);
+    if (answerPendingPayment(url, standbyCallback))
+        return;
     if (record.scriptedResult && standbyCallback)
         standbyCallback(*record.scriptedResult);
 }
@@ -68,7 +70,11 @@ std::vector<std::string> BestpaySDK::calls() { return bestpayRecord().calls; }
 
 void BestpaySDK::setScriptedResult(std::optional<Json> result) { bestpayRecord().scriptedResult = std::move(result); }
 
-void BestpaySDK::resetForTesting() { bestpayRecord() = {}; }
+void BestpaySDK::resetForTesting()
+{
+    bestpayRecord() = {};
+    resetPaymentForTesting();
+}
 
 Ref<UPPaymentControl> UPPaymentControl::defaultControl()
 {

@@ -19,15 +19,40 @@
 // The kits' result callback: the result dictionary.
 using PaymentResultBlock = std::function<void(const Json& resultDic)>;
 
+// What the Bestpay app is asked to pay: the signed order text the server gave, how to launch and the scheme
+// to return with.
+struct BestpayNativeModel {
+    std::string orderInfo;
+    long long launchType { 0 };
+    std::string scheme;
+};
+
 class BestpaySDK final : public NSObject {
     TULO_OBJECT(BestpaySDK, NSObject)
 public:
+    // Hands the order to the Bestpay app; the callback receives {"<scheme>://resultCode": code, "result": text}
+    // at most once, as payScript says ("00" paid, "01" failed, "02" cancelled). The stand-in records
+    // "payWithOrder:<scheme>" (the order text only in lastOrderInfo) and a new payment drops the one before.
+    static void payWithOrder(
+        const BestpayNativeModel& order, const Ref<UIViewController>& fromViewController, PaymentResultBlock callback);
+    static PayKitScript& payScript();
+    static std::vector<std::string> payCalls();
+    static std::string lastOrderInfo();
+    static bool hasPendingPayment();
+    // The URL the Bestpay app returns with, in the stand-in's own form.
+    static std::string paymentReturnURL();
+    // A pending payment's answer for the stand-in's return URL; false for any other URL.
+    static bool answerPendingPayment(const std::string& url, const PaymentResultBlock& standbyCallback);
+
     static void processOrderWithPaymentResult(const std::string& url, PaymentResultBlock standbyCallback);
 
     // "processOrderWithPaymentResult:<url>".
     static std::vector<std::string> calls();
     static void setScriptedResult(std::optional<Json> result);
     static void resetForTesting();
+
+private:
+    static void resetPaymentForTesting();
 };
 
 class UPPaymentControl final : public NSObject {

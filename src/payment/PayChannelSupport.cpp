@@ -7,7 +7,11 @@
 
 #include "platform/ui/UIViewController.h"
 
+#include "platform/net/ParsedURL.h"
+
 #include <nlohmann/json.hpp>
+
+#include <cctype>
 
 void PayChannelSupport::sendPayInfo(
     const TLMCashierPayModel& model, const Ref<UIViewController>& fromVC, ReplyBlock success, ReplyBlock failed)
@@ -69,4 +73,13 @@ std::string PayChannelSupport::textOf(const Json& object, const char* key)
     auto found = object.is_object() ? object.find(key) : object.end();
     return object.is_object() && found != object.end() && found->is_string() ? found->get<std::string>()
                                                                              : std::string();
+}
+
+std::string PayChannelSupport::lowercasedHostOf(const std::string& url)
+{
+    auto parts = ParsedURL::parse(url);
+    std::string host = parts ? parts->host : std::string();
+    for (auto& character : host)
+        character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+    return host;
 }

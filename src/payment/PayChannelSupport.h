@@ -38,6 +38,9 @@ std::optional<std::string> keyText(const Json& sdkInfo);
 void showFailedReply(const Json& reply);
 void showUnusableReply();
 
+// The host of a URL in lower case; "" for text that is no URL.
+std::string lowercasedHostOf(const std::string& url);
+
 // A reply value as text: a string as it is, anything else (missing, null) as "".
 std::string textOf(const Json& object, const char* key);
 

@@ -59,21 +59,28 @@ Ref<TLCCashierGSYJCell> TLCCashierGSYJCell::cashierPaymentCell(
     return cell;
 }
 
-bool TLCCashierGSYJCell::isTransfer() const { return reuseIdentifier() == transferIdentifier; }
-
-bool TLCCashierGSYJCell::isRemittance() const { return reuseIdentifier() == remittanceIdentifier; }
-
 void TLCCashierGSYJCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
 {
     SBTableViewCell::initWithStyle(style, reuseIdentifier);
     selectionStyle = UITableViewCellSelectionStyle::None;
+    if (reuseIdentifier == transferIdentifier)
+        setUpKind(Kind::Transfer);
+    else if (reuseIdentifier == remittanceIdentifier)
+        setUpKind(Kind::Remittance);
+}
+
+void TLCCashierGSYJCell::setUpKind(Kind kind)
+{
+    if (_kind != Kind::None || kind == Kind::None)
+        return;
+    _kind = kind;
     fltOriginY = 15;
     if (isTransfer()) {
         strContent
             = "1.您在柜台存款时请将订单编号、公司名称填写到汇款用途中。\n"
               "2.请您在24小时内付清款项，汇款后请务必到 “会员中心-我的订单” 中填写付款确认信息，否则您的订单会被取消。";
         setUpSteps("您需要到 “银行柜台” 将款项转入以下账户信息:");
-    } else if (isRemittance()) {
+    } else {
         strContent
             = "1.上海暂时未开通邮局汇款业务。\n"
               "2.请您务必在汇款单的附言处注明订单编号和收货人姓名。\n"
@@ -138,19 +145,29 @@ void TLCCashierGSYJCell::setModel(const Ref<TLMCashierDeskModel>& model)
     if (model == _model)
         return;
     _model = model;
+    std::vector<std::pair<std::string, std::string>> accounts;
+    if (_model)
+        for (auto& line : _model->transferInfos)
+            if (line)
+                accounts.emplace_back(line->name, line->value);
+    layOutAccounts(accounts);
+}
+
+void TLCCashierGSYJCell::layOutAccounts(const std::vector<std::pair<std::string, std::string>>& accounts)
+{
     auto rect = frame();
     if (!isTransfer() && !isRemittance()) {
         rect.size.height = 0;
         setFrame(rect);
         return;
     }
-    configAccounts();
+    configAccounts(accounts);
     rect = frame();
     rect.size.height = fltOriginY;
     setFrame(rect);
 }
 
-void TLCCashierGSYJCell::configAccounts()
+void TLCCashierGSYJCell::configAccounts(const std::vector<std::pair<std::string, std::string>>& accounts)
 {
     auto list = labInfoDetail();
     auto cream = viewOrangeBg();
@@ -162,13 +179,11 @@ void TLCCashierGSYJCell::configAccounts()
     auto width = screenWidth();
     list->titleArray.clear();
     list->contentArray.clear();
-    if (_model) {
-        for (auto& line : _model->transferInfos) {
-            if (!line || line->name.empty() || line->value.empty())
-                continue;
-            list->titleArray.push_back(line->name + " :");
-            list->contentArray.push_back(line->value);
-        }
+    for (auto& [name, value] : accounts) {
+        if (name.empty() || value.empty())
+            continue;
+        list->titleArray.push_back(name + " :");
+        list->contentArray.push_back(value);
     }
     list->setLabelList();
     list->setFrame(CGRectMake(25, fltOriginY + 40, width - 50, list->frame().size.height));

@@ -2,6 +2,10 @@
 
 #include "src/ui/base/SBTableViewCell.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 class TLBLabel;
 class TLLsitLabel;
 class TLMCashierDeskModel;
@@ -31,11 +35,20 @@ public:
     std::string strContent;
     std::string strPeiSongNotes;
 
+protected:
+    enum class Kind { None, Transfer, Remittance };
+    // Builds the steps, the heading and the notes of that kind, once; a cell of no kind has none.
+    void setUpKind(Kind kind);
+    // Lays out the account lines whose name and value are both non-empty, and the notes below; sets the height.
+    void layOutAccounts(const std::vector<std::pair<std::string, std::string>>& accounts);
+
 private:
-    bool isTransfer() const;
-    bool isRemittance() const;
+    bool isTransfer() const { return _kind == Kind::Transfer; }
+    bool isRemittance() const { return _kind == Kind::Remittance; }
     void setUpSteps(const std::string& accountHeading);
-    void configAccounts();
+    void configAccounts(const std::vector<std::pair<std::string, std::string>>& accounts);
+
+    Kind _kind { Kind::None };
 
     Ref<TLMCashierDeskModel> _model;
     WeakRef<UIView> _viewOrangeBg;

@@ -39,12 +39,6 @@ std::string cmbLowercased(std::string text)
     return text;
 }
 
-std::string cmbHostOf(const std::string& url)
-{
-    auto parts = ParsedURL::parse(url);
-    return parts ? cmbLowercased(parts->host) : std::string();
-}
-
 }
 
 Ref<TLCmbNetPayController> TLCmbNetPayController::cmbNetPayWithURL(const std::string& url,
@@ -75,7 +69,7 @@ bool TLCmbNetPayController::isBankPage(const std::string& url)
     auto parts = ParsedURL::parse(url);
     if (!parts || cmbLowercased(parts->scheme) != "https")
         return false;
-    auto bankHost = cmbHostOf(ServiceHosts::settingForEnvironment("TLCmbNetPay.host.bank"));
+    auto bankHost = PayChannelSupport::lowercasedHostOf(ServiceHosts::settingForEnvironment("TLCmbNetPay.host.bank"));
     return !bankHost.empty() && cmbLowercased(parts->host) == bankHost;
 }
 
@@ -124,7 +118,7 @@ void TLCmbNetPayController::viewWillDisappear(bool animated)
 bool TLCmbNetPayController::webViewShouldStartLoadWithRequest(
     UIWebView& sender, const NSURLRequest& request, UIWebViewNavigationType)
 {
-    auto host = cmbHostOf(request.URL);
+    auto host = PayChannelSupport::lowercasedHostOf(request.URL);
     if (host != "cmbls" && host != "cmbnprm")
         return true;
     // Only the bank's own page may open the secure keyboard or leave through these requests.

@@ -137,8 +137,14 @@ void TLPayForAnother::payForAnother(const Ref<TLMCashierPayModel>& model)
     content->strTitle = info->title;
     content->strPlaceHolder = info->content;
     content->strShareUrl = info->payForAnotherUrl;
+    shareToWeChat(content, info->imgUrl);
+}
+
+void TLPayForAnother::shareToWeChat(const Ref<TLMShareModel>& content, const std::string& imgUrl)
+{
+    auto engine = TLAuthShareEngine::authShareEngine(TLAuthShareEngine::typeWeChat);
     auto address
-        = Text::percentEscape(info->imgUrl, Text::AllowedCharacters::alphanumerics().adding("!$&'()*+,-./:;=?@_~%#[]"));
+        = Text::percentEscape(imgUrl, Text::AllowedCharacters::alphanumerics().adding("!$&'()*+,-./:;=?@_~%#[]"));
     // The share waits for the picture; it goes out with the bundle's picture when the fetch gives none.
     fetchThumbnail(address, [engine, content](const Ref<UIImage>& fetched) {
         auto thumbnail = fetched ? fetched : UIImage::imageNamed("weixindaifu.png");

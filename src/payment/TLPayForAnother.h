@@ -8,6 +8,7 @@
 #include <string>
 
 class TLMCashierPayModel;
+class TLMShareModel;
 class UIImage;
 class UIViewController;
 
@@ -28,5 +29,8 @@ public:
     static constexpr long long thumbnailMaximumBytes = 2 * 1024 * 1024;
     // Fetches the picture at the address off the main thread's way and calls back once, on the main thread, with
     // it or with nothing.
+    // Shares the page to a WeChat chat once the thumbnail from the picture address (or the bundle's) is there,
+    // then toasts the outcome.
+    static void shareToWeChat(const Ref<TLMShareModel>& content, const std::string& imgUrl);
     static void fetchThumbnail(const std::string& address, std::function<void(const Ref<UIImage>& image)> done);
 };

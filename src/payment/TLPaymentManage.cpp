@@ -1,8 +1,18 @@
 #include "src/payment/TLPaymentManage.h"
 
+#include "src/ShareModule/TLAuthShareEngine.h"
+#include "src/ShareModule/TLMShareModel.h"
+#include "src/payment/TLAppPayRoutes.h"
+#include "src/payment/TLPayForAnother.h"
 #include "src/payment/TLPayResultDelegate.h"
+#include "src/payment/TLPayStepLogStatistics.h"
+#include "src/payment/TLWalletPayRoutes.h"
+#include "src/payment/TLZhiFuBaoPay.h"
+#include "src/ui/controls/TLBUITools.h"
 
+#include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Text.h"
 #include "platform/ui/UIViewController.h"
 
 #include <nlohmann/json.hpp>
@@ -26,7 +36,36 @@ TULO_REGISTER_CLASS(TLPaymentManage,
 
 namespace {
 
-long long paymentIdOf(const Json& order)
+Ref<TLPayRoute> payRouteFor(long long payId)
+{
+    switch (payId) {
+    case 1:
+        return std::make_shared<TLZhiFuBaoPay>();
+    case 3:
+        return std::make_shared<TLYinLianPay>();
+    case 4:
+        return std::make_shared<TLBaiDuPay>();
+    case 5:
+        return std::make_shared<TLWeiXinPay>();
+    case 6:
+        return std::make_shared<TLPingAnPay>();
+    case 8:
+        return std::make_shared<TLFHaiWaiAlipay>();
+    case 10:
+        return std::make_shared<TLFBestPay>();
+    default:
+        return nullptr;
+    }
+}
+
+std::string escapedForPayPage(const std::string& text)
+{
+    return Text::percentEscape(text, Text::AllowedCharacters::alphanumerics().adding("-._~"));
+}
+
+}
+
+long long TLPaymentManage::payIdOf(const Json& order)
 {
     if (!order.is_object() || !order.contains("payId"))
         return 0;
@@ -36,20 +75,81 @@ long long paymentIdOf(const Json& order)
     return value.is_string() ? std::atoll(value.get<std::string>().c_str()) : 0;
 }
 
+std::string TLPaymentManage::payForAnotherAddress(const Json& order)
+{
+    return TLPayRouteSupport::textOf(order, "wapHost") + "/paid-"
+        + escapedForPayPage(TLPayRouteSupport::textOf(order, "encryptOrderId"))
+        + ".html?sign=" + escapedForPayPage(TLPayRouteSupport::textOf(order, "sign"));
 }
 
 void TLPaymentManage::gotoPayWithOrderDict(const Json& order, const Ref<UIViewController>& frome)
 {
     orderDict = order;
     _fromeViewController = frome;
-    selectedPayId = paymentIdOf(order);
-    // FIXME: the pay channels (1, 3, 4, 5, 6, 8, 10) and the pay-for-another share (9) come with the payment
-    // subsystem; until then the order is kept and nothing is started.
+    auto payId = payIdOf(order);
+    if (payId == 9) {
+        shareForAnotherPayer();
+        return;
+    }
+    auto route = payRouteFor(payId);
+    if (!route)
+        return;
+    route->initWithDelegate(std::dynamic_pointer_cast<TLPayRouteResultDelegate>(self<TLPaymentManage>()), frome);
+    selectedPayment = route;
+    route->postPayWithOrderDict(orderDict);
 }
 
-void TLPaymentManage::payResult(const Json& result)
+void TLPaymentManage::shareForAnotherPayer()
 {
-    resultDict = result;
+    if (!TLAuthShareEngine::authShareEngine(TLAuthShareEngine::typeWeChat)->isInstalled()) {
+        TLBUITools::showToastWithMessage(std::string("您还没有安装微信，请安装后重试"));
+        return;
+    }
+    for (auto key : { "encryptOrderId", "sign", "title", "content" })
+        if (TLPayRouteSupport::textOf(orderDict, key).empty() || !orderDict.at(key).is_string())
+            return;
+    auto content = std::make_shared<TLMShareModel>();
+    content->strTitle = TLPayRouteSupport::textOf(orderDict, "title");
+    content->strPlaceHolder = TLPayRouteSupport::textOf(orderDict, "content");
+    content->strShareUrl = payForAnotherAddress(orderDict);
+    TLPayForAnother::shareToWeChat(content, TLPayRouteSupport::textOf(orderDict, "imgUrl"));
+}
+
+void TLPaymentManage::pay(const Ref<NSObject>& route, const Json& result)
+{
+    resultDict = result.is_object() ? result : Json::object();
     if (auto listener = delegate())
-        listener->payResult(result);
+        listener->payResult(resultDict);
+    auto record = Json::object();
+    for (auto key : { "orderId", "payId", "payType" })
+        if (resultDict.contains(key))
+            record[key] = resultDict.at(key);
+    auto outcome = std::atoll(TLPayRouteSupport::textOf(resultDict, "resultId").c_str());
+    std::weak_ptr<TLPaymentManage> weakSelf = self<TLPaymentManage>();
+    std::weak_ptr<NSObject> reporting = route;
+    bool isAnonymous = !route;
+    // After the reporting route's own call has finished: the record is built off the main thread, and the route
+    // and the result are let go on it.
+    DispatchQueue::main()->async([weakSelf, reporting, isAnonymous, record, outcome]() mutable {
+        DispatchQueue::global()->async([weakSelf, record, outcome]() mutable {
+            if (outcome == 2)
+                record["stepState"] = 3;
+            else if (outcome == 3)
+                record["stepState"] = 2;
+            // The pipeline starts its sends on the main thread.
+            DispatchQueue::main()->async([weakSelf, record] {
+                auto strongSelf = weakSelf.lock();
+                auto statistics = std::make_shared<TLPayStepLogStatistics>();
+                if (strongSelf)
+                    strongSelf->payStepLogStatistics = statistics;
+                statistics->payStepLogStatistics(record);
+            });
+        });
+        auto strongSelf = weakSelf.lock();
+        // A payment the delegate started on hearing the result keeps its route.
+        if (strongSelf && (isAnonymous || strongSelf->selectedPayment == reporting.lock())) {
+            strongSelf->selectedPayment = nullptr;
+            strongSelf->resultDict = nullptr;
+        }
+    });
 }

@@ -1,32 +1,43 @@
 #pragma once
 
+#include "src/payment/TLPayRoute.h"
+
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 
 class TLPayResultDelegate;
+class TLPayStepLogStatistics;
 class UIViewController;
 
 // The app's one order-dictionary pay dispatcher: a caller hands it the order and the screen it pays from, then
-// makes itself the delegate that hears the result. It keeps the order and the origin (weakly) and picks the pay
-// channel by the order's "payId"; the channels themselves are not part of this build yet, so no payment starts
-// and nothing is reported until one is. Main thread.
-class TLPaymentManage : public NSObject {
+// makes itself the delegate that hears the result. The order's "payId" picks the route (1 Alipay, 3 UnionPay,
+// 4 Baidu wallet, 5 WeChat Pay, 6 Ping An wallet, 8 overseas Alipay, 10 Bestpay); 9 shares the order's
+// pay-for-another page to a WeChat chat; any other id does nothing. One route pays at a time. Main thread.
+class TLPaymentManage : public NSObject, public TLPayRouteResultDelegate {
     TULO_OBJECT(TLPaymentManage, NSObject)
 public:
     void gotoPayWithOrderDict(const Json& orderDict, const Ref<UIViewController>& frome);
-    // A channel's result: a copy goes to the delegate, when it is still there.
-    void payResult(const Json& result);
+    // A route's report: the delegate hears a copy, then a pay-step record goes out off the main thread and the
+    // route is let go.
+    void pay(const Ref<NSObject>& route, const Json& result) override;
 
     Ref<TLPayResultDelegate> delegate() const { return _delegate.lock(); }
     void setDelegate(const WeakRef<TLPayResultDelegate>& delegate) { _delegate = delegate; }
     Ref<UIViewController> fromeViewController() const { return _fromeViewController.lock(); }
 
+    // The integer value of an order's "payId", as number or text; 0 when missing or unreadable.
+    static long long payIdOf(const Json& order);
+    // The pay-for-another page: "<wapHost>/paid-<order>.html?sign=<sign>", both values escaped for a query.
+    static std::string payForAnotherAddress(const Json& order);
+
+    Ref<TLPayRoute> selectedPayment;
     Json orderDict;
     Json resultDict;
-    // The integer value of the order's "payId"; 0 when missing.
-    long long selectedPayId { 0 };
+    Ref<TLPayStepLogStatistics> payStepLogStatistics;
 
 private:
+    void shareForAnotherPayer();
+
     WeakRef<TLPayResultDelegate> _delegate;
     WeakRef<UIViewController> _fromeViewController;
 };

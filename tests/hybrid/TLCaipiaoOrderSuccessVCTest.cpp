@@ -156,7 +156,7 @@ TEST_F(TLCaipiaoOrderSuccessVCTest, OnlyASuccessfulResultPaysTheOrderAndIsRecord
     }
     EXPECT_EQ(records(), before);
     LotteryStandIns::paymentManager()->setDelegate(std::static_pointer_cast<TLPayResultDelegate>(page));
-    LotteryStandIns::paymentManager()->payResult(Json { { "resultId", "1" } });
+    LotteryStandIns::paymentManager()->pay(nullptr, Json { { "resultId", "1" } });
     page->payResult(Json { { "resultId", "1" } });
     EXPECT_TRUE(page->payFinished);
     ASSERT_EQ(records(), before + 1);

@@ -24,21 +24,21 @@ TEST(TLPaymentManage, KeepsTheOrderAndTheOriginWeaklyAndHandsResultsToALiveDeleg
     ASSERT_TRUE(manager) << "made by class name";
     auto origin = std::make_shared<UIViewController>();
     auto listener = std::make_shared<RecordingPayResult>();
-    const Json order { { "payId", "5" }, { "payType", "4" }, { "orderId", "L1" } };
+    const Json order { { "payId", "2" }, { "payType", "4" }, { "orderId", "L1" } };
     ClassRegistry::shared().performOn(*manager, "gotoPayWithOrderDict:frome:", { order, Value(origin) });
     ClassRegistry::shared().performOn(*manager, "setDelegate:", { Value(listener) });
     EXPECT_EQ(manager->orderDict, order);
-    EXPECT_EQ(manager->selectedPayId, 5);
+    EXPECT_EQ(TLPaymentManage::payIdOf(order), 2);
     EXPECT_EQ(manager->fromeViewController(), origin);
 
-    manager->payResult(Json { { "resultId", "1" } });
+    manager->pay(nullptr, Json { { "resultId", "1" } });
     ASSERT_EQ(listener->results.size(), 1u);
     EXPECT_EQ(listener->results[0], (Json { { "resultId", "1" } }));
     origin = nullptr;
     listener = nullptr;
     EXPECT_EQ(manager->fromeViewController(), nullptr);
     EXPECT_EQ(manager->delegate(), nullptr);
-    manager->payResult(Json { { "resultId", "2" } });
+    manager->pay(nullptr, Json { { "resultId", "2" } });
 }
 
 }

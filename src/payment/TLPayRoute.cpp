@@ -1,0 +1,112 @@
+#include "src/payment/TLPayRoute.h"
+
+#include "src/network/SBRequest.h"
+#include "src/network/TLComUtilReqURL.h"
+#include "src/ui/controls/TLBUITools.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/ui/UIView.h"
+#include "platform/ui/UIViewController.h"
+#include "platform/ui/UIWindow.h"
+
+#include <nlohmann/json.hpp>
+
+void TLPayRoute::initWithDelegate(const WeakRef<TLPayRouteResultDelegate>& delegate, const Ref<UIViewController>& frome)
+{
+    _delegate = delegate;
+    _fromeViewController = frome;
+    resultDict = Json::object();
+}
+
+void TLPayRoute::postPayWithOrderDict(const Json& order)
+{
+    if (!order.is_object() || order.empty()) {
+        TLBUITools::showAlertWithTitle("", "支付参数异常");
+        return;
+    }
+    orderDict = order;
+    sendRequest(payParams());
+}
+
+Json TLPayRoute::payParams() const
+{
+    Json params { { "payType", orderDict.value("payType", Json()) }, { "payId", orderDict.value("payId", Json()) },
+        { "profileID", TLPayRouteSupport::profileID() } };
+    for (auto key : { "orderId", "pentityId" }) {
+        auto found = orderDict.find(key);
+        if (found != orderDict.end() && found->is_string() && !found->get<std::string>().empty())
+            params[key] = *found;
+    }
+    auto ots = orderDict.find("ots");
+    auto payType = orderDict.find("payType");
+    if (sendsOts() && payType != orderDict.end() && *payType == "8" && ots != orderDict.end() && ots->is_string()
+        && !ots->get<std::string>().empty())
+        params["ots"] = *ots;
+    return params;
+}
+
+void TLPayRoute::sendRequest(const Json& params)
+{
+    if (request)
+        request->cancelRequest();
+    request = std::make_shared<SBRequest>();
+    request->setIsNotShowToastView(alertsOwnFailure());
+    auto origin = fromeViewController();
+    Ref<UIView> indicatorHost = origin ? origin->view() : nullptr;
+    if (indicatorHost && alertsOwnFailure())
+        indicatorHost = indicatorHost->window();
+    std::weak_ptr<TLPayRoute> weakSelf = self<TLPayRoute>();
+    request->reqWithViewParamsUrl(
+        indicatorHost, params, TLComUtilReqURL::getDefaultUrl() + "/mobile" + routePath(),
+        [weakSelf](TLBaseDataRequest& sent) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->handleReply(sent.idHandleredResult);
+        },
+        [weakSelf](TLBaseDataRequest& failed) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf || !strongSelf->alertsOwnFailure())
+                return;
+            auto reason = PayChannelSupport::textOf(failed.idHandleredResult, "failReason");
+            TLBUITools::showAlertWithTitle("", reason.empty() ? std::string("数据异常，请重试") : reason);
+        });
+}
+
+void TLPayRoute::report(const std::string& result, const std::string& resultId)
+{
+    if (!_report.claim(_payment))
+        return;
+    if (!result.empty())
+        resultDict["result"] = result;
+    else
+        resultDict.erase("result");
+    if (!resultId.empty())
+        resultDict["resultId"] = resultId;
+    else
+        resultDict.erase("resultId");
+    for (auto key : { "payType", "payId", "orderId" }) {
+        auto found = orderDict.is_object() ? orderDict.find(key) : orderDict.end();
+        if (orderDict.is_object() && found != orderDict.end())
+            resultDict[key] = *found;
+    }
+    if (auto listener = delegate())
+        listener->pay(self<TLPayRoute>(), resultDict);
+}
+
+std::string TLPayRouteSupport::textOf(const Json& object, const char* key)
+{
+    auto found = object.is_object() ? object.find(key) : object.end();
+    if (!object.is_object() || found == object.end())
+        return {};
+    if (found->is_string())
+        return found->get<std::string>();
+    if (found->is_number())
+        return found->dump();
+    return {};
+}
+
+std::string TLPayRouteSupport::profileID()
+{
+    auto answer = ClassRegistry::shared().perform("TLFUserInfo", "profileID", {});
+    auto* json = answer.json();
+    return json && json->is_string() ? json->get<std::string>() : std::string();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "src/payment/PayChannelSupport.h"
+
+#include "platform/core/Json.h"
+#include "platform/core/NSObject.h"
+
+#include <functional>
+#include <string>
+
+class SBRequest;
+class TLBaseDataRequest;
+class UIViewController;
+
+// What hears a route's result: the dispatcher. The route passes itself and its result dictionary.
+class TLPayRouteResultDelegate {
+public:
+    virtual ~TLPayRouteResultDelegate() = default;
+    virtual void pay(const Ref<NSObject>& route, const Json& result) = 0;
+};
+using TLZhiFuBaoPayResultDelegate = TLPayRouteResultDelegate;
+using TLDHaiWaiAlipayResultDelegate = TLPayRouteResultDelegate;
+using TLYinLianPayResultDelegate = TLPayRouteResultDelegate;
+using TLWeiXinPayResultDelegate = TLPayRouteResultDelegate;
+using TLBestPayResultDelegate = TLPayRouteResultDelegate;
+using TLBaiDuPayResultDelegate = TLPayRouteResultDelegate;
+using TLPingAnPayResultDelegate = TLPayRouteResultDelegate;
+
+// One payment of the order-dictionary dispatcher: checks the order, asks the mobile API for what its payment
+// service needs, hands the payment on and reports the answer once. Main thread.
+class TLPayRoute : public NSObject {
+    TULO_OBJECT(TLPayRoute, NSObject)
+public:
+    void initWithDelegate(const WeakRef<TLPayRouteResultDelegate>& delegate, const Ref<UIViewController>& frome);
+    // Starts the payment; an order that is no dictionary with entries alerts "支付参数异常" and reports nothing.
+    virtual void postPayWithOrderDict(const Json& order);
+
+    Ref<TLPayRouteResultDelegate> delegate() const { return _delegate.lock(); }
+    Ref<UIViewController> fromeViewController() const { return _fromeViewController.lock(); }
+
+    Json orderDict;
+    Json resultDict = Json::object();
+    Ref<SBRequest> request;
+
+protected:
+    // The path after "/mobile"; whether "ots" goes with a "payType" "8" order.
+    virtual std::string routePath() const = 0;
+    virtual bool sendsOts() const { return false; }
+    // The overseas Alipay route leaves failures to the pipeline's toast, with the indicator on the screen's view.
+    virtual bool alertsOwnFailure() const { return true; }
+    // The reply of the route's request.
+    virtual void handleReply(const Json& reply) = 0;
+
+    // "payType", "payId", "profileID", "orderId" and "pentityId" when non-empty text, and "ots" as above.
+    virtual Json payParams() const;
+    // Sends the route's request; a failure alerts the reply's "failReason" or "数据异常，请重试".
+    void sendRequest(const Json& params);
+    // Sets "result" (and "resultId" when given), copies the order's "payType", "payId" and "orderId" and tells the
+    // delegate, once per payment started with beginPayment().
+    void report(const std::string& result, const std::string& resultId);
+    unsigned beginPayment() { return _payment = _report.begin(); }
+    unsigned currentPayment() const { return _payment; }
+
+private:
+    WeakRef<TLPayRouteResultDelegate> _delegate;
+    WeakRef<UIViewController> _fromeViewController;
+    PayChannelSupport::OneReport _report;
+    unsigned _payment { 0 };
+};
+
+namespace TLPayRouteSupport {
+// A value of the order or reply as text: a string as it is, a number in decimal, anything else "".
+std::string textOf(const Json& object, const char* key);
+// The logged-in user's profile id; the account layer sits above this one, so it is asked by name.
+std::string profileID();
+}

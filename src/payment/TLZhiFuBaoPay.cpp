@@ -1,0 +1,155 @@
+#include "src/payment/TLZhiFuBaoPay.h"
+
+#include "src/foundation/TLBCommonCrypto.h"
+#include "src/ui/controls/TLBUITools.h"
+
+#include "platform/core/Registration.h"
+#include "platform/kits/AlipaySDK.h"
+#include "platform/kits/RSADataVerifier.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <initializer_list>
+
+TULO_REGISTER_CLASS(TLZhiFuBaoPay)
+TULO_REGISTER_CLASS(TLFHaiWaiAlipay)
+
+namespace {
+
+constexpr const char* zhiFuBaoAlertTitle = "支付宝支付结果";
+
+// Missing fields are written empty: the server signs what it sends, so such an order fails at the service anyway.
+void appendAlipayField(std::string& text, const char* name, const std::string& value)
+{
+    if (!text.empty())
+        text += "&";
+    text += std::string(name) + "=\"" + value + "\"";
+}
+
+void appendAlipayFields(std::string& text, const Json& reply, std::initializer_list<const char*> names)
+{
+    for (auto name : names)
+        appendAlipayField(text, name, TLPayRouteSupport::textOf(reply, name));
+}
+
+// The token is written whenever the reply has the key.
+void appendAlipayToken(std::string& text, const Json& reply)
+{
+    if (reply.is_object() && reply.contains("access_token"))
+        appendAlipayField(text, "extern_token", TLPayRouteSupport::textOf(reply, "access_token"));
+}
+
+}
+
+std::string TLZhiFuBaoPay::orderStringOf(const Json& reply) const
+{
+    std::string text;
+    appendAlipayFields(text, reply,
+        { "partner", "seller_id", "out_trade_no", "subject", "body", "total_fee", "notify_url", "service",
+            "payment_type", "_input_charset", "promo_params" });
+    appendAlipayToken(text, reply);
+    appendAlipayFields(text, reply, { "sign", "sign_type" });
+    return text;
+}
+
+std::string TLFHaiWaiAlipay::orderStringOf(const Json& reply) const
+{
+    std::string text;
+    appendAlipayFields(text, reply,
+        { "partner", "seller_id", "out_trade_no", "subject", "body", "rmb_fee", "notify_url", "service",
+            "payment_type", "_input_charset", "forex_biz", "product_code", "currency" });
+    auto split = TLPayRouteSupport::textOf(reply, "split_fund_info");
+    if (!split.empty())
+        appendAlipayField(text, "split_fund_info", split);
+    appendAlipayFields(text, reply, { "promo_params" });
+    appendAlipayToken(text, reply);
+    appendAlipayFields(text, reply, { "sign", "sign_type" });
+    return text;
+}
+
+Json TLFHaiWaiAlipay::payParams() const
+{
+    Json params { { "payType", orderDict.value("payType", Json()) }, { "payId", orderDict.value("payId", Json()) },
+        { "profileID", TLPayRouteSupport::profileID() } };
+    for (auto key : { "orderId", "pentityId" })
+        if (orderDict.contains(key))
+            params[key] = orderDict.at(key);
+    return params;
+}
+
+void TLZhiFuBaoPay::gotoAlixPayWithDict(const Json& reply)
+{
+    auto orderString = orderStringOf(reply);
+    auto payment = beginPayment();
+    auto protectedSelf = self<TLZhiFuBaoPay>();
+    // The kit's callback holds the route until it has run.
+    AlipaySDK::defaultService()->payOrder(orderString, "TuloEShop", [protectedSelf, payment](const Json& result) {
+        if (protectedSelf->currentPayment() == payment)
+            protectedSelf->paymentResult(result);
+    });
+}
+
+void TLZhiFuBaoPay::paymentResult(const Json& result)
+{
+    if (!result.is_object() || result.empty())
+        return;
+    auto status = std::atoll(TLPayRouteSupport::textOf(result, "resultStatus").c_str());
+    auto memo = TLPayRouteSupport::textOf(result, "memo");
+    if (memo.empty())
+        memo = "支付失败";
+    if (status == 9000) {
+        auto parts = getDicVerify(TLPayRouteSupport::textOf(result, "result"));
+        auto signedPart = TLPayRouteSupport::textOf(parts, "strVerifyResult");
+        auto signature = TLPayRouteSupport::textOf(parts, "strVerifySign");
+        bool isValid = false;
+        if (!signedPart.empty() && !signature.empty()) {
+            auto verifier = std::make_shared<RSADataVerifier>();
+            verifier->initWithPublicKey(TLBCommonCrypto::keyOfAliPay());
+            isValid = verifier->verifyString(signedPart, signature);
+        }
+        if (isValid)
+            handleSuccess();
+        else
+            handleFail("安全签名校验失败");
+    } else if (status == 6001) {
+        handleCancel(memo);
+    } else {
+        handleFail(memo);
+    }
+}
+
+Json TLZhiFuBaoPay::getDicVerify(const std::string& result)
+{
+    Json parts = Json::object();
+    static const std::string marker = "&sign_type=\"";
+    auto markerAt = result.find(marker);
+    if (markerAt == std::string::npos)
+        return parts;
+    parts["strVerifyResult"] = result.substr(0, markerAt);
+    auto typeEnd = result.find('"', markerAt + marker.size());
+    if (typeEnd == std::string::npos)
+        return parts;
+    static const std::string signKey = "sign=\"";
+    auto signAt = result.find(signKey, typeEnd + 1);
+    if (signAt == std::string::npos)
+        return parts;
+    auto start = signAt + signKey.size();
+    auto end = result.find('"', start);
+    parts["strVerifySign"] = result.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    return parts;
+}
+
+void TLZhiFuBaoPay::handleSuccess() { report("success", "1"); }
+
+void TLZhiFuBaoPay::handleFail(const std::string& message)
+{
+    TLBUITools::showAlertWithTitle(zhiFuBaoAlertTitle, message);
+    report("fail", "2");
+}
+
+void TLZhiFuBaoPay::handleCancel(const std::string& message)
+{
+    report("cancel", "3");
+    TLBUITools::showAlertWithTitle(zhiFuBaoAlertTitle, message);
+}

@@ -1,0 +1,555 @@
+#include "src/ShareModule/TLAuthShareEngine.h"
+#include "src/payment/TLAppPayRoutes.h"
+#include "src/payment/TLPayResultDelegate.h"
+#include "src/payment/TLPaymentManage.h"
+#include "src/payment/TLZhiFuBaoPay.h"
+
+#include "tests/payment/PayChannelFixture.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Encoding.h"
+#include "platform/core/Keychain.h"
+#include "platform/core/NSBundle.h"
+#include "platform/kits/PayReq.h"
+#include "platform/kits/RSADataVerifier.h"
+#include "platform/kits/SendMessageToWXReq.h"
+
+#include <openssl/evp.h>
+#include <openssl/rsa.h>
+#include <openssl/x509.h>
+
+namespace {
+
+// An RSA key pair made for the test: the public half as Base64 DER, and SHA1withRSA signing with the private half.
+class TestRsaKey {
+public:
+    TestRsaKey()
+        : _key(EVP_RSA_gen(1024), &EVP_PKEY_free)
+    {
+        unsigned char* der = nullptr;
+        int length = i2d_PUBKEY(_key.get(), &der);
+        publicKey = Encoding::base64Encode(std::string(reinterpret_cast<char*>(der), static_cast<size_t>(length)));
+        OPENSSL_free(der);
+    }
+
+    std::string sign(const std::string& text) const
+    {
+        std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+        size_t length = 0;
+        EVP_DigestSignInit(context.get(), nullptr, EVP_sha1(), nullptr, _key.get());
+        EVP_DigestSign(context.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(text.data()),
+            text.size());
+        std::string signature(length, '\0');
+        EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,
+            reinterpret_cast<const unsigned char*>(text.data()), text.size());
+        signature.resize(length);
+        return Encoding::base64Encode(signature);
+    }
+
+    std::string publicKey;
+
+private:
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> _key;
+};
+
+const TestRsaKey& testAlipayKey()
+{
+    static const TestRsaKey key;
+    return key;
+}
+
+TEST(RSADataVerifier, VerifiesOnlyTheSignedTextWithItsKey)
+{
+    const auto& key = testAlipayKey();
+    const std::string text = R"(partner="2088"&out_trade_no="O1"&success="true")";
+    auto signature = key.sign(text);
+    auto tampered = signature;
+    tampered[10] = tampered[10] == 'A' ? 'B' : 'A';
+    struct Case {
+        const char* name;
+        std::string publicKey;
+        std::string text;
+        std::string signature;
+        bool valid;
+    } cases[] = {
+        { "good", key.publicKey, text, signature, true },
+        { "altered text", key.publicKey, text + " ", signature, false },
+        { "altered signature", key.publicKey, text, tampered, false },
+        { "signature not Base64", key.publicKey, text, "@@@", false },
+        { "empty signature", key.publicKey, text, "", false },
+        { "other key", TestRsaKey().publicKey, text, signature, false },
+        { "key not DER", Encoding::base64Encode("not a key"), text, signature, false },
+        { "key not Base64", "%%%", text, signature, false },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        RSADataVerifier verifier;
+        verifier.initWithPublicKey(row.publicKey);
+        EXPECT_EQ(verifier.verifyString(row.text, row.signature), row.valid);
+    }
+}
+
+class OlderPayListener final : public TLPayResultDelegate, public NSObject {
+    TULO_OBJECT(OlderPayListener, NSObject)
+public:
+    void payResult(const Json& result) override
+    {
+        results.push_back(result);
+        if (onResult)
+            onResult();
+    }
+    std::vector<Json> results;
+    std::function<void()> onResult;
+};
+
+// The dispatcher on the cashier's screen with a recording delegate, its routes' paths on the loopback back end.
+class OlderPayTest : public PayChannelTest {
+protected:
+    static constexpr const char* alipayPath = "/mobile/pay/alipay/alipayV12.jsp";
+    static constexpr const char* haiWaiPath = "/mobile/pay/alipay/haiwaialipay.jsp";
+    static constexpr const char* unionPayPath = "/mobile/pay/unionpay/chinaUnionPay.jsp";
+    static constexpr const char* weChatPath = "/mobile/pay/weixinpay/WeixinPay.jsp";
+    static constexpr const char* bestPayPath = "/mobile/pay/bestpay/bestPay.jsp";
+
+    void SetUp() override
+    {
+        PayChannelTest::SetUp();
+        BestpaySDK::resetForTesting();
+        Keychain::resetForTesting();
+        NSBundle::mainBundle()->setSettingForTesting("TLBCommonCrypto.keyOfAliPay", testAlipayKey().publicKey);
+        installProfile("P42");
+        manager = std::make_shared<TLPaymentManage>();
+        listener = std::make_shared<OlderPayListener>();
+    }
+
+    void TearDown() override
+    {
+        manager = nullptr;
+        installProfile("");
+        BestpaySDK::resetForTesting();
+        NSBundle::resetForTesting();
+        Keychain::resetForTesting();
+        PayChannelTest::TearDown();
+    }
+
+    // The logged-in user, which the routes ask for by name.
+    static void installProfile(const std::string& profileID)
+    {
+        ClassInfo info;
+        info.name = "TLFUserInfo";
+        info.superclassName = "NSObject";
+        info.classMethods.emplace("profileID", [profileID](const Values&) { return Value(profileID); });
+        ClassRegistry::shared().replaceForTesting(std::move(info));
+    }
+
+    static Json lotteryOrder(const Json& payId)
+    {
+        return Json { { "payId", payId }, { "payType", "4" }, { "orderId", "L1" } };
+    }
+
+    // Starts the payment as the callers do: the order first, then the delegate; waits for the route's request.
+    void pay(const Json& order, const char* path = nullptr)
+    {
+        auto before = path ? bodiesTo(path).size() : 0;
+        manager->gotoPayWithOrderDict(order, cashier);
+        manager->setDelegate(std::static_pointer_cast<TLPayResultDelegate>(listener));
+        if (path)
+            waitForBodies(path, before + 1);
+        settle();
+    }
+
+    void route(const char* path, const Json& reply, int status = 200)
+    {
+        backEnd.route("POST", path, FakeReply { .status = status, .body = reply.dump() });
+    }
+
+    // "resultId/result" of each result heard, "-" for a missing key; the list is emptied.
+    std::vector<std::string> takeResults()
+    {
+        std::vector<std::string> heard;
+        for (auto& result : listener->results)
+            heard.push_back(result.value("resultId", std::string("-")) + "/" + result.value("result", std::string("-")));
+        listener->results.clear();
+        return heard;
+    }
+
+    Ref<TLPaymentManage> manager;
+    Ref<OlderPayListener> listener;
+};
+
+TEST_F(OlderPayTest, PayIdPicksTheRouteAsNumberOrText)
+{
+    route(unionPayPath, { { "isSuccess", "Y" }, { "tradeNo", "T1" } });
+    route(alipayPath, { { "isSuccess", "Y" } });
+    UPPaymentControl::defaultControl()->payScript.delivery = PayKitScript::Delivery::Never;
+    AlipaySDK::defaultService()->payScript.delivery = PayKitScript::Delivery::Never;
+    pay(lotteryOrder(3), unionPayPath);
+    EXPECT_TRUE(std::dynamic_pointer_cast<TLYinLianPay>(manager->selectedPayment));
+    pay(lotteryOrder("3"), unionPayPath);
+    EXPECT_EQ(bodiesTo(unionPayPath).size(), 2u);
+    auto unionPay = manager->selectedPayment;
+    pay(lotteryOrder("1"), alipayPath);
+    EXPECT_TRUE(std::dynamic_pointer_cast<TLZhiFuBaoPay>(manager->selectedPayment)) << "one route at a time";
+    EXPECT_NE(manager->selectedPayment, unionPay);
+
+    manager->selectedPayment = nullptr;
+    for (const Json& payId : { Json("2"), Json(7), Json("0"), Json("11"), Json() }) {
+        SCOPED_TRACE(payId.dump());
+        Json order = lotteryOrder(payId);
+        if (payId.is_null())
+            order.erase("payId");
+        pay(order);
+        EXPECT_FALSE(manager->selectedPayment);
+        EXPECT_EQ(manager->orderDict, order);
+        EXPECT_EQ(manager->fromeViewController(), cashier);
+    }
+    settle();
+    EXPECT_EQ(backEnd.requests().size(), 3u) << "only the routed orders asked the server";
+    EXPECT_TRUE(takeAlerts().empty());
+}
+
+TEST_F(OlderPayTest, RoutesSendTheOrderParameters)
+{
+    route(alipayPath, { { "isSuccess", "Y" } });
+    route(haiWaiPath, { { "isSuccess", "Y" } });
+    route(unionPayPath, { { "isSuccess", "Y" } });
+    route(weChatPath, { { "isSuccess", "Y" } });
+    route(bestPayPath, { { "isSuccess", "Y" } });
+    Json order { { "payType", "8" }, { "ots", "T9" }, { "orderId", "" }, { "pentityId", "E7" } };
+    struct Case {
+        int payId;
+        const char* path;
+        Json expected;
+    } cases[] = {
+        { 1, alipayPath, { { "payType", "8" }, { "payId", 1 }, { "profileID", "P42" }, { "pentityId", "E7" }, { "ots", "T9" } } },
+        { 3, unionPayPath, { { "payType", "8" }, { "payId", 3 }, { "profileID", "P42" }, { "pentityId", "E7" }, { "ots", "T9" } } },
+        { 5, weChatPath, { { "payType", "8" }, { "payId", 5 }, { "profileID", "P42" }, { "pentityId", "E7" }, { "ots", "T9" } } },
+        { 10, bestPayPath, { { "payType", "8" }, { "payId", 10 }, { "profileID", "P42" }, { "pentityId", "E7" } } },
+        { 8, haiWaiPath,
+            { { "payType", "8" }, { "payId", 8 }, { "profileID", "P42" }, { "orderId", "" }, { "pentityId", "E7" } } },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.path);
+        order["payId"] = row.payId;
+        pay(order, row.path);
+        EXPECT_EQ(bodiesTo(row.path).back(), row.expected);
+    }
+    // "ots" only goes with pay type "8".
+    pay(Json { { "payId", "1" }, { "payType", "4" }, { "ots", "T9" }, { "orderId", "L1" } }, alipayPath);
+    EXPECT_EQ(bodiesTo(alipayPath).back(),
+        (Json { { "payType", "4" }, { "payId", "1" }, { "profileID", "P42" }, { "orderId", "L1" } }));
+}
+
+TEST_F(OlderPayTest, BadOrdersAndFailedRequestsAlertAndReportNothing)
+{
+    for (const Json& order : { Json(), Json::object(), Json::array({ 1 }) }) {
+        auto routeObject = std::make_shared<TLYinLianPay>();
+        routeObject->postPayWithOrderDict(order);
+        settle();
+        EXPECT_EQ(takeAlerts(), std::vector<std::string> { "提示|支付参数异常" });
+    }
+    route(unionPayPath, { { "isSuccess", "N" }, { "failReason", "订单已支付" } });
+    pay(lotteryOrder("3"), unionPayPath);
+    EXPECT_EQ(takeAlerts(), std::vector<std::string> { "提示|订单已支付" });
+    route(unionPayPath, Json::object(), 500);
+    pay(lotteryOrder("3"), unionPayPath);
+    EXPECT_EQ(takeAlerts(), std::vector<std::string> { "提示|数据异常，请重试" });
+    // Replies without what the kit needs.
+    route(unionPayPath, { { "isSuccess", "Y" } });
+    pay(lotteryOrder("3"), unionPayPath);
+    EXPECT_EQ(takeAlerts(), std::vector<std::string> { "提示|支付异常，请重试" });
+    route(bestPayPath, { { "isSuccess", "Y" }, { "paramsStr", "" } });
+    pay(lotteryOrder("10"), bestPayPath);
+    EXPECT_EQ(takeAlerts(), std::vector<std::string> { "提示|支付参数异常" });
+    // The overseas route leaves a failure to the pipeline's toast.
+    route(haiWaiPath, { { "isSuccess", "N" }, { "failReason", "不支持" } });
+    pay(lotteryOrder("8"), haiWaiPath);
+    EXPECT_TRUE(takeAlerts().empty());
+    // Without WeChat nothing is asked.
+    WXApi::shared()->isInstalled = false;
+    pay(lotteryOrder("5"));
+    EXPECT_TRUE(bodiesTo(weChatPath).empty());
+    EXPECT_TRUE(UIDriver::findByText(window, "您还没有安装微信，请安装后重试"));
+    EXPECT_TRUE(UPPaymentControl::defaultControl()->calls().empty());
+    EXPECT_TRUE(BestpaySDK::payCalls().empty());
+    EXPECT_TRUE(AlipaySDK::defaultService()->payCalls.empty());
+    EXPECT_TRUE(takeResults().empty());
+}
+
+Json alipayReply(bool withToken)
+{
+    Json reply { { "partner", "2088" }, { "seller_id", "s@t" }, { "out_trade_no", "L1" }, { "subject", "彩票" },
+        { "body", "b" }, { "total_fee", "2.00" }, { "rmb_fee", "13.10" }, { "notify_url", "https://n.test/a" },
+        { "service", "mobile.securitypay.pay" }, { "payment_type", "1" }, { "_input_charset", "utf-8" },
+        { "forex_biz", "FP" }, { "product_code", "NEW_WAP" }, { "currency", "USD" }, { "promo_params", "{}" },
+        { "sign", "SG" }, { "sign_type", "RSA" }, { "isSuccess", "Y" } };
+    if (withToken)
+        reply["access_token"] = "TK";
+    return reply;
+}
+
+TEST_F(OlderPayTest, AlipayOrderStrings)
+{
+    const std::string head = R"(partner="2088"&seller_id="s@t"&out_trade_no="L1"&subject="彩票"&body="b"&)";
+    const std::string middle = R"(notify_url="https://n.test/a"&service="mobile.securitypay.pay"&payment_type="1"&_input_charset="utf-8"&)";
+    const std::string tail = R"(sign="SG"&sign_type="RSA")";
+    TLZhiFuBaoPay plain;
+    EXPECT_EQ(plain.orderStringOf(alipayReply(false)),
+        head + R"(total_fee="2.00"&)" + middle + R"(promo_params="{}"&)" + tail);
+    EXPECT_EQ(plain.orderStringOf(alipayReply(true)),
+        head + R"(total_fee="2.00"&)" + middle + R"(promo_params="{}"&extern_token="TK"&)" + tail);
+
+    TLFHaiWaiAlipay overseas;
+    const std::string forex = R"(forex_biz="FP"&product_code="NEW_WAP"&currency="USD"&)";
+    auto reply = alipayReply(false);
+    reply["split_fund_info"] = "";
+    EXPECT_EQ(overseas.orderStringOf(reply),
+        head + R"(rmb_fee="13.10"&)" + middle + forex + R"(promo_params="{}"&)" + tail);
+    reply["split_fund_info"] = "[1]";
+    reply["access_token"] = "TK";
+    EXPECT_EQ(overseas.orderStringOf(reply),
+        head + R"(rmb_fee="13.10"&)" + middle + forex + R"(split_fund_info="[1]"&promo_params="{}"&extern_token="TK"&)"
+            + tail);
+
+    // A missing always-written field is written empty.
+    EXPECT_TRUE(plain.orderStringOf(Json::object()).starts_with(R"(partner=""&seller_id=""&)"));
+
+    route(alipayPath, alipayReply(true));
+    AlipaySDK::defaultService()->payScript = { "6001", "", "", PayKitScript::Delivery::Never };
+    pay(lotteryOrder("1"), alipayPath);
+    EXPECT_EQ(AlipaySDK::defaultService()->payCalls, std::vector<std::string> { "payOrder:TuloEShop" });
+    EXPECT_NE(AlipaySDK::defaultService()->lastOrderString.find(R"(&extern_token="TK"&)"), std::string::npos);
+}
+
+TEST_F(OlderPayTest, AlipayAnswersAndTheSignatureCheck)
+{
+    const auto& key = testAlipayKey();
+    const std::string signedPart = R"(partner="2088"&out_trade_no="L1"&success="true")";
+    auto signature = key.sign(signedPart);
+    auto resultText = [&](const std::string& part, const std::string& sign) {
+        return part + R"(&sign_type="RSA"&sign=")" + sign + "\"";
+    };
+    struct Case {
+        const char* name;
+        const char* status;
+        std::string memo;
+        std::string result;
+        std::vector<std::string> heard;
+        std::vector<std::string> alerts;
+    } cases[] = {
+        { "valid", "9000", "", resultText(signedPart, signature), { "1/success" }, {} },
+        { "tampered", "9000", "", resultText(signedPart + "x", signature), { "2/fail" },
+            { "支付宝支付结果|安全签名校验失败" } },
+        { "no signature", "9000", "", resultText(signedPart, ""), { "2/fail" }, { "支付宝支付结果|安全签名校验失败" } },
+        { "no marker", "9000", "", signedPart + "&sign=\"" + signature + "\"", { "2/fail" },
+            { "支付宝支付结果|安全签名校验失败" } },
+        { "cancelled", "6001", "用户中途取消", "", { "3/cancel" }, { "支付宝支付结果|用户中途取消" } },
+        { "cancelled, no memo", "6001", "", "", { "3/cancel" }, { "支付宝支付结果|支付失败" } },
+        { "failed", "4000", "订单支付失败", "", { "2/fail" }, { "支付宝支付结果|订单支付失败" } },
+    };
+    route(alipayPath, alipayReply(false));
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        AlipaySDK::defaultService()->payScript
+            = { row.status, row.memo, row.result, PayKitScript::Delivery::ThroughReturnURL };
+        pay(lotteryOrder("1"), alipayPath);
+        EXPECT_TRUE(takeResults().empty()) << "nothing before the user comes back";
+        AlipaySDK::defaultService()->processOrderWithPaymentResult(
+            AlipaySDK::defaultService()->paymentReturnURL(), nullptr);
+        settle();
+        EXPECT_EQ(takeResults(), row.heard);
+        EXPECT_EQ(takeAlerts(), row.alerts);
+    }
+
+    // The cancel alert comes after the report; the fail alert before it.
+    TLZhiFuBaoPay direct;
+    struct Probe final : TLPayRouteResultDelegate {
+        void pay(const Ref<NSObject>&, const Json&) override { alertsAtReport = AlertPresenter::shared().visibleAlerts().size(); }
+        size_t alertsAtReport { 99 };
+    };
+    auto probe = std::make_shared<Probe>();
+    auto routeObject = std::make_shared<TLZhiFuBaoPay>();
+    routeObject->initWithDelegate(std::static_pointer_cast<TLPayRouteResultDelegate>(probe), cashier);
+    routeObject->paymentResult({ { "resultStatus", "6001" } });
+    EXPECT_EQ(probe->alertsAtReport, 0u);
+    takeAlerts();
+
+    EXPECT_EQ(TLZhiFuBaoPay::getDicVerify("a=\"1\""), Json::object());
+    EXPECT_EQ(TLZhiFuBaoPay::getDicVerify(R"(a="1"&sign_type="RSA"&sign="S)"),
+        (Json { { "strVerifyResult", R"(a="1")" }, { "strVerifySign", "S" } }));
+}
+
+TEST_F(OlderPayTest, KitRouteCodeTables)
+{
+    auto control = UPPaymentControl::defaultControl();
+    route(unionPayPath, { { "isSuccess", "Y" }, { "tradeNo", "201712" } });
+    struct UnionCase {
+        const char* code;
+        const char* heard;
+        std::vector<std::string> alerts;
+    } unionCases[] = {
+        { "success", "1/success", {} },
+        { "fail", "2/fail", { "银联支付结果|支付失败" } },
+        { "cancel", "3/cancel", { "银联支付结果|用户中途取消" } },
+        { "odd", "-/odd", { "银联支付结果|odd" } },
+    };
+    for (auto& row : unionCases) {
+        SCOPED_TRACE(row.code);
+        control->payScript = { row.code, "", "", PayKitScript::Delivery::AtOnce };
+        pay(lotteryOrder("3"), unionPayPath);
+        EXPECT_EQ(takeResults(), std::vector<std::string> { row.heard });
+        EXPECT_EQ(takeAlerts(), row.alerts);
+    }
+    EXPECT_EQ(control->lastTransactionNumber, "201712");
+    EXPECT_EQ(control->calls().back(), "startPay:unionPay4TuloEShop mode 00");
+
+    route(weChatPath, { { "isSuccess", "Y" }, { "appId", "wxdemo" }, { "partnerId", "1900" }, { "prepayId", "wx1" },
+                          { "nonceStr", "n" }, { "timeStamp", "1700000000" }, { "packageValue", "Sign=WXPay" },
+                          { "sign", "S" } });
+    struct WeChatCase {
+        const char* code;
+        const char* heard;
+        std::vector<std::string> alerts;
+    } weChatCases[] = {
+        { "0", "1/success", {} },
+        { "-2", "3/cancel", { "微信支付结果|用户取消" } },
+        { "-1", "2/fail", { "微信支付结果|支付失败" } },
+    };
+    for (auto& row : weChatCases) {
+        SCOPED_TRACE(row.code);
+        WXApi::shared()->payScript = { row.code, "", "", PayKitScript::Delivery::AtOnce };
+        pay(lotteryOrder("5"), weChatPath);
+        EXPECT_EQ(takeResults(), std::vector<std::string> { row.heard });
+        EXPECT_EQ(takeAlerts(), row.alerts);
+    }
+    ASSERT_FALSE(WXApi::shared()->sentPayments.empty());
+    EXPECT_EQ(WXApi::shared()->sentPayments.back()->prepayId, "wx1");
+
+    route(bestPayPath, { { "isSuccess", "Y" }, { "paramsStr", "ORDER=1&SIGN=x" } });
+    struct BestCase {
+        const char* code;
+        const char* result;
+        const char* heard;
+        std::vector<std::string> alerts;
+    } bestCases[] = {
+        { "00", "", "1/success", {} },
+        { "01", "", "2/fail", { "翼支付结果|支付失败" } },
+        { "02", "", "3/cancel", { "翼支付结果|用户中途取消" } },
+        { "", "未知结果", "-/-", { "翼支付结果|未知结果" } },
+    };
+    for (auto& row : bestCases) {
+        SCOPED_TRACE(row.code);
+        BestpaySDK::payScript() = { row.code, "", row.result, PayKitScript::Delivery::ThroughReturnURL };
+        pay(lotteryOrder("10"), bestPayPath);
+        BestpaySDK::processOrderWithPaymentResult(BestpaySDK::paymentReturnURL(), nullptr);
+        settle();
+        EXPECT_EQ(takeResults(), std::vector<std::string> { row.heard });
+        EXPECT_EQ(takeAlerts(), row.alerts);
+    }
+    EXPECT_EQ(BestpaySDK::lastOrderInfo(), "ORDER=1&SIGN=x");
+    EXPECT_EQ(BestpaySDK::payCalls().back(), "payWithOrder:bestPay4TuloEShop");
+
+    // A second answer of one payment is dropped.
+    control->payScript = { "success", "", "", PayKitScript::Delivery::ThroughReturnURL };
+    pay(lotteryOrder("3"), unionPayPath);
+    auto slot = control->completionBlock4UPPaymentControl;
+    ASSERT_TRUE(slot);
+    slot("success", Json::object());
+    slot("fail", Json::object());
+    settle();
+    EXPECT_EQ(takeResults(), std::vector<std::string> { "1/success" });
+}
+
+TEST_F(OlderPayTest, ResultsReachTheDelegateThenAPayStepRecord)
+{
+    route(unionPayPath, { { "isSuccess", "Y" }, { "tradeNo", "T1" } });
+    UPPaymentControl::defaultControl()->payScript = { "cancel", "", "", PayKitScript::Delivery::AtOnce };
+    pay(Json { { "payId", 3 }, { "payType", "4" }, { "orderId", "L1" }, { "title", "x" } }, unionPayPath);
+    ASSERT_EQ(listener->results.size(), 1u);
+    EXPECT_EQ(listener->results[0],
+        (Json { { "result", "cancel" }, { "resultId", "3" }, { "payType", "4" }, { "payId", 3 }, { "orderId", "L1" } }));
+    ASSERT_TRUE(waitForBodies(payStepPath, 1));
+    EXPECT_EQ(bodiesTo(payStepPath).back(), (Json { { "orderId", "L1" }, { "payId", 3 }, { "payType", "4" }, { "stepState", 2 } }));
+    EXPECT_FALSE(manager->selectedPayment);
+    EXPECT_TRUE(manager->resultDict.is_null());
+    takeAlerts();
+
+    struct Case {
+        Json result;
+        Json record;
+    } cases[] = {
+        { { { "resultId", "1" }, { "payId", "1" }, { "orderId", "L2" } }, { { "payId", "1" }, { "orderId", "L2" } } },
+        { { { "resultId", "2" }, { "pentityId", "E1" } }, { { "stepState", 3 } } },
+        { { { "result", "odd" }, { "payType", "7" } }, { { "payType", "7" } } },
+    };
+    size_t sent = bodiesTo(payStepPath).size();
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.result.dump());
+        manager->pay(nullptr, row.result);
+        EXPECT_EQ(listener->results.back(), row.result);
+        ASSERT_TRUE(waitForBodies(payStepPath, ++sent));
+        EXPECT_EQ(bodiesTo(payStepPath).back(), row.record);
+    }
+
+    // A delegate that has gone hears nothing; the record still goes out and the next payment works.
+    listener = nullptr;
+    manager->pay(nullptr, { { "resultId", "1" } });
+    ASSERT_TRUE(waitForBodies(payStepPath, ++sent));
+    listener = std::make_shared<OlderPayListener>();
+    UPPaymentControl::defaultControl()->payScript = { "success", "", "", PayKitScript::Delivery::AtOnce };
+    pay(lotteryOrder("3"), unionPayPath);
+    EXPECT_EQ(takeResults(), std::vector<std::string> { "1/success" });
+
+    // A payment started on hearing a result keeps its route.
+    listener->onResult = [this] {
+        listener->onResult = nullptr;
+        UPPaymentControl::defaultControl()->payScript.delivery = PayKitScript::Delivery::Never;
+        manager->gotoPayWithOrderDict(lotteryOrder("3"), cashier);
+    };
+    UPPaymentControl::defaultControl()->payScript = { "fail", "", "", PayKitScript::Delivery::AtOnce };
+    auto asked = bodiesTo(unionPayPath).size();
+    pay(lotteryOrder("3"), unionPayPath);
+    ASSERT_TRUE(waitForBodies(unionPayPath, asked + 2));
+    settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<TLYinLianPay>(manager->selectedPayment));
+    takeAlerts();
+}
+
+TEST_F(OlderPayTest, PayForAnotherSharesTheOrderPage)
+{
+    Json order { { "payId", 9 }, { "encryptOrderId", "A/B+C" }, { "sign", "s=1&2" }, { "title", "帮我付款" },
+        { "content", "谢谢" }, { "imgUrl", "" }, { "wapHost", "https://m.tulo.test" } };
+    EXPECT_EQ(TLPaymentManage::payForAnotherAddress(order), "https://m.tulo.test/paid-A%2FB%2BC.html?sign=s%3D1%262");
+    pay(order);
+    ASSERT_TRUE(TestSupport::runUntil([] { return !WXApi::shared()->sentMessages.empty(); }));
+    auto message = WXApi::shared()->sentMessages.back();
+    EXPECT_EQ(message->webpageUrl, "https://m.tulo.test/paid-A%2FB%2BC.html?sign=s%3D1%262");
+    EXPECT_EQ(message->title, "帮我付款");
+    EXPECT_TRUE(message->thumbImage) << "the bundle's picture";
+    settle();
+    EXPECT_TRUE(UIDriver::findByText(window, "分享成功"));
+    EXPECT_FALSE(manager->selectedPayment);
+
+    WXApi::shared()->sentMessages.clear();
+    WXApi::shared()->scriptedMessageErrCode = -3;
+    WXApi::shared()->scriptedMessageErrStr = "发送失败了";
+    pay(order);
+    ASSERT_TRUE(TestSupport::runUntil([] { return !WXApi::shared()->sentMessages.empty(); }));
+    settle();
+    EXPECT_TRUE(UIDriver::findByText(window, "发送失败"));
+
+    // Missing share data: silent.
+    WXApi::shared()->sentMessages.clear();
+    order["content"] = "";
+    pay(order);
+    settle();
+    EXPECT_TRUE(WXApi::shared()->sentMessages.empty());
+
+    WXApi::shared()->isInstalled = false;
+    pay(order);
+    EXPECT_TRUE(UIDriver::findByText(window, "您还没有安装微信，请安装后重试"));
+    EXPECT_TRUE(takeResults().empty());
+    EXPECT_TRUE(backEnd.requests().empty());
+}
+
+}
