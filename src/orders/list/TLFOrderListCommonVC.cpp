@@ -317,7 +317,10 @@ void TLFOrderListCommonVC::req_URL_Orderlist()
 std::vector<Ref<TLMOrderListTableKey>> TLFOrderListCommonVC::createTableCellRelation(
     const std::vector<Ref<TLMOrderListMain>>& orders, std::size_t startIndex)
 {
-    return TLMOrderListTableKey::blocksForOrders(orders, startIndex);
+    auto keys = TLMOrderListTableKey::blocksForOrders(orders);
+    for (auto& key : keys)
+        key->intOrderIndex += static_cast<long long>(startIndex);
+    return keys;
 }
 
 void TLFOrderListCommonVC::reqSucc_URL_Orderlist(TLROrderList& request)
