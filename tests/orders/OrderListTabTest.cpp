@@ -7,6 +7,7 @@
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCWarningView.h"
 
+#include "platform/core/Clock.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ScreenStandIns.h"
@@ -370,6 +371,39 @@ TEST_F(OrderListTabTest, TheDetailReportsBackThroughItsBlock)
     screen->refreshFromDetail({ { "orderId", "1" }, { "shippingGroupId", "" }, { "operateType", "btn_track" } });
     screen->refreshFromDetail(Json::array());
     EXPECT_EQ(sectionOrders(screen), (std::vector<std::string> { "1", "2-s1" }));
+}
+
+}
+
+namespace {
+
+TEST_F(OrderListTabTest, OneTimerDimsExpiredPayButtonsAndStopsWithTheScreen)
+{
+    Json buttons = Json::array({ { { "buttonName", "立即支付" }, { "buttonCode", "btn_pay" } } });
+    pages({ { 1, ok(page({ order("1", { { "payRemainTime", "65" }, { "isShowPayExpiryTime", "Y" }, { "orderButtons", buttons } }) })) } });
+    auto screen = open(TLFOrderListCommonVC::waitPay, 2);
+    settle(screen, 1);
+    auto menu = [&] {
+        for (auto& cell : screen->sbTableView->visibleCells())
+            if (auto found = dynamicCast<TLFOrderListMenuCell>(cell))
+                return found->findBtnFromCode("btn_pay");
+        return Ref<TLBButton>();
+    };
+    ASSERT_TRUE(menu());
+    WeakRef<TLCTimer> timer = screen->timerPay;
+    ASSERT_TRUE(screen->timerPay->isStart());
+    Clock::advance(30);
+    EXPECT_EQ(menu()->alpha(), 1);
+    Clock::advance(40);
+    EXPECT_EQ(menu()->alpha(), 0.2);
+    EXPECT_FALSE(menu()->userInteractionEnabled);
+    // The list itself stays as it was.
+    EXPECT_EQ(screen->maryOrderList.size(), 1u);
+
+    navigation->popToRootViewControllerAnimated(false);
+    UIViewController::finishTransitionsInFlight();
+    screen.reset();
+    EXPECT_FALSE(timer.lock());
 }
 
 }
