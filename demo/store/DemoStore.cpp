@@ -47,7 +47,8 @@ bool isDemoSecretName(const std::string& name)
     static const std::set<std::string> exact { "sn", "sign", "captcha", "code", "smscode", "verifycode", "checkcode",
         "mobilecode", "paycode", "uid", "mg", "cid", "devicesoleid", "elecmobile", "shippingphone", "shippingaddress",
         "mobile", "reqinfo", "confirmword", "key", "mobilenum", "idcardrealname", "idcardnumber", "identificationnum",
-        "paytal", "encryptorderid", "cardno", "validatecode", "sdkinfo", "prepayid", "packagevalue" };
+        "paytal", "encryptorderid", "cardno", "validatecode", "sdkinfo", "prepayid", "packagevalue", "remittername",
+        "serialnumber", "transactionbankname" };
     if (exact.contains(lower))
         return true;
     for (auto* part : { "password", "passwd", "pwd", "token", "secret" }) {

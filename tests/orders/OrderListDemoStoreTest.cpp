@@ -57,7 +57,7 @@ TEST_F(OrderListDemoStoreTest, PagesTheSeededOrdersWithTheButtonsOfTheirState)
     auto first = page(1);
     EXPECT_EQ(first.size(), 10u);
     EXPECT_EQ(lastPageCount, 2);
-    EXPECT_EQ(page(1, 2).size(), 2u);
+    EXPECT_EQ(page(1, 2).size(), 4u);
 
     auto unpaid = find(first, "5100000101");
     ASSERT_TRUE(unpaid);

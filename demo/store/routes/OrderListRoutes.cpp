@@ -199,6 +199,17 @@ Json orderListSeeds()
     overseas["deadline"] = now + orderListPaySeconds;
     orders.push_back(overseas);
 
+    // Paid offline: the user reports the remittance; the store matches it later.
+    auto offline = orderListRecord("5100000114", OrderListState::Unpaid, Json::array({ orderListGoods(0, 1) }), "128.50");
+    offline["paymentGroupCustomType"] = "1";
+    offline["deadline"] = now + orderListPaySeconds;
+    orders.push_back(offline);
+
+    // About to run out of time to pay.
+    auto closing = orderListRecord("5100000115", OrderListState::Unpaid, Json::array({ orderListGoods(1, 1) }), "159.90");
+    closing["deadline"] = now + 65;
+    orders.push_back(closing);
+
     const char* later[] = { "5100000109", "5100000110", "5100000111", "5100000112", "5100000113" };
     const OrderListState laterStates[] = { OrderListState::Completed, OrderListState::Cancelled,
         OrderListState::Shipped, OrderListState::Completed, OrderListState::Cancelled };
@@ -295,6 +306,7 @@ Json orderListReplyOrder(const Json& record)
     order.erase("state");
     order.erase("deadline");
     order.erase("inBin");
+    order.erase("offlineReport");
     return order;
 }
 
@@ -423,6 +435,23 @@ DemoReply orderListRebuy(const DemoCall& call, DemoState& state)
     return orderListOk();
 }
 
+// An offline payment report: kept with the order for the store's staff to match; the order stays unpaid.
+DemoReply orderListOfflineReport(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto* order = orderListFind(orderListOrders(call, state), orderListText(body, "orderId"));
+    if (!order)
+        return DemoReply::failure("订单不存在");
+    if (orderListStateOf(*order) != OrderListState::Unpaid)
+        return DemoReply::failure("该订单当前状态不能提交付款信息");
+    for (auto* key : { "state", "city", "region", "paymentDate", "remitterName", "serialNumber", "transactionBankName" }) {
+        if (orderListText(body, key).empty())
+            return DemoReply::failure("付款信息不完整");
+    }
+    (*order)["offlineReport"] = body;
+    return orderListOk();
+}
+
 // The other-orders menu: one entry the store offers, and the count of prepaid-card orders.
 DemoReply orderListOtherMenu(const DemoCall&, DemoState&)
 {
@@ -444,4 +473,5 @@ DEMO_STORE_ROUTES(orderlist)
     store.route("POST", "/mobile/profile/order/orderOperate.jsp", Access::LoggedIn, orderListOperate);
     store.route("POST", "/mobile/profile/order/reBuyOrderGoods.jsp", Access::LoggedIn, orderListRebuy);
     store.route("POST", "/mobile/order/orderQueryFilter.jsp", Access::LoggedIn, orderListOtherMenu);
+    store.route("POST", "/mobile/order/orderprocessing/confirmPaymen.jsp", Access::LoggedIn, orderListOfflineReport);
 }
