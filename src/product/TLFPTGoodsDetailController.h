@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+class SBRequest;
 class TLBaseDataRequest;
 class TLRPTGDSmartBuy;
 class TLRPTGoodsDetailGetTickets;
@@ -176,6 +177,34 @@ public:
     Ref<TLRPTGDShuiFeiDesc> reqShuiFei;
     Ref<TLRPTGDAddShopCart> reqAddShopCart;
 
+    // Bottom-bar actions, the checks before a purchase leaves the page, and the jumps that follow them.
+    void didYanzhengSuccess();
+    void didYanzhengfaild();
+    void clickLiWuShuoMing();
+    // The purchase validation's parameters: the business type 8 to 11 and, for a contract phone, its values.
+    Json purchaseValidationParams() const;
+    void req_GouMaiYanZheng();
+    void req_GiftCheck();
+    void req_JieNengJiaoYan();
+    void req_PresellCheck();
+    void jumpDingDanTianXieViewController();
+    void jumpJieNengBuTieViewController();
+    void jumpLiJiYuDingViewController();
+    void jumpSongLiWuViewController();
+    void jumpDingDanTianXieWithDic(const Json& params);
+    void jumpSongLiWu();
+    void jumpJieNengBuTieWithDic(const Json& params);
+    void jumpLiJiYuDing();
+    void jumpDianPuViewController();
+    void jumpGouWuCheViewController();
+    void jumpZhaoXiangSiViewController();
+
+    Ref<SBRequest> reqGouMaiYanZheng;
+    Ref<SBRequest> reqGiftCheck;
+    Ref<SBRequest> reqJieNengJiaoYan;
+    Ref<TLRPresellCheck> reqPresellCheck;
+    Ref<NSObject> cusAlert; // The reservation dialog while it is shown.
+
 private:
     void initVariable(std::function<void()> ready);
     void startRecommend(const Ref<TLRBigDataRecommend>& request, const char* box,
@@ -193,6 +222,10 @@ private:
     void hideRecXiangSiGoodsView();
     void loadSubPages();
     void bringNavigationBarToFront();
+    // Runs the step now when logged in, else after a successful login (the page held weakly).
+    void continueAfterLogin(void (TLFPTGoodsDetailController::*next)());
+    void showReservationDialog();
+    void pushOnPage(const Ref<NSObject>& screen);
     void addShopCartFinished(TLRPTGDAddShopCart& request);
     void pushGoodsPage(const Ref<TLMBigDataProductInfo>& goods);
 };

@@ -351,11 +351,11 @@ void TLFPTGoodsDetailController::cellDidSeletedWithClassName(const std::string& 
         if (entry->activityType == 0) {
             screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLGroupDetailVC1405"));
             if (screen)
-                ClassRegistry::shared().performOn(*screen, "setSalePromoItemId:", { Value(entry->activityId) });
+                screen->setValueForKey("salePromoItemId", Value(entry->activityId));
         } else if (entry->activityType == 1) {
             screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFQGDetailVC"));
             if (screen)
-                ClassRegistry::shared().performOn(*screen, "setStrRushBuyId:", { Value(entry->activityId) });
+                screen->setValueForKey("strRushBuyId", Value(entry->activityId));
         } else if (entry->activityType == 2) {
             auto presale = std::make_shared<TLFPTGoodsDetailController>();
             presale->goodsNo = goodsNo;
@@ -365,7 +365,7 @@ void TLFPTGoodsDetailController::cellDidSeletedWithClassName(const std::string& 
         }
         if (!screen)
             return;
-        ClassRegistry::shared().performOn(*screen, "setProp27:", { Value(goodsRowPreviousPage) });
+        screen->setValueForKey("prop27", Value(goodsRowPreviousPage));
         navigation->pushViewController(screen, true);
         return;
     }
@@ -415,7 +415,7 @@ void TLFPTGoodsDetailController::cellSubViewDidClickedWithClassName(const std::s
         auto screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLShangPinZiXunVC"));
         if (!screen || !navigation)
             return;
-        ClassRegistry::shared().performOn(*screen, "setGoodsId:", { Value(goodsNo) });
+        screen->setValueForKey("goodsId", Value(goodsNo));
         navigation->pushViewController(screen, true);
         return;
     }

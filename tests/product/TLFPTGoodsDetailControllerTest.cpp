@@ -1,5 +1,7 @@
 #include "tests/product/GoodsWidgetTest.h"
 
+#include "src/account/TLFBaseUserInfo.h"
+#include "src/account/TLFUserInfo.h"
 #include "src/catalog/recommend/TLMBigDataProductInfo.h"
 #include "src/catalog/recommend/TLRBigDataRecommend.h"
 #include "src/foundation/TLBTool.h"
@@ -11,6 +13,9 @@
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
+#include "platform/testing/ScreenStandIns.h"
+#include "platform/ui/AlertPresenter.h"
+#include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UINavigationController.h"
 
@@ -411,6 +416,83 @@ TEST_F(TLFPTGoodsDetailControllerTest, LeavingCancelsAndAnAreaSavedMeanwhileRelo
     window()->layoutIfNeeded();
     ASSERT_TRUE(TestSupport::runUntil([&] { return countTo(inventoryPath) == 2; }));
     EXPECT_EQ(lastBodyTo(inventoryPath).value("districtId", ""), "110108");
+}
+
+}
+
+namespace {
+
+TEST_F(TLFPTGoodsDetailControllerTest, PurchaseValidationBusinessTypes)
+{
+    struct Case {
+        const char* name;
+        Json itemInfo;
+        std::string teleNum;
+        Json expected;
+    };
+    const std::vector<Case> cases {
+        { "ordinary goods", Json::object(), "", { { "businessType", 8 } } },
+        { "an empty teleId is ordinary", { { "teleId", "" } }, "", { { "businessType", 8 } } },
+        { "physical gift card", { { "goodsType", 103 }, { "teleId", "T1" } }, "", { { "businessType", 9 } } },
+        { "electronic gift card wins over the contract", { { "goodsType", 104 }, { "teleId", "T1" } }, "",
+            { { "businessType", 10 } } },
+        { "contract phone without a number", { { "teleId", "T1" } }, "",
+            { { "businessType", 11 }, { "buyWay", "T1" }, { "setMeal", "T1" }, { "netInArea", "1101" } } },
+        { "contract phone with a number", { { "teleId", "T1" } }, "13800000000",
+            { { "businessType", 11 }, { "buyWay", "T1" }, { "setMeal", "T1" }, { "netInArea", "1101" },
+                { "mobileNumber", "13800000000" } } },
+    };
+    replyJson(productShowPath, productReply("N"));
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        replyJson(inventoryPath, inventoryReply(row.itemInfo));
+        open();
+        ASSERT_TRUE(TestSupport::runUntil([&] { return page->modelPTGD->modelInventory != nullptr; }));
+        page->modelPTGD->buyCount = 2;
+        page->modelPTGD->strTeleNum = row.teleNum;
+        Json expected = row.expected;
+        expected["goodsNo"] = "";
+        expected["skuID"] = "S1";
+        expected["buyCount"] = 2;
+        EXPECT_EQ(page->purchaseValidationParams(), expected);
+    }
+}
+
+TEST_F(TLFPTGoodsDetailControllerTest, BarTagsDispatch)
+{
+    ScreenStandIns::reset();
+    ScreenStandIns::replaceScreen("TLFPTTianXieDingDanVC", { "businessType", "prop27", "mary_Products" });
+    backEnd.route("POST", "/mobile/order/cart/cartSingleAdd.jsp", FakeReply { .body = R"({"isSuccess":"Y"})" });
+    backEnd.route("POST", "/mobile/order/cart/cartAdd.jsp",
+        FakeReply { .body = R"({"isSuccess":"Y","isSubmit":"N","failReason":"超出限购数量"})" });
+    replyJson(productShowPath, productReply("N"));
+    replyJson(inventoryPath, inventoryReply(Json::object()));
+    TLFBaseUserInfo::shared()->isLogined = true;
+    open();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return page->modelPTGD->modelInventory != nullptr; }));
+    page->modelPTGD->isHaveShowSku = true;
+
+    page->goodsDetailBottomBtnClickWithTag(32);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return navigation->viewControllers().size() == 2; }));
+    EXPECT_EQ(ScreenStandIns::log(),
+        (std::vector<std::string> { "TLFPTTianXieDingDanVC init", "TLFPTTianXieDingDanVC.businessType=8",
+            "TLFPTTianXieDingDanVC.prop27=普通商品详情页", R"(TLFPTTianXieDingDanVC.mary_Products=[";S1"])" }));
+    navigation->popViewControllerAnimated(false);
+
+    page->goodsDetailBottomBtnClickWithTag(16);
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        auto alert = std::dynamic_pointer_cast<UIAlertView>(AlertPresenter::shared().topAlert());
+        return alert && alert->message == "超出限购数量";
+    })) << "a refused add to cart shows the reason";
+    AlertPresenter::shared().resetForTesting();
+
+    page->enumPageSource = 2;
+    auto cover = std::make_shared<TLFPTGoodsDetailController>();
+    navigation->pushViewController(cover, false);
+    cover->enumPageSource = 3;
+    cover->goodsDetailBottomBtnClickWithTag(8);
+    EXPECT_EQ(navigation->viewControllers().size(), 1u) << "opened from the cart, the cart button goes back";
+    TLFBaseUserInfo::shared()->isLogined = false;
 }
 
 }
