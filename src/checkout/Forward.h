@@ -74,6 +74,7 @@ class TLFPuTongSubmitOrder;
 class TLFTXDDShiYongXDKCell;
 class TLQueryUsedSuperCodeModel;
 class TLQueryUsedSuperCodeRequest;
+class TLRPresellCheck;
 class TLRemoveSuperCodeRequest;
 class TLSuperCodeListModel;
 class TLXuanZeHongJuanVC;

@@ -68,8 +68,6 @@ void TLFPTGoodsDetailController::schemeData(const Json& data, const Json&)
     modelPTGD->strModelId = strModelId;
 }
 
-void TLFPTGoodsDetailController::goodsDetailBottomBtnClickWithTag(long long) { }
-
 void TLFPTGoodsDetailController::adClickedJumpWithUrl(const std::string& url)
 {
     auto model = std::make_shared<TLFSchemeModel>();

@@ -1,18 +1,54 @@
 #pragma once
 
+#include "src/catalog/Forward.h"
+#include "src/checkout/Forward.h"
 #include "src/product/Forward.h"
+#include "src/product/TLFPTGDCaiNiXiHuanView.h"
+#include "src/product/TLFPTGDRecXiangSiGoodsView.h"
+#include "src/product/TLFPTGDSkuSelectView.h"
 #include "src/ui/base/SBViewController.h"
+#include "src/ui/controls/TLCusomAlertView.h"
+#include "src/ui/controls/Forward.h"
 
 #include "platform/core/Json.h"
 
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
+
+class SBRequest;
+class TLBaseDataRequest;
+class TLRPTGDSmartBuy;
+class TLRPTGoodsDetailGetTickets;
+
+// What a row of the goods table shows: an object, or for the two rows that take typed lists, the list.
+struct TLFPTGoodsDetailRowData {
+    Ref<NSObject> object;
+    std::vector<Ref<TLMPTGDProm>> proms;
+    std::vector<Ref<TLMBigDataProductInfo>> products;
+};
 
 // The ordinary goods page. Openers create it (by name too), set the opening properties and push it; the bottom
 // bar and the SKU sheet hand it the tags of the buttons tapped. Main thread only.
-class TLFPTGoodsDetailController : public SBViewController {
+class TLFPTGoodsDetailController : public SBViewController,
+                                   public TLDPTGDSkuSelectView,
+                                   public TLDPTGDRecXiangSiGoodsView,
+                                   public TLFPTGDCaiNiXiHuanViewDelegate,
+                                   public TLCusomAlertViewDelegate {
     TULO_OBJECT(TLFPTGoodsDetailController, SBViewController)
 public:
     TLFPTGoodsDetailController();
+    ~TLFPTGoodsDetailController() override;
+
+    // Observes the bottom-bar and area notifications, settles the delivery area (looking the default area up in
+    // the background when the stored one has no names) and then starts the product show.
+    void viewDidLoad() override;
+    // Applies an area saved while the page was covered: the new area and a fresh inventory query.
+    void viewWillAppear(bool animated) override;
+    // Cancels and drops the product show and inventory requests; the side requests run on.
+    void viewWillDisappear(bool animated) override;
 
     // The page-URL entry: "productId", "currentSkuId" and "strModelId" (a missing key or null gives ""); anything
     // but a dictionary changes nothing. The URL is not used.
@@ -37,4 +73,159 @@ public:
     std::string strModelId;
 
     Ref<TLMPTGDModel> modelPTGD;
+
+    // Loading. Each request method cancels its outstanding predecessor, so only the latest reply is applied;
+    // callbacks reach the page weakly and do nothing once it is gone.
+    void req_URL_ProductShow();
+    // Sent only with a SKU and area codes on levels 1 to 3; otherwise fails at once through reqFail_URL_KuCun.
+    void req_URL_Inventory();
+    void req_URL_SmartBuy();
+    void req_URL_ProductValidate();
+    void req_URL_ReqGuessLike();
+    void req_URL_XiangSiGoods();
+    // Does nothing for goods that take no coupons ("istlp" "Y").
+    void req_URL_Tickets();
+    void req_URL_ProductEvaluate();
+    // Overseas goods only, and only until a description has arrived.
+    void req_URL_ShuiFeiDesc();
+    void req_URL_AddShopCart();
+
+    // Reply handlers of the two main requests.
+    void reqSucc_URL_ProductShow(TLRPTGDProductShow& request);
+    void reqSucc_URL_KuCun(TLRPTGDInventory& request);
+    void reqFail_URL_KuCun(TLRPTGDInventory& request);
+    // Makes the SKU with this id current; an unknown id keeps the current SKU, or takes the first when none is.
+    void buildCurrentSku(const std::string& skuID);
+    // The SKU sheet chose another SKU.
+    void skuSelectView(TLFPTGDSkuSelectView& view, const std::string& didSelectSkuId) override;
+    // The open SKU sheet, or nothing.
+    Ref<TLFPTGDSkuSelectView> skuSelectView() const;
+    void RecXiangSiGoodsViewDidSelectGoods(const Ref<TLMBigDataProductInfo>& goods) override;
+    void RecXiangSiGoodsViewDidClickedChangeAddressBtn() override;
+    // A goods of the recommendations shown for removed goods; an index outside the list opens nothing.
+    void caiNiXiHuanViewDidSelectSubGoodsWithIndex(long long index) override;
+    // The add-to-cart result alert: "去购物车" leaves for the cart tab, "知道了" queries the inventory again.
+    void customAlertViewClickedButtonAtIndex(TLCusomAlertView& alert, long buttonIndex) override;
+    // Reloads the product from the start.
+    void refreshData();
+    // Page-view tracking, sent with every inventory reply.
+    void maima();
+    // Only marks the area as changed; the page applies it when it is next shown.
+    void addressOfChangeFromNotification_UPdata();
+
+    // Row table. One section per row class, in this fixed order; a row exists exactly while it has data.
+    static const std::vector<std::string>& getCellClasses();
+    void updateInventoryData();
+    void updateProductShowData();
+    void updateSmartBuyData(const Ref<TLMPTGDSmartBuyList>& list);
+    void updateHaiWaiGouShuiFeiData(const Ref<TLMPTGDHWGShuiFei>& tariff);
+    void updateTicketsData();
+    void updateSongZhiData();
+    void updatePingJiaData(const Ref<TLMPTGDAppraise>& appraise);
+    void updateCaiNiXiHuanDataWithArray(const std::vector<Ref<TLMBigDataProductInfo>>& products);
+    bool isHaveSuits() const;
+    // Whether buying may go on without the SKU sheet; otherwise a prompt or the sheet itself is shown.
+    bool isHaveCompletedSkuSelect();
+    void cellDidSeletedWithClassName(const std::string& className);
+    void cellSubViewDidClickedWithClassName(const std::string& className, long long TapIndex);
+    void showSkuSelectView();
+    void skuActionSheetDidClosed();
+    void closeSkuActionSheet();
+    // Reloads the goods table when it exists.
+    void reloadGoodsTable();
+    // Rebuilds the bottom bar from the page model.
+    void updateBottomView();
+    void showStockNumToast();
+    void removeStockNumToast();
+    void showRecXiangSiGoodsView(const std::vector<Ref<TLMBigDataProductInfo>>& goods);
+
+    std::optional<long> numberOfSectionsInTableView(UITableView&) override;
+    long tableViewNumberOfRowsInSection(UITableView&, long section) override;
+    Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath) override;
+    std::optional<CGFloat> tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath) override;
+    std::optional<CGFloat> tableViewHeightForHeaderInSection(UITableView&, long section) override;
+    Ref<UIView> tableViewViewForHeaderInSection(UITableView&, long section) override;
+    void tableViewDidSelectRowAtIndexPath(UITableView&, const NSIndexPath& indexPath) override;
+
+    std::map<std::string, TLFPTGoodsDetailRowData> mdicCellDatas;
+    std::map<std::string, Ref<TLFPTGoodsDetailBaseCell>> mdicCells;
+    Ref<TLBTableView> tabvMain;
+    Ref<UILabel> labStockNumTiShi;
+    Ref<TLFPTGDRecXiangSiGoodsView> viewXiangSiGoods;
+    Ref<TLFPTGDBottomView> viewBottom;
+
+    Ref<TLAddressModel> modelAddress;
+    Json mdicSkuViewData; // "skuID", "skuList", "salesPropertyList" for the SKU sheet.
+    Ref<TLMPTGoodsDetailTicket> modelTicket;
+    Ref<TLMPTGDHWGShuiFei> modelShuiFei;
+    std::vector<Ref<TLMBigDataProductInfo>> maryGuessULikeGoodsList;
+    std::vector<Ref<TLMBigDataProductInfo>> aryGuessLikeRow; // The guess-you-like row's goods (more than 5).
+    Ref<TLMPTGDSmartBuyList> modelSmartBuyList;
+    Ref<TLMPTGDAppraise> modelAppraise;
+    bool isFirstRequestKuCun { true };
+    bool isHaveShowStockNumTiShi { false };
+    bool isReceivedNoticeOfUpdataAddress { false };
+
+    Ref<TLRPTGDProductShow> reqProductShow;
+    Ref<TLRPTGDInventory> reqKuCun;
+    Ref<TLRPTGDSmartBuy> reqSmartBuy;
+    Ref<TLRPTGDGiftProductValidate> reqGiftValidate;
+    Ref<TLRBigDataRecommend> reqGuessLike;
+    Ref<TLRBigDataRecommend> reqXiangSi;
+    Ref<TLRPTGoodsDetailGetTickets> reqTickets;
+    Ref<TLRPTGDProductEvaluate> reqProductEvaluate;
+    Ref<TLRPTGDShuiFeiDesc> reqShuiFei;
+    Ref<TLRPTGDAddShopCart> reqAddShopCart;
+
+    // Bottom-bar actions, the checks before a purchase leaves the page, and the jumps that follow them.
+    void didYanzhengSuccess();
+    void didYanzhengfaild();
+    void clickLiWuShuoMing();
+    // The purchase validation's parameters: the business type 8 to 11 and, for a contract phone, its values.
+    Json purchaseValidationParams() const;
+    void req_GouMaiYanZheng();
+    void req_GiftCheck();
+    void req_JieNengJiaoYan();
+    void req_PresellCheck();
+    void jumpDingDanTianXieViewController();
+    void jumpJieNengBuTieViewController();
+    void jumpLiJiYuDingViewController();
+    void jumpSongLiWuViewController();
+    void jumpDingDanTianXieWithDic(const Json& params);
+    void jumpSongLiWu();
+    void jumpJieNengBuTieWithDic(const Json& params);
+    void jumpLiJiYuDing();
+    void jumpDianPuViewController();
+    void jumpGouWuCheViewController();
+    void jumpZhaoXiangSiViewController();
+
+    Ref<SBRequest> reqGouMaiYanZheng;
+    Ref<SBRequest> reqGiftCheck;
+    Ref<SBRequest> reqJieNengJiaoYan;
+    Ref<TLRPresellCheck> reqPresellCheck;
+    Ref<NSObject> cusAlert; // The reservation dialog while it is shown.
+
+private:
+    void initVariable(std::function<void()> ready);
+    void startRecommend(const Ref<TLRBigDataRecommend>& request, const char* box,
+        std::function<void(TLFPTGoodsDetailController&, TLRBigDataRecommend&)> success,
+        std::function<void(TLFPTGoodsDetailController&)> failed);
+    void addBrowsingHistory(const std::string& price, const std::string& shareURL);
+    Ref<TLFPTGoodsDetailBaseCell> cellForClassName(const std::string& className);
+    double headerHeightForSection(long section) const;
+    void initMainViews();
+    void applyInventoryToPage();
+    void showRemovedGoods();
+    void showRemovedGoodsRecommendations();
+    void showNoSkuGoods();
+    void showProductHeader();
+    void hideRecXiangSiGoodsView();
+    void loadSubPages();
+    void bringNavigationBarToFront();
+    // Runs the step now when logged in, else after a successful login (the page held weakly).
+    void continueAfterLogin(void (TLFPTGoodsDetailController::*next)());
+    void showReservationDialog();
+    void pushOnPage(const Ref<NSObject>& screen);
+    void addShopCartFinished(TLRPTGDAddShopCart& request);
+    void pushGoodsPage(const Ref<TLMBigDataProductInfo>& goods);
 };

@@ -15,9 +15,11 @@ namespace {
 
 // The goods page as the sheet sees it: it records the bar's tags and, like the page, reloads the sheet when a
 // SKU resolves.
-class RecordingGoodsPage : public TLFPTGoodsDetailController, public TLDPTGDSkuSelectView {
+class RecordingGoodsPage : public TLFPTGoodsDetailController {
     TULO_OBJECT(RecordingGoodsPage, TLFPTGoodsDetailController)
 public:
+    // The sheet's host only: the page loads nothing.
+    void viewDidLoad() override { SBViewController::viewDidLoad(); }
     void goodsDetailBottomBtnClickWithTag(long long tag) override { tags.push_back(tag); }
     void skuSelectView(TLFPTGDSkuSelectView& sheet, const std::string& skuId) override
     {
