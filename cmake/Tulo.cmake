@@ -50,8 +50,21 @@ target_link_libraries(tulo_pch PUBLIC nlohmann_json::nlohmann_json Threads::Thre
 target_include_directories(tulo_pch PUBLIC ${PROJECT_SOURCE_DIR})
 target_precompile_headers(tulo_pch PRIVATE [["cmake/pch.h"]])
 
+# The test programs' own, with GoogleTest's header added: nearly every test source includes it.
+add_library(tulo_pch_tests STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+target_compile_options(tulo_pch_tests PRIVATE ${TULO_WARNINGS})
+target_link_libraries(tulo_pch_tests PUBLIC nlohmann_json::nlohmann_json Threads::Threads)
+target_include_directories(tulo_pch_tests PUBLIC ${PROJECT_SOURCE_DIR})
+target_include_directories(tulo_pch_tests SYSTEM PUBLIC $<TARGET_PROPERTY:GTest::gtest,INTERFACE_INCLUDE_DIRECTORIES>)
+target_precompile_headers(tulo_pch_tests PRIVATE [["cmake/pch.h"]] <gtest/gtest.h>)
+
+# tulo_use_pch(target [FROM pch_target]): compiles the target with a precompiled header, tulo_pch by default.
 function(tulo_use_pch target)
-    target_precompile_headers(${target} REUSE_FROM tulo_pch)
+    cmake_parse_arguments(ARG "" "FROM" "" ${ARGN})
+    if(NOT ARG_FROM)
+        set(ARG_FROM tulo_pch)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${ARG_FROM})
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "EXECUTABLE")
         # Executables compile as the header was compiled (-fPIC), or the header cannot be reused.
@@ -141,7 +154,7 @@ function(tulo_tests name)
     target_compile_options(tests_${name} PRIVATE ${TULO_WARNINGS})
     # GoogleTest comes with tulo_testing, the one copy in the program.
     tulo_link_whole(tests_${name} ${ARG_LIBS} tulo_testing tulo_test_main)
-    tulo_use_pch(tests_${name})
+    tulo_use_pch(tests_${name} FROM tulo_pch_tests)
     # One ctest test per library's executable; ctest runs the executables in parallel.
     add_test(NAME ${name} COMMAND tests_${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 600
