@@ -102,20 +102,20 @@ TEST_F(TLPuTongGoodXinXiVCTest, RowsAreBuiltOnceAndThereIsNoBackToTop)
     EXPECT_FALSE(screen->superUpToTopBtn);
 
     ASSERT_TRUE(UIDriver::tapText(screen->_tableView, "规格参数").ok());
-    auto specification = screen->curWebView();
-    ASSERT_TRUE(shown(specification));
+    auto parameters = screen->curWebView();
+    ASSERT_TRUE(shown(parameters));
     auto introduction = screen->webViewAt(0);
     screen->_tableView->reloadData();
     window()->layoutIfNeeded();
     EXPECT_EQ(screen->webViewAt(0), introduction);
-    EXPECT_EQ(screen->curWebView(), specification) << "the rows keep what they were built with";
-    EXPECT_EQ(introduction->superview(), specification->superview());
+    EXPECT_EQ(screen->curWebView(), parameters) << "the rows keep what they were built with";
+    EXPECT_EQ(introduction->superview(), parameters->superview());
 
     // The table pins and frees as on the goods page's details.
     double top = screen->_tableView->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 2)).origin.y;
-    ASSERT_TRUE(UIDriver::scrollTo(specification->scrollView(), CGPointMake(0, 50)).ok());
+    ASSERT_TRUE(UIDriver::scrollTo(parameters->scrollView(), CGPointMake(0, 50)).ok());
     EXPECT_EQ(screen->_tableView->contentOffset().y, top);
-    ASSERT_TRUE(UIDriver::scrollTo(specification->scrollView(), CGPointMake(0, -30)).ok());
+    ASSERT_TRUE(UIDriver::scrollTo(parameters->scrollView(), CGPointMake(0, -30)).ok());
     EXPECT_EQ(screen->_tableView->contentOffset().y, 0);
 
     ASSERT_TRUE(UIDriver::tap(screen->superNavBarView->btnLeft()).ok());

@@ -1,5 +1,5 @@
 // The goods details behind the goods page's "详情" page: the introduction as a whole HTML document, the
-// specification table, the packing list and the after-sales service. The earphones' introduction has no head,
+// parameter table, the packing list and the after-sales service. The earphones' introduction has no head,
 // and the withdrawn rice cooker has no packing list.
 
 #include "demo/store/DemoStore.h"
