@@ -20,7 +20,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 option(TULO_UNITY "Compile the sources of each library and test program in batches" ON)
-set(TULO_UNITY_BATCH_BYTES 100000 CACHE STRING "Source bytes after which a unity batch is closed")
+set(TULO_UNITY_BATCH_BYTES 200000 CACHE STRING "Source bytes after which a unity batch is closed")
 
 set(TULO_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 if(TULO_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -123,7 +123,7 @@ TULO_REGISTER_CLASS(TLFUserInfo, TULO_SHARED(&TLFUserInfo::shared), TULO_PROPERT
     TULO_METHOD("profileID", [](TLFUserInfo& self, const Values&) { return textOrNothing(self.profileID); }),
     TULO_METHOD("strShowName", [](TLFUserInfo& self, const Values&) { return Value(self.strShowName()); }),
     TULO_METHOD(
-        "isLogined", [](TLFUserInfo& self, const Values&) { return Value(self.baseInfo && self.baseInfo->isLogined); }),
+        "isLogined", [](TLFUserInfo& self, const Values&) { return Value(self.isLoggedIn()); }),
     TULO_METHOD("isHaveValue", [](TLFUserInfo& self, const Values&) { return Value(self.isHaveValue()); }),
     TULO_METHOD("getUserInfoDict", [](TLFUserInfo& self, const Values&) { return Value(self.getUserInfoDict()); }),
     TULO_METHOD("SetUserValue:",
@@ -218,17 +218,19 @@ std::string TLFUserInfo::strShowName() const
             name = parts[0] + "***" + (length < 3 ? last : Text::substringFromIndex(last, length - 3));
         }
     }
-    if (baseInfo && baseInfo->isLogined && isStoreMember == "Y" && !mobile.empty() && Text::utf16Length(mobile) == 11)
+    if (isLoggedIn() && isStoreMember == "Y" && !mobile.empty() && Text::utf16Length(mobile) == 11)
         name = Text::substringToIndex(mobile, 3) + "****" + Text::substringFromIndex(mobile, 7);
     return name;
 }
 
 bool TLFUserInfo::isHaveValue() const { return !loginName.empty() || !profileID.empty() || !points.empty(); }
 
+bool TLFUserInfo::isLoggedIn() const { return baseInfo && baseInfo->isLogined; }
+
 Json TLFUserInfo::getUserInfoDict() const
 {
     Json dictionary = Json::object();
-    dictionary["isLogined"] = baseInfo && baseInfo->isLogined;
+    dictionary["isLogined"] = isLoggedIn();
     dictionary["isAutoLogin"] = baseInfo && baseInfo->isAutoLogin;
     dictionary["isQuickLogin"] = baseInfo && baseInfo->isQuickLogin;
     for (auto& entry : webFields)

@@ -44,6 +44,8 @@ public:
     std::string strShowName() const;
     // A login name, profile id or points balance is set.
     bool isHaveValue() const;
+    // Logged in now (the shared flags say so).
+    bool isLoggedIn() const;
     // What hybrid web pages get: the three flags as booleans, then every reply text of the user under its
     // key ("profileId" for profileID), the empty text where unset.
     Json getUserInfoDict() const;

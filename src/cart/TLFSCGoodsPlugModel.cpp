@@ -19,7 +19,6 @@ TULO_REGISTER_CLASS(TLFSCGoodsPlugModel,
 
 namespace {
 
-constexpr const char* noPromotionLabel = "无优惠";
 constexpr const char* reservationLabel = "reserveStateDesc";
 // Points.
 constexpr double goodsRowHeight = 100;

@@ -15,6 +15,8 @@
 class TLFSCGoodsPlugModel : public SBModel {
     TULO_OBJECT(TLFSCGoodsPlugModel, SBModel)
 public:
+    // The promotion label a goods line carries when it takes part in no promotion.
+    static constexpr const char* noPromotionLabel = "无优惠";
     // The kinds of enumModelType.
     static constexpr unsigned long freeMailTipRow = 0;
     static constexpr unsigned long separatorRow = 1;

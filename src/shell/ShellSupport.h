@@ -12,6 +12,9 @@
 // of them are built. Main thread.
 namespace ShellSupport {
 
+// Page code of the account tab itself ("jumpToMyTuloVCType" and the account page openers).
+constexpr long long accountTabPageCode = 1;
+
 // A class call by name (the class method, else the shared instance's method).
 Value perform(std::string_view className, std::string_view selector, Values arguments = {});
 // A new object of a registered class; nothing for an unknown class.

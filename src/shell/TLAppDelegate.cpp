@@ -701,7 +701,7 @@ void TLAppDelegate::thirdDtouchJumpToVC()
     const auto& type = shortcutItem->type;
     if (type == "waitgoods") {
         auto user = TLFUserInfo::shared();
-        if (user->baseInfo && user->baseInfo->isLogined) {
+        if (user->isLoggedIn()) {
             popCurVC_AllSubVCAndViews();
             manager->jumpToNav(104);
             isGoToWoDeTuLuo = true;

@@ -41,15 +41,8 @@ constexpr long homeTabTag = 100;
 constexpr long categoryTabTag = 101;
 constexpr long cartTabTag = 103;
 constexpr long accountTabTag = 104;
-// Page code of the account tab itself.
-constexpr long long accountTabPageCode = 1;
 constexpr std::array<const char*, 4> tabPageNames { "主页", "商品列表:分类浏览", "搜索页", "购物流程:普通:购物车页" };
 
-bool isLoggedIn()
-{
-    auto user = TLFUserInfo::shared();
-    return user->baseInfo && user->baseInfo->isLogined;
-}
 
 // The last screen of the current tab's navigation stack.
 Ref<UIViewController> currentTopScreen()
@@ -151,7 +144,7 @@ void TLAppDelegate::toHomeVCWithType(long long type, const Value& data, const Va
 void TLAppDelegate::pushToMyTulosVC(const Ref<NSObject>& parameter)
 {
     auto code = parameter ? integerValue(parameter->valueForKey("jumpToMyTuloVCType").jsonOr(Json())) : 0;
-    if (code == accountTabPageCode) {
+    if (code == ShellSupport::accountTabPageCode) {
         popCurVC_AllSubVCAndViewsNoWait();
         TPTabBarManager::share()->jumpToNav(accountTabTag);
         return;
@@ -203,7 +196,7 @@ std::string TLAppDelegate::getLastSelectedTabPageName() const
     if (position >= 0 && position < static_cast<long>(tabPageNames.size()))
         return tabPageNames[position];
     if (position == 4)
-        return isLoggedIn() ? "我的途洛:首页:已登录" : "我的途洛:首页:未登录";
+        return TLFUserInfo::shared()->isLoggedIn() ? "我的途洛:首页:已登录" : "我的途洛:首页:未登录";
     return {};
 }
 
@@ -215,7 +208,7 @@ void TLAppDelegate::updateShoppingCartNumber()
 {
     // The count request is started, and the bar changed, on the main thread whichever thread asks.
     WeakRef<TLAppDelegate> weakSelf = self<TLAppDelegate>();
-    bool loggedIn = isLoggedIn();
+    bool loggedIn = TLFUserInfo::shared()->isLoggedIn();
     DispatchQueue::main()->async([weakSelf, loggedIn] {
         auto strongSelf = weakSelf.lock();
         if (!strongSelf)
@@ -341,7 +334,7 @@ void TLAppDelegate::tldOp_loginSuccessAndWillDismiss()
     }
     if (isGoToWoDeTuLuo) {
         if (auto parameter = make("TLMJumpToMyTuloParam")) {
-            parameter->setValueForKey("jumpToMyTuloVCType", Value(accountTabPageCode));
+            parameter->setValueForKey("jumpToMyTuloVCType", Value(ShellSupport::accountTabPageCode));
             pushToMyTulosVC(parameter);
         } else {
             // Without the account feature's jump model, the account tab itself is the page.

@@ -170,7 +170,7 @@ bool TLAppDelegate::selectIndex(long tag, long lastTag)
     if (tag == accountTag) {
         auto user = TLFUserInfo::shared();
         user->isAppearLoginView = true;
-        bool isLogined = user->baseInfo && user->baseInfo->isLogined;
+        bool isLogined = user->isLoggedIn();
         bool isAutoLogin = user->baseInfo && user->baseInfo->isAutoLogin;
         if (lastTag != accountTag && !isLogined && !isAutoLogin) {
             // The account tab needs a login: the sheet opens over the tab the user came from.

@@ -288,7 +288,7 @@ bool TLFCMSJump::checkIsNeedLoginWithRootVC(
     const Ref<UIViewController>& rootVC, std::function<void()> loginSuccessBlock)
 {
     auto userInfo = TLFUserInfo::shared();
-    if (userInfo->baseInfo && userInfo->baseInfo->isLogined)
+    if (userInfo->isLoggedIn())
         return false;
     auto sheet = TLFLoginTool::toLoginVCWithCurrentVC(rootVC, rootVC, Json(), [] {});
     if (sheet) {

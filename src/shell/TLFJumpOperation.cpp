@@ -266,7 +266,7 @@ bool TLFJumpOperation::operationJumpAction(
     auto needsLogin = valueFor(info, "nlg");
     if (!needsLogin.is_null() && ShellSupport::integerValue(needsLogin) == 1 && !hasConfirmCookie && !hasUserIdCookie) {
         auto userInfo = TLFUserInfo::shared();
-        if (userInfo->baseInfo && userInfo->baseInfo->isLogined) {
+        if (userInfo->isLoggedIn()) {
             // The app holds a login the page lacks: reload it with the app's cookies while the session lasts.
             if (TLCsessionManager::sharedManager()->isNotExpired() && urlString && !urlString->empty() && screen
                 && screen->respondsToSelector("reloadWebViewForURLReq:"))

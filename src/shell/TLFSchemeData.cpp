@@ -32,7 +32,6 @@ using ShellSupport::performOn;
 namespace {
 
 constexpr const char* financeManager = "TLFJRPodManager";
-constexpr long long accountTabPageCode = 1;
 constexpr long long firstPublishSkipType = 1001;
 constexpr double firstPublishLeadSeconds = 300;
 
@@ -144,11 +143,6 @@ Ref<TLAppDelegate> schemeAppDelegate()
     return application ? std::dynamic_pointer_cast<TLAppDelegate>(application->delegate()) : nullptr;
 }
 
-bool isLoggedIn()
-{
-    auto user = TLFUserInfo::shared();
-    return user->baseInfo && user->baseInfo->isLogined;
-}
 
 // An account page through the account area's jump; a parameter without a code opens nothing there.
 void openAccountPage(const Ref<UINavigationController>& navigation, std::optional<long long> code)
@@ -355,7 +349,7 @@ bool TLFSchemeData::handleScheme(const std::string& URL)
 
 bool TLFSchemeData::checkLogin(const Ref<NSObject>& currentScreen)
 {
-    if (isLoggedIn())
+    if (TLFUserInfo::shared()->isLoggedIn())
         return true;
     TLFLoginTool::toLoginVCWithCurrentVC(currentScreen, self<TLFSchemeData>(), Json(), [] {});
     return false;
@@ -398,7 +392,7 @@ bool TLFSchemeData::openInApp(const std::string& name, const std::vector<std::st
         pushLicai_xx_list(arguments, controller);
     } else if (name == "my_tulo") {
         if (checkLogin(controller))
-            openAccountPage(navigation, accountTabPageCode);
+            openAccountPage(navigation, ShellSupport::accountTabPageCode);
     } else if (name == "category") {
         if (!arguments.empty())
             pushCategory(controller, argument(0));
@@ -438,7 +432,7 @@ bool TLFSchemeData::openInApp(const std::string& name, const std::vector<std::st
     } else if (name == "shopping_cart") {
         VCJump::toNewGouWuCheVCFromNav(navigation, Value());
     } else if (name == "login") {
-        if (!isLoggedIn())
+        if (!TLFUserInfo::shared()->isLoggedIn())
             checkLogin(controller);
     } else if (name == "duobao_cashierdesk") {
         if (!arguments.empty())
@@ -482,7 +476,7 @@ std::optional<bool> TLFSchemeData::openFromOtherApp(
     } else if (name == "my_tulo") {
         if (!checkLogin(controller))
             return false;
-        openAccountPage(navigation, accountTabPageCode);
+        openAccountPage(navigation, ShellSupport::accountTabPageCode);
     } else if (name == "category") {
         if (!arguments.empty())
             pushCategory(controller, argument(0));
@@ -525,7 +519,7 @@ std::optional<bool> TLFSchemeData::openFromOtherApp(
     } else if (name == "shopping_cart") {
         VCJump::toNewGouWuCheVCFromNav(navigation, Value());
     } else if (name == "login") {
-        if (!isLoggedIn())
+        if (!TLFUserInfo::shared()->isLoggedIn())
             checkLogin(controller);
     } else {
         // "search", "flow_recharge", "game_recharge", "duobao_cashierdesk", "duobao_ordertrace" and names outside
@@ -557,7 +551,7 @@ bool TLFSchemeData::wapJumpLogicWithUrl(const std::string& URL, const Json& dic,
     auto decoded = [](const std::string& value) { return Text::percentUnescape(value).value_or(value); };
 
     if (dic.is_object() && dic.contains("nlg") && integerValue(dic["nlg"]) == 1 && !hasConfirm && !hasUserId) {
-        if (isLoggedIn()) {
+        if (TLFUserInfo::shared()->isLoggedIn()) {
             if (TLCsessionManager::sharedManager()->isNotExpired()) {
                 if (byPushVC)
                     byPushVC->performSelector("reloadWebViewForURLReq:", { Value(URL) });
@@ -620,7 +614,7 @@ void TLFSchemeData::pushViewController(
 
 void TLFSchemeData::pushTLHome(const Ref<NSObject>& controller)
 {
-    openAccountPage(getUINavigationController(controller), accountTabPageCode);
+    openAccountPage(getUINavigationController(controller), ShellSupport::accountTabPageCode);
 }
 
 void TLFSchemeData::pushTLSearch(const Ref<NSObject>& controller)

@@ -175,7 +175,7 @@ void pushShow(const Ref<UIViewController>& screen, const Ref<UINavigationControl
 bool pushIsLoggedIn()
 {
     auto user = TLFUserInfo::shared();
-    return user->baseInfo && user->baseInfo->isLogined;
+    return user->isLoggedIn();
 }
 
 // Runs the step now when a user is logged in, else after a login on the login sheet.

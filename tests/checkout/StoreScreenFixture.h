@@ -4,6 +4,7 @@
 
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/base/SBNavigationController.h"
+#include "src/ui/base/SBViewController.h"
 
 #include "platform/core/Json.h"
 #include "platform/ui/UIControl.h"

@@ -6,6 +6,7 @@
 #include "src/ui/controls/TLCActionSheet.h"
 
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UITextField.h"
 

@@ -33,7 +33,7 @@ namespace {
 
 class FloorCellsTest : public FloorViewTest { };
 
-Ref<TLMPromsCMSTempletItem> photoFloor(const std::string& scale, const std::string& name = "")
+Ref<TLMPromsCMSTempletItem> photoFloorItem(const std::string& scale, const std::string& name = "")
 {
     auto item = FloorViewTest::floor("floorPhotoTemplet", name);
     item->floorPhotoTemplet = std::make_shared<TLMFloorPhotoTemplet>();
@@ -183,10 +183,10 @@ TEST_F(FloorCellsTest, RowSizesFollowTheScreenWidthAndTheHeader)
             414 * 265 / 750.0 + 120 },
         { "carousel with header", "TLFSYFloorCarouselCell", carouselFloor("名"), 320 * 265 / 750.0 + 160, 292.5,
             414 * 265 / 750.0 + 160 },
-        { "photo 640*200", "TLFSYFloorPhotoCell", photoFloor("640*200"), 100, 375 * 200 / 640.0, 414 * 200 / 640.0 },
-        { "photo 640* with header", "TLFSYFloorPhotoCell", photoFloor("640*", "名"), 320 * 160 / 750.0 + 40, 120,
+        { "photo 640*200", "TLFSYFloorPhotoCell", photoFloorItem("640*200"), 100, 375 * 200 / 640.0, 414 * 200 / 640.0 },
+        { "photo 640* with header", "TLFSYFloorPhotoCell", photoFloorItem("640*", "名"), 320 * 160 / 750.0 + 40, 120,
             414 * 160 / 750.0 + 40 },
-        { "photo without scale", "TLFSYFloorPhotoCell", photoFloor(""), 320 * 160 / 750.0, 80, 414 * 160 / 750.0 },
+        { "photo without scale", "TLFSYFloorPhotoCell", photoFloorItem(""), 320 * 160 / 750.0, 80, 414 * 160 / 750.0 },
         { "focus photo, header not reserved", "TLFSYJiaoDianTuCell", floor("focusPhotoListTemplet", "名"),
             320 * 0.35625, 375 * 0.35625, 414 * 0.35625 },
         { "daily photos", "TLFSYPuTongGuangGaoCell", floor("dailyPhotosTemplet"), 320 * 16 / 75.0, 80,
@@ -240,7 +240,7 @@ TEST_F(FloorCellsTest, EveryCellReportsItsTapIndices)
 
     // Photo row: the slot + 1; a slot beyond the pictures is inert.
     taps.clear();
-    auto photoRow = photoFloor("750*200");
+    auto photoRow = photoFloorItem("750*200");
     photoRow->floorPhotoTemplet->imgRowNum = 3;
     photoRow->floorPhotoTemplet->borderDisplay = 2;
     photoRow->floorPhotoTemplet->imgList = { image(picture("p0")), image(picture("p1")) };

@@ -3,6 +3,7 @@
 #include "src/product/TLPuTongGoodXinXiVC.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/NSIndexPath.h"

@@ -20,12 +20,6 @@
 TULO_REGISTER_CLASS(TLCSCHomePromViewCell)
 TULO_REGISTER_CLASS(TLCSCHomePromView)
 
-namespace {
-
-constexpr const char* noPromotionLabel = "无优惠";
-
-}
-
 Ref<TLCSCHomePromViewCell> TLCSCHomePromViewCell::scHomePromViewCellInTableView(
     UITableView& tableView, long promViewType)
 {
@@ -84,7 +78,7 @@ void TLCSCHomePromViewCell::setDictModel(const Json& promotion)
                             .width
         + 6;
     double gap = 10;
-    bool isNoPromotion = label == noPromotionLabel;
+    bool isNoPromotion = label == TLFSCGoodsPlugModel::noPromotionLabel;
     if (isNoPromotion) {
         // No tag: the description starts where the tag would.
         label.clear();

@@ -16,8 +16,8 @@
 
 namespace {
 
-class Recorder : public NSObject {
-    TULO_OBJECT(Recorder, NSObject)
+class TouchRecorder : public NSObject {
+    TULO_OBJECT(TouchRecorder, NSObject)
 public:
     std::vector<std::string>* log { nullptr };
     std::string name;
@@ -26,9 +26,9 @@ public:
 
 class StarAndTouchTest : public ControlsTest {
 protected:
-    Ref<Recorder> recorder(const std::string& name)
+    Ref<TouchRecorder> recorder(const std::string& name)
     {
-        auto made = std::make_shared<Recorder>();
+        auto made = std::make_shared<TouchRecorder>();
         made->log = &log;
         made->name = name;
         return made;
@@ -80,9 +80,9 @@ TEST_F(StarAndTouchTest, OnlyATapFiresAndTheColourFlashes)
     EXPECT_TRUE(sameColor(button->backgroundColor(), UIColor::whiteColor()));
     button->setNormalBackColor(UIColor::whiteColor());
     button->setHighlightBackColor(UIColor::grayColor());
-    button->addTarget(recorder("first"), &Recorder::fired, UIControlEvents::TouchDown);
+    button->addTarget(recorder("first"), &TouchRecorder::fired, UIControlEvents::TouchDown);
     auto second = recorder("second");
-    button->addTarget(second, &Recorder::fired, UIControlEvents::TouchDown);
+    button->addTarget(second, &TouchRecorder::fired, UIControlEvents::TouchDown);
 
     // Up after 1 ms: it still fires, and the highlight still comes.
     press({ 160, 120 }, 0.001);
@@ -104,8 +104,8 @@ TEST_F(StarAndTouchTest, TheTargetIsNotKeptAndTheControlMayGoFirst)
     auto button = makeView<JustTouchButton>(CGRectMake(0, 100, 320, 44));
     window()->addSubview(button);
     auto target = recorder("gone");
-    button->addTarget(target, &Recorder::fired, UIControlEvents::TouchUpInside);
-    WeakRef<Recorder> weakTarget = target;
+    button->addTarget(target, &TouchRecorder::fired, UIControlEvents::TouchUpInside);
+    WeakRef<TouchRecorder> weakTarget = target;
     target.reset();
     EXPECT_TRUE(weakTarget.expired());
     press({ 160, 120 }, 0.01);
