@@ -1,5 +1,8 @@
 #include "src/orders/list/TLFOrderListCommonVC.h"
 
+#include "src/catalog/recommend/TLFRecommendView.h"
+#include "src/catalog/recommend/TLMBigDataRequestParam.h"
+#include "src/catalog/recommend/TLRBigDataRecommend.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/orders/list/TLFOrderListMenuCell.h"
 #include "src/payment/TLFCashierVC.h"
@@ -8,6 +11,7 @@
 #include "src/ui/controls/TLCWarningView.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/NSBundle.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ScreenStandIns.h"
@@ -59,6 +63,8 @@ protected:
     {
         ASSERT_TRUE(backEnd.start());
         setenv("TULO_MOBILE_HOST", backEnd.baseURL().c_str(), 1);
+        // The empty list's recommendations ask the same loopback server.
+        NSBundle::mainBundle()->setSettingForTesting(TLRBigDataRecommend::hostSetting, backEnd.baseURL());
         RecordingAnalyticsKit::shared().resetForTesting();
         ScreenStandIns::reset();
         ScreenStandIns::registerScreen("TLFSCDaiZhiFuVC", { "prop27" },
@@ -79,6 +85,7 @@ protected:
         window->setHidden(true);
         backEnd.stop();
         unsetenv("TULO_MOBILE_HOST");
+        NSBundle::resetForTesting();
         TLBAppInfo::resetForTesting();
     }
 
@@ -198,7 +205,14 @@ TEST_F(OrderListTabTest, PagesAppendReplaceAndStepBackOnFailure)
     settle(screen, 5);
     EXPECT_TRUE(screen->maryOrderList.empty());
     EXPECT_TRUE(showsWarning(screen));
-    EXPECT_EQ(screen->emptyView->className(), std::string("TLFRecommendView"));
+    // The recommendations in its place get the empty-state picture, tip and slot by key.
+    auto empty = std::dynamic_pointer_cast<TLFRecommendView>(screen->emptyView);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->strEmptyImageName, "MT_Empty_dingdan");
+    EXPECT_EQ(empty->strEmptyTip, "您还没有相关订单");
+    ASSERT_TRUE(empty->modelRequestParam);
+    EXPECT_EQ(empty->modelRequestParam->boxid + "/" + empty->modelRequestParam->currentpage, "box209/1");
+    EXPECT_EQ(empty->superVC.lock(), root);
 }
 
 TEST_F(OrderListTabTest, AFailedFirstPageShowsNoNetworkAndRetries)
