@@ -10,7 +10,9 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
+#include "platform/ui/UIScreen.h"
 #include "platform/ui/UISwipeGestureRecognizer.h"
+#include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 
@@ -117,8 +119,13 @@ TEST(TLDSHViewCell, BinOrdersShowTheNoticeByGroupCountAndNeverSlide)
 
 TEST(TLBaoGuoView, GoodsPicturesNameTapsAndTheDeleteSlide)
 {
+    // In a window, so that taps go through hit testing.
+    auto window = std::make_shared<UIWindow>();
+    window->initWithFrame(UIScreen::mainScreen()->bounds());
+    window->makeKeyAndVisible();
     auto block = std::make_shared<TLBaoGuoView>();
     block->initWithFrame(CGRectMake(0, 20, 320, 225));
+    window->addSubview(block);
     int details = 0;
     int deletions = 0;
 
@@ -142,7 +149,13 @@ TEST(TLBaoGuoView, GoodsPicturesNameTapsAndTheDeleteSlide)
     EXPECT_EQ(text(block->goodsName), "商品0");
     EXPECT_TRUE(strip->isHidden());
     ASSERT_TRUE(UIDriver::tap(block->goodsImage).ok());
-    ASSERT_TRUE(UIDriver::tapText(block->goodsView.lock(), "商品0").ok());
+    // The name is covered by a clear button of its frame, which takes the tap.
+    Ref<UIView> nameButton;
+    for (auto& button : UIDriver::findAllByClass(block->goodsView.lock(), "UIButton"))
+        if (button->frame() == block->goodsName.lock()->frame())
+            nameButton = button;
+    ASSERT_TRUE(nameButton);
+    ASSERT_TRUE(UIDriver::tap(nameButton).ok());
     EXPECT_EQ(details, 3);
     block->setModelShip(listOrder({ { "ships", Json::array({ { { "shipId", "X" } } }) } })->ships[0]);
     EXPECT_TRUE(block->goodsName.lock()->isHidden());
@@ -164,6 +177,7 @@ TEST(TLBaoGuoView, GoodsPicturesNameTapsAndTheDeleteSlide)
     block->handleSwipeFrom(right);
     Clock::advance(TLBaoGuoView::swipeSeconds);
     EXPECT_EQ(block->goodsView.lock()->transform(), CGAffineTransformIdentity);
+    window->setHidden(true);
 }
 
 }

@@ -204,7 +204,8 @@ void TLBaoGuoView::showGoods(const std::vector<Goods>& goods)
         return;
     if (auto old = _nameButton.lock())
         old->removeFromSuperview();
-    for (auto& picture : strip->subviews())
+    auto pictures = strip->subviews();
+    for (auto& picture : pictures)
         picture->removeFromSuperview();
     name->setHidden(goods.size() != 1);
     goodsImage->setHidden(goods.size() != 1);

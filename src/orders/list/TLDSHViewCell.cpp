@@ -156,8 +156,9 @@ void TLDSHViewCell::prepareContainer(
     container->setFrame(CGRectMake(0, isNoticeShown ? packagesBelowNotice : topWithoutNotice,
         ControlStyle::screenWidth(), blockPitch * static_cast<double>(count) + 15));
     container->setBackgroundColor(UIColor::whiteColor());
-    for (auto& old : container->subviews())
-        old->removeFromSuperview();
+    auto old = container->subviews();
+    for (auto& block : old)
+        block->removeFromSuperview();
     container->setHidden(false);
     for (std::size_t index = 0; index < count; ++index) {
         auto block = std::make_shared<TLBaoGuoView>();
