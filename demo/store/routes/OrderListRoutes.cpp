@@ -225,16 +225,26 @@ Json orderListSeeds()
 Json& orderListOrders(const DemoCall& call, DemoState& state)
 {
     auto& mine = state.section("orderlist")[call.user];
-    if (!mine.is_array())
-        mine = orderListSeeds();
     auto& placed = state.section("orders")[call.user];
+    if (!mine.is_array()) {
+        mine = orderListSeeds();
+        // The first seeded order waits at the cashier as a checkout's order would, so that it can be paid.
+        if (!placed.is_array())
+            placed = Json::array();
+        const auto& first = mine.at(0);
+        placed.push_back({ { "orderId", first["orderId"] }, { "orderAmount", first["orderTotalAmount"] },
+            { "payAmount", first["orderTotalAmount"] }, { "goods", Json::array() }, { "paymentMethodDesc", "在线支付" } });
+    }
     if (!placed.is_array())
         return mine;
     for (const auto& order : placed) {
         auto orderId = orderListText(order, "orderId");
         auto known = std::find_if(
             mine.begin(), mine.end(), [&](const Json& each) { return each.value("orderId", "") == orderId; });
-        bool isPaid = order.value("isPaid", false) || orderListText(order, "payStatus") == "paid";
+        // The payment provider keeps the orders it was paid for by id.
+        auto& paidByProvider = state.section("payKits")["paid"];
+        bool isPaid = order.value("isPaid", false) || orderListText(order, "payStatus") == "paid"
+            || (paidByProvider.is_object() && paidByProvider.value(orderId, false));
         if (known != mine.end()) {
             if (isPaid && orderListStateOf(*known) == OrderListState::Unpaid)
                 (*known)["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Shipped)];
