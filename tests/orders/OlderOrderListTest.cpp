@@ -14,11 +14,11 @@
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBView.h"
 #include "src/ui/controls/TLCWarningView.h"
+#include "tests/orders/OrderListScreenTest.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Registration.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
-#include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
@@ -88,12 +88,11 @@ Json pagedReply(const std::vector<Json>& orders, long long total, const std::str
         { "pageInfo", { { "totalRecords", total } } }, { "orderlist", Json(orders) } };
 }
 
-class OlderOrderListTest : public testing::Test {
+class OlderOrderListTest : public OrderListScreenTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(backEnd.start());
-        setenv("TULO_MOBILE_HOST", backEnd.baseURL().c_str(), 1);
+        OrderListScreenTest::SetUp();
         RecordingAnalyticsKit::shared().resetForTesting();
         ScreenStandIns::reset();
         accountPages().clear();
@@ -109,60 +108,30 @@ protected:
         TLFBaseUserInfo::shared()->isLogined = true;
         delegate = std::make_shared<OlderListTestAppDelegate>();
         UIApplication::sharedApplication()->setDelegate(delegate);
-        window = std::make_shared<UIWindow>();
-        window->initWithFrame(UIScreen::mainScreen()->bounds());
-        root = std::make_shared<SBViewController>();
-        navigation = std::make_shared<UINavigationController>();
-        navigation->initWithRootViewController(root);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
     }
     void TearDown() override
     {
-        window->setHidden(true);
         UIApplication::sharedApplication()->setDelegate(nullptr);
-        backEnd.stop();
-        unsetenv("TULO_MOBILE_HOST");
+        OrderListScreenTest::TearDown();
         TLFBaseUserInfo::resetForTesting();
         TLBAppInfo::resetForTesting();
     }
 
-    // The replies of the list, by page number; others fail.
-    void pages(std::map<long long, Json> replies)
-    {
-        backEnd.route("POST", olderListPath, [replies](const RecordedRequest& request) {
-            auto body = Json::parse(request.field("body").value_or("{}"));
-            auto found = replies.find(body.value("currentPage", 0LL));
-            return found == replies.end() ? FakeReply { .status = 500 } : FakeReply { .body = found->second.dump() };
-        });
-    }
-
-    std::vector<Json> bodies(const std::string& path) const
-    {
-        std::vector<Json> result;
-        for (auto& request : backEnd.requests())
-            if (request.path == path)
-                result.push_back(Json::parse(request.field("body").value_or("{}")));
-        return result;
-    }
+    void pages(const std::map<long long, Json>& replies) { routePages(olderListPath, replies); }
 
     Ref<TLOrderListAllVC> open(std::function<void(TLOrderListAllVC&)> prepare = {}, size_t requests = 1)
     {
         auto screen = std::make_shared<TLOrderListAllVC>();
         if (prepare)
             prepare(*screen);
-        navigation->pushViewController(screen, false);
-        UIViewController::finishTransitionsInFlight();
-        window->layoutIfNeeded();
+        push(screen);
         settle(screen, requests);
         return screen;
     }
 
     void settle(const Ref<TLOrderListAllVC>& screen, size_t requests)
     {
-        EXPECT_TRUE(TestSupport::runUntil([&] { return backEnd.requestCount() >= requests; }));
-        TestSupport::waitForQuietNetwork(0.2, 10, TestSupport::BackgroundWork::Awaited);
-        TestSupport::runUntil([] { return false; }, 0.1);
+        settleRequests(requests);
         if (screen->tabView)
             screen->tabView->layoutIfNeeded();
     }
@@ -180,13 +149,9 @@ protected:
         return result;
     }
 
-    // The row's cell, brought on screen first: the table builds, and the tick moves, only visible rows.
-    Ref<UITableViewCell> row(const Ref<TLOrderListAllVC>& screen, long index)
+    static Ref<UITableViewCell> row(const Ref<TLOrderListAllVC>& screen, long index)
     {
-        auto indexPath = NSIndexPath::indexPathForRow(index, 0);
-        screen->tabView->scrollToRowAtIndexPath(indexPath, UITableViewScrollPosition::Top, false);
-        screen->tabView->layoutIfNeeded();
-        return screen->tabView->cellForRowAtIndexPath(indexPath);
+        return rowOf(*screen->tabView, index);
     }
 
     static bool showsWarning(const Ref<TLOrderListAllVC>& screen)
@@ -194,11 +159,7 @@ protected:
         return screen->superViewWarning && screen->superViewWarning->superview();
     }
 
-    FakeBackEnd backEnd;
     Ref<OlderListTestAppDelegate> delegate;
-    Ref<UIWindow> window;
-    Ref<SBViewController> root;
-    Ref<UINavigationController> navigation;
 };
 
 TEST_F(OlderOrderListTest, FiltersAndVariantsAskForTheirStatusAndType)
@@ -280,8 +241,7 @@ TEST_F(OlderOrderListTest, ALoggedOutUserIsAskedFirstAndTheLoginLoadsTheFirstPag
     TLFBaseUserInfo::shared()->isLogined = false;
     pages({ { 1, pagedReply({ pagedOrder("1") }, 1) } });
     auto screen = std::make_shared<TLOrderListAllVC>();
-    navigation->pushViewController(screen, false);
-    UIViewController::finishTransitionsInFlight();
+    push(screen);
     TestSupport::runUntil([] { return false; }, 0.2);
     EXPECT_EQ(backEnd.requestCount(), 0u);
     TLFBaseUserInfo::shared()->isLogined = true;

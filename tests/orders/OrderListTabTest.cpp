@@ -9,6 +9,7 @@
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCWarningView.h"
+#include "tests/orders/OrderListScreenTest.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/NSBundle.h"
@@ -57,12 +58,11 @@ Json page(const std::vector<Json>& orders, long long pageCount = 1, const std::s
         { "fraudPreventionLink", nullptr }, { "orderlist", Json(orders) } };
 }
 
-class OrderListTabTest : public testing::Test {
+class OrderListTabTest : public OrderListScreenTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(backEnd.start());
-        setenv("TULO_MOBILE_HOST", backEnd.baseURL().c_str(), 1);
+        OrderListScreenTest::SetUp();
         // The empty list's recommendations ask the same loopback server.
         NSBundle::mainBundle()->setSettingForTesting(TLRBigDataRecommend::hostSetting, backEnd.baseURL());
         RecordingAnalyticsKit::shared().resetForTesting();
@@ -72,42 +72,16 @@ protected:
         ScreenStandIns::registerScreen("TLFYanZhengShenFenVC", { "prop27" }, { "setVcFromType:", "setStrOrderID:" });
         ScreenStandIns::registerScreen("TLFDingDanXiangQingVC", { "prop27" },
             { "setStrOrderId:", "setStrShippingGroupId:", "setIntDuration:", "setRefreshOrderListBlock:" });
-        window = std::make_shared<UIWindow>();
-        window->initWithFrame(UIScreen::mainScreen()->bounds());
-        root = std::make_shared<SBViewController>();
-        navigation = std::make_shared<UINavigationController>();
-        navigation->initWithRootViewController(root);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
     }
     void TearDown() override
     {
-        window->setHidden(true);
-        backEnd.stop();
-        unsetenv("TULO_MOBILE_HOST");
+        OrderListScreenTest::TearDown();
         NSBundle::resetForTesting();
         TLBAppInfo::resetForTesting();
     }
 
     // The replies of the list, one per page number.
-    void pages(std::map<long long, FakeReply> replies)
-    {
-        backEnd.route("POST", listPath, [replies](const RecordedRequest& request) {
-            auto body = Json::parse(request.field("body").value_or("{}"));
-            auto found = replies.find(body.value("currentPage", 0LL));
-            return found == replies.end() ? FakeReply { .status = 500 } : found->second;
-        });
-    }
-    static FakeReply ok(const Json& reply) { return FakeReply { .body = reply.dump() }; }
-
-    std::vector<Json> bodies(const std::string& path) const
-    {
-        std::vector<Json> result;
-        for (auto& request : backEnd.requests())
-            if (request.path == path)
-                result.push_back(Json::parse(request.field("body").value_or("{}")));
-        return result;
-    }
+    void pages(std::map<long long, FakeReply> replies) { routePages(listPath, std::move(replies)); }
 
     Ref<TLFOrderListCommonVC> open(long long tab, long long status)
     {
@@ -117,17 +91,13 @@ protected:
         screen->intOrderStatus = status;
         if (tab < TLFOrderListCommonVC::completedOrders)
             screen->viewsActualVC = root;
-        navigation->pushViewController(screen, false);
-        UIViewController::finishTransitionsInFlight();
-        window->layoutIfNeeded();
+        push(screen);
         return screen;
     }
 
     void settle(const Ref<TLFOrderListCommonVC>& screen, size_t requests)
     {
-        EXPECT_TRUE(TestSupport::runUntil([&] { return backEnd.requestCount() >= requests; }));
-        TestSupport::waitForQuietNetwork(0.2, 10, TestSupport::BackgroundWork::Awaited);
-        TestSupport::runUntil([] { return false; }, 0.1);
+        settleRequests(requests);
         screen->sbTableView->layoutIfNeeded();
     }
 
@@ -160,11 +130,6 @@ protected:
                 names.push_back(call.data.count("eVar39") ? call.data.at("eVar39") : call.name);
         return names;
     }
-
-    FakeBackEnd backEnd;
-    Ref<UIWindow> window;
-    Ref<SBViewController> root;
-    Ref<UINavigationController> navigation;
 };
 
 TEST_F(OrderListTabTest, PagesAppendReplaceAndStepBackOnFailure)

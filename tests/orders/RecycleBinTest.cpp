@@ -7,15 +7,12 @@
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCWarningView.h"
+#include "tests/orders/OrderListScreenTest.h"
 
 #include "platform/core/Clock.h"
-#include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
-#include "platform/ui/UINavigationController.h"
-#include "platform/ui/UIScreen.h"
-#include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,66 +35,31 @@ Json binOrder(const std::string& id, int groups)
 
 Json binPage(const std::vector<Json>& orders) { return { { "isSuccess", "Y" }, { "recycleOrderList", Json(orders) } }; }
 
-class RecycleBinTest : public testing::Test {
+class RecycleBinTest : public OrderListScreenTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(backEnd.start());
-        setenv("TULO_MOBILE_HOST", backEnd.baseURL().c_str(), 1);
+        OrderListScreenTest::SetUp();
         ScreenStandIns::reset();
         ScreenStandIns::replaceScreen("TLFDingDanXiangQingVC", { "prop27" },
             { "setStrOrderId:", "setStrShippingGroupId:", "setIntDuration:", "setRefreshOrderListBlock:",
                 "setPayExpiryTime:", "setPayBalanceExpiryTime:", "setPayDepositExpiryTime:" });
         backEnd.route("POST", binOperationPath, FakeReply { .body = R"({"isSuccess":"Y"})" });
-        window = std::make_shared<UIWindow>();
-        window->initWithFrame(UIScreen::mainScreen()->bounds());
-        root = std::make_shared<SBViewController>();
-        navigation = std::make_shared<UINavigationController>();
-        navigation->initWithRootViewController(root);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-    }
-    void TearDown() override
-    {
-        window->setHidden(true);
-        backEnd.stop();
-        unsetenv("TULO_MOBILE_HOST");
     }
 
-    // The bin's replies by page number; others fail.
-    void pages(std::map<long long, Json> replies)
-    {
-        backEnd.route("POST", binPagePath, [replies](const RecordedRequest& request) {
-            auto body = Json::parse(request.field("body").value_or("{}"));
-            auto found = replies.find(body.value("currentPage", 0LL));
-            return found == replies.end() ? FakeReply { .status = 500 } : FakeReply { .body = found->second.dump() };
-        });
-    }
-
-    std::vector<Json> bodies(const std::string& path) const
-    {
-        std::vector<Json> result;
-        for (auto& request : backEnd.requests())
-            if (request.path == path)
-                result.push_back(Json::parse(request.field("body").value_or("{}")));
-        return result;
-    }
+    void pages(const std::map<long long, Json>& replies) { routePages(binPagePath, replies); }
 
     Ref<TLHouShouZhanVC> open()
     {
         auto screen = std::make_shared<TLHouShouZhanVC>();
-        navigation->pushViewController(screen, false);
-        UIViewController::finishTransitionsInFlight();
-        window->layoutIfNeeded();
+        push(screen);
         settle(screen, 1);
         return screen;
     }
 
     void settle(const Ref<TLHouShouZhanVC>& screen, size_t requests)
     {
-        EXPECT_TRUE(TestSupport::runUntil([&] { return backEnd.requestCount() >= requests; }));
-        TestSupport::waitForQuietNetwork(0.2, 10, TestSupport::BackgroundWork::Awaited);
-        TestSupport::runUntil([] { return false; }, 0.1);
+        settleRequests(requests);
         screen->sbTableView->layoutIfNeeded();
     }
 
@@ -110,18 +72,10 @@ protected:
         return result;
     }
 
-    Ref<UITableViewCell> row(const Ref<TLHouShouZhanVC>& screen, long index)
+    static Ref<UITableViewCell> row(const Ref<TLHouShouZhanVC>& screen, long index)
     {
-        auto indexPath = NSIndexPath::indexPathForRow(index, 0);
-        screen->sbTableView->scrollToRowAtIndexPath(indexPath, UITableViewScrollPosition::Top, false);
-        screen->sbTableView->layoutIfNeeded();
-        return screen->sbTableView->cellForRowAtIndexPath(indexPath);
+        return rowOf(*screen->sbTableView, index);
     }
-
-    FakeBackEnd backEnd;
-    Ref<UIWindow> window;
-    Ref<SBViewController> root;
-    Ref<UINavigationController> navigation;
 };
 
 TEST_F(RecycleBinTest, PagesAppendOnEveryAppearanceAndTheHintShowsOnce)

@@ -350,6 +350,16 @@ long long orderListNumber(const Json& body, const char* key, long long fallback)
 
 DemoReply orderListOk() { return DemoReply::json({ { "isSuccess", "Y" } }); }
 
+// One page (from 1) of the records, each as the reply shows it.
+template<class Convert> Json orderListSlice(const Json& records, long long currentPage, long long pageSize, Convert convert)
+{
+    auto total = static_cast<long long>(records.size());
+    Json page = Json::array();
+    for (auto index = (currentPage - 1) * pageSize; index < std::min(total, currentPage * pageSize); ++index)
+        page.push_back(convert(records[static_cast<size_t>(index)]));
+    return page;
+}
+
 // The older list's own orders: a three-package order and two orders already in the recycle bin.
 Json olderListSeeds()
 {
@@ -436,9 +446,7 @@ DemoReply orderListPage(const DemoCall& call, DemoState& state)
             matching.push_back(order);
     }
     auto total = static_cast<long long>(matching.size());
-    Json page = Json::array();
-    for (auto index = (currentPage - 1) * pageSize; index < std::min(total, currentPage * pageSize); ++index)
-        page.push_back(orderListReplyOrder(matching[static_cast<size_t>(index)]));
+    auto page = orderListSlice(matching, currentPage, pageSize, orderListReplyOrder);
     return DemoReply::json({ { "isSuccess", "Y" },
         { "pageInfo",
             { { "pagecount", (total + pageSize - 1) / pageSize }, { "totalRecords", total },
@@ -629,9 +637,7 @@ DemoReply olderListPage(const DemoCall& call, DemoState& state)
         take(orderListOrders(call, state));
     }
     auto total = static_cast<long long>(matching.size());
-    Json page = Json::array();
-    for (auto index = (currentPage - 1) * pageSize; index < std::min(total, currentPage * pageSize); ++index)
-        page.push_back(olderListReplyOrder(matching[static_cast<size_t>(index)]));
+    auto page = orderListSlice(matching, currentPage, pageSize, olderListReplyOrder);
     return DemoReply::json({ { "isSuccess", "Y" }, { "pageInfo", { { "totalRecords", total } } }, { "duration", "1" },
         { "serverTime", orderListServerTime() }, { "orderlist", page } });
 }
@@ -676,10 +682,7 @@ DemoReply recycleBinPage(const DemoCall& call, DemoState& state)
                 binned.push_back(recycleBinOrder(order));
         }
     }
-    auto total = static_cast<long long>(binned.size());
-    Json page = Json::array();
-    for (auto index = (currentPage - 1) * pageSize; index < std::min(total, currentPage * pageSize); ++index)
-        page.push_back(binned[static_cast<size_t>(index)]);
+    auto page = orderListSlice(binned, currentPage, pageSize, [](const Json& order) { return order; });
     return DemoReply::json({ { "isSuccess", "Y" }, { "recycleOrderList", page } });
 }
 

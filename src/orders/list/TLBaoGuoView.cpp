@@ -28,19 +28,19 @@ constexpr double packagePicturePitch = 72;
 constexpr double packageStripWidth = 288;
 constexpr double packageGoodsHeight = 90;
 
-Ref<UIImageView> packageLine(const CGRect& frame)
-{
-    auto line = std::make_shared<UIImageView>();
-    line->initWithFrame(frame);
-    line->setImage(UIImage::imageNamed("line"));
-    return line;
-}
-
 CGSize packageTextSize(const std::string& text, const Ref<UIFont>& font)
 {
     return OrderDetailLayout::measure(text, font, OrderDetailLayout::unlimited);
 }
 
+}
+
+Ref<UIImageView> TLBaoGuoView::lineWithFrame(const CGRect& frame)
+{
+    auto line = std::make_shared<UIImageView>();
+    line->initWithFrame(frame);
+    line->setImage(UIImage::imageNamed("line"));
+    return line;
 }
 
 Ref<UILabel> TLBaoGuoView::createLabelWith(const std::string& text, double fontSize, const CGRect& frame)
@@ -135,10 +135,10 @@ void TLBaoGuoView::initWithFrame(const CGRect& frame)
     area->addSubview(name);
     goodsName = name;
 
-    box->addSubview(packageLine(CGRectMake(10, 90, boxWidth - 20, 1)));
-    box->addSubview(packageLine(CGRectMake(10, 141.5, boxWidth - 20, 1)));
-    box->addSubview(packageLine(CGRectMake(0, 1, boxWidth, 1)));
-    box->addSubview(packageLine(CGRectMake(0, boxHeight - 2, boxWidth, 1)));
+    box->addSubview(lineWithFrame(CGRectMake(10, 90, boxWidth - 20, 1)));
+    box->addSubview(lineWithFrame(CGRectMake(10, 141.5, boxWidth - 20, 1)));
+    box->addSubview(lineWithFrame(CGRectMake(0, 1, boxWidth, 1)));
+    box->addSubview(lineWithFrame(CGRectMake(0, boxHeight - 2, boxWidth, 1)));
     for (auto x : { 0.0, boxWidth }) {
         auto border = std::make_shared<UIView>();
         border->initWithFrame(CGRectMake(x, 1, 1, x == 0 ? boxHeight - 2 : boxHeight - 2.5));
@@ -255,24 +255,31 @@ void TLBaoGuoView::showAmount(const std::string& amount)
         CGRectMake(boxWidth - captionSize.width - 15 - size.width, 12, captionSize.width, captionSize.height));
 }
 
-void TLBaoGuoView::setModelShip(const Ref<TLShip>& ship)
+void TLBaoGuoView::showPackage(
+    const std::string& deliveryNumber, bool canSlide, const std::vector<Goods>& goods, const std::string& amount)
 {
-    modelShip = ship;
     moveGoods(0);
     if (auto title = baoGuo.lock())
         title->setText("包裹" + std::to_string(baoGuoNum));
     if (auto number = dhID.lock())
-        number->setText(ship ? ship->shipId : std::string());
+        number->setText(deliveryNumber);
+    recognizer->setEnabled(canSlide);
+    showGoods(goods);
+    showAmount(amount);
+}
+
+void TLBaoGuoView::setModelShip(const Ref<TLShip>& ship)
+{
+    modelShip = ship;
     if (auto status = orderStatus.lock())
         status->setText(ship ? ship->shipStatus : std::string());
-    recognizer->setEnabled(ship && ship->isCanBedelete == "Y");
     std::vector<Goods> goods;
     if (ship) {
         for (auto& product : ship->shipProducts)
             goods.push_back({ product ? product->prodName : std::string(), product ? product->imageurl : std::string() });
     }
-    showGoods(goods);
-    showAmount(ship ? ship->shipamout : std::string());
+    showPackage(ship ? ship->shipId : std::string(), ship && ship->isCanBedelete == "Y", goods,
+        ship ? ship->shipamout : std::string());
     bottomView->setModelShip(ship);
 }
 
@@ -287,19 +294,13 @@ void TLBaoGuoView::setModel(const Ref<TLOrderListBaseModel>& order)
 void TLBaoGuoView::setModelTrashShipGroup(const Ref<TLShipGroup>& group)
 {
     modelTrashShipGroup = group;
-    moveGoods(0);
-    if (auto title = baoGuo.lock())
-        title->setText("包裹" + std::to_string(baoGuoNum));
-    if (auto number = dhID.lock())
-        number->setText(group ? group->shippingGroupId : std::string());
-    recognizer->setEnabled(false);
     std::vector<Goods> goods;
     if (group) {
         for (auto& product : group->products)
             goods.push_back({ product ? product->name : std::string(), product ? product->imgUrl : std::string() });
     }
-    showGoods(goods);
-    showAmount(group ? group->shipPrice : std::string());
+    // A package in the bin never slides.
+    showPackage(group ? group->shippingGroupId : std::string(), false, goods, group ? group->shipPrice : std::string());
     bottomView->setModelTrashShipGroup(group);
 }
 

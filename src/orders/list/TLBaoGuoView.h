@@ -13,6 +13,7 @@ class TLShip;
 class TLShipGroup;
 class UIButton;
 class UIGestureRecognizer;
+class UIImageView;
 class UILabel;
 class UIScrollView;
 class UISwipeGestureRecognizer;
@@ -45,6 +46,8 @@ public:
     void handleSwipeFrom(UIGestureRecognizer& sender);
     static Ref<UILabel> createLabelWith(const std::string& text, double fontSize, const CGRect& frame);
     static Ref<UILabel> generateItemLabelWithtextColor(const Ref<UIColor>& color);
+    // A separator: the bundle's "line" image in the frame.
+    static Ref<UIImageView> lineWithFrame(const CGRect& frame);
 
     int baoGuoNum { 0 };
     Ref<TLShip> modelShip;
@@ -78,6 +81,9 @@ private:
         std::string imageURL;
     };
     void showGoods(const std::vector<Goods>& goods);
+    // The title with the number, the delivery number, the slide, the goods and the amount.
+    void showPackage(
+        const std::string& deliveryNumber, bool canSlide, const std::vector<Goods>& goods, const std::string& amount);
     void showAmount(const std::string& amount);
     void moveGoods(double x);
 

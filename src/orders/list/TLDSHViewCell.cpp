@@ -26,14 +26,6 @@ constexpr double packagesBelowNotice = 139.5;
 constexpr double packagesBelowHeader = 57;
 constexpr double binPackagesBelowHeader = 55;
 
-Ref<UIImageView> splitCellLine(const CGRect& frame)
-{
-    auto line = std::make_shared<UIImageView>();
-    line->initWithFrame(frame);
-    line->setImage(UIImage::imageNamed("line"));
-    return line;
-}
-
 }
 
 std::string TLDSHViewCell::orderTypeWithStrType(const std::string& type)
@@ -64,7 +56,7 @@ void TLDSHViewCell::initWithStyle(UITableViewCellStyle style, const std::string&
     header->initWithFrame(CGRectMake(0, 12, width, 45));
     header->setBackgroundColor(UIColor::whiteColor());
     content->addSubview(header);
-    header->addSubview(splitCellLine(CGRectMake(0, 0, width, 1)));
+    header->addSubview(TLBaoGuoView::lineWithFrame(CGRectMake(0, 0, width, 1)));
     auto badge = std::make_shared<UIButton>();
     badge->initWithFrame(CGRectZero);
     badge->setBackgroundColor(ControlStyle::rgbColor(245, 106, 79));
@@ -80,7 +72,7 @@ void TLDSHViewCell::initWithStyle(UITableViewCellStyle style, const std::string&
         *field = label;
     }
     orderIDLabel.lock()->setText("订单编号:");
-    header->addSubview(splitCellLine(CGRectMake(0, 44, width, 1)));
+    header->addSubview(TLBaoGuoView::lineWithFrame(CGRectMake(0, 44, width, 1)));
 
     auto notice = std::make_shared<UIView>();
     notice->initWithFrame(CGRectMake(0, 57, width, 82.5));
@@ -110,8 +102,8 @@ void TLDSHViewCell::initWithStyle(UITableViewCellStyle style, const std::string&
     content->addSubview(container);
     allBaoGuo = container;
 
-    content->addSubview(splitCellLine(CGRectMake(0, 0, width, 0.5)));
-    auto bottom = splitCellLine(CGRectZero);
+    content->addSubview(TLBaoGuoView::lineWithFrame(CGRectMake(0, 0, width, 0.5)));
+    auto bottom = TLBaoGuoView::lineWithFrame(CGRectZero);
     content->addSubview(bottom);
     lastLine = bottom;
 }
