@@ -47,8 +47,8 @@ class OlderListTestAppDelegate final : public NSObject, public UIApplicationDele
 
 }
 
-TULO_REGISTER_CLASS(OlderListTestAppDelegate,
-    TULO_METHOD("pushToMyTulosVC:", [](OlderListTestAppDelegate&, const Values& arguments) {
+TULO_REGISTER_CLASS(
+    OlderListTestAppDelegate, TULO_METHOD("pushToMyTulosVC:", [](OlderListTestAppDelegate&, const Values& arguments) {
         if (auto parameter = arguments.at(0).objectAs<TLMJumpToMyTuloParam>())
             accountPages().push_back(parameter->jumpToMyTuloVCType);
         return Value();
@@ -63,7 +63,8 @@ Json pagedOrder(const std::string& id, Json extra = Json::object())
     Json made { { "orderId", id }, { "ordertype", "1" }, { "isShip", "N" }, { "orderShipid", "g" + id },
         { "orderStatus", "待支付" }, { "orderTotalAmount", "99.00" }, { "restAmmount", "99.00" },
         { "submitTime", "2026-12-01 10:00:00" },
-        { "orderProducts", Json::array({ { { "skuid", "A" }, { "quantity", "1" } }, { { "skuid", "B" }, { "quantity", "2" } } }) },
+        { "orderProducts",
+            Json::array({ { { "skuid", "A" }, { "quantity", "1" } }, { { "skuid", "B" }, { "quantity", "2" } } }) },
         { "ships", Json::array() } };
     made.update(extra);
     return made;
@@ -73,8 +74,8 @@ Json pagedShippedOrder(const std::string& id, int groups, Json shipExtra = Json:
 {
     Json ships = Json::array();
     for (int group = 1; group <= groups; ++group) {
-        Json ship { { "shipId", id + "-" + std::to_string(group) }, { "shipStatus", "已出库" }, { "shipamout", "10.00" },
-            { "isShowConfirmOrderButton", "Y" }, { "isShowShipHistoryButton", "Y" },
+        Json ship { { "shipId", id + "-" + std::to_string(group) }, { "shipStatus", "已出库" },
+            { "shipamout", "10.00" }, { "isShowConfirmOrderButton", "Y" }, { "isShowShipHistoryButton", "Y" },
             { "shipProducts", Json::array({ { { "skuid", "S" + std::to_string(group) } } }) } };
         ship.update(shipExtra);
         ships.push_back(ship);
@@ -96,10 +97,11 @@ protected:
         RecordingAnalyticsKit::shared().resetForTesting();
         ScreenStandIns::reset();
         accountPages().clear();
-        ScreenStandIns::registerScreen("TLFSCDaiZhiFuVC", { "prop27" },
-            { "pushSCDaiZhiFuVCWithOrderId:payAmount:payType:" });
+        ScreenStandIns::registerScreen(
+            "TLFSCDaiZhiFuVC", { "prop27" }, { "pushSCDaiZhiFuVCWithOrderId:payAmount:payType:" });
         ScreenStandIns::registerScreen("TLFYanZhengShenFenVC", { "prop27" }, { "setVcFromType:", "setStrOrderID:" });
-        ScreenStandIns::registerScreen("TLFDingDanGenZongVC", { "prop27" }, { "setStrOrderId:", "setStrShippingGroupId:" });
+        ScreenStandIns::registerScreen(
+            "TLFDingDanGenZongVC", { "prop27" }, { "setStrOrderId:", "setStrShippingGroupId:" });
         // The detail screen is a recording stand-in even once the app has it; the other lists' tests hear the same
         // selectors from it.
         ScreenStandIns::replaceScreen("TLFDingDanXiangQingVC", { "prop27" },
@@ -167,7 +169,8 @@ TEST_F(OlderOrderListTest, FiltersAndVariantsAskForTheirStatusAndType)
     pages({ { 1, pagedReply({ pagedOrder("1") }, 1) } });
     auto screen = open();
     EXPECT_EQ(bodies(olderListPath).at(0),
-        (Json { { "currentPage", 1 }, { "pageSize", 10 }, { "orderStatus", 1 }, { "duration", 1 }, { "orderType", 1 } }));
+        (Json {
+            { "currentPage", 1 }, { "pageSize", 10 }, { "orderStatus", 1 }, { "duration", 1 }, { "orderType", 1 } }));
     EXPECT_TRUE(UIDriver::findByText(screen->view(), "实物订单"));
     EXPECT_TRUE(UIDriver::findByText(screen->view(), "筛选"));
     for (long chooserRow = 1; chooserRow <= 5; ++chooserRow) {
@@ -197,7 +200,8 @@ TEST_F(OlderOrderListTest, PagesFollowTheTotalAndAFailedFirstPageOffersARetry)
     std::vector<Json> ten;
     for (int index = 0; index < 10; ++index)
         ten.push_back(pagedOrder(std::to_string(index)));
-    pages({ { 1, pagedReply(ten, 25) }, { 2, pagedReply(ten, 25) }, { 3, pagedReply(std::vector<Json>(ten.begin(), ten.begin() + 5), 25) } });
+    pages({ { 1, pagedReply(ten, 25) }, { 2, pagedReply(ten, 25) },
+        { 3, pagedReply(std::vector<Json>(ten.begin(), ten.begin() + 5), 25) } });
     auto screen = open();
     auto& more = screen->tabView->pullUpView;
     EXPECT_FALSE(more->isHidden());
@@ -253,11 +257,13 @@ TEST_F(OlderOrderListTest, ALoggedOutUserIsAskedFirstAndTheLoginLoadsTheFirstPag
 TEST_F(OlderOrderListTest, CountdownsShowTheLastTwoHoursAndDimThePayButtonAtTheEnd)
 {
     pages({ { 1,
-        pagedReply({ pagedOrder("1", { { "isShowPayExpiryTime", "Y" }, { "isShowPayButton", "Y" }, { "payRemainTime", "5400" } }),
-                      pagedOrder("2", { { "isShowPayExpiryTime", "Y" }, { "isShowPayButton", "Y" }, { "payRemainTime", "9000" } }),
-                      pagedOrder("3",
-                          { { "isShowPayExpiryTime", "Y" }, { "isShowPayButton", "Y" }, { "payRemainTime", "9000" },
-                              { "payDepositRemainTime", "600" } }) },
+        pagedReply({ pagedOrder("1",
+                         { { "isShowPayExpiryTime", "Y" }, { "isShowPayButton", "Y" }, { "payRemainTime", "5400" } }),
+                       pagedOrder("2",
+                           { { "isShowPayExpiryTime", "Y" }, { "isShowPayButton", "Y" }, { "payRemainTime", "9000" } }),
+                       pagedOrder("3",
+                           { { "isShowPayExpiryTime", "Y" }, { "isShowPayButton", "Y" }, { "payRemainTime", "9000" },
+                               { "payDepositRemainTime", "600" } }) },
             3) } });
     auto screen = open();
     auto menu = [&](long index) { return std::dynamic_pointer_cast<TLDZFCell>(row(screen, index))->menu; };
@@ -298,13 +304,13 @@ TEST_F(OlderOrderListTest, RowsHeightsCellsAndTheNotice)
 {
     pages({ { 1,
         pagedReply({ pagedShippedOrder("1", 3), pagedOrder("2", { { "isShowReBuyButton", "Y" } }), pagedOrder("3"),
-                      pagedShippedOrder("4", 1, { { "isShowReBuyButton", "Y" } }) },
+                       pagedShippedOrder("4", 1, { { "isShowReBuyButton", "Y" } }) },
             4) } });
     auto screen = open();
     std::vector<double> heights;
     for (long index = 0; index < 4; ++index)
-        heights.push_back(*screen->tableViewHeightForRowAtIndexPath(
-            *screen->tabView, NSIndexPath::indexPathForRow(index, 0)));
+        heights.push_back(
+            *screen->tableViewHeightForRowAtIndexPath(*screen->tabView, NSIndexPath::indexPathForRow(index, 0)));
     EXPECT_EQ(heights, (std::vector<double> { 889.5, 256.5, 198.5, 256.5 }));
     auto packages = std::dynamic_pointer_cast<TLDSHViewCell>(row(screen, 0));
     ASSERT_TRUE(packages);
@@ -312,8 +318,8 @@ TEST_F(OlderOrderListTest, RowsHeightsCellsAndTheNotice)
     EXPECT_TRUE(std::dynamic_pointer_cast<TLDZFCell>(row(screen, 3)));
     ASSERT_TRUE(screen->viewNote);
     EXPECT_FALSE(screen->viewNote->isHidden());
-    EXPECT_TRUE(UIDriver::findByText(screen->viewNote,
-        "谨防网络及客服诈骗！途洛在线不会以订单异常、系统维护等情况为由，要求您进行退款操作"));
+    EXPECT_TRUE(UIDriver::findByText(
+        screen->viewNote, "谨防网络及客服诈骗！途洛在线不会以订单异常、系统维护等情况为由，要求您进行退款操作"));
     EXPECT_GT(screen->tabView->frame().origin.y, 64);
 
     // Closed, the notice stays closed for the next pages.
@@ -413,17 +419,19 @@ TEST_F(OlderOrderListTest, LocalRefreshTable)
             { "1 1-1 1-2", "2", "3" } },
         { "cancel in all orders", 1, { { "orderId", "2" }, { "operateType", "btn_cel" } },
             { "1 1-1 1-2 1-3", "2", "3" } },
-        { "cancel waiting for payment", 2, { { "orderId", "2" }, { "operateType", "3" } },
-            { "1 1-1 1-2 1-3", "3" } },
+        { "cancel waiting for payment", 2, { { "orderId", "2" }, { "operateType", "3" } }, { "1 1-1 1-2 1-3", "3" } },
         { "cancel of a shipped order", 2, { { "orderId", "3" }, { "operateType", "3" } },
             { "1 1-1 1-2 1-3", "2", "3" } },
-        { "receipt waiting for receipt", 3, { { "orderId", "3" }, { "shippingGroupId", "3-1" }, { "operateType", "btn_cfm" } },
+        { "receipt waiting for receipt", 3,
+            { { "orderId", "3" }, { "shippingGroupId", "3-1" }, { "operateType", "btn_cfm" } },
             { "1 1-1 1-2 1-3", "2" } },
         { "receipt of a package", 3, { { "orderId", "1" }, { "shippingId", "1-1" }, { "operateType", "2" } },
             { "1 1-1 1-2 1-3", "2", "3" } },
         { "unknown order", 1, { { "orderId", "9" }, { "operateType", "1" } }, { "1 1-1 1-2 1-3", "2", "3" } },
     };
-    pages({ { 1, pagedReply({ pagedShippedOrder("1", 3), pagedOrder("2", { { "ordertype", "14" } }), pagedShippedOrder("3", 1) }, 3) } });
+    pages({ { 1,
+        pagedReply({ pagedShippedOrder("1", 3), pagedOrder("2", { { "ordertype", "14" } }), pagedShippedOrder("3", 1) },
+            3) } });
     auto screen = open();
     size_t requests = 1;
     for (auto& each : cases) {
@@ -453,10 +461,11 @@ TEST_F(OlderOrderListTest, LocalRefreshTable)
 TEST_F(OlderOrderListTest, PayGoesToTheIdentityCheckTheOfflineFormOrTheCashier)
 {
     pages({ { 1,
-        pagedReply({ pagedOrder("1", { { "ordertype", "14" }, { "isHaveAuthentication", "N" }, { "paymentGroupCustomType", "1" } }),
-                      pagedOrder("2", { { "paymentGroupCustomType", "1" } }),
-                      pagedOrder("3", { { "paymentGroupCustomType", "2" } }), pagedOrder("4"),
-                      pagedOrder("5", { { "orderProducts", Json::array() } }) },
+        pagedReply({ pagedOrder("1",
+                         { { "ordertype", "14" }, { "isHaveAuthentication", "N" }, { "paymentGroupCustomType", "1" } }),
+                       pagedOrder("2", { { "paymentGroupCustomType", "1" } }),
+                       pagedOrder("3", { { "paymentGroupCustomType", "2" } }), pagedOrder("4"),
+                       pagedOrder("5", { { "orderProducts", Json::array() } }) },
             5) } });
     auto screen = open();
     for (size_t index = 0; index < 3; ++index)
@@ -478,10 +487,11 @@ TEST_F(OlderOrderListTest, BuyAgainTrackingAndTheDetailOpenings)
 {
     backEnd.route("POST", "/mobile/profile/order/reBuyOrderGoods.jsp", FakeReply { .body = R"({"isSuccess":"Y"})" });
     pages({ { 1,
-        pagedReply({ pagedOrder("1", { { "isShowReBuyButton", "Y" }, { "ordertype", "3" }, { "payExpiryTime", "P" },
-                                        { "isNPOPOrder", "Y" }, { "shopid", "80001" } }),
-                      pagedShippedOrder("2", 1, { { "isShowReBuyButton", "Y" } }), pagedShippedOrder("3", 2),
-                      pagedShippedOrder("4", 0) },
+        pagedReply({ pagedOrder("1",
+                         { { "isShowReBuyButton", "Y" }, { "ordertype", "3" }, { "payExpiryTime", "P" },
+                             { "isNPOPOrder", "Y" }, { "shopid", "80001" } }),
+                       pagedShippedOrder("2", 1, { { "isShowReBuyButton", "Y" } }), pagedShippedOrder("3", 2),
+                       pagedShippedOrder("4", 0) },
             4) } });
     TLBAppInfo::shared()->strMaiMaMyTuloAndMore = "我的途洛";
     auto screen = open();

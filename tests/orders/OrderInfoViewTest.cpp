@@ -76,7 +76,8 @@ TEST(TLFOrderInfoView, EachSetterShowsItsAmountAndTime)
             "订单金额:￥99", "下单时间:T" },
         { "split without shipments",
             [](TLFOrderInfoView& view) {
-                view.setOrderChaiDan(mapped<TLOrderListBaseModel>({ { "submitTime", "T" }, { "ships", Json::array() } }));
+                view.setOrderChaiDan(
+                    mapped<TLOrderListBaseModel>({ { "submitTime", "T" }, { "ships", Json::array() } }));
             },
             "订单金额:￥", "下单时间:T" },
         { "bin order with its own price",

@@ -80,8 +80,8 @@ protected:
 
 TEST_F(RecycleBinTest, PagesAppendOnEveryAppearanceAndTheHintShowsOnce)
 {
-    pages({ { 1, binPage({ binOrder("1", 1), binOrder("2", 2), binOrder("3", 0) }) }, { 2, binPage({ binOrder("4", 3) }) },
-        { 3, binPage({}) } });
+    pages({ { 1, binPage({ binOrder("1", 1), binOrder("2", 2), binOrder("3", 0) }) },
+        { 2, binPage({ binOrder("4", 3) }) }, { 3, binPage({}) } });
     auto screen = open();
     EXPECT_EQ(bodies(binPagePath).at(0), (Json { { "currentPage", 1 }, { "pageSize", 15 } }));
     EXPECT_EQ(heights(screen), (std::vector<double> { 257, 644.5, 257 }));
@@ -129,7 +129,8 @@ TEST_F(RecycleBinTest, RestoreAndDeleteForeverByOrderAndByPackage)
     auto packages = std::dynamic_pointer_cast<TLDSHViewCell>(row(screen, 1));
     packages->marrBaoGuo[0]->bottomView->huanYuanBlock();
     settle(screen, ++requests);
-    EXPECT_EQ(bodies(binOperationPath).back(), (Json { { "orderId", "2" }, { "shippingId", "2-1" }, { "operateType", 3 } }));
+    EXPECT_EQ(
+        bodies(binOperationPath).back(), (Json { { "orderId", "2" }, { "shippingId", "2-1" }, { "operateType", 3 } }));
     EXPECT_EQ(heights(screen), (std::vector<double> { 257, 257, 257 }));
     EXPECT_TRUE(UIDriver::findByText(screen->view(), "还原成功!您可以在“我的订单”中查看被还原的订单"));
     Clock::advance(TLHouShouZhanVC::restoreToastSeconds + 1);
@@ -146,7 +147,8 @@ TEST_F(RecycleBinTest, RestoreAndDeleteForeverByOrderAndByPackage)
     EXPECT_EQ(screen->orderId + "/" + screen->shipId, "1/1-1");
     screen->customAlertViewClickedButtonAtIndex(*screen->alertDeleteForever, 1);
     settle(screen, ++requests);
-    EXPECT_EQ(bodies(binOperationPath).back(), (Json { { "orderId", "1" }, { "shippingId", "1-1" }, { "operateType", 2 } }));
+    EXPECT_EQ(
+        bodies(binOperationPath).back(), (Json { { "orderId", "1" }, { "shippingId", "1-1" }, { "operateType", 2 } }));
     std::vector<std::string> left;
     for (auto& order : screen->models)
         left.push_back(order->orderId);

@@ -276,7 +276,8 @@ void TLBaoGuoView::setModelShip(const Ref<TLShip>& ship)
     std::vector<Goods> goods;
     if (ship) {
         for (auto& product : ship->shipProducts)
-            goods.push_back({ product ? product->prodName : std::string(), product ? product->imageurl : std::string() });
+            goods.push_back(
+                { product ? product->prodName : std::string(), product ? product->imageurl : std::string() });
     }
     showPackage(ship ? ship->shipId : std::string(), ship && ship->isCanBedelete == "Y", goods,
         ship ? ship->shipamout : std::string());

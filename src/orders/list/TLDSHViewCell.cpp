@@ -31,11 +31,16 @@ constexpr double binPackagesBelowHeader = 55;
 std::string TLDSHViewCell::orderTypeWithStrType(const std::string& type)
 {
     switch (std::strtol(type.c_str(), nullptr, 10)) {
-    case 3: return "团";
-    case 4: return "抢";
-    case 5: return "预售";
-    case 11: return "惠";
-    default: return "普";
+    case 3:
+        return "团";
+    case 4:
+        return "抢";
+    case 5:
+        return "预售";
+    case 11:
+        return "惠";
+    default:
+        return "普";
     }
 }
 
@@ -154,8 +159,8 @@ void TLDSHViewCell::prepareContainer(
     container->setHidden(false);
     for (std::size_t index = 0; index < count; ++index) {
         auto block = std::make_shared<TLBaoGuoView>();
-        block->initWithFrame(CGRectMake(
-            0, blockPitch * static_cast<double>(index) + 20, ControlStyle::screenWidth(), blockHeight));
+        block->initWithFrame(
+            CGRectMake(0, blockPitch * static_cast<double>(index) + 20, ControlStyle::screenWidth(), blockHeight));
         block->setBaoGuoNum(static_cast<int>(index) + 1);
         block->setBackgroundColor(UIColor::clearColor());
         container->addSubview(block);

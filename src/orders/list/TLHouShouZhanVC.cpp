@@ -37,7 +37,7 @@ std::string binURL(const char* path) { return TLComUtilReqURL::getDefaultUrl() +
 std::string binLastGroupId(const TLHSZOrderListModel& order)
 {
     return order.shipGroups.empty() || !order.shipGroups.back() ? std::string()
-                                                                 : order.shipGroups.back()->shippingGroupId;
+                                                                : order.shipGroups.back()->shippingGroupId;
 }
 
 }
@@ -84,8 +84,8 @@ void TLHouShouZhanVC::req_HSZOrderList_URLShowToast(bool)
     ++intCurrentPage;
     WeakRef<TLHouShouZhanVC> weakSelf = self<TLHouShouZhanVC>();
     WeakRef<TLHSZRequest> weakRequest = request;
-    request->reqWithViewParamsUrlTimeOutSeconds(view(),
-        Json { { "currentPage", intCurrentPage }, { "pageSize", pageSize } },
+    request->reqWithViewParamsUrlTimeOutSeconds(
+        view(), Json { { "currentPage", intCurrentPage }, { "pageSize", pageSize } },
         binURL("/profile/order/recycleOrderList.jsp"), pageTimeOutSeconds,
         [weakSelf, weakRequest](TLBaseDataRequest& sent) {
             auto strongSelf = weakSelf.lock();
@@ -160,7 +160,8 @@ void TLHouShouZhanVC::showTips()
 
 void TLHouShouZhanVC::didBeginLoadData(PullRefreshView&) { req_HSZOrderList_URLShowToast(true); }
 
-void TLHouShouZhanVC::orderOperateWithType(long long type, const std::string& sentOrderId, const std::string& shippingId)
+void TLHouShouZhanVC::orderOperateWithType(
+    long long type, const std::string& sentOrderId, const std::string& shippingId)
 {
     Json params { { "operateType", type } };
     // A missing id is left out.
@@ -171,20 +172,21 @@ void TLHouShouZhanVC::orderOperateWithType(long long type, const std::string& se
     auto request = startRequest();
     WeakRef<TLHouShouZhanVC> weakSelf = self<TLHouShouZhanVC>();
     WeakRef<TLHSZRequest> weakRequest = request;
-    request->reqWithViewParamsUrl(view(), params, binURL("/profile/order/orderOperate.jsp"),
+    request->reqWithViewParamsUrl(
+        view(), params, binURL("/profile/order/orderOperate.jsp"),
         [weakSelf, weakRequest, type, sentOrderId, shippingId](TLBaseDataRequest&) {
             auto strongSelf = weakSelf.lock();
             if (strongSelf && strongSelf->HSZRequest_ && strongSelf->HSZRequest_ == weakRequest.lock())
                 strongSelf->operationSucceeded(type, sentOrderId, shippingId);
         },
-        [](TLBaseDataRequest&) { });
+        [](TLBaseDataRequest&) {});
 }
 
 void TLHouShouZhanVC::operationSucceeded(long long type, const std::string& sentOrderId, const std::string& sentShipId)
 {
     auto protectedSelf = self<TLHouShouZhanVC>();
-    auto found = std::find_if(
-        models.begin(), models.end(), [&](const auto& order) { return order->orderId == sentOrderId; });
+    auto found
+        = std::find_if(models.begin(), models.end(), [&](const auto& order) { return order->orderId == sentOrderId; });
     if (found != models.end()) {
         auto& groups = (*found)->shipGroups;
         if (groups.size() > 1) {
@@ -235,7 +237,8 @@ std::optional<CGFloat> TLHouShouZhanVC::tableViewHeightForRowAtIndexPath(UITable
     return binPackageRowHeight * static_cast<double>(groups) + binPackagesExtraHeight;
 }
 
-Ref<UITableViewCell> TLHouShouZhanVC::tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
+Ref<UITableViewCell> TLHouShouZhanVC::tableViewCellForRowAtIndexPath(
+    UITableView& tableView, const NSIndexPath& indexPath)
 {
     auto row = static_cast<std::size_t>(indexPath.row());
     if (row >= models.size())

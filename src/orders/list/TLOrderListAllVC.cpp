@@ -37,11 +37,12 @@ TULO_REGISTER_CLASS(TLOrderListAllVC, TULO_PROPERTY(isWaitPay), TULO_PROPERTY(xd
             return Value();
         }),
     TULO_METHOD("tldOp_noLoginAndCancel", [](TLOrderListAllVC&, const Values&) { return Value(); }),
-    TULO_METHOD(TLDingDanXiangQingVCDelegate::shuaXinLieBiaoSelector, [](TLOrderListAllVC& self, const Values& arguments) {
-        if (auto* operation = arguments.empty() ? nullptr : arguments[0].json())
-            self.shuaXinLieBiao(*operation);
-        return Value();
-    }))
+    TULO_METHOD(
+        TLDingDanXiangQingVCDelegate::shuaXinLieBiaoSelector, [](TLOrderListAllVC& self, const Values& arguments) {
+            if (auto* operation = arguments.empty() ? nullptr : arguments[0].json())
+                self.shuaXinLieBiao(*operation);
+            return Value();
+        }))
 
 namespace {
 
@@ -66,8 +67,7 @@ double olderListScreenHeight() { return UIScreen::mainScreen()->bounds().size.he
 
 CGRect olderListTableFrame()
 {
-    return CGRectMake(
-        0, olderListBarHeight, ControlStyle::screenWidth(), olderListScreenHeight() - olderListBarHeight);
+    return CGRectMake(0, olderListBarHeight, ControlStyle::screenWidth(), olderListScreenHeight() - olderListBarHeight);
 }
 
 bool olderListFlag(const std::string& flag) { return flag == "Y"; }
@@ -141,9 +141,8 @@ void TLOrderListAllVC::req_AllOrderList_URLWithType(std::uint64_t filter, bool i
     auto protectedSelf = self<TLOrderListAllVC>();
     if (isBack)
         pageIndex = 1;
-    Json params { { "currentPage", pageIndex }, { "pageSize", pageSize },
-        { "orderStatus", isWaitPay ? 2 : filter }, { "duration", 1 },
-        { "orderType", xdkOrderType == prepaidCardOrderType ? prepaidCardOrderType : 1 } };
+    Json params { { "currentPage", pageIndex }, { "pageSize", pageSize }, { "orderStatus", isWaitPay ? 2 : filter },
+        { "duration", 1 }, { "orderType", xdkOrderType == prepaidCardOrderType ? prepaidCardOrderType : 1 } };
     if (orderAllListReq) {
         orderAllListReq->cancelRequest();
         orderAllListReq = nullptr;
@@ -168,7 +167,7 @@ void TLOrderListAllVC::req_AllOrderList_URLWithType(std::uint64_t filter, bool i
             if (strongSelf && strongSelf->orderAllListReq == weakRequest.lock())
                 strongSelf->reqFail_URL_AllOrderListWithReq(isBack);
         },
-        [](TLBaseDataRequest&) { });
+        [](TLBaseDataRequest&) {});
 }
 
 void TLOrderListAllVC::reqSucc_URL_AllOrderListWithReq(TLOrderAllRequest& request, bool isRepeat)
@@ -384,7 +383,8 @@ std::string TLOrderListAllVC::countdownText(const TLOrderListBaseModel& order)
     return timer->timeHas(rest, static_cast<long>(order.intPage));
 }
 
-void TLOrderListAllVC::showTheTimeWithstrTime(const std::string& time, const TLOrderListBaseModel& order, TLDZFCell& cell)
+void TLOrderListAllVC::showTheTimeWithstrTime(
+    const std::string& time, const TLOrderListBaseModel& order, TLDZFCell& cell)
 {
     auto& menu = *cell.menu;
     auto pay = menu.btnPay.lock();
@@ -448,7 +448,8 @@ std::optional<CGFloat> TLOrderListAllVC::tableViewHeightForRowAtIndexPath(UITabl
     return isShowTheBtnsMenu(order) ? 256.5 : 198.5;
 }
 
-Ref<UITableViewCell> TLOrderListAllVC::tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
+Ref<UITableViewCell> TLOrderListAllVC::tableViewCellForRowAtIndexPath(
+    UITableView& tableView, const NSIndexPath& indexPath)
 {
     auto row = static_cast<std::size_t>(indexPath.row());
     if (row >= models.size())

@@ -61,22 +61,23 @@ void TLOrderListAllVC::sendOperation(const std::string& path, const Json& params
     reqOperate = request;
     WeakRef<TLOrderListAllVC> weakSelf = self<TLOrderListAllVC>();
     WeakRef<SBRequest> weakRequest = request;
-    request->reqWithViewParamsUrl(view(), params, TLComUtilReqURL::getDefaultUrl() + "/mobile" + path,
+    request->reqWithViewParamsUrl(
+        view(), params, TLComUtilReqURL::getDefaultUrl() + "/mobile" + path,
         [weakSelf, weakRequest, succeeded = std::move(succeeded)](TLBaseDataRequest&) {
             auto strongSelf = weakSelf.lock();
             // A request a newer action replaced reports nothing.
             if (strongSelf && strongSelf->reqOperate && strongSelf->reqOperate == weakRequest.lock())
                 succeeded();
         },
-        [](TLBaseDataRequest&) { });
+        [](TLBaseDataRequest&) {});
 }
 
 void TLOrderListAllVC::cellDidClickDeleteBtn()
 {
     deleteAlter = std::make_shared<TLCusomAlertView>();
-    deleteAlter->initWithContentView(nullptr, std::string("删除订单"), std::string("订单删除后，无法进行评价晒单和退换货"),
-        false, std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLOrderListAllVC>()), std::string("取消"),
-        { "确定" });
+    deleteAlter->initWithContentView(nullptr, std::string("删除订单"),
+        std::string("订单删除后，无法进行评价晒单和退换货"), false,
+        std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLOrderListAllVC>()), std::string("取消"), { "确定" });
     deleteAlter->show();
 }
 
@@ -147,7 +148,8 @@ void TLOrderListAllVC::buyGoodsAgainWithOrderId(
             if (!strongSelf)
                 return;
             TLBAppInfo::shared()->isFromGoodsDetail = true;
-            VCJump::toNewGouWuCheVCFromNav(strongSelf->navigationController(), Value(Json { { "prop27", "实物订单" } }));
+            VCJump::toNewGouWuCheVCFromNav(
+                strongSelf->navigationController(), Value(Json { { "prop27", "实物订单" } }));
             if (auto strongOrder = weakOrder.lock())
                 TLMyTuloBCL::sendMaiMaBuyGoodsAgainWithGoodsDict(
                     strongSelf->getMaimaParamsWithOrderModel(*strongOrder, strongSelf->arrSkuIds));
