@@ -70,8 +70,10 @@ protected:
         ScreenStandIns::registerScreen("TLFSCDaiZhiFuVC", { "prop27" },
             { "pushSCDaiZhiFuVCWithOrderId:payAmount:payType:" });
         ScreenStandIns::registerScreen("TLFYanZhengShenFenVC", { "prop27" }, { "setVcFromType:", "setStrOrderID:" });
-        ScreenStandIns::registerScreen("TLFDingDanXiangQingVC", { "prop27" },
-            { "setStrOrderId:", "setStrShippingGroupId:", "setIntDuration:", "setRefreshOrderListBlock:" });
+        // The detail screen is a recording stand-in even once the app has it.
+        ScreenStandIns::replaceScreen("TLFDingDanXiangQingVC", { "prop27" },
+            { "setStrOrderId:", "setStrShippingGroupId:", "setIntDuration:", "setRefreshOrderListBlock:",
+                "setPayExpiryTime:", "setPayBalanceExpiryTime:", "setPayDepositExpiryTime:" });
     }
     void TearDown() override
     {
