@@ -404,6 +404,20 @@ std::string AppRunner::tap(std::string_view text)
     auto tapped = UIDriver::tapText(window(), text);
     if (tapped)
         return {};
+    // The text shown twice, the first under a panel laid over the screen (a filter list over the rows): the
+    // frontmost copy that takes the tap, or the table row that shows it.
+    auto shown = UIDriver::findAllByText(window(), text);
+    for (auto copy = shown.rbegin(); shown.size() > 1 && copy != shown.rend(); ++copy) {
+        if (!UIDriver::isVisible(*copy))
+            continue;
+        if (UIDriver::tap(*copy))
+            return {};
+        auto row = (*copy)->superview();
+        while (row && !row->isKindOfClass("UITableViewCell"))
+            row = row->superview();
+        if (row && UIDriver::tap(row))
+            return {};
+    }
     // A view that shows no text (the back arrow, an icon) is found by its accessibility label, front first.
     std::vector<Ref<UIView>> labelled;
     collectLabelled(window(), text, labelled);

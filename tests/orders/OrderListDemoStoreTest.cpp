@@ -1,8 +1,12 @@
 #include "src/orders/list/TLROrderList.h"
 
+#include "src/network/TLComUtilReqURL.h"
+#include "src/orders/list/TLOrderAllRequest.h"
+
 #include "tests/demo/DemoStoreRun.h"
 
 #include "platform/core/Clock.h"
+#include "platform/testing/TestSupport.h"
 
 #include <nlohmann/json.hpp>
 
@@ -113,6 +117,83 @@ TEST_F(OrderListDemoStoreTest, ActionsMoveOrdersBetweenTheTabs)
     ASSERT_TRUE(remove("5100000101"));
     EXPECT_FALSE(find(page(4), "5100000101"));
     EXPECT_FALSE(find(page(1, 1), "5100000101"));
+}
+
+}
+
+namespace {
+
+// The older list and the recycle bin, asked as their screens ask.
+class OlderListDemoStoreTest : public DemoStoreRunTest {
+protected:
+    static Json post(const std::string& path, const Json& params)
+    {
+        auto request = std::make_shared<TLOrderAllRequest>();
+        std::optional<bool> succeeded;
+        request->reqWithViewParamsUrl(nullptr, params, TLComUtilReqURL::getDefaultUrl() + "/mobile" + path,
+            [&](TLBaseDataRequest&) { succeeded = true; }, [&](TLBaseDataRequest&) { succeeded = false; });
+        EXPECT_TRUE(TestSupport::runUntil([&] { return succeeded.has_value(); }));
+        return succeeded.value_or(false) ? request->idHandleredResult : Json();
+    }
+
+    static Json olderPage(long long status, long long type = 1)
+    {
+        return post("/profile/order/userOrderListView.jsp",
+            { { "currentPage", 1 }, { "pageSize", 10 }, { "orderStatus", status }, { "duration", 1 },
+                { "orderType", type } });
+    }
+
+    static std::vector<std::string> binIds()
+    {
+        std::vector<std::string> ids;
+        auto reply = post("/profile/order/recycleOrderList.jsp", { { "currentPage", 1 }, { "pageSize", 15 } });
+        for (auto& order : reply["handleredResult"]["recycleOrderList"]) {
+            std::string id = order["orderId"];
+            for (auto& group : order["shipGroups"])
+                id += " " + group["shippingGroupId"].get<std::string>();
+            ids.push_back(id);
+        }
+        return ids;
+    }
+};
+
+TEST_F(OlderListDemoStoreTest, TheOlderFormatByStatusAndType)
+{
+    ASSERT_TRUE(logIn());
+    auto all = olderPage(1)["handleredResult"];
+    EXPECT_EQ(all["pageInfo"]["totalRecords"], 15);
+    auto& split = all["orderlist"][0];
+    EXPECT_EQ(split["orderId"], "5100000201");
+    EXPECT_EQ(split["isShowSplitOrderMsg"], "Y");
+    ASSERT_EQ(split["ships"].size(), 3u);
+    EXPECT_EQ(split["ships"][1]["isShowConfirmOrderButton"], "Y");
+    EXPECT_EQ(split["ships"][0]["isShowCommentProductButton"], "Y");
+    auto& unpaid = all["orderlist"][1];
+    EXPECT_EQ(unpaid["isShowPayButton"], "Y");
+    EXPECT_EQ(unpaid["payRemainTime"], "3600");
+
+    // Waiting for review is the completed orders; the prepaid-card orders are a list of their own.
+    EXPECT_EQ(olderPage(7), olderPage(5));
+    auto cards = olderPage(1, 8)["handleredResult"]["orderlist"];
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0]["payRemainTime"], "5400");
+    EXPECT_EQ(cards[1]["orderStatus"], "已完成");
+}
+
+TEST_F(OlderListDemoStoreTest, TheBinRestoresAndDeletesForGood)
+{
+    ASSERT_TRUE(logIn());
+    EXPECT_EQ(binIds(), (std::vector<std::string> { "5100000211 6100000211 6100000212", "5100000212 S5100000212" }));
+    // A deleted order joins the bin; types come as numbers or texts.
+    post("/profile/order/orderOperate.jsp", { { "orderId", "5100000109" }, { "operateType", "1" } });
+    post("/profile/order/orderOperate.jsp",
+        { { "orderId", "5100000211" }, { "shippingId", "6100000211" }, { "operateType", 3 } });
+    post("/profile/order/orderOperate.jsp", { { "orderId", "5100000212" }, { "operateType", "2" } });
+    EXPECT_EQ(binIds(),
+        (std::vector<std::string> { "5100000109 S5100000109", "5100000211 6100000212" }));
+    post("/profile/order/orderOperate.jsp", { { "orderId", "5100000109" }, { "operateType", 3 } });
+    EXPECT_EQ(binIds(), (std::vector<std::string> { "5100000211 6100000212" }));
+    EXPECT_EQ(olderPage(5)["handleredResult"]["orderlist"][1]["orderId"], "5100000106");
 }
 
 }

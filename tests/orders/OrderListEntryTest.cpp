@@ -1,4 +1,5 @@
 #include "src/orders/list/TLFOrderListMainVC.h"
+#include "src/orders/list/TLOrderListAllVC.h"
 #include "src/orders/list/TLFOrderListRealGoodVC.h"
 
 #include "src/account/centre/TLFHYShouYeVC.h"
@@ -176,6 +177,29 @@ protected:
     Ref<SBViewController> root;
     Ref<UINavigationController> navigation;
 };
+
+TEST_F(OrderListEntryTest, PrepaidCardOrderCodesOpenTheOlderListForTypeEight)
+{
+    auto account = std::make_shared<TLFHYShouYeVC>();
+    navigation->setViewControllers({ account });
+    accountScreen() = account;
+    auto delegate = std::make_shared<OrderListTestAppDelegate>();
+    UIApplication::sharedApplication()->setDelegate(delegate);
+    for (long long code : { 506, 507 }) {
+        SCOPED_TRACE(code);
+        auto parameter = std::make_shared<TLMJumpToMyTuloParam>();
+        parameter->jumpToMyTuloVCType = code;
+        TLFJumpToMyTulo::pushToMyTulosVC(parameter);
+        UIViewController::finishTransitionsInFlight();
+        auto list = dynamicCast<TLOrderListAllVC>(navigation->topViewController());
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->className(), std::string("TLFXDKOrderVC"));
+        EXPECT_EQ(list->xdkOrderType, 8);
+        EXPECT_EQ(list->isWaitPay, code == 506);
+        navigation->popToRootViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+    }
+}
 
 TEST_F(OrderListEntryTest, AccountPageCodesOpenTheListOnTheirTab)
 {

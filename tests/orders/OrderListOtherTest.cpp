@@ -5,6 +5,7 @@
 #include "src/ui/controls/TLBTableView.h"
 
 #include "src/foundation/TLBCommonTool.h"
+#include "tests/orders/OrderListScreenTest.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
@@ -42,36 +43,26 @@ TULO_REGISTER_CLASS(OtherOrdersTestAppDelegate,
 
 namespace {
 
-class OrderListOtherTest : public testing::Test {
+class OrderListOtherTest : public OrderListScreenTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(backEnd.start());
-        setenv("TULO_MOBILE_HOST", backEnd.baseURL().c_str(), 1);
+        OrderListScreenTest::SetUp();
         ScreenStandIns::reset();
         ScreenStandIns::registerManager("TLMMCManager",
             { "pushHuaFeiOrderListVCFromNav:pro27:waitPay:", "pushLiuLiangOrderListVCFromNav:pro27:waitPay:",
                 "pushGameOrderVCVCFromNav:pro27:waitPay:" });
         ScreenStandIns::registerManager("TLMMovieManager", { "pushMovieOrderListVCFromNav:pro27:status:" });
         ScreenStandIns::registerManager("TLMAirTicketManager", { "pushJFJPOrderListVCFromNav:pro27:strFrom:" });
-        for (auto* name : { "TLFJRMineJiaoYiDanVC", "TLFXDKOrderVC", "TLFGiftOrderVC", "TlMyYanBaoVC", "TLHouShouZhanVC" })
+        for (auto* name : { "TLFJRMineJiaoYiDanVC", "TLFGiftOrderVC", "TlMyYanBaoVC" })
             ScreenStandIns::registerScreen(name, { "prop27", "title" });
         appDelegate = std::make_shared<OtherOrdersTestAppDelegate>();
         UIApplication::sharedApplication()->setDelegate(appDelegate);
-        window = std::make_shared<UIWindow>();
-        window->initWithFrame(UIScreen::mainScreen()->bounds());
-        root = std::make_shared<SBViewController>();
-        navigation = std::make_shared<UINavigationController>();
-        navigation->initWithRootViewController(root);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
     }
     void TearDown() override
     {
-        window->setHidden(true);
         UIApplication::sharedApplication()->setDelegate(nullptr);
-        backEnd.stop();
-        unsetenv("TULO_MOBILE_HOST");
+        OrderListScreenTest::TearDown();
         TLBAppInfo::resetForTesting();
     }
 
@@ -81,9 +72,7 @@ protected:
         auto screen = std::make_shared<TLFOrderListOtherVC>();
         screen->superVC = root;
         screen->view();
-        EXPECT_TRUE(TestSupport::runUntil([&] { return backEnd.requestCount() >= 1; }));
-        TestSupport::waitForQuietNetwork(0.2, 10, TestSupport::BackgroundWork::Awaited);
-        TestSupport::runUntil([] { return false; }, 0.1);
+        settleRequests(1);
         return screen;
     }
 
@@ -96,11 +85,7 @@ protected:
         return nullptr;
     }
 
-    FakeBackEnd backEnd;
     Ref<OtherOrdersTestAppDelegate> appDelegate;
-    Ref<UIWindow> window;
-    Ref<SBViewController> root;
-    Ref<UINavigationController> navigation;
 };
 
 TEST_F(OrderListOtherTest, TheServerAddsTheCountAndOneEntry)
@@ -150,8 +135,14 @@ TEST_F(OrderListOtherTest, EachKindOpensItsList)
             "TLMMCManager pushHuaFeiOrderListVCFromNav:pro27:waitPay: <UINavigationController> 我的途洛:全部订单:其他订单 false",
             "TLMMovieManager pushMovieOrderListVCFromNav:pro27:status: <UINavigationController> 我的途洛:全部订单:其他订单 0",
             "TLMAirTicketManager pushJFJPOrderListVCFromNav:pro27:strFrom: <UINavigationController> 我的途洛:全部订单:其他订单 0",
-            "TLFXDKOrderVC init", "TLFXDKOrderVC.prop27=我的途洛:全部订单:其他订单", "TLFGiftOrderVC init",
-            "TLFGiftOrderVC.title=礼物订单", "TLFGiftOrderVC.prop27=我的途洛:全部订单:其他订单" }));
+            "TLFGiftOrderVC init", "TLFGiftOrderVC.title=礼物订单", "TLFGiftOrderVC.prop27=我的途洛:全部订单:其他订单" }));
+    // The prepaid-card orders are the app's own screen.
+    UIViewController::finishTransitionsInFlight();
+    auto stack = navigation->viewControllers();
+    auto prepaid = std::find_if(stack.begin(), stack.end(),
+        [](auto& each) { return std::string(each->className()) == "TLFXDKOrderVC"; });
+    ASSERT_NE(prepaid, stack.end());
+    EXPECT_EQ(dynamicCast<SBViewController>(*prepaid)->prop27, "我的途洛:全部订单:其他订单");
     screen->didClickedCellWithModel(unit(screen, "已取消订单"));
     UIViewController::finishTransitionsInFlight();
     auto list = dynamicCast<TLFOrderListCommonVC>(navigation->topViewController());

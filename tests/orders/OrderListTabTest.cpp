@@ -1,13 +1,18 @@
 #include "src/orders/list/TLFOrderListCommonVC.h"
 
+#include "src/catalog/recommend/TLFRecommendView.h"
+#include "src/catalog/recommend/TLMBigDataRequestParam.h"
+#include "src/catalog/recommend/TLRBigDataRecommend.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/orders/list/TLFOrderListMenuCell.h"
 #include "src/payment/TLFCashierVC.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCWarningView.h"
+#include "tests/orders/OrderListScreenTest.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/NSBundle.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ScreenStandIns.h"
@@ -53,54 +58,32 @@ Json page(const std::vector<Json>& orders, long long pageCount = 1, const std::s
         { "fraudPreventionLink", nullptr }, { "orderlist", Json(orders) } };
 }
 
-class OrderListTabTest : public testing::Test {
+class OrderListTabTest : public OrderListScreenTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(backEnd.start());
-        setenv("TULO_MOBILE_HOST", backEnd.baseURL().c_str(), 1);
+        OrderListScreenTest::SetUp();
+        // The empty list's recommendations ask the same loopback server.
+        NSBundle::mainBundle()->setSettingForTesting(TLRBigDataRecommend::hostSetting, backEnd.baseURL());
         RecordingAnalyticsKit::shared().resetForTesting();
         ScreenStandIns::reset();
         ScreenStandIns::registerScreen("TLFSCDaiZhiFuVC", { "prop27" },
             { "pushSCDaiZhiFuVCWithOrderId:payAmount:payType:" });
         ScreenStandIns::registerScreen("TLFYanZhengShenFenVC", { "prop27" }, { "setVcFromType:", "setStrOrderID:" });
-        ScreenStandIns::registerScreen("TLFDingDanXiangQingVC", { "prop27" },
-            { "setStrOrderId:", "setStrShippingGroupId:", "setIntDuration:", "setRefreshOrderListBlock:" });
-        window = std::make_shared<UIWindow>();
-        window->initWithFrame(UIScreen::mainScreen()->bounds());
-        root = std::make_shared<SBViewController>();
-        navigation = std::make_shared<UINavigationController>();
-        navigation->initWithRootViewController(root);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        // The detail screen is a recording stand-in even once the app has it.
+        ScreenStandIns::replaceScreen("TLFDingDanXiangQingVC", { "prop27" },
+            { "setStrOrderId:", "setStrShippingGroupId:", "setIntDuration:", "setRefreshOrderListBlock:",
+                "setPayExpiryTime:", "setPayBalanceExpiryTime:", "setPayDepositExpiryTime:" });
     }
     void TearDown() override
     {
-        window->setHidden(true);
-        backEnd.stop();
-        unsetenv("TULO_MOBILE_HOST");
+        OrderListScreenTest::TearDown();
+        NSBundle::resetForTesting();
         TLBAppInfo::resetForTesting();
     }
 
     // The replies of the list, one per page number.
-    void pages(std::map<long long, FakeReply> replies)
-    {
-        backEnd.route("POST", listPath, [replies](const RecordedRequest& request) {
-            auto body = Json::parse(request.field("body").value_or("{}"));
-            auto found = replies.find(body.value("currentPage", 0LL));
-            return found == replies.end() ? FakeReply { .status = 500 } : found->second;
-        });
-    }
-    static FakeReply ok(const Json& reply) { return FakeReply { .body = reply.dump() }; }
-
-    std::vector<Json> bodies(const std::string& path) const
-    {
-        std::vector<Json> result;
-        for (auto& request : backEnd.requests())
-            if (request.path == path)
-                result.push_back(Json::parse(request.field("body").value_or("{}")));
-        return result;
-    }
+    void pages(std::map<long long, FakeReply> replies) { routePages(listPath, std::move(replies)); }
 
     Ref<TLFOrderListCommonVC> open(long long tab, long long status)
     {
@@ -110,17 +93,13 @@ protected:
         screen->intOrderStatus = status;
         if (tab < TLFOrderListCommonVC::completedOrders)
             screen->viewsActualVC = root;
-        navigation->pushViewController(screen, false);
-        UIViewController::finishTransitionsInFlight();
-        window->layoutIfNeeded();
+        push(screen);
         return screen;
     }
 
     void settle(const Ref<TLFOrderListCommonVC>& screen, size_t requests)
     {
-        EXPECT_TRUE(TestSupport::runUntil([&] { return backEnd.requestCount() >= requests; }));
-        TestSupport::waitForQuietNetwork(0.2, 10, TestSupport::BackgroundWork::Awaited);
-        TestSupport::runUntil([] { return false; }, 0.1);
+        settleRequests(requests);
         screen->sbTableView->layoutIfNeeded();
     }
 
@@ -153,11 +132,6 @@ protected:
                 names.push_back(call.data.count("eVar39") ? call.data.at("eVar39") : call.name);
         return names;
     }
-
-    FakeBackEnd backEnd;
-    Ref<UIWindow> window;
-    Ref<SBViewController> root;
-    Ref<UINavigationController> navigation;
 };
 
 TEST_F(OrderListTabTest, PagesAppendReplaceAndStepBackOnFailure)
@@ -198,7 +172,14 @@ TEST_F(OrderListTabTest, PagesAppendReplaceAndStepBackOnFailure)
     settle(screen, 5);
     EXPECT_TRUE(screen->maryOrderList.empty());
     EXPECT_TRUE(showsWarning(screen));
-    EXPECT_EQ(screen->emptyView->className(), std::string("TLFRecommendView"));
+    // The recommendations in its place get the empty-state picture, tip and slot by key.
+    auto empty = std::dynamic_pointer_cast<TLFRecommendView>(screen->emptyView);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->strEmptyImageName, "MT_Empty_dingdan");
+    EXPECT_EQ(empty->strEmptyTip, "您还没有相关订单");
+    ASSERT_TRUE(empty->modelRequestParam);
+    EXPECT_EQ(empty->modelRequestParam->boxid + "/" + empty->modelRequestParam->currentpage, "box209/1");
+    EXPECT_EQ(empty->superVC.lock(), root);
 }
 
 TEST_F(OrderListTabTest, AFailedFirstPageShowsNoNetworkAndRetries)

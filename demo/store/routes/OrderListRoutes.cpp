@@ -2,7 +2,8 @@
 // actions on them (cancel, confirm receipt, delete into the recycle bin, buy again), plus the other-orders menu.
 // Each user starts with a fixed set of orders; the run's own orders from checkout join at the top, unpaid with an
 // hour to pay. States change only through these actions; an order paid through the fake provider counts as
-// shipped.
+// shipped. The older list shows the same orders in its own format, with a few orders of its own (a three-package
+// order, the prepaid-card orders); the recycle bin holds the orders deleted this run and two of its own.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 #include <ctime>
 #include <string>
@@ -223,16 +225,26 @@ Json orderListSeeds()
 Json& orderListOrders(const DemoCall& call, DemoState& state)
 {
     auto& mine = state.section("orderlist")[call.user];
-    if (!mine.is_array())
-        mine = orderListSeeds();
     auto& placed = state.section("orders")[call.user];
+    if (!mine.is_array()) {
+        mine = orderListSeeds();
+        // The first seeded order waits at the cashier as a checkout's order would, so that it can be paid.
+        if (!placed.is_array())
+            placed = Json::array();
+        const auto& first = mine.at(0);
+        placed.push_back({ { "orderId", first["orderId"] }, { "orderAmount", first["orderTotalAmount"] },
+            { "payAmount", first["orderTotalAmount"] }, { "goods", Json::array() }, { "paymentMethodDesc", "在线支付" } });
+    }
     if (!placed.is_array())
         return mine;
     for (const auto& order : placed) {
         auto orderId = orderListText(order, "orderId");
         auto known = std::find_if(
             mine.begin(), mine.end(), [&](const Json& each) { return each.value("orderId", "") == orderId; });
-        bool isPaid = order.value("isPaid", false) || orderListText(order, "payStatus") == "paid";
+        // The payment provider keeps the orders it was paid for by id.
+        auto& paidByProvider = state.section("payKits")["paid"];
+        bool isPaid = order.value("isPaid", false) || orderListText(order, "payStatus") == "paid"
+            || (paidByProvider.is_object() && paidByProvider.value(orderId, false));
         if (known != mine.end()) {
             if (isPaid && orderListStateOf(*known) == OrderListState::Unpaid)
                 (*known)["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Shipped)];
@@ -338,6 +350,90 @@ long long orderListNumber(const Json& body, const char* key, long long fallback)
 
 DemoReply orderListOk() { return DemoReply::json({ { "isSuccess", "Y" } }); }
 
+// One page (from 1) of the records, each as the reply shows it.
+template<class Convert> Json orderListSlice(const Json& records, long long currentPage, long long pageSize, Convert convert)
+{
+    auto total = static_cast<long long>(records.size());
+    Json page = Json::array();
+    for (auto index = (currentPage - 1) * pageSize; index < std::min(total, currentPage * pageSize); ++index)
+        page.push_back(convert(records[static_cast<size_t>(index)]));
+    return page;
+}
+
+// The older list's own orders: a three-package order and two orders already in the recycle bin.
+Json olderListSeeds()
+{
+    Json orders = Json::array();
+    auto split = orderListRecord("5100000201", OrderListState::Shipped, Json::array(), "457.00");
+    split["isShip"] = "Y";
+    split["isShowSplitOrderMsg"] = "Y";
+    split["shipcount"] = "3";
+    const char* splitShips[] = { "6100000201", "6100000202", "6100000203" };
+    for (size_t index = 0; index < std::size(splitShips); ++index)
+        split["ships"].push_back(orderListShip(splitShips[index],
+            index == 0 ? OrderListState::Completed : OrderListState::Shipped,
+            Json::array({ orderListGoods(index + 1, 1) }), index == 0 ? "159.00" : "149.00"));
+    orders.push_back(split);
+
+    auto twoGroups = orderListRecord("5100000211", OrderListState::Completed, Json::array(), "258.00");
+    twoGroups["isShip"] = "Y";
+    twoGroups["inBin"] = true;
+    twoGroups["ships"].push_back(
+        orderListShip("6100000211", OrderListState::Completed, Json::array({ orderListGoods(3, 1) }), "129.00"));
+    twoGroups["ships"].push_back(
+        orderListShip("6100000212", OrderListState::Completed, Json::array({ orderListGoods(4, 1) }), "129.00"));
+    orders.push_back(twoGroups);
+    auto oneGroup = orderListRecord("5100000212", OrderListState::Cancelled, Json::array({ orderListGoods(5, 1) }), "268.00");
+    oneGroup["inBin"] = true;
+    orders.push_back(oneGroup);
+    return orders;
+}
+
+// The prepaid-card orders: one waiting for payment with an hour and a half left, one completed.
+Json prepaidCardSeeds()
+{
+    Json orders = Json::array();
+    auto unpaid = orderListRecord("5800000001", OrderListState::Unpaid, Json::array({ orderListGoods(0, 1) }), "500.00");
+    unpaid["ordertype"] = "8";
+    unpaid["deadline"] = orderListNow() + 5400;
+    orders.push_back(unpaid);
+    auto completed = orderListRecord("5800000002", OrderListState::Completed, Json::array({ orderListGoods(1, 1) }), "100.00");
+    completed["ordertype"] = "8";
+    orders.push_back(completed);
+    return orders;
+}
+
+Json& olderListOwnOrders(const DemoCall& call, DemoState& state)
+{
+    auto& mine = state.section("olderorderlist")[call.user];
+    if (!mine.is_array())
+        mine = olderListSeeds();
+    return mine;
+}
+
+Json& prepaidCardOrders(const DemoCall& call, DemoState& state)
+{
+    auto& mine = state.section("prepaidcardorders")[call.user];
+    if (!mine.is_array())
+        mine = prepaidCardSeeds();
+    return mine;
+}
+
+// Every list an action may find its order in, the order list's own first.
+std::vector<Json*> orderListAllLists(const DemoCall& call, DemoState& state)
+{
+    return { &orderListOrders(call, state), &olderListOwnOrders(call, state), &prepaidCardOrders(call, state) };
+}
+
+Json* orderListLocate(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    for (auto* list : orderListAllLists(call, state)) {
+        if (auto* order = orderListFind(*list, orderId))
+            return order;
+    }
+    return nullptr;
+}
+
 DemoReply orderListPage(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
@@ -350,9 +446,7 @@ DemoReply orderListPage(const DemoCall& call, DemoState& state)
             matching.push_back(order);
     }
     auto total = static_cast<long long>(matching.size());
-    Json page = Json::array();
-    for (auto index = (currentPage - 1) * pageSize; index < std::min(total, currentPage * pageSize); ++index)
-        page.push_back(orderListReplyOrder(matching[static_cast<size_t>(index)]));
+    auto page = orderListSlice(matching, currentPage, pageSize, orderListReplyOrder);
     return DemoReply::json({ { "isSuccess", "Y" },
         { "pageInfo",
             { { "pagecount", (total + pageSize - 1) / pageSize }, { "totalRecords", total },
@@ -365,7 +459,7 @@ DemoReply orderListPage(const DemoCall& call, DemoState& state)
 DemoReply orderListCancel(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
-    auto* order = orderListFind(orderListOrders(call, state), orderListText(body, "orderId"));
+    auto* order = orderListLocate(call, state, orderListText(body, "orderId"));
     if (!order)
         return DemoReply::failure("订单不存在");
     if (orderListStateOf(*order) != OrderListState::Unpaid || order->value("isShip", "N") == "Y")
@@ -377,7 +471,7 @@ DemoReply orderListCancel(const DemoCall& call, DemoState& state)
 DemoReply orderListConfirm(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
-    auto* order = orderListFind(orderListOrders(call, state), orderListText(body, "orderId"));
+    auto* order = orderListLocate(call, state, orderListText(body, "orderId"));
     if (!order)
         return DemoReply::failure("订单不存在");
     auto groupId = orderListText(body, "sgId");
@@ -402,23 +496,200 @@ DemoReply orderListConfirm(const DemoCall& call, DemoState& state)
 DemoReply orderListOperate(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
-    auto* order = orderListFind(orderListOrders(call, state), orderListText(body, "orderId"));
-    if (!order)
-        return DemoReply::failure("订单不存在");
-    // Only the move into the recycle bin is offered from the list; the bin's own actions have no screen yet.
-    if (orderListNumber(body, "operateType", 0) != 1)
-        return DemoReply::failure("不支持的操作");
-    auto current = orderListStateOf(*order);
-    if (current != OrderListState::Completed && current != OrderListState::Cancelled)
-        return DemoReply::failure("该订单当前状态不能删除");
-    (*order)["inBin"] = true;
-    return orderListOk();
+    auto orderId = orderListText(body, "orderId");
+    auto shipId = orderListText(body, "shippingId");
+    auto operation = orderListNumber(body, "operateType", 0);
+    for (auto* list : orderListAllLists(call, state)) {
+        auto* order = orderListFind(*list, orderId);
+        if (!order)
+            continue;
+        if (operation == 1) {
+            auto current = orderListStateOf(*order);
+            if (order->value("isShip", "N") == "Y") {
+                bool isDone = true;
+                for (const auto& ship : (*order)["ships"])
+                    isDone = isDone && orderListStateOf(ship) == OrderListState::Completed;
+                current = isDone ? OrderListState::Completed : current;
+            }
+            if (current != OrderListState::Completed && current != OrderListState::Cancelled)
+                return DemoReply::failure("该订单当前状态不能删除");
+            (*order)["inBin"] = true;
+            return orderListOk();
+        }
+        if ((operation != 2 && operation != 3) || !order->value("inBin", false))
+            return DemoReply::failure("不支持的操作");
+        auto& ships = (*order)["ships"];
+        auto groups = std::count_if(ships.begin(), ships.end(), [](const Json& ship) { return !ship.value("restored", false); });
+        // One package of several: only that package leaves the bin.
+        if (groups > 1 && !shipId.empty()) {
+            for (size_t index = 0; index < ships.size(); ++index) {
+                if (ships[index].value("shipId", "") != shipId)
+                    continue;
+                if (operation == 2)
+                    ships.erase(ships.begin() + static_cast<long>(index));
+                else
+                    ships[index]["restored"] = true;
+                return orderListOk();
+            }
+            return DemoReply::failure("配送单不存在");
+        }
+        if (operation == 2) {
+            list->erase(list->begin() + (order - &(*list)[0]));
+            return orderListOk();
+        }
+        order->erase("inBin");
+        for (auto& ship : ships)
+            ship.erase("restored");
+        return orderListOk();
+    }
+    return DemoReply::failure("订单不存在");
+}
+
+// The older list's flags of a state: the buttons it offers and whether it may be deleted.
+void olderListFlags(Json& target, OrderListState state, bool isGroup)
+{
+    auto flag = [](bool set) { return set ? "Y" : "N"; };
+    if (isGroup) {
+        target["isShowConfirmOrderButton"] = flag(state == OrderListState::Shipped);
+        target["isShowShipHistoryButton"] = flag(state == OrderListState::Shipped);
+        target["isShowCommentProductButton"] = flag(state == OrderListState::Completed);
+    } else {
+        target["isShowOrderHistoryButton"] = flag(state == OrderListState::Shipped);
+    }
+    target["isShowReBuyButton"] = flag(state == OrderListState::Completed || state == OrderListState::Cancelled);
+    target["isCanBedelete"] = flag(state == OrderListState::Completed || state == OrderListState::Cancelled);
+}
+
+Json olderListGoods(const Json& products)
+{
+    Json goods = Json::array();
+    for (const auto& product : products) {
+        if (product.value("itemType", 1) == 2)
+            continue;
+        goods.push_back({ { "skuid", product.value("skuid", "") }, { "prodName", product.value("prodName", "") },
+            { "productid", product.value("productid", "") },
+            { "quantity", std::to_string(product.value("quantity", 1LL)) },
+            { "imageurl", product.value("imageurl", "") }, { "proddetailurl", "" } });
+    }
+    return goods;
+}
+
+// An order as the older list shows it: texts for flags and numbers, the buttons as "isShow…Button" flags.
+Json olderListReplyOrder(const Json& record)
+{
+    auto state = orderListStateOf(record);
+    bool isPresale = record.value("ordertype", "") == "5";
+    bool isUnpaid = state == OrderListState::Unpaid;
+    auto remaining = isUnpaid ? std::to_string(std::max(0LL, record.value("deadline", 0LL) - orderListNow())) : "";
+    Json order { { "orderId", record.value("orderId", "") }, { "ordertype", record.value("ordertype", "1") },
+        { "submitTime", record.value("submitTime", "") }, { "isShip", record.value("isShip", "N") },
+        { "isShowSplitOrderMsg", record.value("isShowSplitOrderMsg", "N") },
+        { "shipcount", record.value("shipcount", "1") }, { "isNPOPOrder", record.value("isNPOPOrder", "N") },
+        { "shopid", record.value("shopid", "") }, { "orderStatus", orderListStatusText(state) },
+        { "orderTotalAmount", record.value("orderTotalAmount", "") },
+        { "depositAmount", record.value("depositAmount", "") }, { "balanceAmount", record.value("balanceAmount", "") },
+        { "isShowPayExpiryTime", isUnpaid ? "Y" : "N" }, { "payRemainTime", isPresale ? "" : remaining },
+        { "payDepositRemainTime", isPresale ? remaining : "" }, { "payBalanceRemainTime", "" },
+        { "orderShipid", record.value("orderShipid", "") },
+        { "isShowPayButton", isUnpaid && !isPresale ? "Y" : "N" },
+        { "isShowPayDepositButton", isUnpaid && isPresale ? "Y" : "N" }, { "isShowPayBalanceButton", "N" },
+        { "restAmmount", record.value("restAmmount", "") },
+        { "isHaveAuthentication", record.value("isHaveAuthentication", "") },
+        { "paymentGroupCustomType", record.value("paymentGroupCustomType", "") },
+        { "orderProducts", olderListGoods(record.value("orderProducts", Json::array())) }, { "ships", Json::array() } };
+    olderListFlags(order, state, false);
+    for (const auto& ship : record.value("ships", Json::array())) {
+        auto shipState = orderListStateOf(ship);
+        Json group { { "shipId", ship.value("shipId", "") }, { "shipStatus", orderListStatusText(shipState) },
+            { "shipamout", ship.value("shipamout", "") }, { "shopid", ship.value("shopid", "") },
+            { "shopName", ship.value("shopName", "") }, { "activationUrl", ship.value("activationUrl", "") },
+            { "isShowActivationButton", ship.value("hasActivation", false) ? "Y" : "N" },
+            { "shipProducts", olderListGoods(ship.value("shipProducts", Json::array())) } };
+        olderListFlags(group, shipState, true);
+        order["ships"].push_back(group);
+    }
+    return order;
+}
+
+bool olderListMatches(const Json& order, long long status)
+{
+    // Waiting for review is the completed orders here.
+    return orderListMatches(order, status == 7 ? 5 : status);
+}
+
+DemoReply olderListPage(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto status = orderListNumber(body, "orderStatus", 1);
+    auto pageSize = std::max(1LL, orderListNumber(body, "pageSize", 10));
+    auto currentPage = std::max(1LL, orderListNumber(body, "currentPage", 1));
+    Json matching = Json::array();
+    auto take = [&](const Json& orders) {
+        for (const auto& order : orders) {
+            if (olderListMatches(order, status))
+                matching.push_back(order);
+        }
+    };
+    if (orderListNumber(body, "orderType", 1) == 8) {
+        take(prepaidCardOrders(call, state));
+    } else {
+        take(olderListOwnOrders(call, state));
+        take(orderListOrders(call, state));
+    }
+    auto total = static_cast<long long>(matching.size());
+    auto page = orderListSlice(matching, currentPage, pageSize, olderListReplyOrder);
+    return DemoReply::json({ { "isSuccess", "Y" }, { "pageInfo", { { "totalRecords", total } } }, { "duration", "1" },
+        { "serverTime", orderListServerTime() }, { "orderlist", page } });
+}
+
+// A bin order: one group per package still in the bin, or the order's own group when it never shipped.
+Json recycleBinOrder(const Json& record)
+{
+    auto group = [](const std::string& id, const std::string& price, const Json& products) {
+        Json goods = Json::array();
+        for (const auto& product : products) {
+            if (product.value("itemType", 1) != 2)
+                goods.push_back({ { "productID", product.value("productid", "") }, { "skuid", product.value("skuid", "") },
+                    { "name", product.value("prodName", "") }, { "imgUrl", product.value("imageurl", "") },
+                    { "quantity", std::to_string(product.value("quantity", 1LL)) }, { "url", "" } });
+        }
+        return Json { { "shippingGroupId", id }, { "shipPrice", price }, { "products", goods } };
+    };
+    Json groups = Json::array();
+    if (record.value("isShip", "N") == "Y") {
+        for (const auto& ship : record["ships"]) {
+            if (!ship.value("restored", false))
+                groups.push_back(group(ship.value("shipId", ""), ship.value("shipamout", ""), ship["shipProducts"]));
+        }
+    } else {
+        groups.push_back(group(record.value("orderShipid", ""), record.value("orderTotalAmount", ""),
+            record.value("orderProducts", Json::array())));
+    }
+    return { { "orderId", record.value("orderId", "") }, { "orderPrice", groups.size() > 1 ? "0" : record.value("orderTotalAmount", "") },
+        { "submitedTime", record.value("submitTime", "") }, { "orderState", "已删除" },
+        { "orderType", record.value("ordertype", "1") }, { "shipGroups", groups } };
+}
+
+DemoReply recycleBinPage(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto pageSize = std::max(1LL, orderListNumber(body, "pageSize", 15));
+    auto currentPage = std::max(1LL, orderListNumber(body, "currentPage", 1));
+    Json binned = Json::array();
+    for (auto* list : orderListAllLists(call, state)) {
+        for (const auto& order : *list) {
+            if (order.value("inBin", false))
+                binned.push_back(recycleBinOrder(order));
+        }
+    }
+    auto page = orderListSlice(binned, currentPage, pageSize, [](const Json& order) { return order; });
+    return DemoReply::json({ { "isSuccess", "Y" }, { "recycleOrderList", page } });
 }
 
 DemoReply orderListRebuy(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
-    auto* order = orderListFind(orderListOrders(call, state), orderListText(body, "orderId"));
+    auto* order = orderListLocate(call, state, orderListText(body, "orderId"));
     if (!order)
         return DemoReply::failure("订单不存在");
     Json lines = Json::array();
@@ -439,7 +710,7 @@ DemoReply orderListRebuy(const DemoCall& call, DemoState& state)
 DemoReply orderListOfflineReport(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
-    auto* order = orderListFind(orderListOrders(call, state), orderListText(body, "orderId"));
+    auto* order = orderListLocate(call, state, orderListText(body, "orderId"));
     if (!order)
         return DemoReply::failure("订单不存在");
     if (orderListStateOf(*order) != OrderListState::Unpaid)
@@ -471,6 +742,8 @@ DEMO_STORE_ROUTES(orderlist)
     store.route("POST", "/mobile/order/orderprocessing/cancelOrder.jsp", Access::LoggedIn, orderListCancel);
     store.route("POST", "/mobile/order/orderprocessing/confirmReceiveOrderNew.jsp", Access::LoggedIn, orderListConfirm);
     store.route("POST", "/mobile/profile/order/orderOperate.jsp", Access::LoggedIn, orderListOperate);
+    store.route("POST", "/mobile/profile/order/userOrderListView.jsp", Access::LoggedIn, olderListPage);
+    store.route("POST", "/mobile/profile/order/recycleOrderList.jsp", Access::LoggedIn, recycleBinPage);
     store.route("POST", "/mobile/profile/order/reBuyOrderGoods.jsp", Access::LoggedIn, orderListRebuy);
     store.route("POST", "/mobile/order/orderQueryFilter.jsp", Access::LoggedIn, orderListOtherMenu);
     store.route("POST", "/mobile/order/orderprocessing/confirmPaymen.jsp", Access::LoggedIn, orderListOfflineReport);

@@ -93,8 +93,8 @@ void TLFShouYeBaseVC::pushSubNavigation(const Ref<UINavigationController>& navig
     currentNav = target;
 }
 
-// FIXME: the account pages of codes 101 to 109, 204, 301 to 307, 401 to 408 and 501 to 513 open nothing until
-// their screens are built.
+// FIXME: the account pages of codes 101 to 109, 204, 301 to 307, 401 to 408 and 501 to 513 (but 506 and 507)
+// open nothing until their screens are built.
 Ref<UIViewController> TLFShouYeBaseVC::getFloor1VC(long long) { return nullptr; }
 
 Ref<UIViewController> TLFShouYeBaseVC::getFloor2VC(long long code)
@@ -117,4 +117,13 @@ Ref<UIViewController> TLFShouYeBaseVC::getFloor3VC(long long) { return nullptr; 
 
 Ref<UIViewController> TLFShouYeBaseVC::getFloor4VC(long long) { return nullptr; }
 
-Ref<UIViewController> TLFShouYeBaseVC::getFloor5VC(long long) { return nullptr; }
+Ref<UIViewController> TLFShouYeBaseVC::getFloor5VC(long long code)
+{
+    // The prepaid-card orders: 506 those waiting for payment, 507 all of them.
+    if (code != 506 && code != 507)
+        return nullptr;
+    auto orders = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFXDKOrderVC"));
+    if (orders && code == 506)
+        orders->setValueForKey("isWaitPay", Value(true));
+    return orders;
+}

@@ -18,7 +18,23 @@
 #include <cmath>
 #include <cstdlib>
 
-TULO_REGISTER_CLASS(TLFRecommendView)
+// Screens of other areas make this view by name and fill it by key.
+TULO_REGISTER_CLASS(TLFRecommendView, TULO_PROPERTY(modelRequestParam), TULO_PROPERTY(strEmptyImageName),
+    TULO_PROPERTY(strEmptyTip), TULO_PROPERTY(streVar13), TULO_PROPERTY(strActionName), TULO_PROPERTY(strProp27),
+    TULO_METHOD("setSuperVC:",
+        [](TLFRecommendView& self, const Values& arguments) {
+            self.superVC = arguments.empty() ? nullptr : arguments[0].objectAs<SBViewController>();
+            return Value();
+        }),
+    TULO_METHOD("reloadData",
+        [](TLFRecommendView& self, const Values&) {
+            self.reloadData();
+            return Value();
+        }),
+    TULO_METHOD("updateOffsetToZero", [](TLFRecommendView& self, const Values&) {
+        self.updateOffsetToZero();
+        return Value();
+    }))
 
 namespace {
 

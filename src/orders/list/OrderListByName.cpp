@@ -1,5 +1,7 @@
 #include "src/orders/list/OrderListByName.h"
 
+#include "src/foundation/SBModel.h"
+
 #include "platform/core/ClassRegistry.h"
 
 #include <nlohmann/json.hpp>
@@ -14,10 +16,21 @@ void set(NSObject& screen, const std::string& key, const Value& value)
         return;
     auto setter = "set" + std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))))
         + key.substr(1) + ":";
-    if (screen.respondsToSelector(setter))
+    if (screen.respondsToSelector(setter)) {
         ClassRegistry::shared().performOn(screen, setter, { value });
-    else
-        screen.setValueForKey(key, value);
+        return;
+    }
+    // A dictionary given for a model property fills a new model of the property's class.
+    auto* property = ClassRegistry::shared().findProperty(screen.className(), key);
+    auto* json = value.json();
+    if (property && property->type == PropertyType::Model && json && json->is_object()) {
+        if (auto model = std::dynamic_pointer_cast<SBModel>(ClassRegistry::shared().create(property->className))) {
+            model->toSelf(*json);
+            screen.setValueForKey(key, Value(std::static_pointer_cast<NSObject>(model)));
+        }
+        return;
+    }
+    screen.setValueForKey(key, value);
 }
 
 std::string text(const NSObject& model, const std::string& key)

@@ -12,7 +12,8 @@ class NSObject;
 namespace OrderListByName {
 
 // Sets a property of a screen reached by name: through its setter ("setKey:") when it answers one, since a
-// setter may do more than store, else by key. Nothing when it has neither.
+// setter may do more than store, else by key; a dictionary for a model property fills a new model of its class.
+// Nothing when it has neither.
 void set(NSObject& screen, const std::string& key, const Value& value);
 // A text property of a model of another library (the gift orders); "" when it has none of that name.
 std::string text(const NSObject& model, const std::string& key);

@@ -1,6 +1,7 @@
 #include "src/orders/list/TLFOrderInfoView.h"
 
 #include "src/orders/detail/OrderDetailLayout.h"
+#include "src/orders/list/OrderListByName.h"
 #include "src/orders/list/TLHSZOrderListModel.h"
 #include "src/orders/list/TLMobileListModel.h"
 #include "src/orders/list/TLOrderListBaseModel.h"
@@ -171,4 +172,13 @@ void TLFOrderInfoView::setOrderMobile(const Ref<TLMobileListModel>& order)
         return;
     setUpOrderMoneyFrameWithTitle(order->orderAmount, false);
     setUpOrderTimeFrameWithTime(order->orderSubmitTime);
+}
+
+void TLFOrderInfoView::setModelSendGift(const Ref<NSObject>& gift)
+{
+    modelSendGift = gift;
+    if (!gift)
+        return;
+    setUpOrderMoneyFrameWithTitle(OrderListByName::text(*gift, "orderAmount"), false);
+    setUpOrderTimeFrameWithTime(OrderListByName::text(*gift, "submitTime"));
 }

@@ -25,15 +25,20 @@ public:
     // The order's price, or the last group's when the price's integer value is 0.
     void setOrderTrash(const Ref<TLHSZOrderListModel>& order);
     void setOrderMobile(const Ref<TLMobileListModel>& order);
+    // A sent gift (the gifts' own model, read by key): its "orderAmount" and "submitTime".
+    void setModelSendGift(const Ref<NSObject>& gift);
 
     // The amount line; isHaveFuHao: the amount already carries the yen sign.
     void setUpOrderMoneyFrameWithTitle(const std::string& amount, bool isHaveFuHao);
     void setUpOrderTimeFrameWithTime(const std::string& time, const std::string& title = "下单时间");
+    // Kept for callers; the presale note is placed by the order setters.
+    void setUpDingJinFrameWithOrderDJ() { }
 
     Ref<TLOrderListBaseModel> orderNormal;
     Ref<TLOrderListBaseModel> orderChaiDan;
     Ref<TLHSZOrderListModel> orderTrash;
     Ref<TLMobileListModel> orderMobile;
+    Ref<NSObject> modelSendGift;
     WeakRef<TLBLabel> labOrderMoney;
     WeakRef<TLBLabel> labDingJin;
     WeakRef<UILabel> labOrderTime;

@@ -4,5 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(TLMobileListModel, TULO_PROPERTY(orderId), TULO_PROPERTY(orderStatus), TULO_PROPERTY(skuName),
-    TULO_PROPERTY(skuThumbImgUrl), TULO_PROPERTY(mobile), TULO_PROPERTY(orderAmount), TULO_PROPERTY(orderSubmitTime))
+TULO_REGISTER_CLASS(TLMobileListModel, TULO_PROPERTY(downPrice), TULO_PROPERTY(mobile), TULO_PROPERTY(orderAmount),
+    TULO_PROPERTY(orderId), TULO_PROPERTY(orderStatus), TULO_PROPERTY(orderSubmitTime), TULO_PROPERTY(skuId),
+    TULO_PROPERTY(skuName), TULO_PROPERTY(skuThumbImgUrl))

@@ -8,11 +8,13 @@
 class TLMobileListModel : public SBModel {
     TULO_OBJECT(TLMobileListModel, SBModel)
 public:
-    std::string orderId;
-    std::string orderStatus; // "等待付款" while unpaid.
-    std::string skuName;
-    std::string skuThumbImgUrl;
+    std::string downPrice;
     std::string mobile;
     std::string orderAmount;
+    std::string orderId;
+    std::string orderStatus; // "等待付款" while unpaid.
     std::string orderSubmitTime;
+    std::string skuId;
+    std::string skuName;
+    std::string skuThumbImgUrl;
 };

@@ -37,6 +37,8 @@ public:
     // Places one more button left of those shown.
     void showTheButton(const Ref<TLBButton>& button);
     void btnClick(UIControl& sender);
+    // Shows the countdown and its caption, placed left of the buttons, or hides both.
+    void showCountdown(bool isShown);
 
     Ref<TLOrderTimeLab> timeLabel;
     WeakRef<UILabel> labPayTime;
@@ -65,6 +67,4 @@ public:
 
 private:
     void hideAllButtons();
-    // Shows the countdown and its caption, or hides both.
-    void showCountdown(bool isShown);
 };

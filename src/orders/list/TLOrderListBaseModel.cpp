@@ -4,15 +4,20 @@
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(TLOrderProduct, TULO_PROPERTY(prodName), TULO_PROPERTY(imageurl), TULO_PROPERTY(skuid),
-    TULO_PROPERTY(productid), TULO_PROPERTY(quantity))
+TULO_REGISTER_CLASS(TLOrderProduct, TULO_PROPERTY(skuid), TULO_PROPERTY(prodName), TULO_PROPERTY(productid),
+    TULO_PROPERTY(quantity), TULO_PROPERTY(imageurl))
 
-TULO_REGISTER_CLASS(TLShipProduct, TULO_PROPERTY(prodName), TULO_PROPERTY(imageurl))
+TULO_REGISTER_CLASS(TLShipProduct, TULO_PROPERTY(skuid), TULO_PROPERTY(prodName), TULO_PROPERTY(quantity),
+    TULO_PROPERTY(imageurl), TULO_PROPERTY(proddetailurl), TULO_PROPERTY(productid))
 
-TULO_REGISTER_CLASS(TLShip, TULO_PROPERTY(shipStatus), TULO_PROPERTY(shipProducts), TULO_PROPERTY(shipamout),
-    TULO_PROPERTY(isCanBedelete), TULO_PROPERTY(isShowActivationButton), TULO_PROPERTY(isShowConfirmOrderButton),
-    TULO_PROPERTY(isShowCommentProductButton), TULO_PROPERTY(isShowShipHistoryButton),
-    TULO_PROPERTY(isShowReBuyButton), TULO_PROPERTY(activationUrl))
+TULO_REGISTER_CLASS(TLShip, TULO_PROPERTY(shipId), TULO_PROPERTY(consigneeName), TULO_PROPERTY(shipPayType),
+    TULO_PROPERTY(shipamout), TULO_PROPERTY(isNPOPShip), TULO_PROPERTY(isTuloStore), TULO_PROPERTY(shopid),
+    TULO_PROPERTY(shopName), TULO_PROPERTY(shipStatus), TULO_PROPERTY(isCanBedelete), TULO_PROPERTY(isCanBuyExtend),
+    TULO_PROPERTY(isShowViewOrderButton), TULO_PROPERTY(isShowReBuyButton), TULO_PROPERTY(isShowShipHistoryButton),
+    TULO_PROPERTY(isShowCommentProductButton), TULO_PROPERTY(isShowConfirmOrderButton),
+    TULO_PROPERTY(isShowCreateROButton), TULO_PROPERTY(isShowViewRefundButton), TULO_PROPERTY(depositAmount),
+    TULO_PROPERTY(balanceAmount), TULO_PROPERTY(payRemainTime), TULO_PROPERTY(payDepositRemainTime),
+    TULO_PROPERTY(isShowActivationButton), TULO_PROPERTY(activationUrl), TULO_PROPERTY(shipProducts))
 
 TULO_REGISTER_CLASS(TLOrderListBaseModel, TULO_PROPERTY(orderId), TULO_PROPERTY(ordertype), TULO_PROPERTY(submitTime),
     TULO_PROPERTY(duration), TULO_PROPERTY(isShip), TULO_PROPERTY(isShowSplitOrderMsg), TULO_PROPERTY(shipcount),

@@ -13,37 +13,56 @@
 class TLOrderProduct : public SBModel {
     TULO_OBJECT(TLOrderProduct, SBModel)
 public:
-    std::string prodName;
-    std::string imageurl;
     std::string skuid;
+    std::string prodName;
     std::string productid;
     std::string quantity;
+    std::string imageurl;
 };
 
 // One goods line of a shipment.
 class TLShipProduct : public SBModel {
     TULO_OBJECT(TLShipProduct, SBModel)
 public:
+    std::string skuid;
     std::string prodName;
+    std::string quantity;
     std::string imageurl;
+    std::string proddetailurl;
+    std::string productid;
 };
 
-// One shipment of an order.
+// One shipment (package) of an order: the part that leaves one warehouse together.
 class TLShip : public SBModel {
     TULO_OBJECT(TLShip, SBModel)
 public:
     TLShip();
 
+    std::string shipId;
+    std::string consigneeName;
+    std::string shipPayType;
+    std::string shipamout; // The store's own spelling; no other form of the word is read.
+    std::string isNPOPShip;
+    std::string isTuloStore;
+    std::string shopid;
+    std::string shopName;
     std::string shipStatus;
-    std::vector<Ref<TLShipProduct>> shipProducts;
-    std::string shipamout;
     std::string isCanBedelete;
-    std::string isShowActivationButton;
-    std::string isShowConfirmOrderButton;
-    std::string isShowCommentProductButton;
-    std::string isShowShipHistoryButton;
+    std::string isCanBuyExtend;
+    std::string isShowViewOrderButton;
     std::string isShowReBuyButton;
+    std::string isShowShipHistoryButton;
+    std::string isShowCommentProductButton;
+    std::string isShowConfirmOrderButton;
+    std::string isShowCreateROButton;
+    std::string isShowViewRefundButton;
+    std::string depositAmount;
+    std::string balanceAmount;
+    std::string payRemainTime;
+    std::string payDepositRemainTime;
+    std::string isShowActivationButton;
     std::string activationUrl;
+    std::vector<Ref<TLShipProduct>> shipProducts; // Empty when the reply has none.
 };
 
 // One order of the older list.
