@@ -46,8 +46,6 @@ constexpr const char* frameShareDownloadSetting = "TLFPTGoodsDetailController.sh
 
 double framePageHeight() { return ControlStyle::screenHeight() - frameNavigationHeight - frameBottomHeight; }
 
-Json frameText(const std::string& text) { return Json(text); }
-
 std::string frameFirstImage(const Json& images)
 {
     if (images.is_array() && !images.empty() && images.front().is_string())

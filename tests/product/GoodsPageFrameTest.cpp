@@ -4,6 +4,7 @@
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/product/TLFPTGDBottomView.h"
+#include "src/product/TLFPTGDGoodsInfoVC.h"
 #include "src/product/TLFPTGDMoreView.h"
 #include "src/product/TLFPTGDNavTitleView.h"
 #include "src/product/TLFPTGDRecXiangSiGoodsView.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Clock.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/testing/ClassMethodStandIn.h"
+#include "platform/testing/ScreenStandIns.h"
 
 #include <map>
 #include <vector>
@@ -194,12 +196,14 @@ TEST_F(GoodsPageFrameTest, TheMessageDotFollowsTheLoginTheChatAndTheMessageCentr
         page->hiddenImgvNewMessage(row.isDotShown);
         backEnd.clearRequests();
         page->refreshNewMessage();
-        if (row.isLoggedIn)
+        if (row.isLoggedIn) {
             ASSERT_TRUE(TestSupport::runUntil([&] { return countTo(summaryPath) == 1; }));
+        }
         TestSupport::runUntil([] { return false; }, 0.3);
         EXPECT_EQ(page->isNewMessageDotHidden(), !row.isDotShown);
-        if (!row.isLoggedIn)
+        if (!row.isLoggedIn) {
             EXPECT_EQ(countTo(summaryPath), 0u);
+        }
     }
     page->hiddenImgvNewMessage(false);
     page->moreBtnClicked(*page->superNavBarView->btnRight());
@@ -298,18 +302,21 @@ TEST_F(GoodsPageFrameTest, PullingUpNinetyPointsOpensTheDetails)
     EXPECT_TRUE(table->tableHeaderView());
     ASSERT_TRUE(page->viewTableFooter);
     EXPECT_FALSE(page->viewTableFooter->isHidden()) << "shown once the inventory is in";
-    double pullEnd = table->contentSize().height - table->frame().size.height + 90;
-
-    table->setContentOffset(CGPointMake(0, pullEnd - 1));
-    page->scrollViewDidEndDragging(*table, false);
-    Clock::advance(0.3);
-    EXPECT_EQ(page->scrollViewGoodsDetail->contentOffset().y, 0);
-
     constexpr const char* summaryInfoPath = "/mobile/product/productSummaryInfo.jsp";
     ASSERT_TRUE(TestSupport::runUntil([&] { return countTo(summaryInfoPath) == 1; })) << "the details page's";
-    table->setContentOffset(CGPointMake(0, pullEnd));
-    page->scrollViewDidEndDragging(*table, false);
-    Clock::advance(0.3);
+    // The side answers add rows: the end of the table is read once they are in.
+    TestSupport::runUntil([] { return false; }, 0.3);
+    auto pullTo = [&](double beyondEnd) {
+        table->setContentOffset(
+            CGPointMake(0, table->contentSize().height - table->frame().size.height + beyondEnd));
+        page->scrollViewDidEndDragging(*table, false);
+        Clock::advance(0.3);
+    };
+
+    pullTo(89);
+    EXPECT_EQ(page->scrollViewGoodsDetail->contentOffset().y, 0);
+
+    pullTo(90);
     EXPECT_EQ(page->scrollViewGoodsDetail->contentOffset().y, table->frame().size.height);
     EXPECT_FALSE(page->superUpToTopBtn->isHidden());
     EXPECT_TRUE(TestSupport::runUntil([&] { return countTo(summaryInfoPath) == 2; }))
@@ -342,12 +349,51 @@ TEST_F(GoodsPageFrameTest, FloatingButtonsStayAboveTheBarOrTheSimilarGoodsStrip)
         SCOPED_TRACE(std::to_string(row.withStrip) + std::to_string(row.hidden));
         answerInventory({ { "stockState", row.withStrip ? "N" : "Y" } });
         open();
-        if (row.withStrip)
+        if (row.withStrip) {
             ASSERT_TRUE(TestSupport::runUntil([&] { return page->viewXiangSiGoods != nullptr; }));
+        }
         page->hiddenTopBackBtn(row.hidden);
         EXPECT_EQ(page->superUpToTopBtn->isHidden(), row.hidden);
         EXPECT_EQ(page->superUpToTopBtn->frame().origin.y, height - row.top);
         EXPECT_EQ(page->btnZuJi->frame().origin.y, height - row.footprint);
+    }
+}
+
+}
+
+namespace {
+
+TEST_F(GoodsPageFrameTest, EachInventoryAnswerFillsTheDetailsAndReviewPages)
+{
+    const char* reviewSelector = "req_URL_AppraiseWithGoodsNo:isOnlyFirstRequest:isOrderShow:";
+    ScreenStandIns::registerScreen("TLFPTGDPingJiaListVC", {}, { reviewSelector });
+    ScreenStandIns::reset();
+    struct Case {
+        const char* name;
+        Json itemInfo;
+        std::string price;
+    };
+    const std::vector<Case> cases {
+        { "the SKU's price", { { "promDesc", "满100减10" } }, "￥99.00" },
+        { "a reservation's price first", { { "reserveInfo", { { "reservePriceDesc", "￥88.00" } } } }, "￥88.00" },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        ScreenStandIns::log().clear();
+        answerInventory(row.itemInfo);
+        open();
+        ASSERT_TRUE(page->vcPingJiaList);
+        EXPECT_EQ(page->vcPingJiaList->view()->frame().origin.x, 2 * width);
+        EXPECT_EQ(page->vcPingJiaList->view()->superview(), page->scrollViewBase);
+        EXPECT_EQ(ScreenStandIns::log().back(), std::string("TLFPTGDPingJiaListVC ") + reviewSelector + " P1 true false");
+        auto& details = *page->vcGoodsXinXi;
+        EXPECT_EQ(details.view()->frame().origin.x, width);
+        EXPECT_EQ(details.goodsNo.value_or(""), "P1");
+        EXPECT_EQ(details.curSkuId.value_or(""), "S1");
+        EXPECT_EQ(details.goodPicUrl, "https://m.tulo.example/a.png");
+        EXPECT_EQ(details.goodMingChengStr, "T恤 红");
+        EXPECT_EQ(details.goodJiaGe, row.price);
+        EXPECT_EQ(details.goodCuXiaoYu, row.itemInfo.value("promDesc", ""));
     }
 }
 
