@@ -398,3 +398,36 @@ TEST_F(GoodsPageFrameTest, EachInventoryAnswerFillsTheDetailsAndReviewPages)
 }
 
 }
+
+namespace {
+
+TEST_F(GoodsPageFrameTest, RemovedGoodsKeepOneTitleAndGoodsWithoutSkusIgnoreTaps)
+{
+    backEnd.route("POST", productShowPath,
+        FakeReply { .body = R"({"isSuccess":"Y","data":{"itemInfo":{"goodsNo":"P1","state":"Y"}}})" });
+    page = std::make_shared<TLFPTGoodsDetailController>();
+    page->goodsNo = "P1";
+    navigation = std::make_shared<UINavigationController>();
+    navigation->initWithRootViewController(page);
+    window()->setRootViewController(navigation);
+    window()->layoutIfNeeded();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return titles() && titles()->frame().size.width == 50; }));
+    EXPECT_TRUE(UIDriver::findByText(titles(), "商品"));
+    EXPECT_FALSE(titles()->navTitleViewDelegate.lock());
+    EXPECT_EQ(page->scrollViewBase->contentSize().width, width) << "one page only";
+    EXPECT_FALSE(page->tabvMain);
+
+    backEnd.route("POST", productShowPath,
+        FakeReply { .body = R"({"isSuccess":"Y","data":{"itemInfo":{"goodsNo":"P1","state":"N"}}})" });
+    page = std::make_shared<TLFPTGoodsDetailController>();
+    page->goodsNo = "P1";
+    navigation = std::make_shared<UINavigationController>();
+    navigation->initWithRootViewController(page);
+    window()->setRootViewController(navigation);
+    window()->layoutIfNeeded();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !titles()->userInteractionEnabled; }));
+    EXPECT_TRUE(UIDriver::findByText(window(), "暂无相关商品"));
+    EXPECT_EQ(titles()->frame().size.width, 150);
+}
+
+}
