@@ -38,7 +38,8 @@ void TLFPTGDNavTitleView::initViewsWithTitles(const std::vector<std::string>& ti
     viewThreeBtn = TLBView::getWithFrame(CGRectMake(0, 0, width, rowHeight));
     addSubview(viewThreeBtn);
     for (long index = 0; index < _titleCount; ++index) {
-        auto button = TLBButton::getWithFrame(CGRectMake(titleWidth * static_cast<double>(index), 0, titleWidth, rowHeight),
+        CGRect frame = CGRectMake(titleWidth * static_cast<double>(index), 0, titleWidth, rowHeight);
+        auto button = TLBButton::getWithFrame(frame,
             TLBControlAction { self<TLFPTGDNavTitleView>(), &TLFPTGDNavTitleView::btnSubTitleClick });
         button->tag = firstTitleTag + index;
         auto& title = titles[static_cast<std::size_t>(index)];
@@ -50,7 +51,8 @@ void TLFPTGDNavTitleView::initViewsWithTitles(const std::vector<std::string>& ti
         viewThreeBtn->addSubview(button);
     }
 
-    auto track = TLBView::getWithFrame(CGRectMake(0, rowHeight - navTitleUnderlineHeight, titleWidth, navTitleUnderlineHeight));
+    auto track = TLBView::getWithFrame(
+        CGRectMake(0, rowHeight - navTitleUnderlineHeight, titleWidth, navTitleUnderlineHeight));
     track->tag = underlineTag;
     double barWidth = TextMetrics::sizeWithFont("呵呵", UIFont::systemFontOfSize(navTitleChosenFontSize)).width;
     auto bar = std::make_shared<UIView>();

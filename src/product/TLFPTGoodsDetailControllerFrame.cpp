@@ -77,8 +77,9 @@ long long frameUnreadChatCount()
 
 Ref<TLFPTGDNavTitleView> TLFPTGoodsDetailController::navTitleView() const
 {
-    return superNavBarView ? std::dynamic_pointer_cast<TLFPTGDNavTitleView>(superNavBarView->viewWithTag(navTitleViewTag))
-                           : nullptr;
+    if (!superNavBarView)
+        return nullptr;
+    return std::dynamic_pointer_cast<TLFPTGDNavTitleView>(superNavBarView->viewWithTag(navTitleViewTag));
 }
 
 void TLFPTGoodsDetailController::setupNavBar()
@@ -196,7 +197,8 @@ void TLFPTGoodsDetailController::scrollViewBaseWithIndex(long index) { navTitleV
 void TLFPTGoodsDetailController::navTitleViewChangeIndex(long index)
 {
     if (scrollViewBase)
-        scrollViewBase->setContentOffset(CGPointMake(ControlStyle::screenWidth() * static_cast<double>(index), 0), false);
+        scrollViewBase->setContentOffset(
+            CGPointMake(ControlStyle::screenWidth() * static_cast<double>(index), 0), false);
 }
 
 void TLFPTGoodsDetailController::navTitleViewScrollToIndex(long index)
@@ -357,8 +359,8 @@ void TLFPTGoodsDetailController::createZXKFPodManager()
 void TLFPTGoodsDetailController::updateZXKFPodManager()
 {
     if (zxkfPodManager)
-        ClassRegistry::shared().perform(
-            "TLFZXKFPodManager", "updateKeFuStatusWithSuperClass:param:", { Value(zxkfPodManager), Value(getChatGoodsDic()) });
+        ClassRegistry::shared().perform("TLFZXKFPodManager", "updateKeFuStatusWithSuperClass:param:",
+            { Value(zxkfPodManager), Value(getChatGoodsDic()) });
 }
 
 void TLFPTGoodsDetailController::btnClickBack(UIControl&)

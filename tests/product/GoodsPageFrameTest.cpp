@@ -73,20 +73,6 @@ protected:
         return states;
     }
 
-    // Opens the goods page over a first screen, so that it can be left.
-    void openOverAScreen()
-    {
-        page = std::make_shared<TLFPTGoodsDetailController>();
-        page->goodsNo = "P1";
-        page->skuId = "S1";
-        navigation = std::make_shared<UINavigationController>();
-        navigation->initWithRootViewController(std::make_shared<UIViewController>());
-        window()->setRootViewController(navigation);
-        navigation->pushViewController(page, false);
-        window()->layoutIfNeeded();
-        ASSERT_TRUE(TestSupport::runUntil([&] { return page->modelPTGD->modelInventory != nullptr; }));
-    }
-
     double width { 0 };
     double height { 0 };
     Ref<GoodsFrameTestAppDelegate> appDelegate;
@@ -145,7 +131,7 @@ TEST_F(GoodsPageFrameTest, TheDetailsCaptionShowsFromOnePageHeightDown)
 
 TEST_F(GoodsPageFrameTest, BackReturnsToTheGoodsPageBeforeLeavingOrToTheAppThatAskedForIt)
 {
-    openOverAScreen();
+    open(true);
     page->scrollViewBaseWithIndex(2);
     auto& application = *UIApplication::sharedApplication();
     TLBAppInfo::shared()->str3rdAPPScheme = "partnerapp";
@@ -385,7 +371,8 @@ TEST_F(GoodsPageFrameTest, EachInventoryAnswerFillsTheDetailsAndReviewPages)
         ASSERT_TRUE(page->vcPingJiaList);
         EXPECT_EQ(page->vcPingJiaList->view()->frame().origin.x, 2 * width);
         EXPECT_EQ(page->vcPingJiaList->view()->superview(), page->scrollViewBase);
-        EXPECT_EQ(ScreenStandIns::log().back(), std::string("TLFPTGDPingJiaListVC ") + reviewSelector + " P1 true false");
+        EXPECT_EQ(
+            ScreenStandIns::log().back(), std::string("TLFPTGDPingJiaListVC ") + reviewSelector + " P1 true false");
         auto& details = *page->vcGoodsXinXi;
         EXPECT_EQ(details.view()->frame().origin.x, width);
         EXPECT_EQ(details.goodsNo.value_or(""), "P1");
@@ -405,12 +392,7 @@ TEST_F(GoodsPageFrameTest, RemovedGoodsKeepOneTitleAndGoodsWithoutSkusIgnoreTaps
 {
     backEnd.route("POST", productShowPath,
         FakeReply { .body = R"({"isSuccess":"Y","data":{"itemInfo":{"goodsNo":"P1","state":"Y"}}})" });
-    page = std::make_shared<TLFPTGoodsDetailController>();
-    page->goodsNo = "P1";
-    navigation = std::make_shared<UINavigationController>();
-    navigation->initWithRootViewController(page);
-    window()->setRootViewController(navigation);
-    window()->layoutIfNeeded();
+    start();
     ASSERT_TRUE(TestSupport::runUntil([&] { return titles() && titles()->frame().size.width == 50; }));
     EXPECT_TRUE(UIDriver::findByText(titles(), "商品"));
     EXPECT_FALSE(titles()->navTitleViewDelegate.lock());
@@ -419,12 +401,7 @@ TEST_F(GoodsPageFrameTest, RemovedGoodsKeepOneTitleAndGoodsWithoutSkusIgnoreTaps
 
     backEnd.route("POST", productShowPath,
         FakeReply { .body = R"({"isSuccess":"Y","data":{"itemInfo":{"goodsNo":"P1","state":"N"}}})" });
-    page = std::make_shared<TLFPTGoodsDetailController>();
-    page->goodsNo = "P1";
-    navigation = std::make_shared<UINavigationController>();
-    navigation->initWithRootViewController(page);
-    window()->setRootViewController(navigation);
-    window()->layoutIfNeeded();
+    start();
     ASSERT_TRUE(TestSupport::runUntil([&] { return !titles()->userInteractionEnabled; }));
     EXPECT_TRUE(UIDriver::findByText(window(), "暂无相关商品"));
     EXPECT_EQ(titles()->frame().size.width, 150);

@@ -72,16 +72,28 @@ protected:
             FakeReply { .body = Json { { "isSuccess", "Y" }, { "data", { { "itemInfo", info } } } }.dump() });
     }
 
-    // Opens the page and waits for its inventory answer.
-    void open()
+    // Puts a new page for the goods "P1" and its SKU "S1" on a navigation stack in the window, over a first screen
+    // when asked (so that it can be left).
+    void start(bool overAScreen = false)
     {
         page = std::make_shared<TLFPTGoodsDetailController>();
         page->goodsNo = "P1";
         page->skuId = "S1";
         navigation = std::make_shared<UINavigationController>();
-        navigation->initWithRootViewController(page);
+        Ref<UIViewController> root = page;
+        if (overAScreen)
+            root = std::make_shared<UIViewController>();
+        navigation->initWithRootViewController(root);
         window()->setRootViewController(navigation);
+        if (overAScreen)
+            navigation->pushViewController(page, false);
         window()->layoutIfNeeded();
+    }
+
+    // Opens the page and waits for its inventory answer.
+    void open(bool overAScreen = false)
+    {
+        start(overAScreen);
         ASSERT_TRUE(TestSupport::runUntil([&] { return page->modelPTGD->modelInventory != nullptr; }));
     }
 
