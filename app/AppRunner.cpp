@@ -446,13 +446,28 @@ std::string AppRunner::type(std::string_view text)
     return failure(UIDriver::typeText(input, text));
 }
 
+namespace {
+
+// A scroll view a vertical finger drag moves: shown, taking drags, and not a pager whose content lies sideways
+// (a screen's horizontal pages hold the lists that scroll up and down).
+bool isVerticalScrollView(const Ref<UIView>& view)
+{
+    if (!UIDriver::isVisible(view))
+        return false;
+    auto scrollView = std::static_pointer_cast<UIScrollView>(view);
+    return scrollView->scrollEnabled
+        && !(scrollView->pagingEnabled && scrollView->contentSize().width > scrollView->bounds().size.width);
+}
+
+}
+
 std::string AppRunner::scroll(std::string_view argument)
 {
     auto dy = parseNumber(argument);
     if (!dy)
         return "scroll needs a number of points, such as \"scroll 200\"";
     for (auto& view : UIDriver::findAllByClass(window(), "UIScrollView")) {
-        if (!UIDriver::isVisible(view))
+        if (!isVerticalScrollView(view))
             continue;
         auto scrollView = std::static_pointer_cast<UIScrollView>(view);
         auto offset = scrollView->contentOffset();
@@ -471,12 +486,12 @@ std::string AppRunner::pull(std::string_view direction)
     if (direction != "up" && direction != "down")
         return "pull needs a direction, \"pull up\" or \"pull down\"";
     for (auto& view : UIDriver::findAllByClass(window(), "UIScrollView")) {
-        if (!UIDriver::isVisible(view))
+        if (!isVerticalScrollView(view))
             continue;
         auto scrollView = std::static_pointer_cast<UIScrollView>(view);
-        // A finger drag that takes the list 80 points past its edge and lets go there, as a person pulls to
-        // refresh or to load more.
-        constexpr double overPull = 80;
+        // A finger drag that takes the list 100 points past its edge and lets go there, as a person pulls to
+        // refresh, to load more or to open what lies below a list.
+        constexpr double overPull = 100;
         auto offset = scrollView->contentOffset().y;
         auto inset = scrollView->contentInset();
         double top = -inset.top;

@@ -4,6 +4,7 @@
 #include "src/checkout/Forward.h"
 #include "src/product/Forward.h"
 #include "src/product/TLFPTGDCaiNiXiHuanView.h"
+#include "src/product/TLFPTGDNavTitleView.h"
 #include "src/product/TLFPTGDRecXiangSiGoodsView.h"
 #include "src/product/TLFPTGDSkuSelectView.h"
 #include "src/ui/base/SBViewController.h"
@@ -22,6 +23,13 @@ class SBRequest;
 class TLBaseDataRequest;
 class TLRPTGDSmartBuy;
 class TLRPTGoodsDetailGetTickets;
+class TLBScrollView;
+class TLFPTGDGoodsInfoVC;
+class TLFPTGDImageHeaderView;
+class TLPtGoodsXinXiView;
+class TLRXiaoXiHuoQv;
+class TLShareHelper;
+class UIControl;
 
 // What a row of the goods table shows: an object, or for the two rows that take typed lists, the list.
 struct TLFPTGoodsDetailRowData {
@@ -36,7 +44,8 @@ class TLFPTGoodsDetailController : public SBViewController,
                                    public TLDPTGDSkuSelectView,
                                    public TLDPTGDRecXiangSiGoodsView,
                                    public TLFPTGDCaiNiXiHuanViewDelegate,
-                                   public TLCusomAlertViewDelegate {
+                                   public TLCusomAlertViewDelegate,
+                                   public TLFPTGDNavTitleViewDelegate {
     TULO_OBJECT(TLFPTGoodsDetailController, SBViewController)
 public:
     TLFPTGoodsDetailController();
@@ -205,6 +214,70 @@ public:
     Ref<TLRPresellCheck> reqPresellCheck;
     Ref<NSObject> cusAlert; // The reservation dialog while it is shown.
 
+    // The frame: navigation bar, the three-page pager, the goods scroll, the floating buttons, sharing and chat.
+    static constexpr long long navTitleViewTag = 1607201654;
+    static constexpr long long newMessageDotTag = 1607211813;
+    void setupNavBar();
+    // The single title "商品", without actions, for goods that no longer exist.
+    void setupGuiDangNavBarTitle();
+    void navTitleViewDisabled();
+    void setupMainScrollView();
+    void setupMainBottomView();
+    void initTableView();
+    void initZuJiAndTopBtn();
+    // Follows the pager to a page: the title marker, and tracking once the offset lands on page 1 or 2.
+    void scrollViewBaseDidScrollChangePage(UIScrollView& scrollView);
+    void scrollViewGoodsDetailDidScroll(UIScrollView& scrollView);
+    void scrollViewBaseWithIndex(long index);
+    void navTitleViewChangeIndex(long index) override;
+    void navTitleViewScrollToIndex(long index);
+    // Down shows the details caption and stops horizontal paging; up brings both back.
+    void navTitleViewScrollDownOrUp(bool down);
+    void refreshNewMessage();
+    void reqNewMessage(bool hasUnreadChat);
+    void hiddenImgvNewMessage(bool hidden);
+    bool isNewMessageDotHidden() const;
+    // Nothing to share for removed goods or a SKU off sale: a toast says so.
+    void shareBtnClick();
+    Json sharePayload() const;
+    void createZXKFPodManager();
+    void updateZXKFPodManager();
+    Json getChatGoodsDic() const;
+    std::string getChatStringFromGoodDetail() const;
+    std::string getKuFuGoodType() const;
+    std::string getsupplierNo() const;
+    // Back to another app that asked for it, else back to the goods page, else off the stack.
+    void btnClickBack(UIControl& sender);
+    void moreBtnClicked(UIControl& sender);
+    void moreViewSubBtnClick(unsigned long index);
+    // Fills the details page from the loaded goods and sends its request.
+    void req_GoodsInfoVc();
+    void jumpShouYeViewController();
+    void jumpFenLeiViewController();
+    void jumpXinXIViewController();
+    // The floating buttons: hides or shows back-to-top and places both above the bar or the similar-goods strip.
+    void hiddenTopBackBtn(bool hidden);
+    void pushUpScrollView(UIControl& sender);
+    void pushUpScrollView();
+    void backToTopClick(UIControl& sender);
+    void backToTopClick();
+    void btnZuJiClicked(UIControl& sender);
+    void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
+    void scrollViewDidScroll(UIScrollView& scrollView) override;
+    void scrollViewDidEndDragging(UIScrollView& scrollView, bool willDecelerate) override;
+
+    Ref<TLBScrollView> scrollViewBase;
+    Ref<TLBScrollView> scrollViewGoodsDetail;
+    Ref<TLFPTGDGoodsInfoVC> vcGoodsXinXi;
+    Ref<UIViewController> vcPingJiaList; // Reached by name; nothing when the review page is missing.
+    Ref<UIView> zxkfPodManager;
+    Ref<TLShareHelper> shareHelper;
+    Ref<TLRXiaoXiHuoQv> reqXiaoXi;
+    Ref<TLFPTGDImageHeaderView> viewHeader;
+    Ref<TLPtGoodsXinXiView> viewGoodsInfo;
+    Ref<UIView> viewTableFooter; // Hidden until an inventory answer (or failure) has been applied.
+    Ref<TLBButton> btnZuJi;
+
 private:
     void initVariable(std::function<void()> ready);
     void startRecommend(const Ref<TLRBigDataRecommend>& request, const char* box,
@@ -228,4 +301,8 @@ private:
     void pushOnPage(const Ref<NSObject>& screen);
     void addShopCartFinished(TLRPTGDAddShopCart& request);
     void pushGoodsPage(const Ref<TLMBigDataProductInfo>& goods);
+
+    // The frame's own.
+    Ref<TLFPTGDNavTitleView> navTitleView() const;
+    void removeGoodsTableAndDetails();
 };

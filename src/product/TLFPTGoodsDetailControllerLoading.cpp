@@ -25,9 +25,13 @@
 #include "src/product/TLRPTGDShuiFeiDesc.h"
 #include "src/product/TLRPTGDSmartBuy.h"
 #include "src/product/TLRPTGoodsDetailGetTickets.h"
+#include "src/product/TLFPTGDBottomView.h"
+#include "src/shell/TLAppDelegate.h"
+#include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSNotificationCenter.h"
+#include "platform/ui/UIApplication.h"
 
 #include <nlohmann/json.hpp>
 
@@ -128,12 +132,27 @@ void TLFPTGoodsDetailController::initVariable(std::function<void()> ready)
 void TLFPTGoodsDetailController::viewWillAppear(bool animated)
 {
     SBViewController::viewWillAppear(animated);
+    TLBUITools::showBottomView(false);
+    refreshNewMessage();
     if (isReceivedNoticeOfUpdataAddress) {
         isReceivedNoticeOfUpdataAddress = false;
         modelAddress = TLLocationManager::getPrefreceAddressModel();
         modelAddress->currentLevel = 3;
+        updateSongZhiData();
         req_URL_Inventory();
     }
+    auto application = UIApplication::sharedApplication();
+    if (auto delegate = application ? std::dynamic_pointer_cast<TLAppDelegate>(application->delegate()) : nullptr) {
+        WeakRef<TLFPTGoodsDetailController> weakSelf = self<TLFPTGoodsDetailController>();
+        WeakRef<TLAppDelegate> weakDelegate = delegate;
+        delegate->getCarCountNumber([weakSelf, weakDelegate] {
+            auto strongSelf = weakSelf.lock();
+            auto strongDelegate = weakDelegate.lock();
+            if (strongSelf && strongDelegate && strongSelf->viewBottom)
+                strongSelf->viewBottom->updateGouWuCheBadgeValue(strongDelegate->getBadgeNumber());
+        });
+    }
+    TLBUITools::showBottomView(false);
 }
 
 void TLFPTGoodsDetailController::viewWillDisappear(bool animated)
@@ -149,7 +168,11 @@ void TLFPTGoodsDetailController::viewWillDisappear(bool animated)
 
 void TLFPTGoodsDetailController::addressOfChangeFromNotification_UPdata() { isReceivedNoticeOfUpdataAddress = true; }
 
-void TLFPTGoodsDetailController::refreshData() { req_URL_ProductShow(); }
+void TLFPTGoodsDetailController::refreshData()
+{
+    req_URL_ProductShow();
+    backToTopClick();
+}
 
 void TLFPTGoodsDetailController::req_URL_ProductShow()
 {
@@ -435,6 +458,7 @@ void TLFPTGoodsDetailController::reqSucc_URL_ProductShow(TLRPTGDProductShow& req
     auto last = attributes.find_last_not_of(" \t\n");
     modelPTGD->strCurrentAttributeValue = first == std::string::npos ? "" : attributes.substr(first, last - first + 1);
     showProductHeader();
+    createZXKFPodManager();
     if (info && info->isBbc == "Y")
         req_URL_Tickets();
     req_URL_Inventory();
@@ -497,6 +521,7 @@ void TLFPTGoodsDetailController::reqSucc_URL_KuCun(TLRPTGDInventory& request)
         isHaveShowStockNumTiShi = true;
         showStockNumToast();
     }
+    updateZXKFPodManager();
     applyInventoryToPage();
     auto& sku = modelPTGD->modelCurrentSku;
     if ((sku && sku->onSale == "N") || (info && info->stockState == "N")) {

@@ -12,6 +12,15 @@
 #include "src/product/TLFPTGDBottomManager.h"
 #include "src/product/TLFPTGDBottomView.h"
 #include "src/product/TLFPTGDCaiNiXiHuanView.h"
+#include "src/product/TLFPTGDGoodsBigImageVC.h"
+#include "src/product/TLFPTGDHistoryView.h"
+#include "src/product/TLFPTGDImageHeaderView.h"
+#include "src/product/TLPtGoodsXinXiView.h"
+#include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBImageView.h"
+#include "src/ui/controls/TLBScrollView.h"
+#include "src/ui/controls/TLBUITools.h"
 #include "src/product/TLMPTGDInventory.h"
 #include "src/product/TLMPTGDModel.h"
 #include "src/product/TLMPTGDProductShow.h"
@@ -19,6 +28,7 @@
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -29,10 +39,14 @@
 namespace {
 
 constexpr double goodsPageNavigationHeight = 64; // Points.
-constexpr double goodsPageBottomHeight = 53; // Points.
 constexpr double goodsPageStockNoticeSeconds = 3;
 constexpr long long goodsPageRemovedRecommendTag = 1608150953;
 constexpr long long goodsPageRemovedMessageHeight = 325; // Points.
+constexpr double goodsPageFooterHeight = 50;
+constexpr double goodsPageFloatingBottom = 113; // Points from the floating buttons' top edge to the screen's bottom.
+constexpr double goodsPageFloatingAboveStrip = 151;
+constexpr double goodsPagePullUpDistance = 90;
+constexpr double goodsPageScrollSeconds = 0.3;
 
 CGRect goodsPageScreen() { return UIScreen::mainScreen()->bounds(); }
 
@@ -40,30 +54,196 @@ CGRect goodsPageScreen() { return UIScreen::mainScreen()->bounds(); }
 
 void TLFPTGoodsDetailController::initMainViews()
 {
-    auto screen = goodsPageScreen();
-    double width = screen.size.width;
-    double height = screen.size.height;
+    setupNavBar();
+    setupMainScrollView();
+    initTableView();
+    initZuJiAndTopBtn();
+    setupMainBottomView();
+
+    auto frame = scrollViewGoodsDetail->frame();
+    viewGoodsInfo = std::make_shared<TLPtGoodsXinXiView>();
+    viewGoodsInfo->initWithFrame(CGRect { 0, frame.size.height, frame.size.width, frame.size.height },
+        std::optional<std::string>(goodsNo), std::optional<std::string>(skuId));
+    viewGoodsInfo->endScrollView = scrollViewGoodsDetail;
+    WeakRef<TLFPTGoodsDetailController> weakSelf = self<TLFPTGoodsDetailController>();
+    viewGoodsInfo->blockXinXi = [weakSelf](const Ref<NSObject>&) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->hiddenTopBackBtn(true);
+    };
+    scrollViewGoodsDetail->addSubview(viewGoodsInfo);
+}
+
+void TLFPTGoodsDetailController::initTableView()
+{
+    auto width = goodsPageScreen().size.width;
     tabvMain = TLBTableView::getWithFrame(
-        CGRect { 0, goodsPageNavigationHeight, width, height - goodsPageNavigationHeight - goodsPageBottomHeight },
-        self(), UITableViewStyle::Plain);
+        CGRect { 0, 0, width, scrollViewGoodsDetail->frame().size.height }, self(), UITableViewStyle::Plain);
     tabvMain->setDataSource(std::static_pointer_cast<UITableViewDataSource>(self<TLFPTGoodsDetailController>()));
     tabvMain->setDelegate(std::static_pointer_cast<UITableViewDelegate>(self<TLFPTGoodsDetailController>()));
-    view()->addSubview(tabvMain);
+    scrollViewGoodsDetail->addSubview(tabvMain);
 
-    viewBottom = std::make_shared<TLFPTGDBottomView>();
-    viewBottom->initWithFrame(CGRect { 0, height - goodsPageBottomHeight, width, goodsPageBottomHeight }, modelPTGD);
+    viewHeader = std::make_shared<TLFPTGDImageHeaderView>();
+    viewHeader->initWithFrame(CGRect { 0, 0, width, width });
     WeakRef<TLFPTGoodsDetailController> weakSelf = self<TLFPTGoodsDetailController>();
-    viewBottom->blockBottomSubBtnEvent = [weakSelf](long long tag) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->goodsDetailBottomBtnClickWithTag(tag);
+    viewHeader->blockImageHeaderCellClicked = [weakSelf](long index) {
+        auto strongSelf = weakSelf.lock();
+        if (!strongSelf || !strongSelf->modelPTGD->modelCurrentSku)
+            return;
+        auto browser = std::make_shared<TLFPTGDGoodsBigImageVC>();
+        browser->initWithImageUrlAry(strongSelf->modelPTGD->modelCurrentSku->goodsImgUrlList, index);
+        TLBUITools::showBottomView(false);
+        if (auto navigation = strongSelf->navigationController())
+            navigation->pushViewController(browser, true);
     };
-    view()->addSubview(viewBottom);
+    viewHeader->blockToTuWenDetail = [weakSelf] {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->scrollViewBaseWithIndex(1);
+    };
+    tabvMain->setTableHeaderView(viewHeader);
+
+    viewTableFooter = std::make_shared<UIView>();
+    viewTableFooter->initWithFrame(CGRect { 0, 0, width, goodsPageFooterHeight });
+    viewTableFooter->setBackgroundColor(UIColor::clearColor());
+    auto pullUp = TLBButton::getWithFrame(CGRect { width / 2 + 15 - 75, 0, 150, goodsPageFooterHeight },
+        TLBControlAction { self<TLFPTGoodsDetailController>(), &TLFPTGoodsDetailController::pushUpScrollView });
+    pullUp->setTitle("上拉查看图文详情", UIControlState::Normal);
+    pullUp->setTitleColor(ControlStyle::rgbColor(132, 137, 139), UIControlState::Normal);
+    pullUp->titleLabel()->setFont(UIFont::systemFontOfSize(12));
+    viewTableFooter->addSubview(pullUp);
+    viewTableFooter->addSubview(
+        TLBImageView::getWithFrame(CGRect { width / 2 - 50, 18, 12, 12 }, UIImage::imageNamed("Details_Btn_Up")));
+    viewTableFooter->setHidden(true);
+    tabvMain->setTableFooterView(viewTableFooter);
+}
+
+void TLFPTGoodsDetailController::initZuJiAndTopBtn()
+{
+    auto screen = goodsPageScreen();
+    CGRect frame { screen.size.width - 50, screen.size.height - goodsPageFloatingBottom, 40, 40 };
+    btnZuJi = TLBButton::getWithFrame(
+        frame, TLBControlAction { self<TLFPTGoodsDetailController>(), &TLFPTGoodsDetailController::btnZuJiClicked });
+    btnZuJi->setNorImg(UIImage::imageNamed("ptgd_icon_zuji"));
+    view()->addSubview(btnZuJi);
+    createUpToTopButtonAddTarget(
+        TLBControlAction { self<TLFPTGoodsDetailController>(), &TLFPTGoodsDetailController::backToTopClick }, frame,
+        view());
+}
+
+void TLFPTGoodsDetailController::hiddenTopBackBtn(bool hidden)
+{
+    if (!superUpToTopBtn || !btnZuJi)
+        return;
+    auto height = goodsPageScreen().size.height;
+    superUpToTopBtn->setHidden(hidden);
+    auto top = superUpToTopBtn->frame();
+    top.origin.y = height - goodsPageFloatingBottom;
+    auto zuJi = btnZuJi->frame();
+    zuJi.origin.y = hidden ? height - goodsPageFloatingBottom : height - goodsPageFloatingBottom - 50;
+    if (viewXiangSiGoods && !viewXiangSiGoods->isHidden()) {
+        top.origin.y = height - goodsPageFloatingAboveStrip;
+        zuJi.origin.y -= goodsPageFloatingAboveStrip - goodsPageFloatingBottom;
+    }
+    superUpToTopBtn->setFrame(top);
+    btnZuJi->setFrame(zuJi);
+}
+
+void TLFPTGoodsDetailController::scrollViewWillBeginDragging(UIScrollView&) { }
+
+void TLFPTGoodsDetailController::scrollViewDidScroll(UIScrollView& scrollView)
+{
+    bool tableIsPastFirstScreen = tabvMain && tabvMain->contentOffset().y > tabvMain->frame().size.height;
+    if (scrollViewBase && &scrollView == scrollViewBase.get()) {
+        scrollViewBaseDidScrollChangePage(scrollView);
+        double x = scrollView.contentOffset().x;
+        if (btnZuJi)
+            btnZuJi->setHidden(x > 0);
+        if (superUpToTopBtn)
+            superUpToTopBtn->setHidden(x > 0 || !tableIsPastFirstScreen);
+        if (viewXiangSiGoods) {
+            auto& sku = modelPTGD->modelCurrentSku;
+            auto info = modelPTGD->modelInventory ? modelPTGD->modelInventory->itemInfo : nullptr;
+            if ((sku && sku->onSale == "N") || (info && info->stockState == "N"))
+                viewXiangSiGoods->setHidden(x > 0);
+        }
+        return;
+    }
+    if (scrollViewGoodsDetail && &scrollView == scrollViewGoodsDetail.get()) {
+        scrollViewGoodsDetailDidScroll(scrollView);
+        return;
+    }
+    if (tabvMain && &scrollView == tabvMain.get() && scrollViewGoodsDetail
+        && scrollViewGoodsDetail->contentOffset().y == 0 && superUpToTopBtn)
+        superUpToTopBtn->setHidden(!tableIsPastFirstScreen);
+}
+
+void TLFPTGoodsDetailController::scrollViewDidEndDragging(UIScrollView& scrollView, bool)
+{
+    if (!tabvMain || &scrollView != tabvMain.get())
+        return;
+    double pullEnd = tabvMain->contentSize().height - tabvMain->frame().size.height + goodsPagePullUpDistance;
+    if (tabvMain->contentOffset().y >= pullEnd)
+        pushUpScrollView();
+}
+
+void TLFPTGoodsDetailController::pushUpScrollView(UIControl&) { pushUpScrollView(); }
+
+void TLFPTGoodsDetailController::pushUpScrollView()
+{
+    if (!scrollViewGoodsDetail || !tabvMain)
+        return;
+    auto goods = scrollViewGoodsDetail;
+    double tableHeight = tabvMain->frame().size.height;
+    WeakRef<TLFPTGoodsDetailController> weakSelf = self<TLFPTGoodsDetailController>();
+    UIView::animateWithDuration(
+        goodsPageScrollSeconds,
+        [goods, tableHeight] {
+            goods->setContentOffset(CGPoint { 0, tableHeight });
+            goods->scrollEnabled = false;
+        },
+        [weakSelf](bool) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            strongSelf->hiddenTopBackBtn(false);
+            if (strongSelf->viewGoodsInfo)
+                strongSelf->viewGoodsInfo->postReqst();
+        });
+}
+
+void TLFPTGoodsDetailController::backToTopClick(UIControl&) { backToTopClick(); }
+
+void TLFPTGoodsDetailController::backToTopClick()
+{
+    auto goods = scrollViewGoodsDetail;
+    auto table = tabvMain;
+    WeakRef<TLFPTGoodsDetailController> weakSelf = self<TLFPTGoodsDetailController>();
+    UIView::animateWithDuration(
+        goodsPageScrollSeconds,
+        [goods, table] {
+            if (goods)
+                goods->setContentOffset(CGPoint { 0, 0 });
+            if (table)
+                table->setContentOffset(CGPoint { 0, 0 });
+        },
+        [weakSelf](bool) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->hiddenTopBackBtn(true);
+        });
+}
+
+void TLFPTGoodsDetailController::btnZuJiClicked(UIControl&)
+{
+    auto history = std::make_shared<TLFPTGDHistoryView>();
+    history->init();
+    history->show();
 }
 
 void TLFPTGoodsDetailController::applyInventoryToPage()
 {
     updateInventoryData();
     updateProductShowData();
+    if (viewTableFooter)
+        viewTableFooter->setHidden(false);
     reloadGoodsTable();
     updateBottomView();
     if (auto sheet = skuSelectView())
@@ -83,33 +263,54 @@ void TLFPTGoodsDetailController::updateBottomView()
         sheet->updateBottomView();
 }
 
-void TLFPTGoodsDetailController::showProductHeader() { reloadGoodsTable(); }
+void TLFPTGoodsDetailController::showProductHeader()
+{
+    if (viewHeader)
+        viewHeader->setImageAry(modelPTGD->modelCurrentSku ? modelPTGD->modelCurrentSku->goodsImgUrlList : Json());
+    reloadGoodsTable();
+}
 
 void TLFPTGoodsDetailController::showRemovedGoods()
 {
     auto width = goodsPageScreen().size.width;
     auto message = std::make_shared<UIView>();
-    message->initWithFrame(CGRect { 0, goodsPageNavigationHeight, width, double(goodsPageRemovedMessageHeight) });
-    view()->addSubview(message);
+    message->initWithFrame(CGRect { 0, 0, width, double(goodsPageRemovedMessageHeight) });
+    auto host = scrollViewGoodsDetail ? Ref<UIView>(scrollViewGoodsDetail) : view();
+    host->addSubview(message);
+    if (scrollViewBase)
+        scrollViewBase->setContentSize(CGSize { width, scrollViewBase->contentSize().height });
+    // Only this layout lets the user scroll the goods page, down to the recommendations.
+    if (scrollViewGoodsDetail)
+        scrollViewGoodsDetail->scrollEnabled = true;
+    setupGuiDangNavBarTitle();
+    showEmptyViewWithImg(UIImage::imageNamed("icon_kong_tanhao"), std::string("抱歉，此商品已经不存在"), message);
+    removeGoodsTableAndDetails();
+}
+
+void TLFPTGoodsDetailController::removeGoodsTableAndDetails()
+{
     if (tabvMain) {
         tabvMain->removeFromSuperview();
         tabvMain = nullptr;
     }
-    showEmptyViewWithImg(UIImage::imageNamed("icon_kong_tanhao"), std::string("抱歉，此商品已经不存在"), message);
+    if (viewGoodsInfo) {
+        viewGoodsInfo->removeFromSuperview();
+        viewGoodsInfo = nullptr;
+    }
 }
 
 void TLFPTGoodsDetailController::showRemovedGoodsRecommendations()
 {
     auto width = goodsPageScreen().size.width;
     auto recommendations = std::make_shared<TLFPTGDCaiNiXiHuanView>();
-    recommendations->initWithFrame(CGRect { 0, goodsPageNavigationHeight + goodsPageRemovedMessageHeight, width,
-                                       TLFPTGDCaiNiXiHuanView::viewHight() },
+    recommendations->initWithFrame(
+        CGRect { 0, double(goodsPageRemovedMessageHeight), width, TLFPTGDCaiNiXiHuanView::viewHight() },
         "浏览该商品的用户最终购买");
     recommendations->delegate
         = std::static_pointer_cast<TLFPTGDCaiNiXiHuanViewDelegate>(self<TLFPTGoodsDetailController>());
     recommendations->tag = goodsPageRemovedRecommendTag;
     recommendations->setArrData(maryGuessULikeGoodsList);
-    view()->addSubview(recommendations);
+    (scrollViewGoodsDetail ? Ref<UIView>(scrollViewGoodsDetail) : view())->addSubview(recommendations);
 }
 
 void TLFPTGoodsDetailController::caiNiXiHuanViewDidSelectSubGoodsWithIndex(long long index)
@@ -129,6 +330,7 @@ void TLFPTGoodsDetailController::showNoSkuGoods()
             return;
         strongSelf->showEmptyViewWithImg(UIImage::imageNamed("icon_jaizaishibai"), std::string("暂无相关商品"));
         strongSelf->bringNavigationBarToFront();
+        strongSelf->navTitleViewDisabled();
     });
 }
 
@@ -138,7 +340,13 @@ void TLFPTGoodsDetailController::bringNavigationBarToFront()
         view()->bringSubviewToFront(bar);
 }
 
-void TLFPTGoodsDetailController::loadSubPages() { }
+void TLFPTGoodsDetailController::loadSubPages()
+{
+    req_GoodsInfoVc();
+    if (vcPingJiaList)
+        ClassRegistry::shared().performOn(*vcPingJiaList, "req_URL_AppraiseWithGoodsNo:isOnlyFirstRequest:isOrderShow:",
+            { Value(goodsNo), Value(true), Value(false) });
+}
 
 void TLFPTGoodsDetailController::showStockNumToast()
 {
@@ -197,12 +405,15 @@ void TLFPTGoodsDetailController::showRecXiangSiGoodsView(const std::vector<Ref<T
     viewXiangSiGoods->updateDataWithAry(goods);
     viewXiangSiGoods->setType(isOffSale ? 2 : 1);
     isFirstRequestKuCun = false;
+    hiddenTopBackBtn(!superUpToTopBtn || superUpToTopBtn->isHidden());
 }
 
 void TLFPTGoodsDetailController::hideRecXiangSiGoodsView()
 {
-    if (viewXiangSiGoods)
-        viewXiangSiGoods->setHidden(true);
+    if (!viewXiangSiGoods)
+        return;
+    viewXiangSiGoods->setHidden(true);
+    hiddenTopBackBtn(!superUpToTopBtn || superUpToTopBtn->isHidden());
 }
 
 void TLFPTGoodsDetailController::RecXiangSiGoodsViewDidSelectGoods(const Ref<TLMBigDataProductInfo>& goods)

@@ -81,6 +81,8 @@ struct SearchGoods {
     bool onPromotion { false };
     bool isOverseas { false };
     bool isMarketplace { false };
+    // Listed only in its own category, never in other lists or searches.
+    bool isCategoryOnly { false };
 };
 
 const std::vector<SearchGoods>& searchGoods()
@@ -148,6 +150,17 @@ const std::vector<SearchGoods>& searchGoods()
             item.entry = std::move(entry);
             list.push_back(std::move(item));
         }
+        // The goods page's colour and size goods, in a clothing category of its own.
+        SearchGoods clothing;
+        clothing.catId = "c300";
+        clothing.subCatId = "c301";
+        clothing.lowestPrice = 89;
+        clothing.isCategoryOnly = true;
+        clothing.entry = { { "goodsNo", "P1001" }, { "skuID", "1001001" }, { "goodsName", "纯棉休闲T恤" },
+            { "productImgURL", "https://m.tulo.example/pictures/product/P1001-black.png" }, { "evaluatecount", 3 },
+            { "isBbc", "N" }, { "lowestSalePrice", "89.00" }, { "highestSalePrice", "99.00" },
+            { "promList", Json::array() } };
+        list.push_back(std::move(clothing));
         return list;
     }();
     return goods;
@@ -259,6 +272,8 @@ bool searchMatches(const SearchGoods& goods, const Json& body)
     }
     std::string category = searchText(body, "catId");
     if (!category.empty() && category != goods.catId && category != goods.subCatId)
+        return false;
+    if (goods.isCategoryOnly && category.empty())
         return false;
     if (!searchText(body, "bigPromo").empty() && !goods.onPromotion)
         return false;

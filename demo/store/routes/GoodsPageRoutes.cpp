@@ -1,0 +1,39 @@
+// The goods page's checks before a purchase leaves it (buy now, gift, energy-saving subsidy, presale) and the
+// message centre's summary behind the page's new-message dot. The buy-now check refuses one goods, the
+// air conditioner, so that a walk sees a refusal.
+
+#include "demo/store/DemoStore.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+constexpr const char* goodsPageRefusedGoods = "P1012";
+
+std::string goodsPageBodyText(const Json& body, const char* key)
+{
+    return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : "";
+}
+
+DemoReply goodsPageCheckPassed(const DemoCall&, DemoState&) { return DemoReply::json({ { "isSuccess", "Y" } }); }
+
+}
+
+DEMO_STORE_ROUTES(goodsPage)
+{
+    store.route("POST", "/mobile/order/cart/cartSingleAdd.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState&) {
+            if (goodsPageBodyText(call.body(), "goodsNo") == goodsPageRefusedGoods)
+                return DemoReply::failure("该商品库存不足，暂不能立即购买");
+            return DemoReply::json({ { "isSuccess", "Y" } });
+        });
+    store.route("POST", "/mobile/gift/checkout/sendGiftCheck.jsp", DemoStore::Access::Anyone, goodsPageCheckPassed);
+    store.route("POST", "/mobile/order/cart/validateAllowance.jsp", DemoStore::Access::Anyone, goodsPageCheckPassed);
+    store.route("POST", "/mobile/presell/cart/presellCheck.jsp", DemoStore::Access::Anyone, goodsPageCheckPassed);
+    // One coupon not yet seen: the dot shows for a logged-in shopper.
+    store.route("POST", "/mobile/profile/userMsgCenter.jsp", DemoStore::Access::LoggedIn,
+        [](const DemoCall&, DemoState&) {
+            return DemoReply::json({ { "isSuccess", "Y" }, { "hasCoupon", 1 }, { "hasConsult", 0 },
+                { "hasShippingMes", 0 } });
+        });
+}
