@@ -205,6 +205,38 @@ public:
     Ref<TLRPresellCheck> reqPresellCheck;
     Ref<NSObject> cusAlert; // The reservation dialog while it is shown.
 
+    // Row sheets and the row taps that leave the table; the add-to-cart picture flight and the gift guide.
+    // The review page of the pager's third page: made by class name on first use, nothing when no class is
+    // registered under "TLFPTGDPingJiaListVC".
+    Ref<UIViewController> pingJiaListVC();
+    // Switches the pager to page 0 (goods), 1 (details) or 2 (reviews).
+    void scrollViewBaseWithIndex(long long index);
+    void showShuiFeiShuoMingView();
+    void showCongMingGouInfo();
+    void showGetTicketView();
+    void showPromDetailView();
+    // The delivery-area panel with the shopper's consignee addresses, or the region chooser alone when there are
+    // none; an open panel is closed first.
+    void showAddressSelectView(const std::vector<Ref<TLFAddressViewShouHuoDiZhiListModel>>& addresses);
+    void showYunFeiDetailView();
+    void showFuWuDetailView();
+    void closeAddressActionSheet();
+    // Takes the preferred area again, forgets the chosen contract number and queries the inventory.
+    void refreshAddressData();
+    void toDianPuHomePage();
+    void clickPingJiaCellAndSubViews();
+    // The logged-in shopper's consignee addresses, then the area panel (without them when the request fails).
+    void req_URL_ShouHuoDiZhi();
+    // The current SKU's picture flies into the bar's cart button; "成功加入购物车" follows when the page is
+    // still there.
+    void showAddShoppingCartAnimation();
+    // The gift guide's buttons: one page on, and after the last page the guide fades away.
+    void btnXiaClickde(UIControl& sender);
+
+    Ref<UIViewController> vcPingJiaList;
+    Ref<TLFAddressManagerView> address4levelView;
+    Ref<TLFProfileAddressListRq> reqShouHuoDiZhi;
+
 private:
     void initVariable(std::function<void()> ready);
     void startRecommend(const Ref<TLRBigDataRecommend>& request, const char* box,
@@ -228,4 +260,11 @@ private:
     void pushOnPage(const Ref<NSObject>& screen);
     void addShopCartFinished(TLRPTGDAddShopCart& request);
     void pushGoodsPage(const Ref<TLMBigDataProductInfo>& goods);
+
+    // Row sheets.
+    Ref<TLCActionSheet> goodsSheetWithTitle(const std::string& title, double topHeight);
+    void loadPingJiaList(bool isOrderShow);
+    void openSchemeURL(const std::string& url);
+    void teSeFuWuDidTapIndex(long long index);
+    void showPictureDidTapIndex(long long index);
 };

@@ -262,6 +262,8 @@ void TLFPTGoodsDetailController::addShopCartFinished(TLRPTGDAddShopCart& request
     } else {
         if (modelPTGD->isShowingSku)
             closeSkuActionSheet();
+        else
+            showAddShoppingCartAnimation();
         if (viewBottom)
             viewBottom->updateGouWuCheBadgeValue(request.numTotalCount);
     }
