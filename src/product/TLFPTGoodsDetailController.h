@@ -262,9 +262,7 @@ private:
     void pushGoodsPage(const Ref<TLMBigDataProductInfo>& goods);
 
     // Row sheets.
-    Ref<TLCActionSheet> goodsSheetWithTitle(const std::string& title, double topHeight);
     void loadPingJiaList(bool isOrderShow);
-    void openSchemeURL(const std::string& url);
     void teSeFuWuDidTapIndex(long long index);
     void showPictureDidTapIndex(long long index);
 };

@@ -492,7 +492,7 @@ void TLFPTGoodsDetailController::teSeFuWuDidTapIndex(long long index)
         return;
     case 1:
         // The trade-in address opens only through the page-URL dispatcher.
-        openSchemeURL(feature->pEntryUrl);
+        adClickedJumpWithUrl(feature->pEntryUrl);
         return;
     default:
         return;

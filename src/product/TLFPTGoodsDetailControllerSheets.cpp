@@ -3,7 +3,6 @@
 #include "src/product/TLFPTGoodsDetailController.h"
 
 #include "src/account/TLFBaseUserInfo.h"
-#include "src/account/TLFUserInfo.h"
 #include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/area/TLFAddressManagerView.h"
 #include "src/checkout/area/TLFAddressViewShouHuoDiZhiModel.h"
@@ -22,8 +21,6 @@
 #include "src/product/TLMPTGDSmartBuyList.h"
 #include "src/product/TLMPTGDYunFeiData.h"
 #include "src/product/TLMPTGoodsDetailTicket.h"
-#include "src/shell/TLFSchemeModel.h"
-#include "src/shell/TLFSchemeVC.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCActionSheet.h"
 
@@ -57,15 +54,16 @@ Ref<Model> goodsSheetRowObject(const std::map<std::string, TLFPTGoodsDetailRowDa
     return found == rows.end() ? nullptr : std::dynamic_pointer_cast<Model>(found->second.object);
 }
 
-bool goodsSheetIsLoggedIn()
+// The body below the sheet's top bar, the close button, and the sheet over the page.
+void goodsSheetShow(TLCActionSheet& sheet, const Ref<UIView>& body, const Ref<UIView>& page)
 {
-    auto user = TLFUserInfo::shared();
-    return user && user->baseInfo && user->baseInfo->isLogined;
+    sheet.initMainViewWithView(body);
+    sheet.initRightBtnWithImage(UIImage::imageNamed("ptgd_icon_close"));
+    sheet.showInView(page, nullptr);
 }
 
-}
-
-Ref<TLCActionSheet> TLFPTGoodsDetailController::goodsSheetWithTitle(const std::string& title, double topHeight)
+// A sheet of the page: tilting in, with a centred title unless the title is empty.
+Ref<TLCActionSheet> goodsSheetWithTitle(const std::string& title, double topHeight)
 {
     auto sheet = std::make_shared<TLCActionSheet>();
     sheet->initWithFrame(UIScreen::mainScreen()->bounds());
@@ -75,6 +73,8 @@ Ref<TLCActionSheet> TLFPTGoodsDetailController::goodsSheetWithTitle(const std::s
         sheet->setTitleTextAlignment(NSTextAlignment::Center);
     }
     return sheet;
+}
+
 }
 
 void TLFPTGoodsDetailController::showShuiFeiShuoMingView()
@@ -99,9 +99,7 @@ void TLFPTGoodsDetailController::showShuiFeiShuoMingView()
             { NSParagraphStyleAttributeName, Value(paragraph) } }));
     label->sizeToFit();
     body->addSubview(label);
-    sheet->initMainViewWithView(body);
-    sheet->initRightBtnWithImage(UIImage::imageNamed("ptgd_icon_close"));
-    sheet->showInView(view(), nullptr);
+    goodsSheetShow(*sheet, body, view());
 }
 
 void TLFPTGoodsDetailController::showCongMingGouInfo()
@@ -114,9 +112,7 @@ void TLFPTGoodsDetailController::showCongMingGouInfo()
     smartBuy->handleData(modelPTGD->modelCurrentSku,
         goodsSheetRowObject<TLMPTGDSmartBuyList>(mdicCellDatas, "TLFPTGDCongMingGouCell"),
         info ? info->skuPriceDesc : "");
-    sheet->initMainViewWithView(smartBuy);
-    sheet->initRightBtnWithImage(UIImage::imageNamed("ptgd_icon_close"));
-    sheet->showInView(view(), nullptr);
+    goodsSheetShow(*sheet, smartBuy, view());
 }
 
 void TLFPTGoodsDetailController::showGetTicketView()
@@ -159,9 +155,7 @@ void TLFPTGoodsDetailController::showGetTicketView()
     auto sheet = goodsSheetWithTitle("", 0);
     sheet->isShowTopLine = false;
     sheet->initTopViewWithView(title);
-    sheet->initMainViewWithView(list);
-    sheet->initRightBtnWithImage(UIImage::imageNamed("ptgd_icon_close"));
-    sheet->showInView(view(), nullptr);
+    goodsSheetShow(*sheet, list, view());
 }
 
 void TLFPTGoodsDetailController::showPromDetailView()
@@ -173,9 +167,7 @@ void TLFPTGoodsDetailController::showPromDetailView()
     auto found = mdicCellDatas.find("TLFPTGDPromEntranceCell");
     proms->setPromList(found == mdicCellDatas.end() ? std::vector<Ref<TLMPTGDProm>> {} : found->second.proms);
     proms->tabvMain->reloadData();
-    sheet->initMainViewWithView(proms);
-    sheet->initRightBtnWithImage(UIImage::imageNamed("ptgd_icon_close"));
-    sheet->showInView(view(), nullptr);
+    goodsSheetShow(*sheet, proms, view());
 }
 
 void TLFPTGoodsDetailController::showYunFeiDetailView()
@@ -185,9 +177,7 @@ void TLFPTGoodsDetailController::showYunFeiDetailView()
     auto freight = std::make_shared<TLFPTGDYunFeiDetailView>();
     freight->initWithFrame(CGRectMake(0, 0, size.width, size.height * goodsSheetShare), modelAddress,
         goodsSheetRowObject<TLMPTGDYunFeiData>(mdicCellDatas, "TLFPTGDYunFeiCell"));
-    sheet->initMainViewWithView(freight);
-    sheet->initRightBtnWithImage(UIImage::imageNamed("ptgd_icon_close"));
-    sheet->showInView(view(), nullptr);
+    goodsSheetShow(*sheet, freight, view());
 }
 
 void TLFPTGoodsDetailController::showFuWuDetailView()
@@ -198,14 +188,12 @@ void TLFPTGoodsDetailController::showFuWuDetailView()
     auto data = goodsSheetRowObject<TLMPTGDFuWuData>(mdicCellDatas, "TLFPTGDFuWuCell");
     services->initWithFrame(CGRectMake(0, 0, size.width, size.height * goodsSheetShare - goodsSheetTitleHeight),
         data ? data->aryService : std::vector<Ref<TLMPTGDSupportService>> {});
-    sheet->initMainViewWithView(services);
-    sheet->initRightBtnWithImage(UIImage::imageNamed("ptgd_icon_close"));
-    sheet->showInView(view(), nullptr);
+    goodsSheetShow(*sheet, services, view());
 }
 
 void TLFPTGoodsDetailController::req_URL_ShouHuoDiZhi()
 {
-    if (!goodsSheetIsLoggedIn()) {
+    if (!TLFBaseUserInfo::shared()->isLogined) {
         showAddressSelectView({});
         return;
     }
@@ -288,32 +276,8 @@ void TLFPTGoodsDetailController::refreshAddressData()
     req_URL_Inventory();
 }
 
-void TLFPTGoodsDetailController::openSchemeURL(const std::string& url)
-{
-    auto scheme = std::make_shared<TLFSchemeModel>();
-    scheme->strURL = url;
-    std::make_shared<TLFSchemeVC>()->initSchemeVC(self(), scheme, Json());
-}
-
-void TLFPTGoodsDetailController::toDianPuHomePage()
-{
-    auto shop = goodsSheetRowObject<TLMPTGDBbcShopInfo>(mdicCellDatas, "TLFPTGDShopInfoCell");
-    if (!shop)
-        return;
-    // A shop's own address opens only through the page-URL dispatcher, never as a bare web page of any host.
-    if (shop->shopType == 1 && !shop->fnShopUrl.empty()) {
-        openSchemeURL(shop->fnShopUrl);
-        return;
-    }
-    if (shop->isOn != "N")
-        return;
-    auto screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLDPHomeVC"));
-    auto navigation = navigationController();
-    if (!screen || !navigation)
-        return;
-    ClassRegistry::shared().performOn(*screen, "initWithMerchantId:", { Value(shop->bbcShopId) });
-    navigation->pushViewController(screen, true);
-}
+// The shop row's data is the product's shop information, which the bar's shop button opens too.
+void TLFPTGoodsDetailController::toDianPuHomePage() { jumpDianPuViewController(); }
 
 Ref<UIViewController> TLFPTGoodsDetailController::pingJiaListVC()
 {

@@ -13,6 +13,7 @@
 #include "src/product/TLMPTGDHWGShuiFei.h"
 #include "src/product/TLMPTGDSmartBuyList.h"
 #include "src/product/TLMPTGoodsDetailTicket.h"
+#include "src/shell/TPTabBarManager.h"
 #include "src/ui/controls/TLCActionSheet.h"
 
 #include "platform/core/ClassRegistry.h"
@@ -152,6 +153,7 @@ protected:
     {
         page.reset();
         navigation.reset();
+        TPTabBarManager::resetForTesting();
         UIApplication::sharedApplication()->setDelegate(nullptr);
         appDelegate.reset();
         TLFBaseUserInfo::shared()->isLogined = false;
@@ -171,6 +173,8 @@ protected:
         navigation->initWithRootViewController(page);
         window()->setRootViewController(navigation);
         window()->layoutIfNeeded();
+        TPTabBarManager::share()->controllers = { navigation };
+        TPTabBarManager::share()->curNavControllerIndex = 0;
         ASSERT_TRUE(TestSupport::runUntil([&] { return page->modelPTGD->modelInventory != nullptr; }));
     }
 
@@ -258,6 +262,7 @@ TEST_F(GoodsRowSheetsTest, CouponSheetHandsTheCouponsModuleThePageValuesAndKeeps
 
     WeakRef<TLFPTGoodsDetailController> weakPage = page;
     window()->setRootViewController(nullptr);
+    TPTabBarManager::resetForTesting();
     navigation.reset();
     page.reset();
     let(1);
@@ -405,6 +410,18 @@ TEST_F(GoodsRowSheetsTest, AddToCartFliesThePictureThenToastsUnlessTheSheetIsOpe
     let(1.1);
     EXPECT_FALSE(UIDriver::findByText(window(), "成功加入购物车")) << "from the SKU sheet the sheet closes instead";
     EXPECT_FALSE(page->modelPTGD->isShowingSku);
+    let(3);
+
+    page->showAddShoppingCartAnimation();
+    WeakRef<TLFPTGoodsDetailController> weakPage = page;
+    navigation->popToRootViewControllerAnimated(false);
+    window()->setRootViewController(nullptr);
+    TPTabBarManager::resetForTesting();
+    navigation.reset();
+    page.reset();
+    EXPECT_TRUE(weakPage.expired()) << "the flight does not keep the page";
+    let(1.1);
+    EXPECT_FALSE(UIDriver::findByText(window(), "成功加入购物车"));
 }
 
 TEST_F(GoodsRowSheetsTest, GiftGuideSlidesThreeTimesAndFadesAfterTheFourthButton)
