@@ -73,8 +73,8 @@ void TLFPTGoodsDetailController::goodsDetailBottomBtnClickWithTag(long long tag)
         return;
     case Bar::cart: {
         auto product = modelPTGD->modelProduct;
-        TLPTGDBCL::eVarName(
-            "eVar39", "产品详情:购物车图标", product && product->itemInfo ? product->itemInfo->goodsName : "", skuId);
+        TLPTGDBCL::eVarName("eVar39", "产品详情:购物车图标",
+            product && product->itemInfo ? product->itemInfo->goodsName : "", skuId);
         if (enumPageSource == 2 || enumPageSource == 3) {
             if (auto navigation = navigationController())
                 navigation->popViewControllerAnimated(true);
@@ -289,7 +289,7 @@ void TLFPTGoodsDetailController::req_GouMaiYanZheng()
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->jumpDingDanTianXieWithDic(params);
         },
-        [](TLBaseDataRequest&) {});
+        [](TLBaseDataRequest&) { });
 }
 
 void TLFPTGoodsDetailController::req_GiftCheck()
@@ -311,7 +311,7 @@ void TLFPTGoodsDetailController::req_GiftCheck()
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->jumpSongLiWu();
         },
-        [](TLBaseDataRequest&) {});
+        [](TLBaseDataRequest&) { });
 }
 
 void TLFPTGoodsDetailController::req_JieNengJiaoYan()
@@ -333,7 +333,7 @@ void TLFPTGoodsDetailController::req_JieNengJiaoYan()
             TLPTGDBCL::jieNengBuTieBCLWithSkuId(goodsActionSkuID(*strongSelf->modelPTGD));
             strongSelf->jumpJieNengBuTieWithDic(params);
         },
-        [](TLBaseDataRequest&) {});
+        [](TLBaseDataRequest&) { });
 }
 
 void TLFPTGoodsDetailController::req_PresellCheck()
@@ -352,7 +352,7 @@ void TLFPTGoodsDetailController::req_PresellCheck()
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->jumpLiJiYuDing();
         },
-        [](TLBaseDataRequest&) {});
+        [](TLBaseDataRequest&) { });
 }
 
 void TLFPTGoodsDetailController::jumpDingDanTianXieViewController() { req_GouMaiYanZheng(); }
@@ -368,8 +368,9 @@ void TLFPTGoodsDetailController::jumpSongLiWuViewController()
         return;
     }
     auto protectedSelf = self<TLFPTGoodsDetailController>();
-    TLFLoginTool::toLoginVCWithCurrentVC(
-        TPTabBarManager::share()->curNavController(), Json(), [protectedSelf] { protectedSelf->req_GiftCheck(); });
+    TLFLoginTool::toLoginVCWithCurrentVC(TPTabBarManager::share()->curNavController(), Json(), [protectedSelf] {
+        protectedSelf->req_GiftCheck();
+    });
 }
 
 void TLFPTGoodsDetailController::pushOnPage(const Ref<NSObject>& screen)
@@ -428,8 +429,7 @@ void TLFPTGoodsDetailController::jumpLiJiYuDing()
     if (!screen)
         return;
     screen->setValueForKey("dictYuShouData", Value(order));
-    screen->setValueForKey(
-        "prop27", Value("商品:预售商品:" + (modelPTGD->modelCurrentSku ? modelPTGD->modelCurrentSku->skuName : "")));
+    screen->setValueForKey("prop27", Value("商品:预售商品:" + (modelPTGD->modelCurrentSku ? modelPTGD->modelCurrentSku->skuName : "")));
     pushOnPage(screen);
 }
 
