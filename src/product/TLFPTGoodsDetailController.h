@@ -277,6 +277,34 @@ public:
     Ref<TLPtGoodsXinXiView> viewGoodsInfo;
     Ref<UIView> viewTableFooter; // Hidden until an inventory answer (or failure) has been applied.
     Ref<TLBButton> btnZuJi;
+    // Row sheets and the row taps that leave the table; the add-to-cart picture flight and the gift guide.
+    // The review page of the pager's third page: made by class name on first use, nothing when no class is
+    // registered under "TLFPTGDPingJiaListVC".
+    Ref<UIViewController> pingJiaListVC();
+    void showShuiFeiShuoMingView();
+    void showCongMingGouInfo();
+    void showGetTicketView();
+    void showPromDetailView();
+    // The delivery-area panel with the shopper's consignee addresses, or the region chooser alone when there are
+    // none; an open panel is closed first.
+    void showAddressSelectView(const std::vector<Ref<TLFAddressViewShouHuoDiZhiListModel>>& addresses);
+    void showYunFeiDetailView();
+    void showFuWuDetailView();
+    void closeAddressActionSheet();
+    // Takes the preferred area again, forgets the chosen contract number and queries the inventory.
+    void refreshAddressData();
+    void toDianPuHomePage();
+    void clickPingJiaCellAndSubViews();
+    // The logged-in shopper's consignee addresses, then the area panel (without them when the request fails).
+    void req_URL_ShouHuoDiZhi();
+    // The current SKU's picture flies into the bar's cart button; "成功加入购物车" follows when the page is
+    // still there.
+    void showAddShoppingCartAnimation();
+    // The gift guide's buttons: one page on, and after the last page the guide fades away.
+    void btnXiaClickde(UIControl& sender);
+
+    Ref<TLFAddressManagerView> address4levelView;
+    Ref<TLFProfileAddressListRq> reqShouHuoDiZhi;
 
 private:
     void initVariable(std::function<void()> ready);
@@ -305,4 +333,8 @@ private:
     // The frame's own.
     Ref<TLFPTGDNavTitleView> navTitleView() const;
     void removeGoodsTableAndDetails();
+    // Row sheets.
+    void loadPingJiaList(bool isOrderShow);
+    void teSeFuWuDidTapIndex(long long index);
+    void showPictureDidTapIndex(long long index);
 };

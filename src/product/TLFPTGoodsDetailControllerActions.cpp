@@ -12,14 +12,24 @@
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/product/TLFPTGDBottomManager.h"
+#include "src/product/TLFPTGDBottomView.h"
 #include "src/product/TLMPTGDInventory.h"
 #include "src/product/TLMPTGDModel.h"
 #include "src/product/TLMPTGDProductShow.h"
 #include "src/shell/TLComUtilVCJump.h"
 #include "src/shell/TPTabBarManager.h"
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBImageView.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/ui/CALayer.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIScreen.h"
+#include "platform/ui/UIScrollView.h"
 
 #include <nlohmann/json.hpp>
 
@@ -152,7 +162,93 @@ void TLFPTGoodsDetailController::didYanzhengSuccess()
 
 void TLFPTGoodsDetailController::didYanzhengfaild() { }
 
-void TLFPTGoodsDetailController::clickLiWuShuoMing() { }
+namespace {
+
+constexpr long long goodsActionGiftGuideTag = 1608291432;
+constexpr long long goodsActionCartButtonTag = 8;
+constexpr int goodsActionGiftGuidePages = 4;
+
+}
+
+void TLFPTGoodsDetailController::showAddShoppingCartAnimation()
+{
+    auto screen = UIScreen::mainScreen()->bounds().size;
+    auto navigation = TPTabBarManager::share()->curNavController();
+    auto host = navigation ? navigation->view() : view();
+    if (!host)
+        return;
+    auto picture = TLBImageView::getWithFrame(CGRectMake(0, 74, screen.width, screen.height));
+    picture->setCommonContentMode(UIViewContentMode::ScaleAspectFit);
+    auto& sku = modelPTGD->modelCurrentSku;
+    if (sku && sku->goodsImgUrlList.is_array() && !sku->goodsImgUrlList.empty()
+        && sku->goodsImgUrlList.front().is_string())
+        picture->setImageURL(sku->goodsImgUrlList.front().get<std::string>());
+    host->addSubview(picture);
+
+    double cartCentreX = screen.width / 2;
+    if (auto cart = viewBottom ? viewBottom->viewWithTag(goodsActionCartButtonTag) : nullptr)
+        cartCentreX = cart->center().x;
+    WeakRef<TLFPTGoodsDetailController> weakSelf = self<TLFPTGoodsDetailController>();
+    UIView::animateWithDuration(
+        1,
+        [picture, cartCentreX, screen] {
+            picture->setCenter(CGPointMake(cartCentreX, screen.height - 30));
+            picture->setBounds(CGRectZero);
+        },
+        [picture, weakSelf](bool) {
+            picture->removeFromSuperview();
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->showToastWithMessage(std::string("成功加入购物车"));
+        });
+}
+
+void TLFPTGoodsDetailController::clickLiWuShuoMing()
+{
+    auto screen = UIScreen::mainScreen()->bounds().size;
+    auto guide = std::make_shared<UIScrollView>();
+    guide->initWithFrame(CGRectMake(0, 64, screen.width, screen.height - 64));
+    guide->pagingEnabled = true;
+    guide->setContentSize(CGSizeMake(goodsActionGiftGuidePages * screen.width, 0));
+    guide->bounces = false;
+    guide->scrollEnabled = false;
+    guide->showsHorizontalScrollIndicator = false;
+    guide->showsVerticalScrollIndicator = false;
+    guide->setBackgroundColor(UIColor::colorWithRed(0, 0, 0, 0.6));
+    guide->tag = goodsActionGiftGuideTag;
+    view()->addSubview(guide);
+
+    auto imageTop = (screen.height - screen.width - 114) / 2;
+    for (int page = 0; page < goodsActionGiftGuidePages; ++page) {
+        auto left = page * screen.width;
+        auto picture = TLBImageView::getWithFrame(CGRectMake(left, imageTop, screen.width, screen.width),
+            UIImage::imageNamed("liwu_yindao" + std::to_string(page + 1) + "@2x"));
+        guide->addSubview(picture);
+        auto button = TLBButton::getWithFrame(
+            CGRectMake(left + (screen.width - 140) / 2, imageTop + screen.width + 10, 140, 38));
+        button->titleLabel()->setFont(UIFont::systemFontOfSize(16));
+        button->layer()->cornerRadius = 19;
+        button->setTitleColor(UIColor::colorWithRed(130 / 255.0, 73 / 255.0, 42 / 255.0, 1), UIControlState::Normal);
+        button->setBackgroundColor(UIColor::colorWithRed(1, 246 / 255.0, 0, 1));
+        button->setTitle(page + 1 < goodsActionGiftGuidePages ? "下一步" : "快来体验吧", UIControlState::Normal);
+        button->addTarget(self<TLFPTGoodsDetailController>(), &TLFPTGoodsDetailController::btnXiaClickde,
+            UIControlEvents::TouchUpInside);
+        guide->addSubview(button);
+    }
+}
+
+void TLFPTGoodsDetailController::btnXiaClickde(UIControl&)
+{
+    auto guide = std::dynamic_pointer_cast<UIScrollView>(view()->viewWithTag(goodsActionGiftGuideTag));
+    if (!guide)
+        return;
+    auto width = UIScreen::mainScreen()->bounds().size.width;
+    auto next = guide->contentOffset().x + width;
+    UIView::animateWithDuration(0.4, [guide, next] { guide->setContentOffset(CGPointMake(next, 0)); });
+    if (next != goodsActionGiftGuidePages * width)
+        return;
+    UIView::animateWithDuration(
+        0.8, [guide] { guide->setAlpha(0); }, [guide](bool) { guide->removeFromSuperview(); });
+}
 
 Json TLFPTGoodsDetailController::purchaseValidationParams() const
 {

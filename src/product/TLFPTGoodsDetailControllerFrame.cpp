@@ -145,10 +145,9 @@ void TLFPTGoodsDetailController::setupMainScrollView()
     scrollViewBase->addSubview(vcGoodsXinXi->view());
     addChildViewController(vcGoodsXinXi);
 
-    vcPingJiaList = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFPTGDPingJiaListVC"));
-    if (vcPingJiaList) {
-        vcPingJiaList->view()->setFrame(CGRectMake(2 * width, 0, width, pageHeight));
-        scrollViewBase->addSubview(vcPingJiaList->view());
+    if (auto reviews = pingJiaListVC()) {
+        reviews->view()->setFrame(CGRectMake(2 * width, 0, width, pageHeight));
+        scrollViewBase->addSubview(reviews->view());
     }
 }
 

@@ -343,8 +343,8 @@ void TLFPTGoodsDetailController::bringNavigationBarToFront()
 void TLFPTGoodsDetailController::loadSubPages()
 {
     req_GoodsInfoVc();
-    if (vcPingJiaList)
-        ClassRegistry::shared().performOn(*vcPingJiaList, "req_URL_AppraiseWithGoodsNo:isOnlyFirstRequest:isOrderShow:",
+    if (auto reviews = pingJiaListVC())
+        ClassRegistry::shared().performOn(*reviews, "req_URL_AppraiseWithGoodsNo:isOnlyFirstRequest:isOrderShow:",
             { Value(goodsNo), Value(true), Value(false) });
 }
 
@@ -473,6 +473,8 @@ void TLFPTGoodsDetailController::addShopCartFinished(TLRPTGDAddShopCart& request
     } else {
         if (modelPTGD->isShowingSku)
             closeSkuActionSheet();
+        else
+            showAddShoppingCartAnimation();
         if (viewBottom)
             viewBottom->updateGouWuCheBadgeValue(request.numTotalCount);
     }

@@ -5,6 +5,7 @@
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/analytics/tables/TLPTGDBCL.h"
 #include "src/catalog/recommend/TLMBigDataProductList.h"
+#include "src/foundation/TLBCommonTool.h"
 #include "src/product/TLFPTGDCaiNiXiHuanView.h"
 #include "src/product/TLFPTGDPromEntranceCell.h"
 #include "src/product/TLFPTGoodsDetailBaseCell.h"
@@ -369,11 +370,33 @@ void TLFPTGoodsDetailController::cellDidSeletedWithClassName(const std::string& 
         navigation->pushViewController(screen, true);
         return;
     }
+    case GoodsInfo:
+        scrollViewBaseWithIndex(1);
+        return;
+    case ShuiFei:
+        showShuiFeiShuoMingView();
+        return;
+    case GetTicket:
+        showGetTicketView();
+        return;
     case PromEntrance: {
         auto& sku = modelPTGD->modelCurrentSku;
         TLPTGDBCL::eVarName("eVar39", "产品详情:促销", sku ? sku->skuName : "", sku ? sku->skuID : "");
+        showPromDetailView();
         return;
     }
+    case SongZhi:
+        req_URL_ShouHuoDiZhi();
+        return;
+    case YunFei:
+        showYunFeiDetailView();
+        return;
+    case NewestAppraise:
+        clickPingJiaCellAndSubViews();
+        return;
+    case ShopInfo:
+        toDianPuHomePage();
+        return;
     case SelectedAttribute: {
         auto attributes = std::dynamic_pointer_cast<TLMPTGDSelectAttributeData>(data);
         if (attributes
@@ -384,9 +407,11 @@ void TLFPTGoodsDetailController::cellDidSeletedWithClassName(const std::string& 
     }
     case CongMingGou:
         TLPTGDBCL::finishPageBCL("聪明购页", prop27);
+        showCongMingGouInfo();
         return;
     case FuWu:
         TLPTGDBCL::finishPageBCL("服务页面", prop27);
+        showFuWuDetailView();
         return;
     default:
         return;
@@ -398,6 +423,9 @@ void TLFPTGoodsDetailController::cellSubViewDidClickedWithClassName(const std::s
     auto row = goodsRowIndex(className);
     auto navigation = navigationController();
     switch (row) {
+    case GoodsInfo:
+        shareBtnClick();
+        return;
     case ActivityEntry:
         mdicCellDatas.erase(className);
         reloadGoodsTable();
@@ -409,7 +437,23 @@ void TLFPTGoodsDetailController::cellSubViewDidClickedWithClassName(const std::s
             navigation->pushViewController(screen, true);
         return;
     }
+    case TeSeFuWu:
+        teSeFuWuDidTapIndex(TapIndex);
+        return;
+    case NewestAppraise:
+        clickPingJiaCellAndSubViews();
+        return;
+    case ShowPicture:
+        showPictureDidTapIndex(TapIndex);
+        return;
+    case ShopInfo:
+        toDianPuHomePage();
+        return;
     case PingJiaZiXun: {
+        if (TapIndex == 0) {
+            clickPingJiaCellAndSubViews();
+            return;
+        }
         if (TapIndex != 1)
             return;
         auto screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLShangPinZiXunVC"));
@@ -431,6 +475,55 @@ void TLFPTGoodsDetailController::cellSubViewDidClickedWithClassName(const std::s
     default:
         return;
     }
+}
+
+void TLFPTGoodsDetailController::teSeFuWuDidTapIndex(long long index)
+{
+    auto feature = modelPTGD->modelInventory ? modelPTGD->modelInventory->featureInfo : nullptr;
+    if (!feature || index < 0 || static_cast<std::size_t>(index) >= feature->feaInfoList.size())
+        return;
+    auto& item = feature->feaInfoList[static_cast<std::size_t>(index)];
+    switch (item ? item->feaType : 0) {
+    case 3:
+        showSkuSelectView();
+        if (auto sheet = skuSelectView())
+            sheet->scrollToWarrantyPosition();
+        return;
+    case 2:
+        TLBCommonTool::sendMessageToPodManager("TLFJRPodManager",
+            "podPushQHGoodsDetailVCFromNav:proID:productID:skuID:pro27:",
+            { Value(self<TLFPTGoodsDetailController>()), Value(), Value(goodsNo), Value(skuId), Value() });
+        return;
+    case 1:
+        // The trade-in address opens only through the page-URL dispatcher.
+        adClickedJumpWithUrl(feature->pEntryUrl);
+        return;
+    default:
+        return;
+    }
+}
+
+void TLFPTGoodsDetailController::showPictureDidTapIndex(long long index)
+{
+    constexpr long long allPicturesIndex = 1608241653;
+    if (index == allPicturesIndex) {
+        TLPTGDBCL::finishPageBCL("商品晒单", prop27);
+        loadPingJiaList(true);
+        return;
+    }
+    auto navigation = navigationController();
+    if (!modelAppraise || index < 0 || static_cast<std::size_t>(index) >= modelAppraise->showPictureList.size()
+        || !navigation)
+        return;
+    auto& registry = ClassRegistry::shared();
+    auto& picture = modelAppraise->showPictureList[static_cast<std::size_t>(index)];
+    auto show = registry.perform(
+        "TLMPTGDOrderShow", "convertModelWithTLMPTGDAppraise:", { picture ? Value(picture) : Value() });
+    auto browser = std::dynamic_pointer_cast<UIViewController>(registry.create("TLFPTGDPJImgBrowserVC"));
+    if (!browser)
+        return;
+    browser->setValueForKey("modelOrderShow", show);
+    navigation->pushViewController(browser, true);
 }
 
 Ref<TLFPTGoodsDetailBaseCell> TLFPTGoodsDetailController::cellForClassName(const std::string& className)

@@ -10,6 +10,7 @@
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UILabel.h"
 
 #include <nlohmann/json.hpp>
 
