@@ -326,8 +326,8 @@ TEST_F(GoodsRowSheetsTest, ShopRowOpensTheShopPageTheShopHomeOrNothing)
     };
     for (auto& row : cases) {
         SCOPED_TRACE(row.name);
-        ScreenStandIns::reset();
         open(row.shop);
+        ScreenStandIns::reset();
         page->cellSubViewDidClickedWithClassName("TLFPTGDShopInfoCell", 0);
         EXPECT_EQ(navigation->viewControllers().size() == 2 ? std::string(topScreen()->className()) : "", row.opened);
         EXPECT_EQ(ScreenStandIns::log(), row.log);
@@ -339,6 +339,7 @@ TEST_F(GoodsRowSheetsTest, SpecialServiceTapsByFeatureType)
     ScreenStandIns::registerManager(
         "TLFJRPodManager", { "podPushQHGoodsDetailVCFromNav:proID:productID:skuID:pro27:" });
     open();
+    ScreenStandIns::reset();
     page->cellSubViewDidClickedWithClassName("TLFPTGDTeSeFuWuCell", 3);
     page->cellSubViewDidClickedWithClassName("TLFPTGDTeSeFuWuCell", 4);
     page->cellSubViewDidClickedWithClassName("TLFPTGDTeSeFuWuCell", -1);
@@ -359,6 +360,14 @@ TEST_F(GoodsRowSheetsTest, SpecialServiceTapsByFeatureType)
     auto web = std::dynamic_pointer_cast<TLWebViewController>(topScreen());
     ASSERT_TRUE(web) << "trade-in opens its page through the page-URL dispatcher";
     EXPECT_TRUE(web->strCurUrl.starts_with("https://m.example.test/huanxin")) << web->strCurUrl;
+}
+
+TEST_F(GoodsRowSheetsTest, GoodsInfoRowShareButtonOpensTheShareSheet)
+{
+    open();
+    EXPECT_FALSE(page->shareHelper);
+    page->cellSubViewDidClickedWithClassName("TLFPTGDGoodsInfoCell", 0);
+    EXPECT_TRUE(page->shareHelper);
 }
 
 TEST_F(GoodsRowSheetsTest, ReviewTapsLoadTheReviewPageOrOpenThePhotoBrowser)
