@@ -407,7 +407,8 @@ void TLFDingDanXiangQingVC::req_collectionListGuessUrLike_URL()
     auto request = std::dynamic_pointer_cast<TLNetWorking>(registry.create("TLRBigDataRecommend"));
     if (!param || !request)
         return;
-    for (auto& [key, value] : bigDataParam().items())
+    auto fields = bigDataParam();
+    for (auto& [key, value] : fields.items())
         param->setValueForKey(key, Value(value.get<std::string>()));
     request->setValueForKey("modelReqParam", Value(param));
     reqTuiJianShop = request;
@@ -456,7 +457,8 @@ void TLFDingDanXiangQingVC::parseRecommendations(TLNetWorking& request)
     }
     long long totalPage = 0;
     if (auto info = request.valueForKey("modelPageInfo").object()) {
-        auto* total = info->valueForKey("totalPage").json();
+        auto value = info->valueForKey("totalPage");
+        auto* total = value.json();
         if (total && total->is_string())
             totalPage = OrderDetailLayout::longLongValue(total->get<std::string>());
     }

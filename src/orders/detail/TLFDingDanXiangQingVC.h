@@ -150,6 +150,9 @@ public:
     Ref<TLDDXQ_DingDanGenZongRequest> requestDingDanGenZong;
     Ref<TLNetWorking> reqTuiJianShop;
     Ref<SBRequest> sbRequest;
+    // Holds the action request in flight until its reply has been handled, also once the screen has gone: the
+    // list and the stored cancellation must still hear of it.
+    std::shared_ptr<Ref<SBRequest>> actionInFlight;
     Ref<TLSC_MaiMa> maiMa;
     Ref<NSObject> ZXKF;
     Ref<TLBView> viewDaiZhiFuBg;

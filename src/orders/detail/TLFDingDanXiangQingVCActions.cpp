@@ -43,6 +43,19 @@
 
 namespace {
 
+// A request callback that lets go of the request it was kept alive for, then runs the step.
+TLBaseDataRequest::RequestBlock detailOnce(
+    const std::shared_ptr<Ref<SBRequest>>& keep, std::function<void(TLBaseDataRequest&)> step)
+{
+    return [keep, step = std::move(step)](TLBaseDataRequest& request) {
+        auto held = keep ? *keep : nullptr;
+        if (keep)
+            keep->reset();
+        if (step)
+            step(request);
+    };
+}
+
 constexpr double detailSlotWidth = 80;
 constexpr double detailSlotHeight = 28;
 constexpr double detailSlotStep = 90;
@@ -306,18 +319,19 @@ void TLFDingDanXiangQingVC::liJiZhiFu()
 void TLFDingDanXiangQingVC::zaiCiGouMai()
 {
     auto request = newActionRequest();
+    auto keep = actionInFlight;
     WeakRef<TLFDingDanXiangQingVC> weakSelf = self<TLFDingDanXiangQingVC>();
     request->reqWithViewLoadingMsgParamsUrlReqModeHttpReqTypeTimeOutSeconds(view(), std::string(),
         Json { { "orderId", strOrderId }, { "shippingGroupId", strShippingGroupId } },
         detailMobileURL("/profile/order/reBuyOrderGoods.jsp"), 0, 1, rebuyTimeOutSeconds,
-        [weakSelf](TLBaseDataRequest&) {
+        detailOnce(keep, [weakSelf](TLBaseDataRequest&) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
             TLBAppInfo::shared()->isFromGoodsDetail = true;
             VCJump::toNewGouWuCheVCFromNav(strongSelf->navigationController(), Value(Json { { "prop27", pageName } }));
-        },
-        [](TLBaseDataRequest&) { });
+        }),
+        detailOnce(keep, nullptr));
 }
 
 void TLFDingDanXiangQingVC::enterPingJiaShaiDan()
@@ -603,7 +617,10 @@ Ref<SBRequest> TLFDingDanXiangQingVC::newActionRequest()
 {
     if (sbRequest)
         sbRequest->cancelRequest();
+    if (actionInFlight)
+        actionInFlight->reset();
     sbRequest = std::make_shared<SBRequest>();
+    actionInFlight = std::make_shared<Ref<SBRequest>>(sbRequest);
     return sbRequest;
 }
 
@@ -615,9 +632,11 @@ void TLFDingDanXiangQingVC::req_confirmReceiveOrder()
     auto tell = [block = refreshBlock, orderId = strOrderId, groupId = strShippingGroupId] {
         detailTellList(block, orderId, groupId, "btn_cfm");
     };
-    newActionRequest()->reqWithViewParamsUrl(
+    newActionRequest();
+    auto keep = actionInFlight;
+    sbRequest->reqWithViewParamsUrl(
         view(), params, detailMobileURL("/order/orderprocessing/confirmReceiveOrderNew.jsp"),
-        [weakSelf, tell](TLBaseDataRequest&) {
+        detailOnce(keep, [weakSelf, tell](TLBaseDataRequest&) {
             tell();
             detailTrackAction("确认收货按钮");
             auto strongSelf = weakSelf.lock();
@@ -630,8 +649,8 @@ void TLFDingDanXiangQingVC::req_confirmReceiveOrder()
             alert->setButtonTitleColor(OrderDetailLayout::rgb(239, 48, 48), 1);
             alert->show();
             strongSelf->currentAlert = alert;
-        },
-        [](TLBaseDataRequest&) { });
+        }),
+        detailOnce(keep, nullptr));
 }
 
 void TLFDingDanXiangQingVC::req_QuXiaoDingDan()
@@ -647,17 +666,19 @@ void TLFDingDanXiangQingVC::req_QuXiaoDingDan()
         TLBTool::setNSUserDefaultsValue(Json(orderId), cancelOrderIdKey);
         detailTellList(block, orderId, groupId, "btn_cel");
     };
-    newActionRequest()->reqWithViewParamsUrl(
+    newActionRequest();
+    auto keep = actionInFlight;
+    sbRequest->reqWithViewParamsUrl(
         view(), Json { { "orderId", strOrderId } }, detailMobileURL("/order/orderprocessing/cancelOrder.jsp"),
-        [weakSelf, done](TLBaseDataRequest&) {
+        detailOnce(keep, [weakSelf, done](TLBaseDataRequest&) {
             auto strongSelf = weakSelf.lock();
             if (strongSelf)
                 strongSelf->showToastWithMessage(std::string("取消成功"));
             done();
             if (strongSelf)
                 strongSelf->req_mainOrderViewBasicInfo();
-        },
-        [](TLBaseDataRequest&) { });
+        }),
+        detailOnce(keep, nullptr));
 }
 
 namespace {
@@ -681,9 +702,11 @@ void TLFDingDanXiangQingVC::req_ShanChuDingDan()
     auto tell = [block = refreshBlock, orderId = strOrderId, groupId = strShippingGroupId] {
         detailTellList(block, orderId, groupId, "btn_del");
     };
-    newActionRequest()->reqWithViewParamsUrl(
+    newActionRequest();
+    auto keep = actionInFlight;
+    sbRequest->reqWithViewParamsUrl(
         view(), detailOperateParams(strOrderId, strShippingGroupId, "1"), detailMobileURL("/profile/order/orderOperate.jsp"),
-        [weakSelf, tell](TLBaseDataRequest&) {
+        detailOnce(keep, [weakSelf, tell](TLBaseDataRequest&) {
             auto strongSelf = weakSelf.lock();
             if (strongSelf)
                 strongSelf->showToastWithMessage(std::string("删除成功"));
@@ -691,28 +714,32 @@ void TLFDingDanXiangQingVC::req_ShanChuDingDan()
             tell();
             if (strongSelf)
                 strongSelf->leaveScreen();
-        },
-        [](TLBaseDataRequest&) { });
+        }),
+        detailOnce(keep, nullptr));
 }
 
 void TLFDingDanXiangQingVC::req_YongJiuShanChuDingDan()
 {
     WeakRef<TLFDingDanXiangQingVC> weakSelf = self<TLFDingDanXiangQingVC>();
-    newActionRequest()->reqWithViewParamsUrl(
+    newActionRequest();
+    auto keep = actionInFlight;
+    sbRequest->reqWithViewParamsUrl(
         view(), detailOperateParams(strOrderId, strShippingGroupId, "2"), detailMobileURL("/profile/order/orderOperate.jsp"),
-        [weakSelf](TLBaseDataRequest&) {
+        detailOnce(keep, [weakSelf](TLBaseDataRequest&) {
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->leaveScreen();
-        },
-        [](TLBaseDataRequest&) { });
+        }),
+        detailOnce(keep, nullptr));
 }
 
 void TLFDingDanXiangQingVC::req_HuanYuanDingDan()
 {
     WeakRef<TLFDingDanXiangQingVC> weakSelf = self<TLFDingDanXiangQingVC>();
-    newActionRequest()->reqWithViewParamsUrl(
+    newActionRequest();
+    auto keep = actionInFlight;
+    sbRequest->reqWithViewParamsUrl(
         view(), detailOperateParams(strOrderId, strShippingGroupId, "3"), detailMobileURL("/profile/order/orderOperate.jsp"),
-        [weakSelf](TLBaseDataRequest&) {
+        detailOnce(keep, [weakSelf](TLBaseDataRequest&) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
@@ -721,8 +748,8 @@ void TLFDingDanXiangQingVC::req_HuanYuanDingDan()
                 if (auto later = weakSelf.lock())
                     later->leaveScreen();
             });
-        },
-        [](TLBaseDataRequest&) { });
+        }),
+        detailOnce(keep, nullptr));
 }
 
 void TLFDingDanXiangQingVC::refreshOrderList(const std::string& operateType)
