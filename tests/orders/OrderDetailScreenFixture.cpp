@@ -153,10 +153,11 @@ void OrderDetailScreenFixture::recommendations(std::vector<Json> pages)
 
 Ref<TLFDingDanXiangQingVC> OrderDetailScreenFixture::open(const std::string& orderId, const std::string& groupId)
 {
-    auto screen = std::make_shared<TLFDingDanXiangQingVC>();
-    screen->strOrderId = orderId;
-    screen->strShippingGroupId = groupId;
-    screen->intDuration = 4;
+    // As the lists open it: by name.
+    auto screen = std::dynamic_pointer_cast<TLFDingDanXiangQingVC>(ClassRegistry::shared().create("TLFDingDanXiangQingVC"));
+    screen->performSelector("setStrOrderId:", { Value(orderId) });
+    screen->performSelector("setStrShippingGroupId:", { Value(groupId) });
+    screen->performSelector("setIntDuration:", { Value(4LL) });
     screen->prop27 = "我的途洛:订单查询";
     navigation->pushViewController(screen, false);
     UIViewController::finishTransitionsInFlight();

@@ -14,17 +14,7 @@
 
 namespace {
 
-std::string orderDetailText(const Json& value, const char* key)
-{
-    auto found = value.is_object() ? value.find(key) : value.end();
-    if (!value.is_object() || found == value.end())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    if (found->is_number_integer())
-        return std::to_string(found->get<long long>());
-    return {};
-}
+std::string orderDetailText(const Json& value, const char* key) { return DemoOrderList::text(value, key); }
 
 Json orderDetailCoupon(const char* name, double amount, long long quantity)
 {

@@ -483,6 +483,8 @@ Json& orders(const DemoCall& call, DemoState& state) { return orderListOrders(ca
 
 std::string statusText(const Json& record) { return orderListStatusText(orderListStateOf(record)); }
 
+std::string text(const Json& record, const char* key) { return orderListText(record, key); }
+
 long long payRemaining(const Json& record)
 {
     if (orderListStateOf(record) != OrderListState::Unpaid)

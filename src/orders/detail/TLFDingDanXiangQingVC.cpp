@@ -48,36 +48,23 @@ std::string detailArgumentText(const Values& arguments)
     return value && value->is_string() ? value->get<std::string>() : std::string();
 }
 
+// The setter by name of one of the screen's text inputs.
+template <std::string TLFDingDanXiangQingVC::*Field> Value detailSetText(TLFDingDanXiangQingVC& self, const Values& arguments)
+{
+    self.*Field = detailArgumentText(arguments);
+    return Value();
+}
+
 }
 
 TULO_REGISTER_CLASS(TLFDingDanXiangQingVC, TULO_PROPERTY(strOrderId), TULO_PROPERTY(strShippingGroupId),
     TULO_PROPERTY(intDuration), TULO_PROPERTY(payExpiryTime), TULO_PROPERTY(payDepositExpiryTime),
     TULO_PROPERTY(payBalanceExpiryTime), TULO_PROPERTY(prop27),
-    TULO_METHOD("setStrOrderId:",
-        [](TLFDingDanXiangQingVC& self, const Values& arguments) {
-            self.strOrderId = detailArgumentText(arguments);
-            return Value();
-        }),
-    TULO_METHOD("setStrShippingGroupId:",
-        [](TLFDingDanXiangQingVC& self, const Values& arguments) {
-            self.strShippingGroupId = detailArgumentText(arguments);
-            return Value();
-        }),
-    TULO_METHOD("setPayExpiryTime:",
-        [](TLFDingDanXiangQingVC& self, const Values& arguments) {
-            self.payExpiryTime = detailArgumentText(arguments);
-            return Value();
-        }),
-    TULO_METHOD("setPayDepositExpiryTime:",
-        [](TLFDingDanXiangQingVC& self, const Values& arguments) {
-            self.payDepositExpiryTime = detailArgumentText(arguments);
-            return Value();
-        }),
-    TULO_METHOD("setPayBalanceExpiryTime:",
-        [](TLFDingDanXiangQingVC& self, const Values& arguments) {
-            self.payBalanceExpiryTime = detailArgumentText(arguments);
-            return Value();
-        }),
+    TULO_METHOD("setStrOrderId:", detailSetText<&TLFDingDanXiangQingVC::strOrderId>),
+    TULO_METHOD("setStrShippingGroupId:", detailSetText<&TLFDingDanXiangQingVC::strShippingGroupId>),
+    TULO_METHOD("setPayExpiryTime:", detailSetText<&TLFDingDanXiangQingVC::payExpiryTime>),
+    TULO_METHOD("setPayDepositExpiryTime:", detailSetText<&TLFDingDanXiangQingVC::payDepositExpiryTime>),
+    TULO_METHOD("setPayBalanceExpiryTime:", detailSetText<&TLFDingDanXiangQingVC::payBalanceExpiryTime>),
     TULO_METHOD("setIntDuration:",
         [](TLFDingDanXiangQingVC& self, const Values& arguments) {
             auto* value = arguments.empty() ? nullptr : arguments[0].json();
