@@ -5,9 +5,26 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+
 namespace ScreenStandIns {
 
 namespace {
+
+    // The entries replaced stand-ins displaced, by class name: the first displaced one, the program's own.
+    std::map<std::string, ClassInfo>& displaced()
+    {
+        static std::map<std::string, ClassInfo> entries;
+        return entries;
+    }
+
+    void replaceKeepingOriginal(ClassInfo info)
+    {
+        auto& registry = ClassRegistry::shared();
+        if (auto* original = registry.find(info.name); original && !displaced().contains(info.name))
+            displaced().emplace(info.name, *original);
+        registry.replaceForTesting(std::move(info));
+    }
 
     // A screen answering the stand-in's class name.
     class RecordingScreen final : public UIViewController {
@@ -94,7 +111,6 @@ bool registerScreen(
 void replaceScreen(
     const std::string& className, const std::vector<std::string>& keys, const std::vector<std::string>& selectors)
 {
-    auto& registry = ClassRegistry::shared();
     ClassInfo info;
     info.name = className;
     info.superclassName = "UIViewController";
@@ -118,7 +134,7 @@ void replaceScreen(
             return Value();
         });
     }
-    registry.replaceForTesting(std::move(info));
+    replaceKeepingOriginal(std::move(info));
 }
 
 bool registerManager(const std::string& className, const std::vector<std::string>& selectors)
@@ -131,7 +147,6 @@ bool registerManager(const std::string& className, const std::vector<std::string
 
 void replaceManager(const std::string& className, const std::vector<std::string>& selectors)
 {
-    auto& registry = ClassRegistry::shared();
     ClassInfo info;
     info.name = className;
     info.superclassName = "NSObject";
@@ -141,7 +156,14 @@ void replaceManager(const std::string& className, const std::vector<std::string>
             return Value();
         });
     }
-    registry.replaceForTesting(std::move(info));
+    replaceKeepingOriginal(std::move(info));
+}
+
+void restoreReplaced()
+{
+    for (auto& [name, original] : displaced())
+        ClassRegistry::shared().replaceForTesting(original);
+    displaced().clear();
 }
 
 }

@@ -36,5 +36,8 @@ void replaceScreen(
 bool registerManager(const std::string& className, const std::vector<std::string>& selectors);
 // The same in place of a class the program has, for a test that records what reaches a real neighbour.
 void replaceManager(const std::string& className, const std::vector<std::string>& selectors);
+// Puts back the classes that replaceScreen and replaceManager displaced, for a test program whose other tests
+// use the real ones; a class that had no entry before keeps its stand-in.
+void restoreReplaced();
 
 }

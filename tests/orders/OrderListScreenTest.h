@@ -3,6 +3,7 @@
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/testing/FakeBackEnd.h"
+#include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
@@ -38,6 +39,8 @@ protected:
         window->setHidden(true);
         backEnd.stop();
         unsetenv("TULO_MOBILE_HOST");
+        // The detail screen some lists record in its place is the real one again for the tests that open it.
+        ScreenStandIns::restoreReplaced();
     }
 
     // The replies of a paged request, by its "currentPage"; other pages fail with status 500.

@@ -4,6 +4,7 @@
 #include "src/catalog/recommend/TLMBigDataRequestParam.h"
 #include "src/catalog/recommend/TLRBigDataRecommend.h"
 #include "src/foundation/TLBAppInfo.h"
+#include "src/orders/detail/TLFDingDanXiangQingVC.h"
 #include "src/orders/list/TLFOrderListMenuCell.h"
 #include "src/payment/TLFCashierVC.h"
 #include "src/ui/base/PullRefreshView.h"
@@ -70,10 +71,6 @@ protected:
         ScreenStandIns::registerScreen("TLFSCDaiZhiFuVC", { "prop27" },
             { "pushSCDaiZhiFuVCWithOrderId:payAmount:payType:" });
         ScreenStandIns::registerScreen("TLFYanZhengShenFenVC", { "prop27" }, { "setVcFromType:", "setStrOrderID:" });
-        // The detail screen is a recording stand-in even once the app has it.
-        ScreenStandIns::replaceScreen("TLFDingDanXiangQingVC", { "prop27" },
-            { "setStrOrderId:", "setStrShippingGroupId:", "setIntDuration:", "setRefreshOrderListBlock:",
-                "setPayExpiryTime:", "setPayBalanceExpiryTime:", "setPayDepositExpiryTime:" });
     }
     void TearDown() override
     {
@@ -343,12 +340,14 @@ TEST_F(OrderListTabTest, TheDetailReportsBackThroughItsBlock)
     EXPECT_EQ(group->intShipIndex, 1);
 
     screen->orderListOperationType("GotoOrderDetail", screen->maryTableCellRelation[1]);
-    auto detail = ScreenStandIns::madeScreens().back();
-    ASSERT_EQ(detail->className(), std::string("TLFDingDanXiangQingVC"));
-    EXPECT_NE(std::find(ScreenStandIns::log().begin(), ScreenStandIns::log().end(),
-                  "TLFDingDanXiangQingVC setStrShippingGroupId: 2-s0"),
-        ScreenStandIns::log().end());
-    screen->refreshFromDetail({ { "orderId", "2" }, { "shippingGroupId", "2-s0" }, { "operateType", "btn_del" } });
+    UIViewController::finishTransitionsInFlight();
+    auto detail = dynamicCast<TLFDingDanXiangQingVC>(navigation->topViewController());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->strOrderId, "2");
+    EXPECT_EQ(detail->strShippingGroupId, "2-s0");
+    EXPECT_EQ(detail->intDuration, 4);
+    ASSERT_TRUE(detail->refreshBlock);
+    detail->refreshBlock({ { "orderId", "2" }, { "shippingGroupId", "2-s0" }, { "operateType", "btn_del" } });
     screen->refreshFromDetail({ { "orderId", "1" }, { "shippingGroupId", "" }, { "operateType", "btn_track" } });
     screen->refreshFromDetail(Json::array());
     EXPECT_EQ(sectionOrders(screen), (std::vector<std::string> { "1", "2-s1" }));

@@ -7,6 +7,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/OrderListData.h"
 
 #include "platform/core/Clock.h"
 
@@ -747,4 +748,21 @@ DEMO_STORE_ROUTES(orderlist)
     store.route("POST", "/mobile/profile/order/reBuyOrderGoods.jsp", Access::LoggedIn, orderListRebuy);
     store.route("POST", "/mobile/order/orderQueryFilter.jsp", Access::LoggedIn, orderListOtherMenu);
     store.route("POST", "/mobile/order/orderprocessing/confirmPaymen.jsp", Access::LoggedIn, orderListOfflineReport);
+}
+
+namespace DemoOrderList {
+
+Json& orders(const DemoCall& call, DemoState& state) { return orderListOrders(call, state); }
+
+std::string statusText(const Json& record) { return orderListStatusText(orderListStateOf(record)); }
+
+std::string text(const Json& record, const char* key) { return orderListText(record, key); }
+
+long long payRemaining(const Json& record)
+{
+    if (orderListStateOf(record) != OrderListState::Unpaid)
+        return 0;
+    return std::max(0LL, record.value("deadline", 0LL) - orderListNow());
+}
+
 }

@@ -1,6 +1,6 @@
 // The store's guess-you-like service: "/tulo/rec" on the recommendation host answers every slot from one list of
 // 50 products, so a page size of 20 gives three pages ("box214", the goods list without search result, among
-// them). The similar-goods slots have fewer: 40 for "box212", 45 for "box217".
+// them). The similar-goods slots have fewer: 40 for "box212", 45 for "box217"; the order detail's "box208" 30.
 
 #include "demo/store/DemoStore.h"
 
@@ -21,6 +21,8 @@ constexpr int recommendDemoCartSlotCount = 8;
 // pages of 20.
 constexpr int recommendDemoSimilarCount = 40;
 constexpr int recommendDemoSimilarListCount = 45;
+// The order detail's guess-you-like pages through two pages of 20.
+constexpr int recommendDemoOrderDetailCount = 30;
 
 // The number a text starts with; the fallback when it starts with none or is not positive.
 int recommendDemoNumber(const Json& body, const char* key, int fallback)
@@ -58,6 +60,7 @@ DEMO_STORE_ROUTES(recommend)
         int count = isCartSlot ? recommendDemoCartSlotCount
             : box == "box212"  ? recommendDemoSimilarCount
             : box == "box217"  ? recommendDemoSimilarListCount
+            : box == "box208"  ? recommendDemoOrderDetailCount
                                : recommendDemoProductCount;
         int size = isCartSlot ? count : recommendDemoNumber(body, "pagesize", recommendDemoDefaultPageSize);
         int page = isCartSlot ? 1 : recommendDemoNumber(body, "currentpage", 1);

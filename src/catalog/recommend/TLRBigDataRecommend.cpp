@@ -22,7 +22,7 @@
 
 // Callers above the catalog (the cart) reach the request by name: they set the parameters and read the reply's
 // list name and its first product list (nothing until a reply with lists is parsed).
-TULO_REGISTER_CLASS(TLRBigDataRecommend, TULO_PROPERTY(modelReqParam), TULO_PROPERTY(bn),
+TULO_REGISTER_CLASS(TLRBigDataRecommend, TULO_PROPERTY(modelReqParam), TULO_PROPERTY(bn), TULO_PROPERTY(modelPageInfo),
     TULO_METHOD("firstProductList", [](TLRBigDataRecommend& self, const Values&) {
         if (!self.maryProductList || self.maryProductList->empty() || !self.maryProductList->front())
             return Value();

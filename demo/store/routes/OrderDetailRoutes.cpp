@@ -1,0 +1,209 @@
+// The demo store's order detail: the basic information of one order or shipping group of the user's orders (the
+// order list's records), with the actions its state allows as head flags, and its shipping view. A few orders
+// carry more than the list shows: a VAT invoice, a store pick-up with its sign-for code, coupons, gifts and an
+// extended warranty on the first unpaid order; a contract phone on the first shipped group; a shop with online
+// service and an electronic invoice on the shop's order; and one completed order is a prepaid card (kind 82).
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/OrderListData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string orderDetailText(const Json& value, const char* key) { return DemoOrderList::text(value, key); }
+
+Json orderDetailCoupon(const char* name, double amount, long long quantity)
+{
+    return { { "type", "1" }, { "couponName", name }, { "couponAmount", amount }, { "couponQuantity", quantity },
+        { "useInstruction", "全场通用" }, { "couponImgUrl", "" } };
+}
+
+// The list's goods lines as the detail's goods rows: gifts (item kind 2) go with the first goods row.
+Json orderDetailGoods(const Json& products, const std::string& orderId)
+{
+    Json goods = Json::array();
+    Json gifts = Json::array();
+    for (const auto& product : products) {
+        if (product.value("itemType", 1) == 2) {
+            gifts.push_back(orderDetailCoupon(product.value("prodName", "").c_str(), 0, product.value("quantity", 1LL)));
+            continue;
+        }
+        auto quantity = product.value("quantity", 1LL);
+        auto price = orderDetailText(product, "salePrice");
+        Json row { { "imgUrl", orderDetailText(product, "imageurl") }, { "name", orderDetailText(product, "prodName") },
+            { "price", price }, { "quantity", std::to_string(quantity) }, { "skuid", orderDetailText(product, "skuid") },
+            { "productID", orderDetailText(product, "productid") }, { "productid", orderDetailText(product, "productid") },
+            { "subtotal", price }, { "activityId", "" }, { "freeGiftForItem", Json::array() },
+            { "redCouponForItem", Json::array() }, { "blueCouponForItem", Json::array() },
+            { "extendedWarranty", Json::array() }, { "cutCouponForItem", Json::array() }, { "isShowContract", "N" } };
+        if (product.value("isShowCardNoContractInfo", "N") == "Y") {
+            const auto& contract = product.value("cardNoContractInfo", Json::object());
+            row["isShowContract"] = "Y";
+            row["cardNoContract"] = { { "contractName", orderDetailText(contract, "contractName") },
+                { "contractPhoneNo", orderDetailText(contract, "phoneNo") },
+                { "contractCity", orderDetailText(contract, "cityName") }, { "contractFee", "128元/月" } };
+        }
+        goods.push_back(row);
+    }
+    if (!goods.empty() && !gifts.empty())
+        goods[0]["freeGiftForItem"] = gifts;
+    if (orderId == "5100000101" && !goods.empty()) {
+        goods[0]["extendedWarranty"] = Json::array({ { { "imgUrl", "" }, { "name", "电视延保2年" }, { "price", "199.00" },
+            { "quantity", "1" }, { "skuid", "W100" }, { "productID", "W1" }, { "productid", "W1" },
+            { "subtotal", "199.00" }, { "activityId", "" } } });
+        goods[0]["redCouponForItem"] = Json::array({ orderDetailCoupon("满1000减50红券", 50, 1) });
+        goods[0]["blueCouponForItem"] = Json::array({ orderDetailCoupon("家电蓝券", 20, 1) });
+    }
+    return goods;
+}
+
+// The order or its group the call names: the group whose id it gives, else the whole order.
+struct OrderDetailPart {
+    const Json* order { nullptr };
+    const Json* group { nullptr };
+};
+
+OrderDetailPart orderDetailFind(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto orderId = orderDetailText(body, "orderId");
+    auto groupId = orderDetailText(body, "shippingGroupId");
+    for (const auto& order : DemoOrderList::orders(call, state)) {
+        if (order.value("orderId", "") != orderId)
+            continue;
+        OrderDetailPart part { &order, nullptr };
+        for (const auto& ship : order.value("ships", Json::array()))
+            if (!groupId.empty() && ship.value("shipId", "") == groupId)
+                part.group = &ship;
+        if (!part.group && order.value("isShip", "N") == "Y" && !order["ships"].empty())
+            part.group = &order["ships"][0];
+        return part;
+    }
+    return {};
+}
+
+Json orderDetailHead(const Json& order, const Json& record, const std::string& orderType)
+{
+    auto status = DemoOrderList::statusText(record);
+    bool isUnpaid = status == "待支付";
+    bool isShipped = status == "已出库";
+    bool isCompleted = status == "已完成";
+    bool isCancelled = status == "已取消";
+    auto codeOf = isUnpaid ? "state_pay" : isShipped ? "state_send" : isCompleted ? "state_finish" : "state_cancel";
+    auto amount = orderDetailText(order, "orderTotalAmount");
+    Json head { { "orderType", orderType }, { "state", status }, { "orderStatusCode", codeOf }, { "total", amount },
+        { "payType", orderType == "5" ? 1 : 3 }, { "depositsAmount", orderDetailText(order, "depositAmount") },
+        { "balanceAmount", orderDetailText(order, "balanceAmount") },
+        { "remainingPayTime", std::to_string(DemoOrderList::payRemaining(record)) },
+        { "showRemainingPayTime", isUnpaid }, { "payOrderNow", isUnpaid }, { "modifyOrder", isUnpaid },
+        { "cancelOrder", isUnpaid }, { "isShowHistory", isShipped ? "Y" : "N" }, { "orderConfirm", isShipped },
+        { "appraisal", isCompleted }, { "isShowRebuybtn", isCompleted || isCancelled ? "Y" : "N" },
+        { "isCanBedelete", isCompleted || isCancelled ? "Y" : "N" }, { "showReturnBtn", isCompleted },
+        { "isShowRecoverOrder", "N" }, { "isShowDeleteForever", "N" },
+        { "isHaveAuthentication", order.value("isHaveAuthentication", "Y") },
+        { "submittedTime", orderDetailText(order, "submitTime") },
+        { "tuloBeanSendCount", std::atoll(amount.c_str()) / 10 },
+        { "orderStatusTip", isUnpaid ? "请在剩余时间内完成支付，超时订单将自动取消" : "" },
+        { "activation", record.value("hasActivation", false) }, { "activationUrl", orderDetailText(record, "activationUrl") },
+        { "showDecipheringCode", "N" }, { "decipheringCode", "" } };
+    return head;
+}
+
+DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
+{
+    auto part = orderDetailFind(call, state);
+    if (!part.order)
+        return DemoReply::failure("订单不存在");
+    const auto& order = *part.order;
+    const auto& record = part.group ? *part.group : order;
+    auto orderId = orderDetailText(order, "orderId");
+    auto orderType = orderId == "5100000112" ? std::string("82") : orderDetailText(order, "ordertype");
+    auto head = orderDetailHead(order, record, orderType);
+    auto payAmount = part.group ? orderDetailText(record, "shippingActualPayAmount") : orderDetailText(order, "restAmmount");
+    auto sgId = part.group ? orderDetailText(record, "shipId") : orderDetailText(order, "orderShipid");
+    auto shopId = orderDetailText(order, "shopid");
+    bool isShop = !shopId.empty();
+    auto goods = orderDetailGoods(part.group ? record["shipProducts"] : order["orderProducts"], orderId);
+
+    Json invoice { { "isShowInvoice", "Y" }, { "type", "0" }, { "invoiceTypeStr", "普通发票" }, { "headType", "个人" },
+        { "head", "个人" }, { "content", "明细" }, { "isShowElecInvoiceInfo", "N" }, { "elecInvoiceInfoList", Json::array() } };
+    Json delivery { { "confirm", "Y" }, { "isShowShippingDate", "N" }, { "mark", "" }, { "method", "快递配送" },
+        { "shippingDate", "" }, { "type", "1" }, { "tulostoreaddress", "" }, { "userDeliveryType", "工作日、双休日与节假日均可送货" } };
+    Json detail { { "isTulo", isShop ? "N" : "Y" }, { "tuloCustomerServicePhone", "4008-123-123" },
+        { "productInfos", goods },
+        { "shopInfo",
+            { { "bbcShopId", shopId }, { "bbcShopName", orderDetailText(order, "shopName") }, { "shopHotLine", "010-12345678" },
+                { "bbcShopImgURL", "" }, { "showOnlineCustomerService", isShop ? "Y" : "N" },
+                { "showShopName", isShop ? "Y" : "N" }, { "shopActivityLink", "" } } },
+        { "freeGiftForOrder", Json::array() }, { "redCouponForOrder", Json::array() },
+        { "blueCouponForOrder", Json::array() }, { "shopCouponForOrder", Json::array() },
+        { "orderProductTotalCount", static_cast<long long>(goods.size()) } };
+    if (orderId == "5100000101") {
+        invoice.update({ { "type", "1" }, { "invoiceTypeStr", "增值税专用发票" }, { "headType", "单位" },
+            { "companyName", "北京途洛示范科技有限公司" }, { "taxpayerNo", "91110105MA0000000X" },
+            { "registeredAddr", "北京市朝阳区建国路88号" }, { "registeredPhone", "010-12345678" },
+            { "taxpayerBank", "示范银行北京分行" }, { "account", "6222000000000000" } });
+        delivery.update({ { "type", "3" }, { "method", "门店自提" },
+            { "tulostoreaddress", "北京市朝阳区建国路88号途洛门店，门店电话010-12345678，店长手机13812345678" } });
+        head["showDecipheringCode"] = true;
+        head["decipheringCode"] = "6688";
+        detail["freeGiftForOrder"] = Json::array({ orderDetailCoupon("订单赠品：电视挂架", 0, 1) });
+        detail["redCouponForOrder"] = Json::array({ { { "couponName", "返10元红券" }, { "couponQuantity", 1 } } });
+        detail["blueCouponForOrder"] = Json::array({ { { "couponName", "返5元蓝券" }, { "couponQuantity", 2 } } });
+        detail["shopCouponForOrder"] = Json::array({ { { "couponName", "店铺满减券" }, { "couponQuantity", 1 } } });
+    }
+    if (head["state"] == "已完成") {
+        invoice["isShowElecInvoiceInfo"] = "Y";
+        invoice["elecInvoiceInfoList"]
+            = Json::array({ { { "elecinvoiceUrl", "https://m.tulo.example/invoice/" + orderId + ".html" } } });
+    }
+    return DemoReply::json({ { "isSuccess", "Y" },
+        { "headInfo", { { "orderHeadInfo", head }, { "groupNodes", Json::array() } } },
+        { "orderInfo",
+            { { "orderId", orderId }, { "sgId", sgId }, { "orderType", orderType },
+                { "amount", orderDetailText(order, "orderTotalAmount") }, { "needPayAmount", payAmount },
+                { "paymentMethod", orderDetailText(order, "orderPayType") }, { "shippingAmount", "0.00" },
+                { "paymentGroupCustomType", orderDetailText(order, "paymentGroupCustomType") },
+                { "tuloBeanTip", "闪星将在确认收货后发放到您的账户" },
+                { "tuloECardValidateMobileNumber", orderType == "82" ? "138****5678" : "" } } },
+        { "orderDetailInfoModel", detail },
+        { "addressInfo",
+            { { "address", "北京市朝阳区建国路88号" }, { "consignee", "途洛用户" }, { "email", "" }, { "phone", "" },
+                { "mobile", "138****5678" } } },
+        { "deliveryInfo", delivery }, { "invoiceInfo", invoice } });
+}
+
+DemoReply orderDetailShipping(const DemoCall& call, DemoState& state)
+{
+    auto part = orderDetailFind(call, state);
+    if (!part.order)
+        return DemoReply::failure("订单不存在");
+    auto submitted = orderDetailText(*part.order, "submitTime");
+    // Only goods that left the warehouse have been on their way.
+    auto status = DemoOrderList::statusText(part.group ? *part.group : *part.order);
+    if (status != "已出库" && status != "已完成")
+        return DemoReply::json({ { "isSuccess", "Y" }, { "orderTrackingInfo", Json::object() },
+            { "orderHistories", Json::array() } });
+    return DemoReply::json({ { "isSuccess", "Y" },
+        { "orderTrackingInfo",
+            { { "freightId", "TL" + orderDetailText(*part.order, "orderId") }, { "freightCompanyName", "途洛快运" },
+                { "freightCompanyPhone", "4008-123-123" }, { "deliveryStaffName", "张师傅" },
+                { "deliveryStaffPhone", "13900001111" } } },
+        { "orderHistories",
+            Json::array({ { { "orderHistoryInfo", "您的订单已提交，等待出库" }, { "orderHistoryTime", submitted } },
+                { { "orderHistoryInfo", "配送员张师傅正在为您派送，电话13900001111" },
+                    { "orderHistoryTime", submitted } } }) } });
+}
+
+}
+
+DEMO_STORE_ROUTES(orderdetail)
+{
+    using Access = DemoStore::Access;
+    store.route("POST", "/mobile/profile/order/mainOrderViewBasic.jsp", Access::LoggedIn, orderDetailBasic);
+    store.route("POST", "/mobile/profile/order/mainOrderViewShipping.jsp", Access::LoggedIn, orderDetailShipping);
+}
