@@ -93,6 +93,8 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
     bool isShipped = status == "已出库";
     bool isCompleted = status == "已完成";
     bool isCancelled = status == "已取消";
+    // An order deleted into the recycle bin offers restoring and deleting for good.
+    bool inBin = order.value("inBin", false);
     auto codeOf = isUnpaid ? "state_pay" : isShipped ? "state_send" : isCompleted ? "state_finish" : "state_cancel";
     auto amount = orderDetailText(order, "orderTotalAmount");
     Json head { { "orderType", orderType }, { "state", status }, { "orderStatusCode", codeOf }, { "total", amount },
@@ -103,7 +105,7 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
         { "cancelOrder", isUnpaid }, { "isShowHistory", isShipped ? "Y" : "N" }, { "orderConfirm", isShipped },
         { "appraisal", isCompleted }, { "isShowRebuybtn", isCompleted || isCancelled ? "Y" : "N" },
         { "isCanBedelete", isCompleted || isCancelled ? "Y" : "N" }, { "showReturnBtn", isCompleted },
-        { "isShowRecoverOrder", "N" }, { "isShowDeleteForever", "N" },
+        { "isShowRecoverOrder", inBin ? "Y" : "N" }, { "isShowDeleteForever", inBin ? "Y" : "N" },
         { "isHaveAuthentication", order.value("isHaveAuthentication", "Y") },
         { "submittedTime", orderDetailText(order, "submitTime") },
         { "tuloBeanSendCount", std::atoll(amount.c_str()) / 10 },
