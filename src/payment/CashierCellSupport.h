@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/ui/controls/Forward.h"
+
 #include "platform/ui/Forward.h"
 #include "platform/ui/Geometry.h"
 
@@ -27,5 +29,9 @@ double textHeight(const std::string& text, double fontSize, double width, double
 void setSpacedText(UILabel& label, const std::string& text, double lineSpacing);
 // Opens an account-centre page by code (the account centre, above this library, is reached by name).
 void pushToMyTulo(long long code, const std::string& prop27, const std::string& fromType = {});
+// The home tab, through the app delegate (above this library).
+void toHomeTab();
+// The 70-point footer of an order without online payment: "查看订单" and "再逛逛" side by side.
+Ref<UIView> checkAndBrowseFooter(const TLBControlAction& check, const TLBControlAction& browse);
 
 }
