@@ -4,6 +4,7 @@
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBUITools.h"
+#include "src/ui/controls/TLCusomAlertView.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DeviceProfile.h"
@@ -94,6 +95,19 @@ void toHomeTab()
     auto delegate = std::dynamic_pointer_cast<NSObject>(UIApplication::sharedApplication()->delegate());
     if (delegate && delegate->respondsToSelector("toHomeVCWithType:data:tempData:"))
         delegate->performSelector("toHomeVCWithType:data:tempData:", { Value(0), Value(), Value() });
+}
+
+bool askBeforeLeaving(
+    const std::string& payType, const std::string& warning, const Ref<TLCusomAlertViewDelegate>& delegate)
+{
+    if (warning.empty())
+        return false;
+    auto stay = payType == "3" || payType == "4" || payType == "5" ? "继续查看" : "继续支付";
+    auto alert = std::make_shared<TLCusomAlertView>();
+    alert->initWithContentView(
+        nullptr, std::string("确认要离开收银台？"), warning, false, delegate, std::string(stay), { "确认离开" });
+    alert->show();
+    return true;
 }
 
 Ref<UIView> checkAndBrowseFooter(const TLBControlAction& checkAction, const TLBControlAction& browseAction)

@@ -362,17 +362,9 @@ TLFPayManager::Completion TLFCashierVC::payCompletionCallBack()
 
 void TLFCashierVC::closeBtnClick(UIControl&)
 {
-    auto type = payType();
-    auto stay = type == "3" || type == "4" || type == "5" ? "继续查看" : "继续支付";
-    auto warning = headerField(&TLMCashierHeaderModel::cancelWarningMes);
-    if (warning.empty()) {
+    if (!CashierCellSupport::askBeforeLeaving(payType(), headerField(&TLMCashierHeaderModel::cancelWarningMes),
+            std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLFCashierVC>())))
         jump2Other();
-        return;
-    }
-    auto alert = std::make_shared<TLCusomAlertView>();
-    alert->initWithContentView(nullptr, std::string("确认要离开收银台？"), warning, false,
-        std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLFCashierVC>()), std::string(stay), { "确认离开" });
-    alert->show();
 }
 
 void TLFCashierVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&, long buttonIndex)

@@ -412,18 +412,9 @@ void TLSYTOrderSuccessVC1503::payResult(const Json& result)
 
 void TLSYTOrderSuccessVC1503::closeBtnClick(UIControl&)
 {
-    auto type = payType();
-    auto stay = type == "3" || type == "4" || type == "5" ? "继续查看" : "继续支付";
-    auto warning = headerField(&TLSYTCashierHeadInfoModel::cancelWarningMes);
-    if (warning.empty()) {
+    if (!CashierCellSupport::askBeforeLeaving(payType(), headerField(&TLSYTCashierHeadInfoModel::cancelWarningMes),
+            std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLSYTOrderSuccessVC1503>())))
         jump2Other();
-        return;
-    }
-    auto alert = std::make_shared<TLCusomAlertView>();
-    alert->initWithContentView(nullptr, std::string("确认要离开收银台？"), warning, false,
-        std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLSYTOrderSuccessVC1503>()), std::string(stay),
-        { "确认离开" });
-    alert->show();
 }
 
 void TLSYTOrderSuccessVC1503::customAlertViewClickedButtonAtIndex(TLCusomAlertView&, long buttonIndex)
