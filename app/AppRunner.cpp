@@ -1,7 +1,9 @@
 #include "app/AppRunner.h"
 
 #include "app/PayKitVerb.h"
+#include "demo/store/DemoAlipayKeys.h"
 #include "demo/store/DemoStore.h"
+#include "src/foundation/TLBCommonCrypto.h"
 #include "src/shell/TPTabBarManager.h"
 #include "src/shell/TPTuloTooBar.h"
 #include "src/ui/base/MBProgressHUD.h"
@@ -204,6 +206,8 @@ std::unique_ptr<DemoStore> AppRunner::startDemoStore(std::string& problem)
         return nullptr;
     }
     store->installInTransferEngine();
+    // The demo's Alipay signs its results with the run's own key pair, so the app checks them with its public half.
+    TLBCommonCrypto::setKeyOfAliPayForRun(DemoAlipayKeys::shared().publicKey());
     return store;
 }
 

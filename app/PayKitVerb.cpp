@@ -1,5 +1,6 @@
 #include "app/PayKitVerb.h"
 
+#include "demo/store/DemoAlipayKeys.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/payment/TLFPayManager.h"
@@ -13,6 +14,18 @@
 #include <array>
 
 namespace {
+
+// The "out_trade_no" of an Alipay order string; empty when it has none.
+std::string alipayOrderOf(const std::string& orderString)
+{
+    static const std::string field = "out_trade_no=\"";
+    auto at = orderString.find(field);
+    if (at == std::string::npos)
+        return {};
+    auto start = at + field.size();
+    auto end = orderString.find('"', start);
+    return end == std::string::npos ? std::string() : orderString.substr(start, end - start);
+}
 
 // The codes of pay (and claim), cancel and fail, per kit.
 struct PayKitCodes {
@@ -50,17 +63,23 @@ std::string answerPendingPayment(std::string_view action, DemoStore* store,
     if (!script)
         return "no payment is waiting for the other app";
     if (action == "pay") {
-        auto model = TLFPayManager::payManager()->modelPay;
-        if (!model || model->orderId.empty())
+        // An Alipay order string names its order; the cashier's pay model names the others.
+        auto orderId = script == &alipay->payScript ? alipayOrderOf(alipay->lastOrderString) : std::string();
+        if (auto model = TLFPayManager::payManager()->modelPay; orderId.empty() && model)
+            orderId = model->orderId;
+        if (orderId.empty())
             return "the waiting payment names no order";
         FakePaymentProvider provider;
         provider.paidSink = [store](const std::string& orderId) {
             if (store)
                 store->changeState([&orderId](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
         };
-        provider.pay(model->orderId);
+        provider.pay(orderId);
     }
-    *script = PayKitScript { codes.codes[outcome], codes.memo, "", PayKitScript::Delivery::ThroughReturnURL };
+    // Alipay's success carries the result text signed with the run's key pair.
+    auto result = script == &alipay->payScript && outcome == 0 ? demoAlipaySignedResult(alipay->lastOrderString)
+                                                               : std::string();
+    *script = PayKitScript { codes.codes[outcome], codes.memo, result, PayKitScript::Delivery::ThroughReturnURL };
     auto taken = openURL(returnURL);
     if (!taken || !*taken)
         return "the app did not take " + returnURL;

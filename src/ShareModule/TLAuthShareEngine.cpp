@@ -29,7 +29,18 @@ TULO_REGISTER_CLASS(TLAuthShareEngine,
             auto* url = arguments.empty() ? nullptr : arguments[0].json();
             return Value(url && url->is_string() && TLAuthShareEngine::canHandleOpenURL(url->get<std::string>()));
         }),
-    TULO_CLASS_METHOD("handleOpenURL:", [](const Values& arguments) {
+    TULO_CLASS_METHOD("handleOpenURL:",
+        [](const Values& arguments) {
+            auto* url = arguments.empty() ? nullptr : arguments[0].json();
+            return Value(url && url->is_string() && TLAuthShareEngine::handleOpenURL(url->get<std::string>()));
+        }),
+    // The app delegate asks the engine it made for a type, so the return URL calls answer on an instance too.
+    TULO_METHOD("canHandleOpenURL:",
+        [](TLAuthShareEngine&, const Values& arguments) {
+            auto* url = arguments.empty() ? nullptr : arguments[0].json();
+            return Value(url && url->is_string() && TLAuthShareEngine::canHandleOpenURL(url->get<std::string>()));
+        }),
+    TULO_METHOD("handleOpenURL:", [](TLAuthShareEngine&, const Values& arguments) {
         auto* url = arguments.empty() ? nullptr : arguments[0].json();
         return Value(url && url->is_string() && TLAuthShareEngine::handleOpenURL(url->get<std::string>()));
     }))

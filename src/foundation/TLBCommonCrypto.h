@@ -134,6 +134,9 @@ public:
     // Named keys and signing values, from the bundle's settings. The run-time ones are kept in the keychain
     // in scrambled form ("TLBCommonCrypto_<getter>"), built on first use. Secrets: never log them.
     static std::string keyOfAliPay();
+    // A key that replaces keyOfAliPay for this run only (the demo store's own key pair): taken before the keychain's
+    // cache and never stored. Empty gives the usual key back.
+    static void setKeyOfAliPayForRun(const std::string& publicKey);
     static std::string keyOfLogin();
     static std::string keyOfActivaion();
     static std::string keyOfMobileExchange();

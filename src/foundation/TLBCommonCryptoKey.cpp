@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <mutex>
 
 namespace {
 
@@ -105,7 +106,38 @@ constexpr std::array<std::string_view, 13> plainRuntimeGetters = {
 
 }
 
-std::string TLBCommonCrypto::keyOfAliPay() { return plainRuntimeKey("keyOfAliPay"); }
+namespace {
+
+struct RunKeyOfAliPay {
+    std::mutex mutex;
+    std::string key; // Guarded by mutex.
+};
+
+RunKeyOfAliPay& runKeyOfAliPay()
+{
+    static RunKeyOfAliPay holder;
+    return holder;
+}
+
+}
+
+void TLBCommonCrypto::setKeyOfAliPayForRun(const std::string& publicKey)
+{
+    auto& holder = runKeyOfAliPay();
+    std::lock_guard lock(holder.mutex);
+    holder.key = publicKey;
+}
+
+std::string TLBCommonCrypto::keyOfAliPay()
+{
+    {
+        auto& holder = runKeyOfAliPay();
+        std::lock_guard lock(holder.mutex);
+        if (!holder.key.empty())
+            return holder.key;
+    }
+    return plainRuntimeKey("keyOfAliPay");
+}
 std::string TLBCommonCrypto::keyOfLogin() { return plainRuntimeKey("keyOfLogin"); }
 std::string TLBCommonCrypto::keyOfActivaion() { return plainRuntimeKey("keyOfActivaion"); }
 std::string TLBCommonCrypto::keyOfMobileExchange() { return plainRuntimeKey("keyOfMobileExchange"); }

@@ -1,13 +1,17 @@
 #include "src/payment/CashierCellSupport.h"
 
 #include "src/foundation/TLBExtensionView.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBUITools.h"
+#include "src/ui/controls/TLCusomAlertView.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DeviceProfile.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/NSParagraphStyle.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 
@@ -84,6 +88,50 @@ void pushToMyTulo(long long code, const std::string& prop27, const std::string& 
     if (!fromType.empty())
         parameter->setValueForKey("strFormVCType", Value(fromType));
     registry.perform("TLFJumpToMyTulo", "pushToMyTulosVC:", { Value(parameter) });
+}
+
+void toHomeTab()
+{
+    auto delegate = std::dynamic_pointer_cast<NSObject>(UIApplication::sharedApplication()->delegate());
+    if (delegate && delegate->respondsToSelector("toHomeVCWithType:data:tempData:"))
+        delegate->performSelector("toHomeVCWithType:data:tempData:", { Value(0), Value(), Value() });
+}
+
+bool askBeforeLeaving(
+    const std::string& payType, const std::string& warning, const Ref<TLCusomAlertViewDelegate>& delegate)
+{
+    if (warning.empty())
+        return false;
+    auto stay = payType == "3" || payType == "4" || payType == "5" ? "继续查看" : "继续支付";
+    auto alert = std::make_shared<TLCusomAlertView>();
+    alert->initWithContentView(
+        nullptr, std::string("确认要离开收银台？"), warning, false, delegate, std::string(stay), { "确认离开" });
+    alert->show();
+    return true;
+}
+
+Ref<UIView> checkAndBrowseFooter(const TLBControlAction& checkAction, const TLBControlAction& browseAction)
+{
+    auto width = (screenWidth() - 62) / 2;
+    auto footer = std::make_shared<UIView>();
+    footer->initWithFrame(CGRectMake(0, 0, screenWidth(), 70));
+    auto check = TLBButton::getWithFrame(CGRectMake(21, 30, width, 40), checkAction);
+    check->setTitle("查看订单", UIControlState::Normal);
+    check->setTitleColor(UIColor::whiteColor(), UIControlState::Normal);
+    check->titleLabel()->setFont(UIFont::systemFontOfSize(15));
+    check->setBackgroundColor(hex("#EF3030"));
+    check->layer()->cornerRadius = 5;
+    footer->addSubview(check);
+    auto browse = TLBButton::getWithFrame(CGRectMake(width + 41, 30, width, 40), browseAction);
+    browse->setTitle("再逛逛", UIControlState::Normal);
+    browse->setTitleColor(hex("#333333"), UIControlState::Normal);
+    browse->titleLabel()->setFont(UIFont::systemFontOfSize(15));
+    browse->setBackgroundColor(UIColor::whiteColor());
+    browse->layer()->borderWidth = 0.5;
+    browse->layer()->borderColor = hex("#D2D2D2");
+    browse->layer()->cornerRadius = 5;
+    footer->addSubview(browse);
+    return footer;
 }
 
 }

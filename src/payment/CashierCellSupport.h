@@ -1,11 +1,14 @@
 #pragma once
 
+#include "src/ui/controls/Forward.h"
+
 #include "platform/ui/Forward.h"
 #include "platform/ui/Geometry.h"
 
 #include <string>
 
 class TLBLabel;
+class TLCusomAlertViewDelegate;
 
 // Small layout and landing helpers shared by the cashier, its cells and the result pages. Main thread.
 namespace CashierCellSupport {
@@ -27,5 +30,13 @@ double textHeight(const std::string& text, double fontSize, double width, double
 void setSpacedText(UILabel& label, const std::string& text, double lineSpacing);
 // Opens an account-centre page by code (the account centre, above this library, is reached by name).
 void pushToMyTulo(long long code, const std::string& prop27, const std::string& fromType = {});
+// The home tab, through the app delegate (above this library).
+void toHomeTab();
+// Before leaving an order that the server warns about: "确认要离开收银台？" with the warning, the stay button titled
+// by the pay type and "确认离开". Answers false, showing nothing, when there is no warning.
+bool askBeforeLeaving(
+    const std::string& payType, const std::string& warning, const Ref<TLCusomAlertViewDelegate>& delegate);
+// The 70-point footer of an order without online payment: "查看订单" and "再逛逛" side by side.
+Ref<UIView> checkAndBrowseFooter(const TLBControlAction& check, const TLBControlAction& browse);
 
 }

@@ -277,29 +277,8 @@ Ref<UIView> TLFCashierVC::tableViewViewForFooterInSection(UITableView&, long sec
 {
     if (payType() != "3" || section != 1)
         return nullptr;
-    using namespace CashierCellSupport;
-    auto width = (screenWidth() - 62) / 2;
-    auto footer = std::make_shared<UIView>();
-    footer->initWithFrame(CGRectMake(0, 0, screenWidth(), 70));
-    auto check = TLBButton::getWithFrame(
-        CGRectMake(21, 30, width, 40), TLBControlAction { self<TLFCashierVC>(), &TLFCashierVC::btnCheckClick });
-    check->setTitle("查看订单", UIControlState::Normal);
-    check->setTitleColor(UIColor::whiteColor(), UIControlState::Normal);
-    check->titleLabel()->setFont(UIFont::systemFontOfSize(15));
-    check->setBackgroundColor(hex("#EF3030"));
-    check->layer()->cornerRadius = 5;
-    footer->addSubview(check);
-    auto browse = TLBButton::getWithFrame(CGRectMake(width + 41, 30, width, 40),
-        TLBControlAction { self<TLFCashierVC>(), &TLFCashierVC::btnGuangGuangClick });
-    browse->setTitle("再逛逛", UIControlState::Normal);
-    browse->setTitleColor(hex("#333333"), UIControlState::Normal);
-    browse->titleLabel()->setFont(UIFont::systemFontOfSize(15));
-    browse->setBackgroundColor(UIColor::whiteColor());
-    browse->layer()->borderWidth = 0.5;
-    browse->layer()->borderColor = hex("#D2D2D2");
-    browse->layer()->cornerRadius = 5;
-    footer->addSubview(browse);
-    return footer;
+    return CashierCellSupport::checkAndBrowseFooter({ self<TLFCashierVC>(), &TLFCashierVC::btnCheckClick },
+        { self<TLFCashierVC>(), &TLFCashierVC::btnGuangGuangClick });
 }
 
 void TLFCashierVC::tableViewDidSelectRowAtIndexPath(UITableView& table, const NSIndexPath& indexPath)
@@ -383,17 +362,9 @@ TLFPayManager::Completion TLFCashierVC::payCompletionCallBack()
 
 void TLFCashierVC::closeBtnClick(UIControl&)
 {
-    auto type = payType();
-    auto stay = type == "3" || type == "4" || type == "5" ? "继续查看" : "继续支付";
-    auto warning = headerField(&TLMCashierHeaderModel::cancelWarningMes);
-    if (warning.empty()) {
+    if (!CashierCellSupport::askBeforeLeaving(payType(), headerField(&TLMCashierHeaderModel::cancelWarningMes),
+            std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLFCashierVC>())))
         jump2Other();
-        return;
-    }
-    auto alert = std::make_shared<TLCusomAlertView>();
-    alert->initWithContentView(nullptr, std::string("确认要离开收银台？"), warning, false,
-        std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLFCashierVC>()), std::string(stay), { "确认离开" });
-    alert->show();
 }
 
 void TLFCashierVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&, long buttonIndex)

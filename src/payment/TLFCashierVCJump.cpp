@@ -34,17 +34,6 @@ void TLFCashierVC::pushResultPage(const Ref<UIViewController>& page)
         navigation->pushViewController(page, true);
 }
 
-namespace {
-
-void cashierToHomeTab()
-{
-    auto delegate = std::dynamic_pointer_cast<NSObject>(UIApplication::sharedApplication()->delegate());
-    if (delegate && delegate->respondsToSelector("toHomeVCWithType:data:tempData:"))
-        delegate->performSelector("toHomeVCWithType:data:tempData:", { Value(0), Value(), Value() });
-}
-
-}
-
 void TLFCashierVC::close2Jump()
 {
     auto source = modelCashier ? modelCashier->source() : std::string();
@@ -68,7 +57,7 @@ void TLFCashierVC::success2Jump(const Ref<TLMCashierResultModel>& result)
     auto& registry = ClassRegistry::shared();
     if (orderType == "6") {
         if (orderId.empty()) {
-            cashierToHomeTab();
+            CashierCellSupport::toHomeTab();
             return;
         }
         auto page = registry.create("TLSYTSongLiWuPaySucVC");
@@ -116,4 +105,4 @@ void TLFCashierVC::btnCheckClick(UIControl&)
         pushToMyTulo(modelCashierDesk && modelCashierDesk->pickupAddress ? 205 : 202);
 }
 
-void TLFCashierVC::btnGuangGuangClick(UIControl&) { cashierToHomeTab(); }
+void TLFCashierVC::btnGuangGuangClick(UIControl&) { CashierCellSupport::toHomeTab(); }

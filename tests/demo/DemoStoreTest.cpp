@@ -120,6 +120,18 @@ TEST_F(DemoStoreTest, InvoicePhonesAndAddressesAreMaskedInTheList)
                                     R"("invoiceType":"1","mobile":"***","shippingAddress":"***","shippingPhone":"***"})" }));
 }
 
+TEST_F(DemoStoreTest, PayParametersAndSignaturesAreMaskedInTheList)
+{
+    auto request = storeRequest("/mobile/product/show.jsp",
+        { { "paramsStr", "ORDERSEQ=1&SIGN=x" }, { "signature", "s" }, { "access_token", "t" },
+            { "encryptOrderId", "e" }, { "sign", "g" }, { "orderId", "CP1" } });
+    send(request);
+    EXPECT_EQ(store->takeReceivedLines(),
+        (std::vector<std::string> {
+            R"(POST mobile.tulo.example/mobile/product/show.jsp sn=*** body={"access_token":"***",)"
+            R"("encryptOrderId":"***","orderId":"CP1","paramsStr":"***","sign":"***","signature":"***"})" }));
+}
+
 TEST_F(DemoStoreTest, AWrongSignatureIsRefusedAndTheAppShowsTheFailure)
 {
     NSBundle::mainBundle()->setSettingForTesting("TLBCommonCrypto.keyOfPublicYQ", "not-the-store-key");

@@ -231,6 +231,22 @@ TEST(TLBCommonCrypto, RunTimeKeysAreBuiltOnceAndKeptScrambled)
     EXPECT_TRUE(Keychain::shared().item("TLBCommonCrypto_keyOfLogin", ""));
 }
 
+TEST(TLBCommonCrypto, TheRunsAlipayKeyComesFirstAndIsNeverStored)
+{
+    NSBundle::mainBundle()->setSettingForTesting("TLBCommonCrypto.keyOfAliPay", "built-in");
+    EXPECT_EQ(Crypto::keyOfAliPay(), "built-in");
+    auto cached = Keychain::shared().item("TLBCommonCrypto_keyOfAliPay", "");
+    ASSERT_TRUE(cached);
+    Crypto::setKeyOfAliPayForRun("run-key");
+    EXPECT_EQ(Crypto::keyOfAliPay(), "run-key") << "before the keychain's cached copy";
+    auto after = Keychain::shared().item("TLBCommonCrypto_keyOfAliPay", "");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->data, cached->data) << "the run's key is not stored";
+    Crypto::setKeyOfAliPayForRun("");
+    EXPECT_EQ(Crypto::keyOfAliPay(), "built-in") << "the run's key left nothing behind";
+    Crypto::deleAllMs();
+}
+
 TEST(TLBCommonCrypto, KindKeysChooseTheirEnvironment)
 {
     auto bundle = NSBundle::mainBundle();

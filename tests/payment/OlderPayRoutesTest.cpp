@@ -460,6 +460,28 @@ TEST_F(OlderPayTest, KitRouteCodeTables)
     EXPECT_EQ(takeResults(), std::vector<std::string> { "1/success" });
 }
 
+TEST_F(OlderPayTest, WeChatsReturnUrlReachesTheRouteThroughAnEngineMadeByName)
+{
+    // The app delegate makes an engine by type and asks it, by name, to take the return URL.
+    route(weChatPath,
+        { { "isSuccess", "Y" }, { "appId", "wxdemo" }, { "partnerId", "1900" }, { "prepayId", "wx1" },
+            { "nonceStr", "n" }, { "timeStamp", "1" }, { "packageValue", "Sign=WXPay" }, { "sign", "s" } });
+    WXApi::shared()->payScript = { "-2", "", "", PayKitScript::Delivery::ThroughReturnURL };
+    pay(lotteryOrder("5"), weChatPath);
+    auto engine = ClassRegistry::shared()
+                      .perform("TLAuthShareEngine",
+                          "authShareEngine:", { Value(static_cast<long long>(TLAuthShareEngine::typeWeChat)) })
+                      .object();
+    ASSERT_TRUE(engine);
+    auto url = WXApi::shared()->paymentReturnURL();
+    auto* canHandle = engine->performSelector("canHandleOpenURL:", { Value(url) }).json();
+    ASSERT_TRUE(canHandle && *canHandle == true);
+    engine->performSelector("handleOpenURL:", { Value(url) });
+    settle();
+    EXPECT_EQ(takeResults(), std::vector<std::string> { "3/cancel" });
+    EXPECT_EQ(takeAlerts(), std::vector<std::string> { "微信支付结果|用户取消" });
+}
+
 TEST_F(OlderPayTest, ResultsReachTheDelegateThenAPayStepRecord)
 {
     route(unionPayPath, { { "isSuccess", "Y" }, { "tradeNo", "T1" } });

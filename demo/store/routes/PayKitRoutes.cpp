@@ -181,3 +181,5 @@ void demoPayKitsMarkPaid(DemoState& state, const std::string& orderId)
 {
     state.section("payKits")["paid"][orderId] = true;
 }
+
+bool demoPayKitsIsPaid(DemoState& state, const std::string& orderId) { return payKitIsPaid(state, orderId); }

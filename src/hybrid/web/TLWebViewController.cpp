@@ -91,6 +91,12 @@ TULO_REGISTER_CLASS(TLWebViewController,
             return Value();
         }),
     TULO_METHOD("title", [](TLWebViewController& self, const Values&) { return Value(self.title); }),
+    // Pages that open a web page by name hand it their tracking dictionary.
+    TULO_METHOD("setDicWebBCL:",
+        [](TLWebViewController& self, const Values& arguments) {
+            self.dicWebBCL = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
+            return Value();
+        }),
     TULO_METHOD("tldOp_loginSuccessAndWillDismiss",
         [](TLWebViewController& self, const Values&) {
             self.tldOp_loginSuccessAndWillDismiss();

@@ -1,0 +1,73 @@
+#include "demo/store/DemoAlipayKeys.h"
+
+#include "platform/core/Encoding.h"
+#include "platform/core/Log.h"
+
+#include <openssl/evp.h>
+#include <openssl/rsa.h>
+#include <openssl/x509.h>
+
+#include <vector>
+
+struct DemoAlipayKeys::Impl {
+    EVP_PKEY* key { nullptr };
+};
+
+DemoAlipayKeys& DemoAlipayKeys::shared()
+{
+    static DemoAlipayKeys keys;
+    return keys;
+}
+
+DemoAlipayKeys::DemoAlipayKeys()
+    : _impl(std::make_unique<Impl>())
+{
+    _impl->key = EVP_RSA_gen(2048);
+    if (!_impl->key) {
+        Log::error("DemoAlipayKeys: could not make the run's key pair");
+        return;
+    }
+    unsigned char* der = nullptr;
+    int length = i2d_PUBKEY(_impl->key, &der);
+    if (length > 0 && der)
+        _publicKey = Encoding::base64Encode(std::string_view(reinterpret_cast<const char*>(der), length));
+    OPENSSL_free(der);
+}
+
+DemoAlipayKeys::~DemoAlipayKeys()
+{
+    if (_impl && _impl->key)
+        EVP_PKEY_free(_impl->key);
+}
+
+std::string DemoAlipayKeys::sign(std::string_view text) const
+{
+    if (!_impl->key)
+        return {};
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    size_t length = 0;
+    if (!context || EVP_DigestSignInit(context.get(), nullptr, EVP_sha1(), nullptr, _impl->key) != 1
+        || EVP_DigestSign(
+               context.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(text.data()), text.size())
+            != 1)
+        return {};
+    std::vector<unsigned char> signature(length);
+    if (EVP_DigestSign(
+            context.get(), signature.data(), &length, reinterpret_cast<const unsigned char*>(text.data()), text.size())
+        != 1)
+        return {};
+    return Encoding::base64Encode(std::string_view(reinterpret_cast<const char*>(signature.data()), length));
+}
+
+std::string demoAlipaySignedResult(const std::string& orderString)
+{
+    // The order's own signature fields are the last ones it carries.
+    auto signedPart = orderString;
+    for (auto* field : { "&sign=\"", "&sign_type=\"" }) {
+        auto at = signedPart.find(field);
+        if (at != std::string::npos)
+            signedPart.erase(at);
+    }
+    signedPart += std::string(signedPart.empty() ? "" : "&") + "success=\"true\"";
+    return signedPart + "&sign_type=\"RSA\"&sign=\"" + DemoAlipayKeys::shared().sign(signedPart) + "\"";
+}

@@ -1,0 +1,292 @@
+// The demo store's older pay paths: the pay-info replies of the seven order-dictionary routes (Alipay and overseas
+// Alipay order fields, a UnionPay trade number, WeChat's signed request, Bestpay's parameter text, the Baidu wallet's
+// signed query and the Ping An wallet's form), the two wallets' own pages on their hosts, and the older cashier
+// query of the order success page. Lottery orders ("payType" "4") are the ones the run's betting pages placed; any
+// other order is one of the user's. A wallet's "确认支付" marks the order paid, as the wallet's server would, and goes
+// on to the store's result page; an app's answer pays nothing here (the runner's `kit pay` does).
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/LotteryRoutes.h"
+#include "demo/store/routes/PayKitRoutes.h"
+
+#include "platform/core/Decimal.h"
+#include "platform/core/NSBundle.h"
+#include "platform/core/Text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace {
+
+std::string olderPayText(const Json& value, const char* key)
+{
+    auto found = value.is_object() ? value.find(key) : value.end();
+    return value.is_object() && found != value.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+std::string olderPaySetting(const char* name)
+{
+    auto value = NSBundle::mainBundle()->setting(name);
+    auto text = value.is_string() ? value.get<std::string>() : std::string();
+    while (!text.empty() && text.back() == '/')
+        text.pop_back();
+    return text;
+}
+
+std::string olderPayStoreSite() { return olderPaySetting("TLComUtil.host.wap.production"); }
+
+std::string olderPayEscaped(const std::string& text)
+{
+    static const auto allowed = Text::AllowedCharacters::alphanumerics().adding("-._~");
+    return Text::percentEscape(text, allowed);
+}
+
+// The amount still to pay of the order the call names, or nothing when the store does not know it.
+std::optional<std::string> olderPayAmount(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    if (orderId.empty())
+        return std::nullopt;
+    if (olderPayText(call.body(), "payType") == "4")
+        return demoLotteryOrderAmount(state, orderId);
+    auto& orders = state.section("orders")[call.user];
+    if (!orders.is_array())
+        return std::nullopt;
+    for (auto& order : orders) {
+        if (olderPayText(order, "orderId") == orderId)
+            return olderPayText(order, "payAmount");
+    }
+    return std::nullopt;
+}
+
+struct OlderPayOrder {
+    std::string orderId;
+    std::string amount;
+};
+
+using OlderPayReply = std::function<Json(const OlderPayOrder&)>;
+
+// The checks every pay path makes before it answers: a known order that is still to be paid.
+DemoStore::Handler olderPayRoute(OlderPayReply reply)
+{
+    return [reply = std::move(reply)](const DemoCall& call, DemoState& state) {
+        auto orderId = olderPayText(call.body(), "orderId");
+        auto amount = olderPayAmount(call, state, orderId);
+        if (!amount)
+            return DemoReply::failure("订单不存在");
+        if (demoPayKitsIsPaid(state, orderId))
+            return DemoReply::failure("订单已支付");
+        auto fields = reply({ orderId, *amount });
+        fields["isSuccess"] = "Y";
+        return DemoReply::json(fields);
+    };
+}
+
+// Yuan as whole fen, for the wallets.
+std::string olderPayFen(const std::string& amount)
+{
+    auto fen = Decimal::fromString(amount).multiply(Decimal::fromInteger(100));
+    return fen.isNaN() ? std::string("0") : std::to_string(fen.integerValue());
+}
+
+Json olderPayAlipayFields(const OlderPayOrder& order)
+{
+    return { { "partner", "2088000000000000" }, { "seller_id", "pay@tulo.example" }, { "out_trade_no", order.orderId },
+        { "subject", "途洛订单" }, { "body", "途洛订单" + order.orderId },
+        { "notify_url", olderPayStoreSite() + "/pay/alipay/notify" }, { "service", "mobile.securitypay.pay" },
+        { "payment_type", "1" }, { "_input_charset", "utf-8" }, { "promo_params", "" },
+        { "sign", "demo-alipay-order-sign" }, { "sign_type", "RSA" } };
+}
+
+std::string olderPayPage(const std::string& title, const std::string& body)
+{
+    return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head>\n<body>" + body
+        + "</body></html>\n";
+}
+
+DemoReply olderPayHtml(const std::string& title, const std::string& body)
+{
+    return DemoReply { .contentType = "text/html; charset=utf-8", .body = olderPayPage(title, body) };
+}
+
+DemoReply olderPayRedirect(const std::string& address)
+{
+    return DemoReply {
+        .status = 302, .contentType = "text/html; charset=utf-8", .headers = { { "Location", address } }
+    };
+}
+
+bool olderPayIsKnownOrder(DemoState& state, const std::string& orderId)
+{
+    if (orderId.empty())
+        return false;
+    if (demoLotteryOrderAmount(state, orderId))
+        return true;
+    auto& everyone = state.section("orders");
+    for (auto& [user, orders] : everyone.items()) {
+        for (auto& order : orders.is_array() ? orders : Json::array()) {
+            if (olderPayText(order, "orderId") == orderId)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The wallet's own confirmation: the order is paid, then the wallet goes on to the store's result page.
+DemoReply olderPayWalletConfirm(DemoState& state, const std::string& orderId, const std::string& resultAddress)
+{
+    if (!olderPayIsKnownOrder(state, orderId))
+        return olderPayHtml("支付失败", "<p>订单不存在</p>");
+    demoPayKitsMarkPaid(state, orderId);
+    return olderPayRedirect(resultAddress);
+}
+
+Json olderPayChannel(const char* payId, const char* name, const Json& extra = Json::object())
+{
+    Json channel { { "payId", payId }, { "payName", name }, { "activityName", "" }, { "description", "" },
+        { "successUrl", "" }, { "successTitle", "" } };
+    channel.update(extra);
+    return channel;
+}
+
+// The older cashier query: the first order's header and, by how the user chose to pay at checkout, the online
+// channels or the pick-up store. A gift order says so in its header.
+DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
+{
+    auto orderIds = call.body().value("orderIds", Json::array());
+    auto orderId = orderIds.is_array() && !orderIds.empty() && orderIds[0].is_string() ? orderIds[0].get<std::string>()
+                                                                                       : std::string();
+    Json order;
+    auto& orders = state.section("orders")[call.user];
+    for (auto& entry : orders.is_array() ? orders : Json::array()) {
+        if (olderPayText(entry, "orderId") == orderId)
+            order = entry;
+    }
+    if (order.is_null())
+        return DemoReply::failure("订单不存在");
+    auto method = state.section("payment").value("payModeID", std::string("onlinePayment"));
+    bool isPickUp = method == "tuloStore" || method == "storePick";
+    auto orderType = olderPayText(order, "orderType").empty() ? std::string("1") : olderPayText(order, "orderType");
+    Json header { { "combinedPayOrder", orderId }, { "payAmount", olderPayText(order, "payAmount") },
+        { "orderType", orderType }, { "orderSubmitMes", "订单提交成功，请您尽快付款！订单号：" + orderId },
+        { "payOrderMes", isPickUp ? "" : "请您在24小时内完成支付，否则订单会被自动取消" },
+        { "cancelWarningMes", isPickUp ? "" : "订单将为您保留24小时，超时后将自动取消" },
+        { "payWayDEsc", isPickUp ? "门店自提，到店付款" : "在线支付" }, { "encryptOrderId", "demo-" + orderId },
+        { "sign", "demo-sign" }, { "orderSite", "" } };
+    Json reply { { "isSuccess", "Y" }, { "cashierHeadInfo", header }, { "payType", isPickUp ? "3" : "1" },
+        { "bottomMes", "请在门店营业时间内自提" }, { "transferInfos", Json::array() },
+        { "payForAnotherInfo",
+            { { "title", "帮我付个款吧" }, { "content", "我在途洛看中了一件商品，帮我付款吧" },
+                { "imgUrl", "https://img.tulo.test/pay/daifu.png" } } } };
+    if (isPickUp) {
+        reply["pickupAddress"] = { { "tradeName", "途洛北京朝阳门店" }, { "address", "北京市朝阳区示例路8号" },
+            { "phoneNumber", "010-60000008" } };
+        reply["payList"] = Json::array();
+    } else {
+        reply["payList"] = Json::array({ olderPayChannel("1", "支付宝", { { "description", "支付宝支付满50减5" } }),
+            olderPayChannel("5", "微信支付",
+                { { "successUrl", olderPayStoreSite() + "/act/pay_gift.html" }, { "successTitle", "支付有礼" } }),
+            olderPayChannel("3", "银联在线支付"), olderPayChannel("4", "百度钱包"), olderPayChannel("6", "平安壹钱包"),
+            olderPayChannel("8", "支付宝(海外)"), olderPayChannel("9", "微信好友代付"),
+            olderPayChannel("10", "翼支付") });
+    }
+    return DemoReply::json(reply);
+}
+
+}
+
+DEMO_STORE_ROUTES(olderPay)
+{
+    store.route("POST", "/mobile/pay/alipay/alipayV12.jsp", DemoStore::Access::Anyone,
+        olderPayRoute([](const OlderPayOrder& order) {
+            auto fields = olderPayAlipayFields(order);
+            fields["total_fee"] = order.amount;
+            // The token of the user's Alipay account, which the order string carries as "extern_token".
+            fields["access_token"] = "demo-alipay-token";
+            return fields;
+        }));
+    store.route("POST", "/mobile/pay/alipay/haiwaialipay.jsp", DemoStore::Access::Anyone,
+        olderPayRoute([](const OlderPayOrder& order) {
+            auto fields = olderPayAlipayFields(order);
+            fields["service"] = "mobile.securitypay.pay";
+            fields["rmb_fee"] = order.amount;
+            fields["forex_biz"] = "FP";
+            fields["product_code"] = "NEW_WAP_OVERSEAS_SELLER";
+            fields["currency"] = "HKD";
+            return fields;
+        }));
+    store.route("POST", "/mobile/pay/unionpay/chinaUnionPay.jsp", DemoStore::Access::Anyone,
+        olderPayRoute([](const OlderPayOrder&) {
+            return Json { { "tradeNo", "201612170000000001" } };
+        }));
+    store.route("POST", "/mobile/pay/weixinpay/WeixinPay.jsp", DemoStore::Access::Anyone,
+        olderPayRoute([](const OlderPayOrder& order) {
+            return Json { { "appId", "wxdemo" }, { "partnerId", "1900000109" }, { "prepayId", "wx" + order.orderId },
+                { "nonceStr", "demo-nonce" }, { "timeStamp", "1767225600" }, { "packageValue", "Sign=WXPay" },
+                { "sign", "demo-sign" } };
+        }));
+    store.route("POST", "/mobile/pay/bestpay/bestPay.jsp", DemoStore::Access::Anyone,
+        olderPayRoute([](const OlderPayOrder& order) {
+            return Json { { "paramsStr",
+                "SERVICE=mobile.security.pay&MERCHANTID=02440201000000&ORDERSEQ=" + order.orderId
+                    + "&ORDERAMOUNT=" + order.amount + "&SIGNTYPE=MD5&SIGN=demo-bestpay-sign" } };
+        }));
+    store.route("POST", "/mobile/pay/baidupay/baidupay.jsp", DemoStore::Access::Anyone,
+        olderPayRoute([](const OlderPayOrder& order) {
+            return Json { { "sign",
+                "service_code=1&sp_no=9000100005&order_no=" + order.orderId
+                    + "&total_amount=" + olderPayFen(order.amount) + "&return_url="
+                    + olderPayEscaped(olderPayStoreSite() + "/pay/baidupay_success.html") + "&sign=demo-baidu-sign" } };
+        }));
+    store.route("POST", "/mobile/pay/papay/wappapay.jsp", DemoStore::Access::Anyone,
+        olderPayRoute([](const OlderPayOrder& order) {
+            return Json { { "transType", "01" }, { "signMethod", "RSA" }, { "orderAmount", olderPayFen(order.amount) },
+                { "mercOrderNo", order.orderId }, { "charset", "UTF-8" }, { "merchantId", "900000000000001" },
+                { "orderCurrency", "156" }, { "transCode", "pay" }, { "version", "1.0" },
+                { "backEndUrl", olderPayStoreSite() + "/pay/pingan_notify.html" },
+                { "frontEndUrl", olderPayStoreSite() + "/pay/pingan_pay_result.html" },
+                { "signature", "demo-pingan-signature" }, { "mercRetrunPara", "" } };
+        }));
+
+    // The Baidu wallet's pay page, opened with the signed query of its pay path.
+    store.route("GET", "/api/0/pay/0/wapdirect", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+        auto orderId = call.field("order_no").value_or("");
+        auto fen = Decimal::fromString(call.field("total_amount").value_or("0")).divide(Decimal::fromInteger(100));
+        auto result = olderPayStoreSite() + "/pay/baidupay_success.html?order_no=" + olderPayEscaped(orderId);
+        return olderPayHtml("百度钱包",
+            "<h1>百度钱包</h1><p>订单 " + orderId + "</p><p>应付 ¥"
+                + fen.roundedToScale(2, RoundingMode::Plain).toString() + "</p><a href=\"/api/0/pay/0/confirm?order_no="
+                + olderPayEscaped(orderId) + "\">确认支付</a> <a href=\"" + result + "&pay_result=0\">取消支付</a>");
+    });
+    store.route("GET", "/api/0/pay/0/confirm", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+        auto orderId = call.field("order_no").value_or("");
+        return olderPayWalletConfirm(state, orderId,
+            olderPayStoreSite() + "/pay/baidupay_success.html?order_no=" + olderPayEscaped(orderId) + "&pay_result=1");
+    });
+    // The Ping An wallet's pay page, which the app opens by posting the pay path's form to it.
+    store.route("POST", "/revOrder", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+        auto orderId = call.field("mercOrderNo").value_or("");
+        auto front = call.field("frontEndUrl").value_or(olderPayStoreSite() + "/pay/pingan_pay_result.html");
+        return olderPayHtml("平安壹钱包",
+            "<h1>平安壹钱包</h1><p>订单 " + orderId + "</p><a href=\"/revOrder/confirm?mercOrderNo="
+                + olderPayEscaped(orderId) + "&frontEndUrl=" + olderPayEscaped(front) + "\">确认支付</a> <a href=\""
+                + front + "?resCode=0001\">取消支付</a>");
+    });
+    store.route("GET", "/revOrder/confirm", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+        auto front = call.field("frontEndUrl").value_or("");
+        // The wallet returns only to the store's own result page.
+        if (front.rfind(olderPayStoreSite() + "/", 0) != 0)
+            front = olderPayStoreSite() + "/pay/pingan_pay_result.html";
+        return olderPayWalletConfirm(state, call.field("mercOrderNo").value_or(""), front + "?resCode=0000");
+    });
+    for (auto* page : { "/pay/baidupay_success.html", "/pay/pingan_pay_result.html" }) {
+        store.route("GET", page, DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+            bool isPaid = call.field("pay_result") == "1" || call.field("resCode") == "0000";
+            return olderPayHtml("支付结果", isPaid ? "<p>订单支付成功</p>" : "<p>订单未支付</p>");
+        });
+    }
+
+    store.route("POST", "/mobile/cashier/queryCashierInfo.jsp", DemoStore::Access::LoggedIn, olderPayCashierInfo);
+}
