@@ -66,6 +66,8 @@ public:
 
     TLFSCHomeVC();
     ~TLFSCHomeVC() override;
+    // Clears the marks that all cart screens of the process share.
+    static void resetForTesting();
 
     // Screen life.
     void viewDidLoad() override;
@@ -184,6 +186,13 @@ public:
     const std::vector<TLFSCShopRowList>& shownList() const;
     // The rows of the section of the list in force; empty past its end.
     const std::vector<Ref<TLFSCGoodsPlugModel>>& rowsInSection(long section) const;
+    // The row at the index path of the list in force; nothing past its ends.
+    Ref<TLFSCGoodsPlugModel> rowAtIndexPath(const NSIndexPath& indexPath) const;
+    // Ends a checkout wait whose operation will never report (expired session, refused by the queue): hides the
+    // indicator and clears both checkout marks, so no checkout follows.
+    void endCheckoutWait();
+    // The sheet for a selection of ordinary and overseas goods, which are checked out apart.
+    void showJieSuanChoiceSheet();
     // Count of cart changes in flight in the cart request queue.
     std::size_t operationsInFlight() const;
     bool isLoggedIn() const;
@@ -228,7 +237,12 @@ public:
     std::recursive_mutex lock;
 
 private:
+    bool hasGuessLikeFooter(long section) const;
+    // What a pull-to-refresh takes from the visible goods rows, the headers and the totals bar.
+    void setPullInteraction(bool enabled);
+
     Ref<TLFSCInfoPlugModel> _modelSCInfoComposed;
+    bool _isIndicatorForYanBao { false }; // The indicator shown is the warranty refresh's.
     Ref<TLFSCHomeRequest> _reqSCNetInfo;
     Ref<TLFSCHomeRequest> _reqHWGSCNetInfo;
     Ref<SBRequest> _reqCheckQuJieSuan;
