@@ -74,7 +74,7 @@ Ref<TLFSCHomeVC> CartScreenTest::openTabCart()
     navigation = std::make_shared<SBNavigationController>();
     navigation->initWithRootViewController(cart);
     window()->setRootViewController(navigation);
-    drain();
+    settle();
     return cart;
 }
 
@@ -88,7 +88,7 @@ Ref<TLFSCHomeVC> CartScreenTest::openPushedCart()
     TLBAppInfo::shared()->isFromNavPush = true;
     auto cart = std::make_shared<TLFSCHomeVC>();
     navigation->pushViewController(cart, false);
-    drain();
+    settle();
     return cart;
 }
 
@@ -113,6 +113,15 @@ void CartScreenTest::drain(double seconds)
     }
     if (_window)
         _window->layoutIfNeeded();
+}
+
+void CartScreenTest::settle()
+{
+    for (int round = 0; round < 3; ++round) {
+        TestSupport::waitForQuietNetwork(0.1, 5, TestSupport::BackgroundWork::Awaited);
+        drain(0.5);
+    }
+    backEnd.clearRequests();
 }
 
 bool CartScreenTest::sentWithin(std::size_t count, double timeoutSeconds)

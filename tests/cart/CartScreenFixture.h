@@ -38,6 +38,8 @@ protected:
     void closeCart();
     // Turns the main loop and moves the clock by the given seconds in small steps.
     void drain(double seconds = 0);
+    // Lets the appearance's queries and their follow-ups end, then forgets them.
+    void settle();
     // Turns the main loop until the back end has received that many requests.
     bool sentWithin(std::size_t count, double timeoutSeconds = 5);
     // An empty profile id logs out.

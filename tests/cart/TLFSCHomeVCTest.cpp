@@ -11,6 +11,7 @@
 #include "src/foundation/TLBTool.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/base/SBNavigationController.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 
@@ -429,6 +430,44 @@ TEST_F(CartScreen, NoNetworkShowsTheWarningInPlaceOfTheCart)
     cart->hiddenNoNetWarningView();
     EXPECT_FALSE(cart->sbTableView->isHidden());
     EXPECT_FALSE(cart->superViewWarning);
+}
+
+}
+
+namespace {
+
+TEST_F(CartScreen, EmptyCartPromotionIsAskedOncePerPushedCartAndEachTimeByTheTabCart)
+{
+    auto promotionsAsked = [&] {
+        TestSupport::waitForQuietNetwork(0.1, 5, TestSupport::BackgroundWork::Awaited);
+        drain(0.5);
+        std::size_t count = 0;
+        for (const auto& request : backEnd.requests())
+            count += request.path == "/mobile/order/cart/cartRecommend.jsp" ? 1 : 0;
+        backEnd.clearRequests();
+        return count;
+    };
+    backEnd.clearRequests();
+    auto tabCart = std::make_shared<TLFSCHomeVC>();
+    appDelegate->tabCart = tabCart;
+    navigation = std::make_shared<SBNavigationController>();
+    navigation->initWithRootViewController(tabCart);
+    window()->setRootViewController(navigation);
+    EXPECT_EQ(promotionsAsked(), 1u) << "first appearance of the tab cart";
+    tabCart->viewWillAppear(false);
+    EXPECT_EQ(promotionsAsked(), 1u) << "again while no cart is pushed";
+
+    // A pushed cart asks at its first appearance only, and the tab cart stops asking while carts are pushed.
+    TLBAppInfo::shared()->isFromNavPush = true;
+    auto pushed = std::make_shared<TLFSCHomeVC>();
+    navigation->pushViewController(pushed, false);
+    EXPECT_EQ(promotionsAsked(), 1u) << "first appearance of the pushed cart";
+    navigation->pushViewController(std::make_shared<SBViewController>(), false);
+    drain(1);
+    navigation->popViewControllerAnimated(false);
+    EXPECT_EQ(promotionsAsked(), 0u) << "back from a goods page";
+    navigation->popViewControllerAnimated(false);
+    EXPECT_EQ(promotionsAsked(), 0u) << "the tab cart while the push lasts";
 }
 
 }
