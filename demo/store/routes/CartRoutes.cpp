@@ -726,8 +726,11 @@ DEMO_STORE_ROUTES(cart)
             DemoStore::Access::LoggedIn,
             [overseas](const DemoCall& call, DemoState& state) { return cartMoveToCheckout(call, state, overseas); });
     }
+    // The festival offer goes to shoppers who still have goods in their cart; an emptied cart is asked to browse.
     store.route("POST", "/mobile/order/cart/cartRecommend.jsp", DemoStore::Access::Anyone,
-        [](const DemoCall&, DemoState&) {
+        [](const DemoCall& call, DemoState& state) {
+            if (cartLinesOf(call, state).empty())
+                return DemoReply::json({ { "isSuccess", "Y" }, { "hasPrometion", "N" } });
             return DemoReply::json({ { "isSuccess", "Y" }, { "hasPrometion", "Y" },
                 { "markedWords", "年货节 满199减100" }, { "prometionTitle", "年货节" },
                 { "prometionURL", "https://m.tulo.example/cart-promotion.html" } });
