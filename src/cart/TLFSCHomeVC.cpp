@@ -180,7 +180,7 @@ void TLFSCHomeVC::viewDidDisappear(bool animated)
     });
 }
 
-void TLFSCHomeVC::didReceiveMemoryWarning() { }
+void TLFSCHomeVC::didReceiveMemoryWarning() { SBViewController::didReceiveMemoryWarning(); }
 
 void TLFSCHomeVC::initVariable()
 {

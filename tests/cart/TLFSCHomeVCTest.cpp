@@ -471,3 +471,27 @@ TEST_F(CartScreen, EmptyCartPromotionIsAskedOncePerPushedCartAndEachTimeByTheTab
 }
 
 }
+
+namespace {
+
+TEST_F(CartScreen, GuessLikeFooterFillsTheScreenUnderOneOrTwoShops)
+{
+    auto cart = openTabCart();
+    cart->modelGuessLike = guessLike();
+    applyReply(cart, cartWithShops({ shopJson("店铺一", { lineJson("c1", "s1") }) }));
+    auto& table = *cart->sbTableView;
+    // A guest's tab cart: 44 for the login banner, 95 for the totals and tab bars, 50 for the shop header.
+    double expected = std::max(192.0, table.frame().size.height - 44 - 95 - (cart->heightForAllCells() + 50));
+    EXPECT_EQ(cart->tableViewHeightForFooterInSection(table, 0), expected);
+    EXPECT_GE(expected, 192);
+    EXPECT_EQ(cart->tableViewHeightForFooterInSection(table, 1), 0.0001) << "past the last section";
+
+    // Three shops take the strip's own height.
+    applyReply(cart,
+        cartWithShops({ shopJson("一", { lineJson("c1", "s1") }), shopJson("二", { lineJson("c2", "s2") }),
+            shopJson("三", { lineJson("c3", "s3") }) }));
+    EXPECT_EQ(cart->tableViewHeightForFooterInSection(table, 2), 192);
+    EXPECT_EQ(cart->tableViewHeightForFooterInSection(table, 0), 0.0001);
+}
+
+}
