@@ -417,3 +417,46 @@ TEST_F(TLFSCHomeVCCallBackTest, RowEventsOfAGoneScreenDoNothing)
 }
 
 }
+
+namespace {
+
+TEST_F(TLFSCHomeVCCallBackTest, UnfoldingGuessYouLikeScrollsToTheEndAndFoldingDoesNot)
+{
+    Json lines = Json::array();
+    for (int index = 1; index <= 8; ++index)
+        lines.push_back(line(std::to_string(index)));
+    reply(queryPath, cartReply(Json::array({ shop("G1", lines) })));
+    open();
+    auto table = screen->sbTableView;
+    auto guessView = screen->viewGuessView();
+    ASSERT_TRUE(guessView && guessView->blockShowPromGoods);
+    auto fold = std::make_shared<TLBButton>();
+    double height = table->contentSize().height;
+    guessView->blockShowPromGoods(fold);
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, std::max(0.0, height + 145 - table->frame().size.height));
+
+    auto offset = table->contentOffset();
+    fold->setSelected(true);
+    guessView->blockShowPromGoods(fold);
+    EXPECT_EQ(table->contentOffset(), offset);
+}
+
+TEST_F(TLFSCHomeVCCallBackTest, AWarrantyRefreshTheQueueRefusesTakesTheIndicatorDownAtOnce)
+{
+    openCart();
+    backEnd.route("POST", "/mobile/order/cart/cartModify.jsp",
+        FakeReply { .body = Json { { "isSuccess", "Y" } }.dump(), .delayMilliseconds = 300 });
+    for (int count = 1; count <= 4; ++count)
+        screen->req_SCQueryInfo_URL_Type(TLSCReqInfoTypeModify, Json { { "n", count } }, false);
+    cellOf("1")->blockXiuGaiYanBao({ std::make_shared<TLMSCWarrantyInfosModel>() }, false);
+    shown<TLCSCHomeYanBaoView>("TLCSCHomeYanBaoView")->blockOK2Purchase(true);
+    // The sheet's close runs the refresh; the check comes before any of the slow changes can report.
+    Clock::advance(1);
+    EXPECT_FALSE(TLFSCHomeNetWorkManager::scHomeNetWorkManager()->canAddRequest());
+    EXPECT_FALSE(screen->isClickQJSWhileWaitHTTPCallBack);
+    auto indicator = screen->HUD.lock();
+    EXPECT_TRUE(!indicator || indicator->isHidden() || indicator->alpha() < 0.1) << "not left swallowing touches";
+    settle();
+}
+
+}
