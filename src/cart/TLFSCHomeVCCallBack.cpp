@@ -61,7 +61,7 @@ void cartEventsOpenGoodsPage(TLFSCHomeVC& screen, long long pageSource, const st
     const std::string& skuId, const std::vector<std::pair<const char*, std::string>>& extras = {})
 {
     auto navigation = screen.navigationController();
-    auto detail = dynamicCast<SBViewController>(ClassRegistry::shared().create("TLFPTGoodsDetailController"));
+    auto detail = dynamicCast<UIViewController>(ClassRegistry::shared().create("TLFPTGoodsDetailController"));
     if (!navigation || !detail)
         return;
     detail->setValueForKey("enumPageSource", Value(pageSource));
@@ -69,7 +69,7 @@ void cartEventsOpenGoodsPage(TLFSCHomeVC& screen, long long pageSource, const st
     detail->setValueForKey("skuId", Value(skuId));
     for (const auto& [key, value] : extras)
         detail->setValueForKey(key, Value(value));
-    detail->prop27 = "购物车";
+    detail->setValueForKey("prop27", Value("购物车"));
     navigation->pushViewController(detail, true);
 }
 
@@ -390,7 +390,9 @@ void TLFSCHomeVC::funcFreightCellResponseToEvents(const Ref<TLCSCHomeDefaultCell
         if (!navigation)
             return;
         auto page = std::make_shared<TLWebViewController>();
-        page->initWithURL(TLComUtilReqURL::wapDefaultUrl() + "/freight_note.html", "运费说明");
+        // The page's bar is made from the title the screen holds when it opens.
+        page->title = "运费说明";
+        page->initWithURL(TLComUtilReqURL::wapDefaultUrl() + "/freight_note.html", page->title);
         navigation->pushViewController(page, true);
     };
 }
@@ -688,7 +690,8 @@ void TLFSCHomeVC::funcHomeEmptyCellResponseToEvents(const Ref<TLCSCHomeCartEmpty
         if (!cartEventsIsWebURL(promotion->prometionURL))
             return;
         auto page = std::make_shared<TLWebViewController>();
-        page->initWithURL(promotion->prometionURL, promotion->prometionTitle);
+        page->title = promotion->prometionTitle;
+        page->initWithURL(promotion->prometionURL, page->title);
         if (page->webView)
             page->webView->scalesPageToFit = true;
         page->setIsForbidTouchEvents(false);

@@ -267,14 +267,14 @@ void TLFSCHomeVC::req_SCQueryInfo_URL_Type(unsigned long type, const Json& param
                 auto screen = weakScreen.lock();
                 if (!screen)
                     return;
-                bool isExpired = cartOpsIsExpired(request);
-                if (!isExpired)
-                    TLBUITools::showToastWithMessage(std::string("移入收藏失败"));
-                if (isExpired)
-                    screen->isNeedJump2QJSWhileWillAppear = false;
-                if (screen->isClickQJSWhileWaitHTTPCallBack || isExpired) {
-                    screen->isClickQJSWhileWaitHTTPCallBack = false;
+                if (cartOpsIsExpired(request)) {
+                    screen->endCheckoutWait();
+                    return;
+                }
+                TLBUITools::showToastWithMessage(std::string("移入收藏失败"));
+                if (screen->isClickQJSWhileWaitHTTPCallBack) {
                     screen->showIndicator(false);
+                    screen->isClickQJSWhileWaitHTTPCallBack = false;
                 }
             };
         } else {
@@ -372,11 +372,11 @@ void TLFSCHomeVC::handleReqFailedEvent(TLFSCHomeRequest& request, Completion com
         bool isExpired = cartOpsIsExpired(reply);
         bool isSelect = reply.enumReqInfoType == TLSCReqInfoTypeSelect;
         // An expired session ends a pending checkout without it: the user is logged out now.
-        if (isExpired)
-            screen.isNeedJump2QJSWhileWillAppear = false;
-        if (screen.isClickQJSWhileWaitHTTPCallBack || isExpired) {
-            screen.isClickQJSWhileWaitHTTPCallBack = false;
+        if (isExpired) {
+            screen.endCheckoutWait();
+        } else if (screen.isClickQJSWhileWaitHTTPCallBack) {
             screen.showIndicator(false);
+            screen.isClickQJSWhileWaitHTTPCallBack = false;
         }
         const auto& result = reply.idHandleredResult;
         auto reason = result.is_object() ? result.find("failReason") : result.end();

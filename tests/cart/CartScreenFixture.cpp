@@ -9,6 +9,7 @@
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/Registration.h"
@@ -34,6 +35,9 @@ void CartScreenTest::SetUp()
     TLBAppInfo::resetForTesting();
     TLFUserInfo::resetForTesting();
     TLCNetworkManager::shareManager()->networkStatus = TLNetworkStatus::ReachableViaWiFi;
+    // The tab bar is recorded while the test runs and given back afterwards, so that other suites see the real one.
+    if (const auto* tabBar = ClassRegistry::shared().find("TPTabBarManager"))
+        _tabBarManager = *tabBar;
     ScreenStandIns::replaceManager("TPTabBarManager", { "showBottomView:animation:" });
     ScreenStandIns::reset();
     backEnd.routeOthers([](const RecordedRequest&) { return FakeReply { .body = R"({"isSuccess":"Y"})" }; });
@@ -53,6 +57,8 @@ void CartScreenTest::TearDown()
     TLFUserInfo::resetForTesting();
     TLBAppInfo::resetForTesting();
     TLFSCHomeVC::resetForTesting();
+    if (_tabBarManager)
+        ClassRegistry::shared().replaceForTesting(*_tabBarManager);
     ScreenStandIns::reset();
     CartBackEndTest::TearDown();
 }

@@ -4,9 +4,11 @@
 
 #include "src/cart/TLFSCHomeVC.h"
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/NSObject.h"
 #include "platform/ui/UIApplication.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,4 +61,5 @@ protected:
 
 private:
     Ref<UIWindow> _window;
+    std::optional<ClassInfo> _tabBarManager;
 };
