@@ -112,7 +112,6 @@ std::string cartCommerceItemID(const Ref<TLFSCGoodsPlugModel>& row)
     return row && row->modelSCGoods() ? row->modelSCGoods()->commerceItemID : std::string();
 }
 
-
 }
 
 TULO_REGISTER_CLASS(TLFSCHomeVC, TULO_PROPERTY(intFlag), TULO_PROPERTY(strCouDanSkuId),
@@ -242,7 +241,8 @@ void TLFSCHomeVC::initMainViews()
             bar->removeFromSuperview();
     }
     strUserid = profileID;
-    CGRect frame { 0, cartNavBarHeight, CartViewSupport::cartScreenWidth(), CartViewSupport::cartScreenHeight() - cartNavBarHeight };
+    CGRect frame { 0, cartNavBarHeight, CartViewSupport::cartScreenWidth(),
+        CartViewSupport::cartScreenHeight() - cartNavBarHeight };
     if (!sbTableView) {
         createTableViewWithFrame(frame, UITableViewStyle::Grouped, true, false, false);
         sbTableView->allowsSelection = false;
@@ -687,9 +687,8 @@ void TLFSCHomeVC::updateTableViewVisualScope4CouDanAddNewGoods()
             if (section == 0 && (target == 1 || target == 2))
                 target = 0;
             if (sbTableView)
-                sbTableView->scrollToRowAtIndexPath(
-                    NSIndexPath::indexPathForRow(target, static_cast<long>(section)), UITableViewScrollPosition::Top,
-                    true);
+                sbTableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(target, static_cast<long>(section)),
+                    UITableViewScrollPosition::Top, true);
             return;
         }
     }
@@ -719,8 +718,8 @@ Ref<UITableViewCell> TLFSCHomeVC::getCellWithModelType(
     case TLFSCGoodsPlugModel::categoryPromotionRow: {
         auto cell = TLCSCHomePromCell::scHomePromCellInTableView(tableView);
         cell->setModelGoodsPlug(model);
-        cell->setBackgroundColor(kind == TLFSCGoodsPlugModel::shopPromotionRow ? UIColor::whiteColor()
-                                                                              : CartViewSupport::cartHex("f8f8f8"));
+        cell->setBackgroundColor(
+            kind == TLFSCGoodsPlugModel::shopPromotionRow ? UIColor::whiteColor() : CartViewSupport::cartHex("f8f8f8"));
         funcPromCellResponseToEvents(cell, indexPath);
         return cell;
     }
@@ -768,10 +767,11 @@ double TLFSCHomeVC::heightForLastFooterView()
     double rows = heightForAllCells();
     double loginGap = isLoggedIn() ? 0 : cartLoginBannerHeight;
     double barGap = isTabCart() ? cartTotalsBarHeight + cartTabBarHeight : cartTotalsBarHeight;
-    double tableHeight = sbTableView ? sbTableView->frame().size.height : CartViewSupport::cartScreenHeight() - cartNavBarHeight;
+    double tableHeight
+        = sbTableView ? sbTableView->frame().size.height : CartViewSupport::cartScreenHeight() - cartNavBarHeight;
     if (folded)
-        return std::max(cartGuessLikeFoldedHeight,
-            tableHeight - loginGap - barGap - (count * 50 + rows + (count - 1) * 10));
+        return std::max(
+            cartGuessLikeFoldedHeight, tableHeight - loginGap - barGap - (count * 50 + rows + (count - 1) * 10));
     return std::max(cartGuessLikeHeight, tableHeight - loginGap - barGap - (rows + count * 50));
 }
 
@@ -964,8 +964,8 @@ void TLFSCHomeVC::showJieSuanChoiceSheet()
         if (auto strongSheet = weakSheet.lock())
             strongSheet->close(nullptr);
         auto base = TLComUtilReqURL::getDefaultUrl() + "/mobile";
-        strongSelf->quJieSuanCheck(base
-                + (isHaiWaiGou ? "/haiwaigou/checkout/moveToCheckout.jsp" : "/order/checkout/moveToCheckout.jsp"),
+        strongSelf->quJieSuanCheck(
+            base + (isHaiWaiGou ? "/haiwaigou/checkout/moveToCheckout.jsp" : "/order/checkout/moveToCheckout.jsp"),
             isHaiWaiGou);
     };
     sheet->setBlockCloseCompletion([weakSelf, tab](const Ref<NSObject>&) {
@@ -1124,7 +1124,8 @@ Ref<TLCSCHomeZongJiView> TLFSCHomeVC::viewZongJi()
     auto bar = _viewZongJi.lock();
     if (!bar) {
         double y = CartViewSupport::cartScreenHeight() - cartTotalsBarHeight - (isTabCart() ? cartTabBarHeight : 0);
-        bar = TLCSCHomeZongJiView::zongJiViewWithFrame(CGRect { 0, y, CartViewSupport::cartScreenWidth(), cartTotalsBarHeight });
+        bar = TLCSCHomeZongJiView::zongJiViewWithFrame(
+            CGRect { 0, y, CartViewSupport::cartScreenWidth(), cartTotalsBarHeight });
         view()->addSubview(bar);
         _viewZongJi = bar;
         funcZongJiViewResponseToEvents();
@@ -1137,7 +1138,8 @@ Ref<TLCSCHomeZongJiView> TLFSCHomeVC::viewZongJi()
 Ref<TLCSCHomeGuessLikeView> TLFSCHomeVC::viewGuessView()
 {
     if (!_viewGuessView) {
-        _viewGuessView = TLBView::getWithFrame<TLCSCHomeGuessLikeView>(CGRect { 0, 0, CartViewSupport::cartScreenWidth(), 202 });
+        _viewGuessView
+            = TLBView::getWithFrame<TLCSCHomeGuessLikeView>(CGRect { 0, 0, CartViewSupport::cartScreenWidth(), 202 });
         funcHomeGuessLikeViewResponseToEvents(_viewGuessView);
         if (isEmptyShopCart && modelGuessLike && sbTableView)
             sbTableView->reloadData();

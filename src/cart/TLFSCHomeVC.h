@@ -91,7 +91,8 @@ public:
     std::optional<long> numberOfSectionsInTableView(UITableView& tableView) override;
     long tableViewNumberOfRowsInSection(UITableView& tableView, long section) override;
     Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
-    std::optional<CGFloat> tableViewHeightForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
+    std::optional<CGFloat> tableViewHeightForRowAtIndexPath(
+        UITableView& tableView, const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableViewHeightForHeaderInSection(UITableView& tableView, long section) override;
     Ref<UIView> tableViewViewForHeaderInSection(UITableView& tableView, long section) override;
     std::optional<CGFloat> tableViewHeightForFooterInSection(UITableView& tableView, long section) override;
@@ -109,8 +110,8 @@ public:
     void req_SCQueryInfo_URL_Type(unsigned long type, const Json& params, Completion completion, bool isHaiWaiGou);
     void req_SCQueryInfo_URL_Type(
         unsigned long type, const Json& params, const Json& otherDict, Completion completion, bool isHaiWaiGou);
-    void req_SCQueryInfo_URL_Type(unsigned long type, const Json& params, const Json& otherDict,
-        Completion completion, const Ref<UIView>& inView, bool isHaiWaiGou);
+    void req_SCQueryInfo_URL_Type(unsigned long type, const Json& params, const Json& otherDict, Completion completion,
+        const Ref<UIView>& inView, bool isHaiWaiGou);
     // Reply handlers; each posts its work to the main queue.
     void handleReqSuccessEvent(TLFSCHomeRequest& request);
     void handleReqSuccessEventOfCollection(TLFSCHomeRequest& request, Completion completion);

@@ -256,7 +256,8 @@ Json cartChange(const std::string& path, const Json& params)
     request->setIsNotShowToastView(true);
     bool isDone = false;
     auto finished = [&](TLBaseDataRequest&) { isDone = true; };
-    request->reqWithViewParamsUrl(nullptr, params, TLComUtilReqURL::getDefaultUrl() + "/mobile" + path, finished, finished);
+    request->reqWithViewParamsUrl(
+        nullptr, params, TLComUtilReqURL::getDefaultUrl() + "/mobile" + path, finished, finished);
     EXPECT_TRUE(TestSupport::runUntil([&] { return isDone; }, 5));
     return request->idHandleredResult;
 }
@@ -306,7 +307,8 @@ TEST_F(CartDemoStoreTest, CartChangesActOnTheRunsCart)
     EXPECT_EQ(lineOf(*exchanged, "9100002")->type, "huangouItem");
 
     // Delete takes the line out; checkout records the selection; the overseas checkout wants authorisation.
-    EXPECT_EQ(cartChange("/order/cart/cartDel.jsp", { { "cartDelList", { { { "commerceItemID", router->commerceItemID } } } } })
+    EXPECT_EQ(cartChange("/order/cart/cartDel.jsp",
+                  { { "cartDelList", { { { "commerceItemID", router->commerceItemID } } } } })
                   .value("isSuccess", ""),
         "Y");
     EXPECT_FALSE(lineOf(*query(), "1000002"));

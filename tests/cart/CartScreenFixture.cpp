@@ -25,8 +25,8 @@ TULO_REGISTER_CLASS(CartScreenTestAppDelegate,
             auto cart = self.tabCart.lock();
             return Value(cart && !arguments.empty() && arguments[0].object() == cart);
         }),
-    TULO_METHOD("getCurNavControllerIndex",
-        [](CartScreenTestAppDelegate& self, const Values&) { return Value(self.tab); }))
+    TULO_METHOD(
+        "getCurNavControllerIndex", [](CartScreenTestAppDelegate& self, const Values&) { return Value(self.tab); }))
 
 void CartScreenTest::SetUp()
 {
@@ -172,8 +172,8 @@ Json CartScreenTest::shopJson(const std::string& name, const std::vector<Json>& 
 
 Json CartScreenTest::cartWithShops(const std::vector<Json>& shops)
 {
-    return { { "isSuccess", "Y" }, { "shopCartInfoList", shops }, { "selectTotalCount", 1 },
-        { "totalAmount", "9.90" }, { "orderAmount", "9.90" } };
+    return { { "isSuccess", "Y" }, { "shopCartInfoList", shops }, { "selectTotalCount", 1 }, { "totalAmount", "9.90" },
+        { "orderAmount", "9.90" } };
 }
 
 Json CartScreenTest::emptyCart() { return { { "isSuccess", "Y" }, { "shopCartInfoList", Json::array() } }; }

@@ -4,9 +4,9 @@
 #include "src/cart/TLFSCInfoPlugModel.h"
 #include "src/cart/TLMSCGoodsModel.h"
 #include "src/cart/TLMSCInfoModel.h"
-#include "src/cart/views/TLCSCJieSuanSelectView.h"
 #include "src/cart/views/TLCSCHomeGuessLikeView.h"
 #include "src/cart/views/TLCSCHomeZongJiView.h"
+#include "src/cart/views/TLCSCJieSuanSelectView.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBTool.h"
 #include "src/network/TLCNetworkManager.h"
@@ -39,10 +39,14 @@ TEST_F(CartScreen, TabAndPushedCartsDifferInInsetsBarBackButtonAndTabBar)
     };
     // The screen is 568 points high.
     const Case cases[] = {
-        { "tab cart with goods", false, false, 95, 568 - 46 - 49, true, "TPTabBarManager showBottomView:animation: true true" },
-        { "tab cart, empty", false, true, 49, 568 - 46 - 49, true, "TPTabBarManager showBottomView:animation: true true" },
-        { "pushed cart with goods", true, false, 46, 568 - 46, false, "TPTabBarManager showBottomView:animation: false true" },
-        { "pushed cart, empty", true, true, 0, 568 - 46, false, "TPTabBarManager showBottomView:animation: false true" },
+        { "tab cart with goods", false, false, 95, 568 - 46 - 49, true,
+            "TPTabBarManager showBottomView:animation: true true" },
+        { "tab cart, empty", false, true, 49, 568 - 46 - 49, true,
+            "TPTabBarManager showBottomView:animation: true true" },
+        { "pushed cart with goods", true, false, 46, 568 - 46, false,
+            "TPTabBarManager showBottomView:animation: false true" },
+        { "pushed cart, empty", true, true, 0, 568 - 46, false,
+            "TPTabBarManager showBottomView:animation: false true" },
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -248,8 +252,9 @@ TEST_F(CartScreen, ChangedRowStaysInView)
 TEST_F(CartScreen, DeferredReloadReadsNothingPastTheLists)
 {
     auto cart = openTabCart();
-    applyReply(cart, cartWithShops({ shopJson("一", { lineJson("c1", "s1"), lineJson("c2", "s2") }),
-                         shopJson("二", { lineJson("c3", "s3") }) }));
+    applyReply(cart,
+        cartWithShops({ shopJson("一", { lineJson("c1", "s1"), lineJson("c2", "s2") }),
+            shopJson("二", { lineJson("c3", "s3") }) }));
     auto& table = *cart->sbTableView;
     // A reply that leaves one shop with one line, applied while the table still holds the old rows.
     cart->addSCModel(infoModel(cartWithShops({ shopJson("一", { lineJson("c1", "s1") }) })), false);
@@ -321,7 +326,8 @@ TEST_F(CartScreen, CheckoutRefusalsAskForVerificationOrWarnOfAChangedCart)
     cart->dismissViewControllerAnimated(false);
     drain(0.5);
 
-    cart->quJieSuanWithCond({ { "isSuccess", "N" }, { "failReason", "您购物车商品发生了变化，请重新加载购物车。" } }, false);
+    cart->quJieSuanWithCond(
+        { { "isSuccess", "N" }, { "failReason", "您购物车商品发生了变化，请重新加载购物车。" } }, false);
     drain(0.5);
     auto alert = std::dynamic_pointer_cast<UIAlertView>(AlertPresenter::shared().topAlert());
     ASSERT_TRUE(alert);
@@ -376,7 +382,8 @@ TEST_F(CartScreen, CheckoutWaitGoesOnOnlyWhenTheIndicatorLeavesWithGoodsSelected
 
 TEST_F(CartScreen, BothKindsSelectedOfferTheSplitSheet)
 {
-    backEnd.route("POST", "/mobile/haiwaigou/checkout/moveToCheckout.jsp", FakeReply { .body = R"({"isSuccess":"N"})" });
+    backEnd.route(
+        "POST", "/mobile/haiwaigou/checkout/moveToCheckout.jsp", FakeReply { .body = R"({"isSuccess":"N"})" });
     auto cart = openTabCart();
     Json combined = cartWithShops({ shopJson("店铺一", { lineJson("c1", "s1") }) });
     combined.update({ { "isZhuoyaInterface", "Y" }, { "goodsGroupType", "0" }, { "haiwaiCartSelectedCount", "2" },

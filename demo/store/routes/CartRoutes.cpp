@@ -339,7 +339,6 @@ Json cartQueryReply(const Json& lines, bool isCombined, bool withOrdinary, bool 
     return reply;
 }
 
-
 // One side of the cart (ordinary or overseas): what a change on the path reaches.
 bool cartLineOnSide(const Json& line, bool overseasPath)
 {
@@ -445,7 +444,8 @@ DemoReply cartRemove(const DemoCall& call, DemoState& state, const char* listKey
     Json kept = Json::array();
     bool removed = false;
     for (auto& line : lines) {
-        bool named = std::find(itemIds.begin(), itemIds.end(), "ci" + line.value("skuID", std::string())) != itemIds.end();
+        bool named
+            = std::find(itemIds.begin(), itemIds.end(), "ci" + line.value("skuID", std::string())) != itemIds.end();
         removed = removed || named;
         if (!named)
             kept.push_back(line);
@@ -495,8 +495,8 @@ DemoReply cartAddExchangeGoods(const DemoCall& call, DemoState& state, const Jso
             return DemoReply::failure("换购商品有误");
         auto productId = pair.substr(0, separator);
         auto skuId = pair.substr(separator + 1);
-        bool offered = std::any_of((*promotion)["huangouLists"].begin(), (*promotion)["huangouLists"].end(),
-            [&](const Json& goods) {
+        bool offered = std::any_of(
+            (*promotion)["huangouLists"].begin(), (*promotion)["huangouLists"].end(), [&](const Json& goods) {
                 return goods.value("skuId", "") == skuId && goods.value("productId", "") == productId
                     && goods.value("canSelect", "N") == "Y";
             });
@@ -722,7 +722,8 @@ DEMO_STORE_ROUTES(cart)
         store.route("POST", base + "cartDel.jsp", DemoStore::Access::Anyone,
             [](const DemoCall& call, DemoState& state) { return cartRemove(call, state, "cartDelList"); });
         store.route("POST", base + "applyShopPromo.jsp", DemoStore::Access::Anyone, cartApplyShopPromo);
-        store.route("POST", std::string(overseas ? "/mobile/haiwaigou" : "/mobile/order") + "/checkout/moveToCheckout.jsp",
+        store.route("POST",
+            std::string(overseas ? "/mobile/haiwaigou" : "/mobile/order") + "/checkout/moveToCheckout.jsp",
             DemoStore::Access::LoggedIn,
             [overseas](const DemoCall& call, DemoState& state) { return cartMoveToCheckout(call, state, overseas); });
     }
@@ -731,8 +732,8 @@ DEMO_STORE_ROUTES(cart)
         [](const DemoCall& call, DemoState& state) {
             if (cartLinesOf(call, state).empty())
                 return DemoReply::json({ { "isSuccess", "Y" }, { "hasPrometion", "N" } });
-            return DemoReply::json({ { "isSuccess", "Y" }, { "hasPrometion", "Y" },
-                { "markedWords", "年货节 满199减100" }, { "prometionTitle", "年货节" },
-                { "prometionURL", "https://m.tulo.example/cart-promotion.html" } });
+            return DemoReply::json(
+                { { "isSuccess", "Y" }, { "hasPrometion", "Y" }, { "markedWords", "年货节 满199减100" },
+                    { "prometionTitle", "年货节" }, { "prometionURL", "https://m.tulo.example/cart-promotion.html" } });
         });
 }

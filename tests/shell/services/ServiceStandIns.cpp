@@ -53,9 +53,10 @@ private:
 
 }
 
-TULO_REGISTER_CLASS(TLFShouYeVC, TULO_METHOD("toHomeVCWithVC:withType:data:tempData:", [](TLFShouYeVC&, const Values& arguments) {
-    return recordCall("TLFShouYeVC toHomeVCWithVC:withType:data:tempData:", arguments);
-}))
+TULO_REGISTER_CLASS(
+    TLFShouYeVC, TULO_METHOD("toHomeVCWithVC:withType:data:tempData:", [](TLFShouYeVC&, const Values& arguments) {
+        return recordCall("TLFShouYeVC toHomeVCWithVC:withType:data:tempData:", arguments);
+    }))
 
 // Stand-ins registered under the names of classes that are not built here.
 namespace {
