@@ -180,7 +180,7 @@ void TLFSCHomeVC::viewDidDisappear(bool animated)
     });
 }
 
-void TLFSCHomeVC::didReceiveMemoryWarning() { }
+void TLFSCHomeVC::didReceiveMemoryWarning() { SBViewController::didReceiveMemoryWarning(); }
 
 void TLFSCHomeVC::initVariable()
 {
@@ -611,6 +611,7 @@ void TLFSCHomeVC::reloadDataWithSelected(bool isSelected)
 
     auto info = _modelSCInfoComposed ? _modelSCInfoComposed->modelSCInfo() : nullptr;
     auto bar = viewZongJi();
+    bar->setHidden(isEmptyShopCart);
     bar->setModelSCInfo(info);
     isAllSelected = false;
     static const std::vector<long> noCounts;
@@ -1091,8 +1092,6 @@ void TLFSCHomeVC::setModelSCInfoComposed(const Ref<TLFSCInfoPlugModel>& model)
     }
     if (resetInset)
         resetTVEdgeInset();
-    if (auto bar = _viewZongJi.lock())
-        bar->setHidden(isEmptyShopCart);
 }
 
 Ref<TLFSCHomeRequest> TLFSCHomeVC::reqSCNetInfo()
@@ -1130,7 +1129,8 @@ Ref<TLCSCHomeZongJiView> TLFSCHomeVC::viewZongJi()
         _viewZongJi = bar;
         funcZongJiViewResponseToEvents();
     }
-    bar->setHidden(isEmptyShopCart);
+    if (isEmptyShopCart)
+        bar->setHidden(true);
     return bar;
 }
 

@@ -75,7 +75,7 @@ public:
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void viewDidDisappear(bool animated) override;
-    void didReceiveMemoryWarning();
+    void didReceiveMemoryWarning() override;
     void initVariable();
     void initViews();
     void initNavView();
