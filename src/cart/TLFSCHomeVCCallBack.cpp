@@ -22,6 +22,7 @@
 #include "src/cart/views/TLCSCHomeYouHuiView.h"
 #include "src/cart/views/TLCSCHomeZongJiView.h"
 #include "src/cart/views/TLCSCHuanGouView.h"
+#include "src/foundation/SBModel.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/hybrid/web/TLBWebView.h"
 #include "src/hybrid/web/TLWebViewController.h"
@@ -91,10 +92,11 @@ std::string cartEventsShippingIdAt(const TLFSCHomeVC& screen, long section)
 
 // Shows a cart sheet over the screen and hides the tab bar while it is up. The close block runs after the sheet
 // has gone; the tab bar comes back for the tab cart unless the block answers NO.
-void cartEventsShowSheet(TLFSCHomeVC& screen, const Ref<TLCActionSheet>& sheet, std::function<bool()> onClose)
+void cartEventsShowSheet(TLFSCHomeVC& screen, const Ref<TLCActionSheet>& sheet, std::function<bool()> onClose,
+    const Ref<UIImage>& closeImage = nullptr)
 {
     auto weakScreen = screen.weakSelf<TLFSCHomeVC>();
-    sheet->initRightBtnWithImage(UIImage::imageNamed("icon_cha"));
+    sheet->initRightBtnWithImage(closeImage ? closeImage : UIImage::imageNamed("icon_cha"));
     sheet->setBlockCloseCompletion([weakScreen, onClose = std::move(onClose)](const Ref<NSObject>&) {
         auto strongScreen = weakScreen.lock();
         if (!strongScreen)
@@ -448,23 +450,24 @@ void TLFSCHomeVC::funcHeaderViewResponseToEvents(const Ref<TLCSCHomeCellHeaderVi
             screen->reqTickets->cancelRequest();
             screen->reqTickets = nullptr;
         }
-        auto request = dynamicCast<SBRequest>(ClassRegistry::shared().create("TLRPTGoodsDetailGetTickets"));
-        if (!request)
-            return;
+        // The goods page's coupon query, sent as a plain request with its path and parameters.
+        auto request = std::make_shared<SBRequest>();
         auto areaId = cartEventsCityCode();
-        request->setValueForKey("intProductType", Value(1LL));
-        request->setValueForKey("strAreaId", Value(areaId));
-        request->setValueForKey("strMerchantId", Value(shopId));
+        Json params { { "productType", 1 }, { "areaId", areaId }, { "skuId", "" }, { "merchantId", shopId } };
         screen->reqTickets = request;
         WeakRef<TLFSCHomeVC> weakOwner = screen;
-        request->reqWithView(
-            screen->view(),
+        request->reqWithViewParamsUrl(
+            screen->view(), params, TLComUtilReqURL::getDefaultUrl() + "/mobile/product/canGetTickets.jsp",
             [weakOwner, areaId, shopId](TLBaseDataRequest& sent) {
                 auto owner = weakOwner.lock();
-                if (!owner)
+                auto* reply = dynamic_cast<SBRequest*>(&sent);
+                if (!owner || !reply)
                     return;
-                auto ticket = sent.valueForKey("modelTicket").object();
-                auto name = ticket ? ticket->valueForKey("merchantName").jsonOr("") : Json("");
+                const auto& result = reply->idHandleredResult;
+                auto ticket = dynamicCast<SBModel>(ClassRegistry::shared().create("TLMPTGoodsDetailTicket"));
+                if (ticket && result.is_object())
+                    ticket->toSelf(result);
+                auto name = result.is_object() ? result.value("merchantName", Json()) : Json();
                 auto title = name.is_string() ? name.get<std::string>() : std::string();
                 double width = ControlStyle::screenWidth();
                 double height = ControlStyle::screenHeight();
@@ -493,13 +496,14 @@ void TLFSCHomeVC::funcHeaderViewResponseToEvents(const Ref<TLCSCHomeCellHeaderVi
                 auto closeImage
                     = UIImage::imageWithContentsOfFile(NSBundle::mainBundle()->pathForResource("icon_cha", "png"));
                 WeakRef<TLFSCHomeVC> weakReload = owner;
-                cartEventsShowSheet(*owner, sheet, [weakReload] {
-                    if (auto reloaded = weakReload.lock())
-                        reloaded->requestSimultaneously4Normal_HaiWaiGou();
-                    return true;
-                });
-                if (closeImage)
-                    sheet->initRightBtnWithImage(closeImage);
+                cartEventsShowSheet(
+                    *owner, sheet,
+                    [weakReload] {
+                        if (auto reloaded = weakReload.lock())
+                            reloaded->requestSimultaneously4Normal_HaiWaiGou();
+                        return true;
+                    },
+                    closeImage);
             },
             [weakOwner](TLBaseDataRequest&) {
                 if (auto owner = weakOwner.lock())

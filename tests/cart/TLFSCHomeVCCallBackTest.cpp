@@ -21,15 +21,18 @@
 #include "src/hybrid/web/TLWebViewController.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
+#include "src/ui/controls/TLCActionSheet.h"
 
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Registration.h"
 #include "platform/ui/UILabel.h"
 
 #include <algorithm>
 
 namespace {
 
-const char* const selectPath = "/mobile/order/cart/cartSelect.jsp";
-const char* const overseasSelectPath = "/mobile/haiwaigou/cart/cartSelect.jsp";
+const char* const cartOpsSelectPath = "/mobile/order/cart/cartSelect.jsp";
+const char* const cartOpsOverseasSelectPath = "/mobile/haiwaigou/cart/cartSelect.jsp";
 
 class TLFSCHomeVCCallBackTest : public CartOpsTest {
 protected:
@@ -40,7 +43,7 @@ protected:
         ScreenStandIns::replaceScreen("TLFPTGoodsDetailController",
             { "enumPageSource", "goodsNo", "skuId", "strZPHActivityId", "strRecommendPostion" });
         ScreenStandIns::replaceManager("TLFJumpToMyTulo", { "pushToMyTulosVC:" });
-        for (const char* path : { selectPath, overseasSelectPath, "/mobile/order/cart/cartDel.jsp",
+        for (const char* path : { cartOpsSelectPath, cartOpsOverseasSelectPath, "/mobile/order/cart/cartDel.jsp",
                  "/mobile/haiwaigou/cart/cartDel.jsp", "/mobile/order/cart/cartEditCollect.jsp",
                  "/mobile/order/cart/applyShopPromo.jsp", "/mobile/order/cart/cartAdd.jsp" })
             reply(path, Json { { "isSuccess", "Y" } });
@@ -124,9 +127,9 @@ TEST_F(TLFSCHomeVCCallBackTest, TicksShowAtOnceAndComeBackWhenTheChangeFails)
             SCOPED_TRACE(testing::Message() << static_cast<int>(tick) << " " << failure.name);
             openCart();
             if (failure.reason)
-                reply(selectPath, Json { { "isSuccess", "N" }, { "failReason", *failure.reason } });
+                reply(cartOpsSelectPath, Json { { "isSuccess", "N" }, { "failReason", *failure.reason } });
             else
-                fail(selectPath);
+                fail(cartOpsSelectPath);
             Json expected;
             if (tick == Tick::Goods) {
                 ASSERT_TRUE(cellOf("1"));
@@ -146,7 +149,7 @@ TEST_F(TLFSCHomeVCCallBackTest, TicksShowAtOnceAndComeBackWhenTheChangeFails)
             EXPECT_EQ(tick == Tick::Goods ? "Y" : "N", selectedOf("2"));
             EXPECT_TRUE(screen->isManualChoice || tick == Tick::Shop);
             settle();
-            EXPECT_EQ(bodies(selectPath), std::vector<Json> { expected });
+            EXPECT_EQ(bodies(cartOpsSelectPath), std::vector<Json> { expected });
             EXPECT_EQ(selectedOf("1"), "Y") << "put back";
             EXPECT_EQ(selectedOf("2"), "Y");
             EXPECT_TRUE(hasToast(failure.reason.value_or("网络请求失败,请检查你的网络")));
@@ -170,8 +173,8 @@ TEST_F(TLFSCHomeVCCallBackTest, SelectAllReachesOverseasMainLinesOnlyWithOversea
             Json { { "checkStatus", 1 } }, withOverseas ? Json { { "checkStatus", 1 } } : Json(), true);
         EXPECT_EQ(selectedOf("9"), withOverseas ? "Y" : "N");
         settle();
-        EXPECT_EQ(bodies(selectPath).size(), 1u);
-        EXPECT_EQ(bodies(overseasSelectPath).size(), withOverseas ? 1u : 0u);
+        EXPECT_EQ(bodies(cartOpsSelectPath).size(), 1u);
+        EXPECT_EQ(bodies(cartOpsOverseasSelectPath).size(), withOverseas ? 1u : 0u);
         navigation->popToRootViewControllerAnimated(false);
         UIViewController::finishTransitionsInFlight();
         screen = std::make_shared<TLFSCHomeVC>();
@@ -191,7 +194,7 @@ TEST_F(TLFSCHomeVCCallBackTest, ATickTheQueueRefusesChangesNothing)
     EXPECT_EQ(selectedOf("1"), "Y");
     EXPECT_FALSE(screen->isManualChoice);
     settle();
-    EXPECT_TRUE(bodies(selectPath).empty());
+    EXPECT_TRUE(bodies(cartOpsSelectPath).empty());
 }
 
 TEST_F(TLFSCHomeVCCallBackTest, OneLineMovesAndDeletesAreBusyUntilTheySucceed)
@@ -261,8 +264,8 @@ TEST_F(TLFSCHomeVCCallBackTest, CheckoutWaitsForChangesInFlight)
     logIn();
     openCart();
     reply("/mobile/order/checkout/moveToCheckout.jsp", Json { { "isSuccess", "N" } });
-    backEnd.route(
-        "POST", selectPath, FakeReply { .body = Json { { "isSuccess", "Y" } }.dump(), .delayMilliseconds = 200 });
+    backEnd.route("POST", cartOpsSelectPath,
+        FakeReply { .body = Json { { "isSuccess", "Y" } }.dump(), .delayMilliseconds = 200 });
     cellOf("1")->blockBtnSelectProd(nullptr, false);
     ASSERT_TRUE(TestSupport::runUntil([&] { return screen->operationsInFlight() > 0; }, 1));
     screen->viewZongJi()->blockSCQuJieSuan();
@@ -457,6 +460,68 @@ TEST_F(TLFSCHomeVCCallBackTest, AWarrantyRefreshTheQueueRefusesTakesTheIndicator
     auto indicator = screen->HUD.lock();
     EXPECT_TRUE(!indicator || indicator->isHidden() || indicator->alpha() < 0.1) << "not left swallowing touches";
     settle();
+}
+
+}
+
+// The shop coupon views, recording how the cart builds them.
+class CartCouponViewStandIn : public UIView {
+    TULO_OBJECT(CartCouponViewStandIn, UIView)
+public:
+    static std::vector<std::string>& calls()
+    {
+        static std::vector<std::string> made;
+        return made;
+    }
+};
+
+TULO_REGISTER_CLASS(CartCouponViewStandIn,
+    TULO_METHOD("initWithFrame:titleStr:productType:",
+        [](CartCouponViewStandIn&, const Values& arguments) {
+            CartCouponViewStandIn::calls().push_back("title " + ScreenStandIns::describe(arguments));
+            return Value();
+        }),
+    TULO_METHOD("initWithFrame:modelTicket:", [](CartCouponViewStandIn&, const Values& arguments) {
+        CartCouponViewStandIn::calls().push_back("content " + ScreenStandIns::describe(arguments));
+        return Value();
+    }))
+
+namespace {
+
+TEST_F(TLFSCHomeVCCallBackTest, ShopCouponsOpenTheirSheetForALoggedInUser)
+{
+    ClassInfo info;
+    info.name = "TLFGetYouHuiQuanView";
+    info.superclassName = "UIView";
+    info.factory = [] { return std::make_shared<CartCouponViewStandIn>(); };
+    ClassRegistry::shared().replaceForTesting(std::move(info));
+    CartCouponViewStandIn::calls().clear();
+    reply("/mobile/product/canGetTickets.jsp", Json { { "isSuccess", "Y" }, { "merchantName", "好店" } });
+    openCart();
+
+    header(0)->blockLingQuan("M7");
+    EXPECT_EQ(ScreenStandIns::log(), std::vector<std::string> { "TLFLoginVC init" }) << "a guest logs in first";
+
+    logIn();
+    header(0)->blockLingQuan("M7");
+    settle();
+    ASSERT_EQ(bodies("/mobile/product/canGetTickets.jsp").size(), 1u);
+    auto sent = bodies("/mobile/product/canGetTickets.jsp")[0];
+    EXPECT_EQ(sent["productType"], 1);
+    EXPECT_EQ(sent["merchantId"], "M7");
+    EXPECT_EQ(sent["areaId"], "1101");
+    ASSERT_EQ(CartCouponViewStandIn::calls().size(), 2u);
+    EXPECT_EQ(CartCouponViewStandIn::calls()[0], "title [0,0,320.0,63] 好店 1");
+    EXPECT_EQ(CartCouponViewStandIn::calls()[1].rfind("content [0,0,320.0,", 0), 0u);
+
+    // Closing the sheet loads the cart again.
+    backEnd.clearRequests();
+    auto sheet = shown<TLCActionSheet>("TLCActionSheet");
+    ASSERT_TRUE(sheet);
+    sheet->close(nullptr);
+    Clock::advance(1);
+    settle();
+    EXPECT_EQ(paths(), std::vector<std::string> { queryPath });
 }
 
 }
