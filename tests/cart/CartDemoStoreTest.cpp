@@ -19,6 +19,8 @@
 #include "src/ui/controls/TLBTableView.h"
 #include "tests/demo/DemoStoreRun.h"
 
+#include "platform/core/Decimal.h"
+
 #include <nlohmann/json.hpp>
 
 // The test's own login call, answered by a route of the test.
@@ -243,4 +245,77 @@ TEST_F(CartDemoStoreTest, TheCartsRecommendationSlotsHoldEightGoods)
     EXPECT_EQ(empty->bn, "为你精选");
     EXPECT_NE(withGoods->promProductions[0]->pid, empty->promProductions[0]->pid);
     EXPECT_FALSE(withGoods->promProductions[0]->strGroupID.empty());
+}
+
+namespace {
+
+// A change to the demo cart: the parsed reply.
+Json cartChange(const std::string& path, const Json& params)
+{
+    auto request = std::make_shared<SBRequest>();
+    request->setIsNotShowToastView(true);
+    bool isDone = false;
+    auto finished = [&](TLBaseDataRequest&) { isDone = true; };
+    request->reqWithViewParamsUrl(
+        nullptr, params, TLComUtilReqURL::getDefaultUrl() + "/mobile" + path, finished, finished);
+    EXPECT_TRUE(TestSupport::runUntil([&] { return isDone; }, 5));
+    return request->idHandleredResult;
+}
+
+}
+
+TEST_F(CartDemoStoreTest, CartChangesActOnTheRunsCart)
+{
+    auto before = query();
+    auto router = lineOf(*before, "1000002");
+    ASSERT_TRUE(router);
+    EXPECT_FALSE(router->commerceItemID.empty());
+    ASSERT_FALSE(before->shopCartInfoList.empty());
+    EXPECT_FALSE(before->shopCartInfoList[0]->shippingId.empty());
+
+    // Unticking a line lowers the selected count and the total, in decimal.
+    auto unticked = cartChange("/order/cart/cartSelect.jsp",
+        { { "shopChecked", { { { "commerceItemID", router->commerceItemID } } } }, { "checkStatus", "4" } });
+    EXPECT_EQ(unticked.value("isSuccess", ""), "Y");
+    auto after = query();
+    EXPECT_EQ(lineOf(*after, "1000002")->goodIsSelected, "N");
+    EXPECT_EQ(after->selectTotalCount, before->selectTotalCount - 2);
+    EXPECT_EQ(Decimal::fromString(before->totalAmount) - Decimal::fromString(after->totalAmount),
+        Decimal::fromString("319.80"));
+
+    // The router refuses more than 5; 3 is taken.
+    auto refused = cartChange("/order/cart/cartModify.jsp",
+        { { "cartModifyList", { { { "commerceItemID", router->commerceItemID }, { "number", 6 } } } } });
+    EXPECT_EQ(refused.value("isSuccess", ""), "N");
+    EXPECT_EQ(refused.value("failReason", ""), "该商品限购5件");
+    EXPECT_EQ(cartChange("/order/cart/cartModify.jsp",
+                  { { "cartModifyList", { { { "commerceItemID", router->commerceItemID }, { "number", 3 } } } } })
+                  .value("isSuccess", ""),
+        "Y");
+    EXPECT_EQ(lineOf(*query(), "1000002")->goodsCount, 3);
+
+    // Exchange-buy: at most two of the promotion's goods.
+    auto tooMany = cartChange("/order/cart/cartAdd.jsp",
+        { { "prdAndSkus", "A91001_9100001,A91002_9100002,A91003_9100003" }, { "goodsType", "4" }, { "pId", "P2001" } });
+    EXPECT_EQ(tooMany.value("isSuccess", ""), "N");
+    EXPECT_EQ(cartChange("/order/cart/cartAdd.jsp",
+                  { { "prdAndSkus", "A91001_9100001,A91002_9100002" }, { "goodsType", "4" }, { "pId", "P2001" } })
+                  .value("isSuccess", ""),
+        "Y");
+    auto exchanged = query();
+    ASSERT_TRUE(lineOf(*exchanged, "9100002"));
+    EXPECT_EQ(lineOf(*exchanged, "9100002")->type, "huangouItem");
+
+    // Delete takes the line out; checkout records the selection; the overseas checkout wants authorisation.
+    EXPECT_EQ(cartChange("/order/cart/cartDel.jsp",
+                  { { "cartDelList", { { { "commerceItemID", router->commerceItemID } } } } })
+                  .value("isSuccess", ""),
+        "Y");
+    EXPECT_FALSE(lineOf(*query(), "1000002"));
+    ASSERT_TRUE(logIn());
+    EXPECT_EQ(cartChange("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("isSuccess", ""), "Y");
+    EXPECT_EQ(cartChange("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", 7 } }).value("failCode", ""),
+        "E00_OVERSEA_UNAUTHORIZE");
+    auto promotion = cartChange("/order/cart/cartRecommend.jsp", Json::object());
+    EXPECT_EQ(promotion.value("hasPrometion", ""), "Y");
 }

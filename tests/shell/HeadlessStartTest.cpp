@@ -50,12 +50,13 @@ TEST_F(HeadlessStartTest, TheShellStartsAloneWithItsWindowTabsAndBar)
     auto manager = TPTabBarManager::share();
     EXPECT_EQ(window, manager->delegateWindow());
     ASSERT_EQ(manager->controllers.size(), 5u);
-    // The account tab's root comes with the account library; the other tabs show plain screens.
+    // The cart and account tabs' roots come with their libraries; the other tabs show plain screens.
+    const char* roots[]
+        = { "SBViewController", "SBViewController", "SBViewController", "TLFSCHomeVC", "TLFHYShouYeVC" };
     for (size_t index = 0; index < manager->controllers.size(); ++index) {
         auto& navigation = manager->controllers[index];
         ASSERT_EQ(navigation->viewControllers().size(), 1u);
-        EXPECT_TRUE(navigation->topViewController()->isMemberOfClass(index == 4 ? "TLFHYShouYeVC" : "SBViewController"))
-            << index;
+        EXPECT_TRUE(navigation->topViewController()->isMemberOfClass(roots[index])) << index;
     }
     auto bar = std::dynamic_pointer_cast<TPTuloTooBar>(manager->toorBarView);
     ASSERT_TRUE(bar);

@@ -5,6 +5,9 @@
 // The cart query answers the combined form (ordinary and overseas shops in one reply) unless the environment
 // variable TULO_DEMO_CART_SEPARATE is "1"; then "/order/..." answers the ordinary shops and "/haiwaigou/..." the
 // overseas shop, each in the separate form.
+//
+// Changes (select, count, move to favourites, delete, promotion choice, exchange-buy) act on the same per-run
+// lines; the screen asks the cart again after each. The wireless router refuses a count above 5.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -139,6 +142,26 @@ long long cartTotalCount(const Json& lines)
     return total;
 }
 
+std::string cartShippingIdOf(const std::string& shopKey) { return "ship-" + shopKey; }
+
+// The promotions with the exchange goods in the cart marked as chosen.
+Json cartMarkExchangeChoices(Json promotions, const Json& lines)
+{
+    for (auto& promotion : promotions) {
+        if (!promotion.contains("huangouLists"))
+            continue;
+        long long chosen = 0;
+        for (auto& offered : promotion["huangouLists"]) {
+            bool isChosen = std::any_of(lines.begin(), lines.end(),
+                [&](const Json& line) { return line.value("skuID", "") == offered.value("skuId", ""); });
+            offered["isSelected"] = isChosen ? "Y" : "N";
+            chosen += isChosen ? 1 : 0;
+        }
+        promotion["selectNum"] = std::to_string(chosen);
+    }
+    return promotions;
+}
+
 // Totals of one side of the cart (ordinary or overseas), in decimal.
 struct CartSums {
     long long count { 0 };
@@ -204,6 +227,10 @@ Json cartLineReply(const Json& goods, const Json& line, Decimal& total, Decimal&
     }
     if (goods.contains("line"))
         reply.update(goods["line"]);
+    if (line.contains("promId") && reply["canSelectPromList"].is_array()) {
+        for (auto& promotion : reply["canSelectPromList"])
+            promotion["selected"] = promotion.value("promId", "") == line["promId"] ? "Y" : "N";
+    }
     cartApplyWarranty(reply, line, total);
     return reply;
 }
@@ -237,7 +264,7 @@ Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums
             continue;
         Json group = { { "itemList", std::move(items) } };
         if (!promotions.is_null())
-            group["generalPromotions"] = promotions;
+            group["generalPromotions"] = cartMarkExchangeChoices(promotions, lines);
         groups.push_back(std::move(group));
     }
     if (groups.empty())
@@ -245,6 +272,7 @@ Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums
 
     Json reply = shop;
     reply.erase("groups");
+    reply["shippingId"] = cartShippingIdOf(shopKey);
     reply["normalCartGroups"] = std::move(groups);
     reply["totalCount"] = shopSums.count;
     reply["subtotalAmount"] = DemoCatalogue::moneyText(shopSums.amount);
@@ -311,10 +339,215 @@ Json cartQueryReply(const Json& lines, bool isCombined, bool withOrdinary, bool 
     return reply;
 }
 
+// One side of the cart (ordinary or overseas): what a change on the path reaches.
+bool cartLineOnSide(const Json& line, bool overseasPath)
+{
+    if (!cartIsSeparateForm())
+        return true;
+    const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
+    return goods && (((*goods)["shop"] == "haiwai") == overseasPath);
+}
+
+bool cartLineSelectable(const Json& line)
+{
+    const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
+    return goods && (!goods->contains("line") || (*goods)["line"].value("canSelect", "Y") == "Y");
+}
+
+Json* cartLineOfItem(Json& lines, const std::string& itemId)
+{
+    for (auto& line : lines) {
+        if ("ci" + line.value("skuID", std::string()) == itemId)
+            return &line;
+    }
+    return nullptr;
+}
+
+std::string cartFirstEntryText(const Json& params, const char* list, const char* key)
+{
+    if (!params.is_object() || !params.contains(list) || !params[list].is_array() || params[list].empty())
+        return {};
+    const auto& first = params[list][0];
+    return first.is_object() && first.contains(key) && first[key].is_string() ? first[key].get<std::string>() : "";
+}
+
+DemoReply cartSelect(const DemoCall& call, DemoState& state, bool overseasPath)
+{
+    auto params = call.body();
+    if (!params.is_object() || !params.contains("checkStatus"))
+        return DemoReply::failure("选择参数有误");
+    auto& lines = cartLinesOf(call, state);
+    const auto& status = params["checkStatus"];
+    if (status.is_number()) {
+        bool selected = JsonDescription::intValue(status) == 1;
+        for (auto& line : lines) {
+            if (cartLineOnSide(line, overseasPath))
+                line["selected"] = selected && cartLineSelectable(line);
+        }
+        return DemoReply::json({ { "isSuccess", "Y" } });
+    }
+    auto code = status.is_string() ? status.get<std::string>() : std::string();
+    if (code == "2" || code == "3") {
+        auto shippingId = cartFirstEntryText(params, "shopChecked", "shippingId");
+        for (auto& line : lines) {
+            const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
+            if (goods && cartShippingIdOf((*goods)["shop"].get<std::string>()) == shippingId)
+                line["selected"] = code == "3" && cartLineSelectable(line);
+        }
+        return DemoReply::json({ { "isSuccess", "Y" } });
+    }
+    if (code == "4" || code == "5") {
+        auto* line = cartLineOfItem(lines, cartFirstEntryText(params, "shopChecked", "commerceItemID"));
+        if (!line)
+            return DemoReply::failure("商品已不在购物车中");
+        if (code == "5" && !cartLineSelectable(*line))
+            return DemoReply::failure("该商品暂不能购买");
+        (*line)["selected"] = code == "5";
+        return DemoReply::json({ { "isSuccess", "Y" } });
+    }
+    return DemoReply::failure("选择参数有误");
+}
+
+// The wireless router is limited to 5 a user.
+constexpr const char* cartLimitedSku = "1000002";
+constexpr long long cartLimitedCount = 5;
+
+DemoReply cartModify(const DemoCall& call, DemoState& state)
+{
+    auto params = call.body();
+    auto itemId = cartFirstEntryText(params, "cartModifyList", "commerceItemID");
+    auto& lines = cartLinesOf(call, state);
+    auto* line = cartLineOfItem(lines, itemId);
+    if (!line)
+        return DemoReply::failure("商品已不在购物车中");
+    long long number = JsonDescription::intValue(params["cartModifyList"][0].value("number", Json(0)));
+    if (number < 1 || number > 99)
+        return DemoReply::failure("购买数量有误");
+    if (line->value("skuID", "") == cartLimitedSku && number > cartLimitedCount)
+        return DemoReply::failure("该商品限购" + std::to_string(cartLimitedCount) + "件");
+    (*line)["count"] = number;
+    return DemoReply::json({ { "isSuccess", "Y" } });
+}
+
+// Takes the named lines out of the cart (a move to the favourites or a delete).
+DemoReply cartRemove(const DemoCall& call, DemoState& state, const char* listKey)
+{
+    auto params = call.body();
+    if (!params.is_object() || !params.contains(listKey) || !params[listKey].is_array() || params[listKey].empty())
+        return DemoReply::failure("请选择商品");
+    std::vector<std::string> itemIds;
+    for (const auto& entry : params[listKey]) {
+        if (entry.is_object() && entry.contains("commerceItemID") && entry["commerceItemID"].is_string())
+            itemIds.push_back(entry["commerceItemID"].get<std::string>());
+    }
+    auto& lines = cartLinesOf(call, state);
+    Json kept = Json::array();
+    bool removed = false;
+    for (auto& line : lines) {
+        bool named
+            = std::find(itemIds.begin(), itemIds.end(), "ci" + line.value("skuID", std::string())) != itemIds.end();
+        removed = removed || named;
+        if (!named)
+            kept.push_back(line);
+    }
+    if (!removed)
+        return DemoReply::failure("商品已不在购物车中");
+    lines = kept;
+    return DemoReply::json({ { "isSuccess", "Y" } });
+}
+
+DemoReply cartApplyShopPromo(const DemoCall& call, DemoState& state)
+{
+    auto params = call.body();
+    if (!params.is_object())
+        return DemoReply::failure("促销信息有误");
+    auto promotionId = params.value("promotionId", std::string());
+    auto itemId = params.value("commerceItemId", std::string());
+    auto& lines = cartLinesOf(call, state);
+    if (!itemId.empty()) {
+        auto* line = cartLineOfItem(lines, itemId);
+        if (!line)
+            return DemoReply::failure("商品已不在购物车中");
+        (*line)["promId"] = promotionId;
+    }
+    return DemoReply::json({ { "isSuccess", "Y" } });
+}
+
+// Exchange-buy: "prdAndSkus" lists "productId_skuId" pairs of the promotion "pId", at most its "maxNum"; the pairs
+// replace what was taken before.
+DemoReply cartAddExchangeGoods(const DemoCall& call, DemoState& state, const Json& params)
+{
+    auto promId = params.value("pId", std::string());
+    const Json* promotion = nullptr;
+    for (const auto& offered : cartDemoShops["tulo"]["groups"]["huangou"]) {
+        if (offered.value("promId", "") == promId)
+            promotion = &offered;
+    }
+    if (!promotion)
+        return DemoReply::failure("该促销已结束");
+    std::vector<std::string> skus;
+    std::string text = params.value("prdAndSkus", std::string());
+    for (std::size_t start = 0; start < text.size();) {
+        auto end = text.find(',', start);
+        auto pair = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        auto separator = pair.find('_');
+        if (separator == std::string::npos)
+            return DemoReply::failure("换购商品有误");
+        auto productId = pair.substr(0, separator);
+        auto skuId = pair.substr(separator + 1);
+        bool offered = std::any_of(
+            (*promotion)["huangouLists"].begin(), (*promotion)["huangouLists"].end(), [&](const Json& goods) {
+                return goods.value("skuId", "") == skuId && goods.value("productId", "") == productId
+                    && goods.value("canSelect", "N") == "Y";
+            });
+        if (!offered)
+            return DemoReply::failure("换购商品有误");
+        skus.push_back(skuId);
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    auto maxNum = JsonDescription::intValue((*promotion)["maxNum"]);
+    if (static_cast<long long>(skus.size()) > maxNum)
+        return DemoReply::failure("最多可换购" + std::to_string(maxNum) + "件");
+    auto& lines = cartLinesOf(call, state);
+    Json kept = Json::array();
+    for (auto& line : lines) {
+        const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
+        if (!goods || goods->value("exchangeOf", "") != promId)
+            kept.push_back(line);
+    }
+    for (const auto& skuId : skus)
+        kept.push_back({ { "skuID", skuId }, { "count", 1 }, { "selected", true } });
+    lines = kept;
+    return DemoReply::json({ { "isSuccess", "Y" } });
+}
+
+// Moving to checkout: the ordinary selection becomes the checkout the fill order reads. The overseas checkout
+// asks for the real-name authorisation the demo user never has.
+DemoReply cartMoveToCheckout(const DemoCall& call, DemoState& state, bool overseasPath)
+{
+    if (overseasPath)
+        return DemoReply::failure("请先完成海外购实名认证", "E00_OVERSEA_UNAUTHORIZE");
+    auto params = call.body();
+    if (!params.is_object() || JsonDescription::intValue(params.value("businessType", Json(0))) != 1)
+        return DemoReply::failure("结算类型有误");
+    auto lines = DemoCatalogue::cartSelectedOrdinaryLines(call.user, state);
+    if (lines.empty())
+        return DemoReply::failure("请选择要结算的商品");
+    auto& record = state.section("checkout")[call.user];
+    if (!record.is_object())
+        record = Json { { "coupons", Json::array() }, { "redCoupons", Json::array() } };
+    record["lines"] = lines;
+    return DemoReply::json({ { "isSuccess", "Y" } });
+}
+
 // Adds the goods to the cart, or raises its line; the reply names the refusal of an unknown or refused SKU.
 DemoReply cartAdd(const DemoCall& call, DemoState& state)
 {
     auto params = call.body();
+    if (params.is_object() && params.contains("prdAndSkus"))
+        return cartAddExchangeGoods(call, state, params);
     auto skuID = params.is_object() ? params.value("skuID", "") : "";
     const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
     if (!goods)
@@ -386,6 +619,15 @@ const Json& cartGoods()
 {
     static const Json goods = [] {
         auto all = cartDemoGoods;
+        // The exchange-buy goods of the store's promotions, taken only through their promotion.
+        for (const auto& promotion : cartDemoShops["tulo"]["groups"]["huangou"]) {
+            for (const auto& offered : promotion["huangouLists"]) {
+                all.push_back({ { "skuID", offered["skuId"] }, { "goodsNo", offered["productId"] },
+                    { "skuName", offered["skuName"] }, { "price", offered["price"] }, { "shop", "tulo" },
+                    { "group", "huangou" }, { "exchangeOf", promotion["promId"] },
+                    { "line", { { "type", "huangouItem" }, { "canModify", "N" } } } });
+            }
+        }
         for (auto& more : productCartGoods())
             all.push_back(std::move(more));
         return all;
@@ -469,5 +711,29 @@ DEMO_STORE_ROUTES(cart)
         [](const DemoCall& call, DemoState& state) {
             return DemoReply::json(
                 { { "isSuccess", "Y" }, { "totalCount", cartTotalCount(cartLinesOf(call, state)) } });
+        });
+    for (bool overseas : { false, true }) {
+        std::string base = overseas ? "/mobile/haiwaigou/cart/" : "/mobile/order/cart/";
+        store.route("POST", base + "cartSelect.jsp", DemoStore::Access::Anyone,
+            [overseas](const DemoCall& call, DemoState& state) { return cartSelect(call, state, overseas); });
+        store.route("POST", base + "cartModify.jsp", DemoStore::Access::Anyone, cartModify);
+        store.route("POST", base + "cartEditCollect.jsp", DemoStore::Access::LoggedIn,
+            [](const DemoCall& call, DemoState& state) { return cartRemove(call, state, "goodsList"); });
+        store.route("POST", base + "cartDel.jsp", DemoStore::Access::Anyone,
+            [](const DemoCall& call, DemoState& state) { return cartRemove(call, state, "cartDelList"); });
+        store.route("POST", base + "applyShopPromo.jsp", DemoStore::Access::Anyone, cartApplyShopPromo);
+        store.route("POST",
+            std::string(overseas ? "/mobile/haiwaigou" : "/mobile/order") + "/checkout/moveToCheckout.jsp",
+            DemoStore::Access::LoggedIn,
+            [overseas](const DemoCall& call, DemoState& state) { return cartMoveToCheckout(call, state, overseas); });
+    }
+    // The festival offer goes to shoppers who still have goods in their cart; an emptied cart is asked to browse.
+    store.route("POST", "/mobile/order/cart/cartRecommend.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
+            if (cartLinesOf(call, state).empty())
+                return DemoReply::json({ { "isSuccess", "Y" }, { "hasPrometion", "N" } });
+            return DemoReply::json(
+                { { "isSuccess", "Y" }, { "hasPrometion", "Y" }, { "markedWords", "年货节 满199减100" },
+                    { "prometionTitle", "年货节" }, { "prometionURL", "https://m.tulo.example/cart-promotion.html" } });
         });
 }

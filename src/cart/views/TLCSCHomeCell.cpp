@@ -249,6 +249,8 @@ Ref<TLBButton> TLCSCHomeCell::btnChoiceFavour()
         _btnChoiceFavour = TLBButton::getWithFrame(
             CGRect {}, TLBControlAction { self<TLCSCHomeCell>(), &TLCSCHomeCell::btnClickXiuGaiYouHui });
         _btnChoiceFavour->setHidden(true);
+        // The button lies over its caption, which shows the text.
+        _btnChoiceFavour->accessibilityLabel = "修改优惠";
         viewCenter->addSubview(_btnChoiceFavour);
     }
     return _btnChoiceFavour;
@@ -391,6 +393,8 @@ void TLCSCHomeCell::setupValues()
 
     btnSelection->setSelected(goods->goodIsSelected == "Y");
     btnSelection->setEnabled(canSelect);
+    // The tick shows no text: the line's name tells it apart.
+    btnSelection->accessibilityLabel = "勾选" + goods->skuName;
     imgvSelectionIcon->setImage(UIImage::imageNamed(goodsTickImage(canSelect, btnSelection->isSelected())));
 
     // The price: the whole part large, at most two decimals small.

@@ -73,6 +73,8 @@ void TLCSCHomeZongJiView::setupZongJiView()
     addSubview(imgvSelectAll);
     btnAllSelected = TLBButton::getWithFrame(
         CGRectMake(0, 0, width - 200, 46), TLBControlAction { me, &TLCSCHomeZongJiView::btnClickSCAllSelected });
+    // The button lies over its caption, which shows the text.
+    btnAllSelected->accessibilityLabel = "全选";
     addSubview(btnAllSelected);
     labSelectTitle = createCustomLabelWithFrame(
         CGRectMake(38, 16.5, 26, 13), "全选", 13, cartHex("#333333"), NSTextAlignment::Left, me);

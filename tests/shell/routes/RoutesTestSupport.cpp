@@ -46,7 +46,8 @@ void registerRoutingStandIns()
     ScreenStandIns::registerScreen("TLMovieDetailVC", { "firmId", "fromVc", "fromWap" });
     // The account jump is the account library's own; here only what it is asked.
     ScreenStandIns::replaceScreen("TLMJumpToMyTuloParam", { "nav", "jumpToMyTuloVCType" });
-    ScreenStandIns::registerScreen("TLFSCHomeVC", {}, { "superPageName:data:" });
+    // The real cart screen would query the store when shown.
+    ScreenStandIns::replaceScreen("TLFSCHomeVC", {}, { "superPageName:data:" });
     ScreenStandIns::registerScreen("RoutesWebPage", {}, { "reloadWebViewForURLReq:" });
     ScreenStandIns::registerManager("TLFJRPodManager",
         { "podPushJRHomeVCFromNav:Pro27:", "podPushJRLiCaiVCFromNav:Pro27:", "podPushQianHeHomeVCFromNav:Pro27:",

@@ -53,12 +53,10 @@ private:
 
 }
 
-TULO_REGISTER_CLASS(TLFShouYeVC, TULO_METHOD("toHomeVCWithVC:withType:data:tempData:", [](TLFShouYeVC&, const Values& arguments) {
-    return recordCall("TLFShouYeVC toHomeVCWithVC:withType:data:tempData:", arguments);
-}))
-TULO_REGISTER_CLASS(TLFSCHomeVC, TULO_METHOD("superPageName:data:", [](TLFSCHomeVC&, const Values& arguments) {
-    return recordCall("TLFSCHomeVC superPageName:data:", arguments);
-}))
+TULO_REGISTER_CLASS(
+    TLFShouYeVC, TULO_METHOD("toHomeVCWithVC:withType:data:tempData:", [](TLFShouYeVC&, const Values& arguments) {
+        return recordCall("TLFShouYeVC toHomeVCWithVC:withType:data:tempData:", arguments);
+    }))
 
 // Stand-ins registered under the names of classes that are not built here.
 namespace {
@@ -90,6 +88,13 @@ const bool serviceStandInsRegistered = [] {
     add("TLRemoteNotificationLogic",
         { { "getPushNotificationToken", [](const Values&) { return Value(ServiceStandIns::pushToken()); } } });
     add("TLFSchemeVC", {}, { "initSchemeVC:schemeModel:dictData:" });
+    ClassInfo cart;
+    cart.name = "TLFSCHomeVC";
+    cart.superclassName = "SBViewController";
+    cart.factory = [] { return std::static_pointer_cast<NSObject>(std::make_shared<CartScreenStandIn>()); };
+    cart.instanceMethods.emplace("superPageName:data:",
+        [](NSObject&, const Values& arguments) { return recordCall("TLFSCHomeVC superPageName:data:", arguments); });
+    ClassRegistry::shared().replaceForTesting(std::move(cart));
     return true;
 }();
 

@@ -33,8 +33,10 @@ class TLFShouYeVC : public SBViewController {
     TULO_OBJECT(TLFShouYeVC, SBViewController)
 };
 
-class TLFSCHomeVC : public SBViewController {
-    TULO_OBJECT(TLFSCHomeVC, SBViewController)
+// The cart screen in place of the real one, which would query the store when shown.
+class CartScreenStandIn final : public SBViewController {
+public:
+    const char* className() const override { return "TLFSCHomeVC"; }
 };
 
 // The delegate with its hand-over to a pending shortcut counted.

@@ -1,0 +1,409 @@
+#include "src/cart/TLFSCHomeVC.h"
+
+#include "src/analytics/tables/TLFSCHomeMaiMa.h"
+#include "src/cart/TLFSCGuessLikeModel.h"
+#include "src/cart/TLFSCHomeNetWorkManager.h"
+#include "src/cart/TLFSCHomeRequest.h"
+#include "src/cart/TLFSCInfoPlugModel.h"
+#include "src/cart/TLMSCEmptyPromModel.h"
+#include "src/cart/TLMSCInfoModel.h"
+#include "src/cart/YouLikeHandle.h"
+#include "src/network/TLComUtilReqURL.h"
+#include "src/network/TLNetRequestModel.h"
+#include "src/network/TLNetWorking.h"
+#include "src/ui/controls/TLBUITools.h"
+
+#include "platform/core/DispatchQueue.h"
+#include "platform/ui/UIView.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+constexpr const char* cartOpsNetworkFailure = "网络请求失败,请检查你的网络";
+
+// The mobile API base every cart path is appended to.
+std::string cartOpsURL(const char* path) { return TLComUtilReqURL::getDefaultUrl() + "/mobile" + path; }
+
+// The ordinary and the overseas path of each queued change; nothing for types the entry point does not send.
+struct CartOpsPaths {
+    const char* ordinary;
+    const char* overseas;
+};
+
+std::optional<CartOpsPaths> cartOpsPaths(unsigned long type)
+{
+    switch (type) {
+    case TLSCReqInfoTypeSelect:
+        return CartOpsPaths { "/order/cart/cartSelect.jsp", "/haiwaigou/cart/cartSelect.jsp" };
+    case TLSCReqInfoTypeModify:
+        return CartOpsPaths { "/order/cart/cartModify.jsp", "/haiwaigou/cart/cartModify.jsp" };
+    case TLSCReqInfoTypeEditCollect:
+        return CartOpsPaths { "/order/cart/cartEditCollect.jsp", "/haiwaigou/cart/cartEditCollect.jsp" };
+    case TLSCReqInfoTypeDelete:
+        return CartOpsPaths { "/order/cart/cartDel.jsp", "/haiwaigou/cart/cartDel.jsp" };
+    case TLSCReqInfoTypeApplyShopPromo:
+        return CartOpsPaths { "/order/cart/applyShopPromo.jsp", "/haiwaigou/cart/applyShopPromo.jsp" };
+    case TLSCReqInfoTypeAdd:
+        // Exchange-buy goods always go to the ordinary cart.
+        return CartOpsPaths { "/order/cart/cartAdd.jsp", "/order/cart/cartAdd.jsp" };
+    default:
+        return std::nullopt;
+    }
+}
+
+// A reply flag is yes only as "Y"; a missing key, null or any other value is no.
+bool cartOpsIsYes(const Json& reply, const char* key)
+{
+    if (!reply.is_object())
+        return false;
+    auto found = reply.find(key);
+    return found != reply.end() && found->is_string() && found->get_ref<const std::string&>() == "Y";
+}
+
+bool cartOpsIsExpired(const TLFSCHomeRequest& request)
+{
+    return request.failureKind && *request.failureKind == ErrorKind::SessionExpired;
+}
+
+// Applies a cart reply at once; the callers are already on the main thread.
+void cartOpsApplyReply(TLFSCHomeVC& screen, TLFSCHomeRequest& request)
+{
+    {
+        std::lock_guard guard(screen.lock);
+        screen.addSCModel(request.modelSCInfo, request.isHaiWaiGouRequest);
+        if (request.isSelectedRequest)
+            screen.reloadDataWithSelected(true);
+        else
+            screen.reloadData();
+        screen.isNeedReloadProm = true;
+        screen.controlPushLoadFinish();
+    }
+    // A fresh guess-you-like list after every cart reply.
+    screen.req_SCQueryInfo_URL_Type(TLSCReqInfoTypeGuessLike, Json(), false);
+    screen.maimaDataQueryHandle();
+    screen.hiddenNoNetWarningView();
+}
+
+// A move or delete that the server took. In edit mode the kept rows are shown and the refreshed cart waits
+// for edit mode to end; outside it the refreshed cart is applied before the completion runs.
+void cartOpsEditSucceeded(
+    TLFSCHomeVC& screen, TLFSCHomeRequest& request, const TLFSCHomeVC::Completion& completion, const char* toast)
+{
+    if (screen.isEditing) {
+        {
+            std::lock_guard guard(screen.lock);
+            screen.aryModelSCInfo = screen.aryCache2CollectionOrDeleteOfGoods;
+            if (auto composed = screen.modelSCInfoComposed())
+                TLFSCInfoPlugModel::updateMainItemsOfEditingStatusInArray(screen.aryModelSCInfo, *composed);
+            screen.reloadData();
+        }
+        if (screen.isAllSelected)
+            screen.btnEditShopCart(nullptr);
+        TLBUITools::showToastWithMessage(std::string(toast));
+    } else if (completion) {
+        cartOpsApplyReply(screen, request);
+        completion(false);
+    }
+    screen.hiddenNoNetWarningView();
+}
+
+// Runs the block on the main queue later, while the screen lives, with the request kept alive until then.
+void cartOpsLater(TLFSCHomeVC& screen, TLFSCHomeRequest& request,
+    std::function<void(TLFSCHomeVC& screen, TLFSCHomeRequest& request)> block)
+{
+    auto weakScreen = screen.weakSelf<TLFSCHomeVC>();
+    auto protectedRequest = request.self<TLFSCHomeRequest>();
+    DispatchQueue::main()->async([weakScreen, protectedRequest, block = std::move(block)] {
+        if (auto strongScreen = weakScreen.lock())
+            block(*strongScreen, *protectedRequest);
+    });
+}
+
+}
+
+void TLFSCHomeVC::req_SCQueryInfo_URL_Type(unsigned long type, const Json& params, bool isHaiWaiGou)
+{
+    req_SCQueryInfo_URL_Type(type, params, Json(), nullptr, view(), isHaiWaiGou);
+}
+
+void TLFSCHomeVC::req_SCQueryInfo_URL_Type(unsigned long type, const Ref<UIView>& inView, bool isHaiWaiGou)
+{
+    req_SCQueryInfo_URL_Type(type, Json(), Json(), nullptr, inView, isHaiWaiGou);
+}
+
+void TLFSCHomeVC::req_SCQueryInfo_URL_Type(
+    unsigned long type, const Json& params, Completion completion, bool isHaiWaiGou)
+{
+    req_SCQueryInfo_URL_Type(type, params, Json(), std::move(completion), view(), isHaiWaiGou);
+}
+
+void TLFSCHomeVC::req_SCQueryInfo_URL_Type(
+    unsigned long type, const Json& params, const Json& otherDict, Completion completion, bool isHaiWaiGou)
+{
+    req_SCQueryInfo_URL_Type(type, params, otherDict, std::move(completion), view(), isHaiWaiGou);
+}
+
+void TLFSCHomeVC::req_SCQueryInfo_URL_Type(unsigned long type, const Json& params, const Json& otherDict,
+    Completion completion, const Ref<UIView>& inView, bool isHaiWaiGou)
+{
+    // The combined back end keeps overseas goods in the ordinary cart.
+    bool isOverseas = isHaiWaiGou && !isSwitch2ZhuoYa;
+    // The mark travels beside the parameters, so that the change and its follow-up query address one cart.
+    TLFSCHomeParams marked(params, isOverseas);
+    if (params.is_null())
+        marked.kTLFSCHomeRequestHaiWaiGouIdentifier.reset();
+    auto weakScreen = weakSelf<TLFSCHomeVC>();
+    auto manager = TLFSCHomeNetWorkManager::scHomeNetWorkManager();
+
+    switch (type) {
+    case TLSCReqInfoTypeQuery: {
+        bool hasView = inView != nullptr;
+        if (hasView)
+            isSCReqLoading = true;
+        auto request = isOverseas ? reqHWGSCNetInfo() : reqSCNetInfo();
+        request->enumReqInfoType = TLSCReqInfoTypeQuery;
+        request->isHaiWaiGouRequest = isOverseas;
+        // The stack calls neither block after an expired session; the query still has to end its waits.
+        request->setBlockHuiHuaGuoQi([weakScreen, hasView] {
+            DispatchQueue::main()->async([weakScreen, hasView] {
+                auto screen = weakScreen.lock();
+                if (!screen)
+                    return;
+                if (hasView)
+                    screen->isSCReqLoading = false;
+                screen->controlPushLoadFinish();
+            });
+        });
+        request->reqWithView(
+            inView,
+            [weakScreen, hasView](TLBaseDataRequest& sent) {
+                auto screen = weakScreen.lock();
+                auto* reply = dynamic_cast<TLFSCHomeRequest*>(&sent);
+                if (!screen || !reply)
+                    return;
+                if (hasView)
+                    screen->isSCReqLoading = false;
+                screen->handleReqSuccessEvent(*reply);
+            },
+            [weakScreen, hasView](TLBaseDataRequest& sent) {
+                auto screen = weakScreen.lock();
+                auto* reply = dynamic_cast<TLFSCHomeRequest*>(&sent);
+                if (!screen || !reply)
+                    return;
+                if (hasView)
+                    screen->isSCReqLoading = false;
+                screen->handleReqFailedEvent(*reply);
+                screen->isNeedReloadProm = true;
+            });
+        return;
+    }
+    case TLSCReqInfoTypeSelect:
+    case TLSCReqInfoTypeApplyShopPromo:
+    case TLSCReqInfoTypeAdd: {
+        bool isSelect = type == TLSCReqInfoTypeSelect;
+        auto paths = *cartOpsPaths(type);
+        manager->addOperationWithView(
+            view(), marked, type, cartOpsURL(isOverseas ? paths.overseas : paths.ordinary),
+            [weakScreen, isSelect](TLFSCHomeRequest& request) {
+                auto screen = weakScreen.lock();
+                if (!screen)
+                    return;
+                if (isSelect)
+                    request.isSelectedRequest = true;
+                screen->handleReqSuccessEvent(request);
+            },
+            [weakScreen, isSelect, completion](TLFSCHomeRequest& request) {
+                auto screen = weakScreen.lock();
+                if (!screen)
+                    return;
+                if (isSelect) {
+                    request.isSelectedRequest = true;
+                    screen->handleReqFailedEvent(request, completion);
+                } else {
+                    screen->handleReqFailedEvent(request);
+                }
+            });
+        return;
+    }
+    case TLSCReqInfoTypeModify:
+    case TLSCReqInfoTypeEditCollect:
+    case TLSCReqInfoTypeDelete: {
+        auto paths = *cartOpsPaths(type);
+        // The server took the change itself; its follow-up query comes next.
+        TLFSCHomeNetWorkManager::Block tracking = [type, params, otherDict](TLFSCHomeRequest&) {
+            if (type == TLSCReqInfoTypeModify) {
+                if (!params.is_null())
+                    TLFSCHomeMaiMa::sendMaimaDataModifyHandle(params);
+            } else if (!otherDict.is_null()) {
+                if (type == TLSCReqInfoTypeEditCollect)
+                    TLFSCHomeMaiMa::sendMaimaDataCollectionHandle(otherDict);
+                else
+                    TLFSCHomeMaiMa::sendMaimaDeleteGoodsHandle(otherDict);
+            }
+        };
+        TLFSCHomeNetWorkManager::Block succeeded;
+        TLFSCHomeNetWorkManager::Block failed;
+        if (type == TLSCReqInfoTypeModify) {
+            succeeded = [weakScreen](TLFSCHomeRequest& request) {
+                if (auto screen = weakScreen.lock()) {
+                    request.isSelectedRequest = true;
+                    screen->handleReqSuccessEvent(request);
+                }
+            };
+            failed = [weakScreen](TLFSCHomeRequest& request) {
+                if (auto screen = weakScreen.lock()) {
+                    request.isSelectedRequest = true;
+                    screen->handleReqFailedEvent(request);
+                }
+            };
+        } else if (type == TLSCReqInfoTypeEditCollect) {
+            succeeded = [weakScreen, completion](TLFSCHomeRequest& request) {
+                if (auto screen = weakScreen.lock())
+                    screen->handleReqSuccessEventOfCollection(request, completion);
+            };
+            // A failed move keeps the line's busy mark: the completion that clears it is not run.
+            failed = [weakScreen](TLFSCHomeRequest& request) {
+                auto screen = weakScreen.lock();
+                if (!screen)
+                    return;
+                if (cartOpsIsExpired(request)) {
+                    screen->endCheckoutWait();
+                    return;
+                }
+                TLBUITools::showToastWithMessage(std::string("移入收藏失败"));
+                if (screen->isClickQJSWhileWaitHTTPCallBack) {
+                    screen->showIndicator(false);
+                    screen->isClickQJSWhileWaitHTTPCallBack = false;
+                }
+            };
+        } else {
+            succeeded = [weakScreen, completion](TLFSCHomeRequest& request) {
+                if (auto screen = weakScreen.lock())
+                    screen->handleReqSuccessEventOfDelete(request, completion);
+            };
+            failed = [weakScreen](TLFSCHomeRequest& request) {
+                if (auto screen = weakScreen.lock())
+                    screen->handleReqFailedEvent(request);
+            };
+        }
+        manager->addOperationWithView(view(), marked, type, cartOpsURL(isOverseas ? paths.overseas : paths.ordinary),
+            std::move(tracking), std::move(succeeded), nullptr, std::move(failed));
+        return;
+    }
+    case TLSCReqInfoTypeGuessLike: {
+        auto composed = modelSCInfoComposed();
+        YouLikeHandle::req_URL_YLHRecommed_ModelSCInfo(
+            composed ? composed->modelSCInfo() : nullptr,
+            [weakScreen](const Ref<TLFSCGuessLikeModel>& model) {
+                if (auto screen = weakScreen.lock()) {
+                    screen->modelGuessLike = model;
+                    screen->reloadData();
+                }
+            },
+            [weakScreen] {
+                if (auto screen = weakScreen.lock()) {
+                    screen->modelGuessLike = nullptr;
+                    screen->reloadData();
+                }
+            });
+        return;
+    }
+    case TLSCReqInfoTypeRecommend: {
+        // The cart reply and this one may come in either order: whichever is second reloads.
+        TLNetRequestModel::defaultModel()
+            ->url(cartOpsURL("/order/cart/cartRecommend.jsp"))
+            ->success([weakScreen](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>&) {
+                auto screen = weakScreen.lock();
+                if (!screen)
+                    return;
+                auto model = std::make_shared<TLMSCEmptyPromModel>();
+                if (sent && sent->responseObject.is_object())
+                    model->toSelf(sent->responseObject);
+                screen->modelSCEmptyProm = model;
+                if (screen->isNeedReloadProm)
+                    screen->reloadData();
+            })
+            ->failed([weakScreen](const Ref<TLNetWorking>&, const Ref<HTTPRequestOperation>&) {
+                auto screen = weakScreen.lock();
+                if (!screen)
+                    return;
+                screen->modelSCEmptyProm = nullptr;
+                if (screen->isNeedReloadProm)
+                    screen->reloadData();
+            })
+            ->request();
+        return;
+    }
+    default:
+        // Types 4 and 6 are unassigned; nothing above 10 exists.
+        return;
+    }
+}
+
+void TLFSCHomeVC::handleReqSuccessEvent(TLFSCHomeRequest& request)
+{
+    cartOpsLater(
+        *this, request, [](TLFSCHomeVC& screen, TLFSCHomeRequest& reply) { cartOpsApplyReply(screen, reply); });
+}
+
+void TLFSCHomeVC::handleReqSuccessEventOfCollection(TLFSCHomeRequest& request, Completion completion)
+{
+    if (!cartOpsIsYes(request.idHandleredResult, "isSuccess"))
+        return;
+    cartOpsLater(*this, request, [completion](TLFSCHomeVC& screen, TLFSCHomeRequest& reply) {
+        cartOpsEditSucceeded(screen, reply, completion, "移入收藏成功");
+    });
+}
+
+void TLFSCHomeVC::handleReqSuccessEventOfDelete(TLFSCHomeRequest& request, Completion completion)
+{
+    if (cartOpsIsYes(request.idHandleredResult, "isSuccess")) {
+        cartOpsLater(*this, request, [completion](TLFSCHomeVC& screen, TLFSCHomeRequest& reply) {
+            cartOpsEditSucceeded(screen, reply, completion, "删除成功");
+        });
+    }
+    maimaDataQueryHandle();
+}
+
+void TLFSCHomeVC::handleReqFailedEvent(TLFSCHomeRequest& request, Completion completion)
+{
+    cartOpsLater(*this, request, [completion](TLFSCHomeVC& screen, TLFSCHomeRequest& reply) {
+        bool isExpired = cartOpsIsExpired(reply);
+        bool isSelect = reply.enumReqInfoType == TLSCReqInfoTypeSelect;
+        // An expired session ends a pending checkout without it: the user is logged out now.
+        if (isExpired) {
+            screen.endCheckoutWait();
+        } else if (screen.isClickQJSWhileWaitHTTPCallBack) {
+            screen.showIndicator(false);
+            screen.isClickQJSWhileWaitHTTPCallBack = false;
+        }
+        const auto& result = reply.idHandleredResult;
+        auto reason = result.is_object() ? result.find("failReason") : result.end();
+        bool isRefused = result.is_object() && reason != result.end() && reason->is_string()
+            && result.value("isSuccess", Json()) == Json("N");
+        if (isRefused && !isExpired) {
+            TLBUITools::showToastWithMessage(reason->get<std::string>());
+            std::lock_guard guard(screen.lock);
+            screen.controlPushLoadFinish();
+            if (completion && isSelect)
+                completion(false);
+            screen.reloadData();
+        } else if (reply.enumReqInfoType != TLSCReqInfoTypeQuery) {
+            if (!isExpired)
+                TLBUITools::showToastWithMessage(std::string(cartOpsNetworkFailure));
+            // The saved state goes back before the redraw, so that the screen shows it.
+            if (completion && isSelect)
+                completion(false);
+            if (reply.isSelectedRequest)
+                screen.reloadDataWithSelected(true);
+            else
+                screen.reloadData();
+        } else {
+            screen.controlPushLoadFinish();
+        }
+        screen.showNoNetWarningView();
+    });
+}
+
+void TLFSCHomeVC::handleReqFailedEvent(TLFSCHomeRequest& request) { handleReqFailedEvent(request, nullptr); }
