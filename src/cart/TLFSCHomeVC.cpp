@@ -631,9 +631,14 @@ void TLFSCHomeVC::reloadDataWithSelected(bool isSelected)
             edit->setHidden(!info || info->shopCartInfoList.empty());
     }
     if (isClickQJSWhileWaitHTTPCallBack && inFlight == 1) {
-        // The last pending change has reported: the indicator's going continues the checkout.
+        // The last pending change has reported: the indicator's going continues the checkout. A change's own
+        // request indicator may have taken every indicator off the view already; then nothing will go, and the
+        // checkout continues now.
         isClickQJSWhileWaitHTTPCallBack = false;
-        showIndicator(false);
+        if (HUD.lock())
+            showIndicator(false);
+        else
+            continueCheckoutAfterIndicator();
     }
 }
 
@@ -833,6 +838,11 @@ void TLFSCHomeVC::hudWasHidden(MBProgressHUD&)
 {
     if (_isIndicatorForYanBao)
         return;
+    continueCheckoutAfterIndicator();
+}
+
+void TLFSCHomeVC::continueCheckoutAfterIndicator()
+{
     if (!isNeedJump2QJSWhileWillAppear) {
         isNeedJump2QJSWhileWillAppear = true;
         return;

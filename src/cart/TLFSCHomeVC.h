@@ -241,6 +241,8 @@ private:
     bool hasGuessLikeFooter(long section) const;
     // What a pull-to-refresh takes from the visible goods rows, the headers and the totals bar.
     void setPullInteraction(bool enabled);
+    // What the checkout indicator's going does: a checkout pressed while changes were in flight goes on.
+    void continueCheckoutAfterIndicator();
 
     Ref<TLFSCInfoPlugModel> _modelSCInfoComposed;
     bool _isIndicatorForYanBao { false }; // The indicator shown is the warranty refresh's.

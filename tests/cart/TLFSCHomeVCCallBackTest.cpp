@@ -277,6 +277,7 @@ TEST_F(TLFSCHomeVCCallBackTest, CheckoutWaitsForChangesInFlight)
     settle();
     EXPECT_FALSE(screen->isClickQJSWhileWaitHTTPCallBack) << "the last reply ends the wait";
     EXPECT_EQ(screen->HUD.lock(), nullptr);
+    EXPECT_EQ(bodies("/mobile/order/checkout/moveToCheckout.jsp").size(), 1u) << "and the checkout follows";
 
     backEnd.clearRequests();
     screen->viewZongJi()->blockSCQuJieSuan();
