@@ -102,6 +102,8 @@ void TLCSCJieSuanSelectCell::setModelJieSuan(const Ref<TLMSCJieSuanSelectModel>&
     double width = cartScreenWidth();
     double h = model->fltHeJiHeight;
     labShopName()->setText(model->strShopName);
+    // Both rows' buttons read "去结算": the label names the row's goods for assistive touch.
+    btnJieSuan()->accessibilityLabel = "去结算" + model->strShopName;
     labHeJi()->setAttributedText(model->attrStrHeJi);
     labHeJi()->setFrame(CGRectMake(15, 38, width - 100, h));
     btnJieSuan()->setFrame(CGRectMake(width - 70, (h + 53 - 25) / 2, 55, 25));
