@@ -244,6 +244,9 @@ void TLShangPinZiXunVC::send(const Json& params, bool withIndicator, bool firstP
             if (hasQuestions) {
                 strongSelf->showIndicator = questions->size() > 9;
                 strongSelf->dataArray = *questions;
+                // Another category's rows start at the top, not where the last one was scrolled to.
+                if (strongSelf->sbTableView)
+                    strongSelf->sbTableView->setContentOffset(CGPoint { 0, 0 });
             }
             if (strongSelf->isFristGetData && categories != reply.end() && categories->is_array())
                 strongSelf->quesNumArray = *categories;

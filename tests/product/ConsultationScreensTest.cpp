@@ -161,8 +161,7 @@ TEST_F(ConsultationScreensTest, ListPagesAppendsAndSwitchesCategories)
     EXPECT_EQ(bodiesTo(TLShangPinZiXunVC::path).back(),
         Json({ { "goodsNo", "G100" }, { "pageSize", "10" }, { "currentPage", "1" }, { "categoryId", "7" } }));
     EXPECT_TRUE(screen->dataArray.empty());
-    ASSERT_TRUE(UIDriver::scrollTo(screen->sbTableView, CGPoint { 0, 0 }).ok());
-    window()->layoutIfNeeded();
+    EXPECT_EQ(screen->sbTableView->contentOffset().y, 0) << "a new category shows from the top";
     EXPECT_TRUE(UIDriver::findByText(screen->sbTableView, "还没有咨询记录"));
     EXPECT_EQ(screen->categoryId, 7);
 }

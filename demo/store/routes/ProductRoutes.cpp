@@ -146,7 +146,11 @@ std::vector<ProductDemoGoods> makeProductDemoCatalogue()
             productSku("1001003", { "黑色", "XL" }, "99.00", { { "onSale", "N" } }),
             productSku("1001004", { "白色", "M" }, "89.00", { { "stockState", "N" }, { "stockStateDesc", "无货" } }),
             productSku("1001005", { "白色", "L" }, "89.00") }),
-        .attributes = { "颜色", "尺码" } });
+        .attributes = { "颜色", "尺码" },
+        // Its consultations are the demo's (GoodsQuestionRoutes).
+        .appraise = Json { { "appraiseNum", 3 }, { "goodAppraiseNum", 100 }, { "questionNum", 14 },
+            { "newestGoodAppraise",
+                { { "userName", "m***7" }, { "appraiseSummary", "不错，值得购买。" }, { "appraiseGrade", 5 } } } } });
     goods.push_back({ .goodsNo = "P1002",
         .name = "降噪蓝牙耳机",
         .shop = "bbc",

@@ -1,0 +1,128 @@
+// The goods consultations: the questions of the colour × size goods by category, ten a page, the question types
+// and the asking, whose questions join the list unanswered for the run.
+
+#include "demo/store/DemoStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* questionGoods = "P1001";
+
+std::string goodsQuestionBodyText(const Json& body, const char* key)
+{
+    if (!body.is_object() || !body.contains(key))
+        return {};
+    const auto& value = body[key];
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_number_integer())
+        return std::to_string(value.get<long long>());
+    return {};
+}
+
+long long goodsQuestionBodyNumber(const Json& body, const char* key, long long fallback)
+{
+    auto text = goodsQuestionBodyText(body, key);
+    return text.empty() ? fallback : std::atoll(text.c_str());
+}
+
+// The store's questions about the goods: 9 about the goods itself (category 1), 5 about after-sales (category 2).
+Json goodsQuestionCatalogue()
+{
+    static const char* texts[] = { "这件T恤会缩水吗", "黑色会掉色吗", "180的身高穿什么码", "面料是纯棉的吗",
+        "夏天穿会热吗", "领口容易变形吗", "可以机洗吗", "M码的胸围是多少", "白色透不透", "可以开发票吗",
+        "支持七天无理由退换吗", "换货运费谁出", "什么时候发货", "有没有赠品" };
+    Json questions = Json::array();
+    for (int index = 0; index < 14; ++index) {
+        bool unanswered = index == 4;
+        questions.push_back({ { "categoryId", index < 9 ? "1" : "2" },
+            { "questionContent", texts[index] },
+            { "appraiseName", index == 2 ? "" : "t***" + std::to_string(index + 1) },
+            { "questionTime", "2026-12-" + std::string(index < 9 ? "0" : "") + std::to_string(index + 1) + " 10:00" },
+            { "returnArray", unanswered ? "" : "您好，感谢您对本店的支持，" + std::string(texts[index]) + "的问题请放心。" },
+            { "replyTime", unanswered ? "" : "2026-12-15 09:30" } });
+    }
+    return questions;
+}
+
+// Askers are shown as their first and last letters.
+std::string goodsQuestionMaskedName(const std::string& user)
+{
+    return user.size() < 2 ? user + "***" : user.substr(0, 1) + "***" + user.substr(user.size() - 1);
+}
+
+Json& askedQuestions(DemoState& state, const std::string& goodsNo)
+{
+    auto& kept = state.section("goodsQuestions");
+    if (!kept.contains(goodsNo))
+        kept[goodsNo] = Json::array();
+    return kept[goodsNo];
+}
+
+}
+
+DEMO_STORE_ROUTES(goodsQuestion)
+{
+    store.route("POST", "/mobile/product/goodsQuestion.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
+            auto body = call.body();
+            auto goodsNo = goodsQuestionBodyText(body, "goodsNo");
+            Json all = askedQuestions(state, goodsNo);
+            if (goodsNo == questionGoods)
+                for (const auto& question : goodsQuestionCatalogue())
+                    all.push_back(question);
+            auto category = goodsQuestionBodyNumber(body, "categoryId", 0);
+            auto page = std::max(1LL, goodsQuestionBodyNumber(body, "currentPage", 1));
+            auto pageSize = std::max(1LL, goodsQuestionBodyNumber(body, "pageSize", 10));
+            Json chosen = Json::array();
+            long long counts[3] = { 0, 0, 0 };
+            for (const auto& question : all) {
+                auto id = std::atoll(question.value("categoryId", "0").c_str());
+                ++counts[0];
+                if (id == 1 || id == 2)
+                    ++counts[id];
+                if (category == 0 || id == category)
+                    chosen.push_back(question);
+            }
+            Json pageQuestions = Json::array();
+            for (auto index = (page - 1) * pageSize; index < page * pageSize && index < static_cast<long long>(chosen.size());
+                 ++index)
+                pageQuestions.push_back(chosen[static_cast<size_t>(index)]);
+            Json reply { { "isSuccess", "Y" }, { "quesArray", pageQuestions } };
+            if (goodsQuestionBodyText(body, "isQuesNum") == "Y")
+                reply["quesNumArray"] = Json::array({
+                    { { "categoryName", "全部" }, { "questionNum", std::to_string(counts[0]) }, { "categoryId", "0" } },
+                    { { "categoryName", "商品咨询" }, { "questionNum", std::to_string(counts[1]) }, { "categoryId", "1" } },
+                    { { "categoryName", "售后咨询" }, { "questionNum", std::to_string(counts[2]) }, { "categoryId", "2" } } });
+            return DemoReply::json(reply);
+        });
+    store.route("POST", "/mobile/product/goodsQuestionTypeList.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall&, DemoState&) {
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "quesTypeArray",
+                    Json::array({ { { "categoryId", "1" }, { "categoryName", "商品咨询" } },
+                        { { "categoryId", "2" }, { "categoryName", "售后咨询" } },
+                        { { "categoryId", "3" }, { "categoryName", "库存配送" } },
+                        { { "categoryId", "4" }, { "categoryName", "支付发票" } } }) } });
+        });
+    store.route("POST", "/mobile/product/submitQuestion.jsp", DemoStore::Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto body = call.body();
+            auto goodsNo = goodsQuestionBodyText(body, "goodsNo");
+            auto content = goodsQuestionBodyText(body, "questionContent");
+            if (goodsNo.empty() || content.empty())
+                return DemoReply::failure("请输入咨询内容");
+            auto category = goodsQuestionBodyText(body, "categoryId");
+            // Only the list's two categories are kept apart; the other types count under all.
+            auto& asked = askedQuestions(state, goodsNo);
+            asked.insert(asked.begin(),
+                Json { { "categoryId", category == "1" || category == "2" ? category : "0" },
+                    { "questionContent", content }, { "appraiseName", goodsQuestionMaskedName(call.user) }, { "questionTime", "2026-12-17 10:00" },
+                    { "returnArray", "" }, { "replyTime", "" } });
+            return DemoReply::json({ { "isSuccess", "Y" } });
+        });
+}
