@@ -15,6 +15,7 @@
 
 #include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
+#include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/NSAttributedString.h"
@@ -372,7 +373,19 @@ TEST_F(CouDanScreen, AddingReportsOnlyAcceptedGoodsAndBackTellsTheCart)
 
 TEST_F(CouDanScreen, FromTheGoodsPageTheBottomButtonPushesACart)
 {
+    RecordingAnalyticsKit::shared().resetForTesting();
     open("1");
+    std::vector<AnalyticsData> states;
+    for (const auto& call : RecordingAnalyticsKit::shared().calls()) {
+        if (call.kind == AnalyticsCallKind::TrackState && call.name == "购物流程:购物车凑单")
+            states.push_back(call.data);
+    }
+    ASSERT_EQ(states.size(), 1u);
+    const std::pair<const char*, const char*> expected[] = { { "channel", "购物流程" },
+        { "prop1", "购物流程:购物车凑单" }, { "prop3", "购物流程:购物车凑单" }, { "prop4", "购物车流程" },
+        { "prop6", "购物车页" }, { "prop27", "购物车" } };
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(states[0][key], value) << key;
     EXPECT_EQ(bodies(couDanJoinPath).at(0)["pageSource"], "1");
     UIDriver::tap(couDan->viewBottomBar.lock()->btnSC.lock());
     drain(1);
