@@ -16,8 +16,9 @@ constexpr unsigned long homeCartQueryType = 0;
 constexpr unsigned long guessLikeType = 7;
 constexpr unsigned long emptyCartType = 8;
 
-// The "divisionCode" of one level of the saved area, when it is a non-empty text.
-std::optional<std::string> divisionCode(const Json& area, const char* level)
+}
+
+std::optional<std::string> TLFSCHomeRequest::areaDivisionCode(const Json& area, const char* level)
 {
     if (!area.is_object())
         return std::nullopt;
@@ -28,8 +29,6 @@ std::optional<std::string> divisionCode(const Json& area, const char* level)
     if (code == found->end() || !code->is_string() || code->get_ref<const std::string&>().empty())
         return std::nullopt;
     return code->get<std::string>();
-}
-
 }
 
 std::string TLFSCHomeRequest::getStrRequestURL()
@@ -51,7 +50,7 @@ Json TLFSCHomeRequest::getDicParam()
         { "townId", "townDict" },
     };
     for (const auto& [key, level] : levels) {
-        if (auto code = divisionCode(area, level))
+        if (auto code = areaDivisionCode(area, level))
             params[key] = *code;
     }
     return params;

@@ -13,6 +13,8 @@
 class TLFSCHomeRequest : public SBRequest {
     TULO_OBJECT(TLFSCHomeRequest, SBRequest)
 public:
+    // The "divisionCode" of one level ("provinceDict", ...) of a saved area, when it is a non-empty text.
+    static std::optional<std::string> areaDivisionCode(const Json& area, const char* level);
     // The mobile API's cart query path of the ordinary or the overseas cart.
     std::string getStrRequestURL() override;
     // Type 8: none. Other types: the preferred delivery area's four region ids, those it has.

@@ -4,7 +4,7 @@
 #include "src/catalog/goodslist/TLFGLHeaderView.h"
 #include "src/catalog/goodslist/TLFGLQuickFilterHeaderView.h"
 #include "src/catalog/goodslist/TLFGoodsListSortView.h"
-#include "src/catalog/goodslist/TLGoodListSortBtn.h"
+#include "src/ui/controls/TLGoodListSortBtn.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
 

@@ -3,7 +3,7 @@
 #include "src/catalog/goodslist/TLFGoodsListRecomItemCell.h"
 #include "src/catalog/goodslist/TLFGoodsListRecomItemView.h"
 #include "src/catalog/goodslist/TLFGoodsListSortView.h"
-#include "src/catalog/goodslist/TLGoodListSortBtn.h"
+#include "src/ui/controls/TLGoodListSortBtn.h"
 #include "src/ui/controls/ControlStyle.h"
 
 #include "platform/ui/CAAnimation.h"

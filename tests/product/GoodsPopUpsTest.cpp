@@ -35,10 +35,11 @@
 
 namespace {
 
-// The add-on goods list is reached by name; the stand-in records its factory call and what is set on it.
+// The add-on goods list is reached by name; the stand-in, in place of the real screen until the test ends, records
+// its factory call and what is set on it.
 void registerCouDanStandIn()
 {
-    ScreenStandIns::registerScreen("TLFSCCouDanVC", {}, { "setProp27:" });
+    ScreenStandIns::replaceScreen("TLFSCCouDanVC", {}, { "setProp27:" });
     auto info = *ClassRegistry::shared().find("TLFSCCouDanVC");
     if (info.classMethods.count("couDanVC:pageSource:"))
         return;
@@ -67,6 +68,7 @@ protected:
     void TearDown() override
     {
         TPTabBarManager::resetForTesting();
+        ScreenStandIns::restoreReplaced();
         ScreenStandIns::reset();
         GoodsWidgetTest::TearDown();
     }

@@ -1,6 +1,6 @@
 #include "src/catalog/goodslist/TLFGoodsListSortView.h"
 
-#include "src/catalog/goodslist/TLGoodListSortBtn.h"
+#include "src/ui/controls/TLGoodListSortBtn.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBUITools.h"
 

@@ -13,7 +13,7 @@
 #include "src/catalog/goodslist/TLFGLQuickFilterConListView.h"
 #include "src/catalog/goodslist/TLFGoodsListRecomItemView.h"
 #include "src/catalog/goodslist/TLGLParameterModel.h"
-#include "src/catalog/goodslist/TLGoodListSortBtn.h"
+#include "src/ui/controls/TLGoodListSortBtn.h"
 #include "src/ui/controls/ControlStyle.h"
 
 #include "platform/ui/UIControl.h"

@@ -10,6 +10,7 @@ class KeyboardAvoidance;
 
 // Base controls.
 class TLBButton;
+class TLGoodListSortBtn;
 class TLBButtonSmallType31;
 class TLBButtonType31;
 class TLBButtonType51;

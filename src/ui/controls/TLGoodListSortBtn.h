@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/catalog/Forward.h"
+#include "src/ui/controls/Forward.h"
 
 #include "platform/ui/UIControl.h"
 

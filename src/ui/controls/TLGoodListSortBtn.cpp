@@ -1,4 +1,4 @@
-#include "src/catalog/goodslist/TLGoodListSortBtn.h"
+#include "src/ui/controls/TLGoodListSortBtn.h"
 
 #include "src/ui/controls/ControlStyle.h"
 
