@@ -18,6 +18,7 @@
 #include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/UIColor.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"

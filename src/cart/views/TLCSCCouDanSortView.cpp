@@ -73,17 +73,8 @@ void TLCSCCouDanSortView::clickBtn(UIControl& sender)
     auto* tapped = dynamic_cast<TLGoodListSortBtn*>(&sender);
     if (!tapped)
         return;
+    TLGoodListSortBtn::chooseInGroup(btnArray, *tapped);
     for (const auto& button : btnArray) {
-        if (button.get() == tapped) {
-            button->titleLabel->setTextColor(ControlStyle::red());
-            if (button->isSelected())
-                button->isUp = !button->isUp;
-            button->setSelected(true);
-        } else {
-            button->titleLabel->setTextColor(ControlStyle::midGrey());
-            button->setSelected(false);
-            button->setIsUp(true);
-        }
         if (button->tag == 0)
             updateTitle4Index0(*button, false);
     }

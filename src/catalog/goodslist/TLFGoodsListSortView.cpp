@@ -101,17 +101,8 @@ void TLFGoodsListSortView::clickBtn(UIControl& sender)
     if (!tapped)
         return;
     if (tapped->tag != filterButtonTag) {
+        TLGoodListSortBtn::chooseInGroup(btnArray, *tapped);
         for (const auto& button : btnArray) {
-            if (button.get() == tapped) {
-                button->titleLabel->setTextColor(ControlStyle::red());
-                if (button->isSelected())
-                    button->isUp = !button->isUp;
-                button->setSelected(true);
-            } else {
-                button->titleLabel->setTextColor(ControlStyle::midGrey());
-                button->setSelected(false);
-                button->setIsUp(true);
-            }
             if (button->tag == 0)
                 updateTitleIndex0(*button, false);
             if (button->tag == filterButtonTag)

@@ -46,3 +46,19 @@ void TLGoodListSortBtn::updateUpDownImage()
     const char* name = isSelected() ? (isUp ? "arrow_red_up" : "arrow_red_down") : (isUp ? "04" : "02");
     upDownImage->setImage(UIImage::imageNamed(name));
 }
+
+void TLGoodListSortBtn::chooseInGroup(const std::vector<Ref<TLGoodListSortBtn>>& group, const TLGoodListSortBtn& tapped)
+{
+    for (const auto& button : group) {
+        if (button.get() == &tapped) {
+            button->titleLabel->setTextColor(ControlStyle::red());
+            if (button->isSelected())
+                button->isUp = !button->isUp;
+            button->setSelected(true);
+        } else {
+            button->titleLabel->setTextColor(ControlStyle::midGrey());
+            button->setSelected(false);
+            button->setIsUp(true);
+        }
+    }
+}

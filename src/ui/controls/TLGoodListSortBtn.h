@@ -4,6 +4,8 @@
 
 #include "platform/ui/UIControl.h"
 
+#include <vector>
+
 class UIImageView;
 class UILabel;
 
@@ -18,6 +20,9 @@ public:
     void setSelected(bool selected) override;
     // "arrow_red_up" or "arrow_red_down" while selected, "04" or "02" otherwise.
     void updateUpDownImage();
+    // Marks the tapped button chosen among its bar's buttons (red title; a repeated tap flips the direction)
+    // and the others not (grey title, direction back to up).
+    static void chooseInGroup(const std::vector<Ref<TLGoodListSortBtn>>& group, const TLGoodListSortBtn& tapped);
 
     Ref<UILabel> titleLabel;
     Ref<UIImageView> upDownImage;
