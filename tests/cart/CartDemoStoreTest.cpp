@@ -14,6 +14,7 @@
 #include "src/cart/views/TLCSCHomeYanBaoView.h"
 #include "src/foundation/TLBTool.h"
 #include "src/network/SBRequest.h"
+#include "src/network/ServiceHosts.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -318,4 +319,98 @@ TEST_F(CartDemoStoreTest, CartChangesActOnTheRunsCart)
         "E00_OVERSEA_UNAUTHORIZE");
     auto promotion = cartChange("/order/cart/cartRecommend.jsp", Json::object());
     EXPECT_EQ(promotion.value("hasPrometion", ""), "Y");
+}
+
+namespace {
+
+Json couDanSearch(const Json& params)
+{
+    auto request = std::make_shared<SBRequest>();
+    request->setIsNotShowToastView(true);
+    bool isDone = false;
+    auto finished = [&](TLBaseDataRequest&) { isDone = true; };
+    request->reqWithViewParamsUrl(nullptr, params,
+        ServiceHosts::settingForEnvironment("TLComUtil.host.search") + "/p/wapSearch?from=coudan", finished, finished);
+    EXPECT_TRUE(TestSupport::runUntil([&] { return isDone; }, 5));
+    return request->idHandleredResult;
+}
+
+std::vector<std::string> couDanNames(const Json& reply)
+{
+    std::vector<std::string> names;
+    for (const auto& goods : reply.value("goodsList", Json::array()))
+        names.push_back(goods.value("goodsName", ""));
+    return names;
+}
+
+}
+
+TEST_F(CartDemoStoreTest, TheAddOnSearchPagesSortsAndFiltersAPromotionsGoods)
+{
+    auto first = couDanSearch({ { "shoppingCartActivityId", "PM20" }, { "sortBy", 6 }, { "currentPage", 1 } });
+    EXPECT_EQ(first["goodsList"].size(), 20u);
+    EXPECT_EQ(first["pageBar"]["totalCount"], 27);
+    EXPECT_EQ(first["pageBar"]["totalPage"], 2);
+    EXPECT_EQ(couDanSearch({ { "shoppingCartActivityId", "PM20" }, { "sortBy", 6 }, { "currentPage", 2 } })["goodsList"]
+                  .size(),
+        7u);
+    // Two levels of categories, each with its count; a first-level or second-level id filters.
+    ASSERT_EQ(first["filterCatList"].size(), 2u);
+    EXPECT_EQ(first["filterCatList"][0]["count"], 15);
+    EXPECT_EQ(first["filterCatList"][1]["catList"][1]["count"], 5);
+    EXPECT_EQ(couDanSearch({ { "shoppingCartActivityId", "PM20" }, { "catId", "c600" } })["pageBar"]["totalCount"], 12);
+    EXPECT_EQ(couDanSearch({ { "shoppingCartActivityId", "PM20" }, { "catId", "c602" } })["goodsList"].size(), 5u);
+
+    struct Sort {
+        int sortBy;
+        const char* firstName;
+    };
+    for (const auto& [sortBy, firstName] :
+        { Sort { 1, "手机支架" }, Sort { 2, "空气炸锅 3L" }, Sort { 3, "编织数据线 1米" }, Sort { 4, "编织数据线 1米" } }) {
+        auto names = couDanNames(couDanSearch({ { "shoppingCartActivityId", "PM6" }, { "sortBy", sortBy } }));
+        ASSERT_FALSE(names.empty());
+        EXPECT_EQ(names[0], firstName) << "sortBy " << sortBy;
+    }
+
+    auto unknown = couDanSearch({ { "shoppingCartActivityId", "NOPE" } });
+    EXPECT_TRUE(unknown["goodsList"].empty());
+    EXPECT_TRUE(unknown["filterCatList"].empty());
+}
+
+TEST_F(CartDemoStoreTest, JoiningAnAddOnGoodsFillsTheCartAndMovesThePromotionsProgress)
+{
+    auto join = [](const char* promotion, Json goods) {
+        Json params { { "promotionId", promotion }, { "pageSource", "1" } };
+        if (!goods.is_null())
+            params["goodLists"] = std::move(goods);
+        return cartChange("/order/cart/JoinSingleAdd.jsp", params);
+    };
+    auto before = join("PM20", nullptr);
+    EXPECT_EQ(before.value("amount", ""), "￥0.00");
+    EXPECT_FALSE(before.contains("addSuccess"));
+
+    // 49.00 and twice 29.90, summed in decimal.
+    auto added = join("PM20",
+        Json::array({ { { "skuId", "1515001" }, { "productId", "P1515" }, { "number", "1" } },
+            { { "skuId", "1518001" }, { "productId", "P1518" }, { "number", "2" } } }));
+    EXPECT_EQ(added.value("addSuccess", ""), "Y");
+    EXPECT_EQ(added.value("amount", ""), "￥108.80");
+    EXPECT_EQ(added.value("condition", ""), "已选3件");
+    EXPECT_EQ(added.value("desc", ""), "以下商品满2000元赠好礼（保温杯、数据线），还差1891.20元");
+    EXPECT_EQ(added.value("discount", ""), "还差￥1891.20可获赠品");
+    auto line = lineOf(*query(), "1518001");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->goodsCount, 2);
+
+    // A goods the promotion does not take is refused and the progress stays.
+    auto refused = join("PM20", Json::array({ { { "skuId", "1000004" }, { "productId", "A1000004" }, { "number", "1" } } }));
+    EXPECT_EQ(refused.value("addSuccess", ""), "N");
+    EXPECT_EQ(refused.value("amount", ""), "￥108.80");
+
+    // The goods page's television counts towards its own promotions: the full reduction is reached.
+    add("1011001", 1);
+    auto reached = join("PM6", nullptr);
+    EXPECT_EQ(reached.value("discount", ""), "已减: ￥200.00");
+    EXPECT_EQ(reached.value("amount", ""), "￥5107.80");
+    EXPECT_EQ(join("NOPE", nullptr).value("isSuccess", ""), "N");
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 class DemoState;
+struct DemoCall;
+struct DemoReply;
 
 // The goods the demo store's cart can hold, shared by the cart routes and the goods-page routes.
 //
@@ -29,6 +31,13 @@ Json cartSelectedOrdinaryLines(const std::string& user, DemoState& state);
 void cartRemoveOrderedLines(const std::string& user, DemoState& state, const std::vector<std::string>& skuIDs);
 // Puts lines {"skuID", "count"} of known goods into the user's cart, selected, adding to a line of the same SKU.
 void cartAddLines(const std::string& user, DemoState& state, const Json& lines);
+
+// The add-on goods of the promotions (defined with the add-on routes), each {"goodsNo", "skuID", "name", "price",
+// "shop"}: goods of the catalogue with one SKU each.
+Json couDanCatalogueGoods();
+// The search service's add-on search ("/p/wapSearch?from=coudan"): the goods counting towards the promotion
+// "shoppingCartActivityId", by "catId", sorted by "sortBy" and paged, with their category tree.
+DemoReply couDanSearch(const DemoCall& call);
 
 // Money as the store writes it: two places after the separator.
 std::string moneyText(const Decimal& amount);

@@ -199,6 +199,13 @@ std::vector<ProductDemoGoods> makeProductDemoCatalogue()
                 { "subsidyInfo",
                     { { "isBuTie", "Y" }, { "buTieDesc", "节能补贴￥300" },
                         { "buTieUrl", "https://m.tulo.example/butie.html" } } } } } } });
+    // The small goods that count towards the promotions, one SKU each.
+    for (const auto& addOn : DemoCatalogue::couDanCatalogueGoods()) {
+        goods.push_back({ .goodsNo = addOn["goodsNo"].get<std::string>(),
+            .name = addOn["name"].get<std::string>(),
+            .shop = addOn["shop"].get<std::string>(),
+            .skus = Json::array({ productSku(addOn["skuID"].get<std::string>(), Json::array(), addOn["price"].get<std::string>()) }) });
+    }
     return goods;
 }
 

@@ -2,6 +2,7 @@
 // service does, with the filter lists of the result.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 
 #include <nlohmann/json.hpp>
 
@@ -297,6 +298,8 @@ bool searchMatches(const SearchGoods& goods, const Json& body)
 DEMO_STORE_ROUTES(search)
 {
     store.route("POST", "/p/wapSearch", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+        if (call.field("from") == "coudan")
+            return DemoCatalogue::couDanSearch(call);
         Json body = call.body();
         if (!body.is_object())
             body = Json::object();

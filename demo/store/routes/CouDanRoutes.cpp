@@ -1,0 +1,318 @@
+// The demo store's add-on goods: 27 small goods that count towards the store's promotions (the goods page's kinds
+// 6, 20 and 21 and the cart's own), found through the search service's add-on search, and the progress of a
+// promotion over the per-run cart, with one goods added to it when the call names one. Amounts are decimal.
+//
+// The add-on goods are goods of the catalogue too (each with one SKU), so the goods page opens them and the cart
+// takes them.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
+
+#include "platform/core/Decimal.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CouDanCategory {
+    const char* id;
+    const char* name;
+    const char* parent; // "" for a first-level category.
+};
+
+const std::vector<CouDanCategory>& couDanCategories()
+{
+    static const std::vector<CouDanCategory> categories {
+        { "c500", "生活家电", "" },
+        { "c501", "厨房小电", "c500" },
+        { "c502", "个护健康", "c500" },
+        { "c600", "数码配件", "" },
+        { "c601", "充电设备", "c600" },
+        { "c602", "影音配件", "c600" },
+    };
+    return categories;
+}
+
+struct CouDanGoods {
+    const char* name;
+    const char* price;
+    const char* subCatId;
+    int sales;
+    int reviews;
+    bool isMarketplace;
+};
+
+// In the store's own ("综合") order.
+const std::vector<CouDanGoods>& couDanGoodsList()
+{
+    static const std::vector<CouDanGoods> goods {
+        { "便携榨汁杯", "79.00", "c501", 320, 85, false },
+        { "迷你电饭煲 1.6L", "139.00", "c501", 210, 64, false },
+        { "多功能料理棒", "119.00", "c501", 95, 40, true },
+        { "电煮锅 2L", "89.90", "c501", 410, 122, false },
+        { "家用酸奶机", "69.00", "c501", 58, 13, false },
+        { "咖啡研磨机", "129.00", "c501", 77, 31, true },
+        { "空气炸锅 3L", "199.00", "c501", 880, 356, false },
+        { "三明治早餐机", "99.00", "c501", 150, 47, false },
+        { "电动牙刷", "149.00", "c502", 990, 512, false },
+        { "负离子吹风机", "159.00", "c502", 640, 203, false },
+        { "剃须刀 三刀头", "189.00", "c502", 305, 98, true },
+        { "体重秤", "59.00", "c502", 720, 260, false },
+        { "颈部按摩仪", "169.00", "c502", 120, 39, false },
+        { "电子体温计", "39.90", "c502", 455, 140, false },
+        { "冲牙器", "129.00", "c502", 260, 77, true },
+        { "快充充电器 20W", "49.00", "c601", 1520, 830, false },
+        { "充电宝 10000毫安", "99.00", "c601", 1100, 600, false },
+        { "无线充电板", "79.00", "c601", 340, 120, true },
+        { "编织数据线 1米", "29.90", "c601", 2100, 940, false },
+        { "车载充电器", "45.00", "c601", 260, 70, false },
+        { "多口充电站", "119.00", "c601", 90, 22, false },
+        { "磁吸充电宝", "139.00", "c601", 430, 150, true },
+        { "有线耳机", "39.00", "c602", 800, 410, false },
+        { "蓝牙音箱 迷你", "129.00", "c602", 560, 233, false },
+        { "HDMI高清线 2米", "35.00", "c602", 670, 190, false },
+        { "手机支架", "19.90", "c602", 1900, 720, false },
+        { "电视挂架", "99.00", "c602", 140, 36, true },
+    };
+    return goods;
+}
+
+std::string couDanGoodsNo(size_t index) { return "P15" + std::string(index < 10 ? "0" : "") + std::to_string(index); }
+std::string couDanSkuID(size_t index) { return couDanGoodsNo(index).substr(1) + "001"; }
+
+const char* couDanParentOf(const std::string& subCatId)
+{
+    for (const auto& category : couDanCategories()) {
+        if (subCatId == category.id)
+            return category.parent;
+    }
+    return "";
+}
+
+// One promotion the add-on goods count towards: its kind, the amount it asks for and what reaching it gives.
+struct CouDanPromotion {
+    const char* id;
+    const char* kind; // "6" full reduction, "20" gift, "21" exchange at a mark-up.
+    const char* threshold;
+    const char* reduction; // Of a full reduction; "" for the other kinds.
+    const char* reward; // What the shopper gets, for the description line.
+    std::vector<std::string> moreSkus; // Goods besides the add-on goods that count (the goods page's own).
+};
+
+const std::vector<CouDanPromotion>& couDanPromotions()
+{
+    static const std::vector<CouDanPromotion> promotions {
+        { "PM6", "6", "3000", "200", "减200元", { "1011001" } },
+        { "PM61", "6", "5000", "500", "减500元", { "1011001" } },
+        { "PM20", "20", "2000", "", "赠好礼（保温杯、数据线）", { "1011001" } },
+        { "PM21", "21", "1000", "", "加99元换购耳机", { "1011001" } },
+        { "P1001", "6", "300", "30", "减30元", {} },
+        { "P2001", "21", "200", "", "加价换购指定商品", {} },
+    };
+    return promotions;
+}
+
+const CouDanPromotion* couDanPromotion(const std::string& id)
+{
+    for (const auto& promotion : couDanPromotions()) {
+        if (id == promotion.id)
+            return &promotion;
+    }
+    return nullptr;
+}
+
+bool couDanCounts(const CouDanPromotion& promotion, const std::string& skuID)
+{
+    const auto& goods = couDanGoodsList();
+    for (size_t index = 0; index < goods.size(); ++index) {
+        if (couDanSkuID(index) == skuID)
+            return true;
+    }
+    return std::find(promotion.moreSkus.begin(), promotion.moreSkus.end(), skuID) != promotion.moreSkus.end();
+}
+
+std::string couDanText(const Json& body, const char* key)
+{
+    auto found = body.find(key);
+    if (found == body.end())
+        return {};
+    if (found->is_string())
+        return found->get<std::string>();
+    if (found->is_number_integer())
+        return std::to_string(found->get<long long>());
+    return {};
+}
+
+long couDanNumber(const Json& body, const char* key, long fallback)
+{
+    auto text = couDanText(body, key);
+    return text.empty() ? fallback : std::atol(text.c_str());
+}
+
+Json couDanEntry(size_t index)
+{
+    const auto& goods = couDanGoodsList()[index];
+    Json entry { { "goodsNo", couDanGoodsNo(index) }, { "skuID", couDanSkuID(index) }, { "goodsName", goods.name },
+        { "ad", index % 4 == 0 ? "凑单好物，满额更优惠" : "" }, { "lowestSalePrice", goods.price },
+        { "highestSalePrice", goods.price }, { "evaluatecount", goods.reviews },
+        { "productImgURL", "https://m.tulo.example/pictures/cart/goods.png" },
+        { "isBbc", goods.isMarketplace ? "Y" : "N" } };
+    return entry;
+}
+
+// The category tree with the number of goods in each, as the filter shows it.
+Json couDanCategoryTree()
+{
+    Json tree = Json::array();
+    for (const auto& top : couDanCategories()) {
+        if (*top.parent)
+            continue;
+        Json children = Json::array();
+        long total = 0;
+        for (const auto& sub : couDanCategories()) {
+            if (std::string(sub.parent) != top.id)
+                continue;
+            long count = std::count_if(couDanGoodsList().begin(), couDanGoodsList().end(),
+                [&](const CouDanGoods& goods) { return std::string(goods.subCatId) == sub.id; });
+            total += count;
+            children.push_back({ { "catId", sub.id }, { "catName", sub.name }, { "count", count } });
+        }
+        tree.push_back({ { "catId", top.id }, { "catName", top.name }, { "count", total }, { "catList", children } });
+    }
+    return tree;
+}
+
+// The promotion's progress over the user's cart: the selected lines of the goods that count towards it.
+Json couDanProgress(const CouDanPromotion& promotion, const DemoCall& call, DemoState& state)
+{
+    Decimal amount;
+    long long count = 0;
+    for (const auto& line : DemoCatalogue::cartSelectedOrdinaryLines(call.user, state)) {
+        auto skuID = line.value("skuID", std::string());
+        const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
+        if (!goods || !couDanCounts(promotion, skuID))
+            continue;
+        auto lineCount = line.value("count", 0LL);
+        amount = amount + Decimal::fromString((*goods).value("price", "0")) * Decimal::fromInteger(lineCount);
+        count += lineCount;
+    }
+    auto threshold = Decimal::fromString(promotion.threshold);
+    bool reached = amount >= threshold;
+    auto missing = DemoCatalogue::moneyText(threshold - amount);
+    std::string thresholdText = promotion.threshold;
+    std::string desc = reached ? "已满" + thresholdText + "元，" + promotion.reward
+                               : "以下商品满" + thresholdText + "元" + promotion.reward + "，还差" + missing + "元";
+    std::string discount;
+    if (std::string(promotion.kind) == "6")
+        discount = reached ? "已减: ￥" + DemoCatalogue::moneyText(Decimal::fromString(promotion.reduction))
+                           : "还差￥" + missing + "可减" + promotion.reduction + "元";
+    else if (std::string(promotion.kind) == "20")
+        discount = reached ? "已满足赠品条件" : "还差￥" + missing + "可获赠品";
+    else
+        discount = reached ? "已可换购" : "还差￥" + missing + "可换购";
+    return { { "isSuccess", "Y" }, { "proId", promotion.id }, { "type", promotion.kind }, { "desc", desc },
+        { "condition", "已选" + std::to_string(count) + "件" }, { "amount", "￥" + DemoCatalogue::moneyText(amount) },
+        { "discount", discount } };
+}
+
+// Progress of a promotion; with "goodLists", its goods go into the cart first. A goods the cart does not know is
+// refused with "addSuccess" "N" and the progress as it stands.
+DemoReply couDanJoinSingleAdd(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    if (!body.is_object())
+        return DemoReply::failure("参数有误");
+    const auto* promotion = couDanPromotion(couDanText(body, "promotionId"));
+    if (!promotion)
+        return DemoReply::failure("该促销活动已结束");
+    bool refused = false;
+    Json added = Json::array();
+    for (const auto& goods : body.value("goodLists", Json::array())) {
+        auto skuID = couDanText(goods, "skuId");
+        const auto* known = DemoCatalogue::cartGoodsOfSku(skuID);
+        if (!known || known->contains("refuse") || !couDanCounts(*promotion, skuID)) {
+            refused = true;
+            continue;
+        }
+        added.push_back({ { "skuID", skuID }, { "count", std::max(1L, couDanNumber(goods, "number", 1)) } });
+    }
+    if (!refused)
+        DemoCatalogue::cartAddLines(call.user, state, added);
+    auto reply = couDanProgress(*promotion, call, state);
+    if (body.contains("goodLists"))
+        reply["addSuccess"] = refused ? "N" : "Y";
+    return DemoReply::json(reply);
+}
+
+}
+
+namespace DemoCatalogue {
+
+Json couDanCatalogueGoods()
+{
+    Json goods = Json::array();
+    const auto& list = couDanGoodsList();
+    for (size_t index = 0; index < list.size(); ++index) {
+        goods.push_back({ { "goodsNo", couDanGoodsNo(index) }, { "skuID", couDanSkuID(index) },
+            { "name", list[index].name }, { "price", list[index].price },
+            { "shop", list[index].isMarketplace ? "bbc" : "tulo" } });
+    }
+    return goods;
+}
+
+DemoReply couDanSearch(const DemoCall& call)
+{
+    Json body = call.body();
+    if (!body.is_object())
+        body = Json::object();
+    std::vector<size_t> found;
+    if (couDanPromotion(couDanText(body, "shoppingCartActivityId"))) {
+        auto catId = couDanText(body, "catId");
+        for (size_t index = 0; index < couDanGoodsList().size(); ++index) {
+            std::string sub = couDanGoodsList()[index].subCatId;
+            if (catId.empty() || catId == sub || catId == couDanParentOf(sub))
+                found.push_back(index);
+        }
+    }
+    long sortBy = couDanNumber(body, "sortBy", 6);
+    std::stable_sort(found.begin(), found.end(), [sortBy](size_t a, size_t b) {
+        const auto& first = couDanGoodsList()[a];
+        const auto& second = couDanGoodsList()[b];
+        switch (sortBy) {
+        case 1:
+            return Decimal::fromString(first.price) < Decimal::fromString(second.price);
+        case 2:
+            return Decimal::fromString(first.price) > Decimal::fromString(second.price);
+        case 3:
+            return first.sales > second.sales;
+        case 4:
+            return first.reviews > second.reviews;
+        default:
+            return false;
+        }
+    });
+    long pageSize = std::max(1L, couDanNumber(body, "pageSize", 20));
+    long page = std::max(1L, couDanNumber(body, "currentPage", 1));
+    long total = static_cast<long>(found.size());
+    Json goods = Json::array();
+    for (long index = (page - 1) * pageSize; index < std::min(total, page * pageSize); ++index)
+        goods.push_back(couDanEntry(found[static_cast<size_t>(index)]));
+    Json reply { { "isSuccess", "Y" }, { "goodsList", goods },
+        { "pageBar",
+            { { "totalCount", total }, { "totalPage", (total + pageSize - 1) / pageSize }, { "pageNumber", page },
+                { "pageSize", pageSize } } },
+        { "filterCatList", total > 0 ? couDanCategoryTree() : Json::array() } };
+    return DemoReply::json(reply);
+}
+
+}
+
+DEMO_STORE_ROUTES(couDan)
+{
+    store.route("POST", "/mobile/order/cart/JoinSingleAdd.jsp", DemoStore::Access::Anyone, couDanJoinSingleAdd);
+}
