@@ -57,7 +57,7 @@ void TLFOrderListMainVC::viewDidLoad()
     realGoodVC->setRealGoodType(realGoodType);
     realGoodVC->setSuperVC(protectedSelf);
     otherVC = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFOrderListOtherVC"));
-    // FIXME: the other-orders screen is not in the app yet; its segment stays empty until it is.
+    // Made by name like every list screen; a program without it shows an empty segment rather than failing.
     if (!otherVC)
         otherVC = std::make_shared<SBViewController>();
     OrderListByName::set(*otherVC, "superVC", Value(std::static_pointer_cast<NSObject>(protectedSelf)));

@@ -49,7 +49,7 @@ Ref<UIViewController> TLFOrderListRealGoodVC::makeTab(long tab)
 {
     auto& kind = orderTabs[tab];
     auto screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(kind.className));
-    // FIXME: the list screens are not in the app yet; their tabs stay empty until they are.
+    // FIXME: a list screen not in the program (the review list is not built yet) leaves its tab empty.
     if (!screen)
         screen = std::make_shared<SBViewController>();
     OrderListByName::set(*screen, "viewsActualVC", Value(std::static_pointer_cast<NSObject>(superVC.lock())));
