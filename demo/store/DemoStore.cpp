@@ -130,6 +130,30 @@ Json DemoCall::body() const
     return JsonDescription::parse(*text).value_or(Json());
 }
 
+namespace DemoJson {
+
+std::string string(const Json& value, const char* key)
+{
+    if (!value.is_object())
+        return {};
+    auto found = value.find(key);
+    return found != value.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+std::string text(const Json& value, const char* key)
+{
+    if (!value.is_object())
+        return {};
+    auto found = value.find(key);
+    if (found == value.end())
+        return {};
+    if (found->is_string())
+        return found->get<std::string>();
+    return found->is_number() ? found->dump() : std::string();
+}
+
+}
+
 DemoReply DemoReply::json(const Json& value) { return DemoReply { .body = value.dump() }; }
 
 DemoReply DemoReply::failure(const std::string& reason, const std::string& failCode)

@@ -30,6 +30,14 @@
 //   `state.logIn(user)`; a LoggedIn route is refused without that cookie.
 // Routes run one at a time (the store serialises them), so they need no locks of their own.
 
+// Fields of the app's parameters and of the store's records, which carry numbers as text or as numbers alike.
+namespace DemoJson {
+// The text at `key` of an object; "" when the value is no object or the field is absent or not text.
+std::string string(const Json& value, const char* key);
+// The text at `key`, or the number there written out ("12" for 12); "" otherwise.
+std::string text(const Json& value, const char* key);
+}
+
 // One call as a route sees it.
 struct DemoCall {
     using Fields = std::vector<std::pair<std::string, std::string>>;

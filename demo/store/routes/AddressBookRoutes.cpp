@@ -84,17 +84,6 @@ Json addressBookList(const Json& book)
     return list;
 }
 
-std::string addressBookField(const Json& body, const char* key)
-{
-    auto found = body.is_object() ? body.find(key) : body.end();
-    if (found == body.end())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    if (found->is_number_integer())
-        return std::to_string(found->get<long long>());
-    return {};
-}
 
 Json* addressBookFind(Json& book, const std::string& id)
 {
@@ -108,7 +97,7 @@ Json* addressBookFind(Json& book, const std::string& id)
 // number stored for that address. Nothing when it does not decipher to a number.
 std::optional<std::string> addressBookMobile(const Json& body, const Json* stored)
 {
-    auto text = TLBCommonCrypto::desDecrypt(addressBookField(body, "mobile"), TLBCommonCrypto::keyOfPhone());
+    auto text = TLBCommonCrypto::desDecrypt(DemoJson::text(body, "mobile"), TLBCommonCrypto::keyOfPhone());
     if (!text)
         return std::nullopt;
     if (text->find("****") != std::string::npos)
@@ -124,20 +113,20 @@ std::variant<Json, std::string> addressBookRecordOf(const Json& body, const Json
     auto mobile = addressBookMobile(body, stored);
     if (!mobile)
         return std::string("手机号码格式不正确");
-    std::string district = addressBookField(body, "districtId");
-    std::string name = addressBookField(body, "consignee");
+    std::string district = DemoJson::text(body, "districtId");
+    std::string name = DemoJson::text(body, "consignee");
     if (name.empty() || addressBookRegionName(district).empty() || district.size() < 4
-        || addressBookField(body, "address").empty())
+        || DemoJson::text(body, "address").empty())
         return std::string("收货地址信息不完整");
     Json record = addressBookRecord(stored ? stored->value("id", "") : "", name, *mobile, district,
-        addressBookField(body, "townId"), addressBookField(body, "address"),
+        DemoJson::text(body, "townId"), DemoJson::text(body, "address"),
         stored && stored->value("isDefault", "") == "true");
     return record;
 }
 
 DemoReply addressBookSaveInto(Json& book, const Json& body, bool asDefault)
 {
-    std::string id = addressBookField(body, "id");
+    std::string id = DemoJson::text(body, "id");
     Json* stored = id.empty() ? nullptr : addressBookFind(book, id);
     if (!id.empty() && !stored)
         return DemoReply::failure("地址不存在");
@@ -165,11 +154,11 @@ DemoReply addressBookModAddress(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
     auto& book = addressBookOf(call, state);
-    if (addressBookField(body, "districtId") == addressBookOutOfShippingDistrict)
+    if (DemoJson::text(body, "districtId") == addressBookOutOfShippingDistrict)
         return DemoReply::json({ { "isSuccess", "N" }, { "isOutOfShipping", "Y" },
             { "outOfShippingList",
                 Json::array({ { { "skuName", "冰箱 BCD-215" } }, { { "skuName", "洗衣机 XQB60" } } }) } });
-    std::string id = addressBookField(body, "id");
+    std::string id = DemoJson::text(body, "id");
     Json* stored = id.empty() ? nullptr : addressBookFind(book, id);
     auto made = addressBookRecordOf(body, stored);
     if (auto* reason = std::get_if<std::string>(&made))
@@ -177,9 +166,9 @@ DemoReply addressBookModAddress(const DemoCall& call, DemoState& state)
     auto record = std::get<Json>(made);
     if (stored) {
         record["id"] = id;
-        if (addressBookField(body, "addToUsedAddresses") == "Y")
+        if (DemoJson::text(body, "addToUsedAddresses") == "Y")
             *stored = record;
-    } else if (addressBookField(body, "addToUsedAddresses") == "Y") {
+    } else if (DemoJson::text(body, "addToUsedAddresses") == "Y") {
         auto saved = addressBookSaveInto(book, body, body.value("isDefault", false) == true);
         if (saved.body.find("\"Y\"") == std::string::npos)
             return saved;
@@ -201,7 +190,7 @@ DEMO_STORE_ROUTES(addressBook)
     store.route(
         "POST", "/mobile/profile/removeAddress.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
             auto& book = addressBookOf(call, state);
-            std::string id = addressBookField(call.body(), "id");
+            std::string id = DemoJson::text(call.body(), "id");
             auto& list = book["addresses"];
             for (auto entry = list.begin(); entry != list.end(); ++entry) {
                 if (entry->value("id", "") == id) {
@@ -214,7 +203,7 @@ DEMO_STORE_ROUTES(addressBook)
     store.route(
         "GET", "/mobile/profile/saveDefaultAddress.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
             auto& book = addressBookOf(call, state);
-            std::string id = addressBookField(call.body(), "nikename");
+            std::string id = DemoJson::text(call.body(), "nikename");
             if (!addressBookFind(book, id))
                 return DemoReply::failure("地址不存在");
             for (auto& record : book["addresses"])

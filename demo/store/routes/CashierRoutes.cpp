@@ -10,11 +10,6 @@
 
 namespace {
 
-std::string cashierText(const Json& value, const char* key)
-{
-    auto found = value.is_object() ? value.find(key) : value.end();
-    return value.is_object() && found != value.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
 
 Json cashierOrder(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
@@ -22,7 +17,7 @@ Json cashierOrder(const DemoCall& call, DemoState& state, const std::string& ord
     if (!orders.is_array())
         return Json();
     for (auto& order : orders) {
-        if (cashierText(order, "orderId") == orderId)
+        if (DemoJson::string(order, "orderId") == orderId)
             return order;
     }
     return Json();
@@ -70,19 +65,19 @@ std::string cashierPayType(const std::string& method)
 
 DemoReply cashierDesk(const DemoCall& call, DemoState& state)
 {
-    auto orderId = cashierText(call.body(), "orderId");
+    auto orderId = DemoJson::string(call.body(), "orderId");
     auto order = cashierOrder(call, state, orderId);
     if (order.is_null())
         return DemoReply::failure("订单不存在");
     auto& payment = state.section("payment");
     auto method = payment.value("payModeID", std::string("onlinePayment"));
     auto payType = cashierPayType(method);
-    auto amount = cashierText(order, "payAmount");
+    auto amount = DemoJson::string(order, "payAmount");
     Json header { { "payAmount", amount }, { "orderType", "1" }, { "orderTypeName", "普通商品" },
         { "orderSource", "1" }, { "payStatus", "1" }, { "encryptOrderId", "demo-" + orderId }, { "sign", "demo-sign" },
         { "orderSubmitMes", "订单提交成功，订单号：" + orderId }, { "payOrderMes", "" },
         { "cancelWarningMes", payType == "1" ? "订单将为您保留24小时，超时后将自动取消" : "" },
-        { "payWayDesc", cashierText(order, "paymentMethodDesc") } };
+        { "payWayDesc", DemoJson::string(order, "paymentMethodDesc") } };
     Json desk { { "isSuccess", "Y" }, { "cashierHeadInfo", header }, { "payType", payType },
         { "bottomMes", "请在24小时内完成支付" }, { "payListShowNum", "3" }, { "payList", Json::array() },
         { "transferInfos", Json::array() },
@@ -119,13 +114,13 @@ DEMO_STORE_ROUTES(cashier)
         });
     store.route("POST", "/mobile/profile/order/fightGroupPaySuccess.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState&) {
-            auto orderId = cashierText(call.body(), "pentityId");
+            auto orderId = DemoJson::string(call.body(), "pentityId");
             return DemoReply::json(
                 { { "isSuccess", "Y" }, { "url", "https://m.tulo.test/pintuan/success?orderId=" + orderId } });
         });
     store.route("POST", "/mobile/profile/sendgift/giftOrderPaySucess.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState&) {
-            auto orderId = cashierText(call.body(), "pentityId");
+            auto orderId = DemoJson::string(call.body(), "pentityId");
             if (orderId == "E002")
                 return DemoReply::json({ { "isSuccess", "Y" }, { "failCode", "E002" } });
             return DemoReply::json(

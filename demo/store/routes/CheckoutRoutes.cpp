@@ -41,11 +41,6 @@ Json checkoutBody(const DemoCall& call)
     return body.is_object() ? body : Json::object();
 }
 
-std::string checkoutText(const Json& record, const char* key)
-{
-    auto value = record.is_object() ? record.value(key, Json()) : Json();
-    return value.is_string() ? value.get<std::string>() : value.is_number() ? value.dump() : std::string();
-}
 
 Decimal checkoutDecimal(const std::string& text)
 {
@@ -146,7 +141,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
             if (!goods || (*goods)["shop"] != shopKey)
                 continue;
             auto lineCount = line.value("count", 0LL);
-            auto price = checkoutDecimal(checkoutText(*goods, "price"));
+            auto price = checkoutDecimal(DemoJson::text(*goods, "price"));
             auto total = price * Decimal::fromInteger(lineCount);
             orderAmount = orderAmount + total;
             count += lineCount;
@@ -170,7 +165,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
     auto& book = state.section("addressBook")[call.user.empty() ? std::string("guest") : call.user];
     if (book.is_object() && book.contains("checkout") && book["checkout"].is_object()) {
         auto address = book["checkout"];
-        address["mobile"] = checkoutMaskedMobile(checkoutText(address, "mobile"));
+        address["mobile"] = checkoutMaskedMobile(DemoJson::text(address, "mobile"));
         detail["address"] = address;
     } else if (!book.is_object()) {
         // The address book seeds itself on first use; the checkout starts from its default consignee.
@@ -184,14 +179,14 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         ? payment["paymentMethodDesc"]
         : Json("在线支付");
     auto delivery = state.section("delivery").value("checkout", Json::object());
-    detail["shippingMethod"] = checkoutText(delivery, "shippingMethod").empty()
+    detail["shippingMethod"] = DemoJson::text(delivery, "shippingMethod").empty()
         ? std::string("途洛快递")
-        : checkoutText(delivery, "shippingMethod");
-    detail["shippingTimeG3pp"] = checkoutText(delivery, "shippingTimeG3pp").empty()
+        : DemoJson::text(delivery, "shippingMethod");
+    detail["shippingTimeG3pp"] = DemoJson::text(delivery, "shippingTimeG3pp").empty()
         ? std::string("工作日、双休日与节假日均可送货")
-        : checkoutText(delivery, "shippingTimeG3pp");
-    if (!checkoutText(delivery, "shippingTimeSmi").empty())
-        detail["shippingTimeSmi"] = checkoutText(delivery, "shippingTimeSmi");
+        : DemoJson::text(delivery, "shippingTimeG3pp");
+    if (!DemoJson::text(delivery, "shippingTimeSmi").empty())
+        detail["shippingTimeSmi"] = DemoJson::text(delivery, "shippingTimeSmi");
     auto invoice = state.section("invoice").value("invoiceUnionInfo", Json());
     detail["invoiceUnionInfo"] = invoice.is_object()
         ? invoice
@@ -209,7 +204,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
     auto promotion = deduct(orderAmount >= checkoutDecimal("300") ? checkoutDecimal("30") : Decimal::zero());
     auto coupons = deduct(checkoutCouponAmount(record["coupons"]) + checkoutRedAmount(record["redCoupons"]));
     auto points = deduct(record.value("points", false) ? checkoutDecimal("5") : Decimal::zero());
-    auto storeCoupon = deduct(checkoutDecimal(checkoutText(record, "storeCoupon")));
+    auto storeCoupon = deduct(checkoutDecimal(DemoJson::text(record, "storeCoupon")));
     auto balanceAvailable = checkoutDecimal("200");
     auto balance = deduct(record.value("balance", false) ? balanceAvailable : Decimal::zero());
     auto wallet = deduct(record.value("wallet", false) ? checkoutDecimal("100") : Decimal::zero());
@@ -226,7 +221,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         { "availablePoint", "5" },
         { "isUseTuloPoint", record.value("points", false) ? "Y" : "N" },
         { "storePoints",
-            checkoutText(record, "storePoints").empty() ? std::string("300") : checkoutText(record, "storePoints") },
+            DemoJson::text(record, "storePoints").empty() ? std::string("300") : DemoJson::text(record, "storePoints") },
         { "availableStorePoint", "200" },
         { "balance", DemoCatalogue::moneyText(balanceAvailable) },
         { "virtualAccountStatus", "1" },
@@ -239,7 +234,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
     });
     if (points.isZero() && record.value("points", false))
         detail["isUseTuloPoint"] = "N";
-    if (auto message = checkoutText(record, "notice"); !message.empty()) {
+    if (auto message = DemoJson::text(record, "notice"); !message.empty()) {
         detail["successMessage"] = message;
         record.erase("notice");
     }
@@ -287,11 +282,11 @@ DemoReply checkoutApplyCoupon(const DemoCall& call, DemoState& state)
     if (!found || !found->available)
         return DemoReply::failure("该优惠券不可用");
     auto& chosen = checkoutOf(call, state)["coupons"];
-    if (checkoutText(body, "operationType") == "2") {
+    if (DemoJson::text(body, "operationType") == "2") {
         chosen.erase(std::remove(chosen.begin(), chosen.end(), Json(id)), chosen.end());
         return checkoutOk();
     }
-    if (id == "E001" && checkoutText(body, "giveUpOtherProm") != "Y")
+    if (id == "E001" && DemoJson::text(body, "giveUpOtherProm") != "Y")
         return DemoReply::failure("使用该券将放弃订单中的店铺满减优惠，是否继续？", "E001");
     // One coupon of each kind: a new one replaces the one chosen before.
     for (auto& coupon : checkoutCoupons) {
@@ -334,8 +329,8 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     auto detail = checkoutDetail(call, state);
     if (detail["shopGoodsList"].empty())
         return DemoReply::failure("结算商品已失效，请返回购物车");
-    if (checkoutText(detail, "isNeedPayPassword") == "Y") {
-        auto sent = checkoutText(body, "payPassword");
+    if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
+        auto sent = DemoJson::text(body, "payPassword");
         auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
         if (sent.empty() || !password || *password != checkoutSetting("payPassword"))
             return DemoReply::failure("支付密码错误", "0010300099");
@@ -344,7 +339,7 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     Json shortList = Json::array();
     auto limits = checkoutDemoSettings().value("stockLimits", Json::object());
     for (auto& goods : detail["shopGoodsList"]) {
-        auto limit = limits.value(checkoutText(goods, "skuID"), Json());
+        auto limit = limits.value(DemoJson::text(goods, "skuID"), Json());
         if (limit.is_number_integer() && goods.value("goodsCount", 0LL) > limit.get<long long>())
             shortList.push_back({ { "skuName", goods["skuName"] }, { "stockNum", limit } });
     }
@@ -357,7 +352,7 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     auto orderId = "8" + std::to_string(8000000 + orders.size() + 1);
     std::vector<std::string> ordered;
     for (auto& goods : detail["shopGoodsList"])
-        ordered.push_back(checkoutText(goods, "skuID"));
+        ordered.push_back(DemoJson::text(goods, "skuID"));
     orders.push_back({ { "orderId", orderId }, { "orderAmount", detail["orderAmount"] },
         { "payAmount", detail["payAmount"] }, { "goods", detail["shopGoodsList"] },
         { "address", detail.value("address", Json()) }, { "paymentMethodDesc", detail["paymentMethodDesc"] } });
@@ -396,9 +391,9 @@ DEMO_STORE_ROUTES(checkout)
     store.route("POST", "/mobile/order/checkout/sendAndCheckWqdSMS.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             auto body = checkoutBody(call);
-            if (checkoutText(body, "opType") == "1")
+            if (DemoJson::text(body, "opType") == "1")
                 return checkoutOk();
-            if (checkoutText(body, "verifyCode") != checkoutSetting("walletSmsCode"))
+            if (DemoJson::text(body, "verifyCode") != checkoutSetting("walletSmsCode"))
                 return DemoReply::failure("验证码错误，请重新输入");
             checkoutOf(call, state)["walletCodeChecked"] = true;
             return checkoutOk();
@@ -406,7 +401,7 @@ DEMO_STORE_ROUTES(checkout)
     store.route(
         "POST", "/mobile/order/checkout/applyWqd.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
             auto& record = checkoutOf(call, state);
-            if (checkoutText(checkoutBody(call), "opType") == "2") {
+            if (DemoJson::text(checkoutBody(call), "opType") == "2") {
                 record["wallet"] = false;
                 return checkoutOk();
             }
@@ -418,28 +413,28 @@ DEMO_STORE_ROUTES(checkout)
         });
     store.route("POST", "/mobile/order/checkoutV2/applyTuloPoint.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
-            checkoutOf(call, state)["points"] = checkoutText(checkoutBody(call), "operationType") == "1";
+            checkoutOf(call, state)["points"] = DemoJson::text(checkoutBody(call), "operationType") == "1";
             return checkoutOk();
         });
     store.route(
         "POST", "/mobile/profile/point/pointConvert.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
-            auto amount = checkoutDecimal(checkoutText(checkoutBody(call), "amount"));
+            auto amount = checkoutDecimal(DemoJson::text(checkoutBody(call), "amount"));
             auto& record = checkoutOf(call, state);
             auto points = checkoutDecimal(
-                checkoutText(record, "storePoints").empty() ? "300" : checkoutText(record, "storePoints"));
+                DemoJson::text(record, "storePoints").empty() ? "300" : DemoJson::text(record, "storePoints"));
             if (amount <= Decimal::zero() || amount > checkoutDecimal("200") || amount > points)
                 return DemoReply::failure("兑换积分超出可用积分");
             // One hundred store points make a red coupon of one yuan.
             auto coupon = amount / checkoutDecimal("100");
             record["storeCoupon"]
-                = DemoCatalogue::moneyText(checkoutDecimal(checkoutText(record, "storeCoupon")) + coupon);
+                = DemoCatalogue::moneyText(checkoutDecimal(DemoJson::text(record, "storeCoupon")) + coupon);
             record["storePoints"] = (points - amount).toString();
             record["notice"] = "已兑换" + DemoCatalogue::moneyText(coupon) + "元红券";
             return checkoutOk();
         });
     store.route(
         "POST", "/mobile/order/checkout/checkRefereeNo.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState&) {
-            auto number = checkoutText(checkoutBody(call), "refereeNo");
+            auto number = DemoJson::text(checkoutBody(call), "refereeNo");
             if (number != checkoutSetting("refereeNo"))
                 return DemoReply::failure("推荐人编号不存在");
             return DemoReply::json(
@@ -462,7 +457,7 @@ DEMO_STORE_ROUTES(checkout)
     store.route("POST", "/mobile/order/checkout/saveOperatorIdenInfo.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState&) {
             auto body = checkoutBody(call);
-            if (checkoutText(body, "idCardRealName").empty() || checkoutText(body, "idCardNumber").size() != 18)
+            if (DemoJson::text(body, "idCardRealName").empty() || DemoJson::text(body, "idCardNumber").size() != 18)
                 return DemoReply::failure("请填写正确的机主身份信息");
             return checkoutOk();
         });

@@ -136,21 +136,10 @@ bool couDanCounts(const CouDanPromotion& promotion, const std::string& skuID)
     return std::find(promotion.moreSkus.begin(), promotion.moreSkus.end(), skuID) != promotion.moreSkus.end();
 }
 
-std::string couDanText(const Json& body, const char* key)
-{
-    auto found = body.find(key);
-    if (found == body.end())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    if (found->is_number_integer())
-        return std::to_string(found->get<long long>());
-    return {};
-}
 
 long couDanNumber(const Json& body, const char* key, long fallback)
 {
-    auto text = couDanText(body, key);
+    auto text = DemoJson::text(body, key);
     return text.empty() ? fallback : std::atol(text.c_str());
 }
 
@@ -227,13 +216,13 @@ DemoReply couDanJoinSingleAdd(const DemoCall& call, DemoState& state)
     auto body = call.body();
     if (!body.is_object())
         return DemoReply::failure("参数有误");
-    const auto* promotion = couDanPromotion(couDanText(body, "promotionId"));
+    const auto* promotion = couDanPromotion(DemoJson::text(body, "promotionId"));
     if (!promotion)
         return DemoReply::failure("该促销活动已结束");
     bool refused = false;
     Json added = Json::array();
     for (const auto& goods : body.value("goodLists", Json::array())) {
-        auto skuID = couDanText(goods, "skuId");
+        auto skuID = DemoJson::text(goods, "skuId");
         const auto* known = DemoCatalogue::cartGoodsOfSku(skuID);
         if (!known || known->contains("refuse") || !couDanCounts(*promotion, skuID)) {
             refused = true;
@@ -271,8 +260,8 @@ DemoReply couDanSearch(const DemoCall& call)
     if (!body.is_object())
         body = Json::object();
     std::vector<size_t> found;
-    if (couDanPromotion(couDanText(body, "shoppingCartActivityId"))) {
-        auto catId = couDanText(body, "catId");
+    if (couDanPromotion(DemoJson::text(body, "shoppingCartActivityId"))) {
+        auto catId = DemoJson::text(body, "catId");
         for (size_t index = 0; index < couDanGoodsList().size(); ++index) {
             std::string sub = couDanGoodsList()[index].subCatId;
             if (catId.empty() || catId == sub || catId == couDanParentOf(sub))

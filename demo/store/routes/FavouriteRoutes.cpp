@@ -12,13 +12,6 @@ namespace {
 
 constexpr const char* favouritesSection = "favourites";
 
-std::string favouriteText(const Json& object, const char* key)
-{
-    if (!object.is_object())
-        return {};
-    auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
 
 // The user's kept goods: an array of {"goodsNo", "skuID", "favoriteId"}.
 Json& favouritesOf(DemoState& state, const std::string& user)
@@ -50,7 +43,7 @@ std::string favouriteIdOf(DemoState& state, const std::string& user, const std::
         return {};
     auto& kept = favouritesOf(state, user);
     auto found = favouriteFind(kept, goodsNo, skuID);
-    return found == kept.end() ? std::string() : favouriteText(*found, "favoriteId");
+    return found == kept.end() ? std::string() : DemoJson::string(*found, "favoriteId");
 }
 
 }
@@ -60,8 +53,8 @@ DEMO_STORE_ROUTES(favourites)
     store.route("POST", "/mobile/profile/addUserCollection.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             auto body = call.body();
-            auto goodsNo = favouriteText(body, "goodsNo");
-            auto skuID = favouriteText(body, "skuID");
+            auto goodsNo = DemoJson::string(body, "goodsNo");
+            auto skuID = DemoJson::string(body, "skuID");
             if (goodsNo.empty())
                 return DemoReply::failure("商品信息有误，请稍后再试");
             auto& kept = favouritesOf(state, call.user);
@@ -82,11 +75,11 @@ DEMO_STORE_ROUTES(favourites)
             auto& kept = favouritesOf(state, call.user);
             // Every entry must be kept before any is removed, so that a refused call changes nothing.
             for (const auto& entry : list) {
-                if (favouriteFind(kept, favouriteText(entry, "goodsNo"), favouriteText(entry, "skuID")) == kept.end())
+                if (favouriteFind(kept, DemoJson::string(entry, "goodsNo"), DemoJson::string(entry, "skuID")) == kept.end())
                     return DemoReply::failure("该商品不在您的收藏夹中", "E004");
             }
             for (const auto& entry : list)
-                kept.erase(favouriteFind(kept, favouriteText(entry, "goodsNo"), favouriteText(entry, "skuID")));
+                kept.erase(favouriteFind(kept, DemoJson::string(entry, "goodsNo"), DemoJson::string(entry, "skuID")));
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
 }

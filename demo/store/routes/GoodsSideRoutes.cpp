@@ -7,10 +7,6 @@
 
 namespace {
 
-std::string goodsSideBodyText(const Json& body, const char* key)
-{
-    return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : "";
-}
 
 }
 
@@ -30,11 +26,11 @@ DEMO_STORE_ROUTES(goodsSide)
                     { "effectiveDate", "2026.12.01-2027.01.31" } });
             }
             return DemoReply::json({ { "isSuccess", "Y" }, { "ticketType", marketplace ? 1 : 3 },
-                { "merchantId", goodsSideBodyText(body, "merchantId") },
+                { "merchantId", DemoJson::string(body, "merchantId") },
                 { "merchantName", marketplace ? "云川数码旗舰店" : "Tulo自营" }, { "tickets", tickets } });
         });
     store.route("POST", "/mobile/product/smartBuy.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
-        auto skuID = goodsSideBodyText(call.body(), "skuID");
+        auto skuID = DemoJson::string(call.body(), "skuID");
         const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
         Json list = Json::array();
         if (goods && goods->value("shop", "") == "tulo") {

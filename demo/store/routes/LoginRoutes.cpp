@@ -27,16 +27,10 @@ Json loginDemoData()
     return data.is_object() ? data : Json::object();
 }
 
-std::string loginDemoText(const Json& value, const char* key)
-{
-    if (!value.is_object() || !value.contains(key) || !value[key].is_string())
-        return {};
-    return value[key].get<std::string>();
-}
 
 std::optional<std::string> loginDemoDecipher(const Json& body, const char* key)
 {
-    auto cipher = loginDemoText(body, key);
+    auto cipher = DemoJson::string(body, key);
     if (cipher.empty())
         return std::nullopt;
     return TLBCommonCrypto::desDecrypt(cipher, TLBCommonCrypto::keyOfLogin());
@@ -45,7 +39,7 @@ std::optional<std::string> loginDemoDecipher(const Json& body, const char* key)
 Json loginDemoAccount(const Json& data, const std::string& name)
 {
     for (auto& account : data.value("accounts", Json::array())) {
-        if (loginDemoText(account, "loginName") == name)
+        if (DemoJson::string(account, "loginName") == name)
             return account;
     }
     return nullptr;
@@ -57,7 +51,7 @@ Json loginDemoRegisteredAccount(DemoState& state, const std::string& name)
     auto& accounts = state.section("registration")["accounts"];
     if (!accounts.is_object() || !accounts.contains(name) || !accounts[name].is_object())
         return nullptr;
-    return { { "loginName", name }, { "password", loginDemoText(accounts[name], "password") },
+    return { { "loginName", name }, { "password", DemoJson::string(accounts[name], "password") },
         { "profile",
             { { "profileID", "R" + name }, { "loginName", name }, { "mobile", name }, { "isActivated", "Y" } } } };
 }
@@ -103,7 +97,7 @@ DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)
     }
     auto expectedSign = TLBCommonCrypto::md5Encrypt(
         *name + *password + TLBCommonCrypto::keyOfLoginSign() + TLBCommonCrypto::keyOfLoginSignSuffix());
-    if (!expectedSign || loginDemoText(body, "sign") != *expectedSign) {
+    if (!expectedSign || DemoJson::string(body, "sign") != *expectedSign) {
         Log::warning("demo store: a login whose sign does not match its fields");
         return DemoReply::failure("参数错误");
     }
@@ -112,15 +106,15 @@ DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)
     if (!tries.is_object())
         tries = Json::object();
     if (tries.value(*name, 0) >= loginDemoTriesBeforeCaptcha
-        && loginDemoText(body, "captcha") != loginDemoText(data, "captcha"))
+        && DemoJson::string(body, "captcha") != DemoJson::string(data, "captcha"))
         return loginDemoFailure(tries, *name, "请输入正确的验证码", "E003");
     auto account = loginDemoAccount(data, *name);
     if (account.is_null())
         account = loginDemoRegisteredAccount(state, *name);
     if (account.is_null())
         return loginDemoFailure(tries, *name, "该账号尚未注册，是否立即注册？", "E002");
-    auto keptPassword = loginDemoText(loginDemoKept(state, *name), "password");
-    if ((keptPassword.empty() ? loginDemoText(account, "password") : keptPassword) != *password)
+    auto keptPassword = DemoJson::string(loginDemoKept(state, *name), "password");
+    if ((keptPassword.empty() ? DemoJson::string(account, "password") : keptPassword) != *password)
         return loginDemoFailure(tries, *name, "用户名或密码错误", "E001");
     if (account.value("frozen", false))
         return DemoReply::json({ { "isSuccess", "F" }, { "failReason", "您的帐户已被冻结" } });

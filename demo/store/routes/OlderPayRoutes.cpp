@@ -21,11 +21,6 @@
 
 namespace {
 
-std::string olderPayText(const Json& value, const char* key)
-{
-    auto found = value.is_object() ? value.find(key) : value.end();
-    return value.is_object() && found != value.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
 
 std::string olderPaySetting(const char* name)
 {
@@ -49,14 +44,14 @@ std::optional<std::string> olderPayAmount(const DemoCall& call, DemoState& state
 {
     if (orderId.empty())
         return std::nullopt;
-    if (olderPayText(call.body(), "payType") == "4")
+    if (DemoJson::string(call.body(), "payType") == "4")
         return demoLotteryOrderAmount(state, orderId);
     auto& orders = state.section("orders")[call.user];
     if (!orders.is_array())
         return std::nullopt;
     for (auto& order : orders) {
-        if (olderPayText(order, "orderId") == orderId)
-            return olderPayText(order, "payAmount");
+        if (DemoJson::string(order, "orderId") == orderId)
+            return DemoJson::string(order, "payAmount");
     }
     return std::nullopt;
 }
@@ -72,7 +67,7 @@ using OlderPayReply = std::function<Json(const OlderPayOrder&)>;
 DemoStore::Handler olderPayRoute(OlderPayReply reply)
 {
     return [reply = std::move(reply)](const DemoCall& call, DemoState& state) {
-        auto orderId = olderPayText(call.body(), "orderId");
+        auto orderId = DemoJson::string(call.body(), "orderId");
         auto amount = olderPayAmount(call, state, orderId);
         if (!amount)
             return DemoReply::failure("订单不存在");
@@ -127,7 +122,7 @@ bool olderPayIsKnownOrder(DemoState& state, const std::string& orderId)
     auto& everyone = state.section("orders");
     for (auto& [user, orders] : everyone.items()) {
         for (auto& order : orders.is_array() ? orders : Json::array()) {
-            if (olderPayText(order, "orderId") == orderId)
+            if (DemoJson::string(order, "orderId") == orderId)
                 return true;
         }
     }
@@ -161,15 +156,15 @@ DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
     Json order;
     auto& orders = state.section("orders")[call.user];
     for (auto& entry : orders.is_array() ? orders : Json::array()) {
-        if (olderPayText(entry, "orderId") == orderId)
+        if (DemoJson::string(entry, "orderId") == orderId)
             order = entry;
     }
     if (order.is_null())
         return DemoReply::failure("订单不存在");
     auto method = state.section("payment").value("payModeID", std::string("onlinePayment"));
     bool isPickUp = method == "tuloStore" || method == "storePick";
-    auto orderType = olderPayText(order, "orderType").empty() ? std::string("1") : olderPayText(order, "orderType");
-    Json header { { "combinedPayOrder", orderId }, { "payAmount", olderPayText(order, "payAmount") },
+    auto orderType = DemoJson::string(order, "orderType").empty() ? std::string("1") : DemoJson::string(order, "orderType");
+    Json header { { "combinedPayOrder", orderId }, { "payAmount", DemoJson::string(order, "payAmount") },
         { "orderType", orderType }, { "orderSubmitMes", "订单提交成功，请您尽快付款！订单号：" + orderId },
         { "payOrderMes", isPickUp ? "" : "请您在24小时内完成支付，否则订单会被自动取消" },
         { "cancelWarningMes", isPickUp ? "" : "订单将为您保留24小时，超时后将自动取消" },

@@ -14,7 +14,6 @@
 
 namespace {
 
-std::string orderDetailText(const Json& value, const char* key) { return DemoOrderList::text(value, key); }
 
 Json orderDetailCoupon(const char* name, double amount, long long quantity)
 {
@@ -33,19 +32,19 @@ Json orderDetailGoods(const Json& products, const std::string& orderId)
             continue;
         }
         auto quantity = product.value("quantity", 1LL);
-        auto price = orderDetailText(product, "salePrice");
-        Json row { { "imgUrl", orderDetailText(product, "imageurl") }, { "name", orderDetailText(product, "prodName") },
-            { "price", price }, { "quantity", std::to_string(quantity) }, { "skuid", orderDetailText(product, "skuid") },
-            { "productID", orderDetailText(product, "productid") }, { "productid", orderDetailText(product, "productid") },
+        auto price = DemoJson::text(product, "salePrice");
+        Json row { { "imgUrl", DemoJson::text(product, "imageurl") }, { "name", DemoJson::text(product, "prodName") },
+            { "price", price }, { "quantity", std::to_string(quantity) }, { "skuid", DemoJson::text(product, "skuid") },
+            { "productID", DemoJson::text(product, "productid") }, { "productid", DemoJson::text(product, "productid") },
             { "subtotal", price }, { "activityId", "" }, { "freeGiftForItem", Json::array() },
             { "redCouponForItem", Json::array() }, { "blueCouponForItem", Json::array() },
             { "extendedWarranty", Json::array() }, { "cutCouponForItem", Json::array() }, { "isShowContract", "N" } };
         if (product.value("isShowCardNoContractInfo", "N") == "Y") {
             const auto& contract = product.value("cardNoContractInfo", Json::object());
             row["isShowContract"] = "Y";
-            row["cardNoContract"] = { { "contractName", orderDetailText(contract, "contractName") },
-                { "contractPhoneNo", orderDetailText(contract, "phoneNo") },
-                { "contractCity", orderDetailText(contract, "cityName") }, { "contractFee", "128元/月" } };
+            row["cardNoContract"] = { { "contractName", DemoJson::text(contract, "contractName") },
+                { "contractPhoneNo", DemoJson::text(contract, "phoneNo") },
+                { "contractCity", DemoJson::text(contract, "cityName") }, { "contractFee", "128元/月" } };
         }
         goods.push_back(row);
     }
@@ -70,8 +69,8 @@ struct OrderDetailPart {
 OrderDetailPart orderDetailFind(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
-    auto orderId = orderDetailText(body, "orderId");
-    auto groupId = orderDetailText(body, "shippingGroupId");
+    auto orderId = DemoJson::text(body, "orderId");
+    auto groupId = DemoJson::text(body, "shippingGroupId");
     for (const auto& order : DemoOrderList::orders(call, state)) {
         if (order.value("orderId", "") != orderId)
             continue;
@@ -96,10 +95,10 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
     // An order deleted into the recycle bin offers restoring and deleting for good.
     bool inBin = order.value("inBin", false);
     auto codeOf = isUnpaid ? "state_pay" : isShipped ? "state_send" : isCompleted ? "state_finish" : "state_cancel";
-    auto amount = orderDetailText(order, "orderTotalAmount");
+    auto amount = DemoJson::text(order, "orderTotalAmount");
     Json head { { "orderType", orderType }, { "state", status }, { "orderStatusCode", codeOf }, { "total", amount },
-        { "payType", orderType == "5" ? 1 : 3 }, { "depositsAmount", orderDetailText(order, "depositAmount") },
-        { "balanceAmount", orderDetailText(order, "balanceAmount") },
+        { "payType", orderType == "5" ? 1 : 3 }, { "depositsAmount", DemoJson::text(order, "depositAmount") },
+        { "balanceAmount", DemoJson::text(order, "balanceAmount") },
         { "remainingPayTime", std::to_string(DemoOrderList::payRemaining(record)) },
         { "showRemainingPayTime", isUnpaid }, { "payOrderNow", isUnpaid }, { "modifyOrder", isUnpaid },
         { "cancelOrder", isUnpaid }, { "isShowHistory", isShipped ? "Y" : "N" }, { "orderConfirm", isShipped },
@@ -107,10 +106,10 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
         { "isCanBedelete", isCompleted || isCancelled ? "Y" : "N" }, { "showReturnBtn", isCompleted },
         { "isShowRecoverOrder", inBin ? "Y" : "N" }, { "isShowDeleteForever", inBin ? "Y" : "N" },
         { "isHaveAuthentication", order.value("isHaveAuthentication", "Y") },
-        { "submittedTime", orderDetailText(order, "submitTime") },
+        { "submittedTime", DemoJson::text(order, "submitTime") },
         { "tuloBeanSendCount", std::atoll(amount.c_str()) / 10 },
         { "orderStatusTip", isUnpaid ? "请在剩余时间内完成支付，超时订单将自动取消" : "" },
-        { "activation", record.value("hasActivation", false) }, { "activationUrl", orderDetailText(record, "activationUrl") },
+        { "activation", record.value("hasActivation", false) }, { "activationUrl", DemoJson::text(record, "activationUrl") },
         { "showDecipheringCode", "N" }, { "decipheringCode", "" } };
     return head;
 }
@@ -122,12 +121,12 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
         return DemoReply::failure("订单不存在");
     const auto& order = *part.order;
     const auto& record = part.group ? *part.group : order;
-    auto orderId = orderDetailText(order, "orderId");
-    auto orderType = orderId == "5100000112" ? std::string("82") : orderDetailText(order, "ordertype");
+    auto orderId = DemoJson::text(order, "orderId");
+    auto orderType = orderId == "5100000112" ? std::string("82") : DemoJson::text(order, "ordertype");
     auto head = orderDetailHead(order, record, orderType);
-    auto payAmount = part.group ? orderDetailText(record, "shippingActualPayAmount") : orderDetailText(order, "restAmmount");
-    auto sgId = part.group ? orderDetailText(record, "shipId") : orderDetailText(order, "orderShipid");
-    auto shopId = orderDetailText(order, "shopid");
+    auto payAmount = part.group ? DemoJson::text(record, "shippingActualPayAmount") : DemoJson::text(order, "restAmmount");
+    auto sgId = part.group ? DemoJson::text(record, "shipId") : DemoJson::text(order, "orderShipid");
+    auto shopId = DemoJson::text(order, "shopid");
     bool isShop = !shopId.empty();
     auto goods = orderDetailGoods(part.group ? record["shipProducts"] : order["orderProducts"], orderId);
 
@@ -138,7 +137,7 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     Json detail { { "isTulo", isShop ? "N" : "Y" }, { "tuloCustomerServicePhone", "4008-123-123" },
         { "productInfos", goods },
         { "shopInfo",
-            { { "bbcShopId", shopId }, { "bbcShopName", orderDetailText(order, "shopName") }, { "shopHotLine", "010-12345678" },
+            { { "bbcShopId", shopId }, { "bbcShopName", DemoJson::text(order, "shopName") }, { "shopHotLine", "010-12345678" },
                 { "bbcShopImgURL", "" }, { "showOnlineCustomerService", isShop ? "Y" : "N" },
                 { "showShopName", isShop ? "Y" : "N" }, { "shopActivityLink", "" } } },
         { "freeGiftForOrder", Json::array() }, { "redCouponForOrder", Json::array() },
@@ -167,9 +166,9 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
         { "headInfo", { { "orderHeadInfo", head }, { "groupNodes", Json::array() } } },
         { "orderInfo",
             { { "orderId", orderId }, { "sgId", sgId }, { "orderType", orderType },
-                { "amount", orderDetailText(order, "orderTotalAmount") }, { "needPayAmount", payAmount },
-                { "paymentMethod", orderDetailText(order, "orderPayType") }, { "shippingAmount", "0.00" },
-                { "paymentGroupCustomType", orderDetailText(order, "paymentGroupCustomType") },
+                { "amount", DemoJson::text(order, "orderTotalAmount") }, { "needPayAmount", payAmount },
+                { "paymentMethod", DemoJson::text(order, "orderPayType") }, { "shippingAmount", "0.00" },
+                { "paymentGroupCustomType", DemoJson::text(order, "paymentGroupCustomType") },
                 { "tuloBeanTip", "闪星将在确认收货后发放到您的账户" },
                 { "tuloECardValidateMobileNumber", orderType == "82" ? "138****5678" : "" } } },
         { "orderDetailInfoModel", detail },
@@ -184,7 +183,7 @@ DemoReply orderDetailShipping(const DemoCall& call, DemoState& state)
     auto part = orderDetailFind(call, state);
     if (!part.order)
         return DemoReply::failure("订单不存在");
-    auto submitted = orderDetailText(*part.order, "submitTime");
+    auto submitted = DemoJson::text(*part.order, "submitTime");
     // Only goods that left the warehouse have been on their way.
     auto status = DemoOrderList::statusText(part.group ? *part.group : *part.order);
     if (status != "已出库" && status != "已完成")
@@ -192,7 +191,7 @@ DemoReply orderDetailShipping(const DemoCall& call, DemoState& state)
             { "orderHistories", Json::array() } });
     return DemoReply::json({ { "isSuccess", "Y" },
         { "orderTrackingInfo",
-            { { "freightId", "TL" + orderDetailText(*part.order, "orderId") }, { "freightCompanyName", "途洛快运" },
+            { { "freightId", "TL" + DemoJson::text(*part.order, "orderId") }, { "freightCompanyName", "途洛快运" },
                 { "freightCompanyPhone", "4008-123-123" }, { "deliveryStaffName", "张师傅" },
                 { "deliveryStaffPhone", "13900001111" } } },
         { "orderHistories",

@@ -15,8 +15,6 @@ namespace DemoOrderList {
 Json& orders(const DemoCall& call, DemoState& state);
 // The status text of an order or group record: "待支付", "已出库", "已完成" or "已取消".
 std::string statusText(const Json& record);
-// A record's text under the key: a text as it is, a whole number written out, "" for anything else.
-std::string text(const Json& record, const char* key);
 // Whole seconds left to pay an unpaid record; 0 for any other.
 long long payRemaining(const Json& record);
 

@@ -54,17 +54,6 @@ std::string orderListServerTime()
     return text;
 }
 
-std::string orderListText(const Json& value, const char* key)
-{
-    auto found = value.is_object() ? value.find(key) : value.end();
-    if (!value.is_object() || found == value.end())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    if (found->is_number_integer())
-        return std::to_string(found->get<long long>());
-    return {};
-}
 
 Json orderListButton(const char* code)
 {
@@ -239,12 +228,12 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
     if (!placed.is_array())
         return mine;
     for (const auto& order : placed) {
-        auto orderId = orderListText(order, "orderId");
+        auto orderId = DemoJson::text(order, "orderId");
         auto known = std::find_if(
             mine.begin(), mine.end(), [&](const Json& each) { return each.value("orderId", "") == orderId; });
         // The payment provider keeps the orders it was paid for by id.
         auto& paidByProvider = state.section("payKits")["paid"];
-        bool isPaid = order.value("isPaid", false) || orderListText(order, "payStatus") == "paid"
+        bool isPaid = order.value("isPaid", false) || DemoJson::text(order, "payStatus") == "paid"
             || (paidByProvider.is_object() && paidByProvider.value(orderId, false));
         if (known != mine.end()) {
             if (isPaid && orderListStateOf(*known) == OrderListState::Unpaid)
@@ -255,13 +244,13 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         size_t position = 0;
         for (const auto& goods : order.value("goods", Json::array())) {
             const auto& all = DemoCatalogue::cartGoods();
-            auto skuID = orderListText(goods, "skuID");
+            auto skuID = DemoJson::text(goods, "skuID");
             for (position = 0; position < all.size() && all[position].value("skuID", "") != skuID; ++position) { }
             products.push_back(orderListGoods(position, std::max(1LL, goods.value("goodsCount", 1LL))));
         }
-        auto amount = orderListText(order, "payAmount");
+        auto amount = DemoJson::text(order, "payAmount");
         auto record = orderListRecord(orderId, isPaid ? OrderListState::Shipped : OrderListState::Unpaid,
-            std::move(products), amount.empty() ? orderListText(order, "orderAmount") : amount);
+            std::move(products), amount.empty() ? DemoJson::text(order, "orderAmount") : amount);
         record["submitTime"] = orderListServerTime();
         record["deadline"] = orderListNow() + orderListPaySeconds;
         mine.insert(mine.begin(), std::move(record));
@@ -460,7 +449,7 @@ DemoReply orderListPage(const DemoCall& call, DemoState& state)
 DemoReply orderListCancel(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
-    auto* order = orderListLocate(call, state, orderListText(body, "orderId"));
+    auto* order = orderListLocate(call, state, DemoJson::text(body, "orderId"));
     if (!order)
         return DemoReply::failure("订单不存在");
     if (orderListStateOf(*order) != OrderListState::Unpaid || order->value("isShip", "N") == "Y")
@@ -472,10 +461,10 @@ DemoReply orderListCancel(const DemoCall& call, DemoState& state)
 DemoReply orderListConfirm(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
-    auto* order = orderListLocate(call, state, orderListText(body, "orderId"));
+    auto* order = orderListLocate(call, state, DemoJson::text(body, "orderId"));
     if (!order)
         return DemoReply::failure("订单不存在");
-    auto groupId = orderListText(body, "sgId");
+    auto groupId = DemoJson::text(body, "sgId");
     auto completed = orderListStateNames[static_cast<size_t>(OrderListState::Completed)];
     if (order->value("isShip", "N") == "Y") {
         for (auto& ship : (*order)["ships"]) {
@@ -497,8 +486,8 @@ DemoReply orderListConfirm(const DemoCall& call, DemoState& state)
 DemoReply orderListOperate(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
-    auto orderId = orderListText(body, "orderId");
-    auto shipId = orderListText(body, "shippingId");
+    auto orderId = DemoJson::text(body, "orderId");
+    auto shipId = DemoJson::text(body, "shippingId");
     auto operation = orderListNumber(body, "operateType", 0);
     for (auto* list : orderListAllLists(call, state)) {
         auto* order = orderListFind(*list, orderId);
@@ -690,7 +679,7 @@ DemoReply recycleBinPage(const DemoCall& call, DemoState& state)
 DemoReply orderListRebuy(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
-    auto* order = orderListLocate(call, state, orderListText(body, "orderId"));
+    auto* order = orderListLocate(call, state, DemoJson::text(body, "orderId"));
     if (!order)
         return DemoReply::failure("订单不存在");
     Json lines = Json::array();
@@ -711,13 +700,13 @@ DemoReply orderListRebuy(const DemoCall& call, DemoState& state)
 DemoReply orderListOfflineReport(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
-    auto* order = orderListLocate(call, state, orderListText(body, "orderId"));
+    auto* order = orderListLocate(call, state, DemoJson::text(body, "orderId"));
     if (!order)
         return DemoReply::failure("订单不存在");
     if (orderListStateOf(*order) != OrderListState::Unpaid)
         return DemoReply::failure("该订单当前状态不能提交付款信息");
     for (auto* key : { "state", "city", "region", "paymentDate", "remitterName", "serialNumber", "transactionBankName" }) {
-        if (orderListText(body, key).empty())
+        if (DemoJson::text(body, key).empty())
             return DemoReply::failure("付款信息不完整");
     }
     (*order)["offlineReport"] = body;
@@ -755,8 +744,6 @@ namespace DemoOrderList {
 Json& orders(const DemoCall& call, DemoState& state) { return orderListOrders(call, state); }
 
 std::string statusText(const Json& record) { return orderListStatusText(orderListStateOf(record)); }
-
-std::string text(const Json& record, const char* key) { return orderListText(record, key); }
 
 long long payRemaining(const Json& record)
 {

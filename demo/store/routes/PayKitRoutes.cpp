@@ -16,11 +16,6 @@
 
 namespace {
 
-std::string payKitText(const Json& value, const char* key)
-{
-    auto found = value.is_object() ? value.find(key) : value.end();
-    return value.is_object() && found != value.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
 
 bool payKitHasOrder(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
@@ -28,7 +23,7 @@ bool payKitHasOrder(const DemoCall& call, DemoState& state, const std::string& o
     if (!orders.is_array())
         return false;
     for (auto& order : orders) {
-        if (payKitText(order, "orderId") == orderId)
+        if (DemoJson::string(order, "orderId") == orderId)
             return true;
     }
     return false;
@@ -58,12 +53,12 @@ Json payKitInfo(const Json& key, const Json& activity = Json())
 DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
-    auto orderId = payKitText(body, "orderId");
+    auto orderId = DemoJson::string(body, "orderId");
     if (!payKitHasOrder(call, state, orderId))
         return DemoReply::failure("订单不存在");
     if (payKitIsPaid(state, orderId))
         return DemoReply::failure("订单已支付");
-    auto payTal = payKitText(body, "payTal");
+    auto payTal = DemoJson::string(body, "payTal");
     auto wap = payKitSetting("TLComUtil.host.wap.production");
     if (payTal == "101") {
         return DemoReply::json(payKitInfo(
@@ -127,11 +122,11 @@ Json payKitInstallments(const std::string& bankCode, const std::string& count)
 DemoReply payKitSendCode(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
-    auto cardNo = payKitText(body, "cardNo");
+    auto cardNo = DemoJson::string(body, "cardNo");
     // A card that has not been enabled for mobile payment on the website.
     if (cardNo.size() >= 4 && cardNo.compare(cardNo.size() - 4, 4, "0003") == 0)
         return DemoReply::failure("该卡未开通手机支付", "E003");
-    auto payTal = cardNo.empty() ? payKitText(body, "payTal") : "demo-new-card";
+    auto payTal = cardNo.empty() ? DemoJson::string(body, "payTal") : "demo-new-card";
     state.section("payKits")["codeSentFor"] = payTal;
     return DemoReply::json({ { "isSuccess", "Y" }, { "payTal", payTal } });
 }
@@ -139,14 +134,14 @@ DemoReply payKitSendCode(const DemoCall& call, DemoState& state)
 DemoReply payKitDoublePay(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
-    auto code = payKitText(body, "validateCode");
+    auto code = DemoJson::string(body, "validateCode");
     if (code.empty() || code != payKitSetting("DemoStore.instalmentSmsCode"))
         return DemoReply::failure("验证码错误");
     auto& section = state.section("payKits");
-    if (payKitText(section, "codeSentFor") != payKitText(body, "payTal"))
+    if (DemoJson::string(section, "codeSentFor") != DemoJson::string(body, "payTal"))
         return DemoReply::failure("请先获取验证码");
     // The instalment payment is the server's own: it confirms the order it was opened for.
-    auto orderId = payKitText(section, "instalmentOrder");
+    auto orderId = DemoJson::string(section, "instalmentOrder");
     if (!orderId.empty())
         section["paid"][orderId] = true;
     return DemoReply::json({ { "isSuccess", "Y" } });
@@ -161,7 +156,7 @@ DEMO_STORE_ROUTES(payKits)
     store.route("GET", "/netpayment/pay", DemoStore::Access::Anyone, payKitBankPage);
     store.route("POST", "/mobile/pay/queryInstallmentInfo.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
-            auto orderId = payKitText(call.body(), "orderId");
+            auto orderId = DemoJson::string(call.body(), "orderId");
             if (!payKitHasOrder(call, state, orderId))
                 return DemoReply::failure("订单不存在");
             state.section("payKits")["instalmentOrder"] = orderId;
@@ -170,7 +165,7 @@ DEMO_STORE_ROUTES(payKits)
     store.route("POST", "/mobile/pay/updateInstallmentInfo.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState&) {
             auto body = call.body();
-            return DemoReply::json(payKitInstallments(payKitText(body, "bankCode"), payKitText(body, "stagingCount")));
+            return DemoReply::json(payKitInstallments(DemoJson::string(body, "bankCode"), DemoJson::string(body, "stagingCount")));
         });
     store.route("POST", "/mobile/pay/sendCode.jsp", DemoStore::Access::LoggedIn, payKitSendCode);
     store.route("POST", "/mobile/pay/doublePay.jsp", DemoStore::Access::LoggedIn, payKitDoublePay);

@@ -212,11 +212,6 @@ Json searchFilterLists()
     return { { "filterCatList", categories }, { "filterConList", conditions }, { "specialFilterConList", switches } };
 }
 
-std::string searchText(const Json& body, const char* key)
-{
-    auto found = body.find(key);
-    return found != body.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
 
 long searchNumber(const Json& body, const char* key, long fallback)
 {
@@ -249,10 +244,10 @@ bool searchMatchesConditions(const SearchGoods& goods, const Json& conditions)
         if (!condition.is_object() || !condition.contains("filterValList") || !condition["filterValList"].is_array()
             || condition["filterValList"].empty())
             continue;
-        std::string id = searchText(condition, "filterConId");
+        std::string id = DemoJson::string(condition, "filterConId");
         bool matches = false;
         for (const auto& value : condition["filterValList"]) {
-            std::string key = searchText(value, "filterVal");
+            std::string key = DemoJson::string(value, "filterVal");
             if ((id == "brand" && key == goods.brandId) || (id == "color" && key == goods.colour)
                 || (id == "1001" && searchPriceInRange(key, goods.lowestPrice)))
                 matches = true;
@@ -267,16 +262,16 @@ bool searchMatches(const SearchGoods& goods, const Json& body)
 {
     std::string name = goods.entry["goodsName"].get<std::string>();
     for (const char* key : { "keyWord", "extraWord" }) {
-        std::string word = searchText(body, key);
+        std::string word = DemoJson::string(body, key);
         if (!word.empty() && name.find(word) == std::string::npos)
             return false;
     }
-    std::string category = searchText(body, "catId");
+    std::string category = DemoJson::string(body, "catId");
     if (!category.empty() && category != goods.catId && category != goods.subCatId)
         return false;
     if (goods.isCategoryOnly && category.empty())
         return false;
-    if (!searchText(body, "bigPromo").empty() && !goods.onPromotion)
+    if (!DemoJson::string(body, "bigPromo").empty() && !goods.onPromotion)
         return false;
     long delivery = searchNumber(body, "deliveryType", 0);
     if ((delivery == 1 && goods.isMarketplace) || (delivery == 2 && !goods.isMarketplace))
@@ -285,9 +280,9 @@ bool searchMatches(const SearchGoods& goods, const Json& body)
         return false;
     if (searchNumber(body, "promoType", 0) == 1 && !goods.onPromotion)
         return false;
-    if (searchText(body, "market") == "21" && !goods.isOverseas)
+    if (DemoJson::string(body, "market") == "21" && !goods.isOverseas)
         return false;
-    std::string price = searchText(body, "price");
+    std::string price = DemoJson::string(body, "price");
     if (!price.empty() && !searchPriceInRange(price, goods.lowestPrice))
         return false;
     return searchMatchesConditions(goods, body.value("filterConList", Json()));
@@ -337,7 +332,7 @@ DEMO_STORE_ROUTES(search)
         reply["goodsList"] = pageGoods;
         reply["pageBar"] = { { "totalCount", total }, { "totalPage", (total + pageSize - 1) / pageSize } };
         reply["promoInfo"] = Json::array({ { { "id", "P100" }, { "text", "满199减100 · 部分商品参加" } } });
-        std::string keyword = searchText(body, "keyWord");
+        std::string keyword = DemoJson::string(body, "keyWord");
         for (const auto& brand : searchBrands()) {
             if (!keyword.empty() && keyword == brand.name)
                 reply["banner"] = { { "logo", "https://m.tulo.example/pictures/search/brand.png" },
