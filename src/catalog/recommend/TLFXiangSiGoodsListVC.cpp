@@ -11,6 +11,7 @@
 #include "src/network/TLNetRequestModel.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 #include "src/ui/controls/TLCWarningView.h"
@@ -224,11 +225,7 @@ long TLFXiangSiGoodsListVC::tableViewNumberOfRowsInSection(UITableView&, long se
 Ref<UITableViewCell> TLFXiangSiGoodsListVC::tableViewCellForRowAtIndexPath(
     UITableView& table, const NSIndexPath& indexPath)
 {
-    auto cell = dynamicCast<TLFXiangsiGoodsCell>(table.dequeueReusableCellWithIdentifier(similarListCellIdentifier));
-    if (!cell) {
-        cell = std::make_shared<TLFXiangsiGoodsCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, similarListCellIdentifier);
-    }
+    auto cell = reusableCell<TLFXiangsiGoodsCell>(table, similarListCellIdentifier);
     SimilarGoodsLayout::styleDivider(*cell, indexPath);
     auto row = static_cast<size_t>(indexPath.row());
     if (indexPath.section() == 0)

@@ -7,6 +7,7 @@
 #include "src/catalog/recommend/TLRBigDataRecommend.h"
 #include "src/catalog/recommend/TLXiangSiSPCell.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 #include "src/ui/controls/TLCWarningView.h"
@@ -147,11 +148,7 @@ long TLXiangSiSPVC::tableViewNumberOfRowsInSection(UITableView&, long section)
 
 Ref<UITableViewCell> TLXiangSiSPVC::tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& indexPath)
 {
-    auto cell = dynamicCast<TLXiangSiSPCell>(table.dequeueReusableCellWithIdentifier(similarCellIdentifier));
-    if (!cell) {
-        cell = std::make_shared<TLXiangSiSPCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, similarCellIdentifier);
-    }
+    auto cell = reusableCell<TLXiangSiSPCell>(table, similarCellIdentifier);
     SimilarGoodsLayout::styleDivider(*cell, indexPath);
     auto row = static_cast<size_t>(indexPath.row());
     if (indexPath.section() == 0)

@@ -30,6 +30,7 @@
 #include "src/network/TLCNetworkManager.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/shell/JumpSupport.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -490,11 +491,7 @@ namespace {
 
 template <class Cell> Ref<Cell> fillOrderReusedCell(UITableView& tableView, const std::string& identifier)
 {
-    auto cell = std::dynamic_pointer_cast<Cell>(tableView.dequeueReusableCellWithIdentifier(identifier));
-    if (!cell) {
-        cell = std::make_shared<Cell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, identifier);
-    }
+    auto cell = reusableCell<Cell>(tableView, identifier);
     return cell;
 }
 
