@@ -38,8 +38,7 @@ constexpr const char* foldKeyPrefix = "foldStatusIsOpen";
 
 template <class Cell> Ref<Cell> dequeueFilterCell(UITableView& table)
 {
-    auto cell = reusableCell<Cell>(table, Cell::staticClassName());
-    return cell;
+    return reusableCell<Cell>(table, Cell::staticClassName());
 }
 
 Ref<TLMBigFilter> keptFilter() { return TLGLParameterModel::shared()->modelBigFilter; }
