@@ -564,8 +564,7 @@ Ref<UITableViewCell> TLFOrderListCommonVC::tableViewCellForRowAtIndexPath(
         cell->setOrderList(order, key);
         return cell;
     }
-    auto cell = reusableCell<TLBTableViewCell>(table, "TLBTableViewCell");
-    return cell;
+    return reusableCell<TLBTableViewCell>(table, "TLBTableViewCell");
 }
 
 std::optional<CGFloat> TLFOrderListCommonVC::tableViewHeightForHeaderInSection(UITableView&, long)

@@ -437,8 +437,7 @@ Ref<UITableViewCell> TLFOrderListOtherVC::tableViewCellForRowAtIndexPath(
         cell->setModelItem(maryAllOrderOther[section]);
         return cell;
     }
-    auto cell = reusableCell<TLBTableViewCell>(table, "TLBTableViewCell");
-    return cell;
+    return reusableCell<TLBTableViewCell>(table, "TLBTableViewCell");
 }
 
 std::optional<CGFloat> TLFOrderListOtherVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&)
