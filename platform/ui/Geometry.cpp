@@ -1,5 +1,7 @@
 #include "platform/ui/Geometry.h"
 
+#include "platform/ui/RectCorners.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -259,21 +261,7 @@ CGRect CGRectApplyAffineTransform(const CGRect& rect, const CGAffineTransform& t
 {
     if (CGRectIsNull(rect))
         return CGRectNull;
-    auto r = CGRectStandardize(rect);
-    CGPoint corners[] = {
-        CGPointApplyAffineTransform(r.origin, t),
-        CGPointApplyAffineTransform({ r.origin.x + r.size.width, r.origin.y }, t),
-        CGPointApplyAffineTransform({ r.origin.x, r.origin.y + r.size.height }, t),
-        CGPointApplyAffineTransform({ r.origin.x + r.size.width, r.origin.y + r.size.height }, t),
-    };
-    CGFloat minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (auto& corner : corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
-    return CGRectMake(minX, minY, maxX - minX, maxY - minY);
+    return boundsOfMappedCorners(rect, [&](CGPoint corner) { return CGPointApplyAffineTransform(corner, t); });
 }
 
 CATransform3D CATransform3DMakeTranslation(CGFloat tx, CGFloat ty, CGFloat tz)

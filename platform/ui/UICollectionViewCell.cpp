@@ -1,6 +1,7 @@
 #include "platform/ui/UICollectionViewCell.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/SubviewSlot.h"
 
 TULO_REGISTER_CLASS(UICollectionViewCell)
 
@@ -23,11 +24,7 @@ void UICollectionViewCell::setBackgroundView(const Ref<UIView>& view)
 {
     if (view == _backgroundView)
         return;
-    if (_backgroundView && _backgroundView->superview().get() == this)
-        _backgroundView->removeFromSuperview();
-    _backgroundView = view;
-    if (view)
-        insertSubview(view, 0);
+    replaceSubviewInSlot(*this, _backgroundView, view, 0);
     setNeedsLayout();
 }
 
@@ -35,11 +32,7 @@ void UICollectionViewCell::setSelectedBackgroundView(const Ref<UIView>& view)
 {
     if (view == _selectedBackgroundView)
         return;
-    if (_selectedBackgroundView && _selectedBackgroundView->superview().get() == this)
-        _selectedBackgroundView->removeFromSuperview();
-    _selectedBackgroundView = view;
-    if (view)
-        insertSubview(view, _backgroundView ? 1 : 0);
+    replaceSubviewInSlot(*this, _selectedBackgroundView, view, _backgroundView ? 1 : 0);
     updateSelectedBackground();
     setNeedsLayout();
 }

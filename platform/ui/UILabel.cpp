@@ -3,12 +3,14 @@
 #include "platform/core/Registration.h"
 #include "platform/ui/CGContext.h"
 #include "platform/ui/NSAttributedString.h"
+#include "platform/ui/NSParagraphStyle.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 TULO_REGISTER_CLASS(UILabel)
@@ -16,6 +18,22 @@ TULO_REGISTER_CLASS(UILabel)
 namespace {
 
 constexpr double defaultFontSize = 17;
+
+// A copy of the text with `change` made to the paragraph style of every run; runs without one start from the
+// default style.
+Ref<NSAttributedString> withLabelParagraphStyleChange(
+    const NSAttributedString& text, const std::function<void(NSMutableParagraphStyle&)>& change)
+{
+    auto copy = text.mutableCopy();
+    text.enumerateAttribute(
+        NSParagraphStyleAttributeName, { 0, copy->length() }, [&](const Value& value, NSRange range, bool*) {
+            auto current = value.objectAs<NSParagraphStyle>();
+            auto style = current ? current->mutableCopy() : NSParagraphStyle::defaultParagraphStyle()->mutableCopy();
+            change(*style);
+            copy->addAttribute(NSParagraphStyleAttributeName, Value(style), range);
+        });
+    return copy;
+}
 
 }
 
@@ -81,15 +99,8 @@ void UILabel::setTextAlignment(NSTextAlignment alignment)
         rebuildAttributedText();
         return;
     }
-    auto copy = _attributedText->mutableCopy();
-    _attributedText->enumerateAttribute(
-        NSParagraphStyleAttributeName, { 0, copy->length() }, [&](const Value& value, NSRange range, bool*) {
-            auto current = value.objectAs<NSParagraphStyle>();
-            auto style = current ? current->mutableCopy() : NSParagraphStyle::defaultParagraphStyle()->mutableCopy();
-            style->alignment = alignment;
-            copy->addAttribute(NSParagraphStyleAttributeName, Value(style), range);
-        });
-    _attributedText = copy;
+    _attributedText = withLabelParagraphStyleChange(
+        *_attributedText, [&](NSMutableParagraphStyle& style) { style.alignment = alignment; });
 }
 
 void UILabel::setLineBreakMode(NSLineBreakMode mode)
@@ -99,15 +110,8 @@ void UILabel::setLineBreakMode(NSLineBreakMode mode)
         rebuildAttributedText();
         return;
     }
-    auto copy = _attributedText->mutableCopy();
-    _attributedText->enumerateAttribute(
-        NSParagraphStyleAttributeName, { 0, copy->length() }, [&](const Value& value, NSRange range, bool*) {
-            auto current = value.objectAs<NSParagraphStyle>();
-            auto style = current ? current->mutableCopy() : NSParagraphStyle::defaultParagraphStyle()->mutableCopy();
-            style->lineBreakMode = mode;
-            copy->addAttribute(NSParagraphStyleAttributeName, Value(style), range);
-        });
-    _attributedText = copy;
+    _attributedText = withLabelParagraphStyleChange(
+        *_attributedText, [&](NSMutableParagraphStyle& style) { style.lineBreakMode = mode; });
 }
 
 void UILabel::rebuildAttributedText()

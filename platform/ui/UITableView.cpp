@@ -3,6 +3,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
+#include "platform/ui/SubviewSlot.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
@@ -128,22 +129,14 @@ void UITableView::setSectionFooterHeight(CGFloat height)
 
 void UITableView::setTableHeaderView(const Ref<UIView>& view)
 {
-    if (_tableHeaderView && _tableHeaderView->superview().get() == this)
-        _tableHeaderView->removeFromSuperview();
-    _tableHeaderView = view;
-    if (view)
-        addSubview(view);
+    replaceSubviewInSlot(*this, _tableHeaderView, view);
     _needsGeometry = true;
     setNeedsLayout();
 }
 
 void UITableView::setTableFooterView(const Ref<UIView>& view)
 {
-    if (_tableFooterView && _tableFooterView->superview().get() == this)
-        _tableFooterView->removeFromSuperview();
-    _tableFooterView = view;
-    if (view)
-        addSubview(view);
+    replaceSubviewInSlot(*this, _tableFooterView, view);
     _needsGeometry = true;
     setNeedsLayout();
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/UITableViewCell.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/SubviewSlot.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -123,11 +124,7 @@ void UITableViewCell::setAccessoryView(const Ref<UIView>& view)
 {
     if (view == _accessoryView)
         return;
-    if (_accessoryView && _accessoryView->superview().get() == this)
-        _accessoryView->removeFromSuperview();
-    _accessoryView = view;
-    if (view)
-        addSubview(view);
+    replaceSubviewInSlot(*this, _accessoryView, view);
     setNeedsLayout();
 }
 
@@ -135,11 +132,7 @@ void UITableViewCell::setBackgroundView(const Ref<UIView>& view)
 {
     if (view == _backgroundView)
         return;
-    if (_backgroundView && _backgroundView->superview().get() == this)
-        _backgroundView->removeFromSuperview();
-    _backgroundView = view;
-    if (view)
-        insertSubview(view, 0);
+    replaceSubviewInSlot(*this, _backgroundView, view, 0);
     setNeedsLayout();
 }
 
@@ -147,11 +140,7 @@ void UITableViewCell::setSelectedBackgroundView(const Ref<UIView>& view)
 {
     if (view == _selectedBackgroundView)
         return;
-    if (_selectedBackgroundView && _selectedBackgroundView->superview().get() == this)
-        _selectedBackgroundView->removeFromSuperview();
-    _selectedBackgroundView = view;
-    if (view)
-        insertSubview(view, _backgroundView ? 1 : 0);
+    replaceSubviewInSlot(*this, _selectedBackgroundView, view, _backgroundView ? 1 : 0);
     updateHighlightedParts();
     setNeedsLayout();
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Registration.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/NSAttributedString.h"
+#include "platform/ui/SubviewSlot.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -98,11 +99,7 @@ void UITextField::setClearButtonMode(UITextFieldViewMode mode)
 
 void UITextField::setLeftView(const Ref<UIView>& view)
 {
-    if (_leftView && _leftView->superview().get() == this)
-        _leftView->removeFromSuperview();
-    _leftView = view;
-    if (view)
-        addSubview(view);
+    replaceSubviewInSlot(*this, _leftView, view);
     updateSubviews();
 }
 
@@ -114,11 +111,7 @@ void UITextField::setLeftViewMode(UITextFieldViewMode mode)
 
 void UITextField::setRightView(const Ref<UIView>& view)
 {
-    if (_rightView && _rightView->superview().get() == this)
-        _rightView->removeFromSuperview();
-    _rightView = view;
-    if (view)
-        addSubview(view);
+    replaceSubviewInSlot(*this, _rightView, view);
     updateSubviews();
 }
 

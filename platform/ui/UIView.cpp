@@ -6,6 +6,7 @@
 #include "platform/ui/CAAnimation.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/CGContext.h"
+#include "platform/ui/RectCorners.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIGestureRecognizer.h"
@@ -112,18 +113,6 @@ CGPoint fromRoot(const UIView& view, CGPoint point)
     for (auto it = chain.rbegin() + 1; it < chain.rend(); ++it)
         point = fromSuperview(**it, point);
     return point;
-}
-
-CGRect boundingBox(const CGPoint (&corners)[4])
-{
-    CGFloat minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (auto& corner : corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
-    return CGRectMake(minX, minY, maxX - minX, maxY - minY);
 }
 
 const char* timingFunctionForOptions(UIViewAnimationOptions options)
@@ -523,26 +512,12 @@ CGPoint UIView::convertPointFromView(CGPoint point, const Ref<UIView>& view) con
 
 CGRect UIView::convertRectToView(const CGRect& rect, const Ref<UIView>& view) const
 {
-    auto r = CGRectStandardize(rect);
-    const CGPoint corners[4] = {
-        convertPointToView(r.origin, view),
-        convertPointToView({ CGRectGetMaxX(r), r.origin.y }, view),
-        convertPointToView({ r.origin.x, CGRectGetMaxY(r) }, view),
-        convertPointToView({ CGRectGetMaxX(r), CGRectGetMaxY(r) }, view),
-    };
-    return boundingBox(corners);
+    return boundsOfMappedCorners(rect, [&](CGPoint corner) { return convertPointToView(corner, view); });
 }
 
 CGRect UIView::convertRectFromView(const CGRect& rect, const Ref<UIView>& view) const
 {
-    auto r = CGRectStandardize(rect);
-    const CGPoint corners[4] = {
-        convertPointFromView(r.origin, view),
-        convertPointFromView({ CGRectGetMaxX(r), r.origin.y }, view),
-        convertPointFromView({ r.origin.x, CGRectGetMaxY(r) }, view),
-        convertPointFromView({ CGRectGetMaxX(r), CGRectGetMaxY(r) }, view),
-    };
-    return boundingBox(corners);
+    return boundsOfMappedCorners(rect, [&](CGPoint corner) { return convertPointFromView(corner, view); });
 }
 
 void UIView::layoutSubviews() { }

@@ -5,6 +5,7 @@
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/network/SBRequest.h"
+#include "src/ui/base/PhoneDialing.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -18,7 +19,6 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/ui/TextMetrics.h"
-#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -412,12 +412,4 @@ void TLFMengDianKaSetPasswordVC::customAlertViewClickedButtonAtIndex(TLCusomAler
         login->performSelector("gotoBack:", { Value(strMenDianKaNo) });
 }
 
-void TLFMengDianKaSetPasswordVC::phoneCall()
-{
-    auto url = "telprompt://" + hotline();
-    auto application = UIApplication::sharedApplication();
-    if (application->canOpenURL(url))
-        application->openURL(url);
-    else
-        showToastWithMessage(std::string("此设备不支持拨打电话"));
-}
+void TLFMengDianKaSetPasswordVC::phoneCall() { dialWithPrompt(*this, hotline()); }

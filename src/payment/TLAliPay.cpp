@@ -41,17 +41,7 @@ Ref<TLAliPay> TLAliPay::aliPay() { return std::make_shared<TLAliPay>(); }
 Ref<NSObject> TLAliPay::aliPay(
     const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC, TLFPayManager::Completion completion)
 {
-    modelPay = model;
-    _fromVC = fromVC;
-    blockCompletion = std::move(completion);
-    auto protectedSelf = self<TLAliPay>();
-    if (!model)
-        return protectedSelf;
-    // The request holds the channel until it answers.
-    PayChannelSupport::sendPayInfo(
-        *model, fromVC, [protectedSelf](const Json& reply) { protectedSelf->handleSuccess(reply); },
-        [protectedSelf](const Json& reply) { protectedSelf->handleFailed(reply); });
-    return protectedSelf;
+    return startPayment(model, fromVC, std::move(completion));
 }
 
 void TLAliPay::handleSuccess(const Json& reply)
@@ -72,8 +62,6 @@ void TLAliPay::handleSuccess(const Json& reply)
                 protectedSelf->paymentResult(result);
         });
 }
-
-void TLAliPay::handleFailed(const Json& reply) { PayChannelSupport::showFailedReply(reply); }
 
 void TLAliPay::paymentResult(const Json& result)
 {

@@ -2,6 +2,7 @@
 
 #include "src/payment/CashierCellSupport.h"
 #include "src/payment/TLMCashierDeskModel.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLLsitLabel.h"
 
@@ -49,11 +50,7 @@ Ref<TLCCashierGSYJCell> TLCCashierGSYJCell::cashierPaymentCell(
         identifier = remittanceIdentifier;
     else
         return nullptr;
-    auto cell = dynamicCast<TLCCashierGSYJCell>(table.dequeueReusableCellWithIdentifier(identifier));
-    if (!cell) {
-        cell = std::make_shared<TLCCashierGSYJCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, identifier);
-    }
+    auto cell = reusableCell<TLCCashierGSYJCell>(table, identifier);
     cell->setModel(model);
     cell->setIsDivider(false);
     return cell;

@@ -2,6 +2,7 @@
 
 #include "src/payment/CashierCellSupport.h"
 #include "src/payment/TLMCashierDeskModel.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBLabel.h"
 
 #include "platform/core/Registration.h"
@@ -24,11 +25,7 @@ constexpr const char* cashierHeaderOldIdentifier = "OrderHeaderCellOld";
 Ref<TLCCashierHeaderCell> cashierHeaderCellWithIdentifier(
     UITableView& table, const std::string& identifier, const Ref<TLMCashierDeskModel>& model)
 {
-    auto cell = dynamicCast<TLCCashierHeaderCell>(table.dequeueReusableCellWithIdentifier(identifier));
-    if (!cell) {
-        cell = std::make_shared<TLCCashierHeaderCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, identifier);
-    }
+    auto cell = reusableCell<TLCCashierHeaderCell>(table, identifier);
     cell->setIsDivider(false);
     cell->setModel(model);
     return cell;

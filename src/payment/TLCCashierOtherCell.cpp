@@ -2,6 +2,7 @@
 
 #include "src/payment/CashierCellSupport.h"
 #include "src/payment/TLMCashierDeskModel.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLLsitLabel.h"
 
@@ -23,11 +24,7 @@ Ref<UIColor> cashierOtherGrey() { return UIColor::colorWithRed(0.6, 0.6, 0.6, 1)
 Ref<TLCCashierOtherCell> TLCCashierOtherCell::cashierPaymentCell(
     UITableView& table, const Ref<TLMCashierDeskModel>& model)
 {
-    auto cell = dynamicCast<TLCCashierOtherCell>(table.dequeueReusableCellWithIdentifier("cashierOtherCell"));
-    if (!cell) {
-        cell = std::make_shared<TLCCashierOtherCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, "cashierOtherCell");
-    }
+    auto cell = reusableCell<TLCCashierOtherCell>(table, "cashierOtherCell");
     cell->setModel(model);
     cell->setIsDivider(false);
     return cell;

@@ -17,16 +17,7 @@ Ref<TLCmbNetPay> TLCmbNetPay::CmbNetPay() { return std::make_shared<TLCmbNetPay>
 Ref<NSObject> TLCmbNetPay::CmbNetPay(
     const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC, TLFPayManager::Completion completion)
 {
-    modelPay = model;
-    _fromVC = fromVC;
-    blockCompletion = std::move(completion);
-    auto protectedSelf = self<TLCmbNetPay>();
-    if (!model)
-        return protectedSelf;
-    PayChannelSupport::sendPayInfo(
-        *model, fromVC, [protectedSelf](const Json& reply) { protectedSelf->handleSuccess(reply); },
-        [protectedSelf](const Json& reply) { protectedSelf->handleFailed(reply); });
-    return protectedSelf;
+    return startPayment(model, fromVC, std::move(completion));
 }
 
 void TLCmbNetPay::handleSuccess(const Json& reply)
@@ -44,5 +35,3 @@ void TLCmbNetPay::handleSuccess(const Json& reply)
     if (auto navigation = from ? from->navigationController() : nullptr)
         navigation->pushViewController(page, true);
 }
-
-void TLCmbNetPay::handleFailed(const Json& reply) { PayChannelSupport::showFailedReply(reply); }

@@ -316,6 +316,11 @@ void TLFInstalmentsVC::startCountdown()
 void TLFInstalmentsVC::codeTick()
 {
     --intPastTime;
+    showCodeTime();
+}
+
+void TLFInstalmentsVC::showCodeTime()
+{
     if (intPastTime <= 0) {
         resetCodeState();
         if (labYanZhengMa)
@@ -333,14 +338,7 @@ void TLFInstalmentsVC::becameActive()
         return;
     auto away = static_cast<long long>(std::floor(Clock::now() - since)) + 1;
     intPastTime -= away;
-    if (intPastTime <= 0) {
-        resetCodeState();
-        if (labYanZhengMa)
-            labYanZhengMa->setText(instalmentCodeAgainTitle);
-        return;
-    }
-    if (labYanZhengMa)
-        labYanZhengMa->setText(std::to_string(intPastTime) + "秒");
+    showCodeTime();
 }
 
 void TLFInstalmentsVC::endEditingOfFields()

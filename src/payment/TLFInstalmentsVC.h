@@ -111,6 +111,8 @@ private:
     void requestCode();
     void codeTick();
     void becameActive();
+    // The seconds left on the code button, or its resend title once none are left.
+    void showCodeTime();
     void showUnopenedCardAlert();
     void report(unsigned long long outcome);
     void endEditingOfFields();

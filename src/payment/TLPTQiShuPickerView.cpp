@@ -1,11 +1,9 @@
 #include "src/payment/TLPTQiShuPickerView.h"
 
 #include "src/ui/controls/BottomPickerSupport.h"
-#include "src/ui/controls/ControlStyle.h"
 
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
-#include "platform/ui/UIColor.h"
 
 #include <algorithm>
 
@@ -20,25 +18,10 @@ TLPTQiShuPickerView::~TLPTQiShuPickerView()
 void TLPTQiShuPickerView::initWithFrame(const CGRect& frame)
 {
     UIView::initWithFrame(frame);
-    double width = ControlStyle::screenWidth();
-    double height = ControlStyle::screenHeight();
-    cover = BottomPickerSupport::makeCover();
-    addSubview(cover);
-    auto panel = std::make_shared<UIView>();
-    panel->initWithFrame(
-        CGRectMake(0, height - BottomPickerSupport::panelHeight, width, BottomPickerSupport::panelHeight));
-    addSubview(panel);
-    auto bar = std::make_shared<HeaderView>();
-    bar->initWithFrame(CGRectMake(0, 0, width, BottomPickerSupport::barHeight));
-    bar->delegate = self<TLPTQiShuPickerView>();
-    panel->addSubview(bar);
-    pickerView = std::make_shared<UIPickerView>();
-    pickerView->initWithFrame(CGRectMake(0, BottomPickerSupport::barHeight, width, BottomPickerSupport::wheelHeight));
-    pickerView->setBackgroundColor(UIColor::whiteColor());
-    pickerView->showsSelectionIndicator = true;
-    pickerView->dataSource = self<TLPTQiShuPickerView>();
-    pickerView->delegate = self<TLPTQiShuPickerView>();
-    panel->addSubview(pickerView);
+    auto parts = BottomPickerSupport::build(
+        *this, self<TLPTQiShuPickerView>(), self<TLPTQiShuPickerView>(), self<TLPTQiShuPickerView>());
+    cover = parts.cover;
+    pickerView = parts.wheel;
     WeakRef<TLPTQiShuPickerView> weakSelf = self<TLPTQiShuPickerView>();
     _timer = NSTimer::scheduledTimerWithTimeInterval(0.3, false, [weakSelf](NSTimer&) {
         if (auto strongSelf = weakSelf.lock())

@@ -5,6 +5,7 @@
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/payment/CashierCellSupport.h"
+#include "src/ui/base/PhoneDialing.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -353,12 +354,7 @@ void TLPayOrderSuccessVC::tableViewDidSelectRowAtIndexPath(UITableView& table, c
     table.deselectRowAtIndexPath(indexPath, true);
     if (!isOnlinePay || isTuloPickingUp || indexPath.section() != 1)
         return;
-    auto url = "telprompt://" + paySuccessServiceLine();
-    auto application = UIApplication::sharedApplication();
-    if (application->canOpenURL(url))
-        application->openURL(url);
-    else
-        showToastWithMessage(std::string("此设备不支持拨打电话"));
+    dialWithPrompt(*this, paySuccessServiceLine());
 }
 
 void TLPayOrderSuccessVC::guangBtnClick(UIControl&)

@@ -17,16 +17,7 @@ Ref<TLUnionPay> TLUnionPay::unionPay() { return std::make_shared<TLUnionPay>(); 
 Ref<NSObject> TLUnionPay::unionPay(
     const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC, TLFPayManager::Completion completion)
 {
-    modelPay = model;
-    _fromVC = fromVC;
-    blockCompletion = std::move(completion);
-    auto protectedSelf = self<TLUnionPay>();
-    if (!model)
-        return protectedSelf;
-    PayChannelSupport::sendPayInfo(
-        *model, fromVC, [protectedSelf](const Json& reply) { protectedSelf->handleSuccess(reply); },
-        [protectedSelf](const Json& reply) { protectedSelf->handleFailed(reply); });
-    return protectedSelf;
+    return startPayment(model, fromVC, std::move(completion));
 }
 
 void TLUnionPay::handleSuccess(const Json& reply)
@@ -53,8 +44,6 @@ void TLUnionPay::handleSuccess(const Json& reply)
         });
     control->startPay(*transactionNumber, "unionPay4TuloEShop", "00", fromVC());
 }
-
-void TLUnionPay::handleFailed(const Json& reply) { PayChannelSupport::showFailedReply(reply); }
 
 void TLUnionPay::UPPayPluginResult(const std::string& code)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/payment/PayChannel.h"
 #include "src/payment/PayChannelSupport.h"
 #include "src/payment/TLFPayManager.h"
 
@@ -8,33 +9,24 @@
 
 #include <string>
 
-class TLMCashierActivityModel;
 class TLMCashierPayModel;
 class UIViewController;
 
 // Pays through the UnionPay kit: asks the mobile API for the transaction number, leaves its block in the app's
 // slot on the kit's control and starts the kit. The block reaches the channel weakly and takes itself out of the
 // slot when it hears the code, so each payment reports once. Main thread.
-class TLUnionPay : public NSObject {
-    TULO_OBJECT(TLUnionPay, NSObject)
+class TLUnionPay : public PayChannel {
+    TULO_OBJECT(TLUnionPay, PayChannel)
 public:
     static Ref<TLUnionPay> unionPay();
     Ref<NSObject> unionPay(const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC,
         TLFPayManager::Completion completion);
 
-    void handleSuccess(const Json& reply);
-    void handleFailed(const Json& reply);
+    void handleSuccess(const Json& reply) override;
     // "success", "fail" or "cancel"; anything else counts as a failure.
     void UPPayPluginResult(const std::string& code);
 
-    Ref<UIViewController> fromVC() const { return _fromVC.lock(); }
-
-    Ref<TLMCashierPayModel> modelPay;
-    TLFPayManager::Completion blockCompletion;
-    Ref<TLMCashierActivityModel> modelActivity;
-
 private:
-    std::weak_ptr<UIViewController> _fromVC;
     PayChannelSupport::OneReport _report;
     unsigned _payment { 0 };
 };

@@ -24,15 +24,7 @@ Ref<NSObject> TLWXPay::wxPay(
         TLBUITools::showToastWithMessage(std::string("您还没有安装微信，请安装后重试"));
         return protectedSelf;
     }
-    modelPay = model;
-    _fromVC = fromVC;
-    blockCompletion = std::move(completion);
-    if (!model)
-        return protectedSelf;
-    PayChannelSupport::sendPayInfo(
-        *model, fromVC, [protectedSelf](const Json& reply) { protectedSelf->handleSuccess(reply); },
-        [protectedSelf](const Json& reply) { protectedSelf->handleFailed(reply); });
-    return protectedSelf;
+    return startPayment(model, fromVC, std::move(completion));
 }
 
 void TLWXPay::handleSuccess(const Json& reply)
@@ -55,8 +47,6 @@ void TLWXPay::handleSuccess(const Json& reply)
     };
     TLAuthShareEngine::authShareEngine(TLAuthShareEngine::typeWeChat)->payWithContent(content, answer, answer);
 }
-
-void TLWXPay::handleFailed(const Json& reply) { PayChannelSupport::showFailedReply(reply); }
 
 void TLWXPay::onWeiXinResp(const TLFAuthShareResult& response)
 {

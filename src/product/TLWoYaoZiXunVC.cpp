@@ -3,6 +3,7 @@
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/product/ProductRequestSupport.h"
+#include "src/ui/base/PhoneDialing.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -14,7 +15,6 @@
 #include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
-#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UINavigationController.h"
@@ -210,15 +210,7 @@ void TLWoYaoZiXunVC::ziXunLeiXingBtnClick(UIControl& sender)
     _typeIndex = static_cast<long>(sender.tag - typeButtonTagBase);
 }
 
-void TLWoYaoZiXunVC::DianHuanClicked()
-{
-    auto url = "telprompt://" + hotline();
-    auto application = UIApplication::sharedApplication();
-    if (application->canOpenURL(url))
-        application->openURL(url);
-    else
-        showToastWithMessage(std::string("此设备不支持拨打电话"));
-}
+void TLWoYaoZiXunVC::DianHuanClicked() { dialWithPrompt(*this, hotline()); }
 
 std::optional<long> TLWoYaoZiXunVC::numberOfSectionsInTableView(UITableView&) { return 2; }
 

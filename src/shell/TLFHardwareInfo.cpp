@@ -52,20 +52,9 @@ std::string TLFHardwareInfo::platform() { return orUnknown(DeviceProfile::shared
 
 std::string TLFHardwareInfo::networkType()
 {
-    switch (TLCNetworkManager::shareManager()->currentNetworkStatus()) {
-    case TLNetworkStatus::ReachableViaWiFi:
-        return "WIFI";
-    case TLNetworkStatus::ReachableViaWWAN:
-        return "WWAN";
-    case TLNetworkStatus::Reachable2G:
-        return "2G";
-    case TLNetworkStatus::Reachable3G:
-        return "3G";
-    case TLNetworkStatus::Reachable4G:
-        return "4G";
-    default:
-        return "unknown";
-    }
+    auto status = TLCNetworkManager::shareManager()->currentNetworkStatus();
+    // No network counts as unknown here.
+    return status == TLNetworkStatus::NotReachable ? "unknown" : orUnknown(TLCNetworkManager::networkTypeText(status));
 }
 
 std::string TLFHardwareInfo::mobileCountryCode() { return orUnknown(DeviceProfile::shared().mobileCountryCode); }

@@ -1,6 +1,7 @@
 #include "src/home/content/TLMCMSTopColumnTemplet.h"
 #include "src/home/screen/TLFShouYeCache.h"
 #include "tests/home/HomeScreenFixture.h"
+#include "tests/home/MessageDotCases.h"
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFLoginVC.h"
@@ -14,7 +15,6 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
-#include "platform/testing/ClassMethodStandIn.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIImage.h"
@@ -106,29 +106,8 @@ TEST_F(HomeNavBarTest, ASkinShowsWholeOrNotAtAll)
 
 TEST_F(HomeNavBarTest, TheNewMessageDotFollowsTheLoginTheChatAndTheMessageCentre)
 {
-    long long unreadChat = 0;
-    ClassMethodStandIn chat(
-        "TLFZXKFPodManager", "getUnreadMessageTotalNum", [&](const Values&) { return Value(unreadChat); });
-    struct Case {
-        const char* name;
-        bool isLoggedIn;
-        long long unreadChat;
-        FakeReply summary;
-        bool isDotShown;
-    };
-    const std::vector<Case> cases {
-        { "logged out with unread chat", false, 3, FakeReply { .body = R"({"isSuccess":"Y","hasCoupon":1})" }, false },
-        { "unread chat and a failed check", true, 3, FakeReply { .status = 500 }, true },
-        { "nothing new", true, 0, FakeReply { .body = R"({"isSuccess":"Y"})" }, false },
-        { "the message centre has something new", true, 0, FakeReply { .body = R"({"isSuccess":"Y","hasCoupon":1})" },
-            true },
-        { "a failed check without chat", true, 0, FakeReply { .status = 500 }, false },
-    };
     open();
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.name);
-        TLFBaseUserInfo::shared()->isLogined = row.isLoggedIn;
-        unreadChat = row.unreadChat;
+    forEachMessageDotCase([&](const MessageDotCase& row) {
         backEnd.route("POST", navBarMessagePath, row.summary);
         backEnd.clearRequests();
         // The dot starts the wrong way round.
@@ -141,7 +120,7 @@ TEST_F(HomeNavBarTest, TheNewMessageDotFollowsTheLoginTheChatAndTheMessageCentre
         else
             EXPECT_TRUE(requestsTo(navBarMessagePath).empty());
         EXPECT_EQ(!screen->imgvNewMessage->isHidden(), row.isDotShown);
-    }
+    });
 }
 
 TEST_F(HomeNavBarTest, MessagesAskForALoginFirstThenOpenTheCentre)

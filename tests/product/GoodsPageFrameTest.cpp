@@ -1,3 +1,4 @@
+#include "tests/home/MessageDotCases.h"
 #include "tests/product/GoodsPageTest.h"
 
 #include "src/ShareModule/TLShareHelper.h"
@@ -153,30 +154,8 @@ TEST_F(GoodsPageFrameTest, BackReturnsToTheGoodsPageBeforeLeavingOrToTheAppThatA
 
 TEST_F(GoodsPageFrameTest, TheMessageDotFollowsTheLoginTheChatAndTheMessageCentre)
 {
-    long long unreadChat = 0;
-    ClassMethodStandIn chat(
-        "TLFZXKFPodManager", "getUnreadMessageTotalNum", [&](const Values&) { return Value(unreadChat); });
-    struct Case {
-        const char* name;
-        bool isLoggedIn;
-        long long unreadChat;
-        FakeReply summary;
-        bool isDotShown;
-    };
-    const std::vector<Case> cases {
-        { "logged out with unread chat", false, 3, FakeReply { .body = R"({"isSuccess":"Y","hasCoupon":1})" }, false },
-        { "unread chat and a failed check", true, 3, FakeReply { .status = 500 }, true },
-        { "unread chat and nothing new", true, 3, FakeReply { .body = R"({"isSuccess":"Y"})" }, true },
-        { "nothing new", true, 0, FakeReply { .body = R"({"isSuccess":"Y"})" }, false },
-        { "the message centre has something new", true, 0, FakeReply { .body = R"({"isSuccess":"Y","hasCoupon":1})" },
-            true },
-        { "a failed check without chat", true, 0, FakeReply { .status = 500 }, false },
-    };
     open();
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.name);
-        TLFBaseUserInfo::shared()->isLogined = row.isLoggedIn;
-        unreadChat = row.unreadChat;
+    forEachMessageDotCase([&](const MessageDotCase& row) {
         backEnd.route("POST", summaryPath, row.summary);
         // Starts from the opposite state, so that a missing answer shows.
         page->hiddenImgvNewMessage(row.isDotShown);
@@ -190,7 +169,7 @@ TEST_F(GoodsPageFrameTest, TheMessageDotFollowsTheLoginTheChatAndTheMessageCentr
         if (!row.isLoggedIn) {
             EXPECT_EQ(countTo(summaryPath), 0u);
         }
-    }
+    });
     page->hiddenImgvNewMessage(false);
     page->moreBtnClicked(*page->superNavBarView->btnRight());
     auto menu = std::dynamic_pointer_cast<TLFPTGDMoreView>(page->view()->subviews().back());
@@ -238,8 +217,8 @@ TEST_F(GoodsPageFrameTest, TheChatEntryGetsTheGoodsValues)
             entry->initWithFrame(CGRectMake(0, 20, 44, 44));
             return Value(std::static_pointer_cast<NSObject>(entry));
         });
-    ClassMethodStandIn update("TLFZXKFPodManager", "updateKeFuStatusWithSuperClass:param:",
-        [&](const Values& arguments) {
+    ClassMethodStandIn update(
+        "TLFZXKFPodManager", "updateKeFuStatusWithSuperClass:param:", [&](const Values& arguments) {
             updates.push_back(arguments);
             return Value();
         });
@@ -293,8 +272,7 @@ TEST_F(GoodsPageFrameTest, PullingUpNinetyPointsOpensTheDetails)
     // The side answers add rows: the end of the table is read once they are in.
     TestSupport::runUntil([] { return false; }, 0.3);
     auto pullTo = [&](double beyondEnd) {
-        table->setContentOffset(
-            CGPointMake(0, table->contentSize().height - table->frame().size.height + beyondEnd));
+        table->setContentOffset(CGPointMake(0, table->contentSize().height - table->frame().size.height + beyondEnd));
         page->scrollViewDidEndDragging(*table, false);
         Clock::advance(0.3);
     };
@@ -317,8 +295,8 @@ TEST_F(GoodsPageFrameTest, PullingUpNinetyPointsOpensTheDetails)
 
 TEST_F(GoodsPageFrameTest, FloatingButtonsStayAboveTheBarOrTheSimilarGoodsStrip)
 {
-    backEnd.route("POST", "/tulo/rec",
-        FakeReply { .body = R"({"isSuccess":"Y","lst":[{"lst":[{"pid":"G1","sid":"K1"}]}]})" });
+    backEnd.route(
+        "POST", "/tulo/rec", FakeReply { .body = R"({"isSuccess":"Y","lst":[{"lst":[{"pid":"G1","sid":"K1"}]}]})" });
     struct Case {
         bool withStrip;
         bool hidden;

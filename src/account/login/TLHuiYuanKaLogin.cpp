@@ -13,6 +13,7 @@
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLSqlite.h"
 #include "src/network/SBRequest.h"
+#include "src/ui/base/PhoneDialing.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -29,7 +30,6 @@
 #include "platform/core/Text.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/TextMetrics.h"
-#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -586,12 +586,4 @@ void TLHuiYuanKaLogin::customAlertViewClickedButtonAtIndex(TLCusomAlertView&, lo
     navigation->pushViewController(reset, true);
 }
 
-void TLHuiYuanKaLogin::dialServiceLine()
-{
-    auto url = "telprompt://" + serviceLine();
-    auto application = UIApplication::sharedApplication();
-    if (application->canOpenURL(url))
-        application->openURL(url);
-    else
-        showToastWithMessage(std::string("此设备不支持拨打电话"));
-}
+void TLHuiYuanKaLogin::dialServiceLine() { dialWithPrompt(*this, serviceLine()); }

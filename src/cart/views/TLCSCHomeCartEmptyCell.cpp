@@ -4,6 +4,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/cart/TLMSCEmptyPromModel.h"
 #include "src/cart/views/CartViewSupport.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -38,12 +39,7 @@ bool emptyCartIsLoggedIn()
 Ref<TLCSCHomeCartEmptyCell> TLCSCHomeCartEmptyCell::scHomeCartEmptyCellInTableView(
     UITableView& tableView, double cellHeight)
 {
-    auto cell
-        = std::dynamic_pointer_cast<TLCSCHomeCartEmptyCell>(tableView.dequeueReusableCellWithIdentifier(identifier()));
-    if (!cell) {
-        cell = std::make_shared<TLCSCHomeCartEmptyCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, identifier());
-    }
+    auto cell = reusableCell<TLCSCHomeCartEmptyCell>(tableView, identifier());
     cell->fltCellHeight = cellHeight;
     return cell;
 }

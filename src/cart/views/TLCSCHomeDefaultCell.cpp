@@ -3,6 +3,7 @@
 #include "src/cart/TLFSCGoodsPlugModel.h"
 #include "src/cart/views/CartViewSupport.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -16,12 +17,7 @@ TULO_REGISTER_CLASS(TLCSCHomeDefaultCell)
 
 Ref<TLCSCHomeDefaultCell> TLCSCHomeDefaultCell::scHomeDefaultCellInTableView(UITableView& tableView)
 {
-    auto cell
-        = std::dynamic_pointer_cast<TLCSCHomeDefaultCell>(tableView.dequeueReusableCellWithIdentifier(identifier()));
-    if (!cell) {
-        cell = std::make_shared<TLCSCHomeDefaultCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, identifier());
-    }
+    auto cell = reusableCell<TLCSCHomeDefaultCell>(tableView, identifier());
     cell->isFirstCellFltX0 = false;
     return cell;
 }

@@ -4,6 +4,7 @@
 #include "src/cart/views/CartViewSupport.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -25,11 +26,7 @@ using namespace CartViewSupport;
 
 Ref<TLCSCYanBaoCell> TLCSCYanBaoCell::yanbaoCell(UITableView& tableView, const Ref<TLMSCWarrantyInfosModel>& warranty)
 {
-    auto cell = std::dynamic_pointer_cast<TLCSCYanBaoCell>(tableView.dequeueReusableCellWithIdentifier(identifier()));
-    if (!cell) {
-        cell = std::make_shared<TLCSCYanBaoCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, identifier());
-    }
+    auto cell = reusableCell<TLCSCYanBaoCell>(tableView, identifier());
     cell->setModel(warranty);
     return cell;
 }

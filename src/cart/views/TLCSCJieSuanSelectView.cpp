@@ -3,6 +3,7 @@
 #include "src/cart/views/CartViewSupport.h"
 #include "src/cart/views/TLMSCJieSuanSelectModel.h"
 #include "src/foundation/TLBMoneyCompute.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -25,12 +26,7 @@ using namespace CartViewSupport;
 
 Ref<TLCSCJieSuanSelectCell> TLCSCJieSuanSelectCell::scJieSuanSelectCell(UITableView& tableView)
 {
-    auto cell
-        = std::dynamic_pointer_cast<TLCSCJieSuanSelectCell>(tableView.dequeueReusableCellWithIdentifier(identifier()));
-    if (!cell) {
-        cell = std::make_shared<TLCSCJieSuanSelectCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, identifier());
-    }
+    auto cell = reusableCell<TLCSCJieSuanSelectCell>(tableView, identifier());
     cell->isFirstCellFltX0 = false;
     return cell;
 }

@@ -6,6 +6,7 @@
 #include "src/catalog/filter/TLMFilterCat.h"
 #include "src/catalog/goodslist/TLGLParameterModel.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -74,12 +75,7 @@ long TLFGLCategoryVC::tableViewNumberOfRowsInSection(UITableView&, long) { retur
 
 Ref<UITableViewCell> TLFGLCategoryVC::tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& indexPath)
 {
-    auto cell
-        = std::dynamic_pointer_cast<TLFGLCategoryCell>(table.dequeueReusableCellWithIdentifier(categoryCellIdentifier));
-    if (!cell) {
-        cell = std::make_shared<TLFGLCategoryCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, categoryCellIdentifier);
-    }
+    auto cell = reusableCell<TLFGLCategoryCell>(table, categoryCellIdentifier);
     cell->selectionStyle = UITableViewCellSelectionStyle::None;
     cell->setDelegate(std::static_pointer_cast<TLFGLCategoryCellDelegate>(self<TLFGLCategoryVC>()));
     cell->setIndexPath(indexPath);

@@ -15,6 +15,7 @@
 #include "src/catalog/goodslist/TLGoodListRequest.h"
 #include "src/checkout/consignee/TLFMTShouHuoDiZhiRequest.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -37,12 +38,7 @@ constexpr const char* foldKeyPrefix = "foldStatusIsOpen";
 
 template <class Cell> Ref<Cell> dequeueFilterCell(UITableView& table)
 {
-    auto cell = std::dynamic_pointer_cast<Cell>(table.dequeueReusableCellWithIdentifier(Cell::staticClassName()));
-    if (!cell) {
-        cell = std::make_shared<Cell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, Cell::staticClassName());
-    }
-    return cell;
+    return reusableCell<Cell>(table, Cell::staticClassName());
 }
 
 Ref<TLMBigFilter> keptFilter() { return TLGLParameterModel::shared()->modelBigFilter; }

@@ -2,6 +2,7 @@
 
 #include "src/catalog/goodslist/TLFGoodsListRecomItemCell.h"
 #include "src/catalog/goodslist/TLGLParameterModel.h"
+#include "src/ui/controls/ReusableCell.h"
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
@@ -40,11 +41,7 @@ long TLFGoodsListRecomItemView::tableViewNumberOfRowsInSection(UITableView&, lon
 Ref<UITableViewCell> TLFGoodsListRecomItemView::tableViewCellForRowAtIndexPath(
     UITableView& table, const NSIndexPath& indexPath)
 {
-    auto cell = dynamicCast<TLFGoodsListRecomItemCell>(table.dequeueReusableCellWithIdentifier("RecomItemCell"));
-    if (!cell) {
-        cell = std::make_shared<TLFGoodsListRecomItemCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, "RecomItemCell");
-    }
+    auto cell = reusableCell<TLFGoodsListRecomItemCell>(table, "RecomItemCell");
     long row = indexPath.row();
     cell->setTitle(row >= 0 && row < 2 ? recomTitles[row] : "");
     cell->setIsSelected(row == _currentRow);

@@ -11,13 +11,12 @@
 #include "src/network/TLNetRequestModel.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBTableView.h"
-#include "src/ui/controls/TLBUITools.h"
 #include "src/ui/controls/TLCWarningView.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
-#include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
 
@@ -54,18 +53,9 @@ std::string districtCode(const Ref<TLAddressModel>& area)
 
 }
 
-void TLFXiangSiGoodsListVC::initWithDic(const Json& goods)
-{
-    _dicBaseData = std::make_unique<Json>(goods.is_object() ? goods : Json::object());
-}
-
 void TLFXiangSiGoodsListVC::viewDidLoad()
 {
-    if (!_dicBaseData)
-        initWithDic(Json::object());
-    SBViewController::viewDidLoad();
-    createNavBarViewWithTitle("相似商品");
-    createNavLeftBtnWithItem(std::string(), { self<TLFXiangSiGoodsListVC>(), &TLFXiangSiGoodsListVC::btnClickBack });
+    SimilarGoodsScreen::viewDidLoad();
     tabView
         = TLBTableView::getWithFrame(CGRectMake(0, 64, ControlStyle::screenWidth(), ControlStyle::screenHeight() - 64),
             self<TLFXiangSiGoodsListVC>(), UITableViewStyle::Plain);
@@ -75,18 +65,6 @@ void TLFXiangSiGoodsListVC::viewDidLoad()
     page = 1;
     _muData = std::make_unique<Json>(Json::array());
     req_GuessUrLik_URL();
-}
-
-void TLFXiangSiGoodsListVC::viewWillAppear(bool animated)
-{
-    SBViewController::viewWillAppear(animated);
-    TLBUITools::showBottomView(false);
-}
-
-void TLFXiangSiGoodsListVC::btnClickBack(UIControl&)
-{
-    if (auto navigation = navigationController())
-        navigation->popViewControllerAnimated(true);
 }
 
 void TLFXiangSiGoodsListVC::req_GuessUrLik_URL()
@@ -214,8 +192,6 @@ std::string TLFXiangSiGoodsListVC::getGroupIDWithMaima_param(const Json& goods)
     return parts.size() > 13 ? parts[13] : std::string();
 }
 
-std::optional<long> TLFXiangSiGoodsListVC::numberOfSectionsInTableView(UITableView&) { return 2; }
-
 long TLFXiangSiGoodsListVC::tableViewNumberOfRowsInSection(UITableView&, long section)
 {
     return section == 0 ? 1 : static_cast<long>(_muData ? _muData->size() : 0);
@@ -224,11 +200,7 @@ long TLFXiangSiGoodsListVC::tableViewNumberOfRowsInSection(UITableView&, long se
 Ref<UITableViewCell> TLFXiangSiGoodsListVC::tableViewCellForRowAtIndexPath(
     UITableView& table, const NSIndexPath& indexPath)
 {
-    auto cell = dynamicCast<TLFXiangsiGoodsCell>(table.dequeueReusableCellWithIdentifier(similarListCellIdentifier));
-    if (!cell) {
-        cell = std::make_shared<TLFXiangsiGoodsCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, similarListCellIdentifier);
-    }
+    auto cell = reusableCell<TLFXiangsiGoodsCell>(table, similarListCellIdentifier);
     SimilarGoodsLayout::styleDivider(*cell, indexPath);
     auto row = static_cast<size_t>(indexPath.row());
     if (indexPath.section() == 0)
@@ -236,36 +208,6 @@ Ref<UITableViewCell> TLFXiangSiGoodsListVC::tableViewCellForRowAtIndexPath(
     else if (row < _muData->size())
         cell->setContent((*_muData)[row]);
     return cell;
-}
-
-std::optional<CGFloat> TLFXiangSiGoodsListVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&)
-{
-    return SimilarGoodsLayout::rowHeight;
-}
-
-std::optional<CGFloat> TLFXiangSiGoodsListVC::tableViewHeightForHeaderInSection(UITableView&, long section)
-{
-    return section == 0 ? 0 : 30;
-}
-
-std::optional<CGFloat> TLFXiangSiGoodsListVC::tableViewHeightForFooterInSection(UITableView&, long section)
-{
-    return section == 0 ? 10 : 0;
-}
-
-Ref<UIView> TLFXiangSiGoodsListVC::tableViewViewForHeaderInSection(UITableView&, long section)
-{
-    return section == 1 ? SimilarGoodsLayout::sectionHeader() : nullptr;
-}
-
-Ref<UIView> TLFXiangSiGoodsListVC::tableViewViewForFooterInSection(UITableView&, long section)
-{
-    if (section != 0)
-        return nullptr;
-    auto footer = std::make_shared<UIView>();
-    footer->initWithFrame(CGRectMake(0, 0, ControlStyle::screenWidth(), 10));
-    footer->setBackgroundColor(UIColor::clearColor());
-    return footer;
 }
 
 void TLFXiangSiGoodsListVC::tableViewDidSelectRowAtIndexPath(UITableView& table, const NSIndexPath& indexPath)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/catalog/Forward.h"
-#include "src/ui/base/SBViewController.h"
+#include "src/catalog/recommend/SimilarGoodsScreen.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -9,38 +9,26 @@
 #include <string>
 
 class TLBTableView;
-class UIControl;
 
 // The goods similar to one product, 20 a page from the recommendation service, the next page on a pull-up at the
-// end of the table. Page type 2 (the flash-sale channel) asks slot "box217".
-class TLFXiangSiGoodsListVC : public SBViewController {
-    TULO_OBJECT(TLFXiangSiGoodsListVC, SBViewController)
+// end of the table. Page type 2 (the flash-sale channel) asks slot "box217". The base product: "pid", "sid",
+// "pn", "price", "iurl".
+class TLFXiangSiGoodsListVC : public SimilarGoodsScreen {
+    TULO_OBJECT(TLFXiangSiGoodsListVC, SimilarGoodsScreen)
 public:
-    // The base product: "pid", "sid", "pn", "price", "iurl".
-    void initWithDic(const Json& goods);
-
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     // Asks for the page in `page`, after the area lookup when no preferred area is stored.
     void req_GuessUrLik_URL();
     void updateTable(const Json& goods);
     void pushGoodsDetailVCWithDic(const Json& goods, long index);
     // The 14th "|" field of "maima_param", or "".
     static std::string getGroupIDWithMaima_param(const Json& goods);
-    void btnClickBack(UIControl& sender);
 
     void didBeginLoadData(PullRefreshView& view) override;
-    std::optional<long> numberOfSectionsInTableView(UITableView&) override;
     long tableViewNumberOfRowsInSection(UITableView&, long section) override;
     Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& indexPath) override;
-    std::optional<CGFloat> tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&) override;
-    std::optional<CGFloat> tableViewHeightForHeaderInSection(UITableView&, long section) override;
-    std::optional<CGFloat> tableViewHeightForFooterInSection(UITableView&, long section) override;
-    Ref<UIView> tableViewViewForHeaderInSection(UITableView&, long section) override;
-    Ref<UIView> tableViewViewForFooterInSection(UITableView&, long section) override;
     void tableViewDidSelectRowAtIndexPath(UITableView& table, const NSIndexPath& indexPath) override;
 
-    const Json& dicBaseData() const { return *_dicBaseData; }
     const Json& muData() const { return *_muData; }
     long pageType { 0 };
     std::string boxid;
@@ -53,6 +41,5 @@ private:
     void pageArrived(const Json& reply);
     void pageFailed();
 
-    std::unique_ptr<Json> _dicBaseData;
     std::unique_ptr<Json> _muData;
 };

@@ -7,13 +7,12 @@
 #include "src/catalog/recommend/TLRBigDataRecommend.h"
 #include "src/catalog/recommend/TLXiangSiSPCell.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBTableView.h"
-#include "src/ui/controls/TLBUITools.h"
 #include "src/ui/controls/TLCWarningView.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
-#include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
 
@@ -49,18 +48,9 @@ TLXiangSiSPVC::~TLXiangSiSPVC()
         reqGuessUrLik->cancelAllRequest();
 }
 
-void TLXiangSiSPVC::initWithDic(const Json& product)
-{
-    _dicBaseData = std::make_unique<Json>(product.is_object() ? product : Json::object());
-}
-
 void TLXiangSiSPVC::viewDidLoad()
 {
-    if (!_dicBaseData)
-        initWithDic(Json::object());
-    SBViewController::viewDidLoad();
-    createNavBarViewWithTitle("相似商品");
-    createNavLeftBtnWithItem(std::string(), { self<TLXiangSiSPVC>(), &TLXiangSiSPVC::btnClickBack });
+    SimilarGoodsScreen::viewDidLoad();
     double width = ControlStyle::screenWidth();
     tbvFootprint = TLBTableView::getWithFrame(
         CGRectMake(0, 64, width, ControlStyle::screenHeight() - 64), self<TLXiangSiSPVC>(), UITableViewStyle::Plain);
@@ -68,18 +58,6 @@ void TLXiangSiSPVC::viewDidLoad()
     view()->addSubview(tbvFootprint);
     maryXiangSiData.clear();
     req_GuessUrLik_URL();
-}
-
-void TLXiangSiSPVC::btnClickBack(UIControl&)
-{
-    if (auto navigation = navigationController())
-        navigation->popViewControllerAnimated(true);
-}
-
-void TLXiangSiSPVC::viewWillAppear(bool animated)
-{
-    SBViewController::viewWillAppear(animated);
-    TLBUITools::showBottomView(false);
 }
 
 void TLXiangSiSPVC::req_GuessUrLik_URL()
@@ -138,8 +116,6 @@ void TLXiangSiSPVC::requestFailed(const Ref<TLRBigDataRecommend>& request)
     });
 }
 
-std::optional<long> TLXiangSiSPVC::numberOfSectionsInTableView(UITableView&) { return 2; }
-
 long TLXiangSiSPVC::tableViewNumberOfRowsInSection(UITableView&, long section)
 {
     return section == 0 ? 1 : static_cast<long>(maryXiangSiData.size());
@@ -147,11 +123,7 @@ long TLXiangSiSPVC::tableViewNumberOfRowsInSection(UITableView&, long section)
 
 Ref<UITableViewCell> TLXiangSiSPVC::tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& indexPath)
 {
-    auto cell = dynamicCast<TLXiangSiSPCell>(table.dequeueReusableCellWithIdentifier(similarCellIdentifier));
-    if (!cell) {
-        cell = std::make_shared<TLXiangSiSPCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, similarCellIdentifier);
-    }
+    auto cell = reusableCell<TLXiangSiSPCell>(table, similarCellIdentifier);
     SimilarGoodsLayout::styleDivider(*cell, indexPath);
     auto row = static_cast<size_t>(indexPath.row());
     if (indexPath.section() == 0)
@@ -159,36 +131,6 @@ Ref<UITableViewCell> TLXiangSiSPVC::tableViewCellForRowAtIndexPath(UITableView& 
     else if (row < maryXiangSiData.size() && maryXiangSiData[row])
         cell->setContentWithModel(*maryXiangSiData[row]);
     return cell;
-}
-
-std::optional<CGFloat> TLXiangSiSPVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&)
-{
-    return SimilarGoodsLayout::rowHeight;
-}
-
-std::optional<CGFloat> TLXiangSiSPVC::tableViewHeightForHeaderInSection(UITableView&, long section)
-{
-    return section == 0 ? 0 : 30;
-}
-
-std::optional<CGFloat> TLXiangSiSPVC::tableViewHeightForFooterInSection(UITableView&, long section)
-{
-    return section == 0 ? 10 : 0;
-}
-
-Ref<UIView> TLXiangSiSPVC::tableViewViewForHeaderInSection(UITableView&, long section)
-{
-    return section == 1 ? SimilarGoodsLayout::sectionHeader() : nullptr;
-}
-
-Ref<UIView> TLXiangSiSPVC::tableViewViewForFooterInSection(UITableView&, long section)
-{
-    if (section != 0)
-        return nullptr;
-    auto footer = std::make_shared<UIView>();
-    footer->initWithFrame(CGRectMake(0, 0, ControlStyle::screenWidth(), 10));
-    footer->setBackgroundColor(UIColor::clearColor());
-    return footer;
 }
 
 void TLXiangSiSPVC::tableViewDidSelectRowAtIndexPath(UITableView& table, const NSIndexPath& indexPath)

@@ -2,6 +2,7 @@
 
 #include "src/checkout/area/TLSendToCityModel.h"
 #include "src/foundation/TLBExtensionView.h"
+#include "src/ui/controls/ReusableCell.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DeviceProfile.h"
@@ -170,11 +171,7 @@ Ref<UIView> TLNewSendToCityCell::tableViewViewForHeaderInSection(UITableView&, l
 Ref<UITableViewCell> TLNewSendToCityCell::tableViewCellForRowAtIndexPath(
     UITableView& table, const NSIndexPath& indexPath)
 {
-    auto cell = dynamicCast<TLNewSendToCitySubCell>(table.dequeueReusableCellWithIdentifier(reuseIdentifierText));
-    if (!cell) {
-        cell = std::make_shared<TLNewSendToCitySubCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, reuseIdentifierText);
-    }
+    auto cell = reusableCell<TLNewSendToCitySubCell>(table, reuseIdentifierText);
     auto city = cityAt(indexPath.section());
     WeakRef<TLNewSendToCityCell> weakSelf = self<TLNewSendToCityCell>();
     long section = indexPath.section();

@@ -4,6 +4,7 @@
 #include "src/checkout/area/TLLocationManager.h"
 #include "src/checkout/area/TLSendToCityModel.h"
 #include "src/foundation/TLBTool.h"
+#include "src/ui/controls/ReusableCell.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DeviceProfile.h"
@@ -191,11 +192,7 @@ Ref<UIView> TLSendToCityCell::tableViewViewForHeaderInSection(UITableView&, long
 
 Ref<UITableViewCell> TLSendToCityCell::tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& indexPath)
 {
-    auto cell = dynamicCast<TLSendToCitySubCell>(table.dequeueReusableCellWithIdentifier(reuseIdentifierText));
-    if (!cell) {
-        cell = std::make_shared<TLSendToCitySubCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, reuseIdentifierText);
-    }
+    auto cell = reusableCell<TLSendToCitySubCell>(table, reuseIdentifierText);
     auto city = cityAt(indexPath.section());
     Ref<TLSendToCityModel> district;
     if (city && indexPath.row() >= 0 && static_cast<size_t>(indexPath.row()) < city->nextArray.size())

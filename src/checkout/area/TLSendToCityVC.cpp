@@ -3,6 +3,7 @@
 #include "src/checkout/area/TLSendToCityModel.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/DeviceProfile.h"
@@ -275,12 +276,7 @@ std::optional<bool> TLSendToCityVC::tableViewShouldHighlightRowAtIndexPath(UITab
 
 Ref<UITableViewCell> TLSendToCityVC::tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& indexPath)
 {
-    auto cell
-        = dynamicCast<TLSendToCityCell>(table.dequeueReusableCellWithIdentifier(TLSendToCityCell::reuseIdentifierText));
-    if (!cell) {
-        cell = std::make_shared<TLSendToCityCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, TLSendToCityCell::reuseIdentifierText);
-    }
+    auto cell = reusableCell<TLSendToCityCell>(table, TLSendToCityCell::reuseIdentifierText);
     Ref<TLSendToCityModel> province;
     if (indexPath.section() >= 0 && static_cast<size_t>(indexPath.section()) < dataArray.size())
         province = dataArray[static_cast<size_t>(indexPath.section())];

@@ -1,9 +1,16 @@
 #include "src/checkout/consignee/ConsigneeSupport.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
+#include "src/ui/base/MBProgressHUD.h"
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/Json.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIWindow.h"
+
+#include <algorithm>
+#include <array>
 
 std::string consigneeText(const Json& dictionary, std::string_view key)
 {
@@ -65,4 +72,30 @@ Json consigneeOrderModifyParameters(const Json& orderData, const Json& queryRepl
         { "name", name }, { "needInvoice", consigneeText(orderData, "needInvoice") },
         { "orderId", consigneeText(orderData, "orderId") }, { "shippingAddress", "" }, { "shippingName", "" },
         { "shippingPhone", "" }, { "taxpayerNo", "" }, { "invoiceContClasses", classes } };
+}
+
+void consigneeShowSavingIndicator(bool show)
+{
+    auto window = UIApplication::sharedApplication()->keyWindow();
+    if (!window)
+        return;
+    if (show)
+        MBProgressHUD::showHUDAddedTo(window, true)->setLabelText("保存中...");
+    else
+        MBProgressHUD::hideAllHUDsForView(window, true);
+}
+
+void consigneePopToFillOrder(UINavigationController& navigation, bool isPresale)
+{
+    static constexpr std::array<std::string_view, 4> fillOrders { "TLFPTTianXieDingDanVC", "TLFHaiWaiGouTXDingDanVC",
+        "TLFQHFillOrderVC", "TLFTQFillOrderViewController" };
+    for (auto& screen : navigation.viewControllers()) {
+        std::string_view name = screen->className();
+        bool matches = isPresale ? name == "TLYuShouTianXieDingDanVC"
+                                 : std::find(fillOrders.begin(), fillOrders.end(), name) != fillOrders.end();
+        if (matches) {
+            navigation.popToViewController(screen, true);
+            return;
+        }
+    }
 }

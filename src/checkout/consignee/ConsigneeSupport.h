@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Json.h"
+#include "platform/ui/Forward.h"
 
 #include <string>
 #include <string_view>
@@ -21,3 +22,8 @@ double consigneeScreenWidth();
 // and detail address; every missing value is the empty text.
 Json consigneeOrderModifyParameters(const Json& orderData, const Json& queryReply, const std::string& name,
     const std::string& phone, const std::string& detail);
+// Shows "保存中..." over the key window, or takes it away.
+void consigneeShowSavingIndicator(bool show);
+// Pops back to the fill-order screen below: the presale one for a presale order, else the first of the other
+// fill-order screens; nothing when none is there.
+void consigneePopToFillOrder(UINavigationController& navigation, bool isPresale);

@@ -12,7 +12,6 @@
 #include "src/foundation/TLBExtensionString.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/orders/TLDDXQ_DingdanShuJuXGRequest.h"
-#include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -25,7 +24,6 @@
 #include "platform/core/Value.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/TextMetrics.h"
-#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -37,7 +35,6 @@
 #include "platform/ui/UIWindow.h"
 
 #include <array>
-#include <string_view>
 
 TULO_REGISTER_CLASS(TLFPTBianJiShouHuoRenDiZhi)
 
@@ -659,20 +656,9 @@ Json TLFPTBianJiShouHuoRenDiZhi::saveParameters()
     return params;
 }
 
-void TLFPTBianJiShouHuoRenDiZhi::showSavingIndicator(bool show)
-{
-    auto window = UIApplication::sharedApplication()->keyWindow();
-    if (!window)
-        return;
-    if (show)
-        MBProgressHUD::showHUDAddedTo(window, true)->setLabelText("保存中...");
-    else
-        MBProgressHUD::hideAllHUDsForView(window, true);
-}
-
 void TLFPTBianJiShouHuoRenDiZhi::check4thAdderss()
 {
-    showSavingIndicator(true);
+    consigneeShowSavingIndicator(true);
     auto params = saveParameters();
     Json display = params;
     std::string phone = _textFieldPhoneNum ? _textFieldPhoneNum->text() : rowText(1);
@@ -687,8 +673,8 @@ void TLFPTBianJiShouHuoRenDiZhi::check4thAdderss()
     // An expired session runs neither reply block: the indicator must not stay on the window.
     request->setBlockHuiHuaGuoQi([weakSelf] {
         DispatchQueue::main()->async([weakSelf] {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->showSavingIndicator(false);
+            if (weakSelf.lock())
+                consigneeShowSavingIndicator(false);
         });
     });
     request->reqWithViewParamsUrl(
@@ -709,7 +695,7 @@ void TLFPTBianJiShouHuoRenDiZhi::check4thAdderss()
 
 void TLFPTBianJiShouHuoRenDiZhi::checking4thAdderss(const Json& reply)
 {
-    showSavingIndicator(false);
+    consigneeShowSavingIndicator(false);
     if (!reply.is_object()) {
         showViewWithMessage(Json(editorNetworkFailure));
         return;
@@ -799,21 +785,8 @@ void TLFPTBianJiShouHuoRenDiZhi::popVC()
 
 void TLFPTBianJiShouHuoRenDiZhi::popVcFromTXDD()
 {
-    auto navigation = navigationController();
-    if (!navigation)
-        return;
-    bool presale = currentBusinessType() == TLFillOrderBusinessTypePresale;
-    static constexpr std::array<std::string_view, 4> fillOrders { "TLFPTTianXieDingDanVC", "TLFHaiWaiGouTXDingDanVC",
-        "TLFQHFillOrderVC", "TLFTQFillOrderViewController" };
-    for (auto& screen : navigation->viewControllers()) {
-        std::string_view name = screen->className();
-        bool matches = presale ? name == "TLYuShouTianXieDingDanVC"
-                               : std::find(fillOrders.begin(), fillOrders.end(), name) != fillOrders.end();
-        if (matches) {
-            navigation->popToViewController(screen, true);
-            return;
-        }
-    }
+    if (auto navigation = navigationController())
+        consigneePopToFillOrder(*navigation, currentBusinessType() == TLFillOrderBusinessTypePresale);
 }
 
 void TLFPTBianJiShouHuoRenDiZhi::goModifyCart()

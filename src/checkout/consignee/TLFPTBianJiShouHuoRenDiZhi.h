@@ -116,7 +116,6 @@ private:
     void phoneChanged(UIControl&);
     // Clears the phone field's undo history, unless an undo is running.
     void forgetPhoneUndoHistory(UITextField& field);
-    void showSavingIndicator(bool show);
     std::string rowText(long row) const;
 
     std::map<long, Ref<UITableViewCell>> _builtRows;

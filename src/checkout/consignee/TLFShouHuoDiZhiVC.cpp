@@ -4,6 +4,7 @@
 #include "src/checkout/consignee/TLFPTBianJiShouHuoRenDiZhi.h"
 #include "src/checkout/consignee/TLMMTShouHuoDiZhiListModel.h"
 #include "src/checkout/fillorder/TLFillOrderBusinessType.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/DeviceProfile.h"
@@ -306,11 +307,7 @@ std::optional<CGFloat> TLFShouHuoDiZhiVC::tableViewHeightForHeaderInSection(UITa
 
 Ref<UITableViewCell> TLFShouHuoDiZhiVC::tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& indexPath)
 {
-    auto cell = dynamicCast<TLFShouHuoDiZhiCell>(table.dequeueReusableCellWithIdentifier(accountListCellIdentifier));
-    if (!cell) {
-        cell = std::make_shared<TLFShouHuoDiZhiCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, accountListCellIdentifier);
-    }
+    auto cell = reusableCell<TLFShouHuoDiZhiCell>(table, accountListCellIdentifier);
     cell->setIndexPath(indexPath);
     cell->isFirstCellFltX0 = false;
     auto record = recordAt(indexPath.section());

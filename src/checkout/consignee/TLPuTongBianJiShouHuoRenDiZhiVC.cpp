@@ -13,7 +13,6 @@
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/orders/TLDDXQ_DingdanShuJuXGRequest.h"
-#include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -23,7 +22,6 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/ui/CALayer.h"
-#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -422,20 +420,9 @@ void TLOlderConsigneeFormVC::saveForm()
         check4thAdderss();
 }
 
-void TLOlderConsigneeFormVC::showSavingIndicator(bool show)
-{
-    auto window = UIApplication::sharedApplication()->keyWindow();
-    if (!window)
-        return;
-    if (show)
-        MBProgressHUD::showHUDAddedTo(window, true)->setLabelText("保存中...");
-    else
-        MBProgressHUD::hideAllHUDsForView(window, true);
-}
-
 void TLOlderConsigneeFormVC::check4thAdderss()
 {
-    showSavingIndicator(true);
+    consigneeShowSavingIndicator(true);
     if (!_diQu_zhengStr.empty()) {
         sendSave();
         return;
@@ -452,7 +439,7 @@ void TLOlderConsigneeFormVC::check4thAdderss()
         DispatchQueue::main()->async([towns, weakSelf] {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf) {
-                showSavingIndicator(false);
+                consigneeShowSavingIndicator(false);
                 return;
             }
             if (towns && towns->is_array() && !towns->empty()) {
@@ -460,7 +447,7 @@ void TLOlderConsigneeFormVC::check4thAdderss()
                 strongSelf->addressModel->setLevel(
                     4, consigneeText(first, "divisionCode"), consigneeText(first, "divisionName"));
                 strongSelf->_diQu_zhengStr = consigneeText(first, "divisionName");
-                showSavingIndicator(false);
+                consigneeShowSavingIndicator(false);
                 strongSelf->showAlertWithTitle(std::string(), "配送地址更新，请确认地址");
                 strongSelf->_tableView->reloadData();
                 return;
@@ -587,10 +574,10 @@ void TLPuTongBianJiShouHuoRenDiZhiVC::sendSave()
     _reqCheck4thAdderss = request;
     request->setIsNotShowToastView(true);
     // An expired session runs neither block: the indicator must still go.
-    request->setBlockHuiHuaGuoQi([] { DispatchQueue::main()->async([] { showSavingIndicator(false); }); });
+    request->setBlockHuiHuaGuoQi([] { DispatchQueue::main()->async([] { consigneeShowSavingIndicator(false); }); });
     WeakRef<TLPuTongBianJiShouHuoRenDiZhiVC> weakSelf = self<TLPuTongBianJiShouHuoRenDiZhiVC>();
     auto evaluate = [weakSelf](TLBaseDataRequest& finished) {
-        showSavingIndicator(false);
+        consigneeShowSavingIndicator(false);
         if (auto strongSelf = weakSelf.lock())
             strongSelf->checking4thAdderss(finished.idHandleredResult);
     };
@@ -600,28 +587,15 @@ void TLPuTongBianJiShouHuoRenDiZhiVC::sendSave()
 
 void TLPuTongBianJiShouHuoRenDiZhiVC::checking4thAdderss(const Json& reply)
 {
-    showSavingIndicator(false);
+    consigneeShowSavingIndicator(false);
     if (!reply.is_object())
         return;
     if (consigneeText(reply, "isSuccess") == "Y") {
         TLLocationManager::addressSaveWithModel(*addressModel, true);
         if (isPipei)
             showToastWithMessage(std::string("保存成功"));
-        auto navigation = navigationController();
-        if (!navigation)
-            return;
-        static constexpr std::array<std::string_view, 4> fillOrders { "TLFPTTianXieDingDanVC",
-            "TLFHaiWaiGouTXDingDanVC", "TLFQHFillOrderVC", "TLFTQFillOrderViewController" };
-        for (auto& screen : navigation->viewControllers()) {
-            std::string_view name = screen->className();
-            bool matches = isFromYuShouTianXieDingDan
-                ? name == "TLYuShouTianXieDingDanVC"
-                : std::find(fillOrders.begin(), fillOrders.end(), name) != fillOrders.end();
-            if (matches) {
-                navigation->popToViewController(screen, true);
-                return;
-            }
-        }
+        if (auto navigation = navigationController())
+            consigneePopToFillOrder(*navigation, isFromYuShouTianXieDingDan);
         return;
     }
     if (consigneeText(reply, "isOutOfShipping") == "Y") {
@@ -763,10 +737,10 @@ void TLMyTuloBianJiDiZhiVC::sendSave()
     request->setReqParams(params);
     auto navigation = navigationController();
     request->setNetHUDShowView(navigation ? navigation->view() : view());
-    request->setBlockHuiHuaGuoQi([] { DispatchQueue::main()->async([] { showSavingIndicator(false); }); });
+    request->setBlockHuiHuaGuoQi([] { DispatchQueue::main()->async([] { consigneeShowSavingIndicator(false); }); });
     WeakRef<TLMyTuloBianJiDiZhiVC> weakSelf = self<TLMyTuloBianJiDiZhiVC>();
     auto evaluate = [weakSelf](TLBaseDataRequest& finished, long long) {
-        showSavingIndicator(false);
+        consigneeShowSavingIndicator(false);
         auto strongSelf = weakSelf.lock();
         const Json& reply = finished.idHandleredResult;
         if (!strongSelf || !reply.is_object())

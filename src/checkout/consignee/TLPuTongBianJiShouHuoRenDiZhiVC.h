@@ -92,8 +92,6 @@ protected:
     virtual void sendSave() = 0;
     virtual void req_orderModify_URL() { }
     virtual void decorateChrome() { }
-    // The key window's indicators.
-    static void showSavingIndicator(bool show);
 
     bool _phoneTouched { false };
 

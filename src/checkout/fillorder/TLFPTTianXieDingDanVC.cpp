@@ -30,6 +30,7 @@
 #include "src/network/TLCNetworkManager.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/shell/JumpSupport.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -486,20 +487,6 @@ std::optional<CGFloat> TLFPTTianXieDingDanVC::tableViewHeightForRowAtIndexPath(
     return heightOfRow(indexPath.section(), indexPath.row());
 }
 
-namespace {
-
-template <class Cell> Ref<Cell> fillOrderReusedCell(UITableView& tableView, const std::string& identifier)
-{
-    auto cell = std::dynamic_pointer_cast<Cell>(tableView.dequeueReusableCellWithIdentifier(identifier));
-    if (!cell) {
-        cell = std::make_shared<Cell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, identifier);
-    }
-    return cell;
-}
-
-}
-
 Ref<UITableViewCell> TLFPTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
     UITableView& tableView, const NSIndexPath& indexPath)
 {
@@ -513,12 +500,12 @@ Ref<UITableViewCell> TLFPTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
             auto reused = std::dynamic_pointer_cast<TLFPTTXDDDZXDKYZXXCell>(
                 tableView.dequeueReusableCellWithIdentifier(identifier));
             if (!reused) {
-                reused = fillOrderReusedCell<TLFPTTXDDDZXDKYZXXCell>(tableView, identifier);
+                reused = reusableCell<TLFPTTXDDDZXDKYZXXCell>(tableView, identifier);
                 cellDianZiKa = reused;
             }
             return reused;
         }
-        auto cell = fillOrderReusedCell<TLFPPTXDDAddressCell>(tableView, "TLFPPTXDD_AddressCell");
+        auto cell = reusableCell<TLFPPTXDDAddressCell>(tableView, "TLFPPTXDD_AddressCell");
         cell->shouHuoRenCell(height, _address);
         return cell;
     }
@@ -527,21 +514,19 @@ Ref<UITableViewCell> TLFPTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
         auto cell = std::dynamic_pointer_cast<TLFPTTXDDRuWangXinXiCell>(
             tableView.dequeueReusableCellWithIdentifier(identifier));
         if (!cell) {
-            cell = fillOrderReusedCell<TLFPTTXDDRuWangXinXiCell>(tableView, identifier);
+            cell = reusableCell<TLFPTTXDDRuWangXinXiCell>(tableView, identifier);
             cellRuWangXinXi = cell;
         }
         cell->setupCellWithDic(Json());
         return cell;
     }
     if (section == 0 && row == 2) {
-        auto cell
-            = fillOrderReusedCell<TLFPTTXDDRuWangZiFeiCell>(tableView, TLFPTTXDDRuWangZiFeiCell::staticClassName());
+        auto cell = reusableCell<TLFPTTXDDRuWangZiFeiCell>(tableView, TLFPTTXDDRuWangZiFeiCell::staticClassName());
         cell->setupCell(strDangYueZiFei);
         return cell;
     }
     if (section == 0 && row == 3) {
-        auto cell
-            = fillOrderReusedCell<TLFPTTXDDRuWangXieYiCell>(tableView, TLFPTTXDDRuWangXieYiCell::staticClassName());
+        auto cell = reusableCell<TLFPTTXDDRuWangXieYiCell>(tableView, TLFPTTXDDRuWangXieYiCell::staticClassName());
         auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
         if (!cell->btnAgreement->hasActionsForControlEvents(UIControlEvents::TouchUpInside)) {
             cell->addAgreementTarget(weakScreen, [weakScreen](UIControl& sender) {
@@ -556,7 +541,7 @@ Ref<UITableViewCell> TLFPTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     if (section == 1) {
-        auto cell = fillOrderReusedCell<TLFPPTXDDGoodsCell>(tableView, "TLFPPTXDD_GoodsCell");
+        auto cell = reusableCell<TLFPPTXDDGoodsCell>(tableView, "TLFPPTXDD_GoodsCell");
         const auto* goods = list(_detail, "shopGoodsList");
         if (goods && !goods->empty()) {
             Json info { { "orderProdCount", _detail.value("orderProdCount", Json()) },
@@ -573,12 +558,12 @@ Ref<UITableViewCell> TLFPTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     if (section == 2 && row == 0) {
-        auto cell = fillOrderReusedCell<TLFPPTXDDZhiFuFSCell>(tableView, "TLFPPTXDD_ZhiFuFSCell");
+        auto cell = reusableCell<TLFPPTXDDZhiFuFSCell>(tableView, "TLFPPTXDD_ZhiFuFSCell");
         cell->zhiFuFSCell(45, text(_detail, "paymentMethodDesc"));
         return cell;
     }
     if (section == 2 && row == 1 && type != TLFillOrderBusinessTypeElectronicCard) {
-        auto cell = fillOrderReusedCell<TLFPPTXDDPeiSongFSCell>(tableView, "TLFPPTXDD_PeiSongFSCell");
+        auto cell = reusableCell<TLFPPTXDDPeiSongFSCell>(tableView, "TLFPPTXDD_PeiSongFSCell");
         cell->peiSongFSCell(height,
             Json { { "shippingMethod", text(_detail, "shippingMethod") },
                 { "shippingTimeG3pp", text(_detail, "shippingTimeG3pp") },
@@ -586,7 +571,7 @@ Ref<UITableViewCell> TLFPTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     if (section == 2 && row == 2) {
-        auto cell = fillOrderReusedCell<TLFPPTXDDFaPiaoXXCell>(tableView, "TLFPPTXDD_FaPiaoXXCell");
+        auto cell = reusableCell<TLFPPTXDDFaPiaoXXCell>(tableView, "TLFPPTXDD_FaPiaoXXCell");
         auto info = _detail.value("invoiceUnionInfo", Json());
         if (_detail.contains("invoiceUnionInfo"))
             cell->faPiaoXXCell(height, info, 0);

@@ -2,6 +2,7 @@
 
 #include "src/checkout/options/TLFPeiSongFangShiVC.h"
 
+#include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/checkout/options/OptionButtonFlow.h"
 #include "src/checkout/options/TLFSMIButton.h"
@@ -37,14 +38,7 @@ constexpr const char* optionsExpress = "Tulo Express";
 
 double deliveryWidth() { return DeviceProfile::shared().screenWidth; }
 
-Ref<UIView> panelIn(UIView& host, const CGRect& frame, const Ref<UIColor>& colour)
-{
-    auto panel = std::make_shared<UIView>();
-    panel->initWithFrame(frame);
-    panel->setBackgroundColor(colour);
-    host.addSubview(panel);
-    return panel;
-}
+using FillOrderRowSupport::panelIn;
 
 CGSize textSize(const std::string& text, double fontSize, CGSize bound)
 {

@@ -2,6 +2,7 @@
 
 #include "src/hybrid/hotpatch/TLFHotPatchFilePath.h"
 #include "src/hybrid/hotpatch/TLFHotpatchTool.h"
+#include "src/hybrid/packages/ArchiveTransfer.h"
 #include "src/network/TLFFIleModel.h"
 
 #include "platform/core/DispatchQueue.h"
@@ -25,7 +26,7 @@ bool hotPatchIsSecureURL(const std::string& url) { return Text::hasPrefix(Text::
 
 TLFHotPatchFileDownLoad::TLFHotPatchFileDownLoad()
     : _stepQueue(DispatchQueue::serial("RequestQueueHotPatch"))
-    , _dispatchSem(std::make_unique<DispatchSemaphore>(hotPatchPermits))
+    , _permits(std::make_unique<TransferPermits>(hotPatchPermits))
 {
 }
 
@@ -91,7 +92,7 @@ void TLFHotPatchFileDownLoad::sendReq()
 
 void TLFHotPatchFileDownLoad::runStep(unsigned long long batch, size_t index)
 {
-    dispatchSemWait();
+    _permits->take();
     Ref<TLFFIleModel> model;
     {
         std::lock_guard lock(_mutex);
@@ -99,7 +100,7 @@ void TLFHotPatchFileDownLoad::runStep(unsigned long long batch, size_t index)
             model = _snapshot[index];
     }
     if (!model) {
-        dispatchSemAsign();
+        _permits->giveBack();
         return;
     }
     if (checkFileState(*model) == 1) {
@@ -117,14 +118,7 @@ void TLFHotPatchFileDownLoad::restoreSem()
         _snapshot.clear();
         ++_batch;
     }
-    while (true) {
-        {
-            std::lock_guard lock(_permitMutex);
-            if (_freePermits >= hotPatchPermits)
-                break;
-        }
-        dispatchSemAsign();
-    }
+    _permits->giveAllBack();
 }
 
 void TLFHotPatchFileDownLoad::cancelAllReq()
@@ -166,35 +160,18 @@ void TLFHotPatchFileDownLoad::downloadFileModel(const Ref<TLFFIleModel>& model, 
         _runningRequests[key] = request;
     }
     WeakRef<TLFHotPatchFileDownLoad> weakSelf = self<TLFHotPatchFileDownLoad>();
-    auto succeeded = [weakSelf, model](TLBaseDataRequest& finished, long long) {
+    // A batch ended before the main thread starts the transfer has dropped the request, which then never starts.
+    auto isStillWanted = [weakSelf, request, key] {
         auto strongSelf = weakSelf.lock();
         if (!strongSelf)
-            return;
-        int status = finished.responseStatusCode;
-        // A resumed transfer completes with 206.
-        bool isFetched = status == 200 || status == 201 || status == 202 || status == 206;
-        strongSelf->doFinishblockIsFinish(true, isFetched, model);
+            return false;
+        std::lock_guard lock(strongSelf->_mutex);
+        auto running = strongSelf->_runningRequests.find(key);
+        return running != strongSelf->_runningRequests.end() && running->second == request;
     };
-    auto failed = [weakSelf, model](TLBaseDataRequest&, long long) {
+    ArchiveTransfer::startOnMainThread(request, isStillWanted, [weakSelf, model](bool isFetched) {
         if (auto strongSelf = weakSelf.lock())
-            strongSelf->doFinishblockIsFinish(true, false, model);
-    };
-    auto cancelled = [weakSelf, model](TLBaseDataRequest&) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->doFinishblockIsFinish(true, false, model);
-    };
-    // Sends start on the main thread; a batch ended meanwhile has dropped the request, which then never starts.
-    DispatchQueue::main()->async([weakSelf, request, key, succeeded, failed, cancelled] {
-        auto strongSelf = weakSelf.lock();
-        if (!strongSelf)
-            return;
-        {
-            std::lock_guard lock(strongSelf->_mutex);
-            auto running = strongSelf->_runningRequests.find(key);
-            if (running == strongSelf->_runningRequests.end() || running->second != request)
-                return;
-        }
-        request->reqDownloadFileViewSuccess(succeeded, failed, cancelled);
+            strongSelf->doFinishblockIsFinish(true, isFetched, model);
     });
 }
 
@@ -222,25 +199,5 @@ void TLFHotPatchFileDownLoad::finishBlock(bool, bool, const Ref<TLFFIleModel>& m
         _runningRequests.erase(fileKeyOf(*model));
         std::erase(_outstanding, model);
     }
-    dispatchSemAsign();
-}
-
-void TLFHotPatchFileDownLoad::dispatchSemWait()
-{
-    {
-        std::lock_guard lock(_permitMutex);
-        --_freePermits;
-    }
-    _dispatchSem->wait(DispatchSemaphore::forever);
-}
-
-void TLFHotPatchFileDownLoad::dispatchSemAsign()
-{
-    {
-        std::lock_guard lock(_permitMutex);
-        if (_freePermits >= hotPatchPermits)
-            return;
-        ++_freePermits;
-    }
-    _dispatchSem->signal();
+    _permits->giveBack();
 }

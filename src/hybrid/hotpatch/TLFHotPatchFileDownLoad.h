@@ -12,8 +12,8 @@
 #include <vector>
 
 class DispatchQueue;
-class DispatchSemaphore;
 class TLFFIleModel;
+class TransferPermits;
 
 // The transfer of one patch archive.
 class TLFHotPatchDownLoadFileReq : public SBRequest {
@@ -55,16 +55,12 @@ public:
 
 private:
     void runStep(unsigned long long batch, size_t index);
-    void dispatchSemWait();
-    void dispatchSemAsign();
 
     Ref<DispatchQueue> _stepQueue;
-    std::unique_ptr<DispatchSemaphore> _dispatchSem;
+    std::unique_ptr<TransferPermits> _permits;
     mutable std::mutex _mutex;
     std::map<std::string, Ref<TLBaseDataRequest>> _runningRequests; // Guarded by _mutex.
     std::vector<Ref<TLFFIleModel>> _outstanding; // Guarded by _mutex.
     std::vector<Ref<TLFFIleModel>> _snapshot; // Guarded by _mutex.
     unsigned long long _batch { 0 }; // Guarded by _mutex.
-    std::mutex _permitMutex;
-    long long _freePermits { 3 }; // Guarded by _permitMutex.
 };

@@ -1,5 +1,6 @@
 #include "src/hybrid/packages/TLFSinglePlugDownLoad.h"
 
+#include "src/hybrid/packages/ArchiveTransfer.h"
 #include "src/hybrid/packages/TLFDownLoadFileReq.h"
 #include "src/hybrid/packages/TLFHybridFileManager.h"
 #include "src/hybrid/packages/TLFHybridTools.h"
@@ -40,7 +41,7 @@ void TLFPlugDownLoadState::setEnumPatchState(unsigned long long state)
 TLFSinglePlugDownLoad::TLFSinglePlugDownLoad()
     : downLoadState(std::make_shared<TLFPlugDownLoadState>())
     , _stepQueue(DispatchQueue::serial("RequestQueueHybridy"))
-    , _dispatchSem(std::make_unique<DispatchSemaphore>(plugDownLoadPermits))
+    , _permits(std::make_unique<TransferPermits>(plugDownLoadPermits))
 {
 }
 
@@ -57,13 +58,7 @@ TLFSinglePlugDownLoad::~TLFSinglePlugDownLoad()
     for (auto& request : runningRequests)
         request->cancelRequest();
     // Steps still queued hold no reference and wait for nothing once every permit is back.
-    while (true) {
-        std::lock_guard lock(_permitMutex);
-        if (_freePermits >= plugDownLoadPermits)
-            break;
-        ++_freePermits;
-        _dispatchSem->signal();
-    }
+    _permits->giveAllBack();
 }
 
 Ref<TLFSinglePlugDownLoad> TLFSinglePlugDownLoad::initWithPlugId(
@@ -148,7 +143,7 @@ void TLFSinglePlugDownLoad::sendReq()
 
 void TLFSinglePlugDownLoad::runStep(unsigned long long batch, size_t index)
 {
-    dispatchSemWait();
+    _permits->take();
     Ref<TLFFIleModel> model;
     {
         std::lock_guard lock(_mutex);
@@ -158,7 +153,7 @@ void TLFSinglePlugDownLoad::runStep(unsigned long long batch, size_t index)
         }
     }
     if (!model) {
-        dispatchSemAsign();
+        _permits->giveBack();
         return;
     }
     if (checkFileState(*model) != 0) {
@@ -182,14 +177,7 @@ void TLFSinglePlugDownLoad::restoreSem()
         _overallProgress = 0;
         _fileProgress.clear();
     }
-    while (true) {
-        {
-            std::lock_guard lock(_permitMutex);
-            if (_freePermits >= plugDownLoadPermits)
-                break;
-        }
-        dispatchSemAsign();
-    }
+    _permits->giveAllBack();
 }
 
 void TLFSinglePlugDownLoad::cancelAllReq()
@@ -237,35 +225,18 @@ void TLFSinglePlugDownLoad::downloadFileModel(const Ref<TLFFIleModel>& model, co
         _runningRequests[fileKeyOf(*model)] = RunningRequest { request, model };
     }
     auto weakSelf = this->weakSelf<TLFSinglePlugDownLoad>();
-    auto succeeded = [weakSelf, model](TLBaseDataRequest& finished, long long) {
+    // A batch ended before the main thread starts the transfer has dropped the request, which then never starts.
+    auto isStillWanted = [weakSelf, request, model] {
         auto strongSelf = weakSelf.lock();
         if (!strongSelf)
-            return;
-        // A resumed download completes with 206.
-        int status = finished.responseStatusCode;
-        bool isFetched = status == 200 || status == 201 || status == 202 || status == 206;
-        strongSelf->doFinishblockIsFinish(true, isFetched, model);
+            return false;
+        std::lock_guard lock(strongSelf->_mutex);
+        auto running = strongSelf->_runningRequests.find(fileKeyOf(*model));
+        return running != strongSelf->_runningRequests.end() && running->second.request == request;
     };
-    auto failed = [weakSelf, model](TLBaseDataRequest&, long long) {
+    ArchiveTransfer::startOnMainThread(request, isStillWanted, [weakSelf, model](bool isFetched) {
         if (auto strongSelf = weakSelf.lock())
-            strongSelf->doFinishblockIsFinish(true, false, model);
-    };
-    auto cancelled = [weakSelf, model](TLBaseDataRequest&) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->doFinishblockIsFinish(true, false, model);
-    };
-    // Sends start on the main thread; a batch ended meanwhile has dropped the request, which then never starts.
-    DispatchQueue::main()->async([weakSelf, request, model, succeeded, failed, cancelled] {
-        auto strongSelf = weakSelf.lock();
-        if (!strongSelf)
-            return;
-        {
-            std::lock_guard lock(strongSelf->_mutex);
-            auto running = strongSelf->_runningRequests.find(fileKeyOf(*model));
-            if (running == strongSelf->_runningRequests.end() || running->second.request != request)
-                return;
-        }
-        request->reqDownloadFileViewSuccess(succeeded, failed, cancelled);
+            strongSelf->doFinishblockIsFinish(true, isFetched, model);
     });
 }
 
@@ -343,25 +314,5 @@ void TLFSinglePlugDownLoad::finishBlock(bool isFinish, bool isSuccess, const Ref
         if (finishBlOutSide)
             finishBlOutSide(true, isAllFetched, model, protectedSelf);
     }
-    dispatchSemAsign();
-}
-
-void TLFSinglePlugDownLoad::dispatchSemWait()
-{
-    {
-        std::lock_guard lock(_permitMutex);
-        --_freePermits;
-    }
-    _dispatchSem->wait(DispatchSemaphore::forever);
-}
-
-void TLFSinglePlugDownLoad::dispatchSemAsign()
-{
-    {
-        std::lock_guard lock(_permitMutex);
-        if (_freePermits >= plugDownLoadPermits)
-            return;
-        ++_freePermits;
-    }
-    _dispatchSem->signal();
+    _permits->giveBack();
 }

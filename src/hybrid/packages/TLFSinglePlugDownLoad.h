@@ -13,8 +13,8 @@
 #include <vector>
 
 class DispatchQueue;
-class DispatchSemaphore;
 class TLBaseDataRequest;
+class TransferPermits;
 class UIView;
 
 // The counters and results of one plug-in's downloads.
@@ -89,11 +89,9 @@ public:
 private:
     void runStep(unsigned long long batch, size_t index);
     void doFinishblockIsFinish(bool isFinish, bool isSuccess, const Ref<TLFFIleModel>& model);
-    void dispatchSemWait();
-    void dispatchSemAsign();
 
     Ref<DispatchQueue> _stepQueue;
-    std::unique_ptr<DispatchSemaphore> _dispatchSem;
+    std::unique_ptr<TransferPermits> _permits;
 
     mutable std::mutex _mutex;
     struct RunningRequest {
@@ -107,7 +105,4 @@ private:
     unsigned long long _batch { 0 }; // Guarded by _mutex; a new number whenever a batch ends or starts.
     std::map<std::string, double> _fileProgress; // Guarded by _mutex.
     double _overallProgress { 0 }; // Guarded by _mutex.
-
-    std::mutex _permitMutex;
-    long long _freePermits { 3 }; // Guarded by _permitMutex.
 };

@@ -5,7 +5,6 @@
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/Registration.h"
-#include "platform/ui/UIImage.h"
 #include "platform/ui/UIScreen.h"
 
 TULO_REGISTER_CLASS(TLFSearchWapVC)
@@ -21,23 +20,10 @@ void TLFSearchWapVC::viewDidLoad()
 
 void TLFSearchWapVC::initNecessaryViews()
 {
-    createNavBarViewWithTitle(title);
-    if (tlProgressView && !tlProgressView->superview())
-        superNavBarView->addSubview(tlProgressView);
-    WeakRef<TLFSearchWapVC> weakSelf = self<TLFSearchWapVC>();
-    createNavLeftBtnWithItem(std::string(), TLBControlAction([weakSelf](UIControl& sender) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->btnClickBack(&sender);
-    }));
+    buildNavBarWithBackButton();
     if (auto back = superNavBarView->btnLeft())
         back->setHidden(true);
-    btnShare = superNavBarView->btnRight35_44();
-    btnShare->setNorImg(UIImage::imageNamed("nav_btn_share"));
-    btnShare->setTarget(TLBControlAction([weakSelf](UIControl& sender) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->sharedBtn(&sender);
-    }));
-    btnShare->setHidden(true);
+    makeShareButton();
     superNavBarView->setAryRightBtns({ btnShare });
 }
 

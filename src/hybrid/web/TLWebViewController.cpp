@@ -206,6 +206,15 @@ void TLWebViewController::viewWillAppear(bool animated)
 
 void TLWebViewController::initNecessaryViews()
 {
+    buildNavBarWithBackButton();
+    if (isJDGJ)
+        return;
+    makeShareButton();
+    setIsShowCloseButton(true);
+}
+
+void TLWebViewController::buildNavBarWithBackButton()
+{
     createNavBarViewWithTitle(title);
     // The bar is made after the view loads: the progress bar joins it here.
     if (tlProgressView && !tlProgressView->superview())
@@ -215,8 +224,11 @@ void TLWebViewController::initNecessaryViews()
         if (auto strongSelf = weakSelf.lock())
             strongSelf->btnClickBack(&sender);
     }));
-    if (isJDGJ)
-        return;
+}
+
+void TLWebViewController::makeShareButton()
+{
+    WeakRef<TLWebViewController> weakSelf = self<TLWebViewController>();
     btnShare = superNavBarView->btnRight35_44();
     btnShare->setNorImg(UIImage::imageNamed("nav_btn_share"));
     btnShare->setTarget(TLBControlAction([weakSelf](UIControl& sender) {
@@ -224,7 +236,6 @@ void TLWebViewController::initNecessaryViews()
             strongSelf->sharedBtn(&sender);
     }));
     btnShare->setHidden(true);
-    setIsShowCloseButton(true);
 }
 
 void TLWebViewController::setIsShowCloseButton(bool isShow)

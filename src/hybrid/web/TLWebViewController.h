@@ -105,6 +105,10 @@ public:
 
 protected:
     virtual void initNecessaryViews();
+    // The bar with the title, the progress bar and the back button, which calls btnClickBack.
+    void buildNavBarWithBackButton();
+    // The hidden share button at the bar's right, which calls sharedBtn; the caller places it.
+    void makeShareButton();
     void webWiewLoadTheUrl(const std::string& URL);
 
     // The actions of page-built buttons (`dicAllMethodName`'s values) this screen answers; a button whose action

@@ -9,6 +9,7 @@
 #include "src/shell/TLFSchemeVC.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTableViewCell.h"
@@ -544,43 +545,26 @@ Ref<UITableViewCell> TLFOrderListCommonVC::tableViewCellForRowAtIndexPath(
         auto& key = maryTableCellRelation[static_cast<size_t>(indexPath.section())];
         auto order = orderOfKey(key);
         if (indexPath.row() == 0) {
-            auto cell = dynamicCast<TLFOrderListHeaderCell>(table.dequeueReusableCellWithIdentifier("TLFOrderListHeaderCell"));
-            if (!cell) {
-                cell = std::make_shared<TLFOrderListHeaderCell>();
-                cell->initWithStyle(UITableViewCellStyle::Default, "TLFOrderListHeaderCell");
-            }
+            auto cell = reusableCell<TLFOrderListHeaderCell>(table, "TLFOrderListHeaderCell");
             cell->setIndexPath(indexPath);
             cell->delegateOperation = delegate;
             cell->setOrderList(order, key);
             return cell;
         }
         if (indexPath.row() == rows - 1) {
-            auto cell = dynamicCast<TLFOrderListMenuCell>(table.dequeueReusableCellWithIdentifier("TLFOrderListMenuCell"));
-            if (!cell) {
-                cell = std::make_shared<TLFOrderListMenuCell>();
-                cell->initWithStyle(UITableViewCellStyle::Default, "TLFOrderListMenuCell");
-            }
+            auto cell = reusableCell<TLFOrderListMenuCell>(table, "TLFOrderListMenuCell");
             cell->setIndexPath(indexPath);
             cell->delegateOperation = delegate;
             cell->setOrderList(order, key, timerPay);
             return cell;
         }
-        auto cell = dynamicCast<TLFOrderListPrudctCell>(table.dequeueReusableCellWithIdentifier("TLFOrderListPrudctCell"));
-        if (!cell) {
-            cell = std::make_shared<TLFOrderListPrudctCell>();
-            cell->initWithStyle(UITableViewCellStyle::Default, "TLFOrderListPrudctCell");
-        }
+        auto cell = reusableCell<TLFOrderListPrudctCell>(table, "TLFOrderListPrudctCell");
         cell->setIndexPath(indexPath);
         cell->delegateOperation = delegate;
         cell->setOrderList(order, key);
         return cell;
     }
-    auto cell = dynamicCast<TLBTableViewCell>(table.dequeueReusableCellWithIdentifier("TLBTableViewCell"));
-    if (!cell) {
-        cell = std::make_shared<TLBTableViewCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, "TLBTableViewCell");
-    }
-    return cell;
+    return reusableCell<TLBTableViewCell>(table, "TLBTableViewCell");
 }
 
 std::optional<CGFloat> TLFOrderListCommonVC::tableViewHeightForHeaderInSection(UITableView&, long)

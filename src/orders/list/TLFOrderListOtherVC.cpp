@@ -9,6 +9,7 @@
 #include "src/shell/TLFSchemeModel.h"
 #include "src/shell/TLFSchemeVC.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -423,33 +424,20 @@ Ref<UITableViewCell> TLFOrderListOtherVC::tableViewCellForRowAtIndexPath(
     auto section = static_cast<size_t>(indexPath.section());
     WeakRef<TLDOrderOtherDelegate> delegate = std::static_pointer_cast<TLDOrderOtherDelegate>(self<TLFOrderListOtherVC>());
     if (section + 1 == maryAllOrderOther.size()) {
-        auto cell = dynamicCast<TLFOrderOtherRecycleCell>(table.dequeueReusableCellWithIdentifier("TLFOrderOtherRecycleCell"));
-        if (!cell) {
-            cell = std::make_shared<TLFOrderOtherRecycleCell>();
-            cell->initWithStyle(UITableViewCellStyle::Default, "TLFOrderOtherRecycleCell");
-        }
+        auto cell = reusableCell<TLFOrderOtherRecycleCell>(table, "TLFOrderOtherRecycleCell");
         cell->setIndexPath(indexPath);
         cell->delegateOtherOrder = delegate;
         cell->setModelItem(maryAllOrderOther[section]);
         return cell;
     }
     if (section < maryAllOrderOther.size()) {
-        auto cell = dynamicCast<TLFOrderOtherMainCell>(table.dequeueReusableCellWithIdentifier("TLFOrderOtherMainCell"));
-        if (!cell) {
-            cell = std::make_shared<TLFOrderOtherMainCell>();
-            cell->initWithStyle(UITableViewCellStyle::Default, "TLFOrderOtherMainCell");
-        }
+        auto cell = reusableCell<TLFOrderOtherMainCell>(table, "TLFOrderOtherMainCell");
         cell->setIndexPath(indexPath);
         cell->delegateOtherOrder = delegate;
         cell->setModelItem(maryAllOrderOther[section]);
         return cell;
     }
-    auto cell = dynamicCast<TLBTableViewCell>(table.dequeueReusableCellWithIdentifier("TLBTableViewCell"));
-    if (!cell) {
-        cell = std::make_shared<TLBTableViewCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, "TLBTableViewCell");
-    }
-    return cell;
+    return reusableCell<TLBTableViewCell>(table, "TLBTableViewCell");
 }
 
 std::optional<CGFloat> TLFOrderListOtherVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&)

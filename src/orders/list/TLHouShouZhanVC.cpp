@@ -9,6 +9,7 @@
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/base/TLToast.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCWarningView.h"
 
@@ -247,11 +248,7 @@ Ref<UITableViewCell> TLHouShouZhanVC::tableViewCellForRowAtIndexPath(
     WeakRef<TLHouShouZhanVC> weakSelf = self<TLHouShouZhanVC>();
     auto chosenOrderId = order->orderId;
     if (order->shipGroups.size() < 2) {
-        auto cell = std::dynamic_pointer_cast<TLDZFCell>(tableView.dequeueReusableCellWithIdentifier("hsz1"));
-        if (!cell) {
-            cell = std::make_shared<TLDZFCell>();
-            cell->initWithStyle(UITableViewCellStyle::Default, "hsz1");
-        }
+        auto cell = reusableCell<TLDZFCell>(tableView, "hsz1");
         cell->setModelTrash(order);
         auto groupId = binLastGroupId(*order);
         cell->menu->deleteForeverBlock = [weakSelf, chosenOrderId, groupId] {
@@ -264,11 +261,7 @@ Ref<UITableViewCell> TLHouShouZhanVC::tableViewCellForRowAtIndexPath(
         };
         return cell;
     }
-    auto cell = std::dynamic_pointer_cast<TLDSHViewCell>(tableView.dequeueReusableCellWithIdentifier("hsz2"));
-    if (!cell) {
-        cell = std::make_shared<TLDSHViewCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, "hsz2");
-    }
+    auto cell = reusableCell<TLDSHViewCell>(tableView, "hsz2");
     cell->setModelTrash(order);
     for (std::size_t position = 0; position < cell->marrBaoGuo.size(); ++position) {
         auto group = position < order->shipGroups.size() ? order->shipGroups[position] : nullptr;

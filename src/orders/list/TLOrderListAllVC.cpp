@@ -12,6 +12,7 @@
 #include "src/shell/TLComUtilVCJump.h"
 #include "src/ui/base/RefreshTableView.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -461,20 +462,12 @@ Ref<UITableViewCell> TLOrderListAllVC::tableViewCellForRowAtIndexPath(
             ship->isShowReBuyButton = "N";
     }
     if (order->isShip != "N" && order->ships.size() > 1) {
-        auto cell = std::dynamic_pointer_cast<TLDSHViewCell>(tableView.dequeueReusableCellWithIdentifier("quanbu2"));
-        if (!cell) {
-            cell = std::make_shared<TLDSHViewCell>();
-            cell->initWithStyle(UITableViewCellStyle::Default, "quanbu2");
-        }
+        auto cell = reusableCell<TLDSHViewCell>(tableView, "quanbu2");
         cell->setModel(order);
         bindPackages(*cell, order);
         return cell;
     }
-    auto cell = std::dynamic_pointer_cast<TLDZFCell>(tableView.dequeueReusableCellWithIdentifier("quanbu0"));
-    if (!cell) {
-        cell = std::make_shared<TLDZFCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, "quanbu0");
-    }
+    auto cell = reusableCell<TLDZFCell>(tableView, "quanbu0");
     bool isShipped = order->isShip != "N";
     if (isShipped) {
         cell->setModelChaDan(order);

@@ -3,6 +3,7 @@
 #include "src/checkout/area/TLAddressModel.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -131,11 +132,7 @@ std::optional<std::string> TLCSCDZFCell::identifierWithStyle(unsigned long style
 Ref<TLCSCDZFCell> TLCSCDZFCell::scDZFCellInTableView(UITableView& table, unsigned long style)
 {
     auto identifier = identifierWithStyle(style).value_or("");
-    auto cell = dynamicCast<TLCSCDZFCell>(table.dequeueReusableCellWithIdentifier(identifier));
-    if (!cell) {
-        cell = std::make_shared<TLCSCDZFCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, identifier);
-    }
+    auto cell = reusableCell<TLCSCDZFCell>(table, identifier);
     cell->enumStyle = style;
     cell->setIsShowDivider(false);
     cell->setIsShowLastDivider(false);

@@ -387,61 +387,43 @@ void MBProgressHUD::applyOnMainThread(std::function<void(MBProgressHUD&)> change
     });
 }
 
-void MBProgressHUD::setMode(MBProgressHUDMode mode)
+template <class T>
+void MBProgressHUD::setOnMainThread(T MBProgressHUD::*field, std::type_identity_t<T> value, const char* keyPath)
 {
-    applyOnMainThread([mode](MBProgressHUD& hud) {
-        hud._mode = mode;
-        hud.updateUIForKeypath("mode");
+    applyOnMainThread([field, value = std::move(value), keyPath](MBProgressHUD& hud) {
+        hud.*field = value;
+        hud.updateUIForKeypath(keyPath);
     });
 }
 
+void MBProgressHUD::setMode(MBProgressHUDMode mode) { setOnMainThread(&MBProgressHUD::_mode, mode, "mode"); }
+
 void MBProgressHUD::setCustomView(const Ref<UIView>& view)
 {
-    applyOnMainThread([view](MBProgressHUD& hud) {
-        hud._customView = view;
-        hud.updateUIForKeypath("customView");
-    });
+    setOnMainThread(&MBProgressHUD::_customView, view, "customView");
 }
 
 void MBProgressHUD::setLabelText(const std::string& text)
 {
-    applyOnMainThread([text](MBProgressHUD& hud) {
-        hud._labelText = text;
-        hud.updateUIForKeypath("labelText");
-    });
+    setOnMainThread(&MBProgressHUD::_labelText, text, "labelText");
 }
 
 void MBProgressHUD::setLabelFont(const Ref<UIFont>& font)
 {
-    applyOnMainThread([font](MBProgressHUD& hud) {
-        hud._labelFont = font;
-        hud.updateUIForKeypath("labelFont");
-    });
+    setOnMainThread(&MBProgressHUD::_labelFont, font, "labelFont");
 }
 
 void MBProgressHUD::setDetailsLabelText(const std::string& text)
 {
-    applyOnMainThread([text](MBProgressHUD& hud) {
-        hud._detailsLabelText = text;
-        hud.updateUIForKeypath("detailsLabelText");
-    });
+    setOnMainThread(&MBProgressHUD::_detailsLabelText, text, "detailsLabelText");
 }
 
 void MBProgressHUD::setDetailsLabelFont(const Ref<UIFont>& font)
 {
-    applyOnMainThread([font](MBProgressHUD& hud) {
-        hud._detailsLabelFont = font;
-        hud.updateUIForKeypath("detailsLabelFont");
-    });
+    setOnMainThread(&MBProgressHUD::_detailsLabelFont, font, "detailsLabelFont");
 }
 
-void MBProgressHUD::setProgress(float progress)
-{
-    applyOnMainThread([progress](MBProgressHUD& hud) {
-        hud._progress = progress;
-        hud.updateUIForKeypath("progress");
-    });
-}
+void MBProgressHUD::setProgress(float progress) { setOnMainThread(&MBProgressHUD::_progress, progress, "progress"); }
 
 void MBProgressHUD::updateUIForKeypath(const std::string& keyPath)
 {

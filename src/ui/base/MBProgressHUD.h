@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // What the indicator shows.
@@ -163,6 +164,9 @@ private:
     void updateUIForKeypath(const std::string& keyPath);
     // Runs the change on the main thread (at once when already there).
     void applyOnMainThread(std::function<void(MBProgressHUD&)> change);
+    // Sets the field and updates the views for the key path, on the main thread.
+    template <class T>
+    void setOnMainThread(T MBProgressHUD::*field, std::type_identity_t<T> value, const char* keyPath);
     void handleGraceTimer();
     void handleMinShowTimer();
     void showUsingAnimation(bool animated);

@@ -1,6 +1,7 @@
 #include "src/ui/base/TLFYSTableViewVC.h"
 
 #include "src/ui/base/SBTableViewCell.h"
+#include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/Registration.h"
@@ -58,11 +59,7 @@ Ref<UITableViewCell> TLFYSTableViewVC::tableViewCellForRowAtIndexPath(
     UITableView& tableView, const NSIndexPath& indexPath)
 {
     static const std::string identifier = "cellID";
-    auto cell = std::dynamic_pointer_cast<SBTableViewCell>(tableView.dequeueReusableCellWithIdentifier(identifier));
-    if (!cell) {
-        cell = std::make_shared<SBTableViewCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, identifier);
-    }
+    auto cell = reusableCell<SBTableViewCell>(tableView, identifier);
     cell->tableViewCell(tableView, indexPath, false);
     return cell;
 }

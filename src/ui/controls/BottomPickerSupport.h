@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/ui/controls/Forward.h"
+
 #include "platform/ui/Forward.h"
 
 #include <functional>
@@ -17,6 +19,16 @@ inline constexpr double wheelHeight = 216;
 
 // Black at alpha 0.2 over the whole screen.
 Ref<UIView> makeCover();
+
+struct Parts {
+    Ref<UIView> cover;
+    Ref<UIView> panel;
+    Ref<UIPickerView> wheel;
+};
+// Adds the cover and, at the bottom of the screen, the panel with the button bar over the white wheel to the
+// overlay.
+Parts build(UIView& overlay, const WeakRef<HeaderViewDelegate>& barDelegate,
+    const WeakRef<UIPickerViewDataSource>& dataSource, const WeakRef<UIPickerViewDelegate>& delegate);
 // Takes the cover out at once, slides the overlay below the screen and, 0.2 seconds on (while the slide still
 // runs), calls the callback from a one-shot timer, which it answers so that the overlay can stop it when it goes.
 // The overlay stays where it is until its host removes it.

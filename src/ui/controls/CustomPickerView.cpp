@@ -1,11 +1,9 @@
 #include "src/ui/controls/CustomPickerView.h"
 
 #include "src/ui/controls/BottomPickerSupport.h"
-#include "src/ui/controls/ControlStyle.h"
 
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
-#include "platform/ui/UIColor.h"
 
 #include <algorithm>
 
@@ -22,30 +20,11 @@ CustomPickerView::~CustomPickerView()
 void CustomPickerView::initWithFrame(const CGRect& frame)
 {
     UIView::initWithFrame(frame);
-    double width = ControlStyle::screenWidth();
-    double height = ControlStyle::screenHeight();
-
-    cover = BottomPickerSupport::makeCover();
-    addSubview(cover);
-
-    auto panel = std::make_shared<UIView>();
-    panel->initWithFrame(
-        CGRectMake(0, height - BottomPickerSupport::panelHeight, width, BottomPickerSupport::panelHeight));
-    addSubview(panel);
-    _viewBg = panel;
-
-    auto bar = std::make_shared<HeaderView>();
-    bar->initWithFrame(CGRectMake(0, 0, width, BottomPickerSupport::barHeight));
-    bar->delegate = self<CustomPickerView>();
-    panel->addSubview(bar);
-
-    pickerView = std::make_shared<UIPickerView>();
-    pickerView->initWithFrame(CGRectMake(0, BottomPickerSupport::barHeight, width, BottomPickerSupport::wheelHeight));
-    pickerView->setBackgroundColor(UIColor::whiteColor());
-    pickerView->showsSelectionIndicator = true;
-    pickerView->dataSource = self<CustomPickerView>();
-    pickerView->delegate = self<CustomPickerView>();
-    panel->addSubview(pickerView);
+    auto parts = BottomPickerSupport::build(
+        *this, self<CustomPickerView>(), self<CustomPickerView>(), self<CustomPickerView>());
+    cover = parts.cover;
+    _viewBg = parts.panel;
+    pickerView = parts.wheel;
 }
 
 void CustomPickerView::setDataList(const std::vector<std::vector<std::string>>& dataList)

@@ -29,4 +29,15 @@ WeakRef<PullRefreshViewDelegate> refreshDelegateOf(const Ref<UIScrollViewDelegat
     return std::dynamic_pointer_cast<PullRefreshViewDelegate>(delegate);
 }
 
+void handDelegate(
+    const Ref<PullRefreshView>& down, const Ref<PullRefreshView>& up, const Ref<UIScrollViewDelegate>& delegate)
+{
+    auto refreshDelegate = refreshDelegateOf(delegate);
+    if (refreshDelegate.expired())
+        return;
+    if (down)
+        down->delegate = refreshDelegate;
+    if (up)
+        up->delegate = refreshDelegate;
+}
 }

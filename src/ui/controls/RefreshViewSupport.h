@@ -16,5 +16,7 @@ Ref<PullRefreshView> attach(UIScrollView& scrollView, int pullType, double width
 void detach(const Ref<PullRefreshView>& view);
 // The owner's delegate as the refresh views' delegate; empty when it is not one.
 WeakRef<PullRefreshViewDelegate> refreshDelegateOf(const Ref<UIScrollViewDelegate>& delegate);
-
+// Gives the refresh views just made (either may be null) the owner's delegate, when it is a refresh delegate.
+void handDelegate(
+    const Ref<PullRefreshView>& down, const Ref<PullRefreshView>& up, const Ref<UIScrollViewDelegate>& delegate);
 }

@@ -73,13 +73,7 @@ void TLBCollectionView::setFuncIsPullDownValid(bool isPullDownValid, bool isPull
     auto [createdDown, createdUp]
         = attachRefreshViews(isSideways ? PullRefreshView::pullFromLeft : PullRefreshView::pullDown,
             isSideways ? PullRefreshView::pullFromRight : PullRefreshView::pullUp);
-    auto refreshDelegate = RefreshViewSupport::refreshDelegateOf(delegate());
-    if (refreshDelegate.expired())
-        return;
-    if (createdDown)
-        createdDown->delegate = refreshDelegate;
-    if (createdUp)
-        createdUp->delegate = refreshDelegate;
+    RefreshViewSupport::handDelegate(createdDown, createdUp, delegate());
 }
 
 void TLBCollectionView::setFuncIsPullDownValid(bool isPullDownValid, bool isPullUpValid, bool isKeyBoardResponse)

@@ -102,13 +102,7 @@ void TLBTableView::setFuncIsPullDownValid(bool isPullDownValid, bool isPullUpVal
     this->isPullDownValid = isPullDownValid;
     this->isPullUpValid = isPullUpValid;
     auto [createdDown, createdUp] = attachRefreshViews(PullRefreshView::pullDown, PullRefreshView::pullUp);
-    auto refreshDelegate = RefreshViewSupport::refreshDelegateOf(delegate());
-    if (refreshDelegate.expired())
-        return;
-    if (createdDown)
-        createdDown->delegate = refreshDelegate;
-    if (createdUp)
-        createdUp->delegate = refreshDelegate;
+    RefreshViewSupport::handDelegate(createdDown, createdUp, delegate());
 }
 
 void TLBTableView::setFuncIsPullDownValid(bool isPullDownValid, bool isPullUpValid, bool isKeyBoardResponse)

@@ -146,32 +146,20 @@ void TLBUtilityTableViewCell::setLeftUtilityButtons(const std::vector<Ref<UIButt
     setNeedsLayout();
 }
 
-void TLBUtilityTableViewCell::showRightUtilityButtonsAnimated(bool animated)
+void TLBUtilityTableViewCell::showState(long state, bool animated)
 {
-    if (enumCellState == Right)
+    if (enumCellState == state)
         return;
-    scrollViewOfCell->setContentOffset(contentOffsetForCellState(Right), animated);
+    scrollViewOfCell->setContentOffset(contentOffsetForCellState(state), animated);
     if (auto strongDelegate = delegate.lock())
-        strongDelegate->swipeableTableViewCellScrollingToState(*this, Right);
+        strongDelegate->swipeableTableViewCellScrollingToState(*this, state);
 }
 
-void TLBUtilityTableViewCell::showLeftUtilityButtonsAnimated(bool animated)
-{
-    if (enumCellState == Left)
-        return;
-    scrollViewOfCell->setContentOffset(contentOffsetForCellState(Left), animated);
-    if (auto strongDelegate = delegate.lock())
-        strongDelegate->swipeableTableViewCellScrollingToState(*this, Left);
-}
+void TLBUtilityTableViewCell::showRightUtilityButtonsAnimated(bool animated) { showState(Right, animated); }
 
-void TLBUtilityTableViewCell::hideUtilityButtonsAnimated(bool animated)
-{
-    if (enumCellState == Center)
-        return;
-    scrollViewOfCell->setContentOffset(contentOffsetForCellState(Center), animated);
-    if (auto strongDelegate = delegate.lock())
-        strongDelegate->swipeableTableViewCellScrollingToState(*this, Center);
-}
+void TLBUtilityTableViewCell::showLeftUtilityButtonsAnimated(bool animated) { showState(Left, animated); }
+
+void TLBUtilityTableViewCell::hideUtilityButtonsAnimated(bool animated) { showState(Center, animated); }
 
 void TLBUtilityTableViewCell::rightUtilityButtonHandler(TLBUtilityButtonTapGestureRecognizer& recognizer)
 {

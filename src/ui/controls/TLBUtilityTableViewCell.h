@@ -124,6 +124,8 @@ public:
     std::optional<bool> gestureRecognizerShouldReceiveTouch(UIGestureRecognizer& recognizer, UITouch& touch) override;
 
 private:
+    // Scrolls to the state's offset and tells the delegate; nothing when the cell is in that state already.
+    void showState(long state, bool animated);
     void tablePanDidChange(long state);
     void layoutClipView();
     void setOffsetIfChanged(CGPoint offset);
