@@ -38,6 +38,13 @@ constexpr long long goodsRowSkuSheetViewTag = 1608101605;
 constexpr long long goodsRowSkuSheetTag = 1608121527;
 constexpr const char* goodsRowPreviousPage = "普通商品详情页";
 
+TLFPTGoodsDetailRowData goodsRowWithObject(Ref<NSObject> object)
+{
+    TLFPTGoodsDetailRowData data;
+    data.object = std::move(object);
+    return data;
+}
+
 enum GoodsRow : long {
     ActivityEntry = 0,
     GoodsInfo,
@@ -104,7 +111,7 @@ void TLFPTGoodsDetailController::updateInventoryData()
     auto info = inventory ? inventory->itemInfo : nullptr;
     auto setRow = [this](GoodsRow row, bool present, Ref<NSObject> object) {
         if (present)
-            mdicCellDatas[goodsRowName(row)] = TLFPTGoodsDetailRowData { .object = std::move(object) };
+            mdicCellDatas[goodsRowName(row)] = goodsRowWithObject(std::move(object));
         else
             mdicCellDatas.erase(goodsRowName(row));
     };
@@ -128,7 +135,7 @@ void TLFPTGoodsDetailController::updateInventoryData()
     auto subsidy = inventory && inventory->extras ? inventory->extras->subsidyInfo : nullptr;
     setRow(JieNeng, subsidy && subsidy->isBuTie == "Y", subsidy);
     if (inventory && !inventory->promList.empty())
-        mdicCellDatas[goodsRowName(PromEntrance)] = TLFPTGoodsDetailRowData { .proms = inventory->promList };
+        mdicCellDatas[goodsRowName(PromEntrance)] = TLFPTGoodsDetailRowData { .object = nullptr, .proms = inventory->promList, .products = {} };
     else
         mdicCellDatas.erase(goodsRowName(PromEntrance));
 
@@ -171,7 +178,7 @@ void TLFPTGoodsDetailController::updateProductShowData()
 {
     auto& product = modelPTGD->modelProduct;
     if (product && product->bbcShopInfo)
-        mdicCellDatas[goodsRowName(ShopInfo)] = TLFPTGoodsDetailRowData { .object = product->bbcShopInfo };
+        mdicCellDatas[goodsRowName(ShopInfo)] = goodsRowWithObject(product->bbcShopInfo);
     else
         mdicCellDatas.erase(goodsRowName(ShopInfo));
 }
@@ -180,7 +187,7 @@ void TLFPTGoodsDetailController::updateSmartBuyData(const Ref<TLMPTGDSmartBuyLis
 {
     modelSmartBuyList = list;
     if (list && !list->smartBuyList.empty())
-        mdicCellDatas[goodsRowName(CongMingGou)] = TLFPTGoodsDetailRowData { .object = list };
+        mdicCellDatas[goodsRowName(CongMingGou)] = goodsRowWithObject(list);
     else
         mdicCellDatas.erase(goodsRowName(CongMingGou));
     reloadGoodsTable();
@@ -189,7 +196,7 @@ void TLFPTGoodsDetailController::updateSmartBuyData(const Ref<TLMPTGDSmartBuyLis
 void TLFPTGoodsDetailController::updateHaiWaiGouShuiFeiData(const Ref<TLMPTGDHWGShuiFei>& tariff)
 {
     if (tariff && !tariff->sTariffDesc.empty())
-        mdicCellDatas[goodsRowName(ShuiFei)] = TLFPTGoodsDetailRowData { .object = tariff };
+        mdicCellDatas[goodsRowName(ShuiFei)] = goodsRowWithObject(tariff);
     else
         mdicCellDatas.erase(goodsRowName(ShuiFei));
     updateSongZhiData();
@@ -199,7 +206,7 @@ void TLFPTGoodsDetailController::updateTicketsData()
 {
     auto info = modelPTGD->modelInventory ? modelPTGD->modelInventory->itemInfo : nullptr;
     if (modelTicket && !modelTicket->tickets.empty() && !(info && info->istlp == "Y"))
-        mdicCellDatas[goodsRowName(GetTicket)] = TLFPTGoodsDetailRowData { .object = modelTicket };
+        mdicCellDatas[goodsRowName(GetTicket)] = goodsRowWithObject(modelTicket);
     else
         mdicCellDatas.erase(goodsRowName(GetTicket));
 }
@@ -220,16 +227,16 @@ void TLFPTGoodsDetailController::updateSongZhiData()
         data->strFreightUH = inventory->expressInfo->freightUH;
         data->strFreightLH = inventory->expressInfo->freightLH;
     }
-    mdicCellDatas[goodsRowName(SongZhi)] = TLFPTGoodsDetailRowData { .object = data };
+    mdicCellDatas[goodsRowName(SongZhi)] = goodsRowWithObject(data);
 }
 
 void TLFPTGoodsDetailController::updatePingJiaData(const Ref<TLMPTGDAppraise>& appraise)
 {
     modelAppraise = appraise;
-    mdicCellDatas[goodsRowName(NewestAppraise)] = TLFPTGoodsDetailRowData { .object = appraise };
-    mdicCellDatas[goodsRowName(PingJiaZiXun)] = TLFPTGoodsDetailRowData { .object = appraise };
+    mdicCellDatas[goodsRowName(NewestAppraise)] = goodsRowWithObject(appraise);
+    mdicCellDatas[goodsRowName(PingJiaZiXun)] = goodsRowWithObject(appraise);
     if (appraise && !appraise->showPictureList.empty())
-        mdicCellDatas[goodsRowName(ShowPicture)] = TLFPTGoodsDetailRowData { .object = appraise };
+        mdicCellDatas[goodsRowName(ShowPicture)] = goodsRowWithObject(appraise);
     else
         mdicCellDatas.erase(goodsRowName(ShowPicture));
 }
@@ -238,7 +245,7 @@ void TLFPTGoodsDetailController::updateCaiNiXiHuanDataWithArray(
     const std::vector<Ref<TLMBigDataProductInfo>>& products)
 {
     aryGuessLikeRow = products;
-    mdicCellDatas[goodsRowName(CaiNiXiHuan)] = TLFPTGoodsDetailRowData { .products = products };
+    mdicCellDatas[goodsRowName(CaiNiXiHuan)] = TLFPTGoodsDetailRowData { .object = nullptr, .proms = {}, .products = products };
     reloadGoodsTable();
 }
 

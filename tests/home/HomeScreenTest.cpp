@@ -104,8 +104,9 @@ TEST_F(HomeScreenTest, WithoutFloorsAFailureShowsTheWarningByReachabilityAndTheN
         EXPECT_FALSE(isLoadingShown());
         auto texts = UIDriver::visibleTexts(screen->superViewWarning);
         EXPECT_FALSE(texts.empty());
-        if (isConnected)
+        if (isConnected) {
             EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("网络连接失败，请检查网络设置")), 0);
+        }
     }
 
     reply(cmsPagePath, homePage(Json::array({ photoFloor("back") })));

@@ -448,8 +448,9 @@ TEST_F(ConsultationScreensTest, MyConsultationRowHeightAndStatus)
         cell->layoutIfNeeded();
         EXPECT_EQ(cell->labHuiFuType->text(), row.shown);
         EXPECT_EQ(cell->labAnswer->isHidden(), !row.answerShown);
-        if (std::string(row.questionTime).empty())
+        if (std::string(row.questionTime).empty()) {
             EXPECT_EQ(cell->labZiXunQuestionDate->frame().size.height, 0) << "the layout adds nothing for it";
+        }
         Json looked;
         cell->setLookGoods([&](const Json& question) { looked = question; });
         ASSERT_TRUE(UIDriver::tap(cell->labGoodsName->superview()->self<UIView>()).ok());

@@ -165,8 +165,9 @@ TEST_F(UpgradeTest, TheRatingPromptShowsTwicePerVersion)
         NSRunLoop::mainRunLoop().runOnce();
         bool isShown = !AlertPresenter::shared().visibleAlerts().empty();
         EXPECT_EQ(isShown, payment <= 2) << payment;
-        if (isShown)
+        if (isShown) {
             ASSERT_TRUE(AlertPresenter::shared().tapButton("稍后提醒"));
+        }
     }
     // Rating at once ends the prompts until the next install or update.
     TLPingFenLogic::resetPingFenLogin();
