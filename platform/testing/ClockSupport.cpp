@@ -45,6 +45,11 @@ bool waitForQuietNetwork(double quietSeconds, double timeoutSeconds, BackgroundW
         timeoutSeconds);
 }
 
+bool settleNetwork(double timeoutSeconds)
+{
+    return waitForQuietNetwork(0.05, timeoutSeconds, BackgroundWork::Awaited);
+}
+
 std::vector<std::string> entriesStartingWith(const std::vector<std::string>& log, std::string_view prefix)
 {
     std::vector<std::string> found;

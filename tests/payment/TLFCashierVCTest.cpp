@@ -118,7 +118,7 @@ protected:
     void waitForDesk(size_t count)
     {
         ASSERT_TRUE(waitForBodies(deskPath, count));
-        TestSupport::runUntil([] { return false; }, 0.3);
+        TestSupport::settleNetwork();
         settle();
     }
 
@@ -346,7 +346,7 @@ protected:
         navigation->pushViewController(page, false);
         settle();
         EXPECT_TRUE(waitForBodies(giftPath, 1));
-        TestSupport::runUntil([] { return false; }, 0.3);
+        TestSupport::settleNetwork();
         settle();
         return page;
     }

@@ -115,7 +115,7 @@ protected:
         page->prop27 = "填写订单";
         navigation->pushViewController(page, false);
         ASSERT_TRUE(TestSupport::runUntil([&] { return backEnd.requests().size() > before; }, 5));
-        TestSupport::runUntil([] { return false; }, 0.3);
+        TestSupport::settleNetwork();
         settle();
     }
 

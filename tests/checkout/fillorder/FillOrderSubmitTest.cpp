@@ -73,8 +73,7 @@ protected:
     {
         auto before = backEnd.requestCount();
         submit();
-        TestSupport::runUntil([&] { return backEnd.requestCount() > before; }, 1);
-        TestSupport::runUntil([] { return false; }, 0.3);
+        TestSupport::settleNetwork();
         settle();
         return backEnd.requestCount() > before ? bodies()[before] : Json();
     }
