@@ -371,6 +371,6 @@ TEST_F(FillOrderSubmitTest, ASuccessWithoutAnOrderIsAFailureAndASecondTapWaits)
     auto before = backEnd.requestCount();
     submit();
     submit();
-    TestSupport::runUntil([] { return false; }, 0.8);
+    TestSupport::settleNetwork();
     EXPECT_EQ(backEnd.requestCount(), before + 1);
 }
