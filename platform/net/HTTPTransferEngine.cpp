@@ -353,8 +353,8 @@ void HTTPTransferEngine::Impl::begin(StartCommand command)
     if (!url || !url->isHTTP()) {
         HTTPTransferResult result;
         result.error = Error { ErrorKind::InvalidInput, "Not an http or https URL.", 0 };
-        forget(command.id);
         deliverCompletion(command.delivery, std::move(result));
+        forget(command.id);
         return;
     }
     if (serveFromCache(command))
@@ -369,8 +369,8 @@ void HTTPTransferEngine::Impl::begin(StartCommand command)
     if (!active->easy) {
         HTTPTransferResult result;
         result.error = Error { ErrorKind::Transport, "The transfer could not be set up.", 0 };
-        forget(active->id);
         deliverCompletion(active->delivery, std::move(result));
+        forget(active->id);
         return;
     }
     configure(*active);
@@ -406,10 +406,10 @@ bool HTTPTransferEngine::Impl::serveFromCache(StartCommand& command)
     result.body = std::move(cached->data);
     result.bytesReceived = static_cast<long long>(result.body.size());
     result.isFromCache = true;
-    forget(command.id);
     deliverResponse(command.delivery, result.response);
     deliverBytes(command.delivery, result.bytesReceived);
     deliverCompletion(command.delivery, std::move(result));
+    forget(command.id);
     return true;
 }
 
@@ -610,8 +610,10 @@ void HTTPTransferEngine::Impl::finish(Active& active, std::optional<Error> error
         }
     }
     discard(active);
-    forget(active.id);
+    // The completion is on its queue before the transfer stops counting as active, so that whoever waits for no
+    // active transfers finds the completion already queued.
     deliverCompletion(active.delivery, std::move(result));
+    forget(active.id);
 }
 
 void HTTPTransferEngine::Impl::discard(Active& active)

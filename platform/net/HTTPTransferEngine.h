@@ -101,7 +101,8 @@ public:
     void setResolveTable(std::vector<HTTPResolveEntry> table);
     std::vector<HTTPResolveEntry> resolveTable() const;
 
-    // Transfers started and not yet completed or cancelled.
+    // Transfers started and not yet cancelled whose completion is not yet on its queue (a transfer counts until its
+    // completion has been queued, so none is lost between the two).
     size_t activeTransferCount() const;
 
     // Cancels every transfer, trusts the system's authorities again and empties the resolve table.

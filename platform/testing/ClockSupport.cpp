@@ -47,7 +47,9 @@ bool waitForQuietNetwork(double quietSeconds, double timeoutSeconds, BackgroundW
 
 bool settleNetwork(double timeoutSeconds)
 {
-    return waitForQuietNetwork(0.05, timeoutSeconds, BackgroundWork::Awaited);
+    // A transfer's completion is queued before it stops counting, so a few more turns of the loop after the last
+    // busy look run whatever it queued.
+    return waitForQuietNetwork(0.01, timeoutSeconds, BackgroundWork::Awaited);
 }
 
 std::vector<std::string> entriesStartingWith(const std::vector<std::string>& log, std::string_view prefix)
