@@ -245,6 +245,10 @@ struct HTTPTransferEngine::Impl {
     // The base authorities and the extra ones in one PEM text; empty without extra ones. Guarded by mutex.
     std::string trustedAuthoritiesPEM;
     std::vector<HTTPResolveEntry> resolveTable; // guarded by mutex
+    bool refusesNameLookups { false }; // guarded by mutex
+
+    // Under refusesNameLookups: the URL's host would go to the system's resolver.
+    bool needsRefusedLookup(const ParsedURL& url);
 
     void rebuildTrustedAuthoritiesLocked();
 
@@ -353,6 +357,13 @@ void HTTPTransferEngine::Impl::begin(StartCommand command)
     if (!url || !url->isHTTP()) {
         HTTPTransferResult result;
         result.error = Error { ErrorKind::InvalidInput, "Not an http or https URL.", 0 };
+        deliverCompletion(command.delivery, std::move(result));
+        forget(command.id);
+        return;
+    }
+    if (needsRefusedLookup(*url)) {
+        HTTPTransferResult result;
+        result.error = Error { ErrorKind::Transport, "Could not resolve the host.", 0 };
         deliverCompletion(command.delivery, std::move(result));
         forget(command.id);
         return;
@@ -637,6 +648,18 @@ void HTTPTransferEngine::Impl::discard(Active& active)
     }
 }
 
+bool HTTPTransferEngine::Impl::needsRefusedLookup(const ParsedURL& url)
+{
+    if (url.hostIsIPAddress() || url.host == "localhost")
+        return false;
+    std::lock_guard lock(mutex);
+    if (!refusesNameLookups)
+        return false;
+    return std::none_of(resolveTable.begin(), resolveTable.end(), [&](const HTTPResolveEntry& entry) {
+        return entry.port == url.port && Text::lowercase(entry.host) == url.host;
+    });
+}
+
 void HTTPTransferEngine::Impl::forget(TransferID id)
 {
     std::lock_guard lock(mutex);
@@ -825,6 +848,12 @@ size_t HTTPTransferEngine::activeTransferCount() const
 {
     std::lock_guard lock(_impl->mutex);
     return _impl->deliveries.size();
+}
+
+void HTTPTransferEngine::setRefusesNameLookupsForTesting(bool refuses)
+{
+    std::lock_guard lock(_impl->mutex);
+    _impl->refusesNameLookups = refuses;
 }
 
 void HTTPTransferEngine::resetForTesting()

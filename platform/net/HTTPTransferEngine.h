@@ -105,6 +105,11 @@ public:
     // completion has been queued, so none is lost between the two).
     size_t activeTransferCount() const;
 
+    // For tests, which must not reach past the machine: while set, a transfer to a host name that the resolve table
+    // does not map (other than "localhost") fails at once as unresolvable instead of asking the system's resolver,
+    // which may take seconds to answer. Off by default.
+    void setRefusesNameLookupsForTesting(bool refuses);
+
     // Cancels every transfer, trusts the system's authorities again and empties the resolve table.
     void resetForTesting();
 
