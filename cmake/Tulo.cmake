@@ -20,7 +20,10 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 option(TULO_UNITY "Compile the sources of each library and test program in batches" ON)
-set(TULO_UNITY_BATCH_BYTES 200000 CACHE STRING "Source bytes after which a unity batch is closed")
+# 400 kB batches compile in about a tenth less CPU time than 200 kB ones (fewer loads of the precompiled header,
+# fewer copies of the same inline code); the largest unit then peaks at about 1.5 GB of compiler memory. Not a
+# cached setting: every build folder, old or new, batches as the commit says, so clones share their ccache entries.
+set(TULO_UNITY_BATCH_BYTES 400000)
 
 set(TULO_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 if(TULO_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

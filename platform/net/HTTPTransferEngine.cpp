@@ -245,6 +245,10 @@ struct HTTPTransferEngine::Impl {
     // The base authorities and the extra ones in one PEM text; empty without extra ones. Guarded by mutex.
     std::string trustedAuthoritiesPEM;
     std::vector<HTTPResolveEntry> resolveTable; // guarded by mutex
+    bool refusesNameLookups { false }; // guarded by mutex
+
+    // Under refusesNameLookups: the URL's host would go to the system's resolver.
+    bool needsRefusedLookup(const ParsedURL& url);
 
     void rebuildTrustedAuthoritiesLocked();
 
@@ -353,8 +357,15 @@ void HTTPTransferEngine::Impl::begin(StartCommand command)
     if (!url || !url->isHTTP()) {
         HTTPTransferResult result;
         result.error = Error { ErrorKind::InvalidInput, "Not an http or https URL.", 0 };
-        forget(command.id);
         deliverCompletion(command.delivery, std::move(result));
+        forget(command.id);
+        return;
+    }
+    if (needsRefusedLookup(*url)) {
+        HTTPTransferResult result;
+        result.error = Error { ErrorKind::Transport, "Could not resolve the host.", 0 };
+        deliverCompletion(command.delivery, std::move(result));
+        forget(command.id);
         return;
     }
     if (serveFromCache(command))
@@ -369,8 +380,8 @@ void HTTPTransferEngine::Impl::begin(StartCommand command)
     if (!active->easy) {
         HTTPTransferResult result;
         result.error = Error { ErrorKind::Transport, "The transfer could not be set up.", 0 };
-        forget(active->id);
         deliverCompletion(active->delivery, std::move(result));
+        forget(active->id);
         return;
     }
     configure(*active);
@@ -406,10 +417,10 @@ bool HTTPTransferEngine::Impl::serveFromCache(StartCommand& command)
     result.body = std::move(cached->data);
     result.bytesReceived = static_cast<long long>(result.body.size());
     result.isFromCache = true;
-    forget(command.id);
     deliverResponse(command.delivery, result.response);
     deliverBytes(command.delivery, result.bytesReceived);
     deliverCompletion(command.delivery, std::move(result));
+    forget(command.id);
     return true;
 }
 
@@ -610,8 +621,10 @@ void HTTPTransferEngine::Impl::finish(Active& active, std::optional<Error> error
         }
     }
     discard(active);
-    forget(active.id);
+    // The completion is on its queue before the transfer stops counting as active, so that whoever waits for no
+    // active transfers finds the completion already queued.
     deliverCompletion(active.delivery, std::move(result));
+    forget(active.id);
 }
 
 void HTTPTransferEngine::Impl::discard(Active& active)
@@ -633,6 +646,18 @@ void HTTPTransferEngine::Impl::discard(Active& active)
         curl_slist_free_all(active.connectTo);
         active.connectTo = nullptr;
     }
+}
+
+bool HTTPTransferEngine::Impl::needsRefusedLookup(const ParsedURL& url)
+{
+    if (url.hostIsIPAddress() || url.host == "localhost")
+        return false;
+    std::lock_guard lock(mutex);
+    if (!refusesNameLookups)
+        return false;
+    return std::none_of(resolveTable.begin(), resolveTable.end(), [&](const HTTPResolveEntry& entry) {
+        return entry.port == url.port && Text::lowercase(entry.host) == url.host;
+    });
 }
 
 void HTTPTransferEngine::Impl::forget(TransferID id)
@@ -823,6 +848,12 @@ size_t HTTPTransferEngine::activeTransferCount() const
 {
     std::lock_guard lock(_impl->mutex);
     return _impl->deliveries.size();
+}
+
+void HTTPTransferEngine::setRefusesNameLookupsForTesting(bool refuses)
+{
+    std::lock_guard lock(_impl->mutex);
+    _impl->refusesNameLookups = refuses;
 }
 
 void HTTPTransferEngine::resetForTesting()

@@ -101,8 +101,14 @@ public:
     void setResolveTable(std::vector<HTTPResolveEntry> table);
     std::vector<HTTPResolveEntry> resolveTable() const;
 
-    // Transfers started and not yet completed or cancelled.
+    // Transfers started and not yet cancelled whose completion is not yet on its queue (a transfer counts until its
+    // completion has been queued, so none is lost between the two).
     size_t activeTransferCount() const;
+
+    // For tests, which must not reach past the machine: while set, a transfer to a host name that the resolve table
+    // does not map (other than "localhost") fails at once as unresolvable instead of asking the system's resolver,
+    // which may take seconds to answer. Off by default.
+    void setRefusesNameLookupsForTesting(bool refuses);
 
     // Cancels every transfer, trusts the system's authorities again and empties the resolve table.
     void resetForTesting();

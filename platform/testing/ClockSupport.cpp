@@ -45,6 +45,13 @@ bool waitForQuietNetwork(double quietSeconds, double timeoutSeconds, BackgroundW
         timeoutSeconds);
 }
 
+bool settleNetwork(double timeoutSeconds)
+{
+    // A transfer's completion is queued before it stops counting, so a few more turns of the loop after the last
+    // busy look run whatever it queued.
+    return waitForQuietNetwork(0.01, timeoutSeconds, BackgroundWork::Awaited);
+}
+
 std::vector<std::string> entriesStartingWith(const std::vector<std::string>& log, std::string_view prefix)
 {
     std::vector<std::string> found;

@@ -4,6 +4,7 @@
 #include "platform/net/HTTPHeaders.h"
 
 #include <arpa/inet.h>
+#include <sys/socket.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
@@ -428,8 +429,16 @@ bool FakeBackEnd::start()
     server.Patch(".*", serve);
     server.Delete(".*", serve);
     server.Options(".*", serve);
+    // The library listens with a backlog of 5: a burst of connections from a test overflows it, and the kernel then
+    // drops their opening packets, which the client sends again only a second or more later. The socket is taken
+    // as it is made and given a full backlog once the library listens (listening again only changes the backlog).
+    int listeningSocket = -1;
+    server.set_socket_options([&listeningSocket](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listeningSocket = socket;
+    });
     _impl->port = server.bind_to_any_port("127.0.0.1");
-    if (_impl->port <= 0) {
+    if (_impl->port <= 0 || listeningSocket < 0 || ::listen(listeningSocket, SOMAXCONN) != 0) {
         _impl->server.reset();
         return false;
     }

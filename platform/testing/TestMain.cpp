@@ -30,6 +30,8 @@ class PerTestEnvironment final : public testing::EmptyTestEventListener {
         NSLocale::resetForTesting();
         NSTimeZone::resetForTesting();
         HTTPTransferEngine::shared().resetForTesting();
+        // A test reaches its loopback servers by the resolve table; any other name fails at once instead of going out.
+        HTTPTransferEngine::shared().setRefusesNameLookupsForTesting(true);
         NSHTTPCookieStorage::resetForTesting();
         NSURLCache::resetForTesting();
         UIViewController::dropTransitionsInFlight();

@@ -31,6 +31,11 @@ bool runUntil(std::function<bool()> predicate, double timeoutSeconds = 5);
 enum class BackgroundWork { Ignored, Awaited };
 bool waitForQuietNetwork(
     double quietSeconds = 0.2, double timeoutSeconds = 10, BackgroundWork background = BackgroundWork::Ignored);
+// Turns the main run loop until neither a transfer nor a background block has run for a short while (true), so
+// whatever was sent has had its reply handled and whatever was not sent by now was not sent; false after
+// `timeoutSeconds`. A transfer counts from its start until its completion is on the main queue and a block from its
+// posting, so the quiet spell only has to give the loop a few turns, not a guess at how long replies take.
+bool settleNetwork(double timeoutSeconds = 10);
 
 // The entries of a recording log that start with the prefix, in order.
 std::vector<std::string> entriesStartingWith(const std::vector<std::string>& log, std::string_view prefix);

@@ -57,7 +57,7 @@ inline bool hasToast(const Ref<UIView>& root, const std::string& text)
 // Lets queued blocks and replies already in reach run.
 inline void settle()
 {
-    TestSupport::runUntil([] { return false; }, 0.3);
+    TestSupport::settleNetwork();
 }
 
 inline Json bodyOf(const RecordedRequest& request)

@@ -248,8 +248,8 @@ TEST_F(RegistrationFlowTest, ALateReplyToAGoneCodeStepDoesNothing)
     step = nullptr;
     UIViewController::finishTransitionsInFlight();
     EXPECT_TRUE(weakStep.expired());
+    // The late reply, if its transfer is still waiting for it, comes and goes.
     AccountScreens::settle();
-    TestSupport::runUntil([] { return false; }, 0.6);
     EXPECT_EQ(top(), sheet);
 }
 

@@ -130,7 +130,7 @@ protected:
     // Lets the reply reach the sheet.
     static void settle()
     {
-        TestSupport::runUntil([] { return false; }, 0.3);
+        TestSupport::settleNetwork();
     }
 
     AccountBackEnd backEnd;

@@ -128,8 +128,8 @@ TEST_F(TLRAutoLoginTest, AReplyAfterFiveSecondsHasAlreadyFailedIt)
     EXPECT_TRUE(heard.empty());
     Clock::advance(0.2);
     ASSERT_TRUE(waitFor([&] { return !heard.empty(); }));
-    // Let the late reply come and go.
-    TestSupport::runUntil([] { return false; }, 2);
+    // Let the late reply come and go, if the transfer is still waiting for it.
+    TestSupport::settleNetwork();
 
     EXPECT_EQ(heard, std::vector<std::string> { "failure" });
     auto flags = TLFBaseUserInfo::shared();

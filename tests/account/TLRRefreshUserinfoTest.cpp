@@ -41,7 +41,7 @@ TEST_F(TLRRefreshUserinfoTest, ProfileAThenProfileBAreMergedAndOneSuccessIsHeard
     // A second call while the refresh runs is ignored.
     start();
     ASSERT_TRUE(waitFor([&] { return !heard.empty(); }));
-    TestSupport::runUntil([] { return false; }, 0.2);
+    TestSupport::settleNetwork();
 
     EXPECT_EQ(heard, std::vector<std::string> { "success" });
     EXPECT_EQ(backEnd.requestsTo(profileAPath).size(), 1u);
@@ -81,7 +81,7 @@ TEST_F(TLRRefreshUserinfoTest, NothingIsAskedWithoutAUserAndAnExpiredSessionIsHe
         FakeReply { .body = R"({"isSuccess":"N","isSessionExpired":"Y","failReason":"登录超时"})" });
     start();
     ASSERT_TRUE(waitFor([&] { return refresh->reqUserinfoA == nullptr; }));
-    TestSupport::runUntil([] { return false; }, 0.2);
+    TestSupport::settleNetwork();
     EXPECT_TRUE(heard.empty());
     EXPECT_TRUE(backEnd.requestsTo(profileBPath).empty());
 }

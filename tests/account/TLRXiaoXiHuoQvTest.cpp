@@ -86,7 +86,7 @@ TEST_F(TLRXiaoXiHuoQvTest, NothingIsAskedWhileLoggedOutOrWhileACheckWaits)
     start();
     start();
     ASSERT_TRUE(waitFor([&] { return !heard.empty(); }));
-    TestSupport::waitForQuietNetwork();
+    TestSupport::settleNetwork();
     EXPECT_EQ(backEnd.requestsTo(messageSummaryPath).size(), 1u);
     EXPECT_EQ(heard, std::vector<std::string> { "success new" });
 }

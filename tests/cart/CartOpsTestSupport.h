@@ -95,10 +95,9 @@ protected:
     // Lets every send, queued change and main-queue block run, and the queue forget its finished changes.
     void settle()
     {
-        TestSupport::waitForQuietNetwork(0.2, 10, TestSupport::BackgroundWork::Awaited);
-        TestSupport::runUntil([] { return false; }, 0.1);
+        TestSupport::settleNetwork();
         Clock::advance(0.2);
-        TestSupport::runUntil([] { return false; }, 0.05);
+        TestSupport::settleNetwork();
     }
 
     void logIn() { TLFUserInfo::shared()->baseInfo->isLogined = true; }

@@ -124,7 +124,7 @@ void CartScreenTest::drain(double seconds)
 void CartScreenTest::settle()
 {
     for (int round = 0; round < 3; ++round) {
-        TestSupport::waitForQuietNetwork(0.1, 5, TestSupport::BackgroundWork::Awaited);
+        TestSupport::settleNetwork(5);
         drain(0.5);
     }
     backEnd.clearRequests();

@@ -141,7 +141,7 @@ protected:
     void quiet()
     {
         for (int round = 0; round < 3; ++round) {
-            TestSupport::waitForQuietNetwork(0.1, 5, TestSupport::BackgroundWork::Awaited);
+            TestSupport::settleNetwork(5);
             drain(0.5);
         }
     }

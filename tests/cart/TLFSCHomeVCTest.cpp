@@ -446,7 +446,7 @@ namespace {
 TEST_F(CartScreen, EmptyCartPromotionIsAskedOncePerPushedCartAndEachTimeByTheTabCart)
 {
     auto promotionsAsked = [&] {
-        TestSupport::waitForQuietNetwork(0.1, 5, TestSupport::BackgroundWork::Awaited);
+        TestSupport::settleNetwork(5);
         drain(0.5);
         std::size_t count = 0;
         for (const auto& request : backEnd.requests())

@@ -85,7 +85,7 @@ protected:
     void waitForRequests(size_t count)
     {
         EXPECT_TRUE(TestSupport::runUntil([&] { return backEnd.requests().size() >= count; }));
-        TestSupport::runUntil([] { return false; }, 0.2);
+        TestSupport::settleNetwork();
         settle();
     }
 

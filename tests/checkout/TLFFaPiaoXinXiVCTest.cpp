@@ -97,7 +97,7 @@ protected:
     {
         auto before = backEnd.requests().size();
         screen.submitOrderBtnClick(*TLBButton::getWithFrame(CGRectZero));
-        TestSupport::runUntil([&] { return backEnd.requests().size() > before; }, 1);
+        TestSupport::settleNetwork();
         auto sent = bodies();
         return sent.size() > before ? sent.back() : Json();
     }

@@ -78,7 +78,7 @@ protected:
     void waitForRequests(size_t count)
     {
         EXPECT_TRUE(TestSupport::runUntil([&] { return backEnd.requests().size() >= count; }, 3));
-        TestSupport::runUntil([] { return false; }, 0.1);
+        TestSupport::settleNetwork();
     }
 };
 
@@ -107,7 +107,7 @@ TEST_F(TLFPeiSongFangShiVCTest, EveryRequestCarriesTheBusinessTypeAsANumberAndOn
     RecordingAnalyticsKit::shared().resetForTesting();
     screen->req_orderShippingInfo_URL();
     screen->req_orderShippingInfo_URL();
-    TestSupport::runUntil([] { return false; }, 1.2);
+    TestSupport::settleNetwork();
     EXPECT_EQ(pageViews(), (std::vector<std::string> { "购物流程:抢购:填写订单:配送方式" }));
 }
 
@@ -213,7 +213,7 @@ TEST_F(TLFPeiSongFangShiVCTest, TheRemarkIsMeasuredWithoutItsEdgeBlanksBeforeAny
             EXPECT_EQ(bodies().at(0)["shippingGroups"][1]["comments"], entry.remark);
         } else {
             EXPECT_TRUE(TestSupport::runUntil([&] { return shows("订单备注不能超过15个字"); }, 3));
-            TestSupport::runUntil([] { return false; }, 0.2);
+            TestSupport::settleNetwork();
             EXPECT_TRUE(backEnd.requests().empty());
             EXPECT_EQ(navigation->topViewController(), screen);
         }
@@ -510,7 +510,7 @@ TEST_F(TLFPeiSongFangShiVCTest, BackSavesNothingAndReturningFromTheGoodsListRelo
 
     ASSERT_TRUE(press(screen, SBNavigationBarView::leftButtonTag));
     EXPECT_TRUE(TestSupport::runUntil([&] { return navigation->topViewController() == opener; }, 3));
-    TestSupport::runUntil([] { return false; }, 0.2);
+    TestSupport::settleNetwork();
     EXPECT_EQ(paths(), std::vector<std::string>(2, "/mobile/order/checkout/orderShippingInfo.jsp"));
 }
 

@@ -86,7 +86,7 @@ protected:
     {
         auto before = backEnd.requests().size();
         screen.submitOrderBtnClick(*TLBButton::getWithFrame(CGRectZero));
-        TestSupport::runUntil([&] { return backEnd.requests().size() > before; }, 1);
+        TestSupport::settleNetwork();
         auto sent = bodies();
         return sent.size() > before ? sent.back() : Json();
     }
@@ -287,7 +287,7 @@ TEST_F(TLFZhiFuFangShiVCTest, TheShopIsChosenThroughTheChooserWithAPositionOrThr
         [&] { return dynamicCast<TLSendToCityVC>(navigation->topViewController()) != nullptr; }, 3));
     auto picker = dynamicCast<TLSendToCityVC>(navigation->topViewController());
     // The chooser's and the picker's own requests may still be on their way: only what follows counts.
-    ASSERT_TRUE(TestSupport::waitForQuietNetwork());
+    ASSERT_TRUE(TestSupport::settleNetwork());
     backEnd.clearRequests();
     screen->subFilterFinishWithObject(picker, "");
     screen->subFilterFinishWithObject(picker, ""); // Ignored while the stores are asked for.
@@ -304,7 +304,7 @@ TEST_F(TLFZhiFuFangShiVCTest, TheShopIsChosenThroughTheChooserWithAPositionOrThr
     TLBTool::setNSUserDefaultsValue(partial, "areaInfo");
     backEnd.clearRequests();
     screen->subFilterFinishWithObject(picker, "");
-    TestSupport::runUntil([] { return false; }, 0.2);
+    TestSupport::settleNetwork();
     EXPECT_TRUE(storeListsByArea().empty());
 }
 

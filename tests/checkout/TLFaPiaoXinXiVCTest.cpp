@@ -67,7 +67,7 @@ protected:
     {
         auto before = backEnd.requests().size();
         screen.btnBackClick(*TLBButton::getWithFrame(CGRectZero));
-        TestSupport::runUntil([&] { return backEnd.requests().size() > before; }, 1);
+        TestSupport::settleNetwork();
         auto sent = bodies();
         return sent.size() > before ? sent.back() : Json();
     }

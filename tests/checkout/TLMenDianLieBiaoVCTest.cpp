@@ -73,7 +73,7 @@ TEST_F(TLMenDianLieBiaoVCTest, AFailedSaveStaysAndBackLeavesTheStoredName)
     auto screen = chooser(3);
     tapRow(*screen, 1);
     EXPECT_TRUE(TestSupport::runUntil([&] { return backEnd.requests().size() == 1; }, 3));
-    TestSupport::runUntil([] { return false; }, 0.2);
+    TestSupport::settleNetwork();
     EXPECT_EQ(navigation->topViewController(), screen);
     EXPECT_EQ(stored("storeName"), "原门店");
 

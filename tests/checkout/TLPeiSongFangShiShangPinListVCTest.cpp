@@ -195,7 +195,7 @@ TEST_F(TLPeiSongFangShiShangPinListVCTest, TheQueryAsksByKindAndAnswersOnTheMain
         requests.push_back(TLFShopCartQueryRequest::getRequestWithFromType(
             fromType, fromType == 1, [&] { threads.push_back(std::this_thread::get_id()); }));
     EXPECT_TRUE(TestSupport::runUntil([&] { return threads.size() == 3; }, 3));
-    TestSupport::runUntil([] { return false; }, 0.2);
+    TestSupport::settleNetwork();
     auto sent = paths();
     std::sort(sent.begin(), sent.end());
     EXPECT_EQ(sent,
@@ -242,7 +242,7 @@ TEST_F(TLPeiSongFangShiShangPinListVCTest, PresaleModeQueriesItsGoodsAndScrollsT
         again->shopCartInfoList = shops;
         push(again);
         EXPECT_TRUE(TestSupport::runUntil([&] { return backEnd.requests().size() == 1; }, 3));
-        TestSupport::runUntil([] { return false; }, 0.3);
+        TestSupport::settleNetwork();
         EXPECT_EQ(again->shopCartInfoList, shops);
         std::vector<Json> expected { Json { { "shippingId", "G3PP" } } };
         EXPECT_EQ(bodies(), expected);

@@ -54,7 +54,7 @@ protected:
     {
         backEnd.clearRequests();
         press(screen, SBNavigationBarView::leftButtonTag);
-        TestSupport::runUntil([&] { return !backEnd.requests().empty(); }, 0.5);
+        TestSupport::settleNetwork();
         if (backEnd.requests().empty())
             return std::nullopt;
         return bodies().at(0)["shippingGroups"];

@@ -164,7 +164,7 @@ TEST_F(TLStoreViewControllerTest, OnlyTheLatestSearchIsAppliedAndTapsActOnTheRow
     navigation->popViewControllerAnimated(false);
 
     settle(*screen);
-    TestSupport::runUntil([] { return false; }, 0.6);
+    TestSupport::settleNetwork();
     EXPECT_EQ(rows(*screen, 0), (Names { "bj市" }));
     std::vector<std::string> keywords;
     for (auto& body : bodies()) {

@@ -246,7 +246,7 @@ TEST_F(OlderOrderListTest, ALoggedOutUserIsAskedFirstAndTheLoginLoadsTheFirstPag
     pages({ { 1, pagedReply({ pagedOrder("1") }, 1) } });
     auto screen = std::make_shared<TLOrderListAllVC>();
     push(screen);
-    TestSupport::runUntil([] { return false; }, 0.2);
+    TestSupport::settleNetwork();
     EXPECT_EQ(backEnd.requestCount(), 0u);
     TLFBaseUserInfo::shared()->isLogined = true;
     ClassRegistry::shared().performOn(*screen, "tldOp_loginSuccessAndWillDismiss", {});

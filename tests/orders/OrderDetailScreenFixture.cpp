@@ -167,9 +167,9 @@ Ref<TLFDingDanXiangQingVC> OrderDetailScreenFixture::open(const std::string& ord
 
 void OrderDetailScreenFixture::settle(size_t requests)
 {
-    TestSupport::runUntil([&] { return backEnd.requestCount() >= requests; });
-    TestSupport::waitForQuietNetwork(0.2, 10, TestSupport::BackgroundWork::Awaited);
-    TestSupport::runUntil([] { return false; }, 0.1);
+    // A send counts as network work from the moment it is made, so a settled network has had every request the
+    // action made; an action that sends fewer than `requests` is not waited out.
+    TestSupport::settleNetwork();
     window->layoutIfNeeded();
 }
 

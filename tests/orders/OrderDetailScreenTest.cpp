@@ -394,7 +394,7 @@ TEST_F(OrderDetailScreenTest, ASecondCancelIsRefusedForGoodAndPayIsRefusedAfterA
     AlertPresenter::shared().resetForTesting();
     again->liJiZhiFu();
     EXPECT_EQ(alertMessage(), "您已提交过取消申请,订单正在等待取消");
-    TestSupport::runUntil([] { return false; }, 0.2);
+    TestSupport::settleNetwork();
     EXPECT_EQ(bodies("/mobile/order/orderprocessing/cancelOrder.jsp").size(), 1u);
 }
 

@@ -83,8 +83,7 @@ protected:
     void settleRequests(size_t requests)
     {
         EXPECT_TRUE(TestSupport::runUntil([&] { return backEnd.requestCount() >= requests; }));
-        TestSupport::waitForQuietNetwork(0.2, 10, TestSupport::BackgroundWork::Awaited);
-        TestSupport::runUntil([] { return false; }, 0.1);
+        TestSupport::settleNetwork();
     }
 
     // The table row's cell, brought on screen first: a table builds only its visible rows.

@@ -142,7 +142,7 @@ TEST_F(RecycleBinTest, RestoreAndDeleteForeverByOrderAndByPackage)
     ASSERT_TRUE(screen->alertDeleteForever);
     EXPECT_TRUE(UIDriver::findByText(screen->alertDeleteForever, "您确写要永久删除该订单吗？"));
     screen->customAlertViewClickedButtonAtIndex(*screen->alertDeleteForever, 0);
-    TestSupport::runUntil([] { return false; }, 0.2);
+    TestSupport::settleNetwork();
     EXPECT_EQ(backEnd.requestCount(), requests);
     EXPECT_EQ(screen->orderId + "/" + screen->shipId, "1/1-1");
     screen->customAlertViewClickedButtonAtIndex(*screen->alertDeleteForever, 1);

@@ -117,7 +117,7 @@ protected:
 
     void settle()
     {
-        TestSupport::waitForQuietNetwork(0.05, 5);
+        TestSupport::settleNetwork(5);
         for (int turn = 0; turn < 3; ++turn)
             NSRunLoop::mainRunLoop().runOnce();
         UIViewController::finishTransitionsInFlight();

@@ -28,7 +28,7 @@ protected:
 
     void TearDown() override
     {
-        TestSupport::waitForQuietNetwork();
+        TestSupport::settleNetwork();
         backEnd.stop();
         TLFPayManager::resetForTesting();
         unsetenv("TULO_MOBILE_HOST");

@@ -97,7 +97,7 @@ TEST_F(PaymentClaimsTest, AClaimIsReportedAndLoggedButPaysNothing)
         openReturnURL(std::string(row.bankCode) == "UNIONPAY" ? UPPaymentControl::defaultControl()->paymentReturnURL()
                                                               : AlipaySDK::defaultService()->paymentReturnURL());
         settle();
-        TestSupport::waitForQuietNetwork(0.2, 5, TestSupport::BackgroundWork::Awaited);
+        TestSupport::settleNetwork(5);
         EXPECT_EQ(takeHeard(), row.heard);
         EXPECT_EQ(sentSince(mark), row.sent);
         EXPECT_EQ(TestSnapshots::sandboxSnapshot(), files) << "a claim writes nothing of its own";

@@ -118,7 +118,7 @@ protected:
     void waitForDesk(size_t count)
     {
         ASSERT_TRUE(waitForBodies(deskPath, count));
-        TestSupport::runUntil([] { return false; }, 0.3);
+        TestSupport::settleNetwork();
         settle();
     }
 
@@ -346,7 +346,7 @@ protected:
         navigation->pushViewController(page, false);
         settle();
         EXPECT_TRUE(waitForBodies(giftPath, 1));
-        TestSupport::runUntil([] { return false; }, 0.3);
+        TestSupport::settleNetwork();
         settle();
         return page;
     }
@@ -366,7 +366,7 @@ TEST_F(TLSYTSongLiWuPaySucVCTest, AFailCodeShowsTheNoNetworkViewUntilAReloadBrin
                                 .dump() });
     ASSERT_TRUE(UIDriver::tapText(window, "重新加载"));
     ASSERT_TRUE(waitForBodies(giftPath, 2));
-    TestSupport::runUntil([] { return false; }, 0.3);
+    TestSupport::settleNetwork();
     settle();
     EXPECT_FALSE(page->superViewWarning);
     EXPECT_TRUE(shows("您已成功购买礼物！"));
@@ -404,12 +404,12 @@ TEST_F(TLFCashierVCTest, ASuccessAnswerRecordsNothingOnTheDevice)
 {
     open(onlineDesk());
     payWithFirstRow();
-    ASSERT_TRUE(TestSupport::waitForQuietNetwork());
+    ASSERT_TRUE(TestSupport::settleNetwork());
     auto before = TestSnapshots::sandboxSnapshot();
     auto sentBefore = backEnd.requestCount();
 
     report(Json::object());
-    ASSERT_TRUE(TestSupport::waitForQuietNetwork(0.2, 10, TestSupport::BackgroundWork::Awaited));
+    ASSERT_TRUE(TestSupport::settleNetwork());
     EXPECT_EQ(TestSnapshots::sandboxSnapshot(), before);
     std::vector<std::string> sent;
     auto requests = backEnd.requests();

@@ -29,7 +29,7 @@ protected:
 
     void TearDown() override
     {
-        TestSupport::waitForQuietNetwork();
+        TestSupport::settleNetwork();
         AlertPresenter::shared().resetForTesting();
         PaymentBackEndTest::TearDown();
     }

@@ -115,7 +115,7 @@ protected:
         page->prop27 = "填写订单";
         navigation->pushViewController(page, false);
         ASSERT_TRUE(TestSupport::runUntil([&] { return backEnd.requests().size() > before; }, 5));
-        TestSupport::runUntil([] { return false; }, 0.3);
+        TestSupport::settleNetwork();
         settle();
     }
 
@@ -235,7 +235,7 @@ TEST_F(TLSYTOrderSuccessVC1503Test, AnUnusableReplyShowsTheNoNetworkViewAndStill
     backEnd.route("POST", orderSuccessPath, FakeReply { .body = onlineReply().dump() });
     ASSERT_TRUE(UIDriver::tapText(window, "重新加载"));
     ASSERT_TRUE(waitForBodies(orderSuccessPath, 2));
-    TestSupport::runUntil([] { return false; }, 0.3);
+    TestSupport::settleNetwork();
     settle();
     EXPECT_FALSE(page->superViewWarning);
     EXPECT_TRUE(shows("支付宝"));

@@ -22,7 +22,7 @@ TULO_REGISTER_CLASS(TLCSCCouDanBottomView)
 namespace {
 
 constexpr double couDanBottomButtonWidth = 100;
-constexpr double couDanBottomHeight = 46;
+constexpr double couDanBottomViewHeight = 46;
 
 Ref<UIView> couDanHiddenFlag(UIView& parent)
 {
@@ -154,7 +154,7 @@ Ref<TLCSCCouDanBottomView> TLCSCCouDanBottomView::couDanBottomViewWithFrame(cons
     bar->addSubview(bottom);
     bar->labDescBottom = bottom;
     auto button = TLBButton::getWithFrame(
-        CGRectMake(width - couDanBottomButtonWidth, 0, couDanBottomButtonWidth, couDanBottomHeight),
+        CGRectMake(width - couDanBottomButtonWidth, 0, couDanBottomButtonWidth, couDanBottomViewHeight),
         { bar, &TLCSCCouDanBottomView::btnClickSC });
     button->setTitle("去购物车", UIControlState::Normal);
     button->titleLabel()->setFont(UIFont::systemFontOfSize(15));

@@ -34,7 +34,7 @@ namespace {
 
 // Points: the text stays on one line below this width; longer texts wrap at it in a box this much wider.
 constexpr double maximumLineWidth = 180;
-constexpr double textPadding = 10;
+constexpr double toastTextPadding = 10;
 // Points of the bar above a screen's content, which a toast never covers more of.
 constexpr double toastBarHeight = 64;
 // Seconds of the fades.
@@ -62,16 +62,16 @@ void TLToast::initWithView(const Ref<UIView>& view, const std::string& text, flo
     double boxWidth;
     double boxHeight;
     if (textWidth < maximumLineWidth) {
-        boxWidth = ceilPoint(textWidth) + 2 * textPadding;
-        boxHeight = ceilPoint(textHeight) + 2 * textPadding;
+        boxWidth = ceilPoint(textWidth) + 2 * toastTextPadding;
+        boxHeight = ceilPoint(textHeight) + 2 * toastTextPadding;
     } else {
-        boxWidth = maximumLineWidth + 2 * textPadding;
+        boxWidth = maximumLineWidth + 2 * toastTextPadding;
         double wrapped = TextMetrics::sizeWithFont(text, font,
             CGSizeMake(maximumLineWidth, std::numeric_limits<double>::max()), NSLineBreakMode::ByCharWrapping)
                              .height;
         // A text too long for the screen is cut off at the box's edge.
-        boxHeight = wrapped < screenHeight - toastBarHeight - 2 * textPadding
-            ? ceilPoint(wrapped) + 2 * textPadding
+        boxHeight = wrapped < screenHeight - toastBarHeight - 2 * toastTextPadding
+            ? ceilPoint(wrapped) + 2 * toastTextPadding
             : std::trunc(screenHeight - toastBarHeight);
     }
 
@@ -84,7 +84,7 @@ void TLToast::initWithView(const Ref<UIView>& view, const std::string& text, flo
 
     textLable = std::make_shared<UILabel>();
     textLable->initWithFrame(
-        CGRectMake(textPadding, textPadding, boxWidth - 2 * textPadding, boxHeight - 2 * textPadding));
+        CGRectMake(toastTextPadding, toastTextPadding, boxWidth - 2 * toastTextPadding, boxHeight - 2 * toastTextPadding));
     textLable->setBackgroundColor(UIColor::clearColor());
     textLable->setFont(font);
     textLable->setTextColor(UIColor::whiteColor());

@@ -107,7 +107,7 @@ TEST_F(FillOrderScreenTest, TheSmsCountdownRunsOnTheClockAndStopsWithTheDialog)
     screen->mobileCheckCodeBtnClick(*aidSender());
     screen->mobileCheckCodeBtnClick(*aidSender());
     waitForRequests(before + 1);
-    TestSupport::runUntil([] { return false; }, 0.3);
+    TestSupport::settleNetwork();
     EXPECT_EQ(backEnd.requestCount(), before + 1);
     EXPECT_EQ(lastBody(), (Json { { "opType", "1" } }));
     EXPECT_EQ(screen->labCountdown->attributedText()->string(), "120秒重新获取");
@@ -180,7 +180,7 @@ TEST_F(FillOrderScreenTest, TheWalletTickDependsOnItsFlags)
         open(detail);
         auto before = backEnd.requestCount();
         screen->useWenQianDaiClick(*aidSender());
-        TestSupport::runUntil([] { return false; }, 0.3);
+        TestSupport::settleNetwork();
         settle();
         EXPECT_FALSE(screen->alertSMS);
         if (entry.path) {
@@ -221,7 +221,7 @@ TEST_F(FillOrderScreenTest, OnlinePointsApplyAndTheirRulesAreFetchedOnce)
     settle(1);
     before = backEnd.requestCount();
     screen->checkBeanInfo(*aidSender());
-    TestSupport::runUntil([] { return false; }, 0.3);
+    TestSupport::settleNetwork();
     EXPECT_EQ(backEnd.requestCount(), before);
     settle();
     EXPECT_TRUE(shows("闪星使用规则"));

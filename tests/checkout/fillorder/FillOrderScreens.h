@@ -193,7 +193,7 @@ protected:
     void waitForRequests(size_t count)
     {
         EXPECT_TRUE(backEnd.waitForRequests(count, 5));
-        TestSupport::runUntil([] { return false; }, 0.3);
+        TestSupport::settleNetwork();
         settle();
     }
 

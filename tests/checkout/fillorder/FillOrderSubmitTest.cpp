@@ -73,8 +73,7 @@ protected:
     {
         auto before = backEnd.requestCount();
         submit();
-        TestSupport::runUntil([&] { return backEnd.requestCount() > before; }, 1);
-        TestSupport::runUntil([] { return false; }, 0.3);
+        TestSupport::settleNetwork();
         settle();
         return backEnd.requestCount() > before ? bodies()[before] : Json();
     }
@@ -372,6 +371,6 @@ TEST_F(FillOrderSubmitTest, ASuccessWithoutAnOrderIsAFailureAndASecondTapWaits)
     auto before = backEnd.requestCount();
     submit();
     submit();
-    TestSupport::runUntil([] { return false; }, 0.8);
+    TestSupport::settleNetwork();
     EXPECT_EQ(backEnd.requestCount(), before + 1);
 }

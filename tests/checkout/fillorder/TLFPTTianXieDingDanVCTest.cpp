@@ -168,7 +168,7 @@ TEST_F(FillOrderScreenTest, WithoutNetworkNothingIsSentUntilTheRefresh)
     reply("/order/checkoutV2/mobileCheckoutDetailV2.jsp", fillOrderDetail());
     screen = std::make_shared<TLFPTTianXieDingDanVC>();
     navigation->pushViewController(screen, false);
-    TestSupport::runUntil([] { return false; }, 0.3);
+    TestSupport::settleNetwork();
     settle();
     EXPECT_EQ(backEnd.requestCount(), 0u);
     EXPECT_TRUE(screen->superViewWarning);

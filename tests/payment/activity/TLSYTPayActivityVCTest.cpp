@@ -54,7 +54,7 @@ protected:
     {
         UIViewController::finishTransitionsInFlight();
         navigation.reset();
-        TestSupport::waitForQuietNetwork();
+        TestSupport::settleNetwork();
         UIApplication::sharedApplication()->resetForTesting();
         backEnd.stop();
         unsetenv("TULO_MOBILE_HOST");
@@ -127,7 +127,7 @@ TEST_F(TLSYTPayActivityVCTest, TheSuccessAddressIsLoadedOrThePageLeaves)
         EXPECT_EQ(requests.front().path, successAddressPath);
         EXPECT_EQ(Json::parse(requests.front().field("body").value_or("null")), (Json { { "pentityId", "O7" } }));
         navigation->popToRootViewControllerAnimated(false);
-        TestSupport::waitForQuietNetwork();
+        TestSupport::settleNetwork();
     }
 }
 

@@ -25,7 +25,7 @@ namespace {
 
 class TLCusomAlertViewTest : public ControlsTest { };
 
-struct AlertListener : TLCusomAlertViewDelegate {
+struct CustomAlertListener : TLCusomAlertViewDelegate {
     std::vector<std::string> log;
     void customAlertViewClickedButtonAtIndex(TLCusomAlertView&, long buttonIndex) override
     {
@@ -136,7 +136,7 @@ TEST_F(TLCusomAlertViewTest, ALongMessageScrollsInAnAlertOfScreenHeightLess120)
 TEST_F(TLCusomAlertViewTest, AButtonTellsItsIndexAndClosesUnlessKeptOpen)
 {
     window();
-    auto listener = std::make_shared<AlertListener>();
+    auto listener = std::make_shared<CustomAlertListener>();
     auto alert = makeAlert(std::string("提示"), std::string("确定删除吗"), false, { "取消", "删除" }, listener);
     alert->show();
     EXPECT_TRUE(alert->isVisible());
@@ -162,7 +162,7 @@ TEST_F(TLCusomAlertViewTest, AButtonTellsItsIndexAndClosesUnlessKeptOpen)
 TEST_F(TLCusomAlertViewTest, ANilFirstTitleLeavesTheFurtherTitlesFromIndexZero)
 {
     window();
-    auto listener = std::make_shared<AlertListener>();
+    auto listener = std::make_shared<CustomAlertListener>();
     auto alert = std::make_shared<TLCusomAlertView>();
     alert->initWithContentView(
         nullptr, std::string("提示"), std::nullopt, false, listener, std::nullopt, { "重试", "返回" });
@@ -232,7 +232,7 @@ TEST_F(TLCusomAlertViewTest, ThePanelFollowsTheKeyboardWhenAGapIsSet)
 TEST_F(TLCusomAlertViewTest, TheBackgroundTapClosesTheKeyboardNotTheAlert)
 {
     window();
-    auto listener = std::make_shared<AlertListener>();
+    auto listener = std::make_shared<CustomAlertListener>();
     auto alert = makeAlert(std::string("备注"), std::nullopt, true, { "确定" }, listener);
     alert->setClickGrayBackGroundViewDisAppear(true);
     alert->show();
