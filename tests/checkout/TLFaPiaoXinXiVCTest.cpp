@@ -122,8 +122,9 @@ TEST_F(TLFaPiaoXinXiVCTest, TheSectionsShownFollowTheOffersAndTheChoice)
                 shown.push_back(section);
         }
         EXPECT_EQ(shown, entry.shown);
-        if (entry.typeRows > 0)
+        if (entry.typeRows > 0) {
             EXPECT_EQ(screen->tableViewNumberOfRowsInSection(*screen->sbTableView, S::sectionType), entry.typeRows);
+        }
         navigation->popToRootViewControllerAnimated(false);
     }
 

@@ -355,8 +355,9 @@ TEST_F(OrderDetailScreenTest, PayGoesToTheOfflineFormTheIdentityCheckOrTheCashie
         screen->liJiZhiFu();
         auto& log = ScreenStandIns::log();
         EXPECT_NE(std::find(log.begin(), log.end(), test.expected), log.end()) << test.expected;
-        if (std::string(test.pointer) == "/orderInfo/orderType")
+        if (std::string(test.pointer) == "/orderInfo/orderType") {
             EXPECT_NE(std::find(log.begin(), log.end(), "TLFYanZhengShenFenVC setVcFromType: 1"), log.end());
+        }
         navigation->popToRootViewControllerAnimated(false);
         backEnd.clearRequests();
     }

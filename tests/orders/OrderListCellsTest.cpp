@@ -85,8 +85,9 @@ TEST(OrderListHeaderCell, SellerKindsFollowIdNameAndTheOrdersMallLink)
         UIDriver::tap(cell->btnIconTitle);
         EXPECT_EQ(operations->codes,
             each.tapCode ? std::vector<std::string> { *each.tapCode } : std::vector<std::string> {});
-        if (each.kind == 4)
+        if (each.kind == 4) {
             EXPECT_EQ(cell->strShipUrl, "https://mall.example");
+        }
     }
 }
 

@@ -186,9 +186,11 @@ TEST_F(CmbNetPayTest, TheBackButtonAsksTheMerchantBridgeOrGoesBack)
 
     // A failed load shows the no-network view, unless it was cancelled.
     page->hiddenWarningView();
-    page->webViewDidFailLoadWithError(*page->webView, UIWebViewError { .code = UIWebViewError::cancelled });
+    page->webViewDidFailLoadWithError(*page->webView,
+        UIWebViewError { .code = UIWebViewError::cancelled, .domain = "NSURLErrorDomain", .failingURL = "" });
     EXPECT_FALSE(page->superViewWarning);
-    page->webViewDidFailLoadWithError(*page->webView, UIWebViewError { .code = UIWebViewError::timedOut });
+    page->webViewDidFailLoadWithError(*page->webView,
+        UIWebViewError { .code = UIWebViewError::timedOut, .domain = "NSURLErrorDomain", .failingURL = "" });
     EXPECT_TRUE(page->superViewWarning);
 }
 

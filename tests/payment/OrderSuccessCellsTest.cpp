@@ -101,8 +101,9 @@ TEST(TLSYTOrderPayListCell, ShowsTheChannelIconAndTheServerTextOrItsOwn)
         EXPECT_EQ(cell->labPayActivityDes()->text(), row.shown);
         EXPECT_EQ(static_cast<bool>(cell->imgvPayHeader()->image()), row.hasIcon);
         EXPECT_DOUBLE_EQ(cell->frame().size.height, 55);
-        if (*row.description)
+        if (*row.description) {
             EXPECT_TRUE(cell->labPayActivityDes()->textColor()->isEqual(*UIColor::colorWithRed(239 / 255.0, 48 / 255.0, 48 / 255.0, 1)));
+        }
     }
     // Without a pay id only the name is set.
     auto cell = orderCell<TLSYTOrderPayListCell>("PayListCell");

@@ -125,8 +125,9 @@ TEST_F(TLPayOrderSuccessVCTest, LayoutsFollowOnlinePaymentAndPickUp)
         EXPECT_TRUE(shows("再逛逛"));
         EXPECT_TRUE(shows("我的订单"));
         EXPECT_TRUE(shows(row.isOnline ? "已付金额 : ￥12.50" : "应付金额 : ￥12.50"));
-        if (row.isOnline && !row.isPickUp)
+        if (row.isOnline && !row.isPickUp) {
             EXPECT_EQ(page->tableViewHeightForFooterInSection(*page->tView, 1), 80);
+        }
         navigation->popToRootViewControllerAnimated(false);
         settle(0.1);
     }

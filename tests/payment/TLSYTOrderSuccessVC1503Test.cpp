@@ -320,8 +320,9 @@ TEST_F(TLSYTOrderSuccessVC1503Test, APaidOrderLandsByOrderTypeAndChannel)
         auto log = landings();
         if (auto top = navigation->topViewController(); top && top != page) {
             log.push_back(std::string("pushed ") + top->className());
-            if (auto screen = std::dynamic_pointer_cast<SBViewController>(top))
+            if (auto screen = std::dynamic_pointer_cast<SBViewController>(top)) {
                 EXPECT_EQ(screen->prop27, page->pageName());
+            }
         }
         EXPECT_NE(std::find(log.begin(), log.end(), row.landing), log.end()) << testing::PrintToString(log);
         closeAll();
