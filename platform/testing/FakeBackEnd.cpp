@@ -4,11 +4,11 @@
 #include "platform/net/HTTPHeaders.h"
 
 #include <arpa/inet.h>
-#include <sys/socket.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
+#include <sys/socket.h>
 
 // The build defines the library's TLS, zlib and brotli switches as the installed library was built with them;
 // the TLS server needs the first.

@@ -34,7 +34,6 @@ Ref<NSAttributedString> withLabelParagraphStyleChange(
         });
     return copy;
 }
-
 }
 
 UILabel::UILabel()

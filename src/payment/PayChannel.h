@@ -29,8 +29,8 @@ public:
 protected:
     // Keeps the payment and, when there is a pay model, sends the pay-info request, which holds the channel until
     // it answers. Answers the channel itself, which the pay manager keeps.
-    Ref<NSObject> startPayment(
-        const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC, TLFPayManager::Completion completion);
+    Ref<NSObject> startPayment(const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC,
+        TLFPayManager::Completion completion);
 
 private:
     std::weak_ptr<UIViewController> _fromVC;

@@ -135,7 +135,8 @@ void TLFPTGoodsDetailController::updateInventoryData()
     auto subsidy = inventory && inventory->extras ? inventory->extras->subsidyInfo : nullptr;
     setRow(JieNeng, subsidy && subsidy->isBuTie == "Y", subsidy);
     if (inventory && !inventory->promList.empty())
-        mdicCellDatas[goodsRowName(PromEntrance)] = TLFPTGoodsDetailRowData { .object = nullptr, .proms = inventory->promList, .products = {} };
+        mdicCellDatas[goodsRowName(PromEntrance)]
+            = TLFPTGoodsDetailRowData { .object = nullptr, .proms = inventory->promList, .products = {} };
     else
         mdicCellDatas.erase(goodsRowName(PromEntrance));
 
@@ -245,7 +246,8 @@ void TLFPTGoodsDetailController::updateCaiNiXiHuanDataWithArray(
     const std::vector<Ref<TLMBigDataProductInfo>>& products)
 {
     aryGuessLikeRow = products;
-    mdicCellDatas[goodsRowName(CaiNiXiHuan)] = TLFPTGoodsDetailRowData { .object = nullptr, .proms = {}, .products = products };
+    mdicCellDatas[goodsRowName(CaiNiXiHuan)]
+        = TLFPTGoodsDetailRowData { .object = nullptr, .proms = {}, .products = products };
     reloadGoodsTable();
 }
 

@@ -55,10 +55,7 @@ inline bool hasToast(const Ref<UIView>& root, const std::string& text)
 }
 
 // Lets queued blocks and replies already in reach run.
-inline void settle()
-{
-    TestSupport::settleNetwork();
-}
+inline void settle() { TestSupport::settleNetwork(); }
 
 inline Json bodyOf(const RecordedRequest& request)
 {

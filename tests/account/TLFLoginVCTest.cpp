@@ -128,10 +128,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return loginCount() > before; }));
     }
     // Lets the reply reach the sheet.
-    static void settle()
-    {
-        TestSupport::settleNetwork();
-    }
+    static void settle() { TestSupport::settleNetwork(); }
 
     AccountBackEnd backEnd;
 };

@@ -365,8 +365,8 @@ TEST_F(CartDemoStoreTest, TheAddOnSearchPagesSortsAndFiltersAPromotionsGoods)
         int sortBy;
         const char* firstName;
     };
-    for (const auto& [sortBy, firstName] :
-        { Sort { 1, "手机支架" }, Sort { 2, "空气炸锅 3L" }, Sort { 3, "编织数据线 1米" }, Sort { 4, "编织数据线 1米" } }) {
+    for (const auto& [sortBy, firstName] : { Sort { 1, "手机支架" }, Sort { 2, "空气炸锅 3L" },
+             Sort { 3, "编织数据线 1米" }, Sort { 4, "编织数据线 1米" } }) {
         auto names = couDanNames(couDanSearch({ { "shoppingCartActivityId", "PM6" }, { "sortBy", sortBy } }));
         ASSERT_FALSE(names.empty());
         EXPECT_EQ(names[0], firstName) << "sortBy " << sortBy;
@@ -403,7 +403,8 @@ TEST_F(CartDemoStoreTest, JoiningAnAddOnGoodsFillsTheCartAndMovesThePromotionsPr
     EXPECT_EQ(line->goodsCount, 2);
 
     // A goods the promotion does not take is refused and the progress stays.
-    auto refused = join("PM20", Json::array({ { { "skuId", "1000004" }, { "productId", "A1000004" }, { "number", "1" } } }));
+    auto refused
+        = join("PM20", Json::array({ { { "skuId", "1000004" }, { "productId", "A1000004" }, { "number", "1" } } }));
     EXPECT_EQ(refused.value("addSuccess", ""), "N");
     EXPECT_EQ(refused.value("amount", ""), "￥108.80");
 

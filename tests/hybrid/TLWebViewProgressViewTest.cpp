@@ -114,7 +114,8 @@ TEST(TLWebViewProgressView, FollowsAWebViewThroughItsProxy)
     Clock::advance(1.0);
     EXPECT_EQ(barWidth(*bar), 96);
     // A failure ends the bar as a finished load does.
-    proxy.webViewDidFailLoadWithError(*webView, UIWebViewError { .code = UIWebViewError::timedOut, .domain = "NSURLErrorDomain", .failingURL = "" });
+    proxy.webViewDidFailLoadWithError(
+        *webView, UIWebViewError { .code = UIWebViewError::timedOut, .domain = "NSURLErrorDomain", .failingURL = "" });
     EXPECT_FALSE(bar->timerMove);
     Clock::advance(0.27);
     EXPECT_EQ(barWidth(*bar), 0);

@@ -409,7 +409,8 @@ TEST_F(TLFPTGoodsDetailControllerTest, LeavingCancelsAndAnAreaSavedMeanwhileRelo
     navigation->pushViewController(cover, false);
     window()->layoutIfNeeded();
     storeArea("110108");
-    NSNotificationCenter::defaultCenter().postNotification(NSNotification { .name = "UserSaveAddress", .object = nullptr, .userInfo = Json() });
+    NSNotificationCenter::defaultCenter().postNotification(
+        NSNotification { .name = "UserSaveAddress", .object = nullptr, .userInfo = Json() });
     TestSupport::runUntil([] { return false; }, 0.2);
     EXPECT_EQ(countTo(inventoryPath), 1u) << "not while covered";
     navigation->popViewControllerAnimated(false);

@@ -84,7 +84,6 @@ Json addressBookList(const Json& book)
     return list;
 }
 
-
 Json* addressBookFind(Json& book, const std::string& id)
 {
     for (auto& record : book["addresses"])

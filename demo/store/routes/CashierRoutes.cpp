@@ -10,7 +10,6 @@
 
 namespace {
 
-
 Json cashierOrder(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
     auto& orders = state.section("orders")[call.user];

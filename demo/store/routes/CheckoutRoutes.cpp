@@ -41,7 +41,6 @@ Json checkoutBody(const DemoCall& call)
     return body.is_object() ? body : Json::object();
 }
 
-
 Decimal checkoutDecimal(const std::string& text)
 {
     auto value = Decimal::fromString(text);
@@ -221,7 +220,8 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         { "availablePoint", "5" },
         { "isUseTuloPoint", record.value("points", false) ? "Y" : "N" },
         { "storePoints",
-            DemoJson::text(record, "storePoints").empty() ? std::string("300") : DemoJson::text(record, "storePoints") },
+            DemoJson::text(record, "storePoints").empty() ? std::string("300")
+                                                          : DemoJson::text(record, "storePoints") },
         { "availableStorePoint", "200" },
         { "balance", DemoCatalogue::moneyText(balanceAvailable) },
         { "virtualAccountStatus", "1" },

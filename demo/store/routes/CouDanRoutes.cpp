@@ -136,7 +136,6 @@ bool couDanCounts(const CouDanPromotion& promotion, const std::string& skuID)
     return std::find(promotion.moreSkus.begin(), promotion.moreSkus.end(), skuID) != promotion.moreSkus.end();
 }
 
-
 long couDanNumber(const Json& body, const char* key, long fallback)
 {
     auto text = DemoJson::text(body, key);
@@ -247,9 +246,9 @@ Json couDanCatalogueGoods()
     Json goods = Json::array();
     const auto& list = couDanGoodsList();
     for (size_t index = 0; index < list.size(); ++index) {
-        goods.push_back({ { "goodsNo", couDanGoodsNo(index) }, { "skuID", couDanSkuID(index) },
-            { "name", list[index].name }, { "price", list[index].price },
-            { "shop", list[index].isMarketplace ? "bbc" : "tulo" } });
+        goods.push_back(
+            { { "goodsNo", couDanGoodsNo(index) }, { "skuID", couDanSkuID(index) }, { "name", list[index].name },
+                { "price", list[index].price }, { "shop", list[index].isMarketplace ? "bbc" : "tulo" } });
     }
     return goods;
 }

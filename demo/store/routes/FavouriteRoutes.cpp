@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* favouritesSection = "favourites";
 
-
 // The user's kept goods: an array of {"goodsNo", "skuID", "favoriteId"}.
 Json& favouritesOf(DemoState& state, const std::string& user)
 {
@@ -75,7 +74,8 @@ DEMO_STORE_ROUTES(favourites)
             auto& kept = favouritesOf(state, call.user);
             // Every entry must be kept before any is removed, so that a refused call changes nothing.
             for (const auto& entry : list) {
-                if (favouriteFind(kept, DemoJson::string(entry, "goodsNo"), DemoJson::string(entry, "skuID")) == kept.end())
+                if (favouriteFind(kept, DemoJson::string(entry, "goodsNo"), DemoJson::string(entry, "skuID"))
+                    == kept.end())
                     return DemoReply::failure("该商品不在您的收藏夹中", "E004");
             }
             for (const auto& entry : list)

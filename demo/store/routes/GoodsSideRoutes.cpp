@@ -6,8 +6,6 @@
 #include <nlohmann/json.hpp>
 
 namespace {
-
-
 }
 
 DEMO_STORE_ROUTES(goodsSide)
@@ -29,21 +27,22 @@ DEMO_STORE_ROUTES(goodsSide)
                 { "merchantId", DemoJson::string(body, "merchantId") },
                 { "merchantName", marketplace ? "云川数码旗舰店" : "Tulo自营" }, { "tickets", tickets } });
         });
-    store.route("POST", "/mobile/product/smartBuy.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
-        auto skuID = DemoJson::string(call.body(), "skuID");
-        const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
-        Json list = Json::array();
-        if (goods && goods->value("shop", "") == "tulo") {
-            list.push_back({ { "productID", goods->value("goodsNo", "") }, { "skuID", skuID },
-                { "sbOriginName", "云购网" }, { "sbOriginPrice", "109.00" }, { "sbReducePrice", "10.00" },
-                { "sbOriginPriceDesc", "￥109.00" }, { "sbReducePriceDesc", "￥10.00" },
-                { "sbTime", "2026-12-16 20:15:32" } });
-            list.push_back({ { "productID", goods->value("goodsNo", "") }, { "skuID", skuID },
-                { "sbOriginName", "优品汇" }, { "sbOriginPrice", "104.50" }, { "sbReducePrice", "5.50" },
-                { "sbOriginPriceDesc", "￥104.50" }, { "sbReducePriceDesc", "￥5.50" },
-                { "sbTime", "2026-12-17 08:02:09" } });
-        }
-        return DemoReply::json({ { "isSuccess", "Y" }, { "totalCount", list.size() }, { "totalPage", 1 },
-            { "pageSize", 10 }, { "currentPage", 1 }, { "smartBuyList", list } });
-    });
+    store.route(
+        "POST", "/mobile/product/smartBuy.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+            auto skuID = DemoJson::string(call.body(), "skuID");
+            const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
+            Json list = Json::array();
+            if (goods && goods->value("shop", "") == "tulo") {
+                list.push_back({ { "productID", goods->value("goodsNo", "") }, { "skuID", skuID },
+                    { "sbOriginName", "云购网" }, { "sbOriginPrice", "109.00" }, { "sbReducePrice", "10.00" },
+                    { "sbOriginPriceDesc", "￥109.00" }, { "sbReducePriceDesc", "￥10.00" },
+                    { "sbTime", "2026-12-16 20:15:32" } });
+                list.push_back(
+                    { { "productID", goods->value("goodsNo", "") }, { "skuID", skuID }, { "sbOriginName", "优品汇" },
+                        { "sbOriginPrice", "104.50" }, { "sbReducePrice", "5.50" }, { "sbOriginPriceDesc", "￥104.50" },
+                        { "sbReducePriceDesc", "￥5.50" }, { "sbTime", "2026-12-17 08:02:09" } });
+            }
+            return DemoReply::json({ { "isSuccess", "Y" }, { "totalCount", list.size() }, { "totalPage", 1 },
+                { "pageSize", 10 }, { "currentPage", 1 }, { "smartBuyList", list } });
+        });
 }

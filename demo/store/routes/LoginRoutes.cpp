@@ -27,7 +27,6 @@ Json loginDemoData()
     return data.is_object() ? data : Json::object();
 }
 
-
 std::optional<std::string> loginDemoDecipher(const Json& body, const char* key)
 {
     auto cipher = DemoJson::string(body, key);

@@ -21,7 +21,6 @@
 
 namespace {
 
-
 std::string olderPaySetting(const char* name)
 {
     auto value = NSBundle::mainBundle()->setting(name);
@@ -163,7 +162,8 @@ DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
         return DemoReply::failure("订单不存在");
     auto method = state.section("payment").value("payModeID", std::string("onlinePayment"));
     bool isPickUp = method == "tuloStore" || method == "storePick";
-    auto orderType = DemoJson::string(order, "orderType").empty() ? std::string("1") : DemoJson::string(order, "orderType");
+    auto orderType
+        = DemoJson::string(order, "orderType").empty() ? std::string("1") : DemoJson::string(order, "orderType");
     Json header { { "combinedPayOrder", orderId }, { "payAmount", DemoJson::string(order, "payAmount") },
         { "orderType", orderType }, { "orderSubmitMes", "订单提交成功，请您尽快付款！订单号：" + orderId },
         { "payOrderMes", isPickUp ? "" : "请您在24小时内完成支付，否则订单会被自动取消" },

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 Json orderDetailCoupon(const char* name, double amount, long long quantity)
 {
     return { { "type", "1" }, { "couponName", name }, { "couponAmount", amount }, { "couponQuantity", quantity },
@@ -35,10 +34,11 @@ Json orderDetailGoods(const Json& products, const std::string& orderId)
         auto price = DemoJson::text(product, "salePrice");
         Json row { { "imgUrl", DemoJson::text(product, "imageurl") }, { "name", DemoJson::text(product, "prodName") },
             { "price", price }, { "quantity", std::to_string(quantity) }, { "skuid", DemoJson::text(product, "skuid") },
-            { "productID", DemoJson::text(product, "productid") }, { "productid", DemoJson::text(product, "productid") },
-            { "subtotal", price }, { "activityId", "" }, { "freeGiftForItem", Json::array() },
-            { "redCouponForItem", Json::array() }, { "blueCouponForItem", Json::array() },
-            { "extendedWarranty", Json::array() }, { "cutCouponForItem", Json::array() }, { "isShowContract", "N" } };
+            { "productID", DemoJson::text(product, "productid") },
+            { "productid", DemoJson::text(product, "productid") }, { "subtotal", price }, { "activityId", "" },
+            { "freeGiftForItem", Json::array() }, { "redCouponForItem", Json::array() },
+            { "blueCouponForItem", Json::array() }, { "extendedWarranty", Json::array() },
+            { "cutCouponForItem", Json::array() }, { "isShowContract", "N" } };
         if (product.value("isShowCardNoContractInfo", "N") == "Y") {
             const auto& contract = product.value("cardNoContractInfo", Json::object());
             row["isShowContract"] = "Y";
@@ -109,8 +109,9 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
         { "submittedTime", DemoJson::text(order, "submitTime") },
         { "tuloBeanSendCount", std::atoll(amount.c_str()) / 10 },
         { "orderStatusTip", isUnpaid ? "请在剩余时间内完成支付，超时订单将自动取消" : "" },
-        { "activation", record.value("hasActivation", false) }, { "activationUrl", DemoJson::text(record, "activationUrl") },
-        { "showDecipheringCode", "N" }, { "decipheringCode", "" } };
+        { "activation", record.value("hasActivation", false) },
+        { "activationUrl", DemoJson::text(record, "activationUrl") }, { "showDecipheringCode", "N" },
+        { "decipheringCode", "" } };
     return head;
 }
 
@@ -124,7 +125,8 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     auto orderId = DemoJson::text(order, "orderId");
     auto orderType = orderId == "5100000112" ? std::string("82") : DemoJson::text(order, "ordertype");
     auto head = orderDetailHead(order, record, orderType);
-    auto payAmount = part.group ? DemoJson::text(record, "shippingActualPayAmount") : DemoJson::text(order, "restAmmount");
+    auto payAmount
+        = part.group ? DemoJson::text(record, "shippingActualPayAmount") : DemoJson::text(order, "restAmmount");
     auto sgId = part.group ? DemoJson::text(record, "shipId") : DemoJson::text(order, "orderShipid");
     auto shopId = DemoJson::text(order, "shopid");
     bool isShop = !shopId.empty();
@@ -137,9 +139,10 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     Json detail { { "isTulo", isShop ? "N" : "Y" }, { "tuloCustomerServicePhone", "4008-123-123" },
         { "productInfos", goods },
         { "shopInfo",
-            { { "bbcShopId", shopId }, { "bbcShopName", DemoJson::text(order, "shopName") }, { "shopHotLine", "010-12345678" },
-                { "bbcShopImgURL", "" }, { "showOnlineCustomerService", isShop ? "Y" : "N" },
-                { "showShopName", isShop ? "Y" : "N" }, { "shopActivityLink", "" } } },
+            { { "bbcShopId", shopId }, { "bbcShopName", DemoJson::text(order, "shopName") },
+                { "shopHotLine", "010-12345678" }, { "bbcShopImgURL", "" },
+                { "showOnlineCustomerService", isShop ? "Y" : "N" }, { "showShopName", isShop ? "Y" : "N" },
+                { "shopActivityLink", "" } } },
         { "freeGiftForOrder", Json::array() }, { "redCouponForOrder", Json::array() },
         { "blueCouponForOrder", Json::array() }, { "shopCouponForOrder", Json::array() },
         { "orderProductTotalCount", static_cast<long long>(goods.size()) } };
@@ -162,20 +165,20 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
         invoice["elecInvoiceInfoList"]
             = Json::array({ { { "elecinvoiceUrl", "https://m.tulo.example/invoice/" + orderId + ".html" } } });
     }
-    return DemoReply::json({ { "isSuccess", "Y" },
-        { "headInfo", { { "orderHeadInfo", head }, { "groupNodes", Json::array() } } },
-        { "orderInfo",
-            { { "orderId", orderId }, { "sgId", sgId }, { "orderType", orderType },
-                { "amount", DemoJson::text(order, "orderTotalAmount") }, { "needPayAmount", payAmount },
-                { "paymentMethod", DemoJson::text(order, "orderPayType") }, { "shippingAmount", "0.00" },
-                { "paymentGroupCustomType", DemoJson::text(order, "paymentGroupCustomType") },
-                { "tuloBeanTip", "闪星将在确认收货后发放到您的账户" },
-                { "tuloECardValidateMobileNumber", orderType == "82" ? "138****5678" : "" } } },
-        { "orderDetailInfoModel", detail },
-        { "addressInfo",
-            { { "address", "北京市朝阳区建国路88号" }, { "consignee", "途洛用户" }, { "email", "" }, { "phone", "" },
-                { "mobile", "138****5678" } } },
-        { "deliveryInfo", delivery }, { "invoiceInfo", invoice } });
+    return DemoReply::json(
+        { { "isSuccess", "Y" }, { "headInfo", { { "orderHeadInfo", head }, { "groupNodes", Json::array() } } },
+            { "orderInfo",
+                { { "orderId", orderId }, { "sgId", sgId }, { "orderType", orderType },
+                    { "amount", DemoJson::text(order, "orderTotalAmount") }, { "needPayAmount", payAmount },
+                    { "paymentMethod", DemoJson::text(order, "orderPayType") }, { "shippingAmount", "0.00" },
+                    { "paymentGroupCustomType", DemoJson::text(order, "paymentGroupCustomType") },
+                    { "tuloBeanTip", "闪星将在确认收货后发放到您的账户" },
+                    { "tuloECardValidateMobileNumber", orderType == "82" ? "138****5678" : "" } } },
+            { "orderDetailInfoModel", detail },
+            { "addressInfo",
+                { { "address", "北京市朝阳区建国路88号" }, { "consignee", "途洛用户" }, { "email", "" },
+                    { "phone", "" }, { "mobile", "138****5678" } } },
+            { "deliveryInfo", delivery }, { "invoiceInfo", invoice } });
 }
 
 DemoReply orderDetailShipping(const DemoCall& call, DemoState& state)

@@ -54,7 +54,6 @@ std::string orderListServerTime()
     return text;
 }
 
-
 Json orderListButton(const char* code)
 {
     struct Label {

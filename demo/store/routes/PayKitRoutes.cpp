@@ -16,7 +16,6 @@
 
 namespace {
 
-
 bool payKitHasOrder(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
     auto& orders = state.section("orders")[call.user];
@@ -165,7 +164,8 @@ DEMO_STORE_ROUTES(payKits)
     store.route("POST", "/mobile/pay/updateInstallmentInfo.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState&) {
             auto body = call.body();
-            return DemoReply::json(payKitInstallments(DemoJson::string(body, "bankCode"), DemoJson::string(body, "stagingCount")));
+            return DemoReply::json(
+                payKitInstallments(DemoJson::string(body, "bankCode"), DemoJson::string(body, "stagingCount")));
         });
     store.route("POST", "/mobile/pay/sendCode.jsp", DemoStore::Access::LoggedIn, payKitSendCode);
     store.route("POST", "/mobile/pay/doublePay.jsp", DemoStore::Access::LoggedIn, payKitDoublePay);

@@ -204,7 +204,8 @@ std::vector<ProductDemoGoods> makeProductDemoCatalogue()
         goods.push_back({ .goodsNo = addOn["goodsNo"].get<std::string>(),
             .name = addOn["name"].get<std::string>(),
             .shop = addOn["shop"].get<std::string>(),
-            .skus = Json::array({ productSku(addOn["skuID"].get<std::string>(), Json::array(), addOn["price"].get<std::string>()) }) });
+            .skus = Json::array(
+                { productSku(addOn["skuID"].get<std::string>(), Json::array(), addOn["price"].get<std::string>()) }) });
     }
     return goods;
 }

@@ -212,7 +212,6 @@ Json searchFilterLists()
     return { { "filterCatList", categories }, { "filterConList", conditions }, { "specialFilterConList", switches } };
 }
 
-
 long searchNumber(const Json& body, const char* key, long fallback)
 {
     auto found = body.find(key);

@@ -83,8 +83,8 @@ void TLToast::initWithView(const Ref<UIView>& view, const std::string& text, flo
     setAlpha(0);
 
     textLable = std::make_shared<UILabel>();
-    textLable->initWithFrame(
-        CGRectMake(toastTextPadding, toastTextPadding, boxWidth - 2 * toastTextPadding, boxHeight - 2 * toastTextPadding));
+    textLable->initWithFrame(CGRectMake(
+        toastTextPadding, toastTextPadding, boxWidth - 2 * toastTextPadding, boxHeight - 2 * toastTextPadding));
     textLable->setBackgroundColor(UIColor::clearColor());
     textLable->setFont(font);
     textLable->setTextColor(UIColor::whiteColor());
