@@ -16,10 +16,12 @@ struct MotionManagerRegistry {
     std::vector<std::weak_ptr<CMMotionManager>> active; // Guarded by mutex.
 };
 
+// Lives as long as the process: managers held by other long-lived objects (a screen kept by a singleton) stop
+// their updates while the program ends, after a registry of static storage would already be gone.
 MotionManagerRegistry& motionManagerRegistry()
 {
-    static MotionManagerRegistry registry;
-    return registry;
+    static auto* registry = new MotionManagerRegistry;
+    return *registry;
 }
 
 void motionManagerForget(const CMMotionManager* manager)

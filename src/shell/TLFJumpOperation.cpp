@@ -36,7 +36,8 @@ std::string webScreenTitle(const Ref<UIViewController>& screen)
     if (!screen)
         return {};
     if (screen->respondsToSelector("title")) {
-        if (auto* title = screen->performSelector("title", {}).json(); title && title->is_string())
+        auto answer = screen->performSelector("title", {});
+        if (auto* title = answer.json(); title && title->is_string())
             return title->get<std::string>();
     }
     return screen->title;

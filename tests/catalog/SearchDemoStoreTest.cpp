@@ -73,7 +73,8 @@ TEST_F(SearchDemoStoreTest, PagesSortsAndFilters)
 
     TLGLParameterModel::destory();
     TLGLParameterModel::shared()->market = "21";
-    for (const auto& goods : search()["goodsList"])
+    auto overseas = search();
+    for (const auto& goods : overseas["goodsList"])
         EXPECT_EQ(JsonDescription::describe(goods["marketTag"]), "1");
 }
 

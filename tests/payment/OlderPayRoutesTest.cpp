@@ -474,8 +474,8 @@ TEST_F(OlderPayTest, WeChatsReturnUrlReachesTheRouteThroughAnEngineMadeByName)
                       .object();
     ASSERT_TRUE(engine);
     auto url = WXApi::shared()->paymentReturnURL();
-    auto* canHandle = engine->performSelector("canHandleOpenURL:", { Value(url) }).json();
-    ASSERT_TRUE(canHandle && *canHandle == true);
+    auto canHandle = engine->performSelector("canHandleOpenURL:", { Value(url) });
+    ASSERT_TRUE(canHandle.json() && *canHandle.json() == true);
     engine->performSelector("handleOpenURL:", { Value(url) });
     settle();
     EXPECT_EQ(takeResults(), std::vector<std::string> { "3/cancel" });

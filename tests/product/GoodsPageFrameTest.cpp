@@ -171,7 +171,9 @@ TEST_F(GoodsPageFrameTest, TheMessageDotFollowsTheLoginTheChatAndTheMessageCentr
         }
     });
     page->hiddenImgvNewMessage(false);
-    page->moreBtnClicked(*page->superNavBarView->btnRight());
+    auto moreButton = std::dynamic_pointer_cast<UIControl>(page->superNavBarView->btnRightAtIndex(0));
+    ASSERT_TRUE(moreButton);
+    page->moreBtnClicked(*moreButton);
     auto menu = std::dynamic_pointer_cast<TLFPTGDMoreView>(page->view()->subviews().back());
     ASSERT_TRUE(menu);
     EXPECT_FALSE(menu->imgvNewMessage()->isHidden()) << "the menu's dot follows the bar's";

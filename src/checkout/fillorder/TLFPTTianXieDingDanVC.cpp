@@ -213,7 +213,10 @@ void TLFPTTianXieDingDanVC::req_mobileCheckoutDetailV2_URL()
     auto current = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqDetail, request);
     request->reqWithViewParamsUrl(
         view(), paramsBusinessType(), request->getStrRequestURL(),
-        [current, request](TLBaseDataRequest&) {
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            if (!request)
+                return;
             if (auto screen = current())
                 screen->requestSuccesss(request->idHandleredResult);
         },
@@ -727,7 +730,10 @@ void TLFPTTianXieDingDanVC::req_addressList()
     auto current = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqAddressList, request);
     request->reqWithViewParamsUrl(
         view(), paramsBusinessType(), std::string(),
-        [current, request](TLBaseDataRequest&) {
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            if (!request)
+                return;
             auto screen = current();
             if (!screen)
                 return;

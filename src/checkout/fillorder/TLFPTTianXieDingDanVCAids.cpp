@@ -505,7 +505,10 @@ void TLFPTTianXieDingDanVC::checkBeanInfo(UIControl&)
     auto current = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqRules, request);
     request->reqWithViewParamsUrl(
         view(), Json::object(), CheckoutRequests::mobileURL("/order/checkoutV2/tuloBeansUseRule.jsp"),
-        [current, request](TLBaseDataRequest&) {
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            if (!request)
+                return;
             auto screen = current();
             if (!screen)
                 return;
@@ -607,7 +610,10 @@ void TLFPTTianXieDingDanVC::checkRefereeNumber(const std::string& number)
     auto current = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqReferee, request);
     request->reqWithViewParamsUrl(
         view(), Json { { "refereeNo", number } }, std::string(),
-        [current, request, number](TLBaseDataRequest&) {
+        [current, weakRequest = std::weak_ptr(request), number](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            if (!request)
+                return;
             auto screen = current();
             if (!screen)
                 return;

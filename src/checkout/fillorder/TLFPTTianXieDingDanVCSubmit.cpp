@@ -172,7 +172,10 @@ void TLFPTTianXieDingDanVC::saveInfoDXHYJ()
         = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqIdentification, request);
     request->reqWithViewParamsUrlIsHTTPS(
         view(), params, CheckoutRequests::mobileURL("/order/checkout/saveOperatorIdenInfo.jsp"), true,
-        [current, request](TLBaseDataRequest&) {
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            if (!request)
+                return;
             auto screen = current();
             if (screen && text(request->idHandleredResult, "isSuccess") == "Y")
                 screen->submitOrderDXHYJ();
@@ -342,11 +345,17 @@ void TLFPTTianXieDingDanVC::submitOrderWithPassword(bool withPassword)
     // The pay password and the card's mobile number go only over verified HTTPS.
     request->reqWithViewParamsUrlIsHTTPS(
         view(), params, std::string(), true,
-        [current, request](TLBaseDataRequest&) {
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            if (!request)
+                return;
             if (auto screen = current())
                 screen->handleSubmitSuccess(request->idHandleredResult);
         },
-        [current, request](TLBaseDataRequest&) {
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            if (!request)
+                return;
             if (auto screen = current())
                 screen->handleSubmitFailure(request->idHandleredResult);
         });

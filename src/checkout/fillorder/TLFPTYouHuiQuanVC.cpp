@@ -153,7 +153,10 @@ void TLFPTYHQKeYongYHQuanVC::req_availableCoupon()
     auto current = keepAsLatestRequest(self<TLFPTYHQKeYongYHQuanVC>(), &TLFPTYHQKeYongYHQuanVC::reqAvailable, request);
     request->reqWithViewParamsUrl(
         view(), paramsBusinessType, CheckoutRequests::mobileURL("/order/checkoutV2/availableCoupon.jsp"),
-        [current, request](TLBaseDataRequest&) {
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            if (!request)
+                return;
             auto page = current();
             if (!page || !request->modelQuanList)
                 return;
@@ -360,7 +363,10 @@ void TLFPTYHQKeYongYHQuanVC::req_applyCoupon(const Json& params)
             if (auto page = current())
                 page->req_availableCoupon();
         },
-        [current, request](TLBaseDataRequest&) {
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            if (!request)
+                return;
             auto page = current();
             if (!page)
                 return;

@@ -105,7 +105,10 @@ void TLXuanZeHongJuanVC::req_listCartCoupon()
     auto current = keepAsLatestRequest(self<TLXuanZeHongJuanVC>(), &TLXuanZeHongJuanVC::reqList, request);
     request->reqWithViewParamsUrl(
         view(), Json::object(), modePath("listCartCoupon.jsp"),
-        [current, request](TLBaseDataRequest&) {
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            if (!request)
+                return;
             auto screen = current();
             if (!screen)
                 return;

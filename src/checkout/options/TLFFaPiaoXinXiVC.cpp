@@ -96,7 +96,11 @@ void TLFFaPiaoXinXiVC::req_queryUnionInvoiceV2_URL()
     auto protectedSelf = self<TLFFaPiaoXinXiVC>();
     request->reqWithViewParamsUrl(
         view(), Json { { "businessType", businessType } }, std::string(),
-        [protectedSelf, request](TLBaseDataRequest&) {
+        [weakScreen = std::weak_ptr(protectedSelf), weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto protectedSelf = weakScreen.lock();
+            auto request = weakRequest.lock();
+            if (!protectedSelf || !request)
+                return;
             if (protectedSelf->requestQueryUnionInvoiceV2_ != request)
                 return;
             auto type = protectedSelf->businessType;
@@ -508,7 +512,11 @@ void TLFFaPiaoXinXiVC::req_saveUnionInvoiceV2_URL()
     auto protectedSelf = self<TLFFaPiaoXinXiVC>();
     request->reqWithViewParamsUrl(
         view(), *params, std::string(),
-        [protectedSelf, request](TLBaseDataRequest&) {
+        [weakScreen = std::weak_ptr(protectedSelf), weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto protectedSelf = weakScreen.lock();
+            auto request = weakRequest.lock();
+            if (!protectedSelf || !request)
+                return;
             if (protectedSelf->requestSaveUnionInvoiceV2_ != request)
                 return;
             if (auto navigation = protectedSelf->navigationController())

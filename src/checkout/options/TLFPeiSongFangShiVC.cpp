@@ -124,7 +124,11 @@ void TLFPeiSongFangShiVC::req_orderShippingInfo_URL()
     auto protectedSelf = self<TLFPeiSongFangShiVC>();
     request->reqWithViewParamsUrl(
         view(), Json { { "businessType", businessType } }, std::string(),
-        [protectedSelf, request](TLBaseDataRequest&) {
+        [weakScreen = std::weak_ptr(protectedSelf), weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto protectedSelf = weakScreen.lock();
+            auto request = weakRequest.lock();
+            if (!protectedSelf || !request)
+                return;
             // A reply that a newer load replaced is dropped, even when it arrived before the cancel took hold.
             if (protectedSelf->requestOrderShippingInfo_ == request)
                 protectedSelf->receivedShippingInfo(*request);

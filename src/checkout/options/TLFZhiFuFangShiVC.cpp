@@ -130,7 +130,11 @@ void TLFZhiFuFangShiVC::req_queryMobilePaymentMethods_URL()
     auto protectedSelf = self<TLFZhiFuFangShiVC>();
     request->reqWithViewParamsUrl(
         view(), Json { { "businessType", businessType } }, std::string(),
-        [protectedSelf, request](TLBaseDataRequest&) {
+        [weakScreen = std::weak_ptr(protectedSelf), weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto protectedSelf = weakScreen.lock();
+            auto request = weakRequest.lock();
+            if (!protectedSelf || !request)
+                return;
             if (protectedSelf->requestPaymentMethods_ != request)
                 return;
             if (protectedSelf->businessType == 2)
@@ -574,7 +578,11 @@ void TLFZhiFuFangShiVC::find_tuloStoreAddressList()
     auto protectedSelf = self<TLFZhiFuFangShiVC>();
     request->reqWithViewParamsUrl(
         view(), *params, std::string(),
-        [protectedSelf, request](TLBaseDataRequest&) {
+        [weakScreen = std::weak_ptr(protectedSelf), weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto protectedSelf = weakScreen.lock();
+            auto request = weakRequest.lock();
+            if (!protectedSelf || !request)
+                return;
             if (protectedSelf->requsetTuloStoreAddressList_ != request)
                 return;
             protectedSelf->isLoading_ = false;
@@ -587,7 +595,11 @@ void TLFZhiFuFangShiVC::find_tuloStoreAddressList()
             storeScreen->initView(protectedSelf->tuloStoreList, protectedSelf);
             navigation->pushViewController(storeScreen, true);
         },
-        [protectedSelf, request](TLBaseDataRequest&) {
+        [weakScreen = std::weak_ptr(protectedSelf), weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto protectedSelf = weakScreen.lock();
+            auto request = weakRequest.lock();
+            if (!protectedSelf || !request)
+                return;
             if (protectedSelf->requsetTuloStoreAddressList_ == request)
                 protectedSelf->isLoading_ = false;
         });
@@ -636,7 +648,11 @@ void TLFZhiFuFangShiVC::req_savePaymentMethod_URL()
     auto protectedSelf = self<TLFZhiFuFangShiVC>();
     request->reqWithViewParamsUrl(
         view(), *params, std::string(),
-        [protectedSelf, request](TLBaseDataRequest&) {
+        [weakScreen = std::weak_ptr(protectedSelf), weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto protectedSelf = weakScreen.lock();
+            auto request = weakRequest.lock();
+            if (!protectedSelf || !request)
+                return;
             if (protectedSelf->requestSavePaymentMethod_ == request)
                 protectedSelf->leave();
         },

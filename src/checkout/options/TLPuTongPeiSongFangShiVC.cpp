@@ -136,7 +136,10 @@ void TLPuTongPeiSongFangShiVC::requestShippingInfo()
     WeakRef<TLPuTongPeiSongFangShiVC> weakSelf = self<TLPuTongPeiSongFangShiVC>();
     request->reqWithViewParamsUrl(
         navigation ? navigation->view() : view(), Json(), TLComUtilReqURL::getDefaultUrl() + "/mobile" + path,
-        [weakSelf, request](TLBaseDataRequest&) {
+        [weakSelf, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            if (!request)
+                return;
             if (auto strongSelf = weakSelf.lock(); strongSelf && strongSelf->requestOrderShippingInfo == request)
                 strongSelf->receivedShippingInfo(request->idHandleredResult);
         },

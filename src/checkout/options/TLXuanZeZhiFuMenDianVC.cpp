@@ -102,7 +102,10 @@ void TLXuanZeZhiFuMenDianVC::sendList(const Json& params, bool pushOnPicker)
     WeakRef<TLXuanZeZhiFuMenDianVC> weakSelf = self<TLXuanZeZhiFuMenDianVC>();
     request->reqWithViewParamsUrl(
         view(), params, std::string(),
-        [weakSelf, request, pushOnPicker](TLBaseDataRequest&) {
+        [weakSelf, weakRequest = std::weak_ptr(request), pushOnPicker](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            if (!request)
+                return;
             auto strongSelf = weakSelf.lock();
             if (!strongSelf || strongSelf->requestList_ != request)
                 return;
@@ -171,7 +174,11 @@ void TLXuanZeZhiFuMenDianVC::xuanZeMenDianBtn(UIControl& sender)
     auto protectedSelf = self<TLXuanZeZhiFuMenDianVC>();
     request->reqWithViewParamsUrl(
         view(), params, std::string(),
-        [protectedSelf, request](TLBaseDataRequest&) {
+        [weakScreen = std::weak_ptr(protectedSelf), weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto protectedSelf = weakScreen.lock();
+            auto request = weakRequest.lock();
+            if (!protectedSelf || !request)
+                return;
             if (protectedSelf->requestSave_ != request)
                 return;
             TLBTool::setNSUserDefaultsValue(protectedSelf->storeName, "storeName");
