@@ -9,6 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <vector>
+
 TULO_REGISTER_CLASS(HTTPRequestOperation)
 
 HTTPRequestOperation::HTTPRequestOperation(NSURLRequest request)
@@ -24,12 +29,56 @@ const Json& HTTPRequestOperation::responseObject() const
     return _responseObject ? *_responseObject : none;
 }
 
+namespace {
+
+// The operations started since a test first reset them (the app itself keeps no list). Lives as long as the process.
+struct RunningOperations {
+    std::atomic<bool> isTracking { false };
+    std::mutex mutex;
+    std::vector<std::weak_ptr<HTTPRequestOperation>> started; // Guarded by mutex.
+};
+
+RunningOperations& runningOperations()
+{
+    static auto* operations = new RunningOperations;
+    return *operations;
+}
+
+}
+
+void HTTPRequestOperation::abandonRunningForTesting()
+{
+    std::vector<std::weak_ptr<HTTPRequestOperation>> started;
+    {
+        auto& running = runningOperations();
+        running.isTracking = true;
+        std::lock_guard lock(running.mutex);
+        started.swap(running.started);
+    }
+    for (auto& entry : started) {
+        auto operation = entry.lock();
+        auto expected = State::Running;
+        if (!operation || !operation->_state.compare_exchange_strong(expected, State::Cancelled))
+            continue;
+        if (auto transferID = operation->_transferID.exchange(0))
+            HTTPTransferEngine::shared().cancel(transferID);
+        auto completion = std::move(operation->_completion);
+        if (completion && completion->didEnd)
+            completion->didEnd(*operation);
+    }
+}
+
 void HTTPRequestOperation::start(Completion completion)
 {
     _completion = std::make_shared<Completion>(std::move(completion));
     auto expected = State::Ready;
     if (!_state.compare_exchange_strong(expected, State::Running))
         return;
+    if (auto& running = runningOperations(); running.isTracking) {
+        std::lock_guard lock(running.mutex);
+        std::erase_if(running.started, [](const std::weak_ptr<HTTPRequestOperation>& entry) { return entry.expired(); });
+        running.started.push_back(weakSelf<HTTPRequestOperation>());
+    }
 
     HTTPTransfer transfer;
     transfer.URL = _request.URL;

@@ -54,6 +54,11 @@ public:
     // Values callers attach to the operation (it holds them until it is released); completion queue only.
     std::map<std::string, Value> userInfo;
 
+    // For tests, whose reset drops transfers without a word to their operations: ends every running operation as
+    // cancelled without running its callbacks, so that neither the operation nor what its callbacks and its owners
+    // hold stays behind. Main thread.
+    static void abandonRunningForTesting();
+
 private:
     friend class HTTPOperationManager;
 

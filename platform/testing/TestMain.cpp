@@ -7,6 +7,7 @@
 #include "platform/kits/CLLocationManager.h"
 #include "platform/kits/IFlySpeechUtility.h"
 #include "platform/kits/MKMapItem.h"
+#include "platform/net/HTTPRequestOperation.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/net/NSHTTPCookieStorage.h"
 #include "platform/net/NSURLCache.h"
@@ -29,6 +30,8 @@ class PerTestEnvironment final : public testing::EmptyTestEventListener {
     {
         NSLocale::resetForTesting();
         NSTimeZone::resetForTesting();
+        // Operations whose transfers the engine's reset drops would otherwise wait for them forever.
+        HTTPRequestOperation::abandonRunningForTesting();
         HTTPTransferEngine::shared().resetForTesting();
         // A test reaches its loopback servers by the resolve table; any other name fails at once instead of going out.
         HTTPTransferEngine::shared().setRefusesNameLookupsForTesting(true);
