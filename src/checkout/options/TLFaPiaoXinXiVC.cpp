@@ -657,14 +657,19 @@ void TLFaPiaoXinXiVC::btnBackClick(UIControl&)
     auto url = TLComUtilReqURL::getDefaultUrl()
         + (isFromYuShouTianXieDingDan ? "/mobile/presell/checkout/saveUnionInvoice.jsp"
                                       : "/mobile/order/checkout/saveUnionInvoice.jsp");
-    auto protectedSelf = self<TLFaPiaoXinXiVC>();
-    auto close = [protectedSelf] {
-        if (auto navigation = protectedSelf->navigationController())
+    // The screen keeps the request: the replies hold the screen weakly.
+    auto weakScreen = weakSelf<TLFaPiaoXinXiVC>();
+    auto close = [weakScreen] {
+        auto screen = weakScreen.lock();
+        if (auto navigation = screen ? screen->navigationController() : nullptr)
             navigation->popViewControllerAnimated(true);
     };
     request->reqWithViewParamsUrl(
         view(), *params, url,
-        [protectedSelf, close](TLBaseDataRequest&) {
+        [weakScreen, close](TLBaseDataRequest&) {
+            auto protectedSelf = weakScreen.lock();
+            if (!protectedSelf)
+                return;
             std::make_shared<TLSC_MaiMa>()->sendState(
                 {
                     { "pageName", "购物流程:普通:填写订单:发票信息" },

@@ -1043,14 +1043,20 @@ void TLPuTongPeiSongFangShiVC::btnClickBack(UIControl&)
     requestSaveShippingmethod = std::make_shared<TLFSaveShippingmethod>();
     auto path = isFromYuShouTianXieDingDan ? "/presell/checkout/saveShippingmethod.jsp"
                                            : "/order/checkout/saveShippingmethod.jsp";
-    auto protectedSelf = self<TLPuTongPeiSongFangShiVC>();
+    // The screen keeps the request: the replies hold the screen weakly.
+    auto weakScreen = weakSelf<TLPuTongPeiSongFangShiVC>();
     requestSaveShippingmethod->reqWithViewParamsUrl(
         view(), Json { { "shippingGroups", *groups } }, TLComUtilReqURL::getDefaultUrl() + "/mobile" + path,
-        [protectedSelf](TLBaseDataRequest&) {
-            protectedSelf->showToastWithMessage(std::string("保存成功"));
-            protectedSelf->popAfterSave();
+        [weakScreen](TLBaseDataRequest&) {
+            if (auto screen = weakScreen.lock()) {
+                screen->showToastWithMessage(std::string("保存成功"));
+                screen->popAfterSave();
+            }
         },
-        [protectedSelf](TLBaseDataRequest&) { protectedSelf->popAfterSave(); });
+        [weakScreen](TLBaseDataRequest&) {
+            if (auto screen = weakScreen.lock())
+                screen->popAfterSave();
+        });
 }
 
 void TLPuTongPeiSongFangShiVC::popAfterSave()
