@@ -152,6 +152,12 @@ std::string text(const Json& value, const char* key)
     return found->is_number() ? found->dump() : std::string();
 }
 
+long long number(const Json& value, const char* key, long long fallback)
+{
+    auto written = text(value, key);
+    return written.empty() ? fallback : std::atoll(written.c_str());
+}
+
 }
 
 DemoReply DemoReply::json(const Json& value) { return DemoReply { .body = value.dump() }; }

@@ -36,6 +36,8 @@ namespace DemoJson {
 std::string string(const Json& value, const char* key);
 // The text at `key`, or the number there written out ("12" for 12); "" otherwise.
 std::string text(const Json& value, const char* key);
+// That text read as a whole number (its leading digits); `fallback` when it is empty.
+long long number(const Json& value, const char* key, long long fallback);
 }
 
 // One call as a route sees it.

@@ -136,12 +136,6 @@ bool couDanCounts(const CouDanPromotion& promotion, const std::string& skuID)
     return std::find(promotion.moreSkus.begin(), promotion.moreSkus.end(), skuID) != promotion.moreSkus.end();
 }
 
-long couDanNumber(const Json& body, const char* key, long fallback)
-{
-    auto text = DemoJson::text(body, key);
-    return text.empty() ? fallback : std::atol(text.c_str());
-}
-
 Json couDanEntry(size_t index)
 {
     const auto& goods = couDanGoodsList()[index];
@@ -227,7 +221,7 @@ DemoReply couDanJoinSingleAdd(const DemoCall& call, DemoState& state)
             refused = true;
             continue;
         }
-        added.push_back({ { "skuID", skuID }, { "count", std::max(1L, couDanNumber(goods, "number", 1)) } });
+        added.push_back({ { "skuID", skuID }, { "count", std::max(1LL, DemoJson::number(goods, "number", 1)) } });
     }
     if (!refused)
         DemoCatalogue::cartAddLines(call.user, state, added);
@@ -267,7 +261,7 @@ DemoReply couDanSearch(const DemoCall& call)
                 found.push_back(index);
         }
     }
-    long sortBy = couDanNumber(body, "sortBy", 6);
+    long sortBy = DemoJson::number(body, "sortBy", 6);
     std::stable_sort(found.begin(), found.end(), [sortBy](size_t a, size_t b) {
         const auto& first = couDanGoodsList()[a];
         const auto& second = couDanGoodsList()[b];
@@ -284,8 +278,8 @@ DemoReply couDanSearch(const DemoCall& call)
             return false;
         }
     });
-    long pageSize = std::max(1L, couDanNumber(body, "pageSize", 20));
-    long page = std::max(1L, couDanNumber(body, "currentPage", 1));
+    long pageSize = std::max(1LL, DemoJson::number(body, "pageSize", 20));
+    long page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
     long total = static_cast<long>(found.size());
     Json goods = Json::array();
     for (long index = (page - 1) * pageSize; index < std::min(total, page * pageSize); ++index)

@@ -12,23 +12,6 @@ namespace {
 
 constexpr const char* questionGoods = "P1001";
 
-std::string goodsQuestionBodyText(const Json& body, const char* key)
-{
-    if (!body.is_object() || !body.contains(key))
-        return {};
-    const auto& value = body[key];
-    if (value.is_string())
-        return value.get<std::string>();
-    if (value.is_number_integer())
-        return std::to_string(value.get<long long>());
-    return {};
-}
-
-long long goodsQuestionBodyNumber(const Json& body, const char* key, long long fallback)
-{
-    auto text = goodsQuestionBodyText(body, key);
-    return text.empty() ? fallback : std::atoll(text.c_str());
-}
 
 // The store's questions about the goods: 9 about the goods itself (category 1), 5 about after-sales (category 2).
 Json goodsQuestionCatalogue()
@@ -70,14 +53,14 @@ DEMO_STORE_ROUTES(goodsQuestion)
     store.route("POST", "/mobile/product/goodsQuestion.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
             auto body = call.body();
-            auto goodsNo = goodsQuestionBodyText(body, "goodsNo");
+            auto goodsNo = DemoJson::text(body, "goodsNo");
             Json all = askedQuestions(state, goodsNo);
             if (goodsNo == questionGoods)
                 for (const auto& question : goodsQuestionCatalogue())
                     all.push_back(question);
-            auto category = goodsQuestionBodyNumber(body, "categoryId", 0);
-            auto page = std::max(1LL, goodsQuestionBodyNumber(body, "currentPage", 1));
-            auto pageSize = std::max(1LL, goodsQuestionBodyNumber(body, "pageSize", 10));
+            auto category = DemoJson::number(body, "categoryId", 0);
+            auto page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
+            auto pageSize = std::max(1LL, DemoJson::number(body, "pageSize", 10));
             Json chosen = Json::array();
             long long counts[3] = { 0, 0, 0 };
             for (const auto& question : all) {
@@ -93,7 +76,7 @@ DEMO_STORE_ROUTES(goodsQuestion)
                  ++index)
                 pageQuestions.push_back(chosen[static_cast<size_t>(index)]);
             Json reply { { "isSuccess", "Y" }, { "quesArray", pageQuestions } };
-            if (goodsQuestionBodyText(body, "isQuesNum") == "Y")
+            if (DemoJson::text(body, "isQuesNum") == "Y")
                 reply["quesNumArray"] = Json::array({
                     { { "categoryName", "全部" }, { "questionNum", std::to_string(counts[0]) }, { "categoryId", "0" } },
                     { { "categoryName", "商品咨询" }, { "questionNum", std::to_string(counts[1]) }, { "categoryId", "1" } },
@@ -112,11 +95,11 @@ DEMO_STORE_ROUTES(goodsQuestion)
     store.route("POST", "/mobile/product/submitQuestion.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             auto body = call.body();
-            auto goodsNo = goodsQuestionBodyText(body, "goodsNo");
-            auto content = goodsQuestionBodyText(body, "questionContent");
+            auto goodsNo = DemoJson::text(body, "goodsNo");
+            auto content = DemoJson::text(body, "questionContent");
             if (goodsNo.empty() || content.empty())
                 return DemoReply::failure("请输入咨询内容");
-            auto category = goodsQuestionBodyText(body, "categoryId");
+            auto category = DemoJson::text(body, "categoryId");
             // Only the list's two categories are kept apart; the other types count under all.
             auto& asked = askedQuestions(state, goodsNo);
             asked.insert(asked.begin(),

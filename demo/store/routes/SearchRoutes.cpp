@@ -212,18 +212,6 @@ Json searchFilterLists()
     return { { "filterCatList", categories }, { "filterConList", conditions }, { "specialFilterConList", switches } };
 }
 
-long searchNumber(const Json& body, const char* key, long fallback)
-{
-    auto found = body.find(key);
-    if (found == body.end())
-        return fallback;
-    if (found->is_number())
-        return found->get<long>();
-    if (found->is_string())
-        return std::atol(found->get<std::string>().c_str());
-    return fallback;
-}
-
 // "lowxhigh" or "lowx*": whether the price lies in the range; a malformed range lets every price through.
 bool searchPriceInRange(const std::string& range, double price)
 {
@@ -272,12 +260,12 @@ bool searchMatches(const SearchGoods& goods, const Json& body)
         return false;
     if (!DemoJson::string(body, "bigPromo").empty() && !goods.onPromotion)
         return false;
-    long delivery = searchNumber(body, "deliveryType", 0);
+    long delivery = DemoJson::number(body, "deliveryType", 0);
     if ((delivery == 1 && goods.isMarketplace) || (delivery == 2 && !goods.isMarketplace))
         return false;
-    if (searchNumber(body, "stockState", 0) == 1 && !goods.inStock)
+    if (DemoJson::number(body, "stockState", 0) == 1 && !goods.inStock)
         return false;
-    if (searchNumber(body, "promoType", 0) == 1 && !goods.onPromotion)
+    if (DemoJson::number(body, "promoType", 0) == 1 && !goods.onPromotion)
         return false;
     if (DemoJson::string(body, "market") == "21" && !goods.isOverseas)
         return false;
@@ -299,7 +287,7 @@ DEMO_STORE_ROUTES(search)
             body = Json::object();
         Json reply = searchFilterLists();
         reply["isSuccess"] = "Y";
-        if (searchNumber(body, "searchType", 0) == 3)
+        if (DemoJson::number(body, "searchType", 0) == 3)
             return DemoReply::json(reply);
 
         std::vector<const SearchGoods*> found;
@@ -307,7 +295,7 @@ DEMO_STORE_ROUTES(search)
             if (searchMatches(goods, body))
                 found.push_back(&goods);
         }
-        long sortBy = searchNumber(body, "sortBy", 0);
+        long sortBy = DemoJson::number(body, "sortBy", 0);
         std::stable_sort(found.begin(), found.end(), [sortBy](const SearchGoods* a, const SearchGoods* b) {
             switch (sortBy) {
             case 1:
@@ -322,8 +310,8 @@ DEMO_STORE_ROUTES(search)
                 return false;
             }
         });
-        long pageSize = std::max(1L, searchNumber(body, "pageSize", 20));
-        long page = std::max(1L, searchNumber(body, "currentPage", 1));
+        long pageSize = std::max(1LL, DemoJson::number(body, "pageSize", 20));
+        long page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
         long total = static_cast<long>(found.size());
         Json pageGoods = Json::array();
         for (long index = (page - 1) * pageSize; index < std::min(total, page * pageSize); ++index)
