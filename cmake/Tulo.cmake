@@ -31,6 +31,11 @@ if(TULO_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # that its TEST_F classes derive from; in a source of its own that is harmless, and so it is here.
     list(APPEND TULO_WARNINGS -Wno-subobject-linkage)
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Clang's -Wall adds two warnings g++ 12 leaves out, both against the way this code is written on purpose: a
+    # rectangle or a colour written as a flat list of numbers, and a view's own initialiser beside the inherited one.
+    list(APPEND TULO_WARNINGS -Wno-missing-braces -Wno-overloaded-virtual)
+endif()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 # Debug information names files relative to the source root, so an object does not depend on where the clone lies:
 # ccache then reuses it from another folder (with debug information and no such map it hashes the folder).
@@ -47,11 +52,21 @@ endif()
 # One precompiled header for the standard and JSON headers, reused by every target so it is built once. It is named
 # by its path below the source root, not by its absolute path, so that the header CMake generates around it is the
 # same text in every clone and ccache reuses the compiled header (and so every file compiled with it) across them.
+#
+# Clang reads the same headers as plain text instead: it parses them in a few per cent of a unit's time, and its
+# compiled headers record the clone's absolute paths, so ccache could not reuse them (nor any unit) across clones.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(TULO_PRECOMPILE OFF)
+else()
+    set(TULO_PRECOMPILE ON)
+endif()
 add_library(tulo_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
 target_compile_options(tulo_pch PRIVATE ${TULO_WARNINGS})
 target_link_libraries(tulo_pch PUBLIC nlohmann_json::nlohmann_json Threads::Threads)
 target_include_directories(tulo_pch PUBLIC ${PROJECT_SOURCE_DIR})
-target_precompile_headers(tulo_pch PRIVATE [["cmake/pch.h"]])
+if(TULO_PRECOMPILE)
+    target_precompile_headers(tulo_pch PRIVATE [["cmake/pch.h"]])
+endif()
 
 # The test programs' own, with GoogleTest's header added: nearly every test source includes it.
 add_library(tulo_pch_tests STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
@@ -59,13 +74,23 @@ target_compile_options(tulo_pch_tests PRIVATE ${TULO_WARNINGS})
 target_link_libraries(tulo_pch_tests PUBLIC nlohmann_json::nlohmann_json Threads::Threads)
 target_include_directories(tulo_pch_tests PUBLIC ${PROJECT_SOURCE_DIR})
 target_include_directories(tulo_pch_tests SYSTEM PUBLIC $<TARGET_PROPERTY:GTest::gtest,INTERFACE_INCLUDE_DIRECTORIES>)
-target_precompile_headers(tulo_pch_tests PRIVATE [["cmake/pch.h"]] <gtest/gtest.h>)
+if(TULO_PRECOMPILE)
+    target_precompile_headers(tulo_pch_tests PRIVATE [["cmake/pch.h"]] <gtest/gtest.h>)
+endif()
 
-# tulo_use_pch(target [FROM pch_target]): compiles the target with a precompiled header, tulo_pch by default.
+# tulo_use_pch(target [FROM pch_target]): compiles the target with a precompiled header, tulo_pch by default (or,
+# without precompiling, with the same headers included ahead of every source).
 function(tulo_use_pch target)
     cmake_parse_arguments(ARG "" "FROM" "" ${ARGN})
     if(NOT ARG_FROM)
         set(ARG_FROM tulo_pch)
+    endif()
+    if(NOT TULO_PRECOMPILE)
+        target_compile_options(${target} PRIVATE "SHELL:-include cmake/pch.h")
+        if(ARG_FROM STREQUAL "tulo_pch_tests")
+            target_compile_options(${target} PRIVATE "SHELL:-include gtest/gtest.h")
+        endif()
+        return()
     endif()
     target_precompile_headers(${target} REUSE_FROM ${ARG_FROM})
     get_target_property(type ${target} TYPE)

@@ -125,7 +125,7 @@ void TLFPTGDBottomShouCangAnimationView::runEnlargeStep(size_t step)
     WeakRef<TLFPTGDBottomShouCangAnimationView> weakSelf = self<TLFPTGDBottomShouCangAnimationView>();
     auto [seconds, scale] = shouCangEnlargeSteps[step];
     UIView::animateWithDuration(
-        seconds, [weakSelf, scale] {
+        seconds, [weakSelf, scale = scale] {
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->scaleHeart(strongSelf->imgEnlargeHeart, scale);
         },
@@ -150,7 +150,7 @@ void TLFPTGDBottomShouCangAnimationView::runGhostStep(size_t step)
     WeakRef<TLFPTGDBottomShouCangAnimationView> weakSelf = self<TLFPTGDBottomShouCangAnimationView>();
     auto [seconds, value] = shouCangGhostSteps[step];
     UIView::animateWithDuration(
-        seconds, [weakSelf, step, value] {
+        seconds, [weakSelf, step, value = value] {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;

@@ -9,7 +9,7 @@
 
 #include <string>
 
-class NSNotification;
+struct NSNotification;
 class TLCActionSheet;
 class TLFOrderShippingInfo;
 class TLFSaveShippingmethod;

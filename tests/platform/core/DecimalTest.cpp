@@ -9,8 +9,10 @@
 #include <vector>
 
 // g++ 12 reports a false out-of-bounds copy when it inlines the long string concatenations of the tables below.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Warray-bounds"
 #pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
 
 namespace {
 

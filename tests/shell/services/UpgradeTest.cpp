@@ -32,7 +32,7 @@ protected:
     {
         ServicesFixture::SetUp();
         launch();
-        UIApplication::sharedApplication()->setTerminateHook([this](int status) {
+        UIApplication::sharedApplication()->setTerminateHook([](int status) {
             ServiceStandIns::log().push_back("terminate " + std::to_string(status));
         });
     }
