@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -242,7 +243,13 @@ struct HTTPTransferEngine::Impl {
     std::map<TransferID, std::shared_ptr<Delivery>> deliveries; // guarded by mutex; started, not yet ended
     std::string certificateAuthorityFile; // guarded by mutex
     std::string extraAuthoritiesPEM; // guarded by mutex
-    // The base authorities and the extra ones in one PEM text; empty without extra ones. Guarded by mutex.
+    // The base authorities and the extra ones in one PEM file, in a folder of this process's own; empty without
+    // extra ones. Each set of authorities gets a new name, so that no connection made under the old set is reused.
+    // Guarded by mutex.
+    std::string trustedAuthoritiesFile;
+    std::string trustedAuthoritiesFolder; // guarded by mutex; made on first need, removed when the engine stops
+    unsigned trustedAuthoritiesSerial { 0 }; // guarded by mutex
+    // The same as a PEM text, only where that file could not be written. Guarded by mutex.
     std::string trustedAuthoritiesPEM;
     std::vector<HTTPResolveEntry> resolveTable; // guarded by mutex
     bool refusesNameLookups { false }; // guarded by mutex
@@ -251,6 +258,7 @@ struct HTTPTransferEngine::Impl {
     bool needsRefusedLookup(const ParsedURL& url);
 
     void rebuildTrustedAuthoritiesLocked();
+    bool writeTrustedAuthoritiesLocked(std::string_view text);
 
     std::map<TransferID, std::unique_ptr<Active>> actives; // network thread only
 };
@@ -277,6 +285,13 @@ void HTTPTransferEngine::Impl::stop()
     curl_multi_wakeup(multi);
     if (thread.joinable())
         thread.join();
+    std::lock_guard lock(mutex);
+    if (!trustedAuthoritiesFolder.empty()) {
+        std::error_code error;
+        std::filesystem::remove_all(trustedAuthoritiesFolder, error);
+        trustedAuthoritiesFolder.clear();
+        trustedAuthoritiesFile.clear();
+    }
 }
 
 void HTTPTransferEngine::Impl::run()
@@ -448,14 +463,16 @@ void HTTPTransferEngine::Impl::configure(Active& active)
     std::vector<HTTPResolveEntry> table;
     {
         std::lock_guard lock(mutex);
-        authorities = certificateAuthorityFile;
+        authorities = trustedAuthoritiesFile.empty() ? certificateAuthorityFile : trustedAuthoritiesFile;
         authoritiesPEM = trustedAuthoritiesPEM;
         table = resolveTable;
     }
-    if (!authorities.empty()) {
+    // The authorities come from one file (the system's, or the one set), never from a folder: curl keeps a file's
+    // authorities parsed from one connection to the next, and with a folder or a text it parses the whole file again
+    // for every connection, which costs more than the rest of a short exchange.
+    curl_easy_setopt(easy, CURLOPT_CAPATH, static_cast<char*>(nullptr));
+    if (!authorities.empty())
         curl_easy_setopt(easy, CURLOPT_CAINFO, authorities.c_str());
-        curl_easy_setopt(easy, CURLOPT_CAPATH, static_cast<char*>(nullptr));
-    }
     if (!authoritiesPEM.empty()) {
         // curl copies the blob.
         curl_blob blob { authoritiesPEM.data(), authoritiesPEM.size(), CURL_BLOB_COPY };
@@ -810,20 +827,47 @@ bool HTTPTransferEngine::setExtraCertificateAuthorityFile(const std::string& pat
 void HTTPTransferEngine::Impl::rebuildTrustedAuthoritiesLocked()
 {
     trustedAuthoritiesPEM.clear();
+    if (!trustedAuthoritiesFile.empty()) {
+        std::error_code error;
+        std::filesystem::remove(trustedAuthoritiesFile, error);
+        trustedAuthoritiesFile.clear();
+    }
     if (extraAuthoritiesPEM.empty())
         return;
-    // A blob replaces curl's file of authorities, so it carries the base ones too.
+    // The file replaces curl's file of authorities, so it carries the base ones too.
     std::string base = certificateAuthorityFile;
     if (base.empty()) {
         auto* version = curl_version_info(CURLVERSION_NOW);
         if (version && version->cainfo)
             base = version->cainfo;
     }
+    std::string text;
     if (!base.empty())
-        trustedAuthoritiesPEM = FileIO::readFile(base).value_or("");
-    if (!trustedAuthoritiesPEM.empty() && trustedAuthoritiesPEM.back() != '\n')
-        trustedAuthoritiesPEM += '\n';
-    trustedAuthoritiesPEM += extraAuthoritiesPEM;
+        text = FileIO::readFile(base).value_or("");
+    if (!text.empty() && text.back() != '\n')
+        text += '\n';
+    text += extraAuthoritiesPEM;
+    if (!writeTrustedAuthoritiesLocked(text)) {
+        Log::warning("Could not write the trusted certificate authorities to a file; each connection reads them anew.");
+        trustedAuthoritiesPEM = std::move(text);
+    }
+}
+
+bool HTTPTransferEngine::Impl::writeTrustedAuthoritiesLocked(std::string_view text)
+{
+    std::error_code error;
+    if (trustedAuthoritiesFolder.empty()) {
+        // Only this process may write what it trusts.
+        auto pattern = (std::filesystem::temp_directory_path(error) / "tulo-authorities-XXXXXX").string();
+        if (error || !::mkdtemp(pattern.data()))
+            return false;
+        trustedAuthoritiesFolder = pattern;
+    }
+    auto path = trustedAuthoritiesFolder + "/authorities-" + std::to_string(++trustedAuthoritiesSerial) + ".pem";
+    if (!FileIO::writeFileAtomically(path, text))
+        return false;
+    trustedAuthoritiesFile = path;
+    return true;
 }
 
 void HTTPTransferEngine::setResolveTable(std::vector<HTTPResolveEntry> table)
