@@ -21,7 +21,8 @@ find_package(benchmark REQUIRED)
 
 option(TULO_UNITY "Compile the sources of each library and test program in batches" ON)
 # 400 kB batches compile in about a tenth less CPU time than 200 kB ones (fewer loads of the precompiled header,
-# fewer copies of the same inline code); the largest unit then peaks at about 1.5 GB of compiler memory. Not a
+# fewer copies of the same inline code); the largest unit then peaks at about 1.5 GB of memory in g++, 0.8 GB in
+# clang. 800 kB batches meet file-local names that clash (the first in checkout): not tried further. Not a
 # cached setting: every build folder, old or new, batches as the commit says, so clones share their ccache entries.
 set(TULO_UNITY_BATCH_BYTES 400000)
 

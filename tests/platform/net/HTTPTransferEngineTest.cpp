@@ -110,12 +110,15 @@ TEST_F(HTTPTransferEngineTest, TheResolveTableSendsANamedHostToLoopbackWithItsNa
     EXPECT_EQ(transferToEnd(get("http://shop.test/a")).response.statusCode, 200);
     EXPECT_EQ(backEnd.requestCount(), 1u);
 
-    // Without the extra authority the same host is refused.
-    engine.setExtraCertificateAuthorityFile("");
-    auto refused = transferToEnd(get("https://shop.test/a"));
-    ASSERT_TRUE(refused.error);
-    EXPECT_EQ(refused.error->kind, ErrorKind::Transport);
-    EXPECT_EQ(store.requestCount(), 1u);
+    // With other extra authorities, or none, the same host is refused: no connection made under the old ones serves.
+    for (const auto& extra : { replaced.certificateAuthorityFile(), std::string() }) {
+        SCOPED_TRACE(extra);
+        engine.setExtraCertificateAuthorityFile(extra);
+        auto refused = transferToEnd(get("https://shop.test/a"));
+        ASSERT_TRUE(refused.error);
+        EXPECT_EQ(refused.error->kind, ErrorKind::Transport);
+        EXPECT_EQ(store.requestCount(), 1u);
+    }
     EXPECT_FALSE(engine.setExtraCertificateAuthorityFile("/nonexistent/authority.pem"));
 }
 
