@@ -123,9 +123,11 @@ void TLFPTGDBottomShouCangAnimationView::runEnlargeStep(size_t step)
         return;
     }
     WeakRef<TLFPTGDBottomShouCangAnimationView> weakSelf = self<TLFPTGDBottomShouCangAnimationView>();
+    // The bindings are captured as copies by name: clang 14 cannot capture a structured binding itself.
     auto [seconds, scale] = shouCangEnlargeSteps[step];
     UIView::animateWithDuration(
-        seconds, [weakSelf, scale = scale] {
+        seconds,
+        [weakSelf, scale = scale] {
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->scaleHeart(strongSelf->imgEnlargeHeart, scale);
         },
@@ -150,7 +152,8 @@ void TLFPTGDBottomShouCangAnimationView::runGhostStep(size_t step)
     WeakRef<TLFPTGDBottomShouCangAnimationView> weakSelf = self<TLFPTGDBottomShouCangAnimationView>();
     auto [seconds, value] = shouCangGhostSteps[step];
     UIView::animateWithDuration(
-        seconds, [weakSelf, step, value = value] {
+        seconds,
+        [weakSelf, step, value = value] {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;

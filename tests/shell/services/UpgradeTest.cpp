@@ -32,9 +32,8 @@ protected:
     {
         ServicesFixture::SetUp();
         launch();
-        UIApplication::sharedApplication()->setTerminateHook([](int status) {
-            ServiceStandIns::log().push_back("terminate " + std::to_string(status));
-        });
+        UIApplication::sharedApplication()->setTerminateHook(
+            [](int status) { ServiceStandIns::log().push_back("terminate " + std::to_string(status)); });
     }
 
     // Sends the upgrade check for the reply and waits until its hooks and callbacks have run.
