@@ -120,11 +120,10 @@ void TLFPeiSongFangShiVC::req_orderShippingInfo_URL()
         requestOrderShippingInfo_->cancelRequest();
     requestOrderShippingInfo_ = std::make_shared<TLFOrderShippingInfoRequest>();
     auto request = requestOrderShippingInfo_;
-    // The reply handling keeps the screen alive until it has run, as the save does.
-    auto protectedSelf = self<TLFPeiSongFangShiVC>();
+    // The screen keeps the request: the reply holds both weakly.
     request->reqWithViewParamsUrl(
         view(), Json { { "businessType", businessType } }, std::string(),
-        [weakScreen = std::weak_ptr(protectedSelf), weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+        [weakScreen = weakSelf<TLFPeiSongFangShiVC>(), weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
             auto protectedSelf = weakScreen.lock();
             auto request = weakRequest.lock();
             if (!protectedSelf || !request)
@@ -635,11 +634,13 @@ void TLFPeiSongFangShiVC::req_saveShippingmethod_URL()
         }
     }
     requestSaveShippingmethod_ = std::make_shared<TLFSaveShippingmethod>();
-    auto protectedSelf = self<TLFPeiSongFangShiVC>();
+    // The screen keeps the request: the reply holds the screen weakly.
+    auto weakScreen = weakSelf<TLFPeiSongFangShiVC>();
     requestSaveShippingmethod_->reqWithViewParamsUrl(
         view(), Json { { "shippingGroups", shippingGroups() }, { "businessType", businessType } }, std::string(),
-        [protectedSelf](TLBaseDataRequest&) {
-            if (auto navigation = protectedSelf->navigationController())
+        [weakScreen](TLBaseDataRequest&) {
+            auto screen = weakScreen.lock();
+            if (auto navigation = screen ? screen->navigationController() : nullptr)
                 navigation->popViewControllerAnimated(true);
         },
         [](TLBaseDataRequest&) {});
