@@ -23,7 +23,7 @@ STEP = @bash scripts/build-stats step $(BUILD_DIR)
 bootstrap:
 	@bash scripts/bootstrap
 
-# The test build compiles with clang, unoptimised: in about two thirds of the CPU time of g++ at its debugging level
+# The test build compiles with clang, unoptimised: in about half the CPU time of g++ at its debugging level
 # and in half the memory. A folder keeps the compiler it was configured with.
 configure: bootstrap
 	@bash scripts/build-stats begin $(BUILD_DIR)
