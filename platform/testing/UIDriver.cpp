@@ -224,6 +224,33 @@ struct TapTarget {
     CGPoint location;
 };
 
+// Where a touch at the point of the view (its coordinates) lands, or why it would not reach the view.
+std::variant<TapTarget, Status> touchTargetOf(const Ref<UIView>& view, CGPoint point)
+{
+    if (!view)
+        return Status(Error { ErrorKind::InvalidInput, "no view to touch" });
+    if (!std::isfinite(point.x) || !std::isfinite(point.y))
+        return Status(Error { ErrorKind::InvalidInput, "the point is not a number" });
+    auto window = view->window();
+    if (!window)
+        return Status(failure(std::string(view->className()) + " is in no window"));
+    if (!UIDriver::isVisible(view))
+        return Status(failure(std::string(view->className()) + " cannot be seen"));
+    if (!view->pointInside(point, nullptr))
+        return Status(failure("the point lies outside " + std::string(view->className())));
+    auto location = view->convertPointToView(point, nullptr);
+    auto hit = window->hitTest(location, nullptr);
+    if (!hit)
+        return Status(failure("nothing takes touches at the point of " + std::string(view->className())));
+    auto reachesView = hit == view || hit->isDescendantOfView(view)
+        || (!view->userInteractionEnabled && view->isDescendantOfView(hit));
+    if (!reachesView)
+        return Status(failure(std::string(hit->className()) + " covers " + view->className()));
+    if (auto cover = coveringWindow(*window, location))
+        return Status(failure(std::string(cover->className()) + " in a window above covers " + view->className()));
+    return TapTarget { window, hit, location };
+}
+
 // Where a tap on the view's centre lands, or why it would not reach the view.
 std::variant<TapTarget, Status> tapTargetOf(const Ref<UIView>& view)
 {
@@ -257,6 +284,43 @@ Status UIDriver::tap(const Ref<UIView>& view)
         return *status;
     auto& found = std::get<TapTarget>(target);
     return touchDownAndUp(found.window, found.hit, found.location, view->className());
+}
+
+Status UIDriver::tapAt(const Ref<UIView>& view, CGPoint point)
+{
+    auto target = touchTargetOf(view, point);
+    if (auto* status = std::get_if<Status>(&target))
+        return *status;
+    auto& found = std::get<TapTarget>(target);
+    return touchDownAndUp(found.window, found.hit, found.location, view->className());
+}
+
+Status UIDriver::pan(const Ref<UIView>& view, const std::vector<CGPoint>& points)
+{
+    if (points.empty())
+        return Error { ErrorKind::InvalidInput, "a pan needs at least one point" };
+    for (auto& point : points) {
+        if (!std::isfinite(point.x) || !std::isfinite(point.y))
+            return Error { ErrorKind::InvalidInput, "the pan's points are not numbers" };
+    }
+    auto target = touchTargetOf(view, points.front());
+    if (auto* status = std::get_if<Status>(&target))
+        return *status;
+    auto& found = std::get<TapTarget>(target);
+    auto protectedView = view;
+    auto touch = std::make_shared<UITouch>();
+    touch->setWindow(found.window);
+    touch->setView(found.hit);
+    deliver(*found.window, touch, UITouchPhase::Began, found.location);
+    auto location = found.location;
+    for (size_t index = 1; index < points.size(); ++index) {
+        NSRunLoop::mainRunLoop().runMode(RunLoopMode::Tracking, dragStepSeconds);
+        location = protectedView->convertPointToView(points[index], nullptr);
+        deliver(*found.window, touch, UITouchPhase::Moved, location);
+    }
+    deliver(*found.window, touch, UITouchPhase::Ended, location);
+    found.window->layoutIfNeeded();
+    return Status::success();
 }
 
 Status UIDriver::doubleTap(const Ref<UIView>& view)

@@ -41,6 +41,13 @@ public:
     // hit testing finds must be the view, inside it, or, for a view that takes no touches itself (a label),
     // the ancestor that holds it; and no visible window in front of the view's window may take the touch.
     static Status tap(const Ref<UIView>& view);
+    // A finger down and up at the point (the view's coordinates), delivered through hit testing. Fails as tap, and
+    // when the point lies outside the view.
+    static Status tapAt(const Ref<UIView>& view, CGPoint point);
+    // A finger put down at the first point (the view's coordinates), moved through the others in turn, 0.01 s of
+    // tracking time apart, and lifted at the last. The first point must reach the view as for tapAt; the later
+    // ones may leave it.
+    static Status pan(const Ref<UIView>& view, const std::vector<CGPoint>& points);
     // Taps the first visible view that shows the text and can be tapped.
     static Status tapText(const Ref<UIView>& root, std::string_view text);
     // Taps a link of an attributed-text label (AttributedLinkLabel) or a text view where it shows `linkText`: a

@@ -4,6 +4,9 @@
 #include "platform/core/Registration.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
+#include "platform/ui/UIPanGestureRecognizer.h"
+#include "platform/ui/UITapGestureRecognizer.h"
+#include "platform/ui/UITouch.h"
 
 #include <cmath>
 
@@ -42,6 +45,7 @@ void TLStarView::initWithFrame(const CGRect& frame, CGSize oneSize, const std::s
     numbers = count;
     index = defaultSelect;
     size = oneSize;
+    addGestureRec();
     if (numbers < 1)
         return;
     auto whole = static_cast<long long>(std::trunc(defaultSelect));
@@ -99,4 +103,47 @@ void TLStarView::setStarBackColor(const Ref<UIColor>& color)
     starBackColor = color;
     for (const auto& star : backStarArray_)
         star->setBackgroundColor(color);
+}
+
+void TLStarView::addGestureRec()
+{
+    auto me = self<TLStarView>();
+    auto tap = std::make_shared<UITapGestureRecognizer>();
+    tap->initWithTarget(me, &TLStarView::tapClick);
+    tap->delegate = WeakRef<UIGestureRecognizerDelegate>(me);
+    addGestureRecognizer(tap);
+    auto pan = std::make_shared<UIPanGestureRecognizer>();
+    pan->initWithTarget(me, &TLStarView::swipClick);
+    pan->delegate = WeakRef<UIGestureRecognizerDelegate>(me);
+    addGestureRecognizer(pan);
+}
+
+long long TLStarView::gradeAtX(double x) const
+{
+    double starWidth = size.width;
+    double halfGap = jiangeX * 0.5;
+    if (x <= starWidth + halfGap)
+        return 1;
+    auto stars = static_cast<float>((x - starWidth - halfGap) / (starWidth + jiangeX));
+    return static_cast<long long>(std::ceil(stars)) + 1;
+}
+
+void TLStarView::tapClick(UIGestureRecognizer& sender)
+{
+    auto protectedSelf = self<TLStarView>();
+    resetSelectIndex(static_cast<double>(gradeAtX(sender.locationInView(protectedSelf).x)));
+}
+
+void TLStarView::swipClick(UIGestureRecognizer& sender)
+{
+    // Every drag is capped at five stars, whatever the row holds.
+    constexpr long long mostStars = 5;
+    auto protectedSelf = self<TLStarView>();
+    resetSelectIndex(static_cast<double>(std::min(mostStars, gradeAtX(sender.locationInView(protectedSelf).x))));
+}
+
+std::optional<bool> TLStarView::gestureRecognizerShouldReceiveTouch(UIGestureRecognizer&, UITouch& touch)
+{
+    auto view = touch.view();
+    return !(view && view->className() == std::string_view("UITableViewCellContentView"));
 }

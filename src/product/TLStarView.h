@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/UIGestureRecognizer.h"
 #include "platform/ui/UIView.h"
 
 #include <functional>
@@ -7,8 +8,9 @@
 #include <vector>
 
 // A row of star images showing a grade, whole or fractional: filled stars over empty ones, the last filled star
-// cut to the grade's fraction. Every grade change is reported to the change handler.
-class TLStarView : public UIView {
+// cut to the grade's fraction. Every grade change is reported to the change handler. With user interaction on, a
+// tap or a drag across the row sets a whole-star grade: each gap between two stars is split at its middle.
+class TLStarView : public UIView, public UIGestureRecognizerDelegate {
     TULO_OBJECT(TLStarView, UIView)
 public:
     using ChangeHandler = std::function<void(long long grade, TLStarView& view)>;
@@ -19,6 +21,11 @@ public:
     // Shows the grade and reports its whole part.
     void resetSelectIndex(double grade);
     void setStarBackColor(const Ref<UIColor>& color);
+    // The recognizers' actions: a tap sets the grade under the finger; a drag does so on each move, at most 5.
+    void tapClick(UIGestureRecognizer& sender);
+    void swipClick(UIGestureRecognizer& sender);
+    // Refuses touches that landed on a table cell's content view, whose row handles them.
+    std::optional<bool> gestureRecognizerShouldReceiveTouch(UIGestureRecognizer&, UITouch& touch) override;
 
     const std::vector<Ref<UIImageView>>& backStars() const { return backStarArray_; }
     const std::vector<Ref<UIImageView>>& selectStars() const { return selectStarArray_; }
@@ -33,6 +40,9 @@ public:
     CGSize size {};
 
 private:
+    void addGestureRec();
+    // The whole-star grade at x (points in the view), never below 1.
+    long long gradeAtX(double x) const;
     // A filled star at x, cut to the fraction when it is the partial one.
     Ref<UIImageView> makeFrontStar(double x, bool partial, float fraction);
     Ref<UIImage> starImage(const std::string& name) const;

@@ -53,6 +53,7 @@ protected:
         page.reset();
         UIApplication::sharedApplication()->setDelegate(nullptr);
         appDelegate.reset();
+        ScreenStandIns::restoreReplaced();
         GoodsPageTest::TearDown();
     }
 
@@ -332,7 +333,7 @@ namespace {
 TEST_F(GoodsPageFrameTest, EachInventoryAnswerFillsTheDetailsAndReviewPages)
 {
     const char* reviewSelector = "req_URL_AppraiseWithGoodsNo:isOnlyFirstRequest:isOrderShow:";
-    ScreenStandIns::registerScreen("TLFPTGDPingJiaListVC", {}, { reviewSelector });
+    ScreenStandIns::replaceScreen("TLFPTGDPingJiaListVC", {}, { reviewSelector });
     ScreenStandIns::reset();
     struct Case {
         const char* name;

@@ -159,6 +159,7 @@ protected:
         TLFBaseUserInfo::shared()->isLogined = false;
         TLCNetworkManager::resetForTesting();
         NSBundle::resetForTesting();
+        ScreenStandIns::restoreReplaced();
         GoodsWidgetTest::TearDown();
     }
 
@@ -373,9 +374,9 @@ TEST_F(GoodsRowSheetsTest, GoodsInfoRowShareButtonOpensTheShareSheet)
 TEST_F(GoodsRowSheetsTest, ReviewTapsLoadTheReviewPageOrOpenThePhotoBrowser)
 {
     const std::string load = "req_URL_AppraiseWithGoodsNo:isOnlyFirstRequest:isOrderShow:";
-    ScreenStandIns::registerScreen("TLFPTGDPingJiaListVC", {}, { load });
-    ScreenStandIns::registerScreen("TLFPTGDPJImgBrowserVC", { "modelOrderShow" });
-    ScreenStandIns::registerManager("TLMPTGDOrderShow", { "convertModelWithTLMPTGDAppraise:" });
+    ScreenStandIns::replaceScreen("TLFPTGDPingJiaListVC", {}, { load });
+    ScreenStandIns::replaceScreen("TLFPTGDPJImgBrowserVC", { "modelOrderShow" });
+    ScreenStandIns::replaceManager("TLMPTGDOrderShow", { "convertModelWithTLMPTGDAppraise:" });
     open();
     auto digest = std::make_shared<TLMPTGDAppraise>();
     digest->showPictureList = { std::make_shared<TLMPTGDShowPicture>() };

@@ -1,0 +1,139 @@
+// The goods reviews: 45 reviews of the colour and size goods by grade filter, 12 of them with pictures (the
+// buyers' show), page by page; the other goods have none.
+
+#include "demo/store/DemoStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* reviewedGoods = "P1001";
+constexpr const char* reviewPictureBase = "https://m.tulo.example/pictures/product/";
+
+// The filter a review falls under: 1 good (4 or 5 stars), 2 medium (3), 3 bad (1 or 2).
+int reviewFilter(int grade) { return grade >= 4 ? 1 : grade == 3 ? 2 : 3; }
+
+Json reviewPictures(int count)
+{
+    Json pictures = Json::array();
+    for (int index = 0; index < count; ++index)
+        pictures.push_back(
+            { { "pictureUrl", std::string(reviewPictureBase) + (index % 2 == 0 ? "review1.png" : "review2.png") } });
+    return pictures;
+}
+
+// The goods' reviews, newest first. The first is long (eight lines on the review tab), the second has six
+// pictures, and every third from the fourth to the 34th has some: 12 with pictures. Grades: 40 good, 3 medium, 2 bad.
+const Json& reviewCatalogue()
+{
+    static const Json reviews = [] {
+        static const char* texts[] = { "面料很舒服，版型也好看。", "尺码标准，穿着合身。", "颜色和图片一样，满意。",
+            "洗了一次没有变形。", "物流很快，包装完好。" };
+        const std::string longText = std::string("这件T恤我已经穿了两个星期，来说说真实感受。")
+            + "首先是面料，纯棉的手感非常柔软，贴身穿也不会觉得扎，出汗以后吸湿效果不错，不会黏在身上。"
+            + "其次是版型，我平时穿L码，这次买的也是L码，肩宽和衣长都刚刚好，袖子的长度也合适，不会显得拖沓。"
+            + "洗过三次，机洗加上烘干，领口没有变形，颜色也没有明显褪色，只是稍微缩了一点点。"
+            + "唯一的小遗憾是白色款稍微有点透，建议里面搭配浅色内衣。总的来说性价比很高，推荐购买。";
+        Json list = Json::array();
+        for (int index = 0; index < 45; ++index) {
+            int grade = index == 10 || index == 20 || index == 30 ? 3
+                : index == 15                                     ? 2
+                : index == 25                                     ? 1
+                : index % 4 == 0                                  ? 4
+                                                                  : 5;
+            int pictures = index == 1 ? 6 : index > 0 && index < 36 && index % 3 == 0 ? 1 + index % 4 : 0;
+            std::string day = std::to_string(28 - index % 28);
+            list.push_back({ { "appraiseId", 5000 + index }, { "gradeName", index % 2 == 0 ? "金牌会员" : "银牌会员" },
+                { "gradeImage", std::string(reviewPictureBase) + "level.png" },
+                { "memberIcon", std::string(reviewPictureBase) + "avatar.png" },
+                { "appraiseName", "t***" + std::to_string(index + 1) }, { "title", "" }, { "appraiseAdvantage", "" },
+                { "appraiseDisadvantage", "" }, { "summary", index == 0 ? longText : std::string(texts[index % 5]) },
+                { "appraiseTime", "2026-11-" + std::string(day.size() < 2 ? "0" : "") + day + " 10:30" },
+                { "appraiseGrade", grade },
+                { "goodsAttr", index % 2 == 0 ? "颜色：黑色 尺码：L" : "颜色：白色 尺码：M" },
+                { "showPictureId", pictures > 0 ? std::to_string(9000 + index) : "" },
+                { "showPicturesArray", reviewPictures(pictures) } });
+        }
+        return list;
+    }();
+    return reviews;
+}
+
+Json reviewsOf(const std::string& goodsNo, long long filter)
+{
+    Json chosen = Json::array();
+    if (goodsNo != reviewedGoods)
+        return chosen;
+    for (const auto& review : reviewCatalogue()) {
+        bool hasPictures = !review["showPicturesArray"].empty();
+        if (filter == 0 || (filter == 4 && hasPictures)
+            || (filter >= 1 && filter <= 3 && reviewFilter(review["appraiseGrade"].get<int>()) == filter))
+            chosen.push_back(review);
+    }
+    return chosen;
+}
+
+// The page asked for: "currentPage" from 1 and "pageSize".
+Json reviewPage(const Json& all, const Json& body, long long& pages)
+{
+    auto page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
+    auto pageSize = std::max(1LL, DemoJson::number(body, "pageSize", 10));
+    auto count = static_cast<long long>(all.size());
+    pages = (count + pageSize - 1) / pageSize;
+    Json shown = Json::array();
+    for (auto index = (page - 1) * pageSize; index < std::min(count, page * pageSize); ++index)
+        shown.push_back(all[static_cast<size_t>(index)]);
+    return shown;
+}
+
+}
+
+DEMO_STORE_ROUTES(review)
+{
+    store.route(
+        "POST", "/mobile/product/goodsAppraise.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+            auto body = call.body();
+            auto goodsNo = DemoJson::text(body, "goodsNo");
+            auto filter = DemoJson::number(body, "appraiseType", 0);
+            long long counts[5] = { 0, 0, 0, 0, 0 };
+            for (const auto& review : reviewsOf(goodsNo, 0)) {
+                ++counts[0];
+                ++counts[reviewFilter(review["appraiseGrade"].get<int>())];
+                if (!review["showPicturesArray"].empty())
+                    ++counts[4];
+            }
+            long long pages = 0;
+            auto shown = reviewPage(reviewsOf(goodsNo, filter), body, pages);
+            const char* names[] = { "全部", "好评", "中评", "差评", "有图" };
+            Json filters = Json::array();
+            for (int index = 0; index < 5; ++index)
+                filters.push_back(
+                    { { "appGDesc", std::string(names[index]) + "(" + std::to_string(counts[index]) + ")" },
+                        { "appGtype", std::to_string(index) } });
+            bool reviewed = counts[0] > 0;
+            return DemoReply::json(
+                { { "isSuccess", "Y" }, { "appraiseSocg", reviewed ? "96" : "" }, { "parentCategoryID", "c300" },
+                    { "parentCategoryName", "服装" }, { "goodsName", goodsNo }, { "appraiseGradeArray", filters },
+                    { "appraiseArray", shown }, { "currentPage", DemoJson::number(body, "currentPage", 1) },
+                    { "totalPage", pages }, { "totalCount", static_cast<long long>(reviewsOf(goodsNo, filter).size()) },
+                    { "appraiseNumArray", Json::array({ counts[0], counts[1], counts[2], counts[3] }) },
+                    { "appraiseNumPCTArray", reviewed ? Json::array({ 96, 3, 1 }) : Json::array({ 0, 0, 0 }) } });
+        });
+    store.route(
+        "POST", "/mobile/product/orderShow.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+            auto body = call.body();
+            auto all = reviewsOf(DemoJson::text(body, "goodsNo"), 4);
+            long long pages = 0;
+            auto shown = reviewPage(all, body, pages);
+            // The buyers' show writes its ids and grades as text.
+            for (auto& item : shown) {
+                item["appraiseId"] = std::to_string(item["appraiseId"].get<long long>());
+                item["appraiseGrade"] = std::to_string(item["appraiseGrade"].get<int>());
+                item["gradeId"] = "1";
+            }
+            return DemoReply::json({ { "isSuccess", "Y" }, { "count", static_cast<long long>(all.size()) },
+                { "countPage", pages }, { "appraiseArray", shown } });
+        });
+}

@@ -1,0 +1,32 @@
+#include "src/product/TLRPTGDGoodsAppraise.h"
+
+#include "src/network/TLComUtilReqURL.h"
+#include "src/product/ProductRequestSupport.h"
+#include "src/product/TLMPTGDGoodsAppraise.h"
+
+#include "platform/core/Registration.h"
+
+#include <nlohmann/json.hpp>
+
+TULO_REGISTER_CLASS(TLRPTGDGoodsAppraise)
+
+std::string TLRPTGDGoodsAppraise::getStrRequestURL() { return TLComUtilReqURL::getDefaultUrl() + "/mobile" + path; }
+
+Json TLRPTGDGoodsAppraise::getDicParam()
+{
+    Json params { { "appraiseType", appraiseType }, { "currentPage", currentPage }, { "pageSize", pageSize } };
+    if (!goodsNo.empty())
+        params["goodsNo"] = goodsNo;
+    if (!skuID.empty())
+        params["skuID"] = skuID;
+    return params;
+}
+
+void TLRPTGDGoodsAppraise::handleReqSuccResult()
+{
+    SBRequest::handleReqSuccResult();
+    auto model = std::make_shared<TLMPTGDGoodsAppraise>();
+    if (ProductRequestSupport::isFilledDictionary(idHandleredResult))
+        model->toSelf(idHandleredResult);
+    modelGoodsAppraise = model;
+}
