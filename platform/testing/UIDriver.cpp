@@ -225,20 +225,22 @@ struct TapTarget {
 };
 
 // Where a touch at the point of the view (its coordinates) lands, or why it would not reach the view.
-std::variant<TapTarget, Status> touchTargetOf(const Ref<UIView>& view, CGPoint point)
+std::variant<TapTarget, Status> touchTargetOf(const Ref<UIView>& view, std::optional<CGPoint> point)
 {
     if (!view)
         return Status(Error { ErrorKind::InvalidInput, "no view to touch" });
-    if (!std::isfinite(point.x) || !std::isfinite(point.y))
+    if (point && (!std::isfinite(point->x) || !std::isfinite(point->y)))
         return Status(Error { ErrorKind::InvalidInput, "the point is not a number" });
     auto window = view->window();
     if (!window)
         return Status(failure(std::string(view->className()) + " is in no window"));
     if (!UIDriver::isVisible(view))
         return Status(failure(std::string(view->className()) + " cannot be seen"));
-    if (!view->pointInside(point, nullptr))
+    auto bounds = view->bounds();
+    auto where = point.value_or(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)));
+    if (point && !view->pointInside(where, nullptr))
         return Status(failure("the point lies outside " + std::string(view->className())));
-    auto location = view->convertPointToView(point, nullptr);
+    auto location = view->convertPointToView(where, nullptr);
     auto hit = window->hitTest(location, nullptr);
     if (!hit)
         return Status(failure("nothing takes touches at the point of " + std::string(view->className())));
@@ -252,29 +254,7 @@ std::variant<TapTarget, Status> touchTargetOf(const Ref<UIView>& view, CGPoint p
 }
 
 // Where a tap on the view's centre lands, or why it would not reach the view.
-std::variant<TapTarget, Status> tapTargetOf(const Ref<UIView>& view)
-{
-    if (!view)
-        return Status(Error { ErrorKind::InvalidInput, "no view to tap" });
-    auto window = view->window();
-    if (!window)
-        return Status(failure(std::string(view->className()) + " is in no window"));
-    if (!UIDriver::isVisible(view))
-        return Status(failure(std::string(view->className()) + " cannot be seen"));
-    auto bounds = view->bounds();
-    auto location = view->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
-    auto hit = window->hitTest(location, nullptr);
-    if (!hit)
-        return Status(failure("nothing takes touches at the centre of " + std::string(view->className())));
-    auto reachesView = hit == view || hit->isDescendantOfView(view)
-        || (!view->userInteractionEnabled && view->isDescendantOfView(hit));
-    if (!reachesView)
-        return Status(failure(std::string(hit->className()) + " covers " + view->className()));
-    if (auto cover = coveringWindow(*window, location))
-        return Status(failure(std::string(cover->className()) + " in a window above covers " + view->className()));
-    return TapTarget { window, hit, location };
-}
-
+std::variant<TapTarget, Status> tapTargetOf(const Ref<UIView>& view) { return touchTargetOf(view, std::nullopt); }
 }
 
 Status UIDriver::tap(const Ref<UIView>& view)

@@ -1,6 +1,5 @@
 #include "src/product/TLPingJiaAndShaiDanListVC.h"
 
-#include "src/ShareModule/MWPhoto.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/product/TLPingJIaAndShaiDanModel.h"
@@ -26,15 +25,6 @@ constexpr double shaiDanMoreRowHeight = 45;
 constexpr double shaiDanSectionGap = 10;
 // The load-more text is centred within the design width on every screen.
 constexpr double shaiDanMoreLabelWidth = 320;
-
-Ref<UIView> shaiDanClearView(double height)
-{
-    auto view = std::make_shared<UIView>();
-    view->initWithFrame(CGRectMake(0, 0, ControlStyle::screenWidth(), height));
-    view->setBackgroundColor(UIColor::clearColor());
-    return view;
-}
-
 }
 
 TLPingJiaAndShaiDanListVC::~TLPingJiaAndShaiDanListVC()
@@ -45,10 +35,10 @@ TLPingJiaAndShaiDanListVC::~TLPingJiaAndShaiDanListVC()
 
 void TLPingJiaAndShaiDanListVC::viewDidLoad()
 {
-    SBViewController::viewDidLoad();
+    ReviewCardsScreen::viewDidLoad();
     createNavBarViewWithTitle(std::string("商品晒单"));
-    createNavLeftBtnWithItem(SBNavItem(std::string()),
-        TLBControlAction { self<TLPingJiaAndShaiDanListVC>(), &TLPingJiaAndShaiDanListVC::btnClickBack });
+    createNavLeftBtnWithItem(
+        SBNavItem(std::string()), TLBControlAction { self<ReviewCardsScreen>(), &ReviewCardsScreen::btnClickBack });
     double width = ControlStyle::screenWidth();
     double height = ControlStyle::screenHeight();
     createTableViewWithFrame(CGRectMake(0, shaiDanListTop, width, height - shaiDanListTop), UITableViewStyle::Plain);
@@ -61,14 +51,8 @@ void TLPingJiaAndShaiDanListVC::viewDidLoad()
 
 void TLPingJiaAndShaiDanListVC::viewWillAppear(bool animated)
 {
-    SBViewController::viewWillAppear(animated);
+    ReviewCardsScreen::viewWillAppear(animated);
     TLBUITools::showBottomView(false, true);
-}
-
-void TLPingJiaAndShaiDanListVC::btnClickBack(UIControl&)
-{
-    if (auto navigation = navigationController())
-        navigation->popViewControllerAnimated(true);
 }
 
 void TLPingJiaAndShaiDanListVC::post_goodsAppraise_URL()
@@ -105,21 +89,9 @@ void TLPingJiaAndShaiDanListVC::post_goodsAppraise_URL()
 void TLPingJiaAndShaiDanListVC::requestFinished(const Json& reply)
 {
     auto protectedSelf = self<TLPingJiaAndShaiDanListVC>();
-    auto model = std::make_shared<TLPingJIaAndShaiDanModel>();
-    model->initWithJSON(reply);
     auto found = reply.is_object() ? reply.find("appraiseArray") : reply.end();
-    bool isList = found != reply.end() && found->is_array();
-    showIndicator = isList && found->size() >= static_cast<size_t>(pageSize);
-    if (isList) {
-        if (!found->empty()) {
-            if (isGetMoreData)
-                pingJiaListArray.insert(pingJiaListArray.end(), model->listArray.begin(), model->listArray.end());
-            else
-                pingJiaListArray = model->listArray;
-        } else if (!isGetMoreData) {
-            pingJiaListArray.clear();
-        }
-    }
+    showIndicator = found != reply.end() && found->is_array() && found->size() >= static_cast<size_t>(pageSize);
+    takeReviews(reply);
     loading = false;
     isFristGetData = false;
     updateTable();
@@ -137,48 +109,18 @@ void TLPingJiaAndShaiDanListVC::updateTable() { sbTableView->reloadData(); }
 
 void TLPingJiaAndShaiDanListVC::openCell(const NSIndexPath& indexPath)
 {
-    if (isReviewSection(indexPath.section()))
-        pingJiaListArray[static_cast<size_t>(indexPath.section())]->isOpen = true;
+    setOpen(indexPath, true);
     sbTableView->reloadRowsAtIndexPaths(
         { NSIndexPath::indexPathForRow(2, indexPath.section()) }, UITableViewRowAnimation::None);
 }
 
 void TLPingJiaAndShaiDanListVC::closeCell(const NSIndexPath& indexPath)
 {
-    if (isReviewSection(indexPath.section()))
-        pingJiaListArray[static_cast<size_t>(indexPath.section())]->isOpen = false;
+    setOpen(indexPath, false);
     sbTableView->reloadRowsAtIndexPaths(
         { NSIndexPath::indexPathForRow(2, indexPath.section()) }, UITableViewRowAnimation::None);
     sbTableView->scrollToRowAtIndexPath(
         NSIndexPath::indexPathForRow(0, indexPath.section()), UITableViewScrollPosition::None, false);
-}
-
-void TLPingJiaAndShaiDanListVC::showBigImage(const Ref<TLPingJiaAndShaiDanItem>& item, long long currentIndex)
-{
-    if (!item)
-        return;
-    showBigImageUrlArray = item->imageUrlArray;
-    auto browser = std::make_shared<MWPhotoBrowser>();
-    browser->initWithDelegate(WeakRef<MWPhotoBrowserDelegate>(self<TLPingJiaAndShaiDanListVC>()));
-    browser->setDisplayActionButton(false);
-    browser->setInitialPageIndex(static_cast<unsigned long>(std::max(0LL, currentIndex)));
-    if (auto navigation = navigationController())
-        navigation->pushViewController(browser, true);
-}
-
-unsigned long TLPingJiaAndShaiDanListVC::numberOfPhotosInPhotoBrowser(MWPhotoBrowser&)
-{
-    return showBigImageUrlArray.size();
-}
-
-Ref<MWPhoto> TLPingJiaAndShaiDanListVC::photoBrowserPhotoAtIndex(MWPhotoBrowser&, unsigned long index)
-{
-    return index < showBigImageUrlArray.size() ? MWPhoto::photoWithURL(showBigImageUrlArray[index]) : nullptr;
-}
-
-bool TLPingJiaAndShaiDanListVC::isReviewSection(long section) const
-{
-    return section >= 0 && static_cast<size_t>(section) < pingJiaListArray.size();
 }
 
 std::optional<long> TLPingJiaAndShaiDanListVC::numberOfSectionsInTableView(UITableView&)
@@ -188,13 +130,6 @@ std::optional<long> TLPingJiaAndShaiDanListVC::numberOfSectionsInTableView(UITab
     return static_cast<long>(pingJiaListArray.size()) + (showIndicator ? 1 : 0);
 }
 
-long TLPingJiaAndShaiDanListVC::tableViewNumberOfRowsInSection(UITableView&, long section)
-{
-    if (isReviewSection(section))
-        return TLPingJiaAndShaiDanRowPlan::rowCount(*pingJiaListArray[static_cast<size_t>(section)]);
-    return 1;
-}
-
 Ref<UITableViewCell> TLPingJiaAndShaiDanListVC::tableViewCellForRowAtIndexPath(
     UITableView& table, const NSIndexPath& indexPath)
 {
@@ -202,15 +137,7 @@ Ref<UITableViewCell> TLPingJiaAndShaiDanListVC::tableViewCellForRowAtIndexPath(
         return TLPingJiaAndShaiDanRowPlan::emptyCell(table, "还没有人晒照片哦~");
     if (!isReviewSection(indexPath.section()))
         return TLPingJiaAndShaiDanRowPlan::loadMoreCell(table, shaiDanMoreLabelWidth);
-    auto item = pingJiaListArray[static_cast<size_t>(indexPath.section())];
-    auto weakSelf = this->weakSelf<TLPingJiaAndShaiDanListVC>();
-    WeakRef<TLPingJiaAndShaiDanItem> weakItem = item;
-    return TLPingJiaAndShaiDanRowPlan::cellForRow(table, item, indexPath,
-        WeakRef<TLPingJiaAndShaiDanFootViewCellDelegate>(self<TLPingJiaAndShaiDanListVC>()),
-        [weakSelf, weakItem](long long index) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->showBigImage(weakItem.lock(), index);
-        });
+    return reviewCell(table, indexPath);
 }
 
 std::optional<CGFloat> TLPingJiaAndShaiDanListVC::tableViewHeightForRowAtIndexPath(
@@ -224,8 +151,7 @@ std::optional<CGFloat> TLPingJiaAndShaiDanListVC::tableViewHeightForRowAtIndexPa
     if (!isReviewSection(indexPath.section()))
         return shaiDanMoreRowHeight;
     table.scrollEnabled = true;
-    return TLPingJiaAndShaiDanRowPlan::rowHeight(
-        *pingJiaListArray[static_cast<size_t>(indexPath.section())], indexPath.row());
+    return reviewRowHeight(indexPath);
 }
 
 std::optional<CGFloat> TLPingJiaAndShaiDanListVC::tableViewHeightForHeaderInSection(UITableView&, long)
@@ -233,27 +159,7 @@ std::optional<CGFloat> TLPingJiaAndShaiDanListVC::tableViewHeightForHeaderInSect
     return pingJiaListArray.empty() ? 0.0 : shaiDanSectionGap;
 }
 
-std::optional<CGFloat> TLPingJiaAndShaiDanListVC::tableViewHeightForFooterInSection(UITableView& table, long section)
-{
-    return section == table.numberOfSections() - 1 ? shaiDanSectionGap : 0.0;
-}
-
 Ref<UIView> TLPingJiaAndShaiDanListVC::tableViewViewForHeaderInSection(UITableView&, long)
 {
-    return shaiDanClearView(pingJiaListArray.empty() ? 0 : shaiDanSectionGap);
-}
-
-Ref<UIView> TLPingJiaAndShaiDanListVC::tableViewViewForFooterInSection(UITableView& table, long section)
-{
-    return section == table.numberOfSections() - 1 ? shaiDanClearView(shaiDanSectionGap) : nullptr;
-}
-
-void TLPingJiaAndShaiDanListVC::tableViewWillDisplayCell(UITableView&, UITableViewCell&, const NSIndexPath& indexPath)
-{
-    bool lastReview
-        = !pingJiaListArray.empty() && indexPath.section() == static_cast<long>(pingJiaListArray.size()) - 1;
-    if (lastReview && showIndicator && !loading) {
-        isGetMoreData = true;
-        post_goodsAppraise_URL();
-    }
+    return clearView(pingJiaListArray.empty() ? 0 : shaiDanSectionGap);
 }

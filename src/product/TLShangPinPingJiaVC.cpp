@@ -1,6 +1,5 @@
 #include "src/product/TLShangPinPingJiaVC.h"
 
-#include "src/ShareModule/MWPhoto.h"
 #include "src/analytics/tables/TLPTGDBCL.h"
 #include "src/foundation/TLBExtensionView.h"
 #include "src/network/SBRequest.h"
@@ -43,14 +42,6 @@ constexpr long long shangPinMostShownCount = 99999;
 
 std::string shangPinUrl(const char* path) { return TLComUtilReqURL::getDefaultUrl() + "/mobile" + path; }
 
-Ref<UIView> clearView(double height)
-{
-    auto view = std::make_shared<UIView>();
-    view->initWithFrame(CGRectMake(0, 0, ControlStyle::screenWidth(), height));
-    view->setBackgroundColor(UIColor::clearColor());
-    return view;
-}
-
 Ref<UIView> lineView(const CGRect& frame, double alpha)
 {
     auto line = std::make_shared<UIView>();
@@ -71,28 +62,22 @@ TLShangPinPingJiaVC::~TLShangPinPingJiaVC()
 
 void TLShangPinPingJiaVC::viewDidLoad()
 {
-    SBViewController::viewDidLoad();
+    ReviewCardsScreen::viewDidLoad();
     view()->setBackgroundColor(UIColor::whiteColor());
     isFristGetData = true;
     isGetMoreData = false;
     selectIndex = isTuShangPinShaiDanFrome ? pictureTab : 0;
     createNavBarViewWithTitle(std::string("商品评价"));
     createNavLeftBtnWithItem(
-        SBNavItem(std::string()), TLBControlAction { self<TLShangPinPingJiaVC>(), &TLShangPinPingJiaVC::btnClickBack });
+        SBNavItem(std::string()), TLBControlAction { self<ReviewCardsScreen>(), &ReviewCardsScreen::btnClickBack });
     post_goodsAppraise_URL();
     TLPTGDBCL::GoodsDetailBCLWithVCType(0, 2);
 }
 
 void TLShangPinPingJiaVC::viewWillAppear(bool animated)
 {
-    SBViewController::viewWillAppear(animated);
+    ReviewCardsScreen::viewWillAppear(animated);
     TLBUITools::showBottomView(false);
-}
-
-void TLShangPinPingJiaVC::btnClickBack(UIControl&)
-{
-    if (auto navigation = navigationController())
-        navigation->popViewControllerAnimated(true);
 }
 
 void TLShangPinPingJiaVC::showHUD()
@@ -187,21 +172,9 @@ void TLShangPinPingJiaVC::req_tuPian_URLWithParams(const Json& params)
 void TLShangPinPingJiaVC::applyList(const Json& reply)
 {
     auto found = reply.is_object() ? reply.find("appraiseArray") : reply.end();
-    if (found == reply.end() || !found->is_array())
-        return;
-    auto model = std::make_shared<TLPingJIaAndShaiDanModel>();
-    model->initWithJSON(reply);
-    auto count = found->size();
-    if (count >= static_cast<size_t>(pageSize))
+    if (found != reply.end() && found->is_array() && found->size() >= static_cast<size_t>(pageSize))
         showIndicator = true;
-    if (count > 0) {
-        if (isGetMoreData)
-            pingJiaListArray.insert(pingJiaListArray.end(), model->listArray.begin(), model->listArray.end());
-        else
-            pingJiaListArray = model->listArray;
-    } else if (!isGetMoreData) {
-        pingJiaListArray.clear();
-    }
+    takeReviews(reply);
 }
 
 void TLShangPinPingJiaVC::requestFinish(const Json& reply)
@@ -436,43 +409,16 @@ void TLShangPinPingJiaVC::shaiDanBtnClick(UIControl&)
 
 void TLShangPinPingJiaVC::openCell(const NSIndexPath& indexPath)
 {
-    if (isReviewSection(indexPath.section()))
-        pingJiaListArray[static_cast<size_t>(indexPath.section())]->isOpen = true;
+    setOpen(indexPath, true);
     sbTableView->reloadData();
 }
 
 void TLShangPinPingJiaVC::closeCell(const NSIndexPath& indexPath)
 {
-    if (isReviewSection(indexPath.section()))
-        pingJiaListArray[static_cast<size_t>(indexPath.section())]->isOpen = false;
+    setOpen(indexPath, false);
     sbTableView->reloadData();
     sbTableView->scrollToRowAtIndexPath(
         NSIndexPath::indexPathForRow(0, indexPath.section()), UITableViewScrollPosition::None, false);
-}
-
-void TLShangPinPingJiaVC::showBigImage(const Ref<TLPingJiaAndShaiDanItem>& item, long long currentIndex)
-{
-    if (!item)
-        return;
-    showBigImageUrlArray = item->imageUrlArray;
-    auto browser = std::make_shared<MWPhotoBrowser>();
-    browser->initWithDelegate(WeakRef<MWPhotoBrowserDelegate>(self<TLShangPinPingJiaVC>()));
-    browser->setDisplayActionButton(false);
-    browser->setInitialPageIndex(static_cast<unsigned long>(std::max(0LL, currentIndex)));
-    if (auto navigation = navigationController())
-        navigation->pushViewController(browser, true);
-}
-
-unsigned long TLShangPinPingJiaVC::numberOfPhotosInPhotoBrowser(MWPhotoBrowser&) { return showBigImageUrlArray.size(); }
-
-Ref<MWPhoto> TLShangPinPingJiaVC::photoBrowserPhotoAtIndex(MWPhotoBrowser&, unsigned long index)
-{
-    return index < showBigImageUrlArray.size() ? MWPhoto::photoWithURL(showBigImageUrlArray[index]) : nullptr;
-}
-
-bool TLShangPinPingJiaVC::isReviewSection(long section) const
-{
-    return section >= 0 && static_cast<size_t>(section) < pingJiaListArray.size();
 }
 
 std::optional<long> TLShangPinPingJiaVC::numberOfSectionsInTableView(UITableView&)
@@ -480,13 +426,6 @@ std::optional<long> TLShangPinPingJiaVC::numberOfSectionsInTableView(UITableView
     if (pingJiaListArray.empty())
         return 1;
     return static_cast<long>(pingJiaListArray.size()) + (showIndicator ? 1 : 0);
-}
-
-long TLShangPinPingJiaVC::tableViewNumberOfRowsInSection(UITableView&, long section)
-{
-    if (isReviewSection(section))
-        return TLPingJiaAndShaiDanRowPlan::rowCount(*pingJiaListArray[static_cast<size_t>(section)]);
-    return 1;
 }
 
 Ref<UITableViewCell> TLShangPinPingJiaVC::tableViewCellForRowAtIndexPath(
@@ -497,16 +436,7 @@ Ref<UITableViewCell> TLShangPinPingJiaVC::tableViewCellForRowAtIndexPath(
             table, selectIndex == 0 ? "还没有人评价过此商品哦~" : "没有相关评价哦~");
     if (!isReviewSection(indexPath.section()))
         return TLPingJiaAndShaiDanRowPlan::loadMoreCell(table, ControlStyle::screenWidth());
-    auto item = pingJiaListArray[static_cast<size_t>(indexPath.section())];
-    auto weakSelf = this->weakSelf<TLShangPinPingJiaVC>();
-    WeakRef<TLPingJiaAndShaiDanItem> weakItem = item;
-    return TLPingJiaAndShaiDanRowPlan::cellForRow(table, item, indexPath,
-        WeakRef<TLPingJiaAndShaiDanFootViewCellDelegate>(self<TLShangPinPingJiaVC>()),
-        [weakSelf, weakItem](long long index) {
-            auto strongSelf = weakSelf.lock();
-            if (strongSelf)
-                strongSelf->showBigImage(weakItem.lock(), index);
-        });
+    return reviewCell(table, indexPath);
 }
 
 std::optional<CGFloat> TLShangPinPingJiaVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
@@ -515,8 +445,7 @@ std::optional<CGFloat> TLShangPinPingJiaVC::tableViewHeightForRowAtIndexPath(UIT
         return shangPinEmptyRowHeight;
     if (!isReviewSection(indexPath.section()))
         return shangPinMoreRowHeight;
-    return TLPingJiaAndShaiDanRowPlan::rowHeight(
-        *pingJiaListArray[static_cast<size_t>(indexPath.section())], indexPath.row());
+    return reviewRowHeight(indexPath);
 }
 
 std::optional<CGFloat> TLShangPinPingJiaVC::tableViewHeightForHeaderInSection(UITableView&, long)
@@ -524,29 +453,9 @@ std::optional<CGFloat> TLShangPinPingJiaVC::tableViewHeightForHeaderInSection(UI
     return shangPinSectionGap;
 }
 
-std::optional<CGFloat> TLShangPinPingJiaVC::tableViewHeightForFooterInSection(UITableView& table, long section)
-{
-    return section == table.numberOfSections() - 1 ? shangPinSectionGap : 0.0;
-}
-
 Ref<UIView> TLShangPinPingJiaVC::tableViewViewForHeaderInSection(UITableView&, long)
 {
     return clearView(shangPinSectionGap);
-}
-
-Ref<UIView> TLShangPinPingJiaVC::tableViewViewForFooterInSection(UITableView& table, long section)
-{
-    return section == table.numberOfSections() - 1 ? clearView(shangPinSectionGap) : nullptr;
-}
-
-void TLShangPinPingJiaVC::tableViewWillDisplayCell(UITableView&, UITableViewCell&, const NSIndexPath& indexPath)
-{
-    bool lastReview
-        = !pingJiaListArray.empty() && indexPath.section() == static_cast<long>(pingJiaListArray.size()) - 1;
-    if (lastReview && showIndicator && !loading) {
-        isGetMoreData = true;
-        post_goodsAppraise_URL();
-    }
 }
 
 void TLShangPinPingJiaVC::scrollViewWillBeginDragging(UIScrollView& scrollView)

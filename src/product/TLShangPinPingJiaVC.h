@@ -1,8 +1,6 @@
 #pragma once
 
-#include "src/ShareModule/MWPhotoBrowser.h"
-#include "src/product/TLPingJiaAndShaiDanRows.h"
-#include "src/ui/base/SBViewController.h"
+#include "src/product/ReviewCardsScreen.h"
 #include "src/ui/controls/Forward.h"
 
 #include "platform/core/Json.h"
@@ -11,18 +9,14 @@
 #include <vector>
 
 class SBRequest;
-class TLPingJiaAndShaiDanItem;
 
 // The "商品评价" page of the rush-buy and group-buy goods: the share of good reviews with three bars, five counted
 // tabs (全部, 好评, 中评, 差评, 有图) and the chosen tab's reviews as cards, ten a page, further pages loading as the
 // last review comes into view. The page shows itself only once the review and picture replies of its first load
 // are in. Main thread only.
-class TLShangPinPingJiaVC : public SBViewController,
-                            public TLPingJiaAndShaiDanFootViewCellDelegate,
-                            public MWPhotoBrowserDelegate {
-    TULO_OBJECT(TLShangPinPingJiaVC, SBViewController)
+class TLShangPinPingJiaVC : public ReviewCardsScreen {
+    TULO_OBJECT(TLShangPinPingJiaVC, ReviewCardsScreen)
 public:
-    static constexpr int pageSize = 10;
     static constexpr long long tabCount = 5;
     static constexpr long long pictureTab = 4;
     static constexpr long long tabButtonTagBase = 100;
@@ -33,7 +27,7 @@ public:
     void viewWillAppear(bool animated) override;
 
     // Loads the first page of the current tab, or the next one with isGetMoreData.
-    void post_goodsAppraise_URL();
+    void post_goodsAppraise_URL() override;
     void req_GoodsAppraise_URL(const Json& params);
     void req_tuPian_URLWithParams(const Json& params);
     void requestFinish(const Json& reply);
@@ -43,25 +37,17 @@ public:
     void updateTable();
     void typeBtnClicked(UIControl& sender);
     void shaiDanBtnClick(UIControl& sender);
-    void btnClickBack(UIControl& sender);
-    void showBigImage(const Ref<TLPingJiaAndShaiDanItem>& item, long long currentIndex);
     void showHUD();
     void hideHUD();
 
     void openCell(const NSIndexPath& indexPath) override;
     void closeCell(const NSIndexPath& indexPath) override;
-    unsigned long numberOfPhotosInPhotoBrowser(MWPhotoBrowser& browser) override;
-    Ref<MWPhoto> photoBrowserPhotoAtIndex(MWPhotoBrowser& browser, unsigned long index) override;
 
     std::optional<long> numberOfSectionsInTableView(UITableView&) override;
-    long tableViewNumberOfRowsInSection(UITableView&, long section) override;
     Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableViewHeightForHeaderInSection(UITableView&, long section) override;
-    std::optional<CGFloat> tableViewHeightForFooterInSection(UITableView&, long section) override;
     Ref<UIView> tableViewViewForHeaderInSection(UITableView&, long section) override;
-    Ref<UIView> tableViewViewForFooterInSection(UITableView&, long section) override;
-    void tableViewWillDisplayCell(UITableView&, UITableViewCell&, const NSIndexPath& indexPath) override;
     void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
     void scrollViewDidScroll(UIScrollView& scrollView) override;
 
@@ -73,13 +59,6 @@ public:
     std::vector<std::string> pingLunShuArray;
     // The good, medium and bad percentages.
     std::vector<long long> pingLunShuBaiFenBiArray;
-    std::vector<Ref<TLPingJiaAndShaiDanItem>> pingJiaListArray;
-    std::vector<std::string> showBigImageUrlArray;
-    int pageIndex { 1 };
-    bool isFristGetData { true };
-    bool isGetMoreData { false };
-    bool showIndicator { false };
-    bool loading { false };
     Ref<SBRequest> reqGoodsAppraise;
     Ref<SBRequest> reqTupian;
     Ref<UIView> selectView;
@@ -94,5 +73,4 @@ private:
     void colourTab(long long index, bool selected);
     // The review count of tab i; 0 for a missing or short list.
     long long countOfTab(size_t index) const;
-    bool isReviewSection(long section) const;
 };
