@@ -19,10 +19,8 @@
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UICollectionView.h"
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 namespace {
 
@@ -211,22 +209,23 @@ TEST_F(ReviewTabTest, TheFirstPageOnlyCallAfterAReplyOnlyMarksTheFilter)
 
 TEST_F(ReviewTabTest, OnlyTheLatestRequestsReplyCounts)
 {
-    // The first filter's reply comes late, after the user chose another.
-    answer("/product/goodsAppraise.jsp", [](const Json& body) {
-        int filter = body.value("appraiseType", 0);
-        if (filter == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        Json list = reviews(2, filter == 0 ? 1 : 51);
-        return Json { { "isSuccess", "Y" }, { "appraiseSocg", "96" }, { "appraiseGradeArray", reviewFilters },
-            { "totalPage", 1 }, { "appraiseArray", list } };
+    // All reviews answer late, after the user chose the buyers' show.
+    backEnd.route("POST", "/mobile/product/goodsAppraise.jsp", [](const RecordedRequest&) {
+        Json reply { { "isSuccess", "Y" }, { "appraiseSocg", "96" }, { "appraiseGradeArray", reviewFilters },
+            { "totalPage", 1 }, { "appraiseArray", reviews(2) } };
+        return FakeReply { .body = reply.dump(), .delayMilliseconds = 300 };
     });
+    answerShow(3);
     auto screen = tab();
     feed(screen, false, false);
-    screen->req_URL_AppraiseWithAppGtype("1");
+    ASSERT_TRUE(arrivals(1));
+    screen->req_URL_AppraiseWithAppGtype("4");
     settle();
     ASSERT_TRUE(TestSupport::waitForQuietNetwork(0.5));
     settle();
-    EXPECT_EQ(names(*screen), (std::vector<std::string> { "t***51", "t***52" }));
+    ASSERT_TRUE(screen->goodsAppraise);
+    EXPECT_EQ(names(*screen), (std::vector<std::string> { "t***101", "t***102", "t***103" }))
+        << "the reviews of the filter left behind are not added";
 }
 
 TEST_F(ReviewTabTest, OpenedOnTheBuyersShowTheTabMakesItsOwnPageModel)
