@@ -83,6 +83,10 @@ TEST_F(TLStarViewTest, ATapSplitsEachGapAtItsMiddle)
         EXPECT_EQ(grades, std::vector<long long> { row.grade });
         view->removeFromSuperview();
     }
+    grades.clear();
+    auto view = stars(10, 50, 0);
+    EXPECT_FALSE(UIDriver::tapAt(view, CGPointMake(51, 5)).ok()) << "a point outside the row";
+    EXPECT_TRUE(grades.empty());
 }
 
 TEST_F(TLStarViewTest, ADragFollowsTheFingerAndStopsAtFiveStars)
