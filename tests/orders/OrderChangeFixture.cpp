@@ -38,7 +38,8 @@ void OrderChangeFixture::setUp()
     // Other tests of this program stand in for the screens under test here.
     ScreenStandIns::restoreReplaced();
     ScreenStandIns::reset();
-    ScreenStandIns::registerScreen("TLFPTGoodsDetailController", { "prop27", "skuId", "goodsNo" });
+    if (!ScreenStandIns::registerScreen("TLFPTGoodsDetailController", { "prop27", "skuId", "goodsNo" }))
+        ScreenStandIns::replaceScreen("TLFPTGoodsDetailController", { "prop27", "skuId", "goodsNo" });
     window = std::make_shared<UIWindow>();
     window->initWithFrame(UIScreen::mainScreen()->bounds());
     root = std::make_shared<SBViewController>();
