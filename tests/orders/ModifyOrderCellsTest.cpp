@@ -2,6 +2,8 @@
 #include "src/orders/modify/TLFXGDD_ShouHuoRenCell.h"
 #include "src/orders/modify/TLFaPiaoXinXiCell.h"
 
+#include "tests/orders/CellWindowTest.h"
+
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTextField.h"
@@ -10,7 +12,6 @@
 #include "platform/core/Text.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIFont.h"
-#include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,27 +19,7 @@
 
 namespace {
 
-class ModifyOrderCellsTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        window = std::make_shared<UIWindow>();
-        window->initWithFrame(CGRectMake(0, 0, 320, 568));
-        window->makeKeyAndVisible();
-    }
-    void TearDown() override { window->setHidden(true); }
-
-    template <class Cell> Ref<Cell> make(double height)
-    {
-        auto cell = std::make_shared<Cell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, Cell::staticClassName());
-        cell->setFrame(CGRectMake(0, 0, 320, height));
-        window->addSubview(cell);
-        return cell;
-    }
-
-    Ref<UIWindow> window;
-};
+using ModifyOrderCellsTest = CellWindowTest;
 
 Json invoiceOf(const Json& invoice) { return { { "invoice", invoice } }; }
 

@@ -104,14 +104,24 @@ TEST_F(OlderDeliveryTimeTest, AFailedSaveStillLeavesAndASecondBackSendsAgain)
     screen->req_orderModify_URL();
     settle();
     EXPECT_GE(bodies(olderSavePath).size(), 1u);
-    // The screen holds itself weakly in the delayed step: once gone, the step does nothing.
+    EXPECT_TRUE(showsText("修改失败"));
+    Clock::advance(1);
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_EQ(navigation->topViewController(), root);
+}
+
+TEST_F(OlderDeliveryTimeTest, TheDelayedLeaveHoldsTheScreenWeakly)
+{
+    auto screen = open(options(0));
+    screen->req_orderModify_URL();
     WeakRef<TLDDXQ_PeiSongFangShiVC> weakScreen = screen;
     navigation->popToRootViewControllerAnimated(false);
     UIViewController::finishTransitionsInFlight();
     screen = nullptr;
     EXPECT_TRUE(weakScreen.expired());
+    settle();
     Clock::advance(1);
     EXPECT_EQ(navigation->topViewController(), root);
+    EXPECT_EQ(bodies(olderSavePath).size(), 1u);
 }
-
 }

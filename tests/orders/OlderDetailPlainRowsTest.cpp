@@ -4,13 +4,14 @@
 #include "src/orders/detail/TLDDXQ_ShouHuoRenCell.h"
 #include "src/orders/detail/TLDDXQ_TuiJianShangPinCell.h"
 
+#include "tests/orders/CellWindowTest.h"
+
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/orders/detail/TLDDXQ_JiBenXinXiModel.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 
 #include "platform/testing/UIDriver.h"
-#include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,26 +19,8 @@
 
 namespace {
 
-class OlderDetailPlainRowsTest : public testing::Test {
+class OlderDetailPlainRowsTest : public CellWindowTest {
 protected:
-    void SetUp() override
-    {
-        window = std::make_shared<UIWindow>();
-        window->initWithFrame(CGRectMake(0, 0, 320, 568));
-        window->makeKeyAndVisible();
-    }
-    void TearDown() override { window->setHidden(true); }
-
-    template <class Cell> Ref<Cell> make(double height)
-    {
-        auto cell = std::make_shared<Cell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, Cell::staticClassName());
-        cell->setFrame(CGRectMake(0, 0, 320, height));
-        window->addSubview(cell);
-        return cell;
-    }
-
-    Ref<UIWindow> window;
     std::vector<std::string> heard;
 };
 

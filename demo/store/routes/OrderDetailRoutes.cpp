@@ -205,7 +205,7 @@ DemoReply orderDetailShipping(const DemoCall& call, DemoState& state)
         return DemoReply::json({ { "isSuccess", "Y" }, { "orderTrackingInfo", Json::object() },
             { "orderHistories", Json::array() } });
     auto orderId = DemoJson::text(*part.order, "orderId");
-    const auto& products = part.group ? record["shipProducts"] : record["orderProducts"];
+    auto products = record.value(part.group ? "shipProducts" : "orderProducts", Json::array());
     Json pictures = Json::array();
     for (const auto& product : products)
         pictures.push_back(DemoJson::text(product, "imageurl"));

@@ -4,6 +4,7 @@
 #include "src/analytics/tables/TLSC_MaiMa.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/orders/detail/OrderDetailLayout.h"
+#include "src/orders/detail/OrderScreenWarnings.h"
 #include "src/orders/detail/TLFDDXQTool.h"
 #include "src/orders/modify/TLFCheckOrderModifyRequest.h"
 #include "src/orders/modify/TLFXGDD_PeiSongCell.h"
@@ -16,7 +17,6 @@
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBTableView.h"
 
-#include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
@@ -56,6 +56,8 @@ std::string modifyEncryptedMobile(const std::string& mobile)
 {
     return TLBCommonCrypto::desEncrypt(mobile, TLBCommonCrypto::keyOfPhone()).value_or(std::string());
 }
+
+void modifyReload(SBViewController& screen) { static_cast<TLFDDXQ_XiuGaiDingDanVC&>(screen).req_CheckOrderModify(); }
 
 constexpr const char* modifyConsigneeRow = "TLFXGDD_ShouHuoRenCell";
 constexpr const char* modifyDeliveryRow = "TLFXGDD_PeiSongCell";
@@ -173,50 +175,12 @@ void TLFDDXQ_XiuGaiDingDanVC::sendPageState()
 
 void TLFDDXQ_XiuGaiDingDanVC::showNoNetWarningView()
 {
-    WeakRef<TLFDDXQ_XiuGaiDingDanVC> weakSelf = self<TLFDDXQ_XiuGaiDingDanVC>();
-    DispatchQueue::main()->async([weakSelf] {
-        auto strongSelf = weakSelf.lock();
-        if (!strongSelf)
-            return;
-        if (strongSelf->sbTableView)
-            strongSelf->sbTableView->setHidden(true);
-        if (strongSelf->imgvDiBu)
-            strongSelf->imgvDiBu->setHidden(true);
-        strongSelf->showNoNetOnSelfWithRrefresh([weakSelf](long) {
-            if (auto again = weakSelf.lock())
-                again->req_CheckOrderModify();
-        });
-    });
+    OrderScreenWarnings::showNoNetwork(*this, modifyReload, { imgvDiBu });
 }
 
-void TLFDDXQ_XiuGaiDingDanVC::hiddenNoNetWarningView()
-{
-    WeakRef<TLFDDXQ_XiuGaiDingDanVC> weakSelf = self<TLFDDXQ_XiuGaiDingDanVC>();
-    DispatchQueue::main()->async([weakSelf] {
-        auto strongSelf = weakSelf.lock();
-        if (!strongSelf)
-            return;
-        if (strongSelf->sbTableView)
-            strongSelf->sbTableView->setHidden(false);
-        if (strongSelf->imgvDiBu)
-            strongSelf->imgvDiBu->setHidden(false);
-        strongSelf->hiddenWarningView();
-    });
-}
+void TLFDDXQ_XiuGaiDingDanVC::hiddenNoNetWarningView() { OrderScreenWarnings::hideNoNetwork(*this, { imgvDiBu }); }
 
-void TLFDDXQ_XiuGaiDingDanVC::showLoadDataFailedView()
-{
-    WeakRef<TLFDDXQ_XiuGaiDingDanVC> weakSelf = self<TLFDDXQ_XiuGaiDingDanVC>();
-    DispatchQueue::main()->async([weakSelf] {
-        auto strongSelf = weakSelf.lock();
-        if (!strongSelf)
-            return;
-        strongSelf->showLoadDataFailedOnSelfAndReload([weakSelf](long) {
-            if (auto again = weakSelf.lock())
-                again->req_CheckOrderModify();
-        });
-    });
-}
+void TLFDDXQ_XiuGaiDingDanVC::showLoadDataFailedView() { OrderScreenWarnings::showLoadFailed(*this, modifyReload); }
 
 void TLFDDXQ_XiuGaiDingDanVC::initBottomBar()
 {

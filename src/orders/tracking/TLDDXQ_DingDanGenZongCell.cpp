@@ -1,18 +1,15 @@
 #include "src/orders/tracking/TLDDXQ_DingDanGenZongCell.h"
 
 #include "src/foundation/TLBExtensionString.h"
-#include "src/foundation/TLBTool.h"
-#include "src/foundation/TelephoneURL.h"
+#include "src/orders/detail/OlderPhoneCall.h"
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/orders/detail/TLDDXQ_JBXX_OrderHistoriesModel.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBUITools.h"
 
-#include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/ui/CALayer.h"
-#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImageView.h"
@@ -20,15 +17,6 @@
 #include <nlohmann/json.hpp>
 
 TULO_REGISTER_CLASS(TLDDXQ_DingDanGenZongCell)
-
-namespace {
-
-std::optional<std::string> olderTraceCallURL(const std::string& number)
-{
-    return TelephoneURL::urlWithScheme("tel", number);
-}
-
-}
 
 void TLDDXQ_DingDanGenZongCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
 {
@@ -99,30 +87,11 @@ void TLDDXQ_DingDanGenZongCell::dingDanGenZongCell(
 void TLDDXQ_DingDanGenZongCell::attributedLabelDidSelectLinkWithPhoneNumber(
     AttributedLinkLabel&, const std::string& phoneNumber)
 {
-    // A text that makes no telephone URL cannot be called, whatever the device.
-    if (!olderTraceCallURL(phoneNumber) || !TLBTool::isIPhone()) {
-        TLBUITools::showToastWithMessage(std::string("此设备不支持拨打电话"));
-        return;
-    }
-    if (!TLBTool::isHaveSim()) {
-        TLBUITools::showAlertWithMessage("SIM卡未插入");
-        return;
-    }
-    auto sheet = std::make_shared<UIActionSheet>();
-    sheet->initWithTitle({}, std::static_pointer_cast<UIActionSheetDelegate>(self<TLDDXQ_DingDanGenZongCell>()),
-        NSBundle::mainBundle()->localizedStringForKey("取消"), std::nullopt, { phoneNumber });
-    sheet->showInView(self<TLDDXQ_DingDanGenZongCell>());
+    auto protectedSelf = self<TLDDXQ_DingDanGenZongCell>();
+    OlderPhoneCall::offer(protectedSelf, std::static_pointer_cast<UIActionSheetDelegate>(protectedSelf), phoneNumber);
 }
 
 void TLDDXQ_DingDanGenZongCell::actionSheetClickedButtonAtIndex(UIActionSheet& actionSheet, long buttonIndex)
 {
-    if (buttonIndex == actionSheet.cancelButtonIndex)
-        return;
-    auto url = olderTraceCallURL(actionSheet.buttonTitleAtIndex(buttonIndex));
-    auto application = UIApplication::sharedApplication();
-    if (url && application->canOpenURL(*url)) {
-        application->openURL(*url);
-        return;
-    }
-    TLBUITools::showToastWithMessage(std::string("设备不支持电话功能"));
+    OlderPhoneCall::answer(actionSheet, buttonIndex);
 }

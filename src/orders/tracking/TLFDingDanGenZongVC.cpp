@@ -5,6 +5,7 @@
 #include "src/foundation/TelephoneURL.h"
 #include "src/orders/TLFDDGZRequest.h"
 #include "src/orders/detail/OrderDetailLayout.h"
+#include "src/orders/detail/OrderScreenWarnings.h"
 #include "src/orders/detail/TLFDDXQTool.h"
 #include "src/orders/tracking/TLFDDGZ_DingDanXinXiCell.h"
 #include "src/orders/tracking/TLFDDGZ_HuoWuXinXiCell.h"
@@ -17,7 +18,6 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/ClassRegistry.h"
-#include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UINavigationController.h"
@@ -34,6 +34,8 @@ std::string trackingArgumentText(const Values& arguments)
     auto* value = arguments.empty() ? nullptr : arguments[0].json();
     return value && value->is_string() ? value->get<std::string>() : std::string();
 }
+
+void trackingReload(SBViewController& screen) { static_cast<TLFDingDanGenZongVC&>(screen).reqDingDanXinXi(); }
 
 constexpr long trackingCallIndex = 0;
 constexpr long trackingCopyIndex = 1;
@@ -110,48 +112,11 @@ void TLFDingDanGenZongVC::reqDingDanXinXi()
         });
 }
 
-void TLFDingDanGenZongVC::showNoNetWarningView()
-{
-    WeakRef<TLFDingDanGenZongVC> weakSelf = self<TLFDingDanGenZongVC>();
-    DispatchQueue::main()->async([weakSelf] {
-        auto strongSelf = weakSelf.lock();
-        if (!strongSelf)
-            return;
-        if (strongSelf->sbTableView)
-            strongSelf->sbTableView->setHidden(true);
-        strongSelf->showNoNetOnSelfWithRrefresh([weakSelf](long) {
-            if (auto again = weakSelf.lock())
-                again->reqDingDanXinXi();
-        });
-    });
-}
+void TLFDingDanGenZongVC::showNoNetWarningView() { OrderScreenWarnings::showNoNetwork(*this, trackingReload); }
 
-void TLFDingDanGenZongVC::hiddenNoNetWarningView()
-{
-    WeakRef<TLFDingDanGenZongVC> weakSelf = self<TLFDingDanGenZongVC>();
-    DispatchQueue::main()->async([weakSelf] {
-        auto strongSelf = weakSelf.lock();
-        if (!strongSelf)
-            return;
-        if (strongSelf->sbTableView)
-            strongSelf->sbTableView->setHidden(false);
-        strongSelf->hiddenWarningView();
-    });
-}
+void TLFDingDanGenZongVC::hiddenNoNetWarningView() { OrderScreenWarnings::hideNoNetwork(*this); }
 
-void TLFDingDanGenZongVC::showLoadDataFailedView()
-{
-    WeakRef<TLFDingDanGenZongVC> weakSelf = self<TLFDingDanGenZongVC>();
-    DispatchQueue::main()->async([weakSelf] {
-        auto strongSelf = weakSelf.lock();
-        if (!strongSelf)
-            return;
-        strongSelf->showLoadDataFailedOnSelfAndReload([weakSelf](long) {
-            if (auto again = weakSelf.lock())
-                again->reqDingDanXinXi();
-        });
-    });
-}
+void TLFDingDanGenZongVC::showLoadDataFailedView() { OrderScreenWarnings::showLoadFailed(*this, trackingReload); }
 
 void TLFDingDanGenZongVC::initVariable()
 {
