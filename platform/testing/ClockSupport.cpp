@@ -5,6 +5,7 @@
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/net/HTTPTransferEngine.h"
+#include "platform/ui/UIPasteboard.h"
 
 #include <chrono>
 
@@ -51,6 +52,8 @@ bool settleNetwork(double timeoutSeconds)
     // busy look run whatever it queued.
     return waitForQuietNetwork(0.01, timeoutSeconds, BackgroundWork::Awaited);
 }
+
+void setPasteboardWritesStick(bool stick) { UIPasteboard::setWritesStick(stick); }
 
 std::vector<std::string> entriesStartingWith(const std::vector<std::string>& log, std::string_view prefix)
 {

@@ -44,6 +44,7 @@ class PerTestEnvironment final : public testing::EmptyTestEventListener {
         ImageDownloader::shared().resetForTesting();
         UIApplication::sharedApplication()->resetForTesting();
         SwipeBackNavigation::shared().resetForTesting();
+        TestSupport::setPasteboardWritesStick(true);
         BaiDuAppSearch::sharedInstance()->resetForTesting();
         IFlySpeechUtility::resetForTesting();
         CLLocationManager::resetForTesting();

@@ -37,6 +37,10 @@ bool waitForQuietNetwork(
 // posting, so the quiet spell only has to give the loop a few turns, not a guess at how long replies take.
 bool settleNetwork(double timeoutSeconds = 10);
 
+// While false, writes to the general pasteboard do not stick, so a copy can be seen to fail. Every test starts
+// with writes sticking.
+void setPasteboardWritesStick(bool stick);
+
 // The entries of a recording log that start with the prefix, in order.
 std::vector<std::string> entriesStartingWith(const std::vector<std::string>& log, std::string_view prefix);
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/Registration.h"
 
+#include <atomic>
+
 namespace {
 
 constexpr const char* pasteboardPlainText = "public.utf8-plain-text";
@@ -9,7 +11,7 @@ constexpr const char* pasteboardText = "public.text";
 
 std::mutex generalPasteboardLock;
 Ref<UIPasteboard> generalPasteboardInstance; // Guarded by generalPasteboardLock.
-
+std::atomic<bool> pasteboardWritesStick { true };
 }
 
 TULO_REGISTER_CLASS(UIPasteboard)
@@ -26,7 +28,10 @@ void UIPasteboard::resetForTesting()
 {
     std::lock_guard lock(generalPasteboardLock);
     generalPasteboardInstance = nullptr;
+    pasteboardWritesStick = true;
 }
+
+void UIPasteboard::setWritesStick(bool stick) { pasteboardWritesStick = stick; }
 
 std::optional<std::string> UIPasteboard::string() const
 {
@@ -43,7 +48,8 @@ void UIPasteboard::setString(const std::string& text) { setValue(text, pasteboar
 void UIPasteboard::setValue(const std::string& value, const std::string& pasteboardType)
 {
     std::lock_guard lock(_mutex);
-    _values = { { pasteboardType, value } };
+    if (pasteboardWritesStick)
+        _values = { { pasteboardType, value } };
     ++_changeCount;
 }
 

@@ -13,8 +13,11 @@ class UIPasteboard final : public NSObject {
     TULO_OBJECT(UIPasteboard, NSObject)
 public:
     static Ref<UIPasteboard> generalPasteboard();
-    // Empties the general pasteboard.
+    // Empties the general pasteboard and lets writes stick again.
     static void resetForTesting();
+    // While false, every pasteboard takes writes without keeping them (as when the system refuses the app the
+    // pasteboard): the change count moves, the contents stay. True at start.
+    static void setWritesStick(bool stick);
 
     // The item's text; nothing when it holds none.
     std::optional<std::string> string() const;

@@ -5,6 +5,7 @@
 // service and an electronic invoice on the shop's order; and one completed order is a prepaid card (kind 82).
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/OrderChangeData.h"
 #include "demo/store/routes/OrderListData.h"
 
 #include <nlohmann/json.hpp>
@@ -75,9 +76,12 @@ OrderDetailPart orderDetailFind(const DemoCall& call, DemoState& state)
         if (order.value("orderId", "") != orderId)
             continue;
         OrderDetailPart part { &order, nullptr };
-        for (const auto& ship : order.value("ships", Json::array()))
-            if (!groupId.empty() && ship.value("shipId", "") == groupId)
-                part.group = &ship;
+        // The groups in place: the part points into the user's orders.
+        auto ships = order.find("ships");
+        if (ships != order.end() && ships->is_array())
+            for (const auto& ship : *ships)
+                if (!groupId.empty() && ship.value("shipId", "") == groupId)
+                    part.group = &ship;
         if (!part.group && order.value("isShip", "N") == "Y" && !order["ships"].empty())
             part.group = &order["ships"][0];
         return part;
@@ -160,6 +164,13 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
         detail["blueCouponForOrder"] = Json::array({ { { "couponName", "返5元蓝券" }, { "couponQuantity", 2 } } });
         detail["shopCouponForOrder"] = Json::array({ { { "couponName", "店铺满减券" }, { "couponQuantity", 1 } } });
     }
+    // What the user changed of the order this run.
+    auto consignee = DemoOrderChange::consigneeOf(call, state, orderId);
+    auto deliveryIndex = static_cast<size_t>(consignee.value("deliveryIndex", 1LL));
+    const auto& options = DemoOrderChange::deliveryOptions();
+    if (deliveryIndex < options.size())
+        delivery["userDeliveryType"] = options[deliveryIndex]["label"];
+    invoice["isShowInvoice"] = consignee.value("needInvoice", "Y");
     if (head["state"] == "已完成") {
         invoice["isShowElecInvoiceInfo"] = "Y";
         invoice["elecInvoiceInfoList"]
@@ -176,8 +187,8 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
                     { "tuloECardValidateMobileNumber", orderType == "82" ? "138****5678" : "" } } },
             { "orderDetailInfoModel", detail },
             { "addressInfo",
-                { { "address", "北京市朝阳区建国路88号" }, { "consignee", "途洛用户" }, { "email", "" },
-                    { "phone", "" }, { "mobile", "138****5678" } } },
+                { { "address", consignee["address"] }, { "consignee", consignee["name"] }, { "email", "" },
+                    { "phone", "" }, { "mobile", DemoOrderChange::masked(consignee["mobile"]) } } },
             { "deliveryInfo", delivery }, { "invoiceInfo", invoice } });
 }
 
@@ -187,22 +198,37 @@ DemoReply orderDetailShipping(const DemoCall& call, DemoState& state)
     if (!part.order)
         return DemoReply::failure("订单不存在");
     auto submitted = DemoJson::text(*part.order, "submitTime");
+    const auto& record = part.group ? *part.group : *part.order;
     // Only goods that left the warehouse have been on their way.
-    auto status = DemoOrderList::statusText(part.group ? *part.group : *part.order);
+    auto status = DemoOrderList::statusText(record);
     if (status != "已出库" && status != "已完成")
         return DemoReply::json({ { "isSuccess", "Y" }, { "orderTrackingInfo", Json::object() },
             { "orderHistories", Json::array() } });
-    return DemoReply::json({ { "isSuccess", "Y" },
-        { "orderTrackingInfo",
-            { { "freightId", "TL" + DemoJson::text(*part.order, "orderId") }, { "freightCompanyName", "途洛快运" },
-                { "freightCompanyPhone", "4008-123-123" }, { "deliveryStaffName", "张师傅" },
-                { "deliveryStaffPhone", "13900001111" } } },
+    auto orderId = DemoJson::text(*part.order, "orderId");
+    auto products = record.value(part.group ? "shipProducts" : "orderProducts", Json::array());
+    Json pictures = Json::array();
+    for (const auto& product : products)
+        pictures.push_back(DemoJson::text(product, "imageurl"));
+    Json summary { { "freightId", "TL" + orderId }, { "freightCompanyName", "途洛快运" },
+        { "freightCompanyPhone", "4008-123-123" },
+        { "shippingGroupId", part.group ? DemoJson::text(record, "shipId") : DemoJson::text(record, "orderShipid") },
+        { "productImgUrl", pictures }, { "deliveryStaffName", "张师傅" }, { "deliveryStaffPhone", "13900001111" } };
+    // The count comes as a number on some orders and as text on others; one courier gave no telephone number.
+    if (part.group)
+        summary["productQuantity"] = static_cast<long long>(products.size());
+    else
+        summary["productQuantity"] = std::to_string(products.size());
+    if (orderId == "5100000107")
+        summary.erase("deliveryStaffPhone");
+    return DemoReply::json({ { "isSuccess", "Y" }, { "orderTrackingInfo", summary },
         { "orderHistories",
             Json::array({ { { "orderHistoryInfo", "您的订单已提交，等待出库" }, { "orderHistoryTime", submitted } },
+                { { "orderHistoryInfo", "包裹已到达北京分拣中心" } },
+                { { "orderHistoryInfo", "北京站已发出，站点电话010-12345678，投诉请拨010-12345678" },
+                    { "orderHistoryTime", submitted } },
                 { { "orderHistoryInfo", "配送员张师傅正在为您派送，电话13900001111" },
                     { "orderHistoryTime", submitted } } }) } });
 }
-
 }
 
 DEMO_STORE_ROUTES(orderdetail)

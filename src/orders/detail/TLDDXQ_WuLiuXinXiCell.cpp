@@ -1,32 +1,19 @@
 #include "src/orders/detail/TLDDXQ_WuLiuXinXiCell.h"
 
-#include "src/foundation/TLBTool.h"
-#include "src/foundation/TelephoneURL.h"
+#include "src/orders/detail/OlderPhoneCall.h"
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/orders/detail/TLDDXQ_JiBenXinXiModel.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
-#include "src/ui/controls/TLBUITools.h"
 
-#include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/TextMetrics.h"
-#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 
 #include <cmath>
 
 TULO_REGISTER_CLASS(TLDDXQ_WuLiuXinXiCell)
-
-namespace {
-
-std::optional<std::string> logisticsCallURL(const std::string& number)
-{
-    return TelephoneURL::urlWithScheme("tel", number);
-}
-
-}
 
 bool TLDDXQ_WuLiuXinXiCell::isHaveShippingModel(const Ref<TLDDXQ_JBXX_ShippingGroupInforModel>& model)
 {
@@ -91,31 +78,11 @@ void TLDDXQ_WuLiuXinXiCell::wuLiuXinXiCell(double height, const Ref<TLDDXQ_JBXX_
 
 void TLDDXQ_WuLiuXinXiCell::showAlertTelPhone(TLBButton&)
 {
-    // A number that makes no telephone URL cannot be called, whatever the device.
-    if (!logisticsCallURL(strPhoneNum) || !TLBTool::isIPhone()) {
-        TLBUITools::showToastWithMessage(std::string("此设备不支持拨打电话"));
-        return;
-    }
-    if (!TLBTool::isHaveSim()) {
-        TLBUITools::showAlertWithMessage("SIM卡未插入");
-        return;
-    }
-    auto sheet = std::make_shared<UIActionSheet>();
-    sheet->initWithTitle({}, std::static_pointer_cast<UIActionSheetDelegate>(self<TLDDXQ_WuLiuXinXiCell>()),
-        NSBundle::mainBundle()->localizedStringForKey("取消"), std::nullopt, { strPhoneNum });
-    sheet->showInView(self<TLDDXQ_WuLiuXinXiCell>());
+    auto protectedSelf = self<TLDDXQ_WuLiuXinXiCell>();
+    OlderPhoneCall::offer(protectedSelf, std::static_pointer_cast<UIActionSheetDelegate>(protectedSelf), strPhoneNum);
 }
 
 void TLDDXQ_WuLiuXinXiCell::actionSheetClickedButtonAtIndex(UIActionSheet& actionSheet, long buttonIndex)
 {
-    if (buttonIndex == actionSheet.cancelButtonIndex)
-        return;
-    // The number of the sheet's button, not of a later configuration of this reused cell.
-    auto url = logisticsCallURL(actionSheet.buttonTitleAtIndex(buttonIndex));
-    auto application = UIApplication::sharedApplication();
-    if (url && application->canOpenURL(*url)) {
-        application->openURL(*url);
-        return;
-    }
-    TLBUITools::showToastWithMessage(std::string("设备不支持电话功能"));
+    OlderPhoneCall::answer(actionSheet, buttonIndex);
 }

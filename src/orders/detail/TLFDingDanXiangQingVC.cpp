@@ -5,6 +5,7 @@
 #include "src/network/TLNetWorking.h"
 #include "src/orders/TLDDXQ_DingDanGenZongRequest.h"
 #include "src/orders/detail/OrderDetailLayout.h"
+#include "src/orders/detail/OrderScreenWarnings.h"
 #include "src/orders/detail/TLDDXQ_JBXX_OrderHistoriesModel.h"
 #include "src/orders/detail/TLDDXQ_JiBenXinXiModel.h"
 #include "src/orders/detail/TLDDXQ_YongHuJiBenXinXiRequest.h"
@@ -609,32 +610,11 @@ void TLFDingDanXiangQingVC::leaveScreen()
 
 void TLFDingDanXiangQingVC::showNoNetWarningView()
 {
-    WeakRef<TLFDingDanXiangQingVC> weakSelf = self<TLFDingDanXiangQingVC>();
-    DispatchQueue::main()->async([weakSelf] {
-        auto strongSelf = weakSelf.lock();
-        if (!strongSelf)
-            return;
-        if (strongSelf->sbTableView)
-            strongSelf->sbTableView->setHidden(true);
-        strongSelf->showNoNetOnSelfWithRrefresh([weakSelf](long) {
-            if (auto again = weakSelf.lock())
-                again->req_mainOrderViewBasicInfo();
-        });
-    });
+    OrderScreenWarnings::showNoNetwork(*this,
+        [](SBViewController& screen) { static_cast<TLFDingDanXiangQingVC&>(screen).req_mainOrderViewBasicInfo(); });
 }
 
-void TLFDingDanXiangQingVC::hiddenNoNetWarningView()
-{
-    WeakRef<TLFDingDanXiangQingVC> weakSelf = self<TLFDingDanXiangQingVC>();
-    DispatchQueue::main()->async([weakSelf] {
-        auto strongSelf = weakSelf.lock();
-        if (!strongSelf)
-            return;
-        if (strongSelf->sbTableView)
-            strongSelf->sbTableView->setHidden(false);
-        strongSelf->hiddenWarningView();
-    });
-}
+void TLFDingDanXiangQingVC::hiddenNoNetWarningView() { OrderScreenWarnings::hideNoNetwork(*this); }
 
 void TLFDingDanXiangQingVC::showLoadDataFailedView()
 {

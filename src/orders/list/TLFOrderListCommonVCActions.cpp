@@ -8,6 +8,7 @@
 #include "src/payment/TLFCashierVC.h"
 #include "src/payment/TLMCashierModel.h"
 #include "src/shell/TLComUtilVCJump.h"
+#include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/ui/UINavigationController.h"

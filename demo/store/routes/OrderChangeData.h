@@ -1,0 +1,21 @@
+#pragma once
+
+#include "demo/store/DemoStore.h"
+
+#include "platform/core/Json.h"
+
+#include <string>
+
+// What the user changed of an unshipped order this run (consignee, address, delivery time, invoice choice), for
+// the order detail to show. The store keeps the full mobile number; replies show it masked.
+namespace DemoOrderChange {
+
+// The order's consignee and choices: the user's changes over the order's starting values. Fields: "name",
+// "mobile" (full), "address", "deliveryIndex" (into the options), "needInvoice" ("Y"/"N").
+Json consigneeOf(const DemoCall& call, DemoState& state, const std::string& orderId);
+// The three delivery-time options.
+const Json& deliveryOptions();
+// "139****1111" for "13900001111".
+std::string masked(const std::string& mobile);
+
+}

@@ -1,0 +1,186 @@
+// The demo store's order changes: what may still change in the run's unshipped orders (consignee, delivery time,
+// invoice), the save of a change, and the user's extended-warranty contracts. One unpaid order carries a normal
+// invoice with a personal head, the first one a VAT invoice mailed to a recipient; the mobile numbers of a save
+// arrive DES-encrypted with the phone key, and a masked one keeps the number on record.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/OrderChangeData.h"
+#include "demo/store/routes/OrderListData.h"
+
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace {
+
+constexpr const char* orderChangeVATOrder = "5100000101";
+constexpr long long orderChangePageSize = 10;
+
+Json& orderChangeRecord(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    return state.section("orderchanges")[call.user][orderId];
+}
+
+const Json* orderChangeFind(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    for (const auto& order : DemoOrderList::orders(call, state))
+        if (order.value("orderId", "") == orderId)
+            return &order;
+    return nullptr;
+}
+
+Json orderChangeInvoice(const std::string& orderId)
+{
+    if (orderId == orderChangeVATOrder)
+        return { { "invoiceType", "1" }, { "isShowInvoice", "Y" }, { "invoiceTypeStr", "增值税专用发票" },
+            { "invoiceTypeDesc", "增值税专用发票" }, { "companyName", "北京途洛示范科技有限公司" },
+            { "taxpayerNo", "91110105MA0000000X" }, { "regAddress", "北京市朝阳区建国路88号" },
+            { "regTel", "010-12345678" }, { "bankName", "示范银行北京分行" }, { "bankAccount", "6222000000000000" },
+            { "context", "明细" }, { "shippingName", "王会计" }, { "shippingPhone", "137****2222" },
+            { "shippingAddress", "北京市朝阳区建国路88号财务部" }, { "head", "北京途洛示范科技有限公司" },
+            { "headType", "单位" } };
+    return { { "invoiceType", "0" }, { "isShowInvoice", "Y" },
+        { "invoiceTypeDescList", Json::array({ { { "invoiceTypeDesc", "普通发票" } } }) },
+        { "headList",
+            Json::array({ { { "headType", "个人" }, { "head", "途洛用户" }, { "isSelected", "Y" } },
+                { { "headType", "单位" }, { "head", "" }, { "isSelected", "N" } } }) },
+        { "context", "明细" }, { "head", "途洛用户" }, { "headType", "个人" } };
+}
+
+DemoReply orderChangeQuery(const DemoCall& call, DemoState& state)
+{
+    auto orderId = DemoJson::text(call.body(), "orderId");
+    const auto* order = orderChangeFind(call, state, orderId);
+    if (!order || DemoOrderList::statusText(*order) != "待支付")
+        return DemoReply::failure("该订单不能修改");
+    auto consignee = DemoOrderChange::consigneeOf(call, state, orderId);
+    Json options = DemoOrderChange::deliveryOptions();
+    auto chosen = consignee.value("deliveryIndex", 1LL);
+    for (size_t index = 0; index < options.size(); ++index)
+        options[index]["selected"] = static_cast<long long>(index) == chosen;
+    auto invoice = orderChangeInvoice(orderId);
+    invoice["isShowInvoice"] = consignee.value("needInvoice", "Y");
+    return DemoReply::json({ { "isSuccess", "Y" },
+        { "orderEditInfo",
+            { { "name", consignee["name"] }, { "mobileNumber", DemoOrderChange::masked(consignee["mobile"]) },
+                { "stateName", "北京" }, { "cityName", "北京市" }, { "countyName", "朝阳区" },
+                { "townName", "建外街道" }, { "address", consignee["address"] }, { "email", "" },
+                { "deliverTimeOptions", options }, { "needInvoice", consignee.value("needInvoice", "Y") },
+                { "orderId", orderId } } },
+        { "invoiceUnionInfo",
+            { { "invoice", invoice },
+                { "invoiceClassArray",
+                    Json::array({ { { "invoiceClassId", "1" },
+                        { "currentContextType", { { "contextTypeId", "1" } } } } }) } } } });
+}
+
+// A sent mobile number: DES with the phone key; a masked one stands for the number on record.
+std::optional<std::string> orderChangeMobile(const std::string& sent, const std::string& onRecord)
+{
+    auto plain = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOfPhone());
+    if (!plain || plain->size() != 11)
+        return std::nullopt;
+    if (plain->substr(3, 4) == "****")
+        return plain->substr(0, 3) == onRecord.substr(0, 3) && plain->substr(7) == onRecord.substr(7)
+            ? std::optional<std::string>(onRecord)
+            : std::nullopt;
+    return plain;
+}
+
+DemoReply orderChangeSave(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto orderId = DemoJson::text(body, "orderId");
+    const auto* order = orderChangeFind(call, state, orderId);
+    if (!order || DemoOrderList::statusText(*order) != "待支付")
+        return DemoReply::failure("该订单不能修改");
+    auto name = DemoJson::text(body, "name");
+    auto address = DemoJson::text(body, "address");
+    if (name.empty())
+        return DemoReply::failure("请输入收货人姓名");
+    if (address.empty())
+        return DemoReply::failure("请输入详细地址");
+    auto consignee = DemoOrderChange::consigneeOf(call, state, orderId);
+    auto mobile = orderChangeMobile(DemoJson::text(body, "mobileNumber"), consignee["mobile"]);
+    if (!mobile)
+        return DemoReply::failure("请输入正确的收货人手机号");
+    if (auto phone = DemoJson::text(body, "shippingPhone"); !phone.empty() && !orderChangeMobile(phone, "13700002222"))
+        return DemoReply::failure("请输入正确的发票接收人手机号");
+    long long deliveryIndex = consignee.value("deliveryIndex", 1LL);
+    const auto& options = DemoOrderChange::deliveryOptions();
+    auto code = DemoJson::text(body, "deliverTimeOption");
+    for (size_t index = 0; index < options.size(); ++index)
+        if (options[index].value("code", "") == code)
+            deliveryIndex = static_cast<long long>(index);
+    auto& record = orderChangeRecord(call, state, orderId);
+    record = { { "name", name }, { "mobile", *mobile }, { "address", address }, { "deliveryIndex", deliveryIndex },
+        { "needInvoice", DemoJson::text(body, "needInvoice") == "N" ? "N" : "Y" } };
+    return DemoReply::json({ { "isSuccess", "Y" } });
+}
+
+// Eleven contracts on the seeded orders, newest first.
+Json orderChangeWarranties()
+{
+    static const char* orders[] = { "5100000101", "5100000104", "5100000106", "5100000109", "5100000111" };
+    Json entries = Json::array();
+    for (int index = 0; index < 11; ++index) {
+        auto number = std::to_string(index + 1);
+        auto orderId = orders[index % 5];
+        entries.push_back({ { "orderId", orderId }, { "shippingGroupId", std::string("S") + orderId },
+            { "warrantyContraceNo", "YB2026" + std::string(index < 9 ? "0" : "") + number },
+            { "warrantyProductName", "延保服务" + number + "年" }, { "warrantyProductImage", "" },
+            { "warrantyProductId", "W" + number }, { "warrantySku", "WS" + number },
+            { "mainProductName", "延保商品" + number }, { "mainProductImage", "" }, { "mainProductId", "P" + number },
+            { "mainSku", "PS" + number } });
+    }
+    return entries;
+}
+
+DemoReply orderChangeWarrantyPage(const DemoCall& call, DemoState&)
+{
+    auto page = DemoJson::number(call.body(), "currentPage", 1);
+    auto all = orderChangeWarranties();
+    Json slice = Json::array();
+    for (auto index = (page - 1) * orderChangePageSize;
+         index >= 0 && index < page * orderChangePageSize && index < static_cast<long long>(all.size()); ++index)
+        slice.push_back(all[static_cast<size_t>(index)]);
+    return DemoReply::json({ { "isSuccess", "Y" }, { "warranty", slice } });
+}
+
+}
+
+namespace DemoOrderChange {
+
+Json consigneeOf(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    Json consignee { { "name", "途洛用户" }, { "mobile", "13900001111" }, { "address", "北京市朝阳区建国路88号" },
+        { "deliveryIndex", 1 }, { "needInvoice", "Y" } };
+    const auto& changed = orderChangeRecord(call, state, orderId);
+    if (changed.is_object())
+        consignee.update(changed);
+    return consignee;
+}
+
+const Json& deliveryOptions()
+{
+    static const Json options = Json::array({ { { "code", "1" }, { "label", "工作日、双休日与节假日均可送货" } },
+        { { "code", "2" }, { "label", "只双休日、节假日送货" } }, { { "code", "3" }, { "label", "只工作日送货" } } });
+    return options;
+}
+
+std::string masked(const std::string& mobile)
+{
+    return mobile.size() == 11 ? mobile.substr(0, 3) + "****" + mobile.substr(7) : mobile;
+}
+
+}
+
+DEMO_STORE_ROUTES(orderchange)
+{
+    using Access = DemoStore::Access;
+    store.route("POST", "/mobile/profile/order/queryOrderForModify.jsp", Access::LoggedIn, orderChangeQuery);
+    store.route("POST", "/mobile/profile/order/orderModify.jsp", Access::LoggedIn, orderChangeSave);
+    store.route("POST", "/mobile/profile/myWarrantyOrder.jsp", Access::LoggedIn, orderChangeWarrantyPage);
+}

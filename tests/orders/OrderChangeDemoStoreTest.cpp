@@ -1,0 +1,81 @@
+#include "src/foundation/TLBCommonCrypto.h"
+#include "src/network/SBRequest.h"
+#include "src/network/TLComUtilReqURL.h"
+
+#include "tests/demo/DemoStoreRun.h"
+
+#include "platform/testing/TestSupport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class OrderChangeDemoStoreTest : public DemoStoreRunTest {
+protected:
+    static Json call(const char* path, const Json& body)
+    {
+        auto request = std::make_shared<SBRequest>();
+        request->setIsNotShowToastView(true);
+        request->setReqUrl(TLComUtilReqURL::getDefaultUrl() + "/mobile" + path);
+        request->setReqParams(body);
+        bool ended = false;
+        request->reqSuccess([&](TLBaseDataRequest&, long long) { ended = true; },
+            [&](TLBaseDataRequest&, long long) { ended = true; }, [&](TLBaseDataRequest&) { ended = true; });
+        EXPECT_TRUE(TestSupport::runUntil([&] { return ended; }));
+        return request->idHandleredResult;
+    }
+
+    static std::string encrypted(const std::string& mobile)
+    {
+        return TLBCommonCrypto::desEncrypt(mobile, TLBCommonCrypto::keyOfPhone()).value_or("");
+    }
+
+    static Json save(const std::string& name, const std::string& mobile, const std::string& address)
+    {
+        return call("/profile/order/orderModify.jsp",
+            { { "orderId", "5100000102" }, { "name", name }, { "mobileNumber", encrypted(mobile) },
+                { "address", address }, { "deliverTimeOption", "3" }, { "needInvoice", "N" } });
+    }
+
+    static Json editInfo()
+    {
+        return call("/profile/order/queryOrderForModify.jsp", { { "orderId", "5100000102" } }).value("orderEditInfo", Json());
+    }
+};
+
+TEST_F(OrderChangeDemoStoreTest, AMaskedMobileKeepsTheNumberOnRecordAndEmptyFieldsAreRefused)
+{
+    ASSERT_TRUE(logIn());
+    auto edit = editInfo();
+    EXPECT_EQ(edit.value("mobileNumber", ""), "139****1111");
+    EXPECT_EQ(edit["deliverTimeOptions"][1].value("selected", false), true);
+
+    EXPECT_EQ(save("", "139****1111", "海淀").value("failReason", ""), "请输入收货人姓名");
+    EXPECT_EQ(save("李四", "139****1111", "").value("failReason", ""), "请输入详细地址");
+    EXPECT_EQ(save("李四", "139****2222", "海淀").value("failReason", ""), "请输入正确的收货人手机号");
+    EXPECT_EQ(save("李四", "139****1111", "海淀").value("isSuccess", ""), "Y");
+    edit = editInfo();
+    EXPECT_EQ(edit.value("name", ""), "李四");
+    EXPECT_EQ(edit.value("mobileNumber", ""), "139****1111");
+    EXPECT_EQ(edit["deliverTimeOptions"][2].value("selected", false), true);
+
+    EXPECT_EQ(save("李四", "13712345678", "海淀").value("isSuccess", ""), "Y");
+    EXPECT_EQ(editInfo().value("mobileNumber", ""), "137****5678");
+    // The shipped orders cannot change.
+    EXPECT_EQ(call("/profile/order/queryOrderForModify.jsp", { { "orderId", "5100000104" } }).value("isSuccess", ""), "N");
+}
+
+TEST_F(OrderChangeDemoStoreTest, ElevenWarrantiesInPagesOfTen)
+{
+    ASSERT_TRUE(logIn());
+    auto page = [](const char* number) {
+        return call("/profile/myWarrantyOrder.jsp", { { "currentPage", number }, { "pageSize", "10" } })["warranty"].size();
+    };
+    EXPECT_EQ(page("1"), 10u);
+    EXPECT_EQ(page("2"), 1u);
+    EXPECT_EQ(page("3"), 0u);
+}
+
+}
