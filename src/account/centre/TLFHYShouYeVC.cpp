@@ -61,14 +61,6 @@ constexpr const char* accountPageSource = "我的途洛:首页";
 constexpr double recommendHeaderHeight = 44;
 constexpr double thinHeight = 0.1;
 
-Value tabAppDelegateCall(std::string_view selector, Values arguments = {})
-{
-    auto delegate = std::dynamic_pointer_cast<NSObject>(UIApplication::sharedApplication()->delegate());
-    if (!delegate)
-        return Value();
-    return ClassRegistry::shared().performOn(*delegate, selector, std::move(arguments));
-}
-
 long long tabIntegerOf(const Value& value)
 {
     auto* json = value.json();
@@ -151,7 +143,7 @@ void TLFHYShouYeVC::viewWillAppear(bool animated)
     TLFShouYeBaseVC::viewWillAppear(animated);
     TLBUITools::showBottomView(true);
     if (!isComeFromInSide) {
-        auto page = tabAppDelegateCall("getLastSelectedTabPageName");
+        auto page = appDelegateCall("getLastSelectedTabPageName");
         auto* name = page.json();
         prop27 = name && name->is_string() ? name->get<std::string>() : std::string();
         TLMyTuloBCL::sendMaiMaMyTuloHomePageWithProp27(Json(prop27), isTabLoggedIn());
@@ -187,7 +179,7 @@ void TLFHYShouYeVC::viewDidAppear(bool animated)
         if (user->isAppearLoginView)
             TLFLoginTool::toLoginVCWithCurrentVC(self<TLFHYShouYeVC>(), self<TLFHYShouYeVC>(), Json(), nullptr);
         else
-            tabAppDelegateCall("backToFirstNavController");
+            appDelegateCall("backToFirstNavController");
     }
     if (maryUserTag.size() > 3) {
         if (auto header = visibleHeader())

@@ -205,13 +205,14 @@ std::string mobileWebHost()
     return host;
 }
 
-Value appDelegateCall(std::string_view selector, Values arguments = {})
+}
+
+Value TLFShouYeBaseVC::appDelegateCall(std::string_view selector, Values arguments)
 {
     auto delegate = std::dynamic_pointer_cast<NSObject>(UIApplication::sharedApplication()->delegate());
     if (!delegate)
         return Value();
     return ClassRegistry::shared().performOn(*delegate, selector, std::move(arguments));
-}
 }
 
 void TLFShouYeBaseVC::pushToMyTulosVC(const Ref<TLMJumpToMyTuloParam>& parameter)

@@ -101,6 +101,10 @@ public:
     long long intCurrentPage { 0 };
     long long intTotalPage { 0 };
 
+protected:
+    // A call to the application delegate by selector; nothing when it does not answer.
+    static Value appDelegateCall(std::string_view selector, Values arguments = {});
+
 private:
     Ref<NSObject> webPage(const std::string& url, const std::string& title);
     std::string shareEarningsURL();

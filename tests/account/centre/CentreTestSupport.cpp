@@ -1,6 +1,5 @@
 #include "tests/account/centre/CentreTestSupport.h"
 
-#include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UINavigationController.h"
@@ -9,59 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdlib>
-
-CentreBackEnd::CentreBackEnd()
-    : secure({ .transport = FakeBackEnd::Transport::HTTPS,
-        .certificateHostNames = { mobileHost, pushHost, recommendHost, "127.0.0.1" } })
-{
-    EXPECT_TRUE(plain.start());
-    EXPECT_TRUE(secure.start());
-    auto& engine = HTTPTransferEngine::shared();
-    engine.setResolveTable(
-        { { mobileHost, 80, "127.0.0.1", plain.port() }, { mobileHost, 443, "127.0.0.1", secure.port() },
-            { pushHost, 443, "127.0.0.1", secure.port() }, { recommendHost, 443, "127.0.0.1", secure.port() } });
-    engine.setExtraCertificateAuthorityFile(secure.certificateAuthorityFile());
-    setenv("TULO_MOBILE_HOST", (std::string("http://") + mobileHost).c_str(), 1);
-}
-
-CentreBackEnd::~CentreBackEnd()
-{
-    setenv("TULO_MOBILE_HOST", AccountTest::closedMobileHost, 1);
-    HTTPTransferEngine::shared().resetForTesting();
-    plain.stop();
-    secure.stop();
-}
-
-void CentreBackEnd::route(const std::string& method, const std::string& path, FakeReply reply)
-{
-    plain.route(method, path, reply);
-    secure.route(method, path, reply);
-}
-
-void CentreBackEnd::route(const std::string& method, const std::string& path, FakeBackEnd::Handler handler)
-{
-    plain.route(method, path, handler);
-    secure.route(method, path, handler);
-}
-
-std::vector<RecordedRequest> CentreBackEnd::requestsTo(const std::string& path) const
-{
-    std::vector<RecordedRequest> found;
-    for (auto* backEnd : { &plain, &secure }) {
-        for (auto& request : backEnd->requests()) {
-            if (request.path == path)
-                found.push_back(request);
-        }
-    }
-    return found;
-}
-
-Json CentreBackEnd::lastBodyTo(const std::string& path) const
-{
-    auto found = requestsTo(path);
-    return found.empty() ? Json() : CentreTests::bodyOf(found.back());
-}
 
 namespace CentreTests {
 

@@ -12,23 +12,16 @@ class UINavigationController;
 class UIView;
 
 // The store on loopback as the account centre reaches it: the mobile API over http, the push host and the
-// recommendation host over https, each route answered by both servers.
-class CentreBackEnd {
+// recommendation host over https.
+class CentreBackEnd : public AccountBackEnd {
 public:
-    static constexpr const char* mobileHost = "mobile.tulo.example";
     static constexpr const char* pushHost = "push.tulo.example";
     static constexpr const char* recommendHost = "rec.tulo.example";
 
-    CentreBackEnd();
-    ~CentreBackEnd();
-    void route(const std::string& method, const std::string& path, FakeReply reply);
-    void route(const std::string& method, const std::string& path, FakeBackEnd::Handler handler);
-    std::vector<RecordedRequest> requestsTo(const std::string& path) const;
-    // The decoded "body" of the last request to the path (form or query); null when none.
-    Json lastBodyTo(const std::string& path) const;
-
-    FakeBackEnd plain;
-    FakeBackEnd secure;
+    CentreBackEnd()
+        : AccountBackEnd({ pushHost, recommendHost })
+    {
+    }
 };
 
 namespace CentreTests {
