@@ -10,6 +10,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Registration.h"
+#include "platform/testing/UIDriver.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImageView.h"
@@ -199,6 +200,15 @@ TEST_F(HeaderCellTest, ATapFindsADriftingBubbleWhereItIsDrawn)
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit, drawn);
     EXPECT_EQ(hit->modelLayer(), cell->labTag1->layer());
+}
+
+TEST_F(HeaderCellTest, ATapBesideTheBubblesOpensTheAccountInformation)
+{
+    cell->refreshTagAndStartAnimation(tagRecords({ "一", "二", "三", "四" }));
+    Clock::advance(1);
+    // The container's middle is the avatar, which no bubble covers.
+    ASSERT_TRUE(UIDriver::tap(cell->viewTag).ok());
+    EXPECT_EQ(recorder->tags, std::vector<long long> { TLFShouYeHeaderCell::accountTag });
 }
 
 TEST_F(HeaderCellTest, ButtonsReportTheirTagsAndStoppingTwiceIsStoppingOnce)

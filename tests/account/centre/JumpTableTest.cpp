@@ -343,3 +343,25 @@ TEST_F(JumpTableTest, ALoginFromTheAccountScreenAfterAJumpShowsTheTabAtItsRoot)
     ClassRegistry::shared().replaceForTesting(*info);
     EXPECT_EQ(jumps, Log { "1" });
 }
+
+TEST_F(JumpTableTest, APassedWalletGestureOpensTheWalletWhereTheLastPageWent)
+{
+    std::vector<std::string> asked;
+    ClassMethodStandIn wallet(
+        "TLFJRPodManager", "podReturnWenQianDaiHomeVCFormSY:Pro27:", [&](const Values& arguments) {
+            asked.push_back(ScreenStandIns::describe(arguments));
+            return Value(std::make_shared<UIViewController>());
+        });
+    account->strComeProper27 = "首页";
+    account->currentNav = navigation;
+    ClassRegistry::shared().performOn(*account, "succeedInputSecret", {});
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    EXPECT_FALSE(account->currentNav.lock());
+    EXPECT_TRUE(account->isComeFromInSide);
+    ClassRegistry::shared().performOn(*account, "succeedSetSecret", {});
+    EXPECT_EQ(asked, (Log { "true 首页", std::string("true ") + defaultSource }));
+    // Leaving the gesture screen without a pass forgets where the wallet would have gone.
+    account->currentNav = navigation;
+    ClassRegistry::shared().performOn(*account, "backNoJump", {});
+    EXPECT_FALSE(account->currentNav.lock());
+}
