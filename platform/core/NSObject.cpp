@@ -115,26 +115,34 @@ Value NSObject::valueForKey(std::string_view key) const
     if (!property)
         return {};
     auto& accessor = *property->accessor;
+    // An accessor that only takes values (a recording one) reads back as nothing.
+    auto valueOf = [](const auto& read) { return read ? Value(*read) : Value(); };
     switch (property->type) {
     case PropertyType::String:
-        return Value(*accessor.getString(*this));
-    case PropertyType::Json:
-        return Value(*accessor.getJson(*this));
+        return valueOf(accessor.getString(*this));
+    case PropertyType::Json: {
+        auto* json = accessor.getJson(*this);
+        return json ? Value(*json) : Value();
+    }
     case PropertyType::Float:
     case PropertyType::Double:
-        return Value(*accessor.getDouble(*this));
-    case PropertyType::Bool:
-        return Value(*accessor.getInteger(*this) != 0);
+        return valueOf(accessor.getDouble(*this));
+    case PropertyType::Bool: {
+        auto flag = accessor.getInteger(*this);
+        return flag ? Value(*flag != 0) : Value();
+    }
     case PropertyType::UnsignedChar:
     case PropertyType::UnsignedShort:
     case PropertyType::UnsignedInt:
-    case PropertyType::UnsignedLongLong:
-        return Value(Json(*accessor.getUnsigned(*this)));
+    case PropertyType::UnsignedLongLong: {
+        auto number = accessor.getUnsigned(*this);
+        return number ? Value(Json(*number)) : Value();
+    }
     case PropertyType::Char:
     case PropertyType::Short:
     case PropertyType::Int:
     case PropertyType::LongLong:
-        return Value(*accessor.getInteger(*this));
+        return valueOf(accessor.getInteger(*this));
     case PropertyType::Object:
     case PropertyType::Model:
         if (auto object = accessor.getObject(*this))

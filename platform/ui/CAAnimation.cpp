@@ -31,6 +31,26 @@ double CAAnimation::activeDuration() const
     return pass;
 }
 
+void CAAnimation::setValueForAnyKey(const std::string& key, const Value& value)
+{
+    for (auto& entry : _anyKeyValues) {
+        if (entry.first == key) {
+            entry.second = value;
+            return;
+        }
+    }
+    _anyKeyValues.emplace_back(key, value);
+}
+
+Value CAAnimation::valueForAnyKey(const std::string& key) const
+{
+    for (auto& entry : _anyKeyValues) {
+        if (entry.first == key)
+            return entry.second;
+    }
+    return Value();
+}
+
 void CAAnimation::didStopRun(bool finished)
 {
     auto protectedSelf = self<CAAnimation>();

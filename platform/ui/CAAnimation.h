@@ -63,6 +63,10 @@ public:
     std::string timingFunction;
     WeakRef<CAAnimationDelegate> delegate;
 
+    // The platform's key-value storage of an animation: any key, read back as stored (nothing when unset).
+    void setValueForAnyKey(const std::string& key, const Value& value);
+    Value valueForAnyKey(const std::string& key) const;
+
     // Seconds from start to stop: one pass (twice when autoreversing) times the repeats; infinity for an
     // animation that repeats without end.
     double activeDuration() const;
@@ -89,6 +93,7 @@ private:
     unsigned long long _run { 0 };
     // View animations hear the stop of their records through this.
     std::function<void(bool finished)> _stopHook;
+    std::vector<std::pair<std::string, Value>> _anyKeyValues;
 };
 
 class CAPropertyAnimation : public CAAnimation {
@@ -122,6 +127,8 @@ public:
     std::vector<double> keyTimes;
     std::vector<std::string> timingFunctions;
     std::string calculationMode { kCAAnimationLinear };
+    // When set, the animation travels along the path by length and ignores `values` (a "position" animation).
+    Ref<CGPath> path;
 };
 
 // Plays its animations together for the group's own duration; theirs are cut at the group's end.

@@ -4,11 +4,13 @@
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/CAAnimation.h"
+#include "platform/ui/CGPath.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 TULO_REGISTER_CLASS(CALayer)
 
@@ -230,4 +232,193 @@ void CALayer::removeAnimationEntry(size_t index, bool finished)
     _animations.erase(_animations.begin() + static_cast<std::ptrdiff_t>(index));
     if (animation->_isRunning)
         animation->didStopRun(finished);
+}
+
+namespace {
+
+// A JSON pair [x, y] as a point; nothing for anything else.
+std::optional<CGPoint> layerPointValue(const Value& value)
+{
+    auto* json = value.json();
+    if (!json || !json->is_array() || json->size() != 2 || !(*json)[0].is_number() || !(*json)[1].is_number())
+        return std::nullopt;
+    return CGPointMake((*json)[0].get<double>(), (*json)[1].get<double>());
+}
+
+std::optional<double> layerNumberValue(const Value& value)
+{
+    auto* json = value.json();
+    if (!json || !json->is_number())
+        return std::nullopt;
+    return json->get<double>();
+}
+
+// The fraction of the current pass, `elapsed` seconds after the start; nothing once the animation has ended.
+std::optional<double> layerPassFraction(const CAAnimation& animation, double elapsed)
+{
+    double pass = animation.duration > 0 ? animation.duration : 0.25;
+    if (elapsed < 0 || elapsed > animation.activeDuration())
+        return std::nullopt;
+    double cycle = animation.autoreverses ? pass * 2 : pass;
+    double within = std::fmod(elapsed, cycle);
+    if (elapsed > 0 && within == 0)
+        within = cycle;
+    double fraction = std::min(within, pass) / pass;
+    if (animation.autoreverses && within > pass)
+        fraction = 1 - (within - pass) / pass;
+    return fraction;
+}
+
+// The value of a key-frame list at the fraction: linear between neighbours, spaced by the key times when they
+// match the values.
+template <class T, class Read, class Mix>
+std::optional<T> layerKeyframeValue(const CAKeyframeAnimation& animation, double fraction, Read read, Mix mix)
+{
+    std::vector<T> values;
+    for (auto& value : animation.values) {
+        if (auto read_ = read(value))
+            values.push_back(*read_);
+    }
+    if (values.empty())
+        return std::nullopt;
+    if (values.size() == 1)
+        return values.front();
+    std::vector<double> times = animation.keyTimes;
+    if (times.size() != values.size()) {
+        times.clear();
+        for (size_t index = 0; index < values.size(); ++index)
+            times.push_back(double(index) / (values.size() - 1));
+    }
+    for (size_t index = 1; index < values.size(); ++index) {
+        if (fraction <= times[index]) {
+            double span = times[index] - times[index - 1];
+            double t = span > 0 ? (fraction - times[index - 1]) / span : 1;
+            return mix(values[index - 1], values[index], std::clamp(t, 0.0, 1.0));
+        }
+    }
+    return values.back();
+}
+
+}
+
+void CALayer::applyInFlight(const CAAnimation& animation, double elapsed, const CALayer& model, CALayer& target)
+{
+    if (auto* group = dynamic_cast<const CAAnimationGroup*>(&animation)) {
+        // A group cuts its animations at its own end.
+        if (elapsed > group->activeDuration())
+            return;
+        double pass = group->duration > 0 ? group->duration : 0.25;
+        double within = std::fmod(elapsed, pass);
+        for (auto& child : group->animations) {
+            if (child)
+                applyInFlight(*child, within, model, target);
+        }
+        return;
+    }
+    auto* property = dynamic_cast<const CAPropertyAnimation*>(&animation);
+    auto fraction = layerPassFraction(animation, elapsed);
+    if (!property || !fraction)
+        return;
+    auto mixPoints
+        = [](CGPoint a, CGPoint b, double t) { return CGPointMake(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t); };
+    auto mixNumbers = [](double a, double b, double t) { return a + (b - a) * t; };
+    std::optional<CGPoint> position;
+    std::optional<double> number;
+    if (auto* basic = dynamic_cast<const CABasicAnimation*>(property)) {
+        if (property->keyPath == "position") {
+            auto from = layerPointValue(basic->fromValue).value_or(model.position);
+            auto to = layerPointValue(basic->toValue).value_or(model.position);
+            position = mixPoints(from, to, *fraction);
+        } else {
+            auto from = layerNumberValue(basic->fromValue);
+            auto to = layerNumberValue(basic->toValue);
+            if (from && to)
+                number = mixNumbers(*from, *to, *fraction);
+        }
+    } else if (auto* keyframe = dynamic_cast<const CAKeyframeAnimation*>(property)) {
+        if (property->keyPath == "position") {
+            if (keyframe->path)
+                position = keyframe->path->pointAtFraction(*fraction);
+            else
+                position = layerKeyframeValue<CGPoint>(*keyframe, *fraction, layerPointValue, mixPoints);
+        } else {
+            number = layerKeyframeValue<double>(*keyframe, *fraction, layerNumberValue, mixNumbers);
+        }
+    }
+    if (position)
+        target.position = *position;
+    if (!number)
+        return;
+    if (property->keyPath == "opacity")
+        target.opacity = *number;
+    else if (property->keyPath == "transform.scale")
+        target.transform = CATransform3DScale(model.transform, *number, *number, 1);
+    else if (property->keyPath == "transform.rotation.z" || property->keyPath == "transform.rotation")
+        target.transform = CATransform3DMakeAffineTransform(
+            CGAffineTransformRotate(CATransform3DGetAffineTransform(model.transform), *number));
+}
+
+Ref<CALayer> CALayer::presentationLayer()
+{
+    if (_model.lock())
+        return self<CALayer>();
+    if (!_presentation) {
+        _presentation = std::make_shared<CALayer>();
+        _presentation->_model = self<CALayer>();
+    }
+    auto& shown = *_presentation;
+    shown.bounds = bounds;
+    shown.position = position;
+    shown.anchorPoint = anchorPoint;
+    shown.transform = transform;
+    shown.sublayerTransform = sublayerTransform;
+    shown.zPosition = zPosition;
+    shown.opacity = opacity;
+    shown.hidden = hidden;
+    shown.masksToBounds = masksToBounds;
+    shown.cornerRadius = cornerRadius;
+    double now = Clock::monotonicNow();
+    for (auto& [key, animation] : _animations) {
+        if (animation->_isRunning)
+            applyInFlight(*animation, now - animation->_startTime, *this, shown);
+    }
+    shown._sublayers.clear();
+    for (auto& sublayer : _sublayers) {
+        auto presented = sublayer->presentationLayer();
+        presented->_superlayer = _presentation;
+        shown._sublayers.push_back(presented);
+    }
+    return _presentation;
+}
+
+Ref<CALayer> CALayer::modelLayer() const
+{
+    if (auto model = _model.lock())
+        return model;
+    return std::const_pointer_cast<CALayer>(self<const CALayer>());
+}
+
+CGPoint CALayer::convertPointFromSuperlayer(CGPoint point) const
+{
+    auto inverse = CGAffineTransformInvert(CATransform3DGetAffineTransform(transform));
+    CGPoint local = CGPointApplyAffineTransform(CGPointMake(point.x - position.x, point.y - position.y), inverse);
+    return CGPointMake(local.x + anchorPoint.x * bounds.size.width + bounds.origin.x,
+        local.y + anchorPoint.y * bounds.size.height + bounds.origin.y);
+}
+
+bool CALayer::containsPoint(CGPoint point) const { return CGRectContainsPoint(bounds, point); }
+
+Ref<CALayer> CALayer::hitTest(CGPoint point) const
+{
+    if (hidden)
+        return nullptr;
+    CGPoint local = convertPointFromSuperlayer(point);
+    bool isInside = containsPoint(local);
+    if (masksToBounds && !isInside)
+        return nullptr;
+    for (auto sublayer = _sublayers.rbegin(); sublayer != _sublayers.rend(); ++sublayer) {
+        if (auto hit = (*sublayer)->hitTest(local))
+            return hit;
+    }
+    return isInside ? std::const_pointer_cast<CALayer>(self<const CALayer>()) : nullptr;
 }

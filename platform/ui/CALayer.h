@@ -76,7 +76,25 @@ public:
     void removeAnimationForKey(const std::string& key);
     void removeAllAnimations();
 
+    // The layer as it is on screen now: a copy of this layer whose position, bounds, transform and opacity carry
+    // the in-flight values of its running animations at the clock's time (linear timing), and whose sublayers are
+    // the sublayers' presentation layers. One object per layer, brought up to date by each call, so presentation
+    // layers compare equal across calls.
+    Ref<CALayer> presentationLayer();
+    // The layer a presentation layer shows; the layer itself for one that is no presentation layer.
+    Ref<CALayer> modelLayer() const;
+    // The farthest descendant (or this layer) that contains the point, given in the superlayer's coordinates;
+    // hidden layers and their sublayers are skipped. nullptr when the point misses.
+    Ref<CALayer> hitTest(CGPoint point) const;
+    // The point is given in this layer's own coordinates.
+    bool containsPoint(CGPoint point) const;
+    // A point of the superlayer's coordinates in this layer's own coordinates.
+    CGPoint convertPointFromSuperlayer(CGPoint point) const;
+
 private:
+    // Writes the in-flight values of the animation, `elapsed` seconds after its start, into the layer.
+    static void applyInFlight(const CAAnimation& animation, double elapsed, const CALayer& model, CALayer& target);
+
     // Takes the entry out and ends the animation's run.
     void removeAnimationEntry(size_t index, bool finished);
     bool isAncestorOrSelf(const CALayer& layer) const;
@@ -85,4 +103,6 @@ private:
     WeakRef<CALayer> _superlayer;
     std::vector<std::pair<std::string, Ref<CAAnimation>>> _animations;
     unsigned long long _nextAnonymousKey { 0 };
+    Ref<CALayer> _presentation;
+    WeakRef<CALayer> _model;
 };

@@ -10,6 +10,7 @@
 class CAAnimation;
 class CAAnimationDelegate;
 class CAAnimationGroup;
+class CGPath;
 class CABasicAnimation;
 class CAKeyframeAnimation;
 class CALayer;

@@ -1,6 +1,8 @@
 #include "src/account/TLRXiaoXiHuoQv.h"
 
 #include "src/account/TLFBaseUserInfo.h"
+#include "src/account/messages/TLFHYMTXXYouHuiRequest.h"
+#include "src/account/messages/TLMHYMTXXYouHuiModel.h"
 #include "src/foundation/TLBTool.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
@@ -79,20 +81,55 @@ void TLRXiaoXiHuoQv::reqXiaoXiWithView(const Ref<UIView>&, Block success, Block 
                     success();
                 return;
             }
-            protectedSelf->finishWithoutPromotions(success, failed);
+            protectedSelf->reqYouHuiCuXiaoXiaoXiWithView(nullptr, success, failed);
         },
         [protectedSelf, success, failed](TLBaseDataRequest&, long long) {
             protectedSelf->reqXiaoXiJiHe.reset();
             protectedSelf->isSuccessJiHe = false;
             protectedSelf->isHaveNew = false;
-            protectedSelf->finishWithoutPromotions(success, failed);
+            protectedSelf->reqYouHuiCuXiaoXiaoXiWithView(nullptr, success, failed);
         },
         [protectedSelf](TLBaseDataRequest&) { protectedSelf->reqXiaoXiJiHe.reset(); });
 }
 
-void TLRXiaoXiHuoQv::finishWithoutPromotions(const Block& success, const Block& failed)
+std::string TLRXiaoXiHuoQv::pushToken()
 {
-    auto& block = isSuccessJiHe ? success : failed;
-    if (block)
-        block();
+    // The push token is kept by the notification logic of the shell, above this library.
+    auto token = ClassRegistry::shared().perform("TLRemoteNotificationLogic", "getPushNotificationToken", {});
+    auto* text = token.json();
+    return text && text->is_string() ? text->get<std::string>() : std::string();
+}
+
+void TLRXiaoXiHuoQv::reqYouHuiCuXiaoXiaoXiWithView(const Ref<UIView>&, Block success, Block failed)
+{
+    auto request = std::make_shared<TLFHYMTXXYouHuiRequest>();
+    request->setHttpReqType(2);
+    request->strToken = pushToken();
+    request->intPageindex = 1;
+    request->intType = 0;
+    reqXiaoXiYouHuiCuXiao = request;
+    auto protectedSelf = self<TLRXiaoXiHuoQv>();
+    WeakRef<TLFHYMTXXYouHuiRequest> weakRequest = request;
+    // A later check may have replaced the slot meanwhile; only this request's own end clears it.
+    auto clearSlot = [protectedSelf, weakRequest] {
+        if (protectedSelf->reqXiaoXiYouHuiCuXiao == weakRequest.lock())
+            protectedSelf->reqXiaoXiYouHuiCuXiao.reset();
+    };
+    request->setBlockHuiHuaGuoQi([clearSlot] { DispatchQueue::main()->async(clearSlot); });
+    request->reqSuccess(
+        [protectedSelf, success, clearSlot](TLBaseDataRequest& finished, long long) {
+            auto& items = static_cast<TLFHYMTXXYouHuiRequest&>(finished).maryYouhui;
+            if (!items.empty() && items.front() && items.front()->status == 0)
+                protectedSelf->isHaveNew = true;
+            clearSlot();
+            if (success)
+                success();
+        },
+        [protectedSelf, success, failed, clearSlot](TLBaseDataRequest&, long long) {
+            clearSlot();
+            auto& block = protectedSelf->isSuccessJiHe ? success : failed;
+            if (block)
+                block();
+        },
+        [clearSlot](TLBaseDataRequest&) { clearSlot(); });
 }

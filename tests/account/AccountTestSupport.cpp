@@ -85,13 +85,28 @@ void AccountCallLog::clear()
     _entries.clear();
 }
 
-AccountBackEnd::AccountBackEnd()
-    : secure({ .transport = FakeBackEnd::Transport::HTTPS, .certificateHostNames = { host, "127.0.0.1" } })
+namespace {
+
+std::vector<std::string> accountBackEndNames(const std::vector<std::string>& secureHosts)
+{
+    std::vector<std::string> names { AccountBackEnd::host, "127.0.0.1" };
+    names.insert(names.end(), secureHosts.begin(), secureHosts.end());
+    return names;
+}
+
+}
+
+AccountBackEnd::AccountBackEnd(const std::vector<std::string>& secureHosts)
+    : secure({ .transport = FakeBackEnd::Transport::HTTPS, .certificateHostNames = accountBackEndNames(secureHosts) })
 {
     EXPECT_TRUE(plain.start());
     EXPECT_TRUE(secure.start());
     auto& engine = HTTPTransferEngine::shared();
-    engine.setResolveTable({ { host, 80, "127.0.0.1", plain.port() }, { host, 443, "127.0.0.1", secure.port() } });
+    std::vector<HTTPResolveEntry> table { { host, 80, "127.0.0.1", plain.port() },
+        { host, 443, "127.0.0.1", secure.port() } };
+    for (auto& name : secureHosts)
+        table.push_back({ name, 443, "127.0.0.1", secure.port() });
+    engine.setResolveTable(std::move(table));
     engine.setExtraCertificateAuthorityFile(secure.certificateAuthorityFile());
     setenv("TULO_MOBILE_HOST", (std::string("http://") + host).c_str(), 1);
 }
@@ -133,7 +148,10 @@ Json AccountBackEnd::lastBodyTo(const std::string& path) const
     auto found = requestsTo(path);
     if (found.empty())
         return nullptr;
-    return Json::parse(found.back().field("body").value_or("null"), nullptr, false);
+    auto body = found.back().field("body");
+    if (!body)
+        body = found.back().queryField("body");
+    return Json::parse(body.value_or("null"), nullptr, false);
 }
 
 void AccountTest::SetUp()

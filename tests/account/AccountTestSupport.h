@@ -30,19 +30,20 @@ private:
 };
 
 // The store on loopback as the account code reaches it: the mobile API host "mobile.tulo.example" resolves to
-// an HTTP back end on port 80 and an HTTPS one on port 443, whose authority the client trusts for the test.
-// Routes go to both, so a test sees which one a request reached.
+// an HTTP back end on port 80 and an HTTPS one on port 443, whose authority the client trusts for the test; further
+// hosts (the push host, the recommendation host) reach the HTTPS one on port 443. Routes go to both, so a test sees
+// which one a request reached.
 class AccountBackEnd {
 public:
     static constexpr const char* host = "mobile.tulo.example";
 
-    AccountBackEnd();
+    explicit AccountBackEnd(const std::vector<std::string>& secureHosts = {});
     ~AccountBackEnd();
     void route(const std::string& method, const std::string& path, FakeReply reply);
     void route(const std::string& method, const std::string& path, FakeBackEnd::Handler handler);
     // Every request to the path, from either back end.
     std::vector<RecordedRequest> requestsTo(const std::string& path) const;
-    // The decoded "body" of the last request to the path; null when none.
+    // The decoded "body" of the last request to the path, from its form or its query; null when none.
     Json lastBodyTo(const std::string& path) const;
 
     FakeBackEnd plain;

@@ -115,7 +115,10 @@ TEST_F(HomeNavBarTest, TheNewMessageDotFollowsTheLoginTheChatAndTheMessageCentre
         screen->refreshNewMessage();
         if (row.isLoggedIn)
             ASSERT_TRUE(settle([&] {
-                return !requestsTo(navBarMessagePath).empty() && screen->reqXiaoXi && !screen->reqXiaoXi->reqXiaoXiJiHe;
+                // The check ends after its promotion step, which follows a summary that found nothing new.
+                auto& check = screen->reqXiaoXi;
+                return !requestsTo(navBarMessagePath).empty() && check && !check->reqXiaoXiJiHe
+                    && !check->reqXiaoXiYouHuiCuXiao;
             }));
         else
             EXPECT_TRUE(requestsTo(navBarMessagePath).empty());

@@ -50,9 +50,9 @@ TEST_F(HeadlessStartTest, TheShellStartsAloneWithItsWindowTabsAndBar)
     auto manager = TPTabBarManager::share();
     EXPECT_EQ(window, manager->delegateWindow());
     ASSERT_EQ(manager->controllers.size(), 5u);
-    // The cart and account tabs' roots come with their libraries; the other tabs show plain screens.
-    const char* roots[]
-        = { "SBViewController", "SBViewController", "SBViewController", "TLFSCHomeVC", "TLFHYShouYeVC" };
+    // The category, cart and account tabs' roots come with their libraries (the account tab's brings the category's);
+    // the other tabs show plain screens.
+    const char* roots[] = { "SBViewController", "TLFenLeiVC", "SBViewController", "TLFSCHomeVC", "TLFHYShouYeVC" };
     for (size_t index = 0; index < manager->controllers.size(); ++index) {
         auto& navigation = manager->controllers[index];
         ASSERT_EQ(navigation->viewControllers().size(), 1u);

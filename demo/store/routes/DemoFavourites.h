@@ -11,5 +11,6 @@ namespace DemoFavourites {
 // The favourite's id of that goods and SKU for the user; empty when the user keeps none.
 std::string favouriteIdOf(DemoState& state, const std::string& user, const std::string& goodsNo,
     const std::string& skuID);
-
+// How many goods the user keeps in this run.
+long long countOf(DemoState& state, const std::string& user);
 }

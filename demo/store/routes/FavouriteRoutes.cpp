@@ -45,6 +45,11 @@ std::string favouriteIdOf(DemoState& state, const std::string& user, const std::
     return found == kept.end() ? std::string() : DemoJson::string(*found, "favoriteId");
 }
 
+long long countOf(DemoState& state, const std::string& user)
+{
+    return user.empty() ? 0 : static_cast<long long>(favouritesOf(state, user).size());
+}
+
 }
 
 DEMO_STORE_ROUTES(favourites)

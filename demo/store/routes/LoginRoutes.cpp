@@ -3,6 +3,7 @@
 // their profiles and the captcha's code are in demo/data/account/demoAccount.json.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoFavourites.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -138,6 +139,9 @@ DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* p
     Json reply = part ? data.value(part, Json::object()) : account.value("profile", Json::object());
     if (!reply.is_object())
         reply = Json::object();
+    // The favourite goods are those the user kept in this run.
+    if (part && std::string(part) == "profileB")
+        reply["favoritesGoodsNum"] = std::to_string(DemoFavourites::countOf(state, call.user));
     if (!part) {
         auto kept = loginDemoKept(state, call.user);
         for (auto& [key, value] : kept.items()) {

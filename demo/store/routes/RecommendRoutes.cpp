@@ -21,8 +21,9 @@ constexpr int recommendDemoCartSlotCount = 8;
 // pages of 20.
 constexpr int recommendDemoSimilarCount = 40;
 constexpr int recommendDemoSimilarListCount = 45;
-// The order detail's guess-you-like pages through two pages of 20.
+// The order detail's guess-you-like pages through two pages of 20, and so does the account tab's ("box213").
 constexpr int recommendDemoOrderDetailCount = 30;
+constexpr int recommendDemoAccountCount = 40;
 
 // The number a text starts with; the fallback when it starts with none or is not positive.
 int recommendDemoNumber(const Json& body, const char* key, int fallback)
@@ -61,6 +62,7 @@ DEMO_STORE_ROUTES(recommend)
             : box == "box212"  ? recommendDemoSimilarCount
             : box == "box217"  ? recommendDemoSimilarListCount
             : box == "box208"  ? recommendDemoOrderDetailCount
+            : box == "box213"  ? recommendDemoAccountCount
                                : recommendDemoProductCount;
         int size = isCartSlot ? count : recommendDemoNumber(body, "pagesize", recommendDemoDefaultPageSize);
         int page = isCartSlot ? 1 : recommendDemoNumber(body, "currentpage", 1);

@@ -1,0 +1,143 @@
+// The demo store's account centre: the logged-in user's prepaid-card count and interest tags, the message centre's
+// summary, the push host's promotion messages for the device, the store's notices and the shipping events of the
+// user's orders (the first shipped order's first group, then the first order signed for).
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/OrderListData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr int centreDemoNoticeCount = 16;
+constexpr int centreDemoPromotionPages = 2;
+constexpr int centreDemoPromotionPageSize = 3;
+constexpr const char* centreDemoNewestNotice = "N016";
+
+Json centreDemoTags()
+{
+    Json tags = Json::array();
+    const char* names[] = { "数码达人", "厨房好物", "运动", "母婴亲子", "美妆护肤", "家居" };
+    for (int index = 0; index < 6; ++index)
+        tags.push_back({ { "tagName", names[index] }, { "weight", std::to_string(90 - index * 10) },
+            { "tagId", "T" + std::to_string(index + 1) } });
+    return tags;
+}
+
+std::string centreDemoNoticeId(int number)
+{
+    auto text = std::to_string(number);
+    return "N" + std::string(3 - std::min<size_t>(3, text.size()), '0') + text;
+}
+
+// Newest first: notice 16 is the newest.
+Json centreDemoNotice(int number)
+{
+    auto day = std::to_string(1 + number);
+    if (day.size() < 2)
+        day = "0" + day;
+    return { { "newsId", centreDemoNoticeId(number) },
+        { "annSummary", "途洛商城公告第" + std::to_string(number) + "号" },
+        { "annTime", "2026-12-" + day + " 09:00" } };
+}
+
+Json centreDemoPromotion(int page, int index)
+{
+    int number = (page - 1) * centreDemoPromotionPageSize + index + 1;
+    // The payload of the push each message was: skip type 1 opens a store notice.
+    Json content = { { "sT", "1" },
+        { "sP", { { "id", centreDemoNoticeId(centreDemoNoticeCount - number + 1) }, { "t", "1" } } } };
+    return { { "id", "M" + std::to_string(number) }, { "title", "限时优惠第" + std::to_string(number) + "期" },
+        { "time", "2026-12-1" + std::to_string(number % 10) + " 10:00" }, { "content", content.dump() },
+        { "status", number == 1 ? 0 : 1 }, { "body", "精选好物限时特惠，满199减20，快来看看吧。" } };
+}
+
+// The user's shipping events: the first shipped group and the first order signed for.
+Json centreDemoShippingEvents(const DemoCall& call, DemoState& state)
+{
+    Json events = Json::array();
+    bool hasShipped = false;
+    bool hasSigned = false;
+    for (const auto& order : DemoOrderList::orders(call, state)) {
+        auto status = DemoOrderList::statusText(order);
+        auto orderId = DemoJson::text(order, "orderId");
+        if (!hasShipped && status == "已出库" && order.value("ships", Json::array()).size() > 0) {
+            const auto& group = order["ships"][0];
+            auto products = group.value("shipProducts", Json::array());
+            events.push_back({ { "orderId", orderId }, { "shippingType", 1 },
+                { "productName", products.empty() ? std::string() : DemoJson::text(products[0], "prodName") },
+                { "time", "12-15 18:20" }, { "shippingGroupId", DemoJson::text(group, "shipId") } });
+            hasShipped = true;
+        } else if (!hasSigned && status == "已完成") {
+            auto products = order.value("orderProducts", Json::array());
+            events.push_back({ { "orderId", orderId }, { "shippingType", 2 },
+                { "productName", products.empty() ? std::string() : DemoJson::text(products[0], "prodName") },
+                { "time", "12-12 10:05" }, { "shippingGroupId", DemoJson::text(order, "orderShipid") } });
+            hasSigned = true;
+        }
+    }
+    return events;
+}
+
+}
+
+DEMO_STORE_ROUTES(accountCentre)
+{
+    using Access = DemoStore::Access;
+    store.route("POST", "/mobile/profile/memberNewRequire/getPrepaidCardNum.jsp", Access::LoggedIn,
+        [](const DemoCall&, DemoState&) {
+            return DemoReply::json({ { "isSuccess", "Y" }, { "prepaidCardUseNumber", "2" } });
+        });
+    store.route("POST", "/mobile/profile/userTagRealtime.jsp", Access::LoggedIn, [](const DemoCall&, DemoState&) {
+        return DemoReply::json({ { "isSuccess", "Y" }, { "tagList", centreDemoTags() } });
+    });
+    store.route("POST", "/mobile/profile/userMsgCenter.jsp", Access::LoggedIn, [](const DemoCall&, DemoState&) {
+        return DemoReply::json({ { "isSuccess", "Y" }, { "hasShippingMes", 1 }, { "shippingMesTime", "12-15 18:20" },
+            { "shippingMesReadState", "0" }, { "hasConsult", 0 }, { "consultTime", "" }, { "consultReadState", "1" },
+            { "hasCoupon", 0 }, { "newestNoticeId", centreDemoNewestNotice }, { "newestNoticeTime", "12-17 09:00" } });
+    });
+    store.route("GET", "/Messagepush/messagelist.ashx", Access::Anyone, [](const DemoCall& call, DemoState&) {
+        auto body = call.body();
+        if (DemoJson::text(body, "token").empty())
+            return DemoReply::json({ { "isSuccess", "N" }, { "errorMsg", "设备Token不能为空!" } });
+        int page = static_cast<int>(std::clamp<long long>(DemoJson::number(body, "pageindex", 1), 1, 1000));
+        Json items = Json::array();
+        for (int index = 0; page <= centreDemoPromotionPages && index < centreDemoPromotionPageSize; ++index)
+            items.push_back(centreDemoPromotion(page, index));
+        return DemoReply::json({ { "isSuccess", "Y" },
+            { "reply",
+                { { "pageCount", std::to_string(centreDemoPromotionPages) }, { "pageIndex", std::to_string(page) },
+                    { "data", items } } } });
+    });
+    store.route("POST", "/mobile/supplement/listNotice.jsp", Access::Anyone, [](const DemoCall& call, DemoState&) {
+        auto body = call.body();
+        long long page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
+        long long size = std::clamp(DemoJson::number(body, "pageSize", 15), 1LL, 100LL);
+        Json notices = Json::array();
+        for (long long index = (page - 1) * size; index < std::min<long long>(page * size, centreDemoNoticeCount);
+             ++index)
+            notices.push_back(centreDemoNotice(centreDemoNoticeCount - static_cast<int>(index)));
+        return DemoReply::json({ { "isSuccess", "Y" }, { "replies", notices } });
+    });
+    store.route("POST", "/mobile/supplement/noticeDetail.jsp", Access::Anyone, [](const DemoCall& call, DemoState&) {
+        auto newsId = DemoJson::text(call.body(), "newsId");
+        for (int number = 1; number <= centreDemoNoticeCount; ++number) {
+            if (centreDemoNoticeId(number) != newsId)
+                continue;
+            auto notice = centreDemoNotice(number);
+            notice["isSuccess"] = "Y";
+            notice["annContent"] = "<html><body><p>尊敬的用户：途洛商城将于本周末进行系统升级，届时部分服务暂停。</p>"
+                                   "<p><a href=\"https://m.tulo.example/help.html\">查看帮助</a></p></body></html>";
+            return DemoReply::json(notice);
+        }
+        return DemoReply::failure("公告不存在");
+    });
+    store.route(
+        "POST", "/mobile/profile/shippinglist.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
+            return DemoReply::json(
+                { { "isSuccess", "Y" }, { "newShippingList", centreDemoShippingEvents(call, state) } });
+        });
+}

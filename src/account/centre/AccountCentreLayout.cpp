@@ -1,0 +1,53 @@
+#include "src/account/centre/AccountCentreLayout.h"
+
+#include "src/ui/controls/TLBLabel.h"
+
+#include "platform/core/NSBundle.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIScreen.h"
+
+#include <cctype>
+
+namespace AccountCentreLayout {
+
+double screenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
+
+Ref<UIColor> rgb(double red, double green, double blue)
+{
+    return UIColor::colorWithRed(red / 255.0, green / 255.0, blue / 255.0, 1);
+}
+
+Ref<UIColor> entryTextColor() { return rgb(35, 35, 38); }
+
+Ref<TLBLabel> label(const CGRect& frame, const std::string& text, const Ref<UIColor>& color, const Ref<UIFont>& font,
+    NSTextAlignment alignment)
+{
+    return TLBLabel::getWithFrame(frame, text, color, font, alignment);
+}
+
+long long integerValue(std::string_view text)
+{
+    size_t index = 0;
+    while (index < text.size() && std::isspace(static_cast<unsigned char>(text[index])))
+        ++index;
+    bool isNegative = false;
+    if (index < text.size() && (text[index] == '-' || text[index] == '+'))
+        isNegative = text[index++] == '-';
+    long long value = 0;
+    for (; index < text.size() && std::isdigit(static_cast<unsigned char>(text[index])); ++index) {
+        if (value > (9223372036854775807LL - 9) / 10)
+            break;
+        value = value * 10 + (text[index] - '0');
+    }
+    return isNegative ? -value : value;
+}
+
+Ref<UIImage> bundleImage(const std::string& name, const std::string& type)
+{
+    auto path = NSBundle::mainBundle()->pathForResource(name, type);
+    auto image = path.empty() ? nullptr : UIImage::imageWithContentsOfFile(path);
+    return image ? image : UIImage::imageNamed(name);
+}
+
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// Declarations of the discovery library's types, for headers that only name them.
+
+class TLFProfileTool;
+class TLMShopingCircleModel;
+class TLRShopCircleRequest;

@@ -1,0 +1,121 @@
+#include "src/account/messages/TLNoticeDetailViewController.h"
+#include "src/account/messages/TLNoticeViewController.h"
+
+#include "tests/account/centre/CentreTestSupport.h"
+
+#include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/UINavigationController.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+constexpr const char* noticesPath = "/mobile/supplement/listNotice.jsp";
+constexpr const char* noticeDetailPath = "/mobile/supplement/noticeDetail.jsp";
+
+Json notices(int count, int first = 1)
+{
+    Json list = Json::array();
+    for (int index = 0; index < count; ++index)
+        list.push_back({ { "newsId", "N" + std::to_string(first + index) },
+            { "annSummary", "公告" + std::to_string(first + index) }, { "annTime", "12-01" } });
+    return list;
+}
+
+class StoreNoticesTest : public AccountTest {
+protected:
+    void open()
+    {
+        list = std::make_shared<TLNoticeViewController>();
+        list->prop27 = "我的途洛:消息中心";
+        navigation = CentreTests::show(window, list);
+        CentreTests::settle();
+    }
+
+    // Shows the list's last row, as scrolling to it does.
+    void showLastRow()
+    {
+        auto rows = list->tableViewNumberOfRowsInSection(*list->tview, 0);
+        auto path = NSIndexPath::indexPathForRow(rows - 1, 0);
+        auto cell = list->tableViewCellForRowAtIndexPath(*list->tview, path);
+        list->tableViewWillDisplayCell(*list->tview, *cell, path);
+        CentreTests::settle();
+    }
+
+    std::vector<std::string> pagesAsked() const
+    {
+        std::vector<std::string> pages;
+        for (auto& request : backEnd.requestsTo(noticesPath))
+            pages.push_back(CentreTests::bodyOf(request).value("currentPage", Json()).dump());
+        return pages;
+    }
+
+    CentreBackEnd backEnd;
+    Ref<TLNoticeViewController> list;
+    Ref<UINavigationController> navigation;
+};
+
+}
+
+TEST_F(StoreNoticesTest, AFullPageAsksForTheNextOneAtItsLastRow)
+{
+    backEnd.route("POST", noticesPath, [](const RecordedRequest& request) {
+        auto page = CentreTests::bodyOf(request).value("currentPage", 1);
+        return CentreTests::success({ { "replies", page == 1 ? notices(15) : Json::array() } });
+    });
+    open();
+    EXPECT_TRUE(list->hasMore);
+    EXPECT_EQ(CentreTests::bodyOf(backEnd.requestsTo(noticesPath).at(0)),
+        (Json { { "currentPage", 1 }, { "pageSize", 15 } }));
+    showLastRow();
+    showLastRow();
+    EXPECT_EQ(pagesAsked(), (std::vector<std::string> { "1", "2" }));
+    EXPECT_FALSE(list->hasMore);
+    EXPECT_EQ(list->dataArray.size(), 15u);
+}
+
+TEST_F(StoreNoticesTest, AShortPageAsksForNoMoreAndAnEmptyOneSaysSo)
+{
+    backEnd.route("POST", noticesPath, CentreTests::success({ { "replies", notices(14) } }));
+    open();
+    showLastRow();
+    EXPECT_EQ(pagesAsked(), std::vector<std::string> { "1" });
+    EXPECT_TRUE(CentreTests::showsText(window, "公告1"));
+    EXPECT_TRUE(CentreTests::showsText(window, "时间 : 12-01"));
+
+    backEnd.route("POST", noticesPath, CentreTests::success());
+    list->requestData();
+    CentreTests::settle();
+    // An empty reply keeps what was shown; a first empty list shows the placeholder.
+    auto empty = std::make_shared<TLNoticeViewController>();
+    navigation->pushViewController(empty, false);
+    UIViewController::finishTransitionsInFlight();
+    CentreTests::settle();
+    window->layoutIfNeeded();
+    EXPECT_TRUE(CentreTests::showsText(window, "暂无公告"));
+}
+
+TEST_F(StoreNoticesTest, ANoticeShowsItsTextWithLinksThatOpenNothing)
+{
+    backEnd.route("POST", noticesPath, CentreTests::success({ { "replies", notices(2) } }));
+    backEnd.route("POST", noticeDetailPath,
+        CentreTests::success({ { "annSummary", "系统升级公告" }, { "annTime", "12-01" },
+            { "annContent", R"(<p>升级</p><a href="https://elsewhere.example/">链接</a>)" } }));
+    open();
+    ASSERT_TRUE(UIDriver::selectRow(list->tview, NSIndexPath::indexPathForRow(1, 0)).ok());
+    UIViewController::finishTransitionsInFlight();
+    auto detail = std::dynamic_pointer_cast<TLNoticeDetailViewController>(navigation->topViewController());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->newsid, "N2");
+    CentreTests::settle();
+    EXPECT_EQ(CentreTests::bodyOf(backEnd.requestsTo(noticeDetailPath).at(0)), (Json { { "newsId", "N2" } }));
+    EXPECT_TRUE(CentreTests::showsText(window, "系统升级公告"));
+    ASSERT_TRUE(detail->webContent);
+    EXPECT_EQ(detail->webContent->request().URL, "about:blank");
+    ASSERT_TRUE(CentreTests::showsText(window, "链接"));
+    ASSERT_TRUE(UIDriver::tapText(window, "链接").ok());
+    CentreTests::settle();
+    EXPECT_EQ(detail->webContent->request().URL, "about:blank");
+    EXPECT_EQ(detail->webContent->history().size(), 1u);
+}
