@@ -262,10 +262,54 @@ void Canvas::blend(uint8_t* pixel, const Paint& paint, float coverage) const
     pixel[3] = static_cast<uint8_t>(result * 255 + 0.5f);
 }
 
+void Canvas::fillRectangle(double minX, double minY, double maxX, double maxY, const Paint& paint)
+{
+    int left = std::max(_clip.left, static_cast<int>(std::floor(minX)));
+    int top = std::max(_clip.top, static_cast<int>(std::floor(minY)));
+    int right = std::min(_clip.right, static_cast<int>(std::ceil(maxX)));
+    int bottom = std::min(_clip.bottom, static_cast<int>(std::ceil(maxY)));
+    if (left >= right || top >= bottom)
+        return;
+    // How much of a pixel from `from` to `from + 1` the span [low, high) covers.
+    auto share = [](int from, double low, double high) {
+        return static_cast<float>(std::max(0.0, std::min<double>(from + 1, high) - std::max<double>(from, low)));
+    };
+    std::vector<float> columns(static_cast<size_t>(right - left));
+    for (int x = left; x < right; ++x)
+        columns[x - left] = share(x, minX, maxX);
+    bool isOpaque = paint.alpha >= 1 && !_clip.mask;
+    uint8_t colour[4] = { static_cast<uint8_t>(paint.red * 255 + 0.5f), static_cast<uint8_t>(paint.green * 255 + 0.5f),
+        static_cast<uint8_t>(paint.blue * 255 + 0.5f), 255 };
+    uint8_t* pixels = _target.data();
+    int stride = _target.stride();
+    for (int y = top; y < bottom; ++y) {
+        float rowShare = share(y, minY, maxY);
+        uint8_t* row = pixels + static_cast<size_t>(y) * stride;
+        for (int x = left; x < right; ++x) {
+            float coverage = rowShare * columns[x - left];
+            if (isOpaque && coverage >= 1) {
+                std::copy(colour, colour + 4, row + x * 4);
+                continue;
+            }
+            if (coverage > 0)
+                blend(row + x * 4, paint, coverage * clipAt(x, y));
+        }
+    }
+}
+
 void Canvas::fill(const std::vector<Outline>& outlines, FillRule rule, const Paint& paint)
 {
     if (isClippedOut() || paint.alpha <= 0)
         return;
+    if (isAxisAlignedRectangle(outlines)) {
+        double minX = std::min({ outlines[0][0].x, outlines[0][1].x, outlines[0][2].x });
+        double maxX = std::max({ outlines[0][0].x, outlines[0][1].x, outlines[0][2].x });
+        double minY = std::min({ outlines[0][0].y, outlines[0][1].y, outlines[0][2].y });
+        double maxY = std::max({ outlines[0][0].y, outlines[0][1].y, outlines[0][2].y });
+        if (std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) && std::isfinite(maxY))
+            fillRectangle(minX, minY, maxX, maxY, paint);
+        return;
+    }
     uint8_t* pixels = _target.data();
     int stride = _target.stride();
     scanOutlines(outlines, rule, _clip.left, _clip.top, _clip.right, _clip.bottom,
@@ -302,11 +346,14 @@ void Canvas::drawBitmap(const Bitmap& picture, const CGAffineTransform& pictureT
     for (int y = top; y < bottom; ++y) {
         uint8_t* row = pixels + static_cast<size_t>(y) * stride;
         for (int x = left; x < right; ++x) {
-            CGPoint at = CGPointApplyAffineTransform(CGPointMake(x + 0.5, y + 0.5), inverse);
-            if (at.x < 0 || at.y < 0 || at.x >= width || at.y >= height)
+            double centreX = x + 0.5;
+            double centreY = y + 0.5;
+            double atX = inverse.a * centreX + inverse.c * centreY + inverse.tx;
+            double atY = inverse.b * centreX + inverse.d * centreY + inverse.ty;
+            if (atX < 0 || atY < 0 || atX >= width || atY >= height)
                 continue;
-            float u = static_cast<float>(at.x) - 0.5f;
-            float v = static_cast<float>(at.y) - 0.5f;
+            float u = static_cast<float>(atX) - 0.5f;
+            float v = static_cast<float>(atY) - 0.5f;
             int x0 = std::clamp(static_cast<int>(std::floor(u)), 0, width - 1);
             int y0 = std::clamp(static_cast<int>(std::floor(v)), 0, height - 1);
             int x1 = std::min(x0 + 1, width - 1);
@@ -315,6 +362,13 @@ void Canvas::drawBitmap(const Bitmap& picture, const CGAffineTransform& pictureT
             float fy = std::clamp(v - y0, 0.0f, 1.0f);
             const uint8_t* row0 = source + static_cast<size_t>(y0) * sourceStride;
             const uint8_t* row1 = source + static_cast<size_t>(y1) * sourceStride;
+            if ((row0[x0 * 4 + 3] & row0[x1 * 4 + 3] & row1[x0 * 4 + 3] & row1[x1 * 4 + 3]) == 255) {
+                Paint paint { sampleChannel(row0, row1, x0, x1, fx, fy, 0) / 255.0f,
+                    sampleChannel(row0, row1, x0, x1, fx, fy, 1) / 255.0f,
+                    sampleChannel(row0, row1, x0, x1, fx, fy, 2) / 255.0f, alpha };
+                blend(row + x * 4, paint, clipAt(x, y));
+                continue;
+            }
             float a = sampleChannel(row0, row1, x0, x1, fx, fy, 3);
             if (a <= 0.5f)
                 continue;
@@ -373,11 +427,14 @@ void Canvas::drawCoverage(const uint8_t* coverage, int width, int height, int st
     for (int y = top; y < bottom; ++y) {
         uint8_t* row = pixels + static_cast<size_t>(y) * targetStride;
         for (int x = left; x < right; ++x) {
-            CGPoint at = CGPointApplyAffineTransform(CGPointMake(x + 0.5, y + 0.5), inverse);
-            if (at.x < 0 || at.y < 0 || at.x >= width || at.y >= height)
+            double centreX = x + 0.5;
+            double centreY = y + 0.5;
+            double atX = inverse.a * centreX + inverse.c * centreY + inverse.tx;
+            double atY = inverse.b * centreX + inverse.d * centreY + inverse.ty;
+            if (atX < 0 || atY < 0 || atX >= width || atY >= height)
                 continue;
-            float u = static_cast<float>(at.x) - 0.5f;
-            float v = static_cast<float>(at.y) - 0.5f;
+            float u = static_cast<float>(atX) - 0.5f;
+            float v = static_cast<float>(atY) - 0.5f;
             int x0 = std::clamp(static_cast<int>(std::floor(u)), 0, width - 1);
             int y0 = std::clamp(static_cast<int>(std::floor(v)), 0, height - 1);
             int x1 = std::min(x0 + 1, width - 1);

@@ -71,6 +71,8 @@ private:
 
     // The clip's share of the pixel, 0 to 1, for a pixel inside the clip's rectangle.
     float clipAt(int x, int y) const;
+    // An outline that is a rectangle along the axes, filled without sampling.
+    void fillRectangle(double minX, double minY, double maxX, double maxY, const Paint& paint);
     void blend(uint8_t* pixel, const Paint& paint, float coverage) const;
 
     Bitmap& _target;

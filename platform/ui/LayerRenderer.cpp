@@ -238,11 +238,13 @@ struct TextSource {
     // A highlighted label shows every character in one colour.
     Ref<UIColor> overridingColour;
 
-    CharacterLook lookAt(size_t index) const
+    // The look of the character at the index, and through `range` the characters that share it.
+    CharacterLook lookAt(size_t index, NSRange* range) const
     {
         CharacterLook look;
+        *range = { index, 1 };
         if (text) {
-            auto attributes = text->attributesAtIndex(index);
+            auto attributes = text->attributesAtIndex(index, range);
             auto read = [&](const char* name) {
                 auto found = attributes.find(name);
                 return found == attributes.end() ? Value() : found->second;
@@ -309,7 +311,9 @@ private:
 
     Canvas _canvas;
     double _scale;
+    // Decoded pixels by image and halving, for the one picture.
     std::map<std::pair<const void*, int>, std::shared_ptr<const Bitmap>> _pictures;
+    std::vector<Ref<const UIImage>> _images;
     // Views being painted now: a snapshot of a view that holds the snapshot is not painted into itself.
     std::set<const UIView*> _painting;
 };
@@ -364,17 +368,14 @@ void LayerPainter::paintColour(const Ref<UIColor>& colour, const std::vector<Out
 
 const Bitmap* LayerPainter::picture(const UIImage& image, double pixelsAcross)
 {
-    const void* source = image.pixelSource();
-    if (!source) {
-        if (image.images().empty() || !image.images().front())
-            return nullptr;
-        return picture(*image.images().front(), pixelsAcross);
-    }
+    const void* source = &image;
     auto& full = _pictures[{ source, 0 }];
     if (!full) {
         full = image.decodedPixels();
         if (!full)
             return nullptr;
+        // Held for the picture, so no other image takes its address meanwhile.
+        _images.push_back(image.self<UIImage>());
     }
     const Bitmap* chosen = full.get();
     for (int level = 1; chosen->width() > 1 && pixelsAcross > 0 && chosen->width() / 2.0 >= pixelsAcross; ++level) {
@@ -938,6 +939,9 @@ void LayerPainter::paintText(const TextLayout& layout, const TextSource& source,
     const std::u16string& units = source.text ? source.text->utf16() : none;
     std::u16string plain;
     CGRect visible = _canvas.clipBounds();
+    CharacterLook look;
+    NSRange lookRange { 0, 0 };
+    Paint paint;
     for (auto& line : layout.lines()) {
         CGRect box = CGRectOffset(line.rect, origin.x, origin.y);
         // Glyphs overhang their line box a little (italics, emboldening).
@@ -946,8 +950,11 @@ void LayerPainter::paintText(const TextLayout& layout, const TextSource& source,
             continue;
         double baseline = origin.y + line.baseline;
         for (auto& glyph : line.glyphs) {
-            auto look = source.lookAt(glyph.range.location);
-            auto paint = paintOf(*look.colour, opacity);
+            // Runs of one look are read once, not for every glyph.
+            if (glyph.range.location < lookRange.location || glyph.range.location >= NSMaxRange(lookRange)) {
+                look = source.lookAt(glyph.range.location, &lookRange);
+                paint = paintOf(*look.colour, opacity);
+            }
             double x = origin.x + line.rect.origin.x + glyph.x;
             char32_t character = glyph.isEllipsis ? U'\u2026' : codePointAt(units, glyph.range.location);
             if (!isInvisibleCharacter(character))

@@ -69,8 +69,6 @@ public:
     // The pixels, decoded anew from the bytes the image was made from (the first frame of an animated image);
     // nullptr for an image of no bytes (a colour, a snapshot). For drawing on demand only: it costs a decode.
     std::shared_ptr<const Bitmap> decodedPixels() const;
-    // The same bytes give the same pointer, so a caller can keep decoded pixels by it.
-    const void* pixelSource() const { return _data.get(); }
 
     std::string description() const override;
 
