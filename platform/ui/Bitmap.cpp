@@ -14,40 +14,40 @@
 #include <fstream>
 
 Bitmap::Bitmap(int width, int height)
+    : Bitmap(width, height, RGBA {})
+{
+}
+
+Bitmap::Bitmap(int width, int height, RGBA colour)
     : _width(std::max(0, width))
     , _height(std::max(0, height))
-    , _bytes(static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4, 0)
+    , _pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height), colour)
 {
+}
+
+Bitmap::Bitmap(int width, int height, const uint8_t* pixels)
+    : _width(std::max(0, width))
+    , _height(std::max(0, height))
+{
+    auto* first = reinterpret_cast<const RGBA*>(pixels);
+    _pixels.assign(first, first + static_cast<size_t>(_width) * static_cast<size_t>(_height));
 }
 
 RGBA Bitmap::pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= _width || y >= _height)
         return {};
-    const uint8_t* p = _bytes.data() + (static_cast<size_t>(y) * _width + x) * 4;
-    return { p[0], p[1], p[2], p[3] };
+    return _pixels[static_cast<size_t>(y) * _width + x];
 }
 
 void Bitmap::setPixel(int x, int y, RGBA colour)
 {
     if (x < 0 || y < 0 || x >= _width || y >= _height)
         return;
-    uint8_t* p = _bytes.data() + (static_cast<size_t>(y) * _width + x) * 4;
-    p[0] = colour.red;
-    p[1] = colour.green;
-    p[2] = colour.blue;
-    p[3] = colour.alpha;
+    _pixels[static_cast<size_t>(y) * _width + x] = colour;
 }
 
-void Bitmap::fill(RGBA colour)
-{
-    for (size_t i = 0; i < _bytes.size(); i += 4) {
-        _bytes[i] = colour.red;
-        _bytes[i + 1] = colour.green;
-        _bytes[i + 2] = colour.blue;
-        _bytes[i + 3] = colour.alpha;
-    }
-}
+void Bitmap::fill(RGBA colour) { std::fill(_pixels.begin(), _pixels.end(), colour); }
 
 std::string Bitmap::pngData() const
 {
@@ -57,7 +57,7 @@ std::string Bitmap::pngData() const
     auto append = [](void* context, void* data, int size) {
         static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
     };
-    if (!stbi_write_png_to_func(append, &png, _width, _height, 4, _bytes.data(), stride()))
+    if (!stbi_write_png_to_func(append, &png, _width, _height, 4, data(), stride()))
         png.clear();
     return png;
 }

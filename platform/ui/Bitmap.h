@@ -23,6 +23,10 @@ public:
     Bitmap() = default;
     // Transparent.
     Bitmap(int width, int height);
+    // Every pixel that colour.
+    Bitmap(int width, int height, RGBA colour);
+    // A copy of `width` × `height` pixels of four bytes each, rows from the top without gaps.
+    Bitmap(int width, int height, const uint8_t* pixels);
 
     int width() const { return _width; }
     int height() const { return _height; }
@@ -31,8 +35,8 @@ public:
     RGBA pixel(int x, int y) const;
     void setPixel(int x, int y, RGBA colour);
     void fill(RGBA colour);
-    uint8_t* data() { return _bytes.data(); }
-    const uint8_t* data() const { return _bytes.data(); }
+    uint8_t* data() { return reinterpret_cast<uint8_t*>(_pixels.data()); }
+    const uint8_t* data() const { return reinterpret_cast<const uint8_t*>(_pixels.data()); }
     // Bytes from one row to the next.
     int stride() const { return _width * 4; }
 
@@ -43,5 +47,8 @@ public:
 private:
     int _width { 0 };
     int _height { 0 };
-    std::vector<uint8_t> _bytes;
+    // Made in one pass, filled or copied, never cleared first: a picture of the screen is megabytes.
+    std::vector<RGBA> _pixels;
 };
+
+static_assert(sizeof(RGBA) == 4, "pixels are four bytes with no padding");

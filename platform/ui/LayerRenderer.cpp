@@ -1065,11 +1065,10 @@ Bitmap LayerRenderer::renderView(UIView& view, double scale)
 Bitmap LayerRenderer::renderScreen(double scale)
 {
     CGSize screen = UIScreen::mainScreen()->bounds().size;
-    Bitmap picture(
-        static_cast<int>(std::ceil(screen.width * scale)), static_cast<int>(std::ceil(screen.height * scale)));
+    Bitmap picture(static_cast<int>(std::ceil(screen.width * scale)),
+        static_cast<int>(std::ceil(screen.height * scale)), RGBA { 0, 0, 0, 255 });
     if (picture.isEmpty())
         return picture;
-    picture.fill({ 0, 0, 0, 255 });
     LayerPainter painter(picture, scale);
     for (auto& window : UIApplication::sharedApplication()->windows()) {
         window->layoutIfNeeded();

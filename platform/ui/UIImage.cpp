@@ -180,10 +180,9 @@ std::shared_ptr<const Bitmap> UIImage::decodedPixels() const
     }
     if (!pixels)
         return nullptr;
-    auto bitmap = std::make_shared<Bitmap>(width, height);
     int frame = std::clamp(_frameIndex, 0, std::max(0, count - 1));
     size_t frameBytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    std::copy(pixels + frame * frameBytes, pixels + (frame + 1) * frameBytes, bitmap->data());
+    auto bitmap = std::make_shared<Bitmap>(width, height, pixels + frame * frameBytes);
     stbi_image_free(pixels);
     return bitmap;
 }
