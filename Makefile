@@ -4,6 +4,8 @@ BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
 JOBS ?= $(shell nproc)
 SCRIPT ?=
+# A folder for a picture of the screen after every command (DIR/NNN.png, NNN the command's line).
+SHOTS ?=
 # What `make run` shows first: the app's tab bar (shell) or the control specimen menu (specimens).
 ROOT ?= shell
 
@@ -38,7 +40,7 @@ test: build
 	$(STEP) test ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --timeout 300
 
 run: build
-	@$(BUILD_DIR)/app/tulo_app --root $(ROOT) $(if $(SCRIPT),--script $(SCRIPT),)
+	@$(BUILD_DIR)/app/tulo_app --root $(ROOT) $(if $(SCRIPT),--script $(SCRIPT),) $(if $(SHOTS),--shots $(SHOTS),)
 
 bench: export CCACHE_STATSLOG := $(abspath $(BENCH_DIR))/ccache.log
 bench: bootstrap

@@ -1,6 +1,7 @@
 #include "app/AppRunner.h"
 
 #include "app/PayKitVerb.h"
+#include "app/ShotVerb.h"
 #include "demo/store/DemoAlipayKeys.h"
 #include "demo/store/DemoStore.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -58,7 +59,7 @@ namespace {
 constexpr const char* helpText
     = "commands: dump | texts | tap TEXT | tap #TAG | type TEXT | scroll DY | pull up|down | back | "
       "swipe | wait SECONDS | alert BUTTON | tabs | tab N | requests | open URL | push JSON | grant PERMISSION | "
-      "kit pay|claim|cancel|fail | help | quit";
+      "kit pay|claim|cancel|fail | shot FILE [#TAG] | help | quit";
 
 // While a transfer is in flight its reply comes in real time, so the clock moves no faster than real time, a
 // slice at a time, until it ends. Otherwise the clock moves in steps of a second: small enough that a request
@@ -347,6 +348,9 @@ bool AppRunner::run(std::string_view line)
             settle();
             return answer;
         }));
+    } else if (verb == "shot") {
+        settle();
+        report(takeShot(argument, _out));
     } else if (verb == "alert") {
         report(argument.empty() ? "alert needs a button title" : failure(AlertPresenter::shared().tapButton(argument)));
     } else if (verb != "texts") {

@@ -1,11 +1,14 @@
 #include "app/AppRunner.h"
+#include "app/ShotVerb.h"
 
 #include "demo/store/DemoStore.h"
 
 #include "platform/core/Clock.h"
 #include "platform/ui/UIApplication.h"
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -14,19 +17,23 @@
 
 // The headless app runner: the app's window driven one command a line from stdin or a script file. With a
 // script each line is echoed as "> line" before its output, and the runner exits with 1 when a command failed.
-// Unless TULO_MOBILE_HOST names another origin, the app talks to the demo store, started here for the run.
+// Unless TULO_MOBILE_HOST names another origin, the app talks to the demo store, started here for the run. With
+// --shots DIR a picture of the screen goes to DIR/NNN.png after every command, NNN its line number.
 int main(int argc, char** argv)
 {
     std::optional<std::string> scriptPath;
+    std::optional<std::filesystem::path> shotsFolder;
     auto root = AppRunnerRoot::Shell;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {
             scriptPath = argv[++i];
+        } else if (std::strcmp(argv[i], "--shots") == 0 && i + 1 < argc) {
+            shotsFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--root") == 0 && i + 1 < argc
             && (std::strcmp(argv[i + 1], "shell") == 0 || std::strcmp(argv[i + 1], "specimens") == 0)) {
             root = std::strcmp(argv[++i], "shell") == 0 ? AppRunnerRoot::Shell : AppRunnerRoot::Specimens;
         } else {
-            std::cerr << "usage: tulo_app [--script FILE] [--root shell|specimens]\n";
+            std::cerr << "usage: tulo_app [--script FILE] [--root shell|specimens] [--shots DIR]\n";
             return 2;
         }
     }
@@ -40,6 +47,14 @@ int main(int argc, char** argv)
         }
     }
     std::istream& input = scriptPath ? static_cast<std::istream&>(script) : std::cin;
+    if (shotsFolder) {
+        std::error_code error;
+        std::filesystem::create_directories(*shotsFolder, error);
+        if (error) {
+            std::cerr << "tulo_app: cannot make " << shotsFolder->string() << '\n';
+            return 1;
+        }
+    }
 
     std::string problem;
     auto store = AppRunner::startDemoStore(problem);
@@ -52,11 +67,20 @@ int main(int argc, char** argv)
     AppRunner runner(std::cout, root, store.get());
     runner.printTexts();
     std::string line;
+    int lineNumber = 0;
     while (std::getline(input, line)) {
+        ++lineNumber;
         if (scriptPath)
             std::cout << "> " << line << '\n';
         if (!runner.run(line))
             break;
+        auto first = line.find_first_not_of(" \t\r");
+        if (shotsFolder && first != std::string::npos && line[first] != '#') {
+            char name[32];
+            std::snprintf(name, sizeof name, "%03d.png", lineNumber);
+            if (auto problem = writeScreenShot((*shotsFolder / name).string()); !problem.empty())
+                std::cerr << "tulo_app: " << problem << '\n';
+        }
     }
     bool failed = scriptPath && runner.hasFailed();
     UIApplication::sharedApplication()->tearDown();

@@ -16,6 +16,7 @@ find_package(OpenSSL 3 REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(LibXml2 REQUIRED)
+find_package(Freetype REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 // Views, layers, text.
+class Bitmap;
 class CAAnimation;
 class CAAnimationDelegate;
 class CAAnimationGroup;

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/CGContext.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIView.h"
@@ -21,6 +22,7 @@
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -122,7 +124,7 @@ Ref<UIImage> UIImage::imageWithContentsOfFile(const std::string& path)
     auto data = readFile(path);
     if (!data)
         return nullptr;
-    auto image = imageWithData(*data, scaleOfFileName(path));
+    auto image = imageWithBytes(std::make_shared<const std::string>(std::move(*data)), scaleOfFileName(path));
     if (image)
         image->_path = path;
     return image;
@@ -132,15 +134,57 @@ Ref<UIImage> UIImage::imageWithData(const std::string& data, double scale)
 {
     if (!fitsDecoding(data))
         return nullptr;
+    return imageWithBytes(std::make_shared<const std::string>(data), scale);
+}
+
+Ref<UIImage> UIImage::imageWithBytes(std::shared_ptr<const std::string> data, double scale)
+{
+    if (!fitsDecoding(*data))
+        return nullptr;
     int width = 0;
     int height = 0;
     int components = 0;
-    stbi_uc* pixels = stbi_load_from_memory(
-        reinterpret_cast<const stbi_uc*>(data.data()), static_cast<int>(data.size()), &width, &height, &components, 0);
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(data->data()),
+        static_cast<int>(data->size()), &width, &height, &components, 0);
     if (!pixels)
         return nullptr;
     stbi_image_free(pixels);
-    return imageOfPixels(CGSizeMake(width, height), scale > 0 ? scale : 1);
+    auto image = imageOfPixels(CGSizeMake(width, height), scale > 0 ? scale : 1);
+    image->_data = std::move(data);
+    return image;
+}
+
+std::shared_ptr<const Bitmap> UIImage::decodedPixels() const
+{
+    if (!_data) {
+        if (!_images.empty() && _images.front())
+            return _images.front()->decodedPixels();
+        return nullptr;
+    }
+    const std::string& data = *_data;
+    if (!fitsDecoding(data))
+        return nullptr;
+    int width = 0;
+    int height = 0;
+    int count = 1;
+    int components = 0;
+    stbi_uc* pixels = nullptr;
+    int* delays = nullptr;
+    if (isGif(data)) {
+        pixels = stbi_load_gif_from_memory(reinterpret_cast<const stbi_uc*>(data.data()), static_cast<int>(data.size()),
+            &delays, &width, &height, &count, &components, 4);
+        std::free(delays);
+    } else {
+        pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(data.data()), static_cast<int>(data.size()),
+            &width, &height, &components, 4);
+    }
+    if (!pixels)
+        return nullptr;
+    int frame = std::clamp(_frameIndex, 0, std::max(0, count - 1));
+    size_t frameBytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    auto bitmap = std::make_shared<Bitmap>(width, height, pixels + frame * frameBytes);
+    stbi_image_free(pixels);
+    return bitmap;
 }
 
 std::vector<UIImageFrame> UIImage::framesWithData(const std::string& data)
@@ -162,12 +206,16 @@ std::vector<UIImageFrame> UIImage::framesWithData(const std::string& data)
         static_cast<int>(data.size()), &delays, &width, &height, &count, &components, 4);
     if (!pixels)
         return frames;
+    auto bytes = std::make_shared<const std::string>(data);
     for (int i = 0; i < count; ++i) {
         // Delays below 11 ms (0 included: no delay given) play as 0.1 s, as the platform's decoder reads them.
         double delay = delays ? delays[i] / 1000.0 : 0;
         if (delay < 0.011)
             delay = 0.1;
-        frames.push_back({ imageOfPixels(CGSizeMake(width, height), 1), delay });
+        auto frame = imageOfPixels(CGSizeMake(width, height), 1);
+        frame->_data = bytes;
+        frame->_frameIndex = i;
+        frames.push_back({ frame, delay });
     }
     stbi_image_free(pixels);
     std::free(delays);
@@ -231,6 +279,8 @@ Ref<UIImage> UIImage::imageDrawnInSize(CGSize size, double scale) const
     image->_path = _path;
     image->_fillColor = _fillColor;
     image->_snapshotView = _snapshotView;
+    image->_data = _data;
+    image->_frameIndex = _frameIndex;
     return image;
 }
 
@@ -247,6 +297,8 @@ Ref<UIImage> UIImage::copyWithCaps(const UIEdgeInsets& capInsets, UIImageResizin
     image->_path = _path;
     image->_fillColor = _fillColor;
     image->_snapshotView = _snapshotView;
+    image->_data = _data;
+    image->_frameIndex = _frameIndex;
     return image;
 }
 

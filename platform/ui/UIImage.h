@@ -4,6 +4,7 @@
 #include "platform/ui/Forward.h"
 #include "platform/ui/Geometry.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,9 @@ enum class UIImageResizingMode { Tile = 0, Stretch = 1 };
 struct UIImageFrame;
 
 // An image: its size in points and its scale (pixels per point). Pixels are decoded to learn the size and
-// not kept: nothing is drawn headless. An image also remembers where it came from (bundle name, fill
-// colour, snapshot of a view), so tests and the UI driver can tell images apart.
+// not kept: only the encoded bytes stay, for a picture of the screen drawn on demand. An image also remembers
+// where it came from (bundle name, fill colour, snapshot of a view), so tests and the UI driver can tell
+// images apart.
 class UIImage final : public NSObject {
     TULO_OBJECT(UIImage, NSObject)
 public:
@@ -64,12 +66,16 @@ public:
     const std::string& path() const { return _path; }
     const Ref<UIColor>& fillColor() const { return _fillColor; }
     Ref<UIView> snapshotView() const { return _snapshotView.lock(); }
+    // The pixels, decoded anew from the bytes the image was made from (the first frame of an animated image);
+    // nullptr for an image of no bytes (a colour, a snapshot). For drawing on demand only: it costs a decode.
+    std::shared_ptr<const Bitmap> decodedPixels() const;
 
     std::string description() const override;
 
 private:
     // A decoded image of that many pixels at the scale.
     static Ref<UIImage> imageOfPixels(CGSize pixels, double scale);
+    static Ref<UIImage> imageWithBytes(std::shared_ptr<const std::string> data, double scale);
     Ref<UIImage> copyWithCaps(const UIEdgeInsets& capInsets, UIImageResizingMode mode) const;
 
     CGSize _size;
@@ -82,6 +88,9 @@ private:
     std::string _path;
     Ref<UIColor> _fillColor;
     WeakRef<UIView> _snapshotView;
+    // The encoded bytes, shared by the copies of the image, and which frame of them it shows.
+    std::shared_ptr<const std::string> _data;
+    int _frameIndex { 0 };
 };
 
 struct UIImageFrame {

@@ -107,13 +107,14 @@ public:
     void pressReturnKey() override;
     bool endEditingForcibly() override;
 
+    // The text as laid out inside the container, and where its origin lies in the bounds' coordinates.
+    TextLayout currentLayout() const;
+    CGPoint textOrigin() const;
+
 private:
     bool replaceAsEdit(NSRange range, const std::string& replacement);
     void finishEditing();
     void updateContentSize();
-    // The text as laid out inside the container, and where its origin lies in the bounds' coordinates.
-    TextLayout currentLayout() const;
-    CGPoint textOrigin() const;
     void interactWithLinkAt(CGPoint location);
 
     WeakRef<UITextViewDelegate> _textViewDelegate;

@@ -11,6 +11,9 @@
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
 
 #include <gtest/gtest.h>
@@ -191,4 +194,30 @@ TEST_F(AppRunnerTest, TabAndTagCommandsSayWhatIsMissing)
     }
 }
 
+}
+
+TEST_F(AppRunnerTest, ShotWritesTheScreenOrOneTaggedView)
+{
+    auto size = [](const std::string& path) {
+        auto image = UIImage::imageWithContentsOfFile(path);
+        auto pixels = image ? image->decodedPixels() : nullptr;
+        return pixels ? std::make_pair(pixels->width(), pixels->height()) : std::make_pair(0, 0);
+    };
+    auto screen = (TestSupport::sandboxRoot() / "screen.png").string();
+    EXPECT_TRUE(shows(run("shot " + screen), screen));
+    EXPECT_EQ(size(screen), std::make_pair(640, 1136));
+
+    auto view = runner->navigation()->topViewController()->view();
+    view->tag = 4242;
+    auto one = (TestSupport::sandboxRoot() / "one.png").string();
+    EXPECT_TRUE(shows(run("shot " + one + " #4242"), one));
+    EXPECT_EQ(size(one),
+        std::make_pair(
+            static_cast<int>(view->bounds().size.width * 2), static_cast<int>(view->bounds().size.height * 2)));
+
+    for (auto* line : { "shot", "shot a.png #", "shot a.png #abc", "shot a.png 4242", "shot a.png #999999",
+             "shot /no/such/folder/a.png" }) {
+        SCOPED_TRACE(line);
+        EXPECT_NE(run(line).find("error: "), std::string::npos);
+    }
 }

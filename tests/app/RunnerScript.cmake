@@ -2,11 +2,14 @@
 # its output, and fails when the runner exits non-zero, when the output holds a sanitizer report, or when it
 # does not show the expected text. In the expected file a line "..." stands for any output; the blocks between
 # such lines must appear in the output in order, each as written.
+# The runner works in its home folder, so pictures it writes by a relative name land there; CHECK, when given, runs
+# there afterwards and must exit with 0.
 #   -DRUNNER=<the runner's command line, a list> -DSCRIPT=<file> -DEXPECTED=<file> -DRUNNER_HOME=<folder>
+#   [-DCHECK=<a command line, a list>]
 file(REMOVE_RECURSE "${RUNNER_HOME}")
 file(MAKE_DIRECTORY "${RUNNER_HOME}")
 set(ENV{TULO_HOME} "${RUNNER_HOME}")
-execute_process(COMMAND ${RUNNER} --script "${SCRIPT}"
+execute_process(COMMAND ${RUNNER} --script "${SCRIPT}" WORKING_DIRECTORY "${RUNNER_HOME}"
     OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result
     ECHO_OUTPUT_VARIABLE ECHO_ERROR_VARIABLE)
 
@@ -46,3 +49,10 @@ while(NOT expected STREQUAL "")
     math(EXPR after "${found} + ${length}")
     string(SUBSTRING "${rest}" ${after} -1 rest)
 endwhile()
+
+if(CHECK)
+    execute_process(COMMAND ${CHECK} WORKING_DIRECTORY "${RUNNER_HOME}" RESULT_VARIABLE checked)
+    if(NOT checked STREQUAL "0")
+        message(FATAL_ERROR "The check after the script failed: ${CHECK}")
+    endif()
+endif()

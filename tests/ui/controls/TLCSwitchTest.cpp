@@ -4,13 +4,16 @@
 
 #include "platform/core/Clock.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/CGContext.h"
+#include "platform/ui/LayerRenderer.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UIWindow.h"
 
+#include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -139,4 +142,20 @@ TEST_F(TLCSwitchTest, TheRingDrawsAQuarterFromTwelveOClock)
     EXPECT_FALSE(ring->needsDisplay());
     ring->setTintColor(UIColor::blueColor());
     EXPECT_TRUE(ring->needsDisplay());
+}
+
+TEST_F(TLCSwitchTest, TheRingsPictureFollowsItsRecordedArcs)
+{
+    auto ring = TLProgressView::getCircleProgressVWithFrame(CGRectMake(0, 0, 50, 50));
+    ring->setCurrentProgress(25);
+    auto picture = LayerRenderer::renderView(*ring);
+    // At scale 2, the pixel under a point on the ring's circle (radius 20 around the centre) at an angle.
+    auto onRing = [&](double angle) {
+        return picture.pixel(
+            static_cast<int>(2 * (25 + 20 * std::cos(angle))), static_cast<int>(2 * (25 + 20 * std::sin(angle))));
+    };
+    constexpr double pi = std::numbers::pi;
+    EXPECT_EQ(onRing(-pi / 4), (RGBA { 255, 94, 94, 255 })) << "the progress, from twelve to three o'clock";
+    EXPECT_EQ(onRing(3 * pi / 4), (RGBA { 238, 238, 238, 255 })) << "the track";
+    EXPECT_EQ(picture.pixel(50, 50).alpha, 0) << "nothing inside the ring";
 }

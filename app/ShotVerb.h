@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+// The runner's `shot FILE` and `shot FILE #TAG`: a picture of the screen (every visible window with its tab bar,
+// navigation bar, overlays and toasts, and the alert on top), or of the front-most visible view with the tag, written
+// as a PNG at the device's scale; the path is printed. Answers the problem, or "" when the picture was written. Main
+// thread.
+std::string takeShot(std::string_view argument, std::ostream& out);
+
+// The screen as `shot FILE` writes it; answers the problem, or "".
+std::string writeScreenShot(const std::string& path);

@@ -1,0 +1,79 @@
+#include "platform/ui/Bitmap.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#define STBI_WRITE_NO_STDIO
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+#include <algorithm>
+#include <fstream>
+
+Bitmap::Bitmap(int width, int height)
+    : Bitmap(width, height, RGBA {})
+{
+}
+
+Bitmap::Bitmap(int width, int height, RGBA colour)
+    : _width(std::max(0, width))
+    , _height(std::max(0, height))
+    , _pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height), colour)
+{
+}
+
+Bitmap::Bitmap(int width, int height, const uint8_t* pixels)
+    : _width(std::max(0, width))
+    , _height(std::max(0, height))
+{
+    auto* first = reinterpret_cast<const RGBA*>(pixels);
+    _pixels.assign(first, first + static_cast<size_t>(_width) * static_cast<size_t>(_height));
+}
+
+RGBA Bitmap::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= _width || y >= _height)
+        return {};
+    return _pixels[static_cast<size_t>(y) * _width + x];
+}
+
+void Bitmap::setPixel(int x, int y, RGBA colour)
+{
+    if (x < 0 || y < 0 || x >= _width || y >= _height)
+        return;
+    _pixels[static_cast<size_t>(y) * _width + x] = colour;
+}
+
+void Bitmap::fill(RGBA colour) { std::fill(_pixels.begin(), _pixels.end(), colour); }
+
+std::string Bitmap::pngData() const
+{
+    std::string png;
+    if (isEmpty())
+        return png;
+    auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, _width, _height, 4, data(), stride()))
+        png.clear();
+    return png;
+}
+
+Status Bitmap::writePNG(const std::string& path) const
+{
+    if (isEmpty())
+        return Error { ErrorKind::InvalidInput, "an empty picture has no PNG" };
+    auto png = pngData();
+    if (png.empty())
+        return Error { ErrorKind::Io, "the picture could not be encoded" };
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file)
+        return Error { ErrorKind::Io, "cannot write " + path };
+    file.write(png.data(), static_cast<std::streamsize>(png.size()));
+    if (!file.flush())
+        return Error { ErrorKind::Io, "cannot write " + path };
+    return {};
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/Forward.h"
+
+// Draws view trees into pictures, only when asked: layers (background colour, opacity, hidden, corner radius,
+// border, clipping, transforms), images and layer contents, shape layers, the recorded drawRect calls, and the
+// texts of labels, buttons, text fields and text views, each glyph where the deterministic metrics put it (so the
+// picture never disagrees with the measurements). No animation frames and no system keyboard: what a picture
+// shows is the views' model values now. Main thread only.
+class LayerRenderer {
+public:
+    // Pixels a point, as on the device.
+    static constexpr double defaultScale = 2;
+
+    // The view and its subviews over its bounds, transparent where nothing draws. Lays the view's tree out and
+    // runs its draw pass first, as the screen would before showing it.
+    static Bitmap renderView(UIView& view, double scale = defaultScale);
+    // What the screen shows: every visible window back to front over black, then the system alerts and action
+    // sheets over a dimmed screen; the screen's size in points times the scale.
+    static Bitmap renderScreen(double scale = defaultScale);
+};

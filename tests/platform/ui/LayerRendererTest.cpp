@@ -1,0 +1,301 @@
+// Pictures of view trees: pixel checks at known points.
+
+#include "platform/ui/LayerRenderer.h"
+#include "platform/core/NSBundle.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/CALayer.h"
+#include "platform/ui/GlyphCache.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/UIAlertView.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIScreen.h"
+#include "platform/ui/UIWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <string>
+
+namespace {
+
+constexpr RGBA white { 255, 255, 255, 255 };
+constexpr RGBA red { 255, 0, 0, 255 };
+constexpr RGBA blue { 0, 0, 255, 255 };
+
+Ref<UIView> plainView(const CGRect& frame, const Ref<UIColor>& colour)
+{
+    auto view = std::make_shared<UIView>();
+    view->initWithFrame(frame);
+    view->setBackgroundColor(colour);
+    return view;
+}
+
+// The pixel under a point of the picture, at scale 2.
+RGBA at(const Bitmap& picture, double x, double y)
+{
+    return picture.pixel(static_cast<int>(std::floor(x * 2)), static_cast<int>(std::floor(y * 2)));
+}
+
+bool isDark(RGBA pixel) { return pixel.alpha > 0 && pixel.red + pixel.green + pixel.blue < 3 * 160; }
+
+// Dark pixels of the picture inside the rect (points), and outside it.
+struct DarkCount {
+    int inside { 0 };
+    int outside { 0 };
+};
+
+DarkCount darkPixels(const Bitmap& picture, const CGRect& rect)
+{
+    DarkCount count;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!isDark(picture.pixel(x, y)))
+                continue;
+            if (CGRectContainsPoint(rect, CGPointMake((x + 0.5) / 2, (y + 0.5) / 2)))
+                ++count.inside;
+            else
+                ++count.outside;
+        }
+    }
+    return count;
+}
+
+Ref<UILabel> blackLabel(const CGRect& frame, const std::string& text)
+{
+    auto label = std::make_shared<UILabel>();
+    label->initWithFrame(frame);
+    label->setFont(UIFont::systemFontOfSize(16));
+    label->setText(text);
+    return label;
+}
+
+}
+
+TEST(LayerRenderer, BackgroundsRoundedCornersAndBorders)
+{
+    auto root = plainView(CGRectMake(0, 0, 100, 100), UIColor::whiteColor());
+    auto card = plainView(CGRectMake(10, 10, 40, 40), UIColor::redColor());
+    card->layer()->cornerRadius = 10;
+    card->layer()->borderWidth = 2;
+    card->layer()->borderColor = UIColor::blueColor();
+    root->addSubview(card);
+
+    auto picture = LayerRenderer::renderView(*root);
+    ASSERT_EQ(picture.width(), 200);
+    ASSERT_EQ(picture.height(), 200);
+    EXPECT_EQ(at(picture, 30, 30), red);
+    // Outside the rounded corner the parent shows; the border lies inside the edge.
+    EXPECT_EQ(at(picture, 10.5, 10.5), white);
+    EXPECT_EQ(at(picture, 49.5, 49.5), white);
+    EXPECT_EQ(at(picture, 30, 10.5), blue);
+    EXPECT_EQ(at(picture, 30, 13), red);
+    EXPECT_EQ(at(picture, 60, 60), white);
+}
+
+TEST(LayerRenderer, HiddenAndTransparentViewsLeaveNoPixel)
+{
+    struct Case {
+        const char* name;
+        bool hidden;
+        double alpha;
+        RGBA expected;
+    } cases[] = {
+        { "shown", false, 1, red },
+        { "hidden", true, 1, white },
+        { "transparent", false, 0, white },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto root = plainView(CGRectMake(0, 0, 50, 50), UIColor::whiteColor());
+        auto child = plainView(CGRectMake(10, 10, 20, 20), UIColor::redColor());
+        child->setHidden(row.hidden);
+        child->setAlpha(row.alpha);
+        child->addSubview(plainView(CGRectMake(0, 0, 5, 5), UIColor::redColor()));
+        root->addSubview(child);
+        auto picture = LayerRenderer::renderView(*root);
+        EXPECT_EQ(at(picture, 20, 20), row.expected);
+        EXPECT_EQ(at(picture, 12, 12), row.expected);
+    }
+
+    // Half opacity mixes with what lies below; a lone view leaves the rest transparent.
+    auto root = plainView(CGRectMake(0, 0, 50, 50), UIColor::whiteColor());
+    auto child = plainView(CGRectMake(10, 10, 20, 20), UIColor::blackColor());
+    child->setAlpha(0.5);
+    root->addSubview(child);
+    auto mixed = at(LayerRenderer::renderView(*root), 20, 20);
+    EXPECT_NEAR(mixed.red, 128, 1);
+    auto lone = plainView(CGRectMake(0, 0, 10, 10), nullptr);
+    lone->addSubview(plainView(CGRectMake(0, 0, 5, 5), UIColor::redColor()));
+    auto picture = LayerRenderer::renderView(*lone);
+    EXPECT_EQ(at(picture, 2, 2), red);
+    EXPECT_EQ(at(picture, 7, 7).alpha, 0);
+}
+
+TEST(LayerRenderer, ClippingKeepsChildrenInsideTheirParent)
+{
+    struct Case {
+        const char* name;
+        bool clips;
+        double radius;
+        RGBA outsideParent;
+        RGBA inParentCorner;
+    } cases[] = {
+        { "not clipping", false, 0, blue, blue },
+        { "clipping", true, 0, white, blue },
+        { "clipping to rounded corners", true, 8, white, white },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto root = plainView(CGRectMake(0, 0, 100, 100), UIColor::whiteColor());
+        auto parent = plainView(CGRectMake(20, 20, 40, 40), nullptr);
+        parent->setClipsToBounds(row.clips);
+        parent->layer()->cornerRadius = row.radius;
+        parent->addSubview(plainView(CGRectMake(-10, -10, 80, 80), UIColor::blueColor()));
+        root->addSubview(parent);
+        auto picture = LayerRenderer::renderView(*root);
+        EXPECT_EQ(at(picture, 40, 40), blue);
+        EXPECT_EQ(at(picture, 15, 15), row.outsideParent);
+        EXPECT_EQ(at(picture, 20.5, 20.5), row.inParentCorner);
+    }
+}
+
+TEST(LayerRenderer, ABundleImageLandsAtItsFrame)
+{
+    // 4 × 4 pixels at scale 2: the left half red, the right half blue.
+    Bitmap swatch(4, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x)
+            swatch.setPixel(x, y, x < 2 ? red : blue);
+    }
+    auto resources = TestSupport::sandboxRoot() / "resources";
+    std::filesystem::create_directories(resources);
+    ASSERT_TRUE(swatch.writePNG((resources / "swatch@2x.png").string()));
+    NSBundle::mainBundle()->setResourcePathForTesting(resources.string());
+    auto image = UIImage::imageNamed("swatch");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), CGSizeMake(2, 2));
+
+    struct Case {
+        const char* name;
+        CGAffineTransform transform;
+        RGBA left;
+        RGBA right;
+    } cases[] = {
+        { "as it is", CGAffineTransformIdentity, red, blue },
+        { "turned half round", CGAffineTransformMakeRotation(std::numbers::pi), blue, red },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto root = plainView(CGRectMake(0, 0, 100, 100), UIColor::whiteColor());
+        auto imageView = std::make_shared<UIImageView>();
+        imageView->initWithImage(image);
+        imageView->setFrame(CGRectMake(20, 30, 40, 20));
+        imageView->setTransform(row.transform);
+        root->addSubview(imageView);
+        auto picture = LayerRenderer::renderView(*root);
+        EXPECT_EQ(at(picture, 25, 40), row.left);
+        EXPECT_EQ(at(picture, 55, 40), row.right);
+        EXPECT_EQ(at(picture, 40, 28), white);
+        EXPECT_EQ(at(picture, 62, 40), white);
+    }
+}
+
+TEST(LayerRenderer, ALabelsTextDrawsInsideItsTextFrameOnly)
+{
+    if (GlyphCache::shared().fontPath().empty())
+        GTEST_SKIP() << "no CJK font installed (scripts/bootstrap installs one)";
+    // Latin and CJK alike draw, each in its own run.
+    for (const char* text : { "Tulo", "途洛在线", "¥89.00 途洛" }) {
+        SCOPED_TRACE(text);
+        auto root = plainView(CGRectMake(0, 0, 200, 60), UIColor::whiteColor());
+        auto label = blackLabel(CGRectMake(10, 10, 180, 40), text);
+        label->setTextAlignment(NSTextAlignment::Center);
+        root->addSubview(label);
+        auto layout = label->layoutInBounds();
+        ASSERT_EQ(layout.lines().size(), 1u);
+        auto& line = layout.lines()[0];
+        // The label centres its text vertically; the line's box is the text frame.
+        double top = 10 + (40 - std::ceil(layout.size().height)) / 2;
+        CGRect textFrame = CGRectMake(10 + line.rect.origin.x, top, line.rect.size.width, line.rect.size.height);
+        auto dark = darkPixels(LayerRenderer::renderView(*root), CGRectInset(textFrame, -0.5, -0.5));
+        EXPECT_GT(dark.inside, 20);
+        EXPECT_EQ(dark.outside, 0);
+    }
+}
+
+TEST(LayerRenderer, TruncationDrawsTheEllipsisAtTheEndOfTheLastLine)
+{
+    if (GlyphCache::shared().fontPath().empty())
+        GTEST_SKIP() << "no CJK font installed (scripts/bootstrap installs one)";
+    auto root = plainView(CGRectMake(0, 0, 120, 60), UIColor::whiteColor());
+    auto label = blackLabel(CGRectMake(0, 0, 120, 60), "途洛在线购物，正品低价，品质保障，配送及时，售后无忧");
+    label->numberOfLines = 2;
+    root->addSubview(label);
+    auto layout = label->layoutInBounds();
+    ASSERT_EQ(layout.lines().size(), 2u);
+    auto& last = layout.lines()[1];
+    ASSERT_TRUE(last.isTruncated);
+    ASSERT_TRUE(last.glyphs.back().isEllipsis);
+    auto& ellipsis = last.glyphs.back();
+    double top = (60 - std::ceil(layout.size().height)) / 2;
+    CGRect cell = CGRectMake(
+        last.rect.origin.x + ellipsis.x, top + last.rect.origin.y, ellipsis.advance, last.rect.size.height);
+
+    auto picture = LayerRenderer::renderView(*root);
+    EXPECT_GT(darkPixels(picture, cell).inside, 6);
+    // Its three dots sit low on the line, with nothing above them.
+    CGRect aboveDots = cell;
+    aboveDots.size.height = (last.baseline - last.rect.origin.y) * 0.5;
+    EXPECT_EQ(darkPixels(picture, aboveDots).inside, 0);
+}
+
+TEST(LayerRenderer, TheScreenShowsWindowsThenAlertsOverThem)
+{
+    CGSize screen = UIScreen::mainScreen()->bounds().size;
+    auto window = std::make_shared<UIWindow>();
+    window->initWithFrame(UIScreen::mainScreen()->bounds());
+    window->setBackgroundColor(UIColor::whiteColor());
+    window->addSubview(plainView(CGRectMake(0, 0, screen.width, 40), UIColor::redColor()));
+    window->makeKeyAndVisible();
+
+    auto picture = LayerRenderer::renderScreen();
+    ASSERT_EQ(picture.width(), static_cast<int>(screen.width * 2));
+    ASSERT_EQ(picture.height(), static_cast<int>(screen.height * 2));
+    EXPECT_EQ(at(picture, 5, 5), red);
+    EXPECT_EQ(at(picture, 5, 100), white);
+
+    auto alert = std::make_shared<UIAlertView>();
+    alert->initWithTitle("提示", "确定删除吗？", {}, "取消", { "确定" });
+    alert->show();
+    auto withAlert = LayerRenderer::renderScreen();
+    // The screen dims behind the alert's light box in the middle.
+    auto dimmed = at(withAlert, 5, 100);
+    EXPECT_LT(dimmed.red, 200);
+    EXPECT_GT(at(withAlert, screen.width / 2, screen.height / 2).red, 230);
+}
+
+TEST(LayerRenderer, PicturesRoundTripThroughPNG)
+{
+    auto root = plainView(CGRectMake(0, 0, 30, 20), UIColor::whiteColor());
+    root->addSubview(plainView(CGRectMake(0, 0, 10, 10), UIColor::blueColor()));
+    auto picture = LayerRenderer::renderView(*root);
+    auto path = TestSupport::sandboxRoot() / "shot.png";
+    ASSERT_TRUE(picture.writePNG(path.string()));
+    auto read = UIImage::imageWithContentsOfFile(path.string());
+    ASSERT_TRUE(read);
+    auto pixels = read->decodedPixels();
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->width(), 60);
+    EXPECT_EQ(pixels->height(), 40);
+    EXPECT_EQ(pixels->pixel(5, 5), blue);
+    EXPECT_EQ(pixels->pixel(50, 30), white);
+    EXPECT_FALSE(Bitmap().writePNG(path.string()));
+}
