@@ -135,6 +135,8 @@ void TLDPHomeVC::initMainViews()
     viewCategory = std::make_shared<UIView>();
     viewCategory->initWithFrame(CGRectMake(0, 0, width, height));
     viewCategory->setBackgroundColor(UIColor::clearColor());
+    // Covered by the content while the panel is closed; shown only while it is uncovered.
+    viewCategory->setHidden(true);
     view()->addSubview(viewCategory);
     viewContent = std::make_shared<UIView>();
     viewContent->initWithFrame(CGRectMake(0, 0, width, height));
@@ -434,6 +436,7 @@ void TLDPHomeVC::showSort(UIControl& sender)
 void TLDPHomeVC::openCategoryView()
 {
     controlMask->userInteractionEnabled = true;
+    viewCategory->setHidden(false);
     auto content = viewContent;
     UIView::animateWithDuration(panelSlideSeconds, [content] {
         CGRect frame = content->frame();
@@ -446,11 +449,15 @@ void TLDPHomeVC::closeCategoryView()
 {
     controlMask->userInteractionEnabled = false;
     auto content = viewContent;
-    UIView::animateWithDuration(panelSlideSeconds, [content] {
-        CGRect frame = content->frame();
-        frame.origin.x = 0;
-        content->setFrame(frame);
-    });
+    auto panel = viewCategory;
+    UIView::animateWithDuration(
+        panelSlideSeconds,
+        [content] {
+            CGRect frame = content->frame();
+            frame.origin.x = 0;
+            content->setFrame(frame);
+        },
+        [content, panel](bool) { panel->setHidden(content->frame().origin.x == 0); });
 }
 
 void TLDPHomeVC::tldCategoryListView(

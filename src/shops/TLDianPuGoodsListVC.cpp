@@ -91,6 +91,8 @@ void TLDianPuGoodsListVC::initNecessaryViews()
     categoryView = std::make_shared<UIView>();
     categoryView->initWithFrame(view()->bounds());
     categoryView->setBackgroundColor(UIColor::whiteColor());
+    // Covered by the content while the panel is closed; shown only while it is uncovered.
+    categoryView->setHidden(true);
     view()->addSubview(categoryView);
     contentView = std::make_shared<UIView>();
     contentView->initWithFrame(view()->bounds());
@@ -328,6 +330,7 @@ void TLDianPuGoodsListVC::showSort(UIControl& sender)
 void TLDianPuGoodsListVC::open()
 {
     maskControl->userInteractionEnabled = true;
+    categoryView->setHidden(false);
     auto content = contentView;
     WeakRef<TLDianPuGoodsListVC> weakSelf = self<TLDianPuGoodsListVC>();
     UIView::animateWithDuration(
@@ -359,7 +362,10 @@ void TLDianPuGoodsListVC::close()
         },
         [weakSelf](bool) {
             auto strongSelf = weakSelf.lock();
-            if (strongSelf && strongSelf->superNavBarView)
+            if (!strongSelf)
+                return;
+            strongSelf->categoryView->setHidden(strongSelf->contentView->frame().origin.x == 0);
+            if (strongSelf->superNavBarView)
                 if (auto right = strongSelf->superNavBarView->btnRight())
                     right->setSelected(false);
         });
