@@ -57,7 +57,7 @@ public:
 namespace {
 
 constexpr const char* helpText
-    = "commands: dump | texts | tap TEXT | tap #TAG | type TEXT | scroll DY | pull up|down | back | "
+    = "commands: dump | texts | tap TEXT | tap #TAG | type TEXT | return | scroll DY | pull up|down | back | "
       "swipe | wait SECONDS | alert BUTTON | tabs | tab N | requests | open URL | push JSON | grant PERMISSION | "
       "kit pay|claim|cancel|fail | shot FILE [#TAG] | help | quit";
 
@@ -308,7 +308,8 @@ bool AppRunner::run(std::string_view line)
         _out << helpText << '\n' << "---" << std::endl;
         return true;
     }
-    static const std::set<std::string_view, std::less<>> touches { "tap", "type", "swipe", "scroll", "pull", "back" };
+    static const std::set<std::string_view, std::less<>> touches { "tap", "type", "return", "swipe", "scroll", "pull",
+        "back" };
     if (touches.contains(verb))
         awaitLoading();
     if (verb == "dump") {
@@ -326,6 +327,8 @@ bool AppRunner::run(std::string_view line)
         report(requests());
     } else if (verb == "type") {
         report(argument.empty() ? "type needs a text" : type(argument));
+    } else if (verb == "return") {
+        report(pressReturn());
     } else if (verb == "swipe") {
         report(swipe());
     } else if (verb == "scroll") {
@@ -452,6 +455,15 @@ std::string AppRunner::type(std::string_view text)
     if (!input)
         return "no text field or text view to type into";
     return failure(UIDriver::typeText(input, text));
+}
+
+// The return key of the focused field's keyboard.
+std::string AppRunner::pressReturn()
+{
+    auto input = std::dynamic_pointer_cast<UIView>(UIResponder::currentFirstResponder());
+    if (!input)
+        return "no focused text field to press return in";
+    return failure(UIDriver::pressReturn(input));
 }
 
 namespace {

@@ -60,6 +60,7 @@ private:
     void report(const std::string& problem);
     std::string tap(std::string_view text);
     std::string type(std::string_view text);
+    std::string pressReturn();
     std::string scroll(std::string_view argument);
     // A drag past the top ("down") or the end ("up") of the first visible list, released there.
     std::string pull(std::string_view direction);

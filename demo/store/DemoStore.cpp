@@ -408,6 +408,22 @@ std::vector<std::string> DemoStore::hostsOfSettings()
     return { hosts.begin(), hosts.end() };
 }
 
+std::vector<DemoStore::HostPort> DemoStore::otherPortsOfSettings()
+{
+    std::set<HostPort> found;
+    auto path = NSBundle::mainBundle()->pathForResource("settings", "json");
+    auto text = path.empty() ? std::nullopt : FileIO::readFile(path);
+    auto settings = text ? JsonDescription::parse(*text) : std::nullopt;
+    if (settings && settings->is_object()) {
+        for (auto& value : *settings) {
+            auto url = value.is_string() ? ParsedURL::parse(value.get<std::string>()) : std::nullopt;
+            if (url && url->isHTTP() && !url->hostIsIPAddress() && url->port != 80 && url->port != 443)
+                found.insert({ url->host, url->port, url->isHTTPS() });
+        }
+    }
+    return { found.begin(), found.end() };
+}
+
 DemoStore::DemoStore(Options options)
     : _impl(std::make_unique<Impl>(std::move(options)))
 {
@@ -444,6 +460,8 @@ void DemoStore::installInTransferEngine() const
         table.push_back({ host, 80, "127.0.0.1", httpPort() });
         table.push_back({ host, 443, "127.0.0.1", httpsPort() });
     }
+    for (auto& other : otherPortsOfSettings())
+        table.push_back({ other.host, other.port, "127.0.0.1", other.isHTTPS ? httpsPort() : httpPort() });
     auto& engine = HTTPTransferEngine::shared();
     engine.setResolveTable(std::move(table));
     engine.setExtraCertificateAuthorityFile(certificateAuthorityFile());

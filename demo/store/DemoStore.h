@@ -110,6 +110,15 @@ public:
     static Options optionsFromSettings();
     // Every host named by an http or https URL in resources/settings.json, sorted, each once.
     static std::vector<std::string> hostsOfSettings();
+    // The store hosts that the settings name with a port of their own ("http://im.tulo.example:88"), each with
+    // that port and whether it speaks https, sorted, each once.
+    struct HostPort {
+        std::string host;
+        int port { 0 };
+        bool isHTTPS { false };
+        auto operator<=>(const HostPort&) const = default;
+    };
+    static std::vector<HostPort> otherPortsOfSettings();
 
     explicit DemoStore(Options options);
     ~DemoStore();
@@ -125,7 +134,8 @@ public:
     std::string certificateAuthorityFile() const;
 
     // Points every store host at this store for the app's HTTP client (port 80 to the HTTP server, 443 to the
-    // HTTPS one) and trusts the store's authority besides the system's, for this run only.
+    // HTTPS one, and a port a setting names to the server of its scheme) and trusts the store's authority besides
+    // the system's, for this run only.
     void installInTransferEngine() const;
 
     // Replaces the route of that method and path (without the query); "*" as the method takes any.

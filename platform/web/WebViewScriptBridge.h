@@ -47,8 +47,15 @@ public:
     bool receivePageMessage(const std::string& handlerName, const Json& data, ResponseCallback pageCallback = {});
     const std::vector<PageCall>& pageCalls() const { return _pageCalls; }
 
+    // The messages a page sends as soon as it has loaded, declared in the page because no script runs here: the
+    // JSON array of a <script type="application/x-bridge-messages"> block, each element {"handler": name,
+    // "data": value}, in page order. Elements of another shape are skipped; a block that is no JSON array gives
+    // none.
+    static std::vector<std::pair<std::string, Json>> declaredMessagesOf(const std::string& html);
+
     bool webViewShouldStartLoadWithRequest(UIWebView&, const NSURLRequest&, UIWebViewNavigationType) override;
     void webViewDidStartLoad(UIWebView&) override;
+    // Tells the delegate, then delivers the messages the page declares (when the page may reach the handlers).
     void webViewDidFinishLoad(UIWebView&) override;
     void webViewDidFailLoadWithError(UIWebView&, const UIWebViewError&) override;
 

@@ -4,6 +4,7 @@
 #include "demo/store/DemoStore.h"
 #include "tests/network/FormPostFixture.h"
 
+#include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/TestSupport.h"
@@ -11,6 +12,9 @@
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -213,6 +217,24 @@ TEST(DemoStoreSettings, EveryStoreHostOfTheSettingsIsServed)
     auto options = DemoStore::optionsFromSettings();
     EXPECT_EQ(options.mobileAPIHost, "mobile.tulo.example");
     EXPECT_TRUE(std::filesystem::is_regular_file(options.dataFolder + "/mobile/supplement/globalConfig.jsp.json"));
+}
+
+}
+
+namespace {
+
+TEST(DemoStoreSettings, AHostWithAPortOfItsOwnIsServedOnThatPort)
+{
+    auto folder = std::filesystem::temp_directory_path() / ("demo-ports-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    FileIO::writeFileAtomically((folder / "settings.json").string(),
+        R"({"chat": "http://im.tulo.example:88", "secure": "https://pay.tulo.example:8443/p", "plain": "https://m.tulo.example"})");
+    NSBundle::mainBundle()->setResourcePathForTesting(folder.string());
+    auto ports = DemoStore::otherPortsOfSettings();
+    NSBundle::resetForTesting();
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(ports,
+        (std::vector<DemoStore::HostPort> { { "im.tulo.example", 88, false }, { "pay.tulo.example", 8443, true } }));
 }
 
 }

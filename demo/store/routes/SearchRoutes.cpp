@@ -277,6 +277,32 @@ bool searchMatches(const SearchGoods& goods, const Json& body)
 
 }
 
+// A shop's own goods: 23 of the catalogue per shop, 13 in the shop's category "sc11" and 5 each in "sc12" (both
+// under "sc1") and "sc2"; "0" or no category is the whole shop.
+bool shopGoodsMatches(const std::string& merchant, size_t index, const SearchGoods& goods, const Json& body)
+{
+    constexpr size_t goodsPerShop = 23;
+    size_t first = merchant == "80001" ? 0 : goodsPerShop;
+    if (goods.isCategoryOnly || index < first || index >= first + goodsPerShop)
+        return false;
+    size_t place = index - first;
+    std::string category = place < 13 ? "sc11" : place < 18 ? "sc12" : "sc2";
+    std::string wanted = DemoJson::text(body, "catId");
+    if (!wanted.empty() && wanted != "0" && wanted != category && !(wanted == "sc1" && category != "sc2"))
+        return false;
+    std::string keyword = DemoJson::string(body, "keyWord");
+    if (!keyword.empty() && goods.entry.value("goodsName", "").find(keyword) == std::string::npos)
+        return false;
+    long promoType = DemoJson::number(body, "promoType", 0);
+    if (promoType != 0) {
+        bool hasPromotion = false;
+        for (const auto& promotion : goods.entry.value("promList", Json::array()))
+            hasPromotion = hasPromotion || DemoJson::number(promotion, "promType", 0) == promoType;
+        return hasPromotion;
+    }
+    return true;
+}
+
 DEMO_STORE_ROUTES(search)
 {
     store.route("POST", "/p/wapSearch", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
@@ -291,8 +317,10 @@ DEMO_STORE_ROUTES(search)
             return DemoReply::json(reply);
 
         std::vector<const SearchGoods*> found;
-        for (const auto& goods : searchGoods()) {
-            if (searchMatches(goods, body))
+        std::string merchant = DemoJson::text(body, "merchantId");
+        for (size_t index = 0; index < searchGoods().size(); ++index) {
+            const auto& goods = searchGoods()[index];
+            if (merchant.empty() ? searchMatches(goods, body) : shopGoodsMatches(merchant, index, goods, body))
                 found.push_back(&goods);
         }
         long sortBy = DemoJson::number(body, "sortBy", 0);

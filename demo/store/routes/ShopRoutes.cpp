@@ -1,0 +1,134 @@
+// Shops: each shop's home page on the mobile web site (its goods, category, login and promotion links and the
+// share values its script sends), the shop category tree, the shop search service, the good-shops page and the
+// favourite shops, which need a login. The goods of a shop come from the goods search ("/p/wapSearch" with
+// "merchantId").
+
+#include "demo/store/DemoStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct DemoShop {
+    std::string id;
+    std::string name;
+    std::string address;
+    std::string score;
+};
+
+// The shops the search finds for "途洛": the goods page's marketplace shop, a second shop, and 23 more.
+const std::vector<DemoShop>& demoShops()
+{
+    static const std::vector<DemoShop> shops = [] {
+        std::vector<DemoShop> list { { "80001", "云川数码旗舰店", "浙江 杭州", "4.5" },
+            { "80002", "途洛家居生活馆", "江苏 苏州", "7" } };
+        const char* scores[] = { "4.5", "7", "-1", "null" };
+        for (int index = 3; index <= 25; ++index)
+            list.push_back({ std::to_string(80000 + index), "途洛优选店" + std::to_string(index), "上海 浦东",
+                scores[index % 4] });
+        return list;
+    }();
+    return shops;
+}
+
+DemoReply htmlPage(const std::string& title, const std::string& body)
+{
+    return DemoReply { .contentType = "text/html; charset=utf-8",
+        .body
+        = "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body>" + body + "</body></html>" };
+}
+
+std::string pageLink(const std::string& address, const std::string& text)
+{
+    return "<p><a href=\"" + address + "\">" + text + "</a></p>";
+}
+
+// The home page of one shop: a goods link, the goods list of a category (skipType 3), a coupon that needs a login
+// ("nlg" 1), a promotion page (skipType 4), and the share values its script sends once the page has loaded.
+DemoReply shopHomePage(const DemoShop& shop)
+{
+    std::string base = "https://m.tulo.example";
+    Json share { { "docObject",
+        Json::array(
+            { { { "share_desc", shop.name + "，正品好货天天上新" }, { "link", base + "/shop-" + shop.id + ".html" },
+                { "image_url", base + "/pictures/product/shop.png" }, { "title", shop.name } } }) } };
+    Json messages = Json::array({ { { "handler", "" }, { "data", share.dump() } } });
+    std::string body = "<h1>" + shop.name + "</h1>"
+        + pageLink(base + "/product-S1000-SK1000.html", "本店热卖：云川 手机 1代")
+        + pageLink(base + "/shop/goods.html?skipType=3&catId=sc11&sortBy=0", "手机专区")
+        + pageLink(base + "/shop/coupon.html?nlg=1", "领取店铺优惠券")
+        + pageLink(base + "/act/demo.html?skipType=4", "店铺促销活动")
+        + "<script type=\"application/x-bridge-messages\">" + messages.dump() + "</script>";
+    return htmlPage(shop.name, body);
+}
+
+}
+
+DEMO_STORE_ROUTES(shops)
+{
+    for (const auto& shop : demoShops()) {
+        store.route("GET", "/shop-" + shop.id + ".html", DemoStore::Access::Anyone,
+            [shop](const DemoCall&, DemoState&) { return shopHomePage(shop); });
+    }
+
+    store.route(
+        "POST", "/mobile/mall/shopAllCategorys.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+            auto merchant = DemoJson::text(call.body(), "merchantId");
+            bool isKnown = false;
+            for (const auto& shop : demoShops())
+                isKnown = isKnown || shop.id == merchant;
+            if (!isKnown)
+                return DemoReply::failure("店铺不存在");
+            Json reply { { "isSuccess", "Y" },
+                { "firstLevelCategories",
+                    Json::array({ { { "goodsTypeId", "sc1" }, { "goodsTypeName", "手机数码" },
+                                      { "goodsTypeList",
+                                          Json::array({ { { "goodsTypeId", "sc11" }, { "goodsTypeName", "手机" } },
+                                              { { "goodsTypeId", "sc12" }, { "goodsTypeName", "数码配件" } } }) } },
+                        { { "goodsTypeId", "sc2" }, { "goodsTypeName", "生活电器" } } }) } };
+            return DemoReply::json(reply);
+        });
+
+    // The shop search service: a plain form of "body", "module" and "from", 20 shops a page.
+    store.route("POST", "/p/asynSearch", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+        Json body = call.body();
+        auto question = DemoJson::string(body, "question");
+        if (call.field("module").value_or("") != "shopSearch" || question.empty())
+            return DemoReply::failure("请输入搜索内容");
+        std::vector<const DemoShop*> found;
+        for (const auto& shop : demoShops()) {
+            if (shop.name.find(question) != std::string::npos || question == "途洛")
+                found.push_back(&shop);
+        }
+        long pageSize = std::max(1LL, DemoJson::number(body, "pageSize", 20));
+        long page = std::max(1LL, DemoJson::number(body, "pageNum", 1));
+        long total = static_cast<long>(found.size());
+        Json list = Json::array();
+        for (long index = (page - 1) * pageSize; index < std::min(total, page * pageSize); ++index) {
+            const auto& shop = *found[static_cast<size_t>(index)];
+            list.push_back({ { "shopId", shop.id }, { "name", shop.name }, { "addr", shop.address },
+                { "score", shop.score }, { "icon", "https://m.tulo.example/pictures/product/shop.png" } });
+        }
+        return DemoReply::json({ { "isSuccess", "Y" }, { "totalCount", total },
+            { "totalPage", (total + pageSize - 1) / pageSize }, { "shopList", list } });
+    });
+
+    store.route("GET", "/shop_list.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+        std::string body = "<h1>精品好店</h1>";
+        for (size_t index = 0; index < 2; ++index) {
+            const auto& shop = demoShops()[index];
+            body += pageLink("https://m.tulo.example/shop-" + shop.id + ".html", shop.name);
+        }
+        return htmlPage("精品好店", body);
+    });
+
+    store.route("GET", "/shop_collect.html", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+        if (call.user.empty())
+            return htmlPage("我的收藏", "<p>请先登录后查看收藏的店铺</p>");
+        return htmlPage(
+            "我的收藏", "<h1>我收藏的店铺</h1>" + pageLink("https://m.tulo.example/shop-80001.html", "云川数码旗舰店"));
+    });
+}

@@ -1,0 +1,98 @@
+#include "tests/shops/ShopTestSupport.h"
+
+#include "src/shops/TLFDPSearchCell.h"
+#include "src/shops/TLFDPSearchVC.h"
+#include "src/shops/TLMDPSearch.h"
+#include "src/ui/base/PullRefreshView.h"
+#include "src/ui/controls/TLBTableView.h"
+
+namespace {
+
+class ShopSearchTest : public ShopScreenTest {
+protected:
+    void SetUp() override
+    {
+        ShopScreenTest::SetUp();
+        backEnd.route("POST", "/p/asynSearch", [this](const RecordedRequest& request) {
+            auto body = Json::parse(request.field("body").value_or("{}"), nullptr, false);
+            int page = body.is_object() ? body.value("pageNum", 1) : 1;
+            std::lock_guard lock(_lock);
+            Json shops = Json::array();
+            for (int index = (page - 1) * 20; index < std::min(page * 20, totalShops); ++index)
+                shops.push_back({ { "shopId", std::to_string(index) }, { "name", "店" + std::to_string(index) },
+                    { "score", "4" } });
+            return FakeReply { .body = Json { { "isSuccess", "Y" }, { "totalCount", totalShops },
+                                   { "totalPage", (totalShops + 19) / 20 }, { "shopList", shops } }
+                                           .dump() };
+        });
+    }
+
+    Ref<TLFDPSearchVC> open(const std::string& keyword)
+    {
+        auto screen = std::make_shared<TLFDPSearchVC>();
+        screen->strStoreSearchKeyword = keyword;
+        push(screen);
+        awaitCalls("/p/asynSearch", 1);
+        return screen;
+    }
+
+    std::mutex _lock;
+    int totalShops { 20 }; // Guarded by _lock.
+};
+
+TEST_F(ShopSearchTest, AFullPageAllowsAnotherAndAShortOneEndsTheList)
+{
+    for (int total : { 20, 19 }) {
+        SCOPED_TRACE(total);
+        {
+            std::lock_guard lock(_lock);
+            totalShops = total;
+        }
+        backEnd.clearRequests();
+        auto screen = open("途洛");
+        auto table = screen->tabvStore.lock();
+        ASSERT_TRUE(table && table->pullUpView);
+        EXPECT_EQ(table->numberOfRowsInSection(0), total);
+        EXPECT_EQ(table->pullUpView->hasMore(), total == 20);
+        navigation->popViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+    }
+    EXPECT_EQ(calls("/p/asynSearch")[0],
+        (Json { { "pageSize", 20 }, { "pageNum", 1 }, { "question", "途洛" }, { "order", 1 } }));
+    EXPECT_EQ(backEnd.requests()[0].field("module"), "shopSearch");
+    EXPECT_EQ(backEnd.requests()[0].field("from"), "self");
+}
+
+TEST_F(ShopSearchTest, ANewSearchStartsAgainFromTheFirstPage)
+{
+    {
+        std::lock_guard lock(_lock);
+        totalShops = 45;
+    }
+    auto screen = open("途洛");
+    screen->didBeginLoadData(*screen->tabvStore.lock()->pullUpView);
+    screen->searchTextFinish(*screen->viewSearchBar.lock(), "店");
+    NSRunLoop::mainRunLoop().runUntil([&] { return !screen->storeRequest; }, 5);
+    drain();
+    auto sent = calls("/p/asynSearch");
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent.back().value("pageNum", 0), 1);
+    EXPECT_EQ(sent.back().value("question", ""), "店");
+    EXPECT_EQ(screen->cintPage, 1);
+    EXPECT_EQ(screen->intCount, 20) << "the page in flight was dropped";
+}
+
+TEST(TLFDPSearchCell, ScoresAsStarsAndText)
+{
+    const std::pair<const char*, float> rows[] = { { "7", 5 }, { "-1", 0 }, { "null", 5 }, { "", 5 }, { "4.5", 4.5f } };
+    for (auto [score, stars] : rows)
+        EXPECT_EQ(TLFDPSearchCell::starsForScore(score), stars) << score;
+    auto cell = std::make_shared<TLFDPSearchCell>();
+    cell->initWithStyle(UITableViewCellStyle::Default, "zhongHe");
+    auto shop = std::make_shared<TLMDPSearch>();
+    shop->score = "null";
+    cell->setModelDPSearch(shop);
+    EXPECT_TRUE(UIDriver::findByText(cell, "null分"));
+}
+
+}
