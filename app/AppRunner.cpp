@@ -208,7 +208,8 @@ std::unique_ptr<DemoStore> AppRunner::startDemoStore(std::string& problem)
     }
     store->installInTransferEngine();
     // The demo's Alipay signs its results with the run's own key pair, so the app checks them with its public half.
-    TLBCommonCrypto::setKeyOfAliPayForRun(DemoAlipayKeys::shared().publicKey());
+    // The pair is made when a payment first needs it: making it costs far more than the rest of the start.
+    TLBCommonCrypto::setKeyOfAliPayForRun([] { return DemoAlipayKeys::shared().publicKey(); });
     return store;
 }
 

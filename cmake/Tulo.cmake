@@ -44,6 +44,11 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 add_compile_options(-fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
 # A library that nothing refers to by symbol still registers its classes.
 add_link_options(-Wl,--no-as-needed)
+# Calls and virtual tables within one of our libraries bind to that library's own functions when it is linked, so
+# that at start the dynamic loader looks up only what crosses libraries: with some thirty libraries of ours the
+# lookups otherwise cost a large share of the app's start. Nothing of ours replaces a function of another library
+# (data, such as the statics of inline functions, still binds across libraries as before).
+string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-Bsymbolic-functions")
 # mold links our libraries and test programs in a fraction of the time of the default linker (installed by
 # scripts/bootstrap; the default linker serves where it is missing).
 find_program(TULO_MOLD mold)

@@ -260,6 +260,8 @@ struct DemoStore::Impl {
     FakeBackEnd http;
     FakeBackEnd https;
 
+    bool hasRouteSets { false };
+
     std::mutex linesMutex;
     std::vector<std::string> lines; // guarded by linesMutex
 };
@@ -390,11 +392,12 @@ DemoStore::Options DemoStore::optionsFromSettings()
     return options;
 }
 
-std::vector<std::string> DemoStore::hostsOfSettings()
+namespace {
+
+// Every host named by an http or https URL in the settings text, sorted, each once.
+std::vector<std::string> demoHostsOfSettingsText(const std::optional<std::string>& text)
 {
     std::set<std::string> hosts;
-    auto path = NSBundle::mainBundle()->pathForResource("settings", "json");
-    auto text = path.empty() ? std::nullopt : FileIO::readFile(path);
     auto settings = text ? JsonDescription::parse(*text) : std::nullopt;
     if (settings && settings->is_object()) {
         for (auto& value : *settings) {
@@ -406,6 +409,28 @@ std::vector<std::string> DemoStore::hostsOfSettings()
         }
     }
     return { hosts.begin(), hosts.end() };
+}
+
+}
+
+std::vector<std::string> DemoStore::hostsOfSettings()
+{
+    // Routes ask for the options on every call (for the data folder), and reading the hosts out of the settings
+    // costs far more than the call itself: the hosts of the last settings text read are kept.
+    struct Read {
+        std::mutex mutex;
+        std::optional<std::string> text; // Guarded by mutex.
+        std::vector<std::string> hosts; // Guarded by mutex.
+    };
+    static Read read;
+    auto path = NSBundle::mainBundle()->pathForResource("settings", "json");
+    auto text = path.empty() ? std::nullopt : FileIO::readFile(path);
+    std::lock_guard lock(read.mutex);
+    if (read.text != text) {
+        read.hosts = demoHostsOfSettingsText(text);
+        read.text = std::move(text);
+    }
+    return read.hosts;
 }
 
 std::vector<DemoStore::HostPort> DemoStore::otherPortsOfSettings()
@@ -431,10 +456,17 @@ DemoStore::DemoStore(Options options)
 
 DemoStore::~DemoStore() { stop(); }
 
-bool DemoStore::start()
+void DemoStore::addRouteSets()
 {
+    if (std::exchange(_impl->hasRouteSets, true))
+        return;
     for (auto& [name, routes] : demoRouteSets())
         routes(*this);
+}
+
+bool DemoStore::start()
+{
+    addRouteSets();
     auto serve = [impl = _impl.get()](const RecordedRequest& request) { return impl->serve(request); };
     _impl->http.routeOthers(serve);
     _impl->https.routeOthers(serve);
@@ -465,6 +497,40 @@ void DemoStore::installInTransferEngine() const
     auto& engine = HTTPTransferEngine::shared();
     engine.setResolveTable(std::move(table));
     engine.setExtraCertificateAuthorityFile(certificateAuthorityFile());
+}
+
+void DemoStore::installInProcess()
+{
+    addRouteSets();
+    std::set<std::string> hosts(_impl->options.hostNames.begin(), _impl->options.hostNames.end());
+    HTTPTransferEngine::shared().setLocalResponder(
+        [impl = _impl.get(), hosts = std::move(hosts)](
+            const HTTPTransfer& transfer) -> std::optional<HTTPTransferResult> {
+            auto url = ParsedURL::parse(transfer.URL);
+            if (!url || !hosts.contains(url->host))
+                return std::nullopt;
+            RecordedRequest::Fields headers(transfer.headers.begin(), transfer.headers.end());
+            bool isDefaultPort = url->port == (url->scheme == "https" ? 443 : 80);
+            headers.emplace_back("Host", isDefaultPort ? url->host : url->host + ":" + std::to_string(url->port));
+            std::stable_sort(headers.begin(), headers.end(),
+                [](const auto& a, const auto& b) { return demoLowercase(a.first) < demoLowercase(b.first); });
+            auto target = url->path + (url->query ? "?" + *url->query : "");
+            auto reply = impl->serve(FakeBackEnd::recordedRequest(transfer.method, target, std::move(headers),
+                transfer.body, url->scheme == "https" ? FakeBackEnd::Transport::HTTPS : FakeBackEnd::Transport::HTTP));
+            HTTPTransferResult result;
+            result.response.URL = transfer.URL;
+            result.response.statusCode = reply.status;
+            for (const auto& [name, value] : reply.headers)
+                result.response.allHeaderFields.add(name, value);
+            for (const auto& cookie : reply.setCookies)
+                result.response.allHeaderFields.add("Set-Cookie", cookie);
+            if (!reply.contentType.empty())
+                result.response.allHeaderFields.add("Content-Type", reply.contentType);
+            result.response.allHeaderFields.add("Content-Length", std::to_string(reply.body.size()));
+            result.bytesReceived = static_cast<long long>(reply.body.size());
+            result.body = std::move(reply.body);
+            return result;
+        });
 }
 
 void DemoStore::route(const std::string& method, const std::string& path, Access access, Handler handler)

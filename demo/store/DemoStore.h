@@ -138,6 +138,10 @@ public:
     // the system's, for this run only.
     void installInTransferEngine() const;
 
+    // Answers the store hosts' transfers of the app's HTTP client in this process instead (its local responder), as
+    // the servers would, for benchmarks that measure the app without the network. The store need not be started.
+    void installInProcess();
+
     // Replaces the route of that method and path (without the query); "*" as the method takes any.
     void route(const std::string& method, const std::string& path, Access access, Handler handler);
 
@@ -152,6 +156,8 @@ public:
     static bool registerRouteSet(const char* name, RouteSet routes);
 
 private:
+    void addRouteSets();
+
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

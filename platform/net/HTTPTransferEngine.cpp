@@ -253,6 +253,7 @@ struct HTTPTransferEngine::Impl {
     std::string trustedAuthoritiesPEM;
     std::vector<HTTPResolveEntry> resolveTable; // guarded by mutex
     bool refusesNameLookups { false }; // guarded by mutex
+    std::shared_ptr<const HTTPTransferEngine::LocalResponder> localResponder; // guarded by mutex
 
     // Under refusesNameLookups: the URL's host would go to the system's resolver.
     bool needsRefusedLookup(const ParsedURL& url);
@@ -716,10 +717,33 @@ HTTPTransferEngine::TransferID HTTPTransferEngine::start(
     double deadline = transfer.timeoutSeconds > 0 ? Clock::monotonicNow() + transfer.timeoutSeconds
                                                   : std::numeric_limits<double>::infinity();
     TransferID id = 0;
+    std::shared_ptr<const LocalResponder> responder;
     {
         std::lock_guard lock(_impl->mutex);
         id = _impl->nextID++;
         _impl->deliveries.emplace(id, delivery);
+        responder = _impl->localResponder;
+    }
+    if (responder) {
+        if (auto result = (*responder)(transfer)) {
+            describeBody(result->response);
+            deliverResponse(delivery, result->response);
+            deliverBytes(delivery, result->bytesReceived);
+            // The answer counts as running until its completion runs, so that a cancel made meanwhile (a screen
+            // that goes right after asking) still stops it, as it would stop a transfer on its way.
+            auto* impl = _impl.get();
+            deliver(delivery, [impl, id, result = std::move(*result)](HTTPTransferHandlers& handlers) mutable {
+                impl->forget(id);
+                auto finished = std::move(handlers);
+                handlers = {};
+                if (finished.didComplete)
+                    finished.didComplete(std::move(result));
+            });
+            return id;
+        }
+    }
+    {
+        std::lock_guard lock(_impl->mutex);
         _impl->starts.push_back({ id, std::move(transfer), std::move(delivery), deadline });
     }
     curl_multi_wakeup(_impl->multi);
@@ -913,4 +937,11 @@ void HTTPTransferEngine::resetForTesting()
     setExtraCertificateAuthorityFile({});
     setCertificateAuthorityFile({});
     setResolveTable({});
+    setLocalResponder({});
+}
+
+void HTTPTransferEngine::setLocalResponder(LocalResponder responder)
+{
+    std::lock_guard lock(_impl->mutex);
+    _impl->localResponder = responder ? std::make_shared<const LocalResponder>(std::move(responder)) : nullptr;
 }

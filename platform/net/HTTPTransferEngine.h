@@ -110,7 +110,15 @@ public:
     // which may take seconds to answer. Off by default.
     void setRefusesNameLookupsForTesting(bool refuses);
 
-    // Cancels every transfer, trusts the system's authorities again and empties the resolve table.
+    // Answers transfers in this process instead of sending them, for benchmarks that measure the app without the
+    // network: a transfer the responder answers is never sent, and its handlers run on its queue as for a reply
+    // from the network (a reply head, its bytes, then the completion). The responder runs on the thread that starts
+    // the transfer; nothing from it sends the transfer as usual. Empty removes it.
+    using LocalResponder = std::function<std::optional<HTTPTransferResult>(const HTTPTransfer&)>;
+    void setLocalResponder(LocalResponder responder);
+
+    // Cancels every transfer, trusts the system's authorities again, empties the resolve table and removes the local
+    // responder.
     void resetForTesting();
 
 private:

@@ -262,15 +262,7 @@ struct FakeBackEnd::Impl {
 
 RecordedRequest FakeBackEnd::Impl::record(const httplib::Request& request) const
 {
-    RecordedRequest recorded;
-    recorded.method = request.method;
-    auto questionMark = request.target.find('?');
-    recorded.path = request.target.substr(0, questionMark);
-    if (questionMark != std::string::npos)
-        recorded.query = request.target.substr(questionMark + 1);
-    recorded.queryFields = FormEncoding::decodeURLEncoded(recorded.query);
-    recorded.isTLS = options.transport == Transport::HTTPS;
-
+    RecordedRequest::Fields headers;
     std::string stashedContentType;
     for (const auto& [name, value] : request.headers) {
         if (HTTPHeaders::namesMatch(name, stashedContentTypeField)) {
@@ -281,14 +273,30 @@ RecordedRequest FakeBackEnd::Impl::record(const httplib::Request& request) const
         for (const char* libraryField : libraryFields)
             isLibraryField = isLibraryField || name == libraryField;
         if (!isLibraryField)
-            recorded.headers.emplace_back(name, value);
+            headers.emplace_back(name, value);
     }
     if (!stashedContentType.empty()) {
-        for (auto& [name, value] : recorded.headers) {
+        for (auto& [name, value] : headers) {
             if (HTTPHeaders::namesMatch(name, "Content-Type"))
                 value = stashedContentType;
         }
     }
+    return recordedRequest(request.method, request.target, std::move(headers), request.body,
+        options.transport == Transport::HTTPS ? Transport::HTTPS : Transport::HTTP);
+}
+
+RecordedRequest FakeBackEnd::recordedRequest(std::string method, const std::string& target,
+    RecordedRequest::Fields headers, std::string body, Transport transport)
+{
+    RecordedRequest recorded;
+    recorded.method = std::move(method);
+    auto questionMark = target.find('?');
+    recorded.path = target.substr(0, questionMark);
+    if (questionMark != std::string::npos)
+        recorded.query = target.substr(questionMark + 1);
+    recorded.queryFields = FormEncoding::decodeURLEncoded(recorded.query);
+    recorded.isTLS = transport == Transport::HTTPS;
+    recorded.headers = std::move(headers);
     if (auto cookieHeader = recorded.header("Cookie")) {
         size_t start = 0;
         while (start <= cookieHeader->size()) {
@@ -304,7 +312,7 @@ RecordedRequest FakeBackEnd::Impl::record(const httplib::Request& request) const
             start = end + 1;
         }
     }
-    recorded.body = request.body;
+    recorded.body = std::move(body);
     auto contentType = recorded.header("Content-Type").value_or("");
     if (contentType.rfind("application/x-www-form-urlencoded", 0) == 0)
         recorded.formFields = FormEncoding::decodeURLEncoded(recorded.body);

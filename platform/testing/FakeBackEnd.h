@@ -87,6 +87,10 @@ public:
     // thread.
     void routeOthers(Handler handler);
 
+    // A request as the server records it, from its method, target (path and query), header fields and body.
+    static RecordedRequest recordedRequest(std::string method, const std::string& target,
+        RecordedRequest::Fields headers, std::string body, Transport transport);
+
     std::vector<RecordedRequest> requests() const;
     size_t requestCount() const;
     // True once `count` requests have arrived; false after `timeoutSeconds` of real time.

@@ -29,6 +29,8 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <optional>
 
 TULO_REGISTER_CLASS(UIImage)
@@ -80,6 +82,62 @@ std::optional<std::string> readFile(const std::string& path)
 
 }
 
+namespace {
+
+// Named images decoded once, as the platform keeps them: screens ask for the same few bundle images again and again
+// (every cell, every bar), and decoding one costs more than the rest of making its view. An image is kept with the
+// size and time of change of its file and used only while the file is unchanged. The images never change once made,
+// so one can serve every caller.
+class NamedImageCache {
+public:
+    Ref<UIImage> find(const std::string& name, const std::string& path)
+    {
+        auto stamp = stampOf(path);
+        std::lock_guard lock(_mutex);
+        auto found = _entries.find({ name, path });
+        if (found == _entries.end() || !stamp || found->second.stamp != *stamp)
+            return nullptr;
+        return found->second.image;
+    }
+    void keep(const std::string& name, const std::string& path, const Ref<UIImage>& image)
+    {
+        auto stamp = stampOf(path);
+        if (!stamp)
+            return;
+        std::lock_guard lock(_mutex);
+        _entries[{ name, path }] = { *stamp, image };
+    }
+
+private:
+    using Stamp = std::pair<std::uintmax_t, std::filesystem::file_time_type>;
+    struct Entry {
+        Stamp stamp;
+        Ref<UIImage> image;
+    };
+    static std::optional<Stamp> stampOf(const std::string& path)
+    {
+        std::error_code error;
+        auto size = std::filesystem::file_size(path, error);
+        if (error)
+            return std::nullopt;
+        auto modified = std::filesystem::last_write_time(path, error);
+        if (error)
+            return std::nullopt;
+        return Stamp { size, modified };
+    }
+
+    std::mutex _mutex;
+    std::map<std::pair<std::string, std::string>, Entry> _entries; // By name and file; guarded by _mutex.
+};
+
+NamedImageCache& namedImageCache()
+{
+    static auto* cache = new NamedImageCache;
+    return *cache;
+}
+
+}
+
 Ref<UIImage> UIImage::imageNamed(const std::string& name)
 {
     // Names come from code and from replies alike: a name that could leave the bundle finds nothing.
@@ -109,8 +167,11 @@ Ref<UIImage> UIImage::imageNamed(const std::string& name)
                     if (path.empty())
                         continue;
                 }
+                if (auto cached = namedImageCache().find(name, path))
+                    return cached;
                 if (auto image = imageWithContentsOfFile(path)) {
                     image->_name = name;
+                    namedImageCache().keep(name, path, image);
                     return image;
                 }
             }

@@ -215,15 +215,61 @@ std::optional<std::string> cipherCall(Direction direction, bool wantsAes, const 
 
 using DigestFunction = const EVP_MD* (*)();
 
-std::optional<std::string> digest(DigestFunction function, std::string_view bytes)
+std::optional<std::string> digest(const EVP_MD* type, std::string_view bytes)
 {
     unsigned char result[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (!EVP_Digest(bytes.data(), bytes.size(), result, &length, function(), nullptr))
+    if (!EVP_Digest(bytes.data(), bytes.size(), result, &length, type, nullptr))
         return std::nullopt;
     return std::string(reinterpret_cast<const char*>(result), length);
 }
 
+std::optional<std::string> digest(DigestFunction function, std::string_view bytes) { return digest(function(), bytes); }
+
+// SHA-1 looked up once: a digest named by its legacy getter is looked up again on every use, which costs more
+// than the digest of a short text. Null when the library has none.
+const EVP_MD* fetchedSha1()
+{
+    static EVP_MD* const sha1 = EVP_MD_fetch(nullptr, "SHA1", nullptr);
+    return sha1;
+}
+
+// HMAC-SHA1 (RFC 2104) over the digest looked up once. The library's own HMAC looks up the MAC and the digest on
+// every call, several times the cost of the MAC itself, and every signed request makes one.
+std::optional<std::string> hmacSha1(std::string_view key, std::string_view text)
+{
+    const EVP_MD* sha1 = fetchedSha1();
+    if (!sha1) {
+        unsigned char result[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        if (!HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()),
+                reinterpret_cast<const unsigned char*>(text.data()), text.size(), result, &length))
+            return std::nullopt;
+        return std::string(reinterpret_cast<const char*>(result), length);
+    }
+    constexpr size_t blockBytes = 64;
+    std::string block(blockBytes, '\0');
+    if (key.size() > blockBytes) {
+        auto hashed = digest(sha1, key);
+        if (!hashed)
+            return std::nullopt;
+        block.replace(0, hashed->size(), *hashed);
+    } else {
+        block.replace(0, key.size(), key);
+    }
+    std::string inner = block;
+    for (auto& byte : inner)
+        byte = static_cast<char>(byte ^ 0x36);
+    inner.append(text);
+    auto innerDigest = digest(sha1, inner);
+    if (!innerDigest)
+        return std::nullopt;
+    std::string outer = std::move(block);
+    for (auto& byte : outer)
+        byte = static_cast<char>(byte ^ 0x5c);
+    outer.append(*innerDigest);
+    return digest(sha1, outer);
+}
 }
 
 std::optional<std::string> TLBCryptoInput::bytes(bool acceptsDictionary) const
@@ -400,12 +446,10 @@ std::optional<std::string> TLBCommonCrypto::hmacEncrypt(
     auto keyBytes = key.bytes(false);
     if (!bytes || !keyBytes)
         return std::nullopt;
-    unsigned char result[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (!HMAC(EVP_sha1(), keyBytes->data(), static_cast<int>(keyBytes->size()),
-            reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size(), result, &length))
+    auto mac = hmacSha1(*keyBytes, *bytes);
+    if (!mac)
         return std::nullopt;
-    return output(std::string(reinterpret_cast<const char*>(result), length), encoding, format);
+    return output(std::move(*mac), encoding, format);
 }
 
 std::optional<std::string> TLBCommonCrypto::hmacEncrypt(Input value, Input key, CipherEncoding encoding)

@@ -3,6 +3,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -137,6 +138,9 @@ public:
     // A key that replaces keyOfAliPay for this run only (the demo store's own key pair): taken before the keychain's
     // cache and never stored. Empty gives the usual key back.
     static void setKeyOfAliPayForRun(const std::string& publicKey);
+    // The same, with the key made by `makeKey` when it is first asked for (once, then kept), so that a run that
+    // never pays never makes it. Null gives the usual key back.
+    static void setKeyOfAliPayForRun(std::function<std::string()> makeKey);
     static std::string keyOfLogin();
     static std::string keyOfActivaion();
     static std::string keyOfMobileExchange();

@@ -11,7 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <map>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -67,12 +69,42 @@ std::optional<std::string> unscramble(const std::string& scrambled, std::string_
     return key;
 }
 
+// The keys last unscrambled, by item name, with the scrambled text each came from: every signed request asks for its
+// key, and unscrambling costs more than the rest of the signature. An item whose text changed is unscrambled again.
+struct UnscrambledKeys {
+    std::mutex mutex;
+    std::map<std::string, std::pair<std::string, std::string>, std::less<>> byItem; // Guarded by mutex.
+};
+
+UnscrambledKeys& unscrambledKeys()
+{
+    static UnscrambledKeys keys;
+    return keys;
+}
+
+std::optional<std::string> unscrambledKey(const std::string& scrambled, const std::string& itemName)
+{
+    auto& keys = unscrambledKeys();
+    {
+        std::lock_guard lock(keys.mutex);
+        auto found = keys.byItem.find(itemName);
+        if (found != keys.byItem.end() && found->second.first == scrambled)
+            return found->second.second;
+    }
+    auto key = unscramble(scrambled, itemName);
+    if (key) {
+        std::lock_guard lock(keys.mutex);
+        keys.byItem[itemName] = { scrambled, *key };
+    }
+    return key;
+}
+
 // A run-time key: the scrambled form cached in the keychain item, else built from the settings and stored.
 std::string runtimeKey(const std::string& itemName, std::string_view settingName)
 {
     auto stored = TLBKeyChain::getValuesForKey(itemName);
     if (stored.is_string()) {
-        if (auto key = unscramble(stored.get<std::string>(), itemName))
+        if (auto key = unscrambledKey(stored.get<std::string>(), itemName))
             return *key;
     }
     auto key = setting(settingName);
@@ -111,6 +143,7 @@ namespace {
 struct RunKeyOfAliPay {
     std::mutex mutex;
     std::string key; // Guarded by mutex.
+    std::function<std::string()> makeKey; // Guarded by mutex; cleared once it has made `key`.
 };
 
 RunKeyOfAliPay& runKeyOfAliPay()
@@ -126,6 +159,15 @@ void TLBCommonCrypto::setKeyOfAliPayForRun(const std::string& publicKey)
     auto& holder = runKeyOfAliPay();
     std::lock_guard lock(holder.mutex);
     holder.key = publicKey;
+    holder.makeKey = nullptr;
+}
+
+void TLBCommonCrypto::setKeyOfAliPayForRun(std::function<std::string()> makeKey)
+{
+    auto& holder = runKeyOfAliPay();
+    std::lock_guard lock(holder.mutex);
+    holder.key.clear();
+    holder.makeKey = std::move(makeKey);
 }
 
 std::string TLBCommonCrypto::keyOfAliPay()
@@ -133,6 +175,8 @@ std::string TLBCommonCrypto::keyOfAliPay()
     {
         auto& holder = runKeyOfAliPay();
         std::lock_guard lock(holder.mutex);
+        if (holder.makeKey)
+            holder.key = std::exchange(holder.makeKey, nullptr)();
         if (!holder.key.empty())
             return holder.key;
     }

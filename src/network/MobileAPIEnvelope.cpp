@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <mutex>
 
 namespace MobileAPIEnvelope {
 
@@ -47,7 +48,21 @@ Json gparamsObject(ProvincialFlowMember provincialFlow)
 
 std::string gparams(ProvincialFlowMember provincialFlow)
 {
-    return TuloJSON::JSONRepresentation(gparamsObject(provincialFlow)).value_or("");
+    // Every request sends it, and the facts rarely change within a run: the text of the last facts is kept and
+    // written again only when they differ.
+    struct Written {
+        std::mutex mutex;
+        Json members; // Guarded by mutex.
+        std::string text; // Guarded by mutex.
+    };
+    static Written written;
+    auto members = gparamsObject(provincialFlow);
+    std::lock_guard lock(written.mutex);
+    if (members != written.members || written.text.empty()) {
+        written.text = TuloJSON::JSONRepresentation(members).value_or("");
+        written.members = std::move(members);
+    }
+    return written.text;
 }
 
 std::string tsp()

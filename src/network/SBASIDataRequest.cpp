@@ -723,7 +723,7 @@ void SBASIDataRequest::requestFinished(HTTPRequest& request)
     // A resumed download answers 206; any complete download is a success.
     bool isCompleteDownload = isDownload(request) && responseStatusCode >= 200 && responseStatusCode <= 299;
     if (responseStatusCode == 200 || isCompleteDownload)
-        notifyRequestDidSuccess(reply, request.tag, request.ignoresSuccessCheck);
+        notifyRequestDidSuccess(std::move(reply), request.tag, request.ignoresSuccessCheck);
     else
         notifyRequestDidFailed(request.tag);
     if (*holdsGate)

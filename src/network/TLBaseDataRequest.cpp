@@ -303,10 +303,10 @@ void TLBaseDataRequest::startDirect(Start start, const Ref<UIView>& view, const 
 
 // Reporting.
 
-void TLBaseDataRequest::notifyRequestDidSuccess(const std::optional<Json>& reply, long long tag, bool isIgnoreIsSuccess)
+void TLBaseDataRequest::notifyRequestDidSuccess(std::optional<Json> reply, long long tag, bool isIgnoreIsSuccess)
 {
     auto protectedSelf = self<TLBaseDataRequest>();
-    onMainQueue([protectedSelf, reply, tag, isIgnoreIsSuccess] {
+    onMainQueue([protectedSelf, reply = std::move(reply), tag, isIgnoreIsSuccess] {
         auto answer = protectedSelf->getIsSuccess(reply, isIgnoreIsSuccess);
         if (answer == 0 || answer == 1)
             protectedSelf->reportOutcome(answer == 0, tag);

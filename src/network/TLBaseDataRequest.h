@@ -158,7 +158,7 @@ public:
 
     // What the transport calls when a transfer ends: a reply with status 200, or a failure (any other status, a
     // transport failure, a time-out). Any thread.
-    void notifyRequestDidSuccess(const std::optional<Json>& reply, long long tag, bool isIgnoreIsSuccess);
+    void notifyRequestDidSuccess(std::optional<Json> reply, long long tag, bool isIgnoreIsSuccess);
     void notifyRequestDidFailed(long long tag);
 
     // The request's delegate: the one set, else the request's own (SBRequest is its own delegate).

@@ -219,6 +219,20 @@ TEST(DemoStoreSettings, EveryStoreHostOfTheSettingsIsServed)
     EXPECT_TRUE(std::filesystem::is_regular_file(options.dataFolder + "/mobile/supplement/globalConfig.jsp.json"));
 }
 
+TEST(DemoStoreSettings, TheHostsFollowAChangedSettingsFile)
+{
+    auto folder = TestSupport::sandboxRoot() / "resources";
+    std::filesystem::create_directories(folder);
+    auto write = [&](const std::string& url) {
+        ASSERT_TRUE(FileIO::writeFileAtomically((folder / "settings.json").string(), Json { { "host", url } }.dump()));
+    };
+    NSBundle::mainBundle()->setResourcePathForTesting(folder.string());
+    write("https://first.tulo.example/a");
+    EXPECT_EQ(DemoStore::hostsOfSettings(), std::vector<std::string> { "first.tulo.example" });
+    write("https://second.tulo.example/a");
+    EXPECT_EQ(DemoStore::hostsOfSettings(), std::vector<std::string> { "second.tulo.example" });
+    NSBundle::resetForTesting();
+}
 }
 
 namespace {

@@ -231,6 +231,25 @@ TEST(TLBCommonCrypto, RunTimeKeysAreBuiltOnceAndKeptScrambled)
     EXPECT_TRUE(Keychain::shared().item("TLBCommonCrypto_keyOfLogin", ""));
 }
 
+TEST(TLBCommonCrypto, ARunTimeKeyFollowsAChangedKeychainItem)
+{
+    auto bundle = NSBundle::mainBundle();
+    bundle->setSettingForTesting("TLBCommonCrypto.keyOfLogin", "first-key");
+    EXPECT_EQ(Crypto::keyOfLogin(), "first-key");
+    auto first = Keychain::shared().item("TLBCommonCrypto_keyOfLogin", "");
+    ASSERT_TRUE(first);
+
+    Crypto::deleAllMs();
+    bundle->setSettingForTesting("TLBCommonCrypto.keyOfLogin", "second-key");
+    EXPECT_EQ(Crypto::keyOfLogin(), "second-key");
+    EXPECT_EQ(Crypto::keyOfLogin(), "second-key");
+
+    // The item goes back to the first key's text, as another copy of the app would leave it.
+    ASSERT_TRUE(Keychain::shared().upsert(*first));
+    EXPECT_EQ(Crypto::keyOfLogin(), "first-key");
+    Crypto::deleAllMs();
+}
+
 TEST(TLBCommonCrypto, TheRunsAlipayKeyComesFirstAndIsNeverStored)
 {
     NSBundle::mainBundle()->setSettingForTesting("TLBCommonCrypto.keyOfAliPay", "built-in");
@@ -244,6 +263,24 @@ TEST(TLBCommonCrypto, TheRunsAlipayKeyComesFirstAndIsNeverStored)
     EXPECT_EQ(after->data, cached->data) << "the run's key is not stored";
     Crypto::setKeyOfAliPayForRun("");
     EXPECT_EQ(Crypto::keyOfAliPay(), "built-in") << "the run's key left nothing behind";
+    Crypto::deleAllMs();
+}
+
+TEST(TLBCommonCrypto, TheRunsAlipayKeyIsMadeOnFirstUseOnly)
+{
+    NSBundle::mainBundle()->setSettingForTesting("TLBCommonCrypto.keyOfAliPay", "built-in");
+    int made = 0;
+    Crypto::setKeyOfAliPayForRun([&] { return "made-" + std::to_string(++made); });
+    EXPECT_EQ(made, 0) << "nothing is made before it is asked for";
+    EXPECT_EQ(Crypto::keyOfAliPay(), "made-1");
+    EXPECT_EQ(Crypto::keyOfAliPay(), "made-1");
+    EXPECT_EQ(made, 1) << "made once, then kept";
+    Crypto::setKeyOfAliPayForRun([&] { return std::string("other"); });
+    EXPECT_EQ(Crypto::keyOfAliPay(), "other") << "a new maker replaces the kept key";
+    Crypto::setKeyOfAliPayForRun("given");
+    EXPECT_EQ(Crypto::keyOfAliPay(), "given");
+    Crypto::setKeyOfAliPayForRun(std::function<std::string()>());
+    EXPECT_EQ(Crypto::keyOfAliPay(), "built-in");
     Crypto::deleAllMs();
 }
 

@@ -40,6 +40,8 @@ TEST_F(MobileAPIEnvelopeTest, GparamsIsOneLineOfDeviceFacts)
 
     TLBTool::setNSUserDefaultsBool(true, "isOpenShengliuLiang");
     EXPECT_EQ(Envelope::gparamsObject(Envelope::ProvincialFlowMember::Include)["isProvincialFlow"], "Y");
+    EXPECT_EQ(Json::parse(Envelope::gparams(Envelope::ProvincialFlowMember::Include))["isProvincialFlow"], "Y")
+        << "the text follows a changed fact";
     auto blockStack = Envelope::gparamsObject(Envelope::ProvincialFlowMember::Omit);
     EXPECT_EQ(blockStack.size(), 9u);
     EXPECT_FALSE(blockStack.contains("isProvincialFlow"));

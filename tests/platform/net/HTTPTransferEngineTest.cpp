@@ -170,6 +170,47 @@ TEST_F(HTTPTransferEngineTest, HandlersRunInOrderOnTheNamedQueue)
     EXPECT_TRUE(isOnMain);
 }
 
+TEST_F(HTTPTransferEngineTest, ALocalResponderAnswersInPlaceOfTheNetwork)
+{
+    backEnd.route("GET", "/answered", FakeReply { .body = "from the network" });
+    HTTPTransferEngine::shared().setLocalResponder(
+        [](const HTTPTransfer& transfer) -> std::optional<HTTPTransferResult> {
+            if (transfer.URL.find("/answered") == std::string::npos)
+                return std::nullopt;
+            HTTPTransferResult result;
+            result.response.URL = transfer.URL;
+            result.response.statusCode = 201;
+            result.response.allHeaderFields.add("Content-Type", "text/plain; charset=UTF-8");
+            result.body = "local";
+            result.bytesReceived = 5;
+            return result;
+        });
+    std::vector<std::string> order;
+    HTTPTransferHandlers handlers;
+    handlers.didReceiveResponse = [&](const NSHTTPURLResponse& response) {
+        order.push_back("response " + std::to_string(response.statusCode) + " " + response.MIMEType);
+    };
+    handlers.didReceiveBytes = [&](long long count) { order.push_back("bytes " + std::to_string(count)); };
+    handlers.didComplete = [&](HTTPTransferResult result) { order.push_back("complete " + result.body); };
+    HTTPTransferEngine::shared().start(get(url("/answered")), std::move(handlers), DispatchQueue::main());
+    EXPECT_TRUE(order.empty()) << "the handlers run on their queue, not in start";
+    ASSERT_TRUE(TestSupport::runUntil([&] { return order.size() == 3; }));
+    EXPECT_EQ(order, (std::vector<std::string> { "response 201 text/plain", "bytes 5", "complete local" }));
+    EXPECT_EQ(backEnd.requestCount(), 0u);
+
+    // What the responder leaves goes to the network; a cancelled local answer calls nothing.
+    backEnd.route("GET", "/other", FakeReply { .body = "{}" });
+    EXPECT_EQ(transferToEnd(get(url("/other"))).response.statusCode, 200);
+    int calls = 0;
+    HTTPTransferHandlers cancelled;
+    cancelled.didComplete = [&](HTTPTransferResult) { ++calls; };
+    auto id = HTTPTransferEngine::shared().start(get(url("/answered")), std::move(cancelled), DispatchQueue::main());
+    HTTPTransferEngine::shared().cancel(id);
+    NSRunLoop::mainRunLoop().runOnce();
+    EXPECT_EQ(calls, 0);
+    HTTPTransferEngine::shared().setLocalResponder({});
+}
+
 TEST_F(HTTPTransferEngineTest, BadInputNeverReachesTheWire)
 {
     auto notHTTP = transferToEnd(get("file:///etc/passwd"));

@@ -159,6 +159,27 @@ TEST(UIImage, NamedImagesComeFromTheBundle)
     NSBundle::resetForTesting();
 }
 
+TEST(UIImage, ANamedImageIsDecodedOnceWhileItsFileStaysTheSame)
+{
+    auto resources = TestSupport::sandboxRoot() / "resources";
+    writeFile(resources / "badge.png", pngOfSize(2, 2));
+    NSBundle::mainBundle()->setResourcePathForTesting(resources.string());
+    auto first = UIImage::imageNamed("badge");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(UIImage::imageNamed("badge"), first) << "the same file gives the image already decoded";
+
+    writeFile(resources / "badge.png", pngOfSize(12, 10));
+    auto changed = UIImage::imageNamed("badge");
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->size(), CGSizeMake(12, 10)) << "a changed file is read again";
+
+    auto other = TestSupport::sandboxRoot() / "other";
+    writeFile(other / "badge.png", pngOfSize(5, 5));
+    NSBundle::mainBundle()->setResourcePathForTesting(other.string());
+    EXPECT_EQ(UIImage::imageNamed("badge")->size(), CGSizeMake(5, 5)) << "another bundle has its own";
+    NSBundle::resetForTesting();
+}
+
 TEST(UIImage, CapsColoursAndSnapshots)
 {
     auto image = UIImage::imageWithData(pngOfSize(30, 20));

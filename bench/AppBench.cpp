@@ -1,0 +1,349 @@
+// What a person feels of the app: the launch to the home tab and the screens from their replies to a laid-out view
+// tree. The demo store answers every call in this process (DemoStore::installInProcess), from demo/data and its
+// routes, so no figure holds a network transfer; each counts the CPU time of the whole process (every thread) and
+// the allocations it made per iteration.
+
+#include "app/AppRunner.h"
+#include "demo/store/DemoStore.h"
+#include "src/home/screen/TLFShouYeVC.h"
+#include "src/ui/base/SBNavigationController.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Json.h"
+#include "platform/core/NSRunLoop.h"
+#include "platform/core/Sandbox.h"
+#include "platform/net/HTTPTransferEngine.h"
+#include "platform/testing/TestApp.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIScreen.h"
+#include "platform/ui/UIScrollView.h"
+#include "platform/ui/UIViewController.h"
+#include "platform/ui/UIWindow.h"
+
+#include <nlohmann/json.hpp>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <ostream>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<long long> appBenchAllocations { 0 };
+
+}
+
+// Every allocation of the process is counted, so a benchmark can report how many its iterations made.
+void* operator new(std::size_t size)
+{
+    appBenchAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+// Reports the allocations made since it was made, per iteration, when it goes.
+class AllocationCounter {
+public:
+    explicit AllocationCounter(benchmark::State& state)
+        : _state(state)
+        , _start(appBenchAllocations.load())
+    {
+    }
+    ~AllocationCounter()
+    {
+        _state.counters["allocs"] = benchmark::Counter(
+            static_cast<double>(appBenchAllocations.load() - _start), benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    benchmark::State& _state;
+    long long _start;
+};
+
+// Turns the main run loop until the app is idle: transitions finished, every reply handled and two seconds of the
+// app's clock let pass, in steps, so that delayed blocks, animations and the requests they start all settle.
+void settleApp()
+{
+    for (int step = 0; step < 4; ++step) {
+        UIViewController::finishTransitionsInFlight();
+        TestSupport::settleNetwork(5);
+        Clock::advance(0.5);
+    }
+    UIViewController::finishTransitionsInFlight();
+    TestSupport::settleNetwork(5);
+}
+
+// A sandbox of the bench's own, the manual clock and the demo store answering in process.
+struct AppEnvironment {
+    AppEnvironment()
+    {
+        _root = std::filesystem::temp_directory_path() / ("tulo-bench-app-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_root);
+        Sandbox::setRoot(_root.string());
+        NSRunLoop::mainRunLoop();
+        NSRunLoop::setMainThreadForTesting();
+        Clock::useManual();
+        store = std::make_unique<DemoStore>(DemoStore::optionsFromSettings());
+        store->installInProcess();
+        // A first launch fills the home page's cache, passes the first-use guide and logs in with the demo account,
+        // as on a device used before.
+        launch();
+        for (auto* line :
+            { "swipe", "swipe", "swipe", "tap 进入", "tap 首页提示", "wait 2", "tab 5", "wait 3", "tap #81031",
+                "type tulo_demo", "tap #81032", "type Tulo2026", "tap #81034", "wait 2", "tab 1", "wait 2" })
+            runner->run(line);
+        settleApp();
+    }
+    ~AppEnvironment()
+    {
+        close();
+        HTTPTransferEngine::shared().setLocalResponder({});
+        std::filesystem::remove_all(_root);
+    }
+
+    void launch() { runner = std::make_unique<AppRunner>(discarded, AppRunnerRoot::Shell, store.get()); }
+    void close()
+    {
+        runner.reset();
+        UIViewController::finishTransitionsInFlight();
+        UIApplication::sharedApplication()->tearDown();
+        UIApplication::sharedApplication()->resetForTesting();
+        NSRunLoop::mainRunLoop().resetForTesting();
+    }
+
+    // What the runner prints goes nowhere: a stream without a buffer drops it.
+    std::ostream discarded { nullptr };
+    std::unique_ptr<DemoStore> store;
+    std::unique_ptr<AppRunner> runner;
+
+private:
+    std::filesystem::path _root;
+};
+
+AppEnvironment& environment()
+{
+    static AppEnvironment shared;
+    return shared;
+}
+
+void DemoStoreStart(benchmark::State& state)
+{
+    environment();
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        DemoStore store(DemoStore::optionsFromSettings());
+        if (!store.start()) {
+            state.SkipWithError("the demo store did not start");
+            break;
+        }
+        store.stop();
+    }
+}
+BENCHMARK(DemoStoreStart)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void LaunchToHome(benchmark::State& state)
+{
+    auto& env = environment();
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        env.close();
+        state.ResumeTiming();
+        env.launch();
+        settleApp();
+        benchmark::DoNotOptimize(env.runner->window().get());
+    }
+}
+BENCHMARK(LaunchToHome)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The home screen on its own in a window, from the cached page and the store's replies.
+void HomeFromCache(benchmark::State& state)
+{
+    auto& env = environment();
+    if (!env.runner)
+        env.launch();
+    auto window = std::make_shared<UIWindow>();
+    window->initWithFrame(UIScreen::mainScreen()->bounds());
+    window->makeKeyAndVisible();
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        auto screen = std::make_shared<TLFShouYeVC>();
+        auto navigation = std::make_shared<SBNavigationController>();
+        navigation->initWithRootViewController(screen);
+        window->setRootViewController(navigation);
+        window->layoutIfNeeded();
+        settleApp();
+        window->layoutIfNeeded();
+        state.PauseTiming();
+        window->setRootViewController(nullptr);
+        settleApp();
+        state.ResumeTiming();
+    }
+    window->setHidden(true);
+    env.runner->window()->makeKeyAndVisible();
+}
+BENCHMARK(HomeFromCache)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// A store link opens a screen in the selected tab; the benchmark ends with it laid out and its replies handled,
+// then goes back outside the timing.
+void openScreen(benchmark::State& state, const std::string& link)
+{
+    auto& env = environment();
+    if (!env.runner)
+        env.launch();
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        TestApp::openURL(link);
+        settleApp();
+        env.runner->window()->layoutIfNeeded();
+        state.PauseTiming();
+        auto navigation = env.runner->navigation();
+        if (!navigation || navigation->viewControllers().size() < 2) {
+            state.SkipWithError("the link opened no screen");
+            break;
+        }
+        navigation->popToRootViewControllerAnimated(false);
+        settleApp();
+        state.ResumeTiming();
+    }
+}
+
+void GoodsPageLayout(benchmark::State& state)
+{
+    openScreen(state, "tuloeshop://m.tulo.example/product-P1001-1001001.html");
+}
+BENCHMARK(GoodsPageLayout)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void OrderListPage(benchmark::State& state) { openScreen(state, "tuloeshop://m.tulo.example/my_order.html"); }
+BENCHMARK(OrderListPage)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// A cart of 50 lines in 5 shops, 10 in each, as the cart query answers it.
+Json cartOfFiftyLines()
+{
+    Json shops = Json::array();
+    for (int shop = 0; shop < 5; ++shop) {
+        Json items = Json::array();
+        for (int line = 0; line < 10; ++line) {
+            auto sku = std::to_string(5000000 + shop * 100 + line);
+            items.push_back({ { "skuID", sku }, { "goodsNo", "G" + sku },
+                { "skuName", "演示商品 " + sku + " 大容量保温杯" }, { "commerceItemID", "ci" + sku },
+                { "goodsType", 0 }, { "skuThumbImgUrl", "https://m.tulo.example/pictures/cart/goods.png" },
+                { "goodsCount", 1 + line % 3 }, { "originalPrice", "59.00" },
+                { "totalPrice", std::to_string(59 * (1 + line % 3)) + ".00" }, { "maxBuyQuantity", 99 },
+                { "canModify", "Y" }, { "canDel", "Y" }, { "canSelect", "Y" },
+                { "goodIsSelected", line % 2 ? "Y" : "N" }, { "isHaiWaiGoods", "N" } });
+        }
+        shops.push_back({ { "shopInfo",
+                              { { "bbcShopId", std::to_string(81000 + shop) },
+                                  { "bbcShopName", "演示店铺 " + std::to_string(shop + 1) }, { "isOn", "Y" } } },
+            { "shopPromList",
+                Json::array({ { { "promLabel", "满减" }, { "promDesc", "满200减20" },
+                    { "promId", "P300" + std::to_string(shop) } } }) },
+            { "shippingId", "sg" + std::to_string(shop) },
+            { "normalCartGroups", Json::array({ { { "itemList", items } } }) }, { "totalCount", 20 },
+            { "subtotalAmount", "1180.00" }, { "totalAmount", "1180.00" }, { "shopDiscount", "0.00" },
+            { "shopIsAllSelected", "N" } });
+    }
+    return { { "isSuccess", "Y" }, { "totalCount", 100 }, { "selectTotalCount", 50 }, { "totalAmount", "2950.00" },
+        { "orderAmount", "2950.00" }, { "totalTariff", "0.00" }, { "discountAmount", "0.00" },
+        { "cartDiscountAmount", "0.00" }, { "cartIsAllSelected", "N" }, { "redCouponNum", 0 },
+        { "usedRedCouponNum", 0 }, { "shopCartInfoList", std::move(shops) } };
+}
+
+// The cart tab shown again: its query answered with 50 lines, laid out.
+void CartLayout50(benchmark::State& state)
+{
+    auto& env = environment();
+    if (!env.runner)
+        env.launch();
+    auto reply = DemoReply::json(cartOfFiftyLines());
+    env.store->route("POST", "/mobile/order/cart/cartQueryV2.jsp", DemoStore::Access::Anyone,
+        [reply](const DemoCall&, DemoState&) { return reply; });
+    env.runner->run("tab 4");
+    settleApp();
+    state.counters["cells"]
+        = static_cast<double>(UIDriver::findAllByClass(env.runner->window(), "UITableViewCell").size());
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        env.runner->run("tab 1");
+        settleApp();
+        state.ResumeTiming();
+        env.runner->run("tab 4");
+        settleApp();
+        env.runner->window()->layoutIfNeeded();
+    }
+    env.runner->run("tab 1");
+    settleApp();
+}
+BENCHMARK(CartLayout50)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// One screen's height of scrolling down a goods list, the next pages loading as it goes.
+void GoodsListScroll(benchmark::State& state)
+{
+    auto& env = environment();
+    if (!env.runner)
+        env.launch();
+    TestApp::openURL("tuloeshop://m.tulo.example/category-c100.html");
+    settleApp();
+    Ref<UIScrollView> list;
+    for (auto& view : UIDriver::findAllByClass(env.runner->window(), "UITableView")) {
+        if (UIDriver::isVisible(view)) {
+            list = std::static_pointer_cast<UIScrollView>(view);
+            break;
+        }
+    }
+    if (!list) {
+        state.SkipWithError("no goods list on screen");
+        return;
+    }
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        auto offset = list->contentOffset();
+        double screen = list->bounds().size.height;
+        if (offset.y + 2 * screen > list->contentSize().height) {
+            state.PauseTiming();
+            (void)UIDriver::scrollTo(list, CGPointMake(0, 0));
+            settleApp();
+            state.ResumeTiming();
+            offset = list->contentOffset();
+        }
+        offset.y += screen;
+        (void)UIDriver::scrollTo(list, offset);
+        settleApp();
+        list->layoutIfNeeded();
+    }
+    state.counters["listHeight"] = static_cast<double>(list->contentSize().height);
+    auto navigation = env.runner->navigation();
+    if (navigation)
+        navigation->popToRootViewControllerAnimated(false);
+    settleApp();
+}
+BENCHMARK(GoodsListScroll)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+}
+
+int main(int argc, char** argv)
+{
+    setenv("TULO_RESOURCES", TULO_SOURCE_DIR "/resources", 0);
+    setenv("TULO_DEMO_DATA", TULO_SOURCE_DIR "/demo/data", 0);
+    unsetenv("TULO_MOBILE_HOST");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

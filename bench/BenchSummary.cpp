@@ -1,0 +1,215 @@
+// The end of `make bench`: one table of every figure with its goal and whether it holds, from the JSON results of
+// the benchmark programs, plus the app program's own figures measured here (the share of its start spent loading,
+// and its resident memory after a walk to a paid order). The same table goes to bench-summary.json.
+//
+//   bench_summary RESULTS_DIR APP_PROGRAM SOURCE_DIR
+//
+// Figures are CPU time unless named wall; the machine is shared, so wall figures are noisy.
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct Figure {
+    double cpu { 0 }; // In the result's time unit.
+    double wall { 0 };
+    std::string unit;
+    std::optional<double> allocations;
+};
+
+// Every benchmark's figure by name: the median when the program ran repetitions, else its one run.
+std::map<std::string, Figure> readResults(const std::filesystem::path& folder)
+{
+    std::map<std::string, Figure> figures;
+    for (auto& entry : std::filesystem::directory_iterator(folder)) {
+        auto name = entry.path().filename().string();
+        if (!name.starts_with("bench_") || entry.path().extension() != ".json")
+            continue;
+        std::ifstream file(entry.path());
+        auto results = Json::parse(file, nullptr, false);
+        if (results.is_discarded() || !results.contains("benchmarks"))
+            continue;
+        for (auto& run : results["benchmarks"]) {
+            std::string runName = run.value("run_name", run.value("name", ""));
+            bool isMedian = run.value("run_type", "") == "aggregate" && run.value("aggregate_name", "") == "median";
+            bool isIteration = run.value("run_type", "iteration") == "iteration";
+            if (!isMedian && !(isIteration && !figures.contains(runName)))
+                continue;
+            if (run.contains("error_occurred") && run["error_occurred"].get<bool>())
+                continue;
+            Figure figure { run.value("cpu_time", 0.0), run.value("real_time", 0.0), run.value("time_unit", "ns"), {} };
+            if (run.contains("allocs"))
+                figure.allocations = run["allocs"].get<double>();
+            figures[runName] = figure;
+        }
+    }
+    return figures;
+}
+
+struct ProcessUse {
+    double cpuSeconds { 0 };
+    double peakResidentMegabytes { 0 };
+    int status { -1 };
+};
+
+// Runs the program to its end with its output discarded and answers what it used.
+ProcessUse runProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment)
+{
+    std::vector<char*> argv;
+    for (auto& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable)
+        variables.emplace_back(*variable);
+    variables.insert(variables.end(), environment.begin(), environment.end());
+    std::vector<char*> envp;
+    for (auto& variable : variables)
+        envp.push_back(const_cast<char*>(variable.c_str()));
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    ProcessUse use;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+        rusage usage {};
+        int status = 0;
+        if (wait4(child, &status, 0, &usage) == child) {
+            use.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+                + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+            use.peakResidentMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
+            use.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return use;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+struct Row {
+    std::string name;
+    std::optional<double> value; // Nothing when the figure could not be measured.
+    std::string unit;
+    double goal { 0 };
+    std::string note;
+};
+
+std::string formatted(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, value >= 100 ? "%.0f" : value >= 10 ? "%.1f" : "%.2f", value);
+    return text;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::cerr << "usage: bench_summary RESULTS_DIR APP_PROGRAM SOURCE_DIR\n";
+        return 2;
+    }
+    std::filesystem::path folder(argv[1]);
+    std::string app = argv[2];
+    std::filesystem::path source(argv[3]);
+    auto figures = readResults(folder);
+    std::vector<Row> rows;
+
+    auto cpuOf = [&](const std::string& name) -> std::optional<double> {
+        auto found = figures.find(name);
+        return found == figures.end() ? std::nullopt : std::optional(found->second.cpu);
+    };
+    for (auto [name, goal] : std::vector<std::pair<std::string, double>> { { "DemoStoreStart", 20 },
+             { "LaunchToHome", 100 }, { "HomeFromCache", 8 }, { "GoodsPageLayout", 8 }, { "CartLayout50", 8 },
+             { "OrderListPage", 8 }, { "GoodsListScroll", 8 } }) {
+        auto found = figures.find(name);
+        Row row { name + " cpu", cpuOf(name), "ms", goal, {} };
+        if (found != figures.end() && found->second.allocations)
+            row.note = formatted(*found->second.allocations) + " allocations";
+        rows.push_back(row);
+    }
+    auto signing = cpuOf("BuildAndSign");
+    rows.push_back({ "BuildAndSign cpu", signing ? std::optional(*signing / 1000) : std::nullopt, "us", 10, {} });
+    auto roundTrip = figures.find("RoundTrip");
+    auto bareCurl = figures.find("BareCurl");
+    if (roundTrip != figures.end() && bareCurl != figures.end()) {
+        rows.push_back({ "RoundTrip wall over BareCurl", roundTrip->second.wall - bareCurl->second.wall, "us", 100,
+            formatted(roundTrip->second.wall) + " against " + formatted(bareCurl->second.wall) + " us wall" });
+        rows.push_back({ "RoundTrip cpu / BareCurl cpu", roundTrip->second.cpu / bareCurl->second.cpu, "x", 1.2,
+            formatted(roundTrip->second.cpu) + " against " + formatted(bareCurl->second.cpu) + " us" });
+    } else {
+        rows.push_back({ "RoundTrip wall over BareCurl", std::nullopt, "us", 100, {} });
+        rows.push_back({ "RoundTrip cpu / BareCurl cpu", std::nullopt, "x", 1.2, {} });
+    }
+    auto mapped = cpuOf("mapThroughToSelf");
+    auto byHand = cpuOf("mapByHand");
+    rows.push_back({ "mapThroughToSelf / mapByHand", mapped && byHand ? std::optional(*mapped / *byHand) : std::nullopt,
+        "x", 1.1, "medians of 5 repetitions" });
+
+    // The app program: loading (dynamic loader and static set-up, up to main refusing an unknown option) against its
+    // start to the home tab with 2 s of its clock; each the median of five runs in a fresh home folder.
+    auto home = folder / "bench-app-home";
+    auto script = folder / "bench-launch.txt";
+    std::ofstream(script) << "wait 2\nquit\n";
+    std::vector<std::string> environment { "TULO_HOME=" + home.string(),
+        "TULO_RESOURCES=" + (source / "resources").string() };
+    std::vector<double> loading, launch;
+    for (int run = 0; run < 5; ++run) {
+        std::filesystem::remove_all(home);
+        loading.push_back(runProcess({ app, "--no-such-option" }, environment).cpuSeconds);
+        std::filesystem::remove_all(home);
+        launch.push_back(runProcess({ app, "--script", script.string() }, environment).cpuSeconds);
+    }
+    double launchSeconds = median(launch);
+    rows.push_back({ "tulo_app loading share of start",
+        launchSeconds > 0 ? std::optional(100 * median(loading) / launchSeconds) : std::nullopt, "%", 5,
+        formatted(1000 * median(loading)) + " of " + formatted(1000 * launchSeconds) + " ms cpu" });
+    std::filesystem::remove_all(home);
+    auto checkout = runProcess({ app, "--script", (source / "tests/app/scripts/checkout.txt").string() }, environment);
+    rows.push_back({ "tulo_app resident after checkout.txt",
+        checkout.status == 0 ? std::optional(checkout.peakResidentMegabytes) : std::nullopt, "MB", 80,
+        "peak resident set" });
+    std::filesystem::remove_all(home);
+    std::filesystem::remove(script);
+
+    Json summary = Json::array();
+    std::printf("\n%-38s %12s %10s %6s  %s\n", "benchmark", "figure", "goal", "holds", "");
+    for (auto& row : rows) {
+        bool holds = row.value && *row.value <= row.goal;
+        std::string figure = row.value ? formatted(*row.value) + " " + row.unit : "missing";
+        std::string goal = "<= " + formatted(row.goal) + " " + row.unit;
+        std::printf("%-38s %12s %10s %6s  %s\n", row.name.c_str(), figure.c_str(), goal.c_str(), holds ? "yes" : "no",
+            row.note.c_str());
+        summary.push_back({ { "name", row.name }, { "value", row.value ? Json(*row.value) : Json() },
+            { "unit", row.unit }, { "goal", row.goal }, { "holds", holds } });
+    }
+    std::ofstream(folder / "bench-summary.json") << summary.dump(2) << '\n';
+    return 0;
+}
