@@ -64,30 +64,44 @@ void TLRXiaoXiHuoQv::reqXiaoXiWithView(const Ref<UIView>&, Block success, Block 
     request->setReqUrl(TLComUtilReqURL::getDefaultUrl() + "/mobile" + summaryPath);
     request->setHttpReqType(0);
     reqXiaoXiJiHe = request;
-    // A started check runs to its end, so the blocks hold the object.
-    auto protectedSelf = self<TLRXiaoXiHuoQv>();
+    // The object keeps its request, so the request's blocks hold the object weakly: a check whose owner has gone
+    // ends without calling into it, and an unanswered one cannot keep both alive.
+    WeakRef<TLRXiaoXiHuoQv> weakSelf = self<TLRXiaoXiHuoQv>();
     // The expiry is found while the reply is read off the main thread; no block runs for it.
-    request->setBlockHuiHuaGuoQi(
-        [protectedSelf] { DispatchQueue::main()->async([protectedSelf] { protectedSelf->reqXiaoXiJiHe.reset(); }); });
+    request->setBlockHuiHuaGuoQi([weakSelf] {
+        DispatchQueue::main()->async([weakSelf] {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->reqXiaoXiJiHe.reset();
+        });
+    });
     request->reqSuccess(
-        [protectedSelf, success, failed](TLBaseDataRequest& finished, long long) {
-            protectedSelf->reqXiaoXiJiHe.reset();
-            protectedSelf->isSuccessJiHe = true;
-            protectedSelf->isHaveNew = summaryHasNew(finished.idHandleredResult);
-            if (protectedSelf->isHaveNew) {
+        [weakSelf, success, failed](TLBaseDataRequest& finished, long long) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            strongSelf->reqXiaoXiJiHe.reset();
+            strongSelf->isSuccessJiHe = true;
+            strongSelf->isHaveNew = summaryHasNew(finished.idHandleredResult);
+            if (strongSelf->isHaveNew) {
                 if (success)
                     success();
                 return;
             }
-            protectedSelf->finishWithoutPromotions(success, failed);
+            strongSelf->finishWithoutPromotions(success, failed);
         },
-        [protectedSelf, success, failed](TLBaseDataRequest&, long long) {
-            protectedSelf->reqXiaoXiJiHe.reset();
-            protectedSelf->isSuccessJiHe = false;
-            protectedSelf->isHaveNew = false;
-            protectedSelf->finishWithoutPromotions(success, failed);
+        [weakSelf, success, failed](TLBaseDataRequest&, long long) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            strongSelf->reqXiaoXiJiHe.reset();
+            strongSelf->isSuccessJiHe = false;
+            strongSelf->isHaveNew = false;
+            strongSelf->finishWithoutPromotions(success, failed);
         },
-        [protectedSelf](TLBaseDataRequest&) { protectedSelf->reqXiaoXiJiHe.reset(); });
+        [weakSelf](TLBaseDataRequest&) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->reqXiaoXiJiHe.reset();
+        });
 }
 
 void TLRXiaoXiHuoQv::finishWithoutPromotions(const Block& success, const Block& failed)
