@@ -96,7 +96,8 @@ TEST_F(TLRXiaoXiHuoQvTest, ACheckWhoseOwnerHasGoneEndsWithoutCallingAndKeepsNoth
 {
     backEnd.route("POST", messageSummaryPath,
         FakeReply { .body = R"({"isSuccess":"Y","hasCoupon":"1"})", .delayMilliseconds = 300 });
-    check->reqXiaoXiWithView(nullptr, [&] { heard.push_back("success"); }, [&] { heard.push_back("failed"); });
+    check->reqXiaoXiWithView(
+        nullptr, [&] { heard.push_back("success"); }, [&] { heard.push_back("failed"); });
     ASSERT_TRUE(waitFor([&] { return !backEnd.requestsTo(messageSummaryPath).empty(); }));
     WeakRef<TLRXiaoXiHuoQv> weakCheck = check;
     check.reset();
