@@ -4,6 +4,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/DemoZip.h"
 
+#include "platform/core/Encoding.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/Text.h"
 
@@ -59,13 +60,7 @@ std::string hybridDemoArchiveDigest(const std::string& archive)
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned length = 0;
     EVP_Digest(archive.data(), archive.size(), digest, &length, EVP_md5(), nullptr);
-    static const char* hexDigits = "0123456789abcdef";
-    std::string text;
-    for (unsigned index = 0; index < length; ++index) {
-        text += hexDigits[digest[index] >> 4];
-        text += hexDigits[digest[index] & 15];
-    }
-    return text;
+    return Encoding::hexEncode(std::string_view(reinterpret_cast<const char*>(digest), length));
 }
 
 std::string hybridDemoListSignature(const std::string& list)
