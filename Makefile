@@ -57,10 +57,14 @@ clean:
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 20
 FUZZ_FLAGS := -g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined,fuzzer-no-link
+FUZZ_LINK_FLAGS := -fsanitize=address,undefined
 fuzz:
 	@bash scripts/bootstrap fuzz
-	@if [ ! -f $(FUZZ_DIR)/build.ninja ]; then CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja \
-		-DTULO_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_C_FLAGS=$(FUZZ_FLAGS)" "-DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS)"; fi
+	@if [ "$$(cat $(FUZZ_DIR)/fuzz-flags 2>/dev/null)" != "$(FUZZ_FLAGS) $(FUZZ_LINK_FLAGS)" ]; then \
+		CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja \
+		-DTULO_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_C_FLAGS=$(FUZZ_FLAGS)" "-DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS)" \
+		"-DCMAKE_EXE_LINKER_FLAGS=$(FUZZ_LINK_FLAGS)" "-DCMAKE_SHARED_LINKER_FLAGS=$(FUZZ_LINK_FLAGS)" \
+		&& echo "$(FUZZ_FLAGS) $(FUZZ_LINK_FLAGS)" > $(FUZZ_DIR)/fuzz-flags; fi
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	@bash fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS)
 

@@ -10,11 +10,13 @@
 #include "platform/testing/FakeBackEnd.h"
 
 #include <nlohmann/json.hpp>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -25,6 +27,11 @@ namespace {
 
 constexpr const char* demoSessionCookie = "SCN";
 constexpr const char* demoMaskedValue = "***";
+// Larger bodies are answered 413 before any route sees them.
+constexpr size_t demoMaximumBodyBytes = 16 * 1024 * 1024;
+// The list of received calls keeps the latest ones, each cut to a readable length.
+constexpr size_t demoMaximumLines = 500;
+constexpr size_t demoMaximumLineBytes = 4096;
 
 std::vector<std::pair<std::string, DemoStore::RouteSet>>& demoRouteSets()
 {
@@ -91,6 +98,63 @@ std::string demoSignature(const std::string& key, const std::string& data, const
     HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text.data()),
         text.size(), digest, &length);
     return Encoding::hexEncode(std::string_view(reinterpret_cast<const char*>(digest), length));
+}
+
+// The mobile API's interfaces (its ".jsp" paths; not its pictures): every call to one is signed, whatever host,
+// method or content type it comes with.
+bool isDemoMobileAPIPath(const std::string& path)
+{
+    return Text::hasPrefix(path, "/mobile/") && Text::hasSuffix(path, ".jsp");
+}
+
+// The query without its "sn" fields: a multipart call carries "sn" in the query of the URL it signed.
+std::string demoQueryWithoutSignature(const std::string& query)
+{
+    std::string kept;
+    for (const auto& field : Text::componentsSeparatedByString(query, "&")) {
+        if (Text::hasPrefix(field, "sn=") || field == "sn")
+            continue;
+        kept += (kept.empty() ? "" : "&") + field;
+    }
+    return kept;
+}
+
+bool demoSameText(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// The file under the data folder that a request path names, with `suffix` added to its last segment: nothing
+// for an empty, "." or ".." segment, an escape or a backslash, or a file that a symbolic link places outside the
+// folder.
+std::optional<std::filesystem::path> demoDataFile(
+    const std::string& dataFolder, const std::string& urlPath, const std::string& suffix)
+{
+    namespace fs = std::filesystem;
+    if (dataFolder.empty() || urlPath.size() < 2 || urlPath.front() != '/')
+        return std::nullopt;
+    fs::path file(dataFolder);
+    auto segments = Text::componentsSeparatedByString(std::string_view(urlPath).substr(1), "/");
+    for (size_t index = 0; index < segments.size(); ++index) {
+        const auto& segment = segments[index];
+        if (segment.empty() || segment == "." || segment == ".."
+            || segment.find_first_of(std::string_view("%\\\0", 3)) != std::string::npos)
+            return std::nullopt;
+        file /= index + 1 == segments.size() ? segment + suffix : segment;
+    }
+    std::error_code error;
+    auto root = fs::weakly_canonical(fs::path(dataFolder), error);
+    if (error)
+        return std::nullopt;
+    auto resolved = fs::weakly_canonical(file, error);
+    if (error)
+        return std::nullopt;
+    auto [rootEnd, resolvedEnd] = std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
+    if (rootEnd != root.end() || resolvedEnd == resolved.end())
+        return std::nullopt;
+    if (!fs::is_regular_file(resolved, error))
+        return std::nullopt;
+    return resolved;
 }
 
 std::string demoContentType(const std::filesystem::path& file)
@@ -234,9 +298,11 @@ struct DemoStore::Impl {
     explicit Impl(Options givenOptions)
         : options(std::move(givenOptions))
         , state(options.cookieDomain)
-        , http(FakeBackEnd::Options {})
-        , https(FakeBackEnd::Options {
-              .transport = FakeBackEnd::Transport::HTTPS, .certificateHostNames = certificateNames(options.hostNames) })
+        , http(FakeBackEnd::Options { .maximumBodyBytes = demoMaximumBodyBytes, .maximumRecordedRequests = 0 })
+        , https(FakeBackEnd::Options { .transport = FakeBackEnd::Transport::HTTPS,
+              .certificateHostNames = certificateNames(options.hostNames),
+              .maximumBodyBytes = demoMaximumBodyBytes,
+              .maximumRecordedRequests = 0 })
     {
     }
 
@@ -249,6 +315,7 @@ struct DemoStore::Impl {
 
     FakeReply serve(const RecordedRequest& request);
     DemoCall callOf(const RecordedRequest& request) const;
+    bool isServedHost(const std::string& host) const;
     std::optional<std::string> envelopeProblem(const RecordedRequest& request, const DemoCall& call) const;
     DemoReply fileReply(const DemoCall& call) const;
     void note(const DemoCall& call);
@@ -263,7 +330,7 @@ struct DemoStore::Impl {
     bool hasRouteSets { false };
 
     std::mutex linesMutex;
-    std::vector<std::string> lines; // guarded by linesMutex
+    std::deque<std::string> lines; // guarded by linesMutex
 };
 
 DemoCall DemoStore::Impl::callOf(const RecordedRequest& request) const
@@ -275,6 +342,9 @@ DemoCall DemoStore::Impl::callOf(const RecordedRequest& request) const
     if (auto colon = host.rfind(':'); colon != std::string::npos && host.find(']', colon) == std::string::npos)
         host.erase(colon);
     call.host = demoLowercase(host);
+    // "host." names the same host as "host".
+    if (!call.host.empty() && call.host.back() == '.')
+        call.host.pop_back();
     call.fields = request.queryFields;
     call.fields.insert(call.fields.end(), request.formFields.begin(), request.formFields.end());
     if (auto session = request.cookie(demoSessionCookie))
@@ -296,42 +366,62 @@ void DemoStore::Impl::note(const DemoCall& call)
         }
         line += " " + name + "=" + shown;
     }
+    if (line.size() > demoMaximumLineBytes) {
+        line.resize(demoMaximumLineBytes);
+        line += " ...";
+    }
     std::lock_guard lock(linesMutex);
+    if (lines.size() >= demoMaximumLines)
+        lines.pop_front();
     lines.push_back(std::move(line));
+}
+
+bool DemoStore::Impl::isServedHost(const std::string& host) const
+{
+    if (host == "127.0.0.1" || host == "localhost" || host == "[::1]" || host == demoLowercase(options.mobileAPIHost))
+        return true;
+    return std::any_of(options.hostNames.begin(), options.hostNames.end(),
+        [&host](const std::string& name) { return demoLowercase(name) == host; });
 }
 
 std::optional<std::string> DemoStore::Impl::envelopeProblem(const RecordedRequest& request, const DemoCall& call) const
 {
-    bool isForm = Text::hasPrefix(
-        demoLowercase(request.header("Content-Type").value_or("")), "application/x-www-form-urlencoded");
-    if (call.method != "POST" || !isForm || call.host != demoLowercase(options.mobileAPIHost))
+    // A store without a signing key (a test of routes alone) checks no signature.
+    if (options.signingKey.empty() || !isDemoMobileAPIPath(call.path))
         return std::nullopt;
     auto sn = call.field("sn");
     if (!sn)
-        return "the form carries no \"sn\"";
-    auto url = request.path + (request.query.empty() ? "" : "?" + request.query);
-    auto expected = demoSignature(options.signingKey, call.field("body").value_or(""),
-        request.cookie(demoSessionCookie).value_or(""), request.header("tsp").value_or(""), url);
-    if (*sn != expected)
+        return "the call carries no \"sn\"";
+    auto cookie = request.cookie(demoSessionCookie).value_or("");
+    auto tsp = request.header("tsp").value_or("");
+    auto signs = [&](const std::string& data, const std::string& url) {
+        return demoSameText(*sn, demoSignature(options.signingKey, data, cookie, tsp, url));
+    };
+    // A GET signs the last segment of its path or its query (before "sn" joined it); any other call its "body"
+    // field under its URL (for a multipart call, the URL before "sn" joined its query).
+    auto query = demoQueryWithoutSignature(request.query);
+    bool isSigned = false;
+    if (call.method == "GET" || call.method == "HEAD") {
+        auto slash = request.path.rfind('/');
+        isSigned = signs(request.path.substr(slash + 1), request.path) || signs(query, request.path);
+    } else {
+        auto body = call.field("body").value_or("");
+        isSigned = signs(body, request.path + (request.query.empty() ? "" : "?" + request.query))
+            || signs(body, request.path + (query.empty() ? "" : "?" + query));
+    }
+    if (!isSigned)
         return "\"sn\" does not match the signing key";
     return std::nullopt;
 }
 
 DemoReply DemoStore::Impl::fileReply(const DemoCall& call) const
 {
-    namespace fs = std::filesystem;
-    // Only plain segments reach the folder: no "..", no escapes that could hide one.
-    bool isPlain = !call.path.empty() && call.path.front() == '/' && call.path.find("..") == std::string::npos
-        && call.path.find('%') == std::string::npos && call.path.find('\\') == std::string::npos;
-    if (isPlain && !options.dataFolder.empty()) {
-        fs::path base(options.dataFolder);
-        for (auto candidate : { base / (call.path.substr(1) + ".json"), base / call.path.substr(1) }) {
-            std::error_code error;
-            if (!fs::is_regular_file(candidate, error))
-                continue;
-            if (auto bytes = FileIO::readFile(candidate.string()))
-                return DemoReply { .contentType = demoContentType(candidate), .body = *bytes };
-        }
+    for (auto* suffix : { ".json", "" }) {
+        auto file = demoDataFile(options.dataFolder, call.path, suffix);
+        if (!file)
+            continue;
+        if (auto bytes = FileIO::readFile(file->string()))
+            return DemoReply { .contentType = demoContentType(*file), .body = *bytes };
     }
     Log::warning("Demo store: no reply for " + call.method + " " + call.host + call.path);
     auto reply = DemoReply::failure("演示商店没有这个接口的回复");
@@ -346,7 +436,11 @@ FakeReply DemoStore::Impl::serve(const RecordedRequest& request)
         std::lock_guard lock(serveMutex);
         auto call = callOf(request);
         note(call);
-        if (auto problem = envelopeProblem(request, call)) {
+        if (!isServedHost(call.host)) {
+            Log::warning("Demo store refused " + call.method + " " + call.path + ": a host it does not serve");
+            reply = DemoReply::failure("演示商店不服务这个主机");
+            reply.status = 421;
+        } else if (auto problem = envelopeProblem(request, call)) {
             Log::warning("Demo store refused " + call.method + " " + call.host + call.path + ": " + *problem);
             reply = DemoReply::failure("签名错误", "sign_error");
         } else {
@@ -548,7 +642,8 @@ void DemoStore::changeState(const std::function<void(DemoState&)>& change)
 std::vector<std::string> DemoStore::takeReceivedLines()
 {
     std::lock_guard lock(_impl->linesMutex);
-    return std::exchange(_impl->lines, {});
+    auto lines = std::exchange(_impl->lines, {});
+    return { lines.begin(), lines.end() };
 }
 
 bool DemoStore::registerRouteSet(const char* name, RouteSet routes)

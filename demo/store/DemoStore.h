@@ -10,9 +10,11 @@
 #include <vector>
 
 // The demo store: the store's back end as `make run` meets it, an HTTP and an HTTPS server on loopback in the app's
-// own process. It checks the envelope as the real one does ("sn" of a mobile-API form POST against the signing
-// key of the settings, the session cookie "SCN" on calls that need a login) and answers a failed check with a
-// failure reply and a warning in the log, never with a silent success.
+// own process. It checks the envelope as the real one does ("sn" of every mobile-API call, a ".jsp" path under
+// "/mobile/", against the signing key of the settings, whatever its host, method or content type; the session cookie
+// "SCN" on calls that need a login) and answers a failed check with a failure reply and a warning in the log, never
+// with a silent success. It serves only its own hosts and loopback names (421 for any other "Host"), files only from
+// inside its data folder, and bodies up to 16 MiB (413 beyond).
 //
 // How a feature adds its replies, without touching anyone else's:
 // - A fixed reply is a file under demo/data at the request's path plus ".json": a call of
@@ -99,8 +101,8 @@ public:
         std::string dataFolder {}; // The reply files (demo/data).
         // The names the HTTPS certificate is valid for (the store hosts of the settings); loopback is added.
         std::vector<std::string> hostNames {};
-        std::string mobileAPIHost {}; // Form POSTs to this host must be signed.
-        std::string signingKey {}; // The key "sn" is checked with.
+        std::string mobileAPIHost {}; // Served besides hostNames.
+        std::string signingKey {}; // The key "sn" is checked with; no check when empty (tests of routes alone).
         std::string cookieDomain {}; // Of the session cookie; host-only when empty.
     };
 
@@ -148,8 +150,8 @@ public:
     // Runs the change on the store's state between two calls, as a route would (the demo's payment provider).
     void changeState(const std::function<void(DemoState&)>& change);
 
-    // The calls received since the last call of this, one line each: method, host and path, then the decoded
-    // parameters with secrets masked.
+    // The calls received since the last call of this (the latest 500), one line each: method, host and path, then
+    // the decoded parameters with secrets masked.
     std::vector<std::string> takeReceivedLines();
 
     // Called by DEMO_STORE_ROUTES at load; every store started afterwards adds the set.

@@ -6,6 +6,7 @@
 #include "platform/net/HTTPHeaders.h"
 #include "platform/net/ParsedURL.h"
 
+#include <libpsl.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -168,15 +169,9 @@ bool hasOnlyFullLabels(std::string_view name)
     return !name.empty() && name.front() != '.' && name.back() != '.' && name.find("..") == std::string_view::npos;
 }
 
-// Suffixes under which unrelated sites register names: a cookie for one of them would reach them all. A small
-// list of the suffixes this app's users meet, not the whole public list.
-constexpr std::string_view publicSuffixes[] = { "ac.cn", "ac.jp", "ac.uk", "appspot.com", "azurewebsites.net",
-    "blogspot.com", "cloudfront.net", "co.in", "co.jp", "co.kr", "co.nz", "co.uk", "com.au", "com.br", "com.cn",
-    "com.hk", "com.mo", "com.my", "com.sg", "com.tw", "edu.au", "edu.cn", "edu.hk", "edu.tw", "firebaseapp.com",
-    "github.io", "gitlab.io", "go.jp", "gov.au", "gov.cn", "gov.hk", "gov.tw", "gov.uk", "herokuapp.com", "idv.hk",
-    "idv.tw", "ltd.uk", "me.uk", "mil.cn", "ne.jp", "net.au", "net.cn", "net.hk", "net.tw", "net.uk", "netlify.app",
-    "or.jp", "or.kr", "org.au", "org.cn", "org.hk", "org.tw", "org.uk", "pages.dev", "plc.uk", "sch.uk", "vercel.app",
-    "web.app", "workers.dev", "ah.cn", "bj.cn", "gd.cn", "sh.cn", "zj.cn" };
+// Longer attribute values are ignored, as browsers ignore them: a reply cannot make every kept cookie (and the
+// jar's stored copy) large through its path or domain.
+constexpr size_t maximumAttributeValueBytes = 1024;
 
 Ref<NSHTTPCookie> parseSetCookie(std::string_view line, const ParsedURL& url)
 {
@@ -205,6 +200,8 @@ Ref<NSHTTPCookie> parseSetCookie(std::string_view line, const ParsedURL& url)
         auto key = Text::lowercase(trim(attribute.substr(0, attributeEquals)));
         auto value = attributeEquals == std::string_view::npos ? std::string_view()
                                                                : trim(attribute.substr(attributeEquals + 1));
+        if (value.size() > maximumAttributeValueBytes)
+            continue;
         if (key == "expires") {
             if (auto date = parseCookieDate(value))
                 expires = date;
@@ -377,7 +374,9 @@ bool NSHTTPCookie::isPublicSuffix(std::string_view domain)
 {
     if (domain.find('.') == std::string_view::npos)
         return true;
-    return std::ranges::find(publicSuffixes, domain) != std::end(publicSuffixes);
+    // The list built into the library: a fixed table that needs no file at run time and is never freed.
+    static const psl_ctx_t* list = psl_builtin();
+    return !list || psl_is_public_suffix2(list, std::string(domain).c_str(), PSL_TYPE_ANY) != 0;
 }
 
 std::vector<Ref<NSHTTPCookie>> NSHTTPCookie::cookiesOverTheLimits(const std::vector<Ref<NSHTTPCookie>>& oldestFirst)

@@ -30,11 +30,11 @@ public:
     // "Path" defaults to "/"; the other keys are kept as given.
     static Ref<NSHTTPCookie> cookieWithProperties(const Json& properties);
     // The cookies of a reply's "Set-Cookie" fields. Refused, as browsers refuse them: every cookie of a host
-    // that starts with "." or holds an empty label; a cookie larger than maximumBytes; one whose "Domain"
+    // that starts with "." or holds an empty label; a cookie whose name and value pass maximumBytes; one whose "Domain"
     // attribute does not cover the replying host, holds an empty label, or is a public suffix (a bare top-level
-    // domain, "com.cn", "co.uk", "github.io", ...) other than the host itself, which makes it host-only. "Max-Age"
-    // wins over "Expires"; a cookie that is already expired is still answered, so that a store can delete its
-    // older copy.
+    // domain, "com.cn", "co.uk", "github.io", ...) other than the host itself, which makes it host-only. An
+    // attribute whose value passes 1024 bytes is ignored. "Max-Age" wins over "Expires"; a cookie that is already
+    // expired is still answered, so that a store can delete its older copy.
     static std::vector<Ref<NSHTTPCookie>> cookiesWithResponseHeaderFields(
         const HTTPHeaders& headerFields, const std::string& URL);
     // One "Cookie" field with "name=value" of each cookie, joined by "; "; no field for no cookies.
@@ -66,7 +66,7 @@ public:
     bool isSameCookie(const NSHTTPCookie& other) const;
 
     // True when the domain (lower case, without a leading ".") is one under which unrelated sites register:
-    // a single label or one of a small built-in list of public suffixes.
+    // a single label or a suffix of the public suffix list (its ICANN and private parts).
     static bool isPublicSuffix(std::string_view domain);
     // Of cookies kept oldest first, the ones a store evicts to stay within maximumPerDomain for each domain and
     // maximumCount in all: the oldest first.

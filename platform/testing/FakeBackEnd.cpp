@@ -21,6 +21,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -257,7 +258,8 @@ struct FakeBackEnd::Impl {
     bool isStopping { false }; // guarded by mutex
     std::map<std::pair<std::string, std::string>, Handler> routes; // guarded by mutex
     Handler otherRoutes; // guarded by mutex
-    std::vector<RecordedRequest> received; // guarded by mutex
+    std::deque<RecordedRequest> received; // guarded by mutex
+    size_t receivedCount { 0 }; // guarded by mutex
 };
 
 RecordedRequest FakeBackEnd::Impl::record(const httplib::Request& request) const
@@ -327,7 +329,12 @@ void FakeBackEnd::Impl::serve(const httplib::Request& request, httplib::Response
     Handler handler;
     {
         std::lock_guard lock(mutex);
-        received.push_back(recorded);
+        ++receivedCount;
+        if (options.maximumRecordedRequests > 0) {
+            if (received.size() >= options.maximumRecordedRequests)
+                received.pop_front();
+            received.push_back(recorded);
+        }
         auto found = routes.find({ recorded.method == "HEAD" ? "GET" : recorded.method, recorded.path });
         if (found != routes.end())
             handler = found->second;
@@ -416,6 +423,8 @@ bool FakeBackEnd::start()
     }
     // One request per connection: a client's idle connection would otherwise hold the stop for seconds.
     server.set_keep_alive_max_count(1);
+    if (_impl->options.maximumBodyBytes > 0)
+        server.set_payload_max_length(_impl->options.maximumBodyBytes);
     server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
         // The library reads a multipart body into parts and drops its bytes; disguised, the bytes are kept and
         // the record parses them itself. Ranges are the routes' business, not the library's.
@@ -504,24 +513,25 @@ void FakeBackEnd::routeOthers(Handler handler)
 std::vector<RecordedRequest> FakeBackEnd::requests() const
 {
     std::lock_guard lock(_impl->mutex);
-    return _impl->received;
+    return { _impl->received.begin(), _impl->received.end() };
 }
 
 size_t FakeBackEnd::requestCount() const
 {
     std::lock_guard lock(_impl->mutex);
-    return _impl->received.size();
+    return _impl->receivedCount;
 }
 
 bool FakeBackEnd::waitForRequests(size_t count, double timeoutSeconds) const
 {
     std::unique_lock lock(_impl->mutex);
     return _impl->changed.wait_for(
-        lock, std::chrono::duration<double>(timeoutSeconds), [&] { return _impl->received.size() >= count; });
+        lock, std::chrono::duration<double>(timeoutSeconds), [&] { return _impl->receivedCount >= count; });
 }
 
 void FakeBackEnd::clearRequests()
 {
     std::lock_guard lock(_impl->mutex);
     _impl->received.clear();
+    _impl->receivedCount = 0;
 }

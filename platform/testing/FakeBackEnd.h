@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,6 +61,11 @@ public:
         Transport transport { Transport::HTTP };
         // The names and addresses the HTTPS certificate is valid for.
         std::vector<std::string> certificateHostNames { "127.0.0.1", "localhost" };
+        // A request whose body is longer is answered 413 without reaching a route; no limit when 0.
+        size_t maximumBodyBytes { 0 };
+        // How many of the latest requests requests() keeps; older ones are dropped. A long-lived server (the
+        // demo store) keeps none, so its memory does not grow with every call.
+        size_t maximumRecordedRequests { SIZE_MAX };
     };
     using Handler = std::function<FakeReply(const RecordedRequest&)>;
 
@@ -91,7 +98,9 @@ public:
     static RecordedRequest recordedRequest(std::string method, const std::string& target,
         RecordedRequest::Fields headers, std::string body, Transport transport);
 
+    // The kept requests (see maximumRecordedRequests), oldest first.
     std::vector<RecordedRequest> requests() const;
+    // Every request received since the start or the last clearRequests, kept or not.
     size_t requestCount() const;
     // True once `count` requests have arrived; false after `timeoutSeconds` of real time.
     bool waitForRequests(size_t count, double timeoutSeconds = 5) const;

@@ -66,30 +66,44 @@ void TLRXiaoXiHuoQv::reqXiaoXiWithView(const Ref<UIView>&, Block success, Block 
     request->setReqUrl(TLComUtilReqURL::getDefaultUrl() + "/mobile" + summaryPath);
     request->setHttpReqType(0);
     reqXiaoXiJiHe = request;
-    // A started check runs to its end, so the blocks hold the object.
-    auto protectedSelf = self<TLRXiaoXiHuoQv>();
+    // The object keeps its request, so the request's blocks hold the object weakly: a check whose owner has gone
+    // ends without calling into it, and an unanswered one cannot keep both alive.
+    WeakRef<TLRXiaoXiHuoQv> weakSelf = self<TLRXiaoXiHuoQv>();
     // The expiry is found while the reply is read off the main thread; no block runs for it.
-    request->setBlockHuiHuaGuoQi(
-        [protectedSelf] { DispatchQueue::main()->async([protectedSelf] { protectedSelf->reqXiaoXiJiHe.reset(); }); });
+    request->setBlockHuiHuaGuoQi([weakSelf] {
+        DispatchQueue::main()->async([weakSelf] {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->reqXiaoXiJiHe.reset();
+        });
+    });
     request->reqSuccess(
-        [protectedSelf, success, failed](TLBaseDataRequest& finished, long long) {
-            protectedSelf->reqXiaoXiJiHe.reset();
-            protectedSelf->isSuccessJiHe = true;
-            protectedSelf->isHaveNew = summaryHasNew(finished.idHandleredResult);
-            if (protectedSelf->isHaveNew) {
+        [weakSelf, success, failed](TLBaseDataRequest& finished, long long) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            strongSelf->reqXiaoXiJiHe.reset();
+            strongSelf->isSuccessJiHe = true;
+            strongSelf->isHaveNew = summaryHasNew(finished.idHandleredResult);
+            if (strongSelf->isHaveNew) {
                 if (success)
                     success();
                 return;
             }
-            protectedSelf->reqYouHuiCuXiaoXiaoXiWithView(nullptr, success, failed);
+            strongSelf->reqYouHuiCuXiaoXiaoXiWithView(nullptr, success, failed);
         },
-        [protectedSelf, success, failed](TLBaseDataRequest&, long long) {
-            protectedSelf->reqXiaoXiJiHe.reset();
-            protectedSelf->isSuccessJiHe = false;
-            protectedSelf->isHaveNew = false;
-            protectedSelf->reqYouHuiCuXiaoXiaoXiWithView(nullptr, success, failed);
+        [weakSelf, success, failed](TLBaseDataRequest&, long long) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            strongSelf->reqXiaoXiJiHe.reset();
+            strongSelf->isSuccessJiHe = false;
+            strongSelf->isHaveNew = false;
+            strongSelf->reqYouHuiCuXiaoXiaoXiWithView(nullptr, success, failed);
         },
-        [protectedSelf](TLBaseDataRequest&) { protectedSelf->reqXiaoXiJiHe.reset(); });
+        [weakSelf](TLBaseDataRequest&) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->reqXiaoXiJiHe.reset();
+        });
 }
 
 std::string TLRXiaoXiHuoQv::pushToken()
@@ -108,26 +122,34 @@ void TLRXiaoXiHuoQv::reqYouHuiCuXiaoXiaoXiWithView(const Ref<UIView>&, Block suc
     request->intPageindex = 1;
     request->intType = 0;
     reqXiaoXiYouHuiCuXiao = request;
-    auto protectedSelf = self<TLRXiaoXiHuoQv>();
+    // As with the summary: the object keeps this request, so its blocks hold the object weakly.
+    WeakRef<TLRXiaoXiHuoQv> weakSelf = self<TLRXiaoXiHuoQv>();
     WeakRef<TLFHYMTXXYouHuiRequest> weakRequest = request;
     // A later check may have replaced the slot meanwhile; only this request's own end clears it.
-    auto clearSlot = [protectedSelf, weakRequest] {
-        if (protectedSelf->reqXiaoXiYouHuiCuXiao == weakRequest.lock())
-            protectedSelf->reqXiaoXiYouHuiCuXiao.reset();
+    auto clearSlot = [weakSelf, weakRequest] {
+        auto strongSelf = weakSelf.lock();
+        if (strongSelf && strongSelf->reqXiaoXiYouHuiCuXiao == weakRequest.lock())
+            strongSelf->reqXiaoXiYouHuiCuXiao.reset();
     };
     request->setBlockHuiHuaGuoQi([clearSlot] { DispatchQueue::main()->async(clearSlot); });
     request->reqSuccess(
-        [protectedSelf, success, clearSlot](TLBaseDataRequest& finished, long long) {
+        [weakSelf, success, clearSlot](TLBaseDataRequest& finished, long long) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
             auto& items = static_cast<TLFHYMTXXYouHuiRequest&>(finished).maryYouhui;
             if (!items.empty() && items.front() && items.front()->status == 0)
-                protectedSelf->isHaveNew = true;
+                strongSelf->isHaveNew = true;
             clearSlot();
             if (success)
                 success();
         },
-        [protectedSelf, success, failed, clearSlot](TLBaseDataRequest&, long long) {
+        [weakSelf, success, failed, clearSlot](TLBaseDataRequest&, long long) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
             clearSlot();
-            auto& block = protectedSelf->isSuccessJiHe ? success : failed;
+            auto& block = strongSelf->isSuccessJiHe ? success : failed;
             if (block)
                 block();
         },

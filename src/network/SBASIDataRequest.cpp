@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 TULO_REGISTER_CLASS(SBASIDataRequest)
@@ -28,6 +29,17 @@ namespace {
 constexpr double defaultTimeOutSeconds = 10;
 constexpr const char* jsonContentType = "application/json; charset=utf-8";
 constexpr const char* downloadModelKey = "File";
+
+// A byte count written as plain digits; nothing for any other text and for one beyond the range of long long (a
+// reply head may say anything), which counts as an unknown size.
+std::optional<long long> sizeOfText(std::string_view text)
+{
+    long long size = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || size < 0)
+        return std::nullopt;
+    return size;
+}
 
 std::string tagKey(long long tag) { return std::to_string(tag); }
 
@@ -687,7 +699,7 @@ void SBASIDataRequest::request(HTTPRequest& request, const HTTPHeaders& response
     if (!model)
         return;
     auto length = responseHeaders.value("Content-Length");
-    long long contentLength = length && Text::isAllDigits(*length) && !length->empty() ? std::stoll(*length) : 0;
+    long long contentLength = length ? sizeOfText(*length).value_or(0) : 0;
     if (model->loaded <= 0)
         model->fileSize = TLFFileGetHelp::getFileSizeString(std::to_string(contentLength));
     else
@@ -702,7 +714,7 @@ void SBASIDataRequest::request(HTTPRequest& request, long long bytes)
     if (!model)
         return;
     const auto& text = model->fileReceivedSize();
-    long long received = Text::isAllDigits(text) && !text.empty() ? std::stoll(text) : 0;
+    long long received = sizeOfText(text).value_or(0);
     model->setFileReceivedSize(std::to_string(received + bytes));
 }
 

@@ -171,6 +171,7 @@ std::vector<Ref<NSHTTPCookie>> TLFNetCookie::getCookiesSendReqForURL(const std::
 
 void TLFNetCookie::getReqCookDic(const std::vector<Ref<NSHTTPCookie>>& cookies)
 {
+    auto storeDomain = Text::lowercase(withoutLeadingDot(TLBTool::getDomainOfEnvironment()));
     auto& theJar = jar();
     std::lock_guard lock(theJar.mutex);
     bool hasChanged = false;
@@ -179,6 +180,19 @@ void TLFNetCookie::getReqCookDic(const std::vector<Ref<NSHTTPCookie>>& cookies)
             continue;
         const auto& incoming = cookie->properties();
         auto known = theJar.cookies.find(cookie->name());
+        // The jar keeps one cookie per name, so a host outside the store's domain never takes the slot of a store
+        // cookie (its "SCN" would end the session), while a store cookie takes the slot of any other.
+        if (known != theJar.cookies.end()) {
+            bool isKnownStore = liesInDomain(known->second->domain(), storeDomain);
+            bool isIncomingStore = liesInDomain(cookie->domain(), storeDomain);
+            if (isKnownStore && !isIncomingStore)
+                continue;
+            if (!isKnownStore && isIncomingStore) {
+                theJar.forget(known->first);
+                theJar.cookies.erase(known);
+                known = theJar.cookies.end();
+            }
+        }
         if (known == theJar.cookies.end()) {
             auto value = incoming.find("Value");
             bool hasUsableValue = value != incoming.end() && isUsableText(*value);

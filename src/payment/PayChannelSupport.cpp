@@ -39,8 +39,8 @@ std::optional<Json> PayChannelSupport::sdkInfoObject(const Json& reply)
     auto text = textOf(reply, "sdkInfo");
     if (text.empty())
         return std::nullopt;
-    auto parsed = Json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object() || parsed.empty())
+    auto parsed = JsonDescription::parse(text);
+    if (!parsed || !parsed->is_object() || parsed->empty())
         return std::nullopt;
     return parsed;
 }

@@ -203,8 +203,8 @@ void TLCmbNetPayController::leavePage()
 void TLCmbNetPayController::handleBack(const Json& data)
 {
     auto protectedSelf = self<TLCmbNetPayController>();
-    Json state = data.is_string() ? Json::parse(data.get<std::string>(), nullptr, false) : Json();
-    if (state.is_discarded() || !state.is_object())
+    Json state = data.is_string() ? JsonDescription::parse(data.get<std::string>()).value_or(Json()) : Json();
+    if (!state.is_object())
         state = Json();
     auto signStatus = PayChannelSupport::textOf(state, "sign_status");
     auto payStatus = PayChannelSupport::textOf(state, "pay_status");

@@ -58,7 +58,7 @@ void saveDeliveryArea(const Json& query)
     auto area = valueFor(query, "cityjson");
     if (!area.is_string())
         return;
-    auto dictionary = Json::parse(JumpSupport::percentDecoded(area.get<std::string>()), nullptr, false);
+    auto dictionary = JsonDescription::parse(JumpSupport::percentDecoded(area.get<std::string>())).value_or(Json());
     if (!dictionary.is_object())
         return;
     ShellSupport::perform("TLLocationManager", "addressSaveWithDict:isPostNotice:", { Value(dictionary), Value(true) });

@@ -322,7 +322,7 @@ bool TLFSchemeData::schemeUrl(const std::string& URL, const Json& schemeData, co
         auto city = schemeData.find("cityjson");
         if (city != schemeData.end() && city->is_string()) {
             auto decoded = Text::percentUnescape(city->get<std::string>());
-            auto area = decoded ? Json::parse(*decoded, nullptr, false) : Json();
+            auto area = decoded ? JsonDescription::parse(*decoded).value_or(Json()) : Json();
             if (area.is_object())
                 perform("TLLocationManager", "addressSaveWithDict:isPostNotice:", { Value(area), Value(true) });
         }

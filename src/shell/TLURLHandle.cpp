@@ -14,6 +14,7 @@
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSDate.h"
 #include "platform/core/NSDateFormatter.h"
+#include "platform/core/NSFileManager.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/net/NSHTTPCookie.h"
@@ -25,7 +26,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string_view>
 
@@ -63,10 +63,10 @@ bool urlHandleLiesInDomain(const std::string& host, const std::string& domain)
 bool urlHandleIsBuiltInServiceHost(const std::string& host)
 {
     auto bundle = NSBundle::mainBundle();
-    std::ifstream file(bundle->pathForResource("settings", "json"));
+    auto file = FileIO::readFile(bundle->pathForResource("settings", "json"));
     if (!file)
         return false;
-    auto settings = Json::parse(file, nullptr, false);
+    auto settings = JsonDescription::parse(*file).value_or(Json());
     if (!settings.is_object())
         return false;
     for (const auto& [name, ignored] : settings.items()) {

@@ -2,6 +2,7 @@
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/foundation/TLBTool.h"
+#include "src/network/SBRequest.h"
 #include "tests/account/AccountTestSupport.h"
 
 #include "platform/testing/TestSupport.h"
@@ -89,4 +90,19 @@ TEST_F(TLRXiaoXiHuoQvTest, NothingIsAskedWhileLoggedOutOrWhileACheckWaits)
     TestSupport::settleNetwork();
     EXPECT_EQ(backEnd.requestsTo(messageSummaryPath).size(), 1u);
     EXPECT_EQ(heard, std::vector<std::string> { "success new" });
+}
+
+TEST_F(TLRXiaoXiHuoQvTest, ACheckWhoseOwnerHasGoneEndsWithoutCallingAndKeepsNothingAlive)
+{
+    backEnd.route("POST", messageSummaryPath,
+        FakeReply { .body = R"({"isSuccess":"Y","hasCoupon":"1"})", .delayMilliseconds = 300 });
+    check->reqXiaoXiWithView(
+        nullptr, [&] { heard.push_back("success"); }, [&] { heard.push_back("failed"); });
+    ASSERT_TRUE(waitFor([&] { return !backEnd.requestsTo(messageSummaryPath).empty(); }));
+    WeakRef<TLRXiaoXiHuoQv> weakCheck = check;
+    check.reset();
+    EXPECT_TRUE(weakCheck.expired()) << "the request's blocks kept the check alive";
+    // The reply arrives after the owner has gone.
+    TestSupport::runUntil([] { return false; }, 0.6);
+    EXPECT_TRUE(heard.empty());
 }

@@ -6,6 +6,7 @@
 
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
+#include "platform/net/HTTPHeaders.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/TestSupport.h"
 
@@ -173,7 +174,7 @@ TEST_F(DemoStoreTest, StoreHostsReachItOverBothSchemesOnlyThroughTheRunsAuthorit
     };
     for (auto& row : std::vector<Row> { { "http://m.tulo.example/pictures/dot.txt", 200 },
              { "https://m.tulo.example/pictures/dot.txt", 200 },
-             { "https://mobile.tulo.example/mobile/nothing-here.jsp", 404 },
+             { "https://mobile.tulo.example/pictures/nothing-here.png", 404 },
              { "https://mobile.tulo.example/pictures/%2e%2e/%2e%2e/demo-data/pictures/dot.txt", 404 } }) {
         SCOPED_TRACE(row.url);
         auto result = get(row.url);
@@ -190,6 +191,112 @@ TEST_F(DemoStoreTest, StoreHostsReachItOverBothSchemesOnlyThroughTheRunsAuthorit
     auto refused = get("https://m.tulo.example/pictures/dot.txt");
     ASSERT_TRUE(refused.error);
     EXPECT_EQ(refused.response.statusCode, 0);
+}
+
+TEST_F(DemoStoreTest, OnlyFilesInsideTheDataFolderAreServedAndOnlyToTheStoresHosts)
+{
+    // A secret beside the data folder, and a link inside it that leads to the secret.
+    auto secret = TestSupport::sandboxRoot() / "keychain";
+    ASSERT_TRUE(FileIO::writeFileAtomically(secret.string(), "secret"));
+    std::filesystem::create_symlink(secret, dataFolder / "pictures" / "link.txt");
+    std::filesystem::create_directory_symlink(TestSupport::sandboxRoot(), dataFolder / "pictures" / "up");
+    auto sandbox = TestSupport::sandboxRoot().string();
+
+    struct Row {
+        std::string path;
+        std::string host;
+        int status;
+    };
+    const Row rows[] = {
+        { "/pictures/dot.txt", "m.tulo.example", 200 },
+        { "/pictures/dot.txt", "M.TULO.EXAMPLE.", 200 },
+        { "/pictures/dot.txt", "127.0.0.1", 200 },
+        { "/pictures/dot.txt", "localhost", 200 },
+        { "//etc/passwd", "m.tulo.example", 404 },
+        { "/" + sandbox + "/keychain", "m.tulo.example", 404 },
+        { "/%2F%2Fetc/passwd", "m.tulo.example", 404 },
+        { "/pictures//dot.txt", "m.tulo.example", 404 },
+        { "/pictures/", "m.tulo.example", 404 },
+        { "/pictures/link.txt", "m.tulo.example", 404 },
+        { "/pictures/up/keychain", "m.tulo.example", 404 },
+        { "/pictures/dot.txt", "elsewhere.example", 421 },
+        { "/pictures/dot.txt", "tulo.example.elsewhere.example", 421 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path + " at " + row.host);
+        HTTPHeaders headers;
+        headers.add("Host", row.host);
+        // Straight to the port: the path goes out exactly as written.
+        auto result = HTTPTransferEngine::shared().performSynchronously(HTTPTransfer {
+            .URL = "http://127.0.0.1:" + std::to_string(store->httpPort()) + row.path, .headers = headers });
+        ASSERT_FALSE(result.error) << result.error->message;
+        EXPECT_EQ(result.response.statusCode, row.status);
+        EXPECT_EQ(result.body == "dot", row.status == 200) << result.body;
+        EXPECT_EQ(result.body.find("secret"), std::string::npos);
+    }
+}
+
+TEST_F(DemoStoreTest, EveryMobileAPICallIsSignedWhateverItsHostMethodAndBody)
+{
+    auto post = [&](const std::string& host, const std::string& contentType, const std::string& body) {
+        HTTPHeaders headers;
+        headers.add("Host", host);
+        headers.add("Content-Type", contentType);
+        return HTTPTransferEngine::shared().performSynchronously(
+            HTTPTransfer { .URL = "http://127.0.0.1:" + std::to_string(store->httpPort()) + "/mobile/product/show.jsp",
+                .method = "POST",
+                .headers = headers,
+                .body = body });
+    };
+    struct Row {
+        std::string name;
+        std::function<HTTPTransferResult()> send;
+    };
+    const Row rows[] = {
+        { "loopback host", [&] { return post("127.0.0.1", "application/x-www-form-urlencoded", "body=%7B%7D"); } },
+        { "trailing dot",
+            [&] { return post("mobile.tulo.example.", "application/x-www-form-urlencoded", "body=%7B%7D"); } },
+        { "JSON body", [&] { return post("mobile.tulo.example", "application/json", "{\"goodsNo\":\"100\"}"); } },
+        { "forged sn",
+            [&] { return post("m.tulo.example", "application/x-www-form-urlencoded", "body=%7B%7D&sn=0000"); } },
+        { "GET",
+            [&] {
+                return HTTPTransferEngine::shared().performSynchronously(
+                    HTTPTransfer { .URL = "https://mobile.tulo.example/mobile/product/show.jsp?goodsNo=100" });
+            } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto result = row.send();
+        ASSERT_FALSE(result.error) << result.error->message;
+        auto reply = JsonDescription::parse(result.body).value_or(Json());
+        EXPECT_EQ(reply.value("failCode", ""), "sign_error") << result.body;
+        EXPECT_NE(reply.value("name", ""), "演示商品");
+    }
+}
+
+TEST_F(DemoStoreTest, BodiesBeyondSixteenMebibytesAreRefusedAndTheCallListStaysBounded)
+{
+    auto post = [&](size_t bytes) {
+        HTTPHeaders headers;
+        headers.add("Content-Type", "text/plain");
+        return HTTPTransferEngine::shared().performSynchronously(HTTPTransfer { .URL = "http://m.tulo.example/visits",
+            .method = "POST",
+            .headers = headers,
+            .body = std::string(bytes, 'x') });
+    };
+    auto within = post(1024);
+    ASSERT_FALSE(within.error);
+    EXPECT_NE(within.response.statusCode, 413);
+    auto beyond = post(16 * 1024 * 1024 + 1);
+    EXPECT_TRUE(beyond.error || beyond.response.statusCode == 413) << beyond.response.statusCode;
+
+    for (int index = 0; index < 600; ++index)
+        (void)HTTPTransferEngine::shared().performSynchronously(
+            HTTPTransfer { .URL = "http://m.tulo.example/visits?n=" + std::to_string(index) });
+    auto lines = store->takeReceivedLines();
+    ASSERT_EQ(lines.size(), 500u);
+    EXPECT_EQ(lines.back(), "GET m.tulo.example/visits n=599");
 }
 
 TEST_F(DemoStoreTest, RegisteredRoutesKeepTheirStateForOneRun)

@@ -70,6 +70,7 @@ TEST_F(DemoStorePlugInTest, FirstStartInstallsTheCoreAndOpeningDemoFetchesIt)
     ASSERT_EQ(queued.size(), 1u);
     ASSERT_EQ(queued[0]->getAllAddress().size(), 1u) << "the core is installed already";
     EXPECT_EQ(queued[0]->getAllAddress()[0]->fileName, "demo");
+    EXPECT_EQ(queued[0]->getAllAddress()[0]->fileMD5.size(), 32u) << "the signed list's digest goes with the download";
 
     std::optional<bool> isInstalled;
     manager->sendSinglePlugDownLoad("demo", nullptr, nullptr,

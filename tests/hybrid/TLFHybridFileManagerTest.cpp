@@ -155,6 +155,12 @@ TEST_F(TLFHybridFileManagerTest, OnlyAnAuthenticListIsReconciled)
         { "list that is not an array", Json { { "isSuccess", "Y" }, { "pl", "{}" }, { "s", signatureOf("{}") } }.dump(),
             true, 2 },
         { "failed reply", R"({"isSuccess":"N"})", false, 0 },
+        // The archive host is not signed: one outside the store's hosts refuses the list.
+        { "archive host elsewhere", listReply(Json::array({ entry("a", "1") }), "https://elsewhere.example/h/"), false,
+            0 },
+        { "archive host that looks like the store's",
+            listReply(Json::array({ entry("a", "1") }), "https://tulo.example.elsewhere.example/h/"), false, 0 },
+        { "archive base that is no web address", listReply(Json::array({ entry("a", "1") }), "file:///h/"), false, 0 },
     };
     ASSERT_TRUE(HybridFiles::installPackage("installed", false, "1", {}));
     for (const auto& row : cases) {

@@ -1,6 +1,7 @@
 #include "src/hybrid/packages/TLFHybridTools.h"
 
 #include "src/foundation/TLBAppInfo.h"
+#include "src/foundation/TLBCommonCrypto.h"
 #include "src/hybrid/packages/TLFGetwwwPath.h"
 #include "src/hybrid/packages/TLFHybridLocalMap.h"
 #include "src/network/TLFFIleModel.h"
@@ -9,6 +10,7 @@
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Sandbox.h"
+#include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -126,6 +128,29 @@ TEST_F(TLFHybridToolsTest, FailedInstallsKeepTheOldPackageAndLeaveNothingOutside
         EXPECT_EQ(HybridFiles::listing(plugins()), installedA1);
         EXPECT_EQ(outside(), (Listing { "HybirdDownload", "www", "www/unzipTemp" }));
     }
+}
+
+TEST_F(TLFHybridToolsTest, AListedDigestIsCheckedBeforeTheArchiveIsUnpacked)
+{
+    ASSERT_TRUE(HybridFiles::installPackage("a", false, "1.0", { { "index.html", "one" }, { "old.js", "old" } }));
+    const std::vector<TestZipEntry> entries
+        = { { "config.json", HybridFiles::config("2.0") }, { "src/index.html", "two" } };
+    auto archive = *TLFGetwwwPath::getTargetFloderPathWithFileName("a", true);
+
+    HybridFiles::writeDownloadedArchive("a", entries);
+    auto model = HybridFiles::fileModel("a", "2.0", 0);
+    model->fileMD5 = std::string(32, '0');
+    EXPECT_FALSE(TLFHybridTools::installDownLoadFileModel(*model, "3"));
+    EXPECT_EQ(HybridFiles::listing(plugins()), installedA1);
+    EXPECT_EQ(outside(), (Listing { "HybirdDownload", "www", "www/unzipTemp" }))
+        << "the archive that does not match is gone";
+
+    HybridFiles::writeDownloadedArchive("a", entries);
+    auto bytes = FileIO::readFile(archive);
+    ASSERT_TRUE(bytes);
+    model->fileMD5 = Text::uppercase(TLBCommonCrypto::md5Encrypt(TLBCryptoInput::data(*bytes)).value_or(""));
+    ASSERT_TRUE(TLFHybridTools::installDownLoadFileModel(*model, "3"));
+    EXPECT_EQ(FileIO::readFile(plugins() + "/a/src/index.html"), "two");
 }
 
 TEST_F(TLFHybridToolsTest, UnsafeIdsAreRefusedBeforeAnyPath)

@@ -1,4 +1,5 @@
 #include "src/network/SBASIDataRequest.h"
+#include "src/network/TLFFileGetHelp.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/network/TLFFIleModel.h"
@@ -370,6 +371,29 @@ TEST_F(SBASIDataRequestTest, DownloadResumesWithRange)
     EXPECT_EQ(model->fileSize, std::to_string(whole.size()));
     auto sent = backEnd.requests().at(0);
     EXPECT_FALSE(sent.header("gparams")) << "a download carries no envelope";
+}
+
+TEST_F(SBASIDataRequestTest, ADownloadWhoseHeadGivesAnImpossibleSizeEndsAsATransferNotTheApp)
+{
+    // 20 digits: beyond the range of any size. The head promises more than comes, so the transfer fails.
+    backEnd.route("GET", "/packages/huge.zip",
+        FakeReply { .headers = { { "Content-Length", "99999999999999999999" } },
+            .contentType = "application/zip",
+            .body = "abc",
+            .dropsConnection = true });
+    auto model = std::make_shared<TLFFIleModel>();
+    model->fileURL = backEnd.baseURL() + "/packages/huge.zip";
+    model->destinationPath = Sandbox::documentsPath() + "/huge.zip";
+    model->tempPath = Sandbox::tmpPath() + "/huge.zip.part";
+    model->setFileReceivedSize("99999999999999999999");
+
+    auto request = makeRequest("/packages/huge.zip");
+    request->setDownLoadFileModel(model);
+    request->setIsIgnoreIsSuccess(true);
+    request->reqDownloadFileViewSuccess(noteTag("success"), noteTag("failure"), nullptr);
+    ASSERT_TRUE(waitForLog(2));
+    EXPECT_EQ(backEnd.requestCount(), 1u);
+    EXPECT_EQ(model->fileSize, TLFFileGetHelp::getFileSizeString("0")) << "an impossible size counts as unknown";
 }
 
 }

@@ -75,6 +75,27 @@ TEST_F(TLFNetCookieTest, MergeRenewsKnownCookiesButNeverWithNull)
     EXPECT_EQ(jarText(), "DYN_USER_ID=42 SCN=renewed-session-value");
 }
 
+TEST_F(TLFNetCookieTest, AnotherSitesCookieNeverTakesTheStoresSessionSlot)
+{
+    TLFNetCookie::getReqCookDic({ cookie("SCN", scn, ".tulo.example") });
+    HTTPHeaders reply;
+    reply.add("Set-Cookie", "SCN=elsewhere-session-value; Path=/");
+    TLFNetCookie::getReqCookDic(NSHTTPCookie::cookiesWithResponseHeaderFields(reply, "http://elsewhere.example/"));
+    TLFNetCookie::getReqCookDic({ cookie("SCN", "tulo-lookalike-value", "tulo.example.elsewhere.example") });
+    EXPECT_EQ(TLFNetCookie::getSCNFromCookie(), scn);
+    restart();
+    EXPECT_EQ(TLFNetCookie::getSCNFromCookie(), scn);
+
+    // The other way round, the store's own cookie wins the slot whole.
+    TLFNetCookie::cleanCookie();
+    TLFNetCookie::getReqCookDic({ cookie("SCN", "elsewhere-session-value", "elsewhere.example") });
+    TLFNetCookie::getReqCookDic({ cookie("SCN", scn, "mobile.tulo.example") });
+    auto kept = TLFNetCookie::getAllCookiesSendReq();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept.front()->value(), scn);
+    EXPECT_EQ(kept.front()->domain(), "mobile.tulo.example");
+}
+
 TEST_F(TLFNetCookieTest, JarSurvivesARestartUntilCleaned)
 {
     TLFNetCookie::getReqCookDic(

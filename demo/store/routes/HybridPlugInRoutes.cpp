@@ -4,6 +4,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/DemoZip.h"
 
+#include "platform/core/Encoding.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/Text.h"
 
@@ -53,6 +54,15 @@ std::string hybridDemoArchive(const std::vector<HybridDemoFile>& files)
     return DemoZip::archiveOf(entries);
 }
 
+// The archive's MD5 in lower-case hex, as the list gives it for the app to check before unpacking.
+std::string hybridDemoArchiveDigest(const std::string& archive)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned length = 0;
+    EVP_Digest(archive.data(), archive.size(), digest, &length, EVP_md5(), nullptr);
+    return Encoding::hexEncode(std::string_view(reinterpret_cast<const char*>(digest), length));
+}
+
 std::string hybridDemoListSignature(const std::string& list)
 {
     auto key = NSBundle::mainBundle()->setting("TLBCommonCrypto.keyOfPublicYQ");
@@ -93,10 +103,14 @@ DEMO_STORE_ROUTES(hybridPlugIns)
 {
     store.route(
         "POST", "/mobile/app/plug/new_download.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+            auto digestOf = [](const char* plugId) {
+                return hybridDemoArchiveDigest(hybridDemoArchive(hybridDemoPackage(plugId)));
+            };
             Json list = Json::array({ { { "i", "demo" }, { "v", "1.0" }, { "pv", "0" }, { "t", "1" }, { "hd", "N" },
-                { "isPlug", "N" },
+                { "isPlug", "N" }, { "m", digestOf("demo") },
                 { "cl",
-                    Json::array({ { { "i", "plugin_core_ios" }, { "v", "1.0" }, { "pv", "0" }, { "t", "1" } } }) } } });
+                    Json::array({ { { "i", "plugin_core_ios" }, { "v", "1.0" }, { "pv", "0" }, { "t", "1" },
+                        { "m", digestOf("plugin_core_ios") } } }) } } });
             auto text = list.dump();
             return DemoReply::json({ { "isSuccess", "Y" }, { "pl", text }, { "s", hybridDemoListSignature(text) },
                 { "h", "https://" + call.host + hybridDemoArchiveFolder } });

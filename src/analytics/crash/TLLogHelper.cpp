@@ -221,9 +221,7 @@ Json TLLogHelper::getLocalLogsWithPrefixName(const Json& prefixName)
     auto facts = TLBaseAppInfo::shared();
     for (auto& path : crashFilesIn(*folder)) {
         auto text = FileIO::readFile(path);
-        auto parsed = text ? Json::parse(*text, nullptr, false) : Json();
-        if (parsed.is_discarded())
-            parsed = Json();
+        auto parsed = text ? JsonDescription::parse(*text).value_or(Json()) : Json();
         auto info = std::make_shared<TLMCrashInfo>();
         info->toSelf(parsed);
         std::string frames;

@@ -53,7 +53,7 @@ std::optional<std::string> recognisedTextOf(const Json& results)
         joined += key;
     if (joined.empty())
         return std::nullopt;
-    auto parsed = Json::parse(joined, nullptr, false);
+    auto parsed = JsonDescription::parse(joined).value_or(Json());
     if (!parsed.is_object())
         return std::nullopt;
     auto text = parsed.find("text");

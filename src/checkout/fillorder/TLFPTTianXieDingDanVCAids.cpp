@@ -270,8 +270,8 @@ void TLFPTTianXieDingDanVC::useBalanceClick(UIControl&)
     }
     auto request = std::make_shared<TLFVirtualAccountPayRequest>();
     auto current = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqBalance, request);
-    auto amount = Json::parse(aidAmount(_detail, "balance").toString(), nullptr, false);
-    Json params { { "vPayAmount", amount.is_discarded() ? Json(0) : amount },
+    auto amount = JsonDescription::parse(aidAmount(_detail, "balance").toString());
+    Json params { { "vPayAmount", amount.value_or(Json(0)) },
         { "businessType", paramsBusinessType()["businessType"] } };
     auto afterwards = [current](bool isApplied) {
         if (auto screen = current()) {

@@ -53,8 +53,8 @@ std::optional<Json> shouYeReadJson(const std::optional<std::string>& path, bool 
     auto text = FileIO::readFile(*path);
     if (!text)
         return std::nullopt;
-    auto value = Json::parse(*text, nullptr, false);
-    if (value.is_discarded() || (wantsObject && !value.is_object()))
+    auto value = JsonDescription::parse(*text);
+    if (!value || (wantsObject && !value->is_object()))
         return std::nullopt;
     return value;
 }

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
+#include "platform/net/ParsedURL.h"
 
 #include <openssl/crypto.h>
 
@@ -27,6 +28,17 @@ bool checkConfigIsUsable(
     return TLFHybridTools::isSafePathSegment(plugId) && TLFHybridTools::isSafePathSegment(sentId)
         && TLFHybridTools::isSafePathSegment(version)
         && (patchLevel.empty() || TLFHybridTools::isSafePathSegment(patchLevel));
+}
+
+// True when the archive base is an http(s) URL on one of the store's hosts or on the host that served the list.
+bool checkConfigIsStoreBase(const std::string& base, const std::string& listURL)
+{
+    auto parsed = ParsedURL::parse(base);
+    if (!parsed || !parsed->isHTTP() || parsed->host.empty())
+        return false;
+    auto list = ParsedURL::parse(listURL);
+    auto archiveHost = Text::lowercase(parsed->host);
+    return TLFHybridAppURL::isStoreHost(archiveHost) || (list && Text::lowercase(list->host) == archiveHost);
 }
 
 // Archives come over verified HTTPS whatever scheme the list gives.
@@ -66,7 +78,14 @@ void TLFCheckNewConfigReq::handleReqSuccResult()
     if (!isSignTrue)
         return;
     std::vector<Ref<TLFHybridServerPlugModel>> entries;
-    auto parsed = list ? Json::parse(*list, nullptr, false) : Json();
+    auto parsed = list ? JsonDescription::parse(*list).value_or(Json()) : Json();
+    // The signature leaves "h" out, so the host that archives come from is trusted only as one of the store's
+    // hosts or the list's own.
+    if (parsed.is_array() && !parsed.empty() && !checkConfigIsStoreBase(host, getStrRequestURL())) {
+        Log::warning("plug-in list: the archive host is not one of the store's; the list is refused");
+        isSignTrue = false;
+        return;
+    }
     if (parsed.is_array()) {
         for (const auto& element : parsed) {
             if (!element.is_object())

@@ -14,7 +14,8 @@ class TLFCheckNewConfigReq : public SBRequest {
 public:
     std::string getStrRequestURL() override;
     Json getDicParam() override;
-    // Background queue: reads "s", "h" and "pl"; the entries only when the signature holds.
+    // Background queue: reads "s", "h" and "pl"; the entries only when the signature holds and "h" lies on one of
+    // the store's hosts or the list's own (the signature does not cover it); otherwise the list is not authentic.
     void handleReqSuccResult() override;
     // The lower-case HMAC-SHA1 of the "pl" text must equal "s" (compared in constant time); a reply with
     // neither is an authentic empty list.

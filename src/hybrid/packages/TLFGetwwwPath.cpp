@@ -61,10 +61,7 @@ std::optional<Json> TLFGetwwwPath::getBoxConfigContenthWithPath(const std::strin
     auto text = FileIO::readFile(path);
     if (!text)
         return std::nullopt;
-    auto parsed = Json::parse(*text, nullptr, false);
-    if (parsed.is_discarded())
-        return std::nullopt;
-    return parsed;
+    return JsonDescription::parse(*text);
 }
 
 std::string TLFGetwwwPath::getBoxChajianIndexPathWithPlugId(const std::string& plugId)

@@ -304,6 +304,7 @@ Ref<TLFHybridLocalMap> TLFHybridFileManager::getLocalMapItemFrom(const TLFHybrid
     record->pv = entry.pv;
     record->ppv = entry.ppv;
     record->downLoadType = entry.downLoadType;
+    record->m = entry.m;
     return record;
 }
 

@@ -4,7 +4,7 @@
 
 TULO_REGISTER_CLASS(TLFHybridLocalMap, TULO_PROPERTY(pd), TULO_PROPERTY(pv), TULO_PROPERTY(ppv), TULO_PROPERTY(plugUrl),
     TULO_PROPERTY(patchUrl), TULO_PROPERTY(downLoadType), TULO_PROPERTY(isComponent), TULO_PROPERTY(pt),
-    TULO_PROPERTY(hd))
+    TULO_PROPERTY(hd), TULO_PROPERTY(m))
 
 namespace TLFHybridIds {
 

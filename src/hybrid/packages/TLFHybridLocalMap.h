@@ -28,6 +28,7 @@ public:
     bool isComponent { false };
     std::string pt;
     std::string hd;
+    std::string m; // MD5 of the whole package's archive as the signed list gives it; "" when it gives none.
 
 private:
     std::string _strAppendId;

@@ -25,6 +25,7 @@ public:
     std::string isPlug; // "N": the more-services page shows a progress view while it is not ready.
     std::string hd; // "N": may be fetched in the background on Wi-Fi.
     std::vector<Ref<TLFHybridLocalMap>> cl; // The components it needs.
+    std::string m; // MD5 of the whole package's archive as the signed list gives it; "" when it gives none.
     std::string plugUrl;
     std::string patchUrl;
     unsigned long long downLoadType { 0 };

@@ -3,6 +3,7 @@
 #include "src/hybrid/packages/TLFHybridTools.h"
 
 #include "src/foundation/TLBAppInfo.h"
+#include "src/foundation/TLBCommonCrypto.h"
 #include "src/hybrid/packages/TLFGetwwwPath.h"
 #include "src/hybrid/packages/TLFHybridFileManager.h"
 #include "src/hybrid/packages/TLFHybridLocalMap.h"
@@ -13,8 +14,10 @@
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/PropertyList.h"
+#include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <cstdio>
@@ -204,6 +207,18 @@ bool storeOverlay(
     if (!isPlaced)
         fs::remove_all(*stage, error);
     return isPlaced;
+}
+
+// The archive's MD5 against the signed list's, compared in constant time; an archive that cannot be read fails.
+bool storeArchiveMatchesDigest(const std::string& archive, const std::string& digest)
+{
+    auto bytes = FileIO::readFile(archive);
+    if (!bytes)
+        return false;
+    auto computed = Text::lowercase(TLBCommonCrypto::md5Encrypt(TLBCryptoInput::data(*bytes)).value_or(""));
+    auto expected = Text::lowercase(digest);
+    return !computed.empty() && computed.size() == expected.size()
+        && CRYPTO_memcmp(computed.data(), expected.data(), expected.size()) == 0;
 }
 
 bool storeVerifyUnpacked(const TLFFIleModel& model, const fs::path& unpackFolder, const std::string& versionSDK)
@@ -485,6 +500,12 @@ bool TLFHybridTools::installDownLoadFileModel(const TLFFIleModel& model, const s
         return false;
     bool isInstalled = false;
     storeQueue()->sync([&] {
+        if (!model.fileMD5.empty()
+            && !storeArchiveMatchesDigest(TLFGetwwwPath::getHybridDocumentPathWithFileName(plugId), model.fileMD5)) {
+            Log::warning("hybrid store: the archive of " + plugId + " does not match the listed digest");
+            delegateTargetFloderPathWithPlugId(plugId);
+            return;
+        }
         auto unpacked = unzipFilePathWithPlugId(plugId);
         delegateTargetFloderPathWithPlugId(plugId);
         if (!unpacked)

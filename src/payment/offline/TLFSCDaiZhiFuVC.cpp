@@ -10,6 +10,7 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/NSDate.h"
 #include "platform/core/NSDateFormatter.h"
 #include "platform/core/Registration.h"
@@ -23,6 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <regex>
 
 TULO_REGISTER_CLASS(TLFSCDZFRequest)
@@ -273,13 +275,22 @@ std::string TLFSCDaiZhiFuVC::getPlaceHolderWithIndex(long index, long count)
     return "";
 }
 
-Json TLFSCDaiZhiFuVC::amountNumber(const std::string& amount)
+std::optional<Json> TLFSCDaiZhiFuVC::amountNumber(const std::string& amount)
 {
-    // Only a plain decimal counts: no exponent, sign games, hex or spaces that a looser reader would take.
+    // Only a plain decimal counts: no exponent, sign games, hex or spaces that a looser reader would take, and no
+    // more digits than a Decimal holds exactly.
     static const std::regex decimal("[0-9]+(\\.[0-9]+)?");
     if (!std::regex_match(amount, decimal))
-        return 0;
-    return Json::parse(amount);
+        return std::nullopt;
+    auto digits = amount.size() - static_cast<size_t>(std::count(amount.begin(), amount.end(), '.'));
+    auto value = Decimal::fromString(amount);
+    if (value.isNaN() || digits > static_cast<size_t>(Decimal::maximumDigits))
+        return std::nullopt;
+    // A whole amount goes out as an integer, as its own text reads.
+    constexpr size_t longestWholeAmount = 18;
+    if (amount.find('.') == std::string::npos && digits <= longestWholeAmount)
+        return Json(value.integerValue());
+    return Json(value.doubleValue());
 }
 
 void TLFSCDaiZhiFuVC::viewDidLoad()
@@ -539,6 +550,9 @@ void TLFSCDaiZhiFuVC::submit()
         missing = "请输入交易流水号";
     else if (bank.empty())
         missing = "请输入交易银行名称";
+    auto amount = amountNumber(strPayAmount);
+    if (!missing && !amount)
+        missing = "付款金额不正确";
     if (missing) {
         showToastWithMessage(std::string(missing), 1.5);
         return;
@@ -546,7 +560,7 @@ void TLFSCDaiZhiFuVC::submit()
     Json parameters { { "orderId", strOrderId }, { "state", state }, { "city", city }, { "region", region },
         { "paymentMethod", enumZhiFuType == 1 ? "postalRemittance" : "companyTransfer" }, { "paymentDate", date },
         { "remitterName", remitter }, { "serialNumber", serial }, { "transactionBankName", bank },
-        { "paymentAmount", amountNumber(strPayAmount) }, { "paymentRemark", remark } };
+        { "paymentAmount", *amount }, { "paymentRemark", remark } };
     WeakRef<TLFSCDaiZhiFuVC> weakSelf = self<TLFSCDaiZhiFuVC>();
     requestZF()->reqWithViewParamsUrl(
         view(), parameters, std::string(),

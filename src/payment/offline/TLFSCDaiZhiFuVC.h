@@ -88,8 +88,9 @@ public:
     void pushSCDaiZhiFuVCWithOrderId(const std::string& orderId, const std::string& payAmount, long long payType);
     static std::string dateStringSinceTimeInterval(double seconds);
     static std::string getPlaceHolderWithIndex(long index, long count);
-    // The amount for the request: the text's own decimal number, 0 for anything that is not one.
-    static Json amountNumber(const std::string& amount);
+    // The amount for the request as a number: digits with at most one "." inside, read exactly as a Decimal (at most
+    // its 38 digits); nothing for any other text.
+    static std::optional<Json> amountNumber(const std::string& amount);
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;

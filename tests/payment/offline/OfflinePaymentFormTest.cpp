@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -202,12 +203,43 @@ TEST_F(OfflinePaymentFormTest, SubmitChecksInOrderThenSendsAndReturns)
     EXPECT_NE(std::find(shown.begin(), shown.end(), "提交成功，正在核实..."), shown.end());
 }
 
-TEST(OfflinePaymentAmount, IsTheTextsOwnNumberOrZero)
+TEST_F(OfflinePaymentFormTest, OddAmountsAreReadAsDecimalsOrRefusedWithTheFormsMessage)
 {
-    EXPECT_EQ(TLFSCDaiZhiFuVC::amountNumber("128.5").dump(), "128.5");
-    EXPECT_EQ(TLFSCDaiZhiFuVC::amountNumber("99").dump(), "99");
-    for (auto* text : { "", "abc", "1e3", "-5", " 12", "0x10", "12." })
-        EXPECT_EQ(TLFSCDaiZhiFuVC::amountNumber(text), Json(0)) << text;
+    struct Row {
+        std::string amount;
+        std::optional<Json> sent; // Nothing: refused with the toast, and nothing goes out.
+    };
+    const Row rows[] = {
+        { "012", Json(12) },
+        { "00.5", Json(0.5) },
+        { "128.50", Json(128.5) },
+        { std::string(300, '9'), std::nullopt },
+        { std::string(200, '1') + ".5", std::nullopt },
+        { "1e3", std::nullopt },
+        { "-5", std::nullopt },
+        { "12.", std::nullopt },
+        { "", std::nullopt },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.amount.substr(0, 20));
+        backEnd.clearRequests();
+        auto form = open(row.amount, 0);
+        form->addressSelectDidConfirmAddress(region());
+        fill(form, 4, "张三");
+        fill(form, 3, "SN-1");
+        fill(form, 2, "某银行");
+        form->submit();
+        if (!row.sent) {
+            EXPECT_EQ(toasts(), (std::vector<std::string> { "付款金额不正确" }));
+            EXPECT_EQ(backEnd.requestCount(), 0u);
+            navigation->popToRootViewControllerAnimated(false);
+            UIViewController::finishTransitionsInFlight();
+            continue;
+        }
+        ASSERT_TRUE(TestSupport::runUntil([&] { return navigation->topViewController() == root; }));
+        auto body = Json::parse(backEnd.requests().at(0).field("body").value_or("{}"));
+        EXPECT_EQ(body["paymentAmount"], *row.sent);
+        toasts();
+    }
 }
-
 }

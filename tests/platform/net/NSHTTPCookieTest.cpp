@@ -159,6 +159,12 @@ TEST_F(NSHTTPCookieTest, RefusesWhatBrowsersRefuse)
         { "a=1; Domain=github.io", "http://someone.github.io/", nullptr },
         { "a=1; Domain=example.com.cn", "http://shop.example.com.cn/", ".example.com.cn" },
         { "a=1; Domain=github.io", "http://github.io/", "github.io" },
+        { "a=1; Domain=js.cn", "http://shop.js.cn/", nullptr },
+        { "a=1; Domain=co.za", "http://shop.co.za/", nullptr },
+        { "a=1; Domain=s3.amazonaws.com", "http://bucket.s3.amazonaws.com/", nullptr },
+        { "a=1; Domain=example.co.za", "http://shop.example.co.za/", ".example.co.za" },
+        // An attribute too long to be real is ignored: the cookie stays host-only.
+        { "a=1; Domain=" + std::string(2000, 'x') + ".store.test", "http://m.store.test/", "m.store.test" },
         { "a=" + std::string(NSHTTPCookie::maximumBytes, 'x'), "http://m.store.test/", nullptr },
         { "a=" + std::string(NSHTTPCookie::maximumBytes - 1, 'x'), "http://m.store.test/", "m.store.test" },
     };
@@ -172,6 +178,17 @@ TEST_F(NSHTTPCookieTest, RefusesWhatBrowsersRefuse)
         ASSERT_TRUE(cookie);
         EXPECT_EQ(cookie->domain(), row.domain);
     }
+}
+
+TEST_F(NSHTTPCookieTest, AnOverlongPathIsIgnoredLikeAnyOverlongAttribute)
+{
+    auto cookie = parseOne("a=1; Path=/" + std::string(100 * 1024, 'p') + "; Secure", "http://m.store.test/shop/list");
+    ASSERT_TRUE(cookie);
+    EXPECT_EQ(cookie->path(), "/shop");
+    EXPECT_TRUE(cookie->isSecure());
+    auto fitting = parseOne("a=1; Path=/" + std::string(1000, 'p'), "http://m.store.test/");
+    ASSERT_TRUE(fitting);
+    EXPECT_EQ(fitting->path().size(), 1001u);
 }
 
 TEST_F(NSHTTPCookieTest, StorageEvictsTheOldestPastItsLimits)

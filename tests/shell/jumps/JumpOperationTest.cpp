@@ -117,6 +117,13 @@ TEST_F(TLFJumpOperationTest, PageLoadsAreCheckedForAreaLoginReminderAndCartInTha
           "2026-12-18 10:00:00";
     const std::string saved
         = "TLLocationManager addressSaveWithDict:isPostNotice: {\"cityId\":\"2\",\"provinceId\":\"1\"} 1";
+    // Nested far deeper than any area: refused before anything walks it.
+    std::string deepArea;
+    for (int level = 0; level < 20000; ++level)
+        deepArea += "%7B%22a%22%3A";
+    deepArea += "1";
+    for (int level = 0; level < 20000; ++level)
+        deepArea += "%7D";
     struct Row {
         Json query;
         std::string URL;
@@ -125,6 +132,7 @@ TEST_F(TLFJumpOperationTest, PageLoadsAreCheckedForAreaLoginReminderAndCartInTha
     } rows[] = {
         { { { "cityjson", area } }, page, true, { saved } },
         { { { "cityjson", "%7Bbroken" } }, page, true, {} },
+        { { { "cityjson", deepArea } }, page, true, {} },
         { { { "cityjson", area }, { "publisRremind", "1" }, { "startTime", "2026-12-18%2010%3A00%3A00" },
               { "firstPublishId", "F1" }, { "skuName", "%E6%96%B0%E6%9C%BA" } },
             page + "/product_addcart.html", false, { saved, reminder } },
