@@ -40,9 +40,8 @@ long long promotionPageCount(const std::string& text)
 
 Json TLFHYMTXXYouHuiVC::pushPayload(const std::string& content)
 {
-    Json payload = Json::parse(content, nullptr, false);
-    if (payload.is_discarded() || !payload.is_object())
-        payload = Json::object();
+    auto parsed = JsonDescription::parse(content);
+    Json payload = parsed && parsed->is_object() ? std::move(*parsed) : Json::object();
     auto parameters = payload.find("sP");
     if (parameters != payload.end() && parameters->is_object()) {
         Json copied = *parameters;
