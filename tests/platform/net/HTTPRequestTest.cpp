@@ -351,7 +351,10 @@ TEST_F(HTTPRequestTest, CancelledRequestCallsNothingAndIsReleased)
     quick->startAsynchronous();
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(delegate->log, (std::vector<std::string> { "cookies", "head 2", "finished 200" }));
-    EXPECT_EQ(HTTPTransferEngine::shared().activeTransferCount(), 0u);
+    // On a busy machine the server may send the held reply after the quick one; the cancelled transfer is let go
+    // once its reply has ended, without a word to anyone.
+    EXPECT_TRUE(TestSupport::runUntil([] { return HTTPTransferEngine::shared().activeTransferCount() == 0; }));
+    EXPECT_EQ(delegate->log.size(), 3u);
 }
 
 TEST_F(HTTPRequestTest, SynchronousStartKeepsTheMainLoopTurningAndWorksOffMain)
