@@ -11,8 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(TLFAuthShareResult, TULO_PROPERTY(isSuccessed))
-
 TULO_REGISTER_CLASS(TLShareHelper,
     TULO_METHOD("initWithRootVC:bodyDict:",
         [](TLShareHelper& self, const Values& arguments) -> Value {
