@@ -36,6 +36,8 @@ class MKPlacemark;
 class MKUserLocation;
 class WXApi;
 class TencentOAuth;
+class QQApiInterface;
+class APOpenAPI;
 class AlipaySDK;
 class CMBWebKeyboard;
 class PayReq;

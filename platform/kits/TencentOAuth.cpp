@@ -8,7 +8,8 @@ namespace {
 
 Json tencentDefaultAnswer()
 {
-    return { { "accessToken", "demo-qq-token" }, { "openId", "demo-open-id" }, { "nickname", "途洛QQ用户" } };
+    return { { "accessToken", "demo-qq-token" }, { "expirationDate", "2099-12-31" }, { "openId", "demo-open-id" },
+        { "nickname", "途洛QQ用户" } };
 }
 
 }
@@ -41,7 +42,8 @@ void TencentOAuth::authorize(const std::vector<std::string>& permissions, AuthBl
 bool TencentOAuth::handleOpenURL(const std::string& url)
 {
     calls.push_back("handleOpenURL:" + url);
-    return url.rfind("tencent", 0) == 0;
+    // The login's return only; a share's return belongs to the send interface.
+    return url.rfind("tencent", 0) == 0 && url.find("://qzapp") != std::string::npos;
 }
 
 void TencentOAuth::resetForTesting()

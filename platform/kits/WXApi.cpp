@@ -28,14 +28,18 @@ Ref<WXApi> WXApi::shared()
 
 bool WXApi::isWXAppInstalled() { return shared()->isInstalled; }
 
-void WXApi::sendAuthReq(const std::string& scope, AuthBlock block)
+void WXApi::sendAuthReq(const std::string& scope, const std::string& state, AuthBlock block)
 {
     calls.push_back("sendAuthReq:" + scope);
+    auto response = std::make_shared<SendAuthResp>();
     auto code = isInstalled ? scriptedCode : std::nullopt;
-    auto error = code ? std::string() : scriptedError;
-    DispatchQueue::main()->async([block = std::move(block), code, error] {
+    response->errCode = code ? 0 : -4;
+    response->errStr = code ? std::string() : scriptedError;
+    response->code = code.value_or("");
+    response->state = scriptedState.value_or(state);
+    DispatchQueue::main()->async([block = std::move(block), response] {
         if (block)
-            block(code, error);
+            block(response);
     });
 }
 
@@ -104,6 +108,7 @@ void WXApi::resetForTesting()
     isInstalled = true;
     scriptedCode = "demo-wechat-code";
     scriptedError = "用户取消";
+    scriptedState.reset();
     calls.clear();
     sentMessages.clear();
     scriptedMessageErrCode = 0;

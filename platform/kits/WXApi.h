@@ -12,17 +12,20 @@
 // error. The stand-in answers as scripted (installed, code "demo-wechat-code" by default), on the main queue,
 // and records each call. Main thread only.
 class PayReq;
+class SendAuthResp;
 class SendMessageToWXReq;
 
 class WXApi final : public NSObject {
     TULO_OBJECT(WXApi, NSObject)
 public:
-    using AuthBlock = std::function<void(const std::optional<std::string>& code, const std::string& error)>;
+    // The answer to a login: a code with errCode 0, or the error.
+    using AuthBlock = std::function<void(const Ref<SendAuthResp>& response)>;
 
     static Ref<WXApi> shared();
     static bool isWXAppInstalled();
-    // Asks the WeChat app for a login authorisation; the block runs once, on the main queue.
-    void sendAuthReq(const std::string& scope, AuthBlock block);
+    // Asks the WeChat app for a login authorisation; the block runs once, on the main queue, with the state the
+    // request carried (scriptedState, when set, stands for a forged answer).
+    void sendAuthReq(const std::string& scope, const std::string& state, AuthBlock block);
     // A URL the WeChat app sent back: handled when it carries the kit's scheme. It also answers a message that
     // waits for the return (answersMessageThroughReturnURL).
     bool handleOpenURL(const std::string& url);
@@ -46,6 +49,7 @@ public:
     bool isInstalled { true };
     std::optional<std::string> scriptedCode { "demo-wechat-code" };
     std::string scriptedError { "用户取消" };
+    std::optional<std::string> scriptedState;
     std::vector<std::string> calls;
     std::vector<Ref<SendMessageToWXReq>> sentMessages;
     int scriptedMessageErrCode { 0 };

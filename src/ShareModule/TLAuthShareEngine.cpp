@@ -1,21 +1,33 @@
 #include "src/ShareModule/TLAuthShareEngine.h"
 
-#include "src/ShareModule/TLFAuthShareResult.h"
+#include "src/ShareModule/APEngine.h"
+#include "src/ShareModule/QQEngine.h"
 #include "src/ShareModule/TLMShareModel.h"
+#include "src/ShareModule/TLShareKitSupport.h"
+#include "src/ShareModule/weChatEngine.h"
+#include "src/network/TLComUtilReqURL.h"
 
 #include "platform/core/ClassRegistry.h"
-#include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
-#include "platform/kits/PayReq.h"
-#include "platform/kits/SendMessageToWXReq.h"
-#include "platform/kits/TencentOAuth.h"
-#include "platform/kits/WXApi.h"
+#include "platform/net/HTTPRequest.h"
 #include "platform/ui/UIImage.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cstdint>
-#include <memory>
+#include <cctype>
+#include <optional>
+
+namespace {
+
+bool isYesValue(const Values& arguments)
+{
+    auto* value = arguments.empty() ? nullptr : arguments[0].json();
+    return value && value->is_string();
+}
+
+std::string firstText(const Values& arguments) { return arguments[0].json()->get<std::string>(); }
+
+}
 
 TULO_REGISTER_CLASS(TLAuthShareEngine,
     TULO_CLASS_METHOD("authShareEngine:",
@@ -24,204 +36,293 @@ TULO_REGISTER_CLASS(TLAuthShareEngine,
             long value = type && type->is_number() ? type->get<long>() : TLAuthShareEngine::typeWeChat;
             return Value(std::static_pointer_cast<NSObject>(TLAuthShareEngine::authShareEngine(value)));
         }),
-    TULO_CLASS_METHOD("canHandleOpenURL:",
-        [](const Values& arguments) {
-            auto* url = arguments.empty() ? nullptr : arguments[0].json();
-            return Value(url && url->is_string() && TLAuthShareEngine::canHandleOpenURL(url->get<std::string>()));
-        }),
-    TULO_CLASS_METHOD("handleOpenURL:",
-        [](const Values& arguments) {
-            auto* url = arguments.empty() ? nullptr : arguments[0].json();
-            return Value(url && url->is_string() && TLAuthShareEngine::handleOpenURL(url->get<std::string>()));
-        }),
-    // The app delegate asks the engine it made for a type, so the return URL calls answer on an instance too.
     TULO_METHOD("canHandleOpenURL:",
-        [](TLAuthShareEngine&, const Values& arguments) {
-            auto* url = arguments.empty() ? nullptr : arguments[0].json();
-            return Value(url && url->is_string() && TLAuthShareEngine::canHandleOpenURL(url->get<std::string>()));
+        [](TLAuthShareEngine& self, const Values& arguments) {
+            return Value(isYesValue(arguments) && self.canHandleOpenURL(firstText(arguments)));
         }),
-    TULO_METHOD("handleOpenURL:", [](TLAuthShareEngine&, const Values& arguments) {
-        auto* url = arguments.empty() ? nullptr : arguments[0].json();
-        return Value(url && url->is_string() && TLAuthShareEngine::handleOpenURL(url->get<std::string>()));
+    TULO_METHOD("handleOpenURL:", [](TLAuthShareEngine& self, const Values& arguments) {
+        return Value(isYesValue(arguments) && self.handleOpenURL(firstText(arguments)));
     }))
-
-Ref<TLAuthShareEngine> TLAuthShareEngine::authShareEngine(long type)
-{
-    auto engine = std::make_shared<TLAuthShareEngine>();
-    engine->type = type;
-    return engine;
-}
-
-bool TLAuthShareEngine::isInstalled() const { return type == typeWeChat ? WXApi::isWXAppInstalled() : true; }
-
-void TLAuthShareEngine::authWithSuccessCallBack(ResultBlock success, ResultBlock fail)
-{
-    auto finish = [success = std::move(success), fail = std::move(fail)](bool isSuccess, const Json& answer) {
-        auto result = std::make_shared<TLFAuthShareResult>();
-        result->isSuccessed = isSuccess;
-        result->mdicResponse = answer;
-        auto& block = isSuccess ? success : fail;
-        if (block)
-            block(*result);
-    };
-    if (type == typeWeChat) {
-        WXApi::shared()->sendAuthReq(
-            "snsapi_userinfo", [finish](const std::optional<std::string>& code, const std::string&) {
-                finish(code.has_value(), code ? Json { { "code", *code } } : Json());
-            });
-        return;
-    }
-    TencentOAuth::shared()->authorize({ "get_user_info" }, finish);
-}
-
-bool TLAuthShareEngine::canHandleOpenURL(const std::string& url)
-{
-    return url.rfind("wx", 0) == 0 || url.rfind("tencent", 0) == 0;
-}
-
-bool TLAuthShareEngine::handleOpenURL(const std::string& url)
-{
-    if (url.rfind("wx", 0) == 0)
-        return WXApi::shared()->handleOpenURL(url);
-    if (url.rfind("tencent", 0) == 0)
-        return TencentOAuth::shared()->handleOpenURL(url);
-    return false;
-}
 
 namespace {
 
-constexpr long long shareUnsupportedCode = 0xff000f;
-constexpr long long shareClientMissingCode = 0xff000b;
-constexpr long long shareParameterErrorCode = 0xff000e;
-constexpr long long shareUnknownErrorCode = 0xff0010;
-
-// WeChat's error texts by code.
-std::string weChatFailReason(int code, const std::string& text)
+void failAtOnce(const TLAuthShareEngine::ResultBlock& fail, long long code)
 {
-    switch (code) {
-    case -1:
-        return "普通错误类型";
-    case -2:
-        return "用户取消";
-    case -3:
-        return "发送失败";
-    case -4:
-        return "授权失败";
-    case -5:
-        return "微信不支持";
-    default:
-        return text;
+    TLFAuthShareCallbacks callbacks;
+    callbacks.store(nullptr, fail);
+    callbacks.fail(code);
+}
+
+bool isWebAddress(const std::string& address)
+{
+    std::string scheme;
+    for (char character : address.substr(0, 8))
+        scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+    return (scheme.starts_with("http://") && address.size() > 7)
+        || (scheme.starts_with("https://") && address.size() > 8);
+}
+
+// One picture download, kept alive by itself until it ends: the bytes of a 2xx reply within the limits, else
+// nothing. Only http and https addresses are loaded.
+class SharePictureFetch final : public HTTPRequestDelegate, public std::enable_shared_from_this<SharePictureFetch> {
+public:
+    using Done = std::function<void(const std::string& data)>;
+
+    static void fetch(const std::string& address, Done done)
+    {
+        if (!isWebAddress(address))
+            return done({});
+        auto fetch = std::make_shared<SharePictureFetch>();
+        fetch->_done = std::move(done);
+        fetch->_keepAlive = fetch;
+        fetch->_request = HTTPRequest::requestWithURL(address);
+        fetch->_request->timeOutSeconds = TLAuthShareEngine::pictureTimeOutSeconds;
+        fetch->_request->useCookiePersistence = false;
+        fetch->_request->delegate = fetch;
+        fetch->_request->downloadProgressDelegate = fetch;
+        fetch->_request->startAsynchronous();
     }
-}
 
-void failOnMainQueue(const TLAuthShareEngine::ResultBlock& fail, long long code, const std::string& reason)
-{
-    DispatchQueue::main()->async([fail, code, reason] {
-        auto result = std::make_shared<TLFAuthShareResult>();
-        result->intFailCode = code;
-        result->strFailReason = reason;
-        if (fail)
-            fail(*result);
-    });
-}
+    void request(HTTPRequest& request, const HTTPHeaders& headers) override
+    {
+        long long promised = 0;
+        for (char digit : headers.value("Content-Length").value_or("")) {
+            if (digit < '0' || digit > '9' || promised > TLAuthShareEngine::pictureMaximumBytes)
+                break;
+            promised = promised * 10 + (digit - '0');
+        }
+        if (promised > TLAuthShareEngine::pictureMaximumBytes)
+            giveUp(request);
+    }
+    void request(HTTPRequest& request, long long) override
+    {
+        if (request.totalBytesRead() > TLAuthShareEngine::pictureMaximumBytes)
+            giveUp(request);
+    }
+    void requestFinished(HTTPRequest& request) override
+    {
+        auto status = request.responseStatusCode();
+        auto& body = request.responseData();
+        bool isUsable = status >= 200 && status < 300
+            && static_cast<long long>(body.size()) <= TLAuthShareEngine::pictureMaximumBytes;
+        finish(isUsable ? body : std::string());
+    }
+    void requestFailed(HTTPRequest&) override { finish({}); }
 
-// The WeChat app's answer to a message or a payment, to the block it belongs to.
-WXApi::MessageBlock weChatAnswer(TLAuthShareEngine::ResultBlock success, TLAuthShareEngine::ResultBlock fail)
+private:
+    void giveUp(HTTPRequest& request)
+    {
+        request.clearDelegatesAndCancel();
+        finish({});
+    }
+    void finish(const std::string& data)
+    {
+        auto done = std::move(_done);
+        _done = nullptr;
+        auto keepAlive = std::move(_keepAlive);
+        if (done)
+            done(data);
+    }
+
+    Done _done;
+    Ref<HTTPRequest> _request;
+    std::shared_ptr<SharePictureFetch> _keepAlive;
+};
+
+// The picture of a share: its bytes and its address ("" for an image given as an object).
+struct SharePicture {
+    std::string data;
+    std::string url;
+};
+
+void loadPicture(const std::vector<Value>& pictures, std::function<void(const SharePicture&)> done)
 {
-    return [success = std::move(success), fail = std::move(fail)](int code, const std::string& text) {
-        auto result = std::make_shared<TLFAuthShareResult>();
-        result->isSuccessed = code == 0;
-        result->intFailCode = code;
-        result->strFailReason = code == 0 ? std::string() : weChatFailReason(code, text);
-        auto& block = code == 0 ? success : fail;
-        if (block)
-            block(*result);
+    auto logo = TLAuthShareEngine::defaultShareLogoURL();
+    auto withLogoFallback = [logo, done](const std::string& url, const std::string& data) {
+        if (!data.empty())
+            return done({ data, url });
+        SharePictureFetch::fetch(logo, [logo, done](const std::string& logoData) { done({ logoData, logo }); });
     };
+    if (!pictures.empty()) {
+        if (auto image = pictures.front().objectAs<UIImage>()) {
+            auto scale = image->scale() > 0 ? image->scale() : 1;
+            auto data = sharePNGData(image->path(), static_cast<int>(image->size().width * scale),
+                static_cast<int>(image->size().height * scale));
+            return withLogoFallback("", data);
+        }
+        if (auto* text = pictures.front().json(); text && text->is_string()) {
+            auto url = text->get<std::string>();
+            return SharePictureFetch::fetch(
+                url, [url, withLogoFallback](const std::string& data) { withLogoFallback(url, data); });
+        }
+    }
+    withLogoFallback(logo, {});
 }
 
-// A text property of the pay content, read by name; empty when it has none.
-std::string payContentText(const NSObject& content, const char* name)
+std::optional<std::string> textOrNil(const std::string& text)
+{
+    return text.empty() ? std::nullopt : std::optional<std::string>(text);
+}
+
+// A text property of the pay content, read by name; nil when it has none or it is empty.
+std::optional<std::string> payContentText(const NSObject& content, const char* name)
 {
     auto* property = ClassRegistry::shared().findProperty(content.className(), name);
     auto text = property && property->accessor ? property->accessor->getString(content) : std::nullopt;
-    return text.value_or(std::string());
+    return text && !text->empty() ? text : std::nullopt;
 }
 
-// The time stamp's leading decimal digits as WeChat's 32-bit value; 0 when it is not a number.
-uint32_t payTimeStamp(const std::string& text)
+}
+
+Ref<TLAuthShareEngine> TLAuthShareEngine::authShareEngine(long type)
 {
-    uint64_t value = 0;
-    for (char digit : text) {
-        if (digit < '0' || digit > '9')
-            break;
-        value = value * 10 + static_cast<uint64_t>(digit - '0');
-        if (value > UINT32_MAX)
-            return 0;
-    }
-    return static_cast<uint32_t>(value);
+    static auto engine = std::make_shared<TLAuthShareEngine>();
+    engine->shareAuthType = type;
+    return engine;
 }
 
-}
-
-void TLAuthShareEngine::payWithContent(const Ref<NSObject>& content, ResultBlock success, ResultBlock fail)
+std::string TLAuthShareEngine::defaultShareLogoURL()
 {
-    auto failNow = [fail](long long code, const std::string& reason) { failOnMainQueue(fail, code, reason); };
-    if (type != typeWeChat) {
-        failNow(shareUnsupportedCode, "不支持的操作类型");
-        return;
+    return TLComUtilReqURL::getDefaultUrl() + "/mobile/images/logo/share/logo.png";
+}
+
+bool TLAuthShareEngine::isInstalled() const
+{
+    switch (shareAuthType) {
+    case typeQQ:
+        return QQEngine::shareQQSDKEngine()->isQQInstalled();
+    case typeWeChat:
+        return weChatEngine::shareWeChatEngine()->isInstallWX();
+    case typeAlipay:
+        return APEngine::shareAPSDKEngine()->isAPInstalled();
+    default:
+        return false;
     }
-    if (!content) {
-        failNow(shareParameterErrorCode, "发送参数错误");
-        return;
+}
+
+bool TLAuthShareEngine::canHandleOpenURL(const std::string& url) const
+{
+    switch (shareAuthType) {
+    case typeQQ:
+        return QQEngine::shareQQSDKEngine()->canHandleOpenUrl(url);
+    case typeWeChat:
+        return weChatEngine::shareWeChatEngine()->canHandleOpenURL(url);
+    case typeAlipay:
+        return APEngine::shareAPSDKEngine()->canHandleOpenUrl(url);
+    default:
+        return false;
     }
-    auto request = std::make_shared<PayReq>();
-    request->openID = payContentText(*content, "strOpenID");
-    request->partnerId = payContentText(*content, "strPartnerId");
-    request->prepayId = payContentText(*content, "strPrepayId");
-    request->nonceStr = payContentText(*content, "strNonceStr");
-    auto timeStamp = payContentText(*content, "strTimeStamp");
-    request->timeStamp = payTimeStamp(timeStamp);
-    request->package = payContentText(*content, "strPackage");
-    request->sign = payContentText(*content, "strSign");
-    if (!WXApi::isWXAppInstalled()) {
-        failNow(shareClientMissingCode, "没有安装客户端");
-        return;
+}
+
+bool TLAuthShareEngine::handleOpenURL(const std::string& url) const
+{
+    switch (shareAuthType) {
+    case typeQQ:
+        return QQEngine::shareQQSDKEngine()->handleOpenUrl(url);
+    case typeWeChat:
+        return weChatEngine::shareWeChatEngine()->handleOpenURL(url);
+    case typeAlipay:
+        return APEngine::shareAPSDKEngine()->handleOpenUrl(url);
+    default:
+        return false;
     }
-    for (auto* field : { &request->openID, &request->partnerId, &request->prepayId, &request->nonceStr, &timeStamp,
-             &request->package, &request->sign }) {
-        if (field->empty()) {
-            failNow(shareParameterErrorCode, "发送参数错误");
-            return;
-        }
+}
+
+std::string TLAuthShareEngine::sdkVersion() const
+{
+    switch (shareAuthType) {
+    case typeQQ:
+        return QQEngine::shareQQSDKEngine()->sdkVersion();
+    case typeWeChat:
+        return weChatEngine::shareWeChatEngine()->sdkVersion();
+    case typeAlipay:
+        return APEngine::shareAPSDKEngine()->sdkVersion();
+    default:
+        return {};
     }
-    bool sent = WXApi::shared()->sendReq(request, weChatAnswer(success, fail));
-    if (!sent)
-        failNow(shareUnknownErrorCode, "未知错误");
+}
+
+void TLAuthShareEngine::authWithSuccessCallBack(ResultBlock success, ResultBlock fail)
+{
+    if (shareAuthType == typeWeChat)
+        return weChatEngine::shareWeChatEngine()->authWithSuccessCallBack(std::move(success), std::move(fail));
+    if (shareAuthType == typeQQ)
+        return QQEngine::shareQQSDKEngine()->authWithSuccessCallBack(std::move(success), std::move(fail));
+    failAtOnce(fail, TLFAuthShareFailUnsupportedOperation);
 }
 
 void TLAuthShareEngine::shareWithContent(
     const Ref<TLMShareModel>& content, long objetType, long scene, ResultBlock success, ResultBlock fail)
 {
-    auto failNow = [fail](long long code, const std::string& reason) { failOnMainQueue(fail, code, reason); };
-    if (type != typeWeChat || objetType != 0 || (scene != 16 && scene != 17) || !content) {
-        failNow(shareUnsupportedCode, "不支持的操作类型");
-        return;
+    // The type of this call: another caller may set the shared engine's type while the picture loads.
+    long type = shareAuthType;
+    bool isSupported = (type == typeQQ || type == typeWeChat) ? objetType >= 0 && objetType <= 2
+                                                              : type == typeAlipay && objetType == 0;
+    if (!isSupported || !content)
+        return failAtOnce(fail, TLFAuthShareFailUnsupportedOperation);
+    auto title = textOrNil(content->strTitle);
+    auto text = textOrNil(content->strPlaceHolder);
+    auto link = textOrNil(content->strShareUrl);
+    loadPicture(content->aryThumbImgUrlSet,
+        [type, objetType, scene, title, text, link, success = std::move(success), fail = std::move(fail)](
+            const SharePicture& picture) {
+            if (type == typeQQ) {
+                long long qqScene = scene == 1 ? 1 : 0;
+                Ref<QQBaseObject> object;
+                if (objetType == 0)
+                    object = QQObjects::createQQVideoWithQQScene(qqScene, link, title, text, picture.data);
+                else if (objetType == 1)
+                    object = QQObjects::createQQVideoWithQQScene(qqScene, text);
+                else
+                    object = QQObjects::createQQVideoWithQQScene(qqScene, title, text, picture.data, picture.data);
+                return QQEngine::shareQQSDKEngine()->shareWithObject(object, success, fail);
+            }
+            if (type == typeWeChat) {
+                long long weChatScene = scene == 17 ? 1 : 0;
+                Ref<weChatBaseObject> object;
+                if (objetType == 0) {
+                    auto page = std::make_shared<weChatHtmlObject>();
+                    page->title = title;
+                    page->desc = text;
+                    page->thumbData = picture.data;
+                    page->webPageUrl = link;
+                    object = page;
+                } else if (objetType == 1) {
+                    auto words = std::make_shared<weChatTextObject>();
+                    words->contentText = text;
+                    object = words;
+                } else {
+                    auto image = std::make_shared<weChatImageObject>();
+                    image->title = title;
+                    image->desc = text;
+                    image->thumbData = picture.data;
+                    image->imageUrl = picture.url;
+                    object = image;
+                }
+                object->initWithScene(weChatScene);
+                return weChatEngine::shareWeChatEngine()->shareWithObject(object, success, fail);
+            }
+            APEngine::shareAPSDKEngine()->shareWithObject(
+                APUrlObject::createApWebObjectWithWepageUrl(link, title, text, picture.data, picture.url), success,
+                fail);
+        });
+}
+
+void TLAuthShareEngine::payWithContent(const Ref<NSObject>& content, ResultBlock success, ResultBlock fail)
+{
+    if (shareAuthType != typeWeChat)
+        return failAtOnce(fail, TLFAuthShareFailUnsupportedOperation);
+    auto payment = std::make_shared<weChatPayObject>();
+    payment->initWithScene(0);
+    if (content) {
+        payment->strOpenID = payContentText(*content, "strOpenID");
+        payment->strPartnerId = payContentText(*content, "strPartnerId");
+        payment->strPrepayId = payContentText(*content, "strPrepayId");
+        payment->strNonceStr = payContentText(*content, "strNonceStr");
+        payment->strTimeStamp = payContentText(*content, "strTimeStamp");
+        payment->strPackage = payContentText(*content, "strPackage");
+        payment->strSign = payContentText(*content, "strSign");
     }
-    auto request = std::make_shared<SendMessageToWXReq>();
-    request->title = content->strTitle;
-    request->description = content->strPlaceHolder;
-    request->webpageUrl = content->strShareUrl;
-    request->scene = scene == 16 ? SendMessageToWXReq::WXSceneSession : SendMessageToWXReq::WXSceneTimeline;
-    if (!content->aryThumbImgUrlSet.empty()) {
-        auto& thumb = content->aryThumbImgUrlSet.front();
-        if (auto image = thumb.objectAs<UIImage>())
-            request->thumbImage = image;
-        else if (auto* address = thumb.json(); address && address->is_string())
-            request->thumbURL = address->get<std::string>();
-    }
-    if (!request->thumbImage && request->thumbURL.empty())
-        request->thumbImage = UIImage::imageNamed("share_logo");
-    bool sent = WXApi::shared()->sendReq(request, weChatAnswer(success, fail));
-    if (!sent)
-        failNow(shareClientMissingCode, "没有安装客户端");
+    weChatEngine::shareWeChatEngine()->payWithObject(
+        content ? std::static_pointer_cast<NSObject>(payment) : nullptr, std::move(success), std::move(fail));
 }

@@ -3,6 +3,8 @@
 #include "src/ShareModule/TLAuthShareEngine.h"
 #include "src/ShareModule/TLFAuthShareResult.h"
 #include "src/ShareModule/TLMShareModel.h"
+#include "src/network/TLComUtilReqURL.h"
+#include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
@@ -11,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(TLFAuthShareResult, TULO_PROPERTY(isSuccessed))
+#include <optional>
 
 TULO_REGISTER_CLASS(TLShareHelper,
     TULO_METHOD("initWithRootVC:bodyDict:",
@@ -59,7 +61,7 @@ bool TLShareHelperDelegate::report(
 
 const std::vector<std::string>& TLShareHelper::shareChannels()
 {
-    static const std::vector<std::string> channels { "微信好友", "微信朋友圈", "QQ", "QQ空间", "腾讯好友", "新浪微博",
+    static const std::vector<std::string> channels { "微信好友", "朋友圈", "QQ", "QQ空间", "腾讯朋友", "新浪微博",
         "短信", "复制链接" };
     return channels;
 }
@@ -82,39 +84,111 @@ void TLShareHelper::reportResult(bool success, TLShareAppType appType)
 
 namespace {
 
-std::string shareBodyText(const Json& body, const char* key)
+std::optional<std::string> shareBodyText(const Json& body, const char* key)
 {
     auto found = body.find(key);
-    return found != body.end() && found->is_string() ? found->get<std::string>() : std::string();
+    if (found == body.end() || !found->is_string())
+        return std::nullopt;
+    return found->get<std::string>();
 }
 
-}
-
-void TLShareHelper::shareEvent(long channel)
+std::string removeFirst(const std::string& text, const std::string& part)
 {
-    // Only the WeChat chat is shared without the sheet.
-    if (channel != 16)
+    auto at = part.empty() ? std::string::npos : text.find(part);
+    return at == std::string::npos ? text : text.substr(0, at) + text.substr(at + part.size());
+}
+
+// The channel code of a scene: 1 QQ, 2 WeChat, 6 Alipay; 0 for a scene no channel takes.
+long channelOfScene(long scene)
+{
+    switch (scene) {
+    case 0:
+    case 1:
+        return TLAuthShareEngine::typeQQ;
+    case 16:
+    case 17:
+    case 18:
+        return TLAuthShareEngine::typeWeChat;
+    case 128:
+        return TLAuthShareEngine::typeAlipay;
+    default:
+        return 0;
+    }
+}
+
+}
+
+std::string TLShareHelper::deletShareUrl(const std::string& text) const
+{
+    return removeFirst(text, shareBodyText(_bodyDict, "shareUrl").value_or(""));
+}
+
+std::string TLShareHelper::deletShareAT(const std::string& text) { return removeFirst(text, "@"); }
+
+std::string TLShareHelper::addDownLoad(const std::string& text)
+{
+    return text + "\r\n下载途洛在线iPhone客户端:" + TLComUtilReqURL::wapDefaultUrl();
+}
+
+bool TLShareHelper::checkDedaultParam()
+{
+    auto name = shareBodyText(_bodyDict, "goodName");
+    if (!name || name->empty())
+        _bodyDict["goodName"] = "途洛在线";
+    if (!_bodyDict.contains("placeHolder"))
+        _bodyDict["placeHolder"] = "我在 @途洛在线 发现这东东不错哦~,快来看看吧!";
+    if (!_bodyDict.contains("shareUrl"))
+        _bodyDict["shareUrl"] = TLComUtilReqURL::wapDefaultUrl();
+    auto pictures = _bodyDict.find("thumbImgUrlSet");
+    bool hasPictures = pictures != _bodyDict.end() && pictures->is_array() && !pictures->empty();
+    if (!hasPictures)
+        _bodyDict["thumbImgUrlSet"] = Json::array({ TLAuthShareEngine::defaultShareLogoURL() });
+    if (!_bodyDict.contains("title"))
+        _bodyDict["title"] = "途洛在线";
+    return true;
+}
+
+std::string TLShareHelper::shareTextForScene(long scene) const
+{
+    auto text = shareBodyText(_bodyDict, "placeHolder").value_or("");
+    if (!_isCMS)
+        return text;
+    if (scene == 17 || scene == 18)
+        return deletShareAT(text);
+    return deletShareAT(deletShareUrl(text));
+}
+
+void TLShareHelper::shareEvent(long scene)
+{
+    long type = channelOfScene(scene);
+    if (type == 0) {
+        TLBUITools::showToastWithMessage(std::string("暂时不支持"));
         return;
+    }
     auto content = std::make_shared<TLMShareModel>();
-    content->strTitle = shareBodyText(_bodyDict, "goodName");
-    content->strPlaceHolder = shareBodyText(_bodyDict, "placeHolder");
-    content->strShareUrl = shareBodyText(_bodyDict, "shareUrl");
-    auto thumbs = _bodyDict.find("thumbImgUrlSet");
-    if (thumbs != _bodyDict.end() && thumbs->is_array() && !thumbs->empty() && thumbs->front().is_string()) {
-        auto thumb = thumbs->front().get<std::string>();
-        auto scheme = Text::lowercase(thumb.substr(0, 8));
-        if (scheme.rfind("http://", 0) == 0 || scheme.rfind("https://", 0) == 0)
-            content->aryThumbImgUrlSet.push_back(Value(thumb));
-        else if (auto image = UIImage::imageNamed(thumb))
-            content->aryThumbImgUrlSet.push_back(Value(image));
+    content->strTitle = shareBodyText(_bodyDict, "goodName").value_or("");
+    content->strPlaceHolder = shareTextForScene(scene);
+    content->strShareUrl = shareBodyText(_bodyDict, "shareUrl").value_or("");
+    // A picture is an address, or the name of a bundle picture (the gift pages send theirs so).
+    if (auto pictures = _bodyDict.find("thumbImgUrlSet");
+        pictures != _bodyDict.end() && pictures->is_array() && !pictures->empty()) {
+        for (auto& picture : *pictures) {
+            auto text = picture.is_string() ? picture.get<std::string>() : std::string();
+            auto scheme = Text::lowercase(text.substr(0, 8));
+            bool isAddress = scheme.rfind("http://", 0) == 0 || scheme.rfind("https://", 0) == 0;
+            auto image = isAddress || text.empty() ? nullptr : UIImage::imageNamed(text);
+            content->aryThumbImgUrlSet.push_back(image ? Value(image) : Value(picture));
+        }
     }
     std::weak_ptr<TLShareHelper> weakSelf = self<TLShareHelper>();
-    auto report = [weakSelf](bool success) {
+    auto report = [weakSelf, type](TLFAuthShareResult& result) {
+        auto reason = result.isSuccessed
+            ? std::string("分享成功")
+            : (result.strFailReason.empty() ? std::string("分享失败") : result.strFailReason);
+        TLBUITools::showToastWithMessage(reason);
         if (auto strongSelf = weakSelf.lock())
-            strongSelf->reportResult(success, TLShareAppType::WeChat);
+            TLShareHelperDelegate::report(strongSelf->shareDelegate(),
+                std::static_pointer_cast<TLFAuthShareResult>(result.self()), static_cast<TLShareAppType>(type));
     };
-    TLAuthShareEngine::authShareEngine(TLAuthShareEngine::typeWeChat)
-        ->shareWithContent(
-            content, 0, 16, [report](TLFAuthShareResult&) { report(true); },
-            [report](TLFAuthShareResult&) { report(false); });
+    TLAuthShareEngine::authShareEngine(type)->shareWithContent(content, 0, scene, report, report);
 }

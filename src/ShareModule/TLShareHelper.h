@@ -10,9 +10,9 @@
 #include <vector>
 
 // The share sheet. It keeps its own copy of the body it is given, so the caller may change or drop its
-// dictionary afterwards. Body keys: "title", "placeHolder" (share text), "strNoShareUrlPlaceHolder" (share
-// text without the link), "shareUrl", "goodName" (item name), "thumbImgUrlSet" (array of image URL texts).
-// Main thread only.
+// dictionary afterwards. Body keys: "goodName" (title of the shared item), "placeHolder" (share text),
+// "shareUrl", "thumbImgUrlSet" (pictures: addresses or images; the first is sent), "title" (not sent). Main
+// thread only.
 class TLShareHelper final : public NSObject {
     TULO_OBJECT(TLShareHelper, NSObject)
 public:
@@ -25,10 +25,20 @@ public:
     void setShareDelegate(const Ref<NSObject>& delegate) { _shareDelegate = delegate; }
     // Shows the sheet with its channels.
     void show();
-    // Shares straight to one channel, without the sheet: 16 is a WeChat chat, as a web page titled "goodName" with
-    // the text "placeHolder", the first "thumbImgUrlSet" entry (a bundle picture's name or a picture's address)
-    // as thumbnail and the link "shareUrl". The outcome goes to reportResult.
-    void shareEvent(long channel);
+    // Shares the body as a web page at once, without the sheet: scene 0 a QQ friend, 1 the QQ zone, 16 a WeChat
+    // chat, 17 the WeChat moments, 18 a WeChat chat, 128 Alipay; any other scene only shows "暂时不支持". The outcome
+    // is shown and told to the delegate with the channel's code.
+    void shareEvent(long scene);
+    // The text with the first occurrence of the body's "shareUrl" removed.
+    std::string deletShareUrl(const std::string& text) const;
+    // The text with its first "@" removed.
+    static std::string deletShareAT(const std::string& text);
+    // The text followed by the invitation to download the app from the store's mobile web site.
+    static std::string addDownLoad(const std::string& text);
+    // Writes the defaults of missing body keys into the sheet's copy; always true.
+    bool checkDedaultParam();
+    // The share text for a scene (as shareEvent takes them) on this page.
+    std::string shareTextForScene(long scene) const;
     // Tells the delegate of one share's outcome.
     void reportResult(bool success, TLShareAppType appType);
 

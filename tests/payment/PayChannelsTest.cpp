@@ -32,7 +32,7 @@ void openReturnURL(const std::string& url)
         registry.perform("AlipaySDK", "processOrderWithPaymentResult:standbyCallback:", { Value(url), Value(ignored) });
         registry.perform("AlipaySDK", "processAuth_V2Result:standbyCallback:", { Value(url), Value(ignored) });
     } else {
-        TLAuthShareEngine::handleOpenURL(url);
+        TLAuthShareEngine::authShareEngine(TLAuthShareEngine::typeWeChat)->handleOpenURL(url);
     }
 }
 
@@ -259,7 +259,7 @@ protected:
         return model;
     }
 
-    // The size of the thumbnail of the one share sent, or of nothing.
+    // The size in pixels of the thumbnail of the one share sent, or of nothing.
     CGSize sharedThumbnailSize()
     {
         auto& sent = WXApi::shared()->sentMessages;
@@ -301,7 +301,7 @@ TEST_F(PayForAnotherTest, SharesWithTheFetchedPictureOrTheBundleOne)
         SCOPED_TRACE(address);
         share(shareModel(address));
         ASSERT_TRUE(TestSupport::runUntil([] { return !WXApi::shared()->sentMessages.empty(); }));
-        EXPECT_EQ(sharedThumbnailSize().width, bundled->size().width);
+        EXPECT_EQ(sharedThumbnailSize().width, bundled->size().width * bundled->scale());
     }
 
     // Too slow: the fetch gives up when the clock passes its time-out, long before the picture would come.
@@ -310,7 +310,7 @@ TEST_F(PayForAnotherTest, SharesWithTheFetchedPictureOrTheBundleOne)
     EXPECT_TRUE(WXApi::shared()->sentMessages.empty()) << "the share waits for the picture";
     Clock::advance(TLPayForAnother::thumbnailTimeOutSeconds + 0.5);
     ASSERT_TRUE(TestSupport::runUntil([] { return !WXApi::shared()->sentMessages.empty(); }, 2));
-    EXPECT_EQ(sharedThumbnailSize().width, bundled->size().width);
+    EXPECT_EQ(sharedThumbnailSize().width, bundled->size().width * bundled->scale());
     EXPECT_TRUE(takeHeard().empty());
 }
 

@@ -3,6 +3,9 @@
 #include "src/ShareModule/TLFAuthShareResult.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/kits/SendMessageToWXReq.h"
+#include "platform/kits/WXApi.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/ui/UIViewController.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +137,68 @@ TEST_F(TLShareHelperTest, AnythingButADictionaryLeavesAnEmptyBody)
         helper->initWithRootVC(nullptr, body);
         EXPECT_EQ(helper->bodyDict(), Json::object()) << body.dump();
     }
+}
+
+}
+
+namespace {
+
+TEST_F(TLShareHelperTest, ContentPagesShortenTheTextPerChannel)
+{
+    auto helper = std::make_shared<TLShareHelper>();
+    std::string link = "https://m.tulo.test/p/1";
+    helper->initWithRootVC(nullptr, Json { { "shareUrl", link }, { "placeHolder", "看 @甲 和 @乙 " + link } });
+    EXPECT_EQ(helper->shareTextForScene(0), "看 @甲 和 @乙 " + link) << "ordinary pages share the text as it is";
+    helper->setIsCMS(true);
+    EXPECT_EQ(helper->shareTextForScene(0), "看 甲 和 @乙 ");
+    EXPECT_EQ(helper->shareTextForScene(128), "看 甲 和 @乙 ");
+    EXPECT_EQ(helper->shareTextForScene(17), "看 甲 和 @乙 " + link);
+    EXPECT_EQ(helper->deletShareUrl("plain"), "plain");
+    EXPECT_EQ(TLShareHelper::deletShareAT("plain"), "plain");
+    auto copied = TLShareHelper::addDownLoad(TLShareHelper::deletShareAT("看 @甲"));
+    EXPECT_EQ(copied.rfind("看 甲\r\n下载途洛在线iPhone客户端:", 0), 0u);
+    EXPECT_GT(copied.size(), std::string("看 甲\r\n下载途洛在线iPhone客户端:").size());
+}
+
+TEST_F(TLShareHelperTest, DefaultsFillOnlyWhatIsMissing)
+{
+    auto helper = std::make_shared<TLShareHelper>();
+    helper->initWithRootVC(nullptr, Json { { "goodName", "" }, { "thumbImgUrlSet", "picture" }, { "title", "t" } });
+    EXPECT_TRUE(helper->checkDedaultParam());
+    auto& body = helper->bodyDict();
+    EXPECT_EQ(body["goodName"], "途洛在线");
+    EXPECT_EQ(body["title"], "t");
+    EXPECT_EQ(body["placeHolder"], "我在 @途洛在线 发现这东东不错哦~,快来看看吧!");
+    ASSERT_TRUE(body["thumbImgUrlSet"].is_array());
+    EXPECT_NE(
+        body["thumbImgUrlSet"][0].get<std::string>().find("/mobile/images/logo/share/logo.png"), std::string::npos);
+    EXPECT_TRUE(body["shareUrl"].is_string());
+    EXPECT_EQ(TLShareHelper::shareChannels(),
+        (std::vector<std::string> {
+            "微信好友", "朋友圈", "QQ", "QQ空间", "腾讯朋友", "新浪微博", "短信", "复制链接" }));
+}
+
+}
+
+namespace {
+
+TEST_F(TLShareHelperTest, ShareEventReportsTheChannelOfItsScene)
+{
+    WXApi::shared()->resetForTesting();
+    auto helper = std::make_shared<TLShareHelper>();
+    auto delegate = std::make_shared<ShareRecordingDelegate>();
+    helper->initWithRootVC(nullptr,
+        Json { { "goodName", "礼物" }, { "placeHolder", "送你" }, { "shareUrl", "https://m.tulo.test/gift/1" },
+            { "thumbImgUrlSet", Json::array({ "weixindaifu.png" }) } });
+    helper->setShareDelegate(delegate);
+    helper->shareEvent(64);
+    helper->shareEvent(18);
+    ASSERT_TRUE(TestSupport::runUntil([] { return !shareLog().empty(); }, 3));
+    EXPECT_EQ(shareLog(), std::vector<std::string> { "success yes 2" });
+    ASSERT_EQ(WXApi::shared()->sentMessages.size(), 1u);
+    EXPECT_EQ(WXApi::shared()->sentMessages[0]->scene, 0);
+    EXPECT_EQ(WXApi::shared()->sentMessages[0]->webpageUrl, "https://m.tulo.test/gift/1");
+    WXApi::shared()->resetForTesting();
 }
 
 }
