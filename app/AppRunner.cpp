@@ -408,13 +408,25 @@ void AppRunner::report(const std::string& problem)
 
 std::string AppRunner::tap(std::string_view text)
 {
+    // Only a view that takes a tap is tapped (a control, a cell, a view with a tap gesture): a plain label, such as
+    // a sheet's title, is passed over for the control that shows the same text.
+    bool isShown = false;
+    auto tapFirst = [&](const Ref<UIView>& root) {
+        if (auto rootWindow = root->window())
+            rootWindow->layoutIfNeeded();
+        for (auto& copy : UIDriver::findAllByText(root, text)) {
+            if (!UIDriver::isVisible(copy))
+                continue;
+            isShown = true;
+            if (UIDriver::takesTap(copy) && UIDriver::tap(copy))
+                return true;
+        }
+        return false;
+    };
     // A panel in a window of its own lies over the app: its texts come first.
-    if (auto panel = panelWindow()) {
-        if (UIDriver::tapText(panel, text))
-            return {};
-    }
-    auto tapped = UIDriver::tapText(window(), text);
-    if (tapped)
+    if (auto panel = panelWindow(); panel && tapFirst(panel))
+        return {};
+    if (tapFirst(window()))
         return {};
     // The text shown twice, the first under a panel laid over the screen (a filter list over the rows): the
     // frontmost copy that takes the tap, or the table row that shows it.
@@ -422,7 +434,7 @@ std::string AppRunner::tap(std::string_view text)
     for (auto copy = shown.rbegin(); shown.size() > 1 && copy != shown.rend(); ++copy) {
         if (!UIDriver::isVisible(*copy))
             continue;
-        if (UIDriver::tap(*copy))
+        if (UIDriver::takesTap(*copy) && UIDriver::tap(*copy))
             return {};
         auto row = (*copy)->superview();
         while (row && !row->isKindOfClass("UITableViewCell"))
@@ -437,9 +449,11 @@ std::string AppRunner::tap(std::string_view text)
         return failure(UIDriver::tap(labelled.back()));
     // A picture-only control (a close cross, an icon) is found by the bundle image it shows, front first.
     auto pictured = UIDriver::findAllByImageName(window(), text);
-    if (pictured.empty())
-        return failure(tapped);
-    return failure(UIDriver::tap(pictured.back()));
+    if (!pictured.empty())
+        return failure(UIDriver::tap(pictured.back()));
+    if (isShown)
+        return "nothing showing \"" + std::string(text) + "\" takes a tap";
+    return "no visible view shows \"" + std::string(text) + "\"";
 }
 
 std::string AppRunner::type(std::string_view text)

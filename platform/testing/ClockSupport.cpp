@@ -8,6 +8,7 @@
 #include "platform/ui/UIPasteboard.h"
 
 #include <chrono>
+#include <optional>
 
 namespace TestSupport {
 
@@ -33,15 +34,22 @@ bool runUntil(std::function<bool()> predicate, double timeoutSeconds)
 bool waitForQuietNetwork(double quietSeconds, double timeoutSeconds, BackgroundWork background)
 {
     using Steady = std::chrono::steady_clock;
-    auto quietSince = Steady::now();
+    // The quiet spell starts at the first look that finds nothing running, not at the last busy one: time spent
+    // waiting for a reply is not quiet, and whatever a finished block left on the main queue at that look is run
+    // by the loop's next turn before the spell can end.
+    std::optional<Steady::time_point> quietSince;
     return runUntil(
         [&] {
             auto now = Steady::now();
             bool isBusy = HTTPTransferEngine::shared().activeTransferCount() != 0
                 || (background == BackgroundWork::Awaited && DispatchQueue::backgroundBlockCount() != 0);
-            if (isBusy)
+            if (isBusy) {
+                quietSince.reset();
+                return false;
+            }
+            if (!quietSince)
                 quietSince = now;
-            return now - quietSince >= std::chrono::duration<double>(quietSeconds);
+            return now - *quietSince >= std::chrono::duration<double>(quietSeconds);
         },
         timeoutSeconds);
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextView.h"
 #include "platform/ui/UITouch.h"
+#include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
 
 #include <algorithm>
@@ -231,6 +232,8 @@ std::variant<TapTarget, Status> touchTargetOf(const Ref<UIView>& view, std::opti
         return Status(Error { ErrorKind::InvalidInput, "no view to touch" });
     if (point && (!std::isfinite(point->x) || !std::isfinite(point->y)))
         return Status(Error { ErrorKind::InvalidInput, "the point is not a number" });
+    // A finger comes after the screen change under way has ended: navigation takes no touch while it runs.
+    UIViewController::finishTransitionsInFlight();
     auto window = view->window();
     if (!window)
         return Status(failure(std::string(view->className()) + " is in no window"));
@@ -301,6 +304,25 @@ Status UIDriver::pan(const Ref<UIView>& view, const std::vector<CGPoint>& points
     deliver(*found.window, touch, UITouchPhase::Ended, location);
     found.window->layoutIfNeeded();
     return Status::success();
+}
+
+bool UIDriver::takesTap(const Ref<UIView>& view)
+{
+    auto target = tapTargetOf(view);
+    auto* found = std::get_if<TapTarget>(&target);
+    if (!found)
+        return false;
+    for (auto each = found->hit; each; each = each->superview()) {
+        if (auto control = std::dynamic_pointer_cast<UIControl>(each))
+            return control->isEnabled();
+        if (each->isKindOfClass("UITableViewCell") || each->isKindOfClass("UICollectionViewCell"))
+            return true;
+        for (auto& recognizer : each->gestureRecognizers()) {
+            if (recognizer->isEnabled() && recognizer->isKindOfClass("UITapGestureRecognizer"))
+                return true;
+        }
+    }
+    return false;
 }
 
 Status UIDriver::doubleTap(const Ref<UIView>& view)
@@ -450,6 +472,7 @@ Status UIDriver::drag(const Ref<UIScrollView>& scrollView, CGPoint translation, 
     if (!std::isfinite(translation.x) || !std::isfinite(translation.y) || !std::isfinite(velocity.x)
         || !std::isfinite(velocity.y))
         return Error { ErrorKind::InvalidInput, "the drag is not a number" };
+    UIViewController::finishTransitionsInFlight();
     auto window = scrollView->window();
     if (!window)
         return failure(std::string(scrollView->className()) + " is in no window");

@@ -36,6 +36,9 @@ public:
     // transparent, not empty, and not wholly outside a clipping ancestor.
     static bool isVisible(const Ref<UIView>& view);
 
+    // Touches come after the transitions in flight have ended (UIViewController::finishTransitionsInFlight), as a
+    // finger does after a screen change: navigation takes none while one runs.
+    //
     // A finger down and up at the view's centre, delivered by its window through hit testing. Fails, and
     // delivers nothing, when the view cannot be seen or something else would take the touch: the view that
     // hit testing finds must be the view, inside it, or, for a view that takes no touches itself (a label),
@@ -50,6 +53,10 @@ public:
     static Status pan(const Ref<UIView>& view, const std::vector<CGPoint>& points);
     // Taps the first visible view that shows the text and can be tapped.
     static Status tapText(const Ref<UIView>& root, std::string_view text);
+    // Whether a finger on the view's centre would reach something that takes a tap: an enabled control, a table
+    // or collection cell, or a view with an enabled tap gesture, being the view hit testing finds there or one
+    // of its ancestors. False when the view cannot be seen or the touch would not reach it (as tap fails).
+    static bool takesTap(const Ref<UIView>& view);
     // Taps a link of an attributed-text label (AttributedLinkLabel) or a text view where it shows `linkText`: a
     // finger down and up on the middle character of the first place the view's text holds it, through hit
     // testing. The view decides which link that is. Fails, delivering nothing, when the view cannot be seen, does

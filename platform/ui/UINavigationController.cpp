@@ -169,10 +169,18 @@ void UINavigationController::transition(const Ref<UIViewController>& outgoing, c
     updateTabBar();
 
     auto weakSelf = this->weakSelf<UINavigationController>();
+    // As on the device, touches are ignored while a transition runs: the leaving screen is still under the finger.
+    bool ignoresTouches = animated && isViewLoaded();
+    if (ignoresTouches && _transitionsRunning++ == 0) {
+        _wasInteractionEnabled = view()->userInteractionEnabled;
+        view()->userInteractionEnabled = false;
+    }
     runTransition(animated,
-        [weakSelf, outgoing, incoming, animated, changesTop, isVisible, leaving = std::move(leaving),
+        [weakSelf, outgoing, incoming, animated, changesTop, isVisible, ignoresTouches, leaving = std::move(leaving),
             arriving = std::move(arriving)] {
             auto strongSelf = weakSelf.lock();
+            if (strongSelf && ignoresTouches && --strongSelf->_transitionsRunning == 0)
+                strongSelf->view()->userInteractionEnabled = strongSelf->_wasInteractionEnabled;
             if (changesTop && outgoing && outgoing->isViewLoaded() && strongSelf && strongSelf->isViewLoaded()
                 && outgoing->view()->superview() == strongSelf->view())
                 outgoing->view()->removeFromSuperview();

@@ -77,18 +77,19 @@ Ref<TLFRequestParam> TLBaseDataRequest::newRecord(
 
 void TLBaseDataRequest::keepCallbacks(RequestBlock success, RequestBlock failed)
 {
-    if (!blockRequestFinish_)
-        blockRequestFinish_ = std::move(success);
-    if (!blockRequestFailed_)
-        blockRequestFailed_ = std::move(failed);
+    // The latest start's callbacks replace every earlier one: a reused object must not answer a new action
+    // through blocks that captured an old one.
+    blockRequestFinish_ = std::move(success);
+    blockRequestFailed_ = std::move(failed);
+    blockRequestFinishNew_ = nullptr;
+    blockRequestFailedNew_ = nullptr;
+    blockRequestCancelNew_ = nullptr;
 }
 
 // The queued style.
 
 void TLBaseDataRequest::reqSuccess(RequestTagBlock success, RequestTagBlock failed, RequestBlock cancel)
 {
-    if (cancel && !blockRequestCancelNew_)
-        blockRequestCancelNew_ = std::move(cancel);
     idHandleredResult = nullptr;
     idResultModel = nullptr;
     std::string url = isResetUrl_ && isNonEmpty(strRequestURL_) ? strRequestURL_ : getStrRequestURL();
@@ -99,10 +100,12 @@ void TLBaseDataRequest::reqSuccess(RequestTagBlock success, RequestTagBlock fail
     Json params = isReSetParam_ && !dicParam.is_null() ? dicParam : getDicParam();
     isReSetParam_ = false;
     dicParam = params;
-    if (!blockRequestFinishNew_)
-        blockRequestFinishNew_ = std::move(success);
-    if (!blockRequestFailedNew_)
-        blockRequestFailedNew_ = std::move(failed);
+    // As keepCallbacks: the latest start's callbacks are the ones that report.
+    blockRequestFinish_ = nullptr;
+    blockRequestFailed_ = nullptr;
+    blockRequestFinishNew_ = std::move(success);
+    blockRequestFailedNew_ = std::move(failed);
+    blockRequestCancelNew_ = std::move(cancel);
 
     auto record = newRecord(params, enumModeReq_, dicUpLoadFilemessage_, isHttpsReq_, timeinvSeconds_);
     // The type goes in before the URL: the record's URL setter builds the query from both.

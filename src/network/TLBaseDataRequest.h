@@ -28,8 +28,8 @@ public:
 // upload and download forms) records every send and sends them one at a time on the object's own serial
 // queue; the direct style (reqWithView...) hands each send straight to the transport on a global queue.
 //
-// Callbacks: an object keeps the first success, failure and cancel callbacks it is given for its whole life,
-// and every later send reports through them, on the main queue, after the result hooks have run on a
+// Callbacks: each start replaces the object's success, failure and cancel callbacks with its own, and every
+// send still on its way reports through the latest ones, on the main queue, after the result hooks have run on a
 // background queue. Work already queued for a request keeps it alive until it has run; a transfer in flight
 // does not, and a request that goes away ends its transfers without a callback. Start sends on the main thread.
 class TLBaseDataRequest : public NSObject {

@@ -51,6 +51,8 @@ class OneReport {
 public:
     // The number of the new payment; answers carrying an older number are dropped.
     unsigned begin() { return ++_payment, _isReported = false, _payment; }
+    // The payment in hand counts as reported: its answer is dropped.
+    void abandon() { _isReported = true; }
     bool claim(unsigned payment)
     {
         if (payment != _payment || _isReported)

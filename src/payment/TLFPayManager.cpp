@@ -1,5 +1,6 @@
 #include "src/payment/TLFPayManager.h"
 
+#include "src/payment/PayChannel.h"
 #include "src/payment/TLAliPay.h"
 #include "src/payment/TLCmbNetPay.h"
 #include "src/payment/TLMCashierPayModel.h"
@@ -72,6 +73,12 @@ void TLFPayManager::gotoPayWith(
     _fromVC = fromVC;
     blockCompletion = std::move(completion);
     auto channel = model ? channelFor(model->bankCode, model->payMode) : Channel::None;
+    if (channel == Channel::None)
+        return;
+    // A new payment replaces the one before: its channel stops waiting, and what it still reports is dropped.
+    ++_payment;
+    if (auto replaced = std::dynamic_pointer_cast<PayChannel>(selectedPayPlugin))
+        replaced->endWait();
     switch (channel) {
     case Channel::None:
         return;
@@ -100,9 +107,9 @@ void TLFPayManager::gotoPayWith(
 TLFPayManager::Completion TLFPayManager::payCompletion()
 {
     std::weak_ptr<TLFPayManager> weakSelf = self<TLFPayManager>();
-    return [weakSelf](const Ref<NSObject>& sender, const Ref<TLMCashierResultModel>& result) {
+    return [weakSelf, payment = _payment](const Ref<NSObject>& sender, const Ref<TLMCashierResultModel>& result) {
         auto strongSelf = weakSelf.lock();
-        if (!strongSelf)
+        if (!strongSelf || strongSelf->_payment != payment)
             return;
         if (auto block = strongSelf->blockCompletion)
             block(sender, result);

@@ -21,7 +21,8 @@ public:
     static void resetForTesting();
 
     void gotoPayWith(const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC, Completion completion);
-    // Hands the result to the cashier's block, then posts its pay-step record from a background queue.
+    // Hands the result to the cashier's block, then posts its pay-step record from a background queue. The block
+    // belongs to the current payment: once another payment has been dispatched, it reports nothing.
     Completion payCompletion();
 
     // The channel of a code (and mode); None for a code without a channel. Codes compare in full, case-sensitively.
@@ -36,4 +37,6 @@ public:
 
 private:
     std::weak_ptr<UIViewController> _fromVC;
+    // Counts the payments dispatched to a channel.
+    unsigned _payment { 0 };
 };

@@ -214,6 +214,31 @@ void TLFPTGDBottomView::setupBottomViews(long long mask)
         element->setFrame(CGRectMake(place.x, 0, place.width, barHeight));
         addSubview(element);
     }
+    applyRightButtonStates();
+    if (layout->left == BarLeft::ThreePiece && _viewYuYueQiangGou)
+        ClassRegistry::shared().performOn(*_viewYuYueQiangGou, "updateTimer", {});
+}
+
+void TLFPTGDBottomView::setBuyButtonsHeld(bool isHeld)
+{
+    if (_isBuyHeld == isHeld)
+        return;
+    _isBuyHeld = isHeld;
+    if (isHeld) {
+        holdRightButtons();
+        return;
+    }
+    for (auto& [button, wasEnabled] : _heldButtons)
+        button->setEnabled(wasEnabled);
+    _heldButtons.clear();
+}
+
+void TLFPTGDBottomView::applyRightButtonStates()
+{
+    _heldButtons.clear();
+    const auto* layout = barLayoutForMask(bottomBtnType);
+    if (!layout)
+        return;
     for (const auto& button : layout->right) {
         auto control = std::dynamic_pointer_cast<TLBButton>(elementForBit(button.bit));
         if (!control)
@@ -223,8 +248,22 @@ void TLFPTGDBottomView::setupBottomViews(long long mask)
         if (control == _btnYuYueEndOrYiYuYueOrYiGouMai)
             control->setTitle(barStateTitle(button.bit), UIControlState::Disabled);
     }
-    if (layout->left == BarLeft::ThreePiece && _viewYuYueQiangGou)
-        ClassRegistry::shared().performOn(*_viewYuYueQiangGou, "updateTimer", {});
+    if (_isBuyHeld)
+        holdRightButtons();
+}
+
+void TLFPTGDBottomView::holdRightButtons()
+{
+    const auto* layout = barLayoutForMask(bottomBtnType);
+    if (!layout)
+        return;
+    for (const auto& button : layout->right) {
+        auto control = std::dynamic_pointer_cast<TLBButton>(elementForBit(button.bit));
+        if (!control)
+            continue;
+        _heldButtons.emplace_back(control, control->isEnabled());
+        control->setEnabled(false);
+    }
 }
 
 Ref<UIView> TLFPTGDBottomView::elementForBit(long long bit)

@@ -6,6 +6,8 @@
 #include "platform/ui/UIView.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class TLFPTGDBottomGouWuCheBtn;
 class TLFPTGDBottomShouCangBtn;
@@ -30,6 +32,8 @@ public:
     // Acts only on a favourite button that already exists.
     void updateShouCangState(bool isFavourited);
     void bottomSubBtnClick(UIControl& sender);
+    // While held, every right-hand button is disabled; released, each takes its layout's state again.
+    void setBuyButtonsHeld(bool isHeld);
 
     std::function<void(long long tag)> blockBottomSubBtnEvent;
     Ref<TLMPTGDModel> modelPTGD;
@@ -64,6 +68,12 @@ private:
     Ref<TLBButton> makeActionButton(const std::string& title, long long tag);
     // The element of a layout by its bit.
     Ref<UIView> elementForBit(long long bit);
+    void applyRightButtonStates();
+    void holdRightButtons();
+
+    bool _isBuyHeld { false };
+    // The held buttons with the state each had before.
+    std::vector<std::pair<Ref<TLBButton>, bool>> _heldButtons;
 
     Ref<TLBButton> _btnDianPu;
     Ref<TLFPTGDBottomShouCangBtn> _btnShouCang;

@@ -337,4 +337,13 @@ private:
     void loadPingJiaList(bool isOrderShow);
     void teSeFuWuDidTapIndex(long long index);
     void showPictureDidTapIndex(long long index);
+    // The bar's buy buttons (and the SKU sheet's) refuse while the inventory in hand is not the current SKU's.
+    void setAwaitingInventory(bool isAwaiting);
+
+    // Leaving cancels the product and inventory queries; these say what the return must ask again.
+    bool _isProductQueryCancelled { false };
+    bool _isInventoryQueryCancelled { false };
+    // The SKU of the last inventory answer, failed ones included.
+    std::string _inventorySkuId;
+    bool _isAwaitingInventory { false };
 };

@@ -65,6 +65,10 @@ void TLFPTGoodsDetailController::goodsDetailBottomBtnClickWithTag(long long tag)
     using Bar = TLFPTGDBottomManager;
     auto protectedSelf = self<TLFPTGoodsDetailController>();
     auto& sku = modelPTGD->modelCurrentSku;
+    static constexpr long long buyTags
+        = Bar::addToCart | Bar::buyNow | Bar::subsidy | Bar::presale | Bar::rushBuyNow | Bar::reserveNow;
+    if (_isAwaitingInventory && (tag & buyTags) != 0)
+        return;
     switch (tag) {
     case Bar::shop:
         jumpDianPuViewController();

@@ -11,6 +11,8 @@
 #include "src/foundation/TLSqlite.h"
 #include "src/network/LatestRequest.h"
 #include "src/network/TLCNetworkManager.h"
+#include "src/product/TLFPTGDBottomView.h"
+#include "src/product/TLFPTGDSkuSelectView.h"
 #include "src/product/TLMPTGDHWGShuiFei.h"
 #include "src/product/TLMPTGDInventory.h"
 #include "src/product/TLMPTGDModel.h"
@@ -25,7 +27,6 @@
 #include "src/product/TLRPTGDShuiFeiDesc.h"
 #include "src/product/TLRPTGDSmartBuy.h"
 #include "src/product/TLRPTGoodsDetailGetTickets.h"
-#include "src/product/TLFPTGDBottomView.h"
 #include "src/shell/TLAppDelegate.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -140,7 +141,17 @@ void TLFPTGoodsDetailController::viewWillAppear(bool animated)
         modelAddress->currentLevel = 3;
         updateSongZhiData();
         req_URL_Inventory();
+    } else if (_isProductQueryCancelled) {
+        // Left before the product answered: the page has nothing to show until it is asked again.
+        _isProductQueryCancelled = false;
+        req_URL_ProductShow();
+    } else if (modelPTGD && modelPTGD->modelProduct && !reqKuCun
+        && (_isInventoryQueryCancelled || _inventorySkuId != skuId)) {
+        // Left during a SKU change: the header shows the new SKU, so its price and stock must follow.
+        setAwaitingInventory(true);
+        req_URL_Inventory();
     }
+    _isInventoryQueryCancelled = false;
     auto application = UIApplication::sharedApplication();
     if (auto delegate = application ? std::dynamic_pointer_cast<TLAppDelegate>(application->delegate()) : nullptr) {
         WeakRef<TLFPTGoodsDetailController> weakSelf = self<TLFPTGoodsDetailController>();
@@ -158,11 +169,15 @@ void TLFPTGoodsDetailController::viewWillAppear(bool animated)
 void TLFPTGoodsDetailController::viewWillDisappear(bool animated)
 {
     SBViewController::viewWillDisappear(animated);
-    if (reqProductShow)
+    if (reqProductShow) {
         reqProductShow->cancelRequest();
+        _isProductQueryCancelled = true;
+    }
     reqProductShow = nullptr;
-    if (reqKuCun)
+    if (reqKuCun) {
         reqKuCun->cancelRequest();
+        _isInventoryQueryCancelled = true;
+    }
     reqKuCun = nullptr;
 }
 
@@ -510,8 +525,19 @@ void TLFPTGoodsDetailController::addBrowsingHistory(const std::string& price, co
     });
 }
 
+void TLFPTGoodsDetailController::setAwaitingInventory(bool isAwaiting)
+{
+    _isAwaitingInventory = isAwaiting;
+    if (viewBottom)
+        viewBottom->setBuyButtonsHeld(isAwaiting);
+    if (auto sheet = skuSelectView(); sheet && sheet->viewBottom)
+        sheet->viewBottom->setBuyButtonsHeld(isAwaiting);
+}
+
 void TLFPTGoodsDetailController::reqSucc_URL_KuCun(TLRPTGDInventory& request)
 {
+    _inventorySkuId = request.skuId;
+    setAwaitingInventory(false);
     modelPTGD->modelInventory = request.modelInventory;
     maima();
     auto info = goodsPageInventoryInfo(*modelPTGD);
@@ -546,8 +572,10 @@ void TLFPTGoodsDetailController::reqSucc_URL_KuCun(TLRPTGDInventory& request)
     loadSubPages();
 }
 
-void TLFPTGoodsDetailController::reqFail_URL_KuCun(TLRPTGDInventory&)
+void TLFPTGoodsDetailController::reqFail_URL_KuCun(TLRPTGDInventory& request)
 {
+    _inventorySkuId = request.skuId;
+    setAwaitingInventory(false);
     isFirstRequestKuCun = false;
     if (TLCNetworkManager::shareManager()->isConneted()) {
         addBrowsingHistory("", "");
@@ -559,6 +587,8 @@ void TLFPTGoodsDetailController::reqFail_URL_KuCun(TLRPTGDInventory&)
     placeholder->itemInfo = std::make_shared<TLMPTGDInventoryItemInfo>();
     placeholder->itemInfo->skuPriceDesc = "未查询到相关价格";
     placeholder->itemInfo->stockStateDesc = "未查到相关库存";
+    // The model seeds its list with a prototype promotion; a failed query has none to show.
+    placeholder->promList.clear();
     modelPTGD->modelInventory = placeholder;
     applyInventoryToPage();
     loadSubPages();

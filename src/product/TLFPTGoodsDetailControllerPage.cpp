@@ -421,7 +421,8 @@ void TLFPTGoodsDetailController::RecXiangSiGoodsViewDidSelectGoods(const Ref<TLM
     pushGoodsPage(goods);
 }
 
-void TLFPTGoodsDetailController::RecXiangSiGoodsViewDidClickedChangeAddressBtn() { }
+// The strip's "更改地址" does what the page's own delivery-area row does.
+void TLFPTGoodsDetailController::RecXiangSiGoodsViewDidClickedChangeAddressBtn() { req_URL_ShouHuoDiZhi(); }
 
 void TLFPTGoodsDetailController::req_URL_AddShopCart()
 {

@@ -490,6 +490,28 @@ TEST_F(TLFPeiSongFangShiVCTest, InstallationIsSavedAtItsTapAndTheBoxFlipsOnlyOnS
     EXPECT_EQ(bodies().back()["rackSelect"], "Y");
 }
 
+TEST_F(TLFPeiSongFangShiVCTest, AnInstallationChangeMadeJustBeforeLeavingIsStillSaved)
+{
+    auto reply = shippingReply();
+    reply["rackCommerceItemIds"] = "ci1";
+    reply["rackSelect"] = "N";
+    auto screen = open(reply);
+    cell(*screen, 1, 1);
+    this->reply("/order/checkout/saveRack.jsp", R"({"isSuccess":"Y"})");
+    WeakRef<TLFPeiSongFangShiVC> weakScreen = screen;
+    screen->rackBtn(*screen->btnRack);
+    ASSERT_TRUE(press(screen, SBNavigationBarView::leftButtonTag));
+    screen = nullptr;
+    EXPECT_TRUE(TestSupport::runUntil([&] { return navigation->topViewController() == opener; }, 3));
+    waitForRequests(2);
+    TestSupport::settleNetwork();
+    ASSERT_EQ(paths().size(), 2u);
+    EXPECT_EQ(paths().back(), "/mobile/order/checkout/saveRack.jsp");
+    EXPECT_EQ(bodies().back()["rackSelect"], "Y");
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_TRUE(weakScreen.expired()) << "the save does not keep the screen";
+}
+
 TEST_F(TLFPeiSongFangShiVCTest, BackSavesNothingAndReturningFromTheGoodsListReloads)
 {
     auto screen = open(shippingReply());

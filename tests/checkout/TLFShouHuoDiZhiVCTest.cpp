@@ -204,4 +204,64 @@ TEST_F(TLFShouHuoDiZhiVCTest, SetDefaultLeavesExactlyOneDefault)
     EXPECT_EQ(list->maryData[1]->isDefault, "true") << "records unchanged";
 }
 
+TEST_F(TLFShouHuoDiZhiVCTest, TwoSetDefaultsInARowMarkTheSecond)
+{
+    backEnd.route("GET", "/mobile/profile/saveDefaultAddress.jsp", FakeReply { .body = R"({"isSuccess":"Y"})" });
+    openList(std::make_shared<SBViewController>());
+    tapCardButton(1, 1111);
+    waitForRequests(2);
+    tapCardButton(2, 1111);
+    waitForRequests(3);
+    EXPECT_EQ(bodies()[2], (Json { { "nikename", "3" } }));
+    std::vector<std::string> flags;
+    for (auto& record : list->maryData)
+        flags.push_back(record->isDefault);
+    EXPECT_EQ(flags, (std::vector<std::string> { "false", "false", "true" }));
+}
+
+TEST_F(TLFShouHuoDiZhiVCTest, DeleteTakesTheIdOfTheTappedCardAndIgnoresOneThatLeftTheList)
+{
+    backEnd.route("POST", "/mobile/profile/removeAddress.jsp", FakeReply { .body = R"({"isSuccess":"Y"})" });
+    openList(std::make_shared<SBViewController>());
+    tapCardButton(0, 1113);
+    // A reload while the confirmation shows puts another address first.
+    addresses = Json::array({ accountRecord(3), accountRecord(1, true), accountRecord(2) });
+    list->updateData();
+    waitForRequests(2);
+    ASSERT_EQ(list->maryData[0]->ID, "3");
+    ASSERT_TRUE(UIDriver::tapAlertButton("确定"));
+    waitForRequests(3);
+    EXPECT_EQ(bodies()[2], (Json { { "id", "1" } }));
+    ASSERT_EQ(list->maryData.size(), 2u);
+    EXPECT_EQ(list->maryData[0]->ID, "3");
+
+    settle(2);
+    tapCardButton(0, 1113);
+    addresses = Json::array({ accountRecord(2) });
+    list->updateData();
+    waitForRequests(4);
+    ASSERT_TRUE(UIDriver::tapAlertButton("确定"));
+    settle();
+    EXPECT_EQ(backEnd.requests().size(), 4u) << "the address has left the list: nothing is deleted";
+    EXPECT_EQ(list->maryData.size(), 1u);
+}
+
+TEST_F(TLFShouHuoDiZhiVCTest, ASecondCardTapWhileThePickerLeavesIsIgnored)
+{
+    std::vector<std::string> picked;
+    auto opener = std::make_shared<TLFJPTianXieOrderVC>();
+    start(std::make_shared<SBViewController>());
+    push(opener);
+    list = std::make_shared<TLFShouHuoDiZhiVC>();
+    list->frontVC = opener;
+    push(list);
+    waitForRequests(1);
+    list->reflashVCblock = [&](const Json& address) { picked.push_back(address.value("id", "")); };
+    ASSERT_TRUE(UIDriver::selectRow(list->tableView, NSIndexPath::indexPathForRow(0, 1)));
+    // The pop is animated: the card is still there, and a second selection must not pop the opener.
+    list->tableViewDidSelectRowAtIndexPath(*list->tableView, NSIndexPath::indexPathForRow(0, 2));
+    settle();
+    EXPECT_EQ(picked, std::vector<std::string> { "2" });
+    EXPECT_EQ(navigation->topViewController(), opener) << "the opener stays";
+}
 }

@@ -220,6 +220,36 @@ TEST_F(HomeScreenTest, GoodsPagesLoadOneAtATimeWhileMovingDownNearTheEnd)
     EXPECT_EQ(screen->intPageNo_, 1);
 }
 
+TEST_F(HomeScreenTest, APullDownDropsTheGoodsPageOnItsWayAndStartsAgainAtPageOne)
+{
+    reply(cmsPagePath, homePage(Json::array({ photoFloor("a") })));
+    reply(recPath, goodsPage(0, 4, 2));
+    open();
+    ASSERT_TRUE(settle([&] { return shownFloors(*screen) == "a,header"; }));
+    auto collection = screen->collectionView;
+    window->layoutIfNeeded();
+    auto endOffset = [&] { return std::max(0.0, collection->contentSize().height - collection->frame().size.height); };
+    UIDriver::scrollTo(collection, CGPoint { 0, endOffset() + 1 });
+    UIDriver::scrollTo(collection, CGPoint { 0, endOffset() + 2 });
+    ASSERT_TRUE(settle([&] { return screen->maryGuessULikeGoodsList.size() == 4; }));
+
+    reply(recPath, goodsPage(4, 4, 2), 300);
+    UIDriver::scrollTo(collection, CGPoint { 0, endOffset() + 3 });
+    ASSERT_TRUE(settle([&] { return requestsTo(recPath).size() == 2; }));
+    screen->didBeginLoadData(*screen->pullDownView);
+    TestSupport::runUntil([] { return false; }, 0.5);
+    drain();
+    EXPECT_TRUE(screen->maryGuessULikeGoodsList.empty()) << "page 2 does not land in the refreshed list";
+    EXPECT_EQ(screen->intPageNo_, 1);
+
+    reply(recPath, goodsPage(0, 4, 2));
+    window->layoutIfNeeded();
+    UIDriver::scrollTo(collection, CGPoint { 0, 0 });
+    UIDriver::scrollTo(collection, CGPoint { 0, endOffset() + 1 });
+    ASSERT_TRUE(settle([&] { return screen->maryGuessULikeGoodsList.size() == 4; }));
+    EXPECT_EQ(bodiesTo(recPath).back().value("currentpage", ""), "1");
+}
+
 TEST_F(HomeScreenTest, ChannelHomesOpenByType)
 {
     ScreenStandIns::registerScreen("TLFTGShouYeVC", { "prop27" });

@@ -17,10 +17,40 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <iostream>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
 using Names = std::vector<std::string>;
+
+// Makes the folder's entries impossible to remove, or removable again: read-only for a user; for root, which
+// ignores modes, the file system's immutable flag. False when this machine offers neither.
+bool setUndeletable(const std::string& folder, bool isUndeletable)
+{
+    using std::filesystem::perms;
+    if (::geteuid() != 0) {
+        std::error_code error;
+        std::filesystem::permissions(
+            folder, isUndeletable ? perms::owner_read | perms::owner_exec : perms::owner_all, error);
+        return !error;
+    }
+    int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0)
+        return false;
+    int flags = 0;
+    bool isDone = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    if (isDone) {
+        flags = isUndeletable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        isDone = ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(descriptor);
+    return isDone;
+}
 
 class TLFHotPatchFileManagerTest : public HybridTest {
 protected:
@@ -130,6 +160,7 @@ TEST_F(TLFHotPatchFileManagerTest, ReconciliationKeepsRunsFetchesOrRemoves)
         Names fetchedPaths;
         Names after;
         std::optional<std::string> ran; // The global the run left; nothing when no script ran.
+        bool isUndeletable = false; // The stored folders cannot be removed.
     };
     const std::vector<Row> rows = {
         { "none stored: fetched, stored, not run", {}, [&] { return Json::array({ entry("p", "1", digestOf(one)) }); },
@@ -147,6 +178,8 @@ TEST_F(TLFHotPatchFileManagerTest, ReconciliationKeepsRunsFetchesOrRemoves)
             [&] { return Json::array({ entry("p", "1", digestOf("other")) }); }, {}, {}, std::nullopt },
         { "empty digest: removed, never run", { "p*1" }, [&] { return Json::array({ entry("p", "1", "") }); }, {}, {},
             std::nullopt },
+        { "digest mismatch, folder cannot be removed: refused and not run", { "p*1" },
+            [&] { return Json::array({ entry("p", "1", digestOf("other")) }); }, {}, { "p*1" }, std::nullopt, true },
         { "empty list removes all", { "p*1", "q*1" }, [] { return Json::array(); }, {}, {}, std::nullopt },
         { "missing list removes all", { "p*1" }, [] { return Json(); }, {}, {}, std::nullopt },
         { "one current, one new: the current waits", { "p*1" },
@@ -163,6 +196,10 @@ TEST_F(TLFHotPatchFileManagerTest, ReconciliationKeepsRunsFetchesOrRemoves)
         std::filesystem::remove_all(Sandbox::documentsPath());
         for (const auto& folder : row.before)
             store(folder, folder == "plain" ? "var ran = 'plain';" : one);
+        if (row.isUndeletable && !setUndeletable(uzip() + "/" + row.before.front(), true)) {
+            std::cout << "skipped: this machine cannot make a folder undeletable\n";
+            continue;
+        }
         serveArchive("p", "1", one);
         serveArchive("p", "2", two);
         serveArchive("q", "1", two);
@@ -176,7 +213,21 @@ TEST_F(TLFHotPatchFileManagerTest, ReconciliationKeepsRunsFetchesOrRemoves)
         EXPECT_EQ(stored(), row.after);
         EXPECT_EQ(ScriptPatchEngine::globalTextForTesting("ran"), row.ran);
         EXPECT_EQ(ScriptPatchEngine::evaluationCountForTesting(), row.ran ? 1 : 0);
+        if (row.isUndeletable)
+            setUndeletable(uzip() + "/" + row.before.front(), false);
     }
+}
+
+TEST_F(TLFHotPatchFileManagerTest, TheLoaderRefusesAKeptScriptThatNoLongerMatchesItsDigest)
+{
+    const std::string listed = "var ran = 'listed';";
+    store("p*1", "var ran = 'changed';");
+    store("q*1", "var other = 'q';");
+    TLFHotpatchTool::runHotPatchWithKeepList({ "p*1", "q*1" }, { { "p*1", digestOf(listed) } });
+    EXPECT_EQ(ScriptPatchEngine::evaluationCountForTesting(), 0) << "a changed script and one without a digest";
+    store("p*1", listed);
+    TLFHotpatchTool::runHotPatchWithKeepList({ "p*1" }, { { "p*1", Text::uppercase(digestOf(listed)) } });
+    EXPECT_EQ(ScriptPatchEngine::globalTextForTesting("ran"), "listed");
 }
 
 TEST_F(TLFHotPatchFileManagerTest, AFetchedPatchRunsInTheNextProcessOnlyWhenItsDigestMatches)

@@ -56,7 +56,7 @@ using SBRequestTest = FormPostTest;
 
 Json bodyOf(const RecordedRequest& request) { return Json::parse(request.field("body").value_or("null")); }
 
-TEST_F(SBRequestTest, QueuedSendsRunOneAtATimeThroughTheFirstCallbacks)
+TEST_F(SBRequestTest, QueuedSendsRunOneAtATimeThroughTheLatestCallbacks)
 {
     int served = 0;
     backEnd.route("POST", "/mobile/list.jsp", [&](const RecordedRequest&) {
@@ -78,7 +78,7 @@ TEST_F(SBRequestTest, QueuedSendsRunOneAtATimeThroughTheFirstCallbacks)
     // before the previous callback. What holds is that every callback follows its own send's hook.
     auto entries = log->entries();
     EXPECT_EQ(std::count(entries.begin(), entries.end(), "hook success"), 3);
-    EXPECT_EQ(std::count(entries.begin(), entries.end(), "success first 7"), 3);
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "success third 7"), 3);
     int hooksAhead = 0;
     for (const auto& entry : entries) {
         hooksAhead += entry == "hook success" ? 1 : -1;
@@ -88,6 +88,27 @@ TEST_F(SBRequestTest, QueuedSendsRunOneAtATimeThroughTheFirstCallbacks)
     ASSERT_EQ(received.size(), 3u);
     for (int page = 1; page <= 3; ++page)
         EXPECT_EQ(bodyOf(received[page - 1])["page"], page);
+}
+
+TEST_F(SBRequestTest, AReusedRequestAnswersEachActionThroughThatActionsCallbacks)
+{
+    backEnd.route("POST", "/mobile/again.jsp", FakeReply { .body = R"({"isSuccess":"Y"})" });
+    auto request = makeRequest("/mobile/again.jsp");
+    request->reqSuccess(noteTag("queued first"), noteTag("queued first failure"), nullptr);
+    ASSERT_TRUE(waitForLog(2));
+    request->reqSuccess(noteTag("queued second"), noteTag("queued second failure"), nullptr);
+    ASSERT_TRUE(waitForLog(4));
+    request->reqWithView(view, note("direct first"), note("direct first failure"));
+    ASSERT_TRUE(waitForLog(6));
+    request->reqWithView(view, note("direct second"), note("direct second failure"));
+    ASSERT_TRUE(waitForLog(8));
+    std::vector<std::string> callbacks;
+    for (auto& entry : log->entries()) {
+        if (!entry.starts_with("hook"))
+            callbacks.push_back(entry);
+    }
+    EXPECT_EQ(
+        callbacks, (std::vector<std::string> { "queued first 0", "queued second 0", "direct first", "direct second" }));
 }
 
 TEST_F(SBRequestTest, SetReqUrlOverridesOneSend)

@@ -243,6 +243,29 @@ TEST_F(PayChannelsTest, EachPaymentReportsOnce)
     EXPECT_EQ(takeHeard(), std::vector<std::string> { "0 success" });
 }
 
+TEST_F(PayChannelsTest, AnAbandonedPaymentsLateAnswerReachesNeitherTheCurrentPaymentNorTheScreen)
+{
+    routePayInfo(payInfo("order"));
+    AlipaySDK::defaultService()->payScript = { "6001", "用户中途取消", "", PayKitScript::Delivery::ThroughReturnURL };
+    pay("ALIPAY");
+    auto alipayReturn = AlipaySDK::defaultService()->paymentReturnURL();
+    routePayInfo(payInfo(Json { { "appId", "wxdemo" }, { "partnerId", "1" }, { "prepayId", "2" }, { "nonceStr", "3" },
+        { "timeStamp", "4" }, { "packageValue", "5" }, { "sign", "6" } }));
+    WXApi::shared()->payScript = { "0", "", "", PayKitScript::Delivery::ThroughReturnURL };
+    pay("WEIXINPAY");
+    auto steps = bodiesTo(payStepPath).size();
+
+    openReturnURL(alipayReturn);
+    settle();
+    EXPECT_TRUE(takeHeard().empty()) << "the Alipay cancel is not the WeChat payment's";
+    EXPECT_TRUE(takeAlerts().empty());
+    EXPECT_EQ(bodiesTo(payStepPath).size(), steps) << "no step logged";
+
+    openReturnURL(WXApi::shared()->paymentReturnURL());
+    settle();
+    EXPECT_EQ(takeHeard(), std::vector<std::string> { "0 " }) << "the WeChat payment still hears its own answer";
+}
+
 class PayForAnotherTest : public PayChannelTest {
 protected:
     static constexpr const char* picturePath = "/pictures/daifu.png";

@@ -308,6 +308,33 @@ TEST_F(GoodsRowSheetsTest, DeliverToOpensTheAreaPanelAndANewAreaReloadsTheInvent
     EXPECT_FALSE(openSheet());
 }
 
+TEST_F(GoodsRowSheetsTest, TheSimilarGoodsStripsChangeAddressAsksForTheAreaAsTheDeliveryRowDoes)
+{
+    auto inventory = sheetsInventoryReply();
+    inventory["data"]["itemInfo"]["stockState"] = "N";
+    backEnd.route("POST", sheetsInventoryPath, FakeReply { .body = inventory.dump() });
+    backEnd.route(
+        "POST", "/tulo/rec", FakeReply { .body = R"({"isSuccess":"Y","lst":[{"lst":[{"pid":"G1","sid":"K1"}]}]})" });
+    backEnd.route("POST", sheetsAddressPath,
+        FakeReply { .body = Json { { "isSuccess", "Y" },
+                        { "addressList", Json::array({ { { "id", "A1" }, { "consignee", "张三" } } }) } }
+                                .dump() });
+    open();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return page->viewXiangSiGoods != nullptr; }));
+    let(1);
+    ASSERT_TRUE(UIDriver::tapText(page->viewXiangSiGoods, "更改地址"));
+    ASSERT_TRUE(page->address4levelView) << "a guest gets the area chooser";
+    EXPECT_FALSE(page->address4levelView->listView);
+    EXPECT_EQ(countTo(sheetsAddressPath), 0u);
+
+    TLFBaseUserInfo::shared()->isLogined = true;
+    page->closeAddressActionSheet();
+    let(1);
+    ASSERT_TRUE(UIDriver::tapText(page->viewXiangSiGoods, "更改地址"));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return page->address4levelView && page->address4levelView->listView; }));
+    EXPECT_EQ(countTo(sheetsAddressPath), 1u);
+}
+
 TEST_F(GoodsRowSheetsTest, ShopRowOpensTheShopPageTheShopHomeOrNothing)
 {
     ScreenStandIns::registerScreen("TLDPHomeVC", {}, { "initWithMerchantId:" });

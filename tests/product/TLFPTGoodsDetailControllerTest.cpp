@@ -253,6 +253,53 @@ TEST_F(TLFPTGoodsDetailControllerTest, OfTwoQuickSkuChoicesOnlyTheSecondApplies)
     EXPECT_EQ(page->modelPTGD->modelInventory->itemInfo->skuPrice, "2.00");
 }
 
+TEST_F(TLFPTGoodsDetailControllerTest, LeavingDuringASkuChangeAsksAgainOnReturnAndHoldsTheBuyButtonsMeanwhile)
+{
+    replyJson(productShowPath, productReply("N"));
+    backEnd.route("POST", inventoryPath, [](const RecordedRequest& request) {
+        auto body = Json::parse(request.field("body").value_or("{}"), nullptr, false);
+        auto sku = body.is_object() ? body["goodsList"][0].value("skuID", "") : "";
+        return FakeReply { .body
+            = inventoryReply({ { "skuID", sku }, { "skuPrice", sku == "S1" ? "1.00" : "2.00" } }).dump(),
+            .delayMilliseconds = 200 };
+    });
+    open();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return page->modelPTGD->modelInventory != nullptr; }));
+    page->modelPTGD->isHaveShowSku = true;
+    page->buildCurrentSku("S2");
+    page->req_URL_Inventory();
+    auto other = std::make_shared<UIViewController>();
+    navigation->pushViewController(other, false);
+    TestSupport::runUntil([] { return false; }, 0.4);
+    EXPECT_EQ(page->modelPTGD->modelInventory->itemInfo->skuPrice, "1.00") << "the query was cancelled on leaving";
+
+    auto sent = countTo(inventoryPath);
+    navigation->popViewControllerAnimated(false);
+    EXPECT_EQ(countTo(inventoryPath), sent);
+    page->goodsDetailBottomBtnClickWithTag(16);
+    TestSupport::runUntil([] { return false; }, 0.1);
+    EXPECT_EQ(countTo("/mobile/order/cart/cartAdd.jsp"), 0u) << "no add to cart before the new SKU's inventory";
+    ASSERT_TRUE(TestSupport::runUntil([&] { return page->modelPTGD->modelInventory->itemInfo->skuID == "S2"; }));
+    EXPECT_EQ(page->modelPTGD->modelInventory->itemInfo->skuPrice, "2.00");
+    EXPECT_EQ(lastBodyTo(inventoryPath)["goodsList"][0].value("skuID", "?"), "S2");
+}
+
+TEST_F(TLFPTGoodsDetailControllerTest, LeavingBeforeTheFirstProductReplyLoadsThePageOnReturn)
+{
+    backEnd.route("POST", productShowPath, FakeReply { .body = productReply("N").dump(), .delayMilliseconds = 200 });
+    replyJson(inventoryPath, inventoryReply(Json::object()));
+    open();
+    ASSERT_TRUE(arrivals(1));
+    navigation->pushViewController(std::make_shared<UIViewController>(), false);
+    TestSupport::runUntil([] { return false; }, 0.4);
+    EXPECT_EQ(page->modelPTGD->modelInventory, nullptr);
+
+    navigation->popViewControllerAnimated(false);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return page->modelPTGD->modelInventory != nullptr; }));
+    EXPECT_EQ(countTo(productShowPath), 2u);
+    EXPECT_EQ(page->modelPTGD->modelInventory->itemInfo->skuPrice, "99.00");
+}
+
 TEST_F(TLFPTGoodsDetailControllerTest, AnIncompleteAreaFailsTheInventoryWithPlaceholders)
 {
     TLBTool::setNSUserDefaultsValue(
@@ -266,6 +313,8 @@ TEST_F(TLFPTGoodsDetailControllerTest, AnIncompleteAreaFailsTheInventoryWithPlac
     auto& info = page->modelPTGD->modelInventory->itemInfo;
     EXPECT_EQ(info->skuPriceDesc, "未查询到相关价格");
     EXPECT_EQ(info->stockStateDesc, "未查到相关库存");
+    EXPECT_TRUE(page->modelPTGD->modelInventory->promList.empty());
+    EXPECT_FALSE(UIDriver::findByText(window(), "促销")) << "no promotion row for a failed query";
     EXPECT_EQ(countTo(inventoryPath), 0u);
     EXPECT_TRUE(TestSupport::runUntil([&] { return UIDriver::findByText(window(), "数据查询失败，请重试") != nullptr; }));
     TestSupport::runUntil([] { return false; }, 0.3);

@@ -15,6 +15,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -82,6 +83,7 @@ void TLFShouHuoDiZhiVC::viewWillAppear(bool animated)
 {
     SBViewController::viewWillAppear(animated);
     TLBUITools::showBottomView(false);
+    _hasPicked = false;
     req_URL_ShouHuoDiZhi();
 }
 
@@ -159,12 +161,15 @@ void TLFShouHuoDiZhiVC::req_URL_ShouHuoDiZhi()
 
 void TLFShouHuoDiZhiVC::req_URL_DelShouHuoDiZhi()
 {
+    // The address the delete button belonged to, by id: a reload since then may have moved or removed it.
+    auto found = std::find_if(maryData.begin(), maryData.end(),
+        [this](const Ref<TLMMTShouHuoDiZhiListModel>& each) { return each && each->ID == _pendingDeleteId; });
+    _pendingDeleteId.reset();
+    if (found == maryData.end())
+        return;
+    auto record = *found;
     if (reqDelShouHuo)
         reqDelShouHuo->cancelRequest();
-    long section = indexPathCell ? indexPathCell->section() : -1;
-    auto record = recordAt(section);
-    if (!record)
-        return;
     auto request = std::make_shared<TLFMTDelShouHuoDiZhiRequest>();
     reqDelShouHuo = request;
     request->strId = record->ID;
@@ -198,17 +203,21 @@ void TLFShouHuoDiZhiVC::req_URL_SaveShouHuoDiZhi()
     auto record = recordAt(intSection);
     if (!record)
         return;
-    if (!reqSaveShouHuo)
-        reqSaveShouHuo = std::make_shared<TLFMTSaveShouHuoDiZhiRequest>();
-    reqSaveShouHuo->strId = record->ID;
-    prepareAccountListRequest(*reqSaveShouHuo, view(), 2);
+    // One request per choice, as delete does: a newer choice replaces the one on its way.
+    if (reqSaveShouHuo)
+        reqSaveShouHuo->cancelRequest();
+    auto request = std::make_shared<TLFMTSaveShouHuoDiZhiRequest>();
+    reqSaveShouHuo = request;
+    request->strId = record->ID;
+    prepareAccountListRequest(*request, view(), 2);
     WeakRef<TLFShouHuoDiZhiVC> weakSelf = self<TLFShouHuoDiZhiVC>();
+    WeakRef<TLFMTSaveShouHuoDiZhiRequest> weakRequest = request;
     WeakRef<TLMMTShouHuoDiZhiListModel> weakRecord = record;
-    reqSaveShouHuo->reqSuccess(
-        [weakSelf, weakRecord](TLBaseDataRequest&, long long) {
+    request->reqSuccess(
+        [weakSelf, weakRequest, weakRecord](TLBaseDataRequest&, long long) {
             auto strongSelf = weakSelf.lock();
             auto chosen = weakRecord.lock();
-            if (!strongSelf || !chosen)
+            if (!strongSelf || !chosen || strongSelf->reqSaveShouHuo != weakRequest.lock())
                 return;
             if (strongSelf->btnMoRen)
                 strongSelf->btnMoRen->setSelected(true);
@@ -221,9 +230,9 @@ void TLFShouHuoDiZhiVC::req_URL_SaveShouHuoDiZhi()
                     strongSelf->intDefaultSection = static_cast<long>(index);
             strongSelf->tableView->reloadData();
         },
-        [weakSelf](TLBaseDataRequest&, long long) {
+        [weakSelf, weakRequest](TLBaseDataRequest&, long long) {
             auto strongSelf = weakSelf.lock();
-            if (strongSelf && strongSelf->btnMoRen)
+            if (strongSelf && strongSelf->reqSaveShouHuo == weakRequest.lock() && strongSelf->btnMoRen)
                 strongSelf->btnMoRen->setSelected(false);
         },
         {});
@@ -273,6 +282,10 @@ void TLFShouHuoDiZhiVC::tldOpShouHuoDiZhiDelegate(const Ref<UIButton>& button, l
     }
     case TLFShouHuoDiZhiCell::deleteTag: {
         indexPathCell = NSIndexPath::indexPathForRow(0, section);
+        auto record = recordAt(section);
+        if (!record)
+            return;
+        _pendingDeleteId = record->ID;
         auto alert = std::make_shared<UIAlertView>();
         alert->initWithTitle(std::string(), "您确认要删除地址?",
             std::static_pointer_cast<UIAlertViewDelegate>(self<TLFShouHuoDiZhiVC>()), std::string("取消"),
@@ -324,8 +337,10 @@ void TLFShouHuoDiZhiVC::tableViewDidSelectRowAtIndexPath(UITableView&, const NSI
     if (!record)
         return;
     auto front = frontVC.lock();
-    if (!front || !accountListFrontIsPicker(*front) || !reflashVCblock)
+    // One pick per visit: a second tap while the screen leaves would pop the opener too.
+    if (!front || !accountListFrontIsPicker(*front) || !reflashVCblock || _hasPicked)
         return;
+    _hasPicked = true;
     reflashVCblock(dictionaryWithModel(*record));
     if (auto navigation = navigationController())
         navigation->popViewControllerAnimated(true);

@@ -8,6 +8,8 @@
 #include "platform/ui/UIAlertView.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 // "收货地址管理": the user's consignee addresses, one card each, with set default, edit, delete and add (at most
@@ -68,4 +70,8 @@ private:
     Ref<TLFPTBianJiShouHuoRenDiZhi> makeEditor(const std::string& referrer) const;
     Ref<TLMMTShouHuoDiZhiListModel> recordAt(long section) const;
     bool isFrontAirTicket() const;
+
+    // The id of the address whose delete button asked for the confirmation.
+    std::optional<std::string> _pendingDeleteId;
+    bool _hasPicked { false };
 };

@@ -10,6 +10,7 @@
 #include "src/checkout/options/TLFSaveShippingmethod.h"
 #include "src/checkout/options/TLPeiSongFangShiMenDianCell.h"
 #include "src/checkout/options/TLPeiSongFangShiShangPinListVC.h"
+#include "src/network/RequestsInFlight.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -81,12 +82,12 @@ void putSelectedSlot(const Json& option, Json& record)
 
 TLFPeiSongFangShiVC::TLFPeiSongFangShiVC() = default;
 
+// Only the read ends with the screen: a save already asked for still goes out and finishes (RequestsInFlight holds
+// it), so a choice made just before leaving is not lost.
 TLFPeiSongFangShiVC::~TLFPeiSongFangShiVC()
 {
     if (requestOrderShippingInfo_)
         requestOrderShippingInfo_->cancelRequest();
-    if (requestSaveRack_)
-        requestSaveRack_->cancelRequest();
 }
 
 void TLFPeiSongFangShiVC::viewDidLoad()
@@ -543,9 +544,12 @@ void TLFPeiSongFangShiVC::rackBtn(UIControl&) { req_saveRack_URL(); }
 
 void TLFPeiSongFangShiVC::req_saveRack_URL()
 {
-    if (requestSaveRack_)
+    if (requestSaveRack_) {
         requestSaveRack_->cancelRequest();
+        RequestsInFlight::release(*requestSaveRack_);
+    }
     requestSaveRack_ = std::make_shared<TLFOrderSaveRackRequest>();
+    RequestsInFlight::hold(requestSaveRack_);
     std::string wanted = btnRack && btnRack->isSelected() ? "N" : "Y";
     Json params { { "commerceItemIds", text(dictResult_, "rackCommerceItemIds") }, { "rackSelect", wanted },
         { "businessType", businessType } };
@@ -553,13 +557,14 @@ void TLFPeiSongFangShiVC::req_saveRack_URL()
     WeakRef<TLFPeiSongFangShiVC> weakSelf = self<TLFPeiSongFangShiVC>();
     requestSaveRack_->reqWithViewParamsUrl(
         view(), params, std::string(),
-        [weakBox, weakSelf, wanted](TLBaseDataRequest&) {
+        [weakBox, weakSelf, wanted](TLBaseDataRequest& request) {
+            RequestsInFlight::release(request);
             if (auto box = weakBox.lock())
                 box->setSelected(!box->isSelected());
             if (auto strongSelf = weakSelf.lock(); strongSelf && strongSelf->dictResult_.is_object())
                 strongSelf->dictResult_["rackSelect"] = wanted;
         },
-        [](TLBaseDataRequest&) {});
+        [](TLBaseDataRequest& request) { RequestsInFlight::release(request); });
 }
 
 void TLFPeiSongFangShiVC::enterList()
@@ -624,6 +629,7 @@ void TLFPeiSongFangShiVC::req_saveShippingmethod_URL()
 {
     if (requestSaveShippingmethod_) {
         requestSaveShippingmethod_->cancelRequest();
+        RequestsInFlight::release(*requestSaveShippingmethod_);
         requestSaveShippingmethod_ = nullptr;
     }
     if (dictResult_.is_object()) {
@@ -634,16 +640,18 @@ void TLFPeiSongFangShiVC::req_saveShippingmethod_URL()
         }
     }
     requestSaveShippingmethod_ = std::make_shared<TLFSaveShippingmethod>();
-    // The screen keeps the request: the reply holds the screen weakly.
+    RequestsInFlight::hold(requestSaveShippingmethod_);
+    // The reply holds the screen weakly.
     auto weakScreen = weakSelf<TLFPeiSongFangShiVC>();
     requestSaveShippingmethod_->reqWithViewParamsUrl(
         view(), Json { { "shippingGroups", shippingGroups() }, { "businessType", businessType } }, std::string(),
-        [weakScreen](TLBaseDataRequest&) {
+        [weakScreen](TLBaseDataRequest& request) {
+            RequestsInFlight::release(request);
             auto screen = weakScreen.lock();
             if (auto navigation = screen ? screen->navigationController() : nullptr)
                 navigation->popViewControllerAnimated(true);
         },
-        [](TLBaseDataRequest&) {});
+        [](TLBaseDataRequest& request) { RequestsInFlight::release(request); });
 }
 
 void TLFPeiSongFangShiVC::btnBackClick(UIControl&)

@@ -221,6 +221,8 @@ void TLFSYViewModel::requestGoodsListWithPageNo(long long pageNo)
         });
 }
 
+void TLFSYViewModel::cancelGoodsList() { viewModelCancel(reqGuessULike); }
+
 void TLFSYViewModel::requestHomePagePop()
 {
     viewModelCancel(reqHomePagePop);

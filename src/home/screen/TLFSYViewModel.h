@@ -59,6 +59,8 @@ public:
     void requestPromsCMS();
     void requestShopRecommandList();
     void requestGoodsListWithPageNo(long long pageNo);
+    // Ends the goods page on its way without a report.
+    void cancelGoodsList();
     void requestHomePagePop();
 
     // Skins, after every successful fetch: download a named skin that is not installed, remove one the page no

@@ -390,6 +390,11 @@ void TLFShouYeVC::didBeginLoadData(PullRefreshView& view)
 {
     if (view.pullType() != PullRefreshView::pullDown)
         return;
+    // A page asked for before the refresh belongs to the old list: it must neither land in the new one nor keep
+    // page 1 from being asked.
+    if (viewModelSY)
+        viewModelSY->cancelGoodsList();
+    isLoadingGoodsList_ = false;
     maryGuessULikeGoodsList.clear();
     // The goods section follows the emptied list at once, so no row outlives its goods.
     if (collectionView)

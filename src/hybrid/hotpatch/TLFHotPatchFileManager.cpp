@@ -139,7 +139,12 @@ void TLFHotPatchFileManager::resetDownLoadHotPatchArray()
         fileDownLoad->sendReq();
         return;
     }
-    TLFHotpatchTool::runHotPatchWithKeepList(keepList);
+    std::map<std::string, std::string> digests;
+    for (const auto& entry : listedPatches) {
+        if (entry)
+            digests[TLFHotpatchTool::fileIdOf(entry->i, entry->v)] = entry->m;
+    }
+    TLFHotpatchTool::runHotPatchWithKeepList(keepList, digests);
 }
 
 void TLFHotPatchFileManager::readLocalHotPatchFile() { localIndex = TLFHotpatchTool::getLocalHotPatchFileDictModel(); }
@@ -179,7 +184,10 @@ Ref<TLFFIleModel> TLFHotPatchFileManager::getFileModel(const TLFHotPatchPlugInfo
         return fresh();
     auto root = TLFHotPatchFilePath::getHotPatchUzipPath();
     auto model = fresh();
-    if (!TLFHotpatchTool::yanZhengSignIsTrue(*model)) {
+    // Only a copy that passed the check in this pass is kept: a failed one whose folder cannot be removed
+    // must still never run.
+    bool isVerified = TLFHotpatchTool::yanZhengSignIsTrue(*model);
+    if (!isVerified) {
         TLFHotpatchTool::deletePath(root + "/" + key);
         localIndex.erase(key);
     }
@@ -188,6 +196,7 @@ Ref<TLFFIleModel> TLFHotPatchFileManager::getFileModel(const TLFHotPatchPlugInfo
         localIndex.erase(key);
         return fresh();
     }
-    keepList.push_back(key);
+    if (isVerified)
+        keepList.push_back(key);
     return nullptr;
 }

@@ -7,6 +7,7 @@
 #include "src/hybrid/packages/TLFHybridTools.h"
 #include "src/network/TLFFIleModel.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Text.h"
 #include "platform/core/ZipArchive.h"
@@ -142,12 +143,15 @@ bool TLFHotpatchTool::yanZhengSignIsTrue(const TLFFIleModel& model)
 
 bool TLFHotpatchTool::scriptMatchesDigest(const std::string& folder, const std::string& digest)
 {
+    auto script = FileIO::readFile(folder + "/" + hotPatchScriptName);
+    return script && textMatchesDigest(*script, digest);
+}
+
+bool TLFHotpatchTool::textMatchesDigest(const std::string& script, const std::string& digest)
+{
     if (!hotPatchIsHexDigest(digest))
         return false;
-    auto script = FileIO::readFile(folder + "/" + hotPatchScriptName);
-    if (!script)
-        return false;
-    auto computed = Text::lowercase(TLBCommonCrypto::md5Encrypt(TLBCryptoInput::data(*script)).value_or(""));
+    auto computed = Text::lowercase(TLBCommonCrypto::md5Encrypt(TLBCryptoInput::data(script)).value_or(""));
     auto expected = Text::lowercase(digest);
     return computed.size() == expected.size() && CRYPTO_memcmp(computed.data(), expected.data(), expected.size()) == 0;
 }
@@ -203,7 +207,8 @@ bool TLFHotpatchTool::installDownLoadFileModel(const TLFFIleModel& model)
     return true;
 }
 
-void TLFHotpatchTool::runHotPatchWithKeepList(const std::vector<std::string>& keepList)
+void TLFHotpatchTool::runHotPatchWithKeepList(
+    const std::vector<std::string>& keepList, const std::map<std::string, std::string>& digests)
 {
     ScriptPatchEngine::startEngine();
     auto root = TLFHotPatchFilePath::getHotPatchUzipPath();
@@ -217,6 +222,12 @@ void TLFHotpatchTool::runHotPatchWithKeepList(const std::vector<std::string>& ke
         auto script = FileIO::readFile(root + "/" + name + "/" + hotPatchScriptName);
         if (!script || script->empty() || !hotPatchIsUTF8(*script))
             continue;
+        // Checked again on the very text that runs: the folder may have changed since the reconciliation.
+        auto digest = digests.find(name);
+        if (digest == digests.end() || !textMatchesDigest(*script, digest->second)) {
+            Log::error("hot patch: " + name + " does not match its listed digest and is not run");
+            continue;
+        }
         // Each patch is its own script: one that throws leaves the others whole.
         ScriptPatchEngine::evaluateScript(*script);
     }

@@ -38,6 +38,7 @@ public:
     static bool yanZhengSignIsTrue(const TLFFIleModel& model);
     // The "hp.js" in the folder matches the digest: 32 hexadecimal digits, any case, compared in constant time.
     static bool scriptMatchesDigest(const std::string& folder, const std::string& digest);
+    static bool textMatchesDigest(const std::string& script, const std::string& digest);
     static bool deletePath(const std::string& path);
     static void deleteHotPatchUzipFile(const TLFFIleModel& model);
     static void delegateTargetHotPatchPathWithFileName(const std::string& plugId);
@@ -46,6 +47,8 @@ public:
     // A background queue.
     static bool installDownLoadFileModel(const TLFFIleModel& model);
     // Starts the script engine and runs each kept patch's "hp.js" as its own script, in folder-name order;
-    // missing, empty or non-UTF-8 scripts are skipped. Main thread.
-    static void runHotPatchWithKeepList(const std::vector<std::string>& keepList);
+    // missing, empty or non-UTF-8 scripts are skipped, and one whose text does not match its digest (by kept
+    // key) is refused and logged. Main thread.
+    static void runHotPatchWithKeepList(
+        const std::vector<std::string>& keepList, const std::map<std::string, std::string>& digests);
 };

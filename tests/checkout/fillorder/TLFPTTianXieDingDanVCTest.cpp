@@ -143,6 +143,20 @@ TEST_F(FillOrderScreenTest, TotalsListEachDeductionThatAppliesAndTheBarShowsTheA
     EXPECT_EQ(lines.back(), (std::pair<std::string, std::string> { "星点卡", "-￥12.50" }));
 }
 
+TEST_F(FillOrderScreenTest, ValuesOfTheWrongKindShowAsNothingAndNumbersKeepTheirText)
+{
+    auto detail = fillOrderDetail();
+    detail["orderProdCount"] = Json { { "x", 1 } };
+    detail["orderAmount"] = Json::array({ 1 });
+    open(detail);
+    EXPECT_EQ(screen->totalsLines().front(), (std::pair<std::string, std::string> { "商品总计", "件   ¥" }));
+
+    detail["orderProdCount"] = 3;
+    detail["orderAmount"] = 3618.8;
+    open(detail);
+    EXPECT_EQ(screen->totalsLines().front(), (std::pair<std::string, std::string> { "商品总计", "3件   ¥3618.8" }));
+}
+
 TEST_F(FillOrderScreenTest, EveryAppearanceReadsTheDetailAgainAndToastsTheServersNotice)
 {
     auto detail = fillOrderDetail();

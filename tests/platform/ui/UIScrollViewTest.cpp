@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIApplication.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIWindow.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +219,24 @@ TEST_F(UIScrollViewTest, ObserversHearOffsetAndSizeUntilEitherSideGoes)
     scrollView->removeFromSuperview();
     scrollView.reset();
     EXPECT_EQ(changes.size(), 2u);
+}
+
+}
+
+namespace {
+
+TEST_F(UIScrollViewTest, ADragStartingOnAButtonInsideScrollsAndTheButtonSendsNothing)
+{
+    auto button = std::make_shared<UIButton>();
+    button->initWithFrame(CGRectMake(0, 0, 320, 2000));
+    int taps = 0;
+    button->addTarget(
+        WeakRef<NSObject>(), [&taps](UIControl&) { ++taps; }, UIControlEvents::TouchUpInside);
+    scrollView->addSubview(button);
+    ASSERT_TRUE(UIDriver::drag(scrollView, CGPointMake(0, -100)));
+    EXPECT_EQ(scrollView->contentOffset().y, 100);
+    EXPECT_EQ(taps, 0);
+    EXPECT_FALSE(button->isHighlighted()) << "the touch went to the scroll view";
 }
 
 }

@@ -160,6 +160,27 @@ TEST_F(UIViewControllerTest, AnimatedPushEndsWhenTheClockPassesTheTransition)
     EXPECT_EQ(navigation->view()->subviews(), (std::vector<Ref<UIView>> { b->view() }));
 }
 
+TEST_F(UIViewControllerTest, NavigationTakesNoTouchWhileATransitionRuns)
+{
+    auto a = make("A");
+    auto b = make("B");
+    auto navigation = showNavigation(a);
+    auto centre = CGPointMake(160, 284);
+    EXPECT_EQ(window->hitTest(centre, nullptr), a->view());
+
+    navigation->pushViewController(b, true);
+    auto hit = window->hitTest(centre, nullptr);
+    EXPECT_FALSE(hit && hit->isDescendantOfView(navigation->view())) << "the leaving screen is still under the finger";
+    Clock::advance(UIViewController::transitionDuration);
+    EXPECT_EQ(window->hitTest(centre, nullptr), b->view());
+
+    navigation->popViewControllerAnimated(true);
+    hit = window->hitTest(centre, nullptr);
+    EXPECT_FALSE(hit && hit->isDescendantOfView(navigation->view()));
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_EQ(window->hitTest(centre, nullptr), a->view());
+}
+
 TEST_F(UIViewControllerTest, NewTransitionFirstEndsTheOneInFlight)
 {
     auto a = make("A");
