@@ -35,6 +35,10 @@ protected:
     }
     void TearDown() override
     {
+        // The screens and their requests end before the store does.
+        navigation->popToRootViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+        TestSupport::settleNetwork();
         window->setHidden(true);
         DemoStoreRunTest::TearDown();
     }
