@@ -1,0 +1,532 @@
+// The older order detail's bar and navigation actions, its alerts and requests, and every screen it opens.
+
+#include "src/orders/detail/TLDingDanXiangQingVC.h"
+
+#include "src/account/centre/TLFJumpToMyTulo.h"
+#include "src/account/centre/TLMJumpToMyTuloParam.h"
+#include "src/analytics/gateway/TLAppCount.h"
+#include "src/foundation/TLBAppInfo.h"
+#include "src/foundation/TLBTool.h"
+#include "src/foundation/TelephoneURL.h"
+#include "src/hybrid/web/TLBWebView.h"
+#include "src/hybrid/web/TLWebViewController.h"
+#include "src/network/SBRequest.h"
+#include "src/network/TLComUtilReqURL.h"
+#include "src/orders/TLDDXQ_ChaXunDingdanXGSJRequest.h"
+#include "src/orders/detail/OrderDetailLayout.h"
+#include "src/orders/detail/TLDDXQ_FaPiaoXinxXVC.h"
+#include "src/orders/detail/TLDDXQ_JiBenXinXiModel.h"
+#include "src/orders/detail/TLFDDXQTool.h"
+#include "src/orders/detail/TLFDingDanXiangQingVC.h"
+#include "src/orders/modify/TLDDXQ_PeiSongFangShiVC.h"
+#include "src/orders/tracking/TLFDingDanGenZongVC.h"
+#include "src/payment/TLFCashierVC.h"
+#include "src/payment/TLMCashierModel.h"
+#include "src/shell/TLComUtilVCJump.h"
+#include "src/shell/TLFSchemeModel.h"
+#include "src/shell/TLFSchemeVC.h"
+#include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBLabel.h"
+#include "src/ui/controls/TLBUITools.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/DispatchQueue.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UINavigationController.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+constexpr const char* olderPageTitle = "订单详情";
+
+std::string olderMobileURL(const char* path) { return TLComUtilReqURL::getDefaultUrl() + "/mobile" + path; }
+
+std::string olderCancelledOrder()
+{
+    auto stored = TLBTool::getNSUserDefaultsValueForKey(TLDingDanXiangQingVC::cancelOrderIdKey);
+    return stored.is_string() ? stored.get<std::string>() : std::string();
+}
+
+void olderCall(UIViewController& screen, const std::string& selector, const Values& arguments)
+{
+    if (screen.respondsToSelector(selector))
+        ClassRegistry::shared().performOn(screen, selector, arguments);
+}
+
+}
+
+// MARK: - Bar and navigation actions
+
+void TLDingDanXiangQingVC::liJiZhiFu()
+{
+    stopTimer();
+    if (!model_JiBenXinXi)
+        return;
+    const auto& order = model_JiBenXinXi->order();
+    const auto& head = model_JiBenXinXi->orderHead();
+    auto cancelled = olderCancelledOrder();
+    if (!cancelled.empty() && cancelled == order.orderId) {
+        showAlertWithTitle(std::string(), "您已提交过取消申请,订单正在等待取消");
+        return;
+    }
+    auto products = TLFDDXQTool::DDXQShouYinTaiMaiMa(model_JiBenXinXi->orderDetail().productInfos);
+    if (order.paymentGroupCustomType == "1" || order.paymentGroupCustomType == "2") {
+        if (auto screen = namedScreen("TLFSCDaiZhiFuVC")) {
+            olderCall(*screen, "pushSCDaiZhiFuVCWithOrderId:payAmount:payType:",
+                { Value(strOrderId), Value(order.needPayAmount),
+                    Value(order.paymentGroupCustomType == "1" ? 0LL : 1LL) });
+            pushScreen(screen);
+        }
+        return;
+    }
+    if (order.orderType == "14" && head.isHaveAuthentication == "N") {
+        if (auto screen = namedScreen("TLFYanZhengShenFenVC")) {
+            olderCall(*screen, "setVcFromType:", { Value(1LL) });
+            olderCall(*screen, "setStrOrderID:", { Value(strOrderId) });
+            pushScreen(screen);
+        }
+        return;
+    }
+    auto model = TLMCashierModel::cashierModel(strOrderId, 2, 1, std::nullopt);
+    auto cashier = TLFCashierVC::cashierWithModel(model, {}, {}, {});
+    cashier->prop27 = olderPageTitle;
+    if (products)
+        cashier->maimaDict(*products);
+    pushScreen(cashier);
+}
+
+void TLDingDanXiangQingVC::quXiaoDingDan() { showConfirm(alertCancel, "确认取消订单吗？", std::nullopt); }
+
+void TLDingDanXiangQingVC::shanChuDingDan()
+{
+    showConfirm(alertDelete, "你确定要删除订单么？",
+        std::string("删除的订单在订单回收站查看或恢复，回收站的订单不可以进行评价晒单和申请售后"));
+}
+
+void TLDingDanXiangQingVC::yongJiuShanChu()
+{
+    showConfirm(alertDeleteForever, "您确定要永久删除订单吗？",
+        std::string("永久删除后，您将无法对该订单商品进行售后服务操作，请谨慎操作。"));
+}
+
+void TLDingDanXiangQingVC::huanYuan()
+{
+    sendOperate("3", [](TLDingDanXiangQingVC& screen) {
+        screen.showToastWithMessage(std::string("还原成功！您可以在“我的订单”中查看被还原的订单。"), 2);
+        WeakRef<TLDingDanXiangQingVC> weakSelf = screen.self<TLDingDanXiangQingVC>();
+        DispatchQueue::main()->after(restoreLeaveSeconds, [weakSelf] {
+            if (auto later = weakSelf.lock())
+                later->btnClickBack();
+        });
+    });
+}
+
+void TLDingDanXiangQingVC::queRenShouHuo()
+{
+    auto alert = std::make_shared<TLCusomAlertView>();
+    alert->initWithContentView(nullptr, std::nullopt, std::string("您确定要确认收货吗？"), false,
+        std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLDingDanXiangQingVC>()), std::string("取消"),
+        { "确定" });
+    alert->setButtonTitleColor(UIColor::redColor(), 1);
+    alert->show();
+    alertTiShi_ = alert;
+}
+
+void TLDingDanXiangQingVC::zaiCiGouMai()
+{
+    auto request = newActionRequest();
+    WeakRef<TLDingDanXiangQingVC> weakSelf = self<TLDingDanXiangQingVC>();
+    request->reqWithViewLoadingMsgParamsUrlReqModeHttpReqTypeTimeOutSeconds(
+        view(), std::string(), Json { { "orderId", strOrderId }, { "shippingGroupId", strShippingGroupId } },
+        olderMobileURL("/profile/order/reBuyOrderGoods.jsp"), 0, 1, rebuyTimeOutSeconds,
+        [weakSelf](TLBaseDataRequest&) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            TLBAppInfo::shared()->isFromGoodsDetail = true;
+            VCJump::toNewGouWuCheVCFromNav(
+                strongSelf->navigationController(), Value(Json { { "prop27", olderPageTitle } }));
+        },
+        nullptr);
+}
+
+void TLDingDanXiangQingVC::pingJiaShaiDan()
+{
+    stopTimer();
+    auto parameter = std::make_shared<TLMJumpToMyTuloParam>();
+    parameter->jumpToMyTuloVCType = 203;
+    parameter->nav = navigationController();
+    TLFJumpToMyTulo::pushToMyTulosVC(parameter);
+}
+
+void TLDingDanXiangQingVC::enterDingDanGenZong()
+{
+    auto screen = std::make_shared<TLFDingDanXiangQingVC>();
+    screen->strOrderId = strOrderId;
+    screen->strShippingGroupId = strShippingGroupId;
+    screen->intDuration = intDuration;
+    screen->payBalanceExpiryTime = payBalanceExpiryTime;
+    screen->payDepositExpiryTime = payDepositExpiryTime;
+    pushScreen(screen);
+}
+
+void TLDingDanXiangQingVC::actionaAtivation()
+{
+    if (!model_JiBenXinXi || model_JiBenXinXi->orderHead().activationUrl.empty())
+        return;
+    const auto& head = model_JiBenXinXi->orderHead();
+    auto name = "我的途洛:全部订单:实物订单:" + head.state + ":激活";
+    TLAppCount::sendAction(name, Json { { "eVar39", name } });
+    openWebPage(head.activationUrl);
+}
+
+void TLDingDanXiangQingVC::openWebPage(const std::string& url)
+{
+    // Reply links open only in the app's own web page, whose bridge answers the store's hosts alone.
+    auto web = std::make_shared<TLWebViewController>();
+    web->initWithURL(url, std::string(), false);
+    if (web->webView)
+        web->webView->scalesPageToFit = true;
+    web->setIsForbidTouchEvents(false);
+    pushScreen(web);
+}
+
+void TLDingDanXiangQingVC::phonecall()
+{
+    std::string number;
+    if (model_JiBenXinXi) {
+        const auto& detail = model_JiBenXinXi->orderDetail();
+        number = detail.isTulo == "Y" ? detail.tuloCustomerServicePhone
+                                      : (detail.shopInfo ? detail.shopInfo->shopHotLine : std::string());
+    }
+    // The number comes from the reply: only text that is a telephone number becomes a URL, and the system asks
+    // before it dials. Anything else counts as no number.
+    auto url = number.empty() ? std::nullopt : TelephoneURL::urlWithScheme("telprompt", number);
+    if (!url) {
+        TLBUITools::showToastWithMessage(std::string("暂无电话"));
+        return;
+    }
+    if (!TLBTool::isIPhone()) {
+        TLBUITools::showToastWithMessage(std::string("此设备不支持拨打电话"));
+        return;
+    }
+    auto application = UIApplication::sharedApplication();
+    if (application->canOpenURL(*url))
+        application->openURL(*url);
+    else
+        TLBUITools::showToastWithMessage(std::string("设备没有电话功能"));
+}
+
+void TLDingDanXiangQingVC::btnKeFuCallClick()
+{
+    ClassRegistry::shared().perform("TLFZXKFPodManager", "gotoNextVCWithSuperClass:", { Value(ZXKF) });
+}
+
+void TLDingDanXiangQingVC::checkXDK()
+{
+    auto screen = namedScreen("TLFCheckXDKIDAndKeyVC");
+    if (!screen)
+        return;
+    Json info = Json::object();
+    if (!strShippingGroupId.empty() && !strOrderId.empty())
+        info = { { "orderId", strOrderId }, { "shippingGroupId", strShippingGroupId },
+            { "tuloECardValidateMobileNumber",
+                model_JiBenXinXi ? model_JiBenXinXi->order().tuloECardValidateMobileNumber : std::string() } };
+    auto title = superNavBarView && superNavBarView->labelTitle ? superNavBarView->labelTitle->text() : std::string();
+    screen->setValueForKey("prop27", Value(title));
+    if (!screen->setValueForKey("dicOrderInfo", Value(info)))
+        olderCall(*screen, "setDicOrderInfo:", { Value(info) });
+    pushScreen(screen);
+}
+
+void TLDingDanXiangQingVC::btnClickBack()
+{
+    stopTimer();
+    if (auto navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+}
+
+// MARK: - Row actions
+
+void TLDingDanXiangQingVC::enterShouHuoRenXinXi()
+{
+    enterFlag = 1;
+    req_ChaXunDingdanXGSJ();
+}
+
+void TLDingDanXiangQingVC::enterPeiSongFangShi()
+{
+    enterFlag = 2;
+    req_ChaXunDingdanXGSJ();
+}
+
+void TLDingDanXiangQingVC::enterFaPiaoXinXi()
+{
+    enterFlag = 3;
+    req_ChaXunDingdanXGSJ();
+}
+
+void TLDingDanXiangQingVC::req_ChaXunDingdanXGSJ()
+{
+    if (requestChaXunDingdanXGSJ)
+        requestChaXunDingdanXGSJ->cancelRequest();
+    requestChaXunDingdanXGSJ = std::make_shared<TLDDXQ_ChaXunDingdanXGSJRequest>();
+    WeakRef<TLDingDanXiangQingVC> weakSelf = self<TLDingDanXiangQingVC>();
+    requestChaXunDingdanXGSJ->reqWithViewParamsUrl(
+        view(), Json { { "orderId", strOrderId }, { "shippingGroupId", strShippingGroupId } }, std::string(),
+        [weakSelf](TLBaseDataRequest& request) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            const auto& reply = request.idHandleredResult;
+            strongSelf->dict_queryOrderForModify = reply;
+            strongSelf->dict_OrderEditInfo
+                = reply.is_object() && reply.contains("orderEditInfo") ? reply["orderEditInfo"] : Json();
+            strongSelf->openModifyScreen();
+        },
+        [weakSelf](TLBaseDataRequest&) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->dict_OrderEditInfo = Json();
+        });
+}
+
+void TLDingDanXiangQingVC::openModifyScreen()
+{
+    if (dict_OrderEditInfo.is_null())
+        return;
+    if (enterFlag == 1) {
+        auto screen = std::make_shared<TLFDingDanGenZongVC>();
+        screen->strOrderId = strOrderId;
+        screen->strShippingGroupId = strShippingGroupId;
+        pushScreen(screen);
+    } else if (enterFlag == 2) {
+        auto screen = std::make_shared<TLDDXQ_PeiSongFangShiVC>();
+        screen->dictQueryOrderForModify = dict_queryOrderForModify;
+        screen->dictFromDiangDanXiangQing = dict_OrderEditInfo;
+        pushScreen(screen);
+    } else if (enterFlag == 3) {
+        pushScreen(std::make_shared<TLDDXQ_FaPiaoXinxXVC>());
+    }
+}
+
+void TLDingDanXiangQingVC::faPiaoXinXiCell(TLDDXQ_FaPiaoXinXiCell&, UIControl&)
+{
+    if (!dictFaPiaoState_.is_object())
+        return;
+    openWebPage(OrderDetailLayout::textForKey(dictFaPiaoState_, "invoiceUrl"));
+}
+
+const TLDDXQ_JBXX_OD_ProductInfosModel* TLDingDanXiangQingVC::goodsAt(long index) const
+{
+    if (!model_JiBenXinXi || index < 0)
+        return nullptr;
+    const auto& goods = model_JiBenXinXi->orderDetail().productInfos;
+    return static_cast<size_t>(index) < goods.size() ? goods[static_cast<size_t>(index)].get() : nullptr;
+}
+
+void TLDingDanXiangQingVC::shenQingTuiHuanHuo(long index)
+{
+    stopTimer();
+    const auto* goods = goodsAt(index);
+    auto screen = goods ? namedScreen("TLFWdtlTHHApplyDetailVC") : nullptr;
+    if (!screen)
+        return;
+    olderCall(*screen, "setStrSkuID:", { Value(goods->skuid) });
+    olderCall(*screen, "setStrOrderId:", { Value(strOrderId) });
+    olderCall(*screen, "setStrShipId:", { Value(strShippingGroupId) });
+    olderCall(*screen, "setIntProductCount:", { Value(OrderDetailLayout::longLongValue(goods->quantity)) });
+    pushScreen(screen);
+}
+
+void TLDingDanXiangQingVC::enterShangPinXiangQing(long index)
+{
+    const auto* goods = goodsAt(index);
+    auto screen = goods ? namedScreen("TLFPTGoodsDetailController") : nullptr;
+    if (!screen)
+        return;
+    screen->setValueForKey("skuId", Value(goods->skuid));
+    screen->setValueForKey("goodsNo", Value(goods->productid));
+    screen->setValueForKey("strZPHActivityId", Value(goods->activityId));
+    pushScreen(screen);
+}
+
+void TLDingDanXiangQingVC::enterDiSanFangDianPu()
+{
+    stopTimer();
+    if (!model_JiBenXinXi || !model_JiBenXinXi->orderDetail().shopInfo)
+        return;
+    const auto& detail = model_JiBenXinXi->orderDetail();
+    const auto& shop = *detail.shopInfo;
+    if (detail.isTulo == "Y" && shop.showShopName == "Y" && !shop.shopActivityLink.empty()) {
+        auto scheme = std::make_shared<TLFSchemeModel>();
+        scheme->strURL = shop.shopActivityLink;
+        scheme->strTitle = std::string();
+        std::make_shared<TLFSchemeVC>()->initSchemeVC(self<TLDingDanXiangQingVC>(), scheme, Json());
+        return;
+    }
+    auto screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLDPHomeVC"));
+    if (!screen)
+        return;
+    olderCall(*screen, "initWithMerchantId:", { Value(shop.bbcShopId) });
+    pushScreen(screen);
+}
+
+void TLDingDanXiangQingVC::enterTuiJianShopXiangQing(
+    long row, long tag, const std::string& shopId, const std::string& productId)
+{
+    auto position = static_cast<long long>(tag) + 2 * static_cast<long long>(row);
+    TLAppCount::sendAction(olderPageTitle, Json { { "eVar13", "ddxq-box208" } });
+    std::string group;
+    // Positions count from 1.
+    if (position >= 1 && static_cast<size_t>(position) <= guessModels.size()) {
+        auto& goods = guessModels[static_cast<size_t>(position - 1)];
+        auto value = ClassRegistry::shared().performOn(*goods, "strGroupID", {});
+        if (auto* text = value.json(); text && text->is_string())
+            group = text->get<std::string>();
+    }
+    auto screen = namedScreen("TLFPTGoodsDetailController");
+    if (!screen)
+        return;
+    screen->setValueForKey("skuId", Value(shopId));
+    screen->setValueForKey("goodsNo", Value(productId));
+    screen->setValueForKey("strRecommendPostion", Value("box208-" + group + "-0_" + std::to_string(position)));
+    pushScreen(screen);
+}
+
+// MARK: - Alerts and requests
+
+void TLDingDanXiangQingVC::showConfirm(long tag, const std::string& title, const std::optional<std::string>& message)
+{
+    auto alert = std::make_shared<TLCusomAlertView>();
+    alert->initWithContentView(nullptr, title, message, false,
+        std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLDingDanXiangQingVC>()), std::string("取消"),
+        { "确定" });
+    alert->tag = tag;
+    alert->show();
+    currentAlert = alert;
+}
+
+void TLDingDanXiangQingVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView& alert, long buttonIndex)
+{
+    auto protectedSelf = self<TLDingDanXiangQingVC>();
+    if (&alert == alertTiShi_.get()) {
+        if (buttonIndex != 1 || isLoading)
+            return;
+        isLoading = true;
+        auto request = newActionRequest();
+        std::string orderId = model_JiBenXinXi ? model_JiBenXinXi->order().orderId : std::string();
+        std::string sgId = model_JiBenXinXi ? model_JiBenXinXi->order().sgId : std::string();
+        WeakRef<TLDingDanXiangQingVC> weakSelf = protectedSelf;
+        request->reqWithViewLoadingMsgParamsUrlReqModeHttpReqTypeTimeOutSeconds(
+            view(), std::string(), Json { { "orderId", orderId }, { "sgId", sgId } },
+            olderMobileURL("/order/orderprocessing/confirmReceiveOrderNew.jsp"), 0, 1, rebuyTimeOutSeconds,
+            [weakSelf](TLBaseDataRequest&) {
+                auto strongSelf = weakSelf.lock();
+                if (!strongSelf)
+                    return;
+                auto done = std::make_shared<TLCusomAlertView>();
+                done->initWithContentView(nullptr, std::nullopt, std::string("已成功确认收货!"), false,
+                    std::static_pointer_cast<TLCusomAlertViewDelegate>(strongSelf), std::string("稍后评价"),
+                    { "去评价晒单" });
+                done->tag = alertReceiptConfirmed;
+                done->setButtonTitleColor(OrderDetailLayout::rgb(239, 48, 48), 1);
+                done->show();
+                strongSelf->currentAlert = done;
+                strongSelf->isLoading = false;
+            },
+            [weakSelf](TLBaseDataRequest&) {
+                if (auto strongSelf = weakSelf.lock())
+                    strongSelf->isLoading = false;
+            });
+        return;
+    }
+    if (alert.tag == alertReceiptConfirmed) {
+        if (buttonIndex == 1) {
+            pingJiaShaiDan();
+        } else if (buttonIndex == 0) {
+            shuaXinLieBiao("2");
+            btnClickBack();
+        }
+        return;
+    }
+    if (buttonIndex != 1)
+        return;
+    if (alert.tag == alertCancel) {
+        auto cancelled = olderCancelledOrder();
+        if (!cancelled.empty() && cancelled == strOrderId) {
+            showAlertWithTitle(std::string(), "已提交过取消申请，5分钟之内请勿重复提交");
+            return;
+        }
+        auto request = newActionRequest();
+        WeakRef<TLDingDanXiangQingVC> weakSelf = protectedSelf;
+        request->reqWithViewParamsUrl(
+            view(), Json { { "orderId", strOrderId } }, olderMobileURL("/order/orderprocessing/cancelOrder.jsp"),
+            [weakSelf](TLBaseDataRequest&) {
+                auto strongSelf = weakSelf.lock();
+                if (!strongSelf)
+                    return;
+                TLBTool::setNSUserDefaultsValue(Json(strongSelf->strOrderId), cancelOrderIdKey);
+                strongSelf->shuaXinLieBiao("3");
+                strongSelf->btnClickBack();
+            },
+            nullptr);
+    } else if (alert.tag == alertDelete) {
+        sendOperate("1", [](TLDingDanXiangQingVC& screen) {
+            screen.shuaXinLieBiao("1");
+            screen.btnClickBack();
+        });
+    } else if (alert.tag == alertDeleteForever) {
+        sendOperate("2", [](TLDingDanXiangQingVC& screen) { screen.btnClickBack(); });
+    }
+}
+
+void TLDingDanXiangQingVC::sendOperate(const char* operateType, std::function<void(TLDingDanXiangQingVC&)> done)
+{
+    auto request = newActionRequest();
+    WeakRef<TLDingDanXiangQingVC> weakSelf = self<TLDingDanXiangQingVC>();
+    request->reqWithViewParamsUrl(
+        view(),
+        Json { { "orderId", strOrderId }, { "shippingId", strShippingGroupId }, { "operateType", operateType } },
+        olderMobileURL("/profile/order/orderOperate.jsp"),
+        [weakSelf, done = std::move(done)](TLBaseDataRequest&) {
+            if (auto strongSelf = weakSelf.lock())
+                done(*strongSelf);
+        },
+        nullptr);
+}
+
+Ref<SBRequest> TLDingDanXiangQingVC::newActionRequest()
+{
+    if (sbRequest)
+        sbRequest->cancelRequest();
+    sbRequest = std::make_shared<SBRequest>();
+    return sbRequest;
+}
+
+void TLDingDanXiangQingVC::shuaXinLieBiao(const std::string& operateType)
+{
+    if (auto listener = delegate.lock())
+        listener->shuaXinLieBiao(
+            Json { { "orderId", strOrderId }, { "shippingId", strShippingGroupId }, { "operateType", operateType } });
+}
+
+// MARK: - Opening screens
+
+Ref<UIViewController> TLDingDanXiangQingVC::namedScreen(const std::string& className) const
+{
+    auto screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(className));
+    if (screen)
+        screen->setValueForKey("prop27", Value(std::string(olderPageTitle)));
+    return screen;
+}
+
+void TLDingDanXiangQingVC::pushScreen(const Ref<UIViewController>& screen)
+{
+    if (!screen)
+        return;
+    if (auto navigation = navigationController())
+        navigation->pushViewController(screen, true);
+}
