@@ -13,11 +13,18 @@ struct NSCalendar::Prototype {
 
 namespace {
 
-std::unique_ptr<icu::Calendar> makeCalendar(const std::string& locale, const std::string& timeZone)
+std::unique_ptr<icu::Calendar> makeCalendar(
+    const std::string& identifier, const std::string& locale, const std::string& timeZone)
 {
     UErrorCode status = U_ZERO_ERROR;
-    auto calendar = std::make_unique<icu::GregorianCalendar>(
-        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(timeZone)), icu::Locale(locale.c_str()), status);
+    auto zone = icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(timeZone));
+    std::unique_ptr<icu::Calendar> calendar;
+    if (identifier == NSCalendar::chineseIdentifier) {
+        auto withCalendar = locale + "@calendar=chinese";
+        calendar.reset(icu::Calendar::createInstance(zone, icu::Locale(withCalendar.c_str()), status));
+    } else {
+        calendar = std::make_unique<icu::GregorianCalendar>(zone, icu::Locale(locale.c_str()), status);
+    }
     // ICU falls back to root data for any locale text, so only an internal fault fails here.
     TULO_CHECK(U_SUCCESS(status));
     // Where a day starts inside a skipped hour (a daylight-saving jump at midnight), it starts at the jump.
@@ -66,18 +73,35 @@ NSCalendar NSCalendar::currentCalendar()
     return NSCalendar(NSLocale::currentLocaleIdentifier(), NSTimeZone::defaultTimeZoneName());
 }
 
+std::optional<NSCalendar> NSCalendar::calendarWithIdentifier(const std::string& identifier)
+{
+    if (identifier != gregorianIdentifier && identifier != chineseIdentifier)
+        return std::nullopt;
+    auto calendar = currentCalendar();
+    if (identifier != gregorianIdentifier) {
+        calendar._identifier = identifier;
+        calendar.rebuild();
+    }
+    return calendar;
+}
+
 NSCalendar::NSCalendar(std::string localeIdentifier, std::string timeZoneName)
     : _locale(std::move(localeIdentifier))
     , _timeZone(
           NSTimeZone::isKnownTimeZoneName(timeZoneName) ? std::move(timeZoneName) : NSTimeZone::defaultTimeZoneName())
-    , _prototype(std::make_shared<Prototype>(Prototype { makeCalendar(_locale, _timeZone) }))
+    , _prototype(std::make_shared<Prototype>(Prototype { makeCalendar(_identifier, _locale, _timeZone) }))
 {
+}
+
+void NSCalendar::rebuild()
+{
+    _prototype = std::make_shared<Prototype>(Prototype { makeCalendar(_identifier, _locale, _timeZone) });
 }
 
 void NSCalendar::setLocale(std::string identifier)
 {
     _locale = std::move(identifier);
-    _prototype = std::make_shared<Prototype>(Prototype { makeCalendar(_locale, _timeZone) });
+    rebuild();
 }
 
 bool NSCalendar::setTimeZone(std::string name)
@@ -85,7 +109,7 @@ bool NSCalendar::setTimeZone(std::string name)
     if (!NSTimeZone::isKnownTimeZoneName(name))
         return false;
     _timeZone = std::move(name);
-    _prototype = std::make_shared<Prototype>(Prototype { makeCalendar(_locale, _timeZone) });
+    rebuild();
     return true;
 }
 
@@ -111,6 +135,8 @@ NSDateComponents NSCalendar::components(const NSDate& date) const
     result.weekday = calendar->get(UCAL_DAY_OF_WEEK, status);
     result.weekOfYear = calendar->get(UCAL_WEEK_OF_YEAR, status);
     result.dayOfYear = calendar->get(UCAL_DAY_OF_YEAR, status);
+    result.era = calendar->get(UCAL_ERA, status);
+    result.isLeapMonth = calendar->get(UCAL_IS_LEAP_MONTH, status) != 0;
     // Only an instant beyond the calendar's range (hundreds of millions of years) fails.
     if (U_FAILURE(status))
         return {};
@@ -153,6 +179,7 @@ std::optional<NSDate> NSCalendar::dateFromComponents(const NSDateComponents& com
         { UCAL_WEEK_OF_YEAR, components.weekOfYear },
         { UCAL_DAY_OF_WEEK, components.weekday },
         { UCAL_DAY_OF_YEAR, components.dayOfYear },
+        { UCAL_ERA, components.era },
         { UCAL_YEAR, components.year },
         { UCAL_MONTH, components.month == NSDateComponentUndefined ? components.month : components.month - 1 },
         { UCAL_DATE, components.day },
@@ -166,6 +193,8 @@ std::optional<NSDate> NSCalendar::dateFromComponents(const NSDateComponents& com
         if (!fitsField(value))
             return std::nullopt;
         calendar->set(field, static_cast<int32_t>(value));
+        if (field == UCAL_MONTH && components.isLeapMonth)
+            calendar->set(UCAL_IS_LEAP_MONTH, 1);
     }
     UErrorCode status = U_ZERO_ERROR;
     UDate milliseconds = calendar->getTime(status);

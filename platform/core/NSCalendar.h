@@ -24,17 +24,31 @@ struct NSDateComponents {
     long weekday { NSDateComponentUndefined }; // 1 Sunday, 2 Monday, … 7 Saturday.
     long weekOfYear { NSDateComponentUndefined }; // Weeks as the locale starts them.
     long dayOfYear { NSDateComponentUndefined }; // From 1.
+    // The era: 1 for the common era in the Gregorian calendar, the sixty-year cycle in the Chinese one.
+    long era { NSDateComponentUndefined };
+    // The Chinese calendar's intercalary month, which shares its number with the month before it.
+    bool isLeapMonth { false };
 };
 
-// The Gregorian calendar in one locale (which decides the first day of the week) and one time zone (which
-// decides where days begin). A plain value: copies are cheap and independent, and a calendar may be used from
-// any thread.
+// A calendar in one locale (which decides the first day of the week) and one time zone (which decides where
+// days begin): the Gregorian one unless made by identifier. A plain value: copies are cheap and independent, and
+// a calendar may be used from any thread.
 class NSCalendar {
 public:
+    static constexpr const char* gregorianIdentifier = "gregorian";
+    // The lunisolar Chinese calendar: years counted within sixty-year cycles (the era), months numbered 1 to 12
+    // with an intercalary month marked by isLeapMonth.
+    static constexpr const char* chineseIdentifier = "chinese";
+
     // The device's calendar: the current locale and the default time zone as they are at the call.
     static NSCalendar currentCalendar();
+    // The calendar of that identifier in the current locale and the default time zone; nothing for an identifier
+    // that is neither of the two above.
+    static std::optional<NSCalendar> calendarWithIdentifier(const std::string& identifier);
     // An unknown time zone name gives the default time zone.
     NSCalendar(std::string localeIdentifier, std::string timeZoneName);
+
+    const std::string& calendarIdentifier() const { return _identifier; }
 
     const std::string& locale() const { return _locale; }
     void setLocale(std::string identifier);
@@ -64,6 +78,9 @@ public:
 private:
     struct Prototype;
 
+    void rebuild();
+
+    std::string _identifier { gregorianIdentifier };
     std::string _locale;
     std::string _timeZone;
     // The configured calendar, cloned for each operation; shared by copies and never changed once built.

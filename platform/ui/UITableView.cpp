@@ -365,6 +365,24 @@ std::optional<NSIndexPath> UITableView::indexPathForRowAtPoint(CGPoint point)
     return std::nullopt;
 }
 
+std::vector<NSIndexPath> UITableView::indexPathsForRowsInRect(const CGRect& rect)
+{
+    ensureGeometry();
+    std::vector<NSIndexPath> paths;
+    if (CGRectIsEmpty(rect) || CGRectGetMaxX(rect) <= 0 || CGRectGetMinX(rect) >= bounds().size.width)
+        return paths;
+    for (size_t index = 0; index < _sections.size(); ++index) {
+        auto& geometry = _sections[index];
+        for (size_t row = 0; row < geometry.rowTops.size(); ++row) {
+            CGFloat top = geometry.rowTops[row];
+            CGFloat bottom = top + geometry.rowHeights[row];
+            if (bottom > CGRectGetMinY(rect) && top < CGRectGetMaxY(rect))
+                paths.emplace_back(static_cast<long>(index), static_cast<long>(row));
+        }
+    }
+    return paths;
+}
+
 CGRect UITableView::rectForRowAtIndexPath(const NSIndexPath& indexPath)
 {
     ensureGeometry();

@@ -210,6 +210,9 @@ public:
     std::optional<NSIndexPath> indexPathForCell(const UITableViewCell& cell);
     // A point in the table's own (content) coordinates.
     std::optional<NSIndexPath> indexPathForRowAtPoint(CGPoint point);
+    // The rows whose rectangles meet the rectangle (in the table's own coordinates), in order; a row that only
+    // touches its edge does not count.
+    std::vector<NSIndexPath> indexPathsForRowsInRect(const CGRect& rect);
     // In content coordinates; CGRectZero for a row that does not exist.
     CGRect rectForRowAtIndexPath(const NSIndexPath& indexPath);
     // Brings the row into view at the position (None: the least movement), within the scrolling range.
