@@ -5,6 +5,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/DemoZip.h"
+#include "demo/store/routes/RushBuyRoutes.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/NSFileManager.h"
@@ -51,6 +52,8 @@ DEMO_STORE_ROUTES(home)
             auto key = call.field("keyProms");
             if (!key)
                 key = call.body().is_object() ? call.body().value("keyProms", std::string()) : std::string();
+            if (auto rushBuy = RushBuyDemo::contentPage(*key))
+                return DemoReply::json(*rushBuy);
             Json page = *key == homeDemoPageKey   ? homeDemoData("promscms.json")
                 : *key == exclusiveDemoPageKey ? homeDemoData("exclusive/promscms.json")
                                                : Json { { "isSuccess", "Y" }, { "templetList", Json::array() } };
@@ -62,6 +65,8 @@ DEMO_STORE_ROUTES(home)
     // The goods of one tag of the mobile-exclusive channel, by its module id.
     store.route("POST", "/mobile/promotion/promscms/pagePromscms.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState&) {
+            if (auto rushBuy = RushBuyDemo::moreGoods(call))
+                return DemoReply::json(*rushBuy);
             auto module = call.field("moduleId");
             if (!module)
                 module = call.body().is_object() ? call.body().value("moduleId", std::string()) : std::string();

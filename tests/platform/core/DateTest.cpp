@@ -165,6 +165,49 @@ TEST_F(NSCalendarTest, ReadsComponentsInItsTimeZone)
     EXPECT_EQ(utc.component(NSCalendarUnit::Day, date), 31);
 }
 
+TEST_F(NSCalendarTest, TheChineseCalendarCountsCyclesMonthsAndLeapMonths)
+{
+    EXPECT_FALSE(NSCalendar::calendarWithIdentifier("hebrew"));
+    auto chinese = NSCalendar::calendarWithIdentifier(NSCalendar::chineseIdentifier);
+    ASSERT_TRUE(chinese);
+    EXPECT_EQ(chinese->calendarIdentifier(), "chinese");
+    auto gregorian = NSCalendar::currentCalendar();
+    auto noon = [&](long year, long month, long day) {
+        NSDateComponents parts;
+        parts.year = year;
+        parts.month = month;
+        parts.day = day;
+        parts.hour = 12;
+        return *gregorian.dateFromComponents(parts);
+    };
+    struct Case {
+        const char* name;
+        NSDate date;
+        std::vector<long> expected; // Era, year, month, leap month, day.
+    };
+    const Case cases[] = {
+        { "new year 2026", noon(2026, 2, 17), { 78, 43, 1, 0, 1 } },
+        { "the last month before it", noon(2026, 2, 16), { 78, 42, 12, 0, 29 } },
+        { "the sixth month of 2025", noon(2025, 7, 24), { 78, 42, 6, 0, 30 } },
+        { "its leap month", noon(2025, 7, 25), { 78, 42, 6, 1, 1 } },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto parts = chinese->components(row.date);
+        EXPECT_EQ((std::vector<long> { parts.era, parts.year, parts.month, parts.isLeapMonth ? 1 : 0, parts.day }),
+            row.expected);
+    }
+    NSDateComponents leap;
+    leap.era = 78;
+    leap.year = 42;
+    leap.month = 6;
+    leap.isLeapMonth = true;
+    leap.day = 1;
+    leap.hour = 12;
+    EXPECT_EQ(chinese->dateFromComponents(leap), noon(2025, 7, 25));
+    EXPECT_EQ(gregorian.components(noon(2025, 7, 25)).era, 1);
+}
+
 TEST_F(NSCalendarTest, DaysBeginAtLocalMidnight)
 {
     auto shanghai = NSCalendar::currentCalendar();

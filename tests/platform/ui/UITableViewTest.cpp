@@ -214,6 +214,19 @@ TEST_F(UITableViewTest, HeightsDriveContentSizeAndRowRects)
     }
 }
 
+TEST_F(UITableViewTest, RowsInARectAreTheRowsItMeets)
+{
+    rows->sections = { numberedRows(3), numberedRows(2, "1-") };
+    auto table = makeTable(UITableViewStyle::Plain);
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->indexPathsForRowsInRect(CGRectMake(0, 40, 320, 100)),
+        (std::vector<NSIndexPath> { { 0, 0 }, { 0, 1 }, { 0, 2 }, { 1, 0 } }));
+    EXPECT_EQ(table->indexPathsForRowsInRect(CGRectMake(0, 44, 320, 44)), (std::vector<NSIndexPath> { { 0, 1 } }))
+        << "rows that only touch its edges do not count";
+    EXPECT_TRUE(table->indexPathsForRowsInRect(CGRectMake(0, 500, 320, 40)).empty());
+    EXPECT_TRUE(table->indexPathsForRowsInRect(CGRectMake(0, 40, 0, 40)).empty());
+}
+
 TEST_F(UITableViewTest, BatchChangesMoveSelectionAndKeepVisibleCells)
 {
     rows->sections = { numberedRows(8) };

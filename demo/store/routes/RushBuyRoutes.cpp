@@ -1,0 +1,272 @@
+// The rush-buy channel: its content page ("channelrushLbuyBN89") with three banners, five time slots around the
+// run's clock and the two content columns; each slot's goods page with its further goods (10, then 5, then none);
+// the running and coming brand sales, each with a goods page of its own; and the page a banner's key opens.
+
+#include "demo/store/routes/RushBuyRoutes.h"
+
+#include "demo/store/DemoStore.h"
+
+#include "platform/core/Clock.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ctime>
+
+namespace {
+
+constexpr const char* rushBuyPageKey = "channelrushLbuyBN89";
+constexpr const char* rushBuySlotPrefix = "qgSlot";
+constexpr const char* rushBuyBrandPrefix = "qgBrand";
+constexpr const char* rushBuyBannerKey = "qgBannerPage";
+constexpr const char* rushBuyPictures = "https://mobile.tulo.example/home/pictures/";
+constexpr long long rushBuyHour = 3600;
+constexpr int rushBuyFirstGoods = 11;
+
+// China's wall clock, which the store writes its times in.
+std::string rushBuyTime(long long seconds)
+{
+    auto local = static_cast<std::time_t>(seconds + 8 * rushBuyHour);
+    std::tm parts {};
+    gmtime_r(&local, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
+
+long long rushBuyNow() { return static_cast<long long>(Clock::now()); }
+
+// The slots start on whole hours: the running one two hours before the current hour.
+struct RushBuySlot {
+    long long start;
+    long long end;
+};
+
+RushBuySlot rushBuySlot(int index)
+{
+    long long hour = rushBuyNow() / rushBuyHour * rushBuyHour;
+    const long long starts[] = { -4, -2, 2, 4, 96 };
+    long long start = hour + starts[index] * rushBuyHour;
+    return { start, start + 2 * rushBuyHour };
+}
+
+// Rush-buy state of the goods of a slot: 3 ended, 1 on sale, 0 coming.
+long long rushBuySlotState(int index) { return index == 0 ? 3 : index == 1 ? 1 : 0; }
+
+Json rushBuyGoods(const std::string& id, int number, long long state, const RushBuySlot& slot)
+{
+    const char* pictures[] = { "small.png", "big.png", "floor1.png", "floor2.png", "icon.png" };
+    long long total = 50 + number * 5;
+    long long remain = state == 2 ? 0 : total - number * 3 % total;
+    return { { "goodsId", id }, { "itemId", "I-" + id }, { "isBBC", number % 3 == 0 ? "N" : "Y" },
+        { "goodsBean",
+            { { "productID", "P-" + id }, { "skuID", "S-" + id }, { "skuNo", "N-" + id },
+                { "skuName", "限时好货" + std::to_string(number + 1) + "号" },
+                { "skuThumbImgUrl", std::string(rushBuyPictures) + pictures[number % 5] },
+                { "priceBean",
+                    { { "rushBuyItemId", "R-" + id }, { "skuRushBuyPrice", std::to_string(19 + number) + ".90" },
+                        { "skuOriginalPrice", number % 4 == 0 ? "0" : std::to_string(39 + number) + ".00" },
+                        { "rushBuyState", state }, { "remainNum", remain }, { "totalNum", total },
+                        { "saleNum", total - remain }, { "limitNum", 2 },
+                        { "startDate", std::to_string(slot.start * 1000) },
+                        { "endDate", std::to_string(slot.end * 1000) } } } } } };
+}
+
+Json rushBuyGoodsFloor(const std::string& id, long long rows, Json goods)
+{
+    return { { "templetCode", "productTemplet" }, { "templetId", id }, { "templetVerson", "1.0" },
+        { "goodsTemplet", { { "prodRowNum", rows }, { "goodsList", std::move(goods) } } } };
+}
+
+Json rushBuyPictureFloor(const std::string& id, const std::string& picture)
+{
+    return { { "templetCode", "floorPhotoTemplet" }, { "templetId", id }, { "templetVerson", "1.0" },
+        { "floorPhotoTemplet",
+            { { "imgRowNum", 1 },
+                { "imgList", Json::array({ { { "imageUrl", std::string(rushBuyPictures) + picture } } }) } } } };
+}
+
+// The goods of a page from `first` (counting from 0), `count` of them; the first of all is sold out.
+Json rushBuyGoodsRange(const std::string& key, int first, int count, long long state, const RushBuySlot& slot)
+{
+    Json goods = Json::array();
+    for (int number = first; number < first + count; ++number)
+        goods.push_back(rushBuyGoods(key + "-g" + std::to_string(number), number, number == 0 ? 2 : state, slot));
+    return goods;
+}
+
+Json rushBuyChannelPage()
+{
+    Json banners = Json::array({
+        { { "imageUrl", std::string(rushBuyPictures) + "banner1.png" }, { "keyProms", rushBuyBannerKey },
+            { "promsName", "限时抢购专场" } },
+        { { "imageUrl", std::string(rushBuyPictures) + "banner2.png" }, { "productID", "R-qgSlot1-g3" },
+            { "promsName", "今日爆款" } },
+        { { "imageUrl", std::string(rushBuyPictures) + "banner3.png" }, { "plugId", "demoRushBuyPlug" },
+            { "promsName", "抢购攻略" } },
+    });
+    Json slots = Json::array();
+    for (int index = 0; index < 5; ++index) {
+        auto slot = rushBuySlot(index);
+        slots.push_back({ { "keyProms", rushBuySlotPrefix + std::to_string(index) },
+            { "rushBuyStartDate", rushBuyTime(slot.start) }, { "rushBuyEndDate", rushBuyTime(slot.end) } });
+    }
+    Json columns = Json::array({
+        { { "promsType", 52 }, { "promsName", "精品速抢" },
+            { "defaultImageUrl", std::string(rushBuyPictures) + "icon.png" },
+            { "selectImageUrl", std::string(rushBuyPictures) + "ball.png" } },
+        { { "promsType", 53 }, { "promsName", "品牌疯抢" },
+            { "defaultImageUrl", std::string(rushBuyPictures) + "icon.png" },
+            { "selectImageUrl", std::string(rushBuyPictures) + "ball.png" } },
+    });
+    return { { "isSuccess", "Y" }, { "serverTime", rushBuyTime(rushBuyNow()) },
+        { "templetList",
+            Json::array({ { { "templetCode", "focusPhotoListTemplet" }, { "templetId", "qgBanners" },
+                              { "templetVerson", "1.0" }, { "focusPhotoListTemplet", banners } },
+                { { "templetCode", "commonTabTagTemplet" }, { "templetId", "qgSlots" }, { "templetVerson", "1.0" },
+                    { "commonTabTagTemplet", slots } },
+                { { "templetCode", "commonBottomColumnTemplet" }, { "templetId", "qgColumns" },
+                    { "templetVerson", "1.0" }, { "backImgUrl", std::string(rushBuyPictures) + "daily.png" },
+                    { "commonBottomColumnTemplet",
+                        { { "defaultFontColor", "#666666" }, { "selectFontColor", "#ef3030" },
+                            { "bottomColumnList", columns } } } } }) } };
+}
+
+Json rushBuySlotPage(int index)
+{
+    auto slot = rushBuySlot(index);
+    auto key = rushBuySlotPrefix + std::to_string(index);
+    long long state = rushBuySlotState(index);
+    Json three = Json::array({ rushBuyGoods(key + "-t0", 0, 2, slot), rushBuyGoods(key + "-t1", 1, state, slot),
+        rushBuyGoods(key + "-t2", 2, state, slot) });
+    return { { "isSuccess", "Y" }, { "serverTime", rushBuyTime(rushBuyNow()) },
+        { "templetList",
+            Json::array({ rushBuyGoodsFloor(key + "-three", 3, three), rushBuyPictureFloor(key + "-pic", "floor1.png"),
+                rushBuyGoodsFloor(key + "-list", 1, rushBuyGoodsRange(key, 0, rushBuyFirstGoods, state, slot)) }) } };
+}
+
+// Brand sales: 13 running (two pages) and 3 coming.
+int rushBuyBrandCount(long long status) { return status == 2 ? 3 : 13; }
+
+RushBuySlot rushBuyBrandSlot(long long status, int number)
+{
+    const long long remaining[] = { 95, 90061, 300000 };
+    long long now = rushBuyNow();
+    long long left = remaining[number % 3];
+    return status == 2 ? RushBuySlot { now + left, now + left + 2 * 86400 } : RushBuySlot { now - 86400, now + left };
+}
+
+Json rushBuyBrand(long long status, int number)
+{
+    auto slot = rushBuyBrandSlot(status, number);
+    const long long remaining[] = { 95, 90061, 300000 };
+    auto key = rushBuyBrandPrefix + std::to_string(status) + "-" + std::to_string(number);
+    Json previews = Json::array();
+    bool isDynamic = number % 2 == 0;
+    for (int index = 0; isDynamic && index < 2 + number % 4; ++index)
+        previews.push_back({ { "itemId", "R-" + key + "-p" + std::to_string(index) },
+            { "skuID", "S-" + key + "-p" + std::to_string(index) }, { "isBBC", "Y" },
+            { "skuRushBuyPrice", std::to_string(29 + index) + ".00" },
+            { "skuThumbImgUrl", std::string(rushBuyPictures) + "small.png" } });
+    const char* names[] = { "家电", "美妆", "母婴", "数码", "服饰" };
+    return { { "brandImg", std::string(rushBuyPictures) + (number % 2 ? "banner2.png" : "banner1.png") },
+        { "promMsg", std::string(names[number % 5]) + "品牌日" + std::to_string(number + 1) }, { "idType", "1" },
+        { "key", key }, { "shopId", "" }, { "remainingTime", std::to_string(remaining[number % 3]) },
+        { "dynamicFlag", isDynamic ? 1 : 0 }, { "startDate", rushBuyTime(slot.start) },
+        { "endDate", rushBuyTime(slot.end) }, { "brandGoodsBeans", previews } };
+}
+
+// The key of a brand sale: its status and number, when the key is one.
+std::optional<std::pair<long long, int>> rushBuyBrandOfKey(const std::string& key)
+{
+    std::string prefix = rushBuyBrandPrefix;
+    if (key.rfind(prefix, 0) != 0 || key.size() < prefix.size() + 3 || key[prefix.size() + 1] != '-')
+        return std::nullopt;
+    long long status = key[prefix.size()] - '0';
+    auto number = std::atoi(key.c_str() + prefix.size() + 2);
+    if ((status != 1 && status != 2) || number < 0 || number >= rushBuyBrandCount(status))
+        return std::nullopt;
+    return std::pair { status, number };
+}
+
+Json rushBuyBrandPage(long long status, int number, const std::string& key)
+{
+    auto slot = rushBuyBrandSlot(status, number);
+    long long state = status == 2 ? 0 : 1;
+    Json goods = Json::array();
+    for (int index = 0; index < 12; ++index)
+        goods.push_back(rushBuyGoods(key + "-g" + std::to_string(index), index + 1, state, slot));
+    return { { "isSuccess", "Y" }, { "serverTime", rushBuyTime(rushBuyNow()) },
+        { "templetList",
+            Json::array({ rushBuyPictureFloor(key + "-pic", "floor2.png"),
+                rushBuyGoodsFloor(key + "-list", 1, std::move(goods)) }) } };
+}
+
+std::string rushBuyParameter(const DemoCall& call, const char* name)
+{
+    if (auto field = call.field(name))
+        return *field;
+    return DemoJson::text(call.body(), name);
+}
+
+}
+
+namespace RushBuyDemo {
+
+std::optional<Json> contentPage(const std::string& keyProms)
+{
+    if (keyProms == rushBuyPageKey)
+        return rushBuyChannelPage();
+    std::string slotPrefix = rushBuySlotPrefix;
+    if (keyProms.size() == slotPrefix.size() + 1 && keyProms.rfind(slotPrefix, 0) == 0) {
+        int index = keyProms.back() - '0';
+        if (index >= 0 && index < 5)
+            return rushBuySlotPage(index);
+    }
+    if (auto brand = rushBuyBrandOfKey(keyProms))
+        return rushBuyBrandPage(brand->first, brand->second, keyProms);
+    return std::nullopt;
+}
+
+std::optional<Json> moreGoods(const DemoCall& call)
+{
+    auto key = rushBuyParameter(call, "keyProms");
+    std::string slotPrefix = rushBuySlotPrefix;
+    if (rushBuyBrandOfKey(key))
+        return Json { { "isSuccess", "Y" }, { "serverTime", rushBuyTime(rushBuyNow()) },
+            { "goodsList", Json::array() } };
+    if (key.size() != slotPrefix.size() + 1 || key.rfind(slotPrefix, 0) != 0 || key.back() < '0' || key.back() > '4')
+        return std::nullopt;
+    int index = key.back() - '0';
+    // The anchor is the last goods shown: the first page ends with number 10, the next with 20, the last with 25.
+    auto anchor = rushBuyParameter(call, "goodsId");
+    auto mark = anchor.rfind("-g");
+    int last = mark == std::string::npos ? -1 : std::atoi(anchor.c_str() + mark + 2);
+    int count = last == rushBuyFirstGoods - 1 ? 10 : last == rushBuyFirstGoods + 9 ? 5 : 0;
+    return Json { { "isSuccess", "Y" }, { "serverTime", rushBuyTime(rushBuyNow()) },
+        { "goodsList", rushBuyGoodsRange(key, last + 1, count, rushBuySlotState(index), rushBuySlot(index)) } };
+}
+
+}
+
+DEMO_STORE_ROUTES(rushBuy)
+{
+    store.route("POST", "/mobile/promotion/brandlist/brandlist.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState&) {
+            long long status = DemoJson::number(call.body(), "brandStatus", 1) == 2 ? 2 : 1;
+            long long page = std::max(1LL, DemoJson::number(call.body(), "pageNo", 1));
+            int total = rushBuyBrandCount(status);
+            int pages = (total + 9) / 10;
+            Json brands = Json::array();
+            for (int number = static_cast<int>((page - 1) * 10); number < total && number < page * 10; ++number)
+                brands.push_back(rushBuyBrand(status, number));
+            return DemoReply::json(
+                { { "isSuccess", "Y" }, { "serverTime", rushBuyTime(rushBuyNow()) }, { "pageNo", page },
+                    { "pageSize", 10 }, { "total", total }, { "totalPage", pages }, { "brandList", brands } });
+        });
+    store.route("GET", std::string("/digital-") + rushBuyBannerKey + ".html", DemoStore::Access::Anyone,
+        [](const DemoCall&, DemoState&) {
+            return DemoReply { .contentType = "text/html; charset=utf-8",
+                .body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>限时抢购专场</title></head>"
+                        "<body><h1>限时抢购专场</h1><p>每天整点开抢，好货限量。</p></body></html>" };
+        });
+}

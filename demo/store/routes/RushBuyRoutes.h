@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/core/Json.h"
+
+#include <optional>
+#include <string>
+
+struct DemoCall;
+
+// The rush-buy channel's content pages, served through the content routes of the home page: the channel page, the
+// pages of its time slots and of its brand sales, and their further goods. Times follow the run's clock.
+namespace RushBuyDemo {
+
+// The page of a rush-buy page key; nothing for any other key.
+std::optional<Json> contentPage(const std::string& keyProms);
+// The further goods of a rush-buy page ("keyProms" and the anchor "goodsId"); nothing for any other page.
+std::optional<Json> moreGoods(const DemoCall& call);
+
+}
