@@ -4,32 +4,22 @@
 
 TULO_REGISTER_CLASS(TLQGBaseDataRequest)
 
-bool TLQGBaseDataRequest::callRequestFinished(const Value& resultData)
+bool TLQGBaseDataRequest::callDelegate(TLQGBaseDataRequestOperation operation, const Value& resultData)
 {
     auto protectedSelf = self<TLQGBaseDataRequest>();
     auto target = delegate();
-    if (!target || !target->respondsToOperation(TLQGBaseDataRequestOperation::Finished))
+    if (!target || !target->respondsToOperation(operation))
         return false;
-    target->requestFinished(*this, resultData);
-    return true;
-}
-
-bool TLQGBaseDataRequest::callRequestMoreFinished(const Value& resultData)
-{
-    auto protectedSelf = self<TLQGBaseDataRequest>();
-    auto target = delegate();
-    if (!target || !target->respondsToOperation(TLQGBaseDataRequestOperation::MoreFinished))
-        return false;
-    target->requestMoreFinished(*this, resultData);
-    return true;
-}
-
-bool TLQGBaseDataRequest::callRequestFailed(const Value& resultData)
-{
-    auto protectedSelf = self<TLQGBaseDataRequest>();
-    auto target = delegate();
-    if (!target || !target->respondsToOperation(TLQGBaseDataRequestOperation::Failed))
-        return false;
-    target->requestFailed(*this, resultData);
+    switch (operation) {
+    case TLQGBaseDataRequestOperation::Finished:
+        target->requestFinished(*this, resultData);
+        break;
+    case TLQGBaseDataRequestOperation::MoreFinished:
+        target->requestMoreFinished(*this, resultData);
+        break;
+    case TLQGBaseDataRequestOperation::Failed:
+        target->requestFailed(*this, resultData);
+        break;
+    }
     return true;
 }

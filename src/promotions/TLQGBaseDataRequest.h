@@ -28,10 +28,21 @@ public:
     void setDelegate(const WeakRef<TLQGBaseDataRequestDelegate>& delegate) { _delegate = delegate; }
 
     // Each calls its operation when the delegate is still alive and takes it; answers whether it was called.
-    bool callRequestFinished(const Value& resultData);
-    bool callRequestMoreFinished(const Value& resultData);
-    bool callRequestFailed(const Value& resultData);
+    bool callRequestFinished(const Value& resultData)
+    {
+        return callDelegate(TLQGBaseDataRequestOperation::Finished, resultData);
+    }
+    bool callRequestMoreFinished(const Value& resultData)
+    {
+        return callDelegate(TLQGBaseDataRequestOperation::MoreFinished, resultData);
+    }
+    bool callRequestFailed(const Value& resultData)
+    {
+        return callDelegate(TLQGBaseDataRequestOperation::Failed, resultData);
+    }
 
 private:
+    bool callDelegate(TLQGBaseDataRequestOperation operation, const Value& resultData);
+
     WeakRef<TLQGBaseDataRequestDelegate> _delegate;
 };

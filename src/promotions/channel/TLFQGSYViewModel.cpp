@@ -78,6 +78,15 @@ Ref<UIView> indicatorView()
     return application ? application->keyWindow() : nullptr;
 }
 
+// A content request for the page key with the floor formats it takes, for the stored area.
+Ref<TLRPromsCMS_New> contentRequest(Ref<TLRPromsCMS_New> request, const std::string& keyProms, Json versions)
+{
+    request->strKeyProms = keyProms;
+    request->dicExtendParams = TLFQGSYViewModel::areaParameters();
+    request->dicVersionControl = std::move(versions);
+    return request;
+}
+
 Ref<TLMPromsCMS> pageFromReply(const Json& reply)
 {
     auto page = std::make_shared<TLMPromsCMS>();
@@ -117,11 +126,8 @@ void TLFQGSYViewModel::requestPromsCMS()
 {
     if (reqCMS)
         reqCMS->cancelRequest();
-    auto request = std::make_shared<TLRPromsCMS_New>();
-    request->strKeyProms = channelPageKey;
-    request->dicExtendParams = areaParameters();
-    request->dicVersionControl
-        = { { "focusPhotoListTemplet", "1" }, { "commonTabTagTemplet", "1" }, { "commonBottomColumnTemplet", "1" } };
+    auto request = contentRequest(std::make_shared<TLRPromsCMS_New>(), channelPageKey,
+        { { "focusPhotoListTemplet", "1" }, { "commonTabTagTemplet", "1" }, { "commonBottomColumnTemplet", "1" } });
     reqCMS = request;
     WeakRef<TLFQGSYViewModel> weakSelf = self<TLFQGSYViewModel>();
     WeakRef<TLRPromsCMS_New> weakRequest = request;
@@ -264,10 +270,8 @@ void TLFQGSYViewModel::reqGoodsListWithIndex(long long pageIndex, const std::str
         reqProductCMS->cancelRequest();
         reqProductCMS = nullptr;
     }
-    auto request = std::make_shared<TLRPromsCMS_New>();
-    request->strKeyProms = keyProms;
-    request->dicExtendParams = areaParameters();
-    request->dicVersionControl = { { "productTemplet", "1" }, { "floorPhotoTemplet", "1" } };
+    auto request = contentRequest(
+        std::make_shared<TLRPromsCMS_New>(), keyProms, { { "productTemplet", "1" }, { "floorPhotoTemplet", "1" } });
     reqProductCMS = request;
     WeakRef<TLFQGSYViewModel> weakSelf = self<TLFQGSYViewModel>();
     WeakRef<TLRPromsCMS_New> weakRequest = request;
@@ -305,17 +309,21 @@ void TLFQGSYViewModel::loadMoreData()
         reqPageCMS = nullptr;
     }
     if (strTempletId.empty()) {
-        // Nothing to continue: the page ends with no goods floor of one goods a row.
-        moreGoodsArrived(Json::object());
+        // Nothing to continue (the page ends without a floor of one goods a row): the page stays as cached, with
+        // nothing more to load.
+        hasMore = false;
+        auto entry = TLFQGTools::getCacheDataWithPageIndex(std::to_string(curTagIndex));
+        if (!entry || !modelIsNonEmptyObject(&*entry))
+            return;
+        auto page = pageFromReply(*entry);
+        page->haveMorePage = false;
+        deliverPage(page, true);
         return;
     }
     auto request = std::make_shared<TLRPagePromsCMS_New>();
-    request->strKeyProms = strKeyProms;
-    Json parameters = areaParameters();
-    parameters["templetId"] = strTempletId;
-    parameters["goodsId"] = strGoodsId;
-    request->dicExtendParams = std::move(parameters);
-    request->dicVersionControl = { { "productTemplet", "1" } };
+    contentRequest(request, strKeyProms, { { "productTemplet", "1" } });
+    request->dicExtendParams["templetId"] = strTempletId;
+    request->dicExtendParams["goodsId"] = strGoodsId;
     reqPageCMS = request;
     WeakRef<TLFQGSYViewModel> weakSelf = self<TLFQGSYViewModel>();
     WeakRef<TLRPagePromsCMS_New> weakRequest = request;
