@@ -25,8 +25,8 @@ protected:
         window->initWithFrame(UIScreen::mainScreen()->bounds());
         window->makeKeyAndVisible();
         observer = std::make_shared<NSObject>();
-        NSNotificationCenter::defaultCenter().addObserver(observer,
-            TLFGDBottomYuYueQiangGouView::updateBottomViewNotification, nullptr,
+        NSNotificationCenter::defaultCenter().addObserver(
+            observer, TLFGDBottomYuYueQiangGouView::updateBottomViewNotification, nullptr,
             [this](const NSNotification&) { ++posted; });
     }
     void TearDown() override
