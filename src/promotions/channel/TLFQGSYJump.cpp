@@ -21,15 +21,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <mutex>
+
 TULO_REGISTER_CLASS(TLFQGSYJump)
 
 namespace {
 
-Ref<TLFQGSYJump>& sharedJump()
-{
-    static Ref<TLFQGSYJump> instance;
-    return instance;
-}
+// The shared dispatcher; made once even when first asked for on two threads at the same time.
+std::mutex sharedJumpMutex;
+Ref<TLFQGSYJump> sharedJumpInstance; // Guarded by sharedJumpMutex.
 
 Json optionalText(const std::optional<std::string>& text) { return text ? Json(*text) : Json(); }
 
@@ -80,13 +80,17 @@ JumpFields fieldsOf(const Value& model, TLFQGSYJump& jump)
 
 Ref<TLFQGSYJump> TLFQGSYJump::shareInstance()
 {
-    auto& instance = sharedJump();
-    if (!instance)
-        instance = std::make_shared<TLFQGSYJump>();
-    return instance;
+    std::lock_guard lock(sharedJumpMutex);
+    if (!sharedJumpInstance)
+        sharedJumpInstance = std::make_shared<TLFQGSYJump>();
+    return sharedJumpInstance;
 }
 
-void TLFQGSYJump::resetForTesting() { sharedJump().reset(); }
+void TLFQGSYJump::resetForTesting()
+{
+    std::lock_guard lock(sharedJumpMutex);
+    sharedJumpInstance.reset();
+}
 
 void TLFQGSYJump::jumpWithModel(const Value& model, const Ref<TLFQGSYBaseVC>& vcRoot, long long idData)
 {
