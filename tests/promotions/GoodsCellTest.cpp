@@ -15,6 +15,7 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UILocalNotification.h"
 
 #include <cmath>
@@ -116,17 +117,17 @@ TEST_F(GoodsCellTest, TheSaleStateDecidesTheDiscTheButtonAndTheStockLine)
         long long pageType;
         bool hasReminder;
         std::string disc;
-        std::string button;
+        std::string button; // Its title and background.
         std::string stock;
     };
     const Case cases[] = {
-        { "coming", 0, 0, false, "-", "提醒我", "限量5件" },
-        { "coming, reminded", 0, 0, true, "-", "取消提醒", "限量5件" },
-        { "on sale", 1, 0, false, "-", "马上抢", "仅剩5件" },
-        { "on sale, reminders screen", 1, 3, false, "-", "马上抢", "限量5件" },
-        { "sold out", 2, 2, false, "已抢光", "看相似", "抢光了" },
-        { "ended", 3, 0, false, "已结束", "看相似", "- no bar" },
-        { "unknown after sold out", 9, 0, false, "已抢光", "看相似", "仅剩5件" },
+        { "coming", 0, 0, false, "-", "提醒我 btn_22_normal", "限量5件" },
+        { "coming, reminded", 0, 0, true, "-", "取消提醒 btn_60_normal", "限量5件" },
+        { "on sale", 1, 0, false, "-", "马上抢 btn_20_normal", "仅剩5件" },
+        { "on sale, reminders screen", 1, 3, false, "-", "马上抢 btn_20_normal", "限量5件" },
+        { "sold out", 2, 2, false, "已抢光", "看相似 btn_10_normal", "抢光了" },
+        { "ended", 3, 0, false, "已结束", "看相似 btn_10_normal", "- no bar" },
+        { "unknown after sold out", 9, 0, false, "已抢光", "看相似 btn_10_normal", "仅剩5件" },
     };
     for (auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -139,9 +140,14 @@ TEST_F(GoodsCellTest, TheSaleStateDecidesTheDiscTheButtonAndTheStockLine)
         cell->pageType = row.pageType;
         cell->handleModel(goods(row.state));
         EXPECT_EQ(disc(), row.disc);
-        EXPECT_EQ(button(), row.button);
+        auto background = cell->btnAction->backgroundImageForState(UIControlState::Normal);
+        EXPECT_EQ(button() + " " + (background ? background->name() : "none"), row.button);
         EXPECT_EQ(stock(), row.stock);
     }
+    cell->handleModel(goods(0));
+    cell->setRemindBtnSelected(true);
+    EXPECT_TRUE(
+        *cell->btnAction->titleColorForState(UIControlState::Normal) == *TLBExtension::tlColorWithHexString("13c240"));
     EXPECT_NEAR(cell->progressView->currentProgress(), 25, 1e-9);
     auto ended = goods(3);
     cell->handleModel(ended);
