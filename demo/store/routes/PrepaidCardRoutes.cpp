@@ -6,6 +6,7 @@
 #include "demo/store/routes/DemoPrepaid.h"
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 
 #include "platform/core/NSFileManager.h"
 
@@ -134,9 +135,9 @@ DemoReply prepaidCheckoutCards(const DemoCall& call, DemoState& state)
         if (card.value("status", 1LL) != 1)
             continue;
         cards.push_back({ { "ticketId", card["id"] }, { "ticketNo", card["id"] },
-            { "balance", DemoJson::text(card, "remainsAmount") }, { "amount", DemoJson::text(card, "totalAmount") },
-            { "startDate", card["startDate"] }, { "expirationDate", card["endDate"] },
-            { "selected", card.value("selected", false) ? "Y" : "N" } });
+            { "balance", DemoCatalogue::moneyText(prepaidDecimal(card, "remainsAmount")) },
+            { "amount", DemoJson::text(card, "totalAmount") }, { "startDate", card["startDate"] },
+            { "expirationDate", card["endDate"] }, { "selected", card.value("selected", false) ? "Y" : "N" } });
     }
     return DemoReply::json({ { "isSuccess", "Y" }, { "prepaidCards", cards } });
 }
