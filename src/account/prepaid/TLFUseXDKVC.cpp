@@ -111,8 +111,10 @@ void TLFUseXDKVC::cardsArrived(const Json& reply)
             sbTableView->reloadData();
         showCardViews(false);
         initEmptyView();
-        if (empView)
+        if (empView) {
+            empView->setHidden(false);
             view()->bringSubviewToFront(empView);
+        }
         return;
     }
     mArrInfo = cards;
@@ -126,6 +128,9 @@ void TLFUseXDKVC::cardsArrived(const Json& reply)
         sbTableView->setBackgroundColor(PrepaidLayout::screenGrey());
     }
     showCardViews(true);
+    // The empty state stays built under the list, out of sight.
+    if (empView)
+        empView->setHidden(true);
     view()->bringSubviewToFront(sbTableView);
     view()->bringSubviewToFront(bottomView);
     sbTableView->reloadData();
