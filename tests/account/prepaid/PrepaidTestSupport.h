@@ -7,6 +7,17 @@
 
 class UINavigationController;
 
+// The store on loopback with the mobile web host (https) besides the account centre's hosts.
+class PrepaidBackEnd : public AccountBackEnd {
+public:
+    static constexpr const char* webHost = "m.tulo.example";
+
+    PrepaidBackEnd()
+        : AccountBackEnd({ CentreBackEnd::pushHost, CentreBackEnd::recommendHost, webHost })
+    {
+    }
+};
+
 // A prepaid-card test: the store on loopback, a key window and a logged-in member's screens shown there.
 class PrepaidTest : public AccountTest {
 protected:
@@ -26,7 +37,7 @@ protected:
     // The decoded "body" of every request to the path, in order.
     std::vector<Json> bodiesTo(const std::string& path) const;
 
-    CentreBackEnd backEnd;
+    PrepaidBackEnd backEnd;
     Ref<UINavigationController> navigation;
 };
 

@@ -1,5 +1,5 @@
-#include "src/account/prepaid/TLFUseXDKCell.h"
 #include "src/account/prepaid/TLFUseXDKVC.h"
+#include "src/account/prepaid/TLFUseXDKCell.h"
 #include "src/account/prepaid/TLFXDKBangdingVC.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -64,8 +64,9 @@ TEST_F(TLFUseXDKVCTest, AnUnsetBusinessTypeIsTenAndEachTapTogglesByTheCardsFlag)
     EXPECT_EQ(bodiesTo(cardsPath), (std::vector<Json> { { { "businessType", 10 } } }));
     tapRow(0);
     tapRow(1);
-    EXPECT_EQ(bodiesTo(usePath), (std::vector<Json> { { { "businessType", 10 }, { "operationType", 1 }, { "ticketId", "A" } },
-                                     { { "businessType", 10 }, { "operationType", 2 }, { "ticketId", "B" } } }));
+    EXPECT_EQ(bodiesTo(usePath),
+        (std::vector<Json> { { { "businessType", 10 }, { "operationType", 1 }, { "ticketId", "A" } },
+            { { "businessType", 10 }, { "operationType", 2 }, { "ticketId", "B" } } }));
     // Every change reloads the list, which shows the store's flags.
     EXPECT_EQ(bodiesTo(cardsPath).size(), 3u);
     // A row past the list sends nothing.
