@@ -72,6 +72,11 @@ void TLFCheckXDKIDAndKeyVC::viewDidLoad()
     req_progress();
 }
 
+Json TLFCheckXDKIDAndKeyVC::orderId() const
+{
+    return dicOrderInfo.is_object() ? dicOrderInfo.value("orderId", Json("")) : Json("");
+}
+
 Json TLFCheckXDKIDAndKeyVC::progressParams() const
 {
     Json params = dicOrderInfo.is_object() ? dicOrderInfo : Json::object();
@@ -351,7 +356,7 @@ void TLFCheckXDKIDAndKeyVC::req_list()
             screen->listReplied(finished.idHandleredResult);
     };
     request->reqWithViewParamsUrl(view(),
-        Json { { "orderId", dicOrderInfo.value("orderId", Json("")) }, { "currentPage", pageNo },
+        Json { { "orderId", orderId() }, { "currentPage", pageNo },
             { "validateCode", tfVeri ? tfVeri->text() : std::string() } },
         "", replied, replied);
 }
@@ -413,9 +418,7 @@ void TLFCheckXDKIDAndKeyVC::req_bind()
     auto request = std::make_shared<TLFXDKBindRequest>();
     auto current = keepAsLatestRequest(self<TLFCheckXDKIDAndKeyVC>(), &TLFCheckXDKIDAndKeyVC::XDKBingRequest, request);
     request->reqWithViewParamsUrl(
-        view(),
-        Json { { "orderId", dicOrderInfo.value("orderId", Json("")) }, { "cardPasswordArrays", cardPasswordArrays() } },
-        "",
+        view(), Json { { "orderId", orderId() }, { "cardPasswordArrays", cardPasswordArrays() } }, "",
         [current](TLBaseDataRequest&) {
             if (auto screen = current())
                 screen->showAlertWithTitle("提示", "绑定成功", std::static_pointer_cast<UIAlertViewDelegate>(screen));

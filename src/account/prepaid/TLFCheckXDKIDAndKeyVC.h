@@ -46,6 +46,8 @@ public:
     void stopTimer();
     void timerAction(NSTimer& timer);
 
+    // The order info's "orderId" as given; empty text without one.
+    Json orderId() const;
     // The progress request's parameters: the order info without the phone number.
     Json progressParams() const;
     // The non-empty passwords of the cards loaded, in order, joined with ",".

@@ -50,7 +50,7 @@ void TLFXDKAvaliableVC::req_URL_avaliableXDK()
 
 void TLFXDKAvaliableVC::reqSucc_URl_avaliableXDKsList(TLRXDKAvaliableReq& request)
 {
-    auto total = JsonDescription::intValue(request.idHandleredResult.value("totalCount", Json()));
+    auto total = totalCountOf(request);
     if (total >= 0 && blockXDKAvaliableCount)
         blockXDKAvaliableCount(total);
     applyPage(request, isPullDown);

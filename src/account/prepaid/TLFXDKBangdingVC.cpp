@@ -173,7 +173,8 @@ void TLFXDKBangdingVC::req_PictureCode_Url()
             auto screen = current();
             if (!screen)
                 return;
-            auto address = finished.idHandleredResult.value("photoUrl", Json());
+            const auto& reply = finished.idHandleredResult;
+            auto address = reply.is_object() ? reply.value("photoUrl", Json()) : Json();
             if (screen->reqImageData)
                 screen->reqImageData->cancelRequest();
             auto picture = std::make_shared<SBRequest>();

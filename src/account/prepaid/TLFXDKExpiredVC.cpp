@@ -25,7 +25,7 @@ void TLFXDKExpiredVC::req_URL_expiredXDKList() { sendPage(intPageIndex); }
 
 void TLFXDKExpiredVC::reqSucc_URl_expiredXDKList(TLRXDKAvaliableReq& request)
 {
-    auto total = JsonDescription::intValue(request.idHandleredResult.value("totalCount", Json()));
+    auto total = totalCountOf(request);
     if (total >= 1 && blockXDKExpiredCount)
         blockXDKExpiredCount(total);
     // The array was dropped before every first page, so every reply adds to it.

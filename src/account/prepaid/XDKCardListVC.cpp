@@ -109,6 +109,12 @@ void XDKCardListVC::applyPage(TLRXDKAvaliableReq& request, bool isAppending)
         sbTableView->reloadData();
 }
 
+long long XDKCardListVC::totalCountOf(const TLRXDKAvaliableReq& request)
+{
+    const auto& result = request.idHandleredResult;
+    return result.is_object() ? JsonDescription::intValue(result.value("totalCount", Json())) : 0;
+}
+
 void XDKCardListVC::applyFailure(std::function<void()> retry)
 {
     if (sbTableView)

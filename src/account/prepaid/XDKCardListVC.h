@@ -55,6 +55,8 @@ protected:
     // The shared steps of a reply: the table shown and its loading ended, the cards kept or added, the warning
     // views gone after a failure, load-more by the page's size, the empty view or the table.
     void applyPage(TLRXDKAvaliableReq& request, bool isAppending);
+    // The reply's "totalCount" as a whole number; 0 without one.
+    static long long totalCountOf(const TLRXDKAvaliableReq& request);
     // The shared steps of a failure: with no cards, the no-network view whose retry asks again.
     void applyFailure(std::function<void()> retry);
 
