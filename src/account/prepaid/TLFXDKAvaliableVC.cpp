@@ -90,7 +90,7 @@ void TLFXDKAvaliableVC::didBeginLoadData(PullRefreshView& pull)
         isPullDown = true;
         req_URL_avaliableXDK();
     } else {
-        // FIXME: a pull that does not reach past the last one asks for nothing; only its spinner is stopped.
+        // A pull that does not reach further down than the last one asks for nothing; its spinner only stops.
         pull.didLoadFinish();
     }
     oldOffsetY = offset;

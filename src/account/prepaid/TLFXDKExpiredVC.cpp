@@ -60,7 +60,7 @@ void TLFXDKExpiredVC::didBeginLoadData(PullRefreshView& pull)
         ++intPageIndex;
         req_URL_expiredXDKList();
     } else {
-        // FIXME: a pull that does not reach past the last one asks for nothing; only its spinner is stopped.
+        // A pull that does not reach further down than the last one asks for nothing; its spinner only stops.
         pull.didLoadFinish();
     }
     oldOffsetY = offset;
