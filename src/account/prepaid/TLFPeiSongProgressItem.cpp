@@ -167,7 +167,12 @@ void TLFPeiSongProgressItem::drawRect(const CGRect&)
 
     CGContextSetFillColorWithColor(context, getColorStatusBg());
     CGContextFillEllipseInRect(context, _rectStatus);
-    drawText(context, strNo, _rectStatus, static_cast<double>(getStatusFontSize()), getColorStatus());
+    // The number centred in the circle.
+    auto numberSize
+        = TextMetrics::sizeWithFont(strNo, UIFont::systemFontOfSize(static_cast<double>(getStatusFontSize())));
+    auto numberBox = CGRectMake(_rectStatus.origin.x + (_rectStatus.size.width - numberSize.width) / 2,
+        _rectStatus.origin.y + (_rectStatus.size.height - numberSize.height) / 2, numberSize.width, numberSize.height);
+    drawText(context, strNo, numberBox, static_cast<double>(getStatusFontSize()), getColorStatus());
     if (styleTitle != titleNone)
         drawText(context, strTitle, _rectTitle, static_cast<double>(getTitleFontSize()), getColorTitle());
 }
