@@ -31,7 +31,13 @@
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(TLFCheckXDKIDAndKeyVC, TULO_PROPERTY(dicOrderInfo))
+// The order details hand over the order info and their title by name.
+TULO_REGISTER_CLASS(TLFCheckXDKIDAndKeyVC, TULO_PROPERTY(dicOrderInfo), TULO_PROPERTY(prop27),
+    TULO_METHOD("setDicOrderInfo:", [](TLFCheckXDKIDAndKeyVC& self, const Values& arguments) {
+        const auto* info = arguments.empty() ? nullptr : arguments[0].json();
+        self.dicOrderInfo = info && info->is_object() ? *info : Json::object();
+        return Value();
+    }))
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "tests/account/prepaid/PrepaidTestSupport.h"
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
@@ -94,7 +95,12 @@ TEST_F(TLFCheckXDKIDAndKeyVCTest, WithoutAShippingGroupTheStepsAreAskedWithNoPar
     EXPECT_EQ(bodiesTo(eCardProgressPath), std::vector<Json> { Json::object() });
     EXPECT_EQ(cards->lblPhone->text(), "");
 
-    showCards();
+    // The older order detail hands its info over by selector and its title by name.
+    cards = std::make_shared<TLFCheckXDKIDAndKeyVC>();
+    ASSERT_TRUE(cards->setValueForKey("prop27", Value(std::string("订单详情"))));
+    ClassRegistry::shared().performOn(*cards, "setDicOrderInfo:", { Value(orderInfo) });
+    push(cards);
+    EXPECT_EQ(cards->prop27, "订单详情");
     EXPECT_EQ(bodiesTo(eCardProgressPath).back(), (Json { { "orderId", "5100000112" }, { "shippingGroupId", "S1" } }));
     EXPECT_TRUE(shows("138****5678"));
     ASSERT_TRUE(UIDriver::tapText(window, "获取验证码").ok());
