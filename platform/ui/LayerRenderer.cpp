@@ -772,8 +772,8 @@ void LayerPainter::paintCommands(
                 options.width = command.rect.size.width;
                 options.height = command.rect.size.height;
                 TextLayout layout(command.text, command.font, options);
-                paintText(layout, TextSource(nullptr, command.font, command.fillColor), command.rect.origin, toDevice,
-                    opacity);
+                paintText(layout, TextSource(NSAttributedString::create(command.text), command.font, command.fillColor),
+                    command.rect.origin, toDevice, opacity);
             }
             break;
         }

@@ -3,6 +3,7 @@
 // user's orders (the first shipped order's first group, then the first order signed for).
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoPrepaid.h"
 #include "demo/store/routes/OrderListData.h"
 
 #include <nlohmann/json.hpp>
@@ -88,8 +89,10 @@ DEMO_STORE_ROUTES(accountCentre)
 {
     using Access = DemoStore::Access;
     store.route("POST", "/mobile/profile/memberNewRequire/getPrepaidCardNum.jsp", Access::LoggedIn,
-        [](const DemoCall&, DemoState&) {
-            return DemoReply::json({ { "isSuccess", "Y" }, { "prepaidCardUseNumber", "2" } });
+        [](const DemoCall& call, DemoState& state) {
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "prepaidCardUseNumber", std::to_string(DemoPrepaid::usableCount(call.user, state)) },
+                { "prepaidCardNoUseNumber", "3" } });
         });
     store.route("POST", "/mobile/profile/userTagRealtime.jsp", Access::LoggedIn, [](const DemoCall&, DemoState&) {
         return DemoReply::json({ { "isSuccess", "Y" }, { "tagList", centreDemoTags() } });

@@ -6,6 +6,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoPrepaid.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -207,6 +208,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
     auto balanceAvailable = checkoutDecimal("200");
     auto balance = deduct(record.value("balance", false) ? balanceAvailable : Decimal::zero());
     auto wallet = deduct(record.value("wallet", false) ? checkoutDecimal("100") : Decimal::zero());
+    auto prepaid = deduct(DemoPrepaid::appliedAmount(call.user, state));
     detail.update(Json {
         { "freight", DemoCatalogue::moneyText(freight) },
         { "promDiscount", DemoCatalogue::moneyText(promotion) },
@@ -215,7 +217,8 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         { "usedWqdAmount", DemoCatalogue::moneyText(wallet) },
         { "payAmount", DemoCatalogue::moneyText(left) },
         { "availableTicketCount", 7 },
-        { "availablePrepaidCardCount", 0 },
+        { "availablePrepaidCardCount", DemoPrepaid::usableCount(call.user, state) },
+        { "prepaidCardAomount", DemoCatalogue::moneyText(prepaid) },
         { "points", "共500闪星，本单可用500闪星抵¥5.00" },
         { "availablePoint", "5" },
         { "isUseTuloPoint", record.value("points", false) ? "Y" : "N" },

@@ -35,9 +35,12 @@ void TLFDDXQHuoQuXDKInfoCell::setupCellModel(const Ref<NSObject>&, double height
         imgvArrow = TLBImageView::getWithFrame(
             CGRectMake(width - 25, (height - 15) / 2, 15, 15), UIImage::imageNamed("icon_jiantou_small"));
     contentView()->addSubview(imgvArrow);
-    if (!cellActionButton)
+    if (!cellActionButton) {
         cellActionButton = TLBButton::getWithFrame(CGRectMake(0, 0, width, height),
             TLBControlAction { self<TLFDDXQHuoQuXDKInfoCell>(), &TLFDDXQHuoQuXDKInfoCell::btnAction });
+        // The button lies over the row's title and shows none of its own: it is named by the title.
+        cellActionButton->accessibilityLabel = "获取卡号/卡密";
+    }
     contentView()->addSubview(cellActionButton);
 }
 

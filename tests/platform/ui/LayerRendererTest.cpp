@@ -5,6 +5,7 @@
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/CGContext.h"
 #include "platform/ui/GlyphCache.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UIAlertView.h"
@@ -229,6 +230,37 @@ TEST(LayerRenderer, ALabelsTextDrawsInsideItsTextFrameOnly)
         EXPECT_GT(dark.inside, 20);
         EXPECT_EQ(dark.outside, 0);
     }
+}
+
+namespace {
+
+// A view that draws its text itself, as a string draws into a box.
+class SelfDrawnText : public UIView {
+public:
+    void drawRect(const CGRect&) override
+    {
+        CGDrawCommand command;
+        command.kind = CGDrawCommand::Kind::DrawText;
+        command.rect = CGRectMake(10, 10, 100, 20);
+        command.text = "途洛 1";
+        command.font = UIFont::systemFontOfSize(16);
+        command.fillColor = UIColor::blackColor();
+        UIGraphicsGetCurrentContext()->record(command);
+    }
+};
+
+}
+
+TEST(LayerRenderer, TextAViewDrawsItselfShowsInItsBox)
+{
+    if (GlyphCache::shared().fontPath().empty())
+        GTEST_SKIP() << "no CJK font installed (scripts/bootstrap installs one)";
+    auto view = std::make_shared<SelfDrawnText>();
+    view->initWithFrame(CGRectMake(0, 0, 200, 60));
+    view->setBackgroundColor(UIColor::whiteColor());
+    auto dark = darkPixels(LayerRenderer::renderView(*view), CGRectMake(10, 10, 100, 20));
+    EXPECT_GT(dark.inside, 20);
+    EXPECT_EQ(dark.outside, 0);
 }
 
 TEST(LayerRenderer, TruncationDrawsTheEllipsisAtTheEndOfTheLastLine)

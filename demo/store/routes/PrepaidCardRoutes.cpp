@@ -1,0 +1,277 @@
+// The demo store's prepaid cards: the member's cards (two usable, one used up, one expired, one frozen), an unbound
+// card whose password and captcha come from demo/data/prepaid/prepaidDemo.json (never logged), the cards applied to
+// the run's checkout, and the electronic cards of the completed prepaid-card order 5100000112: a texted code, twelve
+// cards over two pages (one without a password) and their binding to the member.
+
+#include "demo/store/routes/DemoPrepaid.h"
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
+
+#include "platform/core/NSFileManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr const char* prepaidECardOrder = "5100000112";
+constexpr long long prepaidECardCount = 12;
+constexpr long long prepaidECardPageSize = 10;
+
+const Json& prepaidSettings()
+{
+    static const Json settings = [] {
+        auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/prepaid/prepaidDemo.json");
+        auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
+        return data.is_object() ? data : Json::object();
+    }();
+    return settings;
+}
+
+std::string prepaidUnbound(const char* key)
+{
+    return DemoJson::text(prepaidSettings().value("unboundCard", Json::object()), key);
+}
+
+Json prepaidCard(const std::string& id, long long status, const std::string& title, const std::string& remains,
+    const std::string& total, const std::string& start, const std::string& end)
+{
+    return { { "id", id }, { "status", status }, { "title", title }, { "remainsAmount", remains },
+        { "totalAmount", total }, { "startDate", start }, { "endDate", end }, { "selected", false } };
+}
+
+// Status 1 usable, 2 frozen, 3 used up, 4 expired.
+Json prepaidSeeds()
+{
+    return Json::array({
+        prepaidCard("8800000000000101", 1, "途洛星点卡", "86.5", "100", "2026.01.01", "2029.12.31"),
+        prepaidCard("8800000000000102", 1, "", "200", "200", "2026.06.18", "2029.06.17"),
+        prepaidCard("8800000000000103", 3, "途洛星点卡", "0", "50", "2025.01.01", "2028.12.31"),
+        prepaidCard("8800000000000104", 4, "途洛星点卡", "12.3", "100", "2022.01.01", "2025.12.31"),
+        prepaidCard("8800000000000105", 2, "企业福利卡", "500", "500", "2026.03.01", "2029.02.28"),
+    });
+}
+
+Json& prepaidCardsOf(const DemoCall& call, DemoState& state)
+{
+    auto& mine = state.section("prepaid")[call.user];
+    if (!mine.is_object())
+        mine = Json { { "cards", prepaidSeeds() }, { "ecards", Json::object() } };
+    return mine;
+}
+
+Json& prepaidCardsOf(const std::string& user, DemoState& state)
+{
+    DemoCall call;
+    call.user = user;
+    return prepaidCardsOf(call, state);
+}
+
+Decimal prepaidDecimal(const Json& card, const char* key)
+{
+    auto value = Decimal::fromString(DemoJson::text(card, key));
+    return value.isNaN() ? Decimal::zero() : value;
+}
+
+Json prepaidBody(const DemoCall& call)
+{
+    auto body = call.body();
+    return body.is_object() ? body : Json::object();
+}
+
+// The password and captcha check of the balance and binding; nothing when both match.
+std::optional<DemoReply> prepaidRefusal(const DemoCall& call)
+{
+    auto body = prepaidBody(call);
+    if (DemoJson::string(body, "captcha") != prepaidUnbound("captcha"))
+        return DemoReply::failure("验证码错误");
+    if (DemoJson::string(body, "prepaidCardPwd") != prepaidUnbound("password"))
+        return DemoReply::failure("卡密码错误，请重新输入");
+    return std::nullopt;
+}
+
+DemoReply prepaidCardList(const DemoCall& call, DemoState& state)
+{
+    auto body = prepaidBody(call);
+    bool isUsable = DemoJson::text(body, "isUse") != "2";
+    auto page = std::max(1LL, DemoJson::number(body, "pageNo", 1));
+    auto size = std::max(1LL, DemoJson::number(body, "pageSize", 10));
+    Json matching = Json::array();
+    for (const auto& card : prepaidCardsOf(call, state)["cards"]) {
+        if ((card.value("status", 1LL) == 1) == isUsable)
+            matching.push_back({ { "status", card["status"] }, { "title", card["title"] },
+                { "remainsAmount", card["remainsAmount"] }, { "totalAmount", card["totalAmount"] },
+                { "startDate", card["startDate"] }, { "endDate", card["endDate"] } });
+    }
+    auto total = static_cast<long long>(matching.size());
+    Json list = Json::array();
+    for (auto index = (page - 1) * size; index < std::min(total, page * size); ++index)
+        list.push_back(matching[static_cast<size_t>(index)]);
+    return DemoReply::json({ { "isSuccess", "Y" }, { "prepaidCardList", list }, { "totalCount", total },
+        { "totalPage", (total + size - 1) / size } });
+}
+
+DemoReply prepaidBind(const DemoCall& call, DemoState& state)
+{
+    if (auto refusal = prepaidRefusal(call))
+        return *refusal;
+    auto& mine = prepaidCardsOf(call, state);
+    if (mine.value("boundDemoCard", false))
+        return DemoReply::failure("该星点卡已绑定");
+    mine["boundDemoCard"] = true;
+    mine["cards"].push_back(prepaidCard("8800000000000158", 1, "途洛星点卡", prepaidUnbound("remainsAmount"),
+        prepaidUnbound("totalAmount"), "2026.12.18", "2029.12.17"));
+    return DemoReply::json({ { "isSuccess", "Y" } });
+}
+
+// The checkout's view of the usable cards.
+DemoReply prepaidCheckoutCards(const DemoCall& call, DemoState& state)
+{
+    Json cards = Json::array();
+    for (const auto& card : prepaidCardsOf(call, state)["cards"]) {
+        if (card.value("status", 1LL) != 1)
+            continue;
+        cards.push_back({ { "ticketId", card["id"] }, { "ticketNo", card["id"] },
+            { "balance", DemoCatalogue::moneyText(prepaidDecimal(card, "remainsAmount")) },
+            { "amount", DemoJson::text(card, "totalAmount") }, { "startDate", card["startDate"] },
+            { "expirationDate", card["endDate"] }, { "selected", card.value("selected", false) ? "Y" : "N" } });
+    }
+    return DemoReply::json({ { "isSuccess", "Y" }, { "prepaidCards", cards } });
+}
+
+DemoReply prepaidUseCard(const DemoCall& call, DemoState& state)
+{
+    auto body = prepaidBody(call);
+    auto id = DemoJson::text(body, "ticketId");
+    auto operation = DemoJson::number(body, "operationType", 0);
+    for (auto& card : prepaidCardsOf(call, state)["cards"]) {
+        if (DemoJson::text(card, "id") != id || card.value("status", 1LL) != 1)
+            continue;
+        if (operation != 1 && operation != 2)
+            return DemoReply::failure("操作类型错误");
+        card["selected"] = operation == 1;
+        return DemoReply::json({ { "isSuccess", "Y" } });
+    }
+    return DemoReply::failure("星点卡不可用");
+}
+
+// The electronic cards of the order: card i (from 1) has password "E" and eleven digits, except card 7.
+Json prepaidECard(long long index)
+{
+    auto number = std::to_string(100 + index);
+    Json card { { "cardAmount", "100" }, { "cardCode", "8900000000000" + number }, { "cnStatus", "未绑定" },
+        { "startDate", "2026.12.01" }, { "endDate", "2029.11.30" } };
+    if (index != 7)
+        card["cardPassword"] = "E7201" + std::string(8 - number.size(), '0') + number + "58";
+    return card;
+}
+
+bool prepaidIsECardOrder(const DemoCall& call)
+{
+    return DemoJson::text(prepaidBody(call), "orderId") == prepaidECardOrder;
+}
+
+Json prepaidProgress(bool isFetched)
+{
+    return Json::array({ { { "name", "获取手机验证码" }, { "active", "Y" } },
+        { { "name", "获取卡号/卡密" }, { "active", isFetched ? "Y" : "N" } } });
+}
+
+DemoReply prepaidECardList(const DemoCall& call, DemoState& state)
+{
+    if (!prepaidIsECardOrder(call))
+        return DemoReply::failure("该订单没有电子卡");
+    auto code = DemoJson::text(prepaidBody(call), "validateCode");
+    if (code.empty() || code != DemoJson::text(prepaidSettings(), "ecardSmsCode"))
+        return DemoReply::failure("验证码错误，请重新输入");
+    auto& ecards = prepaidCardsOf(call, state)["ecards"];
+    ecards["fetched"] = true;
+    auto page = std::max(1LL, DemoJson::number(prepaidBody(call), "currentPage", 1));
+    Json list = Json::array();
+    for (auto index = (page - 1) * prepaidECardPageSize + 1;
+         index <= std::min(prepaidECardCount, page * prepaidECardPageSize); ++index) {
+        auto card = prepaidECard(index);
+        if (ecards.value("bound", false))
+            card["cnStatus"] = "已绑定";
+        list.push_back(card);
+    }
+    return DemoReply::json({ { "isSuccess", "Y" }, { "ecardBasicInfoList", list },
+        { "pageInfo", { { "totalRecords", prepaidECardCount }, { "currentPage", page } } },
+        { "isShowEcardBindButton", ecards.value("bound", false) ? "N" : "Y" },
+        { "progressNodeList", prepaidProgress(true) } });
+}
+
+DemoReply prepaidECardBind(const DemoCall& call, DemoState& state)
+{
+    if (!prepaidIsECardOrder(call))
+        return DemoReply::failure("该订单没有电子卡");
+    auto& mine = prepaidCardsOf(call, state);
+    if (mine["ecards"].value("bound", false))
+        return DemoReply::failure("电子卡已绑定");
+    auto passwords = DemoJson::text(prepaidBody(call), "cardPasswordArrays");
+    for (long long index = 1; index <= prepaidECardCount; ++index) {
+        auto card = prepaidECard(index);
+        auto password = DemoJson::text(card, "cardPassword");
+        if (password.empty() || ("," + passwords + ",").find("," + password + ",") == std::string::npos)
+            continue;
+        mine["cards"].push_back(prepaidCard(
+            DemoJson::text(card, "cardCode"), 1, "途洛电子星点卡", "100", "100", "2026.12.01", "2029.11.30"));
+    }
+    mine["ecards"]["bound"] = true;
+    return DemoReply::json({ { "isSuccess", "Y" } });
+}
+
+}
+
+namespace DemoPrepaid {
+
+long long usableCount(const std::string& user, DemoState& state)
+{
+    const auto& cards = prepaidCardsOf(user, state)["cards"];
+    return std::count_if(cards.begin(), cards.end(), [](const Json& card) { return card.value("status", 1LL) == 1; });
+}
+
+Decimal appliedAmount(const std::string& user, DemoState& state)
+{
+    Decimal total;
+    for (const auto& card : prepaidCardsOf(user, state)["cards"]) {
+        if (card.value("status", 1LL) == 1 && card.value("selected", false))
+            total = total + prepaidDecimal(card, "remainsAmount");
+    }
+    return total;
+}
+
+}
+
+DEMO_STORE_ROUTES(prepaidCards)
+{
+    using Access = DemoStore::Access;
+    store.route("*", "/mobile/profile/memberNewRequire/getPrepaidCardList.jsp", Access::LoggedIn, prepaidCardList);
+    store.route("POST", "/mobile/profile/memberNewRequire/getPrepaidCardRemainsAmount.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState&) {
+            if (auto refusal = prepaidRefusal(call))
+                return *refusal;
+            return DemoReply::json({ { "isSuccess", "Y" }, { "remainsAmount", prepaidUnbound("remainsAmount") } });
+        });
+    store.route("POST", "/mobile/profile/memberNewRequire/bindPrepaidCard.jsp", Access::LoggedIn, prepaidBind);
+    store.route("POST", "/mobile/order/checkoutV2/queryPrepaidCardList.jsp", Access::LoggedIn, prepaidCheckoutCards);
+    store.route("POST", "/mobile/order/checkoutV2/usePrePaidCard.jsp", Access::LoggedIn, prepaidUseCard);
+    store.route("POST", "/mobile/profile/memberNewRequire/getEcardProgressBar.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            if (!prepaidIsECardOrder(call))
+                return DemoReply::failure("该订单没有电子卡");
+            bool isFetched = prepaidCardsOf(call, state)["ecards"].value("fetched", false);
+            return DemoReply::json({ { "isSuccess", "Y" }, { "progressNodeList", prepaidProgress(isFetched) } });
+        });
+    store.route("POST", "/mobile/profile/memberNewRequire/getEcardPhoneCheckResult.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState&) {
+            if (!prepaidIsECardOrder(call))
+                return DemoReply::failure("该订单没有电子卡");
+            return DemoReply::json({ { "isSuccess", "Y" } });
+        });
+    store.route("POST", "/mobile/profile/memberNewRequire/getEcardList.jsp", Access::LoggedIn, prepaidECardList);
+    store.route("POST", "/mobile/profile/memberNewRequire/bindEcard.jsp", Access::LoggedIn, prepaidECardBind);
+}
