@@ -263,10 +263,7 @@ protected:
     void SetUp() override
     {
         TLShareHelperTest::SetUp();
-        ASSERT_TRUE(backEnd.start());
-        setenv("TULO_MOBILE_HOST", backEnd.baseURL().c_str(), 1);
-        backEnd.route("GET", "/mobile/images/logo/share/logo.png",
-            FakeReply { .contentType = "image/png", .body = sharePNG(30, 30, false) });
+        ASSERT_TRUE(serveShareLogo(backEnd, sharePNG(30, 30, false)));
         WXApi::shared()->resetForTesting();
         QQApiInterface::shared()->resetForTesting();
         AlertPresenter::shared().resetForTesting();
