@@ -1,6 +1,7 @@
 #include "app/AppRunner.h"
 
 #include "app/PayKitVerb.h"
+#include "app/ShareKitVerb.h"
 #include "app/ShotVerb.h"
 #include "demo/store/DemoAlipayKeys.h"
 #include "demo/store/DemoStore.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIPasteboard.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITextField.h"
@@ -59,7 +61,7 @@ namespace {
 constexpr const char* helpText
     = "commands: dump | texts | tap TEXT | tap #TAG | type TEXT | return | scroll DY | pull up|down | back | "
       "swipe | wait SECONDS | alert BUTTON | tabs | tab N | requests | open URL | push JSON | grant PERMISSION | "
-      "kit pay|claim|cancel|fail | shot FILE [#TAG] | help | quit";
+      "kit pay|claim|ok|cancel|fail | compose send|cancel|fail | pasteboard | shot FILE [#TAG] | help | quit";
 
 // While a transfer is in flight its reply comes in real time, so the clock moves no faster than real time, a
 // slice at a time, until it ends. Otherwise the clock moves in steps of a second: small enough that a request
@@ -164,6 +166,7 @@ AppRunner::AppRunner(std::ostream& out, AppRunnerRoot root, DemoStore* store)
     , _root(root)
     , _store(store)
 {
+    makeShareKitsWaitForTheRunner();
     if (root == AppRunnerRoot::Shell) {
         // The person at the device allows notifications, and the push service hands out a device token.
         auto pushService = PushService::shared();
@@ -347,11 +350,29 @@ bool AppRunner::run(std::string_view line)
     } else if (verb == "grant") {
         report(grantPermission(argument));
     } else if (verb == "kit") {
-        report(answerPendingPayment(argument, _store, [this](const std::string& url) {
-            auto answer = TestApp::openURL(url, "com.demo.payapp");
-            settle();
-            return answer;
-        }));
+        auto openWith = [this](const char* sourceApp) {
+            return [this, sourceApp](const std::string& url) {
+                auto answer = TestApp::openURL(url, sourceApp);
+                settle();
+                return answer;
+            };
+        };
+        // A payment waiting takes the answer first; a share or a login waiting takes "ok" and what is left.
+        std::optional<std::string> answered;
+        if (argument == "ok" || (!isPaymentWaiting() && argument != "pay" && argument != "claim"))
+            answered = answerWaitingShareOrLogin(argument, openWith("com.demo.socialapp"));
+        if (argument == "ok" && !answered)
+            answered = "no share or login is waiting for the other app";
+        report(answered ? *answered : answerPendingPayment(argument, _store, openWith("com.demo.payapp")));
+    } else if (verb == "compose") {
+        report(answerMessageComposer(argument));
+        settle();
+    } else if (verb == "pasteboard") {
+        // On one line: breaks are written as "\r" and "\n".
+        std::string text;
+        for (char c : UIPasteboard::generalPasteboard()->string().value_or(""))
+            text += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
+        _out << "[pasteboard] " << text << '\n';
     } else if (verb == "shot") {
         settle();
         report(takeShot(argument, _out));

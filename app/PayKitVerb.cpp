@@ -35,6 +35,12 @@ struct PayKitCodes {
 
 }
 
+bool isPaymentWaiting()
+{
+    return AlipaySDK::defaultService()->hasPendingPayment() || UPPaymentControl::defaultControl()->hasPendingPayment()
+        || WXApi::shared()->hasPendingPayment();
+}
+
 std::string answerPendingPayment(std::string_view action, DemoStore* store,
     const std::function<std::optional<bool>(const std::string& url)>& openURL)
 {

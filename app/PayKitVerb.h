@@ -13,3 +13,6 @@ class DemoStore;
 // app opens it. Answers the problem, or "" when the answer went out. Main thread.
 std::string answerPendingPayment(std::string_view action, DemoStore* store,
     const std::function<std::optional<bool>(const std::string& url)>& openURL);
+
+// Whether a payment kit waits for the other app's answer.
+bool isPaymentWaiting();

@@ -85,6 +85,8 @@ public:
     std::string mobileCountryCode { "460" };
     std::string mobileNetworkCode { "00" };
     std::string isoCountryCode { "cn" };
+    // Whether the device can send text messages (the message composer's canSendText).
+    bool canSendText { true };
 
     // Advertising, as the platform gives them: the identifier in upper-case UUID form.
     std::string advertisingIdentifier { "3F2504E0-4F89-41D3-9A0C-0305E82C3301" };

@@ -31,6 +31,10 @@ void TencentOAuth::authorize(const std::vector<std::string>& permissions, AuthBl
     for (auto& permission : permissions)
         joined += (joined.empty() ? "" : ",") + permission;
     calls.push_back("authorize:" + joined);
+    if (answersThroughReturnURL) {
+        _pendingLogin = std::move(block);
+        return;
+    }
     bool success = isSuccess;
     Json answer = success ? scriptedAnswer : Json();
     DispatchQueue::main()->async([block = std::move(block), success, answer] {
@@ -43,7 +47,13 @@ bool TencentOAuth::handleOpenURL(const std::string& url)
 {
     calls.push_back("handleOpenURL:" + url);
     // The login's return only; a share's return belongs to the send interface.
-    return url.rfind("tencent", 0) == 0 && url.find("://qzapp") != std::string::npos;
+    bool isLogin = url.rfind("tencent", 0) == 0 && url.find("://qzapp") != std::string::npos;
+    if (isLogin && _pendingLogin) {
+        auto block = std::move(_pendingLogin);
+        _pendingLogin = nullptr;
+        block(isSuccess, isSuccess ? scriptedAnswer : Json());
+    }
+    return isLogin;
 }
 
 void TencentOAuth::resetForTesting()
@@ -51,4 +61,6 @@ void TencentOAuth::resetForTesting()
     isSuccess = true;
     scriptedAnswer = tencentDefaultAnswer();
     calls.clear();
+    answersThroughReturnURL = false;
+    _pendingLogin = nullptr;
 }

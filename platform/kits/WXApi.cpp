@@ -28,16 +28,26 @@ Ref<WXApi> WXApi::shared()
 
 bool WXApi::isWXAppInstalled() { return shared()->isInstalled; }
 
-void WXApi::sendAuthReq(const std::string& scope, const std::string& state, AuthBlock block)
+Ref<SendAuthResp> WXApi::authResponse(const std::string& state) const
 {
-    calls.push_back("sendAuthReq:" + scope);
     auto response = std::make_shared<SendAuthResp>();
     auto code = isInstalled ? scriptedCode : std::nullopt;
-    response->errCode = code ? 0 : -4;
+    response->errCode = code ? 0 : scriptedAuthErrCode;
     response->errStr = code ? std::string() : scriptedError;
     response->code = code.value_or("");
     response->state = scriptedState.value_or(state);
-    DispatchQueue::main()->async([block = std::move(block), response] {
+    return response;
+}
+
+void WXApi::sendAuthReq(const std::string& scope, const std::string& state, AuthBlock block)
+{
+    calls.push_back("sendAuthReq:" + scope);
+    if (answersLoginThroughReturnURL && isInstalled) {
+        _pendingLogin = std::move(block);
+        _pendingLoginState = state;
+        return;
+    }
+    DispatchQueue::main()->async([block = std::move(block), response = authResponse(state)] {
         if (block)
             block(response);
     });
@@ -52,6 +62,12 @@ bool WXApi::handleOpenURL(const std::string& url)
         _pendingPayment = nullptr;
         if (payScript.delivery == PayKitScript::Delivery::ThroughReturnURL)
             block(weChatScriptCode(payScript), payScript.memo);
+        return true;
+    }
+    if (isOurs && _pendingLogin && url.find("://oauth") != std::string::npos) {
+        auto block = std::move(_pendingLogin);
+        _pendingLogin = nullptr;
+        block(authResponse(_pendingLoginState));
         return true;
     }
     if (isOurs && _pendingMessage) {
@@ -108,6 +124,10 @@ void WXApi::resetForTesting()
     isInstalled = true;
     scriptedCode = "demo-wechat-code";
     scriptedError = "用户取消";
+    scriptedAuthErrCode = -4;
+    answersLoginThroughReturnURL = false;
+    _pendingLogin = nullptr;
+    _pendingLoginState.clear();
     scriptedState.reset();
     calls.clear();
     sentMessages.clear();

@@ -24,7 +24,8 @@ public:
     static Ref<WXApi> shared();
     static bool isWXAppInstalled();
     // Asks the WeChat app for a login authorisation; the block runs once, on the main queue, with the state the
-    // request carried (scriptedState, when set, stands for a forged answer).
+    // request carried (scriptedState, when set, stands for a forged answer); with answersLoginThroughReturnURL,
+    // when the WeChat app returns through its URL instead.
     void sendAuthReq(const std::string& scope, const std::string& state, AuthBlock block);
     // A URL the WeChat app sent back: handled when it carries the kit's scheme. It also answers a message that
     // waits for the return (answersMessageThroughReturnURL).
@@ -49,6 +50,11 @@ public:
     bool isInstalled { true };
     std::optional<std::string> scriptedCode { "demo-wechat-code" };
     std::string scriptedError { "用户取消" };
+    // The error code of a login without a scripted code.
+    int scriptedAuthErrCode { -4 };
+    bool answersLoginThroughReturnURL { false };
+    bool hasPendingLogin() const { return static_cast<bool>(_pendingLogin); }
+    bool hasPendingMessage() const { return static_cast<bool>(_pendingMessage); }
     std::optional<std::string> scriptedState;
     std::vector<std::string> calls;
     std::vector<Ref<SendMessageToWXReq>> sentMessages;
@@ -58,6 +64,10 @@ public:
     void resetForTesting();
 
 private:
+    Ref<SendAuthResp> authResponse(const std::string& state) const;
+
+    AuthBlock _pendingLogin;
+    std::string _pendingLoginState;
     MessageBlock _pendingMessage;
     MessageBlock _pendingPayment;
 };

@@ -3,16 +3,29 @@
 #include "src/ShareModule/TLAuthShareEngine.h"
 #include "src/ShareModule/TLFAuthShareResult.h"
 #include "src/ShareModule/TLMShareModel.h"
+#include "src/foundation/TLBExtensionView.h"
 #include "src/network/TLComUtilReqURL.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBUITools.h"
 
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Log.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
+#include "platform/ui/UIAlertView.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIPasteboard.h"
+#include "platform/ui/UIScreen.h"
 #include "platform/ui/UIViewController.h"
+#include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <optional>
 
 TULO_REGISTER_CLASS(TLShareHelper,
@@ -66,6 +79,19 @@ const std::vector<std::string>& TLShareHelper::shareChannels()
     return channels;
 }
 
+const std::vector<std::string>& TLShareHelper::shareChannelIcons()
+{
+    static const std::vector<std::string> icons { "share_wx", "share_pyq", "share_qq", "share_kjian", "share_weibo",
+        "share_sina", "share_message", "share_fuzhilianjie" };
+    return icons;
+}
+
+TLShareHelper::~TLShareHelper()
+{
+    if (_viewContainer)
+        _viewContainer->removeFromSuperview();
+}
+
 void TLShareHelper::initWithRootVC(const Ref<UIViewController>& rootVC, const Json& bodyDict)
 {
     _rootVC = rootVC;
@@ -73,7 +99,164 @@ void TLShareHelper::initWithRootVC(const Ref<UIViewController>& rootVC, const Js
     _bodyDict = bodyDict.is_object() ? bodyDict : Json::object();
 }
 
-void TLShareHelper::show() { _isShown = true; }
+namespace {
+
+// The app's window, reached by name: the tab bar manager's, else the key window.
+Ref<UIView> shareSheetHost()
+{
+    auto answer = ClassRegistry::shared().perform("TPTabBarManager", "delegateWindow", {});
+    if (auto window = answer.objectAs<UIView>())
+        return window;
+    return UIApplication::sharedApplication()->keyWindow();
+}
+
+}
+
+void TLShareHelper::show()
+{
+    if (!_viewContainer)
+        buildPanel();
+    auto screen = UIScreen::mainScreen()->bounds().size;
+    auto frame = _viewPanel->frame();
+    frame.origin.y = screen.height;
+    _viewPanel->setFrame(frame);
+    auto shadow = _viewShadow;
+    auto panel = _viewPanel;
+    UIView::animateWithDuration(slideSeconds, [shadow, panel, screen] {
+        shadow->setAlpha(0.5);
+        auto shown = panel->frame();
+        shown.origin.y = screen.height - panelHeight;
+        panel->setFrame(shown);
+    });
+}
+
+void TLShareHelper::buildPanel()
+{
+    auto screen = UIScreen::mainScreen()->bounds();
+    double width = screen.size.width;
+    _viewContainer = std::make_shared<UIView>();
+    _viewContainer->initWithFrame(screen);
+    _viewContainer->setBackgroundColor(UIColor::clearColor());
+    if (auto host = shareSheetHost())
+        host->addSubview(_viewContainer);
+
+    _viewShadow = std::make_shared<UIView>();
+    _viewShadow->initWithFrame(screen);
+    _viewShadow->setBackgroundColor(UIColor::blackColor());
+    _viewShadow->setAlpha(0);
+    _viewContainer->addSubview(_viewShadow);
+    // A tap beside the panel closes the sheet.
+    auto self = this->self<TLShareHelper>();
+    _viewShadow->addSubview(
+        TLBButton::getWithFrame(screen, TLBControlAction { self, &TLShareHelper::cancleBtnClicked }));
+
+    _viewPanel = std::make_shared<UIView>();
+    _viewPanel->initWithFrame(CGRect { { 0, screen.size.height }, { width, panelHeight } });
+    _viewPanel->setBackgroundColor(UIColor::whiteColor());
+    _viewContainer->addSubview(_viewPanel);
+
+    std::string title = "分享到";
+    auto titleFont = UIFont::systemFontOfSize(20);
+    auto titleSize
+        = TLBUITools::getTextFrameWithText(title, titleFont, CGSize { width, 100 }, NSLineBreakMode::ByWordWrapping);
+    auto titleLabel = std::make_shared<UILabel>();
+    titleLabel->initWithFrame(CGRect { { std::floor((width - titleSize.width) / 2), 20 }, { titleSize.width, 20 } });
+    titleLabel->setFont(titleFont);
+    titleLabel->setTextColor(TLBExtension::tlColorWithHexString("#333333"));
+    titleLabel->setTextAlignment(NSTextAlignment::Center);
+    titleLabel->setText(title);
+    _viewPanel->addSubview(titleLabel);
+
+    auto line = std::make_shared<UIView>();
+    line->initWithFrame(CGRect { { 15, 57 }, { width - 30, 1 } });
+    line->setBackgroundColor(UIColor::colorWithRed(0, 0, 0, 0.1));
+    _viewPanel->addSubview(line);
+
+    auto& titles = shareChannels();
+    auto& icons = shareChannelIcons();
+    for (size_t index = 0; index < titles.size(); ++index) {
+        auto column = static_cast<double>(index < 4 ? index : index - 4);
+        double x = std::floor(30 + column * (64 + (width - 316) / 3));
+        auto button = UIButton::buttonWithType(UIButtonType::Custom);
+        button->setFrame(CGRect { { x, index < 4 ? 85.0 : 180.0 }, { 64, 75 } });
+        button->setBackgroundColor(UIColor::clearColor());
+        button->setImage(UIImage::imageNamed(icons[index]), UIControlState::Normal);
+        button->setTitle(titles[index], UIControlState::Normal);
+        button->setTitleColor(TLBExtension::tlColorWithHexString("#999999"), UIControlState::Normal);
+        button->titleLabel()->setFont(UIFont::systemFontOfSize(12));
+        button->setImageEdgeInsets(UIEdgeInsets { 0, 10, 31, 10 });
+        button->setTitleEdgeInsets(UIEdgeInsets { 40, -43, 0, 0 });
+        button->exclusiveTouch = true;
+        button->tag = channelTagBase + static_cast<long>(index);
+        button->addTarget(self, &TLShareHelper::shareItemBtnClick, UIControlEvents::TouchUpInside);
+        _viewPanel->addSubview(button);
+    }
+
+    auto cancel = TLBButton::getTypeB40WithFrame(CGRect { { 16, 281 }, { width - 32, 42 } },
+        TLBControlAction { self, &TLShareHelper::cancleBtnClicked }, "取消");
+    cancel->titleLabel()->setFont(UIFont::systemFontOfSize(18));
+    _viewPanel->addSubview(cancel);
+}
+
+void TLShareHelper::cancleBtnClicked(UIControl&)
+{
+    if (_viewPanel)
+        hidePanel(true);
+}
+
+void TLShareHelper::hidePanel(bool fadesShadow)
+{
+    auto screenHeight = UIScreen::mainScreen()->bounds().size.height;
+    auto panel = _viewPanel;
+    auto shadow = _viewShadow;
+    auto container = _viewContainer;
+    auto frame = panel->frame();
+    frame.origin.y = screenHeight - panelHeight;
+    panel->setFrame(frame);
+    // The views leave the sheet at once, so that a show meanwhile builds a new panel; the old one slides out and
+    // leaves the window on its own.
+    _viewContainer = nullptr;
+    _viewShadow = nullptr;
+    _viewPanel = nullptr;
+    UIView::animateWithDuration(
+        slideSeconds,
+        [panel, shadow, fadesShadow, screenHeight] {
+            auto hidden = panel->frame();
+            hidden.origin.y = screenHeight;
+            panel->setFrame(hidden);
+            if (fadesShadow)
+                shadow->setAlpha(0);
+        },
+        [container](bool) { container->removeFromSuperview(); });
+}
+
+void TLShareHelper::shareItemBtnClick(UIControl& sender)
+{
+    auto protectedSelf = self<TLShareHelper>();
+    checkDedaultParam();
+    if (_viewPanel)
+        hidePanel(false);
+    switch (sender.tag - channelTagBase) {
+    case 0:
+        return shareEvent(16);
+    case 1:
+        return shareEvent(17);
+    case 2:
+        return shareEvent(0);
+    case 3:
+        return shareEvent(1);
+    case 4:
+        return shareToOldTencentWeiBo();
+    case 5:
+        return shareToOldSinaWeiBo();
+    case 6:
+        return displaySMSComposerSheet();
+    case 7:
+        return copyShareText();
+    default:
+        return;
+    }
+}
 
 void TLShareHelper::reportResult(bool success, TLShareAppType appType)
 {
@@ -156,6 +339,106 @@ std::string TLShareHelper::shareTextForScene(long scene) const
     if (scene == 17 || scene == 18)
         return deletShareAT(text);
     return deletShareAT(deletShareUrl(text));
+}
+
+std::string TLShareHelper::weiboShareText() const
+{
+    auto text = shareBodyText(_bodyDict, "placeHolder").value_or("");
+    return _isCMS ? addDownLoad(text) : text;
+}
+
+std::string TLShareHelper::messageShareText() const
+{
+    auto text = shareBodyText(_bodyDict, "placeHolder").value_or("");
+    return _isCMS ? addDownLoad(deletShareAT(text)) : text;
+}
+
+void TLShareHelper::shareToOldTencentWeiBo()
+{
+    shareToWeiBo(_tencentManager, "TLFTencentWeiBoShareManager", "goTencentWithSuperDelegate:");
+}
+
+void TLShareHelper::shareToOldSinaWeiBo()
+{
+    shareToWeiBo(_sinaManager, "TLSinaWeiboShareManager", "goSinaWithSuperDelegate:");
+}
+
+void TLShareHelper::shareToWeiBo(Ref<NSObject>& manager, const char* className, const char* goSelector)
+{
+    if (!manager) {
+        manager = ClassRegistry::shared().create(className);
+        if (!manager) {
+            Log::warning(std::string("Share sheet: no ") + className + " in this app");
+            return;
+        }
+        manager->performSelector("setRootViewController:", { Value(rootVC()) });
+    }
+    auto keptManager = manager;
+    keptManager->performSelector("setPlaceHolder:", { Value(Json(weiboShareText())) });
+    if (auto pictures = _bodyDict.find("thumbImgUrlSet");
+        pictures != _bodyDict.end() && pictures->is_array() && !pictures->empty())
+        keptManager->performSelector("setThumbImgUrlSet:", { Value(*pictures) });
+    keptManager->performSelector(goSelector, { Value(shareDelegate()) });
+}
+
+void TLShareHelper::displaySMSComposerSheet()
+{
+    if (!MFMessageComposeViewController::canSendText()) {
+        auto alert = std::make_shared<UIAlertView>();
+        alert->initWithTitle("", "设备不支持短信功能", {}, std::string("确定"), {});
+        alert->show();
+        return;
+    }
+    auto screen = rootVC();
+    if (!screen)
+        return;
+    auto composer = std::make_shared<MFMessageComposeViewController>();
+    composer->messageComposeDelegate = self<TLShareHelper>();
+    composer->body = messageShareText();
+    screen->presentViewController(composer, true);
+}
+
+void TLShareHelper::messageComposeViewController(
+    MFMessageComposeViewController& controller, MessageComposeResult result)
+{
+    auto protectedSelf = self<TLShareHelper>();
+    auto outcome = std::make_shared<TLFAuthShareResult>();
+    bool isSent = result == MessageComposeResult::Sent;
+    outcome->initWithIsSuccessed(isSent, isSent ? 0 : TLFAuthShareFailUnknown, "");
+    const char* message = isSent ? "发送成功" : result == MessageComposeResult::Cancelled ? "取消发送" : "发送失败";
+    TLBUITools::showAlertWithTitle("", message);
+    TLShareHelperDelegate::report(shareDelegate(), outcome, TLShareAppType::SMS);
+    if (auto screen = rootVC())
+        screen->dismissViewControllerAnimated(true);
+    else
+        controller.dismissViewControllerAnimated(true);
+}
+
+void TLShareHelper::mailComposeController(MFMailComposeViewController& controller, MFMailComposeResult result)
+{
+    auto protectedSelf = self<TLShareHelper>();
+    const char* message = "发送失败";
+    switch (result) {
+    case MFMailComposeResult::Cancelled:
+        message = "取消发送";
+        break;
+    case MFMailComposeResult::Saved:
+        message = "保存邮件";
+        break;
+    case MFMailComposeResult::Sent:
+        message = "发送成功";
+        break;
+    case MFMailComposeResult::Failed:
+        break;
+    }
+    TLBUITools::showAlertWithTitle("", message);
+    controller.dismissViewControllerAnimated(true);
+}
+
+void TLShareHelper::copyShareText()
+{
+    UIPasteboard::generalPasteboard()->setString(messageShareText());
+    TLBUITools::showToastWithMessage(std::string("复制成功"));
 }
 
 void TLShareHelper::shareEvent(long scene)

@@ -1,5 +1,7 @@
 #include "tests/share/ShareImages.h"
 
+#include "platform/testing/FakeBackEnd.h"
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -9,6 +11,7 @@
 #include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
 
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -26,4 +29,13 @@ std::string sharePNG(int width, int height, bool isNoisy)
         },
         &bytes, width, height, 3, pixels.data(), width * 3);
     return bytes;
+}
+
+bool serveShareLogo(FakeBackEnd& backEnd, const std::string& logo)
+{
+    if (!backEnd.start())
+        return false;
+    setenv("TULO_MOBILE_HOST", backEnd.baseURL().c_str(), 1);
+    backEnd.route("GET", "/mobile/images/logo/share/logo.png", FakeReply { .contentType = "image/png", .body = logo });
+    return true;
 }

@@ -20,15 +20,11 @@
 
 namespace {
 
-constexpr const char* logoPath = "/mobile/images/logo/share/logo.png";
-
 class TLAuthShareEngineTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(backEnd.start());
-        setenv("TULO_MOBILE_HOST", backEnd.baseURL().c_str(), 1);
-        backEnd.route("GET", logoPath, FakeReply { .contentType = "image/png", .body = logo });
+        ASSERT_TRUE(serveShareLogo(backEnd, logo));
         backEnd.route("GET", "/pictures/a.png", FakeReply { .contentType = "image/png", .body = picture });
         WXApi::shared()->resetForTesting();
         QQApiInterface::shared()->resetForTesting();

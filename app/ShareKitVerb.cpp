@@ -1,0 +1,98 @@
+#include "app/ShareKitVerb.h"
+
+#include "src/ShareModule/TLShareKitSupport.h"
+
+#include "platform/kits/APOpenAPI.h"
+#include "platform/kits/QQApiInterface.h"
+#include "platform/kits/TencentOAuth.h"
+#include "platform/kits/WXApi.h"
+#include "platform/ui/MFMessageComposeViewController.h"
+
+namespace {
+
+enum class KitAnswer { Done, Cancelled, Failed };
+
+std::optional<KitAnswer> kitAnswerOf(std::string_view action)
+{
+    if (action == "ok")
+        return KitAnswer::Done;
+    if (action == "cancel")
+        return KitAnswer::Cancelled;
+    if (action == "fail")
+        return KitAnswer::Failed;
+    return std::nullopt;
+}
+
+// The error codes of each kit for a cancel and a failure.
+int kitCode(KitAnswer answer, int cancelled, int failed)
+{
+    return answer == KitAnswer::Done ? 0 : answer == KitAnswer::Cancelled ? cancelled : failed;
+}
+
+}
+
+std::optional<std::string> answerWaitingShareOrLogin(
+    std::string_view action, const std::function<std::optional<bool>(const std::string& url)>& openURL)
+{
+    auto weChat = WXApi::shared();
+    auto qqLogin = TencentOAuth::shared();
+    auto qq = QQApiInterface::shared();
+    auto alipay = APOpenAPI::shared();
+    bool isWaiting = weChat->hasPendingLogin() || weChat->hasPendingMessage() || qqLogin->hasPendingLogin()
+        || qq->hasPendingMessage() || alipay->hasPendingMessage();
+    if (!isWaiting)
+        return std::nullopt;
+    auto answer = kitAnswerOf(action);
+    if (!answer)
+        return "kit needs ok, cancel or fail for a waiting share or login";
+    std::string returnURL;
+    auto scheme = [](const char* name) { return shareURLSchemeNamed(name).value_or(""); };
+    if (weChat->hasPendingLogin()) {
+        weChat->scriptedCode
+            = *answer == KitAnswer::Done ? std::optional<std::string>("demo-wechat-code") : std::nullopt;
+        weChat->scriptedAuthErrCode = kitCode(*answer, -2, -4);
+        weChat->scriptedError.clear();
+        returnURL = scheme("weixin") + "://oauth?standIn=wechat";
+    } else if (weChat->hasPendingMessage()) {
+        weChat->scriptedMessageErrCode = kitCode(*answer, -2, -3);
+        weChat->scriptedMessageErrStr.clear();
+        returnURL = scheme("weixin") + "://platformId=wechat";
+    } else if (qqLogin->hasPendingLogin()) {
+        qqLogin->isSuccess = *answer == KitAnswer::Done;
+        returnURL = scheme("tencent") + "://qzapp/mqzone/0";
+    } else if (qq->hasPendingMessage()) {
+        qq->scriptedResult = std::to_string(kitCode(*answer, -4, -1));
+        returnURL = scheme("tencent") + "://response_from_qq?source=qq";
+    } else {
+        alipay->scriptedErrCode = kitCode(*answer, -2, -1);
+        alipay->scriptedErrStr.clear();
+        returnURL = scheme("alipayShare") + "://platformapi/shareService";
+    }
+    auto taken = openURL(returnURL);
+    if (!taken || !*taken)
+        return "the app did not take " + returnURL;
+    return std::string();
+}
+
+std::string answerMessageComposer(std::string_view action)
+{
+    auto composer = MFMessageComposeViewController::shownComposer();
+    if (!composer)
+        return "no message composer shows";
+    if (action == "send")
+        composer->finishWithResult(MessageComposeResult::Sent);
+    else if (action == "cancel")
+        composer->finishWithResult(MessageComposeResult::Cancelled);
+    else if (action == "fail")
+        composer->finishWithResult(MessageComposeResult::Failed);
+    else
+        return "compose needs send, cancel or fail";
+    return {};
+}
+
+void makeShareKitsWaitForTheRunner()
+{
+    WXApi::shared()->answersMessageThroughReturnURL = true;
+    WXApi::shared()->answersLoginThroughReturnURL = true;
+    TencentOAuth::shared()->answersThroughReturnURL = true;
+}

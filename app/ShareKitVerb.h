@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The runner's `kit ok|cancel|fail` for a share or a login waiting in the WeChat, QQ or Alipay kit: the other
+// app's answer (done, cancelled by the person, failed), sent back through the app's return URL as the other app
+// opens it. Nothing when no share or login waits; else the problem, or "" when the answer went out. Main thread.
+std::optional<std::string> answerWaitingShareOrLogin(
+    std::string_view action, const std::function<std::optional<bool>(const std::string& url)>& openURL);
+
+// The runner's `compose send|cancel|fail`: the person sends or cancels the message composer on screen, or its send
+// fails. Answers the problem, or "" when the composer was answered. Main thread.
+std::string answerMessageComposer(std::string_view action);
+
+// The kits answer shares and logins only when the runner's `kit` answers for the other app.
+void makeShareKitsWaitForTheRunner();

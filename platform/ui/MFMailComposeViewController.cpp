@@ -1,0 +1,12 @@
+#include "platform/ui/MFMailComposeViewController.h"
+
+#include "platform/core/Registration.h"
+
+TULO_REGISTER_CLASS(MFMailComposeViewController)
+
+void MFMailComposeViewController::finishWithResult(MFMailComposeResult result)
+{
+    auto protectedSelf = self<MFMailComposeViewController>();
+    if (auto delegate = mailComposeDelegate.lock())
+        delegate->mailComposeController(*this, result);
+}

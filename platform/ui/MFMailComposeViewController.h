@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/ui/UIViewController.h"
+
+#include <string>
+#include <vector>
+
+class MFMailComposeViewController;
+
+// How the mail composer ended, as the platform numbers it.
+enum class MFMailComposeResult : long { Cancelled = 0, Saved = 1, Sent = 2, Failed = 3 };
+
+// Told once when the person sends, saves or cancels the mail, or the send fails; the delegate dismisses the composer.
+class MFMailComposeViewControllerDelegate {
+public:
+    virtual ~MFMailComposeViewControllerDelegate() = default;
+    virtual void mailComposeController(MFMailComposeViewController& controller, MFMailComposeResult result) = 0;
+};
+
+// The system's mail composer. Nothing leaves the device; the outcome goes to the delegate (held weakly). Main thread
+// only.
+class MFMailComposeViewController final : public UIViewController {
+    TULO_OBJECT(MFMailComposeViewController, UIViewController)
+public:
+    // What the person would do on the composer: send (which may fail), save a draft or cancel. Tells the delegate.
+    void finishWithResult(MFMailComposeResult result);
+
+    std::string subject;
+    std::string body;
+    std::vector<std::string> toRecipients;
+    WeakRef<MFMailComposeViewControllerDelegate> mailComposeDelegate;
+};
