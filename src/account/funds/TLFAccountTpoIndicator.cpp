@@ -3,6 +3,7 @@
 #include "src/account/funds/FundsSupport.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
