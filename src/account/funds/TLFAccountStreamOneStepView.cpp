@@ -89,6 +89,7 @@ void TLFAccountStreamOneStepView::initViews()
     auto codeBox = TLAccountViews::fieldBox(CGRectMake(96, 75, width - 226, 44));
     addSubview(codeBox);
     textfPhoneNumberCheck = stepOneField(CGRectMake(10, 0, width - 246, 44), "", weakDelegate);
+    textfPhoneNumberCheck->tag = codeFieldTag;
     codeBox->addSubview(textfPhoneNumberCheck);
 
     btnCountDown = std::make_shared<CountDownBtn>();

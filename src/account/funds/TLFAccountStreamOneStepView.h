@@ -19,6 +19,8 @@ class TLFAccountStreamOneStepView : public UIView, public UITextFieldDelegate {
     TULO_OBJECT(TLFAccountStreamOneStepView, UIView)
 public:
     static constexpr std::int64_t countDownSeconds = 120;
+    // The tag of the code field, for the runner and tests to find it.
+    static constexpr long long codeFieldTag = 2215001;
 
     // Ends the countdown.
     ~TLFAccountStreamOneStepView() override;

@@ -110,6 +110,7 @@ void TLFAccountStreamThreeStepView::initViews()
     textfPassWord = std::make_shared<UITextField>();
     textfPassWord->initWithFrame(CGRectMake(10, 0, width - 199, 44));
     textfPassWord->secureTextEntry = true;
+    textfPassWord->tag = passwordTag;
     textfPassWord->setFont(UIFont::fontWithName("Arial", 14));
     textfPassWord->setClearButtonMode(UITextFieldViewMode::WhileEditing);
     textfPassWord->delegate = std::static_pointer_cast<UITextFieldDelegate>(self<TLFAccountStreamThreeStepView>());
@@ -138,6 +139,7 @@ void TLFAccountStreamThreeStepView::initViews()
     textfConfirmWord = std::make_shared<UITextField>();
     textfConfirmWord->initWithFrame(CGRectMake(5, 0, width - 260, 44));
     textfConfirmWord->setFont(UIFont::fontWithName("Arial", 14));
+    textfConfirmWord->tag = captchaTag;
     textfConfirmWord->delegate = std::static_pointer_cast<UITextFieldDelegate>(self<TLFAccountStreamThreeStepView>());
     captchaBox->addSubview(textfConfirmWord);
     imgvConfirmCode = TLBImageView::getWithFrame(CGRectMake(width - 145, 0, 70, 40));

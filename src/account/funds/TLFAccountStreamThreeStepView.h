@@ -20,6 +20,10 @@ class UILabel;
 class TLFAccountStreamThreeStepView : public UIView, public UITextFieldDelegate {
     TULO_OBJECT(TLFAccountStreamThreeStepView, UIView)
 public:
+    // The tags of the two fields, for the runner and tests to find them.
+    static constexpr long long passwordTag = 2215006;
+    static constexpr long long captchaTag = 2215007;
+
     // Keeps the host weakly, builds the page from the form records and asks for a captcha.
     void initWithFrame(const CGRect& frame, const Ref<SBViewController>& host);
     void initViews();

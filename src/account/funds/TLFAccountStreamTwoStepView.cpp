@@ -93,9 +93,7 @@ Ref<TLBButton> TLFAccountStreamTwoStepView::createTiXianBtnWithTitle(const std::
         frame, { self<TLFAccountStreamTwoStepView>(), &TLFAccountStreamTwoStepView::btnTiXianSelected });
     button->setImage(UIImage::imageNamed("weixuanzhong"), UIControlState::Normal);
     button->setImage(UIImage::imageNamed("xuanzhong"), UIControlState::Selected);
-    // The title tells the method apart; the label beside the button shows it.
-    button->setTitle(title, UIControlState::Normal);
-    button->setTitleColor(UIColor::clearColor(), UIControlState::Normal);
+    // The label beside the button shows the method; the page tells the two buttons apart by which one it is.
     addSubview(button);
     auto label = TLBLabel::getWithFrame(CGRectMake(frame.origin.x + 25, frame.origin.y + 8 - 15, 99, 30), title,
         UIColor::blackColor(), UIFont::systemFontOfSize(14), NSTextAlignment::Left);
@@ -203,6 +201,7 @@ void TLFAccountStreamTwoStepView::setViews()
         textvBankName->initWithFrame(CGRectMake(10, 0, width - 135, 84));
         textvBankName->setFont(UIFont::fontWithName("Arial", 14));
         textvBankName->setBackgroundColor(UIColor::clearColor());
+        textvBankName->tag = bankNameTag;
         box->addSubview(textvBankName);
         auto note = TLAccountViews::label(CGRectMake(100, box->frame().origin.y + 84 + 2, width - 115, 32),
             "请精确到支行信息，否则您的提现金额可能无法到账", 13, UIColor::grayColor());
@@ -229,14 +228,17 @@ void TLFAccountStreamTwoStepView::setViews()
     viewChange->addSubview(stepTwoLabel(CGRectMake(15, numberY, 70, 14), "银行卡号:"));
     textfCardNumber = createBaseTextField(CGRectMake(100, numberY + 7 - 20, width - 111, 40), viewChange, "");
     textfCardNumber->keyboardType = UIKeyboardType::NumberPad;
+    textfCardNumber->tag = cardNumberTag;
     double nameY = numberY + 45;
     viewChange->addSubview(stepTwoLabel(CGRectMake(15, nameY, 70, 14), company ? "开户公司:" : "开户姓名:"));
     textfCardName = createBaseTextField(CGRectMake(100, nameY + 7 - 20, width - 111, 40), viewChange, "");
+    textfCardName->tag = cardNameTag;
     double moneyY = nameY + 45;
     viewChange->addSubview(stepTwoLabel(CGRectMake(15, moneyY, 70, 14), "提取现金:"));
     textfMoney = createBaseTextField(
         CGRectMake(100, moneyY + 7 - 20, width - 111, 40), viewChange, "最高提现" + strMoney + "元");
     textfMoney->keyboardType = UIKeyboardType::DecimalPad;
+    textfMoney->tag = moneyTag;
     auto next = TLBButton::getTypeB21WithFrame(CGRectMake(10, moneyY + 14 + 35, width - 20, 42),
         { self<TLFAccountStreamTwoStepView>(), &TLFAccountStreamTwoStepView::nextStepClick }, "下一步");
     viewChange->addSubview(next);

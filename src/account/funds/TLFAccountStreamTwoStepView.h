@@ -26,6 +26,11 @@ public:
     static constexpr const char* bankCardTitle = "提现至银行卡";
     static constexpr const char* companyTitle = "提现至公司账号";
     static constexpr const char* chooseBankTitle = "请选择银行";
+    // The tags of the entries, for the runner and tests to find them.
+    static constexpr long long bankNameTag = 2215002;
+    static constexpr long long cardNumberTag = 2215003;
+    static constexpr long long cardNameTag = 2215004;
+    static constexpr long long moneyTag = 2215005;
 
     // Keeps the host weakly, asks for the bank list and lays the form out: the form records' height is written
     // before this returns. Forgets any bank code of an earlier pass.

@@ -51,6 +51,7 @@ void TLFMDJFCouponView::initWithModel(const Ref<TLMMDJFCouponModel>& newModel, c
         CGRectMake(0, 0, width, frame.size.height), { self<TLFMDJFCouponView>(), &TLFMDJFCouponView::xuanZeBtnClick });
     button->exclusiveTouch = true;
     button->tag = model ? static_cast<long long>(model->index()) : 0;
+    button->accessibilityLabel = amount + "元红券";
     auto corner = std::make_shared<UIImageView>();
     corner->initWithFrame(CGRectMake(width - 27, 0, 27, 27));
     corner->tag = 1;
