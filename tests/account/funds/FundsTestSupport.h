@@ -1,0 +1,72 @@
+#pragma once
+
+#include "src/account/TLFBaseUserInfo.h"
+#include "src/account/TLFUserInfo.h"
+#include "tests/account/AccountScreenSupport.h"
+#include "tests/account/centre/CentreTestSupport.h"
+
+#include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/AlertPresenter.h"
+#include "platform/ui/UINavigationController.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+// The balance, withdrawal and points screens against the store on loopback, with a logged-in user.
+class FundsTest : public AccountTest {
+protected:
+    void SetUp() override
+    {
+        AccountTest::SetUp();
+        ScreenStandIns::reset();
+        TLFBaseUserInfo::shared()->isLogined = true;
+        appDelegate->mainWindow = window;
+    }
+
+    void TearDown() override
+    {
+        ScreenStandIns::restoreReplaced();
+        ScreenStandIns::reset();
+        AccountTest::TearDown();
+    }
+
+    // The screen at the root of a navigation stack in the window, its first replies in.
+    Ref<UINavigationController> open(const Ref<UIViewController>& screen)
+    {
+        navigation = CentreTests::show(window, screen);
+        settle();
+        return navigation;
+    }
+
+    void settle()
+    {
+        CentreTests::settle();
+        UIViewController::finishTransitionsInFlight();
+        window->layoutIfNeeded();
+    }
+
+    bool shows(const std::string& text) { return CentreTests::showsText(window, text); }
+    bool toasted(const std::string& text) { return AccountScreens::hasToast(window, text); }
+    std::string alertMessage()
+    {
+        auto alert = AlertPresenter::shared().topAlert();
+        return alert ? alert->alertMessage() : std::string();
+    }
+    Json lastBody(const std::string& path) { return backEnd.lastBodyTo(path); }
+    size_t sent(const std::string& path) { return backEnd.requestsTo(path).size(); }
+    Ref<UIView> tagged(long long tag) { return UIDriver::findByTag(window, tag); }
+    void type(long long tag, const std::string& text)
+    {
+        auto field = tagged(tag);
+        ASSERT_TRUE(field) << tag;
+        ASSERT_TRUE(UIDriver::tap(field)) << tag;
+        ASSERT_TRUE(UIDriver::typeText(field, text)) << tag;
+    }
+    void tap(const std::string& text) { EXPECT_TRUE(UIDriver::tapText(window, text)) << text; }
+
+    CentreBackEnd backEnd;
+    Ref<UINavigationController> navigation;
+};
