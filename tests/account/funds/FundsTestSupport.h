@@ -5,6 +5,7 @@
 #include "tests/account/AccountScreenSupport.h"
 #include "tests/account/centre/CentreTestSupport.h"
 
+#include "platform/core/Clock.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
@@ -41,9 +42,11 @@ protected:
         return navigation;
     }
 
+    // The replies in reach, then half a second of the clock, so that indicators and animations end.
     void settle()
     {
         CentreTests::settle();
+        Clock::advance(0.5);
         UIViewController::finishTransitionsInFlight();
         window->layoutIfNeeded();
     }
@@ -65,7 +68,11 @@ protected:
         ASSERT_TRUE(UIDriver::tap(field)) << tag;
         ASSERT_TRUE(UIDriver::typeText(field, text)) << tag;
     }
-    void tap(const std::string& text) { EXPECT_TRUE(UIDriver::tapText(window, text)) << text; }
+    void tap(const std::string& text)
+    {
+        auto status = UIDriver::tapText(window, text);
+        EXPECT_TRUE(status) << text << ": " << (status ? std::string() : status.error().message);
+    }
 
     CentreBackEnd backEnd;
     Ref<UINavigationController> navigation;
