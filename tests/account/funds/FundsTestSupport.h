@@ -51,6 +51,13 @@ protected:
         window->layoutIfNeeded();
     }
 
+    // A refusal of the mobile API: "isSuccess" "N" with the fields given.
+    static FakeReply refusal(Json reply = Json::object())
+    {
+        reply["isSuccess"] = "N";
+        return FakeReply { .body = reply.dump() };
+    }
+
     bool shows(const std::string& text) { return CentreTests::showsText(window, text); }
     bool toasted(const std::string& text) { return AccountScreens::hasToast(window, text); }
     std::string alertMessage()
