@@ -58,6 +58,12 @@ protected:
         return FakeReply { .body = reply.dump() };
     }
 
+    void clearToasts()
+    {
+        for (auto& toast : UIDriver::findAllByClass(window, "TLToast"))
+            toast->removeFromSuperview();
+    }
+
     bool shows(const std::string& text) { return CentreTests::showsText(window, text); }
     bool toasted(const std::string& text) { return AccountScreens::hasToast(window, text); }
     std::string alertMessage()
