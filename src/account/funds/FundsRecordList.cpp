@@ -7,8 +7,11 @@
 #include "src/ui/controls/TLCWarningView.h"
 #include "src/ui/controls/TLCategaryScrollBar.h"
 
+#include "platform/core/Registration.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIScreen.h"
+
+TULO_REGISTER_CLASS(FundsRecordList)
 
 namespace {
 

@@ -384,13 +384,12 @@ void TLBlueCreditsDuiHuanVC::gotoDuiHuan()
     if (reqBlueCredit)
         reqBlueCredit->cancelRequest();
     reqBlueCredit = std::make_shared<SBRequest>();
+    // Both values go on as the list gave them.
     Json parameters = Json::object();
-    if (chosenEntry.is_object()) {
-        for (auto* key : { "couponId", "couponAmount" }) {
-            if (chosenEntry.contains(key))
-                parameters[std::string(key) == "couponAmount" ? "amount" : key] = chosenEntry[key];
-        }
-    }
+    if (chosenEntry.is_object() && chosenEntry.contains("couponId"))
+        parameters["couponId"] = chosenEntry["couponId"];
+    if (chosenEntry.is_object() && chosenEntry.contains("couponAmount"))
+        parameters["amount"] = chosenEntry["couponAmount"];
     WeakRef<TLBlueCreditsDuiHuanVC> weak = self<TLBlueCreditsDuiHuanVC>();
     reqBlueCredit->reqWithViewParamsUrl(
         view(), parameters, FundsSupport::mobileAPIBase() + blueExchangePath,

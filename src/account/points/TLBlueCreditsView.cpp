@@ -5,6 +5,8 @@
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/Registration.h"
+#include "platform/core/Text.h"
+#include "platform/ui/NSAttributedString.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -64,6 +66,13 @@ void TLBlueCreditsView::updateView()
         + TextMetrics::widthOfText("蓝券", *UIFont::systemFontOfSize(12)) + 2;
     auto amount = TLAccountViews::label(
         CGRectMake((145 - amountWidth) / 2, 53, amountWidth, 50), "¥" + digits + "蓝券", 30, UIColor::whiteColor());
+    auto text = NSMutableAttributedString::create(
+        "¥" + digits + "蓝券", { { NSFontAttributeName, Value(UIFont::systemFontOfSize(30)) } });
+    text->addAttribute(NSFontAttributeName, Value(UIFont::systemFontOfSize(18)), NSMakeRange(0, 1));
+    auto digitUnits = Text::utf16Length(digits);
+    text->addAttribute(NSFontAttributeName, Value(UIFont::systemFontOfSize(12)), NSMakeRange(1 + digitUnits, 2));
+    text->addAttribute(NSForegroundColorAttributeName, Value(UIColor::whiteColor()), NSMakeRange(0, digitUnits + 3));
+    amount->setAttributedText(text);
     addSubview(amount);
     auto description = TLAccountViews::label(
         CGRectMake(10, 90, 125, 16), FundsSupport::text(dataDict, "desc"), 12, UIColor::whiteColor());

@@ -9,14 +9,19 @@
 
 TULO_REGISTER_CLASS(TLFMDJFCouponCell)
 
+namespace {
+
+// The row's content starts 10 points in from the left edge.
+constexpr double couponRowInset = 10;
+
+}
+
 void TLFMDJFCouponCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
 {
     SBTableViewCell::initWithStyle(style, reuseIdentifier);
     selectionStyle = UITableViewCellSelectionStyle::None;
     setBackgroundColor(UIColor::clearColor());
     setIsDivider(false);
-    double width = UIScreen::mainScreen()->bounds().size.width;
-    contentView()->setFrame(CGRectMake(10, 0, width - 10, TLFMDJFCouponView::height));
 }
 
 void TLFMDJFCouponCell::setModels(const std::vector<Ref<TLMMDJFCouponModel>>& newModels)
