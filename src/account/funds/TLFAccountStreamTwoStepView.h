@@ -81,5 +81,5 @@ private:
     // The bank name of the method shown: the chooser's title or the typed bank of account.
     std::string currentBankName() const;
 
-    Ref<TLBButton> _companyButton; // The page owns both method buttons; btnCompany is the weak handle of the spec.
+    Ref<TLBButton> _companyButton; // The page owns both method buttons; btnCompany only refers to this one.
 };
