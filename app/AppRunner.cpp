@@ -60,8 +60,9 @@ namespace {
 
 constexpr const char* helpText
     = "commands: dump | texts | tap TEXT | tap #TAG | type TEXT | return | scroll DY | pull up|down | back | "
-      "swipe | wait SECONDS | alert BUTTON | tabs | tab N | requests | open URL | push JSON | grant PERMISSION | "
-      "kit pay|claim|ok|cancel|fail | compose send|cancel|fail | pasteboard | shot FILE [#TAG] | help | quit";
+      "swipe | wait SECONDS | background SECONDS | alert BUTTON | tabs | tab N | requests | open URL | push JSON | "
+      "grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail | pasteboard | shot FILE [#TAG] | "
+      "help | quit";
 
 // While a transfer is in flight its reply comes in real time, so the clock moves no faster than real time, a
 // slice at a time, until it ends. Otherwise the clock moves in steps of a second: small enough that a request
@@ -347,6 +348,8 @@ bool AppRunner::run(std::string_view line)
         report(argument.empty() ? "push needs a JSON payload" : push(argument));
     } else if (verb == "wait") {
         report(wait(argument));
+    } else if (verb == "background") {
+        report(background(argument));
     } else if (verb == "grant") {
         report(grantPermission(argument));
     } else if (verb == "kit") {
@@ -608,6 +611,17 @@ std::string AppRunner::back()
         return {};
     }
     navigation->popViewControllerAnimated(true);
+    return {};
+}
+
+std::string AppRunner::background(std::string_view argument)
+{
+    auto seconds = parseNumber(argument);
+    if (!seconds || *seconds < 0)
+        return "background needs a number of seconds, such as \"background 30\"";
+    // The clock jumps while the app is away: nothing fires on the way, timers that came due fire once on return.
+    TestApp::stayInBackground(*seconds);
+    settle();
     return {};
 }
 

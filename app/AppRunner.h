@@ -72,6 +72,8 @@ private:
     // A remote notification arriving while the app runs.
     std::string push(std::string_view payload);
     std::string wait(std::string_view argument);
+    // The app's stay in the background for that many seconds of its clock.
+    std::string background(std::string_view argument);
     std::string tapTag(std::string_view argument);
     std::string tabs();
     std::string tab(std::string_view argument);

@@ -1,0 +1,212 @@
+// The demo store's account funds and points: the balance with its records and withdrawals, the bank list, the
+// withdrawal application in its envelope (opened with the keys of the settings, its "sign", pay password, captcha
+// and amount checked; an accepted one is locked until reviewed), the points detail, the store points' red coupons
+// and the blue coupons of a points activity. What the user starts with is in demo/data/account/funds.json; the run
+// keeps the changes in state.section("funds"). The SMS codes and the captcha picture are the account routes'.
+
+#include "demo/store/DemoStore.h"
+
+#include "src/foundation/TLBCommonCrypto.h"
+#include "src/foundation/TLBMoneyCompute.h"
+
+#include "platform/core/Decimal.h"
+#include "platform/core/NSFileManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <variant>
+
+namespace {
+
+constexpr long long fundsDemoPointsPageSize = 20;
+
+Json fundsDemoFile(const char* name)
+{
+    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/account/" + name);
+    auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
+    return data.is_object() ? data : Json::object();
+}
+
+Json fundsDemoData() { return fundsDemoFile("funds.json"); }
+
+DemoReply fundsDemoSuccess(Json reply = Json::object())
+{
+    reply["isSuccess"] = "Y";
+    return DemoReply::json(reply);
+}
+
+// The run's funds, made from the data file on first use.
+Json& fundsDemoState(DemoState& state)
+{
+    auto& funds = state.section("funds");
+    if (!funds.contains("balance")) {
+        auto data = fundsDemoData();
+        for (auto* key : { "balance", "balanceAuthorized", "balanceRecords", "withdrawals", "storePoints", "bluePoints",
+                 "blueCoupons" })
+            funds[key] = data.value(key, Json());
+    }
+    return funds;
+}
+
+std::string fundsDemoToday()
+{
+    auto now = std::time(nullptr) + 8 * 3600;
+    std::tm parts {};
+    gmtime_r(&now, &parts);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y/%m/%d", &parts);
+    return text;
+}
+
+Json fundsDemoPointRecord(long long number)
+{
+    bool isDeduction = number % 3 == 2;
+    auto day = std::to_string(1 + number % 28);
+    return { { "pointSource", isDeduction ? "积分兑换红券" : "购物赠送积分" },
+        { "pointDate", "2026-" + std::string(number < 20 ? "12" : "11") + "-" + (day.size() < 2 ? "0" : "") + day },
+        { "point", isDeduction ? "-100" : "+" + std::to_string(10 * (1 + number % 5)) } };
+}
+
+// The withdrawal's envelope opened: the form, or a reason for refusing it.
+std::variant<Json, std::string> fundsDemoOpenEnvelope(const Json& body)
+{
+    auto reqInfo = DemoJson::string(body, "reqInfo");
+    auto reqTime = DemoJson::string(body, "reqTime");
+    auto sign = DemoJson::string(body, "sign");
+    auto digest = TLBCommonCrypto::md5Encrypt(TLBCommonCrypto::MD5keyOfZGRZ()).value_or(std::string());
+    if (reqInfo.empty() || reqTime.empty() || sign != reqTime + reqInfo + digest)
+        return std::string("请求签名错误");
+    auto plain = TLBCommonCrypto::aesDecrypt(reqInfo, TLBCommonCrypto::AESkeyOfYuE(), std::nullopt,
+        TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64);
+    auto form = plain ? Json::parse(*plain, nullptr, false) : Json();
+    if (!form.is_object())
+        return std::string("请求数据错误");
+    return form;
+}
+
+DemoReply fundsDemoWithdraw(const DemoCall& call, DemoState& state)
+{
+    auto opened = fundsDemoOpenEnvelope(call.body());
+    if (auto* reason = std::get_if<std::string>(&opened))
+        return DemoReply::failure(*reason);
+    const auto& form = std::get<Json>(opened);
+    if (DemoJson::string(form, "virAccountPW") != DemoJson::string(fundsDemoData(), "payPassword"))
+        return DemoReply::failure("支付密码错误");
+    if (DemoJson::string(form, "captcha") != DemoJson::string(fundsDemoFile("demoAccount.json"), "captcha"))
+        return DemoReply::failure("验证码错误");
+    auto& funds = fundsDemoState(state);
+    auto amount = Decimal::fromString(DemoJson::string(form, "amount"));
+    auto balance = Decimal::fromString(DemoJson::string(funds, "balance"));
+    if (amount.isNaN() || amount <= Decimal::zero() || amount > balance)
+        return DemoReply::failure("提现金额有误");
+    bool isCompany = DemoJson::string(form, "type") == "companyBankAccount";
+    auto account = DemoJson::string(form, "bankAccount");
+    funds["withdrawals"].insert(funds["withdrawals"].begin(),
+        Json { { "type", isCompany ? "提现至公司账户" : "提现至银行卡" }, { "cardNum", account },
+            { "accountName", DemoJson::string(form, "accountName") }, { "amount", TLBMoneyCompute::twoPlaces(amount) },
+            { "status", "审核中" }, { "date", fundsDemoToday() } });
+    funds["balance"] = TLBMoneyCompute::twoPlaces(balance - amount);
+    funds["balanceAuthorized"]
+        = TLBMoneyCompute::twoPlaces(Decimal::fromString(DemoJson::string(funds, "balanceAuthorized")) + amount);
+    return fundsDemoSuccess();
+}
+
+DemoReply fundsDemoStoreExchange(const DemoCall& call, DemoState& state)
+{
+    auto& funds = fundsDemoState(state);
+    long long total = 0;
+    auto amounts = DemoJson::text(call.body(), "amount");
+    size_t start = 0;
+    while (start <= amounts.size()) {
+        auto end = amounts.find(',', start);
+        auto part = amounts.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        total += std::atoll(part.c_str());
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    auto points = DemoJson::number(funds, "storePoints", 0);
+    if (total <= 0 || total > points)
+        return DemoReply::failure("门店积分不足");
+    funds["storePoints"] = std::to_string(points - total);
+    return fundsDemoSuccess();
+}
+
+DemoReply fundsDemoBlueList(const DemoCall& call, DemoState& state)
+{
+    auto data = fundsDemoData();
+    auto& funds = fundsDemoState(state);
+    Json reply = { { "activityInfo", data.value("blueActivity", Json::object()) },
+        { "couponList", funds.value("blueCoupons", Json::array()) },
+        { "goodsList", data.value("blueGoods", Json::array()) }, { "userInfo", Json::object() } };
+    if (!call.user.empty())
+        reply["userInfo"] = { { "loginName", call.user }, { "points", DemoJson::number(funds, "bluePoints", 0) },
+            { "newmemberIcon", "https://m.tulo.example/pictures/account/member.png" } };
+    return fundsDemoSuccess(reply);
+}
+
+DemoReply fundsDemoBlueExchange(const DemoCall& call, DemoState& state)
+{
+    if (fundsDemoData().value("bluePhoneVerificationNeeded", false))
+        return DemoReply::failure("您的手机号码尚未验证，请先验证手机", "E003");
+    auto& funds = fundsDemoState(state);
+    auto couponId = DemoJson::text(call.body(), "couponId");
+    for (auto& coupon : funds["blueCoupons"]) {
+        if (DemoJson::string(coupon, "couponId") != couponId)
+            continue;
+        auto price = DemoJson::number(coupon, "needPoint", 0);
+        auto points = DemoJson::number(funds, "bluePoints", 0);
+        if (DemoJson::string(coupon, "isAllowedSelect") != "Y" || price > points)
+            return DemoReply::failure("积分不足，无法兑换");
+        funds["bluePoints"] = std::to_string(points - price);
+        coupon["convertedNum"] = std::to_string(DemoJson::number(coupon, "convertedNum", 0) + 1);
+        return fundsDemoSuccess();
+    }
+    return DemoReply::failure("该优惠券已兑完");
+}
+
+}
+
+DEMO_STORE_ROUTES(funds)
+{
+    using Access = DemoStore::Access;
+    store.route(
+        "POST", "/mobile/profile/virtualAccountDetail.jsp", Access::LoggedIn, [](const DemoCall&, DemoState& state) {
+            auto& funds = fundsDemoState(state);
+            return fundsDemoSuccess({ { "virtualAccount", funds["balanceRecords"] }, { "balance", funds["balance"] },
+                { "balanceAuthorized", funds["balanceAuthorized"] } });
+        });
+    store.route(
+        "POST", "/mobile/profile/account/withdrawalsList.jsp", Access::LoggedIn, [](const DemoCall&, DemoState& state) {
+            auto& funds = fundsDemoState(state);
+            return fundsDemoSuccess({ { "withdrawCash", funds["withdrawals"] }, { "balance", funds["balance"] },
+                { "balanceAuthorized", funds["balanceAuthorized"] } });
+        });
+    store.route(
+        "POST", "/mobile/profile/account/accountBankList.jsp", Access::LoggedIn, [](const DemoCall&, DemoState&) {
+            return fundsDemoSuccess({ { "bankInfo", fundsDemoData().value("banks", Json::array()) } });
+        });
+    store.route("POST", "/mobile/profile/account/saveEncashInfo.jsp", Access::LoggedIn, fundsDemoWithdraw);
+    store.route(
+        "POST", "/mobile/profile/point/pointDetail.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState&) {
+            auto count = DemoJson::number(fundsDemoData(), "pointRecordCount", 0);
+            auto page = std::max<long long>(1, DemoJson::number(call.body(), "currentPage", 1));
+            Json rows = Json::array();
+            for (auto number = (page - 1) * fundsDemoPointsPageSize;
+                 number < std::min(count, page * fundsDemoPointsPageSize); ++number)
+                rows.push_back(fundsDemoPointRecord(number));
+            return fundsDemoSuccess({ { "pointDetail", rows } });
+        });
+    store.route("POST", "/mobile/profile/point/pointConvertCouponList.jsp", Access::LoggedIn,
+        [](const DemoCall&, DemoState& state) {
+            return fundsDemoSuccess({ { "storePoints", fundsDemoState(state)["storePoints"] },
+                { "storeTicketList", fundsDemoData().value("storeCoupons", Json::array()) } });
+        });
+    store.route("POST", "/mobile/profile/point/pointConvert.jsp", Access::LoggedIn, fundsDemoStoreExchange);
+    store.route(
+        "POST", "/mobile/promotion/pointconvert/pointConvertBuleTicketList.jsp", Access::Anyone, fundsDemoBlueList);
+    store.route("POST", "/mobile/profile/point/pointConvertBuleTicket.jsp", Access::LoggedIn, fundsDemoBlueExchange);
+}

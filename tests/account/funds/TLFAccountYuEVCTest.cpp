@@ -1,0 +1,154 @@
+#include "src/account/funds/TLFAccountYuEVC.h"
+#include "src/account/funds/TLFAccountTiXianRecordVC.h"
+#include "src/account/funds/TLFAccountTiXianVC.h"
+#include "src/account/funds/TLFAccountYuERecordCell.h"
+#include "src/account/funds/TLFAccountYuERecordVC.h"
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBLabel.h"
+#include "src/ui/controls/TLBTableView.h"
+#include "src/ui/controls/TLCWarningView.h"
+#include "tests/account/funds/FundsTestSupport.h"
+
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIScrollView.h"
+
+namespace {
+
+constexpr const char* recordsPath = "/mobile/profile/virtualAccountDetail.jsp";
+constexpr const char* withdrawalsPath = "/mobile/profile/account/withdrawalsList.jsp";
+
+class TLFAccountYuEVCTest : public FundsTest {
+protected:
+    void answerWithdrawals(Json balance, Json locked, Json records = Json::array())
+    {
+        Json reply = { { "withdrawCash", records } };
+        if (!balance.is_null())
+            reply["balance"] = balance;
+        if (!locked.is_null())
+            reply["balanceAuthorized"] = locked;
+        backEnd.route("POST", withdrawalsPath, CentreTests::success(reply));
+    }
+
+    Ref<TLFAccountYuEVC> openBalance()
+    {
+        auto screen = std::make_shared<TLFAccountYuEVC>();
+        open(screen);
+        return screen;
+    }
+};
+
+}
+
+TEST_F(TLFAccountYuEVCTest, TheHeaderShowsTheBalancesAndOffersAWithdrawalOnlyAboveZero)
+{
+    backEnd.route("POST", recordsPath, CentreTests::success({ { "virtualAccount", Json::array() } }));
+    struct Row {
+        Json balance;
+        Json locked;
+        const char* shownBalance;
+        const char* shownLocked;
+        bool canWithdraw;
+    };
+    for (auto row : { Row { "0", "0.0", "0.00", "0.00", false }, Row { "0.00", "12", "0.00", "12", false },
+             Row { nullptr, nullptr, "0.00", "0.00", false }, Row { "12.50", "100.00", "12.50", "100.00", true } }) {
+        SCOPED_TRACE(row.shownBalance);
+        answerWithdrawals(row.balance, row.locked);
+        auto screen = openBalance();
+        EXPECT_EQ(screen->labYuE->text(), row.shownBalance);
+        EXPECT_EQ(screen->labSuoDingYuE->text(), row.shownLocked);
+        EXPECT_EQ(screen->btnTiXian->isEnabled(), row.canWithdraw);
+        EXPECT_DOUBLE_EQ(screen->btnTiXian->alpha(), row.canWithdraw ? 1 : 0.3);
+    }
+}
+
+TEST_F(TLFAccountYuEVCTest, BothListsLoadOnOpeningWithTheBalanceRecordsShown)
+{
+    backEnd.route("POST", recordsPath,
+        CentreTests::success({ { "virtualAccount",
+            Json::array({ { { "type", "订单退款" }, { "amount", "+20.00" }, { "date", "2015/08/03" } },
+                { { "type", "活动返现" }, { "amount", "＋20.00" }, { "date", "2015-08-03" } },
+                { { "type", "余额支付" }, { "amount", "-20.00" }, { "date", "2015/08/04" } },
+                { { "type", "调整" }, { "amount", "20.00" }, { "date", "" } } }) } }));
+    answerWithdrawals("1280.50", "100.00",
+        Json::array({ { { "type", "提现至公司账户" }, { "cardNum", "1100" }, { "accountName", "途洛公司" },
+                          { "amount", "500.00" }, { "status", "审核中" }, { "date", "2026/12/10" } },
+            { { "type", "提现至银行卡" }, { "accountName", "途洛小演" }, { "status", "已到账" } } }));
+    auto screen = openBalance();
+    EXPECT_EQ(sent(recordsPath), 1u);
+    EXPECT_EQ(sent(withdrawalsPath), 1u);
+    EXPECT_EQ(lastBody(recordsPath), (Json { { "currentPage", "0" }, { "pageSize", "1000000" } }));
+    EXPECT_EQ(screen->scrb->scrv()->contentOffset().x, 0);
+    EXPECT_EQ(screen->labYuE->text(), "1280.50");
+
+    auto records = std::dynamic_pointer_cast<TLFAccountYuERecordVC>(screen->scrb->maryVC[0]);
+    ASSERT_TRUE(records);
+    ASSERT_EQ(records->modelYuERecords.size(), 4u);
+    auto green = UIColor::colorWithRed(58 / 255.0, 161 / 255.0, 26 / 255.0, 1);
+    const char* dates[] = { "2015-08-03", "", "2015-08-04", "" };
+    for (long row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        auto cell = std::dynamic_pointer_cast<TLFAccountYuERecordCell>(
+            records->tableViewCellForRowAtIndexPath(*records->sbTableView, NSIndexPath::indexPathForRow(row, 0)));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->labMoney->textColor()->isEqual(*green), row < 2);
+        EXPECT_EQ(cell->labDate->text(), dates[row]);
+    }
+    auto withdrawals = std::dynamic_pointer_cast<TLFAccountTiXianRecordVC>(screen->scrb->maryVC[1]);
+    ASSERT_TRUE(withdrawals);
+    std::vector<std::string> kinds;
+    for (long row = 0; row < 2; ++row) {
+        auto cell = std::dynamic_pointer_cast<TLFAccountTiXianRecordCell>(withdrawals->tableViewCellForRowAtIndexPath(
+            *withdrawals->sbTableView, NSIndexPath::indexPathForRow(row, 0)));
+        kinds.push_back(cell->labBankKindName->text());
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string> { "开户公司:", "开户姓名:" }));
+}
+
+TEST_F(TLFAccountYuEVCTest, AFailedLoadOffersARetryOnlyWithoutRowsAndAnEmptyListSaysSo)
+{
+    backEnd.route("POST", recordsPath, FakeReply { .status = 500 });
+    answerWithdrawals("8.00", "0");
+    auto screen = openBalance();
+    auto records = std::dynamic_pointer_cast<TLFAccountYuERecordVC>(screen->scrb->maryVC[0]);
+    auto withdrawals = std::dynamic_pointer_cast<TLFAccountTiXianRecordVC>(screen->scrb->maryVC[1]);
+    ASSERT_TRUE(records->superViewWarning);
+    EXPECT_EQ(withdrawals->superViewWarning->strSubHeading().value_or(""), "您还没有相关记录");
+    EXPECT_EQ(screen->labYuE->text(), "8.00");
+
+    backEnd.route("POST", recordsPath,
+        CentreTests::success(
+            { { "virtualAccount", Json::array({ { { "type", "订单退款" }, { "amount", "+1.00" } } }) } }));
+    records->superViewWarning->blockWarningBtnEvent(0);
+    settle();
+    EXPECT_EQ(lastBody(recordsPath), (Json { { "currentPage", "0" }, { "pageSize", "1000000" } }));
+    EXPECT_EQ(records->modelYuERecords.size(), 1u);
+
+    backEnd.route("POST", recordsPath, FakeReply { .status = 500 });
+    records->req_URL_accountYuERecord();
+    settle();
+    EXPECT_FALSE(records->superViewWarning);
+    EXPECT_EQ(records->modelYuERecords.size(), 1u);
+}
+
+TEST_F(TLFAccountYuEVCTest, ASubmittedWithdrawalBringsTheFreshRecordsTab)
+{
+    backEnd.route("POST", recordsPath, CentreTests::success({ { "virtualAccount", Json::array() } }));
+    answerWithdrawals("100", "0");
+    auto screen = openBalance();
+    tap("提现");
+    settle();
+    auto withdrawal = std::dynamic_pointer_cast<TLFAccountTiXianVC>(navigation->topViewController());
+    ASSERT_TRUE(withdrawal);
+    EXPECT_EQ(withdrawal->strMoney, "100");
+    EXPECT_EQ(withdrawal->labKeTiXianYuE->text(), "￥100");
+
+    answerWithdrawals("69.50", "30.50", Json::array({ { { "type", "提现至银行卡" }, { "status", "审核中" } } }));
+    withdrawal->intBuZhou = 4;
+    navigation->popViewControllerAnimated(false);
+    settle();
+    EXPECT_EQ(sent(withdrawalsPath), 2u);
+    EXPECT_EQ(screen->scrb->scrv()->contentOffset().x, screen->scrb->scrv()->frame().size.width);
+    EXPECT_EQ(screen->labYuE->text(), "69.50");
+    EXPECT_EQ(screen->labSuoDingYuE->text(), "30.50");
+}

@@ -1,0 +1,91 @@
+#include "src/account/funds/TLFAccountStreamAddSecret.h"
+#include "tests/demo/DemoStoreRun.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+class FundsRoutesTest : public DemoStoreRunTest {
+protected:
+    static Json call(const std::string& path, const Json& params)
+    {
+        auto request = std::make_shared<SBRequest>();
+        bool ended = false;
+        request->reqWithViewParamsUrl(
+            nullptr, params, TLComUtilReqURL::getDefaultUrl() + "/mobile" + path,
+            [&](TLBaseDataRequest&) { ended = true; }, [&](TLBaseDataRequest&) { ended = true; });
+        EXPECT_TRUE(TestSupport::runUntil([&] { return ended; }));
+        return request->idHandleredResult.is_object() ? request->idHandleredResult : Json::object();
+    }
+
+    static Json withdraw(const std::string& amount, const std::string& password = "135790")
+    {
+        Json form = { { "type", "personalBankAccount" }, { "bankCode", "ICBC" }, { "bankName", "中国工商银行" },
+            { "bankAccount", "6222020012345678" }, { "accountName", "途洛小演" }, { "amount", amount },
+            { "virAccountPW", password }, { "captcha", "7364" } };
+        return call("/profile/account/saveEncashInfo.jsp", TLFAccountStreamAddSecret::encryptTiXianDict(form));
+    }
+};
+
+}
+
+TEST_F(FundsRoutesTest, AWithdrawalOpensItsEnvelopeChecksItAndLocksTheAmount)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    EXPECT_EQ(withdraw("30.5", "000000").value("failReason", ""), "支付密码错误");
+    EXPECT_EQ(withdraw("1280.51").value("failReason", ""), "提现金额有误");
+    auto forged = TLFAccountStreamAddSecret::encryptTiXianDict({ { "amount", "1" } });
+    forged["sign"] = "0" + forged["sign"].get<std::string>();
+    EXPECT_EQ(call("/profile/account/saveEncashInfo.jsp", forged).value("failReason", ""), "请求签名错误");
+    store->takeReceivedLines();
+
+    EXPECT_EQ(withdraw("30.5").value("isSuccess", ""), "Y");
+    // What the runner lists of the application shows none of its secrets.
+    auto lines = store->takeReceivedLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(R"("reqInfo":"***")"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(R"("sign":"***")"), std::string::npos) << lines[0];
+
+    auto list = call("/profile/account/withdrawalsList.jsp", { { "currentPage", "0" }, { "pageSize", "1000000" } });
+    EXPECT_EQ(list.value("balance", ""), "1250.00");
+    EXPECT_EQ(list.value("balanceAuthorized", ""), "130.50");
+    ASSERT_TRUE(list["withdrawCash"].is_array());
+    EXPECT_EQ(list["withdrawCash"][0].value("status", ""), "审核中");
+    EXPECT_EQ(list["withdrawCash"][0].value("amount", ""), "30.50");
+}
+
+TEST_F(FundsRoutesTest, TheStepsSecretsAreMaskedInTheList)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    store->takeReceivedLines();
+    call("/profile/common/validateMobileVerifyCode.jsp",
+        { { "mobile", "13800001234" }, { "verifyCode", "246810" }, { "operateType", "10" } });
+    call("/profile/point/pointDetail.jsp", { { "virAccountPW", "135790" }, { "captcha", "7364" } });
+    auto lines = store->takeReceivedLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find(R"(body={"mobile":"***","operateType":"10","verifyCode":"***"})"), std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[1].find(R"(body={"captcha":"***","virAccountPW":"***"})"), std::string::npos) << lines[1];
+}
+
+TEST_F(FundsRoutesTest, StoreAndBluePointsAreSpentOnlyWhenTheyCover)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    EXPECT_EQ(call("/profile/point/pointConvert.jsp", { { "amount", "100,500" }, { "pointType", "1" } })
+                  .value("failReason", ""),
+        "门店积分不足");
+    EXPECT_EQ(call("/profile/point/pointConvert.jsp", { { "amount", "100,200" }, { "pointType", "1" } })
+                  .value("isSuccess", ""),
+        "Y");
+    EXPECT_EQ(call("/profile/point/pointConvertCouponList.jsp", Json::object()).value("storePoints", ""), "0");
+
+    auto blue = call("/promotion/pointconvert/pointConvertBuleTicketList.jsp", { { "activityId", "BC2026" } });
+    EXPECT_EQ(blue["userInfo"].value("points", 0), 1280);
+    EXPECT_EQ(call("/profile/point/pointConvertBuleTicket.jsp", { { "couponId", "BC03" }, { "amount", "100" } })
+                  .value("isSuccess", ""),
+        "N");
+    call("/profile/point/pointConvertBuleTicket.jsp", { { "couponId", "BC01" }, { "amount", "10" } });
+    blue = call("/promotion/pointconvert/pointConvertBuleTicketList.jsp", { { "activityId", "BC2026" } });
+    EXPECT_EQ(blue["userInfo"].value("points", 0), 1180);
+    EXPECT_EQ(blue["couponList"][0].value("convertedNum", ""), "13");
+}
