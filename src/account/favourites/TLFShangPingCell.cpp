@@ -171,6 +171,9 @@ void TLFShangPingCell::refreshData()
     labProductName->alignToTop();
 
     labProductPrice->setText("￥" + goods->salePrice);
+    // Sized afresh, not within the size a reused row's earlier price left.
+    auto price = labProductPrice->frame();
+    labProductPrice->setFrame(CGRectMake(price.origin.x, CGRectGetMaxY(labProductName->frame()) + 8, 0, 0));
     labProductPrice->sizeToFit();
 
     refreshBadge(*goods);

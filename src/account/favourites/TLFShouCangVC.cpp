@@ -299,6 +299,8 @@ void TLFShouCangVC::shouCangSegment(TLFShouCangSegement&, long type)
     auto protectedSelf = self<TLFShouCangVC>();
     if (superUpToTopBtn)
         superUpToTopBtn->setHidden(true);
+    // The other tab's list starts at its top, not where this one was scrolled to.
+    sbTableView->setContentOffset(CGPointZero, false);
     double width = screenWidth();
     double height = screenHeight();
     if (type == shopsTab) {

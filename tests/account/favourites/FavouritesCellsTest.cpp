@@ -173,6 +173,14 @@ TEST(FavouriteGoodsCell, EditModeSlidesTheCardAndTapsSelect)
     EXPECT_TRUE(cell->goodsModel());
 }
 
+TEST(FavouriteGoodsCell, AReusedRowSizesItsPriceAfresh)
+{
+    auto cell = goodsRow({ { "salePrice", "1" } });
+    cell->setModel(goodsModel({ { "salePrice", "4999.00" } }));
+    cell->refreshData();
+    EXPECT_EQ(cell->labProductPrice->frame().size, cell->labProductPrice->sizeThatFits(CGSizeZero));
+}
+
 TEST(FavouriteGoodsCell, ASecondSlideWhileOneRunsIsIgnored)
 {
     auto cell = goodsRow(Json::object());
