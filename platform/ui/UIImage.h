@@ -72,6 +72,12 @@ public:
 
     std::string description() const override;
 
+    // A grey copy, as drawn into an opaque grey bitmap: each pixel's luma over black, at this image's size and
+    // scale. It remembers this image as its source. nullptr for an image of no size.
+    Ref<UIImage> grayscaleImage() const;
+    // The image a grey copy was made of; nullptr for any other image.
+    const Ref<const UIImage>& grayscaleSource() const { return _grayscaleSource; }
+
 private:
     // A decoded image of that many pixels at the scale.
     static Ref<UIImage> imageOfPixels(CGSize pixels, double scale);
@@ -91,6 +97,7 @@ private:
     // The encoded bytes, shared by the copies of the image, and which frame of them it shows.
     std::shared_ptr<const std::string> _data;
     int _frameIndex { 0 };
+    Ref<const UIImage> _grayscaleSource;
 };
 
 struct UIImageFrame {

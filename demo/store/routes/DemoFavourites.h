@@ -13,4 +13,6 @@ std::string favouriteIdOf(DemoState& state, const std::string& user, const std::
     const std::string& skuID);
 // How many goods the user keeps in this run.
 long long countOf(DemoState& state, const std::string& user);
+// How many shops the user keeps in this run.
+long long shopCountOf(DemoState& state, const std::string& user);
 }

@@ -1,24 +1,123 @@
-// The demo store's favourites: the logged-in user adds goods to and removes goods from the favourites of this run.
-// Adding a goods already kept answers "E003", removing one not kept "E004", each with the reason shown.
+// The demo store's favourites of the logged-in user during a run: goods kept from the goods pages (adding a goods
+// already kept answers "E003", removing one not kept "E004", each with the reason shown) and favourite shops. A
+// user's first call finds 13 favourite goods, which cover the rows' cases (the marketplace and the store's own
+// goods, a saved amount, promotions, goods off the shelf or out of stock, gift cards, an overseas goods, a
+// mobile-exclusive price), and 6 favourite shops (one closed, one without goods, one with five).
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoFavourites.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr const char* favouritesSection = "favourites";
+constexpr const char* pictureBase = "https://m.tulo.example/pictures/product/";
+constexpr long long goodsPageSize = 10;
+constexpr long long shopsPageSize = 5;
 
-// The user's kept goods: an array of {"goodsNo", "skuID", "favoriteId"}.
+// What a favourite goods row shows beyond the goods page's name, price and shop, by SKU: its category and the
+// favourites list's own fields.
+struct FavouriteDetail {
+    const char* skuID;
+    const char* goodsNo;
+    const char* categoryId;
+    const char* picture;
+    Json fields;
+};
+
+const std::vector<FavouriteDetail>& favouriteDetails()
+{
+    static const std::vector<FavouriteDetail> details = {
+        { "1011001", "P1011", "C01", "P1011",
+            { { "reducePrice", "12.5" },
+                { "promList", Json::array({ { { "promType", "2" } }, { { "promType", "20" } } }) } } },
+        { "1012001", "P1012", "C01", "P1012",
+            { { "reducePrice", "0" }, { "isSkuPalmVipPrice", "Y" },
+                { "promList", Json::array({ { { "promType", "2" } } }) } } },
+        { "1002001", "P1002", "C02", "P1002", Json::object() },
+        { "1005001", "P1005", "C03", "P1005", { { "goodsType", "28" } } },
+        { "1010001", "P1010", "C04", "P1010", { { "goodsType", "104" } } },
+        { "1009001", "P1009", "C04", "P1009", { { "goodsType", "103" } } },
+        { "1001003", "P1001", "C05", "P1001-black", { { "isOnSale", "N" } } },
+        { "1001004", "P1001", "C05", "P1001-white", { { "isAvailable", "N" } } },
+        { "1006001", "P1006", "C02", "P1006", Json::object() },
+        { "1008001", "P1008", "C02", "P1008", Json::object() },
+        { "1071001", "P1071", "C06", "P1071", { { "goodsType", "4" } } },
+        { "1072001", "P1072", "C06", "P1072", { { "goodsType", "3" } } },
+        { "1073001", "P1073", "C06", "P1073", { { "goodsType", "6" } } },
+    };
+    return details;
+}
+
+const std::vector<std::pair<std::string, std::string>>& categories()
+{
+    static const std::vector<std::pair<std::string, std::string>> names = { { "C01", "大家电" }, { "C02", "数码" },
+        { "C03", "母婴" }, { "C04", "礼品卡" }, { "C05", "服饰" }, { "C06", "手机" }, { "C99", "其他" } };
+    return names;
+}
+
+const FavouriteDetail* detailOfSku(const std::string& skuID)
+{
+    for (const auto& detail : favouriteDetails()) {
+        if (skuID == detail.skuID)
+            return &detail;
+    }
+    return nullptr;
+}
+
+Json seededShops()
+{
+    auto goods = [](int from, int count) {
+        static const char* pictures[] = { "P1002", "P1005", "P1006", "P1008", "P1011", "P1012" };
+        Json list = Json::array();
+        for (int index = from; index < from + count; ++index) {
+            auto number = std::to_string(2001 + index);
+            list.push_back({ { "productId", "S" + number }, { "productName", "店铺商品" + number },
+                { "skuId", "SK" + number }, { "price", std::to_string(99 + index * 100) + ".00" },
+                { "imgUrl", std::string(pictureBase) + pictures[index % 6] + ".png" } });
+        }
+        return list;
+    };
+    auto shop = [](const char* id, const char* name, const char* isOn, Json list) {
+        return Json { { "merchantId", id }, { "merchantName", name }, { "isOn", isOn },
+            { "shopLogoURL", std::string(pictureBase) + "shop.png" }, { "collectionAmount", "128" },
+            { "shopGoodsList", std::move(list) } };
+    };
+    return Json::array({ shop("M101", "途洛数码旗舰店", "Y", goods(0, 5)), shop("M102", "优选家居馆", "Y", goods(5, 3)),
+        shop("M103", "暂停营业的小店", "N", goods(8, 3)), shop("M104", "新开的茶叶铺", "Y", Json::array()),
+        shop("M105", "母婴生活馆", "Y", goods(11, 2)), shop("M106", "户外运动专营店", "Y", goods(13, 3)) });
+}
+
+// The user's kept goods, newest first: an array of {"goodsNo", "skuID", "favoriteId"}; seeded on first use.
 Json& favouritesOf(DemoState& state, const std::string& user)
 {
-    auto& users = state.section(favouritesSection);
-    auto& kept = users["users"][user];
-    if (!kept.is_array())
+    auto& section = state.section(favouritesSection);
+    auto& kept = section["users"][user];
+    if (!kept.is_array()) {
         kept = Json::array();
+        for (const auto& detail : favouriteDetails()) {
+            long long next = section.value("nextId", 1LL);
+            section["nextId"] = next + 1;
+            kept.push_back({ { "goodsNo", detail.goodsNo }, { "skuID", detail.skuID },
+                { "favoriteId", "FAV" + std::to_string(next) } });
+        }
+    }
+    return kept;
+}
+
+// The user's favourite shops; seeded on first use.
+Json& shopsOf(DemoState& state, const std::string& user)
+{
+    auto& kept = state.section(favouritesSection)["shops"][user];
+    if (!kept.is_array())
+        kept = seededShops();
     return kept;
 }
 
@@ -31,12 +130,119 @@ Json::iterator favouriteFind(Json& kept, const std::string& goodsNo, const std::
     return kept.end();
 }
 
+// A kept goods as the favourites list shows it.
+Json favouriteRow(const Json& kept)
+{
+    auto skuID = DemoJson::string(kept, "skuID");
+    const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
+    const auto* detail = detailOfSku(skuID);
+    Json row = { { "id", kept.value("favoriteId", "") }, { "goodsNo", kept.value("goodsNo", "") }, { "skuID", skuID },
+        { "skuName", goods ? goods->value("skuName", "") : "" },
+        { "salePrice", goods ? goods->value("price", "") : "" },
+        { "isBbc", goods && goods->value("shop", "") == "bbc" ? "Y" : "N" },
+        { "productImgURL",
+            detail ? std::string(pictureBase) + detail->picture + ".png"
+                   : (goods ? goods->value("picture", "") : std::string()) },
+        { "isOnSale", "Y" }, { "isAvailable", "Y" },
+        { "goodsType", goods && goods->value("shop", "") == "haiwai" ? "28" : "0" }, { "isSkuPalmVipPrice", "N" },
+        { "reducePrice", "" }, { "promList", Json::array() }, { "collectionTime", "2026-12-01 10:00:00" } };
+    if (detail) {
+        for (auto& [key, value] : detail->fields.items())
+            row[key] = value;
+    }
+    return row;
+}
+
+std::string categoryOf(const Json& kept)
+{
+    const auto* detail = detailOfSku(DemoJson::string(kept, "skuID"));
+    return detail ? detail->categoryId : "C99";
+}
+
+DemoReply goodsList(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto category = DemoJson::string(body, "thirdCatId");
+    bool inStockOnly = DemoJson::string(body, "spotGoods") == "Y";
+    bool ownOnly = DemoJson::string(body, "isSelfSupport") == "Y";
+    long long page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
+    long long size = std::max(1LL, DemoJson::number(body, "pageSize", goodsPageSize));
+    const auto& kept = favouritesOf(state, call.user);
+
+    Json matching = Json::array();
+    std::map<std::string, long long> totals;
+    for (const auto& entry : kept) {
+        ++totals[categoryOf(entry)];
+        auto row = favouriteRow(entry);
+        if (!category.empty() && categoryOf(entry) != category)
+            continue;
+        if (inStockOnly && (row["isAvailable"] == "N" || row["isOnSale"] == "N"))
+            continue;
+        if (ownOnly && row["isBbc"] == "Y")
+            continue;
+        matching.push_back(std::move(row));
+    }
+    Json pageOfGoods = Json::array();
+    for (long long index = (page - 1) * size; index < std::min<long long>(page * size, matching.size()); ++index)
+        pageOfGoods.push_back(matching[static_cast<size_t>(index)]);
+
+    Json categoryList = Json::array({ { { "id", "sum" }, { "name", "总数" }, { "total", std::to_string(kept.size()) },
+        { "isSelected", category.empty() ? "Y" : "N" } } });
+    for (const auto& [id, name] : categories()) {
+        if (totals.contains(id)) {
+            categoryList.push_back({ { "id", id }, { "name", name }, { "total", std::to_string(totals[id]) },
+                { "isSelected", id == category ? "Y" : "N" } });
+        }
+    }
+    return DemoReply::json({ { "isSuccess", "Y" }, { "goodsList", pageOfGoods },
+        { "totalCount", static_cast<long long>(matching.size()) }, { "thirdCatList", categoryList } });
+}
+
+DemoReply shopsList(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    long long page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
+    long long size = std::max(1LL, DemoJson::number(body, "pageSize", shopsPageSize));
+    const auto& kept = shopsOf(state, call.user);
+    Json list = Json::array();
+    for (long long index = (page - 1) * size; index < std::min<long long>(page * size, kept.size()); ++index)
+        list.push_back(kept[static_cast<size_t>(index)]);
+    return DemoReply::json(
+        { { "isSuccess", "Y" }, { "shopsList", list }, { "totalCount", std::to_string(kept.size()) } });
+}
+
+DemoReply shopCollection(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    if (DemoJson::string(body, "isDelFlag") != "Y")
+        return DemoReply::failure("暂不支持该操作");
+    auto ids = DemoJson::string(body, "merchantIds");
+    if (ids.empty())
+        return DemoReply::failure("请选择要取消收藏的店铺");
+    std::vector<std::string> removed;
+    for (size_t start = 0; start <= ids.size();) {
+        auto end = ids.find(',', start);
+        removed.push_back(ids.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    auto& kept = shopsOf(state, call.user);
+    Json left = Json::array();
+    for (const auto& shop : kept) {
+        if (std::find(removed.begin(), removed.end(), shop.value("merchantId", "")) == removed.end())
+            left.push_back(shop);
+    }
+    kept = left;
+    return DemoReply::json({ { "isSuccess", "Y" } });
+}
+
 }
 
 namespace DemoFavourites {
 
-std::string favouriteIdOf(DemoState& state, const std::string& user, const std::string& goodsNo,
-    const std::string& skuID)
+std::string favouriteIdOf(
+    DemoState& state, const std::string& user, const std::string& goodsNo, const std::string& skuID)
 {
     if (user.empty())
         return {};
@@ -48,6 +254,11 @@ std::string favouriteIdOf(DemoState& state, const std::string& user, const std::
 long long countOf(DemoState& state, const std::string& user)
 {
     return user.empty() ? 0 : static_cast<long long>(favouritesOf(state, user).size());
+}
+
+long long shopCountOf(DemoState& state, const std::string& user)
+{
+    return user.empty() ? 0 : static_cast<long long>(shopsOf(state, user).size());
 }
 
 }
@@ -67,7 +278,9 @@ DEMO_STORE_ROUTES(favourites)
             auto& section = state.section(favouritesSection);
             long long next = section.value("nextId", 1LL);
             section["nextId"] = next + 1;
-            kept.push_back({ { "goodsNo", goodsNo }, { "skuID", skuID }, { "favoriteId", "FAV" + std::to_string(next) } });
+            // The newest favourite comes first in the list.
+            Json added = { { "goodsNo", goodsNo }, { "skuID", skuID }, { "favoriteId", "FAV" + std::to_string(next) } };
+            kept.insert(kept.begin(), std::move(added));
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
     store.route("POST", "/mobile/profile/deleteUserCollection.jsp", DemoStore::Access::LoggedIn,
@@ -85,6 +298,9 @@ DEMO_STORE_ROUTES(favourites)
             }
             for (const auto& entry : list)
                 kept.erase(favouriteFind(kept, DemoJson::string(entry, "goodsNo"), DemoJson::string(entry, "skuID")));
-            return DemoReply::json({ { "isSuccess", "Y" } });
+            return DemoReply::json({ { "isSuccess", "Y" }, { "result", "Y" } });
         });
+    store.route("POST", "/mobile/profile/userCollectionList.jsp", DemoStore::Access::LoggedIn, goodsList);
+    store.route("POST", "/mobile/profile/mall/shopUserCollectionList.jsp", DemoStore::Access::LoggedIn, shopsList);
+    store.route("POST", "/mobile/profile/mall/shopCollection.jsp", DemoStore::Access::LoggedIn, shopCollection);
 }

@@ -139,9 +139,11 @@ DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* p
     Json reply = part ? data.value(part, Json::object()) : account.value("profile", Json::object());
     if (!reply.is_object())
         reply = Json::object();
-    // The favourite goods are those the user kept in this run.
-    if (part && std::string(part) == "profileB")
+    // The favourite goods and shops are those the user keeps in this run.
+    if (part && std::string(part) == "profileB") {
         reply["favoritesGoodsNum"] = std::to_string(DemoFavourites::countOf(state, call.user));
+        reply["favoritesShopsNum"] = std::to_string(DemoFavourites::shopCountOf(state, call.user));
+    }
     if (!part) {
         auto kept = loginDemoKept(state, call.user);
         for (auto& [key, value] : kept.items()) {

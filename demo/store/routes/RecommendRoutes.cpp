@@ -24,6 +24,9 @@ constexpr int recommendDemoSimilarListCount = 45;
 // The order detail's guess-you-like pages through two pages of 20, and so does the account tab's ("box213").
 constexpr int recommendDemoOrderDetailCount = 30;
 constexpr int recommendDemoAccountCount = 40;
+// The strip under empty favourites shows one page of 8; the like list under complete favourites pages through two.
+constexpr int recommendDemoFavouriteStripCount = 8;
+constexpr int recommendDemoFavouriteLikeCount = 40;
 
 // The number a text starts with; the fallback when it starts with none or is not positive.
 int recommendDemoNumber(const Json& body, const char* key, int fallback)
@@ -63,6 +66,8 @@ DEMO_STORE_ROUTES(recommend)
             : box == "box217"  ? recommendDemoSimilarListCount
             : box == "box208"  ? recommendDemoOrderDetailCount
             : box == "box213"  ? recommendDemoAccountCount
+            : box == "box204"  ? recommendDemoFavouriteStripCount
+            : box == "box220"  ? recommendDemoFavouriteLikeCount
                                : recommendDemoProductCount;
         int size = isCartSlot ? count : recommendDemoNumber(body, "pagesize", recommendDemoDefaultPageSize);
         int page = isCartSlot ? 1 : recommendDemoNumber(body, "currentpage", 1);
