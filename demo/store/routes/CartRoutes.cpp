@@ -117,20 +117,54 @@ bool cartIsSeparateForm()
     return value && std::string(value) == "1";
 }
 
+Json cartSeedLines()
+{
+    Json lines = Json::array();
+    for (const auto& goods : DemoCatalogue::cartGoods()) {
+        if (goods.value("seed", 0) > 0) {
+            lines.push_back({ { "skuID", goods["skuID"] }, { "count", goods["seed"] },
+                { "selected", goods["line"].value("canSelect", "Y") == "Y" } });
+        }
+    }
+    return lines;
+}
+
+// What the guest put into the cart on this device beyond the demo's own lines joins the cart of the user who logs
+// in, as the store syncs the two carts; the guest's cart starts again.
+void cartTakeGuestLines(Json& section, Json& lines)
+{
+    if (!section.contains("guest") || !section["guest"].is_object())
+        return;
+    auto& guest = section["guest"];
+    auto seeds = cartSeedLines();
+    for (const auto& line : guest.value("lines", Json::array())) {
+        auto skuID = line.value("skuID", "");
+        auto count = line.value("count", 0LL);
+        for (const auto& seed : seeds) {
+            if (seed.value("skuID", "") == skuID)
+                count -= seed.value("count", 0LL);
+        }
+        if (count <= 0)
+            continue;
+        auto existing = std::find_if(
+            lines.begin(), lines.end(), [&](const Json& each) { return each.value("skuID", "") == skuID; });
+        if (existing != lines.end())
+            (*existing)["count"] = existing->value("count", 0LL) + count;
+        else
+            lines.push_back({ { "skuID", skuID }, { "count", count }, { "selected", true } });
+    }
+    section.erase("guest");
+}
+
 // The user's cart lines: {"skuID", "count", "selected"} in the order they came in.
 Json& cartLinesOf(const DemoCall& call, DemoState& state)
 {
     auto& section = state.section("cart");
     auto& cart = call.user.empty() ? section["guest"] : section["users"][call.user];
-    if (!cart.is_object()) {
-        cart = { { "lines", Json::array() } };
-        for (const auto& goods : DemoCatalogue::cartGoods()) {
-            if (goods.value("seed", 0) > 0) {
-                cart["lines"].push_back({ { "skuID", goods["skuID"] }, { "count", goods["seed"] },
-                    { "selected", goods["line"].value("canSelect", "Y") == "Y" } });
-            }
-        }
-    }
+    if (!cart.is_object())
+        cart = { { "lines", cartSeedLines() } };
+    if (!call.user.empty())
+        cartTakeGuestLines(section, cart["lines"]);
     return cart["lines"];
 }
 
@@ -628,12 +662,20 @@ const Json& cartGoods()
                     { "line", { { "type", "huangouItem" }, { "canModify", "N" } } } });
             }
         }
-        for (auto& more : productCartGoods())
-            all.push_back(std::move(more));
+        // The goods page's goods; the cart's own lines, which the goods page knows as well, keep their line fields.
+        for (auto& more : productCartGoods()) {
+            auto skuID = more.value("skuID", "");
+            bool isKnown = std::any_of(
+                all.begin(), all.end(), [&](const Json& goods) { return goods.value("skuID", "") == skuID; });
+            if (!isKnown)
+                all.push_back(std::move(more));
+        }
         return all;
     }();
     return goods;
 }
+
+const Json& cartDemoLines() { return cartDemoGoods; }
 
 const Json* cartGoodsOfSku(const std::string& skuID)
 {

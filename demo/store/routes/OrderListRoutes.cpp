@@ -252,6 +252,10 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             std::move(products), amount.empty() ? DemoJson::text(order, "orderAmount") : amount);
         record["submitTime"] = orderListServerTime();
         record["deadline"] = orderListNow() + orderListPaySeconds;
+        if (order.contains("consignee"))
+            record["consignee"] = order["consignee"];
+        if (auto method = DemoJson::text(order, "paymentMethodDesc"); !method.empty())
+            record["orderPayType"] = method;
         mine.insert(mine.begin(), std::move(record));
     }
     return mine;
@@ -308,6 +312,7 @@ Json orderListReplyOrder(const Json& record)
     order.erase("deadline");
     order.erase("inBin");
     order.erase("offlineReport");
+    order.erase("consignee");
     return order;
 }
 
