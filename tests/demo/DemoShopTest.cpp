@@ -114,6 +114,18 @@ protected:
         return found;
     }
 
+    // The goods a content page names (a "productID" with its "skuID"), with the price its bean shows.
+    static void collectGoodsOfPage(const Json& value, std::vector<Listed>& found)
+    {
+        if (value.is_object() && !value.value("productID", Json()).is_null() && value.value("productID", Json()) != "")
+            found.push_back(
+                { value.value("productID", ""), value.value("skuID", ""), at(value, "/priceBean/skuPrice") });
+        if (value.is_structured()) {
+            for (const auto& element : value)
+                collectGoodsOfPage(element, found);
+        }
+    }
+
     // The order's figures as each page of the store shows them.
     struct Figures {
         std::string cashier;
@@ -213,6 +225,13 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
         for (const auto& product : reply.value(Json::json_pointer("/lst/0/lst"), Json::array()))
             listed.push_back({ product.value("pid", ""), product.value("sid", ""), product.value("price", "") });
     }
+    // The home page's floors and the mobile-exclusive channel's tiles and tag pages.
+    std::vector<Json> pages { call("/promotion/promscms/promscms.jsp", { { "keyProms", "homeAp2HmunFW6New" } }),
+        call("/promotion/promscms/promscms.jsp", { { "keyProms", "channelVz8G5sR025z" } }) };
+    for (const char* module : { "M1", "M2", "M3" })
+        pages.push_back(call("/promotion/promscms/pagePromscms.jsp", { { "moduleId", module } }));
+    for (const auto& page : pages)
+        collectGoodsOfPage(page, listed);
     auto addOns = post("https://search.tulo.example/p/wapSearch?from=coudan",
         { { "shoppingCartActivityId", "P1001" }, { "pageSize", 100 } });
     for (const auto& goods : addOns.value("goodsList", Json::array()))

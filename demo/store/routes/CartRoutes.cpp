@@ -129,6 +129,17 @@ Json cartSeedLines()
     return lines;
 }
 
+// Adds the count to the line of that SKU, or appends a selected line for it.
+void cartRaiseOrAppend(Json& lines, const std::string& skuID, long long count)
+{
+    auto existing
+        = std::find_if(lines.begin(), lines.end(), [&](const Json& line) { return line.value("skuID", "") == skuID; });
+    if (existing != lines.end())
+        (*existing)["count"] = existing->value("count", 0LL) + count;
+    else
+        lines.push_back({ { "skuID", skuID }, { "count", count }, { "selected", true } });
+}
+
 // What the guest put into the cart on this device beyond the demo's own lines joins the cart of the user who logs
 // in, as the store syncs the two carts; the guest's cart starts again.
 void cartTakeGuestLines(Json& section, Json& lines)
@@ -146,12 +157,7 @@ void cartTakeGuestLines(Json& section, Json& lines)
         }
         if (count <= 0)
             continue;
-        auto existing = std::find_if(
-            lines.begin(), lines.end(), [&](const Json& each) { return each.value("skuID", "") == skuID; });
-        if (existing != lines.end())
-            (*existing)["count"] = existing->value("count", 0LL) + count;
-        else
-            lines.push_back({ { "skuID", skuID }, { "count", count }, { "selected", true } });
+        cartRaiseOrAppend(lines, skuID, count);
     }
     section.erase("guest");
 }
@@ -721,13 +727,7 @@ void cartAddLines(const std::string& user, DemoState& state, const Json& lines)
         auto skuID = added.value("skuID", "");
         if (skuID.empty() || !cartGoodsOfSku(skuID))
             continue;
-        auto count = std::max(1LL, added.value("count", 1LL));
-        auto existing = std::find_if(
-            cart.begin(), cart.end(), [&](const Json& line) { return line.value("skuID", "") == skuID; });
-        if (existing != cart.end())
-            (*existing)["count"] = existing->value("count", 0LL) + count;
-        else
-            cart.push_back({ { "skuID", skuID }, { "count", count }, { "selected", true } });
+        cartRaiseOrAppend(cart, skuID, std::max(1LL, added.value("count", 1LL)));
     }
 }
 

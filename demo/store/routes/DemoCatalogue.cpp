@@ -1,15 +1,21 @@
 // The shelves of the demo store's catalogue: about sixty goods of the phone and appliance categories in fifteen
 // brands and seven colours, each in two versions and two colours; goods of the computer, food and baby categories
-// the category tab leads to by a word; and the recommendation service's fifty goods.
+// the category tab leads to by a word; the recommendation service's fifty goods; and the goods of the home
+// page's floors and the mobile-exclusive channel as their pages show them.
 
 #include "demo/store/routes/DemoCatalogue.h"
 
+#include "demo/store/DemoStore.h"
+
 #include "platform/core/Decimal.h"
+#include "platform/core/NSFileManager.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -150,6 +156,62 @@ DemoCatalogue::ShelfGoods shelfRecommendedGoods(int index)
     return item;
 }
 
+// Collects the goods the home page's and the mobile-exclusive channel's files show (a goods bean or a tile naming a
+// "productID"), by number, with the price shown when there is one.
+void shelfCollectChannelGoods(const Json& value, std::map<std::string, Json>& found)
+{
+    if (value.is_array()) {
+        for (const auto& element : value)
+            shelfCollectChannelGoods(element, found);
+        return;
+    }
+    if (!value.is_object())
+        return;
+    auto goodsNo = DemoJson::string(value, "productID");
+    auto skuID = DemoJson::string(value, "skuID");
+    if (!goodsNo.empty() && !skuID.empty()) {
+        auto& goods = found[goodsNo];
+        if (!goods.is_object())
+            goods = { { "skuID", skuID }, { "name", "" }, { "price", "" }, { "picture", "" } };
+        for (const char* key : { "skuName", "promsName" }) {
+            if (goods["name"] == "" && !DemoJson::string(value, key).empty())
+                goods["name"] = DemoJson::string(value, key);
+        }
+        if (auto price = DemoJson::string(value.value("priceBean", Json::object()), "skuPrice"); !price.empty())
+            goods["price"] = price;
+        for (const char* key : { "skuThumbImgUrl", "imageUrl" }) {
+            if (goods["picture"] == "" && !DemoJson::string(value, key).empty())
+                goods["picture"] = DemoJson::string(value, key);
+        }
+    }
+    for (const auto& [key, element] : value.items())
+        shelfCollectChannelGoods(element, found);
+}
+
+// The goods of the home page's floors and of the mobile-exclusive channel, which their pages (demo/data/home) show:
+// each at the mobile price its page shows; a goods shown without a price costs 25.00.
+std::vector<DemoCatalogue::ShelfGoods> shelfChannelGoods()
+{
+    std::map<std::string, Json> found;
+    auto folder = DemoStore::optionsFromSettings().dataFolder + "/home/";
+    for (const char* name :
+        { "promscms.json", "shopRecommendation.json", "exclusive/promscms.json", "exclusive/pagePromscms.json" }) {
+        auto bytes = FileIO::readFile(folder + name);
+        shelfCollectChannelGoods(bytes ? Json::parse(*bytes, nullptr, false) : Json(), found);
+    }
+    std::vector<DemoCatalogue::ShelfGoods> goods;
+    for (auto& [goodsNo, seen] : found) {
+        DemoCatalogue::ShelfGoods item;
+        item.isChannel = true;
+        auto price = seen.value("price", "");
+        item.entry = { { "goodsNo", goodsNo }, { "skuID", seen["skuID"] }, { "goodsName", seen["name"] },
+            { "productImgURL", seen["picture"] } };
+        item.skus = Json::array({ shelfSku(seen["skuID"], Json::array(), price.empty() ? "25.00" : price) });
+        item.lowestPrice = std::atof(item.skus[0].value("price", "").c_str());
+        goods.push_back(std::move(item));
+    }
+    return goods;
+}
 }
 
 namespace DemoCatalogue {
@@ -213,17 +275,19 @@ const std::vector<ShelfGoods>& shelfGoods()
             { "promList", Json::array() } };
         list.push_back(std::move(clothing));
         list.push_back(
-            shelfWordGoods("S2001", "c300", "c302", "b01", "途洛 轻薄笔记本 14英寸", 4299, "16G+512G", "32G+1T"));
+            shelfWordGoods("S3001", "c300", "c302", "b01", "途洛 轻薄笔记本 14英寸", 4299, "16G+512G", "32G+1T"));
         list.push_back(
-            shelfWordGoods("S2002", "c300", "c302", "b02", "云桥 游戏笔记本 16英寸", 6999, "16G+1T", "32G+2T"));
-        list.push_back(shelfWordGoods("S2003", "c400", "c401", "b06", "明川 西湖龙井茶叶", 168, "250克", "500克"));
-        list.push_back(shelfWordGoods("S2004", "c400", "c401", "b10", "青禾 普洱茶叶 饼茶", 238, "357克", "两饼装"));
-        list.push_back(shelfWordGoods("S2005", "c500", "c501", "b11", "安和 婴儿奶粉 1段", 298, "800克", "两罐装"));
-        list.push_back(shelfWordGoods("S2006", "c500", "c501", "b15", "晨光 婴儿奶粉 2段", 288, "800克", "两罐装"));
+            shelfWordGoods("S3002", "c300", "c302", "b02", "云桥 游戏笔记本 16英寸", 6999, "16G+1T", "32G+2T"));
+        list.push_back(shelfWordGoods("S3003", "c400", "c401", "b06", "明川 西湖龙井茶叶", 168, "250克", "500克"));
+        list.push_back(shelfWordGoods("S3004", "c400", "c401", "b10", "青禾 普洱茶叶 饼茶", 238, "357克", "两饼装"));
+        list.push_back(shelfWordGoods("S3005", "c500", "c501", "b11", "安和 婴儿奶粉 1段", 298, "800克", "两罐装"));
+        list.push_back(shelfWordGoods("S3006", "c500", "c501", "b15", "晨光 婴儿奶粉 2段", 288, "800克", "两罐装"));
         list.push_back(
-            shelfWordGoods("S2007", "c100", "c102", "b07", "蓝岸 充电宝 快充", 149, "10000毫安", "20000毫安"));
+            shelfWordGoods("S3007", "c100", "c102", "b07", "蓝岸 充电宝 快充", 149, "10000毫安", "20000毫安"));
         for (int index = 0; index < 50; ++index)
             list.push_back(shelfRecommendedGoods(index));
+        for (auto& goods : shelfChannelGoods())
+            list.push_back(std::move(goods));
         return list;
     }();
     return goods;

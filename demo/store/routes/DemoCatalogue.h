@@ -42,6 +42,8 @@ struct ShelfGoods {
     bool isCategoryOnly { false };
     // Listed only by the recommendation service (its "entry" is the service's product).
     bool isRecommended { false };
+    // Listed only by the home page's floors and the mobile-exclusive channel's pages.
+    bool isChannel { false };
     std::string shop { "tulo" }; // "tulo", "bbc" or "haiwai", as the goods page's shops.
     Json attributes = Json::array(); // The sales attribute names.
     Json skus = Json::array(); // {"skuID", "values" (one per attribute), "price" (decimal text)}; the first is shown.
@@ -66,7 +68,7 @@ struct SubCategory {
 const std::vector<SubCategory>& searchSubCategories();
 
 // The goods of the shelves, in a fixed order: the search's goods first (the shops take their places), then the
-// recommendation service's.
+// recommendation service's, then the home page's and the mobile-exclusive channel's.
 const std::vector<ShelfGoods>& shelfGoods();
 // The cart's own demo lines (defined with the cart routes), without the exchange-buy goods.
 const Json& cartDemoLines();

@@ -100,7 +100,7 @@ bool searchMatchesConditions(const SearchGoods& goods, const Json& conditions)
 
 bool searchMatches(const SearchGoods& goods, const Json& body)
 {
-    if (goods.isRecommended)
+    if (goods.isRecommended || goods.isChannel)
         return false;
     std::string name = goods.entry["goodsName"].get<std::string>();
     for (const char* key : { "keyWord", "extraWord" }) {
@@ -138,7 +138,8 @@ bool shopGoodsMatches(const std::string& merchant, size_t index, const SearchGoo
 {
     constexpr size_t goodsPerShop = 23;
     size_t first = merchant == "80001" ? 0 : goodsPerShop;
-    if (goods.isCategoryOnly || goods.isRecommended || index < first || index >= first + goodsPerShop)
+    if (goods.isCategoryOnly || goods.isRecommended || goods.isChannel || index < first
+        || index >= first + goodsPerShop)
         return false;
     size_t place = index - first;
     std::string category = place < 13 ? "sc11" : place < 18 ? "sc12" : "sc2";
