@@ -257,6 +257,23 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
     }
 }
 
+TEST_F(DemoShopTest, EverySuggestionOfATypedWordFindsGoods)
+{
+    for (const char* typed : { "手机", "冰箱", "笔记本", "奶粉", "茶叶", "空调" }) {
+        SCOPED_TRACE(typed);
+        auto suggestions
+            = call("/product/keywordsPrompt.jsp", { { "goodsTypeId", "0" }, { "keyword", typed } })["keywordsList"];
+        ASSERT_TRUE(suggestions.is_array());
+        ASSERT_FALSE(suggestions.empty());
+        for (const auto& suggestion : suggestions) {
+            Json query { { "keyWord", suggestion.value("keyword", "") } };
+            if (suggestion.contains("catList"))
+                query["catId"] = at(suggestion, "/catList/catID");
+            EXPECT_EQ(searched(query).size(), std::stoul(suggestion.value("count", "0"))) << suggestion.dump();
+        }
+    }
+}
+
 TEST_F(DemoShopTest, AnOrdersFiguresAgreeFromSubmissionToThePayResultAndOnlyTheProviderPaysIt)
 {
     logIn();
@@ -287,6 +304,29 @@ TEST_F(DemoShopTest, AnOrdersFiguresAgreeFromSubmissionToThePayResultAndOnlyTheP
     // The newest order heads all orders.
     auto all = call("/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 } });
     EXPECT_EQ(at(all, "/orderlist/0/orderId"), orderId);
+}
+
+TEST_F(DemoShopTest, ACancelledOrderMovesToItsTabAndIsPaidNoMore)
+{
+    logIn();
+    auto [placed, amount] = order("SK1030", 1);
+    auto orderId = placed;
+    auto inTab = [&](int status) {
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", status }, { "pageSize", 50 }, { "currentPage", 1 } });
+        auto orders = list.value("orderlist", Json::array());
+        return std::any_of(
+            orders.begin(), orders.end(), [&](const Json& order) { return order.value("orderId", "") == orderId; });
+    };
+    ASSERT_TRUE(inTab(2));
+    ASSERT_TRUE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } })));
+    EXPECT_FALSE(inTab(2));
+    EXPECT_TRUE(inTab(4));
+    EXPECT_EQ(
+        at(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } }), "/headInfo/orderHeadInfo/state"),
+        "已取消");
+    EXPECT_EQ(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } }).value("failReason", ""),
+        "订单已取消");
 }
 
 TEST_F(DemoShopTest, ARestartOnTheSameFileKeepsTheLoginCartAndOrdersAndAFreshRootStartsClean)

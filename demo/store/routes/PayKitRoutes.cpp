@@ -7,6 +7,7 @@
 #include "demo/store/routes/PayKitRoutes.h"
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/OrderListData.h"
 
 #include "platform/core/NSBundle.h"
 
@@ -78,6 +79,11 @@ DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
         return DemoReply::failure("订单不存在");
     if (payKitIsPaid(state, orderId))
         return DemoReply::failure("订单已支付");
+    // A cancelled order is not paid any more, whatever page still offers it.
+    for (const auto& record : DemoOrderList::orders(call, state)) {
+        if (DemoJson::string(record, "orderId") == orderId && DemoOrderList::statusText(record) == "已取消")
+            return DemoReply::failure("订单已取消");
+    }
     auto payTal = DemoJson::string(body, "payTal");
     auto wap = payKitSetting("TLComUtil.host.wap.production");
     if (payTal == "101") {

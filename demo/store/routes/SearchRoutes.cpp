@@ -4,6 +4,8 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
+#include "platform/core/Text.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -20,11 +22,70 @@ const std::vector<DemoCatalogue::Brand>& searchBrands() { return DemoCatalogue::
 const std::vector<std::pair<const char*, const char*>>& searchColours() { return DemoCatalogue::colours(); }
 const std::vector<DemoCatalogue::SubCategory>& searchSubCategories() { return DemoCatalogue::searchSubCategories(); }
 
+// The first-level categories of the search's category filter.
+constexpr std::pair<const char*, const char*> searchFirstLevels[] = { { "c100", "手机通讯" }, { "c200", "家用电器" } };
+
+bool searchNameHas(const SearchGoods& goods, const std::string& word)
+{
+    return goods.entry.value("goodsName", "").find(word) != std::string::npos;
+}
+
+// The suggestions for a typed word, from the catalogue: the first-level category most of its goods are in, then the
+// word itself, the words of goods names and the category names that start with it, most goods first, each with its
+// count of goods.
+Json searchSuggestions(const std::string& typed)
+{
+    Json suggestions = Json::array();
+    if (typed.empty())
+        return suggestions;
+    std::vector<const SearchGoods*> listed;
+    for (const auto& goods : DemoCatalogue::shelfGoods()) {
+        if (!goods.isRecommended && !goods.isChannel && !goods.isCategoryOnly)
+            listed.push_back(&goods);
+    }
+    auto countOf = [&](const std::string& word) {
+        return std::count_if(
+            listed.begin(), listed.end(), [&](const SearchGoods* goods) { return searchNameHas(*goods, word); });
+    };
+    std::set<std::string> words { typed };
+    for (const auto* goods : listed) {
+        for (const auto& word : Text::componentsSeparatedByString(goods->entry.value("goodsName", ""), " ")) {
+            if (Text::hasPrefix(word, typed))
+                words.insert(word);
+        }
+    }
+    for (const auto& category : searchSubCategories()) {
+        if (Text::hasPrefix(category.name, typed))
+            words.insert(category.name);
+    }
+    std::vector<std::pair<long, std::string>> counted;
+    for (const auto& word : words) {
+        if (auto count = countOf(word); count > 0)
+            counted.emplace_back(count, word);
+    }
+    std::stable_sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& level : searchFirstLevels) {
+        std::string id = level.first;
+        auto inCategory = std::count_if(listed.begin(), listed.end(),
+            [&](const SearchGoods* goods) { return goods->catId == id && searchNameHas(*goods, typed); });
+        if (inCategory > 0 && inCategory * 2 >= countOf(typed)) {
+            suggestions.push_back({ { "keyword", typed }, { "count", std::to_string(inCategory) },
+                { "catList", { { "catName", level.second }, { "catID", id } } } });
+        }
+    }
+    constexpr size_t searchMostSuggestions = 8;
+    for (const auto& [count, word] : counted) {
+        if (suggestions.size() < searchMostSuggestions)
+            suggestions.push_back({ { "keyword", word }, { "count", std::to_string(count) } });
+    }
+    return suggestions;
+}
+
 // The filter lists of every result: the category tree, the brand, colour and price conditions and four switches.
 Json searchFilterLists()
 {
     Json categories = Json::array();
-    for (const auto& [id, name] : { std::pair { "c100", "手机通讯" }, std::pair { "c200", "家用电器" } }) {
+    for (const auto& [id, name] : searchFirstLevels) {
         Json subCategories = Json::array();
         for (const auto& sub : searchSubCategories()) {
             if (std::string(sub.parent) == id)
@@ -161,6 +222,11 @@ bool shopGoodsMatches(const std::string& merchant, size_t index, const SearchGoo
 
 DEMO_STORE_ROUTES(search)
 {
+    store.route(
+        "POST", "/mobile/product/keywordsPrompt.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "keywordsList", searchSuggestions(DemoJson::string(call.body(), "keyword")) } });
+        });
     store.route("POST", "/p/wapSearch", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
         if (call.field("from") == "coudan")
             return DemoCatalogue::couDanSearch(call);
