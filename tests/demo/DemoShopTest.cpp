@@ -259,7 +259,8 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
 
 TEST_F(DemoShopTest, EverySuggestionOfATypedWordFindsGoods)
 {
-    for (const char* typed : { "手机", "冰箱", "笔记本", "奶粉", "茶叶", "空调" }) {
+    // The words the category tab and the hot words lead to.
+    for (const char* typed : { "手机", "冰箱", "笔记本", "奶粉", "茶叶", "空调", "电视", "耳机", "洗衣机", "充电宝" }) {
         SCOPED_TRACE(typed);
         auto suggestions
             = call("/product/keywordsPrompt.jsp", { { "goodsTypeId", "0" }, { "keyword", typed } })["keywordsList"];

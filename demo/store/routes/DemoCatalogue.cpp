@@ -1,7 +1,7 @@
 // The shelves of the demo store's catalogue: about sixty goods of the phone and appliance categories in fifteen
 // brands and seven colours, each in two versions and two colours; goods of the computer, food and baby categories
-// the category tab leads to by a word; the recommendation service's fifty goods; and the goods of the home
-// page's floors and the mobile-exclusive channel as their pages show them.
+// the category tab leads to by a word, and of the hot words that no generated name holds; the recommendation service's
+// fifty goods; and the goods of the home page's floors and the mobile-exclusive channel as their pages show them.
 
 #include "demo/store/routes/DemoCatalogue.h"
 
@@ -284,6 +284,9 @@ const std::vector<ShelfGoods>& shelfGoods()
         list.push_back(shelfWordGoods("S3006", "c500", "c501", "b15", "晨光 婴儿奶粉 2段", 288, "800克", "两罐装"));
         list.push_back(
             shelfWordGoods("S3007", "c100", "c102", "b07", "蓝岸 充电宝 快充", 149, "10000毫安", "20000毫安"));
+        list.push_back(shelfWordGoods("S3008", "c100", "c102", "b13", "知远 降噪耳机 头戴式", 299, "标准版", "无线版"));
+        list.push_back(shelfWordGoods("S3009", "c200", "c203", "b05", "华映 4K电视 55英寸", 3299, "55英寸", "65英寸"));
+        list.push_back(shelfWordGoods("S3010", "c200", "c204", "b14", "沃野 滚筒洗衣机", 2499, "8公斤", "10公斤"));
         for (int index = 0; index < 50; ++index)
             list.push_back(shelfRecommendedGoods(index));
         for (auto& goods : shelfChannelGoods())
