@@ -1,13 +1,13 @@
-// The demo store's cart: one cart per user for the run (the guest has its own), filled at first use with lines
-// that show every kind of shop, promotion and line the cart screen draws, and answered with totals recomputed in
-// decimal on every query.
+// The demo store's cart: one cart per user (the guest of the device has its own, whose additions join the user's
+// cart at login), filled at first use with lines that show every kind of shop, promotion and line the cart screen
+// draws, and answered with totals recomputed in decimal on every query.
 //
 // The cart query answers the combined form (ordinary and overseas shops in one reply) unless the environment
 // variable TULO_DEMO_CART_SEPARATE is "1"; then "/order/..." answers the ordinary shops and "/haiwaigou/..." the
 // overseas shop, each in the separate form.
 //
-// Changes (select, count, move to favourites, delete, promotion choice, exchange-buy) act on the same per-run
-// lines; the screen asks the cart again after each. The wireless router refuses a count above 5.
+// Changes (select, count, move to favourites, delete, promotion choice, exchange-buy) act on the same kept lines;
+// the screen asks the cart again after each. The wireless router refuses a count above 5.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -117,6 +117,7 @@ bool cartIsSeparateForm()
     return value && std::string(value) == "1";
 }
 
+// The demo's own lines, which every new cart starts with.
 Json cartSeedLines()
 {
     Json lines = Json::array();

@@ -1,6 +1,7 @@
-// The demo store's goods pages: a small catalogue with one goods for each case the goods page and its bottom bar
-// tell apart, their stock and prices, tariff texts, review digests, gift check and contract phone numbers. Times
-// of presales and reservations are counted from the store's clock, so every run sees them open.
+// The demo store's goods pages: one goods for each case the goods page and its bottom bar tell apart, then every
+// goods of the catalogue's shelves and the cart's demo lines; their stock and prices, tariff texts, review digests,
+// gift check and contract phone numbers. Times of presales and reservations are counted from the store's clock, so
+// every run sees them open.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
