@@ -134,6 +134,8 @@ protected:
         std::string detailState;
         std::string page;
         bool isUnpaidInList { false };
+        long long listPieces { 0 };
+        long long detailPieces { 0 };
     };
 
     // The result page is the one the pay info named while the order waited for payment.
@@ -153,10 +155,13 @@ protected:
         };
         auto listed = inTab(1);
         figures.list = listed.is_object() ? listed.value("orderTotalAmount", "") : "";
+        figures.listPieces = listed.is_object() ? listed.value("orderProductTotalCount", 0LL) : 0;
         figures.isUnpaidInList = inTab(2).is_object();
         auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
         figures.detail = at(detail, "/orderInfo/amount");
         figures.detailState = at(detail, "/headInfo/orderHeadInfo/state");
+        figures.detailPieces = detail.value(Json::json_pointer("/orderDetailInfoModel/orderProductTotalCount"), Json(0))
+                                   .get<long long>();
         if (!resultPage.empty()) {
             auto page = transfer(resultPage, "GET", Json()).body;
             auto start = page.find("<title>");
@@ -173,6 +178,7 @@ protected:
         EXPECT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", skuID }, { "number", count } })));
         EXPECT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
         auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+        orderedPieces = detail.value("orderProdCount", 0LL);
         auto submitted = call("/order/checkout/submitOrder.jsp");
         EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
         return { submitted.value("orderId", ""), detail.value("payAmount", "") };
@@ -189,6 +195,7 @@ protected:
         return text;
     }
 
+    long long orderedPieces { 0 }; // Of the fill order of the last order().
     std::string stateFile;
     std::string session;
     std::unique_ptr<DemoStore> store;
@@ -294,6 +301,9 @@ TEST_F(DemoShopTest, AnOrdersFiguresAgreeFromSubmissionToThePayResultAndOnlyTheP
     EXPECT_EQ(unpaid.detailState, "待支付");
     EXPECT_TRUE(unpaid.isUnpaidInList);
     EXPECT_EQ(unpaid.page, "订单未支付 ¥" + amount);
+    EXPECT_GT(orderedPieces, 2);
+    EXPECT_EQ(unpaid.listPieces, orderedPieces);
+    EXPECT_EQ(unpaid.detailPieces, orderedPieces);
 
     store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
     auto paid = figuresOf(orderId, resultPage);
