@@ -8,6 +8,8 @@ SCRIPT ?=
 SHOTS ?=
 # What `make run` shows first: the app's tab bar (shell) or the control specimen menu (specimens).
 ROOT ?= shell
+# FRESH=1: `make run` starts as a new phone with a new store, in a new root folder (TULO_HOME) that it names first.
+FRESH ?=
 
 # ccache hits across clones: paths below the work tree are hashed relative to it, and the precompiled header
 # is taken as it is (its defines and time macros cannot differ between two builds of one commit).
@@ -40,7 +42,9 @@ test: build
 	$(STEP) test ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --timeout 300
 
 run: build
-	@$(BUILD_DIR)/app/tulo_app --root $(ROOT) $(if $(SCRIPT),--script $(SCRIPT),) $(if $(SHOTS),--shots $(SHOTS),)
+	@$(if $(FRESH),root=$$(mktemp -d "$${TMPDIR:-/tmp}/tulo-XXXXXX") && echo "A new phone and store in $$root" \
+		&& export TULO_HOME=$$root && ,)$(BUILD_DIR)/app/tulo_app --root $(ROOT) $(if $(SCRIPT),--script $(SCRIPT),) \
+		$(if $(SHOTS),--shots $(SHOTS),)
 
 bench: export CCACHE_STATSLOG := $(abspath $(BENCH_DIR))/ccache.log
 bench: bootstrap

@@ -18,6 +18,7 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSRunLoop.h"
+#include "platform/core/Sandbox.h"
 #include "platform/kits/PushService.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/TestApp.h"
@@ -135,6 +136,19 @@ void collectLabelled(const Ref<UIView>& view, std::string_view label, std::vecto
         collectLabelled(subview, label, found);
 }
 
+// Views under the root that show the text: exactly, then with white space at either end (a title inset by spaces
+// for a badge before it).
+std::vector<Ref<UIView>> findAllShowing(const Ref<UIView>& root, std::string_view text)
+{
+    auto found = UIDriver::findAllByText(root, text);
+    for (auto& view : UIDriver::findAllByClass(root, "UIView")) {
+        auto shown = UIDriver::textOf(view);
+        if (shown != text && trimmed(shown) == text)
+            found.push_back(view);
+    }
+    return found;
+}
+
 // A toast as the texts show it: identical toasts stacked at one place are one line with a count.
 struct ToastLine {
     std::string text;
@@ -205,7 +219,10 @@ std::unique_ptr<DemoStore> AppRunner::startDemoStore(std::string& problem)
 {
     if (const char* host = std::getenv("TULO_MOBILE_HOST"); host && *host)
         return nullptr;
-    auto store = std::make_unique<DemoStore>(DemoStore::optionsFromSettings());
+    // The store keeps its state beside the app's folders, so that the next start continues with both.
+    auto options = DemoStore::optionsFromSettings();
+    options.stateFile = Sandbox::root() + "/demo-store.sqlite3";
+    auto store = std::make_unique<DemoStore>(std::move(options));
     if (!store->start()) {
         problem = "the demo store could not start";
         return nullptr;
@@ -438,7 +455,7 @@ std::string AppRunner::tap(std::string_view text)
     auto tapFirst = [&](const Ref<UIView>& root) {
         if (auto rootWindow = root->window())
             rootWindow->layoutIfNeeded();
-        for (auto& copy : UIDriver::findAllByText(root, text)) {
+        for (auto& copy : findAllShowing(root, text)) {
             if (!UIDriver::isVisible(copy))
                 continue;
             isShown = true;
@@ -454,7 +471,7 @@ std::string AppRunner::tap(std::string_view text)
         return {};
     // The text shown twice, the first under a panel laid over the screen (a filter list over the rows): the
     // frontmost copy that takes the tap, or the table row that shows it.
-    auto shown = UIDriver::findAllByText(window(), text);
+    auto shown = findAllShowing(window(), text);
     for (auto copy = shown.rbegin(); shown.size() > 1 && copy != shown.rend(); ++copy) {
         if (!UIDriver::isVisible(*copy))
             continue;

@@ -1,5 +1,7 @@
 #include "demo/store/DemoStore.h"
 
+#include "demo/store/DemoStateFile.h"
+
 #include "platform/core/Encoding.h"
 #include "platform/core/Log.h"
 #include "platform/core/NSBundle.h"
@@ -241,6 +243,12 @@ struct DemoState::Impl {
     std::map<std::string, Json> sections;
     std::string sessionValue;
     std::string sessionUser;
+
+    std::unique_ptr<DemoStateFile> file;
+    // During a call: the sections it touched as they were before (null: absent), and the session.
+    bool isChanging { false };
+    std::map<std::string, Json> sectionsBefore;
+    DemoStateFile::Session sessionBefore;
 };
 
 DemoState::DemoState(std::string cookieDomain)
@@ -253,6 +261,10 @@ DemoState::~DemoState() = default;
 
 Json& DemoState::section(const std::string& name)
 {
+    if (_impl->isChanging && !_impl->sectionsBefore.contains(name)) {
+        auto found = _impl->sections.find(name);
+        _impl->sectionsBefore[name] = found == _impl->sections.end() ? Json() : found->second;
+    }
     auto& section = _impl->sections[name];
     if (!section.is_object())
         section = Json::object();
@@ -287,6 +299,61 @@ std::optional<std::string> DemoState::userOfSession(const std::string& cookieVal
     return _impl->sessionUser;
 }
 
+bool DemoState::keepIn(const std::string& path)
+{
+    auto file = DemoStateFile::open(path);
+    if (!file)
+        return false;
+    _impl->sections = file->sections();
+    auto session = file->session().value_or(DemoStateFile::Session {});
+    _impl->sessionValue = session.value;
+    _impl->sessionUser = session.user;
+    _impl->file = std::move(file);
+    return true;
+}
+
+void DemoState::beginChange()
+{
+    _impl->isChanging = true;
+    _impl->sectionsBefore.clear();
+    _impl->sessionBefore = { _impl->sessionValue, _impl->sessionUser };
+}
+
+void DemoState::endChange(bool isComplete)
+{
+    auto& impl = *_impl;
+    impl.isChanging = false;
+    auto before = std::exchange(impl.sectionsBefore, {});
+    bool isSessionChanged
+        = impl.sessionBefore.value != impl.sessionValue || impl.sessionBefore.user != impl.sessionUser;
+    if (!isComplete) {
+        for (auto& [name, value] : before) {
+            if (value.is_null())
+                impl.sections.erase(name);
+            else
+                impl.sections[name] = std::move(value);
+        }
+        impl.sessionValue = impl.sessionBefore.value;
+        impl.sessionUser = impl.sessionBefore.user;
+        return;
+    }
+    if (!impl.file)
+        return;
+    std::map<std::string, Json> changed;
+    for (auto& [name, value] : before) {
+        auto found = impl.sections.find(name);
+        auto now = found == impl.sections.end() ? Json() : found->second;
+        if (now != value)
+            changed[name] = std::move(now);
+    }
+    std::optional<DemoStateFile::Session> session;
+    if (isSessionChanged)
+        session = DemoStateFile::Session { impl.sessionValue, impl.sessionUser };
+    // A failed write is logged; the run goes on in memory, and the file keeps the last state it took whole.
+    if ((!changed.empty() || session) && !impl.file->save(changed, session))
+        Log::warning("Demo store: the state of this call was not kept in the state file");
+}
+
 // MARK: - Store
 
 struct DemoStore::Impl {
@@ -314,6 +381,7 @@ struct DemoStore::Impl {
     }
 
     FakeReply serve(const RecordedRequest& request);
+    DemoReply runRoute(const Handler& handler, const DemoCall& call);
     DemoCall callOf(const RecordedRequest& request) const;
     bool isServedHost(const std::string& host) const;
     std::optional<std::string> envelopeProblem(const RecordedRequest& request, const DemoCall& call) const;
@@ -332,6 +400,24 @@ struct DemoStore::Impl {
     std::mutex linesMutex;
     std::deque<std::string> lines; // guarded by linesMutex
 };
+
+// A route that breaks off half-way (a malformed record it did not expect) changes nothing: its changes are put
+// back and the app gets a failure.
+DemoReply DemoStore::Impl::runRoute(const Handler& handler, const DemoCall& call)
+{
+    state.beginChange();
+    try {
+        auto reply = handler(call, state);
+        state.endChange(true);
+        return reply;
+    } catch (const std::exception& error) {
+        state.endChange(false);
+        Log::warning("Demo store: " + call.method + " " + call.host + call.path + " broke off: " + error.what());
+        auto reply = DemoReply::failure("系统繁忙，请稍后再试");
+        reply.status = 500;
+        return reply;
+    }
+}
 
 DemoCall DemoStore::Impl::callOf(const RecordedRequest& request) const
 {
@@ -456,7 +542,7 @@ FakeReply DemoStore::Impl::serve(const RecordedRequest& request)
                 failure["isSessionExpired"] = "Y";
                 reply.body = failure.dump();
             } else {
-                reply = found->second.handler(call, state);
+                reply = runRoute(found->second.handler, call);
             }
         }
     }
@@ -546,6 +632,9 @@ std::vector<DemoStore::HostPort> DemoStore::otherPortsOfSettings()
 DemoStore::DemoStore(Options options)
     : _impl(std::make_unique<Impl>(std::move(options)))
 {
+    const auto& file = _impl->options.stateFile;
+    if (!file.empty() && !_impl->state.keepIn(file))
+        Log::warning("Demo store: " + file + " cannot keep the state; it lasts this run only");
 }
 
 DemoStore::~DemoStore() { stop(); }
@@ -636,7 +725,9 @@ void DemoStore::route(const std::string& method, const std::string& path, Access
 void DemoStore::changeState(const std::function<void(DemoState&)>& change)
 {
     std::lock_guard lock(_impl->serveMutex);
+    _impl->state.beginChange();
     change(_impl->state);
+    _impl->state.endChange(true);
 }
 
 std::vector<std::string> DemoStore::takeReceivedLines()

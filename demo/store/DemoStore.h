@@ -27,9 +27,9 @@
 //           store.route("POST", "/mobile/order/cart/add.jsp", DemoStore::Access::LoggedIn,
 //               [](const DemoCall& call, DemoState& state) { ... return DemoReply::json(reply); });
 //       }
-//   A route wins over a file. The feature keeps its per-run state in `state.section("cart")`, amounts as the
-//   text of the platform's Decimal (never floating point). A login route answers with the cookie of
-//   `state.logIn(user)`; a LoggedIn route is refused without that cookie.
+//   A route wins over a file. The feature keeps its state in `state.section("cart")`, amounts as the text of the
+//   platform's Decimal (never floating point); the store keeps the sections in its state file, if it has one. A
+//   login route answers with the cookie of `state.logIn(user)`; a LoggedIn route is refused without that cookie.
 // Routes run one at a time (the store serialises them), so they need no locks of their own.
 
 // Fields of the app's parameters and of the store's records, which carry numbers as text or as numbers alike.
@@ -70,7 +70,7 @@ struct DemoReply {
     static DemoReply failure(const std::string& reason, const std::string& failCode = "");
 };
 
-// The store's per-run state, shared by the routes.
+// The store's state, shared by the routes: the sections of the route sets and the one live session.
 class DemoState {
 public:
     explicit DemoState(std::string cookieDomain);
@@ -85,6 +85,14 @@ public:
     void logOut();
     // The user whose session the cookie value is; nothing for any other value.
     std::optional<std::string> userOfSession(const std::string& cookieValue) const;
+
+    // Keeps the state in that SQLite file from now on, continuing from what it holds (created when missing); false,
+    // with the state kept for the run only, when the file cannot be used.
+    bool keepIn(const std::string& path);
+    // One call's changes (the store brackets every route with these): what the call changed is written to the file
+    // at its end in one transaction, or, when the call broke off half-way, put back as it was before.
+    void beginChange();
+    void endChange(bool isComplete);
 
 private:
     struct Impl;
@@ -104,6 +112,9 @@ public:
         std::string mobileAPIHost {}; // Served besides hostNames.
         std::string signingKey {}; // The key "sn" is checked with; no check when empty (tests of routes alone).
         std::string cookieDomain {}; // Of the session cookie; host-only when empty.
+        // The SQLite file the state is kept in, so that the next start continues where this one ended (`make run`
+        // keeps it under the app's root); for the run only when empty.
+        std::string stateFile {};
     };
 
     // The options of a run of the app: demo/data beside the bundle's resources folder (or `TULO_DEMO_DATA`), every

@@ -11,8 +11,10 @@
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/testing/UIDriver.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
 
@@ -137,6 +139,19 @@ TEST_F(AppRunnerTest, BackIsTheScreensOwnBackButton)
     run("tap TLBButton");
     EXPECT_TRUE(shows(run("tap 返回"), "功能演示"));
     EXPECT_EQ(runner->navigation()->viewControllers().size(), 1u);
+    EXPECT_FALSE(runner->hasFailed());
+}
+
+TEST_F(AppRunnerTest, TapFindsATitleInsetBySpaces)
+{
+    // A row's title inset for a badge before it is tapped by its text alone.
+    runner->window()->layoutIfNeeded();
+    auto shown = UIDriver::findByText(runner->window(), "规范");
+    ASSERT_TRUE(shown);
+    auto label = std::dynamic_pointer_cast<UILabel>(shown);
+    ASSERT_TRUE(label) << shown->className();
+    label->setText("        规范 ");
+    EXPECT_TRUE(openStyleGuide());
     EXPECT_FALSE(runner->hasFailed());
 }
 

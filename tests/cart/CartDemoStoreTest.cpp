@@ -144,11 +144,13 @@ TEST_F(CartDemoStoreTest, AddingRaisesOrAppendsALineAndEveryUserHasItsOwnCart)
     EXPECT_EQ(lineOf(*cart, "1000002")->totalPrice, "479.70");
     EXPECT_EQ(cart->haiwaiCartAmount, "798.97") << "3 × 238 and 84.97 tariff (84.966)";
 
-    // A logged-in user starts from the demo lines; the guest's additions stay with the guest.
+    // A logged-in user starts from the demo lines, joined by what the guest added on this device; the guest's
+    // cart starts again.
     ASSERT_TRUE(logIn());
-    EXPECT_EQ(JsonDescription::intValue(count()), 8);
-    auto own = add("2000001", 2);
     EXPECT_EQ(JsonDescription::intValue(count()), 10);
+    EXPECT_EQ(lineOf(*query(), "1000002")->goodsCount, 3);
+    auto own = add("2000001", 2);
+    EXPECT_EQ(JsonDescription::intValue(count()), 12);
 }
 
 TEST_F(CartDemoStoreTest, TheSeparateFormAnswersTheOverseasShopOnItsOwnPath)

@@ -60,7 +60,9 @@ TEST_F(DemoPayKitsTest, PayInfoGivesEachChannelItsRequestAndTheProviderAloneMark
     };
     EXPECT_NE(sdkKey("101").get<std::string>().find("out_trade_no=\"D1\""), std::string::npos);
     auto alipay = call("/pay/payInfo.jsp", { { "orderId", "D1" }, { "payTal", "101" } });
-    EXPECT_EQ(alipay["activityInfo"].value("address", ""), "https://m.tulo.example/pay/result.html?orderId=D1");
+    // The result page's address carries the order's key, as the page has no session of its own.
+    auto address = alipay["activityInfo"].value("address", "");
+    EXPECT_EQ(address.rfind("https://m.tulo.example/pay/result.html?orderId=D1&key=", 0), 0u) << address;
     EXPECT_EQ(sdkKey("102").size(), 7u);
     EXPECT_TRUE(sdkKey("103").is_number_integer());
     EXPECT_EQ(sdkKey("106"), "https://netpay.bank.example/netpayment/pay?orderId=D1");

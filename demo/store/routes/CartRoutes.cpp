@@ -1,13 +1,13 @@
-// The demo store's cart: one cart per user for the run (the guest has its own), filled at first use with lines
-// that show every kind of shop, promotion and line the cart screen draws, and answered with totals recomputed in
-// decimal on every query.
+// The demo store's cart: one cart per user (the guest of the device has its own, whose additions join the user's
+// cart at login), filled at first use with lines that show every kind of shop, promotion and line the cart screen
+// draws, and answered with totals recomputed in decimal on every query.
 //
 // The cart query answers the combined form (ordinary and overseas shops in one reply) unless the environment
 // variable TULO_DEMO_CART_SEPARATE is "1"; then "/order/..." answers the ordinary shops and "/haiwaigou/..." the
 // overseas shop, each in the separate form.
 //
-// Changes (select, count, move to favourites, delete, promotion choice, exchange-buy) act on the same per-run
-// lines; the screen asks the cart again after each. The wireless router refuses a count above 5.
+// Changes (select, count, move to favourites, delete, promotion choice, exchange-buy) act on the same kept lines;
+// the screen asks the cart again after each. The wireless router refuses a count above 5.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -117,20 +117,61 @@ bool cartIsSeparateForm()
     return value && std::string(value) == "1";
 }
 
+// The demo's own lines, which every new cart starts with.
+Json cartSeedLines()
+{
+    Json lines = Json::array();
+    for (const auto& goods : DemoCatalogue::cartGoods()) {
+        if (goods.value("seed", 0) > 0) {
+            lines.push_back({ { "skuID", goods["skuID"] }, { "count", goods["seed"] },
+                { "selected", goods["line"].value("canSelect", "Y") == "Y" } });
+        }
+    }
+    return lines;
+}
+
+// Adds the count to the line of that SKU, or appends a selected line for it.
+void cartRaiseOrAppend(Json& lines, const std::string& skuID, long long count)
+{
+    auto existing
+        = std::find_if(lines.begin(), lines.end(), [&](const Json& line) { return line.value("skuID", "") == skuID; });
+    if (existing != lines.end())
+        (*existing)["count"] = existing->value("count", 0LL) + count;
+    else
+        lines.push_back({ { "skuID", skuID }, { "count", count }, { "selected", true } });
+}
+
+// What the guest put into the cart on this device beyond the demo's own lines joins the cart of the user who logs
+// in, as the store syncs the two carts; the guest's cart starts again.
+void cartTakeGuestLines(Json& section, Json& lines)
+{
+    if (!section.contains("guest") || !section["guest"].is_object())
+        return;
+    auto& guest = section["guest"];
+    auto seeds = cartSeedLines();
+    for (const auto& line : guest.value("lines", Json::array())) {
+        auto skuID = line.value("skuID", "");
+        auto count = line.value("count", 0LL);
+        for (const auto& seed : seeds) {
+            if (seed.value("skuID", "") == skuID)
+                count -= seed.value("count", 0LL);
+        }
+        if (count <= 0)
+            continue;
+        cartRaiseOrAppend(lines, skuID, count);
+    }
+    section.erase("guest");
+}
+
 // The user's cart lines: {"skuID", "count", "selected"} in the order they came in.
 Json& cartLinesOf(const DemoCall& call, DemoState& state)
 {
     auto& section = state.section("cart");
     auto& cart = call.user.empty() ? section["guest"] : section["users"][call.user];
-    if (!cart.is_object()) {
-        cart = { { "lines", Json::array() } };
-        for (const auto& goods : DemoCatalogue::cartGoods()) {
-            if (goods.value("seed", 0) > 0) {
-                cart["lines"].push_back({ { "skuID", goods["skuID"] }, { "count", goods["seed"] },
-                    { "selected", goods["line"].value("canSelect", "Y") == "Y" } });
-            }
-        }
-    }
+    if (!cart.is_object())
+        cart = { { "lines", cartSeedLines() } };
+    if (!call.user.empty())
+        cartTakeGuestLines(section, cart["lines"]);
     return cart["lines"];
 }
 
@@ -628,12 +669,20 @@ const Json& cartGoods()
                     { "line", { { "type", "huangouItem" }, { "canModify", "N" } } } });
             }
         }
-        for (auto& more : productCartGoods())
-            all.push_back(std::move(more));
+        // The goods page's goods; the cart's own lines, which the goods page knows as well, keep their line fields.
+        for (auto& more : productCartGoods()) {
+            auto skuID = more.value("skuID", "");
+            bool isKnown = std::any_of(
+                all.begin(), all.end(), [&](const Json& goods) { return goods.value("skuID", "") == skuID; });
+            if (!isKnown)
+                all.push_back(std::move(more));
+        }
         return all;
     }();
     return goods;
 }
+
+const Json& cartDemoLines() { return cartDemoGoods; }
 
 const Json* cartGoodsOfSku(const std::string& skuID)
 {
@@ -679,13 +728,7 @@ void cartAddLines(const std::string& user, DemoState& state, const Json& lines)
         auto skuID = added.value("skuID", "");
         if (skuID.empty() || !cartGoodsOfSku(skuID))
             continue;
-        auto count = std::max(1LL, added.value("count", 1LL));
-        auto existing = std::find_if(
-            cart.begin(), cart.end(), [&](const Json& line) { return line.value("skuID", "") == skuID; });
-        if (existing != cart.end())
-            (*existing)["count"] = existing->value("count", 0LL) + count;
-        else
-            cart.push_back({ { "skuID", skuID }, { "count", count }, { "selected", true } });
+        cartRaiseOrAppend(cart, skuID, std::max(1LL, added.value("count", 1LL)));
     }
 }
 

@@ -326,6 +326,21 @@ DemoReply checkoutApplyRedTickets(const DemoCall& call, DemoState& state)
     return checkoutOk();
 }
 
+// The order's consignee as the order pages keep it: the name, the full mobile number of the address book (the
+// pages mask it) and the address in one line.
+Json checkoutConsignee(const DemoCall& call, DemoState& state, const Json& detail)
+{
+    auto address = detail.value("address", Json::object());
+    auto mobile = DemoJson::text(address, "mobile");
+    auto& book = state.section("addressBook")[call.user];
+    if (book.is_object() && book.contains("checkout") && book["checkout"].is_object())
+        mobile = DemoJson::text(book["checkout"], "mobile");
+    std::string line;
+    for (const char* part : { "provinceName", "cityName", "districtName", "townName", "address" })
+        line += DemoJson::text(address, part);
+    return { { "name", DemoJson::text(address, "name") }, { "mobile", mobile }, { "address", line } };
+}
+
 DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
 {
     auto body = checkoutBody(call);
@@ -352,13 +367,18 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     auto& orders = state.section("orders")[call.user];
     if (!orders.is_array())
         orders = Json::array();
-    auto orderId = "8" + std::to_string(8000000 + orders.size() + 1);
+    // Order numbers are the store's, one sequence for every user (the pay provider knows an order by it alone).
+    auto& numbers = state.section("orderNumbers");
+    auto number = numbers.value("last", 8000000LL) + 1;
+    numbers["last"] = number;
+    auto orderId = "8" + std::to_string(number);
     std::vector<std::string> ordered;
     for (auto& goods : detail["shopGoodsList"])
         ordered.push_back(DemoJson::text(goods, "skuID"));
     orders.push_back({ { "orderId", orderId }, { "orderAmount", detail["orderAmount"] },
         { "payAmount", detail["payAmount"] }, { "goods", detail["shopGoodsList"] },
-        { "address", detail.value("address", Json()) }, { "paymentMethodDesc", detail["paymentMethodDesc"] } });
+        { "address", detail.value("address", Json()) }, { "consignee", checkoutConsignee(call, state, detail) },
+        { "paymentMethodDesc", detail["paymentMethodDesc"] } });
     DemoCatalogue::cartRemoveOrderedLines(call.user, state, ordered);
     state.section("checkout").erase(call.user);
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });

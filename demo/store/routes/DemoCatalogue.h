@@ -4,19 +4,74 @@
 #include "platform/core/Json.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class DemoState;
 struct DemoCall;
 struct DemoReply;
 
-// The goods the demo store's cart can hold, shared by the cart routes and the goods-page routes.
+// The demo store's one catalogue: every goods a list shows is a goods of the goods page, which the cart takes at
+// its SKU's price and checkout orders at that price.
+//
+// The shelves (`shelfGoods`) are the goods the lists show: the category lists and the search, the shops' lists and
+// the recommendation service's slots. The goods page knows them together with its own cases, and the cart knows
+// every goods of the goods page besides its own demo lines.
 //
 // Each goods is a JSON object: "skuID", "goodsNo", "skuName", "price" (decimal text), "shop" ("tulo" the store's
 // own shop, "bbc" the marketplace shop, "haiwai" the overseas shop), optionally "group" (a goods group of its
 // shop), "seed" (the count a fresh cart starts with), "refuse" (the reason the store gives instead of taking
 // it), "appliedRate" (the overseas tariff rate) and "line" (further fields of its cart line).
 namespace DemoCatalogue {
+
+// A goods of the shelves with the fields the lists filter and sort on.
+struct ShelfGoods {
+    Json entry; // The search's list entry ("goodsNo", "skuID", "goodsName", prices, tags...).
+    std::string catId;
+    std::string subCatId;
+    std::string brandId;
+    std::string colour;
+    double lowestPrice { 0 };
+    int sales { 0 };
+    int reviews { 0 };
+    bool inStock { true };
+    bool onPromotion { false };
+    bool isOverseas { false };
+    bool isMarketplace { false };
+    // Listed only in its own category, never in other lists or searches.
+    bool isCategoryOnly { false };
+    // Listed only by the recommendation service (its "entry" is the service's product).
+    bool isRecommended { false };
+    // Listed only by the home page's floors and the mobile-exclusive channel's pages.
+    bool isChannel { false };
+    std::string shop { "tulo" }; // "tulo", "bbc" or "haiwai", as the goods page's shops.
+    Json attributes = Json::array(); // The sales attribute names.
+    Json skus = Json::array(); // {"skuID", "values" (one per attribute), "price" (decimal text)}; the first is shown.
+};
+
+struct Brand {
+    const char* id;
+    const char* name;
+    const char* pinyin;
+    int isHot;
+};
+// The brands of the shelves, hot ones first.
+const std::vector<Brand>& brands();
+// The colours of the shelves: filter key and name.
+const std::vector<std::pair<const char*, const char*>>& colours();
+struct SubCategory {
+    const char* parent;
+    const char* id;
+    const char* name;
+};
+// The second-level categories the search's category filter lists.
+const std::vector<SubCategory>& searchSubCategories();
+
+// The goods of the shelves, in a fixed order: the search's goods first (the shops take their places), then the
+// recommendation service's, then the home page's and the mobile-exclusive channel's.
+const std::vector<ShelfGoods>& shelfGoods();
+// The cart's own demo lines (defined with the cart routes), without the exchange-buy goods.
+const Json& cartDemoLines();
 
 // Every goods the cart knows, the cart's own demo lines first.
 const Json& cartGoods();

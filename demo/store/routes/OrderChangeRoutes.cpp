@@ -157,6 +157,9 @@ Json consigneeOf(const DemoCall& call, DemoState& state, const std::string& orde
 {
     Json consignee { { "name", "途洛用户" }, { "mobile", "13900001111" }, { "address", "北京市朝阳区建国路88号" },
         { "deliveryIndex", 1 }, { "needInvoice", "Y" } };
+    // An order placed at checkout starts from the consignee it was placed with.
+    if (const auto* order = orderChangeFind(call, state, orderId); order && order->contains("consignee"))
+        consignee.update((*order)["consignee"]);
     const auto& changed = orderChangeRecord(call, state, orderId);
     if (changed.is_object())
         consignee.update(changed);

@@ -61,6 +61,15 @@ Json orderDetailGoods(const Json& products, const std::string& orderId)
     return goods;
 }
 
+// The pieces of the goods rows (gifts apart), as the fill order counted them.
+long long orderDetailPieces(const Json& goods)
+{
+    long long pieces = 0;
+    for (const auto& row : goods)
+        pieces += std::max(1LL, std::atoll(DemoJson::text(row, "quantity").c_str()));
+    return pieces;
+}
+
 // The order or its group the call names: the group whose id it gives, else the whole order.
 struct OrderDetailPart {
     const Json* order { nullptr };
@@ -149,7 +158,7 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
                 { "shopActivityLink", "" } } },
         { "freeGiftForOrder", Json::array() }, { "redCouponForOrder", Json::array() },
         { "blueCouponForOrder", Json::array() }, { "shopCouponForOrder", Json::array() },
-        { "orderProductTotalCount", static_cast<long long>(goods.size()) } };
+        { "orderProductTotalCount", orderDetailPieces(goods) } };
     if (orderId == "5100000101") {
         invoice.update({ { "type", "1" }, { "invoiceTypeStr", "增值税专用发票" }, { "headType", "单位" },
             { "companyName", "北京途洛示范科技有限公司" }, { "taxpayerNo", "91110105MA0000000X" },

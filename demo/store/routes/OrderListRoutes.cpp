@@ -252,6 +252,10 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             std::move(products), amount.empty() ? DemoJson::text(order, "orderAmount") : amount);
         record["submitTime"] = orderListServerTime();
         record["deadline"] = orderListNow() + orderListPaySeconds;
+        if (order.contains("consignee"))
+            record["consignee"] = order["consignee"];
+        if (auto method = DemoJson::text(order, "paymentMethodDesc"); !method.empty())
+            record["orderPayType"] = method;
         mine.insert(mine.begin(), std::move(record));
     }
     return mine;
@@ -278,6 +282,15 @@ bool orderListMatches(const Json& order, long long status)
     }
 }
 
+// The pieces of the goods lines, as the fill order counted them.
+long long orderListPieces(const Json& products)
+{
+    long long pieces = 0;
+    for (const auto& product : products)
+        pieces += std::max(1LL, product.value("quantity", 1LL));
+    return pieces;
+}
+
 // The order as the list reply shows it: status texts, buttons by state, and the time left to pay.
 Json orderListReplyOrder(const Json& record)
 {
@@ -288,7 +301,7 @@ Json orderListReplyOrder(const Json& record)
     order["payRemainTime"] = state == OrderListState::Unpaid
         ? std::to_string(std::max(0LL, record.value("deadline", 0LL) - orderListNow()))
         : "0";
-    order["orderProductTotalCount"] = static_cast<long long>(record["orderProducts"].size());
+    order["orderProductTotalCount"] = orderListPieces(record["orderProducts"]);
     if (record.value("isShip", "N") == "Y") {
         order["orderButtons"] = Json::array();
         for (auto& ship : order["ships"]) {
@@ -297,7 +310,7 @@ Json orderListReplyOrder(const Json& record)
             ship["shipButtons"] = orderListButtons(shipState, false);
             if (ship.value("hasActivation", false))
                 ship["shipButtons"].push_back(orderListButton("btn_act"));
-            ship["shipProductTotalCount"] = static_cast<long long>(ship["shipProducts"].size());
+            ship["shipProductTotalCount"] = orderListPieces(ship["shipProducts"]);
             ship.erase("state");
             ship.erase("hasActivation");
         }
@@ -308,6 +321,7 @@ Json orderListReplyOrder(const Json& record)
     order.erase("deadline");
     order.erase("inBin");
     order.erase("offlineReport");
+    order.erase("consignee");
     return order;
 }
 

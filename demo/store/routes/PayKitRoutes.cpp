@@ -7,11 +7,13 @@
 #include "demo/store/routes/PayKitRoutes.h"
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/OrderListData.h"
 
 #include "platform/core/NSBundle.h"
 
 #include <nlohmann/json.hpp>
 
+#include <random>
 #include <string>
 
 namespace {
@@ -41,6 +43,26 @@ bool payKitIsPaid(DemoState& state, const std::string& orderId)
     return paid.is_object() && paid.value(orderId, false);
 }
 
+// The key of the order's result page, made when first asked: the page opens in a web view that carries no session,
+// so its address carries the key instead of letting anyone read an order by its number.
+std::string payKitResultKey(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    for (auto& order : state.section("orders")[call.user]) {
+        if (DemoJson::string(order, "orderId") != orderId)
+            continue;
+        if (DemoJson::string(order, "resultKey").empty()) {
+            static const char digits[] = "0123456789abcdef";
+            std::random_device device;
+            std::string key;
+            for (int index = 0; index < 32; ++index)
+                key += digits[device() % 16];
+            order["resultKey"] = key;
+        }
+        return DemoJson::string(order, "resultKey");
+    }
+    return {};
+}
+
 Json payKitInfo(const Json& key, const Json& activity = Json())
 {
     Json reply { { "isSuccess", "Y" }, { "sdkInfo", Json { { "key", key } }.dump() } };
@@ -57,12 +79,19 @@ DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
         return DemoReply::failure("订单不存在");
     if (payKitIsPaid(state, orderId))
         return DemoReply::failure("订单已支付");
+    // A cancelled order is not paid any more, whatever page still offers it.
+    for (const auto& record : DemoOrderList::orders(call, state)) {
+        if (DemoJson::string(record, "orderId") == orderId && DemoOrderList::statusText(record) == "已取消")
+            return DemoReply::failure("订单已取消");
+    }
     auto payTal = DemoJson::string(body, "payTal");
     auto wap = payKitSetting("TLComUtil.host.wap.production");
     if (payTal == "101") {
         return DemoReply::json(payKitInfo(
             "partner=\"2088000000000000\"&out_trade_no=\"" + orderId + "\"&subject=\"途洛订单\"&sign_type=\"RSA\"",
-            { { "activityAsk", "支付结果" }, { "address", wap + "/pay/result.html?orderId=" + orderId },
+            { { "activityAsk", "支付结果" },
+                { "address",
+                    wap + "/pay/result.html?orderId=" + orderId + "&key=" + payKitResultKey(call, state, orderId) },
                 { "remarks", "" } }));
     }
     if (payTal == "102") {
@@ -79,13 +108,29 @@ DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
     return DemoReply::failure("暂不支持该支付方式");
 }
 
+// The page the pay app's result opens: the order's state and amount as the store has them (the title is what a
+// reader shows first). Only the payment provider's word makes it "支付成功"; the pay app's own claim does not.
 DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
 {
     auto orderId = call.field("orderId").value_or("");
-    auto text = payKitIsPaid(state, orderId) ? "订单已支付" : "订单未支付";
+    auto key = call.field("key").value_or("");
+    std::string amount;
+    for (const auto& [user, orders] : state.section("orders").items()) {
+        for (const auto& order : orders.is_array() ? orders : Json::array()) {
+            if (!key.empty() && DemoJson::string(order, "orderId") == orderId
+                && DemoJson::string(order, "resultKey") == key)
+                amount = DemoJson::string(order, "payAmount");
+        }
+    }
     DemoReply reply;
     reply.contentType = "text/html; charset=utf-8";
-    reply.body = std::string("<html><head><title>支付结果</title></head><body><p>") + text + "</p></body></html>";
+    if (amount.empty()) {
+        reply.body = "<html><head><title>订单不存在</title></head><body><p>订单不存在</p></body></html>";
+        return reply;
+    }
+    auto title = std::string(payKitIsPaid(state, orderId) ? "支付成功" : "订单未支付") + " ¥" + amount;
+    reply.body = "<html><head><title>" + title + "</title></head><body><p>订单号：" + orderId + "</p><p>" + title
+        + "</p></body></html>";
     return reply;
 }
 

@@ -1,6 +1,7 @@
-// The demo store's goods pages: a small catalogue with one goods for each case the goods page and its bottom bar
-// tell apart, their stock and prices, tariff texts, review digests, gift check and contract phone numbers. Times
-// of presales and reservations are counted from the store's clock, so every run sees them open.
+// The demo store's goods pages: one goods for each case the goods page and its bottom bar tell apart, then every
+// goods of the catalogue's shelves and the cart's demo lines; their stock and prices, tariff texts, review digests,
+// gift check and contract phone numbers. Times of presales and reservations are counted from the store's clock, so
+// every run sees them open.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -46,6 +47,7 @@ struct ProductDemoGoods {
     Json attributes = Json::array(); // The sales attribute names, in the order of each SKU's "values".
     Json inventory = Json::object(); // Shared "data" of the inventory reply; "itemInfo" is merged per SKU.
     Json appraise = nullptr; // The review digest; null: a small digest without photos.
+    std::string picture {}; // The picture of every SKU; empty: the goods' own picture by its number.
 };
 
 Json productSku(const std::string& skuID, Json values, const std::string& price, Json item = Json::object())
@@ -207,6 +209,47 @@ std::vector<ProductDemoGoods> makeProductDemoCatalogue()
             .skus = Json::array(
                 { productSku(addOn["skuID"].get<std::string>(), Json::array(), addOn["price"].get<std::string>()) }) });
     }
+    auto isKnown = [&goods](const std::string& goodsNo) {
+        return std::any_of(
+            goods.begin(), goods.end(), [&](const ProductDemoGoods& each) { return each.goodsNo == goodsNo; });
+    };
+    // The goods of the shelves, which the lists show.
+    for (const auto& shelf : DemoCatalogue::shelfGoods()) {
+        auto goodsNo = DemoJson::string(shelf.entry, shelf.isRecommended ? "pid" : "goodsNo");
+        if (isKnown(goodsNo))
+            continue;
+        ProductDemoGoods product { .goodsNo = goodsNo,
+            .name = DemoJson::string(shelf.entry, shelf.isRecommended ? "pn" : "goodsName"),
+            .shop = shelf.shop,
+            .attributes = shelf.attributes,
+            .picture = DemoJson::string(shelf.entry, shelf.isRecommended ? "iurl" : "productImgURL") };
+        for (const auto& sku : shelf.skus) {
+            Json item = shelf.inStock ? Json::object() : Json { { "stockState", "N" }, { "stockStateDesc", "无货" } };
+            if (shelf.isOverseas)
+                item["goodsType"] = 28;
+            product.skus.push_back(productSku(sku["skuID"], sku["values"], sku["price"], std::move(item)));
+        }
+        product.appraise = Json { { "appraiseNum", shelf.reviews }, { "goodAppraiseNum", 96 } };
+        goods.push_back(std::move(product));
+    }
+    // The cart's own demo lines, which the cart opens on the goods page.
+    for (const auto& line : DemoCatalogue::cartDemoLines()) {
+        auto goodsNo = DemoJson::string(line, "goodsNo");
+        if (isKnown(goodsNo))
+            continue;
+        Json values = Json::array();
+        Json attributes = Json::array();
+        for (const auto& attribute : line.value("line", Json::object()).value("attributes", Json::array())) {
+            attributes.push_back(attribute.value("name", ""));
+            values.push_back(attribute.value("value", ""));
+        }
+        goods.push_back({ .goodsNo = goodsNo,
+            .name = DemoJson::string(line, "skuName"),
+            .shop = DemoJson::string(line, "shop"),
+            .skus = Json::array({ productSku(line["skuID"], values, line["price"]) }),
+            .attributes = attributes,
+            .picture = "https://m.tulo.example/pictures/cart/goods.png" });
+    }
     return goods;
 }
 
@@ -236,11 +279,13 @@ const Json* productDemoSku(const ProductDemoGoods& goods, const std::string& sku
     return goods.skus.empty() ? nullptr : &goods.skus[0];
 }
 
-std::string productPictureName(const ProductDemoGoods& goods, const Json& sku)
+std::string productPictureOf(const ProductDemoGoods& goods, const Json& sku)
 {
+    if (!goods.picture.empty())
+        return goods.picture;
     if (goods.goodsNo == "P1001")
-        return sku["values"][0] == "黑色" ? "P1001-black" : "P1001-white";
-    return goods.goodsNo;
+        return productPicture(sku["values"][0] == "黑色" ? "P1001-black" : "P1001-white");
+    return productPicture(goods.goodsNo);
 }
 
 Json productShowData(const ProductDemoGoods& goods, const std::string& skuID)
@@ -261,7 +306,7 @@ Json productShowData(const ProductDemoGoods& goods, const std::string& skuID)
         Json attributes = Json::array();
         for (size_t i = 0; i < sku["values"].size() && i < goods.attributes.size(); ++i)
             attributes.push_back({ { "saName", goods.attributes[i] }, { "saValue", sku["values"][i] } });
-        auto picture = productPicture(productPictureName(goods, sku));
+        auto picture = productPictureOf(goods, sku);
         data["skuList"].push_back({ { "skuID", sku["skuID"] },
             { "skuName", goods.name + (sku["values"].empty() ? "" : " " + sku["values"][0].get<std::string>()) },
             { "onSale", sku["item"].value("onSale", "Y") }, { "goodsImgUrlList", Json::array({ picture, picture }) },
@@ -329,8 +374,7 @@ Json productCartGoods()
             continue;
         for (const auto& sku : product.skus) {
             Json entry = { { "skuID", sku["skuID"] }, { "goodsNo", product.goodsNo }, { "skuName", product.name },
-                { "price", sku["price"] }, { "shop", product.shop },
-                { "picture", productPicture(productPictureName(product, sku)) } };
+                { "price", sku["price"] }, { "shop", product.shop }, { "picture", productPictureOf(product, sku) } };
             if (product.shop == "haiwai")
                 entry["appliedRate"] = "0.119";
             if (sku["item"].value("onSale", "Y") == "N")

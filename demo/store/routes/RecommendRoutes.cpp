@@ -1,13 +1,14 @@
-// The store's guess-you-like service: "/tulo/rec" on the recommendation host answers every slot from one list of
-// 50 products, so a page size of 20 gives three pages ("box214", the goods list without search result, among
-// them). The similar-goods slots have fewer: 40 for "box212", 45 for "box217"; the order detail's "box208" 30.
+// The store's guess-you-like service: "/tulo/rec" on the recommendation host answers every slot from the
+// catalogue's 50 recommended goods, so a page size of 20 gives three pages ("box214", the goods list without search
+// result, among them). The similar-goods slots have fewer: 40 for "box212", 45 for "box217"; the order detail's
+// "box208" 30.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -36,21 +37,15 @@ int recommendDemoNumber(const Json& body, const char* key, int fallback)
     return number > 0 ? number : fallback;
 }
 
+// The service's products are the catalogue's recommended goods, in its order.
 Json recommendDemoProduct(int index)
 {
-    static constexpr std::array<const char*, 10> names { "保温杯 500毫升", "纯棉毛巾 三条装", "蓝牙耳机", "护手霜 礼盒",
-        "不粘锅 28厘米", "无线鼠标", "儿童绘本 套装", "洗衣凝珠 52颗", "跑步鞋", "坚果礼包 1千克" };
-    static constexpr std::array<const char*, 10> pictures { "P1002.png", "P1003.png", "P1005.png", "P1006.png",
-        "P1008.png", "P1009.png", "P1010.png", "P1011.png", "P1012.png", "P1071.png" };
-    auto number = std::to_string(index + 1);
-    auto slot = static_cast<size_t>(index) % names.size();
-    // Fourteen tracking fields; the last is the product's group.
-    std::string maima = "rec|" + number + "|1|2|3|4|5|6|7|8|9|10|11|G" + std::to_string(index % 3 + 1);
-    return { { "pid", "R" + std::string(4 - std::min<size_t>(4, number.size()), '0') + number },
-        { "sid", "RS" + number }, { "pn", std::string(names[slot]) + " " + number + "号" },
-        { "price", std::to_string(19 + index * 7 % 180) + ".00" }, { "gprice", "" },
-        { "iurl", "https://mobile.tulo.example/pictures/product/" + std::string(pictures[slot]) },
-        { "PriceType", index % 4 == 0 ? "1" : "0" }, { "maima_param", maima } };
+    int seen = 0;
+    for (const auto& goods : DemoCatalogue::shelfGoods()) {
+        if (goods.isRecommended && seen++ == index)
+            return goods.entry;
+    }
+    return Json::object();
 }
 
 }

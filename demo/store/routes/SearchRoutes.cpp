@@ -1,8 +1,10 @@
-// The demo store's goods search: about sixty goods of two categories, filtered, sorted and paged as the search
-// service does, with the filter lists of the result.
+// The demo store's goods search: the catalogue's shelves, filtered, sorted and paged as the search service does,
+// with the filter lists of the result.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+
+#include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,164 +16,76 @@
 
 namespace {
 
-struct SearchBrand {
-    const char* id;
-    const char* name;
-    const char* pinyin;
-    int isHot;
-};
+using SearchGoods = DemoCatalogue::ShelfGoods;
 
-// Fifteen brands, eight of them hot; two file under "#" (no pinyin, and "3").
-const std::vector<SearchBrand>& searchBrands()
+const std::vector<DemoCatalogue::Brand>& searchBrands() { return DemoCatalogue::brands(); }
+const std::vector<std::pair<const char*, const char*>>& searchColours() { return DemoCatalogue::colours(); }
+const std::vector<DemoCatalogue::SubCategory>& searchSubCategories() { return DemoCatalogue::searchSubCategories(); }
+
+// The first-level categories of the search's category filter.
+constexpr std::pair<const char*, const char*> searchFirstLevels[] = { { "c100", "手机通讯" }, { "c200", "家用电器" } };
+
+bool searchNameHas(const SearchGoods& goods, const std::string& word)
 {
-    static const std::vector<SearchBrand> brands {
-        { "b01", "途洛", "T", 1 },
-        { "b02", "云桥", "Y", 1 },
-        { "b03", "星河", "X", 1 },
-        { "b04", "北辰", "B", 1 },
-        { "b05", "华映", "H", 1 },
-        { "b06", "明川", "M", 1 },
-        { "b07", "蓝岸", "L", 1 },
-        { "b08", "三木", "3", 1 },
-        { "b09", "松风", "S", 0 },
-        { "b10", "青禾", "Q", 0 },
-        { "b11", "安和", "A", 0 },
-        { "b12", "乐途", "", 0 },
-        { "b13", "知远", "Z", 0 },
-        { "b14", "沃野", "W", 0 },
-        { "b15", "晨光", "C", 0 },
+    return goods.entry.value("goodsName", "").find(word) != std::string::npos;
+}
+
+// The suggestions for a typed word, from the catalogue: the first-level category most of its goods are in, then the
+// word itself, the words of goods names and the category names that start with it, most goods first, each with its
+// count of goods.
+Json searchSuggestions(const std::string& typed)
+{
+    Json suggestions = Json::array();
+    if (typed.empty())
+        return suggestions;
+    std::vector<const SearchGoods*> listed;
+    for (const auto& goods : DemoCatalogue::shelfGoods()) {
+        if (!goods.isRecommended && !goods.isChannel && !goods.isCategoryOnly)
+            listed.push_back(&goods);
+    }
+    auto countOf = [&](const std::string& word) {
+        return std::count_if(
+            listed.begin(), listed.end(), [&](const SearchGoods* goods) { return searchNameHas(*goods, word); });
     };
-    return brands;
-}
-
-const std::vector<std::pair<const char*, const char*>>& searchColours()
-{
-    static const std::vector<std::pair<const char*, const char*>> colours { { "black", "黑色" }, { "white", "白色" },
-        { "red", "红色" }, { "blue", "蓝色" }, { "gold", "金色" }, { "silver", "银色" }, { "green", "绿色" } };
-    return colours;
-}
-
-struct SearchSubCategory {
-    const char* parent;
-    const char* id;
-    const char* name;
-};
-
-const std::vector<SearchSubCategory>& searchSubCategories()
-{
-    static const std::vector<SearchSubCategory> categories {
-        { "c100", "c101", "手机" },
-        { "c100", "c102", "手机配件" },
-        { "c200", "c201", "冰箱" },
-        { "c200", "c202", "空调" },
-    };
-    return categories;
-}
-
-// One goods with the fields the search filters on beside its entry.
-struct SearchGoods {
-    Json entry;
-    std::string catId;
-    std::string subCatId;
-    std::string brandId;
-    std::string colour;
-    double lowestPrice { 0 };
-    int sales { 0 };
-    int reviews { 0 };
-    bool inStock { true };
-    bool onPromotion { false };
-    bool isOverseas { false };
-    bool isMarketplace { false };
-    // Listed only in its own category, never in other lists or searches.
-    bool isCategoryOnly { false };
-};
-
-const std::vector<SearchGoods>& searchGoods()
-{
-    static const std::vector<SearchGoods> goods = [] {
-        std::vector<SearchGoods> list;
-        for (int index = 0; index < 60; ++index) {
-            SearchGoods item;
-            const auto& brand = searchBrands()[static_cast<size_t>(index) % searchBrands().size()];
-            const auto& category = searchSubCategories()[static_cast<size_t>(index) % searchSubCategories().size()];
-            const auto& colour = searchColours()[static_cast<size_t>(index) % searchColours().size()];
-            item.catId = category.parent;
-            item.subCatId = category.id;
-            item.brandId = brand.id;
-            item.colour = colour.first;
-            int lowest = 59 + (index * 37) % 900;
-            item.lowestPrice = lowest;
-            item.sales = (index * 7) % 97;
-            item.reviews = (index * 13) % 500;
-            item.inStock = index % 7 != 6;
-            item.isOverseas = index % 10 == 7;
-            item.isMarketplace = index % 4 == 1;
-
-            Json entry { { "goodsNo", "S" + std::to_string(1000 + index) },
-                { "skuID", index == 5 ? "" : "SK" + std::to_string(1000 + index) },
-                { "goodsName",
-                    std::string(brand.name) + " " + colour.second + category.name + " " + std::to_string(index + 1)
-                        + "代" },
-                { "productImgURL", "https://m.tulo.example/pictures/search/goods.png" },
-                { "evaluatecount", index % 3 == 0 ? Json(std::to_string(item.reviews)) : Json(item.reviews) },
-                { "isBbc", item.isMarketplace ? "Y" : "N" }, { "brandIds", index == 9 ? "" : brand.id },
-                { "tuloCardType",
-                    index == 11       ? Json("ZDZK")
-                        : index == 23 ? Json("ZSTK")
-                                      : Json() } };
-            // Equal prices on every third goods, and prices as text with the digits the service writes.
-            if (index % 10 == 4) {
-                entry["lowestSalePrice"] = "12.50";
-                entry["highestSalePrice"] = "12.50";
-                item.lowestPrice = 12.5;
-            } else {
-                entry["lowestSalePrice"] = lowest;
-                entry["highestSalePrice"] = index % 3 == 0 ? lowest : lowest + 100;
-            }
-            if (item.isOverseas)
-                entry["marketTag"] = index % 20 == 7 ? Json(1) : Json("1");
-            if (index % 12 == 0)
-                entry["promoTags"] = { { "promoType", "3" } };
-            else if (index % 12 == 6)
-                entry["promoTags"] = { { "promoType", 4 } };
-            else if (index % 12 == 3)
-                entry["promoTags"] = { { "promoType", "1" } };
-            Json promotions = Json::array();
-            if (index % 5 == 0) {
-                for (int type : { 1, 2, 4, 20, 99 })
-                    promotions.push_back({ { "promType", type }, { "promDesc", "促销" + std::to_string(type) } });
-            } else if (index % 5 == 1) {
-                promotions.push_back({ { "promType", 7 }, { "promDesc", "赠品" } });
-            } else if (index % 5 == 2) {
-                promotions.push_back({ { "promType", 5 }, { "promDesc", "满减" } });
-                promotions.push_back({ { "promType", 6 }, { "promDesc", "加价购" } });
-            }
-            entry["promList"] = promotions;
-            item.onPromotion = !promotions.empty() || entry.contains("promoTags");
-            item.entry = std::move(entry);
-            list.push_back(std::move(item));
+    std::set<std::string> words { typed };
+    for (const auto* goods : listed) {
+        for (const auto& word : Text::componentsSeparatedByString(goods->entry.value("goodsName", ""), " ")) {
+            if (Text::hasPrefix(word, typed))
+                words.insert(word);
         }
-        // The goods page's colour and size goods, in a clothing category of its own.
-        SearchGoods clothing;
-        clothing.catId = "c300";
-        clothing.subCatId = "c301";
-        clothing.lowestPrice = 89;
-        clothing.isCategoryOnly = true;
-        clothing.entry = { { "goodsNo", "P1001" }, { "skuID", "1001001" }, { "goodsName", "纯棉休闲T恤" },
-            { "productImgURL", "https://m.tulo.example/pictures/product/P1001-black.png" }, { "evaluatecount", 3 },
-            { "isBbc", "N" }, { "lowestSalePrice", "89.00" }, { "highestSalePrice", "99.00" },
-            { "promList", Json::array() } };
-        list.push_back(std::move(clothing));
-        return list;
-    }();
-    return goods;
+    }
+    for (const auto& category : searchSubCategories()) {
+        if (Text::hasPrefix(category.name, typed))
+            words.insert(category.name);
+    }
+    std::vector<std::pair<long, std::string>> counted;
+    for (const auto& word : words) {
+        if (auto count = countOf(word); count > 0)
+            counted.emplace_back(count, word);
+    }
+    std::stable_sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& level : searchFirstLevels) {
+        std::string id = level.first;
+        auto inCategory = std::count_if(listed.begin(), listed.end(),
+            [&](const SearchGoods* goods) { return goods->catId == id && searchNameHas(*goods, typed); });
+        if (inCategory > 0 && inCategory * 2 >= countOf(typed)) {
+            suggestions.push_back({ { "keyword", typed }, { "count", std::to_string(inCategory) },
+                { "catList", { { "catName", level.second }, { "catID", id } } } });
+        }
+    }
+    constexpr size_t searchMostSuggestions = 8;
+    for (const auto& [count, word] : counted) {
+        if (suggestions.size() < searchMostSuggestions)
+            suggestions.push_back({ { "keyword", word }, { "count", std::to_string(count) } });
+    }
+    return suggestions;
 }
 
 // The filter lists of every result: the category tree, the brand, colour and price conditions and four switches.
 Json searchFilterLists()
 {
     Json categories = Json::array();
-    for (const auto& [id, name] : { std::pair { "c100", "手机通讯" }, std::pair { "c200", "家用电器" } }) {
+    for (const auto& [id, name] : searchFirstLevels) {
         Json subCategories = Json::array();
         for (const auto& sub : searchSubCategories()) {
             if (std::string(sub.parent) == id)
@@ -247,6 +161,8 @@ bool searchMatchesConditions(const SearchGoods& goods, const Json& conditions)
 
 bool searchMatches(const SearchGoods& goods, const Json& body)
 {
+    if (goods.isRecommended || goods.isChannel)
+        return false;
     std::string name = goods.entry["goodsName"].get<std::string>();
     for (const char* key : { "keyWord", "extraWord" }) {
         std::string word = DemoJson::string(body, key);
@@ -283,7 +199,8 @@ bool shopGoodsMatches(const std::string& merchant, size_t index, const SearchGoo
 {
     constexpr size_t goodsPerShop = 23;
     size_t first = merchant == "80001" ? 0 : goodsPerShop;
-    if (goods.isCategoryOnly || index < first || index >= first + goodsPerShop)
+    if (goods.isCategoryOnly || goods.isRecommended || goods.isChannel || index < first
+        || index >= first + goodsPerShop)
         return false;
     size_t place = index - first;
     std::string category = place < 13 ? "sc11" : place < 18 ? "sc12" : "sc2";
@@ -305,6 +222,11 @@ bool shopGoodsMatches(const std::string& merchant, size_t index, const SearchGoo
 
 DEMO_STORE_ROUTES(search)
 {
+    store.route(
+        "POST", "/mobile/product/keywordsPrompt.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "keywordsList", searchSuggestions(DemoJson::string(call.body(), "keyword")) } });
+        });
     store.route("POST", "/p/wapSearch", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
         if (call.field("from") == "coudan")
             return DemoCatalogue::couDanSearch(call);
@@ -318,8 +240,9 @@ DEMO_STORE_ROUTES(search)
 
         std::vector<const SearchGoods*> found;
         std::string merchant = DemoJson::text(body, "merchantId");
-        for (size_t index = 0; index < searchGoods().size(); ++index) {
-            const auto& goods = searchGoods()[index];
+        const auto& shelves = DemoCatalogue::shelfGoods();
+        for (size_t index = 0; index < shelves.size(); ++index) {
+            const auto& goods = shelves[index];
             if (merchant.empty() ? searchMatches(goods, body) : shopGoodsMatches(merchant, index, goods, body))
                 found.push_back(&goods);
         }

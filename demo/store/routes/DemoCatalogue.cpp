@@ -1,0 +1,299 @@
+// The shelves of the demo store's catalogue: about sixty goods of the phone and appliance categories in fifteen
+// brands and seven colours, each in two versions and two colours; goods of the computer, food and baby categories
+// the category tab leads to by a word, and of the hot words that no generated name holds; the recommendation service's
+// fifty goods; and the goods of the home page's floors and the mobile-exclusive channel as their pages show them.
+
+#include "demo/store/routes/DemoCatalogue.h"
+
+#include "demo/store/DemoStore.h"
+
+#include "platform/core/Decimal.h"
+#include "platform/core/NSFileManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+constexpr const char* shelfSearchPicture = "https://m.tulo.example/pictures/search/goods.png";
+
+std::string shelfPriceText(double price)
+{
+    return DemoCatalogue::moneyText(Decimal::fromString(std::to_string(price)));
+}
+
+Json shelfSku(const std::string& skuID, Json values, const std::string& price)
+{
+    return { { "skuID", skuID }, { "values", std::move(values) }, { "price", price } };
+}
+
+// One of the generated goods of the phone and appliance categories: its list entry as the search writes it, and
+// its SKUs (its colour in a standard and a larger version, and the standard one in the next colour).
+DemoCatalogue::ShelfGoods shelfGeneratedGoods(int index)
+{
+    const auto& brands = DemoCatalogue::brands();
+    const auto& categories = DemoCatalogue::searchSubCategories();
+    const auto& colours = DemoCatalogue::colours();
+    DemoCatalogue::ShelfGoods item;
+    const auto& brand = brands[static_cast<size_t>(index) % brands.size()];
+    const auto& category = categories[static_cast<size_t>(index) % categories.size()];
+    const auto& colour = colours[static_cast<size_t>(index) % colours.size()];
+    const auto& otherColour = colours[static_cast<size_t>(index + 1) % colours.size()];
+    item.catId = category.parent;
+    item.subCatId = category.id;
+    item.brandId = brand.id;
+    item.colour = colour.first;
+    int lowest = 59 + (index * 37) % 900;
+    item.lowestPrice = lowest;
+    item.sales = (index * 7) % 97;
+    item.reviews = (index * 13) % 500;
+    item.inStock = index % 7 != 6;
+    item.isOverseas = index % 10 == 7;
+    item.isMarketplace = index % 4 == 1;
+    item.shop = item.isOverseas ? "haiwai" : item.isMarketplace ? "bbc" : "tulo";
+
+    auto skuID = "SK" + std::to_string(1000 + index);
+    Json entry { { "goodsNo", "S" + std::to_string(1000 + index) },
+        // One entry names no SKU: the goods page then shows the goods' first.
+        { "skuID", index == 5 ? "" : skuID },
+        { "goodsName",
+            std::string(brand.name) + " " + colour.second + category.name + " " + std::to_string(index + 1) + "代" },
+        { "productImgURL", shelfSearchPicture },
+        { "evaluatecount", index % 3 == 0 ? Json(std::to_string(item.reviews)) : Json(item.reviews) },
+        { "isBbc", item.isMarketplace ? "Y" : "N" }, { "brandIds", index == 9 ? "" : brand.id },
+        { "tuloCardType",
+            index == 11       ? Json("ZDZK")
+                : index == 23 ? Json("ZSTK")
+                              : Json() } };
+    std::string lowestText = shelfPriceText(lowest);
+    std::string highestText = shelfPriceText(index % 3 == 0 ? lowest : lowest + 100);
+    // Equal prices on every third goods, and prices as text with the digits the service writes.
+    if (index % 10 == 4) {
+        entry["lowestSalePrice"] = "12.50";
+        entry["highestSalePrice"] = "12.50";
+        item.lowestPrice = 12.5;
+        lowestText = highestText = "12.50";
+    } else {
+        entry["lowestSalePrice"] = lowest;
+        entry["highestSalePrice"] = index % 3 == 0 ? lowest : lowest + 100;
+    }
+    if (item.isOverseas)
+        entry["marketTag"] = index % 20 == 7 ? Json(1) : Json("1");
+    if (index % 12 == 0)
+        entry["promoTags"] = { { "promoType", "3" } };
+    else if (index % 12 == 6)
+        entry["promoTags"] = { { "promoType", 4 } };
+    else if (index % 12 == 3)
+        entry["promoTags"] = { { "promoType", "1" } };
+    Json promotions = Json::array();
+    if (index % 5 == 0) {
+        for (int type : { 1, 2, 4, 20, 99 })
+            promotions.push_back({ { "promType", type }, { "promDesc", "促销" + std::to_string(type) } });
+    } else if (index % 5 == 1) {
+        promotions.push_back({ { "promType", 7 }, { "promDesc", "赠品" } });
+    } else if (index % 5 == 2) {
+        promotions.push_back({ { "promType", 5 }, { "promDesc", "满减" } });
+        promotions.push_back({ { "promType", 6 }, { "promDesc", "加价购" } });
+    }
+    entry["promList"] = promotions;
+    item.onPromotion = !promotions.empty() || entry.contains("promoTags");
+    item.entry = std::move(entry);
+    item.attributes = { "颜色", "版本" };
+    item.skus = Json::array({ shelfSku(skuID, { colour.second, "标准版" }, lowestText),
+        shelfSku(skuID + "B", { colour.second, "高配版" }, highestText),
+        shelfSku(skuID + "C", { otherColour.second, "标准版" }, lowestText) });
+    return item;
+}
+
+// A goods of the categories that the category tab leads to by a word (computers, food, baby goods, power banks):
+// two sizes at two prices.
+DemoCatalogue::ShelfGoods shelfWordGoods(const std::string& goodsNo, const char* catId, const char* subCatId,
+    const char* brandId, const std::string& name, int price, const char* small, const char* large)
+{
+    DemoCatalogue::ShelfGoods item;
+    item.catId = catId;
+    item.subCatId = subCatId;
+    item.brandId = brandId;
+    item.lowestPrice = price;
+    item.sales = price % 89;
+    item.reviews = price % 157;
+    auto lowest = shelfPriceText(price);
+    auto highest = shelfPriceText(price + price / 5);
+    item.entry = { { "goodsNo", goodsNo }, { "skuID", "SK" + goodsNo.substr(1) }, { "goodsName", name },
+        { "productImgURL", shelfSearchPicture }, { "evaluatecount", item.reviews }, { "isBbc", "N" },
+        { "brandIds", brandId }, { "lowestSalePrice", lowest }, { "highestSalePrice", highest },
+        { "promList", Json::array() } };
+    item.attributes = { "规格" };
+    item.skus = Json::array({ shelfSku("SK" + goodsNo.substr(1), { small }, lowest),
+        shelfSku("SK" + goodsNo.substr(1) + "B", { large }, highest) });
+    return item;
+}
+
+// A product of the recommendation service's slots, one SKU each.
+DemoCatalogue::ShelfGoods shelfRecommendedGoods(int index)
+{
+    static constexpr std::array<const char*, 10> names { "保温杯 500毫升", "纯棉毛巾 三条装", "蓝牙耳机", "护手霜 礼盒",
+        "不粘锅 28厘米", "无线鼠标", "儿童绘本 套装", "洗衣凝珠 52颗", "跑步鞋", "坚果礼包 1千克" };
+    static constexpr std::array<const char*, 10> pictures { "P1002.png", "P1003.png", "P1005.png", "P1006.png",
+        "P1008.png", "P1009.png", "P1010.png", "P1011.png", "P1012.png", "P1071.png" };
+    auto number = std::to_string(index + 1);
+    auto slot = static_cast<size_t>(index) % names.size();
+    // Fourteen tracking fields; the last is the product's group.
+    std::string maima = "rec|" + number + "|1|2|3|4|5|6|7|8|9|10|11|G" + std::to_string(index % 3 + 1);
+    auto price = std::to_string(19 + index * 7 % 180) + ".00";
+    DemoCatalogue::ShelfGoods item;
+    item.isRecommended = true;
+    item.lowestPrice = 19 + index * 7 % 180;
+    item.entry = { { "pid", "R" + std::string(4 - std::min<size_t>(4, number.size()), '0') + number },
+        { "sid", "RS" + number }, { "pn", std::string(names[slot]) + " " + number + "号" }, { "price", price },
+        { "gprice", "" }, { "iurl", "https://mobile.tulo.example/pictures/product/" + std::string(pictures[slot]) },
+        { "PriceType", index % 4 == 0 ? "1" : "0" }, { "maima_param", maima } };
+    item.skus = Json::array({ shelfSku("RS" + number, Json::array(), price) });
+    return item;
+}
+
+// Collects the goods the home page's and the mobile-exclusive channel's files show (a goods bean or a tile naming a
+// "productID"), by number, with the price shown when there is one.
+void shelfCollectChannelGoods(const Json& value, std::map<std::string, Json>& found)
+{
+    if (value.is_array()) {
+        for (const auto& element : value)
+            shelfCollectChannelGoods(element, found);
+        return;
+    }
+    if (!value.is_object())
+        return;
+    auto goodsNo = DemoJson::string(value, "productID");
+    auto skuID = DemoJson::string(value, "skuID");
+    if (!goodsNo.empty() && !skuID.empty()) {
+        auto& goods = found[goodsNo];
+        if (!goods.is_object())
+            goods = { { "skuID", skuID }, { "name", "" }, { "price", "" }, { "picture", "" } };
+        for (const char* key : { "skuName", "promsName" }) {
+            if (goods["name"] == "" && !DemoJson::string(value, key).empty())
+                goods["name"] = DemoJson::string(value, key);
+        }
+        if (auto price = DemoJson::string(value.value("priceBean", Json::object()), "skuPrice"); !price.empty())
+            goods["price"] = price;
+        for (const char* key : { "skuThumbImgUrl", "imageUrl" }) {
+            if (goods["picture"] == "" && !DemoJson::string(value, key).empty())
+                goods["picture"] = DemoJson::string(value, key);
+        }
+    }
+    for (const auto& [key, element] : value.items())
+        shelfCollectChannelGoods(element, found);
+}
+
+// The goods of the home page's floors and of the mobile-exclusive channel, which their pages (demo/data/home) show:
+// each at the mobile price its page shows; a goods shown without a price costs 25.00.
+std::vector<DemoCatalogue::ShelfGoods> shelfChannelGoods()
+{
+    std::map<std::string, Json> found;
+    auto folder = DemoStore::optionsFromSettings().dataFolder + "/home/";
+    for (const char* name :
+        { "promscms.json", "shopRecommendation.json", "exclusive/promscms.json", "exclusive/pagePromscms.json" }) {
+        auto bytes = FileIO::readFile(folder + name);
+        shelfCollectChannelGoods(bytes ? Json::parse(*bytes, nullptr, false) : Json(), found);
+    }
+    std::vector<DemoCatalogue::ShelfGoods> goods;
+    for (auto& [goodsNo, seen] : found) {
+        DemoCatalogue::ShelfGoods item;
+        item.isChannel = true;
+        auto price = seen.value("price", "");
+        item.entry = { { "goodsNo", goodsNo }, { "skuID", seen["skuID"] }, { "goodsName", seen["name"] },
+            { "productImgURL", seen["picture"] } };
+        item.skus = Json::array({ shelfSku(seen["skuID"], Json::array(), price.empty() ? "25.00" : price) });
+        item.lowestPrice = std::atof(item.skus[0].value("price", "").c_str());
+        goods.push_back(std::move(item));
+    }
+    return goods;
+}
+}
+
+namespace DemoCatalogue {
+
+const std::vector<Brand>& brands()
+{
+    // Fifteen brands, eight of them hot; two file under "#" (no pinyin, and "3").
+    static const std::vector<Brand> list {
+        { "b01", "途洛", "T", 1 },
+        { "b02", "云桥", "Y", 1 },
+        { "b03", "星河", "X", 1 },
+        { "b04", "北辰", "B", 1 },
+        { "b05", "华映", "H", 1 },
+        { "b06", "明川", "M", 1 },
+        { "b07", "蓝岸", "L", 1 },
+        { "b08", "三木", "3", 1 },
+        { "b09", "松风", "S", 0 },
+        { "b10", "青禾", "Q", 0 },
+        { "b11", "安和", "A", 0 },
+        { "b12", "乐途", "", 0 },
+        { "b13", "知远", "Z", 0 },
+        { "b14", "沃野", "W", 0 },
+        { "b15", "晨光", "C", 0 },
+    };
+    return list;
+}
+
+const std::vector<std::pair<const char*, const char*>>& colours()
+{
+    static const std::vector<std::pair<const char*, const char*>> list { { "black", "黑色" }, { "white", "白色" },
+        { "red", "红色" }, { "blue", "蓝色" }, { "gold", "金色" }, { "silver", "银色" }, { "green", "绿色" } };
+    return list;
+}
+
+const std::vector<SubCategory>& searchSubCategories()
+{
+    static const std::vector<SubCategory> list {
+        { "c100", "c101", "手机" },
+        { "c100", "c102", "手机配件" },
+        { "c200", "c201", "冰箱" },
+        { "c200", "c202", "空调" },
+    };
+    return list;
+}
+
+const std::vector<ShelfGoods>& shelfGoods()
+{
+    static const std::vector<ShelfGoods> goods = [] {
+        std::vector<ShelfGoods> list;
+        for (int index = 0; index < 60; ++index)
+            list.push_back(shelfGeneratedGoods(index));
+        // The goods page's colour and size goods, in a clothing category of its own.
+        ShelfGoods clothing;
+        clothing.catId = "c300";
+        clothing.subCatId = "c301";
+        clothing.lowestPrice = 89;
+        clothing.isCategoryOnly = true;
+        clothing.entry = { { "goodsNo", "P1001" }, { "skuID", "1001001" }, { "goodsName", "纯棉休闲T恤" },
+            { "productImgURL", "https://m.tulo.example/pictures/product/P1001-black.png" }, { "evaluatecount", 3 },
+            { "isBbc", "N" }, { "lowestSalePrice", "89.00" }, { "highestSalePrice", "99.00" },
+            { "promList", Json::array() } };
+        list.push_back(std::move(clothing));
+        list.push_back(
+            shelfWordGoods("S3001", "c300", "c302", "b01", "途洛 轻薄笔记本 14英寸", 4299, "16G+512G", "32G+1T"));
+        list.push_back(
+            shelfWordGoods("S3002", "c300", "c302", "b02", "云桥 游戏笔记本 16英寸", 6999, "16G+1T", "32G+2T"));
+        list.push_back(shelfWordGoods("S3003", "c400", "c401", "b06", "明川 西湖龙井茶叶", 168, "250克", "500克"));
+        list.push_back(shelfWordGoods("S3004", "c400", "c401", "b10", "青禾 普洱茶叶 饼茶", 238, "357克", "两饼装"));
+        list.push_back(shelfWordGoods("S3005", "c500", "c501", "b11", "安和 婴儿奶粉 1段", 298, "800克", "两罐装"));
+        list.push_back(shelfWordGoods("S3006", "c500", "c501", "b15", "晨光 婴儿奶粉 2段", 288, "800克", "两罐装"));
+        list.push_back(
+            shelfWordGoods("S3007", "c100", "c102", "b07", "蓝岸 充电宝 快充", 149, "10000毫安", "20000毫安"));
+        list.push_back(shelfWordGoods("S3008", "c100", "c102", "b13", "知远 降噪耳机 头戴式", 299, "标准版", "无线版"));
+        list.push_back(shelfWordGoods("S3009", "c200", "c203", "b05", "华映 4K电视 55英寸", 3299, "55英寸", "65英寸"));
+        list.push_back(shelfWordGoods("S3010", "c200", "c204", "b14", "沃野 滚筒洗衣机", 2499, "8公斤", "10公斤"));
+        for (int index = 0; index < 50; ++index)
+            list.push_back(shelfRecommendedGoods(index));
+        for (auto& goods : shelfChannelGoods())
+            list.push_back(std::move(goods));
+        return list;
+    }();
+    return goods;
+}
+
+}

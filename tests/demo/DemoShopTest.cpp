@@ -1,0 +1,406 @@
+// The demo store as one shop: every goods its lists show opens on the goods page at the listed price and goes to
+// the cart; an order keeps its figures from submission to the pay result; the state outlives a restart of the store
+// on the same file; and hostile calls are refused without changing anything.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/PayKitRoutes.h"
+
+#include "platform/core/Decimal.h"
+#include "platform/core/NSBundle.h"
+#include "platform/net/FormEncoding.h"
+#include "platform/net/HTTPTransferEngine.h"
+#include "platform/testing/TestSupport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* mobileHost = "https://mobile.tulo.example/mobile";
+
+class DemoShopTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        NSBundle::resetForTesting();
+        unsetenv("TULO_MOBILE_HOST");
+        stateFile = (TestSupport::sandboxRoot() / "demo-store.sqlite3").string();
+        start();
+    }
+    void TearDown() override
+    {
+        HTTPTransferEngine::shared().resetForTesting();
+        store.reset();
+    }
+
+    // Starts the store on the test's state file (again), as the app's run does; the calls go unsigned.
+    void start()
+    {
+        HTTPTransferEngine::shared().resetForTesting();
+        store.reset();
+        auto options = DemoStore::optionsFromSettings();
+        options.signingKey.clear();
+        options.stateFile = stateFile;
+        store = std::make_unique<DemoStore>(options);
+        store->route(
+            "POST", "/mobile/test/login.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+                auto cookie = state.logIn(call.body().value("loginName", ""));
+                auto value = cookie.substr(cookie.find('=') + 1);
+                return DemoReply::json({ { "isSuccess", "Y" }, { "session", value.substr(0, value.find(';')) } });
+            });
+        ASSERT_TRUE(store->start());
+        store->installInTransferEngine();
+    }
+
+    HTTPTransferResult transfer(const std::string& url, const std::string& method, const Json& body)
+    {
+        HTTPTransfer transfer { .URL = url, .method = method };
+        if (!session.empty())
+            transfer.headers.set("Cookie", "SCN=" + session);
+        if (method == "POST") {
+            transfer.headers.set("Content-Type", "application/x-www-form-urlencoded");
+            transfer.body = FormEncoding::urlEncoded({ { "body", body.dump() } });
+        }
+        return HTTPTransferEngine::shared().performSynchronously(transfer);
+    }
+    Json post(const std::string& url, const Json& body)
+    {
+        auto reply = Json::parse(transfer(url, "POST", body).body, nullptr, false);
+        return reply.is_object() ? reply : Json::object();
+    }
+    Json call(const std::string& path, const Json& body = Json::object()) { return post(mobileHost + path, body); }
+    static bool succeeded(const Json& reply) { return reply.value("isSuccess", "") == "Y"; }
+    // The text at the JSON pointer; "" when there is none.
+    static std::string at(const Json& reply, const char* pointer)
+    {
+        auto value = reply.value(Json::json_pointer(pointer), Json());
+        return value.is_string() ? value.get<std::string>() : std::string();
+    }
+
+    void logIn(const std::string& user = "tulo_demo")
+    {
+        session = call("/test/login.jsp", { { "loginName", user } }).value("session", "");
+        ASSERT_FALSE(session.empty());
+    }
+
+    // The goods a list reply names, each with the SKU and price the list shows (empty when it shows none).
+    struct Listed {
+        std::string goodsNo;
+        std::string skuID;
+        std::string price;
+    };
+
+    std::vector<Listed> searched(const Json& query)
+    {
+        std::vector<Listed> found;
+        auto body = query;
+        body["pageSize"] = 100;
+        auto reply = post("https://search.tulo.example/p/wapSearch?from=searchEngineService", body);
+        for (const auto& goods : reply.value("goodsList", Json::array())) {
+            auto price = goods.value("lowestSalePrice", Json());
+            found.push_back({ goods.value("goodsNo", ""), goods.value("skuID", ""),
+                goods.value("skuID", "").empty() ? std::string()
+                    : price.is_string()          ? price.get<std::string>()
+                                                 : price.dump() });
+        }
+        return found;
+    }
+
+    // The goods a content page names (a "productID" with its "skuID"), with the price its bean shows.
+    static void collectGoodsOfPage(const Json& value, std::vector<Listed>& found)
+    {
+        if (value.is_object() && !value.value("productID", Json()).is_null() && value.value("productID", Json()) != "")
+            found.push_back(
+                { value.value("productID", ""), value.value("skuID", ""), at(value, "/priceBean/skuPrice") });
+        if (value.is_structured()) {
+            for (const auto& element : value)
+                collectGoodsOfPage(element, found);
+        }
+    }
+
+    // The order's figures as each page of the store shows them.
+    struct Figures {
+        std::string cashier;
+        std::string list;
+        std::string detail;
+        std::string detailState;
+        std::string page;
+        bool isUnpaidInList { false };
+        long long listPieces { 0 };
+        long long detailPieces { 0 };
+    };
+
+    // The result page is the one the pay info named while the order waited for payment.
+    Figures figuresOf(const std::string& orderId, const std::string& resultPage = "")
+    {
+        Figures figures;
+        figures.cashier
+            = at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount");
+        auto inTab = [&](int status) {
+            auto list = call("/profile/order/newUserOrderListView.jsp",
+                { { "orderStatus", status }, { "pageSize", 50 }, { "currentPage", 1 } });
+            for (const auto& order : list.value("orderlist", Json::array())) {
+                if (order.value("orderId", "") == orderId)
+                    return order;
+            }
+            return Json();
+        };
+        auto listed = inTab(1);
+        figures.list = listed.is_object() ? listed.value("orderTotalAmount", "") : "";
+        figures.listPieces = listed.is_object() ? listed.value("orderProductTotalCount", 0LL) : 0;
+        figures.isUnpaidInList = inTab(2).is_object();
+        auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
+        figures.detail = at(detail, "/orderInfo/amount");
+        figures.detailState = at(detail, "/headInfo/orderHeadInfo/state");
+        figures.detailPieces = detail.value(Json::json_pointer("/orderDetailInfoModel/orderProductTotalCount"), Json(0))
+                                   .get<long long>();
+        if (!resultPage.empty()) {
+            auto page = transfer(resultPage, "GET", Json()).body;
+            auto start = page.find("<title>");
+            figures.page
+                = start == std::string::npos ? page : page.substr(start + 7, page.find("</title>") - start - 7);
+        }
+        return figures;
+    }
+
+    // Puts the goods in the cart, moves the ordinary selection to checkout and submits it: the order number and the
+    // amount the fill order showed.
+    std::pair<std::string, std::string> order(const std::string& skuID, long long count)
+    {
+        EXPECT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", skuID }, { "number", count } })));
+        EXPECT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+        auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+        orderedPieces = detail.value("orderProdCount", 0LL);
+        auto submitted = call("/order/checkout/submitOrder.jsp");
+        EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
+        return { submitted.value("orderId", ""), detail.value("payAmount", "") };
+    }
+
+    // Every part of the state that the hostile calls could reach, as one text.
+    std::string stateText()
+    {
+        std::string text;
+        store->changeState([&](DemoState& state) {
+            for (const char* name : { "cart", "checkout", "orders", "orderlist", "payKits" })
+                text += state.section(name).dump();
+        });
+        return text;
+    }
+
+    long long orderedPieces { 0 }; // Of the fill order of the last order().
+    std::string stateFile;
+    std::string session;
+    std::unique_ptr<DemoStore> store;
+};
+
+}
+
+TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCart)
+{
+    std::vector<Listed> listed;
+    auto add = [&](const std::vector<Listed>& more) { listed.insert(listed.end(), more.begin(), more.end()); };
+    // The category tab's tiles: a category's list, or a search for the tile's word.
+    auto catalogue = call("/product/printCatalog.jsp");
+    for (const auto& first : catalogue.value("firstLevelCategories", Json::array())) {
+        auto sections = call("/product/printCatalog.jsp", { { "catalogID", first.value("goodsTypeId", "") } });
+        auto sectionList = sections.value(Json::json_pointer("/firstLevelCategories/0/secondLevelCategories"), Json());
+        ASSERT_TRUE(sectionList.is_array());
+        for (const auto& section : sectionList) {
+            for (const auto& tile : section.value("goodsTypeList", Json::array())) {
+                auto id = tile.value("goodsTypeId", "");
+                auto found = id.empty() ? searched({ { "keyWord", tile.value("goodsTypeName", "") } })
+                                        : searched({ { "catId", id } });
+                if (id.rfind("http", 0) != 0)
+                    EXPECT_FALSE(found.empty()) << tile.value("goodsTypeName", "") << " lists no goods";
+                add(found);
+            }
+        }
+    }
+    add(searched({ { "keyWord", "手机" } }));
+    add(searched({ { "merchantId", "80001" } }));
+    add(searched({ { "merchantId", "80002" } }));
+    for (const char* box : { "box210", "box212", "box202" }) {
+        auto reply = post("https://rec.tulo.example/tulo/rec", { { "boxid", box }, { "pagesize", "50" } });
+        for (const auto& product : reply.value(Json::json_pointer("/lst/0/lst"), Json::array()))
+            listed.push_back({ product.value("pid", ""), product.value("sid", ""), product.value("price", "") });
+    }
+    // The home page's floors and the mobile-exclusive channel's tiles and tag pages.
+    std::vector<Json> pages { call("/promotion/promscms/promscms.jsp", { { "keyProms", "homeAp2HmunFW6New" } }),
+        call("/promotion/promscms/promscms.jsp", { { "keyProms", "channelVz8G5sR025z" } }) };
+    for (const char* module : { "M1", "M2", "M3" })
+        pages.push_back(call("/promotion/promscms/pagePromscms.jsp", { { "moduleId", module } }));
+    for (const auto& page : pages)
+        collectGoodsOfPage(page, listed);
+    auto addOns = post("https://search.tulo.example/p/wapSearch?from=coudan",
+        { { "shoppingCartActivityId", "P1001" }, { "pageSize", 100 } });
+    for (const auto& goods : addOns.value("goodsList", Json::array()))
+        listed.push_back({ goods.value("goodsNo", ""), goods.value("skuID", ""), "" });
+    ASSERT_GT(listed.size(), 100u);
+
+    std::set<std::string> seen;
+    for (const auto& goods : listed) {
+        if (!seen.insert(goods.goodsNo + "/" + goods.skuID).second)
+            continue;
+        SCOPED_TRACE(goods.goodsNo + " " + goods.skuID);
+        auto shown = call("/product/newProductShow.jsp", { { "goodsNo", goods.goodsNo }, { "skuID", goods.skuID } });
+        ASSERT_TRUE(succeeded(shown));
+        auto skuID = goods.skuID.empty() ? at(shown, "/data/itemInfo/skuID") : goods.skuID;
+        auto inventory = call("/product/newInventoryInquiry.jsp",
+            { { "goodsList", Json::array({ { { "goodsNo", goods.goodsNo }, { "skuID", skuID } } }) } });
+        ASSERT_TRUE(succeeded(inventory));
+        auto price = at(inventory, "/data/itemInfo/skuPrice");
+        if (!goods.price.empty())
+            EXPECT_EQ(Decimal::fromString(price), Decimal::fromString(goods.price));
+        auto added = call("/order/cart/cartAdd.jsp", { { "skuID", skuID }, { "number", 1 } });
+        EXPECT_TRUE(succeeded(added));
+    }
+}
+
+TEST_F(DemoShopTest, EverySuggestionOfATypedWordFindsGoods)
+{
+    // The words the category tab and the hot words lead to.
+    for (const char* typed : { "手机", "冰箱", "笔记本", "奶粉", "茶叶", "空调", "电视", "耳机", "洗衣机", "充电宝" }) {
+        SCOPED_TRACE(typed);
+        auto suggestions
+            = call("/product/keywordsPrompt.jsp", { { "goodsTypeId", "0" }, { "keyword", typed } })["keywordsList"];
+        ASSERT_TRUE(suggestions.is_array());
+        ASSERT_FALSE(suggestions.empty());
+        for (const auto& suggestion : suggestions) {
+            Json query { { "keyWord", suggestion.value("keyword", "") } };
+            if (suggestion.contains("catList"))
+                query["catId"] = at(suggestion, "/catList/catID");
+            EXPECT_EQ(searched(query).size(), std::stoul(suggestion.value("count", "0"))) << suggestion.dump();
+        }
+    }
+}
+
+TEST_F(DemoShopTest, AnOrdersFiguresAgreeFromSubmissionToThePayResultAndOnlyTheProviderPaysIt)
+{
+    logIn();
+    auto [placed, amount] = order("SK1008B", 2);
+    auto orderId = placed;
+    ASSERT_FALSE(orderId.empty());
+    ASSERT_FALSE(amount.empty());
+
+    auto resultPage
+        = at(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } }), "/activityInfo/address");
+    ASSERT_FALSE(resultPage.empty());
+    // The pay app's claim alone changes nothing: the order waits for payment everywhere.
+    auto unpaid = figuresOf(orderId, resultPage);
+    EXPECT_EQ(unpaid.cashier, amount);
+    EXPECT_EQ(unpaid.list, amount);
+    EXPECT_EQ(unpaid.detail, amount);
+    EXPECT_EQ(unpaid.detailState, "待支付");
+    EXPECT_TRUE(unpaid.isUnpaidInList);
+    EXPECT_EQ(unpaid.page, "订单未支付 ¥" + amount);
+    EXPECT_GT(orderedPieces, 2);
+    EXPECT_EQ(unpaid.listPieces, orderedPieces);
+    EXPECT_EQ(unpaid.detailPieces, orderedPieces);
+
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+    auto paid = figuresOf(orderId, resultPage);
+    EXPECT_EQ(paid.list, amount);
+    EXPECT_EQ(paid.detail, amount);
+    EXPECT_EQ(paid.detailState, "已出库");
+    EXPECT_FALSE(paid.isUnpaidInList);
+    EXPECT_EQ(paid.page, "支付成功 ¥" + amount);
+    // The newest order heads all orders.
+    auto all = call("/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 } });
+    EXPECT_EQ(at(all, "/orderlist/0/orderId"), orderId);
+}
+
+TEST_F(DemoShopTest, ACancelledOrderMovesToItsTabAndIsPaidNoMore)
+{
+    logIn();
+    auto [placed, amount] = order("SK1030", 1);
+    auto orderId = placed;
+    auto inTab = [&](int status) {
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", status }, { "pageSize", 50 }, { "currentPage", 1 } });
+        auto orders = list.value("orderlist", Json::array());
+        return std::any_of(
+            orders.begin(), orders.end(), [&](const Json& order) { return order.value("orderId", "") == orderId; });
+    };
+    ASSERT_TRUE(inTab(2));
+    ASSERT_TRUE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } })));
+    EXPECT_FALSE(inTab(2));
+    EXPECT_TRUE(inTab(4));
+    EXPECT_EQ(
+        at(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } }), "/headInfo/orderHeadInfo/state"),
+        "已取消");
+    EXPECT_EQ(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } }).value("failReason", ""),
+        "订单已取消");
+}
+
+TEST_F(DemoShopTest, ARestartOnTheSameFileKeepsTheLoginCartAndOrdersAndAFreshRootStartsClean)
+{
+    logIn();
+    auto [orderId, amount] = order("SK1012", 1);
+    ASSERT_FALSE(orderId.empty());
+    ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", "SK1020C" }, { "number", 3 } })));
+    auto cart = call("/order/cart/cartQueryV2.jsp").dump();
+
+    start();
+    // The app keeps its cookie, and the store its session.
+    EXPECT_EQ(call("/order/cart/cartQueryV2.jsp").dump(), cart);
+    EXPECT_EQ(figuresOf(orderId).list, amount);
+
+    stateFile = (TestSupport::sandboxRoot() / "another-root" / "demo-store.sqlite3").string();
+    std::filesystem::create_directories(TestSupport::sandboxRoot() / "another-root");
+    start();
+    EXPECT_EQ(
+        call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } }).value("isSessionExpired", ""), "Y");
+    logIn();
+    EXPECT_NE(call("/order/cart/cartQueryV2.jsp").dump(), cart);
+    EXPECT_FALSE(succeeded(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } })));
+}
+
+TEST_F(DemoShopTest, HostileCallsAreRefusedAndChangeNothing)
+{
+    logIn("buyer01");
+    auto [othersOrder, amount] = order("SK1000", 1);
+    ASSERT_FALSE(othersOrder.empty());
+    logIn();
+    call("/order/cart/cartQueryV2.jsp");
+    call("/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 } });
+    auto before = stateText();
+
+    struct Case {
+        const char* path;
+        Json body;
+    };
+    const Case cases[] = {
+        { "/order/cart/cartAdd.jsp", { { "skuID", "NO-SUCH-SKU" }, { "number", 1 } } },
+        { "/order/cart/cartAdd.jsp", { { "skuID", "SK1000" }, { "number", -3 } } },
+        { "/order/cart/cartAdd.jsp", { { "skuID", Json::array({ "SK1000" }) } } },
+        { "/order/cart/cartModify.jsp",
+            { { "cartModifyList", Json::array({ { { "commerceItemID", "ci1000002" }, { "number", -1 } } }) } } },
+        { "/cashier/queryCashierInfoV2.jsp", { { "orderId", othersOrder } } },
+        { "/pay/payInfo.jsp", { { "orderId", othersOrder }, { "payTal", "101" } } },
+        { "/order/orderprocessing/cancelOrder.jsp", { { "orderId", othersOrder } } },
+        { "/profile/order/mainOrderViewBasic.jsp", { { "orderId", othersOrder } } },
+        { "/profile/order/orderOperate.jsp", { { "orderId", othersOrder }, { "operateType", "1" } } },
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.path) + " " + each.body.dump());
+        EXPECT_EQ(call(each.path, each.body).value("isSuccess", ""), "N");
+    }
+    // Without a session, or with a made-up one, the user's calls are refused.
+    for (const char* made : { "", "0123456789abcdef0123456789abcdef01234567" }) {
+        session = made;
+        auto refused = call("/order/checkout/submitOrder.jsp");
+        EXPECT_EQ(refused.value("isSessionExpired", ""), "Y");
+    }
+    EXPECT_EQ(stateText(), before);
+    // The other user's order is still as it was, and no result page shows it without its key.
+    auto page = transfer("https://m.tulo.example/pay/result.html?orderId=" + othersOrder, "GET", Json()).body;
+    EXPECT_EQ(page.find(amount), std::string::npos);
+}
