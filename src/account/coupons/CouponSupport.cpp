@@ -1,9 +1,12 @@
 #include "src/account/coupons/CouponSupport.h"
 
 #include "src/network/TLComUtilReqURL.h"
+#include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Json.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIWindow.h"
 #include "platform/ui/UILabel.h"
 
 #include <nlohmann/json.hpp>
@@ -72,6 +75,11 @@ Ref<UILabel> label(const CGRect& frame, const std::string& text, const Ref<UIFon
     made->setTextColor(colour);
     made->setTextAlignment(alignment);
     return made;
+}
+
+void windowToast(const std::string& text, float seconds)
+{
+    TLBUITools::showToastWithView(UIApplication::sharedApplication()->keyWindow(), text, seconds);
 }
 
 std::string mobileURL(const char* path) { return TLComUtilReqURL::getDefaultUrl() + "/mobile" + path; }

@@ -26,6 +26,9 @@ Ref<UIColor> grey(double level);
 Ref<UILabel> label(const CGRect& frame, const std::string& text, const Ref<UIFont>& font, const Ref<UIColor>& colour,
     NSTextAlignment alignment);
 
+// A toast on the app's key window for the seconds given.
+void windowToast(const std::string& text, float seconds);
+
 // The mobile API host followed by "/mobile" and the path.
 std::string mobileURL(const char* path);
 

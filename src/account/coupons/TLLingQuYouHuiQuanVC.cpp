@@ -126,7 +126,7 @@ void TLLingQuYouHuiQuanVC::requestData()
             auto reason = CouponSupport::isNonEmptyString(reply, "failReason")
                 ? CouponSupport::text(reply, "failReason")
                 : std::string("网络请求失败,请检查你的网络");
-            TLBUITools::showToastWithView(nullptr, reason, 1);
+            CouponSupport::windowToast(reason, 1);
         },
         [](TLBaseDataRequest&) {});
 }
@@ -395,7 +395,7 @@ void TLLingQuYouHuiQuanVC::fetchFailed(const Json& reply, long row)
     auto code = CouponSupport::text(reply, "failCode");
     auto reason = CouponSupport::text(reply, "failReason");
     if (code == "E000") {
-        TLBUITools::showToastWithView(nullptr, reason, 2);
+        CouponSupport::windowToast(reason, 2);
     } else if (code == "E001") {
         // The row greys at once; the list is not loaded again.
         if (auto cell = tView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(row, 0))) {

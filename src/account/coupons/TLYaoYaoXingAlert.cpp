@@ -89,7 +89,7 @@ void TLYaoYaoXingAlert::setAlertInfoDict(const Json& reply)
     alertInfoDict = reply;
     long kind = reply.is_object() ? static_cast<long>(CouponSupport::integerValue(reply, "priceReturnCode")) : 0;
     if (kind < 1 || kind > 6) {
-        TLBUITools::showToastWithView(nullptr, std::string("数据异常，请重试"), 1);
+        CouponSupport::windowToast("数据异常，请重试", 1);
         backView->removeFromSuperview();
         removeFromSuperview();
         return;

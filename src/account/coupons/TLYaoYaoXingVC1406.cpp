@@ -193,7 +193,7 @@ void TLYaoYaoXingVC1406::getShakePrize()
 {
     if (remainingTimes == "0") {
         playSoundIndex(3);
-        TLBUITools::showToastWithView(nullptr, std::string("您今天的摇奖机会使用完了，明天再来摇吧！"), 1.5);
+        CouponSupport::windowToast("您今天的摇奖机会使用完了，明天再来摇吧！", 1.5);
         reopenShakeAfter(noDrawsLeftPauseSeconds);
         return;
     }
@@ -231,7 +231,7 @@ void TLYaoYaoXingVC1406::handleShakePrizeRequestSuccess(const Json& reply)
         code = 0;
     if (code == 0) {
         playSoundIndex(3);
-        TLBUITools::showToastWithView(nullptr, CouponSupport::text(reply, "returnMessage"), 2);
+        CouponSupport::windowToast(CouponSupport::text(reply, "returnMessage"), 2);
         reopenShakeAfter(afterDrawPauseSeconds);
         return;
     }
@@ -285,8 +285,7 @@ void TLYaoYaoXingVC1406::takeUpshakePrize()
                 strongSelf->yaoYaoXingAlert->close();
             auto protectedSelf = strongSelf;
             DispatchQueue::main()->after(takeUpToastPauseSeconds, [protectedSelf] {
-                TLBUITools::showToastWithView(
-                    nullptr, std::string("领取成功，您可在【我的途洛->我的优惠券】中看到！"), 2.5);
+                CouponSupport::windowToast("领取成功，您可在【我的途洛->我的优惠券】中看到！", 2.5);
                 protectedSelf->isOpenShake = true;
             });
         },
@@ -389,7 +388,7 @@ void TLYaoYaoXingVC1406::yaoYaoXingAlertButtonClickType(TLYaoYaoXingAlert& alert
                 ? protectedSelf->shakeGetDict.value("goodBean", Json())
                 : Json();
             if (!product.is_object()) {
-                TLBUITools::showToastWithView(nullptr, std::string("数据连接失败，请重试"), 1.5);
+                CouponSupport::windowToast("数据连接失败，请重试", 1.5);
                 return;
             }
             auto page = std::make_shared<TLFPTGoodsDetailController>();
