@@ -6,8 +6,8 @@
 #include "platform/core/Json.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
-#include "platform/ui/UIWindow.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 

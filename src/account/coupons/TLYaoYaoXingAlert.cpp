@@ -7,6 +7,7 @@
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBUITools.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/NSTimer.h"
@@ -90,6 +91,7 @@ void TLYaoYaoXingAlert::setAlertInfoDict(const Json& reply)
     long kind = reply.is_object() ? static_cast<long>(CouponSupport::integerValue(reply, "priceReturnCode")) : 0;
     if (kind < 1 || kind > 6) {
         CouponSupport::windowToast("数据异常，请重试", 1);
+        _isInvalid = true;
         backView->removeFromSuperview();
         removeFromSuperview();
         return;
@@ -224,7 +226,8 @@ void TLYaoYaoXingAlert::buildProduct()
 void TLYaoYaoXingAlert::showAlert()
 {
     auto host = superView.lock();
-    if (!host)
+    // A dialog without a prize has taken itself off and stays off.
+    if (!host || _isInvalid)
         return;
     host->addSubview(backView);
     host->addSubview(self<TLYaoYaoXingAlert>());
@@ -289,10 +292,13 @@ void TLYaoYaoXingAlert::jump(UIControl&)
 void TLYaoYaoXingAlert::jumpBtnCountDownTime(const Ref<UIButton>& button)
 {
     jumpButton = button;
+    // A missing time reads as none left; only an empty text starts no countdown.
+    auto found = alertInfoDict.is_object() ? alertInfoDict.find("aviliableTime") : alertInfoDict.end();
+    bool isMissing = !alertInfoDict.is_object() || found == alertInfoDict.end() || found->is_null();
     auto text = CouponSupport::text(alertInfoDict, "aviliableTime");
-    if (text.empty())
+    if (!isMissing && text.empty())
         return;
-    validTime = CouponSupport::integerValue(text) / 1000;
+    validTime = isMissing ? 0 : CouponSupport::integerValue(text) / 1000;
     WeakRef<TLYaoYaoXingAlert> weakSelf = self<TLYaoYaoXingAlert>();
     // The timer holds the dialog weakly and stops once the dialog has gone.
     _countdown = NSTimer::timerWithTimeInterval(1, true, [weakSelf](NSTimer& timer) {
@@ -341,7 +347,10 @@ void TLYaoYaoXingAlert::enterForeground()
         stopCountdown();
         return;
     }
+    // A tick now, and the paused schedule goes on a second later.
     _countdown->fire();
+    if (_countdown)
+        _countdown->setFireDate(Clock::now() + 1);
 }
 
 Ref<UIView> TLYaoYaoXingAlert::hitTest(CGPoint point, const UIEvent* event)

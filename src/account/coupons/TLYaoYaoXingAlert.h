@@ -56,6 +56,7 @@ public:
     Ref<UIButton> jumpButton;
 
 private:
+    bool _isInvalid { false };
     Ref<NSTimer> _countdown; // Held here as the run loop holds it on the platform; stopped in teardown.
     void stopCountdown();
     void buildCoupon(long kind);
