@@ -1,6 +1,7 @@
 #include "src/account/coupons/TLFActivateTicketVC.h"
 
 #include "src/account/coupons/CouponSupport.h"
+#include "src/account/registration/TLRegisterSupport.h"
 #include "src/analytics/gateway/TLAppCount.h"
 #include "src/analytics/tables/TLMyTuloBCL.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -94,7 +95,7 @@ TLFActivateTicketVC::~TLFActivateTicketVC()
     if (reqActivate)
         reqActivate->cancelRequest();
     if (reqImageData)
-        reqImageData->cancelRequest();
+        reqImageData->cancel();
 }
 
 void TLFActivateTicketVC::viewDidLoad()
@@ -216,23 +217,15 @@ void TLFActivateTicketVC::req_URL_pictureCheckCode()
             if (!strongSelf)
                 return;
             auto address = CouponSupport::text(finished.idHandleredResult, "photoUrl");
-            if (strongSelf->reqImageData)
-                strongSelf->reqImageData->cancelRequest();
-            auto picture = std::make_shared<SBRequest>();
-            strongSelf->reqImageData = picture;
-            picture->setHttpReqType(1);
-            picture->setNetHUDShowView(strongSelf->view());
-            picture->setReqUrl(TLComUtilReqURL::getDefaultUrl() + "/mobile" + address);
+            if (!strongSelf->reqImageData)
+                strongSelf->reqImageData = std::make_shared<TLRegisterCaptchaLoader>();
             WeakRef<TLFActivateTicketVC> weakScreen = strongSelf;
-            picture->reqSuccess(
-                [weakScreen](TLBaseDataRequest& loaded, long long) {
-                    auto screen = weakScreen.lock();
-                    if (!screen || !loaded.dataHandleredResult)
-                        return;
-                    if (auto image = UIImage::imageWithData(*loaded.dataHandleredResult))
-                        screen->btnCode->setBackgroundImage(image, UIControlState::Normal);
-                },
-                [](TLBaseDataRequest&, long long) {}, [](TLBaseDataRequest&) {});
+            // A failed picture keeps the one shown.
+            strongSelf->reqImageData->loadPicture(address, strongSelf->view(), [weakScreen](const Ref<UIImage>& image) {
+                auto screen = weakScreen.lock();
+                if (screen && image)
+                    screen->btnCode->setBackgroundImage(image, UIControlState::Normal);
+            });
         },
         [](TLBaseDataRequest&) {});
 }

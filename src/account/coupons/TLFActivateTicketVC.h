@@ -11,6 +11,7 @@
 
 class SBRequest;
 class TLBTextField;
+class TLRegisterCaptchaLoader;
 class UIButton;
 
 // Binds a coupon to the member's account with its number, activation code and a picture captcha; number and
@@ -69,7 +70,8 @@ public:
     Ref<UIButton> btnCode;
     // One slot for the captcha and the activation: starting either cancels the other.
     Ref<SBRequest> reqActivate;
-    Ref<SBRequest> reqImageData;
+    // Fetches the captcha picture.
+    Ref<TLRegisterCaptchaLoader> reqImageData;
     bool keyboardIsVisible { false };
 
     long numberOfSections() const { return 3; }

@@ -145,6 +145,25 @@ TEST_F(CouponWalletTest, AFirstPageFailureEmptiesTheTabAndALaterOneStepsThePageB
     EXPECT_FALSE(table->tableHeaderView());
 }
 
+TEST_F(CouponWalletTest, ComingBackFromTheCouponCentreLoadsTheFirstPageAgain)
+{
+    backEnd.route("GET", walletListPath, CentreTests::success(walletPage({ walletCoupon("0", "10") }, 3)));
+    open();
+    wallet->didBeginLoadData(*wallet->tableOf(0)->pullUpView);
+    settle(1);
+    EXPECT_EQ(wallet->intCPNot, 2);
+    // The coupon centre is a web page; any screen in front will do here.
+    wallet->isCenter = true;
+    navigation->pushViewController(std::make_shared<UIViewController>(), false);
+    settle();
+    navigation->popViewControllerAnimated(false);
+    settle(1);
+    EXPECT_EQ(bodies().back().value("currentPage", 0), 1);
+    EXPECT_EQ(backEnd.requestsTo(walletCountPath).size(), 2u);
+    EXPECT_FALSE(wallet->isCenter);
+    EXPECT_EQ(wallet->maryCouponNotUsed.size(), 1u);
+}
+
 TEST_F(CouponWalletTest, ATapOpensWhereTheCouponIsSpent)
 {
     auto cinema = walletCoupon("0", "30");

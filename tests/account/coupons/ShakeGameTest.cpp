@@ -1,5 +1,6 @@
 #include "src/account/coupons/TLYaoYaoXingVC1406.h"
 
+#include "src/account/coupons/TLYaoYaoXingHorse.h"
 #include "src/account/coupons/TLYaoYaoXingRequests.h"
 #include "src/account/coupons/TLYaoYaoXingRuleVC.h"
 #include "src/foundation/TLBAppInfo.h"
@@ -9,10 +10,13 @@
 #include "tests/account/coupons/CouponTestSupport.h"
 #include "tests/network/IndependentSignature.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/NSBundle.h"
+#include "platform/core/NSTimer.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AudioServices.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/UIMotionEvents.h"
 #include "platform/ui/UIWindow.h"
 
@@ -233,4 +237,32 @@ TEST_F(ShakeGameTest, TheRulesAreNumberedGroups)
     show(empty);
     settle(1);
     EXPECT_TRUE(UIDriver::visibleTexts(empty->view()).empty());
+}
+
+TEST(TLYaoYaoXingHorse, WigglesOnItsIdleTimerAndLetsGo)
+{
+    auto horse = std::make_shared<TLYaoYaoXingHorse>();
+    horse->initWithFrame(CGRectMake(27, 217, 266, 208));
+    horse->startRotation();
+    Clock::advance(4.8);
+    EXPECT_FALSE(horse->layer()->animationForKey(TLYaoYaoXingHorse::normalWiggleKey));
+    Clock::advance(0.1);
+    EXPECT_TRUE(horse->layer()->animationForKey(TLYaoYaoXingHorse::normalWiggleKey));
+    EXPECT_EQ(horse->layer()->anchorPoint, CGPointMake(0.5, 1)) << "it rocks on its feet";
+    EXPECT_EQ(horse->frame(), CGRectMake(27, 217, 266, 208));
+
+    horse->addFastAnimation();
+    EXPECT_FALSE(horse->layer()->animationForKey(TLYaoYaoXingHorse::normalWiggleKey));
+    EXPECT_TRUE(horse->layer()->animationForKey(TLYaoYaoXingHorse::fastWiggleKey));
+    Clock::advance(20);
+    EXPECT_FALSE(horse->layer()->animationForKey(TLYaoYaoXingHorse::normalWiggleKey)) << "paused by the draw";
+
+    WeakRef<NSTimer> timer = horse->horseTimer;
+    WeakRef<TLYaoYaoXingHorse> weakHorse = horse;
+    horse->pauseHorseTimer(false);
+    horse = nullptr;
+    Clock::advance(10);
+    EXPECT_TRUE(weakHorse.expired());
+    auto left = timer.lock();
+    EXPECT_TRUE(!left || !left->isValid());
 }
