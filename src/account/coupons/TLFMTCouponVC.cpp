@@ -496,8 +496,10 @@ Ref<UITableViewCell> TLFMTCouponVC::tableViewCellForRowAtIndexPath(UITableView& 
         cell = std::make_shared<TLFMTCouponCell>();
         cell->initWithStyle(UITableViewCellStyle::Default, TLFMTCouponCell::reuseIdentifier);
     }
-    auto& list = listOf(tableView.tag - 1);
-    cell->intCouponStatus = intCouponStatus;
+    // Each table draws with its own tab's status, also when it is redrawn while another tab is selected.
+    long tab = static_cast<long>(tableView.tag - 1);
+    auto& list = listOf(tab);
+    cell->intCouponStatus = tab;
     auto section = static_cast<size_t>(indexPath.section());
     if (section < list.size())
         cell->setModel(list[section]);

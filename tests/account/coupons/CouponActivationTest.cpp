@@ -72,23 +72,38 @@ TEST(TLFActivateTicketVC, TheEntriesAreCheckedInOrderAsTyped)
     }
 }
 
-TEST_F(CouponActivationTest, SendsTrimmedValuesAndTracksBySuccessfulType)
+TEST_F(CouponActivationTest, SendsTrimmedValuesAndTracksByTheCallingFlow)
 {
     backEnd.route("POST", activationPath, CentreTests::success({ { "ticketAmount", "20" }, { "ticketName", "蓝券" } }));
-    open(0);
-    enter("AB12", " 8F3K \n", " 7364 ");
-    activation->submit();
-    settle(1);
-    EXPECT_EQ(backEnd.lastBodyTo(activationPath),
-        (Json { { "activeCode", "8F3K" }, { "captcha", "7364" }, { "couponNo", "AB12" } }));
-    EXPECT_TRUE(shows("激活优惠券成功！"));
-    EXPECT_TRUE(shows("您成功激活一张20元蓝券，请至我的优惠券查看优惠券详情。"));
-    bool tracked = false;
-    for (auto& call : RecordingAnalyticsKit::shared().calls()) {
-        if (call.kind == AnalyticsCallKind::TrackAction && call.name == "购物流程:普通流程:填写订单:激活优惠券")
-            tracked = call.data.count("eVar39") && call.data.at("eVar39") == "普通填写订单:优惠券:激活优惠券:AB12&8F3K";
+    struct Row {
+        long type;
+        std::string action;
+        std::string eVar39;
+    };
+    const Row rows[] = {
+        { 0, "购物流程:普通流程:填写订单:激活优惠券", "普通填写订单:优惠券:激活优惠券:AB12&8F3K" },
+        { 4, "我的途洛:优惠券:激活优惠券", "优惠券:激活优惠券:AB12&8F3K" },
+        { 7, "", ":AB12&8F3K" },
+    };
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.type);
+        RecordingAnalyticsKit::shared().resetForTesting();
+        open(row.type);
+        enter("AB12", " 8F3K \n", " 7364 ");
+        activation->submit();
+        settle(1);
+        EXPECT_EQ(backEnd.lastBodyTo(activationPath),
+            (Json { { "activeCode", "8F3K" }, { "captcha", "7364" }, { "couponNo", "AB12" } }));
+        EXPECT_TRUE(shows("激活优惠券成功！"));
+        EXPECT_TRUE(shows("您成功激活一张20元蓝券，请至我的优惠券查看优惠券详情。"));
+        std::vector<std::string> tracked;
+        for (auto& call : RecordingAnalyticsKit::shared().calls()) {
+            if (call.kind == AnalyticsCallKind::TrackAction && call.data.count("eVar39"))
+                tracked.push_back(call.name + " " + call.data.at("eVar39"));
+        }
+        EXPECT_EQ(tracked, std::vector<std::string> { row.action + " " + row.eVar39 });
+        settle(3);
     }
-    EXPECT_TRUE(tracked);
 }
 
 TEST_F(CouponActivationTest, ARefusalKeepsTheEntriesAndRenewsTheCaptcha)
