@@ -218,3 +218,17 @@ TEST_F(CollectingPageTest, AGuestIsAskedToLogInAndNothingIsFetched)
     EXPECT_TRUE(backEnd.requestsTo(fetchPath).empty());
     EXPECT_TRUE(page->presentedViewController()) << "the login sheet";
 }
+
+TEST_F(CollectingPageTest, AFailedListLeavesThePageEmptyWithoutARetry)
+{
+    backEnd.route("POST", showCouponsPath, FakeReply { .body = R"({"isSuccess":"N","failReason":"活动已结束"})" });
+    page = std::make_shared<TLLingQuYouHuiQuanVC>();
+    show(page);
+    settle(0.5);
+    EXPECT_TRUE(shows("活动已结束"));
+    EXPECT_FALSE(page->tView);
+    EXPECT_FALSE(page->titleScrollView);
+    EXPECT_TRUE(backEnd.lastBodyTo(showCouponsPath).empty()) << "no activity id, no parameter";
+    settle(30);
+    EXPECT_EQ(backEnd.requestsTo(showCouponsPath).size(), 1u);
+}
