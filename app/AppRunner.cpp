@@ -30,6 +30,7 @@
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIPasteboard.h"
+#include "platform/ui/UIMotionEvents.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITextField.h"
@@ -62,8 +63,8 @@ namespace {
 constexpr const char* helpText
     = "commands: dump | texts | tap TEXT | tap #TAG | type TEXT | return | scroll DY | pull up|down | back | "
       "swipe | wait SECONDS | background SECONDS | alert BUTTON | tabs | tab N | requests | open URL | push JSON | "
-      "grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail | pasteboard | shot FILE [#TAG] | "
-      "help | quit";
+      "grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail | pasteboard | shake | scan TEXT | "
+      "shot FILE [#TAG] | help | quit";
 
 // While a transfer is in flight its reply comes in real time, so the clock moves no faster than real time, a
 // slice at a time, until it ends. Otherwise the clock moves in steps of a second: small enough that a request
@@ -393,6 +394,11 @@ bool AppRunner::run(std::string_view line)
         for (char c : UIPasteboard::generalPasteboard()->string().value_or(""))
             text += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
         _out << "[pasteboard] " << text << '\n';
+    } else if (verb == "shake") {
+        report(UIMotionEvents::deliverShake(window()) ? "" : "nothing on screen takes a shake");
+        settle();
+    } else if (verb == "scan") {
+        report(argument.empty() ? "scan needs a text" : scan(argument));
     } else if (verb == "shot") {
         settle();
         report(takeShot(argument, _out));
@@ -403,6 +409,17 @@ bool AppRunner::run(std::string_view line)
     }
     printTexts();
     return true;
+}
+
+// A code held in front of the camera: the reader on screen reads it.
+std::string AppRunner::scan(std::string_view text)
+{
+    auto screen = UIMotionEvents::topVisibleController(window());
+    if (!screen || !screen->respondsToSelector("readCode:"))
+        return "no code reader on screen";
+    screen->performSelector("readCode:", { Value(std::string(text)) });
+    settle();
+    return {};
 }
 
 // Runs what is pending now (blocks posted to the main queue, transitions), without moving the clock.

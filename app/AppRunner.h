@@ -59,6 +59,7 @@ private:
     void awaitLoading();
     void report(const std::string& problem);
     std::string tap(std::string_view text);
+    std::string scan(std::string_view text);
     std::string type(std::string_view text);
     std::string pressReturn();
     std::string scroll(std::string_view argument);

@@ -4,6 +4,7 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Value.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -46,8 +47,17 @@ Value NSObject::performSelector(std::string_view selector, Values arguments)
 bool NSObject::setValueForKey(std::string_view key, const Value& value)
 {
     auto* property = ClassRegistry::shared().findProperty(className(), key);
-    if (!property)
-        return false;
+    if (!property) {
+        // As key-value coding does, a registered setter stands for the property (a block, which no property holds).
+        if (key.empty())
+            return false;
+        std::string setter = "set" + std::string(key) + ":";
+        setter[3] = static_cast<char>(std::toupper(static_cast<unsigned char>(setter[3])));
+        if (!respondsToSelector(setter))
+            return false;
+        performSelector(setter, { value });
+        return true;
+    }
     auto& accessor = *property->accessor;
     if (value.isObject())
         return accessor.setObject(*this, value.object());

@@ -46,8 +46,8 @@ public:
     bool respondsToSelector(std::string_view selector) const;
     Value performSelector(std::string_view selector, Values arguments);
 
-    // Key-value access through the registered properties; an unknown key is ignored (set answers false,
-    // get answers nothing).
+    // Key-value access through the registered properties; set falls back to a registered "setKey:" selector
+    // when no property has the key. An unknown key is ignored (set answers false, get answers nothing).
     bool setValueForKey(std::string_view key, const Value& value);
     Value valueForKey(std::string_view key) const;
 

@@ -73,3 +73,9 @@ void UIResponder::touchesCancelled(const UITouchSet& touches, const UIEvent* eve
     if (auto next = nextResponder())
         next->touchesCancelled(touches, event);
 }
+
+void UIResponder::motionEnded(long subtype, const UIEvent* event)
+{
+    if (auto next = nextResponder())
+        next->motionEnded(subtype, event);
+}

@@ -27,4 +27,9 @@ public:
     virtual void touchesMoved(const UITouchSet& touches, const UIEvent* event);
     virtual void touchesEnded(const UITouchSet& touches, const UIEvent* event);
     virtual void touchesCancelled(const UITouchSet& touches, const UIEvent* event);
+
+    // The subtype of a device shake.
+    static constexpr long motionShake = 1;
+    // A device motion has ended; passed on to the next responder unless overridden. `event` may be nullptr.
+    virtual void motionEnded(long subtype, const UIEvent* event);
 };

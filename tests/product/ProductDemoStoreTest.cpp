@@ -219,7 +219,7 @@ TEST_F(ProductDemoStoreTest, CouponsAndSmartBuyOfTheDemoGoods)
     own->strSkuId = "1001001";
     ASSERT_TRUE(send(*own));
     EXPECT_EQ(own->modelTicket->ticketType, 3);
-    ASSERT_EQ(own->modelTicket->tickets.size(), 3u);
+    ASSERT_EQ(own->modelTicket->tickets.size(), 4u);
     EXPECT_EQ(own->modelTicket->tickets[2]->ticketState, 2);
     auto shop = std::make_shared<TLRPTGoodsDetailGetTickets>();
     shop->intProductType = 1;

@@ -5,22 +5,29 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace {
 }
 
 DEMO_STORE_ROUTES(goodsSide)
 {
     store.route("POST", "/mobile/product/canGetTickets.jsp", DemoStore::Access::Anyone,
-        [](const DemoCall& call, DemoState&) {
+        [](const DemoCall& call, DemoState& demoState) {
             auto body = call.body();
             bool marketplace = body.is_object() && body.value("productType", Json(0)) == Json(1);
             Json tickets = Json::array();
-            const char* names[] = { "满199减20", "满399减50", "满999减100" };
-            for (int state = 0; state < 3; ++state) {
+            const char* names[] = { "满199减20", "满399减50", "满999减100", "满1999减200" };
+            // The fourth is gone by the time it is collected; the coupon routes record what was collected.
+            const auto& collected = demoState.section("couponSheet")["collected"];
+            for (int state = 0; state < 4; ++state) {
+                auto code = "C20" + std::to_string(state);
+                bool isCollected
+                    = collected.is_array() && std::find(collected.begin(), collected.end(), code) != collected.end();
                 tickets.push_back({ { "ticketName", std::string("店铺券") + std::to_string(state + 1) },
-                    { "activeId", "A20" + std::to_string(state) }, { "code", "C20" + std::to_string(state) },
+                    { "activeId", "A20" + std::to_string(state) }, { "code", code },
                     { "denomination", std::to_string((state + 1) * 20) }, { "currentNum", "100" },
-                    { "ticketState", state }, { "limitprice", names[state] },
+                    { "ticketState", isCollected ? 2 : state % 3 }, { "limitprice", names[state] },
                     { "effectiveDate", "2026.12.01-2027.01.31" } });
             }
             return DemoReply::json({ { "isSuccess", "Y" }, { "ticketType", marketplace ? 1 : 3 },

@@ -95,6 +95,33 @@ void TLRegisterCaptchaLoader::cancel()
     reqPicture = nullptr;
 }
 
+void TLRegisterCaptchaLoader::loadPicture(
+    const std::string& address, const Ref<UIView>& pictureView, Completion completion)
+{
+    if (reqPicture)
+        reqPicture->cancelRequest();
+    auto picture = std::make_shared<SBRequest>();
+    reqPicture = picture;
+    picture->setHttpReqType(1);
+    if (pictureView)
+        picture->setNetHUDShowView(pictureView);
+    picture->setReqUrl(TLAccountAwait::mobileBase() + address);
+    auto weakLoader = weakSelf<TLRegisterCaptchaLoader>();
+    picture->reqSuccess(
+        [weakLoader, completion](TLBaseDataRequest& loaded, long long) {
+            if (!weakLoader.lock() || !completion)
+                return;
+            auto image
+                = loaded.dataHandleredResult ? UIImage::imageWithData(*loaded.dataHandleredResult) : Ref<UIImage>();
+            completion(image);
+        },
+        [weakLoader, completion](TLBaseDataRequest&, long long) {
+            if (weakLoader.lock() && completion)
+                completion(nullptr);
+        },
+        [](TLBaseDataRequest&) {});
+}
+
 void TLRegisterCaptchaLoader::load(
     const Ref<UIView>& addressView, const Ref<UIView>& pictureView, Completion completion)
 {
@@ -119,28 +146,7 @@ void TLRegisterCaptchaLoader::load(
                     completion(nullptr);
                 return;
             }
-            if (strongSelf->reqPicture)
-                strongSelf->reqPicture->cancelRequest();
-            auto picture = std::make_shared<SBRequest>();
-            strongSelf->reqPicture = picture;
-            picture->setHttpReqType(1);
-            if (auto view = weakPictureView.lock())
-                picture->setNetHUDShowView(view);
-            picture->setReqUrl(TLAccountAwait::mobileBase() + address);
-            WeakRef<TLRegisterCaptchaLoader> weakLoader = strongSelf;
-            picture->reqSuccess(
-                [weakLoader, completion](TLBaseDataRequest& loaded, long long) {
-                    if (!weakLoader.lock() || !completion)
-                        return;
-                    auto image = loaded.dataHandleredResult ? UIImage::imageWithData(*loaded.dataHandleredResult)
-                                                            : Ref<UIImage>();
-                    completion(image);
-                },
-                [weakLoader, completion](TLBaseDataRequest&, long long) {
-                    if (weakLoader.lock() && completion)
-                        completion(nullptr);
-                },
-                [](TLBaseDataRequest&) {});
+            strongSelf->loadPicture(address, weakPictureView.lock(), completion);
         },
         [weakSelf, completion](TLBaseDataRequest&, long long) {
             if (weakSelf.lock() && completion)

@@ -53,6 +53,9 @@ public:
     ~TLRegisterCaptchaLoader() override;
     // The address request shows its indicator over `addressView` when given, the picture request over `pictureView`.
     void load(const Ref<UIView>& addressView, const Ref<UIView>& pictureView, Completion completion);
+    // The second step alone, for a screen that asked for the address itself: the picture at the mobile API base
+    // followed by the address (a signed GET).
+    void loadPicture(const std::string& address, const Ref<UIView>& pictureView, Completion completion);
     void cancel();
 
     Ref<SBRequest> reqAddress;

@@ -59,9 +59,15 @@ TULO_REGISTER_CLASS(RegistryTag, TULO_PROPERTY(label))
 TULO_REGISTER_CLASS(RegistryDog, TULO_PROPERTY(chipNumber), TULO_PROPERTY(age), TULO_PROPERTY(weight),
     TULO_PROPERTY(height), TULO_PROPERTY(isTrained), TULO_PROPERTY(grade), TULO_PROPERTY(tag), TULO_PROPERTY(tags),
     TULO_PROPERTY_CLASS(extra, "NSDictionary"),
-    TULO_METHOD("bark:", [](RegistryDog& dog, const Values& arguments) -> Value {
-        dog.lastBark = arguments[0].description();
-        return Value(dog.lastBark);
+    TULO_METHOD("bark:",
+        [](RegistryDog& dog, const Values& arguments) -> Value {
+            dog.lastBark = arguments[0].description();
+            return Value(dog.lastBark);
+        }),
+    // A block that no property holds, set by key through its setter.
+    TULO_METHOD("setOnFetch:", [](RegistryDog& dog, const Values& arguments) -> Value {
+        dog.lastBark = arguments[0].call({}).description();
+        return Value();
     }))
 TULO_REGISTER_CLASS(RegistryAbstract)
 TULO_REGISTER_CLASS(RegistryManager, TULO_SHARED(&RegistryManager::shared),
@@ -150,6 +156,8 @@ TEST(ClassRegistry, SetsAndGetsTypedValuesByName)
     EXPECT_TRUE(dog->setValueForKey("tag", Value(tag)));
     EXPECT_FALSE(dog->setValueForKey("tag", Value(std::make_shared<RegistryDog>())));
     EXPECT_FALSE(dog->setValueForKey("noSuchKey", Value("ignored")));
+    EXPECT_TRUE(dog->setValueForKey("onFetch", Value(Value::Callback([](const Values&) { return Value("stick"); }))));
+    EXPECT_EQ(dog->lastBark, "stick") << "the setter stands for the missing property";
 
     EXPECT_EQ(dog->name, "Wangcai");
     EXPECT_EQ(dog->legs, 3);

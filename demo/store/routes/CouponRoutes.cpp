@@ -1,0 +1,334 @@
+// The member's coupons and the ways to get more: the wallet's three lists and their counts, activation by number,
+// code and picture captcha, the goods page's coupon sheet taking a coupon, the coupon collecting activity and the
+// shake game with its draws, take-up and rules. What the user gets during the run is kept in the "coupons" section.
+
+#include "demo/store/DemoStore.h"
+
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/NSBundle.h"
+#include "platform/core/NSFileManager.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+constexpr long couponDemoPageSize = 10;
+constexpr long couponDemoExpiredCount = 120;
+
+std::string couponDemoSetting(const char* name)
+{
+    auto value = NSBundle::mainBundle()->setting(name);
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+Json couponDemoCoupon(const std::string& type, const std::string& amount, const std::string& name,
+    const std::string& desc, const std::string& start = "2026-12-01 00:00:00",
+    const std::string& end = "2027-01-31 23:59:59")
+{
+    return { { "id", "" }, { "ticketID", "T" + type + amount + name.substr(0, 3) }, { "ticketType", type },
+        { "ticketAmount", amount }, { "useDate", "" }, { "keyword", "" }, { "balance", amount },
+        { "discountSolutionId", "" }, { "ticketStatus", "0" }, { "isCrowdfunding", "N" }, { "isNew", "N" },
+        { "lastModifiedDate", "" }, { "source", "活动赠送" }, { "isOn", "" }, { "ticketDesc", desc },
+        { "startDate", start }, { "endDate", end }, { "applySite", "" }, { "isExpiringDesc", "" },
+        { "ticketName", name }, { "refPromotionId", "" } };
+}
+
+// The available coupons the demo member starts with: each kind a tap can open, and the kinds it cannot.
+Json couponDemoAvailable()
+{
+    Json list = Json::array();
+    auto cinema = couponDemoCoupon("0", "30", "红券", "限途洛影院购票使用");
+    cinema["applySite"] = "64";
+    list.push_back(cinema);
+    auto exclusive = couponDemoCoupon("0", "10", "红券", "手机专享频道商品可用");
+    exclusive["isExpiringDesc"] = "即将过期";
+    exclusive["endDate"] = "2026-12-20 23:59:59";
+    list.push_back(exclusive);
+    for (auto amount : { "5", "15", "50" }) {
+        auto blue = couponDemoCoupon("1", amount, "蓝券", "指定数码商品满199元可用");
+        blue["refPromotionId"] = std::string("P-blue-") + amount;
+        list.push_back(blue);
+    }
+    auto open = couponDemoCoupon("2", "20", "店铺券", "云川数码旗舰店满299元可用");
+    open["id"] = "M1001";
+    open["isOn"] = "Y";
+    list.push_back(open);
+    auto closed = couponDemoCoupon("2", "10", "店铺券", "店铺暂停营业");
+    closed["id"] = "M1002";
+    closed["isOn"] = "N";
+    list.push_back(closed);
+    for (auto amount : { "8", "12", "25", "40" })
+        list.push_back(couponDemoCoupon("9", amount, "运费券", "订单运费抵扣"));
+    list.push_back(couponDemoCoupon("10", "5", "话费券", "手机充值满50元可用"));
+    list.push_back(couponDemoCoupon("10", "10", "话费券", "手机充值满100元可用"));
+    list.push_back(couponDemoCoupon("1", "100", "蓝券", "家电满2000元可用"));
+    return list;
+}
+
+Json couponDemoUsed()
+{
+    Json list = Json::array();
+    for (auto amount : { "10", "20", "5" }) {
+        auto used = couponDemoCoupon("1", amount, "蓝券", "全场通用", "2026-10-01 00:00:00", "2026-11-30 23:59:59");
+        used["useDate"] = "2026-11-11 10:08:00";
+        list.push_back(used);
+    }
+    return list;
+}
+
+Json couponDemoExpired()
+{
+    Json list = Json::array();
+    for (long index = 0; index < couponDemoExpiredCount; ++index)
+        list.push_back(couponDemoCoupon(index % 2 == 0 ? "0" : "1", std::to_string(5 + index % 6 * 5), "过期券",
+            "已过期的优惠券", "2025-01-01 00:00:00", "2025-06-30 23:59:59"));
+    return list;
+}
+
+// The coupons the member got during the run come first among the available ones.
+Json couponDemoList(DemoState& state, long status)
+{
+    if (status == 1)
+        return couponDemoUsed();
+    if (status == 2)
+        return couponDemoExpired();
+    Json list = Json::array();
+    auto& added = state.section("coupons")["added"];
+    if (added.is_array()) {
+        for (auto& coupon : added)
+            list.push_back(coupon);
+    }
+    for (auto& coupon : couponDemoAvailable())
+        list.push_back(coupon);
+    return list;
+}
+
+void couponDemoAdd(DemoState& state, Json coupon)
+{
+    auto& added = state.section("coupons")["added"];
+    if (!added.is_array())
+        added = Json::array();
+    added.insert(added.begin(), std::move(coupon));
+}
+
+// The captcha picture of the demo's data.
+std::string couponDemoCaptchaPicture()
+{
+    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/mobile/pictures/captcha.png");
+    return bytes ? *bytes : std::string();
+}
+
+// The shake game: the device's signature, and the draws of the day in order.
+bool couponDemoSigned(const DemoCall& call)
+{
+    auto body = call.body();
+    auto imei = DemoJson::string(body, "imei");
+    auto expected = TLBCommonCrypto::md5Encrypt(imei + TLBCommonCrypto::keyOfYYX());
+    return !imei.empty() && expected && DemoJson::string(body, "sign") == *expected;
+}
+
+constexpr long couponDemoDrawsPerDay = 3;
+
+long couponDemoDrawsLeft(DemoState& state)
+{
+    auto& shake = state.section("shake");
+    return couponDemoDrawsPerDay - DemoJson::number(shake, "drawn", 0);
+}
+
+Json couponDemoCollectingTags()
+{
+    auto coupon = [](const std::string& id, const std::string& name, const std::string& amount,
+                      const std::string& state, const std::string& colour) {
+        Json made { { "couponId", id }, { "promoId", "PR-" + id }, { "couponType", "1" }, { "couponName", name },
+            { "desc", "全场满" + std::to_string(std::stoi(amount) * 10) + "元可用" }, { "couponAmount", amount },
+            { "fetchState", state }, { "couponBgColor", colour }, { "fetchFontColor", "#FFFFFF" } };
+        if (state == "2")
+            made["fetchDate"] = "2026-12-16";
+        return made;
+    };
+    return Json::array({
+        { { "tagName", "全场券" },
+            { "couponList",
+                Json::array({ coupon("C-1", "全场通用券", "8", "1", "#F25051"),
+                    coupon("C-2", "新人专享券", "20", "2", "#F25051"), coupon("C-3", "会员日券", "50", "0", "#4DADFF"),
+                    coupon("C-4", "限量抢券", "100", "3", "#70C823"),
+                    coupon("C-5", "手机认证专享券", "15", "1", "#F243A2") }) } },
+        { { "tagName", "品类券" },
+            { "couponList", Json::array({ coupon("C-6", "数码品类券", "30", "1", "#4DADFF") }) } },
+        { { "tagName", "店铺券" }, { "couponList", Json::array() } },
+    });
+}
+
+}
+
+DEMO_STORE_ROUTES(coupons)
+{
+    // The wallet.
+    store.route("*", "/mobile/profile/memberCouponlist.jsp", DemoStore::Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto body = call.body();
+            long status = DemoJson::number(body, "status", 0);
+            long page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
+            auto list = couponDemoList(state, status);
+            long count = static_cast<long>(list.size());
+            long pages = (count + couponDemoPageSize - 1) / couponDemoPageSize;
+            Json shown = Json::array();
+            for (long index = (page - 1) * couponDemoPageSize; index < std::min(count, page * couponDemoPageSize);
+                 ++index)
+                shown.push_back(list[static_cast<size_t>(index)]);
+            return DemoReply::json({ { "isSuccess", "Y" }, { "couponNum", count }, { "totalPage", pages },
+                { "couponTicketList", shown } });
+        });
+    store.route("*", "/mobile/profile/memberCouponCount.jsp", DemoStore::Access::LoggedIn,
+        [](const DemoCall&, DemoState& state) {
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "couponNotUsedNum", std::to_string(couponDemoList(state, 0).size()) },
+                { "couponAlreadyUsedNum", couponDemoUsed().size() }, { "couponExpireNum", couponDemoExpiredCount } });
+        });
+
+    // Activation.
+    store.route(
+        "POST", "/mobile/profile/pictureCheckCode.jsp", DemoStore::Access::LoggedIn, [](const DemoCall&, DemoState&) {
+            return DemoReply::json({ { "isSuccess", "Y" }, { "photoUrl", "/profile/checkCodePicture.jsp" } });
+        });
+    store.route(
+        "GET", "/mobile/profile/checkCodePicture.jsp", DemoStore::Access::LoggedIn, [](const DemoCall&, DemoState&) {
+            DemoReply reply;
+            reply.contentType = "image/png";
+            reply.body = couponDemoCaptchaPicture();
+            return reply;
+        });
+    store.route("POST", "/mobile/profile/activateCoupon.jsp", DemoStore::Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto body = call.body();
+            if (DemoJson::string(body, "captcha") != couponDemoSetting("DemoStore.couponCaptcha"))
+                return DemoReply::failure("验证码错误");
+            if (DemoJson::string(body, "couponNo") != couponDemoSetting("DemoStore.couponNumber")
+                || DemoJson::string(body, "activeCode") != couponDemoSetting("DemoStore.couponActiveCode"))
+                return DemoReply::failure("优惠券编号或激活码错误");
+            auto& coupons = state.section("coupons");
+            if (coupons.value("isActivated", false))
+                return DemoReply::failure("该优惠券已被激活");
+            coupons["isActivated"] = true;
+            couponDemoAdd(state, couponDemoCoupon("1", "20", "蓝券", "激活所得，全场满200元可用"));
+            return DemoReply::json({ { "isSuccess", "Y" }, { "ticketAmount", "20" }, { "ticketName", "蓝券" } });
+        });
+
+    // The coupon sheet of the goods page and the cart (the promotion host).
+    store.route("POST", "/mobile/promotion/takeUpAllCoupon.jsp", DemoStore::Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto code = call.field("couponParam").value_or(DemoJson::string(call.body(), "couponParam"));
+            auto& sheet = state.section("couponSheet");
+            if (code == "C203")
+                return DemoReply::json({ { "isSuccess", "Y" }, { "status", "N" }, { "isReceive", 3 },
+                    { "msgContent", "优惠券已领完" }, { "isAgain", "N" } });
+            auto& collected = sheet["collected"];
+            if (!collected.is_array())
+                collected = Json::array();
+            for (auto& done : collected) {
+                if (done == code)
+                    return DemoReply::json({ { "isSuccess", "Y" }, { "status", "N" }, { "isReceive", 1 },
+                        { "msgContent", "您已领取过该优惠券" }, { "isAgain", "N" } });
+            }
+            collected.push_back(code);
+            couponDemoAdd(state, couponDemoCoupon("2", "20", "店铺券", "领券所得"));
+            return DemoReply::json({ { "isSuccess", "Y" }, { "status", "Y" }, { "isReceive", 0 }, { "msgContent", "" },
+                { "isAgain", "N" } });
+        });
+
+    // The coupon collecting activity.
+    store.route("POST", "/mobile/promotion/fetchcoupon/showCoupons.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall&, DemoState& state) {
+            auto tags = couponDemoCollectingTags();
+            auto& taken = state.section("collecting")["taken"];
+            if (taken.is_array()) {
+                for (auto& tag : tags) {
+                    for (auto& coupon : tag["couponList"]) {
+                        for (auto& id : taken) {
+                            if (coupon["couponId"] == id) {
+                                coupon["fetchState"] = "2";
+                                coupon["fetchDate"] = "2026-12-18";
+                            }
+                        }
+                    }
+                }
+            }
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "activityInfo",
+                    { { "activityName", "双旦领券节" },
+                        { "activityDesc",
+                            "<p>1. 每位会员每种券限领一张。</p><p>2. 优惠券领取后请在有效期内使用。</p>" } } },
+                { "firstLevelTagList", tags } });
+        });
+    store.route("POST", "/mobile/profile/fetchCoupon.jsp", DemoStore::Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto id = DemoJson::text(call.body(), "couponId");
+            if (id == "C-5")
+                return DemoReply::failure("领取此券需先验证手机号", "E003");
+            auto& taken = state.section("collecting")["taken"];
+            if (!taken.is_array())
+                taken = Json::array();
+            for (auto& done : taken) {
+                if (done == id)
+                    return DemoReply::failure("您已领取过该优惠券", "E001");
+            }
+            taken.push_back(id);
+            couponDemoAdd(state, couponDemoCoupon("0", "8", "红券", "领券中心所得，全场满80元可用"));
+            return DemoReply::json({ { "isSuccess", "Y" } });
+        });
+
+    // The shake game.
+    store.route("POST", "/mobile/promotion/tuloshakeprize/globalShakePrize.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
+            if (!couponDemoSigned(call))
+                return DemoReply::failure("签名错误");
+            return DemoReply::json(
+                { { "isSuccess", "Y" }, { "remainingTimes", std::to_string(couponDemoDrawsLeft(state)) } });
+        });
+    store.route("POST", "/mobile/promotion/tuloshakeprize/shakePrize.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
+            if (!couponDemoSigned(call))
+                return DemoReply::failure("签名错误");
+            auto& shake = state.section("shake");
+            long drawn = DemoJson::number(shake, "drawn", 0);
+            if (drawn >= couponDemoDrawsPerDay)
+                return DemoReply::json({ { "isSuccess", "Y" }, { "remainingTimes", "0" }, { "priceReturnCode", "0" },
+                    { "returnMessage", "今天的摇奖机会已用完" } });
+            shake["drawn"] = drawn + 1;
+            auto left = std::to_string(couponDemoDrawsPerDay - drawn - 1);
+            if (drawn == 0) {
+                bool isGuest = call.user.empty();
+                return DemoReply::json({ { "isSuccess", "Y" }, { "remainingTimes", left }, { "priceReturnCode", "3" },
+                    { "amount", "20" }, { "prizeDesc", "全场满199元可用" },
+                    { "needLoginTakePrize", isGuest ? "Y" : "N" }, { "aviliableTime", "300000" } });
+            }
+            if (drawn == 1)
+                return DemoReply::json({ { "isSuccess", "Y" }, { "remainingTimes", left }, { "priceReturnCode", 6 },
+                    { "goodBean",
+                        { { "goodsNo", "P1005" }, { "skuID", "S1005" }, { "skuName", "无线降噪耳机" },
+                            { "skuThumbImgUrl", "https://mobile.tulo.example/home/pictures/floor2.png" },
+                            { "promPrice", "￥199.00" }, { "originalPrice", "￥299.00" } } } });
+            return DemoReply::json({ { "isSuccess", "Y" }, { "remainingTimes", left }, { "priceReturnCode", "0" },
+                { "returnMessage", "很遗憾，这次没有摇到礼物" } });
+        });
+    store.route("POST", "/mobile/promotion/tuloshakeprize/takeUpshakePrize.jsp", DemoStore::Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            if (!couponDemoSigned(call))
+                return DemoReply::failure("签名错误");
+            auto& shake = state.section("shake");
+            if (shake.value("isTakenUp", false))
+                return DemoReply::failure("奖品已领取");
+            shake["isTakenUp"] = true;
+            couponDemoAdd(state, couponDemoCoupon("1", "20", "蓝券", "摇摇星所得，全场满199元可用"));
+            return DemoReply::json({ { "isSuccess", "Y" } });
+        });
+    store.route("POST", "/mobile/promotion/tuloshakeprize/globalShakePrizeRules.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall&, DemoState&) {
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "rules",
+                    Json::array({ Json::array({ "每位用户每天有3次摇奖机会。", "摇一摇手机或点击小马即可摇奖。" }),
+                        Json::array({ "未登录时摇中的优惠券，需在5分钟内登录领取。" }),
+                        Json::array({ "奖品以实际发放为准，最终解释权归途洛所有。" }) }) } });
+        });
+}
