@@ -1,6 +1,7 @@
 #include "app/AppRunner.h"
 
 #include "app/PayKitVerb.h"
+#include "app/PhotoVerb.h"
 #include "app/ShotVerb.h"
 #include "demo/store/DemoAlipayKeys.h"
 #include "demo/store/DemoStore.h"
@@ -59,7 +60,7 @@ namespace {
 constexpr const char* helpText
     = "commands: dump | texts | tap TEXT | tap #TAG | type TEXT | return | scroll DY | pull up|down | back | "
       "swipe | wait SECONDS | alert BUTTON | tabs | tab N | requests | open URL | push JSON | grant PERMISSION | "
-      "kit pay|claim|cancel|fail | shot FILE [#TAG] | help | quit";
+      "kit pay|claim|cancel|fail | photo take|pick N|cancel | crop | shot FILE [#TAG] | help | quit";
 
 // While a transfer is in flight its reply comes in real time, so the clock moves no faster than real time, a
 // slice at a time, until it ends. Otherwise the clock moves in steps of a second: small enough that a request
@@ -352,6 +353,10 @@ bool AppRunner::run(std::string_view line)
             settle();
             return answer;
         }));
+    } else if (verb == "photo" || verb == "crop") {
+        auto shown = window();
+        report(!shown ? "no window shows" : verb == "crop" ? cropVerb(*shown) : photoVerb(argument, *shown));
+        settle();
     } else if (verb == "shot") {
         settle();
         report(takeShot(argument, _out));
