@@ -13,7 +13,8 @@ enum class UIImageResizingMode { Tile = 0, Stretch = 1 };
 struct UIImageFrame;
 
 // An image: its size in points and its scale (pixels per point). Pixels are decoded to learn the size and
-// not kept: only the encoded bytes stay, for a picture of the screen drawn on demand. An image also remembers
+// not kept: only the encoded bytes stay, for a picture of the screen drawn on demand (an image made from pixels,
+// by drawing or cropping, keeps those). An image also remembers
 // where it came from (bundle name, fill colour, snapshot of a view), so tests and the UI driver can tell
 // images apart.
 class UIImage final : public NSObject {

@@ -1,5 +1,6 @@
 #include "src/account/profile/TLFMTNiChengVC.h"
 
+#include "src/account/TLAccountViews.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/account/profile/TLFMTNiChengRequest.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -28,8 +29,6 @@ constexpr size_t shortestNickName = 4; // GB 18030 bytes.
 constexpr size_t longestNickName = 20;
 constexpr const char* nickNameRule = "请输入4-20个字符";
 
-Ref<UIColor> nickNameGrey(int level) { return UIColor::colorWithRed(level / 255.0, level / 255.0, level / 255.0, 1); }
-
 }
 
 void TLFMTNiChengCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
@@ -40,7 +39,7 @@ void TLFMTNiChengCell::initWithStyle(UITableViewCellStyle style, const std::stri
     textfNiCheng = TLBTextField::getWithFrame(
         CGRectMake(15, 0, width - 30, 44), std::static_pointer_cast<UITextFieldDelegate>(self<TLFMTNiChengCell>()));
     textfNiCheng->setFont(UIFont::systemFontOfSize(15));
-    textfNiCheng->setTextColor(nickNameGrey(51));
+    textfNiCheng->setTextColor(TLAccountViews::rgb(51, 51, 51));
     textfNiCheng->setClearButtonMode(UITextFieldViewMode::WhileEditing);
     textfNiCheng->tag = fieldTag;
     contentView()->addSubview(textfNiCheng);
@@ -103,7 +102,7 @@ Ref<UIView> TLFMTNiChengVC::tableViewViewForFooterInSection(UITableView&, long)
     label->initWithFrame(CGRectMake(15, 10, width - 30, 15));
     label->setText(nickNameRule);
     label->setFont(UIFont::systemFontOfSize(12));
-    label->setTextColor(nickNameGrey(153));
+    label->setTextColor(TLAccountViews::rgb(153, 153, 153));
     footer->addSubview(label);
     return footer;
 }

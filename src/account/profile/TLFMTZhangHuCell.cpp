@@ -1,5 +1,6 @@
 #include "src/account/profile/TLFMTZhangHuCell.h"
 
+#include "src/account/TLAccountViews.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/account/profile/TLFZhangHuAnQuanCell.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -17,11 +18,6 @@ TULO_REGISTER_CLASS(TLFMTZhangHuCell)
 namespace {
 
 constexpr double avatarSide = 45; // Points.
-
-Ref<UIColor> accountInfoGrey(int level)
-{
-    return UIColor::colorWithRed(level / 255.0, level / 255.0, level / 255.0, 1);
-}
 
 }
 
@@ -43,8 +39,8 @@ void TLFMTZhangHuCell::initWithStyle(UITableViewCellStyle style, const std::stri
         contentView()->addSubview(label);
         return label;
     };
-    labTitle = makeLabel(15, accountInfoGrey(51), NSTextAlignment::Left);
-    labDesc = makeLabel(13, accountInfoGrey(153), NSTextAlignment::Right);
+    labTitle = makeLabel(15, TLAccountViews::rgb(51, 51, 51), NSTextAlignment::Left);
+    labDesc = makeLabel(13, TLAccountViews::rgb(153, 153, 153), NSTextAlignment::Right);
     imgvAvatar = TLBImageView::getWithFrame(CGRectMake(0, 0, avatarSide, avatarSide));
     imgvAvatar->layer()->cornerRadius = avatarSide / 2;
     imgvAvatar->setClipsToBounds(true);

@@ -1,6 +1,7 @@
 #include "src/account/profile/TLFMTZhangHuVC.h"
 
 #include "src/ShareModule/TLFAlbumLibraryVC.h"
+#include "src/account/TLAccountViews.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/account/TLRUserProfileA.h"
 #include "src/account/profile/TLFMTNiChengVC.h"
@@ -41,11 +42,6 @@ namespace {
 constexpr const char* avatarUploadPath = "/profile/userImageUploader.jsp";
 constexpr const char* uploadFailed = "上传失败！";
 constexpr const char* birthdayFormat = "yyyy-MM-dd";
-
-Ref<UIColor> accountPageColour(int red, int green, int blue)
-{
-    return UIColor::colorWithRed(red / 255.0, green / 255.0, blue / 255.0, 1);
-}
 
 std::optional<NSDate> dateOfText(const std::string& text, const char* format)
 {
@@ -359,13 +355,13 @@ void TLFMTZhangHuVC::showDatePanel()
     viewDate->setBackgroundColor(UIColor::whiteColor());
     auto bar = std::make_shared<UIView>();
     bar->initWithFrame(CGRectMake(0, 0, bounds.size.width, 40));
-    bar->setBackgroundColor(accountPageColour(245, 245, 245));
+    bar->setBackgroundColor(TLAccountViews::rgb(245, 245, 245));
     viewDate->addSubview(bar);
     auto makeButton = [&](const char* title, double x, void (TLFMTZhangHuVC::*action)(UIControl&)) {
         auto button = UIButton::buttonWithType(UIButtonType::Custom);
         button->initWithFrame(CGRectMake(x, 0, 50, 40));
         button->setTitle(title, UIControlState::Normal);
-        button->setTitleColor(accountPageColour(23, 132, 252), UIControlState::Normal);
+        button->setTitleColor(TLAccountViews::rgb(23, 132, 252), UIControlState::Normal);
         button->addTarget(self<TLFMTZhangHuVC>(), action, UIControlEvents::TouchUpInside);
         bar->addSubview(button);
     };

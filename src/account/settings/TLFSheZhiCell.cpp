@@ -1,5 +1,6 @@
 #include "src/account/settings/TLFSheZhiCell.h"
 
+#include "src/account/TLAccountViews.h"
 #include "src/foundation/TLBTool.h"
 
 #include "platform/core/NSBundle.h"
@@ -15,12 +16,6 @@
 
 TULO_REGISTER_CLASS(TLFSheZhiCell)
 TULO_REGISTER_CLASS(TLFQingChuHuanCun)
-
-namespace {
-
-Ref<UIColor> settingsGrey(int level) { return UIColor::colorWithRed(level / 255.0, level / 255.0, level / 255.0, 1); }
-
-}
 
 std::string TLFSheZhiCell::hotline()
 {
@@ -48,7 +43,7 @@ void TLFSheZhiCell::setStrCellId(const std::string& key)
     _strCellId = key;
     labMainTittle->setText("");
     imgvJianTou->setHidden(true);
-    labMainTittle->setTextColor(settingsGrey(51));
+    labMainTittle->setTextColor(TLAccountViews::rgb(51, 51, 51));
     if (key == "帮助反馈" || key == "清除缓存" || key == "关于我们" || key == "给途洛在线评分") {
         labMainTittle->setText(key);
         imgvJianTou->setHidden(false);
@@ -69,12 +64,12 @@ void TLFQingChuHuanCun::initWithStyle(UITableViewCellStyle style, const std::str
     labTitle = std::make_shared<UILabel>();
     labTitle->initWithFrame(CGRectMake(15, 0, 150, 44));
     labTitle->setFont(UIFont::systemFontOfSize(15));
-    labTitle->setTextColor(settingsGrey(51));
+    labTitle->setTextColor(TLAccountViews::rgb(51, 51, 51));
     contentView()->addSubview(labTitle);
     labDesc = std::make_shared<UILabel>();
     labDesc->initWithFrame(CGRectMake(width - 30 - 10 - 150, 0, 150, 44));
     labDesc->setFont(UIFont::systemFontOfSize(13));
-    labDesc->setTextColor(settingsGrey(153));
+    labDesc->setTextColor(TLAccountViews::rgb(153, 153, 153));
     labDesc->setTextAlignment(NSTextAlignment::Right);
     contentView()->addSubview(labDesc);
     imgvJianTou = std::make_shared<UIImageView>();

@@ -1,5 +1,6 @@
 #include "src/account/settings/TLFSheZhiVC.h"
 
+#include "src/account/TLAccountViews.h"
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/profile/TLFZhangHuAnQuanCell.h"
 #include "src/account/settings/TLFSheZhiCell.h"
@@ -38,11 +39,6 @@ namespace {
 
 constexpr const char* logoutPath = "/profile/userLogout.jsp";
 constexpr const char* ratingText = "好评鼓励一下吧，我们会继续努力的！";
-
-Ref<UIColor> settingsColour(int red, int green, int blue)
-{
-    return UIColor::colorWithRed(red / 255.0, green / 255.0, blue / 255.0, 1);
-}
 
 }
 
@@ -209,7 +205,7 @@ void TLFSheZhiVC::showRatingPrompt()
     auto label = std::make_shared<UILabel>();
     label->initWithFrame(CGRectMake(20, 50, 230, 0));
     label->setFont(UIFont::systemFontOfSize(13));
-    label->setTextColor(settingsColour(102, 102, 102));
+    label->setTextColor(TLAccountViews::rgb(102, 102, 102));
     label->setTextAlignment(NSTextAlignment::Center);
     label->numberOfLines = 0;
     label->setText(ratingText);
@@ -227,7 +223,7 @@ void TLFSheZhiVC::showRatingPrompt()
     _ratingPrompt->initWithContentView(content, std::nullopt, std::nullopt, false,
         std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLFSheZhiVC>()), "我要吐槽",
         std::vector<std::string> { "去给好评!" });
-    _ratingPrompt->setButtonTitleColor(settingsColour(239, 48, 48), 1);
+    _ratingPrompt->setButtonTitleColor(TLAccountViews::rgb(239, 48, 48), 1);
     _ratingPrompt->showFromView(view());
 }
 

@@ -1,5 +1,6 @@
 #include "src/account/settings/TLSuggestionViewController.h"
 
+#include "src/account/TLAccountViews.h"
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLGengDuoFuWuBCL.h"
@@ -28,19 +29,8 @@ namespace {
 constexpr const char* softwareVersionCode = "4.3.2";
 constexpr const char* emailPattern = "\\b([a-zA-Z0-9%_.+\\-]{1,}+)@([a-zA-Z0-9.\\-]+?\\.[a-zA-Z]{2,6})\\b";
 
-Ref<UIColor> feedbackGrey(int level) { return UIColor::colorWithRed(level / 255.0, level / 255.0, level / 255.0, 1); }
-
-std::string trimmedOf(const std::string& text, std::string_view characters)
-{
-    auto first = text.find_first_not_of(characters);
-    if (first == std::string::npos)
-        return {};
-    auto last = text.find_last_not_of(characters);
-    return text.substr(first, last - first + 1);
-}
-
-std::string trimmedSuggestion(const std::string& text) { return trimmedOf(text, " \t"); }
-std::string trimmedEmail(const std::string& text) { return trimmedOf(text, " \t\n\r\v\f"); }
+std::string trimmedSuggestion(const std::string& text) { return TLAccountViews::trimmed(text); }
+std::string trimmedEmail(const std::string& text) { return Text::trimWhitespaceAndNewlines(text); }
 
 }
 
@@ -95,26 +85,26 @@ void TLSuggestionViewController::buildForm()
     auto screen = UIScreen::mainScreen()->bounds().size;
     tView = TLBTableView::getWithFrame(
         CGRectMake(0, 64, screen.width, screen.height - 64), self(), UITableViewStyle::Grouped);
-    tView->setBackgroundColor(feedbackGrey(242));
+    tView->setBackgroundColor(TLAccountViews::rgb(242, 242, 242));
     view()->addSubview(tView);
 
     fieldContent = std::make_shared<UITextView>();
     fieldContent->initWithFrame(CGRectMake(12, 3, screen.width - 24, 92));
     fieldContent->setBackgroundColor(UIColor::clearColor());
     fieldContent->setFont(UIFont::systemFontOfSize(13));
-    fieldContent->setTextColor(feedbackGrey(51));
+    fieldContent->setTextColor(TLAccountViews::rgb(51, 51, 51));
     fieldContent->setDelegate(std::static_pointer_cast<UIScrollViewDelegate>(self<TLSuggestionViewController>()));
     placeLabel = std::make_shared<UILabel>();
     // Inside the text view, where it lies over the row's x 15, y 11: a tap on it goes to the text view.
     placeLabel->initWithFrame(CGRectMake(3, 8, screen.width - 30, 15));
     placeLabel->setFont(UIFont::systemFontOfSize(13));
-    placeLabel->setTextColor(feedbackGrey(153));
+    placeLabel->setTextColor(TLAccountViews::rgb(153, 153, 153));
     placeLabel->numberOfLines = 0;
     placeLabel->setText("写下您的建议吧");
     labWordCount = std::make_shared<UILabel>();
     labWordCount->initWithFrame(CGRectMake(screen.width - 70, 75, 50, 15));
     labWordCount->setFont(UIFont::systemFontOfSize(13));
-    labWordCount->setTextColor(feedbackGrey(217));
+    labWordCount->setTextColor(TLAccountViews::rgb(217, 217, 217));
     labWordCount->setTextAlignment(NSTextAlignment::Right);
     labWordCount->setText("0/70");
     fieldEmail = std::make_shared<UITextField>();
