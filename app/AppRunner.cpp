@@ -2,6 +2,7 @@
 
 #include "app/PayKitVerb.h"
 #include "app/ShareKitVerb.h"
+#include "app/PhotoVerb.h"
 #include "app/ShotVerb.h"
 #include "demo/store/DemoAlipayKeys.h"
 #include "demo/store/DemoStore.h"
@@ -64,7 +65,7 @@ constexpr const char* helpText
     = "commands: dump | texts | tap TEXT | tap #TAG | type TEXT | return | scroll DY | pull up|down | back | "
       "swipe | wait SECONDS | background SECONDS | alert BUTTON | tabs | tab N | requests | open URL | push JSON | "
       "grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail | pasteboard | shake | scan TEXT | "
-      "shot FILE [#TAG] | help | quit";
+      "photo take|pick N|cancel | crop | shot FILE [#TAG] | help | quit";
 
 // While a transfer is in flight its reply comes in real time, so the clock moves no faster than real time, a
 // slice at a time, until it ends. Otherwise the clock moves in steps of a second: small enough that a request
@@ -399,6 +400,10 @@ bool AppRunner::run(std::string_view line)
         settle();
     } else if (verb == "scan") {
         report(argument.empty() ? "scan needs a text" : scan(argument));
+    } else if (verb == "photo" || verb == "crop") {
+        auto shown = window();
+        report(!shown ? "no window shows" : verb == "crop" ? cropVerb(*shown) : photoVerb(argument, *shown));
+        settle();
     } else if (verb == "shot") {
         settle();
         report(takeShot(argument, _out));

@@ -434,6 +434,8 @@ DemoCall DemoStore::Impl::callOf(const RecordedRequest& request) const
         call.host.pop_back();
     call.fields = request.queryFields;
     call.fields.insert(call.fields.end(), request.formFields.begin(), request.formFields.end());
+    for (const auto& file : request.files)
+        call.files.emplace_back(file.name, file.data);
     if (auto session = request.cookie(demoSessionCookie))
         call.user = state.userOfSession(*session).value_or("");
     call.range = request.header("Range");

@@ -109,6 +109,8 @@ public:
     PermissionState microphonePermission { PermissionState::NotDetermined };
     PermissionState notificationPermission { PermissionState::NotDetermined };
     bool locationServicesEnabled { true };
+    // Whether the device has a camera the image picker can use.
+    bool hasCamera { true };
     bool isAudioInputAvailable { true };
 
     float batteryLevel { 1.0f }; // 0 to 1.

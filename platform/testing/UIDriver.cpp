@@ -317,6 +317,9 @@ bool UIDriver::takesTap(const Ref<UIView>& view)
             return control->isEnabled();
         if (each->isKindOfClass("UITableViewCell") || each->isKindOfClass("UICollectionViewCell"))
             return true;
+        // A text view takes a tap to begin editing, as a person taps it to type.
+        if (each->isKindOfClass("UITextView"))
+            return true;
         for (auto& recognizer : each->gestureRecognizers()) {
             if (recognizer->isEnabled() && recognizer->isKindOfClass("UITapGestureRecognizer"))
                 return true;

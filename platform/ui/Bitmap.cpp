@@ -62,6 +62,19 @@ std::string Bitmap::pngData() const
     return png;
 }
 
+std::string Bitmap::jpegData(int quality) const
+{
+    std::string jpeg;
+    if (isEmpty())
+        return jpeg;
+    auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    if (!stbi_write_jpg_to_func(append, &jpeg, _width, _height, 4, data(), std::clamp(quality, 1, 100)))
+        jpeg.clear();
+    return jpeg;
+}
+
 Status Bitmap::writePNG(const std::string& path) const
 {
     if (isEmpty())

@@ -42,6 +42,8 @@ public:
 
     // The picture as a PNG file's bytes.
     std::string pngData() const;
+    // The picture as a baseline JPEG file's bytes, at a quality from 1 to 100 (clamped), the alpha dropped.
+    std::string jpegData(int quality) const;
     Status writePNG(const std::string& path) const;
 
 private:

@@ -119,6 +119,11 @@ public:
     void terminate(int exitCode);
     void setTerminateHook(std::function<void(int exitCode)> hook) { _terminateHook = std::move(hook); }
 
+    // Push facts, from the device profile's notification permission: while it is authorised the app is registered
+    // for remote notifications and shows badges, sounds and alerts (bits 1, 2 and 4); otherwise neither.
+    bool isRegisteredForRemoteNotifications() const;
+    unsigned enabledRemoteNotificationTypes() const;
+
     bool networkActivityIndicatorVisible { false };
     // Shaking the device offers to undo typing.
     bool applicationSupportsShakeToEdit { true };

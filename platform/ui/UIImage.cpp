@@ -215,8 +215,19 @@ Ref<UIImage> UIImage::imageWithBytes(std::shared_ptr<const std::string> data, do
     return image;
 }
 
+Ref<UIImage> UIImage::imageWithBitmap(std::shared_ptr<const Bitmap> pixels, double scale)
+{
+    if (!pixels || pixels->isEmpty())
+        return nullptr;
+    auto image = imageOfPixels(CGSizeMake(pixels->width(), pixels->height()), scale > 0 ? scale : 1);
+    image->_pixels = std::move(pixels);
+    return image;
+}
+
 std::shared_ptr<const Bitmap> UIImage::decodedPixels() const
 {
+    if (_pixels)
+        return _pixels;
     if (!_data) {
         if (!_images.empty() && _images.front())
             return _images.front()->decodedPixels();
@@ -342,6 +353,7 @@ Ref<UIImage> UIImage::imageDrawnInSize(CGSize size, double scale) const
     image->_snapshotView = _snapshotView;
     image->_data = _data;
     image->_frameIndex = _frameIndex;
+    image->_pixels = _pixels;
     return image;
 }
 
@@ -360,6 +372,7 @@ Ref<UIImage> UIImage::copyWithCaps(const UIEdgeInsets& capInsets, UIImageResizin
     image->_snapshotView = _snapshotView;
     image->_data = _data;
     image->_frameIndex = _frameIndex;
+    image->_pixels = _pixels;
     return image;
 }
 

@@ -13,7 +13,8 @@ enum class UIImageResizingMode { Tile = 0, Stretch = 1 };
 struct UIImageFrame;
 
 // An image: its size in points and its scale (pixels per point). Pixels are decoded to learn the size and
-// not kept: only the encoded bytes stay, for a picture of the screen drawn on demand. An image also remembers
+// not kept: only the encoded bytes stay, for a picture of the screen drawn on demand (an image made from pixels,
+// by drawing or cropping, keeps those). An image also remembers
 // where it came from (bundle name, fill colour, snapshot of a view), so tests and the UI driver can tell
 // images apart.
 class UIImage final : public NSObject {
@@ -37,6 +38,9 @@ public:
     static Ref<UIImage> imageWithColor(const Ref<UIColor>& color, CGSize size = { 1, 1 });
     // An image of the view as it is now: the view's bounds size at scale 2.
     static Ref<UIImage> snapshotOfView(const UIView& view);
+    // An image that keeps these decoded pixels (what drawing into an image context and cropping make); its size
+    // is the pixels' over the scale. nullptr for no pixels.
+    static Ref<UIImage> imageWithBitmap(std::shared_ptr<const Bitmap> pixels, double scale = 1);
 
     CGSize size() const { return _size; }
     double scale() const { return _scale; }
@@ -66,8 +70,9 @@ public:
     const std::string& path() const { return _path; }
     const Ref<UIColor>& fillColor() const { return _fillColor; }
     Ref<UIView> snapshotView() const { return _snapshotView.lock(); }
-    // The pixels, decoded anew from the bytes the image was made from (the first frame of an animated image);
-    // nullptr for an image of no bytes (a colour, a snapshot). For drawing on demand only: it costs a decode.
+    // The pixels, decoded anew from the bytes the image was made from (the first frame of an animated image), or
+    // the ones it keeps; nullptr for an image of neither (a colour, a snapshot). For drawing on demand only: it
+    // costs a decode.
     std::shared_ptr<const Bitmap> decodedPixels() const;
 
     std::string description() const override;
@@ -98,6 +103,8 @@ private:
     std::shared_ptr<const std::string> _data;
     int _frameIndex { 0 };
     Ref<const UIImage> _grayscaleSource;
+    // Decoded pixels kept by the image, shared by its copies; an image drawn at another size keeps its source's.
+    std::shared_ptr<const Bitmap> _pixels;
 };
 
 struct UIImageFrame {

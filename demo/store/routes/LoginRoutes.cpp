@@ -144,6 +144,13 @@ DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* p
         reply["favoritesGoodsNum"] = std::to_string(DemoFavourites::countOf(state, call.user));
         reply["favoritesShopsNum"] = std::to_string(DemoFavourites::shopCountOf(state, call.user));
     }
+    // The profile changes of the run (ProfileRoutes.cpp).
+    if (part && std::string(part) == "profileA") {
+        auto& users = state.section("profile")["users"];
+        if (users.is_object() && users.contains(call.user) && users[call.user].is_object())
+            for (auto& [key, value] : users[call.user].items())
+                reply[key] = value;
+    }
     if (!part) {
         auto kept = loginDemoKept(state, call.user);
         for (auto& [key, value] : kept.items()) {

@@ -1,0 +1,72 @@
+#include "app/PhotoVerb.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/ui/ImageCropViewController.h"
+#include "platform/ui/UIImagePickerController.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIWindow.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
+namespace {
+
+// The controller the person sees: the one presented last over the window's root, down to a stack's top.
+Ref<UIViewController> frontController(const UIWindow& window)
+{
+    auto controller = window.rootViewController();
+    while (controller && controller->presentedViewController())
+        controller = controller->presentedViewController();
+    return controller;
+}
+
+Ref<UIViewController> topOf(const Ref<UIViewController>& controller)
+{
+    if (auto navigation = std::dynamic_pointer_cast<UINavigationController>(controller))
+        return navigation->topViewController();
+    return controller;
+}
+
+}
+
+std::string photoVerb(std::string_view action, const UIWindow& window)
+{
+    auto front = frontController(window);
+    auto picker = std::dynamic_pointer_cast<UIImagePickerController>(front);
+    if (action == "take") {
+        if (!picker || !picker->viewControllers().empty())
+            return "no camera shows";
+        return picker->takePicture() ? std::string() : "the picker has no camera to take with";
+    }
+    if (action == "cancel") {
+        if (!picker)
+            return "no picture picker shows";
+        picker->cancel();
+        return {};
+    }
+    if (action.substr(0, 5) == "pick ") {
+        auto digits = action.substr(5);
+        long number = 0;
+        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (error != std::errc() || end != digits.data() + digits.size() || number < 1)
+            return "photo pick needs a photo number from 1";
+        if (picker)
+            return picker->pickPhotoAtIndex(number - 1) ? std::string() : "the library has no such photo";
+        auto grid = topOf(front);
+        if (!grid || !ClassRegistry::shared().findInstanceMethod(grid->className(), "clickedIndex:"))
+            return "no photo grid shows";
+        ClassRegistry::shared().performOn(*grid, "clickedIndex:", { Value(static_cast<long long>(number - 1)) });
+        return {};
+    }
+    return "photo needs take, pick N or cancel";
+}
+
+std::string cropVerb(const UIWindow& window)
+{
+    auto crop = std::dynamic_pointer_cast<ImageCropViewController>(topOf(frontController(window)));
+    if (!crop)
+        return "no crop view shows";
+    crop->crop();
+    return {};
+}

@@ -1,0 +1,155 @@
+#include "platform/ui/PhotoLibrary.h"
+
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/ImagePixels.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr const char* assetURLPrefix = "assets-library://asset/asset.JPG?id=";
+constexpr const char* assetURLSuffix = "&ext=JPG";
+constexpr int assetThumbnailSide = 150;
+
+// A picture of its own colour for each fixture: a soft diagonal gradient, so that crops and resampling show.
+Ref<UIImage> fixturePicture(int width, int height, long long seed)
+{
+    static constexpr RGBA tints[] = { { 220, 80, 60, 255 }, { 60, 140, 220, 255 }, { 70, 180, 90, 255 },
+        { 230, 180, 40, 255 }, { 150, 90, 200, 255 }, { 40, 170, 170, 255 }, { 120, 120, 120, 255 } };
+    auto tint = tints[static_cast<size_t>(seed) % std::size(tints)];
+    auto picture = std::make_shared<Bitmap>(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            double shade = 0.6 + 0.4 * (static_cast<double>(x) / width + static_cast<double>(y) / height) / 2;
+            picture->setPixel(x, y,
+                { static_cast<uint8_t>(tint.red * shade), static_cast<uint8_t>(tint.green * shade),
+                    static_cast<uint8_t>(tint.blue * shade), 255 });
+        }
+    }
+    return UIImage::imageWithBitmap(std::move(picture));
+}
+
+std::optional<long long> assetIdentifierOf(const std::string& url)
+{
+    std::string prefix = assetURLPrefix;
+    std::string suffix = assetURLSuffix;
+    if (url.size() <= prefix.size() + suffix.size() || url.compare(0, prefix.size(), prefix) != 0
+        || url.compare(url.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return std::nullopt;
+    auto digits = url.substr(prefix.size(), url.size() - prefix.size() - suffix.size());
+    if (digits.empty() || digits.size() > 6 || !std::all_of(digits.begin(), digits.end(), ::isdigit))
+        return std::nullopt;
+    long long identifier = std::stoll(digits);
+    if (identifier < 1 || identifier > PhotoLibrary::fixturePhotoCount)
+        return std::nullopt;
+    return identifier;
+}
+
+}
+
+PhotoLibrary& PhotoLibrary::shared()
+{
+    static auto* library = new PhotoLibrary;
+    return *library;
+}
+
+void PhotoLibrary::resetForTesting() { shared().reset(); }
+
+void PhotoLibrary::reset()
+{
+    std::lock_guard lock(_mutex);
+    _cameraPicture.reset();
+    _saved.clear();
+}
+
+std::string PhotoLibrary::urlOfAsset(long long identifier)
+{
+    return assetURLPrefix + std::to_string(identifier) + assetURLSuffix;
+}
+
+bool PhotoLibrary::isAuthorized() { return DeviceProfile::shared().photosPermission == PermissionState::Authorized; }
+
+std::vector<PhotoAlbum> PhotoLibrary::albums() const
+{
+    PhotoAlbum cameraRoll { "相机胶卷", "assets-library://group/?id=camera-roll", {} };
+    for (long long identifier = 1; identifier <= fixturePhotoCount; ++identifier)
+        cameraRoll.assets.push_back({ identifier, urlOfAsset(identifier), false });
+    return { cameraRoll };
+}
+
+std::optional<PhotoAsset> PhotoLibrary::assetForURL(const std::string& url) const
+{
+    auto identifier = assetIdentifierOf(url);
+    if (!identifier)
+        return std::nullopt;
+    return PhotoAsset { *identifier, url, false };
+}
+
+Ref<UIImage> PhotoLibrary::fullResolutionImage(const std::string& url) const
+{
+    auto identifier = assetIdentifierOf(url);
+    return identifier ? fixturePicture(fixtureWidth, fixtureHeight, *identifier) : nullptr;
+}
+
+Ref<UIImage> PhotoLibrary::fullScreenImage(const std::string& url) const
+{
+    auto original = fullResolutionImage(url);
+    if (!original)
+        return nullptr;
+    auto screen = UIScreen::mainScreen();
+    double maximumWidth = screen->bounds().size.width * screen->scale();
+    double maximumHeight = screen->bounds().size.height * screen->scale();
+    double fit = std::min({ 1.0, maximumWidth / fixtureWidth, maximumHeight / fixtureHeight });
+    int width = static_cast<int>(std::lround(fixtureWidth * fit));
+    int height = static_cast<int>(std::lround(fixtureHeight * fit));
+    auto pixels = ImagePixels::resampled(ImagePixels::pixelsOf(*original), width, height);
+    return UIImage::imageWithBitmap(std::make_shared<Bitmap>(std::move(pixels)));
+}
+
+Ref<UIImage> PhotoLibrary::thumbnail(const std::string& url) const
+{
+    auto original = fullResolutionImage(url);
+    if (!original)
+        return nullptr;
+    double side = std::min(fixtureWidth, fixtureHeight);
+    auto square = ImagePixels::croppedImage(
+        *original, CGRectMake((fixtureWidth - side) / 2, (fixtureHeight - side) / 2, side, side));
+    auto pixels = ImagePixels::resampled(ImagePixels::pixelsOf(*square), assetThumbnailSide, assetThumbnailSide);
+    return UIImage::imageWithBitmap(std::make_shared<Bitmap>(std::move(pixels)));
+}
+
+Ref<UIImage> PhotoLibrary::cameraPicture() const
+{
+    {
+        std::lock_guard lock(_mutex);
+        if (_cameraPicture)
+            return _cameraPicture;
+    }
+    return fixturePicture(1500, 1000, 0);
+}
+
+void PhotoLibrary::setCameraPicture(const Ref<UIImage>& picture)
+{
+    std::lock_guard lock(_mutex);
+    _cameraPicture = picture;
+}
+
+bool PhotoLibrary::saveImage(const Ref<UIImage>& image)
+{
+    if (!image || !isAuthorized())
+        return false;
+    std::lock_guard lock(_mutex);
+    _saved.push_back(image);
+    return true;
+}
+
+std::vector<Ref<UIImage>> PhotoLibrary::savedImages() const
+{
+    std::lock_guard lock(_mutex);
+    return _saved;
+}
+
+void UIImageWriteToSavedPhotosAlbum(const Ref<UIImage>& image) { PhotoLibrary::shared().saveImage(image); }

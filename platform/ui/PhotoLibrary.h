@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/core/DeviceProfile.h"
+#include "platform/core/NSObject.h"
+#include "platform/ui/Forward.h"
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One picture of the photo library, named by its library URL "assets-library://asset/asset.JPG?id=N&ext=JPG".
+struct PhotoAsset {
+    long long identifier { 0 };
+    std::string url;
+    bool isVideo { false };
+};
+
+// One album of the library and the assets it holds, in the library's order.
+struct PhotoAlbum {
+    std::string name;
+    std::string url;
+    std::vector<PhotoAsset> assets;
+};
+
+// The device's photo library, headless: a fixed set of fixture photos in one album "相机胶卷" (pictures drawn
+// in code, each its own colour, 1200 × 900 pixels), the camera's next picture, and the album the app saves
+// pictures to. Access follows the device profile's photos permission. Safe on any thread.
+class PhotoLibrary {
+public:
+    static constexpr int fixturePhotoCount = 6;
+    static constexpr int fixtureWidth = 1200;
+    static constexpr int fixtureHeight = 900;
+
+    static PhotoLibrary& shared();
+    // The fixture photos again, the camera's default picture and nothing saved.
+    static void resetForTesting();
+
+    static std::string urlOfAsset(long long identifier);
+    // Whether the profile lets the app read the library.
+    static bool isAuthorized();
+
+    std::vector<PhotoAlbum> albums() const;
+    // The asset of a library URL, or nothing for a URL the library does not hold.
+    std::optional<PhotoAsset> assetForURL(const std::string& url) const;
+    // The photo at its full size, fitted into the main screen (the screen's pixels at most), and as a square
+    // thumbnail of 150 pixels; nullptr for a URL the library does not hold.
+    Ref<UIImage> fullResolutionImage(const std::string& url) const;
+    Ref<UIImage> fullScreenImage(const std::string& url) const;
+    Ref<UIImage> thumbnail(const std::string& url) const;
+
+    // What the camera takes next: by default a picture of 1500 × 1000 pixels.
+    Ref<UIImage> cameraPicture() const;
+    void setCameraPicture(const Ref<UIImage>& picture);
+
+    // Saves the picture to the album when the profile allows it (an unanswered question saves nothing, as a
+    // refusal does); answers whether it was saved.
+    bool saveImage(const Ref<UIImage>& image);
+    std::vector<Ref<UIImage>> savedImages() const;
+
+private:
+    PhotoLibrary() = default;
+    void reset();
+
+    mutable std::mutex _mutex;
+    Ref<UIImage> _cameraPicture; // Guarded by _mutex.
+    std::vector<Ref<UIImage>> _saved; // Guarded by _mutex.
+};
+
+// The platform's call: saves the picture to the photo album, quietly nothing without access.
+void UIImageWriteToSavedPhotosAlbum(const Ref<UIImage>& image);

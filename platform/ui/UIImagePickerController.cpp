@@ -1,0 +1,78 @@
+#include "platform/ui/UIImagePickerController.h"
+
+#include "platform/core/DeviceProfile.h"
+#include "platform/core/Registration.h"
+#include "platform/ui/ImagePixels.h"
+#include "platform/ui/PhotoLibrary.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIView.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+TULO_REGISTER_CLASS(UIImagePickerController)
+
+bool UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourceType sourceType)
+{
+    if (sourceType == UIImagePickerControllerSourceType::Camera)
+        return DeviceProfile::shared().hasCamera;
+    return true;
+}
+
+void UIImagePickerController::viewDidLoad()
+{
+    UINavigationController::viewDidLoad();
+    view()->setBackgroundColor(
+        sourceType == UIImagePickerControllerSourceType::Camera ? UIColor::blackColor() : UIColor::whiteColor());
+}
+
+bool UIImagePickerController::takePicture()
+{
+    if (sourceType != UIImagePickerControllerSourceType::Camera
+        || !isSourceTypeAvailable(UIImagePickerControllerSourceType::Camera))
+        return false;
+    finish(PhotoLibrary::shared().cameraPicture(), {});
+    return true;
+}
+
+bool UIImagePickerController::pickPhotoAtIndex(long index)
+{
+    if (sourceType == UIImagePickerControllerSourceType::Camera || index < 0)
+        return false;
+    auto albums = PhotoLibrary::shared().albums();
+    if (albums.empty() || static_cast<size_t>(index) >= albums.front().assets.size())
+        return false;
+    auto& url = albums.front().assets[static_cast<size_t>(index)].url;
+    finish(PhotoLibrary::shared().fullResolutionImage(url), url);
+    return true;
+}
+
+void UIImagePickerController::cancel()
+{
+    auto protectedSelf = self<UIImagePickerController>();
+    if (auto listener = delegate.lock())
+        listener->imagePickerControllerDidCancel(*this);
+}
+
+void UIImagePickerController::finish(const Ref<UIImage>& original, const std::string& referenceURL)
+{
+    if (!original)
+        return;
+    auto protectedSelf = self<UIImagePickerController>();
+    UIImagePickerInfo info { { UIImagePickerControllerMediaType, Value(kUTTypeImage) },
+        { UIImagePickerControllerOriginalImage, Value(original) } };
+    if (!referenceURL.empty())
+        info[UIImagePickerControllerReferenceURL] = Value(referenceURL);
+    if (allowsEditing) {
+        auto pixels = original->size();
+        double side = std::min(pixels.width, pixels.height) * original->scale();
+        CGRect square { (pixels.width * original->scale() - side) / 2, (pixels.height * original->scale() - side) / 2,
+            side, side };
+        info[UIImagePickerControllerEditedImage] = Value(ImagePixels::croppedImage(*original, square));
+        info[UIImagePickerControllerCropRect] = Value(Json { square.origin.x, square.origin.y, side, side });
+    }
+    if (auto listener = delegate.lock())
+        listener->imagePickerControllerDidFinishPickingMediaWithInfo(*this, info);
+}

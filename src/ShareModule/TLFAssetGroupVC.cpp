@@ -1,0 +1,115 @@
+#include "src/ShareModule/TLFAssetGroupVC.h"
+
+#include "src/ui/controls/TLBTableView.h"
+#include "src/ui/controls/TLBUITools.h"
+
+#include "platform/core/Registration.h"
+#include "platform/ui/ImageCropViewController.h"
+#include "platform/ui/PhotoLibrary.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIScreen.h"
+#include "platform/ui/UITableView.h"
+#include "platform/ui/UITableViewCell.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+TULO_REGISTER_CLASS(TLFAssetGroupVC, TULO_PROPERTY(urlOfGroup), TULO_PROPERTY(strGroupName),
+    TULO_METHOD("clickedIndex:", [](TLFAssetGroupVC& self, const Values& arguments) {
+        auto* index = arguments.empty() ? nullptr : arguments[0].json();
+        if (index && index->is_number_integer())
+            self.clickedIndex(index->get<long long>());
+        return Value();
+    }))
+
+namespace {
+
+// Side of a photo button, in points: four buttons and three gaps of 3 fill the width.
+double photoSide() { return std::floor((UIScreen::mainScreen()->bounds().size.width - 9) / 4); }
+
+}
+
+void TLFAssetGroupVC::viewDidLoad()
+{
+    SBViewController::viewDidLoad();
+    view()->setBackgroundColor(UIColor::whiteColor());
+    createNavBarViewWithTitle(strGroupName);
+    createNavLeftBtnWithItem(std::string(), { self<TLFAssetGroupVC>(), &TLFAssetGroupVC::btnClickBack });
+    createTableViewWithStyle(UITableViewStyle::Plain);
+    for (auto& album : PhotoLibrary::shared().albums()) {
+        if (album.url != urlOfGroup)
+            continue;
+        for (auto& asset : album.assets) {
+            if (!asset.isVideo)
+                maryAsset.push_back(asset.url);
+        }
+    }
+    sbTableView->reloadData();
+}
+
+void TLFAssetGroupVC::viewWillAppear(bool animated)
+{
+    SBViewController::viewWillAppear(animated);
+    TLBUITools::showBottomView(false);
+}
+
+void TLFAssetGroupVC::btnClickBack(UIControl&)
+{
+    if (auto navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+}
+
+long TLFAssetGroupVC::tableViewNumberOfRowsInSection(UITableView&, long)
+{
+    return static_cast<long>((maryAsset.size() + 3) / 4);
+}
+
+std::optional<CGFloat> TLFAssetGroupVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&)
+{
+    return (UIScreen::mainScreen()->bounds().size.width - 9) / 4;
+}
+
+Ref<UITableViewCell> TLFAssetGroupVC::tableViewCellForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
+{
+    auto cell = std::make_shared<UITableViewCell>();
+    cell->initWithStyle(UITableViewCellStyle::Default, "myAssetCell");
+    cell->selectionStyle = UITableViewCellSelectionStyle::None;
+    double side = photoSide();
+    long row = indexPath.row();
+    for (long place = 0; place < 4; ++place) {
+        auto button = UIButton::buttonWithType(UIButtonType::Custom);
+        button->initWithFrame(CGRectMake(place * (side + 3), 0, side, side));
+        button->tag = place;
+        auto index = static_cast<size_t>(row * 4 + place);
+        if (index < maryAsset.size()) {
+            button->setImage(PhotoLibrary::shared().thumbnail(maryAsset[index]), UIControlState::Normal);
+            WeakRef<TLFAssetGroupVC> weakSelf = self<TLFAssetGroupVC>();
+            button->addTarget(
+                WeakRef<NSObject>(weakSelf),
+                [weakSelf, row](UIControl& sender) {
+                    if (auto strongSelf = weakSelf.lock())
+                        strongSelf->clickedIndex(sender.tag + 4 * row);
+                },
+                UIControlEvents::TouchUpInside);
+        } else {
+            button->setEnabled(false);
+        }
+        cell->contentView()->addSubview(button);
+    }
+    return cell;
+}
+
+void TLFAssetGroupVC::clickedIndex(long long index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= maryAsset.size())
+        return;
+    auto crop = std::make_shared<ImageCropViewController>();
+    crop->initWithImage(PhotoLibrary::shared().fullScreenImage(maryAsset[static_cast<size_t>(index)]));
+    crop->delegate = delegateZhanghuVC;
+    crop->blurredBackground = true;
+    if (auto navigation = navigationController())
+        navigation->pushViewController(crop, true);
+}

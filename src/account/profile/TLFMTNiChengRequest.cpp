@@ -1,0 +1,5 @@
+#include "src/account/profile/TLFMTNiChengRequest.h"
+
+#include "platform/core/Registration.h"
+
+TULO_REGISTER_CLASS(TLFMTNiChengRequest)
