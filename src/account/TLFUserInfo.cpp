@@ -90,10 +90,12 @@ struct SharedUser {
     Ref<TLFUserInfo> instance; // Guarded by mutex.
 };
 
+// Never destroyed: screens that outlive main's return (a login sheet held by the tab bar's singleton) still reach
+// the user while static objects are being torn down.
 SharedUser& sharedUser()
 {
-    static SharedUser user;
-    return user;
+    static auto* user = new SharedUser;
+    return *user;
 }
 
 Value textOrNothing(const std::string& text) { return text.empty() ? Value() : Value(text); }

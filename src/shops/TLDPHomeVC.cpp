@@ -449,7 +449,9 @@ void TLDPHomeVC::closeCategoryView()
 {
     controlMask->userInteractionEnabled = false;
     auto content = viewContent;
-    auto panel = viewCategory;
+    // The completion waits on the content's layer, so it holds the views weakly: a screen closed mid-slide is freed.
+    WeakRef<UIView> weakContent = viewContent;
+    WeakRef<UIView> weakPanel = viewCategory;
     UIView::animateWithDuration(
         panelSlideSeconds,
         [content] {
@@ -457,7 +459,12 @@ void TLDPHomeVC::closeCategoryView()
             frame.origin.x = 0;
             content->setFrame(frame);
         },
-        [content, panel](bool) { panel->setHidden(content->frame().origin.x == 0); });
+        [weakContent, weakPanel](bool) {
+            auto content = weakContent.lock();
+            auto panel = weakPanel.lock();
+            if (content && panel)
+                panel->setHidden(content->frame().origin.x == 0);
+        });
 }
 
 void TLDPHomeVC::tldCategoryListView(
