@@ -99,12 +99,14 @@ Json rushBuyPictureFloor(const std::string& id, const std::string& picture)
                 { "imgList", Json::array({ { { "imageUrl", std::string(rushBuyPictures) + picture } } }) } } } };
 }
 
-// The goods of a page from `first` (counting from 0), `count` of them; the first of all is sold out.
+// The goods of a page from `first` (counting from 0), `count` of them; the first of all is sold out once its sale
+// has begun.
 Json rushBuyGoodsRange(const std::string& key, int first, int count, long long state, const RushBuySlot& slot)
 {
     Json goods = Json::array();
     for (int number = first; number < first + count; ++number)
-        goods.push_back(rushBuyGoods(key + "-g" + std::to_string(number), number, number == 0 ? 2 : state, slot));
+        goods.push_back(
+            rushBuyGoods(key + "-g" + std::to_string(number), number, number == 0 && state != 0 ? 2 : state, slot));
     return goods;
 }
 

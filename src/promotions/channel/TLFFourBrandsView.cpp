@@ -96,6 +96,8 @@ Ref<UIView> TLFFourBrandsView::createADView()
     shade->initWithFrame(page->bounds());
     shade->setBackgroundColor(UIColor::blackColor());
     shade->setAlpha(0.3);
+    // The banner's parts only show: a tap anywhere on it is the banner's.
+    page->userInteractionEnabled = false;
     page->addSubview(shade);
     imgStatusView = TLBImageView::getWithFrame(CGRectMake(0, 0, 39, 39));
     imgStatusView->setImage(UIImage::imageNamed(brandsType == 1 ? "QGFengQiangIntime.png" : "QGYuGaoImg.png"));
