@@ -1,10 +1,13 @@
-// The rush-buy channel's lists: a time slot's goods list dropping a superseded load, and the brand goods list
-// opening the goods its rows show.
+// The rush-buy channel's lists: the channel home's sections and re-evaluation, a time slot's goods list dropping a
+// superseded load, and the brand goods list opening the goods its rows show.
 
 #include "src/home/content/TLMCommonTabTagItem.h"
+#include "src/home/content/TLMPromsCMS.h"
 #include "src/promotions/channel/TLFQGBrandsGoodsListVC.h"
 #include "src/promotions/channel/TLFQGSYList.h"
 #include "src/promotions/channel/TLFQGSYViewModel.h"
+#include "src/promotions/channel/TLFQGShouYeVC.h"
+#include "src/promotions/channel/TLFQGTools.h"
 #include "tests/promotions/ChannelTestSupport.h"
 
 #include "src/home/content/TLMPromsCMSTempletItem.h"
@@ -100,4 +103,69 @@ TEST_F(ChannelListsTest, BrandGoodsRowsOpenTheGoodsTheyShow)
         ScreenStandIns::reset();
     }
     EXPECT_EQ(opened, (std::vector<std::string> { "Y1", "Y2" }));
+}
+
+namespace {
+
+// A channel page: a banner when asked, and slots with the given start and end times.
+Ref<TLMPromsCMS> homePage(bool banner, const std::vector<std::pair<std::string, std::string>>& slots)
+{
+    Json floors = Json::array();
+    if (banner)
+        floors.push_back({ { "templetCode", "focusPhotoListTemplet" }, { "templetVerson", "1.0" },
+            { "focusPhotoListTemplet", Json::array({ { { "imageUrl", "b.png" } } }) } });
+    Json tags = Json::array();
+    for (size_t index = 0; index < slots.size(); ++index)
+        tags.push_back({ { "keyProms", "k" + std::to_string(index) }, { "rushBuyStartDate", slots[index].first },
+            { "rushBuyEndDate", slots[index].second }, { "timeState", "即将开始" } });
+    floors.push_back(
+        { { "templetCode", "commonTabTagTemplet" }, { "templetVerson", "1.0" }, { "commonTabTagTemplet", tags } });
+    auto page = std::make_shared<TLMPromsCMS>();
+    page->toSelf(Json { { "templetList", floors } });
+    return page;
+}
+
+}
+
+TEST_F(ChannelListsTest, TheHomeSizesItsSectionsAndOnActivationDropsOnlyTheChangedSlotsPage)
+{
+    reply(cmsPagePath, { { "isSuccess", "Y" }, { "templetList", Json::array() } });
+    auto home = std::make_shared<TLFQGShouYeVC>();
+    home->modelCMS = homePage(
+        true, { { "2000-01-01 10:00:00", "2099-01-01 10:00:00" }, { "2098-01-01 10:00:00", "2099-01-01 10:00:00" } });
+    navigation->pushViewController(home, false);
+    UIViewController::finishTransitionsInFlight();
+    window->layoutIfNeeded();
+    auto& table = *home->tableView;
+    double width = UIScreen::mainScreen()->bounds().size.width;
+    double height = UIScreen::mainScreen()->bounds().size.height;
+    EXPECT_EQ(home->numberOfSectionsInTableView(table), 2);
+    EXPECT_DOUBLE_EQ(
+        *home->tableViewHeightForRowAtIndexPath(table, NSIndexPath::indexPathForRow(0, 0)), width * 0.28125);
+    EXPECT_DOUBLE_EQ(
+        *home->tableViewHeightForRowAtIndexPath(table, NSIndexPath::indexPathForRow(0, 1)), height - 64 - 44);
+    EXPECT_DOUBLE_EQ(*home->tableViewHeightForHeaderInSection(table, 1), 44);
+    EXPECT_DOUBLE_EQ(*home->tableViewHeightForHeaderInSection(table, 0), 0);
+
+    Json cached { { "templetList", Json::array({ listFloor("f", Json::array({ listGoods("g1") })) }) } };
+    TLFQGTools::saveQGSYListData(cached, 0);
+    TLFQGTools::saveQGSYListData(cached, 1);
+    NSNotificationCenter::defaultCenter().postNotificationName("applicationDidBecomeActive");
+    EXPECT_TRUE(home->isNeedRefreshCurPage);
+    EXPECT_EQ(home->commonTabTagTemplet[0]->timeState, "进行中");
+    EXPECT_FALSE(TLFQGTools::getCacheDataWithPageIndex("0")) << "the slot that has started";
+    EXPECT_TRUE(TLFQGTools::getCacheDataWithPageIndex("1")) << "the slot still to come";
+    NSNotificationCenter::defaultCenter().postNotificationName("applicationDidBecomeActive");
+    EXPECT_FALSE(home->isNeedRefreshCurPage) << "nothing changed";
+    EXPECT_TRUE(TLFQGTools::getCacheDataWithPageIndex("1"));
+}
+
+TEST_F(ChannelListsTest, AHomeWithoutSlotsOrBannerShowsTheEmptyView)
+{
+    auto home = std::make_shared<TLFQGShouYeVC>();
+    home->modelCMS = homePage(false, {});
+    navigation->pushViewController(home, false);
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_EQ(home->tableView, nullptr);
+    EXPECT_NE(home->superViewWarning, nullptr);
 }
