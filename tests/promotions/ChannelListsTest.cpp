@@ -169,3 +169,36 @@ TEST_F(ChannelListsTest, AHomeWithoutSlotsOrBannerShowsTheEmptyView)
     EXPECT_EQ(home->tableView, nullptr);
     EXPECT_NE(home->superViewWarning, nullptr);
 }
+
+TEST_F(ChannelListsTest, TheOuterTablePinsTheBarOnceThenWaitsForAListToGiveTheScrollingBack)
+{
+    reply(cmsPagePath, { { "isSuccess", "Y" }, { "templetList", Json::array() } });
+    auto home = std::make_shared<TLFQGShouYeVC>();
+    home->modelCMS = homePage(true, { { "2000-01-01 10:00:00", "2099-01-01 10:00:00" } });
+    navigation->pushViewController(home, false);
+    UIViewController::finishTransitionsInFlight();
+    window->layoutIfNeeded();
+    int goTop = 0;
+    auto counter = std::make_shared<NSObject>();
+    NSNotificationCenter::defaultCenter().addObserver(
+        counter, "goTop", nullptr, [&](const NSNotification&) { ++goTop; });
+    auto& table = *home->tableView;
+    double top = home->bannerRowHeight;
+    ASSERT_GT(top, 0);
+
+    table.setContentOffset(CGPointMake(0, 40));
+    EXPECT_DOUBLE_EQ(table.contentOffset().y, 0) << "frozen until a list reports";
+    NSNotificationCenter::defaultCenter().postNotificationName("ScrollHorizon", nullptr, { { "canScroll", "1" } });
+    table.setContentOffset(CGPointMake(0, top + 50));
+    EXPECT_DOUBLE_EQ(table.contentOffset().y, top);
+    EXPECT_EQ(goTop, 1) << "once on arrival";
+    EXPECT_FALSE(home->canScroll);
+    table.setContentOffset(CGPointMake(0, 10));
+    EXPECT_DOUBLE_EQ(table.contentOffset().y, top) << "the goods list scrolls now";
+
+    NSNotificationCenter::defaultCenter().postNotificationName("leaveTop", nullptr, { { "canScroll", "1" } });
+    table.setContentOffset(CGPointMake(0, 10));
+    EXPECT_DOUBLE_EQ(table.contentOffset().y, 10);
+    EXPECT_EQ(goTop, 1);
+    NSNotificationCenter::defaultCenter().removeObserver(counter.get());
+}

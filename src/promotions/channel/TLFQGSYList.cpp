@@ -354,7 +354,8 @@ void TLFQGSYList::scrollViewDidScroll(UIScrollView& scrollView)
     auto& center = NSNotificationCenter::defaultCenter();
     if (!canScroll) {
         center.postNotificationName("ScrollHorizon", nullptr, listCanScrollInfo);
-        scrollView.setContentOffset(CGPointMake(0, 0));
+        if (scrollView.contentOffset().x != 0 || scrollView.contentOffset().y != 0)
+            scrollView.setContentOffset(CGPointMake(0, 0));
     }
     if (scrollView.contentOffset().y < 0)
         center.postNotificationName("leaveTop", nullptr, listCanScrollInfo);

@@ -263,19 +263,24 @@ void TLFQGShouYeVC::acceptScrollMsg(const NSNotification& notification)
 
 void TLFQGShouYeVC::scrollViewDidScroll(UIScrollView& scrollView)
 {
-    if (tableView && &scrollView != tableView.get())
+    // An offset set back here sends one more scroll event: it is the correction's own, not the finger's.
+    if ((tableView && &scrollView != tableView.get()) || isSettingOffset)
         return;
+    auto setOffset = [&](CGPoint point) {
+        isSettingOffset = true;
+        scrollView.setContentOffset(point);
+        isSettingOffset = false;
+    };
     if (!canScroll) {
-        // Setting the offset sends one more scroll event, which lands here with the same offset.
         if (scrollView.contentOffset().y != offset.y || scrollView.contentOffset().x != offset.x)
-            scrollView.setContentOffset(offset);
+            setOffset(offset);
         return;
     }
     double top = hasFocusPhoto ? bannerRowHeight : 0;
     isTopIsCanNotMoveTabViewPre = isTopIsCanNotMoveTabView;
     if (scrollView.contentOffset().y >= top) {
         if (scrollView.contentOffset().y != top)
-            scrollView.setContentOffset(CGPointMake(0, top));
+            setOffset(CGPointMake(0, top));
         isTopIsCanNotMoveTabView = true;
     } else {
         isTopIsCanNotMoveTabView = false;

@@ -67,4 +67,6 @@ private:
     long pagerSection() const { return hasFocusPhoto ? 1 : 0; }
     double barHeight() const { return commonTabTagTemplet.empty() ? 0 : slotBarHeight; }
     Ref<UITableViewCell> pagerCell(UITableView& tableView);
+
+    bool isSettingOffset { false };
 };
