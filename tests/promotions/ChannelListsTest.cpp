@@ -4,6 +4,8 @@
 #include "src/home/content/TLMCommonTabTagItem.h"
 #include "src/home/content/TLMPromsCMS.h"
 #include "src/promotions/channel/TLFQGBrandsGoodsListVC.h"
+#include "src/promotions/channel/TLFQGBrandsVC.h"
+#include "src/promotions/channel/TLFQGLoadMoreView.h"
 #include "src/promotions/channel/TLFQGSYList.h"
 #include "src/promotions/channel/TLFQGSYViewModel.h"
 #include "src/promotions/channel/TLFQGShouYeVC.h"
@@ -14,6 +16,8 @@
 #include "src/ui/controls/TLBTableView.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -201,4 +205,45 @@ TEST_F(ChannelListsTest, TheOuterTablePinsTheBarOnceThenWaitsForAListToGiveTheSc
     EXPECT_DOUBLE_EQ(table.contentOffset().y, 10);
     EXPECT_EQ(goTop, 1);
     NSNotificationCenter::defaultCenter().removeObserver(counter.get());
+}
+
+TEST_F(ChannelListsTest, BrandPagesLoadUntilTheLastAndAFailureClearsOnlyTheFirstPage)
+{
+    std::set<long long> failing;
+    backEnd.route(
+        "POST", std::string("/mobile") + TLFQGBrandsListVC::brandListPath, [&](const RecordedRequest& request) {
+            auto body = Json::parse(request.field("body").value_or("null"), nullptr, false);
+            long long page = body.is_object() ? body.value("pageNo", 0LL) : 0;
+            if (failing.contains(page))
+                return FakeReply { .status = 500 };
+            Json brand { { "promMsg", "品牌" + std::to_string(page) }, { "remainingTime", "95" }, { "key", "k" } };
+            Json reply { { "isSuccess", "Y" }, { "totalPage", 3 }, { "brandList", Json::array({ brand }) } };
+            return FakeReply { .body = reply.dump() };
+        });
+    auto list = std::make_shared<TLFQGBrandsListVC>();
+    list->brandsType = 1;
+    navigation->pushViewController(list, false);
+    UIViewController::finishTransitionsInFlight();
+    ASSERT_TRUE(settle([&] { return list->aryBrandsList.size() == 1; }));
+    EXPECT_TRUE(list->viewFooter->hasMore());
+    list->requestBrandsList(1);
+    ASSERT_TRUE(settle([&] { return list->aryBrandsList.size() == 2; }));
+    failing = { 3 };
+    list->requestBrandsList(1);
+    ASSERT_TRUE(
+        settle([&] { return requestsTo(std::string("/mobile") + TLFQGBrandsListVC::brandListPath).size() == 3; }));
+    drain();
+    EXPECT_EQ(list->aryBrandsList.size(), 2u) << "a later page's failure keeps the list";
+    EXPECT_EQ(list->page, 3) << "and does not advance";
+    EXPECT_EQ(list->superViewWarning, nullptr);
+    failing.clear();
+    list->requestBrandsList(1);
+    ASSERT_TRUE(settle([&] { return list->aryBrandsList.size() == 3; }));
+    EXPECT_FALSE(list->viewFooter->hasMore()) << "the last page";
+
+    failing = { 1 };
+    list->page = 1;
+    list->requestBrandsList(1);
+    ASSERT_TRUE(settle([&] { return list->aryBrandsList.empty(); }));
+    EXPECT_NE(list->superViewWarning, nullptr) << "a retry is offered";
 }
