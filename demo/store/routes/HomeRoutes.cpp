@@ -54,9 +54,9 @@ DEMO_STORE_ROUTES(home)
                 key = call.body().is_object() ? call.body().value("keyProms", std::string()) : std::string();
             if (auto rushBuy = RushBuyDemo::contentPage(*key, state))
                 return DemoReply::json(*rushBuy);
-            Json page = *key == homeDemoPageKey ? homeDemoData("promscms.json")
-                : *key == exclusiveDemoPageKey  ? homeDemoData("exclusive/promscms.json")
-                                                : Json { { "isSuccess", "Y" }, { "templetList", Json::array() } };
+            Json page = *key == homeDemoPageKey   ? homeDemoData("promscms.json")
+                : *key == exclusiveDemoPageKey ? homeDemoData("exclusive/promscms.json")
+                                               : Json { { "isSuccess", "Y" }, { "templetList", Json::array() } };
             if (!page.is_object())
                 return DemoReply::failure("数据暂不可用");
             page["serverTime"] = homeDemoServerTime();
