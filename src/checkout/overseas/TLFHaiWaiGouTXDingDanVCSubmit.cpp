@@ -28,6 +28,7 @@ using namespace FillOrderSubmission;
 namespace {
 
 constexpr double slideSeconds = 0.6;
+constexpr const char* networkFailure = "网络请求失败,请检查你的网络";
 
 long accountStatus(const Json& detail)
 {
@@ -350,7 +351,7 @@ void TLFHaiWaiGouTXDingDanVC::handleSubmitFailure(const Json& reply)
         alert->show();
         return;
     }
-    showToastWithMessage(reason);
+    showToastWithMessage(reason.empty() ? std::string(networkFailure) : reason);
 }
 
 void TLFHaiWaiGouTXDingDanVC::resubmit()

@@ -111,8 +111,6 @@ void TLFYanZhengShenFenVC::viewDidLoad()
     footer->addSubview(TLBButton::getTypeB20WithFrame(CGRectMake(25, 0, width - 50, 45),
         { self<TLFYanZhengShenFenVC>(), &TLFYanZhengShenFenVC::btnSureClick }, "确定"));
     sbTableView->setTableFooterView(footer);
-    if (!isPrefilled())
-        textfName->becomeFirstResponder();
     if (vcFromType == 0 && vcMaiMaType == 0)
         std::make_shared<TLSC_MaiMa>()->sendState(appCountSendState_HWG(), 2);
 }
@@ -121,6 +119,16 @@ void TLFYanZhengShenFenVC::viewWillAppear(bool animated)
 {
     SBViewController::viewWillAppear(animated);
     TLBUITools::showBottomView(false);
+}
+
+void TLFYanZhengShenFenVC::viewDidAppear(bool animated)
+{
+    SBViewController::viewDidAppear(animated);
+    if (std::exchange(hasAppeared, true) || isPrefilled())
+        return;
+    // The field lives in the first row: the rows are laid out before it can take the focus.
+    sbTableView->layoutIfNeeded();
+    textfName->becomeFirstResponder();
 }
 
 void TLFYanZhengShenFenVC::backTapped(UIControl&)

@@ -21,6 +21,8 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // The first appearance focuses the name unless the fill order gave the values.
+    void viewDidAppear(bool animated) override;
 
     void btnSureClick(UIControl& sender);
     void req_URL_saveUserIdentification();
@@ -45,5 +47,6 @@ public:
 
 private:
     void backTapped(UIControl& sender);
+    bool hasAppeared { false };
     bool isPrefilled() const { return vcFromType == 0 && dictInfo.is_object(); }
 };
