@@ -30,6 +30,11 @@ bool isGoBackCode(const std::string& code)
     return std::find(std::begin(goBackCodes), std::end(goBackCodes), code) != std::end(goBackCodes);
 }
 
+long accountStatus(const Json& detail)
+{
+    return detail.is_object() ? JsonDescription::intValue(detail.value("virtualAccountStatus", Json())) : 0;
+}
+
 std::optional<std::string> encryptedPayPassword(const std::string& password)
 {
     auto trimmed = TLBExtension::tlSpaceTrim(password);

@@ -19,6 +19,8 @@ namespace FillOrderSubmission {
 inline constexpr const char* giftRemovedCode = "0010300010";
 bool isGoBackCode(const std::string& code);
 
+// The checkout detail's "virtualAccountStatus" as a number (1 usable, 0 and -2 none set, -1 locked).
+long accountStatus(const Json& detail);
 // "payPassword": the password trimmed of blanks, DES under the shared key, as Base64; nullopt for a blank one.
 std::optional<std::string> encryptedPayPassword(const std::string& password);
 // "extendParams": the device id as "phoneMac" and "phoneImei", and the partner app's ids while they are valid.

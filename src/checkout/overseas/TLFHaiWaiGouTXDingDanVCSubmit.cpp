@@ -30,11 +30,6 @@ namespace {
 constexpr double slideSeconds = 0.6;
 constexpr const char* networkFailure = "网络请求失败,请检查你的网络";
 
-long accountStatus(const Json& detail)
-{
-    return JsonDescription::intValue(detail.value("virtualAccountStatus", Json()));
-}
-
 // A transparent button over the frame.
 void buttonIn(UIView& host, const CGRect& frame, const TLBControlAction& action)
 {
