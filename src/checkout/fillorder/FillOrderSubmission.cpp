@@ -8,6 +8,7 @@
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/payment/TLMCashierModel.h"
 #include "src/shell/TL3rdAppJumpLogic.h"
+#include "src/ui/controls/TLCusomAlertView.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/ui/UIAlertView.h"
@@ -103,6 +104,16 @@ void showSystemAlert(const std::string& title, const std::string& message, const
 {
     auto alert = std::make_shared<UIAlertView>();
     alert->initWithTitle(title, message, delegate, cancel, others);
+    alert->tag = tag;
+    alert->show();
+}
+
+void showSetPayPasswordAlert(const WeakRef<TLCusomAlertViewDelegate>& delegate, long tag)
+{
+    auto alert = std::make_shared<TLCusomAlertView>();
+    alert->initWithContentView(nullptr, std::nullopt,
+        "为保障您的账户资产安全，使用优惠券、余额支付时请先设置支付密码。", false, delegate, "取消", { "去设置" });
+    alert->setButtonTitleColor(DeliveryRecords::rgb(239, 48, 48), 1);
     alert->tag = tag;
     alert->show();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class TLCusomAlertViewDelegate;
 class UIAlertViewDelegate;
 class UIViewController;
 
@@ -35,6 +36,8 @@ std::string nameLines(const Json& reply, const char* key);
 std::string shortStockLines(const Json& reply);
 void showSystemAlert(const std::string& title, const std::string& message, const WeakRef<UIAlertViewDelegate>& delegate,
     const std::optional<std::string>& cancel, const std::vector<std::string>& others, long tag);
+// Asks the user to set a pay password first ("取消", "去设置" in red at index 1).
+void showSetPayPasswordAlert(const WeakRef<TLCusomAlertViewDelegate>& delegate, long tag);
 // The cashier for the order, with the page name and, when not null, the tracking dictionary; nullptr when the
 // cashier cannot be made.
 Ref<UIViewController> cashier(const std::string& orderId, const std::string& prop27, const Json& tracking);

@@ -161,13 +161,7 @@ void TLFPTTianXieDingDanVC::checkZhiFuMiMa()
 
 void TLFPTTianXieDingDanVC::showSetPayPasswordAlert()
 {
-    auto alert = std::make_shared<TLCusomAlertView>();
-    alert->initWithContentView(nullptr, std::nullopt,
-        "为保障您的账户资产安全，使用优惠券、余额支付时请先设置支付密码。", false, self<TLFPTTianXieDingDanVC>(),
-        "取消", { "去设置" });
-    alert->setButtonTitleColor(rgb(239, 48, 48), 1);
-    alert->tag = setPayPasswordTag;
-    alert->show();
+    FillOrderSubmission::showSetPayPasswordAlert(self<TLFPTTianXieDingDanVC>(), setPayPasswordTag);
 }
 
 void TLFPTTianXieDingDanVC::showBalanceAlertView()

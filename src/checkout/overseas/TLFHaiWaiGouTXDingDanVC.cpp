@@ -13,7 +13,6 @@
 #include "src/checkout/overseas/TLFHWGFaPiaoXinXiCell.h"
 #include "src/checkout/overseas/TLFHWGPeiSongFSCell.h"
 #include "src/checkout/overseas/TLFHWGZhiFuFangShiCell.h"
-#include "src/foundation/TLBMoneyCompute.h"
 #include "src/network/LatestRequest.h"
 #include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBButton.h"
@@ -507,34 +506,11 @@ void TLFHaiWaiGouTXDingDanVC::initDiBuView()
 {
     if (imgvDiBu_)
         imgvDiBu_->removeFromSuperview();
-    auto width = screenWidth();
-    auto screenHeight = DeviceProfile::shared().screenHeight;
-    imgvDiBu_ = std::make_shared<UIImageView>();
-    imgvDiBu_->initWithFrame(CGRectMake(0, screenHeight - barHeight, width, barHeight));
-    if (auto image = UIImage::imageNamed("bar_xia"))
-        imgvDiBu_->setImage(image->stretchableImageWithLeftCapWidth(25, 1));
-    imgvDiBu_->userInteractionEnabled = true;
-    view()->addSubview(imgvDiBu_);
-
-    btnSubmit = TLBButton::getWithFrame(CGRectMake(width - 100, 0, 100, barHeight),
-        { self<TLFHaiWaiGouTXDingDanVC>(), &TLFHaiWaiGouTXDingDanVC::submitOrderBtnClick });
-    btnSubmit->setTitle("提交订单", UIControlState::Normal);
-    btnSubmit->titleLabel()->setFont(UIFont::systemFontOfSize(15));
-    UIEdgeInsets insets { 7, 7, 7, 7 };
-    if (auto normal = UIImage::imageNamed("btn_SC_QuJieSuan_normal"))
-        btnSubmit->setBackgroundImage(normal->resizableImageWithCapInsets(insets), UIControlState::Normal);
-    if (auto disabled = UIImage::imageNamed("btn_SC_QuJieSuan_disable"))
-        btnSubmit->setBackgroundImage(disabled->resizableImageWithCapInsets(insets), UIControlState::Disabled);
-    imgvDiBu_->addSubview(btnSubmit);
-
-    // In decimal, so an amount such as 0.125 is not shown by the nearest binary value.
-    auto amountFont = UIFont::boldSystemFontOfSize(16);
-    auto amount = "¥" + TLBMoneyCompute::twoPlaces(amountOf(dictRusult_, "payAmount"));
-    auto amountWidth = std::ceil(TextMetrics::widthOfText(amount, *amountFont));
-    auto amountX = width - 100 - 12 - amountWidth;
-    labPayAmount = labelIn(*imgvDiBu_, CGRectMake(amountX, 15, amountWidth, 16), amount, amountFont, red());
-    labelIn(
-        *imgvDiBu_, CGRectMake(amountX - 10 - 70, 15.5, 70, 15), "应付金额:", UIFont::systemFontOfSize(15), grey(51));
+    auto bar = submitBarIn(*view(), amountOf(dictRusult_, "payAmount"),
+        { self<TLFHaiWaiGouTXDingDanVC>(), &TLFHaiWaiGouTXDingDanVC::submitOrderBtnClick }, 10);
+    imgvDiBu_ = bar.bar;
+    btnSubmit = bar.button;
+    labPayAmount = bar.amount;
 }
 
 void TLFHaiWaiGouTXDingDanVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)

@@ -74,16 +74,9 @@ void TLFHaiWaiGouTXDingDanVC::checkZhiFuMiMa()
         return;
     switch (accountStatus(dictRusult_)) {
     case 0:
-    case -2: {
-        auto alert = std::make_shared<TLCusomAlertView>();
-        alert->initWithContentView(nullptr, std::nullopt,
-            "为保障您的账户资产安全，使用优惠券、余额支付时请先设置支付密码。", false, self<TLFHaiWaiGouTXDingDanVC>(),
-            "取消", { "去设置" });
-        alert->setButtonTitleColor(rgb(239, 48, 48), 1);
-        alert->tag = setPayPasswordTag;
-        alert->show();
+    case -2:
+        showSetPayPasswordAlert(self<TLFHaiWaiGouTXDingDanVC>(), setPayPasswordTag);
         break;
-    }
     case 1:
         showBalanceAlertView();
         break;
