@@ -19,8 +19,5 @@ TL_OVERSEAS_PATH_REQUEST(TLFHWGMobileCheckoutDetailV2)
 TL_OVERSEAS_PATH_REQUEST(TLFHWGAddressList)
 // Submits the overseas order; the fill order shows its refusals itself.
 TL_OVERSEAS_PATH_REQUEST(TLFHaiWaiGouSubmitOrder)
-// The delivery options of the overseas checkout, and saving the chosen ones.
-TL_OVERSEAS_PATH_REQUEST(TLFHWGOrderShippingInfo)
-TL_OVERSEAS_PATH_REQUEST(TLFHWGSaveShippingmethod)
 
 #undef TL_OVERSEAS_PATH_REQUEST
