@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace FootprintTests {
 
 constexpr const char* recommendPath = "/tulo/rec";
 

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ReservationsTests {
 
 constexpr const char* listPath = "/mobile/profile/reserve/userReserveGoodsList.jsp";
 constexpr const char* cartPath = "/mobile/order/cart/cartAdd.jsp";
