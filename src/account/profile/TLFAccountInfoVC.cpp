@@ -14,6 +14,7 @@
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UIApplication.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIWindow.h"
@@ -258,6 +259,8 @@ void TLFAccountInfoVC::btnClickedConcernEdit()
     chooser->setDelegateBtnClicked(self<TLFAccountInfoVC>());
     sheet->initMainViewWithView(chooser);
     sheet->initRightBtnWithImage(UIImage::imageNamed("address4_guanbi"));
+    if (sheet->btnRight)
+        sheet->btnRight->accessibilityLabel = "关闭";
     sheet->setEnumAnimationType(0);
     WeakRef<TLFAccountInfoVC> weakSelf = self<TLFAccountInfoVC>();
     sheet->setBlockCloseCompletion([weakSelf](const Ref<NSObject>&) {
