@@ -341,7 +341,13 @@ void TLMyYuYueVC::tableViewWillDisplayCell(UITableView&, UITableViewCell&, const
         return;
     if (!showIndicator || isLoading || isLoadMoreFailed)
         return;
-    loadMore();
+    // Outside the display callback; a second display before it runs finds the page asked already.
+    WeakRef<TLMyYuYueVC> weakSelf = self<TLMyYuYueVC>();
+    DispatchQueue::main()->async([weakSelf] {
+        auto strongSelf = weakSelf.lock();
+        if (strongSelf && strongSelf->showIndicator && !strongSelf->isLoading && !strongSelf->isLoadMoreFailed)
+            strongSelf->post_yuYueListMore_URL();
+    });
 }
 
 void TLMyYuYueVC::tableViewDidSelectRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
