@@ -1,6 +1,8 @@
 #include "src/account/history/TLMyYuYueCell.h"
 #include "src/account/history/TLMyYuYueModel.h"
 #include "src/account/history/TLMyYuYueVC.h"
+#include "src/orders/detail/TLFDingDanXiangQingVC.h"
+#include "src/product/TLFPTGoodsDetailController.h"
 #include "src/ui/base/TLLoadMoreCell.h"
 #include "src/ui/controls/TLBButton.h"
 #include "tests/account/centre/CentreTestSupport.h"
@@ -193,6 +195,32 @@ TEST_F(ReservationsTest, AddToCartAnswersWithAnAlert)
     settle();
     ASSERT_TRUE(reservations->alertCart);
     EXPECT_EQ(reservations->alertCart->message, "加入购物车成功！");
+}
+
+TEST_F(ReservationsTest, TheButtonsOpenTheOrderOrTheGoods)
+{
+    backEnd.route("POST", listPath, [](const RecordedRequest&) {
+        Json list = { reservation(1, "1", "1"), reservation(2, "2", "3"), reservation(3, "1", "3") };
+        return FakeReply { .body = Json { { "isSuccess", "Y" }, { "goodsList", list } }.dump() };
+    });
+    open();
+    ASSERT_EQ(reservations->dataArray.size(), 3u);
+    reservations->yuYueButtonClicked(reservations->dataArray[0]);
+    EXPECT_EQ(navigation->topViewController(), reservations);
+    EXPECT_TRUE(backEnd.requestsTo(cartPath).empty());
+
+    reservations->yuYueButtonClicked(reservations->dataArray[1]);
+    auto order = std::dynamic_pointer_cast<TLFDingDanXiangQingVC>(navigation->topViewController());
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->strOrderId, "O2");
+    navigation->popViewControllerAnimated(false);
+
+    reservations->yuYueButtonClicked(reservations->dataArray[2]);
+    auto goods = std::dynamic_pointer_cast<TLFPTGoodsDetailController>(navigation->topViewController());
+    ASSERT_TRUE(goods);
+    EXPECT_EQ(goods->goodsNo, "G3");
+    EXPECT_EQ(goods->skuId, "S3");
+    EXPECT_EQ(goods->prop27, "我的预约");
 }
 
 TEST_F(ReservationsTest, AnExpiredSessionEndsBothRequests)
