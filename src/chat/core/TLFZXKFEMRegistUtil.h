@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/core/Json.h"
+#include "platform/core/NSObject.h"
+#include "platform/ui/Forward.h"
+
+#include <optional>
+#include <string>
+
+class TLFZXKFRegesterKeFuRequest;
+
+// The IM hub: registers the store user's chat account once per device, logs it in and off through the kit and
+// tells everyone the outcome of each login attempt with "TLM_ZXKFUTIL_Key_KeFuLoginFinish" (user info
+// {"isSuccess": Boolean}) and, on success, "TLM_ZXKFUTIL_TLN_KeFuLoginFinishChangeUnread". One attempt runs at a
+// time; calls during it wait for its notification. Main thread.
+class TLFZXKFEMRegistUtil final : public NSObject {
+    TULO_OBJECT(TLFZXKFEMRegistUtil, NSObject)
+public:
+    static constexpr const char* loginFinishNotification = "TLM_ZXKFUTIL_Key_KeFuLoginFinish";
+    static constexpr const char* unreadChangeNotification = "TLM_ZXKFUTIL_TLN_KeFuLoginFinishChangeUnread";
+
+    TLFZXKFEMRegistUtil();
+    ~TLFZXKFEMRegistUtil() override;
+
+    static Ref<TLFZXKFEMRegistUtil> shareTLFZXKFEMRegistUtil();
+    static void resetForTesting();
+
+    // The store user's chat account: the profile id followed by "u"; "" when the profile id cannot be one
+    // segment of an address (empty, or holding anything but letters, digits, "-" and "_").
+    static std::string currentUserName();
+    // The one password of every chat account (a setting).
+    static std::string chatPassword();
+
+    void registerEmAccountwithName(const std::string& name, const std::string& password);
+    void loginEmAccountwithName(const std::string& name, const std::string& password);
+    void loginOffEmAccount();
+    bool isLogin() const;
+    void setIsLogin(bool isLogin) { _isLoginMark = isLogin; }
+    bool getIsLoginIngIn() const { return _isLoginIng; }
+
+    void saveRegestUserID();
+    bool judgeIsRegestUserID() const;
+    Json getUserRegestFromDB() const;
+    void saveRegestUserToDB();
+    // The record file; nothing when the caches folder cannot be made.
+    static std::optional<std::string> regestFilePath();
+
+    // The parameters plus "sign": the lower-case MD5 of the pairs and the signing word under "key", in
+    // case-insensitive key order ("A=1&b=2&key=<word>"); "key" itself is not returned.
+    static Json getSortDicMd5(const Json& params);
+    static std::string getpinjieString(const Json& params);
+
+    // True when the notification is the chat's and has been handled.
+    bool chatNotifationShow(const Ref<UILocalNotification>& notification);
+
+private:
+    void setLoginSuccessBlockState(bool isSuccess);
+    void loginOffWithTable(bool clearsTable);
+
+    bool _isLoginIng { false };
+    bool _isLoginMark { false };
+    Ref<TLFZXKFRegesterKeFuRequest> _regestRequest;
+    Json _registeredUsers;
+};
