@@ -82,8 +82,35 @@ void EaseMob::didLoginFromOtherDevice()
         _otherDeviceHandler();
 }
 
+std::vector<Ref<EMConversation>> EaseMob::conversations() const
+{
+    std::lock_guard lock(_conversationsLock);
+    std::vector<Ref<EMConversation>> all;
+    for (auto& [chatter, conversation] : _conversations)
+        all.push_back(conversation);
+    return all;
+}
+
+Ref<EMConversation> EaseMob::conversationForChatter(const std::string& chatter, bool createIfNotExist)
+{
+    std::lock_guard lock(_conversationsLock);
+    auto found = _conversations.find(chatter);
+    if (found != _conversations.end())
+        return found->second;
+    if (!createIfNotExist)
+        return nullptr;
+    auto conversation = std::make_shared<EMConversation>();
+    conversation->chatter = chatter;
+    _conversations[chatter] = conversation;
+    return conversation;
+}
+
 void EaseMob::resetForTesting()
 {
+    {
+        std::lock_guard lock(_conversationsLock);
+        _conversations.clear();
+    }
     _options = Json();
     _loginInfo.reset();
     _peer.reset();

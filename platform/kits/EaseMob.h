@@ -2,10 +2,12 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
+#include "platform/kits/EMConversation.h"
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +60,11 @@ public:
     void didLoginFromOtherDevice();
     void setLoginFromOtherDeviceHandler(std::function<void()> handler) { _otherDeviceHandler = std::move(handler); }
 
+    // The conversations of the logged-in account, in no particular order.
+    std::vector<Ref<EMConversation>> conversations() const;
+    // The conversation with the chatter; made when absent and `createIfNotExist`, else nothing.
+    Ref<EMConversation> conversationForChatter(const std::string& chatter, bool createIfNotExist);
+
     void setPeer(std::shared_ptr<EaseMobPeer> peer) { _peer = std::move(peer); }
     // "login:9u", "logoff", "bindDeviceToken", "applicationDidEnterBackground:", ... in the order they came.
     const std::vector<std::string>& calls() const { return _calls; }
@@ -69,4 +76,6 @@ private:
     std::shared_ptr<EaseMobPeer> _peer;
     std::function<void()> _otherDeviceHandler;
     std::vector<std::string> _calls;
+    std::map<std::string, Ref<EMConversation>> _conversations;
+    mutable std::mutex _conversationsLock; // Guards _conversations: the chat reads them from background queues.
 };
