@@ -11,8 +11,10 @@
 #include "platform/core/NSFileManager.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/PropertyList.h"
+#include "platform/core/Regex.h"
 #include "platform/core/Registration.h"
 #include "platform/kits/EaseMob.h"
+#include "platform/net/ParsedURL.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +24,12 @@
 namespace {
 
 Ref<TLFZXKFEMRegistUtil> hubInstance;
+
+constexpr const char* linkPattern
+    = "((http|ftp|https)://"
+      ")(([a-zA-Z0-9\\._-]+\\.[a-zA-Z]{2,6})|([0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}))(:[0-"
+      "9]{1,4})*(/[a-zA-Z0-9\\&%_\\./-~-]*)?|(([a-zA-Z0-9\\._-]+\\.[a-zA-Z]{2,6})|([0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}"
+      "\\.[0-9]{1,3}))(:[0-9]{1,4})*(/[a-zA-Z0-9\\&%_\\./-~-]*)?";
 
 std::string hubSetting(const char* name)
 {
@@ -249,6 +257,56 @@ Json TLFZXKFEMRegistUtil::getSortDicMd5(const Json& params)
     signedParams.erase("key");
     signedParams["sign"] = signature;
     return signedParams;
+}
+
+std::vector<std::string> TLFZXKFEMRegistUtil::getUrlHostFromString(const std::string& text)
+{
+    static const Regex address(linkPattern);
+    std::vector<std::string> hosts;
+    for (auto& match : address.allMatches(text)) {
+        auto& found = match.text();
+        if (found.rfind("http:", 0) == 0 || found.rfind("https:", 0) == 0) {
+            auto parsed = ParsedURL::parse(found);
+            hosts.push_back(parsed ? parsed->host : std::string());
+        } else {
+            hosts.push_back(found);
+        }
+    }
+    return hosts;
+}
+
+std::vector<std::string> TLFZXKFEMRegistUtil::baiMingDanArray()
+{
+    std::vector<std::string> hosts;
+    auto setting = NSBundle::mainBundle()->setting("TLFZXKFEMRegistUtil.linkHosts");
+    if (!setting.is_array())
+        return hosts;
+    for (auto& host : setting) {
+        if (host.is_string())
+            hosts.push_back(host.get<std::string>());
+    }
+    return hosts;
+}
+
+bool TLFZXKFEMRegistUtil::canSendString(const std::string& text)
+{
+    auto allowed = baiMingDanArray();
+    for (auto& host : getUrlHostFromString(text)) {
+        // A host must be an allowed one or lie below it: "tulo.example.evil.test" holds an allowed name but is not
+        // the store's.
+        auto name = lowered(host.substr(0, host.find_first_of(":/")));
+        bool isAllowed = std::any_of(allowed.begin(), allowed.end(), [&name](const std::string& entry) {
+            auto suffix = lowered(entry);
+            return !suffix.empty()
+                && (name == suffix
+                    || (name.size() > suffix.size()
+                        && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0
+                        && name[name.size() - suffix.size() - 1] == '.'));
+        });
+        if (!isAllowed)
+            return false;
+    }
+    return true;
 }
 
 bool TLFZXKFEMRegistUtil::chatNotifationShow(const Ref<UILocalNotification>&) { return false; }

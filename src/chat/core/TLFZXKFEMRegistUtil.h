@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class TLFZXKFRegesterKeFuRequest;
 
@@ -49,6 +50,14 @@ public:
     // case-insensitive key order ("A=1&b=2&key=<word>"); "key" itself is not returned.
     static Json getSortDicMd5(const Json& params);
     static std::string getpinjieString(const Json& params);
+
+    // The hosts of the addresses in the text, in order: an "http:" or "https:" address gives its host ("" when it
+    // has none), any other match its whole text.
+    static std::vector<std::string> getUrlHostFromString(const std::string& text);
+    // The hosts links may point to (a setting).
+    static std::vector<std::string> baiMingDanArray();
+    // Whether the text may be sent: every host it names is an allow-listed host or lies below one.
+    static bool canSendString(const std::string& text);
 
     // True when the notification is the chat's and has been handled.
     bool chatNotifationShow(const Ref<UILocalNotification>& notification);
