@@ -309,6 +309,66 @@ bool TLFZXKFEMRegistUtil::canSendString(const std::string& text)
     return true;
 }
 
+std::string TLFZXKFEMRegistUtil::getYuMingCurrent() { return hubSetting("storeDomain"); }
+
+std::vector<std::string> TLFZXKFEMRegistUtil::getSubStr(const std::string& prefix, const std::string& url)
+{
+    auto rest = url.size() > prefix.size() ? url.substr(prefix.size()) : std::string();
+    auto slash = rest.rfind('/');
+    if (slash != std::string::npos)
+        rest = rest.substr(slash + 1);
+    rest = rest.size() >= 5 ? rest.substr(0, rest.size() - 5) : std::string();
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (auto dash = rest.find('-'); dash != std::string::npos; dash = rest.find('-', from)) {
+        parts.push_back(rest.substr(from, dash - from));
+        from = dash + 1;
+    }
+    parts.push_back(rest.substr(from));
+    return parts;
+}
+
+void TLFZXKFEMRegistUtil::getGoodsIdFromUrl(const std::string& url, const GoodsAddressBlock& complete)
+{
+    auto address = url.substr(0, url.find('?'));
+    auto isPage = address.size() >= 5 && address.compare(address.size() - 5, 5, ".html") == 0;
+    auto product = "http://" + hubSetting("productHost");
+    auto mobile = "http://" + hubSetting("mobileHost");
+    const std::string prefixes[] = { product + "/", mobile + "/product/", mobile + "/product-",
+        "http://" + hubSetting("flashSaleHost") + "/item/", mobile + "/rushbuy_detail-",
+        "http://" + hubSetting("groupBuyHost") + "/deal/", mobile + "/groupon_detail-" };
+    auto lowerAddress = lowered(address);
+    int order = -1;
+    for (int index = 0; isPage && index < 7 && order < 0; ++index) {
+        if (lowerAddress.find(lowered(prefixes[index])) != std::string::npos)
+            order = index;
+    }
+    if (order < 0) {
+        complete(3, address, std::nullopt, std::nullopt);
+        return;
+    }
+    auto parts = getSubStr(prefixes[order], address);
+    switch (order) {
+    case 0:
+    case 1:
+        complete(0, address, parts[0], parts.size() > 1 ? std::optional(parts[1]) : std::nullopt);
+        break;
+    case 2:
+        if (parts.size() == 1)
+            complete(0, address, std::nullopt, parts[0]);
+        else
+            complete(0, address, parts[0], parts[1] == "0" ? std::nullopt : std::optional(parts[1]));
+        break;
+    case 3:
+    case 4:
+        complete(1, address, parts[0], std::nullopt);
+        break;
+    default:
+        complete(2, address, parts[0], std::nullopt);
+        break;
+    }
+}
+
 bool TLFZXKFEMRegistUtil::chatNotifationShow(const Ref<UILocalNotification>&) { return false; }
 
 void TLFZXKFEMRegistUtil::setLoginSuccessBlockState(bool isSuccess)

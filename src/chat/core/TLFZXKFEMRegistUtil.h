@@ -4,6 +4,7 @@
 #include "platform/core/NSObject.h"
 #include "platform/ui/Forward.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,17 @@ public:
     static std::vector<std::string> baiMingDanArray();
     // Whether the text may be sent: every host it names is an allow-listed host or lies below one.
     static bool canSendString(const std::string& text);
+
+    // What a goods page address names: the page kind (0 goods, 1 flash sale, 2 group buy, 3 no goods page), the
+    // address without its query, the goods id and the SKU id (nothing when absent). The block runs once, before
+    // the method returns.
+    using GoodsAddressBlock = std::function<void(long long kind, const std::string& address,
+        const std::optional<std::string>& goodsId, const std::optional<std::string>& skuId)>;
+    static void getGoodsIdFromUrl(const std::string& url, const GoodsAddressBlock& complete);
+    // The store's web domain (a setting).
+    static std::string getYuMingCurrent();
+    // The page name's parts: the address less the prefix's length, after its last "/", less ".html", split at "-".
+    static std::vector<std::string> getSubStr(const std::string& prefix, const std::string& url);
 
     // True when the notification is the chat's and has been handled.
     bool chatNotifationShow(const Ref<UILocalNotification>& notification);
