@@ -170,6 +170,8 @@ void TLFZXKFEMRegistUtil::loginOffEmAccount()
     loginOffWithTable(true);
 }
 
+// FIXME: the connected-service table that a logoff clears comes with the hub's message handling; until then
+// there is nothing to clear.
 void TLFZXKFEMRegistUtil::loginOffWithTable(bool)
 {
     // FIXME: logoff errors change nothing the app could act on, so the completion only lets the kit finish.
