@@ -7,6 +7,7 @@
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
+#include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/PhotoLibrary.h"
 #include "platform/ui/UIButton.h"
@@ -55,16 +56,27 @@ void TLFAlbumListVC::viewDidLoad()
         showAlertWithTitle("未获得授权使用照片", "请在iPhone的“设置-隐私-照片”选项中，允许“途洛在线”访问您的照片。");
         return;
     }
-    for (auto& album : PhotoLibrary::shared().albums())
+    // The library answers on a later turn, as the platform's does; mode 2 then jumps into the camera roll.
+    WeakRef<TLFAlbumListVC> weakSelf = me;
+    DispatchQueue::main()->async([weakSelf] {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->albumsArrived(PhotoLibrary::shared().albums());
+    });
+}
+
+void TLFAlbumListVC::albumsArrived(const std::vector<PhotoAlbum>& albums)
+{
+    maryAlbum.clear();
+    for (auto& album : albums)
         maryAlbum.emplace_back(album.name, album.url);
     sbTableView->reloadData();
-    if (enterMode == 2) {
-        enterMode = 1;
-        for (size_t index = 0; index < maryAlbum.size(); ++index) {
-            if (isUploadCameraRoll(maryAlbum[index].first)) {
-                openAlbum(index, false);
-                break;
-            }
+    if (enterMode != 2)
+        return;
+    enterMode = 1;
+    for (size_t index = 0; index < maryAlbum.size(); ++index) {
+        if (isUploadCameraRoll(maryAlbum[index].first)) {
+            openAlbum(index, false);
+            break;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "src/ShareModule/TLFAlbumPhotoTool.h"
 #include "src/ui/base/SBViewController.h"
 
+#include "platform/ui/PhotoLibrary.h"
 #include "platform/ui/UIImagePickerController.h"
 
 #include <string>
@@ -23,6 +24,7 @@ public:
     Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&) override { return 70; }
     void tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
+    void albumsArrived(const std::vector<PhotoAlbum>& albums);
     void openAlbum(size_t index, bool animated);
 
     // Album names and library URLs, in the library's order.

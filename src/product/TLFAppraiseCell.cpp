@@ -131,6 +131,7 @@ void TLCAppraiseGradeCell::initWithStyle(UITableViewCellStyle style, const std::
             if (auto form = strongSelf ? strongSelf->form.lock() : nullptr)
                 form->setIntProductScore(grade);
         });
+    starView->tag = gradeStarTag;
     auto frame = starView->frame();
     frame.origin.y = CGRectGetMidY(imgvProduct->frame()) - frame.size.height / 2;
     starView->setFrame(frame);

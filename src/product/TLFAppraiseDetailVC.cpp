@@ -5,15 +5,12 @@
 #include "src/analytics/tables/TLMyTuloBCL.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/product/TLFAppraiseImgvCell.h"
-#include "src/ui/base/TLToast.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
-#include "platform/ui/UIApplication.h"
 #include "platform/ui/UINavigationController.h"
-#include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 
@@ -180,12 +177,8 @@ void TLFAppraiseDetailVC::submitComment()
 
 void TLFAppraiseDetailVC::showWindowToast(const std::string& text)
 {
-    auto windows = UIApplication::sharedApplication()->windows();
-    if (windows.empty())
-        return;
-    auto toast = std::make_shared<TLToast>();
-    toast->initWithView(windows.front(), text, resultToastSeconds);
-    toast->show();
+    // On the app's window: the form may be gone before the toast is.
+    showToastWithMessage(text, resultToastSeconds);
 }
 
 void TLFAppraiseDetailVC::btnClickBack(UIControl&)

@@ -107,6 +107,9 @@ public:
 class TLCAppraiseGradeCell : public SBTableViewCell {
     TULO_OBJECT(TLCAppraiseGradeCell, SBTableViewCell)
 public:
+    // The grade's star row, past the picture slots' tags (a tap on its middle gives three stars).
+    static constexpr long long gradeStarTag = 20160320;
+
     void initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier) override;
     void setModelAppraise(const Ref<TLMAppraise>& item);
     void tapProduct(UIGestureRecognizer& sender);

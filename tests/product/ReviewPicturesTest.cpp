@@ -191,6 +191,8 @@ TEST_F(ReviewPicturesTest, ThePickerIsOfferedTheFreeSlots)
     UIViewController::finishTransitionsInFlight();
     auto picker = std::dynamic_pointer_cast<UINavigationController>(navigation->presentedViewController());
     ASSERT_TRUE(picker);
+    EXPECT_TRUE(TestSupport::runUntil([&] { return picker->viewControllers().size() == 2; }));
+    UIViewController::finishTransitionsInFlight();
     auto album = std::dynamic_pointer_cast<TLFAlbumListVC>(picker->viewControllers().front());
     ASSERT_TRUE(album);
     EXPECT_EQ(album->intLeftCont, 3);

@@ -103,7 +103,7 @@ DemoReply appraiseSubmit(const DemoCall& call, DemoState& state)
     if (!written.is_array())
         written = Json::array();
     written.insert(written.begin(),
-        { { "appraiseId", 7000 + static_cast<long long>(written.size()) }, { "gradeName", "金牌会员" },
+        Json { { "appraiseId", 7000 + static_cast<long long>(written.size()) }, { "gradeName", "金牌会员" },
             { "gradeImage", std::string(appraisePictureHost) + "/pictures/product/level.png" },
             { "memberIcon", std::string(appraisePictureHost) + "/pictures/product/avatar.png" },
             { "appraiseName", call.user.substr(0, 1) + "***" }, { "title", "" }, { "appraiseAdvantage", "" },
