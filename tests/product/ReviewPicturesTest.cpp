@@ -277,7 +277,10 @@ TEST_F(ReviewPicturesTest, TheBrowserPausesTheQueueAndDeletes)
     EXPECT_EQ(browser->currentIndex(), 3u);
     EXPECT_EQ(cell->maryImgv[4]->statusOfImgv(), TLFAddPhotoImgv::waiting);
     EXPECT_TRUE(browser->photoAtIndex(3));
-    cell->deleteImgvFormBigView(3);
+    // The browser's own delete, confirmed.
+    auto confirm = std::make_shared<UIAlertView>();
+    confirm->tag = MWPhotoBrowser::deleteAlertTag;
+    browser->alertViewClickedButtonAtIndex(*confirm, 1);
     EXPECT_EQ(cell->maryImgv[3]->strImageAlbumUrl, PhotoLibrary::urlOfAsset(5));
     EXPECT_EQ(states(*cell), (States { 128, 128, 128, 16, 4 }));
     // Leaving the browser resumes the queue.
