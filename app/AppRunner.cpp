@@ -5,6 +5,7 @@
 #include "app/PhotoVerb.h"
 #include "app/ShotVerb.h"
 #include "demo/store/DemoAlipayKeys.h"
+#include "demo/store/DemoChatPeer.h"
 #include "demo/store/DemoStore.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/shell/TPTabBarManager.h"
@@ -20,6 +21,7 @@
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/Sandbox.h"
+#include "platform/kits/EaseMob.h"
 #include "platform/kits/PushService.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/TestApp.h"
@@ -215,6 +217,8 @@ AppRunner::~AppRunner()
     auto application = UIApplication::sharedApplication();
     if (application->delegate() == _delegate)
         application->setDelegate(nullptr);
+    if (_store)
+        EaseMob::sharedInstance()->setPeer(nullptr);
 }
 
 std::unique_ptr<DemoStore> AppRunner::startDemoStore(std::string& problem)
@@ -230,6 +234,7 @@ std::unique_ptr<DemoStore> AppRunner::startDemoStore(std::string& problem)
         return nullptr;
     }
     store->installInTransferEngine();
+    EaseMob::sharedInstance()->setPeer(std::make_shared<DemoChatPeer>(*store));
     // The demo's Alipay signs its results with the run's own key pair, so the app checks them with its public half.
     // The pair is made when a payment first needs it: making it costs far more than the rest of the start.
     TLBCommonCrypto::setKeyOfAliPayForRun([] { return DemoAlipayKeys::shared().publicKey(); });

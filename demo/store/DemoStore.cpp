@@ -725,6 +725,13 @@ void DemoStore::route(const std::string& method, const std::string& path, Access
     _impl->routes[{ method, path }] = Impl::Route { access, std::move(handler) };
 }
 
+DemoStore::Handler DemoStore::routeHandler(const std::string& method, const std::string& path)
+{
+    std::lock_guard lock(_impl->serveMutex);
+    auto found = _impl->routes.find({ method, path });
+    return found == _impl->routes.end() ? Handler() : found->second.handler;
+}
+
 void DemoStore::changeState(const std::function<void(DemoState&)>& change)
 {
     std::lock_guard lock(_impl->serveMutex);

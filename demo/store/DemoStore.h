@@ -158,6 +158,8 @@ public:
 
     // Replaces the route of that method and path (without the query); "*" as the method takes any.
     void route(const std::string& method, const std::string& path, Access access, Handler handler);
+    // The handler of that method and path; empty when none is routed there yet.
+    Handler routeHandler(const std::string& method, const std::string& path);
 
     // Runs the change on the store's state between two calls, as a route would (the demo's payment provider).
     void changeState(const std::function<void(DemoState&)>& change);

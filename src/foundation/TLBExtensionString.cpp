@@ -381,4 +381,32 @@ std::vector<std::string> regularPhoneNumber(std::string_view text)
     return numbers;
 }
 
+std::size_t tlWeightedByteUnits(std::string_view text)
+{
+    std::size_t units = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        auto lead = static_cast<unsigned char>(text[at]);
+        std::size_t length = 1;
+        if (lead >= 0xF0)
+            length = 4;
+        else if (lead >= 0xE0)
+            length = 3;
+        else if (lead >= 0xC0)
+            length = 2;
+        if (lead < 0x80) {
+            units += 1;
+            at += 1;
+            continue;
+        }
+        std::size_t complete = 1;
+        while (complete < length && at + complete < text.size()
+            && (static_cast<unsigned char>(text[at + complete]) & 0xC0) == 0x80)
+            ++complete;
+        units += complete == length && length == 4 ? 4 : 2;
+        at += complete;
+    }
+    return units;
+}
+
 }

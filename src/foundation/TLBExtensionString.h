@@ -4,6 +4,7 @@
 #include "platform/ui/Forward.h"
 #include "platform/ui/Geometry.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -73,6 +74,11 @@ double tlHeightWithFont(std::string_view text, const Ref<UIFont>& font, double w
 // The rect a label of that size would give the text in `lines` lines (0 for no limit). Main thread only: it
 // measures with one label kept for the life of the process.
 CGRect tlHeightForString(std::string_view text, CGSize size, const Ref<UIFont>& font, long lines = 0);
+
+// Weighted length units of a UTF-8 text, walked by code point: an ASCII character counts 1, a 2- or 3-byte
+// character 2, a 4-byte character (emoji) 4. A broken or truncated sequence counts as one 2-unit character and
+// never reads past the end. Counters that show "characters" halve this, so two Latin letters make one.
+std::size_t tlWeightedByteUnits(std::string_view text);
 
 // Every mobile number, then (for the second) every fixed-line number and every run of 4 to 15 digits, in order.
 std::vector<std::string> regularMobileNumber(std::string_view text);

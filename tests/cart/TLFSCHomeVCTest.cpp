@@ -267,8 +267,8 @@ TEST_F(CartScreen, DeferredReloadReadsNothingPastTheLists)
 TEST_F(CartScreen, CheckoutRoadByReply)
 {
     ScreenStandIns::replaceScreen("TLFPTTianXieDingDanVC", { "businessType", "maryTXDDProducts", "mary_Products" });
-    ScreenStandIns::registerScreen("TLFHaiWaiGouTXDingDanVC", { "maryTXDDProducts", "mary_Products", "prop27" });
-    ScreenStandIns::registerScreen("TLShouQuanVC", { "fromViewController" });
+    ScreenStandIns::replaceScreen("TLFHaiWaiGouTXDingDanVC", { "maryTXDDProducts", "mary_Products", "prop27" });
+    ScreenStandIns::replaceScreen("TLShouQuanVC", { "fromViewController" });
     struct Case {
         const char* name;
         TLSCJieSuanType mode;

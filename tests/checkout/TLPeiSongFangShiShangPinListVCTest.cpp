@@ -3,6 +3,7 @@
 #include "src/checkout/options/TLFShopCartQueryRequest.h"
 #include "src/checkout/options/TLPeiSongFangShiShangPinListCell.h"
 #include "src/checkout/options/TLPeiSongFangShiShangPinListVC.h"
+#include "src/checkout/overseas/TLFHaiWaiGouShangPinListCell.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/ui/UIImage.h"
@@ -167,11 +168,22 @@ TEST_F(TLPeiSongFangShiShangPinListVCTest, AGoodsRowShowsItsPriceAttributesPromo
 
 TEST_F(TLPeiSongFangShiShangPinListVCTest, OverseasRowsAreMadeByName)
 {
-    Json shops = Json::array({ { { "shopName", "海外店" }, { "shopGoodsList", Json::array({ goods("奶粉") }) } } });
+    Json taxed = goods("奶粉", { { "tariff", "23.94元" }, { "itemPromList", Json::array({ promotion(5) }) } });
+    Json shops
+        = Json::array({ { { "shopName", "海外店" }, { "shopGoodsList", Json::array({ goods("奶粉"), taxed }) } } });
     auto screen = list(shops, 2);
-    auto plain = row(*screen, 0, 1);
-    EXPECT_EQ(std::string(plain->className()), "UITableViewCell");
-    EXPECT_EQ(plain->frame().size.height, 127);
+    auto plain = std::dynamic_pointer_cast<TLFHaiWaiGouShangPinListCell>(row(*screen, 0, 1));
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->labGuanShui);
+    // The tax line sits 7 points under the price and pushes the promotions 20 points down.
+    auto withTax = std::dynamic_pointer_cast<TLFHaiWaiGouShangPinListCell>(row(*screen, 0, 2));
+    ASSERT_TRUE(withTax && withTax->labGuanShui);
+    EXPECT_EQ(withTax->labGuanShui->text(), "税费: 23.94元");
+    auto priceFrame = withTax->originalPrice->frame();
+    EXPECT_EQ(withTax->labGuanShui->frame().origin.y, priceFrame.origin.y + priceFrame.size.height + 7);
+    auto promotionLabel = UIDriver::findByText(withTax, "[" + promotion(5)["promLabel"].get<std::string>() + "]");
+    ASSERT_TRUE(promotionLabel);
+    EXPECT_EQ(promotionLabel->frame().origin.y, withTax->labGuanShui->frame().origin.y + 20);
 
     ClassInfo standIn;
     standIn.name = "TLFHaiWaiGouShangPinListCell";

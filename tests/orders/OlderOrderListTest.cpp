@@ -99,7 +99,7 @@ protected:
         accountPages().clear();
         ScreenStandIns::registerScreen(
             "TLFSCDaiZhiFuVC", { "prop27" }, { "pushSCDaiZhiFuVCWithOrderId:payAmount:payType:" });
-        ScreenStandIns::registerScreen("TLFYanZhengShenFenVC", { "prop27" }, { "setVcFromType:", "setStrOrderID:" });
+        ScreenStandIns::replaceScreen("TLFYanZhengShenFenVC", { "prop27" }, { "setVcFromType:", "setStrOrderID:" });
         ScreenStandIns::registerScreen(
             "TLFDingDanGenZongVC", { "prop27" }, { "setStrOrderId:", "setStrShippingGroupId:" });
         // The detail screen is a recording stand-in even once the app has it; the other lists' tests hear the same

@@ -70,7 +70,7 @@ protected:
         ScreenStandIns::reset();
         ScreenStandIns::registerScreen("TLFSCDaiZhiFuVC", { "prop27" },
             { "pushSCDaiZhiFuVCWithOrderId:payAmount:payType:" });
-        ScreenStandIns::registerScreen("TLFYanZhengShenFenVC", { "prop27" }, { "setVcFromType:", "setStrOrderID:" });
+        ScreenStandIns::replaceScreen("TLFYanZhengShenFenVC", { "prop27" }, { "setVcFromType:", "setStrOrderID:" });
     }
     void TearDown() override
     {

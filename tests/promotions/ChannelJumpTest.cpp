@@ -82,11 +82,8 @@ TEST_F(ChannelJumpTest, BrandRowsOpenTheBrandListOrAPreviewAndLaterGoodsKeepTheB
 {
     auto item = brand("K1", 2);
     TLFQGSYJump::jumpWithModel(Value(item), 0, "95", root, 0, 1);
-    EXPECT_EQ(takeLog(),
-        (std::vector<std::string> { "TLFQGBrandsGoodsListVC init", "TLFQGBrandsGoodsListVC.strKey=K1",
-            "TLFQGBrandsGoodsListVC.brandsType=1", "TLFQGBrandsGoodsListVC.rootVC=<TLFQGSYBaseVC>",
-            "TLFQGBrandsGoodsListVC.startDate=s", "TLFQGBrandsGoodsListVC.endDate=e",
-            "TLFQGBrandsGoodsListVC.promMsg=品牌日", "TLFQGBrandsGoodsListVC.strPageName=抢购:品牌疯抢:品牌日" }));
+    EXPECT_EQ(
+        takeLog(), (std::vector<std::string> { "brand goods K1 1 s e 品牌日 抢购:品牌疯抢:品牌日 from the root" }));
     TLFQGSYJump::jumpWithModel(Value(item), 2, "95", root, 1, 1);
     EXPECT_EQ(takeLog(), std::vector<std::string> {}) << "an index past the previews";
     TLFQGSYJump::jumpWithModel(Value(item), 1, "95", root, 1, 1);

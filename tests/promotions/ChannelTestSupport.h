@@ -4,6 +4,7 @@
 #include "src/home/content/TLMGoodsBean.h"
 #include "src/home/content/TLMGoodsListItem.h"
 #include "src/home/content/TLMPriceBean.h"
+#include "src/promotions/channel/TLFQGBrandsGoodsListVC.h"
 #include "src/promotions/channel/TLFQGSYBaseVC.h"
 #include "src/promotions/channel/TLFQGSYJump.h"
 #include "tests/home/HomeTestSupport.h"
@@ -36,15 +37,13 @@ inline Ref<TLMGoodsListItem> channelTestGoods(const std::string& itemId, const s
 }
 
 // The channel's root screen in a window, the loopback back end, the plug-in bus with a hybrid plug-in that takes
-// only the page "hy", recording stand-ins for the goods page and the brand goods list, and recording analytics.
+// only the page "hy", a recording stand-in for the goods page, and recording analytics.
 class ChannelScreenTest : public HomeBackEndTest {
 protected:
     void SetUp() override
     {
         HomeBackEndTest::SetUp();
         ScreenStandIns::registerScreen("TLFQGDetailVC", { "strRushBuyId", "prop27" });
-        ScreenStandIns::registerScreen("TLFQGBrandsGoodsListVC",
-            { "strKey", "brandsType", "rootVC", "startDate", "endDate", "promMsg", "strPageName" });
         ScreenStandIns::reset();
         HomeTestSupport::installBusDelegate();
         hybrid = std::make_unique<ClassMethodStandIn>(
@@ -86,6 +85,10 @@ protected:
         if (top && top != root) {
             if (auto web = std::dynamic_pointer_cast<TLWebViewController>(top))
                 log.push_back("web " + web->strCurUrl.substr(0, web->strCurUrl.find('?')));
+            else if (auto brand = std::dynamic_pointer_cast<TLFQGBrandsGoodsListVC>(top))
+                log.push_back("brand goods " + brand->strKey + " " + std::to_string(brand->brandsType) + " "
+                    + brand->startDate + " " + brand->endDate + " " + brand->promMsg + " " + brand->strPageName
+                    + (brand->rootVC.lock() == root ? " from the root" : ""));
             else if (auto similar = std::dynamic_pointer_cast<TLFXiangSiGoodsListVC>(top))
                 log.push_back("similar " + similar->dicBaseData().dump() + " " + std::to_string(similar->pageType));
             navigation->popToRootViewControllerAnimated(false);

@@ -48,11 +48,11 @@ std::string homeDemoServerTime()
 DEMO_STORE_ROUTES(home)
 {
     store.route("POST", "/mobile/promotion/promscms/promscms.jsp", DemoStore::Access::Anyone,
-        [](const DemoCall& call, DemoState&) {
+        [](const DemoCall& call, DemoState& state) {
             auto key = call.field("keyProms");
             if (!key)
                 key = call.body().is_object() ? call.body().value("keyProms", std::string()) : std::string();
-            if (auto rushBuy = RushBuyDemo::contentPage(*key))
+            if (auto rushBuy = RushBuyDemo::contentPage(*key, state))
                 return DemoReply::json(*rushBuy);
             Json page = *key == homeDemoPageKey   ? homeDemoData("promscms.json")
                 : *key == exclusiveDemoPageKey ? homeDemoData("exclusive/promscms.json")
@@ -64,8 +64,8 @@ DEMO_STORE_ROUTES(home)
         });
     // The goods of one tag of the mobile-exclusive channel, by its module id.
     store.route("POST", "/mobile/promotion/promscms/pagePromscms.jsp", DemoStore::Access::Anyone,
-        [](const DemoCall& call, DemoState&) {
-            if (auto rushBuy = RushBuyDemo::moreGoods(call))
+        [](const DemoCall& call, DemoState& state) {
+            if (auto rushBuy = RushBuyDemo::moreGoods(call, state))
                 return DemoReply::json(*rushBuy);
             auto module = call.field("moduleId");
             if (!module)

@@ -1,7 +1,7 @@
 // The store's guess-you-like service: "/tulo/rec" on the recommendation host answers every slot from the
 // catalogue's 50 recommended goods, so a page size of 20 gives three pages ("box214", the goods list without search
 // result, among them). The similar-goods slots have fewer: 40 for "box212", 45 for "box217"; the order detail's
-// "box208" 30.
+// "box208" 30. The browsing history's "box206" answers each SKU it sends with three related goods.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +49,34 @@ Json recommendDemoProduct(int index)
     return Json::object();
 }
 
+// One entry per SKU of the comma-separated "sid" (goods ids from "pid"), each with three of the products.
+Json recommendDemoRelated(const Json& body)
+{
+    auto split = [](const std::string& text) {
+        std::vector<std::string> parts;
+        size_t start = 0;
+        while (!text.empty()) {
+            auto end = text.find(',', start);
+            parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+        return parts;
+    };
+    auto skus = split(DemoJson::string(body, "sid"));
+    auto goods = split(DemoJson::string(body, "pid"));
+    Json lists = Json::array();
+    for (size_t index = 0; index < skus.size(); ++index) {
+        Json products = Json::array();
+        for (size_t related = 0; related < 3; ++related)
+            products.push_back(
+                recommendDemoProduct(static_cast<int>((index * 3 + related) % recommendDemoProductCount)));
+        lists.push_back(
+            { { "pid", index < goods.size() ? goods[index] : "" }, { "sid", skus[index] }, { "lst", products } });
+    }
+    return { { "isSuccess", "Y" }, { "bn", "相关推荐" }, { "totalPage", "1" }, { "lst", lists } };
+}
 }
 
 DEMO_STORE_ROUTES(recommend)
@@ -55,6 +84,8 @@ DEMO_STORE_ROUTES(recommend)
     store.route("POST", "/tulo/rec", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
         auto body = call.body();
         auto box = body.is_object() ? body.value("boxid", std::string()) : std::string();
+        if (box == "box206")
+            return DemoReply::json(recommendDemoRelated(body));
         bool isCartSlot = box == "box201" || box == "box202";
         int count = isCartSlot ? recommendDemoCartSlotCount
             : box == "box212"  ? recommendDemoSimilarCount

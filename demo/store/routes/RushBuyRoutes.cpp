@@ -35,22 +35,36 @@ std::string rushBuyTime(long long seconds)
 
 long long rushBuyNow() { return static_cast<long long>(Clock::now()); }
 
-// The slots start on whole hours: the running one two hours before the current hour.
 struct RushBuySlot {
     long long start;
     long long end;
 };
 
-RushBuySlot rushBuySlot(int index)
+// The slots are placed around the moment the channel page was first asked for in this store: one ended, one
+// running, the first coming one two minutes later (so a visitor sees it start), the next two hours later (room
+// for a start reminder) and one four days ahead.
+long long rushBuyAnchor(DemoState& state)
 {
-    long long hour = rushBuyNow() / rushBuyHour * rushBuyHour;
-    const long long starts[] = { -4, -2, 2, 4, 96 };
-    long long start = hour + starts[index] * rushBuyHour;
+    auto& section = state.section("rushBuy");
+    if (!section.contains("anchor"))
+        section["anchor"] = rushBuyNow();
+    return section["anchor"].get<long long>();
+}
+
+RushBuySlot rushBuySlot(DemoState& state, int index)
+{
+    long long anchor = rushBuyAnchor(state);
+    const long long starts[] = { -4 * rushBuyHour, -rushBuyHour, 120, 2 * rushBuyHour, 96 * rushBuyHour };
+    long long start = anchor + starts[index];
     return { start, start + 2 * rushBuyHour };
 }
 
-// Rush-buy state of the goods of a slot: 3 ended, 1 on sale, 0 coming.
-long long rushBuySlotState(int index) { return index == 0 ? 3 : index == 1 ? 1 : 0; }
+// Rush-buy state of the goods of a slot by the clock: 3 ended, 1 on sale, 0 coming.
+long long rushBuySlotState(const RushBuySlot& slot)
+{
+    long long now = rushBuyNow();
+    return now >= slot.end ? 3 : now >= slot.start ? 1 : 0;
+}
 
 Json rushBuyGoods(const std::string& id, int number, long long state, const RushBuySlot& slot)
 {
@@ -85,16 +99,18 @@ Json rushBuyPictureFloor(const std::string& id, const std::string& picture)
                 { "imgList", Json::array({ { { "imageUrl", std::string(rushBuyPictures) + picture } } }) } } } };
 }
 
-// The goods of a page from `first` (counting from 0), `count` of them; the first of all is sold out.
+// The goods of a page from `first` (counting from 0), `count` of them; the first of all is sold out once its sale
+// has begun.
 Json rushBuyGoodsRange(const std::string& key, int first, int count, long long state, const RushBuySlot& slot)
 {
     Json goods = Json::array();
     for (int number = first; number < first + count; ++number)
-        goods.push_back(rushBuyGoods(key + "-g" + std::to_string(number), number, number == 0 ? 2 : state, slot));
+        goods.push_back(
+            rushBuyGoods(key + "-g" + std::to_string(number), number, number == 0 && state != 0 ? 2 : state, slot));
     return goods;
 }
 
-Json rushBuyChannelPage()
+Json rushBuyChannelPage(DemoState& state)
 {
     Json banners = Json::array({
         { { "imageUrl", std::string(rushBuyPictures) + "banner1.png" }, { "keyProms", rushBuyBannerKey },
@@ -106,7 +122,7 @@ Json rushBuyChannelPage()
     });
     Json slots = Json::array();
     for (int index = 0; index < 5; ++index) {
-        auto slot = rushBuySlot(index);
+        auto slot = rushBuySlot(state, index);
         slots.push_back({ { "keyProms", rushBuySlotPrefix + std::to_string(index) },
             { "rushBuyStartDate", rushBuyTime(slot.start) }, { "rushBuyEndDate", rushBuyTime(slot.end) } });
     }
@@ -131,11 +147,11 @@ Json rushBuyChannelPage()
                             { "bottomColumnList", columns } } } } }) } };
 }
 
-Json rushBuySlotPage(int index)
+Json rushBuySlotPage(DemoState& store, int index)
 {
-    auto slot = rushBuySlot(index);
+    auto slot = rushBuySlot(store, index);
     auto key = rushBuySlotPrefix + std::to_string(index);
-    long long state = rushBuySlotState(index);
+    long long state = rushBuySlotState(slot);
     Json three = Json::array({ rushBuyGoods(key + "-t0", 0, 2, slot), rushBuyGoods(key + "-t1", 1, state, slot),
         rushBuyGoods(key + "-t2", 2, state, slot) });
     return { { "isSuccess", "Y" }, { "serverTime", rushBuyTime(rushBuyNow()) },
@@ -212,22 +228,22 @@ std::string rushBuyParameter(const DemoCall& call, const char* name)
 
 namespace RushBuyDemo {
 
-std::optional<Json> contentPage(const std::string& keyProms)
+std::optional<Json> contentPage(const std::string& keyProms, DemoState& state)
 {
     if (keyProms == rushBuyPageKey)
-        return rushBuyChannelPage();
+        return rushBuyChannelPage(state);
     std::string slotPrefix = rushBuySlotPrefix;
     if (keyProms.size() == slotPrefix.size() + 1 && keyProms.rfind(slotPrefix, 0) == 0) {
         int index = keyProms.back() - '0';
         if (index >= 0 && index < 5)
-            return rushBuySlotPage(index);
+            return rushBuySlotPage(state, index);
     }
     if (auto brand = rushBuyBrandOfKey(keyProms))
         return rushBuyBrandPage(brand->first, brand->second, keyProms);
     return std::nullopt;
 }
 
-std::optional<Json> moreGoods(const DemoCall& call)
+std::optional<Json> moreGoods(const DemoCall& call, DemoState& state)
 {
     auto key = rushBuyParameter(call, "keyProms");
     std::string slotPrefix = rushBuySlotPrefix;
@@ -243,7 +259,9 @@ std::optional<Json> moreGoods(const DemoCall& call)
     int last = mark == std::string::npos ? -1 : std::atoi(anchor.c_str() + mark + 2);
     int count = last == rushBuyFirstGoods - 1 ? 10 : last == rushBuyFirstGoods + 9 ? 5 : 0;
     return Json { { "isSuccess", "Y" }, { "serverTime", rushBuyTime(rushBuyNow()) },
-        { "goodsList", rushBuyGoodsRange(key, last + 1, count, rushBuySlotState(index), rushBuySlot(index)) } };
+        { "goodsList",
+            rushBuyGoodsRange(
+                key, last + 1, count, rushBuySlotState(rushBuySlot(state, index)), rushBuySlot(state, index)) } };
 }
 
 }

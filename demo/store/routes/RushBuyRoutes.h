@@ -5,15 +5,17 @@
 #include <optional>
 #include <string>
 
+class DemoState;
 struct DemoCall;
 
 // The rush-buy channel's content pages, served through the content routes of the home page: the channel page, the
-// pages of its time slots and of its brand sales, and their further goods. Times follow the run's clock.
+// pages of its time slots and of its brand sales, and their further goods. Times follow the run's clock; the
+// slots are placed around the first ask for the channel page in the store's state.
 namespace RushBuyDemo {
 
 // The page of a rush-buy page key; nothing for any other key.
-std::optional<Json> contentPage(const std::string& keyProms);
+std::optional<Json> contentPage(const std::string& keyProms, DemoState& state);
 // The further goods of a rush-buy page ("keyProms" and the anchor "goodsId"); nothing for any other page.
-std::optional<Json> moreGoods(const DemoCall& call);
+std::optional<Json> moreGoods(const DemoCall& call, DemoState& state);
 
 }

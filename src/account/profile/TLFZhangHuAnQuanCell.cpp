@@ -2,7 +2,7 @@
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
-#include "src/ui/controls/TLBLabel.h"
+#include "src/ui/controls/ControlStyle.h"
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
@@ -10,11 +10,24 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
-#include "platform/ui/UIScreen.h"
 
 #include <cstdlib>
 
 TULO_REGISTER_CLASS(TLFZhangHuAnQuanCell)
+
+namespace {
+
+Ref<UILabel> label(double size, const Ref<UIColor>& colour, NSTextAlignment alignment)
+{
+    auto made = std::make_shared<UILabel>();
+    made->initWithFrame(CGRectZero);
+    made->setFont(UIFont::systemFontOfSize(size));
+    made->setTextColor(colour);
+    made->setTextAlignment(alignment);
+    return made;
+}
+
+}
 
 std::string TLFZhangHuAnQuanCell::levelText()
 {
@@ -36,28 +49,33 @@ void TLFZhangHuAnQuanCell::initWithStyle(UITableViewCellStyle style, const std::
 {
     SBTableViewCell::initWithStyle(style, reuseIdentifier);
     selectionStyle = UITableViewCellSelectionStyle::None;
-    double width = UIScreen::mainScreen()->bounds().size.width;
-    labTitle = std::make_shared<UILabel>();
-    labTitle->initWithFrame(CGRectMake(15, 0, 120, 44));
-    labTitle->setFont(UIFont::systemFontOfSize(15));
-    labTitle->setTextColor(UIColor::colorWithRed(51 / 255.0, 51 / 255.0, 51 / 255.0, 1));
-    labTitle->setText("账户安全");
+    initCell();
+}
+
+void TLFZhangHuAnQuanCell::initCell()
+{
+    labTitle = label(15, ControlStyle::rgbColor(51, 51, 51), NSTextAlignment::Left);
     contentView()->addSubview(labTitle);
-    labLevel = TLBLabel::getWithFrame(CGRectMake(width - 235, 0, 200, 44), "",
-        UIColor::colorWithRed(153 / 255.0, 153 / 255.0, 153 / 255.0, 1), UIFont::systemFontOfSize(13));
-    labLevel->setTextAlignment(NSTextAlignment::Right);
-    contentView()->addSubview(labLevel);
-    auto arrow = std::make_shared<UIImageView>();
-    arrow->initWithFrame(CGRectMake(width - 30, 14.5, 15, 15));
-    arrow->setImage(UIImage::imageNamed("icon_jiantou_small"));
-    contentView()->addSubview(arrow);
+    labDesc = label(13, ControlStyle::rgbColor(153, 153, 153), NSTextAlignment::Right);
+    contentView()->addSubview(labDesc);
+    labDengJi = label(13, ControlStyle::rgbColor(255, 128, 0), NSTextAlignment::Right);
+    contentView()->addSubview(labDengJi);
+    imgvJianTou = std::make_shared<UIImageView>();
+    imgvJianTou->initWithFrame(CGRectZero);
+    imgvJianTou->setImage(UIImage::imageNamed("icon_jiantou_small"));
+    contentView()->addSubview(imgvJianTou);
 }
 
 void TLFZhangHuAnQuanCell::refreshCell()
 {
-    auto level = levelText();
-    labLevel->setText("安全等级:" + level);
-    if (!level.empty())
-        labLevel->setTextColor(
-            UIColor::colorWithRed(1, 128 / 255.0, 0, 1), UIFont::systemFontOfSize(13), NSRange { 5, 1 });
+    double width = ControlStyle::screenWidth();
+    labTitle->setText("账户安全");
+    labDesc->setText("安全等级:");
+    labDengJi->setTextColor(ControlStyle::rgbColor(255, 128, 0));
+    if (auto level = levelText(); !level.empty())
+        labDengJi->setText(level);
+    labTitle->setFrame(CGRectMake(15, 12, 100, 20));
+    imgvJianTou->setFrame(CGRectMake(width - 30, 14.5, 15, 15));
+    labDesc->setFrame(CGRectMake(width - 210, 12, 150, 20));
+    labDengJi->setFrame(CGRectMake(width - 190, 12, 150, 20));
 }

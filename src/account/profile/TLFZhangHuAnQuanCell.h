@@ -4,7 +4,7 @@
 
 #include <string>
 
-class TLBLabel;
+class UIImageView;
 class UILabel;
 
 // The "账户安全" row: the title, "安全等级:" and, while a user is logged in, the level "低", "中" or "高" (orange) for
@@ -13,11 +13,15 @@ class TLFZhangHuAnQuanCell : public SBTableViewCell {
     TULO_OBJECT(TLFZhangHuAnQuanCell, SBTableViewCell)
 public:
     void initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier) override;
+    void initCell();
+    // Sets the texts, the level and the frames; any other level, or no login, leaves the level as it was.
     void refreshCell();
 
     // The level text of the logged-in user's security level; empty without a login or for another level.
     static std::string levelText();
 
     Ref<UILabel> labTitle;
-    Ref<TLBLabel> labLevel;
+    Ref<UILabel> labDesc;
+    Ref<UILabel> labDengJi;
+    Ref<UIImageView> imgvJianTou;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "src/ui/controls/Forward.h"
+
+#include "platform/core/Decimal.h"
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 #include "platform/ui/Geometry.h"
@@ -7,8 +10,10 @@
 
 #include <string>
 
+class TLBButton;
 class UIColor;
 class UIImageView;
+class UILabel;
 class UITableViewCell;
 class UIView;
 
@@ -28,5 +33,14 @@ CGSize textSize(const std::string& text, double fontSize, double width, NSLineBr
 void clearContent(UITableViewCell& cell);
 // A row cell without selection style, built with a reuse identifier.
 void prepareRow(UITableViewCell& cell);
+
+// The fill orders' bottom bar, 46 points high along the bottom of the host: "提交订单" at the right calling the
+// action, left of it the amount due with two decimals in bold red, and "应付金额:" `labelGap` points left of that.
+struct SubmitBar {
+    Ref<UIImageView> bar;
+    Ref<TLBButton> button;
+    Ref<UILabel> amount;
+};
+SubmitBar submitBarIn(UIView& host, const Decimal& payAmount, const TLBControlAction& action, double labelGap);
 
 }

@@ -100,8 +100,6 @@ Decimal fillAmount(const Json& record, const char* key)
 
 bool fillIsEmptyText(const Json& record, const char* key) { return text(record, key).empty(); }
 
-Ref<UIColor> fillRed() { return rgb(239, 48, 48); }
-
 }
 
 TLFPTTianXieDingDanVC::TLFPTTianXieDingDanVC() = default;
@@ -653,32 +651,11 @@ void TLFPTTianXieDingDanVC::buildBottomBar()
 {
     if (bottomBar)
         bottomBar->removeFromSuperview();
-    auto width = screenWidth();
-    auto screenHeight = DeviceProfile::shared().screenHeight;
-    bottomBar = std::make_shared<UIImageView>();
-    bottomBar->initWithFrame(CGRectMake(0, screenHeight - fillOrderBarHeight, width, fillOrderBarHeight));
-    if (auto image = UIImage::imageNamed("bar_xia"))
-        bottomBar->setImage(image->stretchableImageWithLeftCapWidth(25, 1));
-    bottomBar->userInteractionEnabled = true;
-    view()->addSubview(bottomBar);
-
-    btnSubmit = TLBButton::getWithFrame(CGRectMake(width - 100, 0, 100, fillOrderBarHeight),
-        { self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::submitOrderBtnClick });
-    btnSubmit->setTitle("提交订单", UIControlState::Normal);
-    btnSubmit->titleLabel()->setFont(UIFont::systemFontOfSize(15));
-    UIEdgeInsets insets { 7, 7, 7, 7 };
-    if (auto normal = UIImage::imageNamed("btn_SC_QuJieSuan_normal"))
-        btnSubmit->setBackgroundImage(normal->resizableImageWithCapInsets(insets), UIControlState::Normal);
-    if (auto disabled = UIImage::imageNamed("btn_SC_QuJieSuan_disable"))
-        btnSubmit->setBackgroundImage(disabled->resizableImageWithCapInsets(insets), UIControlState::Disabled);
-    bottomBar->addSubview(btnSubmit);
-
-    auto amountFont = UIFont::boldSystemFontOfSize(16);
-    auto amount = "¥" + TLBMoneyCompute::twoPlaces(fillAmount(_detail, "payAmount"));
-    auto amountWidth = std::ceil(TextMetrics::widthOfText(amount, *amountFont));
-    auto amountX = width - 100 - 12 - amountWidth;
-    labPayAmount = labelIn(*bottomBar, CGRectMake(amountX, 15, amountWidth, 16), amount, amountFont, fillRed());
-    labelIn(*bottomBar, CGRectMake(amountX - 70, 15, 70, 16), "应付金额:", UIFont::systemFontOfSize(15), grey(51));
+    auto bar = submitBarIn(*view(), fillAmount(_detail, "payAmount"),
+        { self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::submitOrderBtnClick }, 0);
+    bottomBar = bar.bar;
+    btnSubmit = bar.button;
+    labPayAmount = bar.amount;
 }
 
 void TLFPTTianXieDingDanVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)

@@ -8,22 +8,17 @@
 #include "src/checkout/consignee/ConsigneeSupport.h"
 #include "src/checkout/fillorder/CheckoutRequests.h"
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
+#include "src/checkout/fillorder/FillOrderSubmission.h"
 #include "src/checkout/fillorder/TLFPTTXDDDZXDKYZXXCell.h"
 #include "src/checkout/fillorder/TLFPTTXDDRuWangXinXiCell.h"
 #include "src/checkout/options/DeliveryRecords.h"
-#include "src/foundation/TLBAppInfo.h"
-#include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/foundation/TLBTool.h"
-#include "src/foundation/TLBaseAppInfo.h"
 #include "src/network/LatestRequest.h"
-#include "src/payment/TLMCashierModel.h"
-#include "src/shell/TL3rdAppJumpLogic.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTextField.h"
 #include "src/ui/controls/TLBUITools.h"
 
-#include "platform/core/ClassRegistry.h"
 #include "platform/core/Text.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIColor.h"
@@ -36,56 +31,11 @@
 
 using namespace DeliveryRecords;
 using namespace FillOrderRowSupport;
+using namespace FillOrderSubmission;
 
 namespace {
 
 constexpr const char* submitNetworkFailure = "网络请求失败,请检查你的网络";
-constexpr const char* submitGiftRemovedCode = "0010300010";
-constexpr const char* submitGoBackCodes[] = { "0010300000", "0010300001", "0010300020", "0010300030" };
-
-bool submitIsGoBackCode(const std::string& code)
-{
-    return std::find(std::begin(submitGoBackCodes), std::end(submitGoBackCodes), code) != std::end(submitGoBackCodes);
-}
-
-long submitAccountStatus(const Json& detail)
-{
-    return JsonDescription::intValue(detail.value("virtualAccountStatus", Json()));
-}
-
-std::string submitJoined(const Json& strings)
-{
-    std::string joined;
-    if (!strings.is_array())
-        return joined;
-    for (auto& entry : strings) {
-        if (!joined.empty())
-            joined += ",";
-        joined += entry.is_string() ? entry.get<std::string>() : JsonDescription::describe(entry);
-    }
-    return joined;
-}
-
-// The names of a failure list, each followed by a line break.
-std::string submitNameLines(const Json& reply, const char* key)
-{
-    std::string lines;
-    if (const auto* goods = list(reply, key)) {
-        for (auto& entry : *goods)
-            lines += text(entry, "skuName") + "\n";
-    }
-    return lines;
-}
-
-void submitSystemAlert(const std::string& title, const std::string& message,
-    const WeakRef<UIAlertViewDelegate>& delegate, const std::optional<std::string>& cancel,
-    const std::vector<std::string>& others, long tag)
-{
-    auto alert = std::make_shared<UIAlertView>();
-    alert->initWithTitle(title, message, delegate, cancel, others);
-    alert->tag = tag;
-    alert->show();
-}
 
 }
 
@@ -193,7 +143,7 @@ void TLFPTTianXieDingDanVC::checkZhiFuMiMa()
     }
     if (text(_detail, "virtualAccountStatus").empty())
         return;
-    switch (submitAccountStatus(_detail)) {
+    switch (accountStatus(_detail)) {
     case 0:
     case -2:
         showSetPayPasswordAlert();
@@ -211,13 +161,7 @@ void TLFPTTianXieDingDanVC::checkZhiFuMiMa()
 
 void TLFPTTianXieDingDanVC::showSetPayPasswordAlert()
 {
-    auto alert = std::make_shared<TLCusomAlertView>();
-    alert->initWithContentView(nullptr, std::nullopt,
-        "为保障您的账户资产安全，使用优惠券、余额支付时请先设置支付密码。", false, self<TLFPTTianXieDingDanVC>(),
-        "取消", { "去设置" });
-    alert->setButtonTitleColor(rgb(239, 48, 48), 1);
-    alert->tag = setPayPasswordTag;
-    alert->show();
+    FillOrderSubmission::showSetPayPasswordAlert(self<TLFPTTianXieDingDanVC>(), setPayPasswordTag);
 }
 
 void TLFPTTianXieDingDanVC::showBalanceAlertView()
@@ -316,26 +260,17 @@ void TLFPTTianXieDingDanVC::submitOrderWithPassword(bool withPassword)
     }
     Json params { { "orderRemark", "" }, { "allowGiftOutOfStock", allowGiftOutOfStock } };
     if (withPassword) {
-        auto password = TLBExtension::tlSpaceTrim(strPayPassword);
-        if (password.empty()) {
+        auto encrypted = encryptedPayPassword(strPayPassword);
+        if (!encrypted) {
             showAlertWithTitle("", "请输入支付密码");
             return;
         }
-        params["payPassword"]
-            = TLBCommonCrypto::desEncrypt(password, TLBCommonCrypto::keyOf3DES()).value_or(std::string());
+        params["payPassword"] = *encrypted;
     }
     if (isUseTuiJian && !text(stored, "refereeNo").empty())
         params["refereeNo"] = text(stored, "refereeNo");
     params["businessType"] = paramsBusinessType()["businessType"];
-    auto udid = TLBAppInfo::shared()->baseInfo ? TLBAppInfo::shared()->baseInfo->strUDID : std::string();
-    Json extend { { "phoneMac", udid }, { "phoneImei", udid } };
-    if (!TL3rdAppJumpLogic::check3rdAPPOutOfDate(std::nullopt)) {
-        if (auto user = TL3rdAppJumpLogic::get3rdAPPInfoWithUUID(); user && !user->empty())
-            extend["suuid"] = *user;
-        if (auto earner = TL3rdAppJumpLogic::get3rdAPPInfoWithEarnerInfoID(); earner && !earner->empty())
-            extend["earnerInfoID"] = *earner;
-    }
-    params["extendParams"] = extend;
+    params["extendParams"] = extendParams();
     if (currentBusinessType() == TLFillOrderBusinessTypeElectronicCard)
         params["mobileNum"] = consigneeEncryptedMobile(cellDianZiKa ? cellDianZiKa->getMobileNumber() : std::string());
 
@@ -364,10 +299,9 @@ void TLFPTTianXieDingDanVC::submitOrderWithPassword(bool withPassword)
 Json TLFPTTianXieDingDanVC::zuHeShouYinTaiMaiMa()
 {
     if (maryTXDDProducts.is_array() && !maryTXDDProducts.empty())
-        return Json { { "products", submitJoined(maryTXDDProducts) } };
+        return Json { { "products", joined(maryTXDDProducts) } };
     auto goods = _detail.value("shopGoodsList", Json::array());
-    return Json { { "products",
-        submitJoined(maiMa()->parserMaiMaDataTXDD(goods.is_array() ? goods : Json::array())) } };
+    return Json { { "products", joined(maiMa()->parserMaiMaDataTXDD(goods.is_array() ? goods : Json::array())) } };
 }
 
 void TLFPTTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
@@ -380,17 +314,8 @@ void TLFPTTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
     }
     TLBTool::setNSUserDefaultsValue(Json { { "refereeNo", "" }, { "refereeInfo", "" } }, "tuiJianInfo");
     showToastWithMessage(std::string("提交成功"));
-    auto model = TLMCashierModel::cashierModel(orderId, TLCashierSourceTypeFillOrder, 1, std::nullopt);
-    auto made = ClassRegistry::shared().perform(
-        "TLFCashierVC", "cashierWithModel:close:paySuccess:payFailed:", { Value(model), Value(), Value(), Value() });
-    auto cashier = made.objectAs<UIViewController>();
-    if (!cashier)
-        return;
-    ClassRegistry::shared().performOn(*cashier, "setProp27:", { Value("购物流程:普通:填写订单") });
-    auto tracking = zuHeShouYinTaiMaiMa();
-    if (!tracking.is_null())
-        ClassRegistry::shared().performOn(*cashier, "maimaDict:", { Value(tracking) });
-    pushScreen(cashier);
+    if (auto screen = cashier(orderId, "购物流程:普通:填写订单", zuHeShouYinTaiMaiMa()))
+        pushScreen(screen);
 }
 
 void TLFPTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
@@ -402,37 +327,29 @@ void TLFPTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
     auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
     if (text(reply, "isSuccess") == "N") {
         if (text(reply, "isOutOfPickingup") == "Y") {
-            submitSystemAlert("购物车中有商品无法自提",
-                "建议您使用 途洛快递 或 删除商品\n" + submitNameLines(reply, "outOfPickingupList"), weakScreen,
-                "修改购物车", { "修改配送方式" }, outOfPickingupTag);
+            showSystemAlert("购物车中有商品无法自提",
+                "建议您使用 途洛快递 或 删除商品\n" + nameLines(reply, "outOfPickingupList"), weakScreen, "修改购物车",
+                { "修改配送方式" }, outOfPickingupTag);
             return;
         }
         if (text(reply, "isOutOfShipping") == "Y") {
-            submitSystemAlert("购物车中有商品无法配送您所在的地区",
-                "建议您删除以下商品 或 更改地址\n" + submitNameLines(reply, "outOfShippingList"), weakScreen,
-                "修改购物车", { "更改地址" }, outOfShippingTag);
+            showSystemAlert("购物车中有商品无法配送您所在的地区",
+                "建议您删除以下商品 或 更改地址\n" + nameLines(reply, "outOfShippingList"), weakScreen, "修改购物车",
+                { "更改地址" }, outOfShippingTag);
             return;
         }
         if (text(reply, "isOutOfStock") == "Y") {
-            std::string lines;
-            if (const auto* goods = list(reply, "outOfStockList")) {
-                for (auto& entry : *goods) {
-                    auto left = JsonDescription::intValue(entry.value("stockNum", Json()));
-                    if (left != 0)
-                        lines += text(entry, "skuName") + "(仅剩" + std::to_string(left) + "件)\r\n";
-                }
-            }
-            if (!lines.empty())
-                submitSystemAlert(
+            if (auto lines = shortStockLines(reply); !lines.empty())
+                showSystemAlert(
                     "您的购物车中有商品目前库存数不够", lines, weakScreen, "修改购物车", {}, shortOfStockTag);
             else
-                submitSystemAlert("您的购物车中有商品目前缺货", "说明: 商品库存情况与收货地址有关", weakScreen,
+                showSystemAlert("您的购物车中有商品目前缺货", "说明: 商品库存情况与收货地址有关", weakScreen,
                     "修改购物车", {}, outOfStockTag);
             return;
         }
     }
     if (text(reply, "isOutOfStock4Gift") == "Y") {
-        submitSystemAlert(
+        showSystemAlert(
             "", "非常抱歉，您的购物车中有赠品目前缺货", weakScreen, "取消提交", { "提交订单" }, giftOutOfStockTag);
         return;
     }
@@ -446,11 +363,11 @@ void TLFPTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
         alert->tag = tag;
         alert->show();
     };
-    if (submitIsGoBackCode(code)) {
+    if (isGoBackCode(code)) {
         customAlert(std::nullopt, "取消", isCard ? "返回" : "返回购物车", isCard ? cardGoBackTag : std::stol(code));
         return;
     }
-    if (code == submitGiftRemovedCode) {
+    if (code == giftRemovedCode) {
         customAlert("无货或下架赠品将被移除", isCard ? "返回" : "返回购物车", "继续提交",
             isCard ? cardGiftTag : giftRemovedTag);
         return;
@@ -499,7 +416,7 @@ void TLFPTTianXieDingDanVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView
     case setPayPasswordTag:
         if (buttonIndex == 0) {
             isUseBalance = false;
-        } else if (auto status = submitAccountStatus(_detail); status == 0 || status == -2) {
+        } else if (auto status = accountStatus(_detail); status == 0 || status == -2) {
             auto modify = std::make_shared<TLModifyPayPasswordVC>();
             modify->isSetPayPassword = true;
             pushScreen(modify);
@@ -520,10 +437,8 @@ void TLFPTTianXieDingDanVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView
             continueAfterGiftConsent();
         break;
     default:
-        for (auto* code : submitGoBackCodes) {
-            if (alert.tag == std::stol(code) && buttonIndex == 1)
-                goBack();
-        }
+        if (isGoBackCode("00" + std::to_string(alert.tag)) && buttonIndex == 1)
+            goBack();
         break;
     }
 }

@@ -79,6 +79,8 @@ std::string TLPeiSongFangShiShangPinListCell::attributeLine(const Json& goods)
     return line;
 }
 
+double TLPeiSongFangShiShangPinListCell::drawLinesBelowPrice(const Json&, double y) { return y; }
+
 void TLPeiSongFangShiShangPinListCell::initCell(const Json& goods, double height)
 {
     auto screenWidth = DeviceProfile::shared().screenWidth;
@@ -144,6 +146,7 @@ void TLPeiSongFangShiShangPinListCell::initCell(const Json& goods, double height
     auto y = originalPrice->frame().origin.y + originalPrice->frame().size.height + 7;
     if (originalPrice->frame().size.height == 0)
         y = priceBottom + 7;
+    y = drawLinesBelowPrice(goods, y);
     for (auto& promotion : shownPromotions(goods)) {
         auto tagText = "[" + text(promotion, "promLabel") + "]";
         auto tagSize = goodsTextSize(tagText, 12, CGSizeMake(width, 2000), NSLineBreakMode::ByCharWrapping);

@@ -23,6 +23,13 @@ public:
     static std::string attributeLine(const Json& goods);
 
     Ref<UIView> bgView;
+
+protected:
+    // Lines a kind of goods row adds between the price and the promotions, from y down (points); answers where
+    // the promotions start.
+    virtual double drawLinesBelowPrice(const Json& goods, double y);
+
+public:
     Ref<UILabel> shopName;
     Ref<UILabel> goodsCount;
     Ref<UILabel> originalPrice;

@@ -61,6 +61,8 @@ void TLCategarySlideBar::initWithFrame(const CGRect& frame)
 void TLCategarySlideBar::setDataArray(std::vector<Ref<TLMCommonTabTagItem>> items)
 {
     _dataArray = std::move(items);
+    // The slots' states may have moved on: every item is drawn again from its slot.
+    _itemViews.clear();
     _contentTableView->reloadData();
 }
 

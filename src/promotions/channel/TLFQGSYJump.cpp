@@ -6,6 +6,7 @@
 #include "src/home/content/TLMGoodsListItem.h"
 #include "src/home/content/TLMPriceBean.h"
 #include "src/home/exclusive/TLFZSZXChannelJump.h"
+#include "src/promotions/channel/TLFQGBrandsGoodsListVC.h"
 #include "src/promotions/channel/TLFQGSYBaseVC.h"
 #include "src/promotions/channel/TLMBrandGoodsBeansItem.h"
 #include "src/promotions/channel/TLMBrandItem.h"
@@ -172,20 +173,17 @@ void TLFQGSYJump::jumpToQGBrandsGoodsListVCWithKey(const std::string& key, const
     if (key.empty())
         return;
     auto root = rootVC();
-    auto list = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(brandGoodsClassName));
-    if (!root || !list)
+    if (!root)
         return;
+    auto list = std::make_shared<TLFQGBrandsGoodsListVC>();
     auto name = promMsg.value_or("");
-    list->setValueForKey("strKey", Value(key));
-    list->setValueForKey("brandsType", Value(brandsType));
-    list->setValueForKey("rootVC", Value(root));
-    list->setValueForKey("startDate", Value(startDate));
-    list->setValueForKey("endDate", Value(endDate));
-    list->setValueForKey("promMsg", Value(name));
-    if (auto channelScreen = std::dynamic_pointer_cast<TLFQGSYBaseVC>(list))
-        channelScreen->strPageName = "抢购:品牌疯抢:" + name;
-    else
-        list->setValueForKey("strPageName", Value("抢购:品牌疯抢:" + name));
+    list->strKey = key;
+    list->brandsType = brandsType;
+    list->rootVC = root;
+    list->startDate = startDate;
+    list->endDate = endDate;
+    list->promMsg = name;
+    list->strPageName = "抢购:品牌疯抢:" + name;
     root->pushToSubVC(list);
 }
 

@@ -9,15 +9,14 @@
 class TLFQGSYBaseVC;
 class TLMGoodsListItem;
 
-// Turns every tap inside the rush-buy channel into a navigation: the rush-buy goods page, a brand sale's goods
-// list (both by class name), a hybrid or web page, or the similar-goods list; goods jumps are tracked with the
+// Turns every tap inside the rush-buy channel into a navigation: the rush-buy goods page (by class name), a brand
+// sale's goods list, a hybrid or web page, or the similar-goods list; goods jumps are tracked with the
 // context the caller sets on the shared instance just before. The root screen that pushes is held weakly, so a
 // closed channel is not kept alive. Main thread.
 class TLFQGSYJump final : public NSObject {
     TULO_OBJECT(TLFQGSYJump, NSObject)
 public:
     static constexpr const char* detailClassName = "TLFQGDetailVC";
-    static constexpr const char* brandGoodsClassName = "TLFQGBrandsGoodsListVC";
     static constexpr const char* hybridManager = "TLFHybridAppPodManager";
     static constexpr const char* hybridMethod = "judgeIsJumpToHybridAppPlugId:withNav:";
 

@@ -369,8 +369,11 @@ Ref<UIView> TLCBarSelectView::hitTest(CGPoint point, const UIEvent* event)
     if (intLastSelectButtonTag == noListOpen || isHidden() || !userInteractionEnabled)
         return nullptr;
     // The list and the backdrop lie below the view's frame; they take touches while a list is open.
-    if (tabvSelect->pointInside(convertPointToView(point, tabvSelect), event))
-        return tabvSelect;
+    // The deepest view under the touch, as for any view inside the bounds: a row of the list, not the list.
+    if (auto listPoint = convertPointToView(point, tabvSelect); tabvSelect->pointInside(listPoint, event)) {
+        auto row = tabvSelect->hitTest(listPoint, event);
+        return row ? row : tabvSelect;
+    }
     if (control->pointInside(convertPointToView(point, control), event))
         return control;
     return nullptr;

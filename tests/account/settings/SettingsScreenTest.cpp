@@ -76,7 +76,8 @@ TEST_F(SettingsScreenTest, EveryRowShowsWithOrWithoutALoginAndOnlyALoginHasTheLo
         for (auto* text : { "账户安全", "智能省流量", "清除缓存", "接收新消息通知", "关于我们", "帮助反馈",
                  "给途洛在线评分", "客服电话：400-820-0000" })
             EXPECT_TRUE(CentreTests::showsText(window, text)) << text;
-        EXPECT_TRUE(CentreTests::showsText(window, isLogined ? "安全等级:低" : "安全等级:"));
+        EXPECT_TRUE(CentreTests::showsText(window, "安全等级:"));
+        EXPECT_EQ(CentreTests::showsText(window, "低"), isLogined);
         EXPECT_EQ(static_cast<bool>(settings->sbTableView->tableFooterView()), isLogined);
     }
 }

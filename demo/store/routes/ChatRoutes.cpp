@@ -1,0 +1,60 @@
+// The demo store's IM registration service: the chat account of each demo account is created on its first store
+// login, once, when the request carries the right signature. The registered accounts are what the run's chat peer
+// lets log in.
+
+#include "demo/store/DemoStore.h"
+
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/NSBundle.h"
+#include "platform/core/NSFileManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace {
+
+std::string chatDemoSetting(const std::string& name)
+{
+    auto value = NSBundle::mainBundle()->setting(name);
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+// The profile ids of the demo accounts: their chat accounts are the ones the service knows how to create.
+std::vector<std::string> chatDemoProfileIds()
+{
+    std::vector<std::string> ids;
+    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/account/demoAccount.json");
+    auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
+    if (!data.is_object())
+        return ids;
+    for (auto& account : data.value("accounts", Json::array())) {
+        auto id = account.is_object() ? account.value("profile", Json::object()).value("profileID", "") : "";
+        if (!id.empty())
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+}
+
+DEMO_STORE_ROUTES(chat)
+{
+    auto appKey = chatDemoSetting("TLFZXKFDefaultUrl.registerAppKey.production");
+    for (auto& profileId : chatDemoProfileIds()) {
+        auto username = profileId + "u";
+        store.route("GET", "/api/rest/users/" + appKey + "/" + username, DemoStore::Access::Anyone,
+            [appKey, username](const DemoCall& call, DemoState& state) {
+                auto expected = TLBCommonCrypto::md5EncryptLower32("appkey=" + appKey
+                    + "&key=" + chatDemoSetting("TLFZXKFEMRegistUtil.signWord") + "&username=" + username);
+                if (call.field("sign").value_or("") != expected)
+                    return DemoReply::failure("签名错误");
+                auto& users = state.section("chat")["users"];
+                if (!users.is_object())
+                    users = Json::object();
+                users[username] = true;
+                return DemoReply::json({ { "isSuccess", "Y" }, { "state", true } });
+            });
+    }
+}

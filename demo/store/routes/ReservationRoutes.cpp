@@ -1,0 +1,123 @@
+// The account centre's reservations and consultation replies. The user has reserved 12 goods for rush buys: four
+// waiting, four running (one of them refused by the cart), three ended and one bought, with an order of the list;
+// and has asked 12 questions about goods, 7 about the goods itself and 5 about after-sales, 8 of them answered.
+// Both page by ten.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int reservationDemoCount = 12;
+constexpr int questionDemoCount = 12;
+// A shipped order of the order list.
+constexpr const char* reservationDemoOrderId = "5100000104";
+// 2026-12-01 10:00 in Shanghai.
+constexpr long long reservationDemoEpoch = 1796090400;
+
+// The cart's goods that it takes, and one that it refuses.
+std::vector<const Json*> reservationDemoGoods(bool refused)
+{
+    std::vector<const Json*> chosen;
+    for (const auto& goods : DemoCatalogue::cartGoods()) {
+        if (goods.contains("refuse") == refused && goods.contains("goodsNo") && goods.contains("skuID"))
+            chosen.push_back(&goods);
+    }
+    return chosen;
+}
+
+Json reservationDemoList()
+{
+    auto taken = reservationDemoGoods(false);
+    auto refused = reservationDemoGoods(true);
+    // user state, sale state.
+    static const std::pair<const char*, const char*> states[reservationDemoCount]
+        = { { "1", "2" }, { "1", "2" }, { "1", "1" }, { "2", "3" }, { "1", "3" }, { "1", "1" }, { "1", "2" },
+              { "1", "3" }, { "1", "1" }, { "1", "2" }, { "1", "3" }, { "1", "1" } };
+    Json list = Json::array();
+    for (int index = 0; index < reservationDemoCount && !taken.empty(); ++index) {
+        const Json& goods = index == 1 && !refused.empty() ? *refused.front() : *taken[index % taken.size()];
+        auto [user, sale] = states[index];
+        long long start = reservationDemoEpoch + index * 86400LL;
+        list.push_back({ { "id", "YY" + std::to_string(index + 1) }, { "productId", DemoJson::text(goods, "goodsNo") },
+            { "skuId", DemoJson::text(goods, "skuID") }, { "skuName", DemoJson::text(goods, "skuName") },
+            { "productImagePath", DemoJson::text(goods, "picture") }, { "salePrice", DemoJson::text(goods, "price") },
+            { "reserveState", sale }, { "userReserveState", user },
+            { "orderId", std::string(user) == "2" ? reservationDemoOrderId : "" },
+            { "reserveTime", std::to_string(start - 3 * 86400) }, { "rushbuyStartTime", std::to_string(start) } });
+    }
+    return list;
+}
+
+Json questionDemoList()
+{
+    static const char* texts[questionDemoCount]
+        = { "这款有现货吗", "尺码偏大还是偏小", "颜色和图片一样吗", "是正品吗", "保质期多久", "可以送货上门吗",
+              "有赠品吗", "支持七天无理由退换吗", "发票怎么开", "换货运费谁出", "坏了怎么保修", "退款多久到账" };
+    auto taken = reservationDemoGoods(false);
+    Json list = Json::array();
+    for (int index = 0; index < questionDemoCount && !taken.empty(); ++index) {
+        const Json& goods = *taken[(index + 3) % taken.size()];
+        bool isAfterSales = index >= 7;
+        bool isReplied = index % 3 != 2;
+        list.push_back({ { "categoryId", isAfterSales ? 2 : 1 }, { "category", isAfterSales ? "售后咨询" : "商品咨询" },
+            { "returnStatus", isReplied ? "Y" : "N" }, { "goodsNo", DemoJson::text(goods, "goodsNo") },
+            { "skuID", DemoJson::text(goods, "skuID") }, { "skuName", DemoJson::text(goods, "skuName") },
+            { "skuThumbImgUrl", DemoJson::text(goods, "picture") }, { "questionContent", texts[index] },
+            { "questionTime", "2026-12-" + std::string(index < 9 ? "0" : "") + std::to_string(index + 1) + " 10:00" },
+            { "returnArray",
+                isReplied ? "您好，" + std::string(texts[index]) + "的问题请放心，有疑问可随时联系客服。" : "" },
+            { "replyTime", isReplied ? "2026-12-15 09:30" : "" } });
+    }
+    return list;
+}
+
+// The entries of the page, ten to a page from page 1.
+Json demoPage(const Json& all, long long page, long long size)
+{
+    Json chosen = Json::array();
+    for (auto index = (page - 1) * size;
+         index >= 0 && index < page * size && index < static_cast<long long>(all.size()); ++index)
+        chosen.push_back(all[static_cast<size_t>(index)]);
+    return chosen;
+}
+
+}
+
+DEMO_STORE_ROUTES(reservation)
+{
+    store.route("POST", "/mobile/profile/reserve/userReserveGoodsList.jsp", DemoStore::Access::LoggedIn,
+        [](const DemoCall& call, DemoState&) {
+            auto body = call.body();
+            auto page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
+            auto size = std::max(1LL, DemoJson::number(body, "pageSize", 10));
+            return DemoReply::json(
+                { { "isSuccess", "Y" }, { "goodsList", demoPage(reservationDemoList(), page, size) } });
+        });
+    store.route("POST", "/mobile/profile/goodsQuestionList.jsp", DemoStore::Access::LoggedIn,
+        [](const DemoCall& call, DemoState&) {
+            auto body = call.body();
+            auto page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
+            auto size = std::max(1LL, DemoJson::number(body, "pageSize", 10));
+            auto category = DemoJson::number(body, "categoryId", 0);
+            auto status = DemoJson::number(body, "returnStatus", 0);
+            Json chosen = Json::array();
+            for (const auto& question : questionDemoList()) {
+                if (category != 0 && question.value("categoryId", 0) != category)
+                    continue;
+                bool isReplied = question.value("returnStatus", "") == "Y";
+                if ((status == 1 && !isReplied) || (status == 2 && isReplied))
+                    continue;
+                chosen.push_back(question);
+            }
+            Json types = Json::array({ { { "categoryName", "全部类型" }, { "categoryId", 0 } },
+                { { "categoryName", "商品咨询" }, { "categoryId", 1 } },
+                { { "categoryName", "售后咨询" }, { "categoryId", 2 } } });
+            return DemoReply::json(
+                { { "isSuccess", "Y" }, { "quesArray", demoPage(chosen, page, size) }, { "quesTypeArray", types } });
+        });
+}

@@ -1,0 +1,383 @@
+#include "src/chat/core/TLFZXKFEMRegistUtil.h"
+
+#include "src/account/TLFUserInfo.h"
+#include "src/chat/core/TLFZXKFDefaultUrl.h"
+#include "src/chat/core/TLFZXKFRegesterKeFuRequest.h"
+#include "src/foundation/TLBCommonCrypto.h"
+#include "src/foundation/TLBTool.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/NSBundle.h"
+#include "platform/core/NSFileManager.h"
+#include "platform/core/NSNotificationCenter.h"
+#include "platform/core/PropertyList.h"
+#include "platform/core/Regex.h"
+#include "platform/core/Registration.h"
+#include "platform/kits/EaseMob.h"
+#include "platform/net/ParsedURL.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+Ref<TLFZXKFEMRegistUtil> hubInstance;
+
+constexpr const char* linkPattern
+    = "((http|ftp|https)://"
+      ")(([a-zA-Z0-9\\._-]+\\.[a-zA-Z]{2,6})|([0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}))(:[0-"
+      "9]{1,4})*(/[a-zA-Z0-9\\&%_\\./-~-]*)?|(([a-zA-Z0-9\\._-]+\\.[a-zA-Z]{2,6})|([0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}"
+      "\\.[0-9]{1,3}))(:[0-9]{1,4})*(/[a-zA-Z0-9\\&%_\\./-~-]*)?";
+
+std::string hubSetting(const char* name)
+{
+    auto value = NSBundle::mainBundle()->setting(std::string("TLFZXKFEMRegistUtil.") + name);
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+bool isOneSegment(const std::string& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '-' || c == '_';
+    });
+}
+
+std::string pairText(const Json& value)
+{
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_null())
+        return {};
+    if (value.is_boolean())
+        return value.get<bool>() ? "1" : "0";
+    return value.dump();
+}
+
+std::string lowered(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+}
+
+TULO_REGISTER_CLASS(TLFZXKFEMRegistUtil, TULO_SHARED(&TLFZXKFEMRegistUtil::shareTLFZXKFEMRegistUtil))
+
+TLFZXKFEMRegistUtil::TLFZXKFEMRegistUtil()
+    : _registeredUsers(getUserRegestFromDB())
+{
+}
+
+TLFZXKFEMRegistUtil::~TLFZXKFEMRegistUtil() = default;
+
+Ref<TLFZXKFEMRegistUtil> TLFZXKFEMRegistUtil::shareTLFZXKFEMRegistUtil()
+{
+    if (!hubInstance) {
+        hubInstance = std::make_shared<TLFZXKFEMRegistUtil>();
+        WeakRef<TLFZXKFEMRegistUtil> weakHub = hubInstance;
+        EaseMob::sharedInstance()->setLoginFromOtherDeviceHandler([weakHub] {
+            if (auto hub = weakHub.lock()) {
+                hub->_isLoginMark = false;
+                hub->loginOffWithTable(false);
+            }
+        });
+    }
+    return hubInstance;
+}
+
+void TLFZXKFEMRegistUtil::resetForTesting() { hubInstance.reset(); }
+
+std::string TLFZXKFEMRegistUtil::currentUserName()
+{
+    auto profileID = TLFUserInfo::shared()->profileID;
+    if (!isOneSegment(profileID))
+        return {};
+    return profileID + "u";
+}
+
+std::string TLFZXKFEMRegistUtil::chatPassword() { return hubSetting("chatPassword"); }
+
+void TLFZXKFEMRegistUtil::registerEmAccountwithName(const std::string& name, const std::string& password)
+{
+    if (_isLoginIng)
+        return;
+    _isLoginIng = true;
+    auto kit = EaseMob::sharedInstance();
+    if (kit->isLoggedIn()) {
+        auto info = kit->loginInfo();
+        if (info.is_object() && info.value("username", "") == name && !name.empty()) {
+            setLoginSuccessBlockState(true);
+            return;
+        }
+        // Another user's account is still logged in: it must not stand in for this user's.
+        kit->asyncLogoffWithUnbindDeviceToken(false, nullptr);
+    }
+    if (name.empty()) {
+        setLoginSuccessBlockState(false);
+        return;
+    }
+    if (judgeIsRegestUserID()) {
+        _isLoginIng = false;
+        loginEmAccountwithName(name, password);
+        return;
+    }
+    if (!_regestRequest)
+        _regestRequest = std::make_shared<TLFZXKFRegesterKeFuRequest>();
+    _regestRequest->strProfileID = name.substr(0, name.size() - 1);
+    WeakRef<TLFZXKFEMRegistUtil> weakSelf = self<TLFZXKFEMRegistUtil>();
+    _regestRequest->reqVirtualWithView(
+        nullptr, 1,
+        [weakSelf, name, password](TLBaseDataRequest&) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            strongSelf->saveRegestUserID();
+            strongSelf->_isLoginIng = false;
+            strongSelf->loginEmAccountwithName(name, password);
+        },
+        [weakSelf](TLBaseDataRequest&) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->setLoginSuccessBlockState(false);
+        });
+}
+
+void TLFZXKFEMRegistUtil::loginEmAccountwithName(const std::string& name, const std::string& password)
+{
+    if (_isLoginIng)
+        return;
+    _isLoginIng = true;
+    WeakRef<TLFZXKFEMRegistUtil> weakSelf = self<TLFZXKFEMRegistUtil>();
+    EaseMob::sharedInstance()->asyncLoginWithUsername(
+        name, password, [weakSelf](const Json& loginInfo, const std::optional<EMError>& error) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            if (error || !loginInfo.is_object()) {
+                strongSelf->setLoginSuccessBlockState(false);
+                return;
+            }
+            strongSelf->_isLoginMark = true;
+            EaseMob::sharedInstance()->loadAllConversationsFromDatabase();
+            strongSelf->setLoginSuccessBlockState(true);
+        });
+}
+
+void TLFZXKFEMRegistUtil::loginOffEmAccount()
+{
+    _isLoginMark = false;
+    loginOffWithTable(true);
+}
+
+// FIXME: the connected-service table that a logoff clears comes with the hub's message handling; until then
+// there is nothing to clear.
+void TLFZXKFEMRegistUtil::loginOffWithTable(bool)
+{
+    // FIXME: logoff errors change nothing the app could act on, so the completion only lets the kit finish.
+    EaseMob::sharedInstance()->asyncLogoffWithUnbindDeviceToken(false, nullptr);
+}
+
+bool TLFZXKFEMRegistUtil::isLogin() const { return EaseMob::sharedInstance()->isLoggedIn(); }
+
+void TLFZXKFEMRegistUtil::saveRegestUserID()
+{
+    auto name = currentUserName();
+    if (name.empty())
+        return;
+    if (!_registeredUsers.is_object())
+        _registeredUsers = Json::object();
+    _registeredUsers[name] = "1";
+    saveRegestUserToDB();
+}
+
+bool TLFZXKFEMRegistUtil::judgeIsRegestUserID() const
+{
+    auto name = currentUserName();
+    if (name.empty() || !_registeredUsers.is_object())
+        return false;
+    auto found = _registeredUsers.find(name);
+    if (found == _registeredUsers.end())
+        return false;
+    if (found->is_string())
+        return found->get<std::string>() == "1" || found->get<std::string>() == "YES";
+    if (found->is_boolean())
+        return found->get<bool>();
+    return found->is_number() && found->get<double>() != 0;
+}
+
+std::optional<std::string> TLFZXKFEMRegistUtil::regestFilePath()
+{
+    auto folder = TLBTool::getFilePathWithNoDelCaches("TuloChat");
+    if (!folder)
+        return std::nullopt;
+    auto directory = *folder + "/userRegest";
+    NSFileManager::defaultManager()->createDirectoryAtPath(directory);
+    return directory + "/userRegest_" + TLFZXKFDefaultUrl::productionRegestSDK() + ".plist";
+}
+
+Json TLFZXKFEMRegistUtil::getUserRegestFromDB() const
+{
+    auto path = regestFilePath();
+    auto record = path ? PropertyList::readFile(*path) : std::nullopt;
+    return record && record->is_object() ? *record : Json::object();
+}
+
+void TLFZXKFEMRegistUtil::saveRegestUserToDB()
+{
+    auto path = regestFilePath();
+    if (!path || !_registeredUsers.is_object() || _registeredUsers.empty())
+        return;
+    if (!PropertyList::writeFile(*path, _registeredUsers))
+        Log::warning("Chat: the registered-account record cannot be written");
+}
+
+std::string TLFZXKFEMRegistUtil::getpinjieString(const Json& params)
+{
+    if (!params.is_object())
+        return {};
+    std::vector<std::string> keys;
+    for (auto& [key, value] : params.items())
+        keys.push_back(key);
+    std::stable_sort(
+        keys.begin(), keys.end(), [](const std::string& a, const std::string& b) { return lowered(a) < lowered(b); });
+    std::string joined;
+    for (auto& key : keys) {
+        if (!joined.empty())
+            joined += "&";
+        joined += key + "=" + pairText(params.at(key));
+    }
+    return joined;
+}
+
+Json TLFZXKFEMRegistUtil::getSortDicMd5(const Json& params)
+{
+    Json signing = params.is_object() ? params : Json::object();
+    signing["key"] = hubSetting("signWord");
+    auto signature = TLBCommonCrypto::md5EncryptLower32(getpinjieString(signing));
+    Json signedParams = params.is_object() ? params : Json::object();
+    signedParams.erase("key");
+    signedParams["sign"] = signature;
+    return signedParams;
+}
+
+std::vector<std::string> TLFZXKFEMRegistUtil::getUrlHostFromString(const std::string& text)
+{
+    static const Regex address(linkPattern);
+    std::vector<std::string> hosts;
+    for (auto& match : address.allMatches(text)) {
+        auto& found = match.text();
+        if (found.rfind("http:", 0) == 0 || found.rfind("https:", 0) == 0) {
+            auto parsed = ParsedURL::parse(found);
+            hosts.push_back(parsed ? parsed->host : std::string());
+        } else {
+            hosts.push_back(found);
+        }
+    }
+    return hosts;
+}
+
+std::vector<std::string> TLFZXKFEMRegistUtil::baiMingDanArray()
+{
+    std::vector<std::string> hosts;
+    auto setting = NSBundle::mainBundle()->setting("TLFZXKFEMRegistUtil.linkHosts");
+    if (!setting.is_array())
+        return hosts;
+    for (auto& host : setting) {
+        if (host.is_string())
+            hosts.push_back(host.get<std::string>());
+    }
+    return hosts;
+}
+
+bool TLFZXKFEMRegistUtil::canSendString(const std::string& text)
+{
+    auto allowed = baiMingDanArray();
+    for (auto& host : getUrlHostFromString(text)) {
+        // A host must be an allowed one or lie below it: "tulo.example.evil.test" holds an allowed name but is not
+        // the store's.
+        auto name = lowered(host.substr(0, host.find_first_of(":/")));
+        bool isAllowed = std::any_of(allowed.begin(), allowed.end(), [&name](const std::string& entry) {
+            auto suffix = lowered(entry);
+            return !suffix.empty()
+                && (name == suffix
+                    || (name.size() > suffix.size()
+                        && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0
+                        && name[name.size() - suffix.size() - 1] == '.'));
+        });
+        if (!isAllowed)
+            return false;
+    }
+    return true;
+}
+
+std::string TLFZXKFEMRegistUtil::getYuMingCurrent() { return hubSetting("storeDomain"); }
+
+std::vector<std::string> TLFZXKFEMRegistUtil::getSubStr(const std::string& prefix, const std::string& url)
+{
+    auto rest = url.size() > prefix.size() ? url.substr(prefix.size()) : std::string();
+    auto slash = rest.rfind('/');
+    if (slash != std::string::npos)
+        rest = rest.substr(slash + 1);
+    rest = rest.size() >= 5 ? rest.substr(0, rest.size() - 5) : std::string();
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (auto dash = rest.find('-'); dash != std::string::npos; dash = rest.find('-', from)) {
+        parts.push_back(rest.substr(from, dash - from));
+        from = dash + 1;
+    }
+    parts.push_back(rest.substr(from));
+    return parts;
+}
+
+void TLFZXKFEMRegistUtil::getGoodsIdFromUrl(const std::string& url, const GoodsAddressBlock& complete)
+{
+    auto address = url.substr(0, url.find('?'));
+    auto isPage = address.size() >= 5 && address.compare(address.size() - 5, 5, ".html") == 0;
+    auto product = "http://" + hubSetting("productHost");
+    auto mobile = "http://" + hubSetting("mobileHost");
+    const std::string prefixes[] = { product + "/", mobile + "/product/", mobile + "/product-",
+        "http://" + hubSetting("flashSaleHost") + "/item/", mobile + "/rushbuy_detail-",
+        "http://" + hubSetting("groupBuyHost") + "/deal/", mobile + "/groupon_detail-" };
+    auto lowerAddress = lowered(address);
+    int order = -1;
+    for (int index = 0; isPage && index < 7 && order < 0; ++index) {
+        if (lowerAddress.find(lowered(prefixes[index])) != std::string::npos)
+            order = index;
+    }
+    if (order < 0) {
+        complete(3, address, std::nullopt, std::nullopt);
+        return;
+    }
+    auto parts = getSubStr(prefixes[order], address);
+    switch (order) {
+    case 0:
+    case 1:
+        complete(0, address, parts[0], parts.size() > 1 ? std::optional(parts[1]) : std::nullopt);
+        break;
+    case 2:
+        if (parts.size() == 1)
+            complete(0, address, std::nullopt, parts[0]);
+        else
+            complete(0, address, parts[0], parts[1] == "0" ? std::nullopt : std::optional(parts[1]));
+        break;
+    case 3:
+    case 4:
+        complete(1, address, parts[0], std::nullopt);
+        break;
+    default:
+        complete(2, address, parts[0], std::nullopt);
+        break;
+    }
+}
+
+bool TLFZXKFEMRegistUtil::chatNotifationShow(const Ref<UILocalNotification>&) { return false; }
+
+void TLFZXKFEMRegistUtil::setLoginSuccessBlockState(bool isSuccess)
+{
+    _isLoginIng = false;
+    auto& centre = NSNotificationCenter::defaultCenter();
+    centre.postNotificationName(loginFinishNotification, nullptr, Json { { "isSuccess", isSuccess } });
+    if (isSuccess)
+        centre.postNotificationName(unreadChangeNotification);
+}

@@ -1,0 +1,118 @@
+#include "src/chat/core/TLFZXKFManager.h"
+
+#include "src/foundation/TLBCommonTool.h"
+#include "src/foundation/TLBExtensionString.h"
+
+#include "platform/core/Regex.h"
+#include "platform/core/Registration.h"
+#include "platform/ui/UINavigationController.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+
+namespace {
+
+constexpr const char* webAddressPattern
+    = "((news|telnet|nttp|file|http|ftp|https)://){1}(([-A-Za-z0-9]+(\\.[-A-Za-z0-9]+)*(\\.[-A-Za-z]{2,5}))|([0-9]{1,3}"
+      "(\\.[0-9]{1,3}){3}))(:[0-9]*)?(/[-A-Za-z0-9_\\$\\.\\+\\!\\*\\(\\),;:@&=\\?/~\\#\\%]*)*";
+constexpr const char* webAddressStandIn = "aaaaaaaaaaaa";
+
+std::string asciiLower(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+// Every occurrence of `found`, compared without case (addresses are ASCII), becomes the stand-in.
+void replaceEveryOccurrence(std::string& text, const std::string& found)
+{
+    if (found.empty())
+        return;
+    auto needle = asciiLower(found);
+    auto haystack = asciiLower(text);
+    std::string result;
+    size_t from = 0;
+    for (auto at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, from)) {
+        result.append(text, from, at - from);
+        result += webAddressStandIn;
+        from = at + needle.size();
+    }
+    result.append(text, from, std::string::npos);
+    text = std::move(result);
+}
+
+Value navValue(const Ref<UINavigationController>& nav) { return nav ? Value(nav) : Value(NullMarker {}); }
+
+}
+
+TULO_REGISTER_CLASS(TLFZXKFManager, TULO_SHARED(&TLFZXKFManager::shareInstance),
+    TULO_METHOD("calcStrWordCount:", [](TLFZXKFManager& self, const Values& arguments) {
+        auto* text = arguments.empty() ? nullptr : arguments[0].json();
+        return Value(static_cast<long long>(
+            self.calcStrWordCount(text && text->is_string() ? text->get<std::string>() : std::string())));
+    }))
+
+Ref<TLFZXKFManager> TLFZXKFManager::shareInstance()
+{
+    static std::once_flag once;
+    static Ref<TLFZXKFManager> instance;
+    std::call_once(once, [] { instance = std::make_shared<TLFZXKFManager>(); });
+    return instance;
+}
+
+long long TLFZXKFManager::getCurNavControllerIndex()
+{
+    auto reply = TLBCommonTool::sendMessageToPodManagerCanBack(podManager, "getCurNavControllerIndex", {});
+    auto* number = reply.json();
+    return number && number->is_number() ? number->get<long long>() : 0;
+}
+
+void TLFZXKFManager::popCurVC_AllSubVCAndViews()
+{
+    TLBCommonTool::sendMessageToPodManager(podManager, "popCurVC_AllSubVCAndViews", {});
+}
+
+void TLFZXKFManager::toLoginVCWithCurrentVC(
+    const Ref<NSObject>& screen, const Ref<NSObject>& delegate, std::function<void()> completion)
+{
+    Value block;
+    if (completion)
+        block = Value::Callback([completion](const Values&) {
+            completion();
+            return Value();
+        });
+    TLBCommonTool::sendMessageToPodManager(podManager, "toLoginVCWithCurrentVC:withDelegate:completion:",
+        { screen ? Value(screen) : Value(NullMarker {}), delegate ? Value(delegate) : Value(NullMarker {}), block });
+}
+
+void TLFZXKFManager::toHomeVCWithType(long long type)
+{
+    TLBCommonTool::sendMessageToPodManager(podManager, "toHomeVCWithType:", { Value(type) });
+}
+
+void TLFZXKFManager::jumpToDPHomeVCWithShopId(const std::string& shopId, const Ref<UINavigationController>& nav)
+{
+    TLBCommonTool::sendMessageToPodManager(
+        podManager, "jumpToDPHomeVCWithShopId:nav:", { Value(shopId), navValue(nav) });
+}
+
+void TLFZXKFManager::jumpToAppPage(
+    unsigned long kind, const Ref<UINavigationController>& nav, const std::string& goodsId, const std::string& skuId)
+{
+    TLBCommonTool::sendMessageToPodManager(podManager, "jumpToAppPage:nav:goodsId:skuId:",
+        { Value(static_cast<long long>(kind)), navValue(nav), Value(goodsId), Value(skuId) });
+}
+
+int TLFZXKFManager::calcStrWordCount(std::string_view text) const
+{
+    static const Regex webAddress(webAddressPattern);
+    std::string counted(text);
+    for (auto& match : webAddress.allMatches(text))
+        replaceEveryOccurrence(counted, match.text());
+    auto units = TLBExtension::tlWeightedByteUnits(counted);
+    return static_cast<int>(units / 2 + units % 2);
+}

@@ -1,0 +1,135 @@
+#include "src/checkout/fillorder/FillOrderSubmission.h"
+
+#include "src/checkout/options/DeliveryRecords.h"
+#include "src/foundation/TLBAppInfo.h"
+#include "src/foundation/TLBCommonCrypto.h"
+#include "src/foundation/TLBExtensionString.h"
+#include "src/foundation/TLBTool.h"
+#include "src/foundation/TLBaseAppInfo.h"
+#include "src/payment/TLMCashierModel.h"
+#include "src/shell/TL3rdAppJumpLogic.h"
+#include "src/ui/controls/TLCusomAlertView.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/ui/UIAlertView.h"
+#include "platform/ui/UIViewController.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace FillOrderSubmission {
+
+namespace {
+
+    constexpr const char* goBackCodes[] = { "0010300000", "0010300001", "0010300020", "0010300030" };
+
+}
+
+bool isGoBackCode(const std::string& code)
+{
+    return std::find(std::begin(goBackCodes), std::end(goBackCodes), code) != std::end(goBackCodes);
+}
+
+long accountStatus(const Json& detail)
+{
+    return detail.is_object() ? JsonDescription::intValue(detail.value("virtualAccountStatus", Json())) : 0;
+}
+
+std::optional<std::string> encryptedPayPassword(const std::string& password)
+{
+    auto trimmed = TLBExtension::tlSpaceTrim(password);
+    if (trimmed.empty())
+        return std::nullopt;
+    return TLBCommonCrypto::desEncrypt(trimmed, TLBCommonCrypto::keyOf3DES()).value_or(std::string());
+}
+
+Json extendParams()
+{
+    auto udid = TLBAppInfo::shared()->baseInfo ? TLBAppInfo::shared()->baseInfo->strUDID : std::string();
+    Json extend { { "phoneMac", udid }, { "phoneImei", udid } };
+    if (!TL3rdAppJumpLogic::check3rdAPPOutOfDate(std::nullopt)) {
+        if (auto user = TL3rdAppJumpLogic::get3rdAPPInfoWithUUID(); user && !user->empty())
+            extend["suuid"] = *user;
+        if (auto earner = TL3rdAppJumpLogic::get3rdAPPInfoWithEarnerInfoID(); earner && !earner->empty())
+            extend["earnerInfoID"] = *earner;
+    }
+    return extend;
+}
+
+void clearRememberedReferee()
+{
+    TLBTool::setNSUserDefaultsValue(Json("N"), "selected");
+    TLBTool::setNSUserDefaultsValue(Json { { "refereeNo", "" }, { "refereeInfo", "" } }, "tuiJianInfo");
+}
+
+std::string joined(const Json& strings)
+{
+    std::string result;
+    if (!strings.is_array())
+        return result;
+    for (auto& entry : strings) {
+        if (!result.empty())
+            result += ",";
+        result += entry.is_string() ? entry.get<std::string>() : JsonDescription::describe(entry);
+    }
+    return result;
+}
+
+std::string nameLines(const Json& reply, const char* key)
+{
+    std::string lines;
+    if (const auto* goods = DeliveryRecords::list(reply, key)) {
+        for (auto& entry : *goods)
+            lines += DeliveryRecords::text(entry, "skuName") + "\n";
+    }
+    return lines;
+}
+
+std::string shortStockLines(const Json& reply)
+{
+    std::string lines;
+    if (const auto* goods = DeliveryRecords::list(reply, "outOfStockList")) {
+        for (auto& entry : *goods) {
+            auto left = JsonDescription::intValue(entry.value("stockNum", Json()));
+            if (left != 0)
+                lines += DeliveryRecords::text(entry, "skuName") + "(仅剩" + std::to_string(left) + "件)\r\n";
+        }
+    }
+    return lines;
+}
+
+void showSystemAlert(const std::string& title, const std::string& message, const WeakRef<UIAlertViewDelegate>& delegate,
+    const std::optional<std::string>& cancel, const std::vector<std::string>& others, long tag)
+{
+    auto alert = std::make_shared<UIAlertView>();
+    alert->initWithTitle(title, message, delegate, cancel, others);
+    alert->tag = tag;
+    alert->show();
+}
+
+void showSetPayPasswordAlert(const WeakRef<TLCusomAlertViewDelegate>& delegate, long tag)
+{
+    auto alert = std::make_shared<TLCusomAlertView>();
+    alert->initWithContentView(nullptr, std::nullopt,
+        "为保障您的账户资产安全，使用优惠券、余额支付时请先设置支付密码。", false, delegate, "取消", { "去设置" });
+    alert->setButtonTitleColor(DeliveryRecords::rgb(239, 48, 48), 1);
+    alert->tag = tag;
+    alert->show();
+}
+
+Ref<UIViewController> cashier(const std::string& orderId, const std::string& prop27, const Json& tracking)
+{
+    auto model = TLMCashierModel::cashierModel(orderId, TLCashierSourceTypeFillOrder, 1, std::nullopt);
+    auto made = ClassRegistry::shared().perform(
+        "TLFCashierVC", "cashierWithModel:close:paySuccess:payFailed:", { Value(model), Value(), Value(), Value() });
+    auto screen = made.objectAs<UIViewController>();
+    if (!screen)
+        return nullptr;
+    ClassRegistry::shared().performOn(*screen, "setProp27:", { Value(prop27) });
+    if (!tracking.is_null())
+        ClassRegistry::shared().performOn(*screen, "maimaDict:", { Value(tracking) });
+    return screen;
+}
+
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/core/Json.h"
+#include "platform/core/NSObject.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class TLCusomAlertViewDelegate;
+class UIAlertViewDelegate;
+class UIViewController;
+
+// What the fill orders' submissions share: the pay password and device parameters they send, the refusal texts
+// and system alerts of a failed submission, and the hand-off to the cashier.
+namespace FillOrderSubmission {
+
+// The server's refusal codes whose alert offers the way back to the cart, and the one that offers to go on
+// without the gifts it removes.
+inline constexpr const char* giftRemovedCode = "0010300010";
+bool isGoBackCode(const std::string& code);
+
+// The checkout detail's "virtualAccountStatus" as a number (1 usable, 0 and -2 none set, -1 locked).
+long accountStatus(const Json& detail);
+// "payPassword": the password trimmed of blanks, DES under the shared key, as Base64; nullopt for a blank one.
+std::optional<std::string> encryptedPayPassword(const std::string& password);
+// "extendParams": the device id as "phoneMac" and "phoneImei", and the partner app's ids while they are valid.
+Json extendParams();
+// Forgets the referee number the fill orders remember.
+void clearRememberedReferee();
+// The texts joined with ",".
+std::string joined(const Json& strings);
+// The "skuName" of every entry of the reply's list, each followed by a line break.
+std::string nameLines(const Json& reply, const char* key);
+// "name(仅剩n件)" lines for the entries of "outOfStockList" with a count left other than 0.
+std::string shortStockLines(const Json& reply);
+void showSystemAlert(const std::string& title, const std::string& message, const WeakRef<UIAlertViewDelegate>& delegate,
+    const std::optional<std::string>& cancel, const std::vector<std::string>& others, long tag);
+// Asks the user to set a pay password first ("取消", "去设置" in red at index 1).
+void showSetPayPasswordAlert(const WeakRef<TLCusomAlertViewDelegate>& delegate, long tag);
+// The cashier for the order, with the page name and, when not null, the tracking dictionary; nullptr when the
+// cashier cannot be made.
+Ref<UIViewController> cashier(const std::string& orderId, const std::string& prop27, const Json& tracking);
+
+}

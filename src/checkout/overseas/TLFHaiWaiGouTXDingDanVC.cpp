@@ -1,0 +1,553 @@
+#include "src/checkout/overseas/TLFHaiWaiGouTXDingDanVC.h"
+
+#include "src/analytics/tables/TLSC_MaiMa.h"
+#include "src/checkout/consignee/TLFPTBianJiShouHuoRenDiZhi.h"
+#include "src/checkout/consignee/TLPuTongShouHuoRenXinXiVC.h"
+#include "src/checkout/fillorder/FillOrderRowSupport.h"
+#include "src/checkout/fillorder/TLFPPTXDDAddressCell.h"
+#include "src/checkout/fillorder/TLFPPTXDDGoodsCell.h"
+#include "src/checkout/fillorder/TLFPTYouHuiQuanVC.h"
+#include "src/checkout/options/DeliveryRecords.h"
+#include "src/checkout/options/TLPeiSongFangShiShangPinListVC.h"
+#include "src/checkout/overseas/OverseasRequests.h"
+#include "src/checkout/overseas/TLFHWGFaPiaoXinXiCell.h"
+#include "src/checkout/overseas/TLFHWGPeiSongFSCell.h"
+#include "src/checkout/overseas/TLFHWGZhiFuFangShiCell.h"
+#include "src/network/LatestRequest.h"
+#include "src/ui/controls/ReusableCell.h"
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBTableView.h"
+#include "src/ui/controls/TLBUITools.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/DeviceProfile.h"
+#include "platform/core/Registration.h"
+#include "platform/core/Text.h"
+#include "platform/ui/CALayer.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UITableViewCell.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace {
+
+Value overseasSetList(Json& slot, const Values& arguments)
+{
+    slot = arguments.empty() ? Json::array() : arguments[0].jsonOr(Json::array());
+    return {};
+}
+
+}
+
+TULO_REGISTER_CLASS(TLFHaiWaiGouTXDingDanVC, TULO_PROPERTY(isFromShouQuan),
+    TULO_PROPERTY_CLASS(maryTXDDProducts, "NSArray"), TULO_PROPERTY_CLASS(mary_Products, "NSArray"),
+    TULO_METHOD("setIsFromShouQuan:",
+        [](TLFHaiWaiGouTXDingDanVC& screen, const Values& arguments) {
+            auto* value = arguments.empty() ? nullptr : arguments[0].json();
+            screen.isFromShouQuan = value && value->is_boolean() && value->get<bool>();
+            return Value();
+        }),
+    TULO_METHOD("setMaryTXDDProducts:",
+        [](TLFHaiWaiGouTXDingDanVC& screen, const Values& arguments) {
+            return overseasSetList(screen.maryTXDDProducts, arguments);
+        }),
+    TULO_METHOD("setMary_Products:",
+        [](TLFHaiWaiGouTXDingDanVC& screen, const Values& arguments) {
+            return overseasSetList(screen.mary_Products, arguments);
+        }),
+    TULO_METHOD("setProp27:", [](TLFHaiWaiGouTXDingDanVC& screen, const Values& arguments) {
+        auto* value = arguments.empty() ? nullptr : arguments[0].json();
+        screen.prop27 = value && value->is_string() ? value->get<std::string>() : std::string();
+        return Value();
+    }))
+
+using namespace DeliveryRecords;
+using namespace FillOrderRowSupport;
+
+namespace {
+
+constexpr double barHeight = 46; // Points.
+constexpr const char* identityPrompt = "请正确填写，以便通报海关";
+constexpr const char* noInvoiceHint = "海外购商品暂不支持开发票";
+
+Decimal amountOf(const Json& record, const char* key)
+{
+    return decimalValue(record.is_object() ? record.value(key, Json()) : Json());
+}
+
+bool isPositive(const Json& record, const char* key) { return amountOf(record, key) > Decimal::zero(); }
+
+Ref<UIColor> red() { return rgb(239, 48, 48); }
+
+std::string joinedTexts(const Json& strings)
+{
+    std::string joined;
+    if (!strings.is_array())
+        return joined;
+    for (auto& entry : strings) {
+        if (!joined.empty())
+            joined += ",";
+        joined += entry.is_string() ? entry.get<std::string>() : JsonDescription::describe(entry);
+    }
+    return joined;
+}
+
+// A rounded tag box holding the centred white text (11 points), 14 high and 8 wider than the text.
+Ref<UILabel> tagIn(UIView& host, double x, double y, const std::string& value, const Ref<UIColor>& colour)
+{
+    auto font = UIFont::systemFontOfSize(11);
+    auto width = std::ceil(TextMetrics::widthOfText(value, *font)) + 8;
+    auto tag = labelIn(host, CGRectMake(x, y, width, 14), value, font, UIColor::whiteColor());
+    tag->setBackgroundColor(colour);
+    tag->setTextAlignment(NSTextAlignment::Center);
+    tag->layer()->cornerRadius = 2;
+    tag->layer()->masksToBounds = true;
+    return tag;
+}
+
+}
+
+TLFHaiWaiGouTXDingDanVC::~TLFHaiWaiGouTXDingDanVC()
+{
+    for (auto request : std::initializer_list<Ref<TLBaseDataRequest>> {
+             requestMobileCheckoutDetailV2_, requestAddressList_, requestSubmitOrder }) {
+        if (request)
+            request->cancelRequest();
+    }
+}
+
+void TLFHaiWaiGouTXDingDanVC::viewDidLoad()
+{
+    SBViewController::viewDidLoad();
+    view()->setBackgroundColor(grey(242));
+    allowGiftOutOfStock = "N";
+}
+
+void TLFHaiWaiGouTXDingDanVC::viewDidAppear(bool animated)
+{
+    SBViewController::viewDidAppear(animated);
+    initVariable();
+    initViews();
+    req_mobileCheckoutDetailV2_URL();
+}
+
+void TLFHaiWaiGouTXDingDanVC::initVariable() { paramsBusinessType = Json { { "businessType", "7" } }; }
+
+void TLFHaiWaiGouTXDingDanVC::initViews()
+{
+    createNavBarViewWithTitle("填写订单");
+    createNavLeftBtnWithItem(
+        std::string(), { self<TLFHaiWaiGouTXDingDanVC>(), &TLFHaiWaiGouTXDingDanVC::btnBackClick });
+    TLBUITools::showBottomView(false, true);
+}
+
+void TLFHaiWaiGouTXDingDanVC::btnBackClick(UIControl&)
+{
+    auto navigation = navigationController();
+    if (!navigation)
+        return;
+    if (!isFromShouQuan) {
+        navigation->popViewControllerAnimated(true);
+        return;
+    }
+    // Opened past the authorisation screen: back to the cart, leaving that screen too.
+    for (auto& screen : navigation->viewControllers()) {
+        if (screen && std::string_view(screen->className()) == "TLFSCHomeVC") {
+            navigation->popToViewController(screen, true);
+            return;
+        }
+    }
+}
+
+void TLFHaiWaiGouTXDingDanVC::pushScreen(const Ref<UIViewController>& screen)
+{
+    if (auto navigation = navigationController(); navigation && screen)
+        navigation->pushViewController(screen, true);
+}
+
+void TLFHaiWaiGouTXDingDanVC::req_mobileCheckoutDetailV2_URL()
+{
+    auto request = std::make_shared<TLFHWGMobileCheckoutDetailV2>();
+    auto current = keepAsLatestRequest(
+        self<TLFHaiWaiGouTXDingDanVC>(), &TLFHaiWaiGouTXDingDanVC::requestMobileCheckoutDetailV2_, request);
+    request->reqWithViewParamsUrl(
+        view(), paramsBusinessType, request->getStrRequestURL(),
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            if (!request)
+                return;
+            if (auto screen = current())
+                screen->requestSuccesss(request->idHandleredResult);
+        },
+        [current](TLBaseDataRequest&) { current(); });
+}
+
+void TLFHaiWaiGouTXDingDanVC::req_order_addressList_URL()
+{
+    auto request = std::make_shared<TLFHWGAddressList>();
+    auto current
+        = keepAsLatestRequest(self<TLFHaiWaiGouTXDingDanVC>(), &TLFHaiWaiGouTXDingDanVC::requestAddressList_, request);
+    request->reqWithViewParamsUrl(
+        view(), paramsBusinessType, request->getStrRequestURL(),
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            auto screen = current();
+            if (!request || !screen)
+                return;
+            const auto& reply = request->idHandleredResult;
+            auto addresses = reply.is_object() ? reply.value("addressList", Json()) : Json();
+            if (addresses.is_array() && !addresses.empty()) {
+                auto list = std::make_shared<TLPuTongShouHuoRenXinXiVC>();
+                list->businessType = 7;
+                list->addressList = addresses;
+                auto chosen = reply.value("currentAddress", Json());
+                list->currentAddress = chosen.is_object() ? chosen : Json::object();
+                list->isFromHaiWaiGou = true;
+                screen->pushScreen(list);
+            } else {
+                auto editor = std::make_shared<TLFPTBianJiShouHuoRenDiZhi>();
+                editor->businessType = 7;
+                screen->pushScreen(editor);
+            }
+        },
+        [current](TLBaseDataRequest&) { current(); });
+}
+
+void TLFHaiWaiGouTXDingDanVC::requestSuccesss(const Json& reply)
+{
+    if (!reply.is_object())
+        return;
+    dictRusult_ = reply;
+    if (mary_Products.is_array() && !mary_Products.empty())
+        std::make_shared<TLSC_MaiMa>()->sendState(appCountSendState(mary_Products), 1);
+    dictAdress_ = reply.value("address", Json());
+    computeHeights();
+    if (!sbTableView) {
+        auto height = DeviceProfile::shared().screenHeight;
+        createTableViewWithFrame(
+            CGRectMake(0, 64, screenWidth(), height - 64 - barHeight), UITableViewStyle::Plain, false, false, true);
+        sbTableView->separatorStyle = UITableViewCellSeparatorStyle::None;
+        sbTableView->setBackgroundColor(grey(242));
+    } else {
+        sbTableView->reloadData();
+    }
+    initDiBuView();
+    if (auto message = text(reply, "successMessage"); !message.empty())
+        showToastWithMessage(message);
+}
+
+Json TLFHaiWaiGouTXDingDanVC::appCountSendState(const Json& products) const
+{
+    return Json { { "pageName", "购物流程:海外购:填写订单" }, { "channel", "海外购" }, { "prop27", prop27 },
+        { "prop1", "购物流程:海外购流程" }, { "prop2", "购物流程:填写订单" },
+        { "prop3", "购物流程:海外购流程:填写订单" }, { "prop4", "购物流程:海外购流程:填写订单" },
+        { "prop6", "海外购流程:填写订单页" }, { "events", "scCheckout" }, { "products", joinedTexts(products) } };
+}
+
+// Heights.
+
+void TLFHaiWaiGouTXDingDanVC::computeHeights()
+{
+    addressHeight_ = addressHeight();
+    geRenXinXiHeight_ = 70;
+    shopGoodsListHeight_ = shopGoodsListHeight();
+    paymentHeight_ = 45;
+    peiSongFangShiHeight_ = TLFHWGPeiSongFSCell::heightFor(dictRusult_);
+    faPiaoXinXiHeight_ = 45;
+    youHuiQuanHeight_ = 55;
+    dingDanLieBiaoHeight_ = totalPriceHeight();
+}
+
+double TLFHaiWaiGouTXDingDanVC::addressHeight() const
+{
+    if (!dictAdress_.is_object())
+        return 60;
+    bool allEmpty = true;
+    for (auto* key : { "provinceName", "cityName", "districtName", "address" })
+        allEmpty = allEmpty && text(dictAdress_, key).empty();
+    if (allEmpty)
+        return 60;
+    auto joined = text(dictAdress_, "provinceName") + text(dictAdress_, "cityName") + text(dictAdress_, "districtName")
+        + text(dictAdress_, "townName") + text(dictAdress_, "address");
+    auto size = FillOrderRowSupport::textSize(joined, 13, screenWidth() - 54, NSLineBreakMode::ByCharWrapping);
+    return std::min(size.height, 2000.0) + 53;
+}
+
+double TLFHaiWaiGouTXDingDanVC::shopGoodsListHeight() const
+{
+    const auto* goods = list(dictRusult_, "shopGoodsList");
+    if (!goods || goods->empty())
+        return 0;
+    if (goods->size() > 1)
+        return 85;
+    const auto& first = (*goods)[0];
+    auto priceWidth = TextMetrics::widthOfText("¥" + text(first, "originalPrice"), *UIFont::systemFontOfSize(13));
+    auto cut = TLBUITools::getTrunkStringForMore(text(first, "skuName"), "", screenWidth() - priceWidth - 124, 13, 2);
+    return JsonDescription::intValue(cut.value("rows", Json())) > 1 ? 97 : 85;
+}
+
+std::vector<std::pair<std::string, std::string>> TLFHaiWaiGouTXDingDanVC::summaryLines() const
+{
+    const auto& reply = dictRusult_;
+    std::vector<std::pair<std::string, std::string>> lines {
+        { "商品总计", text(reply, "orderProdCount") + "件   ¥" + text(reply, "orderAmount") },
+        { "运费", "+¥" + text(reply, "freight") },
+    };
+    auto deduction = [&](const char* title, const char* key) {
+        if (isPositive(reply, key))
+            lines.emplace_back(title, "-¥" + text(reply, key));
+    };
+    deduction("促销优惠", "promDiscount");
+    deduction("使用优惠券", "usedTicketAmount");
+    if (text(reply, "isUseTuloPoint") == "Y" && amountOf(reply, "points").integerValue() > 0)
+        lines.emplace_back("使用积分", "-¥" + text(reply, "points"));
+    deduction("使用账户余额", "payBalance");
+    if (text(reply, "openWqdPayFunction") == "Y")
+        deduction("使用稳钱袋余额", "usedWqdAmount");
+    if (!text(reply, "rateAmount").empty())
+        lines.emplace_back("税费", "＋¥" + text(reply, "rateAmount"));
+    return lines;
+}
+
+double TLFHaiWaiGouTXDingDanVC::totalPriceHeight() const { return 59 + 22.0 * (summaryLines().size() - 2) + 15; }
+
+double TLFHaiWaiGouTXDingDanVC::heightOfRow(long section, long row) const
+{
+    switch (section) {
+    case 0:
+        return addressHeight_;
+    case 1:
+        return geRenXinXiHeight_;
+    case 2:
+        return shopGoodsListHeight_;
+    case 3:
+        return row == 0 ? paymentHeight_ : row == 1 ? peiSongFangShiHeight_ : faPiaoXinXiHeight_;
+    case 4:
+        return youHuiQuanHeight_;
+    default:
+        return dingDanLieBiaoHeight_;
+    }
+}
+
+std::string TLFHaiWaiGouTXDingDanVC::maskedIdentityNumber(const std::string& number)
+{
+    auto characters = Text::utf16Length(number);
+    if (characters <= 7)
+        return number;
+    auto head = Text::substringToIndex(number, 3);
+    auto tail = Text::substringFromIndex(number, characters - 4);
+    return head + std::string(characters - 7, '*') + tail;
+}
+
+// Table.
+
+long TLFHaiWaiGouTXDingDanVC::tableViewNumberOfRowsInSection(UITableView&, long section)
+{
+    static constexpr long rows[] = { 1, 1, 1, 3, 1, 1 };
+    return section >= 0 && section < 6 ? rows[section] : 0;
+}
+
+std::optional<CGFloat> TLFHaiWaiGouTXDingDanVC::tableViewHeightForRowAtIndexPath(
+    UITableView&, const NSIndexPath& indexPath)
+{
+    return heightOfRow(indexPath.section(), indexPath.row());
+}
+
+Ref<UITableViewCell> TLFHaiWaiGouTXDingDanVC::tableViewCellForRowAtIndexPath(
+    UITableView& tableView, const NSIndexPath& indexPath)
+{
+    auto section = indexPath.section();
+    auto row = indexPath.row();
+    auto height = heightOfRow(section, row);
+    if (section == 0) {
+        auto cell = reusableCell<TLFPPTXDDAddressCell>(tableView, "TLFHWG_AddressCell");
+        cell->shouHuoRenCell(height, dictAdress_);
+        return cell;
+    }
+    if (section == 2) {
+        auto cell = std::make_shared<TLFPPTXDDGoodsCell>();
+        cell->initWithStyle(UITableViewCellStyle::Default, "TLFHWG_GoodsCell");
+        const auto* goods = list(dictRusult_, "shopGoodsList");
+        if (goods && !goods->empty()) {
+            Json info { { "orderProdCount", dictRusult_.value("orderProdCount", Json()) },
+                { "orderAmount", dictRusult_.value("orderAmount", Json()) } };
+            cell->goodsCell(height, *goods, info, 1);
+        }
+        return cell;
+    }
+    if (section == 3 && row == 0) {
+        auto cell = reusableCell<TLFHWGZhiFuFangShiCell>(tableView, "TLFHWG_ZhiFuFangShiCell");
+        cell->zhiFuFSCell(height, text(dictRusult_, "paymentMethodDesc"));
+        return cell;
+    }
+    if (section == 3 && row == 1) {
+        auto cell = reusableCell<TLFHWGPeiSongFSCell>(tableView, "TLFHWG_PeiSongFSCell");
+        cell->peiSongFSCell(height,
+            Json { { "shippingMethod", text(dictRusult_, "shippingMethod") },
+                { "shippingTimeG3pp", text(dictRusult_, "shippingTimeG3pp") },
+                { "shippingTimeSmi", text(dictRusult_, "shippingTimeSmi") } });
+        return cell;
+    }
+    if (section == 3) {
+        auto cell = reusableCell<TLFHWGFaPiaoXinXiCell>(tableView, "TLFHWG_FaPiaoXinXiCell");
+        cell->faPiaoXXCell(height, noInvoiceHint);
+        return cell;
+    }
+    return drawnRow(section, height);
+}
+
+Ref<UITableViewCell> TLFHaiWaiGouTXDingDanVC::drawnRow(long section, double height)
+{
+    auto cell = std::make_shared<UITableViewCell>();
+    cell->initWithStyle(UITableViewCellStyle::Default, "TLFHaiWaiGouTXDingDanVC_Drawn");
+    prepareRow(*cell);
+    auto& host = *cell->contentView();
+    if (section == 1)
+        geRenXinXiView(host, height);
+    else if (section == 4 && height > 0)
+        youHuiQuanView(host, height);
+    else if (section == 5)
+        dingDanListView(host, height);
+    return cell;
+}
+
+void TLFHaiWaiGouTXDingDanVC::geRenXinXiView(UIView& host, double height)
+{
+    auto width = screenWidth();
+    panelIn(host, CGRectMake(0, 0, width, height), grey(242));
+    auto band = panelIn(host, CGRectMake(0, 10, width, height - 10), UIColor::whiteColor());
+    auto bandHeight = height - 10;
+    labelIn(*band, CGRectMake(10, (bandHeight - 14) / 2, 60, 14), "个人信息", UIFont::systemFontOfSize(14), grey(153));
+    imageIn(*band, CGRectMake(width - 19, (bandHeight - 14) / 2, 9, 14), "Details_Btn_Right");
+    bool hasBean = dictRusult_.contains("identificationBean") && dictRusult_["identificationBean"].is_object();
+    auto bean = hasBean ? dictRusult_["identificationBean"] : Json();
+    auto name = text(bean, "name");
+    auto number = text(bean, "identificationNum");
+    if (hasBean && (!name.empty() || !number.empty())) {
+        auto nameLabel
+            = labelIn(*band, CGRectMake(80, 14, width - 113, 13), name, UIFont::systemFontOfSize(13), grey(51));
+        nameLabel->setTextAlignment(NSTextAlignment::Right);
+        auto numberLabel = labelIn(*band, CGRectMake(80, 33, width - 113, 14), maskedIdentityNumber(number),
+            UIFont::systemFontOfSize(14), grey(51));
+        numberLabel->setTextAlignment(NSTextAlignment::Right);
+        return;
+    }
+    auto prompt = labelIn(*band, CGRectMake(80, (bandHeight - 13) / 2, width - (hasBean ? 113 : 119), 13),
+        identityPrompt, UIFont::systemFontOfSize(13), grey(51));
+    prompt->setTextAlignment(NSTextAlignment::Right);
+}
+
+void TLFHaiWaiGouTXDingDanVC::youHuiQuanView(UIView& host, double height)
+{
+    auto width = screenWidth();
+    panelIn(host, CGRectMake(0, 0, width, height), grey(242));
+    auto band = panelIn(host, CGRectMake(0, 10, width, height - 10), UIColor::whiteColor());
+    auto bandHeight = height - 10;
+    labelIn(*band, CGRectMake(10, (bandHeight - 13) / 2, 60, 13), "优惠券", UIFont::systemFontOfSize(13), grey(51));
+    auto count = JsonDescription::intValue(dictRusult_.value("availableTicketCount", Json()));
+    if (count <= 0) {
+        auto none = labelIn(*band, CGRectMake(width - 140, (bandHeight - 13) / 2, 130, 13), "暂无可用优惠券",
+            UIFont::systemFontOfSize(13), grey(153));
+        none->setTextAlignment(NSTextAlignment::Right);
+    } else {
+        tagIn(*band, 76, (bandHeight - 14) / 2, std::to_string(count) + "张可用", rgb(255, 131, 107));
+        imageIn(*band, CGRectMake(width - 19, (bandHeight - 14) / 2, 9, 14), "Details_Btn_Right");
+    }
+    if (isPositive(dictRusult_, "usedTicketAmount")) {
+        auto used = labelIn(*band, CGRectMake(width - 163, (bandHeight - 13) / 2, 130, 13),
+            "已抵用 ¥" + text(dictRusult_, "usedTicketAmount"), UIFont::systemFontOfSize(13), red());
+        used->setTextAlignment(NSTextAlignment::Right);
+    }
+}
+
+void TLFHaiWaiGouTXDingDanVC::dingDanListView(UIView& host, double height)
+{
+    auto width = screenWidth();
+    panelIn(host, CGRectMake(0, 0, width, height), grey(242));
+    auto panel = panelIn(host, CGRectMake(0, 10, width, height - 10), UIColor::whiteColor());
+    auto font = UIFont::systemFontOfSize(14);
+    auto lines = summaryLines();
+    for (size_t index = 0; index < lines.size(); ++index) {
+        double y = 14 + 22.0 * index;
+        const auto& [title, value] = lines[index];
+        labelIn(*panel, CGRectMake(10, y, 120, 14), title, font, grey(153));
+        bool isTax = title == "税费";
+        double valueWidth = index == 0 ? 200 : 100;
+        if (isTax)
+            valueWidth = std::ceil(TextMetrics::widthOfText(value, *font));
+        auto label = labelIn(*panel, CGRectMake(width - 10 - valueWidth, y, valueWidth, 14), value, font, grey(51));
+        label->setTextAlignment(NSTextAlignment::Right);
+        if (!isTax)
+            continue;
+        // The tariff tag: the first "tariffDesc" of the declarations, left of the tax amount.
+        if (const auto* declarations = list(dictRusult_, "declareInfos")) {
+            for (auto& entry : *declarations) {
+                if (text(entry, "key") != "tariffDesc")
+                    continue;
+                if (auto tag = text(entry, "value"); !tag.empty()) {
+                    auto tagWidth = std::ceil(TextMetrics::widthOfText(tag, *UIFont::systemFontOfSize(11)));
+                    tagIn(*panel, width - (valueWidth + 30 + tagWidth), y, tag, rgb(199, 129, 225));
+                }
+                break;
+            }
+        }
+    }
+}
+
+void TLFHaiWaiGouTXDingDanVC::initDiBuView()
+{
+    if (imgvDiBu_)
+        imgvDiBu_->removeFromSuperview();
+    auto bar = submitBarIn(*view(), amountOf(dictRusult_, "payAmount"),
+        { self<TLFHaiWaiGouTXDingDanVC>(), &TLFHaiWaiGouTXDingDanVC::submitOrderBtnClick }, 10);
+    imgvDiBu_ = bar.bar;
+    btnSubmit = bar.button;
+    labPayAmount = bar.amount;
+}
+
+void TLFHaiWaiGouTXDingDanVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
+{
+    tableView.deselectRowAtIndexPath(indexPath, false);
+    auto section = indexPath.section();
+    auto row = indexPath.row();
+    if (section == 0) {
+        req_order_addressList_URL();
+    } else if (section == 1) {
+        auto screen
+            = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFYanZhengShenFenVC"));
+        if (!screen)
+            return;
+        auto& registry = ClassRegistry::shared();
+        registry.performOn(*screen, "setVcFromType:", { Value(0LL) });
+        registry.performOn(*screen, "setVcMaiMaType:", { Value(0LL) });
+        registry.performOn(*screen, "setStrProp27:", { Value("填写订单") });
+        if (dictRusult_.contains("identificationBean")) {
+            auto bean = dictRusult_["identificationBean"];
+            registry.performOn(*screen, "setDictInfo:",
+                { Value(Json {
+                    { "name", text(bean, "name") }, { "identificationNum", text(bean, "identificationNum") } }) });
+        }
+        pushScreen(screen);
+    } else if (section == 2) {
+        auto screen = std::make_shared<TLPeiSongFangShiShangPinListVC>();
+        screen->fromTypeVC = 2;
+        auto shops = dictRusult_.value("shopCartInfoList", Json());
+        screen->shopCartInfoList = shops.is_array() ? shops : Json::array();
+        pushScreen(screen);
+    } else if (section == 3 && row == 1) {
+        pushScreen(
+            std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFHWGPeiSongFangShiVC")));
+    } else if (section == 4 && JsonDescription::intValue(dictRusult_.value("availableTicketCount", Json())) > 0) {
+        auto screen = std::make_shared<TLFPTYouHuiQuanVC>();
+        screen->setFromTypeVC(2);
+        pushScreen(screen);
+    }
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "src/ui/base/SBViewController.h"
+#include "src/ui/controls/TLCusomAlertView.h"
+
+#include "platform/core/Json.h"
+#include "platform/ui/UIAlertView.h"
+#include "platform/ui/UITextField.h"
+
+#include <optional>
+#include <string>
+
+class TLBButton;
+class TLFHaiWaiGouSubmitOrder;
+class TLFHWGAddressList;
+class TLFHWGMobileCheckoutDetailV2;
+class UIImageView;
+class UILabel;
+class UITableViewCell;
+
+// The overseas fill order ("填写订单"): consignee, the buyer's identity for customs, goods, payment, delivery and
+// the no-invoice note, coupons and the summary with the tax line, all from the overseas checkout the server holds
+// (business type 7), read again on every appearance; the bottom bar submits the order with the pay password when
+// the checkout needs it and hands it to the cashier. Opened by the cart, or by the authorisation screen, in which
+// case its back button returns to the cart. Main thread.
+class TLFHaiWaiGouTXDingDanVC : public SBViewController,
+                                public UITextFieldDelegate,
+                                public TLCusomAlertViewDelegate,
+                                public UIAlertViewDelegate {
+    TULO_OBJECT(TLFHaiWaiGouTXDingDanVC, SBViewController)
+public:
+    // Alert tags.
+    static constexpr long setPayPasswordTag = 1508261728;
+    static constexpr long payPasswordTag = 1403251740;
+    static constexpr long giveUpTag = 1410221002;
+    static constexpr long aboutTag = 1410221439;
+
+    ~TLFHaiWaiGouTXDingDanVC() override;
+
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+
+    // Set by the opener.
+    bool isFromShouQuan { false };
+    Json maryTXDDProducts = Json::array();
+    Json mary_Products = Json::array();
+
+    // Reading the detail.
+    void initVariable();
+    void initViews();
+    void req_mobileCheckoutDetailV2_URL();
+    void req_order_addressList_URL();
+    void requestSuccesss(const Json& reply);
+    void btnBackClick(UIControl& sender);
+    Json appCountSendState(const Json& products) const;
+    const Json& detail() const { return dictRusult_; }
+
+    // Heights (points) of the last reply.
+    double heightOfRow(long section, long row) const;
+    // The summary lines shown, in order: title and value.
+    std::vector<std::pair<std::string, std::string>> summaryLines() const;
+    // The identity number as the personal-information row shows it.
+    static std::string maskedIdentityNumber(const std::string& number);
+
+    // Table.
+    std::optional<long> numberOfSectionsInTableView(UITableView&) override { return 6; }
+    long tableViewNumberOfRowsInSection(UITableView&, long section) override;
+    Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
+    std::optional<CGFloat> tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath) override;
+    void tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
+
+    // Submission.
+    void submitOrderBtnClick(UIControl& sender);
+    void checkZhiFuMiMa();
+    void showBalanceAlertView();
+    void zhiFuMiMaFanHui_Btn(UIControl& sender);
+    void guanYu_Btn(UIControl& sender);
+    void guanYu_back_Btn(UIControl& sender);
+    void wangJiZhiFuMiMa_Btn(UIControl& sender);
+    void submitOrderWithPassword(bool withPassword);
+    Json zuHeShouYinTaiMaiMa() const;
+    bool isSubmitting() const { return requestSubmitOrder != nullptr; }
+
+    void customAlertViewClickedButtonAtIndex(TLCusomAlertView& alert, long buttonIndex) override;
+    void alertViewDidDismissWithButtonIndex(UIAlertView& alert, long buttonIndex) override;
+    std::optional<bool> textFieldShouldReturn(UITextField& field) override;
+
+    Json paramsBusinessType = Json::object();
+    std::string allowGiftOutOfStock { "N" };
+    // The pay password last confirmed; kept only here, never stored or logged.
+    std::string password;
+    Ref<UITextField> zhiFuMiMaField;
+    Ref<TLCusomAlertView> input_Password_Alert;
+    Ref<TLCusomAlertView> guanYu_Alert;
+    Ref<TLCusomAlertView> giveUp_Alert;
+    Ref<UIImageView> imgvDiBu_;
+    Ref<TLBButton> btnSubmit;
+    Ref<UILabel> labPayAmount;
+
+    // One slot per request kind.
+    Ref<TLFHWGMobileCheckoutDetailV2> requestMobileCheckoutDetailV2_;
+    Ref<TLFHWGAddressList> requestAddressList_;
+    Ref<TLFHaiWaiGouSubmitOrder> requestSubmitOrder;
+
+private:
+    void computeHeights();
+    double addressHeight() const;
+    double shopGoodsListHeight() const;
+    double totalPriceHeight() const;
+    Ref<UITableViewCell> drawnRow(long section, double height);
+    void geRenXinXiView(UIView& host, double height);
+    void youHuiQuanView(UIView& host, double height);
+    void dingDanListView(UIView& host, double height);
+    void initDiBuView();
+    void pushScreen(const Ref<UIViewController>& screen);
+    bool passesSubmitChecks();
+    void confirmPassword();
+    void slidePasswordAlert(bool away, std::function<void()> completion);
+    void handleSubmitSuccess(const Json& reply);
+    void handleSubmitFailure(const Json& reply);
+    void resubmit();
+
+    Json dictRusult_ = Json::object();
+    Json dictAdress_;
+    double addressHeight_ { 60 };
+    double geRenXinXiHeight_ { 70 };
+    double shopGoodsListHeight_ { 0 };
+    double paymentHeight_ { 45 };
+    double peiSongFangShiHeight_ { 45 };
+    double faPiaoXinXiHeight_ { 45 };
+    double youHuiQuanHeight_ { 55 };
+    double dingDanLieBiaoHeight_ { 74 };
+};

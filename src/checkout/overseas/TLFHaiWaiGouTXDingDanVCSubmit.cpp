@@ -1,0 +1,407 @@
+// Submitting the overseas order: the checks of the submit button, the pay-password dialogue with its give-up and
+// help pages, the refusals the server can give and the hand-off to the cashier.
+
+#include "src/checkout/overseas/TLFHaiWaiGouTXDingDanVC.h"
+
+#include "src/account/security/TLModifyPayPasswordVC.h"
+#include "src/checkout/fillorder/FillOrderRowSupport.h"
+#include "src/checkout/fillorder/FillOrderSubmission.h"
+#include "src/checkout/options/DeliveryRecords.h"
+#include "src/checkout/overseas/OverseasRequests.h"
+#include "src/foundation/TLBExtensionString.h"
+#include "src/network/LatestRequest.h"
+#include "src/ui/controls/TLBButton.h"
+
+#include "platform/core/DeviceProfile.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UINavigationController.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace DeliveryRecords;
+using namespace FillOrderSubmission;
+
+namespace {
+
+constexpr double slideSeconds = 0.6;
+constexpr const char* networkFailure = "网络请求失败,请检查你的网络";
+
+// A transparent button over the frame.
+void buttonIn(UIView& host, const CGRect& frame, const TLBControlAction& action)
+{
+    host.addSubview(TLBButton::getWithFrame(frame, action));
+}
+
+}
+
+void TLFHaiWaiGouTXDingDanVC::submitOrderBtnClick(UIControl&)
+{
+    // A second tap must not cancel a submission the server may already hold.
+    if (isSubmitting())
+        return;
+    if (!passesSubmitChecks())
+        return;
+    if (text(dictRusult_, "isNeedPayPassword") == "Y")
+        checkZhiFuMiMa();
+    else
+        submitOrderWithPassword(false);
+}
+
+bool TLFHaiWaiGouTXDingDanVC::passesSubmitChecks()
+{
+    auto address = dictRusult_.value("address", Json());
+    bool isComplete = address.is_object();
+    for (auto* key : { "name", "consignee", "provinceName", "cityName", "districtName", "address" })
+        isComplete = isComplete && !text(address, key).empty();
+    if (!isComplete) {
+        showAlertWithTitle("", "请填写收货人信息");
+        return false;
+    }
+    if (!dictRusult_.contains("paymentMethodDesc")) {
+        showAlertWithTitle("", "请选择支付方式");
+        return false;
+    }
+    return true;
+}
+
+void TLFHaiWaiGouTXDingDanVC::checkZhiFuMiMa()
+{
+    if (text(dictRusult_, "virtualAccountStatus").empty())
+        return;
+    switch (accountStatus(dictRusult_)) {
+    case 0:
+    case -2:
+        showSetPayPasswordAlert(self<TLFHaiWaiGouTXDingDanVC>(), setPayPasswordTag);
+        break;
+    case 1:
+        showBalanceAlertView();
+        break;
+    case -1:
+        showAlertWithTitle("提示", text(dictRusult_, "virtualAccountStatusDesc"));
+        break;
+    default:
+        break;
+    }
+}
+
+void TLFHaiWaiGouTXDingDanVC::showBalanceAlertView()
+{
+    auto content = std::make_shared<UIView>();
+    content->initWithFrame(CGRectMake(0, 0, 270, 155));
+    content->setBackgroundColor(UIColor::whiteColor());
+    labelIn(*content, CGRectMake(15, 20, 16, 16), "<", UIFont::systemFontOfSize(16), grey(51));
+    buttonIn(*content, CGRectMake(15, 20, 16, 16),
+        { self<TLFHaiWaiGouTXDingDanVC>(), &TLFHaiWaiGouTXDingDanVC::zhiFuMiMaFanHui_Btn });
+    labelIn(*content, CGRectMake(73, 20, 128, 16), "途洛账户支付密码", UIFont::systemFontOfSize(16), grey(51));
+    imageIn(*content, CGRectMake(233, 18, 22, 22), "icon_wenhao");
+    buttonIn(*content, CGRectMake(233, 18, 22, 22),
+        { self<TLFHaiWaiGouTXDingDanVC>(), &TLFHaiWaiGouTXDingDanVC::guanYu_Btn });
+    labelIn(*content, CGRectMake(20, 55, 230, 12), "使用优惠券、余额等需要输入支付密码", UIFont::systemFontOfSize(12),
+        grey(153));
+    auto box = std::make_shared<UIImageView>();
+    box->initWithFrame(CGRectMake(10, 81, 250, 32));
+    if (auto image = UIImage::imageNamed("box_duan"))
+        box->setImage(image->stretchableImageWithLeftCapWidth(120, 0));
+    box->userInteractionEnabled = true;
+    content->addSubview(box);
+    zhiFuMiMaField = std::make_shared<UITextField>();
+    zhiFuMiMaField->initWithFrame(CGRectMake(10, 0, 240, 32));
+    zhiFuMiMaField->setPlaceholder("请输入支付密码");
+    zhiFuMiMaField->secureTextEntry = true;
+    zhiFuMiMaField->returnKeyType = UIReturnKeyType::Done;
+    zhiFuMiMaField->setClearButtonMode(UITextFieldViewMode::WhileEditing);
+    zhiFuMiMaField->delegate = self<TLFHaiWaiGouTXDingDanVC>();
+    box->addSubview(zhiFuMiMaField);
+    auto forget = labelIn(
+        *content, CGRectMake(178, 128, 72, 12), "忘记支付密码", UIFont::systemFontOfSize(12), rgb(0x00, 0x66, 0xcc));
+    buttonIn(
+        *content, forget->frame(), { self<TLFHaiWaiGouTXDingDanVC>(), &TLFHaiWaiGouTXDingDanVC::wangJiZhiFuMiMa_Btn });
+
+    input_Password_Alert = std::make_shared<TLCusomAlertView>();
+    input_Password_Alert->initWithContentView(
+        content, std::nullopt, std::nullopt, false, self<TLFHaiWaiGouTXDingDanVC>(), "确认使用", {});
+    input_Password_Alert->tag = payPasswordTag;
+    input_Password_Alert->noAutoCloseView = true;
+    input_Password_Alert->alertFootToKeyBoardTopHeight = 50;
+    input_Password_Alert->setClickGrayBackGroundViewDisAppear(true);
+    input_Password_Alert->setRegestKeyBoardNSNotificationCenter(true);
+    input_Password_Alert->show();
+    zhiFuMiMaField->becomeFirstResponder();
+}
+
+void TLFHaiWaiGouTXDingDanVC::slidePasswordAlert(bool away, std::function<void()> completion)
+{
+    auto alert = input_Password_Alert;
+    if (!alert) {
+        if (completion)
+            completion();
+        return;
+    }
+    if (away && zhiFuMiMaField)
+        zhiFuMiMaField->resignFirstResponder();
+    auto frame = alert->frame();
+    frame.origin.y = away ? DeviceProfile::shared().screenHeight : 0;
+    UIView::animateWithDuration(
+        slideSeconds, [alert, frame] { alert->setFrame(frame); },
+        [completion = std::move(completion)](bool) {
+            if (completion)
+                completion();
+        });
+}
+
+void TLFHaiWaiGouTXDingDanVC::confirmPassword()
+{
+    if (!input_Password_Alert || !zhiFuMiMaField)
+        return;
+    if (TLBExtension::tlSpaceTrim(zhiFuMiMaField->text()).empty()) {
+        showToastWithView(input_Password_Alert, std::string("请输入支付密码"));
+        return;
+    }
+    slidePasswordAlert(true, [weakScreen = weakSelf<TLFHaiWaiGouTXDingDanVC>()] {
+        auto screen = weakScreen.lock();
+        if (!screen || !screen->zhiFuMiMaField)
+            return;
+        screen->password = screen->zhiFuMiMaField->text();
+        screen->submitOrderWithPassword(true);
+    });
+}
+
+void TLFHaiWaiGouTXDingDanVC::zhiFuMiMaFanHui_Btn(UIControl&)
+{
+    slidePasswordAlert(true, [weakScreen = weakSelf<TLFHaiWaiGouTXDingDanVC>()] {
+        auto screen = weakScreen.lock();
+        if (!screen)
+            return;
+        screen->giveUp_Alert = std::make_shared<TLCusomAlertView>();
+        screen->giveUp_Alert->initWithContentView(
+            nullptr, std::nullopt, "确认放弃使用优惠券、余额等？", false, screen, "取消", { "确定" });
+        screen->giveUp_Alert->setButtonTitleColor(rgb(239, 48, 48), 1);
+        screen->giveUp_Alert->tag = giveUpTag;
+        screen->giveUp_Alert->noAutoCloseView = true;
+        screen->giveUp_Alert->show();
+    });
+}
+
+void TLFHaiWaiGouTXDingDanVC::guanYu_Btn(UIControl&)
+{
+    slidePasswordAlert(true, [weakScreen = weakSelf<TLFHaiWaiGouTXDingDanVC>()] {
+        auto screen = weakScreen.lock();
+        if (!screen)
+            return;
+        auto content = std::make_shared<UIView>();
+        content->initWithFrame(CGRectMake(0, 0, 270, 145));
+        content->setBackgroundColor(UIColor::whiteColor());
+        labelIn(*content, CGRectMake(20, 20, 16, 16), "<", UIFont::systemFontOfSize(16), grey(51));
+        buttonIn(*content, CGRectMake(20, 20, 16, 16), { screen, &TLFHaiWaiGouTXDingDanVC::guanYu_back_Btn });
+        labelIn(*content, CGRectMake(85, 20, 120, 16), "关于支付密码", UIFont::systemFontOfSize(16), grey(51));
+        std::string about
+            = "支付密码是保障账户中的优惠券或余额等资产安全的重要手段，需要用户在使用优惠券、余额等资产进行"
+              "支付时输入。";
+        auto size = FillOrderRowSupport::textSize(about, 15, 228, NSLineBreakMode::ByWordWrapping);
+        auto label
+            = labelIn(*content, CGRectMake(20, 56, 228, size.height), about, UIFont::systemFontOfSize(15), grey(51));
+        label->numberOfLines = 0;
+        screen->guanYu_Alert = std::make_shared<TLCusomAlertView>();
+        screen->guanYu_Alert->initWithContentView(content, std::nullopt, std::nullopt, false, screen, std::nullopt, {});
+        screen->guanYu_Alert->tag = aboutTag;
+        screen->guanYu_Alert->show();
+    });
+}
+
+void TLFHaiWaiGouTXDingDanVC::guanYu_back_Btn(UIControl&)
+{
+    if (guanYu_Alert) {
+        guanYu_Alert->dismiss();
+        guanYu_Alert = nullptr;
+    }
+    slidePasswordAlert(false, [weakScreen = weakSelf<TLFHaiWaiGouTXDingDanVC>()] {
+        if (auto screen = weakScreen.lock(); screen && screen->zhiFuMiMaField)
+            screen->zhiFuMiMaField->becomeFirstResponder();
+    });
+}
+
+void TLFHaiWaiGouTXDingDanVC::wangJiZhiFuMiMa_Btn(UIControl&)
+{
+    slidePasswordAlert(true, [weakScreen = weakSelf<TLFHaiWaiGouTXDingDanVC>()] {
+        auto screen = weakScreen.lock();
+        if (!screen)
+            return;
+        if (screen->input_Password_Alert)
+            screen->input_Password_Alert->dismiss();
+        auto modify = std::make_shared<TLModifyPayPasswordVC>();
+        modify->isSetPayPassword = false;
+        screen->pushScreen(modify);
+    });
+}
+
+std::optional<bool> TLFHaiWaiGouTXDingDanVC::textFieldShouldReturn(UITextField& field)
+{
+    field.resignFirstResponder();
+    return true;
+}
+
+void TLFHaiWaiGouTXDingDanVC::submitOrderWithPassword(bool withPassword)
+{
+    if (isSubmitting())
+        return;
+    Json params { { "orderRemark", "" }, { "allowGiftOutOfStock", allowGiftOutOfStock } };
+    if (withPassword) {
+        auto encrypted = encryptedPayPassword(password);
+        if (!encrypted) {
+            showAlertWithTitle("提示", "请输入支付密码");
+            return;
+        }
+        params["payPassword"] = *encrypted;
+    }
+    params["businessType"] = text(paramsBusinessType, "businessType");
+    params["extendParams"] = extendParams();
+
+    auto request = std::make_shared<TLFHaiWaiGouSubmitOrder>();
+    auto current
+        = keepAsLatestRequest(self<TLFHaiWaiGouTXDingDanVC>(), &TLFHaiWaiGouTXDingDanVC::requestSubmitOrder, request);
+    request->setIsNotShowToastView(true);
+    // The pay password goes only over verified HTTPS.
+    request->reqWithViewParamsUrlIsHTTPS(
+        view(), params, request->getStrRequestURL(), true,
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            auto screen = current();
+            if (request && screen)
+                screen->handleSubmitSuccess(request->idHandleredResult);
+        },
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            auto screen = current();
+            if (request && screen)
+                screen->handleSubmitFailure(request->idHandleredResult);
+        });
+}
+
+Json TLFHaiWaiGouTXDingDanVC::zuHeShouYinTaiMaiMa() const { return Json { { "products", joined(maryTXDDProducts) } }; }
+
+void TLFHaiWaiGouTXDingDanVC::handleSubmitSuccess(const Json& reply)
+{
+    auto orderId = text(reply, "orderId");
+    // A success without an order cannot be paid: it is a failure.
+    if (orderId.empty()) {
+        handleSubmitFailure(reply);
+        return;
+    }
+    clearRememberedReferee();
+    showToastWithMessage(std::string("提交成功"));
+    bool hasProducts = maryTXDDProducts.is_array() && !maryTXDDProducts.empty();
+    pushScreen(cashier(orderId, "购物流程:海外购:填写订单", hasProducts ? zuHeShouYinTaiMaiMa() : Json()));
+}
+
+void TLFHaiWaiGouTXDingDanVC::handleSubmitFailure(const Json& reply)
+{
+    // A network failure shows nothing; the user can submit again.
+    if (!reply.is_object())
+        return;
+    auto weakScreen = weakSelf<TLFHaiWaiGouTXDingDanVC>();
+    if (text(reply, "isOutOfPickingup") == "Y") {
+        showSystemAlert("购物车中有商品无法自提",
+            "建议您返回购物车重新选择或修改配送方式\n" + nameLines(reply, "outOfPickingupList"), weakScreen,
+            "修改购物车", { "修改配送方式" }, 104);
+        return;
+    }
+    if (text(reply, "isOutOfShipping") == "Y") {
+        showSystemAlert("购物车中有商品无法配送您所在的地区",
+            "建议您返回购物车重新选择或更改地址\n" + nameLines(reply, "outOfShippingList"), weakScreen, "修改购物车",
+            { "更改地址" }, 103);
+        return;
+    }
+    if (text(reply, "isOutOfStock") == "Y") {
+        if (auto lines = shortStockLines(reply); !lines.empty())
+            showSystemAlert("您的购物车中有商品目前库存数不够", lines, weakScreen, "修改购物车", {}, 102);
+        else
+            showSystemAlert(
+                "您的购物车中有商品目前缺货", "说明: 商品库存情况与收货地址有关", weakScreen, "修改购物车", {}, 100);
+        return;
+    }
+    if (text(reply, "isOutOfStock4Gift") == "Y") {
+        showSystemAlert("", "非常抱歉，您的购物车中有赠品目前缺货", weakScreen, "取消提交", { "提交订单" }, 101);
+        return;
+    }
+    auto code = text(reply, "failCode");
+    auto reason = text(reply, "failReason");
+    if (isGoBackCode(code) || code == giftRemovedCode) {
+        bool isGift = code == giftRemovedCode;
+        auto alert = std::make_shared<TLCusomAlertView>();
+        alert->initWithContentView(nullptr,
+            isGift ? std::optional<std::string>("无货或下架赠品将被移除") : std::nullopt, reason, false,
+            self<TLFHaiWaiGouTXDingDanVC>(), isGift ? "返回购物车" : "取消", { isGift ? "继续提交" : "返回购物车" });
+        alert->tag = std::stol(code);
+        alert->show();
+        return;
+    }
+    showToastWithMessage(reason.empty() ? std::string(networkFailure) : reason);
+}
+
+void TLFHaiWaiGouTXDingDanVC::resubmit()
+{
+    auto sender = TLBButton::getWithFrame(CGRectZero);
+    submitOrderBtnClick(*sender);
+}
+
+void TLFHaiWaiGouTXDingDanVC::alertViewDidDismissWithButtonIndex(UIAlertView& alert, long buttonIndex)
+{
+    if (alert.tag != 101 || buttonIndex != 1)
+        return;
+    allowGiftOutOfStock = "Y";
+    resubmit();
+}
+
+void TLFHaiWaiGouTXDingDanVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView& alert, long buttonIndex)
+{
+    auto protectedSelf = self<TLFHaiWaiGouTXDingDanVC>();
+    auto sender = TLBButton::getWithFrame(CGRectZero);
+    switch (alert.tag) {
+    case setPayPasswordTag:
+        if (buttonIndex == 1) {
+            if (auto status = accountStatus(dictRusult_); status == 0 || status == -2) {
+                auto modify = std::make_shared<TLModifyPayPasswordVC>();
+                modify->isSetPayPassword = true;
+                pushScreen(modify);
+            }
+        }
+        break;
+    case payPasswordTag:
+        confirmPassword();
+        break;
+    case giveUpTag:
+        if (giveUp_Alert) {
+            giveUp_Alert->dismiss();
+            giveUp_Alert = nullptr;
+        }
+        if (buttonIndex == 0) {
+            slidePasswordAlert(false, [weakScreen = weakSelf<TLFHaiWaiGouTXDingDanVC>()] {
+                if (auto screen = weakScreen.lock(); screen && screen->zhiFuMiMaField)
+                    screen->zhiFuMiMaField->becomeFirstResponder();
+            });
+        } else if (input_Password_Alert) {
+            input_Password_Alert->dismiss();
+            input_Password_Alert = nullptr;
+        }
+        break;
+    case 10300010:
+        if (buttonIndex == 0)
+            btnBackClick(*sender);
+        else
+            resubmit();
+        break;
+    case 10300000:
+    case 10300001:
+    case 10300020:
+    case 10300030:
+        if (buttonIndex == 1)
+            btnBackClick(*sender);
+        break;
+    default:
+        break;
+    }
+}
