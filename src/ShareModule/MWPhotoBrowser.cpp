@@ -11,6 +11,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/TextMetrics.h"
+#include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -93,6 +94,11 @@ void MWPhotoBrowser::viewDidLoad()
     labPage->setTextAlignment(NSTextAlignment::Right);
     labPage->setFont(UIFont::systemFontOfSize(20));
     view()->addSubview(labPage);
+    if (photoBrowser_From == fromDeletable) {
+        createNavBarViewWithTitle(std::string());
+        createNavLeftBtnWithItem(std::string(), { self<MWPhotoBrowser>(), &MWPhotoBrowser::btnClickBack });
+        createNavRightBtnWithItem(std::string("删除"), { self<MWPhotoBrowser>(), &MWPhotoBrowser::btnClickDelete });
+    }
     reloadData();
 }
 
@@ -201,9 +207,31 @@ void MWPhotoBrowser::toggleControls(UIGestureRecognizer&) { leave(); }
 
 void MWPhotoBrowser::btnClickBack(UIControl&) { leave(); }
 
+void MWPhotoBrowser::btnClickDelete(UIControl&)
+{
+    showAlertWithMessage("确认要删除照片？", std::static_pointer_cast<UIAlertViewDelegate>(self<MWPhotoBrowser>()),
+        deleteAlertTag, std::string("取消"), std::string("确定"));
+}
+
+void MWPhotoBrowser::alertViewClickedButtonAtIndex(UIAlertView& alert, long buttonIndex)
+{
+    if (alert.tag != deleteAlertTag || buttonIndex != 1)
+        return;
+    auto protectedSelf = self<MWPhotoBrowser>();
+    if (auto delegate = _delegate.lock())
+        delegate->deleteImgvFormBigView(_currentPageIndex);
+    reloadData();
+    if (numberOfPhotos() == 0)
+        leave();
+}
+
 void MWPhotoBrowser::leave()
 {
     auto protectedSelf = self<MWPhotoBrowser>();
+    if (photoBrowser_From == fromDeletable) {
+        if (auto delegate = _delegate.lock())
+            delegate->willDismissController();
+    }
     if (auto navigation = navigationController())
         navigation->popViewControllerAnimated(true);
 }

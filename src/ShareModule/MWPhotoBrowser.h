@@ -3,6 +3,7 @@
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/Forward.h"
 
+#include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIScrollView.h"
 
 #include <optional>
@@ -18,11 +19,14 @@ public:
     virtual unsigned long numberOfPhotosInPhotoBrowser(MWPhotoBrowser& browser) = 0;
     // The photo at the index, or nothing.
     virtual Ref<MWPhoto> photoBrowserPhotoAtIndex(MWPhotoBrowser& browser, unsigned long index) = 0;
+    // The delete mode's: the photo on the page was confirmed for deleting; the browser is being left.
+    virtual void deleteImgvFormBigView(unsigned long) { }
+    virtual void willDismissController() { }
 };
 
 // The full-screen photo viewer: one page per photo on black, swiped sideways, with a page counter; a tap on a
 // photo leaves it. Photos load when their page is shown. Main thread only.
-class MWPhotoBrowser : public SBViewController {
+class MWPhotoBrowser : public SBViewController, public UIAlertViewDelegate {
     TULO_OBJECT(MWPhotoBrowser, SBViewController)
 public:
     // Each page is this far from the screen's edges; two photos are twice as far apart (points).
@@ -49,6 +53,14 @@ public:
     void scrollViewDidEndDecelerating(UIScrollView& scrollView) override;
     void btnClickBack(UIControl& sender);
     void toggleControls(UIGestureRecognizer& sender);
+    // Delete mode: asks "确认要删除照片？" and, confirmed, has the delegate delete the current photo.
+    void btnClickDelete(UIControl& sender);
+    void alertViewClickedButtonAtIndex(UIAlertView& alert, long buttonIndex) override;
+
+    static constexpr long long fromDeletable = 2;
+    static constexpr long deleteAlertTag = 20160323;
+    // 2: a bar with the back and delete buttons, and the delegate told on leaving.
+    long long photoBrowser_From { 0 };
 
     bool displayActionButton { false };
     Ref<TLBLabel> labPage;

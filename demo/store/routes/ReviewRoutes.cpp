@@ -2,6 +2,7 @@
 // buyers' show), page by page; the other goods have none.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoAppraise.h"
 
 #include <nlohmann/json.hpp>
 
@@ -61,12 +62,14 @@ const Json& reviewCatalogue()
     return reviews;
 }
 
-Json reviewsOf(const std::string& goodsNo, long long filter)
+Json reviewsOf(DemoState& state, const std::string& goodsNo, long long filter)
 {
     Json chosen = Json::array();
-    if (goodsNo != reviewedGoods)
-        return chosen;
-    for (const auto& review : reviewCatalogue()) {
+    // The reviews written in this run come first.
+    auto all = DemoAppraise::writtenReviews(state, goodsNo);
+    if (goodsNo == reviewedGoods)
+        all.insert(all.end(), reviewCatalogue().begin(), reviewCatalogue().end());
+    for (const auto& review : all) {
         bool hasPictures = !review["showPicturesArray"].empty();
         if (filter == 0 || (filter == 4 && hasPictures)
             || (filter >= 1 && filter <= 3 && reviewFilter(review["appraiseGrade"].get<int>()) == filter))
@@ -92,20 +95,20 @@ Json reviewPage(const Json& all, const Json& body, long long& pages)
 
 DEMO_STORE_ROUTES(review)
 {
-    store.route(
-        "POST", "/mobile/product/goodsAppraise.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+    store.route("POST", "/mobile/product/goodsAppraise.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
             auto body = call.body();
             auto goodsNo = DemoJson::text(body, "goodsNo");
             auto filter = DemoJson::number(body, "appraiseType", 0);
             long long counts[5] = { 0, 0, 0, 0, 0 };
-            for (const auto& review : reviewsOf(goodsNo, 0)) {
+            for (const auto& review : reviewsOf(state, goodsNo, 0)) {
                 ++counts[0];
                 ++counts[reviewFilter(review["appraiseGrade"].get<int>())];
                 if (!review["showPicturesArray"].empty())
                     ++counts[4];
             }
             long long pages = 0;
-            auto shown = reviewPage(reviewsOf(goodsNo, filter), body, pages);
+            auto shown = reviewPage(reviewsOf(state, goodsNo, filter), body, pages);
             const char* names[] = { "全部", "好评", "中评", "差评", "有图" };
             Json filters = Json::array();
             for (int index = 0; index < 5; ++index)
@@ -113,18 +116,18 @@ DEMO_STORE_ROUTES(review)
                     { { "appGDesc", std::string(names[index]) + "(" + std::to_string(counts[index]) + ")" },
                         { "appGtype", std::to_string(index) } });
             bool reviewed = counts[0] > 0;
-            return DemoReply::json(
-                { { "isSuccess", "Y" }, { "appraiseSocg", reviewed ? "96" : "" }, { "parentCategoryID", "c300" },
-                    { "parentCategoryName", "服装" }, { "goodsName", goodsNo }, { "appraiseGradeArray", filters },
-                    { "appraiseArray", shown }, { "currentPage", DemoJson::number(body, "currentPage", 1) },
-                    { "totalPage", pages }, { "totalCount", static_cast<long long>(reviewsOf(goodsNo, filter).size()) },
-                    { "appraiseNumArray", Json::array({ counts[0], counts[1], counts[2], counts[3] }) },
-                    { "appraiseNumPCTArray", reviewed ? Json::array({ 96, 3, 1 }) : Json::array({ 0, 0, 0 }) } });
+            return DemoReply::json({ { "isSuccess", "Y" }, { "appraiseSocg", reviewed ? "96" : "" },
+                { "parentCategoryID", "c300" }, { "parentCategoryName", "服装" }, { "goodsName", goodsNo },
+                { "appraiseGradeArray", filters }, { "appraiseArray", shown },
+                { "currentPage", DemoJson::number(body, "currentPage", 1) }, { "totalPage", pages },
+                { "totalCount", static_cast<long long>(reviewsOf(state, goodsNo, filter).size()) },
+                { "appraiseNumArray", Json::array({ counts[0], counts[1], counts[2], counts[3] }) },
+                { "appraiseNumPCTArray", reviewed ? Json::array({ 96, 3, 1 }) : Json::array({ 0, 0, 0 }) } });
         });
     store.route(
-        "POST", "/mobile/product/orderShow.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+        "POST", "/mobile/product/orderShow.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
             auto body = call.body();
-            auto all = reviewsOf(DemoJson::text(body, "goodsNo"), 4);
+            auto all = reviewsOf(state, DemoJson::text(body, "goodsNo"), 4);
             long long pages = 0;
             auto shown = reviewPage(all, body, pages);
             // The buyers' show writes its ids and grades as text.

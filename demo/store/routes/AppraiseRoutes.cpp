@@ -1,0 +1,173 @@
+// The member's delivered goods that wait for a review: the goods of the run's completed orders (and completed
+// groups of split orders), at most two, the first sold by a marketplace shop, under the anti-fraud notice. The
+// review pictures' uploader keeps each picture and serves it back; an accepted review leaves the list and joins
+// the goods' reviews.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoAppraise.h"
+#include "demo/store/routes/OrderListData.h"
+#include "src/foundation/TLBCommonCrypto.h"
+#include "src/foundation/TuloJSON.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* appraiseSection = "appraise";
+constexpr const char* appraisePicturePath = "/pictures/review/upload.jpg";
+constexpr const char* appraisePictureHost = "https://m.tulo.example";
+constexpr std::size_t appraiseShown = 2;
+
+void addGoods(
+    Json& list, const Json& products, const std::string& orderId, const std::string& shipId, const Json& reviewed)
+{
+    for (const auto& product : products) {
+        if (list.size() >= appraiseShown || !product.is_object())
+            return;
+        auto skuID = product.value("skuid", "");
+        auto id = orderId + ":" + skuID;
+        if (reviewed.is_array() && std::find(reviewed.begin(), reviewed.end(), id) != reviewed.end())
+            continue;
+        bool shop = list.empty();
+        list.push_back({ { "goodsNo", product.value("productid", "") }, { "skuID", skuID },
+            { "skuName", product.value("prodName", "") }, { "productImgURL", product.value("imageurl", "") },
+            { "orderID", orderId }, { "shippingID", shipId }, { "userReviewId", id }, { "isBbc", shop ? "Y" : "N" },
+            { "index", std::to_string(list.size()) }, { "finishTime", "2026-12-01 10:00:00" },
+            { "bbcShopInfo", shop ? Json { { "shopName", "途洛优选店" } } : Json::object() } });
+    }
+}
+
+// The uploader's check of the form: "sn" in the query and "key", the MD5 of the other text fields.
+bool appraiseFormIsSigned(const DemoCall& call)
+{
+    Json fields = Json::object();
+    std::string key;
+    bool signedQuery = false;
+    for (const auto& [name, value] : call.fields) {
+        if (name == "sn")
+            signedQuery = !value.empty();
+        else if (name == "key")
+            key = value;
+        else
+            fields[name] = value;
+    }
+    auto text = TuloJSON::JSONRepresentation(fields).value_or("");
+    return signedQuery && !key.empty() && key == TLBCommonCrypto::md5EncryptLower32(text);
+}
+
+DemoReply appraisePictureUpload(const DemoCall& call, DemoState& state)
+{
+    if (!appraiseFormIsSigned(call))
+        return DemoReply::failure("签名错误");
+    for (const auto& [name, data] : call.files) {
+        bool isJPEG = data.size() > 3 && static_cast<unsigned char>(data[0]) == 0xFF
+            && static_cast<unsigned char>(data[1]) == 0xD8;
+        if (name != "file" || !isJPEG)
+            continue;
+        auto& pictures = state.section(appraiseSection)["pictures"];
+        if (!pictures.is_array())
+            pictures = Json::array();
+        pictures.push_back(Json::binary_t(std::vector<uint8_t>(data.begin(), data.end())));
+        auto url = std::string(appraisePictureHost) + appraisePicturePath + "?id=" + std::to_string(pictures.size());
+        return DemoReply::json({ { "isSuccess", "Y" }, { "picUrls", Json::array({ url }) }, { "goodsNo", "" } });
+    }
+    return DemoReply::failure("没有图片");
+}
+
+DemoReply appraiseSubmit(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto id = DemoJson::text(body, "userReviewId");
+    auto goodsNo = DemoJson::text(body, "goodsNo");
+    auto summary = DemoJson::text(body, "summary");
+    if (id.empty() || goodsNo.empty() || summary.empty())
+        return DemoReply::failure("评价内容不完整");
+    auto& mine = state.section(appraiseSection)[call.user];
+    if (!mine["reviewed"].is_array())
+        mine["reviewed"] = Json::array();
+    mine["reviewed"].push_back(id);
+    Json pictures = Json::array();
+    auto paths = DemoJson::text(body, "sharePicturePath");
+    for (std::size_t start = 0; !paths.empty() && start <= paths.size();) {
+        auto end = paths.find('|', start);
+        pictures.push_back({ { "pictureUrl", paths.substr(start, end - start) } });
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    auto grade = std::clamp(DemoJson::number(body, "score", 5), 1LL, 5LL);
+    auto& written = state.section(appraiseSection)["written"][goodsNo];
+    if (!written.is_array())
+        written = Json::array();
+    written.insert(written.begin(),
+        Json { { "appraiseId", 7000 + static_cast<long long>(written.size()) }, { "gradeName", "金牌会员" },
+            { "gradeImage", std::string(appraisePictureHost) + "/pictures/product/level.png" },
+            { "memberIcon", std::string(appraisePictureHost) + "/pictures/product/avatar.png" },
+            { "appraiseName", call.user.substr(0, 1) + "***" }, { "title", "" }, { "appraiseAdvantage", "" },
+            { "appraiseDisadvantage", "" }, { "summary", summary }, { "appraiseTime", "2026-12-18 10:30" },
+            { "appraiseGrade", grade }, { "goodsAttr", "" },
+            { "showPictureId", pictures.empty() ? "" : "8" + std::to_string(written.size()) },
+            { "showPicturesArray", pictures } });
+    return DemoReply::json({ { "isSuccess", "Y" }, { "isComment", "Y" } });
+}
+
+}
+
+namespace DemoAppraise {
+
+Json writtenReviews(DemoState& state, const std::string& goodsNo)
+{
+    auto& written = state.section(appraiseSection)["written"];
+    auto found = written.find(goodsNo);
+    return found != written.end() && found->is_array() ? *found : Json::array();
+}
+
+}
+
+DEMO_STORE_ROUTES(appraise)
+{
+    store.route("POST", "/mobile/profile/unEvaluationPartsList.jsp", DemoStore::Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto reviewed = state.section(appraiseSection)[call.user]["reviewed"];
+            Json list = Json::array();
+            for (const auto& order : DemoOrderList::orders(call, state)) {
+                auto orderId = order.value("orderId", "");
+                if (order.value("state", "") == "completed")
+                    addGoods(list, order.value("orderProducts", Json::array()), orderId, orderId, reviewed);
+                for (const auto& ship : order.value("ships", Json::array())) {
+                    if (ship.value("state", "") == "completed")
+                        addGoods(list, ship.value("shipProducts", Json::array()), orderId, ship.value("shipId", ""),
+                            reviewed);
+                }
+            }
+            return DemoReply::json({ { "isSuccess", "Y" }, { "goodsList", list },
+                { "fraudPreventionTip",
+                    "请谨防网络及客服诈骗！途洛在线不会以订单异常、系统维护等情况为由，要求您进行退款操作" },
+                { "fraudPreventionLink", "https://" + call.host + "/mobile/notice/fraudPrevention.html" } });
+        });
+    store.route(
+        "POST", "/mobile/profile/appraise/appraisePicUploader.jsp", DemoStore::Access::LoggedIn, appraisePictureUpload);
+    store.route("POST", "/mobile/product/userOrderGoodsComment.jsp", DemoStore::Access::LoggedIn, appraiseSubmit);
+    store.route("GET", appraisePicturePath, DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+        auto& pictures = state.section(appraiseSection)["pictures"];
+        auto id = std::atoll(call.field("id").value_or("0").c_str());
+        if (!pictures.is_array() || id < 1 || id > static_cast<long long>(pictures.size())
+            || !pictures[static_cast<size_t>(id - 1)].is_binary())
+            return DemoReply { .status = 404, .contentType = "text/plain", .body = "no picture" };
+        auto& bytes = pictures[static_cast<size_t>(id - 1)].get_binary();
+        return DemoReply {
+            .status = 200, .contentType = "image/jpeg", .body = std::string(bytes.begin(), bytes.end())
+        };
+    });
+    store.route(
+        "GET", "/mobile/notice/fraudPrevention.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+            DemoReply reply;
+            reply.contentType = "text/html; charset=utf-8";
+            reply.body = "<html><head><title>公告</title></head><body><h3>谨防诈骗</h3>"
+                         "<p>途洛在线不会以订单异常、系统维护等情况为由，要求您进行退款操作。</p></body></html>";
+            return reply;
+        });
+}
