@@ -65,6 +65,18 @@ protected:
         return succeeded.value_or(false);
     }
 
+    // The reply of a mobile-API call with the parameters, whatever its outcome.
+    static Json call(const std::string& path, const Json& params)
+    {
+        auto request = std::make_shared<SBRequest>();
+        bool ended = false;
+        request->reqWithViewParamsUrl(
+            nullptr, params, TLComUtilReqURL::getDefaultUrl() + "/mobile" + path,
+            [&](TLBaseDataRequest&) { ended = true; }, [&](TLBaseDataRequest&) { ended = true; });
+        EXPECT_TRUE(TestSupport::runUntil([&] { return ended; }));
+        return request->idHandleredResult.is_object() ? request->idHandleredResult : Json::object();
+    }
+
     // Logs the run in as the demo store's user; answers whether the store took it.
     static bool logIn(const std::string& loginName = "buyer01")
     {

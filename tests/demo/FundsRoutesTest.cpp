@@ -7,17 +7,6 @@ namespace {
 
 class FundsRoutesTest : public DemoStoreRunTest {
 protected:
-    static Json call(const std::string& path, const Json& params)
-    {
-        auto request = std::make_shared<SBRequest>();
-        bool ended = false;
-        request->reqWithViewParamsUrl(
-            nullptr, params, TLComUtilReqURL::getDefaultUrl() + "/mobile" + path,
-            [&](TLBaseDataRequest&) { ended = true; }, [&](TLBaseDataRequest&) { ended = true; });
-        EXPECT_TRUE(TestSupport::runUntil([&] { return ended; }));
-        return request->idHandleredResult.is_object() ? request->idHandleredResult : Json::object();
-    }
-
     static Json withdraw(const std::string& amount, const std::string& password = "135790")
     {
         Json form = { { "type", "personalBankAccount" }, { "bankCode", "ICBC" }, { "bankName", "中国工商银行" },

@@ -8,17 +8,6 @@ namespace {
 
 class RegisterRoutesTest : public DemoStoreRunTest {
 protected:
-    // The reply of a mobile-API call with the parameters, whatever its outcome.
-    static Json call(const std::string& path, const Json& params)
-    {
-        auto request = std::make_shared<SBRequest>();
-        bool ended = false;
-        request->reqWithViewParamsUrl(
-            nullptr, params, TLComUtilReqURL::getDefaultUrl() + "/mobile" + path,
-            [&](TLBaseDataRequest&) { ended = true; }, [&](TLBaseDataRequest&) { ended = true; });
-        EXPECT_TRUE(TestSupport::runUntil([&] { return ended; }));
-        return request->idHandleredResult.is_object() ? request->idHandleredResult : Json::object();
-    }
     static Json sendCode(const std::string& mobile, std::optional<std::string> captcha = std::nullopt)
     {
         Json params = { { "mobile", mobile }, { "operateType", "11" }, { "c", "" } };
