@@ -59,7 +59,7 @@ bool isDemoSecretName(const std::string& name)
         "mobile", "mobilenumber", "reqinfo", "confirmword", "key", "mobilenum", "idcardrealname", "idcardnumber",
         "identificationnum", "paytal", "encryptorderid", "cardno", "validatecode", "sdkinfo", "prepayid",
         "packagevalue", "remittername", "serialnumber", "transactionbankname", "paramsstr", "signature", "viraccountpw",
-        "activecode" };
+        "activecode", "userid" };
     if (exact.contains(lower))
         return true;
     for (auto* part : { "password", "passwd", "pwd", "token", "secret" }) {

@@ -1,6 +1,6 @@
 #include "src/product/TLPingJIaAndShaiDanModel.h"
 
-#include "src/cinema/JSON.h"
+#include "src/cinema/api/JSON.h"
 
 #include "platform/core/Registration.h"
 

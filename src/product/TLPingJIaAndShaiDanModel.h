@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/cinema/TLModel.h"
+#include "src/cinema/api/TLModel.h"
 #include "src/foundation/SBModel.h"
 
 #include <string>

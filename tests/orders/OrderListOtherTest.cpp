@@ -52,7 +52,8 @@ protected:
         ScreenStandIns::registerManager("TLMMCManager",
             { "pushHuaFeiOrderListVCFromNav:pro27:waitPay:", "pushLiuLiangOrderListVCFromNav:pro27:waitPay:",
                 "pushGameOrderVCVCFromNav:pro27:waitPay:" });
-        ScreenStandIns::registerManager("TLMMovieManager", { "pushMovieOrderListVCFromNav:pro27:status:" });
+        // The cinema module is in this program: a recorder takes its plug-in's place for the test.
+        ScreenStandIns::replaceManager("TLMMovieManager", { "pushMovieOrderListVCFromNav:pro27:status:" });
         ScreenStandIns::registerManager("TLMAirTicketManager", { "pushJFJPOrderListVCFromNav:pro27:strFrom:" });
         for (auto* name : { "TLFJRMineJiaoYiDanVC", "TLFGiftOrderVC", "TlMyYanBaoVC" })
             ScreenStandIns::registerScreen(name, { "prop27", "title" });

@@ -37,11 +37,17 @@ protected:
         CouponTest::SetUp();
         for (auto* name : { "TLDPHomeVC", "TLFZSZXMainVC" })
             ScreenStandIns::registerScreen(name, {}, { "initWithMerchantId:" });
-        ScreenStandIns::registerManager("TLMMovieManager", { "pushMovieTabBarVCFromNav:pro27:" });
+        // The cinema module is in this program: a recorder takes its plug-in's place for the test.
+        ScreenStandIns::replaceManager("TLMMovieManager", { "pushMovieTabBarVCFromNav:pro27:" });
         ScreenStandIns::registerManager("TLMMCManager", { "pushMobileChargeVCFromNav:pro27:" });
         backEnd.route("GET", walletCountPath,
             CentreTests::success(
                 { { "couponNotUsedNum", 99 }, { "couponAlreadyUsedNum", "100" }, { "couponExpireNum", "07" } }));
+    }
+    void TearDown() override
+    {
+        ScreenStandIns::restoreReplaced();
+        CouponTest::TearDown();
     }
 
     void open()

@@ -1,0 +1,125 @@
+// The demo cinema API: the one signed endpoint of the cinema module. The store checks the public parameters and
+// the signature as the real service does, answers a bad one with "签名错误" and a warning in the log, and hands a
+// good call to the method's handler.
+
+#include "demo/store/routes/CinemaRoutes.h"
+
+#include "demo/store/DemoStore.h"
+
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/NSBundle.h"
+#include "platform/core/NSDate.h"
+#include "platform/core/NSDateFormatter.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <vector>
+
+namespace {
+
+std::map<std::string, DemoCinema::Method>& cinemaMethods()
+{
+    static std::map<std::string, DemoCinema::Method> methods;
+    return methods;
+}
+
+std::string cinemaSigningValue()
+{
+    auto value = NSBundle::mainBundle()->setting("TLFMovieReqParamTool.signingValue");
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+std::string cinemaLowercase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The service's own reading of the signature: every sent pair but "sign", plus the key, sorted without case.
+std::string cinemaExpectedSign(const Json& params)
+{
+    std::vector<std::pair<std::string, std::string>> pairs { { "key", cinemaSigningValue() } };
+    for (auto it = params.begin(); it != params.end(); ++it) {
+        if (it.key() == "sign")
+            continue;
+        pairs.emplace_back(it.key(), it->is_string() ? it->get<std::string>() : JsonDescription::describe(*it));
+    }
+    std::stable_sort(pairs.begin(), pairs.end(),
+        [](const auto& a, const auto& b) { return cinemaLowercase(a.first) < cinemaLowercase(b.first); });
+    std::string text;
+    for (const auto& [key, value] : pairs)
+        text += (text.empty() ? "" : "&") + key + "=" + value;
+    return TLBCommonCrypto::md5EncryptLower32(text);
+}
+
+bool cinemaEnvelopeHolds(const Json& params)
+{
+    static const Json fixed { { "siteID", "3" }, { "version", "1.0" }, { "platform", "APP" }, { "format", "json" },
+        { "signType", "MD5" }, { "platformType", "IPHONE" } };
+    if (!params.is_object())
+        return false;
+    for (auto it = fixed.begin(); it != fixed.end(); ++it)
+        if (params.value(it.key(), Json()) != *it)
+            return false;
+    for (const char* key : { "method", "timeSpan", "sign" })
+        if (!params.value(key, Json()).is_string())
+            return false;
+    return params["sign"] == cinemaExpectedSign(params);
+}
+
+std::string cinemaNow()
+{
+    NSDateFormatter formatter;
+    formatter.setDateFormat("yyyy-MM-dd HH:mm:ss");
+    return formatter.stringFromDate(NSDate::date());
+}
+
+DemoReply cinemaFailure(const std::string& reason)
+{
+    return DemoReply::json({ { "isSuccess", "N" }, { "failReason", reason }, { "timeSpan", cinemaNow() } });
+}
+
+}
+
+namespace DemoCinema {
+
+bool registerMethod(const std::string& name, Method method)
+{
+    cinemaMethods()[name] = std::move(method);
+    return true;
+}
+
+}
+
+DEMO_STORE_ROUTES(cinema)
+{
+    store.route(
+        "POST", "/virtual/platform/api.ashx", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+            auto params = call.body();
+            if (!cinemaEnvelopeHolds(params)) {
+                Log::warning("Demo store: a cinema call without a valid signature was refused");
+                return cinemaFailure("签名错误");
+            }
+            auto method = cinemaMethods().find(params["method"].get<std::string>());
+            if (method == cinemaMethods().end())
+                return cinemaFailure("暂不支持该操作");
+            auto answer = method->second(params, state);
+            if (!answer.failReason.empty())
+                return cinemaFailure(answer.failReason);
+            return DemoReply::json(
+                { { "isSuccess", "Y" }, { "data", answer.data.dump() }, { "timeSpan", cinemaNow() } });
+        });
+}
+
+DEMO_CINEMA_METHOD(site_Config_get)
+{
+    return { .data = { { "ticket", { { "minPurchaseQuantity", 1 }, { "maxPurchaseQuantity", 10 } } },
+                 { "foretell", { { "minPurchaseQuantity", 1 }, { "maxPurchaseQuantity", 4 } } },
+                 { "banlance", { { "canUseBanlance", 1 } } } } };
+}

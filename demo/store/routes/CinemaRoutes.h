@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Json.h"
+
+#include <functional>
+#include <string>
+
+class DemoState;
+
+// The demo cinema API: one endpoint, the operation chosen by "method". Each cinema feature adds its methods with
+// one registration in its own route file:
+//     DEMO_CINEMA_METHOD(film_getList) { ... return DemoCinema::Answer { .data = payload }; }
+namespace DemoCinema {
+
+// What a method answers: the payload sent as the "data" text, or the reason of a refusal.
+struct Answer {
+    Json data = Json::object();
+    std::string failReason {};
+};
+// The method's parameters as the app sent them (the signature already checked) and the store's state.
+using Method = std::function<Answer(const Json& params, DemoState& state)>;
+
+bool registerMethod(const std::string& name, Method method);
+
+}
+
+#define DEMO_CINEMA_METHOD(name)                                                                                       \
+    static DemoCinema::Answer demoCinemaMethod_##name(const Json& params, DemoState& state);                           \
+    [[maybe_unused]] static const bool demoCinemaMethodRegistered_##name                                               \
+        = DemoCinema::registerMethod(#name, &demoCinemaMethod_##name);                                                 \
+    static DemoCinema::Answer demoCinemaMethod_##name(                                                                 \
+        [[maybe_unused]] const Json& params, [[maybe_unused]] DemoState& state)
