@@ -269,12 +269,17 @@ void TLFAppraiseImgvCell::deleteReqUploadImg()
     isUploadingImg = false;
 }
 
-std::string TLFAppraiseImgvCell::getUpLoadImage(const UIImage& image)
+Ref<UIImage> TLFAppraiseImgvCell::uploadSizedImage(const UIImage& image)
 {
     auto width = image.size().width * image.scale();
     auto height = image.size().height * image.scale();
     auto size = width > uploadWidth ? CGSizeMake(uploadWidth, height * uploadWidth / width) : CGSizeMake(width, height);
-    auto redrawn = image.imageDrawnInSize(size, 1);
+    return image.imageDrawnInSize(size, 1);
+}
+
+std::string TLFAppraiseImgvCell::getUpLoadImage(const UIImage& image)
+{
+    auto redrawn = uploadSizedImage(image);
     if (!redrawn)
         return {};
     auto first = UIImageJPEGRepresentation(*redrawn, 1.0).size();

@@ -53,6 +53,8 @@ public:
 
     // The picture cut to 800 pixels wide at most and encoded as JPEG toward 204800 bytes.
     static std::string getUpLoadImage(const UIImage& image);
+    // The picture redrawn at scale 1, 800 pixels wide at most.
+    static Ref<UIImage> uploadSizedImage(const UIImage& image);
     // The quality of the second encoding after a first one of that many bytes.
     static float uploadQuality(std::size_t firstLength);
     // Writes the data into the upload folder; the path, or nothing.

@@ -8,6 +8,7 @@
 #include "src/product/TLCAppraiseListGoodCell.h"
 #include "src/product/TLFAppraiseDetailVC.h"
 #include "src/product/TLFPTGoodsDetailController.h"
+#include "src/product/TLPingLunAndAddPingLunVC.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/ReusableCell.h"
@@ -24,6 +25,8 @@
 #include "platform/ui/UINavigationController.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace {
 
@@ -63,8 +66,15 @@ TULO_REGISTER_CLASS(TLFAppraiseListVC, TULO_PROPERTY(realGoodType), TULO_PROPERT
             self.vcRealGood = screenArgument<UIViewController>(arguments);
             return Value();
         }),
-    TULO_METHOD("refreshOrderList", [](TLFAppraiseListVC& self, const Values&) {
-        self.refreshOrderList();
+    TULO_METHOD("refreshOrderList",
+        [](TLFAppraiseListVC& self, const Values&) {
+            self.refreshOrderList();
+            return Value();
+        }),
+    TULO_METHOD("deleteCommentgoods:", [](TLFAppraiseListVC& self, const Values& arguments) {
+        auto* goods = arguments.empty() ? nullptr : arguments[0].json();
+        if (goods)
+            self.deleteCommentgoods(*goods);
         return Value();
     }))
 
@@ -200,8 +210,7 @@ void TLFAppraiseListVC::reqSucc_URL_AppraiseList(TLRAppraise& request)
         hiddenWarningView();
         emptyView = nullptr;
         maryAppraiseGoodList = request.maryGoodList;
-        if (sbTableView)
-            sbTableView->reloadData();
+        reloadList();
         showNoteView(request.fraudPreventionTip.value_or(""));
         strNoteUrl = request.fraudPreventionLink.value_or("");
     } else {
@@ -235,10 +244,9 @@ void TLFAppraiseListVC::reqFail_URL_AppraiseList()
     hiddenWarningView();
     maryAppraiseGoodList.clear();
     hideNoteView();
-    if (sbTableView) {
-        sbTableView->reloadData();
+    reloadList();
+    if (sbTableView)
         sbTableView->didLoadFinish();
-    }
     WeakRef<TLFAppraiseListVC> weakSelf = self<TLFAppraiseListVC>();
     auto size = view()->frame().size;
     showNoNetOnSelfWithFrame(CGRectMake(0, 0, size.width, size.height - 64 - 45), [weakSelf](long) {
@@ -309,8 +317,69 @@ void TLFAppraiseListVC::btnClickedGotoAppraise(const Ref<TLMAppraise>& item)
 void TLFAppraiseListVC::appraiseSuccess(const Ref<TLMAppraise>& item)
 {
     std::erase(maryAppraiseGoodList, item);
-    if (sbTableView)
-        sbTableView->reloadData();
+    reloadList();
+}
+
+void TLFAppraiseListVC::reloadList()
+{
+    if (!sbTableView)
+        return;
+    sbTableView->reloadData();
+    if (maryAppraiseGoodList.size() < 2) {
+        sbTableView->setTableFooterView(nullptr);
+        return;
+    }
+    if (!commentAllFooter) {
+        auto width = ControlStyle::screenWidth();
+        commentAllFooter = TLBView::getWithFrame(CGRectMake(0, 0, width, 62));
+        auto button = TLBButton::getTypeB21WithFrame(CGRectMake(10, 10, width - 20, 42),
+            { self<TLFAppraiseListVC>(), &TLFAppraiseListVC::btnClickedCommentAll }, "批量评价");
+        commentAllFooter->addSubview(button);
+    }
+    sbTableView->setTableFooterView(commentAllFooter);
+}
+
+Json TLFAppraiseListVC::commentGoodsArray() const
+{
+    Json goods = Json::array();
+    for (auto& item : maryAppraiseGoodList) {
+        goods.push_back({ { "goodsNo", item->goodsNo }, { "skuID", item->skuID },
+            { "userReviewId", item->userReviewId }, { "isBbc", item->isBbc }, { "productImgURL", item->productImgURL },
+            { "shippingID", item->shippingID }, { "orderID", item->orderID } });
+    }
+    return goods;
+}
+
+void TLFAppraiseListVC::btnClickedCommentAll(UIControl&)
+{
+    auto screen = std::make_shared<TLPingLunAndAddPingLunVC>();
+    screen->goodsArray = commentGoodsArray();
+    screen->pingLunAndAddPingLun = 0;
+    screen->firstVC = self<SBViewController>();
+    screen->prop27 = strPageName;
+    pushScreen(screen);
+}
+
+void TLFAppraiseListVC::deleteCommentgoods(const Json& goods)
+{
+    if (!goods.is_array())
+        return;
+    auto text = [](const Json& entry, const char* key) {
+        auto found = entry.is_object() ? entry.find(key) : entry.end();
+        return entry.is_object() && found != entry.end() && found->is_string() ? found->get<std::string>()
+                                                                               : std::string();
+    };
+    std::erase_if(maryAppraiseGoodList, [&](const Ref<TLMAppraise>& item) {
+        return std::any_of(goods.begin(), goods.end(), [&](const Json& entry) {
+            return text(entry, "userReviewId") == item->userReviewId && text(entry, "goodsNo") == item->goodsNo
+                && text(entry, "orderID") == item->orderID;
+        });
+    });
+    // With nothing left the store's list is asked again, which shows the recommendations in its place.
+    if (maryAppraiseGoodList.empty())
+        req_URL_AppraiseList();
+    else
+        reloadList();
 }
 
 void TLFAppraiseListVC::btnClickedBackToTop(UIControl& sender) { backToTopClick(&sender); }

@@ -44,6 +44,11 @@ public:
     void btnClickedDetail(const Ref<TLMAppraise>& item) override;
     void btnClickedGotoAppraise(const Ref<TLMAppraise>& item) override;
     void appraiseSuccess(const Ref<TLMAppraise>& item) override;
+    // "批量评价" under two or more items: the comment screen for all of them; it reports the accepted goods back
+    // (their dictionaries, as it was given them), which leave the list.
+    void btnClickedCommentAll(UIControl& sender);
+    Json commentGoodsArray() const;
+    void deleteCommentgoods(const Json& goods);
     // No sender jumps at once; the button scrolls in 0.3 seconds.
     void backToTopClick(UIControl* sender);
     void btnClickedBackToTop(UIControl& sender);
@@ -67,6 +72,7 @@ public:
     std::string strNoteUrl;
     Ref<TLBButton> btnBackToTop;
     std::string strPageName;
+    Ref<TLBView> commentAllFooter;
 
 private:
     CGRect rectTableViewFrame() const;
@@ -74,4 +80,5 @@ private:
     void reqSucc_URL_AppraiseList(TLRAppraise& request);
     void reqFail_URL_AppraiseList();
     void tellHostTab(long long tab);
+    void reloadList();
 };

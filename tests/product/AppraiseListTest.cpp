@@ -7,6 +7,7 @@
 #include "src/orders/list/TLFOrderListRealGoodVC.h"
 #include "src/product/TLCAppraiseListGoodCell.h"
 #include "src/product/TLFPTGoodsDetailController.h"
+#include "src/product/TLPingLunAndAddPingLunVC.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -17,6 +18,7 @@
 #include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/testing/UIDriver.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
@@ -258,6 +260,42 @@ TEST_F(AppraiseListTest, TheHostClosesTheNoticeOnAllPagesOnce)
     EXPECT_TRUE(TestSupport::runUntil([&] { return listRequests() >= 2; }));
     TestSupport::settleNetwork();
     EXPECT_EQ(page->sbTableView->tableHeaderView(), page->noteEmptyView);
+}
+
+}
+
+namespace {
+
+TEST_F(AppraiseListTest, CommentingAllAtOnce)
+{
+    answer(reply(Json::array({ item("A", { { "isBbc", "Y" } }), item("B"), item("C") })));
+    auto screen = open();
+    settle(screen, 1);
+    // Two or more items: "批量评价" below them opens the comment screen with all of them, in list order.
+    ASSERT_TRUE(screen->sbTableView->tableFooterView());
+    auto button = UIDriver::findByText(screen->sbTableView->tableFooterView(), "批量评价");
+    ASSERT_TRUE(button);
+    screen->btnClickedCommentAll(*std::static_pointer_cast<UIControl>(button));
+    UIViewController::finishTransitionsInFlight();
+    auto comments = std::dynamic_pointer_cast<TLPingLunAndAddPingLunVC>(navigation->topViewController());
+    ASSERT_TRUE(comments);
+    EXPECT_EQ(comments->pingLunAndAddPingLun, 0);
+    ASSERT_EQ(comments->goodsArray.size(), 3u);
+    EXPECT_EQ(comments->goodsArray[0]["isBbc"], "Y");
+    EXPECT_EQ(comments->goodsArray[2]["userReviewId"], "RC");
+    EXPECT_EQ(comments->firstVC.lock(), screen);
+
+    // The accepted goods leave the list; with one left the button goes; with none the list is asked again.
+    screen->performSelector(
+        "deleteCommentgoods:", { Value(Json::array({ comments->goodsArray[0], comments->goodsArray[2] })) });
+    ASSERT_EQ(screen->maryAppraiseGoodList.size(), 1u);
+    EXPECT_EQ(screen->maryAppraiseGoodList[0]->skuID, "B");
+    EXPECT_FALSE(screen->sbTableView->tableFooterView());
+    EXPECT_EQ(listRequests(), 1u);
+    answer(reply(Json::array()));
+    screen->deleteCommentgoods(Json::array({ comments->goodsArray[1] }));
+    settle(screen, 2);
+    EXPECT_TRUE(screen->emptyView);
 }
 
 }
