@@ -28,9 +28,23 @@
 #include <algorithm>
 #include <fstream>
 
+// The returns screens sit below this library and reach the row by name.
 TULO_REGISTER_CLASS(TLFAppraiseImgvCell, TULO_PROPERTY(strShippingID), TULO_PROPERTY(strOrderID),
     TULO_PROPERTY(strCommerceItemId), TULO_PROPERTY(strCommerceItemDetailId), TULO_PROPERTY(strMd5str),
-    TULO_PROPERTY(strReturnRequestId), TULO_PROPERTY(from))
+    TULO_PROPERTY(strReturnRequestId), TULO_PROPERTY(from),
+    TULO_METHOD("initWithStyle:reuseIdentifier:from:",
+        [](TLFAppraiseImgvCell& self, const Values& arguments) {
+            auto* identifier = arguments.size() > 1 ? arguments[1].json() : nullptr;
+            auto* mode = arguments.size() > 2 ? arguments[2].json() : nullptr;
+            self.initWithStyle(UITableViewCellStyle::Default,
+                identifier && identifier->is_string() ? identifier->get<std::string>() : std::string(),
+                mode && mode->is_number_integer() ? mode->get<long long>() : 0);
+            return Value();
+        }),
+    TULO_METHOD("setSuperVC:", [](TLFAppraiseImgvCell& self, const Values& arguments) {
+        self.superVC = arguments.empty() ? nullptr : arguments[0].objectAs<SBViewController>();
+        return Value();
+    }))
 
 namespace {
 
