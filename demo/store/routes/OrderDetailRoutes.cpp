@@ -5,6 +5,7 @@
 // service and an electronic invoice on the shop's order; and one completed order is a prepaid card (kind 82).
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoReturns.h"
 #include "demo/store/routes/OrderChangeData.h"
 #include "demo/store/routes/OrderListData.h"
 
@@ -144,6 +145,14 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     auto shopId = DemoJson::text(order, "shopid");
     bool isShop = !shopId.empty();
     auto goods = orderDetailGoods(part.group ? record["shipProducts"] : order["orderProducts"], orderId);
+    // Goods already applied for offer no second application; with none left the order offers none.
+    bool anyReturnable = false;
+    for (auto& row : goods) {
+        bool open = !DemoReturns::hasApplied(state, call.user, orderId, DemoJson::text(row, "skuid"));
+        row["isShowSubmitReturnRequestButton"] = open ? "Y" : "N";
+        anyReturnable = anyReturnable || open;
+    }
+    head["showReturnBtn"] = head.value("showReturnBtn", false) && anyReturnable;
 
     Json invoice { { "isShowInvoice", "Y" }, { "type", "0" }, { "invoiceTypeStr", "普通发票" }, { "headType", "个人" },
         { "head", "个人" }, { "content", "明细" }, { "isShowElecInvoiceInfo", "N" }, { "elecInvoiceInfoList", Json::array() } };

@@ -90,6 +90,9 @@ void TLFWdtlTHHADReasonCell::openPicker(
     if (current) {
         picker->setSelectedValue({ title });
         picker->updatePickerView();
+    } else {
+        // The wheel stands on the first name, which a confirm takes unless the wheel is turned.
+        picker->setSelectedValue({ names.front() });
     }
 }
 
