@@ -655,3 +655,25 @@ TEST_F(ApplicationFormTest, AnUploadWithoutAUsableURLFailsInsteadOfBlockingTheSu
 }
 
 }
+
+namespace {
+
+TEST_F(ApplicationFormTest, AnEarlierAttemptsReceiptFieldsStayInTheRecord)
+{
+    auto form = open(page("3", Json::array({ method("1", "N"), method("2", "Y") })));
+    ASSERT_EQ(form->combinationTypeMethod, 3);
+    form->btnClickSubmit(nullptr);
+    EXPECT_EQ(form->modelApplySubmit->replShipConsignee, "张三");
+    // Switched to a return by courier: no receipt address is written, the earlier one stays and is sent.
+    form->setCurrentReturnType(1);
+    form->updateData();
+    fill(form);
+    backEnd.route("POST", submitPath, FakeReply { .body = R"({"isSuccess":"Y"})" });
+    form->btnClickSubmit(nullptr);
+    EXPECT_TRUE(TestSupport::runUntil([&] { return navigation->topViewController() == root; }));
+    auto body = lastBody(submitPath);
+    EXPECT_EQ(body["returnType"], "1");
+    EXPECT_EQ(body["replShipConsignee"], "张三");
+}
+
+}
