@@ -1,5 +1,7 @@
 #include "src/product/TLPingLunAndAddPingLunVC.h"
 
+#include "tests/network/ScreenObserver.h"
+
 #include "src/account/TLFUserInfo.h"
 #include "src/product/TLFAppraiseImgvCell.h"
 #include "src/product/TLPingJiaAddImageCell.h"
@@ -7,7 +9,6 @@
 #include "src/product/TLPingJiaInputCell.h"
 #include "src/product/TLPingJiaStarCell.h"
 #include "src/product/TLStarView.h"
-#include "src/ui/base/TLToast.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -179,12 +180,7 @@ protected:
     bool toastShown(const std::string& text)
     {
         TestSupport::runUntil([] { return false; }, 0.05);
-        for (auto& view : UIDriver::findAllByClass(window, "TLToast")) {
-            auto toast = std::static_pointer_cast<TLToast>(view);
-            if (toast->textLable && toast->textLable->text() == text)
-                return true;
-        }
-        return false;
+        return ScreenObserver::visibleToasts(window, text) > 0;
     }
 
     FakeBackEnd backEnd;

@@ -40,27 +40,9 @@ void addGoods(
     }
 }
 
-// The uploader's check of the form: "sn" in the query and "key", the MD5 of the other text fields.
-bool appraiseFormIsSigned(const DemoCall& call)
-{
-    Json fields = Json::object();
-    std::string key;
-    bool signedQuery = false;
-    for (const auto& [name, value] : call.fields) {
-        if (name == "sn")
-            signedQuery = !value.empty();
-        else if (name == "key")
-            key = value;
-        else
-            fields[name] = value;
-    }
-    auto text = TuloJSON::JSONRepresentation(fields).value_or("");
-    return signedQuery && !key.empty() && key == TLBCommonCrypto::md5EncryptLower32(text);
-}
-
 DemoReply appraisePictureUpload(const DemoCall& call, DemoState& state)
 {
-    if (!appraiseFormIsSigned(call))
+    if (!DemoAppraise::formIsSigned(call))
         return DemoReply::failure("签名错误");
     for (const auto& [name, data] : call.files) {
         bool isJPEG = data.size() > 3 && static_cast<unsigned char>(data[0]) == 0xFF
@@ -117,6 +99,23 @@ DemoReply appraiseSubmit(const DemoCall& call, DemoState& state)
 }
 
 namespace DemoAppraise {
+
+bool formIsSigned(const DemoCall& call)
+{
+    Json fields = Json::object();
+    std::string key;
+    bool signedQuery = false;
+    for (const auto& [name, value] : call.fields) {
+        if (name == "sn")
+            signedQuery = !value.empty();
+        else if (name == "key")
+            key = value;
+        else
+            fields[name] = value;
+    }
+    auto text = TuloJSON::JSONRepresentation(fields).value_or("");
+    return signedQuery && !key.empty() && key == TLBCommonCrypto::md5EncryptLower32(text);
+}
 
 Json writtenReviews(DemoState& state, const std::string& goodsNo)
 {

@@ -6,8 +6,12 @@
 
 #include <string>
 
-// The reviews the run's members wrote, for the goods' review list.
+// The reviews the run's members wrote, for the goods' review list, and the picture uploaders' form check.
 namespace DemoAppraise {
+
+// An upload form's check as the picture uploaders make it: "sn" in the query and "key", the MD5 of the other text
+// fields.
+bool formIsSigned(const DemoCall& call);
 
 // The goods' reviews of this run, newest first, in the review list's shape.
 Json writtenReviews(DemoState& state, const std::string& goodsNo);

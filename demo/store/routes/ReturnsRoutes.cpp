@@ -5,11 +5,11 @@
 // uploader and the submission check the page's check value; an accepted application waits for review.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoReturns.h"
 #include "demo/store/routes/OrderListData.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBCommonCrypto.h"
-#include "src/foundation/TuloJSON.h"
 
 #include <nlohmann/json.hpp>
 
@@ -133,27 +133,9 @@ const Json* issuedPage(const DemoCall& call, DemoState& state, const std::string
     return !md5str.empty() && pages.is_object() && found != pages.end() ? &*found : nullptr;
 }
 
-// The uploader's form: "sn" in the query and "key", the MD5 of the other text fields.
-bool returnsFormIsSigned(const DemoCall& call)
-{
-    Json fields = Json::object();
-    std::string key;
-    bool signedQuery = false;
-    for (const auto& [name, value] : call.fields) {
-        if (name == "sn")
-            signedQuery = !value.empty();
-        else if (name == "key")
-            key = value;
-        else
-            fields[name] = value;
-    }
-    return signedQuery && !key.empty()
-        && key == TLBCommonCrypto::md5EncryptLower32(TuloJSON::JSONRepresentation(fields).value_or(""));
-}
-
 DemoReply pictureUpload(const DemoCall& call, DemoState& state)
 {
-    if (!returnsFormIsSigned(call))
+    if (!DemoAppraise::formIsSigned(call))
         return DemoReply::failure("签名错误");
     if (!issuedPage(call, state, call.field("md5str").value_or("")))
         return DemoReply::failure("页面已过期，请重新申请");

@@ -1,5 +1,7 @@
 #include "src/orders/returns/TLFWdtlTHHApplyDetailVC.h"
 
+#include "tests/network/ScreenObserver.h"
+
 #include "src/ShareModule/TLFAddPhotoImgv.h"
 #include "src/ShareModule/TLFAlbumPhotoTool.h"
 #include "src/account/TLFUserInfo.h"
@@ -14,7 +16,6 @@
 #include "src/orders/returns/TLMWdtlTHHApplyDetail.h"
 #include "src/orders/returns/TLRWdtlTHHApplyDetail.h"
 #include "src/product/TLFAppraiseImgvCell.h"
-#include "src/ui/base/TLToast.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -176,12 +177,7 @@ protected:
     bool toastShown(const std::string& text)
     {
         TestSupport::runUntil([] { return false; }, 0.05);
-        for (auto& view : UIDriver::findAllByClass(window, "TLToast")) {
-            auto toast = std::static_pointer_cast<TLToast>(view);
-            if (toast->textLable && toast->textLable->text() == text)
-                return true;
-        }
-        return false;
+        return ScreenObserver::visibleToasts(window, text) > 0;
     }
 
     Json lastBody(const char* path) const
