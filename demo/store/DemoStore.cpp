@@ -50,8 +50,8 @@ std::string demoLowercase(std::string text)
 // Field names whose values are never shown: the signature, passwords, tokens and codes sent to the user, the
 // user's, member grade's and device's ids that the recommendation service is sent, the push token the message
 // history is sent under another name, the invoice's phones and mailing address, the consignee's mobile number of an
-// order change, the after-sales contact phones, and the signed pay parameters and wallet signatures of the pay
-// services.
+// order change, the after-sales contact phones, the signed pay parameters and wallet signatures of the pay services,
+// the device's hardware ids, the earner's id and people's names.
 bool isDemoSecretName(const std::string& name)
 {
     auto lower = demoLowercase(name);
@@ -60,7 +60,8 @@ bool isDemoSecretName(const std::string& name)
         "mobile", "mobilenumber", "reqinfo", "confirmword", "key", "mobilenum", "idcardrealname", "idcardnumber",
         "identificationnum", "paytal", "encryptorderid", "cardno", "validatecode", "sdkinfo", "prepayid",
         "packagevalue", "remittername", "serialnumber", "transactionbankname", "paramsstr", "signature", "viraccountpw",
-        "activecode", "userid", "returnprodphone", "replshipphone" };
+        "activecode", "userid", "returnprodphone", "replshipphone", "phonemac", "phoneimei", "suuid", "earnerinfoid",
+        "name" };
     if (exact.contains(lower))
         return true;
     for (auto* part : { "password", "passwd", "pwd", "token", "secret" }) {

@@ -125,6 +125,18 @@ TEST_F(DemoStoreTest, InvoicePhonesAndAddressesAreMaskedInTheList)
                                     R"("invoiceType":"1","mobile":"***","shippingAddress":"***","shippingPhone":"***"})" }));
 }
 
+TEST_F(DemoStoreTest, DeviceIdsAndNamesAreMaskedInTheList)
+{
+    auto request = storeRequest("/mobile/product/show.jsp",
+        { { "phoneMac", "m" }, { "phoneImei", "i" }, { "suuid", "s" }, { "earnerInfoID", "e" }, { "name", "张三" },
+            { "shopName", "途洛" } });
+    send(request);
+    EXPECT_EQ(store->takeReceivedLines(),
+        (std::vector<std::string> {
+            R"(POST mobile.tulo.example/mobile/product/show.jsp sn=*** body={"earnerInfoID":"***",)"
+            R"("name":"***","phoneImei":"***","phoneMac":"***","shopName":"途洛","suuid":"***"})" }));
+}
+
 TEST_F(DemoStoreTest, PayParametersAndSignaturesAreMaskedInTheList)
 {
     auto request = storeRequest("/mobile/product/show.jsp",

@@ -256,6 +256,11 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             record["consignee"] = order["consignee"];
         if (auto method = DemoJson::text(order, "paymentMethodDesc"); !method.empty())
             record["orderPayType"] = method;
+        // An overseas order keeps its kind and whether customs has the buyer's identity.
+        for (const auto* key : { "ordertype", "isHaveAuthentication" }) {
+            if (order.contains(key))
+                record[key] = order[key];
+        }
         mine.insert(mine.begin(), std::move(record));
     }
     return mine;

@@ -1,5 +1,6 @@
 // The demo store's overseas purchase of the run: the authorisation the user gives once per run, the overseas
-// checkout of the cart's selected overseas goods (business type 7) with its identity for customs, coupons and tax,
+// checkout of the cart's selected overseas goods (business type 7) with its identity for customs, coupons, tax and
+// delivery choices,
 // the submission checked against the demo pay password, and the identity given later for the seeded unpaid overseas
 // order. The overseas checkout shares its paths with the ordinary one: calls without business type 7 go on to the
 // ordinary routes, so this set is registered after them.
@@ -11,9 +12,11 @@
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/NSFileManager.h"
+#include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -64,6 +67,167 @@ Json overseasCartLines(const DemoCall& call, DemoState& state)
     return selected;
 }
 
+// The overseas delivery of the run: the own group (express, or pick-up at one of twelve stores) with the cart's
+// overseas goods, a shop group whose direct mail costs 12.50, the JSD and XSD lines of large goods and the ordinary
+// times with "SLOT". The save keeps the choices; the next reply and the checkout detail show them.
+Json overseasDays()
+{
+    Json days = Json::array();
+    for (int day = 0; day < 3; ++day) {
+        Json slots = Json::array();
+        const char* codes[][2] = { { "AM", "上午" }, { "PM", "下午" }, { "EV", "晚上" } };
+        for (int slot = 0; slot < 3; ++slot)
+            slots.push_back({ { "code", codes[slot][0] }, { "label", codes[slot][1] }, { "selected", "N" },
+                { "available", day == 0 && slot == 2 ? "N" : "Y" } });
+        days.push_back({ { "date", "2026-12-2" + std::to_string(day + 1) },
+            { "dateStr", "12月2" + std::to_string(day + 1) + "日" }, { "slots", slots } });
+    }
+    return days;
+}
+
+Json overseasStores()
+{
+    const char* districts[]
+        = { "朝阳", "海淀", "西城", "东城", "丰台", "石景山", "通州", "昌平", "大兴", "顺义", "房山", "门头沟" };
+    Json stores = Json::array();
+    for (int index = 0; index < 12; ++index) {
+        auto number = std::to_string(index + 1);
+        stores.push_back({ { "storeId", "HS" + number }, { "storeName", std::string("途洛") + districts[index] + "店" },
+            { "storePhone", "010-680010" + std::string(index < 9 ? "0" : "") + number },
+            { "storeAddress", std::string("北京市") + districts[index] + "区途洛路" + number + "号" },
+            { "selected", "N" } });
+    }
+    return stores;
+}
+
+Json overseasOption(const char* code, const char* label, bool selected)
+{
+    return { { "code", code }, { "label", label }, { "selected", selected ? "Y" : "N" } };
+}
+
+// Marks the slot of the saved date and code in the option's days.
+void overseasMarkSlot(Json& option, const Json& saved)
+{
+    for (auto& day : option["fixDeliveryOptions"]) {
+        for (auto& slot : day["slots"]) {
+            bool chosen = day["date"] == saved.value("fixedTime", Json())
+                && slot["code"] == saved.value("userDeliveryTimeslot", Json());
+            slot["selected"] = chosen ? "Y" : "N";
+        }
+    }
+}
+
+void overseasSelect(Json& records, const std::string& key, const Json& value)
+{
+    for (auto& record : records)
+        record["selected"] = record.value(key, Json()) == value ? "Y" : "N";
+}
+
+Json overseasShippingInfo(const Json& record, const Json& goodsList, const Json& shops)
+{
+    Json thumbs = Json::array();
+    long long pieces = 0;
+    for (const auto& goods : goodsList) {
+        thumbs.push_back({ { "skuThumbImgUrl", "https://m.tulo.example/pictures/cart/goods.png" } });
+        pieces += goods.value("goodsCount", 1LL);
+    }
+    Json pickUp { { "shippingMethod", "Tulo Picking Up" }, { "shippingMethodName", "门店自提" },
+        { "shippingFreight", "0" }, { "selected", "N" }, { "tuloStoreList", overseasStores() } };
+    Json own { { "shippingGroupId", "HW1" }, { "isTulo", "Y" }, { "shopName", "途洛海外购" }, { "goodsCount", pieces },
+        { "shopGoodsList", thumbs },
+        { "shippingMethodArray",
+            Json::array({ { { "shippingMethod", "Tulo Express" }, { "shippingMethodName", "途洛快递" },
+                              { "shippingFreight", "0" }, { "selected", "Y" } },
+                pickUp }) } };
+    Json shop { { "shippingGroupId", "HW2" }, { "isTulo", "N" }, { "shopName", "海外直邮馆" }, { "goodsCount", 1 },
+        { "shopGoodsList",
+            Json::array({ { { "skuThumbImgUrl", "https://m.tulo.example/pictures/cart/goods.png" } } }) },
+        { "shippingMethodArray",
+            Json::array({ { { "shippingMethod", "HW_DIRECT" }, { "shippingMethodName", "海外直邮" },
+                              { "shippingFreight", "12.50" }, { "selected", "N" } },
+                { { "shippingMethod", "HW_FREE" }, { "shippingMethodName", "保税仓发货" },
+                    { "shippingFreight", "0.00" }, { "selected", "Y" } } }) } };
+    Json groups = Json::array({ own, shop });
+    Json ordinary = Json::array({ overseasOption("WORKDAY", "只工作日送货", true),
+        overseasOption("ANYDAY", "工作日、双休日与节假日均可送货", false), overseasOption("SLOT", "指定时间", false) });
+    ordinary[2]["fixDeliveryOptions"] = overseasDays();
+    Json large
+        = Json::array({ overseasOption("JSD", "计时达（次日送达）", true), overseasOption("XSD", "限时达", false) });
+    large[0]["fixDeliveryOptions"] = overseasDays();
+    large[1]["fixDeliveryOptions"] = overseasDays();
+    Json confirm = Json::array({ overseasOption("Y", "是", false), overseasOption("N", "否", true) });
+    std::string comments;
+    const auto saved = record.value("delivery", Json::object());
+    for (auto& group : groups) {
+        auto choice = saved.value(group.value("shippingGroupId", ""), Json());
+        if (!choice.is_object())
+            continue;
+        auto& methods = group["shippingMethodArray"];
+        if (choice.contains("shippingMethod"))
+            overseasSelect(methods, "shippingMethod", choice["shippingMethod"]);
+        if (choice.contains("tuloStore"))
+            overseasSelect(methods[1]["tuloStoreList"], "storeId", choice["tuloStore"]);
+        comments = choice.value("comments", comments);
+        if (choice.contains("callconfirm"))
+            overseasSelect(confirm, "code", choice["callconfirm"]);
+        if (choice.contains("userDeliveryType"))
+            overseasSelect(ordinary, "code", choice["userDeliveryType"]);
+        if (choice.contains("g3ppDeliveryType")) {
+            overseasSelect(large, "code", choice["g3ppDeliveryType"]);
+            if (choice["g3ppDeliveryType"] == "XSD")
+                overseasMarkSlot(large[1], choice);
+        } else if (choice.value("userDeliveryType", "") == "SLOT") {
+            overseasMarkSlot(ordinary[2], choice);
+        }
+    }
+    return { { "isSuccess", "Y" }, { "shopCartDeliverInfoList", groups }, { "deliverTimeOptions", ordinary },
+        { "g3ppDeliverTimeOptions", large }, { "g3ppGoodClassCount", 1 }, { "g3ppGoodsCount", "1" },
+        { "isConfirm", confirm }, { "comments", comments }, { "shopCartInfoList", shops } };
+}
+
+// What the fill order's delivery row shows of the saved choices, and the freight they cost.
+void overseasDeliveryLines(const Json& record, Json& detail, Decimal& freight)
+{
+    auto info = overseasShippingInfo(record, Json::array(), Json::array());
+    std::string methods;
+    std::string large;
+    std::string ordinary;
+    for (auto& group : info["shopCartDeliverInfoList"]) {
+        for (auto& method : group["shippingMethodArray"]) {
+            if (method["selected"] != "Y")
+                continue;
+            auto name = method.value("shippingMethodName", std::string());
+            for (auto& store : method.value("tuloStoreList", Json::array())) {
+                if (store["selected"] == "Y")
+                    name += "（" + store.value("storeName", std::string()) + "）";
+            }
+            methods += (methods.empty() ? "" : " / ") + name;
+            freight = freight + overseasDecimal(method.value("shippingFreight", "0"));
+        }
+    }
+    auto saved = record.value("delivery", Json::object()).value("HW1", Json::object());
+    auto slotText = [](const Json& option, const Json& choice) {
+        for (auto& day : option["fixDeliveryOptions"]) {
+            for (auto& slot : day["slots"]) {
+                if (day["date"] == choice.value("fixedTime", Json())
+                    && slot["code"] == choice.value("userDeliveryTimeslot", Json()))
+                    return day.value("dateStr", std::string()) + slot.value("label", std::string());
+            }
+        }
+        return std::string();
+    };
+    if (saved.contains("g3ppDeliveryType"))
+        large = saved["g3ppDeliveryType"] == "XSD" ? "限时达 " + slotText(info["g3ppDeliverTimeOptions"][1], saved)
+                                                   : "计时达（次日送达）";
+    for (auto& option : info["deliverTimeOptions"]) {
+        if (option["selected"] == "Y" && saved.contains("userDeliveryType"))
+            ordinary = option["code"] == "SLOT" ? "指定时间 " + slotText(option, saved) : option.value("label", "");
+    }
+    detail["shippingMethod"] = methods;
+    detail["shippingTimeG3pp"] = large;
+    detail["shippingTimeSmi"] = ordinary;
+}
+
 // The overseas checkout detail, the amounts in decimal: goods, tax at each goods' rate, the coupon.
 Json overseasDetail(const DemoCall& call, DemoState& state)
 {
@@ -95,7 +259,10 @@ Json overseasDetail(const DemoCall& call, DemoState& state)
     }
     bool hasCoupon = record.value("coupon", false);
     auto couponAmount = hasCoupon ? overseasDecimal("20") : Decimal::zero();
-    auto payAmount = amount + tax - couponAmount;
+    Json delivery = Json::object();
+    auto freight = Decimal::zero();
+    overseasDeliveryLines(record, delivery, freight);
+    auto payAmount = amount + tax + freight - couponAmount;
     Json detail { { "isSuccess", "Y" },
         { "address",
             { { "name", "张三" }, { "consignee", "张三" }, { "mobile", "138****5678" }, { "provinceName", "北京" },
@@ -103,8 +270,10 @@ Json overseasDetail(const DemoCall& call, DemoState& state)
                 { "address", "建国路1号" } } },
         { "shopGoodsList", goodsList },
         { "shopCartInfoList", Json::array({ { { "shopName", "途洛海外购" }, { "shopGoodsList", goodsList } } }) },
-        { "orderProdCount", count }, { "orderAmount", DemoCatalogue::moneyText(amount) }, { "freight", "0.00" },
-        { "paymentMethodDesc", "在线支付" }, { "shippingMethod", "途洛快递" }, { "availableTicketCount", "1" },
+        { "orderProdCount", count }, { "orderAmount", DemoCatalogue::moneyText(amount) },
+        { "freight", DemoCatalogue::moneyText(freight) }, { "paymentMethodDesc", "在线支付" },
+        { "shippingMethod", delivery["shippingMethod"] }, { "shippingTimeG3pp", delivery["shippingTimeG3pp"] },
+        { "shippingTimeSmi", delivery["shippingTimeSmi"] }, { "availableTicketCount", "1" },
         { "usedTicketAmount", DemoCatalogue::moneyText(couponAmount) }, { "rateAmount", DemoCatalogue::moneyText(tax) },
         { "declareInfos", Json::array({ { { "key", "tariffDesc" }, { "value", "跨境综合税" } } }) },
         { "payAmount", DemoCatalogue::moneyText(payAmount) }, { "isNeedPayPassword", hasCoupon ? "Y" : "N" },
@@ -115,11 +284,12 @@ Json overseasDetail(const DemoCall& call, DemoState& state)
 }
 
 // The ordinary route at the path for calls of other business types.
-DemoStore::Handler overseasOrOrdinary(DemoStore& store, const std::string& path, DemoStore::Handler overseas)
+DemoStore::Handler overseasOrOrdinary(DemoStore& store, const std::string& path, DemoStore::Handler overseas,
+    bool (*isOverseas)(const DemoCall&) = isOverseasCall)
 {
     auto ordinary = store.routeHandler("POST", path);
-    return [ordinary, overseas](const DemoCall& call, DemoState& state) {
-        if (isOverseasCall(call))
+    return [ordinary, overseas, isOverseas](const DemoCall& call, DemoState& state) {
+        if (isOverseas(call))
             return overseas(call, state);
         return ordinary ? ordinary(call, state) : DemoReply::failure("结算类型有误");
     };
@@ -149,6 +319,7 @@ DemoReply overseasSubmit(const DemoCall& call, DemoState& state)
     DemoCatalogue::cartRemoveOrderedLines(call.user, state, ordered);
     overseasOf(call, state).erase("lines");
     overseasOf(call, state).erase("coupon");
+    overseasOf(call, state).erase("delivery");
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
 }
 
@@ -206,6 +377,36 @@ DEMO_STORE_ROUTES(overseas)
             overseasOf(call, state)["coupon"] = DemoJson::text(body, "operationType") != "2";
             return DemoReply::json({ { "isSuccess", "Y" } });
         }));
+    const std::string shippingPath = "/mobile/order/checkout/orderShippingInfo.jsp";
+    store.route("POST", shippingPath, Access::LoggedIn,
+        overseasOrOrdinary(store, shippingPath, [](const DemoCall& call, DemoState& state) {
+            auto detail = overseasDetail(call, state);
+            return DemoReply::json(
+                overseasShippingInfo(overseasOf(call, state), detail["shopGoodsList"], detail["shopCartInfoList"]));
+        }));
+    // The overseas save names its business type as the last element of its groups.
+    const std::string savePath = "/mobile/order/checkout/saveShippingmethod.jsp";
+    store.route("POST", savePath, Access::LoggedIn,
+        overseasOrOrdinary(
+            store, savePath,
+            [](const DemoCall& call, DemoState& state) {
+                auto groups = overseasBody(call)["shippingGroups"];
+                Json saved = Json::object();
+                for (size_t index = 0; index + 1 < groups.size(); ++index) {
+                    auto& group = groups[index];
+                    if (!group.is_object() || !group.contains("shippingGroupId"))
+                        return DemoReply::failure("配送信息有误");
+                    if (Text::utf16Length(DemoJson::text(group, "comments")) > 15)
+                        return DemoReply::failure("订单备注不能超过15个字");
+                    saved[DemoJson::text(group, "shippingGroupId")] = group;
+                }
+                overseasOf(call, state)["delivery"] = saved;
+                return DemoReply::json({ { "isSuccess", "Y" } });
+            },
+            [](const DemoCall& call) {
+                auto groups = overseasBody(call).value("shippingGroups", Json());
+                return groups.is_array() && !groups.empty() && DemoJson::text(groups.back(), "businessType") == "7";
+            }));
     const std::string submitPath = "/mobile/order/checkout/submitOrder.jsp";
     store.route("POST", submitPath, Access::LoggedIn, overseasOrOrdinary(store, submitPath, overseasSubmit));
     store.route("POST", "/mobile/haiwaigou/checkout/saveUserIdentification.jsp", Access::LoggedIn,
@@ -224,10 +425,22 @@ DEMO_STORE_ROUTES(overseas)
                 return DemoReply::failure(refusal);
             auto orderId = DemoJson::text(body, "orderId");
             for (auto& order : DemoOrderList::orders(call, state)) {
-                if (DemoJson::text(order, "orderId") == orderId) {
-                    order["isHaveAuthentication"] = "Y";
-                    return DemoReply::json({ { "isSuccess", "Y" } });
+                if (DemoJson::text(order, "orderId") != orderId)
+                    continue;
+                order["isHaveAuthentication"] = "Y";
+                // The order now waits at the cashier as a checkout's order does.
+                auto& placed = state.section("orders")[call.user];
+                if (!placed.is_array())
+                    placed = Json::array();
+                bool isPlaced = std::any_of(placed.begin(), placed.end(),
+                    [&](const Json& each) { return DemoJson::text(each, "orderId") == orderId; });
+                if (!isPlaced) {
+                    placed.push_back({ { "orderId", orderId },
+                        { "orderAmount", order.value("orderTotalAmount", Json()) },
+                        { "payAmount", order.value("restAmmount", Json()) }, { "goods", Json::array() },
+                        { "paymentMethodDesc", "在线支付" }, { "ordertype", "14" }, { "isHaveAuthentication", "Y" } });
                 }
+                return DemoReply::json({ { "isSuccess", "Y" } });
             }
             return DemoReply::failure("订单不存在");
         });

@@ -326,6 +326,8 @@ void TLFPTYHQKeYongYHQuanVC::drawCouponRow(UIView& host, const TLFQuanModel& cou
     }
     auto button = std::make_shared<TLFUIButton>();
     button->initWithFrame(CGRectMake(0, 0, width, couponRowHeight));
+    // The row's whole face is this one button: it answers to the coupon's text, as a screen reader says it.
+    button->accessibilityLabel = coupon.couponDesc;
     button->couponId = coupon.couponId;
     button->nameList = coupon.nameList;
     button->isSelected = coupon.selected;

@@ -19,5 +19,9 @@ TL_OVERSEAS_PATH_REQUEST(TLFHWGMobileCheckoutDetailV2)
 TL_OVERSEAS_PATH_REQUEST(TLFHWGAddressList)
 // Submits the overseas order; the fill order shows its refusals itself.
 TL_OVERSEAS_PATH_REQUEST(TLFHaiWaiGouSubmitOrder)
+// The delivery options of the overseas checkout.
+TL_OVERSEAS_PATH_REQUEST(TLFHWGOrderShippingInfo)
+// Saves every delivery choice at once; the business type closes the "shippingGroups" list.
+TL_OVERSEAS_PATH_REQUEST(TLFHWGSaveShippingmethod)
 
 #undef TL_OVERSEAS_PATH_REQUEST
