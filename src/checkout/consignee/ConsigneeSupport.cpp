@@ -1,5 +1,7 @@
 #include "src/checkout/consignee/ConsigneeSupport.h"
 
+#include "src/checkout/consignee/TLFPTBianJiShouHuoRenDiZhi.h"
+#include "src/checkout/consignee/TLPuTongShouHuoRenXinXiVC.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/ui/base/MBProgressHUD.h"
 
@@ -98,4 +100,20 @@ void consigneePopToFillOrder(UINavigationController& navigation, bool isPresale)
             return;
         }
     }
+}
+
+Ref<UIViewController> consigneeScreenForAddressList(const Json& reply, unsigned long businessType)
+{
+    auto addresses = reply.is_object() ? reply.value("addressList", Json()) : Json();
+    if (!addresses.is_array() || addresses.empty()) {
+        auto editor = std::make_shared<TLFPTBianJiShouHuoRenDiZhi>();
+        editor->businessType = businessType;
+        return editor;
+    }
+    auto list = std::make_shared<TLPuTongShouHuoRenXinXiVC>();
+    list->businessType = businessType;
+    list->addressList = addresses;
+    auto current = reply.value("currentAddress", Json());
+    list->currentAddress = current.is_object() ? current : Json::object();
+    return list;
 }

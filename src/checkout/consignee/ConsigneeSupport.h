@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Json.h"
+#include "platform/core/NSObject.h"
 #include "platform/ui/Forward.h"
 
 #include <string>
@@ -27,3 +28,6 @@ void consigneeShowSavingIndicator(bool show);
 // Pops back to the fill-order screen below: the presale one for a presale order, else the first of the other
 // fill-order screens; nothing when none is there.
 void consigneePopToFillOrder(UINavigationController& navigation, bool isPresale);
+// What the fill orders open from their consignee row, given the address list's reply: the consignee list of the
+// business type with its addresses and current address, or the address editor when there is no address.
+Ref<UIViewController> consigneeScreenForAddressList(const Json& reply, unsigned long businessType);

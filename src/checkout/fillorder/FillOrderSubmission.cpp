@@ -1,5 +1,6 @@
 #include "src/checkout/fillorder/FillOrderSubmission.h"
 
+#include "src/account/security/TLModifyPayPasswordVC.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -8,6 +9,7 @@
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/payment/TLMCashierModel.h"
 #include "src/shell/TL3rdAppJumpLogic.h"
+#include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCusomAlertView.h"
 
 #include "platform/core/ClassRegistry.h"
@@ -29,6 +31,81 @@ namespace {
 bool isGoBackCode(const std::string& code)
 {
     return std::find(std::begin(goBackCodes), std::end(goBackCodes), code) != std::end(goBackCodes);
+}
+
+bool isConsigneeComplete(const Json& address)
+{
+    if (!address.is_object())
+        return false;
+    for (auto* key : { "name", "consignee", "provinceName", "cityName", "districtName", "address" }) {
+        if (DeliveryRecords::text(address, key).empty())
+            return false;
+    }
+    return true;
+}
+
+void askForPayPassword(const Json& detail, SBViewController& screen, const WeakRef<TLCusomAlertViewDelegate>& delegate,
+    long setPasswordTag, const std::function<void()>& askPassword)
+{
+    if (DeliveryRecords::text(detail, "virtualAccountStatus").empty())
+        return;
+    switch (accountStatus(detail)) {
+    case 0:
+    case -2:
+        showSetPayPasswordAlert(delegate, setPasswordTag);
+        break;
+    case 1:
+        askPassword();
+        break;
+    case -1:
+        screen.showAlertWithTitle("提示", DeliveryRecords::text(detail, "virtualAccountStatusDesc"));
+        break;
+    default:
+        break;
+    }
+}
+
+Ref<UIViewController> setPayPasswordScreen(const Json& detail)
+{
+    auto status = accountStatus(detail);
+    if (status != 0 && status != -2)
+        return nullptr;
+    auto modify = std::make_shared<TLModifyPayPasswordVC>();
+    modify->isSetPayPassword = true;
+    return modify;
+}
+
+bool showGoodsRefusal(const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate, const GoodsRefusalHints& hints)
+{
+    using DeliveryRecords::text;
+    if (text(reply, "isOutOfPickingup") == "Y") {
+        showSystemAlert("购物车中有商品无法自提", hints.pickUp + "\n" + nameLines(reply, "outOfPickingupList"),
+            delegate, "修改购物车", { "修改配送方式" }, outOfPickingupTag);
+        return true;
+    }
+    if (text(reply, "isOutOfShipping") == "Y") {
+        showSystemAlert("购物车中有商品无法配送您所在的地区",
+            hints.shipping + "\n" + nameLines(reply, "outOfShippingList"), delegate, "修改购物车", { "更改地址" },
+            outOfShippingTag);
+        return true;
+    }
+    if (text(reply, "isOutOfStock") != "Y")
+        return false;
+    if (auto lines = shortStockLines(reply); !lines.empty())
+        showSystemAlert("您的购物车中有商品目前库存数不够", lines, delegate, "修改购物车", {}, shortOfStockTag);
+    else
+        showSystemAlert("您的购物车中有商品目前缺货", "说明: 商品库存情况与收货地址有关", delegate, "修改购物车", {},
+            outOfStockTag);
+    return true;
+}
+
+bool showGiftOutOfStockQuestion(const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate)
+{
+    if (DeliveryRecords::text(reply, "isOutOfStock4Gift") != "Y")
+        return false;
+    showSystemAlert(
+        "", "非常抱歉，您的购物车中有赠品目前缺货", delegate, "取消提交", { "提交订单" }, giftOutOfStockTag);
+    return true;
 }
 
 long accountStatus(const Json& detail)

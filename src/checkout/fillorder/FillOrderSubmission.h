@@ -3,10 +3,12 @@
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+class SBViewController;
 class TLCusomAlertViewDelegate;
 class UIAlertViewDelegate;
 class UIViewController;
@@ -20,8 +22,34 @@ namespace FillOrderSubmission {
 inline constexpr const char* giftRemovedCode = "0010300010";
 bool isGoBackCode(const std::string& code);
 
+// The system alerts' tags of a refused submission.
+inline constexpr long outOfStockTag = 100;
+inline constexpr long giftOutOfStockTag = 101;
+inline constexpr long shortOfStockTag = 102;
+inline constexpr long outOfShippingTag = 103;
+inline constexpr long outOfPickingupTag = 104;
+
+// The consignee has a name, the receiver, province, city, district and street address.
+bool isConsigneeComplete(const Json& address);
 // The checkout detail's "virtualAccountStatus" as a number (1 usable, 0 and -2 none set, -1 locked).
 long accountStatus(const Json& detail);
+// What a submission that needs the pay password asks first, by the account status: to set a password (0, -2),
+// the password itself (1, through `askPassword`), or nothing but the locked account's reason (-1). Nothing
+// without a status.
+void askForPayPassword(const Json& detail, SBViewController& screen, const WeakRef<TLCusomAlertViewDelegate>& delegate,
+    long setPasswordTag, const std::function<void()>& askPassword);
+// The screen that sets a first pay password, while the account still has none; nullptr otherwise.
+Ref<UIViewController> setPayPasswordScreen(const Json& detail);
+// The suggestion lines above the goods a refused submission names.
+struct GoodsRefusalHints {
+    std::string pickUp;
+    std::string shipping;
+};
+// The alert of a refusal for goods that cannot be picked up, cannot reach the address or are short of stock;
+// false when the reply is none of these.
+bool showGoodsRefusal(const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate, const GoodsRefusalHints& hints);
+// The question whether to submit without the gifts out of stock; false when the reply does not ask it.
+bool showGiftOutOfStockQuestion(const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate);
 // "payPassword": the password trimmed of blanks, DES under the shared key, as Base64; nullopt for a blank one.
 std::optional<std::string> encryptedPayPassword(const std::string& password);
 // "extendParams": the device id as "phoneMac" and "phoneImei", and the partner app's ids while they are valid.

@@ -2,9 +2,8 @@
 
 #include "src/analytics/tables/TLFSCHomeMaiMa.h"
 #include "src/analytics/tables/TLSC_MaiMa.h"
+#include "src/checkout/consignee/ConsigneeSupport.h"
 #include "src/checkout/consignee/TLFMTShouHuoDiZhiRequest.h"
-#include "src/checkout/consignee/TLFPTBianJiShouHuoRenDiZhi.h"
-#include "src/checkout/consignee/TLPuTongShouHuoRenXinXiVC.h"
 #include "src/checkout/fillorder/CheckoutRequests.h"
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/fillorder/TLFPPTXDDAddressCell.h"
@@ -714,21 +713,8 @@ void TLFPTTianXieDingDanVC::req_addressList()
             auto screen = current();
             if (!screen)
                 return;
-            auto reply = request->idHandleredResult;
-            auto addresses = reply.is_object() ? reply.value("addressList", Json()) : Json();
-            auto type = screen->currentBusinessType();
-            if (addresses.is_array() && !addresses.empty()) {
-                auto list = std::make_shared<TLPuTongShouHuoRenXinXiVC>();
-                list->businessType = type;
-                list->addressList = addresses;
-                auto current = reply.value("currentAddress", Json());
-                list->currentAddress = current.is_object() ? current : Json::object();
-                screen->pushScreen(list);
-            } else {
-                auto editor = std::make_shared<TLFPTBianJiShouHuoRenDiZhi>();
-                editor->businessType = type;
-                screen->pushScreen(editor);
-            }
+            screen->pushScreen(
+                consigneeScreenForAddressList(request->idHandleredResult, screen->currentBusinessType()));
         },
         [current](TLBaseDataRequest&) { current(); });
 }

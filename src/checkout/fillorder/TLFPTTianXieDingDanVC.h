@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/checkout/fillorder/FillOrderSubmission.h"
 #include "src/checkout/fillorder/TLFillOrderBusinessType.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCusomAlertView.h"
@@ -52,11 +53,11 @@ public:
     static constexpr long cardGoBackTag = 1987654321;
     static constexpr long cardGiftTag = 1987654320;
     static constexpr long giftRemovedTag = 10300010;
-    static constexpr long outOfStockTag = 100;
-    static constexpr long giftOutOfStockTag = 101;
-    static constexpr long shortOfStockTag = 102;
-    static constexpr long outOfShippingTag = 103;
-    static constexpr long outOfPickingupTag = 104;
+    static constexpr long outOfStockTag = FillOrderSubmission::outOfStockTag;
+    static constexpr long giftOutOfStockTag = FillOrderSubmission::giftOutOfStockTag;
+    static constexpr long shortOfStockTag = FillOrderSubmission::shortOfStockTag;
+    static constexpr long outOfShippingTag = FillOrderSubmission::outOfShippingTag;
+    static constexpr long outOfPickingupTag = FillOrderSubmission::outOfPickingupTag;
     // Seconds of the SMS countdown.
     static constexpr long smsCountdownSeconds = 120;
 

@@ -482,30 +482,34 @@ void TLFHWGPeiSongFangShiVC::pickSlot(UIControl& sender, bool isXSDSheet)
     Json info;
     std::string code;
     std::string label;
-    if (auto* slot = dynamic_cast<TLFSMIButton*>(&sender)) {
-        row = slot->intRow;
-        info = slot->dictInfo;
-        code = slot->code;
-        label = slot->label;
-    } else if (auto* slot = dynamic_cast<TLFXSDButton*>(&sender)) {
-        row = slot->intRow;
-        info = slot->dictInfo;
-        code = slot->code;
-        label = slot->label;
-    } else {
+    // Both kinds of slot button carry the same record.
+    auto read = [&](const auto& slot) {
+        row = slot.intRow;
+        info = slot.dictInfo;
+        code = slot.code;
+        label = slot.label;
+    };
+    if (auto* slot = dynamic_cast<TLFSMIButton*>(&sender))
+        read(*slot);
+    else if (auto* slot = dynamic_cast<TLFXSDButton*>(&sender))
+        read(*slot);
+    else
         return;
-    }
+    auto hold = [&](auto& held) {
+        held = std::make_shared<typename std::remove_reference_t<decltype(held)>::element_type>();
+        held->dictInfo = info;
+        held->code = code;
+        held->label = label;
+    };
     auto picked = text(info, "dateStr") + label;
     if (isXSDSheet) {
-        btnXSDCurrent_ = std::make_shared<TLFXSDButton>();
-        btnXSDCurrent_->dictInfo = info;
-        btnXSDCurrent_->code = code;
-        btnXSDCurrent_->label = label;
+        hold(btnXSDCurrent_);
         intXSD_X = row;
         intXSD_Y = sender.tag;
         _hasPickedXSD = true;
         if (labXSD)
             labXSD->setText(picked);
+        // The XSD line is chosen; its title changes only when the row is built again.
         strSlect = "XSD";
         if (btnJSD_)
             btnJSD_->setSelected(false);
@@ -515,10 +519,7 @@ void TLFHWGPeiSongFangShiVC::pickSlot(UIControl& sender, bool isXSDSheet)
             sheetXSD_->close(nullptr);
         return;
     }
-    btnSMICurrent_ = std::make_shared<TLFSMIButton>();
-    btnSMICurrent_->dictInfo = info;
-    btnSMICurrent_->code = code;
-    btnSMICurrent_->label = label;
+    hold(btnSMICurrent_);
     intSMI_X = row;
     intSMI_Y = sender.tag;
     _hasPickedSMI = true;

@@ -473,24 +473,16 @@ void TLFHWGPeiSongFangShiVC::dateRow(
         const auto& slot = (*slots)[place];
         auto frame
             = CGRectMake(64 + column * static_cast<double>(place) + (column - 31) / 2, (height - 31) / 2, 31, 31);
-        Ref<UIButton> button;
-        if (isXSDSheet) {
-            auto xsd = std::make_shared<TLFXSDButton>();
-            xsd->dictInfo = info;
-            xsd->code = text(slot, "code");
-            xsd->label = text(slot, "label");
-            xsd->count = static_cast<long>(slots->size());
-            xsd->intRow = row;
-            button = xsd;
-        } else {
-            auto smi = std::make_shared<TLFSMIButton>();
-            smi->dictInfo = info;
-            smi->code = text(slot, "code");
-            smi->label = text(slot, "label");
-            smi->count = static_cast<long long>(slots->size());
-            smi->intRow = row;
-            button = smi;
-        }
+        // Both kinds of slot button carry the same record.
+        auto made = [&](auto slotButton) -> Ref<UIButton> {
+            slotButton->dictInfo = info;
+            slotButton->code = text(slot, "code");
+            slotButton->label = text(slot, "label");
+            slotButton->count = static_cast<long>(slots->size());
+            slotButton->intRow = row;
+            return slotButton;
+        };
+        auto button = isXSDSheet ? made(std::make_shared<TLFXSDButton>()) : made(std::make_shared<TLFSMIButton>());
         button->initWithFrame(frame);
         // The place of the slot in its date's row.
         button->tag = static_cast<long long>(place);

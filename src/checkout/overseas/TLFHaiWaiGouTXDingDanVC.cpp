@@ -1,7 +1,7 @@
 #include "src/checkout/overseas/TLFHaiWaiGouTXDingDanVC.h"
 
 #include "src/analytics/tables/TLSC_MaiMa.h"
-#include "src/checkout/consignee/TLFPTBianJiShouHuoRenDiZhi.h"
+#include "src/checkout/consignee/ConsigneeSupport.h"
 #include "src/checkout/consignee/TLPuTongShouHuoRenXinXiVC.h"
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/fillorder/TLFPPTXDDAddressCell.h"
@@ -202,21 +202,10 @@ void TLFHaiWaiGouTXDingDanVC::req_order_addressList_URL()
             auto screen = current();
             if (!request || !screen)
                 return;
-            const auto& reply = request->idHandleredResult;
-            auto addresses = reply.is_object() ? reply.value("addressList", Json()) : Json();
-            if (addresses.is_array() && !addresses.empty()) {
-                auto list = std::make_shared<TLPuTongShouHuoRenXinXiVC>();
-                list->businessType = 7;
-                list->addressList = addresses;
-                auto chosen = reply.value("currentAddress", Json());
-                list->currentAddress = chosen.is_object() ? chosen : Json::object();
+            auto next = consigneeScreenForAddressList(request->idHandleredResult, 7);
+            if (auto list = std::dynamic_pointer_cast<TLPuTongShouHuoRenXinXiVC>(next))
                 list->isFromHaiWaiGou = true;
-                screen->pushScreen(list);
-            } else {
-                auto editor = std::make_shared<TLFPTBianJiShouHuoRenDiZhi>();
-                editor->businessType = 7;
-                screen->pushScreen(editor);
-            }
+            screen->pushScreen(next);
         },
         [current](TLBaseDataRequest&) { current(); });
 }

@@ -53,11 +53,7 @@ void TLFHaiWaiGouTXDingDanVC::submitOrderBtnClick(UIControl&)
 
 bool TLFHaiWaiGouTXDingDanVC::passesSubmitChecks()
 {
-    auto address = dictRusult_.value("address", Json());
-    bool isComplete = address.is_object();
-    for (auto* key : { "name", "consignee", "provinceName", "cityName", "districtName", "address" })
-        isComplete = isComplete && !text(address, key).empty();
-    if (!isComplete) {
+    if (!isConsigneeComplete(dictRusult_.value("address", Json()))) {
         showAlertWithTitle("", "请填写收货人信息");
         return false;
     }
@@ -70,22 +66,11 @@ bool TLFHaiWaiGouTXDingDanVC::passesSubmitChecks()
 
 void TLFHaiWaiGouTXDingDanVC::checkZhiFuMiMa()
 {
-    if (text(dictRusult_, "virtualAccountStatus").empty())
-        return;
-    switch (accountStatus(dictRusult_)) {
-    case 0:
-    case -2:
-        showSetPayPasswordAlert(self<TLFHaiWaiGouTXDingDanVC>(), setPayPasswordTag);
-        break;
-    case 1:
-        showBalanceAlertView();
-        break;
-    case -1:
-        showAlertWithTitle("提示", text(dictRusult_, "virtualAccountStatusDesc"));
-        break;
-    default:
-        break;
-    }
+    askForPayPassword(dictRusult_, *this, self<TLFHaiWaiGouTXDingDanVC>(), setPayPasswordTag,
+        [weakScreen = weakSelf<TLFHaiWaiGouTXDingDanVC>()] {
+            if (auto screen = weakScreen.lock())
+                screen->showBalanceAlertView();
+        });
 }
 
 void TLFHaiWaiGouTXDingDanVC::showBalanceAlertView()
@@ -303,30 +288,10 @@ void TLFHaiWaiGouTXDingDanVC::handleSubmitFailure(const Json& reply)
     if (!reply.is_object())
         return;
     auto weakScreen = weakSelf<TLFHaiWaiGouTXDingDanVC>();
-    if (text(reply, "isOutOfPickingup") == "Y") {
-        showSystemAlert("购物车中有商品无法自提",
-            "建议您返回购物车重新选择或修改配送方式\n" + nameLines(reply, "outOfPickingupList"), weakScreen,
-            "修改购物车", { "修改配送方式" }, 104);
+    if (showGoodsRefusal(
+            reply, weakScreen, { "建议您返回购物车重新选择或修改配送方式", "建议您返回购物车重新选择或更改地址" })
+        || showGiftOutOfStockQuestion(reply, weakScreen))
         return;
-    }
-    if (text(reply, "isOutOfShipping") == "Y") {
-        showSystemAlert("购物车中有商品无法配送您所在的地区",
-            "建议您返回购物车重新选择或更改地址\n" + nameLines(reply, "outOfShippingList"), weakScreen, "修改购物车",
-            { "更改地址" }, 103);
-        return;
-    }
-    if (text(reply, "isOutOfStock") == "Y") {
-        if (auto lines = shortStockLines(reply); !lines.empty())
-            showSystemAlert("您的购物车中有商品目前库存数不够", lines, weakScreen, "修改购物车", {}, 102);
-        else
-            showSystemAlert(
-                "您的购物车中有商品目前缺货", "说明: 商品库存情况与收货地址有关", weakScreen, "修改购物车", {}, 100);
-        return;
-    }
-    if (text(reply, "isOutOfStock4Gift") == "Y") {
-        showSystemAlert("", "非常抱歉，您的购物车中有赠品目前缺货", weakScreen, "取消提交", { "提交订单" }, 101);
-        return;
-    }
     auto code = text(reply, "failCode");
     auto reason = text(reply, "failReason");
     if (isGoBackCode(code) || code == giftRemovedCode) {
@@ -350,7 +315,7 @@ void TLFHaiWaiGouTXDingDanVC::resubmit()
 
 void TLFHaiWaiGouTXDingDanVC::alertViewDidDismissWithButtonIndex(UIAlertView& alert, long buttonIndex)
 {
-    if (alert.tag != 101 || buttonIndex != 1)
+    if (alert.tag != giftOutOfStockTag || buttonIndex != 1)
         return;
     allowGiftOutOfStock = "Y";
     resubmit();
@@ -362,13 +327,8 @@ void TLFHaiWaiGouTXDingDanVC::customAlertViewClickedButtonAtIndex(TLCusomAlertVi
     auto sender = TLBButton::getWithFrame(CGRectZero);
     switch (alert.tag) {
     case setPayPasswordTag:
-        if (buttonIndex == 1) {
-            if (auto status = accountStatus(dictRusult_); status == 0 || status == -2) {
-                auto modify = std::make_shared<TLModifyPayPasswordVC>();
-                modify->isSetPayPassword = true;
-                pushScreen(modify);
-            }
-        }
+        if (buttonIndex == 1)
+            pushScreen(setPayPasswordScreen(dictRusult_));
         break;
     case payPasswordTag:
         confirmPassword();

@@ -1,87 +1,30 @@
-#include "tests/checkout/fillorder/FillOrderScreens.h"
+#include "tests/checkout/fillorder/FillOrderCashier.h"
 
 #include "src/checkout/fillorder/TLFPTTXDDDZXDKYZXXCell.h"
 #include "src/checkout/fillorder/TLFPTTXDDRuWangXinXiCell.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBaseAppInfo.h"
-#include "src/payment/TLMCashierModel.h"
 #include "src/shell/JumpSupport.h"
 #include "src/shell/TL3rdAppJumpLogic.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextField.h"
 
-#include "platform/core/Registration.h"
-#include "platform/testing/ClassMethodStandIn.h"
 
 namespace {
 
-std::vector<std::string>& cashierLog()
-{
-    static std::vector<std::string> log;
-    return log;
-}
-
-// What the fill order hands the cashier, recorded.
-class FillOrderCashierStandIn : public SBViewController {
-    TULO_OBJECT(FillOrderCashierStandIn, SBViewController)
-};
-
-}
-
-TULO_REGISTER_CLASS(FillOrderCashierStandIn,
-    TULO_METHOD("setProp27:",
-        [](FillOrderCashierStandIn&, const Values& arguments) {
-            cashierLog().push_back("prop27 " + arguments.at(0).jsonOr(Json()).get<std::string>());
-            return Value();
-        }),
-    TULO_METHOD("maimaDict:", [](FillOrderCashierStandIn&, const Values& arguments) {
-        cashierLog().push_back("maimaDict " + arguments.at(0).jsonOr(Json()).dump());
-        return Value();
-    }))
-
-namespace {
-
-class FillOrderSubmitTest : public FillOrderScreenTest {
+class FillOrderSubmitTest : public FillOrderCashierTest {
 protected:
-    void SetUp() override
-    {
-        FillOrderScreenTest::SetUp();
-        cashierLog().clear();
-        _cashier = std::make_unique<ClassMethodStandIn>(
-            "TLFCashierVC", "cashierWithModel:close:paySuccess:payFailed:", [](const Values& arguments) -> Value {
-                auto model = arguments.at(0).objectAs<TLMCashierModel>();
-                cashierLog().push_back("cashier " + (model ? model->getCashierModelDict().dump() : "none"));
-                return Value(std::make_shared<FillOrderCashierStandIn>());
-            });
-    }
-
     void TearDown() override
     {
-        _cashier.reset();
         for (auto* key : { TL3rdAppJumpLogic::partnerUserIdKey, TL3rdAppJumpLogic::partnerEarnerIdKey,
                  TL3rdAppJumpLogic::partnerTimeKey })
             TLBTool::removeNSUserDefaultsDataForKey(key);
-        FillOrderScreenTest::TearDown();
+        FillOrderCashierTest::TearDown();
     }
 
-    void submit() { screen->submitOrderBtnClick(*TLBButton::getWithFrame(CGRectZero)); }
-
-    // Submits and answers the body the submission sent; null when nothing was sent.
-    Json submitted()
-    {
-        auto before = backEnd.requestCount();
-        submit();
-        TestSupport::settleNetwork();
-        settle();
-        return backEnd.requestCount() > before ? bodies()[before] : Json();
-    }
-
-    void submitReply(const Json& body) { reply("/order/checkout/submitOrder.jsp", body); }
-
-private:
-    std::unique_ptr<ClassMethodStandIn> _cashier;
+    void submit() override { screen->submitOrderBtnClick(*TLBButton::getWithFrame(CGRectZero)); }
 };
 
 }

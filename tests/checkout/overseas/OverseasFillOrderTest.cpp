@@ -1,4 +1,4 @@
-#include "tests/checkout/fillorder/FillOrderScreens.h"
+#include "tests/checkout/fillorder/FillOrderCashier.h"
 
 #include "src/checkout/consignee/TLFPTBianJiShouHuoRenDiZhi.h"
 #include "src/checkout/consignee/TLPuTongShouHuoRenXinXiVC.h"
@@ -6,38 +6,10 @@
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBaseAppInfo.h"
-#include "src/payment/TLMCashierModel.h"
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/ClassRegistry.h"
-#include "platform/core/Registration.h"
-#include "platform/testing/ClassMethodStandIn.h"
 #include "platform/ui/UILabel.h"
-
-namespace {
-
-std::vector<std::string>& overseasCashierLog()
-{
-    static std::vector<std::string> log;
-    return log;
-}
-
-class OverseasCashierStandIn : public SBViewController {
-    TULO_OBJECT(OverseasCashierStandIn, SBViewController)
-};
-
-}
-
-TULO_REGISTER_CLASS(OverseasCashierStandIn,
-    TULO_METHOD("setProp27:",
-        [](OverseasCashierStandIn&, const Values& arguments) {
-            overseasCashierLog().push_back("prop27 " + arguments.at(0).jsonOr(Json()).get<std::string>());
-            return Value();
-        }),
-    TULO_METHOD("maimaDict:", [](OverseasCashierStandIn&, const Values& arguments) {
-        overseasCashierLog().push_back("maimaDict " + arguments.at(0).jsonOr(Json()).dump());
-        return Value();
-    }))
 
 namespace {
 
@@ -58,26 +30,13 @@ Json overseasDetail()
     })json");
 }
 
-class OverseasFillOrderTest : public FillOrderScreenTest {
+class OverseasFillOrderTest : public FillOrderCashierTest {
 protected:
     void SetUp() override
     {
-        FillOrderScreenTest::SetUp();
+        FillOrderCashierTest::SetUp();
         ScreenStandIns::registerScreen("TLFSCHomeVC", {});
         ScreenStandIns::registerScreen("TLFHWGPeiSongFangShiVC", {});
-        overseasCashierLog().clear();
-        _cashier = std::make_unique<ClassMethodStandIn>(
-            "TLFCashierVC", "cashierWithModel:close:paySuccess:payFailed:", [](const Values& arguments) -> Value {
-                auto model = arguments.at(0).objectAs<TLMCashierModel>();
-                overseasCashierLog().push_back("cashier " + (model ? model->getCashierModelDict().dump() : "none"));
-                return Value(std::make_shared<OverseasCashierStandIn>());
-            });
-    }
-
-    void TearDown() override
-    {
-        _cashier.reset();
-        FillOrderScreenTest::TearDown();
     }
 
     Ref<TLFHaiWaiGouTXDingDanVC> openOverseas(const Json& detail, bool fromAuthorisation = false)
@@ -105,19 +64,7 @@ protected:
         return UIDriver::findByText(cell, text) != nullptr;
     }
 
-    void submit() { overseas->submitOrderBtnClick(*TLBButton::getWithFrame(CGRectZero)); }
-
-    // Submits and answers the body the submission sent; null when nothing was sent.
-    Json submitted()
-    {
-        auto before = backEnd.requestCount();
-        submit();
-        TestSupport::settleNetwork();
-        settle();
-        return backEnd.requestCount() > before ? bodies()[before] : Json();
-    }
-
-    void submitReply(const Json& body) { reply("/order/checkout/submitOrder.jsp", body); }
+    void submit() override { overseas->submitOrderBtnClick(*TLBButton::getWithFrame(CGRectZero)); }
 
     void closeAlerts()
     {
@@ -129,9 +76,6 @@ protected:
     }
 
     Ref<TLFHaiWaiGouTXDingDanVC> overseas;
-
-private:
-    std::unique_ptr<ClassMethodStandIn> _cashier;
 };
 
 }
@@ -360,12 +304,12 @@ TEST_F(OverseasFillOrderTest, SuccessClearsTheRefereeAndHandsTheOrderToTheCashie
     EXPECT_EQ(
         TLBTool::getNSUserDefaultsValueForKey("tuiJianInfo"), (Json { { "refereeNo", "" }, { "refereeInfo", "" } }));
     EXPECT_EQ(TLBTool::getNSUserDefaultsValueForKey("selected"), "N");
-    EXPECT_EQ(overseasCashierLog(),
+    EXPECT_EQ(cashierLog(),
         (std::vector<std::string> {
             R"(cashier {"cashierVersion":"v.0.1","orderId":"5100000200","orderSource":"1","source":"1"})",
             "prop27 购物流程:海外购:填写订单" }));
 
-    overseasCashierLog().clear();
+    cashierLog().clear();
     navigation->popToRootViewControllerAnimated(false);
     settle();
     reply("/order/checkoutV2/mobileCheckoutDetailV2.jsp", overseasDetail());
@@ -376,7 +320,7 @@ TEST_F(OverseasFillOrderTest, SuccessClearsTheRefereeAndHandsTheOrderToTheCashie
     settle();
     waitForRequests(before + 1);
     submitted();
-    EXPECT_EQ(overseasCashierLog().back(), R"(maimaDict {"products":";9000001;2;456.00"})");
+    EXPECT_EQ(cashierLog().back(), R"(maimaDict {"products":";9000001;2;456.00"})");
 }
 
 TEST_F(OverseasFillOrderTest, ASuccessWithoutAnOrderIsAFailureAndASecondTapWaits)
@@ -385,7 +329,7 @@ TEST_F(OverseasFillOrderTest, ASuccessWithoutAnOrderIsAFailureAndASecondTapWaits
     openOverseas(overseasDetail());
     submitted();
     EXPECT_FALSE(shows("提交成功"));
-    EXPECT_TRUE(overseasCashierLog().empty());
+    EXPECT_TRUE(cashierLog().empty());
 
     backEnd.route("POST", "/mobile/order/checkout/submitOrder.jsp",
         FakeReply { .body = Json { { "isSuccess", "N" } }.dump(), .delayMilliseconds = 300 });
