@@ -409,7 +409,7 @@ void TLFPTGoodsDetailController::jumpSongLiWu()
 void TLFPTGoodsDetailController::jumpJieNengBuTieWithDic(const Json& params)
 {
     auto answer = ClassRegistry::shared().perform(
-        "TLFJNZiGeRenZhengVC", "jnzgrzVCWithParams:push:", { Value(params), Value(Json(true)) });
+        "TLFJNZiGeRenZhengVC", "jnzgrzVCWithParams:push:", { Value(params), Value(1LL) });
     auto screen = answer.objectAs<NSObject>();
     if (!screen)
         return;

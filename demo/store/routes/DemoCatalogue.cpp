@@ -274,6 +274,19 @@ const std::vector<ShelfGoods>& shelfGoods()
             { "isBbc", "N" }, { "lowestSalePrice", "89.00" }, { "highestSalePrice", "99.00" },
             { "promList", Json::array() } };
         list.push_back(std::move(clothing));
+        // The goods page's subsidised air conditioner, which searches for "空调" find.
+        ShelfGoods subsidised;
+        subsidised.catId = "c200";
+        subsidised.subCatId = "c202";
+        subsidised.lowestPrice = 3299;
+        subsidised.sales = 1000;
+        subsidised.entry = { { "goodsNo", "P1012" }, { "skuID", "1012001" }, { "goodsName", "一级能效变频空调" },
+            { "productImgURL", "https://m.tulo.example/pictures/product/P1012.png" }, { "evaluatecount", 12 },
+            { "isBbc", "N" }, { "lowestSalePrice", "3299.00" }, { "highestSalePrice", "3299.00" },
+            { "promList", Json::array() } };
+        subsidised.skus
+            = Json::array({ { { "skuID", "1012001" }, { "values", Json::array() }, { "price", "3299.00" } } });
+        list.push_back(std::move(subsidised));
         list.push_back(
             shelfWordGoods("S3001", "c300", "c302", "b01", "途洛 轻薄笔记本 14英寸", 4299, "16G+512G", "32G+1T"));
         list.push_back(

@@ -11,7 +11,6 @@
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextField.h"
 
-
 namespace {
 
 class FillOrderSubmitTest : public FillOrderCashierTest {

@@ -1,0 +1,197 @@
+// The demo store's energy-saving subsidy certification: the record it keeps per user (the four certificate types,
+// none marked until a save), the save and the subsidy purchase, which check the name, the number (decrypted with
+// the shared certification key) and the photos this user uploaded, the signed photo uploader whose pictures it
+// serves back, and the subsidy notice page.
+
+#include "demo/store/DemoStore.h"
+#include "src/foundation/TLBCommonCrypto.h"
+#include "src/foundation/TuloJSON.h"
+
+#include "platform/core/Text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr const char* subsidySection = "subsidy";
+constexpr const char* subsidyPictureHost = "https://m.tulo.example";
+constexpr const char* subsidyPicturePath = "/pictures/allowance/";
+
+Json& subsidyRecord(const DemoCall& call, DemoState& state)
+{
+    auto& record = state.section(subsidySection)[call.user];
+    if (!record.is_object())
+        record = Json::object();
+    return record;
+}
+
+// "110***********1234": the first three and the last four characters.
+std::string subsidyMasked(const std::string& number)
+{
+    auto length = Text::utf16Length(number);
+    if (length <= 7)
+        return number;
+    return Text::substringToIndex(number, 3) + std::string(length - 7, '*')
+        + Text::substringFromIndex(number, length - 4);
+}
+
+Json subsidyInfo(const Json& record)
+{
+    Json cards = Json::array();
+    const char* labels[] = { "京籍身份证", "驻京军人证", "北京居住证", "北京暂住证" };
+    auto chosen = DemoJson::text(record, "cardType");
+    for (int index = 0; index < 4; ++index) {
+        auto code = std::to_string(index + 1);
+        cards.push_back({ { "type", code }, { "label", labels[index] }, { "isSelect", code == chosen ? "Y" : "N" } });
+    }
+    Json info { { "isSuccess", "Y" }, { "cardBean", cards }, { "picServPath", std::string(subsidyPictureHost) } };
+    if (record.contains("allowanceInfoId")) {
+        info["allowanceInfoId"] = record["allowanceInfoId"];
+        info["name"] = record["name"];
+        info["idCardNo"] = subsidyMasked(DemoJson::text(record, "idCardNo"));
+        for (auto* key : { "otherCardNo", "idCardFrontUrl", "idCardbackUrl", "otherUrl" }) {
+            if (record.contains(key))
+                info[key] = record[key];
+        }
+    }
+    return info;
+}
+
+// The form checked and decrypted; the reason of a refusal in `refusal`.
+Json subsidyForm(const DemoCall& call, const Json& record, std::string& refusal)
+{
+    auto body = call.body();
+    Json form = Json::object();
+    auto name = DemoJson::text(body, "name");
+    auto number = TLBCommonCrypto::desDecrypt(DemoJson::text(body, "idCardNo"), TLBCommonCrypto::keyOfZGRZ());
+    // The masked number the record was shown with stands for the stored one.
+    if (number && *number == subsidyMasked(DemoJson::text(record, "idCardNo")))
+        number = DemoJson::text(record, "idCardNo");
+    auto type = DemoJson::text(body, "cardType");
+    auto uploaded = record.value("uploaded", Json::array());
+    auto isMine = [&](const std::string& path) {
+        return std::find(uploaded.begin(), uploaded.end(), Json(path)) != uploaded.end();
+    };
+    if (name.empty())
+        refusal = "请填写真实姓名";
+    else if (!number || number->size() != 18)
+        refusal = "请输入正确的身份证号码";
+    else if (type != "1" && type != "2" && type != "3" && type != "4")
+        refusal = "请选择证件类型";
+    else if (!isMine(DemoJson::text(body, "idCardFrontUrl")) || !isMine(DemoJson::text(body, "idCardbackUrl"))
+        || (type != "1" && !isMine(DemoJson::text(body, "otherUrl"))))
+        refusal = "请上传证件照片";
+    if (!refusal.empty())
+        return form;
+    form = { { "name", name }, { "idCardNo", *number }, { "cardType", type },
+        { "idCardFrontUrl", DemoJson::text(body, "idCardFrontUrl") },
+        { "idCardbackUrl", DemoJson::text(body, "idCardbackUrl") } };
+    if (type != "1") {
+        form["otherCardNo"] = DemoJson::text(body, "otherCardNo");
+        form["otherUrl"] = DemoJson::text(body, "otherUrl");
+    }
+    return form;
+}
+
+DemoReply subsidyKeep(const DemoCall& call, DemoState& state, bool isPurchase)
+{
+    auto& record = subsidyRecord(call, state);
+    std::string refusal;
+    auto form = subsidyForm(call, record, refusal);
+    if (!refusal.empty())
+        return DemoReply::failure(refusal, "E000");
+    auto uploaded = record.value("uploaded", Json::array());
+    record = form;
+    record["allowanceInfoId"] = "AL" + std::to_string(std::hash<std::string>()(call.user) % 100000);
+    record["uploaded"] = uploaded;
+    if (isPurchase) {
+        auto body = call.body();
+        record["checkout"] = { { "skuID", DemoJson::text(body, "skuID") },
+            { "goodsNo", DemoJson::text(body, "goodsNo") }, { "buyCount", DemoJson::text(body, "buyCount") } };
+    }
+    return DemoReply::json({ { "isSuccess", "Y" } });
+}
+
+// The uploader's checks: "sn" in the query, the pipeline's "key" over the other text fields, and "sign" over the
+// user ids, the suffix and the certification key.
+bool subsidyUploadIsSigned(const DemoCall& call)
+{
+    Json fields = Json::object();
+    std::string key;
+    bool signedQuery = false;
+    for (const auto& [name, value] : call.fields) {
+        if (name == "sn")
+            signedQuery = !value.empty();
+        else if (name == "key")
+            key = value;
+        else
+            fields[name] = value;
+    }
+    auto text = TuloJSON::JSONRepresentation(fields).value_or("");
+    if (!signedQuery || key.empty() || key != TLBCommonCrypto::md5EncryptLower32(text))
+        return false;
+    Json signedFields { { "userId", DemoJson::text(fields, "userId") },
+        { "profileID", DemoJson::text(fields, "profileID") }, { "suffix", DemoJson::text(fields, "suffix") },
+        { "key", TLBCommonCrypto::keyOfZGRZ() } };
+    auto sign = TLBCommonCrypto::md5Encrypt(TLBCommonCrypto::convertDicToData(signedFields));
+    return sign && *sign == DemoJson::text(fields, "sign");
+}
+
+DemoReply subsidyUpload(const DemoCall& call, DemoState& state)
+{
+    if (!subsidyUploadIsSigned(call))
+        return DemoReply::failure("签名错误");
+    for (const auto& [name, data] : call.files) {
+        if (name != "file" || data.empty())
+            continue;
+        auto& pictures = state.section(subsidySection)["pictures"];
+        if (!pictures.is_array())
+            pictures = Json::array();
+        pictures.push_back(Json::binary_t(std::vector<uint8_t>(data.begin(), data.end())));
+        auto path = std::string(subsidyPicturePath) + std::to_string(pictures.size()) + ".png";
+        auto& record = subsidyRecord(call, state);
+        if (!record["uploaded"].is_array())
+            record["uploaded"] = Json::array();
+        record["uploaded"].push_back(path);
+        return DemoReply::json(
+            { { "isSuccess", "Y" }, { "picServPath", subsidyPictureHost }, { "picUrls", Json::array({ path }) } });
+    }
+    return DemoReply::failure("没有图片");
+}
+
+}
+
+DEMO_STORE_ROUTES(subsidy)
+{
+    using Access = DemoStore::Access;
+    store.route("POST", "/mobile/order/checkoutV2/allowance/allowanceInfo.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            return DemoReply::json(subsidyInfo(subsidyRecord(call, state)));
+        });
+    store.route("POST", "/mobile/order/checkoutV2/allowance/saveAllowanceInfo.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) { return subsidyKeep(call, state, false); });
+    store.route("POST", "/mobile/order/cart/allowancePurchase.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) { return subsidyKeep(call, state, true); });
+    store.route("POST", "/mobile/order/checkoutV2/allowance/uploadPicture.jsp", Access::LoggedIn, subsidyUpload);
+    for (int index = 1; index <= 64; ++index) {
+        store.route("GET", std::string(subsidyPicturePath) + std::to_string(index) + ".png", Access::Anyone,
+            [index](const DemoCall&, DemoState& state) {
+                auto& pictures = state.section(subsidySection)["pictures"];
+                if (!pictures.is_array() || static_cast<size_t>(index) > pictures.size()
+                    || !pictures[static_cast<size_t>(index - 1)].is_binary())
+                    return DemoReply { .status = 404, .contentType = "text/plain", .body = "no picture" };
+                auto& bytes = pictures[static_cast<size_t>(index - 1)].get_binary();
+                return DemoReply { .contentType = "image/png", .body = std::string(bytes.begin(), bytes.end()) };
+            });
+    }
+    store.route("GET", "/allowance_notice.html", Access::Anyone, [](const DemoCall&, DemoState&) {
+        DemoReply reply;
+        reply.contentType = "text/html; charset=utf-8";
+        reply.body = "<html><body><h3>节能补贴须知</h3><p>节能补贴商品须实名购买，收货时请本人签收并出示证件原件。"
+                     "每人每类商品限享受一次补贴。</p></body></html>";
+        return reply;
+    });
+}
