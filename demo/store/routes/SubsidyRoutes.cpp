@@ -4,8 +4,8 @@
 // serves back, and the subsidy notice page.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoAppraise.h"
 #include "src/foundation/TLBCommonCrypto.h"
-#include "src/foundation/TuloJSON.h"
 
 #include "platform/core/Text.h"
 
@@ -119,25 +119,13 @@ DemoReply subsidyKeep(const DemoCall& call, DemoState& state, bool isPurchase)
 // user ids, the suffix and the certification key.
 bool subsidyUploadIsSigned(const DemoCall& call)
 {
-    Json fields = Json::object();
-    std::string key;
-    bool signedQuery = false;
-    for (const auto& [name, value] : call.fields) {
-        if (name == "sn")
-            signedQuery = !value.empty();
-        else if (name == "key")
-            key = value;
-        else
-            fields[name] = value;
-    }
-    auto text = TuloJSON::JSONRepresentation(fields).value_or("");
-    if (!signedQuery || key.empty() || key != TLBCommonCrypto::md5EncryptLower32(text))
+    if (!DemoAppraise::formIsSigned(call))
         return false;
-    Json signedFields { { "userId", DemoJson::text(fields, "userId") },
-        { "profileID", DemoJson::text(fields, "profileID") }, { "suffix", DemoJson::text(fields, "suffix") },
-        { "key", TLBCommonCrypto::keyOfZGRZ() } };
+    auto field = [&](const char* name) { return call.field(name).value_or(std::string()); };
+    Json signedFields { { "userId", field("userId") }, { "profileID", field("profileID") },
+        { "suffix", field("suffix") }, { "key", TLBCommonCrypto::keyOfZGRZ() } };
     auto sign = TLBCommonCrypto::md5Encrypt(TLBCommonCrypto::convertDicToData(signedFields));
-    return sign && *sign == DemoJson::text(fields, "sign");
+    return sign && *sign == field("sign");
 }
 
 DemoReply subsidyUpload(const DemoCall& call, DemoState& state)
