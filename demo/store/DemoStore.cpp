@@ -61,7 +61,7 @@ bool isDemoSecretName(const std::string& name)
         "identificationnum", "paytal", "encryptorderid", "cardno", "validatecode", "sdkinfo", "prepayid",
         "packagevalue", "remittername", "serialnumber", "transactionbankname", "paramsstr", "signature", "viraccountpw",
         "activecode", "userid", "returnprodphone", "replshipphone", "phonemac", "phoneimei", "suuid", "earnerinfoid",
-        "name", "idcardno", "othercardno" };
+        "name", "idcardno", "othercardno", "jid" };
     if (exact.contains(lower))
         return true;
     for (auto* part : { "password", "passwd", "pwd", "token", "secret" }) {
@@ -438,6 +438,8 @@ DemoCall DemoStore::Impl::callOf(const RecordedRequest& request) const
     call.fields.insert(call.fields.end(), request.formFields.begin(), request.formFields.end());
     for (const auto& file : request.files)
         call.files.emplace_back(file.name, file.data);
+    if (request.formFields.empty() && request.files.empty())
+        call.content = request.body;
     if (auto session = request.cookie(demoSessionCookie))
         call.user = state.userOfSession(*session).value_or("");
     call.range = request.header("Range");
