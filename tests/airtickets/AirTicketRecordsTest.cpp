@@ -3,6 +3,7 @@
 #include "src/airtickets/api/TLFJPBCLCoder.h"
 #include "src/airtickets/lists/TLFJPCangWeiMod.h"
 #include "src/airtickets/lists/TLFJPHangBanMod.h"
+#include "src/airtickets/lists/TLFJPSearchDB.h"
 #include "src/airtickets/search/CalendarDayModel.h"
 #include "src/airtickets/search/CalendarLogic.h"
 #include "src/airtickets/search/WQCalendarLogic.h"
@@ -191,4 +192,85 @@ TEST_F(AirTrackingTest, StatesAndActions)
         row.send();
         EXPECT_EQ(takeRecords(), std::vector<TableRecord> { row.record });
     }
+}
+
+namespace {
+
+Json airFlight(const char* airline, const char* time, double price, const char* size, Json cabins)
+{
+    return { { "hkgs", airline }, { "hbh", std::string(airline) + time }, { "qfsj", time }, { "hbzdj", price },
+        { "jxdx", size }, { "cwlb", std::move(cabins) } };
+}
+
+Json airCabin(const char* kind, double price) { return { { "c", kind }, { "crj", price } }; }
+
+Ref<TLFJPSearchDB> airStore(const Json& flights)
+{
+    auto store = std::make_shared<TLFJPSearchDB>();
+    store->toSelf({ { "hkgszd", { { "CA", "国航" }, { "MU", "东航" } } }, { "hb", flights } });
+    store->addHBListToViewList();
+    return store;
+}
+
+std::vector<std::string> airShown(const TLFJPSearchDB& store)
+{
+    std::vector<std::string> shown;
+    for (auto& row : store.viewListArray) {
+        if (auto flight = std::dynamic_pointer_cast<TLFJPHangBanMod>(row))
+            shown.push_back(flight->hbh);
+        else if (auto cabin = std::dynamic_pointer_cast<TLFJPCangWeiMod>(row))
+            shown.push_back("  " + cabin->c);
+    }
+    return shown;
+}
+
+}
+
+TEST(TLFJPSearchDB, AirlinesSortsFoldingAndFilters)
+{
+    auto flights = Json::array({ airFlight("MU", "10:00", 800, "L", Json::array({ airCabin("Y", 800), airCabin("F", 2000) })),
+        airFlight("ZZ", "10:00", 500, "M", Json::array({ airCabin("C", 1500) })),
+        airFlight("CA", "09:00", 600, "S", Json::array({ airCabin("Y", 600) })),
+        airFlight("CA", "24:00", 700, "X", Json::array({ airCabin("Y", 700) })) });
+    auto store = airStore(flights);
+    EXPECT_EQ(store->arrayHkgs, (std::vector<std::string> { "不限", "国航", "东航", "" }));
+    EXPECT_EQ(store->arrayHkgsKey, (std::vector<std::string> { "不限", "CA", "MU", "ZZ" }));
+
+    store->addCWListToHBListToIndex(0);
+    EXPECT_EQ(airShown(*store), (std::vector<std::string> { "MU10:00", "  Y", "  F", "ZZ10:00", "CA09:00", "CA24:00" }));
+    EXPECT_EQ(store->cwrange, std::make_pair(1L, 2L));
+    store->addCWListToHBListToIndex(6);
+    EXPECT_EQ(store->viewListArray.size(), 6u);
+    // A sort folds first; equal times move only through exchanges with others.
+    store->orderByTimeAsc();
+    EXPECT_FALSE(store->cwrange);
+    EXPECT_EQ(airShown(*store), (std::vector<std::string> { "CA09:00", "ZZ10:00", "MU10:00", "CA24:00" }));
+    store->orderByPriceDesc();
+    EXPECT_EQ(airShown(*store), (std::vector<std::string> { "MU10:00", "CA24:00", "CA09:00", "ZZ10:00" }));
+
+    struct Case {
+        Json conditions;
+        std::vector<std::string> shown;
+    };
+    for (const auto& row : std::vector<Case> {
+             { { { "qfsj", "不限" }, { "jx", "" }, { "hkgs", "不限" }, { "cwlx", "不限" } },
+                 { "MU10:00", "ZZ10:00", "CA09:00", "CA24:00" } },
+             { { { "qfsj", "09:00-10:00" } }, { "MU10:00", "ZZ10:00", "CA09:00" } },
+             { { { "qfsj", "18:00-24:00" } }, { "CA24:00" } },
+             { { { "jx", "中型机" } }, { "ZZ10:00" } },
+             { { { "jx", "超大型机" } }, {} },
+             { { { "hkgs", "国航" } }, { "CA09:00", "CA24:00" } },
+             { { { "hkgs", "南航" } }, { "MU10:00", "ZZ10:00", "CA09:00", "CA24:00" } },
+             { { { "cwlx", "头等舱/商务舱" } }, { "MU10:00", "ZZ10:00" } },
+             { { { "cwlx", "Y" } }, { "MU10:00", "CA09:00", "CA24:00" } },
+         }) {
+        SCOPED_TRACE(row.conditions.dump());
+        auto fresh = airStore(flights);
+        fresh->shaiXuanWith(row.conditions);
+        EXPECT_EQ(airShown(*fresh), row.shown);
+    }
+    auto mixed = airStore(flights);
+    mixed->shaiXuanWith({ { "cwlx", "头等舱/商务舱" } });
+    mixed->addCWListToHBListToIndex(0);
+    EXPECT_EQ(airShown(*mixed), (std::vector<std::string> { "MU10:00", "  F", "ZZ10:00" }));
 }
