@@ -2,6 +2,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/core/PropertyList.h"
 #include "platform/core/Registration.h"
 
 #include <nlohmann/json.hpp>
@@ -24,6 +25,47 @@ std::optional<std::vector<double>> numbersOf(const Json* json, size_t count)
         values.push_back(element.get<double>());
     }
     return values;
+}
+
+// JSON nulls, which a property list cannot hold, as a marker and back.
+constexpr const char* nullMarker = "$null";
+
+Json withNullMarkers(const Json& value)
+{
+    if (value.is_null())
+        return Json { { nullMarker, true } };
+    if (value.is_object()) {
+        Json marked = Json::object();
+        for (auto it = value.begin(); it != value.end(); ++it)
+            marked[it.key()] = withNullMarkers(it.value());
+        return marked;
+    }
+    if (value.is_array()) {
+        Json marked = Json::array();
+        for (auto& element : value)
+            marked.push_back(withNullMarkers(element));
+        return marked;
+    }
+    return value;
+}
+
+Json withoutNullMarkers(const Json& value)
+{
+    if (value.is_object()) {
+        if (value.size() == 1 && value.contains(nullMarker))
+            return nullptr;
+        Json plain = Json::object();
+        for (auto it = value.begin(); it != value.end(); ++it)
+            plain[it.key()] = withoutNullMarkers(it.value());
+        return plain;
+    }
+    if (value.is_array()) {
+        Json plain = Json::array();
+        for (auto& element : value)
+            plain.push_back(withoutNullMarkers(element));
+        return plain;
+    }
+    return value;
 }
 
 }
@@ -206,4 +248,103 @@ Ref<NSObject> NSKeyedUnarchiver::unarchiveObject(const NSCoder& archive)
     }
     coding->initWithCoder(archive);
     return object;
+}
+
+std::optional<Json> NSCoder::propertyList() const
+{
+    Json values = Json::object();
+    for (const auto& [key, entry] : _entries) {
+        if (entry.objects.empty()) {
+            auto* json = entry.value.json();
+            if (!json)
+                return std::nullopt;
+            values[key] = withNullMarkers(*json);
+            continue;
+        }
+        Json archives = Json::array();
+        for (size_t index = 0; index < entry.objects.size(); ++index) {
+            auto archive = entry.isArchive[index] ? std::dynamic_pointer_cast<NSCoder>(entry.objects[index]) : nullptr;
+            auto list = archive ? archive->propertyList() : std::nullopt;
+            if (!list)
+                return std::nullopt;
+            archives.push_back(std::move(*list));
+        }
+        values[key] = Json { { "$objects", std::move(archives) } };
+    }
+    return Json { { "$class", _className }, { "$values", std::move(values) } };
+}
+
+Ref<NSCoder> NSCoder::archiveOfPropertyList(const Json& value, const std::set<std::string>& allowedClasses)
+{
+    if (!value.is_object() || !value.contains("$class") || !value["$class"].is_string()
+        || !allowedClasses.contains(value["$class"].get<std::string>()))
+        return nullptr;
+    auto values = value.value("$values", Json::object());
+    if (!values.is_object())
+        return nullptr;
+    auto archive = std::make_shared<NSCoder>();
+    archive->setArchivedClassName(value["$class"].get<std::string>());
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        auto& entryValue = it.value();
+        if (!entryValue.is_object() || !entryValue.contains("$objects")) {
+            archive->encodeValue(Value(withoutNullMarkers(entryValue)), it.key());
+            continue;
+        }
+        if (!entryValue["$objects"].is_array())
+            return nullptr;
+        Entry entry;
+        for (auto& element : entryValue["$objects"]) {
+            auto nested = archiveOfPropertyList(element, allowedClasses);
+            if (!nested)
+                return nullptr;
+            entry.objects.push_back(nested);
+            entry.isArchive.push_back(true);
+        }
+        archive->_entries[it.key()] = std::move(entry);
+    }
+    return archive;
+}
+
+bool NSKeyedArchiver::archiveRootObjectToFile(const Json& value, const std::string& key, const std::string& path)
+{
+    return PropertyList::writeFile(path, Json { { key, withNullMarkers(value) } });
+}
+
+bool NSKeyedArchiver::archiveRootObjectsToFile(
+    const std::vector<Ref<NSObject>>& objects, const std::string& key, const std::string& path)
+{
+    Json archives = Json::array();
+    for (auto& object : objects) {
+        auto archive = object ? archivedRootObject(*object) : nullptr;
+        auto list = archive ? archive->propertyList() : std::nullopt;
+        if (!list)
+            return false;
+        archives.push_back(std::move(*list));
+    }
+    return PropertyList::writeFile(path, Json { { key, std::move(archives) } });
+}
+
+std::optional<Json> NSKeyedUnarchiver::unarchiveObjectWithFile(const std::string& path, const std::string& key)
+{
+    auto stored = PropertyList::readFile(path);
+    if (!stored || !stored->is_object() || !stored->contains(key))
+        return std::nullopt;
+    return withoutNullMarkers((*stored)[key]);
+}
+
+std::optional<std::vector<Ref<NSObject>>> NSKeyedUnarchiver::unarchiveObjectsWithFile(
+    const std::string& path, const std::string& key, const std::set<std::string>& allowedClasses)
+{
+    auto stored = PropertyList::readFile(path);
+    if (!stored || !stored->is_object() || !stored->contains(key) || !(*stored)[key].is_array())
+        return std::nullopt;
+    std::vector<Ref<NSObject>> objects;
+    for (auto& element : (*stored)[key]) {
+        auto archive = NSCoder::archiveOfPropertyList(element, allowedClasses);
+        auto object = archive ? unarchiveObject(*archive) : nullptr;
+        if (!object)
+            return std::nullopt;
+        objects.push_back(object);
+    }
+    return objects;
 }

@@ -5,6 +5,8 @@
 #include "platform/ui/Geometry.h"
 
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,13 @@ public:
     }
     std::vector<Ref<NSObject>> decodeObjects(const std::string& key) const;
 
+    // The archive as a property-list value: {"$class": name, "$values": {key: value}}, where a plain value stays
+    // as it is (a JSON null as {"$null": true}, which a property list cannot hold) and archived objects become
+    // {"$objects": [archives]}. Nothing when the archive holds an object kept by reference, which no file can hold.
+    std::optional<Json> propertyList() const;
+    // The archive of such a value; nothing when its shape is broken or it names a class outside the allowed ones.
+    static Ref<NSCoder> archiveOfPropertyList(const Json& value, const std::set<std::string>& allowedClasses);
+
 private:
     // A plain value, or objects in order (a single object is a list of one): each an archive of an object
     // that adopts NSCoding, or an object kept by reference.
@@ -82,6 +91,11 @@ public:
     // The archive of the object and everything it archives with it; nullptr for an object that does not adopt
     // NSCoding.
     static Ref<NSCoder> archivedRootObject(const NSObject& object);
+    // Writes {key: value} to the file in one atomic step; false when it cannot be written.
+    static bool archiveRootObjectToFile(const Json& value, const std::string& key, const std::string& path);
+    // Writes {key: [archives]} of objects that adopt NSCoding; false when one does not, or the file cannot be written.
+    static bool archiveRootObjectsToFile(
+        const std::vector<Ref<NSObject>>& objects, const std::string& key, const std::string& path);
 };
 
 class NSKeyedUnarchiver {
@@ -89,4 +103,10 @@ public:
     // A new object of the archived class, made through the class registry and set up by its initWithCoder;
     // nullptr when the registry cannot make the class or it does not adopt NSCoding.
     static Ref<NSObject> unarchiveObject(const NSCoder& archive);
+    // The value under the key of a file written by archiveRootObjectToFile; nothing for a missing or broken file.
+    static std::optional<Json> unarchiveObjectWithFile(const std::string& path, const std::string& key);
+    // The objects under the key, made only of the allowed classes; nothing for a missing or broken file or a class
+    // outside them.
+    static std::optional<std::vector<Ref<NSObject>>> unarchiveObjectsWithFile(
+        const std::string& path, const std::string& key, const std::set<std::string>& allowedClasses);
 };

@@ -22,3 +22,19 @@ void TLFJPSearchCityListModel::toSelfWithCity(const Json& city)
     Idd = text("id");
     countryName = text("in");
 }
+
+void TLFJPSearchCityListModel::encodeWithCoder(NSCoder& coder) const
+{
+    for (auto [key, value] : { std::pair { "cc", &cc }, { "Idd", &Idd }, { "cn", &cn }, { "en", &en }, { "fp", &fp },
+             { "sp", &sp }, { "ch", &ch }, { "ic", &ic }, { "countryName", &countryName } })
+        coder.encodeString(*value, key);
+    coder.encodeInteger(hl, "hl");
+}
+
+void TLFJPSearchCityListModel::initWithCoder(const NSCoder& coder)
+{
+    for (auto [key, value] : { std::pair { "cc", &cc }, { "Idd", &Idd }, { "cn", &cn }, { "en", &en }, { "fp", &fp },
+             { "sp", &sp }, { "ch", &ch }, { "ic", &ic }, { "countryName", &countryName } })
+        *value = coder.decodeString(key);
+    hl = static_cast<int32_t>(coder.decodeInteger("hl"));
+}

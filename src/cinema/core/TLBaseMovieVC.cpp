@@ -6,9 +6,9 @@
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBUITools.h"
 
-#include "platform/core/PropertyList.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Sandbox.h"
+#include "platform/ui/NSKeyedArchiver.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -190,13 +190,10 @@ bool TLBaseMovieVC::isempty(const Json& value)
 
 bool TLBaseMovieVC::saveDataInFileName(const std::string& name, const Json& data)
 {
-    return PropertyList::writeFile(movieCacheFile(name), Json { { name, data } });
+    return NSKeyedArchiver::archiveRootObjectToFile(data, name, movieCacheFile(name));
 }
 
 std::optional<Json> TLBaseMovieVC::getDataInFileName(const std::string& name)
 {
-    auto stored = PropertyList::readFile(movieCacheFile(name));
-    if (!stored || !stored->is_object() || !stored->contains(name))
-        return std::nullopt;
-    return (*stored)[name];
+    return NSKeyedUnarchiver::unarchiveObjectWithFile(movieCacheFile(name), name);
 }

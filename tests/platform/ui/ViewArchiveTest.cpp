@@ -1,6 +1,7 @@
 // Copies of view trees through the keyed archive.
 
 #include "platform/core/Registration.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/NSKeyedArchiver.h"
 #include "platform/ui/UIButton.h"
@@ -138,4 +139,61 @@ TEST(ViewArchive, AClassTheRegistryCannotMakeIsLeftOut)
     ASSERT_TRUE(copy);
     EXPECT_TRUE(copy->subviews().empty());
     EXPECT_EQ(NSKeyedArchiver::archivedRootObject(*UIColor::redColor()), nullptr) << "a colour is no archivable object";
+}
+
+namespace {
+
+// A small record that archives its fields and one nested record.
+class ArchivedStop : public NSObject, public NSCoding {
+    TULO_OBJECT(ArchivedStop, NSObject)
+public:
+    void encodeWithCoder(NSCoder& coder) const override
+    {
+        coder.encodeString(name, "name");
+        coder.encodeInteger(order, "order");
+        coder.encodeObject(next, "next");
+    }
+    void initWithCoder(const NSCoder& coder) override
+    {
+        name = coder.decodeString("name");
+        order = coder.decodeInteger("order");
+        next = coder.decodeObjectOfClass<ArchivedStop>("next");
+    }
+    std::string name;
+    long long order { 0 };
+    Ref<ArchivedStop> next;
+};
+
+}
+
+TULO_REGISTER_CLASS(ArchivedStop)
+
+TEST(ViewArchive, FilesHoldPlainValuesAndObjectsOfTheAllowedClassesOnly)
+{
+    auto folder = TestSupport::sandboxRoot().string();
+    Json reply { { "version", "2" }, { "cities", Json::array({ { { "cn", "北京" }, { "ic", nullptr } } }) } };
+    ASSERT_TRUE(NSKeyedArchiver::archiveRootObjectToFile(reply, "cache", folder + "/cache.plist"));
+    EXPECT_EQ(NSKeyedUnarchiver::unarchiveObjectWithFile(folder + "/cache.plist", "cache"), reply);
+    EXPECT_FALSE(NSKeyedUnarchiver::unarchiveObjectWithFile(folder + "/cache.plist", "other"));
+    EXPECT_FALSE(NSKeyedUnarchiver::unarchiveObjectWithFile(folder + "/missing.plist", "cache"));
+
+    auto first = std::make_shared<ArchivedStop>();
+    first->name = "北京";
+    first->order = 1;
+    first->next = std::make_shared<ArchivedStop>();
+    first->next->name = "上海";
+    ASSERT_TRUE(NSKeyedArchiver::archiveRootObjectsToFile({ first }, "stops", folder + "/stops.txt"));
+    auto read = NSKeyedUnarchiver::unarchiveObjectsWithFile(folder + "/stops.txt", "stops", { "ArchivedStop" });
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 1u);
+    auto stop = dynamicCast<ArchivedStop>(read->front());
+    ASSERT_TRUE(stop && stop->next);
+    EXPECT_EQ(stop->name, "北京");
+    EXPECT_EQ(stop->order, 1);
+    EXPECT_EQ(stop->next->name, "上海");
+    // A class outside the allowed ones is not made; a view kept by reference cannot be written.
+    EXPECT_FALSE(NSKeyedUnarchiver::unarchiveObjectsWithFile(folder + "/stops.txt", "stops", { "GoodsCard" }));
+    auto coloured = std::make_shared<UIView>();
+    coloured->setBackgroundColor(UIColor::redColor());
+    EXPECT_FALSE(NSKeyedArchiver::archiveRootObjectsToFile({ coloured }, "views", folder + "/v.txt"));
 }
