@@ -4,9 +4,9 @@
 #include "src/airtickets/search/TLFJPCitySearchResaultView.h"
 #include "src/airtickets/search/TLFJPSearchCityListModel.h"
 #include "src/airtickets/search/TLFJPSearchCityVC.h"
-#include "src/ui/controls/TLBTableView.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
+#include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/NSBundle.h"
 #include "platform/kits/CLLocationManager.h"
@@ -39,13 +39,14 @@ protected:
         backEnd.routeOthers([this](const RecordedRequest& request) {
             if (request.path == "/travel_api/comm/aviationcities")
                 return cityListReply;
-            return FakeReply { .body = Json { { "isSuccess", "Y" }, { "data", { { "cities", Json::array() } } } }.dump() };
+            return FakeReply { .body
+                = Json { { "isSuccess", "Y" }, { "data", { { "cities", Json::array() } } } }.dump() };
         });
-        cities = Json::array({ pickerCity("北京", "BJS", "beijing", "bj", "B"),
-            pickerCity("上海", "SHA", "shanghai", "sh", "S"), pickerCity("广州", "CAN", "guangzhou", "gz", "G"),
-            pickerCity("包头", "BAV", "baotou", "bt", "B"), pickerCity("北海", "BHY", "beihai", "bh", "B"),
-            pickerCity("成都", "CTU", "chengdu", "cd", "C"), pickerCity("重庆", "CKG", "chongqing", "cq", "C"),
-            pickerCity("无字母", "XXX", "wu", "w", "") });
+        cities = Json::array(
+            { pickerCity("北京", "BJS", "beijing", "bj", "B"), pickerCity("上海", "SHA", "shanghai", "sh", "S"),
+                pickerCity("广州", "CAN", "guangzhou", "gz", "G"), pickerCity("包头", "BAV", "baotou", "bt", "B"),
+                pickerCity("北海", "BHY", "beihai", "bh", "B"), pickerCity("成都", "CTU", "chengdu", "cd", "C"),
+                pickerCity("重庆", "CKG", "chongqing", "cq", "C"), pickerCity("无字母", "XXX", "wu", "w", "") });
         reply(Json { { "version", "1" }, { "cities", cities } });
         CLLocationManager::resetForTesting();
         window = std::make_shared<UIWindow>();
@@ -101,7 +102,8 @@ TEST_F(AirCityPickerTest, SectionsAndTheCacheUnderTheServicesVersion)
     auto picker = open();
     EXPECT_EQ(picker->aryKeyList, (std::vector<std::string> { "当", "热", "B", "C", "G", "S" }));
     EXPECT_EQ(names(picker->dicCity["当"]), std::vector<std::string> { "北京" });
-    EXPECT_EQ(names(picker->dicCity["热"]), (std::vector<std::string> { "北京", "上海", "广州", "包头", "北海", "成都" }));
+    EXPECT_EQ(
+        names(picker->dicCity["热"]), (std::vector<std::string> { "北京", "上海", "广州", "包头", "北海", "成都" }));
     EXPECT_EQ(names(picker->dicCity["B"]), (std::vector<std::string> { "北京", "包头", "北海" }));
     // Six hot cities make two rows of buttons.
     EXPECT_EQ(picker->tableViewNumberOfRowsInSection(*picker->tableCity, 1), 2);
@@ -121,8 +123,9 @@ TEST_F(AirCityPickerTest, SearchByNamePinyinOrInitials)
         const char* text;
         std::vector<std::string> found;
     };
-    for (const auto& row : std::vector<Case> { { "北", { "北京", "北海" } }, { "bei", { "北京", "北海" } },
-             { "BJ", { "北京" } }, { "b", { "北京", "包头", "北海" } }, { "bt", { "包头" } }, { "w", {} }, { "", {} } }) {
+    for (const auto& row :
+        std::vector<Case> { { "北", { "北京", "北海" } }, { "bei", { "北京", "北海" } }, { "BJ", { "北京" } },
+            { "b", { "北京", "包头", "北海" } }, { "bt", { "包头" } }, { "w", {} }, { "", {} } }) {
         SCOPED_TRACE(row.text);
         picker->searchTextChange(*picker->sBar, row.text);
         EXPECT_EQ(names(picker->viewSearchResault->aryData), row.found);

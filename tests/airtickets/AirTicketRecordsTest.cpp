@@ -228,16 +228,18 @@ std::vector<std::string> airShown(const TLFJPSearchDB& store)
 
 TEST(TLFJPSearchDB, AirlinesSortsFoldingAndFilters)
 {
-    auto flights = Json::array({ airFlight("MU", "10:00", 800, "L", Json::array({ airCabin("Y", 800), airCabin("F", 2000) })),
-        airFlight("ZZ", "10:00", 500, "M", Json::array({ airCabin("C", 1500) })),
-        airFlight("CA", "09:00", 600, "S", Json::array({ airCabin("Y", 600) })),
-        airFlight("CA", "24:00", 700, "X", Json::array({ airCabin("Y", 700) })) });
+    auto flights
+        = Json::array({ airFlight("MU", "10:00", 800, "L", Json::array({ airCabin("Y", 800), airCabin("F", 2000) })),
+            airFlight("ZZ", "10:00", 500, "M", Json::array({ airCabin("C", 1500) })),
+            airFlight("CA", "09:00", 600, "S", Json::array({ airCabin("Y", 600) })),
+            airFlight("CA", "24:00", 700, "X", Json::array({ airCabin("Y", 700) })) });
     auto store = airStore(flights);
     EXPECT_EQ(store->arrayHkgs, (std::vector<std::string> { "不限", "国航", "东航", "" }));
     EXPECT_EQ(store->arrayHkgsKey, (std::vector<std::string> { "不限", "CA", "MU", "ZZ" }));
 
     store->addCWListToHBListToIndex(0);
-    EXPECT_EQ(airShown(*store), (std::vector<std::string> { "MU10:00", "  Y", "  F", "ZZ10:00", "CA09:00", "CA24:00" }));
+    EXPECT_EQ(
+        airShown(*store), (std::vector<std::string> { "MU10:00", "  Y", "  F", "ZZ10:00", "CA09:00", "CA24:00" }));
     EXPECT_EQ(store->cwrange, std::make_pair(1L, 2L));
     store->addCWListToHBListToIndex(6);
     EXPECT_EQ(store->viewListArray.size(), 6u);

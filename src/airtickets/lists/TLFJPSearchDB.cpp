@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <set>
 
-TULO_REGISTER_CLASS(TLFJPSearchDB, TULO_PROPERTY(cfcs), TULO_PROPERTY(ddcs), TULO_PROPERTY(cfrq),
-    TULO_PROPERTY(hkgszd), TULO_PROPERTY(qfjczd), TULO_PROPERTY(ddjczd), TULO_PROPERTY(hb))
+TULO_REGISTER_CLASS(TLFJPSearchDB, TULO_PROPERTY(cfcs), TULO_PROPERTY(ddcs), TULO_PROPERTY(cfrq), TULO_PROPERTY(hkgszd),
+    TULO_PROPERTY(qfjczd), TULO_PROPERTY(ddjczd), TULO_PROPERTY(hb))
 
 namespace {
 

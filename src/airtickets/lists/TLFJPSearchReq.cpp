@@ -13,7 +13,8 @@ std::string TLFJPSearchReq::getStrRequestURL() { return TLFJPPublicUnit::service
 
 Json TLFJPSearchReq::getDicParam()
 {
-    return TLFJPPublicUnit::getFJPRequestEncryptDict({ { "depCity", depCity }, { "arrCity", arrCity },
-                                                         { "depDate", depDate }, { "cabin", cabin }, { "airline", airline } },
+    return TLFJPPublicUnit::getFJPRequestEncryptDict(
+        { { "depCity", depCity }, { "arrCity", arrCity }, { "depDate", depDate }, { "cabin", cabin },
+            { "airline", airline } },
         false);
 }

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(TLFJPLowPriceReq, TULO_PROPERTY(depCity), TULO_PROPERTY(arrCity), TULO_PROPERTY(beginDate),
-    TULO_PROPERTY(endDate))
+TULO_REGISTER_CLASS(
+    TLFJPLowPriceReq, TULO_PROPERTY(depCity), TULO_PROPERTY(arrCity), TULO_PROPERTY(beginDate), TULO_PROPERTY(endDate))
 
 std::string TLFJPLowPriceReq::getStrRequestURL() { return TLFJPPublicUnit::serviceURL("dflights/lowPriceCalendars"); }
 

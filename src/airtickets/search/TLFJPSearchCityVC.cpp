@@ -120,9 +120,9 @@ void TLJPSearchHistoryAndHotCityCell::initWithStyle(UITableViewCellStyle style, 
         button->initWithFrame(CGRectMake(index * (width - 25) / 3, 0, buttonWidth, 44));
         button->titleLabel()->setFont(UIFont::systemFontOfSize(15));
         button->setTitleColor(cityDarkGrey(), UIControlState::Normal);
-        button->setBackgroundImage(
-            UIImage::imageNamed("bj_1sanjiao") ? UIImage::imageNamed("bj_1sanjiao")->stretchableImageWithLeftCapWidth(160, 17)
-                                               : nullptr,
+        button->setBackgroundImage(UIImage::imageNamed("bj_1sanjiao")
+                ? UIImage::imageNamed("bj_1sanjiao")->stretchableImageWithLeftCapWidth(160, 17)
+                : nullptr,
             UIControlState::Highlighted);
         button->tag = index;
         button->addTarget(self<TLJPSearchHistoryAndHotCityCell>(), &TLJPSearchHistoryAndHotCityCell::cityButtonClick,
@@ -191,7 +191,8 @@ void TLFJPSearchCityVC::viewDidLoad()
     WeakRef<TLFJPSearchCityVC> weakSelf = self<TLFJPSearchCityVC>();
     locationManager->setGpsLocation([weakSelf](const Json& location, TLLocationManager&) {
         auto strongSelf = weakSelf.lock();
-        if (!strongSelf || !location.is_object() || !location.contains("gpsLongitude") || !location.contains("gpsLatitude"))
+        if (!strongSelf || !location.is_object() || !location.contains("gpsLongitude")
+            || !location.contains("gpsLatitude"))
             return;
         auto text = [&](const char* key) {
             auto& value = location[key];
@@ -207,7 +208,8 @@ void TLFJPSearchCityVC::viewDidLoad()
 void TLFJPSearchCityVC::createView()
 {
     createNavBarViewWithTitle(style == 1 ? "到达城市" : "出发城市");
-    createNavLeftBtnWithItem(SBNavItem(std::string()), TLBControlAction { self<TLFJPSearchCityVC>(), &TLFJPSearchCityVC::btnClickBack });
+    createNavLeftBtnWithItem(
+        SBNavItem(std::string()), TLBControlAction { self<TLFJPSearchCityVC>(), &TLFJPSearchCityVC::btnClickBack });
     double width = cityScreenWidth();
     viewSearch = std::make_shared<UIView>();
     viewSearch->initWithFrame(CGRectMake(0, 64, width, stripHeight));
@@ -217,8 +219,8 @@ void TLFJPSearchCityVC::createView()
     hairline->setBackgroundColor(ControlStyle::rgbColor(204, 204, 204));
     viewSearch->addSubview(hairline);
     sBar = std::make_shared<TLCommonSearchBar>();
-    sBar->initWithFrame(CGRectMake(17, (stripHeight - TLCommonSearchBar::barHeight) / 2, width - 34,
-                            TLCommonSearchBar::barHeight),
+    sBar->initWithFrame(
+        CGRectMake(17, (stripHeight - TLCommonSearchBar::barHeight) / 2, width - 34, TLCommonSearchBar::barHeight),
         std::static_pointer_cast<TLCommonSearchBarDelegate>(self<TLFJPSearchCityVC>()));
     sBar->searchTextField->setPlaceholder("北京/beijing/bj");
     sBar->searchTextField->setClearButtonMode(UITextFieldViewMode::WhileEditing);
@@ -393,7 +395,8 @@ void TLFJPSearchCityVC::sortByCityletter(const Cities& cities)
     std::vector<std::string> keys;
     for (auto& [key, section] : dicCity)
         keys.push_back(key);
-    std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return cityLowercase(a) < cityLowercase(b); });
+    std::sort(
+        keys.begin(), keys.end(), [](const auto& a, const auto& b) { return cityLowercase(a) < cityLowercase(b); });
     if (!hot.empty()) {
         dicCity[hotKey] = hot;
         keys.insert(keys.begin(), hotKey);
@@ -630,8 +633,8 @@ Ref<UITableViewCell> TLFJPSearchCityVC::tableViewCellForRowAtIndexPath(UITableVi
     if (key == historyKey || key == hotKey) {
         auto cell = make.template operator()<TLJPSearchHistoryAndHotCityCell>("City_HistoryAndHot");
         Cities three;
-        for (size_t index = static_cast<size_t>(indexPath.row()) * 3; cities && index < cities->size() && three.size() < 3;
-             ++index)
+        for (size_t index = static_cast<size_t>(indexPath.row()) * 3;
+             cities && index < cities->size() && three.size() < 3; ++index)
             three.push_back((*cities)[index]);
         cell->setContentArray(three);
         cell->setlineHidden(isLast);
