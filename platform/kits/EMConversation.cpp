@@ -6,22 +6,44 @@
 
 TULO_REGISTER_CLASS(EMConversation, TULO_PROPERTY(chatter), TULO_PROPERTY(isGroup))
 
+namespace {
+
+std::shared_ptr<EMChatStore> storeOf(const std::weak_ptr<EMChatStore>& store, std::mutex& lock)
+{
+    std::lock_guard guard(lock);
+    return store.lock();
+}
+
+}
+
 void EMConversation::attach(std::weak_ptr<EMChatStore> store, Json ext)
 {
+    std::lock_guard lock(_extLock);
     _store = std::move(store);
     _ext = std::move(ext);
 }
 
+Json EMConversation::ext() const
+{
+    std::lock_guard lock(_extLock);
+    return _ext;
+}
+
 void EMConversation::setExt(const Json& ext)
 {
-    _ext = ext;
-    if (auto store = _store.lock())
+    std::shared_ptr<EMChatStore> store;
+    {
+        std::lock_guard lock(_extLock);
+        _ext = ext;
+        store = _store.lock();
+    }
+    if (store)
         store->setConversationExt(chatter, ext);
 }
 
 Ref<EMMessage> EMConversation::latestMessage() const
 {
-    auto store = _store.lock();
+    auto store = storeOf(_store, _extLock);
     return store ? store->latestMessage(chatter) : nullptr;
 }
 
@@ -33,19 +55,19 @@ long long EMConversation::latestMessageTimestamp() const
 
 long long EMConversation::unreadMessagesCount() const
 {
-    auto store = _store.lock();
+    auto store = storeOf(_store, _extLock);
     return store ? store->unreadCount(chatter) : 0;
 }
 
 void EMConversation::markAllMessagesAsRead(bool isRead)
 {
-    if (auto store = _store.lock())
+    if (auto store = storeOf(_store, _extLock))
         store->markAllRead(chatter, isRead);
 }
 
 bool EMConversation::removeMessageWithId(const std::string& messageId)
 {
-    auto store = _store.lock();
+    auto store = storeOf(_store, _extLock);
     return store && store->removeMessage(chatter, messageId);
 }
 
@@ -59,18 +81,18 @@ long long EMConversation::removeMessagesWithIds(const std::vector<std::string>& 
 
 bool EMConversation::removeAllMessages()
 {
-    auto store = _store.lock();
+    auto store = storeOf(_store, _extLock);
     return store && store->removeAllMessages(chatter);
 }
 
 Ref<EMMessage> EMConversation::loadMessageWithId(const std::string& messageId) const
 {
-    auto store = _store.lock();
+    auto store = storeOf(_store, _extLock);
     return store ? store->loadMessage(chatter, messageId) : nullptr;
 }
 
 std::vector<Ref<EMMessage>> EMConversation::loadNumbersOfMessages(int count, long long beforeMilliseconds) const
 {
-    auto store = _store.lock();
+    auto store = storeOf(_store, _extLock);
     return store ? store->loadMessages(chatter, beforeMilliseconds, count) : std::vector<Ref<EMMessage>>();
 }

@@ -4,6 +4,7 @@
 #include "platform/core/NSObject.h"
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ public:
     std::string chatter;
     bool isGroup { false };
 
-    const Json& ext() const { return _ext; }
+    Json ext() const;
     // Keeps the ext with the conversation in the store.
     void setExt(const Json& ext);
 
@@ -42,6 +43,7 @@ public:
     void attach(std::weak_ptr<EMChatStore> store, Json ext);
 
 private:
-    std::weak_ptr<EMChatStore> _store;
-    Json _ext;
+    mutable std::mutex _extLock;
+    std::weak_ptr<EMChatStore> _store; // Guarded by _extLock.
+    Json _ext; // Guarded by _extLock.
 };

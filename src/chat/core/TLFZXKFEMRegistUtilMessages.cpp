@@ -327,8 +327,11 @@ void TLFZXKFEMRegistUtil::didReceiveCmdMessage(const Ref<EMMessage>& message)
 {
     if (!message || message->isOfflineMessage)
         return;
-    auto protectedSelf = self<TLFZXKFEMRegistUtil>();
-    DispatchQueue::global()->async([protectedSelf, message] { protectedSelf->processCmdMessage(message); });
+    WeakRef<TLFZXKFEMRegistUtil> weakSelf = self<TLFZXKFEMRegistUtil>();
+    DispatchQueue::global()->async([weakSelf, message] {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->processCmdMessage(message);
+    });
 }
 
 void TLFZXKFEMRegistUtil::processCmdMessage(const Ref<EMMessage>& message)
