@@ -1,5 +1,6 @@
 #include "platform/kits/EMChatStore.h"
 
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/kits/EMMessage.h"
 
@@ -30,8 +31,7 @@ Json parsedColumn(sqlite3_stmt* statement, int column)
 {
     if (sqlite3_column_type(statement, column) == SQLITE_NULL)
         return nullptr;
-    auto parsed = Json::parse(columnText(statement, column), nullptr, false);
-    return parsed.is_discarded() ? Json() : parsed;
+    return JsonDescription::parse(columnText(statement, column)).value_or(Json());
 }
 
 std::string storedJson(const Json& value) { return value.dump(); }

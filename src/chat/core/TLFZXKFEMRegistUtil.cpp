@@ -69,6 +69,11 @@ std::string lowered(std::string text)
 TULO_REGISTER_CLASS(TLFZXKFEMRegistUtil, TULO_SHARED(&TLFZXKFEMRegistUtil::shareTLFZXKFEMRegistUtil),
     TULO_CLASS_METHOD(
         "setupUnreadMessageCount", [](const Values&) { return Value(TLFZXKFEMRegistUtil::setupUnreadMessageCount()); }),
+    TULO_CLASS_METHOD("transformModelWithMessageModel:",
+        [](const Values& arguments) {
+            auto model = arguments.empty() ? nullptr : arguments[0].objectAs<NSObject>();
+            return Value(TLFZXKFEMRegistUtil::transformModelWithMessageModel(model));
+        }),
     TULO_METHOD("tldOp_loginSuccessAndWillDismiss",
         [](TLFZXKFEMRegistUtil& self, const Values&) {
             self.tldOp_loginSuccessAndWillDismiss();

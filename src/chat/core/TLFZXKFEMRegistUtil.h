@@ -117,6 +117,10 @@ public:
     using EmotionImageBlock = std::function<void(const Ref<UIImage>& image)>;
     static Ref<UIImage> getBigEmotionImgWithEMMessage(const Ref<EMMessage>& message, EmotionImageBlock fetched);
 
+    // Marks a message model (a big emoticon) as shown as a picture: its "type" and "viewType" become 2. The same
+    // model is returned.
+    static Ref<NSObject> transformModelWithMessageModel(const Ref<NSObject>& model);
+
     // Bounce animations on the view's transform, ending at identity.
     static void aninamtionShrink(const Ref<UIView>& view);
     static void aninamtionShrinkQuick(const Ref<UIView>& view);

@@ -191,6 +191,15 @@ Ref<UIImage> TLFZXKFEMRegistUtil::getBigEmotionImgWithEMMessage(
     return nullptr;
 }
 
+Ref<NSObject> TLFZXKFEMRegistUtil::transformModelWithMessageModel(const Ref<NSObject>& model)
+{
+    if (model) {
+        model->setValueForKey("type", Value(2LL));
+        model->setValueForKey("viewType", Value(2LL));
+    }
+    return model;
+}
+
 void TLFZXKFEMRegistUtil::aninamtionShrink(const Ref<UIView>& view)
 {
     bounce(view, { { 0.2, 1.2 }, { 0.15, 0.8 }, { 0.1, 1.05 }, { 0.2, 1.0 } });

@@ -7,6 +7,7 @@
 #include "src/network/TLFFIleModel.h"
 
 #include "platform/core/Encoding.h"
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Registration.h"
@@ -202,8 +203,7 @@ Json TLFZXKFViewModel::getBigEmotionArray() const
             return nullptr;
         text = *converted;
     }
-    auto parsed = Json::parse(text, nullptr, false);
-    return parsed.is_discarded() ? Json() : parsed;
+    return JsonDescription::parse(text).value_or(Json());
 }
 
 std::optional<std::string> TLFZXKFViewModel::getEmotionFilePath() const
@@ -221,21 +221,31 @@ std::optional<std::string> TLFZXKFViewModel::getZXKFUnzipPathWithFileName(const 
 
 std::optional<std::string> TLFZXKFViewModel::getTempFloderPathWithFileName(const std::string& name, bool isCreate) const
 {
-    auto base = getTempFolderPath();
-    if (!base || !isPackageName(name))
-        return std::nullopt;
-    auto folder = *base + "/" + name;
-    if (!isCreate)
-        return folder;
-    if (!createFilePath(folder))
-        return std::nullopt;
-    return folder + "/" + name + ".temp";
+    return packageFile(getTempFolderPath(), name, ".temp", isCreate);
 }
 
 std::optional<std::string> TLFZXKFViewModel::getDestinationPathWithFileName(
     const std::string& name, bool isCreate) const
 {
-    auto base = getTargetFloderPath();
+    return packageFile(getTargetFloderPath(), name, ".zip", isCreate);
+}
+
+std::optional<std::string> TLFZXKFViewModel::getTargetFloderPath() const { return userFolder("ZXKFDownload"); }
+
+std::optional<std::string> TLFZXKFViewModel::getTempFolderPath() const { return userFolder("ZXKFTempDownload"); }
+
+std::optional<std::string> TLFZXKFViewModel::userFolder(const char* root) const
+{
+    auto profileID = TLFUserInfo::shared()->profileID;
+    if (!isFolderName(profileID))
+        return std::nullopt;
+    auto folder = getDocumentPath() + "/" + root + "/" + profileID;
+    return createFilePath(folder) ? std::optional(folder) : std::nullopt;
+}
+
+std::optional<std::string> TLFZXKFViewModel::packageFile(
+    const std::optional<std::string>& base, const std::string& name, const char* extension, bool isCreate)
+{
     if (!base || !isPackageName(name))
         return std::nullopt;
     auto folder = *base + "/" + name;
@@ -243,25 +253,7 @@ std::optional<std::string> TLFZXKFViewModel::getDestinationPathWithFileName(
         return folder;
     if (!createFilePath(folder))
         return std::nullopt;
-    return folder + "/" + name + ".zip";
-}
-
-std::optional<std::string> TLFZXKFViewModel::getTargetFloderPath() const
-{
-    auto profileID = TLFUserInfo::shared()->profileID;
-    if (!isFolderName(profileID))
-        return std::nullopt;
-    auto folder = getDocumentPath() + "/ZXKFDownload/" + profileID;
-    return createFilePath(folder) ? std::optional(folder) : std::nullopt;
-}
-
-std::optional<std::string> TLFZXKFViewModel::getTempFolderPath() const
-{
-    auto profileID = TLFUserInfo::shared()->profileID;
-    if (!isFolderName(profileID))
-        return std::nullopt;
-    auto folder = getDocumentPath() + "/ZXKFTempDownload/" + profileID;
-    return createFilePath(folder) ? std::optional(folder) : std::nullopt;
+    return folder + "/" + name + extension;
 }
 
 std::string TLFZXKFViewModel::getDocumentPath() const { return TLBTool::getFilePathWithTuloCaches(); }

@@ -59,4 +59,10 @@ public:
 
 private:
     void unpack(const std::string& zipPath, const std::string& name);
+    // The user's folder under the base folder's root, made when absent.
+    std::optional<std::string> userFolder(const char* root) const;
+    // The inner folder `name` of the base folder or, with `isCreate`, the file "<name><extension>" in it (the folder
+    // made first).
+    static std::optional<std::string> packageFile(
+        const std::optional<std::string>& base, const std::string& name, const char* extension, bool isCreate);
 };
