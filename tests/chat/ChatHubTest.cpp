@@ -9,13 +9,18 @@
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
+#include "platform/core/NSNotificationCenter.h"
 #include "platform/kits/EaseMob.h"
 #include "platform/testing/ClassMethodStandIn.h"
+#include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/ScriptedChatPeer.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/AlertPresenter.h"
+#include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UILocalNotification.h"
 #include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 
@@ -503,6 +508,42 @@ TEST_F(ChatHubTest, SwitchesSetTheKitsPushOptions)
     hub->hasConnectkeFu("shop1");
     hub->loginOffEmAccount();
     EXPECT_FALSE(hub->judgeIsConnect("shop1"));
+}
+
+TEST_F(ChatHubTest, AnIncomingCallShowsOneCallScreenAndNoCallIsPlaced)
+{
+    ScreenStandIns::registerScreen("CallSessionViewController", {}, { "initCallInWithSession:" });
+    ScreenStandIns::reset();
+    auto window = std::make_shared<UIWindow>();
+    window->initWithFrame(CGRect { 0, 0, 320, 568 });
+    window->makeKeyAndVisible();
+    window->setRootViewController(navigation);
+    ClassMethodStandIn pushedRoot("TPTabBarManager", "pushRootVC", [this](const Values&) { return Value(root); });
+
+    kit->receiveCallStatus(4, "shop1");
+    EXPECT_FALSE(root->presentedViewController());
+    kit->receiveCallStatus(5, "shop1");
+    kit->receiveCallStatus(5, "shop2");
+    Clock::advance(1);
+    // The tab's navigation presents it for its screen.
+    auto call = navigation->presentedViewController();
+    ASSERT_TRUE(call);
+    EXPECT_TRUE(call->isKindOfClass("CallSessionViewController"));
+    EXPECT_EQ(ScreenStandIns::log(),
+        (std::vector<std::string> {
+            "CallSessionViewController init", "CallSessionViewController initCallInWithSession: shop1" }));
+
+    // Calling out from a chat places nothing: with a call on screen it says so, else it reports an error.
+    auto& centre = NSNotificationCenter::defaultCenter();
+    centre.postNotificationName("callOutWithChatter", std::make_shared<NSObject>());
+    EXPECT_FALSE(AlertPresenter::shared().topAlert());
+    centre.postNotificationName("callControllerClose");
+    centre.postNotificationName("callOutWithChatter", std::make_shared<NSObject>());
+    auto alert = std::dynamic_pointer_cast<UIAlertView>(AlertPresenter::shared().topAlert());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title, "错误");
+    EXPECT_EQ(alert->buttonTitleAtIndex(0), "确定");
+    window->setRootViewController(nullptr);
 }
 
 }
