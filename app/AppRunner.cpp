@@ -1,8 +1,8 @@
 #include "app/AppRunner.h"
 
 #include "app/PayKitVerb.h"
-#include "app/ShareKitVerb.h"
 #include "app/PhotoVerb.h"
+#include "app/ShareKitVerb.h"
 #include "app/ShotVerb.h"
 #include "demo/store/DemoAlipayKeys.h"
 #include "demo/store/DemoChatPeer.h"
@@ -32,8 +32,8 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UIImage.h"
-#include "platform/ui/UIPasteboard.h"
 #include "platform/ui/UIMotionEvents.h"
+#include "platform/ui/UIPasteboard.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITextField.h"
@@ -67,7 +67,23 @@ constexpr const char* helpText
     = "commands: dump | texts | tap TEXT | tap #TAG | type TEXT | return | scroll DY | pull up|down | back | "
       "swipe | wait SECONDS | background SECONDS | alert BUTTON | tabs | tab N | requests | open URL | push JSON | "
       "grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail | pasteboard | shake | scan TEXT | "
-      "photo take|pick N|cancel | crop | shot FILE [#TAG] | help | quit";
+      "photo take|pick N|cancel | crop | shot FILE [#TAG] | im busy|offline|end|evaluate|system TEXT | help | quit";
+
+// The demo customer service sends the logged-in chat account a command ("im system TEXT" a system notice).
+std::string imVerb(std::string_view argument)
+{
+    auto peer = std::dynamic_pointer_cast<DemoChatPeer>(EaseMob::sharedInstance()->peer());
+    if (!peer)
+        return "no chat service runs";
+    auto space = argument.find(' ');
+    std::string kind(argument.substr(0, space));
+    std::string text(space == std::string_view::npos ? std::string_view() : argument.substr(space + 1));
+    if (kind == "system" && text.empty())
+        return "im system needs a text";
+    if (!peer->sendServiceCommand(kind, text))
+        return "im busy|offline|end|evaluate|system TEXT, while the chat account is logged in";
+    return "";
+}
 
 // While a transfer is in flight its reply comes in real time, so the clock moves no faster than real time, a
 // slice at a time, until it ends. Otherwise the clock moves in steps of a second: small enough that a request
@@ -412,6 +428,9 @@ bool AppRunner::run(std::string_view line)
     } else if (verb == "shot") {
         settle();
         report(takeShot(argument, _out));
+    } else if (verb == "im") {
+        report(imVerb(argument));
+        settle();
     } else if (verb == "alert") {
         report(argument.empty() ? "alert needs a button title" : failure(AlertPresenter::shared().tapButton(argument)));
     } else if (verb != "texts") {
@@ -444,7 +463,8 @@ void AppRunner::settle()
 bool AppRunner::loadingShows()
 {
     for (auto& view : UIDriver::findAllByClass(window(), "MBProgressHUD")) {
-        if (UIDriver::isVisible(view) && std::static_pointer_cast<MBProgressHUD>(view)->mode() != MBProgressHUDMode::Text)
+        if (UIDriver::isVisible(view)
+            && std::static_pointer_cast<MBProgressHUD>(view)->mode() != MBProgressHUDMode::Text)
             return true;
     }
     return false;

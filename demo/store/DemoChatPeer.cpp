@@ -2,9 +2,22 @@
 
 #include "demo/store/DemoStore.h"
 
+#include "platform/core/Clock.h"
+#include "platform/core/DispatchQueue.h"
 #include "platform/core/NSBundle.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* callCentre = "zoridireza3";
+constexpr const char* robot = "vedavevar";
+constexpr const char* agentId = "1001";
+constexpr const char* agentName = "小途";
+
+}
 
 std::optional<EMError> DemoChatPeer::loginWithUsername(const std::string& username, const std::string& password)
 {
@@ -12,11 +25,106 @@ std::optional<EMError> DemoChatPeer::loginWithUsername(const std::string& userna
     if (!expected.is_string() || password != expected.get<std::string>())
         return EMError { 1002, "密码错误" };
     bool isRegistered = false;
+    bool isFirstLogin = false;
     _store.changeState([&](DemoState& state) {
-        auto& users = state.section("chat")["users"];
+        auto& chat = state.section("chat");
+        auto& users = chat["users"];
         isRegistered = users.is_object() && users.value(username, false);
+        auto& greeted = chat["greeted"];
+        if (!greeted.is_object())
+            greeted = Json::object();
+        isFirstLogin = isRegistered && !greeted.value(username, false);
+        if (isFirstLogin)
+            greeted[username] = true;
     });
     if (!isRegistered)
         return EMError { 1001, "用户不存在" };
+    if (isFirstLogin)
+        answer(callCentre, username, IEMMessageBody::textBody("您好，欢迎光临途洛！有什么可以帮您的吗？"),
+            Json { { "operatorName", agentName } }, -1);
     return std::nullopt;
+}
+
+std::vector<Ref<EMMessage>> DemoChatPeer::takeOfflineMessages(const std::string& username)
+{
+    auto kept = std::move(_offline[username]);
+    _offline.erase(username);
+    return kept;
+}
+
+void DemoChatPeer::answer(const std::string& chatter, const std::string& username, const Ref<IEMMessageBody>& body,
+    const Json& ext, double delaySeconds)
+{
+    auto message = std::make_shared<EMMessage>();
+    message->messageId
+        = "demo-" + std::to_string(++_messageCount) + "-" + std::to_string(std::llround(Clock::now() * 1000));
+    message->from = chatter;
+    message->to = username;
+    message->conversationChatter = chatter;
+    message->deliveryState = eMessageDeliveryState_Delivered;
+    message->ext = ext;
+    message->messageBodies.push_back(body);
+    auto deliver = [message, username] {
+        auto kit = EaseMob::sharedInstance();
+        auto info = kit->loginInfo();
+        if (!info.is_object() || info.value("username", "") != username)
+            return;
+        message->timestamp = std::llround(Clock::now() * 1000);
+        kit->receiveMessage(message);
+    };
+    if (delaySeconds < 0) {
+        message->timestamp = std::llround(Clock::now() * 1000);
+        _offline[username].push_back(message);
+        return;
+    }
+    DispatchQueue::main()->after(delaySeconds, std::move(deliver));
+}
+
+std::optional<EMError> DemoChatPeer::sendMessage(const EMMessage& message)
+{
+    auto body = message.firstBody();
+    if (!body)
+        return std::nullopt;
+    if (message.to == callCentre && body->messageBodyType == 7 && body->action == "chatReq") {
+        answer(callCentre, message.from, IEMMessageBody::commandBody("chatRsp"),
+            Json { { "operatorID", agentId }, { "operatorName", agentName },
+                { "sessionId", "S" + std::to_string(++_sessionCount) } },
+            1);
+    } else if (message.to == callCentre && body->messageBodyType != 7) {
+        answer(callCentre, message.from, IEMMessageBody::textBody("收到，小途正在为您查询，请稍候。"),
+            Json { { "operatorID", agentId }, { "operatorName", agentName } }, 1);
+    } else if (message.to == robot && body->messageBodyType == 1) {
+        answer(robot, message.from, IEMMessageBody::textBody("我是途洛智能助手，您可以问我订单、配送和售后的问题。"),
+            nullptr, 1);
+    }
+    return std::nullopt;
+}
+
+bool DemoChatPeer::sendServiceCommand(const std::string& kind, const std::string& text)
+{
+    auto info = EaseMob::sharedInstance()->loginInfo();
+    if (!info.is_object())
+        return false;
+    auto username = info.value("username", "");
+    Json ext { { "operatorName", agentName } };
+    std::string action;
+    if (kind == "busy") {
+        action = "chatRsp";
+        ext["operatorID"] = "-1";
+    } else if (kind == "offline") {
+        action = "chatRsp";
+        ext["operatorID"] = "-2";
+    } else if (kind == "end") {
+        action = "offline";
+    } else if (kind == "evaluate") {
+        action = "chatEvaluation";
+        ext["operatorID"] = agentId;
+    } else if (kind == "system") {
+        action = "chatSystem";
+        ext["content"] = text;
+    } else {
+        return false;
+    }
+    answer(callCentre, username, IEMMessageBody::commandBody(action), ext, 0);
+    return true;
 }

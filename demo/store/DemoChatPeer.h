@@ -2,10 +2,17 @@
 
 #include "platform/kits/EaseMob.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 class DemoStore;
 
 // The run's chat service: an account may log in once the demo store's IM registration service has created it, with
-// the chat password every account shares. The store must outlive the peer's installation.
+// the chat password every account shares. Behind it sit the demo agents: the store's customer service greets an
+// account at its first login (kept for it while it is offline), answers "chatReq" a second later with its agent
+// "小途" and answers texts as "小途"; the robot answers texts too. The store must outlive the peer's installation.
+// Main thread.
 class DemoChatPeer final : public EaseMobPeer {
 public:
     explicit DemoChatPeer(DemoStore& store)
@@ -14,7 +21,20 @@ public:
     }
 
     std::optional<EMError> loginWithUsername(const std::string& username, const std::string& password) override;
+    std::vector<Ref<EMMessage>> takeOfflineMessages(const std::string& username) override;
+    std::optional<EMError> sendMessage(const EMMessage& message) override;
+
+    // The customer service's commands, as the runner's "im" verb sends them to the logged-in account: "busy",
+    // "offline" (agent offline), "end", "evaluate" or "system" with a text. False for another kind or no login.
+    bool sendServiceCommand(const std::string& kind, const std::string& text);
 
 private:
+    // A message from the chatter to the account, handed over a second from now (or kept while it is offline).
+    void answer(const std::string& chatter, const std::string& username, const Ref<IEMMessageBody>& body,
+        const Json& ext, double delaySeconds);
+
     DemoStore& _store;
+    std::map<std::string, std::vector<Ref<EMMessage>>> _offline;
+    long long _sessionCount { 0 };
+    long long _messageCount { 0 };
 };

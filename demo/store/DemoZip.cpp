@@ -1,6 +1,7 @@
 #include "demo/store/DemoZip.h"
 
 #include "platform/core/NSFileManager.h"
+#include "platform/core/Text.h"
 
 #include <zip.h>
 
@@ -32,6 +33,22 @@ std::string archiveOf(const std::vector<std::pair<std::string, std::string>>& fi
     auto bytes = FileIO::readFile(path).value_or("");
     std::filesystem::remove(path);
     return bytes;
+}
+
+DemoReply archiveReply(const std::string& bytes, const std::optional<std::string>& range)
+{
+    DemoReply reply { .contentType = "application/zip", .body = bytes };
+    if (!range || !Text::hasPrefix(*range, "bytes=") || !Text::hasSuffix(*range, "-"))
+        return reply;
+    auto first = range->substr(6, range->size() - 7);
+    if (first.empty() || !Text::isAllDigits(first) || first.size() > 12 || std::stoull(first) >= bytes.size())
+        return reply;
+    auto offset = std::stoull(first);
+    reply.status = 206;
+    reply.body = bytes.substr(offset);
+    reply.headers.push_back({ "Content-Range",
+        "bytes " + first + "-" + std::to_string(bytes.size() - 1) + "/" + std::to_string(bytes.size()) });
+    return reply;
 }
 
 }

@@ -12,13 +12,13 @@
 #include "platform/kits/EaseMob.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/FakeBackEnd.h"
+#include "platform/testing/ScriptedChatPeer.h"
 #include "platform/testing/TestSupport.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -70,20 +70,6 @@ TEST(TLFZXKFEMRegistUtil, SigningSortsKeysWithoutCaseAndDropsTheSigningWord)
         (Json { { "A", "1" }, { "b", "2" }, { "sign", TLBCommonCrypto::md5EncryptLower32("A=1&b=2&key=" + word) } }));
 }
 
-// The chat service's side: which accounts may log in, and what it was asked.
-class ScriptedChatPeer final : public EaseMobPeer {
-public:
-    std::optional<EMError> loginWithUsername(const std::string& username, const std::string& password) override
-    {
-        logins.push_back(username);
-        if (password != setting("TLFZXKFEMRegistUtil.chatPassword") || refused.count(username))
-            return EMError { 1002, "refused" };
-        return std::nullopt;
-    }
-    std::vector<std::string> logins;
-    std::set<std::string> refused;
-};
-
 class ChatAccountTest : public testing::Test {
 protected:
     void SetUp() override
@@ -96,7 +82,7 @@ protected:
                     return FakeReply { .body = Json { { "isSuccess", "N" } }.dump() };
                 return FakeReply { .body = Json { { "isSuccess", "Y" }, { "state", true } }.dump() };
             });
-        peer = std::make_shared<ScriptedChatPeer>();
+        peer = std::make_shared<ScriptedChatPeer>(setting("TLFZXKFEMRegistUtil.chatPassword"));
         EaseMob::sharedInstance()->resetForTesting();
         EaseMob::sharedInstance()->setPeer(peer);
         TLFZXKFEMRegistUtil::resetForTesting();
@@ -184,7 +170,7 @@ TEST_F(ChatAccountTest, FailuresPostFailureAndKeepTheRecord)
     EXPECT_TRUE(peer->logins.empty());
 
     registrationFails = false;
-    peer->refused.insert("9u");
+    peer->refusedAccounts.insert("9u");
     login();
     ASSERT_TRUE(settle(2));
     EXPECT_EQ(outcomes, (std::vector<std::string> { "failure", "failure" }));

@@ -1,6 +1,7 @@
 #include "src/chat/core/TLFZXKFOnlineKeFuSqlite.h"
 
 #include "platform/kits/EaseMob.h"
+#include "platform/testing/ScriptedChatPeer.h"
 #include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,9 @@ protected:
 
     static void message(const std::string& chatter, long long timestamp, bool isRead)
     {
-        EaseMob::sharedInstance()->conversationForChatter(chatter, true)->noteMessage(timestamp, isRead);
+        auto message = ScriptedChatPeer::message(chatter, "9u", IEMMessageBody::textBody("hi"), nullptr, timestamp);
+        message->isRead = isRead;
+        EaseMob::sharedInstance()->insertMessageToDB(message);
     }
 };
 

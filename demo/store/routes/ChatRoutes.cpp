@@ -1,8 +1,9 @@
 // The demo store's IM registration service: the chat account of each demo account is created on its first store
 // login, once, when the request carries the right signature. The registered accounts are what the run's chat peer
-// lets log in.
+// lets log in. Also the chat's download host: the big-emoticon package (resumable) and its animated pictures.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/DemoZip.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -37,6 +38,34 @@ std::vector<std::string> chatDemoProfileIds()
     return ids;
 }
 
+// The three big emoticons of the demo package: display title and picture name.
+constexpr std::pair<const char*, const char*> chatDemoEmoticons[] = {
+    { "笑一个", "tiger_1" },
+    { "好开心", "tiger_2" },
+    { "眨眨眼", "tiger_3" },
+};
+
+std::string chatDemoPicture(const std::string& name)
+{
+    return FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/pictures/emoticon/" + name).value_or("");
+}
+
+// "config.txt", the covers and the pictures, as the emoticon panel reads them.
+std::string chatDemoEmoticonPackage()
+{
+    Json config = Json::array();
+    std::vector<std::pair<std::string, std::string>> files;
+    int number = 0;
+    for (auto& [title, icon] : chatDemoEmoticons) {
+        config.push_back({ { "name", title }, { "icon", icon } });
+        auto cover = "cover_g" + std::to_string(++number) + ".png";
+        files.emplace_back(cover, chatDemoPicture(cover));
+        files.emplace_back(std::string(icon) + ".gif", chatDemoPicture(std::string(icon) + ".gif"));
+    }
+    files.insert(files.begin(), { "config.txt", config.dump() });
+    return DemoZip::archiveOf(files);
+}
+
 }
 
 DEMO_STORE_ROUTES(chat)
@@ -56,5 +85,15 @@ DEMO_STORE_ROUTES(chat)
                 users[username] = true;
                 return DemoReply::json({ { "isSuccess", "Y" }, { "state", true } });
             });
+    }
+    store.route("GET", "/zxkf/emoticon/tiger/360.zip", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState&) { return DemoZip::archiveReply(chatDemoEmoticonPackage(), call.range); });
+    for (auto& emoticon : chatDemoEmoticons) {
+        std::string icon = emoticon.second;
+        for (auto& path : { "/360/" + icon, "/360/" + icon + ".gif" }) {
+            store.route("GET", path, DemoStore::Access::Anyone, [icon](const DemoCall&, DemoState&) {
+                return DemoReply { .contentType = "image/gif", .body = chatDemoPicture(icon + ".gif") };
+            });
+        }
     }
 }

@@ -80,23 +80,6 @@ std::string hybridDemoListSignature(const std::string& list)
     return text;
 }
 
-// The whole archive, or from the first byte the "Range" field asks for.
-DemoReply hybridDemoArchiveReply(const std::string& bytes, const std::optional<std::string>& range)
-{
-    DemoReply reply { .contentType = "application/zip", .body = bytes };
-    if (!range || !Text::hasPrefix(*range, "bytes=") || !Text::hasSuffix(*range, "-"))
-        return reply;
-    auto first = range->substr(6, range->size() - 7);
-    if (first.empty() || !Text::isAllDigits(first) || first.size() > 12 || std::stoull(first) >= bytes.size())
-        return reply;
-    auto offset = std::stoull(first);
-    reply.status = 206;
-    reply.body = bytes.substr(offset);
-    reply.headers.push_back({ "Content-Range",
-        "bytes " + first + "-" + std::to_string(bytes.size() - 1) + "/" + std::to_string(bytes.size()) });
-    return reply;
-}
-
 }
 
 DEMO_STORE_ROUTES(hybridPlugIns)
@@ -118,7 +101,7 @@ DEMO_STORE_ROUTES(hybridPlugIns)
     for (const std::string plugId : { "demo", "plugin_core_ios" }) {
         auto path = std::string(hybridDemoArchiveFolder) + "3/" + plugId + "/1.0/" + plugId + "-1.0.zip";
         store.route("GET", path, DemoStore::Access::Anyone, [plugId](const DemoCall& call, DemoState&) {
-            return hybridDemoArchiveReply(hybridDemoArchive(hybridDemoPackage(plugId)), call.range);
+            return DemoZip::archiveReply(hybridDemoArchive(hybridDemoPackage(plugId)), call.range);
         });
     }
 }

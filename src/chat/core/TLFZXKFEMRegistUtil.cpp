@@ -5,7 +5,9 @@
 #include "src/chat/core/TLFZXKFRegesterKeFuRequest.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBTool.h"
+#include "src/ui/base/SBViewController.h"
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
@@ -15,6 +17,7 @@
 #include "platform/core/Registration.h"
 #include "platform/kits/EaseMob.h"
 #include "platform/net/ParsedURL.h"
+#include "platform/ui/UIAlertView.h"
 
 #include <nlohmann/json.hpp>
 
@@ -63,31 +66,76 @@ std::string lowered(std::string text)
 
 }
 
-TULO_REGISTER_CLASS(TLFZXKFEMRegistUtil, TULO_SHARED(&TLFZXKFEMRegistUtil::shareTLFZXKFEMRegistUtil))
+TULO_REGISTER_CLASS(TLFZXKFEMRegistUtil, TULO_SHARED(&TLFZXKFEMRegistUtil::shareTLFZXKFEMRegistUtil),
+    TULO_CLASS_METHOD(
+        "setupUnreadMessageCount", [](const Values&) { return Value(TLFZXKFEMRegistUtil::setupUnreadMessageCount()); }),
+    TULO_CLASS_METHOD("transformModelWithMessageModel:",
+        [](const Values& arguments) {
+            auto model = arguments.empty() ? nullptr : arguments[0].objectAs<NSObject>();
+            return Value(TLFZXKFEMRegistUtil::transformModelWithMessageModel(model));
+        }),
+    TULO_METHOD("tldOp_loginSuccessAndWillDismiss",
+        [](TLFZXKFEMRegistUtil& self, const Values&) {
+            self.tldOp_loginSuccessAndWillDismiss();
+            return Value();
+        }),
+    TULO_METHOD("tldOp_noLoginAndCancel", [](TLFZXKFEMRegistUtil& self, const Values&) {
+        self.tldOp_noLoginAndCancel();
+        return Value();
+    }))
 
 TLFZXKFEMRegistUtil::TLFZXKFEMRegistUtil()
     : _registeredUsers(getUserRegestFromDB())
 {
 }
 
-TLFZXKFEMRegistUtil::~TLFZXKFEMRegistUtil() = default;
+TLFZXKFEMRegistUtil::~TLFZXKFEMRegistUtil()
+{
+    unregisterKeFuLoginNotifications();
+    if (_callObserver)
+        NSNotificationCenter::defaultCenter().removeObserver(_callObserver.get());
+}
 
 Ref<TLFZXKFEMRegistUtil> TLFZXKFEMRegistUtil::shareTLFZXKFEMRegistUtil()
 {
     if (!hubInstance) {
-        hubInstance = std::make_shared<TLFZXKFEMRegistUtil>();
-        WeakRef<TLFZXKFEMRegistUtil> weakHub = hubInstance;
-        EaseMob::sharedInstance()->setLoginFromOtherDeviceHandler([weakHub] {
-            if (auto hub = weakHub.lock()) {
-                hub->_isLoginMark = false;
-                hub->loginOffWithTable(false);
-            }
+        auto hub = std::make_shared<TLFZXKFEMRegistUtil>();
+        hubInstance = hub;
+        EaseMob::sharedInstance()->addDelegate(hub);
+        hub->_callObserver = std::make_shared<NSObject>();
+        WeakRef<TLFZXKFEMRegistUtil> weakHub = hub;
+        auto& centre = NSNotificationCenter::defaultCenter();
+        centre.addObserver(hub->_callObserver, "callControllerClose", nullptr, [weakHub](const NSNotification&) {
+            if (auto strongHub = weakHub.lock())
+                strongHub->_callScreen.reset();
         });
+        centre.addObserver(
+            hub->_callObserver, "callOutWithChatter", nullptr, [weakHub](const NSNotification& notification) {
+                auto strongHub = weakHub.lock();
+                if (!strongHub || !notification.object)
+                    return;
+                // Calls are never placed: the chat says why instead.
+                auto root = std::dynamic_pointer_cast<SBViewController>(
+                    ClassRegistry::shared().perform("TPTabBarManager", "pushRootVC", {}).objectAs<UIViewController>());
+                if (strongHub->_callScreen.lock()) {
+                    if (root)
+                        root->showToastWithMessage(std::string("正在通话中"));
+                    return;
+                }
+                auto alert = std::make_shared<UIAlertView>();
+                alert->initWithTitle("错误", "", {}, std::string("确定"), {});
+                alert->show();
+            });
     }
     return hubInstance;
 }
 
-void TLFZXKFEMRegistUtil::resetForTesting() { hubInstance.reset(); }
+void TLFZXKFEMRegistUtil::resetForTesting()
+{
+    if (hubInstance)
+        EaseMob::sharedInstance()->removeDelegate(hubInstance.get());
+    hubInstance.reset();
+}
 
 std::string TLFZXKFEMRegistUtil::currentUserName()
 {
@@ -160,6 +208,7 @@ void TLFZXKFEMRegistUtil::loginEmAccountwithName(const std::string& name, const 
             }
             strongSelf->_isLoginMark = true;
             EaseMob::sharedInstance()->loadAllConversationsFromDatabase();
+            deleteCmdMessages();
             strongSelf->setLoginSuccessBlockState(true);
         });
 }
@@ -170,10 +219,16 @@ void TLFZXKFEMRegistUtil::loginOffEmAccount()
     loginOffWithTable(true);
 }
 
-// FIXME: the connected-service table that a logoff clears comes with the hub's message handling; until then
-// there is nothing to clear.
-void TLFZXKFEMRegistUtil::loginOffWithTable(bool)
+void TLFZXKFEMRegistUtil::didLoginFromOtherDevice()
 {
+    _isLoginMark = false;
+    loginOffWithTable(false);
+}
+
+void TLFZXKFEMRegistUtil::loginOffWithTable(bool clearsTable)
+{
+    if (clearsTable)
+        clearAllConnect();
     // FIXME: logoff errors change nothing the app could act on, so the completion only lets the kit finish.
     EaseMob::sharedInstance()->asyncLogoffWithUnbindDeviceToken(false, nullptr);
 }
@@ -370,8 +425,6 @@ void TLFZXKFEMRegistUtil::getGoodsIdFromUrl(const std::string& url, const GoodsA
         break;
     }
 }
-
-bool TLFZXKFEMRegistUtil::chatNotifationShow(const Ref<UILocalNotification>&) { return false; }
 
 void TLFZXKFEMRegistUtil::setLoginSuccessBlockState(bool isSuccess)
 {

@@ -115,6 +115,9 @@ TULO_REGISTER_CLASS(TLFZXKFPodManager, TULO_SHARED([] { return TLFZXKFPodManager
         }),
     TULO_CLASS_METHOD("getUnreadMessageTotalNum",
         [](const Values&) {
+            // Until the chat-entry object is there, the hub's own count (the same total) answers.
+            if (!ClassRegistry::shared().respondsToClassCall(entryClass, "getUnreadMessageTotalNum"))
+                return Value(TLFZXKFEMRegistUtil::setupUnreadMessageCount());
             auto total = ClassRegistry::shared().perform(entryClass, "getUnreadMessageTotalNum", {});
             return total.json() ? total : Value(0LL);
         }),

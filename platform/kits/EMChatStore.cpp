@@ -1,0 +1,274 @@
+#include "platform/kits/EMChatStore.h"
+
+#include "platform/core/Json.h"
+#include "platform/core/Log.h"
+#include "platform/kits/EMMessage.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sqlite3.h>
+
+namespace {
+
+constexpr const char* schema = "CREATE TABLE IF NOT EXISTS conversations (chatter TEXT PRIMARY KEY, isGroup INTEGER, "
+                               "ext TEXT);"
+                               "CREATE TABLE IF NOT EXISTS messages (seq INTEGER PRIMARY KEY AUTOINCREMENT, messageId "
+                               "TEXT UNIQUE, chatter TEXT, sender TEXT, receiver TEXT, isGroup INTEGER, groupSender "
+                               "TEXT, timestamp INTEGER, deliveryState INTEGER, isRead INTEGER, isReadAcked INTEGER, "
+                               "isOffline INTEGER, encrypted INTEGER, ext TEXT, bodies TEXT);"
+                               "CREATE INDEX IF NOT EXISTS messagesByTime ON messages (chatter, timestamp, seq);";
+
+constexpr const char* messageColumns = "messageId, chatter, sender, receiver, isGroup, groupSender, timestamp, "
+                                       "deliveryState, isRead, isReadAcked, isOffline, encrypted, ext, bodies";
+
+std::string columnText(sqlite3_stmt* statement, int column)
+{
+    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? text : "";
+}
+
+Json parsedColumn(sqlite3_stmt* statement, int column)
+{
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL)
+        return nullptr;
+    return JsonDescription::parse(columnText(statement, column)).value_or(Json());
+}
+
+std::string storedJson(const Json& value) { return value.dump(); }
+
+struct Statement {
+    sqlite3_stmt* handle { nullptr };
+    ~Statement() { sqlite3_finalize(handle); }
+};
+
+}
+
+std::shared_ptr<EMChatStore> EMChatStore::open(const std::string& path, const std::string& owner)
+{
+    sqlite3* handle = nullptr;
+    auto name = path.empty() ? std::string(":memory:") : path;
+    if (sqlite3_open_v2(
+            name.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr)
+        != SQLITE_OK) {
+        sqlite3_close_v2(handle);
+        Log::warning("Chat kit: the message store cannot be opened");
+        return nullptr;
+    }
+    sqlite3_busy_timeout(handle, 2000);
+    if (sqlite3_exec(handle, schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(handle);
+        Log::warning("Chat kit: the message store cannot be set up");
+        return nullptr;
+    }
+    return std::shared_ptr<EMChatStore>(new EMChatStore(handle, owner));
+}
+
+EMChatStore::EMChatStore(sqlite3* handle, std::string owner)
+    : _handle(handle)
+    , _owner(std::move(owner))
+{
+}
+
+EMChatStore::~EMChatStore() { sqlite3_close_v2(_handle); }
+
+namespace {
+
+bool bindAll(sqlite3_stmt* statement, const std::vector<std::variant<std::string, long long>>& values)
+{
+    for (size_t index = 0; index < values.size(); ++index) {
+        int position = static_cast<int>(index + 1);
+        int status = std::holds_alternative<std::string>(values[index])
+            ? sqlite3_bind_text(statement, position, std::get<std::string>(values[index]).c_str(), -1, SQLITE_TRANSIENT)
+            : sqlite3_bind_int64(statement, position, std::get<long long>(values[index]));
+        if (status != SQLITE_OK)
+            return false;
+    }
+    return true;
+}
+
+}
+
+bool EMChatStore::runLocked(const std::string& sql, const std::vector<Binding>& values, bool mustChange) const
+{
+    Statement statement;
+    if (sqlite3_prepare_v2(_handle, sql.c_str(), -1, &statement.handle, nullptr) != SQLITE_OK
+        || !bindAll(statement.handle, values))
+        return false;
+    if (sqlite3_step(statement.handle) != SQLITE_DONE)
+        return false;
+    return !mustChange || sqlite3_changes(_handle) > 0;
+}
+
+std::vector<Ref<EMMessage>> EMChatStore::selectMessagesLocked(
+    const std::string& sql, const std::vector<Binding>& values) const
+{
+    std::vector<Ref<EMMessage>> messages;
+    Statement statement;
+    if (sqlite3_prepare_v2(_handle, sql.c_str(), -1, &statement.handle, nullptr) != SQLITE_OK
+        || !bindAll(statement.handle, values))
+        return messages;
+    auto weakStore = std::const_pointer_cast<EMChatStore>(shared_from_this());
+    while (sqlite3_step(statement.handle) == SQLITE_ROW) {
+        auto message = std::make_shared<EMMessage>();
+        auto* row = statement.handle;
+        message->messageId = columnText(row, 0);
+        message->conversationChatter = columnText(row, 1);
+        message->from = columnText(row, 2);
+        message->to = columnText(row, 3);
+        message->isGroup = sqlite3_column_int64(row, 4) != 0;
+        message->groupSenderName = columnText(row, 5);
+        message->timestamp = sqlite3_column_int64(row, 6);
+        message->deliveryState = sqlite3_column_int64(row, 7);
+        message->isRead = sqlite3_column_int64(row, 8) != 0;
+        message->isReadAcked = sqlite3_column_int64(row, 9) != 0;
+        message->isOfflineMessage = sqlite3_column_int64(row, 10) != 0;
+        message->requireEncryption = sqlite3_column_int64(row, 11) != 0;
+        message->ext = parsedColumn(row, 12);
+        auto bodies = parsedColumn(row, 13);
+        if (bodies.is_array()) {
+            for (auto& body : bodies) {
+                if (auto made = IEMMessageBody::fromJson(body))
+                    message->messageBodies.push_back(made);
+            }
+        }
+        message->setStore(weakStore);
+        messages.push_back(message);
+    }
+    return messages;
+}
+
+std::vector<EMChatStore::ConversationRow> EMChatStore::conversations() const
+{
+    std::lock_guard lock(_lock);
+    std::vector<ConversationRow> rows;
+    Statement statement;
+    if (sqlite3_prepare_v2(
+            _handle, "SELECT chatter, isGroup, ext FROM conversations ORDER BY chatter", -1, &statement.handle, nullptr)
+        != SQLITE_OK)
+        return rows;
+    while (sqlite3_step(statement.handle) == SQLITE_ROW)
+        rows.push_back({ columnText(statement.handle, 0), sqlite3_column_int64(statement.handle, 1) != 0,
+            parsedColumn(statement.handle, 2) });
+    return rows;
+}
+
+void EMChatStore::addConversation(const std::string& chatter, bool isGroup)
+{
+    std::lock_guard lock(_lock);
+    runLocked("INSERT OR IGNORE INTO conversations (chatter, isGroup) VALUES (?, ?)",
+        { chatter, static_cast<long long>(isGroup) });
+}
+
+void EMChatStore::setConversationExt(const std::string& chatter, const Json& ext)
+{
+    std::lock_guard lock(_lock);
+    runLocked("INSERT OR IGNORE INTO conversations (chatter, isGroup) VALUES (?, 0)", { chatter });
+    if (ext.is_null())
+        runLocked("UPDATE conversations SET ext = NULL WHERE chatter = ?", { chatter });
+    else
+        runLocked("UPDATE conversations SET ext = ? WHERE chatter = ?", { storedJson(ext), chatter });
+}
+
+bool EMChatStore::removeConversation(const std::string& chatter, bool deleteMessages)
+{
+    std::lock_guard lock(_lock);
+    bool removed = runLocked("DELETE FROM conversations WHERE chatter = ?", { chatter }, true);
+    if (deleteMessages)
+        runLocked("DELETE FROM messages WHERE chatter = ?", { chatter });
+    return removed;
+}
+
+bool EMChatStore::insertMessage(EMMessage& message)
+{
+    std::lock_guard lock(_lock);
+    runLocked("INSERT OR IGNORE INTO conversations (chatter, isGroup) VALUES (?, ?)",
+        { message.conversationChatter, static_cast<long long>(message.isGroup) });
+    Json bodies = Json::array();
+    for (auto& body : message.messageBodies)
+        bodies.push_back(body->toJson());
+    bool inserted = runLocked(std::string("INSERT OR IGNORE INTO messages (") + messageColumns
+            + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        { message.messageId, message.conversationChatter, message.from, message.to,
+            static_cast<long long>(message.isGroup), message.groupSenderName, message.timestamp, message.deliveryState,
+            static_cast<long long>(message.isRead), static_cast<long long>(message.isReadAcked),
+            static_cast<long long>(message.isOfflineMessage), static_cast<long long>(message.requireEncryption),
+            storedJson(message.ext), storedJson(bodies) },
+        true);
+    if (inserted)
+        message.setStore(weak_from_this());
+    return inserted;
+}
+
+bool EMChatStore::updateMessage(const EMMessage& message)
+{
+    std::lock_guard lock(_lock);
+    return runLocked("UPDATE messages SET deliveryState = ?, isRead = ?, isReadAcked = ?, ext = ? WHERE messageId = ?",
+        { message.deliveryState, static_cast<long long>(message.isRead), static_cast<long long>(message.isReadAcked),
+            storedJson(message.ext), message.messageId },
+        true);
+}
+
+bool EMChatStore::updateMessageExt(const std::string& messageId, const Json& ext)
+{
+    std::lock_guard lock(_lock);
+    return runLocked("UPDATE messages SET ext = ? WHERE messageId = ?", { storedJson(ext), messageId }, true);
+}
+
+bool EMChatStore::removeMessage(const std::string& chatter, const std::string& messageId)
+{
+    std::lock_guard lock(_lock);
+    return runLocked("DELETE FROM messages WHERE chatter = ? AND messageId = ?", { chatter, messageId }, true);
+}
+
+bool EMChatStore::removeAllMessages(const std::string& chatter)
+{
+    std::lock_guard lock(_lock);
+    return runLocked("DELETE FROM messages WHERE chatter = ?", { chatter });
+}
+
+Ref<EMMessage> EMChatStore::loadMessage(const std::string& chatter, const std::string& messageId) const
+{
+    std::lock_guard lock(_lock);
+    auto found = selectMessagesLocked(
+        std::string("SELECT ") + messageColumns + " FROM messages WHERE chatter = ? AND messageId = ?",
+        { chatter, messageId });
+    return found.empty() ? nullptr : found.front();
+}
+
+Ref<EMMessage> EMChatStore::latestMessage(const std::string& chatter) const
+{
+    std::lock_guard lock(_lock);
+    auto found = selectMessagesLocked(std::string("SELECT ") + messageColumns
+            + " FROM messages WHERE chatter = ? ORDER BY timestamp DESC, seq DESC LIMIT 1",
+        { chatter });
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Ref<EMMessage>> EMChatStore::loadMessages(
+    const std::string& chatter, long long beforeMilliseconds, int count) const
+{
+    std::lock_guard lock(_lock);
+    auto found = selectMessagesLocked(std::string("SELECT ") + messageColumns
+            + " FROM messages WHERE chatter = ? AND timestamp < ? ORDER BY timestamp DESC, seq DESC LIMIT ?",
+        { chatter, beforeMilliseconds, static_cast<long long>(count) });
+    return { found.rbegin(), found.rend() };
+}
+
+long long EMChatStore::unreadCount(const std::string& chatter) const
+{
+    std::lock_guard lock(_lock);
+    Statement statement;
+    if (sqlite3_prepare_v2(_handle, "SELECT COUNT(*) FROM messages WHERE chatter = ? AND isRead = 0 AND sender != ?",
+            -1, &statement.handle, nullptr)
+            != SQLITE_OK
+        || !bindAll(statement.handle, { chatter, _owner }) || sqlite3_step(statement.handle) != SQLITE_ROW)
+        return 0;
+    return sqlite3_column_int64(statement.handle, 0);
+}
+
+void EMChatStore::markAllRead(const std::string& chatter, bool isRead)
+{
+    std::lock_guard lock(_lock);
+    runLocked("UPDATE messages SET isRead = ? WHERE chatter = ? AND sender != ?",
+        { static_cast<long long>(isRead), chatter, _owner });
+}
