@@ -186,8 +186,7 @@ void TLCQGBottomStatusView::rushBuyStatusIsChangeWithLabelDesc(
     labTimeLabel->setHidden(false);
     labTime->setHidden(false);
     btnQGStatus->setEnabled(isEnable);
-    btnQGStatus->setFrame(
-        CGRectMake(ControlStyle::screenWidth() - 115, 8.5, bottomStatusButtonWidth, 36));
+    btnQGStatus->setFrame(CGRectMake(ControlStyle::screenWidth() - 115, 8.5, bottomStatusButtonWidth, 36));
     labTimeLabel->setText(caption);
     bottomStatusSetTitle(*btnQGStatus, title);
 }
@@ -199,8 +198,8 @@ void TLCQGBottomStatusView::rushBuyIsOver()
     labTime->setHidden(true);
     auto size = btnQGStatus->frame().size;
     auto barBounds = bounds();
-    btnQGStatus->setFrame(CGRectMake((barBounds.size.width - size.width) / 2,
-        (barBounds.size.height - size.height) / 2, size.width, size.height));
+    btnQGStatus->setFrame(CGRectMake(
+        (barBounds.size.width - size.width) / 2, (barBounds.size.height - size.height) / 2, size.width, size.height));
     bottomStatusSetTitle(*btnQGStatus, "已结束");
 }
 

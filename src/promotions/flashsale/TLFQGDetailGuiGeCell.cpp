@@ -103,7 +103,10 @@ void TLFQGDetailGuiGeCell::setModelDetailFrame(const Ref<TLMQGDetailFrame>& fram
 
 bool TLFQGDetailGuiGeCell::haveMoreSkus() const { return modelDetailFrame && modelDetailFrame->haveMoreSkus(); }
 
-std::uint64_t TLFQGDetailGuiGeCell::shownCount() const { return std::strtoull(textfCount->text().c_str(), nullptr, 10); }
+std::uint64_t TLFQGDetailGuiGeCell::shownCount() const
+{
+    return std::strtoull(textfCount->text().c_str(), nullptr, 10);
+}
 
 void TLFQGDetailGuiGeCell::showCount(std::uint64_t count) { textfCount->setText(std::to_string(count)); }
 

@@ -95,10 +95,10 @@ void TLFQGDetailMoreLikeCell::setAryMoreLike(const std::vector<Ref<TLMBigDataPro
         name->numberOfLines = 2;
         name->setLineBreakMode(NSLineBreakMode::ByTruncatingTail);
         container->addSubview(name);
-        container->addSubview(TLBLabel::getWithFrame(
-            CGRectMake(0, CGRectGetMaxY(name->frame()) + 5, itemWidth, lineHeight + 5),
-            "￥" + (product ? product->price : std::string()), ControlStyle::rgbColor(239, 48, 48),
-            UIFont::systemFontOfSize(12), NSTextAlignment::Center));
+        container->addSubview(
+            TLBLabel::getWithFrame(CGRectMake(0, CGRectGetMaxY(name->frame()) + 5, itemWidth, lineHeight + 5),
+                "￥" + (product ? product->price : std::string()), ControlStyle::rgbColor(239, 48, 48),
+                UIFont::systemFontOfSize(12), NSTextAlignment::Center));
     }
     double count = static_cast<double>(goods.size());
     scrv->setContentSize(CGSizeMake(itemWidth * count + spacing * (count > 0 ? count - 1 : 0), stripHeight));

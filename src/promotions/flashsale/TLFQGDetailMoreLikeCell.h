@@ -17,7 +17,9 @@ class TLDQGDetailMoreLikeCellDelegate {
 public:
     virtual ~TLDQGDetailMoreLikeCellDelegate() = default;
     virtual void tldOpQGDetailMoreLikeCell(
-        TLFQGDetailMoreLikeCell& cell, const Ref<TLMBigDataProductInfo>& productInfoModel, long index) { }
+        TLFQGDetailMoreLikeCell& cell, const Ref<TLMBigDataProductInfo>& productInfoModel, long index)
+    {
+    }
 };
 
 // Row 5 of the rush-buy goods page: "也许您还喜欢" over a sideways strip of up to three recommended goods, each

@@ -31,7 +31,10 @@ CGFloat qgFrameWrappedHeight(const std::string& text, const Ref<UIFont>& font, d
     return TLBUITools::getTextFrameWithText(text, font, CGSizeMake(width, qgFrameUnlimitedHeight), mode).height;
 }
 
-CGSize qgFrameLineSize(const std::string& text, const Ref<UIFont>& font) { return TextMetrics::sizeWithFont(text, font); }
+CGSize qgFrameLineSize(const std::string& text, const Ref<UIFont>& font)
+{
+    return TextMetrics::sizeWithFont(text, font);
+}
 
 std::string qgFrameWithoutSpaces(std::string text)
 {
@@ -87,8 +90,8 @@ std::string TLMQGDetailFrame::addressText(const std::optional<TLMQGDetailAddress
     static const std::array<std::string, 4> municipalities { "北京市", "天津市", "上海市", "重庆市" };
     const auto& area = *address->address;
     std::string text;
-    const std::optional<std::string>* levels[] = { &area.addressLevelName1, &area.addressLevelName2,
-        &area.addressLevelName3 };
+    const std::optional<std::string>* levels[]
+        = { &area.addressLevelName1, &area.addressLevelName2, &area.addressLevelName3 };
     for (size_t level = 0; level < 3; ++level) {
         const auto& name = *levels[level];
         if (!name || name->empty())
@@ -152,8 +155,8 @@ void TLMQGDetailFrame::layoutGoodsInfo(const TLMQGDetailGoodsInfoData& goodsInfo
     auto nameFont = UIFont::systemFontOfSize(15);
     double nameWidth = width - 55;
     // The name never takes more than two lines.
-    double nameHeight = std::min(
-        qgFrameWrappedHeight(nameText(goodsInfo, modelDetailData.get()), nameFont, nameWidth, NSLineBreakMode::ByTruncatingTail),
+    double nameHeight = std::min(qgFrameWrappedHeight(nameText(goodsInfo, modelDetailData.get()), nameFont, nameWidth,
+                                     NSLineBreakMode::ByTruncatingTail),
         qgFrameWrappedHeight("抢\n抢", nameFont, nameWidth, NSLineBreakMode::ByTruncatingTail));
     rectName = CGRectMake(15, 12, nameWidth, nameHeight);
 
@@ -173,8 +176,8 @@ void TLMQGDetailFrame::layoutGoodsInfo(const TLMQGDetailGoodsInfoData& goodsInfo
         static_cast<std::uint32_t>(goodsInfo.totalNum) - static_cast<std::uint32_t>(goodsInfo.boughtNum));
     auto restSize = qgFrameLineSize("仅剩 : " + std::to_string(restNum) + "件", UIFont::systemFontOfSize(15));
     rectRestNum = CGRectMake(15, CGRectGetMaxY(rectYuanJia) + 12, restSize.width, restSize.height);
-    rectProgv = CGRectMake(CGRectGetMaxX(rectRestNum) + 10,
-        rectRestNum.origin.y + rectRestNum.size.height * 0.5 - 3, width * 0.25, 7);
+    rectProgv = CGRectMake(
+        CGRectGetMaxX(rectRestNum) + 10, rectRestNum.origin.y + rectRestNum.size.height * 0.5 - 3, width * 0.25, 7);
     double xianGouX = CGRectGetMaxX(rectProgv) + 10;
     rectXianGouNum = CGRectMake(xianGouX, rectRestNum.origin.y, width - xianGouX, rectRestNum.size.height);
     fltFirstCellH = CGRectGetMaxY(rectRestNum) + 12;
@@ -183,7 +186,8 @@ void TLMQGDetailFrame::layoutGoodsInfo(const TLMQGDetailGoodsInfoData& goodsInfo
 double TLMQGDetailFrame::layoutGuiGe(const std::string& measured)
 {
     double width = ControlStyle::screenWidth();
-    double height = qgFrameWrappedHeight(measured, UIFont::systemFontOfSize(14), width - 95, NSLineBreakMode::ByCharWrapping);
+    double height
+        = qgFrameWrappedHeight(measured, UIFont::systemFontOfSize(14), width - 95, NSLineBreakMode::ByCharWrapping);
     double extraHeight = 0;
     double top = 1;
     fltSecondCellH = qgFramePlainRowHeight;
@@ -210,8 +214,8 @@ void TLMQGDetailFrame::setMdicAddress(const std::optional<TLMQGDetailAddressDict
     double width = ControlStyle::screenWidth();
     auto font = UIFont::systemFontOfSize(14);
     double textWidth = width - 120;
-    rectAddress = CGRectMake(
-        62, 13, textWidth, qgFrameWrappedHeight(addressText(address), font, textWidth, NSLineBreakMode::ByCharWrapping));
+    rectAddress = CGRectMake(62, 13, textWidth,
+        qgFrameWrappedHeight(addressText(address), font, textWidth, NSLineBreakMode::ByCharWrapping));
     rectTiShiYu = CGRectMake(62, CGRectGetMaxY(rectAddress) + 10, textWidth,
         qgFrameWrappedHeight(tiShiYuText(address), font, textWidth, NSLineBreakMode::ByCharWrapping));
     fltThirdCellH = CGRectGetMaxY(rectTiShiYu) + 20;
