@@ -203,6 +203,17 @@ TEST_F(FlashSalePicturesTest, TheDetailsLoadTheSummaryWithTheViewportForTheWidth
     }
 }
 
+TEST_F(FlashSalePicturesTest, ADescriptionWithoutAHeadLoadsUnchanged)
+{
+    reply(summaryPath, Json({ { "isSuccess", "Y" }, { "goodsDesc", "<p>没有头部</p>" } }).dump());
+    auto view = attach("S1");
+    ASSERT_TRUE(introductionShown(view));
+    EXPECT_EQ(view->viewCurrentSelected()->pageHTML(), "<p>没有头部</p>");
+    ASSERT_TRUE(UIDriver::tapText(view->viewTop4Menu, "规格参数").ok());
+    ASSERT_TRUE(shown(view->viewCurrentSelected()));
+    EXPECT_EQ(view->viewCurrentSelected()->pageHTML(), placeholder) << "a missing text";
+}
+
 TEST_F(FlashSalePicturesTest, AFailureShowsThePlaceholderAndALinkGoesNowhere)
 {
     backEnd.route("POST", std::string("/mobile") + summaryPath, FakeReply { .status = 500, .body = "" });

@@ -167,6 +167,21 @@ TEST_F(TLFQGDetaiSkuViewTest, AnIncompleteChoiceAsksForTheAttributeInsteadOfBuyi
     EXPECT_EQ(recorder->log, (std::vector<std::string> { "buy" }));
 }
 
+TEST_F(TLFQGDetaiSkuViewTest, AGoneSheetHearsNothingFromItsPickerOrBar)
+{
+    openSheet();
+    auto picker = sheet->skuView;
+    auto bar = sheet->imgvBottomStatus;
+    auto buy = bar->blockBtn2QG;
+    WeakRef<TLFQGDetaiSkuView> weakSheet = sheet;
+    sheet->removeFromSuperview();
+    sheet.reset();
+    EXPECT_TRUE(weakSheet.expired()) << "its picker and bar do not keep it";
+    picker->blockButtonClick(std::string("B"), "黑色 M", "", 80);
+    buy();
+    EXPECT_TRUE(recorder->log.empty());
+}
+
 TEST_F(TLFQGDetaiSkuViewTest, QuantityChangesReachThePageAtOnce)
 {
     openSheet();
