@@ -44,6 +44,7 @@ class FlashSaleRowsTest : public FlashSaleViewTest {
 protected:
     void SetUp() override
     {
+        FlashSaleViewTest::SetUp();
         table = std::make_shared<UITableView>();
         table->initWithFrame(CGRectMake(0, 0, 320, 500));
         recorder = std::make_shared<CountRecorder>();

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "tests/product/GoodsWidgetTest.h"
+
 #include "src/checkout/area/TLAddressModel.h"
 #include "src/promotions/flashsale/TLMQGDetailData.h"
 #include "src/promotions/flashsale/TLMQGDetailFrame.h"
 #include "src/promotions/flashsale/TLMQGDetailGoodsInfoData.h"
 
 #include "platform/core/DeviceProfile.h"
-#include "platform/testing/UIDriver.h"
-#include "platform/ui/UIScreen.h"
-#include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 
@@ -98,30 +97,5 @@ inline void setDeviceWidth(double width)
 
 }
 
-// A visible key window of the device's screen.
-class FlashSaleViewTest : public testing::Test {
-protected:
-    void TearDown() override
-    {
-        if (_window)
-            _window->setHidden(true);
-    }
-    Ref<UIWindow> window()
-    {
-        if (!_window) {
-            _window = std::make_shared<UIWindow>();
-            _window->initWithFrame(UIScreen::mainScreen()->bounds());
-            _window->makeKeyAndVisible();
-        }
-        return _window;
-    }
-    template <class View> const Ref<View>& show(const Ref<View>& view)
-    {
-        window()->addSubview(view);
-        window()->layoutIfNeeded();
-        return view;
-    }
-
-private:
-    Ref<UIWindow> _window;
-};
+// A visible key window of the device's screen (on a loopback back end that the views may ask).
+using FlashSaleViewTest = GoodsWidgetTest;

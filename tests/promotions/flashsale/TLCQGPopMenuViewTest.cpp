@@ -11,6 +11,7 @@ class TLCQGPopMenuViewTest : public FlashSaleViewTest {
 protected:
     void SetUp() override
     {
+        FlashSaleViewTest::SetUp();
         host = std::make_shared<UIView>();
         host->initWithFrame(CGRectMake(0, 0, 320, 568));
         show(host);
