@@ -7,6 +7,7 @@
 #include "platform/ui/UIScrollView.h"
 
 #include <functional>
+#include <vector>
 
 class TLBImageView;
 class TLBLabel;
