@@ -57,7 +57,6 @@ void TLCQGAttachInfoView::setupBack2TopButton()
         TLBControlAction { self<TLCQGAttachInfoView>(), &TLCQGAttachInfoView::btnClickBack2Top });
     btnBack2Top->setBackgroundImage(UIImage::imageNamed("btn_UpToTop"), UIControlState::Normal);
     btnBack2Top->layer()->cornerRadius = 5;
-    btnBack2Top->accessibilityLabel = "返回顶部";
     addSubview(btnBack2Top);
 }
 
