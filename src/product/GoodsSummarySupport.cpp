@@ -126,17 +126,23 @@ Ref<UIWebView> makeHTMLView(const CGRect& frame, int index, const Json& reply,
 {
     auto webView = std::make_shared<UIWebView>();
     webView->initWithFrame(frame);
-    webView->setBackgroundColor(UIColor::whiteColor());
-    webView->scrollView()->setDelegate(scrollDelegate);
-    webView->setDelegate(webDelegate);
-    webView->userInteractionEnabled = true;
-    webView->dataDetectorTypes = UIDataDetectorTypeNone;
-    if (index == 0) {
-        webView->scalesPageToFit = true;
-        webView->scrollView()->tag = introductionScrollTag;
-    }
-    webView->loadHTMLString(tabHTML(reply, index, ControlStyle::screenWidth()), "");
+    setUpHTMLView(*webView, index, reply, webDelegate, scrollDelegate);
     return webView;
+}
+
+void setUpHTMLView(UIWebView& webView, int index, const Json& reply, const WeakRef<UIWebViewDelegate>& webDelegate,
+    const WeakRef<UIScrollViewDelegate>& scrollDelegate)
+{
+    webView.setBackgroundColor(UIColor::whiteColor());
+    webView.scrollView()->setDelegate(scrollDelegate);
+    webView.setDelegate(webDelegate);
+    webView.userInteractionEnabled = true;
+    webView.dataDetectorTypes = UIDataDetectorTypeNone;
+    if (index == 0) {
+        webView.scalesPageToFit = true;
+        webView.scrollView()->tag = introductionScrollTag;
+    }
+    webView.loadHTMLString(tabHTML(reply, index, ControlStyle::screenWidth()), "");
 }
 
 bool allowsHTMLLoad(const NSURLRequest& request, UIWebViewNavigationType navigationType)

@@ -58,6 +58,9 @@ std::string tabHTML(const Json& reply, int index, double screenWidth);
 // delegates. Only the introduction scales to fit and has the zooming tag.
 Ref<UIWebView> makeHTMLView(const CGRect& frame, int index, const Json& reply,
     const WeakRef<UIWebViewDelegate>& webDelegate, const WeakRef<UIScrollViewDelegate>& scrollDelegate);
+// The same set-up of a web view made by the caller (of its own class), its frame already set.
+void setUpHTMLView(UIWebView& webView, int index, const Json& reply, const WeakRef<UIWebViewDelegate>& webDelegate,
+    const WeakRef<UIScrollViewDelegate>& scrollDelegate);
 // Whether a load asked of one of these HTML views may go: they show server HTML, so only the loaded text itself,
 // never a link, a redirect or a frame going elsewhere.
 bool allowsHTMLLoad(const NSURLRequest& request, UIWebViewNavigationType navigationType);

@@ -27,3 +27,25 @@ class TLMBrandsList;
 class TLQGSYShouJiaoCell;
 class TLQGSYSingleImageCell;
 class TLQGSYThreeProductCell;
+
+// The flash-sale goods page.
+class TLCQGAttachInfoView;
+class TLCQGBaseWebView;
+class TLCQGBottomStatusView;
+class TLCQGImgPhotoView;
+class TLCQGPopMenuButton;
+class TLCQGPopMenuView;
+class TLCQGPushTipView;
+class TLFQGDetaiSkuView;
+class TLFQGDetailDiZhiCell;
+class TLFQGDetailDianPuCell;
+class TLFQGDetailGoodsInfoCell;
+class TLFQGDetailGuiGeCell;
+class TLFQGDetailMoreLikeCell;
+class TLFQGDetailPingJiaCell;
+class TLMQGDetailData;
+class TLMQGDetailDianPuData;
+class TLMQGDetailFrame;
+class TLMQGDetailGoodsInfoData;
+class TLMQGDetailPingJiaData;
+class TLMoreLikeGoodsImg;
