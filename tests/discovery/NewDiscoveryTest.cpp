@@ -224,6 +224,18 @@ TEST_F(NewDiscoveryTest, APullDownRefreshesWithoutTheCentralIndicatorAndFailures
     EXPECT_TRUE(page->view()->viewWithTag(SBViewController::noNetViewTag) || page->superViewWarning);
 }
 
+TEST_F(NewDiscoveryTest, ThePagesHoldTheTabWeakly)
+{
+    openTab(channelReply(Json::array(), Json::array(), Json::object()));
+    WeakRef<TLFJingXiVC> weakTab = tab;
+    navigation.reset();
+    tab.reset();
+    window->setRootViewController(screen);
+    settle();
+    EXPECT_TRUE(weakTab.expired());
+    EXPECT_FALSE(page->vcRoot());
+}
+
 TEST_F(NewDiscoveryTest, GiftRowsWrapTheirTagsAndEveryTapIsTrackedFirst)
 {
     Json blocks { { "lwt",

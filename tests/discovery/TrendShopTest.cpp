@@ -368,7 +368,7 @@ TEST_F(TrendShopTest, TagsSitBesideTheirPointAndThePhotoTapTogglesThem)
 {
     auto tags = Json::array({ photoTag("t1", "10", "鞋"), photoTag("t2", "90", "很长的标签文字"),
         photoTag("t3", "50", "很长很长很长的标签文字"),
-        photoTag("t4", "15", "一二三四五六七八九十一二三四五六七八九十"), photoTag("t5", "30"), photoTag("t6", "30"),
+        photoTag("t4", "15", "一二三四五六七八九十一二三四五六七八九十"), photoTag("t5", "x1"), photoTag("t6", "30"),
         photoTag("t7", "30"), photoTag("t8", "30") });
     openFeed(page(Json::array({ post("p1", Json::array(), 0, tags) })));
     auto cell = std::dynamic_pointer_cast<TLFJXCDContentCell>(table->cellForRowAtIndexPath(NSIndexPath(0, 0)));
@@ -385,6 +385,7 @@ TEST_F(TrendShopTest, TagsSitBesideTheirPointAndThePhotoTapTogglesThem)
     EXPECT_EQ(cell->maryBtnTag[2]->currentTitle(), "很长很长很长的标");
     EXPECT_EQ(cell->maryBtnTag[3]->currentTitle(), "");
     EXPECT_EQ(cell->maryBtnTag[6]->frame().size.height, 19) << "seven tags";
+    EXPECT_DOUBLE_EQ(cell->maryCircleView[4]->frame().origin.x, 0) << "a point that is no number reads 0";
     // An empty id stops the tags at it.
     auto post = cell->modelJXCDRect()->modelJXCDData();
     post->tags[2]->tagId = "";
@@ -420,4 +421,36 @@ TEST_F(TrendShopTest, ALikeShowsAtOnceAndAFailedOneIsTakenBack)
     TLFUserInfo::shared()->baseInfo->isLogined = false;
     cell->btnPraiseClick(*cell->btnPraise);
     EXPECT_EQ(cell->btnPraise->currentTitle(), "1");
+}
+
+TEST_F(TrendShopTest, RepliesFindTheirPostAndCommentByIdAfterTheRowsMoved)
+{
+    openFeed(page(Json::array({ post("p1", Json::array({ comment("c1", "u-self", "我", "旧评论") })), post("p2") })));
+    ASSERT_TRUE(table);
+    logIn("u-self", "我自己");
+    // The input opens on p2's row; before the reply arrives the feed loses p1, so that row now shows no post.
+    table->scrollToRowAtIndexPath(NSIndexPath(1, 0), UITableViewScrollPosition::Top, false);
+    window->layoutIfNeeded();
+    auto secondPost = std::dynamic_pointer_cast<TLFJXCDContentCell>(table->cellForRowAtIndexPath(NSIndexPath(1, 0)));
+    ASSERT_TRUE(secondPost);
+    secondPost->btnCommentClick(*secondPost->btnComment);
+    ASSERT_TRUE(UIDriver::typeText(feed->textvComment(), "新评论"));
+    backEnd.route("POST", commentSendPath,
+        FakeReply { .body = Json { { "isSuccess", "Y" }, { "lastId", "c2" } }.dump(), .delayMilliseconds = 200 });
+    feed->sendCommentReq();
+    auto kept = table->maryData[1];
+    table->maryData = { kept };
+    table->reloadData();
+    settle();
+    EXPECT_EQ(bodiesTo(commentSendPath).at(0)["photoId"], "p2");
+    ASSERT_EQ(kept->modelJXCDData()->commentRects.size(), 1u) << "the comment goes under p2, now section 0";
+    EXPECT_EQ(kept->modelJXCDData()->commentRects[0]->strLabComment, "我自己: 新评论");
+
+    // A deletion whose comment has gone with a refresh removes nothing else.
+    table->strDelCommentId = "c1";
+    backEnd.route("POST", commentDeletePath, trendReply());
+    table->req_CommentDel_URL();
+    settle();
+    EXPECT_EQ(kept->modelJXCDData()->commentRects.size(), 1u);
+    EXPECT_EQ(table->numberOfRowsInSection(0), 3);
 }
