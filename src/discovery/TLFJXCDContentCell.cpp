@@ -30,7 +30,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <cmath>
 
 TULO_REGISTER_CLASS(TLFJXCDContentCell)
@@ -41,18 +40,6 @@ namespace {
 
 constexpr const char* redHeart = "JX_zan1_liebiao_hong";
 constexpr const char* greyHeart = "JX_zan1_liebiao";
-
-// A decimal text read as the platform's floatValue: its leading number, 0 when it has none.
-double numberOf(const std::string& text)
-{
-    double value = 0;
-    auto start = text.find_first_not_of(" \t");
-    if (start == std::string::npos)
-        return 0;
-    auto* begin = text.data() + start + (text[start] == '+' ? 1 : 0);
-    auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
-    return error == std::errc() && std::isfinite(value) ? value : 0;
-}
 
 double titleWidth(const std::string& text, const Ref<UIFont>& font)
 {
@@ -242,8 +229,8 @@ void TLFJXCDContentCell::handleTagsLayout()
         if (!tag || tag->tagId.empty())
             return;
         double labelWidth = std::ceil(titleWidth(tag->tagTitle, font)) + 34;
-        double x = numberOf(tag->tagX) * photo.width / 100;
-        double y = numberOf(tag->tagY) * photo.height / 100;
+        double x = JsonDescription::floatValue(Json(tag->tagX)) * photo.width / 100;
+        double y = JsonDescription::floatValue(Json(tag->tagY)) * photo.height / 100;
         auto& marker = maryCircleView[index];
         auto& button = maryBtnTag[index];
         marker->setHidden(false);

@@ -40,18 +40,6 @@ namespace {
 constexpr const char* pageLimit = "10";
 constexpr const char* firstPage = "0";
 
-std::string replyText(const Json& reply, const char* key)
-{
-    if (!reply.is_object())
-        return {};
-    auto found = reply.find(key);
-    if (found == reply.end())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    return found->is_number() ? JsonDescription::describe(*found) : std::string();
-}
-
 }
 
 TLFJXChaoDianVC::~TLFJXChaoDianVC()
@@ -424,7 +412,7 @@ void TLFJXChaoDianVC::req_commentSend_URL()
         reqCommentSend, view(), TLRJXCDList::commentSendPath, params,
         [weakSelf, target = *target](TLBaseDataRequest& finished) {
             if (auto strongSelf = weakSelf.lock())
-                strongSelf->commentSent(target, replyText(finished.idHandleredResult, "lastId"));
+                strongSelf->commentSent(target, shownText(finished.idHandleredResult, "lastId"));
         },
         [weakSelf](TLBaseDataRequest&) {
             if (auto strongSelf = weakSelf.lock())

@@ -29,23 +29,6 @@ using namespace DiscoverySupport;
 
 namespace {
 
-// A value shown as text: a text as it is, a number in its decimal form, anything else as nothing.
-std::string shownOf(const Json& object, const char* key)
-{
-    if (!object.is_object())
-        return {};
-    auto found = object.find(key);
-    if (found == object.end())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    if (found->is_number_integer())
-        return std::to_string(found->get<long long>());
-    if (found->is_number())
-        return JsonDescription::describe(*found);
-    return {};
-}
-
 Ref<UILabel> plainLabel(const CGRect& frame, const Ref<UIColor>& colour, double size)
 {
     auto label = std::make_shared<UILabel>();
@@ -114,13 +97,13 @@ void TLXFXChaoDianCell::setModel(const Ref<SBModel>& newModel)
     model = record;
     fillHeader(record->name, record->inTip, record->url, "潮电", "去看看", true);
     auto& data = record->data;
-    labName->setText(shownOf(data, "userName"));
-    labTime->setText(shownOf(data, "postTime"));
-    labNumberOne->setText(shownOf(data, "likeCount"));
-    labNumberTwo->setText(shownOf(data, "commentCount"));
-    imageH->setImageURL(shownOf(data, "userImgUrl"));
-    imageV->setImageURL(shownOf(data, "fashionImgUrl"));
-    auto text = shownOf(data, "imgIntro");
+    labName->setText(shownText(data, "userName"));
+    labTime->setText(shownText(data, "postTime"));
+    labNumberOne->setText(shownText(data, "likeCount"));
+    labNumberTwo->setText(shownText(data, "commentCount"));
+    imageH->setImageURL(shownText(data, "userImgUrl"));
+    imageV->setImageURL(shownText(data, "fashionImgUrl"));
+    auto text = shownText(data, "imgIntro");
     auto frame = labNeiRong->frame();
     double height = TLBUITools::getTextFrameWithText(
         text, labNeiRong->font(), CGSizeMake(frame.size.width, 2000), NSLineBreakMode::ByCharWrapping)

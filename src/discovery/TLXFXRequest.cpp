@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <charconv>
 
 TULO_REGISTER_CLASS(TLXFXRuKouModel, TULO_PROPERTY(fastIns))
 TULO_REGISTER_CLASS(TLXFXBlockModel, TULO_PROPERTY(name), TULO_PROPERTY(inTip), TULO_PROPERTY(bgColor),
@@ -47,20 +46,8 @@ long long TLXFXRequest::entryType(const Json& entry)
     auto* type = member(entry, "type");
     if (!type)
         return 0;
-    if (type->is_number_integer())
-        return type->get<long long>();
-    if (type->is_number())
-        return static_cast<long long>(type->get<double>());
-    if (!type->is_string())
-        return 0;
     // A numeric text counts by its leading integer, as the platform's integerValue reads it.
-    auto text = type->get<std::string>();
-    auto start = text.find_first_not_of(" \t");
-    if (start == std::string::npos)
-        return 0;
-    long long value = 0;
-    std::from_chars(text.data() + start + (text[start] == '+' ? 1 : 0), text.data() + text.size(), value);
-    return value;
+    return type->is_number() || type->is_string() ? JsonDescription::intValue(*type) : 0;
 }
 
 Json TLXFXRequest::quickClickfilterType(const Json& entries)

@@ -140,8 +140,7 @@ TEST(TrendShopRecords, CommentRowsAreAtLeast29High)
     EXPECT_DOUBLE_EQ(plain->fltCommentCellH, 29);
     EXPECT_EQ(plain->rectLabComment, CGRectMake(53, 7, 247, 16));
     // Two lines of 13-point text measure 32.
-    auto twoLines = commentLayoutOf(comment("c2", "u1", "甲",
-        std::string(25 * 3, ' ').replace(0, 75, "好好好好好好好好好好好好好好好好好好好好好好好好好")));
+    auto twoLines = commentLayoutOf(comment("c2", "u1", "甲", "好好好好好好好好好好好好好好好好好好好好好好好好好"));
     EXPECT_DOUBLE_EQ(twoLines->rectLabComment.size.height, 32);
     EXPECT_DOUBLE_EQ(twoLines->fltCommentCellH, 43);
     auto reply = comment("c3", "u1", "甲", "");
@@ -352,7 +351,6 @@ TEST_F(TrendShopTest, ACommentIsLimitedTo150UnitsAsTypedAndAsPasted)
     EXPECT_LT(feed->viewCommentSuper()->frame().origin.y, 568 - 45);
     ASSERT_TRUE(UIDriver::paste(input, std::string(160, 'a')));
     EXPECT_EQ(input->text().size(), 160u) << "pasted below 150: refused only at sending";
-    AlertPresenter::shared();
     feed->sendCommentReq();
     settle();
     EXPECT_TRUE(bodiesTo(commentSendPath).empty());
