@@ -43,7 +43,8 @@ void DiscoveryTest::SetUp()
     ScreenStandIns::registerScreen("TLGengDuoFuWuVC", { "prop27" });
     ScreenStandIns::registerScreen("TLFJXDouZaiShaiVC", {});
     ScreenStandIns::registerManager("TLMMCManager", { "pushMobileChargeVCFromNav:pro27:" });
-    ScreenStandIns::registerManager("TLMMovieManager", { "pushMovieTabBarVCFromNav:pro27:" });
+    // The cinema module is linked: its manager is recorded in its place.
+    ScreenStandIns::replaceManager("TLMMovieManager", { "pushMovieTabBarVCFromNav:pro27:" });
     ScreenStandIns::registerManager("TLMAirTicketManager", { "pushJPHomeVCFromNav:pro27:" });
     ScreenStandIns::registerManager("TLFJRPodManager",
         { "pushToMyTulosWenQianDai:prop27:", "podPushZhongChouHomeVCFormNav:Pro27:", "podPushJRHomeVCFromNav:Pro27:" });
@@ -52,6 +53,7 @@ void DiscoveryTest::SetUp()
 
 void DiscoveryTest::TearDown()
 {
+    ScreenStandIns::restoreReplaced();
     ScreenStandIns::reset();
     RecordingAnalyticsKit::shared().resetForTesting();
     AccountTest::TearDown();
