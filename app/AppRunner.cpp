@@ -64,7 +64,8 @@ public:
 namespace {
 
 constexpr const char* helpText
-    = "commands: dump | texts | tap TEXT | tap #TAG | type TEXT | return | scroll DY | pull up|down | back | "
+    = "commands: dump | texts | tap TEXT | tap #TAG | hold TEXT | type TEXT | return | scroll DY | pull up|down | back "
+      "| "
       "swipe | wait SECONDS | background SECONDS | alert BUTTON | tabs | tab N | requests | open URL | push JSON | "
       "grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail | pasteboard | shake | scan TEXT | "
       "photo take|pick N|cancel | crop | shot FILE [#TAG] | im busy|offline|end|evaluate|system TEXT | help | quit";
@@ -353,8 +354,8 @@ bool AppRunner::run(std::string_view line)
         _out << helpText << '\n' << "---" << std::endl;
         return true;
     }
-    static const std::set<std::string_view, std::less<>> touches { "tap", "type", "return", "swipe", "scroll", "pull",
-        "back" };
+    static const std::set<std::string_view, std::less<>> touches { "tap", "hold", "type", "return", "swipe", "scroll",
+        "pull", "back" };
     if (touches.contains(verb))
         awaitLoading();
     if (verb == "dump") {
@@ -364,6 +365,8 @@ bool AppRunner::run(std::string_view line)
         report(tapTag(argument.substr(1)));
     } else if (verb == "tap") {
         report(argument.empty() ? "tap needs a text" : tap(argument));
+    } else if (verb == "hold") {
+        report(argument.empty() ? "hold needs a text" : hold(argument));
     } else if (verb == "tabs") {
         report(tabs());
     } else if (verb == "tab") {
@@ -731,6 +734,17 @@ std::string AppRunner::wait(std::string_view argument)
     // A reply that came only then may still be hiding its loading indicator.
     awaitLoading();
     return {};
+}
+
+std::string AppRunner::hold(std::string_view text)
+{
+    // A finger held on the first visible view showing the text, long enough for a long press to begin.
+    window()->layoutIfNeeded();
+    for (auto& copy : findAllShowing(window(), text)) {
+        if (UIDriver::isVisible(copy))
+            return failure(UIDriver::longPress(copy, 1));
+    }
+    return "nothing on screen shows \"" + std::string(text) + "\"";
 }
 
 std::string AppRunner::tapTag(std::string_view argument)

@@ -59,6 +59,8 @@ private:
     void awaitLoading();
     void report(const std::string& problem);
     std::string tap(std::string_view text);
+    // A long press: a finger held on the first visible view showing the text.
+    std::string hold(std::string_view text);
     std::string scan(std::string_view text);
     std::string type(std::string_view text);
     std::string pressReturn();

@@ -438,8 +438,8 @@ DemoCall DemoStore::Impl::callOf(const RecordedRequest& request) const
     call.fields.insert(call.fields.end(), request.formFields.begin(), request.formFields.end());
     for (const auto& file : request.files)
         call.files.emplace_back(file.name, file.data);
-    if (request.formFields.empty() && request.files.empty())
-        call.content = request.body;
+    if (request.header("Content-Type").value_or("").rfind("application/json", 0) == 0)
+        call.rawJSON = JsonDescription::parse(request.body).value_or(Json());
     if (auto session = request.cookie(demoSessionCookie))
         call.user = state.userOfSession(*session).value_or("");
     call.range = request.header("Range");
@@ -459,6 +459,8 @@ void DemoStore::Impl::note(const DemoCall& call)
         }
         line += " " + name + "=" + shown;
     }
+    if (call.rawJSON.is_object())
+        line += " json=" + demoMasked(call.rawJSON).dump();
     if (line.size() > demoMaximumLineBytes) {
         line.resize(demoMaximumLineBytes);
         line += " ...";

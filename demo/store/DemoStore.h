@@ -50,8 +50,8 @@ struct DemoCall {
     std::string host {}; // Of the "Host" field, without the port.
     std::string path {}; // Without the query.
     Fields fields {}; // The query's fields, then the form's, decoded.
+    Json rawJSON {}; // The body of a raw-JSON call ("Content-Type" application/json); null otherwise.
     Fields files {}; // The files of a multipart call: field name and content.
-    std::string content {}; // The body of a call that is neither a form nor multipart (a JSON POST).
     std::string user {}; // The logged-in user's name; empty when the call carries no live session.
     std::optional<std::string> range {}; // The "Range" field of a download that resumes.
 

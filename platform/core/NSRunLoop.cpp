@@ -5,8 +5,11 @@
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Log.h"
 #include "platform/core/NSTimer.h"
+#include "platform/core/Registration.h"
+#include "platform/core/Value.h"
 
 #include <algorithm>
+#include <future>
 
 namespace {
 
@@ -32,6 +35,8 @@ unsigned runningModeBit(RunLoopMode mode) { return mode == RunLoopMode::Tracking
 constexpr auto predicatePollInterval = std::chrono::milliseconds(10);
 // A block that re-posts itself for ever would otherwise keep one drain from returning.
 constexpr std::size_t maximumBlocksPerDrain = 100000;
+// Bounds the settling at the end of an advance when an observer keeps posting work on every pass.
+constexpr std::size_t maximumBeforeWaitingPasses = 100000;
 // Keeps an "infinite" time-out from overflowing the steady clock.
 constexpr double runLoopLongestWaitSeconds = 1e7;
 
@@ -121,6 +126,9 @@ bool NSRunLoop::runUntil(std::function<bool()> predicate, double timeoutSeconds,
             return true;
         if (std::chrono::steady_clock::now() >= deadline)
             return false;
+        notifyBeforeWaiting(currentMode());
+        if (holds())
+            return true;
         waitForWork(deadline);
     }
 }
@@ -138,6 +146,7 @@ void NSRunLoop::runMode(RunLoopMode mode, double seconds)
         processDue(Clock::now(), currentMode());
         if (std::chrono::steady_clock::now() >= deadline)
             return;
+        notifyBeforeWaiting(currentMode());
         waitForWork(deadline);
     }
 }
@@ -153,15 +162,123 @@ void NSRunLoop::resetForTesting()
     std::vector<TimerEntry> timers;
     std::deque<std::function<void()>> pendingBlocks;
     std::vector<DelayedBlock> delayedBlocks;
+    std::vector<ObserverEntry> observers;
+    std::deque<ModePerform> modePerforms;
     {
         std::lock_guard lock(_mutex);
         timers.swap(_timers);
         pendingBlocks.swap(_pendingBlocks);
         delayedBlocks.swap(_delayedBlocks);
+        observers.swap(_observers);
+        modePerforms.swap(_modePerforms);
     }
     // Outside the lock: releasing blocks and timers runs destructors that may post or invalidate again.
     for (auto& entry : timers)
         entry.timer->invalidate();
+    for (auto& entry : observers)
+        entry.observer->_isValid = false;
+}
+
+void NSRunLoop::addObserver(Ref<CFRunLoopObserver> observer, RunLoopMode mode)
+{
+    TULO_CHECK(isMainThread());
+    if (!observer || !observer->isValid())
+        return;
+    std::lock_guard lock(_mutex);
+    auto entry
+        = std::find_if(_observers.begin(), _observers.end(), [&](auto& item) { return item.observer == observer; });
+    if (entry != _observers.end())
+        entry->modes |= modesOf(mode);
+    else
+        _observers.push_back({ std::move(observer), modesOf(mode) });
+}
+
+void NSRunLoop::removeObserver(const Ref<CFRunLoopObserver>& observer, RunLoopMode mode)
+{
+    Ref<CFRunLoopObserver> removed;
+    std::lock_guard lock(_mutex);
+    auto entry
+        = std::find_if(_observers.begin(), _observers.end(), [&](auto& item) { return item.observer == observer; });
+    if (entry == _observers.end())
+        return;
+    entry->modes &= ~modesOf(mode);
+    if (entry->modes == 0) {
+        removed = std::move(entry->observer);
+        _observers.erase(entry);
+    }
+}
+
+void NSRunLoop::performInModes(std::function<void()> block, const std::vector<RunLoopMode>& modes)
+{
+    unsigned mask = 0;
+    for (auto mode : modes)
+        mask |= modesOf(mode);
+    if (!block || mask == 0)
+        return;
+    {
+        std::lock_guard lock(_mutex);
+        _modePerforms.push_back({ mask, std::move(block) });
+        _hasNewWork = true;
+    }
+    _workArrived.notify_all();
+}
+
+void NSRunLoop::drainModePerforms(RunLoopMode mode)
+{
+    auto modeBit = runningModeBit(mode);
+    for (std::size_t count = 0; count < maximumBlocksPerDrain; ++count) {
+        std::function<void()> block;
+        {
+            std::lock_guard lock(_mutex);
+            auto entry = std::find_if(
+                _modePerforms.begin(), _modePerforms.end(), [&](auto& item) { return item.modes & modeBit; });
+            if (entry == _modePerforms.end())
+                return;
+            block = std::move(entry->block);
+            _modePerforms.erase(entry);
+        }
+        block();
+        drainMainQueue();
+    }
+}
+
+bool NSRunLoop::hasPendingWork(RunLoopMode mode)
+{
+    auto modeBit = runningModeBit(mode);
+    std::lock_guard lock(_mutex);
+    return !_pendingBlocks.empty()
+        || std::any_of(_modePerforms.begin(), _modePerforms.end(), [&](auto& item) { return item.modes & modeBit; });
+}
+
+void NSRunLoop::notifyBeforeWaiting(RunLoopMode mode)
+{
+    auto modeBit = runningModeBit(mode);
+    std::vector<Ref<CFRunLoopObserver>> due;
+    {
+        std::lock_guard lock(_mutex);
+        for (auto& entry : _observers) {
+            if (entry.modes & modeBit)
+                due.push_back(entry.observer);
+        }
+    }
+    for (auto& observer : due) {
+        if (!observer->isValid())
+            continue;
+        if (!observer->repeats())
+            observer->invalidate();
+        observer->fire();
+    }
+}
+
+void NSRunLoop::settleBeforeWaiting(RunLoopMode mode)
+{
+    for (std::size_t pass = 0; pass < maximumBeforeWaitingPasses; ++pass) {
+        notifyBeforeWaiting(mode);
+        if (!hasPendingWork(mode))
+            return;
+        processDue(Clock::now(), mode);
+    }
+    Log::warning("NSRunLoop: the before-waiting observers keep posting work; the rest waits for the next turn");
 }
 
 void NSRunLoop::enqueue(std::function<void()> block)
@@ -218,11 +335,13 @@ void NSRunLoop::advanceManualClock(double seconds, RunLoopMode mode)
     // A block may itself have advanced the clock past the end; time never goes back.
     if (Clock::now() < end)
         Clock::setManualNow(end);
+    settleBeforeWaiting(mode);
 }
 
 void NSRunLoop::processDue(double limit, RunLoopMode mode)
 {
     drainMainQueue();
+    drainModePerforms(mode);
     while (auto item = takeNextDue(limit, mode)) {
         if (Clock::isManual() && item->fireTime > Clock::now())
             Clock::setManualNow(item->fireTime);
@@ -234,6 +353,7 @@ void NSRunLoop::processDue(double limit, RunLoopMode mode)
             item->block();
         item.reset();
         drainMainQueue();
+        drainModePerforms(mode);
     }
 }
 
@@ -306,4 +426,53 @@ void NSRunLoop::waitForWork(std::chrono::steady_clock::time_point deadline)
     auto until = std::min(deadline, std::chrono::steady_clock::now() + predicatePollInterval);
     _workArrived.wait_until(lock, until, [&] { return _hasNewWork; });
     _hasNewWork = false;
+}
+
+void performSelectorOnMainThread(const Ref<NSObject>& target, std::string_view selector, Values arguments,
+    bool waitUntilDone, const std::vector<RunLoopMode>& modes)
+{
+    if (!target || modes.empty())
+        return;
+    if (waitUntilDone && NSRunLoop::isMainThread()) {
+        target->performSelector(selector, std::move(arguments));
+        return;
+    }
+    auto done = std::make_shared<std::promise<void>>();
+    auto finished = done->get_future();
+    NSRunLoop::mainRunLoop().performInModes(
+        [target, name = std::string(selector), arguments = std::move(arguments), done]() mutable {
+            target->performSelector(name, std::move(arguments));
+            done->set_value();
+        },
+        modes);
+    // A loop reset drops the block unrun; the broken promise then ends the wait.
+    if (waitUntilDone)
+        finished.wait();
+}
+
+TULO_REGISTER_CLASS(CFRunLoopObserver)
+
+Ref<CFRunLoopObserver> CFRunLoopObserver::createWithHandler(bool repeats, Handler handler)
+{
+    return std::make_shared<CFRunLoopObserver>(repeats, std::move(handler));
+}
+
+CFRunLoopObserver::CFRunLoopObserver(bool repeats, Handler handler)
+    : _repeats(repeats)
+    , _handler(std::move(handler))
+{
+}
+
+void CFRunLoopObserver::invalidate()
+{
+    if (!_isValid.exchange(false))
+        return;
+    NSRunLoop::mainRunLoop().removeObserver(self<CFRunLoopObserver>(), RunLoopMode::Common);
+}
+
+void CFRunLoopObserver::fire()
+{
+    auto protectedSelf = self<CFRunLoopObserver>();
+    if (_handler)
+        _handler(*this);
 }

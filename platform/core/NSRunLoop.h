@@ -10,9 +10,11 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+class CFRunLoopObserver;
 class DispatchQueue;
 class NSTimer;
 
@@ -56,7 +58,20 @@ public:
     // every timer and delayed block due now, in fire-time order, with the main queue drained after each.
     void runOnce();
 
-    // Invalidates every scheduled timer and drops every pending main-queue block and delayed block.
+    // Holds the observer strongly until it is removed or invalidated, as the platform's loop does; its handler
+    // runs each time the loop, turning in `mode`, is about to wait: in runUntil when nothing it runs is due, and
+    // at the end of Clock::advance and runMode, until no observer leaves anything to run. Adding an observer
+    // again for another mode adds that mode. Main thread only.
+    void addObserver(Ref<CFRunLoopObserver> observer, RunLoopMode mode);
+    // Removes the observer from the mode (Common: from every mode); it stays for the others.
+    void removeObserver(const Ref<CFRunLoopObserver>& observer, RunLoopMode mode);
+
+    // Runs the block on the main thread when the loop next turns in one of `modes` (Common counts as both), in
+    // the order of posting; a turn in another mode leaves it waiting. Any thread.
+    void performInModes(std::function<void()> block, const std::vector<RunLoopMode>& modes);
+
+    // Invalidates every scheduled timer and observer and drops every pending main-queue block, mode-restricted
+    // perform and delayed block.
     void resetForTesting();
 
 private:
@@ -80,6 +95,14 @@ private:
         Ref<DispatchQueue> queue;
         std::function<void()> block;
     };
+    struct ObserverEntry {
+        Ref<CFRunLoopObserver> observer;
+        unsigned modes { 0 };
+    };
+    struct ModePerform {
+        unsigned modes { 0 };
+        std::function<void()> block;
+    };
     class ModeScope;
 
     // Items due within this much after the limit count as due, so that fire times and clock steps computed
@@ -100,6 +123,13 @@ private:
     void processDue(double limit, RunLoopMode mode);
     std::optional<DueItem> takeNextDue(double limit, RunLoopMode mode);
     void drainMainQueue();
+    // Runs the performs of the mode, one at a time in posting order, with the main queue drained after each.
+    void drainModePerforms(RunLoopMode mode);
+    bool hasPendingWork(RunLoopMode mode);
+    // Fires the before-waiting observers of the mode once.
+    void notifyBeforeWaiting(RunLoopMode mode);
+    // The end of an advance: the observers fire, and what they post runs, until they leave nothing to run.
+    void settleBeforeWaiting(RunLoopMode mode);
     void waitForWork(std::chrono::steady_clock::time_point deadline);
 
     std::atomic<std::thread::id> _mainThread;
@@ -111,4 +141,37 @@ private:
     std::deque<std::function<void()>> _pendingBlocks; // guarded by _mutex
     std::vector<TimerEntry> _timers; // guarded by _mutex
     std::vector<DelayedBlock> _delayedBlocks; // guarded by _mutex
+    std::vector<ObserverEntry> _observers; // guarded by _mutex
+    std::deque<ModePerform> _modePerforms; // guarded by _mutex
+};
+
+// Calls the selector on the main thread when its run loop next turns in one of `modes`, holding the target and
+// the arguments until then. Waiting until done from the main thread calls it at once; from another thread it
+// blocks until the main thread has run it. No mode: nothing is called.
+void performSelectorOnMainThread(const Ref<NSObject>& target, std::string_view selector, Values arguments,
+    bool waitUntilDone, const std::vector<RunLoopMode>& modes);
+
+// An observer of the main run loop's activities; only "before waiting" is reported here. A repeating observer
+// fires on every such pass until removed or invalidated; another fires once and is then invalidated. The handler
+// runs on the main thread and may remove or invalidate its own observer.
+class CFRunLoopObserver : public NSObject {
+    TULO_OBJECT(CFRunLoopObserver, NSObject)
+public:
+    using Handler = std::function<void(CFRunLoopObserver& observer)>;
+
+    static Ref<CFRunLoopObserver> createWithHandler(bool repeats, Handler handler);
+    CFRunLoopObserver(bool repeats, Handler handler);
+
+    bool repeats() const { return _repeats; }
+    bool isValid() const { return _isValid.load(); }
+    // Stops every later firing and takes the observer out of the loop's modes.
+    void invalidate();
+
+private:
+    friend class NSRunLoop;
+    void fire();
+
+    bool _repeats { true };
+    Handler _handler; // main thread only
+    std::atomic<bool> _isValid { true };
 };

@@ -306,6 +306,24 @@ Status UIDriver::pan(const Ref<UIView>& view, const std::vector<CGPoint>& points
     return Status::success();
 }
 
+Status UIDriver::longPress(const Ref<UIView>& view, double seconds)
+{
+    auto target = tapTargetOf(view);
+    if (auto* status = std::get_if<Status>(&target))
+        return *status;
+    auto& found = std::get<TapTarget>(target);
+    if (auto cover = coveringWindow(*found.window, found.location))
+        return failure(std::string(cover->className()) + " in a window above covers " + view->className());
+    auto touch = std::make_shared<UITouch>();
+    touch->setWindow(found.window);
+    touch->setView(found.hit);
+    deliver(*found.window, touch, UITouchPhase::Began, found.location);
+    Clock::advance(std::max(0.0, seconds));
+    deliver(*found.window, touch, UITouchPhase::Ended, found.location);
+    found.window->layoutIfNeeded();
+    return Status::success();
+}
+
 bool UIDriver::takesTap(const Ref<UIView>& view)
 {
     auto target = tapTargetOf(view);

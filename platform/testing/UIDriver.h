@@ -62,6 +62,9 @@ public:
     // testing. The view decides which link that is. Fails, delivering nothing, when the view cannot be seen, does
     // not show the text, or something else would take the touch.
     static Status tapLink(const Ref<UIView>& label, std::string_view linkText);
+    // A finger held down at the view's centre for `seconds` of the clock (Clock::advance, so a long press
+    // recognises on the way), then lifted. Fails as tap.
+    static Status longPress(const Ref<UIView>& view, double seconds = 1);
     // Two taps of one finger at the view's centre, in quick succession (the clock does not move). Fails as tap.
     static Status doubleTap(const Ref<UIView>& view);
     // Two fingers down together near the view's centre (10 points either side of it) and lifted together.

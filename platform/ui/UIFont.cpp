@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <mutex>
 
 UIFont::UIFont(std::string name, double pointSize)
     : _name(std::move(name))
@@ -27,55 +29,78 @@ const UIFont::FontFamilies& defaultFontFamilies()
     return families;
 }
 
-UIFont::FontFamilies& installedFontFamilies()
+// Text is measured on worker queues too (layouts built with a reply), so the shared tables are guarded.
+std::mutex& fontTablesMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+UIFont::FontFamilies& installedFontFamiliesLocked()
 {
     static UIFont::FontFamilies families = defaultFontFamilies();
     return families;
 }
 
+// Fonts never change once made, so one instance per name and size serves every thread.
+Ref<UIFont> cachedFont(const std::string& name, double pointSize)
+{
+    static std::map<std::pair<std::string, double>, Ref<UIFont>> fonts; // Guarded by fontTablesMutex().
+    // The key is the size the font keeps: a map cannot order NaN.
+    double size = std::isnan(pointSize) ? 0 : std::max(0.0, pointSize);
+    std::lock_guard lock(fontTablesMutex());
+    auto& font = fonts[{ name, size }];
+    if (!font)
+        font = std::make_shared<UIFont>(name, size);
+    return font;
+}
 }
 
 std::vector<std::string> UIFont::familyNames()
 {
+    std::lock_guard lock(fontTablesMutex());
     std::vector<std::string> names;
-    for (auto& family : installedFontFamilies())
+    for (auto& family : installedFontFamiliesLocked())
         names.push_back(family.first);
     return names;
 }
 
 std::vector<std::string> UIFont::fontNamesForFamilyName(const std::string& familyName)
 {
-    for (auto& family : installedFontFamilies()) {
+    std::lock_guard lock(fontTablesMutex());
+    for (auto& family : installedFontFamiliesLocked()) {
         if (family.first == familyName)
             return family.second;
     }
     return {};
 }
 
-void UIFont::setFontFamiliesForTesting(FontFamilies families) { installedFontFamilies() = std::move(families); }
-
-void UIFont::resetFontFamiliesForTesting() { installedFontFamilies() = defaultFontFamilies(); }
-
-Ref<UIFont> UIFont::systemFontOfSize(double pointSize) { return std::make_shared<UIFont>(".System", pointSize); }
-
-Ref<UIFont> UIFont::boldSystemFontOfSize(double pointSize)
+void UIFont::setFontFamiliesForTesting(FontFamilies families)
 {
-    return std::make_shared<UIFont>(".System-Bold", pointSize);
+    std::lock_guard lock(fontTablesMutex());
+    installedFontFamiliesLocked() = std::move(families);
 }
 
-Ref<UIFont> UIFont::italicSystemFontOfSize(double pointSize)
+void UIFont::resetFontFamiliesForTesting()
 {
-    return std::make_shared<UIFont>(".System-Italic", pointSize);
+    std::lock_guard lock(fontTablesMutex());
+    installedFontFamiliesLocked() = defaultFontFamilies();
 }
+
+Ref<UIFont> UIFont::systemFontOfSize(double pointSize) { return cachedFont(".System", pointSize); }
+
+Ref<UIFont> UIFont::boldSystemFontOfSize(double pointSize) { return cachedFont(".System-Bold", pointSize); }
+
+Ref<UIFont> UIFont::italicSystemFontOfSize(double pointSize) { return cachedFont(".System-Italic", pointSize); }
 
 Ref<UIFont> UIFont::fontWithName(const std::string& name, double pointSize)
 {
     if (name.empty())
         return nullptr;
-    return std::make_shared<UIFont>(name, pointSize);
+    return cachedFont(name, pointSize);
 }
 
-Ref<UIFont> UIFont::fontWithSize(double pointSize) const { return std::make_shared<UIFont>(_name, pointSize); }
+Ref<UIFont> UIFont::fontWithSize(double pointSize) const { return cachedFont(_name, pointSize); }
 
 bool UIFont::isBold() const
 {

@@ -2,6 +2,7 @@
 
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Log.h"
+#include "platform/core/NSRunLoop.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/CAAnimation.h"
 #include "platform/ui/CALayer.h"
@@ -675,7 +676,23 @@ void UIView::noteAnimatedChange(const char* keyPath)
 
 void UIView::drawRect(const CGRect&) { }
 
-void UIView::setNeedsDisplay() { _needsDisplay = true; }
+void UIView::setNeedsDisplay()
+{
+    _needsDisplay = true;
+    // A view still being made (not yet owned) or touched off the main thread is drawn by the next explicit pass.
+    auto weakSelf = std::static_pointer_cast<UIView>(weak_from_this().lock());
+    if (_isDisplayScheduled || !weakSelf || !NSRunLoop::isMainThread())
+        return;
+    _isDisplayScheduled = true;
+    DispatchQueue::main()->async([weakSelf = WeakRef<UIView>(weakSelf)] {
+        auto strongSelf = weakSelf.lock();
+        if (!strongSelf)
+            return;
+        strongSelf->_isDisplayScheduled = false;
+        if (strongSelf->_needsDisplay)
+            strongSelf->displayIfNeeded();
+    });
+}
 
 Ref<CGContext> UIView::displayIfNeeded()
 {

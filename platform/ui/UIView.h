@@ -87,8 +87,9 @@ inline constexpr CGFloat UIViewNoIntrinsicMetric = -1;
 // short by a new animation of the same property of the same view or by layer()->removeAllAnimations().
 //
 // Drawing: nothing is painted headless. A view that draws overrides drawRect and records its calls into the
-// current context (CGContext.h); setNeedsDisplay marks the view, and the next draw pass (displayIfNeeded, which
-// the UI driver runs) records the drawing afresh.
+// current context (CGContext.h); setNeedsDisplay marks the view, and the next draw pass records the drawing
+// afresh: at the end of the main queue's current turn, unless a pass (displayIfNeeded, which the UI driver and
+// the renderer run) came first.
 //
 // Archiving (NSCoding): a view archives its geometry, look, layer, accessibility and subviews, never its
 // gesture recognizers, targets or delegates; an archived view is made again through the class registry.
@@ -267,5 +268,6 @@ private:
     std::vector<Ref<UIGestureRecognizer>> _gestureRecognizers;
     bool _needsLayout { true };
     bool _needsDisplay { true };
+    bool _isDisplayScheduled { false };
     Ref<CGContext> _drawing;
 };

@@ -14,7 +14,7 @@ constexpr const char* airCityVersion = "1";
 // The parameters of a call: the "data" text of its JSON body, read as JSON; null when the envelope is broken.
 Json airParams(const DemoCall& call)
 {
-    auto body = JsonDescription::parse(call.content).value_or(Json());
+    const auto& body = call.rawJSON;
     auto data = body.is_object() ? body.value("data", Json()) : Json();
     return data.is_string() ? JsonDescription::parse(data.get<std::string>()).value_or(Json()) : Json();
 }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -177,4 +178,59 @@ TEST(NSRunLoop, ResetDropsTimersAndBlocks)
     Clock::advance(2);
     EXPECT_EQ(ran, 0);
     EXPECT_FALSE(timer->isValid());
+}
+
+TEST(NSRunLoop, BeforeWaitingObserversFireWhenTheLoopGoesIdle)
+{
+    std::vector<std::string> log;
+    int remaining = 3;
+    // Each pass hands one piece of work to the default mode, as idle pre-computation does; the observer leaves
+    // when nothing is left.
+    auto observer = CFRunLoopObserver::createWithHandler(true, [&](CFRunLoopObserver& self) {
+        log.push_back("idle " + std::to_string(remaining));
+        if (remaining == 0) {
+            loop().removeObserver(self.self<CFRunLoopObserver>(), RunLoopMode::Default);
+            return;
+        }
+        --remaining;
+        loop().performInModes([&] { log.push_back("work"); }, { RunLoopMode::Default });
+    });
+    loop().addObserver(observer, RunLoopMode::Default);
+    observer.reset();
+
+    // A turn in tracking mode neither fires a default-mode observer nor runs default-mode work.
+    loop().runMode(RunLoopMode::Tracking, 0.1);
+    EXPECT_TRUE(log.empty());
+
+    Clock::advance(0);
+    EXPECT_EQ(log, (std::vector<std::string> { "idle 3", "work", "idle 2", "work", "idle 1", "work", "idle 0" }));
+    Clock::advance(1);
+    EXPECT_EQ(log.size(), 7u) << "a removed observer fires no more";
+
+    // runUntil fires them too, before it waits; a one-shot observer fires once.
+    int fired = 0;
+    loop().addObserver(
+        CFRunLoopObserver::createWithHandler(false, [&](CFRunLoopObserver&) { ++fired; }), RunLoopMode::Common);
+    EXPECT_TRUE(loop().runUntil([&] { return fired > 0; }, 5));
+    Clock::advance(1);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST(NSRunLoop, PerformInModesWaitsForItsModeAndRunsFromOtherThreads)
+{
+    std::vector<std::string> log;
+    loop().performInModes([&] { log.push_back("default"); }, { RunLoopMode::Default });
+    loop().performInModes([&] { log.push_back("common"); }, { RunLoopMode::Common });
+    loop().runMode(RunLoopMode::Tracking, 0.1);
+    EXPECT_EQ(log, std::vector<std::string> { "common" });
+    Clock::advance(0);
+    EXPECT_EQ(log, (std::vector<std::string> { "common", "default" }));
+
+    std::atomic<bool> posted { false };
+    std::thread worker([&] {
+        loop().performInModes([&] { log.push_back("from worker"); }, { RunLoopMode::Default });
+        posted = true;
+    });
+    worker.join();
+    EXPECT_TRUE(loop().runUntil([&] { return log.size() == 3; }, 5));
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 // At 16 points every advance is a whole number: lower-case letters and digits 8, space 4, "l" 4, "f" and
@@ -206,4 +207,33 @@ TEST(TextLayout, ParagraphStylesSpaceAlignAndTruncate)
     EXPECT_TRUE(oneLine.isTruncated());
     options.overrideLineBreakMode = true;
     EXPECT_EQ(TextLayout(*text, options).displayedText(), "hello\nworld");
+}
+
+TEST(TextMetrics, MeasuringOnWorkerThreadsAgreesWithTheMainThread)
+{
+    // Replies are laid out on worker queues: fonts, their cache and the metrics are shared by every thread.
+    auto measure = [] {
+        auto style = std::make_shared<NSMutableParagraphStyle>();
+        style->lineSpacing = 4;
+        auto wrapped = TextMetrics::boundingRectWithSize("潮电 trend 新品 with words that wrap 几行",
+            CGSizeMake(120, 1e9), NSStringDrawingUsesLineFragmentOrigin,
+            { { NSFontAttributeName, Value(UIFont::systemFontOfSize(15)) },
+                { NSParagraphStyleAttributeName, Value(style) } });
+        auto line = TextMetrics::sizeWithFont("回复 someone: 好看", UIFont::boldSystemFontOfSize(13));
+        return std::vector<double> { wrapped.size.width, wrapped.size.height, line.width, line.height };
+    };
+    auto expected = measure();
+    std::vector<std::vector<double>> results(4);
+    std::vector<std::thread> workers;
+    for (auto& result : results) {
+        workers.emplace_back([&result, &measure] {
+            for (int round = 0; round < 200; ++round)
+                result = measure();
+        });
+    }
+    for (auto& worker : workers)
+        worker.join();
+    for (auto& result : results)
+        EXPECT_EQ(result, expected);
+    EXPECT_EQ(UIFont::systemFontOfSize(15), UIFont::systemFontOfSize(15)) << "one font per name and size";
 }

@@ -1,4 +1,5 @@
 #include "platform/ui/UIView.h"
+#include "platform/core/NSRunLoop.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UITouch.h"
 
@@ -366,4 +367,37 @@ TEST(UIView, EndEditingAndRemovalResignTheFirstResponderInTheTree)
     root->addSubview(outside);
     outside->removeFromSuperview();
     EXPECT_EQ(UIResponder::currentFirstResponder(), nullptr);
+}
+
+namespace {
+
+class CountingDrawView : public UIView {
+    TULO_OBJECT(CountingDrawView, UIView)
+public:
+    void drawRect(const CGRect&) override { ++passes; }
+    int passes { 0 };
+};
+
+}
+
+TEST(UIView, SetNeedsDisplayDrawsOnceAtTheEndOfTheTurn)
+{
+    auto view = std::make_shared<CountingDrawView>();
+    view->setNeedsDisplay();
+    view->setNeedsDisplay();
+    EXPECT_EQ(view->passes, 0) << "nothing is drawn inside the turn";
+    NSRunLoop::mainRunLoop().runOnce();
+    EXPECT_EQ(view->passes, 1);
+
+    // A pass asked for directly first leaves nothing for the end of the turn.
+    view->setNeedsDisplay();
+    view->displayIfNeeded();
+    NSRunLoop::mainRunLoop().runOnce();
+    EXPECT_EQ(view->passes, 2);
+
+    // A view gone before the end of the turn is not drawn.
+    auto gone = std::make_shared<CountingDrawView>();
+    gone->setNeedsDisplay();
+    gone.reset();
+    NSRunLoop::mainRunLoop().runOnce();
 }

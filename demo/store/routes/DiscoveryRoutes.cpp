@@ -1,0 +1,327 @@
+// The discovery tab: the new-discovery channel (quick entries, gift shopping, new products, discovery and the
+// trend shop) and the trend-shop content service. The service has 23 photo posts, ten to a page from the newest,
+// with tags beside, before and cut short of their points, eight tags on one post, a stop at an empty tag id, comment
+// counts of 0, 1, 3 and 45 and a poster without a name; its tags name goods of the catalogue and search keywords.
+// Likes and comments are kept per user; a comment must carry its signature, and only one's own comments go.
+
+#include "demo/store/DemoStore.h"
+
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/NSFileManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int trendDemoPostCount = 23;
+constexpr const char* trendDemoSection = "trendShop";
+// The goods the gift-shopping block opens, with the gift model the goods page checks.
+constexpr const char* discoveryDemoGiftLink = "https://m.tulo.example/gift_product-P1002-1002001-GM2026.html";
+
+Json discoveryDemoEntry(Json type, const char* name, Json extra = Json::object())
+{
+    extra["type"] = std::move(type);
+    extra["name"] = name;
+    extra["imgUrl"] = "";
+    return extra;
+}
+
+Json discoveryDemoChannel()
+{
+    Json entries = Json::array({ discoveryDemoEntry(5, "手机充值"), discoveryDemoEntry("6", "彩票"),
+        discoveryDemoEntry(8, "电影票"),
+        discoveryDemoEntry(10, "品牌特卖",
+            { { "menuLink", "https://m.tulo.example/product-P1001-1001001.html" }, { "menuName", "品牌特卖" } }),
+        discoveryDemoEntry(14, "摇一摇"), discoveryDemoEntry(15, "我的订单"), discoveryDemoEntry(7, "旧入口"),
+        discoveryDemoEntry(17, "浏览历史"), discoveryDemoEntry(30, "积分商城"), discoveryDemoEntry(999, "更多服务") });
+    auto block = [](const char* name, const char* inTip, const char* url, Json data) {
+        return Json { { "name", name }, { "inTip", inTip }, { "bgColor", "" }, { "url", url }, { "imgUrl", "" },
+            { "data", std::move(data) } };
+    };
+    Json tags = Json::array();
+    for (const char* name : { "送爸妈", "送女友", "给孩子们的节日惊喜礼物", "送同事", "生日" })
+        tags.push_back({ { "tagName", name }, { "url", discoveryDemoGiftLink } });
+    Json goods
+        = Json::array({ { { "skuThumbImgUrl", "" } }, { { "skuThumbImgUrl", "" } }, { { "skuThumbImgUrl", "" } } });
+    Json items = Json::array({ { { "promImg", "" }, { "promPrice", "499.00" } }, { { "promImg", "" } },
+        { { "promImg", "" }, { "promPrice", "99.00" } } });
+    return { { "isSuccess", "Y" }, { "fastIns", entries },
+        { "subChannels",
+            { { "sort", Json::array({ "lwt", "xpsf", "fxx", "cd", "zzz" }) },
+                { "lwt",
+                    block("礼物淘", "贴心礼物攻略", discoveryDemoGiftLink, { { "goods", goods }, { "tags", tags } }) },
+                { "xpsf", block("新品抢先", "商品抢先看", discoveryDemoGiftLink, items) },
+                { "fxx",
+                    block("发现星", "发现新奇特之旅", "",
+                        { { "theme", "一副耳机的旅行" }, { "skuThumbImgUrl", "" },
+                            { "skuShortDesc", "降噪耳机陪你走过城市与山野，安静只属于你。" } }) },
+                { "cd",
+                    block("潮电", "去看看", "",
+                        { { "userName", "潮人小周" }, { "postTime", "12-18" }, { "likeCount", 12 },
+                            { "commentCount", 45 }, { "userImgUrl", "" }, { "fashionImgUrl", "" },
+                            { "imgIntro", "新入的耳机，通勤路上终于安静了。" } }) } } } };
+}
+
+Json trendDemoTag(const char* id, const char* type, const char* title, const char* x, const char* y,
+    const char* productId = "", const char* skuId = "")
+{
+    return { { "tagId", id }, { "tagType", type }, { "tagTitle", title }, { "skuId", skuId },
+        { "productId", productId }, { "tagX", x }, { "tagY", y } };
+}
+
+Json trendDemoUser(const std::string& uid, const std::string& name)
+{
+    return { { "uid", uid }, { "uname", name }, { "avater", "" } };
+}
+
+// Post 1 is the newest; the photo ids count down so that a page goes on after the last id shown.
+std::string trendDemoPhotoId(int number) { return "TP" + std::to_string(100 + trendDemoPostCount + 1 - number); }
+
+int trendDemoCommentCount(int number)
+{
+    switch (number) {
+    case 2:
+        return 45;
+    case 3:
+        return 3;
+    case 4:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+Json trendDemoTags(int number)
+{
+    switch (number) {
+    case 1:
+        return Json::array({ trendDemoTag("1", "product", "降噪蓝牙耳机", "12", "30", "P1002", "1002001"),
+            trendDemoTag("2", "product", "纯棉T恤", "88", "55", "P1001", "1001001"),
+            trendDemoTag("3", "text", "手机也可以拍出好照片", "22", "80") });
+    case 2: {
+        Json tags = Json::array();
+        for (int index = 1; index <= 8; ++index)
+            tags.push_back(
+                trendDemoTag(std::to_string(index).c_str(), "text", "手机", "10", std::to_string(index * 10).c_str()));
+        return tags;
+    }
+    case 3:
+        return Json::array(
+            { trendDemoTag("1", "text", "耳机", "30", "20"), trendDemoTag("2", "text", "手机", "30", "40"),
+                trendDemoTag("", "text", "不显示", "30", "60"), trendDemoTag("4", "text", "不显示", "30", "80") });
+    default:
+        return Json::array({ trendDemoTag("1", "text", "手机", "40", "40") });
+    }
+}
+
+// The comments the service started with, newest first.
+Json trendDemoBaseComments(int number)
+{
+    Json comments = Json::array();
+    for (int index = trendDemoCommentCount(number); index >= 1; --index) {
+        auto id = trendDemoPhotoId(number) + "C" + std::to_string(index);
+        comments.push_back({ { "commentId", id },
+            { "postUser", trendDemoUser("demo-u" + std::to_string(index % 5), "路人" + std::to_string(index % 5)) },
+            { "content", "第" + std::to_string(index) + "条评论" }, { "isReply", "N" },
+            { "replyUser", trendDemoUser("", "") }, { "replyId", "" } });
+    }
+    return comments;
+}
+
+Json& trendDemoState(DemoState& state)
+{
+    auto& section = state.section(trendDemoSection);
+    for (const char* key : { "likes", "comments" }) {
+        if (!section.contains(key) || !section[key].is_object())
+            section[key] = Json::object();
+    }
+    if (!section.contains("nextId"))
+        section["nextId"] = 1;
+    return section;
+}
+
+// The post's comments now: the ones written during the run first, then the service's own.
+Json trendDemoComments(int number, DemoState& state)
+{
+    auto& kept = trendDemoState(state)["comments"];
+    auto id = trendDemoPhotoId(number);
+    Json comments = kept.contains(id) ? kept[id] : Json::array();
+    for (auto& comment : trendDemoBaseComments(number))
+        comments.push_back(comment);
+    return comments;
+}
+
+int trendDemoNumberOf(const std::string& photoId)
+{
+    for (int number = 1; number <= trendDemoPostCount; ++number) {
+        if (trendDemoPhotoId(number) == photoId)
+            return number;
+    }
+    return 0;
+}
+
+bool trendDemoLikes(DemoState& state, const std::string& user, const std::string& photoId)
+{
+    auto& likes = trendDemoState(state)["likes"];
+    if (user.empty() || !likes.contains(user))
+        return false;
+    auto& list = likes[user];
+    return std::find(list.begin(), list.end(), Json(photoId)) != list.end();
+}
+
+Json trendDemoPost(int number, const std::string& user, DemoState& state)
+{
+    auto photoId = trendDemoPhotoId(number);
+    auto comments = trendDemoComments(number, state);
+    Json shown = Json::array();
+    for (size_t index = 0; index < comments.size() && index < 20; ++index)
+        shown.push_back(comments[index]);
+    bool isLiked = trendDemoLikes(state, user, photoId);
+    auto tags = trendDemoTags(number);
+    return { { "photoId", photoId }, { "intro", "第" + std::to_string(number) + "组潮电晒图：好物推荐给大家。" },
+        { "photoUrl", "" }, { "likeCount", (number % 3 == 1 ? 0 : number) + (isLiked ? 1 : 0) },
+        { "isLike", isLiked ? "Y" : "N" }, { "width", "640" }, { "height", "640" }, { "color", "#f2f2f2" },
+        { "postUser",
+            trendDemoUser("demo-p" + std::to_string(number), number == 5 ? "" : "潮人" + std::to_string(number)) },
+        { "timeCreated", "2026-12-" + std::to_string(18 - number % 10) }, { "commentCount", comments.size() },
+        { "comments", shown }, { "tagCount", tags.size() }, { "tags", tags } };
+}
+
+DemoReply trendDemoSuccess(Json reply = Json::object())
+{
+    reply["isSuccess"] = "Y";
+    return DemoReply::json(reply);
+}
+
+std::string trendDemoParameter(const DemoCall& call, const char* key) { return DemoJson::string(call.rawJSON, key); }
+
+// The logged-in user's profile id and name in the demo accounts.
+std::pair<std::string, std::string> trendDemoProfile(const std::string& loginName)
+{
+    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/account/demoAccount.json");
+    auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
+    if (data.is_object()) {
+        for (auto& account : data.value("accounts", Json::array())) {
+            if (!account.is_object() || account.value("loginName", "") != loginName)
+                continue;
+            auto profile = account.value("profile", Json::object());
+            return { profile.value("profileID", loginName), profile.value("nikeName", loginName) };
+        }
+    }
+    return { loginName, loginName };
+}
+
+Json trendDemoPage(const Json& all, const std::string& startId, size_t limit, const char* idKey)
+{
+    size_t start = 0;
+    if (!startId.empty() && startId != "0") {
+        for (size_t index = 0; index < all.size(); ++index) {
+            if (DemoJson::string(all[index], idKey) == startId)
+                start = index + 1;
+        }
+    }
+    Json rows = Json::array();
+    for (size_t index = start; index < all.size() && rows.size() < limit; ++index)
+        rows.push_back(all[index]);
+    bool hasNext = start + rows.size() < all.size();
+    return { { "rows", rows }, { "hasNext", hasNext ? "Y" : "N" } };
+}
+
+size_t trendDemoLimit(const DemoCall& call)
+{
+    auto limit = DemoJson::number(call.rawJSON, "limit", 10);
+    return static_cast<size_t>(std::clamp(limit, 1LL, 50LL));
+}
+
+}
+
+DEMO_STORE_ROUTES(discovery)
+{
+    store.route("POST", "/mobile/activities/jxpd/jxpdNewDiscovery.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall&, DemoState&) { return DemoReply::json(discoveryDemoChannel()); });
+
+    store.route("POST", "/api//photo/getList", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+        Json posts = Json::array();
+        for (int number = 1; number <= trendDemoPostCount; ++number)
+            posts.push_back(trendDemoPost(number, call.user, state));
+        return trendDemoSuccess(
+            { { "data", trendDemoPage(posts, trendDemoParameter(call, "startId"), trendDemoLimit(call), "photoId") } });
+    });
+    store.route("POST", "/api//comment/getList", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+        auto number = trendDemoNumberOf(trendDemoParameter(call, "photoId"));
+        if (number == 0)
+            return DemoReply::failure("晒图不存在");
+        return trendDemoSuccess({ { "data",
+            trendDemoPage(trendDemoComments(number, state), trendDemoParameter(call, "startId"), trendDemoLimit(call),
+                "commentId") } });
+    });
+    for (const char* path : { "/api//photo/like", "/api//photo/unlike" }) {
+        bool isLike = std::string(path).ends_with("/like");
+        store.route("POST", path, DemoStore::Access::LoggedIn, [isLike](const DemoCall& call, DemoState& state) {
+            auto photoId = trendDemoParameter(call, "photoId");
+            if (trendDemoNumberOf(photoId) == 0)
+                return DemoReply::failure("晒图不存在");
+            auto& likes = trendDemoState(state)["likes"];
+            if (!likes.contains(call.user))
+                likes[call.user] = Json::array();
+            auto& list = likes[call.user];
+            auto found = std::find(list.begin(), list.end(), Json(photoId));
+            if (isLike && found == list.end())
+                list.push_back(photoId);
+            else if (!isLike && found != list.end())
+                list.erase(found);
+            return trendDemoSuccess();
+        });
+    }
+    store.route("POST", "/api//comment/send", DemoStore::Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
+        auto photoId = trendDemoParameter(call, "photoId");
+        auto content = trendDemoParameter(call, "content");
+        auto isReply = trendDemoParameter(call, "isReply");
+        auto replyId = trendDemoParameter(call, "replyId");
+        auto sign = TLBCommonCrypto::md5EncryptLower32(
+            "photoId=" + photoId + "&content=" + content + "&isReply=" + isReply + "&replyId=" + replyId);
+        if (trendDemoParameter(call, "sign") != sign)
+            return DemoReply::failure("签名错误");
+        auto number = trendDemoNumberOf(photoId);
+        if (number == 0 || content.empty())
+            return DemoReply::failure(number == 0 ? "晒图不存在" : "评论不能为空");
+        Json replyUser = trendDemoUser("", "");
+        if (isReply == "Y") {
+            for (auto& comment : trendDemoComments(number, state)) {
+                if (DemoJson::string(comment, "commentId") == replyId)
+                    replyUser = comment["postUser"];
+            }
+        }
+        auto& section = trendDemoState(state);
+        auto id = "TU" + std::to_string(section["nextId"].get<long long>());
+        section["nextId"] = section["nextId"].get<long long>() + 1;
+        auto [uid, name] = trendDemoProfile(call.user);
+        auto& kept = section["comments"];
+        if (!kept.contains(photoId))
+            kept[photoId] = Json::array();
+        kept[photoId].insert(kept[photoId].begin(),
+            Json { { "commentId", id }, { "postUser", trendDemoUser(uid, name) }, { "content", content },
+                { "isReply", isReply == "Y" ? "Y" : "N" }, { "replyUser", replyUser },
+                { "replyId", isReply == "Y" ? replyId : "" } });
+        return trendDemoSuccess({ { "lastId", id } });
+    });
+    store.route("POST", "/api//comment/del", DemoStore::Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
+        auto commentId = trendDemoParameter(call, "commentId");
+        auto uid = trendDemoProfile(call.user).first;
+        auto& kept = trendDemoState(state)["comments"];
+        for (auto& [photoId, comments] : kept.items()) {
+            for (auto comment = comments.begin(); comment != comments.end(); ++comment) {
+                if (DemoJson::string(*comment, "commentId") != commentId)
+                    continue;
+                if (DemoJson::string((*comment)["postUser"], "uid") != uid)
+                    return DemoReply::failure("只能删除自己的评论");
+                comments.erase(comment);
+                return trendDemoSuccess();
+            }
+        }
+        return DemoReply::failure("评论不存在");
+    });
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/Json.h"
+#include "platform/core/NSObject.h"
+
+#include <string>
+
+class UIColor;
+
+// Small helpers the discovery screens share. Main thread, except textOf.
+namespace DiscoverySupport {
+
+// The name shown for a user without one.
+inline constexpr const char* anonymousName = "匿名用户";
+
+// The text under the key of a reply object; "" when missing or not a text.
+std::string textOf(const Json& object, const char* key);
+// The value under the key shown as text: a text as it is, a number in its decimal form, anything else as "".
+std::string shownText(const Json& object, const char* key);
+// Whether someone is logged in, by the login flags.
+bool isLoggedIn();
+// Whether the device is a tablet.
+bool isPad();
+// The dark page of the trend-shop feed, (44, 50, 58).
+Ref<UIColor> trendPageColour();
+
+}
