@@ -266,9 +266,12 @@ Ref<UIImageView> singleCheck(UIView& panel, double y, const char* image)
     return imageIn(panel, CGRectMake(screenWidth() - 32, y, 22, 22), image);
 }
 
-Ref<UIButton> singleToggle(UIView& panel, double height, const WeakRef<NSObject>& target, UIControlAction action)
+// The toggle over the row's right end, named for the row for a reader of the screen.
+Ref<UIButton> singleToggle(
+    UIView& panel, double height, const std::string& name, const WeakRef<NSObject>& target, UIControlAction action)
 {
     auto button = std::make_shared<UIButton>();
+    button->accessibilityLabel = name;
     button->initWithFrame(CGRectMake(screenWidth() - 50, 0, 50, height));
     button->addTarget(target, std::move(action), UIControlEvents::TouchUpInside);
     panel.addSubview(button);
@@ -313,7 +316,7 @@ void TLFTQFillOrderViewController::shanXingView(UITableViewCell& cell, double he
     singleReplace(imvOnLine_, singleCheck(*panel, (height - 22) / 2, image));
     if (btnOnLine_)
         btnOnLine_->removeFromSuperview();
-    btnOnLine_ = isSelectable ? singleToggle(*panel, height, weakScreen,
+    btnOnLine_ = isSelectable ? singleToggle(*panel, height, "使用闪星", weakScreen,
                      singleAction(weakScreen, &TLFTQFillOrderViewController::useOnLineClick))
                               : nullptr;
 }
@@ -335,8 +338,8 @@ void TLFTQFillOrderViewController::menDianJFView(UITableViewCell& cell, double h
         singleCheck(*panel, isStorePointFlag_ ? 10 : (height - 22) / 2,
             isStorePointFlag_ ? "icon_duigou0102" : "icon_duigou0101"));
     singleReplace(btnStorePoint_,
-        singleToggle(
-            *panel, height, weakScreen, singleAction(weakScreen, &TLFTQFillOrderViewController::useStorePointClick)));
+        singleToggle(*panel, height, "使用门店积分", weakScreen,
+            singleAction(weakScreen, &TLFTQFillOrderViewController::useStorePointClick)));
     if (!isStorePointFlag_)
         return;
     auto field = TLBTextField::getTypeTF10WithFrame(
@@ -374,8 +377,8 @@ void TLFTQFillOrderViewController::yuEView(UITableViewCell& cell, double height)
     singleReplace(imvUseBalance_,
         singleCheck(*panel, (height - 22) / 2, isUseBalanceFlag_ ? "icon_duigou0102" : "icon_duigou0101"));
     singleReplace(btnUseBalance_,
-        singleToggle(
-            *panel, height, weakScreen, singleAction(weakScreen, &TLFTQFillOrderViewController::useBalanceClick)));
+        singleToggle(*panel, height, "使用余额", weakScreen,
+            singleAction(weakScreen, &TLFTQFillOrderViewController::useBalanceClick)));
 }
 
 void TLFTQFillOrderViewController::wenQianDaiView(UITableViewCell& cell, double height)
@@ -398,8 +401,8 @@ void TLFTQFillOrderViewController::wenQianDaiView(UITableViewCell& cell, double 
         bool isTicked = isWenQianDaiFlag_ && singleIsPositive(dictRusult_, "usedWqdAmount");
         imvWenQianDai_ = singleCheck(*panel, (height - 22) / 2, isTicked ? "icon_duigou0102" : "icon_duigou0101");
         auto weakScreen = weakSelf<TLFTQFillOrderViewController>();
-        btnWenQianDai_ = singleToggle(
-            *panel, height, weakScreen, singleAction(weakScreen, &TLFTQFillOrderViewController::useWenQianDaiClick));
+        btnWenQianDai_ = singleToggle(*panel, height, "使用稳钱袋", weakScreen,
+            singleAction(weakScreen, &TLFTQFillOrderViewController::useWenQianDaiClick));
     } else if (support == "N") {
         imvWenQianDai_ = singleCheck(*panel, (height - 22) / 2, "icon_duigou0103");
     }
