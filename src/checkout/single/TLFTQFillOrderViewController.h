@@ -45,11 +45,6 @@ public:
     static constexpr long payPasswordTag = 1403251740;
     static constexpr long aboutPayPasswordTag = 1410221439;
     static constexpr long abandonTag = 1410221002;
-    static constexpr long outOfStockTag = 100;
-    static constexpr long giftOutOfStockTag = 101;
-    static constexpr long shortOfStockTag = 102;
-    static constexpr long outOfShippingTag = 103;
-    static constexpr long outOfPickingupTag = 104;
     // Seconds of the SMS countdown.
     static constexpr long smsCountdownSeconds = 120;
     // Points: the bottom bar alone and with the captcha strip above it.

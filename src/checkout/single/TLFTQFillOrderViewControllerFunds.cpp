@@ -456,22 +456,11 @@ void TLFTQFillOrderViewController::duiHuanBtn(UIControl&)
 
 void TLFTQFillOrderViewController::checkZhiFuMiMa()
 {
-    if (text(dictRusult_, "virtualAccountStatus").empty())
-        return;
-    switch (accountStatus(dictRusult_)) {
-    case 0:
-    case -2:
-        showSetPayPasswordAlert();
-        break;
-    case 1:
-        showBalanceAlertView();
-        break;
-    case -1:
-        showAlertWithTitle("提示", text(dictRusult_, "virtualAccountStatusDesc"));
-        break;
-    default:
-        break;
-    }
+    askForPayPassword(dictRusult_, *this, self<TLFTQFillOrderViewController>(), setPayPasswordTag,
+        [weakScreen = weakSelf<TLFTQFillOrderViewController>()] {
+            if (auto screen = weakScreen.lock())
+                screen->showBalanceAlertView();
+        });
 }
 
 void TLFTQFillOrderViewController::showSetPayPasswordAlert()

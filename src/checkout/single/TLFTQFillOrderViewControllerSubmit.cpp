@@ -54,11 +54,7 @@ void TLFTQFillOrderViewController::submitOrderBtnClick(UIControl&)
 
 bool TLFTQFillOrderViewController::passesSubmitChecks()
 {
-    const auto& address = dictRusult_.value("address", Json());
-    bool isComplete = address.is_object();
-    for (auto* key : { "name", "consignee", "provinceName", "cityName", "districtName", "address" })
-        isComplete = isComplete && !text(address, key).empty();
-    if (!isComplete) {
+    if (!isConsigneeComplete(dictRusult_.value("address", Json()))) {
         showAlertWithTitle("", "请填写收货人信息");
         return false;
     }
@@ -145,34 +141,11 @@ void TLFTQFillOrderViewController::handleSubmitFailure(const Json& reply)
         return;
     }
     auto weakScreen = weakSelf<TLFTQFillOrderViewController>();
-    if (text(reply, "isSuccess") == "N") {
-        if (text(reply, "isOutOfPickingup") == "Y") {
-            showSystemAlert("购物车中有商品无法自提",
-                "建议您使用 途洛快递 或 删除商品\n" + nameLines(reply, "outOfPickingupList"), weakScreen, "修改购物车",
-                { "修改配送方式" }, outOfPickingupTag);
-            return;
-        }
-        if (text(reply, "isOutOfShipping") == "Y") {
-            showSystemAlert("购物车中有商品无法配送您所在的地区",
-                "建议您删除以下商品 或 更改地址\n" + nameLines(reply, "outOfShippingList"), weakScreen, "修改购物车",
-                { "更改地址" }, outOfShippingTag);
-            return;
-        }
-        if (text(reply, "isOutOfStock") == "Y") {
-            if (auto lines = shortStockLines(reply); !lines.empty())
-                showSystemAlert(
-                    "您的购物车中有商品目前库存数不够", lines, weakScreen, "修改购物车", {}, shortOfStockTag);
-            else
-                showSystemAlert("您的购物车中有商品目前缺货", "说明: 商品库存情况与收货地址有关", weakScreen,
-                    "修改购物车", {}, outOfStockTag);
-            return;
-        }
-    }
-    if (text(reply, "isOutOfStock4Gift") == "Y") {
-        showSystemAlert(
-            "", "非常抱歉，您的购物车中有赠品目前缺货", weakScreen, "取消提交", { "提交订单" }, giftOutOfStockTag);
+    if (text(reply, "isSuccess") == "N"
+        && showGoodsRefusal(reply, weakScreen, { "建议您使用 途洛快递 或 删除商品", "建议您删除以下商品 或 更改地址" }))
         return;
-    }
+    if (showGiftOutOfStockQuestion(reply, weakScreen))
+        return;
     auto code = text(reply, "failCode");
     auto reason = text(reply, "failReason");
     if (isGoBackCode(code) || code == giftRemovedCode) {
@@ -240,10 +213,8 @@ void TLFTQFillOrderViewController::customAlertViewClickedButtonAtIndex(TLCusomAl
     case setPayPasswordTag:
         if (buttonIndex == 0) {
             isUseBalanceFlag_ = false;
-        } else if (auto status = accountStatus(dictRusult_); status == 0 || status == -2) {
-            auto modify = std::make_shared<TLModifyPayPasswordVC>();
-            modify->isSetPayPassword = true;
-            pushScreen(modify);
+        } else if (auto screen = setPayPasswordScreen(dictRusult_)) {
+            pushScreen(screen);
         }
         break;
     case payPasswordTag:

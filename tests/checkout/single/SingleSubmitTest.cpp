@@ -1,3 +1,4 @@
+#include "tests/checkout/fillorder/FillOrderCashier.h"
 #include "tests/checkout/single/SingleFillOrderScreens.h"
 
 #include "src/account/TLFUserInfo.h"
@@ -8,33 +9,7 @@
 #include "src/shell/TL3rdAppJumpLogic.h"
 #include "src/ui/controls/TLBTextField.h"
 
-#include "platform/core/Registration.h"
 #include "platform/testing/ClassMethodStandIn.h"
-
-namespace {
-
-std::vector<std::string>& singleCashierLog()
-{
-    static std::vector<std::string> log;
-    return log;
-}
-
-class SingleCashierStandIn : public SBViewController {
-    TULO_OBJECT(SingleCashierStandIn, SBViewController)
-};
-
-}
-
-TULO_REGISTER_CLASS(SingleCashierStandIn,
-    TULO_METHOD("setProp27:",
-        [](SingleCashierStandIn&, const Values& arguments) {
-            singleCashierLog().push_back("prop27 " + arguments.at(0).jsonOr(Json()).get<std::string>());
-            return Value();
-        }),
-    TULO_METHOD("maimaDict:", [](SingleCashierStandIn&, const Values& arguments) {
-        singleCashierLog().push_back("maimaDict " + arguments.at(0).jsonOr(Json()).dump());
-        return Value();
-    }))
 
 namespace {
 
@@ -43,12 +18,13 @@ protected:
     void SetUp() override
     {
         SingleFillOrderTest::SetUp();
-        singleCashierLog().clear();
+        FillOrderCashierStandIn::log().clear();
         _cashier = std::make_unique<ClassMethodStandIn>(
             "TLFCashierVC", "cashierWithModel:close:paySuccess:payFailed:", [](const Values& arguments) -> Value {
                 auto model = arguments.at(0).objectAs<TLMCashierModel>();
-                singleCashierLog().push_back("cashier " + (model ? model->getCashierModelDict().dump() : "none"));
-                return Value(std::make_shared<SingleCashierStandIn>());
+                FillOrderCashierStandIn::log().push_back(
+                    "cashier " + (model ? model->getCashierModelDict().dump() : "none"));
+                return Value(std::make_shared<FillOrderCashierStandIn>());
             });
     }
 
@@ -231,12 +207,12 @@ TEST_F(SingleSubmitTest, ThePasswordGoesTrimmedUnderDesAndTheOrderToTheCashier)
     EXPECT_EQ(TLBTool::getNSUserDefaultsValueForKey("selected"), Json("N"));
     EXPECT_EQ(
         TLBTool::getNSUserDefaultsValueForKey("tuiJianInfo"), (Json { { "refereeNo", "" }, { "refereeInfo", "" } }));
-    ASSERT_EQ(singleCashierLog().size(), 3u);
-    auto model = Json::parse(singleCashierLog()[0].substr(std::string("cashier ").size()));
+    ASSERT_EQ(FillOrderCashierStandIn::log().size(), 3u);
+    auto model = Json::parse(FillOrderCashierStandIn::log()[0].substr(std::string("cashier ").size()));
     EXPECT_EQ(model.value("orderId", Json()), "8800001");
-    EXPECT_EQ(singleCashierLog()[1], "prop27 购物流程:团购:填写订单");
-    EXPECT_EQ(singleCashierLog()[2], "maimaDict {\"products\":\";1000002;2;258.00\"}");
-    EXPECT_EQ(std::string(navigation->topViewController()->className()), "SingleCashierStandIn");
+    EXPECT_EQ(FillOrderCashierStandIn::log()[1], "prop27 购物流程:团购:填写订单");
+    EXPECT_EQ(FillOrderCashierStandIn::log()[2], "maimaDict {\"products\":\";1000002;2;258.00\"}");
+    EXPECT_EQ(std::string(navigation->topViewController()->className()), "FillOrderCashierStandIn");
 }
 
 TEST_F(SingleSubmitTest, TheSubmitFaultsAreMended)
@@ -247,7 +223,7 @@ TEST_F(SingleSubmitTest, TheSubmitFaultsAreMended)
     EXPECT_FALSE(submitted().is_null());
     EXPECT_FALSE(shows("提交成功"));
     EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
-    EXPECT_TRUE(singleCashierLog().empty());
+    EXPECT_TRUE(FillOrderCashierStandIn::log().empty());
     settle(2);
 
     // A second tap while the first submission is out sends nothing.
@@ -259,7 +235,7 @@ TEST_F(SingleSubmitTest, TheSubmitFaultsAreMended)
     TestSupport::runUntil([&] { return !single->reqSubmit; }, 5);
     settle();
     EXPECT_EQ(bodiesTo("/order/checkout/submitOrder.jsp").size(), 2u);
-    EXPECT_EQ(singleCashierLog().size(), 2u) << "the cashier and its page name; no products to track";
+    EXPECT_EQ(FillOrderCashierStandIn::log().size(), 2u) << "the cashier and its page name; no products to track";
 }
 
 TEST_F(SingleSubmitTest, RefusalsExplainThemselves)
