@@ -467,9 +467,9 @@ DEMO_STORE_ROUTES(checkout)
         "POST", "/mobile/order/checkoutV2/tuloBeansUseRule.jsp", Access::Anyone, [](const DemoCall&, DemoState&) {
             return DemoReply::json({ { "isSuccess", "Y" },
                 { "useRules",
-                    Json::array({ { { "rule1", "100闪星可抵扣1元，单笔订单最多抵扣订单金额的50%" } },
-                        { { "rule2", "闪星抵扣部分不开具发票" } },
-                        { { "rule3", "订单取消后，已使用的闪星退回账户" } } }) } });
+                    Json::array({ { { "content", "100闪星可抵扣1元，单笔订单最多抵扣订单金额的50%" } },
+                        { { "content", "闪星抵扣部分不开具发票" } },
+                        { { "content", "订单取消后，已使用的闪星退回账户" } } }) } });
         });
     store.route("POST", "/mobile/order/checkoutV2/availableCoupon.jsp", Access::LoggedIn, checkoutAvailableCoupons);
     store.route("POST", "/mobile/order/checkoutV2/applyCouponV2.jsp", Access::LoggedIn, checkoutApplyCoupon);

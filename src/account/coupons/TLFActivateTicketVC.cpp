@@ -32,6 +32,13 @@
 #include <nlohmann/json.hpp>
 
 TULO_REGISTER_CLASS(TLFActivateTicketVC, TULO_PROPERTY(typeController), TULO_WEAK_PROPERTY(delActivate),
+    TULO_PROPERTY(keyboardIsVisible),
+    TULO_METHOD("setProp27:",
+        [](TLFActivateTicketVC& self, const Values& arguments) {
+            auto* value = arguments.empty() ? nullptr : arguments[0].json();
+            self.prop27 = value && value->is_string() ? value->get<std::string>() : std::string();
+            return Value();
+        }),
     TULO_METHOD("tldOp_loginSuccessAndWillDismiss",
         [](TLFActivateTicketVC& self, const Values&) {
             self.tldOp_loginSuccessAndWillDismiss();

@@ -84,7 +84,7 @@ SubmitBar submitBarIn(UIView& host, const Decimal& payAmount, const TLBControlAc
     auto amountX = width - 100 - 12 - amountWidth;
     made.amount = DeliveryRecords::labelIn(
         *made.bar, CGRectMake(amountX, 15, amountWidth, 16), amount, amountFont, DeliveryRecords::rgb(239, 48, 48));
-    DeliveryRecords::labelIn(*made.bar, CGRectMake(amountX - labelGap - 70, 15.5, 70, 15),
+    made.caption = DeliveryRecords::labelIn(*made.bar, CGRectMake(amountX - labelGap - 70, 15.5, 70, 15),
         "应付金额:", UIFont::systemFontOfSize(15), DeliveryRecords::grey(51));
     return made;
 }

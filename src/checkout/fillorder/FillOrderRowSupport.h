@@ -40,6 +40,7 @@ struct SubmitBar {
     Ref<UIImageView> bar;
     Ref<TLBButton> button;
     Ref<UILabel> amount;
+    Ref<UILabel> caption;
 };
 SubmitBar submitBarIn(UIView& host, const Decimal& payAmount, const TLBControlAction& action, double labelGap);
 

@@ -4,6 +4,7 @@
 #include "src/account/coupons/TLFQuanListModel.h"
 #include "src/analytics/tables/TLSC_MaiMa.h"
 #include "src/checkout/fillorder/CheckoutRequests.h"
+#include "src/checkout/fillorder/CouponRowSupport.h"
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/checkout/options/TLFUIButton.h"
@@ -20,8 +21,6 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/CALayer.h"
-#include "platform/ui/CAShapeLayer.h"
-#include "platform/ui/UIBezierPath.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImageView.h"
@@ -39,35 +38,7 @@ using namespace FillOrderRowSupport;
 
 namespace {
 
-struct CouponKind {
-    const char* nameList;
-    const char* type;
-    const char* title;
-    double fill[3];
-    double border[3];
-};
-
-constexpr CouponKind couponKinds[] = {
-    { "blueCouponList", "1", "蓝券", { 227, 242, 252 }, { 65, 170, 236 } },
-    { "brandCouponList", "2", "品牌券", { 237, 232, 251 }, { 135, 100, 231 } },
-    { "discountCoupnList", "3", "星库券", { 255, 237, 232 }, { 253, 134, 104 } },
-    { "shopCouponList", "4", "", { 234, 247, 222 }, { 112, 200, 35 } },
-    { "redTicketList", "5", "红券", { 253, 229, 229 }, { 241, 79, 81 } },
-};
-
-const CouponKind* couponKindOf(const std::string& nameList)
-{
-    for (auto& kind : couponKinds) {
-        if (nameList == kind.nameList)
-            return &kind;
-    }
-    return nullptr;
-}
-
-Ref<UIColor> couponColour(const double (&value)[3]) { return rgb(value[0], value[1], value[2]); }
-
 constexpr double couponTitleRowHeight = 45;
-constexpr double couponRowHeight = 81;
 constexpr double couponEmptyHeight = 270;
 constexpr double couponActivationHeight = 60;
 
@@ -142,8 +113,7 @@ TLFPTYHQKeYongYHQuanVC::~TLFPTYHQKeYongYHQuanVC()
 
 std::string TLFPTYHQKeYongYHQuanVC::couponType(const std::string& nameList)
 {
-    auto* kind = couponKindOf(nameList);
-    return kind ? kind->type : "";
+    return CouponRowSupport::couponType(nameList);
 }
 
 void TLFPTYHQKeYongYHQuanVC::req_availableCoupon()
@@ -178,30 +148,7 @@ void TLFPTYHQKeYongYHQuanVC::reqSucc_availableCoupon()
     }
     // Kept for the super codes; nothing reads it yet.
     TLBTool::setNSUserDefaultsValue(modelQuanList->isSupportSuperCode, "isSupportSuperCode");
-    maryList.clear();
-    auto addGroup = [&](const std::vector<Ref<TLFQuanModel>>& coupons, const char* nameList, const std::string& title,
-                        const std::string& shippingId, bool isShop) {
-        std::vector<Ref<TLFQuanModel>> group;
-        for (auto& coupon : coupons) {
-            if (!coupon)
-                continue;
-            coupon->nameList = nameList;
-            coupon->name = title;
-            if (isShop)
-                coupon->shippingId = shippingId;
-            group.push_back(coupon);
-        }
-        if (!group.empty())
-            maryList.push_back(std::move(group));
-    };
-    addGroup(modelQuanList->blueCouponList, "blueCouponList", "蓝券", "", false);
-    addGroup(modelQuanList->brandCouponList, "brandCouponList", "品牌券", "", false);
-    addGroup(modelQuanList->discountCoupnList, "discountCoupnList", "星库券", "", false);
-    for (auto& shop : modelQuanList->shopList) {
-        if (shop)
-            addGroup(shop->shopCouponList, "shopCouponList", shop->shopName, shop->shippingId, true);
-    }
-    addGroup(modelQuanList->redTicketList, "redTicketList", "红券", "", false);
+    maryList = CouponRowSupport::groups(*modelQuanList, false);
 
     if (!sbTableView) {
         createTableViewWithFrame(CGRectMake(0, 0, view()->frame().size.width, view()->frame().size.height),
@@ -231,7 +178,7 @@ std::optional<CGFloat> TLFPTYHQKeYongYHQuanVC::tableViewHeightForRowAtIndexPath(
 {
     auto section = static_cast<size_t>(indexPath.section());
     if (section < maryList.size())
-        return indexPath.row() == 0 ? couponTitleRowHeight : couponRowHeight;
+        return indexPath.row() == 0 ? couponTitleRowHeight : CouponRowSupport::couponRowHeight;
     if (maryList.empty() && section == 0)
         return couponEmptyHeight;
     return couponActivationHeight;
@@ -254,7 +201,8 @@ Ref<UITableViewCell> TLFPTYHQKeYongYHQuanVC::tableViewCellForRowAtIndexPath(UITa
         } else {
             auto index = static_cast<size_t>(indexPath.row() - 1);
             if (index < group.size())
-                drawCouponRow(host, *group[index], index == 0);
+                CouponRowSupport::drawCouponRow(host, *group[index], index == 0,
+                    { self<TLFPTYHQKeYongYHQuanVC>(), &TLFPTYHQKeYongYHQuanVC::typeBtn });
         }
         return cell;
     }
@@ -276,65 +224,6 @@ Ref<UITableViewCell> TLFPTYHQKeYongYHQuanVC::tableViewCellForRowAtIndexPath(UITa
     labelIn(*strip, CGRectMake(15, (45 - 16) / 2.0, 150, 16), "激活优惠券", UIFont::systemFontOfSize(16), grey(51));
     imageIn(*strip, CGRectMake(width - 31, 12, 21, 21), "icon_jiantou_small");
     return cell;
-}
-
-void TLFPTYHQKeYongYHQuanVC::drawCouponRow(UIView& host, const TLFQuanModel& coupon, bool isFirst)
-{
-    auto width = screenWidth();
-    auto row = panelIn(host, CGRectMake(0, 0, width, couponRowHeight), UIColor::whiteColor());
-    if (!isFirst)
-        hairlineIn(*row, 10, 0, width - 10);
-    bool isAvailable = coupon.available != "N";
-    auto* kind = couponKindOf(coupon.nameList);
-    auto tick = isAvailable ? (coupon.selected == "Y" ? "icon_duigou0102" : "icon_duigou0101") : "icon_duigou0103";
-    imageIn(*row, CGRectMake(15, (couponRowHeight - 22) / 2, 22, 22), tick);
-
-    auto fill = isAvailable && kind ? couponColour(kind->fill) : grey(247);
-    auto border = isAvailable && kind ? couponColour(kind->border) : grey(210);
-    auto amountColour = isAvailable && kind ? couponColour(kind->border) : grey(204);
-    auto box = panelIn(*row, CGRectMake(51, (couponRowHeight - 51) / 2, 70, 51), fill);
-    auto dash = CAShapeLayer::layer();
-    dash->path = UIBezierPath::bezierPathWithRect(CGRectMake(0, 0, 70, 51));
-    dash->fillColor = UIColor::clearColor();
-    dash->strokeColor = border;
-    dash->lineWidth = 0.5;
-    dash->lineDashPattern = { 4, 2 };
-    dash->setFrame(CGRectMake(0, 0, 70, 51));
-    box->layer()->addSublayer(dash);
-    bool isDiscount = coupon.nameList == "discountCoupnList";
-    if (isDiscount) {
-        auto caption = labelIn(*box, CGRectMake(0, 6, 70, 10), "余额", UIFont::systemFontOfSize(10), amountColour);
-        caption->setTextAlignment(NSTextAlignment::Center);
-    }
-    auto amount = labelIn(*box, CGRectMake(2, isDiscount ? 22 : 17, 66, 17), "¥" + coupon.couponAmount,
-        UIFont::systemFontOfSize(16), amountColour);
-    amount->setTextAlignment(NSTextAlignment::Center);
-    amount->adjustsFontSizeToFitWidth = true;
-
-    auto cut = TLBUITools::getTrunkStringForMore(coupon.couponDesc, "", width - 146, 14, 2);
-    auto desc
-        = labelIn(*row, CGRectMake(131, 17, width - 146, JsonDescription::floatValue(cut.value("height", Json()))),
-            coupon.couponDesc, UIFont::systemFontOfSize(14), grey(51));
-    desc->numberOfLines = 2;
-    auto expiry = labelIn(*row, CGRectMake(131, couponRowHeight - 27, width - 146, 10),
-        "有效期至  " + coupon.expirationDate, UIFont::systemFontOfSize(10), grey(153));
-    if (!isAvailable) {
-        desc->setAlpha(0.3);
-        expiry->setAlpha(0.3);
-        row->userInteractionEnabled = false;
-        return;
-    }
-    auto button = std::make_shared<TLFUIButton>();
-    button->initWithFrame(CGRectMake(0, 0, width, couponRowHeight));
-    // The row's whole face is this one button: it answers to the coupon's text, as a screen reader says it.
-    button->accessibilityLabel = coupon.couponDesc;
-    button->couponId = coupon.couponId;
-    button->nameList = coupon.nameList;
-    button->isSelected = coupon.selected;
-    if (coupon.nameList == "shopCouponList")
-        button->shippingId = coupon.shippingId;
-    button->addTarget(self<TLFPTYHQKeYongYHQuanVC>(), &TLFPTYHQKeYongYHQuanVC::typeBtn, UIControlEvents::TouchUpInside);
-    row->addSubview(button);
 }
 
 void TLFPTYHQKeYongYHQuanVC::typeBtn(UIControl& sender)

@@ -74,7 +74,6 @@ public:
     Ref<TLCusomAlertView> alertE001;
 
 private:
-    void drawCouponRow(UIView& host, const TLFQuanModel& coupon, bool isFirst);
     void showE001Alert(const std::string& reason);
 
     Ref<NSObject> _collisionDelegate;

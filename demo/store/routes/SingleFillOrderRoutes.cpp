@@ -1,0 +1,401 @@
+// The demo store's single-item carts of the run, one per business type: group buy (2) and flash sale (3). A store
+// page's "立即参团" or "立即抢购" puts its goods in the cart of its type (the per-person limit and the goods left
+// checked; one goods is sold out), and the checkout of that type answers from it with the address book's consignee,
+// the options the option screens saved and the aids of the checkout, every amount in decimal. A flash-sale order
+// asks for a picture captcha, the one of the settings; the submission checks it and the pay password, adds the order
+// and empties that cart. Calls of other business types go on to the ordinary routes, so this set is registered
+// after them.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
+
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/NSBundle.h"
+#include "platform/core/NSFileManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The goods of the two activities: the catalogue's SKU at the activity's price, the per-person limit and the goods
+// left. The sold-out one is refused.
+struct SingleOffer {
+    const char* type;
+    const char* skuID;
+    const char* price;
+    long long limit;
+    long long left;
+};
+constexpr SingleOffer singleOffers[] = {
+    { "2", "1000002", "129.00", 5, 20 },
+    { "3", "2000001", "399.00", 1, 3 },
+    { "3", "1000004", "69.00", 1, 0 },
+};
+
+struct SingleCoupon {
+    const char* list;
+    const char* id;
+    const char* amount;
+    const char* desc;
+};
+constexpr SingleCoupon singleCoupons[] = {
+    { "blueCouponList", "TB10", "10", "活动商品满100元可用" },
+    { "redTicketList", "TR5", "5", "全场通用" },
+};
+
+Json singleBody(const DemoCall& call)
+{
+    auto body = call.body();
+    return body.is_object() ? body : Json::object();
+}
+
+std::string singleTypeOf(const DemoCall& call)
+{
+    auto type = DemoJson::text(singleBody(call), "businessType");
+    return type == "2" || type == "3" ? type : std::string();
+}
+
+Decimal singleDecimal(const std::string& text)
+{
+    auto value = Decimal::fromString(text);
+    return value.isNaN() ? Decimal::zero() : value;
+}
+
+std::string singleSetting(const char* name)
+{
+    auto value = NSBundle::mainBundle()->setting(name);
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+std::string singlePayPassword()
+{
+    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/checkout/checkoutDemo.json");
+    auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
+    return data.is_object() ? DemoJson::text(data, "payPassword") : std::string();
+}
+
+// The user's single-item checkouts by type, and the type of the last one read ("active"): the wallet's calls carry
+// no business type and act on that one.
+Json& singleUser(const DemoCall& call, DemoState& state)
+{
+    auto& record = state.section("singleCheckout")[call.user];
+    if (!record.is_object())
+        record = Json::object();
+    return record;
+}
+
+Json& singleOf(const DemoCall& call, DemoState& state, const std::string& type)
+{
+    auto& record = singleUser(call, state)[type];
+    if (!record.is_object())
+        record = Json { { "coupons", Json::array() } };
+    return record;
+}
+
+const SingleOffer* singleOffer(const std::string& type, const std::string& skuID)
+{
+    for (auto& offer : singleOffers) {
+        if (type == offer.type && skuID == offer.skuID)
+            return &offer;
+    }
+    return nullptr;
+}
+
+DemoReply singleOk() { return DemoReply::json({ { "isSuccess", "Y" } }); }
+
+Json singleAddress(const DemoCall& call, DemoState& state)
+{
+    auto& book = state.section("addressBook")[call.user];
+    if (book.is_object() && book.contains("checkout") && book["checkout"].is_object()) {
+        auto address = book["checkout"];
+        auto mobile = DemoJson::text(address, "mobile");
+        address["mobile"] = mobile.size() > 6 ? mobile.substr(0, 3) + "****" + mobile.substr(7) : mobile;
+        return address;
+    }
+    return { { "name", "张三" }, { "consignee", "张三" }, { "mobile", "138****5678" }, { "provinceName", "北京" },
+        { "cityName", "北京市" }, { "districtName", "朝阳区" }, { "townName", "建外街道" },
+        { "address", "建国路1号" } };
+}
+
+// The checkout detail of the type, recomputed from its cart and every aid applied.
+Json singleDetail(const DemoCall& call, DemoState& state, const std::string& type)
+{
+    auto& record = singleOf(call, state, type);
+    Json goodsList = Json::array();
+    Decimal orderAmount;
+    long long count = 0;
+    auto line = record.value("line", Json());
+    const auto* offer = line.is_object() ? singleOffer(type, DemoJson::text(line, "skuID")) : nullptr;
+    const auto* goods = offer ? DemoCatalogue::cartGoodsOfSku(offer->skuID) : nullptr;
+    if (goods) {
+        count = line.value("count", 1LL);
+        auto price = singleDecimal(offer->price);
+        orderAmount = price * Decimal::fromInteger(count);
+        goodsList.push_back({ { "skuID", offer->skuID }, { "skuName", DemoJson::text(*goods, "skuName") },
+            { "skuThumbImgUrl", "https://m.tulo.example/pictures/cart/goods.png" }, { "goodsCount", count },
+            { "originalPrice", DemoCatalogue::moneyText(price) },
+            { "totalPrice", DemoCatalogue::moneyText(orderAmount) },
+            { "attributes",
+                Json::array(
+                    { { { "name", "颜色" }, { "value", "雅致黑" } }, { { "name", "版本" }, { "value", "标准版" } } }) },
+            { "itemPromList",
+                Json::array({ { { "promLabel", type == "2" ? "团购价" : "抢购价" } }, { { "promLabel", "限购" } },
+                    { { "promLabel", "赠品：清洁套装" } } }) } });
+    }
+    Json detail { { "isSuccess", "Y" }, { "address", singleAddress(call, state) }, { "shopGoodsList", goodsList },
+        { "shopCartInfoList", Json::array({ { { "shopName", "途洛自营" }, { "shopGoodsList", goodsList } } }) },
+        { "orderProdCount", count }, { "orderAmount", DemoCatalogue::moneyText(orderAmount) } };
+    auto payment = state.section("payment").value("checkout", Json::object());
+    detail["paymentMethodDesc"] = payment.is_object() && payment.contains("paymentMethodDesc")
+        ? payment["paymentMethodDesc"]
+        : Json("在线支付");
+    auto delivery = state.section("delivery").value("checkout", Json::object());
+    auto shipping = DemoJson::text(delivery, "shippingMethod");
+    detail["shippingMethod"] = shipping.empty() ? std::string("途洛快递") : shipping;
+    auto time = DemoJson::text(delivery, "shippingTimeG3pp");
+    detail["shippingTimeG3pp"] = time.empty() ? std::string("工作日、双休日与节假日均可送货") : time;
+    auto invoice = state.section("invoice").value("invoiceUnionInfo", Json());
+    detail["invoiceUnionInfo"] = invoice.is_object()
+        ? invoice
+        : Json { { "invoiceType", "普通发票" }, { "invoiceHead", "个人" }, { "invoiceContext", "明细" } };
+
+    // Deductions, in order, never beyond what is left to pay.
+    auto left = orderAmount;
+    auto deduct = [&](const Decimal& wanted) {
+        auto taken = wanted > left ? left : wanted;
+        left = left - taken;
+        return taken;
+    };
+    Decimal couponWanted;
+    for (auto& coupon : singleCoupons) {
+        const auto& chosen = record["coupons"];
+        if (std::find(chosen.begin(), chosen.end(), Json(coupon.id)) != chosen.end())
+            couponWanted = couponWanted + singleDecimal(coupon.amount);
+    }
+    auto coupons = deduct(couponWanted + singleDecimal(DemoJson::text(record, "storeCoupon")));
+    bool isUsingPoints = record.value("points", false);
+    auto points = deduct(isUsingPoints ? singleDecimal("5") : Decimal::zero());
+    auto balance = deduct(record.value("balance", false) ? singleDecimal("58") : Decimal::zero());
+    auto wallet = deduct(record.value("wallet", false) ? singleDecimal("20") : Decimal::zero());
+    auto storePoints = DemoJson::text(record, "storePoints");
+    detail.update(Json {
+        { "freight", "0.00" },
+        { "promDiscount", "0.00" },
+        { "usedTicketAmount", DemoCatalogue::moneyText(coupons) },
+        { "payBalance", DemoCatalogue::moneyText(balance) },
+        { "usedWqdAmount", DemoCatalogue::moneyText(wallet) },
+        { "payAmount", DemoCatalogue::moneyText(left) },
+        { "availableTicketCount", 2 },
+        { "points", "共500闪星，本单可用500闪星抵¥5.00" },
+        { "availablePoint", "5" },
+        { "isUseTuloPoint", isUsingPoints && !points.isZero() ? "Y" : "N" },
+        { "storePoints", storePoints.empty() ? std::string("500") : storePoints },
+        { "availableStorePoint", "300" },
+        { "balance", "58.00" },
+        { "virtualAccountStatus", "1" },
+        { "isNeedPayPassword", record.value("balance", false) || record.value("wallet", false) ? "Y" : "N" },
+        { "isSupportWqd", "Y" },
+        { "openWqdPayFunction", "Y" },
+        { "wqdAvailableAmount", "20.00" },
+        { "isNeedSMSValidate", "Y" },
+        { "wqdMobileNumber", "13812345678" },
+    });
+    if (type == "3")
+        detail["isShowPicCaptcha"] = "Y";
+    if (auto message = DemoJson::text(record, "notice"); !message.empty()) {
+        detail["successMessage"] = message;
+        record.erase("notice");
+    }
+    return detail;
+}
+
+DemoReply singleAdd(const DemoCall& call, DemoState& state, const std::string& type)
+{
+    if (call.user.empty()) {
+        auto reply = DemoReply::failure("请先登录");
+        auto failure = JsonDescription::parse(reply.body).value_or(Json::object());
+        failure["isSessionExpired"] = "Y";
+        reply.body = failure.dump();
+        return reply;
+    }
+    auto body = singleBody(call);
+    const auto* offer = singleOffer(type, DemoJson::text(body, "skuID"));
+    if (!offer)
+        return DemoReply::failure("该商品不在活动中");
+    if (offer->left == 0)
+        return DemoReply::failure("该商品已抢光");
+    auto count = DemoJson::number(body, "buyCount", 1);
+    if (count > offer->limit)
+        return DemoReply::failure("每人限购" + std::to_string(offer->limit) + "件");
+    if (count > offer->left)
+        return DemoReply::failure("仅剩" + std::to_string(offer->left) + "件");
+    auto& record = singleOf(call, state, type);
+    record = Json { { "line", { { "skuID", offer->skuID }, { "count", count } } }, { "coupons", Json::array() } };
+    return singleOk();
+}
+
+DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string& type)
+{
+    auto body = singleBody(call);
+    auto detail = singleDetail(call, state, type);
+    if (detail["shopGoodsList"].empty())
+        return DemoReply::failure("结算商品已失效，请返回重新购买");
+    if (DemoJson::text(detail, "isShowPicCaptcha") == "Y"
+        && DemoJson::text(body, "captcha") != singleSetting("DemoStore.couponCaptcha"))
+        return DemoReply::failure("验证码错误，请重新输入", "E000");
+    if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
+        auto sent = DemoJson::text(body, "payPassword");
+        auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
+        if (sent.empty() || !password || *password != singlePayPassword())
+            return DemoReply::failure("支付密码错误", "0010300099");
+    }
+    auto& orders = state.section("orders")[call.user];
+    if (!orders.is_array())
+        orders = Json::array();
+    auto& numbers = state.section("orderNumbers");
+    auto number = numbers.value("last", 8000000LL) + 1;
+    numbers["last"] = number;
+    auto orderId = "8" + std::to_string(number);
+    orders.push_back({ { "orderId", orderId }, { "orderAmount", detail["orderAmount"] },
+        { "payAmount", detail["payAmount"] }, { "goods", detail["shopGoodsList"] }, { "address", detail["address"] },
+        { "paymentMethodDesc", detail["paymentMethodDesc"] } });
+    singleUser(call, state).erase(type);
+    return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
+}
+
+DemoReply singleCouponList(const DemoCall& call, DemoState& state, const std::string& type)
+{
+    const auto& chosen = singleOf(call, state, type)["coupons"];
+    Json reply { { "isSuccess", "Y" }, { "isSupportSuperCode", "N" }, { "couponDesc", "" },
+        { "shopList", Json::array() } };
+    for (auto& coupon : singleCoupons) {
+        bool isChosen = std::find(chosen.begin(), chosen.end(), Json(coupon.id)) != chosen.end();
+        if (!reply.contains(coupon.list))
+            reply[coupon.list] = Json::array();
+        reply[coupon.list].push_back({ { "couponId", coupon.id }, { "couponAmount", coupon.amount },
+            { "couponDesc", coupon.desc }, { "expirationDate", "2027-06-30" }, { "startDate", "2026-01-01" },
+            { "selected", isChosen ? "Y" : "N" }, { "available", "Y" } });
+    }
+    return DemoReply::json(reply);
+}
+
+DemoReply singleCouponApply(const DemoCall& call, DemoState& state, const std::string& type)
+{
+    auto body = singleBody(call);
+    auto ids = body.value("couponIds", Json::array());
+    auto id = ids.is_array() && !ids.empty() && ids[0].is_string() ? ids[0].get<std::string>() : std::string();
+    bool isKnown = std::any_of(std::begin(singleCoupons), std::end(singleCoupons),
+        [&](const SingleCoupon& coupon) { return id == coupon.id; });
+    if (!isKnown)
+        return DemoReply::failure("该优惠券不可用");
+    auto& chosen = singleOf(call, state, type)["coupons"];
+    chosen.erase(std::remove(chosen.begin(), chosen.end(), Json(id)), chosen.end());
+    if (DemoJson::text(body, "operationType") != "2")
+        chosen.push_back(id);
+    return singleOk();
+}
+
+DemoReply singleConvert(const DemoCall& call, DemoState& state, const std::string& type)
+{
+    auto amount = singleDecimal(DemoJson::text(singleBody(call), "amount"));
+    auto& record = singleOf(call, state, type);
+    auto points
+        = singleDecimal(DemoJson::text(record, "storePoints").empty() ? "500" : DemoJson::text(record, "storePoints"));
+    if (amount <= Decimal::zero() || amount > singleDecimal("300") || amount > points)
+        return DemoReply::failure("兑换积分超出可用积分");
+    // One hundred store points make a red coupon of one yuan.
+    auto coupon = amount / singleDecimal("100");
+    record["storeCoupon"] = DemoCatalogue::moneyText(singleDecimal(DemoJson::text(record, "storeCoupon")) + coupon);
+    record["storePoints"] = (points - amount).toString();
+    record["notice"] = "已兑换" + DemoCatalogue::moneyText(coupon) + "元红券";
+    return singleOk();
+}
+
+// The single-item handler for calls of types 2 and 3 at the path; the route there before for every other call.
+void singleOrOrdinary(DemoStore& store, const std::string& path, DemoStore::Access access,
+    std::function<DemoReply(const DemoCall&, DemoState&, const std::string& type)> single)
+{
+    auto ordinary = store.routeHandler("POST", path);
+    store.route("POST", path, access, [ordinary, single](const DemoCall& call, DemoState& state) {
+        if (auto type = singleTypeOf(call); !type.empty())
+            return single(call, state, type);
+        return ordinary ? ordinary(call, state) : DemoReply::failure("结算类型有误");
+    });
+}
+
+// The wallet's calls name no type: they act on the single-item checkout read last, else on the ordinary one.
+void singleWalletRoute(DemoStore& store, const std::string& path,
+    std::function<DemoReply(const DemoCall&, DemoState&, Json& record)> single)
+{
+    auto ordinary = store.routeHandler("POST", path);
+    store.route("POST", path, DemoStore::Access::LoggedIn, [ordinary, single](const DemoCall& call, DemoState& state) {
+        auto active = DemoJson::text(singleUser(call, state), "active");
+        if (!active.empty())
+            return single(call, state, singleOf(call, state, active));
+        return ordinary ? ordinary(call, state) : DemoReply::failure("结算类型有误");
+    });
+}
+
+}
+
+DEMO_STORE_ROUTES(singleFillOrder)
+{
+    using Access = DemoStore::Access;
+    singleOrOrdinary(store, "/mobile/order/cart/cartSingleAdd.jsp", Access::Anyone, singleAdd);
+    const std::string detailPath = "/mobile/order/checkoutV2/mobileCheckoutDetailV2.jsp";
+    auto ordinaryDetail = store.routeHandler("POST", detailPath);
+    store.route("POST", detailPath, Access::LoggedIn, [ordinaryDetail](const DemoCall& call, DemoState& state) {
+        auto type = singleTypeOf(call);
+        if (type.empty()) {
+            singleUser(call, state).erase("active");
+            return ordinaryDetail ? ordinaryDetail(call, state) : DemoReply::failure("结算类型有误");
+        }
+        singleUser(call, state)["active"] = type;
+        return DemoReply::json(singleDetail(call, state, type));
+    });
+    singleOrOrdinary(store, "/mobile/order/checkout/submitOrder.jsp", Access::LoggedIn, singleSubmit);
+    singleOrOrdinary(store, "/mobile/order/checkoutV2/availableCoupon.jsp", Access::LoggedIn, singleCouponList);
+    singleOrOrdinary(store, "/mobile/order/checkoutV2/applyCouponV2.jsp", Access::LoggedIn, singleCouponApply);
+    singleOrOrdinary(store, "/mobile/order/checkoutV2/pointConvert.jsp", Access::LoggedIn, singleConvert);
+    for (bool isApplied : { true, false }) {
+        singleOrOrdinary(store,
+            isApplied ? "/mobile/order/checkout/virtualAccountPay.jsp"
+                      : "/mobile/order/checkout/cancelVirtualAccountPay.jsp",
+            Access::LoggedIn, [isApplied](const DemoCall& call, DemoState& state, const std::string& type) {
+                singleOf(call, state, type)["balance"] = isApplied;
+                return singleOk();
+            });
+    }
+    singleOrOrdinary(store, "/mobile/order/checkoutV2/applyTuloPoint.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state, const std::string& type) {
+            singleOf(call, state, type)["points"] = DemoJson::text(singleBody(call), "operationType") == "1";
+            return singleOk();
+        });
+    singleWalletRoute(
+        store, "/mobile/order/checkout/sendAndCheckWqdSMS.jsp", [](const DemoCall& call, DemoState&, Json& record) {
+            auto body = singleBody(call);
+            if (DemoJson::text(body, "opType") == "1")
+                return singleOk();
+            auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/checkout/checkoutDemo.json");
+            auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
+            if (DemoJson::text(body, "verifyCode") != DemoJson::text(data, "walletSmsCode"))
+                return DemoReply::failure("验证码错误，请重新输入");
+            record["walletCodeChecked"] = true;
+            return singleOk();
+        });
+    singleWalletRoute(store, "/mobile/order/checkout/applyWqd.jsp", [](const DemoCall& call, DemoState&, Json& record) {
+        if (DemoJson::text(singleBody(call), "opType") == "2") {
+            record["wallet"] = false;
+            return singleOk();
+        }
+        if (!record.value("walletCodeChecked", false))
+            return DemoReply::failure("请先验证短信验证码");
+        record["wallet"] = true;
+        record.erase("walletCodeChecked");
+        return singleOk();
+    });
+}

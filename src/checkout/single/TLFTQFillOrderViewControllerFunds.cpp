@@ -1,0 +1,773 @@
+// The single-item fill order's account funds: balance, wallet with its SMS code, beans with their rules and store
+// points; the pay-password gate of the submission with its side dialogs; and the picture captcha of flash sales.
+// Every funds change is followed by a fresh read of the order.
+
+#include "src/checkout/single/TLFTQFillOrderViewController.h"
+
+#include "src/account/TLFUserInfo.h"
+#include "src/account/security/TLModifyPayPasswordVC.h"
+#include "src/analytics/tables/TLFTQFillOrderBCL.h"
+#include "src/checkout/fillorder/CheckoutRequests.h"
+#include "src/checkout/fillorder/FillOrderRowSupport.h"
+#include "src/checkout/fillorder/FillOrderSubmission.h"
+#include "src/checkout/options/DeliveryRecords.h"
+#include "src/foundation/TLBExtensionString.h"
+#include "src/network/LatestRequest.h"
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBLabel.h"
+#include "src/ui/controls/TLBTableView.h"
+#include "src/ui/controls/TLBTextField.h"
+#include "src/ui/controls/TLBUITools.h"
+#include "src/ui/controls/TLCActionSheet.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/DeviceProfile.h"
+#include "platform/core/NSTimer.h"
+#include "platform/core/Text.h"
+#include "platform/ui/NSAttributedString.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIScrollView.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace DeliveryRecords;
+using namespace FillOrderRowSupport;
+using namespace FillOrderSubmission;
+
+namespace {
+
+// Seconds.
+constexpr double fundsSlideSeconds = 0.6;
+constexpr double fundsKeyboardSeconds = 0.3;
+constexpr const char* fundsCaptchaFailure = "操作过于频繁，请稍后重试";
+
+// "%ld秒" inside "%@重新获取", white 14 points with the seconds in red.
+Ref<NSAttributedString> fundsCountdownText(long seconds)
+{
+    auto secondsText = std::to_string(seconds) + "秒";
+    auto whole = NSMutableAttributedString::create(secondsText + "重新获取",
+        { { NSFontAttributeName, Value(UIFont::systemFontOfSize(14)) },
+            { NSForegroundColorAttributeName, Value(UIColor::whiteColor()) } });
+    whole->addAttribute(
+        NSForegroundColorAttributeName, Value(rgb(239, 48, 48)), NSRange { 0, Text::utf16Length(secondsText) });
+    return whole;
+}
+
+// A transparent button over the frame.
+void fundsButtonIn(UIView& host, const CGRect& frame, const TLBControlAction& action)
+{
+    host.addSubview(TLBButton::getWithFrame(frame, action));
+}
+
+// A captcha picture address is a path on the mobile API base: "/…", never a scheme-relative "//host".
+bool fundsIsCaptchaPath(const Json& reply)
+{
+    auto path = text(reply, "photoUrl");
+    return path.size() > 1 && path[0] == '/' && path[1] != '/';
+}
+
+}
+
+void TLFTQFillOrderViewController::sendFundsAction(const std::string& label)
+{
+    TLFTQFillOrderBCL::pointConvertTrackActionBCL(Json(label), static_cast<long>(businessType));
+}
+
+// Balance.
+
+void TLFTQFillOrderViewController::useBalanceClick(UIControl&)
+{
+    sendFundsAction("余额");
+    if (isUseBalanceFlag_) {
+        cancelBalance();
+        return;
+    }
+    auto status = accountStatus(dictRusult_);
+    if (status == 0 || status == -2)
+        showSetPayPasswordAlert();
+    else if (status == -1)
+        showAlertWithTitle("提示", TLFUserInfo::shared()->virtualAccountStatusDesc);
+    else
+        checkBalancePwd();
+}
+
+void TLFTQFillOrderViewController::checkBalancePwd() { sendBalance(true); }
+
+void TLFTQFillOrderViewController::cancelBalance() { sendBalance(false); }
+
+void TLFTQFillOrderViewController::sendBalance(bool apply)
+{
+    auto request = std::make_shared<SBRequest>();
+    auto slot = apply ? &TLFTQFillOrderViewController::reqBalance : &TLFTQFillOrderViewController::reqCancelBalance;
+    auto current = keepAsLatestRequest(self<TLFTQFillOrderViewController>(), slot, request);
+    Json params { { "businessType", businessType } };
+    std::string url;
+    if (apply) {
+        auto amount = JsonDescription::parse(decimalValue(dictRusult_.value("balance", Json())).toString());
+        params["vPayAmount"] = amount.value_or(Json(0));
+        url = CheckoutRequests::virtualAccountPayURL();
+    } else {
+        url = CheckoutRequests::mobileURL("/order/checkout/cancelVirtualAccountPay.jsp");
+    }
+    // Either way the order is read again; a failure leaves the opposite of what was asked.
+    auto afterwards = [current](bool isApplied) {
+        if (auto screen = current()) {
+            screen->isUseBalanceFlag_ = isApplied;
+            screen->req_mobileCheckoutDetailV2_URL();
+        }
+    };
+    // The balance moves only over verified HTTPS.
+    request->reqWithViewParamsUrlIsHTTPS(
+        view(), params, url, true, [afterwards, apply](TLBaseDataRequest&) { afterwards(apply); },
+        [afterwards, apply](TLBaseDataRequest&) { afterwards(!apply); });
+}
+
+// Wallet.
+
+void TLFTQFillOrderViewController::useWenQianDaiClick(UIControl&)
+{
+    if (isWenQianDaiFlag_) {
+        cancelZhiLianTong();
+        return;
+    }
+    auto status = accountStatus(dictRusult_);
+    if (status == 0 || status == -2) {
+        showSetPayPasswordAlert();
+        return;
+    }
+    if (status == -1) {
+        alertMiMaCuoWu_ = std::make_shared<TLCusomAlertView>();
+        alertMiMaCuoWu_->initWithContentView(nullptr, std::nullopt, TLFUserInfo::shared()->virtualAccountStatusDesc,
+            false, self<TLFTQFillOrderViewController>(), "取消", { "忘记密码" });
+        alertMiMaCuoWu_->setButtonTitleColor(rgb(239, 48, 48), 1);
+        alertMiMaCuoWu_->show();
+        return;
+    }
+    if (decimalValue(dictRusult_.value("wqdAvailableAmount", Json())) <= Decimal::zero())
+        return;
+    auto validate = text(dictRusult_, "isNeedSMSValidate");
+    if (validate == "Y")
+        showYanZhengMaAlertView();
+    else if (validate == "N")
+        applyWqd("1");
+}
+
+void TLFTQFillOrderViewController::cancelZhiLianTong() { applyWqd("2"); }
+
+void TLFTQFillOrderViewController::applyWqd(const std::string& opType)
+{
+    auto request = std::make_shared<TLFApplyWqdRequest>();
+    auto current
+        = keepAsLatestRequest(self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::reqWqd, request);
+    isHuoQuYZMa = false;
+    request->reqWithViewParamsUrl(
+        view(), Json { { "opType", opType } }, std::string(),
+        [current, opType](TLBaseDataRequest&) {
+            auto screen = current();
+            if (!screen)
+                return;
+            if (opType == "2") {
+                screen->isWenQianDaiFlag_ = false;
+            } else {
+                // The countdown ends with its dialog: a dialog opened later starts a single one.
+                screen->stopSmsCountdown();
+                if (screen->huoQuYanZhengMa_Alert) {
+                    screen->huoQuYanZhengMa_Alert->dismiss();
+                    screen->huoQuYanZhengMa_Alert = nullptr;
+                }
+                screen->isWenQianDaiFlag_ = true;
+            }
+            screen->req_mobileCheckoutDetailV2_URL();
+        },
+        [current](TLBaseDataRequest&) { current(); });
+}
+
+void TLFTQFillOrderViewController::showYanZhengMaAlertView()
+{
+    stopSmsCountdown();
+    if (huoQuYanZhengMa_Alert)
+        huoQuYanZhengMa_Alert->dismiss();
+    strVerifyCode_.clear();
+    auto content = std::make_shared<UIView>();
+    content->initWithFrame(CGRectMake(0, 0, 270, 125));
+    content->setBackgroundColor(UIColor::whiteColor());
+    labelIn(*content, CGRectMake(73, 20, 128, 16), "途洛账户支付密码", UIFont::systemFontOfSize(16), grey(51));
+    labelIn(*content, CGRectMake(20, 55, 126, 14), "发送到的手机号码: ", UIFont::systemFontOfSize(14), grey(51));
+    if (auto mobile = text(dictRusult_, "wqdMobileNumber"); !mobile.empty())
+        labelIn(*content, CGRectMake(146, 55, 104, 14), TLBExtension::tlEncryptPhoneNum(mobile),
+            UIFont::systemFontOfSize(14), grey(51));
+
+    auto box = imageIn(*content, CGRectMake(20, 81, 118, 32), "box_duan");
+    box->userInteractionEnabled = true;
+    yanZhengMaField = std::make_shared<UITextField>();
+    yanZhengMaField->initWithFrame(CGRectMake(5, 0, 113, 32));
+    yanZhengMaField->setPlaceholder("点击获取验证码");
+    yanZhengMaField->setFont(UIFont::systemFontOfSize(14));
+    yanZhengMaField->keyboardType = UIKeyboardType::NumberPad;
+    yanZhengMaField->returnKeyType = UIReturnKeyType::Done;
+    yanZhengMaField->setClearButtonMode(UITextFieldViewMode::WhileEditing);
+    yanZhengMaField->delegate = self<TLFTQFillOrderViewController>();
+    box->addSubview(yanZhengMaField);
+
+    mobileCheckCode = TLBButton::getWithFrame(CGRectMake(146, 81, 104, 33),
+        { self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::mobileCheckCodeBtnClick });
+    mobileCheckCode->setTitle("获取验证码", UIControlState::Normal);
+    mobileCheckCode->titleLabel()->setFont(UIFont::systemFontOfSize(14));
+    mobileCheckCode->setBackgroundImage(UIImage::imageNamed("btn_red_95_32"), UIControlState::Normal);
+    content->addSubview(mobileCheckCode);
+    btn_hui = imageIn(*content, CGRectMake(146, 81, 104, 33), "btn_duan_hui");
+    btn_hui->setHidden(true);
+    timerLabel = labelIn(*btn_hui, CGRectMake(0, 0, 104, 33), "", UIFont::systemFontOfSize(14), UIColor::whiteColor());
+    timerLabel->setTextAlignment(NSTextAlignment::Center);
+    pastTime = smsCountdownSeconds;
+
+    huoQuYanZhengMa_Alert = std::make_shared<TLCusomAlertView>();
+    huoQuYanZhengMa_Alert->initWithContentView(
+        content, std::nullopt, std::nullopt, false, self<TLFTQFillOrderViewController>(), "取消", { "确定" });
+    huoQuYanZhengMa_Alert->noAutoCloseView = true;
+    huoQuYanZhengMa_Alert->alertFootToKeyBoardTopHeight = 50;
+    huoQuYanZhengMa_Alert->setRegestKeyBoardNSNotificationCenter(true);
+    huoQuYanZhengMa_Alert->show();
+}
+
+void TLFTQFillOrderViewController::mobileCheckCodeBtnClick(UIControl&)
+{
+    if (isHuoQuYZMa)
+        return;
+    isHuoQuYZMa = true;
+    if (mobileCheckCode)
+        mobileCheckCode->setHidden(true);
+    if (btn_hui)
+        btn_hui->setHidden(false);
+    pastTime = smsCountdownSeconds;
+    if (timerLabel)
+        timerLabel->setAttributedText(fundsCountdownText(pastTime));
+    if (timer)
+        timer->invalidate();
+    // The timer holds the screen weakly and stops itself once the screen has gone.
+    timer = NSTimer::scheduledTimerWithTimeInterval(
+        1, true, [weakScreen = weakSelf<TLFTQFillOrderViewController>()](NSTimer& firing) {
+            auto screen = weakScreen.lock();
+            if (!screen) {
+                firing.invalidate();
+                return;
+            }
+            screen->handleTime();
+        });
+
+    auto request = std::make_shared<TLFSendAndCheckWqdSMSRequest>();
+    auto current
+        = keepAsLatestRequest(self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::reqSMS, request);
+    request->reqWithViewParamsUrlIsHTTPS(
+        huoQuYanZhengMa_Alert, Json { { "opType", "1" } }, std::string(), true,
+        [current](TLBaseDataRequest&) { current(); },
+        [current](TLBaseDataRequest&) {
+            if (auto screen = current())
+                screen->isHuoQuYZMa = false;
+        });
+}
+
+void TLFTQFillOrderViewController::handleTime()
+{
+    auto previous = pastTime;
+    pastTime = previous - 1;
+    if (previous != 0) {
+        if (timerLabel)
+            timerLabel->setAttributedText(fundsCountdownText(pastTime));
+        return;
+    }
+    stopSmsCountdown();
+    if (btn_hui)
+        btn_hui->setHidden(true);
+    if (mobileCheckCode) {
+        mobileCheckCode->setHidden(false);
+        mobileCheckCode->setTitle("重新获取验证码", UIControlState::Normal);
+    }
+}
+
+void TLFTQFillOrderViewController::stopSmsCountdown()
+{
+    pastTime = smsCountdownSeconds;
+    if (timer) {
+        timer->invalidate();
+        timer = nullptr;
+    }
+    isHuoQuYZMa = false;
+}
+
+void TLFTQFillOrderViewController::sendSmsCheck()
+{
+    if (yanZhengMaField) {
+        yanZhengMaField->resignFirstResponder();
+        strVerifyCode_ = yanZhengMaField->text();
+    }
+    Json params { { "opType", "2" } };
+    if (!strVerifyCode_.empty())
+        params["verifyCode"] = strVerifyCode_;
+    auto request = std::make_shared<TLFSendAndCheckWqdSMSRequest>();
+    auto current
+        = keepAsLatestRequest(self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::reqSMS, request);
+    // The code goes only over verified HTTPS.
+    request->reqWithViewParamsUrlIsHTTPS(
+        huoQuYanZhengMa_Alert, params, std::string(), true,
+        [current](TLBaseDataRequest&) {
+            if (auto screen = current())
+                screen->applyWqd("1");
+        },
+        [current](TLBaseDataRequest&) {
+            if (auto screen = current())
+                screen->isHuoQuYZMa = false;
+        });
+}
+
+// Beans.
+
+void TLFTQFillOrderViewController::req_tuloBeansUseRule()
+{
+    auto request = std::make_shared<SBRequest>();
+    auto current = keepAsLatestRequest(
+        self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::reqBeansRule, request);
+    request->reqWithViewParamsUrl(
+        view(), paramsBusinessType, CheckoutRequests::mobileURL("/order/checkoutV2/tuloBeansUseRule.jsp"),
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            auto screen = current();
+            if (!request || !screen)
+                return;
+            const auto& reply = request->idHandleredResult;
+            if (!reply.is_object() || reply.empty())
+                return;
+            std::string rules;
+            if (const auto* entries = list(reply, "useRules")) {
+                for (auto& entry : *entries)
+                    rules += text(entry, "content") + "\n\n";
+            }
+            screen->strTuloBeansUseRule_ = rules;
+        },
+        [current](TLBaseDataRequest&) { current(); });
+}
+
+void TLFTQFillOrderViewController::popShanXingDes(UIControl&)
+{
+    if (!actionSheetSku_) {
+        auto& device = DeviceProfile::shared();
+        auto width = device.screenWidth;
+        auto bodyHeight = device.screenHeight * 0.6;
+        auto body = std::make_shared<UIView>();
+        body->initWithFrame(CGRectMake(0, 0, width, bodyHeight));
+        body->setBackgroundColor(UIColor::whiteColor());
+        auto scroll = std::make_shared<UIScrollView>();
+        scroll->initWithFrame(CGRectMake(0, 0, width, bodyHeight - 45));
+        body->addSubview(scroll);
+        auto size = textSize(strTuloBeansUseRule_, 13, width - 40, NSLineBreakMode::ByWordWrapping);
+        auto rules = labelIn(*scroll, CGRectMake(20, 20, width - 40, size.height), strTuloBeansUseRule_,
+            UIFont::systemFontOfSize(13), grey(51));
+        rules->numberOfLines = 0;
+        scroll->setContentSize(CGSizeMake(width, size.height + 40));
+        body->addSubview(TLBButton::getTypeB20WithFrame(CGRectMake(20, bodyHeight - 45, width - 40, 35),
+            TLBControlAction([weakScreen = weakSelf<TLFTQFillOrderViewController>()](UIControl&) {
+                if (auto screen = weakScreen.lock())
+                    screen->close();
+            }),
+            "我知道了"));
+        actionSheetSku_ = std::make_shared<TLCActionSheet>();
+        actionSheetSku_->init();
+        actionSheetSku_->initTopViewWithTitle("闪星使用规则", 45);
+        actionSheetSku_->setTitleTextAlignment(NSTextAlignment::Left);
+        actionSheetSku_->initMainViewWithView(body);
+        actionSheetSku_->initRightBtnWithImage(UIImage::imageNamed("address4_guanbi"));
+    }
+    actionSheetSku_->showInView(view(), nullptr);
+}
+
+void TLFTQFillOrderViewController::close()
+{
+    if (actionSheetSku_)
+        actionSheetSku_->close(nullptr);
+}
+
+void TLFTQFillOrderViewController::useOnLineClick(UIControl&)
+{
+    auto operation = isOnLineFlag_ ? std::string("2") : std::string("1");
+    auto request = std::make_shared<TLFApplyTuloPointRequest>();
+    auto current = keepAsLatestRequest(
+        self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::reqTuloPoint, request);
+    request->reqWithViewParamsUrl(
+        view(), Json { { "operationType", operation }, { "businessType", businessType } }, std::string(),
+        [current, operation](TLBaseDataRequest&) {
+            auto screen = current();
+            if (!screen)
+                return;
+            if (operation == "1")
+                screen->sendFundsAction("闪星");
+            screen->req_mobileCheckoutDetailV2_URL();
+        },
+        [current](TLBaseDataRequest&) { current(); });
+}
+
+// Store points.
+
+void TLFTQFillOrderViewController::useStorePointClick(UIControl&)
+{
+    if (isStorePointFlag_) {
+        if (menDianJFField_)
+            menDianJFField_->resignFirstResponder();
+        isStorePointFlag_ = false;
+    } else {
+        isStorePointFlag_ = true;
+    }
+    reloadStorePointRow();
+}
+
+void TLFTQFillOrderViewController::reloadStorePointRow()
+{
+    storePointHeight();
+    if (sbTableView)
+        sbTableView->reloadRowsAtIndexPaths({ NSIndexPath::indexPathForRow(2, 3) }, UITableViewRowAnimation::Automatic);
+}
+
+void TLFTQFillOrderViewController::duiHuanBtn(UIControl&)
+{
+    auto amount = menDianJFField_ ? menDianJFField_->text() : std::string();
+    auto request = std::make_shared<SBRequest>();
+    auto current = keepAsLatestRequest(
+        self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::reqPointConvert, request);
+    request->reqWithViewParamsUrl(
+        view(), Json { { "amount", amount }, { "pointType", "1" }, { "businessType", businessType } },
+        CheckoutRequests::mobileURL("/order/checkoutV2/pointConvert.jsp"),
+        [current](TLBaseDataRequest&) {
+            auto screen = current();
+            if (!screen)
+                return;
+            screen->isStorePointFlag_ = false;
+            screen->sendFundsAction("门店积分");
+            screen->req_mobileCheckoutDetailV2_URL();
+        },
+        [current](TLBaseDataRequest&) { current(); });
+}
+
+// The pay-password gate.
+
+void TLFTQFillOrderViewController::checkZhiFuMiMa()
+{
+    askForPayPassword(dictRusult_, *this, self<TLFTQFillOrderViewController>(), setPayPasswordTag,
+        [weakScreen = weakSelf<TLFTQFillOrderViewController>()] {
+            if (auto screen = weakScreen.lock())
+                screen->showBalanceAlertView();
+        });
+}
+
+void TLFTQFillOrderViewController::showSetPayPasswordAlert()
+{
+    FillOrderSubmission::showSetPayPasswordAlert(self<TLFTQFillOrderViewController>(), setPayPasswordTag);
+}
+
+void TLFTQFillOrderViewController::showBalanceAlertView()
+{
+    auto content = std::make_shared<UIView>();
+    content->initWithFrame(CGRectMake(0, 0, 270, 155));
+    content->setBackgroundColor(UIColor::whiteColor());
+    labelIn(*content, CGRectMake(15, 20, 16, 16), "<", UIFont::systemFontOfSize(16), grey(51));
+    fundsButtonIn(*content, CGRectMake(15, 20, 16, 16),
+        { self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::zhiFuMiMaFanHui_Btn });
+    labelIn(*content, CGRectMake(73, 20, 128, 16), "途洛账户支付密码", UIFont::systemFontOfSize(16), grey(51));
+    auto help = TLBButton::getWithFrame(CGRectMake(233, 18, 22, 22),
+        { self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::guanYu_Btn });
+    help->setImage(UIImage::imageNamed("icon_wenhao"), UIControlState::Normal);
+    content->addSubview(help);
+    labelIn(*content, CGRectMake(20, 55, 230, 12), "使用优惠券、余额等需要输入支付密码", UIFont::systemFontOfSize(12),
+        grey(153));
+    auto box = imageIn(*content, CGRectMake(10, 81, 250, 32), "box_duan");
+    box->userInteractionEnabled = true;
+    zhiFuMiMaField = std::make_shared<UITextField>();
+    zhiFuMiMaField->initWithFrame(CGRectMake(10, 0, 240, 32));
+    zhiFuMiMaField->setPlaceholder("请输入支付密码");
+    zhiFuMiMaField->secureTextEntry = true;
+    zhiFuMiMaField->returnKeyType = UIReturnKeyType::Done;
+    zhiFuMiMaField->setClearButtonMode(UITextFieldViewMode::WhileEditing);
+    zhiFuMiMaField->delegate = self<TLFTQFillOrderViewController>();
+    box->addSubview(zhiFuMiMaField);
+    auto forget = labelIn(
+        *content, CGRectMake(172, 128, 78, 12), "忘记支付密码", UIFont::systemFontOfSize(12), rgb(0x00, 0x66, 0xcc));
+    fundsButtonIn(*content, forget->frame(),
+        { self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::wangJiZhiFuMiMa_Btn });
+
+    input_Password_Alert = std::make_shared<TLCusomAlertView>();
+    input_Password_Alert->initWithContentView(
+        content, std::nullopt, std::nullopt, false, self<TLFTQFillOrderViewController>(), "确认使用", {});
+    input_Password_Alert->tag = payPasswordTag;
+    input_Password_Alert->noAutoCloseView = true;
+    input_Password_Alert->alertFootToKeyBoardTopHeight = 50;
+    input_Password_Alert->setClickGrayBackGroundViewDisAppear(true);
+    input_Password_Alert->setRegestKeyBoardNSNotificationCenter(true);
+    input_Password_Alert->show();
+    zhiFuMiMaField->becomeFirstResponder();
+}
+
+void TLFTQFillOrderViewController::slidePasswordAlert(bool away, std::function<void()> completion)
+{
+    auto alert = input_Password_Alert;
+    if (!alert) {
+        if (completion)
+            completion();
+        return;
+    }
+    if (away && zhiFuMiMaField)
+        zhiFuMiMaField->resignFirstResponder();
+    auto frame = alert->frame();
+    frame.origin.y = away ? DeviceProfile::shared().screenHeight : 0;
+    UIView::animateWithDuration(
+        fundsSlideSeconds, [alert, frame] { alert->setFrame(frame); },
+        [completion = std::move(completion)](bool) {
+            if (completion)
+                completion();
+        });
+}
+
+void TLFTQFillOrderViewController::confirmPassword()
+{
+    if (!input_Password_Alert || !zhiFuMiMaField)
+        return;
+    if (TLBExtension::tlSpaceTrim(zhiFuMiMaField->text()).empty()) {
+        showToastWithView(input_Password_Alert, std::string("请输入支付密码"));
+        return;
+    }
+    slidePasswordAlert(true, [weakScreen = weakSelf<TLFTQFillOrderViewController>()] {
+        auto screen = weakScreen.lock();
+        if (!screen || !screen->zhiFuMiMaField)
+            return;
+        screen->password = screen->zhiFuMiMaField->text();
+        if (screen->input_Password_Alert) {
+            screen->input_Password_Alert->dismiss();
+            screen->input_Password_Alert = nullptr;
+        }
+        screen->submitOrderWithPassword(true);
+    });
+}
+
+void TLFTQFillOrderViewController::zhiFuMiMaFanHui_Btn(UIControl&)
+{
+    slidePasswordAlert(true, [weakScreen = weakSelf<TLFTQFillOrderViewController>()] {
+        auto screen = weakScreen.lock();
+        if (!screen)
+            return;
+        screen->giveUp_Alert = std::make_shared<TLCusomAlertView>();
+        screen->giveUp_Alert->initWithContentView(
+            nullptr, std::nullopt, "确认放弃使用优惠券、余额等？", false, screen, "取消", { "确定" });
+        screen->giveUp_Alert->setButtonTitleColor(rgb(239, 48, 48), 1);
+        screen->giveUp_Alert->tag = abandonTag;
+        screen->giveUp_Alert->noAutoCloseView = true;
+        screen->giveUp_Alert->show();
+    });
+}
+
+void TLFTQFillOrderViewController::guanYu_Btn(UIControl&)
+{
+    slidePasswordAlert(true, [weakScreen = weakSelf<TLFTQFillOrderViewController>()] {
+        auto screen = weakScreen.lock();
+        if (!screen)
+            return;
+        auto content = std::make_shared<UIView>();
+        content->initWithFrame(CGRectMake(0, 0, 270, 145));
+        content->setBackgroundColor(UIColor::whiteColor());
+        labelIn(*content, CGRectMake(20, 20, 16, 16), "<", UIFont::systemFontOfSize(16), grey(51));
+        fundsButtonIn(*content, CGRectMake(20, 20, 16, 16), { screen, &TLFTQFillOrderViewController::guanYu_back_Btn });
+        labelIn(*content, CGRectMake(85, 20, 120, 16), "关于支付密码", UIFont::systemFontOfSize(16), grey(51));
+        std::string about
+            = "支付密码是保障账户中的优惠券或余额等资产安全的重要手段，需要用户在使用优惠券、余额等资产进行"
+              "支付时输入。";
+        auto size = textSize(about, 15, 228, NSLineBreakMode::ByWordWrapping);
+        auto label
+            = labelIn(*content, CGRectMake(20, 56, 228, size.height), about, UIFont::systemFontOfSize(15), grey(51));
+        label->numberOfLines = 0;
+        screen->guanYu_Alert = std::make_shared<TLCusomAlertView>();
+        screen->guanYu_Alert->initWithContentView(content, std::nullopt, std::nullopt, false, screen, std::nullopt, {});
+        screen->guanYu_Alert->tag = aboutPayPasswordTag;
+        screen->guanYu_Alert->show();
+    });
+}
+
+void TLFTQFillOrderViewController::guanYu_back_Btn(UIControl&)
+{
+    if (guanYu_Alert) {
+        guanYu_Alert->dismiss();
+        guanYu_Alert = nullptr;
+    }
+    slidePasswordAlert(false, [weakScreen = weakSelf<TLFTQFillOrderViewController>()] {
+        if (auto screen = weakScreen.lock(); screen && screen->zhiFuMiMaField)
+            screen->zhiFuMiMaField->becomeFirstResponder();
+    });
+}
+
+void TLFTQFillOrderViewController::wangJiZhiFuMiMa_Btn(UIControl&)
+{
+    slidePasswordAlert(true, [weakScreen = weakSelf<TLFTQFillOrderViewController>()] {
+        auto screen = weakScreen.lock();
+        if (!screen)
+            return;
+        if (screen->input_Password_Alert) {
+            screen->input_Password_Alert->dismiss();
+            screen->input_Password_Alert = nullptr;
+        }
+        auto modify = std::make_shared<TLModifyPayPasswordVC>();
+        modify->isSetPayPassword = false;
+        screen->pushScreen(modify);
+    });
+}
+
+// The picture captcha.
+
+void TLFTQFillOrderViewController::judgeCanShowDisplayCode()
+{
+    auto flag = dictRusult_.value("isShowPicCaptcha", Json());
+    isDisplayCode = flag.is_string() && flag.get<std::string>() == "Y";
+}
+
+void TLFTQFillOrderViewController::placeCodeStrip()
+{
+    if (!isDisplayCode) {
+        if (codeImageView)
+            codeImageView->removeFromSuperview();
+        codeImageView = nullptr;
+        codeText = nullptr;
+        codeImageBtn = nullptr;
+        return;
+    }
+    if (codeImageView || !imgvDiBu_)
+        return;
+    // The strip belongs to the flash sale, above this library: made by name, its blocks set by selector, its field
+    // and picture button found by their tags.
+    auto strip = std::dynamic_pointer_cast<UIView>(ClassRegistry::shared().create("TLCQGImageCodeView"));
+    if (!strip)
+        return;
+    strip->initWithFrame(CGRectMake(0, 0, screenWidth(), codeStripHeight));
+    imgvDiBu_->addSubview(strip);
+    codeImageView = strip;
+    auto weakScreen = weakSelf<TLFTQFillOrderViewController>();
+    strip->performSelector("setBlockBtnClicked:", { Value(Value::Callback([weakScreen](const Values&) {
+        if (auto screen = weakScreen.lock())
+            screen->codeImageBtnClicked();
+        return Value();
+    })) });
+    strip->performSelector("setBlockChangeViewFrame:", { Value(Value::Callback([weakScreen](const Values& arguments) {
+        auto height = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
+        if (auto screen = weakScreen.lock())
+            screen->didChangeFrameToHeight(height.is_number() ? height.get<double>() : 0);
+        return Value();
+    })) });
+    codeText = std::dynamic_pointer_cast<UITextField>(imgvDiBu_->viewWithTag(1412161222));
+    codeImageBtn = std::dynamic_pointer_cast<UIButton>(imgvDiBu_->viewWithTag(1412161225));
+    if (codeText)
+        codeText->delegate = self<TLFTQFillOrderViewController>();
+    getCodeImage();
+}
+
+void TLFTQFillOrderViewController::codeImageBtnClicked()
+{
+    if (requestCodeImage)
+        return;
+    getCodeImage();
+}
+
+void TLFTQFillOrderViewController::getCodeImage()
+{
+    // On the main thread, like every other request of the screen.
+    requestCodeImage = true;
+    auto request = std::make_shared<SBRequest>();
+    auto current = keepAsLatestRequest(
+        self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::requestPictureCheckCode, request);
+    request->reqWithViewParamsUrl(
+        nullptr, Json::object(), CheckoutRequests::mobileURL("/profile/pictureCheckCode.jsp"),
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            auto screen = current();
+            if (!request || !screen)
+                return;
+            const auto& reply = request->idHandleredResult;
+            if (!fundsIsCaptchaPath(reply)) {
+                screen->showToastWithMessage(std::string(fundsCaptchaFailure));
+                return;
+            }
+            screen->post_CheckCodeImageData_URL(CheckoutRequests::mobileBase() + text(reply, "photoUrl"));
+        },
+        [current](TLBaseDataRequest&) { current(); });
+    requestCodeImage = false;
+}
+
+void TLFTQFillOrderViewController::post_CheckCodeImageData_URL(const std::string& url)
+{
+    auto request = std::make_shared<SBRequest>();
+    auto current = keepAsLatestRequest(
+        self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::requestPictureData, request);
+    request->setHttpReqType(1);
+    request->setIsNotShowToastView(true);
+    request->setReqUrl(url);
+    request->reqSuccess(
+        [current](TLBaseDataRequest& loaded, long long) {
+            auto screen = current();
+            if (!screen)
+                return;
+            auto image = loaded.dataHandleredResult ? UIImage::imageWithData(*loaded.dataHandleredResult) : nullptr;
+            if (!image) {
+                screen->showToastWithMessage(std::string(fundsCaptchaFailure));
+                return;
+            }
+            screen->updateImageView(image);
+        },
+        [current](TLBaseDataRequest&, long long) {
+            if (auto screen = current())
+                screen->showToastWithMessage(std::string(fundsCaptchaFailure));
+        },
+        [](TLBaseDataRequest&) {});
+}
+
+void TLFTQFillOrderViewController::updateImageView(const Ref<UIImage>& image)
+{
+    if (!image || !codeImageBtn)
+        return;
+    auto height = image->size().height;
+    codeImageBtn->setFrame(CGRectMake(screenWidth() - 87, (45 - height) / 2 + 3, 77, height));
+    codeImageBtn->setBackgroundImage(image, UIControlState::Normal);
+}
+
+void TLFTQFillOrderViewController::didChangeFrameToHeight(double height)
+{
+    auto navigation = navigationController();
+    if (!navigation || navigation->topViewController().get() != this || !imgvDiBu_)
+        return;
+    auto screenHeight = DeviceProfile::shared().screenHeight;
+    bool isCodeEditing = height > 0 && codeText && codeText->isFirstResponder();
+    if (!isCodeEditing)
+        height = 0;
+    auto bar = imgvDiBu_;
+    auto top
+        = isCodeEditing ? view()->frame().size.height - height - barWithCodeHeight : screenHeight - barWithCodeHeight;
+    UIView::animateWithDuration(fundsKeyboardSeconds, [bar, top] {
+        auto frame = bar->frame();
+        frame.origin.y = top;
+        bar->setFrame(frame);
+    });
+    scrollViewToHeight(height);
+}
+
+void TLFTQFillOrderViewController::scrollViewToHeight(double height)
+{
+    auto table = std::dynamic_pointer_cast<TLBTableView>(sbTableView);
+    if (!sbTableView)
+        return;
+    if (table)
+        table->setFuncIsKeyBoardResponse(false);
+    auto insets = sbTableView->contentInset();
+    insets.bottom = height;
+    sbTableView->setContentInset(insets);
+    auto offset = sbTableView->contentSize().height - sbTableView->frame().size.height + height;
+    sbTableView->setContentOffset(CGPointMake(0, std::max(offset, 0.0)), true);
+    if (table)
+        table->setFuncIsKeyBoardResponse(true);
+}

@@ -1,0 +1,254 @@
+// Submitting the single-item order: the checks of the submit button, the request with the pay password and the
+// captcha, the refusals the server can give and the hand-off to the cashier.
+
+#include "src/checkout/single/TLFTQFillOrderViewController.h"
+
+#include "src/account/security/TLModifyPayPasswordVC.h"
+#include "src/checkout/fillorder/CheckoutRequests.h"
+#include "src/checkout/fillorder/FillOrderSubmission.h"
+#include "src/checkout/options/DeliveryRecords.h"
+#include "src/foundation/TLBExtensionString.h"
+#include "src/network/LatestRequest.h"
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBTextField.h"
+#include "src/ui/controls/TLBUITools.h"
+
+#include "platform/core/DeviceProfile.h"
+#include "platform/core/DispatchQueue.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UINavigationController.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace DeliveryRecords;
+using namespace FillOrderSubmission;
+
+namespace {
+
+constexpr const char* submitNetworkFailure = "网络请求失败,请检查你的网络";
+// Screens shorter than this (points) show the captcha toast over the bottom bar.
+constexpr double submitTallScreen = 667;
+// Seconds before a refused captcha is replaced.
+constexpr double submitNewCaptchaDelay = 1;
+
+}
+
+bool TLFTQFillOrderViewController::isSubmitting() const
+{
+    auto isShown = [](const Ref<TLCusomAlertView>& alert) { return alert && alert->isVisible(); };
+    return reqSubmit || isShown(input_Password_Alert) || isShown(giveUp_Alert) || isShown(guanYu_Alert);
+}
+
+void TLFTQFillOrderViewController::submitOrderBtnClick(UIControl&)
+{
+    // While a submission or its pay-password gate runs, another tap must not replace an order the server may hold.
+    if (isSubmitting())
+        return;
+    if (!passesSubmitChecks())
+        return;
+    if (text(dictRusult_, "isNeedPayPassword") == "Y")
+        checkZhiFuMiMa();
+    else
+        submitOrderWithPassword(false);
+}
+
+bool TLFTQFillOrderViewController::passesSubmitChecks()
+{
+    if (!isConsigneeComplete(dictRusult_.value("address", Json()))) {
+        showAlertWithTitle("", "请填写收货人信息");
+        return false;
+    }
+    if (!dictRusult_.contains("paymentMethodDesc")) {
+        showAlertWithTitle("", "请选择支付方式");
+        return false;
+    }
+    if (isDisplayCode && codeText && TLBExtension::tlSpaceTrim(codeText->text()).empty()) {
+        if (DeviceProfile::shared().screenHeight < submitTallScreen && imgvDiBu_)
+            showToastWithView(imgvDiBu_, std::string("请输入验证码"));
+        else
+            showToastWithMessage(std::string("请输入验证码"));
+        codeText->becomeFirstResponder();
+        return false;
+    }
+    return true;
+}
+
+void TLFTQFillOrderViewController::submitOrderWithPassword(bool withPassword)
+{
+    if (reqSubmit)
+        return;
+    Json params { { "allowGiftOutOfStock", allowGiftOutOfStock }, { "businessType", businessType } };
+    if (remarkText)
+        params["orderRemark"] = remarkText->text();
+    if (withPassword) {
+        auto encrypted = encryptedPayPassword(password);
+        if (!encrypted) {
+            showAlertWithTitle("", "请输入支付密码");
+            return;
+        }
+        params["payPassword"] = *encrypted;
+    }
+    if (isDisplayCode && codeText)
+        params["captcha"] = codeText->text();
+    params["extendParams"] = extendParams();
+
+    auto request = std::make_shared<SBRequest>();
+    auto current
+        = keepAsLatestRequest(self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::reqSubmit, request);
+    request->setIsNotShowToastView(true);
+    // The pay password and the captcha go only over verified HTTPS.
+    request->reqWithViewParamsUrlIsHTTPS(
+        view(), params, CheckoutRequests::mobileURL("/order/checkout/submitOrder.jsp"), true,
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            auto screen = current();
+            if (request && screen)
+                screen->handleSubmitSuccess(request->idHandleredResult);
+        },
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            auto screen = current();
+            if (request && screen)
+                screen->handleSubmitFailure(request->idHandleredResult);
+        });
+}
+
+Json TLFTQFillOrderViewController::zuHeShouYinTaiMaiMa() const
+{
+    if (!maryTXDDProducts.is_array() || maryTXDDProducts.empty())
+        return Json();
+    return Json { { "products", joined(maryTXDDProducts) } };
+}
+
+void TLFTQFillOrderViewController::handleSubmitSuccess(const Json& reply)
+{
+    auto orderId = text(reply, "orderId");
+    // A success without an order cannot be paid: it is a failed submission.
+    if (orderId.empty()) {
+        handleSubmitFailure(reply);
+        return;
+    }
+    clearRememberedReferee();
+    showToastWithMessage(std::string("提交成功"));
+    if (auto cashierScreen = cashier(orderId, pageName(), zuHeShouYinTaiMaiMa()))
+        pushScreen(cashierScreen);
+}
+
+void TLFTQFillOrderViewController::handleSubmitFailure(const Json& reply)
+{
+    if (!reply.is_object()) {
+        showToastWithMessage(std::string(submitNetworkFailure));
+        return;
+    }
+    auto weakScreen = weakSelf<TLFTQFillOrderViewController>();
+    if (text(reply, "isSuccess") == "N"
+        && showGoodsRefusal(reply, weakScreen, { "建议您使用 途洛快递 或 删除商品", "建议您删除以下商品 或 更改地址" }))
+        return;
+    if (showGiftOutOfStockQuestion(reply, weakScreen))
+        return;
+    auto code = text(reply, "failCode");
+    auto reason = text(reply, "failReason");
+    if (isGoBackCode(code) || code == giftRemovedCode) {
+        bool isGift = code == giftRemovedCode;
+        auto alert = std::make_shared<TLCusomAlertView>();
+        alert->initWithContentView(nullptr,
+            isGift ? std::optional<std::string>("无货或下架赠品将被移除") : std::nullopt, reason, false,
+            self<TLFTQFillOrderViewController>(), isGift ? "返回" : "取消", { isGift ? "继续提交" : "返回" });
+        alert->tag = std::stol(code);
+        alert->show();
+        return;
+    }
+    showToastWithMessage(reason.empty() ? std::string(submitNetworkFailure) : reason);
+    if (code == "E000" && isDisplayCode) {
+        DispatchQueue::main()->after(submitNewCaptchaDelay, [weakScreen] {
+            if (auto screen = weakScreen.lock(); screen && screen->isDisplayCode)
+                screen->getCodeImage();
+        });
+    }
+}
+
+void TLFTQFillOrderViewController::resubmit()
+{
+    auto sender = TLBButton::getWithFrame(CGRectZero);
+    submitOrderBtnClick(*sender);
+}
+
+void TLFTQFillOrderViewController::alertViewDidDismissWithButtonIndex(UIAlertView& alert, long buttonIndex)
+{
+    if (alert.tag != giftOutOfStockTag)
+        return;
+    if (buttonIndex == alert.cancelButtonIndex) {
+        btnBackClick(*TLBButton::getWithFrame(CGRectZero));
+        return;
+    }
+    // Every later submission of this screen accepts the missing gifts.
+    allowGiftOutOfStock = "Y";
+    resubmit();
+}
+
+void TLFTQFillOrderViewController::customAlertViewClickedButtonAtIndex(TLCusomAlertView& alert, long buttonIndex)
+{
+    auto protectedSelf = self<TLFTQFillOrderViewController>();
+    auto sender = TLBButton::getWithFrame(CGRectZero);
+    if (huoQuYanZhengMa_Alert && &alert == huoQuYanZhengMa_Alert.get()) {
+        if (buttonIndex == 0) {
+            stopSmsCountdown();
+            huoQuYanZhengMa_Alert->dismiss();
+            huoQuYanZhengMa_Alert = nullptr;
+        } else {
+            sendSmsCheck();
+        }
+        return;
+    }
+    if (alertMiMaCuoWu_ && &alert == alertMiMaCuoWu_.get()) {
+        alertMiMaCuoWu_ = nullptr;
+        if (buttonIndex == 1) {
+            auto modify = std::make_shared<TLModifyPayPasswordVC>();
+            modify->isSetPayPassword = false;
+            pushScreen(modify);
+        }
+        return;
+    }
+    switch (alert.tag) {
+    case setPayPasswordTag:
+        if (buttonIndex == 0) {
+            isUseBalanceFlag_ = false;
+        } else if (auto screen = setPayPasswordScreen(dictRusult_)) {
+            pushScreen(screen);
+        }
+        break;
+    case payPasswordTag:
+        confirmPassword();
+        break;
+    case abandonTag:
+        if (giveUp_Alert) {
+            giveUp_Alert->dismiss();
+            giveUp_Alert = nullptr;
+        }
+        if (buttonIndex == 0) {
+            slidePasswordAlert(false, [weakScreen = weakSelf<TLFTQFillOrderViewController>()] {
+                if (auto screen = weakScreen.lock(); screen && screen->zhiFuMiMaField)
+                    screen->zhiFuMiMaField->becomeFirstResponder();
+            });
+        } else if (input_Password_Alert) {
+            input_Password_Alert->dismiss();
+            input_Password_Alert = nullptr;
+        }
+        break;
+    case 10300010:
+        if (buttonIndex == 0)
+            btnBackClick(*sender);
+        else
+            resubmit();
+        break;
+    case 10300000:
+    case 10300001:
+    case 10300020:
+    case 10300030:
+        if (buttonIndex == 1)
+            btnBackClick(*sender);
+        break;
+    default:
+        break;
+    }
+}
