@@ -228,6 +228,12 @@ TEST_F(MoreServicesTest, PlugInDownloadStates)
 
     page->plugDownloadProgress("demo", false, false, 40);
     EXPECT_EQ(page->mdictProgressViewStatus["demo"], TLGengDuoFuWuVC::stateDownloading);
+    // Building the tiles again keeps a running download with its view.
+    page->myTableView->reloadData();
+    window->layoutIfNeeded();
+    EXPECT_EQ(page->mdictProgressView["demo"], progress);
+    EXPECT_TRUE(progress->isDescendantOfView(page->teShePinDaoView));
+    EXPECT_EQ(page->mdictProgressViewStatus["demo"], TLGengDuoFuWuVC::stateDownloading);
     tapAndSettle(featured(0));
     EXPECT_EQ(page->mdictProgressViewStatus["demo"], TLGengDuoFuWuVC::statePaused);
     page->plugDownloadFinish("demo", true, false);
@@ -295,4 +301,22 @@ TEST_F(MoreServicesTest, TheCallTileToastsWithoutTelephonyAndIsTracked)
     UIApplication::sharedApplication()->setInstalledSchemes({ "telprompt" });
     tapAndSettle(tile(1406251455));
     EXPECT_EQ(UIApplication::sharedApplication()->openedURLs().back(), "telprompt://400-820-0000");
+}
+
+TEST_F(MoreServicesTest, ATapResumesAPausedDownload)
+{
+    open(Json::array({ entry(10, "精选", "k_demo", "1") }));
+    auto progress = page->mdictProgressView["demo"];
+    page->plugDownloadProgress("demo", false, false, 40);
+    tapAndSettle(featured(0));
+    ASSERT_EQ(page->mdictProgressViewStatus["demo"], TLGengDuoFuWuVC::statePaused);
+    progress->setHidden(true);
+    // The tap starts the download again: the store's check cannot reach the plug-in list here, so the download
+    // ends without success and the tile is ready for the next tap.
+    tapAndSettle(featured(0));
+    EXPECT_FALSE(progress->isHidden());
+    TestSupport::runUntil(
+        [this] { return page->mdictProgressViewStatus["demo"] == TLGengDuoFuWuVC::statePrepared; }, 5);
+    EXPECT_EQ(page->mdictProgressViewStatus["demo"], TLGengDuoFuWuVC::statePrepared);
+    EXPECT_TRUE(progress->isHidden());
 }

@@ -588,6 +588,15 @@ void TLGengDuoFuWuVC::addProgressView4HybirdFuncInView(const Ref<UIView>& pictur
     auto name = plugNameOf(entry);
     if (!name)
         return;
+    // A download under way, paused or complete keeps its state and its view when the tiles are built again.
+    auto state = mdictProgressViewStatus.find(*name);
+    auto kept = mdictProgressView.find(*name);
+    if (state != mdictProgressViewStatus.end() && state->second != statePrepared && kept != mdictProgressView.end()) {
+        kept->second->removeFromSuperview();
+        kept->second->setFrame(picture->bounds());
+        picture->addSubview(kept->second);
+        return;
+    }
     auto manager = TLFHybridFileManager::defautHybridFileManager();
     bool wanted = JumpSupport::textOrEmpty(entry, "updateType") == "1"
         || (!name->empty() && manager->judgeIsHandleDownLoadWithPluginId(*name));
