@@ -2,6 +2,7 @@
 
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/NSUndoManager.h"
+#include "platform/core/Regex.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/NSAttributedString.h"
@@ -212,15 +213,57 @@ void UITextView::interactWithLinkAt(CGPoint location)
     NSRange range;
     auto link = attributedText()->attributeAtIndex(NSLinkAttributeName, index, &range);
     auto* url = link.json();
-    if (!url || !url->is_string() || url->get_ref<const std::string&>().empty())
+    std::string text;
+    if (url && url->is_string() && !url->get_ref<const std::string&>().empty()) {
+        text = url->get<std::string>();
+    } else {
+        for (auto& detected : detectedLinks()) {
+            if (index >= detected.range.location && index < NSMaxRange(detected.range)) {
+                text = detected.URL;
+                range = detected.range;
+                break;
+            }
+        }
+    }
+    if (text.empty())
         return;
-    auto text = url->get<std::string>();
     auto protectedSelf = self<UITextView>();
     if (auto delegate = this->delegate()) {
         if (delegate->textViewShouldInteractWithURLInRange(*this, text, range) == false)
             return;
     }
     UIApplication::sharedApplication()->openURL(text);
+}
+
+std::vector<UITextView::DetectedLink> UITextView::detectedLinks() const
+{
+    std::vector<DetectedLink> links;
+    if (_editable || _text.empty())
+        return links;
+    if (dataDetectorTypes & UIDataDetectorTypePhoneNumber) {
+        // Mobile numbers, service numbers and fixed lines with their area code, not inside a longer number.
+        static const Regex phone("(?<![0-9])(?:\\+?86[- ]?)?(?:1[3-9][0-9]{9}|400[- ]?[0-9]{3}[- ]?[0-9]{4}"
+                                 "|0[0-9]{2,3}-?[0-9]{7,8})(?![0-9])");
+        for (auto& match : phone.allMatches(_text)) {
+            std::string digits;
+            for (char character : match.text()) {
+                if ((character >= '0' && character <= '9') || character == '+')
+                    digits += character;
+            }
+            links.push_back({ match.range(), "tel:" + digits });
+        }
+    }
+    if (dataDetectorTypes & UIDataDetectorTypeLink) {
+        static const Regex web("(?:https?://|www\\.)[A-Za-z0-9._~:/?#@!$&'()*+,;=%-]+", RegexOptions::CaseInsensitive);
+        for (auto& match : web.allMatches(_text)) {
+            auto address = match.text();
+            bool isBare = address.size() >= 4 && (address[0] == 'w' || address[0] == 'W');
+            links.push_back({ match.range(), isBare ? "http://" + address : address });
+        }
+    }
+    std::sort(links.begin(), links.end(),
+        [](const DetectedLink& a, const DetectedLink& b) { return a.range.location < b.range.location; });
+    return links;
 }
 
 NSRange UITextView::selectedRange() const { return clampedRange(_text, _selectedRange); }

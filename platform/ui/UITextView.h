@@ -3,11 +3,13 @@
 #include "platform/ui/Geometry.h"
 #include "platform/ui/NSParagraphStyle.h"
 #include "platform/ui/TextLayout.h"
+#include "platform/ui/UIDataDetectorTypes.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UIScrollView.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // What a text view asks and tells its delegate, which is also its scroll view's delegate. The questions answer
 // nothing when the delegate does not implement them; the view then goes ahead.
@@ -79,6 +81,15 @@ public:
     void setEditable(bool editable);
     // Stored only.
     bool selectable { true };
+    // In a view that is not editable, telephone numbers and web addresses ("http://", "https://", "www.") of the
+    // text become links that a tap opens; addresses and dates are only kept as flags.
+    unsigned dataDetectorTypes { UIDataDetectorTypeNone };
+    struct DetectedLink {
+        NSRange range; // UTF-16 units of the text.
+        std::string URL; // "tel:" and the number's digits, or the web address ("http://" before a bare "www.").
+    };
+    // The links the detectors find in the text now, in text order; none while the view is editable.
+    std::vector<DetectedLink> detectedLinks() const;
     UIEdgeInsets textContainerInset() const { return _textContainerInset; }
     void setTextContainerInset(const UIEdgeInsets& inset);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/NSURLRequest.h"
+#include "platform/ui/UIDataDetectorTypes.h"
 #include "platform/ui/UIView.h"
 
 #include <cstdint>
@@ -12,16 +13,6 @@ class UIScrollView;
 class UIWebView;
 
 enum class UIWebViewNavigationType { LinkClicked, FormSubmitted, BackForward, Reload, FormResubmitted, Other };
-
-// Which texts the page turns into links; recorded only.
-enum UIDataDetectorTypes : unsigned {
-    UIDataDetectorTypeNone = 0,
-    UIDataDetectorTypePhoneNumber = 1 << 0,
-    UIDataDetectorTypeLink = 1 << 1,
-    UIDataDetectorTypeAddress = 1 << 2,
-    UIDataDetectorTypeCalendarEvent = 1 << 3,
-    UIDataDetectorTypeAll = ~0u,
-};
 
 // Why a load ended without a page, with the platform's codes.
 struct UIWebViewError {
@@ -110,6 +101,7 @@ public:
     const std::vector<UIWebViewLink>& links() const { return _links; }
     const std::vector<std::string>& history() const { return _history; }
 
+    // Which texts the page turns into links; recorded only.
     unsigned dataDetectorTypes { UIDataDetectorTypePhoneNumber };
     bool scalesPageToFit { false };
     // The folder whose files "file://" URLs may load (query and fragment ignored); empty, no file loads. A file

@@ -279,9 +279,10 @@ DEMO_STORE_ROUTES(favourites)
             long long next = section.value("nextId", 1LL);
             section["nextId"] = next + 1;
             // The newest favourite comes first in the list.
-            Json added = { { "goodsNo", goodsNo }, { "skuID", skuID }, { "favoriteId", "FAV" + std::to_string(next) } };
+            auto favoriteId = "FAV" + std::to_string(next);
+            Json added = { { "goodsNo", goodsNo }, { "skuID", skuID }, { "favoriteId", favoriteId } };
             kept.insert(kept.begin(), std::move(added));
-            return DemoReply::json({ { "isSuccess", "Y" } });
+            return DemoReply::json({ { "isSuccess", "Y" }, { "favoriteId", favoriteId } });
         });
     store.route("POST", "/mobile/profile/deleteUserCollection.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {

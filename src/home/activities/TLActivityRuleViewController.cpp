@@ -1,19 +1,18 @@
 #include "src/home/activities/TLActivityRuleViewController.h"
 
-#include "src/foundation/TLBExtensionString.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
-#include "platform/ui/HTMLText.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
-#include "platform/ui/UIScrollView.h"
+#include "platform/web/UIWebView.h"
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(TLActivityRuleViewController,
+TULO_REGISTER_CLASS(TLActivityRuleViewController, TULO_PROPERTY(prop27),
     TULO_METHOD("setActivityDict:", [](TLActivityRuleViewController& self, const Values& arguments) {
         self.setActivityDict(arguments.empty() ? Json() : arguments[0].jsonOr(Json()));
         return Value();
@@ -26,7 +25,11 @@ std::string activityRuleText(const Json& dictionary, const char* key)
     if (!dictionary.is_object())
         return {};
     auto found = dictionary.find(key);
-    return found != dictionary.end() && found->is_string() ? found->get<std::string>() : std::string();
+    if (found == dictionary.end() || found->is_null())
+        return {};
+    if (found->is_string())
+        return found->get<std::string>();
+    return found->is_number() ? found->dump() : std::string();
 }
 
 }
@@ -34,43 +37,46 @@ std::string activityRuleText(const Json& dictionary, const char* key)
 void TLActivityRuleViewController::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    initNecessaryViews();
+}
+
+void TLActivityRuleViewController::viewWillAppear(bool animated)
+{
+    SBViewController::viewWillAppear(animated);
+    TLBUITools::showBottomView(false, animated);
+}
+
+void TLActivityRuleViewController::initNecessaryViews()
+{
     createNavBarViewWithTitle("活动规则");
     createNavLeftBtnWithItem(
         std::string(), { self<TLActivityRuleViewController>(), &TLActivityRuleViewController::btnClickBack });
+    activityName = activityRuleText(activityDict, "activityName");
+    activityDesc = activityRuleText(activityDict, "activityDesc");
     double width = ControlStyle::screenWidth();
-    scrollView = std::make_shared<UIScrollView>();
-    scrollView->initWithFrame(CGRectMake(0, 64, width, ControlStyle::screenHeight() - 64));
-    view()->addSubview(scrollView);
-    labName = std::make_shared<UILabel>();
-    labName->initWithFrame(CGRectMake(15, 15, width - 30, 20));
-    labName->setFont(UIFont::boldSystemFontOfSize(16));
-    labName->setTextColor(ControlStyle::darkGrey());
-    scrollView->addSubview(labName);
-    labDesc = std::make_shared<UILabel>();
-    labDesc->initWithFrame(CGRectMake(15, 45, width - 30, 0));
-    labDesc->setFont(UIFont::systemFontOfSize(14));
-    labDesc->setTextColor(ControlStyle::midGrey());
-    labDesc->numberOfLines = 0;
-    scrollView->addSubview(labDesc);
-    showActivity();
+    if (!titleLabel) {
+        titleLabel = std::make_shared<UILabel>();
+        titleLabel->initWithFrame(CGRectMake(10, 64, width - 20, 40));
+        titleLabel->setFont(UIFont::systemFontOfSize(16));
+        titleLabel->setBackgroundColor(UIColor::clearColor());
+        view()->addSubview(titleLabel);
+    }
+    titleLabel->setText(activityName);
+    if (!webView) {
+        webView = std::make_shared<UIWebView>();
+        webView->initWithFrame(CGRectMake(10, 104, width - 20, ControlStyle::screenHeight() - 114));
+        webView->setBackgroundColor(UIColor::whiteColor());
+        webView->opaque = false;
+        view()->addSubview(webView);
+    }
+    webView->loadHTMLString(activityDesc, std::string());
 }
 
 void TLActivityRuleViewController::setActivityDict(const Json& dictionary)
 {
     activityDict = dictionary.is_object() ? dictionary : Json::object();
     if (isViewLoaded())
-        showActivity();
-}
-
-void TLActivityRuleViewController::showActivity()
-{
-    double width = ControlStyle::screenWidth();
-    labName->setText(activityRuleText(activityDict, "activityName"));
-    auto body = HTMLText::plainTextFromHTML(activityRuleText(activityDict, "activityDesc"));
-    labDesc->setText(body);
-    double height = TLBExtension::tlHeightWithFont(body, labDesc->font(), width - 30);
-    labDesc->setFrame(CGRectMake(15, 45, width - 30, height));
-    scrollView->setContentSize(CGSizeMake(width, 45 + height + 15));
+        initNecessaryViews();
 }
 
 void TLActivityRuleViewController::btnClickBack(UIControl&)

@@ -3,6 +3,7 @@
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIWindow.h"
 
@@ -82,4 +83,31 @@ TEST_F(UITextViewTest, ContentGrowsWithTheWrappedText)
     EXPECT_EQ(textView->contentSize(), CGSizeMake(300, 3 * 18 + 16));
 }
 
+}
+
+TEST_F(UITextViewTest, DetectorsMakeLinksOfPhonesAndWebAddressesInAReadOnlyView)
+{
+    textView->setText("热线 400-820-0000 或 13912345678，见 www.tulo.example 与 https://m.tulo.example/a?b=1 。"
+                      "订单 123456789012345 不是电话。");
+    EXPECT_TRUE(textView->detectedLinks().empty()) << "no detector asked for";
+    textView->dataDetectorTypes = UIDataDetectorTypeAll;
+    EXPECT_TRUE(textView->detectedLinks().empty()) << "an editable view has no links";
+    textView->setEditable(false);
+    std::vector<std::string> urls;
+    for (auto& link : textView->detectedLinks())
+        urls.push_back(link.URL);
+    EXPECT_EQ(urls,
+        (std::vector<std::string> {
+            "tel:4008200000", "tel:13912345678", "http://www.tulo.example", "https://m.tulo.example/a?b=1" }));
+    textView->dataDetectorTypes = UIDataDetectorTypeLink;
+    EXPECT_EQ(textView->detectedLinks().size(), 2u);
+
+    // A tap on a detected link opens it.
+    textView->dataDetectorTypes = UIDataDetectorTypePhoneNumber;
+    auto link = textView->detectedLinks().front();
+    auto centre = textView->centreOfCharacter(link.range.location + 2);
+    ASSERT_TRUE(centre);
+    UIDriver::tapAt(textView, *centre);
+    ASSERT_FALSE(UIApplication::sharedApplication()->openedURLs().empty());
+    EXPECT_EQ(UIApplication::sharedApplication()->openedURLs().back(), "tel:4008200000");
 }

@@ -1,0 +1,176 @@
+// The promotion pages of the home page and the more-services page: the brand-selection goods (two pages, rush buys
+// counting down from the first call of the run, a service row and a banner explanation), three ordinary
+// activities on the three activity-goods paths ("A1" with colours and two pages, "A2" with a long rule, "A3" with a
+// banner only) and the featured entries of the more-services page.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
+
+#include "platform/core/Clock.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr const char* promotionDemoPictures = "https://mobile.tulo.example/pictures/product/";
+
+// The goods of the catalogue that the cart takes, in turn.
+const Json& promotionDemoGoods(size_t index)
+{
+    static const Json none = Json::object();
+    std::vector<const Json*> taken;
+    for (const auto& goods : DemoCatalogue::cartGoods()) {
+        if (!goods.contains("refuse") && goods.contains("goodsNo") && goods.contains("skuID"))
+            taken.push_back(&goods);
+    }
+    return taken.empty() ? none : *taken[index % taken.size()];
+}
+
+Json bestTuloDemoGoods(size_t index, double secondsSinceStart)
+{
+    const Json& goods = promotionDemoGoods(index);
+    auto price = DemoJson::text(goods, "price");
+    Json entry { { "goodsNo", DemoJson::text(goods, "goodsNo") }, { "skuID", DemoJson::text(goods, "skuID") },
+        { "skuName", DemoJson::text(goods, "skuName") }, { "skuShortDesc", " 限时直降" },
+        { "skuThumbImgUrl", DemoJson::text(goods, "picture") }, { "skuPromoPrice", price },
+        { "skuOriginalPrice", "9999.00" }, { "salePromoItemId", "" }, { "favoriteId", "" } };
+    // Page 1: four running rush buys (the second with 5 seconds left at the first call), one not yet running,
+    // then five ordinary goods; page 2: three ordinary goods.
+    if (index < 5) {
+        long long left = index == 1 ? 5 : 3600 * static_cast<long long>(index + 1) + 125;
+        left -= static_cast<long long>(secondsSinceStart);
+        entry["goodType"] = 1;
+        entry["saleState"] = index == 4 ? 2 : 1;
+        entry["delayTime"] = std::to_string(std::max(0LL, left));
+        entry["salePromoItemId"] = "QG" + std::to_string(index + 1);
+        entry["remainNum"] = std::to_string(20 - index * 3);
+        entry["discountRate"] = index == 3 ? "" : std::to_string(5 + index) + ".5";
+    } else {
+        entry["goodType"] = index % 2 == 0 ? 0 : 2;
+        entry["skuLongDesc"] = "品质之选，限时优惠，数量有限，先到先得。";
+        entry["skuReducePrice"] = index == 6 ? "0.00" : "100.00";
+        if (index == 7)
+            entry["favoriteId"] = "FAV-DEMO";
+        if (index == 8)
+            entry["skuOriginalPrice"] = price;
+    }
+    if (index == 0)
+        entry["skuCornerTitle"] = "特价";
+    if (index == 5) {
+        entry["skuCornerTitle"] = "限时特惠";
+        entry["skuCornerTitleBgColor"] = "3078c0";
+    }
+    return entry;
+}
+
+Json bestTuloDemoReply(long long page, double secondsSinceStart)
+{
+    Json goods = Json::array();
+    size_t first = page == 1 ? 0 : 10;
+    size_t count = page == 1 ? 10 : page == 2 ? 3 : 0;
+    for (size_t index = first; index < first + count; ++index)
+        goods.push_back(bestTuloDemoGoods(index, secondsSinceStart));
+    Json directions = Json::array({
+        { { "directionName", "正品保障" }, { "directionContent", "品牌直供" }, { "directionImgUrl", "" },
+            { "directionDesc", "所有商品均由品牌方直供，假一赔十。" } },
+        { { "directionName", "极速发货" }, { "directionContent", "24小时内发货" }, { "directionImgUrl", "" },
+            { "directionDesc", "付款后24小时内发货，偏远地区除外。" } },
+        { { "directionName", "无忧退换" }, { "directionContent", "七天无理由" }, { "directionImgUrl", "" },
+            { "directionDesc", "" } },
+    });
+    return { { "isSuccess", "Y" }, { "bestTuloGoodsList", goods }, { "directionsList", directions },
+        { "activityExtendAttr",
+            { { "bananerImgUrl", "" },
+                { "bannerDirection",
+                    "最途洛每日精选品牌好物。活动详情请访问 https://m.tulo.example/act/demo.html ，"
+                    "咨询请拨打 400-820-0000。" } } } };
+}
+
+// An ordinary activity's goods: 12 for "A1" over two pages, 6 for the others.
+Json activityDemoGoods(const std::string& activity, long long page)
+{
+    size_t total = activity == "A1" ? 12 : 6;
+    Json list = Json::array();
+    for (size_t index = static_cast<size_t>(page - 1) * 10; index < total && index < static_cast<size_t>(page) * 10;
+         ++index) {
+        const Json& goods = promotionDemoGoods(index + 2);
+        auto price = DemoJson::text(goods, "price");
+        Json entry { { "goodsNo", DemoJson::text(goods, "goodsNo") }, { "skuID", DemoJson::text(goods, "skuID") },
+            { "skuName", DemoJson::text(goods, "skuName") }, { "skuThumbImgUrl", DemoJson::text(goods, "picture") },
+            { "promPrice", index == 4 ? "0" : price }, { "originalPrice", index % 3 == 0 ? price : "9999.00" },
+            { "isSkuPalmVipPrice", index == 1 ? "Y" : "N" } };
+        if (index % 4 == 0)
+            entry["promList"] = Json::array({ { { "promType", 1 } }, { { "promType", 6 } } });
+        else if (index % 4 == 2)
+            entry["promList"] = Json::array({ { { "promType", 20 } } });
+        list.push_back(entry);
+    }
+    return list;
+}
+
+Json activityDemoReply(const std::string& activity, long long page)
+{
+    Json info = { { "activityName", "途洛好物节" }, { "activityRuleTitle", "活动规则" },
+        { "activityTextDesc", "活动期间指定商品限时特价，数量有限，售完即止。" },
+        { "activityDesc", "<p>活动期间指定商品<b>限时特价</b>，数量有限，售完即止。</p>" } };
+    Json extend = { { "bgColor", "f5e6d3" }, { "goodsbgColor", "ffffff" }, { "goodsBorderColor", "e5e5e5" },
+        { "skuNameColor", "333333" }, { "promPriceColor", "ef3030" }, { "skuOrgPriceColor", "999999" },
+        { "bgImgUrl", std::string(promotionDemoPictures) + "P1002.png" } };
+    if (activity == "A2") {
+        std::string rule;
+        for (int line = 1; line <= 12; ++line)
+            rule += std::to_string(line) + ". 活动商品数量有限，每位用户限购一件，以实际下单为准。\n";
+        info = { { "activityName", "途洛品牌日" }, { "activityRuleTitle", "活动规则" }, { "activityTextDesc", rule },
+            { "activityDesc",
+                "<h3>途洛品牌日</h3><p>活动商品数量有限，每位用户限购一件。</p>"
+                "<p>详情见 <a href=\"https://m.tulo.example/act/demo.html\">活动页</a>。</p>" } };
+    } else if (activity != "A1") {
+        info = { { "activityName", "途洛新品" }, { "activityDesc", "<p>新品上市。</p>" } };
+        extend = { { "bananerImgUrl", std::string(promotionDemoPictures) + "P1003.png" } };
+    }
+    return { { "isSuccess", "Y" }, { "goodsList", activityDemoGoods(activity, page) }, { "activityInfo", info },
+        { "activityExtendAttr", extend } };
+}
+
+DemoReply activityDemoRoute(const DemoCall& call, DemoState&)
+{
+    auto body = call.body();
+    auto activity = DemoJson::text(body, "activityId");
+    return DemoReply::json(activityDemoReply(activity, std::max(1LL, DemoJson::number(body, "currentPage", 1))));
+}
+
+}
+
+DEMO_STORE_ROUTES(promotionPages)
+{
+    store.route("POST", "/mobile/promotion/homepageactivities/activitygoods/bestTuloActivityGoods.jsp",
+        DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+            // The countdowns run from the first call of the run.
+            auto& section = state.section("promotionPages");
+            if (!section.contains("runStart"))
+                section["runStart"] = Clock::now();
+            double elapsed = Clock::now() - section["runStart"].get<double>();
+            auto page = std::max(1LL, DemoJson::number(call.body(), "currentPage", 1));
+            return DemoReply::json(bestTuloDemoReply(page, elapsed));
+        });
+    for (const char* path : { "/mobile/activities/generalActivityGoods.jsp",
+             "/mobile/promotion/homepageactivities/activitygoods/generalActivityGoods.jsp",
+             "/mobile/promotion/videdoz/vipGoods.jsp" })
+        store.route("POST", path, DemoStore::Access::Anyone, activityDemoRoute);
+    store.route("POST", "/mobile/promotion/moreservices/newMoreServices.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall&, DemoState&) {
+            auto entry = [](int type, const char* title, const char* url, const char* plugId) {
+                return Json { { "moreServiceType", std::to_string(type) }, { "moreServiceTitle", title },
+                    { "moreServiceUrl", url }, { "moreServiceImg", std::string(promotionDemoPictures) + "P1005.png" },
+                    { "plugId", plugId }, { "updateType", "0" } };
+            };
+            Json list = Json::array({ entry(1, "途洛头条", "https://m.tulo.example/act/demo.html", ""),
+                entry(4, "品牌特卖", "", ""), entry(5, "充值中心", "", ""), entry(6, "旧入口", "", ""),
+                entry(10, "途洛精选", "https://m.tulo.example/act/demo.html", "tulo_demo"),
+                entry(13, "途洛钱包", "", "") });
+            return DemoReply::json({ { "isSuccess", "Y" }, { "moreServicesList", list } });
+        });
+}
