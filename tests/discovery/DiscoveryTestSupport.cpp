@@ -40,7 +40,8 @@ void DiscoveryTest::SetUp()
     ScreenStandIns::reset();
     ScreenStandIns::registerScreen("TLYaoYaoXingVC1406", { "prop27" });
     ScreenStandIns::registerScreen("TLLingQuYouHuiQuanVC", { "activityId" });
-    ScreenStandIns::registerScreen("TLGengDuoFuWuVC", { "prop27" });
+    // The more-services page is linked: a recorder takes its place.
+    ScreenStandIns::replaceScreen("TLGengDuoFuWuVC", { "prop27" });
     ScreenStandIns::registerScreen("TLFJXDouZaiShaiVC", {});
     ScreenStandIns::registerManager("TLMMCManager", { "pushMobileChargeVCFromNav:pro27:" });
     // The cinema module is linked: its manager is recorded in its place.
