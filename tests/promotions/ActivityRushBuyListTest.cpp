@@ -1,0 +1,299 @@
+// The activity rush-buy goods list and the limited-time buy against the loopback back end.
+
+#include "src/promotions/activity/TLActivityRushBuyListVC1407.h"
+#include "src/promotions/activity/TLHomepageFlashSaleVC.h"
+#include "src/promotions/activity/TLQGLoadMoreCell.h"
+#include "src/promotions/activity/TLRushBuyGoodsCell.h"
+#include "tests/home/HomeTestSupport.h"
+
+#include "src/ui/base/SBNavigationController.h"
+#include "src/ui/controls/TLBLabel.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/NSNotificationCenter.h"
+#include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIScreen.h"
+#include "platform/ui/UIScrollView.h"
+#include "platform/ui/UITableView.h"
+#include "platform/ui/UIWindow.h"
+
+namespace {
+
+constexpr const char* listPath = "/mobile/activities/rushbuyActivityGoods.jsp";
+constexpr const char* limitBuyPath = "/mobile/promotion/homepagelimitbuy/homePageLimitbuy.jsp";
+
+Json entry(int index, int state = 0)
+{
+    return { { "rushBuyItemId", "R" + std::to_string(index) }, { "skuName", "好货" + std::to_string(index) },
+        { "rushBuyState", state }, { "limitNum", 20 }, { "remainNum", 20 }, { "delayTime", 100 + index },
+        { "delayEndTime", 500 }, { "skuRushBuyPrice", "99" }, { "skuOriginalPrice", 120.5 }, { "discountRate", 8 } };
+}
+
+Json page(int from, int count)
+{
+    Json list = Json::array();
+    for (int index = from; index < from + count; ++index)
+        list.push_back(entry(index));
+    return { { "isSuccess", "Y" }, { "activityInfo", { { "activityName", "限时抢购" } } },
+        { "rushBuyGoodsList", list } };
+}
+
+class ActivityListTest : public HomeBackEndTest {
+protected:
+    void SetUp() override
+    {
+        HomeBackEndTest::SetUp();
+        ScreenStandIns::registerScreen("TLFQGDetailVC", { "strRushBuyId", "prop27", "activityName" });
+        ScreenStandIns::reset();
+        window = std::make_shared<UIWindow>();
+        window->initWithFrame(UIScreen::mainScreen()->bounds());
+        window->makeKeyAndVisible();
+        root = std::make_shared<SBViewController>();
+        navigation = std::make_shared<SBNavigationController>();
+        navigation->initWithRootViewController(root);
+        window->setRootViewController(navigation);
+    }
+    void TearDown() override
+    {
+        UIViewController::finishTransitionsInFlight();
+        window->setHidden(true);
+        ScreenStandIns::reset();
+        HomeBackEndTest::TearDown();
+    }
+
+    Ref<TLActivityRushBuyListVC1407> openList(bool isPush, const Json& paramDict)
+    {
+        auto list = std::make_shared<TLActivityRushBuyListVC1407>();
+        list->requestString = backEnd.baseURL() + listPath;
+        list->paramDict = paramDict;
+        list->isPushNotification = isPush;
+        list->activityName = "活动";
+        list->prop27 = "主页";
+        navigation->pushViewController(list, false);
+        UIViewController::finishTransitionsInFlight();
+        window->layoutIfNeeded();
+        settle([&] { return list->_tableView != nullptr || list->noDataLabel != nullptr; });
+        return list;
+    }
+
+    static std::string footerText(TLActivityRushBuyListVC1407& list)
+    {
+        auto table = list._tableView;
+        long rows = table->numberOfRowsInSection(0);
+        auto path = NSIndexPath::indexPathForRow(rows - 1, 0);
+        table->scrollToRowAtIndexPath(path, UITableViewScrollPosition::Bottom, false);
+        table->layoutIfNeeded();
+        auto cell = std::dynamic_pointer_cast<TLQGLoadMoreCell>(table->cellForRowAtIndexPath(path));
+        return cell ? cell->textLabel()->text() : "no footer";
+    }
+
+    Ref<UIWindow> window;
+    Ref<SBViewController> root;
+    Ref<SBNavigationController> navigation;
+};
+
+}
+
+TEST_F(ActivityListTest, BodiesPerOpener)
+{
+    Json activity = { { "activityId", "A1" }, { "activityType", "1" }, { "activityHtmlUrl", "http://x/r.html" } };
+    reply(listPath, page(0, 3));
+    auto list = openList(false, activity);
+    auto pushed = openList(true, activity);
+    NSNotificationCenter::defaultCenter().postNotificationName("applicationDidBecomeActive");
+    settle([&] { return bodiesTo(listPath).size() >= 3; });
+    auto bodies = bodiesTo(listPath);
+    ASSERT_EQ(bodies.size(), 3u);
+    EXPECT_EQ(bodies[0],
+        (Json { { "currentPage", "1" }, { "pageSize", 10 }, { "activityId", "A1" }, { "activityType", "1" },
+            { "activityHtmlUrl", "http://x/r.html" } }));
+    EXPECT_EQ(bodies[1],
+        (Json { { "currentPage", "1" }, { "pageSize", 10 }, { "activityId", "A1" }, { "activityType", "1" } }))
+        << "a push never sends the rules address";
+    EXPECT_EQ(bodies[2], (Json { { "currentPage", "1" }, { "pageSize", 10 }, { "activityId", "A1" } }))
+        << "only the list on top refreshes, and a push's refresh names no type";
+}
+
+TEST_F(ActivityListTest, PagingAndItsFooter)
+{
+    int served = 0;
+    std::vector<std::string> bodies;
+    std::vector<Json> replies = { page(0, 10), page(10, 10), Json::array(), page(20, 7) };
+    backEnd.route("POST", listPath, [&](const RecordedRequest&) {
+        auto body = replies[static_cast<size_t>(std::min(served, 3))].dump();
+        ++served;
+        return FakeReply { .body = body };
+    });
+    auto list = openList(false, { { "activityId", "A1" }, { "activityType", "1" } });
+    ASSERT_TRUE(list->_tableView);
+    EXPECT_EQ(list->_tableView->numberOfRowsInSection(0), 11);
+    EXPECT_EQ(footerText(*list), "加载中...");
+    settle([&] { return served >= 2 && !list->isLoading; });
+    EXPECT_EQ(list->dataArray->size(), 20u);
+    EXPECT_EQ(list->pageIndex, 2);
+    // A reply that is no dictionary: the footer offers the same page again.
+    footerText(*list);
+    settle([&] { return served >= 3 && !list->isLoading; });
+    EXPECT_EQ(list->pageIndex, 2);
+    EXPECT_EQ(footerText(*list), "加载更多...");
+    auto footer = std::dynamic_pointer_cast<TLQGLoadMoreCell>(
+        list->_tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(20, 0)));
+    ASSERT_TRUE(footer);
+    UIDriver::tap(footer);
+    settle([&] { return served >= 4 && !list->isLoading; });
+    EXPECT_EQ(list->pageIndex, 3);
+    EXPECT_EQ(list->dataArray->size(), 27u);
+    EXPECT_EQ(footerText(*list), "没有更多商品了");
+}
+
+TEST_F(ActivityListTest, RowsShowQuantityPriceAndDiscountAndOpenTheGoodsPage)
+{
+    Json goods = Json::array({ entry(0, 0), entry(1, 1), entry(2, 1) });
+    goods[1]["remainNum"] = 3;
+    goods[2].erase("rushBuyItemId");
+    goods[2].erase("discountRate");
+    reply(listPath,
+        { { "isSuccess", "Y" }, { "activityInfo", { { "activityName", "限时抢购" } } },
+            { "rushBuyGoodsList", goods } });
+    auto list = openList(false, { { "activityId", "A1" } });
+    auto table = list->_tableView;
+    auto cellAt = [&](long row) {
+        return std::dynamic_pointer_cast<TLRushBuyGoodsCell>(
+            table->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(row, 0)));
+    };
+    ASSERT_TRUE(cellAt(0) && cellAt(1) && cellAt(2));
+    EXPECT_EQ(cellAt(0)->labQuantity->text(), "限量 : 20 件");
+    EXPECT_EQ(cellAt(1)->labQuantity->text(), "仅剩 : 3 件");
+    EXPECT_EQ(cellAt(0)->labPrice->text(), "￥99.00");
+    EXPECT_EQ(cellAt(0)->labListPrice->text(), "￥120.50");
+    EXPECT_EQ(cellAt(0)->labDiscount->text(), " 8折");
+    EXPECT_EQ(cellAt(2)->labDiscount->text(), " 折");
+    EXPECT_EQ(list->title, "限时抢购");
+
+    UIDriver::tap(cellAt(2)->btnPicture);
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_EQ(navigation->topViewController(), list) << "an entry without id opens nothing";
+    UIDriver::tap(cellAt(1)->btnPicture);
+    UIViewController::finishTransitionsInFlight();
+    auto log = ScreenStandIns::log();
+    EXPECT_NE(std::find(log.begin(), log.end(), "TLFQGDetailVC.strRushBuyId=R1"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "TLFQGDetailVC.activityName=活动"), log.end());
+}
+
+TEST_F(ActivityListTest, TheBigRowsStockBar)
+{
+    Json goods = Json::array({ entry(0, 1), entry(1, 1), entry(2, 1) });
+    goods[1]["remainNum"] = 0;
+    goods[2]["remainNum"] = 1;
+    goods[2]["limitNum"] = 1000;
+    reply(listPath, { { "isSuccess", "Y" }, { "rushBuyGoodsList", goods } });
+    auto list = openList(false, { { "activityId", "A1" } });
+    list->rightBtnClick(*list->superNavBarView->btnRight());
+    auto table = list->_tableView;
+    std::vector<double> widths;
+    for (long row = 0; row < 3; ++row) {
+        table->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(row, 0), UITableViewScrollPosition::Top, false);
+        table->layoutIfNeeded();
+        auto cell = std::dynamic_pointer_cast<TLRushBuyGoodsCell>(
+            table->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(row, 0)));
+        ASSERT_TRUE(cell && cell->isBig);
+        widths.push_back(cell->viewStockBar->frame().size.width);
+    }
+    EXPECT_EQ(widths, (std::vector<double> { 62, 0, 0 }));
+}
+
+TEST_F(ActivityListTest, LeavingStopsTheTimerAndFreesTheScreen)
+{
+    reply(listPath, page(0, 3));
+    WeakRef<TLActivityRushBuyListVC1407> weak;
+    WeakRef<NSTimer> timer;
+    {
+        auto list = openList(false, { { "activityId", "A1" } });
+        weak = list;
+        timer = list->pastTimer;
+        ASSERT_TRUE(timer.lock());
+        NSNotificationCenter::defaultCenter().postNotificationName("shouldPopToRootViewController");
+        EXPECT_EQ(list->pastTimer, nullptr);
+        list->reset();
+        navigation->popViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+        EXPECT_EQ(list->pastTimer, nullptr) << "a pop of any kind stops the counting";
+    }
+    drain();
+    Clock::advance(2);
+    EXPECT_TRUE(weak.expired());
+}
+
+namespace {
+
+Json groups(int count, int current)
+{
+    Json list = Json::array();
+    for (int index = 0; index < count; ++index)
+        list.push_back({ { "timeGroupName", std::to_string(index) + "点" },
+            { "timeGroupID", "G" + std::to_string(index) }, { "isCurrTimeGroup", index == current ? "Y" : "N" },
+            { "rushBuyGoodsList", Json::array({ entry(index) }) } });
+    return { { "isSuccess", "Y" },
+        { "activityInfo", { { "activityName", "限时抢购" }, { "activityDesc", "<p>规则</p>" } } },
+        { "timeGroupList", list } };
+}
+
+}
+
+TEST_F(ActivityListTest, LimitedTimeBuyTabs)
+{
+    struct Case {
+        int count;
+        int current;
+        double underline;
+        double offset;
+        bool firstLoadFlag;
+    };
+    const Case cases[] = { { 2, 1, 160, 0, false }, { 3, 2, 214, 0, false }, { 3, 0, 0, 0, true },
+        { 6, 3, 317, 210, false }, { 6, 5, 527, 315, false } };
+    for (auto& row : cases) {
+        SCOPED_TRACE(std::to_string(row.count) + " " + std::to_string(row.current));
+        reply(limitBuyPath, groups(row.count, row.current));
+        auto sale = std::make_shared<TLHomepageFlashSaleVC>();
+        sale->activityId = "LB1";
+        sale->activityName = "限时抢购";
+        navigation->pushViewController(sale, false);
+        UIViewController::finishTransitionsInFlight();
+        ASSERT_TRUE(settle([&] { return sale->titleScrollView != nullptr; }));
+        EXPECT_DOUBLE_EQ(sale->lineView->frame().origin.x, row.underline);
+        EXPECT_DOUBLE_EQ(sale->titleScrollView->contentOffset().x, row.offset);
+        EXPECT_EQ(sale->isFirstRequest, row.firstLoadFlag);
+        EXPECT_EQ(sale->titleIndex, row.current);
+        navigation->popViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+    }
+}
+
+TEST_F(ActivityListTest, LimitedTimeBuyChoosingTabs)
+{
+    reply(limitBuyPath, groups(6, 0));
+    auto sale = std::make_shared<TLHomepageFlashSaleVC>();
+    sale->activityId = "LB1";
+    navigation->pushViewController(sale, false);
+    UIViewController::finishTransitionsInFlight();
+    ASSERT_TRUE(settle([&] { return sale->titleScrollView != nullptr; }));
+    auto tab = [&](long index) {
+        return std::dynamic_pointer_cast<UIButton>(UIDriver::findByTag(sale->titleScrollView, 1000 + index));
+    };
+    sale->titleBtnClick(*tab(4));
+    Clock::advance(1);
+    EXPECT_DOUBLE_EQ(sale->titleScrollView->contentOffset().x, 317);
+    EXPECT_DOUBLE_EQ(sale->lineView->frame().origin.x, 423);
+    sale->titleBtnClick(*tab(5));
+    Clock::advance(1);
+    EXPECT_DOUBLE_EQ(sale->titleScrollView->contentOffset().x, 317);
+    EXPECT_DOUBLE_EQ(sale->lineView->frame().origin.x, 530);
+    settle([&] { return bodiesTo(limitBuyPath).size() >= 3; });
+    auto bodies = bodiesTo(limitBuyPath);
+    ASSERT_EQ(bodies.size(), 3u);
+    EXPECT_EQ(bodies[0], (Json { { "activityId", "LB1" } }));
+    EXPECT_EQ(bodies[2], (Json { { "activityId", "LB1" }, { "timeGroupID", "G5" } }));
+    EXPECT_TRUE(sale->superNavBarView->btnRight()->isHidden() == false);
+}
