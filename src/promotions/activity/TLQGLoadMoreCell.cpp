@@ -9,6 +9,13 @@
 #include "platform/ui/UITapGestureRecognizer.h"
 
 TULO_REGISTER_CLASS(TLQGLoadMoreCell,
+    TULO_METHOD("initWithStyle:reuseIdentifier:",
+        [](TLQGLoadMoreCell& self, const Values& arguments) {
+            auto identifier = arguments.size() > 1 ? arguments[1].jsonOr(Json()) : Json();
+            self.initWithStyle(
+                UITableViewCellStyle::Default, identifier.is_string() ? identifier.get<std::string>() : "");
+            return Value();
+        }),
     TULO_METHOD("setCellState:",
         [](TLQGLoadMoreCell& self, const Values& arguments) {
             auto state = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
