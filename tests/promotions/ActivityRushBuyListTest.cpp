@@ -6,10 +6,13 @@
 #include "src/promotions/activity/TLRushBuyGoodsCell.h"
 #include "tests/home/HomeTestSupport.h"
 
+#include "src/network/TLCNetworkManager.h"
+#include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/controls/TLBLabel.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/DeviceProfile.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
@@ -298,5 +301,152 @@ TEST_F(ActivityListTest, LimitedTimeBuyChoosingTabs)
     ASSERT_GE(bodies.size(), 2u);
     EXPECT_EQ(bodies.front(), (Json { { "activityId", "LB1" } }));
     EXPECT_EQ(bodies.back(), (Json { { "activityId", "LB1" }, { "timeGroupID", "G5" } }));
-    EXPECT_TRUE(sale->superNavBarView->btnRight()->isHidden() == false);
+    drain();
+    EXPECT_EQ(sale->titleIndex, 5) << "a reply for a chosen group does not move the choice to the server's mark";
+    EXPECT_EQ(
+        UIDriver::textOf(
+            sale->tView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0))->contentView()->subviews().at(2)),
+        "好货5");
+}
+
+TEST_F(ActivityListTest, TheModeToggleKeepsTheFirstRowAndCountdownsLiveAcrossReloads)
+{
+    reply(listPath, page(0, 10));
+    auto list = openList(false, { { "activityId", "A1" } });
+    auto table = list->_tableView;
+    auto countdownIn = [&](long row) {
+        auto cell = table->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(row, 0));
+        return cell ? std::dynamic_pointer_cast<TLNewRushBuyTimeView>(UIDriver::findByTag(cell, 1)) : nullptr;
+    };
+    auto first = countdownIn(0);
+    ASSERT_TRUE(first);
+    table->reloadData();
+    table->layoutIfNeeded();
+    EXPECT_EQ(countdownIn(0), first) << "a reload within the mode keeps the countdown";
+
+    // A row first shown five seconds after the reply counts from then.
+    Clock::advance(5);
+    table->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(8, 0), UITableViewScrollPosition::Top, false);
+    table->layoutIfNeeded();
+    ASSERT_TRUE(countdownIn(8));
+    EXPECT_EQ(countdownIn(8)->label->text(), "距离开抢: 00 时 01 分 43 秒 ");
+
+    table->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(3, 0), UITableViewScrollPosition::Top, false);
+    table->layoutIfNeeded();
+    list->rightBtnClick(*list->superNavBarView->btnRight());
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->indexPathsForVisibleRows().front().row(), 3);
+    auto big = countdownIn(3);
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->flag, 2);
+    EXPECT_EQ(big->label->text(), "距离开抢  0  0 : 0  1 : 3  8");
+    long smallOfThree = 0;
+    for (auto& view : list->itemViewArray)
+        smallOfThree += *view->dataDict == *(*list->dataArray)[3] && view->flag == 3;
+    EXPECT_EQ(smallOfThree, 0) << "the other style's countdown of a shown entry is dropped";
+}
+
+TEST_F(ActivityListTest, AFailedForegroundRefreshClosesTheListAndAsksTheOpener)
+{
+    reply(listPath, page(0, 3));
+    auto opener = openList(false, { { "activityId", "A1" } });
+    auto list = std::make_shared<TLActivityRushBuyListVC1407>();
+    list->requestString = backEnd.baseURL() + listPath;
+    list->paramDict = { { "activityId", "A2" } };
+    list->setValueForKey("superViewController", Value(std::static_pointer_cast<NSObject>(opener)));
+    navigation->pushViewController(list, false);
+    UIViewController::finishTransitionsInFlight();
+    ASSERT_TRUE(settle([&] { return list->_tableView != nullptr; }));
+    backEnd.route("POST", listPath, FakeReply { .status = 500 });
+    size_t before = requestsTo(listPath).size();
+    NSNotificationCenter::defaultCenter().postNotificationName("applicationDidBecomeActive");
+    settle([&] { return requestsTo(listPath).size() >= before + 2; });
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_EQ(navigation->topViewController(), opener);
+    auto bodies = bodiesTo(listPath);
+    ASSERT_EQ(bodies.size(), before + 2);
+    EXPECT_EQ(bodies[before]["activityId"], "A2");
+    EXPECT_EQ(bodies[before + 1]["activityId"], "A1") << "the opener reloads";
+}
+
+TEST_F(ActivityListTest, WithoutNetworkNothingIsAsked)
+{
+    DeviceProfile::shared().setReachability(ReachabilityFlags {});
+    TLCNetworkManager::resetForTesting();
+    auto list = std::make_shared<TLActivityRushBuyListVC1407>();
+    list->requestString = backEnd.baseURL() + listPath;
+    navigation->pushViewController(list, false);
+    auto sale = std::make_shared<TLHomepageFlashSaleVC>();
+    navigation->pushViewController(sale, false);
+    UIViewController::finishTransitionsInFlight();
+    drain();
+    EXPECT_TRUE(backEnd.requests().empty());
+    EXPECT_TRUE(list->superViewWarning);
+    EXPECT_TRUE(UIDriver::findByText(list->view(), "网络被拐跑啦！"));
+    EXPECT_FALSE(sale->superViewWarning);
+    EXPECT_FALSE(sale->tView);
+    DeviceProfile::resetForTesting();
+    TLCNetworkManager::resetForTesting();
+}
+
+TEST_F(ActivityListTest, LimitedTimeBuyRulesFailureRowsAndActivation)
+{
+    auto reply2 = groups(2, 1);
+    reply2["activityInfo"].erase("activityDesc");
+    bool fails = false;
+    int served = 0;
+    backEnd.route("POST", limitBuyPath, [&](const RecordedRequest&) {
+        ++served;
+        if (fails)
+            return FakeReply { .body = Json({ { "isSuccess", "N" }, { "failReason", "活动太火爆" } }).dump() };
+        return FakeReply { .body = (served == 1 ? groups(3, 1) : reply2).dump() };
+    });
+    auto sale = std::make_shared<TLHomepageFlashSaleVC>();
+    sale->activityId = "LB1";
+    sale->activityName = "限时抢购";
+    sale->prop27 = "推送消息";
+    navigation->pushViewController(sale, false);
+    UIViewController::finishTransitionsInFlight();
+    ASSERT_TRUE(settle([&] { return sale->tView != nullptr; }));
+    auto rules = sale->superNavBarView->btnRight();
+    EXPECT_TRUE(rules->isHidden());
+    Clock::advance(0.5);
+    drain();
+    EXPECT_FALSE(rules->isHidden()) << "shown half a second after a reply with rules";
+    EXPECT_EQ(sale->titleIndex, 1);
+    EXPECT_FALSE(sale->isFirstRequest);
+
+    // Row and picture open the same goods page.
+    auto cell = std::dynamic_pointer_cast<TLRushBuyGoodsCell>(
+        sale->tView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0)));
+    ASSERT_TRUE(cell);
+    UIDriver::tap(cell->btnPicture);
+    UIViewController::finishTransitionsInFlight();
+    auto byPicture = ScreenStandIns::log();
+    navigation->popToViewController(sale, false);
+    UIViewController::finishTransitionsInFlight();
+    ScreenStandIns::reset();
+    UIDriver::selectRow(sale->tView, NSIndexPath::indexPathForRow(0, 0));
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_EQ(ScreenStandIns::log(), byPicture);
+    EXPECT_NE(std::find(byPicture.begin(), byPicture.end(), "TLFQGDetailVC.strRushBuyId=R1"), byPicture.end());
+    navigation->popToViewController(sale, false);
+    UIViewController::finishTransitionsInFlight();
+
+    // Activation asks again; the flag no longer follows the server's mark.
+    NSNotificationCenter::defaultCenter().postNotificationName("applicationDidBecomeActive");
+    ASSERT_TRUE(settle([&] { return served >= 2; }));
+    EXPECT_EQ(sale->titleIndex, 1);
+
+    // A failure shows its reason for two seconds and changes nothing.
+    fails = true;
+    NSNotificationCenter::defaultCenter().postNotificationName("applicationDidBecomeActive");
+    ASSERT_TRUE(settle([&] { return UIDriver::findByText(sale->view(), "活动太火爆") != nullptr; }));
+    Clock::advance(1.9);
+    drain();
+    EXPECT_TRUE(UIDriver::findByText(sale->view(), "活动太火爆"));
+    Clock::advance(1.5);
+    drain();
+    EXPECT_FALSE(UIDriver::findByText(sale->view(), "活动太火爆"));
+    EXPECT_EQ(sale->titleMArray.size(), 2u);
 }

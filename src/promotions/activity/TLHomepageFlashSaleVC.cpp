@@ -170,7 +170,8 @@ void TLHomepageFlashSaleVC::replyArrived(const Json& reply)
         titleMArray.clear();
         for (size_t index = 0; index < dataMArray.size(); ++index) {
             titleMArray.push_back(flashSaleText(dataMArray[index], "timeGroupName"));
-            if (isFirstRequest && flashSaleText(dataMArray[index], "isCurrTimeGroup") == "Y")
+            // A reply for a group the user chose keeps that choice, whatever group the server marks.
+            if (isFirstRequest && timeGroupID.empty() && flashSaleText(dataMArray[index], "isCurrTimeGroup") == "Y")
                 titleIndex = static_cast<long long>(index);
         }
     }
