@@ -435,7 +435,7 @@ TEST_F(ActivityListTest, LimitedTimeBuyRulesFailureRowsAndActivation)
 
     // Activation asks again; the flag no longer follows the server's mark.
     NSNotificationCenter::defaultCenter().postNotificationName("applicationDidBecomeActive");
-    ASSERT_TRUE(settle([&] { return served >= 2; }));
+    ASSERT_TRUE(settle([&] { return sale->titleMArray.size() == 2; }));
     EXPECT_EQ(sale->titleIndex, 1);
 
     // A failure shows its reason for two seconds and changes nothing.
