@@ -6,6 +6,7 @@
 #include "src/promotions/activity/TLRushBuyGoodsCell.h"
 #include "tests/home/HomeTestSupport.h"
 
+#include "src/analytics/tables/TLActivityMaiMa.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/base/SBNavigationController.h"
@@ -182,6 +183,9 @@ TEST_F(ActivityListTest, RowsShowQuantityPriceAndDiscountAndOpenTheGoodsPage)
     UIViewController::finishTransitionsInFlight();
     auto log = ScreenStandIns::log();
     EXPECT_NE(std::find(log.begin(), log.end(), "TLFQGDetailVC.strRushBuyId=R1"), log.end());
+    ASSERT_TRUE(list->activityMaiMa);
+    EXPECT_NE(std::find(log.begin(), log.end(), "TLFQGDetailVC.prop27=" + list->activityMaiMa->pageName), log.end())
+        << "the referrer is the page name of the list's last page view";
 }
 
 TEST_F(ActivityListTest, TheBigRowsStockBar)
@@ -449,4 +453,16 @@ TEST_F(ActivityListTest, LimitedTimeBuyRulesFailureRowsAndActivation)
     drain();
     EXPECT_FALSE(UIDriver::findByText(sale->view(), "活动太火爆"));
     EXPECT_EQ(sale->titleMArray.size(), 2u);
+}
+
+TEST_F(ActivityListTest, EqualEntriesShareOneCountdownInTheRowFilledLast)
+{
+    reply(listPath, { { "isSuccess", "Y" }, { "rushBuyGoodsList", Json::array({ entry(0), entry(0) }) } });
+    auto list = openList(false, { { "activityId", "A1" } });
+    list->_tableView->layoutIfNeeded();
+    ASSERT_EQ(list->itemViewArray.size(), 1u);
+    auto shared = list->itemViewArray.front();
+    auto second = list->_tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 0));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(shared->superview(), second->contentView());
 }
