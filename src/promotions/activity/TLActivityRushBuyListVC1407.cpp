@@ -10,10 +10,8 @@
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBUITools.h"
 
-#include "platform/core/ClassRegistry.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSNotificationCenter.h"
-#include "platform/core/NSRunLoop.h"
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
@@ -334,11 +332,10 @@ void TLActivityRushBuyListVC1407::reset()
     stopPastTimer();
     pastTime = 0;
     WeakRef<TLActivityRushBuyListVC1407> weakSelf = self<TLActivityRushBuyListVC1407>();
-    pastTimer = NSTimer::timerWithTimeInterval(1, true, [weakSelf](NSTimer&) {
+    pastTimer = TLNewRushBuyTimeView::secondTimerInCommonModes([weakSelf] {
         if (auto strongSelf = weakSelf.lock())
             strongSelf->timerHandle();
     });
-    NSRunLoop::mainRunLoop().addTimer(pastTimer, RunLoopMode::Common);
 }
 
 void TLActivityRushBuyListVC1407::timerHandle() { ++pastTime; }
@@ -538,16 +535,8 @@ void TLActivityRushBuyListVC1407::openEntryAt(const NSIndexPath& indexPath)
     if (!hasGoods() || indexPath.row() < 0 || indexPath.row() >= static_cast<long>(dataArray->size()))
         return;
     auto& entry = *(*dataArray)[static_cast<size_t>(indexPath.row())];
-    if (!TLRushBuyGoodsEntry::hasRushBuyItemId(entry))
-        return;
-    auto detail = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFQGDetailVC"));
-    auto navigation = navigationController();
-    if (!detail || !navigation)
-        return;
-    detail->setValueForKey("prop27", Value(activityMaiMa ? activityMaiMa->pageName : std::string()));
-    detail->setValueForKey("activityName", Value(activityName));
-    detail->setValueForKey("strRushBuyId", Value(entry["rushBuyItemId"]));
-    navigation->pushViewController(detail, true);
+    TLRushBuyGoodsCell::openGoodsPage(
+        entry, navigationController(), activityMaiMa ? activityMaiMa->pageName : std::string(), activityName);
 }
 
 void TLActivityRushBuyListVC1407::rightBtnClick(UIControl&)

@@ -15,7 +15,6 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSNotificationCenter.h"
-#include "platform/core/NSRunLoop.h"
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIActivityIndicatorView.h"
@@ -328,11 +327,10 @@ void TLHomepageFlashSaleVC::reset()
     stopPastTimer();
     pastTime = 0;
     WeakRef<TLHomepageFlashSaleVC> weakSelf = self<TLHomepageFlashSaleVC>();
-    pastTimer = NSTimer::timerWithTimeInterval(1, true, [weakSelf](NSTimer&) {
+    pastTimer = TLNewRushBuyTimeView::secondTimerInCommonModes([weakSelf] {
         if (auto strongSelf = weakSelf.lock())
             strongSelf->timerHandle();
     });
-    NSRunLoop::mainRunLoop().addTimer(pastTimer, RunLoopMode::Common);
 }
 
 void TLHomepageFlashSaleVC::timerHandle() { ++pastTime; }
@@ -427,16 +425,8 @@ void TLHomepageFlashSaleVC::openEntryAt(const NSIndexPath& indexPath)
     if (indexPath.row() < 0 || indexPath.row() >= static_cast<long>(goods.size()))
         return;
     auto& entry = *goods[static_cast<size_t>(indexPath.row())];
-    if (!TLRushBuyGoodsEntry::hasRushBuyItemId(entry))
-        return;
-    auto detail = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFQGDetailVC"));
-    auto navigation = navigationController();
-    if (!detail || !navigation)
-        return;
-    detail->setValueForKey("strRushBuyId", Value(entry["rushBuyItemId"]));
-    detail->setValueForKey("prop27", Value(activityMaiMa ? activityMaiMa->pageName : std::string()));
-    detail->setValueForKey("activityName", Value(activityName));
-    navigation->pushViewController(detail, true);
+    TLRushBuyGoodsCell::openGoodsPage(
+        entry, navigationController(), activityMaiMa ? activityMaiMa->pageName : std::string(), activityName);
 }
 
 void TLHomepageFlashSaleVC::activityRuleBtnClick(UIControl&)

@@ -26,16 +26,6 @@ std::string padded(long long value, long long limit, long long total)
 
 size_t units(const std::string& text) { return Text::utf16Length(text); }
 
-Ref<NSTimer> secondTimer(const WeakRef<TLNewRushBuyTimeView>& weakSelf, void (TLNewRushBuyTimeView::*tick)())
-{
-    auto timer = NSTimer::timerWithTimeInterval(1, true, [weakSelf, tick](NSTimer&) {
-        if (auto strongSelf = weakSelf.lock())
-            ((*strongSelf).*tick)();
-    });
-    NSRunLoop::mainRunLoop().addTimer(timer, RunLoopMode::Common);
-    return timer;
-}
-
 }
 
 TLNewRushBuyTimeView::~TLNewRushBuyTimeView() { stopTimers(); }
@@ -64,8 +54,21 @@ void TLNewRushBuyTimeView::parserData()
         return;
     stopTimers();
     WeakRef<TLNewRushBuyTimeView> weakSelf = self<TLNewRushBuyTimeView>();
-    timer = secondTimer(weakSelf, &TLNewRushBuyTimeView::updateTimes);
-    pastTimer = secondTimer(weakSelf, &TLNewRushBuyTimeView::timerHandle);
+    timer = secondTimerInCommonModes([weakSelf] {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->updateTimes();
+    });
+    pastTimer = secondTimerInCommonModes([weakSelf] {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->timerHandle();
+    });
+}
+
+Ref<NSTimer> TLNewRushBuyTimeView::secondTimerInCommonModes(std::function<void()> tick)
+{
+    auto timer = NSTimer::timerWithTimeInterval(1, true, [tick = std::move(tick)](NSTimer&) { tick(); });
+    NSRunLoop::mainRunLoop().addTimer(timer, RunLoopMode::Common);
+    return timer;
 }
 
 void TLNewRushBuyTimeView::timerHandle() { ++pastTime; }

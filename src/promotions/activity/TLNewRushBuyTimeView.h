@@ -4,6 +4,7 @@
 
 #include "platform/ui/UILabel.h"
 
+#include <functional>
 #include <string>
 
 class NSTimer;
@@ -37,6 +38,9 @@ public:
     void timerHandle();
     // Stops and drops both timers.
     void stopTimers();
+    // A repeating one-second timer on the main run loop in the common modes, so that it ticks while a table
+    // scrolls. The block must reach its owner weakly; the owner invalidates the timer.
+    static Ref<NSTimer> secondTimerInCommonModes(std::function<void()> tick);
 
     RushBuyEntry dataDict;
     int flag { 0 };

@@ -7,12 +7,14 @@
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
+#include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
 
 #include <nlohmann/json.hpp>
@@ -265,4 +267,18 @@ Ref<TLNewRushBuyTimeView> TLRushBuyGoodsCell::countdownFor(std::vector<Ref<TLNew
     view->start();
     views.push_back(view);
     return view;
+}
+
+void TLRushBuyGoodsCell::openGoodsPage(const Json& entry, const Ref<UINavigationController>& navigation,
+    const std::string& referrer, const std::string& activityName)
+{
+    if (!navigation || !TLRushBuyGoodsEntry::hasRushBuyItemId(entry))
+        return;
+    auto detail = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFQGDetailVC"));
+    if (!detail)
+        return;
+    detail->setValueForKey("strRushBuyId", Value(entry["rushBuyItemId"]));
+    detail->setValueForKey("prop27", Value(referrer));
+    detail->setValueForKey("activityName", Value(activityName));
+    navigation->pushViewController(detail, true);
 }

@@ -13,6 +13,7 @@ class TLBLabel;
 class TLNewRushBuyTimeView;
 class UIImageView;
 class UILabel;
+class UINavigationController;
 
 // A goods row of the activity rush-buy lists, big (336 points high, digit tiles, state badge and stock bar) or
 // small (146 points high, a countdown with units). Its views are built once and refilled for every entry; the
@@ -38,6 +39,11 @@ public:
     // view is started from the owner's elapsed seconds and added.
     static Ref<TLNewRushBuyTimeView> countdownFor(std::vector<Ref<TLNewRushBuyTimeView>>& views,
         const RushBuyEntry& entry, int flag, int pastTime, const WeakRef<NewRushBuyStateChangedDelegate>& delegate);
+
+    // Pushes the rush-buy goods page of the entry with the referrer and activity name; nothing for an entry
+    // without "rushBuyItemId".
+    static void openGoodsPage(const Json& entry, const Ref<UINavigationController>& navigation,
+        const std::string& referrer, const std::string& activityName);
 
     bool isBig { false };
     Ref<UIImageView> imgvBackground;
