@@ -12,6 +12,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Text.h"
+#include "platform/testing/ReplyRoundTrip.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIColor.h"
@@ -275,4 +276,34 @@ TEST(TLQGTimerView, CapsTheHoursAtNinetyNineAndReportsTheEnd)
     EXPECT_EQ(recorder->calls, 1);
     Clock::advance(3);
     EXPECT_EQ(recorder->calls, 1);
+}
+
+TEST(RushBuyTimingModels, EachMapsEveryKeyOfItsReply)
+{
+    struct Case {
+        const char* className;
+        Json sample;
+    };
+    const Case cases[] = {
+        { "TLQGListModel",
+            { { "rushBuyBeginTime", "2026-12-18 10:00:00" }, { "skuID", "S1" }, { "goodsNo", "G1" }, { "skuNo", "N1" },
+                { "skuName", "好货" }, { "rushBuyItemId", "R1" }, { "skuThumbImgUrl", "a.png" },
+                { "skuOriginalPrice", "99.00" }, { "skuRushBuyPrice", "49.90" }, { "limitNum", "20" },
+                { "remainNum", "3" }, { "delayTime", "65" }, { "delayEndTime", "3600" }, { "rushBuyState", "0" },
+                { "discountRate", "5.0" }, { "imageUrl", "b.png" }, { "noticeElemenlDescription", "提醒" },
+                { "salePriceSecrecy", "N" }, { "salePriceMessage", "" },
+                { "bbcShopInfo", { { "shopId", "8" }, { "shopName", "店" } } } } },
+        { "TLQGRushBuyInfoModel",
+            { { "backColor", "#ffffff" }, { "rondaId", "1" }, { "startTime", "10:00" }, { "endTime", "12:00" },
+                { "imageUrl", "c.png" }, { "noticeRondaId", "2" }, { "noticeElemenlDescription", "下一场" },
+                { "noticeRushday", "明天" }, { "startAndEndTime", "10:00-12:00" }, { "delayEndTime", "7200" },
+                { "delayStartTime", "0" }, { "rondaMark", "Y" } } },
+        { "TLYYModel",
+            { { "delayEndTime", "60" }, { "isReserve", "Y" }, { "reserveState", "1" }, { "userReserveState", "0" },
+                { "rushBuyDelayEndTime", "600" }, { "reserveDelayEndTime", "300" } } },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.className);
+        EXPECT_TRUE(ReplyRoundTrip::mapsEveryKey(row.className, row.sample));
+    }
 }

@@ -55,7 +55,7 @@ public:
     Ref<UIColor> overStateColor;
 
 private:
-    // Moves a finished countdown to the entry's next state; true when the delegate was told.
+    // Moves a finished countdown to the entry's next state, writes it back and tells the delegate.
     void advanceStateWhenDue();
     void drawUnitsText(long long secondsLeft);
     void drawDigitsText(long long secondsLeft, const Ref<UIColor>& prefixColor);
