@@ -121,6 +121,14 @@ protected:
         return screen->superViewWarning && screen->superViewWarning->superview();
     }
 
+    std::vector<std::string> paths() const
+    {
+        std::vector<std::string> result;
+        for (auto& request : backEnd.requests())
+            result.push_back(request.path);
+        return result;
+    }
+
     std::vector<std::string> actions() const
     {
         std::vector<std::string> names;
@@ -277,7 +285,8 @@ TEST_F(OrderListTabTest, ActionsAskFirstAndUpdateOnSuccess)
     screen->orderListOperationType("btn_cel", screen->maryTableCellRelation[0]);
     ASSERT_TRUE(screen->alertCancel);
     screen->customAlertViewClickedButtonAtIndex(*screen->alertCancel, 0);
-    EXPECT_EQ(backEnd.requestCount(), 1u);
+    // By path, so that a request that should not be there says what it was.
+    EXPECT_EQ(paths(), (std::vector<std::string> { listPath }));
     screen->customAlertViewClickedButtonAtIndex(*screen->alertCancel, 1);
     settle(screen, 2);
     EXPECT_EQ(bodies("/mobile/order/orderprocessing/cancelOrder.jsp").at(0), (Json { { "orderId", "1" } }));

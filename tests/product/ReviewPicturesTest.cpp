@@ -32,6 +32,11 @@ const char* const returnsPath = "/mobile/profile/return/newReturnPicUploader.jsp
 
 using States = std::vector<long long>;
 
+// Every state change redraws the slot's thumbnail from the library's full-size picture on the main thread, and
+// each upload first shrinks and encodes its picture there too: seconds of work in the unoptimised test build,
+// several times more on a loaded machine. The waits are bounded only so a stuck queue fails instead of hanging.
+constexpr double queueSeconds = 60;
+
 class ReviewPicturesTest : public testing::Test {
 protected:
     void SetUp() override
@@ -112,7 +117,7 @@ protected:
 
     void waitSettled(const Ref<TLFAppraiseImgvCell>& cell)
     {
-        EXPECT_TRUE(TestSupport::runUntil([&] { return settled(*cell); }));
+        EXPECT_TRUE(TestSupport::runUntil([&] { return settled(*cell); }, queueSeconds));
     }
 
     FakeBackEnd backEnd;
@@ -132,11 +137,13 @@ TEST_F(ReviewPicturesTest, AddedPicturesUploadOneAfterAnother)
     EXPECT_EQ(states(*cell), (States { 32, 16, 16, 4, 8 }));
     // Each picture waits for the one before it.
     std::vector<States> seen { states(*cell) };
-    EXPECT_TRUE(TestSupport::runUntil([&] {
-        if (seen.back() != states(*cell))
-            seen.push_back(states(*cell));
-        return settled(*cell);
-    }));
+    EXPECT_TRUE(TestSupport::runUntil(
+        [&] {
+            if (seen.back() != states(*cell))
+                seen.push_back(states(*cell));
+            return settled(*cell);
+        },
+        queueSeconds));
     EXPECT_EQ(seen.back(), (States { 128, 128, 128, 4, 8 }));
     for (auto& step : seen)
         EXPECT_LE(std::count(step.begin(), step.end(), TLFAddPhotoImgv::uploading), 1);
@@ -191,7 +198,7 @@ TEST_F(ReviewPicturesTest, ThePickerIsOfferedTheFreeSlots)
     UIViewController::finishTransitionsInFlight();
     auto picker = std::dynamic_pointer_cast<UINavigationController>(navigation->presentedViewController());
     ASSERT_TRUE(picker);
-    EXPECT_TRUE(TestSupport::runUntil([&] { return picker->viewControllers().size() == 2; }));
+    EXPECT_TRUE(TestSupport::runUntil([&] { return picker->viewControllers().size() == 2; }, queueSeconds));
     UIViewController::finishTransitionsInFlight();
     auto album = std::dynamic_pointer_cast<TLFAlbumListVC>(picker->viewControllers().front());
     ASSERT_TRUE(album);

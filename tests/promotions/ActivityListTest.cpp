@@ -1,7 +1,7 @@
 #include "src/home/activities/TLActivityGoodsGridItemView.h"
 #include "src/home/activities/TLActivityNormalListVC1407.h"
 #include "src/home/activities/TLActivityRuleViewController.h"
-#include "src/promotions/channel/TLQGLoadMoreCell.h"
+#include "src/promotions/activity/TLQGLoadMoreCell.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLFlagView.h"

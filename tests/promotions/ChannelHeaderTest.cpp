@@ -132,3 +132,25 @@ TEST_F(ChannelHeaderTest, AHeaderMadeWhileAnotherTicksShowsTheSharedText)
     EXPECT_EQ(clockText(*recording), "00:59:59");
     EXPECT_EQ(clockText(*plain), "00:00:00");
 }
+
+TEST_F(ChannelHeaderTest, ARecordingHeaderMadeBeforeAnyTickKeepsItsZeroFields)
+{
+    auto recording = makeHeader(true);
+    EXPECT_EQ(clockText(*recording), "00:00:00");
+}
+
+TEST_F(ChannelHeaderTest, ARefreshShowsItsOwnCountdownNotTheLastTickOfAnotherHeader)
+{
+    // Another slot's page, read an hour and a half ago, ticks with its own elapsed seconds and text.
+    header->refreshDataWithTimeState("进行中", dateText(3600), dateText(-5400));
+    Clock::advance(1);
+    EXPECT_EQ(TLFQGSYViewModel::shareInstance()->strCountDown, "00:59:59");
+    EXPECT_EQ(TLFQGSYViewModel::shareInstance()->passTime, 5401);
+    auto coming = makeHeader(true);
+    coming->refreshDataWithTimeState("即将开始", dateText(120), dateText(0));
+    std::string shown = coming->labTimeDes->text() + " " + clockText(*coming);
+    EXPECT_FALSE(coming->labelTime->isHidden());
+    EXPECT_EQ(shown, "距开始 00:02:01");
+    Clock::advance(1);
+    EXPECT_EQ(clockText(*coming), "00:02:00");
+}

@@ -41,6 +41,16 @@ Ref<TLBLabel> headerLabel(const CGRect& frame, double fontSize, bool hidden)
     return label;
 }
 
+// Whole seconds from the server time to now by the device clock, as the header's timer counts them; 0 when the
+// server time cannot be read.
+long long secondsSinceServerTime(const std::string& serverTime)
+{
+    NSDateFormatter formatter;
+    formatter.setDateFormat(TLFQGSYViewModel::dateFormat);
+    auto server = formatter.dateFromString(serverTime);
+    return server ? static_cast<long long>(NSDate::date().timeIntervalSinceDate(*server)) : 0;
+}
+
 void placeX(UIView& view, double x)
 {
     auto frame = view.frame();
@@ -70,8 +80,10 @@ void TLFQGHeaderView::initWithFrame(const CGRect& frame, bool needRecordTime)
     labelTime = std::make_shared<TLCTimeLabel>();
     labelTime->initWithFrame(CGRectMake(width - 75, 7.5, 50, 15));
     labelTime->setHidden(true);
-    if (needRecordTime)
-        labelTime->setText(TLFQGSYViewModel::shareInstance()->strCountDown);
+    // Before any header has ticked the shared text is empty, and an empty text would blank the hours field.
+    auto& recorded = TLFQGSYViewModel::shareInstance()->strCountDown;
+    if (needRecordTime && !recorded.empty())
+        labelTime->setText(recorded);
     strip->addSubview(labelTime);
     timer = std::make_shared<TLFQGTimer>();
     timer->delegate = self<TLFQGHeaderView>();
@@ -121,8 +133,10 @@ void TLFQGHeaderView::refreshDataWithTimeState(
     }
     placeX(*labTimeDes, width - 116);
     timer->initTimerWithStarDate(strStartDate, serverTime, strRestTime);
+    // The shared elapsed seconds and text belong to whichever header ticked last, often another slot's page
+    // with another target: this countdown is shown from its own page's server time at once.
     updateRightViewStatusWithDelayEndTime(
-        std::strtoll(strRestTime.c_str(), nullptr, 10) - TLFQGSYViewModel::shareInstance()->passTime, false);
+        std::strtoll(strRestTime.c_str(), nullptr, 10) - secondsSinceServerTime(serverTime), true);
 }
 
 void TLFQGHeaderView::callBackPassTime(long long passTime, const std::string& countText)

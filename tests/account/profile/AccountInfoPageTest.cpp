@@ -44,6 +44,10 @@ protected:
             return FakeReply { .body = reply.dump() };
         });
         backEnd.route("POST", modifyPath, CentreTests::success());
+        // The camera takes a small picture: an avatar's square is encoded twice on a background queue, which for a
+        // picture of thousands of pixels takes seconds in the test build and outlasts the waits on a loaded machine.
+        PhotoLibrary::shared().setCameraPicture(
+            UIImage::imageWithBitmap(std::make_shared<Bitmap>(600, 400, RGBA { 30, 160, 90, 255 })));
     }
 
     void TearDown() override
@@ -204,7 +208,6 @@ TEST_F(AccountInfoPageTest, TheAvatarGoesUpAsASquareOf160Pixels)
 
     backEnd.route("POST", uploadPath, CentreTests::success());
     DeviceProfile::shared().cameraPermission = PermissionState::Authorized;
-    PhotoLibrary::shared().setCameraPicture(crop);
     open();
     select(0);
     ASSERT_TRUE(UIDriver::tapAlertButton("拍照"));

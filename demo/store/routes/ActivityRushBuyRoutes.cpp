@@ -1,0 +1,96 @@
+// The activity rush-buy goods lists (both paths: the activity list's and the home page's) and the home page's
+// limited-time buy. The list has 14 goods in pages of 10 and 4, in every sale state, counting down from the first
+// ask in this store: the first starts 65 seconds after it, so a visitor sees it go on sale. The limited-time buy
+// has four time groups, the third the current one, with the goods of the group asked for.
+
+#include "demo/store/DemoStore.h"
+
+#include "platform/core/Clock.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* activityRushBuyPictures = "https://mobile.tulo.example/home/pictures/";
+constexpr long long activityRushBuyCount = 14;
+constexpr long long activityRushBuyPageSize = 10;
+
+long long activityRushBuyNow() { return static_cast<long long>(Clock::now()); }
+
+// The moment the goods of this store were first asked for; the delays count from it.
+long long activityRushBuyAnchor(DemoState& state)
+{
+    auto& section = state.section("activityRushBuy");
+    if (!section.contains("anchor"))
+        section["anchor"] = activityRushBuyNow();
+    return section["anchor"].get<long long>();
+}
+
+Json activityRushBuyEntry(long long number, long long anchor, const std::string& prefix)
+{
+    const long long delays[] = { 65, 3600, 500000 };
+    const char* pictures[] = { "small.png", "big.png", "floor1.png", "floor2.png", "icon.png" };
+    long long state = number % 4;
+    long long delay = std::max(0LL, anchor + delays[number % 3] - activityRushBuyNow());
+    long long limit = 20 + number * 5;
+    Json entry = { { "rushBuyItemId", prefix + std::to_string(number + 1) },
+        { "skuName", "抢购好货" + std::to_string(number + 1) + "号" },
+        { "skuThumbImgUrl", std::string(activityRushBuyPictures) + pictures[number % 5] },
+        { "skuRushBuyPrice", std::to_string(49 + number * 10) + ".90" },
+        { "skuOriginalPrice", std::to_string(99 + number * 10) + ".00" }, { "discountRate", "5.0" },
+        { "limitNum", limit }, { "remainNum", state == 2 ? 0 : limit - number }, { "rushBuyState", state },
+        { "delayTime", delay }, { "delayEndTime", 3600 } };
+    if (number == 5)
+        entry.erase("rushBuyItemId");
+    if (number == 6)
+        entry.erase("discountRate");
+    return entry;
+}
+
+DemoReply activityRushBuyPage(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    long long page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
+    long long anchor = activityRushBuyAnchor(state);
+    Json goods = Json::array();
+    for (long long number = (page - 1) * activityRushBuyPageSize;
+         number < std::min(page * activityRushBuyPageSize, activityRushBuyCount); ++number)
+        goods.push_back(activityRushBuyEntry(number, anchor, "AR-"));
+    return DemoReply::json({ { "isSuccess", "Y" }, { "activityInfo", { { "activityName", "限时抢购" } } },
+        { "rushBuyGoodsList", goods } });
+}
+
+}
+
+DEMO_STORE_ROUTES(activityRushBuy)
+{
+    for (const char* path : { "/mobile/activities/rushbuyActivityGoods.jsp",
+             "/mobile/promotion/homepageactivities/activitygoods/rushbuyActivityGoods.jsp" })
+        store.route("POST", path, DemoStore::Access::Anyone, activityRushBuyPage);
+    store.route("POST", "/mobile/promotion/homepagelimitbuy/homePageLimitbuy.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
+            auto body = call.body();
+            auto asked = DemoJson::string(body, "timeGroupID");
+            long long anchor = activityRushBuyAnchor(state);
+            const char* names[] = { "08:00", "12:00", "16:00", "20:00" };
+            Json groups = Json::array();
+            for (int index = 0; index < 4; ++index) {
+                std::string id = "TG" + std::to_string(index + 1);
+                bool isCurrent = index == 2;
+                Json goods = Json::array();
+                if (asked == id || (asked.empty() && isCurrent)) {
+                    for (long long number = 0; number < 3; ++number)
+                        goods.push_back(activityRushBuyEntry(index * 3 + number, anchor, "LB-"));
+                }
+                groups.push_back({ { "timeGroupName", names[index] }, { "timeGroupID", id },
+                    { "isCurrTimeGroup", isCurrent ? "Y" : "N" }, { "rushBuyGoodsList", goods } });
+            }
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "activityInfo",
+                    { { "activityName", "限时抢购" },
+                        { "activityDesc", "<p>每个时段限量供应，售完即止。</p><p>每人每件限购1件。</p>" } } },
+                { "timeGroupList", groups } });
+        });
+}
