@@ -87,6 +87,8 @@ public:
     std::string isoCountryCode { "cn" };
     // Whether the device can send text messages (the message composer's canSendText).
     bool canSendText { true };
+    // Whether a mail account is set up (the mail composer's canSendMail).
+    bool canSendMail { true };
 
     // Advertising, as the platform gives them: the identifier in upper-case UUID form.
     std::string advertisingIdentifier { "3F2504E0-4F89-41D3-9A0C-0305E82C3301" };

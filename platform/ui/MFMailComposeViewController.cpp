@@ -1,8 +1,11 @@
 #include "platform/ui/MFMailComposeViewController.h"
 
+#include "platform/core/DeviceProfile.h"
 #include "platform/core/Registration.h"
 
 TULO_REGISTER_CLASS(MFMailComposeViewController)
+
+bool MFMailComposeViewController::canSendMail() { return DeviceProfile::shared().canSendMail; }
 
 void MFMailComposeViewController::finishWithResult(MFMailComposeResult result)
 {

@@ -22,11 +22,24 @@ public:
 class MFMailComposeViewController final : public UIViewController {
     TULO_OBJECT(MFMailComposeViewController, UIViewController)
 public:
+    // Whether the device has a mail account: the device profile's canSendMail.
+    static bool canSendMail();
+    void setSubject(const std::string& text) { subject = text; }
+    void addAttachmentData(const std::string& data, const std::string& mimeType, const std::string& fileName)
+    {
+        attachments.push_back({ data, mimeType, fileName });
+    }
     // What the person would do on the composer: send (which may fail), save a draft or cancel. Tells the delegate.
     void finishWithResult(MFMailComposeResult result);
 
     std::string subject;
     std::string body;
     std::vector<std::string> toRecipients;
+    struct Attachment {
+        std::string data;
+        std::string mimeType;
+        std::string fileName;
+    };
+    std::vector<Attachment> attachments;
     WeakRef<MFMailComposeViewControllerDelegate> mailComposeDelegate;
 };

@@ -1,5 +1,6 @@
 #include "platform/ui/PhotoLibrary.h"
 
+#include "platform/core/DispatchQueue.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/ImagePixels.h"
 #include "platform/ui/UIImage.h"
@@ -153,3 +154,17 @@ std::vector<Ref<UIImage>> PhotoLibrary::savedImages() const
 }
 
 void UIImageWriteToSavedPhotosAlbum(const Ref<UIImage>& image) { PhotoLibrary::shared().saveImage(image); }
+
+void UIImageWriteToSavedPhotosAlbum(
+    const Ref<UIImage>& image, std::function<void(const std::optional<Error>&)> completion)
+{
+    bool saved = image && PhotoLibrary::shared().saveImage(image);
+    DispatchQueue::main()->async([saved, completion = std::move(completion)] {
+        if (!completion)
+            return;
+        if (saved)
+            completion(std::nullopt);
+        else
+            completion(Error { ErrorKind::Io, "the photo album took no picture" });
+    });
+}

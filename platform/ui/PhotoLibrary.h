@@ -2,8 +2,10 @@
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/NSObject.h"
+#include "platform/core/Result.h"
 #include "platform/ui/Forward.h"
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -69,3 +71,6 @@ private:
 
 // The platform's call: saves the picture to the photo album, quietly nothing without access.
 void UIImageWriteToSavedPhotosAlbum(const Ref<UIImage>& image);
+// The same, telling on the main loop's next turn whether it was saved: nothing, or an error without access.
+void UIImageWriteToSavedPhotosAlbum(
+    const Ref<UIImage>& image, std::function<void(const std::optional<Error>&)> completion);

@@ -74,7 +74,13 @@ std::optional<std::string> TLFAlbumPhotoTool::saveCaptureImage(const std::string
     auto& files = *NSFileManager::defaultManager();
     if ((!files.fileExistsAtPath(folder, &isFolder) || !isFolder) && !files.createDirectoryAtPath(folder))
         return std::nullopt;
-    auto path = folder + "/" + getCaptureImageName();
+    // The name's clock is 12-hour and counts hundredths, so two photos can get one name; a counter keeps the
+    // earlier photo, which may still be chosen, from being overwritten.
+    auto name = getCaptureImageName();
+    auto stem = name.substr(0, name.size() - 4);
+    auto path = folder + "/" + name;
+    for (int counter = 1; files.fileExistsAtPath(path); ++counter)
+        path = folder + "/" + stem + "_" + std::to_string(counter) + ".png";
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(data.data(), static_cast<std::streamsize>(data.size()));
     if (!file.flush())

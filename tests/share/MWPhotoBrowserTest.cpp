@@ -1,15 +1,33 @@
 #include "src/ShareModule/MWPhotoBrowser.h"
 #include "src/ShareModule/MWPhoto.h"
+#include "src/ShareModule/photos/TLImageDisplayVC.h"
+#include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
+#include "platform/core/DeviceProfile.h"
 #include "platform/core/NSBundle.h"
+#include "platform/core/NSFileManager.h"
+#include "platform/core/NSNotificationCenter.h"
+#include "platform/core/NSRunLoop.h"
+#include "platform/core/Registration.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/AlertPresenter.h"
+#include "platform/ui/ImageDownloader.h"
+#include "platform/ui/ImagePixels.h"
+#include "platform/ui/MFMailComposeViewController.h"
+#include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIPasteboard.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/ui/UITapGestureRecognizer.h"
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
 
@@ -109,4 +127,263 @@ TEST_F(MWPhotoBrowserTest, AGivenImageStaysAndAnAddressWaitsForItsLoad)
     given->unloadUnderlyingImage();
     given->loadUnderlyingImageAndNotify();
     EXPECT_TRUE(given->underlyingImage()) << "an image given outright stays";
+}
+
+namespace {
+
+// Photos read from files of the test's sandbox, so that they can be unloaded and loaded again.
+class FilePhotoSource final : public NSObject, public MWPhotoBrowserDelegate, public TLImageDisplayVCDelegate {
+    TULO_OBJECT(FilePhotoSource, NSObject)
+public:
+    explicit FilePhotoSource(unsigned long count)
+    {
+        auto png = UIImagePNGRepresentation(*UIImage::imageWithColor(UIColor::redColor(), CGSizeMake(20, 10)));
+        for (unsigned long index = 0; index < count; ++index) {
+            auto path = (TestSupport::sandboxRoot() / ("photo" + std::to_string(index) + ".png")).string();
+            FileIO::writeFileAtomically(path, png);
+            photos.push_back(MWPhoto::photoWithFilePath(path));
+        }
+    }
+    unsigned long numberOfPhotosInPhotoBrowser(MWPhotoBrowser&) override { return photos.size(); }
+    Ref<MWPhoto> photoBrowserPhotoAtIndex(MWPhotoBrowser&, unsigned long index) override
+    {
+        return index < photos.size() ? photos[index] : nullptr;
+    }
+    unsigned long numberOfPhotosInPhotoBrowser(TLImageDisplayVC&) override { return photos.size(); }
+    Ref<MWPhoto> photoBrowserPhotoAtIndex(TLImageDisplayVC&, unsigned long index) override
+    {
+        return index < photos.size() ? photos[index] : nullptr;
+    }
+    void deleteImgvFormBigView(unsigned long index) override
+    {
+        deleted.push_back(index);
+        photos.erase(photos.begin() + static_cast<long>(index));
+    }
+    void willDismissController() override { ++dismissals; }
+
+    std::vector<Ref<MWPhoto>> photos;
+    std::vector<unsigned long> deleted;
+    int dismissals { 0 };
+};
+
+std::vector<bool> loaded(const FilePhotoSource& source)
+{
+    std::vector<bool> result;
+    for (auto& photo : source.photos)
+        result.push_back(photo->underlyingImage() != nullptr);
+    return result;
+}
+
+bool isLoaded(const FilePhotoSource& source, size_t index)
+{
+    return source.photos[index]->underlyingImage() != nullptr;
+}
+
+bool settle(const std::function<bool()>& predicate) { return NSRunLoop::mainRunLoop().runUntil(predicate, 5); }
+
+}
+
+TEST_F(MWPhotoBrowserTest, APhotoPostsOnceLoadedWhateverItHolds)
+{
+    int posts = 0;
+    auto observer = std::make_shared<NSObject>();
+    NSNotificationCenter::defaultCenter().addObserver(
+        observer, MWPhoto::loadingDidEndNotification, nullptr, [&posts](const NSNotification&) { ++posts; });
+    auto given = MWPhoto::photoWithImage(UIImage::imageNamed("x1"));
+    given->unloadUnderlyingImage();
+    given->loadUnderlyingImageAndNotify();
+    EXPECT_EQ(posts, 1) << "an image given outright posts at once, kept through unloading";
+    EXPECT_TRUE(given->underlyingImage());
+
+    FilePhotoSource files(1);
+    files.photos[0]->loadUnderlyingImageAndNotify();
+    ASSERT_TRUE(settle([&] { return posts == 2; }));
+    EXPECT_EQ(files.photos[0]->underlyingImage()->size(), CGSizeMake(20, 10));
+    files.photos[0]->unloadUnderlyingImage();
+    EXPECT_FALSE(files.photos[0]->underlyingImage()) << "a file photo can be read again";
+
+    auto missing = MWPhoto::photoWithFilePath((TestSupport::sandboxRoot() / "none.png").string());
+    missing->loadUnderlyingImageAndNotify();
+    ASSERT_TRUE(settle([&] { return posts == 3; }));
+    EXPECT_FALSE(missing->underlyingImage());
+    auto nothing = std::make_shared<MWPhoto>();
+    nothing->loadUnderlyingImageAndNotify();
+    EXPECT_EQ(posts, 4) << "neither path nor address ends at once without an image";
+    NSNotificationCenter::defaultCenter().removeObserver(observer.get());
+}
+
+TEST_F(MWPhotoBrowserTest, ASecondLoadCallsTheRunningDownloadOff)
+{
+    auto photo = MWPhoto::photoWithURL("http://127.0.0.1:9/slow.png");
+    photo->loadUnderlyingImageAndNotify();
+    photo->loadUnderlyingImageAndNotify();
+    EXPECT_EQ(ImageDownloader::shared().runningLoadCount(), 1u);
+    photo->unloadUnderlyingImage();
+    EXPECT_EQ(ImageDownloader::shared().runningLoadCount(), 0u);
+}
+
+TEST_F(MWPhotoBrowserTest, CaptionsShowASpaceForNone)
+{
+    auto photo = MWPhoto::photoWithImage(UIImage::imageNamed("x1"));
+    auto caption = std::make_shared<MWCaptionView>();
+    caption->initWithPhoto(photo);
+    EXPECT_EQ(caption->label()->text(), " ");
+    photo->caption = "一张照片";
+    caption = std::make_shared<MWCaptionView>();
+    caption->initWithPhoto(photo);
+    EXPECT_EQ(caption->label()->text(), "一张照片");
+    auto size = caption->sizeThatFits(CGSizeMake(300, 44));
+    EXPECT_EQ(size.width, 300);
+    EXPECT_GT(size.height, 20);
+}
+
+TEST_F(MWPhotoBrowserTest, OnlyThePhotoShownAndItsNeighboursStayLoaded)
+{
+    auto files = std::make_shared<FilePhotoSource>(10);
+    auto browser = std::make_shared<MWPhotoBrowser>();
+    browser->initWithDelegate(WeakRef<MWPhotoBrowserDelegate>(files));
+    browser->setInitialPageIndex(0);
+    navigation->pushViewController(browser, true);
+    Clock::advance(1);
+    ASSERT_TRUE(settle([&] { return isLoaded(*files, 0); }));
+    ASSERT_TRUE(settle([&] { return isLoaded(*files, 1); }));
+    browser->setInitialPageIndex(5);
+    EXPECT_FALSE(isLoaded(*files, 0));
+    EXPECT_FALSE(isLoaded(*files, 1));
+    ASSERT_TRUE(settle([&] { return isLoaded(*files, 4) && isLoaded(*files, 6); }));
+    EXPECT_EQ(
+        loaded(*files), (std::vector<bool> { false, false, false, false, true, true, true, false, false, false }));
+}
+
+TEST_F(MWPhotoBrowserTest, ALateLoadChangesNoPage)
+{
+    auto files = std::make_shared<FilePhotoSource>(10);
+    auto browser = std::make_shared<MWPhotoBrowser>();
+    browser->initWithDelegate(WeakRef<MWPhotoBrowserDelegate>(files));
+    navigation->pushViewController(browser, true);
+    Clock::advance(1);
+    browser->setInitialPageIndex(9);
+    ASSERT_TRUE(settle([&] { return isLoaded(*files, 8); }));
+    auto first = std::dynamic_pointer_cast<UIImageView>(browser->view()->viewWithTag(MWPhotoBrowser::pageTagBase));
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->image()) << "the first page's photo left the window before its read ended";
+}
+
+TEST_F(MWPhotoBrowserTest, DeletingInTheEditModeCountsDownAndLeavesAfterTheLast)
+{
+    auto files = std::make_shared<FilePhotoSource>(3);
+    auto browser = std::make_shared<MWPhotoBrowser>();
+    browser->initWithDelegate(WeakRef<MWPhotoBrowserDelegate>(files));
+    browser->photoBrowser_From = MWPhotoBrowser::fromDeletable;
+    browser->setInitialPageIndex(1);
+    navigation->pushViewController(browser, true);
+    Clock::advance(1);
+    EXPECT_EQ(browser->superNavBarView->labelTitle->text(), "2/3");
+    EXPECT_TRUE(browser->labPage->isHidden());
+    auto tapped = UIDriver::tap(browser->superNavBarView->btnRight());
+    ASSERT_TRUE(tapped.ok()) << tapped.error().message;
+    Clock::advance(1);
+    auto confirmed = UIDriver::tapAlertButton("确定");
+    ASSERT_TRUE(confirmed.ok()) << confirmed.error().message;
+    EXPECT_EQ(files->deleted, (std::vector<unsigned long> { 1 }));
+    EXPECT_EQ(browser->superNavBarView->labelTitle->text(), "2/2");
+    for (int left = 2; left > 0; --left) {
+        Clock::advance(1);
+        ASSERT_TRUE(UIDriver::tap(browser->superNavBarView->btnRight()).ok());
+        Clock::advance(1);
+        ASSERT_TRUE(UIDriver::tapAlertButton("确定").ok());
+    }
+    Clock::advance(1);
+    EXPECT_EQ(files->dismissals, 1);
+    EXPECT_NE(navigation->topViewController(), browser);
+}
+
+TEST_F(MWPhotoBrowserTest, TheDarkViewerShowsWhitePagesOnBlackWithoutDelete)
+{
+    auto files = std::make_shared<FilePhotoSource>(2);
+    auto browser = std::make_shared<MWPhotoBrowser>();
+    browser->initWithDelegate(WeakRef<MWPhotoBrowserDelegate>(files));
+    browser->photoBrowser_From = MWPhotoBrowser::fromDark;
+    navigation->pushViewController(browser, true);
+    Clock::advance(1);
+    EXPECT_TRUE(browser->superNavBarView->aryRightBtns().empty());
+    auto page = browser->view()->viewWithTag(MWPhotoBrowser::pageTagBase);
+    ASSERT_TRUE(page && page->superview());
+    EXPECT_EQ(*page->backgroundColor(), *UIColor::whiteColor());
+    EXPECT_EQ(*page->superview()->backgroundColor(), *UIColor::blackColor());
+}
+
+TEST_F(MWPhotoBrowserTest, TheDisplayScreenCentresItsCounterAndTapsToggleTheBar)
+{
+    auto files = std::make_shared<FilePhotoSource>(3);
+    auto screen = std::make_shared<TLImageDisplayVC>();
+    screen->initWithDelegate(WeakRef<TLImageDisplayVCDelegate>(files));
+    screen->setDisplayActionButton(false);
+    screen->setIsFromGoodList(false);
+    screen->setInitialPageIndex(2);
+    navigation->pushViewController(screen, true);
+    Clock::advance(1);
+    auto counter = screen->page();
+    EXPECT_EQ(counter->text(), "3 \u2215 3");
+    EXPECT_DOUBLE_EQ(CGRectGetMidX(counter->frame()), ControlStyle::screenWidth() / 2);
+    auto paging = std::dynamic_pointer_cast<UIScrollView>(
+        screen->view()->viewWithTag(MWPhotoBrowser::pageTagBase)->superview()->shared_from_this());
+    ASSERT_TRUE(paging);
+    paging->setContentOffset(CGPointMake(0, 0));
+    EXPECT_EQ(counter->text(), "1 \u2215 3");
+
+    auto tap = std::make_shared<UITapGestureRecognizer>();
+    screen->toggleControls(*tap);
+    EXPECT_TRUE(screen->superNavBarView->isHidden());
+    EXPECT_TRUE(counter->isHidden());
+    screen->scrollViewWillBeginDragging(*paging);
+    EXPECT_TRUE(screen->superNavBarView->isHidden()) << "a drag does not bring the bar back";
+    screen->toggleControls(*tap);
+    EXPECT_FALSE(screen->superNavBarView->isHidden());
+    EXPECT_FALSE(counter->isHidden());
+}
+
+TEST_F(MWPhotoBrowserTest, TheDisplayScreenStaysOpenWithoutPhotos)
+{
+    auto files = std::make_shared<FilePhotoSource>(0);
+    auto screen = std::make_shared<TLImageDisplayVC>();
+    screen->initWithDelegate(WeakRef<TLImageDisplayVCDelegate>(files));
+    screen->setInitialPageIndex(4);
+    navigation->pushViewController(screen, true);
+    Clock::advance(1);
+    EXPECT_EQ(navigation->topViewController(), screen);
+    EXPECT_FALSE(screen->view()->viewWithTag(MWPhotoBrowser::pageTagBase));
+    EXPECT_TRUE(std::dynamic_pointer_cast<TLImageDisplayVC>(ClassRegistry::shared().create("TLImageDisplayVC")));
+}
+
+TEST_F(MWPhotoBrowserTest, SaveCopyAndMailWorkOnThePhotoShown)
+{
+    auto browser = push(0);
+    browser->copyPhoto();
+    EXPECT_EQ(browser->progressHUD->labelText(), "Copying\u2026");
+    Clock::advance(0.1);
+    auto png = UIPasteboard::generalPasteboard()->valueForPasteboardType("public.png");
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->substr(1, 3), "PNG");
+    EXPECT_EQ(browser->progressHUD->labelText(), "Copied");
+
+    DeviceProfile::shared().photosPermission = PermissionState::Denied;
+    browser->savePhoto();
+    Clock::advance(0.1);
+    EXPECT_EQ(browser->progressHUD->labelText(), "Failed");
+
+    browser->emailPhoto();
+    Clock::advance(1);
+    auto composer = std::dynamic_pointer_cast<MFMailComposeViewController>(browser->presentedViewController());
+    ASSERT_TRUE(composer);
+    EXPECT_EQ(composer->subject, "Photo");
+    ASSERT_EQ(composer->attachments.size(), 1u);
+    EXPECT_EQ(composer->attachments[0].mimeType, "png");
+    EXPECT_EQ(composer->attachments[0].fileName, "Photo.png");
+    composer->finishWithResult(MFMailComposeResult::Failed);
+    auto alert = AlertPresenter::shared().topAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->alertMessage(), "Email failed to send. Please try again.");
+    Clock::advance(1);
+    EXPECT_FALSE(browser->presentedViewController());
 }
