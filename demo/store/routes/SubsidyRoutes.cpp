@@ -1,10 +1,12 @@
 // The demo store's energy-saving subsidy certification: the record it keeps per user (the four certificate types,
 // none marked until a save), the save and the subsidy purchase, which check the name, the number (decrypted with
 // the shared certification key) and the photos this user uploaded, the signed photo uploader whose pictures it
-// serves back, and the subsidy notice page.
+// serves back, the subsidy notice page, and the subsidy checkout that the purchase starts (the shared balance and
+// submission calls act on it as the user's current checkout).
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoAppraise.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Text.h"
@@ -111,6 +113,12 @@ DemoReply subsidyKeep(const DemoCall& call, DemoState& state, bool isPurchase)
         auto body = call.body();
         record["checkout"] = { { "skuID", DemoJson::text(body, "skuID") },
             { "goodsNo", DemoJson::text(body, "goodsNo") }, { "buyCount", DemoJson::text(body, "buyCount") } };
+        // The purchase becomes the user's current checkout: the shared balance and submission calls act on it.
+        auto count = std::atoll(DemoJson::text(body, "buyCount").c_str());
+        state.section("checkout")[call.user] = { { "coupons", Json::array() }, { "redCoupons", Json::array() },
+            { "subsidy", true },
+            { "lines",
+                Json::array({ { { "skuID", DemoJson::text(body, "skuID") }, { "count", count > 0 ? count : 1 } } }) } };
     }
     return DemoReply::json({ { "isSuccess", "Y" } });
 }
@@ -150,6 +158,64 @@ DemoReply subsidyUpload(const DemoCall& call, DemoState& state)
     return DemoReply::failure("没有图片");
 }
 
+Decimal subsidyDecimal(const std::string& text)
+{
+    auto value = Decimal::fromString(text);
+    return value.isNaN() ? Decimal::zero() : value;
+}
+
+// The subsidy checkout: the purchased goods with their 13 % subsidy (at most 800), the address book's consignee,
+// the joint invoice and the balance, in decimal throughout.
+DemoReply subsidyCheckoutDetail(const DemoCall& call, DemoState& state)
+{
+    auto& checkout = state.section("checkout")[call.user];
+    if (!checkout.is_object() || !checkout.value("subsidy", false))
+        return DemoReply::failure("请先选择节能补贴商品");
+    Json goodsList = Json::array();
+    Decimal orderAmount;
+    long long count = 0;
+    for (auto& line : checkout.value("lines", Json::array())) {
+        const auto* goods = DemoCatalogue::cartGoodsOfSku(DemoJson::text(line, "skuID"));
+        if (!goods)
+            continue;
+        auto lineCount = line.value("count", 1LL);
+        auto price = subsidyDecimal(DemoJson::text(*goods, "price"));
+        orderAmount = orderAmount + price * Decimal::fromInteger(lineCount);
+        count += lineCount;
+        goodsList.push_back({ { "skuID", (*goods)["skuID"] }, { "skuName", (*goods)["skuName"] },
+            { "skuThumbImgUrl", "https://m.tulo.example/pictures/product/P1012.png" }, { "goodsCount", lineCount },
+            { "originalPrice", DemoCatalogue::moneyText(price) }, { "allowanceRateDesc", "补贴13%" } });
+    }
+    auto allowance = orderAmount * subsidyDecimal("0.13");
+    if (allowance > subsidyDecimal("800"))
+        allowance = subsidyDecimal("800");
+    auto left = orderAmount - allowance;
+    auto balance = subsidyDecimal("58.00");
+    auto payBalance = checkout.value("balance", false) ? (balance > left ? left : balance) : Decimal::zero();
+    left = left - payBalance;
+    Json detail { { "isSuccess", "Y" }, { "shopGoodsList", goodsList }, { "orderProdCount", count },
+        { "orderAmount", DemoCatalogue::moneyText(orderAmount) }, { "freight", "0.00" },
+        { "allowanceAmount", DemoCatalogue::moneyText(allowance) }, { "balance", DemoCatalogue::moneyText(balance) },
+        { "payBalance", DemoCatalogue::moneyText(payBalance) }, { "payAmount", DemoCatalogue::moneyText(left) },
+        { "virtualAccountStatus", "1" }, { "isNeedPayPassword", payBalance.isZero() ? "N" : "Y" },
+        { "paymentMethodDesc", "在线支付" }, { "shippingMethod", "途洛快递" },
+        { "shippingTimeG3pp", "工作日、双休日与节假日均可送货" },
+        { "invoiceUnionInfo",
+            { { "invoiceType", "增值税普通发票" }, { "invoiceHead", "个人" }, { "invoiceContext", "明细" } } } };
+    auto& book = state.section("addressBook")[call.user];
+    if (book.is_object() && book.contains("checkout") && book["checkout"].is_object()) {
+        auto address = book["checkout"];
+        auto mobile = DemoJson::text(address, "mobile");
+        address["mobile"] = mobile.size() > 6 ? mobile.substr(0, 3) + "****" + mobile.substr(7) : mobile;
+        detail["address"] = address;
+    } else if (!book.is_object()) {
+        detail["address"] = { { "name", "张三" }, { "consignee", "张三" }, { "mobile", "138****5678" },
+            { "provinceName", "北京" }, { "cityName", "北京市" }, { "districtName", "朝阳区" },
+            { "townName", "建外街道" }, { "address", "建国路1号" }, { "isDefault", "true" } };
+    }
+    return DemoReply::json(detail);
+}
+
 }
 
 DEMO_STORE_ROUTES(subsidy)
@@ -163,6 +229,8 @@ DEMO_STORE_ROUTES(subsidy)
         [](const DemoCall& call, DemoState& state) { return subsidyKeep(call, state, false); });
     store.route("POST", "/mobile/order/cart/allowancePurchase.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) { return subsidyKeep(call, state, true); });
+    store.route(
+        "POST", "/mobile/order/checkoutV2/allowance/mobileCheckoutDetail.jsp", Access::LoggedIn, subsidyCheckoutDetail);
     store.route("POST", "/mobile/order/checkoutV2/allowance/uploadPicture.jsp", Access::LoggedIn, subsidyUpload);
     for (int index = 1; index <= 64; ++index) {
         store.route("GET", std::string(subsidyPicturePath) + std::to_string(index) + ".png", Access::Anyone,

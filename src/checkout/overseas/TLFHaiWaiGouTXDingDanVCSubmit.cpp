@@ -6,6 +6,7 @@
 #include "src/account/security/TLModifyPayPasswordVC.h"
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/fillorder/FillOrderSubmission.h"
+#include "src/checkout/fillorder/PayPasswordDialogue.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/checkout/overseas/OverseasRequests.h"
 #include "src/foundation/TLBExtensionString.h"
@@ -27,14 +28,7 @@ using namespace FillOrderSubmission;
 
 namespace {
 
-constexpr double slideSeconds = 0.6;
 constexpr const char* networkFailure = "网络请求失败,请检查你的网络";
-
-// A transparent button over the frame.
-void buttonIn(UIView& host, const CGRect& frame, const TLBControlAction& action)
-{
-    host.addSubview(TLBButton::getWithFrame(frame, action));
-}
 
 }
 
@@ -75,67 +69,18 @@ void TLFHaiWaiGouTXDingDanVC::checkZhiFuMiMa()
 
 void TLFHaiWaiGouTXDingDanVC::showBalanceAlertView()
 {
-    auto content = std::make_shared<UIView>();
-    content->initWithFrame(CGRectMake(0, 0, 270, 155));
-    content->setBackgroundColor(UIColor::whiteColor());
-    labelIn(*content, CGRectMake(15, 20, 16, 16), "<", UIFont::systemFontOfSize(16), grey(51));
-    buttonIn(*content, CGRectMake(15, 20, 16, 16),
-        { self<TLFHaiWaiGouTXDingDanVC>(), &TLFHaiWaiGouTXDingDanVC::zhiFuMiMaFanHui_Btn });
-    labelIn(*content, CGRectMake(73, 20, 128, 16), "途洛账户支付密码", UIFont::systemFontOfSize(16), grey(51));
-    imageIn(*content, CGRectMake(233, 18, 22, 22), "icon_wenhao");
-    buttonIn(*content, CGRectMake(233, 18, 22, 22),
-        { self<TLFHaiWaiGouTXDingDanVC>(), &TLFHaiWaiGouTXDingDanVC::guanYu_Btn });
-    labelIn(*content, CGRectMake(20, 55, 230, 12), "使用优惠券、余额等需要输入支付密码", UIFont::systemFontOfSize(12),
-        grey(153));
-    auto box = std::make_shared<UIImageView>();
-    box->initWithFrame(CGRectMake(10, 81, 250, 32));
-    if (auto image = UIImage::imageNamed("box_duan"))
-        box->setImage(image->stretchableImageWithLeftCapWidth(120, 0));
-    box->userInteractionEnabled = true;
-    content->addSubview(box);
-    zhiFuMiMaField = std::make_shared<UITextField>();
-    zhiFuMiMaField->initWithFrame(CGRectMake(10, 0, 240, 32));
-    zhiFuMiMaField->setPlaceholder("请输入支付密码");
-    zhiFuMiMaField->secureTextEntry = true;
-    zhiFuMiMaField->returnKeyType = UIReturnKeyType::Done;
-    zhiFuMiMaField->setClearButtonMode(UITextFieldViewMode::WhileEditing);
-    zhiFuMiMaField->delegate = self<TLFHaiWaiGouTXDingDanVC>();
-    box->addSubview(zhiFuMiMaField);
-    auto forget = labelIn(
-        *content, CGRectMake(178, 128, 72, 12), "忘记支付密码", UIFont::systemFontOfSize(12), rgb(0x00, 0x66, 0xcc));
-    buttonIn(
-        *content, forget->frame(), { self<TLFHaiWaiGouTXDingDanVC>(), &TLFHaiWaiGouTXDingDanVC::wangJiZhiFuMiMa_Btn });
-
-    input_Password_Alert = std::make_shared<TLCusomAlertView>();
-    input_Password_Alert->initWithContentView(
-        content, std::nullopt, std::nullopt, false, self<TLFHaiWaiGouTXDingDanVC>(), "确认使用", {});
-    input_Password_Alert->tag = payPasswordTag;
-    input_Password_Alert->noAutoCloseView = true;
-    input_Password_Alert->alertFootToKeyBoardTopHeight = 50;
-    input_Password_Alert->setClickGrayBackGroundViewDisAppear(true);
-    input_Password_Alert->setRegestKeyBoardNSNotificationCenter(true);
-    input_Password_Alert->show();
-    zhiFuMiMaField->becomeFirstResponder();
+    auto screen = self<TLFHaiWaiGouTXDingDanVC>();
+    auto shown = PayPasswordDialogue::showPasswordAlert(screen, screen,
+        { { screen, &TLFHaiWaiGouTXDingDanVC::zhiFuMiMaFanHui_Btn }, { screen, &TLFHaiWaiGouTXDingDanVC::guanYu_Btn },
+            { screen, &TLFHaiWaiGouTXDingDanVC::wangJiZhiFuMiMa_Btn } },
+        payPasswordTag);
+    input_Password_Alert = shown.alert;
+    zhiFuMiMaField = shown.field;
 }
 
 void TLFHaiWaiGouTXDingDanVC::slidePasswordAlert(bool away, std::function<void()> completion)
 {
-    auto alert = input_Password_Alert;
-    if (!alert) {
-        if (completion)
-            completion();
-        return;
-    }
-    if (away && zhiFuMiMaField)
-        zhiFuMiMaField->resignFirstResponder();
-    auto frame = alert->frame();
-    frame.origin.y = away ? DeviceProfile::shared().screenHeight : 0;
-    UIView::animateWithDuration(
-        slideSeconds, [alert, frame] { alert->setFrame(frame); },
-        [completion = std::move(completion)](bool) {
-            if (completion)
-                completion();
-        });
+    PayPasswordDialogue::slide(input_Password_Alert, zhiFuMiMaField, away, std::move(completion));
 }
 
 void TLFHaiWaiGouTXDingDanVC::confirmPassword()
@@ -161,13 +106,7 @@ void TLFHaiWaiGouTXDingDanVC::zhiFuMiMaFanHui_Btn(UIControl&)
         auto screen = weakScreen.lock();
         if (!screen)
             return;
-        screen->giveUp_Alert = std::make_shared<TLCusomAlertView>();
-        screen->giveUp_Alert->initWithContentView(
-            nullptr, std::nullopt, "确认放弃使用优惠券、余额等？", false, screen, "取消", { "确定" });
-        screen->giveUp_Alert->setButtonTitleColor(rgb(239, 48, 48), 1);
-        screen->giveUp_Alert->tag = giveUpTag;
-        screen->giveUp_Alert->noAutoCloseView = true;
-        screen->giveUp_Alert->show();
+        screen->giveUp_Alert = PayPasswordDialogue::showGiveUpAlert(screen, giveUpTag);
     });
 }
 
@@ -177,23 +116,8 @@ void TLFHaiWaiGouTXDingDanVC::guanYu_Btn(UIControl&)
         auto screen = weakScreen.lock();
         if (!screen)
             return;
-        auto content = std::make_shared<UIView>();
-        content->initWithFrame(CGRectMake(0, 0, 270, 145));
-        content->setBackgroundColor(UIColor::whiteColor());
-        labelIn(*content, CGRectMake(20, 20, 16, 16), "<", UIFont::systemFontOfSize(16), grey(51));
-        buttonIn(*content, CGRectMake(20, 20, 16, 16), { screen, &TLFHaiWaiGouTXDingDanVC::guanYu_back_Btn });
-        labelIn(*content, CGRectMake(85, 20, 120, 16), "关于支付密码", UIFont::systemFontOfSize(16), grey(51));
-        std::string about
-            = "支付密码是保障账户中的优惠券或余额等资产安全的重要手段，需要用户在使用优惠券、余额等资产进行"
-              "支付时输入。";
-        auto size = FillOrderRowSupport::textSize(about, 15, 228, NSLineBreakMode::ByWordWrapping);
-        auto label
-            = labelIn(*content, CGRectMake(20, 56, 228, size.height), about, UIFont::systemFontOfSize(15), grey(51));
-        label->numberOfLines = 0;
-        screen->guanYu_Alert = std::make_shared<TLCusomAlertView>();
-        screen->guanYu_Alert->initWithContentView(content, std::nullopt, std::nullopt, false, screen, std::nullopt, {});
-        screen->guanYu_Alert->tag = aboutTag;
-        screen->guanYu_Alert->show();
+        screen->guanYu_Alert = PayPasswordDialogue::showAboutAlert(
+            screen, { screen, &TLFHaiWaiGouTXDingDanVC::guanYu_back_Btn }, aboutTag);
     });
 }
 

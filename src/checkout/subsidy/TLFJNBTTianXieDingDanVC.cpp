@@ -1,0 +1,396 @@
+#include "src/checkout/subsidy/TLFJNBTTianXieDingDanVC.h"
+
+#include "src/checkout/consignee/TLFPTBianJiShouHuoRenDiZhi.h"
+#include "src/checkout/fillorder/CheckoutRequests.h"
+#include "src/checkout/fillorder/FillOrderRowSupport.h"
+#include "src/checkout/fillorder/TLFPPTXDDAddressCell.h"
+#include "src/checkout/fillorder/TLFPPTXDDFaPiaoXXCell.h"
+#include "src/checkout/fillorder/TLFPPTXDDGoodsCell.h"
+#include "src/checkout/fillorder/TLFPPTXDDPeiSongFSCell.h"
+#include "src/checkout/fillorder/TLFPPTXDDZhiFuFSCell.h"
+#include "src/checkout/options/DeliveryRecords.h"
+#include "src/checkout/subsidy/TLFJNZiGeRenZhengVC.h"
+#include "src/foundation/TLBMoneyCompute.h"
+#include "src/network/LatestRequest.h"
+#include "src/ui/controls/ReusableCell.h"
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBTableView.h"
+#include "src/ui/controls/TLBUITools.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/DeviceProfile.h"
+#include "platform/core/Registration.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UITableViewCell.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+TULO_REGISTER_CLASS(TLFAllowanceMobileCheckoutDetailRq)
+TULO_REGISTER_CLASS(TLFJNBTTianXieDingDanVC)
+
+std::string TLFAllowanceMobileCheckoutDetailRq::getStrRequestURL()
+{
+    return CheckoutRequests::mobileURL("/order/checkoutV2/allowance/mobileCheckoutDetail.jsp");
+}
+
+using namespace DeliveryRecords;
+using namespace FillOrderRowSupport;
+
+namespace {
+
+constexpr double barHeight = 46; // Points.
+
+bool isPositive(const Json& record, const char* key)
+{
+    return decimalValue(record.is_object() ? record.value(key, Json()) : Json()) > Decimal::zero();
+}
+
+}
+
+TLFJNBTTianXieDingDanVC::~TLFJNBTTianXieDingDanVC()
+{
+    for (auto request : std::initializer_list<Ref<TLBaseDataRequest>> { rqAllowanceMobileCheckoutDetail,
+             requestVirtualAccountPay_, requestCancelVirtualAccountPay_, requestSubmitOrder_ }) {
+        if (request)
+            request->cancelRequest();
+    }
+}
+
+void TLFJNBTTianXieDingDanVC::viewDidLoad()
+{
+    SBViewController::viewDidLoad();
+    view()->setBackgroundColor(grey(242));
+    allowGiftOutOfStock = "N";
+}
+
+void TLFJNBTTianXieDingDanVC::viewDidAppear(bool animated)
+{
+    SBViewController::viewDidAppear(animated);
+    initVariable();
+    initViews();
+    req_allowance_MobileCheckoutDetail_URL();
+}
+
+void TLFJNBTTianXieDingDanVC::initViews() { initNavView(); }
+
+void TLFJNBTTianXieDingDanVC::initNavView()
+{
+    createNavBarViewWithTitle("填写订单");
+    createNavLeftBtnWithItem(
+        std::string(), { self<TLFJNBTTianXieDingDanVC>(), &TLFJNBTTianXieDingDanVC::btnBackClick });
+    TLBUITools::showBottomView(false, true);
+}
+
+void TLFJNBTTianXieDingDanVC::btnBackClick(UIControl&)
+{
+    if (auto navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+}
+
+void TLFJNBTTianXieDingDanVC::pushScreen(const Ref<UIViewController>& screen)
+{
+    if (auto navigation = navigationController(); navigation && screen)
+        navigation->pushViewController(screen, true);
+}
+
+void TLFJNBTTianXieDingDanVC::req_allowance_MobileCheckoutDetail_URL()
+{
+    auto request = std::make_shared<TLFAllowanceMobileCheckoutDetailRq>();
+    auto current = keepAsLatestRequest(
+        self<TLFJNBTTianXieDingDanVC>(), &TLFJNBTTianXieDingDanVC::rqAllowanceMobileCheckoutDetail, request);
+    request->reqWithViewParamsUrl(
+        view(), Json::object(), request->getStrRequestURL(),
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            if (!request)
+                return;
+            if (auto screen = current())
+                screen->requestSuccesss(request->idHandleredResult);
+        },
+        [current](TLBaseDataRequest&) { current(); });
+}
+
+void TLFJNBTTianXieDingDanVC::requestSuccesss(const Json& reply)
+{
+    if (!reply.is_object())
+        return;
+    dictRusult_ = reply;
+    dictAdress_ = reply.value("address", Json());
+    // The server may still hold a balance applied on an earlier visit: the tick follows what it holds.
+    isUseBalanceFlag_ = isPositive(reply, "payBalance");
+    computeHeights();
+    initTableView();
+    initDiBuView();
+    if (auto message = text(reply, "successMessage"); !message.empty())
+        showToastWithMessage(message);
+}
+
+void TLFJNBTTianXieDingDanVC::initTableView()
+{
+    if (sbTableView) {
+        sbTableView->reloadData();
+        return;
+    }
+    auto height = DeviceProfile::shared().screenHeight;
+    createTableViewWithFrame(
+        CGRectMake(0, 64, screenWidth(), height - 64 - barHeight), UITableViewStyle::Plain, false, false, true);
+    sbTableView->separatorStyle = UITableViewCellSeparatorStyle::None;
+    sbTableView->setBackgroundColor(grey(242));
+    sbTableView->allowsSelection = true;
+}
+
+// Heights.
+
+void TLFJNBTTianXieDingDanVC::computeHeights()
+{
+    addressHeight_ = addressHeight();
+    jieNengBuTieHeight_ = 55;
+    shopGoodsListHeight_ = 100;
+    paymentHeight_ = 45;
+    peiSongFangShiHeight_ = deliveryHeight();
+    faPiaoXinXiHeight_ = invoiceHeight();
+    yuEHeight_ = isPositive(dictRusult_, "balance") ? 44 : 0;
+    dingDanLieBiaoHeight_ = 59 + 22.0 * (summaryLines().size() - 2) + 15;
+}
+
+double TLFJNBTTianXieDingDanVC::addressHeight() const
+{
+    if (!dictAdress_.is_object())
+        return 60;
+    for (auto* key : { "provinceName", "cityName", "districtName", "address" }) {
+        if (text(dictAdress_, key).empty())
+            return 60;
+    }
+    auto joined = text(dictAdress_, "provinceName") + text(dictAdress_, "cityName") + text(dictAdress_, "districtName")
+        + text(dictAdress_, "townName") + text(dictAdress_, "address");
+    auto size = textSize(joined, 13, screenWidth() - 54, NSLineBreakMode::ByCharWrapping);
+    return std::min(size.height, 2000.0) + 53;
+}
+
+double TLFJNBTTianXieDingDanVC::deliveryHeight() const
+{
+    bool hasMethod = !text(dictRusult_, "shippingMethod").empty();
+    bool hasG3pp = !text(dictRusult_, "shippingTimeG3pp").empty();
+    bool hasSmi = !text(dictRusult_, "shippingTimeSmi").empty();
+    if (hasMethod && hasG3pp && hasSmi)
+        return 80;
+    if (hasMethod && (hasG3pp || hasSmi))
+        return 60;
+    return 45;
+}
+
+double TLFJNBTTianXieDingDanVC::invoiceHeight() const
+{
+    if (!dictRusult_.contains("invoiceUnionInfo"))
+        return 0;
+    const auto& invoice = dictRusult_["invoiceUnionInfo"];
+    if (!text(invoice, "onInviceDesc").empty())
+        return 55;
+    int filled = 0;
+    for (auto* key : { "invoiceType", "invoiceHead", "invoiceContext" })
+        filled += text(invoice, key).empty() ? 0 : 1;
+    return filled == 3 ? 90 : filled == 2 ? 70 : 55;
+}
+
+std::vector<std::pair<std::string, std::string>> TLFJNBTTianXieDingDanVC::summaryLines() const
+{
+    const auto& reply = dictRusult_;
+    std::vector<std::pair<std::string, std::string>> lines {
+        { "商品总计", text(reply, "orderProdCount") + "件   ¥" + text(reply, "orderAmount") },
+        { "运费", "+¥" + text(reply, "freight") },
+    };
+    auto deduction = [&](const char* title, const char* key) {
+        if (isPositive(reply, key))
+            lines.emplace_back(title, "-¥" + text(reply, key));
+    };
+    deduction("促销优惠", "promDiscount");
+    deduction("使用优惠券", "usedTicketAmount");
+    if (text(reply, "isUseTuloPoint") == "Y" && decimalValue(reply.value("availablePoint", Json())).integerValue() > 0)
+        lines.emplace_back("使用积分", "-¥" + text(reply, "availablePoint"));
+    deduction("使用账户余额", "payBalance");
+    if (text(reply, "openWqdPayFunction") == "Y")
+        deduction("使用稳钱袋余额", "usedWqdAmount");
+    deduction("节能补贴", "allowanceAmount");
+    return lines;
+}
+
+double TLFJNBTTianXieDingDanVC::heightOfRow(long section, long row) const
+{
+    switch (section) {
+    case 0:
+        return addressHeight_;
+    case 1:
+        return jieNengBuTieHeight_;
+    case 2:
+        return shopGoodsListHeight_;
+    case 3:
+        return row == 0 ? paymentHeight_ : row == 1 ? peiSongFangShiHeight_ : faPiaoXinXiHeight_;
+    case 4:
+        return yuEHeight_;
+    default:
+        return dingDanLieBiaoHeight_;
+    }
+}
+
+// Table.
+
+long TLFJNBTTianXieDingDanVC::tableViewNumberOfRowsInSection(UITableView&, long section)
+{
+    static constexpr long rows[] = { 1, 1, 1, 3, 1, 1 };
+    return section >= 0 && section < 6 ? rows[section] : 0;
+}
+
+std::optional<CGFloat> TLFJNBTTianXieDingDanVC::tableViewHeightForRowAtIndexPath(
+    UITableView&, const NSIndexPath& indexPath)
+{
+    return heightOfRow(indexPath.section(), indexPath.row());
+}
+
+Ref<UITableViewCell> TLFJNBTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
+    UITableView& tableView, const NSIndexPath& indexPath)
+{
+    auto section = indexPath.section();
+    auto row = indexPath.row();
+    auto height = heightOfRow(section, row);
+    if (section == 0) {
+        auto cell = reusableCell<TLFPPTXDDAddressCell>(tableView, "TLFJNBT_AddressCell");
+        cell->shouHuoRenCell(height, dictAdress_);
+        return cell;
+    }
+    if (section == 2) {
+        auto cell = reusableCell<TLFPPTXDDGoodsCell>(tableView, "TLFJNBT_GoodsCell");
+        const auto* goods = list(dictRusult_, "shopGoodsList");
+        if (goods && !goods->empty()) {
+            Json info { { "orderProdCount", dictRusult_.value("orderProdCount", Json()) },
+                { "orderAmount", dictRusult_.value("orderAmount", Json()) } };
+            cell->goodsCell(height, *goods, info, 2);
+        }
+        return cell;
+    }
+    if (section == 3 && row == 0) {
+        auto cell = reusableCell<TLFPPTXDDZhiFuFSCell>(tableView, "TLFJNBT_ZhiFuFSCell");
+        cell->zhiFuFSCell(height, text(dictRusult_, "paymentMethodDesc"));
+        return cell;
+    }
+    if (section == 3 && row == 1) {
+        auto cell = reusableCell<TLFPPTXDDPeiSongFSCell>(tableView, "TLFJNBT_PeiSongFSCell");
+        cell->peiSongFSCell(height,
+            Json { { "shippingMethod", text(dictRusult_, "shippingMethod") },
+                { "shippingTimeG3pp", text(dictRusult_, "shippingTimeG3pp") },
+                { "shippingTimeSmi", text(dictRusult_, "shippingTimeSmi") } });
+        return cell;
+    }
+    if (section == 3 && row == 2) {
+        auto cell = reusableCell<TLFPPTXDDFaPiaoXXCell>(tableView, "TLFJNBT_FaPiaoXXCell");
+        if (dictRusult_.contains("invoiceUnionInfo"))
+            cell->faPiaoXXCell(height, dictRusult_["invoiceUnionInfo"], 2);
+        return cell;
+    }
+    return drawnRow(section, height);
+}
+
+Ref<UITableViewCell> TLFJNBTTianXieDingDanVC::drawnRow(long section, double height)
+{
+    auto cell = std::make_shared<UITableViewCell>();
+    cell->initWithStyle(UITableViewCellStyle::Default, "TLFJNBTTianXieDingDanVC_Drawn");
+    prepareRow(*cell);
+    if (height <= 0)
+        return cell;
+    auto& host = *cell->contentView();
+    if (section == 1)
+        jieNengBuTieView(host, height);
+    else if (section == 4)
+        yuEView(host, height);
+    else if (section == 5)
+        dingDanListView(host, height);
+    return cell;
+}
+
+void TLFJNBTTianXieDingDanVC::jieNengBuTieView(UIView& host, double height)
+{
+    auto width = screenWidth();
+    panelIn(host, CGRectMake(0, 0, width, height), grey(242));
+    auto band = panelIn(host, CGRectMake(0, 10, width, height - 10), UIColor::whiteColor());
+    auto bandHeight = height - 10;
+    auto font = UIFont::systemFontOfSize(13);
+    labelIn(*band, CGRectMake(10, (bandHeight - 13) / 2, 110, 13), "节能补贴资格认证", font, grey(51));
+    imageIn(*band, CGRectMake(width - 19, (bandHeight - 14) / 2, 9, 14), "Details_Btn_Right");
+    labelIn(*band, CGRectMake(width - 60, (bandHeight - 13) / 2, 30, 13), "修改", font, grey(51));
+}
+
+void TLFJNBTTianXieDingDanVC::yuEView(UIView& host, double height)
+{
+    auto width = screenWidth();
+    auto row = panelIn(host, CGRectMake(0, 0, width, height), UIColor::whiteColor());
+    hairlineIn(*row, 10, 0, width - 10);
+    auto font = UIFont::systemFontOfSize(13);
+    labelIn(*row, CGRectMake(10, (height - 13) / 2, 40, 13), "余额", font, grey(51));
+    auto balance = decimalValue(dictRusult_.value("balance", Json()));
+    labelIn(*row, CGRectMake(60, (height - 13) / 2, width - 130, 13), "使用 ¥" + TLBMoneyCompute::twoPlaces(balance),
+        font, grey(51));
+    if (imgvBalanceTick_)
+        imgvBalanceTick_->removeFromSuperview();
+    if (btnBalance_)
+        btnBalance_->removeFromSuperview();
+    imgvBalanceTick_ = imageIn(*row, CGRectMake(width - 32, (height - 22) / 2, 22, 22),
+        isUseBalanceFlag_ ? "icon_duigou0102" : "icon_duigou0101");
+    btnBalance_ = TLBButton::getWithFrame(CGRectMake(width - 50, 0, 50, height),
+        { self<TLFJNBTTianXieDingDanVC>(), &TLFJNBTTianXieDingDanVC::useBalanceClick });
+    row->addSubview(btnBalance_);
+}
+
+void TLFJNBTTianXieDingDanVC::dingDanListView(UIView& host, double height)
+{
+    auto width = screenWidth();
+    panelIn(host, CGRectMake(0, 0, width, height), grey(242));
+    auto panel = panelIn(host, CGRectMake(0, 10, width, height - 10), UIColor::whiteColor());
+    auto font = UIFont::systemFontOfSize(14);
+    auto lines = summaryLines();
+    for (size_t index = 0; index < lines.size(); ++index) {
+        double y = 14 + 22.0 * index;
+        const auto& [title, value] = lines[index];
+        labelIn(*panel, CGRectMake(10, y, 120, 14), title, font, grey(153));
+        double valueWidth = index == 0 ? 200 : 100;
+        auto label = labelIn(*panel, CGRectMake(width - 10 - valueWidth, y, valueWidth, 14), value, font, grey(51));
+        label->setTextAlignment(NSTextAlignment::Right);
+    }
+}
+
+void TLFJNBTTianXieDingDanVC::initDiBuView()
+{
+    if (imgvDiBu_)
+        imgvDiBu_->removeFromSuperview();
+    auto bar = submitBarIn(*view(), decimalValue(dictRusult_.value("payAmount", Json())),
+        { self<TLFJNBTTianXieDingDanVC>(), &TLFJNBTTianXieDingDanVC::submitOrderBtnClick }, 12);
+    imgvDiBu_ = bar.bar;
+    btnSubmit = bar.button;
+    labPayAmount = bar.amount;
+}
+
+void TLFJNBTTianXieDingDanVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
+{
+    tableView.deselectRowAtIndexPath(indexPath, false);
+    auto section = indexPath.section();
+    auto row = indexPath.row();
+    if (section == 0) {
+        auto editor = std::make_shared<TLFPTBianJiShouHuoRenDiZhi>();
+        editor->businessType = 100;
+        pushScreen(editor);
+    } else if (section == 1) {
+        auto certification = TLFJNZiGeRenZhengVC::jnzgrzVCWithParams(Json(), TLJNZGRZPushTypeSave);
+        certification->strPageName4Prop27 = "填写订单";
+        pushScreen(certification);
+    } else if (section == 3 && row == 0) {
+        pushScreen(
+            std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFJNBTZhiFuFangShiVC")));
+    } else if (section == 3 && row == 1) {
+        pushScreen(
+            std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFJNPTPeiSongFangShiVC")));
+    }
+}

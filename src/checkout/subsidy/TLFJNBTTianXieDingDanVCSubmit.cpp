@@ -1,0 +1,305 @@
+// The subsidy fill order's funds and submission: the balance button, the checks of the submit button, the
+// pay-password dialogue with its give-up and help pages, the refusals the server can give and the hand-off to the
+// cashier.
+
+#include "src/checkout/subsidy/TLFJNBTTianXieDingDanVC.h"
+
+#include "src/account/TLFUserInfo.h"
+#include "src/account/security/TLModifyPayPasswordVC.h"
+#include "src/checkout/fillorder/CheckoutRequests.h"
+#include "src/checkout/fillorder/FillOrderSubmission.h"
+#include "src/checkout/fillorder/PayPasswordDialogue.h"
+#include "src/checkout/options/DeliveryRecords.h"
+#include "src/foundation/TLBExtensionString.h"
+#include "src/network/LatestRequest.h"
+#include "src/ui/controls/TLBButton.h"
+
+#include "platform/ui/UINavigationController.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace DeliveryRecords;
+using namespace FillOrderSubmission;
+
+// Balance.
+
+void TLFJNBTTianXieDingDanVC::useBalanceClick(UIControl&)
+{
+    if (isUseBalanceFlag_) {
+        cancelBalance();
+        return;
+    }
+    auto status = accountStatus(dictRusult_);
+    if (status == 0 || status == -2)
+        showSetPayPasswordAlert(self<TLFJNBTTianXieDingDanVC>(), setPayPasswordTag);
+    else if (status == -1)
+        showAlertWithTitle("提示", TLFUserInfo::shared()->virtualAccountStatusDesc);
+    else
+        checkBalancePwd();
+}
+
+void TLFJNBTTianXieDingDanVC::balanceReplied(bool isApplied)
+{
+    isUseBalanceFlag_ = isApplied;
+    req_allowance_MobileCheckoutDetail_URL();
+}
+
+void TLFJNBTTianXieDingDanVC::cancelBalance()
+{
+    auto request = std::make_shared<TLFCancelVirtualAccountPay>();
+    auto current = keepAsLatestRequest(
+        self<TLFJNBTTianXieDingDanVC>(), &TLFJNBTTianXieDingDanVC::requestCancelVirtualAccountPay_, request);
+    request->reqWithViewParamsUrl(
+        view(), Json::object(), request->getStrRequestURL(),
+        [current](TLBaseDataRequest&) {
+            if (auto screen = current())
+                screen->balanceReplied(false);
+        },
+        [current](TLBaseDataRequest&) {
+            if (auto screen = current())
+                screen->balanceReplied(true);
+        });
+}
+
+void TLFJNBTTianXieDingDanVC::checkBalancePwd()
+{
+    auto request = std::make_shared<TLFVirtualAccountPayRequest>();
+    auto current = keepAsLatestRequest(
+        self<TLFJNBTTianXieDingDanVC>(), &TLFJNBTTianXieDingDanVC::requestVirtualAccountPay_, request);
+    // The amount as a JSON number read from its decimal text, never through a binary float.
+    auto amount = JsonDescription::parse(decimalValue(dictRusult_.value("balance", Json())).toString());
+    request->reqWithViewParamsUrl(
+        view(), Json { { "vPayAmount", amount.value_or(Json(0)) } }, CheckoutRequests::virtualAccountPayURL(),
+        [current](TLBaseDataRequest&) {
+            if (auto screen = current())
+                screen->balanceReplied(true);
+        },
+        [current](TLBaseDataRequest&) {
+            if (auto screen = current())
+                screen->balanceReplied(false);
+        });
+}
+
+// Submission.
+
+void TLFJNBTTianXieDingDanVC::submitOrderBtnClick(UIControl&)
+{
+    // A second tap must not cancel a submission the server may already hold.
+    if (isSubmitting())
+        return;
+    if (!passesSubmitChecks())
+        return;
+    if (text(dictRusult_, "isNeedPayPassword") == "Y")
+        checkZhiFuMiMa();
+    else
+        submitOrderWithPassword(false);
+}
+
+bool TLFJNBTTianXieDingDanVC::passesSubmitChecks()
+{
+    if (!isConsigneeComplete(dictRusult_.value("address", Json()))) {
+        showAlertWithTitle("提示", "请填写收货人信息");
+        return false;
+    }
+    if (!dictRusult_.contains("paymentMethodDesc")) {
+        showAlertWithTitle("提示", "请选择支付方式");
+        return false;
+    }
+    return true;
+}
+
+void TLFJNBTTianXieDingDanVC::checkZhiFuMiMa()
+{
+    askForPayPassword(dictRusult_, *this, self<TLFJNBTTianXieDingDanVC>(), setPayPasswordTag,
+        [weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>()] {
+            if (auto screen = weakScreen.lock())
+                screen->showBalanceAlertView();
+        });
+}
+
+void TLFJNBTTianXieDingDanVC::showBalanceAlertView()
+{
+    auto screen = self<TLFJNBTTianXieDingDanVC>();
+    auto shown = PayPasswordDialogue::showPasswordAlert(screen, screen,
+        { { screen, &TLFJNBTTianXieDingDanVC::zhiFuMiMaFanHui_Btn }, { screen, &TLFJNBTTianXieDingDanVC::guanYu_Btn },
+            { screen, &TLFJNBTTianXieDingDanVC::wangJiZhiFuMiMa_Btn } },
+        payPasswordTag);
+    input_Password_Alert = shown.alert;
+    zhiFuMiMaField = shown.field;
+}
+
+void TLFJNBTTianXieDingDanVC::slidePasswordAlert(bool away, std::function<void()> completion)
+{
+    PayPasswordDialogue::slide(input_Password_Alert, zhiFuMiMaField, away, std::move(completion));
+}
+
+void TLFJNBTTianXieDingDanVC::confirmPassword()
+{
+    if (!input_Password_Alert || !zhiFuMiMaField)
+        return;
+    if (TLBExtension::tlSpaceTrim(zhiFuMiMaField->text()).empty()) {
+        showToastWithView(input_Password_Alert, std::string("请输入支付密码"));
+        return;
+    }
+    slidePasswordAlert(true, [weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>()] {
+        auto screen = weakScreen.lock();
+        if (!screen || !screen->zhiFuMiMaField)
+            return;
+        screen->password = screen->zhiFuMiMaField->text();
+        screen->submitOrderWithPassword(true);
+    });
+}
+
+void TLFJNBTTianXieDingDanVC::zhiFuMiMaFanHui_Btn(UIControl&)
+{
+    slidePasswordAlert(true, [weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>()] {
+        auto screen = weakScreen.lock();
+        if (!screen)
+            return;
+        screen->giveUp_Alert = PayPasswordDialogue::showGiveUpAlert(screen, giveUpTag);
+    });
+}
+
+void TLFJNBTTianXieDingDanVC::guanYu_Btn(UIControl&)
+{
+    slidePasswordAlert(true, [weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>()] {
+        auto screen = weakScreen.lock();
+        if (!screen)
+            return;
+        screen->guanYu_Alert = PayPasswordDialogue::showAboutAlert(
+            screen, { screen, &TLFJNBTTianXieDingDanVC::guanYu_back_Btn }, aboutTag);
+    });
+}
+
+void TLFJNBTTianXieDingDanVC::guanYu_back_Btn(UIControl&)
+{
+    if (guanYu_Alert) {
+        guanYu_Alert->dismiss();
+        guanYu_Alert = nullptr;
+    }
+    slidePasswordAlert(false, [weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>()] {
+        if (auto screen = weakScreen.lock(); screen && screen->zhiFuMiMaField)
+            screen->zhiFuMiMaField->becomeFirstResponder();
+    });
+}
+
+void TLFJNBTTianXieDingDanVC::wangJiZhiFuMiMa_Btn(UIControl&)
+{
+    slidePasswordAlert(true, [weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>()] {
+        auto screen = weakScreen.lock();
+        if (!screen)
+            return;
+        if (screen->input_Password_Alert)
+            screen->input_Password_Alert->dismiss();
+        auto modify = std::make_shared<TLModifyPayPasswordVC>();
+        modify->isSetPayPassword = false;
+        screen->pushScreen(modify);
+    });
+}
+
+std::optional<bool> TLFJNBTTianXieDingDanVC::textFieldShouldReturn(UITextField& field)
+{
+    field.resignFirstResponder();
+    return true;
+}
+
+void TLFJNBTTianXieDingDanVC::submitOrderWithPassword(bool withPassword)
+{
+    if (isSubmitting())
+        return;
+    Json params { { "orderRemark", "" }, { "allowGiftOutOfStock", allowGiftOutOfStock } };
+    if (withPassword) {
+        auto encrypted = encryptedPayPassword(password);
+        if (!encrypted) {
+            showAlertWithTitle("提示", "请输入支付密码");
+            return;
+        }
+        params["payPassword"] = *encrypted;
+    }
+    params["extendParams"] = extendParams();
+
+    auto request = std::make_shared<TLFPuTongSubmitOrder>();
+    auto current
+        = keepAsLatestRequest(self<TLFJNBTTianXieDingDanVC>(), &TLFJNBTTianXieDingDanVC::requestSubmitOrder_, request);
+    // The pay password goes only over verified HTTPS.
+    request->reqWithViewParamsUrlIsHTTPS(
+        view(), params, request->getStrRequestURL(), true,
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            auto screen = current();
+            if (request && screen)
+                screen->handleSubmitSuccess(request->idHandleredResult);
+        },
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            auto screen = current();
+            if (request && screen)
+                screen->handleSubmitFailure(request->idHandleredResult);
+        });
+}
+
+void TLFJNBTTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
+{
+    auto orderId = text(reply, "orderId");
+    // A success without an order cannot be paid: it is a failure.
+    if (orderId.empty()) {
+        showToastWithMessage(std::string("网络请求失败,请检查你的网络"));
+        return;
+    }
+    clearRememberedReferee();
+    showToastWithMessage(std::string("提交成功"));
+    pushScreen(cashier(orderId, "购物流程:普通:填写订单", Json()));
+}
+
+void TLFJNBTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
+{
+    if (!reply.is_object())
+        return;
+    auto weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>();
+    if (text(reply, "isSuccess") == "N"
+        && showGoodsRefusal(reply, weakScreen, { "建议您使用 途洛快递 或 删除商品", "建议您删除以下商品 或 更改地址" }))
+        return;
+    showGiftOutOfStockQuestion(reply, weakScreen);
+}
+
+void TLFJNBTTianXieDingDanVC::alertViewDidDismissWithButtonIndex(UIAlertView& alert, long buttonIndex)
+{
+    if (alert.tag != giftOutOfStockTag || buttonIndex != 1)
+        return;
+    allowGiftOutOfStock = "Y";
+    auto sender = TLBButton::getWithFrame(CGRectZero);
+    submitOrderBtnClick(*sender);
+}
+
+void TLFJNBTTianXieDingDanVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView& alert, long buttonIndex)
+{
+    auto protectedSelf = self<TLFJNBTTianXieDingDanVC>();
+    switch (alert.tag) {
+    case setPayPasswordTag:
+        if (buttonIndex == 1)
+            pushScreen(setPayPasswordScreen(dictRusult_));
+        else
+            isUseBalanceFlag_ = false;
+        break;
+    case payPasswordTag:
+        confirmPassword();
+        break;
+    case giveUpTag:
+        if (giveUp_Alert) {
+            giveUp_Alert->dismiss();
+            giveUp_Alert = nullptr;
+        }
+        if (buttonIndex == 0) {
+            slidePasswordAlert(false, [weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>()] {
+                if (auto screen = weakScreen.lock(); screen && screen->zhiFuMiMaField)
+                    screen->zhiFuMiMaField->becomeFirstResponder();
+            });
+        } else if (input_Password_Alert) {
+            input_Password_Alert->dismiss();
+            input_Password_Alert = nullptr;
+        }
+        break;
+    default:
+        break;
+    }
+}
