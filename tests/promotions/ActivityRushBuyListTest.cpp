@@ -44,7 +44,7 @@ Json page(int from, int count)
         { "rushBuyGoodsList", list } };
 }
 
-class ActivityListTest : public HomeBackEndTest {
+class RushBuyActivityListTest : public HomeBackEndTest {
 protected:
     void SetUp() override
     {
@@ -100,7 +100,7 @@ protected:
 
 }
 
-TEST_F(ActivityListTest, BodiesPerOpener)
+TEST_F(RushBuyActivityListTest, BodiesPerOpener)
 {
     Json activity = { { "activityId", "A1" }, { "activityType", "1" }, { "activityHtmlUrl", "http://x/r.html" } };
     reply(listPath, page(0, 3));
@@ -120,7 +120,7 @@ TEST_F(ActivityListTest, BodiesPerOpener)
         << "only the list on top refreshes, and a push's refresh names no type";
 }
 
-TEST_F(ActivityListTest, PagingAndItsFooter)
+TEST_F(RushBuyActivityListTest, PagingAndItsFooter)
 {
     int served = 0;
     std::vector<std::string> bodies;
@@ -152,7 +152,7 @@ TEST_F(ActivityListTest, PagingAndItsFooter)
     EXPECT_EQ(footerText(*list), "没有更多商品了");
 }
 
-TEST_F(ActivityListTest, RowsShowQuantityPriceAndDiscountAndOpenTheGoodsPage)
+TEST_F(RushBuyActivityListTest, RowsShowQuantityPriceAndDiscountAndOpenTheGoodsPage)
 {
     Json goods = Json::array({ entry(0, 0), entry(1, 1), entry(2, 1) });
     goods[1]["remainNum"] = 3;
@@ -188,7 +188,7 @@ TEST_F(ActivityListTest, RowsShowQuantityPriceAndDiscountAndOpenTheGoodsPage)
         << "the referrer is the page name of the list's last page view";
 }
 
-TEST_F(ActivityListTest, TheBigRowsStockBar)
+TEST_F(RushBuyActivityListTest, TheBigRowsStockBar)
 {
     Json goods = Json::array({ entry(0, 1), entry(1, 1), entry(2, 1) });
     goods[1]["remainNum"] = 0;
@@ -210,7 +210,7 @@ TEST_F(ActivityListTest, TheBigRowsStockBar)
     EXPECT_EQ(widths, (std::vector<double> { 62, 0, 0 }));
 }
 
-TEST_F(ActivityListTest, LeavingStopsTheTimerAndFreesTheScreen)
+TEST_F(RushBuyActivityListTest, LeavingStopsTheTimerAndFreesTheScreen)
 {
     reply(listPath, page(0, 3));
     WeakRef<TLActivityRushBuyListVC1407> weak;
@@ -248,7 +248,7 @@ Json groups(int count, int current)
 
 }
 
-TEST_F(ActivityListTest, LimitedTimeBuyTabs)
+TEST_F(RushBuyActivityListTest, LimitedTimeBuyTabs)
 {
     struct Case {
         int count;
@@ -277,7 +277,7 @@ TEST_F(ActivityListTest, LimitedTimeBuyTabs)
     }
 }
 
-TEST_F(ActivityListTest, LimitedTimeBuyChoosingTabs)
+TEST_F(RushBuyActivityListTest, LimitedTimeBuyChoosingTabs)
 {
     reply(limitBuyPath, groups(6, 0));
     auto sale = std::make_shared<TLHomepageFlashSaleVC>();
@@ -313,7 +313,7 @@ TEST_F(ActivityListTest, LimitedTimeBuyChoosingTabs)
         "好货5");
 }
 
-TEST_F(ActivityListTest, TheModeToggleKeepsTheFirstRowAndCountdownsLiveAcrossReloads)
+TEST_F(RushBuyActivityListTest, TheModeToggleKeepsTheFirstRowAndCountdownsLiveAcrossReloads)
 {
     reply(listPath, page(0, 10));
     auto list = openList(false, { { "activityId", "A1" } });
@@ -350,7 +350,7 @@ TEST_F(ActivityListTest, TheModeToggleKeepsTheFirstRowAndCountdownsLiveAcrossRel
     EXPECT_EQ(smallOfThree, 0) << "the other style's countdown of a shown entry is dropped";
 }
 
-TEST_F(ActivityListTest, AFailedForegroundRefreshClosesTheListAndAsksTheOpener)
+TEST_F(RushBuyActivityListTest, AFailedForegroundRefreshClosesTheListAndAsksTheOpener)
 {
     reply(listPath, page(0, 3));
     auto opener = openList(false, { { "activityId", "A1" } });
@@ -373,7 +373,7 @@ TEST_F(ActivityListTest, AFailedForegroundRefreshClosesTheListAndAsksTheOpener)
     EXPECT_EQ(bodies[before + 1]["activityId"], "A1") << "the opener reloads";
 }
 
-TEST_F(ActivityListTest, WithoutNetworkNothingIsAsked)
+TEST_F(RushBuyActivityListTest, WithoutNetworkNothingIsAsked)
 {
     DeviceProfile::shared().setReachability(ReachabilityFlags {});
     TLCNetworkManager::resetForTesting();
@@ -393,7 +393,7 @@ TEST_F(ActivityListTest, WithoutNetworkNothingIsAsked)
     TLCNetworkManager::resetForTesting();
 }
 
-TEST_F(ActivityListTest, LimitedTimeBuyRulesFailureRowsAndActivation)
+TEST_F(RushBuyActivityListTest, LimitedTimeBuyRulesFailureRowsAndActivation)
 {
     auto reply2 = groups(2, 1);
     reply2["activityInfo"].erase("activityDesc");
@@ -455,7 +455,7 @@ TEST_F(ActivityListTest, LimitedTimeBuyRulesFailureRowsAndActivation)
     EXPECT_EQ(sale->titleMArray.size(), 2u);
 }
 
-TEST_F(ActivityListTest, EqualEntriesShareOneCountdownInTheRowFilledLast)
+TEST_F(RushBuyActivityListTest, EqualEntriesShareOneCountdownInTheRowFilledLast)
 {
     reply(listPath, { { "isSuccess", "Y" }, { "rushBuyGoodsList", Json::array({ entry(0), entry(0) }) } });
     auto list = openList(false, { { "activityId", "A1" } });
