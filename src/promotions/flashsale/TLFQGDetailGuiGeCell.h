@@ -22,7 +22,7 @@ public:
     virtual void tldOpQGDetailGuiGeCell(TLFQGDetailGuiGeCell& cell, std::uint64_t currentCount) { }
 };
 
-// Row 1 of the rush-buy goods page. With a choice of SKU it is the spec row ("规格 :", the chosen values and the
+// Row 1 of the rush-buy goods page. With a choice of SKU it is the attributes row ("规格 :", the chosen values and the
 // count, an arrow); without one, or in the SKU sheet's fixed quantity mode, it is the quantity row ("数量 :" with
 // minus, count and plus), which keeps the count between 1 and the purchase maximum and reports every press.
 // Frames come from the page model. Main thread.

@@ -59,7 +59,7 @@ public:
     std::string stockNumDesc;
 
     double fltFirstCellH { 0 };
-    double fltSecondCellH { 0 }; // Without the spec row's extra height.
+    double fltSecondCellH { 0 }; // Without the attributes row's extra height.
     double fltThirdCellH { 0 };
     double fltFourCellH { 0 };
 
@@ -97,17 +97,17 @@ public:
     CGRect rectUserContent {};
 
     // Rebuilds the rows (kinds 0 to 3, and 4 for goods sold by a shop; a guess-you-like row added before is
-    // dropped) and every frame. The spec row and the review row read the current entry, modelGoodsDetailData,
+    // dropped) and every frame. The attributes row and the review row read the current entry, modelGoodsDetailData,
     // which the caller sets to the entry first.
     void caculateCellHeightWithGoodsInfoData(
         const Ref<TLMQGDetailGoodsInfoData>& goodsInfo, const Ref<TLMQGDetailData>& detailData);
-    // Lays the spec row out for the chosen values text and replaces row 1's height.
+    // Lays the attributes row out for the chosen values text and replaces row 1's height.
     void updateGuiGeCellHeightWithShuXingValue(const std::string& values);
     // Stores the delivery data and lays row 2 out; nothing (the area unknown) also inserts row 2 at position 2.
     void setMdicAddress(const std::optional<TLMQGDetailAddressDict>& address);
     // Stores delivery data without laying anything out; nothing keeps the data stored.
     void updateAddressInfoWithoutKVO(const std::optional<TLMQGDetailAddressDict>& address);
-    // Whether some sales property offers more than one value, so row 1 shows the spec rather than the quantity.
+    // Whether some sales property offers more than one value, so row 1 shows the attributes rather than the quantity.
     bool haveMoreSkus() const;
     // The chosen values' titles in property order, one space apart.
     std::string getStrAttributesValue() const;
@@ -126,7 +126,7 @@ public:
 
 private:
     void layoutGoodsInfo(const TLMQGDetailGoodsInfoData& goodsInfo);
-    // The spec panel for a values text already measured.
+    // The attributes panel for a values text already measured.
     double layoutGuiGe(const std::string& measured);
     void layoutPingJia();
     void replaceRow(size_t index, const TLMQGDetailRow& row);

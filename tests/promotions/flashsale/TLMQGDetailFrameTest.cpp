@@ -95,7 +95,7 @@ TEST(TLMQGDetailFrame, TheSpecRowGrowsOnlyPastTwoLines)
     EXPECT_EQ(single->maryCellHeight[1], (TLMQGDetailRow { 1, 44 }));
     EXPECT_EQ(single->rectAdd, CGRectMake(133, 10, 24, 24));
 
-    // A choice: the spec row, with the chosen titles stored in the entry.
+    // A choice: the attributes row, with the chosen titles stored in the entry.
     auto choice = pageFrame(goodsReply(Json::array({ skuEntry() }),
         { { "salesPropertyList", salesProperties({ { "红", "蓝" }, { "大", "小" } }, { 1, 0 }) } }));
     EXPECT_TRUE(choice->haveMoreSkus());
