@@ -4,6 +4,7 @@
 
 #include "platform/core/Encoding.h"
 #include "platform/core/Log.h"
+#include "platform/core/Regex.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Text.h"
@@ -71,13 +72,29 @@ bool isDemoSecretName(const std::string& name)
     return false;
 }
 
+// A position written "latitude,longitude": the device's whereabouts are never shown (a city name is).
+bool isDemoPosition(const std::string& name, const Json& value)
+{
+    static const Regex position(R"(\s*-?\d+(\.\d+)?\s*,\s*-?\d+(\.\d+)?\s*)");
+    return demoLowercase(name) == "location" && value.is_string()
+        && position.matchesWhole(value.get_ref<const std::string&>());
+}
+
 Json demoMasked(const Json& value)
 {
     if (value.is_object()) {
         Json masked = Json::object();
-        for (auto it = value.begin(); it != value.end(); ++it)
-            masked[it.key()] = isDemoSecretName(it.key()) ? Json(demoMaskedValue) : demoMasked(it.value());
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            bool isSecret = isDemoSecretName(it.key()) || isDemoPosition(it.key(), it.value());
+            masked[it.key()] = isSecret ? Json(demoMaskedValue) : demoMasked(it.value());
+        }
         return masked;
+    }
+    // Parameters that travel as one JSON text inside the body (the air-ticket envelope's "data") are masked inside.
+    if (value.is_string() && !value.get_ref<const std::string&>().empty()
+        && value.get_ref<const std::string&>().front() == '{') {
+        if (auto parsed = JsonDescription::parse(value.get<std::string>()); parsed && parsed->is_object())
+            return Json(demoMasked(*parsed).dump());
     }
     if (value.is_array()) {
         Json masked = Json::array();

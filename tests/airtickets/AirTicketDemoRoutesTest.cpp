@@ -2,6 +2,7 @@
 
 #include "src/airtickets/api/TLFJPAdListRequest.h"
 #include "src/airtickets/api/TLFJPCityListRequest.h"
+#include "src/airtickets/api/TLFJPGetCityInfoByLocationRequest.h"
 #include "src/airtickets/search/TLFJPSearchCityListModel.h"
 #include "tests/demo/DemoStoreRun.h"
 
@@ -40,4 +41,20 @@ TEST_F(AirTicketDemoRoutesTest, CitiesOnlyForAnOlderVersionAndTheHomeBanners)
     ASSERT_TRUE(sendVirtual(*ads));
     ASSERT_EQ(ads->maryAdList.size(), 2u);
     EXPECT_EQ(ads->maryAdList[1]->plk, "#");
+}
+
+TEST_F(AirTicketDemoRoutesTest, TheRequestLogShowsNoPosition)
+{
+    auto city = std::make_shared<TLFJPGetCityInfoByLocationRequest>();
+    city->strLatitude = "39.915";
+    city->strLongitude = "116.404";
+    ASSERT_TRUE(sendVirtual(*city));
+    ASSERT_TRUE(city->model);
+    std::string line;
+    for (auto& received : store->takeReceivedLines())
+        if (received.find("regionCity") != std::string::npos)
+            line = received;
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ(line.find("116.404"), std::string::npos) << line;
+    EXPECT_NE(line.find("location"), std::string::npos) << line;
 }
