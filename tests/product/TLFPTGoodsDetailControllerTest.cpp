@@ -20,6 +20,7 @@
 #include "platform/ui/UINavigationController.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -388,9 +389,12 @@ TEST_F(TLFPTGoodsDetailControllerTest, RowsFollowTheInventory)
                     { "expressInfo", { { "fee", "10" }, { "feeDesc", "满99包邮" } } } } } });
     open();
     ASSERT_TRUE(TestSupport::runUntil([&] { return page->modelPTGD->modelInventory != nullptr; }));
+    // The review rows follow the review reply, which may come before or after the inventory: only the inventory's
+    // rows are read here.
+    const std::set<std::string> reviewRows { "TLFPTGDNewestGoodAppraiseCell", "TLFPTGDPingJiaZiXunCell" };
     std::vector<std::string> present;
     for (auto& name : TLFPTGoodsDetailController::getCellClasses()) {
-        if (page->mdicCellDatas.count(name))
+        if (page->mdicCellDatas.count(name) && !reviewRows.contains(name))
             present.push_back(name);
     }
     EXPECT_EQ(present,
