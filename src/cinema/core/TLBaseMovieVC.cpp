@@ -1,5 +1,6 @@
 #include "src/cinema/core/TLBaseMovieVC.h"
 
+#include "src/cinema/api/TLModel.h"
 #include "src/cinema/core/TLMovieTabBarC.h"
 #include "src/ui/base/SBReachability.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -178,15 +179,7 @@ void TLBaseMovieVC::homeNotNetViewRefresh(TLCMovieNotNetView&)
     noNetReflash();
 }
 
-bool TLBaseMovieVC::isempty(const Json& value)
-{
-    if (value.is_null())
-        return true;
-    if (!value.is_string())
-        return false;
-    const auto& text = value.get_ref<const std::string&>();
-    return text.empty() || text == " ";
-}
+bool TLBaseMovieVC::isempty(const Json& value) { return TLModel::isempty(value); }
 
 bool TLBaseMovieVC::saveDataInFileName(const std::string& name, const Json& data)
 {
