@@ -23,7 +23,9 @@
 #include "platform/core/Sandbox.h"
 #include "platform/kits/EaseMob.h"
 #include "platform/kits/PushService.h"
+#include "platform/kits/ZBarReaderView.h"
 #include "platform/net/HTTPTransferEngine.h"
+#include "platform/testing/CodePictures.h"
 #include "platform/testing/TestApp.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
@@ -47,6 +49,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -67,8 +70,9 @@ constexpr const char* helpText
     = "commands: dump | texts | tap TEXT | tap #TAG | hold TEXT | type TEXT | return | scroll DY | pull up|down | back "
       "| "
       "swipe | wait SECONDS | background SECONDS | alert BUTTON | tabs | tab N | requests | open URL | push JSON | "
-      "grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail | pasteboard | shake | scan TEXT | "
-      "photo take|pick N|cancel | crop | shot FILE [#TAG] | im busy|offline|end|evaluate|system TEXT | help | quit";
+      "grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail | pasteboard | shake | "
+      "scan TEXT|FILE | photo take|pick N|cancel | crop | shot FILE [#TAG] | im busy|offline|end|evaluate|system TEXT "
+      "| help | quit";
 
 // The demo customer service sends the logged-in chat account a command ("im system TEXT" a system notice).
 std::string imVerb(std::string_view argument)
@@ -443,13 +447,27 @@ bool AppRunner::run(std::string_view line)
     return true;
 }
 
-// A code held in front of the camera: the reader on screen reads it.
-std::string AppRunner::scan(std::string_view text)
+// A code held in front of the camera: a QR code of the text, or the picture of the file the argument names; the
+// camera reader on screen reads it.
+std::string AppRunner::scan(std::string_view argument)
 {
-    auto screen = UIMotionEvents::topVisibleController(window());
-    if (!screen || !screen->respondsToSelector("readCode:"))
+    Ref<ZBarReaderView> reader;
+    for (auto& view : UIDriver::findAllByClass(window(), "ZBarReaderView")) {
+        if (UIDriver::isVisible(view))
+            reader = std::static_pointer_cast<ZBarReaderView>(view);
+    }
+    if (!reader)
         return "no code reader on screen";
-    screen->performSelector("readCode:", { Value(std::string(text)) });
+    std::error_code error;
+    auto picture = std::filesystem::is_regular_file(std::string(argument), error)
+        ? UIImage::imageWithContentsOfFile(std::string(argument))
+        : CodePictures::qrCode(argument);
+    if (!picture)
+        return "no picture of a code";
+    if (!reader->isRunning())
+        return "the camera is not reading";
+    if (reader->handleFrame(picture).empty())
+        return "no code read";
     settle();
     return {};
 }

@@ -15,11 +15,11 @@ struct ConverterCloser {
 };
 using Converter = std::unique_ptr<UConverter, ConverterCloser>;
 
-// A GB18030 converter that stops at the first unmappable or malformed input instead of substituting.
-Converter strictGB18030()
+// A converter that stops at the first unmappable or malformed input instead of substituting.
+Converter strictConverter(const char* name)
 {
     UErrorCode status = U_ZERO_ERROR;
-    Converter converter(ucnv_open("GB18030", &status));
+    Converter converter(ucnv_open(name, &status));
     if (U_FAILURE(status))
         return nullptr;
     ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
@@ -27,6 +27,46 @@ Converter strictGB18030()
     if (U_FAILURE(status))
         return nullptr;
     return converter;
+}
+
+std::optional<std::string> fromUtf8(const char* encoding, std::string_view utf8)
+{
+    if (!Encoding::isValidUtf8(utf8))
+        return std::nullopt;
+    auto converter = strictConverter(encoding);
+    if (!converter)
+        return std::nullopt;
+    auto unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t needed = ucnv_fromUChars(converter.get(), nullptr, 0, unicode.getBuffer(), unicode.length(), &status);
+    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status))
+        return std::nullopt;
+    std::string bytes(static_cast<size_t>(needed), '\0');
+    status = U_ZERO_ERROR;
+    ucnv_fromUChars(converter.get(), bytes.data(), needed, unicode.getBuffer(), unicode.length(), &status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> toUtf8(const char* encoding, std::string_view bytes)
+{
+    auto converter = strictConverter(encoding);
+    if (!converter)
+        return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    auto length = static_cast<int32_t>(bytes.size());
+    int32_t needed = ucnv_toUChars(converter.get(), nullptr, 0, bytes.data(), length, &status);
+    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status))
+        return std::nullopt;
+    std::u16string units(static_cast<size_t>(needed), u'\0');
+    status = U_ZERO_ERROR;
+    ucnv_toUChars(converter.get(), units.data(), needed, bytes.data(), length, &status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    std::string result;
+    icu::UnicodeString(units.data(), needed).toUTF8String(result);
+    return result;
 }
 
 constexpr char base64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -50,6 +90,11 @@ int base64Value(char character)
 
 namespace Encoding {
 
+std::optional<std::string> toGB18030(std::string_view utf8) { return fromUtf8("GB18030", utf8); }
+std::optional<std::string> fromGB18030(std::string_view bytes) { return toUtf8("GB18030", bytes); }
+std::optional<std::string> toShiftJIS(std::string_view utf8) { return fromUtf8("Shift_JIS", utf8); }
+std::optional<std::string> fromShiftJIS(std::string_view bytes) { return toUtf8("Shift_JIS", bytes); }
+
 int hexDigitValue(char character)
 {
     if (character >= '0' && character <= '9')
@@ -59,46 +104,6 @@ int hexDigitValue(char character)
     if (character >= 'A' && character <= 'F')
         return character - 'A' + 10;
     return -1;
-}
-
-std::optional<std::string> toGB18030(std::string_view utf8)
-{
-    if (!isValidUtf8(utf8))
-        return std::nullopt;
-    auto converter = strictGB18030();
-    if (!converter)
-        return std::nullopt;
-    auto unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t needed = ucnv_fromUChars(converter.get(), nullptr, 0, unicode.getBuffer(), unicode.length(), &status);
-    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status))
-        return std::nullopt;
-    std::string bytes(static_cast<size_t>(needed), '\0');
-    status = U_ZERO_ERROR;
-    ucnv_fromUChars(converter.get(), bytes.data(), needed, unicode.getBuffer(), unicode.length(), &status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    return bytes;
-}
-
-std::optional<std::string> fromGB18030(std::string_view bytes)
-{
-    auto converter = strictGB18030();
-    if (!converter)
-        return std::nullopt;
-    UErrorCode status = U_ZERO_ERROR;
-    auto length = static_cast<int32_t>(bytes.size());
-    int32_t needed = ucnv_toUChars(converter.get(), nullptr, 0, bytes.data(), length, &status);
-    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status))
-        return std::nullopt;
-    std::u16string units(static_cast<size_t>(needed), u'\0');
-    status = U_ZERO_ERROR;
-    ucnv_toUChars(converter.get(), units.data(), needed, bytes.data(), length, &status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    std::string result;
-    icu::UnicodeString(units.data(), needed).toUTF8String(result);
-    return result;
 }
 
 std::string base64Encode(std::string_view bytes)

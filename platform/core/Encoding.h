@@ -11,6 +11,9 @@ namespace Encoding {
 std::optional<std::string> toGB18030(std::string_view utf8);
 // Nothing when the bytes are not valid GB18030, a truncated character at the end included.
 std::optional<std::string> fromGB18030(std::string_view bytes);
+// Shift-JIS: nothing when the text holds a character Shift-JIS cannot encode, or when the bytes are malformed.
+std::optional<std::string> toShiftJIS(std::string_view utf8);
+std::optional<std::string> fromShiftJIS(std::string_view bytes);
 
 // The standard alphabet (A-Z a-z 0-9 + /) with '=' padding, no line breaks.
 std::string base64Encode(std::string_view bytes);

@@ -375,8 +375,8 @@ bool TLSqlite::isKeywordInPhoneChargeHisoryHistory(const std::string& entry)
 bool TLSqlite::deletePhoneChargeHisory(const std::string& entry) { return phoneChargeTable.remove(entry); }
 bool TLSqlite::deletePhoneChargeHisory() { return phoneChargeTable.drop(); }
 
-bool TLSqlite::addBarCodeSearchInfo(
-    const std::string& barCode, const Json& dataDict, const std::string& imagePath, const std::string& time)
+bool TLSqlite::addBarCodeSearchInfo(const std::string& barCode, const std::optional<std::string>& dataDict,
+    const std::string& imagePath, const std::string& time)
 {
     auto database = openBarCodeTable();
     if (!database)
@@ -384,7 +384,7 @@ bool TLSqlite::addBarCodeSearchInfo(
     return database->transaction([&] {
         return database->execute("DELETE FROM barCodeHistory WHERE barCode = ?", { barCode })
             && database->execute("INSERT INTO barCodeHistory (barCode, dataDict, imagePath, time) VALUES (?, ?, ?, ?)",
-                { barCode, JsonDescription::describe(dataDict), imagePath, time });
+                { barCode, dataDict ? Binding(*dataDict) : Binding(nullptr), imagePath, time });
     });
 }
 

@@ -56,10 +56,11 @@ public:
     static bool deletePhoneChargeHisory(const std::string& entry);
     static bool deletePhoneChargeHisory();
 
-    // Scanned codes; dataDict is stored as its text form. Queries answer dictionaries with "barCode",
-    // "dataDict", "imagePath" and "time", newest first.
-    static bool addBarCodeSearchInfo(
-        const std::string& barCode, const Json& dataDict, const std::string& imagePath, const std::string& time);
+    // Scanned codes; dataDict is the reply's JSON text, or nothing (stored as NULL) for a code that had no reply.
+    // Queries answer dictionaries with "barCode", "dataDict", "imagePath" and "time", newest first; a column
+    // without value reads as the empty text.
+    static bool addBarCodeSearchInfo(const std::string& barCode, const std::optional<std::string>& dataDict,
+        const std::string& imagePath, const std::string& time);
     static std::optional<Json> queryBarCodeSearchlInfo();
     static bool isBarcodeInBarCodeHistory(const std::string& barCode);
     static bool deleteBarCodeHistory(const std::string& barCode);

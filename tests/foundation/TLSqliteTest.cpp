@@ -93,12 +93,14 @@ TEST_F(Stores, KeywordHistoriesListNewestFirstWithoutRepeats)
     EXPECT_TRUE(TLSqlite::addSearchInfo("again"));
     EXPECT_EQ(TLSqlite::querySearchlInfo(), (Keywords { { "again" } }));
 
-    EXPECT_TRUE(TLSqlite::addBarCodeSearchInfo("690123", Json { { "name", "tea" } }, "/img/1.png", "2015-01-01"));
-    EXPECT_TRUE(TLSqlite::addBarCodeSearchInfo("690456", Json("raw"), "", "2015-01-02"));
+    EXPECT_TRUE(TLSqlite::addBarCodeSearchInfo("690123", R"({"name":"tea"})", "/img/1.png", "2015-01-01"));
+    EXPECT_TRUE(TLSqlite::addBarCodeSearchInfo("http://m.x/product-1-2-3-4", std::nullopt, "", "2015-01-02"));
     auto codes = TLSqlite::queryBarCodeSearchlInfo();
     ASSERT_TRUE(codes);
-    EXPECT_EQ(*codes, Json::parse(R"([{"barCode":"690456","dataDict":"raw","imagePath":"","time":"2015-01-02"},
-            {"barCode":"690123","dataDict":"{\"name\":\"tea\"}","imagePath":"/img/1.png","time":"2015-01-01"}])"));
+    EXPECT_EQ(*codes, Json::parse(R"([{"barCode":"http://m.x/product-1-2-3-4","dataDict":"","imagePath":"",
+            "time":"2015-01-02"},
+            {"barCode":"690123","dataDict":"{\"name\":\"tea\"}","imagePath":"/img/1.png","time":"2015-01-01"}])"))
+        << "a code without a reply reads its data as the empty text, not as a null marker";
     EXPECT_TRUE(TLSqlite::isBarcodeInBarCodeHistory("690123"));
 }
 

@@ -2,6 +2,7 @@
 // and the order result link that the app opens natively. Each page is chosen by the "act" of "/index.php".
 
 #include "demo/store/routes/LotteryRoutes.h"
+#include "demo/store/routes/ScanRoutes.h"
 
 #include "demo/store/DemoStore.h"
 
@@ -40,6 +41,8 @@ std::string lotteryDemoOrderLink(const std::string& host, const std::string& ord
 DEMO_STORE_ROUTES(lottery)
 {
     store.route("GET", "/index.php", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+        if (call.field("ctl") == "guaguacard")
+            return demoScratchCardPage(call);
         auto act = call.field("act").value_or("");
         std::string page;
         if (act == "index") {

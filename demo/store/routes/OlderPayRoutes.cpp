@@ -8,6 +8,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/LotteryRoutes.h"
 #include "demo/store/routes/PayKitRoutes.h"
+#include "demo/store/routes/ScanRoutes.h"
 
 #include "platform/core/Decimal.h"
 #include "platform/core/NSBundle.h"
@@ -45,6 +46,8 @@ std::optional<std::string> olderPayAmount(const DemoCall& call, DemoState& state
         return std::nullopt;
     if (DemoJson::string(call.body(), "payType") == "4")
         return demoLotteryOrderAmount(state, orderId);
+    if (auto entity = demoScanPayAmount(state, orderId))
+        return entity;
     auto& orders = state.section("orders")[call.user];
     if (!orders.is_array())
         return std::nullopt;
@@ -66,7 +69,10 @@ using OlderPayReply = std::function<Json(const OlderPayOrder&)>;
 DemoStore::Handler olderPayRoute(OlderPayReply reply)
 {
     return [reply = std::move(reply)](const DemoCall& call, DemoState& state) {
+        // A scan-to-pay code's orders are paid together, under their pay entity.
         auto orderId = DemoJson::string(call.body(), "orderId");
+        if (orderId.empty())
+            orderId = DemoJson::string(call.body(), "pentityId");
         auto amount = olderPayAmount(call, state, orderId);
         if (!amount)
             return DemoReply::failure("订单不存在");

@@ -2,8 +2,13 @@
 
 #include "src/ui/base/SBViewController.h"
 
+#include "platform/kits/ZBarReaderView.h"
+
 #include <optional>
 #include <string>
+
+class TLQRScanView;
+class UIControl;
 
 // Receives the code a reader returns: the text, or nothing when the user left without one.
 class CreditsScannerDelegate {
@@ -13,8 +18,9 @@ public:
 };
 
 // A plain code reader that hands the code it reads to the screen that opened it, one second after the read, and
-// closes. The camera is not part of this build: a read arrives through readCode (the runner's "scan" and tests).
-class TLCreditsScannerViewController : public SBViewController {
+// closes. Every read in that second schedules a return of its own: the delegate hears the latest code once per
+// read.
+class TLCreditsScannerViewController : public SBViewController, public ZBarReaderViewDelegate {
     TULO_OBJECT(TLCreditsScannerViewController, SBViewController)
 public:
     // The pause between a read and the return, in seconds.
@@ -22,14 +28,18 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
     void setDelegate(const WeakRef<CreditsScannerDelegate>& value) { delegate = value; }
-    // A code was read: kept, and returned a second later when a delegate is set.
-    void readCode(const std::string& code);
+    void readerView(ZBarReaderView& readerView, const ZBarSymbolSet& symbols, const Ref<UIImage>& image) override;
     // Tells the delegate the last code read (nothing before any read) and closes.
     void cancelBtnClick(UIControl&);
-    void returnCode();
 
+    Ref<ZBarReaderView> viewReader_;
+    Ref<TLQRScanView> viewQRScan_;
     WeakRef<CreditsScannerDelegate> delegate;
     std::optional<std::string> strBarCode;
+
+private:
+    void returnCode();
 };

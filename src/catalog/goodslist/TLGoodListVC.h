@@ -120,6 +120,8 @@ public:
     bool isFromSearch { false };
     bool isFromHotSearch { false };
     std::string isFrom;
+    // The tracking text of an opener that names where the list was reached from (the store scanner's codes).
+    std::string eVar45;
     unsigned long searchGoodsType { 0 }; // 1: an overseas search.
     Json mdicFenLeiBCL = Json::object();
     WeakRef<NSObject> delegate; // A TLGoodListVCBCLdeleagte, or anything answering "changeValue:".

@@ -79,6 +79,8 @@ void TLFShouYeVC::createNavBar()
     btnScanQRCode = TLBButton::getWithFrame(CGRect { navEdgeInset, navButtonY, navButtonSide, navButtonSide },
         TLBControlAction { self<TLFShouYeVC>(), &TLFShouYeVC::btnScanQRCodeClicked });
     btnScanQRCode->setImage(UIImage::imageNamed("shouye_icon_saoma"), UIControlState::Normal);
+    // The button shows only a picture, which a skin may replace: the label names it for assistive technology.
+    btnScanQRCode->accessibilityLabel = "扫一扫";
     bar->addSubview(btnScanQRCode);
 
     CGRect searchFrame { CGRectGetMaxX(btnScanQRCode->frame()) + navEdgeInset, navSearchY, screenWidth - 88,

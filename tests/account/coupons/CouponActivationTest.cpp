@@ -7,6 +7,7 @@
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
+#include "platform/testing/CodePictures.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIButton.h"
@@ -165,7 +166,7 @@ TEST_F(CouponActivationTest, TheScannerNeedsTheCameraAndReturnsItsCodeASecondLat
     settle(1);
     auto scanner = std::dynamic_pointer_cast<TLCreditsScannerViewController>(navigation->topViewController());
     ASSERT_TRUE(scanner);
-    scanner->readCode("TL5");
+    scanner->viewReader_->handleFrame(CodePictures::qrCode("TL5"));
     settle(0.5);
     EXPECT_EQ(activation->textfID->text(), "");
     settle(1);

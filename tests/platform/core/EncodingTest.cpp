@@ -90,3 +90,12 @@ TEST(Encoding, ValidatesUtf8Strictly)
         EXPECT_EQ(Encoding::isValidUtf8(row.text), row.valid);
     }
 }
+
+TEST(Encoding, ConvertsShiftJIS)
+{
+    EXPECT_EQ(Encoding::toShiftJIS("商品"), "\x8F\xA4\x95\x69");
+    EXPECT_EQ(Encoding::fromShiftJIS("\x8F\xA4\x95\x69"), "商品");
+    EXPECT_EQ(Encoding::toShiftJIS("http://a.b/c?t=1&n=x~y\\"), "http://a.b/c?t=1&n=x~y\\") << "ASCII keeps its bytes";
+    EXPECT_EQ(Encoding::toShiftJIS("我们"), std::nullopt) << "a character outside the set fails, not substitutes";
+    EXPECT_EQ(Encoding::fromShiftJIS("\x81"), std::nullopt) << "a truncated character fails";
+}

@@ -1,0 +1,180 @@
+// The scanner's replies: the bar-code lookup (one goods, three goods, similar goods, nothing, a refusal), the
+// physical stores' areas, the scan-to-pay entities and the store's confirmation once the provider has them paid,
+// the computer login by scan with the statuses it heard, and the scratch-card page, which checks its "crystr".
+
+#include "demo/store/routes/ScanRoutes.h"
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/PayKitRoutes.h"
+
+#include "platform/core/NSBundle.h"
+
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+constexpr const char* scanPictureHost = "https://m.tulo.example/pictures/product/";
+
+Json scanGoods(const char* goodsNo, const char* skuID, const char* name, const char* advert, const char* price,
+    const char* code, const char* picture, Json promotions = Json::array())
+{
+    return { { "goodsNo", goodsNo }, { "skuID", skuID }, { "skuName", name }, { "ad", advert },
+        { "skuOriginalPrice", price }, { "barCode", code },
+        { "skuThumbImgUrl", std::string(scanPictureHost) + picture }, { "promList", std::move(promotions) } };
+}
+
+Json promotion(int type) { return Json::array({ { { "promType", type } } }); }
+
+DemoReply scanLookup(const DemoCall& call, DemoState&)
+{
+    auto code = DemoJson::string(call.body(), "barCode");
+    if (code == "6901234100101") {
+        return DemoReply::json({ { "isSuccess", "Y" }, { "scanResultType", 1 },
+            { "goodsList",
+                Json::array({ scanGoods(
+                    "P1001", "1001001", "纯棉休闲T恤", "夏季新款", "89.00", code.c_str(), "P1001-black.png") }) } });
+    }
+    if (code == "6901234100200") {
+        return DemoReply::json({ { "isSuccess", "Y" }, { "scanResultType", 1 },
+            { "goodsList",
+                Json::array({ scanGoods("P1002", "1002001", "降噪蓝牙耳机", "限时直降", "399.00", code.c_str(),
+                                  "P1002.png", promotion(1)),
+                    scanGoods("P1005", "1005001", "无线降噪耳机", "赠耳机包", "599.00", code.c_str(), "P1005.png",
+                        promotion(5)),
+                    scanGoods("P1006", "1006001", "运动蓝牙耳机", "", "199.00", code.c_str(), "P1006.png",
+                        promotion(99)) }) } });
+    }
+    if (code == "6901234100309") {
+        return DemoReply::json(
+            { { "isSuccess", "Y" }, { "scanResultType", 2 }, { "gscnProductName", "山泉矿泉水 550毫升" },
+                { "goodsList",
+                    Json::array({ scanGoods(
+                        "P1008", "1008001", "天然矿泉水 24瓶", "整箱装", "39.90", "6901234100316", "P1008.png") }) } });
+    }
+    if (code == "6900000000000")
+        return DemoReply::failure("条码查询失败");
+    return DemoReply::json({ { "isSuccess", "Y" }, { "scanResultType", 3 }, { "goodsList", Json::array() } });
+}
+
+DemoReply scanStoreArea(const DemoCall& call, DemoState&)
+{
+    auto shop = call.field("shopCode").value_or("");
+    Json entry { { "storeProvinceId", "11000" }, { "storeProvinceName", "北京" }, { "storeCityId", "11010" },
+        { "storeCityName", "北京市" }, { "storeDistrictId", "11011" }, { "storeDistrictName", "朝阳区" },
+        { "storeName", "途洛朝阳门店" } };
+    if (shop == "S002")
+        entry.erase("storeDistrictName");
+    else if (shop != "S001")
+        return DemoReply::failure("门店不存在");
+    return DemoReply::json({ { "isSuccess", "Y" }, { "shopInfos", Json::array({ entry }) } });
+}
+
+struct ScanPayEntity {
+    const char* pentityId;
+    const char* amount;
+    std::vector<const char*> orders;
+};
+
+const std::vector<ScanPayEntity>& scanPayEntities()
+{
+    static const std::vector<ScanPayEntity> entities = {
+        { "PE2001", "1288.50", { "8801000101", "8801000102" } },
+        { "PE4001", "2576.00", { "8801000201", "8801000202", "8801000203", "8801000204" } },
+    };
+    return entities;
+}
+
+DemoReply scanPayOrders(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto pentityId = DemoJson::string(body, "pentityId");
+    for (auto& entity : scanPayEntities()) {
+        if (pentityId != entity.pentityId)
+            continue;
+        Json orders = Json::array();
+        for (auto* order : entity.orders)
+            orders.push_back(order);
+        state.section("scanPay")[pentityId]
+            = { { "user", call.user }, { "amount", entity.amount }, { "orders", orders } };
+        return DemoReply::json({ { "isSuccess", "Y" }, { "pentityId", pentityId }, { "orderList", orders },
+            { "orderAmount", entity.amount }, { "round", "R-" + pentityId } });
+    }
+    return DemoReply::failure("支付码已失效");
+}
+
+DemoReply scanPayNotify(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto pentityId = DemoJson::string(body, "pentityId");
+    if (!demoScanPayAmount(state, pentityId))
+        return DemoReply::failure("订单不存在");
+    if (!demoPayKitsIsPaid(state, pentityId))
+        return DemoReply::failure("订单尚未支付成功");
+    return DemoReply::json({ { "isSuccess", "Y" } });
+}
+
+DemoReply scanComputerLogin(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto key = DemoJson::string(body, "key");
+    auto status = body.value("dimensionalStatu", Json());
+    auto& login = state.section("codeLogin")[key];
+    if (key != "K-demo" || DemoJson::string(login, "state") == "used")
+        return DemoReply::failure("二维码已失效");
+    login["statuses"].push_back(status);
+    if (status == 1)
+        login["state"] = "used";
+    return DemoReply::json({ { "isSuccess", "Y" } });
+}
+
+std::string scanMd5Upper(const std::string& text)
+{
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest {};
+    unsigned int length = 0;
+    EVP_Digest(text.data(), text.size(), digest.data(), &length, EVP_md5(), nullptr);
+    std::string hex;
+    for (unsigned int index = 0; index < length; ++index) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02X", digest[index]);
+        hex += pair;
+    }
+    return hex;
+}
+
+}
+
+DemoReply demoScratchCardPage(const DemoCall& call)
+{
+    auto salt = NSBundle::mainBundle()->setting("TLQRScanVC.scratchCardSalt");
+    auto expected
+        = scanMd5Upper(call.field("im").value_or("") + "1" + (salt.is_string() ? salt.get<std::string>() : ""));
+    bool isValid = call.field("ctl") == "guaguacard" && call.field("crystr") == expected;
+    auto body = isValid ? "<p>刮开涂层，赢取优惠券</p>" : "<p>校验失败</p>";
+    return DemoReply { .contentType = "text/html; charset=utf-8",
+        .body = std::string("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>刮刮卡</title></head><body>")
+            + body + "</body></html>\n" };
+}
+
+std::optional<std::string> demoScanPayAmount(DemoState& state, const std::string& pentityId)
+{
+    if (pentityId.empty())
+        return std::nullopt;
+    auto& entities = state.section("scanPay");
+    if (!entities.is_object() || !entities.contains(pentityId))
+        return std::nullopt;
+    return DemoJson::string(entities[pentityId], "amount");
+}
+
+DEMO_STORE_ROUTES(scan)
+{
+    store.route("POST", "/mobile/barcode/barcode.jsp", DemoStore::Access::Anyone, scanLookup);
+    store.route(
+        "POST", "/mobile/product/o2o/o2oShopTwoDimensionCodeInfo.jsp", DemoStore::Access::Anyone, scanStoreArea);
+    store.route("POST", "/mobile/pay/barcodepay/barcodePay.jsp", DemoStore::Access::LoggedIn, scanPayOrders);
+    store.route("POST", "/mobile/pay/payNotify.jsp", DemoStore::Access::LoggedIn, scanPayNotify);
+    store.route("POST", "/mobile/profile/twoDimensionCodeLogin.jsp", DemoStore::Access::LoggedIn, scanComputerLogin);
+}

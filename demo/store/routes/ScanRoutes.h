@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class DemoState;
+struct DemoCall;
+struct DemoReply;
+
+// The amount due of a pay entity that a scan-to-pay code turned into orders this run; nothing for any other id.
+std::optional<std::string> demoScanPayAmount(DemoState& state, const std::string& pentityId);
+// The scratch-card page of the mobile site's "/index.php" ("ctl" "guaguacard"), which checks the code's "crystr".
+DemoReply demoScratchCardPage(const DemoCall& call);

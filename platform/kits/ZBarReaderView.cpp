@@ -1,0 +1,30 @@
+#include "platform/kits/ZBarReaderView.h"
+
+#include "platform/core/Registration.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/UIImage.h"
+
+TULO_REGISTER_CLASS(ZBarReaderView)
+
+void ZBarReaderView::initWithImageScanner(const Ref<ZBarImageScanner>& scanner)
+{
+    _scanner = scanner ? scanner : std::make_shared<ZBarImageScanner>();
+}
+
+ZBarSymbolSet ZBarReaderView::handleFrame(const Ref<UIImage>& frame)
+{
+    if (!_isRunning || !frame)
+        return {};
+    if (!_scanner)
+        _scanner = std::make_shared<ZBarImageScanner>();
+    auto pixels = frame->decodedPixels();
+    if (!pixels)
+        return {};
+    auto symbols = _scanner->scanImage(*pixels);
+    if (symbols.empty())
+        return symbols;
+    auto protectedSelf = self<ZBarReaderView>();
+    if (auto delegate = readerDelegate.lock())
+        delegate->readerView(*this, symbols, frame);
+    return symbols;
+}

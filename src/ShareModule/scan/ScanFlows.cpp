@@ -1,0 +1,72 @@
+#include "src/ShareModule/scan/ScanFlows.h"
+
+#include "src/ShareModule/scan/ScanSupport.h"
+#include "src/ShareModule/scan/TLQRScan_ScanResultVC.h"
+#include "src/product/TLFPTGoodsDetailController.h"
+#include "src/shell/JumpSupport.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/NSDate.h"
+#include "platform/core/NSDateFormatter.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UINavigationController.h"
+
+#include <nlohmann/json.hpp>
+
+namespace ScanFlows {
+
+std::string scanTimeText()
+{
+    NSDateFormatter formatter;
+    formatter.setDateFormat("yyyy-MM-dd hh : mm");
+    return formatter.stringFromDate(NSDate::date());
+}
+
+std::string mobileURL(const char* path) { return JumpSupport::mobileAPIBase() + path; }
+
+void pushProductPage(const Ref<UINavigationController>& navigation, const std::string& goodsNo,
+    const std::string& skuId, const std::string& prop27)
+{
+    if (!navigation)
+        return;
+    auto page = std::make_shared<TLFPTGoodsDetailController>();
+    page->goodsNo = goodsNo;
+    page->skuId = skuId;
+    page->prop27 = prop27;
+    navigation->pushViewController(page, true);
+}
+
+Ref<TLQRScan_ScanResultVC> resultScreen(long long scanResultType, const std::string& code, const Json& reply)
+{
+    auto screen = std::make_shared<TLQRScan_ScanResultVC>();
+    screen->scanResultType = scanResultType;
+    screen->barCode = code;
+    auto list = reply.is_object() ? reply.value("goodsList", Json()) : Json();
+    if (scanResultType == 1) {
+        if (list.is_array())
+            screen->dataArray = list;
+    } else {
+        if (list.is_array() && !list.empty())
+            screen->dataArray = list;
+        screen->gscnProductName = ScanSupport::text(reply, "gscnProductName");
+    }
+    return screen;
+}
+
+Value callAppDelegate(const char* selector)
+{
+    auto delegate = std::dynamic_pointer_cast<NSObject>(UIApplication::sharedApplication()->delegate());
+    if (!delegate || !delegate->respondsToSelector(selector))
+        return {};
+    return ClassRegistry::shared().performOn(*delegate, selector, {});
+}
+
+std::string dataText(const Json& reply) { return reply.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+Json storedReply(const std::string& dataText)
+{
+    auto reply = JsonDescription::parse(dataText);
+    return reply && reply->is_object() ? *reply : Json();
+}
+
+}

@@ -1,0 +1,121 @@
+#include "src/ShareModule/scan/ScanSupport.h"
+
+#include "src/foundation/TLBCommonCrypto.h"
+#include "src/foundation/TLBTool.h"
+
+#include "platform/core/Encoding.h"
+#include "platform/core/NSBundle.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// Longer names would pass what file systems take for one name.
+constexpr size_t longestFileName = 200;
+}
+
+namespace ScanSupport {
+
+std::vector<std::string> split(std::string_view text, char separator)
+{
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        auto found = text.find(separator, start);
+        parts.emplace_back(
+            text.substr(start, found == std::string_view::npos ? std::string_view::npos : found - start));
+        if (found == std::string_view::npos)
+            return parts;
+        start = found + 1;
+    }
+}
+
+std::string repairedCodeText(const std::string& decoded)
+{
+    auto bytes = Encoding::toShiftJIS(decoded);
+    if (bytes && Encoding::isValidUtf8(*bytes))
+        return *bytes;
+    return decoded;
+}
+
+std::optional<std::string> firstCodeText(const ZBarSymbolSet& symbols)
+{
+    if (symbols.empty())
+        return std::nullopt;
+    return repairedCodeText(symbols.front().data);
+}
+
+std::string pictureFileName(std::string_view nameText)
+{
+    std::string name;
+    for (size_t index = 0; index < nameText.size(); ++index) {
+        char character = nameText[index];
+        if (character == '%' || character == '/' || (index == 0 && character == '.')) {
+            static constexpr char digits[] = "0123456789ABCDEF";
+            auto byte = static_cast<unsigned char>(character);
+            name += '%';
+            name += digits[byte >> 4];
+            name += digits[byte & 15];
+        } else {
+            name += character;
+        }
+    }
+    if (name.size() > longestFileName || name.empty())
+        return TLBCommonCrypto::md5EncryptLower32(nameText) + ".png";
+    return name;
+}
+
+std::optional<std::string> picturePath(std::string_view nameText)
+{
+    return TLBTool::getImageCachePath(pictureFileName(nameText));
+}
+
+bool holdsProductPageMarker(std::string_view text)
+{
+    auto marker = setting("TLQRScanVC.productPageMarker");
+    return !marker.empty() && text.find(marker) != std::string_view::npos;
+}
+
+std::optional<ProductPage> productPage(std::string_view text)
+{
+    auto parts = split(text, '-');
+    if (parts.size() != 5 || !holdsProductPageMarker(parts[0]))
+        return std::nullopt;
+    return ProductPage { parts[1], parts[2] };
+}
+
+std::string text(const Json& dictionary, std::string_view key)
+{
+    if (!dictionary.is_object())
+        return {};
+    auto found = dictionary.find(key);
+    if (found == dictionary.end())
+        return {};
+    if (found->is_string() || found->is_number())
+        return JsonDescription::describe(*found);
+    return {};
+}
+
+bool isNonEmptyString(const Json& dictionary, std::string_view key)
+{
+    if (!dictionary.is_object())
+        return false;
+    auto found = dictionary.find(key);
+    return found != dictionary.end() && found->is_string() && !found->get<std::string>().empty();
+}
+
+long long integerValue(const Json& dictionary, std::string_view key)
+{
+    if (!dictionary.is_object())
+        return 0;
+    auto found = dictionary.find(key);
+    return found == dictionary.end() ? 0 : JsonDescription::intValue(*found);
+}
+
+std::string setting(const char* name)
+{
+    auto value = NSBundle::mainBundle()->setting(name);
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+}
