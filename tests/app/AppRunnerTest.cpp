@@ -2,6 +2,7 @@
 
 #include "demo/store/DemoStore.h"
 
+#include "src/ShareModule/scan/TLCreditsScannerViewController.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/TLFGuiFanVC.h"
 #include "src/ui/base/TLRHelpCenter.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NSTimer.h"
 #include "platform/net/HTTPTransferEngine.h"
+#include "platform/testing/CodePictures.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
@@ -79,6 +81,23 @@ TEST_F(AppRunnerTest, EveryCommandEndsWithTheSeparator)
         ASSERT_GE(output.size(), 4u);
         EXPECT_EQ(output.substr(output.size() - 4), "---\n");
     }
+}
+
+TEST_F(AppRunnerTest, ScanHoldsATextOrAPictureFileToTheCameraOnScreen)
+{
+    EXPECT_TRUE(shows(run("scan 690"), "error: no code reader on screen"));
+    auto reader = std::make_shared<TLCreditsScannerViewController>();
+    runner->navigation()->pushViewController(reader, false);
+    run("wait 1");
+    run("scan TL5");
+    EXPECT_EQ(reader->strBarCode, "TL5");
+    auto code = (TestSupport::sandboxRoot() / "code.png").string();
+    ASSERT_TRUE(CodePictures::ean13("690123410020")->decodedPixels()->writePNG(code));
+    run("scan " + code);
+    EXPECT_EQ(reader->strBarCode, "6901234100204");
+    auto blank = (TestSupport::sandboxRoot() / "blank.png").string();
+    ASSERT_TRUE(Bitmap(40, 40, RGBA { 255, 255, 255, 255 }).writePNG(blank));
+    EXPECT_TRUE(shows(run("scan " + blank), "error: no code read"));
 }
 
 TEST_F(AppRunnerTest, WaitMovesTheClockAndRefusesMoreThanTenMinutes)
