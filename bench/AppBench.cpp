@@ -273,6 +273,7 @@ void CartLayout50(benchmark::State& state)
         [reply](const DemoCall&, DemoState&) { return reply; });
     env.runner->run("tab 4");
     settleApp();
+    env.runner->window()->layoutIfNeeded();
     state.counters["cells"]
         = static_cast<double>(UIDriver::findAllByClass(env.runner->window(), "UITableViewCell").size());
     AllocationCounter allocations(state);

@@ -123,12 +123,16 @@ void RoundTrip(benchmark::State& state)
     auto request = std::make_shared<BenchRequest>();
     request->url = env.server.url();
     int completed = 0;
-    request->reqWithView(
-        nullptr, [&](TLBaseDataRequest&) { ++completed; }, [&](TLBaseDataRequest&) { ++completed; });
+    // The blocks are let go once a request ends: each round trip hands them again.
+    auto send = [&] {
+        request->reqWithView(
+            nullptr, [&](TLBaseDataRequest&) { ++completed; }, [&](TLBaseDataRequest&) { ++completed; });
+    };
+    send();
     NSRunLoop::mainRunLoop().runUntil([&] { return completed == 1; }, 10);
     for (auto _ : state) {
         int target = completed + 1;
-        request->reqWithView(nullptr, nullptr, nullptr);
+        send();
         if (!NSRunLoop::mainRunLoop().runUntil([&] { return completed == target; }, 10)) {
             state.SkipWithError("the round trip did not complete");
             break;

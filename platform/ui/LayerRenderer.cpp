@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <numbers>
 #include <set>
@@ -268,6 +269,44 @@ struct TextSource {
     }
 };
 
+// Halved copies of kept decodes, by the decode: pictures taken one after another halve the same images again.
+// A decode no longer kept takes its halvings with it.
+class RecentHalvings {
+public:
+    const Bitmap* halved(const std::shared_ptr<const Bitmap>& full, int level)
+    {
+        auto& entry = _entries[full.get()];
+        if (entry.source.owner_before(full) || full.owner_before(entry.source)) {
+            entry.source = full;
+            entry.halves.clear();
+        }
+        while (static_cast<int>(entry.halves.size()) < level) {
+            const Bitmap& larger = entry.halves.empty() ? *full : entry.halves.back();
+            entry.halves.push_back(Canvas::halved(larger));
+        }
+        return &entry.halves[level - 1];
+    }
+
+    // Between pictures: drops the halvings of decodes nobody keeps any more.
+    void forgetGone()
+    {
+        std::erase_if(_entries, [](const auto& entry) { return entry.second.source.expired(); });
+    }
+
+private:
+    struct Entry {
+        std::weak_ptr<const Bitmap> source;
+        std::deque<Bitmap> halves;
+    };
+    std::map<const Bitmap*, Entry> _entries;
+};
+
+RecentHalvings& recentHalvings()
+{
+    static RecentHalvings halvings;
+    return halvings;
+}
+
 class LayerPainter {
 public:
     LayerPainter(Bitmap& target, double scale)
@@ -311,8 +350,8 @@ private:
 
     Canvas _canvas;
     double _scale;
-    // Decoded pixels by image and halving, for the one picture.
-    std::map<std::pair<const void*, int>, std::shared_ptr<const Bitmap>> _pictures;
+    // Decoded pixels by image, for the one picture.
+    std::map<const void*, std::shared_ptr<const Bitmap>> _pictures;
     std::vector<Ref<const UIImage>> _images;
     // Views being painted now: a snapshot of a view that holds the snapshot is not painted into itself.
     std::set<const UIView*> _painting;
@@ -368,22 +407,17 @@ void LayerPainter::paintColour(const Ref<UIColor>& colour, const std::vector<Out
 
 const Bitmap* LayerPainter::picture(const UIImage& image, double pixelsAcross)
 {
-    const void* source = &image;
-    auto& full = _pictures[{ source, 0 }];
+    auto& full = _pictures[&image];
     if (!full) {
-        full = image.decodedPixels();
+        full = image.keptDecodedPixels();
         if (!full)
             return nullptr;
         // Held for the picture, so no other image takes its address meanwhile.
         _images.push_back(image.self<UIImage>());
     }
     const Bitmap* chosen = full.get();
-    for (int level = 1; chosen->width() > 1 && pixelsAcross > 0 && chosen->width() / 2.0 >= pixelsAcross; ++level) {
-        auto& half = _pictures[{ source, level }];
-        if (!half)
-            half = std::make_shared<const Bitmap>(Canvas::halved(*chosen));
-        chosen = half.get();
-    }
+    for (int level = 1; chosen->width() > 1 && pixelsAcross > 0 && chosen->width() / 2.0 >= pixelsAcross; ++level)
+        chosen = recentHalvings().halved(full, level);
     return chosen;
 }
 
@@ -1046,6 +1080,7 @@ void LayerPainter::paintAlerts(CGSize screen)
 
 Bitmap LayerRenderer::renderView(UIView& view, double scale)
 {
+    recentHalvings().forgetGone();
     auto protectedView = view.self<UIView>();
     view.layoutIfNeeded();
     CGRect bounds = view.bounds();
@@ -1064,6 +1099,7 @@ Bitmap LayerRenderer::renderView(UIView& view, double scale)
 
 Bitmap LayerRenderer::renderScreen(double scale)
 {
+    recentHalvings().forgetGone();
     CGSize screen = UIScreen::mainScreen()->bounds().size;
     Bitmap picture(static_cast<int>(std::ceil(screen.width * scale)),
         static_cast<int>(std::ceil(screen.height * scale)), RGBA { 0, 0, 0, 255 });

@@ -29,6 +29,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <list>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -58,6 +59,64 @@ bool fitsDecoding(const std::string& data)
 }
 
 bool isGif(const std::string& data) { return data.size() >= 6 && data.compare(0, 4, "GIF8") == 0; }
+
+// The latest decodes for pictures of the screen, by the encoded bytes they came from and the frame: pictures are
+// taken one after another over mostly the same images, and decoding them again each time was most of their cost. The
+// bytes are held weakly, so bytes freed and others made at the same address are never taken for the old ones; the
+// pixels kept are bounded, the least recently used going first.
+class RecentDecodes {
+public:
+    std::shared_ptr<const Bitmap> find(const std::shared_ptr<const std::string>& data, int frame)
+    {
+        std::lock_guard lock(_mutex);
+        for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
+            // Same owner: these very bytes, alive since `data` holds them.
+            if (entry->frame != frame || entry->data.owner_before(data) || data.owner_before(entry->data))
+                continue;
+            _entries.splice(_entries.begin(), _entries, entry);
+            return entry->pixels;
+        }
+        return nullptr;
+    }
+
+    void keep(const std::shared_ptr<const std::string>& data, int frame, std::shared_ptr<const Bitmap> pixels)
+    {
+        std::lock_guard lock(_mutex);
+        _entries.remove_if([](const Entry& entry) { return entry.data.expired(); });
+        _entries.push_front({ data, frame, pixels });
+        size_t total = 0;
+        size_t kept = 0;
+        for (auto entry = _entries.begin(); entry != _entries.end();) {
+            size_t bytes = static_cast<size_t>(entry->pixels->stride()) * entry->pixels->height();
+            if (entry != _entries.begin() && (total + bytes > maximumBytes || kept == maximumCount)) {
+                entry = _entries.erase(entry);
+                continue;
+            }
+            total += bytes;
+            ++kept;
+            ++entry;
+        }
+    }
+
+private:
+    static constexpr size_t maximumBytes = 48u << 20;
+    static constexpr size_t maximumCount = 512;
+
+    struct Entry {
+        std::weak_ptr<const std::string> data;
+        int frame { 0 };
+        std::shared_ptr<const Bitmap> pixels;
+    };
+
+    std::mutex _mutex;
+    std::list<Entry> _entries;
+};
+
+RecentDecodes& recentDecodes()
+{
+    static RecentDecodes decodes;
+    return decodes;
+}
 
 double scaleOfFileName(const std::string& path)
 {
@@ -254,9 +313,24 @@ std::shared_ptr<const Bitmap> UIImage::decodedPixels() const
         return nullptr;
     int frame = std::clamp(_frameIndex, 0, std::max(0, count - 1));
     size_t frameBytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    auto bitmap = std::make_shared<Bitmap>(width, height, pixels + frame * frameBytes);
+    auto bitmap = std::make_shared<const Bitmap>(width, height, pixels + frame * frameBytes);
     stbi_image_free(pixels);
     return bitmap;
+}
+
+std::shared_ptr<const Bitmap> UIImage::keptDecodedPixels() const
+{
+    if (_pixels || !_data) {
+        if (!_pixels && !_images.empty() && _images.front())
+            return _images.front()->keptDecodedPixels();
+        return decodedPixels();
+    }
+    if (auto kept = recentDecodes().find(_data, _frameIndex))
+        return kept;
+    auto pixels = decodedPixels();
+    if (pixels)
+        recentDecodes().keep(_data, _frameIndex, pixels);
+    return pixels;
 }
 
 std::vector<UIImageFrame> UIImage::framesWithData(const std::string& data)

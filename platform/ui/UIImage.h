@@ -74,6 +74,9 @@ public:
     // the ones it keeps; nullptr for an image of neither (a colour, a snapshot). For drawing on demand only: it
     // costs a decode.
     std::shared_ptr<const Bitmap> decodedPixels() const;
+    // The same for pictures of the screen, taken one after another: the latest decodes (some megabytes) are kept
+    // while their bytes live, and a kept one is answered without decoding.
+    std::shared_ptr<const Bitmap> keptDecodedPixels() const;
 
     std::string description() const override;
 

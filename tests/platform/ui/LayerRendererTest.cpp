@@ -331,3 +331,21 @@ TEST(LayerRenderer, PicturesRoundTripThroughPNG)
     EXPECT_EQ(pixels->pixel(50, 30), white);
     EXPECT_FALSE(Bitmap().writePNG(path.string()));
 }
+
+TEST(LayerRenderer, KeptDecodesFollowTheImagesTheyCameFrom)
+{
+    // One image after another, each of new bytes of its own colour, drawn at a quarter of its width so that its
+    // halvings are used too: a picture never shows the pixels of an image that went before.
+    auto root = plainView(CGRectMake(0, 0, 40, 40), UIColor::whiteColor());
+    auto imageView = std::make_shared<UIImageView>();
+    imageView->initWithFrame(CGRectMake(10, 10, 16, 16));
+    root->addSubview(imageView);
+    for (RGBA colour : { red, blue, RGBA { 0, 160, 0, 255 }, red }) {
+        auto image = UIImage::imageWithData(Bitmap(128, 128, colour).pngData());
+        ASSERT_TRUE(image);
+        imageView->setImage(image);
+        EXPECT_EQ(at(LayerRenderer::renderView(*root), 18, 18), colour);
+        EXPECT_EQ(image->keptDecodedPixels(), image->keptDecodedPixels()) << "drawn again without decoding";
+        imageView->setImage(nullptr);
+    }
+}
