@@ -10,6 +10,7 @@
 #include "src/orders/returns/TLFWdtlTHHADReasonCell.h"
 #include "src/orders/returns/TLFWdtlTHHADReturnCell.h"
 #include "src/orders/returns/TLFWdtlTHHADTypeCell.h"
+#include "src/orders/returns/TLFWdtlTHHApplyListVC.h"
 #include "src/orders/returns/TLMWdtlTHHApplyDetail.h"
 #include "src/orders/returns/TLRWdtlTHHApplyDetail.h"
 #include "src/orders/returns/TLRWdtlTHHApplySubmit.h"
@@ -76,7 +77,7 @@ TULO_REGISTER_CLASS(TLFWdtlTHHApplyDetailVC, TULO_PROPERTY(prop27),
         }),
     TULO_METHOD("setSuperListVC:",
         [](TLFWdtlTHHApplyDetailVC& self, const Values& arguments) {
-            self.superListVC = arguments.empty() ? nullptr : arguments[0].object();
+            self.superListVC = arguments.empty() ? nullptr : dynamicCast<TLFWdtlTHHApplyListVC>(arguments[0].object());
             return Value();
         }),
     TULO_METHOD("setSubmitReturnBlock:", [](TLFWdtlTHHApplyDetailVC& self, const Values& arguments) {
@@ -642,9 +643,8 @@ void TLFWdtlTHHApplyDetailVC::reqSucc_URL_ApplySubmit()
 {
     auto protectedSelf = self<TLFWdtlTHHApplyDetailVC>();
     showToastWithMessage("提交成功");
-    auto list = superListVC.lock();
-    if (list && list->respondsToSelector("gotoProgress"))
-        ClassRegistry::shared().performOn(*list, "gotoProgress", {});
+    if (auto list = superListVC.lock())
+        list->gotoProgress();
     if (submitReturnBlock)
         submitReturnBlock({ Value(NullMarker {}) });
     leave();
