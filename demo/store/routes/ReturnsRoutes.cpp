@@ -1,22 +1,73 @@
-// After-sales applications of the member's delivered goods, kept per run: the application page of a goods of a
-// completed order (both types, four reasons, the appearance and packaging choices, pick-up chosen, courier to the
-// store offered, courier to the merchant refused, the pick-up address with a masked phone, a fresh check value);
-// the second goods of an order can only be returned and the third has no method it may go back by. The picture
-// uploader and the submission check the page's check value; an accepted application waits for review.
+// After-sales service of the member's delivered goods, kept per run. The orders open to it (three of the store's
+// own, then the run's completed orders, three to a page): a two-piece goods that may go back beside a gift that
+// may not, a one-goods order and an order with nothing left to return. The applications (the run's first, then an
+// approved return, a pending exchange and a completed one with five operations); only the member's own pending
+// ones can be called off. The refund records: one paid back over two methods, a plain one and a freight refund
+// without goods. And the application page of a goods of a completed order (both types, four reasons, the appearance and
+// packaging choices, pick-up chosen, courier to the store offered, courier to the merchant refused, the pick-up address
+// with a masked phone, a fresh check value); the second goods of an order can only be returned and the third has no
+// method it may go back by. The picture uploader and the submission check the page's check value; an accepted
+// application waits for review.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoAppraise.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoReturns.h"
 #include "demo/store/routes/OrderListData.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
+#include "platform/core/Clock.h"
+
 #include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <ctime>
 
 namespace {
 
 constexpr const char* returnsSection = "returns";
 constexpr const char* returnsPictureHost = "https://m.tulo.example";
+
+constexpr long long applyPageSize = 3;
+constexpr long long recordPageSize = 10;
+
+Json returnsGoods(size_t position, long long quantity, bool isGift = false)
+{
+    const auto& goods = DemoCatalogue::cartGoods();
+    const auto& item = goods.at(position % goods.size());
+    return { { "prodName", item.value("skuName", "") }, { "productid", item.value("goodsNo", "") },
+        { "skuid", item.value("skuID", "") },
+        { "imageurl", "https://img.tulo.test/goods/" + item.value("skuID", "") + ".jpg" }, { "quantity", quantity },
+        { "salePrice", isGift ? "0.00" : item.value("price", "0.00") }, { "itemType", isGift ? 2 : 1 } };
+}
+
+// The store's own completed orders open to after-sales service, in the order list's record form.
+const Json& returnsSeedOrders()
+{
+    static const Json seeds = [] {
+        auto order = [](const char* id, const char* time, Json products) {
+            return Json { { "orderId", id }, { "state", "completed" }, { "submitTime", time },
+                { "orderProducts", std::move(products) }, { "ships", Json::array() } };
+        };
+        return Json::array(
+            { order("5200000301", "2026-11-20 09:30:00", Json::array({ returnsGoods(6, 2), returnsGoods(7, 1, true) })),
+                order("5200000302", "2026-11-12 18:05:00", Json::array({ returnsGoods(8, 1) })),
+                order("5200000303", "2026-11-02 08:00:00", Json::array()) });
+    }();
+    return seeds;
+}
+
+// The store's clock in Beijing time, as the lists write it.
+std::string returnsNow()
+{
+    auto seconds = static_cast<std::time_t>(std::floor(Clock::now())) + 8 * 3600;
+    std::tm parts {};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
 
 struct ReturnsGoods {
     Json product;
@@ -33,7 +84,10 @@ std::optional<ReturnsGoods> returnsFind(const DemoCall& call, DemoState& state, 
         auto sku = product.value("skuid", "");
         return (!skuId.empty() && sku == skuId) || (!commerceItemId.empty() && "ci" + sku == commerceItemId);
     };
-    for (const auto& order : DemoOrderList::orders(call, state)) {
+    auto orders = returnsSeedOrders();
+    for (const auto& order : DemoOrderList::orders(call, state))
+        orders.push_back(order);
+    for (const auto& order : orders) {
         if (order.value("orderId", "") != orderId)
             continue;
         if (order.value("state", "") == "completed") {
@@ -87,7 +141,7 @@ DemoReply applicationPage(const DemoCall& call, DemoState& state)
     mine["issued"] = issued;
     auto md5str = TLBCommonCrypto::md5EncryptLower32(found->orderId + ":" + sku + ":" + std::to_string(issued));
     mine["pages"][md5str] = { { "orderId", found->orderId }, { "shipId", found->shipId }, { "skuid", sku },
-        { "prodName", product.value("prodName", "") } };
+        { "prodName", product.value("prodName", "") }, { "imageurl", product.value("imageurl", "") } };
     bool returnOnly = found->position == 1;
     bool noMethod = found->position >= 2;
     Json methods = Json::array({ { { "isSelected", noMethod ? "N" : "Y" }, { "returnMethod", "1" },
@@ -173,11 +227,164 @@ DemoReply submitApplication(const DemoCall& call, DemoState& state)
     auto number = 6100000001LL + static_cast<long long>(applications.size());
     applications.push_back({ { "returnRequestId", std::to_string(number) }, { "orderId", (*page)["orderId"] },
         { "shipId", (*page)["shipId"] }, { "skuid", (*page)["skuid"] }, { "prodName", (*page)["prodName"] },
-        { "returnType", DemoJson::text(body, "returnType") }, { "state", "待审核" },
-        { "buttons", Json::array({ "进度查询", "取消申请" }) } });
+        { "imageurl", page->value("imageurl", "") }, { "returnType", DemoJson::text(body, "returnType") },
+        { "state", "待审核" }, { "time", returnsNow() }, { "buttons", Json::array({ "进度查询", "取消申请" }) } });
     // A check value serves one application.
     mine["pages"].erase(DemoJson::text(body, "md5str"));
     return DemoReply::json({ { "isSuccess", "Y" }, { "returnRequestId", std::to_string(number) } });
+}
+
+long long pageOf(const DemoCall& call) { return std::max(1LL, DemoJson::number(call.body(), "currentPage", 1)); }
+
+Json slice(const Json& records, long long page, long long size)
+{
+    Json part = Json::array();
+    for (auto index = (page - 1) * size; index < std::min<long long>(records.size(), page * size); ++index)
+        part.push_back(records[static_cast<size_t>(index)]);
+    return part;
+}
+
+Json paged(const char* key, const Json& records, long long page, long long size)
+{
+    auto count = static_cast<long long>(records.size());
+    auto pages = (count + size - 1) / size;
+    return { { "isSuccess", "Y" }, { key, slice(records, page, size) }, { "totalCount", std::to_string(count) },
+        { "totalPage", std::to_string(pages) }, { "pageSize", std::to_string(size) },
+        { "currentPage", std::to_string(page) } };
+}
+
+bool applied(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId);
+
+// The orders open to after-sales service: the store's own, then the run's completed orders and groups.
+DemoReply applyRecords(const DemoCall& call, DemoState& state)
+{
+    Json records = Json::array();
+    auto add = [&](const Json& order, const std::string& shipId, const Json& products) {
+        Json items = Json::array();
+        auto orderId = order.value("orderId", "");
+        for (const auto& product : products) {
+            auto sku = product.value("skuid", "");
+            bool open = product.value("itemType", 1) != 2 && !applied(state, call.user, orderId, sku);
+            items.push_back({ { "skuid", sku }, { "prodName", product.value("prodName", "") },
+                { "productid", product.value("productid", "") }, { "quantity", DemoJson::text(product, "quantity") },
+                { "imageurl", product.value("imageurl", "") }, { "isShowSubmitReturnRequestButton", open ? "Y" : "N" },
+                { "shipId", shipId }, { "commerceItemId", "ci" + sku }, { "detailId", "cd" + sku } });
+        }
+        records.push_back({ { "returnOrderId", orderId }, { "submitDateTime", order.value("submitTime", "") },
+            { "orderProducts", items } });
+    };
+    for (const auto& order : returnsSeedOrders())
+        add(order, order.value("orderId", ""), order["orderProducts"]);
+    for (const auto& order : DemoOrderList::orders(call, state)) {
+        if (order.value("state", "") == "completed")
+            add(order, order.value("orderId", ""), order.value("orderProducts", Json::array()));
+        for (const auto& ship : order.value("ships", Json::array()))
+            if (ship.value("state", "") == "completed")
+                add(order, ship.value("shipId", ""), ship.value("shipProducts", Json::array()));
+    }
+    return DemoReply::json(paged("returnOrderList", records, pageOf(call), applyPageSize));
+}
+
+// The member's applications as the store keeps them: the run's, newest first, then the store's own on first use.
+Json& applicationsOf(DemoState& state, const std::string& user)
+{
+    auto& mine = state.section(returnsSection)[user];
+    auto& seeds = mine["seedApplications"];
+    if (!seeds.is_array()) {
+        auto seed = [](const char* id, const char* type, const char* stateText, const char* time, size_t goods,
+                        std::initializer_list<const char*> buttons) {
+            auto product = returnsGoods(goods, 1);
+            return Json { { "returnRequestId", id }, { "orderId", "5200000301" }, { "skuid", product["skuid"] },
+                { "prodName", product["prodName"] }, { "imageurl", product["imageurl"] }, { "returnType", type },
+                { "state", stateText }, { "time", time }, { "buttons", Json(buttons) } };
+        };
+        seeds = Json::array({ seed("6200000101", "1", "审核通过", "2026-11-22 10:12:00", 6, { "进度查询", "邮费返现" }),
+            seed("6200000102", "2", "待审核", "2026-11-21 16:40:00", 8, { "进度查询", "取消申请" }),
+            seed("6200000103", "1", "已完成", "2026-11-05 09:00:00", 9,
+                { "进度查询", "邮费返现", "查看物流", "联系客服", "再次申请" }) });
+    }
+    return mine;
+}
+
+DemoReply returnRecords(const DemoCall& call, DemoState& state)
+{
+    auto& mine = applicationsOf(state, call.user);
+    Json records = Json::array();
+    auto add = [&records](const Json& application) {
+        Json buttons = Json::array();
+        for (const auto& caption : application.value("buttons", Json::array()))
+            buttons.push_back({ { "name", caption }, { "value", caption } });
+        records.push_back({ { "returnRequestId", application.value("returnRequestId", "") },
+            { "returnRequestType", application.value("returnType", "") }, { "exchangeType", "" },
+            { "returnOrderId", application.value("orderId", "") }, { "shipId", application.value("shipId", "") },
+            { "shipDetailUrl", "" }, { "requestDateTime", application.value("time", "") },
+            { "returnRequestState", application.value("state", "") }, { "requestButtonList", buttons },
+            { "orderProduct",
+                { { "skuid", application.value("skuid", "") }, { "prodName", application.value("prodName", "") },
+                    { "productid", "" }, { "quantity", "1" }, { "imageurl", application.value("imageurl", "") } } } });
+    };
+    auto& own = mine["applications"];
+    for (auto index = own.is_array() ? own.size() : 0; index > 0; --index)
+        add(own[index - 1]);
+    for (const auto& application : mine["seedApplications"])
+        add(application);
+    return DemoReply::json(paged("returnRequestList", records, pageOf(call), recordPageSize));
+}
+
+// Only a pending application of the member's own is called off.
+DemoReply cancelApplication(const DemoCall& call, DemoState& state)
+{
+    auto id = DemoJson::text(call.body(), "returnRequestId");
+    auto& mine = applicationsOf(state, call.user);
+    for (auto* list : { &mine["applications"], &mine["seedApplications"] }) {
+        if (!list->is_array())
+            continue;
+        for (auto& application : *list) {
+            if (id.empty() || application.value("returnRequestId", "") != id)
+                continue;
+            if (application.value("state", "") != "待审核")
+                return DemoReply::failure("该售后单不能取消");
+            application["state"] = "已取消";
+            application["buttons"] = Json::array({ "进度查询" });
+            return DemoReply::json({ { "isSuccess", "Y" } });
+        }
+    }
+    return DemoReply::failure("没有该售后单");
+}
+
+// Refunds of the member's completed orders; the breakdown's amounts add up to the total.
+DemoReply refundRecords(const DemoCall& call, DemoState&)
+{
+    auto product = [](size_t goods, const char* count) {
+        auto item = returnsGoods(goods, 1);
+        return Json { { "isShow", "Y" }, { "productAmmount", item["salePrice"] }, { "productCount", count },
+            { "productName", item["prodName"] }, { "productPicture", item["imageurl"] } };
+    };
+    auto history = [](const char* id, const char* time, const char* type, const char* total, const char* status) {
+        return Json { { "createDate2", time }, { "refundAmmount", total }, { "refundMethod", "" },
+            { "refundRequestId", id }, { "refundType", type }, { "status", status } };
+    };
+    Json records = Json::array(
+        { { { "associatedOrderId", "5100000109" }, { "refundMethod", "原路退回" }, { "refundMethodCode", "4" },
+              { "productItem", Json::array({ product(0, "1"), product(3, "1") }) },
+              { "refundDetails",
+                  Json::array({ { { "paymentAmmount", "66.60" }, { "paymentMethod", "在线支付" },
+                                    { "paymentType", "1" } },
+                      { { "paymentAmmount", "32.40" }, { "paymentMethod", "账户余额" }, { "paymentType", "2" } } }) },
+              { "refundOrderHistory", history("7100000101", "2026-11-25 14:20:00", "退货退款", "99.00", "退款成功") } },
+            { { "associatedOrderId", "5100000112" }, { "refundMethod", "账户余额" }, { "refundMethodCode", "1" },
+                { "productItem", Json::array({ product(3, "1") }) }, { "refundDetails", Json::array() },
+                { "refundOrderHistory", history("7100000102", "2026-11-18 11:00:00", "退货退款", "99.00", "退款中") } },
+            { { "associatedOrderId", "5100000106" }, { "refundMethod", "账户余额" }, { "refundMethodCode", "1" },
+                { "productItem", Json::array() }, { "refundDetails", Json::array() },
+                { "refundOrderHistory",
+                    history("7100000103", "2026-11-10 09:45:00", "运费退款", "10.00", "退款成功") } } });
+    return DemoReply::json(paged("refundOrderResult", records, pageOf(call), recordPageSize));
+}
+
+bool applied(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId)
+{
+    return DemoReturns::hasApplied(state, user, orderId, skuId);
 }
 
 }
@@ -203,4 +410,9 @@ DEMO_STORE_ROUTES(returns)
     store.route("POST", "/mobile/profile/return/newReturnPicUploader.jsp", DemoStore::Access::LoggedIn, pictureUpload);
     store.route(
         "POST", "/mobile/profile/return/newReturnRequestSubmit.jsp", DemoStore::Access::LoggedIn, submitApplication);
+    store.route("POST", "/mobile/profile/return/newReturnApplyRecords.jsp", DemoStore::Access::LoggedIn, applyRecords);
+    store.route("POST", "/mobile/profile/return/newReturnRecordsList.jsp", DemoStore::Access::LoggedIn, returnRecords);
+    store.route(
+        "POST", "/mobile/profile/return/newCancelReturnRequest.jsp", DemoStore::Access::LoggedIn, cancelApplication);
+    store.route("POST", "/mobile/profile/return/newRefundRecordList.jsp", DemoStore::Access::LoggedIn, refundRecords);
 }
