@@ -97,8 +97,13 @@ void TLFWdtlTHHProgressListVC::openByName(const char* className, const std::stri
     auto screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(className));
     if (!host || !screen)
         return;
+    // The cash-back screen is given its application first, the progress detail its page name first.
+    bool isCashBack = std::string_view(className) == "TLFWdtlTHHCashBackVC";
+    if (isCashBack)
+        OrderListByName::set(*screen, "strReturnRequestId", Value(returnRequestId));
     OrderListByName::set(*screen, "prop27", Value(openedProp27));
-    OrderListByName::set(*screen, "strReturnRequestId", Value(returnRequestId));
+    if (!isCashBack)
+        OrderListByName::set(*screen, "strReturnRequestId", Value(returnRequestId));
     host->pushScreen(screen);
 }
 
