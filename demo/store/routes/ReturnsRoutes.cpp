@@ -18,6 +18,7 @@
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -382,6 +383,101 @@ DemoReply refundRecords(const DemoCall& call, DemoState&)
     return DemoReply::json(paged("refundOrderResult", records, pageOf(call), recordPageSize));
 }
 
+Json expressCompanies()
+{
+    return Json::array({ { { "name", "顺丰速运" }, { "code", "SF" }, { "isSelected", "N" } },
+        { { "name", "圆通速递" }, { "code", "YTO" }, { "isSelected", "N" } },
+        { { "name", "中通快递" }, { "code", "ZTO" }, { "isSelected", "N" } } });
+}
+
+// The member's application of that number, or nothing.
+Json* applicationOf(DemoState& state, const std::string& user, const std::string& id)
+{
+    auto& mine = applicationsOf(state, user);
+    for (auto* list : { &mine["applications"], &mine["seedApplications"] }) {
+        if (!list->is_array())
+            continue;
+        for (auto& application : *list)
+            if (!id.empty() && application.value("returnRequestId", "") == id)
+                return &application;
+    }
+    return nullptr;
+}
+
+// The progress of an application: the approved return waits for its shipment (then shows it), with four steps of
+// history and a refund over two pay methods; the others wait for review.
+DemoReply returnProgress(const DemoCall& call, DemoState& state)
+{
+    auto* application = applicationOf(state, call.user, DemoJson::text(call.body(), "returnRequestId"));
+    if (!application)
+        return DemoReply::failure("没有该售后单");
+    auto type = application->value("returnType", "1");
+    bool approved = application->value("state", "") == "审核通过";
+    auto step = [](const char* name, const char* text, const char* time) {
+        return Json { { "historyName", name }, { "historyDes", text }, { "historyDateTimeStr", time } };
+    };
+    Json history = Json::array({ step("提交申请", "您的售后申请已提交，等待审核", application->value("time", "").c_str()) });
+    if (approved)
+        history = Json::array({ step("审核通过", "审核通过，请寄回商品并填写物流信息，客服电话13812345678",
+                                    "2026-11-23 09:15:00"),
+            step("客服联系", "客服已与您电话联系", "2026-11-22 16:30:00"),
+            step("商品检测", "售后人员已确认问题", "2026-11-22 14:02:00"),
+            step("提交申请", "您的售后申请已提交，等待审核", "2026-11-22 10:12:00") });
+    bool shipped = application->value("shipmentSet", false);
+    Json reply { { "isSuccess", "Y" },
+        { "returnRequestHeadInfo",
+            { { "returnRequestState", application->value("state", "") },
+                { "returnRequestType", type == "2" ? "换货" : "退货" }, { "returnRequestTypeCode", type },
+                { "returnRequestStateCode", approved ? "2" : "1" } } },
+        { "returnRequestHistoryList", history },
+        { "roHistoryExtInfo",
+            { { "isShowFillInRSNumberButton", approved ? "Y" : "N" }, { "isSetRSNumber", shipped ? "Y" : "N" } } },
+        { "returnShipExpressInfo",
+            { { "expressCompaneyMap", expressCompanies() },
+                { "expressCompaneyCode", application->value("expressCode", "") },
+                { "expressCompaneyName", application->value("expressName", "") },
+                { "expressNo", application->value("expressNo", "") } } },
+        { "returnRequestRightInfo",
+            { { "returnRequestCommonInfo",
+                  { { "returnRequestId", application->value("returnRequestId", "") },
+                      { "returnShipMethod", "上门取货" }, { "returnShipMethodCode", "1" } } },
+                { "returnAddressDesc", "" } } } };
+    if (approved) {
+        auto& right = reply["returnRequestRightInfo"];
+        right["returnAddress"] = { { "addressDetial", "北京市朝阳区建国门外大街1号" }, { "mailNum", "100022" },
+            { "name", "途洛会员" }, { "phoneNum", "138****5678" } };
+        right["returnRefundInfoDto"] = { { "freight", "0.00" }, { "refundAmount", "19.90" },
+            { "payMethodList",
+                Json::array({ { { "payMethodName", "在线支付" }, { "payAmount", "12.40" } },
+                    { { "payMethodName", "余额" }, { "payAmount", "7.50" } } }) } };
+    }
+    return DemoReply::json(reply);
+}
+
+// The return shipment of an approved application: a company offered and a number of 1 to 15 characters.
+DemoReply setReturnShipment(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto* application = applicationOf(state, call.user, DemoJson::text(body, "returnRequestId"));
+    if (!application || application->value("state", "") != "审核通过")
+        return DemoReply::failure("该售后单不能填写物流信息");
+    auto code = DemoJson::text(body, "expressCompaneyCode");
+    std::string name;
+    for (auto& company : expressCompanies())
+        if (company.value("code", "") == code)
+            name = company.value("name", "");
+    if (name.empty())
+        return DemoReply::failure("请选择物流公司");
+    auto number = DemoJson::text(body, "expressNo");
+    if (number.empty() || Text::utf16Length(number) > 15)
+        return DemoReply::failure("请输入正确运单号码");
+    (*application)["shipmentSet"] = true;
+    (*application)["expressCode"] = code;
+    (*application)["expressName"] = name;
+    (*application)["expressNo"] = number;
+    return DemoReply::json({ { "isSuccess", "Y" } });
+}
+
 bool applied(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId)
 {
     return DemoReturns::hasApplied(state, user, orderId, skuId);
@@ -415,4 +511,8 @@ DEMO_STORE_ROUTES(returns)
     store.route(
         "POST", "/mobile/profile/return/newCancelReturnRequest.jsp", DemoStore::Access::LoggedIn, cancelApplication);
     store.route("POST", "/mobile/profile/return/newRefundRecordList.jsp", DemoStore::Access::LoggedIn, refundRecords);
+    store.route(
+        "POST", "/mobile/profile/return/newReturnOrderProgress.jsp", DemoStore::Access::LoggedIn, returnProgress);
+    store.route(
+        "POST", "/mobile/profile/return/newSetReturnShipInfo.jsp", DemoStore::Access::LoggedIn, setReturnShipment);
 }
