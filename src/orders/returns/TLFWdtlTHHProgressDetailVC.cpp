@@ -234,9 +234,10 @@ void TLFWdtlTHHProgressDetailVC::btnClickedSubmit(const std::string& expressName
 void TLFWdtlTHHProgressDetailVC::req_URL_SubmitExpress(
     const std::string& name, const std::string& code, const std::string& number)
 {
-    hiddenWarningView();
+    // A shipment on its way is not sent twice: calling it off would not stop the store from taking it.
     if (reqSubmitExpress)
-        reqSubmitExpress->cancelRequest();
+        return;
+    hiddenWarningView();
     auto request = std::make_shared<TLRWdtlTHHProgSubmitExpress>();
     reqSubmitExpress = request;
     request->setNetHUDShowView(view());
@@ -246,16 +247,22 @@ void TLFWdtlTHHProgressDetailVC::req_URL_SubmitExpress(
     request->strExpressNo = number;
     auto weakSelf = this->weakSelf<TLFWdtlTHHProgressDetailVC>();
     WeakRef<TLRWdtlTHHProgSubmitExpress> weakRequest = request;
+    auto finished = [weakSelf, weakRequest]() -> Ref<TLFWdtlTHHProgressDetailVC> {
+        auto strongSelf = weakSelf.lock();
+        auto sent = weakRequest.lock();
+        if (!strongSelf || !sent || strongSelf->reqSubmitExpress != sent)
+            return nullptr;
+        strongSelf->reqSubmitExpress = nullptr;
+        return strongSelf;
+    };
     request->reqSuccess(
-        [weakSelf, weakRequest](TLBaseDataRequest&, long long) {
-            auto strongSelf = weakSelf.lock();
-            auto sent = weakRequest.lock();
-            if (!strongSelf || !sent || strongSelf->reqSubmitExpress != sent)
-                return;
-            strongSelf->showToastWithMessage(std::string("提交成功"));
-            strongSelf->req_URL_ProgressDetail();
+        [finished](TLBaseDataRequest&, long long) {
+            if (auto strongSelf = finished()) {
+                strongSelf->showToastWithMessage(std::string("提交成功"));
+                strongSelf->req_URL_ProgressDetail();
+            }
         },
-        [](TLBaseDataRequest&, long long) {}, [](TLBaseDataRequest&) {});
+        [finished](TLBaseDataRequest&, long long) { finished(); }, [finished](TLBaseDataRequest&) { finished(); });
 }
 
 std::string TLFWdtlTHHProgressDetailVC::keyAt(const NSIndexPath& indexPath) const

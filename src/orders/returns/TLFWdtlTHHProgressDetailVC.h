@@ -55,6 +55,7 @@ public:
     long trackState { 1 };
     std::vector<std::vector<std::string>> maryKey;
     Ref<TLRWdtlTHHProgressDetail> reqProgressDetail;
+    // The shipment on its way; nothing once it has ended.
     Ref<TLRWdtlTHHProgSubmitExpress> reqSubmitExpress;
     bool isfirstBCL { true };
 

@@ -38,7 +38,7 @@ protected:
         AlertPresenter::shared().resetForTesting();
         RecordingAnalyticsKit::shared().resetForTesting();
         ScreenStandIns::reset();
-        ScreenStandIns::registerScreen("TLFWdtlTHHProgressDetailVC", { "prop27" }, { "setStrReturnRequestId:" });
+        ScreenStandIns::replaceScreen("TLFWdtlTHHProgressDetailVC", { "prop27" }, { "setStrReturnRequestId:" });
         ScreenStandIns::registerScreen("TLFWdtlTHHCashBackVC", { "prop27" }, { "setStrReturnRequestId:" });
         ScreenStandIns::replaceScreen("TLFPTGoodsDetailController", { "prop27", "goodsNo", "skuId" });
         ScreenStandIns::replaceScreen("TLDingDanXiangQingVC", { "prop27", "strOrderId" });
