@@ -22,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -202,8 +203,11 @@ DemoReply pictureUpload(const DemoCall& call, DemoState& state)
         auto& count = state.section(returnsSection)["pictures"];
         auto number = (count.is_number() ? count.get<long long>() : 0) + 1;
         count = number;
-        return DemoReply::json({ { "isSuccess", "Y" },
-            { "imgUrl", std::string(returnsPictureHost) + "/pictures/returns/" + std::to_string(number) + ".jpg" } });
+        auto url = std::string(returnsPictureHost) + "/pictures/returns/" + std::to_string(number) + ".jpg";
+        // A waybill photo counts for the application it was sent with.
+        if (call.field("uploadImageBusiness").value_or("") == "2")
+            state.section(returnsSection)[call.user]["waybillPhotos"][url] = call.field("returnRequestId").value_or("");
+        return DemoReply::json({ { "isSuccess", "Y" }, { "imgUrl", url } });
     }
     return DemoReply::failure("没有图片");
 }
@@ -478,6 +482,89 @@ DemoReply setReturnShipment(const DemoCall& call, DemoState& state)
     return DemoReply::json({ { "isSuccess", "Y" } });
 }
 
+// The postage page of an approved application: the form (three companies, a word on the claim) until a claim is
+// made, then the claim. Its check value serves the photo uploads and the claim.
+DemoReply postagePage(const DemoCall& call, DemoState& state)
+{
+    auto id = DemoJson::text(call.body(), "returnRequestId");
+    auto* application = applicationOf(state, call.user, id);
+    if (!application || application->value("state", "") != "审核通过")
+        return DemoReply::failure("该售后单不能申请邮费返现");
+    auto& mine = state.section(returnsSection)[call.user];
+    auto issued = mine.value("issued", 0LL) + 1;
+    mine["issued"] = issued;
+    auto md5str = TLBCommonCrypto::md5EncryptLower32("postage:" + id + ":" + std::to_string(issued));
+    mine["pages"][md5str] = { { "returnRequestId", id } };
+    Json page { { "returnRequestId", id }, { "productid", "" }, { "skuid", application->value("skuid", "") },
+        { "prodName", application->value("prodName", "") }, { "imageUrl", application->value("imageurl", "") },
+        { "sellType", "1" }, { "md5str", md5str }, { "extenedWarranty", "" },
+        { "returnDesc", "寄回商品的运费请先自行垫付，审核通过后将以账户余额返还，最高不超过实际运费" } };
+    if (application->contains("claim")) {
+        auto& claim = (*application)["claim"];
+        page["status"] = "1";
+        page["expressCompany"] = claim["company"];
+        page["expressNo"] = claim["number"];
+        page["expressFee"] = claim["fee"];
+        page["csrExchImages"] = claim["photos"];
+        page["expressCompanyList"] = Json::array();
+    } else {
+        page["status"] = "0";
+        page["expressCompanyList"] = Json::array({ "顺丰速运", "圆通速递", "中通快递" });
+    }
+    return DemoReply::json({ { "isSuccess", "Y" }, { "returnPostage", page } });
+}
+
+bool isPostageAmount(const std::string& fee)
+{
+    auto point = fee.find('.');
+    auto whole = fee.substr(0, point);
+    auto decimals = point == std::string::npos ? std::string() : fee.substr(point + 1);
+    auto digits = [](const std::string& text) {
+        return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return !whole.empty() && whole.size() <= 5 && digits(whole) && (whole == "0" || whole[0] != '0')
+        && decimals.size() <= 2 && digits(decimals);
+}
+
+// A claim: the page's check value for this member's application, an offered company, a number of 1 to 15
+// characters, a fee of 0 to 99999.99 and one or two waybill photos the uploader issued for the application.
+DemoReply submitPostage(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto id = DemoJson::text(body, "returnRequestId");
+    auto* application = applicationOf(state, call.user, id);
+    auto* page = issuedPage(call, state, DemoJson::text(body, "md5str"));
+    if (!application || !page || page->value("returnRequestId", "") != id)
+        return DemoReply::failure("页面已过期，请重新申请");
+    if (application->contains("claim"))
+        return DemoReply::failure("邮费返现已申请");
+    auto company = DemoJson::text(body, "expressCompany");
+    if (company != "顺丰速运" && company != "圆通速递" && company != "中通快递")
+        return DemoReply::failure("请选择快递公司");
+    auto number = DemoJson::text(body, "expressNo");
+    if (number.empty() || Text::utf16Length(number) > 15)
+        return DemoReply::failure("请输入正确快递单号");
+    auto fee = DemoJson::text(body, "expressFee");
+    if (!isPostageAmount(fee))
+        return DemoReply::failure("请输入快递费用");
+    auto& issuedPhotos = state.section(returnsSection)[call.user]["waybillPhotos"];
+    Json photos = Json::array();
+    auto list = DemoJson::text(body, "csrExchImagesStr");
+    for (size_t start = 0; start <= list.size();) {
+        auto end = std::min(list.find(',', start), list.size());
+        auto url = list.substr(start, end - start);
+        if (!issuedPhotos.is_object() || issuedPhotos.value(url, "") != id)
+            return DemoReply::failure("请上传快递面单照片");
+        photos.push_back(url);
+        start = end + 1;
+    }
+    if (photos.empty() || photos.size() > 2)
+        return DemoReply::failure("请上传快递面单照片");
+    (*application)["claim"] = { { "company", company }, { "number", number }, { "fee", fee }, { "photos", photos } };
+    state.section(returnsSection)[call.user]["pages"].erase(DemoJson::text(body, "md5str"));
+    return DemoReply::json({ { "isSuccess", "Y" } });
+}
+
 bool applied(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId)
 {
     return DemoReturns::hasApplied(state, user, orderId, skuId);
@@ -515,4 +602,7 @@ DEMO_STORE_ROUTES(returns)
         "POST", "/mobile/profile/return/newReturnOrderProgress.jsp", DemoStore::Access::LoggedIn, returnProgress);
     store.route(
         "POST", "/mobile/profile/return/newSetReturnShipInfo.jsp", DemoStore::Access::LoggedIn, setReturnShipment);
+    store.route("POST", "/mobile/profile/return/newReturnPostagePage.jsp", DemoStore::Access::LoggedIn, postagePage);
+    store.route(
+        "POST", "/mobile/profile/return/newSubmitReturnPostPage.jsp", DemoStore::Access::LoggedIn, submitPostage);
 }
