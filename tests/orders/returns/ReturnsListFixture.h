@@ -39,7 +39,7 @@ protected:
         RecordingAnalyticsKit::shared().resetForTesting();
         ScreenStandIns::reset();
         ScreenStandIns::replaceScreen("TLFWdtlTHHProgressDetailVC", { "prop27" }, { "setStrReturnRequestId:" });
-        ScreenStandIns::registerScreen("TLFWdtlTHHCashBackVC", { "prop27" }, { "setStrReturnRequestId:" });
+        ScreenStandIns::replaceScreen("TLFWdtlTHHCashBackVC", { "prop27" }, { "setStrReturnRequestId:" });
         ScreenStandIns::replaceScreen("TLFPTGoodsDetailController", { "prop27", "goodsNo", "skuId" });
         ScreenStandIns::replaceScreen("TLDingDanXiangQingVC", { "prop27", "strOrderId" });
     }
