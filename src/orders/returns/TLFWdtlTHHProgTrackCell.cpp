@@ -1,10 +1,10 @@
 #include "src/orders/returns/TLFWdtlTHHProgTrackCell.h"
 
 #include "src/foundation/TLBExtensionString.h"
+#include "src/foundation/TelephoneURL.h"
 #include "src/orders/returns/THHProgressRowSupport.h"
 #include "src/orders/returns/TLFWdtlTHHProgressDetailVC.h"
 #include "src/orders/returns/TLMWdtlTHHProgDetailInfo.h"
-#include "src/ui/base/PhoneDialing.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -12,6 +12,7 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIFont.h"
 
 #include <algorithm>
@@ -96,7 +97,7 @@ void TLFWdtlTHHProgTrackCell::updateViews()
             continue;
         auto at = description.find(number);
         if (at != std::string::npos)
-            labTrack->addLinkToPhoneNumber(
+            labTrack->addLinkToURL(
                 number, NSMakeRange(Text::utf16Length(description.substr(0, at)), Text::utf16Length(number)));
     }
     auto height = descriptionHeight(description);
@@ -117,9 +118,16 @@ void TLFWdtlTHHProgTrackCell::updateViews()
     imgvCircle->setBackgroundColor(isFirstCell ? trackGreen() : THHProgressRow::lineGrey());
 }
 
-void TLFWdtlTHHProgTrackCell::attributedLabelDidSelectLinkWithPhoneNumber(
-    AttributedLinkLabel&, const std::string& phoneNumber)
+void TLFWdtlTHHProgTrackCell::attributedLabelDidSelectLinkWithURL(AttributedLinkLabel&, const std::string& url)
 {
-    if (auto screen = superVC.lock())
-        dialWithPrompt(*screen, phoneNumber);
+    // The link's URL is the number as the text shows it; only the telephone helper makes a dialling URL of it.
+    auto screen = superVC.lock();
+    auto dial = TelephoneURL::urlWithScheme("telprompt", url);
+    if (!screen || !dial)
+        return;
+    auto application = UIApplication::sharedApplication();
+    if (application->canOpenURL(*dial))
+        application->openURL(*dial);
+    else
+        screen->showToastWithMessage(std::string("此设备不支持拨打电话"));
 }

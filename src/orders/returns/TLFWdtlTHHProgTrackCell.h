@@ -23,7 +23,7 @@ public:
     void initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier) override;
     void setModelHistory(const Ref<TLMWdtlTHHProgHistory>& model);
     void updateViews();
-    void attributedLabelDidSelectLinkWithPhoneNumber(AttributedLinkLabel&, const std::string& phoneNumber) override;
+    void attributedLabelDidSelectLinkWithURL(AttributedLinkLabel&, const std::string& url) override;
 
     Ref<TLMWdtlTHHProgHistory> modelHistory;
     bool isFirstCell { false };

@@ -216,9 +216,9 @@ TEST(TLFWdtlTHHProgRows, HistoryLinksEachMobileNumberOnceAndKeepsItsHeightBound)
     cell->isFirstCell = true;
     cell->setModelHistory(entry);
     ASSERT_EQ(cell->labTrack->links().size(), 2u);
-    EXPECT_EQ(cell->labTrack->links()[0].phoneNumber, "13812345678");
+    EXPECT_EQ(cell->labTrack->links()[0].url, "13812345678");
     EXPECT_EQ(cell->labTrack->links()[0].range.location, 3u);
-    EXPECT_EQ(cell->labTrack->links()[1].phoneNumber, "13900001111");
+    EXPECT_EQ(cell->labTrack->links()[1].url, "13900001111");
     EXPECT_FALSE(cell->imgvLine->isHidden());
 
     entry->historyDes = std::string(600, '8');
@@ -376,6 +376,28 @@ TEST_F(ProgressDetailTest, MoreUnfoldsAndTracksOnlyTheFirstTap)
         if (call.kind == AnalyticsCallKind::TrackAction)
             ++more;
     EXPECT_EQ(more, 1u);
+}
+
+TEST_F(ProgressDetailTest, ANumberInTheHistoryDialsAfterThePromptOrSaysTheDeviceCannot)
+{
+    auto json = progressReply("2", "1");
+    json["returnRequestHistoryList"] = Json::array({ { { "historyDes", "客服电话13812345678" } } });
+    auto screen = open(json);
+    auto indexPath = NSIndexPath::indexPathForRow(0, 1);
+    auto cell = dynamicCast<TLFWdtlTHHProgTrackCell>(screen->sbTableView->cellForRowAtIndexPath(indexPath));
+    ASSERT_TRUE(cell);
+    auto application = UIApplication::sharedApplication();
+    auto schemes = application->installedSchemes();
+    ASSERT_TRUE(UIDriver::tapLink(cell->labTrack, "13812345678"));
+    ASSERT_FALSE(application->openedURLs().empty());
+    EXPECT_EQ(application->openedURLs().back(), "telprompt://13812345678");
+    application->setInstalledSchemes({ "http", "https" });
+    auto opened = application->openedURLs().size();
+    ASSERT_TRUE(UIDriver::tapLink(cell->labTrack, "13812345678"));
+    EXPECT_EQ(application->openedURLs().size(), opened);
+    EXPECT_EQ(toasts().back(), "此设备不支持拨打电话");
+    application->setInstalledSchemes(schemes);
+    AlertPresenter::shared().resetForTesting();
 }
 
 TEST_F(ProgressDetailTest, AFailedLoadOffersTheRetry)
