@@ -4,6 +4,7 @@
 #include "src/analytics/tables/TLMyTuloBCL.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBExtensionString.h"
+#include "src/orders/returns/THHPhotoSlots.h"
 #include "src/orders/returns/TLFWdtlTHHADAddressCells.h"
 #include "src/orders/returns/TLFWdtlTHHADProblemCell.h"
 #include "src/orders/returns/TLFWdtlTHHADProductCell.h"
@@ -484,13 +485,7 @@ Ref<UITableViewCell> TLFWdtlTHHApplyDetailVC::tableViewCellForRowAtIndexPath(
 
 std::vector<Ref<TLFAddPhotoImgv>> TLFWdtlTHHApplyDetailVC::imageSlots() const
 {
-    std::vector<Ref<TLFAddPhotoImgv>> slots;
-    if (!uploadImgvCell)
-        return slots;
-    for (auto& view : uploadImgvCell->contentView()->subviews())
-        if (auto slot = std::dynamic_pointer_cast<TLFAddPhotoImgv>(view))
-            slots.push_back(slot);
-    return slots;
+    return THHPhotoSlots::of(uploadImgvCell);
 }
 
 void TLFWdtlTHHApplyDetailVC::createSubmitData()
@@ -594,18 +589,11 @@ void TLFWdtlTHHApplyDetailVC::btnClickSubmit(UIControl*)
     if (reqSubmitApply)
         return;
     auto slots = imageSlots();
-    for (auto& slot : slots) {
-        auto state = slot->statusOfImgv();
-        if (state == TLFAddPhotoImgv::waiting || state == TLFAddPhotoImgv::uploading
-            || state == TLFAddPhotoImgv::failed) {
-            showToastWithMessage("您还有未上传完的图片，请稍等");
-            return;
-        }
+    if (THHPhotoSlots::anyUnfinished(slots)) {
+        showToastWithMessage("您还有未上传完的图片，请稍等");
+        return;
     }
-    maryServerImageUrl.clear();
-    for (auto& slot : slots)
-        if (slot->statusOfImgv() == TLFAddPhotoImgv::uploaded && !slot->strImageServerUrl.empty())
-            maryServerImageUrl.push_back(slot->strImageServerUrl);
+    maryServerImageUrl = THHPhotoSlots::uploadedURLs(slots);
     createSubmitData();
     if (auto failure = validationFailure()) {
         showToastWithMessage(*failure);
@@ -652,15 +640,13 @@ void TLFWdtlTHHApplyDetailVC::reqSucc_URL_ApplySubmit()
 
 void TLFWdtlTHHApplyDetailVC::btnClickBack(UIControl&)
 {
-    for (auto& slot : imageSlots()) {
-        if (slot->statusOfImgv() == TLFAddPhotoImgv::uploaded) {
-            showAlertWithTitle("提示", "确认放弃操作？",
-                std::static_pointer_cast<UIAlertViewDelegate>(self<TLFWdtlTHHApplyDetailVC>()), giveUpAlertTag,
-                std::string("否"), std::string("是"));
-            return;
-        }
+    if (!THHPhotoSlots::anyUploaded(imageSlots())) {
+        leave();
+        return;
     }
-    leave();
+    showAlertWithTitle("提示", "确认放弃操作？",
+        std::static_pointer_cast<UIAlertViewDelegate>(self<TLFWdtlTHHApplyDetailVC>()), giveUpAlertTag,
+        std::string("否"), std::string("是"));
 }
 
 void TLFWdtlTHHApplyDetailVC::alertViewClickedButtonAtIndex(UIAlertView& alert, long buttonIndex)

@@ -1,6 +1,7 @@
 #include "src/orders/returns/TLFWdtlTHHCashBackFillExpress.h"
 
 #include "src/foundation/TLBTool.h"
+#include "src/orders/returns/THHCompanyPicker.h"
 #include "src/orders/returns/THHProgressRowSupport.h"
 #include "src/orders/returns/TLBButtonTHHType31.h"
 #include "src/orders/returns/TLFWdtlTHHCashBackVC.h"
@@ -152,21 +153,8 @@ void TLFWdtlTHHCashBackFillExpress::btnClickedCompany(UIControl&)
     }
     if (names.empty())
         return;
-    if (!pickViewExpressName) {
-        pickViewExpressName = std::make_shared<CustomPickerView>();
-        pickViewExpressName->initWithFrame(UIScreen::mainScreen()->bounds());
-        pickViewExpressName->setDelegate(
-            std::static_pointer_cast<CustomPickerViewDelegate>(self<TLFWdtlTHHCashBackFillExpress>()));
-    }
-    if (auto window = UIApplication::sharedApplication()->keyWindow()) {
-        window->addSubview(pickViewExpressName);
-        window->bringSubviewToFront(pickViewExpressName);
-    }
-    pickViewExpressName->setDataList({ names });
-    if (!chosen.empty()) {
-        pickViewExpressName->setSelectedValue({ chosen });
-        pickViewExpressName->updatePickerView();
-    }
+    THHCompanyPicker::show(pickViewExpressName, names, chosen,
+        std::static_pointer_cast<CustomPickerViewDelegate>(self<TLFWdtlTHHCashBackFillExpress>()));
 }
 
 void TLFWdtlTHHCashBackFillExpress::pickerFinished(CustomPickerView& picker)
@@ -185,13 +173,7 @@ void TLFWdtlTHHCashBackFillExpress::pickerFinished(CustomPickerView& picker)
 
 void TLFWdtlTHHCashBackFillExpress::pickerCancled(CustomPickerView&) { dropPicker(); }
 
-void TLFWdtlTHHCashBackFillExpress::dropPicker()
-{
-    if (!pickViewExpressName)
-        return;
-    pickViewExpressName->removeFromSuperview();
-    pickViewExpressName = nullptr;
-}
+void TLFWdtlTHHCashBackFillExpress::dropPicker() { THHCompanyPicker::drop(pickViewExpressName); }
 
 std::optional<bool> TLFWdtlTHHCashBackFillExpress::textFieldShouldEndEditing(UITextField& field)
 {
@@ -229,7 +211,5 @@ void TLFWdtlTHHCashBackFillExpress::textFieldDidChange(const Ref<NSObject>& obje
     auto field = dynamicCast<UITextField>(object);
     if (!field || field.get() != textFieldExpressNO.get())
         return;
-    // The cut never leaves half of a character that takes two units.
-    if (Text::utf16Length(field->text()) > maximumNumberLength)
-        field->setText(Text::substringToIndex(field->text(), maximumNumberLength));
+    THHCompanyPicker::cutWaybill(*field);
 }

@@ -24,7 +24,6 @@ public:
     static constexpr double rowHeight = 193;
     static constexpr long long numberFieldTag = 20168000;
     static constexpr long long feeFieldTag = 20168001;
-    static constexpr size_t maximumNumberLength = 15; // UTF-16 units.
 
     // A postage as it may stand in the field: "0" or one to five digits not starting with 0, then optionally a
     // point and up to two decimals.

@@ -1,9 +1,10 @@
 #include "src/orders/returns/TLFWdtlTHHCashBackVC.h"
+#include "src/orders/returns/THHTextSetterInlines.h"
 
-#include "src/ShareModule/TLFAddPhotoImgv.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLMyTuloBCL.h"
 #include "src/foundation/TLBExtensionString.h"
+#include "src/orders/returns/THHPhotoSlots.h"
 #include "src/orders/returns/TLFWdtlTHHCashBackFillExpress.h"
 #include "src/orders/returns/TLFWdtlTHHCashBackOrder.h"
 #include "src/orders/returns/TLFWdtlTHHCashBackShowExpress.h"
@@ -29,20 +30,10 @@
 
 #include <nlohmann/json.hpp>
 
-namespace {
-
-template <auto Field> Value setCashBackText(TLFWdtlTHHCashBackVC& self, const Values& arguments)
-{
-    auto text = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
-    self.*Field = text.is_string() ? text.get<std::string>() : std::string();
-    return Value();
-}
-
-}
-
 TULO_REGISTER_CLASS(TLFWdtlTHHCashBackVC, TULO_PROPERTY(prop27), TULO_PROPERTY(strReturnRequestId),
-    TULO_METHOD("setProp27:", setCashBackText<&TLFWdtlTHHCashBackVC::prop27>),
-    TULO_METHOD("setStrReturnRequestId:", setCashBackText<&TLFWdtlTHHCashBackVC::strReturnRequestId>))
+    TULO_METHOD("setProp27:", (THHSetText<TLFWdtlTHHCashBackVC, &TLFWdtlTHHCashBackVC::prop27>)),
+    TULO_METHOD(
+        "setStrReturnRequestId:", (THHSetText<TLFWdtlTHHCashBackVC, &TLFWdtlTHHCashBackVC::strReturnRequestId>)))
 
 void TLFWdtlTHHCashBackVC::viewDidLoad()
 {
@@ -187,16 +178,7 @@ void TLFWdtlTHHCashBackVC::updateTableView()
         sbTableView->reloadData();
 }
 
-std::vector<Ref<TLFAddPhotoImgv>> TLFWdtlTHHCashBackVC::imageSlots() const
-{
-    std::vector<Ref<TLFAddPhotoImgv>> slots;
-    if (!uploadImgvCell)
-        return slots;
-    for (auto& view : uploadImgvCell->contentView()->subviews())
-        if (auto slot = std::dynamic_pointer_cast<TLFAddPhotoImgv>(view))
-            slots.push_back(slot);
-    return slots;
-}
+std::vector<Ref<TLFAddPhotoImgv>> TLFWdtlTHHCashBackVC::imageSlots() const { return THHPhotoSlots::of(uploadImgvCell); }
 
 void TLFWdtlTHHCashBackVC::btnClickSubmit(UIControl*)
 {
@@ -229,18 +211,11 @@ void TLFWdtlTHHCashBackVC::btnClickSubmit(UIControl*)
         return;
     }
     auto slots = imageSlots();
-    for (auto& slot : slots) {
-        auto state = slot->statusOfImgv();
-        if (state == TLFAddPhotoImgv::waiting || state == TLFAddPhotoImgv::uploading
-            || state == TLFAddPhotoImgv::failed) {
-            showToastWithMessage(std::string("您还有未上传完的图片，请稍等"));
-            return;
-        }
+    if (THHPhotoSlots::anyUnfinished(slots)) {
+        showToastWithMessage(std::string("您还有未上传完的图片，请稍等"));
+        return;
     }
-    maryServerImageUrl.clear();
-    for (auto& slot : slots)
-        if (slot->statusOfImgv() == TLFAddPhotoImgv::uploaded && !slot->strImageServerUrl.empty())
-            maryServerImageUrl.push_back(slot->strImageServerUrl);
+    maryServerImageUrl = THHPhotoSlots::uploadedURLs(slots);
     if (maryServerImageUrl.empty()) {
         showToastWithMessage(std::string("请上传快递面单照片"));
         return;
@@ -295,15 +270,13 @@ void TLFWdtlTHHCashBackVC::reqSucc_CashBackSubmit()
 
 void TLFWdtlTHHCashBackVC::btnClickBack(UIControl&)
 {
-    for (auto& slot : imageSlots()) {
-        if (slot->statusOfImgv() == TLFAddPhotoImgv::uploaded) {
-            showAlertWithTitle("确认放弃操作？", "",
-                std::static_pointer_cast<UIAlertViewDelegate>(self<TLFWdtlTHHCashBackVC>()), giveUpAlertTag,
-                std::string("否"), std::string("是"));
-            return;
-        }
+    if (!THHPhotoSlots::anyUploaded(imageSlots())) {
+        leave();
+        return;
     }
-    leave();
+    showAlertWithTitle("确认放弃操作？", "",
+        std::static_pointer_cast<UIAlertViewDelegate>(self<TLFWdtlTHHCashBackVC>()), giveUpAlertTag, std::string("否"),
+        std::string("是"));
 }
 
 void TLFWdtlTHHCashBackVC::alertViewClickedButtonAtIndex(UIAlertView& alert, long buttonIndex)

@@ -3,6 +3,7 @@
 #include "src/analytics/tables/TLMyTuloBCL.h"
 #include "src/hybrid/web/TLWebViewController.h"
 #include "src/network/TLComUtilReqURL.h"
+#include "src/orders/returns/THHTextSetterInlines.h"
 #include "src/orders/returns/TLFWdtlTHHApplyListVC.h"
 #include "src/orders/returns/TLFWdtlTHHProgressListVC.h"
 #include "src/orders/returns/TLFWdtlTHHRefundListVC.h"
@@ -15,11 +16,7 @@
 #include <nlohmann/json.hpp>
 
 TULO_REGISTER_CLASS(TLFWdtlTHHMainVC, TULO_PROPERTY(prop27),
-    TULO_METHOD("setProp27:", [](TLFWdtlTHHMainVC& self, const Values& arguments) {
-        auto text = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
-        self.prop27 = text.is_string() ? text.get<std::string>() : std::string();
-        return Value();
-    }))
+    TULO_METHOD("setProp27:", (THHSetText<TLFWdtlTHHMainVC, &TLFWdtlTHHMainVC::prop27>)))
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "src/orders/returns/TLFWdtlTHHProgSubmitLogisticsCell.h"
 
 #include "src/foundation/TLBTool.h"
+#include "src/orders/returns/THHCompanyPicker.h"
 #include "src/orders/returns/THHProgressRowSupport.h"
 #include "src/orders/returns/TLBButtonTHHType31.h"
 #include "src/orders/returns/TLMWdtlTHHProgDetailInfo.h"
@@ -119,21 +120,8 @@ void TLFWdtlTHHProgSubmitLogisticsCell::btnClickedCompany(UIControl&)
     }
     if (names.empty())
         return;
-    if (!pickViewExpressName) {
-        pickViewExpressName = std::make_shared<CustomPickerView>();
-        pickViewExpressName->initWithFrame(UIScreen::mainScreen()->bounds());
-        pickViewExpressName->setDelegate(
-            std::static_pointer_cast<CustomPickerViewDelegate>(self<TLFWdtlTHHProgSubmitLogisticsCell>()));
-    }
-    if (auto window = UIApplication::sharedApplication()->keyWindow()) {
-        window->addSubview(pickViewExpressName);
-        window->bringSubviewToFront(pickViewExpressName);
-    }
-    pickViewExpressName->setDataList({ names });
-    if (!remembered.empty()) {
-        pickViewExpressName->setSelectedValue({ remembered });
-        pickViewExpressName->updatePickerView();
-    }
+    THHCompanyPicker::show(pickViewExpressName, names, remembered,
+        std::static_pointer_cast<CustomPickerViewDelegate>(self<TLFWdtlTHHProgSubmitLogisticsCell>()));
 }
 
 void TLFWdtlTHHProgSubmitLogisticsCell::pickerFinished(CustomPickerView& picker)
@@ -158,13 +146,7 @@ void TLFWdtlTHHProgSubmitLogisticsCell::pickerFinished(CustomPickerView& picker)
 
 void TLFWdtlTHHProgSubmitLogisticsCell::pickerCancled(CustomPickerView&) { dropPicker(); }
 
-void TLFWdtlTHHProgSubmitLogisticsCell::dropPicker()
-{
-    if (!pickViewExpressName)
-        return;
-    pickViewExpressName->removeFromSuperview();
-    pickViewExpressName = nullptr;
-}
+void TLFWdtlTHHProgSubmitLogisticsCell::dropPicker() { THHCompanyPicker::drop(pickViewExpressName); }
 
 void TLFWdtlTHHProgSubmitLogisticsCell::btnClickSubmit(UIControl&)
 {
@@ -179,7 +161,5 @@ void TLFWdtlTHHProgSubmitLogisticsCell::textFieldDidChange(const Ref<NSObject>& 
     auto field = dynamicCast<UITextField>(object);
     if (!field || field->tag != numberFieldTag)
         return;
-    // The cut never leaves half of a character that takes two units.
-    if (Text::utf16Length(field->text()) > maximumNumberLength)
-        field->setText(Text::substringToIndex(field->text(), maximumNumberLength));
+    THHCompanyPicker::cutWaybill(*field);
 }

@@ -31,7 +31,6 @@ class TLFWdtlTHHProgSubmitLogisticsCell : public SBTableViewCell,
 public:
     static constexpr double rowHeight = 145;
     static constexpr long long numberFieldTag = 201700200;
-    static constexpr size_t maximumNumberLength = 15; // UTF-16 units.
 
     ~TLFWdtlTHHProgSubmitLogisticsCell() override;
 

@@ -1,4 +1,5 @@
 #include "src/orders/returns/TLFWdtlTHHProgressDetailVC.h"
+#include "src/orders/returns/THHTextSetterInlines.h"
 
 #include "src/analytics/tables/TLMyTuloBCL.h"
 #include "src/orders/returns/TLFWdtlTHHProgAddressCell.h"
@@ -25,20 +26,10 @@
 
 #include <cmath>
 
-namespace {
-
-template <auto Field> Value setText(TLFWdtlTHHProgressDetailVC& self, const Values& arguments)
-{
-    auto text = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
-    self.*Field = text.is_string() ? text.get<std::string>() : std::string();
-    return Value();
-}
-
-}
-
 TULO_REGISTER_CLASS(TLFWdtlTHHProgressDetailVC, TULO_PROPERTY(prop27), TULO_PROPERTY(strReturnRequestId),
-    TULO_METHOD("setProp27:", setText<&TLFWdtlTHHProgressDetailVC::prop27>),
-    TULO_METHOD("setStrReturnRequestId:", setText<&TLFWdtlTHHProgressDetailVC::strReturnRequestId>))
+    TULO_METHOD("setProp27:", (THHSetText<TLFWdtlTHHProgressDetailVC, &TLFWdtlTHHProgressDetailVC::prop27>)),
+    TULO_METHOD("setStrReturnRequestId:",
+        (THHSetText<TLFWdtlTHHProgressDetailVC, &TLFWdtlTHHProgressDetailVC::strReturnRequestId>)))
 
 void TLFWdtlTHHProgressDetailVC::viewDidLoad()
 {
