@@ -132,6 +132,14 @@ TEST_F(CashBackTest, TheRowsFollowTheStatus)
         UIViewController::finishTransitionsInFlight();
     }
     EXPECT_TRUE(tracked("我的途洛:退换货:邮费返现"));
+
+    // A later reply without a page keeps the rows of the earlier one under the load-failed view.
+    auto screen = open(postage("0"));
+    backEnd.route("POST", postagePagePath, FakeReply { .body = R"({"isSuccess":"Y"})" });
+    screen->req_CashBack();
+    settleMore(1);
+    EXPECT_EQ(screen->maryCellKey, (std::vector<std::string> { "order", "fillExpress", "uploadPicture", "Submit" }));
+    EXPECT_TRUE(screen->superViewWarning);
 }
 
 TEST_F(CashBackTest, TheChecksStopInOrderAndTheClaimCarriesThePhotosInSlotOrder)

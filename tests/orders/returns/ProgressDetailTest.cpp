@@ -363,9 +363,18 @@ TEST_F(ProgressDetailTest, MoreUnfoldsAndTracksOnlyTheFirstTap)
 {
     auto screen = open(withShipment());
     EXPECT_EQ(screen->maryKey.at(1).size(), 4u);
+    auto moreTitle = [&] {
+        auto indexPath = NSIndexPath::indexPathForRow(static_cast<long>(screen->maryKey.at(1).size()) - 1, 1);
+        screen->sbTableView->scrollToRowAtIndexPath(indexPath, UITableViewScrollPosition::Top, false);
+        screen->sbTableView->layoutIfNeeded();
+        auto cell = dynamicCast<TLFWdtlTHHProgMoreCell>(screen->sbTableView->cellForRowAtIndexPath(indexPath));
+        return cell ? cell->btnMore->titleForState(UIControlState::Normal) : std::string();
+    };
+    EXPECT_EQ(moreTitle(), "更多");
     screen->updateDataTrackMore();
     EXPECT_EQ(screen->maryKey.at(1).size(), 5u);
     EXPECT_EQ(screen->trackState, 2);
+    EXPECT_EQ(moreTitle(), "收起");
     screen->updateDataTrackMore();
     screen->req_URL_ProgressDetail();
     settleMore(1);
