@@ -44,15 +44,23 @@ void AttributedLinkLabel::setAttributedText(const Ref<NSAttributedString>& text)
 
 void AttributedLinkLabel::addLinkToPhoneNumber(const std::string& phoneNumber, NSRange range)
 {
+    addLink({ range, phoneNumber, {} }, "tel:" + phoneNumber);
+}
+
+void AttributedLinkLabel::addLinkToURL(const std::string& url, NSRange range) { addLink({ range, {}, url }, url); }
+
+void AttributedLinkLabel::addLink(Link link, const std::string& target)
+{
     auto shown = attributedText();
     size_t length = shown ? shown->length() : 0;
+    auto& range = link.range;
     if (range.location >= length || range.length == 0)
         return;
     range.length = std::min(range.length, length - range.location);
-    _links.push_back({ range, phoneNumber });
+    _links.push_back(link);
 
     auto copy = shown->mutableCopy();
-    copy->addAttribute(NSLinkAttributeName, Value(Json("tel:" + phoneNumber)), range);
+    copy->addAttribute(NSLinkAttributeName, Value(Json(target)), range);
     if (linkColor)
         copy->addAttribute(NSForegroundColorAttributeName, Value(linkColor), range);
     // The base's setter would forget the links.
@@ -145,10 +153,13 @@ void AttributedLinkLabel::touchesEnded(const UITouchSet& touches, const UIEvent*
         UILabel::touchesEnded(touches, event);
         return;
     }
-    auto phoneNumber = link->phoneNumber;
+    auto chosen = *link;
     auto protectedSelf = self<AttributedLinkLabel>();
-    if (auto listener = delegate.lock())
-        listener->attributedLabelDidSelectLinkWithPhoneNumber(*this, phoneNumber);
+    auto listener = delegate.lock();
+    if (listener && !chosen.url.empty())
+        listener->attributedLabelDidSelectLinkWithURL(*this, chosen.url);
+    else if (listener)
+        listener->attributedLabelDidSelectLinkWithPhoneNumber(*this, chosen.phoneNumber);
 }
 
 void AttributedLinkLabel::touchesCancelled(const UITouchSet& touches, const UIEvent* event)

@@ -14,6 +14,7 @@ class AttributedLinkLabelDelegate {
 public:
     virtual ~AttributedLinkLabelDelegate() = default;
     virtual void attributedLabelDidSelectLinkWithPhoneNumber(AttributedLinkLabel&, const std::string& phoneNumber) { }
+    virtual void attributedLabelDidSelectLinkWithURL(AttributedLinkLabel&, const std::string& url) { }
 };
 
 enum class AttributedLabelVerticalAlignment { Center, Top, Bottom };
@@ -26,7 +27,8 @@ class AttributedLinkLabel : public UILabel {
 public:
     struct Link {
         NSRange range;
-        std::string phoneNumber;
+        std::string phoneNumber; // Empty for a URL link.
+        std::string url; // Empty for a phone link.
     };
 
     AttributedLinkLabel();
@@ -46,6 +48,8 @@ public:
 
     // A link over a range of the text (UTF-16 units, clamped to the text); nothing for an empty range.
     void addLinkToPhoneNumber(const std::string& phoneNumber, NSRange range);
+    // The same for a URL, told to the delegate as it was given.
+    void addLinkToURL(const std::string& url, NSRange range);
     const std::vector<Link>& links() const { return _links; }
     // The link under a point of the label's bounds; nullptr when the point is on no link.
     const Link* linkAtPoint(CGPoint point) const;
@@ -63,6 +67,7 @@ private:
     // Points from the top of the bounds to the first line.
     double textTop(const TextLayout& layout) const;
     const Link* linkAtTouches(const UITouchSet& touches) const;
+    void addLink(Link link, const std::string& target);
 
     std::vector<Link> _links;
     std::optional<size_t> _pressedLink;

@@ -1,22 +1,75 @@
-// After-sales applications of the member's delivered goods, kept per run: the application page of a goods of a
-// completed order (both types, four reasons, the appearance and packaging choices, pick-up chosen, courier to the
-// store offered, courier to the merchant refused, the pick-up address with a masked phone, a fresh check value);
-// the second goods of an order can only be returned and the third has no method it may go back by. The picture
-// uploader and the submission check the page's check value; an accepted application waits for review.
+// After-sales service of the member's delivered goods, kept per run. The orders open to it (three of the store's
+// own, then the run's completed orders, three to a page): a two-piece goods that may go back beside a gift that
+// may not, a one-goods order and an order with nothing left to return. The applications (the run's first, then an
+// approved return, a pending exchange and a completed one with five operations); only the member's own pending
+// ones can be called off. The refund records: one paid back over two methods, a plain one and a freight refund
+// without goods. And the application page of a goods of a completed order (both types, four reasons, the appearance and
+// packaging choices, pick-up chosen, courier to the store offered, courier to the merchant refused, the pick-up address
+// with a masked phone, a fresh check value); the second goods of an order can only be returned and the third has no
+// method it may go back by. The picture uploader and the submission check the page's check value; an accepted
+// application waits for review.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoAppraise.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoReturns.h"
 #include "demo/store/routes/OrderListData.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
+#include "platform/core/Clock.h"
+#include "platform/core/Text.h"
+
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
 
 namespace {
 
 constexpr const char* returnsSection = "returns";
 constexpr const char* returnsPictureHost = "https://m.tulo.example";
+
+constexpr long long applyPageSize = 3;
+constexpr long long recordPageSize = 10;
+
+Json returnsGoods(size_t position, long long quantity, bool isGift = false)
+{
+    const auto& goods = DemoCatalogue::cartGoods();
+    const auto& item = goods.at(position % goods.size());
+    return { { "prodName", item.value("skuName", "") }, { "productid", item.value("goodsNo", "") },
+        { "skuid", item.value("skuID", "") },
+        { "imageurl", "https://img.tulo.test/goods/" + item.value("skuID", "") + ".jpg" }, { "quantity", quantity },
+        { "salePrice", isGift ? "0.00" : item.value("price", "0.00") }, { "itemType", isGift ? 2 : 1 } };
+}
+
+// The store's own completed orders open to after-sales service, in the order list's record form.
+const Json& returnsSeedOrders()
+{
+    static const Json seeds = [] {
+        auto order = [](const char* id, const char* time, Json products) {
+            return Json { { "orderId", id }, { "state", "completed" }, { "submitTime", time },
+                { "orderProducts", std::move(products) }, { "ships", Json::array() } };
+        };
+        return Json::array(
+            { order("5200000301", "2026-11-20 09:30:00", Json::array({ returnsGoods(6, 2), returnsGoods(7, 1, true) })),
+                order("5200000302", "2026-11-12 18:05:00", Json::array({ returnsGoods(8, 1) })),
+                order("5200000303", "2026-11-02 08:00:00", Json::array()) });
+    }();
+    return seeds;
+}
+
+// The store's clock in Beijing time, as the lists write it.
+std::string returnsNow()
+{
+    auto seconds = static_cast<std::time_t>(std::floor(Clock::now())) + 8 * 3600;
+    std::tm parts {};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
 
 struct ReturnsGoods {
     Json product;
@@ -33,7 +86,10 @@ std::optional<ReturnsGoods> returnsFind(const DemoCall& call, DemoState& state, 
         auto sku = product.value("skuid", "");
         return (!skuId.empty() && sku == skuId) || (!commerceItemId.empty() && "ci" + sku == commerceItemId);
     };
-    for (const auto& order : DemoOrderList::orders(call, state)) {
+    auto orders = returnsSeedOrders();
+    for (const auto& order : DemoOrderList::orders(call, state))
+        orders.push_back(order);
+    for (const auto& order : orders) {
         if (order.value("orderId", "") != orderId)
             continue;
         if (order.value("state", "") == "completed") {
@@ -87,7 +143,7 @@ DemoReply applicationPage(const DemoCall& call, DemoState& state)
     mine["issued"] = issued;
     auto md5str = TLBCommonCrypto::md5EncryptLower32(found->orderId + ":" + sku + ":" + std::to_string(issued));
     mine["pages"][md5str] = { { "orderId", found->orderId }, { "shipId", found->shipId }, { "skuid", sku },
-        { "prodName", product.value("prodName", "") } };
+        { "prodName", product.value("prodName", "") }, { "imageurl", product.value("imageurl", "") } };
     bool returnOnly = found->position == 1;
     bool noMethod = found->position >= 2;
     Json methods = Json::array({ { { "isSelected", noMethod ? "N" : "Y" }, { "returnMethod", "1" },
@@ -147,8 +203,11 @@ DemoReply pictureUpload(const DemoCall& call, DemoState& state)
         auto& count = state.section(returnsSection)["pictures"];
         auto number = (count.is_number() ? count.get<long long>() : 0) + 1;
         count = number;
-        return DemoReply::json({ { "isSuccess", "Y" },
-            { "imgUrl", std::string(returnsPictureHost) + "/pictures/returns/" + std::to_string(number) + ".jpg" } });
+        auto url = std::string(returnsPictureHost) + "/pictures/returns/" + std::to_string(number) + ".jpg";
+        // A waybill photo counts for the application it was sent with.
+        if (call.field("uploadImageBusiness").value_or("") == "2")
+            state.section(returnsSection)[call.user]["waybillPhotos"][url] = call.field("returnRequestId").value_or("");
+        return DemoReply::json({ { "isSuccess", "Y" }, { "imgUrl", url } });
     }
     return DemoReply::failure("没有图片");
 }
@@ -173,11 +232,342 @@ DemoReply submitApplication(const DemoCall& call, DemoState& state)
     auto number = 6100000001LL + static_cast<long long>(applications.size());
     applications.push_back({ { "returnRequestId", std::to_string(number) }, { "orderId", (*page)["orderId"] },
         { "shipId", (*page)["shipId"] }, { "skuid", (*page)["skuid"] }, { "prodName", (*page)["prodName"] },
-        { "returnType", DemoJson::text(body, "returnType") }, { "state", "待审核" },
-        { "buttons", Json::array({ "进度查询", "取消申请" }) } });
+        { "imageurl", page->value("imageurl", "") }, { "returnType", DemoJson::text(body, "returnType") },
+        { "state", "待审核" }, { "time", returnsNow() }, { "buttons", Json::array({ "进度查询", "取消申请" }) } });
     // A check value serves one application.
     mine["pages"].erase(DemoJson::text(body, "md5str"));
     return DemoReply::json({ { "isSuccess", "Y" }, { "returnRequestId", std::to_string(number) } });
+}
+
+long long pageOf(const DemoCall& call) { return std::max(1LL, DemoJson::number(call.body(), "currentPage", 1)); }
+
+Json slice(const Json& records, long long page, long long size)
+{
+    Json part = Json::array();
+    for (auto index = (page - 1) * size; index < std::min<long long>(records.size(), page * size); ++index)
+        part.push_back(records[static_cast<size_t>(index)]);
+    return part;
+}
+
+Json paged(const char* key, const Json& records, long long page, long long size)
+{
+    auto count = static_cast<long long>(records.size());
+    auto pages = (count + size - 1) / size;
+    return { { "isSuccess", "Y" }, { key, slice(records, page, size) }, { "totalCount", std::to_string(count) },
+        { "totalPage", std::to_string(pages) }, { "pageSize", std::to_string(size) },
+        { "currentPage", std::to_string(page) } };
+}
+
+bool applied(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId);
+
+// The orders open to after-sales service: the store's own, then the run's completed orders and groups.
+DemoReply applyRecords(const DemoCall& call, DemoState& state)
+{
+    Json records = Json::array();
+    auto add = [&](const Json& order, const std::string& shipId, const Json& products) {
+        Json items = Json::array();
+        auto orderId = order.value("orderId", "");
+        for (const auto& product : products) {
+            auto sku = product.value("skuid", "");
+            bool open = product.value("itemType", 1) != 2 && !applied(state, call.user, orderId, sku);
+            items.push_back({ { "skuid", sku }, { "prodName", product.value("prodName", "") },
+                { "productid", product.value("productid", "") }, { "quantity", DemoJson::text(product, "quantity") },
+                { "imageurl", product.value("imageurl", "") }, { "isShowSubmitReturnRequestButton", open ? "Y" : "N" },
+                { "shipId", shipId }, { "commerceItemId", "ci" + sku }, { "detailId", "cd" + sku } });
+        }
+        records.push_back({ { "returnOrderId", orderId }, { "submitDateTime", order.value("submitTime", "") },
+            { "orderProducts", items } });
+    };
+    for (const auto& order : returnsSeedOrders())
+        add(order, order.value("orderId", ""), order["orderProducts"]);
+    for (const auto& order : DemoOrderList::orders(call, state)) {
+        if (order.value("state", "") == "completed")
+            add(order, order.value("orderId", ""), order.value("orderProducts", Json::array()));
+        for (const auto& ship : order.value("ships", Json::array()))
+            if (ship.value("state", "") == "completed")
+                add(order, ship.value("shipId", ""), ship.value("shipProducts", Json::array()));
+    }
+    return DemoReply::json(paged("returnOrderList", records, pageOf(call), applyPageSize));
+}
+
+// The member's applications as the store keeps them: the run's, newest first, then the store's own on first use.
+Json& applicationsOf(DemoState& state, const std::string& user)
+{
+    auto& mine = state.section(returnsSection)[user];
+    auto& seeds = mine["seedApplications"];
+    if (!seeds.is_array()) {
+        auto seed = [](const char* id, const char* type, const char* stateText, const char* time, size_t goods,
+                        std::initializer_list<const char*> buttons) {
+            auto product = returnsGoods(goods, 1);
+            return Json { { "returnRequestId", id }, { "orderId", "5200000301" }, { "skuid", product["skuid"] },
+                { "prodName", product["prodName"] }, { "imageurl", product["imageurl"] }, { "returnType", type },
+                { "state", stateText }, { "time", time }, { "buttons", Json(buttons) } };
+        };
+        seeds = Json::array({ seed("6200000101", "1", "审核通过", "2026-11-22 10:12:00", 6, { "进度查询", "邮费返现" }),
+            seed("6200000102", "2", "待审核", "2026-11-21 16:40:00", 8, { "进度查询", "取消申请" }),
+            seed("6200000103", "1", "已完成", "2026-11-05 09:00:00", 9,
+                { "进度查询", "邮费返现", "查看物流", "联系客服", "再次申请" }) });
+    }
+    return mine;
+}
+
+DemoReply returnRecords(const DemoCall& call, DemoState& state)
+{
+    auto& mine = applicationsOf(state, call.user);
+    Json records = Json::array();
+    auto add = [&records](const Json& application) {
+        Json buttons = Json::array();
+        for (const auto& caption : application.value("buttons", Json::array()))
+            buttons.push_back({ { "name", caption }, { "value", caption } });
+        records.push_back({ { "returnRequestId", application.value("returnRequestId", "") },
+            { "returnRequestType", application.value("returnType", "") }, { "exchangeType", "" },
+            { "returnOrderId", application.value("orderId", "") }, { "shipId", application.value("shipId", "") },
+            { "shipDetailUrl", "" }, { "requestDateTime", application.value("time", "") },
+            { "returnRequestState", application.value("state", "") }, { "requestButtonList", buttons },
+            { "orderProduct",
+                { { "skuid", application.value("skuid", "") }, { "prodName", application.value("prodName", "") },
+                    { "productid", "" }, { "quantity", "1" }, { "imageurl", application.value("imageurl", "") } } } });
+    };
+    auto& own = mine["applications"];
+    for (auto index = own.is_array() ? own.size() : 0; index > 0; --index)
+        add(own[index - 1]);
+    for (const auto& application : mine["seedApplications"])
+        add(application);
+    return DemoReply::json(paged("returnRequestList", records, pageOf(call), recordPageSize));
+}
+
+// Only a pending application of the member's own is called off.
+DemoReply cancelApplication(const DemoCall& call, DemoState& state)
+{
+    auto id = DemoJson::text(call.body(), "returnRequestId");
+    auto& mine = applicationsOf(state, call.user);
+    for (auto* list : { &mine["applications"], &mine["seedApplications"] }) {
+        if (!list->is_array())
+            continue;
+        for (auto& application : *list) {
+            if (id.empty() || application.value("returnRequestId", "") != id)
+                continue;
+            if (application.value("state", "") != "待审核")
+                return DemoReply::failure("该售后单不能取消");
+            application["state"] = "已取消";
+            application["buttons"] = Json::array({ "进度查询" });
+            return DemoReply::json({ { "isSuccess", "Y" } });
+        }
+    }
+    return DemoReply::failure("没有该售后单");
+}
+
+// Refunds of the member's completed orders; the breakdown's amounts add up to the total.
+DemoReply refundRecords(const DemoCall& call, DemoState&)
+{
+    auto product = [](size_t goods, const char* count) {
+        auto item = returnsGoods(goods, 1);
+        return Json { { "isShow", "Y" }, { "productAmmount", item["salePrice"] }, { "productCount", count },
+            { "productName", item["prodName"] }, { "productPicture", item["imageurl"] } };
+    };
+    auto history = [](const char* id, const char* time, const char* type, const char* total, const char* status) {
+        return Json { { "createDate2", time }, { "refundAmmount", total }, { "refundMethod", "" },
+            { "refundRequestId", id }, { "refundType", type }, { "status", status } };
+    };
+    Json records = Json::array(
+        { { { "associatedOrderId", "5100000109" }, { "refundMethod", "原路退回" }, { "refundMethodCode", "4" },
+              { "productItem", Json::array({ product(0, "1"), product(3, "1") }) },
+              { "refundDetails",
+                  Json::array({ { { "paymentAmmount", "66.60" }, { "paymentMethod", "在线支付" },
+                                    { "paymentType", "1" } },
+                      { { "paymentAmmount", "32.40" }, { "paymentMethod", "账户余额" }, { "paymentType", "2" } } }) },
+              { "refundOrderHistory", history("7100000101", "2026-11-25 14:20:00", "退货退款", "99.00", "退款成功") } },
+            { { "associatedOrderId", "5100000112" }, { "refundMethod", "账户余额" }, { "refundMethodCode", "1" },
+                { "productItem", Json::array({ product(3, "1") }) }, { "refundDetails", Json::array() },
+                { "refundOrderHistory", history("7100000102", "2026-11-18 11:00:00", "退货退款", "99.00", "退款中") } },
+            { { "associatedOrderId", "5100000106" }, { "refundMethod", "账户余额" }, { "refundMethodCode", "1" },
+                { "productItem", Json::array() }, { "refundDetails", Json::array() },
+                { "refundOrderHistory",
+                    history("7100000103", "2026-11-10 09:45:00", "运费退款", "10.00", "退款成功") } } });
+    return DemoReply::json(paged("refundOrderResult", records, pageOf(call), recordPageSize));
+}
+
+Json expressCompanies()
+{
+    return Json::array({ { { "name", "顺丰速运" }, { "code", "SF" }, { "isSelected", "N" } },
+        { { "name", "圆通速递" }, { "code", "YTO" }, { "isSelected", "N" } },
+        { { "name", "中通快递" }, { "code", "ZTO" }, { "isSelected", "N" } } });
+}
+
+// The member's application of that number, or nothing.
+Json* applicationOf(DemoState& state, const std::string& user, const std::string& id)
+{
+    auto& mine = applicationsOf(state, user);
+    for (auto* list : { &mine["applications"], &mine["seedApplications"] }) {
+        if (!list->is_array())
+            continue;
+        for (auto& application : *list)
+            if (!id.empty() && application.value("returnRequestId", "") == id)
+                return &application;
+    }
+    return nullptr;
+}
+
+// The progress of an application: the approved return waits for its shipment (then shows it), with four steps of
+// history and a refund over two pay methods; the others wait for review.
+DemoReply returnProgress(const DemoCall& call, DemoState& state)
+{
+    auto* application = applicationOf(state, call.user, DemoJson::text(call.body(), "returnRequestId"));
+    if (!application)
+        return DemoReply::failure("没有该售后单");
+    auto type = application->value("returnType", "1");
+    bool approved = application->value("state", "") == "审核通过";
+    auto step = [](const char* name, const char* text, const char* time) {
+        return Json { { "historyName", name }, { "historyDes", text }, { "historyDateTimeStr", time } };
+    };
+    Json history = Json::array({ step("提交申请", "您的售后申请已提交，等待审核", application->value("time", "").c_str()) });
+    if (approved)
+        history = Json::array({ step("审核通过", "审核通过，请寄回商品并填写物流信息，客服电话13812345678",
+                                    "2026-11-23 09:15:00"),
+            step("客服联系", "客服已与您电话联系", "2026-11-22 16:30:00"),
+            step("商品检测", "售后人员已确认问题", "2026-11-22 14:02:00"),
+            step("提交申请", "您的售后申请已提交，等待审核", "2026-11-22 10:12:00") });
+    bool shipped = application->value("shipmentSet", false);
+    Json reply { { "isSuccess", "Y" },
+        { "returnRequestHeadInfo",
+            { { "returnRequestState", application->value("state", "") },
+                { "returnRequestType", type == "2" ? "换货" : "退货" }, { "returnRequestTypeCode", type },
+                { "returnRequestStateCode", approved ? "2" : "1" } } },
+        { "returnRequestHistoryList", history },
+        { "roHistoryExtInfo",
+            { { "isShowFillInRSNumberButton", approved ? "Y" : "N" }, { "isSetRSNumber", shipped ? "Y" : "N" } } },
+        { "returnShipExpressInfo",
+            { { "expressCompaneyMap", expressCompanies() },
+                { "expressCompaneyCode", application->value("expressCode", "") },
+                { "expressCompaneyName", application->value("expressName", "") },
+                { "expressNo", application->value("expressNo", "") } } },
+        { "returnRequestRightInfo",
+            { { "returnRequestCommonInfo",
+                  { { "returnRequestId", application->value("returnRequestId", "") },
+                      { "returnShipMethod", "上门取货" }, { "returnShipMethodCode", "1" } } },
+                { "returnAddressDesc", "" } } } };
+    if (approved) {
+        auto& right = reply["returnRequestRightInfo"];
+        right["returnAddress"] = { { "addressDetial", "北京市朝阳区建国门外大街1号" }, { "mailNum", "100022" },
+            { "name", "途洛会员" }, { "phoneNum", "138****5678" } };
+        right["returnRefundInfoDto"] = { { "freight", "0.00" }, { "refundAmount", "19.90" },
+            { "payMethodList",
+                Json::array({ { { "payMethodName", "在线支付" }, { "payAmount", "12.40" } },
+                    { { "payMethodName", "余额" }, { "payAmount", "7.50" } } }) } };
+    }
+    return DemoReply::json(reply);
+}
+
+// The return shipment of an approved application: a company offered and a number of 1 to 15 characters.
+DemoReply setReturnShipment(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto* application = applicationOf(state, call.user, DemoJson::text(body, "returnRequestId"));
+    if (!application || application->value("state", "") != "审核通过")
+        return DemoReply::failure("该售后单不能填写物流信息");
+    auto code = DemoJson::text(body, "expressCompaneyCode");
+    std::string name;
+    for (auto& company : expressCompanies())
+        if (company.value("code", "") == code)
+            name = company.value("name", "");
+    if (name.empty())
+        return DemoReply::failure("请选择物流公司");
+    auto number = DemoJson::text(body, "expressNo");
+    if (number.empty() || Text::utf16Length(number) > 15)
+        return DemoReply::failure("请输入正确运单号码");
+    (*application)["shipmentSet"] = true;
+    (*application)["expressCode"] = code;
+    (*application)["expressName"] = name;
+    (*application)["expressNo"] = number;
+    return DemoReply::json({ { "isSuccess", "Y" } });
+}
+
+// The postage page of an approved application: the form (three companies, a word on the claim) until a claim is
+// made, then the claim. Its check value serves the photo uploads and the claim.
+DemoReply postagePage(const DemoCall& call, DemoState& state)
+{
+    auto id = DemoJson::text(call.body(), "returnRequestId");
+    auto* application = applicationOf(state, call.user, id);
+    if (!application || application->value("state", "") != "审核通过")
+        return DemoReply::failure("该售后单不能申请邮费返现");
+    auto& mine = state.section(returnsSection)[call.user];
+    auto issued = mine.value("issued", 0LL) + 1;
+    mine["issued"] = issued;
+    auto md5str = TLBCommonCrypto::md5EncryptLower32("postage:" + id + ":" + std::to_string(issued));
+    mine["pages"][md5str] = { { "returnRequestId", id } };
+    Json page { { "returnRequestId", id }, { "productid", "" }, { "skuid", application->value("skuid", "") },
+        { "prodName", application->value("prodName", "") }, { "imageUrl", application->value("imageurl", "") },
+        { "sellType", "1" }, { "md5str", md5str }, { "extenedWarranty", "" },
+        { "returnDesc", "寄回商品的运费请先自行垫付，审核通过后将以账户余额返还，最高不超过实际运费" } };
+    if (application->contains("claim")) {
+        auto& claim = (*application)["claim"];
+        page["status"] = "1";
+        page["expressCompany"] = claim["company"];
+        page["expressNo"] = claim["number"];
+        page["expressFee"] = claim["fee"];
+        page["csrExchImages"] = claim["photos"];
+        page["expressCompanyList"] = Json::array();
+    } else {
+        page["status"] = "0";
+        page["expressCompanyList"] = Json::array({ "顺丰速运", "圆通速递", "中通快递" });
+    }
+    return DemoReply::json({ { "isSuccess", "Y" }, { "returnPostage", page } });
+}
+
+bool isPostageAmount(const std::string& fee)
+{
+    auto point = fee.find('.');
+    auto whole = fee.substr(0, point);
+    auto decimals = point == std::string::npos ? std::string() : fee.substr(point + 1);
+    auto digits = [](const std::string& text) {
+        return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return !whole.empty() && whole.size() <= 5 && digits(whole) && (whole == "0" || whole[0] != '0')
+        && decimals.size() <= 2 && digits(decimals);
+}
+
+// A claim: the page's check value for this member's application, an offered company, a number of 1 to 15
+// characters, a fee of 0 to 99999.99 and one or two waybill photos the uploader issued for the application.
+DemoReply submitPostage(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto id = DemoJson::text(body, "returnRequestId");
+    auto* application = applicationOf(state, call.user, id);
+    auto* page = issuedPage(call, state, DemoJson::text(body, "md5str"));
+    if (!application || !page || page->value("returnRequestId", "") != id)
+        return DemoReply::failure("页面已过期，请重新申请");
+    if (application->contains("claim"))
+        return DemoReply::failure("邮费返现已申请");
+    auto company = DemoJson::text(body, "expressCompany");
+    if (company != "顺丰速运" && company != "圆通速递" && company != "中通快递")
+        return DemoReply::failure("请选择快递公司");
+    auto number = DemoJson::text(body, "expressNo");
+    if (number.empty() || Text::utf16Length(number) > 15)
+        return DemoReply::failure("请输入正确快递单号");
+    auto fee = DemoJson::text(body, "expressFee");
+    if (!isPostageAmount(fee))
+        return DemoReply::failure("请输入快递费用");
+    auto& issuedPhotos = state.section(returnsSection)[call.user]["waybillPhotos"];
+    Json photos = Json::array();
+    auto list = DemoJson::text(body, "csrExchImagesStr");
+    for (size_t start = 0; start <= list.size();) {
+        auto end = std::min(list.find(',', start), list.size());
+        auto url = list.substr(start, end - start);
+        if (!issuedPhotos.is_object() || issuedPhotos.value(url, "") != id)
+            return DemoReply::failure("请上传快递面单照片");
+        photos.push_back(url);
+        start = end + 1;
+    }
+    if (photos.empty() || photos.size() > 2)
+        return DemoReply::failure("请上传快递面单照片");
+    (*application)["claim"] = { { "company", company }, { "number", number }, { "fee", fee }, { "photos", photos } };
+    state.section(returnsSection)[call.user]["pages"].erase(DemoJson::text(body, "md5str"));
+    return DemoReply::json({ { "isSuccess", "Y" } });
+}
+
+bool applied(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId)
+{
+    return DemoReturns::hasApplied(state, user, orderId, skuId);
 }
 
 }
@@ -203,4 +593,16 @@ DEMO_STORE_ROUTES(returns)
     store.route("POST", "/mobile/profile/return/newReturnPicUploader.jsp", DemoStore::Access::LoggedIn, pictureUpload);
     store.route(
         "POST", "/mobile/profile/return/newReturnRequestSubmit.jsp", DemoStore::Access::LoggedIn, submitApplication);
+    store.route("POST", "/mobile/profile/return/newReturnApplyRecords.jsp", DemoStore::Access::LoggedIn, applyRecords);
+    store.route("POST", "/mobile/profile/return/newReturnRecordsList.jsp", DemoStore::Access::LoggedIn, returnRecords);
+    store.route(
+        "POST", "/mobile/profile/return/newCancelReturnRequest.jsp", DemoStore::Access::LoggedIn, cancelApplication);
+    store.route("POST", "/mobile/profile/return/newRefundRecordList.jsp", DemoStore::Access::LoggedIn, refundRecords);
+    store.route(
+        "POST", "/mobile/profile/return/newReturnOrderProgress.jsp", DemoStore::Access::LoggedIn, returnProgress);
+    store.route(
+        "POST", "/mobile/profile/return/newSetReturnShipInfo.jsp", DemoStore::Access::LoggedIn, setReturnShipment);
+    store.route("POST", "/mobile/profile/return/newReturnPostagePage.jsp", DemoStore::Access::LoggedIn, postagePage);
+    store.route(
+        "POST", "/mobile/profile/return/newSubmitReturnPostPage.jsp", DemoStore::Access::LoggedIn, submitPostage);
 }

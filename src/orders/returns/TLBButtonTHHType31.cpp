@@ -90,6 +90,8 @@ Ref<TLBButtonTHHType31> THHGetType31Button(
     const TLBControlAction& action, const std::string& title, const CGRect& frame)
 {
     auto button = TLBButton::getWithFrame<TLBButtonTHHType31>(frame, action);
+    // Unlike the other styles, a type choice may be touched together with another control.
+    button->exclusiveTouch = false;
     auto caps = UIEdgeInsetsMake(10, 10, 10, 10);
     auto background = [&caps](const char* name) {
         auto image = UIImage::imageNamed(name);

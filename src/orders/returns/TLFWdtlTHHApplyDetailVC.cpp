@@ -4,12 +4,14 @@
 #include "src/analytics/tables/TLMyTuloBCL.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBExtensionString.h"
+#include "src/orders/returns/THHPhotoSlots.h"
 #include "src/orders/returns/TLFWdtlTHHADAddressCells.h"
 #include "src/orders/returns/TLFWdtlTHHADProblemCell.h"
 #include "src/orders/returns/TLFWdtlTHHADProductCell.h"
 #include "src/orders/returns/TLFWdtlTHHADReasonCell.h"
 #include "src/orders/returns/TLFWdtlTHHADReturnCell.h"
 #include "src/orders/returns/TLFWdtlTHHADTypeCell.h"
+#include "src/orders/returns/TLFWdtlTHHApplyListVC.h"
 #include "src/orders/returns/TLMWdtlTHHApplyDetail.h"
 #include "src/orders/returns/TLRWdtlTHHApplyDetail.h"
 #include "src/orders/returns/TLRWdtlTHHApplySubmit.h"
@@ -76,7 +78,7 @@ TULO_REGISTER_CLASS(TLFWdtlTHHApplyDetailVC, TULO_PROPERTY(prop27),
         }),
     TULO_METHOD("setSuperListVC:",
         [](TLFWdtlTHHApplyDetailVC& self, const Values& arguments) {
-            self.superListVC = arguments.empty() ? nullptr : arguments[0].object();
+            self.superListVC = arguments.empty() ? nullptr : dynamicCast<TLFWdtlTHHApplyListVC>(arguments[0].object());
             return Value();
         }),
     TULO_METHOD("setSubmitReturnBlock:", [](TLFWdtlTHHApplyDetailVC& self, const Values& arguments) {
@@ -483,13 +485,7 @@ Ref<UITableViewCell> TLFWdtlTHHApplyDetailVC::tableViewCellForRowAtIndexPath(
 
 std::vector<Ref<TLFAddPhotoImgv>> TLFWdtlTHHApplyDetailVC::imageSlots() const
 {
-    std::vector<Ref<TLFAddPhotoImgv>> slots;
-    if (!uploadImgvCell)
-        return slots;
-    for (auto& view : uploadImgvCell->contentView()->subviews())
-        if (auto slot = std::dynamic_pointer_cast<TLFAddPhotoImgv>(view))
-            slots.push_back(slot);
-    return slots;
+    return THHPhotoSlots::of(uploadImgvCell);
 }
 
 void TLFWdtlTHHApplyDetailVC::createSubmitData()
@@ -593,18 +589,11 @@ void TLFWdtlTHHApplyDetailVC::btnClickSubmit(UIControl*)
     if (reqSubmitApply)
         return;
     auto slots = imageSlots();
-    for (auto& slot : slots) {
-        auto state = slot->statusOfImgv();
-        if (state == TLFAddPhotoImgv::waiting || state == TLFAddPhotoImgv::uploading
-            || state == TLFAddPhotoImgv::failed) {
-            showToastWithMessage("您还有未上传完的图片，请稍等");
-            return;
-        }
+    if (THHPhotoSlots::anyUnfinished(slots)) {
+        showToastWithMessage("您还有未上传完的图片，请稍等");
+        return;
     }
-    maryServerImageUrl.clear();
-    for (auto& slot : slots)
-        if (slot->statusOfImgv() == TLFAddPhotoImgv::uploaded && !slot->strImageServerUrl.empty())
-            maryServerImageUrl.push_back(slot->strImageServerUrl);
+    maryServerImageUrl = THHPhotoSlots::uploadedURLs(slots);
     createSubmitData();
     if (auto failure = validationFailure()) {
         showToastWithMessage(*failure);
@@ -642,9 +631,8 @@ void TLFWdtlTHHApplyDetailVC::reqSucc_URL_ApplySubmit()
 {
     auto protectedSelf = self<TLFWdtlTHHApplyDetailVC>();
     showToastWithMessage("提交成功");
-    auto list = superListVC.lock();
-    if (list && list->respondsToSelector("gotoProgress"))
-        ClassRegistry::shared().performOn(*list, "gotoProgress", {});
+    if (auto list = superListVC.lock())
+        list->gotoProgress();
     if (submitReturnBlock)
         submitReturnBlock({ Value(NullMarker {}) });
     leave();
@@ -652,15 +640,13 @@ void TLFWdtlTHHApplyDetailVC::reqSucc_URL_ApplySubmit()
 
 void TLFWdtlTHHApplyDetailVC::btnClickBack(UIControl&)
 {
-    for (auto& slot : imageSlots()) {
-        if (slot->statusOfImgv() == TLFAddPhotoImgv::uploaded) {
-            showAlertWithTitle("提示", "确认放弃操作？",
-                std::static_pointer_cast<UIAlertViewDelegate>(self<TLFWdtlTHHApplyDetailVC>()), giveUpAlertTag,
-                std::string("否"), std::string("是"));
-            return;
-        }
+    if (!THHPhotoSlots::anyUploaded(imageSlots())) {
+        leave();
+        return;
     }
-    leave();
+    showAlertWithTitle("提示", "确认放弃操作？",
+        std::static_pointer_cast<UIAlertViewDelegate>(self<TLFWdtlTHHApplyDetailVC>()), giveUpAlertTag,
+        std::string("否"), std::string("是"));
 }
 
 void TLFWdtlTHHApplyDetailVC::alertViewClickedButtonAtIndex(UIAlertView& alert, long buttonIndex)

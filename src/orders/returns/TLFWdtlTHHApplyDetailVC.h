@@ -12,6 +12,7 @@
 class TLBLabel;
 class TLBView;
 class TLFAddPhotoImgv;
+class TLFWdtlTHHApplyListVC;
 class TLMWdtlTHHApplyDetail;
 class TLMWdtlTHHApplyDetailProductOverall;
 class TLMWdtlTHHApplySubmit;
@@ -75,8 +76,8 @@ public:
     std::string strDetailId;
     std::string strSkuID;
     long long intProductCount { 0 };
-    // The list that opened the form, asked "gotoProgress" after a success.
-    WeakRef<NSObject> superListVC;
+    // The list that opened the form, turned to the progress list after a success.
+    WeakRef<TLFWdtlTHHApplyListVC> superListVC;
     Value::Callback submitReturnBlock;
 
     long long currentReturnType { 0 };

@@ -13,6 +13,7 @@
 #include "src/orders/returns/TLFWdtlTHHADReasonCell.h"
 #include "src/orders/returns/TLFWdtlTHHADReturnCell.h"
 #include "src/orders/returns/TLFWdtlTHHADTypeCell.h"
+#include "src/orders/returns/TLFWdtlTHHApplyListVC.h"
 #include "src/orders/returns/TLMWdtlTHHApplyDetail.h"
 #include "src/orders/returns/TLRWdtlTHHApplyDetail.h"
 #include "src/product/TLFAppraiseImgvCell.h"
@@ -54,21 +55,12 @@ public:
     Ref<UIWindow> appWindow;
 };
 
-// The returns main screen as the form sees it: asked to show its progress list.
-class ListRecorder : public NSObject {
-    TULO_OBJECT(ListRecorder, NSObject)
+// The application list as the form sees it: asked to show the progress list.
+class ListRecorder : public TLFWdtlTHHApplyListVC {
 public:
+    void gotoProgress() override { ++progressCalls; }
     int progressCalls { 0 };
 };
-
-}
-
-TULO_REGISTER_CLASS(ListRecorder, TULO_METHOD("gotoProgress", [](ListRecorder& self, const Values&) {
-    ++self.progressCalls;
-    return Value();
-}))
-
-namespace {
 
 Json method(const char* code, const char* selected, const char* allowed = "Y")
 {
