@@ -143,9 +143,25 @@ TEST_F(TLCMobileTextFieldTest, DeniedContactsShowTheAlertAndThePickerTakesMobile
     ASSERT_TRUE(picker);
     EXPECT_TRUE(picker->selectPerson("赵六"));
     EXPECT_TRUE(picked.empty());
+    EXPECT_TRUE(UIDriver::findByText(TPTabBarManager::share()->delegateWindow(), "只支持11位数字手机号"));
     EXPECT_TRUE(listener->presentedViewController());
     EXPECT_TRUE(picker->selectPerson("张三"));
     UIViewController::finishTransitionsInFlight();
     EXPECT_EQ(picked, (std::vector<std::string> { "139 0000 5555 张三" }));
     EXPECT_FALSE(listener->presentedViewController());
+}
+
+TEST_F(TLCMobileTextFieldTest, ElevenDigitsThatAreNoMobileNumberAreNamedWhenEditingEnds)
+{
+    navigation->popToRootViewControllerAnimated(false);
+    auto parent = std::make_shared<SBViewController>();
+    navigation->pushViewController(parent, false);
+    UIViewController::finishTransitionsInFlight();
+    parent->addChildViewController(listener);
+    parent->view()->addSubview(listener->view());
+    UIDriver::showKeyboard(field->texfNo);
+    ASSERT_TRUE(UIDriver::paste(field->texfNo, "23900005555"));
+    UIDriver::hideKeyboard();
+    EXPECT_EQ(shown(), "239 0000 5555");
+    EXPECT_TRUE(UIDriver::findByText(parent->view(), "未知运营商和地区"));
 }

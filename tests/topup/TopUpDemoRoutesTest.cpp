@@ -6,20 +6,11 @@
 #include "src/topup/phone/TLFChargeAllowItemRequest.h"
 #include "src/topup/phone/TLFChargeCheckPriceRequest.h"
 #include "tests/demo/DemoStoreRun.h"
+#include "tests/topup/TopUpTestSupport.h"
 
 #include <nlohmann/json.hpp>
 
 namespace {
-
-bool sendQueued(SBRequest& request)
-{
-    std::optional<bool> outcome;
-    request.setIsNotShowToastView(true);
-    request.reqSuccess([&](TLBaseDataRequest&, long long) { outcome = true; },
-        [&](TLBaseDataRequest&, long long) { outcome = false; }, [&](TLBaseDataRequest&) { outcome = false; });
-    EXPECT_TRUE(TestSupport::runUntil([&] { return outcome.has_value(); }));
-    return outcome.value_or(false);
-}
 
 long long replyCode(const SBRequest& request) { return request.idHandleredResult.value("rpco", 0LL); }
 
@@ -32,14 +23,14 @@ TEST_F(TopUpDemoRoutesTest, NumbersFindTheirCarrierOrFail)
     auto allow = std::make_shared<TLFChargeAllowItemRequest>();
     allow->intRt = 501;
     allow->longlongPn = 13900005555;
-    ASSERT_TRUE(sendQueued(*allow));
+    ASSERT_TRUE(sendTopUp(*allow));
     EXPECT_EQ(allow->modelAllowItem->rest + allow->modelAllowItem->ropn, "北京移动");
     EXPECT_EQ(allow->modelAllowItem->grps.size(), 7u);
     allow->longlongPn = 15500005555;
-    EXPECT_FALSE(sendQueued(*allow));
+    EXPECT_FALSE(sendTopUp(*allow));
     EXPECT_EQ(replyCode(*allow), 40401);
     allow->longlongPn = 17000005555;
-    EXPECT_FALSE(sendQueued(*allow));
+    EXPECT_FALSE(sendTopUp(*allow));
     EXPECT_EQ(replyCode(*allow), 404);
 }
 
@@ -49,10 +40,10 @@ TEST_F(TopUpDemoRoutesTest, ARisenPriceIsReportedOnceOnOrderCreation)
     check->longlongPn = 13900005555;
     check->intBid = 11;
     check->intCid = 6;
-    EXPECT_FALSE(sendQueued(*check));
+    EXPECT_FALSE(sendTopUp(*check));
     EXPECT_EQ(replyCode(*check), 401);
     ASSERT_TRUE(logIn("tulo_demo"));
-    ASSERT_TRUE(sendQueued(*check));
+    ASSERT_TRUE(sendTopUp(*check));
     EXPECT_EQ(check->modCheckPrice->osp, 19950);
 
     auto order = std::make_shared<TLRMCGenOrderRequest>();
@@ -63,11 +54,11 @@ TEST_F(TopUpDemoRoutesTest, ARisenPriceIsReportedOnceOnOrderCreation)
     order->intShopID = check->modCheckPrice->sid;
     order->intSalePrice = check->modCheckPrice->sp;
     order->intPayAMounT = check->modCheckPrice->osp;
-    EXPECT_FALSE(sendQueued(*order));
+    EXPECT_FALSE(sendTopUp(*order));
     EXPECT_EQ(order->intResPonseCOde, 412);
     EXPECT_EQ(order->strFailReason, "19990");
     order->intPayAMounT = 19990;
-    ASSERT_TRUE(sendQueued(*order));
+    ASSERT_TRUE(sendTopUp(*order));
     EXPECT_EQ(order->modelGenOrder->pp, 19990);
     EXPECT_EQ(order->modelGenOrder->oid.substr(0, 2), "MC");
 }

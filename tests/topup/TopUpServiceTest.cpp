@@ -13,20 +13,7 @@
 #include "src/topup/phone/TLFChargeCheckPriceRequest.h"
 #include "tests/topup/TopUpTestSupport.h"
 
-namespace {
-
-// Starts the request and waits for its success or failure block.
-bool sendTopUp(SBRequest& request)
-{
-    std::optional<bool> outcome;
-    request.setIsNotShowToastView(true);
-    request.reqSuccess([&](TLBaseDataRequest&, long long) { outcome = true; },
-        [&](TLBaseDataRequest&, long long) { outcome = false; }, [&](TLBaseDataRequest&) { outcome = false; });
-    EXPECT_TRUE(TestSupport::runUntil([&] { return outcome.has_value(); }));
-    return outcome.value_or(false);
-}
-
-}
+#include "platform/testing/ReplyRoundTrip.h"
 
 using TopUpServiceTest = TopUpTest;
 
@@ -195,4 +182,42 @@ TEST_F(TopUpServiceTest, AdBoxesFollowTheKindAndTheEnvironment)
     EXPECT_TRUE(banners->getDicParam().is_null());
     banners->enumCMSAdType = 2;
     EXPECT_EQ(banners->getDicParam(), (Json { { "keyProms", "channelXOyjY9depGk" } }));
+}
+
+TEST(TopUpReplyModels, EveryReplyKeyIsMapped)
+{
+    const Json activity { { "actid", 7 }, { "title", "立减" }, { "amt", 50 }, { "nvc", 1 } };
+    const Json item { { "cid", 5 }, { "cnname", "100元" }, { "pri", "99.50" }, { "isdef", 1 } };
+    const std::pair<const char*, Json> samples[] {
+        { "TLMChargeItem", { { "grps", Json::array({ item }) }, { "ulrph", Json::array({ "13900005555" }) } } },
+        { "TLMChargeAllowItem",
+            { { "pn", 13900005555LL }, { "reg", 10 }, { "op", 1 }, { "rest", "北京" }, { "ropn", "移动" },
+                { "bid", 11 }, { "grps", Json::array({ item }) } } },
+        { "TLMChargePrice",
+            { { "rt", 501 }, { "pn", 13900005555LL }, { "bid", 11 }, { "cid", 5 }, { "sid", 8001 }, { "sp", 9980 },
+                { "dtv", "当月有效" }, { "cnname", "100元" } } },
+        { "TLMCheckPrice",
+            { { "pn", 13900005555LL }, { "bid", 11 }, { "cid", 5 }, { "sid", 8001 }, { "sp", 10000 }, { "aamt", 50 },
+                { "osp", 9950 }, { "login", "Y" }, { "gdsp", 1 }, { "act", Json::array({ activity }) },
+                { "dtv", "" } } },
+        { "TLMMCGenOrderModel", { { "oid", "MC1" }, { "ots", 1766016000000LL }, { "pp", 9950 }, { "payrms", 1800 } } },
+        { "TLMMCVerCodeModel", { { "vcode", "iVBORw0K" }, { "cseq", "S1" }, { "cts", 1766016000000LL } } },
+        { "TLMMobileUseCouponModel",
+            { { "len", 10 }, { "tele", 3 }, { "tpage", 1 }, { "uid", 1 }, { "curpg", 1 }, { "k1", 2 }, { "k2", 3 },
+                { "kt", 77 },
+                { "aclst",
+                    Json::array({ { { "cpnid", "C1" }, { "cpnnum", "券" }, { "cpnamt", 500 },
+                        { "ets", 1798732800000LL } } }) } } },
+        { "TLMMobileAD",
+            { { "grps",
+                Json::array({ { { "grp", 1 }, { "type", 5 },
+                    { "ads",
+                        Json::array({ { { "item", 1 }, { "type", 0 }, { "title", "领券" }, { "furl", "https://a" },
+                            { "rurl", "https://b" } } }) } } }) } } },
+        { "TLMMCAdModel",
+            { { "imageUrl", "https://i" }, { "keyProms", "k" }, { "promsUrl", "https://p" }, { "promsName", "活动" },
+                { "startDate", "2026-12-01" }, { "endDate", "2027-01-31" }, { "plugId", "a_b" } } },
+    };
+    for (const auto& [className, sample] : samples)
+        EXPECT_TRUE(ReplyRoundTrip::mapsEveryKey(className, sample)) << className;
 }

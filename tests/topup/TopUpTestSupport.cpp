@@ -20,6 +20,16 @@ TULO_REGISTER_CLASS(TopUpAppDelegate,
                 arguments[0], arguments[1], arguments[2]);
         }))
 
+bool sendTopUp(SBRequest& request)
+{
+    std::optional<bool> outcome;
+    request.setIsNotShowToastView(true);
+    request.reqSuccess([&](TLBaseDataRequest&, long long) { outcome = true; },
+        [&](TLBaseDataRequest&, long long) { outcome = false; }, [&](TLBaseDataRequest&) { outcome = false; });
+    EXPECT_TRUE(TestSupport::runUntil([&] { return outcome.has_value(); }));
+    return outcome.value_or(false);
+}
+
 void TopUpTest::SetUp()
 {
     ASSERT_TRUE(backEnd.start());

@@ -3,6 +3,7 @@
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLFMCMaiMa.h"
+#include "src/network/SBRequest.h"
 #include "src/shell/TPTabBarManager.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
@@ -24,6 +25,10 @@
 #include <map>
 #include <mutex>
 #include <string>
+
+// Starts a request of the top-up service without a toast and turns the run loop until one of its blocks ran;
+// answers whether that was success.
+bool sendTopUp(SBRequest& request);
 
 // The app's part of a bus call: the plug-in registry delivers it, as in the app.
 class TopUpAppDelegate final : public NSObject, public UIApplicationDelegate {

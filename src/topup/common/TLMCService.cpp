@@ -76,6 +76,13 @@ std::optional<long long> positiveFen(std::string_view text)
     return value;
 }
 
+void readFailure(const Json& reply, int& code, std::string& reason)
+{
+    code = reply.is_object() ? JsonDescription::intValue(reply.value("rpco", Json())) : 0;
+    auto text = reply.is_object() ? reply.value("failReason", Json()) : Json();
+    reason = text.is_string() ? text.get<std::string>() : text.is_number() ? JsonDescription::describe(text) : "";
+}
+
 long long longLongValue(const Json& value)
 {
     if (value.is_boolean())

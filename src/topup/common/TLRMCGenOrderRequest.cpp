@@ -93,11 +93,6 @@ void TLRMCGenOrderRequest::handleReqSuccResult()
 void TLRMCGenOrderRequest::handleReqFailResult()
 {
     SBRequest::handleReqFailResult();
-    intResPonseCOde
-        = idHandleredResult.is_object() ? JsonDescription::intValue(idHandleredResult.value("rpco", Json())) : 0;
-    auto reason = idHandleredResult.is_object() ? idHandleredResult.value("failReason", Json()) : Json();
-    strFailReason = reason.is_string() ? reason.get<std::string>()
-        : reason.is_null()             ? std::string()
-                                       : JsonDescription::describe(reason);
+    TLMCService::readFailure(idHandleredResult, intResPonseCOde, strFailReason);
     forgetSecrets(*this);
 }

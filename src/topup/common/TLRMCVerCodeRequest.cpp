@@ -12,13 +12,6 @@ TULO_REGISTER_CLASS(TLRMCVerCodeRequest)
 TULO_REGISTER_CLASS(TLRMCPayPwdRequest, TULO_PROPERTY(intAset))
 TULO_REGISTER_CLASS(TLRMCCheckCodeRequest, TULO_PROPERTY(strCodeSEQuence), TULO_PROPERTY(longlongValidateCodeTime))
 
-void TLMCFailure::read(const Json& reply)
-{
-    intResPonseCOde = reply.is_object() ? JsonDescription::intValue(reply.value("rpco", Json())) : 0;
-    auto reason = reply.is_object() ? reply.value("failReason", Json()) : Json();
-    strFailReason = reason.is_string() ? reason.get<std::string>() : std::string();
-}
-
 namespace {
 
 Json replyBody(const Json& reply) { return reply.is_object() ? reply.value("body", Json()) : Json(); }
@@ -40,10 +33,7 @@ void TLRMCVerCodeRequest::handleReqSuccResult()
 void TLRMCVerCodeRequest::handleReqFailResult()
 {
     SBRequest::handleReqFailResult();
-    TLMCFailure failure;
-    failure.read(idHandleredResult);
-    intResPonseCOde = failure.intResPonseCOde;
-    strFailReason = failure.strFailReason;
+    TLMCService::readFailure(idHandleredResult, intResPonseCOde, strFailReason);
 }
 
 TLRMCPayPwdRequest::TLRMCPayPwdRequest() { TLMCService::configure(*this, true); }
@@ -60,10 +50,7 @@ void TLRMCPayPwdRequest::handleReqSuccResult()
 void TLRMCPayPwdRequest::handleReqFailResult()
 {
     SBRequest::handleReqFailResult();
-    TLMCFailure failure;
-    failure.read(idHandleredResult);
-    intResPonseCOde = failure.intResPonseCOde;
-    strFailReason = failure.strFailReason;
+    TLMCService::readFailure(idHandleredResult, intResPonseCOde, strFailReason);
 }
 
 TLRMCCheckCodeRequest::TLRMCCheckCodeRequest() { TLMCService::configure(*this, false); }
@@ -75,9 +62,8 @@ Json TLRMCCheckCodeRequest::getDicParam()
     return { { "cseq", strCodeSEQuence }, { "vcode", strValidateCODE }, { "cts", longlongValidateCodeTime } };
 }
 
-void TLRMCCheckCodeRequest::handleReqSuccResult()
+void TLRMCCheckCodeRequest::forgetCode()
 {
-    SBRequest::handleReqSuccResult();
     auto weakSelf = this->weakSelf<TLRMCCheckCodeRequest>();
     DispatchQueue::main()->async([weakSelf] {
         if (auto strongSelf = weakSelf.lock())
@@ -85,16 +71,15 @@ void TLRMCCheckCodeRequest::handleReqSuccResult()
     });
 }
 
+void TLRMCCheckCodeRequest::handleReqSuccResult()
+{
+    SBRequest::handleReqSuccResult();
+    forgetCode();
+}
+
 void TLRMCCheckCodeRequest::handleReqFailResult()
 {
     SBRequest::handleReqFailResult();
-    TLMCFailure failure;
-    failure.read(idHandleredResult);
-    intResPonseCOde = failure.intResPonseCOde;
-    strFailReason = failure.strFailReason;
-    auto weakSelf = this->weakSelf<TLRMCCheckCodeRequest>();
-    DispatchQueue::main()->async([weakSelf] {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->strValidateCODE.clear();
-    });
+    TLMCService::readFailure(idHandleredResult, intResPonseCOde, strFailReason);
+    forgetCode();
 }

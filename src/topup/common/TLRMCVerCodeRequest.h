@@ -14,15 +14,6 @@ public:
     long long cts { 0 };
 };
 
-// The failure fields that the three verification requests keep from a failed reply.
-struct TLMCFailure {
-    int intResPonseCOde { 0 };
-    std::string strFailReason;
-
-    // "rpco" as an integer (0 when missing) and "failReason" of the reply.
-    void read(const Json& reply);
-};
-
 // "crtcode": a new image verification code.
 class TLRMCVerCodeRequest : public SBRequest {
     TULO_OBJECT(TLRMCVerCodeRequest, SBRequest)
@@ -69,4 +60,8 @@ public:
     long long longlongValidateCodeTime { 0 };
     int intResPonseCOde { 0 };
     std::string strFailReason;
+
+private:
+    // On the main queue: the reply hooks run on a background queue.
+    void forgetCode();
 };
