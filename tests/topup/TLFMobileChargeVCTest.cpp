@@ -5,6 +5,7 @@
 #include "src/topup/common/TLCMobileChargeOptionCell.h"
 #include "src/topup/common/TLMMCErrorInf.h"
 #include "src/topup/common/TLMPhoneChargeDB.h"
+#include "src/topup/common/TLRMobileChargeAdRequest.h"
 #include "src/topup/phone/TLCMCPhoneNumCell.h"
 #include "src/topup/phone/TLCMobileBottomView.h"
 #include "src/topup/phone/TLCMobileTextField.h"
@@ -272,4 +273,41 @@ TEST_F(TLFMobileChargeVCTest, APartialNumberOffersMatchingContactsAndAPickedCont
     EXPECT_EQ(field->texfNo->text(), "139 0000 1111");
     EXPECT_EQ(field->strPeople, "李四");
     EXPECT_EQ(requestsTo("/recharge/v3/app/saleable").back().queryField("pn"), "13900001111");
+}
+
+TEST_F(TLFMobileChargeVCTest, ABannerOpensItsPromotionPageAsOneEscapedSegmentAndOnlyWebAddresses)
+{
+    ScreenStandIns::replaceManager("TLFHybridAppPodManager", { "judgeIsJumpToHybridAppPlugId:withNav:" });
+    auto entry = open();
+    auto banner = [](const std::string& key, const std::string& url, const std::string& plugId) {
+        auto model = std::make_shared<TLMMCAdModel>();
+        model->keyProms = key;
+        model->promsUrl = url;
+        model->promsName = "活动";
+        model->plugId = plugId;
+        return model;
+    };
+    entry->vcPhone->aryCMSAd = { banner("spring/../x?y", "", "a_b"),
+        banner("", "https://m.tulo.example/act/1.html", ""), banner("", "javascript:alert(1)", "") };
+    for (long index : { 0L, 1L, 2L, 3L })
+        entry->vcPhone->loopScrollViewDidSelectIndex(index);
+    auto log = ScreenStandIns::log();
+    EXPECT_EQ(TestSupport::entriesStartingWith(log, "TLFHybridAppPodManager").size(), 3u);
+    auto pages = TestSupport::entriesStartingWith(log, "TLMMCManager pushTLWebViewController");
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_NE(pages[0].find("/digital-spring%2F..%2Fx%3Fy.html 活动"), std::string::npos) << pages[0];
+    EXPECT_NE(pages[1].find(" https://m.tulo.example/act/1.html 活动"), std::string::npos) << pages[1];
+}
+
+TEST_F(TLFMobileChargeVCTest, ALateCouponEntryReplyChoosesTheDefaultAgain)
+{
+    auto entry = open();
+    ASSERT_TRUE(UIDriver::typeText(fieldOf(entry)->texfNo, "13900005555"));
+    settle();
+    auto before = requestsTo("/recharge/v3/app/predeal").size();
+    entry->vcPhone->setIsHasLQ(true);
+    settle();
+    EXPECT_EQ(requestsTo("/recharge/v3/app/predeal").size(), before + 1);
+    EXPECT_EQ(entry->vcPhone->strCnname, "100元");
+    EXPECT_TRUE(UIDriver::findByText(entry->view(), "领优惠券"));
 }
