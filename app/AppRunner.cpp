@@ -1,6 +1,7 @@
 #include "app/AppRunner.h"
 
 #include "app/PayKitVerb.h"
+#include "app/ContactVerb.h"
 #include "app/PhotoVerb.h"
 #include "app/ShareKitVerb.h"
 #include "app/ShotVerb.h"
@@ -71,8 +72,8 @@ constexpr const char* helpText
       "| "
       "swipe | wait SECONDS | background SECONDS | alert BUTTON | tabs | tab N | requests | open URL | push JSON | "
       "grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail | pasteboard | shake | "
-      "scan TEXT|FILE | photo take|pick N|cancel | crop | shot FILE [#TAG] | im busy|offline|end|evaluate|system TEXT "
-      "| help | quit";
+      "scan TEXT|FILE | photo take|pick N|cancel | crop | contact NAME|cancel | shot FILE [#TAG] | "
+      "im busy|offline|end|evaluate|system TEXT | help | quit";
 
 // The demo customer service sends the logged-in chat account a command ("im system TEXT" a system notice).
 std::string imVerb(std::string_view argument)
@@ -207,6 +208,7 @@ AppRunner::AppRunner(std::ostream& out, AppRunnerRoot root, DemoStore* store)
     , _store(store)
 {
     makeShareKitsWaitForTheRunner();
+    seedDeviceContacts();
     if (root == AppRunnerRoot::Shell) {
         // The person at the device allows notifications, and the push service hands out a device token.
         auto pushService = PushService::shared();
@@ -431,6 +433,10 @@ bool AppRunner::run(std::string_view line)
     } else if (verb == "photo" || verb == "crop") {
         auto shown = window();
         report(!shown ? "no window shows" : verb == "crop" ? cropVerb(*shown) : photoVerb(argument, *shown));
+        settle();
+    } else if (verb == "contact") {
+        auto shown = window();
+        report(!shown ? "no window shows" : contactVerb(argument, *shown));
         settle();
     } else if (verb == "shot") {
         settle();

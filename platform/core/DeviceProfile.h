@@ -44,6 +44,13 @@ struct ReachabilityFlags {
 
 enum class NetworkConnection { None, WiFi, Cellular2G, Cellular3G, Cellular4G };
 
+// One person of the device's address book: the name parts and the labelled phone numbers, as the user typed them.
+struct DeviceContact {
+    std::string lastName;
+    std::string firstName;
+    std::vector<std::pair<std::string, std::string>> phones; // Label ("mobile", "home", ...), then the number.
+};
+
 // One entry of the system's interface list; a name may repeat (several addresses) or carry an alias (en0:1).
 struct NetworkInterface {
     std::string name;
@@ -108,6 +115,8 @@ public:
     PermissionState photosPermission { PermissionState::NotDetermined };
     PermissionState locationPermission { PermissionState::NotDetermined };
     PermissionState contactsPermission { PermissionState::NotDetermined };
+    // The address book's people, in its order; the contacts permission guards them.
+    std::vector<DeviceContact> contacts;
     PermissionState microphonePermission { PermissionState::NotDetermined };
     PermissionState notificationPermission { PermissionState::NotDetermined };
     bool locationServicesEnabled { true };

@@ -3,6 +3,7 @@
 // as paid: a payment app's success is only its claim, and the pay-step log is a log.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoTopUp.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,12 +15,12 @@ Json cashierOrder(const DemoCall& call, DemoState& state, const std::string& ord
 {
     auto& orders = state.section("orders")[call.user];
     if (!orders.is_array())
-        return Json();
+        return DemoTopUp::cashierOrder(call.user, orderId, state);
     for (auto& order : orders) {
         if (DemoJson::string(order, "orderId") == orderId)
             return order;
     }
-    return Json();
+    return DemoTopUp::cashierOrder(call.user, orderId, state);
 }
 
 Json cashierPayRow(const char* payTal, const char* code, const char* name, const char* mode = "", bool isTop = false)
@@ -73,7 +74,7 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
     auto payType = cashierPayType(method);
     auto amount = DemoJson::string(order, "payAmount");
     Json header { { "payAmount", amount }, { "orderType", "1" }, { "orderTypeName", "普通商品" },
-        { "orderSource", "1" }, { "payStatus", "1" }, { "encryptOrderId", "demo-" + orderId }, { "sign", "demo-sign" },
+        { "orderSource", order.value("orderSource", std::string("1")) }, { "payStatus", "1" }, { "encryptOrderId", "demo-" + orderId }, { "sign", "demo-sign" },
         { "orderSubmitMes", "订单提交成功，订单号：" + orderId }, { "payOrderMes", "" },
         { "cancelWarningMes", payType == "1" ? "订单将为您保留24小时，超时后将自动取消" : "" },
         { "payWayDesc", DemoJson::string(order, "paymentMethodDesc") } };

@@ -4,6 +4,7 @@
 // under the floors come from the recommendation routes ("box210").
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/DemoZip.h"
 #include "demo/store/routes/RushBuyRoutes.h"
 
@@ -54,6 +55,8 @@ DEMO_STORE_ROUTES(home)
                 key = call.body().is_object() ? call.body().value("keyProms", std::string()) : std::string();
             if (auto rushBuy = RushBuyDemo::contentPage(*key, state))
                 return DemoReply::json(*rushBuy);
+            if (auto topUp = DemoTopUp::contentPage(*key))
+                return DemoReply::json(*topUp);
             Json page = *key == homeDemoPageKey   ? homeDemoData("promscms.json")
                 : *key == exclusiveDemoPageKey ? homeDemoData("exclusive/promscms.json")
                                                : Json { { "isSuccess", "Y" }, { "templetList", Json::array() } };

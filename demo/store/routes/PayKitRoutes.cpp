@@ -7,6 +7,7 @@
 #include "demo/store/routes/PayKitRoutes.h"
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/OrderListData.h"
 
 #include "platform/core/NSBundle.h"
@@ -22,12 +23,12 @@ bool payKitHasOrder(const DemoCall& call, DemoState& state, const std::string& o
 {
     auto& orders = state.section("orders")[call.user];
     if (!orders.is_array())
-        return false;
+        return !DemoTopUp::cashierOrder(call.user, orderId, state).is_null();
     for (auto& order : orders) {
         if (DemoJson::string(order, "orderId") == orderId)
             return true;
     }
-    return false;
+    return !DemoTopUp::cashierOrder(call.user, orderId, state).is_null();
 }
 
 std::string payKitSetting(const char* name)

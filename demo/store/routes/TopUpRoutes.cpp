@@ -1,0 +1,331 @@
+// The demo top-up service: denominations by kind and by number prefix, prices (a plain one, a "立减" activity, a
+// rush-buy item that needs a verification code, one price that rises after its first quote), usable coupons (one
+// expired), the verification code, the pay-password state, order creation, the coupon-entry ad box and the
+// top-up banners. Amounts are integer fen. A paid order moves from waiting (1) to topping up (2) to done (3) on
+// the run's clock.
+
+#include "demo/store/routes/DemoTopUp.h"
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/PayKitRoutes.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Encoding.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr const char* topUpPayPassword = "123456";
+constexpr const char* topUpCode = "8888";
+
+struct TopUpItem {
+    long long cid;
+    const char* name;
+    const char* price;
+    long long fen;
+};
+
+// Phone credit: seven denominations, 100元 the default.
+const TopUpItem phoneItems[] { { 1, "10元", "9.98-10.00", 998 }, { 2, "20元", "19.96-20.00", 1996 },
+    { 3, "30元", "29.94-30.00", 2990 }, { 4, "50元", "49.90-50.00", 4990 }, { 5, "100元", "99.50-100.00", 10000 },
+    { 6, "200元", "199.00-200.00", 19950 }, { 7, "300元", "298.50-300.00", 29850 } };
+// Data.
+const TopUpItem flowItems[] { { 21, "100M", "9.80-10.00", 980 }, { 22, "300M", "19.60-20.00", 1960 },
+    { 23, "500M", "29.40-30.00", 2940 }, { 24, "1G", "49.00-50.00", 4900 } };
+
+struct TopUpPrefix {
+    const char* prefix;
+    const char* province;
+    const char* carrier;
+    long long bid;
+};
+
+const TopUpPrefix topUpPrefixes[] { { "139", "北京", "移动", 11 }, { "138", "上海", "移动", 12 },
+    { "186", "广东", "联通", 21 }, { "189", "江苏", "电信", 31 } };
+// A carrier whose stock has run out.
+constexpr const char* soldOutPrefix = "170";
+
+DemoReply topUpFailure(long long code, const std::string& reason)
+{
+    return DemoReply::json({ { "isSuccess", "N" }, { "rpco", code }, { "failReason", reason } });
+}
+
+DemoReply topUpSuccess(const Json& body, const Json& extra = Json::object())
+{
+    Json reply { { "isSuccess", "Y" }, { "body", body } };
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        reply[it.key()] = *it;
+    return DemoReply::json(reply);
+}
+
+long long topUpNumber(const DemoCall& call, const char* key)
+{
+    if (call.rawJSON.is_object())
+        return DemoJson::number(call.rawJSON, key, 0);
+    auto value = call.field(key).value_or("");
+    return value.empty() ? 0 : std::atoll(value.c_str());
+}
+
+const TopUpItem* topUpItem(long long cid)
+{
+    for (const auto& item : phoneItems)
+        if (item.cid == cid)
+            return &item;
+    for (const auto& item : flowItems)
+        if (item.cid == cid)
+            return &item;
+    return nullptr;
+}
+
+Json topUpItems(long long rt)
+{
+    Json items = Json::array();
+    auto add = [&](const TopUpItem& item, bool isDefault) {
+        items.push_back(
+            { { "cid", item.cid }, { "cnname", item.name }, { "pri", item.price }, { "isdef", isDefault ? 1 : 0 } });
+    };
+    if (rt == 601) {
+        for (const auto& item : flowItems)
+            add(item, item.cid == 22);
+    } else {
+        for (const auto& item : phoneItems)
+            add(item, item.cid == 5);
+    }
+    return items;
+}
+
+// The quoted price of a denomination for the user: the 200元 item costs more from its second quote on.
+long long topUpQuote(DemoState& state, const std::string& user, const TopUpItem& item, bool isCounted)
+{
+    auto& quotes = state.section("topUp")["quotes"][user];
+    auto key = std::to_string(item.cid);
+    long long count = quotes.is_object() ? quotes.value(key, 0LL) : 0;
+    if (isCounted)
+        quotes[key] = count + 1;
+    return item.cid == 6 && count >= 1 ? 19990 : item.fen;
+}
+
+Json topUpActivities(const TopUpItem& item)
+{
+    if (item.cid == 5)
+        return Json::array({ { { "actid", 501 }, { "title", "立减" }, { "amt", 50 }, { "nvc", 0 } } });
+    if (item.cid == 7)
+        return Json::array({ { { "actid", 701 }, { "title", "限时抢购" }, { "amt", 0 }, { "nvc", 1 } } });
+    return Json::array();
+}
+
+// The user's coupons for a denomination: the two largest phone-credit ones take coupons.
+Json topUpCoupons(const std::string& user, long long cid)
+{
+    Json coupons = Json::array();
+    if (user.empty() || (cid != 6 && cid != 7))
+        return coupons;
+    coupons.push_back(
+        { { "cpnid", "C1001" }, { "cpnnum", "话费满100减5元券" }, { "cpnamt", 500 }, { "ets", 1798732800000LL } });
+    coupons.push_back(
+        { { "cpnid", "C1002" }, { "cpnnum", "话费10.5元券" }, { "cpnamt", 1050 }, { "ets", 1798732800000LL } });
+    coupons.push_back(
+        { { "cpnid", "C1003" }, { "cpnnum", "已过期的话费券" }, { "cpnamt", 300 }, { "ets", 1735660800000LL } });
+    return coupons;
+}
+
+// The order's state by the payment provider and the clock: topping up for a minute after payment, then done.
+void topUpAdvance(DemoState& state, Json& order)
+{
+    auto orderId = DemoJson::string(order, "oid");
+    if (DemoJson::number(order, "ostat", 1) == 1 && demoPayKitsIsPaid(state, orderId)) {
+        order["ostat"] = 2;
+        order["paidAt"] = static_cast<long long>(std::floor(Clock::now()));
+    }
+    if (DemoJson::number(order, "ostat", 1) == 2
+        && static_cast<long long>(std::floor(Clock::now())) - DemoJson::number(order, "paidAt", 0) >= 60)
+        order["ostat"] = 3;
+}
+
+DemoReply topUpCreateOrder(const DemoCall& call, DemoState& state)
+{
+    if (call.user.empty())
+        return topUpFailure(401, "请先登录");
+    const auto& body = call.rawJSON;
+    auto* item = topUpItem(DemoJson::number(body, "cid", 0));
+    if (!body.is_object() || !item)
+        return topUpFailure(400, "订单参数错误");
+    if (body.contains("ppwd") && DemoJson::string(body, "ppwd") != topUpPayPassword)
+        return topUpFailure(40101, "支付密码错误");
+    if (body.contains("vcode") && DemoJson::string(body, "vcode") != topUpCode)
+        return topUpFailure(40102, "验证码错误");
+    long long couponAmount = 0;
+    if (body.contains("cpn")) {
+        auto cpnid = body["cpn"].is_array() && !body["cpn"].empty() ? DemoJson::string(body["cpn"][0], "cpnid") : "";
+        if (cpnid == "C1003")
+            return topUpFailure(41201, "优惠券已过期");
+        for (const auto& coupon : topUpCoupons(call.user, item->cid))
+            if (DemoJson::string(coupon, "cpnid") == cpnid)
+                couponAmount = DemoJson::number(coupon, "cpnamt", 0);
+    }
+    auto quote = topUpQuote(state, call.user, *item, false);
+    long long activities = 0;
+    for (const auto& activity : topUpActivities(*item))
+        activities += DemoJson::number(activity, "amt", 0);
+    auto due = std::max(0LL, quote - activities - couponAmount);
+    if (DemoJson::number(body, "pamt", -1) != due)
+        return topUpFailure(412, std::to_string(due));
+    auto& section = state.section("topUp");
+    auto serial = DemoJson::number(section, "serial", 0) + 1;
+    section["serial"] = serial;
+    auto oid = "MC" + std::to_string(20261218000LL + serial);
+    auto now = static_cast<long long>(std::floor(Clock::now() * 1000));
+    Json order { { "oid", oid }, { "ots", now }, { "pp", due }, { "pn", DemoJson::number(body, "pn", 0) },
+        { "cid", item->cid }, { "cnname", item->name }, { "ostat", 1 },
+        { "orderSource", item->cid >= 21 ? "9" : "8" } };
+    section["orders"][call.user].push_back(order);
+    return topUpSuccess({ { "oid", oid }, { "ots", now }, { "pp", due }, { "payrms", 1800 } }, { { "tsrp", now } });
+}
+
+// A picture of the demo's verification code "8888": four eights drawn as bars on white, a tiny PNG.
+std::string topUpCodePicture()
+{
+    static const std::string png = Encoding::base64Decode(
+        "iVBORw0KGgoAAAANSUhEUgAAADwAAAAYCAAAAACDqsGOAAAAKklEQVR42mP4TwFgGFjNGjDwnzQeNTT/J4sa1Uye5tF4Ho1nWsbz0CsAAbNjQ/"
+        "VYVUXBAAAAAElFTkSuQmCC")
+                                       .value_or("");
+    return png;
+}
+
+}
+
+namespace DemoTopUp {
+
+std::optional<Json> contentPage(const std::string& keyProms)
+{
+    if (keyProms != "channelRblSc9l32Dw")
+        return std::nullopt;
+    Json banners = Json::array();
+    for (int index = 1; index <= 6; ++index) {
+        banners.push_back({ { "imageUrl", "https://mobile.tulo.example/home/pictures/banner1.png" },
+            { "keyProms", index == 2 ? "channelTopUpSpring" : "" },
+            { "promsUrl", "https://m.tulo.example/act/topup" + std::to_string(index) + ".html" },
+            { "promsName", "充值活动" + std::to_string(index) }, { "startDate", "2026-12-01" },
+            { "endDate", "2027-01-31" }, { "plugId", index == 3 ? "topup_chongzhi" : "" } });
+    }
+    return Json { { "isSuccess", "Y" }, { "templetList", Json::array({ { { "focusPhotoListTemplet", banners } } }) } };
+}
+
+Json cashierOrder(const std::string& user, const std::string& orderId, DemoState& state)
+{
+    auto& orders = state.section("topUp")["orders"][user];
+    if (!orders.is_array())
+        return Json();
+    for (auto& order : orders) {
+        if (DemoJson::string(order, "oid") != orderId)
+            continue;
+        topUpAdvance(state, order);
+        auto amount = DemoJson::number(order, "pp", 0);
+        char text[32];
+        std::snprintf(text, sizeof text, "%lld.%02lld", amount / 100, amount % 100);
+        return { { "orderId", orderId }, { "payAmount", text },
+            { "orderSource", DemoJson::string(order, "orderSource") }, { "paymentMethodDesc", "在线支付" } };
+    }
+    return Json();
+}
+
+}
+
+DEMO_STORE_ROUTES(topUp)
+{
+    store.route("GET", "/recharge/v3/app/presale", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+        auto rt = topUpNumber(call, "rt");
+        if (rt != 501 && rt != 601)
+            return topUpFailure(404, "暂无可售面额");
+        Json history = call.user.empty() ? Json::array() : Json::array({ "13900005555", "18600001111" });
+        return topUpSuccess({ { "grps", topUpItems(rt) }, { "ulrph", history } });
+    });
+    store.route("GET", "/recharge/v3/app/saleable", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+        auto number = std::to_string(topUpNumber(call, "pn"));
+        auto rt = topUpNumber(call, "rt");
+        if (number.rfind(soldOutPrefix, 0) == 0)
+            return topUpFailure(404, "补货中");
+        for (const auto& prefix : topUpPrefixes) {
+            if (number.rfind(prefix.prefix, 0) != 0)
+                continue;
+            Json items = Json::array();
+            for (auto& item : topUpItems(rt)) {
+                item["isdef"] = 0;
+                item["pri"] = "";
+                items.push_back(item);
+            }
+            return topUpSuccess({ { "pn", std::atoll(number.c_str()) }, { "reg", 10 }, { "op", prefix.bid / 10 },
+                { "rest", prefix.province }, { "ropn", prefix.carrier }, { "bid", prefix.bid }, { "grps", items } });
+        }
+        return topUpFailure(40401, "未知号段");
+    });
+    store.route("GET", "/recharge/v3/app/predeal", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+        auto* item = topUpItem(topUpNumber(call, "cid"));
+        if (!item)
+            return topUpFailure(404, "该面额已售完");
+        return topUpSuccess({ { "rt", item->cid >= 21 ? 601 : 501 }, { "pn", topUpNumber(call, "pn") },
+            { "bid", topUpNumber(call, "bid") }, { "cid", item->cid }, { "sid", 8001 }, { "sp", item->fen },
+            { "dtv", item->cid >= 21 ? "当月有效" : "" }, { "cnname", item->name } });
+    });
+    store.route(
+        "GET", "/recharge/v3/app/tlprice", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+            if (call.user.empty())
+                return topUpFailure(401, "请先登录");
+            auto* item = topUpItem(topUpNumber(call, "cid"));
+            if (!item)
+                return topUpFailure(404, "该面额已售完");
+            auto quote = topUpQuote(state, call.user, *item, true);
+            auto activities = topUpActivities(*item);
+            long long off = 0;
+            for (const auto& activity : activities)
+                off += DemoJson::number(activity, "amt", 0);
+            return topUpSuccess({ { "pn", topUpNumber(call, "pn") }, { "bid", topUpNumber(call, "bid") },
+                { "cid", item->cid }, { "sid", 8001 }, { "sp", quote }, { "aamt", off }, { "osp", quote - off },
+                { "login", "Y" }, { "gdsp", 0 }, { "act", activities }, { "dtv", "" } });
+        });
+    store.route("POST", "/recharge/v3/app/crtorder", DemoStore::Access::Anyone, topUpCreateOrder);
+    store.route("GET", "/common/v3/app/crtcode", DemoStore::Access::Anyone, [](const DemoCall&, DemoState& state) {
+        auto& section = state.section("topUp");
+        auto serial = DemoJson::number(section, "codeSerial", 0) + 1;
+        section["codeSerial"] = serial;
+        return topUpSuccess({ { "vcode", Encoding::base64Encode(topUpCodePicture()) },
+            { "cseq", "S" + std::to_string(serial) }, { "cts", static_cast<long long>(Clock::now() * 1000) } });
+    });
+    store.route("POST", "/common/v3/app/validcode", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+        if (DemoJson::string(call.rawJSON, "vcode") != topUpCode)
+            return topUpFailure(40102, "验证码错误");
+        return topUpSuccess(Json::object());
+    });
+    store.route("GET", "/common/v3/app/aldypaypwd", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+        if (call.user.empty())
+            return topUpFailure(401, "请先登录");
+        return topUpSuccess({ { "aset", 1 } });
+    });
+    store.route("POST", "/common/v3/app/getucoupons", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+        if (call.user.empty())
+            return topUpFailure(401, "请先登录");
+        auto brands = call.rawJSON.is_object() ? call.rawJSON.value("bclst", Json()) : Json();
+        auto cid = brands.is_array() && !brands.empty() ? DemoJson::number(brands[0], "cid", 0) : 0;
+        auto coupons = topUpCoupons(call.user, cid);
+        auto length = std::max(1LL, DemoJson::number(call.rawJSON, "len", 10));
+        auto page = std::max(1LL, DemoJson::number(call.rawJSON, "curpg", 1));
+        auto total = static_cast<long long>(coupons.size());
+        Json slice = Json::array();
+        for (auto index = (page - 1) * length; index < std::min(total, page * length); ++index)
+            slice.push_back(coupons[static_cast<size_t>(index)]);
+        return topUpSuccess({ { "len", length }, { "tele", total }, { "tpage", (total + length - 1) / length },
+            { "uid", 1 }, { "curpg", page }, { "k1", 0 }, { "k2", 0 }, { "kt", 1766016000000LL }, { "aclst", slice } });
+    });
+    store.route("GET", "/ad/v3/app/getADs", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+        if (topUpNumber(call, "boxid") != 100)
+            return topUpSuccess({ { "grps", Json::array() } });
+        Json ads = Json::array({ { { "item", 1 }, { "type", 1 }, { "title", "" }, { "furl", "" }, { "rurl", "" } },
+            { { "item", 2 }, { "type", 0 }, { "title", "领券充值更优惠" },
+                { "furl", "https://m.tulo.example/recharge/recharge_coupon_list.html" }, { "rurl", "" } } });
+        return topUpSuccess({ { "grps", Json::array({ { { "grp", 1 }, { "type", 5 }, { "ads", ads } } }) } });
+    });
+}

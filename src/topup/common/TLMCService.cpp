@@ -1,0 +1,99 @@
+#include "src/topup/common/TLMCService.h"
+
+#include "src/network/SBRequest.h"
+
+#include "platform/core/Decimal.h"
+#include "platform/core/NSBundle.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+
+namespace {
+
+// Two decimals, rounded half up: "10" gives "10.00", "9.5" gives "9.50".
+std::string twoDecimals(const Decimal& value)
+{
+    auto text = value.roundedToScale(2, RoundingMode::Plain).toString();
+    auto point = text.find('.');
+    if (point == std::string::npos)
+        return text + ".00";
+    return text + std::string(2 - std::min<size_t>(2, text.size() - point - 1), '0');
+}
+
+std::string settingText(const char* key)
+{
+    auto value = NSBundle::mainBundle()->setting(key);
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+}
+
+namespace TLMCService {
+
+std::string host() { return settingText("TLMCService.host"); }
+
+std::string url(std::string_view path) { return host() + std::string(path); }
+
+bool isSecureHost() { return host().rfind("https://", 0) == 0; }
+
+std::string webHost() { return settingText("TLMCService.webHost"); }
+
+std::string promotionPageBase() { return settingText("TLMCService.promotionWebHost") + "/digital"; }
+
+void configure(SBRequest& request, bool isQuery)
+{
+    request.setReqMode(1);
+    request.setHttpReqType(isQuery ? 1 : 0);
+    request.setIsHttpsReq(true);
+}
+
+std::string yuanOfFen(long long fen)
+{
+    return twoDecimals(Decimal::fromInteger(fen).divide(Decimal::fromInteger(100)));
+}
+
+std::optional<std::string> yuanOfFenText(std::string_view fen)
+{
+    std::string_view digits = fen;
+    if (!digits.empty() && digits.front() == '-')
+        digits.remove_prefix(1);
+    if (digits.empty() || digits.size() > 30 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    return twoDecimals(Decimal::fromString(fen).divide(Decimal::fromInteger(100)));
+}
+
+std::optional<long long> positiveFen(std::string_view text)
+{
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    long long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value <= 0)
+        return std::nullopt;
+    return value;
+}
+
+void readFailure(const Json& reply, int& code, std::string& reason)
+{
+    code = reply.is_object() ? JsonDescription::intValue(reply.value("rpco", Json())) : 0;
+    auto text = reply.is_object() ? reply.value("failReason", Json()) : Json();
+    reason = text.is_string() ? text.get<std::string>() : text.is_number() ? JsonDescription::describe(text) : "";
+}
+
+long long longLongValue(const Json& value)
+{
+    if (value.is_boolean())
+        return value.get<bool>() ? 1 : 0;
+    if (value.is_number_integer())
+        return value.get<long long>();
+    if (value.is_number_float())
+        return static_cast<long long>(value.get<double>());
+    if (value.is_string())
+        return std::strtoll(value.get_ref<const std::string&>().c_str(), nullptr, 10);
+    return 0;
+}
+
+}

@@ -1,0 +1,45 @@
+#include "src/topup/common/TLRMobileChargeAdRequest.h"
+
+#include "src/network/TLComUtilReqURL.h"
+
+#include "platform/core/Registration.h"
+
+#include <nlohmann/json.hpp>
+
+TULO_REGISTER_CLASS(TLMMCAdModel, TULO_PROPERTY(imageUrl), TULO_PROPERTY(keyProms), TULO_PROPERTY(promsUrl),
+    TULO_PROPERTY(promsName), TULO_PROPERTY(startDate), TULO_PROPERTY(endDate), TULO_PROPERTY(plugId))
+TULO_REGISTER_CLASS(TLRMobileChargeAdRequest, TULO_PROPERTY(enumCMSAdType))
+
+std::string TLRMobileChargeAdRequest::getStrRequestURL()
+{
+    return TLComUtilReqURL::getDefaultCMSUrl() + "/mobile/promotion/promscms/promscms.jsp";
+}
+
+Json TLRMobileChargeAdRequest::getDicParam()
+{
+    static const char* const keys[] { "channelRblSc9l32Dw", "channelRblSc9l32Dw", "channelXOyjY9depGk",
+        "channelgm54toKxBab", "channelWf5SpjaC5sM", "channelJiQdsSoBELc" };
+    if (enumCMSAdType < 0 || enumCMSAdType > 5)
+        return nullptr;
+    return { { "keyProms", keys[enumCMSAdType] } };
+}
+
+void TLRMobileChargeAdRequest::handleReqSuccResult()
+{
+    SBRequest::handleReqSuccResult();
+    std::vector<Ref<TLMMCAdModel>> banners;
+    auto templets = idHandleredResult.is_object() ? idHandleredResult.value("templetList", Json()) : Json();
+    if (templets.is_array() && !templets.empty() && templets[0].is_object()) {
+        auto photos = templets[0].value("focusPhotoListTemplet", Json());
+        if (photos.is_array()) {
+            for (const auto& photo : photos) {
+                if (!photo.is_object())
+                    continue;
+                auto banner = std::make_shared<TLMMCAdModel>();
+                banner->toSelf(photo);
+                banners.push_back(banner);
+            }
+        }
+    }
+    aryCMSAd = std::move(banners);
+}
