@@ -4,9 +4,9 @@
 
 #include "platform/core/Encoding.h"
 #include "platform/core/Log.h"
-#include "platform/core/Regex.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
+#include "platform/core/Regex.h"
 #include "platform/core/Text.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/net/ParsedURL.h"
@@ -62,7 +62,7 @@ bool isDemoSecretName(const std::string& name)
         "identificationnum", "paytal", "encryptorderid", "cardno", "validatecode", "sdkinfo", "prepayid",
         "packagevalue", "remittername", "serialnumber", "transactionbankname", "paramsstr", "signature", "viraccountpw",
         "activecode", "userid", "returnprodphone", "replshipphone", "phonemac", "phoneimei", "suuid", "earnerinfoid",
-        "name", "idcardno", "othercardno", "jid" };
+        "name", "idcardno", "othercardno", "jid", "coord" };
     if (exact.contains(lower))
         return true;
     for (auto* part : { "password", "passwd", "pwd", "token", "secret" }) {

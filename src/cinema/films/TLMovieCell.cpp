@@ -106,8 +106,8 @@ void TLMovieCell::createDoubleView()
 
     isWantToSeeIV = std::make_shared<UIButton>();
     isWantToSeeIV->initWithFrame(CGRectMake(width - 79, 77, 17, 15));
-    isWantToSeeIV->setImage(UIImage::imageNamed("movie_grayheart.png"), UIControlState::Normal);
-    isWantToSeeIV->setImage(UIImage::imageNamed("movie_redheart.png"), UIControlState::Selected);
+    isWantToSeeIV->setImage(UIImage::imageNamed("movie_grayheart"), UIControlState::Normal);
+    isWantToSeeIV->setImage(UIImage::imageNamed("movie_redheart"), UIControlState::Selected);
     isWantToSeeIV->addTarget(self<TLMovieCell>(), &TLMovieCell::isWantClick, UIControlEvents::TouchUpInside);
     contentView()->addSubview(isWantToSeeIV);
 
@@ -188,7 +188,7 @@ void TLMovieCell::fillWillRow(const TLHomeMovieListItem& film)
 {
     for (auto& view : std::initializer_list<Ref<UIView>> { willShowDateLabel, isWantToSeeIV, peopleNumLabel })
         view->setHidden(false);
-    for (auto& view : std::initializer_list<Ref<UIView>> { gradeLable, fullKingIV, couponIV, imaxIV, butBuy })
+    for (auto& view : std::initializer_list<Ref<UIView>> { gradeLable, fullKingIV, couponIV, movie3D, imaxIV, butBuy })
         view->setHidden(true);
     imaxBadge()->setHidden(!MovieCodes::contains(film.filmDimensional, "4"));
     showPosterAndTexts(film, cellScreenWidth() - 101);

@@ -278,6 +278,8 @@ void TLMovieVC::createHeadView()
     pageControl->initWithFrame(CGRectMake(0, width * 40 / 320, width, 10));
     displayView->setPactl(pageControl);
     displayView->delegate = std::static_pointer_cast<TLTimerScllorViewDispayViewDelegate>(self<TLMovieVC>());
+    // The pictures carry no text; the label names the banner for assistive touch.
+    displayView->accessibilityLabel = "电影广告";
     movieTableView->setTableHeaderView(displayView);
 }
 
