@@ -77,8 +77,9 @@ protected:
             [this](const RecordedRequest&) { return FakeReply { .body = siteReply.dump() }; });
         for (auto& [name, keys] : std::vector<std::pair<std::string, std::vector<std::string>>> {
                  { "TLMovieOrderListVC", { "prop27", "orderStatus" } },
-                 { "TLChooseMovieVC", { "fromWap", "filmDetail" } },
-                 { "TLYingYuanVC", { "fromWap" } },
+                 // The same keys as the film tests register: the first registration stays.
+                 { "TLChooseMovieVC", { "fromWap", "filmDetail", "strLastVPageName" } },
+                 { "TLYingYuanVC", { "fromWap", "filmDetail", "strLastVPageName" } },
                  { "TLYingYuanDetailVC", { "fromWap", "cinemaId", "cinemaName" } },
              })
             ScreenStandIns::registerScreen(name, keys);
