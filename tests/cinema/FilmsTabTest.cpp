@@ -88,6 +88,9 @@ TEST_F(FilmsTabTest, AFirstStartStoresBeijingAndAsksForItsListsAndBanner)
     EXPECT_EQ(TLBaiduLocationManager::shareLocationManager()->cityDetail->regionName, "北京市");
     auto lists = sent("film_getList");
     ASSERT_EQ(lists.size(), 2u);
+    // The two are sent together and may arrive in either order.
+    std::sort(lists.begin(), lists.end(),
+        [](const Json& a, const Json& b) { return a["filmShowStatus"] < b["filmShowStatus"]; });
     for (auto& [params, status] : { std::pair { lists[0], 1 }, std::pair { lists[1], 2 } }) {
         EXPECT_EQ(params["cityRegionID"], "2");
         EXPECT_EQ(params["filmShowStatus"], status);
@@ -236,9 +239,11 @@ TEST_F(FilmsTabTest, ACityChangeReloadsBothListsFromPageOneForTheNewCity)
     TLBaiduLocationManager::postCityChange(TLCityListItem::itemWith("3", "上海市"));
     settle();
     auto lists = sent("film_getList");
-    ASSERT_GE(lists.size(), 2u);
-    EXPECT_EQ(lists[lists.size() - 2]["cityRegionID"], "3");
-    EXPECT_EQ(lists.back()["pageIndex"], 1);
+    ASSERT_GE(lists.size(), 5u);
+    for (size_t index = lists.size() - 2; index < lists.size(); ++index) {
+        EXPECT_EQ(lists[index]["cityRegionID"], "3");
+        EXPECT_EQ(lists[index]["pageIndex"], 1);
+    }
     EXPECT_EQ(screen->hotShowDataArray.size(), 30u);
     EXPECT_EQ(TLBaiduLocationManager::shareLocationManager()->cityDetail->regionID, "3");
     EXPECT_EQ(TLBaiduLocationManager::shareLocationManager()->LocalCityDetail->regionID, "2");
