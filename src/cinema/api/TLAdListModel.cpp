@@ -13,16 +13,6 @@ TULO_REGISTER_CLASS(TLAdListItem, TULO_PROPERTY(adID), TULO_PROPERTY(siteID), TU
 TULO_REGISTER_CLASS(TLAdListModel)
 TULO_REGISTER_CLASS(TLAdDetailModel, TULO_PROPERTY(adItem))
 
-namespace {
-
-std::string adImage(const Json& dictionary, const char* key)
-{
-    auto text = JSON::tlfunStringForKey(dictionary, key);
-    return text.empty() ? " " : text;
-}
-
-}
-
 Ref<TLAdListItem> TLAdListItem::itemWithDictionary(const Json& dictionary)
 {
     auto item = std::make_shared<TLAdListItem>();
@@ -32,9 +22,9 @@ Ref<TLAdListItem> TLAdListItem::itemWithDictionary(const Json& dictionary)
     item->adName = JSON::tlfunStringForKey(dictionary, "adName");
     item->adUrl = JSON::tlfunStringForKey(dictionary, "adUrl");
     item->adType = JSON::tlfunArrayForKey(dictionary, "adType");
-    item->adSmallImage = adImage(dictionary, "adSmallImage");
-    item->adMiddleImage = adImage(dictionary, "adMiddleImage");
-    item->adLargeImage = adImage(dictionary, "adLargeImage");
+    item->adSmallImage = TLModel::pictureForKey(dictionary, "adSmallImage");
+    item->adMiddleImage = TLModel::pictureForKey(dictionary, "adMiddleImage");
+    item->adLargeImage = TLModel::pictureForKey(dictionary, "adLargeImage");
     item->adStartDate = JSON::tlfunStringForKey(dictionary, "adStartDate");
     item->adEndDate = JSON::tlfunStringForKey(dictionary, "adEndDate");
     item->adExtend = JSON::tlfunStringForKey(dictionary, "adExtend");

@@ -12,16 +12,6 @@ TULO_REGISTER_CLASS(TLHomeMovieListItem, TULO_PROPERTY(filmID), TULO_PROPERTY(fi
     TULO_PROPERTY(filmFavoriteCount), TULO_PROPERTY(hasColect))
 TULO_REGISTER_CLASS(TLHomeMovieListModel)
 
-namespace {
-
-std::string photoText(const Json& dictionary, const char* key)
-{
-    auto text = JSON::tlfunStringForKey(dictionary, key);
-    return text.empty() ? " " : text;
-}
-
-}
-
 Ref<TLHomeMovieListItem> TLHomeMovieListItem::itemWithDictionary(const Json& dictionary)
 {
     auto item = std::make_shared<TLHomeMovieListItem>();
@@ -29,9 +19,9 @@ Ref<TLHomeMovieListItem> TLHomeMovieListItem::itemWithDictionary(const Json& dic
     item->filmName = JSON::tlfunStringForKey(dictionary, "filmName");
     item->filmReview = JSON::tlfunStringForKey(dictionary, "filmReview");
     item->filmShowDate = JSON::tlfunStringForKey(dictionary, "filmShowDate");
-    item->filmSmallPhoto = photoText(dictionary, "filmSmallPhoto");
-    item->filmMiddlePhoto = photoText(dictionary, "filmMiddlePhoto");
-    item->filmLargePhoto = photoText(dictionary, "filmLargePhoto");
+    item->filmSmallPhoto = TLModel::pictureForKey(dictionary, "filmSmallPhoto");
+    item->filmMiddlePhoto = TLModel::pictureForKey(dictionary, "filmMiddlePhoto");
+    item->filmLargePhoto = TLModel::pictureForKey(dictionary, "filmLargePhoto");
     item->filmGrade = static_cast<float>(JSON::tlfunDoubleForKey(dictionary, "filmGrade"));
     item->filmDimensional = JSON::tlfunArrayForKey(dictionary, "filmDimensional");
     item->filmType = JSON::tlfunArrayForKey(dictionary, "filmType");
