@@ -17,6 +17,9 @@ using AnalyticsData = std::map<std::string, std::string>;
 
 class BMKGeneralDelegate;
 class BMKMapManager;
+class BMKGeoCodeSearch;
+class BMKLocationService;
+class BMKUserLocation;
 class BaiDuAppSearch;
 class IFlySpeechError;
 class IFlySpeechRecognizerDelegate;

@@ -1,8 +1,10 @@
 // How the rest of the app reaches the cinema module: the plug-in's selectors and the store's cinema web pages.
 
 #include "src/account/security/TLModifyPayPasswordVC.h"
+#include "src/cinema/api/TLCityListItem.h"
 #include "src/cinema/api/TLFMovieBaseReq.h"
 #include "src/cinema/api/TLSiteConfigGetRequest.h"
+#include "src/cinema/city/TLBaiduLocationManager.h"
 #include "src/cinema/core/TLJumpToMoviePro.h"
 #include "src/cinema/core/TLMMovieManager.h"
 #include "src/cinema/core/TLMovieTabBarC.h"
@@ -16,7 +18,8 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
-#include "platform/testing/ClassMethodStandIn.h"
+#include "platform/kits/BMKLocationService.h"
+#include "platform/kits/CLLocationManager.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/TestSupport.h"
@@ -42,16 +45,6 @@ public:
     int backToFirst { 0 };
 };
 
-// The location service as the entry sees it, under a name of its own.
-class EntryLocationService final : public NSObject {
-    TULO_OBJECT(EntryLocationService, NSObject)
-public:
-    long long locationResault { 1 };
-    Ref<NSObject> cityDetail;
-    bool sendLocaionFailMessage { true };
-    int sends { 0 };
-};
-
 class PayListener final : public UIViewController, public TLPayResultDelegate {
     TULO_OBJECT(PayListener, UIViewController)
 public:
@@ -73,12 +66,6 @@ TULO_REGISTER_CLASS(movieEntryStandIns::EntryAppDelegate,
         ++self.backToFirst;
         return {};
     }))
-TULO_REGISTER_CLASS(movieEntryStandIns::EntryLocationService, TULO_PROPERTY(locationResault), TULO_PROPERTY(cityDetail),
-    TULO_PROPERTY(sendLocaionFailMessage),
-    TULO_METHOD("sendLocation", [](EntryLocationService& self, const Values&) -> Value {
-        ++self.sends;
-        return {};
-    }))
 
 class MovieEntryTest : public testing::Test {
 protected:
@@ -90,16 +77,22 @@ protected:
             [this](const RecordedRequest&) { return FakeReply { .body = siteReply.dump() }; });
         for (auto& [name, keys] : std::vector<std::pair<std::string, std::vector<std::string>>> {
                  { "TLMovieOrderListVC", { "prop27", "orderStatus" } },
-                 { "TLMovieDetailVC", { "firmId", "fromVc", "fromWap" } },
-                 { "TLChooseMovieVC", { "fromWap", "filmDetail" } }, { "TLYingYuanVC", { "fromWap" } },
+                 // The same keys as the film tests register: the first registration stays.
+                 { "TLChooseMovieVC", { "fromWap", "filmDetail", "strLastVPageName" } },
+                 { "TLYingYuanVC", { "fromWap", "filmDetail", "strLastVPageName" } },
                  { "TLYingYuanDetailVC", { "fromWap", "cinemaId", "cinemaName" } },
-                 { "TLMovieDetailItem", { "filmID", "filmSmallPhoto", "filmGrade", "filmName" } },
-                 { "TLCityListItem", { "regionID", "regionName" } } })
+             })
             ScreenStandIns::registerScreen(name, keys);
+        // The film detail and its record are in the program; the entry's settings on them are recorded.
+        ScreenStandIns::replaceScreen("TLMovieDetailVC", { "firmId", "fromVc", "fromWap" });
+        ScreenStandIns::replaceScreen("TLMovieDetailItem", { "filmID", "filmSmallPhoto", "filmGrade", "filmName" });
         ScreenStandIns::reset();
-        location = std::make_shared<EntryLocationService>();
-        locationStandIn = std::make_unique<ClassMethodStandIn>(
-            "TLBaiduLocationManager", "shareLocationManager", [this](const Values&) { return Value(location); });
+        CLLocationManager::resetForTesting();
+        BMKLocationService::resetForTesting();
+        TLBaiduLocationManager::resetForTesting();
+        location = TLBaiduLocationManager::shareLocationManager();
+        location->locationResault = TLBaiduLocationManager::located;
+        location->sendLocaionFailMessage = true;
         appDelegate = std::make_shared<EntryAppDelegate>();
         UIApplication::sharedApplication()->setDelegate(appDelegate);
         window = std::make_shared<UIWindow>();
@@ -114,7 +107,8 @@ protected:
         UIViewController::finishTransitionsInFlight();
         window->setHidden(true);
         UIApplication::sharedApplication()->setDelegate(nullptr);
-        locationStandIn.reset();
+        ScreenStandIns::restoreReplaced();
+        TLBaiduLocationManager::resetForTesting();
         TLJumpToMoviePro::shareMoviePro()->requestSiteConfig = nullptr;
         TestSupport::settleNetwork();
         backEnd.stop();
@@ -141,8 +135,7 @@ protected:
 
     FakeBackEnd backEnd;
     Json siteReply { { "isSuccess", "N" }, { "failReason", "忙" } };
-    Ref<EntryLocationService> location;
-    std::unique_ptr<ClassMethodStandIn> locationStandIn;
+    Ref<TLBaiduLocationManager> location;
     Ref<EntryAppDelegate> appDelegate;
     Ref<UIWindow> window;
     Ref<SBNavigationController> navigation;
@@ -224,19 +217,21 @@ TEST_F(MovieEntryTest, ThePayingScreenIsTheDelegateBeforeTheHandOff)
 TEST_F(MovieEntryTest, WebPagesOpenTheirScreensInThePagesCity)
 {
     EXPECT_EQ(openPage("film_detail.html", { { "cityId", "5" }, { "filmId", "F9" } }),
-        (std::vector<std::string> { "TLCityListItem init", "TLCityListItem.regionID=5", "TLMovieDetailVC init",
-            "TLMovieDetailVC.firmId=F9", "TLMovieDetailVC.fromVc=2", "TLMovieDetailVC.fromWap=true" }));
+        (std::vector<std::string> { "TLMovieDetailVC init", "TLMovieDetailVC.firmId=F9", "TLMovieDetailVC.fromVc=2",
+            "TLMovieDetailVC.fromWap=true" }));
     EXPECT_EQ(location->locationResault, 0);
-    EXPECT_EQ(location->sends, 1);
+    EXPECT_EQ(location->cityDetail->regionID, "5");
+    EXPECT_EQ(BMKLocationService::startCount(), 1);
 
     EXPECT_EQ(openPage("film_cinemalist.html",
                   { { "cityId", "7" }, { "cityName", "%E4%B8%8A%E6%B5%B7" }, { "filmId", "F1" },
                       { "smallImage", "s.png" }, { "filmScore", "8.5" }, { "filmName", "%E9%95%BF%E5%AE%89%" } }),
-        (std::vector<std::string> { "TLCityListItem init", "TLCityListItem.regionID=7",
-            "TLCityListItem.regionName=上海", "TLMovieDetailItem init", "TLMovieDetailItem.filmID=F1",
+        (std::vector<std::string> { "TLMovieDetailItem init", "TLMovieDetailItem.filmID=F1",
             "TLMovieDetailItem.filmSmallPhoto=s.png", "TLMovieDetailItem.filmGrade=8.5",
             "TLMovieDetailItem.filmName=%E9%95%BF%E5%AE%89%", "TLChooseMovieVC init", "TLChooseMovieVC.fromWap=true",
             "TLChooseMovieVC.filmDetail=<TLMovieDetailItem>" }));
+    EXPECT_EQ(location->cityDetail->regionID, "7");
+    EXPECT_EQ(location->cityDetail->regionName, "上海");
 
     auto noFilm = openPage("film_cinemalist.html", { { "cityId", "7" } });
     EXPECT_EQ(TestSupport::entriesStartingWith(noFilm, "TLYingYuanVC"),
@@ -252,12 +247,12 @@ TEST_F(MovieEntryTest, WebPagesOpenTheirScreensInThePagesCity)
         (std::vector<std::string> { "TLYingYuanDetailVC.fromWap=true", "TLYingYuanDetailVC.cinemaId=C3",
             "TLYingYuanDetailVC.cinemaName=影城" }));
 
-    location->locationResault = 1;
-    EXPECT_TRUE(TestSupport::entriesStartingWith(openPage("film_list.html", Json::object()), "TLCityListItem").empty());
+    // The film list takes no city from its page: the films tab of the root settles it (Beijing on a first start).
+    openPage("film_list.html", { { "cityId", "7" } });
     auto root = std::dynamic_pointer_cast<TLMovieTabBarC>(top());
     ASSERT_TRUE(root);
     EXPECT_EQ(root->prop27, "主页");
-    EXPECT_EQ(location->locationResault, 1);
+    EXPECT_EQ(location->cityDetail->regionID, "2");
 }
 
 TEST_F(MovieEntryTest, WebPagesResetTheSiteSettingsThenTakeTheServers)
@@ -269,7 +264,7 @@ TEST_F(MovieEntryTest, WebPagesResetTheSiteSettingsThenTakeTheServers)
     // A refused reply leaves the defaults.
     EXPECT_EQ(TLBTool::getNSUserDefaultsValueForKey(TLSiteConfigGetRequest::userDefaultsKey),
         TLSiteConfigGetRequest::defaultSettings());
-    EXPECT_EQ(location->sends, 1);
+    EXPECT_EQ(BMKLocationService::startCount(), 1);
 
     siteReply = { { "isSuccess", "Y" },
         { "data",

@@ -13,6 +13,7 @@
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSDate.h"
 #include "platform/core/NSDateFormatter.h"
+#include "platform/core/NSFileManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -80,6 +81,13 @@ std::string cinemaNow()
     return formatter.stringFromDate(NSDate::date());
 }
 
+// The logged-in user of the call being answered; the store answers one call at a time.
+std::string& cinemaCaller()
+{
+    static std::string user;
+    return user;
+}
+
 DemoReply cinemaFailure(const std::string& reason)
 {
     return DemoReply::json({ { "isSuccess", "N" }, { "failReason", reason }, { "timeSpan", cinemaNow() } });
@@ -93,6 +101,20 @@ bool registerMethod(const std::string& name, Method method)
 {
     cinemaMethods()[name] = std::move(method);
     return true;
+}
+
+std::string callerProfileID()
+{
+    const auto& user = cinemaCaller();
+    if (user.empty())
+        return {};
+    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/account/demoAccount.json");
+    auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
+    for (auto& account : data.is_object() ? data.value("accounts", Json::array()) : Json::array())
+        if (DemoJson::string(account, "loginName") == user)
+            return DemoJson::string(account.value("profile", Json::object()), "profileID");
+    // A member registered during the run.
+    return "R" + user;
 }
 
 }
@@ -109,7 +131,9 @@ DEMO_STORE_ROUTES(cinema)
             auto method = cinemaMethods().find(params["method"].get<std::string>());
             if (method == cinemaMethods().end())
                 return cinemaFailure("暂不支持该操作");
+            cinemaCaller() = call.user;
             auto answer = method->second(params, state);
+            cinemaCaller().clear();
             if (!answer.failReason.empty())
                 return cinemaFailure(answer.failReason);
             return DemoReply::json(

@@ -21,6 +21,9 @@ struct Answer {
 using Method = std::function<Answer(const Json& params, DemoState& state)>;
 
 bool registerMethod(const std::string& name, Method method);
+// The profile id of the member whose session the call being answered carries; "" without one. A method that acts
+// for a member compares it with the "userID" the app sent.
+std::string callerProfileID();
 
 }
 

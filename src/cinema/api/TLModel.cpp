@@ -41,6 +41,12 @@ bool TLModel::isempty(const Json& value)
     return text.empty() || text == " ";
 }
 
+std::string TLModel::pictureForKey(const Json& dictionary, const char* key)
+{
+    auto text = JSON::tlfunStringForKey(dictionary, key);
+    return text.empty() ? " " : text;
+}
+
 bool TLModel::hasMorePages(size_t rowsInThisReply) const
 {
     long long before = static_cast<long long>(pageSize) * (static_cast<long long>(pageIndex) - 1);

@@ -20,6 +20,8 @@ public:
 
     // True for nothing, null, "" and " " (a reader's answer for a missing value).
     static bool isempty(const Json& value);
+    // A picture address of a reply dictionary: " " when it is missing, null or "".
+    static std::string pictureForKey(const Json& dictionary, const char* key);
 
     // A list reply has more pages exactly when its rows and the pages before it do not add up to the count.
     bool hasMorePages(size_t rowsInThisReply) const;

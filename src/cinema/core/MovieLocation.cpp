@@ -1,56 +1,29 @@
 #include "src/cinema/core/MovieLocation.h"
 
-#include "platform/core/ClassRegistry.h"
-#include "platform/core/NSObject.h"
-
-#include <nlohmann/json.hpp>
-
-namespace {
-
-constexpr const char* locationClass = "TLBaiduLocationManager";
-
-Ref<NSObject> sharedLocationManager()
-{
-    auto& registry = ClassRegistry::shared();
-    if (!registry.respondsToClassCall(locationClass, "shareLocationManager"))
-        return nullptr;
-    return registry.perform(locationClass, "shareLocationManager", {}).object();
-}
-
-}
+#include "src/cinema/api/TLCityListItem.h"
+#include "src/cinema/city/TLBaiduLocationManager.h"
 
 namespace MovieLocation {
 
 void useCityOfWebPage(const std::string& regionID, const std::optional<std::string>& regionName)
 {
-    auto manager = sharedLocationManager();
-    if (!manager)
-        return;
-    manager->setValueForKey("locationResault", Value(0LL));
-    auto city = ClassRegistry::shared().create("TLCityListItem");
-    if (city) {
-        city->setValueForKey("regionID", Value(regionID));
-        if (regionName)
-            city->setValueForKey("regionName", Value(*regionName));
-    }
-    manager->setValueForKey("cityDetail", city ? Value(city) : Value());
+    auto manager = TLBaiduLocationManager::shareLocationManager();
+    manager->locationResault = TLBaiduLocationManager::notLocated;
+    auto city = std::make_shared<TLCityListItem>();
+    city->regionID = regionID;
+    if (regionName)
+        city->regionName = *regionName;
+    manager->cityDetail = city;
 }
 
-void sendLocation()
-{
-    if (auto manager = sharedLocationManager(); manager && manager->respondsToSelector("sendLocation"))
-        manager->performSelector("sendLocation", {});
-}
+void sendLocation() { TLBaiduLocationManager::shareLocationManager()->sendLocation(); }
 
 void leaveModule()
 {
-    auto manager = sharedLocationManager();
-    if (!manager)
-        return;
-    manager->setValueForKey("sendLocaionFailMessage", Value(false));
-    auto state = manager->valueForKey("locationResault").jsonOr(Json());
-    if (state.is_number() && state.get<long long>() == 1)
-        manager->setValueForKey("locationResault", Value(0LL));
+    auto manager = TLBaiduLocationManager::shareLocationManager();
+    manager->sendLocaionFailMessage = false;
+    if (manager->locationResault == TLBaiduLocationManager::located)
+        manager->locationResault = TLBaiduLocationManager::notLocated;
 }
 
 }

@@ -3,8 +3,7 @@
 #include <optional>
 #include <string>
 
-// The module entry's and the root's calls on the cinema location service, made by class and selector name so
-// that they wait for nothing: while the service is not in the program they do nothing.
+// The module entry's and the root's calls on the cinema location service and its shared city state.
 namespace MovieLocation {
 
 // A web page opens a cinema page: the service forgets its fix and works in the page's city (with the page's city

@@ -1,0 +1,251 @@
+// The films tab: its city, the two lists and their pages, the banner, buying and wanting a film.
+
+#include "tests/analytics/TrackingRecords.h"
+#include "tests/cinema/MovieFilmsFixture.h"
+
+#include "src/cinema/api/TLCityListItem.h"
+#include "src/cinema/api/TLHomeMovieListModel.h"
+#include "src/cinema/films/TLMovieCell.h"
+#include "src/cinema/films/TLMovieVC.h"
+#include "src/foundation/TLBTool.h"
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBLabel.h"
+#include "src/ui/controls/TLBTableView.h"
+
+#include "platform/kits/RecordingAnalyticsKit.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/UIButton.h"
+
+#include <algorithm>
+
+namespace {
+
+// Films "H<n>" now showing and "W<n>" coming soon, paged as asked.
+Json filmsReply(const Json& params, size_t hotTotal, size_t willTotal)
+{
+    auto status = params.value("filmShowStatus", 1LL);
+    auto pageIndex = params.value("pageIndex", 1LL);
+    auto pageSize = params.value("pageSize", 30LL);
+    auto total = status == 1 ? hotTotal : willTotal;
+    Json list = Json::array();
+    for (auto index = static_cast<size_t>((pageIndex - 1) * pageSize);
+         index < std::min(total, static_cast<size_t>(pageIndex * pageSize)); ++index)
+        list.push_back({ { "filmID", (status == 1 ? "H" : "W") + std::to_string(index) },
+            { "filmName", (status == 1 ? "H" : "W") + std::to_string(index) }, { "filmShowStatus", status },
+            { "filmFavoriteCount", 10 } });
+    return MovieFilmsFixture::success({ { "list", list },
+        { "page", { { "pageIndex", pageIndex }, { "pageSize", pageSize }, { "recordCount", total } } } });
+}
+
+}
+
+class FilmsTabTest : public MovieFilmsFixture {
+protected:
+    void SetUp() override
+    {
+        MovieFilmsFixture::SetUp();
+        RecordingAnalyticsKit::shared().resetForTesting();
+        answer("film_getList", [this](const Json& params) { return filmsReply(params, hotTotal, willTotal); });
+        answer("ad_getList", [](const Json&) {
+            return success({ { "list",
+                { { { "adID", "A1" }, { "adSmallImage", "http://127.0.0.1:9/a.png" } },
+                    { { "adID", "A2" }, { "adSmallImage", "http://127.0.0.1:9/b.png" } } } } });
+        });
+    }
+    void TearDown() override
+    {
+        RecordingAnalyticsKit::shared().resetForTesting();
+        MovieFilmsFixture::TearDown();
+    }
+
+    Ref<TLMovieVC> openTab()
+    {
+        auto screen = std::make_shared<TLMovieVC>();
+        push(screen);
+        settle();
+        return screen;
+    }
+
+    Ref<TLMovieCell> visibleCellShowing(const std::string& title)
+    {
+        for (auto& view : UIDriver::findAllByClass(window, "TLMovieCell")) {
+            auto cell = std::dynamic_pointer_cast<TLMovieCell>(view);
+            if (cell && UIDriver::isVisible(cell) && cell->mTitleLabel->text() == title)
+                return cell;
+        }
+        return nullptr;
+    }
+
+    size_t hotTotal { 45 };
+    size_t willTotal { 8 };
+};
+
+TEST_F(FilmsTabTest, AFirstStartStoresBeijingAndAsksForItsListsAndBanner)
+{
+    auto screen = openTab();
+    EXPECT_EQ(TLBTool::getNSUserDefaultsValueForKey("lastRegionID"), "2");
+    EXPECT_EQ(TLBTool::getNSUserDefaultsValueForKey("LastRegionName"), "北京市");
+    EXPECT_EQ(TLBaiduLocationManager::shareLocationManager()->cityDetail->regionName, "北京市");
+    auto lists = sent("film_getList");
+    ASSERT_EQ(lists.size(), 2u);
+    // The two are sent together and may arrive in either order.
+    std::sort(lists.begin(), lists.end(),
+        [](const Json& a, const Json& b) { return a["filmShowStatus"] < b["filmShowStatus"]; });
+    for (auto& [params, status] : { std::pair { lists[0], 1 }, std::pair { lists[1], 2 } }) {
+        EXPECT_EQ(params["cityRegionID"], "2");
+        EXPECT_EQ(params["filmShowStatus"], status);
+        EXPECT_EQ(params["pageIndex"], 1);
+        EXPECT_EQ(params["pageSize"], 30);
+        EXPECT_EQ(params["userID"], "");
+    }
+    EXPECT_EQ(sent("ad_getList").at(0)["adType"], 1);
+    EXPECT_EQ(screen->hotShowDataArray.size(), 30u);
+    EXPECT_EQ(screen->willShowDataArray.size(), 8u);
+    EXPECT_TRUE(screen->movieTableView->tableHeaderView());
+    EXPECT_EQ(screen->strPageName, "电影票:影片:热映影片");
+}
+
+TEST_F(FilmsTabTest, PagesFollowTheRowsHeldAndEachListKeepsItsOwn)
+{
+    for (auto [rows, page] : { std::pair<size_t, long long> { 0, 1 }, { 30, 2 }, { 31, 3 }, { 60, 3 } })
+        EXPECT_EQ(TLMovieVC::pageAfter(rows), page) << rows;
+
+    willTotal = 50;
+    auto screen = openTab();
+    screen->loadMoreRequest();
+    settle();
+    EXPECT_EQ(sent("film_getList").back()["pageIndex"], 2);
+    EXPECT_EQ(screen->hotShowDataArray.size(), 45u);
+    EXPECT_FALSE(screen->hotMovieHasMore);
+
+    // The coming-soon list holds 30; one more page makes 50, and switching reports the page after them.
+    screen->titleBtnClicked(*screen->rightButton);
+    screen->loadMoreRequest();
+    settle();
+    EXPECT_EQ(screen->willShowDataArray.size(), 50u);
+    RecordingAnalyticsKit::shared().resetForTesting();
+    screen->titleBtnClicked(*screen->leftButton);
+    screen->titleBtnClicked(*screen->rightButton);
+    auto records = tableRecords();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].data["prop3"], "电影票:影片:热映影片:3");
+    EXPECT_EQ(records[1].data["prop3"], "电影票:影片:即将上映:3");
+    EXPECT_EQ(screen->strPageName, "电影票:影片:即将上映");
+}
+
+TEST_F(FilmsTabTest, ASecondRunBeforeTheRepliesAddsPageOneOnce)
+{
+    replyDelayMilliseconds = 300;
+    auto screen = std::make_shared<TLMovieVC>();
+    push(screen);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return backEnd.requestCount() >= 3; }));
+    // A retry sends the lists again while the first replies are on their way.
+    screen->noNetReflash();
+    settle();
+    EXPECT_EQ(sent("film_getList").size(), 4u);
+    EXPECT_EQ(screen->hotShowDataArray.size(), 30u);
+    EXPECT_EQ(screen->willShowDataArray.size(), 8u);
+}
+
+TEST_F(FilmsTabTest, AHeartWhileLoggedOutLogsInSavesAndFetchesTheRowsAgain)
+{
+    answer("filmFavorite_save", [](const Json&) { return success({ { "saveResult", 1 } }); });
+    auto screen = openTab();
+    screen->titleBtnClicked(*screen->rightButton);
+    screen->collectMovie(true, 1);
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_TRUE(screen->presentedViewController());
+    EXPECT_TRUE(sent("filmFavorite_save").empty());
+    logIn("P77");
+    screen->tldOp_loginSuccessAndWillDismiss();
+    settle();
+    auto saves = sent("filmFavorite_save");
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0]["filmID"], "W1");
+    EXPECT_EQ(saves[0]["userID"], "P77");
+    auto lists = sent("film_getList");
+    EXPECT_EQ(lists.back()["filmShowStatus"], 2);
+    EXPECT_EQ(lists.back()["pageIndex"], 1);
+    EXPECT_EQ(lists.back()["pageSize"], 8);
+    EXPECT_FALSE(screen->fromLogin);
+
+    // Logged in, a heart marks the film at once and adds one to its count.
+    screen->collectMovie(true, 2);
+    settle();
+    EXPECT_TRUE(screen->willShowDataArray[2]->hasColect);
+    EXPECT_EQ(screen->willShowDataArray[2]->filmFavoriteCount, 11);
+}
+
+TEST_F(FilmsTabTest, ABuyAskedForBeforeALoginSendsNothingAfterIt)
+{
+    auto screen = openTab();
+    screen->buyMovieWithIndex(0);
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_TRUE(screen->presentedViewController());
+    logIn("P77");
+    screen->tldOp_loginSuccessAndWillDismiss();
+    settle();
+    EXPECT_TRUE(sent("film_get").empty());
+    EXPECT_TRUE(sent("filmFavorite_save").empty());
+}
+
+TEST_F(FilmsTabTest, AReusedRowBuysTheFilmItShowsAndAComingSoonFilmBuysNothing)
+{
+    std::string status = "1";
+    answer("film_get", [&status](const Json& params) {
+        return success({ { "filmID", params["filmID"] }, { "filmName", "片" }, { "filmShowStatus", status } });
+    });
+    logIn("P77");
+    auto screen = openTab();
+    screen->movieTableView->setContentOffset(CGPointMake(0, 107 * 20));
+    window->layoutIfNeeded();
+    auto cell = visibleCellShowing("H21");
+    ASSERT_TRUE(cell);
+    cell->butBuy->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+    settle();
+    ASSERT_EQ(sent("film_get").size(), 1u);
+    EXPECT_EQ(sent("film_get")[0]["filmID"], "H21");
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_EQ(TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLYingYuanVC"),
+        (std::vector<std::string> { "TLYingYuanVC init", "TLYingYuanVC.filmDetail=<TLMovieDetailItem>",
+            "TLYingYuanVC.strLastVPageName=电影票:影片:热映影片" }));
+
+    ScreenStandIns::reset();
+    status = "2";
+    screen->buyMovieWithIndex(3);
+    settle();
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_EQ(sent("film_get").size(), 2u);
+    EXPECT_TRUE(ScreenStandIns::log().empty());
+}
+
+TEST_F(FilmsTabTest, AClosedBannerStaysClosedThroughARefresh)
+{
+    auto screen = openTab();
+    ASSERT_TRUE(screen->movieTableView->tableHeaderView());
+    screen->closeScllorView();
+    screen->refrashRequest();
+    settle();
+    EXPECT_FALSE(screen->movieTableView->tableHeaderView());
+    EXPECT_EQ(screen->hotShowDataArray.size(), 30u);
+    EXPECT_EQ(screen->adListArray.size(), 2u);
+}
+
+TEST_F(FilmsTabTest, ACityChangeReloadsBothListsFromPageOneForTheNewCity)
+{
+    auto screen = openTab();
+    screen->loadMoreRequest();
+    settle();
+    TLBaiduLocationManager::postCityChange(TLCityListItem::itemWith("3", "上海市"));
+    settle();
+    auto lists = sent("film_getList");
+    ASSERT_GE(lists.size(), 5u);
+    for (size_t index = lists.size() - 2; index < lists.size(); ++index) {
+        EXPECT_EQ(lists[index]["cityRegionID"], "3");
+        EXPECT_EQ(lists[index]["pageIndex"], 1);
+    }
+    EXPECT_EQ(screen->hotShowDataArray.size(), 30u);
+    EXPECT_EQ(TLBaiduLocationManager::shareLocationManager()->cityDetail->regionID, "3");
+    EXPECT_EQ(TLBaiduLocationManager::shareLocationManager()->LocalCityDetail->regionID, "2");
+    EXPECT_TRUE(UIDriver::findByText(window, "上海市"));
+}
