@@ -625,6 +625,11 @@ Json TLFPeiSongFangShiVC::shippingGroups() const
     return result;
 }
 
+Json TLFPeiSongFangShiVC::shippingSaveParams() const
+{
+    return Json { { "shippingGroups", shippingGroups() }, { "businessType", businessType } };
+}
+
 void TLFPeiSongFangShiVC::req_saveShippingmethod_URL()
 {
     if (requestSaveShippingmethod_) {
@@ -644,7 +649,7 @@ void TLFPeiSongFangShiVC::req_saveShippingmethod_URL()
     // The reply holds the screen weakly.
     auto weakScreen = weakSelf<TLFPeiSongFangShiVC>();
     requestSaveShippingmethod_->reqWithViewParamsUrl(
-        view(), Json { { "shippingGroups", shippingGroups() }, { "businessType", businessType } }, std::string(),
+        view(), shippingSaveParams(), std::string(),
         [weakScreen](TLBaseDataRequest& request) {
             RequestsInFlight::release(request);
             auto screen = weakScreen.lock();

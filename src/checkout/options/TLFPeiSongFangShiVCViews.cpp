@@ -351,7 +351,7 @@ void TLFPeiSongFangShiVC::groupRow(
         return;
     auto blockTop = chosenTop + 48;
     auto code = text(*chosen, "shippingMethod");
-    if (code == optionsPickingUp) {
+    if (code == optionsPickingUp && (isOwn || shopGroupsShowPickUp_)) {
         auto store = selectedStore(*chosen);
         tuloStoreView(store, *panel, blockTop);
         auto middle = blockTop + (height - blockTop) / 2;
