@@ -397,6 +397,8 @@ void TLFZhiFuFangShiVC::menDianFuKuan(UIView& panel, Json& kinds)
     }
     auto button = UIButton::buttonWithType(UIButtonType::Custom);
     button->setFrame(CGRectMake(0, 0, width, 75));
+    // The button covers the section's texts: it is named for the screen reader and the runner.
+    button->accessibilityLabel = "选择支付门店";
     button->addTarget(self<TLFZhiFuFangShiVC>(), &TLFZhiFuFangShiVC::menDianFuKuanBtn, UIControlEvents::TouchUpInside);
     panel.addSubview(button);
     imageIn(panel, CGRectMake(width - 31, (panel.frame().size.height - 78) / 2 + 42, 21, 21), "icon_jiantou_small");

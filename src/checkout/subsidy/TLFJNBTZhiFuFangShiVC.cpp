@@ -140,8 +140,9 @@ void TLFJNBTZhiFuFangShiVC::fenQiFuKuan(UIView& panel, Json& secPayMethod)
         boxImage ? boxImage->stretchableImageWithLeftCapWidth(10, 10) : nullptr, UIControlState::Normal);
     box->addTarget(self<TLFJNBTZhiFuFangShiVC>(), &TLFJNBTZhiFuFangShiVC::bankQiShuBtn, UIControlEvents::TouchUpInside);
     panel.addSubview(box);
-    auto shown
-        = bank ? text(*bank, "label") + "/" + (rate ? text(*rate, "periods") : std::string()) + "期" : std::string();
+    // Before a choice the box asks for one.
+    auto shown = bank ? text(*bank, "label") + "/" + (rate ? text(*rate, "periods") : std::string()) + "期"
+                      : std::string("请选择银行及期数");
     labelIn(*box, CGRectMake(15, 9, width - 130, 15), shown, UIFont::systemFontOfSize(15), grey(51));
     auto link = UIButton::buttonWithType(UIButtonType::Custom);
     link->setFrame(CGRectMake(width - 67, 54, 60, 13));
@@ -249,6 +250,8 @@ void TLFJNBTZhiFuFangShiVC::showActionSheet(const Json& reply)
     labelIn(*top, CGRectMake(15, 20, width - 70, 16), bankName, UIFont::systemFontOfSize(16), grey(51));
     sheetFeeRate_->initTopViewWithView(top);
     sheetFeeRate_->initRightBtnWithImage(UIImage::imageNamed("address4_guanbi"));
+    if (sheetFeeRate_->btnRight)
+        sheetFeeRate_->btnRight->accessibilityLabel = "关闭";
     auto panel = std::make_shared<UIView>();
     panel->initWithFrame(CGRectMake(0, 0, width, DeviceProfile::shared().screenHeight * 0.6 - 50));
     sheetFeeRate_->initMainViewWithView(panel);
