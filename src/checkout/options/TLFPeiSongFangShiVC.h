@@ -123,6 +123,9 @@ public:
 protected:
     // Whether a shop group's card shows the pick-up place of a chosen pick-up method.
     bool shopGroupsShowPickUp_ { true };
+    // The card of delivery group `row` of the current reply: its height (points, 0 past the list) and its drawing.
+    double groupCardHeight(long row) const;
+    void groupCardView(UITableViewCell& cell, double height, long row);
     Json* options(std::string_view key);
     const Json* options(std::string_view key) const;
     void reload();

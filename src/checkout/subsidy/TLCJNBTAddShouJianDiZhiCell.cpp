@@ -24,6 +24,20 @@ double rowWidth() { return DeviceProfile::shared().screenWidth; }
 
 Ref<UIColor> plainText() { return TLBExtension::tlColorWithHexString("#333333"); }
 
+// A one-line label of the row's text style added to the host.
+Ref<UILabel> rowLabel(UIView& host, const CGRect& frame, NSTextAlignment alignment)
+{
+    auto label = std::make_shared<UILabel>();
+    label->initWithFrame(frame);
+    label->setBackgroundColor(UIColor::clearColor());
+    label->setTextColor(plainText());
+    label->setTextAlignment(alignment);
+    label->numberOfLines = 1;
+    label->setFont(UIFont::systemFontOfSize(14));
+    host.addSubview(label);
+    return label;
+}
+
 std::string dataText(const Json& data, const char* key)
 {
     auto value = data.is_object() ? data.find(key) : data.end();
@@ -83,14 +97,7 @@ Ref<UILabel> TLCJNBTAddShouJianDiZhiCell::labTitle()
 {
     if (auto label = _labTitle.lock())
         return label;
-    auto label = std::make_shared<UILabel>();
-    label->initWithFrame(CGRectMake(0, 0, 88, 42));
-    label->setBackgroundColor(UIColor::clearColor());
-    label->setTextColor(plainText());
-    label->setTextAlignment(NSTextAlignment::Right);
-    label->numberOfLines = 1;
-    label->setFont(UIFont::systemFontOfSize(14));
-    contentView()->addSubview(label);
+    auto label = rowLabel(*contentView(), CGRectMake(0, 0, 88, 42), NSTextAlignment::Right);
     _labTitle = label;
     return label;
 }
@@ -99,14 +106,7 @@ Ref<UILabel> TLCJNBTAddShouJianDiZhiCell::labContent()
 {
     if (auto label = _labContent.lock())
         return label;
-    auto label = std::make_shared<UILabel>();
-    label->initWithFrame(CGRectMake(100, 0, rowWidth() - 110, 24));
-    label->setBackgroundColor(UIColor::clearColor());
-    label->setTextColor(plainText());
-    label->setTextAlignment(NSTextAlignment::Left);
-    label->numberOfLines = 1;
-    label->setFont(UIFont::systemFontOfSize(14));
-    contentView()->addSubview(label);
+    auto label = rowLabel(*contentView(), CGRectMake(100, 0, rowWidth() - 110, 24), NSTextAlignment::Left);
     _labContent = label;
     return label;
 }

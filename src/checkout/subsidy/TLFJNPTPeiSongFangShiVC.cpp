@@ -235,11 +235,8 @@ std::optional<CGFloat> TLFJNPTPeiSongFangShiVC::tableViewHeightForRowAtIndexPath
         return isTuloPickingUp ? 0 : 65;
     case 3:
         return 30;
-    case 4: {
-        auto* groups = options("shopCartDeliverInfoList");
-        auto row = static_cast<size_t>(indexPath.row());
-        return groups && row < groups->size() ? peiSongFangShiCellHeight((*groups)[row]) : 0;
-    }
+    case 4:
+        return groupCardHeight(indexPath.row());
     case 5:
         return 101;
     default:
@@ -258,7 +255,6 @@ Ref<UITableViewCell> TLFJNPTPeiSongFangShiVC::tableViewCellForRowAtIndexPath(
     auto height = tableViewHeightForRowAtIndexPath(tableView, indexPath).value_or(0);
     if (height <= 0)
         return cell;
-    auto row = indexPath.row();
     switch (indexPath.section()) {
     case 0:
         shenHeTiShiView(*cell, height);
@@ -275,19 +271,9 @@ Ref<UITableViewCell> TLFJNPTPeiSongFangShiVC::tableViewCellForRowAtIndexPath(
     case 3:
         biaoTiTouView(*cell, height);
         break;
-    case 4: {
-        auto* groups = options("shopCartDeliverInfoList");
-        if (!groups || static_cast<size_t>(row) >= groups->size())
-            break;
-        const Json& group = (*groups)[static_cast<size_t>(row)];
-        if (isY(group, "isTulo")) {
-            isTuloShop = true;
-            peiSongFangShiView(*cell, height, true, group, row);
-        } else {
-            diSanFangPSFangShiView(*cell, height, row > 0 || isTuloShop, group, row);
-        }
+    case 4:
+        groupCardView(*cell, height, indexPath.row());
         break;
-    }
     case 5:
         beiZhuView(*cell, height);
         break;
