@@ -1,5 +1,7 @@
 #include "src/checkout/presale/TLYSTXDD_PeiSongXinXiLieBiaoCell.h"
 #include "src/checkout/presale/TLYSTXDD_PeiSongXinXiNeiRongCell.h"
+#include "src/checkout/presale/TLYSTXDD_ShangPinQingDanCell.h"
+#include "src/checkout/presale/TLYSTXDD_ShouHuoRenCell.h"
 #include "src/checkout/presale/TLYSTXDD_YingFuZongELieBiaoCell.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -9,6 +11,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIScrollView.h"
 
 #include <nlohmann/json.hpp>
 
@@ -141,4 +144,96 @@ TEST(PresaleRows, TheAmountsShowTheirLinesInDecimal)
     EXPECT_EQ(row->lines[1].first->frame().origin.y, 34);
 }
 
+TEST(PresaleRows, TheConsigneeRowShowsTheAddressOrAsksForIt)
+{
+    auto width = DeviceProfile::shared().screenWidth;
+    Json address { { "name", "张三" }, { "mobile", "138****5678" }, { "provinceName", "北京" },
+        { "cityName", "北京市" }, { "districtName", "朝阳区" }, { "townName", "" }, { "address", "建国路1号" },
+        { "isDefault", "true" } };
+    auto measured = [&](const std::string& text) {
+        return std::ceil(TLBUITools::getTextFrameWithText(
+            text, UIFont::systemFontOfSize(13), CGSizeMake(width - 60, 2000), NSLineBreakMode::ByCharWrapping)
+                             .height);
+    };
+    EXPECT_EQ(TLYSTXDD_ShouHuoRenCell::getShouHuoRenHeight(address), measured("北京北京市朝阳区建国路1号") + 64);
+
+    auto row = makeRow<TLYSTXDD_ShouHuoRenCell>();
+    row->shouHuoRenCell(120, address, "收货人信息");
+    EXPECT_EQ(row->labBiaoTi_->text(), "收货人信息");
+    EXPECT_EQ(row->labNameAndMobile_->text(), "张三     138****5678");
+    auto prefix = TLYSTXDD_ShouHuoRenCell::defaultPrefix();
+    EXPECT_FALSE(prefix.empty());
+    EXPECT_EQ(row->labXXAddress_->text(), prefix + "北京北京市朝阳区建国路1号");
+    ASSERT_TRUE(row->labDefault_);
+    EXPECT_EQ(row->labDefault_->text(), "默认");
+    EXPECT_FALSE(row->labNoAddress_);
+
+    // Reused for a plain address: no badge; without a district the screen sizes the row 88 (0 here).
+    address["isDefault"] = false;
+    address.erase("districtName");
+    EXPECT_EQ(TLYSTXDD_ShouHuoRenCell::getShouHuoRenHeight(address), 0);
+    row->shouHuoRenCell(88, address, "收货人信息");
+    EXPECT_FALSE(row->labDefault_);
+    EXPECT_FALSE(UIDriver::findByText(row->contentView(), "默认"));
+    EXPECT_EQ(row->labXXAddress_->text(), "北京北京市建国路1号");
+
+    // No parts at all, or no address: the notice alone.
+    for (auto& missing : { Json(), Json { { "name", "张三" } } }) {
+        row->shouHuoRenCell(88, missing, "收货人信息");
+        ASSERT_TRUE(row->labNoAddress_);
+        EXPECT_EQ(row->labNoAddress_->text(), "请先填写收货地址");
+        EXPECT_FALSE(row->labNameAndMobile_);
+    }
+}
+
+class GoodsListListener : public TLYSTXDD_ShangPinQingDanCellDelegate {
+public:
+    void enterShangPinQingDan() override { ++opened; }
+    int opened { 0 };
+};
+
+TEST(PresaleRows, TheGoodsRowShowsOneGoodsOrAStripAndOpensTheList)
+{
+    auto width = DeviceProfile::shared().screenWidth;
+    auto side = (width - 55) / 4;
+    auto goods = [](size_t count) {
+        Json list = Json::array();
+        for (size_t index = 0; index < count; ++index)
+            list.push_back({ { "skuName", "商品" + std::to_string(index) }, { "skuThumbImgUrl", "" } });
+        return list;
+    };
+    EXPECT_EQ(TLYSTXDD_ShangPinQingDanCell::rowHeight(goods(1)), 80);
+    EXPECT_EQ(TLYSTXDD_ShangPinQingDanCell::rowHeight(goods(4)), side + 20);
+
+    auto listener = std::make_shared<GoodsListListener>();
+    auto row = makeRow<TLYSTXDD_ShangPinQingDanCell>();
+    row->delegate = listener;
+    struct Case {
+        size_t count;
+        size_t buttons;
+        double contentWidth;
+    };
+    for (auto& entry : { Case { 1, 1, 0 }, Case { 4, 1, 0 }, Case { 5, 5, width - 55 + side } }) {
+        SCOPED_TRACE(entry.count);
+        row->ShangPinQingDanCell(TLYSTXDD_ShangPinQingDanCell::rowHeight(goods(entry.count)), goods(entry.count));
+        auto buttons = UIDriver::findAllByClass(row->contentView(), "UIButton");
+        EXPECT_EQ(buttons.size(), entry.buttons);
+        EXPECT_EQ(UIDriver::findAllByClass(row->contentView(), "TLBImageView").size(), entry.count);
+        if (entry.contentWidth > 0) {
+            auto strips = UIDriver::findAllByClass(row->contentView(), "UIScrollView");
+            ASSERT_EQ(strips.size(), 1u);
+            EXPECT_EQ(dynamicCast<UIScrollView>(strips[0])->contentSize().width, entry.contentWidth);
+        }
+        dynamicCast<UIControl>(buttons.back())->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+    }
+    EXPECT_EQ(listener->opened, 3);
+
+    // No goods: only the bottom line; a delegate that has gone hears nothing.
+    row->ShangPinQingDanCell(80, Json::array());
+    EXPECT_TRUE(UIDriver::findAllByClass(row->contentView(), "UIButton").empty());
+    row->ShangPinQingDanCell(80, goods(1));
+    listener.reset();
+    dynamicCast<UIControl>(UIDriver::findAllByClass(row->contentView(), "UIButton").back())
+        ->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+}
 }
