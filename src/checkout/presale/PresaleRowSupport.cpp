@@ -56,4 +56,14 @@ long long wholeCount(const Json& record, const char* key)
     return std::atoll(DeliveryRecords::text(record, key).c_str());
 }
 
+bool isTrue(const Json& record, const char* key)
+{
+    auto value = record.is_object() ? record.value(key, Json()) : Json();
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_number())
+        return value.get<double>() != 0;
+    auto shown = DeliveryRecords::text(record, key);
+    return !shown.empty() && std::string("YyTt123456789").find(shown[0]) != std::string::npos;
+}
 }

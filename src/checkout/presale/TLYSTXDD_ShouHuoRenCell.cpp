@@ -35,19 +35,6 @@ double addressHeight(const std::string& shown)
     auto height = textSize(shown, 13, screenWidth() - 60, NSLineBreakMode::ByCharWrapping).height;
     return std::ceil(std::min(2000.0, height));
 }
-
-// A JSON true, or a text that begins with Y, y, T, t or a digit other than 0.
-bool isTrue(const Json& record, const char* key)
-{
-    auto value = record.is_object() ? record.value(key, Json()) : Json();
-    if (value.is_boolean())
-        return value.get<bool>();
-    if (value.is_number())
-        return value.get<double>() != 0;
-    auto shown = text(record, key);
-    return !shown.empty() && std::string("YyTt123456789").find(shown[0]) != std::string::npos;
-}
-
 }
 
 double TLYSTXDD_ShouHuoRenCell::getShouHuoRenHeight(const Json& address)

@@ -25,7 +25,7 @@ double rowWidth() { return DeviceProfile::shared().screenWidth; }
 Ref<UIColor> plainText() { return TLBExtension::tlColorWithHexString("#333333"); }
 
 // A one-line label of the row's text style added to the host.
-Ref<UILabel> rowLabel(UIView& host, const CGRect& frame, NSTextAlignment alignment)
+Ref<UILabel> fieldRowLabel(UIView& host, const CGRect& frame, NSTextAlignment alignment)
 {
     auto label = std::make_shared<UILabel>();
     label->initWithFrame(frame);
@@ -97,7 +97,7 @@ Ref<UILabel> TLCJNBTAddShouJianDiZhiCell::labTitle()
 {
     if (auto label = _labTitle.lock())
         return label;
-    auto label = rowLabel(*contentView(), CGRectMake(0, 0, 88, 42), NSTextAlignment::Right);
+    auto label = fieldRowLabel(*contentView(), CGRectMake(0, 0, 88, 42), NSTextAlignment::Right);
     _labTitle = label;
     return label;
 }
@@ -106,7 +106,7 @@ Ref<UILabel> TLCJNBTAddShouJianDiZhiCell::labContent()
 {
     if (auto label = _labContent.lock())
         return label;
-    auto label = rowLabel(*contentView(), CGRectMake(100, 0, rowWidth() - 110, 24), NSTextAlignment::Left);
+    auto label = fieldRowLabel(*contentView(), CGRectMake(100, 0, rowWidth() - 110, 24), NSTextAlignment::Left);
     _labContent = label;
     return label;
 }

@@ -1,3 +1,4 @@
+#include "src/checkout/presale/TLYSTXDD_FaPiaoXinXiCell.h"
 #include "src/checkout/presale/TLYSTXDD_PeiSongXinXiLieBiaoCell.h"
 #include "src/checkout/presale/TLYSTXDD_PeiSongXinXiNeiRongCell.h"
 #include "src/checkout/presale/TLYSTXDD_ShangPinQingDanCell.h"
@@ -235,5 +236,44 @@ TEST(PresaleRows, TheGoodsRowShowsOneGoodsOrAStripAndOpensTheList)
     listener.reset();
     dynamicCast<UIControl>(UIDriver::findAllByClass(row->contentView(), "UIButton").back())
         ->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+}
+TEST(PresaleRows, TheInvoiceRowFollowsTheChosenKind)
+{
+    Json invoice { { "invoiceTypeDesc", "普通发票" }, { "isCheckedElecInvoice", 2 }, { "headTypeDesc", "个人" },
+        { "head", "张三" } };
+    Json classes = Json::array(
+        { { { "invoiceClassName", "商品类" }, { "currentContextType", { { "contextTypeName", "明细" } } } },
+            { { "invoiceClassName", "服务类" } } });
+    struct Case {
+        const char* name;
+        Json info;
+        std::function<bool(double)> height;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases {
+        { "none wanted", { { "selectedInvoiceType", 2 } }, [](double h) { return h == 44; }, { "暂不需要发票" } },
+        { "VAT without its data", { { "selectedInvoiceType", "1" } }, [](double h) { return h == 75; },
+            { "发票类型:", "发票抬头:", "发票内容:", "()" } },
+        { "the shop's invoice", { { "selectedInvoiceType", 0 }, { "isOnlyShopInvoice", "Y" }, { "invoice", invoice } },
+            [](double h) { return h > 43 + 12; }, { "普通发票(电子)", "个人(张三)" } },
+        { "the joint invoice",
+            { { "selectedInvoiceType", 0 }, { "isOnlyShopInvoice", false }, { "invoice", invoice },
+                { "invoiceClassArray", classes } },
+            [](double h) { return h > 62 + 12; }, { "普通发票(电子)", "个人(张三)", "商品类-明细 " } },
+        { "an unknown kind", { { "selectedInvoiceType", 5 } }, [](double h) { return h == 0; }, {} },
+    };
+    auto row = makeRow<TLYSTXDD_FaPiaoXinXiCell>();
+    for (auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        auto height = TLYSTXDD_FaPiaoXinXiCell::getFaPiaoXinXiHeight(entry.info);
+        EXPECT_TRUE(entry.height(height)) << height;
+        row->faPiaoXinXiCell(height + 44, entry.info, "发票信息");
+        EXPECT_TRUE(UIDriver::findByText(row->contentView(), "发票信息"));
+        for (auto& text : entry.shown)
+            EXPECT_TRUE(UIDriver::findByText(row->contentView(), text)) << text;
+    }
+    // VAT without its data is a row of 119; no invoice at all measures 0.
+    EXPECT_EQ(TLYSTXDD_FaPiaoXinXiCell::getFaPiaoXinXiHeight(cases[1].info) + 44, 119);
+    EXPECT_EQ(TLYSTXDD_FaPiaoXinXiCell::getFaPiaoXinXiHeight(Json()), 0);
 }
 }
