@@ -122,7 +122,8 @@ Json subsidyShippingInfo(const Json& checkout)
                     subsidySelect(method["tuloStoreList"], "storeId", DemoJson::text(choice, "tuloStore"));
             }
         }
-        comments = DemoJson::text(choice, "comments");
+        if (choice.contains("comments"))
+            comments = DemoJson::text(choice, "comments");
         if (auto call = DemoJson::text(choice, "callconfirm"); call == "Y" || call == "N")
             confirm[0] = subsidyOption(call.c_str(), call == "Y" ? "是" : "否", call == "Y");
         if (choice.contains("userDeliveryType"))
