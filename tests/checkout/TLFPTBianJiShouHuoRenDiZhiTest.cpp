@@ -307,6 +307,20 @@ TEST_F(TLFPTBianJiShouHuoRenDiZhiTest, TheSubsidyAddressFillsTheForm)
     EXPECT_EQ(editor->_textFieldShouHuoRen->text(), "李四");
     EXPECT_EQ(editor->_lab_region->text(), "北京北京市海淀区");
     EXPECT_EQ(editor->addressModel->levelCode(3), "110108");
+    // The reply names no town: level 4 is empty.
+    EXPECT_EQ(editor->addressModel->levelCode(4), "");
+    EXPECT_EQ(editor->addressModel->levelName(4), "");
+    EXPECT_EQ(editor->_textViewAddress->text(), "中关村1号");
+
+    // An "address" that is no dictionary leaves the form as it is, without a toast.
+    backEnd.route("POST", "/mobile/order/checkoutV2/allowance/addressInfo.jsp",
+        FakeReply { .body = R"({"isSuccess":"Y","address":"none"})" });
+    editor->_textFieldShouHuoRen->setText("王五");
+    auto before = backEnd.requests().size();
+    editor->req_addressInfo();
+    waitForRequests(before + 1);
+    EXPECT_EQ(editor->_textFieldShouHuoRen->text(), "王五");
+    EXPECT_FALSE(UIDriver::findByText(window, "配送区域获取失败，请重试"));
 }
 
 }

@@ -159,6 +159,11 @@ TEST(GoodsCountdownRows, StepViewWithoutStateKeepsItsBookingLineAndReadsBadPrice
     EXPECT_EQ(view->labPersonNum_->text(), "");
     EXPECT_EQ(view->labPrice_->text(), "￥0.00");
     EXPECT_EQ(view->labPrice_->frame(), CGRectMake(0, 22.5, 100, 17.5));
+
+    // Prices are decimal: half a fen rounds up, where a binary float would show 19.99.
+    step->prePrice = "19.995";
+    view->handleModel(step, 3);
+    EXPECT_EQ(view->labPrice_->text(), "￥20.00");
 }
 
 }

@@ -3,6 +3,7 @@
 // goods lists of the ordinary, presale and overseas checkouts, and the presale twins.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoSubsidy.h"
 
 #include <nlohmann/json.hpp>
 
@@ -208,6 +209,8 @@ DEMO_STORE_ROUTES(delivery)
             });
         store.route("POST", prefix + "saveShippingmethod.jsp", DemoStore::Access::LoggedIn,
             [presale](const DemoCall& call, DemoState& state) {
+                if (auto subsidy = presale ? std::nullopt : DemoSubsidy::saveShippingMethod(call, state))
+                    return *subsidy;
                 return deliverySave(call, state.section("delivery"), presale);
             });
     }

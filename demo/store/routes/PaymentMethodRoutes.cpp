@@ -3,6 +3,7 @@
 // detail shows ("paymentMethodDesc", "invoiceUnionInfo").
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoSubsidy.h"
 
 #include <nlohmann/json.hpp>
 
@@ -159,6 +160,8 @@ DEMO_STORE_ROUTES(payment_method)
         });
     store.route("POST", "/mobile/order/checkout/savePaymentMethod.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
+            if (auto subsidy = DemoSubsidy::savePaymentMethod(call, state))
+                return *subsidy;
             auto body = paymentBody(call);
             auto chosen = body.value("payModeID", std::string());
             auto kind = body.value("subPayModeID", std::string());

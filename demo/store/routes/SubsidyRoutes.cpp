@@ -7,6 +7,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoSubsidy.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Text.h"
@@ -198,8 +199,9 @@ DemoReply subsidyCheckoutDetail(const DemoCall& call, DemoState& state)
         { "allowanceAmount", DemoCatalogue::moneyText(allowance) }, { "balance", DemoCatalogue::moneyText(balance) },
         { "payBalance", DemoCatalogue::moneyText(payBalance) }, { "payAmount", DemoCatalogue::moneyText(left) },
         { "virtualAccountStatus", "1" }, { "isNeedPayPassword", payBalance.isZero() ? "N" : "Y" },
-        { "paymentMethodDesc", "在线支付" }, { "shippingMethod", "途洛快递" },
-        { "shippingTimeG3pp", "工作日、双休日与节假日均可送货" },
+        { "paymentMethodDesc", checkout.value("paymentMethodDesc", std::string("在线支付")) },
+        { "shippingMethod", checkout.value("shippingMethod", std::string("途洛快递")) },
+        { "shippingTimeG3pp", checkout.value("shippingTimeG3pp", std::string("工作日、双休日与节假日均可送货")) },
         { "invoiceUnionInfo",
             { { "invoiceType", "增值税普通发票" }, { "invoiceHead", "个人" }, { "invoiceContext", "明细" } } } };
     auto& book = state.section("addressBook")[call.user];
@@ -216,6 +218,20 @@ DemoReply subsidyCheckoutDetail(const DemoCall& call, DemoState& state)
     return DemoReply::json(detail);
 }
 
+}
+
+Json* DemoSubsidy::currentCheckout(const DemoCall& call, DemoState& state)
+{
+    auto& checkout = state.section("checkout")[call.user];
+    return checkout.is_object() && checkout.value("subsidy", false) ? &checkout : nullptr;
+}
+
+std::string DemoSubsidy::payAmount(const DemoCall& call, DemoState& state)
+{
+    auto reply = subsidyCheckoutDetail(call, state);
+    auto detail = Json::parse(reply.body, nullptr, false);
+    auto amount = DemoJson::text(detail, "payAmount");
+    return amount.empty() ? std::string("0.00") : amount;
 }
 
 DEMO_STORE_ROUTES(subsidy)

@@ -320,11 +320,8 @@ std::optional<CGFloat> TLFPeiSongFangShiVC::tableViewHeightForRowAtIndexPath(
         return isTuloPickingUp && indexPath.row() == 0 ? 0 : 65;
     case 2:
         return 30;
-    case 3: {
-        auto* groups = options("shopCartDeliverInfoList");
-        auto row = static_cast<size_t>(indexPath.row());
-        return groups && row < groups->size() ? peiSongFangShiCellHeight((*groups)[row]) : 0;
-    }
+    case 3:
+        return groupCardHeight(indexPath.row());
     case 4:
         return 101;
     default:
@@ -385,19 +382,9 @@ Ref<UITableViewCell> TLFPeiSongFangShiVC::tableViewCellForRowAtIndexPath(
     case 2:
         biaoTiTouView(*cell, 30);
         break;
-    case 3: {
-        auto* groups = options("shopCartDeliverInfoList");
-        if (!groups || static_cast<size_t>(row) >= groups->size())
-            break;
-        const Json& group = (*groups)[static_cast<size_t>(row)];
-        if (isY(group, "isTulo")) {
-            isTuloShop = true;
-            peiSongFangShiView(*cell, height, true, group, row);
-        } else {
-            diSanFangPSFangShiView(*cell, height, row > 0 || isTuloShop, group, row);
-        }
+    case 3:
+        groupCardView(*cell, height, row);
         break;
-    }
     case 4:
         beiZhuView(*cell, 101);
         break;
@@ -405,6 +392,28 @@ Ref<UITableViewCell> TLFPeiSongFangShiVC::tableViewCellForRowAtIndexPath(
         break;
     }
     return cell;
+}
+
+double TLFPeiSongFangShiVC::groupCardHeight(long row) const
+{
+    auto* groups = options("shopCartDeliverInfoList");
+    return groups && row >= 0 && static_cast<size_t>(row) < groups->size()
+        ? peiSongFangShiCellHeight((*groups)[static_cast<size_t>(row)])
+        : 0;
+}
+
+void TLFPeiSongFangShiVC::groupCardView(UITableViewCell& cell, double height, long row)
+{
+    auto* groups = options("shopCartDeliverInfoList");
+    if (!groups || row < 0 || static_cast<size_t>(row) >= groups->size())
+        return;
+    const Json& group = (*groups)[static_cast<size_t>(row)];
+    if (isY(group, "isTulo")) {
+        isTuloShop = true;
+        peiSongFangShiView(cell, height, true, group, row);
+    } else {
+        diSanFangPSFangShiView(cell, height, row > 0 || isTuloShop, group, row);
+    }
 }
 
 void TLFPeiSongFangShiVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
@@ -625,6 +634,11 @@ Json TLFPeiSongFangShiVC::shippingGroups() const
     return result;
 }
 
+Json TLFPeiSongFangShiVC::shippingSaveParams() const
+{
+    return Json { { "shippingGroups", shippingGroups() }, { "businessType", businessType } };
+}
+
 void TLFPeiSongFangShiVC::req_saveShippingmethod_URL()
 {
     if (requestSaveShippingmethod_) {
@@ -644,7 +658,7 @@ void TLFPeiSongFangShiVC::req_saveShippingmethod_URL()
     // The reply holds the screen weakly.
     auto weakScreen = weakSelf<TLFPeiSongFangShiVC>();
     requestSaveShippingmethod_->reqWithViewParamsUrl(
-        view(), Json { { "shippingGroups", shippingGroups() }, { "businessType", businessType } }, std::string(),
+        view(), shippingSaveParams(), std::string(),
         [weakScreen](TLBaseDataRequest& request) {
             RequestsInFlight::release(request);
             auto screen = weakScreen.lock();

@@ -37,7 +37,7 @@ public:
     // Every appearance reloads the reply, dropping the choices not yet saved.
     void viewWillAppear(bool animated) override;
     void initNavView();
-    void req_orderShippingInfo_URL();
+    virtual void req_orderShippingInfo_URL();
     void initViews();
     void initTableView();
     void initDiBuView();
@@ -49,15 +49,15 @@ public:
     // Points.
     double buttonHeight(const Json& options) const;
     double peiSongShiJianCellHeight(long type) const;
-    double peiSongFangShiCellHeight(const Json& group) const;
+    virtual double peiSongFangShiCellHeight(const Json& group) const;
 
     // Picks.
     void peiSongSJBtn(UIControl& sender);
     void selectJXSDBtn(UIControl& sender);
     void xuanZeSMIBtn(UIControl& sender);
     void xuanZeXSDBtn(UIControl& sender);
-    void shippingMethodBtn(UIControl& sender);
-    void phoneBtn(UIControl& sender);
+    virtual void shippingMethodBtn(UIControl& sender);
+    virtual void phoneBtn(UIControl& sender);
     void rackBtn(UIControl& sender);
     void enterList();
     void submitOrderBtnClick(UIControl& sender);
@@ -65,7 +65,9 @@ public:
     void req_saveRack_URL();
     void req_saveShippingmethod_URL();
     // The group-choice records the save sends, in the order of the groups; empty without a reply.
-    Json shippingGroups() const;
+    virtual Json shippingGroups() const;
+    // What the save sends: the group records and the business type.
+    virtual Json shippingSaveParams() const;
 
     // Row builders: each fills a fresh cell at the row's height (points).
     void peiSongShiJianView(UITableViewCell& cell, long type, double height);
@@ -80,7 +82,7 @@ public:
     void beiZhuView(UITableViewCell& cell, double height);
     // The pick-up store block at the top position; a null store shows "请选择门店".
     void tuloStoreView(const Json& store, UIView& bgView, double height);
-    void showMenDianActionTulo(UIControl& sender);
+    virtual void showMenDianActionTulo(UIControl& sender);
     void showMenDianActionPool(UIControl& sender);
     void showMenDianActionSheet();
     void showSMIActionSheetView();
@@ -118,14 +120,21 @@ public:
     Ref<TLCActionSheet> sheetXSD_;
     Ref<UIView> diBuView;
 
+protected:
+    // Whether a shop group's card shows the pick-up place of a chosen pick-up method.
+    bool shopGroupsShowPickUp_ { true };
+    // The card of delivery group `row` of the current reply: its height (points, 0 past the list) and its drawing.
+    double groupCardHeight(long row) const;
+    void groupCardView(UITableViewCell& cell, double height, long row);
+    Json* options(std::string_view key);
+    const Json* options(std::string_view key) const;
+    void reload();
+
 private:
     void receivedShippingInfo(TLFOrderShippingInfoRequest& request);
     void pickSlot(UIControl& sender, std::string_view listKey, std::string_view code, const Ref<TLCActionSheet>& sheet);
     void groupRow(UITableViewCell& cell, double height, bool firstCell, const Json& info, long row, bool isOwn);
     void timeSlotSheet(bool isXSD);
     void dayRow(UITableViewCell& cell, double height, const Json& dateDict, long row, bool isXSD);
-    Json* options(std::string_view key);
-    const Json* options(std::string_view key) const;
-    void reload();
     void enterListTapped(UIControl&) { enterList(); }
 };

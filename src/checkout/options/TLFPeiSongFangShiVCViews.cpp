@@ -351,7 +351,7 @@ void TLFPeiSongFangShiVC::groupRow(
         return;
     auto blockTop = chosenTop + 48;
     auto code = text(*chosen, "shippingMethod");
-    if (code == optionsPickingUp) {
+    if (code == optionsPickingUp && (isOwn || shopGroupsShowPickUp_)) {
         auto store = selectedStore(*chosen);
         tuloStoreView(store, *panel, blockTop);
         auto middle = blockTop + (height - blockTop) / 2;
@@ -367,6 +367,8 @@ void TLFPeiSongFangShiVC::groupRow(
         opener->setFrame(CGRectMake(0, blockTop, width, height - blockTop));
         opener->setBackgroundColor(UIColor::clearColor());
         opener->tag = storeButtonTagBase + row;
+        // The area's button covers its texts: it is named for the screen reader and the runner.
+        opener->accessibilityLabel = store.is_null() ? "请选择门店" : "自提地点";
         if (isOwn)
             opener->addTarget(self<TLFPeiSongFangShiVC>(), &TLFPeiSongFangShiVC::showMenDianActionTulo,
                 UIControlEvents::TouchUpInside);

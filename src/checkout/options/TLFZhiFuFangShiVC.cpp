@@ -289,16 +289,24 @@ void TLFZhiFuFangShiVC::firstPaymentMethodView(UITableViewCell& cell, double hei
     }
 }
 
-void TLFZhiFuFangShiVC::secondPaymentMethodView(UITableViewCell& cell, double height)
+Ref<UIView> TLFZhiFuFangShiVC::detailPanel(UITableViewCell& cell, double height)
 {
-    auto* method = selectedMethod();
-    if (height <= 0 || !method)
-        return;
+    if (height <= 0 || !selectedMethod())
+        return nullptr;
     cell.contentView()->setBackgroundColor(grey(242));
     auto panel = std::make_shared<UIView>();
     panel->initWithFrame(CGRectMake(0, 10, payWidth(), height - 10));
     panel->setBackgroundColor(UIColor::whiteColor());
     cell.contentView()->addSubview(panel);
+    return panel;
+}
+
+void TLFZhiFuFangShiVC::secondPaymentMethodView(UITableViewCell& cell, double height)
+{
+    auto panel = detailPanel(cell, height);
+    if (!panel)
+        return;
+    auto* method = selectedMethod();
     auto code = text(*method, "paymentMethod");
     if (!method->contains("secPaymentMethodArray") || !(*method)["secPaymentMethodArray"].is_array())
         (*method)["secPaymentMethodArray"] = Json::array();
@@ -389,6 +397,8 @@ void TLFZhiFuFangShiVC::menDianFuKuan(UIView& panel, Json& kinds)
     }
     auto button = UIButton::buttonWithType(UIButtonType::Custom);
     button->setFrame(CGRectMake(0, 0, width, 75));
+    // The button covers the section's texts: it is named for the screen reader and the runner.
+    button->accessibilityLabel = "选择支付门店";
     button->addTarget(self<TLFZhiFuFangShiVC>(), &TLFZhiFuFangShiVC::menDianFuKuanBtn, UIControlEvents::TouchUpInside);
     panel.addSubview(button);
     imageIn(panel, CGRectMake(width - 31, (panel.frame().size.height - 78) / 2 + 42, 21, 21), "icon_jiantou_small");
@@ -654,7 +664,7 @@ void TLFZhiFuFangShiVC::req_savePaymentMethod_URL()
             if (!protectedSelf || !request)
                 return;
             if (protectedSelf->requestSavePaymentMethod_ == request)
-                protectedSelf->leave();
+                protectedSelf->paymentMethodSaved();
         },
         [](TLBaseDataRequest&) {});
 }

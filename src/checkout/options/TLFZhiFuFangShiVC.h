@@ -21,9 +21,9 @@ class UITableViewCell;
 // city picker and store list) or its account data (transfers). Every choice is written into the reply's records,
 // which the table is rebuilt from; "确定" saves the choice. It hands nothing back: the fill order re-reads its
 // checkout detail. Main thread.
-class TLFZhiFuFangShiVC final : public SBViewController,
-                                public TLBaseSubFilterVCDelegate,
-                                public TLXuanZeZhiFuMenDianVCDelegate {
+class TLFZhiFuFangShiVC : public SBViewController,
+                          public TLBaseSubFilterVCDelegate,
+                          public TLXuanZeZhiFuMenDianVCDelegate {
     TULO_OBJECT(TLFZhiFuFangShiVC, SBViewController)
 public:
     TLFZhiFuFangShiVC();
@@ -35,7 +35,7 @@ public:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     static Json appCountSendState();
-    void req_queryMobilePaymentMethods_URL();
+    virtual void req_queryMobilePaymentMethods_URL();
     void initTableView();
     void changeMenDianAddress();
 
@@ -44,13 +44,13 @@ public:
     // Points.
     double guangGaoYuCellHeight() const;
     double firstPaymentMethodCellHeight() const;
-    double secondPaymentMethodCellHeight();
+    virtual double secondPaymentMethodCellHeight();
     // The store section's address line: the remembered shop name, else the server's prompt.
     static std::string storeAddressText(const Json& method);
 
     void guangGaoYuView(UITableViewCell& cell, double height);
     void firstPaymentMethodView(UITableViewCell& cell, double height);
-    void secondPaymentMethodView(UITableViewCell& cell, double height);
+    virtual void secondPaymentMethodView(UITableViewCell& cell, double height);
     void huoDaoFuKuan(UIView& panel, Json& secPayMethod);
     void menDianZiTiFuKuan(UIView& panel, Json& secPayMethod);
     void menDianFuKuan(UIView& panel, Json& secPayMethod);
@@ -65,7 +65,7 @@ public:
     void menDianFuKuanBtn(UIControl& sender);
     void ziTiMenDianBtn(UIControl& sender);
     // The save's parameters; nothing, after the toast, when store payment has no shop.
-    std::optional<Json> saveParams();
+    virtual std::optional<Json> saveParams();
     void req_savePaymentMethod_URL();
 
     void subFilterFinishWithObject(const Ref<NSObject>& object, const std::string& filterName) override;
@@ -87,10 +87,17 @@ public:
     Ref<TLSendToCityVC> sendToCity;
     Json tuloStoreList = Json::array();
 
-private:
+protected:
+    // After a successful save: empties "storeName" and closes.
+    virtual void paymentMethodSaved() { leave(); }
     void leave();
+    // The chosen method's detail panel, white below a 10-point grey band; nullptr without a chosen method.
+    Ref<UIView> detailPanel(UITableViewCell& cell, double height);
+
+private:
     void pickKind(UIControl& sender, const char* methodCode);
-    void radioKinds(UIView& panel, Json& secPayMethod, const char* heading, void (TLFZhiFuFangShiVC::*action)(UIControl&));
+    void radioKinds(
+        UIView& panel, Json& secPayMethod, const char* heading, void (TLFZhiFuFangShiVC::*action)(UIControl&));
     void transferSection(UIView& panel, bool isCompany);
     void openStoreScreen(const Json& location, const Ref<TLAddressModel>& address, const std::string& payment);
     void find_tuloStoreAddressList();

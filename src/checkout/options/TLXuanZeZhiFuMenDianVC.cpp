@@ -235,6 +235,8 @@ Ref<UITableViewCell> TLXuanZeZhiFuMenDianVC::tableViewCellForRowAtIndexPath(UITa
     button->setFrame(CGRectMake(0, 0, width, payStoreRowHeight));
     button->exclusiveTouch = true;
     button->tag = static_cast<long long>(row);
+    // The row's button covers its texts: it carries the store's name for the screen reader and the runner.
+    button->accessibilityLabel = text(store, "storeName");
     button->addTarget(
         self<TLXuanZeZhiFuMenDianVC>(), &TLXuanZeZhiFuMenDianVC::xuanZeMenDianBtn, UIControlEvents::TouchUpInside);
     content.addSubview(button);

@@ -1,5 +1,6 @@
 #include "src/checkout/presale/TLFPTGDYuShouStepView.h"
 
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBLabel.h"
 
@@ -9,8 +10,6 @@
 #include "platform/ui/UIFont.h"
 
 #include <nlohmann/json.hpp>
-
-#include <cstdio>
 
 TULO_REGISTER_CLASS(TLFPTGDYuShouStepView)
 
@@ -79,9 +78,11 @@ void TLFPTGDYuShouStepView::handleModel(const Ref<NSObject>& step, long long pre
         labPersonNum_->setText("满" + JsonDescription::describe(personNum) + "人");
     else if (enumState_ == 2)
         labPersonNum_->setText(std::to_string(preSellNum) + "人已预订");
-    char price[64];
-    std::snprintf(price, sizeof price, "￥%.2f", static_cast<double>(JsonDescription::floatValue(prePrice)));
-    labPrice_->setText(price);
+    // The price in decimal, two places: a text that is no number reads as 0.
+    auto priceText = prePrice.is_string()
+        ? prePrice.get<std::string>()
+        : (prePrice.is_number() ? JsonDescription::describe(prePrice) : std::string());
+    labPrice_->setText("￥" + TLBMoneyCompute::twoPlaces(priceText));
     if (enumStyle_ == 1)
         updateHorLayout();
 }

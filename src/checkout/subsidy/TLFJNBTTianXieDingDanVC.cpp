@@ -342,6 +342,7 @@ void TLFJNBTTianXieDingDanVC::yuEView(UIView& host, double height)
         isUseBalanceFlag_ ? "icon_duigou0102" : "icon_duigou0101");
     btnBalance_ = TLBButton::getWithFrame(CGRectMake(width - 50, 0, 50, height),
         { self<TLFJNBTTianXieDingDanVC>(), &TLFJNBTTianXieDingDanVC::useBalanceClick });
+    btnBalance_->accessibilityLabel = "使用余额";
     row->addSubview(btnBalance_);
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "demo/store/DemoStore.h"
+
+#include "platform/core/Json.h"
+
+#include <optional>
+
+// The subsidy purchase as the user's current checkout: the shared delivery and payment saves, sent without a
+// "businessType", act on it while it is current.
+namespace DemoSubsidy {
+
+// The user's current checkout when it is the subsidy purchase; nullptr otherwise.
+Json* currentCheckout(const DemoCall& call, DemoState& state);
+// The amount still to pay of the subsidy checkout, as decimal text ("0.00" without one).
+std::string payAmount(const DemoCall& call, DemoState& state);
+// The saves of the subsidy checkout; nothing when the call is not for it (a "businessType" is sent, or the current
+// checkout is another).
+std::optional<DemoReply> saveShippingMethod(const DemoCall& call, DemoState& state);
+std::optional<DemoReply> savePaymentMethod(const DemoCall& call, DemoState& state);
+
+}
