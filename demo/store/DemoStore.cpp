@@ -4,9 +4,9 @@
 
 #include "platform/core/Encoding.h"
 #include "platform/core/Log.h"
-#include "platform/core/Regex.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
+#include "platform/core/Regex.h"
 #include "platform/core/Text.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/net/ParsedURL.h"

@@ -75,18 +75,21 @@ TEST_F(ChatServiceRequestTest, StateParametersFollowEachCompanyKind)
             { { "companyList", Json::array({ { { "companyType", "1" }, { "companyId", "" } } }) },
                 { "matchingType", "Y" } } },
         { "supplier by goods text",
-            Json::array({ { { "companyType", "2" }, { "pinJie", "壶" }, { "bbcShopId", "77" }, { "matchingType", "Y" } } }),
+            Json::array(
+                { { { "companyType", "2" }, { "pinJie", "壶" }, { "bbcShopId", "77" }, { "matchingType", "Y" } } }),
             { { "companyList", Json::array({ { { "companyType", "2" }, { "companyId", "壶" } } }) },
                 { "matchingType", "Y" } } },
         { "supplier by id and shop",
-            Json::array({ { { "companyType", "2" }, { "pinJie", "壶" }, { "bbcShopId", "77" }, { "matchingType", "N" } },
-                { { "companyType", "3" }, { "pinJie", "" }, { "bbcShopId", "80001" }, { "matchingType", "N" } } }),
+            Json::array(
+                { { { "companyType", "2" }, { "pinJie", "壶" }, { "bbcShopId", "77" }, { "matchingType", "N" } },
+                    { { "companyType", "3" }, { "pinJie", "" }, { "bbcShopId", "80001" }, { "matchingType", "N" } } }),
             { { "companyList",
                   Json::array({ { { "companyType", "2" }, { "companyId", "77" } },
                       { { "companyType", "3" }, { "companyId", "80001" } } }) },
                 { "matchingType", "N" } } },
         { "unknown kind alone",
-            Json::array({ { { "companyType", "4" }, { "pinJie", "" }, { "bbcShopId", "1" }, { "matchingType", "Y" } } }),
+            Json::array(
+                { { { "companyType", "4" }, { "pinJie", "" }, { "bbcShopId", "1" }, { "matchingType", "Y" } } }),
             nullptr },
     };
     for (const auto& row : cases) {
@@ -124,7 +127,8 @@ TEST_F(ChatServiceRequestTest, StateReplyReplacesTheWholeTable)
     EXPECT_FALSE(request->getStateForChartId("5521b"));
 
     // An empty list keeps the models but empties the table; a switch other than "Y" is off.
-    reply("/mobile/profile/ocs/csState.jsp", { { "isSuccess", "Y" }, { "ocsSwitch", "N" }, { "ocsStateList", Json::array() } });
+    reply("/mobile/profile/ocs/csState.jsp",
+        { { "isSuccess", "Y" }, { "ocsSwitch", "N" }, { "ocsStateList", Json::array() } });
     ASSERT_TRUE(send(*request));
     EXPECT_EQ(request->aryState.size(), 4u);
     EXPECT_FALSE(request->isOpen);
@@ -145,8 +149,9 @@ TEST_F(ChatServiceRequestTest, ListsAreSentOnlyWhenTheyChanged)
     auto operations = std::make_shared<TLFZXKFGetOperationRequest>();
     operations->strCompanyID = "3";
     operations->strType = "1";
-    reply("/live800/appSkillGroups", { { "isSuccess", "Y" }, { "skillInfos", Json::array({ { { "skillId", "7" } } }) },
-                                         { "onlyVerifyCode", "v1" } });
+    reply("/live800/appSkillGroups",
+        { { "isSuccess", "Y" }, { "skillInfos", Json::array({ { { "skillId", "7" } } }) },
+            { "onlyVerifyCode", "v1" } });
     ASSERT_TRUE(send(*operations));
     EXPECT_EQ(lastBody("/live800/appSkillGroups"),
         (Json { { "companyID", "3" }, { "type", "1" }, { "onlyVerifyCode", "" } }));
@@ -173,7 +178,8 @@ TEST_F(ChatServiceRequestTest, ListsAreSentOnlyWhenTheyChanged)
     EXPECT_EQ(words->aryWord, Json::array());
     reply("/live800/appFAQInfo",
         { { "isSuccess", "Y" }, { "onlyVerifyCode", "w2" },
-            { "userFaqInfos", Json::array({ { { "question_content", "怎么退货?" } }, { { "question_content", nullptr } } }) } });
+            { "userFaqInfos",
+                Json::array({ { { "question_content", "怎么退货?" } }, { { "question_content", nullptr } } }) } });
     ASSERT_TRUE(send(*words));
     EXPECT_EQ(lastBody("/live800/appFAQInfo"), (Json { { "onlyVerifyCode", "w1" } }));
     EXPECT_EQ(words->aryWord, (Json { "怎么退货?", "" }));
@@ -202,8 +208,9 @@ TEST_F(ChatServiceRequestTest, SubmitsAreSignedAndTheSessionCookieIsChecked)
     ASSERT_TRUE(send(*message));
     EXPECT_TRUE(message->isSuccess);
     auto body = lastBody("/live800/appMessage");
-    EXPECT_EQ(body, TLFZXKFEMRegistUtil::getSortDicMd5(
-                        { { "mobile", "13800000000" }, { "orderno", "" }, { "email", "" }, { "content", "请回电" } }));
+    EXPECT_EQ(body,
+        TLFZXKFEMRegistUtil::getSortDicMd5(
+            { { "mobile", "13800000000" }, { "orderno", "" }, { "email", "" }, { "content", "请回电" } }));
 
     reply("/live800/submitAppSatisfaction", { { "isSuccess", "Y" } });
     struct Case {
@@ -232,9 +239,9 @@ TEST_F(ChatServiceRequestTest, SubmitsAreSignedAndTheSessionCookieIsChecked)
         EXPECT_FALSE(requests[0].header("X-Other").has_value());
         auto sent = lastBody("/live800/submitAppSatisfaction");
         EXPECT_EQ(sent["sessionID"], row.session.value_or(""));
-        EXPECT_EQ(sent, TLFZXKFEMRegistUtil::getSortDicMd5(
-                            { { "companyID", "3" }, { "userID", "" }, { "operatorID", "" }, { "templateID", "" },
-                                { "score", "5" }, { "sessionID", row.session.value_or("") } }));
+        EXPECT_EQ(sent,
+            TLFZXKFEMRegistUtil::getSortDicMd5({ { "companyID", "3" }, { "userID", "" }, { "operatorID", "" },
+                { "templateID", "" }, { "score", "5" }, { "sessionID", row.session.value_or("") } }));
     }
 }
 

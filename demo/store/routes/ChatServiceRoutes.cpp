@@ -74,13 +74,16 @@ Json chatServiceStates(const Json& companies)
             states.push_back({ { "ocsStateID", "zoridireza3" }, { "ocsState", "1" }, { "companyName", "途洛客服" },
                 { "companyType", "1" } });
         } else if (type == "2") {
-            states.push_back(
-                { { "ocsStateID", "5521k" }, { "ocsState", "2" }, { "companyName", "途洛供应商" }, { "companyType", "2" } });
+            states.push_back({ { "ocsStateID", "5521k" }, { "ocsState", "2" }, { "companyName", "途洛供应商" },
+                { "companyType", "2" } });
         } else if (type == "3") {
             auto shop = DemoJson::text(company, "companyId");
             bool isOurShop = shop == chatServiceShop;
             states.push_back({ { "ocsStateID", shop + "k" },
-                { "ocsState", !isOurShop ? "3" : chatServiceShopIsOffline() ? "2" : "1" },
+                { "ocsState",
+                    !isOurShop                       ? "3"
+                        : chatServiceShopIsOffline() ? "2"
+                                                     : "1" },
                 { "companyName", isOurShop ? "途洛旗舰店" : "" }, { "companyType", "3" } });
         }
     }
@@ -99,8 +102,8 @@ Json& chatServiceRecords(DemoState& state, const char* name)
 
 DEMO_STORE_ROUTES(chatService)
 {
-    store.route("POST", "/mobile/profile/ocs/csState.jsp", DemoStore::Access::Anyone,
-        [](const DemoCall& call, DemoState&) {
+    store.route(
+        "POST", "/mobile/profile/ocs/csState.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
             return DemoReply::json({ { "isSuccess", "Y" }, { "ocsSwitch", "Y" },
                 { "ocsStateList", chatServiceStates(call.body().value("companyList", Json::array())) } });
         });
@@ -112,8 +115,8 @@ DEMO_STORE_ROUTES(chatService)
     });
     store.route("POST", "/live800/appFAQInfo", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
         return chatServiceList(call, "userFaqInfos",
-            Json::array({ { { "question_content", "如何申请退货？" } }, { { "question_content", "订单多久可以送达？" } },
-                { { "question_content", "发票怎么开？" } } }));
+            Json::array({ { { "question_content", "如何申请退货？" } },
+                { { "question_content", "订单多久可以送达？" } }, { { "question_content", "发票怎么开？" } } }));
     });
     store.route(
         "POST", "/live800/queryAppSatisfaction", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
@@ -132,8 +135,8 @@ DEMO_STORE_ROUTES(chatService)
                 { "content", DemoJson::text(body, "content") } });
         return DemoReply::json({ { "isSuccess", "Y" } });
     });
-    store.route(
-        "POST", "/live800/submitAppSatisfaction", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+    store.route("POST", "/live800/submitAppSatisfaction", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
             auto body = call.body();
             if (!chatServiceSignIsRight(body))
                 return DemoReply::failure("签名错误");

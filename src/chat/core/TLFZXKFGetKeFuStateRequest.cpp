@@ -20,10 +20,7 @@ std::string entryText(const Json& entry, const char* key)
 
 TULO_REGISTER_CLASS(TLFZXKFGetKeFuStateRequest, TULO_PROPERTY(aryDic), TULO_PROPERTY(isOpen))
 
-TLFZXKFGetKeFuStateRequest::TLFZXKFGetKeFuStateRequest()
-{
-    _stateTable[TLFZXKFEMRegistUtil::callCentreChatter] = "1";
-}
+TLFZXKFGetKeFuStateRequest::TLFZXKFGetKeFuStateRequest() { _stateTable[TLFZXKFEMRegistUtil::callCentreChatter] = "1"; }
 
 std::string TLFZXKFGetKeFuStateRequest::getStrRequestURL()
 {

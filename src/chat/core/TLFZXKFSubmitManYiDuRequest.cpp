@@ -31,9 +31,9 @@ std::string TLFZXKFSubmitManYiDuRequest::getStrRequestURL()
 
 Json TLFZXKFSubmitManYiDuRequest::getDicParam()
 {
-    return TLFZXKFEMRegistUtil::getSortDicMd5(Json { { "companyID", strCompanyID }, { "userID", strUserID },
-        { "operatorID", strOperatorID }, { "templateID", strTemplateID }, { "score", strScore },
-        { "sessionID", _strSessionId } });
+    return TLFZXKFEMRegistUtil::getSortDicMd5(
+        Json { { "companyID", strCompanyID }, { "userID", strUserID }, { "operatorID", strOperatorID },
+            { "templateID", strTemplateID }, { "score", strScore }, { "sessionID", _strSessionId } });
 }
 
 void TLFZXKFSubmitManYiDuRequest::setStrSessionId(const std::string& sessionId)

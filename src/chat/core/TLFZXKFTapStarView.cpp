@@ -67,7 +67,7 @@ void TLFZXKFTapStarView::updateScoreWithIndex(long long index)
         if (scoreOf(option) == index + 1) {
             auto description = option.find("description");
             labScore->setText(description != option.end() && description->is_string() ? description->get<std::string>()
-                                                                                        : std::string());
+                                                                                      : std::string());
             dicScore = option;
             return;
         }

@@ -30,13 +30,17 @@ bool extBool(const Json& ext, const char* key)
         return found->get<double>() != 0;
     if (found->is_string()) {
         auto text = found->get<std::string>();
-        return !text.empty() && (text[0] == 'Y' || text[0] == 'y' || text[0] == 'T' || text[0] == 't'
-                                    || (text[0] >= '1' && text[0] <= '9'));
+        return !text.empty()
+            && (text[0] == 'Y' || text[0] == 'y' || text[0] == 'T' || text[0] == 't'
+                || (text[0] >= '1' && text[0] <= '9'));
     }
     return false;
 }
 
-Ref<UIImage> imageOfFile(const std::string& path) { return path.empty() ? nullptr : UIImage::imageWithContentsOfFile(path); }
+Ref<UIImage> imageOfFile(const std::string& path)
+{
+    return path.empty() ? nullptr : UIImage::imageWithContentsOfFile(path);
+}
 
 }
 

@@ -45,7 +45,8 @@ void MessageReadManager::resetForTesting()
     readManagerShared.reset();
 }
 
-bool MessageReadManager::prepareMessageAudioModel(const Ref<MessageModel>& model, const UpdateViewCompletion& completion)
+bool MessageReadManager::prepareMessageAudioModel(
+    const Ref<MessageModel>& model, const UpdateViewCompletion& completion)
 {
     if (!model || model->type != 5)
         return false;

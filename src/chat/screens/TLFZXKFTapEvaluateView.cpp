@@ -39,9 +39,9 @@ void TLFZXKFTapEvaluateView::initWithFrame(
     viewStar->initWithFrame(CGRectMake(fltPadding, CGRectGetMaxY(labTitle->frame()) + 17, width - 28, 17), aryScore);
     imgvBack->addSubview(viewStar);
 
-    btnSubmit = TLBButton::getTypeB40WithFrame(
-        CGRectMake(fltPadding, CGRectGetMaxY(viewStar->frame()) + 15, width - 26, 24),
-        TLBControlAction { self<TLFZXKFTapEvaluateView>(), &TLFZXKFTapEvaluateView::btnClickSubmit }, "提交评价");
+    btnSubmit
+        = TLBButton::getTypeB40WithFrame(CGRectMake(fltPadding, CGRectGetMaxY(viewStar->frame()) + 15, width - 26, 24),
+            TLBControlAction { self<TLFZXKFTapEvaluateView>(), &TLFZXKFTapEvaluateView::btnClickSubmit }, "提交评价");
     imgvBack->addSubview(btnSubmit);
     setScore(score);
 }

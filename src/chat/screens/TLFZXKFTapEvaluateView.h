@@ -20,7 +20,8 @@ public:
     static constexpr double fltPadding = 13; // Points.
 
     // The company id is not used by the card.
-    void initWithFrame(const CGRect& frame, const std::string& companyId, const Json& arrayScore, const std::string& score);
+    void initWithFrame(
+        const CGRect& frame, const std::string& companyId, const Json& arrayScore, const std::string& score);
     using UIView::initWithFrame;
 
     const std::string& score() const { return _score; }
