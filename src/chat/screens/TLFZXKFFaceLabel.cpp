@@ -126,6 +126,11 @@ void TLFZXKFFaceLabel::highlightLinksWithIndex(long long index)
     }
 }
 
+std::string TLFZXKFFaceLabel::laidOutText() const
+{
+    return matbstrContent_ ? matbstrContent_->string() : std::string();
+}
+
 bool TLFZXKFFaceLabel::isIndex(long long index, NSRange range)
 {
     if (index < 0)

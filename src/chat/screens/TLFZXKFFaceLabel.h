@@ -27,6 +27,8 @@ public:
     // Nothing keeps the previous text.
     void setText(const std::optional<std::string>& text);
     const std::string& getContentText() const { return strContent_; }
+    // The text as last laid out, each emoticon one placeholder character.
+    std::string laidOutText() const;
     // The laid-out size within the size: the suggested width and floor(height + 1); it becomes the draw size.
     CGSize sizeConstrainedToSize(CGSize size);
     // The text with its placeholders, coloured links, font and paragraph style; nothing for an empty text.
