@@ -1,5 +1,6 @@
 #include "platform/ui/TextLayout.h"
 
+#include "platform/ui/TextLayoutRunDelegate.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIFont.h"
 

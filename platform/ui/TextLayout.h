@@ -9,10 +9,6 @@
 #include <string>
 #include <vector>
 
-// A character that stands in for a picture (a run delegate): the value is a Json object {"ascent", "descent",
-// "width"} in points that replaces the character's own metrics on its line.
-inline constexpr const char* TextLayoutRunDelegateAttributeName = "TLRunDelegate";
-
 // The typesetter: lays an attributed text out in lines with the metrics of TextMetrics. Coordinates have
 // their origin at the top left of the layout, y growing downwards, as views count them.
 class TextLayout {

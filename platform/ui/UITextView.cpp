@@ -179,8 +179,8 @@ void UITextView::touchesEnded(const UITouchSet& touches, const UIEvent*)
 TextLayout UITextView::currentLayout() const
 {
     TextLayout::Options options;
-    options.width = std::max(
-        0.0, bounds().size.width - _textContainerInset.left - _textContainerInset.right - 2 * lineFragmentPadding);
+    options.width = std::max(0.0,
+        bounds().size.width - _textContainerInset.left - _textContainerInset.right - 2 * lineFragmentPadding);
     return TextLayout(*attributedText(), options);
 }
 
@@ -343,11 +343,4 @@ void UITextView::updateContentSize()
 {
     auto size = bounds().size;
     setContentSize(CGSizeMake(size.width, sizeThatFits(size).height));
-}
-
-Ref<UIResponder> UITextView::nextResponder() const
-{
-    if (auto responder = overrideNextResponder.lock())
-        return responder;
-    return UIScrollView::nextResponder();
 }

@@ -2,9 +2,9 @@
 
 #include "platform/ui/Geometry.h"
 #include "platform/ui/NSParagraphStyle.h"
-#include "platform/ui/TextInput.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UIDataDetectorTypes.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/UIScrollView.h"
 
 #include <optional>
@@ -47,11 +47,6 @@ public:
 class UITextView : public UIScrollView, public TextInput {
     TULO_OBJECT(UITextView, UIScrollView)
 public:
-    // While set, the responder chain goes on from this responder instead of the superview (a chat keeps the
-    // keyboard up while a message's menu shows over its cell).
-    WeakRef<UIResponder> overrideNextResponder;
-    Ref<UIResponder> nextResponder() const override;
-
     // Points of padding on either side of each line, inside the text container inset.
     static constexpr double lineFragmentPadding = 5;
 

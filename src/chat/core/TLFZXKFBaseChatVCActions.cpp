@@ -21,6 +21,7 @@
 #include "platform/kits/EaseMob.h"
 #include "platform/ui/AVAssetExportSession.h"
 #include "platform/ui/MPMoviePlayerViewController.h"
+#include "platform/ui/NextResponderOverride.h"
 #include "platform/ui/PhotoLibrary.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIGestureRecognizer.h"
@@ -374,7 +375,7 @@ void TLFZXKFBaseChatVC::geslonHandleLongPress(UIGestureRecognizer& recognizer)
         return;
     auto textView = getSubVCTextView();
     if (textView && textView->isFirstResponder()) {
-        textView->overrideNextResponder = cell;
+        NextResponderOverride::set(*textView, cell);
         if (!_menuObserver) {
             _menuObserver = std::make_shared<NSObject>();
             WeakRef<TLFZXKFBaseChatVC> weakSelf = self<TLFZXKFBaseChatVC>();
@@ -427,7 +428,7 @@ void TLFZXKFBaseChatVC::hiddenMenuController()
 void TLFZXKFBaseChatVC::menuDidHide()
 {
     if (auto textView = getSubVCTextView())
-        textView->overrideNextResponder.reset();
+        NextResponderOverride::set(*textView, nullptr);
     if (_menuObserver)
         NSNotificationCenter::defaultCenter().removeObserver(_menuObserver.get());
     _menuObserver = nullptr;

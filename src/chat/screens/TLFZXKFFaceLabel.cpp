@@ -9,6 +9,7 @@
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/NSParagraphStyle.h"
 #include "platform/ui/TextLayout.h"
+#include "platform/ui/TextLayoutRunDelegate.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
