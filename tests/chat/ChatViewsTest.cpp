@@ -1,6 +1,9 @@
 #include "src/chat/core/TLFZXKFEMRegistUtil.h"
 #include "src/chat/core/TLFZXKFTapStarView.h"
 #include "src/chat/core/TLFZXKFUsualWordView.h"
+#include "src/chat/screens/EMChatCustomBuddleView.h"
+#include "src/chat/screens/EMChatViewBaseCell.h"
+#include "src/chat/screens/MessageModel.h"
 #include "src/chat/screens/TLFZXKFCommentView.h"
 #include "src/chat/screens/TLFZXKFFaceLabel.h"
 #include "src/chat/screens/TLFZXKFTapEvaluateView.h"
@@ -9,6 +12,7 @@
 
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSRunLoop.h"
+#include "platform/kits/EMMessage.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
@@ -186,6 +190,30 @@ TEST_F(ChatListViewsTest, OptionsListFallsBackToTheSavedOnes)
     UIDriver::selectRow(saved->tabvList, NSIndexPath::indexPathForRow(4, 0));
     ASSERT_EQ(chosen.size(), 1u);
     EXPECT_EQ(chosen[0]["score"], "5");
+}
+
+TEST_F(ChatListViewsTest, AnEvaluationCardOfAnOfflineServiceIsDimmed)
+{
+    backEnd.route("POST", "/live800/queryAppSatisfaction",
+        FakeReply {
+            .body = Json { { "isSuccess", "Y" }, { "templateID", "T1" }, { "surveyinfos", fiveOptions() } }.dump() });
+    auto model = std::make_shared<MessageModel>();
+    model->viewType = 1;
+    model->viewClassStr = "TLFZXKFTapEvaluateView";
+    model->score = "4";
+    model->message = std::make_shared<EMMessage>();
+    model->message->ext = { { "companyID", "3" }, { "viewType", "TLFZXKFTapEvaluateView" } };
+    auto bubble = EMChatViewBaseCell::bubbleViewForMessageModel(*model);
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->frame().size, (CGSize { 228, 130 }));
+    bubble->setModel(model);
+    ASSERT_TRUE(awaitCall("/live800/queryAppSatisfaction"));
+    auto card = std::dynamic_pointer_cast<EMChatCustomBuddleView>(bubble)->tapEvaluateView;
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->frame(), CGRectMake(13, 2, 207, 126));
+    EXPECT_TRUE(card->isEvaluated());
+    EXPECT_EQ(card->btnSubmit->alpha(), 0.3);
+    EXPECT_EQ(card->viewStar->labScore->text(), "满意");
 }
 
 class TLFZXKFFaceLabelTest : public testing::Test {

@@ -163,6 +163,10 @@ protected:
 private:
     NSDate timeTagDate() const;
     void fetchThumbnail(const Ref<MessageModel>& model);
+    // Fetches the message's file under a HUD with the text; once the HUD has gone, and while the screen lives,
+    // `fetched` hears the message and its local file ("" without one), or nothing when the fetch failed.
+    void fetchAttachmentUnderHud(const Ref<MessageModel>& model, const std::string& hudText,
+        std::function<void(TLFZXKFBaseChatVC&, const Ref<EMMessage>&, const std::optional<std::string>&)> fetched);
     void saveImageToAlbum(const Ref<UIImage>& image);
     void removeObservers();
 

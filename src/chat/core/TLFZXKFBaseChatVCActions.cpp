@@ -262,23 +262,31 @@ void TLFZXKFBaseChatVC::chatVideoCellPressed(const Ref<MessageModel>& model)
         playVideoWithVideoPath(path);
         return;
     }
-    HUD::showHudInView(*this, view(), "正在获取视频...");
+    fetchAttachmentUnderHud(model, "正在获取视频...",
+        [](TLFZXKFBaseChatVC& screen, const Ref<EMMessage>& message, const std::optional<std::string>& path) {
+            if (!path) {
+                HUD::showHint(screen, "视频获取失败!");
+                return;
+            }
+            if (screen.shouldAckMessage(message, true))
+                EaseMob::sharedInstance()->sendReadAckForMessage(message);
+            if (!path->empty())
+                screen.playVideoWithVideoPath(*path);
+        });
+}
+
+void TLFZXKFBaseChatVC::fetchAttachmentUnderHud(const Ref<MessageModel>& model, const std::string& hudText,
+    std::function<void(TLFZXKFBaseChatVC&, const Ref<EMMessage>&, const std::optional<std::string>&)> fetched)
+{
+    HUD::showHudInView(*this, view(), hudText);
     WeakRef<TLFZXKFBaseChatVC> weakSelf = self<TLFZXKFBaseChatVC>();
-    kit->asyncFetchMessage(
-        model->message, [weakSelf, model](const Ref<EMMessage>& message, const std::optional<EMError>& error) {
+    EaseMob::sharedInstance()->asyncFetchMessage(
+        model->message, [weakSelf, model, fetched](const Ref<EMMessage>& message, const std::optional<EMError>& error) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
             HUD::hideHud(*strongSelf);
-            if (error) {
-                HUD::showHint(*strongSelf, "视频获取失败!");
-                return;
-            }
-            if (strongSelf->shouldAckMessage(message, true))
-                EaseMob::sharedInstance()->sendReadAckForMessage(message);
-            auto fetched = localPathOf(message, *model);
-            if (!fetched.empty())
-                strongSelf->playVideoWithVideoPath(fetched);
+            fetched(*strongSelf, message, error ? std::nullopt : std::optional(localPathOf(message, *model)));
         });
 }
 
@@ -309,24 +317,17 @@ void TLFZXKFBaseChatVC::chatImageCellBubblePressed(const Ref<MessageModel>& mode
             }
             return;
         }
-        HUD::showHudInView(*this, view(), "正在获取大图...");
-        WeakRef<TLFZXKFBaseChatVC> weakSelf = self<TLFZXKFBaseChatVC>();
-        kit->asyncFetchMessage(
-            model->message, [weakSelf, model](const Ref<EMMessage>& message, const std::optional<EMError>& error) {
-                auto strongSelf = weakSelf.lock();
-                if (!strongSelf)
-                    return;
-                HUD::hideHud(*strongSelf);
-                auto fetched = error ? std::string() : localPathOf(message, *model);
-                if (fetched.empty()) {
-                    HUD::showHint(*strongSelf, "大图获取失败!");
+        fetchAttachmentUnderHud(model, "正在获取大图...",
+            [](TLFZXKFBaseChatVC& screen, const Ref<EMMessage>& message, const std::optional<std::string>& path) {
+                if (!path || path->empty()) {
+                    HUD::showHint(screen, "大图获取失败!");
                     return;
                 }
-                if (strongSelf->shouldAckMessage(message, true))
+                if (screen.shouldAckMessage(message, true))
                     EaseMob::sharedInstance()->sendReadAckForMessage(message);
-                strongSelf->isScrollToBottom = false;
-                strongSelf->messageReadManager()->showBrowserWithImages(
-                    { MessageReadManager::PictureURL { "file://" + fetched } }, strongSelf);
+                screen.isScrollToBottom = false;
+                screen.messageReadManager()->showBrowserWithImages(
+                    { MessageReadManager::PictureURL { "file://" + *path } }, screen.self<TLFZXKFBaseChatVC>());
             });
         return;
     }
@@ -487,20 +488,13 @@ void TLFZXKFBaseChatVC::saveImgMenuAction()
             HUD::showHint(*this, "图片保存失败");
         return;
     }
-    HUD::showHudInView(*this, view(), "保存中...");
-    WeakRef<TLFZXKFBaseChatVC> weakSelf = self<TLFZXKFBaseChatVC>();
-    EaseMob::sharedInstance()->asyncFetchMessage(
-        model->message, [weakSelf, model](const Ref<EMMessage>& message, const std::optional<EMError>& error) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            HUD::hideHud(*strongSelf);
-            auto fetched = error ? std::string() : localPathOf(message, *model);
-            auto picture = fetched.empty() ? nullptr : UIImage::imageWithContentsOfFile(fetched);
+    fetchAttachmentUnderHud(model, "保存中...",
+        [](TLFZXKFBaseChatVC& screen, const Ref<EMMessage>&, const std::optional<std::string>& path) {
+            auto picture = path && !path->empty() ? UIImage::imageWithContentsOfFile(*path) : nullptr;
             if (picture)
-                strongSelf->saveImageToAlbum(picture);
+                screen.saveImageToAlbum(picture);
             else
-                HUD::showHint(*strongSelf, "图片保存失败");
+                HUD::showHint(screen, "图片保存失败");
         });
 }
 
