@@ -35,6 +35,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIMenuController.h"
 #include "platform/ui/UIMotionEvents.h"
 #include "platform/ui/UIPasteboard.h"
 #include "platform/ui/UIScreen.h"
@@ -73,7 +74,7 @@ constexpr const char* helpText
       "swipe | wait SECONDS | background SECONDS | alert BUTTON | tabs | tab N | requests | open URL | push JSON | "
       "grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail | pasteboard | shake | "
       "scan TEXT|FILE | photo take|pick N|cancel | crop | contact NAME|cancel | shot FILE [#TAG] | "
-      "im busy|offline|end|evaluate|system TEXT | help | quit";
+      "im busy|offline|end|evaluate|system TEXT | menu TITLE | help | quit";
 
 // The demo customer service sends the logged-in chat account a command ("im system TEXT" a system notice).
 std::string imVerb(std::string_view argument)
@@ -446,6 +447,12 @@ bool AppRunner::run(std::string_view line)
         settle();
     } else if (verb == "alert") {
         report(argument.empty() ? "alert needs a button title" : failure(AlertPresenter::shared().tapButton(argument)));
+    } else if (verb == "menu") {
+        // An item of the edit menu a long press showed.
+        std::string title(argument);
+        bool chosen = UIMenuController::sharedMenuController()->chooseItem(title);
+        report(chosen ? "" : "no shown menu has the item \"" + title + "\"");
+        settle();
     } else if (verb != "texts") {
         report("unknown command \"" + std::string(verb) + "\"; " + helpText);
     }

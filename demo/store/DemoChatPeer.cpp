@@ -86,10 +86,16 @@ std::optional<EMError> DemoChatPeer::sendMessage(const EMMessage& message)
     if (!body)
         return std::nullopt;
     if (message.to == callCentre && body->messageBodyType == 7 && body->action == "chatReq") {
+        auto session = "S" + std::to_string(++_sessionCount);
+        // The customer-service web service takes evaluations of the sessions the service opened.
+        _store.changeState([&](DemoState& state) {
+            auto& sessions = state.section("chat")["sessions"];
+            if (!sessions.is_array())
+                sessions = Json::array();
+            sessions.push_back(session);
+        });
         answer(callCentre, message.from, IEMMessageBody::commandBody("chatRsp"),
-            Json { { "operatorID", agentId }, { "operatorName", agentName },
-                { "sessionId", "S" + std::to_string(++_sessionCount) } },
-            1);
+            Json { { "operatorID", agentId }, { "operatorName", agentName }, { "sessionId", session } }, 1);
     } else if (message.to == callCentre && body->messageBodyType != 7) {
         answer(callCentre, message.from, IEMMessageBody::textBody("收到，小途正在为您查询，请稍候。"),
             Json { { "operatorID", agentId }, { "operatorName", agentName } }, 1);

@@ -4,9 +4,9 @@
 
 #include "platform/core/Encoding.h"
 #include "platform/core/Log.h"
-#include "platform/core/Regex.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
+#include "platform/core/Regex.h"
 #include "platform/core/Text.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/net/ParsedURL.h"
@@ -52,7 +52,7 @@ std::string demoLowercase(std::string text)
 // user's, member grade's and device's ids that the recommendation service is sent, the push token the message
 // history is sent under another name, the invoice's phones and mailing address, the consignee's mobile number of an
 // order change, the after-sales contact phones, the signed pay parameters and wallet signatures of the pay services,
-// the device's hardware ids, the earner's id and people's names.
+// the device's hardware ids, the earner's id, people's names and the chat's service session.
 bool isDemoSecretName(const std::string& name)
 {
     auto lower = demoLowercase(name);
@@ -62,7 +62,7 @@ bool isDemoSecretName(const std::string& name)
         "identificationnum", "paytal", "encryptorderid", "cardno", "validatecode", "sdkinfo", "prepayid",
         "packagevalue", "remittername", "serialnumber", "transactionbankname", "paramsstr", "signature", "viraccountpw",
         "activecode", "userid", "returnprodphone", "replshipphone", "phonemac", "phoneimei", "suuid", "earnerinfoid",
-        "name", "idcardno", "othercardno", "jid", "pn", "vcode", "cseq", "coord" };
+        "name", "idcardno", "othercardno", "jid", "pn", "vcode", "cseq", "coord", "sessionid" };
     if (exact.contains(lower))
         return true;
     for (auto* part : { "password", "passwd", "pwd", "token", "secret" }) {
@@ -460,6 +460,7 @@ DemoCall DemoStore::Impl::callOf(const RecordedRequest& request) const
     if (auto session = request.cookie(demoSessionCookie))
         call.user = state.userOfSession(*session).value_or("");
     call.range = request.header("Range");
+    call.cookies = request.cookies;
     return call;
 }
 

@@ -54,6 +54,7 @@ struct DemoCall {
     Fields files {}; // The files of a multipart call: field name and content.
     std::string user {}; // The logged-in user's name; empty when the call carries no live session.
     std::optional<std::string> range {}; // The "Range" field of a download that resumes.
+    Fields cookies {}; // Of the "Cookie" field, in order.
 
     std::optional<std::string> field(const std::string& name) const;
     // The form field "body" parsed as JSON (the mobile API's parameters); null when absent or not JSON.

@@ -142,7 +142,8 @@ Json IEMMessageBody::toJson() const
         { "remotePath", remotePath }, { "displayName", displayName }, { "thumbnailLocalPath", thumbnailLocalPath },
         { "width", size.width }, { "height", size.height }, { "thumbnailWidth", thumbnailSize.width },
         { "thumbnailHeight", thumbnailSize.height }, { "quality", compressionQuality }, { "latitude", latitude },
-        { "longitude", longitude }, { "address", address }, { "duration", duration } };
+        { "longitude", longitude }, { "address", address }, { "duration", duration },
+        { "attachmentStatus", attachmentDownloadStatus }, { "thumbnailStatus", thumbnailDownloadStatus } };
 }
 
 Ref<IEMMessageBody> IEMMessageBody::fromJson(const Json& value)
@@ -164,6 +165,11 @@ Ref<IEMMessageBody> IEMMessageBody::fromJson(const Json& value)
     body->longitude = number(value, "longitude");
     body->address = ::text(value, "address");
     body->duration = static_cast<long long>(number(value, "duration"));
+    // Bodies stored before the download states were kept had their files.
+    if (value.contains("attachmentStatus"))
+        body->attachmentDownloadStatus = static_cast<long long>(number(value, "attachmentStatus"));
+    if (value.contains("thumbnailStatus"))
+        body->thumbnailDownloadStatus = static_cast<long long>(number(value, "thumbnailStatus"));
     return body;
 }
 

@@ -30,6 +30,14 @@ public:
     long long duration { 0 }; // Seconds.
 };
 
+// Where a body's file stands on the device.
+enum EMAttachmentDownloadStatus : long long {
+    EMAttachmentDownloading = 0,
+    EMAttachmentDownloadSuccessed = 1,
+    EMAttachmentDownloadFailure = 2,
+    EMAttachmentNotStarted = 3,
+};
+
 // One body of a message. The kind decides which fields mean something: 1 text (`text`), 2 picture (`localPath`,
 // `remotePath`, `displayName`, `size`, `thumbnailSize`, `thumbnailLocalPath`, `compressionQuality`), 3 video, 4
 // location (`latitude`, `longitude`, `address`), 5 voice (`localPath`, `remotePath`, `duration`), 6 file, 7 command
@@ -63,6 +71,10 @@ public:
     double longitude { 0 };
     std::string address;
     long long duration { 0 }; // Seconds.
+    // The file (picture, video, voice) and the picture's or video's thumbnail: a sent body has both; a received one
+    // has them once fetched (EaseMob::asyncFetchMessage, asyncFetchMessageThumbnail).
+    long long attachmentDownloadStatus { EMAttachmentDownloadSuccessed };
+    long long thumbnailDownloadStatus { EMAttachmentDownloadSuccessed };
     // The voice object a voice body was made of (or is read back as).
     Ref<EMChatVoice> chatObject() const;
 

@@ -335,15 +335,42 @@ void EaseMob::sendReadAckForMessage(const Ref<EMMessage>& message)
 void EaseMob::asyncFetchMessage(const Ref<EMMessage>& message, SendCompletion completion)
 {
     _calls.push_back("fetch:" + (message ? message->messageId : std::string()));
+    fetch(message, false, std::move(completion));
+}
+
+void EaseMob::asyncFetchMessageThumbnail(const Ref<EMMessage>& message, SendCompletion completion)
+{
+    _calls.push_back("fetchThumbnail:" + (message ? message->messageId : std::string()));
+    fetch(message, true, std::move(completion));
+}
+
+void EaseMob::fetch(const Ref<EMMessage>& message, bool isThumbnail, SendCompletion completion)
+{
+    if (auto body = message ? message->firstBody() : nullptr)
+        (isThumbnail ? body->thumbnailDownloadStatus : body->attachmentDownloadStatus) = EMAttachmentDownloading;
     WeakRef<EaseMob> weakSelf = self<EaseMob>();
-    DispatchQueue::main()->async([weakSelf, message, completion = std::move(completion)] {
+    DispatchQueue::main()->async([weakSelf, message, isThumbnail, completion = std::move(completion)] {
         auto strongSelf = weakSelf.lock();
         std::optional<EMError> error;
         if (!strongSelf || !message)
             error = EMError { 1, "no message" };
+        else if (strongSelf->_peer)
+            error = strongSelf->_peer->fetchAttachment(*message, isThumbnail);
+        if (auto body = message ? message->firstBody() : nullptr) {
+            (isThumbnail ? body->thumbnailDownloadStatus : body->attachmentDownloadStatus)
+                = error ? EMAttachmentDownloadFailure : EMAttachmentDownloadSuccessed;
+        }
         if (strongSelf && message) {
-            for (auto& delegate : strongSelf->liveDelegates())
-                delegate->didFetchingMessageAttachments(message, 1);
+            {
+                std::lock_guard lock(strongSelf->_conversationsLock);
+                if (strongSelf->_store)
+                    strongSelf->_store->updateMessage(*message);
+            }
+            for (auto& delegate : strongSelf->liveDelegates()) {
+                if (!error)
+                    delegate->didFetchingMessageAttachments(message, 1);
+                delegate->didMessageAttachmentsStatusChanged(message, error);
+            }
         }
         if (completion)
             completion(message, error);

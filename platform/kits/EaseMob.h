@@ -44,6 +44,8 @@ public:
     virtual void didReceiveHasDeliveredResponse(const std::string& /* messageId */) { }
     virtual void didReceiveHasReadResponse(const std::string& /* messageId */) { }
     virtual void didFetchingMessageAttachments(const Ref<EMMessage>&, double /* progress */) { }
+    // A fetch of the message's file or thumbnail ended; its body's download states tell which.
+    virtual void didMessageAttachmentsStatusChanged(const Ref<EMMessage>&, const std::optional<EMError>&) { }
     virtual void didUpdateGroupList(const std::optional<EMError>&) { }
     virtual void didInterruptionRecordAudio() { }
     virtual void proximitySensorChanged(bool /* isCloseToUser */) { }
@@ -62,6 +64,8 @@ public:
     // The service takes a message of the logged-in account: nothing when accepted, else the failure.
     virtual std::optional<EMError> sendMessage(const EMMessage&) { return std::nullopt; }
     virtual void sendReadAck(const EMMessage&) { }
+    // The service hands over a message's file (or its thumbnail): nothing when it did, else the failure.
+    virtual std::optional<EMError> fetchAttachment(const EMMessage&, bool /* isThumbnail */) { return std::nullopt; }
 };
 
 // A group the account belongs to.
@@ -137,8 +141,12 @@ public:
     Ref<EMMessage> asyncSendMessage(const Ref<EMMessage>& message, SendCompletion completion = nullptr);
     Ref<EMMessage> asyncResendMessage(const Ref<EMMessage>& message, SendCompletion completion = nullptr);
     void sendReadAckForMessage(const Ref<EMMessage>& message);
-    // Fetches a message's attachment: the listeners hear progress 1 and the completion the message.
+    // Fetches a message's file on a later turn of the main loop: the body's state becomes downloaded or failed as
+    // the service answers (stored), the listeners hear progress 1 (on success) and the status change, and the
+    // completion (may be empty) the message or the failure.
     void asyncFetchMessage(const Ref<EMMessage>& message, SendCompletion completion);
+    // The same for the thumbnail of a picture or video.
+    void asyncFetchMessageThumbnail(const Ref<EMMessage>& message, SendCompletion completion);
 
     // For the peer: a message arrives. Command messages go to the listeners only; the rest are stored first.
     void receiveMessage(const Ref<EMMessage>& message);
@@ -181,6 +189,7 @@ private:
     void deliverOfflineMessages(const std::string& username);
     void notifyUnreadChanged();
     Ref<EMMessage> send(const Ref<EMMessage>& message, SendCompletion completion);
+    void fetch(const Ref<EMMessage>& message, bool isThumbnail, SendCompletion completion);
 
     Json _options;
     std::optional<std::string> _loginInfo;

@@ -7,6 +7,7 @@
 
 TULO_REGISTER_CLASS(MKUserLocation)
 TULO_REGISTER_CLASS(MKMapView)
+TULO_REGISTER_CLASS(MKPointAnnotation)
 
 void MKMapView::initWithFrame(const CGRect& frame)
 {
@@ -207,4 +208,23 @@ void MKMapView::selectAnnotation(long index)
     if (index < 0 || static_cast<size_t>(index) >= _annotations.size())
         return;
     selectAnnotation(Ref<MKAnnotation>(_annotations[static_cast<size_t>(index)]), true);
+}
+
+void MKMapView::deliverUserLocation(double latitude, double longitude)
+{
+    if (!_showsUserLocation || !_userLocation)
+        return;
+    _userLocation->location = { latitude, longitude };
+    auto protectedSelf = self<MKMapView>();
+    if (auto listener = delegate.lock())
+        listener->mapViewDidUpdateUserLocation(*this, *_userLocation);
+}
+
+void MKMapView::failToLocateUser(const MKLocateError& error)
+{
+    if (!_showsUserLocation)
+        return;
+    auto protectedSelf = self<MKMapView>();
+    if (auto listener = delegate.lock())
+        listener->mapViewDidFailToLocateUserWithError(*this, error);
 }

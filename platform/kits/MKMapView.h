@@ -47,6 +47,24 @@ public:
     std::string titleText;
 };
 
+// Why the map could not find the device: the error's code and the recovery suggestion its user information carries.
+struct MKLocateError {
+    long code { 0 };
+    std::string localizedRecoverySuggestion;
+};
+
+// A pin at a coordinate.
+class MKPointAnnotation final : public NSObject, public MKAnnotation {
+    TULO_OBJECT(MKPointAnnotation, NSObject)
+public:
+    CLLocationCoordinate2D coordinate() const override { return location; }
+    std::string title() const override { return titleText; }
+    void setCoordinate(CLLocationCoordinate2D coordinate) { location = coordinate; }
+
+    CLLocationCoordinate2D location;
+    std::string titleText;
+};
+
 // What a map tells its delegate, on the main thread.
 class MKMapViewDelegate {
 public:
@@ -58,6 +76,9 @@ public:
     virtual void mapViewRegionDidChangeAnimated(MKMapView&, bool) { }
     virtual void mapViewDidSelectAnnotationView(MKMapView&, MKAnnotationView&) { }
     virtual void mapViewDidDeselectAnnotationView(MKMapView&, MKAnnotationView&) { }
+    // While the map shows the user's position: every new position, or why none could be found.
+    virtual void mapViewDidUpdateUserLocation(MKMapView&, MKUserLocation&) { }
+    virtual void mapViewDidFailToLocateUserWithError(MKMapView&, const MKLocateError&) { }
 };
 
 // A map that draws nothing and records what it shows: the region, the map type, the annotations in the order
@@ -106,6 +127,10 @@ public:
     void selectAnnotation(long index);
     // Asks the delegate for the views still due.
     void makeDueAnnotationViews();
+    // Test verbs, heard only while the map shows the user's position: the device is found at the coordinate (the
+    // user location moves there), or cannot be found.
+    void deliverUserLocation(double latitude, double longitude);
+    void failToLocateUser(const MKLocateError& error);
 
 private:
     void scheduleDueViews();

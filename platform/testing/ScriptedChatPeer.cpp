@@ -86,3 +86,9 @@ void ScriptedChatPeer::deliver(const Ref<EMMessage>& message)
 }
 
 void ScriptedChatPeer::loginElsewhere() { EaseMob::sharedInstance()->didLoginFromOtherDevice(); }
+
+std::optional<EMError> ScriptedChatPeer::fetchAttachment(const EMMessage& message, bool isThumbnail)
+{
+    fetches.push_back((isThumbnail ? "thumbnail:" : "file:") + message.messageId);
+    return fetchFailure;
+}

@@ -19,6 +19,7 @@ public:
     std::vector<Ref<EMMessage>> takeOfflineMessages(const std::string& username) override;
     std::optional<EMError> sendMessage(const EMMessage& message) override;
     void sendReadAck(const EMMessage& message) override;
+    std::optional<EMError> fetchAttachment(const EMMessage& message, bool isThumbnail) override;
 
     // A message from `from` to `to` with one body, stamped now (or at the given milliseconds).
     static Ref<EMMessage> message(const std::string& from, const std::string& to, const Ref<IEMMessageBody>& body,
@@ -33,6 +34,10 @@ public:
     std::set<std::string> refusedAccounts;
     // The failure the next sends answer, when set.
     std::optional<EMError> sendFailure;
+    // The failure the next fetches of files and thumbnails answer, when set.
+    std::optional<EMError> fetchFailure;
+    // "file:<id>" and "thumbnail:<id>" in order.
+    std::vector<std::string> fetches;
     // "text:<to>:<text>", "cmd:<to>:<action>", "picture:<to>:<name>", ... in order; and the ids of read receipts.
     std::vector<std::string> sent;
     std::vector<std::string> readAcks;

@@ -1,13 +1,17 @@
 #include "platform/ui/TextLayout.h"
 
+#include "platform/ui/TextLayoutRunDelegate.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIFont.h"
 
+#include <nlohmann/json.hpp>
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -26,6 +30,8 @@ struct Cluster {
     bool isWide { false };
     bool joinsNext { false };
     bool isLoneRegionalIndicator { false };
+    // A run delegate's box: points above and below the baseline.
+    std::optional<std::pair<double, double>> delegateBox;
 };
 
 struct Paragraph {
@@ -121,6 +127,21 @@ void Typesetter::buildClusters()
         return _defaultFont;
     };
     runFont = fontOfRun();
+    // The run delegate's ascent, descent and width; nothing for ordinary text.
+    auto delegateOfRun = [&]() -> std::optional<std::array<double, 3>> {
+        if (runIndex >= runs.size())
+            return std::nullopt;
+        auto found = runs[runIndex].attributes.find(TextLayoutRunDelegateAttributeName);
+        const Json* box = found != runs[runIndex].attributes.end() ? found->second.json() : nullptr;
+        if (!box || !box->is_object())
+            return std::nullopt;
+        auto number = [&](const char* key) {
+            auto value = box->find(key);
+            return value != box->end() && value->is_number() ? value->get<double>() : 0.0;
+        };
+        return std::array<double, 3> { number("ascent"), number("descent"), number("width") };
+    };
+    auto runDelegate = delegateOfRun();
 
     size_t index = 0;
     while (index < text.size()) {
@@ -129,6 +150,7 @@ void Typesetter::buildClusters()
             if (runIndex < runs.size())
                 runEnd += runs[runIndex].length;
             runFont = fontOfRun();
+            runDelegate = delegateOfRun();
         }
         char32_t c = text[index];
         size_t units = 1;
@@ -139,11 +161,11 @@ void Typesetter::buildClusters()
         }
         if (c == '\r' && index + 1 < text.size() && text[index + 1] == '\n')
             units = 2;
-        double advance = TextMetrics::advanceOfCharacter(c, *runFont);
         bool lineBreak = isLineBreak(c);
+        double advance = runDelegate && !lineBreak ? (*runDelegate)[2] : TextMetrics::advanceOfCharacter(c, *runFont);
 
         Cluster* previous = _clusters.empty() || _clusters.back().isNewline ? nullptr : &_clusters.back();
-        bool attaches = previous && !lineBreak
+        bool attaches = previous && !lineBreak && !runDelegate && !previous->delegateBox
             && (previous->joinsNext || (advance == 0 && c != '\t')
                 || (isRegionalIndicator(c) && previous->isLoneRegionalIndicator));
         if (attaches) {
@@ -163,6 +185,8 @@ void Typesetter::buildClusters()
             cluster.isWide = isWideCharacter(c);
             cluster.joinsNext = c == 0x200D;
             cluster.isLoneRegionalIndicator = isRegionalIndicator(c);
+            if (runDelegate && !lineBreak)
+                cluster.delegateBox = std::make_pair((*runDelegate)[0], (*runDelegate)[1]);
             _clusters.push_back(std::move(cluster));
         }
         index += units;
@@ -369,8 +393,15 @@ double Typesetter::lineHeightOf(const Draft& draft, double* ascent, double* desc
         up = std::max(up, font.ascender());
         down = std::max(down, -font.descender());
     };
-    for (size_t item : draft.items)
+    for (size_t item : draft.items) {
         account(item == ellipsisItem ? *draft.ellipsisFont : *_clusters[item].font);
+        if (item != ellipsisItem && _clusters[item].delegateBox) {
+            auto [boxAscent, boxDescent] = *_clusters[item].delegateBox;
+            up = std::max(up, boxAscent);
+            down = std::max(down, boxDescent);
+            height = std::max(height, up + down);
+        }
+    }
     if (draft.items.empty())
         account(*_paragraphs[draft.paragraph].emptyFont);
     if (auto& style = _paragraphs[draft.paragraph].style) {

@@ -7,6 +7,7 @@
 #include "platform/ui/CAAnimation.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/CGContext.h"
+#include "platform/ui/NextResponderOverride.h"
 #include "platform/ui/RectCorners.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UIColor.h"
@@ -137,7 +138,11 @@ UIView::UIView()
 {
 }
 
-UIView::~UIView() = default;
+UIView::~UIView()
+{
+    // A later view at this address must not inherit the override.
+    NextResponderOverride::set(*this, nullptr);
+}
 
 void UIView::initWithFrame(const CGRect& frame) { setFrame(frame); }
 
@@ -555,6 +560,8 @@ CGSize UIView::intrinsicContentSize() const { return { UIViewNoIntrinsicMetric, 
 
 Ref<UIResponder> UIView::nextResponder() const
 {
+    if (auto responder = NextResponderOverride::of(*this))
+        return responder;
     if (auto controller = _viewDelegate.lock())
         return controller;
     return superview();

@@ -46,3 +46,5 @@ std::string TLFZXKFDefaultUrl::productionRegestUrl() { return chatSetting("regis
 std::string TLFZXKFDefaultUrl::productionRegestSDK() { return chatSetting("registerAppKey", false); }
 
 std::string TLFZXKFDefaultUrl::productionLoginSDK() { return chatSetting("loginAppKey", false); }
+
+std::string TLFZXKFDefaultUrl::productionZXKFUrl() { return chatSetting("chatWeb", false); }

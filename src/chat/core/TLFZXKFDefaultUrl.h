@@ -25,4 +25,6 @@ public:
     static std::string productionRegestUrl();
     static std::string productionRegestSDK();
     static std::string productionLoginSDK();
+    // The customer-service web service of production, which its requests use in every environment.
+    static std::string productionZXKFUrl();
 };

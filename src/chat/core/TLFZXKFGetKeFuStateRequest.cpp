@@ -1,0 +1,98 @@
+#include "src/chat/core/TLFZXKFGetKeFuStateRequest.h"
+
+#include "src/chat/core/TLFZXKFEMRegistUtil.h"
+#include "src/chat/core/TLFZXKFKeFuStateModel.h"
+#include "src/network/TLComUtilReqURL.h"
+
+#include "platform/core/Registration.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+std::string entryText(const Json& entry, const char* key)
+{
+    auto found = entry.find(key);
+    return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+}
+
+TULO_REGISTER_CLASS(TLFZXKFGetKeFuStateRequest, TULO_PROPERTY(aryDic), TULO_PROPERTY(isOpen))
+
+TLFZXKFGetKeFuStateRequest::TLFZXKFGetKeFuStateRequest() { _stateTable[TLFZXKFEMRegistUtil::callCentreChatter] = "1"; }
+
+std::string TLFZXKFGetKeFuStateRequest::getStrRequestURL()
+{
+    return TLComUtilReqURL::getDefaultUrl() + "/mobile/profile/ocs/csState.jsp";
+}
+
+Json TLFZXKFGetKeFuStateRequest::getDicParam()
+{
+    Json companies = Json::array();
+    std::string matchingType;
+    for (const auto& entry : aryDic.is_array() ? aryDic : Json::array()) {
+        if (!entry.is_object())
+            continue;
+        auto type = entryText(entry, "companyType");
+        matchingType = entryText(entry, "matchingType");
+        if (type == "1")
+            companies.push_back({ { "companyType", "1" }, { "companyId", "" } });
+        else if (type == "2")
+            companies.push_back({ { "companyType", "2" },
+                { "companyId", entryText(entry, matchingType == "Y" ? "pinJie" : "bbcShopId") } });
+        else if (type == "3")
+            companies.push_back({ { "companyType", "3" }, { "companyId", entryText(entry, "bbcShopId") } });
+    }
+    if (companies.empty())
+        return nullptr;
+    return Json { { "companyList", companies }, { "matchingType", matchingType } };
+}
+
+void TLFZXKFGetKeFuStateRequest::handleReqSuccResult()
+{
+    SBRequest::handleReqSuccResult();
+    const Json& reply = idHandleredResult;
+    std::vector<Ref<TLFZXKFKeFuStateModel>> models;
+    std::map<std::string, std::string> table;
+    auto list = reply.is_object() ? reply.find("ocsStateList") : reply.end();
+    if (reply.is_object() && list != reply.end() && list->is_array()) {
+        for (const auto& entry : *list) {
+            if (!entry.is_object())
+                continue;
+            auto model = std::make_shared<TLFZXKFKeFuStateModel>();
+            model->ocsStateID = entryText(entry, "ocsStateID");
+            model->ocsState = entryText(entry, "ocsState");
+            model->ocsStateName = entryText(entry, "companyName");
+            model->companyType = entryText(entry, "companyType");
+            if (model->ocsStateName.empty())
+                model->ocsStateName = "客服";
+            if (model->ocsStateID == TLFZXKFEMRegistUtil::callCentreChatter)
+                model->companyId = "3";
+            else if (!model->ocsStateID.empty())
+                model->companyId = model->ocsStateID.substr(0, model->ocsStateID.size() - 1);
+            if (entry.contains("ocsStateID") && entry.contains("ocsState"))
+                table[model->ocsStateID] = model->ocsState;
+            models.push_back(std::move(model));
+        }
+    }
+    {
+        std::lock_guard lock(_tableLock);
+        _stateTable = std::move(table);
+    }
+    if (!models.empty())
+        aryState = std::move(models);
+    isOpen = reply.is_object() && entryText(reply, "ocsSwitch") == "Y";
+}
+
+bool TLFZXKFGetKeFuStateRequest::getStateForChartId(const std::string& chatter) const
+{
+    return chatter == TLFZXKFEMRegistUtil::callCentreChatter || getTrueStateForChartId(chatter);
+}
+
+bool TLFZXKFGetKeFuStateRequest::getTrueStateForChartId(const std::string& chatter) const
+{
+    std::lock_guard lock(_tableLock);
+    auto found = _stateTable.find(chatter);
+    return found != _stateTable.end() && found->second == "1";
+}
