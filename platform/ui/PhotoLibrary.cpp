@@ -69,6 +69,13 @@ void PhotoLibrary::reset()
     _cameraPicture.reset();
     _saved.clear();
     _madePictures.clear();
+    _cameraRollName = "相机胶卷";
+}
+
+void PhotoLibrary::setCameraRollName(const std::string& name)
+{
+    std::lock_guard lock(_mutex);
+    _cameraRollName = name;
 }
 
 Ref<UIImage> PhotoLibrary::madePicture(
@@ -99,7 +106,12 @@ bool PhotoLibrary::isAuthorized() { return DeviceProfile::shared().photosPermiss
 
 std::vector<PhotoAlbum> PhotoLibrary::albums() const
 {
-    PhotoAlbum cameraRoll { "相机胶卷", "assets-library://group/?id=camera-roll", {} };
+    std::string name;
+    {
+        std::lock_guard lock(_mutex);
+        name = _cameraRollName;
+    }
+    PhotoAlbum cameraRoll { name, "assets-library://group/?id=camera-roll", {} };
     for (long long identifier = 1; identifier <= fixturePhotoCount; ++identifier)
         cameraRoll.assets.push_back({ identifier, urlOfAsset(identifier), false });
     cameraRoll.assets.push_back({ fixtureVideoIdentifier, urlOfAsset(fixtureVideoIdentifier), true });

@@ -60,6 +60,9 @@ public:
     // The whole picture scaled to 150 pixels on its longer side.
     Ref<UIImage> aspectRatioThumbnail(const std::string& url) const;
 
+    // Names the fixture album otherwise, as a phone in another language would ("相机胶卷" until reset).
+    void setCameraRollName(const std::string& name);
+
     // What the camera takes next: by default a picture of 1500 × 1000 pixels.
     Ref<UIImage> cameraPicture() const;
     void setCameraPicture(const Ref<UIImage>& picture);
@@ -77,6 +80,7 @@ private:
 
     mutable std::mutex _mutex;
     Ref<UIImage> _cameraPicture; // Guarded by _mutex.
+    std::string _cameraRollName { "相机胶卷" }; // Guarded by _mutex.
     std::vector<Ref<UIImage>> _saved; // Guarded by _mutex.
     mutable std::map<std::string, Ref<UIImage>> _madePictures; // By kind and URL. Guarded by _mutex.
     Ref<UIImage> madePicture(
