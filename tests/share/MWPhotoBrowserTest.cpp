@@ -15,6 +15,7 @@
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/Registration.h"
+#include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
@@ -432,4 +433,36 @@ TEST_F(MWPhotoBrowserTest, SaveCopyAndMailWorkOnThePhotoShown)
     EXPECT_EQ(alert->alertMessage(), "Email failed to send. Please try again.");
     Clock::advance(1);
     EXPECT_FALSE(browser->presentedViewController());
+}
+
+TEST_F(MWPhotoBrowserTest, AnAddressPhotoTakesAtMostTwoMegabytes)
+{
+    FakeBackEnd backEnd;
+    ASSERT_TRUE(backEnd.start());
+    auto png = UIImagePNGRepresentation(*UIImage::imageWithColor(UIColor::redColor(), CGSizeMake(20, 10)));
+    FakeReply small { .contentType = "image/png", .body = png };
+    FakeReply huge { .contentType = "image/png", .body = png + std::string(MWPhoto::downloadMaximumBytes, '\0') };
+    backEnd.route("GET", "/small.png", small);
+    backEnd.route("GET", "/huge.png", huge);
+    int posts = 0;
+    auto observer = std::make_shared<NSObject>();
+    NSNotificationCenter::defaultCenter().addObserver(
+        observer, MWPhoto::loadingDidEndNotification, nullptr, [&posts](const NSNotification&) { ++posts; });
+    auto fits = MWPhoto::photoWithURL(backEnd.baseURL() + "/small.png");
+    auto tooLarge = MWPhoto::photoWithURL(backEnd.baseURL() + "/huge.png");
+    fits->loadUnderlyingImageAndNotify();
+    tooLarge->loadUnderlyingImageAndNotify();
+    ASSERT_TRUE(settle([&] { return posts == 2; }));
+    EXPECT_TRUE(fits->underlyingImage());
+    EXPECT_FALSE(tooLarge->underlyingImage());
+    EXPECT_EQ(ImageDownloader::shared().runningLoadCount(), 0u);
+
+    // Loaded once, the picture comes from the cache without asking the back end again.
+    fits->unloadUnderlyingImage();
+    auto requests = backEnd.requests().size();
+    fits->loadUnderlyingImageAndNotify();
+    EXPECT_EQ(posts, 3);
+    EXPECT_TRUE(fits->underlyingImage());
+    EXPECT_EQ(backEnd.requests().size(), requests);
+    NSNotificationCenter::defaultCenter().removeObserver(observer.get());
 }
