@@ -6,6 +6,7 @@
 #include "platform/kits/QQApiInterface.h"
 #include "platform/kits/TencentOAuth.h"
 #include "platform/kits/WXApi.h"
+#include "platform/ui/MFMailComposeViewController.h"
 #include "platform/ui/MFMessageComposeViewController.h"
 
 namespace {
@@ -77,8 +78,21 @@ std::optional<std::string> answerWaitingShareOrLogin(
 std::string answerMessageComposer(std::string_view action)
 {
     auto composer = MFMessageComposeViewController::shownComposer();
-    if (!composer)
-        return "no message composer shows";
+    if (!composer) {
+        // A mail composer answers the same words: sent, cancelled or failed.
+        auto mail = MFMailComposeViewController::shownComposer();
+        if (!mail)
+            return "no message or mail composer shows";
+        if (action == "send")
+            mail->finishWithResult(MFMailComposeResult::Sent);
+        else if (action == "cancel")
+            mail->finishWithResult(MFMailComposeResult::Cancelled);
+        else if (action == "fail")
+            mail->finishWithResult(MFMailComposeResult::Failed);
+        else
+            return "compose needs send, cancel or fail";
+        return {};
+    }
     if (action == "send")
         composer->finishWithResult(MessageComposeResult::Sent);
     else if (action == "cancel")
