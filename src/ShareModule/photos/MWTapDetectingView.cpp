@@ -3,8 +3,27 @@
 #include "platform/core/Registration.h"
 #include "platform/ui/UITouch.h"
 
+#include <array>
+
 TULO_REGISTER_CLASS(MWTapDetectingView)
 TULO_REGISTER_CLASS(MWTapDetectingImageView)
+
+namespace {
+
+// Reports the tap count of the first touch that ended (several fingers lifting at once: the first one decides) to
+// the delegate's single, double or triple tap method.
+template <class View, class Delegate>
+void reportTap(View& view, const UITouchSet& touches, const WeakRef<Delegate>& tapDelegate,
+    const std::array<void (Delegate::*)(View&, const UITouch&), 3>& handlers)
+{
+    auto touch = touches.empty() ? nullptr : touches.front();
+    auto delegate = tapDelegate.lock();
+    if (!touch || !delegate || touch->tapCount() < 1 || touch->tapCount() > handlers.size())
+        return;
+    ((*delegate).*handlers[touch->tapCount() - 1])(view, *touch);
+}
+
+}
 
 void MWTapDetectingView::initWithFrame(const CGRect& frame)
 {
@@ -15,24 +34,9 @@ void MWTapDetectingView::initWithFrame(const CGRect& frame)
 void MWTapDetectingView::touchesEnded(const UITouchSet& touches, const UIEvent* event)
 {
     auto protectedSelf = self<MWTapDetectingView>();
-    // Several fingers lifting at once: the first one's count decides.
-    auto touch = touches.empty() ? nullptr : touches.front();
-    auto delegate = tapDelegate.lock();
-    if (touch && delegate) {
-        switch (touch->tapCount()) {
-        case 1:
-            delegate->viewSingleTapDetected(*this, *touch);
-            break;
-        case 2:
-            delegate->viewDoubleTapDetected(*this, *touch);
-            break;
-        case 3:
-            delegate->viewTripleTapDetected(*this, *touch);
-            break;
-        default:
-            break;
-        }
-    }
+    reportTap<MWTapDetectingView, MWTapDetectingViewDelegate>(*this, touches, tapDelegate,
+        { &MWTapDetectingViewDelegate::viewSingleTapDetected, &MWTapDetectingViewDelegate::viewDoubleTapDetected,
+            &MWTapDetectingViewDelegate::viewTripleTapDetected });
     UIView::touchesEnded(touches, event);
 }
 
@@ -45,22 +49,9 @@ void MWTapDetectingImageView::initWithFrame(const CGRect& frame)
 void MWTapDetectingImageView::touchesEnded(const UITouchSet& touches, const UIEvent* event)
 {
     auto protectedSelf = self<MWTapDetectingImageView>();
-    auto touch = touches.empty() ? nullptr : touches.front();
-    auto delegate = tapDelegate.lock();
-    if (touch && delegate) {
-        switch (touch->tapCount()) {
-        case 1:
-            delegate->imageViewSingleTapDetected(*this, *touch);
-            break;
-        case 2:
-            delegate->imageViewDoubleTapDetected(*this, *touch);
-            break;
-        case 3:
-            delegate->imageViewTripleTapDetected(*this, *touch);
-            break;
-        default:
-            break;
-        }
-    }
+    reportTap<MWTapDetectingImageView, MWTapDetectingImageViewDelegate>(*this, touches, tapDelegate,
+        { &MWTapDetectingImageViewDelegate::imageViewSingleTapDetected,
+            &MWTapDetectingImageViewDelegate::imageViewDoubleTapDetected,
+            &MWTapDetectingImageViewDelegate::imageViewTripleTapDetected });
     TLBImageView::touchesEnded(touches, event);
 }
