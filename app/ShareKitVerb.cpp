@@ -6,6 +6,7 @@
 #include "platform/kits/QQApiInterface.h"
 #include "platform/kits/TencentOAuth.h"
 #include "platform/kits/WXApi.h"
+#include "platform/ui/MFMailComposeViewController.h"
 #include "platform/ui/MFMessageComposeViewController.h"
 
 namespace {
@@ -74,20 +75,34 @@ std::optional<std::string> answerWaitingShareOrLogin(
     return std::string();
 }
 
-std::string answerMessageComposer(std::string_view action)
+namespace {
+
+// The person's answer on a composer: sent, cancelled or failed, in the composer's own result type.
+template <class Composer, class Result>
+std::string finishComposer(Composer& composer, std::string_view action, Result sent, Result cancelled, Result failed)
 {
-    auto composer = MFMessageComposeViewController::shownComposer();
-    if (!composer)
-        return "no message composer shows";
     if (action == "send")
-        composer->finishWithResult(MessageComposeResult::Sent);
+        composer.finishWithResult(sent);
     else if (action == "cancel")
-        composer->finishWithResult(MessageComposeResult::Cancelled);
+        composer.finishWithResult(cancelled);
     else if (action == "fail")
-        composer->finishWithResult(MessageComposeResult::Failed);
+        composer.finishWithResult(failed);
     else
         return "compose needs send, cancel or fail";
     return {};
+}
+
+}
+
+std::string answerMessageComposer(std::string_view action)
+{
+    if (auto composer = MFMessageComposeViewController::shownComposer())
+        return finishComposer(*composer, action, MessageComposeResult::Sent, MessageComposeResult::Cancelled,
+            MessageComposeResult::Failed);
+    if (auto mail = MFMailComposeViewController::shownComposer())
+        return finishComposer(
+            *mail, action, MFMailComposeResult::Sent, MFMailComposeResult::Cancelled, MFMailComposeResult::Failed);
+    return "no message or mail composer shows";
 }
 
 void makeShareKitsWaitForTheRunner()

@@ -50,6 +50,12 @@ ImageDownloader& ImageDownloader::shared()
 Ref<ImageLoadOperation> ImageDownloader::downloadImageWithURL(
     const std::string& URL, ImageLoadOptions options, ImageLoadCompletion completion)
 {
+    return downloadImageWithURL(URL, options, ImageLoadLimits { timeoutSeconds, 0 }, std::move(completion));
+}
+
+Ref<ImageLoadOperation> ImageDownloader::downloadImageWithURL(
+    const std::string& URL, ImageLoadOptions options, const ImageLoadLimits& limits, ImageLoadCompletion completion)
+{
     auto operation = std::make_shared<ImageLoadOperation>(URL, options, std::move(completion));
     if (!(options & ImageLoadOptionRefreshCached)) {
         if (auto image = cachedImageForURL(URL)) {
@@ -75,9 +81,24 @@ Ref<ImageLoadOperation> ImageDownloader::downloadImageWithURL(
     HTTPTransfer transfer;
     transfer.URL = URL;
     transfer.headers.add("Accept", "image/*");
-    transfer.timeoutSeconds = timeoutSeconds;
+    transfer.timeoutSeconds = limits.timeoutSeconds;
     HTTPTransferHandlers handlers;
     std::weak_ptr<ImageLoadOperation> weakOperation = operation;
+    if (limits.maximumBytes > 0) {
+        // Counted as the bytes arrive (on the main queue), so an endless reply is cut off rather than held.
+        auto received = std::make_shared<long long>(0);
+        handlers.didReceiveBytes = [weakOperation, received, maximum = limits.maximumBytes](long long bytes) {
+            *received += bytes;
+            auto strongOperation = weakOperation.lock();
+            if (*received <= maximum || !strongOperation || strongOperation->isFinished())
+                return;
+            if (strongOperation->_transfer)
+                HTTPTransferEngine::shared().cancel(strongOperation->_transfer);
+            ImageDownloader::shared().forget(*strongOperation);
+            strongOperation->finish(
+                nullptr, Error { ErrorKind::BadReply, "The picture passes its size limit." }, ImageCacheType::None);
+        };
+    }
     handlers.didComplete = [weakOperation](HTTPTransferResult result) {
         auto strongOperation = weakOperation.lock();
         if (!strongOperation)

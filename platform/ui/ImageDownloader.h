@@ -29,6 +29,13 @@ constexpr ImageLoadOptions operator|(ImageLoadOptions a, ImageLoadOptions b)
     return static_cast<ImageLoadOptions>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
 }
 
+// Bounds of one load: seconds on the platform clock before it fails as timed out, and the most reply bytes it takes
+// before it fails (0: any number).
+struct ImageLoadLimits {
+    double timeoutSeconds { 15 };
+    long long maximumBytes { 0 };
+};
+
 // Where a reported image came from. The cache is in memory only, so Disk is never reported.
 enum class ImageCacheType { None, Disk, Memory };
 
@@ -83,6 +90,9 @@ public:
     // The operation lives while the load runs, whether or not the caller keeps it.
     Ref<ImageLoadOperation> downloadImageWithURL(
         const std::string& URL, ImageLoadOptions options, ImageLoadCompletion completion);
+    // The same within the limits: a reply that passes maximumBytes is cut off and fails (BadReply).
+    Ref<ImageLoadOperation> downloadImageWithURL(const std::string& URL, ImageLoadOptions options,
+        const ImageLoadLimits& limits, ImageLoadCompletion completion);
 
     // The image the memory cache holds for the address, or nullptr.
     Ref<UIImage> cachedImageForURL(const std::string& URL) const;

@@ -5,7 +5,32 @@
 
 TULO_REGISTER_CLASS(MFMailComposeViewController)
 
+namespace {
+
+WeakRef<MFMailComposeViewController>& shownMailComposerSlot()
+{
+    static WeakRef<MFMailComposeViewController> shown;
+    return shown;
+}
+
+}
+
 bool MFMailComposeViewController::canSendMail() { return DeviceProfile::shared().canSendMail; }
+
+Ref<MFMailComposeViewController> MFMailComposeViewController::shownComposer() { return shownMailComposerSlot().lock(); }
+
+void MFMailComposeViewController::viewWillAppear(bool animated)
+{
+    UIViewController::viewWillAppear(animated);
+    shownMailComposerSlot() = self<MFMailComposeViewController>();
+}
+
+void MFMailComposeViewController::viewDidDisappear(bool animated)
+{
+    UIViewController::viewDidDisappear(animated);
+    if (shownMailComposerSlot().lock().get() == this)
+        shownMailComposerSlot().reset();
+}
 
 void MFMailComposeViewController::finishWithResult(MFMailComposeResult result)
 {

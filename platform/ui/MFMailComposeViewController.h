@@ -24,6 +24,10 @@ class MFMailComposeViewController final : public UIViewController {
 public:
     // Whether the device has a mail account: the device profile's canSendMail.
     static bool canSendMail();
+    // The composer on screen (between its appearing and its disappearing), for the runner's "compose".
+    static Ref<MFMailComposeViewController> shownComposer();
+    void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
     void setSubject(const std::string& text) { subject = text; }
     void addAttachmentData(const std::string& data, const std::string& mimeType, const std::string& fileName)
     {

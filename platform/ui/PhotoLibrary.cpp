@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* assetURLPrefix = "assets-library://asset/asset.JPG?id=";
 constexpr const char* assetURLSuffix = "&ext=JPG";
+constexpr const char* videoURLPrefix = "assets-library://asset/asset.MOV?id=";
+constexpr const char* videoURLSuffix = "&ext=MOV";
 constexpr int assetThumbnailSide = 150;
 
 // A picture of its own colour for each fixture: a soft diagonal gradient, so that crops and resampling show.
@@ -35,8 +37,9 @@ Ref<UIImage> fixturePicture(int width, int height, long long seed)
 
 std::optional<long long> assetIdentifierOf(const std::string& url)
 {
-    std::string prefix = assetURLPrefix;
-    std::string suffix = assetURLSuffix;
+    bool isVideo = url.rfind(videoURLPrefix, 0) == 0;
+    std::string prefix = isVideo ? videoURLPrefix : assetURLPrefix;
+    std::string suffix = isVideo ? videoURLSuffix : assetURLSuffix;
     if (url.size() <= prefix.size() + suffix.size() || url.compare(0, prefix.size(), prefix) != 0
         || url.compare(url.size() - suffix.size(), suffix.size(), suffix) != 0)
         return std::nullopt;
@@ -44,7 +47,8 @@ std::optional<long long> assetIdentifierOf(const std::string& url)
     if (digits.empty() || digits.size() > 6 || !std::all_of(digits.begin(), digits.end(), ::isdigit))
         return std::nullopt;
     long long identifier = std::stoll(digits);
-    if (identifier < 1 || identifier > PhotoLibrary::fixturePhotoCount)
+    if (isVideo != (identifier == PhotoLibrary::fixtureVideoIdentifier) || identifier < 1
+        || identifier > PhotoLibrary::fixtureVideoIdentifier)
         return std::nullopt;
     return identifier;
 }
@@ -64,10 +68,37 @@ void PhotoLibrary::reset()
     std::lock_guard lock(_mutex);
     _cameraPicture.reset();
     _saved.clear();
+    _madePictures.clear();
+    _cameraRollName = "相机胶卷";
+}
+
+void PhotoLibrary::setCameraRollName(const std::string& name)
+{
+    std::lock_guard lock(_mutex);
+    _cameraRollName = name;
+}
+
+Ref<UIImage> PhotoLibrary::madePicture(
+    const std::string& kind, const std::string& url, const std::function<Ref<UIImage>()>& make) const
+{
+    auto key = kind + " " + url;
+    {
+        std::lock_guard lock(_mutex);
+        if (auto found = _madePictures.find(key); found != _madePictures.end())
+            return found->second;
+    }
+    auto picture = make();
+    if (picture) {
+        std::lock_guard lock(_mutex);
+        _madePictures.emplace(key, picture);
+    }
+    return picture;
 }
 
 std::string PhotoLibrary::urlOfAsset(long long identifier)
 {
+    if (identifier == fixtureVideoIdentifier)
+        return videoURLPrefix + std::to_string(identifier) + videoURLSuffix;
     return assetURLPrefix + std::to_string(identifier) + assetURLSuffix;
 }
 
@@ -75,9 +106,15 @@ bool PhotoLibrary::isAuthorized() { return DeviceProfile::shared().photosPermiss
 
 std::vector<PhotoAlbum> PhotoLibrary::albums() const
 {
-    PhotoAlbum cameraRoll { "相机胶卷", "assets-library://group/?id=camera-roll", {} };
+    std::string name;
+    {
+        std::lock_guard lock(_mutex);
+        name = _cameraRollName;
+    }
+    PhotoAlbum cameraRoll { name, "assets-library://group/?id=camera-roll", {} };
     for (long long identifier = 1; identifier <= fixturePhotoCount; ++identifier)
         cameraRoll.assets.push_back({ identifier, urlOfAsset(identifier), false });
+    cameraRoll.assets.push_back({ fixtureVideoIdentifier, urlOfAsset(fixtureVideoIdentifier), true });
     return { cameraRoll };
 }
 
@@ -86,7 +123,7 @@ std::optional<PhotoAsset> PhotoLibrary::assetForURL(const std::string& url) cons
     auto identifier = assetIdentifierOf(url);
     if (!identifier)
         return std::nullopt;
-    return PhotoAsset { *identifier, url, false };
+    return PhotoAsset { *identifier, url, *identifier == fixtureVideoIdentifier };
 }
 
 Ref<UIImage> PhotoLibrary::fullResolutionImage(const std::string& url) const
@@ -96,6 +133,11 @@ Ref<UIImage> PhotoLibrary::fullResolutionImage(const std::string& url) const
 }
 
 Ref<UIImage> PhotoLibrary::fullScreenImage(const std::string& url) const
+{
+    return madePicture("fullScreen", url, [&] { return makeFullScreenImage(url); });
+}
+
+Ref<UIImage> PhotoLibrary::makeFullScreenImage(const std::string& url) const
 {
     auto original = fullResolutionImage(url);
     if (!original)
@@ -111,6 +153,24 @@ Ref<UIImage> PhotoLibrary::fullScreenImage(const std::string& url) const
 }
 
 Ref<UIImage> PhotoLibrary::thumbnail(const std::string& url) const
+{
+    return madePicture("thumbnail", url, [&] { return makeThumbnail(url); });
+}
+
+Ref<UIImage> PhotoLibrary::aspectRatioThumbnail(const std::string& url) const
+{
+    return madePicture("aspectRatioThumbnail", url, [&]() -> Ref<UIImage> {
+        auto original = fullResolutionImage(url);
+        if (!original)
+            return nullptr;
+        double fit = static_cast<double>(assetThumbnailSide) / std::max(fixtureWidth, fixtureHeight);
+        auto pixels = ImagePixels::resampled(ImagePixels::pixelsOf(*original),
+            static_cast<int>(std::lround(fixtureWidth * fit)), static_cast<int>(std::lround(fixtureHeight * fit)));
+        return UIImage::imageWithBitmap(std::make_shared<Bitmap>(std::move(pixels)));
+    });
+}
+
+Ref<UIImage> PhotoLibrary::makeThumbnail(const std::string& url) const
 {
     auto original = fullResolutionImage(url);
     if (!original)

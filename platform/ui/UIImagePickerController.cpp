@@ -42,9 +42,15 @@ bool UIImagePickerController::pickPhotoAtIndex(long index)
     if (sourceType == UIImagePickerControllerSourceType::Camera || index < 0)
         return false;
     auto albums = PhotoLibrary::shared().albums();
-    if (albums.empty() || static_cast<size_t>(index) >= albums.front().assets.size())
+    // The picker offers photos only.
+    std::vector<std::string> photos;
+    for (auto& asset : albums.empty() ? std::vector<PhotoAsset> {} : albums.front().assets) {
+        if (!asset.isVideo)
+            photos.push_back(asset.url);
+    }
+    if (static_cast<size_t>(index) >= photos.size())
         return false;
-    auto& url = albums.front().assets[static_cast<size_t>(index)].url;
+    auto url = photos[static_cast<size_t>(index)];
     finish(PhotoLibrary::shared().fullResolutionImage(url), url);
     return true;
 }

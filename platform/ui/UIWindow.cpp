@@ -6,6 +6,8 @@
 #include "platform/ui/UITouch.h"
 #include "platform/ui/UIViewController.h"
 
+#include <cmath>
+
 TULO_REGISTER_CLASS(UIWindow)
 
 void UIWindow::initWithFrame(const CGRect& frame)
@@ -92,6 +94,7 @@ void UIWindow::sendEvent(const UIEvent& event)
             touch->setView(hitTest(touch->locationInWindow(), &event));
         }
     }
+    countTaps(event);
     // Gesture recognizers of the touched views and their ancestors see the touches first; they may hold back
     // the views' share or cancel it. Touches of views without recognizers all pass.
     auto touchesForViews = GestureArena::shared().routeEvent(event);
@@ -126,6 +129,25 @@ void UIWindow::sendEvent(const UIEvent& event)
         case UITouchPhase::Stationary:
             break;
         }
+    }
+}
+
+void UIWindow::countTaps(const UIEvent& event)
+{
+    // One finger coming down again soon on the same view, close to where it lifted, continues the series.
+    if (event.allTouches.size() != 1 || !event.allTouches.front())
+        return;
+    auto& touch = event.allTouches.front();
+    auto location = touch->locationInWindow();
+    if (touch->phase() == UITouchPhase::Began) {
+        auto view = touch->view();
+        bool continues = view && _lastTap.view.lock() == view
+            && touch->timestamp() - _lastTap.time <= multipleTapInterval
+            && std::abs(location.x - _lastTap.location.x) <= multipleTapDistance
+            && std::abs(location.y - _lastTap.location.y) <= multipleTapDistance;
+        touch->setTapCount(continues ? _lastTap.count + 1 : 1);
+    } else if (touch->phase() == UITouchPhase::Ended) {
+        _lastTap = { touch->view(), touch->tapCount(), touch->timestamp(), location };
     }
 }
 

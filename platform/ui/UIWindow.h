@@ -34,11 +34,24 @@ public:
     // same view, whose touches methods pass it up the responder chain unless they handle it. Touches are
     // delivered in batches by view and phase, in the order of the event. The gesture recognizers of the view
     // and its ancestors see each touch first and may hold it back from the view or cancel it there.
+    // A touch that begins within multipleTapInterval seconds of the last one lifting, on the same view and within
+    // multipleTapDistance points of it, counts one tap more (UITouch::tapCount).
     virtual void sendEvent(const UIEvent& event);
+    static constexpr double multipleTapInterval = 0.35;
+    static constexpr double multipleTapDistance = 40;
 
     // The application.
     Ref<UIResponder> nextResponder() const override;
 
 private:
+    void countTaps(const UIEvent& event);
+
     Ref<UIViewController> _rootViewController;
+    struct LastTap {
+        WeakRef<UIView> view;
+        unsigned long count { 0 };
+        double time { 0 }; // Seconds on the clock's monotonic time.
+        CGPoint location;
+    };
+    LastTap _lastTap;
 };

@@ -63,9 +63,11 @@ void MWPhoto::loadUnderlyingImageAndNotify()
         return;
     }
     cancelImageLoad();
-    // The downloader takes only http(s) addresses (anything else fails at once) and keeps its own time limit.
+    // The downloader takes only http(s) addresses (anything else fails at once); a photo waits at most its time
+    // limit and takes no more than its byte limit, so a stalled or endless reply cannot hold the viewer.
     auto weakSelf = this->weakSelf<MWPhoto>();
     _imageLoad = ImageDownloader::shared().downloadImageWithURL(_photoURL, ImageLoadOptionNone,
+        ImageLoadLimits { downloadTimeoutSeconds, downloadMaximumBytes },
         [weakSelf](const Ref<UIImage>& image, const std::optional<Error>& error, ImageCacheType, bool finished,
             const std::string&) {
             auto strongSelf = weakSelf.lock();

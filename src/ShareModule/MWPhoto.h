@@ -20,6 +20,9 @@ public:
     static constexpr const char* loadingDidEndNotification = "MWPHOTO_LOADING_DID_END_NOTIFICATION";
     // The key the running download is registered under; a new registration calls the earlier one off.
     static constexpr const char* imageLoadKey = "UIImageViewImageLoad";
+    // A download fails after this many seconds, or once its reply passes this many bytes.
+    static constexpr double downloadTimeoutSeconds = 10;
+    static constexpr long long downloadMaximumBytes = 2 * 1024 * 1024;
 
     ~MWPhoto() override;
 

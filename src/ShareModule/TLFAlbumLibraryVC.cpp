@@ -1,11 +1,12 @@
 #include "src/ShareModule/TLFAlbumLibraryVC.h"
 
+#include "src/ShareModule/TLFAlbumPhotoTool.h"
 #include "src/ShareModule/TLFAssetGroupVC.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
-#include "platform/ui/PhotoLibrary.h"
+#include "platform/ui/ALAssetsLibrary.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -22,9 +23,6 @@ TULO_REGISTER_CLASS(TLFAlbumLibraryVC)
 
 namespace {
 
-constexpr const char* photoAccessTitle = "未获得授权使用照片";
-constexpr const char* photoAccessMessage = "请在iPhone的“设置-隐私-照片”选项中，允许“途洛在线”访问您的照片。";
-
 std::string albumText(const Json& album, const char* key)
 {
     auto found = album.find(key);
@@ -38,20 +36,41 @@ void TLFAlbumLibraryVC::viewDidLoad()
     SBViewController::viewDidLoad();
     view()->setBackgroundColor(UIColor::whiteColor());
     createNavBarViewWithTitle(std::string("我的相册"));
-    createNavLeftBtnWithItem(std::string("关闭"), { self<TLFAlbumLibraryVC>(), &TLFAlbumLibraryVC::btnClickClose });
+    createNavLeftBtnWithItem(std::string(), { self<TLFAlbumLibraryVC>(), &TLFAlbumLibraryVC::btnClickClose });
+    if (auto close = superNavBarView->btnLeft())
+        close->setNorImg(UIImage::imageNamed("icon_guanbi"));
     createTableViewWithStyle(UITableViewStyle::Plain);
-    if (!PhotoLibrary::isAuthorized()) {
-        showAlertWithTitle(photoAccessTitle, photoAccessMessage);
-        return;
-    }
-    for (auto& album : PhotoLibrary::shared().albums()) {
-        long photos = 0;
-        for (auto& asset : album.assets)
-            photos += asset.isVideo ? 0 : 1;
-        aryAssetGroup.push_back({ { "groupLabelText", album.name.empty() ? " " : album.name },
-            { "groupURL", album.url }, { "groupInfoText", std::to_string(photos) } });
-    }
-    sbTableView->reloadData();
+    sbTableView->setBackgroundColor(UIColor::clearColor());
+    auto albums = std::make_shared<Json>(Json::array());
+    auto posters = std::make_shared<std::vector<Ref<UIImage>>>();
+    WeakRef<TLFAlbumLibraryVC> weakSelf = self<TLFAlbumLibraryVC>();
+    std::make_shared<ALAssetsLibrary>()->enumerateGroupsWithTypes(
+        ALAssetsGroupAll,
+        [weakSelf, albums, posters](const Ref<ALAssetsGroup>& group, bool&) {
+            if (!group) {
+                if (auto strongSelf = weakSelf.lock()) {
+                    strongSelf->aryAssetGroup = *albums;
+                    strongSelf->groupPosterImages = *posters;
+                    strongSelf->sbTableView->reloadData();
+                }
+                return;
+            }
+            auto name = group->valueForProperty(ALAssetsGroupPropertyName);
+            Json album { { "groupLabelText", name.empty() ? std::string(" ") : name } };
+            auto url = group->valueForProperty(ALAssetsGroupPropertyURL);
+            if (!url.empty())
+                album["groupURL"] = url;
+            auto poster = group->posterImage();
+            posters->push_back(poster ? poster : UIImage::imageNamed("default_49_11"));
+            group->setAssetsFilter(ALAssetsFilter::AllPhotos);
+            album["groupInfoText"] = std::to_string(group->numberOfAssets());
+            albums->push_back(std::move(album));
+        },
+        [weakSelf](const Error&) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->showAlertWithTitle(
+                    TLFAlbumPhotoTool::photoAccessTitle, TLFAlbumPhotoTool::photoAccessMessage);
+        });
 }
 
 void TLFAlbumLibraryVC::viewWillAppear(bool animated)
@@ -81,12 +100,8 @@ Ref<UITableViewCell> TLFAlbumLibraryVC::tableViewCellForRowAtIndexPath(UITableVi
     cell->setAccessoryType(UITableViewCellAccessoryType::DisclosureIndicator);
     auto poster = std::make_shared<UIImageView>();
     poster->initWithFrame(CGRectMake(5, 5, 70, 70));
-    for (auto& libraryAlbum : PhotoLibrary::shared().albums()) {
-        if (libraryAlbum.url == albumText(album, "groupURL") && !libraryAlbum.assets.empty())
-            poster->setImage(PhotoLibrary::shared().thumbnail(libraryAlbum.assets.back().url));
-    }
-    if (!poster->image())
-        poster->setImage(UIImage::imageNamed("default_49_11"));
+    auto row = static_cast<size_t>(indexPath.row());
+    poster->setImage(row < groupPosterImages.size() ? groupPosterImages[row] : nullptr);
     cell->contentView()->addSubview(poster);
     auto addLabel = [&](const std::string& text, double y, double size) {
         auto label = std::make_shared<UILabel>();

@@ -5,6 +5,7 @@
 #include "platform/core/Json.h"
 
 #include <string>
+#include <vector>
 
 class ImageCropViewControllerDelegate;
 class UIButton;
@@ -24,8 +25,9 @@ public:
     std::optional<CGFloat> tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&) override { return 80; }
     void tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
 
-    // One per album: "groupLabelText", "groupURL", "groupInfoText" (the number of photos); the poster is looked
-    // up by the album's URL.
+    // One per album: "groupLabelText", "groupURL", "groupInfoText" (the number of photos, videos left out); the
+    // posters stand beside them, by album.
     Json aryAssetGroup = Json::array();
+    std::vector<Ref<UIImage>> groupPosterImages;
     WeakRef<ImageCropViewControllerDelegate> delegateZhanghuVC;
 };

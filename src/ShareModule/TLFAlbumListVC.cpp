@@ -9,6 +9,7 @@
 
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/PhotoLibrary.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
@@ -35,10 +36,12 @@ TULO_REGISTER_CLASS(TLFPhotoListVC, TULO_PROPERTY(strAlbumName), TULO_PROPERTY(i
 
 namespace {
 
-constexpr double uploadPhotoGap = 3;
-constexpr double uploadBarHeight = 49;
+// The grid: four square items a row with 4 points between them and 10 at the sides; the bar beneath (points).
+constexpr double uploadPhotoGap = 4;
+constexpr double uploadGridInset = 10;
+constexpr double uploadBarHeight = 46;
 
-double uploadPhotoSide() { return std::floor((ControlStyle::screenWidth() - 3 * uploadPhotoGap) / 4); }
+double uploadPhotoSide() { return (ControlStyle::screenWidth() - 32) / 4; }
 
 bool isUploadCameraRoll(const std::string& name) { return name == "相机胶卷" || name == "Camera Roll"; }
 
@@ -48,33 +51,33 @@ void TLFAlbumListVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
     auto me = self<TLFAlbumListVC>();
+    // The albums are asked for first; the library answers on a later turn, and mode 2 then jumps into the roll.
+    WeakRef<TLFAlbumListVC> weakSelf = me;
+    TLFAlbumPhotoTool::enumAlbumWithFinishBlock(
+        [weakSelf](const std::vector<Ref<TLMAlbumCotent>>& albums) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->albumsArrived(albums);
+        },
+        [weakSelf] {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->showAlertWithTitle(
+                    TLFAlbumPhotoTool::photoAccessTitle, TLFAlbumPhotoTool::photoAccessMessage);
+        });
     createNavBarViewWithTitle(std::string("相薄"));
     createNavLeftBtnWithItem(std::string(), { me, &TLFAlbumListVC::btnClickCancel });
     createNavRightBtnWithItem(std::string("取消"), { me, &TLFAlbumListVC::btnClickCancel });
     createTableViewWithIsKeyBoardResponse(false);
-    if (!TLBTool::checkEnableAlbum()) {
-        showAlertWithTitle("未获得授权使用照片", "请在iPhone的“设置-隐私-照片”选项中，允许“途洛在线”访问您的照片。");
-        return;
-    }
-    // The library answers on a later turn, as the platform's does; mode 2 then jumps into the camera roll.
-    WeakRef<TLFAlbumListVC> weakSelf = me;
-    DispatchQueue::main()->async([weakSelf] {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->albumsArrived(PhotoLibrary::shared().albums());
-    });
 }
 
-void TLFAlbumListVC::albumsArrived(const std::vector<PhotoAlbum>& albums)
+void TLFAlbumListVC::albumsArrived(const std::vector<Ref<TLMAlbumCotent>>& albums)
 {
-    maryAlbum.clear();
-    for (auto& album : albums)
-        maryAlbum.emplace_back(album.name, album.url);
+    maryAlbum.insert(maryAlbum.end(), albums.begin(), albums.end());
     sbTableView->reloadData();
     if (enterMode != 2)
         return;
     enterMode = 1;
     for (size_t index = 0; index < maryAlbum.size(); ++index) {
-        if (isUploadCameraRoll(maryAlbum[index].first)) {
+        if (isUploadCameraRoll(maryAlbum[index]->strAlbumName)) {
             openAlbum(index, false);
             break;
         }
@@ -104,18 +107,23 @@ Ref<UITableViewCell> TLFAlbumListVC::tableViewCellForRowAtIndexPath(UITableView&
     auto row = static_cast<size_t>(indexPath.row());
     if (row >= maryAlbum.size())
         return cell;
+    auto& album = maryAlbum[row];
+    auto width = ControlStyle::screenWidth();
     auto poster = std::make_shared<UIImageView>();
     poster->initWithFrame(CGRectMake(15, 10, 50, 50));
-    for (auto& album : PhotoLibrary::shared().albums()) {
-        if (album.url == maryAlbum[row].second && !album.assets.empty())
-            poster->setImage(PhotoLibrary::shared().thumbnail(album.assets.front().url));
-    }
-    if (!poster->image())
-        poster->setImage(UIImage::imageNamed("default_49_11"));
+    poster->setImage(album->imgAlbumThumb);
     cell->contentView()->addSubview(poster);
-    auto name = TLBLabel::getWithFrame(CGRectMake(75, 25, ControlStyle::screenWidth() - 150, 20), maryAlbum[row].first,
+    auto name = TLBLabel::getWithFrame(CGRectMake(75, 25, width - 150, 20), album->strAlbumName,
         ControlStyle::rgbColor(51, 51, 51), UIFont::systemFontOfSize(13));
     cell->contentView()->addSubview(name);
+    auto arrow = std::make_shared<UIImageView>();
+    arrow->initWithFrame(CGRectMake(width - 15 - 21, 24.5, 21, 21));
+    arrow->setImage(UIImage::imageNamed("icon_jiantou_small"));
+    cell->contentView()->addSubview(arrow);
+    auto divider = std::make_shared<UIImageView>();
+    divider->initWithFrame(CGRectMake(15, 69, width - 15, TLBTool::scaleAdaptWidth(1)));
+    divider->setImage(UIImage::imageNamed("divider"));
+    cell->contentView()->addSubview(divider);
     return cell;
 }
 
@@ -129,8 +137,8 @@ void TLFAlbumListVC::openAlbum(size_t index, bool animated)
     if (index >= maryAlbum.size())
         return;
     auto grid = std::make_shared<TLFPhotoListVC>();
-    grid->strAlbumName = maryAlbum[index].first;
-    grid->strUrlAlbum = maryAlbum[index].second;
+    grid->strAlbumName = maryAlbum[index]->strAlbumName;
+    grid->strUrlAlbum = maryAlbum[index]->strUrlAlbum;
     grid->intLeftCount = intLeftCont;
     grid->delegateOfSelectPhoto = delegateOfSelectPhoto;
     if (auto navigation = navigationController())
@@ -141,39 +149,57 @@ void TLFPhotoListVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
     auto me = self<TLFPhotoListVC>();
-    createNavBarViewWithTitle(strAlbumName);
+    marySelectPhotoContent.clear();
+    maryPhotoContent.clear();
+    auto camera = std::make_shared<TLMPhotoCotent>();
+    camera->photoStatus = TLMPhotoCotent::cameraEntry;
+    maryPhotoContent.push_back(camera);
+    if (!strUrlAlbum.empty()) {
+        // The request keeps the grid until the library has answered; a failure leaves the camera entry alone.
+        TLFAlbumPhotoTool::enumPhotoByUrl(
+            strUrlAlbum, [me](const std::vector<Ref<TLMPhotoCotent>>& photos) { me->photosArrived(photos); }, nullptr);
+    }
+
+    createNavBarViewWithTitle(strAlbumName.empty() ? std::string("相机胶卷") : strAlbumName);
     createNavLeftBtnWithItem(std::string(), { me, &TLFPhotoListVC::btnClickBack });
     createNavRightBtnWithItem(std::string("取消"), { me, &TLFPhotoListVC::btnClickCancel });
     createTableViewWithStyle(UITableViewStyle::Plain);
     auto width = ControlStyle::screenWidth();
     auto height = ControlStyle::screenHeight();
     sbTableView->setFrame(CGRectMake(0, 64, width, height - 64 - uploadBarHeight));
+    sbTableView->setBackgroundColor(ControlStyle::rgbColor(0xF2, 0xF2, 0xF2));
 
-    auto camera = std::make_shared<TLMPhotoCotent>();
-    camera->photoStatus = TLMPhotoCotent::cameraEntry;
-    maryPhotoContent.push_back(camera);
-    for (auto& album : PhotoLibrary::shared().albums()) {
-        if (album.url != strUrlAlbum)
-            continue;
-        for (auto& asset : album.assets) {
-            if (asset.isVideo)
-                continue;
-            auto photo = std::make_shared<TLMPhotoCotent>();
-            photo->strUrlPhoto = asset.url;
-            maryPhotoContent.push_back(photo);
-        }
-    }
-
-    labLeftCount = TLBLabel::getWithFrame(CGRectMake(15, height - uploadBarHeight, width / 2, uploadBarHeight),
-        std::string(), ControlStyle::rgbColor(51, 51, 51), UIFont::systemFontOfSize(14));
-    view()->addSubview(labLeftCount);
-    btnOK = TLBButton::getWithFrame(
-        CGRectMake(width - 15 - 70, height - uploadBarHeight + 9, 70, 31), { me, &TLFPhotoListVC::btnClickOK });
+    auto bar = std::make_shared<UIView>();
+    bar->initWithFrame(CGRectMake(0, height - uploadBarHeight, width, uploadBarHeight));
+    bar->setBackgroundColor(ControlStyle::rgbColor(0xF2, 0xF2, 0xF2));
+    auto line = std::make_shared<UIImageView>();
+    line->initWithFrame(CGRectMake(0, 0, width, TLBTool::scaleAdaptWidth(1)));
+    line->setImage(UIImage::imageNamed("line"));
+    bar->addSubview(line);
+    labLeftCount = TLBLabel::getWithFrame(CGRectMake(10, 13, width / 2, 20), std::string(),
+        ControlStyle::rgbColor(0x66, 0x66, 0x66), UIFont::systemFontOfSize(14));
+    bar->addSubview(labLeftCount);
+    btnOK = TLBButton::getWithFrame(CGRectMake(width - 75, 7, 65, 32), { me, &TLFPhotoListVC::btnClickOK });
     btnOK->setTitle("确定", UIControlState::Normal);
-    btnOK->setBackgroundColor(ControlStyle::rgbColor(239, 48, 48));
-    view()->addSubview(btnOK);
+    btnOK->setTitleColor(ControlStyle::rgbColor(0xEF, 0x30, 0x30), UIControlState::Normal);
+    btnOK->layer()->borderWidth = 1;
+    btnOK->layer()->borderColor = ControlStyle::rgbColor(0xEF, 0x30, 0x30);
+    btnOK->layer()->cornerRadius = 3;
+    bar->addSubview(btnOK);
+    view()->addSubview(bar);
     updateBar();
     sbTableView->reloadData();
+}
+
+void TLFPhotoListVC::photosArrived(const std::vector<Ref<TLMPhotoCotent>>& photos)
+{
+    // The newest photo comes right after the camera entry.
+    maryPhotoContent.insert(maryPhotoContent.end(), photos.rbegin(), photos.rend());
+    WeakRef<TLFPhotoListVC> weakSelf = self<TLFPhotoListVC>();
+    DispatchQueue::main()->async([weakSelf] {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->sbTableView->reloadData();
+    });
 }
 
 void TLFPhotoListVC::updateBar()
@@ -213,9 +239,10 @@ long TLFPhotoListVC::tableViewNumberOfRowsInSection(UITableView&, long)
     return static_cast<long>((maryPhotoContent.size() + 3) / 4);
 }
 
-std::optional<CGFloat> TLFPhotoListVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&)
+std::optional<CGFloat> TLFPhotoListVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
-    return uploadPhotoSide() + uploadPhotoGap;
+    // The first row starts below the grid's top inset.
+    return uploadPhotoSide() + (indexPath.row() == 0 ? uploadGridInset : uploadPhotoGap);
 }
 
 Ref<UITableViewCell> TLFPhotoListVC::tableViewCellForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
@@ -223,20 +250,34 @@ Ref<UITableViewCell> TLFPhotoListVC::tableViewCellForRowAtIndexPath(UITableView&
     auto cell = std::make_shared<UITableViewCell>();
     cell->initWithStyle(UITableViewCellStyle::Default, "photoCell");
     cell->selectionStyle = UITableViewCellSelectionStyle::None;
+    cell->setBackgroundColor(ControlStyle::rgbColor(0xF2, 0xF2, 0xF2));
     auto side = uploadPhotoSide();
     auto row = static_cast<size_t>(indexPath.row());
+    double top = row == 0 ? uploadGridInset : uploadPhotoGap;
+    WeakRef<TLFPhotoListVC> weakSelf = self<TLFPhotoListVC>();
     for (size_t place = 0; place < 4; ++place) {
         auto item = row * 4 + place;
         if (item >= maryPhotoContent.size())
             break;
         auto& photo = maryPhotoContent[item];
         auto button = UIButton::buttonWithType(UIButtonType::Custom);
-        button->initWithFrame(CGRectMake(static_cast<double>(place) * (side + uploadPhotoGap), 0, side, side));
-        button->setImage(photo->photoStatus == TLMPhotoCotent::cameraEntry
-                ? UIImage::imageNamed("xiangji")
-                : PhotoLibrary::shared().thumbnail(photo->strUrlPhoto),
-            UIControlState::Normal);
-        WeakRef<TLFPhotoListVC> weakSelf = self<TLFPhotoListVC>();
+        button->initWithFrame(
+            CGRectMake(uploadGridInset + static_cast<double>(place) * (side + uploadPhotoGap), top, side, side));
+        button->setBackgroundColor(UIColor::whiteColor());
+        if (photo->photoStatus == TLMPhotoCotent::cameraEntry) {
+            button->setImage(UIImage::imageNamed("xiangji"), UIControlState::Normal);
+            button->setBackgroundColor(ControlStyle::rgbColor(0xE6, 0xE6, 0xE6));
+        } else if (!photo->strUrlPhoto.empty()) {
+            WeakRef<UIButton> weakButton = button;
+            // A thumbnail that cannot be made leaves the item as it is.
+            TLFAlbumPhotoTool::thumbnailImgForUrl(
+                photo->strUrlPhoto,
+                [weakButton](const Ref<UIImage>& image) {
+                    if (auto strongButton = weakButton.lock())
+                        strongButton->setImage(image, UIControlState::Normal);
+                },
+                nullptr);
+        }
         button->addTarget(
             WeakRef<NSObject>(weakSelf),
             [weakSelf, item](UIControl&) {
@@ -246,8 +287,14 @@ Ref<UITableViewCell> TLFPhotoListVC::tableViewCellForRowAtIndexPath(UITableView&
             UIControlEvents::TouchUpInside);
         cell->contentView()->addSubview(button);
         if (photo->photoStatus == TLMPhotoCotent::chosen) {
+            auto veil = std::make_shared<UIView>();
+            veil->initWithFrame(CGRectMake(0, 0, side, side));
+            veil->setBackgroundColor(UIColor::whiteColor());
+            veil->setAlpha(0.7);
+            veil->userInteractionEnabled = false;
+            button->addSubview(veil);
             auto tick = std::make_shared<UIImageView>();
-            tick->initWithFrame(CGRectMake(side - 24, 4, 20, 20));
+            tick->initWithFrame(CGRectMake(std::ceil(side - 20), 5, 15, 15));
             tick->setImage(UIImage::imageNamed("xuanzhe"));
             tick->userInteractionEnabled = false;
             button->addSubview(tick);
@@ -256,18 +303,22 @@ Ref<UITableViewCell> TLFPhotoListVC::tableViewCellForRowAtIndexPath(UITableView&
     return cell;
 }
 
+bool TLFPhotoListVC::isCanSelect()
+{
+    if (marySelectPhotoContent.empty() || static_cast<long long>(marySelectPhotoContent.size()) < intLeftCount)
+        return true;
+    showToastWithMessage("您本次最多可上传" + std::to_string(intLeftCount) + "张图片");
+    return false;
+}
+
 void TLFPhotoListVC::clickedItem(size_t item)
 {
     if (item >= maryPhotoContent.size())
         return;
     auto photo = maryPhotoContent[item];
-    if (photo->photoStatus == TLMPhotoCotent::chosen) {
-        photo->photoStatus = TLMPhotoCotent::notChosen;
-        std::erase(marySelectPhotoContent, photo);
-    } else if (static_cast<long long>(marySelectPhotoContent.size()) >= intLeftCount) {
-        showToastWithMessage("您本次最多可上传" + std::to_string(intLeftCount) + "张图片");
-        return;
-    } else if (photo->photoStatus == TLMPhotoCotent::cameraEntry) {
+    if (photo->photoStatus == TLMPhotoCotent::cameraEntry) {
+        if (!isCanSelect())
+            return;
         if (!TLBTool::checkEnableVideo()
             || !UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourceType::Camera)) {
             showAlertWithTitle("未获得授权使用相机", "请在iPhone的“设置-隐私-相机”选项中，允许途洛在线访问您的相机。");
@@ -275,12 +326,21 @@ void TLFPhotoListVC::clickedItem(size_t item)
         }
         auto camera = std::make_shared<UIImagePickerController>();
         camera->sourceType = UIImagePickerControllerSourceType::Camera;
+        camera->mediaTypes = { kUTTypeImage };
+        camera->allowsEditing = true;
         camera->delegate = std::static_pointer_cast<UIImagePickerControllerDelegate>(self<TLFPhotoListVC>());
-        presentViewController(camera, true);
+        if (auto navigation = navigationController())
+            navigation->presentViewController(camera, true);
         return;
-    } else {
+    }
+    if (photo->photoStatus == TLMPhotoCotent::chosen) {
+        photo->photoStatus = TLMPhotoCotent::notChosen;
+        std::erase(marySelectPhotoContent, photo);
+    } else if (photo->photoStatus == TLMPhotoCotent::notChosen && isCanSelect()) {
         photo->photoStatus = TLMPhotoCotent::chosen;
         marySelectPhotoContent.push_back(photo);
+    } else {
+        return;
     }
     updateBar();
     sbTableView->reloadData();
@@ -290,13 +350,21 @@ void TLFPhotoListVC::imagePickerControllerDidFinishPickingMediaWithInfo(
     UIImagePickerController& picker, const UIImagePickerInfo& info)
 {
     auto protectedSelf = self<TLFPhotoListVC>();
+    TLBTool::recoverStatusBarStyle();
     picker.dismissViewControllerAnimated(true);
-    auto found = info.find(UIImagePickerControllerOriginalImage);
-    auto image = found == info.end() ? nullptr : found->second.objectAs<UIImage>();
+    auto type = info.find(UIImagePickerControllerMediaType);
+    auto* typeText = type == info.end() ? nullptr : type->second.json();
+    if (typeText && typeText->is_string() && typeText->get<std::string>() != kUTTypeImage)
+        return;
+    auto edited = info.find(UIImagePickerControllerEditedImage);
+    if (edited == info.end())
+        edited = info.find(UIImagePickerControllerOriginalImage);
+    auto image = edited == info.end() ? nullptr : edited->second.objectAs<UIImage>();
     if (!image)
         return;
     // The shot is kept as a file for the upload and is chosen at once, after the camera entry.
-    if (auto path = TLFAlbumPhotoTool::saveCaptureImage(image)) {
+    auto path = TLFAlbumPhotoTool::saveCaptureImage(image);
+    if (path && !path->empty() && isCanSelect()) {
         auto photo = std::make_shared<TLMPhotoCotent>();
         photo->photoStatus = TLMPhotoCotent::chosen;
         photo->strUrlPhoto = *path;
@@ -310,5 +378,6 @@ void TLFPhotoListVC::imagePickerControllerDidFinishPickingMediaWithInfo(
 
 void TLFPhotoListVC::imagePickerControllerDidCancel(UIImagePickerController& picker)
 {
+    TLBTool::recoverStatusBarStyle();
     picker.dismissViewControllerAnimated(true);
 }

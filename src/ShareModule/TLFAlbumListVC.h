@@ -3,7 +3,6 @@
 #include "src/ShareModule/TLFAlbumPhotoTool.h"
 #include "src/ui/base/SBViewController.h"
 
-#include "platform/ui/PhotoLibrary.h"
 #include "platform/ui/UIImagePickerController.h"
 
 #include <string>
@@ -24,11 +23,11 @@ public:
     Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&) override { return 70; }
     void tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
-    void albumsArrived(const std::vector<PhotoAlbum>& albums);
+    void albumsArrived(const std::vector<Ref<TLMAlbumCotent>>& albums);
     void openAlbum(size_t index, bool animated);
 
-    // Album names and library URLs, in the library's order.
-    std::vector<std::pair<std::string, std::string>> maryAlbum;
+    // The albums in the library's order.
+    std::vector<Ref<TLMAlbumCotent>> maryAlbum;
     long long enterMode { 1 };
     WeakRef<TLDSelectPhoto> delegateOfSelectPhoto;
     long long intLeftCont { 0 };
@@ -52,6 +51,7 @@ public:
         UIImagePickerController& picker, const UIImagePickerInfo& info) override;
     void imagePickerControllerDidCancel(UIImagePickerController& picker) override;
 
+    // Copied from the album chosen.
     std::string strAlbumName;
     std::string strUrlAlbum;
     long long intLeftCount { 0 };
@@ -61,7 +61,11 @@ public:
     Ref<TLBLabel> labLeftCount;
     Ref<TLBButton> btnOK;
 
+    // Whether one more photo may be chosen; at the limit a toast says so.
+    bool isCanSelect();
+
 private:
     void updateBar();
     void closePicker();
+    void photosArrived(const std::vector<Ref<TLMPhotoCotent>>& photos);
 };

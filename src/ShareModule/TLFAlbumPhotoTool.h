@@ -3,6 +3,8 @@
 #include "platform/core/NSObject.h"
 #include "platform/ui/Forward.h"
 
+class ALAssetsLibrary;
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,6 +23,15 @@ public:
     std::string strUrlPhoto;
 };
 
+// One album of the upload picker: its poster ("default_49_11" when the library gives none), name and library URL.
+class TLMAlbumCotent : public NSObject {
+    TULO_OBJECT(TLMAlbumCotent, NSObject)
+public:
+    Ref<UIImage> imgAlbumThumb;
+    std::string strAlbumName;
+    std::string strUrlAlbum;
+};
+
 // Receives the photos picked in the upload picker, in picking order.
 class TLDSelectPhoto {
 public:
@@ -36,9 +47,20 @@ class TLFAlbumPhotoTool : public NSObject {
 public:
     using ImageBlock = std::function<void(const Ref<UIImage>&)>;
     using FailedBlock = std::function<void()>;
+    using AlbumsBlock = std::function<void(const std::vector<Ref<TLMAlbumCotent>>&)>;
+    using PhotosBlock = std::function<void(const std::vector<Ref<TLMPhotoCotent>>&)>;
 
     static constexpr const char* captureFolder = "AlbumImages";
+    // What the pickers say when the library refuses them.
+    static constexpr const char* photoAccessTitle = "未获得授权使用照片";
+    static constexpr const char* photoAccessMessage
+        = "请在iPhone的“设置-隐私-照片”选项中，允许“途洛在线”访问您的照片。";
 
+    // Every album of every type; failed when the library refuses or holds none.
+    static void enumAlbumWithFinishBlock(AlbumsBlock finish, FailedBlock failed);
+    // The album's photos (not its videos) in the library's order, each not chosen; failed for no URL, a refusal or
+    // an album without photos; nothing at all for an album the library does not hold.
+    static void enumPhotoByUrl(const std::optional<std::string>& url, PhotosBlock finish, FailedBlock failed);
     // Empty text fails; text with "assets-library" is read from the library, any other as an image file.
     static void fullScreenImgForUrl(const std::string& url, ImageBlock success, FailedBlock failed);
     // The same with the library's thumbnail; empty text calls neither handler.
@@ -51,4 +73,6 @@ public:
     // Removes every file of the camera folder; the folder stays.
     static void deleteCaptureImage();
     static std::string captureFolderPath();
+    // The one library instance of the process.
+    static Ref<ALAssetsLibrary> library();
 };

@@ -4,8 +4,8 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/ALAssetsLibrary.h"
 #include "platform/ui/ImageCropViewController.h"
-#include "platform/ui/PhotoLibrary.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UINavigationController.h"
@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 TULO_REGISTER_CLASS(TLFAssetGroupVC, TULO_PROPERTY(urlOfGroup), TULO_PROPERTY(strGroupName),
@@ -39,15 +40,30 @@ void TLFAssetGroupVC::viewDidLoad()
     createNavBarViewWithTitle(strGroupName);
     createNavLeftBtnWithItem(std::string(), { self<TLFAssetGroupVC>(), &TLFAssetGroupVC::btnClickBack });
     createTableViewWithStyle(UITableViewStyle::Plain);
-    for (auto& album : PhotoLibrary::shared().albums()) {
-        if (album.url != urlOfGroup)
-            continue;
-        for (auto& asset : album.assets) {
-            if (!asset.isVideo)
-                maryAsset.push_back(asset.url);
-        }
-    }
-    sbTableView->reloadData();
+    sbTableView->setBackgroundColor(UIColor::clearColor());
+    astLib = std::make_shared<ALAssetsLibrary>();
+    maryAsset.clear();
+    if (urlOfGroup.empty())
+        return;
+    WeakRef<TLFAssetGroupVC> weakSelf = self<TLFAssetGroupVC>();
+    // A vanished album or a failed lookup leaves the grid empty; nothing is told.
+    astLib->groupForURL(
+        urlOfGroup,
+        [weakSelf](const Ref<ALAssetsGroup>& group) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf || !group)
+                return;
+            auto last = static_cast<size_t>(std::max(group->numberOfAssets() - 1, 0L));
+            group->enumerateAssetsUsingBlock([&strongSelf, last](const Ref<ALAsset>& asset, size_t index, bool&) {
+                if (!asset)
+                    return;
+                if (asset->valueForProperty(ALAssetPropertyType) == ALAssetTypePhoto)
+                    strongSelf->maryAsset.push_back(asset);
+                if (index == last)
+                    strongSelf->sbTableView->reloadData();
+            });
+        },
+        nullptr);
 }
 
 void TLFAssetGroupVC::viewWillAppear(bool animated)
@@ -85,7 +101,7 @@ Ref<UITableViewCell> TLFAssetGroupVC::tableViewCellForRowAtIndexPath(UITableView
         button->tag = place;
         auto index = static_cast<size_t>(row * 4 + place);
         if (index < maryAsset.size()) {
-            button->setImage(PhotoLibrary::shared().thumbnail(maryAsset[index]), UIControlState::Normal);
+            button->setImage(maryAsset[index]->thumbnail(), UIControlState::Normal);
             WeakRef<TLFAssetGroupVC> weakSelf = self<TLFAssetGroupVC>();
             button->addTarget(
                 WeakRef<NSObject>(weakSelf),
@@ -107,7 +123,8 @@ void TLFAssetGroupVC::clickedIndex(long long index)
     if (index < 0 || static_cast<size_t>(index) >= maryAsset.size())
         return;
     auto crop = std::make_shared<ImageCropViewController>();
-    crop->initWithImage(PhotoLibrary::shared().fullScreenImage(maryAsset[static_cast<size_t>(index)]));
+    auto representation = maryAsset[static_cast<size_t>(index)]->defaultRepresentation();
+    crop->initWithImage(representation ? representation->fullScreenImage() : nullptr);
     crop->delegate = delegateZhanghuVC;
     crop->blurredBackground = true;
     if (auto navigation = navigationController())

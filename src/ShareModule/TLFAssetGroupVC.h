@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class ALAsset;
+class ALAssetsLibrary;
 class ImageCropViewControllerDelegate;
 
 // An album's photos, four to a row; a tap on a photo (`clickedIndex:`) opens the crop view with it.
@@ -21,8 +23,10 @@ public:
     // The photo at that index of the album (row × 4 + place): into the crop view.
     void clickedIndex(long long index);
 
-    // The photos' library URLs, in the library's order.
-    std::vector<std::string> maryAsset;
+    // The album's photos, in the library's order; its videos are left out.
+    std::vector<Ref<ALAsset>> maryAsset;
+    // The screen's own library, kept while it lives.
+    Ref<ALAssetsLibrary> astLib;
     std::string urlOfGroup;
     std::string strGroupName;
     WeakRef<ImageCropViewControllerDelegate> delegateZhanghuVC;

@@ -9,6 +9,7 @@
 #include "platform/kits/TencentOAuth.h"
 #include "platform/kits/WXApi.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/MFMailComposeViewController.h"
 #include "platform/ui/UIImage.h"
 
 #include <nlohmann/json.hpp>
@@ -111,7 +112,34 @@ TEST_F(ShareKitVerbTest, WrongWordsAreRefused)
 {
     login(2)([](TLFAuthShareResult&) {});
     EXPECT_EQ(answer("pay"), "kit needs ok, cancel or fail for a waiting share or login");
-    EXPECT_EQ(answerMessageComposer("send"), "no message composer shows");
+    EXPECT_EQ(answerMessageComposer("send"), "no message or mail composer shows");
+}
+
+namespace {
+
+    class MailListener final : public NSObject, public MFMailComposeViewControllerDelegate {
+        TULO_OBJECT(MailListener, NSObject)
+    public:
+        void mailComposeController(MFMailComposeViewController&, MFMailComposeResult result) override
+        {
+            results.push_back(result);
+        }
+        std::vector<MFMailComposeResult> results;
+    };
+
+}
+
+TEST_F(ShareKitVerbTest, AMailComposerOnScreenIsAnsweredToo)
+{
+    auto listener = std::make_shared<MailListener>();
+    auto composer = std::make_shared<MFMailComposeViewController>();
+    composer->mailComposeDelegate = WeakRef<MFMailComposeViewControllerDelegate>(listener);
+    composer->viewWillAppear(false);
+    EXPECT_EQ(answerMessageComposer("fail"), "");
+    EXPECT_EQ(answerMessageComposer("again"), "compose needs send, cancel or fail");
+    composer->viewDidDisappear(false);
+    EXPECT_EQ(answerMessageComposer("send"), "no message or mail composer shows");
+    EXPECT_EQ(listener->results, (std::vector<MFMailComposeResult> { MFMailComposeResult::Failed }));
 }
 
 }

@@ -15,6 +15,7 @@
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/Registration.h"
+#include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
@@ -92,11 +93,43 @@ TEST_F(MWPhotoBrowserTest, OpensAtTheStartPageWithItsCounter)
     auto browser = push(2);
     EXPECT_EQ(browser->currentIndex(), 2u);
     EXPECT_EQ(browser->labPage->text(), "3 \u2215 5");
-    auto page = std::dynamic_pointer_cast<TLBImageView>(browser->view()->viewWithTag(MWPhotoBrowser::pageTagBase + 2));
+    auto page
+        = std::dynamic_pointer_cast<MWZoomingScrollView>(browser->view()->viewWithTag(MWPhotoBrowser::pageTagBase + 2));
     ASSERT_TRUE(page);
-    EXPECT_TRUE(page->image()) << "the photo shown is loaded";
+    EXPECT_TRUE(page->photoImageView()->image()) << "the photo shown is loaded";
     EXPECT_TRUE(UIDriver::isVisible(page));
     EXPECT_EQ(page->frame().size.width, ControlStyle::screenWidth());
+    EXPECT_EQ(browser->visiblePages().size(), 1u);
+    EXPECT_EQ(browser->title, "3 / 5");
+}
+
+TEST_F(MWPhotoBrowserTest, OnePhotoHasNoToolBarAndNoTitle)
+{
+    source->count = 1;
+    auto browser = push(0);
+    EXPECT_EQ(browser->labPage->text(), "1 \u2215 1");
+    EXPECT_FALSE(browser->toolbar()->superview());
+    EXPECT_EQ(browser->title, "");
+    EXPECT_EQ(browser->superNavBarView->alpha(), 0) << "the default look fades its bar out";
+}
+
+TEST_F(MWPhotoBrowserTest, SwipingReusesAtMostTwoPages)
+{
+    source->count = 6;
+    auto browser = push(0);
+    auto first = browser->visiblePages().front();
+    auto paging = browser->pagingScrollView();
+    double width = paging->bounds().size.width;
+    for (int page = 1; page < 6; ++page) {
+        ASSERT_TRUE(UIDriver::scrollTo(paging, CGPointMake(width * page, 0)).ok());
+        EXPECT_LE(browser->recycledPageCount(), MWPhotoBrowser::recycledPageLimit);
+    }
+    EXPECT_EQ(browser->currentIndex(), 5u);
+    ASSERT_EQ(browser->visiblePages().size(), 1u);
+    EXPECT_EQ(browser->visiblePages().front()->tag, MWPhotoBrowser::pageTagBase + 5);
+    ASSERT_TRUE(UIDriver::scrollTo(paging, CGPointMake(width * 4.5, 0)).ok());
+    EXPECT_EQ(browser->visiblePages().size(), 2u) << "half way, both pages show";
+    EXPECT_FALSE(first->superview() && first->tag == MWPhotoBrowser::pageTagBase) << "the first page was reused";
 }
 
 TEST_F(MWPhotoBrowserTest, AStartBeyondThePhotosIsTheLastOne)
@@ -110,8 +143,12 @@ TEST_F(MWPhotoBrowserTest, AStartBeyondThePhotosIsTheLastOne)
 TEST_F(MWPhotoBrowserTest, ATapOnAPhotoLeaves)
 {
     auto browser = push(0);
-    auto page = browser->view()->viewWithTag(MWPhotoBrowser::pageTagBase);
-    ASSERT_TRUE(UIDriver::tap(page).ok());
+    auto page
+        = std::dynamic_pointer_cast<MWZoomingScrollView>(browser->view()->viewWithTag(MWPhotoBrowser::pageTagBase));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(UIDriver::tap(page->photoImageView()).ok());
+    Clock::advance(0.1);
+    EXPECT_EQ(navigation->topViewController(), browser);
     Clock::advance(1);
     EXPECT_NE(navigation->topViewController(), browser);
 }
@@ -247,7 +284,8 @@ TEST_F(MWPhotoBrowserTest, OnlyThePhotoShownAndItsNeighboursStayLoaded)
     Clock::advance(1);
     ASSERT_TRUE(settle([&] { return isLoaded(*files, 0); }));
     ASSERT_TRUE(settle([&] { return isLoaded(*files, 1); }));
-    browser->setInitialPageIndex(5);
+    auto paging = browser->pagingScrollView();
+    ASSERT_TRUE(UIDriver::scrollTo(paging, CGPointMake(paging->bounds().size.width * 5, 0)).ok());
     EXPECT_FALSE(isLoaded(*files, 0));
     EXPECT_FALSE(isLoaded(*files, 1));
     ASSERT_TRUE(settle([&] { return isLoaded(*files, 4) && isLoaded(*files, 6); }));
@@ -261,12 +299,17 @@ TEST_F(MWPhotoBrowserTest, ALateLoadChangesNoPage)
     auto browser = std::make_shared<MWPhotoBrowser>();
     browser->initWithDelegate(WeakRef<MWPhotoBrowserDelegate>(files));
     navigation->pushViewController(browser, true);
-    Clock::advance(1);
-    browser->setInitialPageIndex(9);
-    ASSERT_TRUE(settle([&] { return isLoaded(*files, 8); }));
-    auto first = std::dynamic_pointer_cast<UIImageView>(browser->view()->viewWithTag(MWPhotoBrowser::pageTagBase));
+    auto first = browser->pageDisplayingPhoto(files->photos[0]);
     ASSERT_TRUE(first);
-    EXPECT_FALSE(first->image()) << "the first page's photo left the window before its read ended";
+    Clock::advance(0.5);
+    auto paging = browser->pagingScrollView();
+    ASSERT_TRUE(UIDriver::scrollTo(paging, CGPointMake(paging->bounds().size.width * 9, 0)).ok());
+    ASSERT_TRUE(settle([&] { return isLoaded(*files, 8); }));
+    EXPECT_FALSE(browser->pageDisplayingPhoto(files->photos[0]));
+    EXPECT_FALSE(isLoaded(*files, 0));
+    EXPECT_NE(first->tag, MWPhotoBrowser::pageTagBase) << "the first page left the view before its read ended";
+    for (auto& page : browser->visiblePages())
+        EXPECT_EQ(page->photoImageView()->image() != nullptr, page->photo() == files->photos[9]);
 }
 
 TEST_F(MWPhotoBrowserTest, DeletingInTheEditModeCountsDownAndLeavesAfterTheLast)
@@ -326,19 +369,23 @@ TEST_F(MWPhotoBrowserTest, TheDisplayScreenCentresItsCounterAndTapsToggleTheBar)
     auto counter = screen->page();
     EXPECT_EQ(counter->text(), "3 \u2215 3");
     EXPECT_DOUBLE_EQ(CGRectGetMidX(counter->frame()), ControlStyle::screenWidth() / 2);
-    auto paging = std::dynamic_pointer_cast<UIScrollView>(
-        screen->view()->viewWithTag(MWPhotoBrowser::pageTagBase)->superview()->shared_from_this());
-    ASSERT_TRUE(paging);
+    auto paging = screen->pagingScrollView();
+    EXPECT_EQ(paging->frame(), CGRectMake(-10, 0, ControlStyle::screenWidth() + 20, ControlStyle::screenHeight()));
     paging->setContentOffset(CGPointMake(0, 0));
     EXPECT_EQ(counter->text(), "1 \u2215 3");
+    auto firstPage = screen->pageDisplayingPhoto(files->photos[0]);
+    ASSERT_TRUE(firstPage);
+    EXPECT_TRUE(dynamicCast<MWZoomingScrollViewMovie>(firstPage));
+    paging->setContentOffset(CGPointMake(paging->bounds().size.width * 2, 0));
+    paging->setContentOffset(CGPointMake(0, 0));
+    EXPECT_NE(screen->pageDisplayingPhoto(files->photos[0]), firstPage) << "every page coming into view is new";
 
-    auto tap = std::make_shared<UITapGestureRecognizer>();
-    screen->toggleControls(*tap);
+    screen->toggleControls();
     EXPECT_TRUE(screen->superNavBarView->isHidden());
     EXPECT_TRUE(counter->isHidden());
     screen->scrollViewWillBeginDragging(*paging);
     EXPECT_TRUE(screen->superNavBarView->isHidden()) << "a drag does not bring the bar back";
-    screen->toggleControls(*tap);
+    screen->toggleControls();
     EXPECT_FALSE(screen->superNavBarView->isHidden());
     EXPECT_FALSE(counter->isHidden());
 }
@@ -386,4 +433,36 @@ TEST_F(MWPhotoBrowserTest, SaveCopyAndMailWorkOnThePhotoShown)
     EXPECT_EQ(alert->alertMessage(), "Email failed to send. Please try again.");
     Clock::advance(1);
     EXPECT_FALSE(browser->presentedViewController());
+}
+
+TEST_F(MWPhotoBrowserTest, AnAddressPhotoTakesAtMostTwoMegabytes)
+{
+    FakeBackEnd backEnd;
+    ASSERT_TRUE(backEnd.start());
+    auto png = UIImagePNGRepresentation(*UIImage::imageWithColor(UIColor::redColor(), CGSizeMake(20, 10)));
+    FakeReply small { .contentType = "image/png", .body = png };
+    FakeReply huge { .contentType = "image/png", .body = png + std::string(MWPhoto::downloadMaximumBytes, '\0') };
+    backEnd.route("GET", "/small.png", small);
+    backEnd.route("GET", "/huge.png", huge);
+    int posts = 0;
+    auto observer = std::make_shared<NSObject>();
+    NSNotificationCenter::defaultCenter().addObserver(
+        observer, MWPhoto::loadingDidEndNotification, nullptr, [&posts](const NSNotification&) { ++posts; });
+    auto fits = MWPhoto::photoWithURL(backEnd.baseURL() + "/small.png");
+    auto tooLarge = MWPhoto::photoWithURL(backEnd.baseURL() + "/huge.png");
+    fits->loadUnderlyingImageAndNotify();
+    tooLarge->loadUnderlyingImageAndNotify();
+    ASSERT_TRUE(settle([&] { return posts == 2; }));
+    EXPECT_TRUE(fits->underlyingImage());
+    EXPECT_FALSE(tooLarge->underlyingImage());
+    EXPECT_EQ(ImageDownloader::shared().runningLoadCount(), 0u);
+
+    // Loaded once, the picture comes from the cache without asking the back end again.
+    fits->unloadUnderlyingImage();
+    auto requests = backEnd.requests().size();
+    fits->loadUnderlyingImageAndNotify();
+    EXPECT_EQ(posts, 3);
+    EXPECT_TRUE(fits->underlyingImage());
+    EXPECT_EQ(backEnd.requests().size(), requests);
+    NSNotificationCenter::defaultCenter().removeObserver(observer.get());
 }

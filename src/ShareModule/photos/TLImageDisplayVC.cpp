@@ -6,6 +6,7 @@
 
 #include "platform/core/Registration.h"
 #include "platform/ui/TextMetrics.h"
+#include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UINavigationController.h"
 
@@ -33,18 +34,41 @@ Ref<MWPhoto> TLImageDisplayVC::askPhotoAtIndex(unsigned long index)
     return MWPhotoBrowser::askPhotoAtIndex(index);
 }
 
-void TLImageDisplayVC::viewDidLoad()
+std::optional<Ref<MWCaptionView>> TLImageDisplayVC::askCaptionView(unsigned long index)
+{
+    if (auto delegate = _displayDelegate.lock())
+        return delegate->photoBrowserCaptionViewForPhotoAtIndex(*this, index);
+    return MWPhotoBrowser::askCaptionView(index);
+}
+
+CGRect TLImageDisplayVC::frameForPagingScrollView() const
+{
+    return CGRectMake(-pagePadding, 0, ControlStyle::screenWidth() + 2 * pagePadding, ControlStyle::screenHeight());
+}
+
+Ref<MWZoomingScrollView> TLImageDisplayVC::dequeueRecycledPage()
+{
+    // Pages are never reused: a parked page is taken out and let go, and the index gets a new one.
+    MWPhotoBrowser::dequeueRecycledPage();
+    return nullptr;
+}
+
+Ref<MWZoomingScrollView> TLImageDisplayVC::newPage()
+{
+    auto page = std::make_shared<MWZoomingScrollViewMovie>();
+    page->initWithPhotoBrowser(std::static_pointer_cast<MWZoomingPageHost>(self<TLImageDisplayVC>()));
+    return page;
+}
+
+void TLImageDisplayVC::setUpNavigation()
 {
     // No modes here: the plain look, a white page area from the top edge under the bar.
     photoBrowser_From = 0;
-    MWPhotoBrowser::viewDidLoad();
-    view()->setBackgroundColor(UIColor::whiteColor());
     labPage->setFrame(CGRectMake(140, 27, 40, 30));
     labPage->setTextAlignment(NSTextAlignment::Natural);
+    labPage->setText("1");
     createNavBarViewWithTitle(std::string());
     createNavLeftBtnWithItem(std::string(), { self<TLImageDisplayVC>(), &TLImageDisplayVC::btnClickBackDisplay });
-    updateCounter();
-    view()->bringSubviewToFront(labPage);
 }
 
 void TLImageDisplayVC::updateCounter()
@@ -63,23 +87,51 @@ void TLImageDisplayVC::updateCounter()
     frame.size.width = width;
     frame.origin.x = (ControlStyle::screenWidth() - width) / 2;
     labPage->setFrame(frame);
+    view()->bringSubviewToFront(labPage);
 }
 
 void TLImageDisplayVC::scrollViewDidScroll(UIScrollView& scrollView)
 {
-    MWPhotoBrowser::scrollViewDidScroll(scrollView);
+    if (&scrollView != _pagingScrollView.get() || !_viewIsActive || _performingLayout)
+        return;
+    tilePages();
+    auto index = indexFromScrollPosition();
     // The counter follows the finger, not only the end of the swipe.
+    auto changed = index != _currentPageIndex;
+    _currentPageIndex = index;
     updateCounter();
+    if (changed)
+        didStartViewingPageAtIndex(index);
 }
 
-void TLImageDisplayVC::scrollViewWillBeginDragging(UIScrollView&)
+void TLImageDisplayVC::scrollViewWillBeginDragging(UIScrollView& scrollView)
 {
-    // Dragging shows the bar's alpha again, but a bar hidden by a tap stays hidden until the next tap.
-    if (superNavBarView)
-        superNavBarView->setAlpha(1);
+    if (&scrollView == _pagingScrollView.get())
+        setControlsHidden(true, true, false);
 }
 
-void TLImageDisplayVC::toggleControls(UIGestureRecognizer&)
+void TLImageDisplayVC::setControlsHidden(bool hidden, bool animated, bool permanent)
+{
+    // Hidden controls show the bar; a bar hidden by a tap stays hidden whatever its alpha.
+    MWPhotoBrowser::setControlsHidden(hidden, animated, permanent);
+    auto apply = [weakSelf = weakSelf<TLImageDisplayVC>(), hidden] {
+        auto strongSelf = weakSelf.lock();
+        if (strongSelf && strongSelf->superNavBarView)
+            strongSelf->superNavBarView->setAlpha(hidden ? 1 : 0);
+    };
+    if (animated)
+        UIView::animateWithDuration(controlsFadeDuration, apply);
+    else
+        apply();
+}
+
+void TLImageDisplayVC::viewWillDisappear(bool animated)
+{
+    MWPhotoBrowser::viewWillDisappear(animated);
+    setControlsHidden(false, false, true);
+}
+
+void TLImageDisplayVC::toggleControls()
 {
     _hiddenNavGationView = !_hiddenNavGationView;
     if (superNavBarView)

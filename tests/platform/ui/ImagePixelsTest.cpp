@@ -104,7 +104,8 @@ TEST_F(ImagePixelsTest, PhotoLibraryServesItsFixturesAndSavesOnlyWithAccess)
     auto& library = PhotoLibrary::shared();
     auto albums = library.albums();
     ASSERT_EQ(albums.size(), 1u);
-    ASSERT_EQ(albums[0].assets.size(), static_cast<size_t>(PhotoLibrary::fixturePhotoCount));
+    ASSERT_EQ(albums[0].assets.size(), static_cast<size_t>(PhotoLibrary::fixturePhotoCount) + 1);
+    EXPECT_TRUE(albums[0].assets.back().isVideo);
     auto url = albums[0].assets[1].url;
     EXPECT_EQ(url, "assets-library://asset/asset.JPG?id=2&ext=JPG");
     EXPECT_EQ(library.fullResolutionImage(url)->size(), CGSizeMake(1200, 900));
