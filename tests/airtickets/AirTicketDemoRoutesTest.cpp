@@ -7,6 +7,7 @@
 #include "src/airtickets/lists/TLFJPHangBanMod.h"
 #include "src/airtickets/lists/TLFJPSearchDB.h"
 #include "src/airtickets/lists/TLFJPSearchReq.h"
+#include "src/airtickets/lists/TLFJPTuiQianReq.h"
 #include "src/airtickets/search/TLFJPLowPriceReq.h"
 #include "src/airtickets/search/TLFJPSearchCityListModel.h"
 #include "tests/demo/DemoStoreRun.h"
@@ -88,6 +89,24 @@ TEST_F(AirTicketDemoRoutesTest, FlightsForEveryRouteButOneAndLowFaresForTheDaysA
     EXPECT_EQ(rows[7]["rq"], "2026-01-09");
     EXPECT_EQ(rows[5]["pr"], 0);
     EXPECT_EQ(rows[3]["pr"], rows[9]["pr"]);
+}
+
+TEST_F(AirTicketDemoRoutesTest, ChangeRulesForEveryCabinButOnePolicy)
+{
+    auto rules = std::make_shared<TLFJPTuiQianReq>();
+    rules->cabin = "Y";
+    rules->flightNo = "CA1501";
+    rules->depDate = "2026-01-02";
+    rules->beginAirPort = "PEK";
+    rules->endAirPort = "SHA";
+    ASSERT_TRUE(sendVirtual(*rules));
+    auto record = std::make_shared<TLFJPTuiQianMod>();
+    record->toSelf(rules->idHandleredResult["data"]);
+    EXPECT_EQ(record->qztj, "不得签转");
+    EXPECT_FALSE(record->ggtj.empty());
+    EXPECT_FALSE(record->tptj.empty());
+    rules->specialPolicyId = 404;
+    EXPECT_FALSE(sendVirtual(*rules));
 }
 
 TEST_F(AirTicketDemoRoutesTest, ALoginCallMustComeSignedFromTheLoggedInMember)

@@ -1,7 +1,8 @@
 // The demo air-ticket service: JSON POSTs under "/travel_api/" whose parameters travel as one JSON text under
 // "data". A call made in the login envelope ("callFrom" beside "data") must come from the logged-in member: its
 // profile id, its login confirmation as "jId" and the signature of "data". The city list answers its cities only
-// to an older version than the store's. Every route and day has the same flights, except the days to 北海.
+// to an older version than the store's. Every route and day has the same flights, except the days to 北海; every
+// cabin has its change rules except under one special policy.
 
 #include "demo/store/DemoStore.h"
 
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr const char* airCityVersion = "1";
+constexpr long long airPolicyWithoutRules = 404;
 
 // The parameters of a call: the "data" text of its JSON body, read as JSON; null when the envelope is broken.
 Json airParams(const DemoCall& call)
@@ -181,6 +183,21 @@ DEMO_STORE_ROUTES(airTickets)
         data["ddcs"] = arrival;
         data["cfrq"] = params.value("depDate", std::string());
         return airSuccess(data);
+    });
+    airRoute(store, "dflights/changerules", [](const DemoCall& call, DemoState&) {
+        auto params = airParams(call);
+        if (!params.is_object())
+            return DemoReply::failure("参数错误");
+        // One special policy has no rules on file.
+        auto policy = params.value("specialPolicyId", Json());
+        if (policy.is_number_integer() && policy.get<long long>() == airPolicyWithoutRules)
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "退改签规则查询失败" } });
+        if (params.value("cabin", std::string()) == "Y")
+            return airSuccess({ { "ggtj", "航班起飞前2小时（含）以外免费更改，2小时以内收取票面价10%的更改费" },
+                { "tptj", "航班起飞前2小时（含）以外收取票面价20%的退票费，2小时以内收取票面价30%的退票费" },
+                { "qztj", "不得签转" } });
+        return airSuccess(
+            { { "ggtj", "免费更改" }, { "tptj", "收取票面价5%的退票费" }, { "qztj", "可签转至同等舱位" } });
     });
     airRoute(store, "dflights/lowPriceCalendars", [](const DemoCall& call, DemoState&) {
         auto params = airParams(call);
