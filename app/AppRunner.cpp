@@ -69,11 +69,10 @@ public:
 namespace {
 
 constexpr const char* helpText
-    = "commands: dump | texts | tap TEXT | tap #TAG | hold TEXT | type TEXT | return | scroll DY | pull up|down | back "
-      "| "
-      "swipe | wait SECONDS | background SECONDS | alert BUTTON | tabs | tab N | requests | open URL | push JSON | "
-      "grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail | pasteboard | shake | "
-      "scan TEXT|FILE | photo take|pick N|cancel | crop | contact NAME|cancel | shot FILE [#TAG] | "
+    = "commands: dump | texts | tap TEXT | tap #TAG | hold TEXT | index TITLE | type TEXT | return | scroll DY | "
+      "pull up|down | back | swipe | wait SECONDS | background SECONDS | alert BUTTON | tabs | tab N | requests | "
+      "open URL | push JSON | grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail | pasteboard | "
+      "shake | scan TEXT|FILE | photo take|pick N|cancel | crop | contact NAME|cancel | shot FILE [#TAG] | "
       "im busy|offline|end|evaluate|system TEXT | menu TITLE | help | quit";
 
 // The demo customer service sends the logged-in chat account a command ("im system TEXT" a system notice).
@@ -362,7 +361,7 @@ bool AppRunner::run(std::string_view line)
         return true;
     }
     static const std::set<std::string_view, std::less<>> touches { "tap", "hold", "type", "return", "swipe", "scroll",
-        "pull", "back" };
+        "pull", "back", "index" };
     if (touches.contains(verb))
         awaitLoading();
     if (verb == "dump") {
@@ -374,6 +373,8 @@ bool AppRunner::run(std::string_view line)
         report(argument.empty() ? "tap needs a text" : tap(argument));
     } else if (verb == "hold") {
         report(argument.empty() ? "hold needs a text" : hold(argument));
+    } else if (verb == "index") {
+        report(argument.empty() ? "index needs a title" : chooseIndex(argument));
     } else if (verb == "tabs") {
         report(tabs());
     } else if (verb == "tab") {
@@ -776,6 +777,22 @@ std::string AppRunner::hold(std::string_view text)
             return failure(UIDriver::longPress(copy, 1));
     }
     return "nothing on screen shows \"" + std::string(text) + "\"";
+}
+
+std::string AppRunner::chooseIndex(std::string_view title)
+{
+    // The front-most visible table whose index holds the title: later views lie over earlier ones.
+    window()->layoutIfNeeded();
+    auto tables = UIDriver::findAllByClass(window(), "UITableView");
+    for (auto each = tables.rbegin(); each != tables.rend(); ++each) {
+        auto table = std::dynamic_pointer_cast<UITableView>(*each);
+        if (!table || !UIDriver::isVisible(table))
+            continue;
+        auto& titles = table->sectionIndexTitles();
+        if (std::find(titles.begin(), titles.end(), title) != titles.end())
+            return failure(UIDriver::chooseSectionIndexTitle(table, title));
+    }
+    return "no index on screen holds \"" + std::string(title) + "\"";
 }
 
 std::string AppRunner::tapTag(std::string_view argument)

@@ -61,6 +61,7 @@ private:
     std::string tap(std::string_view text);
     // A long press: a finger held on the first visible view showing the text.
     std::string hold(std::string_view text);
+    std::string chooseIndex(std::string_view title);
     std::string scan(std::string_view argument);
     std::string type(std::string_view text);
     std::string pressReturn();

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -324,6 +325,72 @@ Status UIDriver::longPress(const Ref<UIView>& view, double seconds)
     return Status::success();
 }
 
+namespace {
+
+// The finger that touchDown put down and release lifts.
+struct HeldTouch {
+    WeakRef<UIWindow> window;
+    WeakRef<UIView> view;
+    Ref<UITouch> touch;
+    CGPoint location;
+};
+
+HeldTouch& heldTouch()
+{
+    static HeldTouch held;
+    return held;
+}
+
+}
+
+Status UIDriver::touchDown(const Ref<UIView>& view)
+{
+    if (heldTouch().touch)
+        release();
+    auto target = tapTargetOf(view);
+    if (auto* status = std::get_if<Status>(&target))
+        return *status;
+    auto& found = std::get<TapTarget>(target);
+    auto touch = std::make_shared<UITouch>();
+    touch->setWindow(found.window);
+    touch->setView(found.hit);
+    heldTouch() = HeldTouch { found.window, view, touch, found.location };
+    deliver(*found.window, touch, UITouchPhase::Began, found.location);
+    found.window->layoutIfNeeded();
+    return Status::success();
+}
+
+Status UIDriver::dragOut()
+{
+    auto& held = heldTouch();
+    auto window = held.window.lock();
+    auto view = held.view.lock();
+    if (!held.touch || !window)
+        return failure("no finger is down");
+    if (view) {
+        auto bounds = view->bounds();
+        held.location
+            = view->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMaxY(bounds) + 100), nullptr);
+    } else {
+        held.location.y += 100;
+    }
+    NSRunLoop::mainRunLoop().runMode(RunLoopMode::Tracking, dragStepSeconds);
+    deliver(*window, held.touch, UITouchPhase::Moved, held.location);
+    window->layoutIfNeeded();
+    return Status::success();
+}
+
+Status UIDriver::release()
+{
+    auto held = std::exchange(heldTouch(), HeldTouch {});
+    auto window = held.window.lock();
+    if (!held.touch || !window)
+        return failure("no finger is down");
+    deliver(*window, held.touch, UITouchPhase::Ended, held.location);
+    window->layoutIfNeeded();
+    return Status::success();
+}
+
 bool UIDriver::takesTap(const Ref<UIView>& view)
 {
     auto target = tapTargetOf(view);
@@ -550,6 +617,24 @@ Status UIDriver::selectRow(const Ref<UITableView>& table, const NSIndexPath& ind
     table->scrollToRowAtIndexPath(indexPath, UITableViewScrollPosition::None, false);
     table->window()->layoutIfNeeded();
     table->handleTapOnRow(indexPath);
+    if (auto window = table->window())
+        window->layoutIfNeeded();
+    return Status::success();
+}
+
+Status UIDriver::chooseSectionIndexTitle(const Ref<UITableView>& table, std::string_view title)
+{
+    if (!table)
+        return Error { ErrorKind::InvalidInput, "no table to choose in" };
+    if (!isVisible(table))
+        return failure("the table cannot be seen");
+    auto titles = table->sectionIndexTitles();
+    auto found = std::find(titles.begin(), titles.end(), title);
+    if (found == titles.end())
+        return failure("the table's index has no title \"" + std::string(title) + "\"");
+    auto protectedTable = table;
+    if (!table->touchSectionIndexTitle(static_cast<long>(found - titles.begin())))
+        return failure("the index title \"" + std::string(title) + "\" names no section");
     if (auto window = table->window())
         window->layoutIfNeeded();
     return Status::success();

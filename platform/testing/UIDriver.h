@@ -53,6 +53,13 @@ public:
     static Status pan(const Ref<UIView>& view, const std::vector<CGPoint>& points);
     // Taps the first visible view that shows the text and can be tapped.
     static Status tapText(const Ref<UIView>& root, std::string_view text);
+    // A finger in three steps, so that what a view shows while it is pressed can be read between them. touchDown
+    // puts it on the view's centre (failing as tap does); dragOut moves it to a point 100 points below the view,
+    // outside it; release lifts it where it is. A finger already down is lifted first by touchDown; dragOut and
+    // release fail while none is down.
+    static Status touchDown(const Ref<UIView>& view);
+    static Status dragOut();
+    static Status release();
     // Whether a finger on the view's centre would reach something that takes a tap: an enabled control, a table
     // or collection cell, or a view with an enabled tap gesture, being the view hit testing finds there or one
     // of its ancestors. False when the view cannot be seen or the touch would not reach it (as tap fails).
@@ -106,6 +113,9 @@ public:
     // willSelect, didDeselect, didSelect). Fails when the table cannot be seen or has no such row; a
     // selection the delegate refuses is not a failure.
     static Status selectRow(const Ref<UITableView>& table, const NSIndexPath& indexPath);
+    // A finger on the table's section index at the title: the table shows the section the data source names.
+    // Fails when the table cannot be seen, has no such title or names no section.
+    static Status chooseSectionIndexTitle(const Ref<UITableView>& table, std::string_view title);
     // Confirms a swipe-to-delete of the row: fails when the data source says it cannot be edited or the
     // delegate's editing style is not Delete, else hands the delete to the data source.
     static Status deleteRow(const Ref<UITableView>& table, const NSIndexPath& indexPath);

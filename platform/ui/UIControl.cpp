@@ -138,11 +138,18 @@ void UIControl::touchesMoved(const UITouchSet& touches, const UIEvent* event)
         UIView::touchesMoved(touches, event);
         return;
     }
+    auto protectedSelf = self<UIControl>();
     auto& touch = *touches.front();
+    bool wasInside = _touchInside;
     _touchInside = touchIsInside(touch);
     setHighlighted(_enabled && _touchInside);
     if (_tracking)
         _tracking = continueTrackingWithTouch(touch, event);
+    if (!_enabled)
+        return;
+    if (wasInside != _touchInside)
+        sendActionsForControlEvents(_touchInside ? UIControlEvents::TouchDragEnter : UIControlEvents::TouchDragExit);
+    sendActionsForControlEvents(_touchInside ? UIControlEvents::TouchDragInside : UIControlEvents::TouchDragOutside);
 }
 
 void UIControl::touchesEnded(const UITouchSet& touches, const UIEvent* event)

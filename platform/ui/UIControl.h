@@ -16,6 +16,10 @@ enum class UIControlState : unsigned {
 // The events a control sends to its targets, as a bit set.
 enum class UIControlEvents : unsigned {
     TouchDown = 1 << 0,
+    TouchDragInside = 1 << 2,
+    TouchDragOutside = 1 << 3,
+    TouchDragEnter = 1 << 4,
+    TouchDragExit = 1 << 5,
     TouchUpInside = 1 << 6,
     TouchUpOutside = 1 << 7,
     TouchCancel = 1 << 8,
@@ -56,7 +60,8 @@ using UIControlAction = std::function<void(UIControl& sender)>;
 // A view that turns touches into events and sends them to its targets.
 //
 // Touch tracking: a touch that begins in an enabled control highlights it and sends TouchDown; moving keeps
-// the highlight while the touch is inside; lifting sends TouchUpInside or TouchUpOutside, a cancelled touch
+// the highlight while the touch is inside and sends TouchDragInside or TouchDragOutside, after TouchDragExit or
+// TouchDragEnter when the move crossed the edge; lifting sends TouchUpInside or TouchUpOutside, a cancelled touch
 // TouchCancel. "Inside" is pointInside, that is the bounds exactly: the platform's extra margin around a
 // tracked control is not modelled, so a tap is inside exactly when it lands on the control. A disabled
 // control tracks nothing and passes its touches on to its next responder.

@@ -383,6 +383,26 @@ std::vector<NSIndexPath> UITableView::indexPathsForRowsInRect(const CGRect& rect
     return paths;
 }
 
+std::optional<long> UITableView::touchSectionIndexTitle(long index)
+{
+    auto titles = sectionIndexTitles();
+    if (index < 0 || index >= static_cast<long>(titles.size()))
+        return std::nullopt;
+    auto protectedSelf = self<UITableView>();
+    long section = index;
+    if (auto source = dataSource())
+        section = source->tableViewSectionForSectionIndexTitle(*this, titles[static_cast<size_t>(index)], index)
+                      .value_or(index);
+    ensureGeometry();
+    if (section < 0 || section >= static_cast<long>(_sections.size()))
+        return std::nullopt;
+    auto visible = bounds();
+    auto target = clampedOffset(
+        CGPointMake(visible.origin.x, _sections[static_cast<size_t>(section)].top - contentInset().top));
+    setContentOffset(CGPointMake(visible.origin.x, target.y), false);
+    return section;
+}
+
 CGRect UITableView::rectForRowAtIndexPath(const NSIndexPath& indexPath)
 {
     ensureGeometry();

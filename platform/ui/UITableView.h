@@ -45,6 +45,11 @@ public:
     {
         return std::nullopt;
     }
+    // The section a touch on the index title at that position shows; the position itself.
+    virtual std::optional<long> tableViewSectionForSectionIndexTitle(UITableView&, const std::string& title, long index)
+    {
+        return std::nullopt;
+    }
     // Every row can be edited.
     virtual std::optional<bool> tableViewCanEditRowAtIndexPath(UITableView&, const NSIndexPath&)
     {
@@ -174,6 +179,10 @@ public:
     long numberOfRowsInSection(long section);
     // Data from the section index titles the data source gave at the last load.
     const std::vector<std::string>& sectionIndexTitles();
+    // A finger on the index at the title of that position: the data source names the section, and the table
+    // scrolls that section's top (its header) to its own top, within the scrolling range. Answers the section
+    // shown; nothing for a position outside the titles or a section that does not exist.
+    std::optional<long> touchSectionIndexTitle(long index);
 
     // Batch changes: between beginUpdates and endUpdates deletions and reloads name rows and sections as they
     // were before the batch, insertions as they are after it; outside a pair each call is a batch of its own.

@@ -169,3 +169,17 @@ TEST_F(AirCityPickerTest, WithoutNetworkOrCacheTheRetryRepeatsTheRequest)
     EXPECT_GT(backEnd.requestCount(), before);
     EXPECT_FALSE(picker->aryKeyList.empty());
 }
+
+TEST_F(AirCityPickerTest, AnIndexTitleShowsItsSection)
+{
+    auto picker = open();
+    auto& table = picker->tableCity;
+    EXPECT_EQ(table->sectionIndexTitles(), picker->aryKeyList);
+    ASSERT_TRUE(UIDriver::chooseSectionIndexTitle(table, "C"));
+    auto header = picker->tableViewHeightForHeaderInSection(*table, 3).value_or(0);
+    auto top = table->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 3)).origin.y - header;
+    auto lowest = table->contentSize().height - table->bounds().size.height;
+    EXPECT_EQ(table->contentOffset().y, std::min(top, lowest));
+    EXPECT_GT(table->contentOffset().y, 0);
+    EXPECT_FALSE(UIDriver::chooseSectionIndexTitle(table, "Z"));
+}

@@ -3,12 +3,24 @@
 #include "src/airtickets/api/TLFJPAdListRequest.h"
 #include "src/airtickets/api/TLFJPCityListRequest.h"
 #include "src/airtickets/api/TLFJPGetCityInfoByLocationRequest.h"
+#include "src/airtickets/api/TLFJPPublicUnit.h"
+#include "src/airtickets/lists/TLFJPHangBanMod.h"
+#include "src/airtickets/lists/TLFJPSearchDB.h"
+#include "src/airtickets/lists/TLFJPSearchReq.h"
+#include "src/airtickets/lists/TLFJPTuiQianReq.h"
+#include "src/airtickets/search/TLFJPLowPriceReq.h"
 #include "src/airtickets/search/TLFJPSearchCityListModel.h"
 #include "tests/demo/DemoStoreRun.h"
 
+#include "src/account/TLFUserInfo.h"
 #include "src/foundation/TLBTool.h"
 
+#include "platform/net/NSHTTPCookie.h"
+
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -23,6 +35,112 @@ bool sendVirtual(SBRequest& request)
     return succeeded.value_or(false);
 }
 
+// A call in the login envelope; `tamper` changes the envelope after it was made.
+class AirLoginProbe : public SBRequest {
+    TULO_OBJECT(AirLoginProbe, SBRequest)
+public:
+    std::string getStrRequestURL() override { return TLFJPPublicUnit::serviceURL("comm/regionCity"); }
+    Json getDicParam() override
+    {
+        auto envelope = TLFJPPublicUnit::getFJPRequestEncryptDict({ { "location", "" } }, true);
+        if (tamper)
+            tamper(envelope);
+        return envelope;
+    }
+    std::function<void(Json&)> tamper;
+};
+
+std::string failReason(const SBRequest& request)
+{
+    auto& reply = request.idHandleredResult;
+    return reply.is_object() ? reply.value("failReason", std::string()) : std::string();
+}
+
+}
+
+TEST_F(AirTicketDemoRoutesTest, FlightsForEveryRouteButOneAndLowFaresForTheDaysAsked)
+{
+    auto search = std::make_shared<TLFJPSearchReq>();
+    search->depCity = "BJS";
+    search->arrCity = "CAN";
+    search->depDate = "2026-01-02";
+    ASSERT_TRUE(sendVirtual(*search));
+    auto db = std::make_shared<TLFJPSearchDB>();
+    db->toSelf(search->idHandleredResult["data"]);
+    db->addHBListToViewList();
+    EXPECT_EQ(db->hb.size(), 8u);
+    EXPECT_EQ(db->cfcs + db->ddcs + db->cfrq, "BJSCAN2026-01-02");
+    // Three named airlines and one the dictionary does not name.
+    EXPECT_EQ(db->arrayHkgs.size(), 5u);
+    EXPECT_EQ(std::count(db->arrayHkgs.begin(), db->arrayHkgs.end(), ""), 1);
+
+    search->arrCity = "BHY";
+    EXPECT_FALSE(sendVirtual(*search));
+    EXPECT_EQ(failReason(*search), TLFJPSearchReq::noFlightsReason);
+
+    auto fares = std::make_shared<TLFJPLowPriceReq>();
+    fares->depCity = "BJS";
+    fares->arrCity = "CAN";
+    fares->beginDate = "2026-01-01";
+    fares->endDate = "2026-01-31";
+    ASSERT_TRUE(sendVirtual(*fares));
+    auto rows = fares->idHandleredResult["data"];
+    ASSERT_EQ(rows.size(), 30u);
+    EXPECT_EQ(rows[7]["rq"], "2026-01-09");
+    EXPECT_EQ(rows[5]["pr"], 0);
+    EXPECT_EQ(rows[3]["pr"], rows[9]["pr"]);
+}
+
+TEST_F(AirTicketDemoRoutesTest, ChangeRulesForEveryCabinButOnePolicy)
+{
+    auto rules = std::make_shared<TLFJPTuiQianReq>();
+    rules->cabin = "Y";
+    rules->flightNo = "CA1501";
+    rules->depDate = "2026-01-02";
+    rules->beginAirPort = "PEK";
+    rules->endAirPort = "SHA";
+    ASSERT_TRUE(sendVirtual(*rules));
+    auto record = std::make_shared<TLFJPTuiQianMod>();
+    record->toSelf(rules->idHandleredResult["data"]);
+    EXPECT_EQ(record->qztj, "不得签转");
+    EXPECT_FALSE(record->ggtj.empty());
+    EXPECT_FALSE(record->tptj.empty());
+    rules->specialPolicyId = 404;
+    EXPECT_FALSE(sendVirtual(*rules));
+}
+
+TEST_F(AirTicketDemoRoutesTest, ALoginCallMustComeSignedFromTheLoggedInMember)
+{
+    auto probe = std::make_shared<AirLoginProbe>();
+    EXPECT_FALSE(sendVirtual(*probe));
+    EXPECT_EQ(failReason(*probe), "401:登录异常");
+
+    ASSERT_TRUE(logIn("tulo_demo"));
+    auto session = TLFNetCookie::getSCNFromCookie();
+    ASSERT_TRUE(session);
+    std::string domain;
+    for (auto& cookie : TLFNetCookie::getAllCookiesSendReq())
+        if (cookie->name() == "SCN")
+            domain = cookie->domain();
+    TLFNetCookie::getReqCookDic({ NSHTTPCookie::cookieWithProperties(
+        { { "Name", "DYN_USER_CONFIRM" }, { "Value", *session }, { "Domain", domain }, { "Path", "/" } }) });
+    TLFUserInfo::shared()->profileID = "D100000001";
+    EXPECT_TRUE(sendVirtual(*probe)) << failReason(*probe);
+
+    struct Case {
+        const char* what;
+        std::function<void(Json&)> tamper;
+    };
+    for (const auto& row : std::vector<Case> { { "another member", [](Json& e) { e["profileID"] = "D100000002"; } },
+             { "another session", [](Json& e) { e["jId"] = "0000"; } },
+             { "a text as callFrom", [](Json& e) { e["callFrom"] = "2"; } },
+             { "a changed text", [](Json& e) { e["data"] = R"({"location":"1,1"})"; } } }) {
+        SCOPED_TRACE(row.what);
+        probe->tamper = row.tamper;
+        EXPECT_FALSE(sendVirtual(*probe));
+        EXPECT_EQ(failReason(*probe), "401:登录异常");
+    }
+    TLFUserInfo::resetForTesting();
 }
 
 TEST_F(AirTicketDemoRoutesTest, CitiesOnlyForAnOlderVersionAndTheHomeBanners)

@@ -212,7 +212,8 @@ class AirManagerTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ScreenStandIns::registerScreen("TLFJPHomeVC", { "jumpType" });
+        // The manager reaches the home by name; the stand-in records what it is given.
+        ScreenStandIns::replaceScreen("TLFJPHomeVC", { "jumpType" });
         ScreenStandIns::registerScreen("TLFJPOrderListVC", {}, { "initWithFromeType:" });
         ScreenStandIns::registerScreen("AirAddressListStandIn", {}, { "updateData" });
         ScreenStandIns::reset();
@@ -230,6 +231,7 @@ protected:
         UIViewController::finishTransitionsInFlight();
         window->setHidden(true);
         UIApplication::sharedApplication()->setDelegate(nullptr);
+        ScreenStandIns::restoreReplaced();
     }
 
     std::vector<std::string> bus(const char* selector, Values arguments)

@@ -213,3 +213,27 @@ TEST_F(UIDriverTest, PictureOnlyViewsAreFoundByTheirBundleImage)
     EXPECT_TRUE(UIDriver::findAllByImageName(window, "diandian").empty());
     EXPECT_TRUE(UIDriver::findAllByImageName(window, "").empty());
 }
+
+TEST_F(UIDriverTest, AFingerPutDownDraggedOutAndLiftedInSteps)
+{
+    std::vector<std::string> log;
+    for (auto [event, name] : { std::pair { UIControlEvents::TouchDown, "down" },
+             { UIControlEvents::TouchDragExit, "exit" }, { UIControlEvents::TouchUpOutside, "up outside" } })
+        button->addTarget(
+            WeakRef<NSObject> {}, [&log, name = std::string(name)](UIControl&) { log.push_back(name); }, event);
+    ASSERT_TRUE(UIDriver::touchDown(button));
+    EXPECT_TRUE(button->isHighlighted());
+    ASSERT_TRUE(UIDriver::dragOut());
+    EXPECT_FALSE(button->isHighlighted());
+    ASSERT_TRUE(UIDriver::release());
+    EXPECT_EQ(log, (std::vector<std::string> { "down", "exit", "up outside" }));
+    EXPECT_EQ(taps, 0);
+    // No finger is down any more.
+    EXPECT_FALSE(UIDriver::dragOut());
+    EXPECT_FALSE(UIDriver::release());
+
+    // Lifted where it went down, it is a tap.
+    ASSERT_TRUE(UIDriver::touchDown(button));
+    ASSERT_TRUE(UIDriver::release());
+    EXPECT_EQ(taps, 1);
+}

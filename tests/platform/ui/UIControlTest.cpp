@@ -173,3 +173,20 @@ TEST_F(UIControlTest, StateCombinesTheFlags)
 }
 
 }
+
+TEST_F(UIControlTest, MovesReportTheDragAndItsCrossingsOfTheEdge)
+{
+    std::vector<std::string> drags;
+    for (auto [event, name] :
+        { std::pair { UIControlEvents::TouchDragInside, "inside" }, { UIControlEvents::TouchDragOutside, "outside" },
+            { UIControlEvents::TouchDragExit, "exit" }, { UIControlEvents::TouchDragEnter, "enter" } })
+        control->addTarget(
+            WeakRef<NSObject> {}, [&drags, name = std::string(name)](UIControl&) { drags.push_back(name); }, event);
+    send(UITouchPhase::Began, { 150, 120 });
+    for (CGPoint point : { CGPoint { 160, 120 }, CGPoint { 150, 300 }, CGPoint { 150, 310 }, CGPoint { 150, 120 } })
+        send(UITouchPhase::Moved, point);
+    send(UITouchPhase::Ended, { 150, 120 });
+
+    EXPECT_EQ(drags, (std::vector<std::string> { "inside", "exit", "outside", "outside", "enter", "inside" }));
+    EXPECT_EQ(log, (std::vector<std::string> { "down (highlighted)", "up inside" }));
+}

@@ -346,3 +346,44 @@ TEST_F(UITableViewTest, ReleasedDataSourceAndDelegateAreNotCalled)
 }
 
 }
+
+namespace {
+
+// Sections under the index "A", "B", "C" and "#", the last naming the first section.
+class IndexedRows : public Rows {
+public:
+    std::optional<std::vector<std::string>> sectionIndexTitlesForTableView(UITableView&) override
+    {
+        return std::vector<std::string> { "A", "B", "C", "#" };
+    }
+    std::optional<long> tableViewSectionForSectionIndexTitle(
+        UITableView&, const std::string& title, long index) override
+    {
+        log.push_back("index " + title + " " + std::to_string(index));
+        return title == "#" ? 0 : index;
+    }
+    std::optional<CGFloat> tableViewHeightForHeaderInSection(UITableView&, long) override { return 20; }
+};
+
+}
+
+TEST_F(UITableViewTest, AnIndexTitleScrollsItsSectionToTheTop)
+{
+    auto indexed = std::make_shared<IndexedRows>();
+    indexed->sections = { numberedRows(30, "a"), numberedRows(30, "b"), numberedRows(3, "c") };
+    rows = indexed;
+    auto table = makeTable();
+    table->layoutIfNeeded();
+    indexed->log.clear();
+
+    // Section B starts below A's header and 30 rows of 44 points.
+    EXPECT_EQ(table->touchSectionIndexTitle(1), 1);
+    EXPECT_EQ(table->contentOffset().y, 20 + 30 * 44);
+    // The last section cannot rise above the end of the content.
+    EXPECT_EQ(table->touchSectionIndexTitle(2), 2);
+    EXPECT_EQ(table->contentOffset().y, table->contentSize().height - 440);
+    EXPECT_EQ(table->touchSectionIndexTitle(3), 0);
+    EXPECT_EQ(table->contentOffset().y, 0);
+    EXPECT_EQ(table->touchSectionIndexTitle(4), std::nullopt);
+    EXPECT_EQ(indexed->log, (std::vector<std::string> { "index B 1", "index C 2", "index # 3" }));
+}
