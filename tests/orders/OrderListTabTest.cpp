@@ -94,9 +94,12 @@ protected:
         return screen;
     }
 
-    void settle(const Ref<TLFOrderListCommonVC>& screen, size_t requests)
+    // Waits for the requests on the path (the list's by default) and their replies. Counted by path: the
+    // recommendations of an empty list, this test's or a late one of the test before, can come in between.
+    void settle(const Ref<TLFOrderListCommonVC>& screen, size_t requests, const std::string& path = listPath)
     {
-        settleRequests(requests);
+        EXPECT_TRUE(TestSupport::runUntil([&] { return bodies(path).size() >= requests; }));
+        TestSupport::settleNetwork();
         screen->sbTableView->layoutIfNeeded();
     }
 
@@ -121,11 +124,13 @@ protected:
         return screen->superViewWarning && screen->superViewWarning->superview();
     }
 
+    // The paths asked, but for the recommendations, which an empty list may send at any time.
     std::vector<std::string> paths() const
     {
         std::vector<std::string> result;
         for (auto& request : backEnd.requests())
-            result.push_back(request.path);
+            if (request.path != TLRBigDataRecommend::path)
+                result.push_back(request.path);
         return result;
     }
 
@@ -288,13 +293,13 @@ TEST_F(OrderListTabTest, ActionsAskFirstAndUpdateOnSuccess)
     // By path, so that a request that should not be there says what it was.
     EXPECT_EQ(paths(), (std::vector<std::string> { listPath }));
     screen->customAlertViewClickedButtonAtIndex(*screen->alertCancel, 1);
-    settle(screen, 2);
+    settle(screen, 1, "/mobile/order/orderprocessing/cancelOrder.jsp");
     EXPECT_EQ(bodies("/mobile/order/orderprocessing/cancelOrder.jsp").at(0), (Json { { "orderId", "1" } }));
     EXPECT_EQ(sectionOrders(screen), (std::vector<std::string> { "2-s0", "2-s1" }));
 
     screen->orderListOperationType("btn_cfm", screen->maryTableCellRelation[1]);
     screen->customAlertViewClickedButtonAtIndex(*screen->alertConfrimRecipt, 1);
-    settle(screen, 3);
+    settle(screen, 1, "/mobile/order/orderprocessing/confirmReceiveOrderNew.jsp");
     EXPECT_EQ(bodies("/mobile/order/orderprocessing/confirmReceiveOrderNew.jsp").at(0),
         (Json { { "orderId", "2" }, { "sgId", "2-s1" } }));
     EXPECT_EQ(sectionOrders(screen), (std::vector<std::string> { "2-s0" }));
@@ -303,7 +308,7 @@ TEST_F(OrderListTabTest, ActionsAskFirstAndUpdateOnSuccess)
     // A failed delete changes nothing.
     screen->orderListOperationType("btn_del", screen->maryTableCellRelation[0]);
     screen->customAlertViewClickedButtonAtIndex(*screen->alertDelete, 1);
-    settle(screen, 4);
+    settle(screen, 1, "/mobile/profile/order/orderOperate.jsp");
     EXPECT_EQ(bodies("/mobile/profile/order/orderOperate.jsp").at(0),
         (Json { { "orderId", "2" }, { "operateType", 1 }, { "shippingId", "2-s0" } }));
     EXPECT_EQ(sectionOrders(screen).size(), 1u);
