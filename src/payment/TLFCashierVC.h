@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/SBModel.h"
 #include "src/payment/TLFPayManager.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCusomAlertView.h"

@@ -230,6 +230,26 @@ TEST_F(TLWebViewControllerTest, FirstFinishedLoadSendsOneRecordAndShowsThePageTi
     EXPECT_EQ(recordCount(), 1u);
 }
 
+TEST_F(TLWebViewControllerTest, TheOpenersTitleStandsUntilThePageNamesItself)
+{
+    auto untitled = open("/untitled.html", "使用规则");
+    EXPECT_TRUE(UIDriver::findByText(untitled->superNavBarView, "使用规则"));
+    ASSERT_TRUE(waitForFinishes(untitled, 1));
+    EXPECT_TRUE(UIDriver::findByText(untitled->superNavBarView, "使用规则"));
+    EXPECT_EQ(untitled->title, "");
+    EXPECT_EQ(untitled->strShareTitle, "");
+
+    auto titled = open("/act/demo.html", "使用规则");
+    ASSERT_TRUE(waitForFinishes(titled, 1));
+    EXPECT_TRUE(UIDriver::findByText(titled->superNavBarView, "途洛促销"));
+    EXPECT_FALSE(UIDriver::findByText(titled->superNavBarView, "使用规则"));
+
+    // The housekeeper marker is never shown as a title.
+    auto housekeeper = open("/untitled.html", TLWebViewController::housekeeperTitle);
+    ASSERT_TRUE(waitForFinishes(housekeeper, 1));
+    EXPECT_FALSE(UIDriver::findByText(housekeeper->superNavBarView, TLWebViewController::housekeeperTitle));
+}
+
 TEST_F(TLWebViewControllerTest, HousekeeperPageSendsNoRecordAndHasNoShareOrClose)
 {
     auto screen = open("/act/demo.html", TLWebViewController::housekeeperTitle);

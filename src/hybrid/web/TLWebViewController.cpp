@@ -136,6 +136,8 @@ void TLWebViewController::initWithFrame(
     const CGRect&, const std::string& urlString, const std::string& title, const Json&, bool isNeed4LevelCity)
 {
     isJDGJ = title == housekeeperTitle;
+    // The housekeeper marker is no title to show: that page builds its bar itself.
+    strOpeningTitle = isJDGJ ? std::string() : title;
     this->isNeed4LevelCity = isNeed4LevelCity;
     strShareTitle = this->title;
     auto prepared = webPreparedURL(urlString);
@@ -215,7 +217,7 @@ void TLWebViewController::initNecessaryViews()
 
 void TLWebViewController::buildNavBarWithBackButton()
 {
-    createNavBarViewWithTitle(title);
+    createNavBarViewWithTitle(title.empty() ? strOpeningTitle : title);
     // The bar is made after the view loads: the progress bar joins it here.
     if (tlProgressView && !tlProgressView->superview())
         superNavBarView->addSubview(tlProgressView);
@@ -318,8 +320,9 @@ bool TLWebViewController::webViewShouldStartLoadWithRequest(
 
 void TLWebViewController::webViewDidStartLoad(UIWebView&)
 {
+    // The opener's title stands until the page names itself; a page without a title of its own keeps it.
     if (superNavBarView)
-        superNavBarView->setIdNavTitle(" ");
+        superNavBarView->setIdNavTitle(strOpeningTitle.empty() ? std::string(" ") : strOpeningTitle);
     tlProgressView->pWebViewDidStartLoad();
 }
 

@@ -91,6 +91,8 @@ public:
     std::string strShareUrl;
     std::string strShareImage;
     std::string strShareTitle;
+    // The title the opener gave: the bar shows it until the page's own title replaces it.
+    std::string strOpeningTitle;
     Ref<NSObject> share;
     Json dicWebBCL;
     Ref<TLWepBCL1503> wepBCL;
