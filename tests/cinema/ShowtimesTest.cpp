@@ -1,7 +1,17 @@
-// The showtime and voucher requests and their reply models.
+// The showtime and voucher requests and their reply models, the voucher row and the date strip.
 
 #include "src/cinema/api/TLPaiQiListmodel.h"
 #include "src/cinema/api/TLPaiqiListRequest.h"
+#include "src/cinema/cinemas/TLDateScllorVIew.h"
+#include "src/cinema/cinemas/TLYingYuanCouponCell.h"
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBLabel.h"
+
+#include "platform/core/Registration.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIScreen.h"
+#include "platform/ui/UIScrollView.h"
+#include "platform/ui/UIViewController.h"
 
 #include <nlohmann/json.hpp>
 
@@ -124,4 +134,109 @@ TEST(TLPaiqiListRequest, BothQueriesSendTheCinemaAndAnUnsetFilmAsEmpty)
     EXPECT_EQ(voucherSent["method"], "ticket_getList");
     EXPECT_EQ(voucherSent["pageIndex"], 3000000000LL);
     EXPECT_EQ(voucherSent["filmID"], "F1");
+}
+
+namespace {
+
+struct VoucherBuyer : TLYingYuanCouponCellDelegate {
+    int taps { 0 };
+    void buyCouponClick() override { ++taps; }
+};
+
+struct DateListener : TLDateScllorVIewDelegate {
+    std::vector<std::int32_t> indexes;
+    bool respondsToPaiqiDateIndex() const override { return true; }
+    void paiqiDateIndex(std::int32_t index) override { indexes.push_back(index); }
+};
+
+// A screen that takes the chosen date by selector, as the cinema page does.
+class DateScreen : public UIViewController {
+    TULO_OBJECT(DateScreen, UIViewController)
+public:
+    std::vector<std::int32_t> indexes;
+};
+
+}
+
+TULO_REGISTER_CLASS(
+    DateScreen, TULO_METHOD("paiqiDateIndex:", [](DateScreen& screen, const Values& arguments) -> Value {
+        if (!arguments.empty() && arguments[0].json())
+            screen.indexes.push_back(arguments[0].json()->get<std::int32_t>());
+        return {};
+    }))
+
+TEST(TLYingYuanCouponCell, TheFirstVouchersPriceOrNoneWithoutTheButton)
+{
+    double width = UIScreen::mainScreen()->bounds().size.width;
+    auto cell = std::make_shared<TLYingYuanCouponCell>();
+    cell->initWithStyle(UITableViewCellStyle::Default, "coupon");
+    auto buyer = std::make_shared<VoucherBuyer>();
+    cell->delegate = buyer;
+
+    auto vouchers = reply<TLYingPiaoListModel>({ { "list",
+        Json::array({ { { "ticketPrice", "30" } }, { { "ticketPrice", "25" } }, { { "ticketPrice", "40" } } }) } });
+    cell->setcontent(vouchers->itemArray);
+    EXPECT_EQ(cell->priceLabel->text(), "￥30.00起");
+    EXPECT_FALSE(cell->buyCouponBtn->isHidden());
+    EXPECT_EQ(cell->priceLabel->frame().origin.x, width - 155);
+    cell->buyCouponBtn->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+    EXPECT_EQ(buyer->taps, 1);
+
+    cell->setcontent({});
+    EXPECT_EQ(cell->priceLabel->text(), "暂无兑换券");
+    EXPECT_TRUE(cell->buyCouponBtn->isHidden());
+    EXPECT_FALSE(cell->buyCouponBtn->isEnabled());
+    EXPECT_DOUBLE_EQ(CGRectGetMaxX(cell->priceLabel->frame()), width - 15);
+
+    cell->setcontent(vouchers->itemArray);
+    EXPECT_FALSE(cell->buyCouponBtn->isHidden());
+    EXPECT_TRUE(cell->buyCouponBtn->isEnabled());
+}
+
+TEST(TLDateScllorVIew, TheFirstDateGoesToTheScreenAndTapsReportAndScroll)
+{
+    double width = UIScreen::mainScreen()->bounds().size.width;
+    auto strip = std::make_shared<TLDateScllorVIew>();
+    strip->initWithFrame(CGRectMake(0, 0, width, 45));
+    auto listener = std::make_shared<DateListener>();
+    strip->delegate = listener;
+
+    strip->setTitleArrayContent({});
+    EXPECT_TRUE(strip->isHidden());
+
+    // Without a screen that answers, a new list tells nobody; taps go to the delegate.
+    std::vector<std::string> titles(8, "12月18日 周五");
+    titles[0] = "今天";
+    strip->setTitleArrayContent(titles);
+    EXPECT_FALSE(strip->isHidden());
+    ASSERT_EQ(strip->buttonArray.size(), 8u);
+    EXPECT_FALSE(strip->buttonArray[0]->isEnabled());
+    EXPECT_TRUE(strip->buttonArray[1]->isEnabled());
+    EXPECT_EQ(strip->buttonArray[1]->frame().origin.x, CGRectGetMaxX(strip->buttonArray[0]->frame()));
+    EXPECT_EQ(strip->redLineImageVIew->frame().size.width, strip->buttonArray[0]->frame().size.width);
+    EXPECT_EQ(strip->mainScllorView->contentSize().width, CGRectGetMaxX(strip->buttonArray[7]->frame()));
+    EXPECT_TRUE(listener->indexes.empty());
+
+    strip->buttonArray[1]->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+    EXPECT_EQ(listener->indexes, std::vector<std::int32_t> { 1 });
+    EXPECT_FALSE(strip->buttonArray[1]->isEnabled());
+    EXPECT_TRUE(strip->buttonArray[0]->isEnabled());
+    EXPECT_EQ(strip->mainScllorView->contentOffset().x, 0);
+
+    // The last date comes to the middle even though empty space then shows after it.
+    strip->setScllorIndex(7);
+    auto last = strip->buttonArray[7]->frame();
+    EXPECT_DOUBLE_EQ(strip->mainScllorView->contentOffset().x, last.origin.x - (width / 2 - last.size.width / 2));
+    strip->setScllorIndex(7);
+    strip->setScllorIndex(8);
+    strip->setScllorIndex(-1);
+    EXPECT_EQ(listener->indexes, (std::vector<std::int32_t> { 1, 7, 7 }));
+
+    // A screen that answers takes every report, the first date of a new list included.
+    auto screen = std::make_shared<DateScreen>();
+    screen->view()->addSubview(strip);
+    strip->setTitleArrayContent({ "今天", "明天", "后天" });
+    strip->setScllorIndex(2);
+    EXPECT_EQ(screen->indexes, (std::vector<std::int32_t> { 0, 2 }));
+    EXPECT_EQ(listener->indexes, (std::vector<std::int32_t> { 1, 7, 7 }));
 }

@@ -20,13 +20,13 @@ TULO_REGISTER_CLASS(TLYingYuanSearchV)
 
 namespace {
 
-constexpr double barHeight = 50;
-constexpr double veilTop = 64;
-constexpr double panelAnimation = 0.5;
+constexpr double searchBarHeight = 50;
+constexpr double searchVeilTop = 64;
+constexpr double searchPanelAnimation = 0.5;
 
-CGSize screenSize() { return UIScreen::mainScreen()->bounds().size; }
+CGSize searchBarScreenSize() { return UIScreen::mainScreen()->bounds().size; }
 
-Ref<UIColor> panelGrey() { return ControlStyle::rgbColor(235, 235, 235); }
+Ref<UIColor> searchPanelGrey() { return ControlStyle::rgbColor(235, 235, 235); }
 
 }
 
@@ -34,17 +34,17 @@ void TLYingYuanSearchV::initWithFrame(const CGRect& frame)
 {
     UIView::initWithFrame(frame);
     arrQuYu.clear();
-    auto screen = screenSize();
+    auto screen = searchBarScreenSize();
 
     // The veil goes in first so that everything else lies above it; it lets taps fall on the bar.
     vBG = std::make_shared<UIView>();
-    vBG->initWithFrame(CGRectMake(0, veilTop, screen.width, screen.height - veilTop - frame.origin.y));
+    vBG->initWithFrame(CGRectMake(0, searchVeilTop, screen.width, screen.height - searchVeilTop - frame.origin.y));
     vBG->setBackgroundColor(UIColor::colorWithWhite(0, 0.5));
     vBG->userInteractionEnabled = false;
     vBG->setHidden(true);
     addSubview(vBG);
 
-    butQuYu = TLBButton::getWithFrame(CGRectMake(0, 0, 76, barHeight),
+    butQuYu = TLBButton::getWithFrame(CGRectMake(0, 0, 76, searchBarHeight),
         TLBControlAction { self<TLYingYuanSearchV>(), &TLYingYuanSearchV::quYuButtonClick });
     butQuYu->setBackgroundColor(UIColor::clearColor());
     addSubview(butQuYu);
@@ -74,18 +74,18 @@ void TLYingYuanSearchV::initWithFrame(const CGRect& frame)
     addSubview(sBar);
 
     auto line = std::make_shared<UIImageView>();
-    line->initWithFrame(CGRectMake(0, barHeight - 1, screen.width, 1));
+    line->initWithFrame(CGRectMake(0, searchBarHeight - 1, screen.width, 1));
     line->setImage(UIImage::imageNamed("jiantou_line"));
     addSubview(line);
 
     vMainButs = std::make_shared<UIView>();
-    vMainButs->initWithFrame(CGRectMake(0, barHeight, screen.width, 0));
-    vMainButs->setBackgroundColor(panelGrey());
+    vMainButs->initWithFrame(CGRectMake(0, searchBarHeight, screen.width, 0));
+    vMainButs->setBackgroundColor(searchPanelGrey());
     vMainButs->setHidden(true);
     addSubview(vMainButs);
     vButs = std::make_shared<UIView>();
     vButs->initWithFrame(CGRectMake(0, 20, screen.width, 0));
-    vButs->setBackgroundColor(panelGrey());
+    vButs->setBackgroundColor(searchPanelGrey());
     vMainButs->addSubview(vButs);
 }
 
@@ -99,7 +99,7 @@ void TLYingYuanSearchV::createButtonItemWith(const std::vector<std::string>& nam
 {
     for (auto& button : std::vector<Ref<UIView>>(vButs->subviews()))
         button->removeFromSuperview();
-    double width = screenSize().width;
+    double width = searchBarScreenSize().width;
     double buttonWidth = (width - 75) / 4;
     Ref<UIView> last;
     for (size_t index = 0; index < names.size(); ++index) {
@@ -122,7 +122,7 @@ void TLYingYuanSearchV::createButtonItemWith(const std::vector<std::string>& nam
         grid.size.height = CGRectGetMaxY(last->frame()) + 20;
         vButs->setFrame(grid);
     }
-    vMainButs->setFrame(CGRectMake(0, barHeight, width, vButs->frame().origin.y + vButs->frame().size.height));
+    vMainButs->setFrame(CGRectMake(0, searchBarHeight, width, vButs->frame().origin.y + vButs->frame().size.height));
 }
 
 void TLYingYuanSearchV::quYuButtonClick(UIControl&)
@@ -134,7 +134,7 @@ void TLYingYuanSearchV::quYuButtonClick(UIControl&)
     isShowQuYu = true;
     imgVShowMark->setImage(UIImage::imageNamed("Film_Arrow01"));
     auto protectedSelf = self<TLYingYuanSearchV>();
-    UIView::animateWithDuration(panelAnimation, [protectedSelf] {
+    UIView::animateWithDuration(searchPanelAnimation, [protectedSelf] {
         protectedSelf->vMainButs->setHidden(false);
         protectedSelf->vBG->setHidden(false);
         auto bar = protectedSelf->frame();
@@ -148,9 +148,9 @@ void TLYingYuanSearchV::closePanel()
     isShowQuYu = false;
     imgVShowMark->setImage(UIImage::imageNamed("Film_Arrow02"));
     auto protectedSelf = self<TLYingYuanSearchV>();
-    UIView::animateWithDuration(panelAnimation, [protectedSelf] {
+    UIView::animateWithDuration(searchPanelAnimation, [protectedSelf] {
         auto bar = protectedSelf->frame();
-        bar.size.height = barHeight;
+        bar.size.height = searchBarHeight;
         protectedSelf->setFrame(bar);
         protectedSelf->vMainButs->setHidden(true);
         protectedSelf->vBG->setHidden(true);
@@ -187,7 +187,7 @@ void TLYingYuanSearchV::subviewsFrameFlexibleWithTitle(const std::string& title)
     butQuYu->setFrame(button);
     auto bar = sBar->frame();
     bar.origin.x = width;
-    bar.size.width = screenSize().width - 15 - width;
+    bar.size.width = searchBarScreenSize().width - 15 - width;
     sBar->setFrame(bar);
     // The bar lays its field out again; it stays 10 points narrower than the bar.
     auto field = sBar->searchTextField->frame();
