@@ -1,0 +1,221 @@
+// The demo cinema API's cinemas, showtimes and vouchers. Beijing has 12 cinemas in 4 districts (one without a
+// district id), Shanghai 4; one Beijing cinema sells vouchers, and every cinema shows three days of a film.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/CinemaRoutes.h"
+
+#include "platform/core/NSDate.h"
+#include "platform/core/NSDateFormatter.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct DemoCinemaSite {
+    const char* id;
+    const char* city;
+    const char* district; // "" for a cinema listed without a district id.
+    const char* districtName;
+    const char* name;
+    const char* address;
+    double latitude;
+    double longitude;
+    const char* distance;
+    std::vector<const char*> types;
+    std::vector<const char*> formats;
+};
+
+const std::vector<DemoCinemaSite>& demoCinemaSites()
+{
+    static const std::vector<DemoCinemaSite> sites {
+        { "C201", "2", "201", "东城区", "途洛影城（王府井店）", "东城区王府井大街138号新东安广场5层", 39.9138, 116.4108,
+            "1.2", { "1", "2" }, { "3", "4" } },
+        { "C202", "2", "201", "东城区", "东方光影国际影城", "东城区东直门内大街5号", 39.9405, 116.4330, "3.5", { "1" },
+            { "3" } },
+        { "C203", "2", "201", "东城区", "崇文门星光影院", "东城区崇文门外大街3号新世界百货6层", 39.8990, 116.4180, "0",
+            {}, {} },
+        { "C204", "2", "202", "西城区", "西单大悦影城", "西城区西单北大街131号大悦城10层", 39.9110, 116.3735, "2.8",
+            { "2" }, { "4" } },
+        { "C205", "2", "202", "西城区", "金融街国际影城", "西城区金融大街2号购物中心4层", 39.9155, 116.3600, "4.1", {},
+            { "3" } },
+        { "C206", "2", "202", "西城区", "德胜门胶片影院", "西城区德胜门外大街11号", 39.9470, 116.3790, "0", { "1" },
+            {} },
+        { "C207", "2", "203", "朝阳区", "三里屯巨幕影城",
+            "朝阳区三里屯路19号太古里南区地下一层B1-01号商铺，乘地铁10号线至团结湖站A口出向北步行约八百米即到", 39.9330,
+            116.4550, "5.6", { "1", "2" }, { "3", "4" } },
+        { "C208", "2", "203", "朝阳区", "望京星河影城", "朝阳区望京街9号望京国际商业中心4层", 39.9970, 116.4700, "9.3",
+            { "2" }, {} },
+        { "C209", "2", "203", "朝阳区", "国贸中心影院", "朝阳区建国门外大街1号国贸商城3层", 39.9090, 116.4590, "6", {},
+            { "4" } },
+        { "C210", "2", "204", "海淀区", "中关村数码影城", "海淀区中关村大街15号", 39.9830, 116.3160, "8.7", { "1" },
+            { "3" } },
+        { "C211", "2", "204", "海淀区", "五道口工人影城", "海淀区成府路28号五道口购物中心5层", 39.9925, 116.3380,
+            "10.2", {}, {} },
+        { "C212", "2", "", "北京市", "首都电影资料馆", "海淀区文慧园路3号", 39.9530, 116.3660, "7.4", { "2" },
+            { "3" } },
+        { "C301", "3", "301", "黄浦区", "外滩光影影城", "黄浦区南京东路299号宏伊广场6层", 31.2390, 121.4850, "1.5",
+            { "1", "2" }, { "3" } },
+        { "C302", "3", "301", "黄浦区", "人民广场大光明影院", "黄浦区南京西路216号", 31.2330, 121.4700, "2.1", { "1" },
+            { "4" } },
+        { "C303", "3", "302", "徐汇区", "徐家汇港汇影城", "徐汇区虹桥路1号港汇广场6层", 31.1960, 121.4370, "0", {},
+            { "3", "4" } },
+        { "C304", "3", "303", "浦东新区", "陆家嘴正大影城", "浦东新区陆家嘴西路168号正大广场8层", 31.2370, 121.5000,
+            "4.8", { "2" }, {} },
+    };
+    return sites;
+}
+
+const char* demoCityName(const std::string& city) { return city == "3" ? "上海市" : "北京市"; }
+
+Json demoCinemaRow(const DemoCinemaSite& site)
+{
+    char coord[64];
+    std::snprintf(coord, sizeof coord, "%.6f,%.6f", site.latitude, site.longitude);
+    Json row { { "cinemaID", site.id }, { "cinemaName", site.name }, { "cinemaAddress", site.address },
+        { "cinemaCoord", coord }, { "cinemaCoordDistance", site.distance }, { "cinemaGrade", "8.5" },
+        { "cinemaType", site.types }, { "cinemaDimensional", site.formats }, { "cityRegionID", site.city },
+        { "cityRegionName", demoCityName(site.city) }, { "districtRegionName", site.districtName },
+        { "provinceRegionID", site.city }, { "provinceRegionName", demoCityName(site.city) },
+        { "cinemaLogoUrl", "https://movie-api.tulo.example/pictures/cinema/logo.png" } };
+    if (*site.district)
+        row["districtRegionID"] = site.district;
+    return row;
+}
+
+Json demoCinemaPage(long long pageIndex, long long pageSize, size_t total)
+{
+    return { { "pageIndex", pageIndex }, { "pageSize", pageSize }, { "recordCount", total } };
+}
+
+// The answer of a list of rows, all on page 1.
+DemoCinema::Answer demoCinemaRows(const std::vector<const DemoCinemaSite*>& sites)
+{
+    Json list = Json::array();
+    for (auto* site : sites)
+        list.push_back(demoCinemaRow(*site));
+    return { .data
+        = { { "list", list }, { "page", demoCinemaPage(1, std::max<size_t>(sites.size(), 1), sites.size()) } } };
+}
+
+// Films the demo cinemas do not show: the filter leaves out every third cinema for them.
+bool demoCinemaShows(const DemoCinemaSite& site, const std::string& filmID)
+{
+    if (filmID.empty())
+        return true;
+    size_t index = static_cast<size_t>(&site - demoCinemaSites().data());
+    return index % 3 != 2;
+}
+
+bool demoParsePoint(const std::string& coord, double& latitude, double& longitude)
+{
+    return std::sscanf(coord.c_str(), "%lf,%lf", &latitude, &longitude) == 2;
+}
+
+Json demoShowtime(
+    const std::string& id, const std::string& start, const std::string& saleEnd, double price, bool promotion)
+{
+    return { { "foretellID", id }, { "hallID", "H" + id.substr(id.size() - 1) }, { "foretellShowDate", start },
+        { "foretellSaleEndDate", saleEnd }, { "foretellLanguage", "国语" }, { "foretellMarketPrice", price + 30 },
+        { "foretellMallPrice", price + 10 }, { "foretellPrice", price }, { "foretellDimensional", { "3" } },
+        { "foretellName", "国语3D" }, { "isPromotion", promotion ? "1" : "0" } };
+}
+
+}
+
+DEMO_CINEMA_METHOD(cinema_getList)
+{
+    auto city = DemoJson::text(params, "cityRegionID");
+    auto film = DemoJson::text(params, "filmID");
+    std::vector<const DemoCinemaSite*> sites;
+    for (auto& site : demoCinemaSites())
+        if (site.city == city && demoCinemaShows(site, film))
+            sites.push_back(&site);
+    return demoCinemaRows(sites);
+}
+
+DEMO_CINEMA_METHOD(cinema_getNearList)
+{
+    double latitude = 0;
+    double longitude = 0;
+    if (!demoParsePoint(DemoJson::text(params, "coord"), latitude, longitude))
+        return demoCinemaRows({});
+    std::vector<const DemoCinemaSite*> sites;
+    for (auto& site : demoCinemaSites())
+        sites.push_back(&site);
+    auto distance = [&](const DemoCinemaSite* site) {
+        return std::hypot(site->latitude - latitude, site->longitude - longitude);
+    };
+    std::sort(sites.begin(), sites.end(), [&](auto* a, auto* b) { return distance(a) < distance(b); });
+    sites.resize(std::min<size_t>(sites.size(), 2));
+    return demoCinemaRows(sites);
+}
+
+DEMO_CINEMA_METHOD(cinema_getOftenGoList)
+{
+    auto member = DemoCinema::callerProfileID();
+    if (member.empty() || DemoJson::string(params, "userID") != member)
+        return demoCinemaRows({});
+    auto& sites = demoCinemaSites();
+    return demoCinemaRows({ &sites[0], &sites[3] });
+}
+
+DEMO_CINEMA_METHOD(foretell_getList)
+{
+    // Dates and times follow the clock, so that one showtime of today has just stopped selling.
+    auto cinema = DemoJson::text(params, "cinemaID");
+    NSDateFormatter dayFormat;
+    dayFormat.setDateFormat("yyyy-MM-dd");
+    NSDateFormatter timeFormat;
+    timeFormat.setDateFormat("yyyy-MM-dd HH:mm:ss");
+    struct Day {
+        const char* name;
+        int count;
+    };
+    const Day programme[] = { { "今天", 6 }, { "明天", 0 }, { "后天", 3 } };
+    const double prices[] = { 30, 35, 60 };
+    constexpr double hour = 3600;
+    Json days = Json::array();
+    for (size_t dayIndex = 0; dayIndex < std::size(programme); ++dayIndex) {
+        auto& day = programme[dayIndex];
+        double dayStart = double(dayIndex) * 24 * hour;
+        auto date = dayFormat.stringFromDate(NSDate::dateWithTimeIntervalSinceNow(dayStart));
+        Json showtimes = Json::array();
+        for (int index = 0; index < day.count; ++index) {
+            std::string id = cinema + "-" + date + "-" + std::to_string(index);
+            double start = dayStart + (index == 0 && dayIndex == 0 ? -0.5 : 1.0 + 2.5 * index) * hour;
+            // A showtime stops selling a quarter of an hour before it starts.
+            auto saleEnd = timeFormat.stringFromDate(NSDate::dateWithTimeIntervalSinceNow(start - 0.25 * hour));
+            auto startText = timeFormat.stringFromDate(NSDate::dateWithTimeIntervalSinceNow(start));
+            showtimes.push_back(demoShowtime(id, startText, saleEnd, prices[index % 3], index == 1));
+        }
+        days.push_back({ { "showDate", date }, { "showDateName", day.name }, { "foretellList", showtimes } });
+    }
+    return { .data = { { "list", days } } };
+}
+
+DEMO_CINEMA_METHOD(ticket_getList)
+{
+    auto pageIndex = DemoJson::number(params, "pageIndex", 1);
+    auto pageSize = DemoJson::number(params, "pageSize", 10);
+    size_t total = DemoJson::text(params, "cinemaID") == "C201" ? 11 : 0;
+    const double firstPrices[] = { 30, 25, 40 };
+    Json list = Json::array();
+    if (pageIndex >= 1 && pageSize >= 1)
+        for (size_t index = static_cast<size_t>((pageIndex - 1) * pageSize);
+             index < total && index < static_cast<size_t>(pageIndex * pageSize); ++index) {
+            double price = index < 3 ? firstPrices[index] : 35 + double(index);
+            list.push_back({ { "ticketID", "T" + std::to_string(101 + index) },
+                { "ticketName", "2D通兑券" + std::to_string(index + 1) }, { "ticketMarketPrice", price + 40 },
+                { "ticketMallPrice", price + 5 }, { "ticketPrice", price },
+                { "ticketDescription", "2D影片通用，不含特殊场次" }, { "ticketEnableDay", 90 },
+                { "ticketExpiresDate", "2027-03-18" }, { "ticketDimensional", { "2" } },
+                { "isPromotion", index == 0 ? "1" : "0" } });
+        }
+    return { .data = { { "list", list }, { "page", demoCinemaPage(pageIndex, pageSize, total) } } };
+}
