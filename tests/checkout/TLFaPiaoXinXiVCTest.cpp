@@ -11,6 +11,8 @@
 #include "platform/ui/UITableViewCell.h"
 #include "platform/ui/UITextField.h"
 
+#include <algorithm>
+
 namespace {
 
 // Presale invoice information: an ordinary paper invoice with a personal title, electronic invoices and VAT
@@ -21,7 +23,9 @@ Json presaleInfo()
         return Json { { "contextTypeId", id }, { "contextTypeName", name } };
     };
     return { { "isAllowNoInvoice", "Y" }, { "isSupportVAT", "Y" },
-        { "invoice", { { "isSupportElecInvoice", "true" }, { "isCheckedElecInvoice", 1 }, { "headType", 0 }, { "head", "张三" } } },
+        { "invoice",
+            { { "isSupportElecInvoice", "true" }, { "isCheckedElecInvoice", 1 }, { "headType", 0 },
+                { "head", "张三" } } },
         { "vatInvoice",
             { { "companyName", "甲公司" }, { "shippingName", "李四" }, { "shippingPhone", "138****0000" },
                 { "shippingAddress", " 某路1号 " } } },
@@ -29,8 +33,9 @@ Json presaleInfo()
         { "invoiceClassArray",
             Json::array({ { { "invoiceClassId", "C1" }, { "invoiceClassName", "商品" },
                               { "currentContextType", contextType("11", "明细") },
-                              { "contextTypes", Json::array({ contextType("11", "明细"), contextType("12", "电器"),
-                                                    contextType(nullptr, "电器") }) } },
+                              { "contextTypes",
+                                  Json::array({ contextType("11", "明细"), contextType("12", "电器"),
+                                      contextType(nullptr, "电器") }) } },
                 { { "invoiceClassId", "C2" }, { "invoiceClassName", "服务" },
                     { "currentContextType", contextType("21", "服务费") },
                     { "contextTypes", Json::array({ contextType("21", "服务费") }) } } }) },
@@ -62,12 +67,23 @@ protected:
         return screen;
     }
 
-    // Leaves by the back button and answers the body the save sent; null when nothing was sent.
+    // Leaves by the back button and answers the body the save sent; null when nothing was sent. A save is
+    // waited for until the back end has it and its reply has taken the screen off the stack, transition ended.
     Json leave(TLFaPiaoXinXiVC& screen)
     {
         auto before = backEnd.requests().size();
+        auto earlierSave = screen.requestSave_;
         screen.btnBackClick(*TLBButton::getWithFrame(CGRectZero));
-        TestSupport::settleNetwork();
+        if (screen.requestSave_ == earlierSave) {
+            TestSupport::settleNetwork(); // lets the refusal's toast show
+            return Json();
+        }
+        auto& stack = navigation->viewControllers();
+        EXPECT_TRUE(TestSupport::runUntil([&] {
+            return backEnd.requests().size() > before
+                && std::find(stack.begin(), stack.end(), screen.self<TLFaPiaoXinXiVC>()) == stack.end();
+        }));
+        UIViewController::finishTransitionsInFlight();
         auto sent = bodies();
         return sent.size() > before ? sent.back() : Json();
     }
@@ -90,14 +106,19 @@ TEST_F(TLFaPiaoXinXiVCTest, TheSectionsShownFollowTheOffersAndTheChoice)
         long typeRows;
     };
     std::vector<Case> cases {
-        { "ordinary paper", nullptr, nullptr, { S::sectionNeed, S::sectionType, S::sectionTitle, S::sectionContent }, 4 },
+        { "ordinary paper", nullptr, nullptr, { S::sectionNeed, S::sectionType, S::sectionTitle, S::sectionContent },
+            4 },
         { "electronic", nullptr, [](TLFaPiaoXinXiVC& screen) { screen.chooseRow(S::sectionType, 1); },
             { S::sectionNeed, S::sectionType, S::sectionTitle, S::sectionMobile, S::sectionContent }, 4 },
         { "VAT", nullptr, [](TLFaPiaoXinXiVC& screen) { screen.chooseRow(S::sectionType, 3); },
             { S::sectionNeed, S::sectionType, S::sectionAptitude, S::sectionMailing, S::sectionVATContent }, 4 },
-        { "no invoice", nullptr, [](TLFaPiaoXinXiVC& screen) { screen.chooseRow(S::sectionNeed, 0); }, { S::sectionNeed },
-            0 },
-        { "no invoice not allowed", [](Json& info) { info["isAllowNoInvoice"] = "N"; info["selectedInvoiceType"] = 2; },
+        { "no invoice", nullptr, [](TLFaPiaoXinXiVC& screen) { screen.chooseRow(S::sectionNeed, 0); },
+            { S::sectionNeed }, 0 },
+        { "no invoice not allowed",
+            [](Json& info) {
+                info["isAllowNoInvoice"] = "N";
+                info["selectedInvoiceType"] = 2;
+            },
             nullptr, { S::sectionType }, 0 },
         { "neither electronic nor VAT",
             [](Json& info) {
@@ -155,8 +176,9 @@ TEST_F(TLFaPiaoXinXiVCTest, MaskedValuesShowEmptyAndPhoneFieldsTakeOnlyElevenDig
         std::string inserted;
         bool accepted;
     };
-    for (auto& entry : std::vector<Case> { { "", "13800138000", true }, { "1380013800", "0", true },
-             { "13800138000", "1", false }, { "138", "a", false }, { "138", "1-2", false }, { "13800138000", "", true } }) {
+    for (auto& entry :
+        std::vector<Case> { { "", "13800138000", true }, { "1380013800", "0", true }, { "13800138000", "1", false },
+            { "138", "a", false }, { "138", "1-2", false }, { "13800138000", "", true } }) {
         SCOPED_TRACE(entry.current + "+" + entry.inserted);
         field->setText(entry.current);
         EXPECT_EQ(screen->textField(*field, NSMakeRange(entry.current.size(), 0), entry.inserted), entry.accepted);
@@ -168,8 +190,8 @@ TEST_F(TLFaPiaoXinXiVCTest, MaskedValuesShowEmptyAndPhoneFieldsTakeOnlyElevenDig
     screen->shouPiaoRenDianHuaStr = " 13900139000 ";
     screen->geRenFaPiaoTaiTouStr = "";
     EXPECT_EQ(leave(*screen),
-        (Json { { "invoiceType", "0" }, { "invoiceTitleType", "0" }, { "elecInvoiceType", "2" }, { "invoiceTitle", "个人" },
-            { "elecMobile", "13900139000" }, { "invoiceContentArray", contentArray() } }));
+        (Json { { "invoiceType", "0" }, { "invoiceTitleType", "0" }, { "elecInvoiceType", "2" },
+            { "invoiceTitle", "个人" }, { "elecMobile", "13900139000" }, { "invoiceContentArray", contentArray() } }));
 }
 
 TEST_F(TLFaPiaoXinXiVCTest, ChecksRunInOrderBeforeAnythingIsSent)
@@ -258,7 +280,8 @@ TEST_F(TLFaPiaoXinXiVCTest, TheContentPickerReplacesTheClassContentAndShopInvoic
     screen->pickerFinished(*screen->pickerView);
     EXPECT_EQ(screen->curPuTongFaPiaoNeiRongType, -1);
     // Of two contents of one name the last counts; its missing id is sent empty.
-    EXPECT_EQ(screen->curPuTongFaPiaoNeiRongMArray[0], (Json { { "contextTypeId", "" }, { "contextTypeName", "电器" } }));
+    EXPECT_EQ(
+        screen->curPuTongFaPiaoNeiRongMArray[0], (Json { { "contextTypeId", "" }, { "contextTypeName", "电器" } }));
     screen->showContentPicker(1);
     screen->pickerCancled(*screen->pickerView);
     EXPECT_EQ(screen->curPuTongFaPiaoNeiRongType, -1);

@@ -41,9 +41,9 @@ std::string withHTTPSScheme(const std::string& url)
     return url;
 }
 
-std::string virtualAccountPayURL()
+std::string virtualAccountPayURL(const std::string& path)
 {
-    auto url = mobileURL("/order/checkout/virtualAccountPay.jsp");
+    auto url = mobileURL(path);
     auto info = TLBAppInfo::shared()->baseInfo;
     bool isStoreHost = mobileURL("/profile/userLogin.jsp").find("tulo") != std::string::npos;
     return info && info->isSupportedHTTPS() && isStoreHost ? withHTTPSScheme(url) : url;

@@ -59,7 +59,8 @@ std::string mobileBase();
 std::string mobileURL(const std::string& path);
 // The URL with its scheme made "https"; the rest (an "http" inside a path or query) stays as it was.
 std::string withHTTPSScheme(const std::string& url);
-// The balance apply's URL: HTTPS when the app supports it on the store's own hosts.
-std::string virtualAccountPayURL();
+// The balance apply's URL, the ordinary checkout's or the given path's on the mobile API base: HTTPS when the
+// app supports it on the store's own hosts.
+std::string virtualAccountPayURL(const std::string& path = "/order/checkout/virtualAccountPay.jsp");
 
 }
