@@ -132,7 +132,7 @@ std::string base64Encode(std::string_view bytes)
     return text;
 }
 
-std::optional<std::string> base64Decode(std::string_view text)
+std::optional<std::string> base64Decode(std::string_view text, Base64Decoding mode)
 {
     std::string bytes;
     bytes.reserve(text.size() / 4 * 3);
@@ -150,6 +150,8 @@ std::optional<std::string> base64Decode(std::string_view text)
             ++filled;
         } else {
             int value = base64Value(character);
+            if (value < 0 && mode == Base64Decoding::Lenient)
+                continue;
             if (value < 0 || padding > 0)
                 return std::nullopt;
             quad[filled++] = value;

@@ -18,8 +18,10 @@ std::optional<std::string> fromShiftJIS(std::string_view bytes);
 // The standard alphabet (A-Z a-z 0-9 + /) with '=' padding, no line breaks.
 std::string base64Encode(std::string_view bytes);
 // Spaces, tabs, CR and LF are skipped, so text wrapped in lines decodes; any other character outside the
-// alphabet, missing padding or misplaced '=' answers nothing.
-std::optional<std::string> base64Decode(std::string_view text);
+// alphabet, missing padding or misplaced '=' answers nothing. Lenient decoding skips every character outside the
+// alphabet instead (the padding rules stay).
+enum class Base64Decoding { Strict, Lenient };
+std::optional<std::string> base64Decode(std::string_view text, Base64Decoding mode = Base64Decoding::Strict);
 
 enum class HexCase { Lower, Upper };
 std::string hexEncode(std::string_view bytes, HexCase letterCase = HexCase::Lower);

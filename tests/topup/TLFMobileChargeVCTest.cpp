@@ -3,6 +3,7 @@
 
 #include "src/topup/phone/TLFMobileChargeVC.h"
 #include "src/topup/common/TLCMobileChargeOptionCell.h"
+#include "src/topup/common/TLFMobileChargeFillOrderVC.h"
 #include "src/topup/common/TLMMCErrorInf.h"
 #include "src/topup/common/TLMPhoneChargeDB.h"
 #include "src/topup/common/TLRMobileChargeAdRequest.h"
@@ -180,11 +181,12 @@ TEST_F(TLFMobileChargeVCTest, AUsableCouponOpensTheFillOrder)
     auto entry = open();
     UIDriver::tap(entry->viewPrice->btnPay);
     settle();
-    auto log = ScreenStandIns::log();
-    EXPECT_EQ(TestSupport::entriesStartingWith(log, "TLFMobileChargeFillOrderVC.intCouponTotal"),
-        (std::vector<std::string> { "TLFMobileChargeFillOrderVC.intCouponTotal=1" }));
-    EXPECT_EQ(TestSupport::entriesStartingWith(log, "TLFMobileChargeFillOrderVC.strAttribution"),
-        (std::vector<std::string> { "TLFMobileChargeFillOrderVC.strAttribution=北京移动" }));
+    auto fillOrder = std::dynamic_pointer_cast<TLFMobileChargeFillOrderVC>(navigation->topViewController());
+    ASSERT_TRUE(fillOrder);
+    EXPECT_EQ(fillOrder->intCouponTotal, 1);
+    EXPECT_EQ(fillOrder->strAttribution, "北京移动");
+    EXPECT_EQ(fillOrder->prop27, "手机充值:首页");
+    EXPECT_TRUE(fillOrder->isOnlyCoupn);
     EXPECT_TRUE(requestsTo("/recharge/v3/app/crtorder").empty());
 }
 

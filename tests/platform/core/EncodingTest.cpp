@@ -99,3 +99,13 @@ TEST(Encoding, ConvertsShiftJIS)
     EXPECT_EQ(Encoding::toShiftJIS("我们"), std::nullopt) << "a character outside the set fails, not substitutes";
     EXPECT_EQ(Encoding::fromShiftJIS("\x81"), std::nullopt) << "a truncated character fails";
 }
+
+TEST(Encoding, LenientBase64SkipsCharactersOutsideTheAlphabet)
+{
+    EXPECT_EQ(Encoding::base64Decode("Zm9v!YmFy", Encoding::Base64Decoding::Lenient), "foobar");
+    EXPECT_EQ(Encoding::base64Decode("Z-m_9.v", Encoding::Base64Decoding::Lenient), "foo");
+    EXPECT_EQ(Encoding::base64Decode("Zg==*", Encoding::Base64Decoding::Lenient), "f");
+    // The padding rules hold in either mode.
+    EXPECT_EQ(Encoding::base64Decode("Zg=a", Encoding::Base64Decoding::Lenient), std::nullopt);
+    EXPECT_EQ(Encoding::base64Decode("Zm9", Encoding::Base64Decoding::Lenient), std::nullopt);
+}

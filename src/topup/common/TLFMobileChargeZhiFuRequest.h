@@ -1,0 +1,50 @@
+#pragma once
+
+#include "src/foundation/SBModel.h"
+#include "src/network/SBRequest.h"
+
+#include <optional>
+#include <string>
+
+class UINavigationController;
+
+// Whether an unpaid top-up order may still be paid, and for how much (`pamt`, fen). `ostat` is the order state:
+// 1 waiting for payment, 2 top-up in progress, 3 completed, 4 top-up failed, 5 partly topped up, 6 cancelled.
+class TLMMobileChargeZhiFuModel : public SBModel {
+    TULO_OBJECT(TLMMobileChargeZhiFuModel, SBModel)
+public:
+    long long tsrp { 0 };
+    int rpco { 0 };
+    int pable { 0 };
+    int pamt { 0 };
+    long long payrms { 0 };
+    int ostat { 0 };
+    std::string poid;
+    int paytype { 0 };
+};
+
+// "orderpaid": the pay check that the order lists and details run before they reopen the cashier.
+class TLFMobileChargeZhiFuRequest : public SBRequest {
+    TULO_OBJECT(TLFMobileChargeZhiFuRequest, SBRequest)
+public:
+    TLFMobileChargeZhiFuRequest();
+
+    std::string getStrRequestURL() override;
+    Json getDicParam() override;
+    void handleReqSuccResult() override;
+    void handleReqFailResult() override;
+
+    // Nothing when the order may be paid now (the cashier opens); otherwise the alert's message.
+    static std::optional<std::string> alertMessageFor(const TLMMobileChargeZhiFuModel& model);
+    // Hands a payable order to the cashier through the module manager. `orderSource` 8 phone credit, 9 data,
+    // 10 game; `pageType` 1, 2, 3 the same kinds.
+    static void openCashier(const Ref<UINavigationController>& nav, const std::string& orderId, long long ots,
+        long long orderSource, long long pageType, const std::string& buyNum, long long pamt,
+        const std::string& prop27);
+
+    Ref<TLMMobileChargeZhiFuModel> modelZhiFu;
+    std::string strOid;
+    std::string strOts;
+    int intResPonseCOde { 0 };
+    std::string strFailReason;
+};
