@@ -161,3 +161,38 @@ TEST(TLFJRPodManager, ThePayPasswordScreenKnowsWhetherToSetOrChange)
     EXPECT_TRUE(password->isSetPayPassword);
     EXPECT_EQ(password->prop27, "p");
 }
+
+TEST(TLFJRPodManager, CentresOpenOnTheAskedTab)
+{
+    ScreenStandIns::registerScreen("TLCJRTabBarController", { "prop27", "isFromSY" }, { "selectVC:pro27:" });
+    ScreenStandIns::registerScreen("TLFWQDHomeVC", { "isFormSY", "prop27" });
+    ScreenStandIns::reset();
+    auto mine = send("podReturnJRMineVC", {});
+    EXPECT_TRUE(mine.objectAs<UIViewController>());
+
+    Stack stack;
+    send("podPushJRLiCaiVCFromNav:Pro27:", { Value(stack.page), Value("首页") });
+    EXPECT_EQ(stack.nav->viewControllers().size(), 2u);
+    auto wallet = send("podReturnWenQianDaiHomeVCFormSY:Pro27:", { Value(true), Value("首页") });
+    EXPECT_TRUE(wallet.objectAs<UIViewController>());
+    EXPECT_EQ(ScreenStandIns::log(),
+        (std::vector<std::string> { "TLCJRTabBarController init", "TLCJRTabBarController selectVC:pro27: 4 ",
+            "TLCJRTabBarController init", "TLCJRTabBarController selectVC:pro27: 1 首页",
+            "TLCJRTabBarController.prop27=首页", "TLCJRTabBarController.isFromSY=false", "TLFWQDHomeVC init",
+            "TLFWQDHomeVC.isFormSY=true", "TLFWQDHomeVC.prop27=首页" }));
+}
+
+TEST(TLFJRPodManager, FamilyHomesOpenOnTheScreensNavigation)
+{
+    ScreenStandIns::registerManager("TLMP2PFManager", { "pushP2PHomeVCFromNav:Pro27:" });
+    ScreenStandIns::registerManager("TLMQHFManager", { "pushQHGoodsDetailVCFromNav:proID:productID:skuID:pro27:" });
+    ScreenStandIns::reset();
+    Stack stack;
+    send("podPushP2PHomeVCFromNav:Pro27:", { Value(stack.page), Value("p") });
+    send("podPushQHGoodsDetailVCFromNav:proID:productID:skuID:pro27:",
+        { Value(stack.page), Value("P1"), Value("G1"), Value("S1"), Value("p") });
+    EXPECT_EQ(ScreenStandIns::log(),
+        (std::vector<std::string> { "TLMP2PFManager pushP2PHomeVCFromNav:Pro27: <SBNavigationController> p",
+            "TLMQHFManager pushQHGoodsDetailVCFromNav:proID:productID:skuID:pro27: <SBNavigationController> P1 G1 S1 "
+            "p" }));
+}

@@ -1,6 +1,9 @@
 #include "src/finance/centre/TLFJRPodManager.h"
 
 #include "src/ShareModule/scan/TLCreditsScannerViewController.h"
+#include "src/account/TLFBaseUserInfo.h"
+#include "src/account/TLFLoginTool.h"
+#include "src/account/TLFUserInfo.h"
 #include "src/account/centre/TLFJumpToMyTulo.h"
 #include "src/account/centre/TLMJumpToMyTuloParam.h"
 #include "src/account/security/TLActivateCodeViewController.h"
@@ -8,6 +11,8 @@
 #include "src/analytics/tables/TLWebBCLParams1503.h"
 #include "src/checkout/consignee/TLFShouHuoDiZhiVC.h"
 #include "src/finance/centre/TLJRPublicUnit.h"
+#include "src/payment/TLFCashierVC.h"
+#include "src/payment/TLMCashierModel.h"
 #include "src/payment/TLPayResultDelegate.h"
 #include "src/payment/TLPaymentManage.h"
 #include "src/product/TLFPTGoodsDetailController.h"
@@ -91,6 +96,47 @@ Value hubEntry(const char* selector, const Values& arguments, size_t count)
     return forwardTo(financeHub, selector, std::move(handed));
 }
 
+// A screen of a later part of the module, made by class name and filled by key; nothing while it is not there.
+Ref<UIViewController> financeScreen(const char* className, std::vector<std::pair<const char*, Value>> keys)
+{
+    auto screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(className));
+    if (!screen)
+        return nullptr;
+    for (auto& [key, value] : keys)
+        screen->setValueForKey(key, value);
+    return screen;
+}
+
+void pushOn(const Ref<UINavigationController>& nav, const Ref<UIViewController>& screen)
+{
+    if (nav && screen)
+        nav->pushViewController(screen, true);
+}
+
+// A new centre on one of its tabs.
+Ref<UIViewController> newCentre(long long index, const std::string& pageName)
+{
+    auto centre = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(financeCentre));
+    if (centre)
+        centre->performSelector("selectVC:pro27:", { Value(index), Value(pageName) });
+    return centre;
+}
+
+bool isLoggedIn()
+{
+    auto user = TLFUserInfo::shared();
+    return user && user->baseInfo && user->baseInfo->isLogined;
+}
+
+Value familyEntry(const char* manager, const char* selector, const Values& arguments, size_t count)
+{
+    Values handed(arguments.begin(), arguments.begin() + std::min(arguments.size(), count));
+    handed.resize(count);
+    if (auto screen = handed[0].objectAs<UIViewController>())
+        handed[0] = screen->navigationController() ? Value(screen->navigationController()) : Value();
+    return forwardTo(manager, selector, std::move(handed));
+}
+
 }
 
 TULO_REGISTER_CLASS(TLFJRPodManager, TULO_SHARED([] { return TLFJRPodManager::getValueInstance(); }),
@@ -115,6 +161,59 @@ TULO_REGISTER_CLASS(TLFJRPodManager, TULO_SHARED([] { return TLFJRPodManager::ge
         [](const Values& arguments) { return hubEntry("pushToMyCouponsPage:prop27:", arguments, 2); }),
     TULO_CLASS_METHOD("showJROneWinningPopViewWithVC:dicCheckJson:",
         [](const Values& arguments) { return hubEntry("showJROneWinningPopViewWithVC:dicCheckJson:", arguments, 2); }),
+    TULO_CLASS_METHOD("podPushJRLiCaiVCFromNav:Pro27:",
+        [](const Values& arguments) {
+            TLFJRPodManager::podPushJRLiCaiVCFromNav(object<UIViewController>(arguments, 0), text(arguments, 1));
+            return Value();
+        }),
+    TULO_CLASS_METHOD("podReturnJRMineVC",
+        [](const Values&) {
+            auto centre = TLFJRPodManager::podReturnJRMineVC();
+            return centre ? Value(centre) : Value();
+        }),
+    TULO_CLASS_METHOD("podPushJRBookVCFromVC:Pro27:",
+        [](const Values& arguments) {
+            TLFJRPodManager::podPushJRBookVCFromVC(object<UIViewController>(arguments, 0), text(arguments, 1));
+            return Value();
+        }),
+    TULO_CLASS_METHOD("podReturnWenQianDaiHomeVCFormSY:Pro27:",
+        [](const Values& arguments) {
+            auto home = TLFJRPodManager::podReturnWenQianDaiHomeVCFormSY(financeFlag(arguments, 0), text(arguments, 1));
+            return home ? Value(home) : Value();
+        }),
+    TULO_CLASS_METHOD("podPushCheckStandWithVc:orderId:orderType:",
+        [](const Values& arguments) {
+            TLFJRPodManager::podPushCheckStandWithVc(object<UIViewController>(arguments, 0), text(arguments, 1),
+                JsonDescription::intValue(financeJson(arguments, 2)));
+            return Value();
+        }),
+    TULO_METHOD("podPushOneSnatchLogisticsFormNav:orderID:enumType:Pro27:",
+        [](TLFJRPodManager& manager, const Values& arguments) {
+            manager.podPushOneSnatchLogisticsFormNav(object<UIViewController>(arguments, 0), text(arguments, 1),
+                JsonDescription::intValue(financeJson(arguments, 2)), text(arguments, 3));
+            return Value();
+        }),
+    TULO_CLASS_METHOD("podPushP2PHomeVCFromNav:Pro27:",
+        [](const Values& arguments) {
+            return familyEntry("TLMP2PFManager", "pushP2PHomeVCFromNav:Pro27:", arguments, 2);
+        }),
+    TULO_CLASS_METHOD("podPushPJHomeVCFromNav:Pro27:",
+        [](const Values& arguments) {
+            return familyEntry("TLMPJFManager", "pushPJHomeVCFromNav:Pro27:", arguments, 2);
+        }),
+    TULO_CLASS_METHOD("podPushGSHomeVCFromNav:Pro27:",
+        [](const Values& arguments) {
+            return familyEntry("TLMGSFManager", "pushGSHomeVCFromNav:Pro27:", arguments, 2);
+        }),
+    TULO_CLASS_METHOD("podPushQianHeHomeVCFromNav:Pro27:",
+        [](const Values& arguments) {
+            return familyEntry("TLMQHFManager", "pushQianHeHomeVCFromNav:Pro27:", arguments, 2);
+        }),
+    TULO_CLASS_METHOD("podPushQHGoodsDetailVCFromNav:proID:productID:skuID:pro27:",
+        [](const Values& arguments) {
+            return familyEntry(
+                "TLMQHFManager", "pushQHGoodsDetailVCFromNav:proID:productID:skuID:pro27:", arguments, 5);
+        }),
     TULO_CLASS_METHOD("podCalleSecurityWithEnum:object:",
         [](const Values& arguments) {
             auto result = TLFJRPodManager::podCalleSecurityWithEnum(
@@ -207,6 +306,86 @@ TULO_REGISTER_CLASS(TLFJRPodManager, TULO_SHARED([] { return TLFJRPodManager::ge
     }))
 
 Ref<TLFJRPodManager> TLFJRPodManager::getValueInstance() { return sharedManagerOf<TLFJRPodManager>(); }
+
+void TLFJRPodManager::podPushJRLiCaiVCFromNav(const Ref<UIViewController>& screen, const std::string& pro27)
+{
+    auto nav = screen ? screen->navigationController() : nullptr;
+    if (!nav)
+        return;
+    auto visible = nav->visibleViewController();
+    if (auto centre = financeCentreOf(visible)) {
+        centre->performSelector("selectVC:pro27:", { Value(1), Value(pro27) });
+        nav->popToRootViewControllerAnimated(true);
+        return;
+    }
+    auto centre = newCentre(1, pro27);
+    if (!centre)
+        return;
+    centre->setValueForKey("prop27", Value(pro27));
+    centre->setValueForKey("isFromSY", Value(visible && visible->isKindOfClass("TLFShouYeVC")));
+    nav->pushViewController(centre, true);
+}
+
+Ref<NSObject> TLFJRPodManager::podReturnJRMineVC() { return newCentre(4, ""); }
+
+void TLFJRPodManager::podPushJRBookVCFromVC(const Ref<UIViewController>& screen, const std::string& pro27)
+{
+    auto nav = screen ? screen->navigationController() : nullptr;
+    if (!nav)
+        return;
+    if (isLoggedIn()) {
+        pushOn(nav, financeScreen("TLFJRBookFillOrderVC", { { "prop27", Value(pro27) } }));
+        return;
+    }
+    WeakRef<UINavigationController> weakNav = nav;
+    TLFLoginTool::toLoginVCWithCurrentVC(screen, Json(), [weakNav, pro27] {
+        if (auto strongNav = weakNav.lock())
+            pushOn(strongNav, financeScreen("TLFJRBookFillOrderVC", { { "prop27", Value(pro27) } }));
+    });
+}
+
+Ref<NSObject> TLFJRPodManager::podReturnWenQianDaiHomeVCFormSY(bool isFormSY, const std::string& pro27)
+{
+    return financeScreen("TLFWQDHomeVC", { { "isFormSY", Value(isFormSY) }, { "prop27", Value(pro27) } });
+}
+
+void TLFJRPodManager::podPushCheckStandWithVc(
+    const Ref<UIViewController>& screen, const std::string& orderId, long long orderType)
+{
+    auto nav = screen ? screen->navigationController() : nullptr;
+    if (!nav)
+        return;
+    auto model = TLMCashierModel::cashierModel(orderId, 1, static_cast<unsigned long long>(orderType), std::nullopt);
+    auto cashier = TLFCashierVC::cashierWithModel(
+        model,
+        [](TLFCashierVC& closing) {
+            auto closingNav = closing.navigationController();
+            auto under = closingNav ? closingNav->viewControllers().front() : nullptr;
+            if (auto centre = financeCentreOf(under))
+                centre->performSelector("selectVC:pro27:", { Value(3), Value("收银台") });
+            if (closingNav)
+                closingNav->popToRootViewControllerAnimated(true);
+        },
+        [](TLFCashierVC& paid, const Ref<TLMCashierPayFinishedModel>& finished) {
+            auto success = financeScreen("TLFOneSnatchOrderSuccessVC",
+                { { "strOrderID", Value(finished ? finished->orderId : std::string()) },
+                    { "strPayWay",
+                        Value(finished && finished->modelPay ? finished->getBankName(finished->modelPay)
+                                                             : std::string()) } });
+            pushOn(paid.navigationController(), success);
+        },
+        [](TLFCashierVC&, const Ref<TLMCashierPayFinishedModel>&) {});
+    nav->pushViewController(cashier, true);
+}
+
+void TLFJRPodManager::podPushOneSnatchLogisticsFormNav(
+    const Ref<UIViewController>& screen, const std::string& orderID, long long enumType, const std::string& pro27)
+{
+    auto nav = screen ? screen->navigationController() : nullptr;
+    pushOn(nav,
+        financeScreen("TLFQHOrederTrackVC",
+            { { "strOrderID", Value(orderID) }, { "enumType", Value(enumType) }, { "prop27", Value(pro27) } }));
+}
 
 Json TLFJRPodManager::podCalleSecurityWithEnum(long long mode, const Value& object)
 {

@@ -20,6 +20,20 @@ public:
 
     static Ref<TLFJRPodManager> getValueInstance();
 
+    // Inside a finance centre its wealth tab is selected and the stack pops to its root; elsewhere a new centre
+    // opens on that tab.
+    static void podPushJRLiCaiVCFromNav(const Ref<UIViewController>& screen, const std::string& pro27);
+    // A new centre already on its mine tab, for the host to show as one of its own pages.
+    static Ref<NSObject> podReturnJRMineVC();
+    // The booking form, after a login when nobody is logged in.
+    static void podPushJRBookVCFromVC(const Ref<UIViewController>& screen, const std::string& pro27);
+    static Ref<NSObject> podReturnWenQianDaiHomeVCFormSY(bool isFormSY, const std::string& pro27);
+    // A one-yuan draw order at the cashier: closing goes back to the draw tab, paying to its success screen.
+    static void podPushCheckStandWithVc(
+        const Ref<UIViewController>& screen, const std::string& orderId, long long orderType);
+    void podPushOneSnatchLogisticsFormNav(
+        const Ref<UIViewController>& screen, const std::string& orderID, long long enumType, const std::string& pro27);
+
     // Mode 0 seals a text (its Base64) or a dictionary (a full envelope); mode 1 opens a text. Null for anything
     // else. Hybrid pages reach it only through the bridge, which serves the store's own hosts.
     static Json podCalleSecurityWithEnum(long long mode, const Value& object);
