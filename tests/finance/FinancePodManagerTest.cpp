@@ -3,6 +3,7 @@
 #include "src/account/security/TLModifyPayPasswordVC.h"
 #include "src/finance/centre/TLFJRPodManager.h"
 #include "src/finance/centre/TLJRPublicUnit.h"
+#include "src/product/TLCSkuView.h"
 #include "src/product/TLFPTGoodsDetailController.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
@@ -195,4 +196,13 @@ TEST(TLFJRPodManager, FamilyHomesOpenOnTheScreensNavigation)
         (std::vector<std::string> { "TLMP2PFManager pushP2PHomeVCFromNav:Pro27: <SBNavigationController> p",
             "TLMQHFManager pushQHGoodsDetailVCFromNav:proID:productID:skuID:pro27: <SBNavigationController> P1 G1 S1 "
             "p" }));
+}
+
+TEST(TLFJRPodManager, TheSkuPickerSpansTheScreen)
+{
+    auto picker
+        = send("podJRComeBackSkuViewWithMdic:clickBlock:", { Value(Json::object()), Value() }).objectAs<TLCSkuView>();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->frame().size.width, 320);
+    EXPECT_EQ(picker->frame().size.height, picker->getTableHeightWithSkuDic());
 }

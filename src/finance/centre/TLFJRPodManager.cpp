@@ -15,6 +15,7 @@
 #include "src/payment/TLMCashierModel.h"
 #include "src/payment/TLPayResultDelegate.h"
 #include "src/payment/TLPaymentManage.h"
+#include "src/product/TLCSkuView.h"
 #include "src/product/TLFPTGoodsDetailController.h"
 #include "src/shell/TLComUtilVCJump.h"
 #include "src/shell/TLFSchemeModel.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIScreen.h"
 #include "platform/ui/UITabBarController.h"
 
 #include <nlohmann/json.hpp>
@@ -300,6 +302,11 @@ TULO_REGISTER_CLASS(TLFJRPodManager, TULO_SHARED([] { return TLFJRPodManager::ge
             TLFJRPodManager::pushMyTuloHomeToZhongChouVCWithEnum(JsonDescription::intValue(financeJson(arguments, 0)));
             return Value();
         }),
+    TULO_CLASS_METHOD("podJRComeBackSkuViewWithMdic:clickBlock:",
+        [](const Values& arguments) {
+            return Value(TLFJRPodManager::podJRComeBackSkuViewWithMdic(
+                financeJson(arguments, 0), financeArgument(arguments, 1)));
+        }),
     TULO_CLASS_METHOD("backToAppHome", [](const Values&) {
         TLFJRPodManager::backToAppHome();
         return Value();
@@ -554,3 +561,19 @@ void TLFJRPodManager::pushMyTuloHomeToZhongChouVCWithEnum(long long type)
 }
 
 void TLFJRPodManager::backToAppHome() { VCJump::toHomeVCWithType(0, Value(), Value()); }
+
+Ref<NSObject> TLFJRPodManager::podJRComeBackSkuViewWithMdic(const Json& mdic, const Value& clickBlock)
+{
+    auto picker = std::make_shared<TLCSkuView>();
+    picker->setFrame(CGRect {});
+    picker->setSkuBackDict(mdic);
+    if (clickBlock.isCallback()) {
+        picker->setBlockButtonClick([clickBlock](const std::optional<std::string>& skuId, const std::string& values,
+                                        const std::string& missing, double height) {
+            clickBlock.call({ skuId ? Value(*skuId) : Value(), Value(values), Value(missing), Value(height) });
+        });
+    }
+    auto width = UIScreen::mainScreen()->bounds().size.width;
+    picker->setFrame(CGRect { 0, 0, width, picker->getTableHeightWithSkuDic() });
+    return picker;
+}

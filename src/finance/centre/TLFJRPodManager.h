@@ -64,4 +64,6 @@ public:
     static void pushToMyTulosJingRong(const Ref<UIViewController>& screen, const std::string& prop27);
     static void pushMyTuloHomeToZhongChouVCWithEnum(long long type);
     static void backToAppHome();
+    // The app's SKU picker, as wide as the screen and as high as its rows; the block hears every choice.
+    static Ref<NSObject> podJRComeBackSkuViewWithMdic(const Json& mdic, const Value& clickBlock);
 };
