@@ -7,6 +7,7 @@
 #include "src/product/TLFPTGoodsDetailController.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
+#include "tests/finance/FinanceStandIns.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
@@ -60,12 +61,7 @@ struct Stack {
 
 TEST(TLFJRPodManager, HostEntriesReachTheHubWithTheirArguments)
 {
-    ScreenStandIns::registerManager("TLMJinRongFManager",
-        { "pushJRHomeVCFromNav:Pro27:", "pushJRMineVCFromNav:Pro27:", "pushToJROneWinningHomeVC:prop27:",
-            "pushJRVipListVCFromNav:Pro27:packageType:vipType:", "pushToJinRongBookTemplet:pageName:",
-            "pushToZhongChouHomePage:prop27:", "pushToWenQianDaiHomePage:prop27:", "pushToMyCouponsPage:prop27:",
-            "showJROneWinningPopViewWithVC:dicCheckJson:" });
-    ScreenStandIns::reset();
+    FinanceStandIns::registerNeighbours();
     Stack stack;
     Value screen(stack.page);
     struct Row {
@@ -165,9 +161,7 @@ TEST(TLFJRPodManager, ThePayPasswordScreenKnowsWhetherToSetOrChange)
 
 TEST(TLFJRPodManager, CentresOpenOnTheAskedTab)
 {
-    ScreenStandIns::registerScreen("TLCJRTabBarController", { "prop27", "isFromSY" }, { "selectVC:pro27:" });
-    ScreenStandIns::registerScreen("TLFWQDHomeVC", { "isFormSY", "prop27" });
-    ScreenStandIns::reset();
+    FinanceStandIns::registerNeighbours();
     auto mine = send("podReturnJRMineVC", {});
     EXPECT_TRUE(mine.objectAs<UIViewController>());
 
@@ -185,9 +179,7 @@ TEST(TLFJRPodManager, CentresOpenOnTheAskedTab)
 
 TEST(TLFJRPodManager, FamilyHomesOpenOnTheScreensNavigation)
 {
-    ScreenStandIns::registerManager("TLMP2PFManager", { "pushP2PHomeVCFromNav:Pro27:" });
-    ScreenStandIns::registerManager("TLMQHFManager", { "pushQHGoodsDetailVCFromNav:proID:productID:skuID:pro27:" });
-    ScreenStandIns::reset();
+    FinanceStandIns::registerNeighbours();
     Stack stack;
     send("podPushP2PHomeVCFromNav:Pro27:", { Value(stack.page), Value("p") });
     send("podPushQHGoodsDetailVCFromNav:proID:productID:skuID:pro27:",
