@@ -1,14 +1,21 @@
 // The finance menu codes: which destination each code of the two tables opens, and jumps that wait for a login.
 
 #include "src/account/TLFBaseUserInfo.h"
+#include "src/finance/centre/TLJRPublicUnit.h"
 #include "src/finance/centre/TLMJREntrance.h"
 #include "src/finance/centre/TLMJRHomeEntranceDB.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
 #include "tests/finance/FinanceStandIns.h"
 
+#include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
+#include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/AlertPresenter.h"
+#include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
 
@@ -111,4 +118,54 @@ TEST_F(EntranceCodesTest, MyFinanceWaitsForTheLoginAndOpensOnce)
     EXPECT_EQ(ScreenStandIns::log(),
         (std::vector<std::string> {
             "TLCJRTabBarController init", "TLCJRTabBarController selectVC:pro27: 4 金融首页" }));
+}
+
+TEST_F(EntranceCodesTest, TheWalletChargeEntryIsGatedOnTheWalletState)
+{
+    ScreenStandIns::registerScreen("TLFWQDCardListVC", { "enumCardList", "prop27" });
+    TLFBaseUserInfo::shared()->isLogined = true;
+    FakeBackEnd backEnd;
+    ASSERT_TRUE(backEnd.start());
+    NSBundle::mainBundle()->setSettingForTesting("TLComUtil.host.financeMobile.production", backEnd.baseURL());
+    Json summary;
+    bool failing = false;
+    backEnd.routeOthers([&](const RecordedRequest&) {
+        if (failing)
+            return FakeReply { .status = 500, .body = "" };
+        return FakeReply { .body
+            = Json { { "isSuccess", "Y" }, { "encReqInfo", *TLJRPublicUnit::getJRRequestEncryptStr(summary.dump()) } }
+                  .dump() };
+    });
+    auto sent = [&] {
+        auto count = backEnd.requestCount();
+        dispatcher->jumpWQDCharge();
+        return TestSupport::settleNetwork() && backEnd.requestCount() > count;
+    };
+
+    summary = { { "wqdStat", "2" } };
+    ASSERT_TRUE(sent());
+    TestSupport::runUntil([] { return !ScreenStandIns::log().empty(); });
+    EXPECT_EQ(ScreenStandIns::log(),
+        (std::vector<std::string> {
+            "TLFWQDCardListVC init", "TLFWQDCardListVC.enumCardList=1", "TLFWQDCardListVC.prop27=金融首页" }));
+    auto body = Json::parse(backEnd.requests().back().body);
+    EXPECT_EQ(TLJRPublicUnit::getJRResponseDecryptAES(body["encReqInfo"]),
+        (Json { { "reqType", "P100000011" }, { "systemNo", "0002" }, { "userNo", "" }, { "version", "3.0" } }));
+
+    summary = { { "wqdStat", "1" } };
+    ASSERT_TRUE(sent());
+    TestSupport::runUntil([] { return AlertPresenter::shared().topAlert() != nullptr; });
+    auto offer = std::dynamic_pointer_cast<UIAlertView>(AlertPresenter::shared().topAlert());
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->message, "您还不是稳钱袋用户，是否现在去开户？");
+    EXPECT_EQ(offer->tag, TLMJRHomeEntranceDB::walletOfferAlertTag);
+    offer->dismissWithClickedButtonIndex(0, false);
+
+    failing = true;
+    ASSERT_TRUE(sent());
+    EXPECT_TRUE(TestSupport::runUntil([&] {
+        auto texts = UIDriver::visibleTexts(window);
+        return std::find(texts.begin(), texts.end(), "网络请求失败，请检查您的网络") != texts.end();
+    }));
+    backEnd.stop();
 }

@@ -307,7 +307,7 @@ void TLMJRHomeEntranceDB::jumpWQDCharge()
         [weakSelf](TLBaseDataRequest&) {
             auto strongSelf = weakSelf.lock();
             if (auto page = strongSelf ? strongSelf->vcSuper.lock() : nullptr)
-                page->showToastWithMessage(std::string(entranceNetworkFailure));
+                page->showToastWithView(page->view(), std::string(entranceNetworkFailure));
         });
 }
 
