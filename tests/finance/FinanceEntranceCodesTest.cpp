@@ -33,6 +33,7 @@ protected:
     void SetUp() override
     {
         FinanceStandIns::registerNeighbours();
+        FinanceStandIns::recordHub();
         window = std::make_shared<UIWindow>();
         window->initWithFrame(UIScreen::mainScreen()->bounds());
         window->makeKeyAndVisible();
@@ -41,7 +42,11 @@ protected:
         dispatcher->initWithVCSuper(page, "金融首页");
         ScreenStandIns::reset();
     }
-    void TearDown() override { window->setHidden(true); }
+    void TearDown() override
+    {
+        ScreenStandIns::restoreReplaced();
+        window->setHidden(true);
+    }
 
     Ref<UIWindow> window;
     Ref<SBNavigationController> nav { std::make_shared<SBNavigationController>() };

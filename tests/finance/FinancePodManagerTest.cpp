@@ -62,6 +62,7 @@ struct Stack {
 TEST(TLFJRPodManager, HostEntriesReachTheHubWithTheirArguments)
 {
     FinanceStandIns::registerNeighbours();
+    FinanceStandIns::recordHub();
     Stack stack;
     Value screen(stack.page);
     struct Row {
@@ -94,6 +95,7 @@ TEST(TLFJRPodManager, HostEntriesReachTheHubWithTheirArguments)
         send(row.entry, row.arguments);
         expected.push_back(std::string("TLMJinRongFManager ") + row.heard);
     }
+    ScreenStandIns::restoreReplaced();
     EXPECT_EQ(ScreenStandIns::log(), expected);
 }
 
