@@ -1,0 +1,22 @@
+#pragma once
+
+#include "src/network/SBRequest.h"
+
+#include <optional>
+#include <string>
+
+class TLFJRMineModel;
+
+// The user's finance totals ("P100000011"), from the finance service in its envelope.
+class TLFJRMineRequest : public SBRequest {
+    TULO_OBJECT(TLFJRMineRequest, SBRequest)
+public:
+    std::string getStrRequestURL() override;
+    Json getDicParam() override;
+    // The decrypted reply mapped onto a new model; a reply that does not open leaves an empty model.
+    void handleReqSuccResult() override;
+
+    // Left out of the request while unset.
+    std::optional<std::string> strUserNo;
+    Ref<TLFJRMineModel> modelJRMine;
+};
