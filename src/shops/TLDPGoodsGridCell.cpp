@@ -2,6 +2,7 @@
 
 #include "src/shops/ShopValues.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/PromotionIcon.h"
 #include "src/ui/controls/TLBImageView.h"
 
 #include "platform/core/Decimal.h"
@@ -52,30 +53,7 @@ std::string TLDPGoodsGridCell::priceText(const Json& good)
     return isEqual ? "￥" + lowest : "￥" + lowest + "-" + highest;
 }
 
-std::string TLDPGoodsGridCell::badgeImageName(int promType)
-{
-    switch (promType) {
-    case 1:
-        return "cuxiao1";
-    case 2:
-        return "cuxiao2";
-    case 3:
-    case 4:
-        return "cuxiao3";
-    case 5:
-        return "cuxiao5";
-    case 6:
-        return "cuxiao6";
-    case 20:
-        return "cuxiao20";
-    case 21:
-        return "cuxiao21";
-    case 99:
-        return "cuxiao99";
-    default:
-        return {};
-    }
-}
+std::string TLDPGoodsGridCell::badgeImageName(int promType) { return promotionIconName(promType); }
 
 void TLDPGoodsGridCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
 {

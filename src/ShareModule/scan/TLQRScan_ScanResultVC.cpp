@@ -6,6 +6,7 @@
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/base/SBReachability.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/PromotionIcon.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
 
@@ -24,30 +25,7 @@
 
 TULO_REGISTER_CLASS(TLQRScan_ScanResultVC)
 
-std::string TLQRScan_ScanResultVC::promotionImageName(long long promType)
-{
-    switch (promType) {
-    case 1:
-        return "cuxiao1";
-    case 2:
-        return "cuxiao2";
-    case 3:
-    case 4:
-        return "cuxiao3";
-    case 5:
-        return "cuxiao5";
-    case 6:
-        return "cuxiao6";
-    case 20:
-        return "cuxiao20";
-    case 21:
-        return "cuxiao21";
-    case 99:
-        return "cuxiao99";
-    default:
-        return {};
-    }
-}
+std::string TLQRScan_ScanResultVC::promotionImageName(long long promType) { return promotionIconName(promType); }
 
 void TLQRScan_ScanResultVC::viewDidLoad()
 {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UIImage.h"
+#include "src/ui/controls/PromotionIcon.h"
 
 TULO_REGISTER_CLASS(TLPromImageView)
 
@@ -12,35 +13,6 @@ void TLPromImageView::setPromType(std::int32_t type)
     if (type == _promType)
         return;
     _promType = type;
-    const char* name = nullptr;
-    switch (type) {
-    case 1:
-        name = "cuxiao1";
-        break;
-    case 2:
-        name = "cuxiao2";
-        break;
-    case 3:
-    case 4:
-        name = "cuxiao3";
-        break;
-    case 5:
-        name = "cuxiao5";
-        break;
-    case 6:
-        name = "cuxiao6";
-        break;
-    case 20:
-        name = "cuxiao20";
-        break;
-    case 21:
-        name = "cuxiao21";
-        break;
-    case 99:
-        name = "cuxiao99";
-        break;
-    default:
-        break;
-    }
-    setImage(name ? UIImage::imageNamed(name) : nullptr);
+    auto name = promotionIconName(type);
+    setImage(name.empty() ? nullptr : UIImage::imageNamed(name));
 }

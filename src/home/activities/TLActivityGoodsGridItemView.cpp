@@ -5,6 +5,7 @@
 #include "src/foundation/TLBExtensionView.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/shell/JumpSupport.h"
+#include "src/ui/controls/PromotionIcon.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLFlagView.h"
 
@@ -38,30 +39,7 @@ long long promTypeOf(const Json& entry)
 
 }
 
-std::string TLActivityGoodsGridItemView::iconNameForPromType(long long promType)
-{
-    switch (promType) {
-    case 1:
-        return "cuxiao1";
-    case 2:
-        return "cuxiao2";
-    case 3:
-    case 4:
-        return "cuxiao3";
-    case 5:
-        return "cuxiao5";
-    case 6:
-        return "cuxiao6";
-    case 20:
-        return "cuxiao20";
-    case 21:
-        return "cuxiao21";
-    case 99:
-        return "cuxiao99";
-    default:
-        return {};
-    }
-}
+std::string TLActivityGoodsGridItemView::iconNameForPromType(long long promType) { return promotionIconName(promType); }
 
 void TLActivityGoodsGridItemView::initWithFrameProductInfoInfoColor(
     const CGRect& frame, const Json& productInfo, const Json& infoColor)
