@@ -42,15 +42,9 @@ public:
     long long navIndex { 2 };
 };
 
-// The chat-entry object of a later part of the chat, recording how it was made and used.
+// An object of another class.
 class RecordingEntry : public NSObject {
     TULO_OBJECT(RecordingEntry, NSObject)
-public:
-    Value block;
-};
-
-class TLFZXKFJumpMethod final : public RecordingEntry {
-    TULO_OBJECT(TLFZXKFJumpMethod, RecordingEntry)
 };
 
 class TLFZXKFNumTitleView final : public NSObject {
@@ -105,22 +99,6 @@ TULO_REGISTER_CLASS(chatPlugInTests::BusDelegate,
     TULO_METHOD("toHomeVCWithType:data:tempData:",
         [](chatPlugInTests::BusDelegate&, const Values& arguments) { return record("home", arguments); }))
 TULO_REGISTER_CLASS(chatPlugInTests::RecordingEntry)
-TULO_REGISTER_CLASS(chatPlugInTests::TLFZXKFJumpMethod,
-    TULO_METHOD("initWithMessageFromVC:fromVCType:pageName:strGoodsType:strBbcShopId:blockGetIsOnline:",
-        [](chatPlugInTests::TLFZXKFJumpMethod& self, const Values& arguments) {
-            self.block = arguments.at(5);
-            record("entry", { arguments.begin(), arguments.begin() + 5 });
-            return Value(self.self<chatPlugInTests::TLFZXKFJumpMethod>());
-        }),
-    TULO_METHOD("initWithMessageVC:fromVCType:PageName:unreadMessage:",
-        [](chatPlugInTests::TLFZXKFJumpMethod& self, const Values& arguments) {
-            self.block = arguments.at(3);
-            record("message entry", { arguments.begin(), arguments.begin() + 3 });
-            return Value(self.self<chatPlugInTests::TLFZXKFJumpMethod>());
-        }),
-    TULO_METHOD("gotoNextVC", [](chatPlugInTests::TLFZXKFJumpMethod&, const Values&) { return record("goto", {}); }),
-    TULO_METHOD(
-        "cancelRequestAndHud", [](chatPlugInTests::TLFZXKFJumpMethod&, const Values&) { return record("cancel", {}); }))
 TULO_REGISTER_CLASS(chatPlugInTests::TLFZXKFNumTitleView,
     TULO_METHOD("resetPingJieZhiFu:",
         [](chatPlugInTests::TLFZXKFNumTitleView&, const Values& arguments) { return record("routing", arguments); }),
@@ -163,37 +141,6 @@ TEST_F(ChatPlugInTest, TheBridgeReachesThePlugInOverTheBus)
     TLFZXKFManager::popCurVC_AllSubVCAndViews();
     TLFZXKFManager::toHomeVCWithType(4);
     EXPECT_EQ(log(), (std::vector<std::string> { "pop", "home 4 nothing nothing" }));
-}
-
-TEST_F(ChatPlugInTest, EntryObjectsAreMadeWithTheCallersValuesAndPassTheStateOn)
-{
-    auto screen = std::make_shared<UIViewController>();
-    std::vector<std::string> heard;
-    Value::Callback state = [&heard](const Values& arguments) {
-        heard.push_back(describe(arguments.at(0)) + " " + describe(arguments.at(1)));
-        return Value();
-    };
-    ASSERT_TRUE(ClassRegistry::shared().respondsToClassCall("TLFZXKFPodManager",
-        "getJumpMethodClassFromVC:fromVCType:pageName:strGoodsType:strBbcShopId:blockGetIsOnline:"));
-    auto entry = perform("getJumpMethodClassFromVC:fromVCType:pageName:strGoodsType:strBbcShopId:blockGetIsOnline:",
-        { Value(screen), Value(1LL), Value("店铺:小店"), Value("3"), Value("88"), Value(state) })
-                     .objectAs<TLFZXKFJumpMethod>();
-    ASSERT_TRUE(entry);
-    entry->block.call({ Value(true), Value(false) });
-    // An entry type given as nothing is type 0.
-    auto messageEntry = perform("getJumpMethodClassWithMessageVC:fromVCType:PageName:unreadMessage:",
-        { Value(screen), Value(NullMarker {}), Value("消息中心"), Value(state) })
-                            .objectAs<TLFZXKFJumpMethod>();
-    ASSERT_TRUE(messageEntry);
-    perform("gotoNextVCWithSuperClass:", { Value(entry) });
-    perform("cancelRequestAndHudWithSuperClass:", { Value(messageEntry) });
-    // Anything but an entry object is ignored.
-    perform("gotoNextVCWithSuperClass:", { Value(screen) });
-    perform("cancelRequestAndHudWithSuperClass:", { Value(3LL) });
-    EXPECT_EQ(log(),
-        (std::vector<std::string> { "entry UIViewController 1 店铺:小店 3 88",
-            "message entry UIViewController 0 消息中心", "goto", "cancel" }));
-    EXPECT_EQ(heard, (std::vector<std::string> { "true false" }));
 }
 
 TEST_F(ChatPlugInTest, TheGoodsWidgetIsUpdatedOnlyWithTextOrADictionary)

@@ -115,7 +115,7 @@ TULO_REGISTER_CLASS(TLFZXKFPodManager, TULO_SHARED([] { return TLFZXKFPodManager
         }),
     TULO_CLASS_METHOD("getUnreadMessageTotalNum",
         [](const Values&) {
-            // Until the chat-entry object is there, the hub's own count (the same total) answers.
+            // Without the chat-entry class (a program that leaves it out) the hub's own count answers.
             if (!ClassRegistry::shared().respondsToClassCall(entryClass, "getUnreadMessageTotalNum"))
                 return Value(TLFZXKFEMRegistUtil::setupUnreadMessageCount());
             auto total = ClassRegistry::shared().perform(entryClass, "getUnreadMessageTotalNum", {});
