@@ -1,5 +1,7 @@
 #include "src/finance/centre/TLFJRPodManager.h"
 
+#include "src/finance/centre/FinanceSupport.h"
+
 #include "src/ShareModule/scan/TLCreditsScannerViewController.h"
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFLoginTool.h"
@@ -70,13 +72,6 @@ Value forwardTo(const char* className, const char* selector, Values arguments)
     return ClassRegistry::shared().perform(className, selector, std::move(arguments));
 }
 
-// The centre a screen sits in, when it sits in one.
-Ref<UITabBarController> financeCentreOf(const Ref<UIViewController>& screen)
-{
-    auto centre = screen ? screen->tabBarController() : nullptr;
-    return centre && centre->isKindOfClass(financeCentre) ? centre : nullptr;
-}
-
 void hideFinanceTabBar(const Ref<UIViewController>& screen)
 {
     if (screen && screen->respondsToSelector("showTabBar:"))
@@ -98,17 +93,6 @@ Value hubEntry(const char* selector, const Values& arguments, size_t count)
     return forwardTo(financeHub, selector, std::move(handed));
 }
 
-// A screen of a later part of the module, made by class name and filled by key; nothing while it is not there.
-Ref<UIViewController> financeScreen(const char* className, std::vector<std::pair<const char*, Value>> keys)
-{
-    auto screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(className));
-    if (!screen)
-        return nullptr;
-    for (auto& [key, value] : keys)
-        screen->setValueForKey(key, value);
-    return screen;
-}
-
 void pushOn(const Ref<UINavigationController>& nav, const Ref<UIViewController>& screen)
 {
     if (nav && screen)
@@ -122,12 +106,6 @@ Ref<UIViewController> newCentre(long long index, const std::string& pageName)
     if (centre)
         centre->performSelector("selectVC:pro27:", { Value(index), Value(pageName) });
     return centre;
-}
-
-bool isLoggedIn()
-{
-    auto user = TLFUserInfo::shared();
-    return user && user->baseInfo && user->baseInfo->isLogined;
 }
 
 Value familyEntry(const char* manager, const char* selector, const Values& arguments, size_t count)
@@ -340,7 +318,7 @@ void TLFJRPodManager::podPushJRBookVCFromVC(const Ref<UIViewController>& screen,
     auto nav = screen ? screen->navigationController() : nullptr;
     if (!nav)
         return;
-    if (isLoggedIn()) {
+    if (financeUserLoggedIn()) {
         pushOn(nav, financeScreen("TLFJRBookFillOrderVC", { { "prop27", Value(pro27) } }));
         return;
     }

@@ -4,6 +4,7 @@
 #include "src/account/TLFLoginTool.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLMJinRongMaiMa.h"
+#include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/centre/TLFJRMineModel.h"
 #include "src/finance/centre/TLFJRMineRequest.h"
 #include "src/finance/centre/TLMJREntrance.h"
@@ -23,22 +24,6 @@ namespace {
 constexpr const char* entranceHub = "TLMJinRongFManager";
 constexpr const char* entranceCentre = "TLCJRTabBarController";
 constexpr const char* entranceNetworkFailure = "网络请求失败，请检查您的网络";
-
-Ref<UIViewController> entranceScreen(const char* className, std::vector<std::pair<const char*, Value>> keys)
-{
-    auto screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(className));
-    if (!screen)
-        return nullptr;
-    for (auto& [key, value] : keys)
-        screen->setValueForKey(key, value);
-    return screen;
-}
-
-bool isEntranceUserLoggedIn()
-{
-    auto user = TLFUserInfo::shared();
-    return user && user->baseInfo && user->baseInfo->isLogined;
-}
 
 }
 
@@ -143,7 +128,7 @@ void TLMJRHomeEntranceDB::openFamilyHome(const char* manager, const char* select
 
 bool TLMJRHomeEntranceDB::loginFirst(PendingJump jump)
 {
-    if (isEntranceUserLoggedIn())
+    if (financeUserLoggedIn())
         return false;
     enumJump = jump;
     auto page = vcSuper.lock();
@@ -188,7 +173,7 @@ void TLMJRHomeEntranceDB::jumpJinRongBookVC()
 {
     if (loginFirst(PendingJump::Booking))
         return;
-    auto form = entranceScreen("TLFJRBookFillOrderVC", { { "prop27", Value(strPageName) } });
+    auto form = financeScreen("TLFJRBookFillOrderVC", { { "prop27", Value(strPageName) } });
     showTabBar(false);
     pushToVC(form);
 }
@@ -220,7 +205,7 @@ void TLMJRHomeEntranceDB::jumpFromZCAd(const std::string& text, long long type)
     }
     case 0: {
         auto nav = page ? page->navigationController() : nullptr;
-        auto detail = entranceScreen(
+        auto detail = financeScreen(
             "TLZCXiangQingMainVC", { { "strPackageNo", Value(text) }, { "prop27", Value(strPageName) } });
         if (nav && detail)
             nav->pushViewController(detail, true);
@@ -245,7 +230,7 @@ void TLMJRHomeEntranceDB::jumpToSearchResaultPage(long long type, const std::str
     keys.push_back({ "prop27", Value(strPageName) });
     auto page = vcSuper.lock();
     auto nav = page ? page->navigationController() : nullptr;
-    auto result = entranceScreen("TLFZCSearchResaultVC", std::move(keys));
+    auto result = financeScreen("TLFZCSearchResaultVC", std::move(keys));
     if (nav && result)
         nav->pushViewController(result, true);
 }
@@ -318,8 +303,7 @@ void TLMJRHomeEntranceDB::walletSummaryArrived(const std::string& wqdStat)
         return;
     if (wqdStat == "2") {
         showTabBar(false);
-        pushToVC(
-            entranceScreen("TLFWQDCardListVC", { { "enumCardList", Value(1) }, { "prop27", Value(strPageName) } }));
+        pushToVC(financeScreen("TLFWQDCardListVC", { { "enumCardList", Value(1) }, { "prop27", Value(strPageName) } }));
         return;
     }
     auto alert = std::make_shared<UIAlertView>();
@@ -366,5 +350,5 @@ void TLMJRHomeEntranceDB::alertViewClickedButtonAtIndex(UIAlertView& alert, long
     }
     if (alert.tag == walletOfferAlertTag && confirmed)
         pushToVC(
-            entranceScreen("TLFWQDBangCardVC", { { "isFirstBind", Value(true) }, { "prop27", Value(strPageName) } }));
+            financeScreen("TLFWQDBangCardVC", { { "isFirstBind", Value(true) }, { "prop27", Value(strPageName) } }));
 }

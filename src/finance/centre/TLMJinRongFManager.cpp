@@ -3,6 +3,7 @@
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFLoginTool.h"
 #include "src/account/TLFUserInfo.h"
+#include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/centre/TLMJRHomeEntranceDB.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/network/ServiceHosts.h"
@@ -39,29 +40,7 @@ void hubShowTabBar(const Ref<UIViewController>& screen, bool show)
         screen->performSelector("showTabBar:", { Value(show) });
 }
 
-bool hubLoggedIn()
-{
-    auto user = TLFUserInfo::shared();
-    return user && user->baseInfo && user->baseInfo->isLogined;
-}
-
 bool isFromHome(const Ref<UIViewController>& screen) { return screen && screen->isKindOfClass("TLFShouYeVC"); }
-
-Ref<UIViewController> hubScreen(const char* className, std::vector<std::pair<const char*, Value>> keys)
-{
-    auto screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(className));
-    if (!screen)
-        return nullptr;
-    for (auto& [key, value] : keys)
-        screen->setValueForKey(key, value);
-    return screen;
-}
-
-Ref<UITabBarController> centreOf(const Ref<UIViewController>& screen)
-{
-    auto centre = screen ? screen->tabBarController() : nullptr;
-    return centre && centre->isKindOfClass(hubCentre) ? centre : nullptr;
-}
 
 void selectTab(const Ref<NSObject>& centre, long long index, const std::string& pageName)
 {
@@ -91,7 +70,7 @@ void openCentreOnTab(const Ref<UINavigationController>& nav, long long index, co
             selectTab(centre, index, pageName);
         return;
     }
-    if (auto centre = centreOf(visible)) {
+    if (auto centre = financeCentreOf(visible)) {
         nav->popToRootViewControllerAnimated(true);
         selectTab(centre, index, pageName);
         return;
@@ -102,7 +81,7 @@ void openCentreOnTab(const Ref<UINavigationController>& nav, long long index, co
 // Runs the step now for a logged-in user, else after a successful login, with the screen held weakly.
 void afterLogin(const Ref<UIViewController>& screen, std::function<void(const Ref<UIViewController>&)> step)
 {
-    if (hubLoggedIn()) {
+    if (financeUserLoggedIn()) {
         step(screen);
         return;
     }
@@ -216,7 +195,7 @@ void TLMJinRongFManager::pushJRMineVCFromNav(const Ref<UINavigationController>& 
 void TLMJinRongFManager::pushJRVipListVCFromNav(const Ref<UINavigationController>& nav, const std::string& pro27,
     const std::string& packageType, const std::string& vipType)
 {
-    auto list = hubScreen("TLFJRVipListVC",
+    auto list = financeScreen("TLFJRVipListVC",
         { { "prop27", Value(pro27) }, { "strPackageType", Value(packageType) }, { "strVipType", Value(vipType) } });
     if (nav && list)
         nav->pushViewController(list, true);
@@ -339,7 +318,7 @@ void TLMJinRongFManager::pushToJROneWinningHomeVC(const Ref<UIViewController>& s
     if (!screen)
         return;
     auto nav = screen->navigationController();
-    if (auto centre = centreOf(screen)) {
+    if (auto centre = financeCentreOf(screen)) {
         selectTab(centre, 3, prop27);
         if (nav)
             nav->popToRootViewControllerAnimated(true);
@@ -359,7 +338,7 @@ void TLMJinRongFManager::pushJROneSnatchMySnatchWithVc(const Ref<UIViewControlle
             pushJRMineVCFromNav(returned->navigationController(), "");
         return Value();
     }));
-    if (hubLoggedIn()) {
+    if (financeUserLoggedIn()) {
         askHybrid(screen, URL, back);
         hubShowTabBar(screen, false);
         return;
@@ -392,7 +371,7 @@ void TLMJinRongFManager::pushToWenQianDaiHomePage(const Ref<UIViewController>& s
             return;
         }
         auto home
-            = hubScreen("TLFWQDHomeVC", { { "isFormSY", Value(isFromHome(caller)) }, { "prop27", Value(prop27) } });
+            = financeScreen("TLFWQDHomeVC", { { "isFormSY", Value(isFromHome(caller)) }, { "prop27", Value(prop27) } });
         if (home)
             nav->pushViewController(home, true);
     });
@@ -402,7 +381,7 @@ void TLMJinRongFManager::pushToMyCouponsPage(const Ref<UIViewController>& screen
 {
     afterLogin(screen, [prop27](const Ref<UIViewController>& caller) {
         auto nav = caller ? caller->navigationController() : nullptr;
-        auto coupons = hubScreen("TLFFXMyCouponVC", { { "prop27", Value(prop27) } });
+        auto coupons = financeScreen("TLFFXMyCouponVC", { { "prop27", Value(prop27) } });
         if (nav && coupons)
             nav->pushViewController(coupons, true);
         hubShowTabBar(caller, false);
@@ -413,7 +392,7 @@ void TLMJinRongFManager::pushToZhongChouHomePage(const Ref<UIViewController>& sc
 {
     hubShowTabBar(screen, false);
     auto nav = screen ? screen->navigationController() : nullptr;
-    auto home = hubScreen("TLFZCHomePage20150820VC", { { "prop27", Value(prop27) } });
+    auto home = financeScreen("TLFZCHomePage20150820VC", { { "prop27", Value(prop27) } });
     if (nav && home)
         nav->pushViewController(home, true);
 }
