@@ -15,34 +15,34 @@ namespace ActivityDispatch {
 
 namespace {
 
-constexpr const char* normalListPath = "/activities/generalActivityGoods.jsp";
-constexpr const char* rushBuyListPath = "/activities/rushbuyActivityGoods.jsp";
+    constexpr const char* normalListPath = "/activities/generalActivityGoods.jsp";
+    constexpr const char* rushBuyListPath = "/activities/rushbuyActivityGoods.jsp";
 
-bool hasQuery(const std::string& address)
-{
-    auto mark = address.find('?');
-    if (mark == std::string::npos)
-        return false;
-    auto end = address.find('#', mark);
-    return (end == std::string::npos ? address.size() : end) > mark + 1;
-}
-
-void openWebPage(const Json& item, const Opening& opening)
-{
-    auto title = JumpSupport::textOrEmpty(item, "activityName");
-    JumpSupport::SchemeLink link;
-    link.strURL = webPageAddress(item, opening.row + 1);
-    link.strTitle = title;
-    if (opening.fromBrandPage) {
-        link.dicWebBCL = TLWebBCLParams1503::getCuXiaoListBCL(Json(title), Json(""), Json("大牌down"));
-    } else {
-        link.strShareDesc = JumpSupport::textOrEmpty(item, "shareDesc");
-        link.strProp27 = opening.pageName.value_or("");
-        link.dicWebBCL = TLWebBCLParams1503::getCuXiaoListBCL(
-            Json(title), Json(""), opening.pageName ? Json(*opening.pageName) : Json());
+    bool hasQuery(const std::string& address)
+    {
+        auto mark = address.find('?');
+        if (mark == std::string::npos)
+            return false;
+        auto end = address.find('#', mark);
+        return (end == std::string::npos ? address.size() : end) > mark + 1;
     }
-    JumpSupport::openSchemeLink(opening.schemeRoot, link);
-}
+
+    void openWebPage(const Json& item, const Opening& opening)
+    {
+        auto title = JumpSupport::textOrEmpty(item, "activityName");
+        JumpSupport::SchemeLink link;
+        link.strURL = webPageAddress(item, opening.row + 1);
+        link.strTitle = title;
+        if (opening.fromBrandPage) {
+            link.dicWebBCL = TLWebBCLParams1503::getCuXiaoListBCL(Json(title), Json(""), Json("大牌down"));
+        } else {
+            link.strShareDesc = JumpSupport::textOrEmpty(item, "shareDesc");
+            link.strProp27 = opening.pageName.value_or("");
+            link.dicWebBCL = TLWebBCLParams1503::getCuXiaoListBCL(
+                Json(title), Json(""), opening.pageName ? Json(*opening.pageName) : Json());
+        }
+        JumpSupport::openSchemeLink(opening.schemeRoot, link);
+    }
 
 }
 

@@ -205,7 +205,8 @@ std::optional<CGFloat> BrandSalePage::tableViewHeightForRowAtIndexPath(UITableVi
 
 Ref<UITableViewCell> BrandSalePage::tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& indexPath)
 {
-    auto cell = std::dynamic_pointer_cast<TLMingPinZheKouCell>(table.dequeueReusableCellWithIdentifier(brandCellIdentifier));
+    auto cell
+        = std::dynamic_pointer_cast<TLMingPinZheKouCell>(table.dequeueReusableCellWithIdentifier(brandCellIdentifier));
     if (!cell) {
         cell = std::make_shared<TLMingPinZheKouCell>();
         cell->initWithStyle(UITableViewCellStyle::Subtitle, brandCellIdentifier);
@@ -213,6 +214,7 @@ Ref<UITableViewCell> BrandSalePage::tableViewCellForRowAtIndexPath(UITableView& 
         cell->setBackgroundColor(UIColor::clearColor());
     }
     if (indexPath.row() < static_cast<long>(maryData.size()))
-        cell->initMingPinZheKouMDict(maryData[static_cast<size_t>(indexPath.row())], countdownTextOfRow(indexPath.row()));
+        cell->initMingPinZheKouMDict(
+            maryData[static_cast<size_t>(indexPath.row())], countdownTextOfRow(indexPath.row()));
     return cell;
 }

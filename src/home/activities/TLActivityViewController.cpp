@@ -16,11 +16,11 @@
 #include "platform/core/NSDateFormatter.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
-#include "platform/ui/UIControl.h"
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIActivityIndicatorView.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
@@ -196,8 +196,8 @@ void TLActivityViewController::takeNextPage(const Json& reply, bool succeeded)
 void TLActivityViewController::sendBCL()
 {
     auto name = title.empty() ? std::string(trackingName) : title;
-    activityMaiMa = TLActivityMaiMa::sendActivityBCLWithDic(
-        Json(), Json(name), Json(std::to_string(pageIndex)), Json(prop27));
+    activityMaiMa
+        = TLActivityMaiMa::sendActivityBCLWithDic(Json(), Json(name), Json(std::to_string(pageIndex)), Json(prop27));
 }
 
 void TLActivityViewController::drawTableView()
@@ -205,8 +205,7 @@ void TLActivityViewController::drawTableView()
     if (!tView) {
         double width = ControlStyle::screenWidth();
         tView = std::make_shared<UITableView>();
-        tView->initWithFrame(
-            CGRectMake(0, 64, width, ControlStyle::screenHeight() - 64 - 49), UITableViewStyle::Plain);
+        tView->initWithFrame(CGRectMake(0, 64, width, ControlStyle::screenHeight() - 64 - 49), UITableViewStyle::Plain);
         tView->setBackgroundColor(UIColor::clearColor());
         tView->separatorStyle = UITableViewCellSeparatorStyle::None;
         auto footer = std::make_shared<UIView>();
