@@ -1,0 +1,113 @@
+// The promotion activities and the brand-sale channel: the activity list of the promotion host (two pages, one
+// activity of every kind the list opens, a hybrid page, a shop and a web page of the big-brand tab, one activity
+// of an unknown kind, and activities ending 95 seconds after the first call of the run or already over), the
+// channel list and the brands of each channel (one without an end time). The goods of the activities come from
+// the activity-goods routes of the promotion pages.
+
+#include "demo/store/DemoStore.h"
+
+#include "platform/core/Clock.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr const char* brandSalePictures = "https://mobile.tulo.example/pictures/product/";
+
+// Seconds since the first brand-sale call of the run: the countdowns run from there.
+double brandSaleElapsed(DemoState& state)
+{
+    auto& section = state.section("brandSale");
+    if (!section.contains("runStart"))
+        section["runStart"] = Clock::now();
+    return Clock::now() - section["runStart"].get<double>();
+}
+
+Json brandSaleActivity(const std::string& id, int kind, const std::string& name, long long endsIn, double elapsed)
+{
+    return { { "activityId", id }, { "activityType", kind }, { "activityName", name },
+        { "activityImgUrl", std::string(brandSalePictures) + "P1002.png" },
+        { "activityHtmlUrl", "https://m.tulo.example/act/demo.html" }, { "startDate", "2026-12-01 00:00:00" },
+        { "endDate", "2026-12-31 23:59:59" }, { "shareDesc", name + "，好物限时特惠" },
+        { "delayEndTime", std::max(0LL, endsIn - static_cast<long long>(elapsed)) } };
+}
+
+Json brandSaleActivities(long long page, double elapsed)
+{
+    const long long week = 7 * 86400 + 3600;
+    Json list = Json::array();
+    if (page == 1) {
+        list.push_back(brandSaleActivity("A1", 0, "途洛好物节", week, elapsed));
+        list[0]["activityTag"] = "全场满199减30";
+        list[0]["longLabel"] = "低至5折";
+        list[0]["lengthAndWidth"] = "640,240";
+        list.push_back(brandSaleActivity("A1", 1, "限时抢购专场", 95, elapsed));
+        list[1]["activityTag"] = "秒杀";
+        list.push_back(brandSaleActivity("PS1", 2, "新品预售", week, elapsed));
+        list.push_back(brandSaleActivity("C12", 12, "领券中心", 2 * 86400, elapsed));
+        list.push_back(brandSaleActivity("LB1", 13, "限时购", 5 * 3600, elapsed));
+        list.push_back(brandSaleActivity("BC14", 14, "蓝券兑换", week, elapsed));
+        list.push_back(brandSaleActivity("T15", 15, "话费充值", week, elapsed));
+        list.push_back(brandSaleActivity("W16", 16, "途洛头条", week, elapsed));
+        list.push_back(brandSaleActivity("X7", 7, "旧版活动", week, elapsed));
+        list.push_back(brandSaleActivity("A2", 0, "途洛品牌日", 0, elapsed));
+        return list;
+    }
+    if (page == 2) {
+        list.push_back(brandSaleActivity("W17", 16, "冬季专题", week, elapsed));
+        list[0]["activityHtmlUrl"] = "https://m.tulo.example/act/demo.html?from=app";
+        list.push_back(brandSaleActivity("H1", 0, "途洛精选", week, elapsed));
+        list[1]["plugId"] = "tulo_demo";
+        list.push_back(brandSaleActivity("80001", 49, "云川数码旗舰店", 0, elapsed));
+        list.push_back(brandSaleActivity("W50", 50, "品牌故事", 0, elapsed));
+    }
+    return list;
+}
+
+// Seven brands of a channel, the last without an end time; the third ends 95 seconds into the run.
+Json brandSaleBrands(const std::string& keyword, double elapsed)
+{
+    const char* names[] = { "森野", "简衣", "木白", "清禾", "北屿", "南枝", "素年" };
+    Json list = Json::array();
+    for (int index = 0; index < 7; ++index) {
+        auto id = index % 3 == 0 ? std::string("A1") : index % 3 == 1 ? std::string("A2") : std::string("A3");
+        long long endsIn = index == 2 ? 95 : 86400 * (index + 1) + 7200;
+        auto brand = brandSaleActivity(
+            id, 0, std::string(names[index]) + (keyword == "meizhuang" ? "美妆" : "服饰"), endsIn, elapsed);
+        brand["discountRate"] = std::to_string(3 + index) + "折起";
+        if (index == 6)
+            brand.erase("delayEndTime");
+        list.push_back(brand);
+    }
+    return list;
+}
+
+}
+
+DEMO_STORE_ROUTES(brandSale)
+{
+    store.route("POST", "/mobile/activities/activitiesList.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
+            auto page = std::max(1LL, DemoJson::number(call.body(), "currentPage", 1));
+            return DemoReply::json(
+                { { "isSuccess", "Y" }, { "activityList", brandSaleActivities(page, brandSaleElapsed(state)) } });
+        });
+    store.route("POST", "/mobile/promotion/videdoz/vipChannels.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall&, DemoState&) {
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "channelsList",
+                    Json::array({ { { "modelName", "服饰鞋包" }, { "keyword", "fushi" } },
+                        { { "modelName", "美妆个护" }, { "keyword", "meizhuang" } } }) } });
+        });
+    store.route("POST", "/mobile/promotion/videdoz/vipBrand.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
+            auto body = call.body();
+            auto page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
+            Json list
+                = page == 1 ? brandSaleBrands(DemoJson::text(body, "keyword"), brandSaleElapsed(state)) : Json::array();
+            return DemoReply::json({ { "isSuccess", "Y" }, { "activityList", list } });
+        });
+}
