@@ -1,0 +1,87 @@
+#include "src/home/activities/HotDealFormat.h"
+
+#include "src/foundation/TLBExtensionString.h"
+#include "src/foundation/TLBMoneyCompute.h"
+#include "src/shell/JumpSupport.h"
+#include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/PromotionIcon.h"
+#include "src/ui/controls/TLBLabel.h"
+
+#include "platform/core/Decimal.h"
+#include "platform/core/Text.h"
+#include "platform/ui/UIFont.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace HotDealFormat {
+
+namespace {
+
+Decimal amountOf(const Json& entry, const char* key)
+{
+    auto amount = Decimal::fromString(JumpSupport::textOrEmpty(entry, key));
+    return amount.isNaN() ? Decimal::zero() : amount;
+}
+
+long long promTypeOf(const Json& promotion) { return JsonDescription::intValue(JumpSupport::valueFor(promotion, "promType")); }
+
+}
+
+bool hasPrice(const Json& entry) { return TLBMoneyCompute::isAboveZero(JumpSupport::textOrEmpty(entry, "promPrice")); }
+
+std::optional<std::string> savingText(const Json& entry)
+{
+    auto saving = amountOf(entry, "originalPrice") - amountOf(entry, "promPrice");
+    if (saving.isNaN() || saving <= Decimal::zero())
+        return std::nullopt;
+    return TLBMoneyCompute::twoPlaces(saving);
+}
+
+double fillPrice(TLBLabel& label, const Json& entry, const std::string& prefix, double smallSize, double largeSize,
+    double widthLimit)
+{
+    auto amount = TLBMoneyCompute::twoPlaces(JumpSupport::textOrEmpty(entry, "promPrice"));
+    auto text = prefix + amount;
+    auto prefixLength = Text::utf16Length(prefix);
+    auto total = Text::utf16Length(text);
+    size_t digits = total >= prefixLength + 3 ? total - prefixLength - 3 : 0;
+    label.setText(text);
+    label.setFont(UIFont::systemFontOfSize(smallSize));
+    label.setTextColor(ControlStyle::rgbColor(239, 48, 48));
+    label.setTextColor(ControlStyle::rgbColor(239, 48, 48), UIFont::systemFontOfSize(largeSize),
+        NSMakeRange(prefixLength, digits));
+    double width = TLBExtension::tlWidthWithFont(prefix, UIFont::systemFontOfSize(smallSize))
+        + TLBExtension::tlWidthWithFont(Text::substringWithRange(text, NSMakeRange(prefixLength, digits)),
+            UIFont::systemFontOfSize(largeSize))
+        + TLBExtension::tlWidthWithFont(Text::substringFromIndex(text, total - std::min<size_t>(3, total)),
+            UIFont::systemFontOfSize(smallSize));
+    return std::min(width, widthLimit);
+}
+
+Json promotions(const Json& entry)
+{
+    auto list = JumpSupport::valueFor(entry, "promList");
+    return list.is_array() ? list : Json::array();
+}
+
+std::string firstBadge(const Json& entry, bool big)
+{
+    auto list = promotions(entry);
+    if (list.empty())
+        return {};
+    auto name = promotionIconName(promTypeOf(list[0]));
+    return name.empty() || !big ? name : name + "_big";
+}
+
+bool hasLaterTypeSix(const Json& entry)
+{
+    auto list = promotions(entry);
+    for (size_t index = 1; index < list.size(); ++index)
+        if (promTypeOf(list[index]) == 6)
+            return true;
+    return false;
+}
+
+}
