@@ -70,7 +70,8 @@ double fontSizeAt(const Ref<UILabel>& label, size_t index)
 TEST(HotDealCardsTest, SmallTilePricesSavingsAndBadges)
 {
     auto tile = std::make_shared<TLNewHotDealItemView>();
-    tile->initWithFrameProductInfo(CGRectMake(10, 4.5, 146, 217), deal(1, { { "promList", { { { "promType", 2 } }, { { "promType", 6 } } } } }));
+    tile->initWithFrameProductInfo(
+        CGRectMake(10, 4.5, 146, 217), deal(1, { { "promList", { { { "promType", 2 } }, { { "promType", 6 } } } } }));
     auto price = tagged<UILabel>(tile, TLNewHotDealItemView::priceTag);
     ASSERT_TRUE(price);
     EXPECT_EQ(price->text(), "¥ 12.50");
@@ -88,12 +89,15 @@ TEST(HotDealCardsTest, SmallTilePricesSavingsAndBadges)
         const char* first;
         const char* second;
     };
-    for (auto& each : std::vector<Case> {
-             { "no price", deal(2, { { "promPrice", 0 }, { "promList", { { { "promType", 6 } } } } }), "暂无价格", true,
-                 "cuxiao6", "" },
-             { "list price not above", deal(3, { { "originalPrice", "12.50" }, { "promList", { { { "promType", 7 } }, { { "promType", 1 } } } } }),
-                 "¥ 12.50", false, "", "" },
-             { "exact saving", deal(4, { { "promPrice", "0.1" }, { "originalPrice", "0.3" } }), "¥ 0.10", true, "", "" } }) {
+    for (auto& each :
+        std::vector<Case> { { "no price", deal(2, { { "promPrice", 0 }, { "promList", { { { "promType", 6 } } } } }),
+                                "暂无价格", true, "cuxiao6", "" },
+            { "list price not above",
+                deal(3,
+                    { { "originalPrice", "12.50" }, { "promList", { { { "promType", 7 } }, { { "promType", 1 } } } } }),
+                "¥ 12.50", false, "", "" },
+            { "exact saving", deal(4, { { "promPrice", "0.1" }, { "originalPrice", "0.3" } }), "¥ 0.10", true, "",
+                "" } }) {
         SCOPED_TRACE(each.name);
         tile->dataDict = each.entry;
         tile->updateView();
@@ -109,8 +113,9 @@ TEST(HotDealCardsTest, SmallTilePricesSavingsAndBadges)
 
 TEST(HotDealCardsTest, BigCardLayoutFollowsNameAndPromotions)
 {
-    Json longName = deal(1, { { "skuName", std::string(60, 'M') },
-                                { "promList", { { { "promType", 4 }, { "promDesc", "满199减30" } }, { { "promType", 6 } } } } });
+    Json longName = deal(1,
+        { { "skuName", std::string(60, 'M') },
+            { "promList", { { { "promType", 4 }, { "promDesc", "满199减30" } }, { { "promType", 6 } } } } });
     ASSERT_TRUE(TLNewHotDealItemBigView::isTall(longName));
     auto card = std::make_shared<TLNewHotDealItemBigView>();
     card->initWithFrameProductInfo(CGRectMake(9, 4.5, 302, 296), longName);
@@ -173,7 +178,10 @@ protected:
         window->layoutIfNeeded();
     }
 
-    Ref<UITableViewCell> row(long number) { return screen->tableViewCellForRowAtIndexPath(*screen->tView, NSIndexPath(0, number)); }
+    Ref<UITableViewCell> row(long number)
+    {
+        return screen->tableViewCellForRowAtIndexPath(*screen->tView, NSIndexPath(0, number));
+    }
 
     Ref<UIWindow> window;
     Ref<UINavigationController> navigation;
@@ -236,7 +244,8 @@ TEST_F(HotDealsScreenTest, OddCountsAndAnEmptyList)
     UIViewController::finishTransitionsInFlight();
     settle([&] { return empty->tView != nullptr; });
     EXPECT_EQ(empty->tView->numberOfRowsInSection(0), 1);
-    EXPECT_EQ(empty->tableViewCellForRowAtIndexPath(*empty->tView, NSIndexPath(0, 0))->textLabel()->text(), "暂无商品信息");
+    EXPECT_EQ(
+        empty->tableViewCellForRowAtIndexPath(*empty->tView, NSIndexPath(0, 0))->textLabel()->text(), "暂无商品信息");
     empty->rightBtnClick(*std::make_shared<UIControl>());
     EXPECT_TRUE(empty->isSmallMode) << "the mode button does nothing while the list is empty";
 }

@@ -1,10 +1,12 @@
 // The promotion activities and the brand-sale channel: the activity list of the promotion host (two pages, one
 // activity of every kind the list opens, a hybrid page, a shop and a web page of the big-brand tab, one activity
 // of an unknown kind, and activities ending 95 seconds after the first call of the run or already over), the
-// channel list and the brands of each channel (one without an end time). The goods of the activities come from
-// the activity-goods routes of the promotion pages.
+// channel list and the brands of each channel (one without an end time), and the hot deals (fourteen goods of the
+// catalogue over two pages, one without a price). The goods of the activities come from the activity-goods routes
+// of the promotion pages.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 
 #include "platform/core/Clock.h"
 
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -85,6 +88,30 @@ Json brandSaleBrands(const std::string& keyword, double elapsed)
     return list;
 }
 
+// Fourteen goods of the catalogue, ten on the first page; their promotions cycle through five types.
+Json hotDealsPage(long long page)
+{
+    std::vector<const Json*> goods;
+    for (const auto& entry : DemoCatalogue::cartGoods())
+        if (!entry.contains("refuse") && entry.contains("goodsNo") && entry.contains("skuID"))
+            goods.push_back(&entry);
+    const int types[] = { 1, 4, 6, 7, 99 };
+    const char* texts[] = { "直降", "满199减30", "赠品", "加价购", "掌上专享" };
+    Json list = Json::array();
+    for (int index = page == 1 ? 0 : 10; !goods.empty() && index < (page == 1 ? 10 : page == 2 ? 14 : 0); ++index) {
+        const Json& item = *goods[static_cast<size_t>(index) % goods.size()];
+        auto price = DemoJson::text(item, "price");
+        Json promotions = Json::array({ { { "promType", types[index % 5] }, { "promDesc", texts[index % 5] } } });
+        if (index % 3 == 0)
+            promotions.push_back({ { "promType", 6 }, { "promDesc", "赠品" } });
+        list.push_back({ { "goodsNo", DemoJson::text(item, "goodsNo") }, { "skuID", DemoJson::text(item, "skuID") },
+            { "skuName", DemoJson::text(item, "skuName") }, { "skuThumbImgUrl", DemoJson::text(item, "picture") },
+            { "promPrice", index == 3 ? std::string("0") : price }, { "originalPrice", "9999.00" },
+            { "promList", promotions } });
+    }
+    return list;
+}
+
 }
 
 DEMO_STORE_ROUTES(brandSale)
@@ -109,5 +136,10 @@ DEMO_STORE_ROUTES(brandSale)
             Json list
                 = page == 1 ? brandSaleBrands(DemoJson::text(body, "keyword"), brandSaleElapsed(state)) : Json::array();
             return DemoReply::json({ { "isSuccess", "Y" }, { "activityList", list } });
+        });
+    store.route("POST", "/mobile/hotPromos/newHotPromotions.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState&) {
+            auto page = std::max(1LL, DemoJson::number(call.body(), "currentPage", 1));
+            return DemoReply::json({ { "isSuccess", "Y" }, { "goodsList", hotDealsPage(page) } });
         });
 }

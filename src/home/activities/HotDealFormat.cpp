@@ -19,13 +19,16 @@ namespace HotDealFormat {
 
 namespace {
 
-Decimal amountOf(const Json& entry, const char* key)
-{
-    auto amount = Decimal::fromString(JumpSupport::textOrEmpty(entry, key));
-    return amount.isNaN() ? Decimal::zero() : amount;
-}
+    Decimal amountOf(const Json& entry, const char* key)
+    {
+        auto amount = Decimal::fromString(JumpSupport::textOrEmpty(entry, key));
+        return amount.isNaN() ? Decimal::zero() : amount;
+    }
 
-long long promTypeOf(const Json& promotion) { return JsonDescription::intValue(JumpSupport::valueFor(promotion, "promType")); }
+    long long promTypeOf(const Json& promotion)
+    {
+        return JsonDescription::intValue(JumpSupport::valueFor(promotion, "promType"));
+    }
 
 }
 
@@ -50,13 +53,13 @@ double fillPrice(TLBLabel& label, const Json& entry, const std::string& prefix, 
     label.setText(text);
     label.setFont(UIFont::systemFontOfSize(smallSize));
     label.setTextColor(ControlStyle::rgbColor(239, 48, 48));
-    label.setTextColor(ControlStyle::rgbColor(239, 48, 48), UIFont::systemFontOfSize(largeSize),
-        NSMakeRange(prefixLength, digits));
+    label.setTextColor(
+        ControlStyle::rgbColor(239, 48, 48), UIFont::systemFontOfSize(largeSize), NSMakeRange(prefixLength, digits));
     double width = TLBExtension::tlWidthWithFont(prefix, UIFont::systemFontOfSize(smallSize))
-        + TLBExtension::tlWidthWithFont(Text::substringWithRange(text, NSMakeRange(prefixLength, digits)),
-            UIFont::systemFontOfSize(largeSize))
-        + TLBExtension::tlWidthWithFont(Text::substringFromIndex(text, total - std::min<size_t>(3, total)),
-            UIFont::systemFontOfSize(smallSize));
+        + TLBExtension::tlWidthWithFont(
+            Text::substringWithRange(text, NSMakeRange(prefixLength, digits)), UIFont::systemFontOfSize(largeSize))
+        + TLBExtension::tlWidthWithFont(
+            Text::substringFromIndex(text, total - std::min<size_t>(3, total)), UIFont::systemFontOfSize(smallSize));
     return std::min(width, widthLimit);
 }
 

@@ -64,7 +64,8 @@ void TLNewHotDealItemBigView::initWithFrameProductInfo(const CGRect& frame, cons
     dataDict = productInfo.is_object() ? productInfo : Json::object();
     double width = ControlStyle::screenWidth() - 18;
     auto picture = UIImage::imageNamed("bj_cuxiao_da");
-    _background = TLBImageView::getWithFrame(CGRectZero, picture ? picture->stretchableImageWithLeftCapWidth(1, 200) : picture);
+    _background
+        = TLBImageView::getWithFrame(CGRectZero, picture ? picture->stretchableImageWithLeftCapWidth(1, 200) : picture);
     _background->tag = backgroundTag;
     _background->userInteractionEnabled = true;
     _background->addTarget({ self<TLNewHotDealItemBigView>(), &TLNewHotDealItemBigView::itemTap });
@@ -136,7 +137,8 @@ void TLNewHotDealItemBigView::updateView()
         auto text = JumpSupport::textOrEmpty(promotions[0], "promDesc");
         _promotion->setText(text);
         _promotion->setTextAlignment(NSTextAlignment::Left);
-        _promotion->setFrame(CGRectMake(10, twoLines ? 218 : 200, cardTextWidth(text, 11, CGSizeMake(screen - 78, 20)), 20));
+        _promotion->setFrame(
+            CGRectMake(10, twoLines ? 218 : 200, cardTextWidth(text, 11, CGSizeMake(screen - 78, 20)), 20));
     }
 
     _price->setHidden(false);

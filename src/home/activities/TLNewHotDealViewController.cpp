@@ -56,7 +56,8 @@ void TLNewHotDealViewController::viewDidLoad()
     if (!reachability || reachability->currentReachabilityStatus() != TLNetworkStatus::NotReachable)
         requestData();
     else
-        showWarningViewWithImg(UIImage::imageNamed("icon_wuwangluo"), std::nullopt, std::string("网络被拐跑啦！"), {}, nullptr);
+        showWarningViewWithImg(
+            UIImage::imageNamed("icon_wuwangluo"), std::nullopt, std::string("网络被拐跑啦！"), {}, nullptr);
     WeakRef<TLNewHotDealViewController> weakSelf = protectedSelf;
     NSNotificationCenter::defaultCenter().addObserver(
         protectedSelf, hotDealsBecameActive, nullptr, [weakSelf](const NSNotification&) {
@@ -243,7 +244,8 @@ Ref<UITableViewCell> TLNewHotDealViewController::textRow(UITableView& table, boo
         }
     }
     cell->textLabel()->setText(loading ? "加载中" : "暂无商品信息");
-    if (auto spinner = std::dynamic_pointer_cast<UIActivityIndicatorView>(cell->contentView()->viewWithTag(spinnerTag))) {
+    if (auto spinner
+        = std::dynamic_pointer_cast<UIActivityIndicatorView>(cell->contentView()->viewWithTag(spinnerTag))) {
         if (showIndicator && !isLoading)
             spinner->startAnimating();
         else
@@ -297,7 +299,8 @@ Ref<UITableViewCell> TLNewHotDealViewController::bigRow(UITableView& table, long
         cell->setBackgroundColor(UIColor::clearColor());
     }
     auto& entry = dataArray[static_cast<size_t>(row)];
-    auto frame = CGRectMake(9, 4.5, ControlStyle::screenWidth() - 18, TLNewHotDealItemBigView::isTall(entry) ? 296 : 278);
+    auto frame
+        = CGRectMake(9, 4.5, ControlStyle::screenWidth() - 18, TLNewHotDealItemBigView::isTall(entry) ? 296 : 278);
     auto card = std::dynamic_pointer_cast<TLNewHotDealItemBigView>(cell->contentView()->viewWithTag(bigCardTag));
     if (card) {
         card->setFrame(frame);

@@ -3,8 +3,8 @@
 #include "src/ui/controls/ControlStyle.h"
 
 #include "platform/core/Registration.h"
-#include "platform/ui/UIControl.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UITextView.h"
