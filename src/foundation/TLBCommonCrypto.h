@@ -150,6 +150,8 @@ public:
     static std::string keyOfWQD();
     static std::string KeyOfHTTPS();
     static std::string keyOfAirTicket();
+    // The lucky-draw service's signing key.
+    static std::string keyOfGoodLuck();
     static std::string keyOfMD();
     static std::string keyOfMDYZM();
     static std::string keyOfPublicYQ();

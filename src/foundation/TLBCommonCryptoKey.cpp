@@ -120,7 +120,7 @@ std::string itemName(std::string_view getter) { return joined(className, "_", ge
 
 std::string plainRuntimeKey(std::string_view getter) { return runtimeKey(itemName(getter), getter); }
 
-constexpr std::array<std::string_view, 13> plainRuntimeGetters = {
+constexpr std::array<std::string_view, 14> plainRuntimeGetters = {
     "keyOfAliPay",
     "keyOfLogin",
     "keyOfActivaion",
@@ -131,6 +131,7 @@ constexpr std::array<std::string_view, 13> plainRuntimeGetters = {
     "keyOfWQD",
     "KeyOfHTTPS",
     "keyOfAirTicket",
+    "keyOfGoodLuck",
     "keyOfMD",
     "keyOfMDYZM",
     "keyOfPublicYQ",
@@ -191,6 +192,7 @@ std::string TLBCommonCrypto::keyOfQRS() { return plainRuntimeKey("keyOfQRS"); }
 std::string TLBCommonCrypto::keyOfWQD() { return plainRuntimeKey("keyOfWQD"); }
 std::string TLBCommonCrypto::KeyOfHTTPS() { return plainRuntimeKey("KeyOfHTTPS"); }
 std::string TLBCommonCrypto::keyOfAirTicket() { return plainRuntimeKey("keyOfAirTicket"); }
+std::string TLBCommonCrypto::keyOfGoodLuck() { return plainRuntimeKey("keyOfGoodLuck"); }
 std::string TLBCommonCrypto::keyOfMD() { return plainRuntimeKey("keyOfMD"); }
 std::string TLBCommonCrypto::keyOfMDYZM() { return plainRuntimeKey("keyOfMDYZM"); }
 std::string TLBCommonCrypto::keyOfPublicYQ() { return plainRuntimeKey("keyOfPublicYQ"); }

@@ -325,6 +325,7 @@ TEST(TLBCommonCrypto, TheBundleHoldsEveryNamedKey)
         { "keyOfWQD", Crypto::keyOfWQD, 8 },
         { "KeyOfHTTPS", Crypto::KeyOfHTTPS, 1 },
         { "keyOfAirTicket", Crypto::keyOfAirTicket, 1 },
+        { "keyOfGoodLuck", Crypto::keyOfGoodLuck, 32 },
         { "keyOfMD", Crypto::keyOfMD, 8 },
         { "keyOfMDYZM", Crypto::keyOfMDYZM, 8 },
         { "keyOfPublicYQ", Crypto::keyOfPublicYQ, 1 },

@@ -4,8 +4,8 @@
 // under the floors come from the recommendation routes ("box210").
 
 #include "demo/store/DemoStore.h"
-#include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/DemoZip.h"
+#include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/RushBuyRoutes.h"
 
 #include "platform/core/Clock.h"
@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <ctime>
 
 namespace {
@@ -57,9 +58,9 @@ DEMO_STORE_ROUTES(home)
                 return DemoReply::json(*rushBuy);
             if (auto topUp = DemoTopUp::contentPage(*key))
                 return DemoReply::json(*topUp);
-            Json page = *key == homeDemoPageKey   ? homeDemoData("promscms.json")
-                : *key == exclusiveDemoPageKey ? homeDemoData("exclusive/promscms.json")
-                                               : Json { { "isSuccess", "Y" }, { "templetList", Json::array() } };
+            Json page = *key == homeDemoPageKey ? homeDemoData("promscms.json")
+                : *key == exclusiveDemoPageKey  ? homeDemoData("exclusive/promscms.json")
+                                                : Json { { "isSuccess", "Y" }, { "templetList", Json::array() } };
             if (!page.is_object())
                 return DemoReply::failure("数据暂不可用");
             page["serverTime"] = homeDemoServerTime();
@@ -83,7 +84,15 @@ DEMO_STORE_ROUTES(home)
     store.route("POST", "/mobile/product/defaultKeywords.jsp", DemoStore::Access::Anyone,
         [](const DemoCall&, DemoState&) { return homeDemoReply("defaultKeywords.json"); });
     store.route("POST", "/mobile/promotion/homepage/homepagepop.jsp", DemoStore::Access::Anyone,
-        [](const DemoCall&, DemoState&) { return homeDemoReply("homepagepop.json"); });
+        [](const DemoCall&, DemoState&) {
+            // TULO_DEMO_HOME_POP=moneyrain offers the money-rain game in place of the picture.
+            const char* pop = std::getenv("TULO_DEMO_HOME_POP");
+            if (pop && std::string(pop) == "moneyrain")
+                return DemoReply::json({ { "isSuccess", "Y" }, { "title", "天降红包" }, { "pic", "" },
+                    { "key", "moneyrain" }, { "url", "" }, { "gameId", "MR1" }, { "popType", "10" },
+                    { "promotionType", "2" }, { "plugId", "" } });
+            return homeDemoReply("homepagepop.json");
+        });
     store.route("GET", "/home/skins/SkinTop2026.zip", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
         auto folder = DemoStore::optionsFromSettings().dataFolder + "/home/skin/top/";
         std::vector<std::pair<std::string, std::string>> files;

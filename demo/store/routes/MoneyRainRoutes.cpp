@@ -1,0 +1,99 @@
+// The lucky-draw service of the money-rain game: the activity's rules page, the draws left and the draw, the last
+// two signed with the app's lucky-draw key and given only to a logged-in user. Game "MR1" has no captcha and draws
+// a red coupon once, then says the user has no draws left; game "MR2" asks for the captcha of the demo's data and
+// draws nothing.
+
+#include "demo/store/DemoStore.h"
+
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/NSBundle.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string moneyRainSetting(const char* name)
+{
+    auto value = NSBundle::mainBundle()->setting(name);
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+std::string moneyRainLower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The signature the service expects: "<key>Secret=<value>" pairs in case-insensitive key order, the signing key
+// among them as "key", joined by "&", as lower-case MD5.
+bool moneyRainSigned(const Json& body)
+{
+    if (!body.is_object() || !body.contains("sign"))
+        return false;
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (auto& [key, value] : body.items())
+        if (key != "sign")
+            pairs.emplace_back(key, value.is_string() ? value.get<std::string>() : value.dump());
+    pairs.emplace_back("key", moneyRainSetting("TLBCommonCrypto.keyOfGoodLuck"));
+    std::stable_sort(pairs.begin(), pairs.end(),
+        [](const auto& a, const auto& b) { return moneyRainLower(a.first) < moneyRainLower(b.first); });
+    std::string joined;
+    for (auto& [key, value] : pairs)
+        joined += (joined.empty() ? "" : "&") + key + "Secret=" + value;
+    return DemoJson::text(body, "sign") == TLBCommonCrypto::md5EncryptLower32(joined);
+}
+
+DemoReply moneyRainRefusal(const std::string& reason, const std::string& code = {})
+{
+    return DemoReply::json({ { "isSuccess", "N" }, { "failReason", reason }, { "failCode", code } });
+}
+
+}
+
+DEMO_STORE_ROUTES(moneyRain)
+{
+    store.route("POST", "/promotion/luck/app/order/getActivityInfo.do", DemoStore::Access::Anyone,
+        [](const DemoCall&, DemoState&) {
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "resp",
+                    { { "data", { { "promExt", { { "promUrl2", "https://m.tulo.example/act/demo.html" } } } } } } } });
+        });
+    store.route("POST", "/promotion/luck/app/normal/getUserGoodLuckNum.do", DemoStore::Access::LoggedIn,
+        [](const DemoCall& call, DemoState&) {
+            auto body = call.body();
+            if (!moneyRainSigned(body))
+                return moneyRainRefusal("签名错误");
+            auto game = DemoJson::text(body, "promId");
+            if (game != "MR1" && game != "MR2")
+                return moneyRainRefusal("活动已结束");
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "resp", { { "promId", game }, { "captchaSwitch", game == "MR2" ? "Y" : "N" } } } });
+        });
+    store.route("POST", "/promotion/luck/app/normal/goodLuck.do", DemoStore::Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto body = call.body();
+            if (!moneyRainSigned(body))
+                return moneyRainRefusal("签名错误");
+            auto game = DemoJson::text(body, "promId");
+            if (game == "MR2" && DemoJson::text(body, "captcha") != moneyRainSetting("DemoStore.couponCaptcha"))
+                return moneyRainRefusal("验证码错误");
+            auto& draws = state.section("moneyRain");
+            auto drawn = call.user + ":" + game;
+            if (game == "MR1" && draws.contains(drawn))
+                return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "您的抽奖机会已用完" },
+                    { "failCode", "user_no_count" }, { "resp", { { "promId", game } } } });
+            draws[drawn] = true;
+            bool prize = game == "MR1";
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "resp",
+                    { { "data",
+                        { { "tips", prize ? "恭喜获得10元红券" : "很遗憾，红包被抢光了" },
+                            { "remark", prize ? "10元红券" : "空奖" } } } } } });
+        });
+}
