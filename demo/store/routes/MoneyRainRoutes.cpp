@@ -5,16 +5,14 @@
 
 #include "demo/store/DemoStore.h"
 
+#include "src/foundation/SignedPairs.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/NSBundle.h"
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <cctype>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -24,29 +22,16 @@ std::string moneyRainSetting(const char* name)
     return value.is_string() ? value.get<std::string>() : std::string();
 }
 
-std::string moneyRainLower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 // The signature the service expects: "<key>Secret=<value>" pairs in case-insensitive key order, the signing key
-// among them as "key", joined by "&", as lower-case MD5.
+// among them as "key", as lower-case MD5.
 bool moneyRainSigned(const Json& body)
 {
     if (!body.is_object() || !body.contains("sign"))
         return false;
-    std::vector<std::pair<std::string, std::string>> pairs;
-    for (auto& [key, value] : body.items())
-        if (key != "sign")
-            pairs.emplace_back(key, value.is_string() ? value.get<std::string>() : value.dump());
-    pairs.emplace_back("key", moneyRainSetting("TLBCommonCrypto.keyOfGoodLuck"));
-    std::stable_sort(pairs.begin(), pairs.end(),
-        [](const auto& a, const auto& b) { return moneyRainLower(a.first) < moneyRainLower(b.first); });
-    std::string joined;
-    for (auto& [key, value] : pairs)
-        joined += (joined.empty() ? "" : "&") + key + "Secret=" + value;
-    return DemoJson::text(body, "sign") == TLBCommonCrypto::md5EncryptLower32(joined);
+    Json signing = body;
+    signing.erase("sign");
+    signing["key"] = moneyRainSetting("TLBCommonCrypto.keyOfGoodLuck");
+    return DemoJson::text(body, "sign") == TLBCommonCrypto::md5EncryptLower32(SignedPairs::join(signing, "Secret="));
 }
 
 DemoReply moneyRainRefusal(const std::string& reason, const std::string& code = {})

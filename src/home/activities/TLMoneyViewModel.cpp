@@ -4,6 +4,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/account/security/TLActivateCodeViewController.h"
 #include "src/analytics/tables/TLFShouYeBCL.h"
+#include "src/foundation/SignedPairs.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBTool.h"
@@ -19,9 +20,6 @@
 #include "platform/ui/UIViewController.h"
 
 #include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <cctype>
 
 TULO_REGISTER_CLASS(TLMoneyViewModel, TULO_SHARED([] { return TLMoneyViewModel::shared(); }),
     TULO_CLASS_METHOD("showMoneyViewWithRootVc:msActivityID:",
@@ -55,12 +53,6 @@ const Json* replyDictionary(const Json& dictionary, const char* key)
         return nullptr;
     auto found = dictionary.find(key);
     return found != dictionary.end() && found->is_object() && !found->empty() ? &*found : nullptr;
-}
-
-std::string lowered(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
 }
 
 }
@@ -165,18 +157,7 @@ void TLMoneyViewModel::tldYZMWithText(const std::string& text)
 
 std::string TLMoneyViewModel::getpinjieString(const Json& parameters)
 {
-    std::vector<std::string> keys;
-    for (auto& [key, value] : parameters.items())
-        keys.push_back(key);
-    std::stable_sort(
-        keys.begin(), keys.end(), [](const std::string& a, const std::string& b) { return lowered(a) < lowered(b); });
-    std::string joined;
-    for (auto& key : keys) {
-        if (!joined.empty())
-            joined += "&";
-        joined += key + "Secret=" + replyText(parameters, key.c_str());
-    }
-    return joined;
+    return SignedPairs::join(parameters, "Secret=");
 }
 
 Json TLMoneyViewModel::getSortDicMd5(const Json& parameters)
