@@ -62,7 +62,7 @@ bool isDemoSecretName(const std::string& name)
         "identificationnum", "paytal", "encryptorderid", "cardno", "validatecode", "sdkinfo", "prepayid",
         "packagevalue", "remittername", "serialnumber", "transactionbankname", "paramsstr", "signature", "viraccountpw",
         "activecode", "userid", "returnprodphone", "replshipphone", "phonemac", "phoneimei", "suuid", "earnerinfoid",
-        "name", "idcardno", "othercardno", "jid", "pn", "vcode", "cseq", "coord", "sessionid" };
+        "name", "idcardno", "othercardno", "jid", "pn", "vcode", "cseq", "coord", "sessionid", "userno" };
     if (exact.contains(lower))
         return true;
     for (auto* part : { "password", "passwd", "pwd", "token", "secret" }) {
@@ -193,6 +193,40 @@ std::string demoSettingText(const char* name)
 {
     auto value = NSBundle::mainBundle()->setting(name);
     return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+// A finance envelope with its "encReqInfo" opened (AES-128-ECB under the finance key of the settings), so that the
+// log shows what was asked; the envelope as it came when it does not open.
+Json demoOpenedFinanceEnvelope(const Json& envelope)
+{
+    auto sealed = envelope.value("encReqInfo", Json());
+    auto key = demoSettingText("TLBCommonCrypto.keyOfJR.AES.Pro");
+    if (!sealed.is_string() || key.size() < 16)
+        return envelope;
+    auto bytes = Encoding::base64Decode(sealed.get<std::string>());
+    if (!bytes || bytes->empty())
+        return envelope;
+    std::string plain(bytes->size() + 16, '\0');
+    int length = 0;
+    int tail = 0;
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    auto* out = reinterpret_cast<unsigned char*>(plain.data());
+    if (!context
+        || EVP_DecryptInit_ex(
+               context.get(), EVP_aes_128_ecb(), nullptr, reinterpret_cast<const unsigned char*>(key.data()), nullptr)
+            != 1
+        || EVP_DecryptUpdate(context.get(), out, &length, reinterpret_cast<const unsigned char*>(bytes->data()),
+               static_cast<int>(bytes->size()))
+            != 1
+        || EVP_DecryptFinal_ex(context.get(), out + length, &tail) != 1)
+        return envelope;
+    plain.resize(static_cast<size_t>(length + tail));
+    auto params = JsonDescription::parse(plain);
+    if (!params || !params->is_object())
+        return envelope;
+    auto opened = envelope;
+    opened["encReqInfo"] = *params;
+    return opened;
 }
 
 }
@@ -478,7 +512,7 @@ void DemoStore::Impl::note(const DemoCall& call)
         line += " " + name + "=" + shown;
     }
     if (call.rawJSON.is_object())
-        line += " json=" + demoMasked(call.rawJSON).dump();
+        line += " json=" + demoMasked(demoOpenedFinanceEnvelope(call.rawJSON)).dump();
     if (line.size() > demoMaximumLineBytes) {
         line.resize(demoMaximumLineBytes);
         line += " ...";

@@ -164,19 +164,18 @@ TEST(TLFJRPodManager, ThePayPasswordScreenKnowsWhetherToSetOrChange)
 TEST(TLFJRPodManager, CentresOpenOnTheAskedTab)
 {
     FinanceStandIns::registerNeighbours();
+    // Mine is selected before the centre is ever shown.
     auto mine = send("podReturnJRMineVC", {});
-    EXPECT_TRUE(mine.objectAs<UIViewController>());
+    EXPECT_EQ(FinanceStandIns::describeCentre(mine.object()), "centre on tab 4, referrer ");
 
     Stack stack;
     send("podPushJRLiCaiVCFromNav:Pro27:", { Value(stack.page), Value("首页") });
     EXPECT_EQ(stack.nav->viewControllers().size(), 2u);
+    EXPECT_EQ(FinanceStandIns::describeTopCentre(stack.nav), "centre on tab 1, referrer 首页");
     auto wallet = send("podReturnWenQianDaiHomeVCFormSY:Pro27:", { Value(true), Value("首页") });
     EXPECT_TRUE(wallet.objectAs<UIViewController>());
     EXPECT_EQ(ScreenStandIns::log(),
-        (std::vector<std::string> { "TLCJRTabBarController init", "TLCJRTabBarController selectVC:pro27: 4 ",
-            "TLCJRTabBarController init", "TLCJRTabBarController selectVC:pro27: 1 首页",
-            "TLCJRTabBarController.prop27=首页", "TLCJRTabBarController.isFromSY=false", "TLFWQDHomeVC init",
-            "TLFWQDHomeVC.isFormSY=true", "TLFWQDHomeVC.prop27=首页" }));
+        (std::vector<std::string> { "TLFWQDHomeVC init", "TLFWQDHomeVC.isFormSY=true", "TLFWQDHomeVC.prop27=首页" }));
 }
 
 TEST(TLFJRPodManager, FamilyHomesOpenOnTheScreensNavigation)
