@@ -2,14 +2,18 @@
 // login, and the base page's bar and back.
 
 #include "src/account/TLFBaseUserInfo.h"
+#include "src/account/security/TLModifyPayPasswordVC.h"
 #include "src/finance/centre/TLCJRTabBarController.h"
 #include "src/finance/centre/TLFJRHomeBaseVC.h"
+#include "src/finance/centre/TLFJRPodManager.h"
+#include "src/payment/TLFCashierVC.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
 #include "tests/finance/FinanceStandIns.h"
 
 #include "platform/core/Clock.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
+#include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
@@ -188,4 +192,62 @@ TEST_F(FinanceCentreTest, APageOutsideACentreHasNoBar)
     EXPECT_EQ(alone->strLastName(), "");
     alone->popToLastVC("p");
     EXPECT_EQ(host->viewControllers().size(), 1u);
+}
+
+TEST_F(FinanceCentreTest, ThePlugInWorksOnTheCentreItIsCalledFrom)
+{
+    auto centre = openCentre(4, "首页");
+    auto mine = page(*centre, 4);
+    auto sub = std::make_shared<SBViewController>();
+    mine->pushToSubVC(sub);
+    Clock::advance(1);
+
+    // The wealth tab of the same centre, the stack back at its root, no second centre.
+    TLFJRPodManager::podPushJRLiCaiVCFromNav(sub, "子页");
+    Clock::advance(1);
+    EXPECT_EQ(centre->selectedIndex(), 1);
+    EXPECT_EQ(centre->prop27, "子页");
+    EXPECT_EQ(mine->navigationController()->viewControllers().size(), 1u);
+    EXPECT_EQ(host->viewControllers().size(), 2u);
+
+    // The pay password goes above the whole centre, so its bar never covers it.
+    auto wealth = page(*centre, 1);
+    TLFJRPodManager::pushHuiYuanForgotSecretVCFromNav(wealth, true, "理财");
+    Clock::advance(1);
+    EXPECT_TRUE(host->topViewController()->isKindOfClass("TLModifyPayPasswordVC"));
+    EXPECT_EQ(wealth->navigationController()->viewControllers().size(), 1u);
+    host->popViewControllerAnimated(false);
+}
+
+TEST_F(FinanceCentreTest, ADrawOrdersCashierReturnsToTheDrawTabOrShowsTheSuccess)
+{
+    ScreenStandIns::registerScreen("TLFOneSnatchOrderSuccessVC", { "strOrderID", "strPayWay" });
+    ScreenStandIns::reset();
+    auto centre = openCentre(3, "首页");
+    auto draws = page(*centre, 3);
+    auto openCashier = [&] {
+        TLFJRPodManager::podPushCheckStandWithVc(draws, "D1", 5);
+        Clock::advance(1);
+        return std::dynamic_pointer_cast<TLFCashierVC>(draws->navigationController()->topViewController());
+    };
+
+    auto cashier = openCashier();
+    ASSERT_TRUE(cashier);
+    cashier->blockPayFailed(*cashier, nullptr);
+    EXPECT_EQ(draws->navigationController()->topViewController(), cashier);
+
+    auto finished = std::make_shared<TLMCashierPayFinishedModel>();
+    finished->orderId = "D1";
+    cashier->blockPaySuccess(*cashier, finished);
+    EXPECT_EQ(ScreenStandIns::log(),
+        (std::vector<std::string> { "TLFOneSnatchOrderSuccessVC init", "TLFOneSnatchOrderSuccessVC.strOrderID=D1",
+            "TLFOneSnatchOrderSuccessVC.strPayWay=" }));
+
+    // Closing: the draw tab again, named after the cashier, and the stack back at its root.
+    centre->selectVC(0, "首页");
+    cashier->blockCloseCashier(*cashier);
+    Clock::advance(1);
+    EXPECT_EQ(centre->selectedIndex(), 3);
+    EXPECT_EQ(centre->prop27, "收银台");
+    EXPECT_EQ(draws->navigationController()->viewControllers().size(), 1u);
 }

@@ -72,13 +72,13 @@ TEST(TLFJRPodManager, HostEntriesReachTheHubWithTheirArguments)
     };
     std::vector<Row> rows = {
         { "podPushJRHomeVCFromNav:Pro27:", { screen, Value("首页") },
-            "pushJRHomeVCFromNav:Pro27: <FinanceTabPage> 首页" },
+            "pushJRHomeVCFromNav:Pro27: <SBNavigationController> 首页" },
         { "podPushJRMineVCFromNav:Pro27:", { screen, Value(Json()) },
-            "pushJRMineVCFromNav:Pro27: <FinanceTabPage> null" },
+            "pushJRMineVCFromNav:Pro27: <SBNavigationController> null" },
         { "podPushToJROneWinningHomeVC:Pro27:", { screen, Value("p") },
             "pushToJROneWinningHomeVC:prop27: <FinanceTabPage> p" },
         { "podPushJRVipListVCFromNav:Pro27:packageType:vipType:", { screen, Value("p"), Value("010"), Value(2) },
-            "pushJRVipListVCFromNav:Pro27:packageType:vipType: <FinanceTabPage> p 010 2" },
+            "pushJRVipListVCFromNav:Pro27:packageType:vipType: <SBNavigationController> p 010 2" },
         { "podPushJRBookVCFromNav:Pro27:", { screen, Value("p") },
             "pushToJinRongBookTemplet:pageName: <FinanceTabPage> p" },
         { "podPushZhongChouHomeVCFormNav:Pro27:", { screen, Value("p") },

@@ -5,6 +5,7 @@
 #include "src/finance/centre/TLMJRPackageInf.h"
 #include "src/finance/centre/TLRJRPackageCheck.h"
 #include "src/ui/base/SBViewController.h"
+#include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UINavigationController.h"
@@ -106,7 +107,7 @@ void TLMJRPackageDB::checkFailed(TLRJRPackageCheck& check, const CheckBlock& fai
     if (text.empty())
         text = packageNetworkFailure;
     if (auto screen = vcSP.lock())
-        screen->showToastWithMessage(text, packageToastSeconds);
+        TLBUITools::showToastWithView(screen->view(), text, packageToastSeconds);
     auto& answer = check.modCheckInf;
     if (!answer || answer->failType != "1" || !modCheck)
         return;
