@@ -183,6 +183,39 @@ TEST_F(FinanceBuyCheckTest, TheOrderCheckOpensTheCashierRequestInside)
         (Json { { "orderNo", "" }, { "reqType", "P200000015" }, { "userNo", "D100000001" }, { "version", "0.2" } }));
 }
 
+TEST(TLMJRPackageDB, OnlyAnOpenAnswerOpensTheFillOrderAndOnlyAStockRefusalUpdatesTheRow)
+{
+    registerFamilyScreens();
+    FakeBackEnd backEnd;
+    ASSERT_TRUE(backEnd.start());
+    NSBundle::mainBundle()->setSettingForTesting("TLComUtil.host.financeMobile.production", backEnd.baseURL());
+    Json reply;
+    backEnd.routeOthers([&reply](const RecordedRequest&) { return FakeReply { .body = reply.dump() }; });
+    auto sealed = [](const Json& data) { return *TLJRPublicUnit::getJRRequestEncryptStr(data.dump()); };
+    ListScreen list;
+    std::vector<std::string> heard;
+    auto check = [&] {
+        list.db->reqCheckBuy(product("N1", "040"),
+            [&heard](const Ref<TLMJRPackageInf>& updated) { heard.push_back(updated->packageStat); });
+        TestSupport::settleNetwork();
+        TestSupport::runUntil([] { return false; }, 0.2);
+    };
+
+    reply = { { "isSuccess", "Y" }, { "encReqInfo", sealed({ { "packageStat", "A1" } }) } };
+    check();
+    reply = { { "isSuccess", "N" }, { "resDesc", "稍后再试" },
+        { "encReqInfo", sealed({ { "packageStat", "06" }, { "failType", "2" } }) } };
+    check();
+    EXPECT_TRUE(list.shows("稍后再试"));
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(ScreenStandIns::log().empty());
+
+    reply = { { "isSuccess", "Y" }, { "encReqInfo", sealed({ { "packageStat", "05" } }) } };
+    check();
+    EXPECT_EQ(ScreenStandIns::log().front(), "TLFGSFillOrderVC init");
+    backEnd.stop();
+}
+
 namespace {
 
 // A finance request whose envelope could not be built.

@@ -6,6 +6,7 @@
 #include "src/finance/centre/TLCJRTabBarController.h"
 #include "src/finance/centre/TLFJRHomeBaseVC.h"
 #include "src/finance/centre/TLFJRPodManager.h"
+#include "src/finance/centre/TLMJinRongFManager.h"
 #include "src/payment/TLFCashierVC.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
@@ -250,4 +251,26 @@ TEST_F(FinanceCentreTest, ADrawOrdersCashierReturnsToTheDrawTabOrShowsTheSuccess
     EXPECT_EQ(centre->selectedIndex(), 3);
     EXPECT_EQ(centre->prop27, "收银台");
     EXPECT_EQ(draws->navigationController()->viewControllers().size(), 1u);
+}
+
+TEST_F(FinanceCentreTest, TheHubShowsATabOfTheCentreItIsIn)
+{
+    auto centre = openCentre(1, "首页");
+    auto wealth = page(*centre, 1);
+    auto wealthStack = wealth->navigationController();
+
+    // From a tab page: that centre, on the asked tab.
+    TLMJinRongFManager::pushJRMineVCFromNav(wealthStack, "理财");
+    EXPECT_EQ(centre->selectedIndex(), 4);
+
+    // From a page pushed above a tab page: back to that tab's root, then the tab.
+    auto sub = std::make_shared<SBViewController>();
+    wealthStack->pushViewController(sub, false);
+    Clock::advance(1);
+    TLMJinRongFManager::pushJRHomeVCFromNav(wealthStack, "子页");
+    Clock::advance(1);
+    EXPECT_EQ(wealthStack->viewControllers().size(), 1u);
+    EXPECT_EQ(centre->selectedIndex(), 0);
+    EXPECT_EQ(centre->prop27, "子页");
+    EXPECT_EQ(host->viewControllers().size(), 2u);
 }
