@@ -243,3 +243,51 @@ TEST_F(FinanceBuyCheckTest, NoEnvelopeIsNeverSent)
     EXPECT_EQ(heard, (std::vector<std::string> { "queued failure", "direct failure" }));
     EXPECT_TRUE(store->takeReceivedLines().empty());
 }
+
+namespace {
+
+// A finance call as the app sends it, or with its envelope changed on the way.
+class TamperedRequest final : public TLJRBaseRequest {
+    TULO_OBJECT(TamperedRequest, TLJRBaseRequest)
+public:
+    std::string getStrRequestURL() override { return TLJRPublicUnit::servicesURL(); }
+    Json getDicParam() override
+    {
+        auto envelope = TLJRPublicUnit::getJRRequestEncryptDict(params);
+        if (tamper)
+            tamper(envelope);
+        return envelope;
+    }
+
+    Json params;
+    std::function<void(Json&)> tamper;
+};
+
+}
+
+TEST_F(FinanceBuyCheckTest, TheDemoServiceChecksTheEnvelopeAndTheMember)
+{
+    auto ask = [](const Json& params, std::function<void(Json&)> tamper = nullptr) {
+        auto request = std::make_shared<TamperedRequest>();
+        request->params = params;
+        request->tamper = std::move(tamper);
+        request->setIsNotShowToastView(true);
+        bool ended = false;
+        request->reqVirtualWithView(
+            nullptr, 0, [&](TLBaseDataRequest&) { ended = true; }, [&](TLBaseDataRequest&) { ended = true; });
+        EXPECT_TRUE(TestSupport::runUntil([&] { return ended; }));
+        auto& reply = request->idHandleredResult;
+        auto opened = TLJRPublicUnit::getJRResponseDecryptAES(reply.value("encReqInfo", Json()));
+        return reply.value("isSuccess", std::string()) + " " + reply.value("resDesc", std::string()) + " "
+            + (opened.is_object() ? opened.value("wqdStat", std::string()) : std::string());
+    };
+    Json summary { { "reqType", "P100000011" }, { "userNo", "D100000001" } };
+    EXPECT_EQ(ask(summary), "Y  2");
+    EXPECT_EQ(ask(summary, [](Json& envelope) { envelope["reqTime"] = "1.000000"; }), "N 签名错误 ");
+    EXPECT_EQ(ask(summary, [](Json& envelope) { envelope["sign"] = "0"; }), "N 签名错误 ");
+    EXPECT_EQ(ask({ { "reqType", "P100000011" }, { "userNo", "D100000002" } }), "N 请重新登录 ");
+
+    // The second member has no wallet.
+    ASSERT_TRUE(logIn("tulo_fresh"));
+    EXPECT_EQ(ask({ { "reqType", "P100000011" }, { "userNo", "D100000002" } }), "Y  0");
+}
