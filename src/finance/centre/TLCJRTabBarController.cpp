@@ -190,8 +190,6 @@ void TLCJRTabBarController::setSelectedVCWithIndex(long index)
     if (index >= 0 && index < tabCount)
         strPageName = centreTabs[static_cast<size_t>(index)].pageName;
     setSelectedIndex(index);
-    // The system bar stays under the centre's own, whichever tab shows.
-    tabBar()->setHidden(true);
     stateJinRongMaiMaWithIndex(index);
 }
 

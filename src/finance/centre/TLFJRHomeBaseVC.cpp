@@ -91,8 +91,6 @@ void TLFJRHomeBaseVC::viewDidAppear(bool animated)
     showTabBar(true);
 }
 
-void TLFJRHomeBaseVC::viewWillDisappear(bool animated) { SBViewController::viewWillDisappear(animated); }
-
 void TLFJRHomeBaseVC::btnClickBack(UIControl&)
 {
     if (auto navigation = navigationController())

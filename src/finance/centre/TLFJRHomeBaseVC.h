@@ -15,7 +15,6 @@ class TLFJRHomeBaseVC : public SBViewController {
 public:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
 
     virtual void initVariable() { }
     virtual void initViews();

@@ -1,5 +1,6 @@
 #include "src/finance/centre/TLMJRAdDB.h"
 
+#include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/centre/TLMJRADImgMod.h"
 #include "src/finance/centre/TLMJRADMessageMod.h"
 #include "src/finance/centre/TLMJRCMS.h"
@@ -47,13 +48,7 @@ void TLMJRAdDB::reqJRAdInf(std::function<void()> success, std::function<void(con
     reqJRReq = request;
     // Only the load in flight may answer: a replaced one is cancelled, and should a reply of it still come, it finds
     // another request in place and does nothing.
-    WeakRef<TLMJRAdDB> weakSelf = self<TLMJRAdDB>();
-    WeakRef<SBRequest> weakRequest = request;
-    auto isCurrent = [weakSelf, weakRequest]() -> Ref<TLMJRAdDB> {
-        auto strongSelf = weakSelf.lock();
-        auto strongRequest = weakRequest.lock();
-        return strongSelf && strongRequest && strongSelf->reqJRReq == strongRequest ? strongSelf : nullptr;
-    };
+    auto isCurrent = financeWhileCurrent(self<TLMJRAdDB>(), &TLMJRAdDB::reqJRReq, request);
     request->reqSuccess(
         [isCurrent, success](TLBaseDataRequest& done, long long) {
             auto strongSelf = isCurrent();

@@ -77,13 +77,7 @@ void TLMJRPackageDB::reqCheckBuy(const Ref<TLMJRPackageInf>& product, CheckBlock
     check->strPackageNo = product->packageNo;
     check->strPackageType = product->packageType;
     reqCheckBuyRequest = check;
-    WeakRef<TLMJRPackageDB> weakSelf = self<TLMJRPackageDB>();
-    WeakRef<TLRJRPackageCheck> weakCheck = check;
-    auto current = [weakSelf, weakCheck]() -> Ref<TLMJRPackageDB> {
-        auto strongSelf = weakSelf.lock();
-        auto strongCheck = weakCheck.lock();
-        return strongSelf && strongCheck && strongSelf->reqCheckBuyRequest == strongCheck ? strongSelf : nullptr;
-    };
+    auto current = financeWhileCurrent(self<TLMJRPackageDB>(), &TLMJRPackageDB::reqCheckBuyRequest, check);
     check->reqSuccess(
         [current](TLBaseDataRequest& done, long long) {
             auto strongSelf = current();
