@@ -7,6 +7,7 @@
 #include "src/finance/centre/TLFJRHomeBaseVC.h"
 #include "src/finance/centre/TLFJRPodManager.h"
 #include "src/finance/centre/TLMJinRongFManager.h"
+#include "src/finance/qianhe/TLMQHFManager.h"
 #include "src/payment/TLFCashierVC.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
@@ -272,5 +273,15 @@ TEST_F(FinanceCentreTest, TheHubShowsATabOfTheCentreItIsIn)
     EXPECT_EQ(wealthStack->viewControllers().size(), 1u);
     EXPECT_EQ(centre->selectedIndex(), 0);
     EXPECT_EQ(centre->prop27, "子页");
+    EXPECT_EQ(host->viewControllers().size(), 2u);
+
+    // The QianHe home is the centre's QianHe tab in the same way.
+    wealthStack = page(*centre, 0)->navigationController();
+    wealthStack->pushViewController(std::make_shared<SBViewController>(), false);
+    Clock::advance(1);
+    TLMQHFManager::pushQianHeHomeVCFromNav(wealthStack, "千合");
+    Clock::advance(1);
+    EXPECT_EQ(centre->selectedIndex(), 2);
+    EXPECT_EQ(wealthStack->viewControllers().size(), 1u);
     EXPECT_EQ(host->viewControllers().size(), 2u);
 }

@@ -34,6 +34,7 @@ protected:
     {
         FinanceStandIns::registerNeighbours();
         FinanceStandIns::recordHub();
+        FinanceStandIns::recordFamilies();
         window = std::make_shared<UIWindow>();
         window->initWithFrame(UIScreen::mainScreen()->bounds());
         window->makeKeyAndVisible();

@@ -185,10 +185,12 @@ TEST(TLFJRPodManager, FamilyHomesOpenOnTheScreensNavigation)
     send("podPushP2PHomeVCFromNav:Pro27:", { Value(stack.page), Value("p") });
     send("podPushQHGoodsDetailVCFromNav:proID:productID:skuID:pro27:",
         { Value(stack.page), Value("P1"), Value("G1"), Value("S1"), Value("p") });
+    // The P2P home is the product list of its family; the QianHe product id plays no part in the goods page.
     EXPECT_EQ(ScreenStandIns::log(),
-        (std::vector<std::string> { "TLMP2PFManager pushP2PHomeVCFromNav:Pro27: <SBNavigationController> p",
-            "TLMQHFManager pushQHGoodsDetailVCFromNav:proID:productID:skuID:pro27: <SBNavigationController> P1 G1 S1 "
-            "p" }));
+        (std::vector<std::string> { "TLFJRVipListVC init", "TLFJRVipListVC.prop27=p",
+            "TLFJRVipListVC.strPackageType=020", "TLFJRVipListVC.strVipType=010", "TLFQHDetailVC init",
+            "TLFQHDetailVC.strProductId=G1", "TLFQHDetailVC.strSkuid=S1", "TLFQHDetailVC.prop27=p" }));
+    EXPECT_EQ(stack.nav->viewControllers().size(), 3u);
 }
 
 TEST(TLFJRPodManager, TheSkuPickerSpansTheScreen)

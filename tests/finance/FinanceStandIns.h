@@ -7,22 +7,18 @@
 
 #include <string>
 
-// The product family managers and screens that later parts of the module build, as recording
+// The screens that later parts of the module build, as recording
 // stand-ins; every test of the program registers the same lists, whichever runs first.
 namespace FinanceStandIns {
 
 inline void registerNeighbours()
 {
-    ScreenStandIns::registerManager("TLMPJFManager", { "pushPJHomeVCFromNav:Pro27:" });
-    ScreenStandIns::registerManager("TLMP2PFManager", { "pushP2PHomeVCFromNav:Pro27:" });
-    ScreenStandIns::registerManager("TLMGSFManager", { "pushGSHomeVCFromNav:Pro27:" });
-    ScreenStandIns::registerManager("TLMQHFManager",
-        { "pushQianHeHomeVCFromNav:Pro27:", "pushQHGoodsDetailVCFromNav:proID:productID:skuID:pro27:" });
     ScreenStandIns::registerScreen("TLFJRBookFillOrderVC", { "prop27" });
     ScreenStandIns::registerScreen("TLFWQDHomeVC", { "isFormSY", "prop27" });
     ScreenStandIns::registerScreen("TLFWQDResultVC", {});
     ScreenStandIns::registerScreen("TLFZCHomePage20150820VC", { "prop27" });
     ScreenStandIns::registerScreen("TLFJRVipListVC", { "prop27", "strPackageType", "strVipType" });
+    ScreenStandIns::registerScreen("TLFQHDetailVC", { "strProductId", "strSkuid", "prop27" });
     ScreenStandIns::reset();
 }
 
@@ -40,6 +36,18 @@ inline std::string describeCentre(const Ref<NSObject>& object)
 inline std::string describeTopCentre(const Ref<UINavigationController>& nav)
 {
     return describeCentre(nav ? nav->topViewController() : nullptr);
+}
+
+// The product families' managers in place, to see what reaches them; ScreenStandIns::restoreReplaced puts them
+// back.
+inline void recordFamilies()
+{
+    ScreenStandIns::replaceManager("TLMPJFManager", { "pushPJHomeVCFromNav:Pro27:" });
+    ScreenStandIns::replaceManager("TLMP2PFManager", { "pushP2PHomeVCFromNav:Pro27:" });
+    ScreenStandIns::replaceManager("TLMGSFManager", { "pushGSHomeVCFromNav:Pro27:" });
+    ScreenStandIns::replaceManager("TLMQHFManager",
+        { "pushQianHeHomeVCFromNav:Pro27:", "pushQHGoodsDetailVCFromNav:proID:productID:skuID:pro27:" });
+    ScreenStandIns::reset();
 }
 
 // The hub in place, to see what reaches it; ScreenStandIns::restoreReplaced puts it back.

@@ -300,16 +300,11 @@ void TLFJRPodManager::podPushJRLiCaiVCFromNav(const Ref<UIViewController>& scree
         return;
     auto visible = nav->visibleViewController();
     if (auto centre = financeCentreOf(visible)) {
-        centre->performSelector("selectVC:pro27:", { Value(1), Value(pro27) });
+        financeSelectTab(centre, 1, pro27);
         nav->popToRootViewControllerAnimated(true);
         return;
     }
-    auto centre = newCentre(1, pro27);
-    if (!centre)
-        return;
-    centre->setValueForKey("prop27", Value(pro27));
-    centre->setValueForKey("isFromSY", Value(visible && visible->isKindOfClass("TLFShouYeVC")));
-    nav->pushViewController(centre, true);
+    financePushNewCentre(nav, 1, pro27, visible);
 }
 
 Ref<NSObject> TLFJRPodManager::podReturnJRMineVC() { return newCentre(4, ""); }
