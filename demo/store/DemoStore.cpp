@@ -2,6 +2,8 @@
 
 #include "demo/store/DemoStateFile.h"
 
+#include "src/foundation/TLBCommonCrypto.h"
+
 #include "platform/core/Encoding.h"
 #include "platform/core/Log.h"
 #include "platform/core/NSBundle.h"
@@ -195,33 +197,17 @@ std::string demoSettingText(const char* name)
     return value.is_string() ? value.get<std::string>() : std::string();
 }
 
-// A finance envelope with its "encReqInfo" opened (AES-128-ECB under the finance key of the settings), so that the
-// log shows what was asked; the envelope as it came when it does not open.
+// A finance envelope with its "encReqInfo" opened with the finance key, so that the log shows what was asked; the
+// envelope as it came when it does not open.
 Json demoOpenedFinanceEnvelope(const Json& envelope)
 {
     auto sealed = envelope.value("encReqInfo", Json());
-    auto key = demoSettingText("TLBCommonCrypto.keyOfJR.AES.Pro");
+    auto key = TLBCommonCrypto::keyOfJR("aes");
     if (!sealed.is_string() || key.size() < 16)
         return envelope;
-    auto bytes = Encoding::base64Decode(sealed.get<std::string>());
-    if (!bytes || bytes->empty())
-        return envelope;
-    std::string plain(bytes->size() + 16, '\0');
-    int length = 0;
-    int tail = 0;
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    auto* out = reinterpret_cast<unsigned char*>(plain.data());
-    if (!context
-        || EVP_DecryptInit_ex(
-               context.get(), EVP_aes_128_ecb(), nullptr, reinterpret_cast<const unsigned char*>(key.data()), nullptr)
-            != 1
-        || EVP_DecryptUpdate(context.get(), out, &length, reinterpret_cast<const unsigned char*>(bytes->data()),
-               static_cast<int>(bytes->size()))
-            != 1
-        || EVP_DecryptFinal_ex(context.get(), out + length, &tail) != 1)
-        return envelope;
-    plain.resize(static_cast<size_t>(length + tail));
-    auto params = JsonDescription::parse(plain);
+    auto plain = TLBCommonCrypto::aesDecrypt(sealed.get<std::string>(), key.substr(0, 16),
+        TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64);
+    auto params = plain ? JsonDescription::parse(*plain) : std::nullopt;
     if (!params || !params->is_object())
         return envelope;
     auto opened = envelope;
