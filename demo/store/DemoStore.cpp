@@ -2,6 +2,8 @@
 
 #include "demo/store/DemoStateFile.h"
 
+#include "src/foundation/TLBCommonCrypto.h"
+
 #include "platform/core/Encoding.h"
 #include "platform/core/Log.h"
 #include "platform/core/NSBundle.h"
@@ -62,7 +64,8 @@ bool isDemoSecretName(const std::string& name)
         "identificationnum", "paytal", "encryptorderid", "cardno", "validatecode", "sdkinfo", "prepayid",
         "packagevalue", "remittername", "serialnumber", "transactionbankname", "paramsstr", "signature", "viraccountpw",
         "activecode", "userid", "returnprodphone", "replshipphone", "phonemac", "phoneimei", "suuid", "earnerinfoid",
-        "name", "idcardno", "othercardno", "jid", "pn", "vcode", "cseq", "coord", "sessionid", "mac", "uuid" };
+        "name", "idcardno", "othercardno", "jid", "pn", "vcode", "cseq", "coord", "sessionid", "mac", "uuid",
+        "userno" };
     if (exact.contains(lower))
         return true;
     for (auto* part : { "password", "passwd", "pwd", "token", "secret" }) {
@@ -193,6 +196,24 @@ std::string demoSettingText(const char* name)
 {
     auto value = NSBundle::mainBundle()->setting(name);
     return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+// A finance envelope with its "encReqInfo" opened with the finance key, so that the log shows what was asked; the
+// envelope as it came when it does not open.
+Json demoOpenedFinanceEnvelope(const Json& envelope)
+{
+    auto sealed = envelope.value("encReqInfo", Json());
+    auto key = TLBCommonCrypto::keyOfJR("aes");
+    if (!sealed.is_string() || key.size() < 16)
+        return envelope;
+    auto plain = TLBCommonCrypto::aesDecrypt(sealed.get<std::string>(), key.substr(0, 16),
+        TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64);
+    auto params = plain ? JsonDescription::parse(*plain) : std::nullopt;
+    if (!params || !params->is_object())
+        return envelope;
+    auto opened = envelope;
+    opened["encReqInfo"] = *params;
+    return opened;
 }
 
 }
@@ -478,7 +499,7 @@ void DemoStore::Impl::note(const DemoCall& call)
         line += " " + name + "=" + shown;
     }
     if (call.rawJSON.is_object())
-        line += " json=" + demoMasked(call.rawJSON).dump();
+        line += " json=" + demoMasked(demoOpenedFinanceEnvelope(call.rawJSON)).dump();
     if (line.size() > demoMaximumLineBytes) {
         line.resize(demoMaximumLineBytes);
         line += " ...";

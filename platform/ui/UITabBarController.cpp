@@ -40,6 +40,18 @@ void UITabBar::setSelectedIndex(long index)
         _itemButtons[position]->setSelected(static_cast<long>(position) == index);
 }
 
+void UITabBar::setHidden(bool hidden)
+{
+    _isHiddenByApp = hidden;
+    UIView::setHidden(_isHiddenByApp || _isHiddenWhilePushed);
+}
+
+void UITabBar::setHiddenWhilePushed(bool hidden)
+{
+    _isHiddenWhilePushed = hidden;
+    UIView::setHidden(_isHiddenByApp || _isHiddenWhilePushed);
+}
+
 void UITabBar::layoutSubviews()
 {
     UIView::layoutSubviews();
@@ -215,5 +227,14 @@ void UITabBarController::updateTabBarHidden()
         hidden = std::any_of(stack.begin() + std::min<size_t>(1, stack.size()), stack.end(),
             [](const Ref<UIViewController>& controller) { return controller->hidesBottomBarWhenPushed; });
     }
-    _tabBar->setHidden(hidden);
+    _tabBar->setHiddenWhilePushed(hidden);
+}
+
+Ref<UINavigationController> UITabBarController::moreNavigationController()
+{
+    if (!_moreNavigationController) {
+        _moreNavigationController = std::make_shared<UINavigationController>();
+        _moreNavigationController->initWithRootViewController(std::make_shared<UIViewController>());
+    }
+    return _moreNavigationController;
 }

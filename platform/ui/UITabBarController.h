@@ -36,12 +36,19 @@ public:
     // For the tab bar controller: the tabs' titles and what a tap on one does.
     void setItems(const std::vector<std::string>& titles, std::function<void(long index)> didTapItem);
     void setSelectedIndex(long index);
+    // The app's own wish: a bar the app hid stays hidden whatever the pushed controllers ask, as apps that draw a
+    // bar of their own over it rely on.
+    void setHidden(bool hidden) override;
+    // For the tab bar controller: hidden while a pushed controller asks for it.
+    void setHiddenWhilePushed(bool hidden);
 
     void layoutSubviews() override;
 
 private:
     std::vector<Ref<UIButton>> _itemButtons;
     std::function<void(long)> _didTapItem;
+    bool _isHiddenByApp { false };
+    bool _isHiddenWhilePushed { false };
 };
 
 // Tabs of controllers: the selected one's view fills the content view (a UITransitionView) and the tab bar
@@ -70,6 +77,9 @@ public:
     // Hides the tab bar while the selected tab is a navigation controller with a pushed controller that
     // hidesBottomBarWhenPushed; navigation controllers call it when their stack changes.
     void updateTabBarHidden();
+    // The navigation controller of the tabs past the fifth. Here it is made on first use and kept, never shown:
+    // apps only set it up (its bar hidden) in case it ever appears.
+    Ref<UINavigationController> moreNavigationController();
 
     void loadView() override;
 
@@ -85,4 +95,5 @@ private:
     long _selectedIndex { -1 };
     Ref<UITabBar> _tabBar;
     Ref<UITransitionView> _transitionView;
+    Ref<UINavigationController> _moreNavigationController;
 };

@@ -34,6 +34,7 @@ protected:
     {
         FinanceStandIns::registerNeighbours();
         FinanceStandIns::recordHub();
+        FinanceStandIns::recordFamilies();
         window = std::make_shared<UIWindow>();
         window->initWithFrame(UIScreen::mainScreen()->bounds());
         window->makeKeyAndVisible();
@@ -120,9 +121,8 @@ TEST_F(EntranceCodesTest, MyFinanceWaitsForTheLoginAndOpensOnce)
     dispatcher->tldOp_loginSuccessAndWillDismiss();
     dispatcher->tldOp_loginSuccessAndWillDismiss();
     EXPECT_EQ(dispatcher->enumJump, TLMJRHomeEntranceDB::PendingJump::None);
-    EXPECT_EQ(ScreenStandIns::log(),
-        (std::vector<std::string> {
-            "TLCJRTabBarController init", "TLCJRTabBarController selectVC:pro27: 4 金融首页" }));
+    EXPECT_EQ(nav->viewControllers().size(), 2u);
+    EXPECT_EQ(FinanceStandIns::describeTopCentre(nav), "centre on tab 4, referrer 金融首页");
 }
 
 TEST_F(EntranceCodesTest, TheWalletChargeEntryIsGatedOnTheWalletState)

@@ -1,13 +1,16 @@
 // The finance envelope: what it encrypts and signs, which keys it takes, and how it opens replies.
 
+#include "src/finance/cashier/TLFYBPPublicUnit.h"
 #include "src/finance/centre/TLJRPublicUnit.h"
 #include "src/foundation/TLBCommonCrypto.h"
+#include "src/network/TLFNetCookie.h"
 #include "tests/network/IndependentSignature.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSUserDefaults.h"
 #include "platform/core/Regex.h"
+#include "platform/net/NSHTTPCookie.h"
 
 #include <nlohmann/json.hpp>
 
@@ -131,4 +134,27 @@ TEST(TLJRPublicUnit, RepliesOpenToContainersTextsOrNothing)
     ASSERT_TRUE(sealed);
     EXPECT_EQ(TLJRPublicUnit::getJRResponseDecryptAES(*sealed), "明文");
     EXPECT_FALSE(TLJRPublicUnit::getJRRequestEncryptStr(Json()));
+}
+
+TEST(TLFYBPPublicUnit, TheCashierTextOpensWithTheSessionsKeyIntoFields)
+{
+    TLFNetCookie::resetForTesting();
+    EXPECT_EQ(TLFYBPPublicUnit::getYBPResponseDecryptAES("anything"), Json::object());
+    TLFNetCookie::getReqCookDic({ NSHTTPCookie::cookieWithProperties({ { "Name", "SCN" },
+        { "Value", "0123456789abcdef0123456789abcdef01234567" }, { "Domain", ".tulo.example" }, { "Path", "/" } }) });
+    auto aesKey = TLFYBPPublicUnit::getYBPAESKey();
+    auto md5Key = TLFYBPPublicUnit::getYBPMd5Key();
+    ASSERT_TRUE(aesKey && md5Key);
+    // The cookie's last 32 characters, five of them replaced by letters, differently for each key.
+    EXPECT_EQ(aesKey->size(), 32u);
+    EXPECT_NE(*aesKey, *md5Key);
+    EXPECT_NE(*aesKey, "89abcdef0123456789abcdef01234567");
+    auto sealed = TLBCommonCrypto::aesEncrypt("siteAccount=S1&bindCard=[\"6222\"]&note&countDown=60&empty=&a=b=c",
+        *aesKey, TLBCommonCrypto::KeySize::AES256, TLBCommonCrypto::CipherEncoding::Base64);
+    ASSERT_TRUE(sealed);
+    EXPECT_EQ(TLFYBPPublicUnit::getYBPResponseDecryptAES(*sealed),
+        (Json {
+            { "siteAccount", "S1" }, { "bindCard", Json::array({ "6222" }) }, { "countDown", "60" }, { "a", "b=c" } }));
+    EXPECT_EQ(TLFYBPPublicUnit::getYBPResponseDecryptAES("bm90IHNlYWxlZA=="), Json::object());
+    TLFNetCookie::resetForTesting();
 }

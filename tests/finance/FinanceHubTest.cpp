@@ -55,9 +55,7 @@ TEST_F(FinanceHubTest, AScreenOutsideTheCentreGetsANewCentreOnTheTab)
 {
     TLMJinRongFManager::pushJRMineVCFromNav(nav, "首页");
     EXPECT_EQ(nav->viewControllers().size(), 2u);
-    EXPECT_EQ(ScreenStandIns::log(),
-        (std::vector<std::string> { "TLCJRTabBarController init", "TLCJRTabBarController selectVC:pro27: 4 首页",
-            "TLCJRTabBarController.prop27=首页", "TLCJRTabBarController.isFromSY=false" }));
+    EXPECT_EQ(FinanceStandIns::describeTopCentre(nav), "centre on tab 4, referrer 首页");
 }
 
 TEST_F(FinanceHubTest, ContentCodesOutsideTheTableBringTheBarBack)
@@ -70,9 +68,7 @@ TEST_F(FinanceHubTest, ContentCodesOutsideTheTableBringTheBarBack)
     page->bar.clear();
     TLMJinRongFManager::pushToNextVCWithMod(33, "", "", Json(), Json(), page, "p");
     EXPECT_EQ(page->bar, (std::vector<std::string> { "false" }));
-    EXPECT_EQ(ScreenStandIns::log(),
-        (std::vector<std::string> { "TLCJRTabBarController init", "TLCJRTabBarController selectVC:pro27: 0 p",
-            "TLCJRTabBarController.prop27=p", "TLCJRTabBarController.isFromSY=false" }));
+    EXPECT_EQ(FinanceStandIns::describeTopCentre(nav), "centre on tab 0, referrer p");
 }
 
 TEST_F(FinanceHubTest, HybridQueriesEscapeTheirValues)
@@ -98,8 +94,7 @@ TEST_F(FinanceHubTest, TheWalletRoutesByWhereTheUserIs)
     fresh->initWithRootViewController(result);
     ScreenStandIns::reset();
     TLMJinRongFManager::pushToWenQianDaiHomePage(result, "p");
-    ASSERT_FALSE(ScreenStandIns::log().empty());
-    EXPECT_EQ(ScreenStandIns::log()[1], "TLCJRTabBarController selectVC:pro27: 4 p");
+    EXPECT_EQ(FinanceStandIns::describeTopCentre(fresh), "centre on tab 4, referrer p");
 
     // Elsewhere a new wallet home, with where it came from.
     auto plainNav = std::make_shared<SBNavigationController>();

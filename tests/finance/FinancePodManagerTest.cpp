@@ -72,13 +72,13 @@ TEST(TLFJRPodManager, HostEntriesReachTheHubWithTheirArguments)
     };
     std::vector<Row> rows = {
         { "podPushJRHomeVCFromNav:Pro27:", { screen, Value("首页") },
-            "pushJRHomeVCFromNav:Pro27: <FinanceTabPage> 首页" },
+            "pushJRHomeVCFromNav:Pro27: <SBNavigationController> 首页" },
         { "podPushJRMineVCFromNav:Pro27:", { screen, Value(Json()) },
-            "pushJRMineVCFromNav:Pro27: <FinanceTabPage> null" },
+            "pushJRMineVCFromNav:Pro27: <SBNavigationController> null" },
         { "podPushToJROneWinningHomeVC:Pro27:", { screen, Value("p") },
             "pushToJROneWinningHomeVC:prop27: <FinanceTabPage> p" },
         { "podPushJRVipListVCFromNav:Pro27:packageType:vipType:", { screen, Value("p"), Value("010"), Value(2) },
-            "pushJRVipListVCFromNav:Pro27:packageType:vipType: <FinanceTabPage> p 010 2" },
+            "pushJRVipListVCFromNav:Pro27:packageType:vipType: <SBNavigationController> p 010 2" },
         { "podPushJRBookVCFromNav:Pro27:", { screen, Value("p") },
             "pushToJinRongBookTemplet:pageName: <FinanceTabPage> p" },
         { "podPushZhongChouHomeVCFormNav:Pro27:", { screen, Value("p") },
@@ -164,19 +164,18 @@ TEST(TLFJRPodManager, ThePayPasswordScreenKnowsWhetherToSetOrChange)
 TEST(TLFJRPodManager, CentresOpenOnTheAskedTab)
 {
     FinanceStandIns::registerNeighbours();
+    // Mine is selected before the centre is ever shown.
     auto mine = send("podReturnJRMineVC", {});
-    EXPECT_TRUE(mine.objectAs<UIViewController>());
+    EXPECT_EQ(FinanceStandIns::describeCentre(mine.object()), "centre on tab 4, referrer ");
 
     Stack stack;
     send("podPushJRLiCaiVCFromNav:Pro27:", { Value(stack.page), Value("首页") });
     EXPECT_EQ(stack.nav->viewControllers().size(), 2u);
+    EXPECT_EQ(FinanceStandIns::describeTopCentre(stack.nav), "centre on tab 1, referrer 首页");
     auto wallet = send("podReturnWenQianDaiHomeVCFormSY:Pro27:", { Value(true), Value("首页") });
     EXPECT_TRUE(wallet.objectAs<UIViewController>());
     EXPECT_EQ(ScreenStandIns::log(),
-        (std::vector<std::string> { "TLCJRTabBarController init", "TLCJRTabBarController selectVC:pro27: 4 ",
-            "TLCJRTabBarController init", "TLCJRTabBarController selectVC:pro27: 1 首页",
-            "TLCJRTabBarController.prop27=首页", "TLCJRTabBarController.isFromSY=false", "TLFWQDHomeVC init",
-            "TLFWQDHomeVC.isFormSY=true", "TLFWQDHomeVC.prop27=首页" }));
+        (std::vector<std::string> { "TLFWQDHomeVC init", "TLFWQDHomeVC.isFormSY=true", "TLFWQDHomeVC.prop27=首页" }));
 }
 
 TEST(TLFJRPodManager, FamilyHomesOpenOnTheScreensNavigation)
@@ -186,10 +185,12 @@ TEST(TLFJRPodManager, FamilyHomesOpenOnTheScreensNavigation)
     send("podPushP2PHomeVCFromNav:Pro27:", { Value(stack.page), Value("p") });
     send("podPushQHGoodsDetailVCFromNav:proID:productID:skuID:pro27:",
         { Value(stack.page), Value("P1"), Value("G1"), Value("S1"), Value("p") });
+    // The P2P home is the product list of its family; the QianHe product id plays no part in the goods page.
     EXPECT_EQ(ScreenStandIns::log(),
-        (std::vector<std::string> { "TLMP2PFManager pushP2PHomeVCFromNav:Pro27: <SBNavigationController> p",
-            "TLMQHFManager pushQHGoodsDetailVCFromNav:proID:productID:skuID:pro27: <SBNavigationController> P1 G1 S1 "
-            "p" }));
+        (std::vector<std::string> { "TLFJRVipListVC init", "TLFJRVipListVC.prop27=p",
+            "TLFJRVipListVC.strPackageType=020", "TLFJRVipListVC.strVipType=010", "TLFQHDetailVC init",
+            "TLFQHDetailVC.strProductId=G1", "TLFQHDetailVC.strSkuid=S1", "TLFQHDetailVC.prop27=p" }));
+    EXPECT_EQ(stack.nav->viewControllers().size(), 3u);
 }
 
 TEST(TLFJRPodManager, TheSkuPickerSpansTheScreen)

@@ -1,24 +1,52 @@
 #pragma once
 
-#include "platform/testing/ScreenStandIns.h"
+#include "src/finance/centre/TLCJRTabBarController.h"
 
-// The product family managers and centre that later parts of the module build, as recording
+#include "platform/testing/ScreenStandIns.h"
+#include "platform/ui/UINavigationController.h"
+
+#include <string>
+
+// The screens that later parts of the module build, as recording
 // stand-ins; every test of the program registers the same lists, whichever runs first.
 namespace FinanceStandIns {
 
 inline void registerNeighbours()
 {
-    ScreenStandIns::registerManager("TLMPJFManager", { "pushPJHomeVCFromNav:Pro27:" });
-    ScreenStandIns::registerManager("TLMP2PFManager", { "pushP2PHomeVCFromNav:Pro27:" });
-    ScreenStandIns::registerManager("TLMGSFManager", { "pushGSHomeVCFromNav:Pro27:" });
-    ScreenStandIns::registerManager("TLMQHFManager",
-        { "pushQianHeHomeVCFromNav:Pro27:", "pushQHGoodsDetailVCFromNav:proID:productID:skuID:pro27:" });
-    ScreenStandIns::registerScreen("TLCJRTabBarController", { "prop27", "isFromSY" }, { "selectVC:pro27:" });
     ScreenStandIns::registerScreen("TLFJRBookFillOrderVC", { "prop27" });
     ScreenStandIns::registerScreen("TLFWQDHomeVC", { "isFormSY", "prop27" });
     ScreenStandIns::registerScreen("TLFWQDResultVC", {});
     ScreenStandIns::registerScreen("TLFZCHomePage20150820VC", { "prop27" });
     ScreenStandIns::registerScreen("TLFJRVipListVC", { "prop27", "strPackageType", "strVipType" });
+    ScreenStandIns::registerScreen("TLFQHDetailVC", { "strProductId", "strSkuid", "prop27" });
+    ScreenStandIns::reset();
+}
+
+// A finance centre as "centre on tab N, referrer R[, from home]"; "no centre" for anything else.
+inline std::string describeCentre(const Ref<NSObject>& object)
+{
+    auto centre = std::dynamic_pointer_cast<TLCJRTabBarController>(object);
+    if (!centre)
+        return "no centre";
+    return "centre on tab " + std::to_string(centre->selectedIndex()) + ", referrer " + centre->prop27
+        + (centre->isFromSY ? ", from home" : "");
+}
+
+// The same for the screen on top of a navigation stack.
+inline std::string describeTopCentre(const Ref<UINavigationController>& nav)
+{
+    return describeCentre(nav ? nav->topViewController() : nullptr);
+}
+
+// The product families' managers in place, to see what reaches them; ScreenStandIns::restoreReplaced puts them
+// back.
+inline void recordFamilies()
+{
+    ScreenStandIns::replaceManager("TLMPJFManager", { "pushPJHomeVCFromNav:Pro27:" });
+    ScreenStandIns::replaceManager("TLMP2PFManager", { "pushP2PHomeVCFromNav:Pro27:" });
+    ScreenStandIns::replaceManager("TLMGSFManager", { "pushGSHomeVCFromNav:Pro27:" });
+    ScreenStandIns::replaceManager("TLMQHFManager",
+        { "pushQianHeHomeVCFromNav:Pro27:", "pushQHGoodsDetailVCFromNav:proID:productID:skuID:pro27:" });
     ScreenStandIns::reset();
 }
 

@@ -6,6 +6,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/DemoZip.h"
 #include "demo/store/routes/DemoTopUp.h"
+#include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/RushBuyRoutes.h"
 
 #include "platform/core/Clock.h"
@@ -58,6 +59,8 @@ DEMO_STORE_ROUTES(home)
                 return DemoReply::json(*rushBuy);
             if (auto topUp = DemoTopUp::contentPage(*key))
                 return DemoReply::json(*topUp);
+            if (auto finance = DemoFinance::contentPage(*key))
+                return DemoReply::json(*finance);
             Json page = *key == homeDemoPageKey ? homeDemoData("promscms.json")
                 : *key == exclusiveDemoPageKey  ? homeDemoData("exclusive/promscms.json")
                                                 : Json { { "isSuccess", "Y" }, { "templetList", Json::array() } };

@@ -4,6 +4,7 @@
 #include "src/account/TLFUserInfo.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/ui/UINavigationController.h"
 #include "platform/ui/UITabBarController.h"
 #include "platform/ui/UIViewController.h"
 
@@ -27,4 +28,42 @@ Ref<UITabBarController> financeCentreOf(const Ref<UIViewController>& screen)
 {
     auto centre = screen ? screen->tabBarController() : nullptr;
     return centre && centre->isKindOfClass("TLCJRTabBarController") ? centre : nullptr;
+}
+
+bool financeIsFromHome(const Ref<UIViewController>& screen) { return screen && screen->isKindOfClass("TLFShouYeVC"); }
+
+void financeSelectTab(const Ref<NSObject>& centre, long long index, const std::string& pageName)
+{
+    centre->performSelector("selectVC:pro27:", { Value(index), Value(pageName) });
+}
+
+void financePushNewCentre(const Ref<UINavigationController>& nav, long long index, const std::string& pageName,
+    const Ref<UIViewController>& opener)
+{
+    auto centre = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLCJRTabBarController"));
+    if (!centre || !nav)
+        return;
+    financeSelectTab(centre, index, pageName);
+    centre->setValueForKey("prop27", Value(pageName));
+    centre->setValueForKey("isFromSY", Value(financeIsFromHome(opener)));
+    nav->pushViewController(centre, true);
+}
+
+void financeOpenCentreOnTab(const Ref<UINavigationController>& nav, long long index, const std::string& pageName)
+{
+    if (!nav)
+        return;
+    auto visible = nav->visibleViewController();
+    if (visible && visible->isKindOfClass("TLFJRHomeBaseVC")) {
+        // A finance page outside a centre has no bar to select on.
+        if (auto centre = visible->tabBarController())
+            financeSelectTab(centre, index, pageName);
+        return;
+    }
+    if (auto centre = financeCentreOf(visible)) {
+        nav->popToRootViewControllerAnimated(true);
+        financeSelectTab(centre, index, pageName);
+        return;
+    }
+    financePushNewCentre(nav, index, pageName, visible);
 }

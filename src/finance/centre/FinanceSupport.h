@@ -3,6 +3,8 @@
 #include "platform/core/Value.h"
 #include "platform/ui/Forward.h"
 
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,3 +16,28 @@ Ref<UIViewController> financeScreen(const char* className, std::vector<std::pair
 bool financeUserLoggedIn();
 // The finance centre (the module's tab bar) the screen is shown in; nothing outside it.
 Ref<UITabBarController> financeCentreOf(const Ref<UIViewController>& screen);
+// Whether the screen is the app's home screen (a centre or wallet opened from it says so in its page views).
+bool financeIsFromHome(const Ref<UIViewController>& screen);
+// The centre shows the tab, the page name becoming the referrer of the tab after it.
+void financeSelectTab(const Ref<NSObject>& centre, long long index, const std::string& pageName);
+// A new centre on the tab, pushed on the stack; it came from home when the opener is the home screen.
+void financePushNewCentre(const Ref<UINavigationController>& nav, long long index, const std::string& pageName,
+    const Ref<UIViewController>& opener);
+// The tab of the centre the stack shows (a centre's page in front, or a page above a centre, which the stack leaves
+// for its root), else of a new centre.
+void financeOpenCentreOnTab(const Ref<UINavigationController>& nav, long long index, const std::string& pageName);
+
+// For the blocks of a request an owner keeps in `slot`: the owner while that request is still the one it waits for,
+// nothing once the owner has gone or replaced the request, so that a superseded request's reply does nothing.
+template <class Owner, class Request>
+std::function<Ref<Owner>()> financeWhileCurrent(
+    const Ref<Owner>& owner, Ref<Request> Owner::*slot, const Ref<Request>& request)
+{
+    WeakRef<Owner> weakOwner = owner;
+    WeakRef<Request> weakRequest = request;
+    return [weakOwner, weakRequest, slot]() -> Ref<Owner> {
+        auto strongOwner = weakOwner.lock();
+        auto strongRequest = weakRequest.lock();
+        return strongOwner && strongRequest && (*strongOwner).*slot == strongRequest ? strongOwner : nullptr;
+    };
+}

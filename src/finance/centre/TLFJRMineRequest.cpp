@@ -21,7 +21,7 @@ Json TLFJRMineRequest::getDicParam()
 
 void TLFJRMineRequest::handleReqSuccResult()
 {
-    SBRequest::handleReqSuccResult();
+    TLJRBaseRequest::handleReqSuccResult();
     auto model = std::make_shared<TLFJRMineModel>();
     auto reply = idHandleredResult.is_object() ? idHandleredResult.value("encReqInfo", Json()) : Json();
     model->toSelf(TLJRPublicUnit::getJRResponseDecryptAES(reply));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/network/SBRequest.h"
+#include "src/finance/centre/TLJRBaseRequest.h"
 
 #include <optional>
 #include <string>
@@ -8,8 +8,8 @@
 class TLFJRMineModel;
 
 // The user's finance totals ("P100000011"), from the finance service in its envelope.
-class TLFJRMineRequest : public SBRequest {
-    TULO_OBJECT(TLFJRMineRequest, SBRequest)
+class TLFJRMineRequest : public TLJRBaseRequest {
+    TULO_OBJECT(TLFJRMineRequest, TLJRBaseRequest)
 public:
     std::string getStrRequestURL() override;
     Json getDicParam() override;

@@ -108,6 +108,7 @@ Ref<UIViewController> newCentre(long long index, const std::string& pageName)
     return centre;
 }
 
+// Entries that hand on the screen's navigation controller in place of the screen.
 Value familyEntry(const char* manager, const char* selector, const Values& arguments, size_t count)
 {
     Values handed(arguments.begin(), arguments.begin() + std::min(arguments.size(), count));
@@ -122,14 +123,14 @@ Value familyEntry(const char* manager, const char* selector, const Values& argum
 TULO_REGISTER_CLASS(TLFJRPodManager, TULO_SHARED([] { return TLFJRPodManager::getValueInstance(); }),
     TULO_CLASS_METHOD("registerSchemes", [](const Values&) { return Value(); }),
     TULO_CLASS_METHOD("podPushJRHomeVCFromNav:Pro27:",
-        [](const Values& arguments) { return hubEntry("pushJRHomeVCFromNav:Pro27:", arguments, 2); }),
+        [](const Values& arguments) { return familyEntry(financeHub, "pushJRHomeVCFromNav:Pro27:", arguments, 2); }),
     TULO_CLASS_METHOD("podPushJRMineVCFromNav:Pro27:",
-        [](const Values& arguments) { return hubEntry("pushJRMineVCFromNav:Pro27:", arguments, 2); }),
+        [](const Values& arguments) { return familyEntry(financeHub, "pushJRMineVCFromNav:Pro27:", arguments, 2); }),
     TULO_CLASS_METHOD("podPushToJROneWinningHomeVC:Pro27:",
         [](const Values& arguments) { return hubEntry("pushToJROneWinningHomeVC:prop27:", arguments, 2); }),
     TULO_CLASS_METHOD("podPushJRVipListVCFromNav:Pro27:packageType:vipType:",
         [](const Values& arguments) {
-            return hubEntry("pushJRVipListVCFromNav:Pro27:packageType:vipType:", arguments, 4);
+            return familyEntry(financeHub, "pushJRVipListVCFromNav:Pro27:packageType:vipType:", arguments, 4);
         }),
     TULO_CLASS_METHOD("podPushJRBookVCFromNav:Pro27:",
         [](const Values& arguments) { return hubEntry("pushToJinRongBookTemplet:pageName:", arguments, 2); }),
@@ -299,16 +300,11 @@ void TLFJRPodManager::podPushJRLiCaiVCFromNav(const Ref<UIViewController>& scree
         return;
     auto visible = nav->visibleViewController();
     if (auto centre = financeCentreOf(visible)) {
-        centre->performSelector("selectVC:pro27:", { Value(1), Value(pro27) });
+        financeSelectTab(centre, 1, pro27);
         nav->popToRootViewControllerAnimated(true);
         return;
     }
-    auto centre = newCentre(1, pro27);
-    if (!centre)
-        return;
-    centre->setValueForKey("prop27", Value(pro27));
-    centre->setValueForKey("isFromSY", Value(visible && visible->isKindOfClass("TLFShouYeVC")));
-    nav->pushViewController(centre, true);
+    financePushNewCentre(nav, 1, pro27, visible);
 }
 
 Ref<NSObject> TLFJRPodManager::podReturnJRMineVC() { return newCentre(4, ""); }

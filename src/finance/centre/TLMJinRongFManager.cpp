@@ -24,7 +24,6 @@ using TLFBusArgument::text;
 
 namespace {
 
-constexpr const char* hubCentre = "TLCJRTabBarController";
 constexpr const char* hubPodManager = "TLFJRPodManager";
 
 Json hubJson(const Values& arguments, size_t index)
@@ -38,44 +37,6 @@ void hubShowTabBar(const Ref<UIViewController>& screen, bool show)
 {
     if (screen && screen->respondsToSelector("showTabBar:"))
         screen->performSelector("showTabBar:", { Value(show) });
-}
-
-bool isFromHome(const Ref<UIViewController>& screen) { return screen && screen->isKindOfClass("TLFShouYeVC"); }
-
-void selectTab(const Ref<NSObject>& centre, long long index, const std::string& pageName)
-{
-    centre->performSelector("selectVC:pro27:", { Value(index), Value(pageName) });
-}
-
-void pushNewCentre(const Ref<UINavigationController>& nav, long long index, const std::string& pageName,
-    const Ref<UIViewController>& opener)
-{
-    auto centre = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(hubCentre));
-    if (!centre || !nav)
-        return;
-    selectTab(centre, index, pageName);
-    centre->setValueForKey("prop27", Value(pageName));
-    centre->setValueForKey("isFromSY", Value(isFromHome(opener)));
-    nav->pushViewController(centre, true);
-}
-
-void openCentreOnTab(const Ref<UINavigationController>& nav, long long index, const std::string& pageName)
-{
-    if (!nav)
-        return;
-    auto visible = nav->visibleViewController();
-    if (visible && visible->isKindOfClass("TLFJRHomeBaseVC")) {
-        // A finance page outside a centre has no bar to select on.
-        if (auto centre = visible->tabBarController())
-            selectTab(centre, index, pageName);
-        return;
-    }
-    if (auto centre = financeCentreOf(visible)) {
-        nav->popToRootViewControllerAnimated(true);
-        selectTab(centre, index, pageName);
-        return;
-    }
-    pushNewCentre(nav, index, pageName, visible);
 }
 
 // Runs the step now for a logged-in user, else after a successful login, with the screen held weakly.
@@ -184,12 +145,12 @@ TULO_REGISTER_CLASS(TLMJinRongFManager,
 
 void TLMJinRongFManager::pushJRHomeVCFromNav(const Ref<UINavigationController>& nav, const std::string& pro27)
 {
-    openCentreOnTab(nav, 0, pro27);
+    financeOpenCentreOnTab(nav, 0, pro27);
 }
 
 void TLMJinRongFManager::pushJRMineVCFromNav(const Ref<UINavigationController>& nav, const std::string& pro27)
 {
-    openCentreOnTab(nav, 4, pro27);
+    financeOpenCentreOnTab(nav, 4, pro27);
 }
 
 void TLMJinRongFManager::pushJRVipListVCFromNav(const Ref<UINavigationController>& nav, const std::string& pro27,
@@ -319,12 +280,12 @@ void TLMJinRongFManager::pushToJROneWinningHomeVC(const Ref<UIViewController>& s
         return;
     auto nav = screen->navigationController();
     if (auto centre = financeCentreOf(screen)) {
-        selectTab(centre, 3, prop27);
+        financeSelectTab(centre, 3, prop27);
         if (nav)
             nav->popToRootViewControllerAnimated(true);
         return;
     }
-    pushNewCentre(nav, 3, prop27, screen);
+    financePushNewCentre(nav, 3, prop27, screen);
 }
 
 void TLMJinRongFManager::pushJROneSnatchMySnatchWithVc(const Ref<UIViewController>& screen)
@@ -370,8 +331,8 @@ void TLMJinRongFManager::pushToWenQianDaiHomePage(const Ref<UIViewController>& s
             nav->popToRootViewControllerAnimated(true);
             return;
         }
-        auto home
-            = financeScreen("TLFWQDHomeVC", { { "isFormSY", Value(isFromHome(caller)) }, { "prop27", Value(prop27) } });
+        auto home = financeScreen(
+            "TLFWQDHomeVC", { { "isFormSY", Value(financeIsFromHome(caller)) }, { "prop27", Value(prop27) } });
         if (home)
             nav->pushViewController(home, true);
     });

@@ -345,4 +345,32 @@ TEST_F(UIViewControllerTest, TabBarHidesWhileAPushedControllerAsksForIt)
     EXPECT_EQ(root->tabBarController(), tabs);
 }
 
+TEST_F(UIViewControllerTest, ABarTheAppHidStaysHiddenUnderItsOwnBar)
+{
+    auto root = make("root");
+    auto detail = make("detail");
+    detail->hidesBottomBarWhenPushed = true;
+    auto navigation = std::make_shared<UINavigationController>();
+    navigation->initWithRootViewController(root);
+    auto tabs = std::make_shared<UITabBarController>();
+    tabs->setViewControllers({ navigation, make("other") });
+    window->setRootViewController(tabs);
+    window->makeKeyAndVisible();
+    tabs->tabBar()->setHidden(true);
+
+    navigation->pushViewController(detail, false);
+    navigation->popViewControllerAnimated(false);
+    tabs->setSelectedIndex(1);
+    tabs->setSelectedIndex(0);
+    EXPECT_TRUE(tabs->tabBar()->isHidden());
+    EXPECT_EQ(tabs->selectedViewController(), navigation);
+
+    // The controller of the tabs past the fifth is one object, set up but never on screen.
+    auto more = tabs->moreNavigationController();
+    more->setNavigationBarHidden(true);
+    EXPECT_EQ(tabs->moreNavigationController(), more);
+    EXPECT_TRUE(more->isNavigationBarHidden());
+    EXPECT_EQ(more->view()->window(), nullptr);
+}
+
 }

@@ -1,0 +1,108 @@
+// The finance centre's service calls: the member's finance totals, the buy check of a product and the order check
+// the cashier sends before paying. What they answer is in demo/data/finance/centre.json: the totals per member (any
+// other member has none and no wallet), the products that are sold out, and the orders with whether they can still
+// be paid.
+
+#include "demo/store/routes/FinanceRoutes.h"
+
+#include "demo/store/DemoStore.h"
+
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/NSBundle.h"
+#include "platform/core/NSFileManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <vector>
+
+namespace {
+
+Json financeCentreData()
+{
+    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/finance/centre.json");
+    auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
+    return data.is_object() ? data : Json::object();
+}
+
+// The cashier service's keys, made from the session cookie as the app makes them: its last 32 characters, with the
+// letter that the characters at and after each listed position give written at that position.
+std::string cashierKey(const std::string& sessionCookie, const char* positionsSetting)
+{
+    if (sessionCookie.size() < 32)
+        return {};
+    auto key = sessionCookie.substr(sessionCookie.size() - 32);
+    auto positions = NSBundle::mainBundle()->setting(positionsSetting);
+    for (auto& position : positions.is_array() ? positions : Json::array()) {
+        auto index = position.is_number_unsigned() ? position.get<size_t>() : key.size();
+        if (index + 1 >= key.size())
+            continue;
+        auto code = (static_cast<unsigned char>(key[index]) * 31 + static_cast<unsigned char>(key[index + 1])) % 52;
+        key[index] = static_cast<char>(code < 26 ? 'a' + code : 'A' + code - 26);
+    }
+    return key;
+}
+
+// A cashier request as the finance service prepares it: the pairs and their signature, sealed with the cashier key.
+std::string cashierSealed(const std::vector<std::pair<std::string, std::string>>& pairs)
+{
+    auto session = DemoFinance::callerSessionCookie();
+    auto aesKey = cashierKey(session, "TLFYBPPublicUnit.aesKeyPositions");
+    auto md5Key = cashierKey(session, "TLFYBPPublicUnit.md5KeyPositions");
+    if (aesKey.empty() || md5Key.empty())
+        return {};
+    std::string text;
+    for (const auto& [name, value] : pairs)
+        text += (text.empty() ? "" : "&") + name + "=" + value;
+    text += "&securitySign=" + TLBCommonCrypto::md5Encrypt(text + "&key=" + md5Key).value_or("");
+    return TLBCommonCrypto::aesEncrypt(
+        text, aesKey, TLBCommonCrypto::KeySize::AES256, TLBCommonCrypto::CipherEncoding::Base64)
+        .value_or("");
+}
+
+}
+
+// The member's finance totals; "wqdStat" "2" for a member with a wallet.
+DEMO_FINANCE_REQUEST(P100000011)
+{
+    auto data = financeCentreData();
+    auto summaries = data.value("summaries", Json::object());
+    auto user = DemoFinance::callerLoginName();
+    if (summaries.is_object() && summaries.contains(user))
+        return { .data = summaries[user] };
+    return { .data = data.value("emptySummary", Json::object()) };
+}
+
+// The buy check: a sold-out product refuses with its stock as it is now.
+DEMO_FINANCE_REQUEST(P800000003)
+{
+    auto soldOut = financeCentreData().value("soldOut", Json::object());
+    auto packageNo = DemoJson::text(params, "packageNo");
+    if (soldOut.is_object() && soldOut.contains(packageNo)) {
+        auto stock = soldOut[packageNo];
+        stock["failType"] = "1";
+        return { .data = stock, .resDesc = "该产品已售罄" };
+    }
+    return { .data = { { "packageStat", "05" }, { "failType", "" } } };
+}
+
+// The order check: whether the order can still be paid, and the cashier request prepared for it.
+DEMO_FINANCE_REQUEST(P200000015)
+{
+    auto data = financeCentreData();
+    auto orders = data.value("orders", Json::object());
+    auto orderNo = DemoJson::text(params, "orderNo");
+    if (!orders.is_object() || !orders.contains(orderNo))
+        return { .resDesc = "订单不存在" };
+    auto order = orders[orderNo];
+    auto siteAccount = DemoJson::string(data, "siteAccount");
+    auto reqInfo = cashierSealed({ { "version", "0.1" }, { "siteAccount", siteAccount }, { "orderNo", orderNo },
+        { "orderType", DemoJson::text(params, "orderType") }, { "orderMoney", DemoJson::string(order, "orderMoney") },
+        { "payMoney", DemoJson::string(order, "payMoney") }, { "userNo", DemoJson::text(params, "userNo") },
+        { "notifyUrl", "https://finance.tulo.example/notify.json" },
+        { "pageBackUrl", "https://finance.tulo.example/back.json" } });
+    return { .data
+        = { { "siteAccount", siteAccount }, { "reqInfo", reqInfo }, { "note", DemoJson::string(order, "note") },
+            { "leftTime", DemoJson::string(order, "leftTime") }, { "oderStat", DemoJson::string(order, "oderStat") },
+            { "failType", DemoJson::string(order, "failType") } } };
+}

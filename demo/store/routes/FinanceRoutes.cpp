@@ -1,0 +1,164 @@
+// The demo finance service's one endpoint. The envelope is opened with the finance key of the settings and its
+// "sign" checked over the same "reqTime"; a bad one is refused with "N" and "resDesc" and a warning in the log. A
+// "userNo" must be that of the logged-in member.
+
+#include "demo/store/routes/FinanceRoutes.h"
+
+#include "demo/store/DemoStore.h"
+
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/NSFileManager.h"
+
+#include <nlohmann/json.hpp>
+#include <openssl/crypto.h>
+
+#include <map>
+#include <set>
+
+namespace {
+
+constexpr size_t financeAESKeyBytes = 16;
+
+std::map<std::string, DemoFinance::Handler>& financeHandlers()
+{
+    static std::map<std::string, DemoFinance::Handler> handlers;
+    return handlers;
+}
+
+// The call being answered; the store answers one call at a time.
+const DemoCall*& financeCall()
+{
+    static const DemoCall* call = nullptr;
+    return call;
+}
+
+std::string financeAESKey() { return TLBCommonCrypto::keyOfJR("aes").substr(0, financeAESKeyBytes); }
+
+std::optional<std::string> financeOpened(const std::string& sealedText)
+{
+    return TLBCommonCrypto::aesDecrypt(
+        sealedText, financeAESKey(), TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64);
+}
+
+bool financeSameText(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// The parameters of a sound envelope; nothing for a missing field, a wrong sign or a text that does not open.
+std::optional<Json> financeParameters(const Json& envelope)
+{
+    if (!envelope.is_object())
+        return std::nullopt;
+    auto encReqInfo = DemoJson::string(envelope, "encReqInfo");
+    auto reqTime = DemoJson::string(envelope, "reqTime");
+    auto systemNo = DemoJson::string(envelope, "systemNo");
+    if (encReqInfo.empty() || reqTime.empty() || systemNo != "0002")
+        return std::nullopt;
+    auto expected = TLBCommonCrypto::md5Encrypt(systemNo + reqTime + encReqInfo + TLBCommonCrypto::keyOfJR("md5"));
+    if (!expected || !financeSameText(*expected, DemoJson::string(envelope, "sign")))
+        return std::nullopt;
+    auto text = financeOpened(encReqInfo);
+    auto params = text ? JsonDescription::parse(*text) : std::nullopt;
+    if (!params || !params->is_object())
+        return std::nullopt;
+    return *params;
+}
+
+std::string financeProfileIDOf(const std::string& user)
+{
+    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/account/demoAccount.json");
+    auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
+    for (auto& account : data.is_object() ? data.value("accounts", Json::array()) : Json::array())
+        if (DemoJson::string(account, "loginName") == user)
+            return DemoJson::string(account.value("profile", Json::object()), "profileID");
+    // A member registered during the run.
+    return "R" + user;
+}
+
+std::string financeServerTime() { return std::to_string(static_cast<long long>(Clock::now() * 1000)); }
+
+DemoReply financeRefusal(const std::string& resDesc, const Json& data = Json())
+{
+    Json reply { { "isSuccess", "N" }, { "resCode", "N" }, { "resDesc", resDesc }, { "failReason", resDesc },
+        { "serverTime", financeServerTime() } };
+    if (!data.is_null())
+        reply["encReqInfo"] = DemoFinance::sealed(data.dump());
+    return DemoReply::json(reply);
+}
+
+}
+
+namespace DemoFinance {
+
+bool registerRequest(const std::string& reqType, Handler handler)
+{
+    financeHandlers()[reqType] = std::move(handler);
+    return true;
+}
+
+std::string callerLoginName() { return financeCall() ? financeCall()->user : std::string(); }
+
+std::string callerSessionCookie()
+{
+    if (!financeCall() || financeCall()->user.empty())
+        return {};
+    for (const auto& [name, value] : financeCall()->cookies)
+        if (name == "SCN")
+            return value;
+    return {};
+}
+
+std::optional<Json> contentPage(const std::string& keyProms)
+{
+    // Only the finance pages' own keys name a file.
+    static const std::set<std::string> keys { "channelaUvNI6fYjIH", "homePhtSqFsPgaH", "channelDCYpES5pt9x" };
+    if (!keys.contains(keyProms))
+        return std::nullopt;
+    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/finance/pages/" + keyProms + ".json");
+    auto page = bytes ? JsonDescription::parse(*bytes) : std::nullopt;
+    if (!page || !page->is_object())
+        return std::nullopt;
+    return *page;
+}
+
+std::string sealed(const std::string& text)
+{
+    return TLBCommonCrypto::aesEncrypt(
+        text, financeAESKey(), TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64)
+        .value_or("");
+}
+
+}
+
+DEMO_STORE_ROUTES(finance)
+{
+    store.route("POST", "/services.json", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+        auto params = financeParameters(call.rawJSON);
+        if (!params) {
+            Log::warning("Demo store: a finance call without a sound envelope was refused");
+            return financeRefusal("签名错误");
+        }
+        auto handler = financeHandlers().find(DemoJson::string(*params, "reqType"));
+        if (handler == financeHandlers().end())
+            return financeRefusal("暂不支持该业务");
+        if (params->contains("userNo")
+            && (call.user.empty() || DemoJson::text(*params, "userNo") != financeProfileIDOf(call.user))) {
+            Log::warning("Demo store: a finance call for another member was refused");
+            return financeRefusal("请重新登录");
+        }
+        financeCall() = &call;
+        auto answer = handler->second(*params, state);
+        financeCall() = nullptr;
+        answer.data["resCode"] = answer.resDesc.empty() ? "Y" : "N";
+        if (!answer.resDesc.empty()) {
+            answer.data["resDesc"] = answer.resDesc;
+            return financeRefusal(answer.resDesc, answer.data);
+        }
+        return DemoReply::json({ { "isSuccess", "Y" }, { "encReqInfo", DemoFinance::sealed(answer.data.dump()) },
+            { "serverTime", financeServerTime() } });
+    });
+}

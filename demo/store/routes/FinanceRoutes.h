@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/Json.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class DemoState;
+
+// The demo finance service: one endpoint, "/services.json" on the finance host, every call a raw JSON envelope
+// whose parameters travel encrypted under "encReqInfo" and signed. The store opens and checks the envelope as the
+// real service does and hands the parameters to the handler of their "reqType". Each finance feature adds its
+// request types with one registration in its own route file:
+//     DEMO_FINANCE_REQUEST(P100000011) { ... return DemoFinance::Answer { .data = payload }; }
+namespace DemoFinance {
+
+// What a handler answers: the business data (sent encrypted as "encReqInfo"), and for a refusal the service's
+// text ("isSuccess" "N", "resDesc"), with the data still sent.
+struct Answer {
+    Json data = Json::object();
+    std::string resDesc {};
+};
+// The parameters as the app sent them (envelope checked, "userNo" that of the logged-in member when sent).
+using Handler = std::function<Answer(const Json& params, DemoState& state)>;
+
+bool registerRequest(const std::string& reqType, Handler handler);
+// The login name of the member whose session the call being answered carries; "" without one.
+std::string callerLoginName();
+// The session cookie "SCN" of the call being answered; "" without one.
+std::string callerSessionCookie();
+// The service's encryption of a text, as the app opens it.
+std::string sealed(const std::string& text);
+// The content page of a finance page key (demo/data/finance/pages/KEY.json); nothing for any other key.
+std::optional<Json> contentPage(const std::string& keyProms);
+
+}
+
+#define DEMO_FINANCE_REQUEST(reqType)                                                                                  \
+    static DemoFinance::Answer demoFinanceRequest_##reqType(const Json& params, DemoState& state);                     \
+    [[maybe_unused]] static const bool demoFinanceRequestRegistered_##reqType                                          \
+        = DemoFinance::registerRequest(#reqType, &demoFinanceRequest_##reqType);                                       \
+    static DemoFinance::Answer demoFinanceRequest_##reqType(                                                           \
+        [[maybe_unused]] const Json& params, [[maybe_unused]] DemoState& state)

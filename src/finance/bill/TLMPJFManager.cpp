@@ -1,0 +1,20 @@
+#include "src/finance/bill/TLMPJFManager.h"
+
+#include "src/finance/centre/TLMJinRongFManager.h"
+#include "src/hybrid/bus/TLFBasePodManager.h"
+
+#include "platform/core/Registration.h"
+#include "platform/ui/UINavigationController.h"
+
+using TLFBusArgument::object;
+using TLFBusArgument::text;
+
+TULO_REGISTER_CLASS(TLMPJFManager, TULO_CLASS_METHOD("pushPJHomeVCFromNav:Pro27:", [](const Values& arguments) {
+    TLMPJFManager::pushPJHomeVCFromNav(object<UINavigationController>(arguments, 0), text(arguments, 1));
+    return Value();
+}))
+
+void TLMPJFManager::pushPJHomeVCFromNav(const Ref<UINavigationController>& nav, const std::string& pro27)
+{
+    TLMJinRongFManager::pushJRVipListVCFromNav(nav, pro27, "010", "010");
+}

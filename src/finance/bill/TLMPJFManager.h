@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/core/NSObject.h"
+
+#include <string>
+
+class UINavigationController;
+
+// The way into the bill products from the rest of the finance module. Class operations; main thread.
+class TLMPJFManager : public NSObject {
+    TULO_OBJECT(TLMPJFManager, NSObject)
+public:
+    // The finance product list of the family ("010", list kind "010"), whoever calls.
+    static void pushPJHomeVCFromNav(const Ref<UINavigationController>& nav, const std::string& pro27);
+};

@@ -1,0 +1,20 @@
+#include "src/finance/fixedincome/TLMGSFManager.h"
+
+#include "src/finance/centre/TLMJinRongFManager.h"
+#include "src/hybrid/bus/TLFBasePodManager.h"
+
+#include "platform/core/Registration.h"
+#include "platform/ui/UINavigationController.h"
+
+using TLFBusArgument::object;
+using TLFBusArgument::text;
+
+TULO_REGISTER_CLASS(TLMGSFManager, TULO_CLASS_METHOD("pushGSHomeVCFromNav:Pro27:", [](const Values& arguments) {
+    TLMGSFManager::pushGSHomeVCFromNav(object<UINavigationController>(arguments, 0), text(arguments, 1));
+    return Value();
+}))
+
+void TLMGSFManager::pushGSHomeVCFromNav(const Ref<UINavigationController>& nav, const std::string& pro27)
+{
+    TLMJinRongFManager::pushJRVipListVCFromNav(nav, pro27, "040", "010");
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/core/NSObject.h"
+
+#include <string>
+
+class UINavigationController;
+
+// The way into the fixed-income products from the rest of the finance module. Class operations; main thread.
+class TLMGSFManager : public NSObject {
+    TULO_OBJECT(TLMGSFManager, NSObject)
+public:
+    // The finance product list of the family ("040", list kind "010"), whoever calls.
+    static void pushGSHomeVCFromNav(const Ref<UINavigationController>& nav, const std::string& pro27);
+};

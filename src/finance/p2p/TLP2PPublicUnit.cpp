@@ -1,0 +1,15 @@
+#include "src/finance/p2p/TLP2PPublicUnit.h"
+
+#include "src/finance/centre/TLJRPublicUnit.h"
+
+#include <nlohmann/json.hpp>
+
+Json TLP2PPublicUnit::getP2PRequestEncryptDict(const Json& params)
+{
+    return TLJRPublicUnit::getJRRequestEncryptDict(params);
+}
+
+Json TLP2PPublicUnit::getP2PResponseDecryptAES(const Json& reply)
+{
+    return TLJRPublicUnit::getJRResponseDecryptAES(reply);
+}
