@@ -492,6 +492,8 @@ TEST_F(AirFlightListTest, RulesOfTheOpenFlightsCabinAndTheirFailureToast)
     auto stray = std::make_shared<TLFJPCangWeiCell>();
     stray->initWithStyle(UITableViewCellStyle::Default, "CWIdentify");
     list.tuiQianCW(*stray);
+    settle();
+    EXPECT_TRUE(sent("/travel_api/dflights/changerules").empty());
     UIDriver::selectRow(list.tabvTicketList, NSIndexPath::indexPathForRow(0, 0));
     list.tabvTicketList->layoutIfNeeded();
     backEnd.clearRequests();
@@ -656,6 +658,17 @@ TEST_F(AirFlightListTest, TheReturnListFiltersItsDayAndBooksBothLegs)
     settle();
     EXPECT_EQ(sameDay->depTime, "2024-03-11");
     EXPECT_EQ(sameDay->goDate->toString(), "2024-03-10");
+    EXPECT_EQ(rows(*sameDay).size(), 2u);
+    sameDay->toDiJiaRiLiVC(*sameDay->bottomView->jiageButton);
+    UIViewController::finishTransitionsInFlight();
+    auto calendar = std::dynamic_pointer_cast<TLFJPRiLiDateSelectVC>(navigation->topViewController());
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(calendar->goDate->toString() + " " + calendar->backDateForprice->toString(), "2024-03-10 2024-03-10");
+    EXPECT_EQ(calendar->cellPriceStyle, 1);
+    TestSupport::runUntil([&] { return !calendar->aryMonth.empty(); });
+    navigation->popViewControllerAnimated(false);
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_TRUE(sameDay->isTimerRunning()) << "coming back without a day rebuilds the list";
     EXPECT_EQ(rows(*sameDay).size(), 2u);
 
     // Both legs to the fill order, named after the outbound cities.

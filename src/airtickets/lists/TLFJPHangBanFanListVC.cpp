@@ -5,13 +5,9 @@
 #include "src/airtickets/lists/TLFJPHangBanFanListV.h"
 #include "src/airtickets/lists/TLFJPHangBanMod.h"
 #include "src/airtickets/lists/TLFJPSearchDB.h"
-#include "src/airtickets/lists/TLFJPSearchReq.h"
-#include "src/airtickets/lists/TLFJPShaiXuanVC.h"
 #include "src/airtickets/search/CalendarDayModel.h"
 #include "src/airtickets/search/TLFJPRiLiDateSelectVC.h"
 #include "src/airtickets/search/WQCalendarLogic.h"
-#include "src/ui/base/MBProgressHUD.h"
-#include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UINavigationController.h"
@@ -125,13 +121,16 @@ std::string TLFJPHangBanFanListVC::resetSXTime(const std::string& value)
 
 void TLFJPHangBanFanListVC::shaiXuanWithCondition()
 {
-    auto period = dicSXInf.is_object() ? dicSXInf.value("qfsj", Json()) : Json();
+    if (!dicSXInf.is_object())
+        dicSXInf = Json::object();
+    auto period = dicSXInf.value("qfsj", Json());
     strQfsj = period.is_string() ? period.get<std::string>() : std::string();
     listMainView->setModHBlistDB(nullptr);
     if (isOnOutboundDay())
         dicSXInf["qfsj"] = resetSXTime(strQfsj);
     auto data = searchData();
-    if (dicSXInf.value("qfsj", std::string()).empty() || !data.is_object()) {
+    auto clipped = dicSXInf.value("qfsj", Json());
+    if (!clipped.is_string() || clipped.get<std::string>().empty() || !data.is_object()) {
         showNotFJPView();
         listMainView->reloadTable();
     } else {
@@ -192,26 +191,12 @@ void TLFJPHangBanFanListVC::moveDay(const std::string& day)
     req_FJPSearch_URL();
 }
 
-void TLFJPHangBanFanListVC::toDiJiaRiLiVC(UIControl&)
+void TLFJPHangBanFanListVC::prepareCalendar(TLFJPRiLiDateSelectVC& calendar)
 {
-    TLFJPBCLCoder::actionFJPSearchWflx(strWflx, "价格日历", strPageName);
-    auto calendar = std::make_shared<TLFJPRiLiDateSelectVC>();
-    calendar->type = 2;
-    calendar->aryRiLiPrice = lowPriceArr;
-    calendar->goDate = goDate;
+    // The calendar refuses the days before the outbound day; the list is rebuilt on coming back without a day.
     if (auto date = WQCalendarLogic::dateFromString(searchItem(2)))
-        calendar->backDateForprice = CalendarDayModel::calendarDayWithDate(*date);
-    calendar->cellPriceStyle = 1;
-    WeakRef<TLFJPHangBanFanListVC> weakSelf = self<TLFJPHangBanFanListVC>();
-    calendar->selectDateBlock = [weakSelf](const Ref<CalendarDayModel>& day, const Ref<CalendarDayModel>&) {
-        auto strongSelf = weakSelf.lock();
-        if (!strongSelf || !day)
-            return;
-        strongSelf->depTime = day->toString();
-        strongSelf->req_FJPSearch_URL();
-    };
-    if (auto navigation = navigationController())
-        navigation->pushViewController(calendar, true);
+        calendar.backDateForprice = CalendarDayModel::calendarDayWithDate(*date);
+    calendar.cellPriceStyle = 1;
 }
 
 void TLFJPHangBanFanListVC::shaiXuanButtonClick()

@@ -16,7 +16,6 @@ public:
     void initVariable() override;
     void initNecessaryViews() override;
     void shaiXuanWithCondition() override;
-    void toDiJiaRiLiVC(UIControl& sender) override;
     void shaiXuanButtonClick() override;
     void toOrderOrFanTicketParamWithCW(const Ref<TLFJPCangWeiMod>& cabin, const Ref<TLFJPHangBanMod>& flight) override;
     // Both legs to the fill order.
@@ -41,6 +40,7 @@ protected:
     bool showsSortProgress() const override { return false; }
     bool emptiesRulesBeforeAsking() const override { return false; }
     void moveDay(const std::string& day) override;
+    void prepareCalendar(TLFJPRiLiDateSelectVC& calendar) override;
 
 private:
     bool isOnOutboundDay() const;

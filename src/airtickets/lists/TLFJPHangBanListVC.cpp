@@ -568,6 +568,19 @@ void TLFJPHangBanListVC::nextDayButtonClick()
         moveDay(next);
 }
 
+void TLFJPHangBanListVC::prepareCalendar(TLFJPRiLiDateSelectVC& calendar)
+{
+    if (isReturnTrip()) {
+        if (auto date = WQCalendarLogic::dateFromString(searchItem(4)))
+            calendar.backDateForprice = CalendarDayModel::calendarDayWithDate(*date);
+        calendar.cellPriceStyle = 0;
+    } else {
+        calendar.cellPriceStyle = 2;
+    }
+    // Coming back without a day rebuilds nothing.
+    arrHbRequestInf = Json();
+}
+
 void TLFJPHangBanListVC::toDiJiaRiLiVC(UIControl&)
 {
     TLFJPBCLCoder::actionFJPSearchWflx(strWflx, "价格日历", strPageName);
@@ -575,22 +588,11 @@ void TLFJPHangBanListVC::toDiJiaRiLiVC(UIControl&)
     calendar->type = 2;
     calendar->aryRiLiPrice = lowPriceArr;
     calendar->goDate = goDate;
-    if (isReturnTrip()) {
-        if (auto date = WQCalendarLogic::dateFromString(searchItem(4)))
-            calendar->backDateForprice = CalendarDayModel::calendarDayWithDate(*date);
-        calendar->cellPriceStyle = 0;
-    } else {
-        calendar->cellPriceStyle = 2;
-    }
-    arrHbRequestInf = Json();
+    prepareCalendar(*calendar);
     WeakRef<TLFJPHangBanListVC> weakSelf = self<TLFJPHangBanListVC>();
     calendar->selectDateBlock = [weakSelf](const Ref<CalendarDayModel>& day, const Ref<CalendarDayModel>&) {
-        auto strongSelf = weakSelf.lock();
-        if (!strongSelf || !day)
-            return;
-        strongSelf->goDate = day;
-        strongSelf->depTime = day->toString();
-        strongSelf->req_FJPSearch_URL();
+        if (auto strongSelf = weakSelf.lock(); strongSelf && day)
+            strongSelf->moveDay(day->toString());
     };
     if (auto navigation = navigationController())
         navigation->pushViewController(calendar, true);

@@ -17,6 +17,7 @@ class TLCJPNoResultView;
 class TLFJPCangWeiMod;
 class TLFJPHangBanMod;
 class TLFJPLowPriceReq;
+class TLFJPRiLiDateSelectVC;
 class TLFJPSearchDB;
 class TLFJPSearchReq;
 class TLFJPTuiQianReq;
@@ -53,7 +54,7 @@ public:
     void listHB_PaiXuWith(unsigned long order);
     void lastDayButtonClick() override;
     void nextDayButtonClick() override;
-    virtual void toDiJiaRiLiVC(UIControl& sender);
+    void toDiJiaRiLiVC(UIControl& sender);
     void shaiXuanButtonClick() override;
     void priceButtonClick(unsigned long order) override;
     void timeButtonClick(unsigned long order) override;
@@ -126,6 +127,8 @@ protected:
     Json searchData() const;
     void sendLowPriceRequest();
     virtual void lowPriceFailed();
+    // The calendar's bounds for this list.
+    virtual void prepareCalendar(TLFJPRiLiDateSelectVC& calendar);
     virtual bool nextDayAllowed(const std::string& next);
     virtual bool showsSortProgress() const { return true; }
     // The rules sheet is emptied while the next cabin's rules are on their way.
