@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 TULO_REGISTER_CLASS(TLFJPHangBanListV)
 

@@ -39,7 +39,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
-#include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 TULO_REGISTER_CLASS(TLFJPHangBanListVC, TULO_PROPERTY(arrSearchParams), TULO_PROPERTY(strLastViewPageName),
