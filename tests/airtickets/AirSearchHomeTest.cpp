@@ -105,7 +105,7 @@ protected:
         });
         appDelegate = std::make_shared<AirHomeAppDelegate>();
         UIApplication::sharedApplication()->setDelegate(appDelegate);
-        ScreenStandIns::registerScreen("TLFJPHangBanListVC", { "arrSearchParams", "strLastViewPageName" });
+        ScreenStandIns::replaceScreen("TLFJPHangBanListVC", { "arrSearchParams", "strLastViewPageName" });
         ScreenStandIns::reset();
         Clock::useManual(morningOf("2024-02-27"));
         window = std::make_shared<UIWindow>();
@@ -124,6 +124,7 @@ protected:
         TestSupport::settleNetwork();
         backEnd.stop();
         UIApplication::sharedApplication()->setDelegate(nullptr);
+        ScreenStandIns::restoreReplaced();
         NSBundle::resetForTesting();
         TrackingTest::TearDown();
     }

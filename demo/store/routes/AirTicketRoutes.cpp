@@ -1,8 +1,9 @@
 // The demo air-ticket service: JSON POSTs under "/travel_api/" whose parameters travel as one JSON text under
 // "data". A call made in the login envelope ("callFrom" beside "data") must come from the logged-in member: its
 // profile id, its login confirmation as "jId" and the signature of "data". The city list answers its cities only
-// to an older version than the store's. Every route and day has the same flights, except the days to 北海; every
-// cabin has its change rules except under one special policy.
+// to an older version than the store's. Every route and day has the same flights, except the days to 北海; flights
+// from 上海 land in Beijing, for the way back of a return trip; every cabin has its change rules except under one
+// special policy.
 
 #include "demo/store/DemoStore.h"
 
@@ -176,7 +177,8 @@ DEMO_STORE_ROUTES(airTickets)
         auto arrival = params.value("arrCity", std::string());
         if (params.value("depCity", std::string()) == "BHY" || arrival == "BHY")
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:查询的航班信息不存在!" } });
-        auto data = airDataFile("air/flights.json");
+        auto data = airDataFile(
+            params.value("depCity", std::string()) == "SHH" ? "air/flightsFromShanghai.json" : "air/flights.json");
         if (!data.is_object())
             return DemoReply::failure("航班查询失败");
         data["cfcs"] = params.value("depCity", std::string());
