@@ -140,6 +140,8 @@ void TLYuShouTianXieDingDanVC::balanceRow(UIView& host)
         },
         UIControlEvents::ValueChanged);
     switchUseBalance_->setOn(switchUseBalanceFlag_, false);
+    // The switch shows no text: it answers to the row's title, as a screen reader says it.
+    switchUseBalance_->accessibilityLabel = "使用账户余额";
     panel->addSubview(switchUseBalance_);
 
     auto availability = text(detail, "isBalanceAvailable");
