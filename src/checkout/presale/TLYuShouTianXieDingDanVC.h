@@ -39,6 +39,8 @@ public:
     // Alert tags.
     static constexpr long balancePasswordTag = 1508261729;
     static constexpr long couponPasswordTag = 1508261730;
+    // The balance switch shows no text: it is found by its tag.
+    static constexpr long balanceSwitchTag = 1508261731;
 
     ~TLYuShouTianXieDingDanVC() override;
 

@@ -133,15 +133,15 @@ void TLYuShouTianXieDingDanVC::balanceRow(UIView& host)
 
     switchUseBalance_ = std::make_shared<UISwitch>();
     switchUseBalance_->initWithFrame(CGRectMake(width - 10 - UISwitch::width, 6.5, UISwitch::width, UISwitch::height));
-    switchUseBalance_->addTarget(self<TLYuShouTianXieDingDanVC>(),
+    switchUseBalance_->addTarget(
+        self<TLYuShouTianXieDingDanVC>(),
         [weakSelf = weakSelf<TLYuShouTianXieDingDanVC>()](UIControl& sender) {
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->useBalanceClick(sender);
         },
         UIControlEvents::ValueChanged);
     switchUseBalance_->setOn(switchUseBalanceFlag_, false);
-    // The switch shows no text: it answers to the row's title, as a screen reader says it.
-    switchUseBalance_->accessibilityLabel = "使用账户余额";
+    switchUseBalance_->tag = balanceSwitchTag;
     panel->addSubview(switchUseBalance_);
 
     auto availability = text(detail, "isBalanceAvailable");

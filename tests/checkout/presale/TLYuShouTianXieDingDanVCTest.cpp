@@ -4,6 +4,8 @@
 #include "src/account/security/TLModifyPayPasswordVC.h"
 #include "src/checkout/fillorder/PayPasswordPrompt.h"
 #include "src/checkout/fillorder/TLXuanZeHongJuanVC.h"
+#include "src/checkout/options/TLFaPiaoXinXiVC.h"
+#include "src/checkout/options/TLPeiSongFangShiShangPinListVC.h"
 #include "src/checkout/options/TLPuTongPeiSongFangShiVC.h"
 #include "src/checkout/presale/TLYuShouTianXieDingDanVC.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -205,8 +207,8 @@ TEST_F(PresaleFillOrderTest, SectionsAndHeightsFollowTheReply)
         { "both rows", Json::object(), 4, -1, 44, 44 },
         { "coupons only", Json { { "showPresellVirtualAccountBotton", "N" } }, 4, -1, 44, 0 },
         { "balance only", Json { { "showPresellRedCouponButton", "N" } }, 4, -1, 0, 44 },
-        { "neither", Json { { "showPresellRedCouponButton", nullptr }, { "showPresellVirtualAccountBotton", "N" } },
-            4, -1, 0, 0 },
+        { "neither", Json { { "showPresellRedCouponButton", nullptr }, { "showPresellVirtualAccountBotton", "N" } }, 4,
+            -1, 0, 0 },
         { "no address, no shops", Json { { "address", nullptr }, { "shopCartInfoList", Json::array() } }, 2, 88, 44,
             44 },
         { "no district", Json { { "address", { { "provinceName", "北京" }, { "cityName", "北京市" } } } }, 4, 88, 44,
@@ -245,6 +247,9 @@ TEST_F(PresaleFillOrderTest, SectionsAndHeightsFollowTheReply)
     EXPECT_EQ(presale->heightOfRow(2, 1), (320 - 55) / 4.0 + 20);
     EXPECT_TRUE(UIDriver::findByText(presaleCell(1, 2), "(途洛快递 免运费)"));
     EXPECT_TRUE(UIDriver::findByText(presaleCell(1, 3), "(商家配送 ￥0.5)"));
+    detail["payAmount"] = "0.125";
+    reread(detail);
+    EXPECT_EQ(presale->labPayAmount_->text(), "¥0.13") << "in decimal, not by the nearest binary value";
 }
 
 TEST_F(PresaleFillOrderTest, RowTapsWaitWhileTheNumberIsEditedAndOpenTheOptionScreens)
@@ -267,6 +272,25 @@ TEST_F(PresaleFillOrderTest, RowTapsWaitWhileTheNumberIsEditedAndOpenTheOptionSc
     auto delivery = std::dynamic_pointer_cast<TLPuTongPeiSongFangShiVC>(navigation->topViewController());
     ASSERT_TRUE(delivery);
     EXPECT_TRUE(delivery->isFromYuShouTianXieDingDan);
+    navigation->popViewControllerAnimated(false);
+    settle();
+    waitForRequests(backEnd.requestCount());
+
+    // The goods open the presale goods list; the invoice gets the consignee's phone without one of its own.
+    tapRow(2, 1);
+    auto goods = std::dynamic_pointer_cast<TLPeiSongFangShiShangPinListVC>(navigation->topViewController());
+    ASSERT_TRUE(goods);
+    EXPECT_EQ(goods->fromTypeVC, 1);
+    navigation->popViewControllerAnimated(false);
+    settle();
+    waitForRequests(backEnd.requestCount());
+    settle(2);
+    tapRow(3, 1);
+    auto invoice = std::dynamic_pointer_cast<TLFaPiaoXinXiVC>(navigation->topViewController());
+    ASSERT_TRUE(invoice);
+    EXPECT_TRUE(invoice->isFromYuShouTianXieDingDan);
+    EXPECT_EQ(invoice->shouPiaoRenDianHuaStr, "138****5678");
+    EXPECT_EQ(invoice->invoiceInfo, presaleDetail()["invoiceUnionInfo"]);
     navigation->popViewControllerAnimated(false);
     settle();
     waitForRequests(backEnd.requestCount());
@@ -408,8 +432,8 @@ TEST_F(PresaleFillOrderTest, ThePasswordIsSentEncryptedAndAskedAgainOnlyAfterAWr
     settle(1);
     waitForRequests(before + 1);
     auto sent = bodies()[before];
-    EXPECT_EQ(TLBCommonCrypto::desDecrypt(sent["payPassword"].get<std::string>(), TLBCommonCrypto::keyOf3DES()),
-        "123456");
+    EXPECT_EQ(
+        TLBCommonCrypto::desDecrypt(sent["payPassword"].get<std::string>(), TLBCommonCrypto::keyOf3DES()), "123456");
     EXPECT_FALSE(prompt->isShown());
 
     // Another failure than a wrong password: the remembered one goes again without asking.
@@ -433,6 +457,10 @@ TEST_F(PresaleFillOrderTest, ThePasswordDialogsSidePaths)
     auto prompt = presale->passwordPrompt;
     ASSERT_TRUE(prompt);
     auto control = TLBButton::getWithFrame(CGRectZero);
+    auto before = backEnd.requestCount();
+    submit();
+    EXPECT_EQ(presale->passwordPrompt, prompt) << "a submit while the dialog shows is ignored";
+    EXPECT_EQ(backEnd.requestCount(), before);
 
     // "<": the give-up question; "取消" brings the dialog back, "确定" closes both.
     prompt->back(*control);
@@ -647,8 +675,8 @@ TEST_F(PresaleFillOrderTest, TheBalanceSwitchSendsOneRequestAtATimeAndFailuresPu
 
     // A flip while the cancel runs snaps back; a failed cancel turns the switch on again, and a reload shows it on.
     backEnd.route("POST", "/mobile/presell/checkout/cancelVirtualAccountPay.jsp",
-        FakeReply { .body = Json { { "isSuccess", "N" }, { "failReason", "稍后再试" } }.dump(),
-            .delayMilliseconds = 300 });
+        FakeReply {
+            .body = Json { { "isSuccess", "N" }, { "failReason", "稍后再试" } }.dump(), .delayMilliseconds = 300 });
     toggle = presale->switchUseBalance_;
     toggle->setOn(false);
     before = backEnd.requestCount();
