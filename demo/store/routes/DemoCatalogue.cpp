@@ -297,8 +297,7 @@ const std::vector<ShelfGoods>& shelfGoods()
             { "productImgURL", "https://m.tulo.example/pictures/product/P1006.png" }, { "evaluatecount", 0 },
             { "isBbc", "N" }, { "lowestSalePrice", "1999.00" }, { "highestSalePrice", "1999.00" },
             { "promList", Json::array() } };
-        presale.skus
-            = Json::array({ { { "skuID", "1006001" }, { "values", Json::array() }, { "price", "1999.00" } } });
+        presale.skus = Json::array({ { { "skuID", "1006001" }, { "values", Json::array() }, { "price", "1999.00" } } });
         list.push_back(std::move(presale));
         list.push_back(
             shelfWordGoods("S3001", "c300", "c302", "b01", "途洛 轻薄笔记本 14英寸", 4299, "16G+512G", "32G+1T"));

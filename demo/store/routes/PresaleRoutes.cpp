@@ -120,8 +120,9 @@ Json presaleInvoice(DemoState& state)
     Json invoice { { "selectedInvoiceType", 0 }, { "isOnlyShopInvoice", "N" },
         { "invoice",
             { { "invoiceTypeDesc", "普通发票" }, { "headTypeDesc", "个人" },
-                { "head", DemoJson::text(saved, "invoiceHead").empty() ? std::string("个人")
-                                                                        : DemoJson::text(saved, "invoiceHead") },
+                { "head",
+                    DemoJson::text(saved, "invoiceHead").empty() ? std::string("个人")
+                                                                 : DemoJson::text(saved, "invoiceHead") },
                 { "elecMobile", DemoJson::text(saved, "elecMobile") } } },
         { "invoiceClassArray",
             Json::array({ { { "invoiceClassName", "电脑办公" },
@@ -145,7 +146,8 @@ Json presaleDetail(const DemoCall& call, DemoState& state)
         { { "isTulo", "Y" }, { "totalCount", count },
             { "shippingInfo", { { "shippingMethodName", "途洛快递" }, { "shippingFreight", "0" } } } },
         { { "isTulo", "N" }, { "totalCount", 1 }, { "shopInfo", { { "bbcShopName", "云川数码旗舰店" } } },
-            { "shippingInfo", { { "shippingMethodName", "商家配送" }, { "shippingFreight", presalePartnerFreight } } } },
+            { "shippingInfo",
+                { { "shippingMethodName", "商家配送" }, { "shippingFreight", presalePartnerFreight } } } },
     });
 
     // Deductions, in order, never beyond what is left to pay.
@@ -170,11 +172,10 @@ Json presaleDetail(const DemoCall& call, DemoState& state)
     auto balance = deduct(usesBalance ? presaleDecimal(presaleBalance) : Decimal::zero());
 
     auto address = presaleAddress(call, state);
-    Json detail { { "isSuccess", "Y" }, { "shopGoodsList", Json::array({ goodsEntry }) },
-        { "shopCartInfoList", shops }, { "orderProdCount", count },
-        { "deposit", DemoCatalogue::moneyText(deposit) }, { "orderAmount", DemoCatalogue::moneyText(deposit) },
-        { "invoiceUnionInfo", presaleInvoice(state) }, { "paymentMethodDesc", "在线支付" },
-        { "freight", presalePartnerFreight }, { "promDiscount", "0.00" },
+    Json detail { { "isSuccess", "Y" }, { "shopGoodsList", Json::array({ goodsEntry }) }, { "shopCartInfoList", shops },
+        { "orderProdCount", count }, { "deposit", DemoCatalogue::moneyText(deposit) },
+        { "orderAmount", DemoCatalogue::moneyText(deposit) }, { "invoiceUnionInfo", presaleInvoice(state) },
+        { "paymentMethodDesc", "在线支付" }, { "freight", presalePartnerFreight }, { "promDiscount", "0.00" },
         { "useRedTicketPrice", DemoCatalogue::moneyText(red) }, { "useRedTicketCount", usedCount },
         { "availableRedTicketCount", usableCount }, { "payBalance", DemoCatalogue::moneyText(balance) },
         { "payAmount", DemoCatalogue::moneyText(left) }, { "showPresellRedCouponButton", "Y" },

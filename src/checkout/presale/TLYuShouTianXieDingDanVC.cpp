@@ -4,7 +4,6 @@
 #include "src/checkout/consignee/ConsigneeSupport.h"
 #include "src/checkout/consignee/TLPuTongShouHuoRenXinXiVC.h"
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
-#include "src/checkout/fillorder/FillOrderSubmission.h"
 #include "src/checkout/fillorder/PayPasswordPrompt.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/checkout/options/TLFaPiaoXinXiVC.h"
@@ -36,7 +35,6 @@
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
-#include "platform/ui/UISwitch.h"
 #include "platform/ui/UITableViewCell.h"
 
 #include <nlohmann/json.hpp>
@@ -59,6 +57,14 @@ constexpr double presaleBarHeight = 51; // Points.
 constexpr double presalePhoneEditSeconds = 1.6; // Taps stay ignored this long after the number's edit ends.
 constexpr const char* presaleEntryKeys[] = { "skuID", "goodsNo", "preSellPromoItem", "buyCount", "orderModifying" };
 
+// What the delivery content row shows of the order.
+Json presaleDeliveryContent(const Json& detail)
+{
+    return Json { { "desc", detail.value("desc", Json()) }, { "shippingTime", detail.value("shippingTime", Json()) },
+        { "isNeedConfirm", detail.value("isNeedConfirm", Json()) },
+        { "shippingMethod", detail.value("shippingMethod", Json()) } };
+}
+
 }
 
 TLYuShouTianXieDingDanVC::~TLYuShouTianXieDingDanVC()
@@ -75,11 +81,12 @@ void TLYuShouTianXieDingDanVC::viewDidLoad()
     SBViewController::viewDidLoad();
     view()->setBackgroundColor(grey(242));
     createNavBarViewWithTitle("填写订单");
-    createNavLeftBtnWithItem(std::string(), TLBControlAction([weakSelf = weakSelf<TLYuShouTianXieDingDanVC>()](UIControl&) {
-        auto strongSelf = weakSelf.lock();
-        if (auto navigation = strongSelf ? strongSelf->navigationController() : nullptr)
-            navigation->popViewControllerAnimated(true);
-    }));
+    createNavLeftBtnWithItem(
+        std::string(), TLBControlAction([weakSelf = weakSelf<TLYuShouTianXieDingDanVC>()](UIControl&) {
+            auto strongSelf = weakSelf.lock();
+            if (auto navigation = strongSelf ? strongSelf->navigationController() : nullptr)
+                navigation->popViewControllerAnimated(true);
+        }));
     createNavRightBtnWithItem(
         std::string("提交订单"), { self<TLYuShouTianXieDingDanVC>(), &TLYuShouTianXieDingDanVC::submitOrderBtnClick });
     TLBUITools::showBottomView(false);
@@ -192,13 +199,10 @@ Json TLYuShouTianXieDingDanVC::pageState() const
 void TLYuShouTianXieDingDanVC::computeHeights()
 {
     const auto& detail = mdicTianXieDingDan_;
-    Json content { { "desc", detail.value("desc", Json()) }, { "shippingTime", detail.value("shippingTime", Json()) },
-        { "isNeedConfirm", detail.value("isNeedConfirm", Json()) },
-        { "shippingMethod", detail.value("shippingMethod", Json()) } };
     const double heights[] = {
         TLYSTXDD_ShouHuoRenCell::getShouHuoRenHeight(PresaleRowSupport::dictionary(detail, "address")),
         TLYSTXDD_PeiSongXinXiNeiRongCell::getPeiSongXinXiNeiRongHeight(
-            content, PresaleRowSupport::dictionary(detail, "tuloStoreInfo")),
+            presaleDeliveryContent(detail), PresaleRowSupport::dictionary(detail, "tuloStoreInfo")),
         TLYSTXDD_FaPiaoXinXiCell::getFaPiaoXinXiHeight(PresaleRowSupport::dictionary(detail, "invoiceUnionInfo")),
         TLYSTXDD_YingFuZongELieBiaoCell::getYingFuZongELieBiaoHeight(detail),
     };
@@ -269,11 +273,8 @@ Ref<UITableViewCell> TLYuShouTianXieDingDanVC::tableViewCellForRowAtIndexPath(
     }
     if (section == 1 && row == 1) {
         auto cell = reusableCell<TLYSTXDD_PeiSongXinXiNeiRongCell>(tableView, "TLYSTXDD_PeiSongXinXiNeiRongCell");
-        Json content { { "desc", detail.value("desc", Json()) },
-            { "shippingTime", detail.value("shippingTime", Json()) },
-            { "isNeedConfirm", detail.value("isNeedConfirm", Json()) },
-            { "shippingMethod", detail.value("shippingMethod", Json()) } };
-        cell->peiSongXinXiNeiRong(rowHeight, content, PresaleRowSupport::dictionary(detail, "tuloStoreInfo"));
+        cell->peiSongXinXiNeiRong(
+            rowHeight, presaleDeliveryContent(detail), PresaleRowSupport::dictionary(detail, "tuloStoreInfo"));
         return cell;
     }
     if (section == 1 && row >= 2) {
@@ -355,8 +356,8 @@ void TLYuShouTianXieDingDanVC::quantityRow(UIView& host)
     auto deposit = text(detail, "deposit");
     std::string subtotal = deposit.empty() ? std::string() : "¥ " + deposit;
     auto subtotalWidth = std::ceil(TextMetrics::widthOfText(subtotal, *font));
-    auto subtotalLabel
-        = labelIn(*panel, CGRectMake(width - 14 - subtotalWidth, 15, subtotalWidth, 13), subtotal, font, rgb(204, 0, 0));
+    auto subtotalLabel = labelIn(
+        *panel, CGRectMake(width - 14 - subtotalWidth, 15, subtotalWidth, 13), subtotal, font, rgb(204, 0, 0));
     labelIn(*panel, CGRectMake(subtotalLabel->frame().origin.x - 40, 15, 40, 13), "小计:", font, grey(102));
 }
 
@@ -384,7 +385,8 @@ void TLYuShouTianXieDingDanVC::initDiBuView()
     if (imgvDiBu_)
         imgvDiBu_->removeFromSuperview();
     imgvDiBu_ = std::make_shared<UIImageView>();
-    imgvDiBu_->initWithFrame(CGRectMake(0, DeviceProfile::shared().screenHeight - presaleBarHeight, width, presaleBarHeight));
+    imgvDiBu_->initWithFrame(
+        CGRectMake(0, DeviceProfile::shared().screenHeight - presaleBarHeight, width, presaleBarHeight));
     if (auto image = UIImage::imageNamed("bar_xia"))
         imgvDiBu_->setImage(image->stretchableImageWithLeftCapWidth(25, 1));
     imgvDiBu_->userInteractionEnabled = true;

@@ -82,7 +82,7 @@ public:
     void useBalanceClick(UIControl& sender);
     void checkBalancePwd();
     void cancelBalance();
-    // The red-coupon row's text for the detail, and whether it is red; "" when the row shows no text.
+    // The red-coupon row's text for the detail; "" when the row shows no text.
     static std::string redCouponText(const Json& detail);
 
     // Submission.

@@ -120,13 +120,13 @@ void TLYuShouTianXieDingDanVC::checkZhiFuMiMa()
 
 void TLYuShouTianXieDingDanVC::showBalanceAlertView()
 {
-    passwordPrompt = PayPasswordPrompt::make(*this, [weakSelf = weakSelf<TLYuShouTianXieDingDanVC>()](
-                                                        const std::string& password) {
-        if (auto strongSelf = weakSelf.lock()) {
-            strongSelf->strPassword_ = password;
-            strongSelf->submitOrderWithPassword(true);
-        }
-    });
+    passwordPrompt = PayPasswordPrompt::make(
+        *this, [weakSelf = weakSelf<TLYuShouTianXieDingDanVC>()](const std::string& password) {
+            if (auto strongSelf = weakSelf.lock()) {
+                strongSelf->strPassword_ = password;
+                strongSelf->submitOrderWithPassword(true);
+            }
+        });
     passwordPrompt->show();
 }
 
