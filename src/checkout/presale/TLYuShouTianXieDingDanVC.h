@@ -138,7 +138,7 @@ private:
     bool passesSubmitChecks();
     void handleSubmitSuccess(const Json& reply);
     void handleSubmitFailure(const Json& reply);
-    void balanceFinished(bool isApply, bool isSuccess);
+    void balanceFinished(bool isApply, bool isSuccess, const Json& reply);
     void snapToRunningBalanceRequest();
     void showSetPasswordPrompt(long tag);
 };

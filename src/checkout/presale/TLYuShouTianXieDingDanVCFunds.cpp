@@ -225,11 +225,14 @@ void TLYuShouTianXieDingDanVC::checkBalancePwd()
         nullptr, Json { { "vPayAmount", amount.value_or(Json(0)) } }, PresaleRequests::virtualAccountPayURL(), true,
         [current](TLBaseDataRequest&) {
             if (auto screen = current())
-                screen->balanceFinished(true, true);
+                screen->balanceFinished(true, true, Json());
         },
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->balanceFinished(true, false);
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto screen = current();
+            if (!screen)
+                return;
+            auto request = weakRequest.lock();
+            screen->balanceFinished(true, false, request ? request->idHandleredResult : Json());
         });
 }
 
@@ -247,21 +250,28 @@ void TLYuShouTianXieDingDanVC::cancelBalance()
         nullptr, Json::object(), request->getStrRequestURL(), true,
         [current](TLBaseDataRequest&) {
             if (auto screen = current())
-                screen->balanceFinished(false, true);
+                screen->balanceFinished(false, true, Json());
         },
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->balanceFinished(false, false);
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto screen = current();
+            if (!screen)
+                return;
+            auto request = weakRequest.lock();
+            screen->balanceFinished(false, false, request ? request->idHandleredResult : Json());
         });
 }
 
-void TLYuShouTianXieDingDanVC::balanceFinished(bool isApply, bool isSuccess)
+void TLYuShouTianXieDingDanVC::balanceFinished(bool isApply, bool isSuccess, const Json& reply)
 {
     isLoading_ = false;
     if (isSuccess) {
         req_TianXieDingDan();
         return;
     }
+    // Sent without a progress view, the request shows no failure of its own.
+    auto reason = text(reply, "failReason");
+    if (text(reply, "isSessionExpired") != "Y")
+        showToastWithMessage(reason.empty() ? std::string("网络请求失败,请检查你的网络") : reason);
     // The switch goes back to where it was, and so does the position the next reload shows.
     switchUseBalanceFlag_ = !isApply;
     if (switchUseBalance_)

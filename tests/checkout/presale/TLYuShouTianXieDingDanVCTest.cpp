@@ -703,6 +703,8 @@ TEST_F(PresaleFillOrderTest, TheBalanceSwitchSendsOneRequestAtATimeAndFailuresPu
     sendsOne([&] { presale->useBalanceClick(*toggle); });
     EXPECT_FALSE(toggle->isOn());
     EXPECT_FALSE(presale->switchUseBalanceFlag_);
+    settle();
+    EXPECT_TRUE(shows("余额不足"));
     reread(presaleDetail());
     presaleCell(4, 2);
     EXPECT_FALSE(presale->switchUseBalance_->isOn());
