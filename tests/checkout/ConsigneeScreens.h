@@ -21,11 +21,11 @@
         TULO_OBJECT(Name, SBViewController)                                                                            \
     };
 CONSIGNEE_STAND_IN_SCREEN(TLFJPTianXieOrderVC)
-CONSIGNEE_STAND_IN_SCREEN(TLYuShouTianXieDingDanVC)
-// The ordinary fill order is a real class of the library; the consignee screens only look for its class name, so
-// a stand-in of that name in a namespace of its own keeps their tests away from its detail reads.
+// The ordinary and presale fill orders are real classes of the library; the consignee screens only look for their
+// class names, so stand-ins of those names in a namespace of their own keep their tests away from the orders' reads.
 namespace ConsigneeStandIns {
 CONSIGNEE_STAND_IN_SCREEN(TLFPTTianXieDingDanVC)
+CONSIGNEE_STAND_IN_SCREEN(TLYuShouTianXieDingDanVC)
 }
 // A subclass of a picker class: an account-centre opener.
 class AirTicketSubclassVC : public TLFJPTianXieOrderVC {

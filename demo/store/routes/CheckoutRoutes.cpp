@@ -473,10 +473,8 @@ DEMO_STORE_ROUTES(checkout)
         });
     store.route("POST", "/mobile/order/checkoutV2/availableCoupon.jsp", Access::LoggedIn, checkoutAvailableCoupons);
     store.route("POST", "/mobile/order/checkoutV2/applyCouponV2.jsp", Access::LoggedIn, checkoutApplyCoupon);
-    for (const auto* prefix : { "/mobile/order/checkout/", "/mobile/presell/checkout/" }) {
-        store.route("POST", std::string(prefix) + "listCartCoupon.jsp", Access::LoggedIn, checkoutListRedTickets);
-        store.route("POST", std::string(prefix) + "applyCoupon.jsp", Access::LoggedIn, checkoutApplyRedTickets);
-    }
+    store.route("POST", "/mobile/order/checkout/listCartCoupon.jsp", Access::LoggedIn, checkoutListRedTickets);
+    store.route("POST", "/mobile/order/checkout/applyCoupon.jsp", Access::LoggedIn, checkoutApplyRedTickets);
     store.route("POST", "/mobile/order/checkout/saveOperatorIdenInfo.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState&) {
             auto body = checkoutBody(call);

@@ -287,6 +287,18 @@ const std::vector<ShelfGoods>& shelfGoods()
         subsidised.skus
             = Json::array({ { { "skuID", "1012001" }, { "values", Json::array() }, { "price", "3299.00" } } });
         list.push_back(std::move(subsidised));
+        // The goods page's presale laptop, which searches for "笔记本" find.
+        ShelfGoods presale;
+        presale.catId = "c300";
+        presale.subCatId = "c302";
+        presale.lowestPrice = 2299;
+        presale.sales = 180;
+        presale.entry = { { "goodsNo", "P1006" }, { "skuID", "1006001" }, { "goodsName", "新款笔记本电脑 预售" },
+            { "productImgURL", "https://m.tulo.example/pictures/product/P1006.png" }, { "evaluatecount", 0 },
+            { "isBbc", "N" }, { "lowestSalePrice", "2299.00" }, { "highestSalePrice", "2299.00" },
+            { "promList", Json::array() } };
+        presale.skus = Json::array({ { { "skuID", "1006001" }, { "values", Json::array() }, { "price", "2299.00" } } });
+        list.push_back(std::move(presale));
         list.push_back(
             shelfWordGoods("S3001", "c300", "c302", "b01", "途洛 轻薄笔记本 14英寸", 4299, "16G+512G", "32G+1T"));
         list.push_back(

@@ -1,4 +1,4 @@
-// The goods page's checks before a purchase leaves it (buy now, gift, energy-saving subsidy, presale) and the
+// The goods page's checks before a purchase leaves it (buy now, gift, energy-saving subsidy) and the
 // message centre's summary behind the page's new-message dot. The buy-now check refuses one goods, the
 // air conditioner, so that a walk sees a refusal.
 
@@ -29,7 +29,6 @@ DEMO_STORE_ROUTES(goodsPage)
         });
     store.route("POST", "/mobile/gift/checkout/sendGiftCheck.jsp", DemoStore::Access::Anyone, goodsPageCheckPassed);
     store.route("POST", "/mobile/order/cart/validateAllowance.jsp", DemoStore::Access::Anyone, goodsPageCheckPassed);
-    store.route("POST", "/mobile/presell/cart/presellCheck.jsp", DemoStore::Access::Anyone, goodsPageCheckPassed);
     // One coupon not yet seen: the dot shows for a logged-in shopper.
     store.route("POST", "/mobile/profile/userMsgCenter.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall&, DemoState&) {

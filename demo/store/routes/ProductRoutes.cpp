@@ -62,7 +62,7 @@ Json productPresale()
         { "presellId", "PS2026" },
         { "prePrice", "1999.00" },
         { "preState", "1" },
-        { "deposit", "定金￥100" },
+        { "deposit", "100.00" },
         { "preSellNum", 180 },
         { "residueStartDate", (productNowSeconds() + 2 * 24 * 3600) * 1000 },
         { "presellPriceStep",

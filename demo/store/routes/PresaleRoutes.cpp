@@ -1,0 +1,307 @@
+// The demo store's presale order of the run: the presale laptop (P1006) at its current tier, booked with a deposit,
+// delivered by the store's own shop and a marketplace partner whose freight is half a yuan, with the address
+// book's consignee, the presale delivery and invoice choices, two usable red coupons and a balance of 58. The
+// amounts are recomputed in decimal on every read; "orderModifying" "N" starts the order afresh, "Y" keeps the
+// choices. The submission checks the final-payment notice number and the pay password (demo/data/checkout/
+// checkoutDemo.json, never logged) and adds the order to the run's orders. The purchase check refuses more than
+// five pieces.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
+
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/NSFileManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr const char* presaleSkuID = "1006001";
+constexpr const char* presaleDepositEach = "100.00";
+constexpr const char* presalePartnerFreight = "0.5";
+constexpr const char* presaleBalance = "58.00";
+constexpr long long presaleMostPieces = 5;
+
+// The red coupons of the presale order: id, amount, usable.
+struct PresaleRedTicket {
+    const char* id;
+    const char* amount;
+    bool usable;
+};
+constexpr PresaleRedTicket presaleRedTickets[]
+    = { { "YS10", "10", true }, { "YS5", "5.5", true }, { "YS50", "50", false } };
+
+Json presaleBody(const DemoCall& call)
+{
+    auto body = call.body();
+    return body.is_object() ? body : Json::object();
+}
+
+Decimal presaleDecimal(const std::string& text)
+{
+    auto value = Decimal::fromString(text);
+    return value.isNaN() ? Decimal::zero() : value;
+}
+
+std::string presalePayPassword()
+{
+    static const std::string password = [] {
+        auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/checkout/checkoutDemo.json");
+        auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
+        return DemoJson::string(data, "payPassword");
+    }();
+    return password;
+}
+
+// The user's presale order: the entry data and the choices applied.
+Json& presaleOf(const DemoCall& call, DemoState& state)
+{
+    auto& record = state.section("presale")[call.user];
+    if (!record.is_object())
+        record = Json { { "redCoupons", Json::array() }, { "balance", false } };
+    return record;
+}
+
+bool presaleHas(const Json& list, const std::string& id)
+{
+    return list.is_array() && std::find(list.begin(), list.end(), Json(id)) != list.end();
+}
+
+// The consignee the checkout keeps in the address book, its mobile masked; the default one of a fresh book.
+Json presaleAddress(const DemoCall& call, DemoState& state)
+{
+    auto& book = state.section("addressBook")[call.user];
+    if (book.is_object() && book.contains("checkout") && book["checkout"].is_object()) {
+        auto address = book["checkout"];
+        auto mobile = DemoJson::text(address, "mobile");
+        if (mobile.size() > 6)
+            address["mobile"] = mobile.substr(0, 3) + "****" + mobile.substr(7);
+        return address;
+    }
+    if (book.is_object())
+        return Json();
+    return { { "name", "张三" }, { "consignee", "张三" }, { "mobile", "138****5678" }, { "provinceName", "北京" },
+        { "cityName", "北京市" }, { "districtName", "朝阳区" }, { "townName", "建外街道" }, { "address", "建国路1号" },
+        { "isDefault", "true" } };
+}
+
+// The delivery of the store's own group as the presale delivery screen saved it: express until a choice is saved.
+void presaleDelivery(DemoState& state, Json& detail)
+{
+    detail["shippingMethod"] = "Tulo Express";
+    detail["shippingTime"] = "工作日、双休日与节假日均可送货";
+    detail["isNeedConfirm"] = "N";
+    detail["desc"] = "";
+    auto saved = state.section("delivery").value("presaleGroups", Json::object());
+    auto group = saved.is_object() ? saved.value("G1", Json()) : Json();
+    if (!group.is_object())
+        return;
+    detail["isNeedConfirm"] = DemoJson::text(group, "callconfirm") == "Y" ? "Y" : "N";
+    detail["desc"] = DemoJson::text(group, "comments");
+    if (DemoJson::text(group, "shippingMethod") != "Tulo Picking Up")
+        return;
+    detail["shippingMethod"] = "Tulo Picking Up";
+    if (auto store = DemoJson::text(group, "tuloStore"); store == "P1001")
+        detail["tuloStoreInfo"] = { { "storeName", "途洛朝阳门店" }, { "storeAddress", "北京市朝阳区建国路88号" },
+            { "storePhone", "010-65001001" } };
+}
+
+// The joint invoice of the order, or what the presale invoice screen saved.
+Json presaleInvoice(DemoState& state)
+{
+    auto saved = state.section("invoice").value("presale", Json());
+    auto type = DemoJson::text(saved, "invoiceType");
+    if (type == "2")
+        return { { "selectedInvoiceType", 2 } };
+    Json invoice { { "selectedInvoiceType", 0 }, { "isOnlyShopInvoice", "N" },
+        { "invoice",
+            { { "invoiceTypeDesc", "普通发票" }, { "headTypeDesc", "个人" },
+                { "head",
+                    DemoJson::text(saved, "invoiceHead").empty() ? std::string("个人")
+                                                                 : DemoJson::text(saved, "invoiceHead") },
+                { "elecMobile", DemoJson::text(saved, "elecMobile") } } },
+        { "invoiceClassArray",
+            Json::array({ { { "invoiceClassName", "电脑办公" },
+                              { "currentContextType", { { "contextTypeId", "1" }, { "contextTypeName", "明细" } } } },
+                { { "invoiceClassName", "配件" },
+                    { "currentContextType", { { "contextTypeId", "2" }, { "contextTypeName", "办公用品" } } } } }) } };
+    return invoice;
+}
+
+Json presaleDetail(const DemoCall& call, DemoState& state)
+{
+    auto& record = presaleOf(call, state);
+    auto count = std::max(1LL, DemoJson::number(record, "buyCount", 1));
+    const auto* goods = DemoCatalogue::cartGoodsOfSku(presaleSkuID);
+    auto name = goods ? DemoJson::text(*goods, "skuName") : std::string("新款笔记本电脑 预售");
+    auto deposit = presaleDecimal(presaleDepositEach) * Decimal::fromInteger(count);
+    auto freight = presaleDecimal(presalePartnerFreight);
+    Json goodsEntry { { "skuID", presaleSkuID }, { "skuName", name }, { "goodsCount", count },
+        { "skuThumbImgUrl", "https://m.tulo.example/pictures/cart/goods.png" }, { "prePrice", "1999.00" } };
+    Json shops = Json::array({
+        { { "isTulo", "Y" }, { "totalCount", count },
+            { "shippingInfo", { { "shippingMethodName", "途洛快递" }, { "shippingFreight", "0" } } } },
+        { { "isTulo", "N" }, { "totalCount", 1 }, { "shopInfo", { { "bbcShopName", "云川数码旗舰店" } } },
+            { "shippingInfo",
+                { { "shippingMethodName", "商家配送" }, { "shippingFreight", presalePartnerFreight } } } },
+    });
+
+    // Deductions, in order, never beyond what is left to pay.
+    auto left = deposit + freight;
+    auto deduct = [&left](const Decimal& wanted) {
+        auto taken = wanted > left ? left : wanted;
+        left = left - taken;
+        return taken;
+    };
+    Decimal chosenRed;
+    long long usedCount = 0;
+    long long usableCount = 0;
+    for (auto& ticket : presaleRedTickets) {
+        usableCount += ticket.usable ? 1 : 0;
+        if (presaleHas(record["redCoupons"], ticket.id)) {
+            chosenRed = chosenRed + presaleDecimal(ticket.amount);
+            ++usedCount;
+        }
+    }
+    auto red = deduct(chosenRed);
+    bool usesBalance = record.value("balance", false);
+    auto balance = deduct(usesBalance ? presaleDecimal(presaleBalance) : Decimal::zero());
+
+    auto address = presaleAddress(call, state);
+    Json detail { { "isSuccess", "Y" }, { "shopGoodsList", Json::array({ goodsEntry }) }, { "shopCartInfoList", shops },
+        { "orderProdCount", count }, { "deposit", DemoCatalogue::moneyText(deposit) },
+        { "orderAmount", DemoCatalogue::moneyText(deposit) }, { "invoiceUnionInfo", presaleInvoice(state) },
+        { "paymentMethodDesc", "在线支付" }, { "freight", presalePartnerFreight }, { "promDiscount", "0.00" },
+        { "useRedTicketPrice", DemoCatalogue::moneyText(red) }, { "useRedTicketCount", usedCount },
+        { "availableRedTicketCount", usableCount }, { "payBalance", DemoCatalogue::moneyText(balance) },
+        { "payAmount", DemoCatalogue::moneyText(left) }, { "showPresellRedCouponButton", "Y" },
+        { "showPresellVirtualAccountBotton", "Y" }, { "balance", presaleBalance }, { "isBalanceAvailable", "Y" },
+        { "unAvailableReason", "" }, { "virtualAccountStatus", "1" },
+        { "isNeedPayPassword", usesBalance || usedCount > 0 ? "Y" : "N" },
+        { "hasAddress", address.is_object() ? "Y" : "N" } };
+    if (address.is_object())
+        detail["address"] = address;
+    presaleDelivery(state, detail);
+    return detail;
+}
+
+DemoReply presaleOk() { return DemoReply::json({ { "isSuccess", "Y" } }); }
+
+DemoReply presalePurchase(const DemoCall& call, DemoState& state)
+{
+    auto body = presaleBody(call);
+    if (DemoJson::text(body, "skuID") != presaleSkuID)
+        return DemoReply::failure("该商品暂不支持预定");
+    auto& record = presaleOf(call, state);
+    if (DemoJson::text(body, "orderModifying") != "Y")
+        record = Json { { "redCoupons", Json::array() }, { "balance", false } };
+    record["buyCount"] = DemoJson::text(body, "buyCount");
+    return DemoReply::json(presaleDetail(call, state));
+}
+
+DemoReply presaleListRedTickets(const DemoCall& call, DemoState& state)
+{
+    const auto& chosen = presaleOf(call, state)["redCoupons"];
+    Json usable = Json::array();
+    Json unusable = Json::array();
+    for (auto& ticket : presaleRedTickets) {
+        Json entry { { "redTicketID", ticket.id }, { "redTicketAmount", ticket.amount },
+            { "redTicketDesc", ticket.usable ? "预售商品定金可用" : "订单满1000元可用" },
+            { "redTicketStartDate", "2026-01-01" }, { "redTicketExpirationDate", "2027-06-30" },
+            { "isChecked", presaleHas(chosen, ticket.id) } };
+        (ticket.usable ? usable : unusable).push_back(entry);
+    }
+    return DemoReply::json(
+        { { "isSuccess", "Y" }, { "redTicketList", usable }, { "unAvailableRedTicketList", unusable } });
+}
+
+DemoReply presaleApplyRedTickets(const DemoCall& call, DemoState& state)
+{
+    auto ids = presaleBody(call).value("redCouponIds", Json::array());
+    if (!ids.is_array())
+        ids = Json::array();
+    for (auto& id : ids) {
+        bool usable = false;
+        for (auto& ticket : presaleRedTickets)
+            usable = usable || (id.is_string() && id.get<std::string>() == ticket.id && ticket.usable);
+        if (!usable)
+            return DemoReply::failure("该红券不可用");
+    }
+    presaleOf(call, state)["redCoupons"] = ids;
+    return presaleOk();
+}
+
+DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
+{
+    auto body = presaleBody(call);
+    auto& record = presaleOf(call, state);
+    if (!record.contains("buyCount"))
+        return DemoReply::failure("预定信息已失效，请重新预定");
+    auto mobile = DemoJson::text(body, "mobileNum");
+    if (mobile.size() != 11 || mobile[0] != '1'
+        || !std::all_of(mobile.begin(), mobile.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return DemoReply::failure("请输入正确的手机号");
+    auto detail = presaleDetail(call, state);
+    if (!detail.contains("address"))
+        return DemoReply::failure("请填写收货人信息");
+    if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
+        auto sent = DemoJson::text(body, "payPassword");
+        auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
+        if (sent.empty() || !password || *password != presalePayPassword())
+            return DemoReply::failure("支付密码错误", "E001");
+    }
+    auto& orders = state.section("orders")[call.user];
+    if (!orders.is_array())
+        orders = Json::array();
+    // Order numbers are the store's, one sequence for every order of the run.
+    auto& numbers = state.section("orderNumbers");
+    auto number = numbers.value("last", 8000000LL) + 1;
+    numbers["last"] = number;
+    auto orderId = "8" + std::to_string(number);
+    const auto& address = detail["address"];
+    std::string line;
+    for (const char* part : { "provinceName", "cityName", "districtName", "townName", "address" })
+        line += DemoJson::text(address, part);
+    orders.push_back({ { "orderId", orderId }, { "orderAmount", detail["orderAmount"] },
+        { "payAmount", detail["payAmount"] }, { "goods", detail["shopGoodsList"] }, { "address", address },
+        { "consignee",
+            { { "name", DemoJson::text(address, "name") }, { "mobile", DemoJson::text(address, "mobile") },
+                { "address", line } } },
+        { "paymentMethodDesc", detail["paymentMethodDesc"] }, { "presaleNoticeMobile", mobile } });
+    state.section("presale").erase(call.user);
+    return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
+}
+
+void presaleBalanceRoute(DemoStore& store, const char* path, bool value)
+{
+    store.route("POST", std::string("/mobile/presell/checkout/") + path, DemoStore::Access::LoggedIn,
+        [value](const DemoCall& call, DemoState& state) {
+            presaleOf(call, state)["balance"] = value;
+            return presaleOk();
+        });
+}
+
+}
+
+DEMO_STORE_ROUTES(presale)
+{
+    using Access = DemoStore::Access;
+    store.route("POST", "/mobile/presell/cart/presellCheck.jsp", Access::Anyone, [](const DemoCall& call, DemoState&) {
+        if (DemoJson::number(presaleBody(call), "buyCount", 1) > presaleMostPieces)
+            return DemoReply::failure("预售商品每人限购5件");
+        return presaleOk();
+    });
+    store.route("POST", "/mobile/presell/cart/presellPurchase.jsp", Access::LoggedIn, presalePurchase);
+    // The presale checkout offers the consignees of the ordinary one.
+    if (auto addresses = store.routeHandler("POST", "/mobile/order/checkout/addressList.jsp"))
+        store.route("POST", "/mobile/presell/checkout/addressList.jsp", Access::LoggedIn, addresses);
+    presaleBalanceRoute(store, "virtualAccountPay.jsp", true);
+    presaleBalanceRoute(store, "cancelVirtualAccountPay.jsp", false);
+    store.route("POST", "/mobile/presell/checkout/listCartCoupon.jsp", Access::LoggedIn, presaleListRedTickets);
+    store.route("POST", "/mobile/presell/checkout/applyCoupon.jsp", Access::LoggedIn, presaleApplyRedTickets);
+    store.route("POST", "/mobile/presell/checkout/submitOrder.jsp", Access::LoggedIn, presaleSubmit);
+}

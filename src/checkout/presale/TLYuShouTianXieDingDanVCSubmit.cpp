@@ -1,0 +1,231 @@
+// Submitting the presale order: the checks in order (consignee, payment, invoice, notice number), the pay-password
+// gate, the refusals the server can give and the hand-off to the cashier.
+
+#include "src/checkout/presale/TLYuShouTianXieDingDanVC.h"
+
+#include "src/checkout/fillorder/FillOrderSubmission.h"
+#include "src/checkout/fillorder/PayPasswordPrompt.h"
+#include "src/checkout/options/DeliveryRecords.h"
+#include "src/checkout/presale/PresaleRequests.h"
+#include "src/checkout/presale/PresaleRowSupport.h"
+#include "src/foundation/TLBCheckRule.h"
+#include "src/foundation/TLBExtensionString.h"
+#include "src/network/LatestRequest.h"
+#include "src/ui/controls/TLBButton.h"
+
+#include "platform/core/Text.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UISwitch.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace DeliveryRecords;
+using namespace FillOrderSubmission;
+
+namespace {
+
+constexpr const char* presaleNetworkFailure = "网络请求失败,请检查你的网络";
+
+bool presaleIsInvoiceComplete(const Json& invoice)
+{
+    if (!invoice.is_object())
+        return true;
+    auto type = text(invoice, "selectedInvoiceType");
+    if (type == "1")
+        return !text(PresaleRowSupport::dictionary(invoice, "vatInvoice"), "shippingAddress").empty();
+    if (type != "0")
+        return true;
+    const auto* classes = list(invoice, "invoiceClassArray");
+    if (!classes || classes->empty())
+        return false;
+    const auto& chosen = PresaleRowSupport::dictionary((*classes)[0], "currentContextType");
+    return !text(chosen, "contextTypeId").empty() && !text(chosen, "contextTypeName").empty();
+}
+
+}
+
+bool TLYuShouTianXieDingDanVC::isSubmitting() const
+{
+    return requestSubmitOrder_ != nullptr || (passwordPrompt && passwordPrompt->isShown());
+}
+
+void TLYuShouTianXieDingDanVC::submitOrderBtnClick(UIControl& sender)
+{
+    sender.setHighlighted(false);
+    if (textfPhoneNumber_)
+        textfPhoneNumber_->resignFirstResponder();
+    // A second submit must not cancel a submission the server may already hold.
+    if (isSubmitting())
+        return;
+    if (!passesSubmitChecks())
+        return;
+    if (text(mdicTianXieDingDan_, "isNeedPayPassword") == "Y")
+        checkZhiFuMiMa();
+    else
+        submitOrderWithPassword(false);
+}
+
+bool TLYuShouTianXieDingDanVC::passesSubmitChecks()
+{
+    const auto& detail = mdicTianXieDingDan_;
+    if (!isConsigneeComplete(detail.value("address", Json()))) {
+        showAlertWithTitle("提示", "请填写收货人信息");
+        return false;
+    }
+    if (text(detail, "paymentMethodDesc").empty()) {
+        showAlertWithTitle("提示", "请选择支付方式");
+        return false;
+    }
+    if (detail.contains("invoiceUnionInfo") && !presaleIsInvoiceComplete(detail["invoiceUnionInfo"])) {
+        showAlertWithTitle("提示", "请填写发票信息");
+        return false;
+    }
+    if (strPhoneNumber_.empty()) {
+        showToastWithView(view(), std::string("请输入手机号"));
+        return false;
+    }
+    if (Text::utf16Length(strPhoneNumber_) != 11 || !TLBCheckRule::tlCheckMobileNumber(strPhoneNumber_)) {
+        showToastWithView(view(), std::string("请输入正确的手机号"));
+        return false;
+    }
+    return true;
+}
+
+void TLYuShouTianXieDingDanVC::checkZhiFuMiMa()
+{
+    const auto& detail = mdicTianXieDingDan_;
+    auto status = text(detail, "virtualAccountStatus");
+    if (status.empty()) {
+        showBalanceAlertView();
+        return;
+    }
+    switch (accountStatus(detail)) {
+    case 0:
+    case -2:
+        pushScreen(setPayPasswordScreen(detail));
+        break;
+    case 1:
+        if (isSeverSavePassWordSuccesed_)
+            submitOrderWithPassword(true);
+        else
+            showBalanceAlertView();
+        break;
+    case -1:
+        showAlertWithTitle("提示", text(detail, "virtualAccountStatusDesc"));
+        break;
+    default:
+        break;
+    }
+}
+
+void TLYuShouTianXieDingDanVC::showBalanceAlertView()
+{
+    passwordPrompt = PayPasswordPrompt::make(
+        *this, [weakSelf = weakSelf<TLYuShouTianXieDingDanVC>()](const std::string& password) {
+            if (auto strongSelf = weakSelf.lock()) {
+                strongSelf->strPassword_ = password;
+                strongSelf->submitOrderWithPassword(true);
+            }
+        });
+    passwordPrompt->show();
+}
+
+void TLYuShouTianXieDingDanVC::submitOrderWithPassword(bool withPassword)
+{
+    if (requestSubmitOrder_)
+        return;
+    Json params { { "allowGiftOutOfStock", strAllowGiftOutOfStock_ } };
+    if (withPassword) {
+        auto encrypted = encryptedPayPassword(strPassword_);
+        if (!encrypted) {
+            showAlertWithTitle("提示", "请输入支付密码");
+            switchUseBalanceFlag_ = false;
+            if (switchUseBalance_)
+                switchUseBalance_->setOn(false, false);
+            return;
+        }
+        params["payPassword"] = *encrypted;
+    }
+    params["extendParams"] = extendParams();
+    params["mobileNum"] = strPhoneNumber_;
+
+    auto request = std::make_shared<TLYSTXDD_SubmitOrderRequest>();
+    auto current = keepAsLatestRequest(
+        self<TLYuShouTianXieDingDanVC>(), &TLYuShouTianXieDingDanVC::requestSubmitOrder_, request);
+    // The pay password and the mobile number go only over verified HTTPS.
+    request->reqWithViewParamsUrlIsHTTPS(
+        view(), params, PresaleRequests::submitOrderURL(), true,
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            auto screen = current();
+            if (request && screen)
+                screen->handleSubmitSuccess(request->idHandleredResult);
+        },
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            auto screen = current();
+            if (request && screen)
+                screen->handleSubmitFailure(request->idHandleredResult);
+        });
+}
+
+Json TLYuShouTianXieDingDanVC::cashierTracking() const
+{
+    return Json { { "products",
+        ";" + text(dictYuShouData, "skuID") + ";" + text(mdicTianXieDingDan_, "orderProdCount") + ";"
+            + text(mdicTianXieDingDan_, "payAmount") } };
+}
+
+void TLYuShouTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
+{
+    auto orderId = text(reply, "orderId");
+    // A success without an order cannot be paid: it is a failed submission.
+    if (orderId.empty()) {
+        showToastWithMessage(std::string(presaleNetworkFailure));
+        handleSubmitFailure(reply);
+        return;
+    }
+    showToastWithMessage(std::string("提交成功"));
+    pushScreen(cashier(orderId, pageName, cashierTracking()));
+}
+
+void TLYuShouTianXieDingDanVC::handleSubmitFailure(const Json& reply)
+{
+    if (!reply.is_object())
+        return;
+    auto weakScreen = weakSelf<TLYuShouTianXieDingDanVC>();
+    if (text(reply, "isSuccess") == "N"
+        && showGoodsRefusal(reply, weakScreen, { "建议您使用 途洛快递 或 删除商品", "建议您删除以下商品 或 更改地址" }))
+        return;
+    isSeverSavePassWordSuccesed_ = text(reply, "failCode") != "E001";
+    showGiftOutOfStockQuestion(reply, weakScreen);
+}
+
+void TLYuShouTianXieDingDanVC::alertViewDidDismissWithButtonIndex(UIAlertView& alert, long buttonIndex)
+{
+    auto protectedSelf = self<TLYuShouTianXieDingDanVC>();
+    if (alert.tag == outOfShippingTag && buttonIndex == 1) {
+        req_AddressList();
+        return;
+    }
+    if (alert.tag != giftOutOfStockTag || buttonIndex != 1)
+        return;
+    strAllowGiftOutOfStock_ = "Y";
+    submitOrderBtnClick(*TLBButton::getWithFrame(CGRectZero));
+}
+
+void TLYuShouTianXieDingDanVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView& alert, long buttonIndex)
+{
+    auto protectedSelf = self<TLYuShouTianXieDingDanVC>();
+    if (alert.tag != balancePasswordTag && alert.tag != couponPasswordTag)
+        return;
+    if (buttonIndex == 1) {
+        pushScreen(setPayPasswordScreen(mdicTianXieDingDan_));
+        return;
+    }
+    if (alert.tag == balancePasswordTag) {
+        switchUseBalanceFlag_ = false;
+        if (switchUseBalance_)
+            switchUseBalance_->setOn(false, false);
+    }
+}

@@ -1,0 +1,78 @@
+// The presale order's calls against the demo store, as `make run` meets them.
+
+#include "tests/demo/DemoStoreRun.h"
+
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+class PresaleDemoStoreTest : public DemoStoreRunTest {
+protected:
+    void SetUp() override
+    {
+        DemoStoreRunTest::SetUp();
+        ASSERT_TRUE(logIn());
+    }
+
+    static Json purchase(const char* modifying, const char* count = "1")
+    {
+        return call("/presell/cart/presellPurchase.jsp",
+            { { "skuID", "1006001" }, { "goodsNo", "P1006" }, { "preSellPromoItem", "PS2026" }, { "buyCount", count },
+                { "orderModifying", modifying } });
+    }
+};
+
+}
+
+TEST_F(PresaleDemoStoreTest, TheCheckRefusesMoreThanFivePieces)
+{
+    Json check { { "skuID", "1006001" }, { "goodsNo", "P1006" }, { "preSellItemId", "PS2026" }, { "buyCount", 5 } };
+    EXPECT_EQ(call("/presell/cart/presellCheck.jsp", check)["isSuccess"], "Y");
+    check["buyCount"] = 6;
+    EXPECT_EQ(call("/presell/cart/presellCheck.jsp", check)["isSuccess"], "N");
+}
+
+TEST_F(PresaleDemoStoreTest, TheOrderKeepsItsChoicesWhileModifiedAndStartsAfreshOtherwise)
+{
+    auto order = purchase("N");
+    ASSERT_EQ(order["isSuccess"], "Y");
+    EXPECT_EQ(order["payAmount"], "100.50");
+    EXPECT_EQ(order["shopCartInfoList"][1]["shippingInfo"]["shippingFreight"], "0.5");
+    EXPECT_EQ(order["availableRedTicketCount"], 2);
+    EXPECT_EQ(order["isNeedPayPassword"], "N");
+
+    EXPECT_EQ(call("/presell/checkout/applyCoupon.jsp", { { "redCouponIds", { "YS10", "YS5" } } })["isSuccess"], "Y");
+    EXPECT_EQ(call("/presell/checkout/virtualAccountPay.jsp", { { "vPayAmount", 58 } })["isSuccess"], "Y");
+    order = purchase("Y");
+    EXPECT_EQ(order["useRedTicketCount"], 2);
+    EXPECT_EQ(order["useRedTicketPrice"], "15.50");
+    EXPECT_EQ(order["payBalance"], "58.00");
+    EXPECT_EQ(order["payAmount"], "27.00");
+    EXPECT_EQ(order["isNeedPayPassword"], "Y");
+    auto listed = call("/presell/checkout/listCartCoupon.jsp", Json::object());
+    EXPECT_EQ(listed["redTicketList"][0]["isChecked"], true);
+
+    order = purchase("N", "2");
+    EXPECT_EQ(order["useRedTicketCount"], 0);
+    EXPECT_EQ(order["payAmount"], "200.50");
+}
+
+TEST_F(PresaleDemoStoreTest, TheSubmissionChecksTheNumberAndThePassword)
+{
+    purchase("N");
+    call("/presell/checkout/virtualAccountPay.jsp", { { "vPayAmount", 58 } });
+    auto encrypted = [](const char* password) {
+        return TLBCommonCrypto::desEncrypt(password, TLBCommonCrypto::keyOf3DES()).value_or("");
+    };
+    auto refused = call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "1380013800" } });
+    EXPECT_EQ(refused["failReason"], "请输入正确的手机号");
+    refused = call("/presell/checkout/submitOrder.jsp",
+        { { "mobileNum", "13800138000" }, { "payPassword", encrypted("654321") } });
+    EXPECT_EQ(refused["failCode"], "E001");
+    auto placed = call("/presell/checkout/submitOrder.jsp",
+        { { "mobileNum", "13800138000" }, { "payPassword", encrypted("123456") } });
+    EXPECT_EQ(placed["isSuccess"], "Y");
+    EXPECT_FALSE(placed.value("orderId", "").empty());
+}
