@@ -27,7 +27,6 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
-#include "platform/core/Text.h"
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -567,20 +566,7 @@ void TLFPhoneChargeVC::loopScrollViewDidSelectIndex(long index)
     auto banner = aryCMSAd[static_cast<size_t>(index)];
     TLFMCMaiMa::trackMobileChargeMainWithType(0, index + 1, 1);
     auto super = entry();
-    auto navigation = super ? super->navigationController() : nullptr;
-    auto opened = TLBCommonTool::sendMessageToPodManagerCanBack("TLFHybridAppPodManager",
-        "judgeIsJumpToHybridAppPlugId:withNav:", { Value(banner->plugId), Value(navigation) });
-    if (opened.isYes())
-        return;
-    std::string url = banner->promsUrl;
-    if (!banner->keyProms.empty())
-        url = TLMCService::promotionPageBase() + "-"
-            + Text::percentEscape(banner->keyProms, Text::AllowedCharacters::alphanumerics().adding("-._~")) + ".html";
-    // Only a web address opens: a banner's own link is outside data.
-    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
-        return;
-    TLBCommonTool::sendMessageToPodManager("TLMMCManager",
-        "pushTLWebViewControllerFromNav:URL:title:", { Value(navigation), Value(url), Value(banner->promsName) });
+    banner->openFromNav(super ? super->navigationController() : nullptr);
 }
 
 std::optional<long> TLFPhoneChargeVC::numberOfSectionsInTableView(UITableView&) { return 2; }
