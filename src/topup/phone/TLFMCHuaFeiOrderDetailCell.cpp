@@ -119,27 +119,26 @@ void TLFMCHuaFeiOrderDetailCell::layOutOrder(const TLMMCHuaFeiOrderDetailModel& 
 void TLFMCHuaFeiOrderDetailCell::layOutGoods(const TLMMCHuaFeiOrderDetailModel& detail)
 {
     double width = ControlStyle::screenWidth();
-    auto goods = detail.firstGoods();
+    auto lines = goodsLines(*detail.firstGoods());
     labTel->setFrame(CGRectMake(10, 38, width - 20, 26));
-    labTel->setText("手机号码  " + goods->phone);
+    labTel->setText(lines.number);
     labGuiShuDi->setFrame(CGRectMake(10, 61, width - 20, 26));
-    labGuiShuDi->setText("归属地区  " + goods->bandnm);
+    labGuiShuDi->setText(lines.second);
     labMoney->setFrame(CGRectMake(10, 84, width - 20, 26));
-    labMoney->setText("充值面额  " + goods->catenm);
-    addSeparator(35, 0.4);
+    labMoney->setText(lines.third);
+    addSeparator(35, lines.separatorHeight);
 }
 
-void TLFMCLiuLiangOrderDetailCell::layOutGoods(const TLMMCHuaFeiOrderDetailModel& detail)
+TLFMCHuaFeiOrderDetailCell::GoodsLines TLFMCHuaFeiOrderDetailCell::goodsLines(
+    const TLMMCHuaFeiOrderDetaiGIItemlModel& goods) const
 {
-    double width = ControlStyle::screenWidth();
-    auto goods = detail.firstGoods();
-    labTel->setFrame(CGRectMake(10, 38, width - 20, 26));
-    labTel->setText("手机号码 " + goods->phone);
-    labGuiShuDi->setFrame(CGRectMake(10, 61, width - 20, 26));
-    labGuiShuDi->setText("流量面值 " + goods->catenm);
-    labMoney->setFrame(CGRectMake(10, 84, width - 20, 26));
-    labMoney->setText("有效时间 " + goods->dtv);
-    addSeparator(35, 0.5);
+    return { "手机号码  " + goods.phone, "归属地区  " + goods.bandnm, "充值面额  " + goods.catenm, 0.4 };
+}
+
+TLFMCHuaFeiOrderDetailCell::GoodsLines TLFMCLiuLiangOrderDetailCell::goodsLines(
+    const TLMMCHuaFeiOrderDetaiGIItemlModel& goods) const
+{
+    return { "手机号码 " + goods.phone, "流量面值 " + goods.catenm, "有效时间 " + goods.dtv, 0.5 };
 }
 
 void TLFMCHuaFeiOrderDetailCell::layOutPayType(const TLMMCHuaFeiOrderDetailModel& detail)

@@ -7,9 +7,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class TLBButton;
 class TLBLabel;
+class TLMMCHuaFeiOrderDetaiGIItemlModel;
 class TLMMCHuaFeiOrderDetailModel;
 class UIImageView;
 
@@ -43,11 +45,18 @@ public:
     Ref<TLBLabel> labTime;
 
 protected:
-    // The goods lines of section 0 and their separator's height.
-    virtual void layOutGoods(const TLMMCHuaFeiOrderDetailModel& detail);
-    void addSeparator(double y, double height);
+    // Section 0's three goods lines and the height of the separator above them.
+    struct GoodsLines {
+        std::string number;
+        std::string second;
+        std::string third;
+        double separatorHeight;
+    };
+    virtual GoodsLines goodsLines(const TLMMCHuaFeiOrderDetaiGIItemlModel& goods) const;
 
 private:
+    void addSeparator(double y, double height);
+    void layOutGoods(const TLMMCHuaFeiOrderDetailModel& detail);
     void layOutOrder(const TLMMCHuaFeiOrderDetailModel& detail);
     void layOutPayType(const TLMMCHuaFeiOrderDetailModel& detail);
     void layOutPayment(const TLMMCHuaFeiOrderDetailModel& detail);
@@ -62,7 +71,7 @@ public:
     Ref<TLBLabel> labYouXiao() const { return labMoney; }
 
 protected:
-    void layOutGoods(const TLMMCHuaFeiOrderDetailModel& detail) override;
+    GoodsLines goodsLines(const TLMMCHuaFeiOrderDetaiGIItemlModel& goods) const override;
 };
 
 // Hears the pay bar's button.
