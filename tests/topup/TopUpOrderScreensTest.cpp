@@ -358,3 +358,32 @@ TEST_F(TopUpOrderScreensTest, CustomerServiceOfflineHidesTheButtonAndKeepsTheRow
     screen->cellCall->setValueForKey("isEnable", Value(false));
     EXPECT_FALSE(screen->cellCall->btnCall->isEnabled());
 }
+
+TEST_F(TopUpOrderScreensTest, AnExpiredLoginReloadsTheListFromItsFirstPageOnceLoggedIn)
+{
+    logIn();
+    reply("/recharge/v3/app/mtorderlst", page({ order("H1", 3) }, 2));
+    auto list = show(std::make_shared<TLFMCHuaFeiOrderListVC>());
+    fail("/recharge/v3/app/mtorderlst", 401);
+    pullUp(list);
+    EXPECT_FALSE(TLFUserInfo::shared()->baseInfo->isLogined);
+    EXPECT_EQ(list->intReqCurrentPage, 1u);
+    reply("/recharge/v3/app/mtorderlst", page({ order("H1", 3) }, 2));
+    backEnd.clearRequests();
+    list->performSelector("tldOp_loginSuccessAndWillDismiss", {});
+    settle();
+    auto sent = requestsTo("/recharge/v3/app/mtorderlst");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].queryField("curpg"), "1");
+    EXPECT_EQ(list->maryHuaFeiOrderList.size(), 1u);
+}
+
+TEST_F(TopUpOrderScreensTest, AnActivityDeductionMakesThePaymentRowTaller)
+{
+    reply("/recharge/v3/app/orderdetail", detail(5, 100));
+    auto screen = show(std::make_shared<TLFMCHuaFeiOrderDetailVC>());
+    EXPECT_EQ(screen->sbTableView->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 2)).size.height, 179);
+    // Partly topped up: no pay action, and the table reaches the bottom.
+    EXPECT_EQ(CGRectGetMaxY(screen->sbTableView->frame()), ControlStyle::screenHeight());
+    EXPECT_EQ(screen->viewPay->btnPay->frame().size.width, 0);
+}
