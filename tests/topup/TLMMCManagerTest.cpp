@@ -6,7 +6,9 @@
 #include "src/foundation/TLBCommonTool.h"
 #include "src/payment/TLFCashierVC.h"
 #include "src/payment/TLMCashierModel.h"
+#include "src/topup/common/TLFMobileChargePaySuccessVC.h"
 #include "src/topup/common/TLMMCErrorInf.h"
+#include "src/topup/phone/TLFMCHuaFeiOrderListVC.h"
 #include "src/topup/phone/TLFMobileChargeVC.h"
 #include "tests/analytics/TrackingRecords.h"
 #include "tests/topup/TopUpTestSupport.h"
@@ -78,13 +80,18 @@ TEST_F(TLMMCManagerTest, EveryWayInPicksTheEntryTabByItsJumpType)
 
 TEST_F(TLMMCManagerTest, WaitPayReadsTextAndNumbersAlike)
 {
-    for (auto& waitPay : { Value("1"), Value(true), Value(0LL) }) {
-        TLBCommonTool::sendMessageToPodManager("TLMMCManager", "pushHuaFeiOrderListVCFromNav:pro27:waitPay:",
-            managerArguments(navigation, { Value("我的途洛"), waitPay }));
+    std::vector<bool> waitPay;
+    for (auto& flag : { Value("1"), Value(true), Value(0LL) }) {
+        TLBCommonTool::sendMessageToPodManager("TLMMCManager",
+            "pushHuaFeiOrderListVCFromNav:pro27:waitPay:", managerArguments(navigation, { Value("我的途洛"), flag }));
+        UIViewController::finishTransitionsInFlight();
+        auto list = std::dynamic_pointer_cast<TLFMCHuaFeiOrderListVC>(navigation->topViewController());
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->prop27, "我的途洛");
+        waitPay.push_back(list->isWaitPay);
     }
-    EXPECT_EQ(TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLFMCHuaFeiOrderListVC.isWaitPay"),
-        (std::vector<std::string> { "TLFMCHuaFeiOrderListVC.isWaitPay=true", "TLFMCHuaFeiOrderListVC.isWaitPay=true",
-            "TLFMCHuaFeiOrderListVC.isWaitPay=false" }));
+    EXPECT_EQ(waitPay, (std::vector<bool> { true, true, false }));
+    settle();
     auto list = TLBCommonTool::sendMessageToPodManagerCanBack("TLMMCManager", "returnMCGameOrderVC:", { Value("1") });
     EXPECT_TRUE(list.objectAs<UIViewController>());
 }
@@ -127,27 +134,53 @@ TEST_F(TLMMCManagerTest, ClosingTheCashierOfAFillOrderReturnsToTheEntry)
     }
 }
 
-TEST_F(TLMMCManagerTest, PaySuccessOpensThePageOfTheOrdersKindAndPageType4TracksNothing)
+TEST_F(TLMMCManagerTest, PaySuccessOpensOnlyForAnOrderTheServiceCallsPaid)
 {
-    TLMMCManager::pushTLFCashierVCFromNav(
-        navigation, "MC2", 2LL, 9LL, 1400000000LL, 2LL, 4LL, "1", "19.60", "MC2", "Y", "流量充值:首页");
-    UIViewController::finishTransitionsInFlight();
-    auto cashier = std::dynamic_pointer_cast<TLFCashierVC>(navigation->topViewController());
-    ASSERT_TRUE(cashier);
-    settle();
-    RecordingAnalyticsKit::shared().resetForTesting();
-    ASSERT_TRUE(cashier->blockCashierDidAppearSuccess);
-    cashier->blockCashierDidAppearSuccess("1");
-    EXPECT_TRUE(tableRecords().empty());
-    auto finished = std::make_shared<TLMCashierPayFinishedModel>();
-    finished->orderId = "MC2";
-    finished->payType = "3";
-    finished->payAmount = "19.60";
-    cashier->blockPaySuccess(*cashier, finished);
-    EXPECT_EQ(TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLFMobileChargePaySuccessVC."),
-        (std::vector<std::string> { "TLFMobileChargePaySuccessVC.strOrderId=MC2",
-            "TLFMobileChargePaySuccessVC.strPayType=混合支付", "TLFMobileChargePaySuccessVC.strPayPrice=19.60",
-            "TLFMobileChargePaySuccessVC.enumFromPage=1" }));
+    // The pay kit's word alone opens nothing: the order's state decides between the success page and the list of
+    // the kind's unpaid orders.
+    struct Case {
+        int ostat;
+        bool opensSuccess;
+    } cases[] { { 2, true }, { 5, true }, { 1, false }, { 6, false } };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.ostat);
+        navigation->popToRootViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+        reply("/recharge/v3/app/orderpaid", { { "pable", 0 }, { "ostat", row.ostat }, { "pamt", 1960 } });
+        TLMMCManager::pushTLFCashierVCFromNav(
+            navigation, "MC2", 2LL, 9LL, 1400000000000LL, 2LL, 4LL, "1", "19.60", "MC2", "Y", "流量充值:首页");
+        UIViewController::finishTransitionsInFlight();
+        auto cashier = std::dynamic_pointer_cast<TLFCashierVC>(navigation->topViewController());
+        ASSERT_TRUE(cashier);
+        settle();
+        RecordingAnalyticsKit::shared().resetForTesting();
+        ASSERT_TRUE(cashier->blockCashierDidAppearSuccess);
+        cashier->blockCashierDidAppearSuccess("1");
+        EXPECT_TRUE(tableRecords().empty());
+        auto finished = std::make_shared<TLMCashierPayFinishedModel>();
+        finished->orderId = "MC2";
+        finished->payType = "3";
+        finished->payAmount = "19.60";
+        cashier->blockPaySuccess(*cashier, finished);
+        settle();
+        auto checks = requestsTo("/recharge/v3/app/orderpaid");
+        ASSERT_EQ(checks.size(), 1u);
+        EXPECT_EQ(checks[0].queryField("oid").value_or(""), "MC2");
+        EXPECT_EQ(checks[0].queryField("ots").value_or(""), "1400000000000");
+        backEnd.clearRequests();
+        if (row.opensSuccess) {
+            auto success = std::dynamic_pointer_cast<TLFMobileChargePaySuccessVC>(navigation->topViewController());
+            ASSERT_TRUE(success);
+            EXPECT_EQ(success->strOrderId, "MC2");
+            EXPECT_EQ(success->strPayType, "混合支付");
+            EXPECT_EQ(success->strPayPrice, "19.60");
+            EXPECT_EQ(success->enumFromPage, 1);
+        } else {
+            auto list = std::dynamic_pointer_cast<TLFMCLiuLiangOrderListVC>(navigation->topViewController());
+            ASSERT_TRUE(list);
+            EXPECT_TRUE(list->isWaitPay);
+        }
+    }
 }
 
 TEST_F(TLMMCManagerTest, AnEmptyWebAddressOpensNothing)

@@ -1,10 +1,14 @@
 // The demo top-up service answers the module's requests: the carrier of a number, the rising price and the
-// price change it reports on order creation.
+// price change it reports on order creation, and the run's orders.
 
+#include "src/topup/common/TLFMobileChargeZhiFuRequest.h"
 #include "src/topup/common/TLMCService.h"
 #include "src/topup/common/TLRMCGenOrderRequest.h"
 #include "src/topup/phone/TLFChargeAllowItemRequest.h"
 #include "src/topup/phone/TLFChargeCheckPriceRequest.h"
+#include "src/topup/phone/TLFMCHuaFeiOrderDetailRequest.h"
+#include "src/topup/phone/TLFMCHuaFeiOrderListCell.h"
+#include "src/topup/phone/TLFMCHuaFeiOrderListRequest.h"
 #include "tests/demo/DemoStoreRun.h"
 #include "tests/topup/TopUpTestSupport.h"
 
@@ -61,4 +65,48 @@ TEST_F(TopUpDemoRoutesTest, ARisenPriceIsReportedOnceOnOrderCreation)
     ASSERT_TRUE(sendTopUp(*order));
     EXPECT_EQ(order->modelGenOrder->pp, 19990);
     EXPECT_EQ(order->modelGenOrder->oid.substr(0, 2), "MC");
+}
+
+TEST_F(TopUpDemoRoutesTest, TheRunsOrdersListByKindAndStateAndTellTheirRefunds)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    auto phone = std::make_shared<TLFMCHuaFeiOrderListRequest>();
+    phone->strOstat = "0";
+    // The screens set the top-up service's GET form on each send.
+    TLMCService::configure(*phone, true);
+    ASSERT_TRUE(sendTopUp(*phone));
+    std::vector<int> states;
+    for (const auto& order : phone->modeHuaFei->olst)
+        states.push_back(order->ostat);
+    // Newest first: every state, and three failed top-ups with their refunds.
+    EXPECT_EQ(states, (std::vector<int> { 1, 2, 3, 4, 4, 4, 5, 6 }));
+    EXPECT_EQ(TLFMCHuaFeiOrderListCell::descriptionOf(phone->modeHuaFei->olst[0]->osum), "北京移动30元");
+    auto waiting = std::make_shared<TLFMCLiuLiangOrderListRequest>();
+    waiting->strOstat = "1";
+    TLMCService::configure(*waiting, true);
+    ASSERT_TRUE(sendTopUp(*waiting));
+    ASSERT_EQ(waiting->modeHuaFei->olst.size(), 1u);
+    EXPECT_EQ(waiting->modeHuaFei->olst[0]->ostat, 1);
+
+    std::vector<std::string> refunds;
+    for (size_t index : { 3u, 4u, 5u }) {
+        auto detail = std::make_shared<TLFMCHuaFeiOrderDetailRequest>();
+        detail->strOid = phone->modeHuaFei->olst[index]->oid;
+        detail->strOts = std::to_string(phone->modeHuaFei->olst[index]->ots);
+        TLMCService::configure(*detail, true);
+        ASSERT_TRUE(sendTopUp(*detail));
+        refunds.push_back(detail->modelDetail->stateText());
+    }
+    EXPECT_EQ(refunds, (std::vector<std::string> { "退款中", "退款失败", "退款成功" }));
+
+    auto check = std::make_shared<TLFMobileChargeZhiFuRequest>();
+    check->strOid = waiting->modeHuaFei->olst[0]->oid;
+    TLMCService::configure(*check, true);
+    ASSERT_TRUE(sendTopUp(*check));
+    EXPECT_EQ(check->modelZhiFu->pable, 1);
+    EXPECT_EQ(check->modelZhiFu->ostat, 1);
+    EXPECT_EQ(check->modelZhiFu->pamt, waiting->modeHuaFei->olst[0]->pamt);
+    check->strOid = "MC0";
+    EXPECT_FALSE(sendTopUp(*check));
+    EXPECT_EQ(check->intResPonseCOde, 404);
 }

@@ -14,6 +14,14 @@ namespace DemoTopUp {
 std::optional<Json> contentPage(const std::string& keyProms);
 // A top-up order of the user as the cashier reads an order ("orderId", "payAmount", "orderSource"); null when the
 // user has no such top-up order.
+// The user's top-up orders, oldest first; the run's sample orders (every state of both kinds) are added first.
+Json& orders(DemoState& state, const std::string& user);
+// Moves an order on by its payment and the clock.
+void advance(DemoState& state, Json& order);
+// The number's home area and carrier ("北京移动"); "" for a number of no known carrier.
+std::string areaOf(long long number);
+// A denomination's arrival and validity text ("" for phone credit).
+std::string arrivalOf(long long cid);
 Json cashierOrder(const std::string& user, const std::string& orderId, DemoState& state);
 
 }

@@ -118,6 +118,9 @@ Json topUpActivities(const TopUpItem& item)
     return Json::array();
 }
 
+// When a data package arrives and how long it lasts; phone credit says nothing.
+std::string topUpArrival(const TopUpItem& item) { return item.cid >= 21 ? "预计10分钟内到账，当月有效" : ""; }
+
 // The user's coupons for a denomination: the two largest phone-credit ones take coupons.
 Json topUpCoupons(const std::string& user, long long cid)
 {
@@ -134,8 +137,11 @@ Json topUpCoupons(const std::string& user, long long cid)
 }
 
 // The order's state by the payment provider and the clock: topping up for a minute after payment, then done.
+// The run's sample orders keep their states.
 void topUpAdvance(DemoState& state, Json& order)
 {
+    if (order.value("fixed", false))
+        return;
     auto orderId = DemoJson::string(order, "oid");
     if (DemoJson::number(order, "ostat", 1) == 1 && demoPayKitsIsPaid(state, orderId)) {
         order["ostat"] = 2;
@@ -180,8 +186,8 @@ DemoReply topUpCreateOrder(const DemoCall& call, DemoState& state)
     auto oid = "MC" + std::to_string(20261218000LL + serial);
     auto now = static_cast<long long>(std::floor(Clock::now() * 1000));
     Json order { { "oid", oid }, { "ots", now }, { "pp", due }, { "pn", DemoJson::number(body, "pn", 0) },
-        { "cid", item->cid }, { "cnname", item->name }, { "ostat", 1 },
-        { "orderSource", item->cid >= 21 ? "9" : "8" } };
+        { "cid", item->cid }, { "cnname", item->name }, { "ostat", 1 }, { "orderSource", item->cid >= 21 ? "9" : "8" },
+        { "sp", quote }, { "camt", couponAmount }, { "taamt", activities }, { "paytype", 1 } };
     section["orders"][call.user].push_back(order);
     return topUpSuccess({ { "oid", oid }, { "ots", now }, { "pp", due }, { "payrms", 1800 } }, { { "tsrp", now } });
 }
@@ -213,6 +219,61 @@ std::optional<Json> contentPage(const std::string& keyProms)
             { "endDate", "2027-01-31" }, { "plugId", index == 3 ? "topup_chongzhi" : "" } });
     }
     return Json { { "isSuccess", "Y" }, { "templetList", Json::array({ { { "focusPhotoListTemplet", banners } } }) } };
+}
+
+Json& orders(DemoState& state, const std::string& user)
+{
+    auto& section = state.section("topUp");
+    auto& list = section["orders"][user];
+    if (!list.is_array())
+        list = Json::array();
+    auto& seeded = section["seeded"];
+    if (!seeded.is_object() || !seeded.value(user, false)) {
+        seeded[user] = true;
+        // Samples of every state, a day apart: phone credit with the three refund outcomes of a failed top-up,
+        // then data.
+        struct Sample {
+            int ostat;
+            int refund;
+            const char* orderSource;
+        } samples[] { { 1, 0, "8" }, { 2, 0, "8" }, { 3, 0, "8" }, { 4, 2, "8" }, { 4, 5, "8" }, { 4, 6, "8" },
+            { 5, 0, "8" }, { 6, 0, "8" }, { 1, 0, "9" }, { 2, 0, "9" }, { 3, 0, "9" }, { 4, 0, "9" }, { 5, 0, "9" },
+            { 6, 0, "9" } };
+        auto now = static_cast<long long>(std::floor(Clock::now()));
+        long long day = 0;
+        for (const auto& sample : samples) {
+            ++day;
+            bool isData = std::string(sample.orderSource) == "9";
+            const auto& item = isData ? flowItems[1] : phoneItems[2];
+            Json order { { "oid", "MC" + std::to_string(20261100000LL + day) }, { "ots", (now - day * 86400) * 1000 },
+                { "pp", item.fen }, { "pn", 13900005555LL }, { "cid", item.cid }, { "cnname", item.name },
+                { "ostat", sample.ostat }, { "orderSource", sample.orderSource }, { "sp", item.fen }, { "camt", 0 },
+                { "taamt", 0 }, { "paytype", sample.ostat == 1 || sample.ostat == 6 ? 0 : 1 },
+                { "fixed", sample.ostat != 1 } };
+            if (sample.refund != 0)
+                order["refund"] = sample.refund;
+            list.push_back(order);
+        }
+    }
+    return list;
+}
+
+void advance(DemoState& state, Json& order) { topUpAdvance(state, order); }
+
+std::string areaOf(long long number)
+{
+    auto text = std::to_string(number);
+    for (const auto& prefix : topUpPrefixes) {
+        if (text.rfind(prefix.prefix, 0) == 0)
+            return std::string(prefix.province) + prefix.carrier;
+    }
+    return "";
+}
+
+std::string arrivalOf(long long cid)
+{
+    auto* item = topUpItem(cid);
+    return item ? topUpArrival(*item) : std::string();
 }
 
 Json cashierOrder(const std::string& user, const std::string& orderId, DemoState& state)
@@ -269,7 +330,7 @@ DEMO_STORE_ROUTES(topUp)
             return topUpFailure(404, "该面额已售完");
         return topUpSuccess({ { "rt", item->cid >= 21 ? 601 : 501 }, { "pn", topUpNumber(call, "pn") },
             { "bid", topUpNumber(call, "bid") }, { "cid", item->cid }, { "sid", 8001 }, { "sp", item->fen },
-            { "dtv", item->cid >= 21 ? "当月有效" : "" }, { "cnname", item->name } });
+            { "dtv", topUpArrival(*item) }, { "cnname", item->name } });
     });
     store.route(
         "GET", "/recharge/v3/app/tlprice", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
@@ -285,7 +346,7 @@ DEMO_STORE_ROUTES(topUp)
                 off += DemoJson::number(activity, "amt", 0);
             return topUpSuccess({ { "pn", topUpNumber(call, "pn") }, { "bid", topUpNumber(call, "bid") },
                 { "cid", item->cid }, { "sid", 8001 }, { "sp", quote }, { "aamt", off }, { "osp", quote - off },
-                { "login", "Y" }, { "gdsp", 0 }, { "act", activities }, { "dtv", "" } });
+                { "login", "Y" }, { "gdsp", 0 }, { "act", activities }, { "dtv", topUpArrival(*item) } });
         });
     store.route("POST", "/recharge/v3/app/crtorder", DemoStore::Access::Anyone, topUpCreateOrder);
     store.route("GET", "/common/v3/app/crtcode", DemoStore::Access::Anyone, [](const DemoCall&, DemoState& state) {

@@ -35,6 +35,6 @@ void TLFMobileADRequest::handleReqSuccResult()
 {
     SBRequest::handleReqSuccResult();
     auto model = std::make_shared<TLMMobileAD>();
-    model->toSelf(idHandleredResult.is_object() ? idHandleredResult.value("body", Json()) : Json());
+    model->toSelf(TLMCService::replyBody(idHandleredResult));
     modelAD = model;
 }

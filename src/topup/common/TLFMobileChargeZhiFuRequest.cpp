@@ -1,7 +1,10 @@
 #include "src/topup/common/TLFMobileChargeZhiFuRequest.h"
 
+#include "src/analytics/tables/TLFMCMaiMa.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/topup/common/TLMCService.h"
+#include "src/topup/common/TLMMCErrorInf.h"
+#include "src/ui/base/SBViewController.h"
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UINavigationController.h"
@@ -23,7 +26,7 @@ void TLFMobileChargeZhiFuRequest::handleReqSuccResult()
 {
     SBRequest::handleReqSuccResult();
     auto model = std::make_shared<TLMMobileChargeZhiFuModel>();
-    model->toSelf(idHandleredResult.is_object() ? idHandleredResult.value("body", Json()) : Json());
+    model->toSelf(TLMCService::replyBody(idHandleredResult));
     modelZhiFu = model;
 }
 
@@ -51,4 +54,53 @@ void TLFMobileChargeZhiFuRequest::openCashier(const Ref<UINavigationController>&
         "orderNo:fromOrder:pro27:",
         { Value(nav), Value(orderId), Value(2LL), Value(orderSource), Value(ots), Value(2LL), Value(pageType),
             Value(buyNum), Value(TLMCService::yuanOfFen(pamt)), Value(orderId), Value("Y"), Value(prop27) });
+}
+
+void TLFMobileChargeZhiFuRequest::checkOrderOfScreen(const Ref<SBViewController>& screen,
+    Ref<TLFMobileChargeZhiFuRequest>& request, const std::string& orderId, long long ots, long long kind,
+    std::function<void(const Ref<TLMMobileChargeZhiFuModel>&)> keep)
+{
+    if (!screen)
+        return;
+    if (!request)
+        request = std::make_shared<TLFMobileChargeZhiFuRequest>();
+    request->strOid = orderId;
+    request->strOts = std::to_string(ots);
+    request->setReqMode(1);
+    request->setHttpReqType(1);
+    request->setIsNotShowToastView(true);
+    request->setNetHUDShowView(screen->view());
+    request->setIsMask(true);
+    request->setCanCanCelForHUD(false);
+    request->setCanClickNetViewForHUD(true);
+    WeakRef<SBViewController> weakScreen = screen;
+    request->reqSuccess(
+        [weakScreen, orderId, ots, kind, keep](TLBaseDataRequest& reply, long long) {
+            auto strongScreen = weakScreen.lock();
+            if (!strongScreen)
+                return;
+            auto model = static_cast<TLFMobileChargeZhiFuRequest&>(reply).modelZhiFu;
+            if (keep)
+                keep(model);
+            if (!model)
+                return;
+            if (auto message = alertMessageFor(*model)) {
+                strongScreen->showAlertWithTitle(
+                    "提示", *message, std::dynamic_pointer_cast<UIAlertViewDelegate>(strongScreen), 0, "确定", {});
+                return;
+            }
+            TLFMCMaiMa::shareMCMMObj()->enumChargeType = kind;
+            openCashier(strongScreen->navigationController(), orderId, ots, kind == 0 ? 8 : 9, kind == 0 ? 1 : 2, "1",
+                model->pamt, strongScreen->prop27);
+        },
+        [weakScreen](TLBaseDataRequest& reply, long long) {
+            auto strongScreen = weakScreen.lock();
+            if (!strongScreen)
+                return;
+            auto message = TLMMCErrorInf::getErrorMessageWithReq(
+                5, static_cast<TLFMobileChargeZhiFuRequest&>(reply).intResPonseCOde, strongScreen, strongScreen);
+            if (!message.empty())
+                strongScreen->showToastWithView(strongScreen->view(), message);
+        },
+        [](TLBaseDataRequest&) {});
 }

@@ -3,9 +3,11 @@
 #include "src/foundation/SBModel.h"
 #include "src/network/SBRequest.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
+class SBViewController;
 class UINavigationController;
 
 // Whether an unpaid top-up order may still be paid, and for how much (`pamt`, fen). `ostat` is the order state:
@@ -41,6 +43,14 @@ public:
     static void openCashier(const Ref<UINavigationController>& nav, const std::string& orderId, long long ots,
         long long orderSource, long long pageType, const std::string& buyNum, long long pamt,
         const std::string& prop27);
+
+    // The pay check of a phone-credit (kind 0) or data (kind 1) order screen, on the screen's request (made on
+    // first use): a payable order goes to the cashier, any other answer to an alert whose delegate is the screen
+    // (when it is one), a failure to its toast. `keep` receives each reply first. Nothing reaches a screen that
+    // has gone.
+    static void checkOrderOfScreen(const Ref<SBViewController>& screen, Ref<TLFMobileChargeZhiFuRequest>& request,
+        const std::string& orderId, long long ots, long long kind,
+        std::function<void(const Ref<TLMMobileChargeZhiFuModel>&)> keep);
 
     Ref<TLMMobileChargeZhiFuModel> modelZhiFu;
     std::string strOid;

@@ -50,6 +50,8 @@ void configure(SBRequest& request, bool isQuery)
     request.setIsHttpsReq(true);
 }
 
+Json replyBody(const Json& reply) { return reply.is_object() ? reply.value("body", Json()) : Json(); }
+
 std::string yuanOfFen(long long fen)
 {
     return twoDecimals(Decimal::fromInteger(fen).divide(Decimal::fromInteger(100)));

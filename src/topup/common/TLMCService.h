@@ -35,6 +35,9 @@ std::optional<std::string> yuanOfFenText(std::string_view fen);
 // A positive amount of fen written only with digits ("990"); nothing for anything else ("", "0", "9.9", "价格变动").
 std::optional<long long> positiveFen(std::string_view text);
 
+// A reply's "body", null without one.
+Json replyBody(const Json& reply);
+
 // A failed reply's "rpco" as an integer (0 without a reply) and its "failReason" as text (a number written out).
 void readFailure(const Json& reply, int& code, std::string& reason);
 

@@ -13,6 +13,8 @@
 #include "src/shell/TLComUtilVCJump.h"
 #include "src/shell/TLFSchemeModel.h"
 #include "src/shell/TLFSchemeVC.h"
+#include "src/topup/common/TLFMobileChargePaySuccessVC.h"
+#include "src/topup/common/TLFMobileChargeZhiFuRequest.h"
 #include "src/topup/common/TLMCService.h"
 #include "src/topup/phone/TLFMobileChargeVC.h"
 
@@ -327,18 +329,11 @@ void TLMMCManager::pushTLFCashierVCFromNav(const Ref<UINavigationController>& na
             }
         }
     };
-    auto paySuccess = [orderSourceType](TLFCashierVC& cashier, const Ref<TLMCashierPayFinishedModel>& finished) {
-        auto screen = std::dynamic_pointer_cast<UIViewController>(
-            ClassRegistry::shared().create("TLFMobileChargePaySuccessVC"));
-        auto navigation = cashier.navigationController();
-        if (!screen || !navigation)
-            return;
-        screen->setValueForKey("strOrderId", Value(finished ? finished->orderId : std::string()));
-        screen->setValueForKey("strPayType", Value(payTypeText(finished ? finished->payType : std::string())));
-        screen->setValueForKey("strPayPrice", Value(finished ? finished->payAmount : std::string()));
-        if (orderSourceType >= 8 && orderSourceType <= 10)
-            screen->setValueForKey("enumFromPage", Value(orderSourceType - 8));
-        navigation->pushViewController(screen, true);
+    auto orderTime = TLMCService::longLongValue(orderDate);
+    auto paySuccess = [orderSourceType, orderId, orderTime, pro27](
+                          TLFCashierVC& cashier, const Ref<TLMCashierPayFinishedModel>& finished) {
+        paidOrderFromNav(
+            cashier.navigationController(), cashier.view(), orderId, orderTime, orderSourceType, finished, pro27);
     };
     auto cashier = TLFCashierVC::cashierWithModel(model, close, paySuccess, [](TLFCashierVC&, const auto&) {});
     mobileVirtualMaiMa(cashier, pageType, buyNum, totalPrice, orderNo, fromOrder, pro27);
@@ -395,4 +390,50 @@ void TLMMCManager::zxkfGotoNextVC()
     auto entry = keFuClass();
     ClassRegistry::shared().perform(
         "TLFZXKFPodManager", "gotoNextVCWithSuperClass:", { entry ? Value(entry) : Value() });
+}
+
+void TLMMCManager::paidOrderFromNav(const Ref<UINavigationController>& nav, const Ref<UIView>& hudView,
+    const std::string& orderId, long long orderTime, long long orderSource,
+    const Ref<TLMCashierPayFinishedModel>& finished, const std::string& pro27)
+{
+    if (!nav)
+        return;
+    // The pay kit's word is not proof of payment: the top-up service says whether the order was paid.
+    auto check = std::make_shared<TLFMobileChargeZhiFuRequest>();
+    check->strOid = orderId;
+    check->strOts = std::to_string(orderTime);
+    check->setReqMode(1);
+    check->setHttpReqType(1);
+    check->setIsNotShowToastView(true);
+    check->setIsMask(true);
+    check->setNetHUDShowView(hudView);
+    getValueInstance()->_reqPaidCheck = check;
+    WeakRef<UINavigationController> weakNav = nav;
+    auto shown = std::make_shared<TLFMobileChargePaySuccessVC>();
+    if (finished) {
+        shown->strOrderId = finished->orderId;
+        shown->strPayTypeCode = finished->payType;
+        shown->strPayPrice = finished->payAmount;
+    }
+    shown->strPayType = payTypeText(shown->strPayTypeCode);
+    if (orderSource >= 8 && orderSource <= 10)
+        shown->enumFromPage = orderSource - 8;
+    auto open = [weakNav, shown, orderSource, pro27](bool isPaid) {
+        auto navigation = weakNav.lock();
+        if (!navigation)
+            return;
+        if (isPaid) {
+            navigation->pushViewController(shown, true);
+            return;
+        }
+        static const char* const lists[] { "TLFMCHuaFeiOrderListVC", "TLFMCLiuLiangOrderListVC", "TLFMCGameOrderVC" };
+        if (orderSource >= 8 && orderSource <= 10)
+            pushOrderListFromNav(lists[orderSource - 8], navigation, pro27, Value(true));
+    };
+    check->reqSuccess(
+        [open](TLBaseDataRequest& request, long long) {
+            auto model = static_cast<TLFMobileChargeZhiFuRequest&>(request).modelZhiFu;
+            open(model && model->ostat >= 2 && model->ostat <= 5);
+        },
+        [open](TLBaseDataRequest&, long long) { open(false); }, [](TLBaseDataRequest&) {});
 }

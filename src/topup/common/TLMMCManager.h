@@ -8,6 +8,9 @@
 #include <string>
 
 class TLFCashierVC;
+class TLFMobileChargeZhiFuRequest;
+class TLMCashierPayFinishedModel;
+class UIView;
 class UINavigationController;
 class UIViewController;
 
@@ -52,6 +55,11 @@ public:
         const Json& source, const Json& orderSource, const Json& orderDate, const Json& fromFillOrder,
         const Json& pageType, const std::string& buyNum, const std::string& totalPrice, const std::string& orderNo,
         const std::string& fromOrder, const std::string& pro27);
+    // After the cashier's pay success: asks the top-up service about the order and opens "订单支付成功" only when
+    // the order is paid (state 2 to 5); otherwise the list of that kind's orders waiting for payment.
+    static void paidOrderFromNav(const Ref<UINavigationController>& nav, const Ref<UIView>& hudView,
+        const std::string& orderId, long long orderTime, long long orderSource,
+        const Ref<TLMCashierPayFinishedModel>& finished, const std::string& pro27);
     // Gives the cashier its appearance block, which sends the top-up cashier tracking for page types 1 to 3.
     static void mobileVirtualMaiMa(const Ref<TLFCashierVC>& cashier, const Json& pageType, const std::string& buyNum,
         const std::string& totalPrice, const std::string& orderNo, const std::string& fromOrder,
@@ -69,5 +77,7 @@ public:
 
 private:
     Ref<NSObject> _keFuClass;
+    // The pay check after the latest payment.
+    Ref<TLFMobileChargeZhiFuRequest> _reqPaidCheck;
     WeakRef<NSObject> _keFuScreen;
 };

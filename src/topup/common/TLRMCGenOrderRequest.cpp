@@ -83,7 +83,7 @@ void TLRMCGenOrderRequest::handleReqSuccResult()
 {
     SBRequest::handleReqSuccResult();
     auto model = std::make_shared<TLMMCGenOrderModel>();
-    model->toSelf(idHandleredResult.is_object() ? idHandleredResult.value("body", Json()) : Json());
+    model->toSelf(TLMCService::replyBody(idHandleredResult));
     modelGenOrder = model;
     longlongResponseTimestamp
         = idHandleredResult.is_object() ? TLMCService::longLongValue(idHandleredResult.value("tsrp", Json())) : 0;

@@ -12,12 +12,6 @@ TULO_REGISTER_CLASS(TLRMCVerCodeRequest)
 TULO_REGISTER_CLASS(TLRMCPayPwdRequest, TULO_PROPERTY(intAset))
 TULO_REGISTER_CLASS(TLRMCCheckCodeRequest, TULO_PROPERTY(strCodeSEQuence), TULO_PROPERTY(longlongValidateCodeTime))
 
-namespace {
-
-Json replyBody(const Json& reply) { return reply.is_object() ? reply.value("body", Json()) : Json(); }
-
-}
-
 TLRMCVerCodeRequest::TLRMCVerCodeRequest() { TLMCService::configure(*this, true); }
 
 std::string TLRMCVerCodeRequest::getStrRequestURL() { return TLMCService::url("/common/v3/app/crtcode"); }
@@ -26,7 +20,7 @@ void TLRMCVerCodeRequest::handleReqSuccResult()
 {
     SBRequest::handleReqSuccResult();
     auto model = std::make_shared<TLMMCVerCodeModel>();
-    model->toSelf(replyBody(idHandleredResult));
+    model->toSelf(TLMCService::replyBody(idHandleredResult));
     modelVerCode = model;
 }
 
@@ -43,7 +37,7 @@ std::string TLRMCPayPwdRequest::getStrRequestURL() { return TLMCService::url("/c
 void TLRMCPayPwdRequest::handleReqSuccResult()
 {
     SBRequest::handleReqSuccResult();
-    auto body = replyBody(idHandleredResult);
+    auto body = TLMCService::replyBody(idHandleredResult);
     intAset = body.is_object() ? TLMCService::longLongValue(body.value("aset", Json())) : 0;
 }
 

@@ -1,8 +1,12 @@
 #include "src/topup/common/TLRMobileChargeAdRequest.h"
 
+#include "src/foundation/TLBCommonTool.h"
 #include "src/network/TLComUtilReqURL.h"
+#include "src/topup/common/TLMCService.h"
 
 #include "platform/core/Registration.h"
+#include "platform/core/Text.h"
+#include "platform/ui/UINavigationController.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,4 +46,21 @@ void TLRMobileChargeAdRequest::handleReqSuccResult()
         }
     }
     aryCMSAd = std::move(banners);
+}
+
+void TLMMCAdModel::openFromNav(const Ref<UINavigationController>& nav) const
+{
+    auto opened = TLBCommonTool::sendMessageToPodManagerCanBack(
+        "TLFHybridAppPodManager", "judgeIsJumpToHybridAppPlugId:withNav:", { Value(plugId), Value(nav) });
+    if (opened.isYes())
+        return;
+    std::string url = promsUrl;
+    if (!keyProms.empty())
+        url = TLMCService::promotionPageBase() + "-"
+            + Text::percentEscape(keyProms, Text::AllowedCharacters::alphanumerics().adding("-._~")) + ".html";
+    // Only a web address opens: a banner's own link is outside data.
+    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
+        return;
+    TLBCommonTool::sendMessageToPodManager(
+        "TLMMCManager", "pushTLWebViewControllerFromNav:URL:title:", { Value(nav), Value(url), Value(promsName) });
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class UINavigationController;
+
 // One banner of the store's promotion content: a picture and where a tap leads (a hybrid page by `plugId`, a
 // promotion page by `keyProms`, else `promsUrl`).
 class TLMMCAdModel : public SBModel {
@@ -18,6 +20,10 @@ public:
     std::string startDate;
     std::string endDate;
     std::string plugId;
+
+    // The page a tap opens: the hybrid page of `plugId` when the app has it, else the promotion page of
+    // `keyProms` (one escaped segment) or `promsUrl`; only an http(s) page opens.
+    void openFromNav(const Ref<UINavigationController>& nav) const;
 };
 
 // The banners of a top-up page from the promotion content service (a signed form POST).

@@ -30,7 +30,7 @@ void TLRMobileUseCouponList::handleReqSuccResult()
 {
     SBRequest::handleReqSuccResult();
     auto page = std::make_shared<TLMMobileUseCouponModel>();
-    page->toSelf(idHandleredResult.is_object() ? idHandleredResult.value("body", Json()) : Json());
+    page->toSelf(TLMCService::replyBody(idHandleredResult));
     intTele = page->tele;
     intTpage = page->tpage;
     for (const auto& coupon : page->aclst) {

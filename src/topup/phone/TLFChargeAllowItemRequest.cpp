@@ -22,6 +22,6 @@ void TLFChargeAllowItemRequest::handleReqSuccResult()
 {
     SBRequest::handleReqSuccResult();
     auto model = std::make_shared<TLMChargeAllowItem>();
-    model->toSelf(idHandleredResult.is_object() ? idHandleredResult.value("body", Json()) : Json());
+    model->toSelf(TLMCService::replyBody(idHandleredResult));
     modelAllowItem = model;
 }

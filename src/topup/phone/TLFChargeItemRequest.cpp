@@ -21,6 +21,6 @@ void TLFChargeItemRequest::handleReqSuccResult()
 {
     SBRequest::handleReqSuccResult();
     auto model = std::make_shared<TLMChargeItem>();
-    model->toSelf(idHandleredResult.is_object() ? idHandleredResult.value("body", Json()) : Json());
+    model->toSelf(TLMCService::replyBody(idHandleredResult));
     modAllItem = model;
 }

@@ -66,14 +66,17 @@ void TLFMobileChargeVC::viewDidLoad()
     const char* names[] { "手机充值:首页", "流量充值:首页", "游戏充值:首页" };
     std::vector<Ref<UIViewController>> tabs { vcPhone, vcFlow, vcGame };
     for (size_t index = 0; index < tabs.size(); ++index) {
-        tabs[index]->setValueForKey("fltControllerH", Value(categaryBar->fltControllerH));
-        tabs[index]->setValueForKey("vcSuper", Value(std::static_pointer_cast<NSObject>(self)));
-        tabs[index]->setValueForKey("prop27", Value(names[index]));
+        if (auto numberTab = std::dynamic_pointer_cast<TLFPhoneChargeVC>(tabs[index])) {
+            numberTab->fltControllerH = categaryBar->fltControllerH;
+            numberTab->vcSuper = self;
+            numberTab->prop27 = names[index];
+        } else {
+            tabs[index]->setValueForKey("fltControllerH", Value(categaryBar->fltControllerH));
+            tabs[index]->setValueForKey("vcSuper", Value(std::static_pointer_cast<NSObject>(self)));
+            tabs[index]->setValueForKey("prop27", Value(names[index]));
+        }
         addChildViewController(tabs[index]);
     }
-    vcPhone->fltControllerH = categaryBar->fltControllerH;
-    vcPhone->vcSuper = self;
-    vcPhone->prop27 = names[0];
     categaryBar->setMaryVC(tabs);
     view()->addSubview(categaryBar);
 
@@ -110,8 +113,8 @@ void TLFMobileChargeVC::setEnumMainType(long long type)
         auto tab = tabOfType(other);
         if (other == type || !tab)
             continue;
-        if (tab == vcPhone)
-            vcPhone->closeKeyboard();
+        if (auto numberTab = std::dynamic_pointer_cast<TLFPhoneChargeVC>(tab))
+            numberTab->closeKeyboard();
         else if (tab->respondsToSelector("closeKeyboard"))
             tab->performSelector("closeKeyboard", {});
     }
@@ -122,8 +125,8 @@ void TLFMobileChargeVC::btnPayClick(UIControl& sender)
     auto tab = tabOfType(enumMainType);
     if (!tab)
         return;
-    if (tab == vcPhone)
-        vcPhone->btnPayClick(sender);
+    if (auto numberTab = std::dynamic_pointer_cast<TLFPhoneChargeVC>(tab))
+        numberTab->btnPayClick(sender);
     else if (tab->respondsToSelector("btnPayClick:"))
         tab->performSelector("btnPayClick:", { Value(sender.self()) });
 }

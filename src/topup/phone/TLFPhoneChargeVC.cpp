@@ -27,7 +27,6 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
-#include "platform/core/Text.h"
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -125,7 +124,7 @@ void TLFPhoneChargeVC::initVariable()
     modelBook = std::make_shared<TLMAddressBook>();
     modDB = TLMPhoneChargeDB::initWithVC(self<TLFPhoneChargeVC>());
     if (auto super = entry())
-        super->setEnumMainType(0);
+        super->setEnumMainType(chargeKind());
     isEditting = false;
     isLoaded = false;
     isHasCode = false;
@@ -161,7 +160,7 @@ void TLFPhoneChargeVC::initMainViews()
         };
         sbTableView->setTableHeaderView(viewLoopAD);
     }
-    TLFMCMaiMa::stateMobileChargeMainWithProp27(prop27, 0);
+    TLFMCMaiMa::stateMobileChargeMainWithProp27(prop27, chargeKind());
 }
 
 std::optional<bool> TLFPhoneChargeVC::gestureRecognizerShouldReceiveTouch(UIGestureRecognizer&, UITouch& touch)
@@ -172,7 +171,7 @@ std::optional<bool> TLFPhoneChargeVC::gestureRecognizerShouldReceiveTouch(UIGest
 bool TLFPhoneChargeVC::isActiveTab() const
 {
     auto super = entry();
-    return super && super->enumMainType == 0;
+    return super && super->enumMainType == chargeKind();
 }
 
 void TLFPhoneChargeVC::setIsHasLQ(bool hasLQ)
@@ -188,7 +187,7 @@ void TLFPhoneChargeVC::startRequest()
     if (sbTableView)
         sbTableView->setHidden(true);
     auto weakSelf = this->weakSelf<TLFPhoneChargeVC>();
-    modDB->getAdInfWithBoxId(0, [weakSelf](const std::string&, bool isCouponEntry, const std::string&) {
+    modDB->getAdInfWithBoxId(chargeKind(), [weakSelf](const std::string&, bool isCouponEntry, const std::string&) {
         if (auto strongSelf = weakSelf.lock())
             strongSelf->setIsHasLQ(isCouponEntry);
     });
@@ -196,7 +195,7 @@ void TLFPhoneChargeVC::startRequest()
         if (auto strongSelf = weakSelf.lock(); strongSelf && failed)
             strongSelf->isLoaded = false;
     };
-    modDB->getAllChargeItemWith(rechargeType, [weakSelf](const std::string& defaultPrice) {
+    modDB->getAllChargeItemWith(rechargeTypeCode(), [weakSelf](const std::string& defaultPrice) {
         auto strongSelf = weakSelf.lock();
         if (!strongSelf)
             return;
@@ -249,14 +248,15 @@ void TLFPhoneChargeVC::req_URL_ItemAble()
     isPayAble = false;
     auto weakSelf = this->weakSelf<TLFPhoneChargeVC>();
     // The flags are set before the broker reloads the grid, whose default item is then priced for the number.
-    modDB->getAllowChargeItemWithPhone(strPhone, rechargeType, [weakSelf](const std::string& attribution, bool ok) {
-        auto strongSelf = weakSelf.lock();
-        if (!strongSelf)
-            return;
-        strongSelf->isShowEmptyView = strongSelf->modDB->maryShowItems.empty();
-        strongSelf->isAllItem = !ok;
-        strongSelf->strYYS = attribution;
-    });
+    modDB->getAllowChargeItemWithPhone(
+        strPhone, rechargeTypeCode(), [weakSelf](const std::string& attribution, bool ok) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            strongSelf->isShowEmptyView = strongSelf->modDB->maryShowItems.empty();
+            strongSelf->isAllItem = !ok;
+            strongSelf->strYYS = attribution;
+        });
 }
 
 void TLFPhoneChargeVC::btnOptionClick(TLCOptionBtn& sender)
@@ -287,7 +287,7 @@ void TLFPhoneChargeVC::btnOptionClick(TLCOptionBtn& sender)
 void TLFPhoneChargeVC::req_URL_Price()
 {
     auto weakSelf = this->weakSelf<TLFPhoneChargeVC>();
-    modDB->getPriceWithCid(intCid, [weakSelf](const std::string&, const std::string& price, bool ok) {
+    modDB->getPriceWithCid(intCid, [weakSelf](const std::string& arrival, const std::string& price, bool ok) {
         auto strongSelf = weakSelf.lock();
         if (!strongSelf)
             return;
@@ -295,6 +295,7 @@ void TLFPhoneChargeVC::req_URL_Price()
             strongSelf->strPrice = price;
         strongSelf->isPayAble = ok;
         strongSelf->updatePriceViewIsShow(true);
+        strongSelf->setArrivalText(arrival);
     });
 }
 
@@ -312,6 +313,7 @@ void TLFPhoneChargeVC::req_URL_CheckPriceWithCid(long long cid, const Json& sid,
             strongSelf->numPrice = model->osp;
             strongSelf->strPrice = TLMCService::yuanOfFen(model->osp);
             strongSelf->isPayAble = true;
+            strongSelf->setArrivalText(model->dtv);
         } else {
             strongSelf->isPayAble = false;
         }
@@ -345,8 +347,8 @@ void TLFPhoneChargeVC::btnPayClick(UIControl&)
         return;
     }
     auto weakSelf = this->weakSelf<TLFPhoneChargeVC>();
-    modDB->getYHQAbleType(rechargeType, modCheckPrice ? modCheckPrice->bid : 0, modCheckPrice ? modCheckPrice->cid : 0,
-        [weakSelf](bool hasCoupon, long long count) {
+    modDB->getYHQAbleType(rechargeTypeCode(), modCheckPrice ? modCheckPrice->bid : 0,
+        modCheckPrice ? modCheckPrice->cid : 0, [weakSelf](bool hasCoupon, long long count) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
@@ -374,34 +376,35 @@ void TLFPhoneChargeVC::pushFillOrderVCWithMod(const Ref<TLMCheckPrice>& model, b
     fillOrder->setValueForKey("intCouponTotal", Value(intYHQCount));
     fillOrder->setValueForKey("isVerCode", Value(hasCode));
     fillOrder->setValueForKey("modelTlPrice", model ? Value(model) : Value());
-    fillOrder->setValueForKey("prop27", Value("手机充值:首页"));
-    TLFMCMaiMa::shareMCMMObj()->enumChargeType = 0;
+    fillOrder->setValueForKey("prop27", Value(chargeKind() == 0 ? "手机充值:首页" : "流量充值:首页"));
+    TLFMCMaiMa::shareMCMMObj()->enumChargeType = chargeKind();
     navigation->pushViewController(fillOrder, true);
 }
 
 void TLFPhoneChargeVC::req_URL_CreateOrder()
 {
     auto weakSelf = this->weakSelf<TLFPhoneChargeVC>();
-    modDB->createChargeOrderResult(
-        [weakSelf](const Ref<TLMMCGenOrderModel>& order, const std::optional<std::string>& newPrice, long long) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            if (newPrice) {
-                strongSelf->strPrice = *newPrice;
-                strongSelf->updatePriceViewIsShow(true);
-            }
-            if (!order)
-                return;
-            TLFMCMaiMa::shareMCMMObj()->enumChargeType = 0;
-            auto super = strongSelf->entry();
-            TLBCommonTool::sendMessageToPodManager("TLMMCManager",
-                "pushTLFCashierVCFromNav:orderId:source:orderSource:orderDate:fromFillOrder:pageType:buyNum:totalPrice:"
-                "orderNo:fromOrder:pro27:",
-                { Value(super ? super->navigationController() : nullptr), Value(order->oid), Value(2LL), Value(8LL),
-                    Value(order->ots), Value(2LL), Value(1LL), Value("1"), Value(TLMCService::yuanOfFen(order->pp)),
-                    Value(order->oid), Value("N"), Value(strongSelf->prop27) });
-        });
+    modDB->createChargeOrderResult([weakSelf](const Ref<TLMMCGenOrderModel>& order,
+                                       const std::optional<std::string>& newPrice, long long) {
+        auto strongSelf = weakSelf.lock();
+        if (!strongSelf)
+            return;
+        if (newPrice) {
+            strongSelf->strPrice = *newPrice;
+            strongSelf->updatePriceViewIsShow(true);
+        }
+        if (!order)
+            return;
+        auto kind = strongSelf->chargeKind();
+        TLFMCMaiMa::shareMCMMObj()->enumChargeType = kind;
+        auto super = strongSelf->entry();
+        TLBCommonTool::sendMessageToPodManager("TLMMCManager",
+            "pushTLFCashierVCFromNav:orderId:source:orderSource:orderDate:fromFillOrder:pageType:buyNum:totalPrice:"
+            "orderNo:fromOrder:pro27:",
+            { Value(super ? super->navigationController() : nullptr), Value(order->oid), Value(2LL),
+                Value(kind == 0 ? 8LL : 9LL), Value(order->ots), Value(2LL), Value(kind == 0 ? 1LL : 2LL), Value("1"),
+                Value(TLMCService::yuanOfFen(order->pp)), Value(order->oid), Value("N"), Value(strongSelf->prop27) });
+    });
 }
 
 void TLFPhoneChargeVC::tldShowPeopleWithPhone(const std::string& phone)
@@ -418,7 +421,9 @@ void TLFPhoneChargeVC::tldShowPeopleWithPhone(const std::string& phone)
     if (digits.empty()) {
         setHistoryWithAry(modDB->aryHistoryPhone, true);
     } else if (super && !super->aryBook.empty()) {
-        setHistoryWithAry(TLMAddressBook::aryAddressBookIncludeNum(digits, super->aryBook), false);
+        // The data tab matches the text as the field reports it, blanks included.
+        setHistoryWithAry(
+            TLMAddressBook::aryAddressBookIncludeNum(chargeKind() == 0 ? digits : phone, super->aryBook), false);
     } else {
         tldHiddenHistoryView();
     }
@@ -528,8 +533,10 @@ void TLFPhoneChargeVC::showAllChargeItem()
     if (isAllItem)
         return;
     modDB->showAllItems();
-    if (sbTableView && sbTableView->numberOfSections() > 1)
-        sbTableView->reloadRowsAtIndexPaths({ NSIndexPath::indexPathForRow(0, 1) }, UITableViewRowAnimation::Automatic);
+    willReloadGridForAllItems();
+    if (sbTableView && sbTableView->numberOfSections() > gridSection())
+        sbTableView->reloadRowsAtIndexPaths(
+            { NSIndexPath::indexPathForRow(0, gridSection()) }, UITableViewRowAnimation::Automatic);
     isAllItem = true;
 }
 
@@ -544,16 +551,19 @@ void TLFPhoneChargeVC::showEmptyNoDenominationView()
 
 void TLFPhoneChargeVC::categaryScrollBarDelegateScrollVCWithIndex(TLCategaryScrollBar&, long)
 {
+    // The bar tells a tab before it shows the tab's view: the tab sets itself up first.
+    view();
     if (!isLoaded)
         startRequest();
     if (auto super = entry())
-        super->setEnumMainType(0);
+        super->setEnumMainType(chargeKind());
     updatePriceViewIsShow(true);
 }
 
 void TLFPhoneChargeVC::btnToLingYHQ(UIControl&)
 {
-    TLFMCMaiMa::stateMobileChargeGetCouponWithProp27("手机充值:首页");
+    if (chargeKind() == 0)
+        TLFMCMaiMa::stateMobileChargeGetCouponWithProp27("手机充值:首页");
     auto super = entry();
     TLBCommonTool::sendMessageToPodManager("TLMMCManager", "pushTLWebViewControllerFromNav:URL:title:",
         { Value(super ? super->navigationController() : nullptr),
@@ -565,22 +575,9 @@ void TLFPhoneChargeVC::loopScrollViewDidSelectIndex(long index)
     if (index < 0 || static_cast<size_t>(index) >= aryCMSAd.size() || !aryCMSAd[static_cast<size_t>(index)])
         return;
     auto banner = aryCMSAd[static_cast<size_t>(index)];
-    TLFMCMaiMa::trackMobileChargeMainWithType(0, index + 1, 1);
+    TLFMCMaiMa::trackMobileChargeMainWithType(chargeKind(), index + 1, 1);
     auto super = entry();
-    auto navigation = super ? super->navigationController() : nullptr;
-    auto opened = TLBCommonTool::sendMessageToPodManagerCanBack("TLFHybridAppPodManager",
-        "judgeIsJumpToHybridAppPlugId:withNav:", { Value(banner->plugId), Value(navigation) });
-    if (opened.isYes())
-        return;
-    std::string url = banner->promsUrl;
-    if (!banner->keyProms.empty())
-        url = TLMCService::promotionPageBase() + "-"
-            + Text::percentEscape(banner->keyProms, Text::AllowedCharacters::alphanumerics().adding("-._~")) + ".html";
-    // Only a web address opens: a banner's own link is outside data.
-    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
-        return;
-    TLBCommonTool::sendMessageToPodManager("TLMMCManager",
-        "pushTLWebViewControllerFromNav:URL:title:", { Value(navigation), Value(url), Value(banner->promsName) });
+    banner->openFromNav(super ? super->navigationController() : nullptr);
 }
 
 std::optional<long> TLFPhoneChargeVC::numberOfSectionsInTableView(UITableView&) { return 2; }
@@ -603,7 +600,8 @@ Ref<UITableViewCell> TLFPhoneChargeVC::tableViewCellForRowAtIndexPath(UITableVie
     if (indexPath.section() == 0) {
         if (!cellPhoneNum) {
             auto cell = std::make_shared<TLCMCPhoneNumCell>();
-            cell->initWithStyle(UITableViewCellStyle::Default, "strPhoneNumCellIde", self<TLFPhoneChargeVC>());
+            cell->initWithStyle(UITableViewCellStyle::Default,
+                chargeKind() == 0 ? "strPhoneNumCellIde" : "phoneCellIde", self<TLFPhoneChargeVC>());
             phoneCellMade(cell);
         }
         return cellPhoneNum;
@@ -618,6 +616,7 @@ Ref<UITableViewCell> TLFPhoneChargeVC::tableViewCellForRowAtIndexPath(UITableVie
     cell->isShowEmptyView = isShowEmptyView;
     cellOption = cell;
     cell->setAryOptions(modDB->maryShowItems);
+    gridFilled();
     return cell;
 }
 

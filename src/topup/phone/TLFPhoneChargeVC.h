@@ -25,8 +25,6 @@ class TLFPhoneChargeVC : public SBViewController,
                          public UIGestureRecognizerDelegate {
     TULO_OBJECT(TLFPhoneChargeVC, SBViewController)
 public:
-    static constexpr long long rechargeType = 501;
-
     TLFPhoneChargeVC();
 
     void viewDidLoad() override;
@@ -38,7 +36,7 @@ public:
     void req_URL_ItemAble();
     void texfPhoneContentSet();
     // The grid's choice.
-    void btnOptionClick(TLCOptionBtn& sender);
+    virtual void btnOptionClick(TLCOptionBtn& sender);
     void req_URL_Price();
     void req_URL_CheckPriceWithCid(long long cid, const Json& sid, const Json& price);
     // Puts this tab's price, operator line and pay state on the shared bar (clearing them first without keep).
@@ -55,6 +53,12 @@ public:
     void btnToLingYHQ(UIControl& sender);
     void loopScrollViewDidSelectIndex(long index);
     bool isActiveTab() const;
+    // 0 phone credit; the data tab answers 1, and the type codes, tab, tracking and cashier values follow it.
+    virtual long long chargeKind() const { return 0; }
+    // 501 phone credit, 601 data.
+    long long rechargeTypeCode() const { return chargeKind() == 0 ? 501 : 601; }
+    // The grid's section (after the number, and on the data tab the data type).
+    long gridSection() const { return chargeKind() == 0 ? 1 : 2; }
 
     void tldShowPeopleWithPhone(const std::string& phone) override;
     void tldHiddenHistoryView() override;
@@ -105,8 +109,15 @@ public:
     bool isLoaded { false };
     bool isShowEmptyView { false };
 
-private:
+protected:
     Ref<TLFMobileChargeVC> entry() const { return vcSuper.lock(); }
+    // The arrival time of the latest price (the data tab shows it under the grid).
+    virtual void setArrivalText(const std::string&) { }
+    // Just before the grid is rebuilt with all denominations, and once a rebuilt grid has its items.
+    virtual void willReloadGridForAllItems() { }
+    virtual void gridFilled() { }
+
+private:
     void phoneCellMade(const Ref<TLCMCPhoneNumCell>& cell);
     // A number chosen from the suggestions or the contacts, with its owner's name.
     void takeContact(const std::string& phone, const std::string& name);
