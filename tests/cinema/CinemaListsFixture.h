@@ -20,7 +20,7 @@ protected:
     {
         MovieFilmsFixture::SetUp();
         ScreenStandIns::restoreReplaced();
-        // A stand-in stays after the test when the program has no detail: it keeps the web entry's keys too.
+        // The web entry's tests record the same screen: their key comes first.
         ScreenStandIns::replaceScreen("TLYingYuanDetailVC",
             { "fromWap", "cinemaId", "strCityID", "filmDetail", "cinemaName", "strLastVPageName" });
         ScreenStandIns::reset();
