@@ -45,9 +45,9 @@ DEMO_STORE_ROUTES(cinemaMap)
     store.route("GET", "/direction", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
         auto origin = demoRouteEndName(call.field("origin").value_or(""));
         auto destination = demoRouteEndName(call.field("destination").value_or(""));
-        auto page = "<html><head><title>驾车路线</title></head><body><h1>驾车路线</h1><p>起点："
-            + demoHTMLText(origin.empty() ? "我的位置" : origin) + "</p><p>终点：" + demoHTMLText(destination)
-            + "</p></body></html>";
+        auto ends = demoHTMLText(origin.empty() ? "我的位置" : origin) + " 至 " + demoHTMLText(destination);
+        auto page = "<html><head><title>驾车路线：" + ends + "</title></head><body><h1>驾车路线</h1><p>" + ends
+            + "</p><p>全程约3.5公里，驾车约12分钟</p></body></html>";
         return DemoReply { .contentType = "text/html; charset=utf-8", .body = page };
     });
 }
