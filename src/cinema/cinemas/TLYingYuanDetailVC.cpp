@@ -17,6 +17,7 @@
 #include "src/cinema/core/TLMovieBCLCode.h"
 #include "src/cinema/core/TLMovieTabBarC.h"
 #include "src/cinema/films/TLMovieDetailVC.h"
+#include "src/cinema/vouchers/TLDuiHuanQuanView.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -411,15 +412,10 @@ void TLYingYuanDetailVC::buyCouponClick()
     sheet = std::make_shared<TLCActionSheet>();
     sheet->initWithFrame(CGRectMake(0, 0, size.width, 0.6 * size.height));
     auto film = selectMovie.lock();
-    auto panel = std::dynamic_pointer_cast<UIView>(ClassRegistry::shared().create("TLDuiHuanQuanView"));
-    if (panel && panel->respondsToSelector("initWithFrame:andMovieId:andMovieHomeId:andArray:andHasMore:")) {
-        Json vouchers = Json::array();
-        std::vector<Value> arguments { Value(Json({ 0, 0, size.width, 0.6 * size.height })),
-            Value(film ? film->filmID : std::string()), Value(cinemaId), Value(vouchers),
-            Value(yingPiaoListModel && yingPiaoListModel->hasMore) };
-        panel->performSelector("initWithFrame:andMovieId:andMovieHomeId:andArray:andHasMore:", arguments);
-        sheet->initMainViewWithView(panel);
-    }
+    auto panel = std::make_shared<TLDuiHuanQuanView>();
+    panel->initWithFrame(CGRectMake(0, 0, size.width, 0.6 * size.height), film ? film->filmID : std::string(), cinemaId,
+        duiHuanQuanArray, yingPiaoListModel && yingPiaoListModel->hasMore);
+    sheet->initMainViewWithView(panel);
     sheet->setEnumAnimationType(2);
     sheet->showInView(view(), nullptr);
 }
