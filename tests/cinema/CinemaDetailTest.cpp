@@ -71,6 +71,12 @@ protected:
                 { "page", { { "pageIndex", 1 }, { "pageSize", 10 }, { "recordCount", 1 } } } });
         });
         answer("foretell_getList", [](const Json&) { return success(showDates()); });
+        answer("film_getList", [](const Json&) {
+            return success({ { "list",
+                                 Json::array({ { { "filmID", "F1" }, { "filmName", "长安夜行" }, { "filmGrade", "7.6" } },
+                                     { { "filmID", "F2" }, { "filmName", "星河归途" } } }) },
+                { "page", { { "pageIndex", 1 }, { "pageSize", 999 }, { "recordCount", 2 } } } });
+        });
     }
     void TearDown() override
     {
@@ -120,18 +126,22 @@ TEST_F(CinemaDetailTest, OpeningAsksForTheCinemaAndItsVouchersAndRecordsThePage)
     auto screen = openCinema();
     ASSERT_EQ(sent("cinema_get").size(), 1u);
     EXPECT_EQ(sent("cinema_get")[0]["cinemaID"], "C201");
-    ASSERT_EQ(sent("ticket_getList").size(), 1u);
+    // Once on opening, and again for the film the strip chose first.
+    ASSERT_EQ(sent("ticket_getList").size(), 2u);
     EXPECT_EQ(sent("ticket_getList")[0]["filmID"], "");
     EXPECT_EQ(sent("ticket_getList")[0]["pageSize"], 10);
+    EXPECT_EQ(sent("ticket_getList")[1]["filmID"], "F1");
+    EXPECT_EQ(sent("film_getList").at(0)["cinemaID"], "C201");
     double address = TLYingYuanDetailHeadCell::addressHeight(cinemaRecord["cinemaAddress"]);
     EXPECT_EQ(screen->headCellHeight, std::ceil(address) + 129);
     EXPECT_EQ(screen->imageHeadBackView->frame().size.height, screen->headCellHeight);
     EXPECT_EQ(rowHeight(screen, 0, 1), 69);
-    EXPECT_EQ(rowHeight(screen, 0, 2), 190);
+    EXPECT_EQ(rowHeight(screen, 0, 2), 235);
     EXPECT_TRUE(UIDriver::findByText(window, "途洛影城（王府井店）"));
+    EXPECT_TRUE(UIDriver::findByText(window, "长安夜行"));
     EXPECT_EQ(screen->strPageName, "电影票:影院:影院详情:途洛影城");
     auto records = tableRecords();
-    ASSERT_EQ(records.size(), 1u);
+    ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].name, "电影票:影院:影院详情:途洛影城");
 
     // A cinema without vouchers keeps their row out of sight.
@@ -142,16 +152,21 @@ TEST_F(CinemaDetailTest, OpeningAsksForTheCinemaAndItsVouchersAndRecordsThePage)
 
 TEST_F(CinemaDetailTest, EachFilmAsksForItsShowtimesAndVouchersAndTheDatesSizeThePage)
 {
+    answer("foretell_getList", [](const Json&) { return success({ { "list", Json::array() } }); });
     auto screen = openCinema();
-    auto film = filmOfStrip("F1", "长安夜行");
+    // A film without showtimes: no dates, the row without its tabs, the pages' empty page.
+    EXPECT_EQ(rowHeight(screen, 0, 2), 190);
+    EXPECT_EQ(screen->tableViewHeightForHeaderInSection(*screen->movieDetailTabelView, 1), 0);
+    answer("foretell_getList", [](const Json&) { return success(showDates()); });
+    auto film = filmOfStrip("F9", "长安夜行");
     screen->didSelectItem(film);
     settle();
-    ASSERT_EQ(sent("foretell_getList").size(), 1u);
-    EXPECT_EQ(sent("foretell_getList")[0]["filmID"], "F1");
-    EXPECT_EQ(sent("foretell_getList")[0]["cinemaID"], "C201");
-    ASSERT_EQ(sent("ticket_getList").size(), 2u);
-    EXPECT_EQ(sent("ticket_getList")[1]["filmID"], "F1");
-    EXPECT_EQ(tableRecords().size(), 2u);
+    ASSERT_EQ(sent("foretell_getList").size(), 2u);
+    EXPECT_EQ(sent("foretell_getList")[1]["filmID"], "F9");
+    EXPECT_EQ(sent("foretell_getList")[1]["cinemaID"], "C201");
+    ASSERT_EQ(sent("ticket_getList").size(), 3u);
+    EXPECT_EQ(sent("ticket_getList")[2]["filmID"], "F9");
+    EXPECT_EQ(tableRecords().size(), 3u);
     ASSERT_EQ(screen->paiQiListArray.size(), 2u);
     EXPECT_EQ(rowHeight(screen, 0, 2), 235);
     EXPECT_EQ(screen->tableViewHeightForHeaderInSection(*screen->movieDetailTabelView, 1), 25);

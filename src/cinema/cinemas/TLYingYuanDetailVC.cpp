@@ -24,7 +24,6 @@
 #include "src/ui/controls/TLBUITools.h"
 #include "src/ui/controls/TLCActionSheet.h"
 
-#include "platform/core/ClassRegistry.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIApplication.h"
@@ -44,8 +43,6 @@
 
 namespace {
 
-constexpr const char* cinemaPageStripClass = "TLYingYuanDetailXuanZuoCell";
-constexpr const char* cinemaPageStripInit = "initWithStyle:reuseIdentifier:andCinameId:CItyRegionId:andFilmDetail:";
 constexpr long cinemaPageEmptyTag = 10000;
 
 CGSize cinemaPageScreenSize() { return UIScreen::mainScreen()->bounds().size; }
@@ -208,8 +205,8 @@ void TLYingYuanDetailVC::initDuiHuanQuanRequest()
 void TLYingYuanDetailVC::noNetReflash()
 {
     initRequest();
-    if (auto cell = shownXuanZuoCell(); cell && cell->respondsToSelector("reflash"))
-        cell->performSelector("reflash", {});
+    if (auto cell = shownXuanZuoCell())
+        cell->reflash();
 }
 
 void TLYingYuanDetailVC::btnClickBack(UIControl&)
@@ -238,7 +235,7 @@ void TLYingYuanDetailVC::requestFinished(const Json& result, TLFMovieBaseReq& re
     } else if (paiQiListRequest && request.method == paiQiListRequest->method) {
         auto model = std::make_shared<TLPaiQiListmodel>();
         model->initWithJSON(result);
-        Json names = Json::array();
+        std::vector<std::string> names;
         for (auto& date : model->itemArray)
             names.push_back(date->showDateName);
         paiQiListArray = model->itemArray;
@@ -264,7 +261,7 @@ void TLYingYuanDetailVC::requestFail(const Json& result, TLFMovieBaseReq& reques
     if (isShowtimes) {
         auto model = std::make_shared<TLPaiQiListmodel>();
         model->initWithJSON(result);
-        handOverDates(Json::array());
+        handOverDates({});
         paiQiListArray = model->itemArray;
         movieDetailTabelView->reloadData();
         view()->setBackgroundColor(ControlStyle::rgbColor(242, 242, 242));
@@ -277,13 +274,13 @@ void TLYingYuanDetailVC::requestFail(const Json& result, TLFMovieBaseReq& reques
         reLoadButtonClicked = false;
 }
 
-void TLYingYuanDetailVC::handOverDates(const Json& names)
+void TLYingYuanDetailVC::handOverDates(const std::vector<std::string>& names)
 {
-    if (auto cell = shownXuanZuoCell(); cell && cell->respondsToSelector("setpaiQiViewArray:"))
-        cell->performSelector("setpaiQiViewArray:", { Value(names) });
+    if (auto cell = shownXuanZuoCell())
+        cell->setpaiQiViewArray(names);
 }
 
-Ref<UITableViewCell> TLYingYuanDetailVC::shownXuanZuoCell() const
+Ref<TLYingYuanDetailXuanZuoCell> TLYingYuanDetailVC::shownXuanZuoCell() const
 {
     if (noYingPian || !xuanZuoCell || !movieDetailTabelView)
         return nullptr;
@@ -330,10 +327,9 @@ void TLYingYuanDetailVC::paiqiDateIndex(std::int32_t index)
 
 void TLYingYuanDetailVC::scllorViewScllorToIndex(std::int32_t index)
 {
-    auto cell = shownXuanZuoCell();
-    auto strip = cell ? std::dynamic_pointer_cast<TLDateScllorVIew>(cell->valueForKey("dateScllor").object()) : nullptr;
-    if (strip)
-        strip->setScllorIndex(index);
+    // Out of view the row has no cell: the date stays as it was.
+    if (auto cell = shownXuanZuoCell())
+        cell->dateScllor->setScllorIndex(index);
 }
 
 void TLYingYuanDetailVC::selectSetTabIndex(std::int32_t date, std::int32_t row)
@@ -594,18 +590,11 @@ Ref<UITableViewCell> TLYingYuanDetailVC::tableViewCellForRowAtIndexPath(
         return empty;
     }
     if (!xuanZuoCell) {
-        auto made = std::dynamic_pointer_cast<UITableViewCell>(ClassRegistry::shared().create(cinemaPageStripClass));
-        if (made && made->respondsToSelector(cinemaPageStripInit)) {
-            made->performSelector(cinemaPageStripInit,
-                { Value(Json(0)), Value("TLYngYuanDetailXuanZuoCell"), Value(cinemaId), Value(strCityID),
-                    filmDetail ? Value(filmDetail) : Value() });
-            made->setValueForKey("delegate", Value(self<TLYingYuanDetailVC>()));
-        } else {
-            // FIXME: without the film strip the row stays empty and the page shows no showtimes.
-            made = std::make_shared<UITableViewCell>();
-            made->initWithStyle(UITableViewCellStyle::Default, "TLYngYuanDetailXuanZuoCell");
-        }
-        xuanZuoCell = made;
+        xuanZuoCell = std::make_shared<TLYingYuanDetailXuanZuoCell>();
+        xuanZuoCell->delegate
+            = std::static_pointer_cast<TLYingYuanDetailXuanZuoCellDelegate>(self<TLYingYuanDetailVC>());
+        xuanZuoCell->initWithStyle(
+            UITableViewCellStyle::Default, "TLYngYuanDetailXuanZuoCell", cinemaId, strCityID, filmDetail);
     }
     return xuanZuoCell;
 }

@@ -5,6 +5,7 @@
 #include "src/cinema/cinemas/TLYingYuanCouponCell.h"
 #include "src/cinema/cinemas/TLYingYuanDetailHeadCell.h"
 #include "src/cinema/core/TLBaseMovieVC.h"
+#include "src/cinema/seats/TLYingYuanDetailXuanZuoCell.h"
 
 #include "platform/ui/UIActionSheet.h"
 
@@ -29,12 +30,13 @@ class UITableView;
 // "影院详情": one cinema's name and address over a blurred picture with its map and phone icons, its vouchers when it
 // sells any, the films it shows with their dates, and the chosen film's showtimes on the chosen date. A showtime
 // opens seat selection and a voucher its order, each after a login when needed; the map icon opens the cinema's
-// place. The film strip with its date tabs and the voucher panel are reached by class name. Main thread.
+// place. Main thread.
 class TLYingYuanDetailVC : public TLBaseMovieVC,
                            public TLFMovieRequestOwner,
                            public TLYingYuanDetailHeadCellDelegate,
                            public TLMainScllorViewCellDelegate,
                            public TLYingYuanCouponCellDelegate,
+                           public TLYingYuanDetailXuanZuoCellDelegate,
                            public UIActionSheetDelegate {
     TULO_OBJECT(TLYingYuanDetailVC, TLBaseMovieVC)
 public:
@@ -57,8 +59,8 @@ public:
     void gestureTapStyle(std::uint64_t tag) override;
     void buyCouponClick() override;
     // A film of the strip was chosen: its showtimes and vouchers.
-    void didSelectItem(const Ref<TLHomeMovieListItem>& film);
-    void yingPiaoDetail(const Ref<TLHomeMovieListItem>& film);
+    void didSelectItem(const Ref<TLHomeMovieListItem>& film) override;
+    void yingPiaoDetail(const Ref<TLHomeMovieListItem>& film) override;
     void paiqiDateIndex(std::int32_t index);
     void scllorViewScllorToIndex(std::int32_t index) override;
     void selectSetTabIndex(std::int32_t dateIndex, std::int32_t row) override;
@@ -113,15 +115,15 @@ public:
     Ref<UIImageView> imageHeadBackView;
     Ref<UITableView> movieDetailTabelView;
     // The film strip's row, made once.
-    Ref<UITableViewCell> xuanZuoCell;
+    Ref<TLYingYuanDetailXuanZuoCell> xuanZuoCell;
     Ref<TLMainScllorViewCell> showtimePages;
     Ref<UIActionSheet> phoneSheet;
 
 private:
     bool sellsVouchers() const;
     // The film strip's row while the table shows it.
-    Ref<UITableViewCell> shownXuanZuoCell() const;
-    void handOverDates(const Json& names);
+    Ref<TLYingYuanDetailXuanZuoCell> shownXuanZuoCell() const;
+    void handOverDates(const std::vector<std::string>& names);
     std::vector<std::string> dialableNumbers() const;
     void askForLogin();
 };
