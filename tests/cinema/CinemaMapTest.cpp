@@ -104,6 +104,10 @@ TEST_F(CinemaMapTest, WithoutAFixTheScreenLocatesOnceAndHearsTheAddress)
 TEST_F(CinemaMapTest, TheRouteCarriesBothEndsAsValuesAndATapGoesBack)
 {
     auto map = openMap();
+    // Before the user's position is known there is no route.
+    map->showLines(*std::make_shared<UIControl>());
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_EQ(navigation->topViewController(), map);
     map->currentLocation = { 39.9, 116.3 };
     map->currentAddress = "西单&mode=walking";
     map->currentCity = "北京市";

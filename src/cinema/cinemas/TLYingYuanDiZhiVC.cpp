@@ -27,6 +27,9 @@ void TLYingYuanDiZhiVC::btnClickBack(UIControl&)
 
 void TLYingYuanDiZhiVC::showLines(UIControl&)
 {
+    // A route needs its start: until the user's position is known there is none to show.
+    if (currentLocation.latitude == 0 && currentLocation.longitude == 0)
+        return;
     auto route = std::make_shared<TLWebMapViewController>();
     route->desLocation = location;
     route->desAddress = addressName;

@@ -10,7 +10,7 @@ class TLYingYuanDiZhiVC : public TLBaiduBaseMapViewController {
 public:
     void viewDidLoad() override;
     void btnClickBack(UIControl& sender);
-    // Opens the route page from what is known of the user's position now.
+    // Opens the route page from what is known of the user's position now; nothing before it is known.
     void showLines(UIControl& sender);
     void noNetReflash() { }
 
