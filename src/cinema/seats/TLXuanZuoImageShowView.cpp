@@ -66,13 +66,12 @@ void TLXuanZuoImageShowView::initWithFrame(
     cityRegionId = city;
     double width = frame.size.width;
     double height = frame.size.height;
-    // A table as high as the strip is wide, turned a quarter to the left about the strip's centre: its rows run
-    // from left to right.
+    // A table as high as the strip is wide, turned a quarter to the left and moved so that its centre falls on the
+    // strip's: its rows run from left to right.
     tableView = std::make_shared<UITableView>();
     tableView->initWithFrame(CGRectMake(0, 0, height, width), UITableViewStyle::Plain);
     tableView->setTransform(CGAffineTransformConcat(CGAffineTransformMakeRotation(-std::numbers::pi / 2),
         CGAffineTransformMakeTranslation((width - height) / 2, -(width - height) / 2)));
-    tableView->setCenter(CGPointMake(width / 2, height / 2));
     tableView->setBackgroundColor(UIColor::clearColor());
     tableView->separatorStyle = UITableViewCellSeparatorStyle::None;
     tableView->showsVerticalScrollIndicator = false;
