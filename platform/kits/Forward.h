@@ -18,6 +18,7 @@ using AnalyticsData = std::map<std::string, std::string>;
 class BMKGeneralDelegate;
 class BMKMapManager;
 class BMKGeoCodeSearch;
+class BMKMapView;
 class BMKLocationService;
 class BMKUserLocation;
 class BaiDuAppSearch;

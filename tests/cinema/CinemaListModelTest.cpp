@@ -1,5 +1,7 @@
-// The cinema list requests, the reply model's grouping by region, and the cinema row.
+// The cinema list requests (all, nearby and usual cinemas), the reply model's grouping by region, and the cinema row.
 
+#include "src/account/TLFUserInfo.h"
+#include "src/cinema/api/TLChangQuYingYuanListRequest.h"
 #include "src/cinema/api/TLYingYuanListModel.h"
 #include "src/cinema/api/TLYingYuanListRequest.h"
 #include "src/cinema/cinemas/TLYingYuanCell.h"
@@ -106,6 +108,29 @@ TEST(TLYingYuanListRequest, AnEmptyPositionOrFilmIsLeftOutAndTheNearbyListSendsN
     EXPECT_EQ(nearSent["coord"], "39.908000,116.397000");
     EXPECT_EQ(nearSent["filmID"], "F1");
     EXPECT_EQ(nearSent["pageIndex"], 0);
+}
+
+TEST(TLChangQuYingYuanListRequest, AnEmptyPositionIsSentAndTheMemberIsASpaceWithoutALogin)
+{
+    TLFUserInfo::resetForTesting();
+    auto often = std::make_shared<TLChangQuYingYuanListRequest>();
+    often->param->pageIndex = 1;
+    often->param->pageSize = 2;
+    often->param->cityRegionID = "2";
+    auto sent = often->getDicParam();
+    EXPECT_EQ(sent["method"], "cinema_getOftenGoList");
+    EXPECT_EQ(sent["coord"], "");
+    EXPECT_EQ(sent["userID"], " ");
+    EXPECT_FALSE(sent.contains("filmID"));
+    EXPECT_FALSE(sent.contains("cityRegionID"));
+    EXPECT_TRUE(often->isLoading);
+
+    TLFUserInfo::shared()->profileID = "P77";
+    often->param->filmID = "F1";
+    sent = often->getDicParam();
+    EXPECT_EQ(sent["userID"], "P77");
+    EXPECT_EQ(sent["filmID"], "F1");
+    TLFUserInfo::resetForTesting();
 }
 
 TEST(TLYingYuanCell, MarksTakeNoRoomWhenAbsentAndTheDistanceSetsTheNameWidth)

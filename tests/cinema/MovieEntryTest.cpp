@@ -75,14 +75,10 @@ protected:
         NSBundle::mainBundle()->setSettingForTesting("TLFMovieBaseReq.host", backEnd.baseURL());
         backEnd.route("POST", TLFMovieBaseReq::endpointPath,
             [this](const RecordedRequest&) { return FakeReply { .body = siteReply.dump() }; });
-        for (auto& [name, keys] : std::vector<std::pair<std::string, std::vector<std::string>>> {
-                 { "TLMovieOrderListVC", { "prop27", "orderStatus" } },
-                 // The same keys as the film tests register: the first registration stays.
-                 { "TLChooseMovieVC", { "fromWap", "filmDetail", "strLastVPageName" } },
-                 { "TLYingYuanVC", { "fromWap", "filmDetail", "strLastVPageName" } },
-                 { "TLYingYuanDetailVC", { "fromWap", "cinemaId", "cinemaName" } },
-             })
-            ScreenStandIns::registerScreen(name, keys);
+        ScreenStandIns::registerScreen("TLMovieOrderListVC", { "prop27", "orderStatus" });
+        ScreenStandIns::replaceScreen("TLYingYuanDetailVC", { "fromWap", "cinemaId", "cinemaName" });
+        ScreenStandIns::replaceScreen("TLChooseMovieVC", { "fromWap", "filmDetail", "strLastVPageName" });
+        ScreenStandIns::replaceScreen("TLYingYuanVC", { "fromWap", "filmDetail", "strLastVPageName" });
         // The film detail and its record are in the program; the entry's settings on them are recorded.
         ScreenStandIns::replaceScreen("TLMovieDetailVC", { "firmId", "fromVc", "fromWap" });
         ScreenStandIns::replaceScreen("TLMovieDetailItem", { "filmID", "filmSmallPhoto", "filmGrade", "filmName" });

@@ -62,9 +62,10 @@ protected:
         TLBaiduLocationManager::resetForTesting();
         TLFBaseUserInfo::resetForTesting();
         TLFUserInfo::resetForTesting();
-        // The same keys as every cinema test registers them: the first registration stays.
-        ScreenStandIns::registerScreen("TLYingYuanVC", { "fromWap", "filmDetail", "strLastVPageName" });
-        ScreenStandIns::registerScreen("TLChooseMovieVC", { "fromWap", "filmDetail", "strLastVPageName" });
+        // The film screens' openers are tested on what they hand the cinema lists; the lists' own tests put the
+        // real screens back.
+        ScreenStandIns::replaceScreen("TLYingYuanVC", { "fromWap", "filmDetail", "strLastVPageName" });
+        ScreenStandIns::replaceScreen("TLChooseMovieVC", { "fromWap", "filmDetail", "strLastVPageName" });
         ScreenStandIns::reset();
         window = std::make_shared<UIWindow>();
         window->initWithFrame(UIScreen::mainScreen()->bounds());
@@ -80,6 +81,7 @@ protected:
         window->setHidden(true);
         TestSupport::settleNetwork();
         backEnd.stop();
+        ScreenStandIns::restoreReplaced();
         TLBaiduLocationManager::resetForTesting();
         TLFBaseUserInfo::resetForTesting();
         TLFUserInfo::resetForTesting();

@@ -219,3 +219,17 @@ DEMO_CINEMA_METHOD(ticket_getList)
         }
     return { .data = { { "list", list }, { "page", demoCinemaPage(pageIndex, pageSize, total) } } };
 }
+
+DEMO_CINEMA_METHOD(cinema_get)
+{
+    auto id = DemoJson::text(params, "cinemaID");
+    for (auto& site : demoCinemaSites()) {
+        if (id != site.id)
+            continue;
+        auto record = demoCinemaRow(site);
+        // Two numbers, one with a space as the cinemas write them.
+        record["cinemaTel"] = std::string("010-6512 ") + (site.id + 1) + ",400-660-" + (site.id + 1);
+        return { .data = record };
+    }
+    return { .failReason = "影院不存在" };
+}

@@ -246,6 +246,9 @@ DEMO_CINEMA_METHOD(film_getList)
 {
     auto films = demoFilms(
         DemoJson::text(params, "cityRegionID"), static_cast<int>(DemoJson::number(params, "filmShowStatus", 1)));
+    // A cinema shows the city's first six films.
+    if (!DemoJson::text(params, "cinemaID").empty() && films.size() > 6)
+        films.resize(6);
     auto pageIndex = DemoJson::number(params, "pageIndex", 1);
     auto pageSize = DemoJson::number(params, "pageSize", 30);
     auto [first, last] = demoSlice(pageIndex, pageSize, films.size());

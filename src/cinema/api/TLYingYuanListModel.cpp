@@ -15,9 +15,7 @@ TULO_REGISTER_CLASS(TLYingYuanListItem, TULO_PROPERTY(cinemaID), TULO_PROPERTY(c
     TULO_PROPERTY(cinemaCoordDistance), TULO_PROPERTY(cinemaDimensional))
 TULO_REGISTER_CLASS(TLYingYuanListModel)
 
-namespace {
-
-CLLocationCoordinate2D coordinateOf(const std::string& text)
+CLLocationCoordinate2D TLYingYuanListItem::coordinateOfText(const std::string& text)
 {
     CLLocationCoordinate2D point;
     auto comma = text.find(',');
@@ -27,13 +25,11 @@ CLLocationCoordinate2D coordinateOf(const std::string& text)
     return point;
 }
 
-}
-
 Ref<TLYingYuanListItem> TLYingYuanListItem::itemWithDictionary(const Json& dictionary)
 {
     auto item = std::make_shared<TLYingYuanListItem>();
     item->cinemaAddress = JSON::tlfunStringForKey(dictionary, "cinemaAddress");
-    item->cinemaCoord = coordinateOf(JSON::tlfunStringForKey(dictionary, "cinemaCoord"));
+    item->cinemaCoord = coordinateOfText(JSON::tlfunStringForKey(dictionary, "cinemaCoord"));
     item->cinemaCoordDistance = JSON::tlfunStringForKey(dictionary, "cinemaCoordDistance");
     item->cinemaGrade = static_cast<float>(JSON::tlfunDoubleForKey(dictionary, "cinemaGrade"));
     item->cinemaDimensional = JSON::tlfunArrayForKey(dictionary, "cinemaDimensional");

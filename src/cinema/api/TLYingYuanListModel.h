@@ -15,6 +15,8 @@ class TLYingYuanListItem : public NSObject {
     TULO_OBJECT(TLYingYuanListItem, NSObject)
 public:
     static Ref<TLYingYuanListItem> itemWithDictionary(const Json& dictionary);
+    // "latitude,longitude" as the cinema API writes a position; a missing or unreadable part reads 0.
+    static CLLocationCoordinate2D coordinateOfText(const std::string& text);
 
     std::string cinemaID;
     std::string cinemaName;
