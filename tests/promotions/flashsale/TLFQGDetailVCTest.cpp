@@ -29,11 +29,11 @@ using namespace FlashSaleTestSupport;
 
 namespace {
 
-constexpr const char* displayPath = "/mobile/rushbuy/rushBuyGoodsDisplay.jsp";
-constexpr const char* stockPath = "/mobile/product/newInventoryInquiry.jsp";
-constexpr const char* cartPath = "/mobile/order/cart/cartSingleAdd.jsp";
+constexpr const char* qgDisplayPath = "/mobile/rushbuy/rushBuyGoodsDisplay.jsp";
+constexpr const char* qgStockPath = "/mobile/product/newInventoryInquiry.jsp";
+constexpr const char* qgCartPath = "/mobile/order/cart/cartSingleAdd.jsp";
 
-Json stockReply(const std::string& sku, const std::string& number)
+Json qgStockReply(const std::string& sku, const std::string& number)
 {
     return { { "isSuccess", "Y" },
         { "stockList",
@@ -41,7 +41,7 @@ Json stockReply(const std::string& sku, const std::string& number)
                 { "supportService", Json::array({ { { "serviceType", "1" } } }) } } }) } };
 }
 
-Json recommendReply(int count)
+Json qgRecommendReply(int count)
 {
     Json products = Json::array();
     for (int index = 0; index < count; ++index)
@@ -67,26 +67,27 @@ protected:
         navigation = std::make_shared<SBNavigationController>();
         navigation->initWithRootViewController(root);
         window->setRootViewController(navigation);
-        reply(stockPath, stockReply("S1", "5"));
-        reply(recPath, recommendReply(2));
+        reply(qgStockPath, qgStockReply("S1", "5"));
+        reply(recPath, qgRecommendReply(2));
     }
     void TearDown() override
     {
         UIViewController::finishTransitionsInFlight();
         window->setHidden(true);
         TLFQGDetailAddressTool::resetForTesting();
+        TLCNetworkManager::resetForTesting();
         HomeBackEndTest::TearDown();
     }
 
     Ref<TLFQGDetailVC> open(const Json& goods, const Json& id = "R1")
     {
-        reply(displayPath, goods);
+        reply(qgDisplayPath, goods);
         auto screen = std::make_shared<TLFQGDetailVC>();
         screen->strRushBuyId = id;
         navigation->pushViewController(screen, false);
         UIViewController::finishTransitionsInFlight();
         window->layoutIfNeeded();
-        settle([&] { return !requestsTo(stockPath).empty() && !requestsTo(recPath).empty(); });
+        settle([&] { return !requestsTo(qgStockPath).empty() && !requestsTo(recPath).empty(); });
         settle([&] { return screen->modelFrameDetail && screen->modelFrameDetail->mdicAddress.has_value(); });
         window->layoutIfNeeded();
         return screen;
@@ -111,8 +112,8 @@ TEST_F(TLFQGDetailVCTest, ShowsTheLastMatchingEntryAndAsksItsStockForTheSavedAre
         "R1");
     ASSERT_TRUE(screen->goodsEntry());
     EXPECT_EQ(screen->goodsEntry()->skuID, "S2");
-    EXPECT_EQ(bodiesTo(displayPath).front(), (Json { { "salePromoItemId", "R1" } }));
-    auto stock = bodiesTo(stockPath).front();
+    EXPECT_EQ(bodiesTo(qgDisplayPath).front(), (Json { { "salePromoItemId", "R1" } }));
+    auto stock = bodiesTo(qgStockPath).front();
     EXPECT_EQ(stock["goodsList"],
         (Json::array({ { { "activityId", "R1" }, { "goodsNo", "G1" }, { "skuID", "S2" }, { "itemFlag", 4 } } })));
     EXPECT_EQ(stock["provinceId"], "11");
@@ -128,39 +129,39 @@ TEST_F(TLFQGDetailVCTest, ShowsTheLastMatchingEntryAndAsksItsStockForTheSavedAre
 
 TEST_F(TLFQGDetailVCTest, AnUnsetIdSendsNoParameters)
 {
-    reply(displayPath, goodsReply(Json::array({ skuEntry() })));
+    reply(qgDisplayPath, goodsReply(Json::array({ skuEntry() })));
     auto screen = std::make_shared<TLFQGDetailVC>();
     screen->schemeData(Json::object());
     EXPECT_EQ(screen->strRushBuyId, "");
     auto unset = std::make_shared<TLFQGDetailVC>();
     navigation->pushViewController(unset, false);
-    settle([&] { return !requestsTo(displayPath).empty(); });
-    EXPECT_EQ(bodiesTo(displayPath).front(), Json::object());
+    settle([&] { return !requestsTo(qgDisplayPath).empty(); });
+    EXPECT_EQ(bodiesTo(qgDisplayPath).front(), Json::object());
 }
 
 TEST_F(TLFQGDetailVCTest, GoodsNotSoldInTheCityAskNoStockAndShowNone)
 {
-    reply(displayPath, goodsReply(Json::array({ skuEntry({ { "divisionCode", Json::array({ "4403" }) } }) })));
+    reply(qgDisplayPath, goodsReply(Json::array({ skuEntry({ { "divisionCode", Json::array({ "4403" }) } }) })));
     auto screen = std::make_shared<TLFQGDetailVC>();
     screen->strRushBuyId = "R1";
     navigation->pushViewController(screen, false);
     settle([&] { return !requestsTo(recPath).empty(); });
     drain();
-    EXPECT_TRUE(requestsTo(stockPath).empty());
+    EXPECT_TRUE(requestsTo(qgStockPath).empty());
     ASSERT_TRUE(screen->modelFrameDetail->mdicAddress);
     EXPECT_EQ(screen->modelFrameDetail->mdicAddress->text("stockStateDesc"), "无货");
     EXPECT_FALSE(screen->imgvBottomStatus()->btnQGStatus->isEnabled());
 
     // Served: the area's city is listed.
     auto served = open(goodsReply(Json::array({ skuEntry({ { "divisionCode", Json::array({ "1101" }) } }) })));
-    EXPECT_EQ(requestsTo(stockPath).size(), 1u);
+    EXPECT_EQ(requestsTo(qgStockPath).size(), 1u);
     EXPECT_EQ(served->modelFrameDetail->mdicAddress->text("yunfei"), "免运费");
     EXPECT_TRUE(served->imgvBottomStatus()->btnQGStatus->isEnabled());
 }
 
 TEST_F(TLFQGDetailVCTest, GuessYouLikeKeepsThreeInOneRow)
 {
-    reply(recPath, recommendReply(7));
+    reply(recPath, qgRecommendReply(7));
     auto screen = open(goodsReply(Json::array({ skuEntry() })));
     settle([&] { return !screen->aryGuessLike.empty(); });
     EXPECT_EQ(screen->aryGuessLike.size(), 3u);
@@ -177,17 +178,17 @@ TEST_F(TLFQGDetailVCTest, ConfirmingAnAreaPostsTheChangeBeforeAskingStock)
     auto observer = std::make_shared<NSObject>();
     NSNotificationCenter::defaultCenter().addObserver(
         observer, "goodsDetailAddressChange", nullptr, [&](const NSNotification&) {
-            log.push_back("change, stock asked " + std::to_string(requestsTo(stockPath).size()));
+            log.push_back("change, stock asked " + std::to_string(requestsTo(qgStockPath).size()));
         });
     auto address = std::make_shared<TLAddressModel>();
     address->setLevel(1, "44", "广东");
     address->setLevel(2, "4403", "深圳市");
     address->setLevel(3, "440305", "南山区");
     screen->addressSelectDidConfirmAddress(address);
-    settle([&] { return requestsTo(stockPath).size() == 2; });
+    settle([&] { return requestsTo(qgStockPath).size() == 2; });
     NSNotificationCenter::defaultCenter().removeObserver(observer.get());
     EXPECT_EQ(log, (std::vector<std::string> { "change, stock asked 1" }));
-    EXPECT_EQ(bodiesTo(stockPath).back()["cityId"], "4403");
+    EXPECT_EQ(bodiesTo(qgStockPath).back()["cityId"], "4403");
 }
 
 TEST_F(TLFQGDetailVCTest, BuyingStaysWithinTheRest)
@@ -222,16 +223,16 @@ TEST_F(TLFQGDetailVCTest, BuyingStaysWithinTheRest)
         Clock::advance(2);
     }
     drain();
-    EXPECT_TRUE(requestsTo(cartPath).empty());
+    EXPECT_TRUE(requestsTo(qgCartPath).empty());
 
-    reply(cartPath, { { "isSuccess", "Y" } });
+    reply(qgCartPath, { { "isSuccess", "Y" } });
     screen->goodsEntry()->totalNum = 50;
     screen->goodsEntry()->boughtNum = 10;
     screen->goodsEntry()->skuGrouponBuyPrice = "99.90";
     screen->intGoodsCount = 2;
     screen->buyAction();
     settle([&] { return navigation->topViewController() != screen; });
-    EXPECT_EQ(bodiesTo(cartPath).front(),
+    EXPECT_EQ(bodiesTo(qgCartPath).front(),
         (Json { { "businessType", 3 }, { "buyCount", 2 }, { "goodsNo", "G1" }, { "salePromoItem", "R1" },
             { "skuID", "S1" } }));
     auto fillOrder = std::dynamic_pointer_cast<TLFTQFillOrderViewController>(navigation->topViewController());
@@ -260,7 +261,7 @@ TEST_F(TLFQGDetailVCTest, PullingUpNinetyPointsOpensTheDetailsOnce)
 
 TEST_F(TLFQGDetailVCTest, AFailedLoadOffersARetryOrTheNoNetworkView)
 {
-    backEnd.route("POST", displayPath, FakeReply { .status = 500, .body = "" });
+    backEnd.route("POST", qgDisplayPath, FakeReply { .status = 500, .body = "" });
     TLCNetworkManager::shareManager()->networkStatus = TLNetworkStatus::ReachableViaWiFi;
     auto screen = std::make_shared<TLFQGDetailVC>();
     screen->strRushBuyId = "R1";
@@ -269,12 +270,12 @@ TEST_F(TLFQGDetailVCTest, AFailedLoadOffersARetryOrTheNoNetworkView)
     auto alert = std::dynamic_pointer_cast<UIAlertView>(AlertPresenter::shared().visibleAlerts().back());
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->message, "数据连接失败，请重试");
-    reply(displayPath, goodsReply(Json::array({ skuEntry() })));
+    reply(qgDisplayPath, goodsReply(Json::array({ skuEntry() })));
     ASSERT_TRUE(UIDriver::tapAlertButton("重试"));
     settle([&] { return screen->goodsEntry() != nullptr; });
-    EXPECT_EQ(requestsTo(displayPath).size(), 2u);
+    EXPECT_EQ(requestsTo(qgDisplayPath).size(), 2u);
 
-    backEnd.route("POST", displayPath, FakeReply { .status = 500, .body = "" });
+    backEnd.route("POST", qgDisplayPath, FakeReply { .status = 500, .body = "" });
     TLCNetworkManager::shareManager()->networkStatus = TLNetworkStatus::NotReachable;
     screen->req_GoodsDetail_URL_Type(0);
     settle([&] { return screen->superViewWarning != nullptr; });
