@@ -150,6 +150,8 @@ Ref<UIScrollView> TLFQGDetailVC::scrvBackground()
     scroll->bounces = false;
     scroll->showsVerticalScrollIndicator = false;
     scroll->showsHorizontalScrollIndicator = false;
+    // Only the page moves it, by its offset: a finger scrolls the list or the details inside it.
+    scroll->scrollEnabled = false;
     scroll->setContentInset(UIEdgeInsets {});
     view()->addSubview(scroll);
     _scrvBackground = scroll;

@@ -4,6 +4,11 @@
 #include "tests/home/HomeTestSupport.h"
 
 #include "src/account/centre/TLMJumpToMyTuloParam.h"
+#include "src/home/content/TLMGoodsBean.h"
+#include "src/home/content/TLMGoodsListItem.h"
+#include "src/home/content/TLMPriceBean.h"
+#include "src/promotions/TLFQGMyRemindVC.h"
+#include "src/promotions/channel/TLFQGTools.h"
 #include "src/promotions/activity/TLTimeCountDown.h"
 #include "src/promotions/flashsale/CustomAlertView.h"
 #include "src/promotions/flashsale/TLYuYueGouMaiCell.h"
@@ -14,6 +19,7 @@
 #include "src/ui/controls/TLTextFieldNumberPad.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/NSDateFormatter.h"
 #include "platform/core/NSTimeZone.h"
 #include "platform/testing/ClassMethodStandIn.h"
 #include "platform/testing/UIDriver.h"
@@ -381,4 +387,37 @@ TEST_F(ReservationListTest, TheRulesAreNumberedDownTheScreen)
     EXPECT_EQ(tops[0], 120);
     EXPECT_NEAR(tops[1] - tops[0], tops[2] - tops[1], 0.01);
     EXPECT_GT(tops[1] - tops[0], 35);
+}
+
+TEST_F(ReservationTest, RemindersListByStartLaterSavesFirstAndHideEndedOnes)
+{
+    logIn("u1", "N");
+    NSDateFormatter formatter;
+    formatter.setDateFormat("yyyy-MM-dd HH:mm:ss");
+    auto at = [&](double seconds) { return formatter.stringFromDate(NSDate::dateWithTimeIntervalSinceNow(seconds)); };
+    auto reminder = [&](const std::string& sku, double start, double end, long long saved) {
+        return Json { { "goodsId", sku }, { "saveTimeInterval", saved },
+            { "goodsBean",
+                { { "skuID", sku }, { "skuName", "提醒" + sku },
+                    { "priceBean", { { "startDate", at(start) }, { "endDate", at(end) }, { "rushBuyState", 0 } } } } } };
+    };
+    TLFQGTools::saveNeedRemindData(reminder("A", 600, 3600, 1), "RA");
+    TLFQGTools::saveNeedRemindData(reminder("B", 600, 3600, 2), "RB");
+    TLFQGTools::saveNeedRemindData(reminder("C", 60, 3600, 3), "RC");
+    TLFQGTools::saveNeedRemindData(reminder("D", -3600, -60, 4), "RD");
+    TLFQGTools::saveNeedRemindData(reminder("E", -60, 3600, 5), "RE");
+    auto screen = std::make_shared<TLFQGMyRemindVC>();
+    navigation->pushViewController(screen, false);
+    UIViewController::finishTransitionsInFlight();
+    screen->loadData();
+    auto skus = [](const std::vector<Ref<TLMGoodsListItem>>& list) {
+        std::vector<std::string> found;
+        for (auto& item : list)
+            found.push_back(item->goodsBean->skuID);
+        return found;
+    };
+    EXPECT_EQ(skus(screen->arrayGoodsList), (std::vector<std::string> { "C", "B", "A" }));
+    EXPECT_EQ(skus(screen->arrayBegainGoodsList), (std::vector<std::string> { "E" }));
+    EXPECT_EQ(screen->arrayBegainGoodsList.front()->goodsBean->priceBean->rushBuyState, 1);
+    EXPECT_TRUE(TLFQGTools::hasAddRemind("RD")) << "an ended reminder stays in the store";
 }
