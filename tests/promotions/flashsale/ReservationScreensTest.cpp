@@ -8,8 +8,8 @@
 #include "src/home/content/TLMGoodsListItem.h"
 #include "src/home/content/TLMPriceBean.h"
 #include "src/promotions/TLFQGMyRemindVC.h"
-#include "src/promotions/channel/TLFQGTools.h"
 #include "src/promotions/activity/TLTimeCountDown.h"
+#include "src/promotions/channel/TLFQGTools.h"
 #include "src/promotions/flashsale/CustomAlertView.h"
 #include "src/promotions/flashsale/TLYuYueGouMaiCell.h"
 #include "src/promotions/flashsale/TLYuYueGuiZeViewController.h"
@@ -396,10 +396,12 @@ TEST_F(ReservationTest, RemindersListByStartLaterSavesFirstAndHideEndedOnes)
     formatter.setDateFormat("yyyy-MM-dd HH:mm:ss");
     auto at = [&](double seconds) { return formatter.stringFromDate(NSDate::dateWithTimeIntervalSinceNow(seconds)); };
     auto reminder = [&](const std::string& sku, double start, double end, long long saved) {
-        return Json { { "goodsId", sku }, { "saveTimeInterval", saved },
+        return Json {
+            { "goodsId", sku }, { "saveTimeInterval", saved },
             { "goodsBean",
                 { { "skuID", sku }, { "skuName", "提醒" + sku },
-                    { "priceBean", { { "startDate", at(start) }, { "endDate", at(end) }, { "rushBuyState", 0 } } } } } };
+                    { "priceBean", { { "startDate", at(start) }, { "endDate", at(end) }, { "rushBuyState", 0 } } } } }
+        };
     };
     TLFQGTools::saveNeedRemindData(reminder("A", 600, 3600, 1), "RA");
     TLFQGTools::saveNeedRemindData(reminder("B", 600, 3600, 2), "RB");

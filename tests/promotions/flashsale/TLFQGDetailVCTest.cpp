@@ -300,3 +300,34 @@ TEST_F(TLFQGDetailVCTest, TheShopOpensItsWebHomeOrItsShopHome)
     Clock::advance(0.1);
     EXPECT_TRUE(shows("数据连接失败，请重试"));
 }
+
+TEST_F(TLFQGDetailVCTest, TheChatIconIsMadeOnceThenUpdatedOverTheBus)
+{
+    HomeTestSupport::installBusDelegate();
+    std::vector<std::string> log;
+    auto icon = std::make_shared<UIView>();
+    ClassMethodStandIn create("TLFZXKFPodManager",
+        "createIconItemWithRightbouds:type:strPageName:GoodsType:strPinjie:bbcShopId:goodsDic:",
+        [&](const Values& arguments) {
+            auto* page = arguments.size() > 2 ? arguments[2].json() : nullptr;
+            auto* card = arguments.size() > 6 ? arguments[6].json() : nullptr;
+            log.push_back("create " + (page ? page->get<std::string>() : "") + " "
+                + (card ? card->value("goodsPrice", "") + " " + card->value("goodsId", "") : ""));
+            return Value(std::static_pointer_cast<NSObject>(icon));
+        });
+    ClassMethodStandIn update(
+        "TLFZXKFPodManager", "updateKeFuStatusWithSuperClass:param:", [&](const Values& arguments) {
+            auto* value = arguments.size() > 1 ? arguments[1].json() : nullptr;
+            log.push_back(value && value->is_object() ? "update card" : "update text");
+            return Value();
+        });
+    auto screen = open(goodsReply(Json::array({ skuEntry() })));
+    screen->req_GoodsDetail_URL_Type(0);
+    settle([&] { return requestsTo(qgStockPath).size() == 2; });
+    drain();
+    HomeTestSupport::removeBusDelegate();
+    EXPECT_EQ(log,
+        (std::vector<std::string> {
+            "create 商品:抢购商品:抢购测试商品 ¥99.00 S1", "update card", "update text", "update card" }));
+    EXPECT_EQ(screen->keFuClass, icon);
+}
