@@ -1,6 +1,7 @@
 #include "src/promotions/flashsale/TLFQGDetailRequest.h"
 
 #include "src/network/TLComUtilReqURL.h"
+#include "src/promotions/activity/TLRushBuyGoodsEntry.h"
 #include "src/promotions/flashsale/TLMQGDetailData.h"
 #include "src/promotions/flashsale/TLMQGDetailFrame.h"
 #include "src/promotions/flashsale/TLMQGDetailGoodsInfoData.h"
@@ -10,20 +11,6 @@
 #include <nlohmann/json.hpp>
 
 TULO_REGISTER_CLASS(TLFQGDetailRequest)
-
-namespace {
-
-std::string qgDetailText(const Json& dictionary, const char* key)
-{
-    auto found = dictionary.find(key);
-    if (found == dictionary.end() || found->is_null())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    return found->is_number() ? found->dump() : std::string();
-}
-
-}
 
 std::string TLFQGDetailRequest::getStrRequestURL()
 {
@@ -70,7 +57,7 @@ void TLFQGDetailRequest::readInventory(const Json& reply)
         auto list = reply.find("stockList");
         if (list != reply.end() && list->is_array()) {
             for (auto& entry : *list) {
-                if (entry.is_object() && qgDetailText(entry, "skuID") == strCurrentSkuID) {
+                if (entry.is_object() && TLRushBuyGoodsEntry::textOf(entry, "skuID") == strCurrentSkuID) {
                     line = entry;
                     break;
                 }
@@ -80,19 +67,19 @@ void TLFQGDetailRequest::readInventory(const Json& reply)
     bool isFreeDelivery = false;
     if (auto services = line.find("supportService"); services != line.end() && services->is_array()) {
         for (auto& service : *services) {
-            if (service.is_object() && qgDetailText(service, "serviceType") == "1")
+            if (service.is_object() && TLRushBuyGoodsEntry::textOf(service, "serviceType") == "1")
                 isFreeDelivery = true;
         }
     }
     TLMQGDetailAddressDict address;
     address.address = addressAsked;
-    address.texts = Json { { "stockStateDesc", qgDetailText(line, "stockStateDesc") },
+    address.texts = Json { { "stockStateDesc", TLRushBuyGoodsEntry::textOf(line, "stockStateDesc") },
         { "yunfei", isFreeDelivery ? "免运费" : "" }, { "isBbc", isBbc ? "Y" : "N" },
-        { "freightUH", qgDetailText(line, "freightUH") }, { "freightLH", qgDetailText(line, "freightLH") },
-        { "bbcShopName", strBbcShopName } };
+        { "freightUH", TLRushBuyGoodsEntry::textOf(line, "freightUH") },
+        { "freightLH", TLRushBuyGoodsEntry::textOf(line, "freightLH") }, { "bbcShopName", strBbcShopName } };
     if (line.contains("stockNum"))
-        frame->stockNum = qgDetailText(line, "stockNum");
-    frame->stockNumDesc = qgDetailText(line, "stockStateDesc");
+        frame->stockNum = TLRushBuyGoodsEntry::textOf(line, "stockNum");
+    frame->stockNumDesc = TLRushBuyGoodsEntry::textOf(line, "stockStateDesc");
     // Laying the delivery row out measures text: the page does it on the main thread (setMdicAddress).
     frame->updateAddressInfoWithoutKVO(address);
     modelDetailFrame = frame;

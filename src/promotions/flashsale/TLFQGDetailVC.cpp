@@ -367,22 +367,7 @@ void TLFQGDetailVC::tableViewDidSelectRowAtIndexPath(UITableView&, const NSIndex
     }
 }
 
-bool TLFQGDetailVC::haveMoreSkus() const
-{
-    if (!modelFrameDetail || !modelFrameDetail->modelDetailData)
-        return false;
-    auto& properties = modelFrameDetail->modelDetailData->salesPropertyList;
-    if (!properties.is_array())
-        return false;
-    for (auto& property : properties) {
-        if (!property.is_object())
-            continue;
-        auto values = property.find("attrList");
-        if (values != property.end() && values->is_array() && values->size() > 1)
-            return true;
-    }
-    return false;
-}
+bool TLFQGDetailVC::haveMoreSkus() const { return modelFrameDetail && modelFrameDetail->haveMoreSkus(); }
 
 void TLFQGDetailVC::gotoGoodsInfoView()
 {

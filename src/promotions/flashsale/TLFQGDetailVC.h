@@ -29,7 +29,7 @@ class TLRBigDataRecommend;
 class TLShareHelper;
 class UIScrollView;
 
-// The rush-buy goods screen: one promotion item by its rush-buy id, its pictures, price and rest, spec and
+// The rush-buy goods screen: one promotion item by its rush-buy id, its pictures, price and rest, SKU and
 // quantity, delivery area with stock, newest review, shop, three guess-you-like goods and the graphic details
 // below the list, over a bar that counts down the sale and buys within the rest. Replies are read off the main
 // thread and applied, laid out and followed up (stock, guess you like) on the main thread. Main thread.

@@ -33,18 +33,6 @@ Ref<UILabel> yuyueLabel(const CGRect& frame, double size, NSTextAlignment alignm
     return label;
 }
 
-std::string yuyueText(const Json& goods, const char* key)
-{
-    if (!goods.is_object())
-        return {};
-    auto found = goods.find(key);
-    if (found == goods.end() || found->is_null())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    return found->is_number() ? found->dump() : std::string();
-}
-
 Ref<UIColor> yuyueRed() { return ControlStyle::rgbColor(199, 0, 0); }
 
 }
@@ -105,29 +93,30 @@ void TLYuYueGouMaiCell::initWithStyle(UITableViewCellStyle style, const std::str
 
 int TLYuYueGouMaiCell::promotionLines(const Json& goods)
 {
-    return (yuyueText(goods, "promoDesc1").empty() ? 0 : 1) + (yuyueText(goods, "promoDesc2").empty() ? 0 : 1);
+    return (TLRushBuyGoodsEntry::textOf(goods, "promoDesc1").empty() ? 0 : 1)
+        + (TLRushBuyGoodsEntry::textOf(goods, "promoDesc2").empty() ? 0 : 1);
 }
 
 void TLYuYueGouMaiCell::setcellfordicwithdic(const Json& goods)
 {
     dicitem = goods;
-    yuyuerenshu->setText(yuyueText(goods, "boughtNum") + "人预约");
-    if (auto picture = yuyueText(goods, "skuThumbImgUrl"); !picture.empty())
+    yuyuerenshu->setText(TLRushBuyGoodsEntry::textOf(goods, "boughtNum") + "人预约");
+    if (auto picture = TLRushBuyGoodsEntry::textOf(goods, "skuThumbImgUrl"); !picture.empty())
         bigimage->setImageURL(picture);
-    yuyuejia->setText(yuyueText(goods, "skuReservePriceDesc"));
+    yuyuejia->setText(TLRushBuyGoodsEntry::textOf(goods, "skuReservePriceDesc"));
     namelabel->setText("");
     tittlelabelsec->setText("");
     tittlelabelthr->setText("");
     if (goods.is_object() && goods.contains("title"))
-        namelabel->setText(yuyueText(goods, "title"));
+        namelabel->setText(TLRushBuyGoodsEntry::textOf(goods, "title"));
     double x0 = yuyueX0();
     int lines = 0;
-    if (auto first = yuyueText(goods, "promoDesc1"); !first.empty()) {
+    if (auto first = TLRushBuyGoodsEntry::textOf(goods, "promoDesc1"); !first.empty()) {
         tittlelabelsec->setText(first);
         tittlelabelsec->setFrame(CGRectMake(x0 + 35, 305, 230, 24));
         lines = 1;
     }
-    if (auto second = yuyueText(goods, "promoDesc2"); !second.empty()) {
+    if (auto second = TLRushBuyGoodsEntry::textOf(goods, "promoDesc2"); !second.empty()) {
         tittlelabelthr->setText(second);
         tittlelabelthr->setFrame(CGRectMake(x0 + 35, lines == 1 ? 322 : 305, 230, 24));
         ++lines;

@@ -5,6 +5,7 @@
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/product/TLFPTGoodsDetailController.h"
+#include "src/promotions/activity/TLRushBuyGoodsEntry.h"
 #include "src/promotions/activity/TLTimeCountDown.h"
 #include "src/promotions/flashsale/TLYuYueGuiZeViewController.h"
 #include "src/promotions/flashsale/TLYuYueModde.h"
@@ -41,16 +42,6 @@ TULO_REGISTER_CLASS(TLYuYueVC, TULO_PROPERTY(evar27), TULO_PROPERTY(prop27),
 namespace {
 
 constexpr const char* becameActiveNotification = "applicationDidBecomeActive";
-
-std::string yuyueRecordText(const Json& goods, const char* key)
-{
-    if (!goods.is_object())
-        return {};
-    auto found = goods.find(key);
-    if (found == goods.end() || !found->is_string())
-        return found != goods.end() && found->is_number() ? found->dump() : std::string();
-    return found->get<std::string>();
-}
 
 bool yuyueIsLoggedIn()
 {
@@ -365,8 +356,8 @@ void TLYuYueVC::tableViewDidSelectRowAtIndexPath(UITableView&, const NSIndexPath
     const auto& record = yuyuemodel->tablearray[static_cast<size_t>(row - 1)];
     yuyuemodel->islogin = yuyueIsLoggedIn();
     auto goods = std::make_shared<TLFPTGoodsDetailController>();
-    goods->goodsNo = yuyueRecordText(record, "goodsNo");
-    goods->skuId = yuyueRecordText(record, "skuID");
+    goods->goodsNo = TLRushBuyGoodsEntry::textOf(record, "goodsNo");
+    goods->skuId = TLRushBuyGoodsEntry::textOf(record, "skuID");
     goods->prop27 = "预约购买";
     if (auto navigation = navigationController())
         navigation->pushViewController(goods, true);
@@ -414,7 +405,8 @@ void TLYuYueVC::changes()
         return;
     const auto& record = yuyuemodel->tablearray[index];
     auto dialog = std::make_shared<CustomAlertView>();
-    dialog->initWithdelegate(self(), yuyueRecordText(record, "goodsNo"), yuyueRecordText(record, "skuID"));
+    dialog->initWithdelegate(
+        self(), TLRushBuyGoodsEntry::textOf(record, "goodsNo"), TLRushBuyGoodsEntry::textOf(record, "skuID"));
     yuyuecustom = dialog;
     dialog->showView();
 }
@@ -440,8 +432,8 @@ void TLYuYueVC::addToCart()
     WeakRef<SBRequest> weakRequest = requestAddCart;
     requestAddCart->reqWithViewParamsUrl(
         view(),
-        { { "skuID", yuyueRecordText(record, "skuID") }, { "goodsNo", yuyueRecordText(record, "goodsNo") },
-            { "number", "1" } },
+        { { "skuID", TLRushBuyGoodsEntry::textOf(record, "skuID") },
+            { "goodsNo", TLRushBuyGoodsEntry::textOf(record, "goodsNo") }, { "number", "1" } },
         TLComUtilReqURL::getDefaultUrl() + "/mobile/order/cart/cartAdd.jsp",
         [weakSelf](TLBaseDataRequest& finished) {
             auto strongSelf = weakSelf.lock();
@@ -457,13 +449,13 @@ void TLYuYueVC::addToCart()
                 strongSelf->cartAlert->show();
                 return;
             }
-            auto reason = yuyueRecordText(reply, "failReason");
+            auto reason = TLRushBuyGoodsEntry::textOf(reply, "failReason");
             TLBUITools::showAlertWithTitle("", reason.empty() ? std::string("加入购物车失败") : reason);
         },
         [weakSelf](TLBaseDataRequest& finished) {
             if (!weakSelf.lock())
                 return;
-            auto reason = yuyueRecordText(finished.idHandleredResult, "failReason");
+            auto reason = TLRushBuyGoodsEntry::textOf(finished.idHandleredResult, "failReason");
             if (!reason.empty())
                 TLBUITools::showAlertWithMessage(reason, {}, std::string("确定"), std::nullopt);
         });

@@ -323,8 +323,7 @@ TEST_F(TLFQGDetailVCTest, TheChatIconIsMadeOnceThenUpdatedOverTheBus)
         });
     auto screen = open(goodsReply(Json::array({ skuEntry() })));
     screen->req_GoodsDetail_URL_Type(0);
-    settle([&] { return requestsTo(qgStockPath).size() == 2; });
-    drain();
+    settle([&] { return log.size() == 4; });
     HomeTestSupport::removeBusDelegate();
     EXPECT_EQ(log,
         (std::vector<std::string> {
