@@ -119,12 +119,12 @@ struct ReserveGoods {
     int promotions;
 };
 
-// The goods of the list; the third is the one the cart refuses.
+// The goods of the list; the fourth, reserved and on sale, is one the cart refuses.
 constexpr ReserveGoods reserveDemoGoods[reserveDemoCount] = {
     { "新款智能手机 预约抢购", "P1071", "1071001", "0", "1", 120, 0 },
     { "无线路由器", "A1000002", "1000002", "0", "1", 3600, 1 },
     { "新款智能手机 预约款", "A1000003", "1000003", "1", "2", 3600, 2 },
-    { "纯棉休闲T恤", "P1001", "1001001", "1", "1", 3600, 2 },
+    { "纯棉休闲T恤 黑色 XL", "P1001", "1001003", "1", "2", 3600, 2 },
     { "降噪蓝牙耳机", "P1002", "1002001", "0", "2", 120, 1 },
     { "65英寸4K智能电视", "P1011", "1011001", "2", "2", 3600, 0 },
     { "一级能效变频空调", "P1012", "1012001", "0", "3", 0, 0 },
