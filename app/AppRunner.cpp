@@ -1,7 +1,7 @@
 #include "app/AppRunner.h"
 
-#include "app/PayKitVerb.h"
 #include "app/ContactVerb.h"
+#include "app/PayKitVerb.h"
 #include "app/PhotoVerb.h"
 #include "app/ShareKitVerb.h"
 #include "app/ShotVerb.h"
@@ -21,6 +21,7 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSRunLoop.h"
+#include "platform/core/NSUserDefaults.h"
 #include "platform/core/Sandbox.h"
 #include "platform/kits/EaseMob.h"
 #include "platform/kits/PushService.h"
@@ -71,7 +72,8 @@ namespace {
 constexpr const char* helpText
     = "commands: dump | texts | tap TEXT | tap #TAG | hold TEXT | index TITLE | type TEXT | return | scroll DY | "
       "pull up|down | back | swipe | wait SECONDS | background SECONDS | alert BUTTON | tabs | tab N | requests | "
-      "open URL | push JSON | grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail | pasteboard | "
+      "open URL | push JSON | widget JSON | grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail "
+      "| pasteboard | "
       "shake | scan TEXT|FILE | photo take|pick N|cancel | crop | contact NAME|cancel | shot FILE [#TAG] | "
       "im busy|offline|end|evaluate|system TEXT | menu TITLE | help | quit";
 
@@ -397,6 +399,8 @@ bool AppRunner::run(std::string_view line)
         report(argument.empty() ? "open needs a URL" : openURL(argument));
     } else if (verb == "push") {
         report(argument.empty() ? "push needs a JSON payload" : push(argument));
+    } else if (verb == "widget") {
+        report(argument.empty() ? "widget needs a JSON item" : widget(argument));
     } else if (verb == "wait") {
         report(wait(argument));
     } else if (verb == "background") {
@@ -680,6 +684,18 @@ std::string AppRunner::openURL(std::string_view url)
     if (!answer)
         return "the app takes no URLs";
     return *answer ? std::string() : "the app did not take " + std::string(url);
+}
+
+std::string AppRunner::widget(std::string_view item)
+{
+    auto parsed = Json::parse(item, nullptr, false);
+    if (!parsed.is_object())
+        return "widget needs a JSON object";
+    auto defaults = NSUserDefaults::initWithSuiteName("group.TuloEShop.today");
+    if (!defaults)
+        return "the widget's defaults cannot be opened";
+    defaults->setObject(parsed, "TodayDic");
+    return openURL("TuloEShop://today?todayType=1&canGoToAdd=1");
 }
 
 std::string AppRunner::push(std::string_view payload)

@@ -75,6 +75,8 @@ private:
     std::string openURL(std::string_view url);
     // A remote notification arriving while the app runs.
     std::string push(std::string_view payload);
+    // The home-screen widget's tap on an item: the item goes where the widget keeps it, then the widget's entry opens.
+    std::string widget(std::string_view item);
     std::string wait(std::string_view argument);
     // The app's stay in the background for that many seconds of its clock.
     std::string background(std::string_view argument);

@@ -246,6 +246,25 @@ std::optional<NSDate> NSCalendar::dateByAddingUnit(NSCalendarUnit unit, long val
     return dateOf(milliseconds);
 }
 
+NSDateComponents NSCalendar::componentsFromDateToDate(const NSDate& from, const NSDate& to) const
+{
+    std::unique_ptr<icu::Calendar> calendar(_prototype->calendar->clone());
+    UErrorCode status = U_ZERO_ERROR;
+    calendar->setTime(millisecondsOf(from), status);
+    auto target = millisecondsOf(to);
+    NSDateComponents result;
+    // ICU steps the calendar forward by each whole difference, so every smaller unit counts only the rest.
+    result.year = calendar->fieldDifference(target, UCAL_YEAR, status);
+    result.month = calendar->fieldDifference(target, UCAL_MONTH, status);
+    result.day = calendar->fieldDifference(target, UCAL_DATE, status);
+    result.hour = calendar->fieldDifference(target, UCAL_HOUR_OF_DAY, status);
+    result.minute = calendar->fieldDifference(target, UCAL_MINUTE, status);
+    result.second = calendar->fieldDifference(target, UCAL_SECOND, status);
+    if (U_FAILURE(status))
+        return {};
+    return result;
+}
+
 NSDate NSCalendar::startOfDayForDate(const NSDate& date) const
 {
     std::unique_ptr<icu::Calendar> calendar(_prototype->calendar->clone());

@@ -68,6 +68,10 @@ public:
     // has it and otherwise ends on its last day (31 January plus one month is 28 or 29 February).
     std::optional<NSDate> dateByAddingComponents(const NSDateComponents& offsets, const NSDate& date) const;
     std::optional<NSDate> dateByAddingUnit(NSCalendarUnit unit, long value, const NSDate& date) const;
+    // The difference from one date to the other in years, months, days, hours, minutes and seconds, each unit
+    // whole (truncated toward zero) and the rest carried to the next smaller one; negative when `to` is earlier.
+    // The other fields stay undefined.
+    NSDateComponents componentsFromDateToDate(const NSDate& from, const NSDate& to) const;
     // The first instant of the date's local day.
     NSDate startOfDayForDate(const NSDate& date) const;
     // True when the date falls on today's local date, today being read from the platform clock.

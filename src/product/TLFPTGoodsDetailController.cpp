@@ -35,9 +35,15 @@ TULO_REGISTER_CLASS(TLFPTGoodsDetailController, TULO_PROPERTY(goodsNo), TULO_PRO
                 promId && promId->is_string() ? promId->get<std::string>() : "");
             return Value();
         }),
-    TULO_METHOD("goodsDetailBottomBtnClickWithTag:", [](TLFPTGoodsDetailController& page, const Values& arguments) {
-        auto* tag = arguments.empty() ? nullptr : arguments[0].json();
-        page.goodsDetailBottomBtnClickWithTag(tag && tag->is_number() ? tag->get<long long>() : 0);
+    TULO_METHOD("goodsDetailBottomBtnClickWithTag:",
+        [](TLFPTGoodsDetailController& page, const Values& arguments) {
+            auto* tag = arguments.empty() ? nullptr : arguments[0].json();
+            page.goodsDetailBottomBtnClickWithTag(tag && tag->is_number() ? tag->get<long long>() : 0);
+            return Value();
+        }),
+    // The reservation dialog, a screen of a higher library, tells the page by name.
+    TULO_METHOD("didYanzhengSuccess", [](TLFPTGoodsDetailController& page, const Values&) {
+        page.didYanzhengSuccess();
         return Value();
     }))
 
@@ -77,7 +83,8 @@ void TLFPTGoodsDetailController::adClickedJumpWithUrl(const std::string& url)
 
 void TLFPTGoodsDetailController::jumpCouDanViewControllerWithPromId(const std::string& promId)
 {
-    auto answer = ClassRegistry::shared().perform("TLFSCCouDanVC", "couDanVC:pageSource:", { Value(promId), Value("1") });
+    auto answer
+        = ClassRegistry::shared().perform("TLFSCCouDanVC", "couDanVC:pageSource:", { Value(promId), Value("1") });
     auto screen = answer.objectAs<UIViewController>();
     if (!screen)
         return;

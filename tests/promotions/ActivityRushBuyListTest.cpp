@@ -49,7 +49,7 @@ protected:
     void SetUp() override
     {
         HomeBackEndTest::SetUp();
-        ScreenStandIns::registerScreen("TLFQGDetailVC", { "strRushBuyId", "prop27", "activityName" });
+        ScreenStandIns::replaceScreen("TLFQGDetailVC", { "strRushBuyId", "prop27", "activityName" });
         ScreenStandIns::reset();
         window = std::make_shared<UIWindow>();
         window->initWithFrame(UIScreen::mainScreen()->bounds());

@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         HomeBackEndTest::SetUp();
-        ScreenStandIns::registerScreen("TLFQGDetailVC", { "strRushBuyId", "prop27" });
+        ScreenStandIns::replaceScreen("TLFQGDetailVC", { "strRushBuyId", "prop27" });
         ScreenStandIns::reset();
         HomeTestSupport::installBusDelegate();
         hybrid = std::make_unique<ClassMethodStandIn>(

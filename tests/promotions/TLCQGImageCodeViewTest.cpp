@@ -102,3 +102,14 @@ TEST_F(TLCQGImageCodeViewTest, TheOwnerFindsItsPartsByTagAndSetsItsBlocksByName)
     EXPECT_TRUE(weakStrip.expired());
     EXPECT_EQ(heard.size(), 3u);
 }
+
+TEST_F(TLCQGImageCodeViewTest, AReleasedStripStopsObservingTheKeyboard)
+{
+    int reports = 0;
+    strip->setBlockChangeViewFrame([&](double) { ++reports; });
+    WeakRef<TLCQGImageCodeView> weakStrip = strip;
+    strip.reset();
+    ASSERT_TRUE(weakStrip.expired());
+    moveTheKeyboard();
+    EXPECT_EQ(reports, 0);
+}

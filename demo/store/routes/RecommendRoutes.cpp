@@ -29,6 +29,8 @@ constexpr int recommendDemoAccountCount = 40;
 // The strip under empty favourites shows one page of 8; the like list under complete favourites pages through two.
 constexpr int recommendDemoFavouriteStripCount = 8;
 constexpr int recommendDemoFavouriteLikeCount = 40;
+// The flash-sale goods page's guess you like.
+constexpr int recommendDemoFlashSaleCount = 7;
 
 // The number a text starts with; the fallback when it starts with none or is not positive.
 int recommendDemoNumber(const Json& body, const char* key, int fallback)
@@ -94,6 +96,7 @@ DEMO_STORE_ROUTES(recommend)
             : box == "box213"  ? recommendDemoAccountCount
             : box == "box204"  ? recommendDemoFavouriteStripCount
             : box == "box220"  ? recommendDemoFavouriteLikeCount
+            : box == "box221"  ? recommendDemoFlashSaleCount
                                : recommendDemoProductCount;
         int size = isCartSlot ? count : recommendDemoNumber(body, "pagesize", recommendDemoDefaultPageSize);
         int page = isCartSlot ? 1 : recommendDemoNumber(body, "currentpage", 1);

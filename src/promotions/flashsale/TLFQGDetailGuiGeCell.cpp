@@ -73,6 +73,7 @@ void TLFQGDetailGuiGeCell::initSubViews()
     btnDecrease = guiGeCellStepButton(
         TLBControlAction { self, &TLFQGDetailGuiGeCell::decreaseBtnClick }, "decrease_hao", "decrease_hao_s");
     btnDecrease->setEnabled(false);
+    btnDecrease->tag = decreaseButtonTag;
     viewShuLiang->addSubview(btnDecrease);
     textfCount = std::make_shared<TLGoodsCountTextField>();
     textfCount->initWithFrame(CGRectZero);
@@ -84,6 +85,7 @@ void TLFQGDetailGuiGeCell::initSubViews()
     textfCount->userInteractionEnabled = false;
     viewShuLiang->addSubview(textfCount);
     btnAdd = guiGeCellStepButton(TLBControlAction { self, &TLFQGDetailGuiGeCell::addBtnClick }, "add_hao", "add_hao_s");
+    btnAdd->tag = addButtonTag;
     viewShuLiang->addSubview(btnAdd);
 }
 

@@ -37,6 +37,10 @@ public:
     // Shows the count, 1 for 0.
     void setIntGoodsCount(std::uint64_t count);
     void setModelDetailFrame(const Ref<TLMQGDetailFrame>& frame);
+    // The stepper's buttons, for finding them on screen.
+    static constexpr long long decreaseButtonTag = 1512281001;
+    static constexpr long long addButtonTag = 1512281002;
+
     void setSubViewsValue();
     bool haveMoreSkus() const;
     void decreaseBtnClick(UIControl& sender);

@@ -77,6 +77,7 @@ long long TLYuYueModde::countdownOf(const Json& goods)
 
 void TLYuYueModde::mergeReply(const Json& reply)
 {
+    lastReplyReplacedList = false;
     if (!reply.is_object() || !reply.contains("goodsList") || !reply["goodsList"].is_array()
         || reply["goodsList"].empty())
         return;
@@ -91,6 +92,7 @@ void TLYuYueModde::mergeReply(const Json& reply)
         totalcount = static_cast<std::int32_t>(TLRushBuyGoodsEntry::integerOf(reply, "totalCount"));
     auto clock = yuyuetimer.lock();
     if (loadType == afterLogin || loadType == refresh) {
+        lastReplyReplacedList = true;
         tablearray.clear();
         tablestatue.clear();
         if (clock) {

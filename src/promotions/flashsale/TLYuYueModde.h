@@ -42,5 +42,7 @@ public:
     NSIndexPath selectindex;
     bool islogin { false };
     bool isloginselfview { false };
+    // Whether the last merged reply replaced the list (a refresh or a reload after login with goods).
+    bool lastReplyReplacedList { false };
     WeakRef<TLYuYueTimer> yuyuetimer;
 };

@@ -256,3 +256,27 @@ TEST_F(NSCalendarTest, BuildsAndAddsDates)
     offsets.hour = -10;
     EXPECT_EQ(text(calendar.dateByAddingComponents(offsets, endOfJanuary)), "2026-02-28 23:15");
 }
+
+TEST_F(NSCalendarTest, DifferencesCountWholeUnitsLargestFirst)
+{
+    struct Case {
+        double seconds;
+        std::vector<long> expected;
+    };
+    auto from = at(justAfterMidnightInShanghai);
+    const Case cases[] = {
+        { 59.7, { 0, 0, 0, 0, 0, 59 } },
+        { 90061, { 0, 0, 1, 1, 1, 1 } },
+        { 31 * 86400.0 + 5, { 0, 1, 0, 0, 0, 5 } },
+        { -61, { 0, 0, 0, 0, -1, -1 } },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.seconds);
+        auto difference = NSCalendar::currentCalendar().componentsFromDateToDate(
+            from, NSDate::dateWithTimeIntervalSince1970(from.timeIntervalSince1970() + row.seconds));
+        EXPECT_EQ((std::vector<long> { difference.year, difference.month, difference.day, difference.hour,
+                      difference.minute, difference.second }),
+            row.expected);
+        EXPECT_EQ(difference.weekday, NSDateComponentUndefined);
+    }
+}

@@ -1,0 +1,242 @@
+// The flash-sale goods page and the reservation-purchase list. Goods are placed on the run's clock from the moment
+// a flash-sale item was first asked for: "QG1" (the T-shirt in two colours, on sale for 3700 seconds more, 3 of
+// 50 left), "QG2" (starting 90 seconds later), one sold out, one ended, one sold by a shop with a web home and one
+// the demo city is not served. Any other id (the rush-buy channel's goods) shows the T-shirt on sale. The
+// reservation list has 12 goods, in every state, its phases ending 120 and 3600 seconds after it was first asked
+// for; reserving books the goods for the user for the run and refuses a repeat.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
+
+#include "platform/core/Clock.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* flashSalePictures = "https://m.tulo.example/pictures/product/";
+constexpr long long flashSaleRunning = 3700;
+constexpr long long flashSaleComing = 90;
+constexpr int reserveDemoCount = 12;
+
+long long flashSaleNow() { return static_cast<long long>(Clock::now()); }
+
+// Seconds since the section's first question in this store.
+long long flashSaleElapsed(DemoState& state, const char* section)
+{
+    auto& record = state.section(section);
+    if (!record.contains("anchor"))
+        record["anchor"] = flashSaleNow();
+    return flashSaleNow() - record["anchor"].get<long long>();
+}
+
+Json flashSaleEntry(const std::string& activity, const std::string& sku, const std::string& colour, int saleState,
+    long long toBegin, long long remain)
+{
+    auto picture = std::string(flashSalePictures) + (colour == "白色" ? "P1001-white.png" : "P1001-black.png");
+    return { { "grouponActivityId", activity }, { "goodsNo", "P1001" }, { "skuID", sku },
+        { "skuName", "纯棉休闲T恤 " + colour }, { "ad", "限时抢购，手慢无" }, { "csUrl", "https://m.tulo.example/cs" },
+        { "skuThumbImgUrl", picture }, { "skuGrouponPriceDesc", "¥99.90" }, { "skuGrouponBuyPrice", "99.90" },
+        { "skuOriginalPrice", "¥199.00" }, { "priceDiscount", "5折" }, { "saleState", saleState },
+        { "toBeginTime", std::max(0LL, toBegin) }, { "ramainTime", std::max(0LL, remain) }, { "totalNum", 50 },
+        { "boughtNum", 47 }, { "everyoneLimitBuyNum", 5 }, { "goodsShareUrl", "https://m.tulo.example/qg/" + activity },
+        { "appraiseCount", "3" }, { "highPraise", "100%" }, { "divisionCode", Json::array() },
+        { "attributeList", Json::array({ { { "saName", "颜色" }, { "saValue", colour } } }) },
+        { "goodsImgUrlList", Json::array({ { { "thumbImgUrl", picture }, { "sourceImgUrl", picture } } }) } };
+}
+
+Json flashSaleColours(const std::string& chosen)
+{
+    Json values = Json::array();
+    for (const char* colour : { "黑色", "白色" })
+        values.push_back({ { "title", colour }, { "target", chosen == colour ? "Y" : "N" } });
+    return Json::array({ { { "attrName", "颜色" }, { "attrList", values } } });
+}
+
+// The goods reply of an item.
+Json flashSaleDisplay(const std::string& id, DemoState& state)
+{
+    long long elapsed = flashSaleElapsed(state, "flashSale");
+    Json reply = { { "isSuccess", "Y" }, { "grouponActivityId", id }, { "isBbc", "N" },
+        { "salesPropertyList", Json::array() },
+        { "newestGoodAppraise",
+            { { "userName", "m***7" }, { "appraiseSummary", "抢到了，质量不错。" }, { "gradeName", "金牌会员" } } } };
+    Json black;
+    if (id == "QG2") {
+        long long toBegin = flashSaleComing - elapsed;
+        black = flashSaleEntry(id, "1001001", "黑色", toBegin > 0 ? 0 : 1, toBegin, toBegin + 3600);
+    } else if (id == "QG3") {
+        black = flashSaleEntry(id, "1001001", "黑色", 2, 0, flashSaleRunning - elapsed);
+        black["boughtNum"] = 50;
+    } else if (id == "QG4") {
+        black = flashSaleEntry(id, "1001001", "黑色", 3, 0, 0);
+    } else if (id == "QG6") {
+        black = flashSaleEntry(id, "1001001", "黑色", 1, 0, flashSaleRunning - elapsed);
+        black["divisionCode"] = Json::array({ "9901", "9902" });
+    } else {
+        long long remain = flashSaleRunning - elapsed;
+        black = flashSaleEntry(id == "QG1W" ? "QG1" : id, "1001001", "黑色", remain > 0 ? 1 : 3, 0, remain);
+    }
+    Json entries = Json::array({ black });
+    if (id == "QG1" || id == "QG1W") {
+        auto white = flashSaleEntry("QG1W", "1001005", "白色", black["saleState"], 0, black["ramainTime"]);
+        entries.push_back(white);
+        reply["salesPropertyList"] = flashSaleColours(id == "QG1W" ? "白色" : "黑色");
+    }
+    if (id == "QG5") {
+        reply["isBbc"] = "Y";
+        for (auto& entry : entries)
+            entry["bbcShopId"] = "S2001";
+        reply["bbcShopInfo"] = { { "bbcShopId", "S2001" }, { "bbcShopName", "途洛优选旗舰店" }, { "shopLevel", "5" },
+            { "deliverySpeed", "4.9" }, { "productScore", "4.8" }, { "serviceScore", "4.9" }, { "shopType", "1" },
+            { "fnShopUrl", "https://m.tulo.example/act/demo.html" } };
+    }
+    reply["skuList"] = entries;
+    return reply;
+}
+
+// Stock of a flash-sale goods ("itemFlag" 4) for any area: free delivery, the white T-shirt none.
+Json flashSaleStock(const Json& asked)
+{
+    auto sku = DemoJson::text(asked, "skuID");
+    bool isNone = sku == "1001005";
+    return { { "isSuccess", "Y" },
+        { "stockList",
+            Json::array({ { { "skuID", sku }, { "stockNum", isNone ? "0" : "99" },
+                { "stockStateDesc", isNone ? "无货" : "有货" }, { "freightLH", "" }, { "freightUH", "" },
+                { "supportService", Json::array({ { { "serviceType", "1" }, { "serviceDesc", "免运费" } } }) } } }) } };
+}
+
+struct ReserveGoods {
+    const char* title;
+    const char* goodsNo;
+    const char* skuID;
+    const char* user; // "0" not reserved, "1" reserved, "2" bought.
+    const char* phase; // "1" reservation running, "2" rush-buy running, "3" ended.
+    long long phaseEnd; // Seconds after the first question.
+    int promotions;
+};
+
+// The goods of the list; the fourth, reserved and on sale, is one the cart refuses.
+constexpr ReserveGoods reserveDemoGoods[reserveDemoCount] = {
+    { "新款智能手机 预约抢购", "P1071", "1071001", "0", "1", 120, 0 },
+    { "无线路由器", "A1000002", "1000002", "0", "1", 3600, 1 },
+    { "新款智能手机 预约款", "A1000003", "1000003", "1", "2", 3600, 2 },
+    { "纯棉休闲T恤 黑色 XL", "P1001", "1001003", "1", "2", 3600, 2 },
+    { "降噪蓝牙耳机", "P1002", "1002001", "0", "2", 120, 1 },
+    { "65英寸4K智能电视", "P1011", "1011001", "2", "2", 3600, 0 },
+    { "一级能效变频空调", "P1012", "1012001", "0", "3", 0, 0 },
+    { "进口婴儿奶粉 800g", "P1005", "1005001", "1", "1", 120, 1 },
+    { "合约机 4G 套餐版", "P1008", "1008001", "0", "1", 3600, 0 },
+    { "实体礼品卡 500元", "P1009", "1009001", "1", "2", 3600, 2 },
+    { "电子礼品卡 200元", "P1010", "1010001", "0", "1", 3600, 1 },
+    { "新款笔记本电脑 预售", "P1006", "1006001", "0", "2", 3600, 0 },
+};
+
+const ReserveGoods* reserveGoodsOf(const std::string& skuID)
+{
+    for (const auto& goods : reserveDemoGoods) {
+        if (skuID == goods.skuID)
+            return &goods;
+    }
+    return nullptr;
+}
+
+Json& reserveBooked(DemoState& state, const std::string& user)
+{
+    auto& booked = state.section("reserveActivity")["booked"][user];
+    if (!booked.is_array())
+        booked = Json::array();
+    return booked;
+}
+
+Json reserveRecord(const ReserveGoods& goods, const DemoCall& call, DemoState& state)
+{
+    long long elapsed = flashSaleElapsed(state, "reserveActivity");
+    long long reserveLeft = 0;
+    long long rushLeft = 0;
+    std::string phase = goods.phase;
+    // Once the reservation phase is over the rush buy runs for an hour; after that the goods has ended.
+    if (phase == "1") {
+        reserveLeft = goods.phaseEnd - elapsed;
+        rushLeft = goods.phaseEnd + 3600 - elapsed;
+        if (reserveLeft <= 0)
+            phase = rushLeft > 0 ? "2" : "3";
+    } else if (phase == "2") {
+        rushLeft = goods.phaseEnd - elapsed;
+        if (rushLeft <= 0)
+            phase = "3";
+    }
+    std::string user = call.user.empty() ? "0" : goods.user;
+    auto& booked = reserveBooked(state, call.user);
+    if (!call.user.empty() && std::find(booked.begin(), booked.end(), Json(goods.skuID)) != booked.end())
+        user = "1";
+    long long start = flashSaleNow() + std::max(0LL, reserveLeft);
+    Json record = { { "title", goods.title }, { "goodsNo", goods.goodsNo }, { "skuID", goods.skuID },
+        { "skuThumbImgUrl",
+            std::string(flashSalePictures) + (goods.goodsNo[0] == 'P' ? goods.goodsNo : "P1072") + ".png" },
+        { "skuReservePriceDesc", "预约价 ¥" + std::to_string(199 + 100 * (goods.skuID[6] - '0')) + ".00" },
+        { "boughtNum", std::to_string(120 + 37 * (goods.skuID[6] - '0')) }, { "rushbuyStartTime", start },
+        { "reserveState", phase }, { "userReserveState", user }, { "reserveDelayEndTime", std::max(0LL, reserveLeft) },
+        { "rushBuyDelayEndTime", std::max(0LL, rushLeft) } };
+    if (goods.promotions >= 1)
+        record["promoDesc1"] = "预约用户专享价";
+    if (goods.promotions >= 2)
+        record["promoDesc2"] = "开抢前短信提醒";
+    return record;
+}
+
+}
+
+DEMO_STORE_ROUTES(flashSale)
+{
+    store.route("POST", "/mobile/rushbuy/rushBuyGoodsDisplay.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState& state) {
+            auto id = DemoJson::text(call.body(), "salePromoItemId");
+            if (id.empty())
+                return DemoReply::failure("该抢购商品不存在");
+            return DemoReply::json(flashSaleDisplay(id, state));
+        });
+    // The goods page's stock question keeps its own answer for everything but flash-sale goods.
+    auto ordinaryStock = store.routeHandler("POST", "/mobile/product/newInventoryInquiry.jsp");
+    store.route("POST", "/mobile/product/newInventoryInquiry.jsp", DemoStore::Access::Anyone,
+        [ordinaryStock](const DemoCall& call, DemoState& state) {
+            auto body = call.body();
+            Json asked = body.is_object() && body.contains("goodsList") && body["goodsList"].is_array()
+                    && !body["goodsList"].empty()
+                ? body["goodsList"][0]
+                : Json::object();
+            if (DemoJson::number(asked, "itemFlag", 0) == 4)
+                return DemoReply::json(flashSaleStock(asked));
+            return ordinaryStock ? ordinaryStock(call, state) : DemoReply::failure("未查询到相关价格");
+        });
+    store.route("POST", "/mobile/promotion/homepageactivities/activitygoods/reserveActivityGoods.jsp",
+        DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+            auto body = call.body();
+            auto page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
+            auto size = std::max(1LL, DemoJson::number(body, "pageSize", 10));
+            Json goods = Json::array();
+            for (auto index = (page - 1) * size; index < std::min<long long>(page * size, reserveDemoCount); ++index)
+                goods.push_back(reserveRecord(reserveDemoGoods[index], call, state));
+            return DemoReply::json({ { "isSuccess", "Y" }, { "totalCount", reserveDemoCount }, { "goodsList", goods },
+                { "ruleDescList",
+                    Json::array({ "预约成功后，开抢时凭预约手机号购买，每人限购1件。",
+                        "开抢前您将收到短信提醒，请留意手机短信。",
+                        "预约商品数量有限，先到先得，抢完即止；未预约的用户不能购买。" }) } });
+        });
+    store.route("POST", "/mobile/profile/reserve/reserveCheck.jsp", DemoStore::Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto body = call.body();
+            auto skuID = DemoJson::text(body, "skuID");
+            auto& booked = reserveBooked(state, call.user);
+            if (std::find(booked.begin(), booked.end(), Json(skuID)) != booked.end())
+                return DemoReply::failure("您已预约过该商品，请不要重复预约！");
+            long long start = flashSaleNow() + 120;
+            if (const auto* goods = reserveGoodsOf(skuID))
+                start = reserveRecord(*goods, call, state).value("rushbuyStartTime", start);
+            booked.push_back(skuID);
+            return DemoReply::json({ { "isSuccess", "Y" }, { "rushbuyStartTime", start } });
+        });
+}
