@@ -9,7 +9,9 @@
 #include "src/cinema/seats/TLYingYuanDetailXuanZuoCell.h"
 
 #include "platform/core/NSNotificationCenter.h"
+#include "platform/testing/UIDriver.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UITableViewCell.h"
 
 namespace {
 
@@ -146,4 +148,43 @@ TEST_F(FilmStripTest, TheRowShowsTheChosenFilmAndItsDates)
     cell->setpaiQiViewArray(std::vector<std::string> { "今天", "明天" });
     EXPECT_EQ(cell->containerView->frame().size.height, 235);
     EXPECT_EQ(cell->dateScllor->titleArray.size(), 2u);
+}
+
+TEST_F(FilmStripTest, TheTurnedStripTakesTapsDragsAndRowSelectionsAlongItsRow)
+{
+    answer("film_getList", [](const Json& params) {
+        auto page = params.value("pageIndex", 1LL);
+        Json list = Json::array();
+        for (int index = 1; index <= 12; ++index)
+            list.push_back(stripFilm("P" + std::to_string(page) + "-" + std::to_string(index)));
+        return success(
+            { { "list", list }, { "page", { { "pageIndex", page }, { "pageSize", 999 }, { "recordCount", 30 } } } });
+    });
+    auto view = strip();
+    auto& table = view->tableView;
+    ASSERT_EQ(view->items.size(), 12U);
+
+    // A poster's centre reaches its row through the turn, once the loading indicator has begun to fade.
+    auto cell = table->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 0));
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(UIDriver::tap(cell->contentView()->viewWithTag(11)));
+    EXPECT_EQ(recorder->chosen, (std::vector<long> { 0, 1 }));
+    Clock::advance(1);
+    EXPECT_EQ(table->contentOffset().y, 85);
+
+    // A finger moving left runs the films forward.
+    ASSERT_TRUE(UIDriver::drag(table, CGPointMake(-200, 0)));
+    EXPECT_NEAR(table->contentOffset().y, 285, 1);
+    EXPECT_EQ(table->contentOffset().x, 0);
+    EXPECT_EQ(sent("film_getList").size(), 1U);
+
+    // Choosing the last film scrolls to it; the scroll's end asks the next page.
+    ASSERT_TRUE(UIDriver::selectRow(table, NSIndexPath::indexPathForRow(11, 0)));
+    EXPECT_EQ(recorder->chosen, (std::vector<long> { 0, 1, 11 }));
+    EXPECT_EQ(sent("film_getList").size(), 1U);
+    Clock::advance(1);
+    settle();
+    ASSERT_EQ(sent("film_getList").size(), 2U);
+    EXPECT_EQ(sent("film_getList").back()["pageIndex"], 2);
+    EXPECT_EQ(view->items.size(), 24U);
 }

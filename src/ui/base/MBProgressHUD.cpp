@@ -633,6 +633,10 @@ void MBProgressHUD::drawRect(const CGRect&)
 
 bool MBProgressHUD::pointInside(CGPoint point, const UIEvent* event)
 {
+    // While it fades out the indicator takes no touches, as a view in an animation takes none: what it covered
+    // answers at once.
+    if (!_showStarted)
+        return false;
     auto bounds = this->bounds();
     if (isCanTouchNextView) {
         if (_btnCancel && CGRectContainsPoint(_btnCancel->frame(), point))

@@ -190,6 +190,17 @@ TEST_F(MBProgressHUDTest, HidesEveryIndicatorOfAView)
     EXPECT_FALSE(MBProgressHUD::hideHUDForView(host, false));
 }
 
+TEST_F(MBProgressHUDTest, AnIndicatorFadingOutLetsTouchesThrough)
+{
+    auto hud = showOnHost();
+    EXPECT_EQ(window->hitTest(CGPointMake(160, 400), nullptr), hud);
+    MBProgressHUD::hideAllHUDsForView(host, true);
+    ASSERT_FALSE(hud->isFinished());
+    EXPECT_EQ(window->hitTest(CGPointMake(160, 400), nullptr), beneath);
+    Clock::advance(1);
+    EXPECT_TRUE(hud->isFinished());
+}
+
 TEST_F(MBProgressHUDTest, ABoxThatWouldNotFitIsReplacedWithoutCancelButton)
 {
     auto hud = std::make_shared<MBProgressHUD>();
