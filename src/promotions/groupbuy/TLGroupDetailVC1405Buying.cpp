@@ -152,7 +152,7 @@ void TLGroupDetailVC1405::erCanTuanButonPress(UIControl&)
     const auto& shared = *skuBackDict;
     auto missing = valueFor(shared, "needValue");
     if (GroupBuySupport::isNonEmptyText(missing) && isSkuShowing_ && valueFor(shared, "needToShow") == true) {
-        showToastWithMessage("请选择" + missing.get<std::string>());
+        TLBUITools::showToastWithMessage("请选择" + missing.get<std::string>());
         return;
     }
     _isToBuy = true;
