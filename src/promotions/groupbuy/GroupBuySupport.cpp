@@ -125,6 +125,20 @@ double textHeight(const std::string& text, double fontSize, double width, bool w
         .height;
 }
 
+std::string joinDisabledTitle(long long saleState)
+{
+    switch (saleState) {
+    case 0:
+        return "尚未开始";
+    case 1:
+        return "立即参团";
+    case 2:
+        return "抢光了";
+    default:
+        return "已结束";
+    }
+}
+
 Ref<UITableViewCell> plainCell(const std::string& identifier)
 {
     auto cell = std::make_shared<UITableViewCell>();

@@ -44,6 +44,9 @@ Ref<UIFont> systemFont(double size);
 // The heights of wrapped texts the rows and the page work out alike, in points (unrounded).
 double textHeight(const std::string& text, double fontSize, double width, bool wrapsWords = false);
 
+// The disabled title of a join button by sale state: 0 "尚未开始", 1 "立即参团", 2 "抢光了", any other "已结束".
+std::string joinDisabledTitle(long long saleState);
+
 // A plain list cell: no selection style, clear, no accessory.
 Ref<UITableViewCell> plainCell(const std::string& identifier);
 

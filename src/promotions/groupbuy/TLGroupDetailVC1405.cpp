@@ -306,20 +306,6 @@ void TLGroupDetailVC1405::fanhui()
 
 void TLGroupDetailVC1405::alertViewClickedButtonAtIndex(UIAlertView&, long) { }
 
-std::string TLGroupDetailVC1405::disabledTitleForSaleState(long long saleState)
-{
-    switch (saleState) {
-    case 0:
-        return "尚未开始";
-    case 1:
-        return "立即参团";
-    case 2:
-        return "抢光了";
-    default:
-        return "已结束";
-    }
-}
-
 void TLGroupDetailVC1405::initBottomView()
 {
     double width = GroupBuySupport::screenWidth();
@@ -344,7 +330,7 @@ void TLGroupDetailVC1405::updataBuyingBtnState()
     bool isEnabled = saleState == 1 && valueFor(addressDict.texts, "stockState") == "Y";
     canYuTuanGouButton->setEnabled(isEnabled);
     if (!isEnabled)
-        canYuTuanGouButton->setTitle(disabledTitleForSaleState(saleState), UIControlState::Disabled);
+        canYuTuanGouButton->setTitle(GroupBuySupport::joinDisabledTitle(saleState), UIControlState::Disabled);
 }
 
 void TLGroupDetailVC1405::showShareGuide()

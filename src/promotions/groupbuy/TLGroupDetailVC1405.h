@@ -67,8 +67,6 @@ public:
     void fanhui();
     void initBottomView();
     void updataBuyingBtnState();
-    // The disabled title of the join button for a sale state; "已结束" for a state outside 0 to 3.
-    static std::string disabledTitleForSaleState(long long saleState);
     void alertViewClickedButtonAtIndex(UIAlertView& alert, long buttonIndex) override;
     std::optional<bool> gestureRecognizerShouldReceiveTouch(UIGestureRecognizer& recognizer, UITouch& touch) override;
 

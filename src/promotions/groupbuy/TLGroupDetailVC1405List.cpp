@@ -119,8 +119,7 @@ double TLGroupDetailVC1405::goodsInfoHeight() const
     double height = nameHeight < 33 ? 122 : 140;
     if (text(goodsInfoDict, "ad").empty())
         height -= 18;
-    auto regular = Text::replaceOccurrences(text(goodsInfoDict, "skuOriginalPriceDesc"), " ", "");
-    if (regular.empty() || regular == "0" || regular == "\u00a50")
+    if (TLGroupGoodsDetailCell::isRegularPriceAbsent(text(goodsInfoDict, "skuOriginalPriceDesc")))
         height -= 25;
     return height;
 }

@@ -32,20 +32,6 @@ TLTuanGouSkuSelectView::~TLTuanGouSkuSelectView()
         reqInventoryInquiry->cancelRequest();
 }
 
-std::string TLTuanGouSkuSelectView::disabledTitleForSaleState(long long state)
-{
-    switch (state) {
-    case 0:
-        return "尚未开始";
-    case 1:
-        return "立即参团";
-    case 2:
-        return "抢光了";
-    default:
-        return "已结束";
-    }
-}
-
 void TLTuanGouSkuSelectView::initWithFrame(const CGRect& frame)
 {
     UIView::initWithFrame(frame);
@@ -145,7 +131,7 @@ void TLTuanGouSkuSelectView::setRegionDict(const Json& stock)
     bool isEnabled = valueFor(regionDict, "stockState") == "Y" && saleState == 1;
     canTuanButton->setEnabled(isEnabled);
     if (!isEnabled)
-        canTuanButton->setTitle(disabledTitleForSaleState(saleState), UIControlState::Disabled);
+        canTuanButton->setTitle(GroupBuySupport::joinDisabledTitle(saleState), UIControlState::Disabled);
 }
 
 void TLTuanGouSkuSelectView::updateTableView()

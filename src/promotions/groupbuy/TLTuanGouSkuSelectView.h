@@ -39,8 +39,6 @@ public:
     void updateSkuBackDict();
     void setRegionDict(const Json& stock);
     void post_inventoryInquiry_URL();
-    // The disabled title of the join button for a sale state; "已结束" outside 0 to 3.
-    static std::string disabledTitleForSaleState(long long saleState);
 
     long tableViewNumberOfRowsInSection(UITableView&, long section) override;
     Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView&, const NSIndexPath&) override;

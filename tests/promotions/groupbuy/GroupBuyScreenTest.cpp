@@ -18,6 +18,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
+#include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
@@ -489,4 +491,17 @@ TEST_F(GroupBuyScreenTest, PageViewRecordedOncePerDetail)
     open(Json::array({ groupSku("S1") }), Json::array({ groupStock("S1") }),
         { { "bbcShopInfo", { { "isOn", "Y" }, { "bbcShopId", "80001" }, { "bbcShopName", "云川" } } } });
     EXPECT_EQ(RecordingAnalyticsKit::shared().calls().size(), 1u);
+}
+
+TEST_F(GroupBuyScreenTest, CustomerServiceOfShopGoodsNamesTheShop)
+{
+    const char* create = "createIconItemWithRightbouds:type:strPageName:GoodsType:strPinjie:bbcShopId:goodsDic:";
+    ScreenStandIns::registerManager("TLFZXKFPodManager", { create, "updateKeFuStatusWithSuperClass:param:" });
+    ScreenStandIns::reset();
+    open(Json::array({ groupSku("S1", { { "bbcShopId", "70001" } }) }), Json::array({ groupStock("S1") }),
+        { { "bbcShopInfo", { { "isOn", "N" }, { "bbcShopId", "80001" } } } });
+    auto created = TestSupport::entriesStartingWith(ScreenStandIns::log(), std::string("TLFZXKFPodManager ") + create);
+    ASSERT_FALSE(created.empty());
+    EXPECT_NE(created.front().find(" 50 4 商品:团购商品:团购好货 3  80001 "), std::string::npos) << created.front();
+    EXPECT_NE(created.front().find("\"TLE_GoodsDetailStyle\":1"), std::string::npos);
 }
