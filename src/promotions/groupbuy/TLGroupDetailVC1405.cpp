@@ -33,7 +33,7 @@ TULO_REGISTER_CLASS(TLGroupDetailVC1405, TULO_PROPERTY(prop27), TULO_PROPERTY(ac
             if (id && id->is_string())
                 self.salePromoItemId = id->get<std::string>();
             else if (id && id->is_number())
-                self.salePromoItemId = GroupBuySupport::text(Json { { "id", *id } }, "id");
+                self.salePromoItemId = JsonDescription::describe(*id);
             else
                 self.salePromoItemId.reset();
             return Value();
@@ -300,8 +300,7 @@ void TLGroupDetailVC1405::fanhui()
     _leaveTimer = nullptr;
     if (_alertView && _alertView->isVisible())
         _alertView->dismissWithClickedButtonIndex(0, true);
-    auto protectedSelf = self<TLGroupDetailVC1405>();
-    btnClickBack(*std::make_shared<UIControl>());
+    leave();
 }
 
 void TLGroupDetailVC1405::alertViewClickedButtonAtIndex(UIAlertView&, long) { }

@@ -177,6 +177,8 @@ public:
     bool isSkuShowing_ { false };
 
 private:
+    // Back to a partner app that opened the store, else off the navigation stack.
+    void leave();
     void refreshAfterStock();
     void rebuildPictureUrls();
     void rebuildPager(const CGRect& pageFrame, bool aspectFit);

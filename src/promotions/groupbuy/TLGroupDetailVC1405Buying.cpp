@@ -305,8 +305,11 @@ void TLGroupDetailVC1405::btnClick2More(UIControl& sender)
         });
 }
 
-void TLGroupDetailVC1405::btnClickBack(UIControl&)
+void TLGroupDetailVC1405::btnClickBack(UIControl&) { leave(); }
+
+void TLGroupDetailVC1405::leave()
 {
+    auto protectedSelf = self<TLGroupDetailVC1405>();
     if (TL3rdAppJumpLogic::checkBackTo3rdApp())
         return;
     if (auto navigation = navigationController())
