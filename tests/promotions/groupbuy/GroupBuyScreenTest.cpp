@@ -11,6 +11,7 @@
 #include "src/checkout/single/TLFTQFillOrderViewController.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBTool.h"
+#include "src/product/TLCSkuView.h"
 #include "src/promotions/groupbuy/TLTGGoodsDetailShuLiangCell.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/controls/TLBButton.h"
@@ -504,4 +505,24 @@ TEST_F(GroupBuyScreenTest, CustomerServiceOfShopGoodsNamesTheShop)
     ASSERT_FALSE(created.empty());
     EXPECT_NE(created.front().find(" 50 4 商品:团购商品:团购好货 3  80001 "), std::string::npos) << created.front();
     EXPECT_NE(created.front().find("\"TLE_GoodsDetailStyle\":1"), std::string::npos);
+}
+
+TEST(TLTuanGouSkuSelectView, AnOpenChoiceAsksForTheAttributeWithoutARequest)
+{
+    auto sheet = std::make_shared<TLTuanGouSkuSelectView>();
+    sheet->initWithFrame(CGRectMake(0, 0, 320, 340));
+    Json skus = Json::array({ { { "skuID", "S1" },
+        { "attributeList", Json::array({ { { "saName", "颜色" }, { "saValue", "黑色" } } }) } } });
+    auto shared = GroupBuySupport::makeDict({ { "skuID", "S1" }, { "skuList", skus },
+        { "salesPropertyList",
+            Json::array({ { { "attrName", "颜色" }, { "attrList", Json::array({ { { "title", "黑色" } } }) } } }) } });
+    sheet->setSkuBackDict(shared);
+    sheet->updateTableView();
+    sheet->tView->layoutIfNeeded();
+    ASSERT_TRUE(sheet->skuView && sheet->skuView->blockButtonClick);
+    sheet->skuView->blockButtonClick(std::nullopt, "", "颜色", 60);
+    EXPECT_EQ((*shared)["needToShow"], true);
+    EXPECT_EQ((*shared)["needValue"], "颜色");
+    EXPECT_EQ((*shared)["skuID"], "");
+    EXPECT_FALSE(sheet->reqInventoryInquiry);
 }
