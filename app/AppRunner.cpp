@@ -574,7 +574,13 @@ std::string AppRunner::tap(std::string_view text)
     collectLabelled(window(), text, labelled);
     if (!labelled.empty())
         return failure(UIDriver::tap(labelled.back()));
-    // A picture-only control (a close cross, an icon) is found by the bundle image it shows, front first.
+    // A picture-only control (a close cross, an icon) is found by the bundle image it shows, front first; a panel in
+    // a window of its own (a guide laid over the app) first.
+    if (auto panel = panelWindow()) {
+        auto overlaid = UIDriver::findAllByImageName(panel, text);
+        if (!overlaid.empty())
+            return failure(UIDriver::tap(overlaid.back()));
+    }
     auto pictured = UIDriver::findAllByImageName(window(), text);
     if (!pictured.empty())
         return failure(UIDriver::tap(pictured.back()));

@@ -49,3 +49,19 @@ class TLMQGDetailFrame;
 class TLMQGDetailGoodsInfoData;
 class TLMQGDetailPingJiaData;
 class TLMoreLikeGoodsImg;
+
+// The group-buy goods page.
+class TLGoodsTimeCell;
+class TLGroupDetailVC1405;
+class TLGroupGoodsDetailCell;
+class TLGroupSubDetailVC;
+class TLGroupTimeView;
+class TLPageControlGoodDetailView0;
+class TLTGGoodsDetailDianPuCell;
+class TLTGGoodsDetailPingJiaCell;
+class TLTGGoodsDetailShuLiangCell;
+class TLTGGoodsDetailSongZhiCell;
+class TLTGGoodsDetailZiXunCell;
+class TLTuanGouDetailFuWuCell;
+class TLTuanGouDetailShuXingCell;
+class TLTuanGouSkuSelectView;

@@ -37,6 +37,11 @@ constexpr SingleOffer singleOffers[] = {
     // The flash-sale goods page's T-shirt in its two colours.
     { "3", "1001001", "99.90", 5, 3 },
     { "3", "1001005", "99.90", 5, 3 },
+    // The group-buy goods page's T-shirt activities.
+    { "2", "1001001", "79.00", 3, 20 },
+    { "2", "1001002", "79.00", 3, 0 },
+    { "2", "1001004", "69.00", 3, 20 },
+    { "2", "1001005", "59.00", 3, 20 },
 };
 
 struct SingleCoupon {

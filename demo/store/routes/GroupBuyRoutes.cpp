@@ -1,0 +1,196 @@
+// The group-buy goods page: the detail of five activities on the catalogue's T-shirt ("TG1" with three SKUs, one
+// sold out, its slogan in bold with a promotion word, twelve reviews and a marketplace shop; "TG2" with one SKU;
+// "TG3" starting 65 seconds after the page was first asked for in this store; "TG4" ended; "TG5" being updated),
+// the stock of the delivery area for the page and for its SKU sheet, and the single-item add of an account that is
+// not activated. Registered after the single-item fill order's routes, whose add it passes other calls on to.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/NSFileManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr const char* groupBuyPictures = "https://m.tulo.example/pictures/product/";
+constexpr long long groupBuyStartDelay = 65; // Seconds.
+
+long long groupBuyNow() { return static_cast<long long>(std::floor(Clock::now())); }
+
+// The catalogue's goods of the SKU at the activity's price, sale state and per-person limit.
+Json groupBuySku(const std::string& activityId, const char* skuID, const char* colour, const char* size,
+    const char* price, int saleState)
+{
+    const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
+    std::string name = goods ? DemoJson::text(*goods, "skuName") : "团购商品";
+    std::string goodsNo = goods ? DemoJson::text(*goods, "goodsNo") : "";
+    std::string regular = goods ? DemoJson::text(*goods, "price") : "";
+    std::string picture
+        = std::string(groupBuyPictures) + "P1001-" + (std::string(colour) == "白色" ? "white" : "black") + ".png";
+    return { { "skuID", skuID }, { "goodsNo", goodsNo }, { "grouponActivityId", activityId },
+        { "skuName", name + " " + colour + " " + size }, { "skuGrouponPriceDesc", std::string("¥") + price },
+        { "skuGrouponBuyPrice", price }, { "skuOriginalPriceDesc", "¥" + regular }, { "skuPriceDesc", "¥" + regular },
+        { "saleState", saleState }, { "everyoneLimitBuyNum", 3 }, { "boughtNum", 12 }, { "appraiseCount", 12 },
+        { "highPraise", 97.6 }, { "toBeginTime", 0 }, { "ramainTime", 2 * 86400 + 3600 }, { "ad", "" },
+        { "skuThumbImgUrl", picture }, { "csUrl", "https://m.tulo.example/groupon/" + activityId + ".html" },
+        { "goodsShareUrl", "https://m.tulo.example/groupon/" + activityId + ".html" }, { "firstCategoryName", "服饰" },
+        { "secondCategoryName", "男装" }, { "thirdCategoryName", "T恤" },
+        { "attributeList",
+            Json::array(
+                { { { "saName", "颜色" }, { "saValue", colour } }, { { "saName", "尺码" }, { "saValue", size } } }) },
+        { "goodsImgUrlList",
+            Json::array({ { { "sourceImgUrl", picture }, { "thumbImgUrl", picture } },
+                { { "sourceImgUrl", std::string(groupBuyPictures) + "P1001-white.png" },
+                    { "thumbImgUrl", std::string(groupBuyPictures) + "P1001-white.png" } } }) } };
+}
+
+Json groupBuyProperties(const std::string& chosenColour, const std::string& chosenSize)
+{
+    auto values = [](std::initializer_list<const char*> titles, const std::string& chosen) {
+        Json list = Json::array();
+        for (const auto* title : titles)
+            list.push_back({ { "title", title }, { "target", chosen == title ? "Y" : "N" } });
+        return list;
+    };
+    return Json::array({ { { "attrName", "颜色" }, { "attrList", values({ "黑色", "白色" }, chosenColour) } },
+        { { "attrName", "尺码" }, { "attrList", values({ "M", "L" }, chosenSize) } } });
+}
+
+Json groupBuyShop()
+{
+    return { { "isOn", "Y" }, { "bbcShopId", "80001" }, { "bbcShopName", "云川服饰旗舰店" }, { "shopType", 2 },
+        { "fnShopUrl", "" }, { "shopLevel", "4.5" }, { "serviceScore", "4.7" }, { "deliverySpeed", "4.8" } };
+}
+
+Json groupBuyNewestReview()
+{
+    return { { "userName", "t***8" }, { "memberIcon", std::string(groupBuyPictures) + "avatar.png" },
+        { "gradeImage", std::string(groupBuyPictures) + "level.png" },
+        { "appraiseSummary", "面料舒服，团购很划算。" } };
+}
+
+// The detail of the activity; nothing for one the store does not know.
+Json groupBuyDetail(const std::string& activityId, DemoState& state)
+{
+    Json reply = { { "isSuccess", "Y" }, { "isBbc", "N" }, { "salesPropertyList", Json::array() },
+        { "skuList", Json::array() } };
+    if (activityId == "TG1") {
+        auto first = groupBuySku("TG1", "1001001", "黑色", "M", "79.00", 1);
+        first["ad"] = "<b>纯棉舒适</b>&nbsp;夏日必备";
+        first["promWords"] = "满2件包邮";
+        first["skuOriginalPriceDesc"] = "¥ 0 ";
+        auto soldOut = groupBuySku("TG1", "1001002", "黑色", "L", "79.00", 2);
+        auto white = groupBuySku("TG1", "1001004", "白色", "M", "69.00", 1);
+        white["skuOriginalPriceDesc"] = "¥0.00";
+        // By activity the last entry is shown first.
+        reply["skuList"] = Json::array({ soldOut, white, first });
+        reply["salesPropertyList"] = groupBuyProperties("黑色", "M");
+        reply["isBbc"] = "Y";
+        reply["bbcShopInfo"] = groupBuyShop();
+        reply["newestGoodAppraise"] = groupBuyNewestReview();
+    } else if (activityId == "TG2") {
+        reply["skuList"] = Json::array({ groupBuySku("TG2", "1001005", "白色", "L", "59.00", 1) });
+        reply["salesPropertyList"] = groupBuyProperties("白色", "L");
+    } else if (activityId == "TG3") {
+        auto& section = state.section("groupBuy");
+        if (!section.contains("startsAt"))
+            section["startsAt"] = groupBuyNow() + groupBuyStartDelay;
+        long long left = section["startsAt"].get<long long>() - groupBuyNow();
+        auto sku = groupBuySku("TG3", "1001001", "黑色", "M", "75.00", left > 0 ? 0 : 1);
+        sku["toBeginTime"] = std::max(left, 0LL);
+        sku["boughtNum"] = 0;
+        reply["skuList"] = Json::array({ sku });
+    } else if (activityId == "TG4") {
+        reply["skuList"] = Json::array({ groupBuySku("TG4", "1001001", "黑色", "M", "75.00", 3) });
+    } else if (activityId != "TG5") {
+        return Json();
+    }
+    return reply;
+}
+
+Json groupBuyBody(const DemoCall& call)
+{
+    auto body = call.body();
+    return body.is_object() ? body : Json::object();
+}
+
+Json groupBuyAsked(const Json& body)
+{
+    auto list = body.value("goodsList", Json());
+    return list.is_array() && !list.empty() && list[0].is_object() ? list[0] : Json::object();
+}
+
+// The stock of a group-buy SKU in any area: five left, delivered tomorrow, every service.
+Json groupBuyStock(const std::string& skuID)
+{
+    const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
+    return { { "skuID", skuID }, { "goodsNo", goods ? DemoJson::text(*goods, "goodsNo") : "" }, { "stockState", "Y" },
+        { "stockStateDesc", "有货" }, { "stockNum", "5" }, { "stockNumDesc", "库存5件" },
+        { "expDeliveryTime", "明天送达" }, { "isPreSell", "N" },
+        { "freightLH", "由Tulo发货并提供售后服务，满99元免运费" },
+        { "supportService",
+            Json::array({ { { "serviceType", 0 } }, { { "serviceType", 1 } }, { { "serviceType", 2 } } }) },
+        { "promList", Json::array() } };
+}
+
+bool groupBuyIsNotActivated(const DemoCall& call, DemoState& state)
+{
+    auto& users = state.section("accountSecurity")["users"];
+    if (users.is_object() && users.contains(call.user) && DemoJson::text(users[call.user], "isActivated") == "N")
+        return true;
+    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/account/demoAccount.json");
+    auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
+    for (const auto& account : data.is_object() ? data.value("accounts", Json::array()) : Json::array()) {
+        if (DemoJson::text(account, "loginName") == call.user)
+            return DemoJson::text(account.value("profile", Json::object()), "isActivated") == "N";
+    }
+    return false;
+}
+
+}
+
+DEMO_STORE_ROUTES(groupBuy)
+{
+    store.route("POST", "/mobile/groupon/grouponSearch/detaildisplay/newGroupOnDetailDisplay.jsp",
+        DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+            auto detail = groupBuyDetail(DemoJson::text(groupBuyBody(call), "salePromoItemId"), state);
+            if (detail.is_null())
+                return DemoReply::failure("该团购活动不存在");
+            return DemoReply::json(detail);
+        });
+    // The page asks with "itemFlag" 3; the goods page's own asks go on to its route.
+    const std::string stockPath = "/mobile/product/newInventoryInquiry.jsp";
+    auto goodsPageStock = store.routeHandler("POST", stockPath);
+    store.route("POST", stockPath, DemoStore::Access::Anyone, [goodsPageStock](const DemoCall& call, DemoState& state) {
+        auto asked = groupBuyAsked(groupBuyBody(call));
+        if (DemoJson::text(asked, "itemFlag") != "3")
+            return goodsPageStock ? goodsPageStock(call, state) : DemoReply::failure("未查询到相关价格");
+        return DemoReply::json(
+            { { "isSuccess", "Y" }, { "stockList", Json::array({ groupBuyStock(DemoJson::text(asked, "skuID")) }) } });
+    });
+    store.route("POST", "/mobile/product/inventoryInquiry.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState&) {
+            auto asked = groupBuyAsked(groupBuyBody(call));
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "stockList", Json::array({ groupBuyStock(DemoJson::text(asked, "skuID")) }) } });
+        });
+    const std::string addPath = "/mobile/order/cart/cartSingleAdd.jsp";
+    auto singleAdd = store.routeHandler("POST", addPath);
+    store.route("POST", addPath, DemoStore::Access::Anyone, [singleAdd](const DemoCall& call, DemoState& state) {
+        if (DemoJson::text(groupBuyBody(call), "businessType") == "2" && !call.user.empty()
+            && groupBuyIsNotActivated(call, state)) {
+            auto reply = DemoReply::failure("您的账户尚未激活，请先激活");
+            auto failure = JsonDescription::parse(reply.body).value_or(Json::object());
+            failure["isActivated"] = "N";
+            reply.body = failure.dump();
+            return reply;
+        }
+        return singleAdd ? singleAdd(call, state) : DemoReply::failure("该商品不在活动中");
+    });
+}

@@ -1,0 +1,189 @@
+#include "src/promotions/groupbuy/GroupBuySupport.h"
+
+#include "src/foundation/TLBExtensionView.h"
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLTextFieldNumberPad.h"
+
+#include "platform/core/Text.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIScreen.h"
+#include "platform/ui/UITableViewCell.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+namespace GroupBuySupport {
+
+SharedDict makeDict(const Json& contents)
+{
+    return std::make_shared<Json>(contents.is_object() ? contents : Json::object());
+}
+
+Json valueFor(const Json& dictionary, std::string_view key)
+{
+    if (!dictionary.is_object())
+        return Json();
+    auto found = dictionary.find(key);
+    return found == dictionary.end() ? Json() : *found;
+}
+
+std::string text(const Json& dictionary, std::string_view key)
+{
+    auto value = valueFor(dictionary, key);
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_number_integer())
+        return std::to_string(value.get<long long>());
+    if (value.is_number())
+        return JsonDescription::describe(value);
+    return {};
+}
+
+bool isNonEmptyText(const Json& value) { return value.is_string() && !value.get_ref<const std::string&>().empty(); }
+
+long long longLongValue(const Json& value)
+{
+    constexpr auto highest = std::numeric_limits<long long>::max();
+    constexpr auto lowest = std::numeric_limits<long long>::min();
+    if (value.is_boolean())
+        return value.get<bool>() ? 1 : 0;
+    if (value.is_number_unsigned()) {
+        auto number = value.get<unsigned long long>();
+        return number > static_cast<unsigned long long>(highest) ? highest : static_cast<long long>(number);
+    }
+    if (value.is_number_integer())
+        return value.get<long long>();
+    if (value.is_number_float()) {
+        double number = value.get<double>();
+        if (std::isnan(number))
+            return 0;
+        if (number >= 9.2e18)
+            return highest;
+        if (number <= -9.2e18)
+            return lowest;
+        return static_cast<long long>(number);
+    }
+    if (!value.is_string())
+        return 0;
+    const auto& characters = value.get_ref<const std::string&>();
+    size_t index = 0;
+    while (index < characters.size() && std::isspace(static_cast<unsigned char>(characters[index])))
+        ++index;
+    bool isNegative = false;
+    if (index < characters.size() && (characters[index] == '-' || characters[index] == '+'))
+        isNegative = characters[index++] == '-';
+    long long result = 0;
+    for (; index < characters.size() && std::isdigit(static_cast<unsigned char>(characters[index])); ++index) {
+        int digit = characters[index] - '0';
+        if (!isNegative && result > (highest - digit) / 10)
+            return highest;
+        if (isNegative && result < (lowest + digit) / 10)
+            return lowest;
+        result = result * 10 + (isNegative ? -digit : digit);
+    }
+    return result;
+}
+
+long long longLongValue(const Json& dictionary, std::string_view key)
+{
+    return longLongValue(valueFor(dictionary, key));
+}
+
+void setIfPresent(Json& dictionary, const std::string& key, const Json& value)
+{
+    if (value.is_null())
+        return;
+    if (!dictionary.is_object())
+        dictionary = Json::object();
+    dictionary[key] = value;
+}
+
+double screenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
+double screenHeight() { return UIScreen::mainScreen()->bounds().size.height; }
+
+Ref<UIColor> hexColor(std::string_view hex, double alpha)
+{
+    auto colour = TLBExtension::tlColorWithHexString(hex);
+    return alpha >= 1 ? colour : colour->colorWithAlphaComponent(alpha);
+}
+
+Ref<UIFont> systemFont(double size) { return UIFont::systemFontOfSize(size); }
+
+double textHeight(const std::string& text, double fontSize, double width, bool wrapsWords)
+{
+    if (text.empty())
+        return 0;
+    return TextMetrics::sizeWithFont(text, UIFont::systemFontOfSize(fontSize), CGSizeMake(width, 100000),
+        wrapsWords ? NSLineBreakMode::ByWordWrapping : NSLineBreakMode::ByCharWrapping)
+        .height;
+}
+
+std::string joinDisabledTitle(long long saleState)
+{
+    switch (saleState) {
+    case 0:
+        return "尚未开始";
+    case 1:
+        return "立即参团";
+    case 2:
+        return "抢光了";
+    default:
+        return "已结束";
+    }
+}
+
+Ref<UITableViewCell> plainCell(const std::string& identifier)
+{
+    auto cell = std::make_shared<UITableViewCell>();
+    cell->initWithStyle(UITableViewCellStyle::Default, identifier);
+    cell->selectionStyle = UITableViewCellSelectionStyle::None;
+    cell->setBackgroundColor(UIColor::clearColor());
+    return cell;
+}
+
+namespace {
+
+    Ref<TLBButton> stepperButton(
+        const CGRect& frame, const TLBControlAction& action, const char* image, const char* pressed)
+    {
+        auto button = TLBButton::getWithFrame(frame, action);
+        button->setBackgroundImage(UIImage::imageNamed(image), UIControlState::Normal);
+        button->setBackgroundImage(UIImage::imageNamed(pressed), UIControlState::Highlighted);
+        button->setBackgroundImage(UIImage::imageNamed(pressed), UIControlState::Disabled);
+        button->exclusiveTouch = true;
+        return button;
+    }
+
+}
+
+Stepper makeStepper(double x, double y, const TLBControlAction& minusAction, const TLBControlAction& plusAction)
+{
+    Stepper stepper;
+    stepper.container = std::make_shared<UIView>();
+    stepper.container->initWithFrame(CGRectMake(x, y, 110, 33));
+    stepper.container->tag = Stepper::containerTag;
+    stepper.minus = stepperButton(CGRectMake(0, 0, 33, 33), minusAction, "decrease_hao", "decrease_hao_s");
+    stepper.container->addSubview(stepper.minus);
+    stepper.field = std::make_shared<TLGoodsCountTextField>();
+    stepper.field->initWithFrame(CGRectMake(33, 0, 40, 33));
+    stepper.field->textAlignment = NSTextAlignment::Center;
+    stepper.field->borderStyle = UITextBorderStyle::None;
+    stepper.field->background = UIImage::imageNamed("kuang");
+    stepper.field->keyboardType = UIKeyboardType::NumberPad;
+    stepper.field->returnKeyType = UIReturnKeyType::Done;
+    // The count changes only through the buttons.
+    stepper.field->userInteractionEnabled = false;
+    stepper.container->addSubview(stepper.field);
+    stepper.plus = stepperButton(CGRectMake(73, 0, 33, 33), plusAction, "add_hao", "add_hao_s");
+    stepper.container->addSubview(stepper.plus);
+    return stepper;
+}
+
+}
