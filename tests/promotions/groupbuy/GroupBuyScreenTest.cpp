@@ -497,7 +497,8 @@ TEST_F(GroupBuyScreenTest, PageViewRecordedOncePerDetail)
 TEST_F(GroupBuyScreenTest, CustomerServiceOfShopGoodsNamesTheShop)
 {
     const char* create = "createIconItemWithRightbouds:type:strPageName:GoodsType:strPinjie:bbcShopId:goodsDic:";
-    ScreenStandIns::registerManager("TLFZXKFPodManager", { create, "updateKeFuStatusWithSuperClass:param:" });
+    // Another test of the program may have left its own entry under this name: this one replaces it.
+    ScreenStandIns::replaceManager("TLFZXKFPodManager", { create, "updateKeFuStatusWithSuperClass:param:" });
     ScreenStandIns::reset();
     open(Json::array({ groupSku("S1", { { "bbcShopId", "70001" } }) }), Json::array({ groupStock("S1") }),
         { { "bbcShopInfo", { { "isOn", "N" }, { "bbcShopId", "80001" } } } });
@@ -505,6 +506,7 @@ TEST_F(GroupBuyScreenTest, CustomerServiceOfShopGoodsNamesTheShop)
     ASSERT_FALSE(created.empty());
     EXPECT_NE(created.front().find(" 50 4 商品:团购商品:团购好货 3  80001 "), std::string::npos) << created.front();
     EXPECT_NE(created.front().find("\"TLE_GoodsDetailStyle\":1"), std::string::npos);
+    ScreenStandIns::restoreReplaced();
 }
 
 TEST(TLTuanGouSkuSelectView, AnOpenChoiceAsksForTheAttributeWithoutARequest)
