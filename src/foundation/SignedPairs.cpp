@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <vector>
 
 namespace SignedPairs {
 
@@ -24,17 +23,23 @@ namespace {
 
 }
 
-std::string join(const Json& parameters, std::string_view joiner)
+std::vector<std::string> orderedKeys(const Json& parameters)
 {
-    if (!parameters.is_object())
-        return {};
     std::vector<std::string> keys;
+    if (!parameters.is_object())
+        return keys;
     for (auto& [key, value] : parameters.items())
         keys.push_back(key);
+    // Stable over the dictionary's byte order, so the text is the same on every run.
     std::stable_sort(keys.begin(), keys.end(),
         [](const std::string& a, const std::string& b) { return Text::caseInsensitiveCompare(a, b) < 0; });
+    return keys;
+}
+
+std::string join(const Json& parameters, std::string_view joiner)
+{
     std::string joined;
-    for (auto& key : keys) {
+    for (auto& key : orderedKeys(parameters)) {
         if (!joined.empty())
             joined += "&";
         joined += key;

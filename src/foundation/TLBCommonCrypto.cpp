@@ -1,5 +1,7 @@
 #include "src/foundation/TLBCommonCrypto.h"
 
+#include "src/foundation/SignedPairs.h"
+
 #include "platform/core/Encoding.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
@@ -9,7 +11,6 @@
 #include <openssl/hmac.h>
 #include <openssl/provider.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -289,23 +290,15 @@ std::optional<std::string> TLBCryptoInput::bytes(bool acceptsDictionary) const
 
 std::string TLBCommonCrypto::convertDicToData(const Json& dictionary)
 {
-    if (!dictionary.is_object())
-        return {};
-    std::vector<const std::string*> keys;
-    for (auto& [key, value] : dictionary.items())
-        keys.push_back(&key);
-    // Stable, so keys equal without regard to case keep their (byte-wise) order.
-    std::stable_sort(keys.begin(), keys.end(),
-        [](const std::string* a, const std::string* b) { return Text::caseInsensitiveCompare(*a, *b) < 0; });
     // The platform's escaping of the characters a URL may not hold; "&", "=", "+" and "/" stay as they are.
     static const auto allowed = Text::AllowedCharacters::alphanumerics().adding("!#$&'()*+,-./:;=?@_~");
     std::string text;
-    for (auto* key : keys) {
+    for (auto& key : SignedPairs::orderedKeys(dictionary)) {
         if (!text.empty())
             text += '&';
-        text += Text::percentEscape(*key, allowed);
+        text += Text::percentEscape(key, allowed);
         text += '=';
-        text += JsonDescription::describe(dictionary.at(*key));
+        text += JsonDescription::describe(dictionary.at(key));
     }
     return text;
 }

@@ -207,6 +207,8 @@ TEST(TLBCommonCrypto, Base64HexAndQueryText)
     EXPECT_FALSE(Crypto::hexDecrypt("4G"));
 
     EXPECT_EQ(Crypto::convertDicToData(Json { { "b", 2 }, { "A", 1 } }), "A=1&b=2");
+    EXPECT_EQ(Crypto::convertDicToData(Json { { "a", 2 }, { "B", 3 }, { "A", 1 } }), "A=1&a=2&B=3")
+        << "keys equal but for case keep their byte order";
     EXPECT_EQ(Crypto::convertDicToData(Json { { "a b", "x y" }, { "c", 1.5 }, { "d", true } }), "a%20b=x y&c=1.5&d=1");
     EXPECT_EQ(Crypto::convertDicToData(Json::object()), "");
 }
