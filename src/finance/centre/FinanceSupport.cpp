@@ -2,9 +2,13 @@
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
+#include "src/ui/controls/TLBLabel.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Text.h"
+#include "platform/ui/UIFont.h"
 #include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIScreen.h"
 #include "platform/ui/UITabBarController.h"
 #include "platform/ui/UIViewController.h"
 
@@ -67,3 +71,32 @@ void financeOpenCentreOnTab(const Ref<UINavigationController>& nav, long long in
     }
     financePushNewCentre(nav, index, pageName, visible);
 }
+
+void financeShowValueWithUnit(const Ref<TLBLabel>& label, const std::string& value, const std::string& unit,
+    const Ref<UIFont>& valueFont, const Ref<UIFont>& unitFont, const Ref<UIColor>& color)
+{
+    if (!label)
+        return;
+    auto text = value + unit;
+    label->setText(text);
+    label->setFont(valueFont);
+    label->setTextColor(color);
+    auto valueLength = Text::utf16Length(value);
+    label->setTextColor(color, unitFont, NSRange { valueLength, Text::utf16Length(text) - valueLength });
+    label->sizeToFit();
+}
+
+std::string financeFamilyMark(const std::string& packageType)
+{
+    if (packageType == "010")
+        return "票";
+    if (packageType == "020")
+        return "投";
+    if (packageType == "030")
+        return "众";
+    if (packageType == "040")
+        return "固";
+    return {};
+}
+
+double financeScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }

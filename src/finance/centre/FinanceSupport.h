@@ -41,3 +41,17 @@ std::function<Ref<Owner>()> financeWhileCurrent(
         return strongOwner && strongRequest && (*strongOwner).*slot == strongRequest ? strongOwner : nullptr;
     };
 }
+
+class TLBLabel;
+class UIColor;
+class UIFont;
+
+// The label shows value then unit in the colour, the value in the first font and the unit in the second, and is
+// sized to fit.
+void financeShowValueWithUnit(const Ref<TLBLabel>& label, const std::string& value, const std::string& unit,
+    const Ref<UIFont>& valueFont, const Ref<UIFont>& unitFont, const Ref<UIColor>& color);
+// The one-character mark of a product family ("010" bill, "020" P2P, "030" crowdfunding, "040" fixed income);
+// empty for any other.
+std::string financeFamilyMark(const std::string& packageType);
+// The main screen's width in points.
+double financeScreenWidth();
