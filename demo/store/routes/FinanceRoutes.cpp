@@ -8,8 +8,9 @@
 
 #include "src/foundation/TLBCommonCrypto.h"
 
-#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/NSDate.h"
+#include "platform/core/NSDateFormatter.h"
 #include "platform/core/NSFileManager.h"
 
 #include <nlohmann/json.hpp>
@@ -79,7 +80,13 @@ std::string financeProfileIDOf(const std::string& user)
     return "R" + user;
 }
 
-std::string financeServerTime() { return std::to_string(static_cast<long long>(Clock::now() * 1000)); }
+// The finance service's clock, as its screens count from it.
+std::string financeServerTime()
+{
+    NSDateFormatter format;
+    format.setDateFormat("yyyyMMddHHmmss");
+    return format.stringFromDate(NSDate::date());
+}
 
 DemoReply financeRefusal(const std::string& resDesc, const Json& data = Json())
 {
