@@ -55,3 +55,5 @@ void financeShowValueWithUnit(const Ref<TLBLabel>& label, const std::string& val
 std::string financeFamilyMark(const std::string& packageType);
 // The main screen's width in points.
 double financeScreenWidth();
+// The height of a table section's header or footer, or of a row, that shows nothing.
+constexpr double financeNoHeight = 0.0001;

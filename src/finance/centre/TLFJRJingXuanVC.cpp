@@ -36,8 +36,6 @@
 
 namespace {
 
-constexpr double hidden = 0.0001;
-
 Ref<TLMOneWGoodInf> goodsArgument(const Values& arguments, size_t index = 0)
 {
     return index < arguments.size() ? arguments[index].objectAs<TLMOneWGoodInf>() : nullptr;
@@ -253,7 +251,7 @@ void TLFJRJingXuanVC::req_JRHomeADSuccess()
     setStrNavTitle(modAdDB->strPromoName.empty() ? std::string(fallbackTitle) : modAdDB->strPromoName);
     if (!viewAd) {
         viewAd = std::make_shared<TLCJRAdView>();
-        viewAd->initWithFrame(CGRect { 0, 0, financeScreenWidth(), hidden }, self<SBViewController>());
+        viewAd->initWithFrame(CGRect { 0, 0, financeScreenWidth(), financeNoHeight }, self<SBViewController>());
         WeakRef<TLFJRJingXuanVC> weakSelf = self<TLFJRJingXuanVC>();
         viewAd->setLoopViewClickedBlock([weakSelf](long index) {
             if (auto strongSelf = weakSelf.lock())
@@ -621,7 +619,8 @@ std::optional<CGFloat> TLFJRJingXuanVC::tableViewHeightForRowAtIndexPath(UITable
     case Newcomer:
         return 69;
     case Booking:
-        return list && list->orderFinaceInfo && ClassRegistry::shared().find("TLCJRBookInfCell") ? 125 : hidden;
+        return list && list->orderFinaceInfo && ClassRegistry::shared().find("TLCJRBookInfCell") ? 125
+                                                                                                 : financeNoHeight;
     case Featured:
         return 74;
     case QianHe: {
@@ -631,13 +630,14 @@ std::optional<CGFloat> TLFJRJingXuanVC::tableViewHeightForRowAtIndexPath(UITable
         return classHeight("TLCQHFloorCell", "getCellHeightWith:", { model });
     }
     case OneYuan:
-        return list && !list->yYGoList.empty() ? classHeight("TLCJRHomeOneWCell", "getOneWScrollCellHeight") : hidden;
+        return list && !list->yYGoList.empty() ? classHeight("TLCJRHomeOneWCell", "getOneWScrollCellHeight")
+                                               : financeNoHeight;
     case Crowdfunding:
         return list && !list->advertList.empty() && ClassRegistry::shared().find("TLFZCHomePageBaseCell")
             ? financeScreenWidth() * 0.55
-            : hidden;
+            : financeNoHeight;
     default:
-        return hidden;
+        return financeNoHeight;
     }
 }
 
@@ -646,21 +646,21 @@ std::optional<CGFloat> TLFJRJingXuanVC::tableViewHeightForHeaderInSection(UITabl
     auto list = modelJRList;
     switch (section) {
     case Wallet:
-        return viewAd && viewAd->frame().size.height > 1 ? 10 : hidden;
+        return viewAd && viewAd->frame().size.height > 1 ? 10 : financeNoHeight;
     case Newcomer:
-        return list && !list->vipList.empty() ? 50 : hidden;
+        return list && !list->vipList.empty() ? 50 : financeNoHeight;
     case Booking:
-        return list && list->orderFinaceInfo ? 50 : hidden;
+        return list && list->orderFinaceInfo ? 50 : financeNoHeight;
     case Featured:
-        return list && !list->choicenessList.empty() ? 50 : hidden;
+        return list && !list->choicenessList.empty() ? 50 : financeNoHeight;
     case QianHe:
-        return qianHeRowCount() > 0 ? 50 : hidden;
+        return qianHeRowCount() > 0 ? 50 : financeNoHeight;
     case OneYuan:
-        return list && !list->yYGoList.empty() ? 50 : hidden;
+        return list && !list->yYGoList.empty() ? 50 : financeNoHeight;
     case Crowdfunding:
-        return list && !list->advertList.empty() ? 50 : hidden;
+        return list && !list->advertList.empty() ? 50 : financeNoHeight;
     default:
-        return hidden;
+        return financeNoHeight;
     }
 }
 
@@ -670,8 +670,8 @@ std::optional<CGFloat> TLFJRJingXuanVC::tableViewHeightForFooterInSection(UITabl
         return tableViewNumberOfRowsInSection(tableView, section) > 0
                 && (section != Booking || (modelJRList && modelJRList->orderFinaceInfo))
             ? 10
-            : hidden;
-    return tableViewNumberOfRowsInSection(tableView, section) > 0 ? 10 : hidden;
+            : financeNoHeight;
+    return tableViewNumberOfRowsInSection(tableView, section) > 0 ? 10 : financeNoHeight;
 }
 
 Ref<UIView> TLFJRJingXuanVC::tableViewViewForHeaderInSection(UITableView& tableView, long section)
