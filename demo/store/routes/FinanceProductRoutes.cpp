@@ -110,8 +110,11 @@ DEMO_FINANCE_REQUEST(P800000002)
         reply["packageList"].push_back(financeAsInTheRun(familyProduct(packageType, family, vipType, number), state));
     reply["totalPageCount"] = std::to_string((familyProductCount + pageSize - 1) / pageSize);
     reply["totalRecordCount"] = std::to_string(familyProductCount);
-    if (page == 1 && vipType != "020")
-        reply["packageInfo"] = financeAsInTheRun(familyProduct(packageType, family, "020", 1), state);
+    if (page == 1 && vipType != "020") {
+        auto newcomer = familyProduct(packageType, family, "020", 1);
+        newcomer["packageStat"] = "A1";
+        reply["packageInfo"] = financeAsInTheRun(newcomer, state);
+    }
     return { .data = reply };
 }
 

@@ -49,6 +49,10 @@ void TLCJRHeadView::setStrTitle(const std::string& title)
 {
     strTitle = title;
     labTitle->setText(title);
+    // Fitted on one line, however narrow the label was.
+    auto frame = labTitle->frame();
+    frame.size.width = financeScreenWidth();
+    labTitle->setFrame(frame);
     labTitle->sizeToFit();
 }
 
