@@ -57,3 +57,35 @@ std::string financeFamilyMark(const std::string& packageType);
 double financeScreenWidth();
 // The height of a table section's header or footer, or of a row, that shows nothing.
 constexpr double financeNoHeight = 0.0001;
+
+// One load cycle of a page that loads two sources side by side. Each load answers once; a page keeps only its
+// newest cycle, so that a cycle superseded while waiting (whose content load may never answer) ends nothing.
+struct FinanceLoadCycle {
+    bool showProgress { false };
+    int pending { 2 };
+    long failures { 0 };
+
+    // Counts one load's answer; true when it was the last one.
+    bool answered(bool failed)
+    {
+        if (pending == 0)
+            return false;
+        if (failed)
+            ++failures;
+        return --pending == 0;
+    }
+};
+
+class TLFJRHomeBaseVC;
+class TLMJRAdDB;
+class TLMJRHomeEntranceDB;
+
+// The taps of a centre page's promotion block: banner picture and message line i (ignored outside the loader's
+// lists) go to the hub's content jump under the page name; entrance i hides the centre's bar and opens the
+// entrance's hybrid page, or else hands the entrance to the menu-code dispatcher.
+void financeOpenBanner(
+    const Ref<TLMJRAdDB>& content, long index, const Ref<UIViewController>& screen, const std::string& pageName);
+void financeOpenMessage(
+    const Ref<TLMJRAdDB>& content, long index, const Ref<UIViewController>& screen, const std::string& pageName);
+void financeOpenEntrance(const Ref<TLMJRAdDB>& content, long index, const Ref<TLFJRHomeBaseVC>& page,
+    const Ref<TLMJRHomeEntranceDB>& dispatcher);

@@ -122,15 +122,15 @@ void TLCJRLiCaiInfCell::initWithStyle(
     viewLine->setBackgroundColor(ControlStyle::rgbColor(230, 230, 230));
     contentView()->addSubview(viewLine);
     auto lineBottom = 64.5;
-    labSYLValue = TLBLabel::getWithFrame(CGRect { 15, lineBottom + 25, 0, 19 }, "", ControlStyle::rgbColor(240, 48, 48),
-        UIFont::systemFontOfSize(18));
+    labSYLValue = TLBLabel::getWithFrame(
+        CGRect { 15, lineBottom + 25, 0, 19 }, "", ControlStyle::rgbColor(240, 48, 48), UIFont::systemFontOfSize(18));
     contentView()->addSubview(labSYLValue);
-    labSYLTitle
-        = TLBLabel::getWithFrame(CGRect { 15, lineBottom + 25 + 19 + 8, 0, 0 }, "年化收益率", grey, UIFont::systemFontOfSize(12));
+    labSYLTitle = TLBLabel::getWithFrame(
+        CGRect { 15, lineBottom + 25 + 19 + 8, 0, 0 }, "年化收益率", grey, UIFont::systemFontOfSize(12));
     labSYLTitle->sizeToFit();
     contentView()->addSubview(labSYLTitle);
-    labQXTitle = TLBLabel::getWithFrame(CGRect { 0, labSYLTitle->frame().origin.y, 0, 0 }, "期限", grey,
-        UIFont::systemFontOfSize(12));
+    labQXTitle = TLBLabel::getWithFrame(
+        CGRect { 0, labSYLTitle->frame().origin.y, 0, 0 }, "期限", grey, UIFont::systemFontOfSize(12));
     labQXTitle->sizeToFit();
     auto term = labQXTitle->frame();
     term.origin.x = (width - term.size.width) / 2;
@@ -227,14 +227,16 @@ void TLCJRLiCaiInfCell::layTags(const TLMJRPackageInf& product)
         auto tag = makeTag(attribute);
         auto colour = firstText(product.packageFsAttrColor);
         auto hasColour = product.packageFsAttrColor.is_array() && !product.packageFsAttrColor.empty();
-        tag->setBackgroundColor(hasColour ? hexColor(getColorValueFromString(colour)) : ControlStyle::rgbColor(255, 0, 0));
+        tag->setBackgroundColor(
+            hasColour ? hexColor(getColorValueFromString(colour)) : ControlStyle::rgbColor(255, 0, 0));
         place(tag);
     }
     if (activity) {
         auto tag = makeTag(activity->atShortName);
-        auto colour = activity->atColor.empty() ? ControlStyle::rgbColor(255, 165, 0)
-                                                : hexColor(getColorValueFromString(
-                                                      activity->atColor[0] == '#' ? activity->atColor.substr(1) : activity->atColor));
+        auto colour = activity->atColor.empty()
+            ? ControlStyle::rgbColor(255, 165, 0)
+            : hexColor(
+                getColorValueFromString(activity->atColor[0] == '#' ? activity->atColor.substr(1) : activity->atColor));
         tag->setTextColor(colour);
         tag->layer()->borderWidth = 0.5;
         tag->layer()->borderColor = colour;

@@ -26,8 +26,8 @@ public:
 class TLCJRProgressV : public TLProgressView {
     TULO_OBJECT(TLCJRProgressV, TLProgressView)
 public:
-    void initWithFrame(const CGRect& frame, const std::string& content, const std::string& state,
-        const Ref<NSObject>& target);
+    void initWithFrame(
+        const CGRect& frame, const std::string& content, const std::string& state, const Ref<NSObject>& target);
 
     Ref<TLBLabel> labState;
     Ref<TLBLabel> labContent;
@@ -47,7 +47,8 @@ class TLCJRLiCaiInfCell : public SBTableViewCell {
 public:
     static constexpr double tagWidthCap = 82;
 
-    void initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier, const Ref<SBViewController>& owner);
+    void initWithStyle(
+        UITableViewCellStyle style, const std::string& reuseIdentifier, const Ref<SBViewController>& owner);
     void setModPackage(const Ref<TLMJRPackageInf>& product);
     void setStrTimeHas(const std::string& timeHas);
     void btnPackageToBuy();

@@ -102,12 +102,7 @@ TULO_REGISTER_CLASS(TLFJRJingXuanVC,
         return Value();
     }))
 
-// The two loads of one cycle: each answers once; the cycle ends when both have.
-struct TLFJRJingXuanVC::Cycle {
-    unsigned long generation { 0 };
-    bool showProgress { false };
-    int pending { 2 };
-    long failures { 0 };
+struct TLFJRJingXuanVC::Cycle : FinanceLoadCycle {
     Ref<TLRJRJingXuanInf> list;
 };
 
@@ -165,7 +160,6 @@ void TLFJRJingXuanVC::btnClickBack(UIControl& sender)
 void TLFJRJingXuanVC::reqListAndCMS(bool showProgress)
 {
     auto cycle = std::make_shared<Cycle>();
-    cycle->generation = ++cycleGeneration;
     cycle->showProgress = showProgress;
     _cycle = cycle;
     intCountInf = 0;
@@ -206,15 +200,11 @@ void TLFJRJingXuanVC::reqListAndCMS(bool showProgress)
 
 void TLFJRJingXuanVC::loadAnswered(const std::shared_ptr<Cycle>& cycle, bool failed)
 {
-    if (cycle->pending == 0)
-        return;
-    if (failed)
-        ++cycle->failures;
-    --cycle->pending;
+    auto complete = cycle->answered(failed);
     if (cycle != _cycle)
         return;
     intCountInf = cycle->failures;
-    if (cycle->pending == 0)
+    if (complete)
         cycleEnded(*cycle);
 }
 
@@ -277,39 +267,17 @@ void TLFJRJingXuanVC::didBeginLoadData(PullRefreshView& view)
 
 void TLFJRJingXuanVC::bannerClicked(long index)
 {
-    if (!modAdDB || index < 0 || index >= static_cast<long>(modAdDB->aryAdImg.size()))
-        return;
-    auto& image = modAdDB->aryAdImg[static_cast<size_t>(index)];
-    if (!image)
-        return;
-    TLMJinRongFManager::pushToNextVCWithMod(image->promsType, image->keyProms, image->promsUrl, Json(image->promsName),
-        Json(image->plugId), self<UIViewController>(), strPageName);
+    financeOpenBanner(modAdDB, index, self<UIViewController>(), strPageName);
 }
 
 void TLFJRJingXuanVC::btnMessageLoopClick(long tag)
 {
-    if (!modAdDB || tag < 0 || tag >= static_cast<long>(modAdDB->aryAdMessage.size()))
-        return;
-    auto& line = modAdDB->aryAdMessage[static_cast<size_t>(tag)];
-    if (!line)
-        return;
-    TLMJinRongFManager::pushToNextVCWithMod(line->promsType, line->keyProms, line->promsUrl, Json(line->promoWord),
-        Json(line->plugId), self<UIViewController>(), strPageName);
+    financeOpenMessage(modAdDB, tag, self<UIViewController>(), strPageName);
 }
 
 void TLFJRJingXuanVC::tldReSelectedItem(long index)
 {
-    if (!modAdDB || index < 0 || index >= static_cast<long>(modAdDB->aryEntrance.size()))
-        return;
-    auto entrance = modAdDB->aryEntrance[static_cast<size_t>(index)];
-    if (!entrance)
-        return;
-    showTabBar(false);
-    auto nav = navigationController();
-    auto answer = TLBCommonTool::sendMessageToPodManagerCanBack("TLFHybridAppPodManager",
-        "judgeIsJumpToHybridAppPlugId:withNav:", { Value(entrance->plugId), nav ? Value(nav) : Value() });
-    if (!answer.isYes())
-        modJumpDB->jrHomeVCJumpToSubVCClickEntranceCode(entrance);
+    financeOpenEntrance(modAdDB, index, self<TLFJRHomeBaseVC>(), modJumpDB);
 }
 
 void TLFJRJingXuanVC::tldReJumpToNextView(long long kind)

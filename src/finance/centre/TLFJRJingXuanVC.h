@@ -83,8 +83,6 @@ public:
     Ref<NSObject> modOneWinningCheck;
     Ref<NSObject> vPop;
     Ref<NSObject> modOneWDetail;
-    // The cycle in flight; an answer of an older cycle finds another number here and is dropped.
-    unsigned long cycleGeneration { 0 };
 
 private:
     struct Cycle;
@@ -94,5 +92,6 @@ private:
     bool qianHeShowsBigSmall() const;
     bool qianHeShowsFloor() const;
 
+    // The cycle in flight; the answers of an older one change nothing.
     std::shared_ptr<Cycle> _cycle;
 };
