@@ -1,4 +1,5 @@
 #include "src/finance/centre/TLCJROptionView.h"
+#include "src/finance/centre/FinanceSupport.h"
 
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -65,7 +66,7 @@ void TLCJROptionView::setStrCXInf(const std::string& text)
     }
     labCXInf->setHidden(false);
     labCXInf->setText(text);
-    labCXInf->sizeToFit();
+    financeFitOneLine(labCXInf);
     // The badge stays 2 points inside the item; one wider than half the item starts at its left edge.
     auto badge = labCXInf->frame();
     auto itemWidth = frame().size.width;
