@@ -1,10 +1,13 @@
-// The finance pages' banner block (entrance grid, badges, ticker), the section header and the product row.
+// The finance pages' banner block (entrance grid, badges, ticker), the section header, the category strip, the
+// product row and the figures band.
 
 #include "src/finance/centre/TLCJRAdMessageLoopView.h"
 #include "src/finance/centre/TLCJRAdView.h"
+#include "src/finance/centre/TLCJRCategaryV.h"
 #include "src/finance/centre/TLCJRHeadView.h"
 #include "src/finance/centre/TLCJRLiCaiInfCell.h"
 #include "src/finance/centre/TLCJROptionView.h"
+#include "src/finance/centre/TLFJRLiCaiInfView.h"
 #include "src/finance/centre/TLMJREntrance.h"
 #include "src/finance/centre/TLMJRPackageInf.h"
 #include "src/ui/base/SBViewController.h"
@@ -14,7 +17,9 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/NSTimer.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIScrollView.h"
 
 #include <nlohmann/json.hpp>
 
@@ -239,4 +244,83 @@ TEST(TLCJRLiCaiInfCell, TagsAreCappedAndTheCountdownEndOpensTheProduct)
     cell->btnPackageToBuy();
     EXPECT_EQ(owner->heard, (std::vector<std::string> { "started 3", "buy 3" }));
     EXPECT_EQ(TLCJRLiCaiInfCell::getColorValueFromString("zz"), 0u);
+}
+
+namespace {
+
+// A screen that hears the strip's selection.
+class StripOwner : public SBViewController, public TLDJRCategryDelegate {
+    TULO_OBJECT(StripOwner, SBViewController)
+public:
+    void btnCategrySelectedWithIndex(long index) override { heard.push_back(index); }
+    std::vector<long> heard;
+};
+
+std::vector<Ref<UIButton>> buttons(size_t count, double width)
+{
+    std::vector<Ref<UIButton>> made;
+    for (size_t i = 0; i < count; ++i) {
+        auto button = std::make_shared<UIButton>();
+        button->initWithFrame(CGRect { 0, 5, width, 30 });
+        made.push_back(button);
+    }
+    return made;
+}
+
+}
+
+TEST(TLCJRCategaryV, ButtonsShareTheWidthOrScrollAndTheSpecialOneKeepsTheSelection)
+{
+    struct Row {
+        size_t count;
+        double width;
+        double secondX;
+        bool scrolls;
+    };
+    // The strip's buttons have 280 points: 4 × 60 leave gaps of 40/3; 3 × 40 leave 80.
+    for (auto row : std::vector<Row> { { 4, 60, 80, true }, { 3, 40, 120, false }, { 1, 300, -1, true },
+             { 1, 40, -1, false }, { 0, 40, -1, false } }) {
+        SCOPED_TRACE(std::to_string(row.count) + " × " + std::to_string(row.width));
+        auto strip = std::make_shared<TLCJRCategaryV>();
+        strip->initWithFrame(CGRect { 0, 0, 320, 40 }, nullptr);
+        auto made = buttons(row.count, row.width);
+        strip->setAryBtns(made);
+        EXPECT_EQ(strip->scrolMain->scrollEnabled, row.scrolls);
+        if (!made.empty()) {
+            EXPECT_DOUBLE_EQ(made[0]->frame().origin.x, 0);
+            EXPECT_TRUE(made[0]->isSelected());
+            EXPECT_DOUBLE_EQ(strip->vMark->frame().size.width, row.width);
+        }
+        if (row.secondX >= 0)
+            EXPECT_DOUBLE_EQ(made[1]->frame().origin.x, row.secondX);
+    }
+
+    auto owner = std::make_shared<StripOwner>();
+    auto strip = std::make_shared<TLCJRCategaryV>();
+    strip->initWithFrame(CGRect { 0, 0, 320, 40 }, owner);
+    auto made = buttons(3, 40);
+    strip->setAryBtns(made);
+    std::vector<long long> special;
+    strip->setNumSpecialBtnIndex(2);
+    strip->setBlockSpecalBtnClickEvent([&special](UIButton& button) { special.push_back(button.tag); });
+    strip->btnCategryClick(*made[1]);
+    strip->btnCategryClick(*made[1]);
+    strip->btnCategryClick(*made[2]);
+    EXPECT_EQ(owner->heard, (std::vector<long> { 1 }));
+    EXPECT_EQ(special, (std::vector<long long> { 1202 }));
+    EXPECT_TRUE(made[1]->isSelected());
+    EXPECT_FALSE(made[0]->isSelected());
+}
+
+TEST(TLFJRLiCaiInfView, BlankFiguresShowDashes)
+{
+    auto band = std::make_shared<TLFJRLiCaiInfView>();
+    band->initWithFrame(CGRect { 0, 0, 320, 90 });
+    band->setStrMyLiCaiMoney("12,345.67");
+    band->setStrAllSY("  ");
+    band->setStrYQSY("");
+    EXPECT_EQ(band->labBillBalanceAndProfit->text(), "12,345.67");
+    EXPECT_EQ(band->labTotalProfit->text(), "--");
+    EXPECT_EQ(band->labYQSY->text(), "--");
+    EXPECT_DOUBLE_EQ(band->viewVertical1->frame().origin.y, (90 - 39) / 2.0);
 }

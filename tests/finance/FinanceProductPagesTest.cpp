@@ -98,8 +98,8 @@ TEST_F(FinanceProductPagesTest, TheFeaturedTabShowsTheListAndTheContentTogether)
         EXPECT_DOUBLE_EQ(featured->tableViewHeightForHeaderInSection(table, row.section).value_or(-1), row.header);
     }
     // The rows of cells that are not in the program take no room.
-    EXPECT_DOUBLE_EQ(featured->tableViewHeightForRowAtIndexPath(table, NSIndexPath::indexPathForRow(0, 2)).value(),
-        financeNoHeight);
+    EXPECT_DOUBLE_EQ(
+        featured->tableViewHeightForRowAtIndexPath(table, NSIndexPath::indexPathForRow(0, 2)).value(), financeNoHeight);
     // Only the draw counting down to its reveal has a countdown.
     EXPECT_EQ(featured->timer->mdicBeginTime().size(), 1u);
     EXPECT_TRUE(featured->timer->mdicBeginTime().contains("YY20260002"));
