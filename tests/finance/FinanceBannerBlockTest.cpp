@@ -165,6 +165,10 @@ TEST(TLCJRAdMessageLoopView, MessagesComeInOrderEveryThreeSeconds)
     ticker->setAryData({ std::nullopt });
     EXPECT_FALSE(ticker->timer.lock());
     EXPECT_EQ(ticker->scrollView->contentOffset().y, 0);
+    ticker->setAryData(words);
+    EXPECT_TRUE(ticker->timer.lock());
+    ticker->setAryData({});
+    EXPECT_FALSE(ticker->timer.lock()) << "an empty list stops the ticker";
 
     // A ticker that goes away takes its timer with it.
     ticker->setAryData(words);

@@ -16,6 +16,7 @@
 #include "tests/finance/FinanceStandIns.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/NSBundle.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
@@ -221,4 +222,39 @@ TEST_F(FinanceProductPagesTest, TheWealthTabShowsItsBlockAndProducts)
     EXPECT_DOUBLE_EQ(
         wealth->tableViewHeightForRowAtIndexPath(*wealth->sbTableView, NSIndexPath::indexPathForRow(0, 0)).value(),
         TLFJRLiCaiVC::warningRowHeight);
+}
+
+TEST_F(FinanceProductPagesTest, EachCycleOutcomeShowsWhatAnswered)
+{
+    struct Row {
+        bool contentFails;
+        bool listFails;
+        bool showProgress;
+        long failures;
+        const char* title;
+        bool listShown;
+        bool warning;
+    };
+    for (auto row : std::vector<Row> { { false, false, true, 0, "途洛金融", true, false },
+             { true, false, true, 1, "", true, false }, { false, true, true, 1, "途洛金融", false, false },
+             { true, true, true, 2, "金融理财", false, true }, { true, true, false, 2, "金融理财", false, false } }) {
+        SCOPED_TRACE(
+            std::to_string(row.contentFails) + std::to_string(row.listFails) + std::to_string(row.showProgress));
+        // A host path the store does not serve fails that load.
+        NSBundle::mainBundle()->setSettingForTesting("TLComUtil.host.cms.production",
+            row.contentFails ? "https://cms.tulo.example/gone" : "https://cms.tulo.example");
+        NSBundle::mainBundle()->setSettingForTesting("TLComUtil.host.financeMobile.production",
+            row.listFails ? "https://finance.tulo.example/gone" : "https://finance.tulo.example");
+        auto featured = std::make_shared<TLFJRJingXuanVC>();
+        featured->view();
+        settle();
+        featured->hiddenWarningView();
+        featured->reqListAndCMS(row.showProgress);
+        settle();
+        EXPECT_EQ(featured->intCountInf, row.failures);
+        EXPECT_EQ(featured->strNavTitle(), row.title);
+        EXPECT_EQ(static_cast<bool>(featured->modelJRList), row.listShown);
+        EXPECT_EQ(static_cast<bool>(featured->superViewWarning), row.warning);
+        EXPECT_FALSE(featured->superHUD);
+    }
 }

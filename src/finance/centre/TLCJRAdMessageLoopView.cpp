@@ -35,8 +35,11 @@ void TLCJRAdMessageLoopView::setAryData(const std::vector<std::optional<std::str
         return;
     aryData = texts;
     _hasData = true;
-    if (texts.empty())
+    // The rows stay for an owner that hides the ticker, but nothing keeps moving them.
+    if (texts.empty()) {
+        stopTimer();
         return;
+    }
     auto height = frame().size.height;
     auto width = frame().size.width;
     maryTitle.clear();

@@ -24,7 +24,8 @@ public:
     ~TLCJRAdMessageLoopView() override;
     void initWithFrame(const CGRect& frame) override;
 
-    // Texts, nothing standing for an empty row. The list already held, or an empty one, changes nothing.
+    // Texts, nothing standing for an empty row. The list already held changes nothing; an empty one keeps the rows
+    // and stops the timer.
     void setAryData(const std::vector<std::optional<std::string>>& texts);
     void startTimer();
     void stopTimer();
