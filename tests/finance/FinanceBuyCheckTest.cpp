@@ -121,14 +121,14 @@ protected:
 TEST_F(FinanceBuyCheckTest, AnOpenProductGoesToItsFillOrderAndASoldOutOneIsStampedInPlace)
 {
     ListScreen list;
-    EXPECT_TRUE(check(list, product("P2P20260001", "020")).empty());
+    EXPECT_TRUE(check(list, product("P2P20260002", "020")).empty());
     EXPECT_EQ(ScreenStandIns::log(),
-        (std::vector<std::string> { "TLFP2PFillOrderVC init", "TLFP2PFillOrderVC.strPackageNo=P2P20260001",
+        (std::vector<std::string> { "TLFP2PFillOrderVC init", "TLFP2PFillOrderVC.strPackageNo=P2P20260002",
             "TLFP2PFillOrderVC.prop27=理财列表" }));
     // The store's log shows what was asked, the signature masked.
     auto lines = store->takeReceivedLines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find(R"("encReqInfo":{"packageNo":"P2P20260001","packageType":"020","reqType":"P800000003")"),
+    EXPECT_NE(lines[0].find(R"("encReqInfo":{"packageNo":"P2P20260002","packageType":"020","reqType":"P800000003")"),
         std::string::npos)
         << lines[0];
     EXPECT_NE(lines[0].find(R"("sign":"***")"), std::string::npos);
@@ -145,7 +145,7 @@ TEST_F(FinanceBuyCheckTest, AFailureWithoutAReplyStillSaysWhy)
 {
     NSBundle::mainBundle()->setSettingForTesting("TLComUtil.host.financeMobile.production", "http://127.0.0.1:9");
     ListScreen list;
-    EXPECT_TRUE(check(list, product("P2P20260001", "020")).empty());
+    EXPECT_TRUE(check(list, product("P2P20260002", "020")).empty());
     EXPECT_TRUE(list.shows("网络请求失败，请检查您的网络"));
     EXPECT_TRUE(ScreenStandIns::log().empty());
 }

@@ -2,6 +2,7 @@
 
 #include "src/account/security/TLModifyPayPasswordVC.h"
 #include "src/finance/centre/TLFJRPodManager.h"
+#include "src/finance/centre/TLFJRVipListVC.h"
 #include "src/finance/centre/TLJRPublicUnit.h"
 #include "src/product/TLCSkuView.h"
 #include "src/product/TLFPTGoodsDetailController.h"
@@ -187,10 +188,12 @@ TEST(TLFJRPodManager, FamilyHomesOpenOnTheScreensNavigation)
         { Value(stack.page), Value("P1"), Value("G1"), Value("S1"), Value("p") });
     // The P2P home is the product list of its family; the QianHe product id plays no part in the goods page.
     EXPECT_EQ(ScreenStandIns::log(),
-        (std::vector<std::string> { "TLFJRVipListVC init", "TLFJRVipListVC.prop27=p",
-            "TLFJRVipListVC.strPackageType=020", "TLFJRVipListVC.strVipType=010", "TLFQHDetailVC init",
-            "TLFQHDetailVC.strProductId=G1", "TLFQHDetailVC.strSkuid=S1", "TLFQHDetailVC.prop27=p" }));
-    EXPECT_EQ(stack.nav->viewControllers().size(), 3u);
+        (std::vector<std::string> { "TLFQHDetailVC init", "TLFQHDetailVC.strProductId=G1", "TLFQHDetailVC.strSkuid=S1",
+            "TLFQHDetailVC.prop27=p" }));
+    ASSERT_EQ(stack.nav->viewControllers().size(), 3u);
+    auto list = std::dynamic_pointer_cast<TLFJRVipListVC>(stack.nav->viewControllers()[1]);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->prop27 + " " + list->strPackageType + " " + list->strVipType, "p 020 010");
 }
 
 TEST(TLFJRPodManager, TheSkuPickerSpansTheScreen)

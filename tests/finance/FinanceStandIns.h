@@ -17,7 +17,6 @@ inline void registerNeighbours()
     ScreenStandIns::registerScreen("TLFWQDHomeVC", { "isFormSY", "prop27" });
     ScreenStandIns::registerScreen("TLFWQDResultVC", {});
     ScreenStandIns::registerScreen("TLFZCHomePage20150820VC", { "prop27" });
-    ScreenStandIns::registerScreen("TLFJRVipListVC", { "prop27", "strPackageType", "strVipType" });
     ScreenStandIns::registerScreen("TLFQHDetailVC", { "strProductId", "strSkuid", "prop27" });
     ScreenStandIns::reset();
 }

@@ -73,13 +73,15 @@ DEMO_FINANCE_REQUEST(P100000011)
     return { .data = data.value("emptySummary", Json::object()) };
 }
 
-// The buy check: a sold-out product refuses with its stock as it is now.
+// The buy check: a sold-out product refuses with its stock as it is now, and the lists show it sold out from then
+// on.
 DEMO_FINANCE_REQUEST(P800000003)
 {
     auto soldOut = financeCentreData().value("soldOut", Json::object());
     auto packageNo = DemoJson::text(params, "packageNo");
     if (soldOut.is_object() && soldOut.contains(packageNo)) {
         auto stock = soldOut[packageNo];
+        state.section("financeProducts")["soldOut"][packageNo] = stock;
         stock["failType"] = "1";
         return { .data = stock, .resDesc = "该产品已售罄" };
     }

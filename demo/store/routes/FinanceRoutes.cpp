@@ -8,8 +8,9 @@
 
 #include "src/foundation/TLBCommonCrypto.h"
 
-#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/NSDate.h"
+#include "platform/core/NSDateFormatter.h"
 #include "platform/core/NSFileManager.h"
 
 #include <nlohmann/json.hpp>
@@ -79,7 +80,13 @@ std::string financeProfileIDOf(const std::string& user)
     return "R" + user;
 }
 
-std::string financeServerTime() { return std::to_string(static_cast<long long>(Clock::now() * 1000)); }
+// The finance service's clock, as its screens count from it.
+std::string financeServerTime()
+{
+    NSDateFormatter format;
+    format.setDateFormat("yyyyMMddHHmmss");
+    return format.stringFromDate(NSDate::date());
+}
 
 DemoReply financeRefusal(const std::string& resDesc, const Json& data = Json())
 {
@@ -115,7 +122,8 @@ std::string callerSessionCookie()
 std::optional<Json> contentPage(const std::string& keyProms)
 {
     // Only the finance pages' own keys name a file.
-    static const std::set<std::string> keys { "channelaUvNI6fYjIH", "homePhtSqFsPgaH", "channelDCYpES5pt9x" };
+    static const std::set<std::string> keys { "channelaUvNI6fYjIH", "homePhtSqFsPgaH", "channelDCYpES5pt9x",
+        "exkfpupSLLTyl8P2df", "hppzwddidrrrgOQyB0AKSCBW", "znhhejpJ0p1dwq91kU" };
     if (!keys.contains(keyProms))
         return std::nullopt;
     auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/finance/pages/" + keyProms + ".json");

@@ -2,9 +2,21 @@
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
+#include "src/finance/centre/TLFJRHomeBaseVC.h"
+#include "src/finance/centre/TLMJRADImgMod.h"
+#include "src/finance/centre/TLMJRADMessageMod.h"
+#include "src/finance/centre/TLMJRAdDB.h"
+#include "src/finance/centre/TLMJREntrance.h"
+#include "src/finance/centre/TLMJRHomeEntranceDB.h"
+#include "src/finance/centre/TLMJinRongFManager.h"
+#include "src/foundation/TLBCommonTool.h"
+#include "src/ui/controls/TLBLabel.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Text.h"
+#include "platform/ui/UIFont.h"
 #include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIScreen.h"
 #include "platform/ui/UITabBarController.h"
 #include "platform/ui/UIViewController.h"
 
@@ -66,4 +78,83 @@ void financeOpenCentreOnTab(const Ref<UINavigationController>& nav, long long in
         return;
     }
     financePushNewCentre(nav, index, pageName, visible);
+}
+
+void financeShowValueWithUnit(const Ref<TLBLabel>& label, const std::string& value, const std::string& unit,
+    const Ref<UIFont>& valueFont, const Ref<UIFont>& unitFont, const Ref<UIColor>& color)
+{
+    if (!label)
+        return;
+    auto text = value + unit;
+    label->setText(text);
+    label->setFont(valueFont);
+    label->setTextColor(color);
+    auto valueLength = Text::utf16Length(value);
+    label->setTextColor(color, unitFont, NSRange { valueLength, Text::utf16Length(text) - valueLength });
+    financeFitOneLine(label);
+}
+
+void financeFitOneLine(const Ref<UIView>& label)
+{
+    if (!label)
+        return;
+    auto frame = label->frame();
+    label->setFrame(CGRect { frame.origin.x, frame.origin.y, 0, 0 });
+    label->sizeToFit();
+}
+
+std::string financeFamilyMark(const std::string& packageType)
+{
+    if (packageType == "010")
+        return "票";
+    if (packageType == "020")
+        return "投";
+    if (packageType == "030")
+        return "众";
+    if (packageType == "040")
+        return "固";
+    return {};
+}
+
+double financeScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
+
+namespace {
+
+template <class Item> Ref<Item> financeItemAt(const std::vector<Ref<Item>>& items, long index)
+{
+    return index >= 0 && index < static_cast<long>(items.size()) ? items[static_cast<size_t>(index)] : nullptr;
+}
+
+}
+
+void financeOpenBanner(
+    const Ref<TLMJRAdDB>& content, long index, const Ref<UIViewController>& screen, const std::string& pageName)
+{
+    auto image = content ? financeItemAt(content->aryAdImg, index) : nullptr;
+    if (image)
+        TLMJinRongFManager::pushToNextVCWithMod(image->promsType, image->keyProms, image->promsUrl,
+            Json(image->promsName), Json(image->plugId), screen, pageName);
+}
+
+void financeOpenMessage(
+    const Ref<TLMJRAdDB>& content, long index, const Ref<UIViewController>& screen, const std::string& pageName)
+{
+    auto line = content ? financeItemAt(content->aryAdMessage, index) : nullptr;
+    if (line)
+        TLMJinRongFManager::pushToNextVCWithMod(line->promsType, line->keyProms, line->promsUrl, Json(line->promoWord),
+            Json(line->plugId), screen, pageName);
+}
+
+void financeOpenEntrance(const Ref<TLMJRAdDB>& content, long index, const Ref<TLFJRHomeBaseVC>& page,
+    const Ref<TLMJRHomeEntranceDB>& dispatcher)
+{
+    auto entrance = content ? financeItemAt(content->aryEntrance, index) : nullptr;
+    if (!entrance || !page)
+        return;
+    page->showTabBar(false);
+    auto nav = page->navigationController();
+    auto answer = TLBCommonTool::sendMessageToPodManagerCanBack("TLFHybridAppPodManager",
+        "judgeIsJumpToHybridAppPlugId:withNav:", { Value(entrance->plugId), nav ? Value(nav) : Value() });
+    if (!answer.isYes() && dispatcher)
+        dispatcher->jrHomeVCJumpToSubVCClickEntranceCode(entrance);
 }

@@ -41,3 +41,53 @@ std::function<Ref<Owner>()> financeWhileCurrent(
         return strongOwner && strongRequest && (*strongOwner).*slot == strongRequest ? strongOwner : nullptr;
     };
 }
+
+class TLBLabel;
+class UIColor;
+class UIFont;
+
+// The label shows value then unit in the colour, the value in the first font and the unit in the second, and is
+// sized to fit.
+void financeShowValueWithUnit(const Ref<TLBLabel>& label, const std::string& value, const std::string& unit,
+    const Ref<UIFont>& valueFont, const Ref<UIFont>& unitFont, const Ref<UIColor>& color);
+// Sizes a one-line label to its whole text, however small its frame was.
+void financeFitOneLine(const Ref<UIView>& label);
+// The one-character mark of a product family ("010" bill, "020" P2P, "030" crowdfunding, "040" fixed income);
+// empty for any other.
+std::string financeFamilyMark(const std::string& packageType);
+// The main screen's width in points.
+double financeScreenWidth();
+// The height of a table section's header or footer, or of a row, that shows nothing.
+constexpr double financeNoHeight = 0.0001;
+
+// One load cycle of a page that loads two sources side by side. Each load answers once; a page keeps only its
+// newest cycle, so that a cycle superseded while waiting (whose content load may never answer) ends nothing.
+struct FinanceLoadCycle {
+    bool showProgress { false };
+    int pending { 2 };
+    long failures { 0 };
+
+    // Counts one load's answer; true when it was the last one.
+    bool answered(bool failed)
+    {
+        if (pending == 0)
+            return false;
+        if (failed)
+            ++failures;
+        return --pending == 0;
+    }
+};
+
+class TLFJRHomeBaseVC;
+class TLMJRAdDB;
+class TLMJRHomeEntranceDB;
+
+// The taps of a centre page's promotion block: banner picture and message line i (ignored outside the loader's
+// lists) go to the hub's content jump under the page name; entrance i hides the centre's bar and opens the
+// entrance's hybrid page, or else hands the entrance to the menu-code dispatcher.
+void financeOpenBanner(
+    const Ref<TLMJRAdDB>& content, long index, const Ref<UIViewController>& screen, const std::string& pageName);
+void financeOpenMessage(
+    const Ref<TLMJRAdDB>& content, long index, const Ref<UIViewController>& screen, const std::string& pageName);
+void financeOpenEntrance(const Ref<TLMJRAdDB>& content, long index, const Ref<TLFJRHomeBaseVC>& page,
+    const Ref<TLMJRHomeEntranceDB>& dispatcher);

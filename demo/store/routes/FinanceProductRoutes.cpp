@@ -1,0 +1,134 @@
+// The finance product lists: the featured list of the finance home ("P100000001"), a family's product list in
+// pages ("P800000002") and the wealth list ("P800000004"). What they show is in demo/data/finance/products.json;
+// a family's 23 products are made from its line there. A product the buy check found sold out stays so for the
+// run (state "financeProducts").
+
+#include "demo/store/routes/FinanceRoutes.h"
+
+#include "demo/store/DemoStore.h"
+
+#include "platform/core/NSDate.h"
+#include "platform/core/NSDateFormatter.h"
+#include "platform/core/NSFileManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int familyProductCount = 23;
+
+Json financeProductData()
+{
+    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/finance/products.json");
+    auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
+    return data.is_object() ? data : Json::object();
+}
+
+std::string financeNow()
+{
+    NSDateFormatter format;
+    format.setDateFormat("yyyyMMddHHmmss");
+    return format.stringFromDate(NSDate::date());
+}
+
+// The product as the run has left it: sold out once the buy check refused it.
+Json financeAsInTheRun(Json product, DemoState& state)
+{
+    auto& soldOut = state.section("financeProducts")["soldOut"];
+    auto packageNo = DemoJson::string(product, "packageNo");
+    if (soldOut.is_object() && soldOut.contains(packageNo))
+        for (auto& [key, value] : soldOut[packageNo].items())
+            product[key] = value;
+    return product;
+}
+
+Json financeAllAsInTheRun(const Json& products, DemoState& state)
+{
+    Json shown = Json::array();
+    for (auto& product : products.is_array() ? products : Json::array())
+        shown.push_back(financeAsInTheRun(product, state));
+    return shown;
+}
+
+// Product `number` (from 1) of a family's list: mostly open, some with a last chance, one full, one starting on
+// page 2 in ten minutes.
+Json familyProduct(const std::string& packageType, const Json& family, const std::string& vipType, int number)
+{
+    char code[16];
+    std::snprintf(code, sizeof code, "2026%04d", vipType == "020" ? 8000 + number : number);
+    auto name = DemoJson::string(family, "name") + (vipType == "020" ? "新手" : "") + std::to_string(number) + "期";
+    auto state = number == 12 ? "04" : number % 7 == 3 ? "A1" : number % 9 == 8 ? "06" : "05";
+    auto sold = number == 12 ? 0 : number % 9 == 8 ? 100 : (number * 13) % 90 + 5;
+    Json product { { "packageNo", DemoJson::string(family, "prefix") + code }, { "packageType", packageType },
+        { "packageNm", name }, { "packageStat", state }, { "packageRate", DemoJson::string(family, "rate") },
+        { "packageRateUnit", "%" }, { "packagePeriod", DemoJson::string(family, "period") },
+        { "packagePeriodUnit", "天" }, { "leftAmount", std::to_string((100 - sold) * 1000) },
+        { "leftAmountUnit", "元" }, { "soldPro", std::to_string(sold) }, { "soldProUnit", "%" },
+        { "accOrgNm", DemoJson::string(family, "org") }, { "coopPartner", DemoJson::string(family, "partner") },
+        { "startOverTime", number == 12 ? "600" : "0" } };
+    if (number % 4 == 1) {
+        product["packageAttr"] = Json::array({ number == 1 ? "热销" : "加息" });
+        product["packageFsAttrColor"] = Json::array({ "FF5E5E" });
+    }
+    if (number % 5 == 2)
+        product["activityPackageTitle"] = Json::array({ { { "atShortName", "返现" }, { "atColor", "#FF9900" } } });
+    return product;
+}
+
+}
+
+// The finance home's featured list.
+DEMO_FINANCE_REQUEST(P100000001)
+{
+    auto featured = financeProductData().value("featured", Json::object());
+    for (auto key : { "vipList", "choicenessList" })
+        featured[key] = financeAllAsInTheRun(featured.value(key, Json::array()), state);
+    featured["serverTime"] = financeNow();
+    return { .data = featured };
+}
+
+// A family's products, ten to a page; the home list's first page also names a newcomer product.
+DEMO_FINANCE_REQUEST(P800000002)
+{
+    auto data = financeProductData();
+    auto packageType = DemoJson::text(params, "packageType");
+    auto vipType = DemoJson::text(params, "vipType");
+    auto families = data.value("families", Json::object());
+    auto page = std::max(1, JsonDescription::intValue(params.value("startIndex", Json("1"))));
+    auto pageSize = std::max(1, JsonDescription::intValue(params.value("pageSize", Json("10"))));
+    Json reply { { "packageList", Json::array() }, { "serverTime", financeNow() },
+        { "currPageNum", std::to_string(page) }, { "vipTitle", DemoJson::string(data, "vipTitle") } };
+    if (!families.is_object() || !families.contains(packageType)) {
+        reply["totalPageCount"] = "0";
+        reply["totalRecordCount"] = "0";
+        return { .data = reply };
+    }
+    auto family = families[packageType];
+    for (int number = (page - 1) * pageSize + 1; number <= std::min(page * pageSize, familyProductCount); ++number)
+        reply["packageList"].push_back(financeAsInTheRun(familyProduct(packageType, family, vipType, number), state));
+    reply["totalPageCount"] = std::to_string((familyProductCount + pageSize - 1) / pageSize);
+    reply["totalRecordCount"] = std::to_string(familyProductCount);
+    if (page == 1 && vipType != "020") {
+        auto newcomer = familyProduct(packageType, family, "020", 1);
+        newcomer["packageStat"] = "A1";
+        reply["packageInfo"] = financeAsInTheRun(newcomer, state);
+    }
+    return { .data = reply };
+}
+
+// The wealth list: one page of products across the families.
+DEMO_FINANCE_REQUEST(P800000004)
+{
+    auto data = financeProductData();
+    auto families = data.value("families", Json::object());
+    Json list = Json::array();
+    int number = 0;
+    for (auto& packageType : data.value("wealthFamilies", Json::array())) {
+        auto type = packageType.is_string() ? packageType.get<std::string>() : std::string();
+        if (families.is_object() && families.contains(type))
+            list.push_back(financeAsInTheRun(familyProduct(type, families[type], "010", ++number + 1), state));
+    }
+    return { .data = { { "packageList", list }, { "channelTitle", "理财" } } };
+}
