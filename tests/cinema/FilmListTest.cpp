@@ -1,6 +1,8 @@
 // The film list reply and the film row.
 
+#include "src/account/TLFUserInfo.h"
 #include "src/cinema/api/TLHomeMovieListModel.h"
+#include "src/cinema/api/TLMyFavoriteMovieListRequest.h"
 #include "src/cinema/core/TLMultipleTextLabel.h"
 #include "src/cinema/films/TLMovieCell.h"
 #include "src/ui/controls/TLBButton.h"
@@ -156,4 +158,21 @@ TEST_F(MovieCellTest, AComingSoonRowShowsItsDateAndFansRightAligned)
     EXPECT_EQ(other->willShowDateLabel->text(), "");
     other->isWantToSeeIV->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
     EXPECT_EQ(owner->calls, (std::vector<std::string> { "remove 4", "add 4" }));
+}
+
+TEST(TLMyFavoriteMovieListRequest, SendsThePageAndTheMemberOrASpace)
+{
+    TLFUserInfo::resetForTesting();
+    auto request = std::make_shared<TLMyFavoriteMovieListRequest>();
+    request->pageIndex = 1;
+    request->pageSize = 30;
+    request->userID = "not sent";
+    auto sent = request->getDicParam();
+    EXPECT_EQ(sent["method"], "filmFavorite_getList");
+    EXPECT_EQ(sent["pageIndex"], 1);
+    EXPECT_EQ(sent["pageSize"], 30);
+    EXPECT_EQ(sent["userID"], " ");
+    TLFUserInfo::shared()->profileID = "P9";
+    EXPECT_EQ(request->getDicParam()["userID"], "P9");
+    TLFUserInfo::resetForTesting();
 }
