@@ -120,6 +120,13 @@ CGSize TLPreSellAdsViewController::ruleTextSize(const std::string& text)
     return TLBExtension::tlSizeWithFont(text, UIFont::systemFontOfSize(12), CGSizeMake(adsScreenWidth() - 65, 1000), 1);
 }
 
+TLPreSellAdsViewController::RulesLayout TLPreSellAdsViewController::rulesLayoutForHeight(double height)
+{
+    if (height >= longRulesHeight)
+        return RulesLayout::Button;
+    return height > foldedRulesHeight ? RulesLayout::Folded : RulesLayout::Whole;
+}
+
 // Requests: each replaces the one in flight, whose blocks are then never called.
 void TLPreSellAdsViewController::requestData() { send(Load::First); }
 
@@ -272,11 +279,12 @@ void TLPreSellAdsViewController::showContentView(const Ref<UIImage>& image)
     if (!rules.empty()) {
         contentHeight = ruleTextSize(rules);
         double h = contentHeight.height;
-        if (h >= longRulesHeight) {
+        auto layout = rulesLayoutForHeight(h);
+        if (layout == RulesLayout::Button) {
             if (auto button = superNavBarView ? superNavBarView->btnRight() : nullptr)
                 button->setHidden(false);
         } else {
-            bool folded = h > foldedRulesHeight;
+            bool folded = layout == RulesLayout::Folded;
             huoDongView = std::make_shared<UIView>();
             huoDongView->initWithFrame(CGRectMake(0, 0, width, folded ? foldedPanelHeight : h + 49));
             huoDongView->setBackgroundColor(ControlStyle::rgbColor(245, 241, 233));

@@ -51,6 +51,9 @@ public:
 
     // The customer-service hotline the call bar offers (a setting).
     static std::string hotline();
+    // How rules of that measured height show: whole, folded with the expand button, or behind "活动规则".
+    enum class RulesLayout { Whole, Folded, Button };
+    static RulesLayout rulesLayoutForHeight(double height);
     // The rules text's size in the panel's font and width.
     static CGSize ruleTextSize(const std::string& text);
 
