@@ -89,7 +89,7 @@ void TLZheKouQuanListVC::requestList()
             auto screen = current();
             auto reason = failReasonOf(sent.idHandleredResult);
             if (screen && !reason.empty())
-                screen->showAlertWithTitle(std::string(), reason);
+                screen->showUntitledAlert(reason, 0, std::string());
         });
 }
 
@@ -209,8 +209,11 @@ void TLZheKouQuanListVC::buttonClicked(UIControl& sender)
 void TLZheKouQuanListVC::showUntitledAlert(const std::string& message, long tag, const std::string& action)
 {
     auto alert = std::make_shared<UIAlertView>();
-    alert->initWithTitle(std::string(), message,
-        std::static_pointer_cast<UIAlertViewDelegate>(self<TLZheKouQuanListVC>()), std::string("取消"), { action });
+    if (action.empty())
+        alert->initWithTitle(std::string(), message, {}, std::string("确定"), {});
+    else
+        alert->initWithTitle(std::string(), message,
+            std::static_pointer_cast<UIAlertViewDelegate>(self<TLZheKouQuanListVC>()), std::string("取消"), { action });
     alert->tag = tag;
     alert->show();
 }

@@ -70,5 +70,6 @@ private:
     void takePurchase(const Json& reply);
     // A refused purchase or exchange; `orderKey` names the unpaid order's id in the reply.
     void takeRefusal(const Json& reply, const char* orderKey);
+    // An alert without a title: "取消" and the action, or "确定" alone without one.
     void showUntitledAlert(const std::string& message, long tag, const std::string& action);
 };

@@ -243,3 +243,29 @@ TEST_F(ZheKouQuanListTest, AnExchangeRefusalNamesItsUnfinishedOrderOrThePhone)
 }
 
 }
+
+namespace {
+
+TEST_F(ZheKouQuanListTest, ScrollingHidesTheBannerUpToOneRowAndAFailedListSaysWhy)
+{
+    open(threeVouchers());
+    struct Case {
+        double offset;
+        double inset;
+    };
+    // A pull below the top leaves the inset as it was.
+    for (auto [offset, inset] : { Case { 40, -40 }, Case { 108, -108 }, Case { 300, -108 }, Case { -20, -108 } }) {
+        list->sbTableView->setContentOffset(CGPointMake(0, offset));
+        list->scrollViewDidScroll(*list->sbTableView);
+        EXPECT_EQ(list->sbTableView->contentInset().top, inset) << offset;
+    }
+    navigation->popViewControllerAnimated(false);
+    settle();
+    open(Json { { "isSuccess", "N" }, { "failReason", "活动已结束" } });
+    auto alert = topAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->title, "");
+    EXPECT_EQ(alert->message, "活动已结束");
+}
+
+}
