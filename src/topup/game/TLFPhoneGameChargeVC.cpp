@@ -395,6 +395,9 @@ void TLFPhoneGameChargeVC::req_URL_GameYunYing()
                 break;
             }
             default:
+                // No area row: no area or server goes with the order either.
+                self.modelFenQu = nullptr;
+                self.modelFenQuServer = nullptr;
                 break;
             }
             self.maryFangShi.clear();
