@@ -7,6 +7,7 @@
 #include "src/topup/common/TLMMCErrorInf.h"
 #include "src/topup/common/TLMPhoneChargeDB.h"
 #include "src/topup/common/TLRMobileChargeAdRequest.h"
+#include "src/topup/game/TLFPhoneGameChargeVC.h"
 #include "src/topup/phone/TLCMCPhoneNumCell.h"
 #include "src/topup/phone/TLCMobileBottomView.h"
 #include "src/topup/phone/TLCMobileTextField.h"
@@ -93,8 +94,12 @@ TEST_F(TLFMobileChargeVCTest, JumpingToTheGameTabLoadsNothingOnThePhoneTab)
     EXPECT_EQ(entry->viewPrice->enumBVType, 2u);
     EXPECT_TRUE(requestsTo("/recharge/v3/app/presale").empty());
     EXPECT_TRUE(entry->vcPhone->sbTableView->isHidden());
-    EXPECT_EQ(TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLFPhoneGameChargeVC.prop27"),
-        (std::vector<std::string> { "TLFPhoneGameChargeVC.prop27=游戏充值:首页" }));
+    auto game = std::dynamic_pointer_cast<TLFPhoneGameChargeVC>(entry->vcGame);
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->prop27, "游戏充值:首页");
+    // No game remembered: the game picker opens once, at once.
+    settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<TLFMCSelectGameVC>(navigation->topViewController()));
 }
 
 TEST_F(TLFMobileChargeVCTest, ThePayBarShowsWhatItIsGivenByLayout)

@@ -460,7 +460,7 @@ void TLMPhoneChargeDB::getMCCMSAd(long long bannerType, BannerResult result)
         reqCMSAd->setHttpReqType(0);
         reqCMSAd->setIsNotShowToastView(true);
     }
-    if (bannerType == 0 || bannerType == 1)
+    if (bannerType >= 0 && bannerType <= 2)
         reqCMSAd->enumCMSAdType = bannerType;
     auto weakSelf = this->weakSelf<TLMPhoneChargeDB>();
     reqCMSAd->reqSuccess(

@@ -3,6 +3,7 @@
 #include "src/analytics/tables/TLFMCMaiMa.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/topup/common/TLMCService.h"
+#include "src/topup/game/TLFPhoneGameChargeVC.h"
 #include "src/topup/phone/TLCMobileBottomView.h"
 #include "src/topup/phone/TLFPhoneChargeVC.h"
 #include "src/topup/phone/TLMAddressBook.h"
@@ -62,7 +63,7 @@ void TLFMobileChargeVC::viewDidLoad()
 
     vcPhone = std::make_shared<TLFPhoneChargeVC>();
     vcFlow = tabScreen("TLFPhoneFlowChargeVC");
-    vcGame = tabScreen("TLFPhoneGameChargeVC");
+    vcGame = std::make_shared<TLFPhoneGameChargeVC>();
     const char* names[] { "手机充值:首页", "流量充值:首页", "游戏充值:首页" };
     std::vector<Ref<UIViewController>> tabs { vcPhone, vcFlow, vcGame };
     for (size_t index = 0; index < tabs.size(); ++index) {
@@ -70,6 +71,10 @@ void TLFMobileChargeVC::viewDidLoad()
             numberTab->fltControllerH = categaryBar->fltControllerH;
             numberTab->vcSuper = self;
             numberTab->prop27 = names[index];
+        } else if (auto gameTab = std::dynamic_pointer_cast<TLFPhoneGameChargeVC>(tabs[index])) {
+            gameTab->fltControllerH = categaryBar->fltControllerH;
+            gameTab->vcSuper = self;
+            gameTab->prop27 = names[index];
         } else {
             tabs[index]->setValueForKey("fltControllerH", Value(categaryBar->fltControllerH));
             tabs[index]->setValueForKey("vcSuper", Value(std::static_pointer_cast<NSObject>(self)));
@@ -115,6 +120,8 @@ void TLFMobileChargeVC::setEnumMainType(long long type)
             continue;
         if (auto numberTab = std::dynamic_pointer_cast<TLFPhoneChargeVC>(tab))
             numberTab->closeKeyboard();
+        else if (auto gameTab = std::dynamic_pointer_cast<TLFPhoneGameChargeVC>(tab))
+            gameTab->closeKeyboard();
         else if (tab->respondsToSelector("closeKeyboard"))
             tab->performSelector("closeKeyboard", {});
     }
@@ -127,6 +134,8 @@ void TLFMobileChargeVC::btnPayClick(UIControl& sender)
         return;
     if (auto numberTab = std::dynamic_pointer_cast<TLFPhoneChargeVC>(tab))
         numberTab->btnPayClick(sender);
+    else if (auto gameTab = std::dynamic_pointer_cast<TLFPhoneGameChargeVC>(tab))
+        gameTab->btnPayClick(sender);
     else if (tab->respondsToSelector("btnPayClick:"))
         tab->performSelector("btnPayClick:", { Value(sender.self()) });
 }
