@@ -5,6 +5,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoTopUp.h"
+#include "demo/store/routes/GroupBuyChannelRoutes.h"
 #include "demo/store/DemoZip.h"
 #include "demo/store/routes/RushBuyRoutes.h"
 
@@ -57,6 +58,8 @@ DEMO_STORE_ROUTES(home)
                 return DemoReply::json(*rushBuy);
             if (auto topUp = DemoTopUp::contentPage(*key))
                 return DemoReply::json(*topUp);
+            if (auto groupBuy = GroupBuyChannelDemo::contentPage(*key))
+                return DemoReply::json(*groupBuy);
             Json page = *key == homeDemoPageKey   ? homeDemoData("promscms.json")
                 : *key == exclusiveDemoPageKey ? homeDemoData("exclusive/promscms.json")
                                                : Json { { "isSuccess", "Y" }, { "templetList", Json::array() } };
