@@ -4,8 +4,6 @@
 #include "src/promotions/groupbuy/TLGroupSYBaoKuanTuanCell.h"
 
 #include "src/analytics/tables/TLTuanGouMaiMa.h"
-#include "src/foundation/TLBAppInfo.h"
-#include "src/foundation/TLBaseAppInfo.h"
 #include "src/home/content/TLMGoodsListItem.h"
 #include "src/home/content/TLMGoodsTemplet.h"
 #include "src/home/content/TLMPromsCMS.h"
@@ -30,12 +28,6 @@
 TULO_REGISTER_CLASS(TLFTGSYList)
 
 namespace {
-
-bool isPad()
-{
-    auto info = TLBAppInfo::shared();
-    return info && info->baseInfo && info->baseInfo->isPad;
-}
 
 bool hasHeader(const TLMPromsCMSTempletItem& floor)
 {
@@ -134,7 +126,7 @@ std::vector<std::vector<Ref<TLMGoodsListItem>>> TLFTGSYList::hotRows(long sectio
     auto floor = floorAt(section);
     if (!floor || floor->templetCode != "goodsTemplet" || !floor->goodsTemplet)
         return {};
-    return changDataToGirdValue(floor->goodsTemplet->goodsList, isPad());
+    return changDataToGirdValue(floor->goodsTemplet->goodsList, GroupBuySupport::isPad());
 }
 
 std::optional<long> TLFTGSYList::numberOfSectionsInTableView(UITableView&)

@@ -15,6 +15,11 @@
 
 TULO_REGISTER_CLASS(TLGroupSYBaoKuanTuanCell)
 
+double TLGroupSYBaoKuanTuanCell::getCellHeight()
+{
+    return GroupBuySupport::screenWidth() / (GroupBuySupport::isPad() ? 3 : 2) + 46 + 55;
+}
+
 void TLGroupSYBaoKuanTuanCell::setModel(const std::vector<Ref<TLMGoodsListItem>>& row)
 {
     goods = row;
@@ -23,13 +28,14 @@ void TLGroupSYBaoKuanTuanCell::setModel(const std::vector<Ref<TLMGoodsListItem>>
         subview->removeFromSuperview();
     if (goods.empty())
         return;
-    double width = GroupBuySupport::screenWidth() / static_cast<double>(goods.size() < 3 ? 2 : 3);
+    double width = GroupBuySupport::screenWidth() / (GroupBuySupport::isPad() ? 3 : 2);
+    double height = getCellHeight();
     for (size_t index = 0; index < goods.size(); ++index) {
         const auto& item = goods[index];
         if (!item)
             continue;
         auto tile = UIButton::buttonWithType(UIButtonType::Custom);
-        tile->setFrame(CGRectMake(static_cast<double>(index) * width, 0, width, cellHeight));
+        tile->setFrame(CGRectMake(static_cast<double>(index) * width, 0, width, height));
         tile->tag = static_cast<long>(index);
         tile->setBackgroundColor(UIColor::whiteColor());
         tile->addTarget(

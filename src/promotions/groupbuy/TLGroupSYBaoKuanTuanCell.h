@@ -13,9 +13,8 @@ class TLMGoodsListItem;
 class TLGroupSYBaoKuanTuanCell : public SBTableViewCell {
     TULO_OBJECT(TLGroupSYBaoKuanTuanCell, SBTableViewCell)
 public:
-    static constexpr double cellHeight = 250;
-
-    static double getCellHeight() { return cellHeight; }
+    // A square picture a column wide over the name and price.
+    static double getCellHeight();
     void setModel(const std::vector<Ref<TLMGoodsListItem>>& row);
     void tileClick(UIControl& sender);
 

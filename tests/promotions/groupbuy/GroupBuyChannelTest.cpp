@@ -1,7 +1,10 @@
 // The group-buy channel home's categories and sort entries, and its content page's grid rows.
 
+#include "src/promotions/groupbuy/TLCTGSYTimer.h"
 #include "src/promotions/groupbuy/TLFTGSYList.h"
 #include "src/promotions/groupbuy/TLFTGShouYeVC.h"
+
+#include "src/promotions/groupbuy/TLMTGGoodsDetail.h"
 
 #include "src/home/content/TLMGoodsListItem.h"
 
@@ -67,6 +70,69 @@ TEST(GroupBuyChannel, GroupsHotGoodsIntoGridRows)
         if (!grid.empty())
             EXPECT_EQ(grid[0][0], list[0]);
     }
+}
+
+class Ticks : public NSObject, public TLCTGSYTimerDelegate {
+    TULO_OBJECT(Ticks, NSObject)
+public:
+    void didupdataTimer() override { ++count; }
+    int count { 0 };
+};
+
+Ref<TLMTGGoodsDetail> goodsLeft(const std::string& seconds)
+{
+    auto goods = std::make_shared<TLMTGGoodsDetail>();
+    goods->ramainTime = seconds;
+    return goods;
+}
+
+TEST(GroupBuyChannelClock, WritesDaysRoundedUpOrHoursMinutesSeconds)
+{
+    struct Case {
+        long long seconds;
+        const char* text;
+    };
+    for (auto [seconds, text] : { Case { 90061, " 剩余时间：2天以上" }, Case { 172800, " 剩余时间：2天以上" },
+             Case { 172799, " 剩余时间：2天以上" }, Case { 86400, " 剩余时间：1天以上" },
+             Case { 86399, " 剩余时间：23时59分59秒" }, Case { 3605, " 剩余时间：01时00分05秒" },
+             Case { 1, " 剩余时间：00时00分01秒" }, Case { 0, "已结束" }, Case { -5, "已结束" } })
+        EXPECT_EQ(TLCTGSYTimer::timeText(seconds), text) << seconds;
+}
+
+TEST(GroupBuyChannelClock, TicksTheSharedGoodsAndTellsItsDelegate)
+{
+    auto clock = std::make_shared<TLCTGSYTimer>();
+    auto ticks = std::make_shared<Ticks>();
+    clock->delegate = std::static_pointer_cast<TLCTGSYTimerDelegate>(ticks);
+    auto one = goodsLeft("1");
+    auto ended = goodsLeft("-5");
+    clock->dataArray = { { one, ended }, {} };
+    clock->dealWithData();
+    EXPECT_EQ(one->ramainTime, "0");
+    EXPECT_EQ(ended->ramainTime, "0");
+    EXPECT_EQ(ticks->count, 1);
+    EXPECT_EQ(clock->getUpdateTimeArrayWithRow(0), (std::vector<std::string> { "已结束", "已结束" }));
+    EXPECT_EQ(clock->getUpdateTimeArrayWithRow(1), std::vector<std::string>());
+    EXPECT_FALSE(clock->getUpdateTimeArrayWithRow(2));
+    EXPECT_FALSE(clock->getUpdateTimeArrayWithRow(-1));
+
+    clock->start();
+    auto first = clock->timer;
+    clock->start();
+    EXPECT_EQ(clock->timer, first);
+    clock->stop();
+    EXPECT_FALSE(clock->isRunning());
+}
+
+TEST(GroupBuyChannelClock, TakesTheBackgroundTimeOffInOneStep)
+{
+    auto clock = std::make_shared<TLCTGSYTimer>();
+    auto goods = std::vector<Ref<TLMTGGoodsDetail>> { goodsLeft("500"), goodsLeft("60"), goodsLeft("1") };
+    clock->dataArray = { goods };
+    clock->dealWithDataSubFromBackGround(100);
+    EXPECT_EQ(goods[0]->ramainTime, "400");
+    EXPECT_EQ(goods[1]->ramainTime, "-40");
+    EXPECT_EQ(goods[2]->ramainTime, "0");
 }
 
 }
