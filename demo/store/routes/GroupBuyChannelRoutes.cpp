@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -73,6 +75,49 @@ Json channelPage()
                     { "displayName", "新版楼层" }, { "goodsTemplet", { { "goodsList", hot } } } } }) } };
 }
 
+// One page of a child category's group buys: 23 each (none in "106"), sorted by discount ("sortByClause" 2) or time
+// left (5) in the asked direction, the self-run ones alone with "isBbc" 1.
+Json categoryGoods(const Json& body)
+{
+    std::string category = DemoJson::text(body, "categoryId");
+    long long clause = DemoJson::number(body, "sortByClause", 0);
+    bool ascending = DemoJson::number(body, "sort", 0) == 1;
+    bool selfRun = DemoJson::number(body, "isBbc", 0) == 1;
+    long long page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
+    long long size = std::clamp(DemoJson::number(body, "pageSize", 10), 1LL, 50LL);
+    static const char* times[] = { "90061", "3725", "0" };
+    static const char* items[] = { "TG1", "TG2", "TG3", "TG4", "TG5" };
+    Json all = Json::array();
+    if (category != "106")
+        for (int k = 0; k < 23; ++k) {
+            bool bbc = k % 3 != 0;
+            if (selfRun && bbc)
+                continue;
+            int price = 3000 + 370 * ((k * 7) % 23);
+            int discount = 30 + (k * 11) % 60;
+            char priceText[32];
+            std::snprintf(priceText, sizeof priceText, "¥ %d.%02d", price / 100, price % 100);
+            all.push_back({ { "salePromoItemId", items[k % 5] }, { "skuID", "1001001" },
+                { "skuName", "团购好物 " + category + "-" + std::to_string(k + 1) },
+                { "grouponGoodsImgUrl", std::string(channelPictures) + "P1001-black.png" },
+                { "skuGrouponBuyPriceDesc", priceText }, { "skuOriginalPriceDesc", "¥ 99.00" },
+                { "boughtNum", std::to_string(10 + k) }, { "isBbc", bbc ? 1 : 0 }, { "saleState", k == 4 ? 0 : 1 },
+                { "ramainTime", times[k % 3] }, { "priceDiscount", std::to_string(discount) } });
+        }
+    if (clause == 2 || clause == 5) {
+        const char* key = clause == 2 ? "priceDiscount" : "ramainTime";
+        std::stable_sort(all.begin(), all.end(), [&](const Json& a, const Json& b) {
+            auto x = DemoJson::number(a, key, 0);
+            auto y = DemoJson::number(b, key, 0);
+            return ascending ? x < y : x > y;
+        });
+    }
+    Json list = Json::array();
+    for (long long k = (page - 1) * size; k < page * size && k < static_cast<long long>(all.size()); ++k)
+        list.push_back(all[static_cast<size_t>(k)]);
+    return { { "isSuccess", "Y" }, { "totalCount", all.size() }, { "todayGrouponBuyList", list } };
+}
+
 }
 
 namespace GroupBuyChannelDemo {
@@ -90,4 +135,9 @@ DEMO_STORE_ROUTES(groupBuyChannel)
 {
     store.route("POST", "/mobile/groupon/grouponSearch/display/filter/newGroupOnFilterPanel.jsp",
         DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) { return DemoReply::json(channelCategories()); });
+    store.route("POST", "/mobile/groupon/grouponSearch/todayGroupOn.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState&) {
+            auto body = call.body();
+            return DemoReply::json(categoryGoods(body.is_object() ? body : Json::object()));
+        });
 }

@@ -16,6 +16,9 @@ Ref<TLFTGCategarySelect> TLFTGCategarySelect::categaryViewWithFrame(
     if (titles.empty())
         return select;
     select->categaryBar = TLCategaryBar::categaryBarWithArrayTitle(titles, false, frame.size.width);
+    // The bar lies inside its holder's own height, where its titles take taps.
+    auto barFrame = select->categaryBar->frame();
+    select->categaryBar->setFrame(CGRectMake(0, 0, barFrame.size.width, barFrame.size.height));
     select->categaryBar->delegateCategary = std::static_pointer_cast<TLCategaryBarDelegate>(select);
     select->addSubview(select->categaryBar);
     select->automaticScrollDivider(selectedIndex);

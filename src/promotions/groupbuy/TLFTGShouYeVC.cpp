@@ -2,6 +2,7 @@
 
 #include "src/promotions/groupbuy/GroupBuySupport.h"
 #include "src/promotions/groupbuy/TLFTGCategarySelect.h"
+#include "src/promotions/groupbuy/TLFTGSYCollectionList.h"
 #include "src/promotions/groupbuy/TLFTGSYList.h"
 
 #include "src/analytics/tables/TLTuanGouMaiMa.h"
@@ -212,7 +213,23 @@ void TLFTGShouYeVC::scrollToCurPageWithIndex(long long index)
     TLTuanGouMaiMa::tuanGouSYTrackStateBCL(Json(prop27));
 }
 
-void TLFTGShouYeVC::scrollToGroupSYListViewWithCellIndex(long long) { }
+void TLFTGShouYeVC::scrollToGroupSYListViewWithCellIndex(long long index)
+{
+    if (!scrvTGShouYe || aryChildCategoryList.empty())
+        return;
+    if (!viewGroupSYList) {
+        auto size = scrvTGShouYe->frame().size;
+        viewGroupSYList = std::make_shared<TLFTGSYCollectionList>();
+        viewGroupSYList->initWithFrame(CGRectMake(size.width, 0, size.width, size.height));
+        viewGroupSYList->prop27 = prop27;
+        viewGroupSYList->delegate = std::static_pointer_cast<TLFTGSYCollectionListDelegate>(self<TLFTGShouYeVC>());
+        viewGroupSYList->rootVc = self<TLFTGShouYeVC>();
+        viewGroupSYList->arraySortList = arraySortList;
+        viewGroupSYList->arrayChildCategoryList = aryChildCategoryList;
+        scrvTGShouYe->addSubview(viewGroupSYList);
+    }
+    viewGroupSYList->scrollToItemWithIndex(index);
+}
 
 void TLFTGShouYeVC::collectionViewScrollToIndex(long long index)
 {
