@@ -7,6 +7,7 @@
 #include "demo/store/DemoZip.h"
 #include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/FinanceRoutes.h"
+#include "demo/store/routes/GroupBuyChannelRoutes.h"
 #include "demo/store/routes/RushBuyRoutes.h"
 
 #include "platform/core/Clock.h"
@@ -61,6 +62,8 @@ DEMO_STORE_ROUTES(home)
                 return DemoReply::json(*topUp);
             if (auto finance = DemoFinance::contentPage(*key))
                 return DemoReply::json(*finance);
+            if (auto groupBuy = GroupBuyChannelDemo::contentPage(*key))
+                return DemoReply::json(*groupBuy);
             Json page = *key == homeDemoPageKey ? homeDemoData("promscms.json")
                 : *key == exclusiveDemoPageKey  ? homeDemoData("exclusive/promscms.json")
                                                 : Json { { "isSuccess", "Y" }, { "templetList", Json::array() } };

@@ -1,6 +1,8 @@
 #include "src/promotions/groupbuy/GroupBuySupport.h"
 
+#include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBExtensionView.h"
+#include "src/foundation/TLBaseAppInfo.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLTextFieldNumberPad.h"
 
@@ -107,6 +109,12 @@ void setIfPresent(Json& dictionary, const std::string& key, const Json& value)
 
 double screenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 double screenHeight() { return UIScreen::mainScreen()->bounds().size.height; }
+
+bool isPad()
+{
+    auto info = TLBAppInfo::shared();
+    return info && info->baseInfo && info->baseInfo->isPad;
+}
 
 Ref<UIColor> hexColor(std::string_view hex, double alpha)
 {

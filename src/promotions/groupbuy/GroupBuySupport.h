@@ -37,6 +37,8 @@ void setIfPresent(Json& dictionary, const std::string& key, const Json& value);
 
 double screenWidth();
 double screenHeight();
+// Whether the app runs on a tablet, whose grids take three columns.
+bool isPad();
 // A colour from "#RRGGBB" or "RRGGBB" at the opacity.
 Ref<UIColor> hexColor(std::string_view hex, double alpha = 1);
 Ref<UIFont> systemFont(double size);

@@ -1,0 +1,143 @@
+// The group-buy channel: its category list (six child categories, one with a long name and one without a name)
+// and its content page (a banner, today's group buys, brand groups, a promotions floor and five hot goods, the
+// activities of the group-buy goods page).
+
+#include "demo/store/routes/GroupBuyChannelRoutes.h"
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr const char* channelPageKey = "ntwqcqsVoeaGv2Flbni1uM";
+constexpr const char* channelPictures = "https://m.tulo.example/pictures/product/";
+
+Json channelCategories()
+{
+    Json children = Json::array();
+    const char* names[]
+        = { "服饰鞋包", "数码家电", "美食特产", "家居日用家居日用家居日用家居日用", nullptr, "母婴玩具" };
+    int id = 101;
+    for (const auto* name : names)
+        children.push_back({ { "categoryId", std::to_string(id++) }, { "categoryName", name ? Json(name) : Json() } });
+    return { { "isSuccess", "Y" },
+        { "categoryList", Json::array({ { { "categoryId", "100" }, { "childCategoryList", children } } }) } };
+}
+
+// A content goods entry of a group-buy activity over a catalogue SKU.
+Json channelGoods(const char* itemId, const char* skuID, const char* price, int saleState)
+{
+    const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
+    std::string name = goods ? DemoJson::text(*goods, "skuName") : "团购商品";
+    return { { "goodsType", 2 }, { "itemId", itemId }, { "goodsId", skuID }, { "isBBC", "N" },
+        { "goodsBean",
+            { { "skuID", skuID }, { "skuName", name },
+                { "skuThumbImgUrl", std::string(channelPictures) + "P1001-black.png" },
+                { "priceBean",
+                    { { "skuGrouponBuyPrice", price }, { "skuOriginalPrice", "0.00" }, { "saleState", saleState },
+                        { "salePromoItem", itemId } } } } } };
+}
+
+Json channelPage()
+{
+    Json hot = Json::array({ channelGoods("TG1", "1001001", "79.00", 1), channelGoods("TG2", "1001005", "59.00", 1),
+        channelGoods("TG3", "1001001", "75.00", 0), channelGoods("TG4", "1001001", "75.00", 3),
+        channelGoods("TG5", "1001004", "69.00", 2) });
+    Json carousel = Json::array();
+    for (int k = 0; k < 6; ++k)
+        carousel.push_back(hot[k % 5]);
+    Json banners = Json::array({ { { "imageUrl", std::string(channelPictures) + "P1001-black.png" },
+                                     { "keyProms", "demo" }, { "promsName", "团购专场" } },
+        { { "imageUrl", std::string(channelPictures) + "P1001-white.png" },
+            { "promsUrl", "https://m.tulo.example/groupon/TG1.html" }, { "promsName", "品牌团购" } },
+        { { "imageUrl", std::string(channelPictures) + "P1001-white.png" } } });
+    Json photos = Json::array();
+    for (int k = 0; k < 6; ++k)
+        photos.push_back({ { "imageUrl", std::string(channelPictures) + "P1001-white.png" },
+            { "itemId", "TG" + std::to_string(k % 2 + 1) }, { "promsType", 5 } });
+    return { { "isSuccess", "Y" },
+        { "templetList",
+            Json::array({ { { "templetCode", "focusPhotoListTemplet" }, { "templetId", "tgBanner" },
+                              { "templetVerson", "1.0" }, { "focusPhotoListTemplet", banners } },
+                { { "templetCode", "goodsCarouselTemplet" }, { "templetId", "tgToday" }, { "templetVerson", "1.0" },
+                    { "displayName", "今日必团" }, { "goodsCarouselTemplet", { { "goodsList", carousel } } } },
+                { { "templetCode", "floorPhotoTemplet" }, { "templetId", "tgBrands" }, { "templetVerson", "1.0" },
+                    { "displayName", "品牌团" }, { "floorPhotoTemplet", { { "rowNum", 3 }, { "imgList", photos } } } },
+                { { "templetCode", "goodsTemplet" }, { "templetId", "tgHot" }, { "templetVerson", "1.0" },
+                    { "displayName", "爆款团" }, { "goodsTemplet", { { "goodsList", hot } } } },
+                { { "templetCode", "goodsTemplet" }, { "templetId", "tgNext" }, { "templetVerson", "2.0" },
+                    { "displayName", "新版楼层" }, { "goodsTemplet", { { "goodsList", hot } } } } }) } };
+}
+
+// One page of a child category's group buys: 23 each (none in "106"), sorted by discount ("sortByClause" 2) or time
+// left (5) in the asked direction, the self-run ones alone with "isBbc" 1.
+Json categoryGoods(const Json& body)
+{
+    std::string category = DemoJson::text(body, "categoryId");
+    long long clause = DemoJson::number(body, "sortByClause", 0);
+    bool ascending = DemoJson::number(body, "sort", 0) == 1;
+    bool selfRun = DemoJson::number(body, "isBbc", 0) == 1;
+    long long page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
+    long long size = std::clamp(DemoJson::number(body, "pageSize", 10), 1LL, 50LL);
+    static const char* times[] = { "90061", "3725", "0" };
+    static const char* items[] = { "TG1", "TG2", "TG3", "TG4", "TG5" };
+    Json all = Json::array();
+    if (category != "106")
+        for (int k = 0; k < 23; ++k) {
+            bool bbc = k % 3 != 0;
+            if (selfRun && bbc)
+                continue;
+            int price = 3000 + 370 * ((k * 7) % 23);
+            int discount = 30 + (k * 11) % 60;
+            char priceText[32];
+            std::snprintf(priceText, sizeof priceText, "¥ %d.%02d", price / 100, price % 100);
+            all.push_back({ { "salePromoItemId", items[k % 5] }, { "skuID", "1001001" },
+                { "skuName", "团购好物 " + category + "-" + std::to_string(k + 1) },
+                { "grouponGoodsImgUrl", std::string(channelPictures) + "P1001-black.png" },
+                { "skuGrouponBuyPriceDesc", priceText }, { "skuOriginalPriceDesc", "¥ 99.00" },
+                { "boughtNum", std::to_string(10 + k) }, { "isBbc", bbc ? 1 : 0 }, { "saleState", k == 4 ? 0 : 1 },
+                { "ramainTime", times[k % 3] }, { "priceDiscount", std::to_string(discount) } });
+        }
+    if (clause == 2 || clause == 5) {
+        const char* key = clause == 2 ? "priceDiscount" : "ramainTime";
+        std::stable_sort(all.begin(), all.end(), [&](const Json& a, const Json& b) {
+            auto x = DemoJson::number(a, key, 0);
+            auto y = DemoJson::number(b, key, 0);
+            return ascending ? x < y : x > y;
+        });
+    }
+    Json list = Json::array();
+    for (long long k = (page - 1) * size; k < page * size && k < static_cast<long long>(all.size()); ++k)
+        list.push_back(all[static_cast<size_t>(k)]);
+    return { { "isSuccess", "Y" }, { "totalCount", all.size() }, { "todayGrouponBuyList", list } };
+}
+
+}
+
+namespace GroupBuyChannelDemo {
+
+std::optional<Json> contentPage(const std::string& keyProms)
+{
+    if (keyProms != channelPageKey)
+        return std::nullopt;
+    return channelPage();
+}
+
+}
+
+DEMO_STORE_ROUTES(groupBuyChannel)
+{
+    store.route("POST", "/mobile/groupon/grouponSearch/display/filter/newGroupOnFilterPanel.jsp",
+        DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) { return DemoReply::json(channelCategories()); });
+    store.route("POST", "/mobile/groupon/grouponSearch/todayGroupOn.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState&) {
+            auto body = call.body();
+            return DemoReply::json(categoryGoods(body.is_object() ? body : Json::object()));
+        });
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "src/network/SBRequest.h"
+
+#include "platform/core/Json.h"
+#include "platform/ui/UITableView.h"
+#include "platform/ui/UIView.h"
+
+#include "src/promotions/groupbuy/TLCTGSYTimer.h"
+
+#include <string>
+#include <vector>
+
+class SBViewController;
+class TLBTableView;
+class TLMTGGoodsDetail;
+
+// One page of a category's group-buy goods ("todayGrouponBuyList"), ten a page, and the query's total.
+class TLRTGGoodsList : public SBRequest {
+    TULO_OBJECT(TLRTGGoodsList, SBRequest)
+public:
+    static constexpr const char* path = "/groupon/grouponSearch/todayGroupOn.jsp";
+
+    std::string getStrRequestURL() override;
+    Json getDicParam() override { return dicParams; }
+    void handleReqSuccResult() override;
+
+    Json dicParams = Json::object();
+    std::vector<Ref<TLMTGGoodsDetail>> maryData;
+    Json rawList = Json::array();
+    long long totalCount { 0 };
+};
+
+// Told after every loaded page: "dicParams" (with the page's "currentPage"), "canLoadMore", "dataList", "totalCount".
+class TLFTGSYListSubDelegate {
+public:
+    virtual ~TLFTGSYListSubDelegate() = default;
+    virtual void requestSuccessWithPageDic(const Json& page, long long index) = 0;
+};
+
+// The goods of one child category in grid rows of 2 (3 on a tablet), loaded ten at a time as the table reaches its
+// end, with live countdowns while any goods has time left. A category shown again is restored from its owner's
+// page cache without a request; a late reply for another category changes nothing. Main thread.
+class TLFTGSYListSub : public UIView,
+                       public UITableViewDataSource,
+                       public UITableViewDelegate,
+                       public TLCTGSYTimerDelegate {
+    TULO_OBJECT(TLFTGSYListSub, UIView)
+public:
+    using Rows = std::vector<std::vector<Ref<TLMTGGoodsDetail>>>;
+
+    ~TLFTGSYListSub() override;
+    void initWithFrame(const CGRect& frame) override;
+    static Rows changDataToGirdValue(const std::vector<Ref<TLMTGGoodsDetail>>& goods, bool isPad);
+    // Shows the category of a pager index, from its cache entry when it has one, else loaded afresh.
+    void refreshPageDataWithIndex(long long index, const Json& dataDic);
+    Json createParams();
+    void reqTodayGroupOn_URLWithIsReqSort(bool isReqSort);
+    void req_TodayGroupOn_More_URLWithPage(long long page);
+    void drawTableView();
+    void showWarning(bool show);
+    // Starts the clock over the rows while there are rows; stops it otherwise.
+    void restartTimer();
+    void didupdataTimer() override;
+    void applicationDidBecomeActive(long long seconds);
+
+    long tableViewNumberOfRowsInSection(UITableView&, long section) override;
+    Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView&, const NSIndexPath&) override;
+    std::optional<CGFloat> tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&) override;
+    void scrollViewDidScroll(UIScrollView&) override;
+
+    WeakRef<TLFTGSYListSubDelegate> delegate;
+    WeakRef<SBViewController> rootVC;
+    std::string prop27;
+    std::string categoryId;
+    std::string categoryName;
+    long long pageIndex { 0 };
+    std::vector<Ref<TLMTGGoodsDetail>> maryData;
+    // The goods loaded so far as they came, for the owner's page cache.
+    Json dataList = Json::array();
+    Rows aryData;
+    long long totalCount { 0 };
+    long long page { 1 };
+    bool canLoadMore { false };
+    Json templeParams = Json::object();
+    long long sortByClause { 0 };
+    long long sort { 0 };
+    long long isBbc { 0 };
+    Ref<TLRTGGoodsList> request;
+    Ref<TLBTableView> tabV;
+    Ref<UIView> warningView;
+    Ref<TLCTGSYTimer> timer;
+
+private:
+    bool isStale(const TLRTGGoodsList& reply) const;
+    void firstPageReply(TLRTGGoodsList& reply);
+    void morePageReply(TLRTGGoodsList& reply);
+    void failed(TLRTGGoodsList& reply);
+    void send(long long currentPage, bool more);
+};
