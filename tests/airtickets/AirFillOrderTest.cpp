@@ -1,0 +1,393 @@
+// The air-ticket fill order against the loopback back end on a manual clock: the passenger record, the trip check,
+// price calculation and order creation bodies, the screen's check and pricing, the submit checks and the one
+// order a tap creates.
+
+#include "src/account/TLFBaseUserInfo.h"
+#include "src/account/TLFUserInfo.h"
+#include "src/airtickets/booking/TLFJPChangeOrderRequest.h"
+#include "src/airtickets/booking/TLFJPCreateOrderRequest.h"
+#include "src/airtickets/booking/TLFJPDengJiRenModel.h"
+#include "src/airtickets/booking/TLFJPTianXieOrderModel.h"
+#include "src/airtickets/booking/TLFJPTianXieOrderRequest.h"
+#include "src/airtickets/booking/TLFJPTianXieOrderVC.h"
+#include "src/network/TLCNetworkManager.h"
+#include "src/ui/base/SBNavigationController.h"
+#include "src/ui/controls/TLBTableView.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/NSBundle.h"
+#include "platform/testing/FakeBackEnd.h"
+#include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/AlertPresenter.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIScreen.h"
+#include "platform/ui/UIWindow.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FillOrderAppDelegate : public NSObject, public UIApplicationDelegate {
+public:
+    Ref<UIWindow> window() const override { return appWindow; }
+    Ref<UIWindow> appWindow;
+};
+
+Json fillParamsOf(const RecordedRequest& request)
+{
+    auto body = JsonDescription::parse(request.body).value_or(Json());
+    auto data = body.is_object() ? body.value("data", Json()) : Json();
+    return data.is_string() ? JsonDescription::parse(data.get<std::string>()).value_or(Json()) : data;
+}
+
+Json leg(const char* from, const char* to, const char* number, int kind)
+{
+    return { { "depCity", from }, { "arrCity", to }, { "depDate", "2024-03-10" }, { "flightNo", number },
+        { "cabin", "Y" }, { "subCabin", "B" }, { "airline", "MU" }, { "wflx", kind }, { "hkgsName", "东方航空" } };
+}
+
+Json ticket(const char* number, const char* gys)
+{
+    return { { "hbh", number }, { "hkgs", "东方航空" }, { "gys", gys }, { "c", "Y" }, { "zc", "B" },
+        { "qfjc", "首都机场" }, { "qfjcdm", "PEK" }, { "qfhzl", "T3" }, { "qfsj", "2024-03-10 06:00" },
+        { "ddjc", "虹桥机场" }, { "ddjcdm", "SHA" }, { "ddhzl", "T2" }, { "ddsj", "2024-03-10 08:15" },
+        { "adFare", 720 }, { "adFareTulo", 699.9 }, { "chFare", 360 }, { "chFareTulo", 350.5 }, { "jjf", 50 },
+        { "ryf", 0.1 }, { "etryf", 0 }, { "yej", 72 }, { "zk", 85 }, { "xcls", "2小时15分" } };
+}
+
+Json passengerReply(const char* name, int age, int insurance)
+{
+    return { { "certId", 7 }, { "certName", name }, { "certType", 1 }, { "certNum", "110101199001011234" },
+        { "birthDay", "1990-01-01" }, { "ageType", age }, { "insuranceCount", insurance } };
+}
+
+}
+
+class AirFillOrderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestSupport::setUpSandbox("AirFillOrderTest");
+        ASSERT_TRUE(backEnd.start());
+        NSBundle::mainBundle()->setSettingForTesting("TLFJPBaseURL", backEnd.baseURL());
+        backEnd.routeOthers([this](const RecordedRequest& request) {
+            Json reply { { "isSuccess", "Y" } };
+            if (request.path == "/travel_api/orders/checktravel") {
+                if (failCheck)
+                    return FakeReply { .status = 500 };
+                reply["data"] = { { "tickets", Json::array({ ticket("MU5101", "TL") }) }, { "yfje", 0 }, { "bxzfs", 0 },
+                    { "bxdj", 20 }, { "zjzj", 0 } };
+            } else if (request.path == "/travel_api/orders/calprice") {
+                if (!priceFailure.empty())
+                    return FakeReply { .body = Json { { "isSuccess", "N" }, { "failReason", priceFailure } }.dump() };
+                auto passengers = fillParamsOf(request).value("passengers", Json::array());
+                Json priced = Json::array();
+                for (auto& passenger : passengers) {
+                    passenger["insuranceCount"] = passenger.value("gmbx", false) ? 1 : 0;
+                    priced.push_back(passenger);
+                }
+                reply["data"] = { { "tickets", Json::array({ ticket("MU5101", "TL") }) }, { "yfje", 1234.5 },
+                    { "bxzfs", static_cast<long>(passengers.size()) }, { "bxdj", 20 }, { "zjzj", 20.1 },
+                    { "scdjrxx", priced } };
+            } else if (request.path == "/travel_api/orders/create") {
+                reply["data"] = { { "tuloOrderId", "JP00000001" } };
+            } else if (request.path == "/travel_api/dflights/getstopinfo") {
+                reply["data"] = Json::array();
+            }
+            return FakeReply { .body = reply.dump() };
+        });
+        ScreenStandIns::registerScreen(TLFJPTianXieOrderVC::orderSuccessClassName, {},
+            { "initWithFromePay:", "setOrderID:", "setStrLastPageName:" });
+        ScreenStandIns::reset();
+        Clock::useManual(1709000000);
+        TLCNetworkManager::shareManager()->networkStatus = TLNetworkStatus::ReachableViaWiFi;
+        appDelegate = std::make_shared<FillOrderAppDelegate>();
+        UIApplication::sharedApplication()->setDelegate(appDelegate);
+        window = std::make_shared<UIWindow>();
+        window->initWithFrame(UIScreen::mainScreen()->bounds());
+        window->makeKeyAndVisible();
+        appDelegate->appWindow = window;
+        navigation = std::make_shared<SBNavigationController>();
+        navigation->initWithRootViewController(std::make_shared<SBViewController>());
+        window->setRootViewController(navigation);
+        TLFBaseUserInfo::shared()->isLogined = true;
+        TLFUserInfo::shared()->profileID = "P100";
+        TLFUserInfo::shared()->loginName = "demo";
+    }
+    void TearDown() override
+    {
+        UIViewController::finishTransitionsInFlight();
+        window->setHidden(true);
+        AlertPresenter::shared().resetForTesting();
+        TestSupport::settleNetwork();
+        backEnd.stop();
+        UIApplication::sharedApplication()->setDelegate(nullptr);
+        TLFBaseUserInfo::shared()->isLogined = false;
+        TLFUserInfo::shared()->profileID.clear();
+        TLFUserInfo::shared()->loginName.clear();
+        TLFUserInfo::shared()->nikeName.clear();
+        TLCNetworkManager::resetForTesting();
+        NSBundle::resetForTesting();
+        TestSupport::tearDownSandbox();
+    }
+
+    Ref<TLFJPTianXieOrderVC> open(Json travels = Json::array({ leg("BJS", "SHH", "5101", 1) }))
+    {
+        auto screen = std::make_shared<TLFJPTianXieOrderVC>();
+        screen->dicOrderParams
+            = { { "gys", "TL" }, { "travels", travels }, { "depCityName", "北京" }, { "arrCityName", "上海" } };
+        screen->arrJTParams = Json::array({ { { "flightNo", "5101" }, { "depTime", "2024-03-10 06:00:00" },
+            { "departPort", "PEK" }, { "arrivelPort", "SHA" } } });
+        screen->strWflx = "单程";
+        navigation->pushViewController(screen, false);
+        UIViewController::finishTransitionsInFlight();
+        settle();
+        return screen;
+    }
+
+    void settle()
+    {
+        // Replies in, the loading indicator gone.
+        EXPECT_TRUE(TestSupport::settleNetwork());
+        Clock::advance(0.5);
+    }
+
+    std::vector<Json> sent(const std::string& path)
+    {
+        std::vector<Json> found;
+        for (auto& request : backEnd.requests())
+            if (request.path == path)
+                found.push_back(fillParamsOf(request));
+        return found;
+    }
+
+    bool shows(const std::string& text)
+    {
+        Clock::advance(0);
+        auto texts = UIDriver::visibleTexts(window);
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    static std::vector<Ref<TLFJPDengJiRenModel>> passengers(std::initializer_list<std::pair<const char*, int>> list)
+    {
+        std::vector<Ref<TLFJPDengJiRenModel>> made;
+        for (auto [name, age] : list) {
+            auto passenger = std::make_shared<TLFJPDengJiRenModel>();
+            passenger->certName = name;
+            passenger->certType = 1;
+            passenger->certNum = "110101199001011234";
+            passenger->ageType = age;
+            made.push_back(passenger);
+        }
+        return made;
+    }
+
+    std::string priceText(TLFJPTianXieOrderVC& screen)
+    {
+        auto label = std::dynamic_pointer_cast<UILabel>(UIDriver::findByTag(screen.view(), 1412152306));
+        return label ? label->text() : std::string();
+    }
+
+    FakeBackEnd backEnd;
+    std::shared_ptr<FillOrderAppDelegate> appDelegate;
+    Ref<UIWindow> window;
+    Ref<SBNavigationController> navigation;
+    bool failCheck { false };
+    std::string priceFailure;
+};
+
+TEST_F(AirFillOrderTest, APassengerRecordTakesInsuranceFromTheCountAndLeavesSexOutOfItsForm)
+{
+    auto fresh = std::make_shared<TLFJPDengJiRenModel>();
+    EXPECT_TRUE(fresh->gmbx);
+    EXPECT_EQ(fresh->getParams(), (Json { { "ageType", 0 }, { "certId", 0 }, { "certType", 0 }, { "gmbx", true } }));
+    for (auto [count, insured] : { std::pair { Json(2), true }, { Json(), false }, { Json("0"), false } }) {
+        auto record = std::make_shared<TLFJPDengJiRenModel>();
+        Json reply = passengerReply("张三", 1, 0);
+        reply["sex"] = 1;
+        reply["insuranceCount"] = count;
+        record->toSelfWithInsurance(reply);
+        SCOPED_TRACE(count.dump());
+        EXPECT_EQ(record->gmbx, insured);
+        EXPECT_FALSE(record->getParams().contains("sex"));
+        EXPECT_EQ(record->getParams().value("certNum", ""), "110101199001011234");
+    }
+    EXPECT_EQ(TLFJPDengJiRenModel::certTypeText(7), "户口本、出生证");
+    EXPECT_EQ(TLFJPDengJiRenModel::certTypeText(9), "");
+}
+
+TEST_F(AirFillOrderTest, ThePriceCalculationNormalisesTheLegsAndSendsEmptyTextsForWhatIsMissing)
+{
+    auto request = std::make_shared<TLFJPChangeOrderRequest>();
+    auto given = leg("BJS", "SHH", "5101", 1);
+    given.erase("subCabin");
+    given["depDate"] = nullptr;
+    request->setTravels(Json::array({ given }));
+    request->passengers = passengers({ { "张三", 1 } });
+    auto params = JsonDescription::parse(request->getDicParam().value("data", "")).value_or(Json());
+    EXPECT_EQ(params["callFrom"], "2");
+    EXPECT_EQ(params["gys"], "");
+    EXPECT_EQ(params["profileID"], "P100");
+    EXPECT_EQ(params["travels"][0],
+        (Json { { "airline", "MU" }, { "arrCity", "SHH" }, { "cabin", "Y" }, { "depCity", "BJS" }, { "depDate", "" },
+            { "flightNo", "5101" }, { "subCabin", "" }, { "wflx", 1 } }));
+    EXPECT_EQ(params["passengers"].size(), 1u);
+}
+
+TEST_F(AirFillOrderTest, OrderCreationSwapsTheReturnLegAndKeepsTheRepliesDigits)
+{
+    TLFUserInfo::shared()->nikeName = "小明";
+    auto order = TLFJPTianXieOrderModel::fromData(
+        { { "yfje", 1234.5 }, { "tickets", Json::array({ ticket("MU5101", "G1"), ticket("MU5102", "G2") }) } });
+    auto request = std::make_shared<TLFJPCreateOrderRequest>();
+    request->qfcs = "BJS";
+    request->ddcs = "SHH";
+    request->gys = "TL";
+    request->setTickets(order->tickets);
+    request->passengers = passengers({ { "张三", 1 } });
+    request->setStrPhone("13800138000");
+    request->payTotal = order->yfje;
+    request->fareTotal = order->yfje;
+    for (auto [kind, counter] : { std::pair { 3, false }, { 4, true } }) {
+        request->itinerary = Json::object();
+        request->setDeliver(kind);
+        request->setCounterId("C9");
+        EXPECT_EQ(request->itinerary.contains("counterId"), counter) << kind;
+    }
+    request->setDicAddress({ { "cityName", "北京" }, { "districtName", "朝阳区" }, { "address", "建国路1号" },
+        { "id", 12 }, { "mobile", "13900000000" } });
+    auto params = JsonDescription::parse(request->getDicParam().value("data", "")).value_or(Json());
+    EXPECT_EQ(params["travelType"], 2);
+    EXPECT_EQ(params["gys"], "G1");
+    EXPECT_EQ(params["tickets"][0]["cfcs"], "BJS");
+    EXPECT_EQ(params["tickets"][1]["cfcs"], "SHH");
+    EXPECT_EQ(params["tickets"][1]["ddcs"], "BJS");
+    EXPECT_EQ(params["tickets"][0]["adFareTulo"], 0);
+    EXPECT_EQ(params["tickets"][0]["chFareTulo"].dump(), "350.5");
+    EXPECT_EQ(params["tickets"][0]["ryf"].dump(), "0.1");
+    EXPECT_EQ(params["payTotal"].dump(), "1234.5");
+    EXPECT_EQ(params["loginName"], "小明");
+    EXPECT_EQ(params["contact"], (Json { { "name", "小明" }, { "phone", "13800138000" } }));
+    EXPECT_EQ(params["itinerary"]["detail"], "北京朝阳区建国路1号");
+    EXPECT_EQ(params["itinerary"]["id"], "12");
+    EXPECT_FALSE(params["itinerary"].contains("postCode"));
+}
+
+TEST_F(AirFillOrderTest, OpeningChecksTheTripAndShowsItsCardAndPrice)
+{
+    auto screen = open();
+    auto checks = sent("/travel_api/orders/checktravel");
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0]["gys"], "TL");
+    EXPECT_FALSE(checks[0]["travels"][0].contains("hkgsName"));
+    EXPECT_EQ(sent("/travel_api/dflights/getstopinfo").size(), 1u);
+    EXPECT_EQ(screen->strPageName, "机票购物流程:填写订单页:单程:北京-上海:东方航空5101:经济舱");
+    EXPECT_TRUE(shows("北京 - 上海"));
+    EXPECT_TRUE(shows("2024-03-10 东方航空MU5101 首都机场T3 06:00 - 虹桥机场T2 08:15"));
+    for (const char* text : { "登机人", "联系人", "保险", "报销凭证", "￥0.00" })
+        EXPECT_TRUE(shows(text)) << text;
+    screen->tableView()->scrollToRowAtIndexPath(
+        NSIndexPath::indexPathForRow(2, 4), UITableViewScrollPosition::Bottom, false);
+    EXPECT_TRUE(shows("价格信息"));
+    EXPECT_TRUE(shows("应付总额"));
+
+    screen->DengJiRenSelectArray(passengers({ { "张三", 1 }, { "李四", 2 } }));
+    settle();
+    ASSERT_EQ(sent("/travel_api/orders/calprice").size(), 1u);
+    EXPECT_EQ(priceText(*screen), "￥1234.50");
+    EXPECT_TRUE(shows("已降：￥20.10"));
+    EXPECT_TRUE(shows("￥20.00x2份"));
+    EXPECT_TRUE(shows("成人1人 儿童1人"));
+    EXPECT_EQ(screen->tableView()->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 4)).size.height, 131);
+
+    screen->deleteBtnClicked(2);
+    settle();
+    EXPECT_EQ(sent("/travel_api/orders/calprice").back()["passengers"].size(), 1u);
+    EXPECT_EQ(screen->arrDJR.size(), 1u);
+}
+
+TEST_F(AirFillOrderTest, AFailedCheckGoesBackAfterASecond)
+{
+    failCheck = true;
+    auto screen = open();
+    EXPECT_TRUE(shows("价格信息获取失败，请重新提交信息！"));
+    EXPECT_EQ(navigation->topViewController(), screen);
+    Clock::advance(0.5);
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_NE(navigation->topViewController(), screen);
+}
+
+TEST_F(AirFillOrderTest, APriceChangeIsPricedOnceMoreAndThenShown)
+{
+    auto screen = open();
+    priceFailure = "400:价格变动(价格已变动)";
+    screen->DengJiRenSelectArray(passengers({ { "张三", 1 } }));
+    for (int turn = 0; turn < 5; ++turn)
+        settle();
+    EXPECT_EQ(sent("/travel_api/orders/calprice").size(), 2u);
+    ASSERT_TRUE(AlertPresenter::shared().topAlert());
+    EXPECT_EQ(AlertPresenter::shared().topAlert()->alertMessage(), "价格已变动");
+
+    struct Case {
+        const char* reason;
+        const char* shown;
+    };
+    for (auto [reason, shown] : { Case { "401:x", "登录异常，请重新登录" }, Case { "505:x", "服务器繁忙，请稍后再试" },
+             Case { "abc", "订单提交失败" }, Case { "400:价格变动", "价格变动" } })
+        EXPECT_EQ(screen->getReqFailedReason(reason), shown) << reason;
+}
+
+TEST_F(AirFillOrderTest, SubmittingChecksInOrderAndCreatesOneOrderPerTap)
+{
+    auto screen = open();
+    auto submit = UIDriver::findByText(screen->view(), "确认订单");
+    ASSERT_TRUE(submit);
+    auto first = UIDriver::tap(submit);
+    ASSERT_TRUE(first.ok()) << first.error().message;
+    EXPECT_TRUE(shows("请选择登机人"));
+
+    screen->DengJiRenSelectArray(passengers({ { "张三", 1 } }));
+    settle();
+    Clock::advance(2);
+    auto status = UIDriver::tap(submit);
+    ASSERT_TRUE(status.ok()) << status.error().message;
+    EXPECT_TRUE(shows("请输入手机号"));
+    Clock::advance(2);
+    ASSERT_TRUE(screen->phoneField());
+    screen->phoneField()->setText("2380013800");
+    ASSERT_TRUE(UIDriver::tap(submit).ok());
+    EXPECT_TRUE(shows("请输入正确的手机号"));
+    Clock::advance(2);
+
+    screen->phoneField()->setText("13800138000");
+    screen->strPhone = "13800138000";
+    screen->setNeedsReceipt(true);
+    screen->tableView()->scrollToRowAtIndexPath(
+        NSIndexPath::indexPathForRow(1, 3), UITableViewScrollPosition::Bottom, false);
+    EXPECT_TRUE(shows("快递到付"));
+    ASSERT_TRUE(UIDriver::tap(submit).ok());
+    EXPECT_TRUE(shows("请填写邮寄地址"));
+    Clock::advance(2);
+
+    screen->setNeedsReceipt(false);
+    ScreenStandIns::reset();
+    for (int tap = 0; tap < 2; ++tap) {
+        auto status = UIDriver::tap(submit);
+        ASSERT_TRUE(status.ok()) << status.error().message;
+    }
+    settle();
+    UIViewController::finishTransitionsInFlight();
+    auto creations = sent("/travel_api/orders/create");
+    ASSERT_EQ(creations.size(), 1u);
+    EXPECT_EQ(creations[0]["itinerary"], (Json { { "deliver", 1 }, { "detail", "" } }));
+    EXPECT_EQ(creations[0]["payTotal"].dump(), "1234.5");
+    EXPECT_EQ(ScreenStandIns::log(),
+        (std::vector<std::string> { "TLFJPOrderSuccessVC init", "TLFJPOrderSuccessVC initWithFromePay: 1",
+            "TLFJPOrderSuccessVC setOrderID: JP00000001",
+            "TLFJPOrderSuccessVC setStrLastPageName: " + screen->strPageName }));
+}
