@@ -245,6 +245,39 @@ Json airPricedOrder(const Json& tickets, const Json& passengers)
         { "zjzj", airNumber(reduction) } };
 }
 
+// A passenger's age class on the store's clock: a child (2) under 12, an adult (1) otherwise or without a birthday.
+int airAgeType(const std::string& birthDay)
+{
+    auto born = airDay(birthDay);
+    if (!born)
+        return 1;
+    auto today = std::chrono::floor<std::chrono::days>(
+        std::chrono::sys_seconds(std::chrono::seconds(static_cast<long long>(Clock::now()))));
+    std::chrono::year_month_day bornDay(*born);
+    std::chrono::year_month_day now(today);
+    int age = static_cast<int>(now.year()) - static_cast<int>(bornDay.year());
+    if (std::chrono::month_day(now.month(), now.day()) < std::chrono::month_day(bornDay.month(), bornDay.day()))
+        --age;
+    return age < 12 ? 2 : 1;
+}
+
+// The member's stored passengers, seeded with two adults and a child on first use.
+Json& airPassengers(DemoState& state, const std::string& user)
+{
+    auto& members = state.section("airPassengers");
+    if (!members.contains(user)) {
+        members[user] = { { "next", 4 },
+            { "list",
+                Json::array({ { { "certId", 1 }, { "certName", "张三" }, { "certType", 1 },
+                                  { "certNum", "110101198001011234" }, { "birthDay", "1980-01-01" } },
+                    { { "certId", 2 }, { "certName", "李四" }, { "certType", 2 }, { "certNum", "E12345678" },
+                        { "birthDay", "1985-06-15" } },
+                    { { "certId", 3 }, { "certName", "张小宝" }, { "certType", 1 }, { "certNum", "110101201801011236" },
+                        { "birthDay", "2018-01-01" } } }) } };
+    }
+    return members[user];
+}
+
 }
 
 DEMO_STORE_ROUTES(airTickets)
@@ -316,6 +349,60 @@ DEMO_STORE_ROUTES(airTickets)
             return DemoReply::failure("参数错误");
         return airSuccess(
             airLowPrices(params.value("beginDate", std::string()), params.value("endDate", std::string())));
+    });
+    airRoute(store, "member/certificates/get", [](const DemoCall& call, DemoState& state) {
+        if (call.user.empty())
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "401:登录异常" } });
+        Json list = Json::array();
+        for (auto passenger : airPassengers(state, call.user)["list"]) {
+            passenger["ageType"] = airAgeType(passenger.value("birthDay", ""));
+            passenger["insuranceCount"] = 1;
+            list.push_back(passenger);
+        }
+        return airSuccess(list);
+    });
+    airRoute(store, "member/certificates/add", [](const DemoCall& call, DemoState& state) {
+        auto params = airParams(call);
+        if (call.user.empty() || airText(params, "certName").empty() || airText(params, "certNum").empty())
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "400:参数错误(请填写姓名和证件号码)" } });
+        auto& member = airPassengers(state, call.user);
+        long long certId = member.value("next", 1);
+        member["next"] = certId + 1;
+        Json passenger { { "certId", certId }, { "certName", airText(params, "certName") },
+            { "certType", params.value("certType", 1) }, { "certNum", airText(params, "certNum") },
+            { "birthDay", airText(params, "birthDay") } };
+        member["list"].push_back(passenger);
+        passenger["ageType"] = airAgeType(airText(params, "birthDay"));
+        return airSuccess(passenger);
+    });
+    airRoute(store, "member/certificates/update", [](const DemoCall& call, DemoState& state) {
+        auto params = airParams(call);
+        if (call.user.empty())
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "401:登录异常" } });
+        for (auto& passenger : airPassengers(state, call.user)["list"]) {
+            if (std::to_string(passenger.value("certId", 0)) != airText(params, "certId"))
+                continue;
+            passenger["certName"] = airText(params, "certName");
+            passenger["certType"] = JsonDescription::intValue(params.value("certType", Json()));
+            passenger["certNum"] = airText(params, "certNum");
+            passenger["birthDay"] = airText(params, "birthDay");
+            return airSuccess({ { "certName", passenger["certName"] }, { "certType", passenger["certType"] },
+                { "certNum", passenger["certNum"] }, { "birthDay", passenger["birthDay"] } });
+        }
+        return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:登机人不存在" } });
+    });
+    airRoute(store, "member/certificates/delete", [](const DemoCall& call, DemoState& state) {
+        auto params = airParams(call);
+        if (call.user.empty())
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "401:登录异常" } });
+        auto& list = airPassengers(state, call.user)["list"];
+        for (auto passenger = list.begin(); passenger != list.end(); ++passenger) {
+            if (std::to_string(passenger->value("certId", 0)) == airText(params, "certId")) {
+                list.erase(passenger);
+                return airSuccess(Json::object());
+            }
+        }
+        return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:登机人不存在" } });
     });
     airRoute(store, "orders/checktravel", [](const DemoCall& call, DemoState&) {
         auto params = airParams(call);

@@ -6,6 +6,7 @@
 #include "src/airtickets/booking/TLFJPCreateOrderRequest.h"
 #include "src/airtickets/booking/TLFJPDengJiRenModel.h"
 #include "src/airtickets/booking/TLFJPJingTingRequest.h"
+#include "src/airtickets/booking/TLFJPSelectDengJIRenVC.h"
 #include "src/airtickets/booking/TLFJPTianXieOrderModel.h"
 #include "src/airtickets/booking/TLFJPTianXieOrderRequest.h"
 #include "src/foundation/TLBCheckRule.h"
@@ -407,6 +408,8 @@ void TLFJPTianXieOrderVC::toBuyBtnClicked(UIControl&)
     // One order per tap: a second tap while the creation runs is ignored.
     if (reqCreate)
         return;
+    // A number still being typed becomes the contact number before the checks read it.
+    view()->endEditing(true);
     if (arrDJR.empty()) {
         showToastWithMessage(std::string("请选择登机人"));
         return;
@@ -723,6 +726,18 @@ void TLFJPTianXieOrderVC::tableViewDidSelectRowAtIndexPath(UITableView& table, c
 {
     auto protectedSelf = self<TLFJPTianXieOrderVC>();
     table.deselectRowAtIndexPath(indexPath, true);
+    if (indexPath.section() == 1 && indexPath.row() == 0) {
+        auto picker = std::make_shared<TLFJPSelectDengJIRenVC>();
+        picker->selectArrayOut = getDengJiRenList();
+        WeakRef<TLFJPTianXieOrderVC> weakSelf = self<TLFJPTianXieOrderVC>();
+        picker->selectDengJiRenBlock = [weakSelf](const std::vector<Ref<TLFJPDengJiRenModel>>& chosen) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->DengJiRenSelectArray(chosen);
+        };
+        if (auto navigation = navigationController())
+            navigation->pushViewController(picker, true);
+        return;
+    }
     if (indexPath.section() == 2 && arrDJR.empty()) {
         showToastWithMessage(std::string("请选择登机人"));
         return;
