@@ -1,12 +1,14 @@
-// The air-ticket fill order against the loopback back end on a manual clock: the passenger record, the trip check,
-// price calculation and order creation bodies, the screen's check and pricing, the submit checks and the one
-// order a tap creates.
+// The air-ticket fill order and its passenger picker against the loopback back end on a manual clock: the passenger
+// record, the trip check, price calculation and order creation bodies, the screen's check and pricing, the submit
+// checks, the one order a tap creates, and the picker's list, limit, hand-back and deletion.
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/airtickets/booking/TLFJPChangeOrderRequest.h"
 #include "src/airtickets/booking/TLFJPCreateOrderRequest.h"
 #include "src/airtickets/booking/TLFJPDengJiRenModel.h"
+#include "src/airtickets/booking/TLFJPSelectDengJIRenVC.h"
+#include "src/airtickets/booking/TLFJPSelectDengJiRenCell.h"
 #include "src/airtickets/booking/TLFJPTianXieOrderModel.h"
 #include "src/airtickets/booking/TLFJPTianXieOrderRequest.h"
 #include "src/airtickets/booking/TLFJPTianXieOrderVC.h"
@@ -96,6 +98,8 @@ protected:
                     { "scdjrxx", priced } };
             } else if (request.path == "/travel_api/orders/create") {
                 reply["data"] = { { "tuloOrderId", "JP00000001" } };
+            } else if (request.path == "/travel_api/member/certificates/get") {
+                reply["data"] = stored;
             } else if (request.path == "/travel_api/dflights/getstopinfo") {
                 reply["data"] = Json::array();
             }
@@ -197,6 +201,7 @@ protected:
     std::shared_ptr<FillOrderAppDelegate> appDelegate;
     Ref<UIWindow> window;
     Ref<SBNavigationController> navigation;
+    Json stored = Json::array();
     bool failCheck { false };
     std::string priceFailure;
 };
@@ -390,4 +395,104 @@ TEST_F(AirFillOrderTest, SubmittingChecksInOrderAndCreatesOneOrderPerTap)
         (std::vector<std::string> { "TLFJPOrderSuccessVC init", "TLFJPOrderSuccessVC initWithFromePay: 1",
             "TLFJPOrderSuccessVC setOrderID: JP00000001",
             "TLFJPOrderSuccessVC setStrLastPageName: " + screen->strPageName }));
+}
+
+class AirPassengerPickerTest : public AirFillOrderTest {
+protected:
+    Ref<TLFJPSelectDengJIRenVC> openPicker(std::vector<Ref<TLFJPDengJiRenModel>> handedIn = {})
+    {
+        auto picker = std::make_shared<TLFJPSelectDengJIRenVC>();
+        picker->selectArrayOut = std::move(handedIn);
+        picker->selectDengJiRenBlock
+            = [this](const std::vector<Ref<TLFJPDengJiRenModel>>& chosen) { returned.push_back(chosen); };
+        navigation->pushViewController(picker, false);
+        UIViewController::finishTransitionsInFlight();
+        settle();
+        return picker;
+    }
+
+    void storePassengers(int count)
+    {
+        for (int id = 1; id <= count; ++id) {
+            auto name = "乘客" + std::to_string(id);
+            stored.push_back(passengerReply(name.c_str(), 1, 0));
+            stored.back()["certId"] = id;
+        }
+    }
+
+    Ref<TLFJPSelectDengJiRenCell> row(TLFJPSelectDengJIRenVC& picker, long section)
+    {
+        picker.tableView()->scrollToRowAtIndexPath(
+            NSIndexPath::indexPathForRow(0, section), UITableViewScrollPosition::Middle, false);
+        picker.tableView()->layoutIfNeeded();
+        return std::dynamic_pointer_cast<TLFJPSelectDengJiRenCell>(
+            picker.tableView()->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, section)));
+    }
+
+    std::vector<std::vector<Ref<TLFJPDengJiRenModel>>> returned;
+};
+
+TEST_F(AirPassengerPickerTest, AnEmptyListAsksForAPassengerAndLoadedOnesAreInsured)
+{
+    openPicker();
+    EXPECT_TRUE(shows("请添加登机人"));
+    EXPECT_EQ(sent("/travel_api/member/certificates/get")[0], (Json { { "profileID", "P100" } }));
+    navigation->popViewControllerAnimated(false);
+
+    storePassengers(2);
+    auto picker = openPicker();
+    ASSERT_EQ(picker->dataArray.size(), 2u);
+    EXPECT_TRUE(picker->dataArray[0]->gmbx && picker->dataArray[1]->gmbx);
+    EXPECT_TRUE(shows("乘客1"));
+}
+
+TEST_F(AirPassengerPickerTest, NineAreChosenAtMostAndATenthHandedInIsRefusedOnLeaving)
+{
+    storePassengers(10);
+    auto picker = openPicker();
+    for (long section = 0; section < 10; ++section) {
+        auto cell = row(*picker, section);
+        ASSERT_TRUE(cell);
+        auto status = UIDriver::tap(cell->selectdBtn);
+        ASSERT_TRUE(status.ok()) << status.error().message;
+    }
+    EXPECT_EQ(picker->selectArray.size(), 9u);
+    EXPECT_TRUE(shows("最多只能填写9位登机人"));
+    EXPECT_FALSE(row(*picker, 9)->isSelect);
+    navigation->popViewControllerAnimated(false);
+    Clock::advance(2);
+
+    auto handedIn = passengers({ { "甲", 1 }, { "乙", 1 }, { "丙", 1 }, { "丁", 1 }, { "戊", 1 }, { "己", 1 },
+        { "庚", 1 }, { "辛", 1 }, { "壬", 1 }, { "癸", 1 } });
+    for (size_t index = 0; index < handedIn.size(); ++index)
+        handedIn[index]->certId = static_cast<std::int32_t>(100 + index);
+    picker = openPicker(handedIn);
+    UIControl sender;
+    picker->btnClickBack(sender);
+    EXPECT_TRUE(returned.empty());
+    EXPECT_TRUE(shows("最多只能填写9位登机人"));
+    picker->selectArray.pop_back();
+    picker->btnClickBack(sender);
+    ASSERT_EQ(returned.size(), 1u);
+    // Handed-in passengers missing from the stored list come back as they were handed in.
+    EXPECT_EQ(returned[0].size(), 9u);
+    EXPECT_EQ(returned[0][0], handedIn[0]);
+}
+
+TEST_F(AirPassengerPickerTest, DeletingAChosenPassengerRemovesItFromTheChoice)
+{
+    storePassengers(3);
+    auto picker = openPicker();
+    ASSERT_TRUE(UIDriver::tap(row(*picker, 1)->selectdBtn).ok());
+    ASSERT_TRUE(UIDriver::tap(row(*picker, 2)->selectdBtn).ok());
+    picker->askToDelete(1);
+    Clock::advance(0);
+    ASSERT_TRUE(AlertPresenter::shared().topAlert());
+    EXPECT_EQ(AlertPresenter::shared().topAlert()->alertMessage(), "确定删除该登机人吗？");
+    ASSERT_TRUE(AlertPresenter::shared().tapButton("确定").ok());
+    settle();
+    EXPECT_EQ(sent("/travel_api/member/certificates/delete")[0], (Json { { "certId", "2" }, { "profileID", "P100" } }));
+    ASSERT_EQ(picker->dataArray.size(), 2u);
+    ASSERT_EQ(picker->selectArray.size(), 1u);
+    EXPECT_EQ(picker->selectArray[0]->certId, 3);
 }
