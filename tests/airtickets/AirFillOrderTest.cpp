@@ -4,9 +4,11 @@
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
+#include "src/airtickets/booking/TLFJPAddDJRRequest.h"
 #include "src/airtickets/booking/TLFJPChangeOrderRequest.h"
 #include "src/airtickets/booking/TLFJPCreateOrderRequest.h"
 #include "src/airtickets/booking/TLFJPDengJiRenModel.h"
+#include "src/airtickets/booking/TLFJPModifyDJRRequest.h"
 #include "src/airtickets/booking/TLFJPSelectDengJIRenVC.h"
 #include "src/airtickets/booking/TLFJPSelectDengJiRenCell.h"
 #include "src/airtickets/booking/TLFJPTianXieOrderModel.h"
@@ -224,6 +226,23 @@ TEST_F(AirFillOrderTest, APassengerRecordTakesInsuranceFromTheCountAndLeavesSexO
     }
     EXPECT_EQ(TLFJPDengJiRenModel::certTypeText(7), "户口本、出生证");
     EXPECT_EQ(TLFJPDengJiRenModel::certTypeText(9), "");
+}
+
+TEST_F(AirFillOrderTest, AddingSendsTheTypeAsANumberAndUpdatingSendsTextsWithAnEmptyPhone)
+{
+    auto add = std::make_shared<TLFJPAddDJRRequest>();
+    add->getAddDJRInf({ { "certName", "张三" }, { "certType", 1 }, { "certNum", "110101199001011234" },
+        { "birthDay", nullptr }, { "phone", "13800138000" } });
+    EXPECT_EQ(JsonDescription::parse(add->getDicParam().value("data", "")).value_or(Json()),
+        (Json { { "profileID", "P100" }, { "certName", "张三" }, { "certType", 1 }, { "certNum", "110101199001011234" },
+            { "birthDay", "" } }));
+    auto update = std::make_shared<TLFJPModifyDJRRequest>();
+    update->certId = std::to_string(123);
+    update->certType = std::to_string(2);
+    update->certName = "李四";
+    EXPECT_EQ(JsonDescription::parse(update->getDicParam().value("data", "")).value_or(Json()),
+        (Json { { "profileID", "P100" }, { "certId", "123" }, { "certName", "李四" }, { "certType", "2" },
+            { "certNum", "" }, { "birthDay", "" }, { "phone", "" } }));
 }
 
 TEST_F(AirFillOrderTest, ThePriceCalculationNormalisesTheLegsAndSendsEmptyTextsForWhatIsMissing)
