@@ -5,9 +5,11 @@
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/airtickets/booking/TLFJPAddDJRRequest.h"
+#include "src/airtickets/booking/TLFJPBaoXianVC.h"
 #include "src/airtickets/booking/TLFJPChangeOrderRequest.h"
 #include "src/airtickets/booking/TLFJPCreateOrderRequest.h"
 #include "src/airtickets/booking/TLFJPDengJiRenModel.h"
+#include "src/airtickets/booking/TLFJPFillOrderCells.h"
 #include "src/airtickets/booking/TLFJPModifyDJRRequest.h"
 #include "src/airtickets/booking/TLFJPSelectDengJIRenVC.h"
 #include "src/airtickets/booking/TLFJPSelectDengJiRenCell.h"
@@ -17,6 +19,7 @@
 #include "src/network/TLCNetworkManager.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/controls/TLBTableView.h"
+#include "src/ui/controls/TLCSwitch.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/NSBundle.h"
@@ -313,7 +316,7 @@ TEST_F(AirFillOrderTest, OpeningChecksTheTripAndShowsItsCardAndPrice)
     EXPECT_EQ(screen->strPageName, "机票购物流程:填写订单页:单程:北京-上海:东方航空5101:经济舱");
     EXPECT_TRUE(shows("北京 - 上海"));
     EXPECT_TRUE(shows("2024-03-10 东方航空MU5101 首都机场T3 06:00 - 虹桥机场T2 08:15"));
-    for (const char* text : { "登机人", "联系人", "保险", "报销凭证", "￥0.00" })
+    for (const char* text : { "登机人  ", "联系人", "保险", "报销凭证", "￥0.00" })
         EXPECT_TRUE(shows(text)) << text;
     screen->tableView()->scrollToRowAtIndexPath(
         NSIndexPath::indexPathForRow(2, 4), UITableViewScrollPosition::Bottom, false);
@@ -326,13 +329,131 @@ TEST_F(AirFillOrderTest, OpeningChecksTheTripAndShowsItsCardAndPrice)
     EXPECT_EQ(priceText(*screen), "￥1234.50");
     EXPECT_TRUE(shows("已降：￥20.10"));
     EXPECT_TRUE(shows("￥20.00x2份"));
-    EXPECT_TRUE(shows("成人1人 儿童1人"));
+    EXPECT_TRUE(shows("登机人  (成人x1 儿童x1)"));
     EXPECT_EQ(screen->tableView()->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 4)).size.height, 131);
 
     screen->deleteBtnClicked(2);
     settle();
     EXPECT_EQ(sent("/travel_api/orders/calprice").back()["passengers"].size(), 1u);
     EXPECT_EQ(screen->arrDJR.size(), 1u);
+}
+
+TEST_F(AirFillOrderTest, RowsCountPassengersShowTheAddressAndTurnTheReceiptOff)
+{
+    struct Case {
+        std::initializer_list<std::pair<const char*, int>> passengers;
+        const char* title;
+    };
+    auto header = std::make_shared<TLFJPLianXiRenCell>();
+    header->initWithStyle(UITableViewCellStyle::Default, "header");
+    header->setTypeName(0);
+    for (const auto& [list, title] : { Case { { { "甲", 1 }, { "乙", 1 }, { "丙", 2 } }, "登机人  (成人x2 儿童x1)" },
+             Case { { { "丙", 3 } }, "登机人  (儿童x1)" }, Case { { { "甲", 1 } }, "登机人  (成人x1)" },
+             Case { {}, "登机人  " } }) {
+        header->getDJRCountInf(passengers(list));
+        EXPECT_EQ(header->typeNameLabel->text(), title);
+    }
+    EXPECT_TRUE(header->lianXiRenTF->isHidden());
+
+    auto address = std::make_shared<TLFJPDefaultArrowCell>();
+    address->initWithStyle(UITableViewCellStyle::Default, "address");
+    address->setTypeName(3);
+    address->setAddressDic(
+        { { "name", "张三" }, { "cityName", "北京" }, { "districtName", "朝阳区" }, { "address", "建国路1号" } });
+    EXPECT_EQ(address->nameLabel->text(), "张三");
+    EXPECT_EQ(address->phoneLabel->text(), "");
+    EXPECT_EQ(address->detailDiZhiLabel->text(), "北京朝阳区建国路1号");
+    EXPECT_TRUE(address->labDetail->isHidden());
+    address->setAddressDic(Json());
+    EXPECT_EQ(address->nameLabel->text(), "请选择邮寄地址");
+    address->setTypeName(1);
+    EXPECT_FALSE(address->labDetail->isHidden());
+    EXPECT_EQ(address->typeNameLabel->text(), "邮寄类型");
+
+    auto screen = open();
+    screen->setNeedsReceipt(true);
+    screen->intYouJi = 3;
+    auto receipt = std::dynamic_pointer_cast<TLFJPDefaultSwitchCell>(
+        screen->tableView()->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 3)));
+    ASSERT_TRUE(receipt);
+    EXPECT_TRUE(receipt->defaultSwitch->isOn());
+    receipt->defaultSwitch->setIsOn(false);
+    receipt->switchChange(*receipt->defaultSwitch);
+    EXPECT_FALSE(screen->isNeedBaoXiaoPingZheng);
+    EXPECT_EQ(screen->intYouJi, 1);
+    EXPECT_EQ(screen->tableViewNumberOfRowsInSection(*screen->tableView(), 3), 1);
+
+    screen->tableView()->scrollToRowAtIndexPath(
+        NSIndexPath::indexPathForRow(0, 1), UITableViewScrollPosition::Top, false);
+    window->layoutIfNeeded();
+    auto add = UIDriver::findByAccessibilityLabel(screen->view(), "添加登机人");
+    ASSERT_TRUE(add);
+    ASSERT_TRUE(UIDriver::tap(add).ok());
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_TRUE(std::dynamic_pointer_cast<TLFJPSelectDengJIRenVC>(navigation->topViewController()));
+}
+
+TEST_F(AirFillOrderTest, InsuranceFollowsItsSwitchAndTicksAndIsPricedOnConfirming)
+{
+    auto screen = open();
+    auto insuranceRow = NSIndexPath::indexPathForRow(0, 2);
+    screen->tableViewDidSelectRowAtIndexPath(*screen->tableView(), insuranceRow);
+    EXPECT_TRUE(shows("请选择登机人"));
+    Clock::advance(2);
+
+    auto chosen = passengers({ { "张三", 1 }, { "李四", 1 } });
+    chosen[0]->gmbx = false;
+    chosen[1]->gmbx = false;
+    screen->arrDJR = chosen;
+    auto openInsurance = [&] {
+        screen->tableViewDidSelectRowAtIndexPath(*screen->tableView(), insuranceRow);
+        UIViewController::finishTransitionsInFlight();
+        auto insurance = std::dynamic_pointer_cast<TLFJPBaoXianVC>(navigation->topViewController());
+        EXPECT_TRUE(insurance);
+        return insurance;
+    };
+    auto insurance = openInsurance();
+    ASSERT_TRUE(insurance);
+    auto& table = *insurance->sbTableView;
+    EXPECT_FALSE(insurance->isNeedBaoXian);
+    EXPECT_EQ(insurance->tableViewNumberOfRowsInSection(table, 0), 1);
+
+    auto master = std::dynamic_pointer_cast<TLFJPDefaultSwitchCell>(
+        table.cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0)));
+    ASSERT_TRUE(master);
+    master->defaultSwitch->setIsOn(true);
+    master->switchChange(*master->defaultSwitch);
+    EXPECT_EQ(insurance->tableViewNumberOfRowsInSection(table, 0), 3);
+    EXPECT_TRUE(chosen[0]->gmbx && chosen[1]->gmbx);
+    insurance->tableViewDidSelectRowAtIndexPath(table, NSIndexPath::indexPathForRow(1, 0));
+    EXPECT_FALSE(chosen[0]->gmbx);
+    EXPECT_TRUE(chosen[1]->gmbx);
+
+    // Back keeps the changed flags on the fill order's passengers but prices nothing.
+    auto priced = sent("/travel_api/orders/calprice").size();
+    insurance->btnClickBack(*master->defaultSwitch);
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_EQ(navigation->topViewController(), screen);
+    EXPECT_FALSE(screen->arrDJR[0]->gmbx);
+    EXPECT_EQ(sent("/travel_api/orders/calprice").size(), priced);
+
+    insurance = openInsurance();
+    ASSERT_TRUE(insurance);
+    EXPECT_TRUE(insurance->isNeedBaoXian);
+    insurance->setIsNeedBaoXian(false);
+    EXPECT_FALSE(chosen[1]->gmbx);
+    insurance->setIsNeedBaoXian(true);
+    EXPECT_TRUE(chosen[0]->gmbx && chosen[1]->gmbx);
+    window->layoutIfNeeded();
+    auto sure = UIDriver::findByText(insurance->view(), "确定");
+    ASSERT_TRUE(sure);
+    ASSERT_TRUE(UIDriver::tap(sure).ok());
+    UIViewController::finishTransitionsInFlight();
+    settle();
+    EXPECT_EQ(navigation->topViewController(), screen);
+    auto prices = sent("/travel_api/orders/calprice");
+    ASSERT_EQ(prices.size(), priced + 1);
+    EXPECT_EQ(prices.back()["passengers"].size(), 2u);
 }
 
 TEST_F(AirFillOrderTest, AFailedCheckGoesBackAfterASecond)

@@ -2,11 +2,11 @@
 
 #include "src/airtickets/api/TLFJPBCLCoder.h"
 #include "src/airtickets/api/TLFJPPublicUnit.h"
+#include "src/airtickets/booking/TLFJPBaoXianVC.h"
 #include "src/airtickets/booking/TLFJPChangeOrderRequest.h"
 #include "src/airtickets/booking/TLFJPCreateOrderRequest.h"
 #include "src/airtickets/booking/TLFJPDengJiRenModel.h"
 #include "src/airtickets/booking/TLFJPJingTingRequest.h"
-#include "src/airtickets/booking/TLFJPSelectDengJIRenVC.h"
 #include "src/airtickets/booking/TLFJPTianXieOrderModel.h"
 #include "src/airtickets/booking/TLFJPTianXieOrderRequest.h"
 #include "src/foundation/TLBCheckRule.h"
@@ -27,7 +27,6 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UINavigationController.h"
-#include "platform/ui/UISwitch.h"
 #include "platform/ui/UITableViewCell.h"
 
 #include <nlohmann/json.hpp>
@@ -43,6 +42,15 @@ std::string orderText(const Json& dictionary, const char* key)
     if (value.is_string())
         return value.get<std::string>();
     return value.is_number() ? JsonDescription::describe(value) : std::string();
+}
+
+template <class Cell> Ref<Cell> reusedCell(UITableView& table, const char* identifier)
+{
+    if (auto cell = std::dynamic_pointer_cast<Cell>(table.dequeueReusableCellWithIdentifier(identifier)))
+        return cell;
+    auto cell = std::make_shared<Cell>();
+    cell->initWithStyle(UITableViewCellStyle::Default, identifier);
+    return cell;
 }
 
 std::string yuan(const std::string& amount) { return "￥" + TLBMoneyCompute::twoPlaces(amount); }
@@ -532,12 +540,6 @@ void TLFJPTianXieOrderVC::textFieldDidEndEditing(UITextField& field)
     }
 }
 
-void TLFJPTianXieOrderVC::receiptSwitched(UIControl& sender)
-{
-    if (auto toggle = dynamic_cast<UISwitch*>(&sender))
-        setNeedsReceipt(toggle->isOn());
-}
-
 void TLFJPTianXieOrderVC::setNeedsReceipt(bool isOn)
 {
     isNeedBaoXiaoPingZheng = isOn;
@@ -629,74 +631,48 @@ Ref<UITableViewCell> TLFJPTianXieOrderVC::tableViewCellForRowAtIndexPath(
         cell->detailTextLabel()->numberOfLines = 0;
         return cell;
     }
+    auto owner = self<TLFJPTianXieOrderVC>();
     if (section == 1) {
-        if (row == 0) {
-            auto cell = rowCell(table, "TLFJPLianXiRenCell1", UITableViewCellStyle::Value1);
-            long children = std::count_if(arrDJR.begin(), arrDJR.end(), [](const auto& passenger) {
-                return passenger && (passenger->ageType == 2 || passenger->ageType == 3);
-            });
-            cell->textLabel()->setText("登机人");
-            cell->detailTextLabel()->setText("成人" + std::to_string(static_cast<long>(arrDJR.size()) - children)
-                + "人 儿童" + std::to_string(children) + "人");
+        if (row == 0 || row > static_cast<long>(arrDJR.size())) {
+            auto cell = reusedCell<TLFJPLianXiRenCell>(table, "TLFJPLianXiRenCell");
+            cell->yuDingMsgVC = owner;
+            cell->delegate = std::static_pointer_cast<TLFJPLianXiRenCellDelegate>(owner);
+            cell->setTypeName(row == 0 ? 0 : 1);
+            if (row == 0) {
+                cell->getDJRCountInf(arrDJR);
+                return cell;
+            }
+            phoneTextField = cell->lianXiRenTF;
+            phoneTextField->setText(strPhone);
+            phoneTextField->delegate = std::static_pointer_cast<UITextFieldDelegate>(owner);
             return cell;
         }
-        if (row <= static_cast<long>(arrDJR.size())) {
-            auto cell = rowCell(table, "TLFJPDengJiRenDetailCell", UITableViewCellStyle::Subtitle);
-            const auto& passenger = arrDJR[static_cast<size_t>(row - 1)];
-            cell->textLabel()->setText(passenger ? passenger->certName : std::string());
-            cell->detailTextLabel()->setText(passenger
-                    ? TLFJPDengJiRenModel::certTypeText(passenger->certType) + " " + passenger->certNum
-                    : std::string());
-            return cell;
-        }
-        auto cell = rowCell(table, "TLFJPLianXiRenCell", UITableViewCellStyle::Default);
-        cell->textLabel()->setText("联系人");
-        auto field = std::dynamic_pointer_cast<UITextField>(cell->contentView()->viewWithTag(phoneFieldTag));
-        if (!field) {
-            field = std::make_shared<UITextField>();
-            field->initWithFrame(CGRectMake(80, 7, ControlStyle::screenWidth() - 100, 30));
-            field->tag = phoneFieldTag;
-            field->setPlaceholder("请输入手机号");
-            cell->contentView()->addSubview(field);
-        }
-        phoneTextField = field;
-        field->setText(strPhone);
-        field->delegate = std::static_pointer_cast<UITextFieldDelegate>(self<TLFJPTianXieOrderVC>());
+        auto cell = reusedCell<TLFJPDengJiRenDetailCell>(table, "TLFJPDengJiRenDetailCell");
+        cell->tianXieOrderVC = owner;
+        cell->writeNewValueToCell(arrDJR[static_cast<size_t>(row - 1)]);
         return cell;
     }
     if (section == 2) {
-        auto cell = rowCell(table, "TLFJPDefaultArrowCell", UITableViewCellStyle::Value1);
-        cell->textLabel()->setText("保险");
-        cell->detailTextLabel()->setText("￥20.00x" + strBXFS + "份");
-        cell->setAccessoryType(UITableViewCellAccessoryType::DisclosureIndicator);
+        auto cell = reusedCell<TLFJPDefaultArrowCell>(table, "TLFJPDefaultArrowCell");
+        cell->setTypeName(0);
+        cell->labDetail->setText("￥20.00x" + strBXFS + "份");
         return cell;
     }
     if (section == 3) {
         if (row == 0) {
-            auto cell = rowCell(table, "TLFJPDefaultSwitchCell", UITableViewCellStyle::Default);
-            cell->textLabel()->setText("报销凭证");
-            auto toggle = std::dynamic_pointer_cast<UISwitch>(cell->accessoryView());
-            if (!toggle) {
-                toggle = std::make_shared<UISwitch>();
-                toggle->initWithFrame(CGRectMake(0, 0, 51, 31));
-                toggle->addTarget(
-                    self<TLFJPTianXieOrderVC>(), &TLFJPTianXieOrderVC::receiptSwitched, UIControlEvents::ValueChanged);
-                cell->setAccessoryView(toggle);
-            }
-            toggle->setOn(isNeedBaoXiaoPingZheng, false);
+            auto cell = reusedCell<TLFJPDefaultSwitchCell>(table, "TLFJPDefaultSwitchCell");
+            cell->tianXieOrderVC = owner;
+            cell->setTypeName(0);
             return cell;
         }
-        auto cell = rowCell(table, "TLFJPDefaultArrowCell", UITableViewCellStyle::Value1);
-        cell->setAccessoryType(UITableViewCellAccessoryType::DisclosureIndicator);
+        auto cell = reusedCell<TLFJPDefaultArrowCell>(table, "TLFJPDefaultArrowCell");
+        cell->setModel(modOrder_TX);
         if (row == 1) {
-            cell->textLabel()->setText("邮寄类型");
-            cell->detailTextLabel()->setText(getYouJiType());
+            cell->setTypeName(1);
+            cell->labDetail->setText(getYouJiType());
         } else {
-            cell->textLabel()->setText("邮寄地址");
-            cell->detailTextLabel()->setText(dicAddress.is_object() ? orderText(dicAddress, "name") + " "
-                        + orderText(dicAddress, "cityName") + orderText(dicAddress, "districtName")
-                        + orderText(dicAddress, "townName") + orderText(dicAddress, "address")
-                                                                    : std::string("请选择邮寄地址"));
+            cell->setTypeName(3);
+            cell->setAddressDic(dicAddress);
         }
         return cell;
     }
@@ -726,20 +702,15 @@ void TLFJPTianXieOrderVC::tableViewDidSelectRowAtIndexPath(UITableView& table, c
 {
     auto protectedSelf = self<TLFJPTianXieOrderVC>();
     table.deselectRowAtIndexPath(indexPath, true);
-    if (indexPath.section() == 1 && indexPath.row() == 0) {
-        auto picker = std::make_shared<TLFJPSelectDengJIRenVC>();
-        picker->selectArrayOut = getDengJiRenList();
-        WeakRef<TLFJPTianXieOrderVC> weakSelf = self<TLFJPTianXieOrderVC>();
-        picker->selectDengJiRenBlock = [weakSelf](const std::vector<Ref<TLFJPDengJiRenModel>>& chosen) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->DengJiRenSelectArray(chosen);
-        };
+    if (indexPath.section() == 2) {
+        if (arrDJR.empty()) {
+            showToastWithMessage(std::string("请选择登机人"));
+            return;
+        }
+        auto insurance = std::make_shared<TLFJPBaoXianVC>();
+        insurance->arrDJR = arrDJR;
         if (auto navigation = navigationController())
-            navigation->pushViewController(picker, true);
-        return;
-    }
-    if (indexPath.section() == 2 && arrDJR.empty()) {
-        showToastWithMessage(std::string("请选择登机人"));
+            navigation->pushViewController(insurance, true);
         return;
     }
     if (indexPath.section() == 3 && indexPath.row() == 2) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/airtickets/booking/TLFJPFillOrderCells.h"
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/core/Json.h"
@@ -24,7 +25,10 @@ class UILabel;
 // their stop queries (`arrJTParams`). The service checks and prices the trip and prices it again after every
 // passenger change; the screen computes no amounts. "确认订单" checks the passengers, the contact number and the
 // receipt's address, creates one order and opens the order-created screen by its class name. Main thread.
-class TLFJPTianXieOrderVC : public SBViewController, public UITextFieldDelegate, public UIAlertViewDelegate {
+class TLFJPTianXieOrderVC : public SBViewController,
+                            public UITextFieldDelegate,
+                            public UIAlertViewDelegate,
+                            public TLFJPLianXiRenCellDelegate {
     TULO_OBJECT(TLFJPTianXieOrderVC, SBViewController)
 public:
     static constexpr const char* orderSuccessClassName = "TLFJPOrderSuccessVC";
@@ -37,9 +41,9 @@ public:
     ~TLFJPTianXieOrderVC() override;
     void viewDidLoad() override;
 
-    const std::vector<Ref<TLFJPDengJiRenModel>>& getDengJiRenList() const { return arrDJR; }
-    // The passenger picker's choice: it replaces the passengers and is priced again.
-    void DengJiRenSelectArray(const std::vector<Ref<TLFJPDengJiRenModel>>& passengers);
+    std::vector<Ref<TLFJPDengJiRenModel>> getDengJiRenList() const override { return arrDJR; }
+    // The passenger picker's or the insurance screen's choice: it replaces the passengers and is priced again.
+    void DengJiRenSelectArray(const std::vector<Ref<TLFJPDengJiRenModel>>& passengers) override;
     // Removes the passenger shown in table row `row` of the passengers and prices again.
     void deleteBtnClicked(long row);
     void setCardIndex(long index);
@@ -52,7 +56,6 @@ public:
     void btnClickBack(UIControl& sender);
     // The receipt switch: off resets the delivery to none.
     void setNeedsReceipt(bool isOn);
-    void receiptSwitched(UIControl& sender);
 
     void req_orderDetail_URL();
     void req_changeOrder_URL();
