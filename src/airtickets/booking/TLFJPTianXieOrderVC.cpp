@@ -634,7 +634,8 @@ Ref<UITableViewCell> TLFJPTianXieOrderVC::tableViewCellForRowAtIndexPath(
     auto owner = self<TLFJPTianXieOrderVC>();
     if (section == 1) {
         if (row == 0 || row > static_cast<long>(arrDJR.size())) {
-            auto cell = reusedCell<TLFJPLianXiRenCell>(table, "TLFJPLianXiRenCell");
+            // Apart, so the contact number's field is never a reused header's.
+            auto cell = reusedCell<TLFJPLianXiRenCell>(table, row == 0 ? "TLFJPLianXiRenCell0" : "TLFJPLianXiRenCell1");
             cell->yuDingMsgVC = owner;
             cell->delegate = std::static_pointer_cast<TLFJPLianXiRenCellDelegate>(owner);
             cell->setTypeName(row == 0 ? 0 : 1);
