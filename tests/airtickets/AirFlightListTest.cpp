@@ -120,7 +120,7 @@ protected:
             }
             return FakeReply { .body = reply.dump() };
         });
-        ScreenStandIns::registerScreen(
+        ScreenStandIns::replaceScreen(
             TLFJPHangBanListVC::fillOrderClassName, { "dicOrderParams", "arrJTParams", "strLastPageName", "strWflx" });
         ScreenStandIns::replaceScreen("TLFLoginVC", {});
         ScreenStandIns::reset();

@@ -3,12 +3,16 @@
 // profile id, its login confirmation as "jId" and the signature of "data". The city list answers its cities only
 // to an older version than the store's. Every route and day has the same flights, except the days to 北海; flights
 // from 上海 land in Beijing, for the way back of a return trip; every cabin has its change rules except under one
-// special policy.
+// special policy. Booking checks the chosen cabins, prices them (20.00 a copy of insurance per leg, the member fare's
+// reduction against the printed fare; the first price calculation of a run answers "价格已变动" once) and creates an
+// unpaid order, paid within 30 minutes of the store's clock, whose pay total must be the member's last price.
 
 #include "demo/store/DemoStore.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
+#include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/Log.h"
 #include "platform/core/NSFileManager.h"
 
@@ -136,6 +140,144 @@ Json airLowPrices(const std::string& begin, const std::string& end)
     return rows;
 }
 
+constexpr const char* airInsurancePrice = "20";
+
+Decimal airAmount(const Json& value)
+{
+    if (value.is_number())
+        return Decimal::fromString(JsonDescription::describe(value));
+    return value.is_string() ? Decimal::fromString(value.get<std::string>()) : Decimal();
+}
+
+// A decimal as a JSON number with its own digits.
+Json airNumber(const Decimal& amount)
+{
+    return JsonDescription::parse(amount.roundedToScale(2, RoundingMode::Plain).toString()).value_or(Json(0));
+}
+
+// The flight and cabin a leg of the booking names, from the flights of its departure city; null when either is
+// unknown.
+std::pair<Json, Json> airLegFlight(const Json& leg)
+{
+    auto data = airDataFile(airText(leg, "depCity") == "SHH" ? "air/flightsFromShanghai.json" : "air/flights.json");
+    for (const auto& flight : data.is_object() ? data.value("hb", Json::array()) : Json::array()) {
+        if (airText(flight, "hbh") != airText(leg, "flightNo"))
+            continue;
+        for (const auto& cabin : flight.value("cwlb", Json::array())) {
+            if (airText(cabin, "c") != airText(leg, "cabin") || airText(cabin, "zc") != airText(leg, "subCabin"))
+                continue;
+            auto named = flight;
+            named["hkgsName"]
+                = data.value("hkgszd", Json::object()).value(airText(flight, "hkgs"), airText(flight, "hkgs"));
+            named["qfjcName"]
+                = data.value("qfjczd", Json::object()).value(airText(flight, "qfjc"), airText(flight, "qfjc"));
+            named["ddjcName"]
+                = data.value("ddjczd", Json::object()).value(airText(flight, "ddjc"), airText(flight, "ddjc"));
+            return { named, cabin };
+        }
+    }
+    return { Json(), Json() };
+}
+
+// The priced legs of a booking; empty when a leg names no flight on file.
+Json airTickets(const Json& travels)
+{
+    Json tickets = Json::array();
+    for (const auto& leg : travels.is_array() ? travels : Json::array()) {
+        auto [flight, cabin] = airLegFlight(leg);
+        if (!flight.is_object())
+            return Json::array();
+        auto day = airText(leg, "depDate");
+        tickets.push_back({ { "hkgs", flight.value("hkgsName", "") }, { "hkgsdm", flight.value("hkgs", "") },
+            { "hbh", flight.value("hkgs", "") + flight.value("hbh", "") }, { "gx", flight.value("gx", false) },
+            { "cs", flight.value("cs", false) }, { "qfjc", flight.value("qfjcName", "") },
+            { "qfjcdm", flight.value("qfjc", "") }, { "qfhzl", flight.value("qfhzl", "") },
+            { "qfsj", day + " " + flight.value("qfsj", "") }, { "ddjc", flight.value("ddjcName", "") },
+            { "ddjcdm", flight.value("ddjc", "") }, { "ddhzl", flight.value("ddhzl", "") },
+            { "ddsj", day + " " + flight.value("ddsj", "") }, { "xcls", flight.value("xcls", "") },
+            { "jtcs", flight.value("jtcs", 0) }, { "jxdm", flight.value("jxdm", "") },
+            { "jxdx", flight.value("jxdx", "") }, { "jjf", flight.value("jjf", 0) }, { "ryf", flight.value("ryf", 0) },
+            { "etryf", 0 }, { "c", cabin.value("c", "") }, { "zc", cabin.value("zc", "") },
+            { "gys", cabin.value("gys", "") }, { "gyh", cabin.value("gyh", "") }, { "sy", cabin.value("sy", 0) },
+            { "zk", cabin.value("zk", 0) }, { "zkkz", cabin.value("zkkz", 0) }, { "adFare", cabin.value("crj", 0) },
+            { "adFareTulo", cabin.value("adFareTulo", cabin.value("crj", 0)) },
+            { "adTuloCode", cabin.value("adTuloCode", "") }, { "chFare", cabin.value("etj", 0) },
+            { "chFareTulo", cabin.value("chFareTulo", cabin.value("etj", 0)) }, { "yej", cabin.value("yej", 0) },
+            { "jcyj", cabin.value("jcyj", 0) } });
+    }
+    return tickets;
+}
+
+// The order priced for its passengers: adults pay the member fare with airport fee and fuel, children the child
+// fare with the child fuel, every insured passenger a copy per leg.
+Json airPricedOrder(const Json& tickets, const Json& passengers)
+{
+    Decimal total;
+    Decimal reduction;
+    long long copies = 0;
+    Json priced = Json::array();
+    for (auto passenger : passengers.is_array() ? passengers : Json::array()) {
+        if (!passenger.is_object())
+            continue;
+        bool isChild = passenger.value("ageType", 1) == 2;
+        bool insured = passenger.value("gmbx", false);
+        for (const auto& ticket : tickets) {
+            if (isChild) {
+                total = total.add(airAmount(ticket["chFareTulo"])).add(airAmount(ticket["etryf"]));
+            } else {
+                total = total.add(airAmount(ticket["adFareTulo"]))
+                            .add(airAmount(ticket["jjf"]))
+                            .add(airAmount(ticket["ryf"]));
+                reduction = reduction.add(airAmount(ticket["adFare"]).subtract(airAmount(ticket["adFareTulo"])));
+            }
+            if (insured) {
+                total = total.add(Decimal::fromString(airInsurancePrice));
+                ++copies;
+            }
+        }
+        passenger["insuranceCount"] = insured ? static_cast<long long>(tickets.size()) : 0;
+        if (passenger.value("ageType", 0) == 0)
+            passenger["ageType"] = 1;
+        priced.push_back(passenger);
+    }
+    return { { "tickets", tickets }, { "scdjrxx", priced }, { "bxzfs", copies },
+        { "bxdj", airNumber(Decimal::fromString(airInsurancePrice)) }, { "yfje", airNumber(total) },
+        { "zjzj", airNumber(reduction) } };
+}
+
+// A passenger's age class on the store's clock: a child (2) under 12, an adult (1) otherwise or without a birthday.
+int airAgeType(const std::string& birthDay)
+{
+    auto born = airDay(birthDay);
+    if (!born)
+        return 1;
+    auto today = std::chrono::floor<std::chrono::days>(
+        std::chrono::sys_seconds(std::chrono::seconds(static_cast<long long>(Clock::now()))));
+    std::chrono::year_month_day bornDay(*born);
+    std::chrono::year_month_day now(today);
+    int age = static_cast<int>(now.year()) - static_cast<int>(bornDay.year());
+    if (std::chrono::month_day(now.month(), now.day()) < std::chrono::month_day(bornDay.month(), bornDay.day()))
+        --age;
+    return age < 12 ? 2 : 1;
+}
+
+// The member's stored passengers, seeded with two adults and a child on first use.
+Json& airPassengers(DemoState& state, const std::string& user)
+{
+    auto& members = state.section("airPassengers");
+    if (!members.contains(user)) {
+        members[user] = { { "next", 4 },
+            { "list",
+                Json::array({ { { "certId", 1 }, { "certName", "张三" }, { "certType", 1 },
+                                  { "certNum", "110101198001011234" }, { "birthDay", "1980-01-01" } },
+                    { { "certId", 2 }, { "certName", "李四" }, { "certType", 2 }, { "certNum", "E12345678" },
+                        { "birthDay", "1985-06-15" } },
+                    { { "certId", 3 }, { "certName", "张小宝" }, { "certType", 1 }, { "certNum", "110101201801011236" },
+                        { "birthDay", "2018-01-01" } } }) } };
+    }
+    return members[user];
+}
+
 }
 
 DEMO_STORE_ROUTES(airTickets)
@@ -207,5 +349,109 @@ DEMO_STORE_ROUTES(airTickets)
             return DemoReply::failure("参数错误");
         return airSuccess(
             airLowPrices(params.value("beginDate", std::string()), params.value("endDate", std::string())));
+    });
+    airRoute(store, "member/certificates/get", [](const DemoCall& call, DemoState& state) {
+        if (call.user.empty())
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "401:登录异常" } });
+        Json list = Json::array();
+        for (auto passenger : airPassengers(state, call.user)["list"]) {
+            passenger["ageType"] = airAgeType(passenger.value("birthDay", ""));
+            passenger["insuranceCount"] = 1;
+            list.push_back(passenger);
+        }
+        return airSuccess(list);
+    });
+    airRoute(store, "member/certificates/add", [](const DemoCall& call, DemoState& state) {
+        auto params = airParams(call);
+        if (call.user.empty() || airText(params, "certName").empty() || airText(params, "certNum").empty())
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "400:参数错误(请填写姓名和证件号码)" } });
+        auto& member = airPassengers(state, call.user);
+        long long certId = member.value("next", 1);
+        member["next"] = certId + 1;
+        Json passenger { { "certId", certId }, { "certName", airText(params, "certName") },
+            { "certType", params.value("certType", 1) }, { "certNum", airText(params, "certNum") },
+            { "birthDay", airText(params, "birthDay") } };
+        member["list"].push_back(passenger);
+        passenger["ageType"] = airAgeType(airText(params, "birthDay"));
+        return airSuccess(passenger);
+    });
+    airRoute(store, "member/certificates/update", [](const DemoCall& call, DemoState& state) {
+        auto params = airParams(call);
+        if (call.user.empty())
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "401:登录异常" } });
+        for (auto& passenger : airPassengers(state, call.user)["list"]) {
+            if (std::to_string(passenger.value("certId", 0)) != airText(params, "certId"))
+                continue;
+            passenger["certName"] = airText(params, "certName");
+            passenger["certType"] = JsonDescription::intValue(params.value("certType", Json()));
+            passenger["certNum"] = airText(params, "certNum");
+            passenger["birthDay"] = airText(params, "birthDay");
+            return airSuccess({ { "certName", passenger["certName"] }, { "certType", passenger["certType"] },
+                { "certNum", passenger["certNum"] }, { "birthDay", passenger["birthDay"] } });
+        }
+        return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:登机人不存在" } });
+    });
+    airRoute(store, "member/certificates/delete", [](const DemoCall& call, DemoState& state) {
+        auto params = airParams(call);
+        if (call.user.empty())
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "401:登录异常" } });
+        auto& list = airPassengers(state, call.user)["list"];
+        for (auto passenger = list.begin(); passenger != list.end(); ++passenger) {
+            if (std::to_string(passenger->value("certId", 0)) == airText(params, "certId")) {
+                list.erase(passenger);
+                return airSuccess(Json::object());
+            }
+        }
+        return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:登机人不存在" } });
+    });
+    airRoute(store, "orders/checktravel", [](const DemoCall& call, DemoState&) {
+        auto params = airParams(call);
+        auto tickets = airTickets(params.is_object() ? params.value("travels", Json()) : Json());
+        if (tickets.empty())
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:航班信息已变动" } });
+        return airSuccess(airPricedOrder(tickets, Json::array()));
+    });
+    airRoute(store, "orders/calprice", [](const DemoCall& call, DemoState& state) {
+        auto params = airParams(call);
+        auto tickets = airTickets(params.is_object() ? params.value("travels", Json()) : Json());
+        if (tickets.empty())
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:航班信息已变动" } });
+        auto& booking = state.section("airBooking");
+        if (!booking.value("priceChangeTold", false)) {
+            booking["priceChangeTold"] = true;
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "400:价格变动(价格已变动)" } });
+        }
+        auto order = airPricedOrder(tickets, params.value("passengers", Json::array()));
+        booking["lastPrice"][call.user] = order["yfje"];
+        return airSuccess(order);
+    });
+    airRoute(store, "orders/create", [](const DemoCall& call, DemoState& state) {
+        auto params = airParams(call);
+        if (call.user.empty() || !params.is_object())
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "401:登录异常" } });
+        auto& booking = state.section("airBooking");
+        auto lastPrice = booking.value("lastPrice", Json::object()).value(call.user, Json());
+        if (lastPrice.is_null() || airAmount(params.value("payTotal", Json())).compare(airAmount(lastPrice)) != 0)
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "400:价格变动(价格已变动)" } });
+        auto passengers = params.value("passengers", Json::array());
+        if (!passengers.is_array() || passengers.empty())
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "400:登机人(请选择登机人)" } });
+        long long number = booking.value("nextOrder", 1);
+        booking["nextOrder"] = number + 1;
+        char identifier[32];
+        std::snprintf(identifier, sizeof identifier, "JP%08lld", number);
+        booking["orders"][identifier] = { { "user", call.user }, { "payTotal", lastPrice }, { "state", "unpaid" },
+            { "payBefore", static_cast<long long>(Clock::now()) + 30 * 60 },
+            { "tickets", params.value("tickets", Json()) }, { "passengers", passengers },
+            { "contact", params.value("contact", Json()) }, { "itinerary", params.value("itinerary", Json()) } };
+        return airSuccess({ { "tuloOrderId", identifier }, { "restTime", 30 * 60 } });
+    });
+    airRoute(store, "dflights/getstopinfo", [](const DemoCall& call, DemoState&) {
+        auto query = call.rawJSON.is_object() ? call.rawJSON.value("data", Json()) : Json();
+        // The one flight with a stop on file lands in Hefei on the way.
+        if (airText(query, "flightNo") == "9951")
+            return airSuccess(
+                Json::array({ { { "jtjc", "合肥新桥机场" }, { "ddsj", "09:05" }, { "qfsj", "09:50" } } }));
+        return airSuccess(Json::array());
     });
 }
