@@ -1,0 +1,193 @@
+// The my-finance tab against the demo store's finance service: the totals header and its mask, which is kept across
+// restarts, the requests each appearance makes, and where the rows lead.
+
+#include "src/account/TLFBaseUserInfo.h"
+#include "src/account/TLFUserInfo.h"
+#include "src/finance/centre/TLFJRMineHeaderView.h"
+#include "src/finance/centre/TLFJRMineModel.h"
+#include "src/finance/centre/TLFJRMineRequest.h"
+#include "src/finance/centre/TLFJRMineVC.h"
+#include "src/foundation/TLBTool.h"
+#include "src/ui/base/SBNavigationController.h"
+#include "src/ui/controls/TLBLabel.h"
+#include "src/ui/controls/TLBTableView.h"
+#include "tests/demo/DemoStoreRun.h"
+#include "tests/finance/FinanceStandIns.h"
+
+#include "platform/core/Clock.h"
+#include "platform/testing/ScreenStandIns.h"
+#include "platform/ui/NSAttributedString.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UIScreen.h"
+#include "platform/ui/UIWindow.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class FinanceMineTest : public DemoStoreRunTest {
+protected:
+    void SetUp() override
+    {
+        DemoStoreRunTest::SetUp();
+        FinanceStandIns::registerNeighbours();
+        for (const char* name : { "TLFJRMineLiCaiVC", "TLFJRMineJiaoYiDanVC", "TLMyZhongChongVC", "TLFFXMyCouponVC",
+                 "TLFJRBookOrderListVC" })
+            ScreenStandIns::registerScreen(name, { "prop27" });
+        ScreenStandIns::reset();
+        TLBTool::setNSUserDefaultsValue(Json(), TLFJRMineVC::maskedKey);
+        TLFBaseUserInfo::shared()->isLogined = false;
+        window->initWithFrame(UIScreen::mainScreen()->bounds());
+        window->makeKeyAndVisible();
+        nav->initWithRootViewController(std::make_shared<SBViewController>());
+        window->setRootViewController(nav);
+    }
+    void TearDown() override
+    {
+        window->setHidden(true);
+        TLFBaseUserInfo::shared()->isLogined = false;
+        TLBTool::setNSUserDefaultsValue(Json(), TLFJRMineVC::maskedKey);
+        DemoStoreRunTest::TearDown();
+    }
+
+    void logInDemo()
+    {
+        ASSERT_TRUE(logIn("tulo_demo"));
+        TLFUserInfo::shared()->profileID = "D100000001";
+        TLFBaseUserInfo::shared()->isLogined = true;
+    }
+    Ref<TLFJRMineVC> show()
+    {
+        auto mine = std::make_shared<TLFJRMineVC>();
+        nav->pushViewController(mine, false);
+        Clock::advance(0.5);
+        settle();
+        return mine;
+    }
+    static void settle()
+    {
+        TestSupport::settleNetwork();
+        TestSupport::runUntil([] { return false; }, 0.1);
+    }
+    // The label's text, with the point size of its first and last characters.
+    static std::string rendered(const TLBLabel& label)
+    {
+        auto text = label.attributedText();
+        if (!text)
+            return label.text();
+        auto size = [&](size_t at) {
+            auto font = text->attributeAtIndex(NSFontAttributeName, at).objectAs<UIFont>();
+            return font ? std::to_string(static_cast<int>(font->pointSize())) : std::string("?");
+        };
+        auto length = Text::utf16Length(text->string());
+        return text->string() + " (" + size(0) + "/" + size(length - 1) + ")";
+    }
+
+    Ref<UIWindow> window { std::make_shared<UIWindow>() };
+    Ref<SBNavigationController> nav { std::make_shared<SBNavigationController>() };
+};
+
+}
+
+TEST_F(FinanceMineTest, TheHeaderRendersEachTotalShownMaskedOrMissing)
+{
+    auto header = std::make_shared<TLFJRMineHeaderView>();
+    header->initWithFrame(CGRect { 0, 0, 320, 166 });
+    struct Case {
+        const char* value;
+        const char* unit;
+        bool shown;
+        const char* expected;
+    };
+    for (auto c : std::vector<Case> {
+             { "12,345.67", "元", true, "12,345.67 元 (35/16)" },
+             { "12,345.67", "元", false, "* * * * * 元 (16/16)" },
+             { "", "元", true, "-- (16/16)" },
+             { "", "元", false, "-- (16/16)" },
+             { "   ", "元", true, "-- (16/16)" },
+             { "8", "", true, "8  (35/16)" },
+         }) {
+        SCOPED_TRACE(c.expected);
+        auto model = std::make_shared<TLFJRMineModel>();
+        model->totalAmount = c.value;
+        model->totalAmountUnit = c.unit;
+        header->setHeadViewContent(model, c.shown);
+        EXPECT_EQ(rendered(*header->labCaifuJiner), c.expected);
+    }
+    header->setHeadViewContent(nullptr, false);
+    EXPECT_EQ(rendered(*header->labShouyiJiner), "-- (12/12)");
+    EXPECT_EQ(rendered(*header->labYuQiSYMoney), "-- (12/12)");
+    EXPECT_DOUBLE_EQ(header->labShouyi->frame().origin.y, CGRectGetMaxY(header->labCaifuJiner->frame()) + 10);
+}
+
+TEST_F(FinanceMineTest, TheTotalsArriveAndTheMaskSurvivesARestart)
+{
+    logInDemo();
+    auto mine = show();
+    EXPECT_TRUE(mine->isShowMoney) << "no kept choice shows the amounts";
+    ASSERT_TRUE(mine->modelJRMine);
+    EXPECT_EQ(mine->viewHeader->labCaifuJiner->attributedText()->string(), "12,345.67 元");
+    EXPECT_EQ(mine->viewHeader->labShouyiJiner->attributedText()->string(), "345.67 元");
+
+    UIControl sender;
+    mine->btnShowMyMoney(sender);
+    EXPECT_EQ(mine->viewHeader->labCaifuJiner->attributedText()->string(), "* * * * * 元");
+    EXPECT_EQ(TLBTool::getNSUserDefaultsValueForKey(TLFJRMineVC::maskedKey), Json(true));
+
+    nav->popViewControllerAnimated(false);
+    auto again = show();
+    EXPECT_FALSE(again->isShowMoney);
+    EXPECT_EQ(again->viewHeader->labYuQiSYMoney->attributedText()->string(), "* * * * * 元");
+    again->btnShowMyMoney(sender);
+    EXPECT_EQ(again->viewHeader->labYuQiSYMoney->attributedText()->string(), "56.78 元");
+}
+
+TEST_F(FinanceMineTest, LoggedOutAsksNothingAndAnAppearanceReplacesTheAskInFlight)
+{
+    auto mine = show();
+    EXPECT_FALSE(mine->modelJRMine);
+    EXPECT_EQ(mine->viewHeader->labCaifuJiner->text(), "--");
+    ASSERT_TRUE(mine->reqJRMine);
+    EXPECT_FALSE(mine->reqJRMine->strUserNo) << "nothing was sent";
+
+    logInDemo();
+    mine->req_JRMine_URL();
+    auto first = mine->reqJRMine;
+    mine->req_JRMine_URL();
+    EXPECT_NE(mine->reqJRMine, first);
+    settle();
+    ASSERT_TRUE(mine->modelJRMine);
+    EXPECT_EQ(mine->modelJRMine, mine->reqJRMine->modelJRMine);
+    EXPECT_NE(mine->modelJRMine, first->modelJRMine) << "the cancelled ask reaches the screen no more";
+    EXPECT_EQ(mine->modelJRMine->totalAmount, "12,345.67");
+}
+
+TEST_F(FinanceMineTest, EachRowOpensItsPage)
+{
+    logInDemo();
+    auto mine = show();
+    auto& table = *mine->sbTableView;
+    EXPECT_EQ(mine->numberOfSectionsInTableView(table), 4);
+    struct Row {
+        long section;
+        long row;
+        const char* screen;
+    };
+    for (auto row : std::vector<Row> { { 0, 1, "TLFJRMineLiCaiVC" }, { 0, 2, "TLMyZhongChongVC" },
+             { 0, 4, "TLFJRMineJiaoYiDanVC" }, { 1, 0, "TLFFXMyCouponVC" }, { 2, 0, "TLFJRBookOrderListVC" } }) {
+        SCOPED_TRACE(row.screen);
+        mine->tableViewDidSelectRowAtIndexPath(table, NSIndexPath::indexPathForRow(row.row, row.section));
+        EXPECT_EQ(ScreenStandIns::log(),
+            (std::vector<std::string> {
+                std::string(row.screen) + " init", std::string(row.screen) + ".prop27=我的途洛:我的金融" }));
+        EXPECT_EQ(nav->topViewController(), ScreenStandIns::madeScreens().back());
+        ScreenStandIns::reset();
+        nav->popToViewController(mine, false);
+        Clock::advance(0.5);
+    }
+}
