@@ -4,6 +4,7 @@
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/centre/TLFJRMineHeaderView.h"
+#include "src/finance/centre/TLFJRMineJiaoYiDanVC.h"
 #include "src/finance/centre/TLFJRMineModel.h"
 #include "src/finance/centre/TLFJRMineRequest.h"
 #include "src/finance/centre/TLFJRMineVC.h"
@@ -15,6 +16,7 @@
 #include "tests/finance/FinanceStandIns.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Registration.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIFont.h"
@@ -25,8 +27,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
+
+// A family trade list that holds its states and keeps the entries it is asked to reload with.
+class RecordedTradeList : public UIViewController {
+    TULO_OBJECT(RecordedTradeList, UIViewController)
+public:
+    Json maryOrderState;
+    std::vector<Json> reloads;
+};
+
+TULO_REGISTER_CLASS(RecordedTradeList, TULO_PROPERTY(maryOrderState),
+    TULO_METHOD("reqGuShouJiaoYiDan:", [](RecordedTradeList& list, const Values& arguments) {
+        list.reloads.push_back(arguments.empty() ? Json() : arguments[0].jsonOr(Json()));
+        return Value();
+    }))
 
 namespace {
 
@@ -36,8 +54,7 @@ protected:
     {
         DemoStoreRunTest::SetUp();
         FinanceStandIns::registerNeighbours();
-        for (const char* name : { "TLFJRMineLiCaiVC", "TLFJRMineJiaoYiDanVC", "TLMyZhongChongVC", "TLFFXMyCouponVC",
-                 "TLFJRBookOrderListVC" })
+        for (const char* name : { "TLFJRMineLiCaiVC", "TLMyZhongChongVC", "TLFFXMyCouponVC", "TLFJRBookOrderListVC" })
             ScreenStandIns::registerScreen(name, { "prop27" });
         ScreenStandIns::reset();
         TLBTool::setNSUserDefaultsValue(Json(), TLFJRMineVC::maskedKey);
@@ -179,7 +196,7 @@ TEST_F(FinanceMineTest, EachRowOpensItsPage)
         const char* screen;
     };
     for (auto row : std::vector<Row> { { 0, 1, "TLFJRMineLiCaiVC" }, { 0, 2, "TLMyZhongChongVC" },
-             { 0, 4, "TLFJRMineJiaoYiDanVC" }, { 1, 0, "TLFFXMyCouponVC" }, { 2, 0, "TLFJRBookOrderListVC" } }) {
+             { 1, 0, "TLFFXMyCouponVC" }, { 2, 0, "TLFJRBookOrderListVC" } }) {
         SCOPED_TRACE(row.screen);
         mine->tableViewDidSelectRowAtIndexPath(table, NSIndexPath::indexPathForRow(row.row, row.section));
         EXPECT_EQ(ScreenStandIns::log(),
@@ -190,4 +207,66 @@ TEST_F(FinanceMineTest, EachRowOpensItsPage)
         nav->popToViewController(mine, false);
         Clock::advance(0.5);
     }
+
+    mine->tableViewDidSelectRowAtIndexPath(table, NSIndexPath::indexPathForRow(4, 0));
+    auto trades = std::dynamic_pointer_cast<TLFJRMineJiaoYiDanVC>(nav->topViewController());
+    ASSERT_TRUE(trades);
+    EXPECT_EQ(trades->prop27, "我的途洛:我的金融");
+}
+
+TEST_F(FinanceMineTest, TheTradeListsFilterTheFamilyOnShowAndBackStopsEveryCountdown)
+{
+    struct Family {
+        const char* screen;
+        const char* reload;
+        const char* timer;
+    };
+    const std::vector<Family> families { { "TLFPJJiaoYiDanVC", "reqPJJiaoYiDan:", "closePJTimer" },
+        { "TLFP2PJiaoYiDanVC", "reqP2PJiaoYiDan:", "closeP2PTimer" },
+        { "TLFGuShouJiaoYiDanVC", "reqGuShouJiaoYiDan:", "closeGuShouTimer" },
+        { "TLFQHJiaoYiDanListVC", "reqQianHeJiaoYiDan:", "closeQianHeTimer" } };
+    for (auto& family : families)
+        ScreenStandIns::registerScreen(family.screen, { "maryOrderState" },
+            { "setDelegate:", "setDelegete:", "setFltControllerH:", family.reload, family.timer });
+    ScreenStandIns::reset();
+    auto trades = std::make_shared<TLFJRMineJiaoYiDanVC>();
+    nav->pushViewController(trades, false);
+    Clock::advance(0.5);
+    ASSERT_EQ(ScreenStandIns::madeScreens().size(), 4u);
+    auto log = ScreenStandIns::log();
+    EXPECT_NE(std::find(log.begin(), log.end(), "TLFQHJiaoYiDanListVC setDelegete: <TLFJRMineJiaoYiDanVC>"), log.end());
+    ScreenStandIns::reset();
+
+    // No states yet: the filter shows nothing.
+    UIControl sender;
+    trades->btnRightClick(sender);
+    EXPECT_FALSE(trades->viewActionSheet);
+
+    Json many = Json::array();
+    for (int index = 0; index < 20; ++index)
+        many.push_back({ { "stat", std::to_string(index) }, { "statNm", "状态" + std::to_string(index) } });
+    auto p2p = std::make_shared<RecordedTradeList>();
+    p2p->maryOrderState = many;
+    auto fixedIncome = std::make_shared<RecordedTradeList>();
+    fixedIncome->maryOrderState = Json::array({ { { "stat", "02" }, { "statNm", "待付款" } } });
+    auto p2pShown = std::exchange(trades->vcP2P, p2p);
+    auto fixedIncomeShown = std::exchange(trades->vcGuShou, fixedIncome);
+    trades->tldOpCategaryScrollBarCurrentIndex(1);
+    trades->btnRightClick(sender);
+    ASSERT_TRUE(trades->viewActionSheet);
+
+    // The fixed-income page on show: its one state, and a choice reloads that list only.
+    trades->tldOpCategaryScrollBarCurrentIndex(2);
+    EXPECT_EQ(trades->tableViewNumberOfRowsInSection(*trades->tabvActionSheet, 0), 1);
+    trades->tableViewDidSelectRowAtIndexPath(*trades->tabvActionSheet, NSIndexPath::indexPathForRow(0, 0));
+    EXPECT_EQ(fixedIncome->reloads, (std::vector<Json> { { { "stat", "02" }, { "statNm", "待付款" } } }));
+    EXPECT_TRUE(p2p->reloads.empty());
+    trades->vcP2P = p2pShown;
+    trades->vcGuShou = fixedIncomeShown;
+
+    ScreenStandIns::reset();
+    trades->btnClickBack(sender);
+    EXPECT_EQ(ScreenStandIns::log(),
+        (std::vector<std::string> { "TLFPJJiaoYiDanVC closePJTimer ", "TLFP2PJiaoYiDanVC closeP2PTimer ",
+            "TLFGuShouJiaoYiDanVC closeGuShouTimer ", "TLFQHJiaoYiDanListVC closeQianHeTimer " }));
 }

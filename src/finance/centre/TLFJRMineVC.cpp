@@ -9,9 +9,11 @@
 #include "src/finance/centre/TLMJinRongFManager.h"
 #include "src/foundation/TLBTool.h"
 #include "src/network/TLComUtilReqURL.h"
+#include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UITableView.h"
@@ -115,8 +117,9 @@ void TLFJRMineVC::setIsShowMoney(bool show)
 {
     isShowMoney = show;
     TLBTool::setNSUserDefaultsValue(Json(!show), maskedKey);
-    createNavRightBtnWithItem(SBNavItem(UIImage::imageNamed(eyeImage(show))),
-        TLBControlAction { self<TLFJRMineVC>(), &TLFJRMineVC::btnShowMyMoney });
+    // Only the image changes: the button keeps its one action.
+    if (auto eye = superNavBarView ? std::dynamic_pointer_cast<UIButton>(superNavBarView->btnRight()) : nullptr)
+        eye->setImage(UIImage::imageNamed(eyeImage(show)), UIControlState::Normal);
 }
 
 void TLFJRMineVC::setHeaderViewContent()
