@@ -5,11 +5,15 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/centre/TLFJRMineHeaderView.h"
 #include "src/finance/centre/TLFJRMineJiaoYiDanVC.h"
+#include "src/finance/centre/TLFJRMineLiCaiVC.h"
 #include "src/finance/centre/TLFJRMineModel.h"
 #include "src/finance/centre/TLFJRMineRequest.h"
 #include "src/finance/centre/TLFJRMineVC.h"
 #include "src/foundation/TLBTool.h"
+#include "src/ui/base/PullRefreshView.h"
+#include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/base/SBNavigationController.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "tests/demo/DemoStoreRun.h"
@@ -54,7 +58,7 @@ protected:
     {
         DemoStoreRunTest::SetUp();
         FinanceStandIns::registerNeighbours();
-        for (const char* name : { "TLFJRMineLiCaiVC", "TLMyZhongChongVC", "TLFFXMyCouponVC", "TLFJRBookOrderListVC" })
+        for (const char* name : { "TLMyZhongChongVC", "TLFFXMyCouponVC", "TLFJRBookOrderListVC" })
             ScreenStandIns::registerScreen(name, { "prop27" });
         ScreenStandIns::reset();
         TLBTool::setNSUserDefaultsValue(Json(), TLFJRMineVC::maskedKey);
@@ -195,8 +199,8 @@ TEST_F(FinanceMineTest, EachRowOpensItsPage)
         long row;
         const char* screen;
     };
-    for (auto row : std::vector<Row> { { 0, 1, "TLFJRMineLiCaiVC" }, { 0, 2, "TLMyZhongChongVC" },
-             { 1, 0, "TLFFXMyCouponVC" }, { 2, 0, "TLFJRBookOrderListVC" } }) {
+    for (auto row : std::vector<Row> {
+             { 0, 2, "TLMyZhongChongVC" }, { 1, 0, "TLFFXMyCouponVC" }, { 2, 0, "TLFJRBookOrderListVC" } }) {
         SCOPED_TRACE(row.screen);
         mine->tableViewDidSelectRowAtIndexPath(table, NSIndexPath::indexPathForRow(row.row, row.section));
         EXPECT_EQ(ScreenStandIns::log(),
@@ -269,4 +273,42 @@ TEST_F(FinanceMineTest, TheTradeListsFilterTheFamilyOnShowAndBackStopsEveryCount
     EXPECT_EQ(ScreenStandIns::log(),
         (std::vector<std::string> { "TLFPJJiaoYiDanVC closePJTimer ", "TLFP2PJiaoYiDanVC closeP2PTimer ",
             "TLFGuShouJiaoYiDanVC closeGuShouTimer ", "TLFQHJiaoYiDanListVC closeQianHeTimer " }));
+}
+
+TEST_F(FinanceMineTest, TheHoldingsHandTheFilterRefreshAndScrollingToTheFamilyOnShow)
+{
+    for (auto [name, family] : std::vector<std::pair<const char*, const char*>> {
+             { "TLFPJMineVC", "bill" }, { "TLFP2PMineVC", "p2p" }, { "TLFGuShouMineVC", "fixed" } })
+        ScreenStandIns::registerScreen(name, {}, { "showActionSheet", "pullDownRefreshRequest" });
+    auto holdings = std::make_shared<TLFJRMineLiCaiVC>();
+    nav->pushViewController(holdings, false);
+    Clock::advance(0.5);
+    ScreenStandIns::reset();
+    ASSERT_TRUE(holdings->superNavBarView->btnRight());
+    EXPECT_TRUE(holdings->superNavBarView->btnRight()->isHidden()) << "hidden until a family shows it";
+
+    // Before any family reports, the bill list is the one on show.
+    auto pull = std::make_shared<PullRefreshView>();
+    pull->initWithPullType(PullRefreshView::pullDown, 320);
+    holdings->didBeginLoadData(*pull);
+    holdings->performSelector("setEnumSubVC:", { Value(2) });
+    UIControl sender;
+    holdings->btnRightClick(sender);
+    EXPECT_EQ(ScreenStandIns::log(),
+        (std::vector<std::string> { "TLFPJMineVC pullDownRefreshRequest ", "TLFGuShouMineVC showActionSheet " }));
+
+    holdings->performSelector("setStrMyLiCaiMoney:", { Value("1000.00 元") });
+    EXPECT_EQ(holdings->strMyLiCaiMoney, "1000.00 元");
+
+    // Up by 10 collapses the whole header and hands scrolling to the lists; a list pulled down hands it back.
+    auto& table = *holdings->sbTableView;
+    table.setContentOffset(CGPoint { 0, 10 });
+    holdings->scrollViewDidScroll(table);
+    Clock::advance(0.5);
+    EXPECT_DOUBLE_EQ(table.contentOffset().y, TLFJRMineLiCaiVC::headerHeight);
+    EXPECT_FALSE(table.scrollEnabled);
+    holdings->performSelector("resetCategaryAllVCScrollEnable:", { Value(false) });
+    Clock::advance(0.5);
+    EXPECT_DOUBLE_EQ(table.contentOffset().y, 0);
+    EXPECT_TRUE(table.scrollEnabled);
 }

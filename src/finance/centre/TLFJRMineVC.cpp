@@ -99,7 +99,8 @@ void TLFJRMineVC::req_JRMine_URL()
         [weakSelf](TLBaseDataRequest& request) {
             auto strongSelf = weakSelf.lock();
             auto* mine = dynamic_cast<TLFJRMineRequest*>(&request);
-            if (!strongSelf || !mine)
+            // A reply to an ask that a newer one replaced changes nothing.
+            if (!strongSelf || !mine || strongSelf->reqJRMine.get() != mine)
                 return;
             strongSelf->modelJRMine = mine->modelJRMine;
             strongSelf->setHeaderViewContent();
