@@ -108,3 +108,14 @@ DEMO_FINANCE_REQUEST(P200000015)
             { "leftTime", DemoJson::string(order, "leftTime") }, { "oderStat", DemoJson::string(order, "oderStat") },
             { "failType", DemoJson::string(order, "failType") } } };
 }
+
+// The finance help page the my-finance tab opens.
+DEMO_STORE_ROUTES(financeHelp)
+{
+    store.route("GET", "/finance_help.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+        return DemoReply { .contentType = "text/html; charset=utf-8",
+            .body = "<html><head><meta charset=\"utf-8\"><title>金融理财帮助</title></head><body>"
+                    "<h1>金融理财帮助</h1><p>理财产品到期后，本金和收益自动返还至稳钱袋。</p>"
+                    "<p>如有疑问，请联系途洛客服。</p></body></html>" };
+    });
+}

@@ -1,6 +1,7 @@
 #include "src/finance/centre/TLFJRHomeBaseVC.h"
 
 #include "src/finance/centre/TLCJRTabBarController.h"
+#include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
@@ -132,8 +133,10 @@ void TLFJRHomeBaseVC::popToLastVC(const std::string& pageName)
 void TLFJRHomeBaseVC::setStrNavTitle(const std::string& title)
 {
     createNavBarViewWithTitle(title);
-    createNavLeftBtnWithItem(
-        SBNavItem(std::string()), TLBControlAction { self<TLFJRHomeBaseVC>(), &TLFJRHomeBaseVC::btnClickBack });
+    // The bar keeps its back arrow; giving it the action again would make one tap go back twice.
+    if (!superNavBarView || !superNavBarView->btnLeft())
+        createNavLeftBtnWithItem(
+            SBNavItem(std::string()), TLBControlAction { self<TLFJRHomeBaseVC>(), &TLFJRHomeBaseVC::btnClickBack });
     _strNavTitle = title;
 }
 
