@@ -29,8 +29,8 @@
 #include "platform/core/Registration.h"
 #include "platform/kits/EMConversation.h"
 #include "platform/kits/EMMessage.h"
-#include "platform/ui/UIAlertView.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
@@ -81,8 +81,8 @@ unsigned long long keFuChatNumberArgument(const Values& arguments)
 
 }
 
-TULO_REGISTER_CLASS(TLFZXKFKeFuChatVC, TULO_PROPERTY(enumKufuStype), TULO_PROPERTY(enumFromVc),
-    TULO_PROPERTY(isOnline), TULO_PROPERTY(dicGoodsData), TULO_PROPERTY(strBbcShopId), TULO_PROPERTY(prop27),
+TULO_REGISTER_CLASS(TLFZXKFKeFuChatVC, TULO_PROPERTY(enumKufuStype), TULO_PROPERTY(enumFromVc), TULO_PROPERTY(isOnline),
+    TULO_PROPERTY(dicGoodsData), TULO_PROPERTY(strBbcShopId), TULO_PROPERTY(prop27),
     TULO_METHOD("initWithChatter:isGroup:",
         [](TLFZXKFKeFuChatVC& self, const Values& arguments) {
             auto* chatter = arguments.empty() ? nullptr : arguments[0].json();
@@ -103,11 +103,10 @@ TULO_REGISTER_CLASS(TLFZXKFKeFuChatVC, TULO_PROPERTY(enumKufuStype), TULO_PROPER
             self.dissMissRightKeFuList();
             return Value();
         }),
-    TULO_METHOD("setEnumKufuStype:",
-        [](TLFZXKFKeFuChatVC& self, const Values& arguments) {
-            self.enumKufuStype = keFuChatNumberArgument(arguments);
-            return Value();
-        }))
+    TULO_METHOD("setEnumKufuStype:", [](TLFZXKFKeFuChatVC& self, const Values& arguments) {
+        self.enumKufuStype = keFuChatNumberArgument(arguments);
+        return Value();
+    }))
 
 TLFZXKFKeFuChatVC::~TLFZXKFKeFuChatVC()
 {
@@ -189,8 +188,8 @@ void TLFZXKFKeFuChatVC::initMainViews()
 {
     bool isLeaveMessageBar = enumKufuStype == 0 && !isOnline;
     double barHeight = isLeaveMessageBar ? keFuChatFootBarHeight : DXMessageToolBar::defaultHeight();
-    createTableViewWithFrame(
-        CGRectMake(0, 64, keFuChatScreenWidth(), keFuChatScreenHeight() - 64 - barHeight), UITableViewStyle::Plain, true, false, false);
+    createTableViewWithFrame(CGRectMake(0, 64, keFuChatScreenWidth(), keFuChatScreenHeight() - 64 - barHeight),
+        UITableViewStyle::Plain, true, false, false);
     auto press = std::make_shared<UILongPressGestureRecognizer>();
     press->initWithTarget(self<TLFZXKFBaseChatVC>(), &TLFZXKFBaseChatVC::geslonHandleLongPress);
     press->minimumPressDuration = 0.5;
@@ -248,7 +247,8 @@ Ref<DXMessageToolBar> TLFZXKFKeFuChatVC::chatToolBar()
 Ref<UIView> TLFZXKFKeFuChatVC::makeFootBar()
 {
     auto bar = std::make_shared<UIImageView>();
-    bar->initWithFrame(CGRectMake(0, keFuChatScreenHeight() - keFuChatFootBarHeight, keFuChatScreenWidth(), keFuChatFootBarHeight));
+    bar->initWithFrame(
+        CGRectMake(0, keFuChatScreenHeight() - keFuChatFootBarHeight, keFuChatScreenWidth(), keFuChatFootBarHeight));
     bar->userInteractionEnabled = true;
     if (auto background = UIImage::imageNamed("ZXKF_messageToolbarBg"))
         bar->setImage(background->stretchableImageWithLeftCapWidth(0, 10));
@@ -431,7 +431,8 @@ void TLFZXKFKeFuChatVC::pushRobot()
     auto robot = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFZXKFRobotChatVC"));
     if (!robot || !navigationController())
         return;
-    robot->performSelector("initWithChatter:isGroup:", { Value(std::string(TLFZXKFEMRegistUtil::robotChatter)), Value(false) });
+    robot->performSelector(
+        "initWithChatter:isGroup:", { Value(std::string(TLFZXKFEMRegistUtil::robotChatter)), Value(false) });
     robot->setValueForKey("prop27", Value(getPageName()));
     navigationController()->pushViewController(robot, true);
 }
@@ -459,8 +460,8 @@ void TLFZXKFKeFuChatVC::scrollViewWillBeginDragging(UIScrollView&) { keyBoardHid
 void TLFZXKFKeFuChatVC::moreViewPhotoAction(DXChatBarMoreView&)
 {
     keyBoardHidden();
-    auto albums = std::dynamic_pointer_cast<UIViewController>(
-        ClassRegistry::shared().create("TLSelectMultiplePictureVC"));
+    auto albums
+        = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLSelectMultiplePictureVC"));
     if (albums) {
         auto navigation = std::make_shared<UINavigationController>();
         navigation->initWithRootViewController(albums);
@@ -507,15 +508,9 @@ void TLFZXKFKeFuChatVC::imagePickerControllerDidCancel(UIImagePickerController& 
     picker.dismissViewControllerAnimated(true);
 }
 
-void TLFZXKFKeFuChatVC::moreViewMyOrderAction(DXChatBarMoreView&)
-{
-    TLFZXKFMaiMa::trackActionKeFuChat(9);
-}
+void TLFZXKFKeFuChatVC::moreViewMyOrderAction(DXChatBarMoreView&) { TLFZXKFMaiMa::trackActionKeFuChat(9); }
 
-void TLFZXKFKeFuChatVC::moreViewBrowseAction(DXChatBarMoreView&)
-{
-    TLFZXKFMaiMa::trackActionKeFuChat(6);
-}
+void TLFZXKFKeFuChatVC::moreViewBrowseAction(DXChatBarMoreView&) { TLFZXKFMaiMa::trackActionKeFuChat(6); }
 
 void TLFZXKFKeFuChatVC::moreViewCommonQuestionsAction(DXChatBarMoreView&)
 {
@@ -552,8 +547,8 @@ void TLFZXKFKeFuChatVC::moreViewCommentAction(DXChatBarMoreView&)
     if (!TLFZXKFEMRegistUtil::shareTLFZXKFEMRegistUtil()->judgeIsConnect(strChatter))
         return;
     auto comment = std::make_shared<TLFZXKFCommentView>();
-    comment->initWithFrame(
-        CGRectMake(0, 0, keFuChatScreenWidth(), keFuChatScreenHeight() * 0.6 - 44), keFuChatConversationText(conversation, "companyID"));
+    comment->initWithFrame(CGRectMake(0, 0, keFuChatScreenWidth(), keFuChatScreenHeight() * 0.6 - 44),
+        keFuChatConversationText(conversation, "companyID"));
     WeakRef<TLFZXKFKeFuChatVC> weakSelf = self<TLFZXKFKeFuChatVC>();
     comment->setBlockSelect([weakSelf](const Json& option) {
         if (auto strongSelf = weakSelf.lock()) {
@@ -661,7 +656,10 @@ void TLFZXKFKeFuChatVC::didStartRecordingVoiceAction(UIView& recordView)
     EaseMob::sharedInstance()->asyncStartRecordingAudioWithFileName(TLBTool::getFilePathWithTuloCaches() + "/" + name);
 }
 
-void TLFZXKFKeFuChatVC::didCancelRecordingVoiceAction(UIView&) { EaseMob::sharedInstance()->asyncCancelRecordingAudio(); }
+void TLFZXKFKeFuChatVC::didCancelRecordingVoiceAction(UIView&)
+{
+    EaseMob::sharedInstance()->asyncCancelRecordingAudio();
+}
 
 void TLFZXKFKeFuChatVC::didFinishRecoingVoiceAction(UIView&)
 {
@@ -672,7 +670,8 @@ void TLFZXKFKeFuChatVC::didFinishRecoingVoiceAction(UIView&)
             if (!strongSelf)
                 return;
             if (error) {
-                HUD::showHint(*strongSelf, error->description, error->errorCode == EMErrorAudioRecordDurationTooShort ? -40 : 0);
+                HUD::showHint(
+                    *strongSelf, error->description, error->errorCode == EMErrorAudioRecordDurationTooShort ? -40 : 0);
                 return;
             }
             strongSelf->sendAudioMessage(voice, strongSelf->getMessageExt());
@@ -687,7 +686,8 @@ void TLFZXKFKeFuChatVC::didClickUsualWordAction(UIButton& button)
     }
     auto bar = chatToolBar();
     auto words = std::make_shared<TLFZXKFUsualWordView>();
-    words->initWithFrame(CGRectMake(0, 0, keFuChatScreenWidth(), keFuChatScreenHeight() * 0.6 - 44), bar->frame().size.height);
+    words->initWithFrame(
+        CGRectMake(0, 0, keFuChatScreenWidth(), keFuChatScreenHeight() * 0.6 - 44), bar->frame().size.height);
     WeakRef<TLFZXKFKeFuChatVC> weakSelf = self<TLFZXKFKeFuChatVC>();
     words->setBlockSelect([weakSelf](const std::string& question) {
         auto strongSelf = weakSelf.lock();
@@ -725,8 +725,8 @@ Ref<UITableViewCell> TLFZXKFKeFuChatVC::tableViewCellForRowAtIndexPath(
     auto* goods = std::get_if<Json>(&maryDataSource[index]);
     if (!goods)
         return TLFZXKFBaseChatVC::tableViewCellForRowAtIndexPath(tableView, indexPath);
-    auto cell
-        = std::dynamic_pointer_cast<TLFZXKFChatGoodDetailCell>(tableView.dequeueReusableCellWithIdentifier("GoodsDetailCell"));
+    auto cell = std::dynamic_pointer_cast<TLFZXKFChatGoodDetailCell>(
+        tableView.dequeueReusableCellWithIdentifier("GoodsDetailCell"));
     if (!cell) {
         cell = std::make_shared<TLFZXKFChatGoodDetailCell>();
         cell->initWithStyle(UITableViewCellStyle::Default, "GoodsDetailCell", 10);

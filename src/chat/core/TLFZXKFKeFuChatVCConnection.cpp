@@ -216,8 +216,7 @@ void TLFZXKFKeFuChatVC::showConnectFailedAlert()
     _viewAlertConnect = std::make_shared<TLCusomAlertView>();
     _viewAlertConnect->initWithContentView(nullptr, std::nullopt, nullptr, nullptr, std::string("连接失败"),
         UIFont::systemFontOfSize(16), nullptr, false,
-        std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLFZXKFKeFuChatVC>()), std::string("退出"),
-        { "重连" });
+        std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLFZXKFKeFuChatVC>()), std::string("退出"), { "重连" });
     _viewAlertConnect->setMessageTextAlignment(NSTextAlignment::Center);
     _viewAlertConnect->tag = connectFailedAlertTag;
     _viewAlertConnect->showFromView(view());
@@ -339,7 +338,8 @@ void TLFZXKFKeFuChatVC::judjeChangeKeFu(const Ref<EMMessage>& message)
 
 void TLFZXKFKeFuChatVC::updateTitleViewIsOnline(bool online)
 {
-    viewTitle()->setImgvIsOnline(online || isRecoreOnline_, connectionExtText(conversation ? conversation->ext() : Json(), "companyName"));
+    viewTitle()->setImgvIsOnline(
+        online || isRecoreOnline_, connectionExtText(conversation ? conversation->ext() : Json(), "companyName"));
 }
 
 void TLFZXKFKeFuChatVC::setChatToolBarState(bool online)
@@ -364,8 +364,8 @@ void TLFZXKFKeFuChatVC::updateUIForIsOnline(bool online)
         bar->setHidden(false);
         setChatToolBarState(true);
         shown = bar;
-    } else if (enumComd == 0 || enumComd == 2 || TLFZXKFEMRegistUtil::shareTLFZXKFEMRegistUtil()->judgeHasChattingRecord(conversation)
-        || isConnectChaoShi_) {
+    } else if (enumComd == 0 || enumComd == 2
+        || TLFZXKFEMRegistUtil::shareTLFZXKFEMRegistUtil()->judgeHasChattingRecord(conversation) || isConnectChaoShi_) {
         foot->setHidden(true);
         bar->setHidden(true);
         callChat->setHidden(false);
@@ -393,5 +393,6 @@ void TLFZXKFKeFuChatVC::layoutListAbove(double barHeight)
 {
     if (!sbTableView)
         return;
-    sbTableView->setFrame(CGRectMake(0, 64, sbTableView->frame().size.width, connectionScreenHeight() - 64 - barHeight));
+    sbTableView->setFrame(
+        CGRectMake(0, 64, sbTableView->frame().size.width, connectionScreenHeight() - 64 - barHeight));
 }

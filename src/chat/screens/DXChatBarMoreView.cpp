@@ -104,12 +104,12 @@ void DXChatBarMoreView::runAction(const std::string& name)
         btnCommentAction();
 }
 
-#define DX_MORE_ACTION(action, method)                                                                               \
-    void DXChatBarMoreView::action()                                                                                 \
-    {                                                                                                                \
-        auto protectedSelf = self<DXChatBarMoreView>();                                                              \
-        if (auto target = delegate.lock())                                                                           \
-            target->method(*this);                                                                                   \
+#define DX_MORE_ACTION(action, method)                                                                                 \
+    void DXChatBarMoreView::action()                                                                                   \
+    {                                                                                                                  \
+        auto protectedSelf = self<DXChatBarMoreView>();                                                                \
+        if (auto target = delegate.lock())                                                                             \
+            target->method(*this);                                                                                     \
     }
 
 DX_MORE_ACTION(photoAction, moreViewPhotoAction)

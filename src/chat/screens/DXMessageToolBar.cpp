@@ -11,8 +11,8 @@
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
-#include "platform/ui/Keyboard.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
@@ -88,8 +88,8 @@ void DXMessageToolBar::initWithFrame(const CGRect& frame)
 
     _keyboardObserver = std::make_shared<NSObject>();
     WeakRef<DXMessageToolBar> weakSelf = self<DXMessageToolBar>();
-    NSNotificationCenter::defaultCenter().addObserver(_keyboardObserver, UIKeyboardWillChangeFrameNotification,
-        nullptr, [weakSelf](const NSNotification& notification) {
+    NSNotificationCenter::defaultCenter().addObserver(_keyboardObserver, UIKeyboardWillChangeFrameNotification, nullptr,
+        [weakSelf](const NSNotification& notification) {
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->keyboardWillChangeFrame(notification);
         });
@@ -298,11 +298,13 @@ void DXMessageToolBar::keyboardWillChangeFrame(const NSNotification& notificatio
         ? notification.userInfo.value(UIKeyboardAnimationDurationUserInfoKey, Keyboard::animationDuration)
         : Keyboard::animationDuration;
     WeakRef<DXMessageToolBar> weakSelf = self<DXMessageToolBar>();
-    UIView::animateWithDuration(duration, 0, UIViewAnimationOptionBeginFromCurrentState, [weakSelf, beginFrame,
-                                                                                             endFrame] {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->willShowKeyboardFromFrame(beginFrame, endFrame);
-    }, nullptr);
+    UIView::animateWithDuration(
+        duration, 0, UIViewAnimationOptionBeginFromCurrentState,
+        [weakSelf, beginFrame, endFrame] {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->willShowKeyboardFromFrame(beginFrame, endFrame);
+        },
+        nullptr);
 }
 
 void DXMessageToolBar::willShowKeyboardFromFrame(const CGRect& beginFrame, const CGRect& toFrame)

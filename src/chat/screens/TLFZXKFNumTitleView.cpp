@@ -10,12 +10,27 @@
 
 #include <algorithm>
 
-TULO_REGISTER_CLASS(TLFZXKFNumTitleView)
+TULO_REGISTER_CLASS(TLFZXKFNumTitleView,
+    TULO_METHOD("resetPingJieZhiFu:",
+        [](TLFZXKFNumTitleView& self, const Values& arguments) {
+            auto* text = arguments.empty() ? nullptr : arguments[0].json();
+            if (text && text->is_string())
+                self.resetPingJieZhiFu(text->get<std::string>());
+            return Value();
+        }),
+    TULO_METHOD("resetGoodsDic:", [](TLFZXKFNumTitleView& self, const Values& arguments) {
+        auto* goods = arguments.empty() ? nullptr : arguments[0].json();
+        if (goods && goods->is_object())
+            self.resetGoodsDic(*goods);
+        return Value();
+    }))
 
-void TLFZXKFNumTitleView::initWithRightbouds(double, long widgetType, const std::string& pageName,
-    const std::string&, const std::string&, const std::string&, const Json&)
+void TLFZXKFNumTitleView::initWithRightbouds(double, long widgetType, const std::string& pageName, const std::string&,
+    const std::string& pinjie, const std::string&, const Json& goods)
 {
     type = widgetType;
+    strPinjie = pinjie;
+    goodsDic = goods;
     strPageName = pageName;
     double width = UIScreen::mainScreen()->bounds().size.width;
     UIView::initWithFrame(CGRectMake(0, 20, width, 44));

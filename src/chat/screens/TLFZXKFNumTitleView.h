@@ -20,11 +20,17 @@ public:
         const std::string& strPinjie, const std::string& bbcShopId, const Json& goodsDic);
     using UIView::initWithFrame;
 
+    // The goods page's new routing text and goods data, kept for the widget's next state request.
+    void resetPingJieZhiFu(const std::string& pinjie) { strPinjie = pinjie; }
+    void resetGoodsDic(const Json& goods) { goodsDic = goods; }
+
     // The title's text and whether the service shows as online; the text is at most screen width − 176 wide.
     void setImgvIsOnline(bool isOnline, const std::string& title);
 
     long type { 0 };
     std::string strPageName;
+    std::string strPinjie;
+    Json goodsDic;
     Ref<UILabel> labTitle;
     Ref<UIImageView> imgvState;
     bool isOnline { false };
