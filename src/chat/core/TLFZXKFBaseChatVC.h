@@ -60,7 +60,8 @@ public:
     void downloadMessageAttachments(const Ref<MessageModel>& model);
     // YES when the date is not today.
     static bool judgeShowHistory(const NSDate& date);
-    void tableViewHasFinishLoad();
+    // Takes the loading indicator down; a chat may keep one of its own.
+    virtual void tableViewHasFinishLoad();
     void scrollViewToBottom(bool animated);
     bool shouldAckMessage(const Ref<EMMessage>& message, bool read) const;
     void sendHasReadResponseForMessages(const std::vector<Ref<EMMessage>>& messages);

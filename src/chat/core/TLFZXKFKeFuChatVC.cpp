@@ -208,7 +208,14 @@ void TLFZXKFKeFuChatVC::initMainViews()
     view()->addSubview(viewFootBar());
     if (auto more = std::dynamic_pointer_cast<DXChatBarMoreView>(bar->moreView))
         more->delegate = std::static_pointer_cast<DXChatBarMoreViewDelegate>(self<TLFZXKFKeFuChatVC>());
-    loadMoreMessages();
+}
+
+void TLFZXKFKeFuChatVC::tableViewHasFinishLoad()
+{
+    if (timerChaoShi)
+        didLoadFinishTableView();
+    else
+        TLFZXKFBaseChatVC::tableViewHasFinishLoad();
 }
 
 void TLFZXKFKeFuChatVC::reSetAlertView()

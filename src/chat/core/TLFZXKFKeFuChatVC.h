@@ -110,6 +110,8 @@ public:
     bool kefuIsOnline() const override { return isOnline || isRecoreOnline_; }
     Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
     void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
+    // While an agent is being asked for, its indicator stays.
+    void tableViewHasFinishLoad() override;
 
     Ref<DXMessageToolBar> chatToolBar();
     Ref<TLFZXKFNumTitleView> viewTitle();

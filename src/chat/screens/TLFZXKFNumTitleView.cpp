@@ -54,7 +54,8 @@ void TLFZXKFNumTitleView::setImgvIsOnline(bool online, const std::string& title)
     isOnline = online;
     double width = bounds().size.width;
     labTitle->setText(title);
-    double textWidth = std::min(labTitle->sizeThatFits(CGSizeMake(10000, 44)).width, width - 176);
+    double textWidth = std::min(
+        labTitle->sizeThatFits(CGSizeMake(10000, 44)).width, UIScreen::mainScreen()->bounds().size.width - 176);
     labTitle->setFrame(CGRectMake((width - textWidth) / 2, 0, textWidth, 44));
     imgvState->setImage(UIImage::imageNamed(online ? "ZXKF_chatzaixian" : "ZXKF_chatlixian"));
     imgvState->setFrame(CGRectMake((width + textWidth) / 2 + 10, 19, 6, 6));

@@ -1,0 +1,177 @@
+#include "src/account/TLFBaseUserInfo.h"
+#include "src/account/TLFUserInfo.h"
+#include "src/chat/core/TLFZXKFEMRegistUtil.h"
+#include "src/chat/core/TLFZXKFKeFuChatVC.h"
+#include "src/chat/core/TLFZXKFRobotChatVC.h"
+#include "src/chat/screens/MessageModel.h"
+#include "src/ui/base/SBNavigationController.h"
+#include "src/ui/base/SBViewController.h"
+#include "src/ui/controls/TLBTableView.h"
+#include "src/ui/controls/TLBTextView.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/DispatchQueue.h"
+#include "platform/core/NSRunLoop.h"
+#include "platform/kits/EMConversation.h"
+#include "platform/kits/EaseMob.h"
+#include "platform/testing/ScriptedChatPeer.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIScreen.h"
+#include "platform/ui/UIWindow.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* serviceUser = "9u";
+constexpr const char* serviceCentre = "zoridireza3";
+constexpr const char* serviceShop = "80001k";
+// 2026-12-18 10:20 in Shanghai.
+constexpr double serviceNow = 1797560400.0;
+
+class ServiceChatDelegate final : public UIApplicationDelegate {
+public:
+    explicit ServiceChatDelegate(Ref<UIWindow> window)
+        : _window(std::move(window))
+    {
+    }
+    Ref<UIWindow> window() const override { return _window; }
+
+private:
+    Ref<UIWindow> _window;
+};
+
+class ServiceChatScreenTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Clock::useManual(serviceNow);
+        kit = EaseMob::sharedInstance();
+        kit->resetForTesting();
+        kit->setPeer(peer);
+        TLFZXKFEMRegistUtil::resetForTesting();
+        hub = TLFZXKFEMRegistUtil::shareTLFZXKFEMRegistUtil();
+        TLFUserInfo::shared()->profileID = "9";
+        TLFUserInfo::shared()->loginName = "shopper";
+        bool isDone = false;
+        kit->asyncLoginWithUsername(serviceUser, TLFZXKFEMRegistUtil::chatPassword(),
+            [&](const Json&, const std::optional<EMError>&) { isDone = true; });
+        ASSERT_TRUE(TestSupport::runUntil([&] { return isDone; }));
+        hub->setIsLogin(true);
+        window = std::make_shared<UIWindow>();
+        window->initWithFrame(UIScreen::mainScreen()->bounds());
+        window->makeKeyAndVisible();
+        navigation = std::make_shared<SBNavigationController>();
+        navigation->initWithRootViewController(std::make_shared<SBViewController>());
+        window->setRootViewController(navigation);
+        UIApplication::sharedApplication()->setDelegate(std::make_shared<ServiceChatDelegate>(window));
+    }
+    void TearDown() override
+    {
+        UIViewController::finishTransitionsInFlight();
+        navigation.reset();
+        window->setHidden(true);
+        UIApplication::sharedApplication()->setDelegate(nullptr);
+        kit->resetForTesting();
+        TLFZXKFEMRegistUtil::resetForTesting();
+        TLFUserInfo::shared()->profileID.clear();
+        TLFUserInfo::shared()->loginName.clear();
+        TLFBaseUserInfo::shared()->isLogined = false;
+    }
+
+    void settle()
+    {
+        for (int turn = 0; turn < 4; ++turn) {
+            TestSupport::runUntil([] { return DispatchQueue::backgroundBlockCount() == 0; });
+            for (int spin = 0; spin < 6; ++spin)
+                NSRunLoop::mainRunLoop().runOnce();
+        }
+        window->layoutIfNeeded();
+    }
+    void setExt(const std::string& chatter, const Json& ext)
+    {
+        kit->conversationForChatter(chatter, true)->setExt(ext);
+    }
+    Ref<EMMessage> stored(const std::string& chatter, const Json& ext, double secondsAgo = 600)
+    {
+        auto message = ScriptedChatPeer::message(chatter, serviceUser, IEMMessageBody::textBody("以前的话"), ext,
+            static_cast<long long>((serviceNow - secondsAgo) * 1000));
+        message->conversationChatter = chatter;
+        kit->insertMessageToDB(message);
+        return message;
+    }
+    Ref<TLFZXKFKeFuChatVC> open(const std::string& chatter, unsigned long long kind, unsigned long long entry,
+        bool isOnline = true, const std::function<void(TLFZXKFKeFuChatVC&)>& before = nullptr)
+    {
+        auto screen = std::make_shared<TLFZXKFKeFuChatVC>();
+        screen->initWithChatter(chatter, false);
+        screen->enumKufuStype = kind;
+        screen->enumFromVc = entry;
+        screen->isOnline = isOnline;
+        if (before)
+            before(*screen);
+        navigation->pushViewController(screen, false);
+        UIViewController::finishTransitionsInFlight();
+        settle();
+        return screen;
+    }
+    void command(const std::string& chatter, const std::string& action, const Json& ext, bool isOffline = false)
+    {
+        auto message = ScriptedChatPeer::message(chatter, serviceUser, IEMMessageBody::commandBody(action), ext);
+        message->isOfflineMessage = isOffline;
+        peer->deliver(message);
+        settle();
+    }
+    // Which foot bar shows: "input", "input off", "call" or "leave".
+    static std::string footBar(TLFZXKFKeFuChatVC& screen)
+    {
+        if (!screen.viewFootBarCallChat()->isHidden())
+            return "call";
+        if (!screen.viewFootBar()->isHidden())
+            return "leave";
+        if (screen.chatToolBar()->isHidden())
+            return "none";
+        return screen.chatToolBar()->inputTextView->userInteractionEnabled ? "input" : "input off";
+    }
+    std::vector<std::string> requests() const
+    {
+        std::vector<std::string> found;
+        for (auto& entry : peer->sent) {
+            if (entry.find(":chatReq") != std::string::npos)
+                found.push_back(entry);
+        }
+        return found;
+    }
+
+    std::shared_ptr<ScriptedChatPeer> peer { std::make_shared<ScriptedChatPeer>(TLFZXKFEMRegistUtil::chatPassword()) };
+    Ref<EaseMob> kit;
+    Ref<TLFZXKFEMRegistUtil> hub;
+    Ref<UIWindow> window;
+    Ref<SBNavigationController> navigation;
+};
+
+TEST_F(ServiceChatScreenTest, AShopChatAsksForAnAgentAndTheAnswerConnectsIt)
+{
+    setExt(serviceShop, { { "companyID", "80001" }, { "companyName", "云川数码旗舰店" }, { "operatorType", "3" } });
+    auto screen = open(serviceShop, 2, 1);
+    EXPECT_EQ(requests(), (std::vector<std::string> { "cmd:80001k:chatReq" }));
+    EXPECT_NE(UIDriver::findByText(window, "连接客服中..."), nullptr);
+    command(serviceShop, "chatRsp", { { "operatorID", "1001" }, { "sessionId", "S1" } });
+    EXPECT_TRUE(screen->isOnline);
+    EXPECT_EQ(footBar(*screen), "input");
+    EXPECT_TRUE(hub->judgeIsConnect(serviceShop));
+    EXPECT_EQ(screen->conversation->ext().value("sessionId", ""), "S1");
+    Clock::advance(1);
+    settle();
+    EXPECT_EQ(UIDriver::findByText(window, "连接客服中..."), nullptr);
+}
+
+}
