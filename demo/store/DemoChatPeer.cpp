@@ -144,6 +144,9 @@ bool DemoChatPeer::sendServiceCommand(const std::string& kind, const std::string
     } else if (kind == "evaluate") {
         action = "chatEvaluation";
         ext["operatorID"] = agentId;
+        // The evaluation names the session it is of.
+        if (_sessionCount > 0)
+            ext["sessionId"] = "S" + std::to_string(_sessionCount);
     } else if (kind == "system") {
         action = "chatSystem";
         ext["system"] = text;

@@ -104,7 +104,7 @@ TEST_F(DemoChatPeerTest, TheServiceGreetsOnceAnswersRequestsAndTextsAndSendsComm
     EXPECT_EQ(log->lines,
         (std::vector<std::string> { "zoridireza3: cmd chatRsp operatorID=-1 operatorName=小途",
             "zoridireza3: cmd chatRsp operatorID=-2 operatorName=小途", "zoridireza3: cmd offline operatorName=小途",
-            "zoridireza3: cmd chatEvaluation operatorID=1001 operatorName=小途",
+            "zoridireza3: cmd chatEvaluation operatorID=1001 operatorName=小途 sessionId=S1",
             "zoridireza3: cmd chatSystem operatorName=小途 system=维护" }));
 }
 
