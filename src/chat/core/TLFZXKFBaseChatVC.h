@@ -148,8 +148,6 @@ public:
     bool isScrollToBottom { true };
     bool isPlayingAudio { false };
     Ref<TLCusomAlertView> viewAlertBusy;
-    // Guards writes of the conversation's ext.
-    std::mutex lockSetExt_;
 
 protected:
     // Where a message's row is; nothing when it is not listed.

@@ -131,7 +131,7 @@ void TLFZXKFKeFuChatVC::writeConversationExt(const std::function<void(Json& ext)
 {
     if (!conversation)
         return;
-    std::lock_guard lock(lockSetExt_);
+    std::lock_guard lock(TLFZXKFEMRegistUtil::conversationExtLock());
     Json ext = conversation->ext().is_object() ? conversation->ext() : Json::object();
     change(ext);
     conversation->setExt(ext);
@@ -299,15 +299,19 @@ void TLFZXKFKeFuChatVC::didReceiveCmdMessage(const Ref<EMMessage>& message)
         TLFZXKFEMRegistUtil::insertAndRecordCmdMessageToDB(message, conversation);
         break;
     case 5: {
-        // The hub may have extended and stored it already; the same ext either way.
-        Json ext = message->ext.is_object() ? message->ext : Json::object();
-        ext["viewType"] = "TLFZXKFTapEvaluateView";
-        ext["isEvaluated"] = false;
-        if (!ext.contains("score"))
-            ext["score"] = "4";
-        message->ext = ext;
+        {
+            // Extended and stored once, here or by the hub, whichever comes first.
+            std::lock_guard lock(TLFZXKFEMRegistUtil::conversationExtLock());
+            if (!(message->ext.is_object() && message->ext.contains("viewType"))) {
+                Json ext = message->ext.is_object() ? message->ext : Json::object();
+                ext["viewType"] = "TLFZXKFTapEvaluateView";
+                ext["isEvaluated"] = false;
+                ext["score"] = "4";
+                message->ext = ext;
+                TLFZXKFEMRegistUtil::insertAndRecordCmdMessageToDB(message, conversation);
+            }
+        }
         addMessage(message);
-        TLFZXKFEMRegistUtil::insertAndRecordCmdMessageToDB(message, conversation);
         break;
     }
     default:

@@ -157,16 +157,19 @@ void TLFZXKFChatOperationTeamVC::tableViewDidSelectRowAtIndexPath(UITableView& t
         return;
     auto skillId = operationTeamText(aryOperationTeams[row], "skillId");
     auto conversation = EaseMob::sharedInstance()->conversationForChatter(TLFZXKFEMRegistUtil::callCentreChatter, true);
-    Json ext = conversation->ext();
-    if (!ext.is_object()) {
-        ext = Json { { "companyID", "3" }, { "companyName", TLFZXKFEMRegistUtil::callCentreName },
-            { "operatorType", "1" } };
+    {
+        std::lock_guard lock(TLFZXKFEMRegistUtil::conversationExtLock());
+        Json ext = conversation->ext();
+        if (!ext.is_object()) {
+            ext = Json { { "companyID", "3" }, { "companyName", TLFZXKFEMRegistUtil::callCentreName },
+                { "operatorType", "1" } };
+        }
+        if (skillId.empty())
+            ext.erase("skillID");
+        else
+            ext["skillID"] = skillId;
+        conversation->setExt(ext);
     }
-    if (skillId.empty())
-        ext.erase("skillID");
-    else
-        ext["skillID"] = skillId;
-    conversation->setExt(ext);
 
     auto navigation = navigationController();
     if (!navigation)
