@@ -174,4 +174,145 @@ TEST_F(ServiceChatScreenTest, AShopChatAsksForAnAgentAndTheAnswerConnectsIt)
     EXPECT_EQ(UIDriver::findByText(window, "连接客服中..."), nullptr);
 }
 
+
+TEST_F(ServiceChatScreenTest, TheExtsTakeTheirKeysByPrecedence)
+{
+    setExt(serviceCentre, { { "companyID", "3" }, { "companyName", "途洛客服" }, { "operatorType", "1" },
+                              { "operatorID", "OLD" }, { "skillID", "12" }, { "sessionId", "S7" } });
+    stored(serviceCentre, { { "operatorID", "1001" }, { "skillID", "11" }, { "companyName", "别名" } });
+    auto screen = open(serviceCentre, 0, 4);
+    auto first = screen->getFirstMessageExt();
+    EXPECT_EQ(first.value("operatorID", ""), "1001");
+    EXPECT_EQ(first.value("skillID", ""), "11");
+    EXPECT_EQ(first.value("sessionId", ""), "S7");
+    EXPECT_EQ(first.value("operatorType", ""), "1");
+    EXPECT_EQ(first.value("enterUrl", ""), "商品详情页");
+    EXPECT_EQ(first.value("userID", ""), "9");
+    EXPECT_EQ(first.value("loginName", ""), "shopper");
+    EXPECT_EQ(first.value("source", ""), "2");
+    EXPECT_EQ(first.value("urlType", ""), "urlType");
+    EXPECT_FALSE(first.contains("companyName"));
+
+    auto message = screen->getMessageExt();
+    EXPECT_EQ(message.value("companyName", ""), "途洛客服");
+    EXPECT_EQ(message.value("operatorID", ""), "1001");
+    EXPECT_EQ(message.value("skillID", ""), "11");
+    for (auto* key : { "loginName", "source", "urlType" })
+        EXPECT_FALSE(message.contains(key)) << key;
+
+    // From the consultation choice the chosen group counts and the service picks the agent.
+    screen->enumFromVc = 7;
+    first = screen->getFirstMessageExt();
+    EXPECT_EQ(first.value("skillID", ""), "12");
+    EXPECT_FALSE(first.contains("operatorID"));
+    screen->enumFromVc = 10;
+    EXPECT_EQ(screen->getFirstMessageExt().value("enterUrl", "x"), "");
+    // A supplier's exts name no skill group.
+    screen->enumKufuStype = 1;
+    EXPECT_FALSE(screen->getMessageExt().contains("skillID"));
+    EXPECT_EQ(screen->getMessageExt().value("operatorType", ""), "2");
+}
+
+TEST_F(ServiceChatScreenTest, NoAnswerInTwentySecondsFailsTheRequest)
+{
+    auto screen = open(serviceShop, 2, 1);
+    ASSERT_EQ(requests().size(), 1u);
+    Clock::advance(19.5);
+    settle();
+    EXPECT_FALSE(screen->isConnectChaoShi_);
+    Clock::advance(1);
+    settle();
+    EXPECT_TRUE(screen->isConnectChaoShi_);
+    EXPECT_FALSE(screen->isOnline);
+    EXPECT_NE(UIDriver::findByText(window, "联系客服失败"), nullptr);
+    EXPECT_EQ(footBar(*screen), "call");
+    // A late answer still connects.
+    command(serviceShop, "chatRsp", { { "operatorID", "1001" } });
+    EXPECT_EQ(footBar(*screen), "input");
+}
+
+TEST_F(ServiceChatScreenTest, CommandsSetTheConnectionState)
+{
+    struct Case {
+        const char* action;
+        Json ext;
+        bool isConnected;
+        const char* bar;
+        const char* shown; // A text that shows afterwards, or "".
+    };
+    const Case cases[] = {
+        { "chatRsp", { { "operatorID", "1001" } }, true, "input", "" },
+        { "chatRsp", Json::object(), true, "input", "" },
+        { "chatRsp", { { "operatorID", "-1" } }, false, "call", "目前咨询用户较多，正在排队中" },
+        { "chatRsp", { { "operatorID", "-2" } }, false, "input off", "客服已离线" },
+        { "offline", Json::object(), false, "call", "对话已结束" },
+        // Notices and evaluation requests leave the presentation as it was.
+        { "chatSystem", { { "system", "系统维护中" } }, false, "input", "系统维护中" },
+        { "chatEvaluation", Json::object(), false, "input", "" },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.action) + " " + row.ext.dump());
+        kit->removeConversationsByChatters({ serviceShop }, true, false);
+        hub->hasDisConnectKeFu(serviceShop);
+        setExt(serviceShop, { { "companyName", "云川数码旗舰店" }, { "operatorID", "OLD" } });
+        auto screen = open(serviceShop, 2, 1);
+        command(serviceShop, row.action, row.ext);
+        EXPECT_EQ(hub->judgeIsConnect(serviceShop), row.isConnected);
+        EXPECT_EQ(footBar(*screen), row.bar);
+        if (*row.shown)
+            EXPECT_NE(UIDriver::findByText(window, row.shown), nullptr);
+        // A connection without an agent's id takes the old one out of the conversation.
+        auto ext = kit->conversationForChatter(serviceShop, true)->ext();
+        if (row.isConnected)
+            EXPECT_EQ(ext.value("operatorID", ""), row.ext.value("operatorID", ""));
+        navigation->popToRootViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+        settle();
+        Clock::advance(3);
+        settle();
+    }
+}
+
+TEST_F(ServiceChatScreenTest, TheBusyAlertShowsOnceAndOtherChatsOrStoredCommandsChangeNothing)
+{
+    auto screen = open(serviceShop, 2, 1);
+    command(serviceShop, "chatRsp", { { "operatorID", "-1" } });
+    command(serviceShop, "chatRsp", { { "operatorID", "-1" } });
+    EXPECT_EQ(UIDriver::findAllByText(window, "目前咨询用户较多，正在排队中").size(), 1u);
+    ASSERT_TRUE(UIDriver::tapText(window, "确定"));
+    settle();
+    EXPECT_EQ(footBar(*screen), "call");
+
+    command(serviceCentre, "chatRsp", { { "operatorID", "1001" } });
+    command(serviceShop, "chatRsp", { { "operatorID", "1001" } }, true);
+    EXPECT_FALSE(screen->isOnline);
+    EXPECT_EQ(footBar(*screen), "call");
+    // The hub keeps the other chat's state.
+    EXPECT_TRUE(hub->judgeIsConnect(serviceCentre));
+}
+
+TEST_F(ServiceChatScreenTest, TheFootBarFollowsHistoryKindAndTheConnectedMark)
+{
+    // A call centre without history waits for the shopper; with history it offers a new request; connected, the
+    // input bar.
+    auto fresh = open(serviceCentre, 0, 2, false);
+    EXPECT_TRUE(requests().empty());
+    EXPECT_EQ(footBar(*fresh), "call");
+    command(serviceCentre, "chatRsp", { { "operatorID", "-2" } });
+    EXPECT_EQ(footBar(*fresh), "leave");
+    navigation->popToRootViewControllerAnimated(false);
+    settle();
+
+    stored(serviceShop, nullptr);
+    auto withHistory = open(serviceShop, 2, 1);
+    EXPECT_TRUE(requests().empty());
+    EXPECT_EQ(footBar(*withHistory), "call");
+    navigation->popToRootViewControllerAnimated(false);
+    settle();
+
+    hub->hasConnectkeFu(serviceShop);
+    auto connected = open(serviceShop, 2, 1, false);
+    EXPECT_TRUE(requests().empty());
+    EXPECT_EQ(footBar(*connected), "input");
+}
 }
