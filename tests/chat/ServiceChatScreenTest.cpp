@@ -3,13 +3,18 @@
 #include "src/chat/core/TLFZXKFEMRegistUtil.h"
 #include "src/chat/core/TLFZXKFKeFuChatVC.h"
 #include "src/chat/core/TLFZXKFRobotChatVC.h"
+#include "src/chat/screens/DXChatBarMoreView.h"
 #include "src/chat/screens/MessageModel.h"
+#include "src/chat/screens/TLFZXKFChatGoodDetailCell.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextView.h"
+#include "src/ui/controls/TLCActionSheet.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/DeviceProfile.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/kits/EMConversation.h"
@@ -17,6 +22,7 @@
 #include "platform/testing/ScriptedChatPeer.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIScreen.h"
@@ -174,11 +180,11 @@ TEST_F(ServiceChatScreenTest, AShopChatAsksForAnAgentAndTheAnswerConnectsIt)
     EXPECT_EQ(UIDriver::findByText(window, "连接客服中..."), nullptr);
 }
 
-
 TEST_F(ServiceChatScreenTest, TheExtsTakeTheirKeysByPrecedence)
 {
-    setExt(serviceCentre, { { "companyID", "3" }, { "companyName", "途洛客服" }, { "operatorType", "1" },
-                              { "operatorID", "OLD" }, { "skillID", "12" }, { "sessionId", "S7" } });
+    setExt(serviceCentre,
+        { { "companyID", "3" }, { "companyName", "途洛客服" }, { "operatorType", "1" }, { "operatorID", "OLD" },
+            { "skillID", "12" }, { "sessionId", "S7" } });
     stored(serviceCentre, { { "operatorID", "1001" }, { "skillID", "11" }, { "companyName", "别名" } });
     auto screen = open(serviceCentre, 0, 4);
     auto first = screen->getFirstMessageExt();
@@ -314,5 +320,108 @@ TEST_F(ServiceChatScreenTest, TheFootBarFollowsHistoryKindAndTheConnectedMark)
     auto connected = open(serviceShop, 2, 1, false);
     EXPECT_TRUE(requests().empty());
     EXPECT_EQ(footBar(*connected), "input");
+}
+
+TEST_F(ServiceChatScreenTest, TheScreenOffersWhatTheServiceKindAllows)
+{
+    auto shop = open(serviceShop, 2, 1);
+    EXPECT_FALSE(shop->btnDianPu_->isHidden());
+    auto more = std::dynamic_pointer_cast<DXChatBarMoreView>(shop->chatToolBar()->moreView);
+    ASSERT_TRUE(more);
+    EXPECT_EQ(more->aryItems.size(), 6u);
+    // The evaluation panel opens only while an agent is connected.
+    shop->moreViewCommentAction(*more);
+    EXPECT_FALSE(shop->viewActionSheet);
+    hub->hasConnectkeFu(serviceShop);
+    shop->moreViewCommentAction(*more);
+    EXPECT_TRUE(shop->viewActionSheet);
+    navigation->popToRootViewControllerAnimated(false);
+    settle();
+
+    auto supplier = open("5521k", 1, 2);
+    EXPECT_TRUE(supplier->btnDianPu_->isHidden());
+    auto titles = std::dynamic_pointer_cast<DXChatBarMoreView>(supplier->chatToolBar()->moreView)->aryItems;
+    std::vector<std::string> names;
+    for (auto& item : titles)
+        names.push_back(item.value("title", ""));
+    EXPECT_EQ(names, (std::vector<std::string> { "图片", "拍照", "最近浏览", "常见问题", "满意度" }));
+}
+
+TEST_F(ServiceChatScreenTest, TheGoodsCardBelongsToItsChatterAndSendsOnlyOnline)
+{
+    Json goods { { "goodsName", "云川 手机 1代" }, { "goodsUrl", "https://m.tulo.example/product-S1.html" },
+        { "conversationChatter", serviceShop } };
+    auto other = open(serviceCentre, 0, 4, true, [&](TLFZXKFKeFuChatVC& screen) { screen.dicGoodsData = goods; });
+    EXPECT_FALSE(other->getIsGoodsDetail());
+    navigation->popToRootViewControllerAnimated(false);
+    settle();
+
+    auto screen = open(serviceShop, 2, 4, false, [&](TLFZXKFKeFuChatVC& chat) { chat.dicGoodsData = goods; });
+    EXPECT_TRUE(screen->getIsGoodsDetail());
+    EXPECT_NEAR(screen->getGoodstime(), static_cast<long long>(serviceNow * 1000), 1000);
+    auto row = std::find_if(screen->maryDataSource.begin(), screen->maryDataSource.end(),
+        [](const ChatRow& each) { return std::holds_alternative<Json>(each); });
+    ASSERT_NE(row, screen->maryDataSource.end());
+    auto index = static_cast<long>(row - screen->maryDataSource.begin());
+    auto cell = std::dynamic_pointer_cast<TLFZXKFChatGoodDetailCell>(
+        screen->tableViewCellForRowAtIndexPath(*screen->sbTableView, NSIndexPath::indexPathForRow(index, 0)));
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->btnSendUrl->isEnabled());
+    command(serviceShop, "chatRsp", { { "operatorID", "1001" } });
+    cell = std::dynamic_pointer_cast<TLFZXKFChatGoodDetailCell>(
+        screen->tableViewCellForRowAtIndexPath(*screen->sbTableView, NSIndexPath::indexPathForRow(index, 0)));
+    EXPECT_TRUE(cell->btnSendUrl->isEnabled());
+}
+
+TEST_F(ServiceChatScreenTest, EmptyTextsSendNothingAndMessagesCarryTheExt)
+{
+    auto screen = open(serviceShop, 2, 1);
+    command(serviceShop, "chatRsp", { { "operatorID", "1001" }, { "sessionId", "S3" } });
+    peer->sent.clear();
+    screen->didSendText("");
+    screen->didSendEmotionName("", "笑", "");
+    EXPECT_TRUE(peer->sent.empty());
+    screen->didSendText("在吗");
+    screen->didSendEmotionName("tiger_1", "笑一个", "");
+    settle();
+    ASSERT_EQ(peer->sent.size(), 2u);
+    auto messages = screen->conversation->loadNumbersOfMessages(10, static_cast<long long>(serviceNow * 1000) + 1);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0]->ext.value("sessionId", ""), "S3");
+    auto emoticon = messages[1];
+    EXPECT_EQ(emoticon->firstBody()->text, "[tiger_1.gif]");
+    EXPECT_EQ(emoticon->ext["emoticon"].value("name", ""), "tiger_1.gif");
+    EXPECT_EQ(emoticon->ext["emoticon"].value("chineseTitle", ""), "[笑一个]");
+}
+
+// Queueing, back returns to the choice; connected, it skips it.
+TEST_F(ServiceChatScreenTest, BackFromAConnectedChatSkipsTheConsultationChoice)
+{
+    auto choice = std::make_shared<SBViewController>();
+    navigation->pushViewController(choice, false);
+    UIViewController::finishTransitionsInFlight();
+    auto offline = open(serviceCentre, 0, 7, true);
+    command(serviceCentre, "chatRsp", { { "operatorID", "-1" } });
+    offline->btnClickBack(*offline->chatToolBar()->moreButton);
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_EQ(navigation->topViewController(), choice);
+
+    auto connected = open(serviceCentre, 0, 7, true);
+    command(serviceCentre, "chatRsp", { { "operatorID", "1001" } });
+    connected->btnClickBack(*connected->chatToolBar()->moreButton);
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+}
+
+TEST_F(ServiceChatScreenTest, ARefusedCameraShowsWhereToAllowIt)
+{
+    DeviceProfile::shared().cameraPermission = PermissionState::Denied;
+    auto screen = open(serviceShop, 2, 1);
+    screen->moreViewTakePicAction(*std::dynamic_pointer_cast<DXChatBarMoreView>(screen->chatToolBar()->moreView));
+    auto alert = AlertPresenter::shared().topAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->alertTitle(), "未获得授权使用相机");
+    EXPECT_FALSE(screen->presentedViewController());
+    DeviceProfile::shared().cameraPermission = PermissionState::NotDetermined;
 }
 }

@@ -208,6 +208,8 @@ void TLFZXKFKeFuChatVC::initMainViews()
     view()->addSubview(viewFootBar());
     if (auto more = std::dynamic_pointer_cast<DXChatBarMoreView>(bar->moreView))
         more->delegate = std::static_pointer_cast<DXChatBarMoreViewDelegate>(self<TLFZXKFKeFuChatVC>());
+    // Again, now that the goods card's time is stamped.
+    loadMoreMessages();
 }
 
 void TLFZXKFKeFuChatVC::tableViewHasFinishLoad()
