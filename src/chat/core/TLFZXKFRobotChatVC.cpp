@@ -75,9 +75,19 @@ void TLFZXKFRobotChatVC::initViews()
                 return;
             if (strongSelf->conversation)
                 strongSelf->conversation->removeAllMessages();
-            strongSelf->maryEMmessages.clear();
-            strongSelf->maryDataSource.clear();
             strongSelf->initMainViews();
+            // After the rows of any load begun before the messages went.
+            strongSelf->onMessageQueue([weakSelf] {
+                DispatchQueue::main()->async([weakSelf] {
+                    auto screen = weakSelf.lock();
+                    if (!screen)
+                        return;
+                    screen->maryEMmessages.clear();
+                    screen->maryDataSource.clear();
+                    if (screen->sbTableView)
+                        screen->sbTableView->reloadData();
+                });
+            });
         });
     });
 }
@@ -98,7 +108,6 @@ void TLFZXKFRobotChatVC::initMainViews()
     sbTableView->addGestureRecognizer(tap);
     view()->addSubview(bar);
     bar->setChatBarOnlyHasInputView();
-    loadMoreMessages();
 }
 
 Ref<DXMessageToolBar> TLFZXKFRobotChatVC::chatToolBar()
