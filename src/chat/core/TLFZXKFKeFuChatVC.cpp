@@ -5,6 +5,7 @@
 #include "src/chat/core/TLFZXKFDefaultUrl.h"
 #include "src/chat/core/TLFZXKFEMRegistUtil.h"
 #include "src/chat/core/TLFZXKFManager.h"
+#include "src/chat/core/TLFZXKFSendImageOperation.h"
 #include "src/chat/core/TLFZXKFSubmitManYiDuRequest.h"
 #include "src/chat/core/TLFZXKFUsualWordView.h"
 #include "src/chat/screens/TLFZXKFChatGoodDetailCell.h"
@@ -25,6 +26,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/NSOperationQueue.h"
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
 #include "platform/kits/EMConversation.h"
@@ -110,6 +112,8 @@ TULO_REGISTER_CLASS(TLFZXKFKeFuChatVC, TULO_PROPERTY(enumKufuStype), TULO_PROPER
 
 TLFZXKFKeFuChatVC::~TLFZXKFKeFuChatVC()
 {
+    if (queue_)
+        queue_->cancelAllOperations();
     if (_reqManYiDu)
         _reqManYiDu->cancelRequest();
     if (_chatToolBar) {
@@ -145,6 +149,12 @@ void TLFZXKFKeFuChatVC::viewDidLoad()
 
 void TLFZXKFKeFuChatVC::initVariable()
 {
+    if (queue_) {
+        queue_->cancelAllOperations();
+    } else {
+        queue_ = std::make_shared<NSOperationQueue>();
+        queue_->setMaxConcurrentOperationCount(9);
+    }
     if (dicGoodsData.is_object())
         dicGoodsData["date"] = Clock::now();
     TLFZXKFMaiMa::trackStateKeFuChat(keFuChatTrackingNameOfKind(enumKufuStype), prop27);
@@ -472,6 +482,20 @@ void TLFZXKFKeFuChatVC::moreViewPhotoAction(DXChatBarMoreView&)
     auto albums
         = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLSelectMultiplePictureVC"));
     if (albums) {
+        WeakRef<TLFZXKFKeFuChatVC> weakSelf = self<TLFZXKFKeFuChatVC>();
+        albums->performSelector("setBlockSelf:", { Value(Value::Callback([weakSelf](const Values& arguments) {
+            auto strongSelf = weakSelf.lock();
+            auto* list = arguments.empty() ? nullptr : arguments[0].json();
+            if (!strongSelf || !list || !list->is_array())
+                return Value();
+            std::vector<std::string> paths;
+            for (const auto& path : *list) {
+                if (path.is_string() && !path.get<std::string>().empty())
+                    paths.push_back(path.get<std::string>());
+            }
+            strongSelf->sendPictures(paths);
+            return Value();
+        })) });
         auto navigation = std::make_shared<UINavigationController>();
         navigation->initWithRootViewController(albums);
         presentViewController(navigation, true);
@@ -599,6 +623,23 @@ void TLFZXKFKeFuChatVC::req_ManYiDu_URL(const Json& option)
                 strongSelf->showToastWithMessage(std::string(
                     SBReachability::currentNetworkStatus() != 0 ? "评价失败" : TLNetWorkBase::networkFailureMessage));
         });
+}
+
+void TLFZXKFKeFuChatVC::sendPictures(const std::vector<std::string>& paths)
+{
+    if (!queue_) {
+        queue_ = std::make_shared<NSOperationQueue>();
+        queue_->setMaxConcurrentOperationCount(9);
+    }
+    WeakRef<TLFZXKFKeFuChatVC> weakSelf = self<TLFZXKFKeFuChatVC>();
+    for (const auto& path : paths) {
+        auto operation = std::make_shared<TLFZXKFSendImageOperation>();
+        operation->initWithUrl(path, strChatter, getMessageExt(), [weakSelf](const Ref<EMMessage>& message) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->addMessage(message);
+        });
+        queue_->addOperation(operation);
+    }
 }
 
 // MARK: - The input bar

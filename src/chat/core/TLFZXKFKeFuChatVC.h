@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class NSOperationQueue;
 class TLBButton;
 class TLCActionSheet;
 class TLFZXKFNumTitleView;
@@ -83,6 +84,8 @@ public:
     void moreViewCommonQuestionsAction(DXChatBarMoreView& moreView) override;
     void moreViewCommentAction(DXChatBarMoreView& moreView) override;
     void req_ManYiDu_URL(const Json& option);
+    // One send operation per file of the chat's picture folder; each message joins the list as its send begins.
+    void sendPictures(const std::vector<std::string>& paths);
 
     // The input bar.
     bool toolBarAnswers(DXMessageToolBarDelegate::Event event) const override;
@@ -120,6 +123,8 @@ public:
     Ref<TLBButton> btnDianPu_;
     Ref<UIView> imgvUnReadMessage_;
     Ref<TLCActionSheet> viewActionSheet;
+    // At most 9 picture sends at once.
+    Ref<NSOperationQueue> queue_;
     bool isRecoreOnline_ { false };
     bool isConnectChaoShi_ { false };
 
