@@ -274,6 +274,8 @@ TEST_F(ChatPagesTest, TheRobotStartsEmptySendsWithoutExtAndIsNeverOffline)
     auto robot = std::make_shared<TLFZXKFRobotChatVC>();
     robot->initWithChatter("vedavevar", false);
     push(robot);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return robot->sbTableView != nullptr; }, 5));
+    settle();
     EXPECT_TRUE(robot->maryDataSource.empty());
     EXPECT_FALSE(robot->chatToolBar()->faceButton);
     EXPECT_FALSE(robot->chatToolBar()->moreButton);

@@ -126,6 +126,8 @@ protected:
             before(*screen);
         navigation->pushViewController(screen, false);
         UIViewController::finishTransitionsInFlight();
+        // The screen builds its main views on a later turn.
+        EXPECT_TRUE(TestSupport::runUntil([&] { return screen->sbTableView != nullptr; }, 5));
         settle();
         return screen;
     }

@@ -30,6 +30,7 @@ namespace {
 constexpr double toolBarRowHeight = 50;
 constexpr double toolBarMinTextHeight = 36;
 constexpr double toolBarMaxTextHeight = 100;
+constexpr double toolBarFaceViewHeight = 214;
 constexpr double toolBarMorePanelStartHeight = 80;
 
 Ref<UIColor> toolBarPanelColour() { return UIColor::colorWithRed(248 / 255.0, 248 / 255.0, 248 / 255.0, 1); }
@@ -165,10 +166,14 @@ void DXMessageToolBar::setupSubviews()
     }
     moreView->setBackgroundColor(toolBarPanelColour());
     moreView->autoresizingMask = UIViewAutoresizingFlexibleTopMargin;
-    if (faceView) {
-        faceView->setBackgroundColor(toolBarPanelColour());
-        faceView->autoresizingMask = UIViewAutoresizingFlexibleTopMargin;
+    if (!faceView) {
+        auto face = std::make_shared<DXFaceView>();
+        face->initWithFrame(CGRectMake(0, toolBarRowHeight, width, toolBarFaceViewHeight));
+        face->delegate = std::static_pointer_cast<DXFaceDelegate>(self<DXMessageToolBar>());
+        faceView = face;
     }
+    faceView->setBackgroundColor(toolBarPanelColour());
+    faceView->autoresizingMask = UIViewAutoresizingFlexibleTopMargin;
     if (!recordView) {
         auto record = std::make_shared<DXRecordView>();
         record->initWithFrame(CGRectMake(90, 130, 140, 140));

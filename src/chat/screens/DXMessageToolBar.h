@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/chat/screens/DXFaceView.h"
+
 #include "platform/ui/UITextView.h"
 #include "platform/ui/UIView.h"
 
@@ -51,7 +53,7 @@ public:
 // button and a more button; below the row the keyboard, the face panel or the more panel, one at a time. The bar
 // keeps its bottom edge and grows upwards, telling its chat every new height. Return sends the text once the link
 // check passes (the robot's chat skips it). Main thread.
-class DXMessageToolBar final : public UIView, public UITextViewDelegate {
+class DXMessageToolBar final : public UIView, public UITextViewDelegate, public DXFaceDelegate {
     TULO_OBJECT(DXMessageToolBar, UIView)
 public:
     static constexpr long faceButtonTag = 1;
@@ -94,9 +96,9 @@ public:
     double getTextViewContentH(UITextView& textView);
 
     // The face panel's answers.
-    void selectedFacialView(const std::string& face, bool isDelete);
-    void sendFace();
-    void sendBigFaceWithFaceTitle(const std::string& title, const std::string& chineseTitle);
+    void selectedFacialView(const std::string& face, bool isDelete) override;
+    void sendFace() override;
+    void sendBigFaceWithFaceTitle(const std::string& title, const std::string& chineseTitle) override;
 
     // The text view's questions.
     std::optional<bool> textViewShouldBeginEditing(UITextView& textView) override;
@@ -115,7 +117,7 @@ public:
     Ref<UIView> toolbarView;
     Ref<UIImageView> toolbarBackgroundImageView;
     Ref<UIImageView> backgroundImageView;
-    // The face panel when one was given; the more panel and the record view are made when the bar goes on screen.
+    // Made when the bar goes on screen unless the chat gave its own.
     Ref<UIView> faceView;
     Ref<UIView> moreView;
     Ref<UIView> recordView;
