@@ -23,8 +23,10 @@
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
+#include "platform/ui/PhotoLibrary.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIImagePickerController.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
 
@@ -425,5 +427,23 @@ TEST_F(ServiceChatScreenTest, ARefusedCameraShowsWhereToAllowIt)
     EXPECT_EQ(alert->alertTitle(), "未获得授权使用相机");
     EXPECT_FALSE(screen->presentedViewController());
     DeviceProfile::shared().cameraPermission = PermissionState::NotDetermined;
+}
+
+TEST_F(ServiceChatScreenTest, APhotoTakenForTheChatIsKeptInTheAlbumToo)
+{
+    PhotoLibrary::resetForTesting();
+    DeviceProfile::shared().cameraPermission = PermissionState::Authorized;
+    DeviceProfile::shared().photosPermission = PermissionState::Authorized;
+    auto screen = open(serviceShop, 2, 1);
+    screen->moreViewTakePicAction(*std::dynamic_pointer_cast<DXChatBarMoreView>(screen->chatToolBar()->moreView));
+    auto picker = std::dynamic_pointer_cast<UIImagePickerController>(screen->presentedViewController());
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(picker->takePicture());
+    auto saved = PhotoLibrary::shared().savedImages();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0]->size(), PhotoLibrary::shared().cameraPicture()->size());
+    DeviceProfile::shared().cameraPermission = PermissionState::NotDetermined;
+    DeviceProfile::shared().photosPermission = PermissionState::NotDetermined;
+    PhotoLibrary::resetForTesting();
 }
 }

@@ -32,6 +32,7 @@
 #include "platform/kits/EMConversation.h"
 #include "platform/kits/EMMessage.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/PhotoLibrary.h"
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
@@ -534,6 +535,9 @@ void TLFZXKFKeFuChatVC::imagePickerControllerDidFinishPickingMediaWithInfo(
     if (!image)
         return;
     sendImageMessage(image, getMessageExt());
+    // A photo just taken exists nowhere else: it is kept in the album too.
+    if (picker.sourceType == UIImagePickerControllerSourceType::Camera)
+        UIImageWriteToSavedPhotosAlbum(image);
 }
 
 void TLFZXKFKeFuChatVC::imagePickerControllerDidCancel(UIImagePickerController& picker)
