@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* callCentre = "zoridireza3";
 constexpr const char* robot = "vedavevar";
+constexpr const char* supplier = "5521k";
 constexpr const char* agentId = "1001";
 constexpr const char* agentName = "小途";
 
@@ -40,7 +41,7 @@ std::optional<EMError> DemoChatPeer::loginWithUsername(const std::string& userna
     if (!isRegistered)
         return EMError { 1001, "用户不存在" };
     if (isFirstLogin)
-        answer(callCentre, username, IEMMessageBody::textBody("您好，欢迎光临途洛！有什么可以帮您的吗？"),
+        answer(supplier, username, IEMMessageBody::textBody("您好，欢迎光临途洛！有什么可以帮您的吗？"),
             Json { { "operatorName", agentName } }, -1);
     return std::nullopt;
 }
@@ -80,12 +81,29 @@ void DemoChatPeer::answer(const std::string& chatter, const std::string& usernam
     DispatchQueue::main()->after(delaySeconds, std::move(deliver));
 }
 
+namespace {
+
+// The call centre and the shops ("<shop id>k") have agents.
+bool demoChatIsService(const std::string& chatter)
+{
+    return chatter == callCentre || (chatter != supplier && chatter.size() > 1 && chatter.back() == 'k');
+}
+
+}
+
 std::optional<EMError> DemoChatPeer::sendMessage(const EMMessage& message)
 {
     auto body = message.firstBody();
     if (!body)
         return std::nullopt;
-    if (message.to == callCentre && body->messageBodyType == 7 && body->action == "chatReq") {
+    bool isService = demoChatIsService(message.to);
+    if (isService && body->messageBodyType == 7 && body->action == "chatReq") {
+        _service = message.to;
+        if (_isAgentOffline) {
+            answer(message.to, message.from, IEMMessageBody::commandBody("chatRsp"),
+                Json { { "operatorID", "-2" }, { "operatorName", agentName } }, 1);
+            return std::nullopt;
+        }
         auto session = "S" + std::to_string(++_sessionCount);
         // The customer-service web service takes evaluations of the sessions the service opened.
         _store.changeState([&](DemoState& state) {
@@ -94,10 +112,10 @@ std::optional<EMError> DemoChatPeer::sendMessage(const EMMessage& message)
                 sessions = Json::array();
             sessions.push_back(session);
         });
-        answer(callCentre, message.from, IEMMessageBody::commandBody("chatRsp"),
+        answer(message.to, message.from, IEMMessageBody::commandBody("chatRsp"),
             Json { { "operatorID", agentId }, { "operatorName", agentName }, { "sessionId", session } }, 1);
-    } else if (message.to == callCentre && body->messageBodyType != 7) {
-        answer(callCentre, message.from, IEMMessageBody::textBody("收到，小途正在为您查询，请稍候。"),
+    } else if (isService && body->messageBodyType != 7) {
+        answer(message.to, message.from, IEMMessageBody::textBody("收到，小途正在为您查询，请稍候。"),
             Json { { "operatorID", agentId }, { "operatorName", agentName } }, 1);
     } else if (message.to == robot && body->messageBodyType == 1) {
         answer(robot, message.from, IEMMessageBody::textBody("我是途洛智能助手，您可以问我订单、配送和售后的问题。"),
@@ -120,17 +138,21 @@ bool DemoChatPeer::sendServiceCommand(const std::string& kind, const std::string
     } else if (kind == "offline") {
         action = "chatRsp";
         ext["operatorID"] = "-2";
+        _isAgentOffline = true;
     } else if (kind == "end") {
         action = "offline";
     } else if (kind == "evaluate") {
         action = "chatEvaluation";
         ext["operatorID"] = agentId;
+        // The evaluation names the session it is of.
+        if (_sessionCount > 0)
+            ext["sessionId"] = "S" + std::to_string(_sessionCount);
     } else if (kind == "system") {
         action = "chatSystem";
-        ext["content"] = text;
+        ext["system"] = text;
     } else {
         return false;
     }
-    answer(callCentre, username, IEMMessageBody::commandBody(action), ext, 0);
+    answer(_service.empty() ? callCentre : _service, username, IEMMessageBody::commandBody(action), ext, 0);
     return true;
 }

@@ -9,10 +9,11 @@
 class DemoStore;
 
 // The run's chat service: an account may log in once the demo store's IM registration service has created it, with
-// the chat password every account shares. Behind it sit the demo agents: the store's customer service greets an
-// account at its first login (kept for it while it is offline), answers "chatReq" a second later with its agent
-// "小途" and answers texts as "小途"; the robot answers texts too. The store must outlive the peer's installation.
-// Main thread.
+// the chat password every account shares. Behind it sit the demo agents: the store's supplier greets an account at
+// its first login (kept for it while it is offline); the call centre and the shops answer "chatReq" a second later
+// with their agent "小途" and answer texts as "小途"; the robot answers texts too. Once the runner has sent "offline"
+// the agents stay offline for the run and answer every later request so. The store must outlive the peer's
+// installation. Main thread.
 class DemoChatPeer final : public EaseMobPeer {
 public:
     explicit DemoChatPeer(DemoStore& store)
@@ -24,8 +25,9 @@ public:
     std::vector<Ref<EMMessage>> takeOfflineMessages(const std::string& username) override;
     std::optional<EMError> sendMessage(const EMMessage& message) override;
 
-    // The customer service's commands, as the runner's "im" verb sends them to the logged-in account: "busy",
-    // "offline" (agent offline), "end", "evaluate" or "system" with a text. False for another kind or no login.
+    // The customer service's commands, as the runner's "im" verb sends them to the logged-in account from the service
+    // it last asked for an agent (the call centre before any request): "busy", "offline" (the agents go offline),
+    // "end", "evaluate" or "system" with a text. False for another kind or no login.
     bool sendServiceCommand(const std::string& kind, const std::string& text);
 
 private:
@@ -35,6 +37,8 @@ private:
 
     DemoStore& _store;
     std::map<std::string, std::vector<Ref<EMMessage>>> _offline;
+    std::string _service;
+    bool _isAgentOffline { false };
     long long _sessionCount { 0 };
     long long _messageCount { 0 };
 };

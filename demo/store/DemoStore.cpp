@@ -54,8 +54,9 @@ std::string demoLowercase(std::string text)
 // user's, member grade's and device's ids that the recommendation service is sent, the push token the message
 // history is sent under another name, the invoice's phones and mailing address, the consignee's mobile number of an
 // order change, the after-sales contact phones, the signed pay parameters and wallet signatures of the pay services,
-// the device's hardware ids, the earner's id, people's names and the chat's service session, and the air
-// passengers' names, certificates, birthdays, phones and mail addresses.
+// the device's hardware ids, the earner's id, people's names, the chat's service session, the order number a
+// message to the customer service names, and the air passengers' names, certificates, birthdays, phones and mail
+// addresses.
 bool isDemoSecretName(const std::string& name)
 {
     auto lower = demoLowercase(name);
@@ -66,7 +67,7 @@ bool isDemoSecretName(const std::string& name)
         "packagevalue", "remittername", "serialnumber", "transactionbankname", "paramsstr", "signature", "viraccountpw",
         "activecode", "userid", "returnprodphone", "replshipphone", "phonemac", "phoneimei", "suuid", "earnerinfoid",
         "name", "idcardno", "othercardno", "jid", "pn", "vcode", "cseq", "coord", "sessionid", "mac", "uuid", "userno",
-        "reservemobile", "certname", "certnum", "birthday", "phone", "detail", "postcode" };
+        "reservemobile", "certname", "certnum", "birthday", "phone", "detail", "postcode", "orderno" };
     if (exact.contains(lower))
         return true;
     for (auto* part : { "password", "passwd", "pwd", "token", "secret" }) {

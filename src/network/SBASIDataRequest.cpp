@@ -55,6 +55,17 @@ std::string valueText(const Json& value) { return JsonDescription::describe(valu
 
 bool isDownload(const HTTPRequest& request) { return request.userInfo.contains(downloadModelKey); }
 
+// Building the headers puts the cookies of the jar in the "Cookie" field, in place of one the request was given
+// (a service's own session cookie): both go out, the request's own first.
+void buildRequestHeadersKeepingOwnCookies(HTTPRequest& request)
+{
+    auto own = request.requestHeaders().value("Cookie");
+    request.buildRequestHeaders();
+    auto built = request.requestHeaders().value("Cookie");
+    if (own && !own->empty() && built && *built != *own)
+        request.addRequestHeader("Cookie", *own + "; " + *built);
+}
+
 }
 
 // What one send needs, from the object's fields (direct style) or from its record (queued style).
@@ -411,7 +422,7 @@ void SBASIDataRequest::sendCommonPost(const Send& send)
     }
     request->timeOutSeconds = send.timeOutSeconds;
     setUserAgentString(*request);
-    request->buildRequestHeaders();
+    buildRequestHeadersKeepingOwnCookies(*request);
     if (send.isSynchronous)
         request->startSynchronous();
     else
@@ -432,7 +443,7 @@ void SBASIDataRequest::sendVirtual(const Send& send)
     setCookiesWithRequest(*request);
     request->addRequestHeader("Content-Type", jsonContentType);
     setUserAgentString(*request);
-    request->buildRequestHeaders();
+    buildRequestHeadersKeepingOwnCookies(*request);
     startAsynchronously(request);
 }
 
@@ -471,7 +482,7 @@ void SBASIDataRequest::upLoad(const Send& send, bool isOnlyFile)
     setCookiesWithRequest(*request);
     auto sn = getPublicSign(*request, {}, 0);
     request->url += "?sn=" + sn;
-    request->buildRequestHeaders();
+    buildRequestHeadersKeepingOwnCookies(*request);
     startAsynchronously(request);
 }
 
@@ -765,7 +776,7 @@ std::optional<Json> SBASIDataRequest::doSyncWithParams(const std::string& params
     request->addPostValue("body", params);
     request->timeOutSeconds = defaultTimeOutSeconds;
     setUserAgentString(*request);
-    request->buildRequestHeaders();
+    buildRequestHeadersKeepingOwnCookies(*request);
     request->startSynchronous();
     if (auto target = delegate())
         target->request_getReqCookDic(request->responseCookies());

@@ -1,12 +1,27 @@
+#include "src/account/TLFBaseUserInfo.h"
+#include "src/account/TLFUserInfo.h"
 #include "src/chat/core/TLFZXKFEMRegistUtil.h"
 #include "src/chat/core/TLFZXKFGetKeFuStateRequest.h"
 #include "src/chat/core/TLFZXKFJumpMethod.h"
+#include "src/chat/screens/TLFZXKFChatOperationTeamVC.h"
+#include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Clock.h"
 #include "platform/core/NSBundle.h"
+#include "platform/core/NSNotificationCenter.h"
 #include "platform/core/NSRunLoop.h"
+#include "platform/kits/EMConversation.h"
+#include "platform/kits/EaseMob.h"
 #include "platform/testing/FakeBackEnd.h"
+#include "platform/testing/ScriptedChatPeer.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/AlertPresenter.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIScreen.h"
+#include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +34,18 @@
 #include <vector>
 
 namespace {
+
+class EntryAppDelegate final : public UIApplicationDelegate {
+public:
+    explicit EntryAppDelegate(Ref<UIWindow> window)
+        : _window(std::move(window))
+    {
+    }
+    Ref<UIWindow> window() const override { return _window; }
+
+private:
+    Ref<UIWindow> _window;
+};
 
 class ChatEntryTest : public testing::Test {
 protected:
@@ -135,4 +162,164 @@ TEST_F(ChatEntryTest, ThePlugInMakesEntryObjectsWithTheCallersValues)
     EXPECT_EQ(entry->viewController.lock(), screen);
 }
 
+// An entry on a screen of a navigation stack in a window, with the chat account logged in unless said otherwise.
+class ChatEntryRoadTest : public ChatEntryTest {
+protected:
+    void SetUp() override
+    {
+        ChatEntryTest::SetUp();
+        Clock::useManual(1797560400.0);
+        kit = EaseMob::sharedInstance();
+        kit->resetForTesting();
+        kit->setPeer(peer);
+        TLFZXKFEMRegistUtil::resetForTesting();
+        TLFUserInfo::shared()->profileID = "9";
+        TLFUserInfo::shared()->baseInfo = TLFBaseUserInfo::shared();
+        TLFBaseUserInfo::shared()->isLogined = true;
+        bool isDone = false;
+        kit->asyncLoginWithUsername(
+            "9u", TLFZXKFEMRegistUtil::chatPassword(), [&](const Json&, const auto&) { isDone = true; });
+        ASSERT_TRUE(TestSupport::runUntil([&] { return isDone; }));
+        window = std::make_shared<UIWindow>();
+        window->initWithFrame(UIScreen::mainScreen()->bounds());
+        window->makeKeyAndVisible();
+        navigation = std::make_shared<SBNavigationController>();
+        navigation->initWithRootViewController(screen);
+        window->setRootViewController(navigation);
+        UIApplication::sharedApplication()->setDelegate(std::make_shared<EntryAppDelegate>(window));
+    }
+    void TearDown() override
+    {
+        UIViewController::finishTransitionsInFlight();
+        navigation.reset();
+        window->setHidden(true);
+        UIApplication::sharedApplication()->setDelegate(nullptr);
+        kit->resetForTesting();
+        TLFZXKFEMRegistUtil::resetForTesting();
+        TLFUserInfo::shared()->profileID.clear();
+        TLFBaseUserInfo::shared()->isLogined = false;
+        ChatEntryTest::TearDown();
+    }
+    Ref<TLFZXKFJumpMethod> entry(const std::string& kind, unsigned long fromType)
+    {
+        auto made = std::make_shared<TLFZXKFJumpMethod>();
+        bool heard = false;
+        made->initWithMessageFromVC(
+            screen, fromType, "店铺:小店", kind, "80001", [&heard](bool, bool) { heard = true; });
+        NSRunLoop::mainRunLoop().runUntil([&] { return heard; }, 5);
+        return made;
+    }
+    std::string top()
+    {
+        UIViewController::finishTransitionsInFlight();
+        for (int spin = 0; spin < 6; ++spin)
+            NSRunLoop::mainRunLoop().runOnce();
+        return navigation->topViewController()->className();
+    }
+    void loginFinished(bool isSuccess)
+    {
+        NSNotificationCenter::defaultCenter().postNotificationName(
+            TLFZXKFEMRegistUtil::loginFinishNotification, nullptr, Json { { "isSuccess", isSuccess } });
+        NSRunLoop::mainRunLoop().runOnce();
+    }
+
+    std::shared_ptr<ScriptedChatPeer> peer { std::make_shared<ScriptedChatPeer>(TLFZXKFEMRegistUtil::chatPassword()) };
+    Ref<EaseMob> kit;
+    Ref<UIWindow> window;
+    Ref<SBNavigationController> navigation;
+};
+
+TEST_F(ChatEntryRoadTest, AShopChatKeepsTheConversationsOtherKeys)
+{
+    replyState(stateReply("Y", "1"));
+    auto conversation = kit->conversationForChatter("80001a", true);
+    conversation->setExt({ { "companyID", "old" }, { "custom", "keep" } });
+    auto latest = ScriptedChatPeer::message("80001a", "9u", IEMMessageBody::textBody("在"), { { "operatorID", "77" } });
+    latest->conversationChatter = "80001a";
+    kit->insertMessageToDB(latest);
+    auto shop = entry("3", 1);
+    shop->gotoNextVC();
+    EXPECT_EQ(top(), "TLFZXKFKeFuChatVC");
+    auto ext = conversation->ext();
+    EXPECT_EQ(ext.value("custom", ""), "keep");
+    EXPECT_EQ(ext.value("operatorID", ""), "77");
+    EXPECT_EQ(ext.value("operatorType", ""), "3");
+}
+
+TEST_F(ChatEntryRoadTest, ALoggedOutShopperGetsTheChatOnceTheChatAccountIsIn)
+{
+    replyState(stateReply("Y", "1"));
+    auto shop = entry("3", 1);
+    TLFBaseUserInfo::shared()->isLogined = false;
+    shop->gotoNextVC();
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+    // The store login ends: the chat opens without a second tap.
+    TLFBaseUserInfo::shared()->isLogined = true;
+    loginFinished(true);
+    EXPECT_EQ(top(), "TLFZXKFKeFuChatVC");
+
+    navigation->popToRootViewControllerAnimated(false);
+    TLFBaseUserInfo::shared()->isLogined = false;
+    shop->gotoNextVC();
+    shop->tldOp_noLoginAndCancel();
+    loginFinished(true);
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+
+    shop->gotoNextVC();
+    loginFinished(false);
+    EXPECT_TRUE(TestSupport::runUntil([&] { return UIDriver::findByText(window, "客服登录失败") != nullptr; }, 2));
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+}
+
+TEST_F(ChatEntryRoadTest, AnOfflineCallCentreOffersTheRobot)
+{
+    replyState(stateReply("Y", "2"));
+    auto centre = entry("1", 2);
+    centre->gotoNextVC();
+    auto alert = AlertPresenter::shared().topAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->alertMessage(), "人工客服已离线，可与朵朵客服咨询");
+    ASSERT_TRUE(AlertPresenter::shared().tapButton("确定"));
+    EXPECT_EQ(top(), "TLFZXKFRobotChatVC");
+}
+
+TEST_F(ChatEntryRoadTest, TheAccountCentreChoosesBetweenTheListAndTheConsultationTypes)
+{
+    ClassInfo list;
+    list.name = "TLFZXKFChatListVC";
+    list.superclassName = "SBViewController";
+    list.factory = [] { return std::make_shared<SBViewController>(); };
+    ClassRegistry::shared().replaceForTesting(list);
+    replyState(stateReply("Y", "1"));
+    auto open = [&] {
+        auto centre = std::make_shared<TLFZXKFJumpMethod>();
+        bool heard = false;
+        centre->initWithMessageVC(screen, 0, "我的途洛", [&heard](long long, bool isOpen) { heard = heard || isOpen; });
+        NSRunLoop::mainRunLoop().runUntil([&] { return heard; }, 5);
+        centre->gotoNextVC();
+        auto pushed = navigation->viewControllers().size() > 1 ? navigation->viewControllers()[1] : nullptr;
+        navigation->popToRootViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+        return pushed;
+    };
+    // Only the call centre, no message: the consultation types, the partial list.
+    auto choice = std::dynamic_pointer_cast<TLFZXKFChatOperationTeamVC>(open());
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->strPart, "2");
+    // The robot's conversation beside it changes nothing; a third conversation brings the list.
+    kit->conversationForChatter("vedavevar", true);
+    EXPECT_TRUE(std::dynamic_pointer_cast<TLFZXKFChatOperationTeamVC>(open()));
+    kit->conversationForChatter("80001k", true);
+    auto third = open();
+    ASSERT_TRUE(third);
+    EXPECT_FALSE(std::dynamic_pointer_cast<TLFZXKFChatOperationTeamVC>(third));
+    kit->removeConversationsByChatters({ "80001k", "vedavevar" }, true, false);
+    // A message in the call centre's conversation brings the list too.
+    auto message = ScriptedChatPeer::message("zoridireza3", "9u", IEMMessageBody::textBody("您好"));
+    message->conversationChatter = "zoridireza3";
+    kit->insertMessageToDB(message);
+    third = open();
+    ASSERT_TRUE(third);
+    EXPECT_FALSE(std::dynamic_pointer_cast<TLFZXKFChatOperationTeamVC>(third));
+}
 }

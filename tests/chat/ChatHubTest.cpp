@@ -116,6 +116,10 @@ protected:
     void SetUp() override
     {
         Clock::useManual(hubNow);
+        for (auto* name : { "TLFZXKFBaseChatVC", "TLFZXKFKeFuChatVC" }) {
+            if (auto* real = ClassRegistry::shared().find(name))
+                realScreens.push_back(*real);
+        }
         registerChatScreens();
         peer = std::make_shared<ScriptedChatPeer>(chatPassword());
         kit = EaseMob::sharedInstance();
@@ -135,7 +139,12 @@ protected:
         kit->resetForTesting();
         TLFUserInfo::shared()->profileID.clear();
         TLFBaseUserInfo::shared()->isLogined = false;
+        // The other tests of this program open the real chat screens.
+        for (auto& real : realScreens)
+            ClassRegistry::shared().replaceForTesting(real);
     }
+
+    std::vector<ClassInfo> realScreens;
 
     // Logs the chat account in through the hub, as the app does.
     void logIn()

@@ -1,5 +1,6 @@
 #include "src/chat/core/TLFZXKFManager.h"
 #include "src/chat/core/TLFZXKFPodManager.h"
+#include "src/chat/screens/TLFZXKFNumTitleView.h"
 #include "src/hybrid/bus/TLPluginManager.h"
 
 #include "platform/core/ClassRegistry.h"
@@ -45,10 +46,6 @@ public:
 // An object of another class.
 class RecordingEntry : public NSObject {
     TULO_OBJECT(RecordingEntry, NSObject)
-};
-
-class TLFZXKFNumTitleView final : public NSObject {
-    TULO_OBJECT(TLFZXKFNumTitleView, NSObject)
 };
 
 // A pushed detail screen: its class and the properties the plug-in set.
@@ -99,11 +96,6 @@ TULO_REGISTER_CLASS(chatPlugInTests::BusDelegate,
     TULO_METHOD("toHomeVCWithType:data:tempData:",
         [](chatPlugInTests::BusDelegate&, const Values& arguments) { return record("home", arguments); }))
 TULO_REGISTER_CLASS(chatPlugInTests::RecordingEntry)
-TULO_REGISTER_CLASS(chatPlugInTests::TLFZXKFNumTitleView,
-    TULO_METHOD("resetPingJieZhiFu:",
-        [](chatPlugInTests::TLFZXKFNumTitleView&, const Values& arguments) { return record("routing", arguments); }),
-    TULO_METHOD("resetGoodsDic:",
-        [](chatPlugInTests::TLFZXKFNumTitleView&, const Values& arguments) { return record("goods", arguments); }))
 TULO_REGISTER_CLASS(chatPlugInTests::DetailScreen, TULO_PROPERTY(goodsNo), TULO_PROPERTY(skuId),
     TULO_PROPERTY(strRushBuyId), TULO_PROPERTY(salePromoItemId))
 TULO_REGISTER_CLASS(chatPlugInTests::TLFPTGoodsDetailController)
@@ -150,8 +142,9 @@ TEST_F(ChatPlugInTest, TheGoodsWidgetIsUpdatedOnlyWithTextOrADictionary)
     perform("updateKeFuStatusWithSuperClass:param:", { Value(widget), Value("pay=1") });
     perform("updateKeFuStatusWithSuperClass:param:", { Value(widget), Value(Json { { "goodsId", "9" } }) });
     perform("updateKeFuStatusWithSuperClass:param:", { Value(widget), Value(5LL) });
-    perform("updateKeFuStatusWithSuperClass:param:", { Value(other), Value("pay=1") });
-    EXPECT_EQ(log(), (std::vector<std::string> { "routing pay=1", "goods {\"goodsId\":\"9\"}" }));
+    perform("updateKeFuStatusWithSuperClass:param:", { Value(other), Value("pay=2") });
+    EXPECT_EQ(widget->strPinjie, "pay=1");
+    EXPECT_EQ(widget->goodsDic, (Json { { "goodsId", "9" } }));
 }
 
 TEST_F(ChatPlugInTest, AppPagesByKind)

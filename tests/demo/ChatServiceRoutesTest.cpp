@@ -65,6 +65,14 @@ TEST_F(ChatServiceRoutesTest, ListsComeOnceForTheirVerifyCodeAndEvaluationsNeedT
     store->changeState([&](DemoState& state) { evaluations = state.section("chatService")["evaluations"]; });
     ASSERT_EQ(evaluations.size(), 1u);
     EXPECT_EQ(evaluations[0]["score"], "5");
+
+    // A logged-in shopper's jar holds the store's own cookies: the session cookie still goes with them.
+    ASSERT_TRUE(logIn());
+    submit->strScore = "4";
+    EXPECT_TRUE(send(*submit));
+    store->changeState([&](DemoState& state) { evaluations = state.section("chatService")["evaluations"]; });
+    ASSERT_EQ(evaluations.size(), 2u);
+    EXPECT_EQ(evaluations[1]["score"], "4");
 }
 
 }

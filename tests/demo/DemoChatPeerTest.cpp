@@ -78,7 +78,7 @@ TEST_F(DemoChatPeerTest, TheServiceGreetsOnceAnswersRequestsAndTextsAndSendsComm
 {
     logIn();
     ASSERT_EQ(log->lines.size(), 1u);
-    EXPECT_EQ(log->lines[0].rfind("offline zoridireza3: 您好", 0), 0u);
+    EXPECT_EQ(log->lines[0].rfind("offline 5521k: 您好", 0), 0u);
     kit->asyncLogoffWithUnbindDeviceToken(false, nullptr);
     logIn();
     EXPECT_EQ(log->lines.size(), 1u);
@@ -104,8 +104,28 @@ TEST_F(DemoChatPeerTest, TheServiceGreetsOnceAnswersRequestsAndTextsAndSendsComm
     EXPECT_EQ(log->lines,
         (std::vector<std::string> { "zoridireza3: cmd chatRsp operatorID=-1 operatorName=小途",
             "zoridireza3: cmd chatRsp operatorID=-2 operatorName=小途", "zoridireza3: cmd offline operatorName=小途",
-            "zoridireza3: cmd chatEvaluation operatorID=1001 operatorName=小途",
-            "zoridireza3: cmd chatSystem content=维护 operatorName=小途" }));
+            "zoridireza3: cmd chatEvaluation operatorID=1001 operatorName=小途 sessionId=S1",
+            "zoridireza3: cmd chatSystem operatorName=小途 system=维护" }));
+}
+
+TEST_F(DemoChatPeerTest, ShopsHaveAgentsTooAndOfflineAgentsStayOffline)
+{
+    logIn();
+    log->lines.clear();
+    kit->asyncSendMessage(EMMessage::make("80001k", { IEMMessageBody::commandBody("chatReq") }));
+    kit->asyncSendMessage(EMMessage::make("5521k", { IEMMessageBody::commandBody("chatReq") }));
+    TestSupport::runUntil([] { return false; }, 0.05);
+    Clock::advance(1);
+    // The runner's commands go to the shop that was asked last; its agents then answer as offline.
+    EXPECT_TRUE(peer->sendServiceCommand("offline", ""));
+    Clock::advance(0.1);
+    kit->asyncSendMessage(EMMessage::make("zoridireza3", { IEMMessageBody::commandBody("chatReq") }));
+    TestSupport::runUntil([] { return false; }, 0.05);
+    Clock::advance(1);
+    EXPECT_EQ(log->lines,
+        (std::vector<std::string> { "80001k: cmd chatRsp operatorID=1001 operatorName=小途 sessionId=S1",
+            "80001k: cmd chatRsp operatorID=-2 operatorName=小途",
+            "zoridireza3: cmd chatRsp operatorID=-2 operatorName=小途" }));
 }
 
 TEST_F(DemoChatPeerTest, AnUnregisteredAccountOrAWrongPasswordCannotLogIn)

@@ -96,6 +96,20 @@ TEST_F(SBASIDataRequestTest, FormPostCarriesBodySignatureAndEnvelope)
     EXPECT_TRUE(sent.header("Content-Type").value_or("").starts_with("application/x-www-form-urlencoded"));
 }
 
+TEST_F(SBASIDataRequestTest, ARequestsOwnHeaderFieldsArriveBesideTheJarsCookies)
+{
+    TLFNetCookie::getReqCookDic({ loopbackCookie("SCN", sessionValue) });
+    backEnd.route("POST", "/live800/submit", FakeReply { .body = okReply });
+    auto request = makeRequest("/live800/submit", Json { { "score", "5" } });
+    request->addReqHeadParam(Json { { "Cookie", "JSESSIONID=s1" }, { "X-Channel", "7" } });
+    request->reqWithView(view, note("success"), note("failure"));
+    ASSERT_TRUE(waitForLog(2));
+    auto sent = backEnd.requests().at(0);
+    EXPECT_EQ(sent.cookie("JSESSIONID"), "s1");
+    EXPECT_EQ(sent.cookie("SCN"), sessionValue);
+    EXPECT_EQ(sent.header("X-Channel"), "7");
+}
+
 TEST_F(SBASIDataRequestTest, QueuedTypesShapeTheWireForm)
 {
     backEnd.route("GET", "/mobile/list.jsp", FakeReply { .body = okReply });

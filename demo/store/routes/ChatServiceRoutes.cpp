@@ -1,7 +1,8 @@
 // The demo customer service's web side: which services are online (a mobile-API call), and on the customer-service
 // host the call centre's skill groups, the common questions and the satisfaction options (each list sent only to a
 // client that does not hold its verify code "v1"), leaving a message and submitting an evaluation (both signed, the
-// evaluation with the cookie of a session the chat service opened). Messages and evaluations are kept for the run.
+// evaluation with the cookie of a session the chat service opened), and the explanation page with two answers.
+// Messages and evaluations are kept for the run.
 // The shop's service goes offline when the environment variable TULO_DEMO_CHAT_SHOP_OFFLINE is "1".
 
 #include "demo/store/DemoStore.h"
@@ -75,7 +76,7 @@ Json chatServiceStates(const Json& companies)
                 { "companyType", "1" } });
         } else if (type == "2") {
             states.push_back({ { "ocsStateID", "5521k" }, { "ocsState", "2" }, { "companyName", "途洛供应商" },
-                { "companyType", "2" } });
+                { "companyId", "5521" }, { "companyType", "2" } });
         } else if (type == "3") {
             auto shop = DemoJson::text(company, "companyId");
             bool isOurShop = shop == chatServiceShop;
@@ -84,10 +85,17 @@ Json chatServiceStates(const Json& companies)
                     !isOurShop                       ? "3"
                         : chatServiceShopIsOffline() ? "2"
                                                      : "1" },
-                { "companyName", isOurShop ? "途洛旗舰店" : "" }, { "companyType", "3" } });
+                { "companyName", isOurShop ? "云川数码旗舰店" : "" }, { "companyId", shop }, { "companyType", "3" } });
         }
     }
     return states;
+}
+
+DemoReply chatServicePage(const std::string& title, const std::string& body)
+{
+    return DemoReply { .contentType = "text/html; charset=utf-8",
+        .body
+        = "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body>" + body + "</body></html>" };
 }
 
 Json& chatServiceRecords(DemoState& state, const char* name)
@@ -126,6 +134,20 @@ DEMO_STORE_ROUTES(chatService)
                 options.push_back({ { "score", std::to_string(score) }, { "description", descriptions[score - 1] } });
             return chatServiceList(call, "surveyinfos", options, { { "templateID", "T1" } });
         });
+    store.route("GET", "/live800/appFAQInfo.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+        return chatServicePage("客服说明",
+            "<h1>客服说明</h1><p>在线客服每天9:00-22:00为您服务。</p>"
+            "<p><a href=\"/live800/faq/returns.html\">如何申请退货？</a></p>"
+            "<p><a href=\"/live800/faq/delivery.html\">订单多久可以送达？</a></p>");
+    });
+    store.route("GET", "/live800/faq/returns.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+        return chatServicePage("退货",
+            "<h1>如何申请退货？</h1><p>在订单详情中点击“申请退货”，7天内可无理由退货。</p>"
+            "<p><a href=\"/live800/faq/delivery.html\">订单多久可以送达？</a></p>");
+    });
+    store.route("GET", "/live800/faq/delivery.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+        return chatServicePage("配送", "<h1>订单多久可以送达？</h1><p>自营商品一般1-3天送达。</p>");
+    });
     store.route("POST", "/live800/appMessage", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
         auto body = call.body();
         if (!chatServiceSignIsRight(body))

@@ -163,7 +163,7 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
         { "shopInfo",
             { { "bbcShopId", shopId }, { "bbcShopName", DemoJson::text(order, "shopName") },
                 { "shopHotLine", "010-12345678" }, { "bbcShopImgURL", "" },
-                { "showOnlineCustomerService", isShop ? "Y" : "N" }, { "showShopName", isShop ? "Y" : "N" },
+                { "showOnlineCustomerService", "Y" }, { "showShopName", isShop ? "Y" : "N" },
                 { "shopActivityLink", "" } } },
         { "freeGiftForOrder", Json::array() }, { "redCouponForOrder", Json::array() },
         { "blueCouponForOrder", Json::array() }, { "shopCouponForOrder", Json::array() },

@@ -60,7 +60,8 @@ public:
     void downloadMessageAttachments(const Ref<MessageModel>& model);
     // YES when the date is not today.
     static bool judgeShowHistory(const NSDate& date);
-    void tableViewHasFinishLoad();
+    // Takes the loading indicator down; a chat may keep one of its own.
+    virtual void tableViewHasFinishLoad();
     void scrollViewToBottom(bool animated);
     bool shouldAckMessage(const Ref<EMMessage>& message, bool read) const;
     void sendHasReadResponseForMessages(const std::vector<Ref<EMMessage>>& messages);
@@ -147,8 +148,6 @@ public:
     bool isScrollToBottom { true };
     bool isPlayingAudio { false };
     Ref<TLCusomAlertView> viewAlertBusy;
-    // Guards writes of the conversation's ext.
-    std::mutex lockSetExt_;
 
 protected:
     // Where a message's row is; nothing when it is not listed.

@@ -153,6 +153,10 @@ public:
     // The customer-service rows: the store's own service first (made when absent), the robot never.
     static std::vector<Ref<EMConversation>> filterKeFuList();
 
+    // Held for every write of a conversation's ext and for the one-time extension of an evaluation request's ext:
+    // the hub writes them on a background queue while an open chat handles the same command on the main thread.
+    static std::mutex& conversationExtLock();
+
     // Stores a command message for display (once per id) and notes it for removal at the next run's first login.
     static bool insertAndRecordCmdMessageToDB(const Ref<EMMessage>& message, const Ref<EMConversation>& conversation);
     static bool replaceEMmessage(const Ref<EMMessage>& message, const Ref<EMConversation>& conversation);

@@ -334,6 +334,12 @@ void TLFZXKFEMRegistUtil::didReceiveCmdMessage(const Ref<EMMessage>& message)
     });
 }
 
+std::mutex& TLFZXKFEMRegistUtil::conversationExtLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 void TLFZXKFEMRegistUtil::processCmdMessage(const Ref<EMMessage>& message)
 {
     auto state = getComdMessageState(message);
@@ -344,6 +350,7 @@ void TLFZXKFEMRegistUtil::processCmdMessage(const Ref<EMMessage>& message)
     switch (state) {
     case 1: {
         hasConnectkeFu(chatter);
+        std::lock_guard lock(conversationExtLock());
         Json ext = conversation->ext().is_object() ? conversation->ext() : Json::object();
         ext["operatorID"] = hubText(message->ext, "operatorID");
         ext["sessionId"] = hubText(message->ext, "sessionId");
@@ -353,14 +360,19 @@ void TLFZXKFEMRegistUtil::processCmdMessage(const Ref<EMMessage>& message)
     case 4:
         insertAndRecordCmdMessageToDB(message, conversation);
         break;
-    case 5:
-        if (!message->ext.is_object())
-            message->ext = Json::object();
-        message->ext["viewType"] = "TLFZXKFTapEvaluateView";
-        message->ext["isEvaluated"] = false;
-        message->ext["score"] = "4";
+    case 5: {
+        std::lock_guard lock(conversationExtLock());
+        // An open chat may have extended it first.
+        if (message->ext.is_object() && message->ext.contains("viewType"))
+            break;
+        Json ext = message->ext.is_object() ? message->ext : Json::object();
+        ext["viewType"] = "TLFZXKFTapEvaluateView";
+        ext["isEvaluated"] = false;
+        ext["score"] = "4";
+        message->ext = ext;
         insertAndRecordCmdMessageToDB(message, conversation);
         break;
+    }
     default:
         if (state == 0 && !conversation->loadMessageWithId(message->messageId))
             EaseMob::sharedInstance()->insertMessageToDB(message);

@@ -318,6 +318,7 @@ void TLFZXKFJumpMethod::openServiceChat(bool isShop)
         return;
     std::string type = isShop ? "3" : "2";
     auto conversation = EaseMob::sharedInstance()->conversationForChatter(first->ocsStateID, true);
+    std::unique_lock extLock(TLFZXKFEMRegistUtil::conversationExtLock());
     Json ext = conversation->ext();
     auto latest = conversation->latestMessage();
     Json messageExt = latest ? latest->ext : Json();
@@ -336,6 +337,7 @@ void TLFZXKFJumpMethod::openServiceChat(bool isShop)
             ext["operatorID"] = jumpExtText(messageExt, "operatorID");
     }
     conversation->setExt(ext);
+    extLock.unlock();
 
     auto chat = entryChat(entryServiceChat, first->ocsStateID);
     if (!chat)
@@ -368,6 +370,7 @@ void TLFZXKFJumpMethod::openCallCentre()
     auto navigation = screen->navigationController();
     auto kit = EaseMob::sharedInstance();
     auto conversation = kit->conversationForChatter(TLFZXKFEMRegistUtil::callCentreChatter, true);
+    std::unique_lock extLock(TLFZXKFEMRegistUtil::conversationExtLock());
     Json ext = conversation->ext();
     auto latest = conversation->latestMessage();
     Json messageExt = latest ? latest->ext : Json();
@@ -388,6 +391,7 @@ void TLFZXKFJumpMethod::openCallCentre()
         }
         conversation->setExt(ext);
     }
+    extLock.unlock();
 
     if (enumFromVCType == 0) {
         auto conversations = kit->conversations();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "src/chat/core/TLFZXKFBaseVC.h"
+
+#include <string>
+
+class TLWebViewProgressView;
+class UIWebView;
+
+// The chat module's plain web page: one page and the links inside it, no script bridge. Back walks the page's
+// history before it leaves; close leaves at once. Main thread.
+class TLFZXKFWebViewVC final : public TLFZXKFBaseVC {
+    TULO_OBJECT(TLFZXKFWebViewVC, TLFZXKFBaseVC)
+public:
+    ~TLFZXKFWebViewVC() override;
+
+    // The address loses white space and line breaks at both ends and is then percent-escaped (an escape already
+    // in it is escaped again).
+    void initWithURL(const std::string& url, const std::string& title);
+    void wapLoadWithUrl(const std::string& url);
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void btnClickBack(UIControl& sender);
+    void closeClick(UIControl& sender);
+
+    std::string strTitle;
+    std::string strUrl;
+    Ref<UIWebView> webView;
+    Ref<TLWebViewProgressView> tlProgressView;
+};
