@@ -110,6 +110,8 @@ void setIfPresent(Json& dictionary, const std::string& key, const Json& value)
 double screenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 double screenHeight() { return UIScreen::mainScreen()->bounds().size.height; }
 
+std::string twoDigits(long long value) { return value <= 9 ? "0" + std::to_string(value) : std::to_string(value); }
+
 bool isPad()
 {
     auto info = TLBAppInfo::shared();

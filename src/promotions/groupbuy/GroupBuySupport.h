@@ -39,6 +39,8 @@ double screenWidth();
 double screenHeight();
 // Whether the app runs on a tablet, whose grids take three columns.
 bool isPad();
+// A countdown part with a leading "0" below 10.
+std::string twoDigits(long long value);
 // A colour from "#RRGGBB" or "RRGGBB" at the opacity.
 Ref<UIColor> hexColor(std::string_view hex, double alpha = 1);
 Ref<UIFont> systemFont(double size);

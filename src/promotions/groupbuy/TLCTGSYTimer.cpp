@@ -1,5 +1,6 @@
 #include "src/promotions/groupbuy/TLCTGSYTimer.h"
 
+#include "src/promotions/groupbuy/GroupBuySupport.h"
 #include "src/promotions/groupbuy/TLMTGGoodsDetail.h"
 
 #include "platform/core/NSRunLoop.h"
@@ -23,8 +24,6 @@ long long secondsOf(const std::string& text)
     std::from_chars(begin, end, value);
     return value;
 }
-
-std::string twoDigits(long long value) { return value <= 9 ? "0" + std::to_string(value) : std::to_string(value); }
 
 }
 
@@ -88,8 +87,8 @@ std::string TLCTGSYTimer::timeText(long long seconds)
     long long days = seconds / 86400;
     if (days >= 1)
         return " 剩余时间：" + std::to_string(seconds % 86400 > 0 ? days + 1 : days) + "天以上";
-    return " 剩余时间：" + twoDigits(seconds / 3600) + "时" + twoDigits(seconds % 3600 / 60) + "分"
-        + twoDigits(seconds % 60) + "秒";
+    return " 剩余时间：" + GroupBuySupport::twoDigits(seconds / 3600) + "时"
+        + GroupBuySupport::twoDigits(seconds % 3600 / 60) + "分" + GroupBuySupport::twoDigits(seconds % 60) + "秒";
 }
 
 std::optional<std::vector<std::string>> TLCTGSYTimer::getUpdateTimeArrayWithRow(long row) const

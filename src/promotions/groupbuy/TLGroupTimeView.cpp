@@ -1,5 +1,7 @@
 #include "src/promotions/groupbuy/TLGroupTimeView.h"
 
+#include "src/promotions/groupbuy/GroupBuySupport.h"
+
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
@@ -11,8 +13,6 @@ TULO_REGISTER_CLASS(TLGroupTimeView)
 namespace {
 
 constexpr long long secondsPerDay = 86400;
-
-std::string twoDigits(long long value) { return value <= 9 ? "0" + std::to_string(value) : std::to_string(value); }
 
 }
 
@@ -91,6 +91,7 @@ void TLGroupTimeView::updateTimes()
         setText("剩余3天以上");
         return;
     }
-    setText(std::string(saleState == 0 ? "距离开团：" : "剩余") + std::to_string(days) + "天" + twoDigits(hours) + ":"
-        + twoDigits(minutes) + ":" + twoDigits(seconds));
+    setText(std::string(saleState == 0 ? "距离开团：" : "剩余") + std::to_string(days) + "天"
+        + GroupBuySupport::twoDigits(hours) + ":" + GroupBuySupport::twoDigits(minutes) + ":"
+        + GroupBuySupport::twoDigits(seconds));
 }
