@@ -28,7 +28,7 @@ class UITapGestureRecognizer;
 class UIWindow;
 
 // The group-buy goods screen: one group-buy item, by its activity id, as a list of five sections (pictures;
-// goods, countdown and services; delivery area and spec; introduction, specification and reviews; shop) above a
+// goods, countdown and services; delivery area and chosen SKU; introduction, parameters and reviews; shop) above a
 // bar with the join button "立即参团". The detail reply picks the current SKU, the stock of the delivery area then
 // builds the list and enables the join button; joining puts the SKU into the single-item cart and opens the
 // group-buy fill order. Request, timer and sheet callbacks hold the screen weakly. Main thread.
