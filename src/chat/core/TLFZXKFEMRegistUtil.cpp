@@ -3,6 +3,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/chat/core/TLFZXKFDefaultUrl.h"
 #include "src/chat/core/TLFZXKFRegesterKeFuRequest.h"
+#include "src/foundation/SignedPairs.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBTool.h"
 #include "src/ui/base/SBViewController.h"
@@ -45,17 +46,6 @@ bool isOneSegment(const std::string& text)
     return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
         return std::isalnum(c) || c == '-' || c == '_';
     });
-}
-
-std::string pairText(const Json& value)
-{
-    if (value.is_string())
-        return value.get<std::string>();
-    if (value.is_null())
-        return {};
-    if (value.is_boolean())
-        return value.get<bool>() ? "1" : "0";
-    return value.dump();
 }
 
 std::string lowered(std::string text)
@@ -287,23 +277,7 @@ void TLFZXKFEMRegistUtil::saveRegestUserToDB()
         Log::warning("Chat: the registered-account record cannot be written");
 }
 
-std::string TLFZXKFEMRegistUtil::getpinjieString(const Json& params)
-{
-    if (!params.is_object())
-        return {};
-    std::vector<std::string> keys;
-    for (auto& [key, value] : params.items())
-        keys.push_back(key);
-    std::stable_sort(
-        keys.begin(), keys.end(), [](const std::string& a, const std::string& b) { return lowered(a) < lowered(b); });
-    std::string joined;
-    for (auto& key : keys) {
-        if (!joined.empty())
-            joined += "&";
-        joined += key + "=" + pairText(params.at(key));
-    }
-    return joined;
-}
+std::string TLFZXKFEMRegistUtil::getpinjieString(const Json& params) { return SignedPairs::join(params); }
 
 Json TLFZXKFEMRegistUtil::getSortDicMd5(const Json& params)
 {
