@@ -1,32 +1,16 @@
 #include "src/home/activities/BrandSaleCountdown.h"
 
+#include "src/home/activities/TLTimer.h"
+
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-
 TULO_REGISTER_CLASS(BrandSaleCountdown)
 
 namespace {
-
-std::int64_t rowInteger(const Json& row, const char* key)
-{
-    if (!row.is_object())
-        return 0;
-    auto found = row.find(key);
-    if (found == row.end())
-        return 0;
-    if (found->is_number_integer())
-        return found->get<std::int64_t>();
-    if (found->is_number())
-        return static_cast<std::int64_t>(found->get<double>());
-    if (found->is_string())
-        return std::strtoll(found->get_ref<const std::string&>().c_str(), nullptr, 10);
-    return 0;
-}
 
 std::string paddedPart(std::int64_t value)
 {
@@ -38,9 +22,9 @@ std::string paddedPart(std::int64_t value)
 
 BrandSaleCountdown::~BrandSaleCountdown() { stop(); }
 
-std::int64_t BrandSaleCountdown::delayEndTimeOf(const Json& row) { return rowInteger(row, "delayEndTime"); }
+std::int64_t BrandSaleCountdown::delayEndTimeOf(const Json& row) { return TLTimer::integerOf(row, "delayEndTime"); }
 
-std::int64_t BrandSaleCountdown::activityTypeOf(const Json& row) { return rowInteger(row, "activityType"); }
+std::int64_t BrandSaleCountdown::activityTypeOf(const Json& row) { return TLTimer::integerOf(row, "activityType"); }
 
 std::string BrandSaleCountdown::countdownText(std::int64_t seconds)
 {

@@ -12,24 +12,6 @@ TULO_REGISTER_CLASS(TLTimer)
 
 namespace {
 
-long long integerOf(const Json& goods, const char* key)
-{
-    if (!goods.is_object())
-        return 0;
-    auto found = goods.find(key);
-    if (found == goods.end())
-        return 0;
-    if (found->is_number_integer())
-        return found->get<long long>();
-    if (found->is_number())
-        return static_cast<long long>(found->get<double>());
-    if (found->is_boolean())
-        return found->get<bool>() ? 1 : 0;
-    if (found->is_string())
-        return std::strtoll(found->get_ref<const std::string&>().c_str(), nullptr, 10);
-    return 0;
-}
-
 std::string twoDigits(long long value)
 {
     auto text = std::to_string(value);
@@ -39,6 +21,24 @@ std::string twoDigits(long long value)
 }
 
 TLTimer::~TLTimer() { stop(); }
+
+std::int64_t TLTimer::integerOf(const Json& row, const char* key)
+{
+    if (!row.is_object())
+        return 0;
+    auto found = row.find(key);
+    if (found == row.end())
+        return 0;
+    if (found->is_number_integer())
+        return found->get<std::int64_t>();
+    if (found->is_number())
+        return static_cast<std::int64_t>(found->get<double>());
+    if (found->is_boolean())
+        return found->get<bool>() ? 1 : 0;
+    if (found->is_string())
+        return std::strtoll(found->get_ref<const std::string&>().c_str(), nullptr, 10);
+    return 0;
+}
 
 std::int64_t TLTimer::delayTimeOf(const Json& goods) { return integerOf(goods, "delayTime"); }
 
