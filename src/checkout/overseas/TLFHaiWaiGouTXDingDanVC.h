@@ -5,11 +5,11 @@
 
 #include "platform/core/Json.h"
 #include "platform/ui/UIAlertView.h"
-#include "platform/ui/UITextField.h"
 
 #include <optional>
 #include <string>
 
+class PayPasswordPrompt;
 class TLBButton;
 class TLFHaiWaiGouSubmitOrder;
 class TLFHWGAddressList;
@@ -24,16 +24,12 @@ class UITableViewCell;
 // the checkout needs it and hands it to the cashier. Opened by the cart, or by the authorisation screen, in which
 // case its back button returns to the cart. Main thread.
 class TLFHaiWaiGouTXDingDanVC : public SBViewController,
-                                public UITextFieldDelegate,
                                 public TLCusomAlertViewDelegate,
                                 public UIAlertViewDelegate {
     TULO_OBJECT(TLFHaiWaiGouTXDingDanVC, SBViewController)
 public:
     // Alert tags.
     static constexpr long setPayPasswordTag = 1508261728;
-    static constexpr long payPasswordTag = 1403251740;
-    static constexpr long giveUpTag = 1410221002;
-    static constexpr long aboutTag = 1410221439;
 
     ~TLFHaiWaiGouTXDingDanVC() override;
 
@@ -73,26 +69,18 @@ public:
     void submitOrderBtnClick(UIControl& sender);
     void checkZhiFuMiMa();
     void showBalanceAlertView();
-    void zhiFuMiMaFanHui_Btn(UIControl& sender);
-    void guanYu_Btn(UIControl& sender);
-    void guanYu_back_Btn(UIControl& sender);
-    void wangJiZhiFuMiMa_Btn(UIControl& sender);
     void submitOrderWithPassword(bool withPassword);
     Json zuHeShouYinTaiMaiMa() const;
-    bool isSubmitting() const { return requestSubmitOrder != nullptr; }
+    bool isSubmitting() const;
 
     void customAlertViewClickedButtonAtIndex(TLCusomAlertView& alert, long buttonIndex) override;
     void alertViewDidDismissWithButtonIndex(UIAlertView& alert, long buttonIndex) override;
-    std::optional<bool> textFieldShouldReturn(UITextField& field) override;
 
     Json paramsBusinessType = Json::object();
     std::string allowGiftOutOfStock { "N" };
     // The pay password last confirmed; kept only here, never stored or logged.
     std::string password;
-    Ref<UITextField> zhiFuMiMaField;
-    Ref<TLCusomAlertView> input_Password_Alert;
-    Ref<TLCusomAlertView> guanYu_Alert;
-    Ref<TLCusomAlertView> giveUp_Alert;
+    Ref<PayPasswordPrompt> passwordPrompt;
     Ref<UIImageView> imgvDiBu_;
     Ref<TLBButton> btnSubmit;
     Ref<UILabel> labPayAmount;
@@ -114,8 +102,6 @@ private:
     void initDiBuView();
     void pushScreen(const Ref<UIViewController>& screen);
     bool passesSubmitChecks();
-    void confirmPassword();
-    void slidePasswordAlert(bool away, std::function<void()> completion);
     void handleSubmitSuccess(const Json& reply);
     void handleSubmitFailure(const Json& reply);
     void resubmit();

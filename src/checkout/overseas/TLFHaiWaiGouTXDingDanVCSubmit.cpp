@@ -3,10 +3,9 @@
 
 #include "src/checkout/overseas/TLFHaiWaiGouTXDingDanVC.h"
 
-#include "src/account/security/TLModifyPayPasswordVC.h"
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/fillorder/FillOrderSubmission.h"
-#include "src/checkout/fillorder/PayPasswordDialogue.h"
+#include "src/checkout/fillorder/PayPasswordPrompt.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/checkout/overseas/OverseasRequests.h"
 #include "src/foundation/TLBExtensionString.h"
@@ -67,90 +66,21 @@ void TLFHaiWaiGouTXDingDanVC::checkZhiFuMiMa()
         });
 }
 
+bool TLFHaiWaiGouTXDingDanVC::isSubmitting() const
+{
+    return requestSubmitOrder != nullptr || (passwordPrompt && passwordPrompt->isShown());
+}
+
 void TLFHaiWaiGouTXDingDanVC::showBalanceAlertView()
 {
-    auto screen = self<TLFHaiWaiGouTXDingDanVC>();
-    auto shown = PayPasswordDialogue::showPasswordAlert(screen, screen,
-        { { screen, &TLFHaiWaiGouTXDingDanVC::zhiFuMiMaFanHui_Btn }, { screen, &TLFHaiWaiGouTXDingDanVC::guanYu_Btn },
-            { screen, &TLFHaiWaiGouTXDingDanVC::wangJiZhiFuMiMa_Btn } },
-        payPasswordTag);
-    input_Password_Alert = shown.alert;
-    zhiFuMiMaField = shown.field;
-}
-
-void TLFHaiWaiGouTXDingDanVC::slidePasswordAlert(bool away, std::function<void()> completion)
-{
-    PayPasswordDialogue::slide(input_Password_Alert, zhiFuMiMaField, away, std::move(completion));
-}
-
-void TLFHaiWaiGouTXDingDanVC::confirmPassword()
-{
-    if (!input_Password_Alert || !zhiFuMiMaField)
-        return;
-    if (TLBExtension::tlSpaceTrim(zhiFuMiMaField->text()).empty()) {
-        showToastWithView(input_Password_Alert, std::string("请输入支付密码"));
-        return;
-    }
-    slidePasswordAlert(true, [weakScreen = weakSelf<TLFHaiWaiGouTXDingDanVC>()] {
-        auto screen = weakScreen.lock();
-        if (!screen || !screen->zhiFuMiMaField)
-            return;
-        screen->password = screen->zhiFuMiMaField->text();
-        screen->submitOrderWithPassword(true);
-    });
-}
-
-void TLFHaiWaiGouTXDingDanVC::zhiFuMiMaFanHui_Btn(UIControl&)
-{
-    slidePasswordAlert(true, [weakScreen = weakSelf<TLFHaiWaiGouTXDingDanVC>()] {
-        auto screen = weakScreen.lock();
-        if (!screen)
-            return;
-        screen->giveUp_Alert = PayPasswordDialogue::showGiveUpAlert(screen, giveUpTag);
-    });
-}
-
-void TLFHaiWaiGouTXDingDanVC::guanYu_Btn(UIControl&)
-{
-    slidePasswordAlert(true, [weakScreen = weakSelf<TLFHaiWaiGouTXDingDanVC>()] {
-        auto screen = weakScreen.lock();
-        if (!screen)
-            return;
-        screen->guanYu_Alert = PayPasswordDialogue::showAboutAlert(
-            screen, { screen, &TLFHaiWaiGouTXDingDanVC::guanYu_back_Btn }, aboutTag);
-    });
-}
-
-void TLFHaiWaiGouTXDingDanVC::guanYu_back_Btn(UIControl&)
-{
-    if (guanYu_Alert) {
-        guanYu_Alert->dismiss();
-        guanYu_Alert = nullptr;
-    }
-    slidePasswordAlert(false, [weakScreen = weakSelf<TLFHaiWaiGouTXDingDanVC>()] {
-        if (auto screen = weakScreen.lock(); screen && screen->zhiFuMiMaField)
-            screen->zhiFuMiMaField->becomeFirstResponder();
-    });
-}
-
-void TLFHaiWaiGouTXDingDanVC::wangJiZhiFuMiMa_Btn(UIControl&)
-{
-    slidePasswordAlert(true, [weakScreen = weakSelf<TLFHaiWaiGouTXDingDanVC>()] {
-        auto screen = weakScreen.lock();
-        if (!screen)
-            return;
-        if (screen->input_Password_Alert)
-            screen->input_Password_Alert->dismiss();
-        auto modify = std::make_shared<TLModifyPayPasswordVC>();
-        modify->isSetPayPassword = false;
-        screen->pushScreen(modify);
-    });
-}
-
-std::optional<bool> TLFHaiWaiGouTXDingDanVC::textFieldShouldReturn(UITextField& field)
-{
-    field.resignFirstResponder();
-    return true;
+    passwordPrompt
+        = PayPasswordPrompt::make(*this, [weakScreen = weakSelf<TLFHaiWaiGouTXDingDanVC>()](const std::string& typed) {
+              if (auto screen = weakScreen.lock()) {
+                  screen->password = typed;
+                  screen->submitOrderWithPassword(true);
+              }
+          });
+    passwordPrompt->show();
 }
 
 void TLFHaiWaiGouTXDingDanVC::submitOrderWithPassword(bool withPassword)
@@ -253,24 +183,6 @@ void TLFHaiWaiGouTXDingDanVC::customAlertViewClickedButtonAtIndex(TLCusomAlertVi
     case setPayPasswordTag:
         if (buttonIndex == 1)
             pushScreen(setPayPasswordScreen(dictRusult_));
-        break;
-    case payPasswordTag:
-        confirmPassword();
-        break;
-    case giveUpTag:
-        if (giveUp_Alert) {
-            giveUp_Alert->dismiss();
-            giveUp_Alert = nullptr;
-        }
-        if (buttonIndex == 0) {
-            slidePasswordAlert(false, [weakScreen = weakSelf<TLFHaiWaiGouTXDingDanVC>()] {
-                if (auto screen = weakScreen.lock(); screen && screen->zhiFuMiMaField)
-                    screen->zhiFuMiMaField->becomeFirstResponder();
-            });
-        } else if (input_Password_Alert) {
-            input_Password_Alert->dismiss();
-            input_Password_Alert = nullptr;
-        }
         break;
     case 10300010:
         if (buttonIndex == 0)

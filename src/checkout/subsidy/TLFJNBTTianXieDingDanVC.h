@@ -6,7 +6,6 @@
 
 #include "platform/core/Json.h"
 #include "platform/ui/UIAlertView.h"
-#include "platform/ui/UITextField.h"
 
 #include <functional>
 #include <optional>
@@ -14,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class PayPasswordPrompt;
 class TLBButton;
 class TLFCancelVirtualAccountPay;
 class TLFPuTongSubmitOrder;
@@ -34,16 +34,12 @@ public:
 // read again on every appearance; the bottom bar submits the order, with the pay password when the checkout needs
 // it, and hands it to the cashier. Opened by the certification screen after the subsidy purchase. Main thread.
 class TLFJNBTTianXieDingDanVC : public SBViewController,
-                                public UITextFieldDelegate,
                                 public TLCusomAlertViewDelegate,
                                 public UIAlertViewDelegate {
     TULO_OBJECT(TLFJNBTTianXieDingDanVC, SBViewController)
 public:
     // Alert tags.
     static constexpr long setPayPasswordTag = 1508261728;
-    static constexpr long payPasswordTag = 1403251740;
-    static constexpr long giveUpTag = 1410221002;
-    static constexpr long aboutTag = 1410221439;
 
     ~TLFJNBTTianXieDingDanVC() override;
 
@@ -78,25 +74,17 @@ public:
     void submitOrderBtnClick(UIControl& sender);
     void checkZhiFuMiMa();
     void showBalanceAlertView();
-    void zhiFuMiMaFanHui_Btn(UIControl& sender);
-    void guanYu_Btn(UIControl& sender);
-    void guanYu_back_Btn(UIControl& sender);
-    void wangJiZhiFuMiMa_Btn(UIControl& sender);
     void submitOrderWithPassword(bool withPassword);
-    bool isSubmitting() const { return requestSubmitOrder_ != nullptr; }
+    bool isSubmitting() const;
 
     void customAlertViewClickedButtonAtIndex(TLCusomAlertView& alert, long buttonIndex) override;
     void alertViewDidDismissWithButtonIndex(UIAlertView& alert, long buttonIndex) override;
-    std::optional<bool> textFieldShouldReturn(UITextField& field) override;
 
     bool isUseBalanceFlag_ { false };
     std::string allowGiftOutOfStock { "N" };
     // The pay password last confirmed; kept only here, never stored or logged.
     std::string password;
-    Ref<UITextField> zhiFuMiMaField;
-    Ref<TLCusomAlertView> input_Password_Alert;
-    Ref<TLCusomAlertView> guanYu_Alert;
-    Ref<TLCusomAlertView> giveUp_Alert;
+    Ref<PayPasswordPrompt> passwordPrompt;
     Ref<UIImageView> imgvDiBu_;
     Ref<TLBButton> btnSubmit;
     Ref<UILabel> labPayAmount;
@@ -120,8 +108,6 @@ private:
     void dingDanListView(UIView& host, double height);
     void pushScreen(const Ref<UIViewController>& screen);
     bool passesSubmitChecks();
-    void confirmPassword();
-    void slidePasswordAlert(bool away, std::function<void()> completion);
     void handleSubmitSuccess(const Json& reply);
     void handleSubmitFailure(const Json& reply);
     void balanceReplied(bool isApplied);

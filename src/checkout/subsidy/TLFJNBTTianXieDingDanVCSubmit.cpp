@@ -5,10 +5,9 @@
 #include "src/checkout/subsidy/TLFJNBTTianXieDingDanVC.h"
 
 #include "src/account/TLFUserInfo.h"
-#include "src/account/security/TLModifyPayPasswordVC.h"
 #include "src/checkout/fillorder/CheckoutRequests.h"
 #include "src/checkout/fillorder/FillOrderSubmission.h"
-#include "src/checkout/fillorder/PayPasswordDialogue.h"
+#include "src/checkout/fillorder/PayPasswordPrompt.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/network/LatestRequest.h"
@@ -117,90 +116,21 @@ void TLFJNBTTianXieDingDanVC::checkZhiFuMiMa()
         });
 }
 
+bool TLFJNBTTianXieDingDanVC::isSubmitting() const
+{
+    return requestSubmitOrder_ != nullptr || (passwordPrompt && passwordPrompt->isShown());
+}
+
 void TLFJNBTTianXieDingDanVC::showBalanceAlertView()
 {
-    auto screen = self<TLFJNBTTianXieDingDanVC>();
-    auto shown = PayPasswordDialogue::showPasswordAlert(screen, screen,
-        { { screen, &TLFJNBTTianXieDingDanVC::zhiFuMiMaFanHui_Btn }, { screen, &TLFJNBTTianXieDingDanVC::guanYu_Btn },
-            { screen, &TLFJNBTTianXieDingDanVC::wangJiZhiFuMiMa_Btn } },
-        payPasswordTag);
-    input_Password_Alert = shown.alert;
-    zhiFuMiMaField = shown.field;
-}
-
-void TLFJNBTTianXieDingDanVC::slidePasswordAlert(bool away, std::function<void()> completion)
-{
-    PayPasswordDialogue::slide(input_Password_Alert, zhiFuMiMaField, away, std::move(completion));
-}
-
-void TLFJNBTTianXieDingDanVC::confirmPassword()
-{
-    if (!input_Password_Alert || !zhiFuMiMaField)
-        return;
-    if (TLBExtension::tlSpaceTrim(zhiFuMiMaField->text()).empty()) {
-        showToastWithView(input_Password_Alert, std::string("请输入支付密码"));
-        return;
-    }
-    slidePasswordAlert(true, [weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>()] {
-        auto screen = weakScreen.lock();
-        if (!screen || !screen->zhiFuMiMaField)
-            return;
-        screen->password = screen->zhiFuMiMaField->text();
-        screen->submitOrderWithPassword(true);
-    });
-}
-
-void TLFJNBTTianXieDingDanVC::zhiFuMiMaFanHui_Btn(UIControl&)
-{
-    slidePasswordAlert(true, [weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>()] {
-        auto screen = weakScreen.lock();
-        if (!screen)
-            return;
-        screen->giveUp_Alert = PayPasswordDialogue::showGiveUpAlert(screen, giveUpTag);
-    });
-}
-
-void TLFJNBTTianXieDingDanVC::guanYu_Btn(UIControl&)
-{
-    slidePasswordAlert(true, [weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>()] {
-        auto screen = weakScreen.lock();
-        if (!screen)
-            return;
-        screen->guanYu_Alert = PayPasswordDialogue::showAboutAlert(
-            screen, { screen, &TLFJNBTTianXieDingDanVC::guanYu_back_Btn }, aboutTag);
-    });
-}
-
-void TLFJNBTTianXieDingDanVC::guanYu_back_Btn(UIControl&)
-{
-    if (guanYu_Alert) {
-        guanYu_Alert->dismiss();
-        guanYu_Alert = nullptr;
-    }
-    slidePasswordAlert(false, [weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>()] {
-        if (auto screen = weakScreen.lock(); screen && screen->zhiFuMiMaField)
-            screen->zhiFuMiMaField->becomeFirstResponder();
-    });
-}
-
-void TLFJNBTTianXieDingDanVC::wangJiZhiFuMiMa_Btn(UIControl&)
-{
-    slidePasswordAlert(true, [weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>()] {
-        auto screen = weakScreen.lock();
-        if (!screen)
-            return;
-        if (screen->input_Password_Alert)
-            screen->input_Password_Alert->dismiss();
-        auto modify = std::make_shared<TLModifyPayPasswordVC>();
-        modify->isSetPayPassword = false;
-        screen->pushScreen(modify);
-    });
-}
-
-std::optional<bool> TLFJNBTTianXieDingDanVC::textFieldShouldReturn(UITextField& field)
-{
-    field.resignFirstResponder();
-    return true;
+    passwordPrompt
+        = PayPasswordPrompt::make(*this, [weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>()](const std::string& typed) {
+              if (auto screen = weakScreen.lock()) {
+                  screen->password = typed;
+                  screen->submitOrderWithPassword(true);
+              }
+          });
+    passwordPrompt->show();
 }
 
 void TLFJNBTTianXieDingDanVC::submitOrderWithPassword(bool withPassword)
@@ -280,24 +210,6 @@ void TLFJNBTTianXieDingDanVC::customAlertViewClickedButtonAtIndex(TLCusomAlertVi
             pushScreen(setPayPasswordScreen(dictRusult_));
         else
             isUseBalanceFlag_ = false;
-        break;
-    case payPasswordTag:
-        confirmPassword();
-        break;
-    case giveUpTag:
-        if (giveUp_Alert) {
-            giveUp_Alert->dismiss();
-            giveUp_Alert = nullptr;
-        }
-        if (buttonIndex == 0) {
-            slidePasswordAlert(false, [weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>()] {
-                if (auto screen = weakScreen.lock(); screen && screen->zhiFuMiMaField)
-                    screen->zhiFuMiMaField->becomeFirstResponder();
-            });
-        } else if (input_Password_Alert) {
-            input_Password_Alert->dismiss();
-            input_Password_Alert = nullptr;
-        }
         break;
     default:
         break;

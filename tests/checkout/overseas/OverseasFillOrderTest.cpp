@@ -1,6 +1,7 @@
 #include "tests/checkout/fillorder/FillOrderCashier.h"
 
 #include "src/checkout/consignee/TLFPTBianJiShouHuoRenDiZhi.h"
+#include "src/checkout/fillorder/PayPasswordPrompt.h"
 #include "src/checkout/consignee/TLPuTongShouHuoRenXinXiVC.h"
 #include "src/checkout/overseas/TLFHaiWaiGouTXDingDanVC.h"
 #include "src/foundation/TLBAppInfo.h"
@@ -276,15 +277,15 @@ TEST_F(OverseasFillOrderTest, ThePasswordIsTrimmedEncryptedAndSentOnlyWhenNeeded
     openOverseas(detail);
     submit();
     settle();
-    ASSERT_TRUE(overseas->zhiFuMiMaField);
-    overseas->zhiFuMiMaField->setText(" \t ");
-    overseas->customAlertViewClickedButtonAtIndex(*overseas->input_Password_Alert, 0);
+    ASSERT_TRUE(overseas->passwordPrompt && overseas->passwordPrompt->field);
+    overseas->passwordPrompt->field->setText(" \t ");
+    overseas->passwordPrompt->customAlertViewClickedButtonAtIndex(*overseas->passwordPrompt->passwordAlert, 0);
     settle();
     EXPECT_TRUE(shows("请输入支付密码"));
 
-    overseas->zhiFuMiMaField->setText("\tpass 1234 ");
+    overseas->passwordPrompt->field->setText("\tpass 1234 ");
     auto before = backEnd.requestCount();
-    overseas->customAlertViewClickedButtonAtIndex(*overseas->input_Password_Alert, 0);
+    overseas->passwordPrompt->customAlertViewClickedButtonAtIndex(*overseas->passwordPrompt->passwordAlert, 0);
     settle(1);
     waitForRequests(before + 1);
     auto sent = bodies()[before];
