@@ -200,12 +200,12 @@ std::string demoSettingText(const char* name)
     return value.is_string() ? value.get<std::string>() : std::string();
 }
 
-// A finance envelope with its "encReqInfo" opened with the finance key, so that the log shows what was asked; the
-// envelope as it came when it does not open.
-Json demoOpenedFinanceEnvelope(const Json& envelope)
+// A finance or crowdfunding envelope with its "encReqInfo" opened with that service's key, so that the log shows
+// what was asked; the envelope as it came when it does not open.
+Json demoOpenedFinanceEnvelope(const Json& envelope, const std::string& path)
 {
     auto sealed = envelope.value("encReqInfo", Json());
-    auto key = TLBCommonCrypto::keyOfJR("aes");
+    auto key = path == "/gfsz/services.json" ? TLBCommonCrypto::keyOfZC("aes") : TLBCommonCrypto::keyOfJR("aes");
     if (!sealed.is_string() || key.size() < 16)
         return envelope;
     auto plain = TLBCommonCrypto::aesDecrypt(sealed.get<std::string>(), key.substr(0, 16),
@@ -501,7 +501,7 @@ void DemoStore::Impl::note(const DemoCall& call)
         line += " " + name + "=" + shown;
     }
     if (call.rawJSON.is_object())
-        line += " json=" + demoMasked(demoOpenedFinanceEnvelope(call.rawJSON)).dump();
+        line += " json=" + demoMasked(demoOpenedFinanceEnvelope(call.rawJSON, call.path)).dump();
     if (line.size() > demoMaximumLineBytes) {
         line.resize(demoMaximumLineBytes);
         line += " ...";

@@ -1,6 +1,7 @@
-// The demo finance service's one endpoint. The envelope is opened with the finance key of the settings and its
-// "sign" checked over the same "reqTime"; a bad one is refused with "N" and "resDesc" and a warning in the log. A
-// "userNo" must be that of the logged-in member.
+// The demo finance services' endpoints, "/services.json" on the finance host and "/gfsz/services.json" on the
+// crowdfunding host. An envelope is opened with its service's key of the settings and its "sign" checked over the
+// same "reqTime"; a bad one is refused with "N" and "resDesc" and a warning in the log. A "userNo" must be that of
+// the logged-in member.
 
 #include "demo/store/routes/FinanceRoutes.h"
 
@@ -36,12 +37,39 @@ const DemoCall*& financeCall()
     return call;
 }
 
-std::string financeAESKey() { return TLBCommonCrypto::keyOfJR("aes").substr(0, financeAESKeyBytes); }
+std::map<std::string, DemoFinance::Handler>& crowdfundingHandlers()
+{
+    static std::map<std::string, DemoFinance::Handler> handlers;
+    return handlers;
+}
 
-std::optional<std::string> financeOpened(const std::string& sealedText)
+// The two services' keys: the finance one and the crowdfunding one.
+struct FinanceServiceKeys {
+    std::string aes;
+    std::string md5;
+};
+
+FinanceServiceKeys financeKeys()
+{
+    return { TLBCommonCrypto::keyOfJR("aes").substr(0, financeAESKeyBytes), TLBCommonCrypto::keyOfJR("md5") };
+}
+
+FinanceServiceKeys crowdfundingKeys()
+{
+    return { TLBCommonCrypto::keyOfZC("aes").substr(0, financeAESKeyBytes), TLBCommonCrypto::keyOfZC("md5") };
+}
+
+std::optional<std::string> financeOpened(const std::string& sealedText, const std::string& aesKey)
 {
     return TLBCommonCrypto::aesDecrypt(
-        sealedText, financeAESKey(), TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64);
+        sealedText, aesKey, TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64);
+}
+
+std::string financeSealed(const std::string& text, const std::string& aesKey)
+{
+    return TLBCommonCrypto::aesEncrypt(
+        text, aesKey, TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64)
+        .value_or("");
 }
 
 bool financeSameText(const std::string& a, const std::string& b)
@@ -50,7 +78,7 @@ bool financeSameText(const std::string& a, const std::string& b)
 }
 
 // The parameters of a sound envelope; nothing for a missing field, a wrong sign or a text that does not open.
-std::optional<Json> financeParameters(const Json& envelope)
+std::optional<Json> financeParameters(const Json& envelope, const FinanceServiceKeys& keys)
 {
     if (!envelope.is_object())
         return std::nullopt;
@@ -59,10 +87,10 @@ std::optional<Json> financeParameters(const Json& envelope)
     auto systemNo = DemoJson::string(envelope, "systemNo");
     if (encReqInfo.empty() || reqTime.empty() || systemNo != "0002")
         return std::nullopt;
-    auto expected = TLBCommonCrypto::md5Encrypt(systemNo + reqTime + encReqInfo + TLBCommonCrypto::keyOfJR("md5"));
+    auto expected = TLBCommonCrypto::md5Encrypt(systemNo + reqTime + encReqInfo + keys.md5);
     if (!expected || !financeSameText(*expected, DemoJson::string(envelope, "sign")))
         return std::nullopt;
-    auto text = financeOpened(encReqInfo);
+    auto text = financeOpened(encReqInfo, keys.aes);
     auto params = text ? JsonDescription::parse(*text) : std::nullopt;
     if (!params || !params->is_object())
         return std::nullopt;
@@ -88,12 +116,13 @@ std::string financeServerTime()
     return format.stringFromDate(NSDate::date());
 }
 
-DemoReply financeRefusal(const std::string& resDesc, const Json& data = Json())
+DemoReply financeRefusal(
+    const std::string& resDesc, const Json& data = Json(), const FinanceServiceKeys& keys = financeKeys())
 {
     Json reply { { "isSuccess", "N" }, { "resCode", "N" }, { "resDesc", resDesc }, { "failReason", resDesc },
         { "serverTime", financeServerTime() } };
     if (!data.is_null())
-        reply["encReqInfo"] = DemoFinance::sealed(data.dump());
+        reply["encReqInfo"] = financeSealed(data.dump(), keys.aes);
     return DemoReply::json(reply);
 }
 
@@ -104,6 +133,12 @@ namespace DemoFinance {
 bool registerRequest(const std::string& reqType, Handler handler)
 {
     financeHandlers()[reqType] = std::move(handler);
+    return true;
+}
+
+bool registerCrowdfundingRequest(const std::string& reqType, Handler handler)
+{
+    crowdfundingHandlers()[reqType] = std::move(handler);
     return true;
 }
 
@@ -133,19 +168,16 @@ std::optional<Json> contentPage(const std::string& keyProms)
     return *page;
 }
 
-std::string sealed(const std::string& text)
-{
-    return TLBCommonCrypto::aesEncrypt(
-        text, financeAESKey(), TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64)
-        .value_or("");
-}
+std::string sealed(const std::string& text) { return financeSealed(text, financeKeys().aes); }
+
+std::string crowdfundingSealed(const std::string& text) { return financeSealed(text, crowdfundingKeys().aes); }
 
 }
 
 DEMO_STORE_ROUTES(finance)
 {
     store.route("POST", "/services.json", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
-        auto params = financeParameters(call.rawJSON);
+        auto params = financeParameters(call.rawJSON, financeKeys());
         if (!params) {
             Log::warning("Demo store: a finance call without a sound envelope was refused");
             return financeRefusal("签名错误");
@@ -168,5 +200,30 @@ DEMO_STORE_ROUTES(finance)
         }
         return DemoReply::json({ { "isSuccess", "Y" }, { "encReqInfo", DemoFinance::sealed(answer.data.dump()) },
             { "serverTime", financeServerTime() } });
+    });
+    // The crowdfunding service: the same envelope with its own keys and no outer version. Its lists are open to
+    // visitors ("userNo" ""); a "userNo" given must be the session's member.
+    store.route("POST", "/gfsz/services.json", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+        auto keys = crowdfundingKeys();
+        auto params = financeParameters(call.rawJSON, keys);
+        if (!params) {
+            Log::warning("Demo store: a crowdfunding call without a sound envelope was refused");
+            return financeRefusal("签名错误", Json(), keys);
+        }
+        auto userNo = DemoJson::text(*params, "userNo");
+        if (!userNo.empty() && (call.user.empty() || userNo != financeProfileIDOf(call.user))) {
+            Log::warning("Demo store: a crowdfunding call for another member was refused");
+            return financeRefusal("请重新登录", Json(), keys);
+        }
+        auto handler = crowdfundingHandlers().find(DemoJson::string(*params, "reqType"));
+        if (handler == crowdfundingHandlers().end())
+            return financeRefusal("暂不支持该业务", Json(), keys);
+        financeCall() = &call;
+        auto answer = handler->second(*params, state);
+        financeCall() = nullptr;
+        if (!answer.resDesc.empty())
+            return financeRefusal(answer.resDesc, answer.data, keys);
+        return DemoReply::json({ { "isSuccess", "Y" }, { "resDesc", "成功" },
+            { "encReqInfo", DemoFinance::crowdfundingSealed(answer.data.dump()) } });
     });
 }

@@ -25,12 +25,15 @@ struct Answer {
 using Handler = std::function<Answer(const Json& params, DemoState& state)>;
 
 bool registerRequest(const std::string& reqType, Handler handler);
+// The crowdfunding service's request types ("/gfsz/services.json", its own keys).
+bool registerCrowdfundingRequest(const std::string& reqType, Handler handler);
 // The login name of the member whose session the call being answered carries; "" without one.
 std::string callerLoginName();
 // The session cookie "SCN" of the call being answered; "" without one.
 std::string callerSessionCookie();
 // The service's encryption of a text, as the app opens it.
 std::string sealed(const std::string& text);
+std::string crowdfundingSealed(const std::string& text);
 // The content page of a finance page key (demo/data/finance/pages/KEY.json); nothing for any other key.
 std::optional<Json> contentPage(const std::string& keyProms);
 
@@ -41,4 +44,10 @@ std::optional<Json> contentPage(const std::string& keyProms);
     [[maybe_unused]] static const bool demoFinanceRequestRegistered_##reqType                                          \
         = DemoFinance::registerRequest(#reqType, &demoFinanceRequest_##reqType);                                       \
     static DemoFinance::Answer demoFinanceRequest_##reqType(                                                           \
+        [[maybe_unused]] const Json& params, [[maybe_unused]] DemoState& state)
+#define DEMO_CROWDFUNDING_REQUEST(reqType)                                                                             \
+    static DemoFinance::Answer demoCrowdfundingRequest_##reqType(const Json& params, DemoState& state);                \
+    [[maybe_unused]] static const bool demoCrowdfundingRequestRegistered_##reqType                                     \
+        = DemoFinance::registerCrowdfundingRequest(#reqType, &demoCrowdfundingRequest_##reqType);                      \
+    static DemoFinance::Answer demoCrowdfundingRequest_##reqType(                                                      \
         [[maybe_unused]] const Json& params, [[maybe_unused]] DemoState& state)

@@ -1,0 +1,32 @@
+#include "src/finance/crowdfunding/TLZCBaseRequest.h"
+
+#include "src/account/TLFUserInfo.h"
+#include "src/finance/crowdfunding/TLZCPublicUnit.h"
+
+#include <nlohmann/json.hpp>
+
+std::string TLZCBaseRequest::getStrRequestURL() { return TLZCPublicUnit::servicesURL(); }
+
+std::string TLZCBaseRequest::currentUserNo()
+{
+    auto user = TLFUserInfo::shared();
+    return user ? user->profileID : std::string();
+}
+
+Json TLZCBaseRequest::getDicParam()
+{
+    Json params { { "reqType", reqType() }, { "systemNo", "0002" }, { "version", "0.2" } };
+    if (sendsUserNo())
+        params["userNo"] = currentUserNo();
+    auto own = ownParams();
+    for (const auto& [key, value] : own.items())
+        params[key] = value;
+    return TLZCPublicUnit::getZCRequestEncryptDict(params);
+}
+
+Json TLZCBaseRequest::openedReply() const
+{
+    if (!idHandleredResult.is_object())
+        return Json();
+    return TLZCPublicUnit::getZCResponseDecryptAES(idHandleredResult.value("encReqInfo", Json()));
+}
