@@ -18,6 +18,7 @@
 #include "src/finance/centre/TLMJRWQDInf.h"
 #include "src/finance/centre/TLMJinRongFManager.h"
 #include "src/finance/centre/TLRJRJingXuanInf.h"
+#include "src/finance/crowdfunding/TLFZCHomePageActiveCell.h"
 #include "src/finance/crowdfunding/TLFZCHomePageAdItemModel.h"
 #include "src/finance/draws/TLMOneWGoodInf.h"
 #include "src/finance/qianhe/TLMBigSmallImg.h"
@@ -553,20 +554,20 @@ Ref<UITableViewCell> TLFJRJingXuanVC::tableViewCellForRowAtIndexPath(
         break;
     }
     case Crowdfunding: {
-        auto& registry = ClassRegistry::shared();
-        auto reused = tableView.dequeueReusableCellWithIdentifier("TLFZCHomePageActiveCell");
-        cell = reused;
-        if (!cell
-            && registry.respondsToClassCall("TLFZCHomePageBaseCell", "getCellWithStyle:reuseIdentifierType:Root:"))
-            cell = registry
-                       .perform("TLFZCHomePageBaseCell", "getCellWithStyle:reuseIdentifierType:Root:",
-                           { Value(0LL), Value("TLFZCHomePageActiveCell"), Value(self<NSObject>()) })
-                       .objectAs<UITableViewCell>();
-        if (!cell)
-            cell = namedCell(tableView, "TLFZCHomePageActiveCell", "TLFZCHomePageActiveCell");
-        sendIfAnswered(cell, "setIsDivider:", { Value(false) });
-        sendIfAnswered(cell, "setStyle:", { Value(1LL) });
-        sendIfAnswered(cell, "setAryZCAd:", { list ? Value(list) : Value() });
+        auto active = std::dynamic_pointer_cast<TLFZCHomePageActiveCell>(
+            tableView.dequeueReusableCellWithIdentifier("TLFZCHomePageActiveCell"));
+        if (!active)
+            active = std::dynamic_pointer_cast<TLFZCHomePageActiveCell>(TLFZCHomePageBaseCell::getCellWithStyle(
+                UITableViewCellStyle::Default, "TLFZCHomePageActiveCell", self<UIViewController>()));
+        active->setIsDivider(false);
+        active->style = 1;
+        active->setAryZCAd(list ? list->advertList : std::vector<Ref<TLFZCHomePageAdItemModel>> {});
+        WeakRef<TLMJRHomeEntranceDB> weakJump = modJumpDB;
+        active->blockAd = [weakJump](const std::string& content, long long type) {
+            if (auto jump = weakJump.lock())
+                jump->jumpFromZCAd(content, type);
+        };
+        cell = active;
         break;
     }
     default:
@@ -601,9 +602,7 @@ std::optional<CGFloat> TLFJRJingXuanVC::tableViewHeightForRowAtIndexPath(UITable
         return list && !list->yYGoList.empty() ? classHeight("TLCJRHomeOneWCell", "getOneWScrollCellHeight")
                                                : financeNoHeight;
     case Crowdfunding:
-        return list && !list->advertList.empty() && ClassRegistry::shared().find("TLFZCHomePageBaseCell")
-            ? financeScreenWidth() * 0.55
-            : financeNoHeight;
+        return list && !list->advertList.empty() ? financeScreenWidth() * 0.55 : financeNoHeight;
     default:
         return financeNoHeight;
     }

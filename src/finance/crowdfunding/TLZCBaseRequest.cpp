@@ -30,3 +30,13 @@ Json TLZCBaseRequest::openedReply() const
         return Json();
     return TLZCPublicUnit::getZCResponseDecryptAES(idHandleredResult.value("encReqInfo", Json()));
 }
+
+Json TLZCBaseRequest::mergedReply() const
+{
+    Json merged = idHandleredResult.is_object() ? idHandleredResult : Json::object();
+    auto opened = openedReply();
+    if (opened.is_object())
+        for (const auto& [key, value] : opened.items())
+            merged[key] = value;
+    return merged;
+}

@@ -26,4 +26,6 @@ protected:
     virtual bool sendsUserNo() const { return true; }
     // The reply's "encReqInfo" opened; null when it is missing or does not open.
     Json openedReply() const;
+    // A copy of the whole reply with the opened keys set over it (theirs win).
+    Json mergedReply() const;
 };

@@ -1,0 +1,178 @@
+// The demo crowdfunding service's calls: the home's advertising ("10000013"), the project list with its filters
+// ("10000001") and the winners' notices ("10000017"). One catalogue of 23 projects in three categories serves the
+// home's recommendations and the search alike; a keyword matches the short names.
+
+#include "demo/store/routes/FinanceRoutes.h"
+
+#include "demo/store/DemoStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* crowdfundingPictures = "https://mobile.tulo.example/home/pictures/";
+constexpr size_t crowdfundingPageSize = 10;
+
+Json crowdfundingPicture(int number)
+{
+    return std::string(crowdfundingPictures) + "banner" + std::to_string(1 + number % 3) + ".png";
+}
+
+struct CrowdfundingCategory {
+    const char* code;
+    const char* name;
+};
+
+const CrowdfundingCategory crowdfundingCategories[] = {
+    { "ZCT01", "智能硬件" },
+    { "ZCT02", "生活美学" },
+    { "ZCT03", "公益助农" },
+};
+
+Json crowdfundingProjects()
+{
+    static const char* names[] = { "智能手环第二代", "手工粗陶茶具", "山区小学图书角", "便携咖啡机", "竹编收纳篮",
+        "高原有机苹果", "折叠电动滑板", "古法红糖", "乡村净水计划", "桌面空气净化器", "香樟木砧板", "秋月梨认养",
+        "无线降噪耳机", "手绘丝巾", "留守儿童营养餐", "智能台灯", "景德镇青花碗", "五常稻花香米", "儿童编程机器人",
+        "植物染围巾", "雪山牦牛奶", "迷你投影仪", "苏绣团扇" };
+    Json projects = Json::array();
+    for (int index = 0; index < 23; ++index) {
+        int number = index + 1;
+        const auto& category = crowdfundingCategories[index % 3];
+        std::string stat = number % 5 == 0 ? "020" : (number % 7 == 0 ? "040" : "030");
+        Json project {
+            { "packageNo", "ZC2026" + std::string(number < 10 ? "000" : "00") + std::to_string(number) },
+            { "packageType", "010" },
+            { "packageStat", stat },
+            { "packageSnm", names[index] },
+            { "packagePro", std::to_string(number % 5 == 0 ? 0 : (number * 17) % 120 + 5) },
+            { "packageFinishAmount", std::to_string(number * 1200) },
+            { "leftTm", std::to_string(std::max(0, 30 - number)) },
+            { "attentionCount", number == 1 ? "128456" : std::to_string(number * 37) },
+            { "imgPath", crowdfundingPicture(number) },
+            { "showInfo",
+                { { "packageProTitle", "已达" }, { "packageProUnit", "%" }, { "packageFinishAmountTitle", "已筹" },
+                    { "packageFinishAmountUnit", "¥" }, { "leftTmTitle", "剩余" }, { "leftTmUnit", "天" } } },
+            { "supportCity",
+                number % 3 == 1 ? "北京、上海、广州、深圳、杭州、成都、武汉、西安、南京、重庆、天津、苏州" : "" },
+            { "subTypeNo", category.code },
+        };
+        projects.push_back(project);
+    }
+    return projects;
+}
+
+Json crowdfundingFilterLists()
+{
+    Json categories = Json::array({ { { "subTypeNo", "" }, { "subTypeName", "全部" } } });
+    for (const auto& category : crowdfundingCategories)
+        categories.push_back({ { "subTypeNo", category.code }, { "subTypeName", category.name } });
+    return {
+        { "subTypeList", categories },
+        { "sortTypeList",
+            { { { "sortTypeNo", "" }, { "sortTypeName", "综合排序" } },
+                { { "sortTypeNo", "010" }, { "sortTypeName", "最新上线" } },
+                { { "sortTypeNo", "020" }, { "sortTypeName", "金额最多" } },
+                { { "sortTypeNo", "030" }, { "sortTypeName", "关注最多" } } } },
+        { "packageStatList",
+            { { { "packageStatNo", "" }, { "packageStatName", "全部状态" } },
+                { { "packageStatNo", "020" }, { "packageStatName", "预热中" } },
+                { { "packageStatNo", "030" }, { "packageStatName", "众筹中" } },
+                { { "packageStatNo", "040" }, { "packageStatName", "已成功" } } } },
+    };
+}
+
+long crowdfundingNumber(const Json& project, const char* key) { return std::stol(DemoJson::string(project, key)); }
+
+// One page of the list, with the page counts the service sends as texts.
+Json crowdfundingPage(const Json& all, const Json& params, const char* listKey)
+{
+    size_t page = std::max(1L, std::atol(DemoJson::text(params, "startIndex").c_str()));
+    size_t total = all.size();
+    size_t pages = (total + crowdfundingPageSize - 1) / crowdfundingPageSize;
+    Json list = Json::array();
+    for (size_t at = (page - 1) * crowdfundingPageSize; at < std::min(total, page * crowdfundingPageSize); ++at)
+        list.push_back(all[at]);
+    return { { listKey, list }, { "totalPageCount", std::to_string(pages) }, { "currPageNum", std::to_string(page) },
+        { "totalRecordCount", std::to_string(total) } };
+}
+
+}
+
+DEMO_CROWDFUNDING_REQUEST(10000013)
+{
+    auto item = [](int number, const char* type, const std::string& content, const std::string& caption = "") {
+        return Json { { "imgPath", crowdfundingPicture(number) }, { "imgDesc", caption }, { "advertType", type },
+            { "advertContent", content } };
+    };
+    static const char* shortcuts[]
+        = { "智能硬件", "生活美学", "公益助农", "新品首发", "即将上线", "人气之选", "家乡好物", "设计师", "全部项目" };
+    Json grid = Json::array();
+    for (int index = 0; index < 9; ++index) {
+        // The last shortcut names no category: it opens every project.
+        std::string content = index < 9 - 1 ? crowdfundingCategories[index % 3].code : "";
+        grid.push_back(item(index, "030", content, shortcuts[index]));
+    }
+    return { .data = { { "advertList",
+                 { { { "location", "050" },
+                       { "advertSubList", { item(3, "050", "m.tulo.example/act/demo.html", "活动专题") } } },
+                     { { "location", "010" },
+                         { "advertSubList",
+                             { item(1, "010", "ZC20260001"), item(2, "020", "m.tulo.example/act/demo.html"),
+                                 item(3, "030", "ZCT02") } } },
+                     { { "location", "030" }, { "advertSubList", { item(2, "010", "ZC20260003", "公益专场") } } },
+                     { { "location", "020" }, { "advertSubList", grid } },
+                     { { "location", "040" }, { "advertSubList", { item(1, "040", "", "敬请期待") } } } } } } };
+}
+
+DEMO_CROWDFUNDING_REQUEST(10000001)
+{
+    auto keyword = DemoJson::text(params, "packageNm");
+    auto category = DemoJson::text(params, "subTypeNo");
+    auto stat = DemoJson::text(params, "packageStatNo");
+    Json matching = Json::array();
+    for (auto& project : crowdfundingProjects()) {
+        if (!keyword.empty() && DemoJson::string(project, "packageSnm").find(keyword) == std::string::npos)
+            continue;
+        if (!category.empty() && DemoJson::string(project, "subTypeNo") != category)
+            continue;
+        if (!stat.empty() && DemoJson::string(project, "packageStat") != stat)
+            continue;
+        matching.push_back(project);
+    }
+    auto sort = DemoJson::text(params, "sortType");
+    std::vector<Json> ordered(matching.begin(), matching.end());
+    if (sort == "010")
+        std::reverse(ordered.begin(), ordered.end());
+    else if (sort == "020" || sort == "030")
+        std::stable_sort(ordered.begin(), ordered.end(), [&](const Json& a, const Json& b) {
+            const char* key = sort == "020" ? "packageFinishAmount" : "attentionCount";
+            return crowdfundingNumber(a, key) > crowdfundingNumber(b, key);
+        });
+    auto answer = crowdfundingPage(Json(ordered), params, "packageList");
+    if (DemoJson::text(params, "typeFlag") == "Y")
+        answer.update(crowdfundingFilterLists());
+    return { .data = answer };
+}
+
+DEMO_CROWDFUNDING_REQUEST(10000017)
+{
+    bool isPast = DemoJson::text(params, "period") == "020";
+    auto projects = crowdfundingProjects();
+    Json notices = Json::array();
+    for (int index = 0; index < (isPast ? 5 : 12); ++index) {
+        const auto& project = projects[(index * 2 + (isPast ? 1 : 0)) % projects.size()];
+        int day = isPast ? 28 - index : 17 - index;
+        notices.push_back({ { "packageNo", project["packageNo"] }, { "packageType", "010" },
+            { "loginId", "tul***" + std::to_string(10 + index) }, { "packageSnm", project["packageSnm"] },
+            { "createTime",
+                std::string(isPast ? "2026-11-" : "2026-12-") + (day < 10 ? "0" : "") + std::to_string(day)
+                    + " 10:00:00" },
+            { "imgPath", project["imgPath"] } });
+    }
+    return { .data = crowdfundingPage(notices, params, "noticeList") };
+}

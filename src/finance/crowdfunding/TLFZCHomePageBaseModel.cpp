@@ -1,0 +1,5 @@
+#include "src/finance/crowdfunding/TLFZCHomePageBaseModel.h"
+
+#include "platform/core/Registration.h"
+
+TULO_REGISTER_CLASS(TLFZCHomePageBaseModel, TULO_PROPERTY(enumPageType))
