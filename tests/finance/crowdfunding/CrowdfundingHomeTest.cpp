@@ -22,7 +22,7 @@
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCWarningView.h"
-#include "tests/demo/DemoStoreRun.h"
+#include "tests/finance/crowdfunding/CrowdfundingFixture.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
@@ -298,60 +298,10 @@ TEST(CrowdfundingHomeRows, TheCitiesBubbleOpensClosesAndFollowsItsProject)
     EXPECT_FALSE(card->btnMap->isSelected());
 }
 
-// The application delegate's plug-in bus, handing each message to the class of the manager named.
-class CrowdfundingBusDelegate final : public NSObject, public UIApplicationDelegate {
-    TULO_OBJECT(CrowdfundingBusDelegate, NSObject)
-public:
-    static Value route(const Values& arguments)
-    {
-        auto manager = arguments.size() > 0 && arguments[0].json() ? arguments[0].json()->get<std::string>() : "";
-        auto method = arguments.size() > 1 && arguments[1].json() ? arguments[1].json()->get<std::string>() : "";
-        auto parameters = arguments.size() > 2 ? arguments[2].objectAs<TLBPluginArguments>() : nullptr;
-        return ClassRegistry::shared().perform(manager, method, parameters ? parameters->values : Values {});
-    }
-};
-
-TULO_REGISTER_CLASS(CrowdfundingBusDelegate,
-    TULO_METHOD("synHandleMethodPluginName:MethodName:paramAray:",
-        [](CrowdfundingBusDelegate&, const Values& arguments) { return CrowdfundingBusDelegate::route(arguments); }))
-
 namespace {
 
-class CrowdfundingHomeTest : public DemoStoreRunTest {
+class CrowdfundingHomeTest : public CrowdfundingServiceTest {
 protected:
-    void SetUp() override
-    {
-        DemoStoreRunTest::SetUp();
-        Clock::useManual(1767225600);
-        for (const char* name : { "TLZCXiangQingMainVC", "TLFZCSearchResaultVC", "TLFZCNoticeVC" })
-            ScreenStandIns::registerScreen(name, { "prop27", "strPackageNo", "enumFromPage", "strCategoryNo" });
-        ScreenStandIns::replaceManager(
-            "TLFJRPodManager", { "pushCuXiaoWebViewControllerFromNav:url:title:pro27:isShowCloseBtn:" });
-        ScreenStandIns::reset();
-        UIApplication::sharedApplication()->setDelegate(bus);
-        RecordingAnalyticsKit::shared().resetForTesting();
-        original = store->routeHandler("POST", "/gfsz/services.json");
-        store->route(
-            "POST", "/gfsz/services.json", DemoStore::Access::Anyone, [this](const DemoCall& call, DemoState& state) {
-                ++calls;
-                if (failing && failing(calls))
-                    return DemoReply::json(
-                        { { "isSuccess", "N" }, { "resDesc", "服务繁忙" }, { "failReason", "服务繁忙" } });
-                return original(call, state);
-            });
-        window->initWithFrame(UIScreen::mainScreen()->bounds());
-        window->makeKeyAndVisible();
-        nav->initWithRootViewController(std::make_shared<SBViewController>());
-        window->setRootViewController(nav);
-    }
-    void TearDown() override
-    {
-        window->setHidden(true);
-        ScreenStandIns::restoreReplaced();
-        UIApplication::sharedApplication()->setDelegate(nullptr);
-        DemoStoreRunTest::TearDown();
-    }
-
     Ref<TLFZCHomePage20150820VC> open()
     {
         auto home = std::make_shared<TLFZCHomePage20150820VC>();
@@ -360,25 +310,6 @@ protected:
         settle();
         return home;
     }
-    static void settle()
-    {
-        for (int turn = 0; turn < 3; ++turn) {
-            TestSupport::settleNetwork();
-            TestSupport::runUntil([] { return false; }, 0.1);
-        }
-    }
-    bool shows(const std::string& text) const
-    {
-        auto texts = UIDriver::visibleTexts(window);
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
-
-    Ref<CrowdfundingBusDelegate> bus { std::make_shared<CrowdfundingBusDelegate>() };
-    DemoStore::Handler original;
-    int calls { 0 };
-    std::function<bool(int)> failing;
-    Ref<UIWindow> window { std::make_shared<UIWindow>() };
-    Ref<SBNavigationController> nav { std::make_shared<SBNavigationController>() };
 };
 
 }

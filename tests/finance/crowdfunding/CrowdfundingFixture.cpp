@@ -1,0 +1,78 @@
+#include "tests/finance/crowdfunding/CrowdfundingFixture.h"
+
+#include "src/foundation/TLBCommonTool.h"
+#include "src/ui/base/SBViewController.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Registration.h"
+#include "platform/kits/RecordingAnalyticsKit.h"
+#include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/UIScreen.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+TULO_REGISTER_CLASS(CrowdfundingBusDelegate,
+    TULO_METHOD("synHandleMethodPluginName:MethodName:paramAray:",
+        [](CrowdfundingBusDelegate&, const Values& arguments) { return CrowdfundingBusDelegate::route(arguments); }))
+
+Value CrowdfundingBusDelegate::route(const Values& arguments)
+{
+    auto text = [&](size_t index) {
+        auto* json = index < arguments.size() ? arguments[index].json() : nullptr;
+        return json && json->is_string() ? json->get<std::string>() : std::string();
+    };
+    auto parameters = arguments.size() > 2 ? arguments[2].objectAs<TLBPluginArguments>() : nullptr;
+    return ClassRegistry::shared().perform(text(0), text(1), parameters ? parameters->values : Values {});
+}
+
+void CrowdfundingServiceTest::SetUp()
+{
+    DemoStoreRunTest::SetUp();
+    Clock::useManual(1767225600);
+    for (const char* name : { "TLZCXiangQingMainVC", "TLFZCSearchResaultVC", "TLFZCNoticeVC" })
+        ScreenStandIns::replaceScreen(name, { "prop27", "strPackageNo", "enumFromPage", "strCategoryNo" });
+    ScreenStandIns::replaceManager(
+        "TLFJRPodManager", { "pushCuXiaoWebViewControllerFromNav:url:title:pro27:isShowCloseBtn:" });
+    ScreenStandIns::reset();
+    UIApplication::sharedApplication()->setDelegate(bus);
+    RecordingAnalyticsKit::shared().resetForTesting();
+    original = store->routeHandler("POST", "/gfsz/services.json");
+    store->route(
+        "POST", "/gfsz/services.json", DemoStore::Access::Anyone, [this](const DemoCall& call, DemoState& state) {
+            ++calls;
+            if (failing && failing(calls))
+                return DemoReply::json(
+                    { { "isSuccess", "N" }, { "resDesc", "服务繁忙" }, { "failReason", "服务繁忙" } });
+            return original(call, state);
+        });
+    window->initWithFrame(UIScreen::mainScreen()->bounds());
+    window->makeKeyAndVisible();
+    nav->initWithRootViewController(std::make_shared<SBViewController>());
+    window->setRootViewController(nav);
+}
+
+void CrowdfundingServiceTest::TearDown()
+{
+    window->setHidden(true);
+    ScreenStandIns::restoreReplaced();
+    UIApplication::sharedApplication()->setDelegate(nullptr);
+    DemoStoreRunTest::TearDown();
+}
+
+void CrowdfundingServiceTest::settle()
+{
+    for (int turn = 0; turn < 3; ++turn) {
+        TestSupport::settleNetwork();
+        TestSupport::runUntil([] { return false; }, 0.1);
+    }
+}
+
+bool CrowdfundingServiceTest::shows(const std::string& text) const
+{
+    auto texts = UIDriver::visibleTexts(window);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
