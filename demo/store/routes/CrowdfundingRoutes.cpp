@@ -115,7 +115,10 @@ DEMO_CROWDFUNDING_REQUEST(10000013)
     for (int index = 0; index < 9; ++index) {
         // The last shortcut names no category: it opens every project.
         std::string content = index < 9 - 1 ? crowdfundingCategories[index % 3].code : "";
-        grid.push_back(item(index, "030", content, shortcuts[index]));
+        auto shortcut = item(index, "030", content, shortcuts[index]);
+        // The home asks for the 62-pixel picture of a shortcut.
+        shortcut["imgPath"] = std::string(crowdfundingPictures) + "zc_shortcut_62.png";
+        grid.push_back(shortcut);
     }
     return { .data = { { "advertList",
                  { { { "location", "050" },

@@ -138,6 +138,7 @@ void TLFZCSearchView::openDropDown()
         else
             root->addSubview(tabV_);
     }
+    tabV_->setHidden(false);
     tabV_->reloadData();
     auto back = backdrop();
     if (back)
@@ -186,6 +187,8 @@ void TLFZCSearchView::closeDropDown()
                 return;
             if (auto back = strongSelf->viewBack.lock())
                 back->setHidden(true);
+            // Behind the strip and the bar it cannot be seen; hidden, it takes no touches either.
+            strongSelf->tabV_->setHidden(true);
         });
 }
 
