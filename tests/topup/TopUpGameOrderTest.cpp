@@ -3,8 +3,10 @@
 
 #include "src/foundation/TLBTool.h"
 #include "src/topup/common/TLCMCFillOrderCells.h"
+#include "src/topup/common/TLCMobileChargeOptionCell.h"
 #include "src/topup/game/TLFMCGameFillOrderVC.h"
 #include "src/topup/game/TLFPhoneGameChargeVC.h"
+#include "src/topup/game/TLMMCGameErrorInf.h"
 #include "src/topup/game/TLRMCGenGameOderRequest.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -191,6 +193,13 @@ TEST_F(TopUpGameOrderTest, TheConfirmationShowsTheGameRowsAndHandsTheOrderToTheC
     screen->req_URL_GenOrder();
     EXPECT_TRUE(toastShows("您输入的密码有误，请重新输入"));
     settle();
+    // A changed price without a plain amount is only the game table's text.
+    fail("/gamecard/v1/app/crtorder", 412, "价格变动");
+    screen->cellFillOrderCode->texfCode->setText("8888");
+    screen->req_URL_GenOrder();
+    EXPECT_TRUE(toastShows(TLMMCGameErrorInf::defaultMessage));
+    settle();
+    EXPECT_EQ(screen->strPayPriceChange, "");
     fail("/gamecard/v1/app/crtorder", 41201);
     screen->cellFillOrderCode->texfCode->setText("8888");
     screen->req_URL_GenOrder();
@@ -246,6 +255,43 @@ TEST_F(TopUpGameOrderTest, WithoutCouponOrCodeTheTabOrdersAtOnceOtherwiseItOpens
         settle();
     }
     EXPECT_EQ(orders().size(), 1u);
+}
+
+TEST_F(TopUpGameOrderTest, AMemberSeesAFaceValueOrCountOnlyOnceTheServerHasPricedIt)
+{
+    auto tab = openTab(memberPrice(978), faceValues());
+    auto option = std::make_shared<TLCOptionBtn>();
+    option->intIndex = 1;
+    reply("/gamecard/v1/app/tlprice", memberPrice(1959));
+    tab->btnOptionClick(*option);
+    settle();
+    auto asked = requestsTo("/gamecard/v1/app/tlprice");
+    ASSERT_EQ(asked.size(), 1u) << "the platform's member price served once; later choices ask";
+    EXPECT_EQ(asked[0].queryField("cateid"), "102");
+    EXPECT_EQ(asked[0].queryField("gdco"), "1");
+    EXPECT_EQ(tab->strMianZhi, "30元");
+    EXPECT_EQ(tab->strJinEr, "19.59");
+
+    // A failed price keeps the face value and count shown.
+    fail("/gamecard/v1/app/tlprice", 500);
+    option->intIndex = 0;
+    tab->btnOptionClick(*option);
+    tab->buyNumConfirmed("5");
+    EXPECT_TRUE(toastShows(TLMMCGameErrorInf::defaultMessage));
+    settle();
+    EXPECT_EQ(requestsTo("/gamecard/v1/app/tlprice").back().queryField("gdco"), "5");
+    EXPECT_EQ(tab->strMianZhi, "30元");
+    EXPECT_EQ(tab->strBuyNum, "1");
+    EXPECT_EQ(tab->strJinEr, "19.59");
+
+    // A face value without a price sets the count to "0" at once, one with a price back to "1".
+    tab->maryCategory[0]->sp = 0;
+    tab->btnOptionClick(*option);
+    EXPECT_EQ(tab->strBuyNum, "0");
+    option->intIndex = 1;
+    tab->btnOptionClick(*option);
+    EXPECT_EQ(tab->strBuyNum, "1");
+    settle();
 }
 
 TEST_F(TopUpGameOrderTest, AChangedPriceAsksBeforeOrderingAgainAndASoldOutValueTurnsPaymentOff)
