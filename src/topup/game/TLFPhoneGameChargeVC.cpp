@@ -823,7 +823,8 @@ void TLFPhoneGameChargeVC::openFillOrder()
     fillOrder->modelServe = modelFenQuServer;
     fillOrder->intBuyCount = std::atoll(strBuyNum.c_str());
     fillOrder->strGameName = strGameName;
-    auto mode = modelValueType ? modelValueType->grtp : 0;
+    // The sale mode chosen on the tab.
+    auto mode = intDefaut;
     if (mode == 5)
         fillOrder->strFangShi = "寄售";
     else if (mode == 4)
