@@ -39,6 +39,7 @@
 #include "platform/ui/UIMenuController.h"
 #include "platform/ui/UIMotionEvents.h"
 #include "platform/ui/UIPasteboard.h"
+#include "platform/ui/UIPickerView.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITextField.h"
@@ -584,6 +585,21 @@ std::string AppRunner::tap(std::string_view text)
     auto pictured = UIDriver::findAllByImageName(window(), text);
     if (!pictured.empty())
         return failure(UIDriver::tap(pictured.back()));
+    // A row of a wheel that shows the text: a finger turns the wheel to it.
+    for (auto& copy : findAllShowing(window(), text)) {
+        auto wheel = copy->superview();
+        while (wheel && !wheel->isKindOfClass("UIPickerView"))
+            wheel = wheel->superview();
+        auto picker = std::dynamic_pointer_cast<UIPickerView>(wheel);
+        if (!picker || !UIDriver::isVisible(copy))
+            continue;
+        for (long component = 0; component < picker->numberOfComponents(); ++component) {
+            for (long row = 0; row < picker->numberOfRowsInComponent(component); ++row) {
+                if (picker->viewForRowForComponent(row, component) == copy)
+                    return failure(UIDriver::selectPickerRow(picker, row, component));
+            }
+        }
+    }
     if (isShown)
         return "nothing showing \"" + std::string(text) + "\" takes a tap";
     return "no visible view shows \"" + std::string(text) + "\"";
@@ -643,6 +659,9 @@ std::string AppRunner::scroll(std::string_view argument)
         double lowest = -inset.top;
         double highest
             = std::max(lowest, scrollView->contentSize().height + inset.bottom - scrollView->bounds().size.height);
+        // A view whose content fits has nowhere to go: a list above it (a tab's page) is what a finger moves.
+        if (highest <= lowest && offset.y <= lowest)
+            continue;
         offset.y = std::clamp(offset.y + *dy, lowest, highest);
         return failure(UIDriver::scrollTo(scrollView, offset));
     }

@@ -2,6 +2,7 @@
 
 #include "src/topup/common/TLFMobileChargeFillOrderVC.h"
 #include "src/topup/common/TLCMCFillOrderCells.h"
+#include "src/topup/common/TLRMCGenOrderRequest.h"
 #include "src/topup/common/TLRMCVerCodeRequest.h"
 #include "src/topup/common/TLRMobileUseCouponList.h"
 #include "src/topup/phone/TLFChargeCheckPriceRequest.h"
@@ -195,7 +196,7 @@ TEST_F(TLFMobileChargeFillOrderVCTest, ACouponNeedsAPayPasswordWhichGoesWithTheO
     screen->viewPayPwd->texfInputPwd->setText("12 34 56");
     screen->customAlertViewClickedButtonAtIndex(*screen->viewPayPwdAlert, 0);
     settle();
-    auto order = screen->reqGenOder;
+    auto order = std::dynamic_pointer_cast<TLRMCGenOrderRequest>(screen->reqGenOder);
     ASSERT_TRUE(order);
     EXPECT_TRUE(order->isHasCoupon);
     EXPECT_EQ(order->longKeyTime, 77);

@@ -67,8 +67,8 @@ TEST_F(TLFMobileChargeZhiFuRequestTest, TheCheckAsksByOrderAndReadsItsReplyOrFai
 
 TEST_F(TLFMobileChargeZhiFuRequestTest, TheCashierGetsTheCheckedAmountInYuanWithTwoDecimals)
 {
-    TLFMobileChargeZhiFuRequest::openCashier(navigation, "MC1", 1766016000000LL, 9, 2, "1", 1999, "流量订单");
-    TLFMobileChargeZhiFuRequest::openCashier(navigation, "MC2", 5, 8, 1, "1", 5, "话费订单");
+    TLMCService::openCashier(navigation, "MC1", 1766016000000LL, 9, 2, 2, "1", 1999, "Y", "流量订单");
+    TLMCService::openCashier(navigation, "MC2", 5, 8, 2, 1, "1", 5, "Y", "话费订单");
     EXPECT_EQ(TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLMMCManager"),
         (std::vector<std::string> { std::string("TLMMCManager ") + payCheckCashier
                 + " <SBNavigationController> MC1 2 9 1766016000000 2 2 1 19.99 MC1 Y 流量订单",

@@ -1,9 +1,14 @@
 // The demo top-up service answers the module's requests: the carrier of a number, the rising price and the
-// price change it reports on order creation, and the run's orders.
+// price change it reports on order creation, and the run's orders; the game-card service's orders.
 
 #include "src/topup/common/TLFMobileChargeZhiFuRequest.h"
 #include "src/topup/common/TLMCService.h"
 #include "src/topup/common/TLRMCGenOrderRequest.h"
+#include "src/topup/game/TLCMCGameOderDetailCells.h"
+#include "src/topup/game/TLFPhoneGameChargeDetailRequest.h"
+#include "src/topup/game/TLRMCGameOderDetailRequest.h"
+#include "src/topup/game/TLRMCGameOrderRequest.h"
+#include "src/topup/game/TLRMCGenGameOderRequest.h"
 #include "src/topup/phone/TLFChargeAllowItemRequest.h"
 #include "src/topup/phone/TLFChargeCheckPriceRequest.h"
 #include "src/topup/phone/TLFMCHuaFeiOrderDetailRequest.h"
@@ -109,4 +114,48 @@ TEST_F(TopUpDemoRoutesTest, TheRunsOrdersListByKindAndStateAndTellTheirRefunds)
     check->strOid = "MC0";
     EXPECT_FALSE(sendTopUp(*check));
     EXPECT_EQ(check->intResPonseCOde, 404);
+}
+
+TEST_F(TopUpDemoRoutesTest, GameOrdersMeetAChangedPriceOnceAndListWithTheSamples)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    auto price = std::make_shared<TLFPhoneGameChargeVipPriceRequest>();
+    price->intCateid = 201;
+    price->intGdco = 1;
+    TLMCService::configure(*price, true);
+    ASSERT_TRUE(sendTopUp(*price));
+    auto order = std::make_shared<TLRMCGenGameOderRequest>();
+    TLMCService::configure(*order, false);
+    order->modelPlatform = std::make_shared<TLFPhoneGameChargeYunYingModel>();
+    order->modelPlatform->gdid = 9;
+    order->modelTLPrice = price->modelVipPrice;
+    order->modelValueType = std::make_shared<TLFPhoneGameChargeValueTypeModel>();
+    order->intGoodsDemandCount = 1;
+    order->strGameAccoun = "wd01";
+    order->intPayAMounT = price->modelVipPrice->osp;
+    // The month card's first order finds its price changed; the second goes through.
+    EXPECT_FALSE(sendTopUp(*order));
+    EXPECT_EQ(order->intResPonseCOde, 412);
+    EXPECT_EQ(order->strFailReason, std::to_string(price->modelVipPrice->osp));
+    ASSERT_TRUE(sendTopUp(*order));
+    EXPECT_EQ(order->modelGenOrder->oid.substr(0, 2), "GC");
+    price->intCateid = 501;
+    ASSERT_TRUE(sendTopUp(*price));
+    order->modelTLPrice = price->modelVipPrice;
+    EXPECT_FALSE(sendTopUp(*order));
+    EXPECT_EQ(order->intResPonseCOde, 404);
+
+    auto list = std::make_shared<TLRMCGameOrderRequest>();
+    TLMCService::configure(*list, true);
+    ASSERT_TRUE(sendTopUp(*list));
+    std::vector<int> states;
+    for (const auto& listed : list->modelGameOrder->olst)
+        states.push_back(listed->ostat);
+    EXPECT_EQ(states, (std::vector<int> { 1, 1, 2, 3, 4, 5, 6 })) << "the new order first, then the samples";
+    auto detail = std::make_shared<TLRMCGameOderDetailRequest>();
+    detail->strOrderID = list->modelGameOrder->olst[5]->oid;
+    TLMCService::configure(*detail, true);
+    ASSERT_TRUE(sendTopUp(*detail));
+    EXPECT_EQ(TLCMCOderDetailInfoCell::getBuyCountDec(detail->modelDetail),
+        "3(已完成2单、失败的订单已完成退款，请及时检查充值账户)");
 }

@@ -10,6 +10,10 @@ class DemoState;
 // The demo top-up service (TopUpRoutes.cpp), as the content, cashier and pay-kit routes meet it.
 namespace DemoTopUp {
 
+// The demo user's pay password and the code drawn in every verification picture.
+inline constexpr const char* payPassword = "123456";
+inline constexpr const char* verificationCode = "8888";
+
 // The banners of a top-up content page key; nothing for any other key.
 std::optional<Json> contentPage(const std::string& keyProms);
 // A top-up order of the user as the cashier reads an order ("orderId", "payAmount", "orderSource"); null when the

@@ -1,12 +1,21 @@
 // The demo game-card service: the game catalogue (a group without games and a key that stands twice), game
 // details (one platform, or two of which one needs a pass), platform information (areas with and without
 // servers, three sale modes, account types and owners, and a member price for a logged-in user), face values by
-// sale mode (one sold out, one without a count limit) and member prices. Amounts are integer fen.
+// sale mode (one sold out, one without a count limit) and member prices; game orders (the month card's first
+// order finds its price changed, the 100元 card is out at the supplier), the game order list with samples of
+// every state and an order's detail with its refund record. Game orders live with the run's top-up orders (order
+// source "10"), so the cashier and the pay check find them. Amounts are integer fen.
+
+#include "demo/store/routes/DemoTopUp.h"
 
 #include "demo/store/DemoStore.h"
 
+#include "platform/core/Clock.h"
+
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -61,14 +70,184 @@ Json gameFaceValuesOf(long long grtp)
     return list;
 }
 
-// The member price: 2% off the sale price of the whole count, the discount an activity.
+// The member price: 2% off the sale price of the whole count, the discount an activity; the month card is a rush
+// buy that needs the verification code.
 Json gamePrice(const GameFaceValue& value, long long count)
 {
     long long total = value.sp * count;
     long long off = total / 50;
     return { { "bid", 30 }, { "cid", value.cateid }, { "sp", total },
-        { "act", Json::array({ { { "actid", 1 }, { "title", "会员立减" }, { "amt", off }, { "nvc", 0 } } }) },
+        { "act",
+            Json::array({ { { "actid", 1 }, { "title", "会员立减" }, { "amt", off },
+                { "nvc", value.cateid == 201 ? 1 : 0 } } }) },
         { "aamt", off }, { "osp", total - off }, { "login", "Y" }, { "gdsp", value.sp } };
+}
+
+const char* gameName(long long gdid)
+{
+    return gdid == 7 ? "魔兽世界" : gdid == 9 ? "问道" : gdid == 5 ? "地下城勇士" : "";
+}
+
+// The names the order keeps of what the platform information offered.
+std::string gameChoiceName(const Json& body, const char* key)
+{
+    auto code = DemoJson::text(body, key);
+    static const std::pair<const char*, const char*> names[] { { "qq", "QQ号" }, { "mobile", "手机号" },
+        { "self", "本人" }, { "other", "他人" } };
+    for (const auto& [sent, shown] : names)
+        if (code == sent)
+            return shown;
+    return "";
+}
+
+std::string gameAreaName(long long areaid) { return areaid == 1 ? "电信区" : areaid == 2 ? "网通区" : ""; }
+std::string gameServerName(long long servid) { return servid == 11 ? "一区" : servid == 12 ? "二区" : ""; }
+
+DemoReply gameCreateOrder(const DemoCall& call, DemoState& state)
+{
+    if (call.user.empty())
+        return gameFailure(401, "请先登录");
+    const auto& body = call.rawJSON;
+    auto* value = gameFaceValue(DemoJson::number(body, "cid", 0));
+    auto count = DemoJson::number(body, "gdco", 0);
+    if (!body.is_object() || !value || count < 1 || DemoJson::string(body, "acco").empty())
+        return gameFailure(400, "订单参数错误");
+    if (value->cateid == 501)
+        return gameFailure(404, "该面值已售完");
+    if (body.contains("ppwd") && DemoJson::string(body, "ppwd") != DemoTopUp::payPassword)
+        return gameFailure(40101, "支付密码错误");
+    if (body.contains("vcode") && DemoJson::string(body, "vcode") != DemoTopUp::verificationCode)
+        return gameFailure(40102, "验证码错误");
+    auto price = gamePrice(*value, count);
+    auto due = DemoJson::number(price, "osp", 0);
+    auto& section = state.section("topUp");
+    auto& changed = section["gamePriceChanged"][call.user];
+    if (value->cateid == 201 && !changed.is_boolean()) {
+        changed = true;
+        return gameFailure(412, std::to_string(due));
+    }
+    if (DemoJson::number(body, "pamt", -1) != due)
+        return gameFailure(412, std::to_string(due));
+    auto serial = DemoJson::number(section, "gameSerial", 0) + 1;
+    section["gameSerial"] = serial;
+    auto oid = "GC" + std::to_string(20261218000LL + serial);
+    auto now = static_cast<long long>(std::floor(Clock::now() * 1000));
+    auto gdid = DemoJson::number(body, "gdid", 0);
+    auto platid = DemoJson::number(body, "platid", 0);
+    Json order { { "oid", oid }, { "ots", now }, { "pp", due }, { "ostat", 1 }, { "orderSource", "10" },
+        { "sp", DemoJson::number(price, "sp", 0) }, { "camt", 0 }, { "taamt", DemoJson::number(price, "aamt", 0) },
+        { "paytype", 1 }, { "gdid", gdid }, { "gnm", gameName(gdid) }, { "platid", platid },
+        { "gpzn", platid == 2 ? "战网" : "官方平台" }, { "cateid", value->cateid }, { "cnname", value->name },
+        { "np", value->sp }, { "gdco", count }, { "grtp", value->grtp }, { "acco", DemoJson::string(body, "acco") },
+        { "pass", DemoJson::string(body, "pass") }, { "ac", gameChoiceName(body, "acsn") },
+        { "ao", gameChoiceName(body, "aosn") }, { "gat", gameAreaName(DemoJson::number(body, "areaid", 0)) },
+        { "gst", gameServerName(DemoJson::number(body, "servid", 0)) } };
+    DemoTopUp::orders(state, call.user).push_back(order);
+    return DemoReply::json({ { "isSuccess", "Y" }, { "tsrp", now },
+        { "body", { { "oid", oid }, { "ots", now }, { "pp", due }, { "payrms", 1800 } } } });
+}
+
+// The user's game orders, newest first; samples of every state are added once. The partly topped-up sample
+// refunded one of its three cards; the cancelled one keeps its time in seconds.
+std::vector<Json*> gameOrders(DemoState& state, const std::string& user)
+{
+    auto& orders = DemoTopUp::orders(state, user);
+    auto& seeded = state.section("topUp")["gameSeeded"];
+    if (!seeded.is_object() || !seeded.value(user, false)) {
+        seeded[user] = true;
+        auto now = static_cast<long long>(std::floor(Clock::now()));
+        for (int ostat = 1; ostat <= 6; ++ostat) {
+            const auto& value = gameFaceValues[ostat % 2];
+            long long count = ostat == 5 ? 3 : 1;
+            long long seconds = now - ostat * 86400;
+            Json order { { "oid", "GC" + std::to_string(20261100000LL + ostat) },
+                { "ots", ostat == 6 ? seconds : seconds * 1000 }, { "pp", value.sp * count }, { "ostat", ostat },
+                { "orderSource", "10" }, { "sp", value.sp * count }, { "camt", ostat == 3 ? 100 : 0 },
+                { "taamt", ostat == 3 ? 50 : 0 }, { "paytype", ostat == 1 || ostat == 6 ? 0 : 1 + ostat % 3 },
+                { "fixed", ostat != 1 }, { "gdid", 9 }, { "gnm", "问道" }, { "platid", 1 }, { "gpzn", "官方平台" },
+                { "cateid", value.cateid }, { "cnname", value.name }, { "np", value.sp }, { "gdco", count },
+                { "grtp", 2 }, { "acco", "wd_player" + std::to_string(ostat) }, { "pass", "" }, { "ac", "QQ号" },
+                { "ao", "本人" }, { "gat", "电信区" }, { "gst", "一区" } };
+            if (ostat == 5)
+                order["refund"] = 6;
+            orders.push_back(order);
+        }
+    }
+    std::vector<Json*> found;
+    for (auto& order : orders) {
+        if (DemoJson::string(order, "orderSource") != "10")
+            continue;
+        DemoTopUp::advance(state, order);
+        found.push_back(&order);
+    }
+    // Times in seconds count as such.
+    auto millis = [](const Json& order) {
+        auto ots = DemoJson::number(order, "ots", 0);
+        return ots > 140000000000LL ? ots : ots * 1000;
+    };
+    std::stable_sort(found.begin(), found.end(), [&](const Json* a, const Json* b) { return millis(*a) > millis(*b); });
+    return found;
+}
+
+DemoReply gameOrderList(const DemoCall& call, DemoState& state)
+{
+    if (call.user.empty())
+        return gameFailure(401, "请先登录");
+    bool waitingOnly = call.field("ostat").value_or("0") == "1";
+    std::vector<const Json*> chosen;
+    for (const auto* order : gameOrders(state, call.user)) {
+        if (!waitingOnly || DemoJson::number(*order, "ostat", 0) == 1)
+            chosen.push_back(order);
+    }
+    auto asked = gameNumber(call, "len");
+    auto length = std::clamp(asked == 0 ? 10 : asked, 1LL, 50LL);
+    auto page = std::max(1LL, gameNumber(call, "curpg"));
+    auto total = static_cast<long long>(chosen.size());
+    Json list = Json::array();
+    for (auto index = (page - 1) * length; index < std::min(total, page * length); ++index) {
+        const auto& order = *chosen[static_cast<size_t>(index)];
+        Json summary { { "bdzn", DemoJson::string(order, "gnm") + " " + DemoJson::string(order, "cnname") },
+            { "acco", DemoJson::string(order, "acco") } };
+        list.push_back({ { "oid", DemoJson::string(order, "oid") }, { "ots", DemoJson::number(order, "ots", 0) },
+            { "gicnurl", Json::array() }, { "osum", summary.dump() }, { "ptyp", DemoJson::number(order, "paytype", 0) },
+            { "pamt", DemoJson::number(order, "pp", 0) }, { "ostat", DemoJson::number(order, "ostat", 0) },
+            { "payrms", 1800 }, { "otss", "" }, { "np", DemoJson::number(order, "np", 0) } });
+    }
+    return gameSuccess({ { "len", length }, { "curpg", page }, { "tpage", (total + length - 1) / length },
+        { "siteid", 1 }, { "wpon", 0 }, { "procn", 0 }, { "olst", list } });
+}
+
+DemoReply gameOrderDetail(const DemoCall& call, DemoState& state)
+{
+    if (call.user.empty())
+        return gameFailure(401, "请先登录");
+    auto oid = call.field("oid").value_or("");
+    for (const auto* order : gameOrders(state, call.user)) {
+        if (DemoJson::string(*order, "oid") != oid)
+            continue;
+        auto ots = DemoJson::number(*order, "ots", 0);
+        auto ostat = DemoJson::number(*order, "ostat", 0);
+        auto pid = 7000 + DemoJson::number(*order, "cateid", 0);
+        Json info { { "oid", oid }, { "ots", ots }, { "ostat", ostat }, { "payrms", 1800 },
+            { "ptyp", DemoJson::number(*order, "paytype", 0) }, { "sp", DemoJson::number(*order, "sp", 0) },
+            { "camt", DemoJson::number(*order, "camt", 0) }, { "taamt", DemoJson::number(*order, "taamt", 0) },
+            { "tpamt", DemoJson::number(*order, "pp", 0) } };
+        Json goods { { "pid", pid }, { "gdid", DemoJson::number(*order, "gdid", 0) },
+            { "platid", DemoJson::number(*order, "platid", 0) }, { "cateid", DemoJson::number(*order, "cateid", 0) } };
+        for (const char* key : { "gnm", "gpzn", "acco", "pass", "ac", "ao", "gat", "gst" })
+            goods[key] = DemoJson::string(*order, key);
+        for (const char* key : { "gdco", "np", "grtp" })
+            goods[key] = DemoJson::number(*order, key, 0);
+        goods["gcards"] = Json::array();
+        Json refunds = Json::array();
+        if (auto refund = DemoJson::number(*order, "refund", 0); refund != 0)
+            refunds.push_back({ { "rebackid", "R" + oid }, { "pid", pid }, { "count", 1 }, { "gstat", refund },
+                { "acco", DemoJson::string(*order, "acco") } });
+        return gameSuccess({ { "siteid", 1 }, { "oinfo", info }, { "gitem", Json::array({ goods }) },
+            { "osh", Json::array({ { { "ots", ots }, { "otype", 1 }, { "odes", "订单已提交" } } }) },
+            { "rbitem", refunds } });
+    }
+    return gameFailure(404, "订单不存在");
 }
 
 Json gamePlatform(const DemoCall& call, bool withPrice)
@@ -133,4 +312,7 @@ DEMO_STORE_ROUTES(topUpGame)
             return gameFailure(404, "该面值已售完");
         return gameSuccess(gamePrice(*value, std::max(1LL, gameNumber(call, "gdco"))));
     });
+    store.route("POST", "/gamecard/v1/app/crtorder", DemoStore::Access::Anyone, gameCreateOrder);
+    store.route("GET", "/gamecard/v1/app/orderlst", DemoStore::Access::Anyone, gameOrderList);
+    store.route("GET", "/gamecard/v1/app/orderdetail", DemoStore::Access::Anyone, gameOrderDetail);
 }

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr const char* topUpPayPassword = "123456";
-constexpr const char* topUpCode = "8888";
+constexpr const char* topUpPayPassword = DemoTopUp::payPassword;
+constexpr const char* topUpCode = DemoTopUp::verificationCode;
 
 struct TopUpItem {
     long long cid;

@@ -1,9 +1,9 @@
 #include "src/topup/common/TLFMobileChargeZhiFuRequest.h"
 
 #include "src/analytics/tables/TLFMCMaiMa.h"
-#include "src/foundation/TLBCommonTool.h"
 #include "src/topup/common/TLMCService.h"
 #include "src/topup/common/TLMMCErrorInf.h"
+#include "src/topup/game/TLMMCGameErrorInf.h"
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/core/Registration.h"
@@ -45,20 +45,9 @@ std::optional<std::string> TLFMobileChargeZhiFuRequest::alertMessageFor(const TL
     return "订单支付超时，请重新充值";
 }
 
-void TLFMobileChargeZhiFuRequest::openCashier(const Ref<UINavigationController>& nav, const std::string& orderId,
-    long long ots, long long orderSource, long long pageType, const std::string& buyNum, long long pamt,
-    const std::string& prop27)
-{
-    TLBCommonTool::sendMessageToPodManager("TLMMCManager",
-        "pushTLFCashierVCFromNav:orderId:source:orderSource:orderDate:fromFillOrder:pageType:buyNum:totalPrice:"
-        "orderNo:fromOrder:pro27:",
-        { Value(nav), Value(orderId), Value(2LL), Value(orderSource), Value(ots), Value(2LL), Value(pageType),
-            Value(buyNum), Value(TLMCService::yuanOfFen(pamt)), Value(orderId), Value("Y"), Value(prop27) });
-}
-
 void TLFMobileChargeZhiFuRequest::checkOrderOfScreen(const Ref<SBViewController>& screen,
     Ref<TLFMobileChargeZhiFuRequest>& request, const std::string& orderId, long long ots, long long kind,
-    std::function<void(const Ref<TLMMobileChargeZhiFuModel>&)> keep)
+    const std::string& buyNum, std::function<void(const Ref<TLMMobileChargeZhiFuModel>&)> keep)
 {
     if (!screen)
         return;
@@ -75,7 +64,7 @@ void TLFMobileChargeZhiFuRequest::checkOrderOfScreen(const Ref<SBViewController>
     request->setCanClickNetViewForHUD(true);
     WeakRef<SBViewController> weakScreen = screen;
     request->reqSuccess(
-        [weakScreen, orderId, ots, kind, keep](TLBaseDataRequest& reply, long long) {
+        [weakScreen, orderId, ots, kind, buyNum, keep](TLBaseDataRequest& reply, long long) {
             auto strongScreen = weakScreen.lock();
             if (!strongScreen)
                 return;
@@ -90,15 +79,16 @@ void TLFMobileChargeZhiFuRequest::checkOrderOfScreen(const Ref<SBViewController>
                 return;
             }
             TLFMCMaiMa::shareMCMMObj()->enumChargeType = kind;
-            openCashier(strongScreen->navigationController(), orderId, ots, kind == 0 ? 8 : 9, kind == 0 ? 1 : 2, "1",
-                model->pamt, strongScreen->prop27);
+            TLMCService::openCashier(strongScreen->navigationController(), orderId, ots, 8 + kind, 2, 1 + kind, buyNum,
+                model->pamt, "Y", strongScreen->prop27);
         },
-        [weakScreen](TLBaseDataRequest& reply, long long) {
+        [weakScreen, kind](TLBaseDataRequest& reply, long long) {
             auto strongScreen = weakScreen.lock();
             if (!strongScreen)
                 return;
-            auto message = TLMMCErrorInf::getErrorMessageWithReq(
-                5, static_cast<TLFMobileChargeZhiFuRequest&>(reply).intResPonseCOde, strongScreen, strongScreen);
+            auto code = static_cast<TLFMobileChargeZhiFuRequest&>(reply).intResPonseCOde;
+            auto message = kind == 2 ? TLMMCGameErrorInf::getErrorMessageWithReq(10, code, strongScreen, strongScreen)
+                                     : TLMMCErrorInf::getErrorMessageWithReq(5, code, strongScreen, strongScreen);
             if (!message.empty())
                 strongScreen->showToastWithView(strongScreen->view(), message);
         },

@@ -38,18 +38,12 @@ public:
 
     // Nothing when the order may be paid now (the cashier opens); otherwise the alert's message.
     static std::optional<std::string> alertMessageFor(const TLMMobileChargeZhiFuModel& model);
-    // Hands a payable order to the cashier through the module manager. `orderSource` 8 phone credit, 9 data,
-    // 10 game; `pageType` 1, 2, 3 the same kinds.
-    static void openCashier(const Ref<UINavigationController>& nav, const std::string& orderId, long long ots,
-        long long orderSource, long long pageType, const std::string& buyNum, long long pamt,
-        const std::string& prop27);
-
-    // The pay check of a phone-credit (kind 0) or data (kind 1) order screen, on the screen's request (made on
-    // first use): a payable order goes to the cashier, any other answer to an alert whose delegate is the screen
-    // (when it is one), a failure to its toast. `keep` receives each reply first. Nothing reaches a screen that
-    // has gone.
+    // The pay check of a phone-credit (kind 0), data (1) or game (2) order screen, on the screen's request (made
+    // on first use): a payable order goes to the cashier with `buyNum`, any other answer to an alert whose
+    // delegate is the screen (when it is one), a failure to its toast (from the game table for a game). `keep`
+    // receives each reply first. Nothing reaches a screen that has gone.
     static void checkOrderOfScreen(const Ref<SBViewController>& screen, Ref<TLFMobileChargeZhiFuRequest>& request,
-        const std::string& orderId, long long ots, long long kind,
+        const std::string& orderId, long long ots, long long kind, const std::string& buyNum,
         std::function<void(const Ref<TLMMobileChargeZhiFuModel>&)> keep);
 
     Ref<TLMMobileChargeZhiFuModel> modelZhiFu;

@@ -1,9 +1,11 @@
 #include "src/topup/common/TLMCService.h"
 
+#include "src/foundation/TLBCommonTool.h"
 #include "src/network/SBRequest.h"
 
 #include "platform/core/Decimal.h"
 #include "platform/core/NSBundle.h"
+#include "platform/ui/UINavigationController.h"
 
 #include <nlohmann/json.hpp>
 
@@ -48,6 +50,36 @@ void configure(SBRequest& request, bool isQuery)
     request.setReqMode(1);
     request.setHttpReqType(isQuery ? 1 : 0);
     request.setIsHttpsReq(true);
+}
+
+void openCashier(const Ref<UINavigationController>& nav, const std::string& orderId, long long ots,
+    long long orderSource, long long fromFillOrder, long long pageType, const std::string& buyNum, long long fen,
+    const std::string& fromOrder, const std::string& prop27)
+{
+    TLBCommonTool::sendMessageToPodManager("TLMMCManager",
+        "pushTLFCashierVCFromNav:orderId:source:orderSource:orderDate:fromFillOrder:pageType:buyNum:totalPrice:"
+        "orderNo:fromOrder:pro27:",
+        { Value(nav), Value(orderId), Value(2LL), Value(orderSource), Value(ots), Value(fromFillOrder), Value(pageType),
+            Value(buyNum), Value(yuanOfFen(fen)), Value(orderId), Value(fromOrder), Value(prop27) });
+}
+
+void toTopUpTab(long long tab)
+{
+    TLBCommonTool::sendMessageToPodManager(
+        "TLMMCManager", "toHomePhoneChargWitType:data:tempData:", { Value(std::to_string(tab)), Value(), Value() });
+}
+
+std::string orderSummaryText(const std::string& osum, const char* key)
+{
+    auto parsed = JsonDescription::parse(osum);
+    if (!parsed || !parsed->is_object())
+        return {};
+    auto value = parsed->value(key, Json());
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_number_integer())
+        return std::to_string(value.get<long long>());
+    return {};
 }
 
 Json replyBody(const Json& reply) { return reply.is_object() ? reply.value("body", Json()) : Json(); }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/core/Json.h"
+#include "platform/core/NSObject.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 class SBRequest;
+class UINavigationController;
 
 // What every request of the top-up service shares: the one HTTPS host (a setting, whatever environment the app
 // is set to), the JSON transport without a signature, the terminal id, and fen shown as yuan. Main thread.
@@ -34,6 +36,20 @@ std::string yuanOfFen(long long fen);
 std::optional<std::string> yuanOfFenText(std::string_view fen);
 // A positive amount of fen written only with digits ("990"); nothing for anything else ("", "0", "9.9", "价格变动").
 std::optional<long long> positiveFen(std::string_view text);
+
+// Hands an order to the host cashier through the module manager's bus message. `orderSource` 8 phone credit, 9 data,
+// 10 game, with `pageType` 1, 2, 3; `fromFillOrder` 1 from a fill order (closing the cashier goes back there), 2
+// otherwise; `fromOrder` "Y" for an order reopened from the orders, "N" for a new one; `fen` the amount due.
+void openCashier(const Ref<UINavigationController>& nav, const std::string& orderId, long long ots,
+    long long orderSource, long long fromFillOrder, long long pageType, const std::string& buyNum, long long fen,
+    const std::string& fromOrder, const std::string& prop27);
+
+// The manager opens the top-up entry screen on a tab (0 phone credit, 1 data, 2 game), through the bus.
+void toTopUpTab(long long tab);
+
+// A text entry of an order list's summary (`osum`, the text of a JSON object): a string as it is, an integer
+// written out, "" otherwise.
+std::string orderSummaryText(const std::string& osum, const char* key);
 
 // A reply's "body", null without one.
 Json replyBody(const Json& reply);

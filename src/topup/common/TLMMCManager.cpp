@@ -285,12 +285,17 @@ void TLMMCManager::goToMyTuloQuanBuDingDan()
 
 std::string TLMMCManager::transTimestampToFormatDate(const Json& timestamp)
 {
+    return transTimestampToFormatDate(timestamp, "yyyyMMddHHmmss");
+}
+
+std::string TLMMCManager::transTimestampToFormatDate(const Json& timestamp, const std::string& format)
+{
     auto seconds = static_cast<double>(TLMCService::longLongValue(timestamp));
     if (seconds > 1.4e11)
         seconds /= 1000;
     NSDateFormatter formatter;
     formatter.setTimeZone("Asia/Shanghai");
-    formatter.setDateFormat("yyyyMMddHHmmss");
+    formatter.setDateFormat(format);
     return formatter.stringFromDate(NSDate::dateWithTimeIntervalSince1970(seconds));
 }
 

@@ -66,6 +66,8 @@ public:
         const std::string& pro27);
     // "yyyyMMddHHmmss" in Asia/Shanghai; a value above 1.4e11 counts as milliseconds.
     static std::string transTimestampToFormatDate(const Json& timestamp);
+    // The same in another date format.
+    static std::string transTimestampToFormatDate(const Json& timestamp, const std::string& format);
     // "1" "在线支付", "2" "余额支付", "3" "混合支付", anything else "在线支付".
     static std::string payTypeText(const std::string& payType);
 

@@ -11,7 +11,9 @@
 #include "src/topup/common/TLMMCManager.h"
 #include "src/topup/common/TLMPhoneChargeDB.h"
 #include "src/topup/common/TLRMobileChargeAdRequest.h"
+#include "src/topup/game/TLFMCGameFillOrderVC.h"
 #include "src/topup/game/TLMMCGameErrorInf.h"
+#include "src/topup/game/TLRMCGenGameOderRequest.h"
 #include "src/topup/phone/TLCMobileBottomView.h"
 #include "src/topup/phone/TLFMobileChargeVC.h"
 #include "src/ui/base/SBReachability.h"
@@ -754,8 +756,14 @@ void TLFPhoneGameChargeVC::req_URL_GameVipPrice()
                 = !self.modelVipPrice->act.empty() && self.modelVipPrice->act[0] ? self.modelVipPrice->act[0]->nvc : 0;
             self.isUpdateMianZHi = false;
             self.intCateidReq = 0;
-            self.isChangePrice = false;
-            self.updatePriceView();
+            if (self.isChangePrice) {
+                self.showAlertWithTitle("亲，您购买的商品价格有变动，实际应付￥" + self.strJinEr.value_or("") + "元",
+                    "是否继续支付", std::static_pointer_cast<UIAlertViewDelegate>(strongSelf), std::string("取消"),
+                    std::string("继续支付"));
+                self.isChangePrice = false;
+            } else {
+                self.updatePriceView();
+            }
             self.sbTableView->reloadData();
         },
         [weakSelf](TLBaseDataRequest& request, long long) {
@@ -792,6 +800,126 @@ void TLFPhoneGameChargeVC::btnPayClick(UIControl&)
             super ? std::static_pointer_cast<NSObject>(super) : self(), self(), Json(), [] {});
         return;
     }
+    if (intYanZheng != 1 && intCoupCount < 1)
+        req_URL_GenOrder();
+    else
+        openFillOrder();
+}
+
+Ref<TLFPhoneGameChargeYunYingModel> TLFPhoneGameChargeVC::platformInfo() const
+{
+    return reqPGCYunYing ? reqPGCYunYing->modeYunYing : nullptr;
+}
+
+void TLFPhoneGameChargeVC::openFillOrder()
+{
+    auto fillOrder = std::make_shared<TLFMCGameFillOrderVC>();
+    fillOrder->modelTlPrice = modelVipPrice;
+    fillOrder->strAcco = marymTextField.at(0);
+    fillOrder->strGamePass = marymTextField.at(1);
+    fillOrder->modelPlatform = platformInfo();
+    fillOrder->strGamePlatform = strPingTai;
+    fillOrder->modelArea = modelFenQu;
+    fillOrder->modelServe = modelFenQuServer;
+    fillOrder->intBuyCount = std::atoll(strBuyNum.c_str());
+    fillOrder->strGameName = strGameName;
+    // The sale mode chosen on the tab.
+    auto mode = intDefaut;
+    if (mode == 5)
+        fillOrder->strFangShi = "寄售";
+    else if (mode == 4)
+        fillOrder->strFangShi = "包时";
+    else if (mode == 2)
+        fillOrder->strFangShi = "点售";
+    fillOrder->modelValueType = modelValueType;
+    fillOrder->modelLeiXing = modelLeiXing;
+    fillOrder->modelOwner = modelGuiShu;
+    fillOrder->isVerCode = intYanZheng == 1;
+    fillOrder->aryGameInfo = aryResultData;
+    fillOrder->enumMCMainType = 2;
+    fillOrder->prop27 = "游戏充值:首页";
+    fillOrder->intCouponTotal = intCoupCount;
+    TLFMCMaiMa::shareMCMMObj()->enumChargeType = 2;
+    auto super = entry();
+    if (auto navigation = super ? super->navigationController() : navigationController())
+        navigation->pushViewController(fillOrder, true);
+}
+
+void TLFPhoneGameChargeVC::req_URL_GenOrder()
+{
+    if (reqGenOder)
+        reqGenOder->cancelRequest();
+    auto request = std::make_shared<TLRMCGenGameOderRequest>();
+    request->setIsNotShowToastView(true);
+    request->setNetHUDShowView(view());
+    request->setReqMode(1);
+    request->setHttpReqType(0);
+    request->isHasCoupon = false;
+    request->isHasVerCode = intYanZheng == 1;
+    request->modelPlatform = platformInfo();
+    request->modelTLPrice = modelVipPrice;
+    request->modelArea = modelFenQu;
+    request->modelServe = modelFenQuServer;
+    request->modelLeiXing = modelLeiXing;
+    request->modelOwner = modelGuiShu;
+    request->strGameAccoun = marymTextField.at(0);
+    request->strGamePassort = marymTextField.at(1);
+    request->intGoodsDemandCount = std::atoll(strBuyNum.c_str());
+    request->modelValueType = modelValueType;
+    if (modelVipPrice) {
+        request->aryACTivities = modelVipPrice->act;
+        request->intActivitiesAMounT = modelVipPrice->aamt;
+        request->intPayAMounT = modelVipPrice->osp;
+    }
+    reqGenOder = request;
+    auto weakSelf = this->weakSelf<TLFPhoneGameChargeVC>();
+    request->reqSuccess(
+        [weakSelf](TLBaseDataRequest&, long long) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->jumpToSuccessPage();
+        },
+        [weakSelf](TLBaseDataRequest& reply, long long) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->reqFail_URL_GenOrder(static_cast<TLRMCGenGameOderRequest&>(reply));
+        },
+        [](TLBaseDataRequest&) {});
+}
+
+void TLFPhoneGameChargeVC::jumpToSuccessPage()
+{
+    TLFMCMaiMa::shareMCMMObj()->enumChargeType = 2;
+    auto order
+        = reqGenOder && reqGenOder->modelGenOrder ? reqGenOder->modelGenOrder : std::make_shared<TLMMCGenOrderModel>();
+    auto super = entry();
+    TLMCService::openCashier(super ? super->navigationController() : navigationController(), order->oid, order->ots, 10,
+        2, 3, strBuyNum, order->pp, "N", prop27);
+}
+
+void TLFPhoneGameChargeVC::reqFail_URL_GenOrder(TLRMCGenGameOderRequest& request)
+{
+    auto code = request.intResPonseCOde;
+    if (code == 41203 || code == 412) {
+        // The server has a new price: ask for it, and its arrival asks whether to go on.
+        isChangePrice = true;
+        req_URL_GameVipPrice();
+        return;
+    }
+    isChangePrice = false;
+    toastFailure(7, code);
+    if (code == 404) {
+        strBuyNum = "0";
+        updatePriceView();
+        sbTableView->reloadData();
+    }
+}
+
+void TLFPhoneGameChargeVC::alertViewClickedButtonAtIndex(UIAlertView&, long buttonIndex)
+{
+    auto protectedSelf = self<TLFPhoneGameChargeVC>();
+    isChangePrice = false;
+    updatePriceView();
+    if (buttonIndex == 1)
+        req_URL_GenOrder();
 }
 
 void TLFPhoneGameChargeVC::closeKeyboard()

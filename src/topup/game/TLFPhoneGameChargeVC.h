@@ -6,6 +6,8 @@
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCategaryScrollBar.h"
 
+#include "platform/ui/UIAlertView.h"
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@ class TLCOptionBtn;
 class TLFMobileChargeVC;
 class TLMPhoneChargeDB;
 class TLMMCAdModel;
+class TLRMCGenGameOderRequest;
 class TLBTableView;
 class UIControl;
 
@@ -24,7 +27,8 @@ class UIControl;
 // guest sees the face value's price times the quantity; a logged-in user the server's member price. Main thread.
 class TLFPhoneGameChargeVC final : public SBViewController,
                                    public TLDMCGameAreaServerDelegate,
-                                   public TLCategaryScrollBarDelegate {
+                                   public TLCategaryScrollBarDelegate,
+                                   public UIAlertViewDelegate {
     TULO_OBJECT(TLFPhoneGameChargeVC, SBViewController)
 public:
     static constexpr const char* gameIdKey = "GameChargegdid";
@@ -59,6 +63,11 @@ public:
     void req_URL_GameVipPrice();
     void req_URL_YHQCanUsed(const Ref<TLFPhoneGameChargeVIPPriceModel>& price);
     void tldOp_loginSuccessAndWillDismiss();
+    // Creates the order on this screen (no coupon, no code) and hands it to the cashier; replaces a running one.
+    void req_URL_GenOrder();
+    void jumpToSuccessPage();
+    // The answer to the price-change alert: "继续支付" (1) orders again.
+    void alertViewClickedButtonAtIndex(UIAlertView& alertView, long buttonIndex) override;
 
     void tldRSelectGameArea(const Ref<TLFPhoneGameChargeYunYingFenQuModel>& area,
         const Ref<TLFPhoneGameChargeYunYingFenQuServerModel>& server) override;
@@ -138,6 +147,7 @@ public:
     Ref<TLFPhoneGameChargeYunYingRequest> reqPGCYunYing;
     Ref<TLFPhoneGameChargeValueTypeRequest> reqValueType;
     Ref<TLFPhoneGameChargeVipPriceRequest> reqVipPrice;
+    Ref<TLRMCGenGameOderRequest> reqGenOder;
     Ref<TLMPhoneChargeDB> modDB;
 
 private:
@@ -151,4 +161,8 @@ private:
     void sortRows();
     void reloadRows();
     void platformChosen(const Ref<TLFPhoneGamePlatformItemModel>& platform);
+    void openFillOrder();
+    void reqFail_URL_GenOrder(TLRMCGenGameOderRequest& request);
+    // The platform information the choices come from (R).
+    Ref<TLFPhoneGameChargeYunYingModel> platformInfo() const;
 };

@@ -140,7 +140,7 @@ void TLFMCHuaFeiOrderDetailVC::payBarTapped()
     case 1: {
         auto weakSelf = this->weakSelf<TLFMCHuaFeiOrderDetailVC>();
         TLFMobileChargeZhiFuRequest::checkOrderOfScreen(self<SBViewController>(), reqZhiFu, info.oid, info.ots,
-            chargeKind(), [weakSelf](const Ref<TLMMobileChargeZhiFuModel>& model) {
+            chargeKind(), "1", [weakSelf](const Ref<TLMMobileChargeZhiFuModel>& model) {
                 if (auto strongSelf = weakSelf.lock())
                     strongSelf->modelZhiFu = model;
             });

@@ -18,22 +18,6 @@ TULO_REGISTER_CLASS(TLFMCLiuLiangOrderListCell)
 
 namespace {
 
-Json orderSummary(const std::string& osum)
-{
-    auto parsed = JsonDescription::parse(osum);
-    return parsed && parsed->is_object() ? *parsed : Json::object();
-}
-
-std::string summaryText(const Json& summary, const char* key)
-{
-    auto value = summary.value(key, Json());
-    if (value.is_string())
-        return value.get<std::string>();
-    if (value.is_number_integer())
-        return std::to_string(value.get<long long>());
-    return "";
-}
-
 struct CardState {
     const char* text;
     bool isRed;
@@ -78,11 +62,13 @@ void TLFMCHuaFeiOrderListCell::initWithStyle(UITableViewCellStyle style, const s
 
 std::string TLFMCHuaFeiOrderListCell::descriptionOf(const std::string& osum)
 {
-    auto summary = orderSummary(osum);
-    return summaryText(summary, "bandnm") + summaryText(summary, "catenm");
+    return TLMCService::orderSummaryText(osum, "bandnm") + TLMCService::orderSummaryText(osum, "catenm");
 }
 
-std::string TLFMCHuaFeiOrderListCell::phoneOf(const std::string& osum) { return summaryText(orderSummary(osum), "pn"); }
+std::string TLFMCHuaFeiOrderListCell::phoneOf(const std::string& osum)
+{
+    return TLMCService::orderSummaryText(osum, "pn");
+}
 
 void TLFMCHuaFeiOrderListCell::setModel(const Ref<TLMMCHuaFeiOrderListArrayModel>& order)
 {

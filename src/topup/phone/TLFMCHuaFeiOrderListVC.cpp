@@ -161,7 +161,7 @@ void TLFMCHuaFeiOrderListVC::orderButtonTapped(const NSIndexPath& path)
     case 1: {
         auto weakSelf = this->weakSelf<TLFMCHuaFeiOrderListVC>();
         TLFMobileChargeZhiFuRequest::checkOrderOfScreen(self<SBViewController>(), reqZhiFu, order->oid, order->ots,
-            chargeKind(), [weakSelf](const Ref<TLMMobileChargeZhiFuModel>& model) {
+            chargeKind(), "1", [weakSelf](const Ref<TLMMobileChargeZhiFuModel>& model) {
                 if (auto strongSelf = weakSelf.lock())
                     strongSelf->modelZhiFu = model;
             });

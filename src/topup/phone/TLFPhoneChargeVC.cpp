@@ -384,27 +384,23 @@ void TLFPhoneChargeVC::pushFillOrderVCWithMod(const Ref<TLMCheckPrice>& model, b
 void TLFPhoneChargeVC::req_URL_CreateOrder()
 {
     auto weakSelf = this->weakSelf<TLFPhoneChargeVC>();
-    modDB->createChargeOrderResult([weakSelf](const Ref<TLMMCGenOrderModel>& order,
-                                       const std::optional<std::string>& newPrice, long long) {
-        auto strongSelf = weakSelf.lock();
-        if (!strongSelf)
-            return;
-        if (newPrice) {
-            strongSelf->strPrice = *newPrice;
-            strongSelf->updatePriceViewIsShow(true);
-        }
-        if (!order)
-            return;
-        auto kind = strongSelf->chargeKind();
-        TLFMCMaiMa::shareMCMMObj()->enumChargeType = kind;
-        auto super = strongSelf->entry();
-        TLBCommonTool::sendMessageToPodManager("TLMMCManager",
-            "pushTLFCashierVCFromNav:orderId:source:orderSource:orderDate:fromFillOrder:pageType:buyNum:totalPrice:"
-            "orderNo:fromOrder:pro27:",
-            { Value(super ? super->navigationController() : nullptr), Value(order->oid), Value(2LL),
-                Value(kind == 0 ? 8LL : 9LL), Value(order->ots), Value(2LL), Value(kind == 0 ? 1LL : 2LL), Value("1"),
-                Value(TLMCService::yuanOfFen(order->pp)), Value(order->oid), Value("N"), Value(strongSelf->prop27) });
-    });
+    modDB->createChargeOrderResult(
+        [weakSelf](const Ref<TLMMCGenOrderModel>& order, const std::optional<std::string>& newPrice, long long) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            if (newPrice) {
+                strongSelf->strPrice = *newPrice;
+                strongSelf->updatePriceViewIsShow(true);
+            }
+            if (!order)
+                return;
+            auto kind = strongSelf->chargeKind();
+            TLFMCMaiMa::shareMCMMObj()->enumChargeType = kind;
+            auto super = strongSelf->entry();
+            TLMCService::openCashier(super ? super->navigationController() : nullptr, order->oid, order->ots,
+                kind == 0 ? 8 : 9, 2, kind == 0 ? 1 : 2, "1", order->pp, "N", strongSelf->prop27);
+        });
 }
 
 void TLFPhoneChargeVC::tldShowPeopleWithPhone(const std::string& phone)
