@@ -185,7 +185,8 @@ DEMO_STORE_ROUTES(finance)
         auto handler = financeHandlers().find(DemoJson::string(*params, "reqType"));
         if (handler == financeHandlers().end())
             return financeRefusal("暂不支持该业务");
-        if (params->contains("userNo")
+        // An empty member number, as public records send for nobody logged in, names no member.
+        if (!DemoJson::text(*params, "userNo").empty()
             && (call.user.empty() || DemoJson::text(*params, "userNo") != financeProfileIDOf(call.user))) {
             Log::warning("Demo store: a finance call for another member was refused");
             return financeRefusal("请重新登录");
