@@ -6,6 +6,8 @@
 
 #include "demo/store/routes/FinanceRoutes.h"
 
+#include "demo/store/routes/DemoCatalogue.h"
+
 #include "demo/store/DemoStore.h"
 
 #include "platform/core/Decimal.h"
@@ -105,10 +107,8 @@ DEMO_FINANCE_REQUEST(P400000002)
         char date[16];
         std::snprintf(date, sizeof date, "%04lld-%02lld-", firstYear + month / 12, month % 12 + 1);
         auto isLast = month == count - 1;
-        auto amount = isLast ? (Decimal::fromString(DemoJson::string(holding, "principal"))
+        auto amount = isLast ? DemoCatalogue::moneyText(Decimal::fromString(DemoJson::string(holding, "principal"))
                           + Decimal::fromString(DemoJson::string(holding, "interest")))
-                                   .roundedToScale(2, RoundingMode::Plain)
-                                   .toString()
                              : DemoJson::string(holding, "interest");
         auto day = std::string(date) + DemoJson::string(holding, "day");
         list.push_back({ { "stopDt", day }, { "packageStopTm", day }, { "payStat", month < paid ? "已还款" : "待还款" },

@@ -194,6 +194,8 @@ DEMO_STORE_ROUTES(finance)
         financeCall() = &call;
         auto answer = handler->second(*params, state);
         financeCall() = nullptr;
+        if (!answer.picture.empty())
+            return DemoReply { .contentType = "image/png", .body = answer.picture };
         answer.data["resCode"] = answer.resDesc.empty() ? "Y" : "N";
         if (!answer.resDesc.empty()) {
             answer.data["resDesc"] = answer.resDesc;
