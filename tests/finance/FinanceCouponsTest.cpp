@@ -4,11 +4,13 @@
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/centre/TLJRPublicUnit.h"
+#include "src/finance/coupons/TLCFXComCell.h"
 #include "src/finance/coupons/TLCFXMyAllCouponCell.h"
 #include "src/finance/coupons/TLFFXActiveCouponVC.h"
 #include "src/finance/coupons/TLFFXHistoryCouponVC.h"
 #include "src/finance/coupons/TLFFXMyCouponVC.h"
 #include "src/finance/coupons/TLMFXCouponInf.h"
+#include "src/finance/coupons/TLMFXYHQFPopView.h"
 #include "src/finance/coupons/TLRFXActiveCheckCode.h"
 #include "src/finance/coupons/TLRFXActiveCoupon.h"
 #include "src/finance/coupons/TLRFXCheckCoupon.h"
@@ -363,4 +365,56 @@ TEST_F(FinanceCouponsTest, ActivationNeedsBothCodesAndAFailureAsksForANewPicture
     ASSERT_TRUE(sendAndWait(*list));
     ASSERT_EQ(list->modCouponList->couponList.size(), 7u);
     EXPECT_EQ(list->modCouponList->couponList[0]->couponId, "FX0101");
+}
+
+TEST(TLCFXComCell, AContentLineMakesTheRowTaller)
+{
+    EXPECT_DOUBLE_EQ(TLCFXComCell::getCellHeightWithContent(""), 45);
+    EXPECT_GT(TLCFXComCell::getCellHeightWithContent("预计多赚8.33元"), 45 + 13);
+    auto cell = std::make_shared<TLCFXComCell>();
+    cell->initWithStyle(UITableViewCellStyle::Default, "coupon");
+    cell->setStrTitle("理财券（2张可用）");
+    cell->setStrDesc("抵扣20.00元");
+    auto title = cell->labTitle->frame();
+    EXPECT_DOUBLE_EQ(cell->labDesc->frame().origin.x, title.origin.x + title.size.width + 13);
+    EXPECT_DOUBLE_EQ(
+        cell->labDesc->frame().origin.x + cell->labDesc->frame().size.width + 15, cell->imgvRight->frame().origin.x);
+}
+
+TEST(TLMFXYHQFPopView, WidensToItsTextsWithinTheScreenAndOnlyAnOutsideTapCloses)
+{
+    auto window = std::make_shared<UIWindow>();
+    window->initWithFrame(UIScreen::mainScreen()->bounds());
+    window->makeKeyAndVisible();
+    auto host = std::make_shared<UIView>();
+    host->initWithFrame(window->bounds());
+    window->addSubview(host);
+    const std::vector<std::string> texts { "返现5.00元", "加息券1.0%加息收益12.00元到期后发放至稳钱袋账户" };
+
+    auto end = std::make_shared<TLMFXYHQFPopView>();
+    end->showInfEndWithInf(texts, CGRect { 20, 100, 100, 50 }, true, host);
+    ASSERT_TRUE(end->tabvList);
+    auto frame = end->tabvList->frame();
+    EXPECT_DOUBLE_EQ(frame.size.height, 60);
+    EXPECT_LE(frame.size.width, 200);
+    EXPECT_GT(frame.size.width, 100);
+    EXPECT_DOUBLE_EQ(frame.origin.x, 10) << "never left of 10 when anchored at its end";
+    end->hiddenAllFloatView();
+
+    auto start = std::make_shared<TLMFXYHQFPopView>();
+    start->showInfEndWithInf(texts, CGRect { 250, 100, 100, 50 }, false, host);
+    ASSERT_TRUE(start->tabvList);
+    frame = start->tabvList->frame();
+    EXPECT_DOUBLE_EQ(frame.origin.x + frame.size.width, 310);
+
+    ASSERT_TRUE(UIDriver::tap(start->tabvList).ok());
+    EXPECT_TRUE(start->tabvList) << "a tap on the list keeps it";
+    ASSERT_TRUE(UIDriver::tapAt(start, CGPoint { 20, 400 }).ok());
+    EXPECT_FALSE(start->tabvList);
+    EXPECT_FALSE(start->superview());
+
+    auto none = std::make_shared<TLMFXYHQFPopView>();
+    none->showInfEndWithInf({}, CGRect { 20, 100, 100, 50 }, true, host);
+    EXPECT_FALSE(none->superview());
+    window->setHidden(true);
 }
