@@ -1,5 +1,6 @@
 #include "src/finance/centre/TLFJRHuanKuanInfoVC.h"
 
+#include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/centre/TLCJRHuanKuanInfoCell.h"
 #include "src/finance/centre/TLMJRHuanKuanInfoModel.h"
 #include "src/finance/centre/TLRJRHuanKuanInfoRequest.h"
@@ -61,11 +62,7 @@ void TLFJRHuanKuanInfoVC::req_URL_OrderHKDetail()
                 return;
             // Without a reply (a transport failure) the pipeline has said what went wrong; an empty toast would
             // only cover it.
-            const auto& reply = request.idHandleredResult;
-            auto resDesc = reply.is_object() && reply.value("resDesc", Json()).is_string()
-                ? reply["resDesc"].get<std::string>()
-                : std::string();
-            if (!resDesc.empty())
+            if (auto resDesc = financeResDesc(request.idHandleredResult))
                 strongSelf->showToastWithMessage(resDesc);
         },
         nullptr);

@@ -196,14 +196,12 @@ void TLFJRPaySuccessVC::paySuccessBtnClickActionWith(long long action)
 
 // MARK: - The table
 
-std::string TLFJRPaySuccessVC::bookingText(const char* key, long row) const
+std::string TLFJRPaySuccessVC::bookingPrompt() const { return modelBookSubmit ? modelBookSubmit->promptDesc : ""; }
+
+std::string TLFJRPaySuccessVC::bookingLine(long row) const
 {
-    if (!modelBookSubmit)
-        return {};
-    if (row < 0)
-        return std::string(key) == "promptDesc" ? modelBookSubmit->promptDesc : std::string();
-    const auto& lines = modelBookSubmit->orderInfo;
-    if (!lines.is_array() || row >= static_cast<long>(lines.size()))
+    const auto& lines = modelBookSubmit ? modelBookSubmit->orderInfo : Json();
+    if (!lines.is_array() || row < 0 || row >= static_cast<long>(lines.size()))
         return {};
     const auto& line = lines[static_cast<size_t>(row)];
     return line.is_string() ? line.get<std::string>() : std::string();
@@ -233,13 +231,12 @@ std::optional<CGFloat> TLFJRPaySuccessVC::tableViewHeightForRowAtIndexPath(UITab
     if (enumVCType != bookingType)
         return modelSuccess ? TLCJRPaySuccessOrderInfoCell::heightFor(*modelSuccess) : 0;
     if (indexPath.section() == 1) {
-        auto prompt = bookingText("promptDesc");
+        auto prompt = bookingPrompt();
         return prompt.empty()
             ? 0
             : TLBExtension::tlHeightWithFont(prompt, UIFont::fontWithName("Arial", 13), width - 30) + 40;
     }
-    return TLBExtension::tlHeightWithFont(
-               bookingText("orderInfo", indexPath.row()), UIFont::fontWithName("Arial", 12), width - 30)
+    return TLBExtension::tlHeightWithFont(bookingLine(indexPath.row()), UIFont::fontWithName("Arial", 12), width - 30)
         + 20;
 }
 
@@ -291,10 +288,9 @@ Ref<UITableViewCell> TLFJRPaySuccessVC::tableViewCellForRowAtIndexPath(
         cell->initWithStyle(UITableViewCellStyle::Default, bookingCellIdentifier);
     }
     if (indexPath.section() == 1)
-        cell->setLabelTextWith(
-            bookingText("promptDesc"), UIFont::fontWithName("Arial", 13), UIColor::colorWithWhite(0.4, 1));
+        cell->setLabelTextWith(bookingPrompt(), UIFont::fontWithName("Arial", 13), UIColor::colorWithWhite(0.4, 1));
     else
-        cell->setLabelTextWith(bookingText("orderInfo", indexPath.row()), UIFont::fontWithName("Arial", 12),
-            UIColor::colorWithWhite(0.6, 1));
+        cell->setLabelTextWith(
+            bookingLine(indexPath.row()), UIFont::fontWithName("Arial", 12), UIColor::colorWithWhite(0.6, 1));
     return cell;
 }

@@ -54,5 +54,7 @@ public:
     Ref<TLMJRPaySuccessModel> modelSuccess;
 
 private:
-    std::string bookingText(const char* key, long row = -1) const;
+    // The booking's prompt and its summary line of the row; "" where there is none.
+    std::string bookingPrompt() const;
+    std::string bookingLine(long row) const;
 };

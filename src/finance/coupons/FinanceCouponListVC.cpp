@@ -1,5 +1,6 @@
 #include "src/finance/coupons/FinanceCouponListVC.h"
 
+#include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/coupons/TLCFXMyAllCouponCell.h"
 #include "src/finance/coupons/TLMFXCouponInf.h"
 #include "src/finance/coupons/TLRFXMyAllCoupon.h"
@@ -115,11 +116,8 @@ void FinanceCouponListVC::reqFail_URL_MyAllCouponUnused(TLRFXMyAllCoupon& reques
     }
     // The list stays as it was: the page asked for is asked again next time.
     --intPage;
-    const auto& reply = request.idHandleredResult;
-    auto resDesc = reply.is_object() && reply.value("resDesc", Json()).is_string() ? reply["resDesc"].get<std::string>()
-                                                                                   : std::string();
     // Without the service's words (no reply) the toast says the network failed.
-    showToastWithMessage(resDesc.empty() ? std::nullopt : std::optional(resDesc));
+    showToastWithMessage(financeResDesc(request.idHandleredResult));
 }
 
 void FinanceCouponListVC::didBeginLoadData(PullRefreshView& view)

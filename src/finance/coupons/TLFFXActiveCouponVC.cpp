@@ -207,11 +207,7 @@ void TLFFXActiveCouponVC::req_URL_ActiveFXCoupon()
             if (!strongSelf)
                 return;
             strongSelf->isActivating = false;
-            const auto& reply = done.idHandleredResult;
-            auto resDesc = reply.is_object() && reply.value("resDesc", Json()).is_string()
-                ? reply["resDesc"].get<std::string>()
-                : std::string();
-            strongSelf->showToastWithMessage(resDesc.empty() ? std::nullopt : std::optional(resDesc));
+            strongSelf->showToastWithMessage(financeResDesc(done.idHandleredResult));
             strongSelf->_picture = nullptr;
             if (auto row = strongSelf->rowOf(1)) {
                 row->setImgCode(nullptr);
