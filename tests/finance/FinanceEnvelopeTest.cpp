@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -157,4 +159,78 @@ TEST(TLFYBPPublicUnit, TheCashierTextOpensWithTheSessionsKeyIntoFields)
             { "siteAccount", "S1" }, { "bindCard", Json::array({ "6222" }) }, { "countDown", "60" }, { "a", "b=c" } }));
     EXPECT_EQ(TLFYBPPublicUnit::getYBPResponseDecryptAES("bm90IHNlYWxlZA=="), Json::object());
     TLFNetCookie::resetForTesting();
+}
+
+namespace {
+
+void useCashierSession()
+{
+    TLFNetCookie::resetForTesting();
+    TLFNetCookie::getReqCookDic({ NSHTTPCookie::cookieWithProperties({ { "Name", "SCN" },
+        { "Value", "0123456789abcdef0123456789abcdef01234567" }, { "Domain", ".tulo.example" }, { "Path", "/" } }) });
+}
+
+std::string cashierSign(const std::string& text)
+{
+    return TLBCommonCrypto::md5Encrypt(text + "&key=" + TLFYBPPublicUnit::getYBPMd5Key().value_or("")).value_or("");
+}
+
+std::string cashierSeal(const std::string& text)
+{
+    return TLBCommonCrypto::aesEncrypt(text, TLFYBPPublicUnit::getYBPAESKey().value_or(""),
+        TLBCommonCrypto::KeySize::AES256, TLBCommonCrypto::CipherEncoding::Base64)
+        .value_or("");
+}
+
+}
+
+TEST(TLFYBPPublicUnit, TheRequestTextSignsThePresentPairsInOrderAndSealsThem)
+{
+    useCashierSession();
+    std::vector<std::string> pairs;
+    TLFYBPPublicUnit::maryAddObject(pairs, "version", Json("0.1"));
+    TLFYBPPublicUnit::maryAddObject(pairs, "empty", Json(""));
+    TLFYBPPublicUnit::maryAddObject(pairs, "missing", Json());
+    TLFYBPPublicUnit::maryAddObject(pairs, "number", Json(60));
+    TLFYBPPublicUnit::maryAddObject(pairs, "orderNo", Json("JR 1+2/3="));
+    EXPECT_EQ(pairs, (std::vector<std::string> { "version=0.1", "orderNo=JR 1+2/3=" }));
+
+    auto sealed = TLFYBPPublicUnit::getYBPRequestEncryptAry(pairs);
+    ASSERT_TRUE(sealed);
+    EXPECT_EQ(sealed->find(' '), std::string::npos);
+    auto opened = TLBCommonCrypto::aesDecrypt(*sealed, *TLFYBPPublicUnit::getYBPAESKey(),
+        TLBCommonCrypto::KeySize::AES256, TLBCommonCrypto::CipherEncoding::Base64);
+    auto plain = std::string("version=0.1&orderNo=JR 1+2/3=");
+    EXPECT_EQ(opened, plain + "&securitySign=" + cashierSign(plain));
+    EXPECT_FALSE(TLFYBPPublicUnit::getYBPRequestEncryptAry({}));
+
+    // Without the session cookie no key exists, so nothing is built.
+    TLFNetCookie::resetForTesting();
+    EXPECT_FALSE(TLFYBPPublicUnit::getYBPRequestEncryptAry(pairs));
+    EXPECT_TRUE(TLFYBPPublicUnit::isHttps());
+}
+
+TEST(TLFYBPPublicUnit, TheReplyCheckSignsWhatIsPresentUpperCaseOnly)
+{
+    useCashierSession();
+    auto rspInfo = cashierSeal("orderNo=JR1&bindCard=[{\"cardNo\":\"6222\"}]&loose&countDown=60&rtnTime=");
+    Json reply { { "isSuccess", "Y" }, { "version", "0.1" }, { "resDesc", "" }, { "rspInfo", rspInfo } };
+    const std::vector<std::string> fields { "orderNo", "bindCard", "countDown", "rtnTime" };
+    auto sign = cashierSign("isSuccess=Y&version=0.1&orderNo=JR1&bindCard=[{\"cardNo\":\"6222\"}]&countDown=60");
+    reply["securitySign"] = sign;
+    EXPECT_TRUE(TLFYBPPublicUnit::checkSignMd5DecryptDic(reply, fields));
+    auto lower = sign;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    reply["securitySign"] = lower;
+    EXPECT_FALSE(TLFYBPPublicUnit::checkSignMd5DecryptDic(reply, fields));
+
+    auto fieldsOpened = TLFYBPPublicUnit::getYBPResponseDecryptAES(rspInfo);
+    EXPECT_EQ(fieldsOpened["bindCard"], Json::parse(R"([{"cardNo":"6222"}])"));
+    EXPECT_EQ(fieldsOpened["countDown"], "60");
+
+    // Nothing present: the sign of "&key=" and the key alone.
+    EXPECT_TRUE(TLFYBPPublicUnit::checkSignMd5DecryptDic(Json { { "securitySign", cashierSign("") } }, fields));
+
+    TLFNetCookie::resetForTesting();
+    EXPECT_FALSE(TLFYBPPublicUnit::checkSignMd5DecryptDic(Json { { "securitySign", sign } }, fields));
 }

@@ -9,6 +9,7 @@
 #include "src/finance/centre/TLFJRMineModel.h"
 #include "src/finance/centre/TLFJRMineRequest.h"
 #include "src/finance/centre/TLFJRMineVC.h"
+#include "src/finance/coupons/TLFFXMyCouponVC.h"
 #include "src/foundation/TLBTool.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/base/SBNavigationBarView.h"
@@ -58,7 +59,7 @@ protected:
     {
         DemoStoreRunTest::SetUp();
         FinanceStandIns::registerNeighbours();
-        for (const char* name : { "TLMyZhongChongVC", "TLFFXMyCouponVC", "TLFJRBookOrderListVC" })
+        for (const char* name : { "TLMyZhongChongVC", "TLFJRBookOrderListVC" })
             ScreenStandIns::registerScreen(name, { "prop27" });
         ScreenStandIns::reset();
         TLBTool::setNSUserDefaultsValue(Json(), TLFJRMineVC::maskedKey);
@@ -199,8 +200,7 @@ TEST_F(FinanceMineTest, EachRowOpensItsPage)
         long row;
         const char* screen;
     };
-    for (auto row : std::vector<Row> {
-             { 0, 2, "TLMyZhongChongVC" }, { 1, 0, "TLFFXMyCouponVC" }, { 2, 0, "TLFJRBookOrderListVC" } }) {
+    for (auto row : std::vector<Row> { { 0, 2, "TLMyZhongChongVC" }, { 2, 0, "TLFJRBookOrderListVC" } }) {
         SCOPED_TRACE(row.screen);
         mine->tableViewDidSelectRowAtIndexPath(table, NSIndexPath::indexPathForRow(row.row, row.section));
         EXPECT_EQ(ScreenStandIns::log(),
@@ -211,6 +211,13 @@ TEST_F(FinanceMineTest, EachRowOpensItsPage)
         nav->popToViewController(mine, false);
         Clock::advance(0.5);
     }
+
+    mine->tableViewDidSelectRowAtIndexPath(table, NSIndexPath::indexPathForRow(0, 1));
+    auto coupons = std::dynamic_pointer_cast<TLFFXMyCouponVC>(nav->topViewController());
+    ASSERT_TRUE(coupons);
+    EXPECT_EQ(coupons->prop27, "我的途洛:我的金融");
+    nav->popToViewController(mine, false);
+    Clock::advance(0.5);
 
     mine->tableViewDidSelectRowAtIndexPath(table, NSIndexPath::indexPathForRow(4, 0));
     auto trades = std::dynamic_pointer_cast<TLFJRMineJiaoYiDanVC>(nav->topViewController());

@@ -13,7 +13,7 @@ namespace FinanceStandIns {
 
 inline void registerNeighbours()
 {
-    ScreenStandIns::registerScreen("TLFJRBookFillOrderVC", { "prop27" });
+    ScreenStandIns::registerScreen("TLFJRBookFillOrderVC", { "prop27", "isRefresh", "strBookId" });
     ScreenStandIns::registerScreen("TLFWQDHomeVC", { "isFormSY", "prop27" });
     ScreenStandIns::registerScreen("TLFWQDResultVC", {});
     ScreenStandIns::registerScreen("TLFZCHomePage20150820VC", { "prop27" });

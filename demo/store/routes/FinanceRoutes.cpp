@@ -185,7 +185,8 @@ DEMO_STORE_ROUTES(finance)
         auto handler = financeHandlers().find(DemoJson::string(*params, "reqType"));
         if (handler == financeHandlers().end())
             return financeRefusal("暂不支持该业务");
-        if (params->contains("userNo")
+        // An empty member number, as public records send for nobody logged in, names no member.
+        if (!DemoJson::text(*params, "userNo").empty()
             && (call.user.empty() || DemoJson::text(*params, "userNo") != financeProfileIDOf(call.user))) {
             Log::warning("Demo store: a finance call for another member was refused");
             return financeRefusal("请重新登录");
@@ -193,6 +194,8 @@ DEMO_STORE_ROUTES(finance)
         financeCall() = &call;
         auto answer = handler->second(*params, state);
         financeCall() = nullptr;
+        if (!answer.picture.empty())
+            return DemoReply { .contentType = "image/png", .body = answer.picture };
         answer.data["resCode"] = answer.resDesc.empty() ? "Y" : "N";
         if (!answer.resDesc.empty()) {
             answer.data["resDesc"] = answer.resDesc;

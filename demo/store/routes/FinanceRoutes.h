@@ -20,6 +20,8 @@ namespace DemoFinance {
 struct Answer {
     Json data = Json::object();
     std::string resDesc {};
+    // Bytes of a PNG sent as the whole reply in place of the envelope (a verification picture).
+    std::string picture {};
 };
 // The parameters as the app sent them (envelope checked, "userNo" that of the logged-in member when sent).
 using Handler = std::function<Answer(const Json& params, DemoState& state)>;

@@ -116,6 +116,14 @@ std::string financeFamilyMark(const std::string& packageType)
     return {};
 }
 
+std::optional<std::string> financeResDesc(const Json& reply)
+{
+    auto words = reply.is_object() ? reply.value("resDesc", Json()) : Json();
+    if (!words.is_string() || words.get_ref<const std::string&>().empty())
+        return std::nullopt;
+    return words.get<std::string>();
+}
+
 double financeScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 
 namespace {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/core/Json.h"
 #include "platform/core/Value.h"
 #include "platform/ui/Forward.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +57,8 @@ void financeFitOneLine(const Ref<UIView>& label);
 // The one-character mark of a product family ("010" bill, "020" P2P, "030" crowdfunding, "040" fixed income);
 // empty for any other.
 std::string financeFamilyMark(const std::string& packageType);
+// The service's own words of a reply ("resDesc"); nothing when there is no reply or they are empty.
+std::optional<std::string> financeResDesc(const Json& reply);
 // The main screen's width in points.
 double financeScreenWidth();
 // The height of a table section's header or footer, or of a row, that shows nothing.

@@ -1,0 +1,167 @@
+// The demo finance service's wealth coupons ("P600000001" to "P600000005"), from demo/data/finance/coupons.json:
+// the demo member's coupons in their six states with their detail lines, a short history, one exchange code that
+// activates a coupon once per run (state "financeCoupons"), the verification picture whose text is the dev
+// setting "DemoStore.financeCouponVerifyText", the note on where codes come from, and the coupons a purchase can
+// use with the amount to pay (amount less the coupon's value, in decimal).
+
+#include "demo/store/routes/FinanceRoutes.h"
+
+#include "demo/store/routes/DemoCatalogue.h"
+
+#include "demo/store/DemoStore.h"
+
+#include "platform/core/Decimal.h"
+#include "platform/core/NSBundle.h"
+#include "platform/core/NSFileManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace {
+
+constexpr long long couponPageSize = 10;
+
+Json financeCouponData()
+{
+    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/finance/coupons.json");
+    auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
+    return data.is_object() ? data : Json::object();
+}
+
+std::string financeCouponSetting(const char* name)
+{
+    auto value = NSBundle::mainBundle()->setting(name);
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+// The member's coupons held now: those activated in the run first, then the demo's own (the demo member only).
+Json financeCouponsHeld(DemoState& state)
+{
+    Json held = Json::array();
+    auto& run = state.section("financeCoupons");
+    for (auto& coupon : run.value("activated", Json::array()))
+        held.push_back(coupon);
+    if (DemoFinance::callerLoginName() == "tulo_demo")
+        for (auto& coupon : financeCouponData().value("coupons", Json::array()))
+            held.push_back(coupon);
+    return held;
+}
+
+// The value a coupon takes off the amount: the digits of its value text ("20元" → 20); rate coupons ("+1.0%")
+// take nothing off.
+Decimal financeCouponValue(const Json& coupon)
+{
+    auto text = DemoJson::string(coupon, "resultValue");
+    if (text.empty() || text.front() == '+' || text.find('%') != std::string::npos)
+        return Decimal::zero();
+    auto digits = text.substr(0, text.find_first_not_of("0123456789."));
+    return digits.empty() ? Decimal::zero() : Decimal::fromString(digits);
+}
+
+bool financeCouponUsable(const Json& coupon, const Decimal& amount)
+{
+    auto state = DemoJson::string(coupon, "useState");
+    if (state != "010" && state != "011")
+        return false;
+    auto threshold = Decimal::fromString(DemoJson::string(coupon, "maxValue"));
+    return amount.compare(threshold) >= 0;
+}
+
+std::string financeMoney(const Decimal& value) { return DemoCatalogue::moneyText(value); }
+
+}
+
+// The check of a coupon against a purchase.
+DEMO_FINANCE_REQUEST(P600000001)
+{
+    auto amount = Decimal::fromString(DemoJson::text(params, "buyAmount"));
+    for (auto& coupon : financeCouponsHeld(state)) {
+        if (DemoJson::string(coupon, "couponId") != DemoJson::text(params, "couponId"))
+            continue;
+        if (!financeCouponUsable(coupon, amount))
+            return { .resDesc = "该理财券不满足使用条件" };
+        auto pay = amount.subtract(financeCouponValue(coupon));
+        return { .data = { { "orderAmount", financeMoney(amount) }, { "payAmount", financeMoney(pay) } } };
+    }
+    return { .resDesc = "理财券不存在" };
+}
+
+// The coupons a purchase can use, the one put forward (the largest value) and the amount to pay with it.
+DEMO_FINANCE_REQUEST(P600000002)
+{
+    auto amount = Decimal::fromString(DemoJson::text(params, "buyAmount"));
+    Json usable = Json::array();
+    Json unusable = Json::array();
+    Json best;
+    for (auto& coupon : financeCouponsHeld(state)) {
+        if (!financeCouponUsable(coupon, amount)) {
+            unusable.push_back(coupon);
+            continue;
+        }
+        usable.push_back(coupon);
+        if (best.is_null() || financeCouponValue(coupon).compare(financeCouponValue(best)) > 0)
+            best = coupon;
+    }
+    Json reply { { "avilableCount", std::to_string(usable.size()) },
+        { "payAmount", financeMoney(best.is_null() ? amount : amount.subtract(financeCouponValue(best))) },
+        { "descWapUrl", financeCouponSetting("TLComUtil.host.wap.production") + "/finance_help.html" } };
+    if (!best.is_null())
+        reply["couponInfo"] = best;
+    if (DemoJson::text(params, "isReqList") == "1") {
+        reply["avaliableList"] = usable;
+        reply["unavaliableList"] = unusable;
+    }
+    return { .data = reply };
+}
+
+// A page of the member's coupons: "useFlag" "1" held now, "0" the history.
+DEMO_FINANCE_REQUEST(P600000003)
+{
+    auto all = DemoJson::text(params, "useFlag") == "0"
+        ? (DemoFinance::callerLoginName() == "tulo_demo" ? financeCouponData().value("history", Json::array())
+                                                         : Json::array())
+        : financeCouponsHeld(state);
+    auto page = std::max<long long>(1, DemoJson::number(params, "startIndex", 1));
+    auto count = static_cast<long long>(all.size());
+    Json list = Json::array();
+    for (auto index = (page - 1) * couponPageSize; index < std::min(count, page * couponPageSize); ++index)
+        list.push_back(all[static_cast<size_t>(index)]);
+    auto pages = std::max<long long>(1, (count + couponPageSize - 1) / couponPageSize);
+    return { .data = { { "couponList", list }, { "totalPage", std::to_string(pages) },
+                 { "startIndex", std::to_string(page) }, { "totalCount", std::to_string(count) },
+                 { "couponRulesUrl",
+                     financeCouponSetting("TLComUtil.host.wap.production")
+                         + DemoJson::string(financeCouponData(), "couponRulesUrl") } } };
+}
+
+// Activation: the picture's text, then a code that has not been used in the run.
+DEMO_FINANCE_REQUEST(P600000004)
+{
+    if (DemoJson::text(params, "verifingCode") != financeCouponSetting("DemoStore.financeCouponVerifyText"))
+        return { .resDesc = "验证码错误" };
+    auto codes = financeCouponData().value("exchangeCodes", Json::object());
+    auto code = DemoJson::text(params, "couponCode");
+    auto& run = state.section("financeCoupons");
+    auto& used = run["usedCodes"];
+    if (!used.is_array())
+        used = Json::array();
+    if (!codes.is_object() || !codes.contains(code) || std::find(used.begin(), used.end(), Json(code)) != used.end())
+        return { .resDesc = "兑换码无效或已被使用" };
+    used.push_back(code);
+    auto& activated = run["activated"];
+    if (!activated.is_array())
+        activated = Json::array();
+    activated.insert(activated.begin(), codes[code]);
+    return {};
+}
+
+// The verification picture, or the note on where exchange codes come from.
+DEMO_FINANCE_REQUEST(P600000005)
+{
+    if (params.contains("userNo")) {
+        auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/mobile/pictures/captcha.png");
+        return { .picture = bytes.value_or("") };
+    }
+    return { .data = financeCouponData().value("note", Json::object()) };
+}

@@ -1,0 +1,119 @@
+// The finance records the result and detail screens read: the summary of a paid order ("P200000008"), the
+// purchases all investors made of a product ("P200000016", in pages) and the repayment schedule of a holding
+// ("P400000002"). What they answer is in demo/data/finance/centre.json: its orders (and any the run added under
+// the state "financeOrders"), the trade records of one product and the repayments of one order; anything else
+// has none.
+
+#include "demo/store/routes/FinanceRoutes.h"
+
+#include "demo/store/routes/DemoCatalogue.h"
+
+#include "demo/store/DemoStore.h"
+
+#include "platform/core/Decimal.h"
+#include "platform/core/NSFileManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+Json financeRecordData()
+{
+    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/finance/centre.json");
+    auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
+    return data.is_object() ? data : Json::object();
+}
+
+// The summary's "queryType" of each cashier order type.
+std::string financeQueryTypeOf(const std::string& orderType)
+{
+    static const std::map<std::string, std::string> types { { "26", "001" }, { "31", "002" }, { "37", "004" },
+        { "38", "005" } };
+    auto found = types.find(orderType);
+    return found == types.end() ? std::string() : found->second;
+}
+
+std::string financeText(const Json& list, size_t index)
+{
+    if (!list.is_array() || list.empty())
+        return {};
+    const auto& value = list[index % list.size()];
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+}
+
+// A paid order's summary; the order must be of the family the screen asks for.
+DEMO_FINANCE_REQUEST(P200000008)
+{
+    auto orderNo = DemoJson::text(params, "orderNo");
+    auto order = state.section("financeOrders").value(orderNo, Json());
+    if (!order.is_object()) {
+        auto orders = financeRecordData().value("orders", Json::object());
+        order = orders.is_object() ? orders.value(orderNo, Json()) : Json();
+    }
+    if (!order.is_object() || financeQueryTypeOf(DemoJson::string(order, "orderType")).empty()
+        || financeQueryTypeOf(DemoJson::string(order, "orderType")) != DemoJson::text(params, "queryType"))
+        return { .resDesc = "订单不存在" };
+    Json summary { { "orderNo", orderNo }, { "packageNm", DemoJson::string(order, "packageNm") },
+        { "descList", Json::array() } };
+    if (order.contains("payNote"))
+        summary["note"] = DemoJson::string(order, "payNote");
+    return { .data = summary };
+}
+
+// A product's trade records, newest first, in pages; every few a purchase made from a booking.
+DEMO_FINANCE_REQUEST(P200000016)
+{
+    auto records = financeRecordData().value("tradeRecords", Json::object());
+    auto product = records.is_object() ? records.value(DemoJson::text(params, "packageNo"), Json()) : Json();
+    if (product.is_object() && DemoJson::string(product, "businessType") != DemoJson::text(params, "businessType"))
+        product = Json();
+    auto count = product.is_object() ? DemoJson::number(product, "count", 0) : 0;
+    auto pageSize = std::max<long long>(1, DemoJson::number(params, "pageSize", 20));
+    auto page = std::max<long long>(1, DemoJson::number(params, "startIndex", 1));
+    auto bookedEvery = std::max<long long>(1, DemoJson::number(product, "bookedEvery", 4));
+    auto pages = (count + pageSize - 1) / pageSize;
+    Json list = Json::array();
+    for (auto index = (page - 1) * pageSize; index < std::min(count, page * pageSize); ++index) {
+        char time[32];
+        std::snprintf(time, sizeof time, "%02lld %02lld:%02lld", 28 - index % 27, 9 + index % 12, (index * 7) % 60);
+        list.push_back({ { "tender", financeText(product.value("tenders", Json()), static_cast<size_t>(index)) },
+            { "tenderTm", DemoJson::string(product, "day") + time },
+            { "orderAmount", financeText(product.value("amounts", Json()), static_cast<size_t>(index)) },
+            { "orderAmountUnit", "元" }, { "isYuyueOrder", index % bookedEvery == bookedEvery - 1 ? "020" : "010" } });
+    }
+    return { .data = { { "tradeList", list }, { "totalPageCount", std::to_string(pages) },
+                 { "currPageNum", std::to_string(page) }, { "totalRecordCount", std::to_string(count) } } };
+}
+
+// A holding's repayments: monthly interest, the principal with the last one; the first few already paid.
+DEMO_FINANCE_REQUEST(P400000002)
+{
+    auto repayments = financeRecordData().value("repayments", Json::object());
+    auto holding = repayments.is_object() ? repayments.value(DemoJson::text(params, "orderNo"), Json()) : Json();
+    if (holding.is_object() && params.contains("packageNo")
+        && DemoJson::text(params, "packageNo") != DemoJson::string(holding, "packageNo"))
+        holding = Json();
+    auto count = holding.is_object() ? DemoJson::number(holding, "count", 0) : 0;
+    auto paid = DemoJson::number(holding, "paid", 0);
+    auto firstYear = DemoJson::number(holding, "firstYear", 2017);
+    Json list = Json::array();
+    for (long long month = 0; month < count; ++month) {
+        char date[16];
+        std::snprintf(date, sizeof date, "%04lld-%02lld-", firstYear + month / 12, month % 12 + 1);
+        auto isLast = month == count - 1;
+        auto amount = isLast ? DemoCatalogue::moneyText(Decimal::fromString(DemoJson::string(holding, "principal"))
+                          + Decimal::fromString(DemoJson::string(holding, "interest")))
+                             : DemoJson::string(holding, "interest");
+        auto day = std::string(date) + DemoJson::string(holding, "day");
+        list.push_back({ { "stopDt", day }, { "packageStopTm", day }, { "payStat", month < paid ? "已还款" : "待还款" },
+            { "payAmount", amount }, { "payAmountUnit", DemoJson::string(holding, "unit") },
+            { "payType", isLast ? "本息" : "利息" }, { "payChannels", DemoJson::string(holding, "channel") } });
+    }
+    return { .data = { { "payList", list } } };
+}
