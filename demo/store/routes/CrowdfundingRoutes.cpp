@@ -179,3 +179,16 @@ DEMO_CROWDFUNDING_REQUEST(10000017)
     }
     return { .data = crowdfundingPage(notices, params, "noticeList") };
 }
+
+DEMO_CROWDFUNDING_REQUEST(10000014)
+{
+    auto company = DemoJson::text(params, "companyNo");
+    if (company != "C001" && company != "C002")
+        return { .data = Json::object(), .resDesc = "发起人不存在" };
+    bool isFirst = company == "C001";
+    return { .data = { { "companyNm", isFirst ? "途洛创新工坊" : "山野公益社" },
+                 { "companyDesc", isFirst ? "专注智能硬件与生活美学的众筹发起团队。" : "" },
+                 { "companyImgPath", crowdfundingPicture(isFirst ? 1 : 2) }, { "supplierCount", isFirst ? "12" : "3" },
+                 { "supportCount", isFirst ? "3456" : "210" }, { "attentionCount", isFirst ? "789" : "45" },
+                 { "companyConnPhone", "400-820-0000" }, { "companyEmail", isFirst ? "zc@tulo.example" : "" } } };
+}

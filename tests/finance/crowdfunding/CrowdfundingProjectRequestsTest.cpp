@@ -3,6 +3,8 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/crowdfunding/TLFZCCheckAddressRequest.h"
 #include "src/finance/crowdfunding/TLFZCCheckGradeRequest.h"
+#include "src/finance/crowdfunding/TLFZCSponsorInfMainVC.h"
+#include "src/finance/crowdfunding/TLRZCSponsorInfRequest.h"
 #include "src/finance/crowdfunding/TLZCFillOrderGetInfRequest.h"
 #include "src/finance/crowdfunding/TLZCGetOderNORequest.h"
 #include "src/finance/crowdfunding/TLZCOrderModel.h"
@@ -12,6 +14,10 @@
 #include "src/finance/crowdfunding/TLZCXQInfoModel.h"
 #include "src/finance/crowdfunding/TLZCXQInfoRequest.h"
 #include "src/finance/crowdfunding/TLZCXQZanRequest.h"
+
+#include "src/ui/controls/TLBLabel.h"
+
+#include "platform/ui/UILabel.h"
 
 #include <nlohmann/json.hpp>
 
@@ -143,4 +149,35 @@ TEST_F(CrowdfundingProjectRequests, RepliesFillTheirModels)
     information.handleReqSuccResult();
     EXPECT_EQ(information.modelOrderXM->orderAmount, "99.00");
     EXPECT_EQ(information.modelOrderXM->invoiceContentTypeList.at(0)->invoiceContentTypeNm, "明细");
+}
+
+TEST_F(CrowdfundingProjectRequests, TheSponsorsContactsFollowItsDescription)
+{
+    auto view = std::make_shared<TLCZCSponsorInfCustomView>();
+    view->initWithFrame(CGRect { 0, 64, 320, 504 });
+    struct Case {
+        const char* description;
+        const char* phone;
+        const char* email;
+        const char* shown;
+    };
+    for (const auto& row : { Case { "简介", "", "", "简介" },
+             Case { "简介", "400", "a@b.c", "简介\n电话：400\n邮箱：a@b.c" }, Case { "", "400", "", "\n电话：400" } }) {
+        auto sponsor = std::make_shared<TLMZCSponsorInfModel>();
+        sponsor->companyDesc = row.description;
+        sponsor->companyConnPhone = row.phone;
+        sponsor->companyEmail = row.email;
+        view->zcsponsorInfoReloadDataWithModel(sponsor);
+        EXPECT_EQ(view->labFqrDetail_->text(), row.shown);
+    }
+    EXPECT_EQ(view->btnFaQ_->labNum->text(), "") << "a missing count leaves its number empty";
+    EXPECT_EQ(view->btnFaQ_->labName->text(), "发起");
+    EXPECT_DOUBLE_EQ(view->contentSize().height, view->labFqrDetail_->frame().size.height + 210);
+
+    TLRZCSponsorInfRequest request;
+    request.strCompanyNo = "C001";
+    auto sent = sentBy(request);
+    EXPECT_EQ(sent["reqType"], "10000014");
+    EXPECT_EQ(sent["companyNo"], "C001");
+    EXPECT_FALSE(sent.contains("userNo"));
 }
