@@ -67,7 +67,8 @@ bool isDemoSecretName(const std::string& name)
         "packagevalue", "remittername", "serialnumber", "transactionbankname", "paramsstr", "signature", "viraccountpw",
         "activecode", "userid", "returnprodphone", "replshipphone", "phonemac", "phoneimei", "suuid", "earnerinfoid",
         "name", "idcardno", "othercardno", "jid", "pn", "vcode", "cseq", "coord", "sessionid", "mac", "uuid", "userno",
-        "reservemobile", "certname", "certnum", "birthday", "phone", "detail", "postcode", "orderno" };
+        "reservemobile", "certname", "certnum", "birthday", "phone", "detail", "postcode", "orderno", "recodeno",
+        "consignernm", "consignermobile", "consignereamil", "consigneraddr", "invoicetitle" };
     if (exact.contains(lower))
         return true;
     for (auto* part : { "password", "passwd", "pwd", "token", "secret" }) {
