@@ -330,12 +330,16 @@ void TLZCXiangQingMainVC::tldOp_noLoginAndCancel() { loginSuccessType = 0; }
 
 // MARK: - Share, description and pictures
 
-Json TLZCXiangQingMainVC::shareBody() const
+Json TLZCXiangQingMainVC::shareBodyFor(const std::string& name, const std::string& address)
 {
-    auto address = modelZCXQInfo ? modelZCXQInfo->packageWapUrl : std::string();
-    auto name = modelZCXQInfo ? modelZCXQInfo->packageSnm : std::string();
     return Json { { "title", "众筹产品" }, { "placeHolder", detailFormat(shareText, name, address) },
         { "shareUrl", address }, { "goodName", name } };
+}
+
+Json TLZCXiangQingMainVC::shareBody() const
+{
+    return shareBodyFor(modelZCXQInfo ? modelZCXQInfo->packageSnm : std::string(),
+        modelZCXQInfo ? modelZCXQInfo->packageWapUrl : std::string());
 }
 
 void TLZCXiangQingMainVC::shareBtnClick(UIControl&)

@@ -45,6 +45,8 @@ public:
     void closeShowImg(UIControl& sender);
     // The share sheet's body for the project as loaded ("" for what is missing).
     Json shareBody() const;
+    // The share body of a project's name and page address, shared with the description page.
+    static Json shareBodyFor(const std::string& name, const std::string& address);
 
     std::optional<long> numberOfSectionsInTableView(UITableView&) override { return 1; }
     long tableViewNumberOfRowsInSection(UITableView& tableView, long section) override;

@@ -4,15 +4,19 @@
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/crowdfunding/TLFZCSponsorInfMainVC.h"
+#include "src/finance/crowdfunding/TLFZCXMXiangQingMainVC.h"
 #include "src/finance/crowdfunding/TLZCXQAttentionRequest.h"
 #include "src/finance/crowdfunding/TLZCXQDetailCells.h"
 #include "src/finance/crowdfunding/TLZCXQInfoModel.h"
 #include "src/finance/crowdfunding/TLZCXiangQingMainVC.h"
+#include "src/hybrid/web/TLBWebView.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "tests/finance/crowdfunding/CrowdfundingFixture.h"
+
+#include "platform/core/Clock.h"
 
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
@@ -290,4 +294,56 @@ TEST_F(CrowdfundingDetailTest, TheSponsorPageLoadsItsSponsor)
     nav->pushViewController(unknown, false);
     settle();
     EXPECT_TRUE(unknown->superViewWarning && UIDriver::isVisible(unknown->superViewWarning));
+}
+
+TEST_F(CrowdfundingDetailTest, TheDescriptionHandsItsScrollingToThePageAndBack)
+{
+    auto early = std::make_shared<TLFZCXMXiangQingMainVC>();
+    EXPECT_EQ(early->shareBody()["placeHolder"],
+        "为您推荐一个非常好玩的众筹项目《》，下载途洛在线 APP获取众筹大趴，更多新奇好玩等你来哦~~")
+        << "sharing before the load offers empty parts";
+
+    auto page = std::make_shared<TLFZCXMXiangQingMainVC>();
+    page->strPackageNo = "ZC20260001";
+    nav->pushViewController(page, false);
+    settle();
+    auto& content = *page->viewXiangQing;
+    EXPECT_EQ(content.viewTop->labXQName->text(), "智能手环第二代");
+    EXPECT_EQ(content.viewTop->labFaQi->text(), "发起 12");
+    auto title = content.viewTop->getTitleHight();
+    auto webHeight = content.webvDetail->frame().size.height;
+
+    // A small drag only bounces; a longer one hands the scrolling over.
+    content.scrvXiangQing->setContentOffset(CGPoint { 0, 8 });
+    content.scrollViewDidScroll(*content.scrvXiangQing);
+    EXPECT_TRUE(content.scrvXiangQing->scrollEnabled);
+    content.scrvXiangQing->setContentOffset(CGPoint { 0, 20 });
+    content.scrollViewDidScroll(*content.scrvXiangQing);
+    Clock::advance(TLCZCXMXiangQingView::handOffSeconds + 0.1);
+    TestSupport::runUntil([] { return false; }, 0.05);
+    EXPECT_FALSE(content.scrvXiangQing->scrollEnabled);
+    EXPECT_TRUE(content.webvDetail->scrollView()->scrollEnabled);
+    EXPECT_DOUBLE_EQ(content.scrvXiangQing->contentOffset().y, title);
+    EXPECT_DOUBLE_EQ(content.webvDetail->frame().size.height, webHeight + title);
+
+    // Pulled past its top, the page hands it back.
+    content.webvDetail->scrollView()->setContentOffset(CGPoint { 0, -5 });
+    content.scrollViewDidScroll(*content.webvDetail->scrollView());
+    Clock::advance(TLCZCXMXiangQingView::handOffSeconds + 0.1);
+    TestSupport::runUntil([] { return false; }, 0.05);
+    EXPECT_TRUE(content.scrvXiangQing->scrollEnabled);
+    EXPECT_FALSE(content.webvDetail->scrollView()->scrollEnabled);
+    EXPECT_DOUBLE_EQ(content.webvDetail->frame().size.height, webHeight);
+
+    // The sponsor block opens the sponsor.
+    UIControl sender;
+    content.viewTop->btnFaQiClick(sender);
+    auto sponsor = std::dynamic_pointer_cast<TLFZCSponsorInfMainVC>(nav->topViewController());
+    ASSERT_TRUE(sponsor);
+    EXPECT_EQ(sponsor->strCompanyNo, "C001");
+
+    // A page that is no web address is never loaded: a blank page, scrollable.
+    content.wapLoadViewWithUrlString("javascript:alert(1)");
+    settle();
+    EXPECT_NE(content.webvDetail->request().URL, "javascript:alert(1)");
 }
