@@ -167,31 +167,38 @@ void TLZCXiangQingMainVC::showCountFailure(const Json& reply)
     showToastWithMessage(text, 1.5f);
 }
 
+template <class Request>
+void TLZCXiangQingMainVC::sendCount(
+    Ref<Request> TLZCXiangQingMainVC::*slot, const Ref<Request>& request, void (TLZCXiangQingMainVC::*done)())
+{
+    if (this->*slot)
+        (this->*slot)->cancelRequest();
+    request->setIsNotShowToastView(true);
+    this->*slot = request;
+    auto current = financeWhileCurrent(self<TLZCXiangQingMainVC>(), slot, request);
+    request->reqVirtualWithView(
+        view(), 0,
+        [current, done](TLBaseDataRequest&) {
+            if (auto screen = current())
+                ((*screen).*done)();
+        },
+        [current](TLBaseDataRequest& sent) {
+            if (auto screen = current())
+                screen->showCountFailure(sent.idHandleredResult);
+        });
+}
+
 void TLZCXiangQingMainVC::attentionBtnClick(UIControl&)
 {
     if (!detailLoggedIn()) {
         askToLogIn(1);
         return;
     }
-    if (requestAttention)
-        requestAttention->cancelRequest();
     auto request = std::make_shared<TLZCXQAttentionRequest>();
-    request->setIsNotShowToastView(true);
     request->strPackageNo = strPackageNo;
     request->strOperationType = "010";
     request->strUserNo = TLFUserInfo::shared()->profileID;
-    requestAttention = request;
-    auto current = financeWhileCurrent(self<TLZCXiangQingMainVC>(), &TLZCXiangQingMainVC::requestAttention, request);
-    request->reqVirtualWithView(
-        view(), 0,
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->attentionDone();
-        },
-        [current](TLBaseDataRequest& done) {
-            if (auto screen = current())
-                screen->showCountFailure(done.idHandleredResult);
-        });
+    sendCount(&TLZCXiangQingMainVC::requestAttention, request, &TLZCXiangQingMainVC::attentionDone);
 }
 
 void TLZCXiangQingMainVC::attentionDone()
@@ -206,26 +213,12 @@ void TLZCXiangQingMainVC::attentionDone()
 
 void TLZCXiangQingMainVC::zanBtnClick(UIControl&)
 {
-    if (requestZan)
-        requestZan->cancelRequest();
     auto request = std::make_shared<TLZCXQZanRequest>();
-    request->setIsNotShowToastView(true);
     request->strPackageNo = strPackageNo;
     request->strOperationType = "020";
     auto info = TLBAppInfo::shared();
     request->strRecodeNo = info && info->baseInfo ? info->baseInfo->strUDID : std::string();
-    requestZan = request;
-    auto current = financeWhileCurrent(self<TLZCXiangQingMainVC>(), &TLZCXiangQingMainVC::requestZan, request);
-    request->reqVirtualWithView(
-        view(), 0,
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->zanDone();
-        },
-        [current](TLBaseDataRequest& done) {
-            if (auto screen = current())
-                screen->showCountFailure(done.idHandleredResult);
-        });
+    sendCount(&TLZCXiangQingMainVC::requestZan, request, &TLZCXiangQingMainVC::zanDone);
 }
 
 void TLZCXiangQingMainVC::zanDone()

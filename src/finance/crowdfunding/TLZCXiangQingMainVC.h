@@ -73,5 +73,9 @@ private:
     void showCountFailure(const Json& reply);
     void attentionDone();
     void zanDone();
+    // Sends a follow or like in place of the one of its kind in flight; `done` on success, the toast on failure.
+    template <class Request>
+    void sendCount(
+        Ref<Request> TLZCXiangQingMainVC::*slot, const Ref<Request>& request, void (TLZCXiangQingMainVC::*done)());
     void gradeRefused();
 };
