@@ -86,6 +86,58 @@ Json crowdfundingFilterLists()
     };
 }
 
+// The project of a number in the catalogue; null for any other.
+Json crowdfundingProject(const std::string& packageNo)
+{
+    for (auto& project : crowdfundingProjects())
+        if (DemoJson::string(project, "packageNo") == packageNo)
+            return project;
+    return Json();
+}
+
+// Every project's reward tiers: a token one without a quota, a limited one with two pictures, a full one that
+// still takes supporters, a full closed one and a "040" one without goods.
+Json crowdfundingTiers()
+{
+    auto picture = [](int number) { return Json { { "gradeImgPath", crowdfundingPicture(number) } }; };
+    auto goods = [](const char* count) {
+        return Json::array({ { { "goodsCount", count }, { "goodsName", "回报商品" } } });
+    };
+    return Json::array({
+        { { "gradeNo", "G1" }, { "gradeNm", "支持1元" }, { "gradeType", "010" }, { "gradeAmount", "1.00" },
+            { "isNoLimit", "N" }, { "limitCount", "0" }, { "supportCount", "128" }, { "supportLeftCount", "0" },
+            { "returnContent", "感谢您的支持，我们将寄出电子感谢信。" }, { "gradeImgList", Json::array() },
+            { "gradeReturn", Json::array() }, { "sendDate", "7" }, { "chance", "" } },
+        { { "gradeNo", "G2" }, { "gradeNm", "支持99元" }, { "gradeType", "010" }, { "gradeAmount", "99.00" },
+            { "isNoLimit", "Y" }, { "limitCount", "100" }, { "supportCount", "37" }, { "supportLeftCount", "63" },
+            { "returnContent", "首发版一份，附赠收纳袋。" }, { "gradeImgList", { picture(1), picture(2) } },
+            { "gradeReturn", goods("1") }, { "sendDate", "30" }, { "chance", "" } },
+        { { "gradeNo", "G3" }, { "gradeNm", "支持199元" }, { "gradeType", "020" }, { "gradeAmount", "199.00" },
+            { "isNoLimit", "Y" }, { "limitCount", "50" }, { "supportCount", "50" }, { "supportLeftCount", "0" },
+            { "returnContent", "双份首发版。" }, { "gradeImgList", { picture(3) } }, { "gradeReturn", goods("2") },
+            { "sendDate", "45" }, { "chance", "010" } },
+        { { "gradeNo", "G4" }, { "gradeNm", "支持999元" }, { "gradeType", "030" }, { "gradeAmount", "999.00" },
+            { "isNoLimit", "Y" }, { "limitCount", "20" }, { "supportCount", "20" }, { "supportLeftCount", "0" },
+            { "returnContent", "限量典藏版。" }, { "gradeImgList", { picture(1) } }, { "gradeReturn", goods("1") },
+            { "sendDate", "60" }, { "chance", "020" } },
+        { { "gradeNo", "G5" }, { "gradeNm", "无私支持" }, { "gradeType", "040" }, { "gradeAmount", "" },
+            { "isNoLimit", "N" }, { "limitCount", "0" }, { "supportCount", "9" }, { "supportLeftCount", "0" },
+            { "returnContent", "不需要回报，只想支持梦想。" }, { "gradeImgList", Json::array() },
+            { "gradeReturn", Json::array() }, { "sendDate", "" }, { "chance", "" } },
+    });
+}
+
+// The project's follow and like counts of this run.
+Json& crowdfundingCounts(DemoState& state, const std::string& packageNo)
+{
+    auto& counts = state.section("crowdfunding")["counts"][packageNo];
+    if (!counts.is_object()) {
+        auto project = crowdfundingProject(packageNo);
+        counts = { { "attentionCount", DemoJson::string(project, "attentionCount") }, { "clickCount", "36" } };
+    }
+    return counts;
+}
+
 long crowdfundingNumber(const Json& project, const char* key) { return std::stol(DemoJson::string(project, key)); }
 
 // One page of the list, with the page counts the service sends as texts.
@@ -178,4 +230,103 @@ DEMO_CROWDFUNDING_REQUEST(10000017)
             { "imgPath", project["imgPath"] } });
     }
     return { .data = crowdfundingPage(notices, params, "noticeList") };
+}
+
+DEMO_CROWDFUNDING_REQUEST(10000014)
+{
+    auto company = DemoJson::text(params, "companyNo");
+    if (company != "C001" && company != "C002")
+        return { .data = Json::object(), .resDesc = "发起人不存在" };
+    bool isFirst = company == "C001";
+    return { .data = { { "companyNm", isFirst ? "途洛创新工坊" : "山野公益社" },
+                 { "companyDesc", isFirst ? "专注智能硬件与生活美学的众筹发起团队。" : "" },
+                 { "companyImgPath", crowdfundingPicture(isFirst ? 1 : 2) }, { "supplierCount", isFirst ? "12" : "3" },
+                 { "supportCount", isFirst ? "3456" : "210" }, { "attentionCount", isFirst ? "789" : "45" },
+                 { "companyConnPhone", "400-820-0000" }, { "companyEmail", isFirst ? "zc@tulo.example" : "" } } };
+}
+
+DEMO_CROWDFUNDING_REQUEST(10000002)
+{
+    auto packageNo = DemoJson::text(params, "packageNo");
+    auto project = crowdfundingProject(packageNo);
+    if (project.is_null())
+        return { .data = Json::object(), .resDesc = "项目不存在" };
+    const auto& counts = crowdfundingCounts(state, packageNo);
+    auto number = std::stoi(packageNo.substr(6));
+    project.update({ { "packageStatNm", DemoJson::string(project, "packageStat") == "020" ? "预热中" : "众筹中" },
+        { "packageDesc", "一个来自途洛众筹的好项目，期待您的支持。" }, { "supportCount", std::to_string(number * 11) },
+        { "attentionCount", counts["attentionCount"] }, { "clickCount", counts["clickCount"] },
+        { "beginTm", "2026-12-01" }, { "expireTm", "2027-01-31" },
+        { "imgPaths", { crowdfundingPicture(number), crowdfundingPicture(number + 1) } },
+        { "packageWapUrl", "https://m.tulo.example/zc/" + packageNo + ".html" },
+        { "companyInfo",
+            { { "companyNo", number % 2 ? "C001" : "C002" },
+                { "companyNm", number % 2 ? "途洛创新工坊" : "山野公益社" },
+                { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", number % 2 ? "12" : "3" } } },
+        { "gradeInfo", crowdfundingTiers() },
+        { "showInfo",
+            { { "packageProTitle", "已达" }, { "packageProUnit", "%" }, { "packageFinishAmountTitle", "已筹" },
+                { "packageFinishAmountUnit", "¥" }, { "leftTmTitle", "剩余" }, { "leftTmUnit", "天" },
+                { "supportTitle", "支持者" }, { "supportUnit", "人" } } } });
+    return { .data = project };
+}
+
+DEMO_CROWDFUNDING_REQUEST(10000003)
+{
+    auto packageNo = DemoJson::text(params, "packageNo");
+    auto project = crowdfundingProject(packageNo);
+    if (project.is_null())
+        return { .data = Json::object(), .resDesc = "项目不存在" };
+    auto number = std::stoi(packageNo.substr(6));
+    const auto& counts = crowdfundingCounts(state, packageNo);
+    return { .data = { { "packageNo", packageNo }, { "packageSnm", project["packageSnm"] },
+                 { "packageWapUrl", "https://m.tulo.example/act/demo.html" },
+                 { "supportCount", std::to_string(number * 11) }, { "attentionCount", counts["attentionCount"] },
+                 { "clickCount", counts["clickCount"] }, { "beginTm", "2026-12-01" }, { "expireTm", "2027-01-31" },
+                 { "companyInfo",
+                     { { "companyNo", number % 2 ? "C001" : "C002" },
+                         { "companyNm", number % 2 ? "途洛创新工坊" : "山野公益社" },
+                         { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", number % 2 ? "12" : "3" } } },
+                 { "packageDetailList", Json::array() } } };
+}
+
+DEMO_CROWDFUNDING_REQUEST(10000004)
+{
+    auto packageNo = DemoJson::text(params, "packageNo");
+    if (crowdfundingProject(packageNo).is_null())
+        return { .data = Json::object(), .resDesc = "项目不存在" };
+    auto& counts = crowdfundingCounts(state, packageNo);
+    auto bump = [&](const char* key) {
+        counts[key] = std::to_string(std::stol(DemoJson::string(counts, key)) + 1);
+        return DemoJson::string(counts, key);
+    };
+    auto operation = DemoJson::text(params, "operationType");
+    if (operation == "010") {
+        auto& followed = state.section("crowdfunding")["followed"][DemoFinance::callerLoginName()];
+        if (!followed.is_array())
+            followed = Json::array();
+        if (std::find(followed.begin(), followed.end(), Json(packageNo)) != followed.end())
+            return { .data = { { "attentionCount", counts["attentionCount"] } }, .resDesc = "您已关注过该项目" };
+        followed.push_back(packageNo);
+        return { .data = { { "attentionCount", bump("attentionCount") }, { "resDesc", "关注成功" } } };
+    }
+    if (operation == "020")
+        return { .data = { { "clickCount", bump("clickCount") }, { "resDesc", "点赞成功" } } };
+    if (operation == "030") {
+        auto& followed = state.section("crowdfunding")["followed"][DemoFinance::callerLoginName()];
+        if (followed.is_array())
+            followed.erase(std::remove(followed.begin(), followed.end(), Json(packageNo)), followed.end());
+        return { .data = { { "resDesc", "已取消关注" } } };
+    }
+    return { .data = Json::object(), .resDesc = "暂不支持该操作" };
+}
+
+DEMO_CROWDFUNDING_REQUEST(10000023)
+{
+    auto gradeNo = DemoJson::text(params, "gradeNo");
+    if (gradeNo == "G4")
+        return { .data = { { "packageStat", "030" }, { "supportCount", "253" }, { "limitCount", "20" },
+                     { "supportLeftCount", "0" } },
+            .resDesc = "该档位已满额" };
+    return { .data = Json::object() };
 }

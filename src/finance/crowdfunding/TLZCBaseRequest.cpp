@@ -15,7 +15,7 @@ std::string TLZCBaseRequest::currentUserNo()
 
 Json TLZCBaseRequest::getDicParam()
 {
-    Json params { { "reqType", reqType() }, { "systemNo", "0002" }, { "version", "0.2" } };
+    Json params { { "reqType", reqType() }, { systemNoKey(), "0002" }, { "version", "0.2" } };
     if (sendsUserNo())
         params["userNo"] = currentUserNo();
     auto own = ownParams();
@@ -39,4 +39,14 @@ Json TLZCBaseRequest::mergedReply() const
         for (const auto& [key, value] : opened.items())
             merged[key] = value;
     return merged;
+}
+
+std::optional<std::string> TLZCBaseRequest::replyText(const Json& reply, const char* key)
+{
+    if (!reply.is_object())
+        return std::nullopt;
+    auto found = reply.find(key);
+    if (found == reply.end() || found->is_null())
+        return std::nullopt;
+    return found->is_string() ? found->get<std::string>() : JsonDescription::describe(*found);
 }

@@ -2,6 +2,7 @@
 
 #include "src/finance/centre/TLJRBaseRequest.h"
 
+#include <optional>
 #include <string>
 
 // The base of the crowdfunding service's requests: each operation is a "reqType" code inside the encrypted
@@ -24,8 +25,12 @@ protected:
     virtual Json ownParams() const { return Json::object(); }
     // False for the operations that concern no user.
     virtual bool sendsUserNo() const { return true; }
+    // The key of the inner system number; the address check spells it "sysytemNo".
+    virtual std::string systemNoKey() const { return "systemNo"; }
     // The reply's "encReqInfo" opened; null when it is missing or does not open.
     Json openedReply() const;
     // A copy of the whole reply with the opened keys set over it (theirs win).
     Json mergedReply() const;
+    // A key of an opened reply as text (a number as its digits); nothing when it is missing or null.
+    static std::optional<std::string> replyText(const Json& reply, const char* key);
 };

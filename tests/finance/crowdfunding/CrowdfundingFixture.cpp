@@ -38,6 +38,7 @@ void CrowdfundingServiceTest::SetUp()
     ScreenStandIns::replaceManager(
         "TLFJRPodManager", { "pushCuXiaoWebViewControllerFromNav:url:title:pro27:isShowCloseBtn:" });
     ScreenStandIns::reset();
+    bus->_window = window;
     UIApplication::sharedApplication()->setDelegate(bus);
     RecordingAnalyticsKit::shared().resetForTesting();
     original = store->routeHandler("POST", "/gfsz/services.json");

@@ -10,11 +10,14 @@
 #include <functional>
 #include <string>
 
-// The application delegate's plug-in bus, handing each message to the class of the manager named.
+// The application delegate: its plug-in bus hands each message to the class of the manager named.
 class CrowdfundingBusDelegate final : public NSObject, public UIApplicationDelegate {
     TULO_OBJECT(CrowdfundingBusDelegate, NSObject)
 public:
     static Value route(const Values& arguments);
+    // The test's window, where the screens show their toasts.
+    Ref<UIWindow> window() const override { return _window.lock(); }
+    WeakRef<UIWindow> _window;
 };
 
 // The crowdfunding screens against the demo store's crowdfunding service, in a window of their own, with the

@@ -24,8 +24,8 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UILabel.h"
-#include "platform/ui/UITapGestureRecognizer.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/ui/UITapGestureRecognizer.h"
 
 #include <nlohmann/json.hpp>
 
