@@ -64,7 +64,8 @@ Json ticket(const char* number, const char* gys)
         { "qfjc", "首都机场" }, { "qfjcdm", "PEK" }, { "qfhzl", "T3" }, { "qfsj", "2024-03-10 06:00" },
         { "ddjc", "虹桥机场" }, { "ddjcdm", "SHA" }, { "ddhzl", "T2" }, { "ddsj", "2024-03-10 08:15" },
         { "adFare", 720 }, { "adFareTulo", 699.9 }, { "chFare", 360 }, { "chFareTulo", 350.5 }, { "jjf", 50 },
-        { "ryf", 0.1 }, { "etryf", 0 }, { "yej", 72 }, { "zk", 85 }, { "xcls", "2小时15分" } };
+        { "ryf", 0.1 }, { "etryf", 0 }, { "yej", 72 }, { "zk", 85 }, { "xcls", "2h15m" }, { "jxdx", "L" },
+        { "jxdm", "320" }, { "cs", true } };
 }
 
 Json passengerReply(const char* name, int age, int insurance)
@@ -106,7 +107,7 @@ protected:
             } else if (request.path == "/travel_api/member/certificates/get") {
                 reply["data"] = stored;
             } else if (request.path == "/travel_api/dflights/getstopinfo") {
-                reply["data"] = Json::array();
+                reply["data"] = Json::array({ { { "jcm", "合肥新桥机场" }, { "dd", "09:05" }, { "qf", "09:50" } } });
             }
             return FakeReply { .body = reply.dump() };
         });
@@ -315,7 +316,10 @@ TEST_F(AirFillOrderTest, OpeningChecksTheTripAndShowsItsCardAndPrice)
     EXPECT_EQ(sent("/travel_api/dflights/getstopinfo").size(), 1u);
     EXPECT_EQ(screen->strPageName, "机票购物流程:填写订单页:单程:北京-上海:东方航空5101:经济舱");
     EXPECT_TRUE(shows("北京 - 上海"));
-    EXPECT_TRUE(shows("2024-03-10 东方航空MU5101 首都机场T3 06:00 - 虹桥机场T2 08:15"));
+    // The flight card: the ticket's own facts, the stop the stop query found and the duration in words.
+    for (const char* text : { "东方航空MU5101", "首都机场T3", "06:00", "2024-03-10", "虹桥机场T2", "08:15",
+             "约 2小时15分", "经停 • 合肥新桥机场", "经济舱B", "320(大型机)", "有餐" })
+        EXPECT_TRUE(shows(text)) << text;
     for (const char* text : { "登机人  ", "联系人", "保险", "报销凭证", "￥0.00" })
         EXPECT_TRUE(shows(text)) << text;
     screen->tableView()->scrollToRowAtIndexPath(
