@@ -2,6 +2,7 @@
 // save, the saved body (the mobile number sealed, brackets for angle brackets), the indicator gone after an expired
 // login, and the leave prompt.
 
+#include "tests/airtickets/AirTestSupport.h"
 #include "tests/checkout/AreaBackEnd.h"
 
 #include "src/airtickets/booking/TLFJPBianJiShouHuoRenAddressVC.h"
@@ -19,12 +20,6 @@
 #include "platform/ui/UIWindow.h"
 
 namespace {
-
-class AddressAppDelegate : public NSObject, public UIApplicationDelegate {
-public:
-    Ref<UIWindow> window() const override { return appWindow; }
-    Ref<UIWindow> appWindow;
-};
 
 Json storedAddress(const std::string& district, const std::string& mobile)
 {
@@ -53,7 +48,7 @@ protected:
         window = std::make_shared<UIWindow>();
         window->initWithFrame(UIScreen::mainScreen()->bounds());
         window->makeKeyAndVisible();
-        appDelegate = std::make_shared<AddressAppDelegate>();
+        appDelegate = std::make_shared<AirTestSupport::AppDelegate>();
         appDelegate->appWindow = window;
         UIApplication::sharedApplication()->setDelegate(appDelegate);
         navigation = std::make_shared<SBNavigationController>();
@@ -118,7 +113,7 @@ protected:
         return found;
     }
 
-    std::shared_ptr<AddressAppDelegate> appDelegate;
+    std::shared_ptr<AirTestSupport::AppDelegate> appDelegate;
     Ref<UIWindow> window;
     Ref<SBNavigationController> navigation;
     Ref<TLFJPBianJiShouHuoRenAddressVC> editor;

@@ -2,6 +2,8 @@
 // record, the trip check, price calculation and order creation bodies, the screen's check and pricing, the submit
 // checks, the one order a tap creates, and the picker's list, limit, hand-back and deletion.
 
+#include "tests/airtickets/AirTestSupport.h"
+
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/airtickets/booking/TLFJPAddDJRRequest.h"
@@ -47,18 +49,7 @@
 
 namespace {
 
-class FillOrderAppDelegate : public NSObject, public UIApplicationDelegate {
-public:
-    Ref<UIWindow> window() const override { return appWindow; }
-    Ref<UIWindow> appWindow;
-};
-
-Json fillParamsOf(const RecordedRequest& request)
-{
-    auto body = JsonDescription::parse(request.body).value_or(Json());
-    auto data = body.is_object() ? body.value("data", Json()) : Json();
-    return data.is_string() ? JsonDescription::parse(data.get<std::string>()).value_or(Json()) : data;
-}
+const auto fillParamsOf = AirTestSupport::paramsOf;
 
 Json leg(const char* from, const char* to, const char* number, int kind)
 {
@@ -130,7 +121,7 @@ protected:
         ScreenStandIns::reset();
         Clock::useManual(1709000000);
         TLCNetworkManager::shareManager()->networkStatus = TLNetworkStatus::ReachableViaWiFi;
-        appDelegate = std::make_shared<FillOrderAppDelegate>();
+        appDelegate = std::make_shared<AirTestSupport::AppDelegate>();
         UIApplication::sharedApplication()->setDelegate(appDelegate);
         window = std::make_shared<UIWindow>();
         window->initWithFrame(UIScreen::mainScreen()->bounds());
@@ -218,7 +209,7 @@ protected:
     }
 
     FakeBackEnd backEnd;
-    std::shared_ptr<FillOrderAppDelegate> appDelegate;
+    std::shared_ptr<AirTestSupport::AppDelegate> appDelegate;
     Ref<UIWindow> window;
     Ref<SBNavigationController> navigation;
     Json stored = Json::array();

@@ -2,6 +2,8 @@
 // birthday an identity card holds, the order of the save checks, the add and update bodies, one save per tap,
 // its own failure toasts and the leave prompt.
 
+#include "tests/airtickets/AirTestSupport.h"
+
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/airtickets/booking/TLFJPDengJiRenModel.h"
@@ -30,18 +32,7 @@
 
 namespace {
 
-class EditorAppDelegate : public NSObject, public UIApplicationDelegate {
-public:
-    Ref<UIWindow> window() const override { return appWindow; }
-    Ref<UIWindow> appWindow;
-};
-
-Json paramsOf(const RecordedRequest& request)
-{
-    auto body = JsonDescription::parse(request.body).value_or(Json());
-    auto data = body.is_object() ? body.value("data", Json()) : Json();
-    return data.is_string() ? JsonDescription::parse(data.get<std::string>()).value_or(Json()) : data;
-}
+using AirTestSupport::paramsOf;
 
 }
 
@@ -64,7 +55,7 @@ protected:
         window = std::make_shared<UIWindow>();
         window->initWithFrame(UIScreen::mainScreen()->bounds());
         window->makeKeyAndVisible();
-        appDelegate = std::make_shared<EditorAppDelegate>();
+        appDelegate = std::make_shared<AirTestSupport::AppDelegate>();
         appDelegate->appWindow = window;
         UIApplication::sharedApplication()->setDelegate(appDelegate);
         navigation = std::make_shared<SBNavigationController>();
@@ -160,7 +151,7 @@ protected:
     }
 
     FakeBackEnd backEnd;
-    std::shared_ptr<EditorAppDelegate> appDelegate;
+    std::shared_ptr<AirTestSupport::AppDelegate> appDelegate;
     Ref<UIWindow> window;
     Ref<SBNavigationController> navigation;
     Ref<TLFJPModifyDengJiRenVC> editor;

@@ -4,7 +4,6 @@
 #include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/consignee/ConsigneeSupport.h"
 #include "src/foundation/TLBCheckRule.h"
-#include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
@@ -341,42 +340,35 @@ void TLFJPBianJiShouHuoRenAddressVC::check4thAdderss()
         sendSave();
         return;
     }
-    // The lookup blocks, so it runs off the main thread on a copy of the district read here; its answer is applied
-    // back on the main thread.
+    // The district is read here and the town applied on the main thread; only the lookup runs off it.
     if (!address4LevelDataManager)
         address4LevelDataManager = std::make_shared<TLAddress4LevelDataManager>();
     consigneeShowSavingIndicator(true);
-    auto manager = address4LevelDataManager;
-    auto district = diQu_QuCodeStr;
     WeakRef<TLFJPBianJiShouHuoRenAddressVC> weakSelf = self<TLFJPBianJiShouHuoRenAddressVC>();
-    DispatchQueue::global()->async([manager, district, weakSelf] {
-        auto towns = manager->getAddressListWithLevel("4", district);
-        DispatchQueue::main()->async([towns, weakSelf] {
-            consigneeShowSavingIndicator(false);
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            if (towns && towns->is_array() && !towns->empty()) {
-                const auto& first = towns->front();
-                auto name = consigneeText(first, "divisionName");
-                strongSelf->addressModel->setLevel(4, consigneeText(first, "divisionCode"), name);
-                strongSelf->diQu_zhengStr = name;
-                strongSelf->showAlertWithMessage("配送地址更新，请确认地址");
-                strongSelf->_tableView->reloadData();
-                return;
-            }
-            // FIXME: a failed lookup is taken as a district without towns, so the save goes ahead.
-            strongSelf->sendSave();
-        });
+    consigneeFirstTownOf(address4LevelDataManager, diQu_QuCodeStr, [weakSelf](const std::optional<Json>& town) {
+        consigneeShowSavingIndicator(false);
+        auto strongSelf = weakSelf.lock();
+        if (!strongSelf)
+            return;
+        if (town) {
+            auto name = consigneeText(*town, "divisionName");
+            strongSelf->addressModel->setLevel(4, consigneeText(*town, "divisionCode"), name);
+            strongSelf->diQu_zhengStr = name;
+            strongSelf->showAlertWithMessage("配送地址更新，请确认地址");
+            strongSelf->_tableView->reloadData();
+            return;
+        }
+        // FIXME: a failed lookup is taken as a district without towns, so the save goes ahead.
+        strongSelf->sendSave();
     });
 }
 
 void TLFJPBianJiShouHuoRenAddressVC::sendSave()
 {
-    auto mobile = TLBCommonCrypto::desEncrypt(shouJiHaoMaStr, TLBCommonCrypto::keyOfPhone()).value_or(std::string());
-    Json params { { "name", shouHuoRen }, { "consignee", shouHuoRen }, { "mobile", mobile },
-        { "provinceId", addressModel->levelCode(1) }, { "cityId", addressModel->levelCode(2) },
-        { "districtId", addressModel->levelCode(3) }, { "address", xiangXiDiZhiStr }, { "zipCode", diQu_youBian } };
+    Json params { { "name", shouHuoRen }, { "consignee", shouHuoRen },
+        { "mobile", consigneeEncryptedMobile(shouJiHaoMaStr) }, { "provinceId", addressModel->levelCode(1) },
+        { "cityId", addressModel->levelCode(2) }, { "districtId", addressModel->levelCode(3) },
+        { "address", xiangXiDiZhiStr }, { "zipCode", diQu_youBian } };
     if (!addressModel->levelCode(4).empty())
         params["townId"] = addressModel->levelCode(4);
     if (!isNewAddress && currentAddress.contains("id"))
