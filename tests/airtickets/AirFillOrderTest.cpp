@@ -2,6 +2,8 @@
 // record, the trip check, price calculation and order creation bodies, the screen's check and pricing, the submit
 // checks, the one order a tap creates, and the picker's list, limit, hand-back and deletion.
 
+#include "tests/airtickets/AirTestSupport.h"
+
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/airtickets/booking/TLFJPAddDJRRequest.h"
@@ -11,24 +13,32 @@
 #include "src/airtickets/booking/TLFJPDengJiRenModel.h"
 #include "src/airtickets/booking/TLFJPFillOrderCells.h"
 #include "src/airtickets/booking/TLFJPModifyDJRRequest.h"
+#include "src/airtickets/booking/TLFJPModifyDengJiRenVC.h"
 #include "src/airtickets/booking/TLFJPSelectDengJIRenVC.h"
 #include "src/airtickets/booking/TLFJPSelectDengJiRenCell.h"
 #include "src/airtickets/booking/TLFJPTianXieOrderModel.h"
 #include "src/airtickets/booking/TLFJPTianXieOrderRequest.h"
 #include "src/airtickets/booking/TLFJPTianXieOrderVC.h"
+#include "src/airtickets/booking/TLFJPYouJiTypeVC.h"
+#include "src/airtickets/orders/TLFJPOrderDetailCardCell.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCSwitch.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/DeviceProfile.h"
 #include "platform/core/NSBundle.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/ABPeoplePickerNavigationController.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIApplication.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
@@ -39,18 +49,7 @@
 
 namespace {
 
-class FillOrderAppDelegate : public NSObject, public UIApplicationDelegate {
-public:
-    Ref<UIWindow> window() const override { return appWindow; }
-    Ref<UIWindow> appWindow;
-};
-
-Json fillParamsOf(const RecordedRequest& request)
-{
-    auto body = JsonDescription::parse(request.body).value_or(Json());
-    auto data = body.is_object() ? body.value("data", Json()) : Json();
-    return data.is_string() ? JsonDescription::parse(data.get<std::string>()).value_or(Json()) : data;
-}
+const auto fillParamsOf = AirTestSupport::paramsOf;
 
 Json leg(const char* from, const char* to, const char* number, int kind)
 {
@@ -64,7 +63,8 @@ Json ticket(const char* number, const char* gys)
         { "qfjc", "首都机场" }, { "qfjcdm", "PEK" }, { "qfhzl", "T3" }, { "qfsj", "2024-03-10 06:00" },
         { "ddjc", "虹桥机场" }, { "ddjcdm", "SHA" }, { "ddhzl", "T2" }, { "ddsj", "2024-03-10 08:15" },
         { "adFare", 720 }, { "adFareTulo", 699.9 }, { "chFare", 360 }, { "chFareTulo", 350.5 }, { "jjf", 50 },
-        { "ryf", 0.1 }, { "etryf", 0 }, { "yej", 72 }, { "zk", 85 }, { "xcls", "2小时15分" } };
+        { "ryf", 0.1 }, { "etryf", 0 }, { "yej", 72 }, { "zk", 85 }, { "xcls", "2h15m" }, { "jxdx", "L" },
+        { "jxdm", "320" }, { "cs", true } };
 }
 
 Json passengerReply(const char* name, int age, int insurance)
@@ -87,8 +87,11 @@ protected:
             if (request.path == "/travel_api/orders/checktravel") {
                 if (failCheck)
                     return FakeReply { .status = 500 };
-                reply["data"] = { { "tickets", Json::array({ ticket("MU5101", "TL") }) }, { "yfje", 0 }, { "bxzfs", 0 },
-                    { "bxdj", 20 }, { "zjzj", 0 } };
+                Json tickets = Json::array({ ticket("MU5101", "TL") });
+                if (fillParamsOf(request).value("travels", Json::array()).size() == 2)
+                    tickets.push_back(ticket("MU5102", "TL"));
+                reply["data"]
+                    = { { "tickets", tickets }, { "yfje", 0 }, { "bxzfs", 0 }, { "bxdj", 20 }, { "zjzj", 0 } };
             } else if (request.path == "/travel_api/orders/calprice") {
                 if (!priceFailure.empty())
                     return FakeReply { .body = Json { { "isSuccess", "N" }, { "failReason", priceFailure } }.dump() };
@@ -103,10 +106,13 @@ protected:
                     { "scdjrxx", priced } };
             } else if (request.path == "/travel_api/orders/create") {
                 reply["data"] = { { "tuloOrderId", "JP00000001" } };
+            } else if (request.path == "/travel_api/flightComm/counters") {
+                reply["data"] = Json::array({ { { "id", "C1" }, { "servTime", "06:00-22:00" }, { "tip", "T3出发层" } },
+                    { { "id", "C2" }, { "servTime", "07:00-21:00" }, { "tip", "T2到达层" } } });
             } else if (request.path == "/travel_api/member/certificates/get") {
                 reply["data"] = stored;
             } else if (request.path == "/travel_api/dflights/getstopinfo") {
-                reply["data"] = Json::array();
+                reply["data"] = Json::array({ { { "jcm", "合肥新桥机场" }, { "dd", "09:05" }, { "qf", "09:50" } } });
             }
             return FakeReply { .body = reply.dump() };
         });
@@ -115,7 +121,7 @@ protected:
         ScreenStandIns::reset();
         Clock::useManual(1709000000);
         TLCNetworkManager::shareManager()->networkStatus = TLNetworkStatus::ReachableViaWiFi;
-        appDelegate = std::make_shared<FillOrderAppDelegate>();
+        appDelegate = std::make_shared<AirTestSupport::AppDelegate>();
         UIApplication::sharedApplication()->setDelegate(appDelegate);
         window = std::make_shared<UIWindow>();
         window->initWithFrame(UIScreen::mainScreen()->bounds());
@@ -203,7 +209,7 @@ protected:
     }
 
     FakeBackEnd backEnd;
-    std::shared_ptr<FillOrderAppDelegate> appDelegate;
+    std::shared_ptr<AirTestSupport::AppDelegate> appDelegate;
     Ref<UIWindow> window;
     Ref<SBNavigationController> navigation;
     Json stored = Json::array();
@@ -315,7 +321,10 @@ TEST_F(AirFillOrderTest, OpeningChecksTheTripAndShowsItsCardAndPrice)
     EXPECT_EQ(sent("/travel_api/dflights/getstopinfo").size(), 1u);
     EXPECT_EQ(screen->strPageName, "机票购物流程:填写订单页:单程:北京-上海:东方航空5101:经济舱");
     EXPECT_TRUE(shows("北京 - 上海"));
-    EXPECT_TRUE(shows("2024-03-10 东方航空MU5101 首都机场T3 06:00 - 虹桥机场T2 08:15"));
+    // The flight card: the ticket's own facts, the stop the stop query found and the duration in words.
+    for (const char* text : { "东方航空MU5101", "首都机场T3", "06:00", "2024-03-10", "虹桥机场T2", "08:15",
+             "约 2小时15分", "经停 • 合肥新桥机场", "经济舱B", "320(大型机)", "有餐" })
+        EXPECT_TRUE(shows(text)) << text;
     for (const char* text : { "登机人  ", "联系人", "保险", "报销凭证", "￥0.00" })
         EXPECT_TRUE(shows(text)) << text;
     screen->tableView()->scrollToRowAtIndexPath(
@@ -635,4 +644,151 @@ TEST_F(AirPassengerPickerTest, DeletingAChosenPassengerRemovesItFromTheChoice)
     ASSERT_EQ(picker->dataArray.size(), 2u);
     ASSERT_EQ(picker->selectArray.size(), 1u);
     EXPECT_EQ(picker->selectArray[0]->certId, 3);
+}
+
+TEST_F(AirFillOrderTest, TheDeliveryTypeReachesTheFillOrderOnlyOnLeaving)
+{
+    auto screen = open();
+    screen->setNeedsReceipt(true);
+    EXPECT_TRUE(shows("快递到付"));
+    EXPECT_EQ(screen->intYouJi, 2);
+    auto openTypes = [&] {
+        screen->tableViewDidSelectRowAtIndexPath(*screen->tableView(), NSIndexPath::indexPathForRow(1, 3));
+        UIViewController::finishTransitionsInFlight();
+        settle();
+        return std::dynamic_pointer_cast<TLFJPYouJiTypeVC>(navigation->topViewController());
+    };
+    auto types = openTypes();
+    ASSERT_TRUE(types);
+    auto counters = backEnd.requests().back();
+    EXPECT_EQ(counters.path, "/travel_api/flightComm/counters");
+    auto envelope = JsonDescription::parse(counters.body).value_or(Json());
+    EXPECT_FALSE(envelope.contains("callFrom"));
+    EXPECT_EQ(fillParamsOf(counters), (Json { { "qfjc", "PEK" }, { "ddjc", "SHA" } }));
+    for (const char* text :
+        { "邮寄类型", "邮寄说明", "邮寄（平邮）", "机场自取只可到选择的自取地点领取", "自取地点1", "自取地点2" })
+        EXPECT_TRUE(shows(text)) << text;
+    auto& list = *types->viewSendType->tabvTypes;
+    auto sender = UIButton::buttonWithType(UIButtonType::Custom);
+
+    // The heading is no choice; the first place is type 5 here and 4 with its id on the fill order.
+    types->viewSendType->tableViewDidSelectRowAtIndexPath(list, NSIndexPath::indexPathForRow(2, 0));
+    EXPECT_EQ(types->intYouJi, 2);
+    types->viewSendType->tableViewDidSelectRowAtIndexPath(list, NSIndexPath::indexPathForRow(3, 0));
+    EXPECT_EQ(types->intYouJi, 5);
+    EXPECT_EQ(screen->intYouJi, 2);
+    types->btnClickBack(*sender);
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_EQ(screen->intYouJi, 4);
+    EXPECT_EQ(screen->strGuiTaiID, "C1");
+    EXPECT_EQ(screen->dicAddress, (Json { { "address", "06:00-22:00\nT3出发层" } }));
+    EXPECT_EQ(screen->tableViewNumberOfRowsInSection(*screen->tableView(), 3), 2);
+    EXPECT_TRUE(shows("机场自取"));
+
+    // A place handed in is marked and stays when nothing is chosen.
+    types = openTypes();
+    ASSERT_TRUE(types);
+    auto marked = types->viewSendType->tableViewCellForRowAtIndexPath(
+        *types->viewSendType->tabvTypes, NSIndexPath::indexPathForRow(3, 0));
+    EXPECT_EQ(marked->imageView()->image(), UIImage::imageNamed("red_round"));
+    types->btnClickBack(*sender);
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_EQ(screen->intYouJi, 4);
+    EXPECT_EQ(screen->strGuiTaiID, "C1");
+
+    // Post clears the place and the address.
+    types = openTypes();
+    ASSERT_TRUE(types);
+    types->viewSendType->tableViewDidSelectRowAtIndexPath(
+        *types->viewSendType->tabvTypes, NSIndexPath::indexPathForRow(1, 0));
+    types->btnClickBack(*sender);
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_EQ(screen->intYouJi, 3);
+    EXPECT_EQ(screen->strGuiTaiID, "");
+    EXPECT_TRUE(screen->dicAddress.is_null());
+
+    // Below any other screen leaving writes nothing.
+    auto other = std::make_shared<TLFJPYouJiTypeVC>();
+    other->intYouJi = 2;
+    navigation->pushViewController(other, false);
+    UIViewController::finishTransitionsInFlight();
+    settle();
+    auto below = std::make_shared<TLFJPYouJiTypeVC>();
+    below->intYouJi = 2;
+    navigation->pushViewController(below, false);
+    UIViewController::finishTransitionsInFlight();
+    settle();
+    below->btnClickBack(*sender);
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_EQ(navigation->topViewController(), other);
+    EXPECT_EQ(other->intYouJi, 2);
+    EXPECT_EQ(screen->intYouJi, 3);
+}
+
+TEST_F(AirFillOrderTest, APickedContactGivesItsElevenDigits)
+{
+    EXPECT_EQ(TLFJPTianXieOrderVC::mobileOfContact("+86 138-0013-8000"), "13800138000");
+    EXPECT_EQ(TLFJPTianXieOrderVC::mobileOfContact("010-88886666"), "01088886666");
+    DeviceProfile::shared().contactsPermission = PermissionState::Authorized;
+    DeviceProfile::shared().contacts
+        = { { "李", "四", { { "work", "010-88886666" } } }, { "王", "五", { { "mobile", "+86 138-0013-8000" } } } };
+    auto screen = open();
+    screen->lianXinRenBtnClicked();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return screen->presentedViewController() != nullptr; }));
+    UIViewController::finishTransitionsInFlight();
+    auto picker = std::dynamic_pointer_cast<ABPeoplePickerNavigationController>(screen->presentedViewController());
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->selectPerson("李四"));
+    EXPECT_TRUE(screen->presentedViewController());
+    EXPECT_EQ(screen->strPhone, "");
+    EXPECT_TRUE(picker->selectPerson("王五"));
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_FALSE(screen->presentedViewController());
+    EXPECT_EQ(screen->strPhone, "13800138000");
+    EXPECT_TRUE(shows("13800138000"));
+    DeviceProfile::shared().contacts.clear();
+    DeviceProfile::shared().contactsPermission = PermissionState::NotDetermined;
+}
+
+TEST_F(AirFillOrderTest, APassengerRowOpensItsEditorAndTheSavedPassengerIsPricedInItsPlace)
+{
+    auto screen = open();
+    screen->DengJiRenSelectArray(passengers({ { "张三", 1 }, { "李四", 1 } }));
+    settle();
+    auto second = screen->arrDJR[1];
+    screen->tableViewDidSelectRowAtIndexPath(*screen->tableView(), NSIndexPath::indexPathForRow(2, 1));
+    UIViewController::finishTransitionsInFlight();
+    auto editor = std::dynamic_pointer_cast<TLFJPModifyDengJiRenVC>(navigation->topViewController());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->pageType, 0);
+    EXPECT_EQ(editor->model, second);
+    EXPECT_TRUE(shows("修改登机人"));
+    auto saved = passengers({ { "李四四", 1 } })[0];
+    auto priced = sent("/travel_api/orders/calprice").size();
+    editor->modifyBlock({ Value(std::static_pointer_cast<NSObject>(saved)) });
+    settle();
+    auto prices = sent("/travel_api/orders/calprice");
+    ASSERT_EQ(prices.size(), priced + 1);
+    EXPECT_EQ(prices.back()["passengers"][1].value("certName", ""), "李四四");
+}
+
+TEST_F(AirFillOrderTest, PagingToTheReturnCardSwapsTheTitleCities)
+{
+    auto screen = open(Json::array({ leg("BJS", "SHH", "5101", 1), leg("SHH", "BJS", "5102", 2) }));
+    auto card = std::dynamic_pointer_cast<TLFJPOrderDetailCardCell>(
+        screen->tableView()->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0)));
+    ASSERT_TRUE(card);
+    auto titleTexts = [&] {
+        Clock::advance(0);
+        auto texts = UIDriver::visibleTexts(screen->superNavBarView);
+        std::vector<std::string> cities;
+        for (const auto& text : texts)
+            if (text == "北京" || text == "上海")
+                cities.push_back(text);
+        return cities;
+    };
+    EXPECT_EQ(titleTexts(), (std::vector<std::string> { "北京", "上海" }));
+    card->doubleCard->setContentOffset(CGPointMake(150, 0));
+    EXPECT_EQ(card->crrentTicketPage, 2);
+    EXPECT_EQ(titleTexts(), (std::vector<std::string> { "上海", "北京" }));
 }

@@ -6,6 +6,7 @@
 // special policy. Booking checks the chosen cabins, prices them (20.00 a copy of insurance per leg, the member fare's
 // reduction against the printed fare; the first price calculation of a run answers "价格已变动" once) and creates an
 // unpaid order, paid within 30 minutes of the store's clock, whose pay total must be the member's last price.
+// Itineraries can be picked up at the one counter of Beijing Capital.
 
 #include "demo/store/DemoStore.h"
 
@@ -450,8 +451,16 @@ DEMO_STORE_ROUTES(airTickets)
         auto query = call.rawJSON.is_object() ? call.rawJSON.value("data", Json()) : Json();
         // The one flight with a stop on file lands in Hefei on the way.
         if (airText(query, "flightNo") == "9951")
-            return airSuccess(
-                Json::array({ { { "jtjc", "合肥新桥机场" }, { "ddsj", "09:05" }, { "qfsj", "09:50" } } }));
+            return airSuccess(Json::array({ { { "jcm", "合肥新桥机场" }, { "dd", "09:05" }, { "qf", "09:50" } } }));
         return airSuccess(Json::array());
+    });
+    // The pick-up counters of the trip's airports: only Beijing Capital has one.
+    airRoute(store, "flightComm/counters", [](const DemoCall& call, DemoState&) {
+        auto params = airParams(call);
+        Json places = Json::array();
+        if (airText(params, "qfjc") == "PEK" || airText(params, "ddjc") == "PEK")
+            places.push_back({ { "id", "PEK-T3-01" }, { "servTime", "06:00-22:00" },
+                { "tip", "首都机场T3航站楼出发层B岛旅客服务柜台，凭登机人证件领取" } });
+        return airSuccess(places);
     });
 }

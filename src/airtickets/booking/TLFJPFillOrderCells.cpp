@@ -179,12 +179,14 @@ void TLFJPDefaultSwitchCell::setTypeName(std::int32_t kind)
     double width = ControlStyle::screenWidth();
     if (kind == 0) {
         typeNameLabel->setText("报销凭证");
+        defaultSwitch->accessibilityLabel = "报销凭证开关";
         upLineIV->setHidden(false);
         downLineIV->setFrame(CGRectMake(0, 43, width, 1));
         if (auto owner = tianXieOrderVC.lock())
             defaultSwitch->setIsOn(owner->isNeedBaoXiaoPingZheng);
     } else if (kind == 2) {
         typeNameLabel->setText("保险￥20/份");
+        defaultSwitch->accessibilityLabel = "保险开关";
         upLineIV->setHidden(true);
         auto owner = baoXianVC.lock();
         bool on = owner && owner->isNeedBaoXian;

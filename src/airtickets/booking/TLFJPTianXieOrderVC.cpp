@@ -7,8 +7,14 @@
 #include "src/airtickets/booking/TLFJPCreateOrderRequest.h"
 #include "src/airtickets/booking/TLFJPDengJiRenModel.h"
 #include "src/airtickets/booking/TLFJPJingTingRequest.h"
+#include "src/airtickets/booking/TLFJPModifyDengJiRenVC.h"
 #include "src/airtickets/booking/TLFJPTianXieOrderModel.h"
 #include "src/airtickets/booking/TLFJPTianXieOrderRequest.h"
+#include "src/airtickets/booking/TLFJPYouJiTypeVC.h"
+#include "src/airtickets/orders/TLFJPOrderDetailCardCell.h"
+#include "src/airtickets/orders/TLFJPOrderDetailModel.h"
+#include "src/airtickets/orders/TLFJPPriceDetailCell.h"
+#include "src/airtickets/orders/TLFJPPriceMsgCell.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBMoneyCompute.h"
@@ -20,8 +26,10 @@
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/Regex.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
+#include "platform/ui/ABAddressBook.h"
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -68,7 +76,17 @@ std::string timeOf(const std::string& moment)
 TULO_REGISTER_CLASS(TLFJPTianXieOrderVC, TULO_PROPERTY(dicOrderParams), TULO_PROPERTY(arrJTParams),
     TULO_PROPERTY(strLastPageName), TULO_PROPERTY(strWflx), TULO_PROPERTY(isNeedBaoXiaoPingZheng),
     TULO_PROPERTY(intYouJi), TULO_PROPERTY(strGuiTaiID), TULO_PROPERTY(dicAddress), TULO_PROPERTY(isUsePJ),
-    TULO_PROPERTY(isNeedShiYongYuEZhiFu))
+    TULO_PROPERTY(isNeedShiYongYuEZhiFu),
+    TULO_METHOD("setCardIndex:",
+        [](TLFJPTianXieOrderVC& screen, const Values& arguments) -> Value {
+            auto* index = arguments.empty() ? nullptr : arguments[0].json();
+            screen.setCardIndex(index ? JsonDescription::intValue(*index) : 0);
+            return Value();
+        }),
+    TULO_METHOD("lianXinRenBtnClicked:", [](TLFJPTianXieOrderVC& screen, const Values&) -> Value {
+        screen.lianXinRenBtnClicked();
+        return Value();
+    }))
 
 TLFJPTianXieOrderVC::~TLFJPTianXieOrderVC()
 {
@@ -594,29 +612,42 @@ std::optional<CGFloat> TLFJPTianXieOrderVC::tableViewHeightForFooterInSection(UI
     return section == 0 ? 0 : 15;
 }
 
-Ref<UITableViewCell> TLFJPTianXieOrderVC::rowCell(
-    UITableView& table, const char* identifier, UITableViewCellStyle style)
+std::vector<Ref<TLFJPOrderDetailTicketModel>> TLFJPTianXieOrderVC::ticketsCardInf() const
 {
-    auto cell = table.dequeueReusableCellWithIdentifier(identifier);
-    if (!cell || cell->reuseIdentifier() != identifier) {
-        cell = std::make_shared<UITableViewCell>();
-        cell->initWithStyle(style, identifier);
-    }
-    return cell;
-}
-
-std::string TLFJPTianXieOrderVC::flightSummary() const
-{
-    std::string summary;
+    std::vector<Ref<TLFJPOrderDetailTicketModel>> cards;
     for (size_t leg = 0; leg < arrTicket.size(); ++leg) {
         const auto& ticket = arrTicket[leg];
-        if (!summary.empty())
-            summary += "\n";
-        summary += dateOf(orderText(ticket, "qfsj")) + " " + orderText(ticket, "hkgs") + orderText(ticket, "hbh") + " "
-            + orderText(ticket, "qfjc") + orderText(ticket, "qfhzl") + " " + timeOf(orderText(ticket, "qfsj")) + " - "
-            + orderText(ticket, "ddjc") + orderText(ticket, "ddhzl") + " " + timeOf(orderText(ticket, "ddsj"));
+        auto card = std::make_shared<TLFJPOrderDetailTicketModel>();
+        card->toSelf(ticket);
+        card->cfrq = dateOf(orderText(ticket, "qfsj"));
+        card->ddrq = dateOf(orderText(ticket, "ddsj"));
+        auto facts = std::make_shared<TLFJPOrderDetailCku>();
+        facts->cfcsm = leg == 0 ? deptCity : arrCity;
+        facts->ddcsm = leg == 0 ? arrCity : deptCity;
+        facts->hkgsm = orderText(ticket, "hkgs");
+        facts->hbh = orderText(ticket, "hbh");
+        facts->gx = JsonDescription::boolValue(ticket.is_object() ? ticket.value("gx", Json()) : Json());
+        facts->qfjcm = orderText(ticket, "qfjc");
+        facts->qfhzl = orderText(ticket, "qfhzl");
+        facts->qfsj = timeOf(orderText(ticket, "qfsj"));
+        facts->ddjcm = orderText(ticket, "ddjc");
+        facts->ddhzl = orderText(ticket, "ddhzl");
+        facts->ddsj = timeOf(orderText(ticket, "ddsj"));
+        facts->xcls = orderText(ticket, "xcls");
+        card->cku = facts;
+        const auto& stops = leg == 0 ? arrQCjcm : arrFCjcm;
+        if (stops.is_array() && !stops.empty()) {
+            card->jt.clear();
+            // The outbound card names its first stop, a return card every stop.
+            for (size_t index = 0; index < (leg == 0 ? 1 : stops.size()); ++index) {
+                auto stop = std::make_shared<TLFJPOrderDetailJT>();
+                stop->toSelf(stops[index]);
+                card->jt.push_back(stop);
+            }
+        }
+        cards.push_back(card);
     }
-    return summary;
+    return cards;
 }
 
 Ref<UITableViewCell> TLFJPTianXieOrderVC::tableViewCellForRowAtIndexPath(
@@ -625,10 +656,8 @@ Ref<UITableViewCell> TLFJPTianXieOrderVC::tableViewCellForRowAtIndexPath(
     long section = indexPath.section();
     long row = indexPath.row();
     if (section == 0) {
-        auto cell = rowCell(table, "TLFJPOrderDetailCardCell", UITableViewCellStyle::Subtitle);
-        cell->textLabel()->setText(deptCity + " - " + arrCity);
-        cell->detailTextLabel()->setText(flightSummary());
-        cell->detailTextLabel()->numberOfLines = 0;
+        auto cell = reusedCell<TLFJPOrderDetailCardCell>(table, "TLFJPOrderDetailCardCell");
+        cell->setTickets(ticketsCardInf());
         return cell;
     }
     auto owner = self<TLFJPTianXieOrderVC>();
@@ -678,24 +707,14 @@ Ref<UITableViewCell> TLFJPTianXieOrderVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     if (row == 1) {
-        auto cell = rowCell(table, "TLFJPPriceDetailCell", UITableViewCellStyle::Subtitle);
-        std::string lines;
-        for (const auto& ticket : modOrder_TX ? modOrder_TX->tickets : std::vector<Ref<TLFJPTicketsInfModel>>()) {
-            if (!ticket)
-                continue;
-            if (!lines.empty())
-                lines += "\n";
-            lines += "成人票价 " + yuan(ticket->adFareTulo) + "  机建+燃油 "
-                + yuan(TLBMoneyCompute::addNumberWithString(ticket->jjf, ticket->ryf));
-        }
-        cell->textLabel()->setText("");
-        cell->detailTextLabel()->setText(lines);
-        cell->detailTextLabel()->numberOfLines = 0;
+        auto cell = reusedCell<TLFJPPriceDetailCell>(table, "TLFJPPriceDetailCell");
+        cell->setModel(modOrder_TX);
         return cell;
     }
-    auto cell = rowCell(table, "TLFJPPriceMsgCell", UITableViewCellStyle::Value1);
-    cell->textLabel()->setText(row == 0 ? "价格信息" : "应付总额");
-    cell->detailTextLabel()->setText(row == 0 ? std::string() : yuan(modOrder_TX ? modOrder_TX->yfje : std::string()));
+    auto cell = reusedCell<TLFJPPriceMsgCell>(table, "TLFJPPriceMsgCell");
+    cell->setTypeName(row == 0 ? 0 : 1);
+    if (row == 2)
+        cell->setModel(modOrder_TX);
     return cell;
 }
 
@@ -712,6 +731,19 @@ void TLFJPTianXieOrderVC::tableViewDidSelectRowAtIndexPath(UITableView& table, c
         insurance->arrDJR = arrDJR;
         if (auto navigation = navigationController())
             navigation->pushViewController(insurance, true);
+        return;
+    }
+    if (indexPath.section() == 1 && indexPath.row() >= 1 && indexPath.row() <= static_cast<long>(arrDJR.size())) {
+        editPassenger(static_cast<size_t>(indexPath.row() - 1));
+        return;
+    }
+    if (indexPath.section() == 3 && indexPath.row() == 1) {
+        auto types = std::make_shared<TLFJPYouJiTypeVC>();
+        types->intYouJi = intYouJi;
+        types->arrJcs = arrJTParams;
+        types->strGuiTaiId = strGuiTaiID;
+        if (auto navigation = navigationController())
+            navigation->pushViewController(types, true);
         return;
     }
     if (indexPath.section() == 3 && indexPath.row() == 2) {
@@ -741,4 +773,87 @@ void TLFJPTianXieOrderVC::tableViewDidSelectRowAtIndexPath(UITableView& table, c
             { Value(navigationController()), Value(std::static_pointer_cast<NSObject>(protectedSelf)), chosen,
                 edited });
     }
+}
+
+// MARK: - Editing a passenger
+
+void TLFJPTianXieOrderVC::editPassenger(size_t index)
+{
+    auto editor = std::make_shared<TLFJPModifyDengJiRenVC>();
+    editor->pageType = 0;
+    editor->model = arrDJR[index];
+    WeakRef<TLFJPTianXieOrderVC> weakSelf = self<TLFJPTianXieOrderVC>();
+    auto edited = arrDJR[index];
+    editor->modifyBlock = [weakSelf, edited](const Values& arguments) {
+        auto strongSelf = weakSelf.lock();
+        auto saved
+            = arguments.empty() ? nullptr : std::dynamic_pointer_cast<TLFJPDengJiRenModel>(arguments[0].object());
+        if (!strongSelf || !saved)
+            return Value();
+        // The passenger edited, wherever it stands now.
+        auto found = std::find(strongSelf->arrDJR.begin(), strongSelf->arrDJR.end(), edited);
+        if (found == strongSelf->arrDJR.end())
+            return Value();
+        *found = saved;
+        strongSelf->tabvOrder_TX->reloadData();
+        strongSelf->_repricings = 0;
+        strongSelf->req_changeOrder_URL();
+        return Value();
+    };
+    if (auto navigation = navigationController())
+        navigation->pushViewController(editor, true);
+}
+
+// MARK: - The address book
+
+std::string TLFJPTianXieOrderVC::mobileOfContact(const std::string& number)
+{
+    static const Regex digit("^[0-9]{1}$");
+    std::string digits;
+    for (char character : number) {
+        if (digit.matchesWhole(std::string(1, character)))
+            digits += character;
+    }
+    if (digits.rfind("86", 0) == 0)
+        digits.erase(0, 2);
+    return digits;
+}
+
+void TLFJPTianXieOrderVC::lianXinRenBtnClicked()
+{
+    view()->endEditing(true);
+    auto book = ABAddressBook::create();
+    WeakRef<TLFJPTianXieOrderVC> weakSelf = self<TLFJPTianXieOrderVC>();
+    book->requestAccess([weakSelf, book](bool granted) {
+        DispatchQueue::main()->async([weakSelf, book, granted] {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf || !granted)
+                return;
+            auto picker = ABPeoplePickerNavigationController::pickerWithAddressBook(book);
+            picker->peoplePickerDelegate
+                = std::static_pointer_cast<ABPeoplePickerNavigationControllerDelegate>(strongSelf);
+            picker->displayedProperties = { ABPropertyID::Phone };
+            strongSelf->presentViewController(picker, true);
+        });
+    });
+}
+
+void TLFJPTianXieOrderVC::peoplePickerNavigationControllerDidCancel(ABPeoplePickerNavigationController& picker)
+{
+    picker.dismissViewControllerAnimated(true);
+}
+
+void TLFJPTianXieOrderVC::peoplePickerNavigationControllerDidSelectPerson(
+    ABPeoplePickerNavigationController& picker, const ABRecord& person, ABPropertyID property, size_t identifier)
+{
+    if (property != ABPropertyID::Phone || identifier >= person.phones.size())
+        return;
+    auto mobile = mobileOfContact(person.phones[identifier].second);
+    // A number that is no mobile number keeps the picker open for another choice.
+    if (!TLBCheckRule::tlCheckMobileNumber(mobile))
+        return;
+    strPhone = mobile;
+    picker.dismissViewControllerAnimated(true);
+    if (tabvOrder_TX)
+        tabvOrder_TX->reloadData();
 }

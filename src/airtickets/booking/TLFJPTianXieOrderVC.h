@@ -4,6 +4,7 @@
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/core/Json.h"
+#include "platform/ui/ABPeoplePickerNavigationController.h"
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UITextField.h"
 
@@ -16,6 +17,7 @@ class TLFJPChangeOrderRequest;
 class TLFJPCreateOrderRequest;
 class TLFJPDengJiRenModel;
 class TLFJPJingTingRequest;
+class TLFJPOrderDetailTicketModel;
 class TLFJPTianXieOrderModel;
 class TLFJPTianXieOrderRequest;
 class UIImageView;
@@ -28,7 +30,8 @@ class UILabel;
 class TLFJPTianXieOrderVC : public SBViewController,
                             public UITextFieldDelegate,
                             public UIAlertViewDelegate,
-                            public TLFJPLianXiRenCellDelegate {
+                            public TLFJPLianXiRenCellDelegate,
+                            public ABPeoplePickerNavigationControllerDelegate {
     TULO_OBJECT(TLFJPTianXieOrderVC, SBViewController)
 public:
     static constexpr const char* orderSuccessClassName = "TLFJPOrderSuccessVC";
@@ -53,6 +56,10 @@ public:
     // maximumRepricings times after one change.
     std::string getReqFailedReason(const std::string& failReason);
     void toBuyBtnClicked(UIControl& sender);
+    // The contact row's address-book button: the device contacts, phone numbers only.
+    void lianXinRenBtnClicked();
+    // A contact's number as digits only, without a leading "86".
+    static std::string mobileOfContact(const std::string& number);
     void btnClickBack(UIControl& sender);
     // The receipt switch: off resets the delivery to none.
     void setNeedsReceipt(bool isOn);
@@ -60,6 +67,8 @@ public:
     void req_orderDetail_URL();
     void req_changeOrder_URL();
     void req_createOrder_URL();
+    // The flight cards of the checked tickets, with the cities and the stops the stop queries found.
+    std::vector<Ref<TLFJPOrderDetailTicketModel>> ticketsCardInf() const;
 
     Ref<TLBTableView> tableView() const { return tabvOrder_TX; }
     Ref<UITextField> phoneField() const { return phoneTextField; }
@@ -101,6 +110,11 @@ public:
     std::optional<bool> textFieldShouldReturn(UITextField&) override;
     void textFieldDidEndEditing(UITextField&) override;
 
+    // The contacts picker: a picked mobile number becomes the contact number; any other keeps the picker open.
+    void peoplePickerNavigationControllerDidCancel(ABPeoplePickerNavigationController&) override;
+    void peoplePickerNavigationControllerDidSelectPerson(
+        ABPeoplePickerNavigationController&, const ABRecord& person, ABPropertyID property, size_t identifier) override;
+
     // UIAlertViewDelegate: the leave prompt.
     void alertViewClickedButtonAtIndex(UIAlertView&, long buttonIndex) override;
 
@@ -112,9 +126,8 @@ private:
     void getJingTingJCName();
     void req_getStopInf_URL(size_t leg);
     void applyPricedOrder(const Json& data);
+    void editPassenger(size_t index);
     void checkFailed();
-    Ref<UITableViewCell> rowCell(UITableView&, const char* identifier, UITableViewCellStyle style);
-    std::string flightSummary() const;
 
     Ref<TLBTableView> tabvOrder_TX;
     Ref<UIImageView> _bottomBar;

@@ -1,11 +1,13 @@
 #include "src/checkout/consignee/ConsigneeSupport.h"
 
+#include "src/checkout/area/TLAddress4LevelDataManager.h"
 #include "src/checkout/consignee/TLFPTBianJiShouHuoRenDiZhi.h"
 #include "src/checkout/consignee/TLPuTongShouHuoRenXinXiVC.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/ui/base/MBProgressHUD.h"
 
 #include "platform/core/DeviceProfile.h"
+#include "platform/core/DispatchQueue.h"
 #include "platform/core/Json.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UINavigationController.h"
@@ -85,6 +87,18 @@ void consigneeShowSavingIndicator(bool show)
         MBProgressHUD::showHUDAddedTo(window, true)->setLabelText("保存中...");
     else
         MBProgressHUD::hideAllHUDsForView(window, true);
+}
+
+void consigneeFirstTownOf(const Ref<TLAddress4LevelDataManager>& manager, const std::string& district,
+    std::function<void(const std::optional<Json>& town)> done)
+{
+    DispatchQueue::global()->async([manager, district, done = std::move(done)] {
+        auto towns = manager->getAddressListWithLevel("4", district);
+        std::optional<Json> first;
+        if (towns && towns->is_array() && !towns->empty())
+            first = towns->front();
+        DispatchQueue::main()->async([first, done] { done(first); });
+    });
 }
 
 void consigneePopToFillOrder(UINavigationController& navigation, bool isPresale)

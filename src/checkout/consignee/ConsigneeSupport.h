@@ -4,8 +4,12 @@
 #include "platform/core/NSObject.h"
 #include "platform/ui/Forward.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+
+class TLAddress4LevelDataManager;
 
 // Small readings shared by the consignee screens.
 
@@ -25,6 +29,11 @@ Json consigneeOrderModifyParameters(const Json& orderData, const Json& queryRepl
     const std::string& phone, const std::string& detail);
 // Shows "保存中..." over the key window, or takes it away.
 void consigneeShowSavingIndicator(bool show);
+// Looks up the towns of the district off the main thread (the lookup blocks) and hands the first one
+// ({"divisionCode", "divisionName"}) to `done` on the main thread: nothing when the district has no towns or the
+// lookup failed. `done` holds its screen weakly.
+void consigneeFirstTownOf(const Ref<TLAddress4LevelDataManager>& manager, const std::string& district,
+    std::function<void(const std::optional<Json>& town)> done);
 // Pops back to the fill-order screen below: the presale one for a presale order, else the first of the other
 // fill-order screens; nothing when none is there.
 void consigneePopToFillOrder(UINavigationController& navigation, bool isPresale);

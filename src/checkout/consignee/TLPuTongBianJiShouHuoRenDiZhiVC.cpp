@@ -431,29 +431,23 @@ void TLOlderConsigneeFormVC::check4thAdderss()
     // on the main thread.
     if (!address4LevelDataManager)
         address4LevelDataManager = std::make_shared<TLAddress4LevelDataManager>();
-    auto manager = address4LevelDataManager;
-    std::string district = _diQu_QuCodeStr;
     WeakRef<TLOlderConsigneeFormVC> weakSelf = self<TLOlderConsigneeFormVC>();
-    DispatchQueue::global()->async([manager, district, weakSelf] {
-        auto towns = manager->getAddressListWithLevel("4", district);
-        DispatchQueue::main()->async([towns, weakSelf] {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf) {
-                consigneeShowSavingIndicator(false);
-                return;
-            }
-            if (towns && towns->is_array() && !towns->empty()) {
-                auto& first = towns->front();
-                strongSelf->addressModel->setLevel(
-                    4, consigneeText(first, "divisionCode"), consigneeText(first, "divisionName"));
-                strongSelf->_diQu_zhengStr = consigneeText(first, "divisionName");
-                consigneeShowSavingIndicator(false);
-                strongSelf->showAlertWithTitle(std::string(), "配送地址更新，请确认地址");
-                strongSelf->_tableView->reloadData();
-                return;
-            }
-            strongSelf->sendSave();
-        });
+    consigneeFirstTownOf(address4LevelDataManager, _diQu_QuCodeStr, [weakSelf](const std::optional<Json>& town) {
+        auto strongSelf = weakSelf.lock();
+        if (!strongSelf) {
+            consigneeShowSavingIndicator(false);
+            return;
+        }
+        if (town) {
+            strongSelf->addressModel->setLevel(
+                4, consigneeText(*town, "divisionCode"), consigneeText(*town, "divisionName"));
+            strongSelf->_diQu_zhengStr = consigneeText(*town, "divisionName");
+            consigneeShowSavingIndicator(false);
+            strongSelf->showAlertWithTitle(std::string(), "配送地址更新，请确认地址");
+            strongSelf->_tableView->reloadData();
+            return;
+        }
+        strongSelf->sendSave();
     });
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/Json.h"
+#include "platform/core/NSObject.h"
+#include "platform/testing/FakeBackEnd.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIWindow.h"
+
+#include <nlohmann/json.hpp>
+
+// What the air-ticket screen tests share: an application delegate whose window the toasts and pickers use, and the
+// parameters a request of the air-ticket service carries.
+namespace AirTestSupport {
+
+class AppDelegate : public NSObject, public UIApplicationDelegate {
+public:
+    Ref<UIWindow> window() const override { return appWindow; }
+    Ref<UIWindow> appWindow;
+};
+
+// The JSON text under "data" of the body, read as JSON (a dictionary sent as it is stays itself).
+inline Json paramsOf(const RecordedRequest& request)
+{
+    auto body = JsonDescription::parse(request.body).value_or(Json());
+    auto data = body.is_object() ? body.value("data", Json()) : Json();
+    return data.is_string() ? JsonDescription::parse(data.get<std::string>()).value_or(Json()) : data;
+}
+
+}
