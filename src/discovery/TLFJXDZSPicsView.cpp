@@ -59,6 +59,7 @@ void TLFJXDZSPicsView::setPicUrls(const Json& smallUrls, const Json& bigUrls)
         picture->setBackgroundColor(ControlStyle::rgbColor(244, 244, 244));
         picture->setCommonContentMode(UIViewContentMode::ScaleAspectFill);
         picture->setClipsToBounds(true);
+        picture->tag = tileTag + static_cast<long long>(subviews().size());
         addSubview(picture);
     }
     auto views = subviews();
@@ -118,6 +119,7 @@ void TLFJXDZSPicsView::btnImgClick(UIControl& sender)
     TLBUITools::showBottomView(false);
     auto viewer = std::make_shared<TLCBigPhotoLookView>();
     viewer->initWithFrame(CGRectMake(0, 0, ControlStyle::screenWidth(), ControlStyle::screenHeight()));
+    viewer->tag = viewerTag;
     if (auto delegate = delegateImgvClick.lock())
         delegate->tldOpJXDZSClickImgv(*this, viewer);
     viewer->setArySmallImages(marySmallImgs);

@@ -27,6 +27,9 @@ public:
     static constexpr double gap = 5;
     // The picture a viewer page shows for a tile still without one.
     static constexpr const char* missingPictureName = "default_97_21";
+    // View tags: picture i of a grid is the tile tag plus i; the viewer a grid opens carries the viewer tag.
+    static constexpr long long tileTag = 1812180;
+    static constexpr long long viewerTag = 1812189;
 
     // The grid's size for the number of pictures, by the screen width and the device.
     static CGSize picUrlsViewSize(long count);
