@@ -150,7 +150,6 @@ void TLFJXDouZaiShaiCell::setModelFrame(const Ref<TLMJXDouZaiShaiFrame>& frame)
     viewPics->setPicUrls(post.pictures, post.bigPictures);
     setZanTitle(zanTitle(post.mobileApproveNum));
     btnZan->setSelected(post.isPraised == "Y");
-    btnZan->setEnabled(true);
     btnZan->setFrame(frame->rectBtnZan);
     btnReply->setTitle(replyTitle(post.replyNum), UIControlState::Normal);
     btnReply->setFrame(frame->rectBtnReply);

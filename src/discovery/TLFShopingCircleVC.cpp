@@ -100,7 +100,8 @@ bool TLFShopingCircleVC::initWithArray(const std::vector<Ref<TLMShopingCircleMod
 {
     if (tags.empty())
         return false;
-    aryOfTag = tags;
+    // The scene has six colours and six places; a seventh tag and any after it are left out.
+    aryOfTag.assign(tags.begin(), tags.begin() + static_cast<long>(std::min(tags.size(), maximumTags)));
     return true;
 }
 
@@ -207,8 +208,7 @@ void TLFShopingCircleVC::initViews()
     for (size_t index = 0; index < aryOfTag.size(); ++index) {
         auto label = std::make_shared<UILabel>();
         label->initWithFrame(CGRectMake(0, 0, bubbleSide, bubbleSide));
-        // Six colours for at most six tags; a further tag takes the colours again from the first.
-        auto& colour = aryOfLabelColor[index % aryOfLabelColor.size()];
+        auto& colour = aryOfLabelColor[index];
         label->setBackgroundColor(colour);
         label->layer()->borderWidth = 1;
         label->layer()->borderColor = colour;

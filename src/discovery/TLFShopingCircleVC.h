@@ -28,6 +28,7 @@ class TLFShopingCircleVC : public SBViewController,
 public:
     // Bubble i is the subview of imgvBack with this view tag plus i.
     static constexpr long long bubbleTagBase = 84723;
+    static constexpr size_t maximumTags = 6;
     static constexpr const char* animationKey = "animationKey";
     static constexpr long long astronautKey = 10;
     static constexpr long long fastMeteorKey = 20;
@@ -42,7 +43,7 @@ public:
 
     ~TLFShopingCircleVC() override;
 
-    // False, leaving no usable screen, without tags.
+    // False, leaving no usable screen, without tags; keeps the first six.
     bool initWithArray(const std::vector<Ref<TLMShopingCircleModel>>& tags);
 
     // The scene's geometry on the main screen: the centre of the picture and ring, and tag i of n on the ring.

@@ -12,6 +12,7 @@
 #include "src/discovery/TLRJXDouZaiShai.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBaseAppInfo.h"
+#include "src/shell/TPTabBarManager.h"
 #include "src/ui/base/TLLoadMoreCell.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -425,6 +426,8 @@ TEST_F(SharedOrdersTest, AReplyFromTheFeedPushesTheDetailWithThePendingReplyOnTo
     settle();
     EXPECT_EQ(
         backEnd.lastBodyTo(replyPath), (Json { { "shareId", "S1" }, { "productId", "P100" }, { "content", "好看" } }));
+    EXPECT_TRUE(
+        UIDriver::findByText(TPTabBarManager::share()->delegateWindow(), "提交成功，审核后大家才能看到您的评论"));
     auto detail = std::dynamic_pointer_cast<TLFJXDouZaiShaiDetailVC>(navigation->topViewController());
     ASSERT_TRUE(detail);
     ASSERT_EQ(detail->maryModelDetailFrame.size(), 11u);
@@ -443,6 +446,29 @@ TEST_F(SharedOrdersTest, AReplyFromTheFeedPushesTheDetailWithThePendingReplyOnTo
     detail->btnClickBack(*detail->btnReply());
     settle();
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
+}
+
+TEST_F(SharedOrdersTest, AReplyFromTheDetailGoesBackToItAndShowsOnTopOnce)
+{
+    openFeed(listReply(Json::array({ post(1, 0, "0", "0") }), 1));
+    logIn("u-self", "我自己");
+    row(0)->viewTaped(*std::make_shared<UIGestureRecognizer>());
+    settle();
+    auto detail = std::dynamic_pointer_cast<TLFJXDouZaiShaiDetailVC>(navigation->topViewController());
+    ASSERT_TRUE(detail);
+    detail->btnReplyClick(*detail->btnReply());
+    settle();
+    auto reply = std::dynamic_pointer_cast<TLDZSPingJiaVC>(navigation->topViewController());
+    ASSERT_TRUE(reply);
+    ASSERT_TRUE(UIDriver::typeText(reply->txtView, "不错"));
+    backEnd.route("POST", replyPath, success());
+    reply->pingJiaBtnClick(*reply->btnSend());
+    settle();
+    EXPECT_EQ(navigation->topViewController(), detail);
+    ASSERT_EQ(detail->maryModelDetailFrame.size(), 1u);
+    EXPECT_EQ(detail->maryModelDetailFrame[0]->modelData()->content, "不错");
+    EXPECT_EQ(detail->btnReply()->currentTitle(), "1");
+    EXPECT_TRUE(backEnd.requestsTo(replyListPath).empty());
 }
 
 TEST_F(SharedOrdersTest, TheReplyInputStopsAt150UnitsAndDoneOnlyClosesTheKeyboard)
@@ -467,6 +493,8 @@ TEST_F(SharedOrdersTest, TheReplyInputStopsAt150UnitsAndDoneOnlyClosesTheKeyboar
     input.becomeFirstResponder();
     EXPECT_EQ(reply->textView(input, NSMakeRange(150, 0), "\n"), std::optional<bool>(false));
     EXPECT_FALSE(input.isFirstResponder());
+    settle();
+    EXPECT_TRUE(backEnd.requestsTo(replyPath).empty()) << "Done sends nothing";
     backEnd.route("POST", replyPath, success());
     reply->pingJiaBtnClick(*reply->btnSend());
     settle();

@@ -136,6 +136,9 @@ protected:
 TEST_F(ShoppingCircleTest, TheDriftAndTheMeteorsStartWhenTheFourthTagLands)
 {
     EXPECT_FALSE(std::make_shared<TLFShopingCircleVC>()->initWithArray({}));
+    auto seven = std::make_shared<TLFShopingCircleVC>();
+    ASSERT_TRUE(seven->initWithArray(tags(7)));
+    EXPECT_EQ(seven->aryOfTag.size(), 6u);
     openCircle(4);
     ASSERT_TRUE(circle->bubble(3));
     EXPECT_EQ(circle->bubble(4), nullptr);
