@@ -3,6 +3,7 @@
 #include "src/ShareModule/photos/TLCBigPhotoLookView.h"
 #include "src/account/TLFLoginTool.h"
 #include "src/discovery/DiscoverySupport.h"
+#include "src/discovery/ShareOrderPagingInlines.h"
 #include "src/discovery/TLFJXDouZaiShaiCell.h"
 #include "src/discovery/TLFJXDouZaiShaiDetailCell.h"
 #include "src/discovery/TLMJXDouZaiShaiData.h"
@@ -37,8 +38,6 @@ namespace {
 constexpr const char* detailEndIdentifier = "loadMoreCell";
 constexpr double detailThinHeight = 0.01;
 constexpr double detailReplyHeader = 10;
-constexpr size_t detailFullPage = 10;
-
 }
 
 TLFJXDouZaiShaiDetailVC::~TLFJXDouZaiShaiDetailVC()
@@ -136,10 +135,7 @@ void TLFJXDouZaiShaiDetailVC::req_URL_DouZaiShaiDetail()
                 return;
             strongSelf->maryModelDetailFrame
                 = page->maryModelFrame.value_or(std::vector<Ref<TLMJXDouZaiShaiDetailFrame>> {});
-            // A first page decides both end-row flags afresh.
-            strongSelf->isShowIndicator = strongSelf->intPageIndex < page->intTotalPage;
-            strongSelf->isUpdateTable = strongSelf->isShowIndicator;
-            strongSelf->isLoadMoreFailed = false;
+            ShareOrderPaging::firstPageArrived(*strongSelf, page->intTotalPage);
             strongSelf->doneLoadingData();
             strongSelf->sbTableView->setHidden(false);
             auto& post = *strongSelf->modelDZSData;
@@ -179,19 +175,8 @@ void TLFJXDouZaiShaiDetailVC::req_URL_DouZaiShaiDetail_More()
             auto* page = dynamic_cast<TLRJXDouZaiShaiDetail*>(&finished);
             if (!strongSelf || !page)
                 return;
-            if (strongSelf->isUpdateTable) {
-                if (page->maryModelFrame && !page->maryModelFrame->empty()) {
-                    strongSelf->isLoadMoreFailed = false;
-                    strongSelf->maryModelDetailFrame.insert(strongSelf->maryModelDetailFrame.end(),
-                        page->maryModelFrame->begin(), page->maryModelFrame->end());
-                    if (strongSelf->intPageIndex >= page->intTotalPage)
-                        strongSelf->isShowIndicator = false;
-                } else {
-                    strongSelf->isShowIndicator = false;
-                }
-                if (strongSelf->isLoadMoreFailed)
-                    --strongSelf->intPageIndex;
-            }
+            ShareOrderPaging::nextPageArrived(
+                *strongSelf, strongSelf->maryModelDetailFrame, page->maryModelFrame, page->intTotalPage);
             strongSelf->sbTableView->reloadData();
         },
         [weakSelf](TLBaseDataRequest&) {
@@ -306,8 +291,7 @@ void TLFJXDouZaiShaiDetailVC::scrollViewDidEndDragging(UIScrollView& scrollView,
 
 bool TLFJXDouZaiShaiDetailVC::hasEndRow() const
 {
-    return !maryModelDetailFrame.empty()
-        && (isShowIndicator || (!isLoadMoreFailed && maryModelDetailFrame.size() >= detailFullPage));
+    return !maryModelDetailFrame.empty() && ShareOrderPaging::hasEndRow(*this, maryModelDetailFrame.size());
 }
 
 std::optional<long> TLFJXDouZaiShaiDetailVC::numberOfSectionsInTableView(UITableView&) { return 2; }

@@ -2,6 +2,7 @@
 
 #include "src/account/TLFLoginTool.h"
 #include "src/analytics/tables/TLFJXPDMaiMa.h"
+#include "src/discovery/ShareOrderPagingInlines.h"
 #include "src/discovery/TLDZSPingJiaVC.h"
 #include "src/discovery/TLMJXDouZaiShaiFrame.h"
 #include "src/discovery/TLRJXDouZaiShai.h"
@@ -95,11 +96,7 @@ void TLFJXDouZaiShaiVC::req_URL_DouZaiShai(bool quietly)
                 return;
             strongSelf->hiddenWarningView();
             strongSelf->maryModelFrame = page->maryModelFrame.value_or(std::vector<Ref<TLMJXDouZaiShaiFrame>> {});
-            // A first page decides both end-row flags afresh, so that a list that was cut short before does not
-            // keep asking for pages whose replies would be dropped.
-            strongSelf->isShowIndicator = strongSelf->intPageIndex < page->intTotalPage;
-            strongSelf->isUpdateTable = strongSelf->isShowIndicator;
-            strongSelf->isLoadMoreFailed = false;
+            ShareOrderPaging::firstPageArrived(*strongSelf, page->intTotalPage);
             strongSelf->doneLoadingData();
             strongSelf->sbTableView->setHidden(false);
             strongSelf->sbTableView->reloadData();
@@ -138,19 +135,8 @@ void TLFJXDouZaiShaiVC::req_URL_DouZaiShai_More()
             auto* page = dynamic_cast<TLRJXDouZaiShai*>(&finished);
             if (!strongSelf || !page)
                 return;
-            if (strongSelf->isUpdateTable) {
-                if (page->maryModelFrame && !page->maryModelFrame->empty()) {
-                    strongSelf->isLoadMoreFailed = false;
-                    strongSelf->maryModelFrame.insert(
-                        strongSelf->maryModelFrame.end(), page->maryModelFrame->begin(), page->maryModelFrame->end());
-                    if (strongSelf->intPageIndex >= page->intTotalPage)
-                        strongSelf->isShowIndicator = false;
-                } else {
-                    strongSelf->isShowIndicator = false;
-                }
-                if (strongSelf->isLoadMoreFailed)
-                    --strongSelf->intPageIndex;
-            }
+            ShareOrderPaging::nextPageArrived(
+                *strongSelf, strongSelf->maryModelFrame, page->maryModelFrame, page->intTotalPage);
             strongSelf->sbTableView->reloadData();
         },
         [weakSelf](TLBaseDataRequest&) {
@@ -196,7 +182,7 @@ void TLFJXDouZaiShaiVC::scrollViewDidEndDragging(UIScrollView& scrollView, bool)
 
 bool TLFJXDouZaiShaiVC::hasEndRow() const
 {
-    return maryModelFrame.empty() || isShowIndicator || (!isLoadMoreFailed && maryModelFrame.size() >= fullPage);
+    return maryModelFrame.empty() || ShareOrderPaging::hasEndRow(*this, maryModelFrame.size());
 }
 
 std::optional<long> TLFJXDouZaiShaiVC::numberOfSectionsInTableView(UITableView&)

@@ -28,8 +28,6 @@ public:
     // Points.
     static constexpr double endRowHeight = 45;
     static constexpr double tabBarRoom = 49;
-    // A page without more pages still ends with the "无更多数据" row from this many posts on.
-    static constexpr size_t fullPage = 10;
 
     ~TLFJXDouZaiShaiVC() override;
 

@@ -1,5 +1,6 @@
 #include "src/discovery/TLRJXDouZaiShaiDetail.h"
 
+#include "src/discovery/ShareOrderPagingInlines.h"
 #include "src/discovery/TLMJXDouZaiShaiDetailFrame.h"
 #include "src/network/TLComUtilReqURL.h"
 
@@ -17,22 +18,6 @@ Json TLRJXDouZaiShaiDetail::getDicParam() { return Json { { "pageNo", intPageInd
 void TLRJXDouZaiShaiDetail::handleReqSuccResult()
 {
     SBRequest::handleReqSuccResult();
-    maryModelFrame.reset();
-    auto& reply = idHandleredResult;
-    if (!reply.is_object() || !reply.contains("data") || !reply["data"].is_object())
-        return;
-    auto& data = reply["data"];
-    if (data.contains("totalPage") && data["totalPage"].is_number())
-        intTotalPage = JsonDescription::intValue(data["totalPage"]);
-    if (!data.contains("replyList") || !data["replyList"].is_array())
-        return;
-    std::vector<Ref<TLMJXDouZaiShaiDetailFrame>> frames;
-    for (auto& element : data["replyList"]) {
-        auto record = std::make_shared<TLMJXDouZaiShaiDetailData>();
-        record->toSelf(element);
-        auto frame = std::make_shared<TLMJXDouZaiShaiDetailFrame>();
-        frame->setModelData(record);
-        frames.push_back(frame);
-    }
-    maryModelFrame = std::move(frames);
+    maryModelFrame = ShareOrderPaging::framesOfPage<TLMJXDouZaiShaiDetailData, TLMJXDouZaiShaiDetailFrame>(
+        idHandleredResult, "replyList", intTotalPage);
 }
