@@ -185,6 +185,8 @@ void TLFShopingCircleVC::initViews()
         superNavBarView->setBackgroundColor(UIColor::clearColor());
         if (superNavBarView->imgvBackGround)
             superNavBarView->imgvBackGround->setHidden(true);
+        if (superNavBarView->viewBottomLine)
+            superNavBarView->viewBottomLine->setHidden(true);
         if (auto back = superNavBarView->btnLeft())
             back->setImage(bundlePicture("nav_btn_back_bai"), UIControlState::Normal);
     }
