@@ -72,7 +72,8 @@ namespace {
 
 constexpr const char* helpText
     = "commands: dump | texts | tap TEXT | tap #TAG | hold TEXT | index TITLE | type TEXT | return | scroll DY | "
-      "pull up|down | back | swipe | wait SECONDS | background SECONDS | alert BUTTON | tabs | tab N | requests | "
+      "pull up|down [POINTS] | back | swipe | wait SECONDS | background SECONDS | alert BUTTON | tabs | tab N | "
+      "requests | "
       "open URL | push JSON | widget JSON | grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail "
       "| pasteboard | "
       "shake | scan TEXT|FILE | photo take|pick N|cancel | crop | contact NAME|cancel | shot FILE [#TAG] | "
@@ -668,17 +669,22 @@ std::string AppRunner::scroll(std::string_view argument)
     return "no scroll view on screen";
 }
 
-std::string AppRunner::pull(std::string_view direction)
+std::string AppRunner::pull(std::string_view argument)
 {
-    if (direction != "up" && direction != "down")
-        return "pull needs a direction, \"pull up\" or \"pull down\"";
+    // An optional distance past the edge follows the direction ("pull down 150").
+    auto space = argument.find(' ');
+    auto direction = argument.substr(0, space);
+    auto distancePast
+        = space == std::string_view::npos ? std::optional<double>(100) : parseNumber(argument.substr(space + 1));
+    if ((direction != "up" && direction != "down") || !distancePast || *distancePast <= 0)
+        return "pull needs a direction, \"pull up\" or \"pull down\", and may give the points past the edge";
     for (auto& view : UIDriver::findAllByClass(window(), "UIScrollView")) {
         if (!isVerticalScrollView(view))
             continue;
         auto scrollView = std::static_pointer_cast<UIScrollView>(view);
         // A finger drag that takes the list 100 points past its edge and lets go there, as a person pulls to
         // refresh, to load more or to open what lies below a list.
-        constexpr double overPull = 100;
+        double overPull = *distancePast;
         auto offset = scrollView->contentOffset().y;
         auto inset = scrollView->contentInset();
         double top = -inset.top;

@@ -66,8 +66,9 @@ private:
     std::string type(std::string_view text);
     std::string pressReturn();
     std::string scroll(std::string_view argument);
-    // A drag past the top ("down") or the end ("up") of the first visible list, released there.
-    std::string pull(std::string_view direction);
+    // A drag past the top ("down") or the end ("up") of the first visible list, by 100 points unless given, released
+    // there.
+    std::string pull(std::string_view argument);
     // A finger swiping left across the frontmost scroll view that pages sideways.
     std::string swipe();
     std::string back();

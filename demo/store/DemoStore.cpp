@@ -68,7 +68,8 @@ bool isDemoSecretName(const std::string& name)
         "activecode", "userid", "returnprodphone", "replshipphone", "phonemac", "phoneimei", "suuid", "earnerinfoid",
         "name", "idcardno", "othercardno", "jid", "pn", "vcode", "cseq", "coord", "sessionid", "mac", "uuid", "userno",
         "reservemobile", "certname", "certnum", "birthday", "phone", "detail", "postcode", "orderno", "acco", "pass",
-        "gcn", "gcp", "recodeno", "consignernm", "consignermobile", "consignereamil", "consigneraddr", "invoicetitle" };
+        "gcn", "gcp", "recodeno", "consignernm", "consignermobile", "consignereamil", "consigneraddr", "invoicetitle",
+        "content" };
     if (exact.contains(lower))
         return true;
     for (auto* part : { "password", "passwd", "pwd", "token", "secret" }) {

@@ -1,6 +1,7 @@
 #include "platform/testing/TestSupport.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/DelayedPerforms.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/NSRunLoop.h"
@@ -18,12 +19,14 @@ void setUpClock()
     NSRunLoop::setMainThreadForTesting();
     NSRunLoop::mainRunLoop().resetForTesting();
     NSNotificationCenter::defaultCenter().resetForTesting();
+    DelayedPerforms::shared().resetForTesting();
 }
 
 void tearDownClock()
 {
     NSRunLoop::mainRunLoop().resetForTesting();
     NSNotificationCenter::defaultCenter().resetForTesting();
+    DelayedPerforms::shared().resetForTesting();
 }
 
 bool runUntil(std::function<bool()> predicate, double timeoutSeconds)

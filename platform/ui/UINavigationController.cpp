@@ -5,6 +5,7 @@
 #include "platform/ui/UIGestureRecognizer.h"
 #include "platform/ui/UITabBarController.h"
 #include "platform/ui/UIView.h"
+#include "platform/ui/UIViewControllerTransitioning.h"
 
 #include <algorithm>
 
@@ -17,6 +18,16 @@ bool contains(const std::vector<Ref<UIViewController>>& controllers, const Ref<U
     return std::find(controllers.begin(), controllers.end(), controller) != controllers.end();
 }
 
+// The delegate's animator for an animated push or pop, when the delegate answers the animator question.
+Ref<UIViewControllerAnimatedTransitioning> customAnimator(
+    UINavigationController& navigation, UIViewController& outgoing, UIViewController& incoming, bool isPop)
+{
+    auto delegate = std::dynamic_pointer_cast<UINavigationControllerAnimationDelegate>(navigation.delegate.lock());
+    if (!delegate)
+        return nullptr;
+    auto operation = isPop ? UINavigationControllerOperation::Pop : UINavigationControllerOperation::Push;
+    return delegate->navigationControllerAnimationControllerForOperation(navigation, operation, outgoing, incoming);
+}
 }
 
 UINavigationController::UINavigationController()
@@ -152,6 +163,11 @@ void UINavigationController::transition(const Ref<UIViewController>& outgoing, c
     auto protectedSelf = self<UINavigationController>();
     auto changesTop = outgoing != incoming;
     auto isVisible = isAppearingOrVisible() && changesTop;
+    // Asked before the appearance calls, as the platform does: a leaving screen may give up the delegate role in
+    // its viewWillDisappear and still animate its own pop.
+    auto animator = animated && changesTop && outgoing && incoming && isViewLoaded()
+        ? customAnimator(*this, *outgoing, *incoming, incomingBelow)
+        : nullptr;
     if (incoming && isViewLoaded())
         incoming->view();
     if (isVisible) {
@@ -175,7 +191,7 @@ void UINavigationController::transition(const Ref<UIViewController>& outgoing, c
         _wasInteractionEnabled = view()->userInteractionEnabled;
         view()->userInteractionEnabled = false;
     }
-    runTransition(animated,
+    auto finish =
         [weakSelf, outgoing, incoming, animated, changesTop, isVisible, ignoresTouches, leaving = std::move(leaving),
             arriving = std::move(arriving)] {
             auto strongSelf = weakSelf.lock();
@@ -204,7 +220,14 @@ void UINavigationController::transition(const Ref<UIViewController>& outgoing, c
                 controller->didMoveToParentViewController(strongSelf);
             if (auto delegate = strongSelf->delegate.lock(); delegate && incoming && changesTop)
                 delegate->navigationControllerDidShowViewController(*strongSelf, *incoming, animated);
-        });
+        };
+    if (!animator) {
+        runTransition(animated, std::move(finish));
+        return;
+    }
+    auto context = std::make_shared<UIViewControllerContextTransitioning>(
+        view(), outgoing, incoming, animator, ViewControllerTransitions::begin(std::move(finish)));
+    animator->animateTransition(*context);
 }
 
 void UINavigationController::updateTabBar()

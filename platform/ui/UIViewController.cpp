@@ -7,6 +7,7 @@
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UITabBarController.h"
 #include "platform/ui/UIView.h"
+#include "platform/ui/UIViewControllerTransitioning.h"
 #include "platform/ui/UIWindow.h"
 
 #include <algorithm>
@@ -315,11 +316,18 @@ void UIViewController::runTransition(bool animated, std::function<void()> finish
         finish();
         return;
     }
+    DispatchQueue::main()->after(transitionDuration, ViewControllerTransitions::begin(std::move(finish)));
+}
+
+std::function<void()> ViewControllerTransitions::begin(std::function<void()> finish)
+{
     static std::uint64_t lastIdentifier = 0;
     auto identifier = ++lastIdentifier;
     transitionsInFlight().push_back({ identifier, std::move(finish) });
-    DispatchQueue::main()->after(transitionDuration, [identifier] { finishTransition(identifier); });
+    return [identifier] { finishTransition(identifier); };
 }
+
+bool ViewControllerTransitions::isAnyInFlight() { return !transitionsInFlight().empty(); }
 
 void UIViewController::finishTransitionsInFlight()
 {

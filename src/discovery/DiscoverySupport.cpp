@@ -32,6 +32,8 @@ std::string shownText(const Json& object, const char* key)
     return found->is_number() ? JsonDescription::describe(*found) : std::string();
 }
 
+long long integerOf(const std::string& text) { return JsonDescription::intValue(Json(text)); }
+
 bool isLoggedIn()
 {
     auto user = TLFUserInfo::shared();

@@ -17,6 +17,8 @@ inline constexpr const char* anonymousName = "匿名用户";
 std::string textOf(const Json& object, const char* key);
 // The value under the key shown as text: a text as it is, a number in its decimal form, anything else as "".
 std::string shownText(const Json& object, const char* key);
+// A decimal text's integer value, as the platform's integerValue reads it; 0 for none.
+long long integerOf(const std::string& text);
 // Whether someone is logged in, by the login flags.
 bool isLoggedIn();
 // Whether the device is a tablet.

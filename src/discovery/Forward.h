@@ -2,7 +2,8 @@
 
 // Declarations of the discovery library's types, for headers that only name them.
 
-class TLFJingXiVC;
+class TLDZSPingJiaReq;
+class TLDZSPingJiaVC;
 class TLFJXCDBaseCell;
 class TLFJXCDCircleView;
 class TLFJXCDCommentCell;
@@ -10,17 +11,34 @@ class TLFJXCDContentCell;
 class TLFJXCDMoreCommentCell;
 class TLFJXCDTableView;
 class TLFJXChaoDianVC;
+class TLFJXDZSPicsView;
+class TLFJXDouZaiShaiCell;
+class TLFJXDouZaiShaiDetailCell;
+class TLFJXDouZaiShaiDetailVC;
+class TLFJXDouZaiShaiVC;
 class TLFJXXinFaXianVC;
+class TLFJingXiVC;
 class TLFProfileTool;
+class TLFShopingCircleCell;
+class TLFShopingCircleListVC;
+class TLFShopingCircleVC;
+class TLFTransformAnimation;
 class TLMJXCDCommentRect;
 class TLMJXCDCommment;
 class TLMJXCDContentRect;
 class TLMJXCDTagData;
 class TLMJXCDUserInfo;
 class TLMJXChaoDianData;
+class TLMJXDouZaiShaiData;
+class TLMJXDouZaiShaiDetailData;
+class TLMJXDouZaiShaiDetailFrame;
+class TLMJXDouZaiShaiFrame;
 class TLMShopingCircleModel;
 class TLRJXCDGetComment;
 class TLRJXCDList;
+class TLRJXDouZaiShai;
+class TLRJXDouZaiShaiDetail;
+class TLRJX_DZS_ClickZanBtn;
 class TLRShopCircleRequest;
 class TLXFXBaseCell;
 class TLXFXBlockModel;

@@ -25,7 +25,7 @@ TULO_REGISTER_CLASS(
     }))
 
 DiscoveryTest::DiscoveryTest()
-    : backEnd({ trendHost })
+    : backEnd({ trendHost, recommendHost })
 {
 }
 
@@ -42,7 +42,6 @@ void DiscoveryTest::SetUp()
     ScreenStandIns::registerScreen("TLLingQuYouHuiQuanVC", { "activityId" });
     // The more-services page is linked: a recorder takes its place.
     ScreenStandIns::replaceScreen("TLGengDuoFuWuVC", { "prop27" });
-    ScreenStandIns::registerScreen("TLFJXDouZaiShaiVC", {});
     ScreenStandIns::registerManager("TLMMCManager", { "pushMobileChargeVCFromNav:pro27:" });
     // The cinema module is linked: its manager is recorded in its place.
     ScreenStandIns::replaceManager("TLMMovieManager", { "pushMovieTabBarVCFromNav:pro27:" });

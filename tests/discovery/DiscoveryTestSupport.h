@@ -16,12 +16,14 @@ class DiscoveryTestAppDelegate : public AccountTestAppDelegate {
     TULO_OBJECT(DiscoveryTestAppDelegate, AccountTestAppDelegate)
 };
 
-// A test with the mobile API and the trend-shop content host ("trend.tulo.example", https) on loopback, the
+// A test with the mobile API, the trend-shop content host ("trend.tulo.example", https) and the recommendation host
+// on loopback, the
 // recording stand-ins of the screens and modules the discovery tab reaches by name, an empty analytics record
 // and the 320-point screen.
 class DiscoveryTest : public AccountTest {
 public:
     static constexpr const char* trendHost = "trend.tulo.example";
+    static constexpr const char* recommendHost = "rec.tulo.example";
     static constexpr const char* newDiscoveryPath = "/mobile/activities/jxpd/jxpdNewDiscovery.jsp";
 
 protected:

@@ -21,7 +21,7 @@ constexpr const char* centreDemoNewestNotice = "N016";
 Json centreDemoTags()
 {
     Json tags = Json::array();
-    const char* names[] = { "数码达人", "厨房好物", "运动", "母婴亲子", "美妆护肤", "家居" };
+    const char* names[] = { "数码控", "吃货", "运动达人", "宝妈", "家居控", "旅行家" };
     for (int index = 0; index < 6; ++index)
         tags.push_back({ { "tagName", names[index] }, { "weight", std::to_string(90 - index * 10) },
             { "tagId", "T" + std::to_string(index + 1) } });

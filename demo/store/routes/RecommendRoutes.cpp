@@ -31,6 +31,8 @@ constexpr int recommendDemoFavouriteStripCount = 8;
 constexpr int recommendDemoFavouriteLikeCount = 40;
 // The flash-sale goods page's guess you like.
 constexpr int recommendDemoFlashSaleCount = 7;
+constexpr int recommendDemoTagCount = 40;
+constexpr const char* recommendDemoEmptyTag = "T6";
 
 // The number a text starts with; the fallback when it starts with none or is not positive.
 int recommendDemoNumber(const Json& body, const char* key, int fallback)
@@ -97,7 +99,9 @@ DEMO_STORE_ROUTES(recommend)
             : box == "box204"  ? recommendDemoFavouriteStripCount
             : box == "box220"  ? recommendDemoFavouriteLikeCount
             : box == "box221"  ? recommendDemoFlashSaleCount
-                               : recommendDemoProductCount;
+            // The interest tags' goods: none for the last demo tag.
+            : box == "box207" ? (DemoJson::text(body, "tag") == recommendDemoEmptyTag ? 0 : recommendDemoTagCount)
+                              : recommendDemoProductCount;
         int size = isCartSlot ? count : recommendDemoNumber(body, "pagesize", recommendDemoDefaultPageSize);
         int page = isCartSlot ? 1 : recommendDemoNumber(body, "currentpage", 1);
         int totalPage = (count + size - 1) / size;

@@ -1,11 +1,13 @@
 #include "platform/ui/UIViewController.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/DispatchQueue.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UITabBarController.h"
 #include "platform/ui/UIView.h"
+#include "platform/ui/UIViewControllerTransitioning.h"
 #include "platform/ui/UIWindow.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +197,57 @@ TEST_F(UIViewControllerTest, NewTransitionFirstEndsTheOneInFlight)
             "A viewDidDisappear", "B viewDidAppear", "B didMoveTo nav", "didShow B", "B willMoveTo nothing",
             "B viewWillDisappear", "A viewWillAppear", "willShow A", "B viewDidDisappear", "A viewDidAppear",
             "B didMoveTo nothing", "didShow A" }));
+}
+
+// A delegate that animates pops itself: it records when it was asked and ends the transition on the clock.
+class AnimatingNavigationDelegate : public RecordingNavigationDelegate,
+                                    public UINavigationControllerAnimationDelegate,
+                                    public UIViewControllerAnimatedTransitioning {
+public:
+    using RecordingNavigationDelegate::RecordingNavigationDelegate;
+
+    Ref<UIViewControllerAnimatedTransitioning> navigationControllerAnimationControllerForOperation(
+        UINavigationController&, UINavigationControllerOperation operation, UIViewController& from,
+        UIViewController&) override
+    {
+        log->push_back("animator for " + from.title);
+        if (operation != UINavigationControllerOperation::Pop)
+            return nullptr;
+        return std::shared_ptr<UIViewControllerAnimatedTransitioning>(self.lock(), this);
+    }
+    double transitionDuration(UIViewControllerContextTransitioning*) override { return 1; }
+    void animateTransition(UIViewControllerContextTransitioning& context) override
+    {
+        log->push_back("animate in " + std::to_string(context.containerView()->subviews().size()) + " views");
+        auto protectedContext = context.self<UIViewControllerContextTransitioning>();
+        DispatchQueue::main()->after(1, [protectedContext] { protectedContext->completeTransition(true); });
+    }
+
+    std::weak_ptr<AnimatingNavigationDelegate> self;
+};
+
+TEST_F(UIViewControllerTest, ADelegateAnimatorIsAskedFirstAndEndsThePopWhenItCompletes)
+{
+    auto animating = std::make_shared<AnimatingNavigationDelegate>(log);
+    animating->self = animating;
+    auto a = make("A");
+    auto b = make("B");
+    auto navigation = showNavigation(a);
+    navigation->delegate = animating;
+    navigation->pushViewController(b, true);
+    Clock::advance(UIViewController::transitionDuration);
+    log->clear();
+
+    navigation->popViewControllerAnimated(true);
+    Clock::advance(0.9);
+    EXPECT_EQ(*log,
+        (Lines { "B willMoveTo nothing", "animator for B", "B viewWillDisappear", "A viewWillAppear", "willShow A",
+            "animate in 2 views" }));
+    EXPECT_TRUE(ViewControllerTransitions::isAnyInFlight());
+    Clock::advance(0.1);
+    EXPECT_FALSE(ViewControllerTransitions::isAnyInFlight());
+    EXPECT_EQ(log->back(), "didShow A");
+    EXPECT_EQ(navigation->view()->subviews(), (std::vector<Ref<UIView>> { a->view() }));
 }
 
 TEST_F(UIViewControllerTest, PopToRootTellsOnlyTheTopAndTheRootOfTheirAppearance)

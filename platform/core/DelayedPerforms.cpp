@@ -1,0 +1,46 @@
+#include "platform/core/DelayedPerforms.h"
+
+#include "platform/core/DispatchQueue.h"
+
+#include <algorithm>
+
+DelayedPerforms& DelayedPerforms::shared()
+{
+    static DelayedPerforms performs;
+    return performs;
+}
+
+void DelayedPerforms::performAfterDelay(const Ref<NSObject>& target, double seconds, std::function<void()> block)
+{
+    if (!target || !block)
+        return;
+    auto identifier = ++_lastIdentifier;
+    _pending.push_back({ identifier, target.get(), target, std::move(block) });
+    DispatchQueue::main()->after(seconds, [identifier] { DelayedPerforms::shared().fire(identifier); });
+}
+
+void DelayedPerforms::fire(std::uint64_t identifier)
+{
+    auto found = std::find_if(_pending.begin(), _pending.end(),
+        [identifier](const Pending& pending) { return pending.identifier == identifier; });
+    if (found == _pending.end())
+        return;
+    auto target = found->target.lock();
+    auto block = std::move(found->block);
+    _pending.erase(found);
+    if (target)
+        block();
+}
+
+void DelayedPerforms::cancelPreviousPerformRequestsWithTarget(const NSObject& target)
+{
+    std::erase_if(_pending, [&target](const Pending& pending) { return pending.key == &target; });
+}
+
+std::size_t DelayedPerforms::pendingCount(const NSObject& target) const
+{
+    return static_cast<std::size_t>(std::count_if(_pending.begin(), _pending.end(),
+        [&target](const Pending& pending) { return pending.key == &target && !pending.target.expired(); }));
+}
+
+void DelayedPerforms::resetForTesting() { _pending.clear(); }

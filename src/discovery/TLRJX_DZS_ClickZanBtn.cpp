@@ -1,0 +1,39 @@
+#include "src/discovery/TLRJX_DZS_ClickZanBtn.h"
+
+#include "src/network/TLComUtilReqURL.h"
+
+#include "platform/core/Registration.h"
+
+#include "platform/core/DispatchQueue.h"
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+
+TULO_REGISTER_CLASS(TLRJX_DZS_ClickZanBtn, TULO_PROPERTY(shareId), TULO_PROPERTY(isPraise))
+
+std::string TLRJX_DZS_ClickZanBtn::getStrRequestURL() { return TLComUtilReqURL::getDefaultUrl() + "/mobile" + path; }
+
+Json TLRJX_DZS_ClickZanBtn::getDicParam() { return Json { { "shareId", shareId }, { "isPraise", isPraise } }; }
+
+void TLRJX_DZS_ClickZanBtn::send(Ref<TLRJX_DZS_ClickZanBtn>& slot, const std::string& shareId, bool isPraise,
+    std::function<void(bool succeeded)> ended)
+{
+    if (slot) {
+        slot->cancelRequest();
+        slot.reset();
+    }
+    auto request = std::make_shared<TLRJX_DZS_ClickZanBtn>();
+    request->isPraise = isPraise;
+    request->shareId = shareId;
+    slot = request;
+    auto once = std::make_shared<std::atomic<bool>>(false);
+    auto finish = [once, ended](bool succeeded) {
+        if (!once->exchange(true) && ended)
+            ended(succeeded);
+    };
+    // The expired-session hook runs where the reply is checked, off the main thread.
+    request->setBlockHuiHuaGuoQi([finish] { DispatchQueue::main()->async([finish] { finish(false); }); });
+    request->reqWithView(
+        nullptr, [finish](TLBaseDataRequest&) { finish(true); }, [finish](TLBaseDataRequest&) { finish(false); });
+}
