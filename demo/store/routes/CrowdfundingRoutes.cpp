@@ -5,6 +5,7 @@
 #include "demo/store/routes/FinanceRoutes.h"
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/PayKitRoutes.h"
 
 #include "src/foundation/TLBMoneyCompute.h"
 
@@ -386,4 +387,56 @@ DEMO_CROWDFUNDING_REQUEST(10000006)
         { "orderAmount", TLBMoneyCompute::twoPlaces(DemoJson::text(params, "orderAmount")) },
         { "imgPath", project.value("imgPath", "") } });
     return { .data = { { "orderNo", orderNo } } };
+}
+
+namespace DemoFinance {
+
+std::optional<std::string> crowdfundingTradeAmount(DemoState& state, const std::string& tradeId)
+{
+    auto& trades = state.section("crowdfunding")["trades"];
+    if (!trades.is_object() || !trades.contains(tradeId))
+        return std::nullopt;
+    return DemoJson::string(trades[tradeId], "amount");
+}
+
+}
+
+DEMO_CROWDFUNDING_REQUEST(10000012)
+{
+    auto orderNo = DemoJson::text(params, "orderNo");
+    for (auto& order : state.section("crowdfunding")["orders"]) {
+        if (DemoJson::string(order, "orderNo") != orderNo
+            || DemoJson::string(order, "member") != DemoFinance::callerLoginName())
+            continue;
+        // One trade id per order and pay method.
+        auto tradeId = "ZCP" + orderNo.substr(3) + DemoJson::text(params, "payType");
+        state.section("crowdfunding")["trades"][tradeId]
+            = { { "orderNo", orderNo }, { "amount", order["orderAmount"] } };
+        return { .data = { { "payTradid", tradeId } } };
+    }
+    return { .data = Json::object(), .resDesc = "订单不存在" };
+}
+
+DEMO_CROWDFUNDING_REQUEST(10000007)
+{
+    auto& trades = state.section("crowdfunding")["trades"];
+    Json mine = Json::array();
+    auto orders = state.section("crowdfunding")["orders"];
+    for (auto it = orders.rbegin(); orders.is_array() && it != orders.rend(); ++it) {
+        auto order = *it;
+        if (DemoJson::string(order, "member") != DemoFinance::callerLoginName())
+            continue;
+        bool paid = false;
+        if (trades.is_object())
+            for (auto& [tradeId, trade] : trades.items())
+                if (DemoJson::string(trade, "orderNo") == DemoJson::string(order, "orderNo")
+                    && demoPayKitsIsPaid(state, tradeId))
+                    paid = true;
+        order.erase("member");
+        order.update({ { "orderStat", paid ? "020" : "010" }, { "orderStatNm", paid ? "已支付" : "待支付" },
+            { "packageStat", "030" }, { "packageStatNm", "众筹中" }, { "moneyUnit", "¥" }, { "deliverStat", "010" },
+            { "lotteryStat", "" } });
+        mine.push_back(order);
+    }
+    return { .data = crowdfundingPage(mine, params, "orderList") };
 }

@@ -1,6 +1,7 @@
 // The crowdfunding support order: its sections by goods kind and invoice, the amount input, the consignee check,
 // the checks before the submission and what the submission sends, against the demo store's crowdfunding service.
 
+#include "demo/store/routes/PayKitRoutes.h"
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/crowdfunding/TLFZCCheckAddressRequest.h"
@@ -8,6 +9,8 @@
 #include "src/finance/crowdfunding/TLZCFillOrderRows.h"
 #include "src/finance/crowdfunding/TLZCFillOrderVC.h"
 #include "src/finance/crowdfunding/TLZCOrderModel.h"
+#include "src/finance/crowdfunding/TLZCPayRequest.h"
+#include "src/finance/crowdfunding/TLZCPayVC.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextField.h"
@@ -233,4 +236,109 @@ TEST_F(CrowdfundingFillOrderTest, ATypedAmountIsSubmittedWithoutAnInvoice)
     EXPECT_EQ(order["needInvoice"], "02");
     EXPECT_FALSE(order.contains("invoiceTitle"));
     EXPECT_EQ(order["note"], "加油");
+}
+
+namespace {
+
+class CrowdfundingPayTest : public CrowdfundingFillOrderTest {
+protected:
+    void SetUp() override
+    {
+        CrowdfundingFillOrderTest::SetUp();
+        ScreenStandIns::replaceManager("TLFJRPodManager",
+            { "pushCheckOutVCFromNav:dicParams:", "pushToMyTulosJingRong:prop27:",
+                "pushMyTuloHomeToZhongChouVCWithEnum:" });
+        ScreenStandIns::reset();
+    }
+    // A support order placed through the demo service, and its pay screen on top of the stack.
+    Ref<TLZCPayVC> placeOrderAndOpenPay()
+    {
+        auto fill = open();
+        fill->req_ZCCheckAddress(zhangSan);
+        settle();
+        pay(*fill);
+        // The fill order opened a stand-in of the pay screen; the real one takes its place.
+        nav->popToViewController(fill, false);
+        auto pay = std::make_shared<TLZCPayVC>();
+        pay->dicOrder = Json { { "orderNo", fill->reqGetOrder->strOrderNo.value_or("") }, { "orderPrice", "107.00" },
+            { "gradeNo", "G2" }, { "packageNm", "智能手环第二代" } };
+        nav->pushViewController(pay, false);
+        settle();
+        ScreenStandIns::reset();
+        return pay;
+    }
+};
+
+}
+
+TEST(CrowdfundingPayCells, TheOrderSummaryShowsTheNumbersEnd)
+{
+    auto cell = std::make_shared<TLZCPayInfCell>();
+    cell->initWithStyle(UITableViewCellStyle::Default, "orderinf");
+    cell->setDicOrder(Json { { "orderNo", "123456789012345678" }, { "orderPrice", "" } });
+    EXPECT_EQ(cell->labOrderID->text(), "23456789012345678");
+    EXPECT_EQ(cell->labOrderPrice->text(), "￥0.00");
+    cell->setDicOrder(Json { { "orderNo", "12345678901234567" }, { "orderPrice", "12.5" } });
+    EXPECT_EQ(cell->labOrderID->text(), "12345678901234567");
+    EXPECT_EQ(cell->labOrderPrice->text(), "￥12.50");
+    EXPECT_EQ(TLZCPayVC::getPayDescriptionWithZFPay(1), 5);
+    EXPECT_EQ(TLZCPayVC::getPayStringWithZFPay(2), "银联在线支付");
+}
+
+TEST_F(CrowdfundingPayTest, AClaimLeavesThePayScreenAndOnlyAPaidOrderSucceeds)
+{
+    auto pay = placeOrderAndOpenPay();
+    sent();
+    UIControl sender;
+    pay->payButtonClick(sender);
+    settle();
+    auto trade = sent().at(0);
+    EXPECT_EQ(trade["reqType"], "10000012");
+    EXPECT_EQ(trade["payType"], "1") << "the Alipay wallet by default";
+    ASSERT_EQ(ScreenStandIns::log().size(), 1u);
+    EXPECT_EQ(ScreenStandIns::log()[0],
+        "TLFJRPodManager pushCheckOutVCFromNav:dicParams: <TLZCPayVC> "
+        "{\"orderId\":\"ZCP202612011\",\"payId\":\"1\",\"payType\":\"7\"}");
+
+    // The kit says paid, the service does not: the user stays, ready to pay again.
+    pay->payResult(Json { { "resultId", "1" } });
+    settle();
+    EXPECT_EQ(nav->topViewController(), pay);
+    store->changeState([](DemoState& state) { demoPayKitsMarkPaid(state, "ZCP202612011"); });
+    pay->payResult(Json { { "resultId", 1 } });
+    settle();
+    auto success = std::dynamic_pointer_cast<TLZCPayResultVC>(nav->topViewController());
+    ASSERT_TRUE(success);
+    EXPECT_EQ(success->strPayType, "在线支付:支付宝钱包支付");
+
+    ScreenStandIns::reset();
+    success->supportButtonClick(sender);
+    success->btnClickBack(sender);
+    EXPECT_EQ(ScreenStandIns::log(),
+        (std::vector<std::string> { "TLFJRPodManager pushToMyTulosJingRong:prop27: nil nil",
+            "TLFJRPodManager pushMyTuloHomeToZhongChouVCWithEnum: 1" }));
+}
+
+TEST_F(CrowdfundingPayTest, NoResultAlertsAndBackSkipsTheSubmittedFillOrder)
+{
+    auto pay = placeOrderAndOpenPay();
+    pay->payResult(Json());
+    settle();
+    EXPECT_TRUE(UIDriver::tapAlertButton("确定")) << "支付出现异常！";
+    settle();
+
+    // A trade-id refusal hands nothing over.
+    pay->dicOrder["orderNo"] = "ZCO404";
+    UIControl sender;
+    pay->payButtonClick(sender);
+    settle();
+    EXPECT_TRUE(ScreenStandIns::log().empty());
+    EXPECT_TRUE(shows("订单不存在"));
+
+    auto stack = nav->viewControllers();
+    ASSERT_GE(stack.size(), 3u);
+    ASSERT_TRUE(std::dynamic_pointer_cast<TLZCFillOrderVC>(stack[stack.size() - 2]));
+    pay->btnClickBack(sender);
+    settle();
+    EXPECT_EQ(nav->viewControllers().size(), stack.size() - 2);
 }
