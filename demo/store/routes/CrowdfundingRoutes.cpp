@@ -5,6 +5,11 @@
 #include "demo/store/routes/FinanceRoutes.h"
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/PayKitRoutes.h"
+
+#include "src/foundation/TLBMoneyCompute.h"
+
+#include "platform/core/Decimal.h"
 
 #include <nlohmann/json.hpp>
 
@@ -329,4 +334,109 @@ DEMO_CROWDFUNDING_REQUEST(10000023)
                      { "supportLeftCount", "0" } },
             .resDesc = "该档位已满额" };
     return { .data = Json::object() };
+}
+
+DEMO_CROWDFUNDING_REQUEST(10000005)
+{
+    auto packageNo = DemoJson::text(params, "packageNo");
+    auto gradeNo = DemoJson::text(params, "gradeNo");
+    auto project = crowdfundingProject(packageNo);
+    Json tier;
+    for (auto& each : crowdfundingTiers())
+        if (DemoJson::string(each, "gradeNo") == gradeNo)
+            tier = each;
+    if (project.is_null() || tier.is_null())
+        return { .data = Json::object(), .resDesc = "档位不存在" };
+    auto number = std::stoi(packageNo.substr(6));
+    bool isDonation = DemoJson::string(tier, "gradeType") == "040";
+    // Every other project's rewards are services, sent to no address.
+    std::string merType = number % 2 ? "0001" : "0004";
+    auto amount = isDonation ? std::string("10.00") : DemoJson::string(tier, "gradeAmount");
+    auto freight = merType == "0001" && !isDonation ? std::string("8.00") : std::string("0.00");
+    return { .data
+        = { { "packageNo", packageNo }, { "gradeNo", gradeNo }, { "packageNm", project["packageSnm"] },
+            { "originateNm", number % 2 ? "途洛创新工坊" : "山野公益社" }, { "backDesc", tier["returnContent"] },
+            { "backTm", tier["sendDate"] }, { "note", "" }, { "purchaseAmount", amount }, { "sendAmount", freight },
+            { "orderAmount", TLBMoneyCompute::twoPlaces(Decimal::fromString(amount) + Decimal::fromString(freight)) },
+            { "zcDesc", "众筹不是购物，项目有失败的可能。" }, { "gradeType", tier["gradeType"] },
+            { "merType", merType }, { "needInvoice", isDonation ? "02" : "01" },
+            { "riskNote", "项目未达成目标时，款项将原路退回。" },
+            { "invoiceContentTypeList",
+                { { { "invoiceContentType", "01" }, { "invoiceContentTypeNm", "明细" } },
+                    { { "invoiceContentType", "02" }, { "invoiceContentTypeNm", "办公用品" } } } } } };
+}
+
+DEMO_CROWDFUNDING_REQUEST(10000018)
+{
+    // The projects do not deliver to one street of the demo address book (李四's).
+    if (DemoJson::text(params, "address4Code") == "110105002")
+        return { .data = Json::object(), .resDesc = "该地区暂不支持配送" };
+    return { .data = Json::object() };
+}
+
+DEMO_CROWDFUNDING_REQUEST(10000006)
+{
+    auto& orders = state.section("crowdfunding")["orders"];
+    if (!orders.is_array())
+        orders = Json::array();
+    auto orderNo = "ZCO" + std::to_string(20261200 + orders.size() + 1);
+    auto project = crowdfundingProject(DemoJson::text(params, "packageNo"));
+    orders.push_back({ { "orderNo", orderNo }, { "member", DemoFinance::callerLoginName() },
+        { "packageNo", DemoJson::text(params, "packageNo") }, { "packageSnm", project.value("packageSnm", "") },
+        { "gradeNo", DemoJson::text(params, "gradeNo") }, { "orderStat", "010" },
+        { "orderAmount", TLBMoneyCompute::twoPlaces(DemoJson::text(params, "orderAmount")) },
+        { "imgPath", project.value("imgPath", "") } });
+    return { .data = { { "orderNo", orderNo } } };
+}
+
+namespace DemoFinance {
+
+std::optional<std::string> crowdfundingTradeAmount(DemoState& state, const std::string& tradeId)
+{
+    auto& trades = state.section("crowdfunding")["trades"];
+    if (!trades.is_object() || !trades.contains(tradeId))
+        return std::nullopt;
+    return DemoJson::string(trades[tradeId], "amount");
+}
+
+}
+
+DEMO_CROWDFUNDING_REQUEST(10000012)
+{
+    auto orderNo = DemoJson::text(params, "orderNo");
+    for (auto& order : state.section("crowdfunding")["orders"]) {
+        if (DemoJson::string(order, "orderNo") != orderNo
+            || DemoJson::string(order, "member") != DemoFinance::callerLoginName())
+            continue;
+        // One trade id per order and pay method.
+        auto tradeId = "ZCP" + orderNo.substr(3) + DemoJson::text(params, "payType");
+        state.section("crowdfunding")["trades"][tradeId]
+            = { { "orderNo", orderNo }, { "amount", order["orderAmount"] } };
+        return { .data = { { "payTradid", tradeId } } };
+    }
+    return { .data = Json::object(), .resDesc = "订单不存在" };
+}
+
+DEMO_CROWDFUNDING_REQUEST(10000007)
+{
+    auto& trades = state.section("crowdfunding")["trades"];
+    Json mine = Json::array();
+    auto orders = state.section("crowdfunding")["orders"];
+    for (auto it = orders.rbegin(); orders.is_array() && it != orders.rend(); ++it) {
+        auto order = *it;
+        if (DemoJson::string(order, "member") != DemoFinance::callerLoginName())
+            continue;
+        bool paid = false;
+        if (trades.is_object())
+            for (auto& [tradeId, trade] : trades.items())
+                if (DemoJson::string(trade, "orderNo") == DemoJson::string(order, "orderNo")
+                    && demoPayKitsIsPaid(state, tradeId))
+                    paid = true;
+        order.erase("member");
+        order.update({ { "orderStat", paid ? "020" : "010" }, { "orderStatNm", paid ? "已支付" : "待支付" },
+            { "packageStat", "030" }, { "packageStatNm", "众筹中" }, { "moneyUnit", "¥" }, { "deliverStat", "010" },
+            { "lotteryStat", "" } });
+        mine.push_back(order);
+    }
+    return { .data = crowdfundingPage(mine, params, "orderList") };
 }

@@ -36,6 +36,8 @@ std::string callerSessionCookie();
 // The service's encryption of a text, as the app opens it.
 std::string sealed(const std::string& text);
 std::string crowdfundingSealed(const std::string& text);
+// The amount of a crowdfunding pay trade id ("payType" "7" at the older pay dispatcher); nothing for another.
+std::optional<std::string> crowdfundingTradeAmount(DemoState& state, const std::string& tradeId);
 // The content page of a finance page key (demo/data/finance/pages/KEY.json); nothing for any other key.
 std::optional<Json> contentPage(const std::string& keyProms);
 

@@ -4,6 +4,7 @@
 #include "src/finance/crowdfunding/TLFZCCheckAddressRequest.h"
 #include "src/finance/crowdfunding/TLFZCCheckGradeRequest.h"
 #include "src/finance/crowdfunding/TLFZCSponsorInfMainVC.h"
+#include "src/finance/crowdfunding/TLMyZCSupportRequest.h"
 #include "src/finance/crowdfunding/TLRZCSponsorInfRequest.h"
 #include "src/finance/crowdfunding/TLZCFillOrderGetInfRequest.h"
 #include "src/finance/crowdfunding/TLZCGetOderNORequest.h"
@@ -180,4 +181,19 @@ TEST_F(CrowdfundingProjectRequests, TheSponsorsContactsFollowItsDescription)
     EXPECT_EQ(sent["reqType"], "10000014");
     EXPECT_EQ(sent["companyNo"], "C001");
     EXPECT_FALSE(sent.contains("userNo"));
+}
+
+TEST_F(CrowdfundingProjectRequests, TheMembersOrdersPageByPageNumber)
+{
+    TLMyZCSupportRequest orders;
+    orders.intPageIndex = 3;
+    auto sent = sentBy(orders);
+    EXPECT_EQ(sent["reqType"], "10000007");
+    EXPECT_EQ(sent["startIndex"], "3");
+    EXPECT_EQ(sent["userNo"], "D100000001");
+    orders.idHandleredResult = sealedReply(
+        { { "orderList", { { { "orderNo", "ZCO1" }, { "orderStat", "010" } } } }, { "totalPageCount", "2" } });
+    orders.handleReqSuccResult();
+    ASSERT_EQ(orders.modelDate->orderList.size(), 1u);
+    EXPECT_EQ(orders.modelDate->orderList[0]->orderStat, "010");
 }
