@@ -8,6 +8,7 @@
 #include "src/analytics/tables/TLTuanGouMaiMa.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/shell/JumpSupport.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/ClassRegistry.h"
@@ -191,6 +192,13 @@ void TLFTGShouYeVC::initCatergaryViewWithCategoryData(const std::vector<std::str
             strongSelf->scrollToCurPageWithIndex(index);
         }
     };
+    viewCategarySelect->blockButtonClick = [weakSelf](TLBButton& button) {
+        if (auto strongSelf = weakSelf.lock()) {
+            auto index = GroupBuySupport::longLongValue(button.mdicParam(), "index");
+            strongSelf->intLastScrollIndex = index;
+            strongSelf->scrollToCurPageWithIndex(index);
+        }
+    };
     view()->addSubview(viewCategarySelect);
 }
 
@@ -227,6 +235,7 @@ void TLFTGShouYeVC::scrollToGroupSYListViewWithCellIndex(long long index)
         viewGroupSYList->arraySortList = arraySortList;
         viewGroupSYList->arrayChildCategoryList = aryChildCategoryList;
         scrvTGShouYe->addSubview(viewGroupSYList);
+        viewGroupSYList->collectionView->reloadData();
     }
     viewGroupSYList->scrollToItemWithIndex(index);
 }
@@ -234,8 +243,10 @@ void TLFTGShouYeVC::scrollToGroupSYListViewWithCellIndex(long long index)
 void TLFTGShouYeVC::collectionViewScrollToIndex(long long index)
 {
     intLastScrollIndex = index;
-    if (viewCategarySelect)
+    if (viewCategarySelect) {
+        viewCategarySelect->intSelectedIndex = index;
         viewCategarySelect->automaticScrollDivider(index);
+    }
     if (index > 0) {
         scrollToGroupSYListViewWithCellIndex(index - 1);
         return;
