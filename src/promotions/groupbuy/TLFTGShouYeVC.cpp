@@ -4,6 +4,7 @@
 #include "src/promotions/groupbuy/TLFTGCategarySelect.h"
 #include "src/promotions/groupbuy/TLFTGSYCollectionList.h"
 #include "src/promotions/groupbuy/TLFTGSYList.h"
+#include "src/promotions/groupbuy/TLMTGCategary.h"
 
 #include "src/analytics/tables/TLTuanGouMaiMa.h"
 #include "src/network/TLCNetworkManager.h"
@@ -29,6 +30,8 @@ void TLRTGCategary::handleReqSuccResult()
 {
     SBRequest::handleReqSuccResult();
     dicResult = idHandleredResult.is_object() ? idHandleredResult : Json();
+    categaryModel = std::make_shared<TLMTGCategary>();
+    categaryModel->toSelf(dicResult);
 }
 
 TLFTGShouYeVC::~TLFTGShouYeVC()
