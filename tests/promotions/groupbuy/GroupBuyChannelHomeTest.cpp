@@ -34,7 +34,7 @@ protected:
     {
         HomeBackEndTest::SetUp();
         RecordingAnalyticsKit::shared().resetForTesting();
-        ScreenStandIns::registerScreen("TLGroupSearchVC", { "sortByClause", "prop27", "sort" });
+        ScreenStandIns::replaceScreen("TLGroupSearchVC", { "sortByClause", "prop27", "sort" });
         ScreenStandIns::reset();
         reply(cmsPagePath, { { "isSuccess", "Y" }, { "templetList", Json::array() } });
         reply(
@@ -50,6 +50,7 @@ protected:
     {
         UIViewController::finishTransitionsInFlight();
         window->setHidden(true);
+        ScreenStandIns::restoreReplaced();
         TLCNetworkManager::resetForTesting();
         HomeBackEndTest::TearDown();
     }
@@ -60,7 +61,7 @@ protected:
         screen->prop27 = "首页";
         navigation->pushViewController(screen, false);
         UIViewController::finishTransitionsInFlight();
-        settle([&] { return screen->scrvTGShouYe != nullptr || screen->reqTGCategary == nullptr; });
+        settle([&] { return !requestsTo(channelCategoryPath).empty(); });
         TestSupport::settleNetwork();
         drain();
         window->layoutIfNeeded();
