@@ -1,6 +1,6 @@
 // The group-buy channel: its category list (six child categories, one with a long name and one without a name),
-// its content page (a banner, today's group buys, brand groups, a promotions floor and five hot goods, the
-// activities of the group-buy goods page) and the promotion page a banner's key opens.
+// the search's matches, its content page (a banner, today's group buys, brand groups, a promotions floor and five
+// hot goods, the activities of the group-buy goods page) and the promotion page a banner's key opens.
 
 #include "demo/store/routes/GroupBuyChannelRoutes.h"
 
@@ -129,6 +129,31 @@ Json categoryGoods(const Json& body)
     return { { "isSuccess", "Y" }, { "totalCount", all.size() }, { "todayGrouponBuyList", list } };
 }
 
+// The search's matches: 25 for "手机" (in every sale state, one first release, one badge of a colour that is no
+// colour, self-run and not), none for anything else; pages of the asked size.
+Json searchGoods(const Json& body)
+{
+    std::string keyword = DemoJson::text(body, "question");
+    long long page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
+    long long size = std::clamp(DemoJson::number(body, "pageSize", 10), 1LL, 50LL);
+    int total = keyword == "手机" ? 25 : 0;
+    static const char* items[] = { "TG1", "TG2", "TG3", "TG4", "TG5" };
+    Json list = Json::array();
+    for (long long k = (page - 1) * size; k < page * size && k < total; ++k) {
+        Json goods = { { "salePromoItemId", items[k % 5] }, { "skuName", "团购手机 " + std::to_string(k + 1) },
+            { "grouponGoodsImgUrl", std::string(channelPictures) + "P1001-black.png" },
+            { "skuGrouponBuyPriceDesc", "¥ " + std::to_string(999 + k) + ".00" },
+            { "skuOriginalPriceDesc", k % 4 == 3 ? "¥ 0" : "¥ 1299.00" }, { "boughtNum", 12 + k },
+            { "saleState", k % 4 }, { "isBbc", k % 2 }, { "grouponGoodsMark", k == 0 ? 1 : 0 } };
+        if (k % 3 == 0) {
+            goods["grouponGoodsTitle"] = "爆款";
+            goods["grouponGoodsTitleColor"] = k == 3 ? "orange" : "#ff8000";
+        }
+        list.push_back(goods);
+    }
+    return { { "isSuccess", "Y" }, { "totalCount", total }, { "todayGrouponBuyList", list } };
+}
+
 }
 
 namespace GroupBuyChannelDemo {
@@ -149,7 +174,9 @@ DEMO_STORE_ROUTES(groupBuyChannel)
     store.route("POST", "/mobile/groupon/grouponSearch/todayGroupOn.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState&) {
             auto body = call.body();
-            return DemoReply::json(categoryGoods(body.is_object() ? body : Json::object()));
+            if (!body.is_object())
+                body = Json::object();
+            return DemoReply::json(body.contains("question") ? searchGoods(body) : categoryGoods(body));
         });
     // The page a banner's promotion key opens.
     store.route("GET", "/digital-demo.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {

@@ -9,6 +9,7 @@
 #include "src/analytics/tables/TLTuanGouMaiMa.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/shell/JumpSupport.h"
+#include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -84,6 +85,9 @@ void TLFTGShouYeVC::initNavView()
     createNavLeftBtnWithItem(std::string(), TLBControlAction { self, &TLFTGShouYeVC::btnClickBack });
     createNavRightBtnWithItem(
         UIImage::imageNamed("nav_btn_sousuo"), TLBControlAction { self, &TLFTGShouYeVC::rightBtnClick });
+    if (superNavBarView)
+        if (auto search = superNavBarView->btnRight())
+            search->accessibilityLabel = "搜索";
 }
 
 void TLFTGShouYeVC::btnClickBack(UIControl&)

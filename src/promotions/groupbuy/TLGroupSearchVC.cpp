@@ -55,6 +55,8 @@ void TLGroupSearchVC::viewDidLoad()
     if (searchModule->superNavBarView)
         searchModule->superNavBarView->setHidden(true);
     searchModule->searchBar->searchTextField->resignFirstResponder();
+    if (superNavBarView)
+        view()->bringSubviewToFront(superNavBarView);
 }
 
 void TLGroupSearchVC::initNecessaryViews()
