@@ -150,6 +150,18 @@ TEST_F(GroupBuySearch, AnEmptyOrFailedNextPageWaitsForATapOnTheSamePage)
     auto bodies = sent();
     EXPECT_EQ(bodies.back().value("currentPage", 0), 2);
     EXPECT_EQ(screen->dataMArray.size(), 20u);
+
+    // The waiting state outlives a new search: its row waits for a tap instead of loading by itself.
+    serve(25, { 3 });
+    screen->loadMore();
+    settle([&] { return !screen->_isLoading; });
+    EXPECT_TRUE(screen->_isLoadMoreFailed);
+    serve(25);
+    search("手机");
+    EXPECT_TRUE(screen->_isLoadMoreFailed);
+    EXPECT_EQ(screen->dataMArray.size(), 10u);
+    scrollToEnd();
+    EXPECT_EQ(sent().back().value("currentPage", 0), 1);
 }
 
 TEST_F(GroupBuySearch, NoMatchesShowTheEmptyViewAndNoSwitch)
