@@ -1,6 +1,6 @@
-// The group-buy channel: its category list (six child categories, one with a long name and one without a name)
-// and its content page (a banner, today's group buys, brand groups, a promotions floor and five hot goods, the
-// activities of the group-buy goods page).
+// The group-buy channel: its category list (six child categories, one with a long name and one without a name),
+// the search's matches, its content page (a banner, today's group buys, brand groups, a promotions floor and five
+// hot goods, the activities of the group-buy goods page) and the promotion page a banner's key opens.
 
 #include "demo/store/routes/GroupBuyChannelRoutes.h"
 
@@ -41,7 +41,7 @@ Json channelGoods(const char* itemId, const char* skuID, const char* price, int 
                 { "skuThumbImgUrl", std::string(channelPictures) + "P1001-black.png" },
                 { "priceBean",
                     { { "skuGrouponBuyPrice", price }, { "skuOriginalPrice", "0.00" }, { "saleState", saleState },
-                        { "salePromoItem", itemId } } } } } };
+                        { "salePromoItem", itemId }, { "boughtNum", std::to_string(20 + saleState * 7) } } } } } };
 }
 
 Json channelPage()
@@ -61,6 +61,15 @@ Json channelPage()
     for (int k = 0; k < 6; ++k)
         photos.push_back({ { "imageUrl", std::string(channelPictures) + "P1001-white.png" },
             { "itemId", "TG" + std::to_string(k % 2 + 1) }, { "promsType", 5 } });
+    // The promotions floor: a big picture that opens a group-buy goods page (type 5) and two small ones.
+    Json bigSmall = { { "templateType", 1 }, { "borderDisplay", 2 },
+        { "bigImgList",
+            Json::array({ { { "imageUrl", std::string(channelPictures) + "P1001-black.png" }, { "itemId", "TG2" },
+                { "promsType", 5 }, { "promsName", "团购爆品" } } }) },
+        { "smallImgList",
+            Json::array({ { { "imageUrl", std::string(channelPictures) + "P1001-white.png" }, { "keyProms", "demo" },
+                              { "promsName", "团购专场" } },
+                { { "imageUrl", std::string(channelPictures) + "P1001-white.png" } } }) } };
     return { { "isSuccess", "Y" },
         { "templetList",
             Json::array({ { { "templetCode", "focusPhotoListTemplet" }, { "templetId", "tgBanner" },
@@ -69,6 +78,8 @@ Json channelPage()
                     { "displayName", "今日必团" }, { "goodsCarouselTemplet", { { "goodsList", carousel } } } },
                 { { "templetCode", "floorPhotoTemplet" }, { "templetId", "tgBrands" }, { "templetVerson", "1.0" },
                     { "displayName", "品牌团" }, { "floorPhotoTemplet", { { "rowNum", 3 }, { "imgList", photos } } } },
+                { { "templetCode", "bigSmallTemplet" }, { "templetId", "tgPromos" }, { "templetVerson", "1.0" },
+                    { "displayName", "促销活动" }, { "bigSmallTemplet", bigSmall } },
                 { { "templetCode", "goodsTemplet" }, { "templetId", "tgHot" }, { "templetVerson", "1.0" },
                     { "displayName", "爆款团" }, { "goodsTemplet", { { "goodsList", hot } } } },
                 { { "templetCode", "goodsTemplet" }, { "templetId", "tgNext" }, { "templetVerson", "2.0" },
@@ -91,7 +102,7 @@ Json categoryGoods(const Json& body)
     if (category != "106")
         for (int k = 0; k < 23; ++k) {
             bool bbc = k % 3 != 0;
-            if (selfRun && bbc)
+            if (selfRun && !bbc)
                 continue;
             int price = 3000 + 370 * ((k * 7) % 23);
             int discount = 30 + (k * 11) % 60;
@@ -118,6 +129,31 @@ Json categoryGoods(const Json& body)
     return { { "isSuccess", "Y" }, { "totalCount", all.size() }, { "todayGrouponBuyList", list } };
 }
 
+// The search's matches: 25 for "手机" (in every sale state, one first release, one badge of a colour that is no
+// colour, self-run and not), none for anything else; pages of the asked size.
+Json searchGoods(const Json& body)
+{
+    std::string keyword = DemoJson::text(body, "question");
+    long long page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
+    long long size = std::clamp(DemoJson::number(body, "pageSize", 10), 1LL, 50LL);
+    int total = keyword == "手机" ? 25 : 0;
+    static const char* items[] = { "TG1", "TG2", "TG3", "TG4", "TG5" };
+    Json list = Json::array();
+    for (long long k = (page - 1) * size; k < page * size && k < total; ++k) {
+        Json goods = { { "salePromoItemId", items[k % 5] }, { "skuName", "团购手机 " + std::to_string(k + 1) },
+            { "grouponGoodsImgUrl", std::string(channelPictures) + "P1001-black.png" },
+            { "skuGrouponBuyPriceDesc", "¥ " + std::to_string(999 + k) + ".00" },
+            { "skuOriginalPriceDesc", k % 4 == 3 ? "¥ 0" : "¥ 1299.00" }, { "boughtNum", 12 + k },
+            { "saleState", k % 4 }, { "isBbc", k % 2 }, { "grouponGoodsMark", k == 0 ? 1 : 0 } };
+        if (k % 3 == 0) {
+            goods["grouponGoodsTitle"] = "爆款";
+            goods["grouponGoodsTitleColor"] = k == 3 ? "orange" : "#ff8000";
+        }
+        list.push_back(goods);
+    }
+    return { { "isSuccess", "Y" }, { "totalCount", total }, { "todayGrouponBuyList", list } };
+}
+
 }
 
 namespace GroupBuyChannelDemo {
@@ -138,6 +174,14 @@ DEMO_STORE_ROUTES(groupBuyChannel)
     store.route("POST", "/mobile/groupon/grouponSearch/todayGroupOn.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState&) {
             auto body = call.body();
-            return DemoReply::json(categoryGoods(body.is_object() ? body : Json::object()));
+            if (!body.is_object())
+                body = Json::object();
+            return DemoReply::json(body.contains("question") ? searchGoods(body) : categoryGoods(body));
         });
+    // The page a banner's promotion key opens.
+    store.route("GET", "/digital-demo.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+        return DemoReply { .contentType = "text/html; charset=utf-8",
+            .body = "<html><head><meta charset=\"utf-8\"><title>团购专场</title></head>"
+                    "<body><h1>团购专场</h1><p>精选团购，限时抢购。</p></body></html>" };
+    });
 }

@@ -3,6 +3,9 @@
 #include "src/promotions/groupbuy/TLFTGSYListSub.h"
 
 #include "platform/core/Json.h"
+#include "platform/ui/UICollectionView.h"
+#include "platform/ui/UICollectionViewCell.h"
+#include "platform/ui/UICollectionViewFlowLayout.h"
 #include "platform/ui/UIView.h"
 
 #include <string>
@@ -11,18 +14,42 @@
 class SBViewController;
 class TLFTGSYCollectionListDelegate;
 
-// The channel home's second page: the child categories' goods lists, one category at a time in a reused list
-// page, with each category's last loaded state cached under its index so that a category shown again needs no
-// request. A page's report is stored under the index of the page that sent it. Main thread.
-class TLFTGSYCollectionList : public UIView, public TLFTGSYListSubDelegate {
+// One page of the category strip: a category goods list as large as the area under the category bar.
+class GroupCollectionViewCell : public UICollectionViewCell {
+    TULO_OBJECT(GroupCollectionViewCell, UICollectionViewCell)
+public:
+    static constexpr const char* reuseIdentifier = "CollectionViewCell";
+
+    void initWithFrame(const CGRect& frame) override;
+
+    Ref<TLFTGSYListSub> viewGroupList;
+    Json arySortList = Json::array();
+};
+
+// The channel home's second page: the child categories side by side, one full page each, paged sideways. A
+// page's list is set up for its category whenever the page shows, restored from the page cache when its
+// category has loaded before; each report is stored under the index of the page that sent it. A swipe tells the
+// owner the bar index (page + 1). Main thread.
+class TLFTGSYCollectionList : public UIView,
+                              public UICollectionViewDataSource,
+                              public UICollectionViewDelegateFlowLayout,
+                              public TLFTGSYListSubDelegate {
     TULO_OBJECT(TLFTGSYCollectionList, UIView)
 public:
     void initWithFrame(const CGRect& frame) override;
-    // Shows the child category of a page index (bar index − 1) and records its page state.
+    void createCollectionView();
+    // Shows the page of a category index (bar index − 1) without animation and records its page state.
     void scrollToItemWithIndex(long long index);
     void sendTuanGouBCL();
     void requestSuccessWithPageDic(const Json& page, long long index) override;
+    // The list of the page on screen, when it is made.
+    Ref<TLFTGSYListSub> currentList();
 
+    long collectionViewNumberOfItemsInSection(UICollectionView&, long section) override;
+    Ref<UICollectionViewCell> collectionViewCellForItemAtIndexPath(UICollectionView&, const NSIndexPath&) override;
+    void scrollViewDidEndDecelerating(UIScrollView& scrollView) override;
+
+    Ref<UICollectionView> collectionView;
     WeakRef<SBViewController> rootVc;
     std::string prop27;
     WeakRef<TLFTGSYCollectionListDelegate> delegate;
@@ -32,5 +59,4 @@ public:
     std::string strCategaryName;
     std::string strCategaryId;
     Json dicCellData = Json::object();
-    Ref<TLFTGSYListSub> viewGroupList;
 };

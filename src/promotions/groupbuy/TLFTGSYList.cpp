@@ -1,9 +1,15 @@
 #include "src/promotions/groupbuy/TLFTGSYList.h"
 
 #include "src/promotions/groupbuy/GroupBuySupport.h"
+#include "src/promotions/groupbuy/TLGroupSYActiveCell.h"
 #include "src/promotions/groupbuy/TLGroupSYBaoKuanTuanCell.h"
+#include "src/promotions/groupbuy/TLGroupSYJiRiBiTuanCell.h"
+#include "src/promotions/groupbuy/TLGroupSYPinPaiTuanCell.h"
+#include "src/promotions/groupbuy/TLGroupSYShouJiaoCell.h"
 
 #include "src/analytics/tables/TLTuanGouMaiMa.h"
+#include "src/home/content/TLMFloorPhotoTemplet.h"
+#include "src/home/content/TLMGoodsCarouselTemplet.h"
 #include "src/home/content/TLMGoodsListItem.h"
 #include "src/home/content/TLMGoodsTemplet.h"
 #include "src/home/content/TLMPromsCMS.h"
@@ -147,7 +153,16 @@ long TLFTGSYList::tableViewNumberOfRowsInSection(UITableView&, long section)
 std::optional<CGFloat> TLFTGSYList::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
     auto floor = floorAt(indexPath.section());
-    if (floor && floor->templetCode == "goodsTemplet")
+    auto cellClass = floor ? cellClassOf(floor->templetCode) : std::string();
+    if (cellClass == "TLGroupSYShouJiaoCell")
+        return TLGroupSYShouJiaoCell::getCellHeight();
+    if (cellClass == "TLGroupSYJiRiBiTuanCell")
+        return TLGroupSYJiRiBiTuanCell::getCellHeight();
+    if (cellClass == "TLGroupSYPinPaiTuanCell")
+        return TLGroupSYPinPaiTuanCell::getCellHeight();
+    if (cellClass == "TLGroupSYActiveCell")
+        return TLGroupSYActiveCell::getCellHeight();
+    if (cellClass == "TLGroupSYBaoKuanTuanCell")
         return TLGroupSYBaoKuanTuanCell::getCellHeight();
     return 0.0;
 }
@@ -194,27 +209,64 @@ Ref<UIView> TLFTGSYList::tableViewViewForHeaderInSection(UITableView&, long sect
 Ref<UITableViewCell> TLFTGSYList::tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& indexPath)
 {
     auto floor = floorAt(indexPath.section());
-    if (floor && floor->templetCode == "goodsTemplet") {
-        auto cell = std::dynamic_pointer_cast<TLGroupSYBaoKuanTuanCell>(
-            table.dequeueReusableCellWithIdentifier("TLGroupSYBaoKuanTuanCell"));
-        if (!cell) {
-            cell = std::make_shared<TLGroupSYBaoKuanTuanCell>();
-            cell->initWithStyle(UITableViewCellStyle::Default, "TLGroupSYBaoKuanTuanCell");
-        }
-        cell->rootVc = rootVc;
-        cell->prop27 = prop27;
-        auto rows = hotRows(indexPath.section());
-        auto row = indexPath.row();
-        cell->setModel(row >= 0 && row < static_cast<long>(rows.size()) ? rows[static_cast<size_t>(row)]
-                                                                        : std::vector<Ref<TLMGoodsListItem>>());
+    auto cellClass = floor ? cellClassOf(floor->templetCode) : std::string();
+    if (cellClass.empty()) {
+        // A floor of another code reaches the table only without a version; it stands in a 0-high row.
+        auto cell = table.dequeueReusableCellWithIdentifier("TLFTGSYBaseSubCell");
+        if (!cell)
+            cell
+                = TLFTGSYBaseCell::getCellWithStyle(UITableViewCellStyle::Default, "TLFTGSYBaseSubCell", rootVc.lock());
         return cell;
     }
-    auto cell = table.dequeueReusableCellWithIdentifier("TLFTGSYListEmptyCell");
-    if (!cell) {
-        cell = std::make_shared<UITableViewCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, "TLFTGSYListEmptyCell");
-    }
+    auto cell = std::dynamic_pointer_cast<TLFTGSYBaseCell>(table.dequeueReusableCellWithIdentifier(cellClass));
+    if (!cell)
+        cell = TLFTGSYBaseCell::getCellWithStyle(UITableViewCellStyle::Default, cellClass, rootVc.lock());
+    if (!cell)
+        return std::make_shared<UITableViewCell>();
+    cell->setIsDivider(false);
+    cell->style = 1;
+    cell->prop27 = prop27;
+    cell->setModel(modelFor(floor, indexPath.row()));
     return cell;
+}
+
+std::string TLFTGSYList::cellClassOf(const std::string& templetCode)
+{
+    if (templetCode == "focusPhotoListTemplet")
+        return "TLGroupSYShouJiaoCell";
+    if (templetCode == "goodsCarouselTemplet")
+        return "TLGroupSYJiRiBiTuanCell";
+    if (templetCode == "floorPhotoTemplet")
+        return "TLGroupSYPinPaiTuanCell";
+    if (templetCode == "bigSmallTemplet")
+        return "TLGroupSYActiveCell";
+    if (templetCode == "goodsTemplet")
+        return "TLGroupSYBaoKuanTuanCell";
+    return "";
+}
+
+TLFTGSYCellModel TLFTGSYList::modelFor(const Ref<TLMPromsCMSTempletItem>& floorRef, long row) const
+{
+    const auto& floor = *floorRef;
+    const auto& code = floor.templetCode;
+    if (code == "focusPhotoListTemplet")
+        return TLFTGSYObjects(floor.focusPhotoListTemplet);
+    if (code == "goodsCarouselTemplet")
+        return floor.goodsCarouselTemplet ? TLFTGSYObjects(floor.goodsCarouselTemplet->goodsList)
+                                          : std::vector<Ref<NSObject>>();
+    if (code == "floorPhotoTemplet")
+        return floor.floorPhotoTemplet && floor.floorPhotoTemplet->rowNum == 3
+            ? TLFTGSYObjects(floor.floorPhotoTemplet->imgList)
+            : std::vector<Ref<NSObject>>();
+    if (code == "bigSmallTemplet")
+        return Ref<NSObject>(floorRef);
+    if (code == "goodsTemplet") {
+        auto rows = floor.goodsTemplet ? changDataToGirdValue(floor.goodsTemplet->goodsList, GroupBuySupport::isPad())
+                                       : std::vector<std::vector<Ref<TLMGoodsListItem>>>();
+        return row >= 0 && row < static_cast<long>(rows.size()) ? TLFTGSYObjects(rows[static_cast<size_t>(row)])
+                                                                : std::vector<Ref<NSObject>>();
+    }
+    return std::monostate();
 }
 
 void TLFTGSYList::initBackToTop()

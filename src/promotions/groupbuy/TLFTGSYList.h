@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/promotions/groupbuy/TLFTGSYBaseCell.h"
+
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UIView.h"
 
@@ -52,7 +54,11 @@ public:
     std::vector<Ref<TLMPromsCMSTempletItem>> aryTemps;
     Ref<TLBButton> btnBackToTop;
 
+    // The cell class (and reuse identifier) of a floor code; "" for a code of no floor cell.
+    static std::string cellClassOf(const std::string& templetCode);
+
 private:
+    TLFTGSYCellModel modelFor(const Ref<TLMPromsCMSTempletItem>& floor, long row) const;
     Ref<TLMPromsCMSTempletItem> floorAt(long section) const;
     std::vector<std::vector<Ref<TLMGoodsListItem>>> hotRows(long section) const;
 };

@@ -1,6 +1,7 @@
 #include "src/promotions/groupbuy/TLFTGSYListSub.h"
 
 #include "src/promotions/groupbuy/GroupBuySupport.h"
+#include "src/promotions/groupbuy/TLFTGSYSortBar.h"
 #include "src/promotions/groupbuy/TLGroupSYBaoKuanTuanCell.h"
 #include "src/promotions/groupbuy/TLMTGGoodsDetail.h"
 
@@ -8,12 +9,18 @@
 #include "src/shell/JumpSupport.h"
 #include "src/shell/TLAppGlobals.h"
 #include "src/ui/base/SBViewController.h"
-#include "src/ui/controls/TLBLabel.h"
+#include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
+#include "src/ui/controls/TLBUITools.h"
+#include "src/ui/controls/TLCWarningView.h"
+#include "src/ui/controls/TLPageIndicatorView.h"
 
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIImage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -80,12 +87,14 @@ TLFTGSYListSub::~TLFTGSYListSub()
         request->cancelRequest();
     if (timer)
         timer->stop();
+    NSNotificationCenter::defaultCenter().removeObserver(this);
 }
 
 void TLFTGSYListSub::initWithFrame(const CGRect& frame)
 {
     UIView::initWithFrame(frame);
     page = 1;
+    initSortBar();
     // The clock follows the app's return from the background: the seconds spent away come off every goods.
     WeakRef<TLFTGSYListSub> weakSelf = self<TLFTGSYListSub>();
     NSNotificationCenter::defaultCenter().addObserver(
@@ -114,13 +123,13 @@ void TLFTGSYListSub::refreshPageDataWithIndex(long long index, const Json& dataD
         maryData.clear();
         dataList = Json::array();
         if (entry.is_object()) {
-            if (auto list = entry.find("dataList"); list != entry.end() && list->is_array())
+            if (auto list = entry.find("dataList"); list != entry.end() && list->is_array()) {
                 dataList = *list;
-            if (auto list = entry.find("dataList"); list != entry.end())
                 if (auto goods = ModelVusk::instanceArrayWithKeyValuesArray<TLMTGGoodsDetail>(*list))
                     for (auto& item : *goods)
                         if (item)
                             maryData.push_back(item);
+            }
             totalCount = number(entry, "totalCount");
             canLoadMore = number(entry, "canLoadMore") != 0;
             templeParams
@@ -129,11 +138,23 @@ void TLFTGSYListSub::refreshPageDataWithIndex(long long index, const Json& dataD
             sortByClause = number(templeParams, "sortByClause");
             sort = number(templeParams, "sort");
             isBbc = number(templeParams, "isBbc");
+            if (!sortBar && !arraySortList.empty()) {
+                // Made without resetting the values just restored.
+                auto clause = sortByClause;
+                auto bbc = isBbc;
+                initSortBar();
+                sortByClause = clause;
+                isBbc = bbc;
+            }
+            if (sortBar)
+                sortBar->recordLastStatusWithSortByClause(sortByClause, sort, isBbc != 0);
         } else {
             templeParams = Json::object();
+            canLoadMore = false;
         }
         aryData = changDataToGirdValue(maryData, GroupBuySupport::isPad());
         drawTableView();
+        setHasMore(canLoadMore);
         tabV->setContentOffset(CGPointMake(0, 0), false);
         return;
     }
@@ -142,11 +163,13 @@ void TLFTGSYListSub::refreshPageDataWithIndex(long long index, const Json& dataD
     dataList = Json::array();
     aryData.clear();
     canLoadMore = false;
-    sortByClause = 0;
-    isBbc = 0;
+    if (tabV) {
+        tabV->reloadData();
+        tabV->setContentOffset(CGPointMake(0, 0), false);
+    }
+    restartTimer();
+    initSortBar();
     reqTodayGroupOn_URLWithIsReqSort(false);
-    drawTableView();
-    tabV->setContentOffset(CGPointMake(0, 0), false);
 }
 
 Json TLFTGSYListSub::createParams()
@@ -154,6 +177,10 @@ Json TLFTGSYListSub::createParams()
     if (templeParams.is_object() && !templeParams.empty())
         return templeParams;
     Json params = Json::object();
+    if (!divisionCode.empty())
+        params["divisionCode"] = divisionCode;
+    if (!cityName.empty())
+        params["divisionName"] = cityName;
     if (!categoryId.empty())
         params["categoryId"] = categoryId;
     if (sortByClause >= 0) {
@@ -168,6 +195,8 @@ Json TLFTGSYListSub::createParams()
 void TLFTGSYListSub::reqTodayGroupOn_URLWithIsReqSort(bool)
 {
     page = 1;
+    if (tabV && tabV->pullUpView)
+        tabV->pullUpView->setHidden(true);
     templeParams = createParams();
     send(1, false);
 }
@@ -222,18 +251,25 @@ void TLFTGSYListSub::firstPageReply(TLRTGGoodsList& reply)
         owner->tuloShowHUD(false);
     if (request.get() == &reply)
         request = nullptr;
-    if (isStale(reply))
+    if (isStale(reply)) {
+        if (tabV)
+            tabV->didLoadFinish();
         return;
+    }
     maryData = reply.maryData;
     dataList = reply.rawList;
     aryData = changDataToGirdValue(maryData, GroupBuySupport::isPad());
     totalCount = reply.totalCount;
     canLoadMore = reply.maryData.size() > 9;
+    drawTableView();
+    if (tabV->pullUpView)
+        tabV->pullUpView->setHidden(false);
+    setHasMore(canLoadMore);
     if (auto listener = delegate.lock())
         listener->requestSuccessWithPageDic({ { "dicParams", reply.dicParams }, { "canLoadMore", canLoadMore },
                                                 { "dataList", dataList }, { "totalCount", reply.totalCount } },
             pageIndex);
-    drawTableView();
+    tabV->didLoadFinish();
 }
 
 void TLFTGSYListSub::morePageReply(TLRTGGoodsList& reply)
@@ -243,25 +279,28 @@ void TLFTGSYListSub::morePageReply(TLRTGGoodsList& reply)
         owner->tuloShowHUD(false);
     if (request.get() == &reply)
         request = nullptr;
-    if (isStale(reply))
+    if (isStale(reply)) {
+        if (tabV)
+            tabV->didLoadFinish();
         return;
+    }
     canLoadMore = reply.maryData.size() > 9;
-    if (reply.maryData.empty()) {
-        // Nothing came: the same page is asked for again on the next reach of the end.
-        page = std::max(1LL, page - 1);
-    } else {
+    if (!reply.maryData.empty() && !maryData.empty()) {
         maryData.insert(maryData.end(), reply.maryData.begin(), reply.maryData.end());
         for (const auto& item : reply.rawList)
             dataList.push_back(item);
         aryData = changDataToGirdValue(maryData, GroupBuySupport::isPad());
         drawTableView();
     }
+    setHasMore(canLoadMore);
     Json params = templeParams;
     params["currentPage"] = page;
     if (auto listener = delegate.lock())
         listener->requestSuccessWithPageDic({ { "dicParams", params }, { "canLoadMore", canLoadMore },
                                                 { "dataList", dataList }, { "totalCount", reply.totalCount } },
             pageIndex);
+    if (tabV)
+        tabV->didLoadFinish();
 }
 
 void TLFTGSYListSub::failed(TLRTGGoodsList& reply)
@@ -270,43 +309,159 @@ void TLFTGSYListSub::failed(TLRTGGoodsList& reply)
         owner->tuloShowHUD(false);
     if (request.get() == &reply)
         request = nullptr;
-    if (isStale(reply))
+    if (isStale(reply)) {
+        if (tabV)
+            tabV->didLoadFinish();
         return;
-    // A failed further page is asked for again on the next reach of the end.
-    if (number(reply.dicParams, "currentPage") > 1)
+    }
+    if (number(reply.dicParams, "currentPage") > 1) {
+        // The next pull-up asks for the page that failed again.
         page = std::max(1LL, page - 1);
-    drawTableView();
+        if (tabV)
+            tabV->didLoadFinish();
+        return;
+    }
+    createTable();
+    tabV->didLoadFinish();
+    if (tabV->pullUpView)
+        tabV->pullUpView->setHidden(true);
+    initNoDataViewwWithImageName("icon_wuwangluo", "网络被拐跑啦！");
+}
+
+void TLFTGSYListSub::initSortBar()
+{
+    if (arraySortList.empty() || !arraySortList.is_array())
+        return;
+    if (!sortBar) {
+        sortBar = std::make_shared<TLFTGSYSortBar>();
+        sortBar->initWithFrame(
+            CGRectMake(0, 0, GroupBuySupport::screenWidth(), TLFTGSYSortBar::barHeight), arraySortList);
+        sortBar->setBackgroundColor(GroupBuySupport::hexColor("f2f2f2"));
+        auto hairline = std::make_shared<UIView>();
+        double pixel = TLBUITools::scaleAdaptWidth(1);
+        hairline->initWithFrame(
+            CGRectMake(0, TLFTGSYSortBar::barHeight - pixel, GroupBuySupport::screenWidth(), pixel));
+        hairline->setBackgroundColor(ControlStyle::rgbColor(221, 221, 221));
+        sortBar->addSubview(hairline);
+        sortName = GroupBuySupport::text(arraySortList[0], "sortName");
+        WeakRef<TLFTGSYListSub> weakSelf = self<TLFTGSYListSub>();
+        sortBar->buttonClick = [weakSelf](const Json& entry, bool value) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->sortBarClicked(entry, value);
+        };
+        if (tabV)
+            tabV->setTableHeaderView(sortBar);
+    }
+    sortBar->setSortBarDefaultStatus();
+    sortByClause = 0;
+    isBbc = 0;
+}
+
+void TLFTGSYListSub::sortBarClicked(const Json& entry, bool value)
+{
+    auto name = GroupBuySupport::text(entry, "sortName");
+    if (name == "只看自营") {
+        isBbc = value ? 1 : 0;
+    } else if (name == "默认" && sortName == "默认") {
+        return;
+    } else {
+        sortName = name;
+        sortByClause = GroupBuySupport::longLongValue(entry, "sortId");
+        sort = value ? 1 : 0;
+    }
+    // The parameters are built again from the new choice.
+    templeParams = Json::object();
+    maryData.clear();
+    dataList = Json::array();
+    aryData.clear();
+    if (tabV)
+        tabV->reloadData();
+    restartTimer();
+    TLTuanGouMaiMa::TuanGouListTrackActionBCL(
+        Json(prop27), Json(categoryName), Json(sortName), static_cast<long>(sort), static_cast<long>(isBbc));
+    reqTodayGroupOn_URLWithIsReqSort(true);
+}
+
+void TLFTGSYListSub::createTable()
+{
+    if (tabV)
+        return;
+    tabV = TLBTableView::getWithFrame(CGRectMake(0, 0, GroupBuySupport::screenWidth(), frame().size.height),
+        self<TLFTGSYListSub>(), UITableViewStyle::Plain);
+    tabV->setBackgroundColor(GroupBuySupport::hexColor("f2f2f2"));
+    tabV->setFuncIsPullDownValid(false, true);
+    if (sortBar)
+        tabV->setTableHeaderView(sortBar);
+    auto footer = std::make_shared<UIView>();
+    footer->initWithFrame(CGRectZero);
+    tabV->setTableFooterView(footer);
+    addSubview(tabV);
+
+    btnBackToTop = std::make_shared<TLBButton>();
+    btnBackToTop->initWithFrame(CGRectMake(frame().size.width - 51, frame().size.height - 51, 44, 44));
+    btnBackToTop->setImage(UIImage::imageNamed("btn_UpToTop"), UIControlState::Normal);
+    btnBackToTop->layer()->cornerRadius = 5;
+    btnBackToTop->addTarget(self<TLFTGSYListSub>(), &TLFTGSYListSub::goToTopOnClick, UIControlEvents::TouchUpInside);
+    btnBackToTop->setHidden(true);
+    addSubview(btnBackToTop);
 }
 
 void TLFTGSYListSub::drawTableView()
 {
-    if (!tabV) {
-        tabV = TLBTableView::getWithFrame(
-            CGRectMake(0, 0, GroupBuySupport::screenWidth(), frame().size.height), self<TLFTGSYListSub>());
-        tabV->setBackgroundColor(GroupBuySupport::hexColor("f2f2f2"));
-        addSubview(tabV);
-    } else {
+    if (!tabV)
+        createTable();
+    else
         tabV->reloadData();
+    if (!aryData.empty()) {
+        tabV->scrollEnabled = true;
+        hideWarning();
+    } else {
+        tabV->scrollEnabled = false;
+        initNoDataViewwWithImageName("warning_noResult", "宝贝没找到 T_T");
     }
-    tabV->scrollEnabled = !aryData.empty();
-    showWarning(aryData.empty() && !request);
+    if (!numView) {
+        numView = std::make_shared<TLPageIndicatorView>();
+        numView->initWithFrame(CGRectMake(0, frame().size.height - 35, 0, 0));
+        numView->setHidden(true);
+        addSubview(numView);
+    }
     restartTimer();
 }
 
-void TLFTGSYListSub::showWarning(bool show)
+void TLFTGSYListSub::initNoDataViewwWithImageName(const std::string& imageName, const std::string& title)
 {
-    if (!show) {
-        if (warningView)
-            warningView->removeFromSuperview();
+    if (!tabV)
         return;
-    }
+    double top = menuHeight();
     if (!warningView) {
-        warningView = TLBLabel::getWithFrame(CGRectMake(0, 60, GroupBuySupport::screenWidth(), 30), "宝贝没找到 T_T",
-            GroupBuySupport::hexColor("999999"), GroupBuySupport::systemFont(14));
-        std::static_pointer_cast<TLBLabel>(warningView)->setTextAlignment(NSTextAlignment::Center);
+        warningView = std::make_shared<TLCWarningView>();
+        warningView->initWarningViewWithIcon(UIImage::imageNamed(imageName), std::nullopt, title, tabV, nullptr);
+    } else {
+        warningView->setImgIcon(UIImage::imageNamed(imageName));
+        warningView->setStrSubHeading(title);
     }
+    warningView->setFrame(
+        CGRectMake(0, top, GroupBuySupport::screenWidth(), std::max(0.0, tabV->frame().size.height - top)));
     if (!warningView->superview())
         tabV->addSubview(warningView);
+}
+
+void TLFTGSYListSub::hideWarning()
+{
+    if (warningView)
+        warningView->removeFromSuperview();
+}
+
+void TLFTGSYListSub::setHasMore(bool hasMore)
+{
+    if (tabV && tabV->pullUpView)
+        tabV->pullUpView->setHasMore(hasMore);
+}
+
+void TLFTGSYListSub::goToTopOnClick(UIControl&)
+{
+    if (tabV)
+        tabV->setContentOffset(CGPointMake(0, 0), true);
 }
 
 void TLFTGSYListSub::restartTimer()
@@ -332,7 +487,7 @@ void TLFTGSYListSub::didupdataTimer()
     bool anyLeft = false;
     for (const auto& row : timer->dataArray)
         for (const auto& item : row)
-            if (item && !item->ramainTime.empty() && item->ramainTime != "0" && item->ramainTime[0] != '-')
+            if (item && number(Json { { "t", item->ramainTime } }, "t") > 0)
                 anyLeft = true;
     for (const auto& cell : tabV->visibleCells()) {
         auto row = std::dynamic_pointer_cast<TLGroupSYBaoKuanTuanCell>(cell);
@@ -342,7 +497,7 @@ void TLFTGSYListSub::didupdataTimer()
         if (!path)
             continue;
         if (auto texts = timer->getUpdateTimeArrayWithRow(static_cast<long>(path->row())))
-            row->updateLableDates(*texts);
+            row->updateCellDateWithDateArray(*texts);
     }
     if (!anyLeft)
         timer->stop();
@@ -354,6 +509,14 @@ void TLFTGSYListSub::applicationDidBecomeActive(long long seconds)
         return;
     timer->dealWithDataSubFromBackGround(seconds);
     didupdataTimer();
+}
+
+void TLFTGSYListSub::didBeginLoadData(PullRefreshView& view)
+{
+    if (view.pullType() == PullRefreshView::pullDown)
+        reqTodayGroupOn_URLWithIsReqSort(false);
+    else
+        req_TodayGroupOn_More_URLWithPage(page);
 }
 
 long TLFTGSYListSub::tableViewNumberOfRowsInSection(UITableView&, long) { return static_cast<long>(aryData.size()); }
@@ -371,22 +534,57 @@ Ref<UITableViewCell> TLFTGSYListSub::tableViewCellForRowAtIndexPath(UITableView&
         cell = std::make_shared<TLGroupSYBaoKuanTuanCell>();
         cell->initWithStyle(UITableViewCellStyle::Default, "TLGroupSYBaoKuanTuanCell");
     }
-    cell->rootVc = rootVC;
+    cell->setIsDivider(false);
+    cell->rootVC = rootVC;
     cell->prop27 = prop27;
     auto row = indexPath.row();
-    cell->setGroupModel(row >= 0 && row < static_cast<long>(aryData.size()) ? aryData[static_cast<size_t>(row)]
-                                                                            : std::vector<Ref<TLMTGGoodsDetail>>());
-    if (timer)
+    if (row >= 0 && row < static_cast<long>(aryData.size()))
+        cell->setModel(TLFTGSYObjects(aryData[static_cast<size_t>(row)]));
+    if (timer && timer->isRunning())
         if (auto texts = timer->getUpdateTimeArrayWithRow(static_cast<long>(row)))
-            cell->updateLableDates(*texts);
+            cell->updateCellDateWithDateArray(*texts);
     return cell;
+}
+
+void TLFTGSYListSub::tableViewDidSelectRowAtIndexPath(UITableView& table, const NSIndexPath& indexPath)
+{
+    table.deselectRowAtIndexPath(indexPath, false);
 }
 
 void TLFTGSYListSub::scrollViewDidScroll(UIScrollView& scrollView)
 {
-    if (&scrollView != tabV.get() || !canLoadMore || request)
+    if (&scrollView != tabV.get())
         return;
-    // The end of the list asks for the next page.
-    if (scrollView.contentOffset().y + scrollView.frame().size.height >= scrollView.contentSize().height - 1)
-        req_TodayGroupOn_More_URLWithPage(page);
+    if (btnBackToTop)
+        btnBackToTop->setHidden(scrollView.contentOffset().y < 1.5 * scrollView.frame().size.height);
+    updatePageIndicator();
+}
+
+void TLFTGSYListSub::updatePageIndicator()
+{
+    if (!numView || !tabV || aryData.empty())
+        return;
+    long last = -1;
+    for (const auto& path : tabV->indexPathsForVisibleRows())
+        last = std::max(last, path.row());
+    if (last < 0)
+        return;
+    long current = 0;
+    for (long row = 0; row <= last && row < static_cast<long>(aryData.size()); ++row)
+        current += static_cast<long>(aryData[static_cast<size_t>(row)].size());
+    numView->setHidden(false);
+    numView->changeCurNum(static_cast<std::int32_t>(current), static_cast<std::int32_t>(totalCount));
+    numView->show(true);
+}
+
+void TLFTGSYListSub::scrollViewDidEndDragging(UIScrollView& scrollView, bool willDecelerate)
+{
+    if (&scrollView == tabV.get() && !willDecelerate && numView)
+        numView->show(false);
+}
+
+void TLFTGSYListSub::scrollViewDidEndDecelerating(UIScrollView& scrollView)
+{
+    if (&scrollView == tabV.get() && numView)
+        numView->show(false);
 }

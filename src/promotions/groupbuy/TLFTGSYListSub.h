@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/network/SBRequest.h"
+#include "src/ui/base/PullRefreshView.h"
 
 #include "platform/core/Json.h"
 #include "platform/ui/UITableView.h"
@@ -12,7 +13,11 @@
 #include <vector>
 
 class SBViewController;
+class TLBButton;
 class TLBTableView;
+class TLCWarningView;
+class TLFTGSYSortBar;
+class TLPageIndicatorView;
 class TLMTGGoodsDetail;
 
 // One page of a category's group-buy goods ("todayGrouponBuyList"), ten a page, and the query's total.
@@ -38,12 +43,14 @@ public:
     virtual void requestSuccessWithPageDic(const Json& page, long long index) = 0;
 };
 
-// The goods of one child category in grid rows of 2 (3 on a tablet), loaded ten at a time as the table reaches its
-// end, with live countdowns while any goods has time left. A category shown again is restored from its owner's
-// page cache without a request; a late reply for another category changes nothing. Main thread.
+// The goods of one child category in grid rows of 2 (3 on a tablet) under the channel's sort bar, ten a page,
+// the next page on pulling up, with live countdowns while any goods has time left, an empty or no-network view,
+// a back-to-top button and a current-of-total indicator while scrolling. A category shown again is restored from
+// its owner's page cache without a request; a late reply for another category changes nothing. Main thread.
 class TLFTGSYListSub : public UIView,
                        public UITableViewDataSource,
                        public UITableViewDelegate,
+                       public PullRefreshViewDelegate,
                        public TLCTGSYTimerDelegate {
     TULO_OBJECT(TLFTGSYListSub, UIView)
 public:
@@ -57,23 +64,35 @@ public:
     Json createParams();
     void reqTodayGroupOn_URLWithIsReqSort(bool isReqSort);
     void req_TodayGroupOn_More_URLWithPage(long long page);
+    // Makes the sort bar once (none without sort entries), shows its default look and resets the sort field and
+    // the self-run filter.
+    void initSortBar();
+    void sortBarClicked(const Json& entry, bool value);
     void drawTableView();
-    void showWarning(bool show);
+    void initNoDataViewwWithImageName(const std::string& imageName, const std::string& title);
+    void goToTopOnClick(UIControl& sender);
     // Starts the clock over the rows while there are rows; stops it otherwise.
     void restartTimer();
     void didupdataTimer() override;
     void applicationDidBecomeActive(long long seconds);
+    void didBeginLoadData(PullRefreshView& view) override;
 
     long tableViewNumberOfRowsInSection(UITableView&, long section) override;
     Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView&, const NSIndexPath&) override;
     std::optional<CGFloat> tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&) override;
+    void tableViewDidSelectRowAtIndexPath(UITableView&, const NSIndexPath&) override;
     void scrollViewDidScroll(UIScrollView&) override;
+    void scrollViewDidEndDragging(UIScrollView&, bool willDecelerate) override;
+    void scrollViewDidEndDecelerating(UIScrollView&) override;
 
     WeakRef<TLFTGSYListSubDelegate> delegate;
     WeakRef<SBViewController> rootVC;
     std::string prop27;
     std::string categoryId;
     std::string categoryName;
+    std::string divisionCode;
+    std::string cityName;
+    Json arraySortList = Json::array();
     long long pageIndex { 0 };
     std::vector<Ref<TLMTGGoodsDetail>> maryData;
     // The goods loaded so far as they came, for the owner's page cache.
@@ -86,9 +105,13 @@ public:
     long long sortByClause { 0 };
     long long sort { 0 };
     long long isBbc { 0 };
+    std::string sortName;
     Ref<TLRTGGoodsList> request;
     Ref<TLBTableView> tabV;
-    Ref<UIView> warningView;
+    Ref<TLFTGSYSortBar> sortBar;
+    Ref<TLCWarningView> warningView;
+    Ref<TLPageIndicatorView> numView;
+    Ref<TLBButton> btnBackToTop;
     Ref<TLCTGSYTimer> timer;
 
 private:
@@ -97,4 +120,9 @@ private:
     void morePageReply(TLRTGGoodsList& reply);
     void failed(TLRTGGoodsList& reply);
     void send(long long currentPage, bool more);
+    void createTable();
+    void setHasMore(bool hasMore);
+    void hideWarning();
+    void updatePageIndicator();
+    double menuHeight() const { return sortBar ? 35 : 0; }
 };

@@ -4,10 +4,13 @@
 #include "src/promotions/groupbuy/TLFTGCategarySelect.h"
 #include "src/promotions/groupbuy/TLFTGSYCollectionList.h"
 #include "src/promotions/groupbuy/TLFTGSYList.h"
+#include "src/promotions/groupbuy/TLMTGCategary.h"
 
 #include "src/analytics/tables/TLTuanGouMaiMa.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/shell/JumpSupport.h"
+#include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/ClassRegistry.h"
@@ -28,6 +31,8 @@ void TLRTGCategary::handleReqSuccResult()
 {
     SBRequest::handleReqSuccResult();
     dicResult = idHandleredResult.is_object() ? idHandleredResult : Json();
+    categaryModel = std::make_shared<TLMTGCategary>();
+    categaryModel->toSelf(dicResult);
 }
 
 TLFTGShouYeVC::~TLFTGShouYeVC()
@@ -80,6 +85,9 @@ void TLFTGShouYeVC::initNavView()
     createNavLeftBtnWithItem(std::string(), TLBControlAction { self, &TLFTGShouYeVC::btnClickBack });
     createNavRightBtnWithItem(
         UIImage::imageNamed("nav_btn_sousuo"), TLBControlAction { self, &TLFTGShouYeVC::rightBtnClick });
+    if (superNavBarView)
+        if (auto search = superNavBarView->btnRight())
+            search->accessibilityLabel = "搜索";
 }
 
 void TLFTGShouYeVC::btnClickBack(UIControl&)
@@ -191,6 +199,13 @@ void TLFTGShouYeVC::initCatergaryViewWithCategoryData(const std::vector<std::str
             strongSelf->scrollToCurPageWithIndex(index);
         }
     };
+    viewCategarySelect->blockButtonClick = [weakSelf](TLBButton& button) {
+        if (auto strongSelf = weakSelf.lock()) {
+            auto index = GroupBuySupport::longLongValue(button.mdicParam(), "index");
+            strongSelf->intLastScrollIndex = index;
+            strongSelf->scrollToCurPageWithIndex(index);
+        }
+    };
     view()->addSubview(viewCategarySelect);
 }
 
@@ -227,6 +242,7 @@ void TLFTGShouYeVC::scrollToGroupSYListViewWithCellIndex(long long index)
         viewGroupSYList->arraySortList = arraySortList;
         viewGroupSYList->arrayChildCategoryList = aryChildCategoryList;
         scrvTGShouYe->addSubview(viewGroupSYList);
+        viewGroupSYList->collectionView->reloadData();
     }
     viewGroupSYList->scrollToItemWithIndex(index);
 }
@@ -234,8 +250,10 @@ void TLFTGShouYeVC::scrollToGroupSYListViewWithCellIndex(long long index)
 void TLFTGShouYeVC::collectionViewScrollToIndex(long long index)
 {
     intLastScrollIndex = index;
-    if (viewCategarySelect)
+    if (viewCategarySelect) {
+        viewCategarySelect->intSelectedIndex = index;
         viewCategarySelect->automaticScrollDivider(index);
+    }
     if (index > 0) {
         scrollToGroupSYListViewWithCellIndex(index - 1);
         return;

@@ -10,6 +10,7 @@
 #include <vector>
 
 class TLFTGCategarySelect;
+class TLMTGCategary;
 class TLFTGSYList;
 class TLFTGSYCollectionList;
 
@@ -23,6 +24,8 @@ public:
     void handleReqSuccResult() override;
 
     Json dicResult;
+    // The reply as its record; the screen reads dicResult.
+    Ref<TLMTGCategary> categaryModel;
 };
 
 // Told by page 1 (or the pager) which title it now shows: 0 is the channel's content page, n the child n - 1.

@@ -1,35 +1,26 @@
 #pragma once
 
-#include "src/ui/base/SBTableViewCell.h"
+#include "src/promotions/groupbuy/TLFTGSYBaseCell.h"
 
 #include <string>
 #include <vector>
 
-class SBViewController;
-class TLBLabel;
-class TLMGoodsListItem;
-class TLMTGGoodsDetail;
+class TLFTGSYBaoKuanTuan;
 
-// One grid row of the channel's hot group-buy goods: a tile per goods with its picture, name and group price; a
-// tap opens the goods' group-buy page. Main thread.
-class TLGroupSYBaoKuanTuanCell : public SBTableViewCell {
-    TULO_OBJECT(TLGroupSYBaoKuanTuanCell, SBTableViewCell)
+// One grid row of hot group-buy goods: a tile per goods (content goods entries on the channel's floors, category
+// goods on its list pages), side by side; a tapped tile is tracked and opens its goods. Main thread.
+class TLGroupSYBaoKuanTuanCell : public TLFTGSYBaseCell {
+    TULO_OBJECT(TLGroupSYBaoKuanTuanCell, TLFTGSYBaseCell)
 public:
-    // A square picture a column wide over the name and price.
+    // A column-wide square picture over the texts.
     static double getCellHeight();
-    void setModel(const std::vector<Ref<TLMGoodsListItem>>& row);
-    // A category page's row: each tile with its remaining-time strip.
-    void setGroupModel(const std::vector<Ref<TLMTGGoodsDetail>>& row);
-    // The clock's texts of the row's goods, in tile order; extra or missing texts are ignored.
-    void updateLableDates(const std::vector<std::string>& texts);
+    void initSubviews() override;
+    // The very row the cell shows already changes nothing; another row replaces every tile.
+    void setModel(const TLFTGSYCellModel& model) override;
+    // The clock's texts of the row's goods, in tile order; tiles without a text are left alone.
+    void updateCellDateWithDateArray(const std::vector<std::string>& texts);
     void tileClick(UIControl& sender);
 
-    WeakRef<SBViewController> rootVc;
-    std::string prop27;
-    std::vector<Ref<TLMGoodsListItem>> goods;
-    std::vector<Ref<TLMTGGoodsDetail>> groupGoods;
-    std::vector<Ref<TLBLabel>> dateLabels;
-
-private:
-    Ref<UIButton> addTile(size_t index, const std::string& name, const std::string& price);
+    std::vector<Ref<NSObject>> aryData;
+    std::vector<Ref<TLFTGSYBaoKuanTuan>> tiles;
 };

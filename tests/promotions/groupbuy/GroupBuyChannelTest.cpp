@@ -4,9 +4,12 @@
 #include "src/promotions/groupbuy/TLFTGSYList.h"
 #include "src/promotions/groupbuy/TLFTGShouYeVC.h"
 
+#include "src/promotions/groupbuy/TLMTGCategary.h"
 #include "src/promotions/groupbuy/TLMTGGoodsDetail.h"
 
 #include "src/home/content/TLMGoodsListItem.h"
+
+#include "platform/testing/ReplyRoundTrip.h"
 
 #include <nlohmann/json.hpp>
 
@@ -133,6 +136,17 @@ TEST(GroupBuyChannelClock, TakesTheBackgroundTimeOffInOneStep)
     EXPECT_EQ(goods[0]->ramainTime, "400");
     EXPECT_EQ(goods[1]->ramainTime, "-40");
     EXPECT_EQ(goods[2]->ramainTime, "0");
+}
+
+TEST(GroupBuyChannel, TheCategoryRecordMapsEveryField)
+{
+    Json child = { { "categoryId", "101" }, { "categoryName", "服饰鞋包" } };
+    Json sample
+        = { { "categoryList", Json::array({ { { "categoryId", "100" }, { "childCategoryList", { child } } } }) },
+              { "childCategoryList", Json::array({ child }) }, { "categoryId", "100" }, { "categoryName", "团购" },
+              { "sortList", Json::array({ { { "sortKey", "0" }, { "sortName", "默认" } } }) }, { "sortKey", "0" },
+              { "sortName", "默认" }, { "isDefaultSort", "Y" } };
+    EXPECT_TRUE(ReplyRoundTrip::mapsEveryKey("TLMTGCategary", sample));
 }
 
 }
