@@ -4,7 +4,9 @@
 #include "src/account/TLFLoginTool.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/account/security/TLActivateCodeViewController.h"
+#include "src/checkout/vouchers/TLZKQOrderSuccessVC.h"
 #include "src/checkout/vouchers/TLZheKouQuanListCell.h"
+#include "src/checkout/vouchers/TLZheKouQuanOrderDetailVC.h"
 #include "src/checkout/vouchers/ZheKouQuanRequests.h"
 #include "src/hybrid/web/TLWebViewController.h"
 #include "src/network/LatestRequest.h"
@@ -231,8 +233,10 @@ void TLZheKouQuanListVC::alertViewClickedButtonAtIndex(UIAlertView& alert, long 
         navigation->initWithRootViewController(binding);
         presentViewController(navigation, true);
     } else if (alert.tag == unpaidOrderAlertTag) {
-        JumpSupport::openScreen(navigationController(), "TLZheKouQuanOrderDetailVC",
-            { { "orderID", Value(JumpSupport::textOrEmpty(payOrderMsgDetailDict, "orderId")) } });
+        auto detail = std::make_shared<TLZheKouQuanOrderDetailVC>();
+        detail->orderID = JumpSupport::textOrEmpty(payOrderMsgDetailDict, "orderId");
+        if (auto navigation = navigationController())
+            navigation->pushViewController(detail, true);
     }
 }
 
@@ -264,9 +268,12 @@ void TLZheKouQuanListVC::takePurchase(const Json& reply)
         return;
     }
     payOrderMsgDetailDict = *summary;
-    JumpSupport::openScreen(navigationController(), "TLZKQOrderSuccessVC",
-        { { "title", Value("在线支付") }, { "dataDict", Value(payOrderMsgDetailDict) },
-            { "shouldPopToRoot", Value(true) } });
+    auto payment = std::make_shared<TLZKQOrderSuccessVC>();
+    payment->title = "在线支付";
+    payment->dataDict = payOrderMsgDetailDict;
+    payment->shouldPopToRoot = true;
+    if (auto navigation = navigationController())
+        navigation->pushViewController(payment, true);
 }
 
 void TLZheKouQuanListVC::exchange(const Ref<TLZheKouQuanListModel>& voucher)

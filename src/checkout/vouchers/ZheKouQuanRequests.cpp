@@ -36,6 +36,15 @@ std::string TLZheKouQuanListModel::buyText() const
 
 std::string TLZheKouQuanListModel::jiFenText() const { return salePoint + "积分兑换"; }
 
+namespace {
+
+std::string voucherQueryValue(const std::string& text)
+{
+    return Text::percentEscape(text, Text::AllowedCharacters::alphanumerics().adding("-._~"));
+}
+
+}
+
 namespace ZheKouQuanSupport {
 
 long long integerValue(const std::string& text)
@@ -109,8 +118,12 @@ std::optional<Json> purchaseSummary(const Json& reply)
 
 std::string rulesAddress(const std::string& webHost, const std::string& solutionID)
 {
-    return webHost + "/activityUseDiscount.html?solution_id="
-        + Text::percentEscape(solutionID, Text::AllowedCharacters::alphanumerics().adding("-._~"));
+    return webHost + "/activityUseDiscount.html?solution_id=" + voucherQueryValue(solutionID);
+}
+
+std::string usageRangeAddress(const std::string& webHost, const std::string& solutionID)
+{
+    return webHost + "/discount_rule.html?solution_id=" + voucherQueryValue(solutionID);
 }
 
 }

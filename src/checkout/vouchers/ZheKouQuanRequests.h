@@ -56,6 +56,13 @@ namespace ZheKouQuanSupport {
 inline constexpr const char* noBoundPhone = "201";
 inline constexpr const char* unpaidOrder = "202";
 
+// The paths (under the mobile API base) of the order read, the cancel check, the cancellation and the payment
+// promotions.
+inline constexpr const char* orderDetailPath = "/order/details/mainOrder.jsp";
+inline constexpr const char* checkCancelPath = "/order/orderprocessing/checkCancelAble.jsp";
+inline constexpr const char* cancelPath = "/order/orderprocessing/cancelOrder.jsp";
+inline constexpr const char* payPromosPath = "/pay/payPromos.jsp";
+
 // The whole-number value of a text as the store writes amounts ("50.8" is 50); 0 for an empty or other text.
 long long integerValue(const std::string& text);
 // The vouchers of a list reply, each with the activity's banner and page when the reply names them.
@@ -66,5 +73,7 @@ std::vector<Ref<TLZheKouQuanListModel>> vouchersOfReply(const Json& reply);
 std::optional<Json> purchaseSummary(const Json& reply);
 // The voucher rules page on the store's mobile web site, the scheme id escaped as a query value.
 std::string rulesAddress(const std::string& webHost, const std::string& solutionID);
+// Where the vouchers of the scheme may be used, on the store's mobile web site; the id escaped as a query value.
+std::string usageRangeAddress(const std::string& webHost, const std::string& solutionID);
 
 }
