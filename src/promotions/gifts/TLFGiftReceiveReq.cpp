@@ -1,0 +1,32 @@
+#include "src/promotions/gifts/TLFGiftReceiveReq.h"
+
+#include "src/promotions/gifts/TLFGiftReceiveModel.h"
+#include "src/shell/JumpSupport.h"
+
+#include "platform/core/Registration.h"
+
+#include <nlohmann/json.hpp>
+
+TULO_REGISTER_CLASS(TLFGiftReceiveReq)
+
+void TLFGiftReceiveReq::handleReqSuccResult()
+{
+    SBRequest::handleReqSuccResult();
+    if (JumpSupport::textOrEmpty(idHandleredResult, "isSuccess") != "Y")
+        return;
+    gifts.clear();
+    auto list = JumpSupport::valueFor(idHandleredResult, "receiveGiftList");
+    for (const auto& element : list.is_array() ? list : Json::array()) {
+        auto gift = std::make_shared<TLFGiftReceiveModel>();
+        gift->toSelf(element);
+        gifts.push_back(gift);
+    }
+}
+
+Json TLFGiftReceiveReq::confirmParams(const TLFGiftReceiveModel& gift)
+{
+    Json params { { "orderId", gift.orderId } };
+    if (!gift.orderShipid.empty())
+        params["sgId"] = gift.orderShipid;
+    return params;
+}
