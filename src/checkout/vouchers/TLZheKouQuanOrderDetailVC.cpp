@@ -37,12 +37,6 @@ namespace {
 constexpr const char* cancelledOrderKey = "cancelOrderId";
 constexpr const char* waitingCancelText = "您已提交过取消申请,订单正在等待取消";
 
-std::string detailFailReason(const Json& reply)
-{
-    auto reason = JumpSupport::valueFor(reply, "failReason");
-    return reason.is_string() ? reason.get<std::string>() : std::string();
-}
-
 Ref<UIView> detailHairline(double y)
 {
     auto line = std::make_shared<UIView>();
@@ -104,7 +98,7 @@ void TLZheKouQuanOrderDetailVC::requestOrder()
         },
         [current](TLBaseDataRequest& sent) {
             auto screen = current();
-            auto reason = detailFailReason(sent.idHandleredResult);
+            auto reason = ZheKouQuanSupport::failReason(sent.idHandleredResult);
             if (screen && !reason.empty())
                 screen->showToastWithMessage(reason);
         });
@@ -373,13 +367,6 @@ void TLZheKouQuanOrderDetailVC::takeCancel(bool isCancelled)
 
 void TLZheKouQuanOrderDetailVC::showUntitledAlert(const std::string& message, long tag, const std::string& action)
 {
-    auto alert = std::make_shared<UIAlertView>();
-    if (action.empty())
-        alert->initWithTitle(std::string(), message, {}, std::string("确定"), {});
-    else
-        alert->initWithTitle(std::string(), message,
-            std::static_pointer_cast<UIAlertViewDelegate>(self<TLZheKouQuanOrderDetailVC>()), std::string("取消"),
-            { action });
-    alert->tag = tag;
-    alert->show();
+    ZheKouQuanSupport::showUntitledAlert(
+        message, std::static_pointer_cast<UIAlertViewDelegate>(self<TLZheKouQuanOrderDetailVC>()), tag, action);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
+#include "platform/ui/UIAlertView.h"
 
 #include <nlohmann/json.hpp>
 
@@ -114,6 +115,24 @@ std::optional<Json> purchaseSummary(const Json& reply)
         method = "余额支付";
     return Json { { "orderId", orderId }, { "payAmount", JumpSupport::textOrEmpty(reply, "payAmount") },
         { "paymentMethodDesc", method }, { "subPayType", subType } };
+}
+
+std::string failReason(const Json& reply)
+{
+    auto reason = JumpSupport::valueFor(reply, "failReason");
+    return reason.is_string() ? reason.get<std::string>() : std::string();
+}
+
+void showUntitledAlert(
+    const std::string& message, const WeakRef<UIAlertViewDelegate>& delegate, long tag, const std::string& action)
+{
+    auto alert = std::make_shared<UIAlertView>();
+    if (action.empty())
+        alert->initWithTitle(std::string(), message, {}, std::string("确定"), {});
+    else
+        alert->initWithTitle(std::string(), message, delegate, std::string("取消"), { action });
+    alert->tag = tag;
+    alert->show();
 }
 
 std::string rulesAddress(const std::string& webHost, const std::string& solutionID)

@@ -14,13 +14,9 @@ void TLFGiftReceiveReq::handleReqSuccResult()
     SBRequest::handleReqSuccResult();
     if (JumpSupport::textOrEmpty(idHandleredResult, "isSuccess") != "Y")
         return;
-    gifts.clear();
-    auto list = JumpSupport::valueFor(idHandleredResult, "receiveGiftList");
-    for (const auto& element : list.is_array() ? list : Json::array()) {
-        auto gift = std::make_shared<TLFGiftReceiveModel>();
-        gift->toSelf(element);
-        gifts.push_back(gift);
-    }
+    gifts = ModelVusk::instanceArrayWithKeyValuesArray<TLFGiftReceiveModel>(
+        JumpSupport::valueFor(idHandleredResult, "receiveGiftList"))
+                .value_or(std::vector<Ref<TLFGiftReceiveModel>>());
 }
 
 Json TLFGiftReceiveReq::confirmParams(const TLFGiftReceiveModel& gift)

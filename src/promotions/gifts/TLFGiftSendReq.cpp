@@ -16,13 +16,9 @@ void TLFGiftSendReq::handleReqSuccResult()
     SBRequest::handleReqSuccResult();
     if (JumpSupport::textOrEmpty(idHandleredResult, "isSuccess") != "Y")
         return;
-    gifts.clear();
-    auto list = JumpSupport::valueFor(idHandleredResult, "sendGiftList");
-    for (const auto& element : list.is_array() ? list : Json::array()) {
-        auto gift = std::make_shared<TLFGiftSendModel>();
-        gift->toSelf(element);
-        gifts.push_back(gift);
-    }
+    gifts = ModelVusk::instanceArrayWithKeyValuesArray<TLFGiftSendModel>(
+        JumpSupport::valueFor(idHandleredResult, "sendGiftList"))
+                .value_or(std::vector<Ref<TLFGiftSendModel>>());
     auto time = JumpSupport::valueFor(idHandleredResult, "serverTime");
     serverTime = time.is_null() ? std::nullopt
                                 : std::optional<std::string>(JumpSupport::textOrEmpty(idHandleredResult, "serverTime"));
