@@ -43,15 +43,17 @@ protected:
         ConsigneeScreensTest::TearDown();
     }
 
-    // The bodies sent to the path (under "/mobile"), in order.
+    // The bodies sent to the path (under "/mobile"), in order; read from one copy of the record, which the server
+    // thread may extend meanwhile.
     std::vector<Json> bodiesTo(const std::string& path) const
     {
         std::vector<Json> result;
-        auto all = bodies();
-        auto requests = backEnd.requests();
-        for (size_t index = 0; index < requests.size(); ++index)
-            if (requests[index].path == "/mobile" + path)
-                result.push_back(all[index]);
+        for (const auto& request : backEnd.requests()) {
+            if (request.path != "/mobile" + path)
+                continue;
+            auto body = request.field("body").value_or(request.queryField("body").value_or(""));
+            result.push_back(body.empty() ? Json() : Json::parse(body));
+        }
         return result;
     }
 
