@@ -49,7 +49,7 @@ Json brandSaleActivities(long long page, double elapsed)
         list[0]["lengthAndWidth"] = "640,240";
         list.push_back(brandSaleActivity("A1", 1, "限时抢购专场", 95, elapsed));
         list[1]["activityTag"] = "秒杀";
-        list.push_back(brandSaleActivity("PS1", 2, "新品预售", week, elapsed));
+        list.push_back(brandSaleActivity("PS1", 3, "新品预售", week, elapsed));
         list.push_back(brandSaleActivity("C12", 12, "领券中心", 2 * 86400, elapsed));
         list.push_back(brandSaleActivity("LB1", 13, "限时购", 5 * 3600, elapsed));
         list.push_back(brandSaleActivity("BC14", 14, "蓝券兑换", week, elapsed));

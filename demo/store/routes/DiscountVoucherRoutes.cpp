@@ -1,12 +1,20 @@
 // The demo store's discount vouchers (星酷券): activity "ZK1" with a banner and three vouchers, the first worth 50.8
-// for 9.9. A purchase makes an unpaid voucher order paid online; while one is unpaid, a further purchase or an
-// exchange answers "202" with that order, and an account whose phone is not activated answers "201". An
-// exchange takes the voucher's points. The orders of the run are kept in state.section("vouchers").
+// for 9.9. A purchase makes an unpaid voucher order paid online, which joins the user's orders (so the payment
+// channels, the payment provider and the order list's cancellation know it); while one is unpaid, a further
+// purchase or an exchange answers "202" with that order, and an account whose phone is not activated answers
+// "201". An exchange takes the voucher's points. "mainOrder.jsp" reads a voucher order with its history,
+// "checkCancelAble.jsp" says whether an order may still be cancelled, and "payPromos.jsp" lists the payment
+// promotions. The vouchers of the run are kept in state.section("vouchers").
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/OrderListData.h"
+
+#include "platform/core/Clock.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -39,8 +47,75 @@ Json& vouchersOf(const DemoCall& call, DemoState& state)
 {
     auto& record = state.section("vouchers")[call.user];
     if (!record.is_object())
-        record = Json { { "orders", Json::object() }, { "unpaid", "" }, { "next", 1 } };
+        record = Json { { "orders", Json::object() }, { "next", 1 } };
     return record;
+}
+
+// The user's order as the order list keeps it (paid through the provider, cancelled); nothing when unknown.
+const Json* voucherOrderRecord(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    for (const auto& record : DemoOrderList::orders(call, state))
+        if (DemoJson::string(record, "orderId") == orderId)
+            return &record;
+    return nullptr;
+}
+
+bool voucherOrderUnpaid(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    const auto* record = voucherOrderRecord(call, state, orderId);
+    return record && DemoOrderList::statusText(*record) == "待支付";
+}
+
+// The voucher order still awaiting payment; "" when there is none.
+std::string voucherUnpaidOrder(const DemoCall& call, DemoState& state)
+{
+    for (const auto& [orderId, order] : vouchersOf(call, state)["orders"].items())
+        if (voucherOrderUnpaid(call, state, orderId))
+            return orderId;
+    return {};
+}
+
+std::string voucherNowText()
+{
+    auto seconds = static_cast<std::time_t>(std::floor(Clock::now()) + 8 * 3600);
+    std::tm parts {};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
+
+// A voucher order as "mainOrder.jsp" answers it, its state read from the user's orders.
+Json voucherOrderReply(const Json& order, const std::string& status)
+{
+    auto submitted = DemoJson::string(order, "submitTime");
+    Json traces = Json::array({ { { "dealTime", submitted }, { "dealValue", "您提交了订单，请等待系统确认" } },
+        { { "dealTime", submitted },
+            { "dealValue", "订单已生成，等待付款\n请在24小时内完成支付\n逾期未支付的订单将自动取消" } } });
+    bool isUnpaid = status == "待支付";
+    bool isCancelled = status == "已取消";
+    if (!isUnpaid)
+        traces.push_back({ { "dealTime", submitted },
+            { "dealValue", isCancelled ? "订单已取消" : "支付成功，星酷券已发放到您的账户" } });
+    auto amount = DemoJson::string(order, "payAmount");
+    return { { "isSuccess", "Y" }, { "cancelAble", isUnpaid ? "Y" : "N" }, { "orderPrice", amount },
+        { "orderSubmitTime", submitted },
+        { "orderProcess",
+            isUnpaid          ? "1"
+                : isCancelled ? "-1"
+                              : "3" },
+        { "orderStatusDes",
+            isUnpaid          ? "等待付款"
+                : isCancelled ? "已取消"
+                              : "已完成" },
+        { "onlinePayAble", isUnpaid ? "Y" : "N" }, { "payModeName", "在线支付" }, { "orderPayPrice", amount },
+        { "discountSolutionId", DemoJson::string(order, "discountSolutionId") },
+        { "shopCartInfoList",
+            Json::array({ { { "shopGoodsList",
+                Json::array({ { { "skuThumbImgUrl", std::string(voucherPictures) + "banner.png" },
+                    { "skuName", "星酷券" + DemoJson::string(order, "amount") + "元" },
+                    { "totalPrice", amount } } }) } } }) },
+        { "traces", traces } };
 }
 
 bool voucherPhoneMissing(const DemoCall& call, DemoState& state)
@@ -55,7 +130,7 @@ std::optional<DemoReply> voucherRefusal(const DemoCall& call, DemoState& state, 
     if (voucherPhoneMissing(call, state))
         return DemoReply::failure("您还未绑定手机号", "201");
     auto& record = vouchersOf(call, state);
-    auto unpaid = DemoJson::text(record, "unpaid");
+    auto unpaid = voucherUnpaidOrder(call, state);
     if (unpaid.empty())
         return std::nullopt;
     auto order = record["orders"].value(unpaid, Json::object());
@@ -93,10 +168,15 @@ DEMO_STORE_ROUTES(discountVouchers)
             auto next = DemoJson::number(record, "next", 1);
             auto orderId = "ZK" + std::to_string(9000 + next);
             record["next"] = next + 1;
-            record["unpaid"] = orderId;
             record["orders"][orderId] = { { "orderId", orderId }, { "payAmount", voucher->saleAmount },
                 { "amount", voucher->amount }, { "skuID", voucher->skuID },
-                { "discountSolutionId", voucher->solutionID }, { "orderProcess", "1" } };
+                { "discountSolutionId", voucher->solutionID }, { "submitTime", voucherNowText() } };
+            auto& placed = state.section("orders")[call.user];
+            if (!placed.is_array())
+                placed = Json::array();
+            placed.push_back(
+                { { "orderId", orderId }, { "orderAmount", voucher->saleAmount }, { "payAmount", voucher->saleAmount },
+                    { "goods", Json::array() }, { "paymentMethodDesc", "在线支付" } });
             return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId }, { "payAmount", voucher->saleAmount },
                 { "paymentMethods", Json::array({ { { "payModeID", "onlinePayment" }, { "subPayModeID", "" } } }) } });
         });
@@ -112,4 +192,30 @@ DEMO_STORE_ROUTES(discountVouchers)
             record["exchanged"].push_back(voucher->skuID);
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
+    store.route("POST", "/mobile/order/details/mainOrder.jsp", DemoStore::Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto orderId = DemoJson::text(call.body(), "orderID");
+            auto order = vouchersOf(call, state)["orders"].value(orderId, Json());
+            const auto* record = voucherOrderRecord(call, state, orderId);
+            if (!order.is_object() || !record)
+                return DemoReply::failure("订单不存在");
+            return DemoReply::json(voucherOrderReply(order, DemoOrderList::statusText(*record)));
+        });
+    store.route("POST", "/mobile/order/orderprocessing/checkCancelAble.jsp", DemoStore::Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto orderId = DemoJson::text(call.body(), "orderId");
+            if (!voucherOrderRecord(call, state, orderId))
+                return DemoReply::failure("订单不存在");
+            return DemoReply::json(
+                { { "isSuccess", "Y" }, { "result", voucherOrderUnpaid(call, state, orderId) ? "Y" : "N" } });
+        });
+    store.route("POST", "/mobile/pay/payPromos.jsp", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+        auto promotion = [](const char* payId, const char* description) {
+            return Json { { "payId", payId }, { "description", description } };
+        };
+        return DemoReply::json({ { "isSuccess", "Y" },
+            { "activityList",
+                Json::array({ promotion("1", "支付宝支付满50减5"), promotion("3", "银联手机支付随机立减"),
+                    promotion("5", "微信支付满10减1"), promotion("5", "微信支付满9减2") }) } });
+    });
 }

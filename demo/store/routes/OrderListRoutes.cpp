@@ -473,7 +473,8 @@ DemoReply orderListCancel(const DemoCall& call, DemoState& state)
     if (orderListStateOf(*order) != OrderListState::Unpaid || order->value("isShip", "N") == "Y")
         return DemoReply::failure("该订单当前状态不能取消");
     (*order)["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Cancelled)];
-    return orderListOk();
+    // Some screens read the cancellation's "flag" rather than "isSuccess".
+    return DemoReply::json({ { "isSuccess", "Y" }, { "flag", "Y" } });
 }
 
 DemoReply orderListConfirm(const DemoCall& call, DemoState& state)

@@ -4,7 +4,9 @@
 #include "src/account/TLFLoginTool.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/account/security/TLActivateCodeViewController.h"
+#include "src/checkout/vouchers/TLZKQOrderSuccessVC.h"
 #include "src/checkout/vouchers/TLZheKouQuanListCell.h"
+#include "src/checkout/vouchers/TLZheKouQuanOrderDetailVC.h"
 #include "src/checkout/vouchers/ZheKouQuanRequests.h"
 #include "src/hybrid/web/TLWebViewController.h"
 #include "src/network/LatestRequest.h"
@@ -30,12 +32,6 @@ TULO_REGISTER_CLASS(TLZheKouQuanListVC, TULO_PROPERTY(activityId), TULO_PROPERTY
 namespace {
 
 constexpr const char* cellIdentifier = "TLZheKouQuanListCell";
-
-std::string failReasonOf(const Json& reply)
-{
-    auto reason = JumpSupport::valueFor(reply, "failReason");
-    return reason.is_string() ? reason.get<std::string>() : std::string();
-}
 
 }
 
@@ -87,7 +83,7 @@ void TLZheKouQuanListVC::requestList()
         },
         [current](TLBaseDataRequest& sent) {
             auto screen = current();
-            auto reason = failReasonOf(sent.idHandleredResult);
+            auto reason = ZheKouQuanSupport::failReason(sent.idHandleredResult);
             if (screen && !reason.empty())
                 screen->showUntitledAlert(reason, 0, std::string());
         });
@@ -208,14 +204,8 @@ void TLZheKouQuanListVC::buttonClicked(UIControl& sender)
 
 void TLZheKouQuanListVC::showUntitledAlert(const std::string& message, long tag, const std::string& action)
 {
-    auto alert = std::make_shared<UIAlertView>();
-    if (action.empty())
-        alert->initWithTitle(std::string(), message, {}, std::string("确定"), {});
-    else
-        alert->initWithTitle(std::string(), message,
-            std::static_pointer_cast<UIAlertViewDelegate>(self<TLZheKouQuanListVC>()), std::string("取消"), { action });
-    alert->tag = tag;
-    alert->show();
+    ZheKouQuanSupport::showUntitledAlert(
+        message, std::static_pointer_cast<UIAlertViewDelegate>(self<TLZheKouQuanListVC>()), tag, action);
 }
 
 void TLZheKouQuanListVC::alertViewClickedButtonAtIndex(UIAlertView& alert, long buttonIndex)
@@ -231,8 +221,10 @@ void TLZheKouQuanListVC::alertViewClickedButtonAtIndex(UIAlertView& alert, long 
         navigation->initWithRootViewController(binding);
         presentViewController(navigation, true);
     } else if (alert.tag == unpaidOrderAlertTag) {
-        JumpSupport::openScreen(navigationController(), "TLZheKouQuanOrderDetailVC",
-            { { "orderID", Value(JumpSupport::textOrEmpty(payOrderMsgDetailDict, "orderId")) } });
+        auto detail = std::make_shared<TLZheKouQuanOrderDetailVC>();
+        detail->orderID = JumpSupport::textOrEmpty(payOrderMsgDetailDict, "orderId");
+        if (auto navigation = navigationController())
+            navigation->pushViewController(detail, true);
     }
 }
 
@@ -259,14 +251,17 @@ void TLZheKouQuanListVC::takePurchase(const Json& reply)
     // The summary is this order's alone: an earlier unpaid order's never stands in for it.
     auto summary = ZheKouQuanSupport::purchaseSummary(reply);
     if (!summary) {
-        auto reason = failReasonOf(reply);
+        auto reason = ZheKouQuanSupport::failReason(reply);
         showToastWithMessage(reason.empty() ? std::string("购买失败，请稍后再试") : reason);
         return;
     }
     payOrderMsgDetailDict = *summary;
-    JumpSupport::openScreen(navigationController(), "TLZKQOrderSuccessVC",
-        { { "title", Value("在线支付") }, { "dataDict", Value(payOrderMsgDetailDict) },
-            { "shouldPopToRoot", Value(true) } });
+    auto payment = std::make_shared<TLZKQOrderSuccessVC>();
+    payment->title = "在线支付";
+    payment->dataDict = payOrderMsgDetailDict;
+    payment->shouldPopToRoot = true;
+    if (auto navigation = navigationController())
+        navigation->pushViewController(payment, true);
 }
 
 void TLZheKouQuanListVC::exchange(const Ref<TLZheKouQuanListModel>& voucher)
@@ -298,7 +293,7 @@ void TLZheKouQuanListVC::takeRefusal(const Json& reply, const char* orderKey)
         showUntitledAlert(
             "抱歉，您有一张等待支付的星酷券订单，需要去支付，或者取消该订单后再来购买", unpaidOrderAlertTag, "去支付");
     } else {
-        auto reason = failReasonOf(reply);
+        auto reason = ZheKouQuanSupport::failReason(reply);
         if (!reason.empty())
             showToastWithMessage(reason);
     }

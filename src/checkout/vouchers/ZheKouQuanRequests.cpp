@@ -5,6 +5,7 @@
 
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
+#include "platform/ui/UIAlertView.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +36,15 @@ std::string TLZheKouQuanListModel::buyText() const
 }
 
 std::string TLZheKouQuanListModel::jiFenText() const { return salePoint + "积分兑换"; }
+
+namespace {
+
+std::string voucherQueryValue(const std::string& text)
+{
+    return Text::percentEscape(text, Text::AllowedCharacters::alphanumerics().adding("-._~"));
+}
+
+}
 
 namespace ZheKouQuanSupport {
 
@@ -107,10 +117,32 @@ std::optional<Json> purchaseSummary(const Json& reply)
         { "paymentMethodDesc", method }, { "subPayType", subType } };
 }
 
+std::string failReason(const Json& reply)
+{
+    auto reason = JumpSupport::valueFor(reply, "failReason");
+    return reason.is_string() ? reason.get<std::string>() : std::string();
+}
+
+void showUntitledAlert(
+    const std::string& message, const WeakRef<UIAlertViewDelegate>& delegate, long tag, const std::string& action)
+{
+    auto alert = std::make_shared<UIAlertView>();
+    if (action.empty())
+        alert->initWithTitle(std::string(), message, {}, std::string("确定"), {});
+    else
+        alert->initWithTitle(std::string(), message, delegate, std::string("取消"), { action });
+    alert->tag = tag;
+    alert->show();
+}
+
 std::string rulesAddress(const std::string& webHost, const std::string& solutionID)
 {
-    return webHost + "/activityUseDiscount.html?solution_id="
-        + Text::percentEscape(solutionID, Text::AllowedCharacters::alphanumerics().adding("-._~"));
+    return webHost + "/activityUseDiscount.html?solution_id=" + voucherQueryValue(solutionID);
+}
+
+std::string usageRangeAddress(const std::string& webHost, const std::string& solutionID)
+{
+    return webHost + "/discount_rule.html?solution_id=" + voucherQueryValue(solutionID);
 }
 
 }

@@ -4,4 +4,5 @@
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(TLFProductInfos, TULO_PROPERTY(name), TULO_PROPERTY(imgUrl))
+TULO_REGISTER_CLASS(TLFProductInfos, TULO_PROPERTY(skuid), TULO_PROPERTY(name), TULO_PROPERTY(productID),
+    TULO_PROPERTY(imgUrl), TULO_PROPERTY(quantity), TULO_PROPERTY(price))

@@ -1,37 +1,18 @@
-#include "tests/checkout/ConsigneeScreens.h"
+#include "tests/checkout/vouchers/VoucherScreens.h"
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
+#include "src/checkout/vouchers/TLZKQOrderSuccessVC.h"
 #include "src/checkout/vouchers/TLZheKouQuanListCell.h"
 #include "src/checkout/vouchers/TLZheKouQuanListVC.h"
+#include "src/checkout/vouchers/TLZheKouQuanOrderDetailVC.h"
 #include "src/checkout/vouchers/ZheKouQuanRequests.h"
 #include "src/hybrid/web/TLWebViewController.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/ClassRegistry.h"
-#include "platform/core/Registration.h"
 #include "platform/ui/UIButton.h"
-
-namespace {
-
-// The order screens the list opens, by the names it asks for.
-class TLZheKouQuanOrderDetailVC : public SBViewController {
-    TULO_OBJECT(TLZheKouQuanOrderDetailVC, SBViewController)
-public:
-    std::string orderID;
-};
-class TLZKQOrderSuccessVC : public SBViewController {
-    TULO_OBJECT(TLZKQOrderSuccessVC, SBViewController)
-public:
-    Json dataDict;
-    bool shouldPopToRoot { false };
-};
-
-}
-
-TULO_REGISTER_CLASS(TLZheKouQuanOrderDetailVC, TULO_PROPERTY(orderID))
-TULO_REGISTER_CLASS(TLZKQOrderSuccessVC, TULO_PROPERTY(title), TULO_PROPERTY(dataDict), TULO_PROPERTY(shouldPopToRoot))
 
 namespace {
 
@@ -48,18 +29,12 @@ Json threeVouchers()
         "activityInfo": {"activityImgUrl": "", "activityHtmlUrl": "https://m.example/act.html"}})");
 }
 
-class ZheKouQuanListTest : public ConsigneeScreensTest {
+class ZheKouQuanListTest : public VoucherScreensTest {
 protected:
-    void SetUp() override
-    {
-        ConsigneeScreensTest::SetUp();
-        start(std::make_shared<SBViewController>());
-    }
-
     void TearDown() override
     {
         TLFBaseUserInfo::shared()->isLogined = false;
-        ConsigneeScreensTest::TearDown();
+        VoucherScreensTest::TearDown();
     }
 
     void open(const Json& reply, bool loggedIn = true)
@@ -69,8 +44,9 @@ protected:
         list = std::dynamic_pointer_cast<TLZheKouQuanListVC>(ClassRegistry::shared().create("TLZheKouQuanListVC"));
         list->setValueForKey("activityId", Value("ZK1"));
         list->setValueForKey("activityType", Value("24"));
+        auto before = bodiesTo(voucherListPath).size();
         push(list);
-        waitForRequests(1);
+        waitForPath(voucherListPath, before + 1);
     }
 
     Ref<TLZheKouQuanListCell> row(long section)
@@ -87,25 +63,6 @@ protected:
         auto cell = row(section);
         ASSERT_NE(cell, nullptr);
         (buy ? cell->buyButton : cell->jiFenButton)->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
-        settle();
-    }
-
-    std::vector<Json> bodiesTo(const std::string& path) const
-    {
-        std::vector<Json> result;
-        auto all = bodies();
-        auto requests = backEnd.requests();
-        for (size_t index = 0; index < requests.size(); ++index)
-            if (requests[index].path == "/mobile" + path)
-                result.push_back(all[index]);
-        return result;
-    }
-
-    void answerAlert(long index)
-    {
-        auto alert = topAlert();
-        ASSERT_NE(alert, nullptr);
-        alert->tapButtonAtIndex(index);
         settle();
     }
 
@@ -169,7 +126,7 @@ TEST_F(ZheKouQuanListTest, AnExchangeIsSentOnlyAfterItsConfirmation)
     EXPECT_TRUE(bodiesTo(voucherExchangePath).empty());
     tapButton(2, false);
     answerAlert(1);
-    waitForRequests(2);
+    waitForPath(voucherExchangePath, 1);
     EXPECT_EQ(bodiesTo(voucherExchangePath), std::vector<Json>({ { { "productId", "G2" }, { "skuId", "S2" } } }));
 }
 
@@ -180,7 +137,7 @@ TEST_F(ZheKouQuanListTest, APurchasePaysThisOrderAndRefusalsLeadOn)
     ConsigneeScreensTest::reply(voucherBuyPath,
         R"({"isSuccess": "N", "failCode": "202", "failReason": "x", "orderId": "OLD1", "payAmount": "9.9"})");
     tapButton(1, true);
-    waitForRequests(2);
+    waitForPath(voucherBuyPath, 1);
     auto alert = topAlert();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->tag, TLZheKouQuanListVC::unpaidOrderAlertTag);
@@ -197,7 +154,7 @@ TEST_F(ZheKouQuanListTest, APurchasePaysThisOrderAndRefusalsLeadOn)
     // A purchase reply without methods pays its own order by balance, never the unpaid one.
     ConsigneeScreensTest::reply(voucherBuyPath, R"({"isSuccess": "Y", "orderId": "NEW2", "payAmount": "19.9"})");
     tapButton(2, true);
-    waitForRequests(3);
+    waitForPath(voucherBuyPath, 2);
     auto pay = std::dynamic_pointer_cast<TLZKQOrderSuccessVC>(navigation->topViewController());
     ASSERT_NE(pay, nullptr);
     EXPECT_EQ(pay->title, "在线支付");
@@ -210,7 +167,7 @@ TEST_F(ZheKouQuanListTest, APurchasePaysThisOrderAndRefusalsLeadOn)
     // A success without an order is a failure: nothing is paid.
     ConsigneeScreensTest::reply(voucherBuyPath, R"({"isSuccess": "Y", "payAmount": "19.9"})");
     tapButton(2, true);
-    waitForRequests(4);
+    waitForPath(voucherBuyPath, 3);
     EXPECT_EQ(navigation->topViewController(), list);
 }
 
@@ -221,7 +178,7 @@ TEST_F(ZheKouQuanListTest, AnExchangeRefusalNamesItsUnfinishedOrderOrThePhone)
         R"({"isSuccess": "N", "failCode": "202", "failReason": "x", "unfinishedOrderId": "U7", "payAmount": "9.9"})");
     tapButton(1, false);
     answerAlert(1);
-    waitForRequests(2);
+    waitForPath(voucherExchangePath, 1);
     answerAlert(1);
     auto detail = std::dynamic_pointer_cast<TLZheKouQuanOrderDetailVC>(navigation->topViewController());
     ASSERT_NE(detail, nullptr);
@@ -232,7 +189,7 @@ TEST_F(ZheKouQuanListTest, AnExchangeRefusalNamesItsUnfinishedOrderOrThePhone)
     ConsigneeScreensTest::reply(voucherExchangePath, R"({"isSuccess": "N", "failCode": "201", "failReason": "x"})");
     tapButton(1, false);
     answerAlert(1);
-    waitForRequests(3);
+    waitForPath(voucherExchangePath, 2);
     auto alert = topAlert();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->message, "您还未绑定手机号，请先绑定");

@@ -2,6 +2,8 @@
 
 #include "tests/demo/DemoStoreRun.h"
 
+#include "demo/store/routes/PayKitRoutes.h"
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -49,4 +51,52 @@ TEST_F(VoucherDemoStoreTest, AnUnpaidOrderRefusesFurtherPurchasesAndExchanges)
     auto exchanged = exchange("ZKQ100", "G-ZKQ100");
     EXPECT_EQ(exchanged["failCode"], "202");
     EXPECT_EQ(exchanged["unfinishedOrderId"], order["orderId"]);
+}
+
+TEST_F(VoucherDemoStoreTest, AVoucherOrderIsReadPaidAndNoLongerBlocks)
+{
+    ASSERT_TRUE(logIn());
+    auto orderId = buy("ZKQ50", "G-ZKQ50")["orderId"].get<std::string>();
+    auto read = [&] { return call("/order/details/mainOrder.jsp", { { "orderID", orderId }, { "isHistory", "N" } }); };
+    auto order = read();
+    EXPECT_EQ(order["orderProcess"], "1");
+    EXPECT_EQ(order["cancelAble"], "Y");
+    EXPECT_EQ(order["onlinePayAble"], "Y");
+    EXPECT_EQ(order["discountSolutionId"], "SOL-50");
+    EXPECT_EQ(order["shopCartInfoList"][0]["shopGoodsList"][0]["totalPrice"], "9.9");
+    ASSERT_EQ(order["traces"].size(), 2u);
+    EXPECT_EQ(order["traces"][1]["dealValue"].get<std::string>().find('\n') != std::string::npos, true);
+    EXPECT_EQ(call("/order/details/mainOrder.jsp", { { "orderID", "ZK1" } })["isSuccess"], "N");
+    // The payment channels know its amount; the provider's word pays it.
+    auto info = call("/pay/alipay/alipayV12.jsp", { { "orderId", orderId }, { "payId", "1" }, { "payType", "1" } });
+    EXPECT_EQ(info["isSuccess"], "Y");
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+    order = read();
+    EXPECT_EQ(order["orderProcess"], "3");
+    EXPECT_EQ(order["onlinePayAble"], "N");
+    EXPECT_EQ(call("/order/orderprocessing/checkCancelAble.jsp", { { "orderId", orderId } })["result"], "N");
+    EXPECT_EQ(buy("ZKQ100", "G-ZKQ100")["isSuccess"], "Y");
+}
+
+TEST_F(VoucherDemoStoreTest, AnUnpaidVoucherOrderIsCancelledThroughTheOrderList)
+{
+    ASSERT_TRUE(logIn());
+    auto orderId = buy("ZKQ50", "G-ZKQ50")["orderId"].get<std::string>();
+    EXPECT_EQ(call("/order/orderprocessing/checkCancelAble.jsp", { { "orderId", orderId } })["result"], "Y");
+    auto cancelled = call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } });
+    EXPECT_EQ(cancelled["flag"], "Y");
+    auto order = call("/order/details/mainOrder.jsp", { { "orderID", orderId } });
+    EXPECT_EQ(order["orderStatusDes"], "已取消");
+    EXPECT_EQ(order["cancelAble"], "N");
+    EXPECT_EQ(call("/order/orderprocessing/checkCancelAble.jsp", { { "orderId", orderId } })["result"], "N");
+    EXPECT_EQ(exchange("ZKQ100", "G-ZKQ100")["isSuccess"], "Y");
+}
+
+TEST_F(VoucherDemoStoreTest, ThePaymentPromotionsNameTheirChannels)
+{
+    auto promotions = call("/pay/payPromos.jsp", Json::object())["activityList"];
+    std::vector<std::string> payIds;
+    for (const auto& promotion : promotions)
+        payIds.push_back(promotion["payId"]);
+    EXPECT_EQ(payIds, (std::vector<std::string> { "1", "3", "5", "5" }));
 }
