@@ -23,6 +23,7 @@
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/NSUserDefaults.h"
 #include "platform/core/Sandbox.h"
+#include "platform/kits/CLLocationManager.h"
 #include "platform/kits/EaseMob.h"
 #include "platform/kits/PushService.h"
 #include "platform/kits/ZBarReaderView.h"
@@ -52,6 +53,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -77,7 +79,22 @@ constexpr const char* helpText
       "open URL | push JSON | widget JSON | grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail "
       "| pasteboard | "
       "shake | scan TEXT|FILE | photo take|pick N|cancel | crop | contact NAME|cancel | shot FILE [#TAG] | "
-      "im busy|offline|end|evaluate|system TEXT | menu TITLE | help | quit";
+      "im busy|offline|end|evaluate|system TEXT | menu TITLE | locate LAT LON|fail | help | quit";
+
+// Where the location stand-ins put the device from their next start on: "LAT LON", or "fail" for no fix.
+std::string locateVerb(std::string_view argument)
+{
+    if (argument == "fail") {
+        CLLocationManager::setAutomaticFix(std::nullopt);
+        return "";
+    }
+    double latitude = 0;
+    double longitude = 0;
+    if (std::sscanf(std::string(argument).c_str(), "%lf %lf", &latitude, &longitude) != 2)
+        return "locate needs LAT LON or fail";
+    CLLocationManager::setAutomaticFix(CLLocationCoordinate2D { latitude, longitude });
+    return "";
+}
 
 // The demo customer service sends the logged-in chat account a command ("im system TEXT" a system notice).
 std::string imVerb(std::string_view argument)
@@ -454,6 +471,8 @@ bool AppRunner::run(std::string_view line)
         settle();
     } else if (verb == "alert") {
         report(argument.empty() ? "alert needs a button title" : failure(AlertPresenter::shared().tapButton(argument)));
+    } else if (verb == "locate") {
+        report(locateVerb(argument));
     } else if (verb == "menu") {
         // An item of the edit menu a long press showed.
         std::string title(argument);

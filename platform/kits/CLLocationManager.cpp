@@ -37,6 +37,7 @@ struct LocationScript {
     CLAuthorizationStatus whenInUseAnswer { kCLAuthorizationStatusAuthorizedWhenInUse };
     CLAuthorizationStatus alwaysAnswer { kCLAuthorizationStatusAuthorizedAlways };
     std::optional<CLLocation> automaticFix;
+    bool automaticFailure { false };
     int whenInUseRequests { 0 };
     int alwaysRequests { 0 };
     std::vector<WeakRef<CLLocationManager>> managers;
@@ -143,7 +144,9 @@ void CLLocationManager::startUpdatingLocation()
     if (std::none_of(managers.begin(), managers.end(), [&](const auto& manager) { return manager.lock() == me; }))
         managers.push_back(me);
     _isUpdating = true;
-    if (auto fix = locationScript().automaticFix) {
+    if (locationScript().automaticFailure) {
+        failFix();
+    } else if (auto fix = locationScript().automaticFix) {
         auto status = authorizationStatus();
         if (status == kCLAuthorizationStatusAuthorizedAlways || status == kCLAuthorizationStatusAuthorizedWhenInUse)
             deliverFix(fix->coordinate.latitude, fix->coordinate.longitude);
@@ -153,6 +156,13 @@ void CLLocationManager::startUpdatingLocation()
 }
 
 void CLLocationManager::stopUpdatingLocation() { _isUpdating = false; }
+
+void CLLocationManager::setAutomaticFix(std::optional<CLLocationCoordinate2D> fix)
+{
+    auto& script = locationScript();
+    script.automaticFailure = !fix;
+    script.automaticFix = fix ? std::optional<CLLocation>(CLLocation { *fix }) : std::nullopt;
+}
 
 void CLLocationManager::setAuthorizationStatus(CLAuthorizationStatus status)
 {

@@ -72,6 +72,9 @@ public:
     static void setAuthorizationStatus(CLAuthorizationStatus status);
     // The answers an undetermined status takes on a when-in-use or an always request.
     static void setRequestAnswers(CLAuthorizationStatus whenInUse, CLAuthorizationStatus always);
+    // What every later start of updates gets by itself, as the app runner's settings give it: the fix, or a
+    // failure when there is none.
+    static void setAutomaticFix(std::optional<CLLocationCoordinate2D> fix);
     // Posts the fix, or a failure, to every manager updating now.
     static void deliverFix(double latitude, double longitude);
     static void failFix();

@@ -138,6 +138,11 @@ UIView::UIView()
 {
 }
 
+UIView::UIView(Ref<CALayer> layer)
+    : _layer(layer ? std::move(layer) : std::make_shared<CALayer>())
+{
+}
+
 UIView::~UIView()
 {
     // A later view at this address must not inherit the override.

@@ -236,6 +236,10 @@ public:
     static void setAnimationsEnabled(bool enabled);
 
 protected:
+    // For a view whose layer is of another class (the platform's layerClass): the subclass's constructor hands
+    // its own layer here.
+    explicit UIView(Ref<CALayer> layer);
+
     // Whether the subview goes into the view's archive; views that make parts of their own on demand keep
     // those out.
     virtual bool archivesSubview(const UIView& subview) const { return true; }

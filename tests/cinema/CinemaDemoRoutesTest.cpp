@@ -1,12 +1,21 @@
 // The demo store's cinema API answers the module's signed calls and refuses a forged signature; its cinemas,
-// showtimes and vouchers.
+// showtimes and vouchers; its seat maps and locks and the member's orders.
 
+#include "src/account/TLFUserInfo.h"
+#include "src/cinema/api/TLCancelOrderRequest.h"
 #include "src/cinema/api/TLPaiQiListmodel.h"
 #include "src/cinema/api/TLPaiqiListRequest.h"
 #include "src/cinema/api/TLSiteConfigGetRequest.h"
 #include "src/cinema/api/TLYingYuanListModel.h"
 #include "src/cinema/api/TLYingYuanListRequest.h"
+#include "src/cinema/api/TLZuoWeiListModel.h"
+#include "src/cinema/api/TLZuoWeiListRequest.h"
+#include "src/cinema/orders/TLOrderListModel.h"
+#include "src/cinema/orders/TLOrderListRequest.h"
+#include "src/cinema/orders/TLSubmitOrderParam.h"
 #include "tests/demo/DemoStoreRun.h"
+
+#include "platform/core/Clock.h"
 
 #include <nlohmann/json.hpp>
 
@@ -112,4 +121,127 @@ TEST_F(CinemaDemoRoutesTest, CinemasByCityFilmAndPointWithTheirShowtimesAndVouch
     auto none = std::make_shared<TLYingPiaoListModel>();
     none->initWithJSON(vouchers->idHandleredResult);
     EXPECT_TRUE(none->itemArray.empty());
+}
+
+TEST_F(CinemaDemoRoutesTest, TheHallsSeatsAndTheirLocks)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    TLFUserInfo::shared()->profileID = "D100000001";
+    auto map = std::make_shared<TLZuoWeiListRequest>();
+    map->foretellID = "C201-S1";
+    ASSERT_TRUE(send(*map));
+    auto hall = std::make_shared<TLZuoWeiListModel>();
+    hall->initWithJSON(map->idHandleredResult);
+    EXPECT_EQ(hall->hangNums, 12);
+    EXPECT_EQ(hall->lieNums, 10);
+    EXPECT_EQ(hall->itemArray.size(), 108u);
+    ASSERT_TRUE(hall->paiqi);
+    EXPECT_EQ(hall->paiqi->foretellPrice, 35.5);
+    auto seat = [&](const std::string& id) {
+        for (auto& item : hall->itemArray)
+            if (item->seatID == id)
+                return item;
+        return Ref<TLZuoWeiListItem>();
+    };
+    EXPECT_EQ(seat("S0101")->seatName, "1排\n1座");
+    EXPECT_EQ(seat("S0501")->seatName, "4排\n1座");
+    EXPECT_FALSE(seat("S0505")->canPick());
+    EXPECT_FALSE(seat("S0606")->canPick());
+    EXPECT_EQ(seat("S1003")->seatType, 2);
+    EXPECT_EQ(seat("S1004")->seatType, 3);
+    EXPECT_EQ(seat("S1012")->seatType, 2);
+
+    auto lock = std::make_shared<TLLockSeatRequest>();
+    lock->foretellID = "C201-S1";
+    lock->seatID = "S0302,S0303";
+    ASSERT_TRUE(send(*lock));
+    auto number = TLLockSeatRequest::lockOrderNumber(lock->idHandleredResult);
+    ASSERT_TRUE(number);
+    // Held: a second lock of one of them is refused, as is the seat another buyer took after the first look.
+    lock->seatID = "S0303";
+    ASSERT_TRUE(send(*lock));
+    EXPECT_FALSE(TLLockSeatRequest::lockOrderNumber(lock->idHandleredResult));
+    lock->seatID = "S0801";
+    ASSERT_TRUE(send(*lock));
+    EXPECT_FALSE(TLLockSeatRequest::lockOrderNumber(lock->idHandleredResult));
+
+    auto unlock = std::make_shared<TLUnLockSeatRequest>();
+    unlock->siteOrderNo = *number;
+    ASSERT_TRUE(send(*unlock));
+    lock->seatID = "S0303";
+    ASSERT_TRUE(send(*lock));
+    auto again = TLLockSeatRequest::lockOrderNumber(lock->idHandleredResult);
+    ASSERT_TRUE(again);
+    // A lock ends by itself after a quarter of an hour.
+    Clock::advance(15 * 60 + 1);
+    ASSERT_TRUE(send(*lock));
+    EXPECT_TRUE(TLLockSeatRequest::lockOrderNumber(lock->idHandleredResult));
+    TLFUserInfo::resetForTesting();
+}
+
+TEST_F(CinemaDemoRoutesTest, TheMembersOrdersInPagesWithTodaysTicketsAndTheirCodes)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    TLFUserInfo::shared()->profileID = "D100000001";
+    auto list = std::make_shared<TLOrderListRequest>();
+    list->param->pageIndex = 1;
+    list->param->pageSize = 10;
+    list->param->orderType = 2;
+    ASSERT_TRUE(send(*list));
+    auto first = std::make_shared<TLOrderListModel>();
+    first->initWithJSON(list->idHandleredResult);
+    ASSERT_EQ(first->itemArray.size(), 10u);
+    EXPECT_TRUE(first->hasMore);
+    list->param->pageIndex = 2;
+    ASSERT_TRUE(send(*list));
+    auto second = std::make_shared<TLOrderListModel>();
+    second->initWithJSON(list->idHandleredResult);
+    EXPECT_EQ(second->itemArray.size(), 3u);
+    EXPECT_FALSE(second->hasMore);
+
+    list->param = TLOrderListParam::todaysIssuedTickets();
+    ASSERT_TRUE(send(*list));
+    auto today = std::make_shared<TLOrderListModel>();
+    today->initWithJSON(list->idHandleredResult);
+    ASSERT_EQ(today->itemArray.size(), 2u);
+    for (auto& order : today->itemArray) {
+        EXPECT_EQ(order->payStateStr, "出票成功");
+        ASSERT_EQ(order->productList.size(), 1u);
+        EXPECT_FALSE(order->productList[0]->ticketCode.empty());
+    }
+
+    auto unpaid = std::make_shared<TLOrderDetailRequest>();
+    unpaid->orderID = first->itemArray[0]->orderID;
+    ASSERT_TRUE(send(*unpaid));
+    auto detail = std::make_shared<TLOrderDetailModel>();
+    detail->initWithJSON(unpaid->idHandleredResult);
+    ASSERT_TRUE(detail->detailItem);
+    EXPECT_EQ(detail->detailItem->orderStatus, 1);
+    EXPECT_EQ(detail->detailItem->daojishi, 60);
+    EXPECT_EQ(detail->detailItem->balanceTotal, "0.00");
+
+    auto cancel = std::make_shared<TLCancelOrderRequest>();
+    cancel->orderID = unpaid->orderID;
+    ASSERT_TRUE(send(*cancel));
+    ASSERT_TRUE(send(*unpaid));
+    detail->initWithJSON(unpaid->idHandleredResult);
+    EXPECT_EQ(detail->detailItem->orderStatus, 9);
+
+    auto sms = std::make_shared<TLSendOrderSMSDeliveryNotifyRequest>();
+    sms->orderID = unpaid->orderID;
+    sms->siteOrderNo = "N";
+    for (auto [phone, result] : { std::pair { "13900000000", 1 }, std::pair { "13800000000", 0 } }) {
+        sms->phone = phone;
+        ASSERT_TRUE(send(*sms));
+        auto data = Json::parse(sms->idHandleredResult.value("data", "{}"));
+        EXPECT_EQ(data["notifyResult"], result) << phone;
+    }
+
+    // Another member's id sees no orders.
+    TLFUserInfo::shared()->profileID = "D100000002";
+    ASSERT_TRUE(send(*list));
+    auto foreign = std::make_shared<TLOrderListModel>();
+    foreign->initWithJSON(list->idHandleredResult);
+    EXPECT_TRUE(foreign->itemArray.empty());
+    TLFUserInfo::resetForTesting();
 }

@@ -7,13 +7,18 @@
 #include "src/cinema/api/TLHomeMovieListModel.h"
 #include "src/cinema/films/TLMovieCell.h"
 #include "src/cinema/films/TLMovieVC.h"
+#include "src/cinema/orders/TLOrderListRequest.h"
 #include "src/foundation/TLBTool.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Clock.h"
+#include "platform/core/NSNotificationCenter.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIButton.h"
 
 #include <algorithm>
@@ -248,4 +253,226 @@ TEST_F(FilmsTabTest, ACityChangeReloadsBothListsFromPageOneForTheNewCity)
     EXPECT_EQ(TLBaiduLocationManager::shareLocationManager()->cityDetail->regionID, "3");
     EXPECT_EQ(TLBaiduLocationManager::shareLocationManager()->LocalCityDetail->regionID, "2");
     EXPECT_TRUE(UIDriver::findByText(window, "上海市"));
+}
+
+// MARK: - City decision
+
+namespace {
+
+// The regions of a point: Shanghai near 31.2, 121.4, Beijing elsewhere.
+Json regionsReply(const Json& params)
+{
+    bool shanghai = params.value("coord", "").rfind("31.2", 0) == 0;
+    return MovieFilmsFixture::success(Json::array({ { { "regionID", "1" }, { "regionLevel", 1 } },
+        { { "regionID", shanghai ? "3" : "2" }, { "regionName", shanghai ? "上海市" : "北京市" },
+            { "regionLevel", 2 } } }));
+}
+
+// The screen in front, as the app's tab bar manager keeps it.
+void setFrontScreen(const Ref<NSObject>& screen)
+{
+    ClassRegistry::shared().perform("TPTabBarManager", "setPushRootVC:", { screen ? Value(screen) : Value() });
+}
+
+}
+
+class FilmsTabCityTest : public FilmsTabTest {
+protected:
+    void SetUp() override
+    {
+        FilmsTabTest::SetUp();
+        answer("region_getThreeLevel", regionsReply);
+    }
+
+    static void store(const char* regionID, const char* regionName)
+    {
+        TLBTool::setNSUserDefaultsValue(regionID, "lastRegionID");
+        TLBTool::setNSUserDefaultsValue(regionName, "LastRegionName");
+    }
+    // The fix (or failure) reaches the tab on a later turn, and its city request then goes out.
+    void locate(std::optional<std::pair<double, double>> fix)
+    {
+        auto before = sent("region_getThreeLevel").size();
+        if (fix)
+            CLLocationManager::deliverFix(fix->first, fix->second);
+        else
+            CLLocationManager::failFix();
+        ASSERT_TRUE(TestSupport::runUntil([&] { return sent("region_getThreeLevel").size() > before; }));
+        settle();
+    }
+    static std::string alertMessage()
+    {
+        auto alert = AlertPresenter::shared().topAlert();
+        return alert ? alert->alertMessage() : std::string();
+    }
+};
+
+TEST_F(FilmsTabCityTest, AFixInAnotherStoredCityOffersToSwitch)
+{
+    struct Case {
+        const char* storedID;
+        const char* storedName;
+        std::string prompt;
+    };
+    const Case cases[] = {
+        { "2", "北京市", "当前的定位城市在上海市,是否切换?" },
+        { "3", "上海市", "" },
+        { "", "北京市", "" },
+        { " ", "北京市", "" },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string("stored \"") + row.storedID + "\"");
+        AlertPresenter::shared().resetForTesting();
+        TLBaiduLocationManager::resetForTesting();
+        store(row.storedID, row.storedName);
+        auto screen = openTab();
+        locate(std::pair { 31.23, 121.47 });
+        EXPECT_EQ(sent("region_getThreeLevel").back()["coord"], "31.230000,121.470000");
+        EXPECT_EQ(alertMessage(), row.prompt);
+        navigation->popToRootViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+    }
+}
+
+TEST_F(FilmsTabCityTest, SwitchingStoresTheCityAndReloadsWhileCancellingReloadsNothing)
+{
+    store("2", "北京市");
+    auto screen = openTab();
+    locate(std::pair { 31.23, 121.47 });
+    auto lists = sent("film_getList").size();
+    ASSERT_TRUE(UIDriver::tapAlertButton("取消"));
+    settle();
+    EXPECT_EQ(sent("film_getList").size(), lists);
+    EXPECT_EQ(TLBTool::getNSUserDefaultsValueForKey("lastRegionID"), "2");
+    EXPECT_TRUE(UIDriver::findByText(window, "北京市"));
+    EXPECT_EQ(TLBaiduLocationManager::shareLocationManager()->LocalCityDetail->regionID, "2");
+
+    int heard = 0;
+    auto observer = std::make_shared<NSObject>();
+    NSNotificationCenter::defaultCenter().addObserver(
+        observer, TLBaiduLocationManager::changeCityNotification, nullptr, [&](const NSNotification&) { ++heard; });
+    screen->initGetCityDetailRequest();
+    settle();
+    ASSERT_TRUE(UIDriver::tapAlertButton("切换"));
+    settle();
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(TLBTool::getNSUserDefaultsValueForKey("lastRegionID"), "3");
+    EXPECT_EQ(TLBTool::getNSUserDefaultsValueForKey("LastRegionName"), "上海市");
+    EXPECT_EQ(TLBaiduLocationManager::shareLocationManager()->LocalCityDetail->regionID, "3");
+    auto after = sent("film_getList");
+    ASSERT_EQ(after.size(), lists + 2);
+    EXPECT_EQ(after.back()["cityRegionID"], "3");
+    EXPECT_EQ(after.back()["pageIndex"], 1);
+    EXPECT_TRUE(UIDriver::findByText(window, "上海市"));
+}
+
+TEST_F(FilmsTabCityTest, AFailedFixAsksOnceAndNeverOpensTheCityScreenTwice)
+{
+    store("2", "北京市");
+    auto screen = openTab();
+    setFrontScreen(screen);
+    locate(std::nullopt);
+    EXPECT_EQ(sent("region_getThreeLevel").back()["coord"], "39.983713,116.314638");
+    auto alert = AlertPresenter::shared().topAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->alertTitle(), "定位不成功");
+    ASSERT_TRUE(UIDriver::tapAlertButton("是"));
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_STREQ(navigation->topViewController()->className(), "TLCityListVC");
+    EXPECT_TRUE(TLBaiduLocationManager::shareLocationManager()->sendLocaionFailMessage);
+
+    // Answered once: the prompt never comes again.
+    screen->logionFailAlert();
+    EXPECT_FALSE(AlertPresenter::shared().topAlert());
+
+    // With the city screen already in front, a "是" of another prompt opens no second one.
+    screen->regionFailNotExchangeCity = false;
+    setFrontScreen(navigation->topViewController());
+    screen->logionFailAlert();
+    ASSERT_TRUE(UIDriver::tapAlertButton("是"));
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_EQ(navigation->viewControllers().size(), 3u);
+    setFrontScreen(nullptr);
+}
+
+TEST_F(FilmsTabCityTest, AFailedCityRequestKeepsTheStoredCityAndAsksTheNextPage)
+{
+    store("3", "上海市");
+    auto screen = openTab();
+    ASSERT_EQ(screen->hotShowDataArray.size(), 30u);
+    answer("region_getThreeLevel", [](const Json&) { return Json { { "isSuccess", "N" } }; });
+    locate(std::pair { 39.9, 116.4 });
+    EXPECT_FALSE(AlertPresenter::shared().topAlert());
+    auto lists = sent("film_getList");
+    EXPECT_EQ(lists.back()["cityRegionID"], "3");
+    EXPECT_EQ(screen->hotShowDataArray.size(), 45u);
+    EXPECT_EQ(TLBaiduLocationManager::shareLocationManager()->LocalCityDetail->regionName, "上海市");
+}
+
+// MARK: - Today's tickets
+
+class FilmsTabTicketsTest : public FilmsTabTest {
+protected:
+    void SetUp() override
+    {
+        FilmsTabTest::SetUp();
+        logIn("P1");
+        answer("order_getList", [this](const Json&) {
+            Json list = Json::array();
+            for (int index = 0; index < orderCount; ++index)
+                list.push_back({ { "orderID", "O" + std::to_string(index) }, { "orderStatus", 5 },
+                    { "productList", { { { "cinemaName", "途洛影城" }, { "seatName", "5排8座" } } } } });
+            return success({ { "list", list } });
+        });
+    }
+    // Another screen over the tab and back: the tab appears again.
+    void reappear()
+    {
+        push(std::make_shared<SBViewController>());
+        navigation->popViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+        settle();
+    }
+    static size_t overlaysShown(const Ref<UIView>& root)
+    {
+        return UIDriver::findAllByClass(root, "TLMyMoiveTodayOrderView").size();
+    }
+
+    int orderCount { 2 };
+};
+
+TEST_F(FilmsTabTicketsTest, TheOverlayOpensByItselfOnceADay)
+{
+    auto screen = openTab();
+    EXPECT_EQ(sent("order_getList").at(0)["orderType"], 2);
+    EXPECT_EQ(overlaysShown(screen->view()), 1u);
+    EXPECT_EQ(TLBTool::getNSUserDefaultsValueForKey("MovieVCTodayOrderDate"), TLOrderListParam::today());
+    EXPECT_FALSE(UIDriver::findByTag(screen->titleRightView, TLMovieVC::cityLabelTag));
+    EXPECT_EQ(UIDriver::findAllByImageName(screen->titleRightView, "Film_Btn_Ticket").size(), 1u);
+
+    reappear();
+    EXPECT_EQ(sent("order_getList").size(), 2u);
+    EXPECT_EQ(overlaysShown(screen->view()), 0u);
+
+    Clock::advance(24 * 60 * 60);
+    reappear();
+    EXPECT_EQ(overlaysShown(screen->view()), 1u);
+}
+
+TEST_F(FilmsTabTicketsTest, ATapOpensTheOverlayWithOrdersAndTheCityScreenWithout)
+{
+    TLBTool::setNSUserDefaultsValue(TLOrderListParam::today(), "MovieVCTodayOrderDate");
+    auto screen = openTab();
+    EXPECT_EQ(overlaysShown(screen->view()), 0u);
+    ASSERT_TRUE(UIDriver::tap(screen->titleRightView));
+    EXPECT_EQ(overlaysShown(screen->view()), 1u);
+    EXPECT_EQ(navigation->topViewController(), screen);
+
+    orderCount = 0;
+    reappear();
+    EXPECT_EQ(overlaysShown(screen->view()), 0u);
+    EXPECT_TRUE(UIDriver::findByText(screen->titleRightView, "北京市"));
+    ASSERT_TRUE(UIDriver::tap(screen->titleRightView));
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_STREQ(navigation->topViewController()->className(), "TLCityListVC");
 }

@@ -5,6 +5,7 @@
 #include "src/cinema/api/JSON.h"
 #include "src/cinema/api/TLAdListModel.h"
 #include "src/cinema/api/TLCityListItem.h"
+#include "src/cinema/api/TLCityListModel.h"
 #include "src/cinema/api/TLCityListRequest.h"
 #include "src/cinema/api/TLHomeMovieListModel.h"
 #include "src/cinema/api/TLMovieAdListRequest.h"
@@ -12,18 +13,23 @@
 #include "src/cinema/api/TLMovieDetailRequest.h"
 #include "src/cinema/api/TLMovieHomePageRequest.h"
 #include "src/cinema/city/TLBaiduLocationManager.h"
+#include "src/cinema/city/TLCityListVC.h"
 #include "src/cinema/core/MovieScreens.h"
 #include "src/cinema/core/TLMovieBCLCode.h"
 #include "src/cinema/core/TLMovieTabBarC.h"
 #include "src/cinema/films/MovieToast.h"
 #include "src/cinema/films/TLAdvertisementVC.h"
 #include "src/cinema/films/TLMovieDetailVC.h"
+#include "src/cinema/orders/TLMyMoiveTodayOrderView.h"
+#include "src/cinema/orders/TLOrderListModel.h"
+#include "src/cinema/orders/TLOrderListRequest.h"
 #include "src/foundation/TLBTool.h"
 #include "src/ui/base/SBReachability.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCarouselPageControl.h"
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIButton.h"
@@ -71,6 +77,9 @@ std::string storedText(const char* key)
     return value.is_string() ? value.get<std::string>() : std::string();
 }
 
+// Where the films tab asks for its city when the device has no fix.
+constexpr CLLocationCoordinate2D unlocatedPoint { 39.983713, 116.314638 };
+
 Ref<UIImage> switchImage(const char* name)
 {
     auto image = UIImage::imageNamed(std::string(name) + ".png");
@@ -86,7 +95,7 @@ TLMovieVC::~TLMovieVC()
         displayView->stopTimer();
     for (const Ref<TLFMovieBaseReq>& request : std::initializer_list<Ref<TLFMovieBaseReq>> { hotMovieRequest,
              willMovieRequest, reflashWillMovieRequest, movieDetailRequest, adListRequest, cityDetailRequest,
-             saveFavoriteMovieRequest, cancelFavoriteMovieRequest })
+             saveFavoriteMovieRequest, cancelFavoriteMovieRequest, orderListRequest })
         if (request)
             request->cancelRequest();
 }
@@ -177,7 +186,12 @@ void TLMovieVC::viewWillAppear(bool animated)
         initOrderListRequest();
 }
 
-void TLMovieVC::viewWillDisappear(bool animated) { TLBaseMovieVC::viewWillDisappear(animated); }
+void TLMovieVC::viewWillDisappear(bool animated)
+{
+    TLBaseMovieVC::viewWillDisappear(animated);
+    if (orders)
+        orders->removeFromSuperview();
+}
 
 // MARK: - Views
 
@@ -229,7 +243,7 @@ void TLMovieVC::addTitleRightViewSubViews()
 {
     for (auto& subview : std::vector<Ref<UIView>>(titleRightView->subviews()))
         subview->removeFromSuperview();
-    if (todayOrdersArray.is_array() && !todayOrdersArray.empty()) {
+    if (!todayOrdersArray.empty()) {
         auto ticket = std::make_shared<UIImageView>();
         ticket->initWithFrame(CGRectMake(36, 0, 44, 44));
         ticket->setImage(UIImage::imageNamed("Film_Btn_Ticket"));
@@ -702,6 +716,10 @@ void TLMovieVC::requestFinished(const Json& result, TLFMovieBaseReq& request)
         handleFavoriteReply(result, false);
     else if (&request == movieDetailRequest.get())
         handleMovieDetailReply(result);
+    else if (&request == cityDetailRequest.get())
+        handleCityReply(result);
+    else if (&request == orderListRequest.get())
+        handleOrderListReply(result);
 }
 
 void TLMovieVC::handleListReply(const Json& result, bool isHot)
@@ -794,4 +812,177 @@ void TLMovieVC::requestFail(const Json&, TLFMovieBaseReq& request)
         reLoadButtonClicked = false;
     if (isFilmList)
         movieTableView->reloadData();
+    if (&request == cityDetailRequest.get())
+        fallBackToStoredCity();
+}
+
+// MARK: - City decision
+
+std::string TLMovieVC::cityLabelText() const
+{
+    auto label
+        = std::dynamic_pointer_cast<UILabel>(titleRightView ? titleRightView->viewWithTag(cityLabelTag) : nullptr);
+    return label ? label->text() : std::string();
+}
+
+void TLMovieVC::locationBack(const NSNotification&) { initGetCityDetailRequest(); }
+
+void TLMovieVC::initGetCityDetailRequest()
+{
+    if (cityDetailRequest && cityDetailRequest->isLoading)
+        return;
+    if (!cityDetailRequest)
+        cityDetailRequest = std::make_shared<TLCityDetailRequest>();
+    if (intReqCount == 0)
+        showHubWithReqCount(1);
+    else
+        ++intReqCount;
+    bool located = locationManager->locationResault == TLBaiduLocationManager::located && locationManager->userLocation;
+    cityDetailRequest->location = located ? locationManager->userLocation->location.coordinate : unlocatedPoint;
+    sendRequestWith(cityDetailRequest, false);
+}
+
+void TLMovieVC::settleCity(const Ref<TLCityListItem>& city)
+{
+    useCity(city);
+    locationManager->LocalCityDetail = city;
+}
+
+void TLMovieVC::handleCityReply(const Json& result)
+{
+    auto model = std::make_shared<TLCItyDetailModel>();
+    model->initWithJSON(result);
+    currentCityDetailrequestData = model->cityDetail;
+    if (!currentCityDetailrequestData) {
+        logionFailAlert();
+        return;
+    }
+    auto storedID = TLBTool::getNSUserDefaultsValueForKey("lastRegionID");
+    bool located = locationManager->locationResault == TLBaiduLocationManager::located;
+    bool failed = locationManager->locationResault == TLBaiduLocationManager::failed;
+    if (located && storedID != Json(currentCityDetailrequestData->regionID) && !isempty(storedID)) {
+        auto alert = std::make_shared<UIAlertView>();
+        alert->initWithTitle("", "当前的定位城市在" + currentCityDetailrequestData->regionName + ",是否切换?",
+            std::static_pointer_cast<UIAlertViewDelegate>(self<TLMovieVC>()), "取消", { "切换" });
+        alert->tag = switchCityAlertTag;
+        alert->show();
+        return;
+    }
+    if (storedID.is_null()) {
+        settleCity(currentCityDetailrequestData);
+        initRequest();
+    }
+    if (failed)
+        logionFailAlert();
+}
+
+void TLMovieVC::fallBackToStoredCity()
+{
+    auto storedID = TLBTool::getNSUserDefaultsValueForKey("lastRegionID");
+    auto storedName = TLBTool::getNSUserDefaultsValueForKey("LastRegionName");
+    settleCity(storedID.is_string() && storedName.is_string()
+            ? TLCityListItem::itemWith(storedID.get<std::string>(), storedName.get<std::string>())
+            : TLCityListItem::beijing());
+    initRequest();
+}
+
+void TLMovieVC::logionFailAlert()
+{
+    if (regionFailNotExchangeCity)
+        return;
+    auto alert = std::make_shared<UIAlertView>();
+    alert->initWithTitle("定位不成功", "是否手动选择所在城市",
+        std::static_pointer_cast<UIAlertViewDelegate>(self<TLMovieVC>()), "否", { "是" });
+    alert->tag = locateFailAlertTag;
+    alert->show();
+}
+
+void TLMovieVC::alertViewClickedButtonAtIndex(UIAlertView& alert, long buttonIndex)
+{
+    auto protectedSelf = self<TLMovieVC>();
+    if (alert.tag == switchCityAlertTag) {
+        if (buttonIndex == 1 && currentCityDetailrequestData) {
+            auto city = currentCityDetailrequestData;
+            TLBTool::setNSUserDefaultsValue(city->regionID, "lastRegionID");
+            TLBTool::setNSUserDefaultsValue(city->regionName, "LastRegionName");
+            settleCity(city);
+            TLBaiduLocationManager::postCityChange(city);
+        } else if (buttonIndex == 0) {
+            auto storedID = TLBTool::getNSUserDefaultsValueForKey("lastRegionID");
+            auto storedName = TLBTool::getNSUserDefaultsValueForKey("LastRegionName");
+            if (storedID.is_string() && storedName.is_string()) {
+                auto city = TLCityListItem::itemWith(storedID.get<std::string>(), storedName.get<std::string>());
+                currentCityDetail = city;
+                locationManager->cityDetail = city;
+                locationManager->LocalCityDetail = city;
+            }
+        }
+        return;
+    }
+    if (alert.tag != locateFailAlertTag)
+        return;
+    regionFailNotExchangeCity = true;
+    locationManager->sendLocaionFailMessage = true;
+    if (buttonIndex != 1)
+        return;
+    auto front = std::dynamic_pointer_cast<UIViewController>(
+        ClassRegistry::shared().perform("TPTabBarManager", "pushRootVC", {}).object());
+    if (std::dynamic_pointer_cast<TLCityListVC>(front))
+        return;
+    pushCityScreen(front ? front->navigationController() : navigationController());
+}
+
+void TLMovieVC::pushCityScreen(const Ref<UINavigationController>& navigation)
+{
+    if (!navigation)
+        return;
+    auto cities = std::make_shared<TLCityListVC>();
+    cities->cityName = cityLabelText();
+    cities->citySelectBlock = [](const Ref<TLCityListItem>& city) { TLBaiduLocationManager::postCityChange(city); };
+    navigation->pushViewController(cities, true);
+}
+
+// MARK: - Today's tickets
+
+void TLMovieVC::initOrderListRequest()
+{
+    if (orderListRequest)
+        orderListRequest->cancelRequest();
+    orderListRequest = std::make_shared<TLOrderListRequest>();
+    orderListRequest->param = TLOrderListParam::todaysIssuedTickets();
+    orderListRequest->tag = orderListTag;
+    startOwnRequest(orderListRequest);
+}
+
+void TLMovieVC::handleOrderListReply(const Json& result)
+{
+    auto model = std::make_shared<TLOrderListModel>();
+    model->initWithJSON(result);
+    todayOrdersArray = model->itemArray;
+    addTitleRightViewSubViews();
+    auto today = TLOrderListParam::today();
+    if (todayOrdersArray.empty() || TLBTool::getNSUserDefaultsValueForKey("MovieVCTodayOrderDate") == Json(today))
+        return;
+    TLBTool::setNSUserDefaultsValue(today, "MovieVCTodayOrderDate");
+    showTodayOrders();
+}
+
+void TLMovieVC::showTodayOrders()
+{
+    // Built once with the orders of that moment; later replies change only the city area.
+    if (!orders) {
+        orders = std::make_shared<TLMyMoiveTodayOrderView>();
+        orders->initWithOrders(todayOrdersArray);
+    }
+    orders->show(view());
+}
+
+void TLMovieVC::gestureTap(UIGestureRecognizer&)
+{
+    auto protectedSelf = self<TLMovieVC>();
+    if (!todayOrdersArray.empty()) {
+        showTodayOrders();
+        return;
+    }
+    pushCityScreen(navigationController());
 }

@@ -5,6 +5,8 @@
 #include "src/cinema/films/TLMovieCell.h"
 #include "src/ui/controls/TLTimerScllorViewDispayView.h"
 
+#include "platform/ui/UIAlertView.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,8 +22,12 @@ class TLMovieAdListRequest;
 class TLMovieDetailItem;
 class TLMovieDetailRequest;
 class TLMovieHomePageRequest;
+class TLMyMoiveTodayOrderView;
+class TLOrderListItem;
+class TLOrderListRequest;
 class TLSaveFavoriteMovieRequest;
 class UIButton;
+class UINavigationController;
 
 // The films tab of the cinema root: the films now showing and coming soon in the module's city, one list at a
 // time, paged by 30, under an advertisement banner; a film opens its detail, a now-showing film's button the
@@ -30,7 +36,8 @@ class UIButton;
 class TLMovieVC : public TLBaseMovieVC,
                   public TLFMovieRequestOwner,
                   public TLMovieCelldelegate,
-                  public TLTimerScllorViewDispayViewDelegate {
+                  public TLTimerScllorViewDispayViewDelegate,
+                  public UIAlertViewDelegate {
     TULO_OBJECT(TLMovieVC, TLBaseMovieVC)
 public:
     static constexpr long long hotTag = 100;
@@ -40,6 +47,8 @@ public:
     static constexpr long long movieDetailTag = 104;
     static constexpr long cityLabelTag = 1000;
     static constexpr long long pageSize = 30;
+    static constexpr long switchCityAlertTag = 100;
+    static constexpr long locateFailAlertTag = 101;
 
     ~TLMovieVC() override;
 
@@ -68,11 +77,16 @@ public:
     // The shown list's next page.
     void loadMoreRequest();
 
-    // Completed with the city decision and today's tickets; nothing yet.
-    void initGetCityDetailRequest() { }
-    void locationBack(const NSNotification&) { }
-    void initOrderListRequest() { }
-    void gestureTap(UIGestureRecognizer&) { }
+    // The city of the location service's fix (a fixed point in Beijing without one); nothing while it runs.
+    void initGetCityDetailRequest();
+    void locationBack(const NSNotification& notification);
+    // Offers the city screen, unless the user has already answered this once.
+    void logionFailAlert();
+    void alertViewClickedButtonAtIndex(UIAlertView& alert, long buttonIndex) override;
+    // Today's issued seat tickets, asked on every appearance while a user is logged in.
+    void initOrderListRequest();
+    // With today's tickets the overlay, otherwise the city screen.
+    void gestureTap(UIGestureRecognizer& recognizer);
 
     void titleBtnClicked(UIControl& sender);
     // YES when the coming-soon button was tapped.
@@ -109,7 +123,8 @@ public:
     std::vector<Ref<TLHomeMovieListItem>> hotShowDataArray;
     std::vector<Ref<TLHomeMovieListItem>> willShowDataArray;
     std::vector<Ref<TLAdListItem>> adListArray;
-    Json todayOrdersArray = Json::array();
+    std::vector<Ref<TLOrderListItem>> todayOrdersArray;
+    Ref<TLMyMoiveTodayOrderView> orders;
     Ref<TLCityListItem> currentCityDetail;
     Ref<TLCityListItem> currentCityDetailrequestData;
     Ref<TLMovieDetailItem> detailItem;
@@ -144,6 +159,7 @@ public:
     Ref<TLCityDetailRequest> cityDetailRequest;
     Ref<TLSaveFavoriteMovieRequest> saveFavoriteMovieRequest;
     Ref<TLCancelFavoriteMovieRequest> cancelFavoriteMovieRequest;
+    Ref<TLOrderListRequest> orderListRequest;
 
 private:
     void createTitleButton();
@@ -155,6 +171,15 @@ private:
     void handleAdReply(const Json& result);
     void handleFavoriteReply(const Json& result, bool isSave);
     void handleMovieDetailReply(const Json& result);
+    void handleCityReply(const Json& result);
+    void handleOrderListReply(const Json& result);
+    // The stored city when both keys are stored, else Beijing (not stored), then the lists again.
+    void fallBackToStoredCity();
+    // Makes the city the module's city everywhere: this screen, the location service's city and the user's own.
+    void settleCity(const Ref<TLCityListItem>& city);
+    void showTodayOrders();
+    void pushCityScreen(const Ref<UINavigationController>& navigation);
+    std::string cityLabelText() const;
     // The page state of the shown list, with the list's title.
     void recordShownPage();
     std::string shownListTitle() const;

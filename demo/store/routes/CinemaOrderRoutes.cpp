@@ -1,0 +1,389 @@
+// The demo cinema API's seat maps, seat locks and the member's cinema orders. Every showtime has the same hall of
+// 12 seats a row over 10 rows, with an aisle for its fourth row, sold and locked seats and couple seats; locks
+// last until they are given up or 15 minutes of the run's clock have passed. The member has 13 seat orders, two of
+// them issued today, and two voucher orders; the orders count from the run's first look at them.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/CinemaRoutes.h"
+
+#include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/NSDate.h"
+#include "platform/core/NSDateFormatter.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int seatsPerRow = 12; // "seatRowCount": the extent along seatX.
+constexpr int rowCount = 10; // "seatColumnCount": the extent along seatY.
+constexpr int aisleY = 4;
+constexpr double lockSeconds = 15 * 60;
+constexpr double daySeconds = 24 * 60 * 60;
+constexpr const char* otherBuyer = "another buyer";
+
+double demoNow() { return NSDate::date().timeIntervalSince1970(); }
+
+std::string demoTime(double seconds, const char* pattern = "yyyy-MM-dd HH:mm:ss")
+{
+    NSDateFormatter formatter;
+    formatter.setDateFormat(pattern);
+    return formatter.stringFromDate(NSDate::dateWithTimeIntervalSince1970(seconds));
+}
+
+std::string demoSeatID(int x, int y)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "S%02d%02d", y, x);
+    return text;
+}
+
+// The row number a person reads: the aisle has none.
+int demoRowNumber(int y) { return y < aisleY ? y : y - 1; }
+
+struct DemoSeat {
+    int x;
+    int y;
+    int type; // 1 single, 2 and 3 the halves of a couple seat.
+    int status; // 1 on sale.
+    int lock; // Held when the hall was set up.
+};
+
+// The hall: a sold block, a locked pair, couple seats in the last row, a broken pair (a left half whose right
+// neighbour is a single seat) and a left half in the last column.
+std::vector<DemoSeat> demoHall()
+{
+    std::vector<DemoSeat> seats;
+    for (int y = 1; y <= rowCount; ++y) {
+        if (y == aisleY)
+            continue;
+        for (int x = 1; x <= seatsPerRow; ++x) {
+            DemoSeat seat { x, y, 1, 1, 0 };
+            if (y == 5 && x >= 5 && x <= 7)
+                seat.status = 2;
+            if (y == 6 && (x == 6 || x == 7))
+                seat.lock = 1;
+            if (y == rowCount && x >= 3 && x <= 10)
+                seat.type = x % 2 == 1 ? 2 : 3;
+            if (y == rowCount && x == seatsPerRow)
+                seat.type = 2;
+            if (y == rowCount - 1 && x == 11)
+                seat.type = 2;
+            seats.push_back(seat);
+        }
+    }
+    return seats;
+}
+
+// The live locks of the run: {"no", "foretellID", "seats", "member", "until"}; expired ones are dropped.
+Json& demoLocks(DemoState& state)
+{
+    auto& locks = state.section("cinemaSeatLocks");
+    if (!locks.is_object())
+        locks = Json::object();
+    if (!locks.contains("list"))
+        locks["list"] = Json::array();
+    Json live = Json::array();
+    for (auto& lock : locks["list"])
+        if (lock.value("until", 0.0) > demoNow())
+            live.push_back(lock);
+    locks["list"] = live;
+    return locks;
+}
+
+bool demoSeatHeld(DemoState& state, const std::string& foretellID, const std::string& seatID)
+{
+    for (auto& lock : demoLocks(state)["list"])
+        if (lock.value("foretellID", "") == foretellID)
+            for (auto& held : lock["seats"])
+                if (held == seatID)
+                    return true;
+    return false;
+}
+
+std::vector<std::string> demoSplit(const std::string& text)
+{
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= text.size()) {
+        auto comma = text.find(',', start);
+        auto part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (!part.empty())
+            parts.push_back(part);
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return parts;
+}
+
+// The member a call acts for: the one of the call's session, when the app sent that one's id.
+std::string demoOrderMember(const Json& params)
+{
+    auto member = DemoCinema::callerProfileID();
+    return !member.empty() && DemoJson::string(params, "userID") == member ? member : std::string();
+}
+
+std::string demoCode(const std::string& code)
+{
+    auto key = TLBCommonCrypto::keyOfLogin();
+    return TLBCommonCrypto::desEncrypt(
+        code, key, key, TLBCommonCrypto::KeySize::DES, TLBCommonCrypto::CipherEncoding::Hex)
+        .value_or("");
+}
+
+struct DemoOrder {
+    int status;
+    int type; // 2 seat tickets, 3 vouchers.
+    double createdAgo; // Seconds before the run's first look.
+    const char* film;
+    const char* seats;
+    int quantity;
+};
+
+constexpr DemoOrder demoOrderTable[] = {
+    { 1, 2, 60, "长安夜行", "6排3座 6排4座", 2 },
+    { 5, 2, 30, "星河归途", "5排8座 5排9座", 2 },
+    { 5, 2, 20, "北城旧事", "7排1座", 1 },
+    { 2, 2, 1 * daySeconds, "海上烟火", "3排6座 3排7座", 2 },
+    { 4, 2, 1 * daySeconds + 600, "追风少年", "2排5座", 1 },
+    { 5, 2, 2 * daySeconds, "雪落无声", "8排2座 8排3座 8排4座", 3 },
+    { 8, 2, 3 * daySeconds, "山海之间", "4排9座", 1 },
+    { 9, 2, 4 * daySeconds, "末班列车", "5排1座 5排2座", 2 },
+    { 5, 2, 5 * daySeconds, "迷雾侦探", "6排10座", 1 },
+    { 2, 2, 6 * daySeconds, "归来的猫", "3排3座 3排4座", 2 },
+    { 4, 2, 7 * daySeconds, "夏日终章", "1排6座", 1 },
+    { 8, 2, 8 * daySeconds, "午夜电台", "2排2座 2排3座", 2 },
+    { 9, 2, 9 * daySeconds, "远方来信", "7排7座", 1 },
+    { 1, 3, 120, "2D通兑券1", "", 2 },
+    { 5, 3, 2 * daySeconds + 300, "2D通兑券2", "", 1 },
+};
+
+// The run's first look at the orders, kept so that their times and countdowns hold still between calls.
+double demoOrdersBase(DemoState& state)
+{
+    auto& section = state.section("cinemaOrders");
+    if (!section.is_object())
+        section = Json::object();
+    if (!section.contains("base"))
+        section["base"] = demoNow();
+    return section["base"].get<double>();
+}
+
+bool demoOrderCancelled(DemoState& state, const std::string& orderID)
+{
+    auto& section = state.section("cinemaOrders");
+    if (!section.is_object() || !section.contains("cancelled"))
+        return false;
+    for (auto& id : section["cancelled"])
+        if (id == orderID)
+            return true;
+    return false;
+}
+
+std::string demoMoney(int cents)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%d.%02d", cents / 100, cents % 100);
+    return text;
+}
+
+// One order as the list gives it; the detail adds its own keys.
+Json demoOrderRecord(DemoState& state, size_t index, bool detail)
+{
+    const auto& order = demoOrderTable[index];
+    double base = demoOrdersBase(state);
+    double created = base - order.createdAgo;
+    auto orderID = "MO" + std::to_string(1001 + index);
+    int status = demoOrderCancelled(state, orderID) ? 9 : order.status;
+    bool tickets = order.type == 2;
+    int price = tickets ? 3550 : 3000;
+    auto total = demoMoney(price * order.quantity);
+    Json line { { "productID", tickets ? "C201-F" + std::to_string(index) : "T101" }, { "productName", order.film },
+        { "cinemaName", "途洛影城（王府井店）" }, { "productMarketPrice", demoMoney(price + 3000) },
+        { "productMallPrice", demoMoney(price + 1000) }, { "productPrice", demoMoney(price) },
+        { "productTotal", total }, { "productQuantity", order.quantity }, { "productExtend", "" } };
+    if (tickets) {
+        // Today's issued tickets show this evening; the others on the day they were bought.
+        line["foretellShowDate"] = demoTime(created + 3 * 3600);
+        line["hallName"] = "3号厅";
+        line["seatName"] = order.seats;
+    } else {
+        line["ticketEnableDay"] = 90;
+        line["ticketExpiresDate"] = "2027-03-18";
+    }
+    if (status == 5) {
+        line["ticketCode"] = demoCode("88" + std::to_string(100200 + index * 37));
+        if (detail) {
+            line["ticketOrderID"] = demoCode("TK" + std::to_string(5000 + index));
+            if (!tickets)
+                line["thirdTicketCode"] = demoCode("QT" + std::to_string(700 + index));
+        }
+    }
+    if (detail) {
+        line["filmID"] = tickets ? "F" + std::to_string(1001 + index) : "";
+        line["filmName"] = tickets ? order.film : "";
+    }
+    Json record { { "orderID", orderID }, { "siteOrderNo", demoTime(base, "yyyyMMdd") + std::to_string(30001 + index) },
+        { "createDate", demoTime(created) }, { "orderStatus", status }, { "payStatus", status == 1 ? 0 : 1 },
+        { "orderType", order.type }, { "mobile", "13912345678" }, { "payTypeName", status == 1 ? "" : "支付宝" },
+        { "productTotal", total }, { "discountTotal", "0.00" }, { "couponTotal", "0.00" }, { "total", total },
+        { "canCancelOrder", status == 1 ? "1" : "0" }, { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" },
+        // An unpaid order closes 15 minutes after it was made: the first has a minute left at the run's first look.
+        { "cancelOrderDate", demoTime(created + (index == 0 ? 120 : lockSeconds)) }, { "productList", { line } } };
+    if (detail) {
+        record["banlanceTotal"] = "0.00";
+        record["serverDate"] = demoTime(demoNow());
+    } else {
+        record["balanceTotal"] = "0.00";
+        record["partnerName"] = "途洛影业";
+    }
+    return record;
+}
+
+}
+
+DEMO_CINEMA_METHOD(foretell_get)
+{
+    auto foretellID = DemoJson::text(params, "foretellID");
+    if (foretellID.empty())
+        return { .failReason = "排期不存在" };
+    double now = demoNow();
+    Json seats = Json::array();
+    for (auto& seat : demoHall()) {
+        auto id = demoSeatID(seat.x, seat.y);
+        char name[32];
+        std::snprintf(name, sizeof name, "%d排%d座", demoRowNumber(seat.y), seat.x);
+        seats.push_back({ { "seatID", id }, { "seatName", name }, { "seatX", seat.x }, { "seatY", seat.y },
+            { "seatType", seat.type }, { "seatStatus", seat.status },
+            { "seatLock", seat.lock || demoSeatHeld(state, foretellID, id) ? 1 : 0 } });
+    }
+    // Just after the first look at a showtime another buyer takes a seat the map showed as free.
+    auto& locks = demoLocks(state);
+    auto& looked = locks["looked"];
+    if (!looked.is_array())
+        looked = Json::array();
+    if (std::find(looked.begin(), looked.end(), Json(foretellID)) == looked.end()) {
+        looked.push_back(foretellID);
+        locks["list"].push_back({ { "no", "X" + foretellID }, { "foretellID", foretellID },
+            { "seats", { demoSeatID(1, 8) } }, { "member", otherBuyer }, { "until", now + lockSeconds } });
+    }
+    return { .data
+        = { { "foretellID", foretellID }, { "foretellName", "国语3D" }, { "foretellLanguage", "国语" },
+            { "foretellPrice", "35.50" }, { "foretellMallPrice", "45.50" }, { "foretellMarketPrice", "65.50" },
+            { "foretellShowDate", demoTime(now + 3 * 3600) }, { "foretellSaleEndDate", demoTime(now + 3 * 3600 - 900) },
+            { "hallID", "H3" }, { "hallName", "3号厅" }, { "filmID", "F1001" }, { "filmName", "长安夜行" },
+            { "cinemaName", "途洛影城（王府井店）" }, { "foretellDimensional", { "3" } },
+            { "seatRowCount", seatsPerRow }, { "seatColumnCount", rowCount }, { "seatList", seats } } };
+}
+
+DEMO_CINEMA_METHOD(foretell_lock)
+{
+    auto member = demoOrderMember(params);
+    auto foretellID = DemoJson::text(params, "foretellID");
+    auto wanted = demoSplit(DemoJson::text(params, "seatID"));
+    Json refused { { "lockResult", "0" }, { "siteOrderNo", "" } };
+    if (member.empty() || foretellID.empty() || wanted.empty())
+        return { .data = refused };
+    auto hall = demoHall();
+    for (auto& id : wanted) {
+        auto seat = std::find_if(
+            hall.begin(), hall.end(), [&](const DemoSeat& place) { return demoSeatID(place.x, place.y) == id; });
+        if (seat == hall.end() || seat->status != 1 || seat->lock || demoSeatHeld(state, foretellID, id))
+            return { .data = refused };
+    }
+    auto& locks = demoLocks(state);
+    auto number = locks.value("next", 1);
+    locks["next"] = number + 1;
+    auto siteOrderNo = "L" + demoTime(demoNow(), "yyyyMMdd") + std::to_string(7000 + number);
+    locks["list"].push_back({ { "no", siteOrderNo }, { "foretellID", foretellID }, { "seats", wanted },
+        { "member", member }, { "until", demoNow() + lockSeconds } });
+    return { .data = { { "lockResult", "1" }, { "siteOrderNo", siteOrderNo } } };
+}
+
+DEMO_CINEMA_METHOD(foretell_unlock)
+{
+    auto number = DemoJson::text(params, "siteOrderNo");
+    auto& locks = demoLocks(state);
+    Json kept = Json::array();
+    bool released = false;
+    for (auto& lock : locks["list"]) {
+        if (!number.empty() && lock.value("no", "") == number && lock.value("member", "") != otherBuyer)
+            released = true;
+        else
+            kept.push_back(lock);
+    }
+    locks["list"] = kept;
+    return { .data = { { "unlockResult", released ? "1" : "0" } } };
+}
+
+DEMO_CINEMA_METHOD(order_getList)
+{
+    auto member = demoOrderMember(params);
+    auto type = DemoJson::number(params, "orderType", 0);
+    auto status = DemoJson::number(params, "orderStatus", 0);
+    auto from = DemoJson::text(params, "createDateStart");
+    auto to = DemoJson::text(params, "createDateEnd");
+    auto pageIndex = DemoJson::number(params, "pageIndex", 1);
+    auto pageSize = DemoJson::number(params, "pageSize", 10);
+    std::vector<Json> matching;
+    for (size_t index = 0; !member.empty() && index < std::size(demoOrderTable); ++index) {
+        auto record = demoOrderRecord(state, index, false);
+        auto day = record["createDate"].get<std::string>().substr(0, 10);
+        if ((type != 0 && record["orderType"] != type) || (status != 0 && record["orderStatus"] != status))
+            continue;
+        if (!from.empty() && !to.empty() && (day < from || day > to))
+            continue;
+        matching.push_back(record);
+    }
+    Json list = Json::array();
+    if (pageIndex >= 1 && pageSize >= 1)
+        for (auto index = static_cast<size_t>((pageIndex - 1) * pageSize);
+             index < matching.size() && index < static_cast<size_t>(pageIndex * pageSize); ++index)
+            list.push_back(matching[index]);
+    return {
+        .data = { { "list", list },
+            { "page", { { "pageIndex", pageIndex }, { "pageSize", pageSize }, { "recordCount", matching.size() } } } }
+    };
+}
+
+DEMO_CINEMA_METHOD(order_get)
+{
+    auto member = demoOrderMember(params);
+    auto orderID = DemoJson::text(params, "orderID");
+    for (size_t index = 0; !member.empty() && index < std::size(demoOrderTable); ++index)
+        if ("MO" + std::to_string(1001 + index) == orderID)
+            return { .data = demoOrderRecord(state, index, true) };
+    return { .failReason = "订单不存在" };
+}
+
+DEMO_CINEMA_METHOD(order_cancel)
+{
+    auto member = demoOrderMember(params);
+    auto orderID = DemoJson::text(params, "orderID");
+    for (size_t index = 0; !member.empty() && index < std::size(demoOrderTable); ++index) {
+        if ("MO" + std::to_string(1001 + index) != orderID)
+            continue;
+        if (demoOrderRecord(state, index, false)["orderStatus"] != 1)
+            break;
+        auto& cancelled = state.section("cinemaOrders")["cancelled"];
+        if (!cancelled.is_array())
+            cancelled = Json::array();
+        cancelled.push_back(orderID);
+        return { .data = { { "cancelResult", 1 } } };
+    }
+    return { .data = { { "cancelResult", 0 } } };
+}
+
+DEMO_CINEMA_METHOD(order_SMSDeliveryNotify)
+{
+    // The one number the SMS gateway refuses.
+    bool sent = !DemoCinema::callerProfileID().empty() && DemoJson::text(params, "mobile") != "13800000000"
+        && !DemoJson::text(params, "orderID").empty();
+    return { .data = { { "notifyResult", sent ? 1 : 0 } } };
+}
