@@ -4,16 +4,32 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/payment/TLFPayManager.h"
+#include "src/payment/TLPaymentManage.h"
 #include "src/payment/TLMCashierPayModel.h"
 
 #include "platform/kits/AlipaySDK.h"
 #include "platform/kits/PaymentKits.h"
 #include "platform/kits/WXApi.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/testing/FakePaymentProvider.h"
 
 #include <array>
 
 namespace {
+
+// The order of the app delegate's older pay dispatcher; "" without one.
+std::string olderDispatcherOrder()
+{
+    auto delegate = std::dynamic_pointer_cast<NSObject>(UIApplication::sharedApplication()->delegate());
+    if (!delegate || !delegate->respondsToSelector("paymentManage"))
+        return {};
+    auto manage = delegate->performSelector("paymentManage", {}).objectAs<TLPaymentManage>();
+    if (!manage || !manage->orderDict.is_object())
+        return {};
+    auto found = manage->orderDict.find("orderId");
+    return found != manage->orderDict.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
 
 // The "out_trade_no" of an Alipay order string; empty when it has none.
 std::string alipayOrderOf(const std::string& orderString)
@@ -73,6 +89,9 @@ std::string answerPendingPayment(std::string_view action, DemoStore* store,
         auto orderId = script == &alipay->payScript ? alipayOrderOf(alipay->lastOrderString) : std::string();
         if (auto model = TLFPayManager::payManager()->modelPay; orderId.empty() && model)
             orderId = model->orderId;
+        // The older order-dictionary dispatcher names its order in the dictionary it was handed.
+        if (orderId.empty())
+            orderId = olderDispatcherOrder();
         if (orderId.empty())
             return "the waiting payment names no order";
         FakePaymentProvider provider;

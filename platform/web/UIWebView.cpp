@@ -8,6 +8,7 @@
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/net/NSHTTPCookie.h"
 #include "platform/net/NSHTTPCookieStorage.h"
+#include "platform/net/NSURLCache.h"
 #include "platform/net/ParsedURL.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIButton.h"
@@ -411,6 +412,27 @@ void UIWebView::startLoad(NSURLRequest request, UIWebViewNavigationType type, st
             delegate->webViewDidStartLoad(*this);
         failLoad(-1002, urlErrorDomain, request.URL);
         return;
+    }
+    // A page the installed URL cache holds is shown from it without a load, when the request allows it.
+    if (request.cachePolicy == NSURLRequestCachePolicy::ReturnCacheDataElseLoad && request.HTTPMethod == "GET") {
+        auto cache = NSURLCache::sharedURLCache();
+        if (auto cached = cache ? cache->cachedResponseForRequest(request) : std::nullopt) {
+            if (auto delegate = this->delegate())
+                delegate->webViewDidStartLoad(*this);
+            if (_loadSequence != sequence)
+                return;
+            _pendingHTML = true;
+            WeakRef<UIWebView> weakSelf = protectedSelf;
+            DispatchQueue::main()->async(
+                [weakSelf, sequence, page = std::move(cached->data), URL = request.URL, historyTarget] {
+                    auto strongSelf = weakSelf.lock();
+                    if (!strongSelf || strongSelf->_loadSequence != sequence || !strongSelf->_pendingHTML)
+                        return;
+                    strongSelf->_pendingHTML = false;
+                    strongSelf->finishLoad(URL, page, historyTarget);
+                });
+            return;
+        }
     }
 
     HTTPTransfer transfer;

@@ -162,6 +162,7 @@ void TLCZCXMXiangQingView::wapLoadViewWithUrlString(const std::string& address)
     NSURLRequest request;
     request.URL = address;
     request.timeoutInterval = 10;
+    request.cachePolicy = NSURLRequestCachePolicy::ReturnCacheDataElseLoad;
     webvDetail->loadRequest(request);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UITapGestureRecognizer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +35,9 @@ TULO_REGISTER_CLASS(TLCZCBillContent)
 TULO_REGISTER_CLASS(TLOrderBottomV)
 
 namespace {
+
+// The personal title field, for a finger that finds it by its tag.
+constexpr long long personalTitleTag = 5202;
 
 Ref<UIColor> rowGrey(int value) { return ControlStyle::rgbColor(value, value, value); }
 
@@ -80,6 +84,22 @@ Ref<TLBButton> radioButton(UIView& parent, const CGRect& frame, const TLBControl
     button->setBackgroundImage(UIImage::imageNamed("red_round"), UIControlState::Selected);
     parent.addSubview(button);
     return button;
+}
+
+// A radio's caption chooses as its radio does.
+void tapChooses(UIView& caption, const Ref<TLCZCFillOrderNeedBillCell>& cell,
+    void (TLCZCFillOrderNeedBillCell::*choose)(UIControl&))
+{
+    caption.userInteractionEnabled = true;
+    auto tap = std::make_shared<UITapGestureRecognizer>();
+    WeakRef<TLCZCFillOrderNeedBillCell> weakCell = cell;
+    tap->addTarget(WeakRef<NSObject>(cell), [weakCell, choose](UIGestureRecognizer&) {
+        if (auto strongCell = weakCell.lock()) {
+            UIControl sender;
+            ((*strongCell).*choose)(sender);
+        }
+    });
+    caption.addGestureRecognizer(tap);
 }
 
 }
@@ -398,11 +418,13 @@ void TLCZCFillOrderNeedBillCell::initWithStyle(UITableViewCellStyle style, const
     btnNoNeed->accessibilityLabel = "无需发票";
     auto noNeed = rowLabel(*contentView(), UIFont::systemFontOfSize(13), rowGrey(51), "无需发票");
     fitAt(*noNeed, CGRectGetMaxX(btnNoNeed->frame()) + 10, btnNoNeed->frame().origin.y + 3);
+    tapChooses(*noNeed, target, &TLCZCFillOrderNeedBillCell::btnNoNeedBillClick);
     btnNeed = radioButton(*contentView(), CGRect { 17, CGRectGetMaxY(btnNoNeed->frame()) + 15, 20, 20 },
         TLBControlAction { target, &TLCZCFillOrderNeedBillCell::btnNeedBillClick });
     btnNeed->accessibilityLabel = "需发票";
     auto need = rowLabel(*contentView(), UIFont::systemFontOfSize(13), rowGrey(51), "需发票");
     fitAt(*need, CGRectGetMaxX(btnNeed->frame()) + 10, btnNeed->frame().origin.y + 3);
+    tapChooses(*need, target, &TLCZCFillOrderNeedBillCell::btnNeedBillClick);
 }
 
 void TLCZCFillOrderNeedBillCell::setIsNeedBill(bool need)
@@ -444,6 +466,7 @@ void TLCZCOrderBillInfCell::initWithStyle(UITableViewCellStyle style, const std:
     texfSingle = TLBTextField::getTypeTF10WithFrame(
         CGRect { fieldX, btnSingle->frame().origin.y - 7, width - 15 - fieldX, 33 }, target, "请输入个人名称");
     texfSingle->setEnabled(true);
+    texfSingle->tag = personalTitleTag;
     contentView()->addSubview(texfSingle);
     btnCompany = radioButton(*contentView(), CGRect { 17, CGRectGetMaxY(btnSingle->frame()) + 22, 20, 20 },
         TLBControlAction { target, &TLCZCOrderBillInfCell::btnCompanyBill });
@@ -473,6 +496,7 @@ void TLCZCOrderBillInfCell::btnSingleBill(UIControl&)
     if (!btnSingle->isSelected()) {
         btnSingle->setSelected(true);
         texfSingle->setEnabled(true);
+        texfSingle->tag = personalTitleTag;
         texfSingle->becomeFirstResponder();
         texfCompany->setText("");
     }

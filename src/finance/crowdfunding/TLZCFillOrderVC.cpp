@@ -358,7 +358,7 @@ void TLZCFillOrderVC::tlReSelectNeedBill(bool need)
 {
     isNeedBill = need;
     if (sbTableView)
-        sbTableView->reloadSections({ invoiceSection }, UITableViewRowAnimation::Automatic);
+        sbTableView->reloadData();
 }
 
 std::string TLZCFillOrderVC::chosenContentName() const

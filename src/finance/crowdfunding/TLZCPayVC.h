@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/payment/TLPayResultDelegate.h"
 #include "src/ui/base/SBTableViewCell.h"
 #include "src/ui/base/SBViewController.h"
 
@@ -49,7 +50,7 @@ public:
 // "支付确认": a crowdfunding order's number and amount and the pay method; "去支付" asks for the pay trade id and
 // hands it to the older pay dispatcher. A pay result that says paid is checked with the service (the member's
 // orders) before "支付成功" opens. Main thread.
-class TLZCPayVC : public SBViewController {
+class TLZCPayVC : public SBViewController, public TLPayResultDelegate {
     TULO_OBJECT(TLZCPayVC, SBViewController)
 public:
     ~TLZCPayVC() override;
@@ -58,7 +59,7 @@ public:
     void payButtonClick(UIControl& sender);
     void req_getPayTradid();
     void payZCOrder();
-    void payResult(const Json& result);
+    void payResult(const Json& result) override;
     void SetZhiFuStyle(long index);
     static long getPayDescriptionWithZFPay(long index);
     static std::string getPayStringWithZFPay(long index);

@@ -342,3 +342,14 @@ TEST_F(CrowdfundingPayTest, NoResultAlertsAndBackSkipsTheSubmittedFillOrder)
     settle();
     EXPECT_EQ(nav->viewControllers().size(), stack.size() - 2);
 }
+
+TEST_F(CrowdfundingFillOrderTest, AFingerOnNeedInvoiceAddsTheTitleRows)
+{
+    auto fill = open();
+    fill->sbTableView->layoutIfNeeded();
+    auto need = UIDriver::findByAccessibilityLabel(window, "需发票");
+    ASSERT_TRUE(need);
+    auto status = UIDriver::tap(need);
+    EXPECT_TRUE(status) << (status ? "" : status.error().message);
+    EXPECT_TRUE(fill->isNeedBill);
+}

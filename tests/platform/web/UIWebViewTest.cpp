@@ -270,3 +270,29 @@ TEST(UIWebViewPage, ResolvesReferencesAgainstTheBase)
 }
 
 }
+
+TEST_F(UIWebViewTest, ACachedPageIsShownFromTheCacheWhenTheRequestAllowsIt)
+{
+    auto cache = std::make_shared<NSURLCache>();
+    NSURLCache::setSharedURLCache(cache);
+    NSURLRequest request;
+    request.URL = url("/act/demo.html");
+    NSCachedURLResponse cached;
+    cached.response.URL = request.URL;
+    cached.response.statusCode = 200;
+    cached.data = "<title>缓存的页面</title>";
+    cache->storeCachedResponse(cached, request);
+
+    request.cachePolicy = NSURLRequestCachePolicy::ReturnCacheDataElseLoad;
+    webView->loadRequest(request);
+    ASSERT_TRUE(waitForEndings(1));
+    EXPECT_EQ(webView->stringByEvaluatingJavaScriptFromString("document.title"), "缓存的页面");
+    EXPECT_EQ(backEnd.requestCount(), 0u) << "nothing was loaded";
+
+    // Without the policy the page is loaded, and a page the cache does not hold is loaded too.
+    request.cachePolicy = NSURLRequestCachePolicy::UseProtocolCachePolicy;
+    webView->loadRequest(request);
+    ASSERT_TRUE(waitForEndings(2));
+    EXPECT_EQ(webView->stringByEvaluatingJavaScriptFromString("document.title"), "途洛促销");
+    NSURLCache::resetForTesting();
+}
