@@ -3,16 +3,21 @@
 
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/cashier/TLFYBPPublicUnit.h"
+#include "src/finance/wallet/TLCWQDPassWordView.h"
 #include "src/finance/wallet/TLFWQDPayReq.h"
 #include "src/finance/wallet/TLMBankInfComMod.h"
 #include "src/finance/wallet/TLMWQDHomeMod.h"
 #include "src/finance/wallet/TLMWQDTiXianInfoModel.h"
 #include "src/foundation/TLBCommonCrypto.h"
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBLabel.h"
+#include "src/ui/controls/TLBTextField.h"
 #include "tests/demo/DemoStoreRun.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/NSBundle.h"
 #include "platform/testing/ReplyRoundTrip.h"
+#include "platform/ui/UIViewController.h"
 
 #include <nlohmann/json.hpp>
 
@@ -267,4 +272,128 @@ TEST_F(WalletPayTest, WithoutTheSessionCookieNothingIsSent)
     EXPECT_EQ(pay->strFailReason, "网络请求异常");
     EXPECT_TRUE(pay->getStrRequestURL().empty());
     EXPECT_TRUE(store->takeReceivedLines().empty());
+}
+
+namespace {
+
+class PayTargetScreen : public UIViewController, public TLDWQDPayTarget {
+    TULO_OBJECT(PayTargetScreen, UIViewController)
+public:
+    void btnSendWQDPayCodeClick(UIControl&) override { taps.push_back("code"); }
+    void btnWQDPaySureClick(UIControl&) override { taps.push_back("sure"); }
+    void btnForgetPassWordClick(UIControl&) override { taps.push_back("forgot"); }
+    std::vector<std::string> taps;
+};
+
+Ref<PayTargetScreen> payScreen()
+{
+    auto screen = std::make_shared<PayTargetScreen>();
+    screen->view()->setFrame(CGRect { 0, 0, 320, 568 });
+    return screen;
+}
+
+std::string nowAsBeginTime()
+{
+    NSDateFormatter formatter;
+    formatter.setDateFormat("yyyyMMddHHmmss");
+    return formatter.stringFromDate(NSDate::date());
+}
+
+std::string codeTitle(TLCWQDPassWordView& view) { return view.btnSendCode->titleForState(UIControlState::Normal); }
+
+}
+
+TEST(WalletPassWordView, LaysOutWithAndWithoutTitleAndPassword)
+{
+    auto screen = payScreen();
+    auto full = std::make_shared<TLCWQDPassWordView>();
+    full->initWithPay(screen, "稳钱袋支付", "支付金额：500.00元", true);
+    ASSERT_TRUE(full->labTitle && full->texfPassWord && full->btnForgetPassWord);
+    EXPECT_EQ(full->labYFJE->frame().origin.y, 61);
+    EXPECT_EQ(full->texfCheckCode->frame().origin.y, 145);
+    EXPECT_EQ(full->btnSendCode->frame().origin.x, 145);
+    EXPECT_EQ(full->strPayPassWord(), std::optional<std::string>(""));
+    auto panel = full->viewMain->frame();
+    EXPECT_EQ(panel.size.height, 145 + 35 + 10 + 13 + 10 + 45.5 - 0.5);
+    EXPECT_EQ(panel.origin.y + panel.size.height / 2, 284);
+
+    auto bare = std::make_shared<TLCWQDPassWordView>();
+    bare->initWithPay(screen, "", "支付金额：500.00元", false);
+    EXPECT_FALSE(bare->labTitle || bare->texfPassWord || bare->btnForgetPassWord);
+    EXPECT_EQ(bare->labYFJE->frame().origin.y, 20);
+    EXPECT_EQ(bare->texfCheckCode->frame().origin.y, 44);
+    EXPECT_FALSE(bare->strPayPassWord());
+
+    // The buttons reach the pay target; cancel only takes the pop-up away.
+    screen->view()->addSubview(full);
+    for (auto& button : { full->btnSendCode, full->btnSure, full->btnForgetPassWord, full->btnCancel })
+        button->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+    EXPECT_EQ(screen->taps, (std::vector<std::string> { "code", "sure", "forgot" }));
+    EXPECT_FALSE(full->superview());
+}
+
+TEST(WalletPassWordView, InputLimitsLookAtTheLengthBeforeTheChange)
+{
+    auto view = std::make_shared<TLCWQDPassWordView>();
+    view->initWithPay(payScreen(), "", "", true);
+    const struct {
+        TLBTextField* field;
+        const char* text;
+        const char* replacement;
+        bool lifted;
+        bool accepted;
+    } cases[] { { view->texfCheckCode.get(), "12345", "6", false, true },
+        { view->texfCheckCode.get(), "123456", "7", false, false },
+        { view->texfCheckCode.get(), "123456", "7", true, true },
+        { view->texfCheckCode.get(), "123456", "", false, true },
+        { view->texfCheckCode.get(), "12345", "6789", false, true },
+        { view->texfPassWord.get(), "1234567890123456789", "0", false, true },
+        { view->texfPassWord.get(), "12345678901234567890", "1", false, false },
+        { view->texfPassWord.get(), "12345678901234567890", "", false, true } };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.text) + "+" + row.replacement);
+        view->isNotLimit = row.lifted;
+        row.field->setText(row.text);
+        EXPECT_EQ(view->textField(*row.field, NSRange { 0, 0 }, row.replacement), row.accepted);
+    }
+}
+
+TEST(WalletPassWordView, TheCountdownRunsOutEvenFromAnUnreadableBeginTime)
+{
+    auto screen = payScreen();
+    auto view = std::make_shared<TLCWQDPassWordView>();
+    view->initWithPay(screen, "", "", false);
+    screen->view()->addSubview(view);
+
+    view->startTimeDown(60, nowAsBeginTime());
+    EXPECT_EQ(codeTitle(*view), "60秒后重新获取");
+    EXPECT_FALSE(view->btnSendCode->isEnabled());
+    Clock::advance(1);
+    EXPECT_EQ(codeTitle(*view), "59秒后重新获取");
+    view->isChongFa = true;
+    Clock::advance(1);
+    EXPECT_EQ(codeTitle(*view), "58秒后重发");
+
+    // Cancelled and shown again, the pop-up still counts.
+    view->btnCancelClick(*view->btnCancel);
+    Clock::advance(10);
+    screen->view()->addSubview(view);
+    EXPECT_EQ(codeTitle(*view), "48秒后重发");
+    EXPECT_FALSE(view->isEnd);
+    view->stopTimeDown();
+    EXPECT_FALSE(view->isEnd);
+    EXPECT_TRUE(view->btnSendCode->isEnabled());
+
+    for (const char* begin : { "20160102030405x", "", "not a time" }) {
+        SCOPED_TRACE(begin);
+        view->startTimeDown(5, begin);
+        Clock::advance(3);
+        EXPECT_EQ(codeTitle(*view), "2秒后重发");
+        Clock::advance(3);
+        EXPECT_TRUE(view->isEnd);
+        EXPECT_EQ(codeTitle(*view), "获取验证码");
+        EXPECT_TRUE(view->btnSendCode->isEnabled());
+        view->stopTimeDown();
+        EXPECT_TRUE(view->isEnd);
+    }
 }
