@@ -476,6 +476,7 @@ DemoCall DemoStore::Impl::callOf(const RecordedRequest& request) const
     // "host." names the same host as "host".
     if (!call.host.empty() && call.host.back() == '.')
         call.host.pop_back();
+    call.query = request.query;
     call.fields = request.queryFields;
     call.fields.insert(call.fields.end(), request.formFields.begin(), request.formFields.end());
     for (const auto& file : request.files)

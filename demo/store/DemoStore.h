@@ -50,6 +50,7 @@ struct DemoCall {
     std::string host {}; // Of the "Host" field, without the port.
     std::string path {}; // Without the query.
     Fields fields {}; // The query's fields, then the form's, decoded.
+    std::string query {}; // As sent, escapes kept, without "?".
     Json rawJSON {}; // The body of a raw-JSON call ("Content-Type" application/json); null otherwise.
     Fields files {}; // The files of a multipart call: field name and content.
     std::string user {}; // The logged-in user's name; empty when the call carries no live session.

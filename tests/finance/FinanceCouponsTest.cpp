@@ -10,6 +10,7 @@
 #include "src/finance/coupons/TLFFXHistoryCouponVC.h"
 #include "src/finance/coupons/TLFFXMyCouponVC.h"
 #include "src/finance/coupons/TLMFXCouponInf.h"
+#include "src/finance/coupons/TLMFXUseCouponDB.h"
 #include "src/finance/coupons/TLMFXYHQFPopView.h"
 #include "src/finance/coupons/TLRFXActiveCheckCode.h"
 #include "src/finance/coupons/TLRFXActiveCoupon.h"
@@ -417,4 +418,39 @@ TEST(TLMFXYHQFPopView, WidensToItsTextsWithinTheScreenAndOnlyAnOutsideTapCloses)
     none->showInfEndWithInf({}, CGRect { 20, 100, 100, 50 }, true, host);
     EXPECT_FALSE(none->superview());
     window->setHidden(true);
+}
+
+TEST_F(FinanceCouponsTest, TheLoaderHandsOverTheOfferInOrderAndOnlyTheLatestCheck)
+{
+    logInAs("tulo_demo", "D100000001");
+    auto screen = show(std::make_shared<SBViewController>());
+    auto loader = std::make_shared<TLMFXUseCouponDB>();
+    loader->initWithSupeVC(screen);
+
+    std::vector<std::string> offer;
+    loader->reqGetCouponInfWithHubView(screen->view(), "1", "P2P20260002", "2500.00", "020",
+        [&](const std::string& count, const std::vector<Ref<TLMFXCouponInf>>& usable,
+            const std::vector<Ref<TLMFXCouponInf>>& unusable, const std::string& notes, const std::string& pay,
+            const Ref<TLMFXCouponInf>& forward) {
+            offer = { count, std::to_string(usable.size()), std::to_string(unusable.size()),
+                notes.empty() ? "" : "notes", pay, forward ? forward->couponId : "" };
+        });
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !offer.empty(); }));
+    EXPECT_EQ(offer, (std::vector<std::string> { "2", "2", "4", "notes", "2480.00", "FX0002" }));
+
+    // Two checks in a row: only the second reports; a refused check gives no result.
+    std::vector<std::string> checks;
+    auto record = [&](const std::string& order, const std::string& pay) { checks.push_back(order + "/" + pay); };
+    loader->reqCheckCouponWithHubView(screen->view(), "P2P20260002", "2500.00", "FX0002", record);
+    auto first = loader->reqCheckCoupon;
+    loader->reqCheckCouponWithHubView(screen->view(), "P2P20260002", "3000.00", "FX0002", record);
+    EXPECT_NE(loader->reqCheckCoupon, first);
+    settle();
+    settle();
+    EXPECT_EQ(checks, (std::vector<std::string> { "3000.00/2980.00" }));
+
+    loader->reqCheckCouponWithHubView(screen->view(), "P2P20260002", "2500.00", "NOSUCH", record);
+    settle();
+    settle();
+    EXPECT_EQ(checks.size(), 1u);
 }

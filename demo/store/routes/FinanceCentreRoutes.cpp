@@ -25,30 +25,12 @@ Json financeCentreData()
     return data.is_object() ? data : Json::object();
 }
 
-// The cashier service's keys, made from the session cookie as the app makes them: its last 32 characters, with the
-// letter that the characters at and after each listed position give written at that position.
-std::string cashierKey(const std::string& sessionCookie, const char* positionsSetting)
-{
-    if (sessionCookie.size() < 32)
-        return {};
-    auto key = sessionCookie.substr(sessionCookie.size() - 32);
-    auto positions = NSBundle::mainBundle()->setting(positionsSetting);
-    for (auto& position : positions.is_array() ? positions : Json::array()) {
-        auto index = position.is_number_unsigned() ? position.get<size_t>() : key.size();
-        if (index + 1 >= key.size())
-            continue;
-        auto code = (static_cast<unsigned char>(key[index]) * 31 + static_cast<unsigned char>(key[index + 1])) % 52;
-        key[index] = static_cast<char>(code < 26 ? 'a' + code : 'A' + code - 26);
-    }
-    return key;
-}
-
 // A cashier request as the finance service prepares it: the pairs and their signature, sealed with the cashier key.
 std::string cashierSealed(const std::vector<std::pair<std::string, std::string>>& pairs)
 {
     auto session = DemoFinance::callerSessionCookie();
-    auto aesKey = cashierKey(session, "TLFYBPPublicUnit.aesKeyPositions");
-    auto md5Key = cashierKey(session, "TLFYBPPublicUnit.md5KeyPositions");
+    auto aesKey = DemoFinance::cashierKey(session, "TLFYBPPublicUnit.aesKeyPositions");
+    auto md5Key = DemoFinance::cashierKey(session, "TLFYBPPublicUnit.md5KeyPositions");
     if (aesKey.empty() || md5Key.empty())
         return {};
     std::string text;

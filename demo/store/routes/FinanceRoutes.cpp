@@ -10,6 +10,7 @@
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/NSBundle.h"
 #include "platform/core/NSDate.h"
 #include "platform/core/NSDateFormatter.h"
 #include "platform/core/NSFileManager.h"
@@ -140,6 +141,24 @@ bool registerCrowdfundingRequest(const std::string& reqType, Handler handler)
 {
     crowdfundingHandlers()[reqType] = std::move(handler);
     return true;
+}
+
+// The cashier service's keys, made from the session cookie as the app makes them: its last 32 characters, with the
+// letter that the characters at and after each listed position give written at that position.
+std::string cashierKey(const std::string& sessionCookie, const char* positionsSetting)
+{
+    if (sessionCookie.size() < 32)
+        return {};
+    auto key = sessionCookie.substr(sessionCookie.size() - 32);
+    auto positions = NSBundle::mainBundle()->setting(positionsSetting);
+    for (auto& position : positions.is_array() ? positions : Json::array()) {
+        auto index = position.is_number_unsigned() ? position.get<size_t>() : key.size();
+        if (index + 1 >= key.size())
+            continue;
+        auto code = (static_cast<unsigned char>(key[index]) * 31 + static_cast<unsigned char>(key[index + 1])) % 52;
+        key[index] = static_cast<char>(code < 26 ? 'a' + code : 'A' + code - 26);
+    }
+    return key;
 }
 
 std::string callerLoginName() { return financeCall() ? financeCall()->user : std::string(); }

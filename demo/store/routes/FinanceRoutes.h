@@ -33,6 +33,9 @@ bool registerCrowdfundingRequest(const std::string& reqType, Handler handler);
 std::string callerLoginName();
 // The session cookie "SCN" of the call being answered; "" without one.
 std::string callerSessionCookie();
+// The cashier service's key of a session cookie, made as the app makes it from the positions of the setting;
+// "" for a cookie under 32 characters.
+std::string cashierKey(const std::string& sessionCookie, const char* positionsSetting);
 // The service's encryption of a text, as the app opens it.
 std::string sealed(const std::string& text);
 std::string crowdfundingSealed(const std::string& text);

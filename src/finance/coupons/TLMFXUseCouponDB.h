@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/core/NSObject.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class SBViewController;
+class TLMFXCouponInf;
+class TLRFXCheckCoupon;
+class TLRFXCouponUse;
+class UIView;
+
+// What the fill orders of the finance products and the coupon picker load through: the coupon offer for a package
+// and amount, and the check of a chosen coupon. A failure is a toast of the service's words on the screen and no
+// result. Main thread; the results arrive there, and not once the loader has gone.
+class TLMFXUseCouponDB : public NSObject {
+    TULO_OBJECT(TLMFXUseCouponDB, NSObject)
+public:
+    // The offer's count, usable and unusable coupons, usage-notes address, amount to pay and the coupon put
+    // forward, in that order.
+    using OfferResult = std::function<void(const std::string& avilableCount,
+        const std::vector<Ref<TLMFXCouponInf>>& avaliableList, const std::vector<Ref<TLMFXCouponInf>>& unavaliableList,
+        const std::string& descWapUrl, const std::string& payAmount, const Ref<TLMFXCouponInf>& couponInfo)>;
+    using CheckResult = std::function<void(const std::string& strOrderAmount, const std::string& strPayAmount)>;
+
+    void initWithSupeVC(const Ref<SBViewController>& screen);
+
+    // isHasList "1" asks for both lists, "0" only for the count, the coupon put forward and the amount to pay.
+    void reqGetCouponInfWithHubView(const Ref<UIView>& hubView, const std::string& isHasList,
+        const std::string& productID, const std::string& buyMoney, const std::string& packageType, OfferResult result);
+    // A new check replaces the one before, whose reply then reports nothing.
+    void reqCheckCouponWithHubView(const Ref<UIView>& hubView, const std::string& packageNo,
+        const std::string& buyAmount, const std::string& couponId, CheckResult result);
+
+    Ref<TLRFXCouponUse> reqFXCoupon;
+    WeakRef<SBViewController> vcSuper;
+    Ref<TLRFXCheckCoupon> reqCheckCoupon;
+};
