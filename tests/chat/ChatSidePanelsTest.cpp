@@ -243,8 +243,8 @@ TEST_F(ChatSidePanelsTest, TheBrowsedPanelShowsTheTwentyNewestAndSendsThroughThe
 
     for (int index = 1; index <= 22; ++index) {
         auto number = std::to_string(index);
-        TLSqlite::addGoodsIdToHistory(
-            "G" + number, "商品" + number, "", "9.9", "m.tulo.example/p" + number, "K" + number);
+        auto link = (index == 21 ? "https://m.tulo.example/p" : "m.tulo.example/p") + number;
+        TLSqlite::addGoodsIdToHistory("G" + number, "商品" + number, "", "9.9", link, "K" + number);
     }
     auto panel = openPanel<TLFZXKFChatBroseView>();
     ASSERT_EQ(panel->aryData.size(), 20u);
@@ -258,6 +258,11 @@ TEST_F(ChatSidePanelsTest, TheBrowsedPanelShowsTheTwentyNewestAndSendsThroughThe
     settle();
     ASSERT_TRUE(UIDriver::tapAlertButton("确定"));
     EXPECT_EQ(screen->sent, std::vector<std::string> { "http://m.tulo.example/p22" });
+    // A link with its own scheme goes out as it is.
+    auto secure = std::dynamic_pointer_cast<TLFZXKFChatGoodDetailCell>(
+        panel->tabvGoodsList->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 0)));
+    ASSERT_TRUE(secure);
+    EXPECT_EQ(secure->strSendUrl, "https://m.tulo.example/p21");
 
     screen->isSending = false;
     ASSERT_TRUE(UIDriver::tap(card->btnSendUrl));
