@@ -24,7 +24,7 @@
 namespace {
 
 // A list with a table that shows one row per conversation.
-class CountingChatList final : public TLFZXKFBaseChatListVC, public UITableViewDataSource {
+class CountingChatList final : public TLFZXKFBaseChatListVC {
     TULO_OBJECT(CountingChatList, TLFZXKFBaseChatListVC)
 public:
     void viewDidLoad() override

@@ -3,6 +3,7 @@
 #include "src/chat/core/TLMZXKFChatMyOrder.h"
 #include "src/network/TLComUtilReqURL.h"
 
+#include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 
 #include <nlohmann/json.hpp>
@@ -17,23 +18,6 @@ std::string orderEntryText(const Json& entry, const char* key)
     if (found->is_string())
         return found->get<std::string>();
     return found->is_number() ? found->dump() : std::string();
-}
-
-long long orderEntryInteger(const Json& entry, const char* key)
-{
-    auto found = entry.find(key);
-    if (found == entry.end())
-        return 0;
-    if (found->is_number())
-        return found->get<long long>();
-    if (found->is_string()) {
-        try {
-            return std::stoll(found->get<std::string>());
-        } catch (...) {
-            return 0;
-        }
-    }
-    return 0;
 }
 
 }
@@ -78,5 +62,5 @@ void TLRZXKFChatMyOrder::handleReqSuccResult()
     }
     auto pageInfo = reply.find("pageInfo");
     if (pageInfo != reply.end() && pageInfo->is_object())
-        intPageCount = orderEntryInteger(*pageInfo, "pagecount");
+        intPageCount = JsonDescription::intValue(pageInfo->value("pagecount", Json()));
 }

@@ -13,6 +13,8 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanGestureRecognizer.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/ui/UITableView.h"
+#include "platform/ui/UITableViewCell.h"
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
 
@@ -166,4 +168,20 @@ void TLFBZXKFRightVertorView::addTitleBar(const std::string& title)
     line->setImage(UIImage::imageNamed("line"));
     header->addSubview(line);
     addSubVIewInBg(header);
+}
+
+Ref<UITableViewCell> TLFBZXKFRightVertorView::emptyCell(
+    UITableView& tableView, const std::string& text, double fontSize, const Ref<UIColor>& colour)
+{
+    auto cell = tableView.dequeueReusableCellWithIdentifier("EmptycellId");
+    if (!cell) {
+        cell = std::make_shared<UITableViewCell>();
+        cell->initWithStyle(UITableViewCellStyle::Default, "EmptycellId");
+        cell->selectionStyle = UITableViewCellSelectionStyle::None;
+        cell->textLabel()->setTextAlignment(NSTextAlignment::Center);
+        cell->textLabel()->setFont(UIFont::systemFontOfSize(fontSize));
+        cell->textLabel()->setTextColor(colour);
+        cell->textLabel()->setText(text);
+    }
+    return cell;
 }

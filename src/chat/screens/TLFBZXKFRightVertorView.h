@@ -6,7 +6,10 @@
 
 class TLBButton;
 class UIControl;
+class UIColor;
 class UIPanGestureRecognizer;
+class UITableView;
+class UITableViewCell;
 
 // A side panel over the whole screen: a dimmed mask and a white column of a fixed width that slides in from the
 // right edge. A tap on the mask, or a drag that leaves the column more than half closed, dismisses the panel,
@@ -33,6 +36,9 @@ protected:
     void sendTextToOwningScreen(const std::string& text);
     // The column's title bar: the title, the close button and the line along its bottom, 64 points high.
     void addTitleBar(const std::string& title);
+    // The single row of an empty list: the text centred in grey, without selection.
+    static Ref<UITableViewCell> emptyCell(
+        UITableView& tableView, const std::string& text, double fontSize, const Ref<UIColor>& colour);
 
 private:
     double openX() const;

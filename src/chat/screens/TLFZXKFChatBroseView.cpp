@@ -55,17 +55,8 @@ Ref<UITableViewCell> TLFZXKFChatBroseView::tableViewCellForRowAtIndexPath(
     UITableView& tableView, const NSIndexPath& indexPath)
 {
     if (!hasHistory()) {
-        auto cell = tableView.dequeueReusableCellWithIdentifier("EmptycellId");
-        if (!cell) {
-            cell = std::make_shared<UITableViewCell>();
-            cell->initWithStyle(UITableViewCellStyle::Default, "EmptycellId");
-            cell->selectionStyle = UITableViewCellSelectionStyle::None;
-            cell->textLabel()->setTextAlignment(NSTextAlignment::Center);
-            cell->textLabel()->setFont(UIFont::systemFontOfSize(15));
-            cell->textLabel()->setTextColor(UIColor::colorWithRed(204 / 255.0, 204 / 255.0, 204 / 255.0, 1));
-            cell->textLabel()->setText("没有商品浏览记录");
-        }
-        return cell;
+        return emptyCell(
+            tableView, "没有商品浏览记录", 15, UIColor::colorWithRed(204 / 255.0, 204 / 255.0, 204 / 255.0, 1));
     }
     auto cell
         = std::dynamic_pointer_cast<TLFZXKFChatGoodDetailCell>(tableView.dequeueReusableCellWithIdentifier("cellId"));

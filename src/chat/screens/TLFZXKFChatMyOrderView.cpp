@@ -133,17 +133,7 @@ Ref<UITableViewCell> TLFZXKFChatMyOrderView::tableViewCellForRowAtIndexPath(
     UITableView& tableView, const NSIndexPath& indexPath)
 {
     if (maryData.empty()) {
-        auto cell = tableView.dequeueReusableCellWithIdentifier("EmptycellId");
-        if (!cell) {
-            cell = std::make_shared<UITableViewCell>();
-            cell->initWithStyle(UITableViewCellStyle::Default, "EmptycellId");
-            cell->selectionStyle = UITableViewCellSelectionStyle::None;
-            cell->textLabel()->setTextAlignment(NSTextAlignment::Center);
-            cell->textLabel()->setFont(UIFont::systemFontOfSize(16));
-            cell->textLabel()->setTextColor(UIColor::colorWithWhite(0.8, 1));
-            cell->textLabel()->setText("您近三个月没有订单哦！");
-        }
-        return cell;
+        return emptyCell(tableView, "您近三个月没有订单哦！", 16, UIColor::colorWithWhite(0.8, 1));
     }
     auto cell = std::dynamic_pointer_cast<TLFZXKFChatMyOrderDetailCell>(
         tableView.dequeueReusableCellWithIdentifier("cellId"));
