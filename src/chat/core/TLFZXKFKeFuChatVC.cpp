@@ -8,7 +8,9 @@
 #include "src/chat/core/TLFZXKFSendImageOperation.h"
 #include "src/chat/core/TLFZXKFSubmitManYiDuRequest.h"
 #include "src/chat/core/TLFZXKFUsualWordView.h"
+#include "src/chat/screens/TLFZXKFChatBroseView.h"
 #include "src/chat/screens/TLFZXKFChatGoodDetailCell.h"
+#include "src/chat/screens/TLFZXKFChatMyOrderView.h"
 #include "src/chat/screens/TLFZXKFCommentView.h"
 #include "src/chat/screens/TLFZXKFNumTitleView.h"
 #include "src/foundation/TLBExtensionView.h"
@@ -51,6 +53,8 @@ namespace {
 
 // Points.
 constexpr double keFuChatFootBarHeight = 49;
+// The browsed-goods and order panels' column, in points.
+constexpr double sidePanelWidth = 250;
 
 double keFuChatScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 double keFuChatScreenHeight() { return UIScreen::mainScreen()->bounds().size.height; }
@@ -353,6 +357,8 @@ void TLFZXKFKeFuChatVC::reInputCurrentVC(const std::string& chatter, bool isGrou
     initVariable();
     keyBoardHidden();
     closeSheet();
+    if (auto panel = viewBrowse.lock())
+        panel->disMiss();
     updateDianPuBtnStatus();
     updateUIByCanConnectKeFu();
 }
@@ -545,9 +551,35 @@ void TLFZXKFKeFuChatVC::imagePickerControllerDidCancel(UIImagePickerController& 
     picker.dismissViewControllerAnimated(true);
 }
 
-void TLFZXKFKeFuChatVC::moreViewMyOrderAction(DXChatBarMoreView&) { TLFZXKFMaiMa::trackActionKeFuChat(9); }
+void TLFZXKFKeFuChatVC::showPanel(const Ref<TLFBZXKFRightVertorView>& panel)
+{
+    view()->addSubview(panel);
+    panel->show();
+}
 
-void TLFZXKFKeFuChatVC::moreViewBrowseAction(DXChatBarMoreView&) { TLFZXKFMaiMa::trackActionKeFuChat(6); }
+void TLFZXKFKeFuChatVC::moreViewMyOrderAction(DXChatBarMoreView&)
+{
+    auto panel = viewMyOrder.lock();
+    if (!panel) {
+        panel = std::make_shared<TLFZXKFChatMyOrderView>();
+        panel->initWithFrameContentWidth(view()->bounds(), sidePanelWidth);
+        viewMyOrder = panel;
+    }
+    showPanel(panel);
+    TLFZXKFMaiMa::trackActionKeFuChat(9);
+}
+
+void TLFZXKFKeFuChatVC::moreViewBrowseAction(DXChatBarMoreView&)
+{
+    auto panel = viewBrowse.lock();
+    if (!panel) {
+        panel = std::make_shared<TLFZXKFChatBroseView>();
+        panel->initWithFrameContentWidth(view()->bounds(), sidePanelWidth);
+        viewBrowse = panel;
+    }
+    showPanel(panel);
+    TLFZXKFMaiMa::trackActionKeFuChat(6);
+}
 
 void TLFZXKFKeFuChatVC::moreViewCommonQuestionsAction(DXChatBarMoreView&)
 {

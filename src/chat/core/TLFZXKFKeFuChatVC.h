@@ -13,6 +13,9 @@
 class NSOperationQueue;
 class TLBButton;
 class TLCActionSheet;
+class TLFBZXKFRightVertorView;
+class TLFZXKFChatBroseView;
+class TLFZXKFChatMyOrderView;
 class TLFZXKFNumTitleView;
 class TLFZXKFSubmitManYiDuRequest;
 class UIImageView;
@@ -122,6 +125,9 @@ public:
     Ref<UIView> viewFootBarCallChat();
     Ref<TLBButton> btnDianPu_;
     Ref<UIView> imgvUnReadMessage_;
+    // The side panels live while they are open; a closed one is gone and the next opening makes a new one.
+    WeakRef<TLFZXKFChatBroseView> viewBrowse;
+    WeakRef<TLFZXKFChatMyOrderView> viewMyOrder;
     Ref<TLCActionSheet> viewActionSheet;
     // At most 9 picture sends at once.
     Ref<NSOperationQueue> queue_;
@@ -141,6 +147,8 @@ private:
     void pushRobot();
     void openSheet(const std::string& title, const Ref<UIView>& content);
     void closeSheet();
+    // Adds the panel to this screen's view, so that its sends reach this screen, and slides it in.
+    void showPanel(const Ref<TLFBZXKFRightVertorView>& panel);
     Ref<UIView> makeFootBar();
     void writeConversationExt(const std::function<void(Json& ext)>& change);
 

@@ -133,7 +133,8 @@ void TLFZXKFChatGoodDetailCell::setContentModel(const Json& goods)
     }
     labGoodsPrice->setAttributedText(text);
     auto link = goodsText(goods, "goodsShareUrl");
-    strSendUrl = Text::hasPrefix(link, "http://") ? link : "http://" + link;
+    // A link with its own scheme stands; "http://" in front of "https://" would break it.
+    strSendUrl = Text::hasPrefix(link, "http://") || Text::hasPrefix(link, "https://") ? link : "http://" + link;
 }
 
 void TLFZXKFChatGoodDetailCell::setSendBtnState(bool isEnabled) { btnSendUrl->setEnabled(isEnabled); }

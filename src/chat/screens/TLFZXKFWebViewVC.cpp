@@ -3,6 +3,7 @@
 #include "src/foundation/TLBExtensionView.h"
 #include "src/hybrid/web/TLWebViewProgressView.h"
 #include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"

@@ -1,0 +1,83 @@
+#include "src/chat/core/TLFZXKFBaseChatListVC.h"
+
+#include "src/chat/core/TLFZXKFEMRegistUtil.h"
+#include "src/ui/controls/TLBTableView.h"
+
+#include "platform/core/DispatchQueue.h"
+#include "platform/core/NSNotificationCenter.h"
+#include "platform/core/Registration.h"
+#include "platform/kits/EMConversation.h"
+
+TULO_REGISTER_CLASS(TLFZXKFBaseChatListVC)
+
+TLFZXKFBaseChatListVC::~TLFZXKFBaseChatListVC()
+{
+    unregisterNotifications();
+    if (sbTableView)
+        sbTableView->setEditing(false, false);
+}
+
+void TLFZXKFBaseChatListVC::viewDidLoad()
+{
+    TLFZXKFBaseVC::viewDidLoad();
+    initVariable();
+}
+
+void TLFZXKFBaseChatListVC::viewWillAppear(bool animated)
+{
+    TLFZXKFBaseVC::viewWillAppear(animated);
+    registerNotifications();
+}
+
+void TLFZXKFBaseChatListVC::viewWillDisappear(bool animated)
+{
+    TLFZXKFBaseVC::viewWillDisappear(animated);
+    unregisterNotifications();
+}
+
+void TLFZXKFBaseChatListVC::initVariable()
+{
+    maryDataSource.clear();
+    strPageName = "在线客服:客服列表页";
+}
+
+void TLFZXKFBaseChatListVC::registerNotifications()
+{
+    unregisterNotifications();
+    EaseMob::sharedInstance()->addDelegate(
+        std::dynamic_pointer_cast<IChatManagerDelegate>(self<TLFZXKFBaseChatListVC>()));
+    _observer = std::make_shared<NSObject>();
+    WeakRef<TLFZXKFBaseChatListVC> weakSelf = self<TLFZXKFBaseChatListVC>();
+    NSNotificationCenter::defaultCenter().addObserver(
+        _observer, "tlnPictureDidSendFinish", nullptr, [weakSelf](const NSNotification&) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->tlnPictureDidSendFinish();
+        });
+}
+
+void TLFZXKFBaseChatListVC::unregisterNotifications()
+{
+    EaseMob::sharedInstance()->removeDelegate(this);
+    if (_observer)
+        NSNotificationCenter::defaultCenter().removeObserver(_observer.get());
+    _observer = nullptr;
+}
+
+void TLFZXKFBaseChatListVC::refreshDataSource(std::function<void()> completion)
+{
+    WeakRef<TLFZXKFBaseChatListVC> weakSelf = self<TLFZXKFBaseChatListVC>();
+    DispatchQueue::global()->async([weakSelf, completion = std::move(completion)]() mutable {
+        auto rows = TLFZXKFEMRegistUtil::filterKeFuList();
+        DispatchQueue::main()->async([weakSelf, rows = std::move(rows), completion = std::move(completion)]() mutable {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            strongSelf->maryDataSource = std::move(rows);
+            if (strongSelf->sbTableView)
+                strongSelf->sbTableView->reloadData();
+            strongSelf->didLoadFinishTableView();
+            if (completion)
+                completion();
+        });
+    });
+}

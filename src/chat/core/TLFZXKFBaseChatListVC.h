@@ -1,0 +1,44 @@
+#pragma once
+
+#include "src/chat/core/TLFZXKFBaseVC.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class EMConversation;
+
+// The base of the screens that list the user's customer-service conversations. The rows are rebuilt from the chat
+// hub whenever the instant-messaging kit reports a change, but only while the list is on screen. The hub is read on
+// a background queue; the rows, the table and the completion are touched on the main thread only.
+class TLFZXKFBaseChatListVC : public TLFZXKFBaseVC {
+    TULO_OBJECT(TLFZXKFBaseChatListVC, TLFZXKFBaseVC)
+public:
+    ~TLFZXKFBaseChatListVC() override;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    virtual void initVariable();
+    void registerNotifications();
+    void unregisterNotifications();
+    // The completion (may be empty) runs on the main thread after the table has reloaded.
+    void refreshDataSource(std::function<void()> completion);
+    void tlnPictureDidSendFinish() { refreshDataSource(nullptr); }
+
+    // Chat events, each a refresh.
+    void didUnreadMessagesCountChanged() override { refreshDataSource(nullptr); }
+    void didUpdateGroupList(const std::optional<EMError>&) override { refreshDataSource(nullptr); }
+    void didUpdateConversationList(const std::vector<Ref<EMConversation>>&) override { refreshDataSource(nullptr); }
+    void didFinishedReceiveOfflineMessages(const std::vector<Ref<EMMessage>>&) override { refreshDataSource(nullptr); }
+    void didSendMessage(const Ref<EMMessage>&, const std::optional<EMError>&) override { refreshDataSource(nullptr); }
+
+    // The conversations in display order; the call centre's first.
+    std::vector<Ref<EMConversation>> maryDataSource;
+    // The list's page name for tracking, the referrer of every screen it opens.
+    std::string strPageName;
+
+private:
+    Ref<NSObject> _observer;
+};
