@@ -1,9 +1,11 @@
-// The seat canvas: couple seats and broken pairs, what is drawn, taps turned into seats, and the seat limit.
+// The seat canvas: couple seats and broken pairs, what is drawn, taps turned into seats, and the seat limit; the seat
+// map around it: row numbers, the viewport and its overview.
 
 #include "tests/cinema/MovieFilmsFixture.h"
 
 #include "src/cinema/api/TLZuoWeiListModel.h"
 #include "src/cinema/seats/TLDrawView.h"
+#include "src/cinema/seats/TLThirdXuanZuoNewView.h"
 #include "src/foundation/TLBTool.h"
 
 #include "platform/core/ClassRegistry.h"
@@ -11,6 +13,9 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/CGContext.h"
 #include "platform/ui/UIControl.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIScrollView.h"
 
 namespace {
 
@@ -222,4 +227,129 @@ TEST_F(SeatMapTest, AChosenPairReleasesLeftThenRight)
         recorder->log, (std::vector<std::string> { "zoom", "select 1-1", "select 2-1", "cancel 1-1", "cancel 2-1" }));
     EXPECT_EQ(view->getSeatnums(), 0);
     settleImages([&] { return pair->centerImageView->isHidden(); });
+}
+
+class SeatMapViewTest : public SeatMapTest {
+protected:
+    // Twenty seats across (a canvas 903 points wide) and rows 1, 2 and 4 filled: row 3 is an aisle.
+    Ref<TLThirdXuanZuoNewView> map(std::vector<std::string>* picks = nullptr)
+    {
+        auto model = std::make_shared<TLZuoWeiListModel>();
+        model->hangNums = 20;
+        model->lieNums = 4;
+        for (int y : { 1, 2, 4 })
+            for (int x = 1; x <= 20; ++x)
+                model->itemArray.push_back(seatAt(x, y));
+        auto view = std::make_shared<TLThirdXuanZuoNewView>();
+        view->initWithFrame(CGRectMake(0, 0, 320, 400), model, [this] { ++loads; });
+        if (picks) {
+            view->selectZuoWeiBlock = [picks](const Ref<TLZuoWeiListItem>& seat) { picks->push_back(seat->seatID); };
+            view->cancelSelectZuoWeiBlock
+                = [picks](const Ref<TLZuoWeiListItem>& seat) { picks->push_back("-" + seat->seatID); };
+        }
+        window->addSubview(view);
+        window->layoutIfNeeded();
+        return view;
+    }
+    static std::string rowLabel(const Ref<TLThirdXuanZuoNewView>& view, int row)
+    {
+        auto label = std::dynamic_pointer_cast<UILabel>(view->boundsView->viewWithTag(9999 + row));
+        return label ? label->text() : "(none)";
+    }
+
+    int loads { 0 };
+};
+
+TEST_F(SeatMapViewTest, RowNumbersSkipAislesAndTheHallFitsTheScreenWidth)
+{
+    auto view = map();
+    EXPECT_EQ((std::vector<std::string> { rowLabel(view, 1), rowLabel(view, 2), rowLabel(view, 3), rowLabel(view, 4) }),
+        (std::vector<std::string> { "1", "2", " ", "3" }));
+    EXPECT_EQ(view->boundsView->frame().size.width, 25);
+
+    auto& viewport = *view->ssMiniMeView;
+    ASSERT_EQ(view->backView->bounds().size.width, 903);
+    Clock::advance(0.5);
+    double fit = (320.0 - 25) / 903;
+    EXPECT_NEAR(viewport.scrollView->minimumZoomScale, fit, 1e-9);
+    EXPECT_NEAR(viewport.scrollView->zoomScale(), fit, 1e-9);
+    // The overview sits in the top right corner, a ratio'th of the hall, and fades after a second.
+    float ratio = (903.0f / 150.0f + 260.0f / 100.0f) / 2.0f;
+    EXPECT_FLOAT_EQ(viewport.ratio, ratio);
+    EXPECT_NEAR(CGRectGetMaxX(viewport.miniMe->frame()), 320, 1e-9);
+    EXPECT_NEAR(viewport.miniMe->frame().size.width, 903 / ratio, 1e-3);
+    EXPECT_FALSE(viewport.miniMe->isHidden());
+    Clock::advance(1);
+    EXPECT_TRUE(viewport.miniMe->isHidden());
+    EXPECT_DOUBLE_EQ(viewport.miniMe->alpha(), 0.8);
+    // The screen hears once the seats have been drawn.
+    EXPECT_EQ(loads, 0);
+    UIDriver::drawing(view->backView);
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(SeatMapViewTest, TheStripFollowsScrollAndZoomAndTheOverviewJumpsHome)
+{
+    auto view = map();
+    Clock::advance(2);
+    auto scroll = view->ssMiniMeView->scrollView;
+    scroll->setZoomScale(1);
+    ASSERT_TRUE(UIDriver::scrollTo(scroll, CGPointMake(100, 30)));
+    EXPECT_EQ(view->boundsView->frame().origin.y, -30);
+    scroll->setZoomScale(0.5);
+    EXPECT_DOUBLE_EQ(view->boundsView->frame().size.height, scroll->contentSize().height - 25);
+    auto label = std::dynamic_pointer_cast<UILabel>(view->boundsView->viewWithTag(10000));
+    ASSERT_TRUE(label);
+    EXPECT_DOUBLE_EQ(label->font()->pointSize(), 8);
+
+    // The indicator marks the visible part; touching the box goes back to the top left corner.
+    auto& viewport = *view->ssMiniMeView;
+    viewport.miniMe->setHidden(false);
+    viewport.miniMe->setAlpha(0.8);
+    EXPECT_NEAR(viewport.miniMeIndicator->frame().origin.y, scroll->contentOffset().y / viewport.ratio / 0.5, 1e-6);
+    ASSERT_TRUE(UIDriver::tapAt(viewport.miniMe, CGPointMake(5, 5)));
+    EXPECT_EQ(scroll->contentOffset(), CGPointMake(0, 0));
+}
+
+TEST_F(SeatMapViewTest, PicksReachTheScreenShowingTheOverviewAndDragsStopTaps)
+{
+    setMaximum("4");
+    std::vector<std::string> picks;
+    auto view = map(&picks);
+    Clock::advance(2);
+    auto& viewport = *view->ssMiniMeView;
+    ASSERT_TRUE(viewport.miniMe->isHidden());
+    ASSERT_TRUE(UIDriver::tapAt(view->backView, centreOf(1, 1)));
+    // The first tap zooms the hall to its natural size; a pick shows the overview for two seconds.
+    Clock::advance(0.5);
+    EXPECT_DOUBLE_EQ(viewport.scrollView->zoomScale(), 1);
+    EXPECT_EQ(picks, std::vector<std::string> { "1-1" });
+    EXPECT_TRUE(viewport.isMapShowing);
+    EXPECT_FALSE(viewport.miniMe->isHidden());
+    Clock::advance(1.6);
+    EXPECT_FALSE(viewport.isMapShowing);
+    EXPECT_TRUE(viewport.miniMe->isHidden());
+    ASSERT_TRUE(UIDriver::scrollTo(viewport.scrollView, CGPointMake(0, 0)));
+    tapSeat(view->backView, 1, 1);
+    EXPECT_EQ(picks, (std::vector<std::string> { "1-1", "-1-1" }));
+
+    // While a drag runs seat taps are off; a drag that ends without gliding turns them on again.
+    view->enlargedViewWillBeginDragging(viewport, *viewport.scrollView);
+    EXPECT_FALSE(view->backView->canClick);
+    EXPECT_FALSE(viewport.miniMe->isHidden());
+    view->enlargedViewDidEndDragging(viewport, *viewport.scrollView, true);
+    EXPECT_FALSE(view->backView->canClick);
+    view->enlargedViewDidEndDecelerating(viewport, *viewport.scrollView);
+    EXPECT_TRUE(view->backView->canClick);
+    EXPECT_TRUE(viewport.miniMe->isHidden());
+}
+
+TEST_F(SeatMapViewTest, ACanvasWithoutWidthGivesABareViewport)
+{
+    auto empty = std::make_shared<UIView>();
+    empty->initWithFrame(CGRectMake(0, 0, 0, 100));
+    auto viewport = std::make_shared<SSUIViewMiniMe>();
+    viewport->initWithView(empty, 10, CGRectMake(0, 0, 25, 400), {});
+    EXPECT_FALSE(viewport->scrollView);
+    EXPECT_FALSE(viewport->miniMe);
 }
