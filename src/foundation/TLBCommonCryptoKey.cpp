@@ -105,17 +105,16 @@ void rememberKey(const std::string& itemName, const std::string& storedBytes, co
 // item's service), else built from the settings and stored.
 std::string runtimeKey(const std::string& itemName, std::string_view settingName)
 {
-    auto item = Keychain::shared().item(itemName, "");
-    if (item) {
+    // The key is read from the very bytes it is remembered with.
+    if (auto item = Keychain::shared().item(itemName, "")) {
         if (auto key = rememberedKey(itemName, item->data))
             return *key;
-    }
-    auto stored = TLBKeyChain::getValuesForKey(itemName);
-    if (stored.is_string()) {
-        if (auto key = unscramble(stored.get<std::string>(), itemName)) {
-            if (item)
+        auto stored = TLBKeyChain::unarchive(item->data);
+        if (stored && stored->is_string()) {
+            if (auto key = unscramble(stored->get<std::string>(), itemName)) {
                 rememberKey(itemName, item->data, *key);
-            return *key;
+                return *key;
+            }
         }
     }
     auto key = setting(settingName);
