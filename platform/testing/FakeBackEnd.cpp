@@ -217,6 +217,9 @@ public:
     explicit OnDemandThreadPool(size_t maximumThreads)
         : _maximumThreads(maximumThreads)
     {
+        // One worker waits from the start, so that a lone request is served at once, as by the whole pool.
+        std::lock_guard lock(_mutex);
+        _threads.emplace_back([this] { work(); });
     }
 
     void enqueue(std::function<void()> job) override
