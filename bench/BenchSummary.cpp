@@ -19,6 +19,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
@@ -50,6 +51,11 @@ std::map<std::string, Figure> readResults(const std::filesystem::path& folder)
             continue;
         for (auto& run : results["benchmarks"]) {
             std::string runName = run.value("run_name", run.value("name", ""));
+            // A benchmark timed on the whole process's CPU is named with a suffix; the table names it bare.
+            for (std::string_view suffix : { "/process_time", "/real_time" }) {
+                if (runName.ends_with(suffix))
+                    runName.erase(runName.size() - suffix.size());
+            }
             bool isMedian = run.value("run_type", "") == "aggregate" && run.value("aggregate_name", "") == "median";
             bool isIteration = run.value("run_type", "iteration") == "iteration";
             if (!isMedian && !(isIteration && !figures.contains(runName)))

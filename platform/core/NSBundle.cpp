@@ -25,7 +25,24 @@ struct NSBundle::State {
     std::optional<Json> settings;
     Json settingOverrides = Json::object();
     std::map<std::string, std::map<std::string, std::string>, std::less<>> tables;
+
+    // The Info values, read from the file at path on first use. Expects mutex held.
+    const Json& infoLocked(const std::string& path);
 };
+
+const Json& NSBundle::State::infoLocked(const std::string& path)
+{
+    if (!info) {
+        auto read = PropertyList::readFile(path);
+        if (read && read->is_object()) {
+            info = std::move(*read);
+        } else {
+            Log::warning("bundle: no readable Info.plist in " + path);
+            info = Json::object();
+        }
+    }
+    return *info;
+}
 
 namespace {
 
@@ -295,21 +312,15 @@ Json NSBundle::infoDictionary() const
 {
     auto path = resourcePath() + "/Info.plist";
     std::lock_guard lock(_state->mutex);
-    if (!_state->info) {
-        auto info = PropertyList::readFile(path);
-        if (info && info->is_object()) {
-            _state->info = std::move(*info);
-        } else {
-            Log::warning("bundle: no readable Info.plist in " + path);
-            _state->info = Json::object();
-        }
-    }
-    return *_state->info;
+    return _state->infoLocked(path);
 }
 
 Json NSBundle::objectForInfoDictionaryKey(const std::string& key) const
 {
-    auto info = infoDictionary();
+    // Asked on every request (the defaults' domain, the user agent): only the value is copied, not the dictionary.
+    auto path = resourcePath() + "/Info.plist";
+    std::lock_guard lock(_state->mutex);
+    auto& info = _state->infoLocked(path);
     auto found = info.find(key);
     return found == info.end() ? Json() : *found;
 }

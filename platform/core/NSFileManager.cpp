@@ -215,13 +215,9 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAc
         logFailure("could not write", path, std::strerror(savedError));
         return false;
     }
-    // Make the rename itself durable.
-    auto folder = fs::path(path).parent_path();
-    int folderDescriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderDescriptor >= 0) {
-        ::fsync(folderDescriptor);
-        ::close(folderDescriptor);
-    }
+    // The folder is not flushed as well: a rename lost in a crash leaves the old content, which readers may see
+    // anyway, and settings and caches are written on every change, where a second flush per write was the larger
+    // part of the cost.
     return true;
 }
 

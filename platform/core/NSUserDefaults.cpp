@@ -65,6 +65,29 @@ Domain& loadedDomainLocked(const std::string& name)
     return domain;
 }
 
+// Equal with every number of the same kind (integer, unsigned, floating, boolean), as the file would keep it:
+// the library's own comparison takes 1 and 1.0 for one value.
+bool isSameStoredValue(const Json& a, const Json& b)
+{
+    if (a.type() != b.type() || a.size() != b.size())
+        return false;
+    if (a.is_object()) {
+        for (auto left = a.begin(), right = b.begin(); left != a.end(); ++left, ++right) {
+            if (left.key() != right.key() || !isSameStoredValue(left.value(), right.value()))
+                return false;
+        }
+        return true;
+    }
+    if (a.is_array()) {
+        for (size_t index = 0; index < a.size(); ++index) {
+            if (!isSameStoredValue(a[index], b[index]))
+                return false;
+        }
+        return true;
+    }
+    return a == b;
+}
+
 void writeLocked(Domain& domain)
 {
     auto text = domain.values.dump(2, ' ', false, Json::error_handler_t::replace);
@@ -174,6 +197,10 @@ void NSUserDefaults::setObject(const Json& value, const std::string& key)
     }
     std::lock_guard lock(store().mutex);
     auto& domain = loadedDomainLocked(_domain);
+    // Screens set the same values again on every reply; the file already holds them unless its last write failed.
+    if (auto found = domain.values.find(key);
+        found != domain.values.end() && !domain.needsWrite && isSameStoredValue(*found, value))
+        return;
     domain.values[key] = value;
     writeLocked(domain);
 }

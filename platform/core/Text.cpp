@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -26,6 +27,19 @@ UChar32 nextCodePoint(std::string_view text, size_t& index)
     U8_NEXT(bytes, position, length, codePoint);
     index = static_cast<size_t>(position);
     return codePoint;
+}
+
+// The text with the letters first..last shifted by offset, when it is all ASCII; nothing otherwise.
+std::optional<std::string> asciiCaseMapped(std::string_view text, char first, char last, int offset)
+{
+    std::string mapped(text);
+    for (auto& character : mapped) {
+        if (static_cast<unsigned char>(character) >= 0x80)
+            return std::nullopt;
+        if (character >= first && character <= last)
+            character = static_cast<char>(character + offset);
+    }
+    return mapped;
 }
 
 size_t utf16UnitsOf(UChar32 codePoint) { return codePoint < 0 ? 1 : U16_LENGTH(codePoint); }
@@ -256,6 +270,9 @@ std::vector<std::string> componentsSeparatedByString(std::string_view text, std:
 
 std::string lowercase(std::string_view text)
 {
+    // ASCII maps letter by letter in every locale: headers, hex digests and keys skip the Unicode case mapping.
+    if (auto mapped = asciiCaseMapped(text, 'A', 'Z', 'a' - 'A'))
+        return std::move(*mapped);
     auto unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     std::string result;
     unicode.toLower(icu::Locale::getRoot()).toUTF8String(result);
@@ -264,6 +281,8 @@ std::string lowercase(std::string_view text)
 
 std::string uppercase(std::string_view text)
 {
+    if (auto mapped = asciiCaseMapped(text, 'a', 'z', 'A' - 'a'))
+        return std::move(*mapped);
     auto unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     std::string result;
     unicode.toUpper(icu::Locale::getRoot()).toUTF8String(result);

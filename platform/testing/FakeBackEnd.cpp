@@ -23,10 +23,12 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -206,6 +208,70 @@ bool makeCredentials(Credentials& credentials, const std::vector<std::string>& h
         && (alternativeNames.empty() || addExtension(server, authority, NID_subject_alt_name, alternativeNames.c_str()))
         && X509_sign(server, credentials.authorityKey, EVP_sha256()) != 0;
 }
+
+// The server's workers, each started when a connection finds none idle, up to the library's own number. A store
+// started for one walk or one test serves a few connections at a time, and making the whole pool up front (and
+// joining it at the stop) was most of the cost of a start.
+class OnDemandThreadPool final : public httplib::TaskQueue {
+public:
+    explicit OnDemandThreadPool(size_t maximumThreads)
+        : _maximumThreads(maximumThreads)
+    {
+        // One worker waits from the start, so that a lone request is served at once, as by the whole pool.
+        std::lock_guard lock(_mutex);
+        _threads.emplace_back([this] { work(); });
+    }
+
+    void enqueue(std::function<void()> job) override
+    {
+        {
+            std::lock_guard lock(_mutex);
+            _jobs.push_back(std::move(job));
+            if (!_isShuttingDown && _idleThreads < _jobs.size() && _threads.size() < _maximumThreads)
+                _threads.emplace_back([this] { work(); });
+        }
+        _jobArrived.notify_one();
+    }
+
+    void shutdown() override
+    {
+        {
+            std::lock_guard lock(_mutex);
+            _isShuttingDown = true;
+        }
+        _jobArrived.notify_all();
+        // No thread is added once shutting down, so the list is stable here.
+        for (auto& thread : _threads)
+            thread.join();
+    }
+
+private:
+    void work()
+    {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            ++_idleThreads;
+            _jobArrived.wait(lock, [this] { return !_jobs.empty() || _isShuttingDown; });
+            --_idleThreads;
+            // The jobs queued before the shutdown still run.
+            if (_jobs.empty())
+                return;
+            auto job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    const size_t _maximumThreads;
+    std::mutex _mutex;
+    std::condition_variable _jobArrived; // Waited on under _mutex: a job, or the shutdown.
+    std::deque<std::function<void()>> _jobs; // Guarded by _mutex.
+    std::vector<std::thread> _threads; // Guarded by _mutex until the shutdown.
+    size_t _idleThreads { 0 }; // Guarded by _mutex.
+    bool _isShuttingDown { false }; // Guarded by _mutex.
+};
 
 bool writeCertificate(X509* certificate, const std::string& path)
 {
@@ -421,6 +487,7 @@ bool FakeBackEnd::start()
         _impl->server.reset();
         return false;
     }
+    server.new_task_queue = [] { return new OnDemandThreadPool(CPPHTTPLIB_THREAD_POOL_COUNT); };
     // One request per connection: a client's idle connection would otherwise hold the stop for seconds.
     server.set_keep_alive_max_count(1);
     if (_impl->options.maximumBodyBytes > 0)

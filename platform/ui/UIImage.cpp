@@ -23,16 +23,19 @@
 #pragma GCC diagnostic pop
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <list>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 TULO_REGISTER_CLASS(UIImage)
 
@@ -195,6 +198,66 @@ NamedImageCache& namedImageCache()
     return *cache;
 }
 
+// The files a name may be read from, in the order imageNamed tries them. Cells ask for their pictures by name, and
+// finding the files costs up to a dozen file-system lookups: the lists are kept while neither folder imageNamed
+// looks in changes (adding, removing or renaming a file there moves the folder's time). A folder changed in the
+// last second keeps nothing, as a change within the file system's clock tick would not move its time.
+class NamedImageFiles {
+public:
+    std::vector<std::string> filesOf(const std::string& name, const std::vector<std::string>& folders,
+        const std::function<std::vector<std::string>()>& look)
+    {
+        auto stamps = stampsOf(folders);
+        {
+            std::lock_guard lock(_mutex);
+            if (stamps != _stamps || folders != _folders) {
+                _files.clear();
+                _folders = folders;
+                _stamps = stamps;
+            }
+            if (auto found = _files.find(name); found != _files.end())
+                return found->second;
+        }
+        auto files = look();
+        if (isSettled(stamps)) {
+            std::lock_guard lock(_mutex);
+            if (stamps == _stamps && folders == _folders)
+                _files[name] = files;
+        }
+        return files;
+    }
+
+private:
+    using Stamp = std::optional<std::filesystem::file_time_type>;
+    static std::vector<Stamp> stampsOf(const std::vector<std::string>& folders)
+    {
+        std::vector<Stamp> stamps;
+        for (auto& folder : folders) {
+            std::error_code error;
+            auto modified = std::filesystem::last_write_time(folder, error);
+            stamps.push_back(error ? Stamp() : Stamp(modified));
+        }
+        return stamps;
+    }
+    static bool isSettled(const std::vector<Stamp>& stamps)
+    {
+        auto now = std::filesystem::file_time_type::clock::now();
+        return std::all_of(stamps.begin(), stamps.end(),
+            [&](const Stamp& stamp) { return !stamp || now - *stamp > std::chrono::seconds(1); });
+    }
+
+    std::mutex _mutex;
+    std::vector<std::string> _folders; // Guarded by _mutex.
+    std::vector<Stamp> _stamps; // Guarded by _mutex.
+    std::map<std::string, std::vector<std::string>> _files; // By name; guarded by _mutex.
+};
+
+NamedImageFiles& namedImageFiles()
+{
+    static auto* files = new NamedImageFiles;
+    return *files;
+}
+
 }
 
 Ref<UIImage> UIImage::imageNamed(const std::string& name)
@@ -211,29 +274,37 @@ Ref<UIImage> UIImage::imageNamed(const std::string& name)
         types = { name.substr(dot + 1) };
     }
     auto bundle = NSBundle::mainBundle();
-    std::string imagesFolder = bundle->resourcePath() + "/images/";
-    for (bool inImagesFolder : { false, true }) {
-        for (auto& type : types) {
-            for (const char* suffix : { "@2x", "", "@3x" }) {
-                std::string path;
-                if (inImagesFolder) {
-                    path = imagesFolder + base + suffix + "." + type;
-                    std::error_code error;
-                    if (!std::filesystem::is_regular_file(path, error))
-                        continue;
-                } else {
-                    path = bundle->pathForResource(base + suffix, type);
-                    if (path.empty())
-                        continue;
-                }
-                if (auto cached = namedImageCache().find(name, path))
-                    return cached;
-                if (auto image = imageWithContentsOfFile(path)) {
-                    image->_name = name;
-                    namedImageCache().keep(name, path, image);
-                    return image;
+    std::string resourcesFolder = bundle->resourcePath();
+    std::string imagesFolder = resourcesFolder + "/images/";
+    auto files = namedImageFiles().filesOf(name, { resourcesFolder, imagesFolder }, [&] {
+        std::vector<std::string> found;
+        for (bool inImagesFolder : { false, true }) {
+            for (auto& type : types) {
+                for (const char* suffix : { "@2x", "", "@3x" }) {
+                    std::string path;
+                    if (inImagesFolder) {
+                        path = imagesFolder + base + suffix + "." + type;
+                        std::error_code error;
+                        if (!std::filesystem::is_regular_file(path, error))
+                            continue;
+                    } else {
+                        path = bundle->pathForResource(base + suffix, type);
+                        if (path.empty())
+                            continue;
+                    }
+                    found.push_back(std::move(path));
                 }
             }
+        }
+        return found;
+    });
+    for (auto& path : files) {
+        if (auto cached = namedImageCache().find(name, path))
+            return cached;
+        if (auto image = imageWithContentsOfFile(path)) {
+            image->_name = name;
+            namedImageCache().keep(name, path, image);
+            return image;
         }
     }
     return nullptr;

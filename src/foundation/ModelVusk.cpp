@@ -9,6 +9,7 @@
 #include <cmath>
 #include <mutex>
 #include <shared_mutex>
+#include <typeinfo>
 #include <unordered_map>
 #include <variant>
 
@@ -361,6 +362,20 @@ const std::vector<ModelVuskProperty>& propertyListOf(std::string_view className,
     return cache.add(className, std::make_unique<const std::vector<ModelVuskProperty>>(std::move(list)));
 }
 
+// The list of the model's own class. Every model of a reply asks for it: a table of the thread's own, by the
+// object's dynamic type, spares the shared cache's lock and the hashing of the class name. Its entries point into
+// the shared cache, whose lists never change once made; a class without properties is not kept, as there.
+const std::vector<ModelVuskProperty>& propertyListOfModel(const ModelVusk& model)
+{
+    thread_local std::unordered_map<const std::type_info*, const std::vector<ModelVuskProperty>*> byType;
+    const std::type_info* type = &typeid(model);
+    if (auto found = byType.find(type); found != byType.end())
+        return *found->second;
+    auto& list = propertyListOf(model.className(), &model);
+    if (!list.empty())
+        byType.emplace(type, &list);
+    return list;
+}
 }
 
 // MARK: - ModelVuskType
@@ -433,7 +448,7 @@ void ModelVusk::toSelf(const Json& value)
 
 void ModelVusk::selfWithKeyValues(const Json& dictionary)
 {
-    auto& list = propertyListOf(className(), this);
+    auto& list = propertyListOfModel(*this);
     if (list.empty())
         return;
     auto ignored = ignoreProperties();
@@ -456,7 +471,7 @@ void ModelVusk::selfWithKeyValues(const Json& dictionary)
 
 void ModelVusk::cleanSelf()
 {
-    for (auto& entry : propertyListOf(className(), this)) {
+    for (auto& entry : propertyListOfModel(*this)) {
         if (isArrayProperty(entry))
             emptyArray(*this, entry);
     }

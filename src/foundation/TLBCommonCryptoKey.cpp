@@ -5,6 +5,7 @@
 #include "src/foundation/TLBKeyChain.h"
 
 #include "platform/core/Encoding.h"
+#include "platform/core/Keychain.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/Text.h"
 
@@ -69,8 +70,9 @@ std::optional<std::string> unscramble(const std::string& scrambled, std::string_
     return key;
 }
 
-// The keys last unscrambled, by item name, with the scrambled text each came from: every signed request asks for its
-// key, and unscrambling costs more than the rest of the signature. An item whose text changed is unscrambled again.
+// The keys last unscrambled, by item name, with the keychain item's stored bytes each came from: every signed request
+// asks for its key, and reading the item back and unscrambling it cost more than the rest of the signature. An item
+// whose bytes changed is read again.
 struct UnscrambledKeys {
     std::mutex mutex;
     std::map<std::string, std::pair<std::string, std::string>, std::less<>> byItem; // Guarded by mutex.
@@ -82,30 +84,38 @@ UnscrambledKeys& unscrambledKeys()
     return keys;
 }
 
-std::optional<std::string> unscrambledKey(const std::string& scrambled, const std::string& itemName)
+std::optional<std::string> rememberedKey(const std::string& itemName, const std::string& storedBytes)
 {
     auto& keys = unscrambledKeys();
-    {
-        std::lock_guard lock(keys.mutex);
-        auto found = keys.byItem.find(itemName);
-        if (found != keys.byItem.end() && found->second.first == scrambled)
-            return found->second.second;
-    }
-    auto key = unscramble(scrambled, itemName);
-    if (key) {
-        std::lock_guard lock(keys.mutex);
-        keys.byItem[itemName] = { scrambled, *key };
-    }
-    return key;
+    std::lock_guard lock(keys.mutex);
+    auto found = keys.byItem.find(itemName);
+    if (found == keys.byItem.end() || found->second.first != storedBytes)
+        return std::nullopt;
+    return found->second.second;
 }
 
-// A run-time key: the scrambled form cached in the keychain item, else built from the settings and stored.
+void rememberKey(const std::string& itemName, const std::string& storedBytes, const std::string& key)
+{
+    auto& keys = unscrambledKeys();
+    std::lock_guard lock(keys.mutex);
+    keys.byItem[itemName] = { storedBytes, key };
+}
+
+// A run-time key: the scrambled form cached in the keychain item (TLBKeyChain keeps a value under its key as the
+// item's service), else built from the settings and stored.
 std::string runtimeKey(const std::string& itemName, std::string_view settingName)
 {
-    auto stored = TLBKeyChain::getValuesForKey(itemName);
-    if (stored.is_string()) {
-        if (auto key = unscrambledKey(stored.get<std::string>(), itemName))
+    // The key is read from the very bytes it is remembered with.
+    if (auto item = Keychain::shared().item(itemName, "")) {
+        if (auto key = rememberedKey(itemName, item->data))
             return *key;
+        auto stored = TLBKeyChain::unarchive(item->data);
+        if (stored && stored->is_string()) {
+            if (auto key = unscramble(stored->get<std::string>(), itemName)) {
+                rememberKey(itemName, item->data, *key);
+                return *key;
+            }
+        }
     }
     auto key = setting(settingName);
     // Without a setting there is nothing to keep; the next call looks again.

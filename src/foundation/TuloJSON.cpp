@@ -8,14 +8,16 @@ namespace {
 
     bool isContainer(const Json& value) { return value.is_object() || value.is_array(); }
 
-    // The platform writer's pretty form: two spaces a level and " : " between a key and its value.
-    void writePretty(const Json& value, int level, std::string& text)
+    using Writer = nlohmann::detail::serializer<Json>;
+
+    // The platform writer's pretty form: two spaces a level and " : " between a key and its value. Scalars and keys
+    // go through one writer appending to the text, so that every request body is not a string per value.
+    void writePretty(const Json& value, int level, std::string& text, Writer& writer)
     {
         if (!isContainer(value) || value.empty()) {
-            text += value.dump();
+            writer.dump(value, false, false, 0);
             return;
         }
-        std::string indent(static_cast<size_t>(level + 1) * 2, ' ');
         bool isObject = value.is_object();
         text += isObject ? "{\n" : "[\n";
         bool isFirst = true;
@@ -23,12 +25,16 @@ namespace {
             if (!isFirst)
                 text += ",\n";
             isFirst = false;
-            text += indent;
-            if (isObject)
-                text += Json(item.key()).dump() + " : ";
-            writePretty(item.value(), level + 1, text);
+            text.append(static_cast<size_t>(level + 1) * 2, ' ');
+            if (isObject) {
+                writer.dump(Json(item.key()), false, false, 0);
+                text += " : ";
+            }
+            writePretty(item.value(), level + 1, text, writer);
         }
-        text += "\n" + std::string(static_cast<size_t>(level) * 2, ' ') + (isObject ? "}" : "]");
+        text += '\n';
+        text.append(static_cast<size_t>(level) * 2, ' ');
+        text += isObject ? '}' : ']';
     }
 
 }
@@ -39,7 +45,8 @@ std::optional<std::string> JSONStringWithOption(const Json& value, unsigned)
         return std::nullopt;
     try {
         std::string text;
-        writePretty(value, 0, text);
+        Writer writer(nlohmann::detail::output_adapter<char>(text), ' ');
+        writePretty(value, 0, text, writer);
         return text;
     } catch (const Json::exception&) {
         // Text that is not UTF-8 cannot be written.

@@ -193,6 +193,10 @@ TEST(TLBExtensionCollection, PrettyAndCompactJsonText)
 
     EXPECT_EQ(TuloJSON::JSONRepresentation(Json("text")), std::nullopt);
     EXPECT_EQ(TuloJSON::prettyJSONString(Json(5)), std::nullopt);
+    EXPECT_EQ(TuloJSON::prettyJSONString(Json { { "k\"\n\x01", Json::array({ 1.5, nullptr, -2, "\\" }) } }),
+        "{\n  \"k\\\"\\n\\u0001\" : [\n    1.5,\n    null,\n    -2,\n    \"\\\\\"\n  ]\n}")
+        << "keys and values are escaped as the compact form escapes them";
+    EXPECT_EQ(TuloJSON::prettyJSONString(Json { { "ok", { { "bad", "\xff" } } } }), std::nullopt);
     EXPECT_EQ(TuloJSON::JSONRepresentation(Json { { "bad", "\xff" } }), std::nullopt);
 
     EXPECT_EQ(TuloJSON::JSONValue("[1, {\"a\": null}]"), Json::parse("[1, {\"a\": null}]"));

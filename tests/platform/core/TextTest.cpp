@@ -116,6 +116,11 @@ TEST(Text, ComparesAndMapsCaseWithoutTheDeviceLocale)
 
     EXPECT_EQ(Text::uppercase("straße"), "STRASSE");
     EXPECT_EQ(Text::lowercase("ÀBC中I"), "àbc中i");
+    // All-ASCII text maps only its letters, bytes outside them (a NUL among them) as they are.
+    EXPECT_EQ(
+        Text::lowercase(std::string("Content-TYPE: 0xAF@[Z]\0`", 24)), std::string("content-type: 0xaf@[z]\0`", 24));
+    EXPECT_EQ(Text::uppercase("a-z {x} 09~"), "A-Z {X} 09~");
+    EXPECT_EQ(Text::lowercase(""), "");
 }
 
 TEST(Text, SplitsReplacesAndTestsEndsAsThePlatformDoes)

@@ -41,6 +41,38 @@ TEST(NSUserDefaults, EveryWriteReachesTheFileAndANewProcessReadsIt)
     EXPECT_EQ(reloaded->dictionaryRepresentation(), (Json { { "isFirstInstallOrReInstall", true } }));
 }
 
+TEST(NSUserDefaults, AValueSetAgainUnchangedIsNotWrittenAgainButOneOfAnotherKindIs)
+{
+    auto defaults = NSUserDefaults::standardUserDefaults();
+    defaults->setObject(Json { { "keywords", Json::array({ "手机", 1 }) } }, "defaultKeywords");
+    defaults->setInteger(1, "count");
+    // A marker in place of the file shows whether the next set wrote it.
+    const Json marker { { "marker", true } };
+    auto replaceFileWithMarker = [&] { ASSERT_TRUE(FileIO::writeFileAtomically(standardFile(), marker.dump())); };
+
+    replaceFileWithMarker();
+    defaults->setObject(Json { { "keywords", Json::array({ "手机", 1 }) } }, "defaultKeywords");
+    defaults->setInteger(1, "count");
+    EXPECT_EQ(fileContents(standardFile()), marker);
+
+    struct Case {
+        const char* name;
+        Json value;
+    };
+    for (auto& change : { Case { "floating over integer", 1.0 }, Case { "boolean over integer", true },
+             Case { "nested kind", Json { { "keywords", Json::array({ "手机", 1.0 }) } } },
+             Case { "new element", Json { { "keywords", Json::array({ "手机", 1, 2 }) } } } }) {
+        SCOPED_TRACE(change.name);
+        auto key = change.value.is_object() ? "defaultKeywords" : "count";
+        replaceFileWithMarker();
+        defaults->setObject(change.value, key);
+        auto written = fileContents(standardFile());
+        ASSERT_TRUE(written.contains(key));
+        EXPECT_EQ(written[key].dump(), change.value.dump());
+        EXPECT_EQ(defaults->objectForKey(key).dump(), change.value.dump());
+    }
+}
+
 TEST(NSUserDefaults, RegisteredValuesAnswerMissingKeysButAreNeverWritten)
 {
     auto defaults = NSUserDefaults::standardUserDefaults();

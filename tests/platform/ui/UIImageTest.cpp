@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -177,6 +178,39 @@ TEST(UIImage, ANamedImageIsDecodedOnceWhileItsFileStaysTheSame)
     writeFile(other / "badge.png", pngOfSize(5, 5));
     NSBundle::mainBundle()->setResourcePathForTesting(other.string());
     EXPECT_EQ(UIImage::imageNamed("badge")->size(), CGSizeMake(5, 5)) << "another bundle has its own";
+    NSBundle::resetForTesting();
+}
+
+TEST(UIImage, ANamedImageFollowsFilesAddedToAndRemovedFromTheBundle)
+{
+    auto resources = TestSupport::sandboxRoot() / "resources";
+    writeFile(resources / "images" / "keep.png", pngOfSize(2, 2));
+    NSBundle::mainBundle()->setResourcePathForTesting(resources.string());
+    // Folders untouched for a while, as a bundle is, so that what imageNamed finds in them is kept.
+    auto settle = [&] {
+        auto past = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+        std::filesystem::last_write_time(resources, past);
+        std::filesystem::last_write_time(resources / "images", past);
+    };
+    settle();
+    EXPECT_EQ(UIImage::imageNamed("late"), nullptr);
+    ASSERT_TRUE(UIImage::imageNamed("keep"));
+
+    writeFile(resources / "images" / "late@2x.png", pngOfSize(4, 4));
+    auto late = UIImage::imageNamed("late");
+    ASSERT_TRUE(late) << "a file added after a miss is found";
+    EXPECT_EQ(late->size(), CGSizeMake(2, 2));
+
+    settle();
+    ASSERT_TRUE(UIImage::imageNamed("late"));
+    writeFile(resources / "late@2x.png", pngOfSize(16, 16));
+    EXPECT_EQ(UIImage::imageNamed("late")->size(), CGSizeMake(8, 8)) << "a file added in the folder looked in first";
+
+    settle();
+    std::filesystem::remove(resources / "late@2x.png");
+    std::filesystem::remove(resources / "images" / "late@2x.png");
+    EXPECT_EQ(UIImage::imageNamed("late"), nullptr) << "removed files are not found";
+    EXPECT_TRUE(UIImage::imageNamed("keep"));
     NSBundle::resetForTesting();
 }
 
