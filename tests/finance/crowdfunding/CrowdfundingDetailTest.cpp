@@ -99,20 +99,6 @@ protected:
         return std::dynamic_pointer_cast<TLZCXQDangWeiCell>(
             detail.tableViewCellForRowAtIndexPath(*detail.sbTableView, NSIndexPath::indexPathForRow(row, 0)));
     }
-    // The parameters of the crowdfunding calls since the last look.
-    std::vector<Json> sent()
-    {
-        std::vector<Json> calls;
-        for (const auto& line : store->takeReceivedLines()) {
-            auto at = line.find(" json=");
-            if (line.find("/gfsz/services.json") == std::string::npos || at == std::string::npos)
-                continue;
-            auto body = JsonDescription::parse(line.substr(at + 6));
-            if (body && body->is_object())
-                calls.push_back((*body)["encReqInfo"]);
-        }
-        return calls;
-    }
 };
 
 }
@@ -189,12 +175,12 @@ TEST_F(CrowdfundingDetailTest, TheProjectShowsItsTiersAndLikesNeedNoLogin)
     EXPECT_EQ(detail->tableViewNumberOfRowsInSection(*detail->sbTableView, 0), 7);
     EXPECT_EQ(button(*tierRow(*detail, 4)), "还有机会 enabled");
     EXPECT_EQ(button(*tierRow(*detail, 5)), "限额已满 disabled");
-    sent();
+    sentCrowdfundingCalls();
 
     UIControl sender;
     detail->zanBtnClick(sender);
     settle();
-    auto like = sent().at(0);
+    auto like = sentCrowdfundingCalls().at(0);
     EXPECT_EQ(like["operationType"], "020");
     EXPECT_FALSE(like.contains("userNo"));
     EXPECT_EQ(like["recodeNo"], "***") << "the device id, masked in the store's log";
@@ -222,10 +208,10 @@ TEST_F(CrowdfundingDetailTest, AFollowOrASupportWaitsForTheLoginAndIsForgottenOn
     detail->zhichiBtnClick(*cell->btnDWZhiChi);
     EXPECT_EQ(detail->loginSuccessType, 2);
     logInDemo();
-    sent();
+    sentCrowdfundingCalls();
     detail->tldOp_loginSuccessAndWillDismiss();
     settle();
-    auto check = sent().at(0);
+    auto check = sentCrowdfundingCalls().at(0);
     EXPECT_EQ(check["reqType"], "10000023");
     EXPECT_EQ(check["gradeNo"], "G2");
     EXPECT_EQ(ScreenStandIns::log(),

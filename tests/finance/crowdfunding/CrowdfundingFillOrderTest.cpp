@@ -68,19 +68,6 @@ protected:
         store->takeReceivedLines();
         return fill;
     }
-    std::vector<Json> sent()
-    {
-        std::vector<Json> calls;
-        for (const auto& line : store->takeReceivedLines()) {
-            auto at = line.find(" json=");
-            if (line.find("/gfsz/services.json") == std::string::npos || at == std::string::npos)
-                continue;
-            auto body = JsonDescription::parse(line.substr(at + 6));
-            if (body && body->is_object())
-                calls.push_back((*body)["encReqInfo"]);
-        }
-        return calls;
-    }
     static std::vector<long> rows(TLZCFillOrderVC& fill)
     {
         std::vector<long> counts;
@@ -154,7 +141,7 @@ TEST_F(CrowdfundingFillOrderTest, OnlyACheckedAddressIsTakenAndAnEditOfAnotherIs
 
     fill->req_ZCCheckAddress(zhangSan);
     settle();
-    sent();
+    sentCrowdfundingCalls();
     fill->chooseAddress();
     ASSERT_EQ(ScreenStandIns::log().size(), 1u);
     // The address list calls back through the blocks handed over: an edit of another address checks nothing.
@@ -180,7 +167,7 @@ TEST_F(CrowdfundingFillOrderTest, TheChecksBeforeTheSubmissionInTheirOrder)
     fill->strBillTitle = std::string(26, 'a');
     pay(*fill);
     EXPECT_TRUE(shows("发票抬头最多可输入25个字"));
-    EXPECT_TRUE(sent().size() == 1u) << "only the address check reached the service";
+    EXPECT_TRUE(sentCrowdfundingCalls().size() == 1u) << "only the address check reached the service";
 }
 
 TEST_F(CrowdfundingFillOrderTest, TheSubmissionSendsWhatWasChosenOnceAndOpensThePayScreen)
@@ -188,7 +175,7 @@ TEST_F(CrowdfundingFillOrderTest, TheSubmissionSendsWhatWasChosenOnceAndOpensThe
     auto fill = open();
     fill->req_ZCCheckAddress(zhangSan);
     settle();
-    sent();
+    sentCrowdfundingCalls();
     // A title typed just before "去支付" is what goes out.
     fill->tlReSelectNeedBill(true);
     settle();
@@ -200,7 +187,7 @@ TEST_F(CrowdfundingFillOrderTest, TheSubmissionSendsWhatWasChosenOnceAndOpensThe
     fill->buyToPayOrder(*fill->bottomV->btnSure);
     fill->buyToPayOrder(*fill->bottomV->btnSure);
     settle();
-    auto submissions = sent();
+    auto submissions = sentCrowdfundingCalls();
     ASSERT_EQ(submissions.size(), 1u) << "two taps, one order";
     auto& order = submissions[0];
     EXPECT_EQ(order["reqType"], "10000006");
@@ -223,14 +210,14 @@ TEST_F(CrowdfundingFillOrderTest, TheSubmissionSendsWhatWasChosenOnceAndOpensThe
 TEST_F(CrowdfundingFillOrderTest, ATypedAmountIsSubmittedWithoutAnInvoice)
 {
     auto fill = open("ZC20260002", "G5");
-    sent();
+    sentCrowdfundingCalls();
     fill->cellTextFieldEndEdit("1", 1, true);
     settle();
     EXPECT_TRUE(shows("亲！目前只支持\n1.00 ~ 99999999\n范围内的金额"));
     fill->cellTextFieldEndEdit("250", 1, false);
     fill->cellTextFieldEndEdit("加油", 0, false);
     pay(*fill);
-    auto order = sent().at(0);
+    auto order = sentCrowdfundingCalls().at(0);
     EXPECT_EQ(order["purchaseAmount"], "250");
     EXPECT_EQ(order["orderAmount"], "250");
     EXPECT_EQ(order["needInvoice"], "02");
@@ -288,11 +275,11 @@ TEST(CrowdfundingPayCells, TheOrderSummaryShowsTheNumbersEnd)
 TEST_F(CrowdfundingPayTest, AClaimLeavesThePayScreenAndOnlyAPaidOrderSucceeds)
 {
     auto pay = placeOrderAndOpenPay();
-    sent();
+    sentCrowdfundingCalls();
     UIControl sender;
     pay->payButtonClick(sender);
     settle();
-    auto trade = sent().at(0);
+    auto trade = sentCrowdfundingCalls().at(0);
     EXPECT_EQ(trade["reqType"], "10000012");
     EXPECT_EQ(trade["payType"], "1") << "the Alipay wallet by default";
     ASSERT_EQ(ScreenStandIns::log().size(), 1u);

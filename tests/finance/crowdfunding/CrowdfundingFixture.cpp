@@ -77,3 +77,17 @@ bool CrowdfundingServiceTest::shows(const std::string& text) const
     auto texts = UIDriver::visibleTexts(window);
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
+
+std::vector<Json> CrowdfundingServiceTest::sentCrowdfundingCalls()
+{
+    std::vector<Json> calls;
+    for (const auto& line : store->takeReceivedLines()) {
+        auto at = line.find(" json=");
+        if (line.find("/gfsz/services.json") == std::string::npos || at == std::string::npos)
+            continue;
+        auto body = JsonDescription::parse(line.substr(at + 6));
+        if (body && body->is_object() && body->contains("encReqInfo"))
+            calls.push_back((*body)["encReqInfo"]);
+    }
+    return calls;
+}

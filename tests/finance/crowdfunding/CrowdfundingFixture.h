@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // The application delegate: its plug-in bus hands each message to the class of the manager named.
 class CrowdfundingBusDelegate final : public NSObject, public UIApplicationDelegate {
@@ -30,6 +31,9 @@ protected:
 
     static void settle();
     bool shows(const std::string& text) const;
+    // The parameters of the crowdfunding calls the store received since the last look, as the app sent them (with
+    // the store's masking).
+    std::vector<Json> sentCrowdfundingCalls();
 
     Ref<CrowdfundingBusDelegate> bus { std::make_shared<CrowdfundingBusDelegate>() };
     DemoStore::Handler original;

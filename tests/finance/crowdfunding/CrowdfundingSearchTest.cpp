@@ -49,21 +49,6 @@ protected:
         return list;
     }
 
-    // The parameters of the crowdfunding calls the store received since the last look, as the app sent them.
-    std::vector<Json> sentLists()
-    {
-        std::vector<Json> sent;
-        for (const auto& line : store->takeReceivedLines()) {
-            auto at = line.find(" json=");
-            if (line.find("/gfsz/services.json") == std::string::npos || at == std::string::npos)
-                continue;
-            auto body = JsonDescription::parse(line.substr(at + 6));
-            if (body && body->is_object() && body->contains("encReqInfo"))
-                sent.push_back((*body)["encReqInfo"]);
-        }
-        return sent;
-    }
-
     static std::string title(const TLFZCSearchResaultVC& list)
     {
         auto* text = std::get_if<std::string>(&list.superNavBarView->idNavTitle());
@@ -91,7 +76,7 @@ TEST_F(CrowdfundingSearchTest, AllProjectsPageTenAtATimeAndTheFiltersReloadPageO
     auto list = open(2);
     EXPECT_EQ(title(*list), "全部");
     EXPECT_EQ(list->marySearchResault_.size(), 10u);
-    auto first = sentLists();
+    auto first = sentCrowdfundingCalls();
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0]["typeFlag"], "Y");
     EXPECT_EQ(first[0]["adviseFlag"], "020");
@@ -107,7 +92,7 @@ TEST_F(CrowdfundingSearchTest, AllProjectsPageTenAtATimeAndTheFiltersReloadPageO
     settle();
     EXPECT_EQ(list->marySearchResault_.size(), 23u);
     EXPECT_FALSE(list->sbTableView->pullUpView->hasMore());
-    auto pages = sentLists();
+    auto pages = sentCrowdfundingCalls();
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0]["startIndex"], "2");
     EXPECT_EQ(pages[1]["startIndex"], "3");
@@ -120,7 +105,7 @@ TEST_F(CrowdfundingSearchTest, AllProjectsPageTenAtATimeAndTheFiltersReloadPageO
     strip->selectForIndex(1, true);
     strip->tableViewDidSelectRowAtIndexPath(*strip->tabV_, NSIndexPath::indexPathForRow(2, 0));
     settle();
-    auto filtered = sentLists();
+    auto filtered = sentCrowdfundingCalls();
     ASSERT_EQ(filtered.size(), 2u);
     EXPECT_EQ(filtered[0]["packageStatNo"], "030");
     EXPECT_EQ(filtered[0]["startIndex"], "1");
@@ -153,13 +138,13 @@ TEST_F(CrowdfundingSearchTest, ACategoryIsPreselectedOrFallsBackToAll)
     auto list = open(1, "ZCT02");
     EXPECT_EQ(title(*list), "生活美学");
     EXPECT_EQ(list->strCategoryNo, "");
-    EXPECT_EQ(sentLists().at(0)["subTypeNo"], "ZCT02");
+    EXPECT_EQ(sentCrowdfundingCalls().at(0)["subTypeNo"], "ZCT02");
     EXPECT_EQ(list->viewSearch.lock()->viewTitle_->getCurrentSelectStr(), "ZCT02");
 
     // A code the server does not list: "全部" as the title, its code still asked for, the column on its first entry.
     auto other = open(1, "ZCT99");
     EXPECT_EQ(title(*other), "全部");
-    EXPECT_EQ(sentLists().at(0)["subTypeNo"], "ZCT99");
+    EXPECT_EQ(sentCrowdfundingCalls().at(0)["subTypeNo"], "ZCT99");
     auto strip = other->viewSearch.lock();
     EXPECT_EQ(strip->viewTitle_->maryLabel_[0]->text(), "全部");
     EXPECT_EQ(strip->viewTitle_->getCurrentSelectIndex(), -1);
@@ -170,16 +155,16 @@ TEST_F(CrowdfundingSearchTest, ACategoryIsPreselectedOrFallsBackToAll)
     strip->tableViewDidSelectRowAtIndexPath(*strip->tabV_, NSIndexPath::indexPathForRow(1, 0));
     settle();
     EXPECT_EQ(title(*other), "智能硬件");
-    EXPECT_EQ(sentLists().at(0)["subTypeNo"], "ZCT01");
+    EXPECT_EQ(sentCrowdfundingCalls().at(0)["subTypeNo"], "ZCT01");
 }
 
 TEST_F(CrowdfundingSearchTest, KeywordsSearchAndNothingFoundSaysSoByMode)
 {
     auto list = open(0);
-    EXPECT_TRUE(sentLists().empty()) << "nothing until a keyword";
+    EXPECT_TRUE(sentCrowdfundingCalls().empty()) << "nothing until a keyword";
     list->searchTextFinish(*list->viewSearchBar, "");
     settle();
-    EXPECT_TRUE(sentLists().empty()) << "an empty keyword sends nothing";
+    EXPECT_TRUE(sentCrowdfundingCalls().empty()) << "an empty keyword sends nothing";
 
     list->searchTextFinish(*list->viewSearchBar, "茶");
     settle();
