@@ -8,6 +8,7 @@
 #include "src/airtickets/lists/TLFJPSearchDB.h"
 #include "src/airtickets/lists/TLFJPSearchReq.h"
 #include "src/airtickets/lists/TLFJPTuiQianReq.h"
+#include "src/airtickets/orders/TLFJPOrderDetailRequest.h"
 #include "src/airtickets/search/TLFJPLowPriceReq.h"
 #include "src/airtickets/search/TLFJPSearchCityListModel.h"
 #include "tests/demo/DemoStoreRun.h"
@@ -218,15 +219,15 @@ TEST_F(AirTicketDemoRoutesTest, TheMembersOrdersAndANewOrderAtAChangedPrice)
     for (const auto& order : orders)
         states.push_back(order.value("orderStatus", 0));
     EXPECT_EQ(states, (std::vector<int> { 1, 1, 3, 6, 5, 4 }));
-    EXPECT_EQ(orders[1]["travelType"], 2);
-    EXPECT_EQ(orders[1]["sum"], "北京-上海 往返");
+    EXPECT_EQ(orders[0]["travelType"], 2);
+    EXPECT_EQ(orders[0]["sum"], "北京-上海 往返");
     auto unpaid = airCall("orders/dflights/orderSummaries", { { "len", 10000 }, { "orderStatus", 1 } });
     EXPECT_EQ(unpaid["data"]["orderSummaries"].size(), 2u);
 
     // The unpaid one-way order keeps its price; the return order's has risen.
-    auto same = airCall("orders/valid", { { "tuloOrderId", orders[0]["orderId"] } });
+    auto same = airCall("orders/valid", { { "tuloOrderId", orders[1]["orderId"] } });
     EXPECT_EQ(same["data"]["ddyj"], same["data"]["ddxj"]);
-    auto changed = orders[1]["orderId"].get<std::string>();
+    auto changed = orders[0]["orderId"].get<std::string>();
     auto valid = airCall("orders/valid", { { "tuloOrderId", changed } });
     EXPECT_EQ(valid["data"], (Json { { "ddyj", 1460 }, { "ddxj", 1520 } }));
     auto renewed = airCall("orders/reOrder", { { "tuloOrderId", changed } });
@@ -235,8 +236,16 @@ TEST_F(AirTicketDemoRoutesTest, TheMembersOrdersAndANewOrderAtAChangedPrice)
     auto after = airCall("orders/dflights/orderSummaries", { { "orderStatus", 0 } })["data"]["orderSummaries"];
     EXPECT_EQ(after[0]["orderId"], identifier);
     EXPECT_EQ(after[0]["payTotal"], "1520");
-    EXPECT_EQ(after[2]["orderStatus"], 5);
-    // An order no longer unpaid has nothing to check.
+    EXPECT_EQ(after[1]["orderStatus"], 5);
+    // An order no longer unpaid has nothing to check and cannot be cancelled; the new one can.
     EXPECT_EQ(airCall("orders/valid", { { "tuloOrderId", changed } }).value("isSuccess", ""), "N");
+    auto cancel = std::make_shared<TLFJPOrderCancleRequest>();
+    cancel->tuloOrderId = changed;
+    EXPECT_FALSE(sendVirtual(*cancel));
+    EXPECT_EQ(failReason(*cancel), "订单取消失败！");
+    cancel->tuloOrderId = identifier;
+    EXPECT_TRUE(sendVirtual(*cancel)) << failReason(*cancel);
+    auto cancelled = airCall("orders/dflights/orderSummaries", { { "orderStatus", 0 } })["data"]["orderSummaries"];
+    EXPECT_EQ(cancelled[0]["orderStatus"], 5);
     TLFUserInfo::resetForTesting();
 }

@@ -331,8 +331,8 @@ Json& airOrders(DemoState& state, const std::string& user)
             const char* payTotal;
             const char* newPrice;
         } seeds[] = { { 4, false, "730", nullptr }, { airCancelled, false, "730", nullptr },
-            { 6, false, "730", nullptr }, { 3, true, "1460", nullptr }, { airUnpaid, true, "1460", "1520" },
-            { airUnpaid, false, "730", nullptr } };
+            { 6, false, "730", nullptr }, { 3, true, "1460", nullptr }, { airUnpaid, false, "730", nullptr },
+            { airUnpaid, true, "1460", "1520" } };
         long long now = static_cast<long long>(Clock::now());
         int offset = 3;
         for (const auto& seed : seeds) {
@@ -587,6 +587,14 @@ DEMO_STORE_ROUTES(airTickets)
         auto identifier = airNextOrderNumber(booking);
         booking["orders"][identifier] = renewed;
         return airSuccess({ { "tuloOrderId", identifier } });
+    });
+    // Only an unpaid order can be cancelled.
+    airRoute(store, "orders/cancel", [](const DemoCall& call, DemoState& state) {
+        auto* order = airOrderOf(state, call);
+        if (!order || order->value("status", 0) != airUnpaid)
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "订单取消失败！" } });
+        (*order)["status"] = airCancelled;
+        return airSuccess(Json::object());
     });
     airRoute(store, "dflights/getstopinfo", [](const DemoCall& call, DemoState&) {
         auto query = call.rawJSON.is_object() ? call.rawJSON.value("data", Json()) : Json();
