@@ -3,8 +3,6 @@
 
 #include "tests/airtickets/AirTestSupport.h"
 
-#include "src/account/TLFBaseUserInfo.h"
-#include "src/account/TLFUserInfo.h"
 #include "src/airtickets/orders/TLFJPOrderListCell.h"
 #include "src/airtickets/orders/TLFJPOrderListModel.h"
 #include "src/airtickets/orders/TLFJPOrderListVC.h"
@@ -20,7 +18,6 @@
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
-#include "platform/ui/UIScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -57,25 +54,16 @@ protected:
         ScreenStandIns::registerScreen(TLFJPOrderListVC::detailClassName, {}, { "setTuloOrderId:" });
         ScreenStandIns::reset();
         Clock::useManual(1709000000);
-        window = std::make_shared<UIWindow>();
-        window->initWithFrame(UIScreen::mainScreen()->bounds());
-        window->makeKeyAndVisible();
-        appDelegate = std::make_shared<AirTestSupport::AppDelegate>();
-        appDelegate->appWindow = window;
-        UIApplication::sharedApplication()->setDelegate(appDelegate);
-        TLFBaseUserInfo::shared()->isLogined = true;
-        TLFUserInfo::shared()->profileID = "P100";
+        member.setUp();
+        window = member.window;
     }
     void TearDown() override
     {
         UIViewController::finishTransitionsInFlight();
-        window->setHidden(true);
+        member.tearDown();
         AlertPresenter::shared().resetForTesting();
         TestSupport::settleNetwork();
         backEnd.stop();
-        UIApplication::sharedApplication()->setDelegate(nullptr);
-        TLFBaseUserInfo::shared()->isLogined = false;
-        TLFUserInfo::shared()->profileID.clear();
         NSBundle::resetForTesting();
         TestSupport::tearDownSandbox();
     }
@@ -107,7 +95,7 @@ protected:
     }
 
     FakeBackEnd backEnd;
-    std::shared_ptr<AirTestSupport::AppDelegate> appDelegate;
+    AirTestSupport::LoggedInWindow member;
     Ref<UIWindow> window;
     Ref<SBNavigationController> navigation;
     int listStatus { 200 };
