@@ -3,8 +3,6 @@
 
 #include "tests/airtickets/AirTestSupport.h"
 
-#include "src/account/TLFBaseUserInfo.h"
-#include "src/account/TLFUserInfo.h"
 #include "src/airtickets/orders/TLFJPOrderWillPayCheck.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
@@ -16,7 +14,6 @@
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
-#include "platform/ui/UIScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -52,29 +49,20 @@ protected:
             { "initWithFromePay:", "setOrderID:", "setStrLastPageName:" });
         ScreenStandIns::reset();
         Clock::useManual(1709000000);
-        window = std::make_shared<UIWindow>();
-        window->initWithFrame(UIScreen::mainScreen()->bounds());
-        window->makeKeyAndVisible();
-        appDelegate = std::make_shared<AirTestSupport::AppDelegate>();
-        appDelegate->appWindow = window;
-        UIApplication::sharedApplication()->setDelegate(appDelegate);
+        member.setUp();
+        window = member.window;
         screen = std::make_shared<PayCheckCallerVC>();
         navigation = std::make_shared<SBNavigationController>();
         navigation->initWithRootViewController(screen);
         window->setRootViewController(navigation);
-        TLFBaseUserInfo::shared()->isLogined = true;
-        TLFUserInfo::shared()->profileID = "P100";
     }
     void TearDown() override
     {
         UIViewController::finishTransitionsInFlight();
-        window->setHidden(true);
+        member.tearDown();
         AlertPresenter::shared().resetForTesting();
         TestSupport::settleNetwork();
         backEnd.stop();
-        UIApplication::sharedApplication()->setDelegate(nullptr);
-        TLFBaseUserInfo::shared()->isLogined = false;
-        TLFUserInfo::shared()->profileID.clear();
         NSBundle::resetForTesting();
         TestSupport::tearDownSandbox();
     }
@@ -102,7 +90,7 @@ protected:
     }
 
     FakeBackEnd backEnd;
-    std::shared_ptr<AirTestSupport::AppDelegate> appDelegate;
+    AirTestSupport::LoggedInWindow member;
     Ref<UIWindow> window;
     Ref<SBNavigationController> navigation;
     Ref<PayCheckCallerVC> screen;

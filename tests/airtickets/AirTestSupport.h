@@ -1,9 +1,13 @@
 #pragma once
 
+#include "src/account/TLFBaseUserInfo.h"
+#include "src/account/TLFUserInfo.h"
+
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/ui/UIApplication.h"
+#include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
@@ -16,6 +20,31 @@ class AppDelegate : public NSObject, public UIApplicationDelegate {
 public:
     Ref<UIWindow> window() const override { return appWindow; }
     Ref<UIWindow> appWindow;
+};
+
+// A key window that the application delegate names, with the member "P100" logged in; `tearDown` undoes both.
+struct LoggedInWindow {
+    void setUp()
+    {
+        window = std::make_shared<UIWindow>();
+        window->initWithFrame(UIScreen::mainScreen()->bounds());
+        window->makeKeyAndVisible();
+        appDelegate = std::make_shared<AppDelegate>();
+        appDelegate->appWindow = window;
+        UIApplication::sharedApplication()->setDelegate(appDelegate);
+        TLFBaseUserInfo::shared()->isLogined = true;
+        TLFUserInfo::shared()->profileID = "P100";
+    }
+    void tearDown()
+    {
+        window->setHidden(true);
+        UIApplication::sharedApplication()->setDelegate(nullptr);
+        TLFBaseUserInfo::shared()->isLogined = false;
+        TLFUserInfo::shared()->profileID.clear();
+    }
+
+    Ref<UIWindow> window;
+    std::shared_ptr<AppDelegate> appDelegate;
 };
 
 // The JSON text under "data" of the body, read as JSON (a dictionary sent as it is stays itself).

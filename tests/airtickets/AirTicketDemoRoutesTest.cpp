@@ -8,6 +8,7 @@
 #include "src/airtickets/lists/TLFJPSearchDB.h"
 #include "src/airtickets/lists/TLFJPSearchReq.h"
 #include "src/airtickets/lists/TLFJPTuiQianReq.h"
+#include "src/airtickets/orders/TLFJPOrderDetailRequest.h"
 #include "src/airtickets/search/TLFJPLowPriceReq.h"
 #include "src/airtickets/search/TLFJPSearchCityListModel.h"
 #include "tests/demo/DemoStoreRun.h"
@@ -49,6 +50,20 @@ public:
     }
     std::function<void(Json&)> tamper;
 };
+
+// After a login: the session's confirmation cookie and the demo member's profile id, as the login screen leaves them.
+void confirmLogin()
+{
+    auto session = TLFNetCookie::getSCNFromCookie();
+    ASSERT_TRUE(session);
+    std::string domain;
+    for (auto& cookie : TLFNetCookie::getAllCookiesSendReq())
+        if (cookie->name() == "SCN")
+            domain = cookie->domain();
+    TLFNetCookie::getReqCookDic({ NSHTTPCookie::cookieWithProperties(
+        { { "Name", "DYN_USER_CONFIRM" }, { "Value", *session }, { "Domain", domain }, { "Path", "/" } }) });
+    TLFUserInfo::shared()->profileID = "D100000001";
+}
 
 std::string failReason(const SBRequest& request)
 {
@@ -116,15 +131,7 @@ TEST_F(AirTicketDemoRoutesTest, ALoginCallMustComeSignedFromTheLoggedInMember)
     EXPECT_EQ(failReason(*probe), "401:登录异常");
 
     ASSERT_TRUE(logIn("tulo_demo"));
-    auto session = TLFNetCookie::getSCNFromCookie();
-    ASSERT_TRUE(session);
-    std::string domain;
-    for (auto& cookie : TLFNetCookie::getAllCookiesSendReq())
-        if (cookie->name() == "SCN")
-            domain = cookie->domain();
-    TLFNetCookie::getReqCookDic({ NSHTTPCookie::cookieWithProperties(
-        { { "Name", "DYN_USER_CONFIRM" }, { "Value", *session }, { "Domain", domain }, { "Path", "/" } }) });
-    TLFUserInfo::shared()->profileID = "D100000001";
+    confirmLogin();
     EXPECT_TRUE(sendVirtual(*probe)) << failReason(*probe);
 
     struct Case {
@@ -175,4 +182,70 @@ TEST_F(AirTicketDemoRoutesTest, TheRequestLogShowsNoPosition)
     ASSERT_FALSE(line.empty());
     EXPECT_EQ(line.find("116.404"), std::string::npos) << line;
     EXPECT_NE(line.find("location"), std::string::npos) << line;
+}
+
+namespace {
+
+// A call of any air method in the login envelope.
+class AirOrderProbe : public SBRequest {
+    TULO_OBJECT(AirOrderProbe, SBRequest)
+public:
+    std::string getStrRequestURL() override { return TLFJPPublicUnit::serviceURL(path); }
+    Json getDicParam() override { return TLFJPPublicUnit::getFJPRequestEncryptDict(params, true); }
+    std::string path;
+    Json params;
+};
+
+Json airCall(const std::string& path, Json params)
+{
+    auto probe = std::make_shared<AirOrderProbe>();
+    probe->path = path;
+    params["profileID"] = TLFUserInfo::shared()->profileID;
+    probe->params = params;
+    sendVirtual(*probe);
+    return probe->idHandleredResult;
+}
+
+}
+
+TEST_F(AirTicketDemoRoutesTest, TheMembersOrdersAndANewOrderAtAChangedPrice)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    confirmLogin();
+
+    auto all = airCall("orders/dflights/orderSummaries", { { "len", 10000 }, { "orderStatus", 0 } });
+    auto orders = all["data"]["orderSummaries"];
+    std::vector<int> states;
+    for (const auto& order : orders)
+        states.push_back(order.value("orderStatus", 0));
+    EXPECT_EQ(states, (std::vector<int> { 1, 1, 3, 6, 5, 4 }));
+    EXPECT_EQ(orders[0]["travelType"], 2);
+    EXPECT_EQ(orders[0]["sum"], "北京-上海 往返");
+    auto unpaid = airCall("orders/dflights/orderSummaries", { { "len", 10000 }, { "orderStatus", 1 } });
+    EXPECT_EQ(unpaid["data"]["orderSummaries"].size(), 2u);
+
+    // The unpaid one-way order keeps its price; the return order's has risen.
+    auto same = airCall("orders/valid", { { "tuloOrderId", orders[1]["orderId"] } });
+    EXPECT_EQ(same["data"]["ddyj"], same["data"]["ddxj"]);
+    auto changed = orders[0]["orderId"].get<std::string>();
+    auto valid = airCall("orders/valid", { { "tuloOrderId", changed } });
+    EXPECT_EQ(valid["data"], (Json { { "ddyj", 1460 }, { "ddxj", 1520 } }));
+    auto renewed = airCall("orders/reOrder", { { "tuloOrderId", changed } });
+    auto identifier = renewed["data"]["tuloOrderId"].get<std::string>();
+    EXPECT_NE(identifier, changed);
+    auto after = airCall("orders/dflights/orderSummaries", { { "orderStatus", 0 } })["data"]["orderSummaries"];
+    EXPECT_EQ(after[0]["orderId"], identifier);
+    EXPECT_EQ(after[0]["payTotal"], "1520");
+    EXPECT_EQ(after[1]["orderStatus"], 5);
+    // An order no longer unpaid has nothing to check and cannot be cancelled; the new one can.
+    EXPECT_EQ(airCall("orders/valid", { { "tuloOrderId", changed } }).value("isSuccess", ""), "N");
+    auto cancel = std::make_shared<TLFJPOrderCancleRequest>();
+    cancel->tuloOrderId = changed;
+    EXPECT_FALSE(sendVirtual(*cancel));
+    EXPECT_EQ(failReason(*cancel), "订单取消失败！");
+    cancel->tuloOrderId = identifier;
+    EXPECT_TRUE(sendVirtual(*cancel)) << failReason(*cancel);
+    auto cancelled = airCall("orders/dflights/orderSummaries", { { "orderStatus", 0 } })["data"]["orderSummaries"];
+    EXPECT_EQ(cancelled[0]["orderStatus"], 5);
+    TLFUserInfo::resetForTesting();
 }

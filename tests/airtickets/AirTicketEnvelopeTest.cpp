@@ -8,6 +8,7 @@
 #include "src/airtickets/api/TLFJPGetCityInfoByLocationRequest.h"
 #include "src/airtickets/api/TLFJPPublicUnit.h"
 #include "src/airtickets/api/TLMAirTicketManager.h"
+#include "src/airtickets/orders/TLFJPOrderListVC.h"
 #include "src/airtickets/search/TLFJPSearchCityListModel.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBTool.h"
@@ -214,9 +215,10 @@ protected:
     {
         // The manager reaches the home by name; the stand-in records what it is given.
         ScreenStandIns::replaceScreen("TLFJPHomeVC", { "jumpType" });
-        ScreenStandIns::registerScreen("TLFJPOrderListVC", {}, { "initWithFromeType:" });
         ScreenStandIns::registerScreen("AirAddressListStandIn", {}, { "updateData" });
         ScreenStandIns::reset();
+        // The order list asks for its orders when shown: nothing answers here.
+        NSBundle::mainBundle()->setSettingForTesting("TLFJPBaseURL", "http://127.0.0.1:1");
         appDelegate = std::make_shared<AirAppDelegate>();
         UIApplication::sharedApplication()->setDelegate(appDelegate);
         window = std::make_shared<UIWindow>();
@@ -232,6 +234,8 @@ protected:
         window->setHidden(true);
         UIApplication::sharedApplication()->setDelegate(nullptr);
         ScreenStandIns::restoreReplaced();
+        TestSupport::settleNetwork();
+        NSBundle::resetForTesting();
     }
 
     std::vector<std::string> bus(const char* selector, Values arguments)
@@ -256,18 +260,17 @@ TEST_F(AirManagerTest, TheStringTwinsPickTheJumpAndTheOrderKind)
     struct Case {
         Value argument;
         const char* home;
-        const char* orders;
+        int orders;
     };
     for (const auto& row :
-        std::vector<Case> { { Value("0"), "TLFJPHomeVC.jumpType=0", "TLFJPOrderListVC initWithFromeType: 0" },
-            { Value("1"), "TLFJPHomeVC.jumpType=1", "TLFJPOrderListVC initWithFromeType: 1" },
-            { Value(""), "TLFJPHomeVC.jumpType=1", "TLFJPOrderListVC initWithFromeType: 1" },
-            { Value(), "TLFJPHomeVC.jumpType=1", "TLFJPOrderListVC initWithFromeType: 1" } }) {
+        std::vector<Case> { { Value("0"), "TLFJPHomeVC.jumpType=0", 0 }, { Value("1"), "TLFJPHomeVC.jumpType=1", 1 },
+            { Value(""), "TLFJPHomeVC.jumpType=1", 1 }, { Value(), "TLFJPHomeVC.jumpType=1", 1 } }) {
         EXPECT_EQ(bus("pushJPHomeVCFromNav:pro27:strJumpType:", { Value(navigation), Value("主页"), row.argument }),
             (std::vector<std::string> { "TLFJPHomeVC init", row.home }));
-        EXPECT_EQ(
-            bus("pushJFJPOrderListVCFromNav:pro27:strFrom:", { Value(navigation), Value("其他订单"), row.argument }),
-            (std::vector<std::string> { "TLFJPOrderListVC init", row.orders }));
+        bus("pushJFJPOrderListVCFromNav:pro27:strFrom:", { Value(navigation), Value("其他订单"), row.argument });
+        auto orders = std::dynamic_pointer_cast<TLFJPOrderListVC>(navigation->topViewController());
+        ASSERT_TRUE(orders);
+        EXPECT_EQ(orders->listFrome, row.orders);
     }
     EXPECT_EQ(bus("pushJPHomeVCFromNav:pro27:", { Value(navigation), Value() }),
         (std::vector<std::string> { "TLFJPHomeVC init", "TLFJPHomeVC.jumpType=0" }));

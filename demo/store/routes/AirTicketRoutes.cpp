@@ -279,6 +279,107 @@ Json& airPassengers(DemoState& state, const std::string& user)
     return members[user];
 }
 
+constexpr int airUnpaid = 1;
+constexpr int airCancelled = 5;
+
+// The city name of a city code, or the code itself when the list has no such city.
+std::string airCityName(const std::string& code)
+{
+    for (const auto& city : airCities()) {
+        if (airText(city, "cc") == code)
+            return airText(city, "cn");
+    }
+    return code;
+}
+
+// One leg of a seeded order, in the shape the fill order sends its legs.
+Json airSeedLeg(const char* from, const char* to, const std::string& day, const char* flight, const char* time)
+{
+    return { { "cfcs", from }, { "ddcs", to }, { "cfrq", day + " " + time }, { "hbh", flight }, { "hkgsdm", "CA" },
+        { "c", "Y" }, { "zc", "Y" }, { "cfjc", std::string(from) == "BJS" ? "PEK" : "SHA" },
+        { "ddjc", std::string(to) == "BJS" ? "PEK" : "SHA" }, { "adFare", 680 }, { "jjf", 50 }, { "ryf", 0 } };
+}
+
+// The store's day in `days` days, as "yyyy-MM-dd".
+std::string airDayFromNow(int days)
+{
+    auto today = std::chrono::floor<std::chrono::days>(
+        std::chrono::sys_seconds(std::chrono::seconds(static_cast<long long>(Clock::now()))));
+    return airDayText(today + std::chrono::days(days));
+}
+
+std::string airNextOrderNumber(Json& booking)
+{
+    long long number = booking.value("nextOrder", 1);
+    booking["nextOrder"] = number + 1;
+    char identifier[32];
+    std::snprintf(identifier, sizeof identifier, "JP%08lld", number);
+    return identifier;
+}
+
+// The member's orders, seeded on first use: an unpaid one-way order, an unpaid return order whose price has risen
+// since, a ticketed return order and orders in the states 4, 5 and 6.
+Json& airOrders(DemoState& state, const std::string& user)
+{
+    auto& booking = state.section("airBooking");
+    if (!booking.value("seeded", Json::object()).value(user, false)) {
+        booking["seeded"][user] = true;
+        auto passengers = airPassengers(state, user)["list"];
+        struct Seed {
+            int status;
+            bool isReturn;
+            const char* payTotal;
+            const char* newPrice;
+        } seeds[] = { { 4, false, "730", nullptr }, { airCancelled, false, "730", nullptr },
+            { 6, false, "730", nullptr }, { 3, true, "1460", nullptr }, { airUnpaid, false, "730", nullptr },
+            { airUnpaid, true, "1460", "1520" } };
+        long long now = static_cast<long long>(Clock::now());
+        int offset = 3;
+        for (const auto& seed : seeds) {
+            auto day = airDayFromNow(offset++);
+            Json tickets = Json::array({ airSeedLeg("BJS", "SHH", day, "CA1501", "00:00") });
+            if (seed.isReturn)
+                tickets.push_back(airSeedLeg("SHH", "BJS", airDayFromNow(offset + 2), "CA1502", "08:00"));
+            Json order { { "user", user }, { "payTotal", airAmount(Json(seed.payTotal)).toString() },
+                { "status", seed.status }, { "payBefore", now + 30 * 60 }, { "orderTime", now }, { "tickets", tickets },
+                { "passengers", Json::array({ passengers[0] }) } };
+            if (seed.newPrice)
+                order["newPrice"] = seed.newPrice;
+            booking["orders"][airNextOrderNumber(booking)] = order;
+        }
+    }
+    return booking["orders"];
+}
+
+// The list line of an order: its trip, its departures and its amount.
+Json airOrderSummary(const std::string& identifier, const Json& order)
+{
+    auto tickets = order.value("tickets", Json::array());
+    auto outbound = tickets.empty() ? Json::object() : tickets[0];
+    bool isReturn = tickets.size() > 1;
+    auto from = airCityName(airText(outbound, "cfcs"));
+    auto to = airCityName(airText(outbound, "ddcs"));
+    Json summary { { "orderId", identifier }, { "orderStatus", order.value("status", 0) },
+        { "travelType", isReturn ? 2 : 1 }, { "sum", from + "-" + to + (isReturn ? " 往返" : " 单程") },
+        { "qcqfcsm", from }, { "validStart", airText(outbound, "cfrq") },
+        { "payTotal", order.value("payTotal", Json()) } };
+    if (isReturn) {
+        summary["fcqfcsm"] = airCityName(airText(tickets[1], "cfcs"));
+        summary["validEnd"] = airText(tickets[1], "cfrq");
+    }
+    return summary;
+}
+
+// The member's order named by the call's "tuloOrderId"; nullptr when it is not theirs.
+Json* airOrderOf(DemoState& state, const DemoCall& call)
+{
+    auto& orders = airOrders(state, call.user);
+    auto identifier = airText(airParams(call), "tuloOrderId");
+    if (identifier.empty() || !orders.contains(identifier) || airText(orders[identifier], "user") != call.user)
+        return nullptr;
+    return &orders[identifier];
+}
+
 }
 
 DEMO_STORE_ROUTES(airTickets)
@@ -437,15 +538,63 @@ DEMO_STORE_ROUTES(airTickets)
         auto passengers = params.value("passengers", Json::array());
         if (!passengers.is_array() || passengers.empty())
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "400:登机人(请选择登机人)" } });
-        long long number = booking.value("nextOrder", 1);
-        booking["nextOrder"] = number + 1;
-        char identifier[32];
-        std::snprintf(identifier, sizeof identifier, "JP%08lld", number);
-        booking["orders"][identifier] = { { "user", call.user }, { "payTotal", lastPrice }, { "state", "unpaid" },
+        airOrders(state, call.user);
+        auto identifier = airNextOrderNumber(booking);
+        booking["orders"][identifier] = { { "user", call.user }, { "payTotal", lastPrice }, { "status", airUnpaid },
             { "payBefore", static_cast<long long>(Clock::now()) + 30 * 60 },
-            { "tickets", params.value("tickets", Json()) }, { "passengers", passengers },
-            { "contact", params.value("contact", Json()) }, { "itinerary", params.value("itinerary", Json()) } };
+            { "orderTime", static_cast<long long>(Clock::now()) }, { "tickets", params.value("tickets", Json()) },
+            { "passengers", passengers }, { "contact", params.value("contact", Json()) },
+            { "itinerary", params.value("itinerary", Json()) } };
         return airSuccess({ { "tuloOrderId", identifier }, { "restTime", 30 * 60 } });
+    });
+    airRoute(store, "orders/dflights/orderSummaries", [](const DemoCall& call, DemoState& state) {
+        if (call.user.empty())
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "401:登录异常" } });
+        bool unpaidOnly = airParams(call).value("orderStatus", 0) == airUnpaid;
+        Json summaries = Json::array();
+        const auto& orders = airOrders(state, call.user);
+        // Newest first.
+        for (auto order = orders.rbegin(); order != orders.rend(); ++order) {
+            if (airText(order.value(), "user") != call.user)
+                continue;
+            if (unpaidOnly && order.value().value("status", 0) != airUnpaid)
+                continue;
+            summaries.push_back(airOrderSummary(order.key(), order.value()));
+        }
+        return airSuccess(
+            { { "totalPage", 1 }, { "page", 1 }, { "len", summaries.size() }, { "orderSummaries", summaries } });
+    });
+    airRoute(store, "orders/valid", [](const DemoCall& call, DemoState& state) {
+        auto* order = airOrderOf(state, call);
+        if (!order || order->value("status", 0) != airUnpaid)
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:订单不存在" } });
+        auto before = (*order)["payTotal"];
+        auto now = order->value("newPrice", before);
+        return airSuccess({ { "ddyj", airNumber(airAmount(before)) }, { "ddxj", airNumber(airAmount(now)) } });
+    });
+    // A new order at the new price takes the place of the old one, which is cancelled.
+    airRoute(store, "orders/reOrder", [](const DemoCall& call, DemoState& state) {
+        auto* order = airOrderOf(state, call);
+        if (!order || order->value("status", 0) != airUnpaid)
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "订单已失效" } });
+        auto renewed = *order;
+        renewed["payTotal"] = airAmount(order->value("newPrice", (*order)["payTotal"])).toString();
+        renewed.erase("newPrice");
+        renewed["payBefore"] = static_cast<long long>(Clock::now()) + 30 * 60;
+        renewed["orderTime"] = static_cast<long long>(Clock::now());
+        (*order)["status"] = airCancelled;
+        auto& booking = state.section("airBooking");
+        auto identifier = airNextOrderNumber(booking);
+        booking["orders"][identifier] = renewed;
+        return airSuccess({ { "tuloOrderId", identifier } });
+    });
+    // Only an unpaid order can be cancelled.
+    airRoute(store, "orders/cancel", [](const DemoCall& call, DemoState& state) {
+        auto* order = airOrderOf(state, call);
+        if (!order || order->value("status", 0) != airUnpaid)
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "订单取消失败！" } });
+        (*order)["status"] = airCancelled;
+        return airSuccess(Json::object());
     });
     airRoute(store, "dflights/getstopinfo", [](const DemoCall& call, DemoState&) {
         auto query = call.rawJSON.is_object() ? call.rawJSON.value("data", Json()) : Json();

@@ -2,6 +2,7 @@
 
 #include "src/account/centre/TLFJumpToMyTulo.h"
 #include "src/account/centre/TLMJumpToMyTuloParam.h"
+#include "src/airtickets/orders/TLFJPOrderListVC.h"
 #include "src/analytics/tables/TLWebBCLParams1503.h"
 #include "src/checkout/consignee/TLFShouHuoDiZhiVC.h"
 #include "src/payment/TLPayResultDelegate.h"
@@ -158,7 +159,11 @@ void TLMAirTicketManager::pushJFJPOrderListVCFromNav(
 void TLMAirTicketManager::pushJFJPOrderListVCFromNav(
     const Ref<UINavigationController>& nav, const std::string&, long long enumFrom)
 {
-    airPushByName(nav, "TLFJPOrderListVC", "initWithFromeType:", { Value(enumFrom) }, nullptr, 0);
+    if (!nav)
+        return;
+    auto orders = std::make_shared<TLFJPOrderListVC>();
+    orders->initWithFromeType(static_cast<std::int32_t>(enumFrom));
+    nav->pushViewController(orders, true);
 }
 
 void TLMAirTicketManager::enterWeb(const std::string& URL, const std::string& title, const Json& dicWebBCL,
