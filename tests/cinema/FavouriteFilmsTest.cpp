@@ -162,9 +162,10 @@ TEST_F(FavouriteFilmsTest, ARemovalReplyAfterARefreshRemovesTheFilmItWasFor)
 {
     setFavourites(10);
     auto screen = openFavourites();
+    // Only the removal's reply waits: resetting a shared delay after the swipe raced the removal's request.
+    delayedMethod = "filmFavorite_cancel";
     replyDelayMilliseconds = 400;
     ASSERT_TRUE(UIDriver::deleteRow(screen->likeTableView, NSIndexPath::indexPathForRow(0, 0)));
-    replyDelayMilliseconds = 0;
     pull(screen, false);
     ASSERT_TRUE(TestSupport::runUntil([&] { return screen->favoriteArray.size() == 9; }));
     ASSERT_EQ(ids(screen).front(), "F1");

@@ -54,7 +54,7 @@ protected:
             auto answer = _answers.find(method);
             if (answer == _answers.end())
                 return FakeReply { .body = Json { { "isSuccess", "N" }, { "failReason", "无" } }.dump() };
-            return FakeReply { .body = answer->second(params).dump(), .delayMilliseconds = replyDelayMilliseconds };
+            return FakeReply { .body = answer->second(params).dump(), .delayMilliseconds = delayedMethod.empty() || delayedMethod == method ? replyDelayMilliseconds.load() : 0 };
         });
         CLLocationManager::resetForTesting();
         BMKLocationService::resetForTesting();
@@ -125,6 +125,8 @@ protected:
     FakeBackEnd backEnd;
     // Real time each answered call waits before its reply.
     std::atomic<int> replyDelayMilliseconds { 0 };
+    // When set (while no call is in flight), only this method's replies wait.
+    std::string delayedMethod;
     Ref<UIWindow> window;
     Ref<SBNavigationController> navigation;
 
