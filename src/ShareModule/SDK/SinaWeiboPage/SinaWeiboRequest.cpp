@@ -164,9 +164,9 @@ void SinaWeiboRequest::handleResponseData()
     const auto self = this->self<SinaWeiboRequest>(); // A delegate may drop the request while it is told.
     if (const auto target = delegate.lock())
         target->requestDidReceiveRawData(this, responseData);
-    auto parsed = nlohmann::json::parse(responseData, nullptr, false);
+    const auto parsed = JsonDescription::parse(responseData);
     const auto target = delegate.lock();
-    if (parsed.is_discarded()) {
+    if (!parsed) {
         SinaWeiboError error;
         error.code = SinaWeiboError::parseErrorCode;
         error.localizedDescription = "Data parse error";
@@ -176,7 +176,7 @@ void SinaWeiboRequest::handleResponseData()
         return;
     }
     if (target)
-        target->requestDidFinishLoadingWithResult(this, parsed.is_null() ? Json(responseData) : Json(parsed));
+        target->requestDidFinishLoadingWithResult(this, parsed->is_null() ? Json(responseData) : *parsed);
 }
 
 void SinaWeiboRequest::finished()
