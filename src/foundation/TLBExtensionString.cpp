@@ -130,6 +130,37 @@ namespace {
         return 0;
     }
 
+    constexpr const char* webAddressPattern
+        = "((news|telnet|nttp|file|http|ftp|https)://"
+          "){1}(([-A-Za-z0-9]+(\\.[-A-Za-z0-9]+)*(\\.[-A-Za-z]{2,5}))|([0-9]{1,3}"
+          "(\\.[0-9]{1,3}){3}))(:[0-9]*)?(/[-A-Za-z0-9_\\$\\.\\+\\!\\*\\(\\),;:@&=\\?/~\\#\\%]*)*";
+    constexpr const char* webAddressStandIn = "aaaaaaaaaaaa";
+
+    std::string asciiLower(std::string_view text)
+    {
+        std::string lower(text);
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        return lower;
+    }
+
+    // Every occurrence of `found`, compared without case (addresses are ASCII), becomes the stand-in.
+    void replaceEveryOccurrence(std::string& text, const std::string& found)
+    {
+        if (found.empty())
+            return;
+        auto needle = asciiLower(found);
+        auto haystack = asciiLower(text);
+        std::string result;
+        size_t from = 0;
+        for (auto at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, from)) {
+            result.append(text, from, at - from);
+            result += webAddressStandIn;
+            from = at + needle.size();
+        }
+        result.append(text, from, std::string::npos);
+        text = std::move(result);
+    }
+
 }
 
 bool tlIsNilOrEmpty(std::string_view text) { return text.empty(); }
@@ -407,6 +438,16 @@ std::size_t tlWeightedByteUnits(std::string_view text)
         at += complete;
     }
     return units;
+}
+
+int tlWordCountWithLinks(std::string_view text)
+{
+    static const Regex webAddress(webAddressPattern);
+    std::string counted(text);
+    for (auto& match : webAddress.allMatches(text))
+        replaceEveryOccurrence(counted, match.text());
+    auto units = tlWeightedByteUnits(counted);
+    return static_cast<int>(units / 2 + units % 2);
 }
 
 }

@@ -79,6 +79,9 @@ CGRect tlHeightForString(std::string_view text, CGSize size, const Ref<UIFont>& 
 // character 2, a 4-byte character (emoji) 4. A broken or truncated sequence counts as one 2-unit character and
 // never reads past the end. Counters that show "characters" halve this, so two Latin letters make one.
 std::size_t tlWeightedByteUnits(std::string_view text);
+// "Words" of a short post: every web address counts as 12 Latin letters, two Latin letters or one Chinese
+// character make one word, an emoji two; rounded up.
+int tlWordCountWithLinks(std::string_view text);
 
 // Every mobile number, then (for the second) every fixed-line number and every run of 4 to 15 digits, in order.
 std::vector<std::string> regularMobileNumber(std::string_view text);

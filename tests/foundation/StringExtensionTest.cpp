@@ -215,3 +215,30 @@ TEST(TLBExtensionString, MeasuresChineseAndLatinText)
     EXPECT_EQ(tlHeightForString("ab", CGSizeMake(-5, -5), font), CGRectMake(0, 0, 14, 17)) << "no width limit";
     EXPECT_EQ(tlHeightForString("", CGSizeMake(30, 30), font), CGRectZero);
 }
+
+TEST(StringExtensionTest, WordCountOfAShortPost)
+{
+    std::string chinese140;
+    for (int index = 0; index < 140; ++index)
+        chinese140 += "途";
+    const std::string link = "https://m.tulo.net/goods/123456789.html?from=share";
+    const struct {
+        std::string text;
+        int words;
+    } rows[] = {
+        { "", 0 },
+        { "abc", 2 },
+        { "ab", 1 },
+        { "途", 1 },
+        { "a途", 2 },
+        { link, 6 },
+        { link + " " + link, 13 }, // Two links and the space between them.
+        // Every occurrence of a found link counts 6, whatever its case.
+        { link + "途" + "HTTPS://M.TULO.NET/goods/123456789.html?from=share", 13 },
+        { chinese140, 140 },
+        { chinese140 + "途", 141 },
+        { "\xF0\x9F\x98\x80", 2 },
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(TLBExtension::tlWordCountWithLinks(row.text), row.words) << row.text;
+}

@@ -3,47 +3,14 @@
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBExtensionString.h"
 
-#include "platform/core/Regex.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UINavigationController.h"
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <cctype>
 #include <mutex>
 
 namespace {
-
-constexpr const char* webAddressPattern
-    = "((news|telnet|nttp|file|http|ftp|https)://){1}(([-A-Za-z0-9]+(\\.[-A-Za-z0-9]+)*(\\.[-A-Za-z]{2,5}))|([0-9]{1,3}"
-      "(\\.[0-9]{1,3}){3}))(:[0-9]*)?(/[-A-Za-z0-9_\\$\\.\\+\\!\\*\\(\\),;:@&=\\?/~\\#\\%]*)*";
-constexpr const char* webAddressStandIn = "aaaaaaaaaaaa";
-
-std::string asciiLower(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
-
-// Every occurrence of `found`, compared without case (addresses are ASCII), becomes the stand-in.
-void replaceEveryOccurrence(std::string& text, const std::string& found)
-{
-    if (found.empty())
-        return;
-    auto needle = asciiLower(found);
-    auto haystack = asciiLower(text);
-    std::string result;
-    size_t from = 0;
-    for (auto at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, from)) {
-        result.append(text, from, at - from);
-        result += webAddressStandIn;
-        from = at + needle.size();
-    }
-    result.append(text, from, std::string::npos);
-    text = std::move(result);
-}
 
 Value navValue(const Ref<UINavigationController>& nav) { return nav ? Value(nav) : Value(NullMarker {}); }
 
@@ -107,12 +74,4 @@ void TLFZXKFManager::jumpToAppPage(
         { Value(static_cast<long long>(kind)), navValue(nav), Value(goodsId), Value(skuId) });
 }
 
-int TLFZXKFManager::calcStrWordCount(std::string_view text) const
-{
-    static const Regex webAddress(webAddressPattern);
-    std::string counted(text);
-    for (auto& match : webAddress.allMatches(text))
-        replaceEveryOccurrence(counted, match.text());
-    auto units = TLBExtension::tlWeightedByteUnits(counted);
-    return static_cast<int>(units / 2 + units % 2);
-}
+int TLFZXKFManager::calcStrWordCount(std::string_view text) const { return TLBExtension::tlWordCountWithLinks(text); }

@@ -1,0 +1,186 @@
+#include "src/ShareModule/SDK/SinaWeiboPage/SinaWeiboRequest.h"
+
+#include "src/ShareModule/SDK/SinaWeiboPage/SinaWeibo.h"
+
+#include "platform/core/Text.h"
+#include "platform/net/FormEncoding.h"
+#include "platform/net/HTTPTransferEngine.h"
+
+#include <nlohmann/json.hpp>
+
+void SinaWeiboParams::put(const std::string& key, SinaWeiboParam value)
+{
+    for (auto& item : _items) {
+        if (item.first == key) {
+            item.second = std::move(value);
+            return;
+        }
+    }
+    _items.emplace_back(key, std::move(value));
+}
+
+const SinaWeiboParam* SinaWeiboParams::find(const std::string& key) const
+{
+    for (const auto& item : _items) {
+        if (item.first == key)
+            return &item.second;
+    }
+    return nullptr;
+}
+
+SinaWeiboRequest::~SinaWeiboRequest() { disconnect(); }
+
+Ref<SinaWeiboRequest> SinaWeiboRequest::requestWithURL(const std::string& url, const std::string& httpMethod,
+    SinaWeiboParams params, std::weak_ptr<SinaWeiboRequestDelegate> delegate)
+{
+    auto request = std::make_shared<SinaWeiboRequest>();
+    request->url = url;
+    request->httpMethod = httpMethod;
+    request->params = std::move(params);
+    request->delegate = std::move(delegate);
+    return request;
+}
+
+Ref<SinaWeiboRequest> SinaWeiboRequest::requestWithAccessToken(const std::string& accessToken, const std::string& url,
+    const std::string& httpMethod, SinaWeiboParams params, std::weak_ptr<SinaWeiboRequestDelegate> delegate)
+{
+    params.set("access_token", accessToken);
+    return requestWithURL(url, httpMethod, std::move(params), std::move(delegate));
+}
+
+std::string SinaWeiboRequest::serializeURL(
+    const std::string& url, const SinaWeiboParams& params, const std::string& /*httpMethod*/)
+{
+    std::string query;
+    for (const auto& [key, value] : params.items()) {
+        if (value.kind != SinaWeiboParam::Kind::Text)
+            continue;
+        if (!query.empty())
+            query += "&";
+        // Only letters, digits and "-._~" stay: every reserved character of an address is escaped.
+        query += key + "=" + FormEncoding::escape(value.value);
+    }
+    return url + (url.find('?') == std::string::npos ? "?" : "&") + query;
+}
+
+std::optional<std::string> SinaWeiboRequest::getParamValueFromUrl(const std::string& url, std::string paramName)
+{
+    if (paramName.empty() || paramName.back() != '=')
+        paramName += "=";
+    auto start = url.find(paramName);
+    if (start == std::string::npos)
+        return std::nullopt;
+    if (start > 0) {
+        const char before = url[start - 1];
+        if (before != '?' && before != '&' && before != '#')
+            return std::nullopt;
+    }
+    start += paramName.size();
+    const auto end = url.find('&', start);
+    return Text::percentUnescape(url.substr(start, end == std::string::npos ? std::string::npos : end - start));
+}
+
+std::pair<std::string, bool> SinaWeiboRequest::postBody() const
+{
+    const std::string separator = std::string("--") + boundary + "\r\n";
+    std::string body = separator;
+    bool hasFile = false;
+    for (const auto& [key, value] : params.items()) {
+        if (value.kind != SinaWeiboParam::Kind::Text)
+            continue;
+        body += "Content-Disposition: form-data; name=\"" + key + "\"\r\n\r\n" + value.value + "\r\n" + separator;
+    }
+    for (const auto& [key, value] : params.items()) {
+        if (value.kind == SinaWeiboParam::Kind::Text)
+            continue;
+        hasFile = true;
+        body += "Content-Disposition: form-data; name=\"" + key + "\"; filename=\"file\"\r\n";
+        body += value.kind == SinaWeiboParam::Kind::Picture ? "Content-Type: image/png\r\n"
+                                                            : "Content-Type: content/unknown\r\n";
+        body += "Content-Transfer-Encoding: binary\r\n\r\n" + value.value;
+        body += std::string("\r\n--") + boundary + "--\r\n";
+    }
+    return { body, hasFile };
+}
+
+void SinaWeiboRequest::connect()
+{
+    HTTPTransfer transfer;
+    transfer.method = httpMethod;
+    transfer.timeoutSeconds = timeoutSeconds;
+    if (httpMethod == "POST") {
+        transfer.URL = url;
+        auto [body, hasFile] = postBody();
+        transfer.body = std::move(body);
+        if (hasFile)
+            transfer.headers.set("Content-Type", std::string("multipart/form-data; boundary=") + boundary);
+    } else {
+        transfer.URL = serializeURL(url, params, httpMethod);
+    }
+
+    HTTPTransferHandlers handlers;
+    const auto weakSelf = this->weakSelf<SinaWeiboRequest>();
+    handlers.didReceiveResponse = [weakSelf](const NSHTTPURLResponse& response) {
+        const auto self = weakSelf.lock();
+        if (!self)
+            return;
+        self->responseData.clear();
+        if (const auto target = self->delegate.lock())
+            target->requestDidReceiveResponse(self.get(), response.statusCode);
+    };
+    handlers.didComplete = [weakSelf](HTTPTransferResult result) {
+        const auto self = weakSelf.lock();
+        if (!self)
+            return;
+        self->_transfer = 0;
+        if (result.error) {
+            SinaWeiboError error;
+            error.errorDomain = "NSURLErrorDomain";
+            error.code = result.error->code;
+            error.localizedDescription = result.error->message;
+            if (const auto target = self->delegate.lock())
+                target->requestDidFailWithError(self.get(), error);
+        } else {
+            self->responseData = std::move(result.body);
+            self->handleResponseData();
+        }
+        self->responseData.clear();
+        self->finished();
+    };
+    disconnect();
+    _transfer = HTTPTransferEngine::shared().start(std::move(transfer), std::move(handlers));
+}
+
+void SinaWeiboRequest::disconnect()
+{
+    responseData.clear();
+    if (_transfer != 0)
+        HTTPTransferEngine::shared().cancel(_transfer);
+    _transfer = 0;
+}
+
+void SinaWeiboRequest::handleResponseData()
+{
+    const auto self = this->self<SinaWeiboRequest>(); // A delegate may drop the request while it is told.
+    if (const auto target = delegate.lock())
+        target->requestDidReceiveRawData(this, responseData);
+    const auto parsed = JsonDescription::parse(responseData);
+    const auto target = delegate.lock();
+    if (!parsed) {
+        SinaWeiboError error;
+        error.code = SinaWeiboError::parseErrorCode;
+        error.localizedDescription = "Data parse error";
+        error.userInfo = { { "error", "the reply is not JSON" }, { "NSLocalizedDescription", "Data parse error" } };
+        if (target)
+            target->requestDidFailWithError(this, error);
+        return;
+    }
+    if (target)
+        target->requestDidFinishLoadingWithResult(this, parsed->is_null() ? Json(responseData) : *parsed);
+}
+
+void SinaWeiboRequest::finished()
+{
+    if (const auto client = sinaweibo.lock())
+        client->requestDidEnd(this);
+}
