@@ -19,6 +19,7 @@
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/testing/ClassMethodStandIn.h"
 #include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIAlertView.h"
@@ -252,10 +253,13 @@ TEST_F(TLFQGDetailVCTest, PullingUpNinetyPointsOpensTheDetailsOnce)
     table.setContentOffset(CGPointMake(0, end + 90));
     EXPECT_TRUE(screen->isScroll2AttachView);
     EXPECT_EQ(screen->scrvBackground()->contentOffset().y, table.frame().size.height);
+    // The details' request may still be on its way: count once it has arrived, and again after the second pull.
+    ASSERT_TRUE(TestSupport::settleNetwork());
     auto sent = requestsTo("/mobile/product/productSummaryInfo.jsp").size();
     table.setContentOffset(CGPointMake(0, end + 95));
     Clock::advance(0.5);
     EXPECT_FALSE(screen->isScroll2AttachView);
+    ASSERT_TRUE(TestSupport::settleNetwork());
     EXPECT_EQ(requestsTo("/mobile/product/productSummaryInfo.jsp").size(), sent);
 }
 
