@@ -1,6 +1,6 @@
-// The payment confirmation of an air-ticket order and its pay success: the pay summary and its countdown with the catch-up after the
-// background, the timeout on and off screen, the pay dictionary of each platform, the pay result (a pay app's claim
-// is checked against the order), leaving by where the screen came from, and the tracking names.
+// The payment confirmation of an air-ticket order and its pay success: the pay summary and its countdown with the
+// catch-up after the background, the timeout on and off screen, the pay dictionary of each platform, the pay result (a
+// pay app's claim is checked against the order), leaving by where the screen came from, and the tracking names.
 
 #include "tests/airtickets/AirTestSupport.h"
 #include "tests/analytics/TrackingRecords.h"
@@ -48,13 +48,14 @@ TULO_REGISTER_CLASS(PaymentAppDelegate,
                     *arguments.at(1).json()->get_ptr<const std::string*>(), parameters->values);
             return Value();
         }),
-    TULO_METHOD("synHandleMethodBackPluginName:MethodName:paramAray:", [](PaymentAppDelegate&, const Values& arguments) {
-        auto parameters = arguments.at(2).objectAs<TLBPluginArguments>();
-        if (!parameters)
-            return Value();
-        return ClassRegistry::shared().perform(*arguments.at(0).json()->get_ptr<const std::string*>(),
-            *arguments.at(1).json()->get_ptr<const std::string*>(), parameters->values);
-    }))
+    TULO_METHOD(
+        "synHandleMethodBackPluginName:MethodName:paramAray:", [](PaymentAppDelegate&, const Values& arguments) {
+            auto parameters = arguments.at(2).objectAs<TLBPluginArguments>();
+            if (!parameters)
+                return Value();
+            return ClassRegistry::shared().perform(*arguments.at(0).json()->get_ptr<const std::string*>(),
+                *arguments.at(1).json()->get_ptr<const std::string*>(), parameters->values);
+        }))
 
 namespace {
 
@@ -82,9 +83,8 @@ protected:
             if (request.path == "/travel_api/tuload/getAd")
                 return FakeReply { .body = Json { { "isSuccess", "Y" }, { "data", ads } }.dump() };
             if (request.path == "/travel_api/orders/detail")
-                return FakeReply {
-                    .body = Json { { "isSuccess", "Y" }, { "data", { { "orderStatus", orderState } } } }.dump()
-                };
+                return FakeReply { .body
+                    = Json { { "isSuccess", "Y" }, { "data", { { "orderStatus", orderState } } } }.dump() };
             return FakeReply { .body = Json { { "isSuccess", "Y" } }.dump() };
         });
         ScreenStandIns::replaceManager("TLMAirTicketManager",
@@ -117,7 +117,8 @@ protected:
 
     Ref<TLFJPOrderSuccessVC> open(int fromPay)
     {
-        auto made = std::dynamic_pointer_cast<TLFJPOrderSuccessVC>(ClassRegistry::shared().create("TLFJPOrderSuccessVC"));
+        auto made
+            = std::dynamic_pointer_cast<TLFJPOrderSuccessVC>(ClassRegistry::shared().create("TLFJPOrderSuccessVC"));
         EXPECT_TRUE(made);
         made->performSelector("initWithFromePay:", { Value(Json(fromPay)) });
         made->performSelector("setOrderID:", { Value(Json("JP00000001")) });
@@ -245,8 +246,8 @@ TEST_F(AirOrderPaymentTest, EachPlatformPaysTheOrderAsAnAirTicketOrder)
         settle();
         Json order { { "payId", codes[row] }, { "payType", "6" }, { "orderId", "JP00000001" } };
         EXPECT_EQ(ScreenStandIns::log(),
-            (std::vector<std::string> {
-                "TLMAirTicketManager airTicketGotoPayWithOrderDict:frome: " + order.dump() + " <TLFJPOrderSuccessVC>" }));
+            (std::vector<std::string> { "TLMAirTicketManager airTicketGotoPayWithOrderDict:frome: " + order.dump()
+                + " <TLFJPOrderSuccessVC>" }));
     }
 }
 
@@ -360,7 +361,8 @@ TEST_F(AirOrderPaymentTest, ThePaySuccessLinesFollowTheFlights)
         Json tickets;
         std::vector<std::string> lines;
     } cases[] = {
-        { marked(true, true), { "2024-03-10东方航空MU5101（共享/经停）", "07:30出发 首都机场T3", "09:45到达 虹桥机场T2" } },
+        { marked(true, true),
+            { "2024-03-10东方航空MU5101（共享/经停）", "07:30出发 首都机场T3", "09:45到达 虹桥机场T2" } },
         { marked(true, false), { "2024-03-10东方航空MU5101（共享）", "07:30出发 首都机场T3", "09:45到达 虹桥机场T2" } },
         { marked(false, true), { "2024-03-10东方航空MU5101（经停）", "07:30出发 首都机场T3", "09:45到达 虹桥机场T2" } },
         { marked(false, false), { "2024-03-10东方航空MU5101", "07:30出发 首都机场T3", "09:45到达 虹桥机场T2" } },
@@ -400,7 +402,8 @@ TEST_F(AirOrderPaymentTest, ThePaySuccessShowsTheFirstAdAndOpensOnlyItsWebLink)
     settle();
     auto log = ScreenStandIns::log();
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0].rfind("TLMAirTicketManager getCuXiaoListBCL:eVar3:prop27: 机票返券  机票支付流程:支付成功页", 0), 0u)
+    EXPECT_EQ(
+        log[0].rfind("TLMAirTicketManager getCuXiaoListBCL:eVar3:prop27: 机票返券  机票支付流程:支付成功页", 0), 0u)
         << log[0];
     EXPECT_NE(log[1].find("pushTLWebViewControllerFromNav:URL:title:dicWebBCL: <SBNavigationController> "
                           "https://m.tulo.example/act/air.html 机票返券"),
@@ -433,7 +436,7 @@ TEST_F(AirOrderPaymentTest, ThePaySuccessLeadsToTheOrdersOrBackHomeWithTheTabBar
     ASSERT_TRUE(UIDriver::tapText(member.window, "再逛逛"));
     settle();
     EXPECT_EQ(ScreenStandIns::log(),
-        (std::vector<std::string> { "TLMAirTicketManager backToFirstNavController ",
-            "TPTabBarManager showBottomView:animation: true true" }));
+        (std::vector<std::string> {
+            "TLMAirTicketManager backToFirstNavController ", "TPTabBarManager showBottomView:animation: true true" }));
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
 }
