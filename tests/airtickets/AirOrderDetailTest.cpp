@@ -107,21 +107,9 @@ protected:
         return made;
     }
 
-    void settle()
-    {
-        EXPECT_TRUE(TestSupport::settleNetwork());
-        Clock::advance(0.5);
-        UIViewController::finishTransitionsInFlight();
-    }
+    void settle() { AirTestSupport::settle(); }
 
-    std::vector<Json> sentTo(const std::string& path)
-    {
-        std::vector<Json> sent;
-        for (const auto& request : backEnd.requests())
-            if (request.path == path)
-                sent.push_back(AirTestSupport::paramsOf(request));
-        return sent;
-    }
+    std::vector<Json> sentTo(const std::string& path) { return AirTestSupport::sentTo(backEnd, path); }
 
     double height(TLFJPOrderDetailVC& screen, long section, long row)
     {
@@ -257,10 +245,8 @@ TEST_F(AirOrderDetailTest, CancellingAsksNothingAndTheReloadedOrderLosesItsBars)
     cancelReply = { { "isSuccess", "N" }, { "failReason", "订单取消失败！" } };
     ASSERT_TRUE(UIDriver::tap(screen->superNavBarView->btnRight()));
     settle();
-    auto alert = AlertPresenter::shared().topAlert();
-    ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->alertTitle(), "提示");
-    EXPECT_EQ(alert->alertMessage(), "订单取消失败！");
+    EXPECT_EQ(AirTestSupport::alertTitle(), "提示");
+    EXPECT_EQ(AirTestSupport::alertMessage(), "订单取消失败！");
     EXPECT_EQ(sentTo("/travel_api/orders/detail").size(), 3u);
 }
 

@@ -128,34 +128,11 @@ protected:
         return made;
     }
 
-    void settle()
-    {
-        EXPECT_TRUE(TestSupport::settleNetwork());
-        Clock::advance(0.01);
-        UIViewController::finishTransitionsInFlight();
-    }
+    void settle() { AirTestSupport::settle(0.01); }
 
     std::string timeText(const TLFJPOrderSuccessVC& screen) { return screen.timeView->timeLabel->text(); }
 
-    std::string alertMessage()
-    {
-        auto alert = AlertPresenter::shared().topAlert();
-        return alert ? alert->alertMessage() : std::string();
-    }
-
-    std::string alertTitle()
-    {
-        auto alert = AlertPresenter::shared().topAlert();
-        return alert ? alert->alertTitle() : std::string();
-    }
-
-    size_t requestsTo(const std::string& path)
-    {
-        size_t count = 0;
-        for (const auto& request : backEnd.requests())
-            count += request.path == path;
-        return count;
-    }
+    size_t requestsTo(const std::string& path) { return AirTestSupport::sentTo(backEnd, path).size(); }
 
     FakeBackEnd backEnd;
     AirTestSupport::LoggedInWindow member;
@@ -213,7 +190,7 @@ TEST_F(AirOrderPaymentTest, UnderASecondLeftTheButtonIsOffAndTheTimeoutAlertLead
     auto listRequests = requestsTo("/travel_api/orders/dflights/orderSummaries");
     auto screen = open(0);
     EXPECT_FALSE(screen->payButton->isEnabled());
-    EXPECT_EQ(alertTitle(), "订单未在30分钟内支付，超时订单取消，请重新购票");
+    EXPECT_EQ(AirTestSupport::alertTitle(), "订单未在30分钟内支付，超时订单取消，请重新购票");
     EXPECT_TRUE(screen->daoJiShiChaoShi);
     ASSERT_TRUE(UIDriver::tapAlertButton("确定"));
     settle();
@@ -256,7 +233,7 @@ TEST_F(AirOrderPaymentTest, APayAppsClaimOpensThePaySuccessOnlyOnceTheOrderIsPai
     auto screen = open(1);
     screen->payResult(Json());
     settle();
-    EXPECT_EQ(alertMessage(), "支付出现异常！");
+    EXPECT_EQ(AirTestSupport::alertMessage(), "支付出现异常！");
     AlertPresenter::shared().resetForTesting();
 
     screen->payResult({ { "resultId", "3" } });
@@ -290,7 +267,7 @@ TEST_F(AirOrderPaymentTest, LeavingAsksThenGoesWhereTheScreenCameFrom)
     auto screen = open(1);
     ASSERT_TRUE(UIDriver::tap(screen->superNavBarView->btnLeft()));
     settle();
-    EXPECT_EQ(alertTitle(), "是否放弃支付订单？");
+    EXPECT_EQ(AirTestSupport::alertTitle(), "是否放弃支付订单？");
     ASSERT_TRUE(UIDriver::tapAlertButton("取消"));
     settle();
     EXPECT_EQ(navigation->topViewController(), screen);
