@@ -45,6 +45,7 @@ void TLFCountSelectorView::createSubviews()
     auto reduce = TLBButton::getWithFrame(CGRectZero, { protectedSelf, &TLFCountSelectorView::btnReduceClick });
     reduce->setImage(GiftViews::bundlePNG("decrease_hao"), UIControlState::Normal);
     reduce->setImage(GiftViews::bundlePNG("decrease_hao_s"), UIControlState::Highlighted);
+    reduce->accessibilityLabel = "减少";
     addSubview(reduce);
     btnReduce = reduce;
     auto background = std::make_shared<UIImageView>();
@@ -65,6 +66,7 @@ void TLFCountSelectorView::createSubviews()
     auto add = TLBButton::getWithFrame(CGRectZero, { protectedSelf, &TLFCountSelectorView::btnAddClick });
     add->setImage(GiftViews::bundlePNG("add_hao"), UIControlState::Normal);
     add->setImage(GiftViews::bundlePNG("add_hao_s"), UIControlState::Highlighted);
+    add->accessibilityLabel = "增加";
     addSubview(add);
     btnAdd = add;
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/UIGestureRecognizer.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
+#include "platform/ui/UITouch.h"
 
 #include <nlohmann/json.hpp>
 
@@ -57,6 +58,7 @@ Ref<TLFSLWTopView> TLFSLWTopView::oTopViewWithModel(const Ref<TLMSLWOrderModel>&
     auto panel = getWithFrame(frame);
     auto tap = std::make_shared<UITapGestureRecognizer>();
     tap->initWithTarget(panel, &TLFSLWTopView::tapTopView);
+    tap->delegate = std::static_pointer_cast<UIGestureRecognizerDelegate>(panel);
     panel->addGestureRecognizer(tap);
     panel->enumType = 0;
     panel->setModelOrder(model);
@@ -425,6 +427,15 @@ void TLFSLWTopView::animation4Switch2Mystery(
                 strongSelf->gradient->setFrame(CGRectMake(frame.origin.x, frame.origin.y, frame.size.width, normalHeight));
             }
         });
+}
+
+std::optional<bool> TLFSLWTopView::gestureRecognizerShouldReceiveTouch(UIGestureRecognizer&, UITouch& touch)
+{
+    for (auto view = touch.view(); view; view = view->superview()) {
+        if (view->isKindOfClass("UITextView"))
+            return false;
+    }
+    return true;
 }
 
 std::optional<bool> TLFSLWTopView::textViewShouldBeginEditing(UITextView& textView)

@@ -2,6 +2,7 @@
 
 #include "src/ui/controls/TLBView.h"
 
+#include "platform/ui/UIGestureRecognizer.h"
 #include "platform/ui/UITextView.h"
 
 #include <functional>
@@ -18,7 +19,7 @@ class UILabel;
 // guess-the-password mode) with its suggestions, the mystery tick or the password field, and the ribbon. It keeps
 // the mode and writes it into the shared order at once; the screen hears through the hooks when the panel changes
 // size or mode or needs room above the keyboard. Main thread.
-class TLFSLWTopView : public TLBView, public UITextViewDelegate {
+class TLFSLWTopView : public TLBView, public UITextViewDelegate, public UIGestureRecognizerDelegate {
     TULO_OBJECT(TLFSLWTopView, TLBView)
     TLB_VIEW_FACTORIES(TLFSLWTopView)
 public:
@@ -43,6 +44,8 @@ public:
     void btnMysteryClick(UIControl&);
     void labMysteryTap(UIGestureRecognizer&);
 
+    // A tap in a text field edits it rather than closing the keyboard.
+    std::optional<bool> gestureRecognizerShouldReceiveTouch(UIGestureRecognizer&, UITouch& touch) override;
     std::optional<bool> textViewShouldBeginEditing(UITextView& textView) override;
     std::optional<bool> textView(UITextView& textView, NSRange range, const std::string& text) override;
 
