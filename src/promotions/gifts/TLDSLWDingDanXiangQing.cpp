@@ -250,6 +250,8 @@ void TLDSLWDingDanXiangQing::drawDiBuGongJuLanView()
     box->layer()->borderWidth = 1;
     box->layer()->borderColor = ControlStyle::rgbColor(199, 0, 0);
     box->setBackgroundColor(ControlStyle::rgbColor(199, 0, 0));
+    // The box only shows; its button, on which it lies, takes the tap.
+    box->userInteractionEnabled = false;
     auto title = GiftViews::label(CGRectZero, std::string(), UIColor::whiteColor(), 15);
     title->setTextAlignment(NSTextAlignment::Center);
     box->addSubview(title);
@@ -261,8 +263,9 @@ void TLDSLWDingDanXiangQing::drawDiBuGongJuLanView()
             title->setText("立即支付");
             button->setFrame(box->frame());
         }
-        bar->addSubview(box);
         bar->addSubview(button);
+        box->setFrame(button->bounds());
+        button->addSubview(box);
         bar->addSubview(GiftViews::label(CGRectMake(14, 19, 70, 14), "应付金额: ", ControlStyle::darkGrey(), 14));
         bar->addSubview(
             GiftViews::label(CGRectMake(84, 19, w - 194, 14), "￥" + order.needPayAmount, UIColor::redColor(), 14));
@@ -271,8 +274,9 @@ void TLDSLWDingDanXiangQing::drawDiBuGongJuLanView()
         title->setFrame(CGRectMake(0, 0, 104, 35));
         title->setText("送给好友");
         auto button = TLBButton::getWithFrame(box->frame(), { protectedSelf, &TLDSLWDingDanXiangQing::jiXuSongChuLiWu });
-        bar->addSubview(box);
         bar->addSubview(button);
+        box->setFrame(button->bounds());
+        button->addSubview(box);
         auto note = GiftViews::label(
             CGRectMake(14, 20, w - 138, 12), "24小时未被领取，将会被退款", ControlStyle::placeholderGrey(), 12);
         note->setTextAlignment(NSTextAlignment::Right);

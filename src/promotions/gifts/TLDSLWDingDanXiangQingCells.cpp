@@ -283,12 +283,15 @@ void TLCSLWYiChaiDanListCell::yiChaiDanListCell(
         frame->layer()->cornerRadius = 5;
         frame->layer()->borderWidth = TLBUITools::scaleAdaptWidth(1);
         frame->layer()->borderColor = detailCellDarkRed();
-        box->addSubview(frame);
         auto button = TLBButton::getWithFrame(
             frame->frame(), { self<TLCSLWYiChaiDanListCell>(), &TLCSLWYiChaiDanListCell::trackingClick });
         button->setBackgroundColor(UIColor::clearColor());
         button->tag = giftRow;
         box->addSubview(button);
+        // The framed title only shows; the button under it takes the tap.
+        frame->setFrame(button->bounds());
+        frame->userInteractionEnabled = false;
+        button->addSubview(frame);
     }
     auto receiver = GiftViews::label(CGRectMake(10, 118, hasTracking ? w - 135 : w - 56, 13),
         "“" + parcel->receiptor + "” 已领取", detailCellDark(), 13);
