@@ -24,7 +24,6 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
-#include "platform/core/NSBundle.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
@@ -590,7 +589,8 @@ void TLDSLWDingDanXiangQing::jiXuSongChuLiWu(UIControl&)
     auto protectedSelf = self<TLDSLWDingDanXiangQing>();
     Json body { { "placeHolder", modelOrderDetail_->memo }, { "shareUrl", modelOrderDetail_->sendGiftUrl },
         { "goodName", modelOrderDetail_->greetingWords },
-        { "thumbImgUrlSet", Json::array({ NSBundle::mainBundle()->pathForResource("liwu_share_icon", "png") }) } };
+        // The bundle picture by name, which the sharer loads.
+        { "thumbImgUrlSet", Json::array({ "liwu_share_icon" }) } };
     _shareHelper = std::make_shared<TLShareHelper>();
     _shareHelper->initWithRootVC(protectedSelf, body);
     _shareHelper->shareEvent(16);
