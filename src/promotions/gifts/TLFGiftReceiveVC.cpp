@@ -160,11 +160,10 @@ void TLFGiftReceiveVC::reqFail_URl_receiveGiftOrderList()
 
 void TLFGiftReceiveVC::sendShouHuoReq_WithOrderId(const std::string& orderId, const std::string& sgId)
 {
-    Json params = Json::object();
-    if (!orderId.empty())
-        params["orderId"] = orderId;
-    if (!sgId.empty())
-        params["sgId"] = sgId;
+    auto gift = std::make_shared<TLFGiftReceiveModel>();
+    gift->orderId = orderId;
+    gift->orderShipid = sgId;
+    auto params = TLFGiftReceiveReq::confirmParams(*gift);
     if (reqReceiveGift)
         reqReceiveGift->cancelRequest();
     auto request = std::make_shared<TLFGiftReceiveReq>();
