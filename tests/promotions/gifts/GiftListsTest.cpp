@@ -233,6 +233,11 @@ TEST_F(GiftListsTest, TheGiftTypeChoosesTheTabAndTheSentListLoadsWhenFirstShown)
         EXPECT_EQ(bodiesTo(giftSentPath).size(), test.sentLoads);
         EXPECT_EQ(bodiesTo(giftReceivedPath).size(), 1U);
         EXPECT_TRUE(shows("我的礼物"));
+        // The sent list loads once its page is first shown.
+        gifts->scrollBar->automaticScroll(1);
+        Clock::advance(1);
+        waitForNetwork();
+        EXPECT_EQ(bodiesTo(giftSentPath).size(), 1U);
         navigation->popViewControllerAnimated(false);
         UIViewController::finishTransitionsInFlight();
     }

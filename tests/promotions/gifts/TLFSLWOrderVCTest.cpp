@@ -16,6 +16,7 @@
 #include "src/ui/controls/TLBTextView.h"
 
 #include "platform/core/DeviceProfile.h"
+#include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/ui/UILabel.h"
 
 namespace {
@@ -44,6 +45,26 @@ Json giftContentReply()
 
 class FillOrderTest : public GiftScreensTest {
 protected:
+    void SetUp() override
+    {
+        GiftScreensTest::SetUp();
+        RecordingAnalyticsKit::shared().resetForTesting();
+    }
+
+    // The values of the tracked actions' "eVar39", and the names of the page states, in order.
+    static std::vector<std::string> tracked(AnalyticsCallKind kind)
+    {
+        std::vector<std::string> found;
+        for (const auto& call : RecordingAnalyticsKit::shared().calls()) {
+            if (call.kind != kind)
+                continue;
+            auto value = call.data.find("eVar39");
+            found.push_back(kind == AnalyticsCallKind::TrackState ? call.name
+                                                                  : value == call.data.end() ? "" : value->second);
+        }
+        return found;
+    }
+
     Ref<TLFSLWOrderVC> open(const Json& purchase = giftPurchaseReply())
     {
         reply(giftPurchasePath, purchase);
@@ -136,6 +157,9 @@ TEST_F(FillOrderTest, EachModeSwitchesThePanelTheTableAndWhatIsSubmitted)
     EXPECT_EQ(screen->sbTableView->frame().origin.y, TLFSLWTopView::guessHeight);
     EXPECT_EQ(top->frame().size.height, TLFSLWTopView::guessHeight);
     EXPECT_EQ(screen->modelSLW->intSLWType, 3);
+    EXPECT_EQ(tracked(AnalyticsCallKind::TrackAction),
+        (std::vector<std::string> { "送礼物订单:神秘", "送礼物订单:猜口令", "送礼物订单:直接送", "送礼物订单:猜口令" }));
+    EXPECT_EQ(tracked(AnalyticsCallKind::TrackState), (std::vector<std::string> { "购物流程:礼物:填写订单" }));
 }
 
 TEST_F(FillOrderTest, AGuessNeedsAQuestionThenAPasswordAndEachModeKeepsItsOwnSuggestion)
