@@ -1,8 +1,8 @@
 #include "platform/ui/LayerRenderer.h"
 
 #include "platform/ui/AlertPresenter.h"
-#include "platform/ui/CALayer.h"
 #include "platform/ui/CAGradientLayer.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/CAShapeLayer.h"
 #include "platform/ui/CGContext.h"
 #include "platform/ui/Canvas.h"
@@ -591,8 +591,8 @@ void LayerPainter::paintGradient(CAGradientLayer& layer, const CGAffineTransform
         auto blend = [fraction](double a, double b) { return a + (b - a) * fraction; };
         auto colour = UIColor::colorWithRed(blend(from.red(), to.red()), blend(from.green(), to.green()),
             blend(from.blue(), to.blue()), blend(from.alpha(), to.alpha()));
-        CGRect area = CGRectMake(
-            bounds.origin.x, bounds.origin.y + band * bandHeight, bounds.size.width, bandHeight + 0.01);
+        CGRect area
+            = CGRectMake(bounds.origin.x, bounds.origin.y + band * bandHeight, bounds.size.width, bandHeight + 0.01);
         paintColour(colour, { roundedRect(area, 0, scaleOf(toDevice)) }, area, toDevice, opacity);
     }
 }

@@ -38,7 +38,8 @@ std::string giftNow(double offsetSeconds = 0)
 {
     NSDateFormatter formatter;
     formatter.setDateFormat("yyyy-MM-dd HH:mm:ss");
-    return formatter.stringFromDate(NSDate::dateWithTimeIntervalSince1970(NSDate::date().timeIntervalSince1970() + offsetSeconds));
+    return formatter.stringFromDate(
+        NSDate::dateWithTimeIntervalSince1970(NSDate::date().timeIntervalSince1970() + offsetSeconds));
 }
 
 bool giftIsIn(const Json& user, const char* list, const std::string& orderId)
@@ -53,8 +54,8 @@ void giftMark(Json& user, const char* list, const std::string& orderId)
         user[list].push_back(orderId);
 }
 
-Json giftProduct(const std::string& skuID, const std::string& goodsNo, const std::string& name, const std::string& price,
-    const std::string& quantity)
+Json giftProduct(const std::string& skuID, const std::string& goodsNo, const std::string& name,
+    const std::string& price, const std::string& quantity)
 {
     return { { "skuid", skuID }, { "name", name }, { "productID", goodsNo }, { "imgUrl", "" }, { "quantity", quantity },
         { "price", price } };
@@ -64,14 +65,22 @@ Json giftProduct(const std::string& skuID, const std::string& goodsNo, const std
 Json giftSent(const std::string& orderId, const std::string& giftType, const std::string& portions, bool isUnpaid,
     bool isSplit, const std::string& payExpiry, const std::string& amount, Json products)
 {
-    return { { "orderId", orderId }, { "orderShipid", "S" + orderId }, { "orderState", isUnpaid ? "待支付" : isSplit ? "已拆分" : "待领取" },
-        { "totalAmount", portions }, { "remainAmount", isSplit ? "1" : portions }, { "receiptorAmount", isSplit ? "2" : "0" },
-        { "submitTime", "2025-12-28 10:00:00" }, { "isShowPayButton", isUnpaid ? "Y" : "N" },
-        { "isShowShipHistoryButton", isSplit ? "Y" : "N" }, { "isShowCancelOrderButton", isUnpaid ? "Y" : "N" },
-        { "duration", isUnpaid ? "30" : "" }, { "isShowPrice", "Y" }, { "orderAmount", amount },
-        { "isShowPayExpiryTime", isUnpaid ? "Y" : "N" }, { "payExpiryTime", payExpiry },
-        { "productInfos", std::move(products) }, { "isSplit", isSplit ? "Y" : "N" }, { "giftType", giftType },
-        { "giftTypeDes", giftType == "2" ? "神秘礼物" : giftType == "3" ? "口令礼物" : "直接送" } };
+    return { { "orderId", orderId }, { "orderShipid", "S" + orderId },
+        { "orderState",
+            isUnpaid      ? "待支付"
+                : isSplit ? "已拆分"
+                          : "待领取" },
+        { "totalAmount", portions }, { "remainAmount", isSplit ? "1" : portions },
+        { "receiptorAmount", isSplit ? "2" : "0" }, { "submitTime", "2025-12-28 10:00:00" },
+        { "isShowPayButton", isUnpaid ? "Y" : "N" }, { "isShowShipHistoryButton", isSplit ? "Y" : "N" },
+        { "isShowCancelOrderButton", isUnpaid ? "Y" : "N" }, { "duration", isUnpaid ? "30" : "" },
+        { "isShowPrice", "Y" }, { "orderAmount", amount }, { "isShowPayExpiryTime", isUnpaid ? "Y" : "N" },
+        { "payExpiryTime", payExpiry }, { "productInfos", std::move(products) }, { "isSplit", isSplit ? "Y" : "N" },
+        { "giftType", giftType },
+        { "giftTypeDes",
+            giftType == "2"       ? "神秘礼物"
+                : giftType == "3" ? "口令礼物"
+                                  : "直接送" } };
 }
 
 Json giftSentSeeds()
@@ -135,8 +144,8 @@ Json giftReceived(int number, const std::string& giftType, const std::string& st
     auto orderId = "GR20" + std::string(number < 10 ? "0" : "") + std::to_string(number);
     return { { "orderId", orderId }, { "orderShipid", "RS" + orderId }, { "orderState", state },
         { "submitTime", "2025-12-29 09:30:00" }, { "giftSource", "好友" },
-        { "isShowConfirmOrderButton", confirmButton ? "Y" : "N" }, { "isShowShipHistoryButton", trackButton ? "Y" : "N" },
-        { "duration", "" }, { "isShowPrice", "N" },
+        { "isShowConfirmOrderButton", confirmButton ? "Y" : "N" },
+        { "isShowShipHistoryButton", trackButton ? "Y" : "N" }, { "duration", "" }, { "isShowPrice", "N" },
         { "productInfos", Json::array({ giftProduct("1002001", "P1002", "降噪蓝牙耳机", "499.00", "1") }) },
         { "giftType", giftType }, { "giftTypeDes", "" }, { "mysteriousGiftDes", mystery } };
 }
@@ -165,7 +174,8 @@ DemoReply giftPage(const DemoCall& call, const Json& all, const char* listKey, b
     auto page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
     auto size = std::max(1LL, DemoJson::number(body, "pageSize", giftPageSize));
     Json list = Json::array();
-    for (long long index = (page - 1) * size; index < page * size && index < static_cast<long long>(all.size()); ++index)
+    for (long long index = (page - 1) * size; index < page * size && index < static_cast<long long>(all.size());
+         ++index)
         list.push_back(all[static_cast<size_t>(index)]);
     Json reply { { "isSuccess", "Y" }, { listKey, list } };
     if (withServerTime)
@@ -183,10 +193,11 @@ Json giftPurchase(const Json& item)
     auto price = goods ? DemoJson::text(*goods, "price") : std::string("499.00");
     auto count = DemoJson::number(item, "count", 1);
     auto total = Decimal::fromString(price) * Decimal::fromInteger(count) + Decimal::fromString(giftFreight);
-    Json attributes = Json::array({ { { "name", "颜色" }, { "value", "星空黑" } }, { { "name", "版本" }, { "value", "标准版" } },
-        { { "name", "套餐" } } });
-    return { { "isSuccess", "Y" }, { "shopName", "途洛自营" }, { "skuID", skuID }, { "goodsNo", DemoJson::string(item, "goodsNo") },
-        { "skuNo", skuID }, { "skuName", goods ? DemoJson::text(*goods, "skuName") : std::string("降噪蓝牙耳机") },
+    Json attributes = Json::array({ { { "name", "颜色" }, { "value", "星空黑" } },
+        { { "name", "版本" }, { "value", "标准版" } }, { { "name", "套餐" } } });
+    return { { "isSuccess", "Y" }, { "shopName", "途洛自营" }, { "skuID", skuID },
+        { "goodsNo", DemoJson::string(item, "goodsNo") }, { "skuNo", skuID },
+        { "skuName", goods ? DemoJson::text(*goods, "skuName") : std::string("降噪蓝牙耳机") },
         { "commerceID", "ci" + skuID }, { "skuThumbImgUrl", "" }, { "goodsCount", count }, { "originalPrice", price },
         { "totalPrice", DemoCatalogue::moneyText(total) }, { "shippingFreight", giftFreight },
         { "orderAmount", DemoCatalogue::moneyText(total) }, { "maxBuyQuantity", giftMaxCount },
@@ -251,23 +262,27 @@ Json giftDetail(const Json& order)
         }
     } else {
         parcels.push_back({ { "shippingId", DemoJson::string(order, "orderShipid") }, { "shippingState", "" },
-            { "isShowShipHistoryButton", "N" }, { "receiptor", "" }, { "productInfos", product }, { "shopInfo", shop } });
+            { "isShowShipHistoryButton", "N" }, { "receiptor", "" }, { "productInfos", product },
+            { "shopInfo", shop } });
     }
     Json steps = Json::array();
     for (const char* name : { "提交订单", "付款成功", "好友领取", "完成" })
         steps.push_back({ { "name", name } });
     return { { "isSuccess", "Y" }, { "orderId", orderId }, { "orderType", "6" },
-        { "orderstate", DemoJson::string(order, "orderState") }, { "orderAmount", DemoJson::string(order, "orderAmount") },
-        { "needPayAmount", isUnpaid ? DemoJson::string(order, "orderAmount") : "0.00" }, { "shippingAmount", giftFreight },
-        { "receiptorAmount", DemoJson::string(order, "receiptorAmount") }, { "remainAmount", DemoJson::string(order, "remainAmount") },
+        { "orderstate", DemoJson::string(order, "orderState") },
+        { "orderAmount", DemoJson::string(order, "orderAmount") },
+        { "needPayAmount", isUnpaid ? DemoJson::string(order, "orderAmount") : "0.00" },
+        { "shippingAmount", giftFreight }, { "receiptorAmount", DemoJson::string(order, "receiptorAmount") },
+        { "remainAmount", DemoJson::string(order, "remainAmount") },
         { "submitTime", DemoJson::string(order, "submitTime") }, { "orderPayType", "在线支付" },
         { "isShowRemainingPayTime", isUnpaid ? "Y" : "N" }, { "remainingPayTime", isUnpaid ? "3725" : "" },
-        { "isSplit", isSplit ? "Y" : "N" }, { "isShowCancelOrderButton", DemoJson::string(order, "isShowCancelOrderButton") },
+        { "isSplit", isSplit ? "Y" : "N" },
+        { "isShowCancelOrderButton", DemoJson::string(order, "isShowCancelOrderButton") },
         { "isShowPayButton", isUnpaid ? "Y" : "N" }, { "isCanBedelete", "N" }, { "batchId", "B" + orderId },
         { "memo", "我在途洛给你准备了一份礼物，快来领取吧！" },
         { "sendGiftUrl", "https://m.tulo.example/gift/receive?orderId=" + orderId }, { "orderProcess", 2 },
-        { "totalAmount", DemoJson::string(order, "totalAmount") }, { "groupnodes", steps }, { "shippingInfoModel", parcels },
-        { "greetingWords", "愿这份小礼物，带给你满满的好心情！" } };
+        { "totalAmount", DemoJson::string(order, "totalAmount") }, { "groupnodes", steps },
+        { "shippingInfoModel", parcels }, { "greetingWords", "愿这份小礼物，带给你满满的好心情！" } };
 }
 
 }
@@ -311,7 +326,8 @@ std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state)
         return std::nullopt;
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderTrackingInfo", Json::object() },
         { "orderHistories",
-            Json::array({ { { "orderHistoryInfo", "您的礼物订单已提交" }, { "orderHistoryTime", DemoJson::string(*order, "submitTime") } },
+            Json::array({ { { "orderHistoryInfo", "您的礼物订单已提交" },
+                              { "orderHistoryTime", DemoJson::string(*order, "submitTime") } },
                 { { "orderHistoryInfo", "礼物已备好，等待好友领取" }, { "orderHistoryTime", giftNow() } } }) } });
 }
 
@@ -320,50 +336,59 @@ std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state)
 DEMO_STORE_ROUTES(gifts)
 {
     using Access = DemoStore::Access;
-    store.route("POST", "/mobile/gift/checkout/sendGiftCheck.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
-        auto body = call.body();
-        auto skuID = DemoJson::text(body, "skuID");
-        if (skuID.empty())
-            return DemoReply::failure("请选择商品");
-        giftItem(call, state) = { { "skuID", skuID }, { "goodsNo", DemoJson::text(body, "goodsNo") }, { "count", 1 } };
-        return DemoReply::json({ { "isSuccess", "Y" } });
-    });
-    store.route("POST", "/mobile/gift/checkout/sendGiftPurchase.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
-        auto& item = giftItem(call, state);
-        if (!item.is_object())
-            return DemoReply::failure("礼物已失效，请重新选择");
-        return DemoReply::json(giftPurchase(item));
-    });
+    store.route("POST", "/mobile/gift/checkout/sendGiftCheck.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto body = call.body();
+            auto skuID = DemoJson::text(body, "skuID");
+            if (skuID.empty())
+                return DemoReply::failure("请选择商品");
+            giftItem(call, state)
+                = { { "skuID", skuID }, { "goodsNo", DemoJson::text(body, "goodsNo") }, { "count", 1 } };
+            return DemoReply::json({ { "isSuccess", "Y" } });
+        });
+    store.route("POST", "/mobile/gift/checkout/sendGiftPurchase.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto& item = giftItem(call, state);
+            if (!item.is_object())
+                return DemoReply::failure("礼物已失效，请重新选择");
+            return DemoReply::json(giftPurchase(item));
+        });
     store.route("POST", "/mobile/gift/order/getGiftContent.jsp", Access::LoggedIn, [](const DemoCall&, DemoState&) {
         return DemoReply::json({ { "isSuccess", "Y" },
             { "giftMessageList",
                 Json::array({ { { "giftMessage", "生日快乐，天天开心！" } }, { { "giftMessage", "" } },
                     { { "giftMessage", "谢谢你一直在我身边。" } } }) },
             { "commondList",
-                Json::array({ { { "subject", "我最喜欢的颜色是什么？" } }, { { "subject", "我的生日是几月几号？" } } }) } });
+                Json::array(
+                    { { { "subject", "我最喜欢的颜色是什么？" } }, { { "subject", "我的生日是几月几号？" } } }) } });
     });
-    store.route("POST", "/mobile/gift/order/cartModify.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
-        auto& item = giftItem(call, state);
-        auto list = call.body().value("cartModifyList", Json::array());
-        if (!item.is_object() || !list.is_array() || list.size() != 1)
-            return DemoReply::failure("礼物已失效，请重新选择");
-        auto count = DemoJson::number(list[0], "number", 0);
-        if (count < 1 || count > giftMaxCount)
-            return DemoReply::failure("超出可购买数量");
-        item["count"] = count;
-        return DemoReply::json({ { "isSuccess", "Y" } });
-    });
+    store.route(
+        "POST", "/mobile/gift/order/cartModify.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
+            auto& item = giftItem(call, state);
+            auto list = call.body().value("cartModifyList", Json::array());
+            if (!item.is_object() || !list.is_array() || list.size() != 1)
+                return DemoReply::failure("礼物已失效，请重新选择");
+            auto count = DemoJson::number(list[0], "number", 0);
+            if (count < 1 || count > giftMaxCount)
+                return DemoReply::failure("超出可购买数量");
+            item["count"] = count;
+            return DemoReply::json({ { "isSuccess", "Y" } });
+        });
     store.route("POST", "/mobile/gift/order/submitOrder.jsp", Access::LoggedIn, giftSubmit);
     store.route("POST", "/mobile/profile/sendgift/sendGiftOrderList.jsp", Access::LoggedIn,
-        [](const DemoCall& call, DemoState& state) { return giftPage(call, giftSentOrders(call, state), "sendGiftList", true); });
-    store.route("POST", "/mobile/profile/sendgift/receiveGiftOrderList.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
-        return giftPage(call, giftReceivedOrders(call, state), "receiveGiftList", false);
-    });
-    store.route("POST", "/mobile/profile/sendgift/giftOrderDetailInfo.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
-        auto orders = giftSentOrders(call, state);
-        auto* order = giftSentFind(orders, DemoJson::text(call.body(), "orderId"));
-        if (!order)
-            return DemoReply::failure("订单不存在");
-        return DemoReply::json(giftDetail(*order));
-    });
+        [](const DemoCall& call, DemoState& state) {
+            return giftPage(call, giftSentOrders(call, state), "sendGiftList", true);
+        });
+    store.route("POST", "/mobile/profile/sendgift/receiveGiftOrderList.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            return giftPage(call, giftReceivedOrders(call, state), "receiveGiftList", false);
+        });
+    store.route("POST", "/mobile/profile/sendgift/giftOrderDetailInfo.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto orders = giftSentOrders(call, state);
+            auto* order = giftSentFind(orders, DemoJson::text(call.body(), "orderId"));
+            if (!order)
+                return DemoReply::failure("订单不存在");
+            return DemoReply::json(giftDetail(*order));
+        });
 }

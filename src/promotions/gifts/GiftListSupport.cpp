@@ -16,10 +16,7 @@
 
 namespace GiftListSupport {
 
-CGRect listFrame()
-{
-    return CGRectMake(0, 0, ControlStyle::screenWidth(), ControlStyle::screenHeight() - 64 - 45);
-}
+CGRect listFrame() { return CGRectMake(0, 0, ControlStyle::screenWidth(), ControlStyle::screenHeight() - 64 - 45); }
 
 Ref<UIView> emptyView(const std::string& pictureName, const std::string& text, SBViewController& list)
 {
@@ -36,12 +33,13 @@ Ref<UIView> emptyView(const std::string& pictureName, const std::string& text, S
     label->setTextAlignment(NSTextAlignment::Center);
     empty->addSubview(label);
     WeakRef<SBViewController> weakList = list.self<SBViewController>();
-    auto button = TLBButton::getTypeB40WithFrame(CGRectMake((width - 100) / 2, CGRectGetMaxY(label->frame()) + 20, 100, 32),
-        TLBControlAction([weakList](UIControl&) {
-            if (auto strongList = weakList.lock())
-                openGiftClasses(*strongList);
-        }),
-        "快去选礼物");
+    auto button
+        = TLBButton::getTypeB40WithFrame(CGRectMake((width - 100) / 2, CGRectGetMaxY(label->frame()) + 20, 100, 32),
+            TLBControlAction([weakList](UIControl&) {
+                if (auto strongList = weakList.lock())
+                    openGiftClasses(*strongList);
+            }),
+            "快去选礼物");
     empty->addSubview(button);
     return empty;
 }

@@ -12,8 +12,8 @@
 namespace GiftViews {
 
 // A label of the system font (bold when asked) with a clear background.
-Ref<TLBLabel> label(const CGRect& frame, const std::string& text, const Ref<UIColor>& color, double fontSize,
-    bool isBold = false);
+Ref<TLBLabel> label(
+    const CGRect& frame, const std::string& text, const Ref<UIColor>& color, double fontSize, bool isBold = false);
 // A "png" picture of the bundle read from its path; nothing when there is none.
 Ref<UIImage> bundlePNG(const std::string& name);
 // The text cut to the rows with "..." ("str") and its height ("height") at the width.

@@ -71,8 +71,7 @@ void TLCSLWBottomView::setStrAmount(const std::string& amount)
         width - 112 - amountSize.width, (height - amountSize.height) / 2, amountSize.width, amountSize.height));
     auto captionWidth
         = OrderDetailLayout::measureCeil(barAmountCaption, UIFont::systemFontOfSize(15), width - 112).width;
-    caption->setFrame(
-        CGRectMake(width - amountSize.width - captionWidth - 112, (height - 15) / 2, captionWidth, 15));
+    caption->setFrame(CGRectMake(width - amountSize.width - captionWidth - 112, (height - 15) / 2, captionWidth, 15));
 }
 
 void TLCSLWBottomView::btnJieSuanClick(UIControl&)

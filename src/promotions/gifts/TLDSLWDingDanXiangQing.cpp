@@ -107,7 +107,8 @@ void TLDSLWDingDanXiangQing::req_mobileCheckoutDetail_URL()
     if (!strDuration.empty())
         params["duration"] = strDuration;
     WeakRef<TLDSLWDingDanXiangQing> weakSelf = self<TLDSLWDingDanXiangQing>();
-    request->reqWithViewParamsUrl(view(), params, std::string(),
+    request->reqWithViewParamsUrl(
+        view(), params, std::string(),
         [weakSelf](TLBaseDataRequest& sent) {
             auto strongSelf = weakSelf.lock();
             auto* detail = dynamic_cast<TLDDXQLiWuDingDanXiangQingRequest*>(&sent);
@@ -142,8 +143,8 @@ void TLDSLWDingDanXiangQing::req_mainOrderViewShipping_URL()
     requestDingDanGenZong_ = request;
     request->setIsNotShowToastView(true);
     WeakRef<TLDSLWDingDanXiangQing> weakSelf = self<TLDSLWDingDanXiangQing>();
-    request->reqWithViewParamsUrl(nullptr, Json { { "orderId", strOrderId }, { "shippingGroupId", strShippingGroupId } },
-        std::string(),
+    request->reqWithViewParamsUrl(
+        nullptr, Json { { "orderId", strOrderId }, { "shippingGroupId", strShippingGroupId } }, std::string(),
         [weakSelf](TLBaseDataRequest& sent) {
             auto strongSelf = weakSelf.lock();
             auto* news = dynamic_cast<TLDDXQ_DingDanGenZongRequest*>(&sent);
@@ -167,7 +168,7 @@ void TLDSLWDingDanXiangQing::req_mainOrderViewShipping_URL()
             if (!rows.empty())
                 table->reloadRowsAtIndexPaths(rows, UITableViewRowAnimation::None);
         },
-        [](TLBaseDataRequest&) { });
+        [](TLBaseDataRequest&) {});
 }
 
 void TLDSLWDingDanXiangQing::req_cancelOrder_URL()
@@ -177,7 +178,8 @@ void TLDSLWDingDanXiangQing::req_cancelOrder_URL()
     auto request = std::make_shared<TLDDXQcancelOrderRequest>();
     requestCancelOrder_ = request;
     WeakRef<TLDSLWDingDanXiangQing> weakSelf = self<TLDSLWDingDanXiangQing>();
-    request->reqWithViewParamsUrl(view(), Json { { "orderId", strOrderId } }, std::string(),
+    request->reqWithViewParamsUrl(
+        view(), Json { { "orderId", strOrderId } }, std::string(),
         [weakSelf](TLBaseDataRequest&) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
@@ -187,7 +189,7 @@ void TLDSLWDingDanXiangQing::req_cancelOrder_URL()
             if (auto navigation = strongSelf->navigationController())
                 navigation->popViewControllerAnimated(true);
         },
-        [](TLBaseDataRequest&) { });
+        [](TLBaseDataRequest&) {});
 }
 
 Json TLDSLWDingDanXiangQing::appCountSendState() const
@@ -213,7 +215,8 @@ void TLDSLWDingDanXiangQing::drawTable()
     if (!tabvSLWDDXQ_) {
         auto table = std::make_shared<UITableView>();
         table->initWithFrame(
-            CGRectMake(0, detailTableTop, detailWidth(), ControlStyle::screenHeight() - detailTableTop - 51), UITableViewStyle::Plain);
+            CGRectMake(0, detailTableTop, detailWidth(), ControlStyle::screenHeight() - detailTableTop - 51),
+            UITableViewStyle::Plain);
         table->setBackgroundColor(ControlStyle::listBackground());
         table->showsVerticalScrollIndicator = false;
         table->allowsSelection = false;
@@ -272,7 +275,8 @@ void TLDSLWDingDanXiangQing::drawDiBuGongJuLanView()
         box->setFrame(CGRectMake(w - 114, 10, 104, 35));
         title->setFrame(CGRectMake(0, 0, 104, 35));
         title->setText("送给好友");
-        auto button = TLBButton::getWithFrame(box->frame(), { protectedSelf, &TLDSLWDingDanXiangQing::jiXuSongChuLiWu });
+        auto button
+            = TLBButton::getWithFrame(box->frame(), { protectedSelf, &TLDSLWDingDanXiangQing::jiXuSongChuLiWu });
         bar->addSubview(button);
         box->setFrame(button->bounds());
         button->addSubview(box);
@@ -303,7 +307,8 @@ void TLDSLWDingDanXiangQing::drawTimerView(UIView& panel)
         panel.addSubview(square);
         *figures[index] = label;
         if (index < 2) {
-            auto colon = GiftViews::label(CGRectMake(99 + 30 * index, 10, 10, 15), ":", ControlStyle::darkGrey(), 10, true);
+            auto colon
+                = GiftViews::label(CGRectMake(99 + 30 * index, 10, 10, 15), ":", ControlStyle::darkGrey(), 10, true);
             colon->setTextAlignment(NSTextAlignment::Center);
             panel.addSubview(colon);
         }
@@ -336,7 +341,8 @@ void TLDSLWDingDanXiangQing::showFigures(long long seconds)
 {
     std::string texts[] = { "00", "00", "00" };
     if (seconds > 0)
-        texts[0] = detailFigure(seconds / 3600), texts[1] = detailFigure(seconds % 3600 / 60), texts[2] = detailFigure(seconds % 60);
+        texts[0] = detailFigure(seconds / 3600), texts[1] = detailFigure(seconds % 3600 / 60),
+        texts[2] = detailFigure(seconds % 60);
     WeakRef<UILabel>* figures[] = { &labHour_, &labMinute_, &labSecond_ };
     for (int index = 0; index < 3; ++index) {
         if (auto label = figures[index]->lock())
@@ -471,8 +477,9 @@ Ref<UITableViewCell> TLDSLWDingDanXiangQing::statusCell(UITableView& table, long
     auto& panel = *cell->contentView()->subviews().front();
     double w = detailWidth();
     if (row == 0 && height > 0) {
-        std::string text = order.isSplit == "Y" ? order.receiptorAmount + "份已领取 " + order.remainAmount + "份未领取"
-                                                : GiftViews::trunk(strOrderHistoryInfo_, std::string(), w - 39, 13, 2).text;
+        std::string text = order.isSplit == "Y"
+            ? order.receiptorAmount + "份已领取 " + order.remainAmount + "份未领取"
+            : GiftViews::trunk(strOrderHistoryInfo_, std::string(), w - 39, 13, 2).text;
         auto label = GiftViews::label(CGRectMake(14, 0, w - 28, height), text, ControlStyle::darkGrey(), 13);
         label->numberOfLines = 0;
         label->setLineBreakMode(NSLineBreakMode::ByCharWrapping);
@@ -534,15 +541,16 @@ Ref<UITableViewCell> TLDSLWDingDanXiangQing::tableViewCellForRowAtIndexPath(
         return row == 3 ? plainCell(table, height, detailPlainCellIdentifier) : statusCell(table, row, height);
     if (section == 2) {
         auto cell = reusableCell<TLCSLWZhuangTJinECell>(table, "TLCSLWZhuangTJinE_Cell");
-        cell->zhuangTJinECell(Json { { "orderstate", order.orderstate }, { "orderAmount", order.orderAmount } }, height);
+        cell->zhuangTJinECell(
+            Json { { "orderstate", order.orderstate }, { "orderAmount", order.orderAmount } }, height);
         return cell;
     }
     if (section == 3) {
         auto shop = firstShop();
         auto cell = reusableCell<TLCSLWDianPuNameCell>(table, "TLCSLWDianPuName_Cell");
         cell->delegate = std::static_pointer_cast<TLCSLWDianPuNameCellDelegate>(self);
-        cell->dianPuNameCell(Json { { "bbcShopName", shop ? shop->bbcShopName : "" }, { "isTulo", shop ? shop->isTulo : "" },
-                                 { "totalAmount", order.totalAmount } },
+        cell->dianPuNameCell(Json { { "bbcShopName", shop ? shop->bbcShopName : "" },
+                                 { "isTulo", shop ? shop->isTulo : "" }, { "totalAmount", order.totalAmount } },
             height);
         return cell;
     }
@@ -563,9 +571,9 @@ Ref<UITableViewCell> TLDSLWDingDanXiangQing::tableViewCellForRowAtIndexPath(
     }
     if (section == parcels + 7) {
         auto cell = reusableCell<TLCSLWDingDanXXCell>(table, "TLCSLWDingDanXX_Cell");
-        cell->dingDanXinXiCell(Json { { "needPayAmount", order.needPayAmount }, { "shippingAmount", order.shippingAmount },
-                                   { "orderAmount", order.orderAmount }, { "orderId", order.orderId },
-                                   { "submitTime", order.submitTime } },
+        cell->dingDanXinXiCell(Json { { "needPayAmount", order.needPayAmount },
+                                   { "shippingAmount", order.shippingAmount }, { "orderAmount", order.orderAmount },
+                                   { "orderId", order.orderId }, { "submitTime", order.submitTime } },
             height);
         return cell;
     }

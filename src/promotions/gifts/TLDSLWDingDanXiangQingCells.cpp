@@ -58,8 +58,8 @@ Ref<UIView> detailCellWhiteView()
 }
 
 // The picture, price, quantity and name of a goods line, in a panel whose right part is `inset` narrower.
-void detailCellDrawGoods(UIView& panel, const TLProductInfosModel& product, double inset, const TLBControlAction& pictureAction,
-    long tag)
+void detailCellDrawGoods(
+    UIView& panel, const TLProductInfosModel& product, double inset, const TLBControlAction& pictureAction, long tag)
 {
     double w = detailCellWidth();
     auto picture = TLBButton::getWithFrame(CGRectMake(14, 15, 60, 60), pictureAction);
@@ -67,10 +67,12 @@ void detailCellDrawGoods(UIView& panel, const TLProductInfosModel& product, doub
     picture->setImageURL(product.imgUrl);
     picture->tag = tag;
     panel.addSubview(picture);
-    auto price = GiftViews::label(CGRectMake(w - 94 - inset, 16, 80, 15), "￥" + product.price, detailCellDark(), 12, true);
+    auto price
+        = GiftViews::label(CGRectMake(w - 94 - inset, 16, 80, 15), "￥" + product.price, detailCellDark(), 12, true);
     price->setTextAlignment(NSTextAlignment::Right);
     panel.addSubview(price);
-    auto quantity = GiftViews::label(CGRectMake(w - 94 - inset, 31, 80, 15), "x" + product.quantity, detailCellGreyText(), 12);
+    auto quantity
+        = GiftViews::label(CGRectMake(w - 94 - inset, 31, 80, 15), "x" + product.quantity, detailCellGreyText(), 12);
     quantity->setTextAlignment(NSTextAlignment::Right);
     panel.addSubview(quantity);
     double nameWidth = w - 178 - inset;
@@ -126,7 +128,8 @@ UIView& TLCSLWBandedCell::resetPanels(double height)
 
 // MARK: - Steps
 
-void TLCSLWBuZhouTuCell::buZhouTuCell(const std::vector<Ref<TLSLWGroupnodesModel>>& steps, long long process, double hCell)
+void TLCSLWBuZhouTuCell::buZhouTuCell(
+    const std::vector<Ref<TLSLWGroupnodesModel>>& steps, long long process, double hCell)
 {
     auto& panel = resetPanel(hCell);
     double w = detailCellWidth();
@@ -151,7 +154,8 @@ void TLCSLWBuZhouTuCell::buZhouTuCell(const std::vector<Ref<TLSLWGroupnodesModel
         circle->layer()->cornerRadius = 10;
         circle->layer()->borderWidth = 1;
         circle->layer()->borderColor = colour;
-        auto number = GiftViews::label(CGRectMake(0, 0, 20, 20), std::to_string(index + 1), UIColor::whiteColor(), 15, true);
+        auto number
+            = GiftViews::label(CGRectMake(0, 0, 20, 20), std::to_string(index + 1), UIColor::whiteColor(), 15, true);
         number->setTextAlignment(NSTextAlignment::Center);
         circle->addSubview(number);
         panel.addSubview(circle);
@@ -172,12 +176,13 @@ void TLCSLWZhuangTJinECell::zhuangTJinECell(const Json& values, double hCell)
     panel.addSubview(GiftViews::label(CGRectMake(amountX, y, amountWidth, 12), amountText, detailCellRed(), 12));
     auto amountCaptionWidth = GiftViews::oneLine("订单金额:", font).width;
     double amountCaptionX = amountX - 10 - amountCaptionWidth;
-    panel.addSubview(GiftViews::label(CGRectMake(amountCaptionX, y, amountCaptionWidth, 12), "订单金额:", detailCellDark(), 12));
+    panel.addSubview(
+        GiftViews::label(CGRectMake(amountCaptionX, y, amountCaptionWidth, 12), "订单金额:", detailCellDark(), 12));
     auto stateCaptionWidth = GiftViews::oneLine("订单状态:", font).width;
     panel.addSubview(GiftViews::label(CGRectMake(15, y, stateCaptionWidth, 12), "订单状态:", detailCellDark(), 12));
     double stateX = 15 + stateCaptionWidth + 10;
-    panel.addSubview(GiftViews::label(
-        CGRectMake(stateX, y, std::max(0.0, amountCaptionX - 10 - stateX), 12), detailCellText(values, "orderstate"), detailCellRed(), 12));
+    panel.addSubview(GiftViews::label(CGRectMake(stateX, y, std::max(0.0, amountCaptionX - 10 - stateX), 12),
+        detailCellText(values, "orderstate"), detailCellRed(), 12));
     panel.addSubview(detailCellSeparator(CGRectMake(0, hCell - 11, w, 1)));
 }
 
@@ -192,8 +197,10 @@ void TLCSLWDianPuNameCell::dianPuNameCell(const Json& values, double hCell)
     icon->setImage(UIImage::imageNamed(detailCellText(values, "isTulo") == "Y" ? "icon_dianpu_tuluo" : "icon_dianpu"));
     panel.addSubview(icon);
     panel.addSubview(GiftViews::label(CGRectMake(38, (hCell - 16) / 2, w - 53, 16),
-        detailCellText(values, "bbcShopName") + "(共" + detailCellText(values, "totalAmount") + "份)", detailCellDark(), 16));
-    auto button = TLBButton::getWithFrame(CGRectMake(0, 0, w, hCell), { self<TLCSLWDianPuNameCell>(), &TLCSLWDianPuNameCell::btnClick });
+        detailCellText(values, "bbcShopName") + "(共" + detailCellText(values, "totalAmount") + "份)", detailCellDark(),
+        16));
+    auto button = TLBButton::getWithFrame(
+        CGRectMake(0, 0, w, hCell), { self<TLCSLWDianPuNameCell>(), &TLCSLWDianPuNameCell::btnClick });
     button->setBackgroundColor(UIColor::clearColor());
     panel.addSubview(button);
     panel.addSubview(detailCellSeparator(CGRectMake(14, hCell - 1, w - 14, 1)));
@@ -215,8 +222,8 @@ void TLCSLWWeiChaiDanListCell::weiChaiDanListCell(
         return;
     TLBControlAction none;
     detailCellDrawGoods(panel, *product, 0, none, tag);
-    auto button = TLBButton::getWithFrame(
-        CGRectMake(0, 0, detailCellWidth() - 85, hCell), { self<TLCSLWWeiChaiDanListCell>(), &TLCSLWWeiChaiDanListCell::btnClick });
+    auto button = TLBButton::getWithFrame(CGRectMake(0, 0, detailCellWidth() - 85, hCell),
+        { self<TLCSLWWeiChaiDanListCell>(), &TLCSLWWeiChaiDanListCell::btnClick });
     button->setBackgroundColor(UIColor::clearColor());
     button->tag = tag;
     panel.addSubview(button);
@@ -242,13 +249,15 @@ Ref<UIView> TLCSLWYiChaiDanListCell::drawParcel(
     panel.addSubview(GiftViews::label(CGRectMake(14, 0, numberWidth, 12), number, detailCellDark(), 12));
     auto stateWidth = GiftViews::oneLine(parcel.shippingState, font).width;
     double stateX = w - 14 - stateWidth;
-    panel.addSubview(GiftViews::label(CGRectMake(stateX, 0, stateWidth, 12), parcel.shippingState, detailCellRed(), 12));
+    panel.addSubview(
+        GiftViews::label(CGRectMake(stateX, 0, stateWidth, 12), parcel.shippingState, detailCellRed(), 12));
     double idX = 14 + numberWidth + 10;
-    panel.addSubview(GiftViews::label(
-        CGRectMake(idX, 0, std::max(0.0, stateX - 10 - idX), 12), "配送单号: " + parcel.shippingId, detailCellDark(), 12));
+    panel.addSubview(GiftViews::label(CGRectMake(idX, 0, std::max(0.0, stateX - 10 - idX), 12),
+        "配送单号: " + parcel.shippingId, detailCellDark(), 12));
     if (parcel.productInfos.empty())
         return nullptr;
-    auto index = goodRow >= 0 && static_cast<size_t>(goodRow) < parcel.productInfos.size() ? static_cast<size_t>(goodRow) : 0;
+    auto index
+        = goodRow >= 0 && static_cast<size_t>(goodRow) < parcel.productInfos.size() ? static_cast<size_t>(goodRow) : 0;
     auto box = std::make_shared<UIView>();
     box->initWithFrame(CGRectMake(14, 27, w - 28, boxHeight));
     box->layer()->cornerRadius = 1;
@@ -256,8 +265,8 @@ Ref<UIView> TLCSLWYiChaiDanListCell::drawParcel(
     box->layer()->borderColor = ControlStyle::rgbColor(176, 176, 176);
     panel.addSubview(box);
     if (auto& product = parcel.productInfos[index])
-        detailCellDrawGoods(*box, *product, 28, { self<TLCSLWYiChaiDanListCell>(), &TLCSLWYiChaiDanListCell::productClick },
-            static_cast<long>(index));
+        detailCellDrawGoods(*box, *product, 28,
+            { self<TLCSLWYiChaiDanListCell>(), &TLCSLWYiChaiDanListCell::productClick }, static_cast<long>(index));
     return box;
 }
 
@@ -326,8 +335,8 @@ void TLCSLWPhoneCell::phoneCell(double hCell)
     auto& panel = resetPanel(hCell);
     double w = detailCellWidth();
     panel.addSubview(detailCellSeparator(CGRectMake(14, 1, w - 14, 1)));
-    auto button = TLBButton::getTypeB40WithFrame(
-        CGRectMake(w - 151, (hCell - 28) / 2, 136, 28), { self<TLCSLWPhoneCell>(), &TLCSLWPhoneCell::btnClick }, "客服电话");
+    auto button = TLBButton::getTypeB40WithFrame(CGRectMake(w - 151, (hCell - 28) / 2, 136, 28),
+        { self<TLCSLWPhoneCell>(), &TLCSLWPhoneCell::btnClick }, "客服电话");
     button->setImage(UIImage::imageNamed("icon_dianhua_small"), UIControlState::Normal);
     panel.addSubview(button);
 }
@@ -365,8 +374,8 @@ void TLCSLWDingDanXXCell::dingDanXinXiCell(const Json& values, double hCell)
     };
     for (auto& fact : facts) {
         panel.addSubview(GiftViews::label(CGRectMake(14, fact.y, 90, 13), fact.caption, detailCellDark(), 13));
-        panel.addSubview(GiftViews::label(
-            CGRectMake(104, fact.y, w - 118, 13), fact.value, &fact == &facts[4] ? detailCellRed() : detailCellDark(), 13));
+        panel.addSubview(GiftViews::label(CGRectMake(104, fact.y, w - 118, 13), fact.value,
+            &fact == &facts[4] ? detailCellRed() : detailCellDark(), 13));
     }
     panel.addSubview(detailCellSeparator(CGRectMake(0, hCell - 11, w, 1)));
 }

@@ -18,8 +18,9 @@ unsigned long long giftsGiftTypeArgument(const Values& arguments)
     auto* number = arguments.empty() ? nullptr : arguments[0].json();
     if (!number || !number->is_number())
         return 0;
-    return number->is_number_unsigned() ? number->get<unsigned long long>()
-                                        : static_cast<unsigned long long>(std::max<long long>(0, number->get<long long>()));
+    return number->is_number_unsigned()
+        ? number->get<unsigned long long>()
+        : static_cast<unsigned long long>(std::max<long long>(0, number->get<long long>()));
 }
 
 }

@@ -119,7 +119,7 @@ void TLFGiftReceiveVC::req_URL_receiveGift()
             if (strongSelf && strongSelf->reqReceiveGift == weakRequest.lock())
                 strongSelf->reqFail_URl_receiveGiftOrderList();
         },
-        [](TLBaseDataRequest&) { });
+        [](TLBaseDataRequest&) {});
 }
 
 void TLFGiftReceiveVC::reqSucc_URl_receiveGiftOrderList(TLFGiftReceiveReq& request)
@@ -170,13 +170,14 @@ void TLFGiftReceiveVC::sendShouHuoReq_WithOrderId(const std::string& orderId, co
     reqReceiveGift = request;
     WeakRef<TLFGiftReceiveVC> weakSelf = self<TLFGiftReceiveVC>();
     WeakRef<TLFGiftReceiveReq> weakRequest = request;
-    request->reqWithViewParamsUrl(view(), params, JumpSupport::mobileAPIBase() + TLFGiftReceiveReq::confirmPath,
+    request->reqWithViewParamsUrl(
+        view(), params, JumpSupport::mobileAPIBase() + TLFGiftReceiveReq::confirmPath,
         [weakSelf, weakRequest](TLBaseDataRequest&) {
             auto strongSelf = weakSelf.lock();
             if (strongSelf && strongSelf->reqReceiveGift == weakRequest.lock())
                 strongSelf->reqSucc_URl_confirmReceiveOrderNew();
         },
-        [](TLBaseDataRequest&) { });
+        [](TLBaseDataRequest&) {});
 }
 
 void TLFGiftReceiveVC::reqSucc_URl_confirmReceiveOrderNew()

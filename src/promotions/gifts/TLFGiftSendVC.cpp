@@ -71,7 +71,8 @@ void TLFGiftSendCell::initWithStyle(UITableViewCellStyle style, const std::strin
     host.addSubview(info);
     infoView = info;
     bottomMenu = std::make_shared<TLOrderBottomMenu>();
-    bottomMenu->initWithFrame(CGRectMake(0, sentHeaderHeight + sentGoodsHeight + sentAmountHeight, width, sentButtonsHeight));
+    bottomMenu->initWithFrame(
+        CGRectMake(0, sentHeaderHeight + sentGoodsHeight + sentAmountHeight, width, sentButtonsHeight));
     bottomMenu->setBackgroundColor(UIColor::clearColor());
     host.addSubview(bottomMenu);
     auto separator = std::make_shared<UIImageView>();
@@ -168,7 +169,7 @@ void TLFGiftSendVC::req_URL_sendGiftOrderList()
             if (strongSelf && strongSelf->reqSendGift == weakRequest.lock())
                 strongSelf->reqFail_URl_sendGiftOrderList();
         },
-        [](TLBaseDataRequest&) { });
+        [](TLBaseDataRequest&) {});
 }
 
 void TLFGiftSendVC::reqSucc_URl_sendGiftOrderList(TLFGiftSendReq& request)

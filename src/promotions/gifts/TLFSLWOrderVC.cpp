@@ -51,7 +51,8 @@ constexpr double fillOrderTableRowHeights[] = { 133, 56, 10, 66 };
 
 TULO_REGISTER_CLASS(TLFSLWOrderVC, TULO_PROPERTY(strSkuID), TULO_PROPERTY(strGoodsNo), TULO_PROPERTY(prop27),
     TULO_CLASS_METHOD("slwOrderVCWithSkuID:goodsNo:", [](const Values& arguments) {
-        return Value(TLFSLWOrderVC::slwOrderVCWithSkuID(fillOrderArgumentText(arguments, 0), fillOrderArgumentText(arguments, 1)));
+        return Value(TLFSLWOrderVC::slwOrderVCWithSkuID(
+            fillOrderArgumentText(arguments, 0), fillOrderArgumentText(arguments, 1)));
     }))
 
 Ref<TLFSLWOrderVC> TLFSLWOrderVC::slwOrderVCWithSkuID(const std::string& skuID, const std::string& goodsNo)
@@ -199,14 +200,15 @@ void TLFSLWOrderVC::initMainViewsAfterReqSuccess()
         UIView::animateWithDuration(TLFSLWTopView::switchSeconds, [table, top, height] {
             if (auto strongTable = table.lock()) {
                 auto frame = strongTable->frame();
-                strongTable->setFrame(CGRectMake(frame.origin.x, top, frame.size.width, height - bottomBarHeight - top));
+                strongTable->setFrame(
+                    CGRectMake(frame.origin.x, top, frame.size.width, height - bottomBarHeight - top));
             }
         });
         if (strongSelf->sbTableView)
             strongSelf->sbTableView->reloadData();
         strongSelf->maimaSLW_Action(toGuess ? 3 : 1);
     };
-    panel->blockSwitchFinished = [](bool) { };
+    panel->blockSwitchFinished = [](bool) {};
     panel->blockChangeMysteryBtwNormal = [weakSelf](int type) {
         auto strongSelf = weakSelf.lock();
         if (!strongSelf)
@@ -228,7 +230,8 @@ void TLFSLWOrderVC::initMainViewsAfterReqSuccess()
     if (sbTableView)
         sbTableView->allowsSelection = false;
 
-    auto bar = TLCSLWBottomView::slwBottomViewWithFrame(CGRectMake(0, height - bottomBarHeight, width, bottomBarHeight));
+    auto bar
+        = TLCSLWBottomView::slwBottomViewWithFrame(CGRectMake(0, height - bottomBarHeight, width, bottomBarHeight));
     bar->setStrAmount(modelSLW->totalPrice);
     bar->blockJieSuan = [weakSelf] {
         if (auto strongSelf = weakSelf.lock())

@@ -106,8 +106,10 @@ void TLFSLWTopView::createSubviews()
     addSubview(ribbon);
     imgBottom = ribbon;
 
-    auto yellow = UIImage::imageWithColor(UIColor::yellowColor(), CGSizeMake(panelModeButtonWidth, panelModeButtonHeight));
-    auto clear = UIImage::imageWithColor(UIColor::clearColor(), CGSizeMake(panelModeButtonWidth, panelModeButtonHeight));
+    auto yellow
+        = UIImage::imageWithColor(UIColor::yellowColor(), CGSizeMake(panelModeButtonWidth, panelModeButtonHeight));
+    auto clear
+        = UIImage::imageWithColor(UIColor::clearColor(), CGSizeMake(panelModeButtonWidth, panelModeButtonHeight));
     auto modeButton = [&](const CGRect& frame, const std::string& title, void (TLFSLWTopView::*action)(UIControl&)) {
         auto button = TLBButton::getTypeB10WithFrame(frame, { protectedSelf, action }, title);
         button->setBackgroundImage(clear, UIControlState::Normal);
@@ -167,11 +169,11 @@ void TLFSLWTopView::createSubviews()
 
     auto switchButton = std::make_shared<UIButton>();
     switchButton->initWithFrame(CGRectZero);
-    switchButton->setAttributedTitle(NSAttributedString::create("换一句话",
-                                         { { NSFontAttributeName, Value(UIFont::systemFontOfSize(13)) },
-                                             { NSForegroundColorAttributeName, Value(white) },
-                                             { NSUnderlineStyleAttributeName,
-                                                 Value(static_cast<long long>(NSUnderlineStyleSingle)) } }),
+    switchButton->setAttributedTitle(
+        NSAttributedString::create("换一句话",
+            { { NSFontAttributeName, Value(UIFont::systemFontOfSize(13)) },
+                { NSForegroundColorAttributeName, Value(white) },
+                { NSUnderlineStyleAttributeName, Value(static_cast<long long>(NSUnderlineStyleSingle)) } }),
         UIControlState::Normal);
     switchButton->setAlpha(0.5);
     switchButton->addTarget(protectedSelf, &TLFSLWTopView::btnSwitchQuestionClick, UIControlEvents::TouchUpInside);
@@ -242,8 +244,8 @@ void TLFSLWTopView::updateFrame()
     if (auto answerText = textv4Answer.lock())
         answerText->setFrame(answerBox->frame());
     auto mysterySize = mystery->frame().size;
-    mystery->setFrame(CGRectMake(
-        (width - mysterySize.width) / 2, CGRectGetMaxY(questionBox->frame()) + 15, mysterySize.width, mysterySize.height));
+    mystery->setFrame(CGRectMake((width - mysterySize.width) / 2, CGRectGetMaxY(questionBox->frame()) + 15,
+        mysterySize.width, mysterySize.height));
     background->setFrame(CGRectMake(0, 0, width, height));
     sendSubviewToBack(background);
     gradient->setFrame(background->bounds());
@@ -424,7 +426,8 @@ void TLFSLWTopView::animation4Switch2Mystery(
             // The purple shrinks only now, so no gap shows while the panel shrinks.
             if (!toGuess && strongSelf->gradient) {
                 auto frame = strongSelf->frame();
-                strongSelf->gradient->setFrame(CGRectMake(frame.origin.x, frame.origin.y, frame.size.width, normalHeight));
+                strongSelf->gradient->setFrame(
+                    CGRectMake(frame.origin.x, frame.origin.y, frame.size.width, normalHeight));
             }
         });
 }

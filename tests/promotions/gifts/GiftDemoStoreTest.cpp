@@ -13,7 +13,8 @@ class GiftDemoStoreTest : public DemoStoreRunTest { };
 TEST_F(GiftDemoStoreTest, TheGiftItemCountsUpToItsMaximumAndAnOrderJoinsTheSentList)
 {
     ASSERT_TRUE(logIn());
-    EXPECT_EQ(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" }, { "buyCount", "1" } })
+    EXPECT_EQ(call("/gift/checkout/sendGiftCheck.jsp",
+                  { { "skuID", "1002001" }, { "goodsNo", "P1002" }, { "buyCount", "1" } })
                   .value("isSuccess", ""),
         "Y");
     auto item = call("/gift/checkout/sendGiftPurchase.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } });
@@ -23,7 +24,8 @@ TEST_F(GiftDemoStoreTest, TheGiftItemCountsUpToItsMaximumAndAnOrderJoinsTheSentL
     EXPECT_EQ(item["attributes"].size(), 3U);
 
     auto count = [](long long number) {
-        return Json { { "cartModifyList", Json::array({ { { "commerceItemID", "ci1002001" }, { "number", number } } }) } };
+        return Json { { "cartModifyList",
+            Json::array({ { { "commerceItemID", "ci1002001" }, { "number", number } } }) } };
     };
     EXPECT_EQ(call("/gift/order/cartModify.jsp", count(6)).value("isSuccess", ""), "N");
     EXPECT_EQ(call("/gift/order/cartModify.jsp", count(3)).value("isSuccess", ""), "Y");
@@ -36,8 +38,8 @@ TEST_F(GiftDemoStoreTest, TheGiftItemCountsUpToItsMaximumAndAnOrderJoinsTheSentL
     };
     Case cases[] = {
         { "no mode", { { "templateId", "1" }, { "giveGiftMes", "" } }, "N" },
-        { "a guess without its password", { { "giftModel", "3" }, { "templateId", "1" }, { "command", { { "subject", "问" } } } },
-            "N" },
+        { "a guess without its password",
+            { { "giftModel", "3" }, { "templateId", "1" }, { "command", { { "subject", "问" } } } }, "N" },
         { "a greeting", { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } }, "Y" },
     };
     for (auto& test : cases) {
@@ -56,6 +58,8 @@ TEST_F(GiftDemoStoreTest, TheGiftItemCountsUpToItsMaximumAndAnOrderJoinsTheSentL
     auto detail = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", "GS9100001" } });
     EXPECT_EQ(detail.value("remainingPayTime", ""), "3725");
     EXPECT_EQ(detail["groupnodes"].size(), 4U);
-    EXPECT_EQ(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", "GS9100001" } }).value("isSuccess", ""), "Y");
-    EXPECT_EQ(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", "GS9100001" } }).value("isSuccess", ""), "N");
+    EXPECT_EQ(
+        call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", "GS9100001" } }).value("isSuccess", ""), "Y");
+    EXPECT_EQ(
+        call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", "GS9100001" } }).value("isSuccess", ""), "N");
 }

@@ -29,9 +29,9 @@ constexpr const char* giftConfirmPath = "/mobile/order/orderprocessing/confirmRe
 Json giftSentRecord(int number, const Json& changes = Json::object())
 {
     Json gift { { "orderId", "GS" + std::to_string(number) }, { "orderShipid", "SG" + std::to_string(number) },
-        { "orderState", "待领取" }, { "totalAmount", "1" }, { "isShowPayButton", "N" }, { "isShowShipHistoryButton", "N" },
-        { "orderAmount", "509.00" }, { "submitTime", "2026-01-01 08:00:00" }, { "duration", "30" },
-        { "productInfos", Json::array({ { { "name", "耳机" }, { "imgUrl", "" } } }) } };
+        { "orderState", "待领取" }, { "totalAmount", "1" }, { "isShowPayButton", "N" },
+        { "isShowShipHistoryButton", "N" }, { "orderAmount", "509.00" }, { "submitTime", "2026-01-01 08:00:00" },
+        { "duration", "30" }, { "productInfos", Json::array({ { { "name", "耳机" }, { "imgUrl", "" } } }) } };
     gift.update(changes);
     return gift;
 }
@@ -84,7 +84,8 @@ TEST_F(GiftListsTest, TheSentListPagesByTenUntilAShortPage)
     EXPECT_EQ(list->sbTableView->numberOfSections(), 14);
     EXPECT_FALSE(list->sbTableView->pullUpView->hasMore());
     EXPECT_EQ(bodiesTo(giftSentPath),
-        std::vector<Json>({ { { "currentPage", 1 }, { "pageSize", 10 } }, { { "currentPage", 2 }, { "pageSize", 10 } } }));
+        std::vector<Json>(
+            { { { "currentPage", 1 }, { "pageSize", 10 } }, { { "currentPage", 2 }, { "pageSize", 10 } } }));
     EXPECT_EQ(list->modelsSendGifts.at(12)->intPageIndex, 2);
 
     // A row opens its gift's detail.
@@ -119,10 +120,12 @@ TEST_F(GiftListsTest, APayCountdownShowsBelowTwoHoursAndAnEndedOneDisablesPay)
 {
     auto list = openSent({ { "isSuccess", "Y" }, { "serverTime", "2026-01-01 08:00:00" },
         { "sendGiftList",
-            Json::array({ giftSentRecord(1,
-                              { { "isShowPayButton", "Y" }, { "isShowPayExpiryTime", "Y" }, { "payExpiryTime", "7300" } }),
-                giftSentRecord(2, { { "isShowPayButton", "Y" }, { "isShowPayExpiryTime", "Y" }, { "payExpiryTime", "2" } }),
-                giftSentRecord(3, { { "orderId", "" }, { "isShowPayButton", "Y" } }) }) } });
+            Json::array(
+                { giftSentRecord(
+                      1, { { "isShowPayButton", "Y" }, { "isShowPayExpiryTime", "Y" }, { "payExpiryTime", "7300" } }),
+                    giftSentRecord(
+                        2, { { "isShowPayButton", "Y" }, { "isShowPayExpiryTime", "Y" }, { "payExpiryTime", "2" } }),
+                    giftSentRecord(3, { { "orderId", "" }, { "isShowPayButton", "Y" } }) }) } });
     auto first = menu(*list, 0);
     ASSERT_TRUE(first && first->btnPay.lock());
     EXPECT_TRUE(first->timeLabel->isHidden());

@@ -31,17 +31,19 @@ Json giftParcel(const std::string& id, const std::string& receiver, int products
     Json goods = Json::array();
     for (int index = 0; index < products; ++index) {
         auto number = id + "-" + std::to_string(index);
-        goods.push_back({ { "skuid", "K" + number }, { "productID", "P" + number }, { "name", "耳机" }, { "price", "499.00" },
-            { "quantity", "1" }, { "imgUrl", "" } });
+        goods.push_back({ { "skuid", "K" + number }, { "productID", "P" + number }, { "name", "耳机" },
+            { "price", "499.00" }, { "quantity", "1" }, { "imgUrl", "" } });
     }
-    return { { "shippingId", id }, { "shippingState", "已发货" }, { "isShowShipHistoryButton", "Y" }, { "receiptor", receiver },
-        { "productInfos", goods },
-        { "shopInfo", { { "bbcShopId", "M1" }, { "bbcShopName", "途洛自营" }, { "shopHotLine", "(400) 870-8708 转 1" } } } };
+    return { { "shippingId", id }, { "shippingState", "已发货" }, { "isShowShipHistoryButton", "Y" },
+        { "receiptor", receiver }, { "productInfos", goods },
+        { "shopInfo",
+            { { "bbcShopId", "M1" }, { "bbcShopName", "途洛自营" }, { "shopHotLine", "(400) 870-8708 转 1" } } } };
 }
 
 Json giftDetailReply(const Json& changes = Json::object())
 {
-    Json steps = Json::array({ { { "name", "提交" } }, { { "name", "付款" } }, { { "name", "领取" } }, { { "name", "完成" } } });
+    Json steps = Json::array(
+        { { { "name", "提交" } }, { { "name", "付款" } }, { { "name", "领取" } }, { { "name", "完成" } } });
     Json reply { { "isSuccess", "Y" }, { "orderId", "GS1" }, { "orderstate", "待支付" }, { "orderAmount", "509.00" },
         { "needPayAmount", "509.00" }, { "shippingAmount", "10.00" }, { "isSplit", "N" }, { "isShowPayButton", "Y" },
         { "isShowCancelOrderButton", "Y" }, { "isShowRemainingPayTime", "Y" }, { "remainingPayTime", "3725" },
@@ -74,8 +76,8 @@ protected:
                         { { "orderHistoryInfo", "等待好友领取" }, { "orderHistoryTime", "11:00" } } }) } });
     }
 
-    Ref<TLDSLWDingDanXiangQing> open(const Json& detail, const std::string& shippingGroupId = "SG1",
-        const std::string& duration = "")
+    Ref<TLDSLWDingDanXiangQing> open(
+        const Json& detail, const std::string& shippingGroupId = "SG1", const std::string& duration = "")
     {
         reply(giftDetailPath, detail);
         screen = std::make_shared<TLDSLWDingDanXiangQing>();
@@ -90,7 +92,8 @@ protected:
 
     double rowHeight(long section, long row)
     {
-        return screen->tableViewHeightForRowAtIndexPath(*screen->tabvSLWDDXQ_, NSIndexPath::indexPathForRow(row, section))
+        return screen
+            ->tableViewHeightForRowAtIndexPath(*screen->tabvSLWDDXQ_, NSIndexPath::indexPathForRow(row, section))
             .value_or(-1);
     }
 
@@ -265,8 +268,8 @@ TEST_F(GiftOrderDetailTest, TheShopAndItsPhoneComeFromTheFirstParcel)
     }
     open(giftDetailReply());
     screen->enterDianPu();
-    EXPECT_EQ(ScreenStandIns::log(),
-        (std::vector<std::string> { "TLDPHomeVC init", "TLDPHomeVC initWithMerchantId: M1" }));
+    EXPECT_EQ(
+        ScreenStandIns::log(), (std::vector<std::string> { "TLDPHomeVC init", "TLDPHomeVC initWithMerchantId: M1" }));
     // Without parcels there is no shop to open or call.
     ScreenStandIns::reset();
     open(giftDetailReply({ { "shippingInfoModel", Json::array() } }));

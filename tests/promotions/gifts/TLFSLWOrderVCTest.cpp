@@ -60,7 +60,8 @@ protected:
                 continue;
             auto value = call.data.find("eVar39");
             found.push_back(kind == AnalyticsCallKind::TrackState ? call.name
-                                                                  : value == call.data.end() ? "" : value->second);
+                    : value == call.data.end()                    ? ""
+                                                                  : value->second);
         }
         return found;
     }
@@ -158,7 +159,8 @@ TEST_F(FillOrderTest, EachModeSwitchesThePanelTheTableAndWhatIsSubmitted)
     EXPECT_EQ(top->frame().size.height, TLFSLWTopView::guessHeight);
     EXPECT_EQ(screen->modelSLW->intSLWType, 3);
     EXPECT_EQ(tracked(AnalyticsCallKind::TrackAction),
-        (std::vector<std::string> { "送礼物订单:神秘", "送礼物订单:猜口令", "送礼物订单:直接送", "送礼物订单:猜口令" }));
+        (std::vector<std::string> {
+            "送礼物订单:神秘", "送礼物订单:猜口令", "送礼物订单:直接送", "送礼物订单:猜口令" }));
     EXPECT_EQ(tracked(AnalyticsCallKind::TrackState), (std::vector<std::string> { "购物流程:礼物:填写订单" }));
 }
 
@@ -201,7 +203,8 @@ TEST_F(FillOrderTest, OneCountChangeRunsAtATimeAndTheSubmitWaitsForIt)
     screen->reqQuJieSuan();
     waitForNetwork();
     EXPECT_EQ(bodiesTo(giftCartModifyPath),
-        std::vector<Json>({ { { "cartModifyList", Json::array({ { { "commerceItemID", "ci1" }, { "number", 2 } } }) } } }));
+        std::vector<Json>(
+            { { { "cartModifyList", Json::array({ { { "commerceItemID", "ci1" }, { "number", 2 } } }) } } }));
     EXPECT_TRUE(bodiesTo(giftSubmitPath).empty());
     // The re-query brings the server's count and amount.
     EXPECT_EQ(selector()->lab4Count.lock()->text(), "2");
