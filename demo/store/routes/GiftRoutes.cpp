@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -129,13 +130,15 @@ Json giftSentOrders(const DemoCall& call, DemoState& state)
     return all;
 }
 
-Json* giftSentFind(Json& orders, const std::string& orderId)
+// The sent order the call's "orderId" names, as the list shows it now; nothing for an id of no sent gift.
+std::optional<Json> giftSentOrder(const DemoCall& call, DemoState& state)
 {
-    for (auto& order : orders) {
+    auto orderId = DemoJson::text(call.body(), "orderId");
+    for (auto& order : giftSentOrders(call, state)) {
         if (DemoJson::string(order, "orderId") == orderId)
-            return &order;
+            return order;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 Json giftReceived(int number, const std::string& giftType, const std::string& state, bool confirmButton,
@@ -291,14 +294,12 @@ namespace DemoGifts {
 
 std::optional<DemoReply> cancel(const DemoCall& call, DemoState& state)
 {
-    auto orderId = DemoJson::text(call.body(), "orderId");
-    auto orders = giftSentOrders(call, state);
-    auto* order = giftSentFind(orders, orderId);
+    auto order = giftSentOrder(call, state);
     if (!order)
         return std::nullopt;
     if (DemoJson::string(*order, "isShowCancelOrderButton") != "Y")
         return DemoReply::failure("该订单当前状态不能取消");
-    giftMark(giftUser(call, state), "cancelled", orderId);
+    giftMark(giftUser(call, state), "cancelled", DemoJson::string(*order, "orderId"));
     return DemoReply::json({ { "isSuccess", "Y" }, { "flag", "Y" } });
 }
 
@@ -319,9 +320,7 @@ std::optional<DemoReply> confirm(const DemoCall& call, DemoState& state)
 
 std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state)
 {
-    auto orderId = DemoJson::text(call.body(), "orderId");
-    auto orders = giftSentOrders(call, state);
-    auto* order = giftSentFind(orders, orderId);
+    auto order = giftSentOrder(call, state);
     if (!order)
         return std::nullopt;
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderTrackingInfo", Json::object() },
@@ -385,8 +384,7 @@ DEMO_STORE_ROUTES(gifts)
         });
     store.route("POST", "/mobile/profile/sendgift/giftOrderDetailInfo.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
-            auto orders = giftSentOrders(call, state);
-            auto* order = giftSentFind(orders, DemoJson::text(call.body(), "orderId"));
+            auto order = giftSentOrder(call, state);
             if (!order)
                 return DemoReply::failure("订单不存在");
             return DemoReply::json(giftDetail(*order));
