@@ -14,6 +14,7 @@
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/Text.h"
+#include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIScreen.h"
@@ -32,6 +33,7 @@ protected:
     {
         HomeBackEndTest::SetUp();
         TLCNetworkManager::shareManager()->networkStatus = TLNetworkStatus::ReachableViaWiFi;
+        RecordingAnalyticsKit::shared().resetForTesting();
         window = std::make_shared<UIWindow>();
         window->initWithFrame(UIScreen::mainScreen()->bounds());
         window->makeKeyAndVisible();
@@ -89,6 +91,15 @@ protected:
             NSIndexPath::indexPathForRow(static_cast<long>(screen->dataMArray.size()), 0)));
     }
     std::vector<Json> sent() { return bodiesTo(searchPath); }
+    // The "prop3" of each result page tracked: source, result, keyword and page.
+    static std::vector<std::string> resultsTracked()
+    {
+        std::vector<std::string> tracked;
+        for (auto& call : RecordingAnalyticsKit::shared().calls())
+            if (call.kind == AnalyticsCallKind::TrackState && call.data.count("prop3"))
+                tracked.push_back(call.data["prop3"]);
+        return tracked;
+    }
 
     Ref<UIWindow> window;
     Ref<SBNavigationController> navigation;
@@ -123,6 +134,13 @@ TEST_F(GroupBuySearch, OpensOnThePanelAndLoadsEveryPageOfTheMatches)
     ASSERT_TRUE(row);
     EXPECT_EQ(row->cellState(), TLLoadMoreCell::stateNoMore);
     EXPECT_EQ(row->textLabel()->text(), "无更多团购商品");
+
+    // A keyword tapped in the history is tracked as such.
+    screen->searchModuleFinish("手机", true);
+    settle([&] { return !screen->_isLoading; });
+    EXPECT_EQ(resultsTracked(),
+        (std::vector<std::string> { "团购:搜索结果页:团购搜索:有结果:手机:1", "团购:搜索结果页:团购搜索:有结果:手机:2",
+            "团购:搜索结果页:团购搜索:有结果:手机:3", "团购:搜索结果页:搜索历史:有结果:手机:1" }));
 }
 
 TEST_F(GroupBuySearch, AnEmptyOrFailedNextPageWaitsForATapOnTheSamePage)
@@ -182,6 +200,29 @@ TEST_F(GroupBuySearch, NoMatchesShowTheEmptyViewAndNoSwitch)
     screen->searchModuleFinish("耳机", true);
     EXPECT_EQ(sent().size(), 1u);
     EXPECT_EQ(TLSqlite::queryGroupSearchlInfo()->front(), "耳机");
+    auto texts = UIDriver::visibleTexts(screen->view());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "网络被拐跑啦！"), texts.end());
+}
+
+TEST_F(GroupBuySearch, AFailedFirstPageEndsTheLoading)
+{
+    backEnd.route("POST", searchPath, FakeReply { .status = 500, .body = "{}" });
+    screen->searchModule->searchTextFinish(*screen->searchModule->searchBar, "手机");
+    EXPECT_TRUE(settle([&] { return !screen->_isLoading; }));
+    EXPECT_EQ(sent().size(), 1u);
+}
+
+TEST_F(GroupBuySearch, TheSwitchKeepsTheFirstVisibleGoodsOnTop)
+{
+    serve(25);
+    search("手机");
+    auto table = screen->tableView;
+    table->setContentOffset(CGPointMake(0, 3 * TLGroupItemsListCell::rowHeight + 40), false);
+    table->layoutIfNeeded();
+    UIControl sender;
+    screen->imageSwitcherButtonPressed(sender);
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->contentOffset().y, 3 * TLGroupItemsBigViewCell::rowHeight);
 }
 
 TEST_F(GroupBuySearch, TheSwitchShowsBigCardsAndANewSearchReturnsToRows)

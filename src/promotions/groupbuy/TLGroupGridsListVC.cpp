@@ -1,0 +1,483 @@
+#include "src/promotions/groupbuy/TLGroupGridsListVC.h"
+
+#include "src/promotions/groupbuy/GroupBuySupport.h"
+#include "src/promotions/groupbuy/TLGroupDetailVC1405.h"
+#include "src/shell/JumpSupport.h"
+
+#include "src/analytics/tables/TLActivityMaiMa.h"
+#include "src/foundation/TLBExtensionString.h"
+#include "src/foundation/TLBExtensionView.h"
+#include "src/network/SBRequest.h"
+#include "src/network/TLCNetworkManager.h"
+#include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBImageView.h"
+#include "src/ui/controls/TLBUITools.h"
+
+#include "platform/core/DispatchQueue.h"
+#include "platform/core/Registration.h"
+#include "platform/ui/UIActivityIndicatorView.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UITableViewCell.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+TULO_REGISTER_CLASS(TLGroupGridsListVC, TULO_PROPERTY(activityId), TULO_PROPERTY(activityType),
+    TULO_PROPERTY(activityName), TULO_PROPERTY(dicMaiMa), TULO_PROPERTY(prop27))
+
+namespace {
+
+constexpr const char* activityGoodsPath = "/promotion/homepageactivities/activitygoods/groupOnActivityGoods.jsp";
+constexpr double gridFooterHeight = 44;
+constexpr double foldedHeaderHeight = 80;
+constexpr double foldedRulesHeight = 30; // About two lines of rules.
+constexpr long long leftTileTag = 1;
+constexpr long long rightTileTag = 2;
+
+double gridTileSide() { return (GroupBuySupport::screenWidth() - 30) / 2; }
+
+}
+
+TLGroupGridsListVC::~TLGroupGridsListVC()
+{
+    if (reqGroupOnActivityGoods)
+        reqGroupOnActivityGoods->cancelRequest();
+}
+
+void TLGroupGridsListVC::viewDidLoad()
+{
+    SBViewController::viewDidLoad();
+    auto protectedSelf = self<TLGroupGridsListVC>();
+    createNavBarViewWithTitle(std::string());
+    createNavLeftBtnWithItem(std::string(), { protectedSelf, &TLGroupGridsListVC::btnClickBack });
+    createNavRightBtnWithItem(std::string("活动规则"), { protectedSelf, &TLGroupGridsListVC::activityRuleBtnClick });
+    if (auto button = rulesButton())
+        button->setHidden(true);
+    actiIndicator = std::make_shared<UIActivityIndicatorView>();
+    actiIndicator->initWithActivityIndicatorStyle(UIActivityIndicatorViewStyle::White);
+    actiIndicator->setFrame(CGRectMake(GroupBuySupport::screenWidth() - 40, 32, 20, 20));
+    actiIndicator->setHidesWhenStopped(true);
+    if (superNavBarView)
+        superNavBarView->addSubview(actiIndicator);
+    // No network: the screen stays empty below its bar, with no warning and no retry.
+    if (TLCNetworkManager::shareManager()->currentNetworkStatus() != TLNetworkStatus::NotReachable)
+        requestData();
+}
+
+void TLGroupGridsListVC::viewWillAppear(bool animated)
+{
+    SBViewController::viewWillAppear(animated);
+    TLBUITools::showBottomView(false, true);
+}
+
+Ref<UIButton> TLGroupGridsListVC::rulesButton() const
+{
+    return superNavBarView ? superNavBarView->btnRight() : nullptr;
+}
+
+void TLGroupGridsListVC::requestData()
+{
+    shouldUpdateTable = false;
+    pageIndex = 1;
+    send(Page::First);
+}
+
+void TLGroupGridsListVC::requestMoreData()
+{
+    isLoading = true;
+    ++pageIndex;
+    send(Page::More);
+}
+
+void TLGroupGridsListVC::send(Page page)
+{
+    if (reqGroupOnActivityGoods)
+        reqGroupOnActivityGoods->cancelRequest();
+    reqGroupOnActivityGoods = nullptr;
+    auto request = std::make_shared<SBRequest>();
+    reqGroupOnActivityGoods = request;
+    request->setReqUrl(JumpSupport::mobileAPIBase() + activityGoodsPath);
+    request->setReqParams({ { "currentPage", std::to_string(pageIndex) }, { "pageSize", pageSize },
+        { "activityId", activityId }, { "activityType", activityType } });
+    request->setNetHUDShowView(view());
+    WeakRef<TLGroupGridsListVC> weakSelf = self<TLGroupGridsListVC>();
+    // The pipeline sends from its own queue and answers on the main thread, where every flag stays.
+    request->reqSuccess(
+        [weakSelf, page](TLBaseDataRequest& done, long long) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            if (page == Page::First)
+                strongSelf->firstPageArrived(done.idHandleredResult);
+            else
+                strongSelf->morePageArrived(done.idHandleredResult);
+        },
+        [weakSelf, page](TLBaseDataRequest& done, long long) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            if (page == Page::First)
+                strongSelf->firstPageEnded();
+            else if (auto* request = dynamic_cast<SBRequest*>(&done))
+                strongSelf->morePageFailed(*request);
+        },
+        [weakSelf, page](TLBaseDataRequest& done) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            if (page == Page::First)
+                strongSelf->firstPageEnded();
+            else if (auto* request = dynamic_cast<SBRequest*>(&done))
+                strongSelf->morePageFailed(*request);
+        });
+}
+
+void TLGroupGridsListVC::firstPageArrived(const Json& reply)
+{
+    sendBCL();
+    if (reply.is_object()) {
+        dataDict = reply;
+        auto list = GroupBuySupport::valueFor(reply, "grouponBuyList");
+        listArray = list.is_array() ? list : Json::array();
+        auto extend = GroupBuySupport::valueFor(reply, "activityExtendAttr");
+        activityExtendAttrDict = extend.is_object() ? extend : Json();
+        if (static_cast<long long>(listArray.size()) == pageSize) {
+            showIndicator = true;
+            shouldUpdateTable = true;
+        }
+    }
+    firstPageEnded();
+}
+
+void TLGroupGridsListVC::firstPageEnded()
+{
+    loadData();
+    refreshNecessaryViews();
+    auto extend = GroupBuySupport::valueFor(dataDict, "activityExtendAttr");
+    auto picture = GroupBuySupport::text(extend, "bgImgUrl");
+    if (!extend.is_object() || picture.empty())
+        return;
+    // The loader fetches off the main thread and answers on it; a picture that does not come leaves the colour.
+    WeakRef<TLGroupGridsListVC> weakSelf = self<TLGroupGridsListVC>();
+    TLBImageView::fetchImageURL(
+        picture,
+        [weakSelf](const Ref<UIImage>& image) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->refreshBackView(image);
+        },
+        [](const Error&) {});
+}
+
+void TLGroupGridsListVC::morePageArrived(const Json& reply)
+{
+    if (shouldUpdateTable) {
+        isLoadMoreFailed = true;
+        if (reply.is_object()) {
+            dataDict = reply;
+            auto extend = GroupBuySupport::valueFor(reply, "activityExtendAttr");
+            activityExtendAttrDict = extend.is_object() ? extend : Json();
+            auto list = GroupBuySupport::valueFor(reply, "grouponBuyList");
+            if (list.is_array() && !list.empty()) {
+                isLoadMoreFailed = false;
+                showIndicator = static_cast<long long>(list.size()) == pageSize;
+                for (const auto& goods : list)
+                    listArray.push_back(goods);
+            } else {
+                showIndicator = false;
+            }
+        } else {
+            showIndicator = false;
+            isLoadMoreFailed = false;
+        }
+        if (isLoadMoreFailed)
+            --pageIndex;
+        sendBCL();
+        if (tView)
+            tView->reloadData();
+    }
+    isLoading = false;
+}
+
+void TLGroupGridsListVC::morePageFailed(const SBRequest& request)
+{
+    // Only the page still in flight speaks: one replaced by a newer send says nothing of it.
+    if (reqGroupOnActivityGoods.get() != &request)
+        return;
+    // A page that did not come is offered again behind the footer's tap.
+    isLoading = false;
+    isLoadMoreFailed = true;
+    --pageIndex;
+    if (tView)
+        tView->reloadData();
+}
+
+void TLGroupGridsListVC::loadData()
+{
+    title = GroupBuySupport::text(GroupBuySupport::valueFor(dataDict, "activityInfo"), "activityName");
+    if (superNavBarView)
+        superNavBarView->setIdNavTitle(title);
+}
+
+void TLGroupGridsListVC::refreshNecessaryViews()
+{
+    if (!backImageView) {
+        backImageView = std::make_shared<UIView>();
+        backImageView->initWithFrame(
+            CGRectMake(0, 64, GroupBuySupport::screenWidth(), GroupBuySupport::screenHeight() - 64));
+        view()->insertSubview(backImageView, 0);
+    }
+    auto extend = GroupBuySupport::valueFor(dataDict, "activityExtendAttr");
+    backImageView->setBackgroundColor(extend.is_object()
+            ? TLBExtension::tlColorWithHexString(GroupBuySupport::text(extend, "bgColor"))
+            : ControlStyle::rgbColor(239, 48, 48));
+    drawTableView();
+}
+
+void TLGroupGridsListVC::refreshBackView(const Ref<UIImage>& image)
+{
+    if (backImageView && image)
+        backImageView->setBackgroundColor(UIColor::colorWithPatternImage(image));
+}
+
+void TLGroupGridsListVC::drawTableView()
+{
+    if (!tView) {
+        tView = std::make_shared<UITableView>();
+        tView->initWithFrame(CGRectMake(0, 64, GroupBuySupport::screenWidth(), GroupBuySupport::screenHeight() - 64),
+            UITableViewStyle::Plain);
+        tView->setBackgroundColor(UIColor::clearColor());
+        tView->separatorStyle = UITableViewCellSeparatorStyle::None;
+        tView->setDataSource(std::static_pointer_cast<UITableViewDataSource>(self<TLGroupGridsListVC>()));
+        tView->setDelegate(std::static_pointer_cast<UITableViewDelegate>(self<TLGroupGridsListVC>()));
+        view()->addSubview(tView);
+        buildRulesHeader();
+    }
+    tView->reloadData();
+}
+
+Ref<UIButton> TLGroupGridsListVC::makeFoldButton(const char* imageName, const CGRect& frame, bool expands)
+{
+    auto button = UIButton::buttonWithType(UIButtonType::Custom);
+    button->setFrame(frame);
+    button->accessibilityLabel = expands ? "展开" : "收起";
+    auto picture = std::make_shared<UIImageView>();
+    picture->initWithFrame(CGRectMake(7, 7, 16, 16));
+    picture->setImage(UIImage::imageNamed(imageName));
+    button->addSubview(picture);
+    button->addTarget(self<TLGroupGridsListVC>(),
+        expands ? &TLGroupGridsListVC::zhanKaiBtnClick : &TLGroupGridsListVC::shouQiBtnClick,
+        UIControlEvents::TouchUpInside);
+    return button;
+}
+
+void TLGroupGridsListVC::buildRulesHeader()
+{
+    auto info = GroupBuySupport::valueFor(dataDict, "activityInfo");
+    auto ruleTitle = GroupBuySupport::valueFor(info, "activityRuleTitle");
+    auto rules = GroupBuySupport::valueFor(info, "activityTextDesc");
+    if (!GroupBuySupport::isNonEmptyText(ruleTitle) || !GroupBuySupport::isNonEmptyText(rules))
+        return;
+    double width = GroupBuySupport::screenWidth();
+    auto text = rules.get<std::string>();
+    // Character wrapping: the platform's mode 1.
+    contentHeight = TLBExtension::tlSizeWithFont(text, UIFont::systemFontOfSize(12), CGSizeMake(width - 65, 1000), 1);
+    double h = contentHeight.height;
+    if (h >= 72) {
+        if (auto button = rulesButton())
+            button->setHidden(false);
+        actiIndicator->startAnimating();
+        WeakRef<TLGroupGridsListVC> weakSelf = self<TLGroupGridsListVC>();
+        DispatchQueue::main()->after(0.5, [weakSelf] {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->stopActivityIndicatorView();
+        });
+        return;
+    }
+    bool folds = h > 30;
+    huoDongView = std::make_shared<UIView>();
+    huoDongView->initWithFrame(CGRectMake(0, 0, width, folds ? foldedHeaderHeight : h + 49));
+    huoDongView->setBackgroundColor(ControlStyle::rgbColor(245, 241, 233));
+    huoDongTitle = std::make_shared<UILabel>();
+    huoDongTitle->initWithFrame(CGRectMake(15, 10, width - 65, 14));
+    huoDongTitle->setFont(UIFont::systemFontOfSize(13));
+    huoDongTitle->setTextColor(ControlStyle::rgbColor(255, 153, 0));
+    huoDongTitle->setBackgroundColor(UIColor::clearColor());
+    huoDongTitle->setText(ruleTitle.get<std::string>());
+    huoDongView->addSubview(huoDongTitle);
+    huoDongGuiZe = std::make_shared<UILabel>();
+    huoDongGuiZe->initWithFrame(CGRectMake(15, 34, width - 65, folds ? foldedRulesHeight : h));
+    huoDongGuiZe->setFont(UIFont::systemFontOfSize(12));
+    huoDongGuiZe->setTextColor(ControlStyle::rgbColor(51, 51, 51));
+    huoDongGuiZe->setBackgroundColor(UIColor::clearColor());
+    huoDongGuiZe->numberOfLines = 0;
+    huoDongGuiZe->setLineBreakMode(NSLineBreakMode::ByCharWrapping);
+    huoDongGuiZe->setText(text);
+    huoDongView->addSubview(huoDongGuiZe);
+    if (folds) {
+        zhanKaiBtn = makeFoldButton("guiZeZhanKai", CGRectMake(width - 38, 44, 30, 30), true);
+        huoDongView->addSubview(zhanKaiBtn);
+        shouQiBtn = makeFoldButton("guiZeShouQi", CGRectMake(width - 38, h + 14, 30, 30), false);
+        shouQiBtn->setHidden(true);
+        huoDongView->addSubview(shouQiBtn);
+    }
+    tView->setTableHeaderView(huoDongView);
+}
+
+void TLGroupGridsListVC::setRulesExpanded(bool expanded)
+{
+    if (!huoDongView || !zhanKaiBtn || !shouQiBtn)
+        return;
+    double h = contentHeight.height;
+    auto frame = huoDongView->frame();
+    frame.size.height = expanded ? h + 49 : foldedHeaderHeight;
+    huoDongView->setFrame(frame);
+    huoDongGuiZe->setFrame(CGRectMake(15, 34, GroupBuySupport::screenWidth() - 65, expanded ? h : foldedRulesHeight));
+    zhanKaiBtn->setHidden(expanded);
+    shouQiBtn->setHidden(!expanded);
+    // Set again so that the rows below move with the header.
+    tView->setTableHeaderView(huoDongView);
+}
+
+void TLGroupGridsListVC::zhanKaiBtnClick(UIControl&) { setRulesExpanded(true); }
+
+void TLGroupGridsListVC::shouQiBtnClick(UIControl&) { setRulesExpanded(false); }
+
+void TLGroupGridsListVC::stopActivityIndicatorView()
+{
+    if (actiIndicator)
+        actiIndicator->stopAnimating();
+}
+
+void TLGroupGridsListVC::activityRuleBtnClick(UIControl&)
+{
+    auto info = GroupBuySupport::valueFor(dataDict, "activityInfo");
+    JumpSupport::openScreen(navigationController(), "TLActivityRuleViewController",
+        { { "activityDict", Value(info.is_object() ? info : Json::object()) } });
+}
+
+void TLGroupGridsListVC::btnClickBack(UIControl&)
+{
+    auto protectedSelf = self<TLGroupGridsListVC>();
+    if (actiIndicator && actiIndicator->isAnimating())
+        actiIndicator->stopAnimating();
+    if (auto navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+}
+
+void TLGroupGridsListVC::sendBCL()
+{
+    activityMaiMa = TLActivityMaiMa::sendActivityBCLWithDic(
+        dicMaiMa, Json(activityName), Json(std::to_string(pageIndex)), Json(prop27));
+}
+
+void TLGroupGridsListVC::loadMore() { requestMoreData(); }
+
+void TLGroupGridsListVC::itemChooseForView(TLGroupGridsListView& tile)
+{
+    auto detail = std::make_shared<TLGroupDetailVC1405>();
+    detail->prop27 = activityMaiMa ? activityMaiMa->pageName : std::string();
+    detail->salePromoItemId = tile.goodsNo;
+    detail->activityName = activityName;
+    if (auto navigation = navigationController())
+        navigation->pushViewController(detail, true);
+}
+
+long TLGroupGridsListVC::tableViewNumberOfRowsInSection(UITableView&, long)
+{
+    if (goodsCount() == 0)
+        return 1;
+    allRowNum = static_cast<long long>((goodsCount() + 1) / 2) + 1;
+    return static_cast<long>(allRowNum);
+}
+
+std::optional<CGFloat> TLGroupGridsListVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
+{
+    if (goodsCount() == 0)
+        return 44.0;
+    if (indexPath.row() >= static_cast<long>((goodsCount() + 1) / 2))
+        return gridFooterHeight;
+    return gridTileSide() + 60;
+}
+
+Ref<UITableViewCell> TLGroupGridsListVC::tableViewCellForRowAtIndexPath(
+    UITableView& table, const NSIndexPath& indexPath)
+{
+    if (goodsCount() == 0) {
+        auto cell = GroupBuySupport::plainCell("emptyCell");
+        cell->textLabel()->setText(std::string("暂无商品信息"));
+        cell->textLabel()->setFont(UIFont::systemFontOfSize(15));
+        cell->textLabel()->setTextColor(ControlStyle::rgbColor(153, 153, 153));
+        cell->textLabel()->setBackgroundColor(UIColor::clearColor());
+        cell->textLabel()->setTextAlignment(NSTextAlignment::Center);
+        return cell;
+    }
+    long goodsRows = static_cast<long>((goodsCount() + 1) / 2);
+    if (indexPath.row() < goodsRows)
+        return goodsRow(table, indexPath.row());
+    auto cell = std::dynamic_pointer_cast<TLQGLoadMoreCell>(table.dequeueReusableCellWithIdentifier("loadMoreCell"));
+    if (!cell) {
+        cell = std::make_shared<TLQGLoadMoreCell>();
+        cell->initWithStyle(UITableViewCellStyle::Default, "loadMoreCell");
+        cell->setBackgroundColor(UIColor::clearColor());
+        cell->textLabel()->setTextColor(UIColor::whiteColor());
+        cell->textLabel()->setBackgroundColor(UIColor::clearColor());
+    }
+    cell->delegate = std::static_pointer_cast<NSObject>(self<TLGroupGridsListVC>());
+    if (showIndicator) {
+        cell->setCellState(isLoadMoreFailed ? 2 : 1);
+    } else {
+        cell->setCellState(3);
+        cell->textLabel()->setText(std::string("没有更多商品了"));
+    }
+    return cell;
+}
+
+Ref<UITableViewCell> TLGroupGridsListVC::goodsRow(UITableView& table, long row)
+{
+    auto cell = table.dequeueReusableCellWithIdentifier("cell");
+    if (!cell)
+        cell = GroupBuySupport::plainCell("cell");
+    double side = gridTileSide();
+    auto self = this->self<TLGroupGridsListVC>();
+    // Without the activity's colours a tile keeps its own red card.
+    auto colours = activityExtendAttrDict.is_object() ? std::optional<Json>(activityExtendAttrDict) : std::nullopt;
+    auto place = [&](long long tag, size_t index, const CGRect& frame) {
+        auto tile = std::dynamic_pointer_cast<TLGroupGridsListView>(cell->contentView()->viewWithTag(tag));
+        if (index >= goodsCount()) {
+            if (tile)
+                tile->removeFromSuperview();
+            return;
+        }
+        if (!tile) {
+            tile = std::make_shared<TLGroupGridsListView>();
+            tile->initWithFrame(frame, listArray[index], colours);
+            tile->tag = tag;
+            tile->delegate = std::static_pointer_cast<TLGroupGridsListViewDelegate>(self);
+            cell->contentView()->addSubview(tile);
+            return;
+        }
+        tile->dataDict = listArray[index].is_object() ? listArray[index] : Json::object();
+        tile->activityExtendAttrDict = colours;
+        tile->updateView();
+    };
+    auto first = static_cast<size_t>(row) * 2;
+    place(leftTileTag, first, CGRectMake(10, 10, side, side));
+    place(rightTileTag, first + 1, CGRectMake(side + 20, 10, side, side));
+    return cell;
+}
+
+void TLGroupGridsListVC::tableViewWillDisplayCell(UITableView&, UITableViewCell&, const NSIndexPath& indexPath)
+{
+    long lastGoodsRow = static_cast<long>((goodsCount() + 1) / 2) - 1;
+    if (goodsCount() > 0 && indexPath.row() == lastGoodsRow && showIndicator && !isLoading && !isLoadMoreFailed)
+        requestMoreData();
+}
