@@ -193,12 +193,19 @@ TEST_F(GroupBuySearch, NoMatchesShowTheEmptyViewAndNoSwitch)
     screen->imageSwitcherButtonPressed(sender);
     EXPECT_TRUE(screen->isListMode);
 
+    // An apostrophe and blanks are kept and asked for as typed.
+    for (const std::string keyword : { "O'Neil", "  " }) {
+        search(keyword);
+        EXPECT_EQ(TLSqlite::queryGroupSearchlInfo()->front(), keyword);
+        EXPECT_EQ(sent().back().value("question", std::string()), keyword);
+    }
+
     // An empty keyword closes the panel and sends nothing; offline sends nothing but keeps the keyword.
     screen->searchModuleFinish("", false);
-    EXPECT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent().size(), 3u);
     TLCNetworkManager::shareManager()->networkStatus = TLNetworkStatus::NotReachable;
     screen->searchModuleFinish("耳机", true);
-    EXPECT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent().size(), 3u);
     EXPECT_EQ(TLSqlite::queryGroupSearchlInfo()->front(), "耳机");
     auto texts = UIDriver::visibleTexts(screen->view());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "网络被拐跑啦！"), texts.end());
