@@ -122,23 +122,21 @@ void TLGroupGridsListVC::send(Page page)
                 strongSelf->morePageArrived(done.idHandleredResult);
         },
         [weakSelf, page](TLBaseDataRequest& done, long long) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            if (page == Page::First)
-                strongSelf->firstPageEnded();
-            else if (auto* request = dynamic_cast<SBRequest*>(&done))
-                strongSelf->morePageFailed(*request);
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->pageEnded(page, done);
         },
         [weakSelf, page](TLBaseDataRequest& done) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            if (page == Page::First)
-                strongSelf->firstPageEnded();
-            else if (auto* request = dynamic_cast<SBRequest*>(&done))
-                strongSelf->morePageFailed(*request);
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->pageEnded(page, done);
         });
+}
+
+void TLGroupGridsListVC::pageEnded(Page page, TLBaseDataRequest& request)
+{
+    if (page == Page::First)
+        firstPageEnded();
+    else if (auto* sent = dynamic_cast<SBRequest*>(&request))
+        morePageFailed(*sent);
 }
 
 void TLGroupGridsListVC::firstPageArrived(const Json& reply)

@@ -11,6 +11,7 @@
 #include <string>
 
 class SBRequest;
+class TLBaseDataRequest;
 class TLActivityMaiMa;
 class UIActivityIndicatorView;
 class UIButton;
@@ -89,6 +90,8 @@ private:
     void firstPageEnded();
     void morePageArrived(const Json& reply);
     void morePageFailed(const SBRequest& request);
+    // A failed or cancelled page.
+    void pageEnded(Page page, TLBaseDataRequest& request);
     void buildRulesHeader();
     void setRulesExpanded(bool expanded);
     Ref<UIButton> makeFoldButton(const char* imageName, const CGRect& frame, bool expands);

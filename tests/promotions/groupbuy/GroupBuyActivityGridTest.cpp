@@ -5,7 +5,7 @@
 #include "src/promotions/groupbuy/TLGroupDetailVC1405.h"
 #include "src/promotions/groupbuy/TLGroupGridsListVC.h"
 #include "src/promotions/groupbuy/TLGroupGridsListView.h"
-#include "tests/home/HomeTestSupport.h"
+#include "tests/promotions/groupbuy/GroupBuyWindowTest.h"
 
 #include "src/network/TLCNetworkManager.h"
 #include "src/ui/base/SBNavigationBarView.h"
@@ -49,27 +49,12 @@ Json activityReply(const Json& list, const Json& info = { { "activityName", "冬
     return reply;
 }
 
-class GroupBuyActivityGrid : public HomeBackEndTest {
+class GroupBuyActivityGrid : public GroupBuyWindowTest {
 protected:
-    void SetUp() override
-    {
-        HomeBackEndTest::SetUp();
-        TLCNetworkManager::shareManager()->networkStatus = TLNetworkStatus::ReachableViaWiFi;
-        RecordingAnalyticsKit::shared().resetForTesting();
-        window = std::make_shared<UIWindow>();
-        window->initWithFrame(UIScreen::mainScreen()->bounds());
-        window->makeKeyAndVisible();
-        navigation = std::make_shared<SBNavigationController>();
-        navigation->initWithRootViewController(std::make_shared<SBViewController>());
-        window->setRootViewController(navigation);
-    }
     void TearDown() override
     {
-        UIViewController::finishTransitionsInFlight();
-        window->setHidden(true);
-        TLCNetworkManager::resetForTesting();
         ScreenStandIns::reset();
-        HomeBackEndTest::TearDown();
+        GroupBuyWindowTest::TearDown();
     }
 
     // Pages by number; a page not listed comes back with an empty list.
@@ -97,14 +82,7 @@ protected:
     }
     void scrollToEnd()
     {
-        auto table = screen->tView;
-        table->layoutIfNeeded();
-        table->setContentOffset(
-            CGPointMake(0, std::max(0.0, table->contentSize().height - table->frame().size.height)), false);
-        table->layoutIfNeeded();
-        settle([&] { return !screen->isLoading; });
-        drain();
-        table->layoutIfNeeded();
+        GroupBuyWindowTest::scrollToEnd(screen->tView, [&] { return !screen->isLoading; });
     }
     // A row as the table would be given it, on screen or not.
     Ref<UITableViewCell> row(long index)
@@ -122,17 +100,7 @@ protected:
             pages.push_back(body.value("currentPage", std::string()));
         return pages;
     }
-    std::vector<std::string> pageViews()
-    {
-        std::vector<std::string> views;
-        for (auto& call : RecordingAnalyticsKit::shared().calls())
-            if (call.kind == AnalyticsCallKind::TrackState && call.data.count("prop3"))
-                views.push_back(call.data["prop3"]);
-        return views;
-    }
 
-    Ref<UIWindow> window;
-    Ref<SBNavigationController> navigation;
     Ref<TLGroupGridsListVC> screen;
 };
 
@@ -161,7 +129,7 @@ TEST_F(GroupBuyActivityGrid, FullPagesLoadAsTheLastRowShowsUntilAShortPage)
     EXPECT_EQ(footer()->cellState(), 3u);
     EXPECT_EQ(footer()->textLabel()->text(), "没有更多商品了");
     EXPECT_EQ(
-        pageViews(), (std::vector<std::string> { "促销专区:冬日团:1", "促销专区:冬日团:2", "促销专区:冬日团:3" }));
+        trackedPages(), (std::vector<std::string> { "促销专区:冬日团:1", "促销专区:冬日团:2", "促销专区:冬日团:3" }));
 }
 
 TEST_F(GroupBuyActivityGrid, AFirstPageOfOtherThanTenNeverPages)
@@ -188,7 +156,7 @@ TEST_F(GroupBuyActivityGrid, AnEmptyLaterPageKeepsTheGoodsAndEndsThePaging)
     EXPECT_EQ(screen->listArray.size(), 10u);
     EXPECT_EQ(footer()->cellState(), 3u);
     EXPECT_EQ(footer()->textLabel()->text(), "没有更多商品了");
-    EXPECT_EQ(pageViews(), (std::vector<std::string> { "促销专区:冬日团:1", "促销专区:冬日团:1" }))
+    EXPECT_EQ(trackedPages(), (std::vector<std::string> { "促销专区:冬日团:1", "促销专区:冬日团:1" }))
         << "the page view names the last page that brought goods";
 }
 

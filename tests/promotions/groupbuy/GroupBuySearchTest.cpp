@@ -5,7 +5,7 @@
 #include "src/promotions/groupbuy/TLGroupItemsListCell.h"
 #include "src/promotions/groupbuy/TLGroupSearchVC.h"
 #include "src/promotions/groupbuy/TLTuanGouSearchModuleVC.h"
-#include "tests/home/HomeTestSupport.h"
+#include "tests/promotions/groupbuy/GroupBuyWindowTest.h"
 
 #include "src/foundation/TLSqlite.h"
 #include "src/network/TLCNetworkManager.h"
@@ -27,30 +27,15 @@ namespace {
 
 constexpr const char* searchPath = "/mobile/groupon/grouponSearch/todayGroupOn.jsp";
 
-class GroupBuySearch : public HomeBackEndTest {
+class GroupBuySearch : public GroupBuyWindowTest {
 protected:
     void SetUp() override
     {
-        HomeBackEndTest::SetUp();
-        TLCNetworkManager::shareManager()->networkStatus = TLNetworkStatus::ReachableViaWiFi;
-        RecordingAnalyticsKit::shared().resetForTesting();
-        window = std::make_shared<UIWindow>();
-        window->initWithFrame(UIScreen::mainScreen()->bounds());
-        window->makeKeyAndVisible();
-        navigation = std::make_shared<SBNavigationController>();
-        navigation->initWithRootViewController(std::make_shared<SBViewController>());
-        window->setRootViewController(navigation);
+        GroupBuyWindowTest::SetUp();
         screen = std::make_shared<TLGroupSearchVC>();
         navigation->pushViewController(screen, false);
         UIViewController::finishTransitionsInFlight();
         window->layoutIfNeeded();
-    }
-    void TearDown() override
-    {
-        UIViewController::finishTransitionsInFlight();
-        window->setHidden(true);
-        TLCNetworkManager::resetForTesting();
-        HomeBackEndTest::TearDown();
     }
 
     // A back end of `total` matches, pages of the asked size; a page listed in `empty` comes back without goods.
@@ -77,13 +62,7 @@ protected:
     // Scrolls to the end so the load-more row shows, and waits for what it asks.
     void scrollToEnd()
     {
-        auto table = screen->tableView;
-        table->layoutIfNeeded();
-        table->setContentOffset(
-            CGPointMake(0, std::max(0.0, table->contentSize().height - table->frame().size.height)), false);
-        table->layoutIfNeeded();
-        settle([&] { return !screen->_isLoading; });
-        drain();
+        GroupBuyWindowTest::scrollToEnd(screen->tableView, [&] { return !screen->_isLoading; });
     }
     Ref<TLLoadMoreCell> loadMoreRow()
     {
@@ -91,18 +70,7 @@ protected:
             NSIndexPath::indexPathForRow(static_cast<long>(screen->dataMArray.size()), 0)));
     }
     std::vector<Json> sent() { return bodiesTo(searchPath); }
-    // The "prop3" of each result page tracked: source, result, keyword and page.
-    static std::vector<std::string> resultsTracked()
-    {
-        std::vector<std::string> tracked;
-        for (auto& call : RecordingAnalyticsKit::shared().calls())
-            if (call.kind == AnalyticsCallKind::TrackState && call.data.count("prop3"))
-                tracked.push_back(call.data["prop3"]);
-        return tracked;
-    }
 
-    Ref<UIWindow> window;
-    Ref<SBNavigationController> navigation;
     Ref<TLGroupSearchVC> screen;
 };
 
@@ -138,7 +106,7 @@ TEST_F(GroupBuySearch, OpensOnThePanelAndLoadsEveryPageOfTheMatches)
     // A keyword tapped in the history is tracked as such.
     screen->searchModuleFinish("手机", true);
     settle([&] { return !screen->_isLoading; });
-    EXPECT_EQ(resultsTracked(),
+    EXPECT_EQ(trackedPages(),
         (std::vector<std::string> { "团购:搜索结果页:团购搜索:有结果:手机:1", "团购:搜索结果页:团购搜索:有结果:手机:2",
             "团购:搜索结果页:团购搜索:有结果:手机:3", "团购:搜索结果页:搜索历史:有结果:手机:1" }));
 }
