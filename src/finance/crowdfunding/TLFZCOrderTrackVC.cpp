@@ -96,7 +96,8 @@ long TLFZCOrderTrackVC::tableViewNumberOfRowsInSection(UITableView&, long)
 
 Ref<UITableViewCell> TLFZCOrderTrackVC::tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& indexPath)
 {
-    auto cell = std::dynamic_pointer_cast<TLCZCOrderTrackCell>(table.dequeueReusableCellWithIdentifier("strOrderTrackCell"));
+    auto cell
+        = std::dynamic_pointer_cast<TLCZCOrderTrackCell>(table.dequeueReusableCellWithIdentifier("strOrderTrackCell"));
     if (!cell) {
         cell = std::make_shared<TLCZCOrderTrackCell>();
         cell->initWithStyle(UITableViewCellStyle::Default, "strOrderTrackCell");

@@ -98,9 +98,9 @@ void TLMZCNTabViewCell::initSubviews()
     labLeft = noticeLabel(12, NSTextAlignment::Right);
     for (auto& title : { labSupport, labRaise, labLeft })
         title->setTextColor(grey);
-    for (const Ref<UIView>& part : std::initializer_list<Ref<UIView>> { labName, labProjectNum, progressView,
-             labPercentage, imgvProjStateFoot, labProjState, labSupNumber, labRaiseNumber, labLeftDays, labSupport,
-             labRaise, labLeft })
+    for (const Ref<UIView>& part :
+        std::initializer_list<Ref<UIView>> { labName, labProjectNum, progressView, labPercentage, imgvProjStateFoot,
+            labProjState, labSupNumber, labRaiseNumber, labLeftDays, labSupport, labRaise, labLeft })
         contentView()->addSubview(part);
     for (auto* separator : { &viewDivider, &viewSeparatorLeft, &viewSeparatorRight }) {
         *separator = std::make_shared<UIView>();

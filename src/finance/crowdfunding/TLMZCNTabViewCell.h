@@ -21,7 +21,9 @@ public:
     virtual void myZCNTabViewCellGoSupport(TLMZCNTabViewCell&, const std::optional<NSIndexPath>&) { }
     // The member's follow of the project of that number ended on the server.
     virtual void myZCNTabViewCellCancelNotice(
-        TLMZCNTabViewCell&, const std::optional<NSIndexPath>&, const std::string& packageNo) { }
+        TLMZCNTabViewCell&, const std::optional<NSIndexPath>&, const std::string& packageNo)
+    {
+    }
 };
 
 // A project the member follows: picture (with the hot badge), name and number, the funding progress as a bar and a

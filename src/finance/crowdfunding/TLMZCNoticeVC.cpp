@@ -63,8 +63,8 @@ void TLMZCNoticeVC::removeRowAt(size_t index) { maryData.erase(maryData.begin() 
 
 Ref<UITableViewCell> TLMZCNoticeVC::rowCell(UITableView& table, long section)
 {
-    auto cell
-        = std::dynamic_pointer_cast<TLMZCNTabViewCell>(table.dequeueReusableCellWithIdentifier("myZhongChouSupportCell"));
+    auto cell = std::dynamic_pointer_cast<TLMZCNTabViewCell>(
+        table.dequeueReusableCellWithIdentifier("myZhongChouSupportCell"));
     if (!cell) {
         cell = std::make_shared<TLMZCNTabViewCell>();
         cell->initWithStyle(UITableViewCellStyle::Default, "myZhongChouSupportCell");

@@ -22,14 +22,16 @@ public:
     virtual void myZCSTabViewCellGoPay(TLMZCSTabViewCell&, const Json& paramDic, bool isSuccess) { }
     // The order of that number was deleted on the server.
     virtual void myZCSTabViewCellDeleteSupport(
-        TLMZCSTabViewCell&, const std::optional<NSIndexPath>&, const std::string& orderNo) { }
+        TLMZCSTabViewCell&, const std::optional<NSIndexPath>&, const std::string& orderNo)
+    {
+    }
     virtual void myZCSTabViewCellGoZCXQ(TLMZCSTabViewCell&, const std::optional<NSIndexPath>&) { }
     virtual void myZCSTabViewCellOrderTarck(TLMZCSTabViewCell&, const std::optional<NSIndexPath>&) { }
 };
 
 // One of the member's support orders: the project's picture and name, the order number, the project and order
-// states, the amount, and by the states "去支付", "删除" (after a confirmation) and "订单跟踪"; a tap opens the project.
-// The delete and the pay-again check are the cell's own requests, one of each at a time. Main thread.
+// states, the amount, and by the states "去支付", "删除" (after a confirmation) and "订单跟踪"; a tap opens the
+// project. The delete and the pay-again check are the cell's own requests, one of each at a time. Main thread.
 class TLMZCSTabViewCell : public SBTableViewCell, public TLCusomAlertViewDelegate {
     TULO_OBJECT(TLMZCSTabViewCell, SBTableViewCell)
 public:

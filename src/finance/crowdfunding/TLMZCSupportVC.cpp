@@ -71,8 +71,8 @@ void TLMZCSupportVC::removeRowAt(size_t index)
 
 Ref<UITableViewCell> TLMZCSupportVC::rowCell(UITableView& table, long section)
 {
-    auto cell
-        = std::dynamic_pointer_cast<TLMZCSTabViewCell>(table.dequeueReusableCellWithIdentifier("myZhongChouSupportCell"));
+    auto cell = std::dynamic_pointer_cast<TLMZCSTabViewCell>(
+        table.dequeueReusableCellWithIdentifier("myZhongChouSupportCell"));
     if (!cell) {
         cell = std::make_shared<TLMZCSTabViewCell>();
         cell->initWithStyle(UITableViewCellStyle::Subtitle, "myZhongChouSupportCell");
