@@ -250,7 +250,7 @@ Json& crowdfundingFollowed(DemoState& state)
     if (!followed.is_array()) {
         followed = Json::array();
         if (DemoFinance::callerLoginName() == "tulo_demo")
-            for (int number : { 5, 1, 2, 3, 4, 6, 7, 8, 9, 11, 12 })
+            for (int number : { 5, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13 })
                 followed.push_back("ZC2026" + std::string(number < 10 ? "000" : "00") + std::to_string(number));
     }
     return followed;
