@@ -24,6 +24,16 @@ TULO_REGISTER_CLASS(TLMZCSTabViewCell)
 
 namespace {
 
+// A new request for the order in the slot, the one it held cancelled: one of each kind per cell at a time.
+template <class Request> Ref<Request> replacedRequest(Ref<Request>& slot, const std::string& orderNo)
+{
+    if (slot)
+        slot->cancelRequest();
+    slot = std::make_shared<Request>();
+    slot->orderNO = orderNo;
+    return slot;
+}
+
 double supportCellWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 
 // "订单状态 : 待支付" in grey with the state's name in red.
@@ -185,13 +195,7 @@ void TLMZCSTabViewCell::deleteConfirmed()
 {
     if (!modelOrderList)
         return;
-    if (reqDeleteSupport) {
-        reqDeleteSupport->cancelRequest();
-        reqDeleteSupport = nullptr;
-    }
-    auto request = std::make_shared<TLMZCSDeleteSupportRequest>();
-    request->orderNO = modelOrderList->orderNo;
-    reqDeleteSupport = request;
+    auto request = replacedRequest(reqDeleteSupport, modelOrderList->orderNo);
     // The order deleted, not the cell's row: a reload meanwhile may have moved the row or given the cell another.
     auto order = modelOrderList;
     WeakRef<TLMZCSTabViewCell> weakSelf = self<TLMZCSTabViewCell>();
@@ -212,14 +216,8 @@ void TLMZCSTabViewCell::btnPayClick(UIControl&)
 {
     if (!modelOrderList)
         return;
-    if (reqGoPay) {
-        reqGoPay->cancelRequest();
-        reqGoPay = nullptr;
-    }
-    auto request = std::make_shared<TLMZCSGoPayRequest>();
-    request->orderNO = modelOrderList->orderNo;
+    auto request = replacedRequest(reqGoPay, modelOrderList->orderNo);
     request->setIsNotShowToastView(true);
-    reqGoPay = request;
     auto order = modelOrderList;
     WeakRef<TLMZCSTabViewCell> weakSelf = self<TLMZCSTabViewCell>();
     request->reqVirtualWithView(

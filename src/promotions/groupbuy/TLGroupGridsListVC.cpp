@@ -5,11 +5,11 @@
 #include "src/shell/JumpSupport.h"
 
 #include "src/analytics/tables/TLActivityMaiMa.h"
-#include "src/foundation/TLBExtensionString.h"
 #include "src/foundation/TLBExtensionView.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/controls/ActivityRulesPanel.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -22,7 +22,6 @@
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
-#include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UITableViewCell.h"
@@ -38,8 +37,6 @@ namespace {
 
 constexpr const char* activityGoodsPath = "/promotion/homepageactivities/activitygoods/groupOnActivityGoods.jsp";
 constexpr double gridFooterHeight = 44;
-constexpr double foldedHeaderHeight = 80;
-constexpr double foldedRulesHeight = 30; // About two lines of rules.
 constexpr long long leftTileTag = 1;
 constexpr long long rightTileTag = 2;
 
@@ -262,21 +259,6 @@ void TLGroupGridsListVC::drawTableView()
     tView->reloadData();
 }
 
-Ref<UIButton> TLGroupGridsListVC::makeFoldButton(const char* imageName, const CGRect& frame, bool expands)
-{
-    auto button = UIButton::buttonWithType(UIButtonType::Custom);
-    button->setFrame(frame);
-    button->accessibilityLabel = expands ? "展开" : "收起";
-    auto picture = std::make_shared<UIImageView>();
-    picture->initWithFrame(CGRectMake(7, 7, 16, 16));
-    picture->setImage(UIImage::imageNamed(imageName));
-    button->addSubview(picture);
-    button->addTarget(self<TLGroupGridsListVC>(),
-        expands ? &TLGroupGridsListVC::zhanKaiBtnClick : &TLGroupGridsListVC::shouQiBtnClick,
-        UIControlEvents::TouchUpInside);
-    return button;
-}
-
 void TLGroupGridsListVC::buildRulesHeader()
 {
     auto info = GroupBuySupport::valueFor(dataDict, "activityInfo");
@@ -286,10 +268,8 @@ void TLGroupGridsListVC::buildRulesHeader()
         return;
     double width = GroupBuySupport::screenWidth();
     auto text = rules.get<std::string>();
-    // Character wrapping: the platform's mode 1.
-    contentHeight = TLBExtension::tlSizeWithFont(text, UIFont::systemFontOfSize(12), CGSizeMake(width - 65, 1000), 1);
-    double h = contentHeight.height;
-    if (h >= 72) {
+    contentHeight = ActivityRulesPanel::rulesSize(text, width);
+    if (ActivityRulesPanel::layoutForHeight(contentHeight.height) == ActivityRulesPanel::Layout::Button) {
         if (auto button = rulesButton())
             button->setHidden(false);
         actiIndicator->startAnimating();
@@ -300,47 +280,23 @@ void TLGroupGridsListVC::buildRulesHeader()
         });
         return;
     }
-    bool folds = h > 30;
-    huoDongView = std::make_shared<UIView>();
-    huoDongView->initWithFrame(CGRectMake(0, 0, width, folds ? foldedHeaderHeight : h + 49));
-    huoDongView->setBackgroundColor(ControlStyle::rgbColor(245, 241, 233));
-    huoDongTitle = std::make_shared<UILabel>();
-    huoDongTitle->initWithFrame(CGRectMake(15, 10, width - 65, 14));
-    huoDongTitle->setFont(UIFont::systemFontOfSize(13));
-    huoDongTitle->setTextColor(ControlStyle::rgbColor(255, 153, 0));
-    huoDongTitle->setBackgroundColor(UIColor::clearColor());
-    huoDongTitle->setText(ruleTitle.get<std::string>());
-    huoDongView->addSubview(huoDongTitle);
-    huoDongGuiZe = std::make_shared<UILabel>();
-    huoDongGuiZe->initWithFrame(CGRectMake(15, 34, width - 65, folds ? foldedRulesHeight : h));
-    huoDongGuiZe->setFont(UIFont::systemFontOfSize(12));
-    huoDongGuiZe->setTextColor(ControlStyle::rgbColor(51, 51, 51));
-    huoDongGuiZe->setBackgroundColor(UIColor::clearColor());
-    huoDongGuiZe->numberOfLines = 0;
-    huoDongGuiZe->setLineBreakMode(NSLineBreakMode::ByCharWrapping);
-    huoDongGuiZe->setText(text);
-    huoDongView->addSubview(huoDongGuiZe);
-    if (folds) {
-        zhanKaiBtn = makeFoldButton("guiZeZhanKai", CGRectMake(width - 38, 44, 30, 30), true);
-        huoDongView->addSubview(zhanKaiBtn);
-        shouQiBtn = makeFoldButton("guiZeShouQi", CGRectMake(width - 38, h + 14, 30, 30), false);
-        shouQiBtn->setHidden(true);
-        huoDongView->addSubview(shouQiBtn);
-    }
+    auto protectedSelf = self<TLGroupGridsListVC>();
+    _rulesPanel = ActivityRulesPanel::make(ruleTitle.get<std::string>(), text, width,
+        { protectedSelf, &TLGroupGridsListVC::zhanKaiBtnClick },
+        { protectedSelf, &TLGroupGridsListVC::shouQiBtnClick });
+    huoDongView = _rulesPanel.view;
+    huoDongTitle = _rulesPanel.title;
+    huoDongGuiZe = _rulesPanel.rules;
+    zhanKaiBtn = _rulesPanel.expandButton;
+    shouQiBtn = _rulesPanel.collapseButton;
     tView->setTableHeaderView(huoDongView);
 }
 
 void TLGroupGridsListVC::setRulesExpanded(bool expanded)
 {
-    if (!huoDongView || !zhanKaiBtn || !shouQiBtn)
+    if (!huoDongView)
         return;
-    double h = contentHeight.height;
-    auto frame = huoDongView->frame();
-    frame.size.height = expanded ? h + 49 : foldedHeaderHeight;
-    huoDongView->setFrame(frame);
-    huoDongGuiZe->setFrame(CGRectMake(15, 34, GroupBuySupport::screenWidth() - 65, expanded ? h : foldedRulesHeight));
-    zhanKaiBtn->setHidden(expanded);
-    shouQiBtn->setHidden(!expanded);
+    _rulesPanel.setExpanded(expanded, GroupBuySupport::screenWidth());
     // Set again so that the rows below move with the header.
     tView->setTableHeaderView(huoDongView);
 }

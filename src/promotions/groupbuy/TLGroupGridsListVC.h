@@ -4,6 +4,7 @@
 #include "src/promotions/groupbuy/TLGroupGridsListView.h"
 
 #include "src/ui/base/SBViewController.h"
+#include "src/ui/controls/ActivityRulesPanel.h"
 
 #include "platform/core/Json.h"
 #include "platform/ui/UITableView.h"
@@ -94,8 +95,9 @@ private:
     void pageEnded(Page page, TLBaseDataRequest& request);
     void buildRulesHeader();
     void setRulesExpanded(bool expanded);
-    Ref<UIButton> makeFoldButton(const char* imageName, const CGRect& frame, bool expands);
     Ref<UITableViewCell> goodsRow(UITableView& table, long row);
     Ref<UIButton> rulesButton() const;
     size_t goodsCount() const { return listArray.size(); }
+
+    ActivityRulesPanel _rulesPanel;
 };
