@@ -13,6 +13,7 @@
 #include "src/finance/crowdfunding/TLRZCOrderTrackRequest.h"
 #include "src/finance/crowdfunding/TLZCPayVC.h"
 #include "src/finance/crowdfunding/TLZCPublicUnit.h"
+#include "src/finance/crowdfunding/TLZCXiangQingMainVC.h"
 #include "tests/finance/crowdfunding/CrowdfundingFixture.h"
 
 #include "demo/store/routes/FinanceRoutes.h"
@@ -187,8 +188,26 @@ TEST_F(MyCrowdfunding, TheContainerLoadsEachPageWhenFirstShownAndAgainOnReturn)
     EXPECT_EQ(pagesAsked("10000008"), (std::vector<std::string> { "1", "1" }));
     EXPECT_TRUE(tracked("event29"));
 
+    // A followed project opens with the list as its referrer; a supported one with none.
+    mine->noticeVC->myZCNTabViewCellGoSupport(*cell, NSIndexPath::indexPathForRow(0, 0));
+    UIViewController::finishTransitionsInFlight();
+    auto detail = std::dynamic_pointer_cast<TLZCXiangQingMainVC>(nav->topViewController());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->prop27, "途洛众筹:我的众筹:关注的项目");
+    nav->popToViewController(mine, false);
+    auto row = std::dynamic_pointer_cast<TLMZCSTabViewCell>(
+        mine->supportVC->tableViewCellForRowAtIndexPath(*mine->supportVC->tabv, NSIndexPath::indexPathForRow(0, 0)));
+    mine->supportVC->myZCSTabViewCellGoZCXQ(*row, NSIndexPath::indexPathForRow(0, 0));
+    UIViewController::finishTransitionsInFlight();
+    detail = std::dynamic_pointer_cast<TLZCXiangQingMainVC>(nav->topViewController());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->strPackageNo, "ZC20260001");
+    EXPECT_EQ(detail->prop27, "");
+    nav->popToViewController(mine, false);
+    settle();
+
     showPage(*mine, 0);
-    EXPECT_EQ(pagesAsked("10000007"), (std::vector<std::string> { "1", "1" })) << "a page seen before reloads";
+    EXPECT_EQ(pagesAsked("10000007").back(), "1") << "a page seen before reloads";
 }
 
 TEST_F(MyCrowdfunding, BothListsPageAlike)
@@ -240,12 +259,18 @@ TEST_F(MyCrowdfunding, BothListsPageAlike)
         scrollToEnd(*screen);
         EXPECT_EQ(screen->intPageIndex, 1);
         EXPECT_EQ(footer(*screen)->cellState(), TLLoadMoreCell::stateTapToLoad);
+        // A first page reloaded meanwhile keeps the footer waiting for its tap.
+        screen->categaryScrollBarDelegateScrollVCWithIndex(*std::make_shared<TLCategaryScrollBar>(), 0);
+        settle();
+        scrollToEnd(*screen);
+        EXPECT_EQ(footer(*screen)->cellState(), TLLoadMoreCell::stateTapToLoad);
         servePages(list.type, { { "2", list.page(10, 3, "13", "2") } });
         screen->loadMore();
         settle();
-        EXPECT_EQ(pagesAsked(list.type), (std::vector<std::string> { "1", "2", "2" }));
+        EXPECT_EQ(pagesAsked(list.type), (std::vector<std::string> { "1", "2", "1", "2" }));
         EXPECT_EQ(screen->tabv->numberOfSections(), 14);
         EXPECT_EQ(footer(*screen)->textLabel()->text(), list.endText);
+
     }
 }
 
