@@ -270,7 +270,6 @@ TEST_F(MyCrowdfunding, BothListsPageAlike)
         EXPECT_EQ(pagesAsked(list.type), (std::vector<std::string> { "1", "2", "1", "2" }));
         EXPECT_EQ(screen->tabv->numberOfSections(), 14);
         EXPECT_EQ(footer(*screen)->textLabel()->text(), list.endText);
-
     }
 }
 
