@@ -2,12 +2,12 @@
 
 #include "src/promotions/groupbuy/GroupBuySupport.h"
 #include "src/promotions/groupbuy/TLGroupDetailVC1405.h"
-#include "src/shell/JumpSupport.h"
 
 #include "src/analytics/tables/TLActivityMaiMa.h"
 #include "src/foundation/TLBExtensionView.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLCNetworkManager.h"
+#include "src/network/TLComUtilReqURL.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ActivityRulesPanel.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -15,6 +15,7 @@
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBUITools.h"
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIActivityIndicatorView.h"
@@ -102,7 +103,7 @@ void TLGroupGridsListVC::send(Page page)
     reqGroupOnActivityGoods = nullptr;
     auto request = std::make_shared<SBRequest>();
     reqGroupOnActivityGoods = request;
-    request->setReqUrl(JumpSupport::mobileAPIBase() + activityGoodsPath);
+    request->setReqUrl(TLComUtilReqURL::getDefaultUrl() + "/mobile" + activityGoodsPath);
     request->setReqParams({ { "currentPage", std::to_string(pageIndex) }, { "pageSize", pageSize },
         { "activityId", activityId }, { "activityType", activityType } });
     request->setNetHUDShowView(view());
@@ -314,8 +315,14 @@ void TLGroupGridsListVC::stopActivityIndicatorView()
 void TLGroupGridsListVC::activityRuleBtnClick(UIControl&)
 {
     auto info = GroupBuySupport::valueFor(dataDict, "activityInfo");
-    JumpSupport::openScreen(navigationController(), "TLActivityRuleViewController",
-        { { "activityDict", Value(info.is_object() ? info : Json::object()) } });
+    // The rules screen lives in a library above this one: it is made by its class name.
+    auto rules
+        = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLActivityRuleViewController"));
+    auto navigation = navigationController();
+    if (!rules || !navigation)
+        return;
+    rules->setValueForKey("activityDict", Value(info.is_object() ? info : Json::object()));
+    navigation->pushViewController(rules, true);
 }
 
 void TLGroupGridsListVC::btnClickBack(UIControl&)
