@@ -7,6 +7,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/foundation/TLBTool.h"
 #include "src/orders/detail/TLFDingDanXiangQingVC.h"
+#include "src/payment/TLMCashierModel.h"
 #include "src/payment/TLFCashierVC.h"
 #include "src/product/TLFPTGoodsDetailController.h"
 #include "src/promotions/gifts/TLSLWOrderDetailModel.h"
