@@ -33,6 +33,7 @@
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
+#include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIControl.h"
@@ -630,6 +631,13 @@ std::string AppRunner::tap(std::string_view text)
 std::string AppRunner::type(std::string_view text)
 {
     Ref<UIView> input = std::dynamic_pointer_cast<UIView>(UIResponder::currentFirstResponder());
+    // An alert that asks for a text takes what is typed while it is on top (its field lies in no window).
+    if (auto alert = std::dynamic_pointer_cast<UIAlertView>(AlertPresenter::shared().topAlert()); !input && alert) {
+        if (auto field = alert->textFieldAtIndex(0)) {
+            field->setText(field->text() + std::string(text));
+            return "";
+        }
+    }
     if (!input) {
         for (auto& candidate : UIDriver::findAllByClass(window(), "UITextField")) {
             if (UIDriver::isVisible(candidate)) {
