@@ -7,6 +7,7 @@
 // answer pays nothing here (the runner's `kit pay` does).
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/CinemaRoutes.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/LotteryRoutes.h"
 #include "demo/store/routes/PayKitRoutes.h"
@@ -51,6 +52,9 @@ std::optional<std::string> olderPayAmount(const DemoCall& call, DemoState& state
     // Crowdfunding orders are paid under the trade id the crowdfunding service made for them.
     if (DemoJson::string(call.body(), "payType") == "7")
         return DemoFinance::crowdfundingTradeAmount(state, orderId);
+    // Cinema orders are paid under their site order number.
+    if (DemoJson::string(call.body(), "payType") == "5")
+        return DemoCinema::seatOrderAmount(state, orderId);
     if (auto entity = demoScanPayAmount(state, orderId))
         return entity;
     auto& orders = state.section("orders")[call.user];
