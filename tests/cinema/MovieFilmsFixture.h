@@ -11,6 +11,7 @@
 #include "platform/kits/BMKGeoCodeSearch.h"
 #include "platform/kits/BMKLocationService.h"
 #include "platform/kits/CLLocationManager.h"
+#include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/TestSupport.h"
@@ -42,9 +43,18 @@ public:
 protected:
     using Answer = std::function<Json(const Json& params)>;
 
+    MovieFilmsFixture() = default;
+    // A cinema API over HTTPS, trusted by the app's transfers for the test.
+    explicit MovieFilmsFixture(FakeBackEnd::Transport transport)
+        : backEnd(FakeBackEnd::Options { .transport = transport })
+    {
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(backEnd.start());
+        if (backEnd.baseURL().starts_with("https://"))
+            HTTPTransferEngine::shared().setCertificateAuthorityFile(backEnd.certificateAuthorityFile());
         NSBundle::mainBundle()->setSettingForTesting("TLFMovieBaseReq.host", backEnd.baseURL());
         backEnd.route("POST", TLFMovieBaseReq::endpointPath, [this](const RecordedRequest& request) {
             auto field = request.field("body");
@@ -81,6 +91,8 @@ protected:
         window->setHidden(true);
         TestSupport::settleNetwork();
         backEnd.stop();
+        if (backEnd.baseURL().starts_with("https://"))
+            HTTPTransferEngine::shared().resetForTesting();
         ScreenStandIns::restoreReplaced();
         TLBaiduLocationManager::resetForTesting();
         TLFBaseUserInfo::resetForTesting();
