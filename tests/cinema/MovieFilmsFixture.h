@@ -15,6 +15,7 @@
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
@@ -29,6 +30,13 @@
 #include <mutex>
 #include <string>
 #include <vector>
+
+// An app delegate whose window is the test's, where the screens' toasts go.
+class MovieToastAppDelegate : public UIApplicationDelegate {
+public:
+    Ref<UIWindow> window() const override { return appWindow; }
+    Ref<UIWindow> appWindow;
+};
 
 // A cinema API over loopback whose methods answer as the test says, a window with a navigation stack, and the
 // location service and login reset. Methods without an answer reply "isSuccess" "N".

@@ -21,16 +21,6 @@
 #include "platform/ui/UISwitch.h"
 #include "platform/ui/UITextField.h"
 
-namespace {
-
-class ConfirmationToastDelegate : public UIApplicationDelegate {
-public:
-    Ref<UIWindow> window() const override { return appWindow; }
-    Ref<UIWindow> appWindow;
-};
-
-}
-
 class SeatOrderConfirmationTest : public MovieFilmsFixture {
 protected:
     SeatOrderConfirmationTest()
@@ -127,7 +117,7 @@ protected:
     int payStatus { 0 };
     std::string unlockResult { "1" };
     Ref<UIView> toastWindow;
-    std::shared_ptr<ConfirmationToastDelegate> appDelegate { std::make_shared<ConfirmationToastDelegate>() };
+    std::shared_ptr<MovieToastAppDelegate> appDelegate { std::make_shared<MovieToastAppDelegate>() };
 };
 
 TEST_F(SeatOrderConfirmationTest, ThePriceFillsThePageAndUnappliedCouponsAreNamed)

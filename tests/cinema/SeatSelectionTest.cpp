@@ -57,13 +57,6 @@ public:
     std::vector<std::string> log;
 };
 
-// The app's window, where the screens' toasts go.
-class ToastWindowDelegate : public UIApplicationDelegate {
-public:
-    Ref<UIWindow> window() const override { return appWindow; }
-    Ref<UIWindow> appWindow;
-};
-
 }
 
 class SeatSelectionTest : public MovieFilmsFixture {
@@ -143,7 +136,7 @@ protected:
     std::string saleEnd { "2099-01-01 00:00:00" };
     std::string lockResult { "1" };
     Ref<UIView> toastWindow;
-    std::shared_ptr<ToastWindowDelegate> appDelegate { std::make_shared<ToastWindowDelegate>() };
+    std::shared_ptr<MovieToastAppDelegate> appDelegate { std::make_shared<MovieToastAppDelegate>() };
 };
 
 TEST_F(SeatSelectionTest, TheHeadShowsTheShowtimeAndAWideTextStartsAtTheEdge)

@@ -4,6 +4,7 @@
 #include "src/cinema/core/TLMovieBCLCode.h"
 #include "src/cinema/core/TLMovieTabBarC.h"
 #include "src/cinema/orders/DuiHuanQuanDetailCell.h"
+#include "src/cinema/orders/OrderScreenParts.h"
 #include "src/cinema/orders/TLMyMovieVC.h"
 #include "src/cinema/orders/TLOrderListModel.h"
 #include "src/cinema/orders/TLOrderListRequest.h"
@@ -37,14 +38,6 @@ namespace {
 
 CGSize successScreenSize() { return UIScreen::mainScreen()->bounds().size; }
 
-Ref<UIImageView> successLine(const CGRect& frame)
-{
-    auto line = std::make_shared<UIImageView>();
-    line->initWithFrame(frame);
-    line->setImage(UIImage::imageNamed("movie_tableViewImageLine"));
-    return line;
-}
-
 Ref<UIViewController> screenNamed(const char* className, const MovieScreens::Properties& properties)
 {
     return std::dynamic_pointer_cast<UIViewController>(MovieScreens::make(className, properties));
@@ -75,12 +68,7 @@ void TLPaySuccessVC::viewDidLoad()
     successTableView->setDelegate(std::static_pointer_cast<UITableViewDelegate>(self_));
     view()->addSubview(successTableView);
 
-    auto bar = std::make_shared<UIImageView>();
-    bar->initWithFrame(CGRectMake(0, size.height - 50, size.width, 50));
-    if (auto image = UIImage::imageNamed("goodsDetail_bottom"))
-        bar->setImage(image->stretchableImageWithLeftCapWidth(5, 0));
-    bar->userInteractionEnabled = true;
-    bar->addSubview(successLine(CGRectMake(0, 0, size.width, 1)));
+    auto bar = OrderScreenParts::bottomBar(size);
     double buttonWidth = (size.width - 101) / 2;
     bar->addSubview(TLBButton::getTypeB40WithFrame(
         CGRectMake(44, 7, buttonWidth, 36), TLBControlAction { self_, &TLPaySuccessVC::lookOrder }, "查看订单"));
@@ -185,14 +173,12 @@ void TLPaySuccessVC::requestFail(const Json&, TLFMovieBaseReq& request)
 
 Ref<UITableViewCell> TLPaySuccessVC::tableViewCellForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
-    auto section = static_cast<size_t>(indexPath.section());
-    return section < cellArray.size() ? cellArray[section] : nullptr;
+    return OrderScreenParts::cellOfSection(cellArray, indexPath);
 }
 
 std::optional<CGFloat> TLPaySuccessVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
-    auto section = static_cast<size_t>(indexPath.section());
-    return section < cellArray.size() ? std::ceil(cellArray[section]->frame().size.height) : 0;
+    return OrderScreenParts::heightOfSection(cellArray, indexPath);
 }
 
 std::optional<CGFloat> TLPaySuccessVC::tableViewHeightForHeaderInSection(UITableView&, long section)
@@ -204,13 +190,7 @@ Ref<UIView> TLPaySuccessVC::tableViewViewForHeaderInSection(UITableView&, long s
 {
     if (section == 0)
         return nullptr;
-    auto width = successScreenSize().width;
-    auto header = std::make_shared<UIView>();
-    header->initWithFrame(CGRectMake(0, 0, width, 20));
-    header->setBackgroundColor(UIColor::colorWithWhite(239 / 255.0, 1));
-    header->addSubview(successLine(CGRectMake(0, 0, width, 1)));
-    header->addSubview(successLine(CGRectMake(0, 19, width, 1)));
-    return header;
+    return OrderScreenParts::sectionBand(successScreenSize().width, 20);
 }
 
 void TLPaySuccessVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)

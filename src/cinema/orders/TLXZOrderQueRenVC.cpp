@@ -8,6 +8,7 @@
 #include "src/cinema/core/TLMovieBCLCode.h"
 #include "src/cinema/core/TLMovieTabBarC.h"
 #include "src/cinema/films/MovieToast.h"
+#include "src/cinema/orders/OrderScreenParts.h"
 #include "src/cinema/orders/TLCouponListVC.h"
 #include "src/cinema/orders/TLGetOrderPriceRequest.h"
 #include "src/cinema/orders/TLSubmitOrderParam.h"
@@ -62,14 +63,6 @@ Ref<UILabel> orderLabel(const CGRect& frame, double size, const Ref<UIColor>& co
     label->setBackgroundColor(UIColor::clearColor());
     label->setText(text);
     return label;
-}
-
-Ref<UIImageView> orderLine(const CGRect& frame)
-{
-    auto line = std::make_shared<UIImageView>();
-    line->initWithFrame(frame);
-    line->setImage(UIImage::imageNamed("movie_tableViewImageLine"));
-    return line;
 }
 
 std::string yuanOf(const std::string& amount) { return "￥" + TLBMoneyCompute::twoPlaces(amount); }
@@ -159,12 +152,7 @@ void TLXZOrderQueRenVC::createViews()
     payMessageCell->delegate = std::static_pointer_cast<DHQPayMessageCelldelegate>(self_);
     payMessageCell->setContent(0, phoneNumber, 0);
 
-    auto bar = std::make_shared<UIImageView>();
-    bar->initWithFrame(CGRectMake(0, size.height - 50, size.width, 50));
-    if (auto image = UIImage::imageNamed("goodsDetail_bottom"))
-        bar->setImage(image->stretchableImageWithLeftCapWidth(5, 0));
-    bar->userInteractionEnabled = true;
-    bar->addSubview(orderLine(CGRectMake(0, 0, size.width, 1)));
+    auto bar = OrderScreenParts::bottomBar(size);
     totalLabel = orderLabel(CGRectMake(15, 20, size.width - 125, 15), 13, UIColor::blackColor(), "应付 ： ");
     bar->addSubview(totalLabel);
     submitButton = TLBButton::getTypeB20WithFrame(
@@ -254,13 +242,7 @@ Ref<UIView> TLXZOrderQueRenVC::tableViewViewForHeaderInSection(UITableView&, lon
 {
     if (section == 0)
         return nullptr;
-    auto width = orderScreenSize().width;
-    auto header = std::make_shared<UIView>();
-    header->initWithFrame(CGRectMake(0, 0, width, 19));
-    header->setBackgroundColor(UIColor::colorWithWhite(239 / 255.0, 1));
-    header->addSubview(orderLine(CGRectMake(0, 0, width, 1)));
-    header->addSubview(orderLine(CGRectMake(0, 18, width, 1)));
-    return header;
+    return OrderScreenParts::sectionBand(orderScreenSize().width, 19);
 }
 
 void TLXZOrderQueRenVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
@@ -310,14 +292,7 @@ void TLXZOrderQueRenVC::setcontentForPage()
     payMessageCell->setContent(std::atof(orderPriceModel->productTotal.c_str()), phoneNumber,
         std::atof(orderPriceModel->discountTotal.c_str()));
     orderTableView->reloadData();
-    std::string head = "应付 ： ";
-    auto amount = yuanOf(orderPriceModel->total);
-    auto text = NSMutableAttributedString::create(head + amount);
-    text->addAttribute(NSForegroundColorAttributeName, Value(orderRed()),
-        NSMakeRange(Text::utf16Length(head), Text::utf16Length(amount)));
-    text->addAttribute(NSFontAttributeName, Value(UIFont::systemFontOfSize(13)),
-        NSMakeRange(Text::utf16Length(head), Text::utf16Length(amount)));
-    totalLabel->setAttributedText(text);
+    totalLabel->setAttributedText(OrderScreenParts::amountToPay(orderPriceModel->total));
     refreshCouponRow();
     refreshBalanceRow();
 }

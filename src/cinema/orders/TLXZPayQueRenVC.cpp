@@ -4,6 +4,7 @@
 #include "src/cinema/core/MovieScreens.h"
 #include "src/cinema/core/TLMovieBCLCode.h"
 #include "src/cinema/orders/ChoosePayWayCell.h"
+#include "src/cinema/orders/OrderScreenParts.h"
 #include "src/cinema/orders/TLOrderListModel.h"
 #include "src/cinema/orders/TLOrderListRequest.h"
 #include "src/cinema/orders/TLSubmitOrderParam.h"
@@ -51,14 +52,6 @@ namespace {
 constexpr const char* payPlatformCodes[] = { "1", "5", "3", "4", "6" };
 
 CGSize payScreenSize() { return UIScreen::mainScreen()->bounds().size; }
-
-Ref<UIImageView> payLine(const CGRect& frame)
-{
-    auto line = std::make_shared<UIImageView>();
-    line->initWithFrame(frame);
-    line->setImage(UIImage::imageNamed("movie_tableViewImageLine"));
-    return line;
-}
 
 }
 
@@ -121,12 +114,7 @@ void TLXZPayQueRenVC::createViews()
     payTableView->setDelegate(std::static_pointer_cast<UITableViewDelegate>(self_));
     view()->addSubview(payTableView);
 
-    auto bar = std::make_shared<UIImageView>();
-    bar->initWithFrame(CGRectMake(0, size.height - 50, size.width, 50));
-    if (auto image = UIImage::imageNamed("goodsDetail_bottom"))
-        bar->setImage(image->stretchableImageWithLeftCapWidth(5, 0));
-    bar->userInteractionEnabled = true;
-    bar->addSubview(payLine(CGRectMake(0, 0, size.width, 1)));
+    auto bar = OrderScreenParts::bottomBar(size);
     bar->addSubview(TLBButton::getTypeB21WithFrame(
         CGRectMake(size.width - 100, 7, 90, 36), TLBControlAction { self_, &TLXZPayQueRenVC::payBtnClick }, "确认支付"));
     totalLabel = std::make_shared<UILabel>();
@@ -233,13 +221,7 @@ void TLXZPayQueRenVC::showOrder()
     cellArray = { tickets, platforms, summary };
     payTableView->reloadData();
 
-    std::string head = "应付 ： ";
-    auto amount = "￥" + TLBMoneyCompute::twoPlaces(detailItem->total);
-    auto text = NSMutableAttributedString::create(head + amount);
-    NSRange range = NSMakeRange(Text::utf16Length(head), Text::utf16Length(amount));
-    text->addAttribute(NSForegroundColorAttributeName, Value(UIColor::colorWithRed(199 / 255.0, 0, 0, 1)), range);
-    text->addAttribute(NSFontAttributeName, Value(UIFont::systemFontOfSize(13)), range);
-    totalLabel->setAttributedText(text);
+    totalLabel->setAttributedText(OrderScreenParts::amountToPay(detailItem->total));
 
     long tickets_count = 0;
     for (const auto& line : detailItem->productList)
@@ -254,14 +236,12 @@ void TLXZPayQueRenVC::showOrder()
 
 Ref<UITableViewCell> TLXZPayQueRenVC::tableViewCellForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
-    auto section = static_cast<size_t>(indexPath.section());
-    return section < cellArray.size() ? cellArray[section] : nullptr;
+    return OrderScreenParts::cellOfSection(cellArray, indexPath);
 }
 
 std::optional<CGFloat> TLXZPayQueRenVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
-    auto section = static_cast<size_t>(indexPath.section());
-    return section < cellArray.size() ? std::ceil(cellArray[section]->frame().size.height) : 0;
+    return OrderScreenParts::heightOfSection(cellArray, indexPath);
 }
 
 std::optional<CGFloat> TLXZPayQueRenVC::tableViewHeightForHeaderInSection(UITableView&, long section)
@@ -273,11 +253,7 @@ Ref<UIView> TLXZPayQueRenVC::tableViewViewForHeaderInSection(UITableView&, long 
 {
     auto width = payScreenSize().width;
     double height = section == 1 ? 40 : 20;
-    auto header = std::make_shared<UIView>();
-    header->initWithFrame(CGRectMake(0, 0, width, height));
-    header->setBackgroundColor(UIColor::colorWithWhite(239 / 255.0, 1));
-    header->addSubview(payLine(CGRectMake(0, 0, width, 1)));
-    header->addSubview(payLine(CGRectMake(0, height - 1, width, 1)));
+    auto header = OrderScreenParts::sectionBand(width, height);
     if (section == 1) {
         auto title = std::make_shared<UILabel>();
         title->initWithFrame(CGRectMake(15, 15, 290, 20));

@@ -1,6 +1,7 @@
 #include "src/cinema/orders/XuanZuoDetailCell.h"
 
 #include "src/cinema/api/TLModel.h"
+#include "src/cinema/orders/OrderScreenParts.h"
 #include "src/cinema/orders/TLOrderListModel.h"
 #include "src/cinema/orders/TLSubmitOrderParam.h"
 #include "src/foundation/Date.h"
@@ -31,14 +32,6 @@ void fitOrderCellHeight(UITableViewCell& cell, double height)
     auto frame = cell.frame();
     frame.size.height = height;
     cell.setFrame(frame);
-}
-
-Ref<UIImageView> orderCellLine(const CGRect& frame)
-{
-    auto line = std::make_shared<UIImageView>();
-    line->initWithFrame(frame);
-    line->setImage(UIImage::imageNamed("movie_tableViewImageLine"));
-    return line;
 }
 
 }
@@ -98,8 +91,8 @@ void ZhiFuXinXiCell::initWithStyle(UITableViewCellStyle style, const std::string
     heading->setTextColor(ControlStyle::rgbColor(51, 51, 51));
     heading->setText("支付信息");
     contentView()->addSubview(heading);
-    contentView()->addSubview(orderCellLine(CGRectMake(0, 43, width, 1)));
-    contentView()->addSubview(orderCellLine(CGRectMake(15, 45, width - 15, 1)));
+    contentView()->addSubview(OrderScreenParts::separatorLine(CGRectMake(0, 43, width, 1)));
+    contentView()->addSubview(OrderScreenParts::separatorLine(CGRectMake(15, 45, width - 15, 1)));
     listLabel = std::make_shared<TLLsitLabel>();
     listLabel->initWithFrame(CGRectMake(15, 55, width - 30, 0));
     listLabel->titleFont = UIFont::systemFontOfSize(13);
