@@ -7,6 +7,7 @@
 #include "src/cinema/orders/TLMyMovieVC.h"
 #include "src/cinema/orders/TLPaySuccessVC.h"
 #include "src/cinema/orders/TLXZPayQueRenVC.h"
+#include "src/foundation/TLBCommonTool.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBButton.h"
 
@@ -27,14 +28,38 @@ public:
     Ref<UIWindow> window() const override { return appWindow; }
     Ref<UIWindow> appWindow;
     std::vector<std::string> calls;
+    // The screen the account centre's all-orders list stands for, and its goods type.
+    Ref<NSObject> allOrders;
+    std::string allOrdersType;
 };
+
+std::string busMethod(const Values& arguments)
+{
+    auto method = arguments.size() > 1 ? arguments[1].jsonOr(Json("")) : Json("");
+    return method.is_string() ? method.get<std::string>() : "";
+}
+
+Ref<NSObject> busArgument(const Values& arguments)
+{
+    auto packed = arguments.size() > 2 ? arguments[2].objectAs<TLBPluginArguments>() : nullptr;
+    return packed && !packed->values.empty() ? packed->values[0].object() : nullptr;
+}
 
 }
 
 TULO_REGISTER_CLASS(PayBusDelegate,
-    TULO_METHOD("synHandleMethodPluginName:MethodName:paramAray:", [](PayBusDelegate& self, const Values& arguments) {
-        auto method = arguments.size() > 1 ? arguments[1].jsonOr(Json("")) : Json("");
-        self.calls.push_back(method.is_string() ? method.get<std::string>() : "");
+    TULO_METHOD("synHandleMethodPluginName:MethodName:paramAray:",
+        [](PayBusDelegate& self, const Values& arguments) {
+            self.calls.push_back(busMethod(arguments));
+            return Value();
+        }),
+    TULO_METHOD("synHandleMethodBackPluginName:MethodName:paramAray:", [](PayBusDelegate& self, const Values& arguments) {
+        auto method = busMethod(arguments);
+        bool isAllOrders = self.allOrders && busArgument(arguments) == self.allOrders;
+        if (method == "isKindOfTLAllOrderIndexVC:")
+            return Value(isAllOrders);
+        if (method == "getTLAllOrderIndexVCType:" && isAllOrders)
+            return Value(self.allOrdersType);
         return Value();
     }))
 
@@ -264,4 +289,33 @@ TEST_F(PaySuccessTest, EnteredAnyOtherWayTheOrderButtonDoesNothingAndBrowsingGoe
     UIViewController::finishTransitionsInFlight();
     EXPECT_EQ(bus->calls.back(), "backToFirstNavController");
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
+}
+
+TEST_F(PaySuccessTest, FromTheAccountCentreTheOrderOpensInTheCinemaOrdersOfItsState)
+{
+    ScreenStandIns::registerScreen("TLMovieOrderListVC", { "orderStatus" });
+    for (const char* type : { "1", "0", "2" }) {
+        SCOPED_TRACE(type);
+        auto home = std::make_shared<SBViewController>();
+        auto centre = std::make_shared<SBViewController>();
+        navigation->setViewControllers({ home, centre }, false);
+        bus->allOrders = centre;
+        bus->allOrdersType = type;
+        auto screen = success(navigation, 1);
+        ScreenStandIns::reset();
+        screen->lookOrder(*std::make_shared<UIControl>());
+        UIViewController::finishTransitionsInFlight();
+        if (std::string(type) == "2") {
+            EXPECT_EQ(navigation->topViewController(), screen);
+            continue;
+        }
+        auto stack = navigation->viewControllers();
+        ASSERT_EQ(stack.size(), 4u);
+        EXPECT_EQ(stack[1], centre);
+        EXPECT_EQ(std::string(stack[2]->className()), "TLMovieOrderListVC");
+        EXPECT_EQ(std::string(stack[3]->className()), "TLXuanZuoDetailVC");
+        auto& log = ScreenStandIns::log();
+        EXPECT_NE(std::find(log.begin(), log.end(), std::string("TLMovieOrderListVC.orderStatus=") + type), log.end());
+        EXPECT_NE(std::find(log.begin(), log.end(), "TLXuanZuoDetailVC.orderID=MO1"), log.end());
+    }
 }
