@@ -270,6 +270,20 @@ void TLXZPayQueRenVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, c
     tableView.deselectRowAtIndexPath(indexPath, true);
 }
 
+void TLXZPayQueRenVC::scrollViewDidScroll(UIScrollView& scrollView)
+{
+    if (&scrollView != payTableView.get())
+        return;
+    constexpr double headerHeight = 20;
+    double offset = scrollView.contentOffset().y;
+    auto inset = scrollView.contentInset();
+    if (offset <= headerHeight && offset >= 0)
+        inset.top = -offset;
+    else if (offset >= headerHeight)
+        inset.top = -headerHeight;
+    scrollView.setContentInset(inset);
+}
+
 // MARK: - Paying
 
 void TLXZPayQueRenVC::SetZhiFuStyle(long index) { zhifustyleSelect = index; }

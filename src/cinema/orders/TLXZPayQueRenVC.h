@@ -65,6 +65,8 @@ public:
     std::optional<CGFloat> tableViewHeightForHeaderInSection(UITableView&, long section) override;
     Ref<UIView> tableViewViewForHeaderInSection(UITableView&, long section) override;
     void tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
+    // The section headers scroll away with the rows instead of sticking.
+    void scrollViewDidScroll(UIScrollView& scrollView) override;
 
     std::string orderID;
     std::string siteOrderNo;
