@@ -33,6 +33,7 @@
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
+#include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIControl.h"
@@ -73,7 +74,7 @@ public:
 namespace {
 
 constexpr const char* helpText
-    = "commands: dump | texts | tap TEXT | tap #TAG | hold TEXT | index TITLE | type TEXT | return | scroll DY | "
+    = "commands: dump | texts | tap TEXT | tap #TAG | tapat CLASS X Y | hold TEXT | index TITLE | type TEXT | return | scroll DY | "
       "pull up|down [POINTS] | back | swipe | wait SECONDS | background SECONDS | alert BUTTON | tabs | tab N | "
       "requests | "
       "open URL | push JSON | widget JSON | grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail "
@@ -381,7 +382,7 @@ bool AppRunner::run(std::string_view line)
         _out << helpText << '\n' << "---" << std::endl;
         return true;
     }
-    static const std::set<std::string_view, std::less<>> touches { "tap", "hold", "type", "return", "swipe", "scroll",
+    static const std::set<std::string_view, std::less<>> touches { "tap", "tapat", "hold", "type", "return", "swipe", "scroll",
         "pull", "back", "index" };
     if (touches.contains(verb))
         awaitLoading();
@@ -390,6 +391,8 @@ bool AppRunner::run(std::string_view line)
         _out << UIDriver::dump(window());
     } else if (verb == "tap" && argument.size() > 1 && argument.front() == '#') {
         report(tapTag(argument.substr(1)));
+    } else if (verb == "tapat") {
+        report(tapAt(argument));
     } else if (verb == "tap") {
         report(argument.empty() ? "tap needs a text" : tap(argument));
     } else if (verb == "hold") {
@@ -628,6 +631,13 @@ std::string AppRunner::tap(std::string_view text)
 std::string AppRunner::type(std::string_view text)
 {
     Ref<UIView> input = std::dynamic_pointer_cast<UIView>(UIResponder::currentFirstResponder());
+    // An alert that asks for a text takes what is typed while it is on top (its field lies in no window).
+    if (auto alert = std::dynamic_pointer_cast<UIAlertView>(AlertPresenter::shared().topAlert()); !input && alert) {
+        if (auto field = alert->textFieldAtIndex(0)) {
+            field->setText(field->text() + std::string(text));
+            return "";
+        }
+    }
     if (!input) {
         for (auto& candidate : UIDriver::findAllByClass(window(), "UITextField")) {
             if (UIDriver::isVisible(candidate)) {
@@ -859,6 +869,20 @@ std::string AppRunner::chooseIndex(std::string_view title)
             return failure(UIDriver::chooseSectionIndexTitle(table, title));
     }
     return "no index on screen holds \"" + std::string(title) + "\"";
+}
+
+std::string AppRunner::tapAt(std::string_view argument)
+{
+    char className[128] = {};
+    double x = 0;
+    double y = 0;
+    if (std::sscanf(std::string(argument).c_str(), "%127s %lf %lf", className, &x, &y) != 3)
+        return "tapat needs CLASS X Y, such as \"tapat TLDrawView 20 20\"";
+    // The point is the view's own: whatever zooms or scrolls above it, the tap lands on that point.
+    for (auto& view : UIDriver::findAllByClass(window(), className))
+        if (UIDriver::isVisible(view))
+            return failure(UIDriver::tapAt(view, CGPointMake(x, y)));
+    return "no view of the class " + std::string(className) + " on screen";
 }
 
 std::string AppRunner::tapTag(std::string_view argument)

@@ -62,7 +62,7 @@ bool isDemoSecretName(const std::string& name)
     auto lower = demoLowercase(name);
     static const std::set<std::string> exact { "sn", "sign", "captcha", "code", "smscode", "verifycode", "checkcode",
         "mobilecode", "paycode", "uid", "mg", "cid", "devicesoleid", "elecmobile", "shippingphone", "shippingaddress",
-        "mobile", "mobilenumber", "reqinfo", "confirmword", "key", "mobilenum", "idcardrealname", "idcardnumber",
+        "mobile", "username", "mobilenumber", "reqinfo", "confirmword", "key", "mobilenum", "idcardrealname", "idcardnumber",
         "identificationnum", "paytal", "encryptorderid", "cardno", "validatecode", "sdkinfo", "prepayid",
         "packagevalue", "remittername", "serialnumber", "transactionbankname", "paramsstr", "signature", "viraccountpw",
         "activecode", "userid", "returnprodphone", "replshipphone", "phonemac", "phoneimei", "suuid", "earnerinfoid",

@@ -9,6 +9,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/AirTicketRoutes.h"
+#include "demo/store/routes/CinemaRoutes.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/LotteryRoutes.h"
 #include "demo/store/routes/PayKitRoutes.h"
@@ -56,6 +57,9 @@ std::optional<std::string> olderPayAmount(const DemoCall& call, DemoState& state
     // Crowdfunding orders are paid under the trade id the crowdfunding service made for them.
     if (DemoJson::string(call.body(), "payType") == "7")
         return DemoFinance::crowdfundingTradeAmount(state, orderId);
+    // Cinema orders are paid under their site order number.
+    if (DemoJson::string(call.body(), "payType") == "5")
+        return DemoCinema::seatOrderAmount(state, orderId);
     if (auto entity = demoScanPayAmount(state, orderId))
         return entity;
     auto& orders = state.section("orders")[call.user];
