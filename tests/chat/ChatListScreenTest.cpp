@@ -1,13 +1,17 @@
+#include "src/chat/core/TLFZXKFChatListRightVC.h"
 #include "src/chat/core/TLFZXKFChatListVC.h"
 #include "src/chat/core/TLFZXKFEMRegistUtil.h"
 #include "src/chat/core/TLFZXKFKeFuChatVC.h"
 #include "src/chat/core/TLFZXKFRobotChatVC.h"
+#include "src/chat/screens/TLFBZXKFRightVertorView.h"
 #include "src/chat/screens/TLFZXKFChatListCell.h"
+#include "src/chat/screens/TLFZXKFChatListRightCell.h"
 #include "src/chat/screens/TLFZXKFChatOperationTeamVC.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLBTableView.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/kits/EMConversation.h"
@@ -179,6 +183,71 @@ TEST_F(ChatListScreenTest, ALostConnectionShowsTheBannerUntilItComesBack)
     list->didConnectionStateChanged(0);
     window->layoutIfNeeded();
     EXPECT_EQ(UIDriver::findByText(list->view(), "当前网络连接失败"), nullptr);
+}
+
+// MARK: - The chat's record panel
+
+TEST_F(ChatListScreenTest, TheRecordPanelSwitchesTheChatInPlaceAndItsOwnRowOnlyCloses)
+{
+    // The call centre has a message, so its row opens its chat rather than the consultation choice.
+    auto note = ScriptedChatPeer::message(listCentre, listUser, IEMMessageBody::textBody("您好"));
+    note->conversationChatter = listCentre;
+    kit->insertMessageToDB(note);
+    auto list = openList("1");
+    navigation->popViewControllerAnimated(false);
+    UIViewController::finishTransitionsInFlight();
+    auto chat = std::make_shared<TLFZXKFKeFuChatVC>();
+    chat->initWithChatter(listShop, false);
+    chat->enumKufuStype = 2;
+    chat->strBbcShopId = "80001";
+    navigation->pushViewController(chat, false);
+    UIViewController::finishTransitionsInFlight();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return chat->sbTableView != nullptr; }, 5));
+    settle();
+
+    auto openPanel = [&] {
+        chat->showRightKeFuList();
+        Clock::advance(1);
+        settle();
+        return chat->vcChatListRight;
+    };
+    auto panel = openPanel();
+    ASSERT_TRUE(panel && chat->viewChatList.lock());
+    ASSERT_EQ(panel->maryDataSource.size(), 2u);
+    EXPECT_EQ(panel->view()->frame().size.width, 98);
+    auto row = std::dynamic_pointer_cast<TLFZXKFChatListRightCell>(
+        panel->sbTableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 0)));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->labName->text(), "云川数码旗舰店");
+    EXPECT_EQ(UIDriver::findByText(row, "在吗"), nullptr);
+    EXPECT_EQ(panel->tableViewCanEditRowAtIndexPath(*panel->sbTableView, NSIndexPath::indexPathForRow(0, 0)), true);
+
+    // The open conversation's row only closes the panel.
+    ASSERT_TRUE(UIDriver::selectRow(panel->sbTableView, NSIndexPath::indexPathForRow(1, 0)));
+    Clock::advance(1);
+    settle();
+    EXPECT_EQ(chat->viewChatList.lock(), nullptr);
+    EXPECT_EQ(chat->strChatter, listShop);
+
+    panel = openPanel();
+    ASSERT_TRUE(UIDriver::selectRow(panel->sbTableView, NSIndexPath::indexPathForRow(0, 0)));
+    Clock::advance(1);
+    settle();
+    EXPECT_EQ(navigation->topViewController(), chat);
+    EXPECT_EQ(chat->strChatter, listCentre);
+    EXPECT_EQ(chat->enumKufuStype, 0u);
+    EXPECT_EQ(chat->enumFromVc, 9u);
+    EXPECT_EQ(chat->viewChatList.lock(), nullptr);
+
+    // Deleting the store's own row is allowed here; the hub puts it back at the next opening.
+    panel = openPanel();
+    ASSERT_TRUE(UIDriver::deleteRow(panel->sbTableView, NSIndexPath::indexPathForRow(0, 0)));
+    EXPECT_EQ(panel->maryDataSource.size(), 1u);
+    chat->dissMissRightKeFuList();
+    Clock::advance(1);
+    settle();
+    panel = openPanel();
+    EXPECT_EQ(panel->maryDataSource.front()->chatter, listCentre);
 }
 
 }

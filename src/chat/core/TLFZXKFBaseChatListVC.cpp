@@ -1,6 +1,7 @@
 #include "src/chat/core/TLFZXKFBaseChatListVC.h"
 
 #include "src/chat/core/TLFZXKFEMRegistUtil.h"
+#include "src/chat/core/TLFZXKFGetKeFuStateRequest.h"
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/DispatchQueue.h"
@@ -12,6 +13,8 @@ TULO_REGISTER_CLASS(TLFZXKFBaseChatListVC)
 
 TLFZXKFBaseChatListVC::~TLFZXKFBaseChatListVC()
 {
+    if (reqGetKeFuState_)
+        reqGetKeFuState_->cancelRequest();
     unregisterNotifications();
     if (sbTableView)
         sbTableView->setEditing(false, false);
@@ -80,4 +83,40 @@ void TLFZXKFBaseChatListVC::refreshDataSource(std::function<void()> completion)
                 completion();
         });
     });
+}
+
+std::string TLFZXKFBaseChatListVC::conversationText(const Ref<EMConversation>& conversation, const char* key)
+{
+    auto ext = conversation ? conversation->ext() : Json();
+    auto found = ext.is_object() ? ext.find(key) : ext.end();
+    return ext.is_object() && found != ext.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+unsigned long long TLFZXKFBaseChatListVC::getKeFuStyleByOpStr(const std::string& operatorType)
+{
+    if (operatorType == "1")
+        return 0;
+    return operatorType == "2" ? 1 : 2;
+}
+
+void TLFZXKFBaseChatListVC::req_GetKeFuState_URL()
+{
+    if (reqGetKeFuState_)
+        reqGetKeFuState_->cancelRequest();
+    reqGetKeFuState_ = std::make_shared<TLFZXKFGetKeFuStateRequest>();
+    Json companies = Json::array();
+    for (const auto& conversation : maryDataSource) {
+        companies.push_back(
+            { { "matchingType", "N" }, { "companyType", conversationText(conversation, "operatorType") },
+                { "bbcShopId", conversationText(conversation, "companyID") } });
+    }
+    reqGetKeFuState_->aryDic = companies;
+    WeakRef<TLFZXKFBaseChatListVC> weakSelf = self<TLFZXKFBaseChatListVC>();
+    reqGetKeFuState_->reqWithView(
+        nullptr,
+        [weakSelf](TLBaseDataRequest&) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->updateDefaultTableView();
+        },
+        [](TLBaseDataRequest&) {});
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class EMConversation;
+class TLFZXKFGetKeFuStateRequest;
 
 // The base of the screens that list the user's customer-service conversations. The rows are rebuilt from the chat
 // hub whenever the instant-messaging kit reports a change, but only while the list is on screen. The hub is read on
@@ -34,6 +35,15 @@ public:
     void didFinishedReceiveOfflineMessages(const std::vector<Ref<EMMessage>>&) override { refreshDataSource(nullptr); }
     void didSendMessage(const Ref<EMMessage>&, const std::optional<EMError>&) override { refreshDataSource(nullptr); }
 
+    // Asks for the online states of the rows (no progress view); success reloads the table, failure changes nothing.
+    void req_GetKeFuState_URL();
+    // "1" gives 0, "2" gives 1, any other 2.
+    static unsigned long long getKeFuStyleByOpStr(const std::string& operatorType);
+    // A text of the conversation's service description; "" when missing or not a text.
+    static std::string conversationText(const Ref<EMConversation>& conversation, const char* key);
+
+    // The last state request; the rows read the online states from it.
+    Ref<TLFZXKFGetKeFuStateRequest> reqGetKeFuState_;
     // The conversations in display order; the call centre's first.
     std::vector<Ref<EMConversation>> maryDataSource;
     // The list's page name for tracking, the referrer of every screen it opens.

@@ -26,23 +26,6 @@
 
 TULO_REGISTER_CLASS(TLFZXKFChatListVC)
 
-namespace {
-
-std::string conversationText(const Ref<EMConversation>& conversation, const char* key)
-{
-    auto ext = conversation->ext();
-    auto found = ext.is_object() ? ext.find(key) : ext.end();
-    return ext.is_object() && found != ext.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-}
-
-TLFZXKFChatListVC::~TLFZXKFChatListVC()
-{
-    if (reqGetKeFuState_)
-        reqGetKeFuState_->cancelRequest();
-}
-
 void TLFZXKFChatListVC::initVariable()
 {
     TLFZXKFBaseChatListVC::initVariable();
@@ -92,35 +75,6 @@ void TLFZXKFChatListVC::refreshThenAskStates()
             strongSelf->req_GetKeFuState_URL();
         }
     });
-}
-
-void TLFZXKFChatListVC::req_GetKeFuState_URL()
-{
-    if (reqGetKeFuState_)
-        reqGetKeFuState_->cancelRequest();
-    reqGetKeFuState_ = std::make_shared<TLFZXKFGetKeFuStateRequest>();
-    Json companies = Json::array();
-    for (const auto& conversation : maryDataSource) {
-        companies.push_back(
-            { { "matchingType", "N" }, { "companyType", conversationText(conversation, "operatorType") },
-                { "bbcShopId", conversationText(conversation, "companyID") } });
-    }
-    reqGetKeFuState_->aryDic = companies;
-    WeakRef<TLFZXKFChatListVC> weakSelf = self<TLFZXKFChatListVC>();
-    reqGetKeFuState_->reqWithView(
-        nullptr,
-        [weakSelf](TLBaseDataRequest&) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->updateDefaultTableView();
-        },
-        [](TLBaseDataRequest&) {});
-}
-
-unsigned long long TLFZXKFChatListVC::getKeFuStyleByOpStr(const std::string& operatorType)
-{
-    if (operatorType == "1")
-        return 0;
-    return operatorType == "2" ? 1 : 2;
 }
 
 void TLFZXKFChatListVC::isConnect(bool isConnected)

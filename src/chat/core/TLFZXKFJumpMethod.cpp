@@ -6,6 +6,7 @@
 #include "src/chat/core/TLFZXKFGetKeFuStateRequest.h"
 #include "src/chat/core/TLFZXKFKeFuStateModel.h"
 #include "src/chat/core/TLFZXKFManager.h"
+#include "src/chat/core/TLFZXKFServiceExt.h"
 #include "src/hybrid/bus/TLFBasePodManager.h"
 #include "src/ui/base/SBViewController.h"
 
@@ -26,14 +27,6 @@ constexpr const char* entryServiceChat = "TLFZXKFKeFuChatVC";
 constexpr const char* entryRobotChat = "TLFZXKFRobotChatVC";
 constexpr const char* entryConsultation = "TLFZXKFChatOperationTeamVC";
 constexpr const char* entryChatList = "TLFZXKFChatListVC";
-
-std::string jumpExtText(const Json& dictionary, const char* key)
-{
-    if (!dictionary.is_object())
-        return {};
-    auto found = dictionary.find(key);
-    return found != dictionary.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
 
 unsigned long entryNumber(const Values& arguments, size_t index)
 {
@@ -316,28 +309,8 @@ void TLFZXKFJumpMethod::openServiceChat(bool isShop)
     Ref<TLFZXKFKeFuStateModel> first = _request && !_request->aryState.empty() ? _request->aryState.front() : nullptr;
     if (!screen || !first)
         return;
-    std::string type = isShop ? "3" : "2";
     auto conversation = EaseMob::sharedInstance()->conversationForChatter(first->ocsStateID, true);
-    std::unique_lock extLock(TLFZXKFEMRegistUtil::conversationExtLock());
-    Json ext = conversation->ext();
-    auto latest = conversation->latestMessage();
-    Json messageExt = latest ? latest->ext : Json();
-    if (ext.is_object()) {
-        if (auto operatorID = jumpExtText(messageExt, "operatorID"); !operatorID.empty())
-            ext["operatorID"] = operatorID;
-        if (!first->companyId.empty())
-            ext["companyID"] = first->companyId;
-        if (!first->ocsStateName.empty())
-            ext["companyName"] = first->ocsStateName;
-        ext["operatorType"] = type;
-    } else {
-        ext = Json { { "companyID", first->companyId }, { "companyName", first->ocsStateName },
-            { "operatorType", type } };
-        if (messageExt.is_object())
-            ext["operatorID"] = jumpExtText(messageExt, "operatorID");
-    }
-    conversation->setExt(ext);
-    extLock.unlock();
+    writeServiceChatExt(conversation, *first, isShop ? "3" : "2");
 
     auto chat = entryChat(entryServiceChat, first->ocsStateID);
     if (!chat)
@@ -370,40 +343,10 @@ void TLFZXKFJumpMethod::openCallCentre()
     auto navigation = screen->navigationController();
     auto kit = EaseMob::sharedInstance();
     auto conversation = kit->conversationForChatter(TLFZXKFEMRegistUtil::callCentreChatter, true);
-    std::unique_lock extLock(TLFZXKFEMRegistUtil::conversationExtLock());
-    Json ext = conversation->ext();
-    auto latest = conversation->latestMessage();
-    Json messageExt = latest ? latest->ext : Json();
-    if (ext.is_object()) {
-        if (messageExt.is_object()) {
-            for (const char* key : { "skillID", "operatorID" }) {
-                if (auto value = jumpExtText(messageExt, key); !value.empty())
-                    ext[key] = value;
-            }
-            conversation->setExt(ext);
-        }
-    } else {
-        ext = Json { { "companyID", "3" }, { "companyName", TLFZXKFEMRegistUtil::callCentreName },
-            { "operatorType", "1" } };
-        if (messageExt.is_object()) {
-            ext["operatorID"] = jumpExtText(messageExt, "operatorID");
-            ext["skillID"] = jumpExtText(messageExt, "skillID");
-        }
-        conversation->setExt(ext);
-    }
-    extLock.unlock();
+    writeCallCentreChatExt(conversation);
 
     if (enumFromVCType == 0) {
-        auto conversations = kit->conversations();
-        bool hasHistory = latest != nullptr;
-        bool goesOn = false;
-        if (conversations.size() < 2) {
-            goesOn = !hasHistory;
-        } else if (conversations.size() == 2 && !hasHistory) {
-            for (auto& each : conversations)
-                goesOn = goesOn || each->chatter == TLFZXKFEMRegistUtil::robotChatter;
-        }
-        if (!goesOn) {
+        if (accountCentreShowsChatList(conversation)) {
             auto list = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(entryChatList));
             if (list && navigation) {
                 list->setValueForKey("prop27", Value(strPageName));

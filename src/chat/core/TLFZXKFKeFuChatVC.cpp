@@ -12,6 +12,7 @@
 #include "src/chat/screens/TLFZXKFChatGoodDetailCell.h"
 #include "src/chat/screens/TLFZXKFChatMyOrderView.h"
 #include "src/chat/screens/TLFZXKFCommentView.h"
+#include "src/chat/core/TLFZXKFChatListRightVC.h"
 #include "src/chat/screens/TLFZXKFNumTitleView.h"
 #include "src/foundation/TLBExtensionView.h"
 #include "src/foundation/TLBTool.h"
@@ -210,7 +211,7 @@ void TLFZXKFKeFuChatVC::initMainViews()
     press->minimumPressDuration = 0.5;
     sbTableView->addGestureRecognizer(press);
     auto swipe = std::make_shared<UISwipeGestureRecognizer>();
-    swipe->initWithTarget(self<TLFZXKFKeFuChatVC>(), &TLFZXKFKeFuChatVC::gestapTouchKeyBoardHidden);
+    swipe->initWithTarget(self<TLFZXKFKeFuChatVC>(), &TLFZXKFKeFuChatVC::handleSwipe);
     swipe->direction = UISwipeGestureRecognizerDirectionLeft;
     view()->addGestureRecognizer(swipe);
     auto tap = std::make_shared<UITapGestureRecognizer>();
@@ -359,6 +360,7 @@ void TLFZXKFKeFuChatVC::reInputCurrentVC(const std::string& chatter, bool isGrou
     closeSheet();
     if (auto panel = viewBrowse.lock())
         panel->disMiss();
+    dissMissRightKeFuList();
     updateDianPuBtnStatus();
     updateUIByCanConnectKeFu();
 }
@@ -416,10 +418,45 @@ void TLFZXKFKeFuChatVC::rightBtnClick(UIControl&)
         conversation->markAllMessagesAsRead(true);
     view()->endEditing(true);
     keyBoardHidden();
+    showRightKeFuList();
     TLFZXKFMaiMa::trackActionKeFuChat(0);
 }
 
-void TLFZXKFKeFuChatVC::dissMissRightKeFuList() { }
+void TLFZXKFKeFuChatVC::showRightKeFuList()
+{
+    if (viewChatList.lock())
+        return;
+    double width = TLFZXKFChatListRightVC::panelWidth();
+    if (!vcChatListRight) {
+        vcChatListRight = std::make_shared<TLFZXKFChatListRightVC>();
+        vcChatListRight->prop27 = getPageName();
+        vcChatListRight->vcKefu = self<TLFZXKFKeFuChatVC>();
+    }
+    auto list = vcChatListRight->view();
+    auto frame = list->frame();
+    frame.size.width = width;
+    list->setFrame(frame);
+    auto panel = std::make_shared<TLFBZXKFRightVertorView>();
+    panel->initWithFrameContentWidth(view()->bounds(), width);
+    panel->addSubVIewInBg(list);
+    WeakRef<TLFZXKFChatListRightVC> weakList = vcChatListRight;
+    panel->blockDidDismiss = [weakList] {
+        if (auto strongList = weakList.lock()) {
+            strongList->beginAppearanceTransition(false, false);
+            strongList->endAppearanceTransition();
+        }
+    };
+    viewChatList = panel;
+    showPanel(panel);
+    vcChatListRight->beginAppearanceTransition(true, false);
+    vcChatListRight->endAppearanceTransition();
+}
+
+void TLFZXKFKeFuChatVC::dissMissRightKeFuList()
+{
+    if (auto panel = viewChatList.lock())
+        panel->disMiss();
+}
 
 void TLFZXKFKeFuChatVC::btnClickToDianPuHome(UIControl&)
 {
@@ -471,6 +508,8 @@ void TLFZXKFKeFuChatVC::btnRobotClick(UIControl&)
     else
         TLFZXKFMaiMa::trackActionKeFuChat(7);
 }
+
+void TLFZXKFKeFuChatVC::handleSwipe(UIGestureRecognizer&) { showRightKeFuList(); }
 
 void TLFZXKFKeFuChatVC::gestapTouchKeyBoardHidden(UIGestureRecognizer& recognizer)
 {
