@@ -1,3 +1,4 @@
+#include "src/account/TLFUserInfo.h"
 #include "src/chat/core/TLFZXKFChatListRightVC.h"
 #include "src/chat/core/TLFZXKFChatListVC.h"
 #include "src/chat/core/TLFZXKFEMRegistUtil.h"
@@ -7,12 +8,16 @@
 #include "src/chat/screens/TLFZXKFChatListCell.h"
 #include "src/chat/screens/TLFZXKFChatListRightCell.h"
 #include "src/chat/screens/TLFZXKFChatOperationTeamVC.h"
+#include "src/chat/screens/TLFZXKFChatSetVC.h"
+#include "src/foundation/TLBTool.h"
+#include "src/ui/controls/TLCSwitch.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/Sandbox.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/kits/EMConversation.h"
 #include "platform/kits/EaseMob.h"
@@ -21,6 +26,7 @@
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
@@ -29,7 +35,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -248,6 +257,113 @@ TEST_F(ChatListScreenTest, TheRecordPanelSwitchesTheChatInPlaceAndItsOwnRowOnlyC
     settle();
     panel = openPanel();
     EXPECT_EQ(panel->maryDataSource.front()->chatter, listCentre);
+}
+
+// MARK: - The settings
+
+// The app whose window shows the toasts.
+class SettingsAppDelegate final : public UIApplicationDelegate {
+public:
+    Ref<UIWindow> window() const override { return shownWindow; }
+    Ref<UIWindow> shownWindow;
+};
+
+class ChatSettingsTest : public ChatListScreenTest {
+protected:
+    void SetUp() override
+    {
+        ChatListScreenTest::SetUp();
+        app->shownWindow = window;
+        UIApplication::sharedApplication()->setDelegate(app);
+    }
+    void TearDown() override
+    {
+        UIApplication::sharedApplication()->setDelegate(nullptr);
+        TLBTool::setNSUserDefaultsValue(Json(), warnKey());
+        ChatListScreenTest::TearDown();
+    }
+    bool shows(const std::string& text)
+    {
+        return TestSupport::runUntil([&] { return UIDriver::findByText(window, text) != nullptr; }, 2);
+    }
+    std::shared_ptr<SettingsAppDelegate> app { std::make_shared<SettingsAppDelegate>() };
+    static std::string warnKey() { return "TLM_WarnType_ChatMessage_" + TLFUserInfo::shared()->profileID; }
+    Ref<TLFZXKFChatSetVC> openSettings()
+    {
+        auto settings = std::make_shared<TLFZXKFChatSetVC>();
+        navigation->pushViewController(settings, false);
+        UIViewController::finishTransitionsInFlight();
+        settle();
+        return settings;
+    }
+    static Ref<TLCSwitch> rowSwitch(TLFZXKFChatSetVC& settings, long row)
+    {
+        auto cell = settings.sbTableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(row, 1));
+        return cell ? std::dynamic_pointer_cast<TLCSwitch>(cell->accessoryView()) : nullptr;
+    }
+    static void flip(TLCSwitch& control, bool on)
+    {
+        control.setIsOn(on);
+        control.sendActionsForControlEvents(UIControlEvents::ValueChanged);
+    }
+    // Asks for the clean-up of the row and confirms it.
+    void clear(TLFZXKFChatSetVC& settings, long row, const std::string& message)
+    {
+        ASSERT_TRUE(UIDriver::selectRow(settings.sbTableView, NSIndexPath::indexPathForRow(row, 2)));
+        settle();
+        ASSERT_NE(UIDriver::findByText(settings.view(), message), nullptr);
+        ASSERT_TRUE(UIDriver::tapText(settings.view(), "确定"));
+        settle();
+    }
+};
+
+TEST_F(ChatSettingsTest, TheSwitchesStartOnAndStoreTheAlertKind)
+{
+    auto settings = openSettings();
+    auto sound = rowSwitch(*settings, 0);
+    auto shake = rowSwitch(*settings, 1);
+    ASSERT_TRUE(sound && shake);
+    EXPECT_TRUE(sound->isOn() && shake->isOn());
+    flip(*sound, false);
+    EXPECT_EQ(TLFZXKFEMRegistUtil::getChatMessageWarnType(), 2u);
+    flip(*shake, false);
+    EXPECT_EQ(TLFZXKFEMRegistUtil::getChatMessageWarnType(), 3u);
+    flip(*sound, true);
+    EXPECT_EQ(TLFZXKFEMRegistUtil::getChatMessageWarnType(), 1u);
+    // The notification row only tells (the test device has not allowed notifications): a tap there asks nothing.
+    EXPECT_NE(UIDriver::findByText(settings->view(), "已关闭"), nullptr);
+    ASSERT_TRUE(UIDriver::selectRow(settings->sbTableView, NSIndexPath::indexPathForRow(0, 0)));
+    EXPECT_EQ(settings->viewClearAlert, nullptr);
+}
+
+TEST_F(ChatSettingsTest, EmptyingTheListKeepsTheCallCentreAndEveryMessage)
+{
+    auto message = ScriptedChatPeer::message(listShop, listUser, IEMMessageBody::textBody("在吗"));
+    message->conversationChatter = listShop;
+    kit->insertMessageToDB(message);
+    kit->conversationForChatter(listCentre, true);
+    auto settings = openSettings();
+    clear(*settings, 0, "清空客服列表，聊天记录依然保留，确定清空？");
+    EXPECT_TRUE(shows("清空完成"));
+    EXPECT_EQ(kit->conversationForChatter(listShop, false), nullptr);
+    EXPECT_NE(kit->conversationForChatter(listCentre, false), nullptr);
+    EXPECT_EQ(kit->conversationForChatter(listShop, true)->loadNumbersOfMessages(10, std::numeric_limits<long long>::max()).size(),
+        1u);
+}
+
+TEST_F(ChatSettingsTest, AFailedCleanUpSaysSo)
+{
+    kit->conversationForChatter(listShop, true);
+    // Another connection holds the message store, so the deletion cannot run.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((Sandbox::libraryPath() + "/EaseMob/" + listUser + "/chat.sqlite3").c_str(), &other),
+        SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto settings = openSettings();
+    clear(*settings, 1, "确定清空本地所有聊天记录？");
+    EXPECT_TRUE(shows("清空失败"));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
 }
 
 }
