@@ -14,6 +14,8 @@
 #include "src/chat/screens/TLFZXKFCommentView.h"
 #include "src/chat/core/TLFZXKFChatListRightVC.h"
 #include "src/chat/screens/TLFZXKFNumTitleView.h"
+#include "src/chat/screens/TLSelectMultiplePictureVC.h"
+#include "src/ui/base/SBNavigationController.h"
 #include "src/foundation/TLBExtensionView.h"
 #include "src/foundation/TLBTool.h"
 #include "src/network/TLNetWorkBase.h"
@@ -525,27 +527,27 @@ void TLFZXKFKeFuChatVC::scrollViewWillBeginDragging(UIScrollView&) { keyBoardHid
 void TLFZXKFKeFuChatVC::moreViewPhotoAction(DXChatBarMoreView&)
 {
     keyBoardHidden();
-    auto albums
-        = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLSelectMultiplePictureVC"));
-    if (albums) {
-        WeakRef<TLFZXKFKeFuChatVC> weakSelf = self<TLFZXKFKeFuChatVC>();
-        albums->performSelector("setBlockSelf:", { Value(Value::Callback([weakSelf](const Values& arguments) {
-            auto strongSelf = weakSelf.lock();
-            auto* list = arguments.empty() ? nullptr : arguments[0].json();
-            if (!strongSelf || !list || !list->is_array())
-                return Value();
-            std::vector<std::string> paths;
-            for (const auto& path : *list) {
-                if (path.is_string() && !path.get<std::string>().empty())
-                    paths.push_back(path.get<std::string>());
-            }
-            strongSelf->sendPictures(paths);
-            return Value();
-        })) });
-        auto navigation = std::make_shared<UINavigationController>();
-        navigation->initWithRootViewController(albums);
-        presentViewController(navigation, true);
-    }
+    auto albums = std::make_shared<TLSelectMultiplePictureVC>();
+    albums->init();
+    WeakRef<TLFZXKFKeFuChatVC> weakSelf = self<TLFZXKFKeFuChatVC>();
+    albums->getSelectImages([weakSelf](const std::vector<std::string>& picked) {
+        auto strongSelf = weakSelf.lock();
+        if (!strongSelf)
+            return;
+        std::vector<std::string> paths;
+        for (const auto& path : picked) {
+            if (!path.empty())
+                paths.push_back(path);
+        }
+        strongSelf->sendPictures(paths);
+    });
+    // The user starts in the grid of the first album, with the album list one step back.
+    auto grid = std::make_shared<TLSubPictuerVC>();
+    grid->delegate = std::static_pointer_cast<subPictureDelegate>(albums);
+    auto navigation = std::make_shared<SBNavigationController>();
+    navigation->initWithRootViewController(albums);
+    navigation->setViewControllers({ albums, grid }, false);
+    presentViewController(navigation, true);
     TLFZXKFMaiMa::trackActionKeFuChat(3);
 }
 
