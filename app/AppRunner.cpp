@@ -20,6 +20,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/NSOperationQueue.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/NSUserDefaults.h"
 #include "platform/core/Sandbox.h"
@@ -532,15 +533,19 @@ bool AppRunner::loadingShows()
 
 // A person waits for a loading indicator to go before touching the screen. On a loaded machine a reply can come
 // after the last wait stopped the clock, and the indicator's hiding still needs clock time: the clock moves on, with
-// real time while a transfer is in flight, until the indicator goes, for a bounded time. When nothing is loading this
-// changes nothing, so a walk reads the same on a quiet machine and a busy one.
+// real time while a transfer or a background operation is in flight, until the indicator goes, for a bounded time.
+// When nothing is loading this changes nothing, so a walk reads the same on a quiet machine and a busy one.
 void AppRunner::awaitLoading()
 {
     auto& engine = HTTPTransferEngine::shared();
     auto& loop = NSRunLoop::mainRunLoop();
     for (double waited = 0; waited < loadingPatienceSeconds && loadingShows(); waited += busySliceSeconds) {
-        if (engine.activeTransferCount() > 0)
-            loop.runUntil([&engine] { return engine.activeTransferCount() == 0; }, busySliceSeconds);
+        // Transfers and background operations (a file being written) take real time.
+        auto isQuiet = [&engine] {
+            return engine.activeTransferCount() == 0 && NSOperationQueue::runningOperationCount() == 0;
+        };
+        if (!isQuiet())
+            loop.runUntil(isQuiet, busySliceSeconds);
         Clock::advance(busySliceSeconds);
         settle();
     }

@@ -120,3 +120,18 @@ void TLFZXKFBaseChatListVC::req_GetKeFuState_URL()
         },
         [](TLBaseDataRequest&) {});
 }
+
+void TLFZXKFBaseChatListVC::tableViewCommitEditingStyle(
+    UITableView& tableView, UITableViewCellEditingStyle style, const NSIndexPath& indexPath)
+{
+    if (style != UITableViewCellEditingStyle::Delete || indexPath.row() < 0
+        || static_cast<size_t>(indexPath.row()) >= maryDataSource.size())
+        return;
+    auto chatter = maryDataSource[static_cast<size_t>(indexPath.row())]->chatter;
+    if (EaseMob::sharedInstance()->removeConversationsByChatters({ chatter }, true, false) < 1)
+        return;
+    tableView.beginUpdates();
+    maryDataSource.erase(maryDataSource.begin() + indexPath.row());
+    tableView.deleteRowsAtIndexPaths({ indexPath }, UITableViewRowAnimation::Fade);
+    tableView.endUpdates();
+}

@@ -42,6 +42,10 @@ public:
     // A text of the conversation's service description; "" when missing or not a text.
     static std::string conversationText(const Ref<EMConversation>& conversation, const char* key);
 
+    // Deleting a row removes its conversation with the messages; the row goes once the kit has removed it.
+    void tableViewCommitEditingStyle(
+        UITableView& tableView, UITableViewCellEditingStyle style, const NSIndexPath& indexPath) override;
+
     // The last state request; the rows read the online states from it.
     Ref<TLFZXKFGetKeFuStateRequest> reqGetKeFuState_;
     // The conversations in display order; the call centre's first.

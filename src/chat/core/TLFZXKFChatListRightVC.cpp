@@ -146,18 +146,3 @@ std::optional<bool> TLFZXKFChatListRightVC::tableViewCanEditRowAtIndexPath(UITab
     // Even the store's own service: the hub puts it back first at the next refresh.
     return true;
 }
-
-void TLFZXKFChatListRightVC::tableViewCommitEditingStyle(
-    UITableView& tableView, UITableViewCellEditingStyle style, const NSIndexPath& indexPath)
-{
-    if (style != UITableViewCellEditingStyle::Delete || indexPath.row() < 0
-        || static_cast<size_t>(indexPath.row()) >= maryDataSource.size())
-        return;
-    auto chatter = maryDataSource[static_cast<size_t>(indexPath.row())]->chatter;
-    if (EaseMob::sharedInstance()->removeConversationsByChatters({ chatter }, true, false) < 1)
-        return;
-    tableView.beginUpdates();
-    maryDataSource.erase(maryDataSource.begin() + indexPath.row());
-    tableView.deleteRowsAtIndexPaths({ indexPath }, UITableViewRowAnimation::Fade);
-    tableView.endUpdates();
-}

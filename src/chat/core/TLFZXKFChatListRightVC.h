@@ -27,8 +27,6 @@ public:
         UITableView& tableView, const NSIndexPath& indexPath) override;
     void tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
     std::optional<bool> tableViewCanEditRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
-    void tableViewCommitEditingStyle(
-        UITableView& tableView, UITableViewCellEditingStyle style, const NSIndexPath& indexPath) override;
     void alertViewClickedButtonAtIndex(UIAlertView& alert, long buttonIndex) override;
 
     WeakRef<TLFZXKFKeFuChatVC> vcKefu;

@@ -50,7 +50,7 @@ void TLFZXKFChatListVC::initViews()
         if (auto strongSelf = weakSelf.lock())
             strongSelf->btnSetClick(sender);
     }));
-    if (auto settings = superNavBarView ? superNavBarView->btnRight44_44() : nullptr)
+    if (auto settings = superNavBarView ? superNavBarView->btnRight() : nullptr)
         settings->accessibilityLabel = "设置";
     auto bounds = UIScreen::mainScreen()->bounds();
     createTableViewWithFrame(
@@ -211,21 +211,6 @@ std::optional<bool> TLFZXKFChatListVC::tableViewCanEditRowAtIndexPath(UITableVie
 {
     // The store's own service always stays in the list.
     return indexPath.row() != 0;
-}
-
-void TLFZXKFChatListVC::tableViewCommitEditingStyle(
-    UITableView& tableView, UITableViewCellEditingStyle style, const NSIndexPath& indexPath)
-{
-    if (style != UITableViewCellEditingStyle::Delete || indexPath.row() < 0
-        || static_cast<size_t>(indexPath.row()) >= maryDataSource.size())
-        return;
-    auto chatter = maryDataSource[static_cast<size_t>(indexPath.row())]->chatter;
-    if (EaseMob::sharedInstance()->removeConversationsByChatters({ chatter }, true, false) < 1)
-        return;
-    tableView.beginUpdates();
-    maryDataSource.erase(maryDataSource.begin() + indexPath.row());
-    tableView.deleteRowsAtIndexPaths({ indexPath }, UITableViewRowAnimation::Fade);
-    tableView.endUpdates();
 }
 
 void TLFZXKFChatListVC::didBeginLoadData(PullRefreshView& view)

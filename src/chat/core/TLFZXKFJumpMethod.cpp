@@ -2,6 +2,7 @@
 
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLFZXKFMaiMa.h"
+#include "src/chat/core/TLFZXKFChatLoginWait.h"
 #include "src/chat/core/TLFZXKFEMRegistUtil.h"
 #include "src/chat/core/TLFZXKFGetKeFuStateRequest.h"
 #include "src/chat/core/TLFZXKFKeFuStateModel.h"
@@ -95,8 +96,6 @@ TLFZXKFJumpMethod::~TLFZXKFJumpMethod()
     auto& centre = NSNotificationCenter::defaultCenter();
     if (_unreadObserver)
         centre.removeObserver(_unreadObserver.get());
-    if (_loginObserver)
-        centre.removeObserver(_loginObserver.get());
     if (_request)
         _request->cancelReqWasHidden();
 }
@@ -239,25 +238,14 @@ void TLFZXKFJumpMethod::gotoNextVC()
 
 void TLFZXKFJumpMethod::waitForLogin()
 {
-    stopWaitingForLogin();
-    _loginObserver = std::make_shared<NSObject>();
     WeakRef<TLFZXKFJumpMethod> weakSelf = self<TLFZXKFJumpMethod>();
-    NSNotificationCenter::defaultCenter().addObserver(_loginObserver, TLFZXKFEMRegistUtil::loginFinishNotification,
-        nullptr, [weakSelf](const NSNotification& notification) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            const auto& info = notification.userInfo;
-            strongSelf->loginFinished(info.is_object() && info.value("isSuccess", false));
-        });
+    _loginWait.start([weakSelf](bool isSuccess) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->loginFinished(isSuccess);
+    });
 }
 
-void TLFZXKFJumpMethod::stopWaitingForLogin()
-{
-    if (_loginObserver)
-        NSNotificationCenter::defaultCenter().removeObserver(_loginObserver.get());
-    _loginObserver = nullptr;
-}
+void TLFZXKFJumpMethod::stopWaitingForLogin() { _loginWait.stop(); }
 
 void TLFZXKFJumpMethod::tldOp_loginSuccessAndWillDismiss()
 {
@@ -281,15 +269,9 @@ void TLFZXKFJumpMethod::loginFinished(bool isSuccess)
 void TLFZXKFJumpMethod::showWaiting(bool show)
 {
     WeakRef<TLFZXKFJumpMethod> weakSelf = self<TLFZXKFJumpMethod>();
-    DispatchQueue::main()->async([weakSelf, show] {
-        auto strongSelf = weakSelf.lock();
-        auto screen = strongSelf ? strongSelf->viewController.lock() : nullptr;
-        UIApplication::sharedApplication()->networkActivityIndicatorVisible = show;
-        if (!screen)
-            return;
-        // The screen stays usable while the chat account logs in.
-        screen->tuloShowHUD(show, true, "客服登录中...");
-        strongSelf->viewHUD = show ? screen->view() : nullptr;
+    showChatLoginWaiting(viewController, show, [weakSelf](const Ref<UIView>& hudView) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->viewHUD = hudView;
     });
 }
 

@@ -3,6 +3,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLFZXKFMaiMa.h"
 #include "src/chat/core/TLFZXKFChatListVC.h"
+#include "src/chat/core/TLFZXKFChatLoginWait.h"
 #include "src/chat/core/TLFZXKFEMRegistUtil.h"
 #include "src/chat/core/TLFZXKFGetKeFuStateRequest.h"
 #include "src/chat/core/TLFZXKFKeFuChatVC.h"
@@ -115,8 +116,6 @@ TLFZXKFNumTitleView::~TLFZXKFNumTitleView()
         reqKeFuState->cancelReqWasHidden();
     EaseMob::sharedInstance()->removeDelegate(this);
     auto& centre = NSNotificationCenter::defaultCenter();
-    if (_loginObserver)
-        centre.removeObserver(_loginObserver.get());
     if (_unreadObserver)
         centre.removeObserver(_unreadObserver.get());
 }
@@ -392,27 +391,14 @@ void TLFZXKFNumTitleView::btnStateClick(UIControl&)
 
 void TLFZXKFNumTitleView::waitForLogin()
 {
-    // One observer at a time: a tap while a login is on its way replaces the open it waits for, so one login
-    // opens one chat.
-    stopWaitingForLogin();
-    _loginObserver = std::make_shared<NSObject>();
     WeakRef<TLFZXKFNumTitleView> weakSelf = self<TLFZXKFNumTitleView>();
-    NSNotificationCenter::defaultCenter().addObserver(_loginObserver, TLFZXKFEMRegistUtil::loginFinishNotification,
-        nullptr, [weakSelf](const NSNotification& notification) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            const auto& info = notification.userInfo;
-            strongSelf->tln_LoginKeFuFinish(info.is_object() && info.value("isSuccess", false));
-        });
+    _loginWait.start([weakSelf](bool isSuccess) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->tln_LoginKeFuFinish(isSuccess);
+    });
 }
 
-void TLFZXKFNumTitleView::stopWaitingForLogin()
-{
-    if (_loginObserver)
-        NSNotificationCenter::defaultCenter().removeObserver(_loginObserver.get());
-    _loginObserver = nullptr;
-}
+void TLFZXKFNumTitleView::stopWaitingForLogin() { _loginWait.stop(); }
 
 void TLFZXKFNumTitleView::tln_LoginKeFuFinish(bool isSuccess)
 {
@@ -442,17 +428,9 @@ void TLFZXKFNumTitleView::tldOp_noLoginAndCancel() { stopWaitingForLogin(); }
 void TLFZXKFNumTitleView::showHUD(bool show)
 {
     WeakRef<TLFZXKFNumTitleView> weakSelf = self<TLFZXKFNumTitleView>();
-    DispatchQueue::main()->async([weakSelf, show] {
-        auto strongSelf = weakSelf.lock();
-        if (!strongSelf)
-            return;
-        UIApplication::sharedApplication()->networkActivityIndicatorVisible = show;
-        auto screen = hostingScreen(*strongSelf);
-        if (!screen)
-            return;
-        // The page stays usable while the chat account logs in.
-        screen->tuloShowHUD(show, true, "客服登录中...");
-        strongSelf->viewHUD = show ? screen->view() : nullptr;
+    showChatLoginWaiting(hostingScreen(*this), show, [weakSelf](const Ref<UIView>& hudView) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->viewHUD = hudView;
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/chat/core/TLFZXKFChatLoginWait.h"
+
 #include "platform/core/Json.h"
 #include "platform/kits/EaseMob.h"
 #include "platform/ui/UIAlertView.h"
@@ -94,6 +96,6 @@ private:
     void track();
     Json goodsWithChatter(const std::string& chatter);
 
-    Ref<NSObject> _loginObserver;
+    TLFZXKFChatLoginWait _loginWait;
     Ref<NSObject> _unreadObserver;
 };
