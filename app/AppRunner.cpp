@@ -113,13 +113,14 @@ std::string imVerb(std::string_view argument)
     return "";
 }
 
-// While a transfer is in flight its reply comes in real time, so the clock moves no faster than real time, a
-// slice at a time, until it ends. Otherwise the clock moves in steps of a second: small enough that a request
-// started by a timer on the way does not see its time-out pass at once. Before each step, work handed to
-// background threads (a send starts on a global queue) gets a moment of real time to start a transfer, a longer
-// one right after a transfer ended, whose handler often sends the next, or while background blocks are still
-// queued or running (a report built on a global queue before it is sent); the longer moment ends as soon as the
-// background is idle, and is bounded so that a block that never ends only slows the clock down.
+// While a transfer (or a background operation, such as a file being written) is in flight its reply comes in real
+// time, so the clock moves no faster than real time, a slice at a time, until it ends. Otherwise the clock moves in
+// steps of a second: small enough that a request started by a timer on the way does not see its time-out pass at
+// once. Before each step, work handed to background threads (a send starts on a global queue) gets a moment of real
+// time to start a transfer, a longer one right after a transfer ended, whose handler often sends the next, or while
+// background blocks are still queued or running (a report built on a global queue before it is sent); the longer
+// moment ends as soon as the background is idle, and is bounded so that a block that never ends only slows the
+// clock down.
 constexpr double busySliceSeconds = 0.05;
 constexpr double idleStepSeconds = 1;
 constexpr double idleGraceSeconds = 0.002;
@@ -809,8 +810,11 @@ std::string AppRunner::wait(std::string_view argument)
     bool wasBusy = false;
     while (left > 0) {
         double step = 0;
-        if (engine.activeTransferCount() > 0) {
-            loop.runUntil([&engine] { return engine.activeTransferCount() == 0; }, busySliceSeconds);
+        auto isInFlight = [&engine] {
+            return engine.activeTransferCount() > 0 || NSOperationQueue::runningOperationCount() > 0;
+        };
+        if (isInFlight()) {
+            loop.runUntil([&isInFlight] { return !isInFlight(); }, busySliceSeconds);
             step = busySliceSeconds;
             wasBusy = true;
         } else if (loop.runUntil([&engine] { return engine.activeTransferCount() > 0; },

@@ -152,12 +152,6 @@ TEST_F(ChatPicturePickerTest, TheGridOpensTheFirstAlbumOfPhotosAndTheListHidesVi
 TEST_F(ChatPicturePickerTest, NineAtMostAreTickedAndTheFootBarFollows)
 {
     openPicker(albumOf(10));
-    EXPECT_EQ(grid->tableViewNumberOfRowsInSection(*grid->sbTableView, 0), 3);
-    auto lastRow = std::dynamic_pointer_cast<TLSelectPictureCell>(
-        grid->sbTableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(2, 0)));
-    ASSERT_TRUE(lastRow);
-    EXPECT_FALSE(lastRow->maryImageView_[1]->isHidden());
-    EXPECT_TRUE(lastRow->maryImageView_[2]->isHidden());
     auto& bar = *grid->viewFoot;
     EXPECT_EQ(badge(bar), "");
     EXPECT_FALSE(bar.btnSend->isEnabled() || bar.btnBrose->isEnabled());
@@ -186,6 +180,10 @@ TEST_F(ChatPicturePickerTest, NineAtMostAreTickedAndTheFootBarFollows)
 TEST_F(ChatPicturePickerTest, ThePreviewPagesTicksAndHandsItsMarksBackToTheGrid)
 {
     openPicker(albumOf(9));
+    // Nine photos: rows of 4, 4 and 1.
+    ASSERT_EQ(grid->tableViewNumberOfRowsInSection(*grid->sbTableView, 0), 3);
+    EXPECT_FALSE(thumbnail(8)->isHidden());
+    EXPECT_TRUE(thumbnail(9)->isHidden());
     auto fifth = thumbnail(4);
     ASSERT_TRUE(UIDriver::tapAt(fifth, CGPointMake(10, fifth->bounds().size.height - 10)));
     settle();
