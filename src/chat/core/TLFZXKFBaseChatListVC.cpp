@@ -121,6 +121,11 @@ void TLFZXKFBaseChatListVC::req_GetKeFuState_URL()
         [](TLBaseDataRequest&) {});
 }
 
+long TLFZXKFBaseChatListVC::tableViewNumberOfRowsInSection(UITableView&, long)
+{
+    return static_cast<long>(maryDataSource.size());
+}
+
 void TLFZXKFBaseChatListVC::tableViewCommitEditingStyle(
     UITableView& tableView, UITableViewCellEditingStyle style, const NSIndexPath& indexPath)
 {

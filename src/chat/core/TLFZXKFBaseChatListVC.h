@@ -42,6 +42,8 @@ public:
     // A text of the conversation's service description; "" when missing or not a text.
     static std::string conversationText(const Ref<EMConversation>& conversation, const char* key);
 
+    // One row per conversation.
+    long tableViewNumberOfRowsInSection(UITableView& tableView, long section) override;
     // Deleting a row removes its conversation with the messages; the row goes once the kit has removed it.
     void tableViewCommitEditingStyle(
         UITableView& tableView, UITableViewCellEditingStyle style, const NSIndexPath& indexPath) override;

@@ -57,11 +57,6 @@ void TLFZXKFChatListRightVC::viewWillAppear(bool animated)
     });
 }
 
-long TLFZXKFChatListRightVC::tableViewNumberOfRowsInSection(UITableView&, long)
-{
-    return static_cast<long>(maryDataSource.size());
-}
-
 std::optional<CGFloat> TLFZXKFChatListRightVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&)
 {
     return TLFZXKFChatListRightCell::rowHeight;

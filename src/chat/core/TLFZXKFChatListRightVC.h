@@ -21,7 +21,6 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
-    long tableViewNumberOfRowsInSection(UITableView& tableView, long section) override;
     Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableViewHeightForRowAtIndexPath(
         UITableView& tableView, const NSIndexPath& indexPath) override;

@@ -122,11 +122,6 @@ void TLFZXKFChatListVC::btnSetClick(UIControl&)
     navigationController()->pushViewController(settings, true);
 }
 
-long TLFZXKFChatListVC::tableViewNumberOfRowsInSection(UITableView&, long)
-{
-    return static_cast<long>(maryDataSource.size());
-}
-
 std::optional<CGFloat> TLFZXKFChatListVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&)
 {
     return TLFZXKFChatListCell::rowHeight;

@@ -27,7 +27,6 @@ public:
     void networkChanged(unsigned long state);
     void didConnectionStateChanged(unsigned long state) override { networkChanged(state); }
 
-    long tableViewNumberOfRowsInSection(UITableView& tableView, long section) override;
     Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableViewHeightForRowAtIndexPath(
         UITableView& tableView, const NSIndexPath& indexPath) override;

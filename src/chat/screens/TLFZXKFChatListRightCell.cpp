@@ -3,7 +3,6 @@
 #include "src/chat/screens/TLFZXKFChatListCell.h"
 
 #include "platform/core/Registration.h"
-#include "platform/ui/CALayer.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -25,15 +24,7 @@ void TLFZXKFChatListRightCell::initWithStyle(UITableViewCellStyle style, const s
     labName->setTextColor(UIColor::colorWithRed(51 / 255.0, 51 / 255.0, 51 / 255.0, 1));
     labName->numberOfLines = 1;
     contentView()->addSubview(labName);
-    labUnread = std::make_shared<UILabel>();
-    labUnread->initWithFrame(CGRectMake(0, 13, 20, 20));
-    labUnread->setTextAlignment(NSTextAlignment::Center);
-    labUnread->setFont(UIFont::systemFontOfSize(12));
-    labUnread->setTextColor(UIColor::whiteColor());
-    labUnread->setBackgroundColor(UIColor::redColor());
-    labUnread->adjustsFontSizeToFitWidth = true;
-    labUnread->layer()->masksToBounds = true;
-    labUnread->setHidden(true);
+    labUnread = makeChatUnreadBadge();
     contentView()->addSubview(labUnread);
 }
 
