@@ -2,12 +2,15 @@
 
 #include "src/chat/core/TLFZXKFEMRegistUtil.h"
 #include "src/chat/core/TLFZXKFGetKeFuStateRequest.h"
+#include "src/chat/screens/TLFZXKFChatOperationTeamVC.h"
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
 #include "platform/kits/EMConversation.h"
+#include "platform/ui/UIAlertView.h"
+#include "platform/ui/UINavigationController.h"
 
 TULO_REGISTER_CLASS(TLFZXKFBaseChatListVC)
 
@@ -119,6 +122,31 @@ void TLFZXKFBaseChatListVC::req_GetKeFuState_URL()
                 strongSelf->updateDefaultTableView();
         },
         [](TLBaseDataRequest&) {});
+}
+
+bool TLFZXKFBaseChatListVC::handleCallCentreTap(const Ref<EMConversation>& conversation,
+    const Ref<UINavigationController>& navigation, unsigned long long choiceFrom, long robotOfferTag)
+{
+    if (conversationText(conversation, "operatorType") != "1")
+        return false;
+    auto hub = TLFZXKFEMRegistUtil::shareTLFZXKFEMRegistUtil();
+    const auto& chatter = conversation->chatter;
+    if (!(reqGetKeFuState_ && reqGetKeFuState_->getTrueStateForChartId(chatter))) {
+        hub->hasDisConnectKeFu(chatter);
+        showAlertWithMessage("人工客服已离线，可与朵朵客服咨询",
+            std::dynamic_pointer_cast<UIAlertViewDelegate>(self<TLFZXKFBaseChatListVC>()), robotOfferTag,
+            std::string("确定"), std::string("取消"));
+        return true;
+    }
+    if (hub->judgeHasChattingRecord(conversation) || hub->judgeIsConnect(chatter))
+        return false;
+    auto choice = std::make_shared<TLFZXKFChatOperationTeamVC>();
+    choice->enumFromVC = choiceFrom;
+    choice->strPart = "2";
+    choice->prop27 = strPageName;
+    if (navigation)
+        navigation->pushViewController(choice, true);
+    return true;
 }
 
 long TLFZXKFBaseChatListVC::tableViewNumberOfRowsInSection(UITableView&, long)

@@ -8,6 +8,7 @@
 
 class EMConversation;
 class TLFZXKFGetKeFuStateRequest;
+class UINavigationController;
 
 // The base of the screens that list the user's customer-service conversations. The rows are rebuilt from the chat
 // hub whenever the instant-messaging kit reports a change, but only while the list is on screen. The hub is read on
@@ -41,6 +42,12 @@ public:
     static unsigned long long getKeFuStyleByOpStr(const std::string& operatorType);
     // A text of the conversation's service description; "" when missing or not a text.
     static std::string conversationText(const Ref<EMConversation>& conversation, const char* key);
+
+    // A tap on the store's own service before its chat opens: with its agents offline the agent is forgotten and the
+    // robot offered (an alert with the tag, this screen its delegate); with no message and no agent yet the
+    // consultation type is chosen first, pushed with the entry type. Yes when one of them took the tap.
+    bool handleCallCentreTap(const Ref<EMConversation>& conversation, const Ref<UINavigationController>& navigation,
+        unsigned long long choiceFrom, long robotOfferTag);
 
     // One row per conversation.
     long tableViewNumberOfRowsInSection(UITableView& tableView, long section) override;

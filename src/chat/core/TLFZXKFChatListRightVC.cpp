@@ -5,7 +5,6 @@
 #include "src/chat/core/TLFZXKFKeFuChatVC.h"
 #include "src/chat/core/TLFZXKFRobotChatVC.h"
 #include "src/chat/screens/TLFZXKFChatListRightCell.h"
-#include "src/chat/screens/TLFZXKFChatOperationTeamVC.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/ui/controls/TLBUITools.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -93,24 +92,9 @@ void TLFZXKFChatListRightVC::tableViewDidSelectRowAtIndexPath(UITableView& table
         chat->dissMissRightKeFuList();
         return;
     }
+    if (handleCallCentreTap(conversation, chat->navigationController(), 0, robotOfferTag))
+        return;
     auto type = conversationText(conversation, "operatorType");
-    auto hub = TLFZXKFEMRegistUtil::shareTLFZXKFEMRegistUtil();
-    if (type == "1" && !(reqGetKeFuState_ && reqGetKeFuState_->getTrueStateForChartId(chatter))) {
-        hub->hasDisConnectKeFu(chatter);
-        showAlertWithMessage("人工客服已离线，可与朵朵客服咨询",
-            std::static_pointer_cast<UIAlertViewDelegate>(protectedSelf), robotOfferTag, std::string("确定"),
-            std::string("取消"));
-        return;
-    }
-    if (type == "1" && !hub->judgeHasChattingRecord(conversation) && !hub->judgeIsConnect(chatter)) {
-        auto choice = std::make_shared<TLFZXKFChatOperationTeamVC>();
-        choice->enumFromVC = 0;
-        choice->strPart = "2";
-        choice->prop27 = strPageName;
-        if (auto navigation = chat->navigationController())
-            navigation->pushViewController(choice, true);
-        return;
-    }
     chat->isOnline = reqGetKeFuState_ && reqGetKeFuState_->getStateForChartId(chatter);
     if (type == "1") {
         chat->enumKufuStype = 0;

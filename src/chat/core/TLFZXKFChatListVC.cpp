@@ -6,7 +6,6 @@
 #include "src/chat/core/TLFZXKFKeFuChatVC.h"
 #include "src/chat/core/TLFZXKFRobotChatVC.h"
 #include "src/chat/screens/TLFZXKFChatListCell.h"
-#include "src/chat/screens/TLFZXKFChatOperationTeamVC.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -157,25 +156,10 @@ void TLFZXKFChatListVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView,
     if (indexPath.row() < 0 || static_cast<size_t>(indexPath.row()) >= maryDataSource.size())
         return;
     auto conversation = maryDataSource[static_cast<size_t>(indexPath.row())];
+    if (handleCallCentreTap(conversation, navigationController(), 1, robotOfferTag))
+        return;
     auto type = conversationText(conversation, "operatorType");
-    auto hub = TLFZXKFEMRegistUtil::shareTLFZXKFEMRegistUtil();
     const auto& chatter = conversation->chatter;
-    if (type == "1" && !(reqGetKeFuState_ && reqGetKeFuState_->getTrueStateForChartId(chatter))) {
-        hub->hasDisConnectKeFu(chatter);
-        showAlertWithMessage("人工客服已离线，可与朵朵客服咨询",
-            std::static_pointer_cast<UIAlertViewDelegate>(protectedSelf), robotOfferTag, std::string("确定"),
-            std::string("取消"));
-        return;
-    }
-    if (type == "1" && !hub->judgeHasChattingRecord(conversation) && !hub->judgeIsConnect(chatter)) {
-        auto choice = std::make_shared<TLFZXKFChatOperationTeamVC>();
-        choice->enumFromVC = 1;
-        choice->strPart = "2";
-        choice->prop27 = strPageName;
-        if (auto navigation = navigationController())
-            navigation->pushViewController(choice, true);
-        return;
-    }
     auto chat = std::make_shared<TLFZXKFKeFuChatVC>();
     chat->initWithChatter(chatter, conversation->isGroup);
     chat->isOnline = reqGetKeFuState_ && reqGetKeFuState_->getStateForChartId(chatter);
