@@ -20,6 +20,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/NSOperationQueue.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/NSUserDefaults.h"
 #include "platform/core/Sandbox.h"
@@ -113,13 +114,14 @@ std::string imVerb(std::string_view argument)
     return "";
 }
 
-// While a transfer is in flight its reply comes in real time, so the clock moves no faster than real time, a
-// slice at a time, until it ends. Otherwise the clock moves in steps of a second: small enough that a request
-// started by a timer on the way does not see its time-out pass at once. Before each step, work handed to
-// background threads (a send starts on a global queue) gets a moment of real time to start a transfer, a longer
-// one right after a transfer ended, whose handler often sends the next, or while background blocks are still
-// queued or running (a report built on a global queue before it is sent); the longer moment ends as soon as the
-// background is idle, and is bounded so that a block that never ends only slows the clock down.
+// While a transfer (or a background operation, such as a file being written) is in flight its reply comes in real
+// time, so the clock moves no faster than real time, a slice at a time, until it ends. Otherwise the clock moves in
+// steps of a second: small enough that a request started by a timer on the way does not see its time-out pass at
+// once. Before each step, work handed to background threads (a send starts on a global queue) gets a moment of real
+// time to start a transfer, a longer one right after a transfer ended, whose handler often sends the next, or while
+// background blocks are still queued or running (a report built on a global queue before it is sent); the longer
+// moment ends as soon as the background is idle, and is bounded so that a block that never ends only slows the
+// clock down.
 constexpr double busySliceSeconds = 0.05;
 constexpr double idleStepSeconds = 1;
 constexpr double idleGraceSeconds = 0.002;
@@ -535,15 +537,19 @@ bool AppRunner::loadingShows()
 
 // A person waits for a loading indicator to go before touching the screen. On a loaded machine a reply can come
 // after the last wait stopped the clock, and the indicator's hiding still needs clock time: the clock moves on, with
-// real time while a transfer is in flight, until the indicator goes, for a bounded time. When nothing is loading this
-// changes nothing, so a walk reads the same on a quiet machine and a busy one.
+// real time while a transfer or a background operation is in flight, until the indicator goes, for a bounded time.
+// When nothing is loading this changes nothing, so a walk reads the same on a quiet machine and a busy one.
 void AppRunner::awaitLoading()
 {
     auto& engine = HTTPTransferEngine::shared();
     auto& loop = NSRunLoop::mainRunLoop();
     for (double waited = 0; waited < loadingPatienceSeconds && loadingShows(); waited += busySliceSeconds) {
-        if (engine.activeTransferCount() > 0)
-            loop.runUntil([&engine] { return engine.activeTransferCount() == 0; }, busySliceSeconds);
+        // Transfers and background operations (a file being written) take real time.
+        auto isQuiet = [&engine] {
+            return engine.activeTransferCount() == 0 && NSOperationQueue::runningOperationCount() == 0;
+        };
+        if (!isQuiet())
+            loop.runUntil(isQuiet, busySliceSeconds);
         Clock::advance(busySliceSeconds);
         settle();
     }
@@ -814,8 +820,11 @@ std::string AppRunner::wait(std::string_view argument)
     bool wasBusy = false;
     while (left > 0) {
         double step = 0;
-        if (engine.activeTransferCount() > 0) {
-            loop.runUntil([&engine] { return engine.activeTransferCount() == 0; }, busySliceSeconds);
+        auto isInFlight = [&engine] {
+            return engine.activeTransferCount() > 0 || NSOperationQueue::runningOperationCount() > 0;
+        };
+        if (isInFlight()) {
+            loop.runUntil([&isInFlight] { return !isInFlight(); }, busySliceSeconds);
             step = busySliceSeconds;
             wasBusy = true;
         } else if (loop.runUntil([&engine] { return engine.activeTransferCount() > 0; },
