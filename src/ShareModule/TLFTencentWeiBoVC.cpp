@@ -1,5 +1,7 @@
 #include "src/ShareModule/TLFTencentWeiBoVC.h"
 
+#include "src/ui/controls/TLBUITools.h"
+
 #include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
 #include "platform/net/ParsedURL.h"
@@ -85,7 +87,7 @@ void TLFTencentWeiBoVC::getRelationShipSuccess(const Value& reply)
         "json", account, "", Json(), self<TLFTencentWeiBoVC>(), "successCallBack1:", "failureCallBack1:");
 }
 
-void TLFTencentWeiBoVC::getRelationShipFail(const Value&) { showToastWithMessage(std::string("分享失败")); }
+void TLFTencentWeiBoVC::getRelationShipFail(const Value&) { TLBUITools::showToastWithMessage(std::string("分享失败")); }
 
 void TLFTencentWeiBoVC::successCallBackFriendList(const Value& reply)
 {

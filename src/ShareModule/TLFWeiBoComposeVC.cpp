@@ -141,7 +141,7 @@ void TLFWeiBoComposeVC::finishPost(bool isSuccess, const std::string& message)
     hideSubmitIndicator();
     auto result = std::make_shared<TLFAuthShareResult>();
     result->initWithIsSuccessed(isSuccess, isSuccess ? 0 : TLFAuthShareFailUnknown, "");
-    showToastWithMessage(message);
+    TLBUITools::showToastWithMessage(message);
     TLShareHelperDelegate::report(shareDelegate.lock(), result, appType());
     if (!isSuccess)
         return;
@@ -183,7 +183,7 @@ void TLFWeiBoComposeVC::showFriends(const std::vector<std::pair<std::string, std
 void TLFWeiBoComposeVC::friendsFailed()
 {
     hideFriendsIndicator();
-    showToastWithMessage(std::string("获取好友失败"));
+    TLBUITools::showToastWithMessage(std::string("获取好友失败"));
 }
 
 void TLFWeiBoComposeVC::addFriendListToShareText(const std::optional<std::string>& name)

@@ -137,6 +137,9 @@ void TCWBRequest::connect()
     if (httpMethod == "POST") {
         if (postDataType == postDataTypeMultipart)
             transfer.headers.set("Content-Type", std::string("multipart/form-data; boundary=") + boundary);
+        else if (postDataType == postDataTypeForm)
+            // What the platform's URL loading sends for a body without a type of its own.
+            transfer.headers.set("Content-Type", "application/x-www-form-urlencoded");
         transfer.body = postBody();
     }
     if (httpHeaderFields.is_object()) {
