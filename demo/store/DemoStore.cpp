@@ -69,7 +69,7 @@ bool isDemoSecretName(const std::string& name)
         "name", "idcardno", "othercardno", "jid", "pn", "vcode", "cseq", "coord", "sessionid", "mac", "uuid", "userno",
         "reservemobile", "certname", "certnum", "birthday", "phone", "detail", "postcode", "orderno", "acco", "pass",
         "gcn", "gcp", "recodeno", "consignernm", "consignermobile", "consignereamil", "consigneraddr", "invoicetitle",
-        "content" };
+        "content", "openid", "openkey" };
     if (exact.contains(lower))
         return true;
     for (auto* part : { "password", "passwd", "pwd", "token", "secret" }) {
@@ -487,6 +487,7 @@ DemoCall DemoStore::Impl::callOf(const RecordedRequest& request) const
         call.user = state.userOfSession(*session).value_or("");
     call.range = request.header("Range");
     call.cookies = request.cookies;
+    call.rawBody = request.body;
     return call;
 }
 
