@@ -59,6 +59,9 @@ std::string demoLowercase(std::string text)
 // addresses.
 bool isDemoSecretName(const std::string& name)
 {
+    // The Tencent Weibo account's open id and key, written in lower case; an "openId" elsewhere is a device id.
+    if (name == "openid" || name == "openkey")
+        return true;
     auto lower = demoLowercase(name);
     static const std::set<std::string> exact { "sn", "sign", "captcha", "code", "smscode", "verifycode", "checkcode",
         "mobilecode", "paycode", "uid", "mg", "cid", "devicesoleid", "elecmobile", "shippingphone", "shippingaddress",
@@ -69,7 +72,7 @@ bool isDemoSecretName(const std::string& name)
         "name", "idcardno", "othercardno", "jid", "pn", "vcode", "cseq", "coord", "sessionid", "mac", "uuid", "userno",
         "reservemobile", "certname", "certnum", "birthday", "phone", "detail", "postcode", "orderno", "acco", "pass",
         "gcn", "gcp", "recodeno", "consignernm", "consignermobile", "consignereamil", "consigneraddr", "invoicetitle",
-        "content", "openid", "openkey" };
+        "content" };
     if (exact.contains(lower))
         return true;
     for (auto* part : { "password", "passwd", "pwd", "token", "secret" }) {

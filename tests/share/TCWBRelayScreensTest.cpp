@@ -12,6 +12,7 @@
 #include "platform/core/Keychain.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/Text.h"
+#include "platform/kits/CLLocationManager.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
@@ -199,4 +200,31 @@ TEST(UIImageRotate, TurnsEachStoredOrientationUpright)
     EXPECT_EQ(turned->size(), (CGSize { 1, 2 }));
     auto mirrored = ImagePixels::pixelsOf(*UIImageRotate::rotateImage(image, UIImageOrientation::UpMirrored));
     EXPECT_EQ(mirrored.pixel(0, 0).blue, 255);
+}
+
+TEST_F(TCWBRelayScreensTest, ALocationFixedWithinThreeSecondsGoesWithTheMessage)
+{
+    backEnd.route("POST", "/api/t/add", FakeReply { .body = R"({"ret":0})" });
+    auto screen = broadcast("在这里");
+    ASSERT_TRUE(screen);
+    screen->locationClicked();
+    EXPECT_TRUE(screen->locationButton->isHidden());
+    CLLocationManager::deliverFix(39.9, 116.4);
+    Clock::advance(3);
+    EXPECT_FALSE(screen->locationButton->isHidden());
+    ASSERT_TRUE(screen->location);
+    screen->sendClicked();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return caller->log.size() == 2; }));
+    const auto* request = sent("/api/t/add");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->field("longitude"), "116.400000");
+    EXPECT_EQ(request->field("latitude"), "39.900000");
+
+    // A second press forgets the place.
+    auto again = broadcast("这里");
+    again->locationClicked();
+    CLLocationManager::deliverFix(39.9, 116.4);
+    Clock::advance(3);
+    again->locationClicked();
+    EXPECT_FALSE(again->location);
 }

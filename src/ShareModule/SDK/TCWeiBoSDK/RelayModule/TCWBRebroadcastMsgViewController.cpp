@@ -4,6 +4,7 @@
 #include "src/ShareModule/SDK/TCWeiBoSDK/RelayModule/TCWBComposeText.h"
 #include "src/ShareModule/SDK/TCWeiBoSDK/RelayModule/TCWBFriendViewController.h"
 #include "src/ShareModule/SDK/TCWeiBoSDK/RelayModule/TCWBTopicViewController.h"
+#include "src/ShareModule/SDK/TCWeiBoSDK/RelayModule/UIImageRotate.h"
 #include "src/ShareModule/SDK/TCWeiBoSDK/RelayModule/UINoteView.h"
 #include "src/ShareModule/SDK/TCWeiBoSDK/RelayModule/WordsLeftView.h"
 #include "src/ShareModule/SDK/TCWeiBoSDK/TCWBEngine.h"
@@ -16,6 +17,7 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/ui/ImagePixels.h"
+#include "platform/ui/UIActivityIndicatorView.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -168,6 +170,31 @@ void TCWBRebroadcastMsgViewController::viewDidLoad()
     };
     addTool("@", 10, &TCWBRebroadcastMsgViewController::openFriends);
     addTool("#", 52, &TCWBRebroadcastMsgViewController::openTopics);
+    auto addPictureTool = [&](double x, const char* image, const char* label,
+                              void (TCWBRebroadcastMsgViewController::*action)()) {
+        auto button = UIButton::buttonWithType(UIButtonType::Custom);
+        button->setFrame(CGRect { { x, 9 }, { 22, 22 } });
+        button->setImage(UIImage::imageNamed(image), UIControlState::Normal);
+        button->accessibilityLabel = label;
+        button->addTarget(self<TCWBRebroadcastMsgViewController>(),
+            [weakSelf = weakSelf<TCWBRebroadcastMsgViewController>(), action](UIControl&) {
+                if (const auto self = weakSelf.lock())
+                    ((*self).*action)();
+            },
+            UIControlEvents::TouchUpInside);
+        strip->addSubview(button);
+        return button;
+    };
+    addPictureTool(94, "composecamera.png", "拍照", &TCWBRebroadcastMsgViewController::cameraClicked);
+    locationButton = addPictureTool(178, "composedingwei.png", "定位", &TCWBRebroadcastMsgViewController::locationClicked);
+    locationIndicator = std::make_shared<UIActivityIndicatorView>();
+    locationIndicator->initWithActivityIndicatorStyle(UIActivityIndicatorViewStyle::Gray);
+    locationIndicator->setCenter(locationButton->center());
+    strip->addSubview(locationIndicator);
+    locationManager = std::make_shared<CLLocationManager>();
+    locationManager->desiredAccuracy = kCLLocationAccuracyBest;
+    locationManager->distanceFilter = 1000;
+    locationManager->delegate = std::static_pointer_cast<CLLocationManagerDelegate>(self<TCWBRebroadcastMsgViewController>());
 
     auto panel = std::make_shared<UIView>();
     panel->initWithFrame(CGRect { { 0, height - keyboardHeight }, { width, keyboardHeight } });
@@ -221,8 +248,82 @@ void TCWBRebroadcastMsgViewController::viewWillAppear(bool animated)
 void TCWBRebroadcastMsgViewController::viewWillDisappear(bool animated)
 {
     SBViewController::viewWillDisappear(animated);
-    if (engine && !presentedViewController())
+    if (presentedViewController())
+        return;
+    if (engine)
         engine->cancelSpecifiedDelegateAllRequest(self());
+    if (locationManager)
+        locationManager->stopUpdatingLocation();
+}
+
+void TCWBRebroadcastMsgViewController::cameraClicked()
+{
+    if (!UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourceType::Camera))
+        return openPicker(UIImagePickerControllerSourceType::PhotoLibrary);
+    pictureSheet = std::make_shared<UIActionSheet>();
+    pictureSheet->initWithTitle(
+        "", weakSelf<TCWBRebroadcastMsgViewController>(), std::string("取消"), std::nullopt, { "拍照", "打开相册" });
+    pictureSheet->showInView(view());
+}
+
+void TCWBRebroadcastMsgViewController::openPicker(UIImagePickerControllerSourceType source)
+{
+    caretLocation = textView->selectedRange().location;
+    auto picker = std::make_shared<UIImagePickerController>();
+    picker->sourceType = source;
+    picker->delegate = std::static_pointer_cast<UIImagePickerControllerDelegate>(self<TCWBRebroadcastMsgViewController>());
+    presentViewController(picker, true);
+}
+
+void TCWBRebroadcastMsgViewController::imagePickerControllerDidFinishPickingMediaWithInfo(
+    UIImagePickerController& picker, const UIImagePickerInfo& info)
+{
+    const auto protectedSelf = self<TCWBRebroadcastMsgViewController>();
+    const auto found = info.find(UIImagePickerControllerOriginalImage);
+    auto image = found == info.end() ? nullptr : found->second.objectAs<UIImage>();
+    picker.dismissViewControllerAnimated(true);
+    if (image)
+        attachImage(UIImageRotate::rotateImage(image, UIImageOrientation::Up));
+}
+
+void TCWBRebroadcastMsgViewController::imagePickerControllerDidCancel(UIImagePickerController& picker)
+{
+    picker.dismissViewControllerAnimated(true);
+}
+
+void TCWBRebroadcastMsgViewController::locationClicked()
+{
+    if (location || _isLocating) {
+        locationManager->stopUpdatingLocation();
+        _isLocating = false;
+        const bool hadFix = location.has_value();
+        location.reset();
+        locationButton->setImage(UIImage::imageNamed("composedingwei.png"), UIControlState::Normal);
+        if (hadFix)
+            return;
+    }
+    _isLocating = true;
+    locationButton->setHidden(true);
+    locationIndicator->startAnimating();
+    locationManager->startUpdatingLocation();
+    const auto weakSelf = this->weakSelf<TCWBRebroadcastMsgViewController>();
+    DispatchQueue::main()->after(3, [weakSelf] {
+        const auto self = weakSelf.lock();
+        if (!self)
+            return;
+        self->locationIndicator->stopAnimating();
+        self->locationButton->setHidden(false);
+        if (self->location)
+            self->locationButton->setImage(UIImage::imageNamed("composedingweihover.png"), UIControlState::Normal);
+    });
+}
+
+void TCWBRebroadcastMsgViewController::locationManagerDidUpdateLocations(
+    CLLocationManager&, const std::vector<CLLocation>& locations)
+{
+    // The platform reports no accuracy with a fix: the newest stands.
+    if (_isLocating && !locations.empty())
+        location = std::make_pair(locations.back().coordinate.longitude, locations.back().coordinate.latitude);
 }
 
 void TCWBRebroadcastMsgViewController::updateWordsLeft()
@@ -348,6 +449,14 @@ void TCWBRebroadcastMsgViewController::cancelClicked() { dismissViewControllerAn
 
 void TCWBRebroadcastMsgViewController::actionSheetClickedButtonAtIndex(UIActionSheet& sheet, long buttonIndex)
 {
+    if (&sheet == pictureSheet.get()) {
+        const auto choice = sheet.buttonTitleAtIndex(buttonIndex);
+        if (choice == "拍照")
+            openPicker(UIImagePickerControllerSourceType::Camera);
+        else if (choice == "打开相册")
+            openPicker(UIImagePickerControllerSourceType::PhotoLibrary);
+        return;
+    }
     sendButton->setEnabled(true);
     if (buttonIndex != sheet.destructiveButtonIndex)
         return;

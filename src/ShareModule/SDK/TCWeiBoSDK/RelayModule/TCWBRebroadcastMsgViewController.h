@@ -4,7 +4,9 @@
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/core/Json.h"
+#include "platform/kits/CLLocationManager.h"
 #include "platform/ui/UIActionSheet.h"
+#include "platform/ui/UIImagePickerController.h"
 #include "platform/ui/UITextView.h"
 
 #include <memory>
@@ -16,6 +18,7 @@ class DispatchQueue;
 class TCWBEngine;
 class UINoteView;
 class UIButton;
+class UIActivityIndicatorView;
 class UIImage;
 class WordsLeftView;
 
@@ -26,7 +29,9 @@ class TCWBRebroadcastMsgViewController final : public SBViewController,
                                                public UITextViewDelegate,
                                                public UIActionSheetDelegate,
                                                public AttachedPictureViewDelegate,
-                                               public AttachedPictureCtrlViewDelegate {
+                                               public AttachedPictureCtrlViewDelegate,
+                                               public UIImagePickerControllerDelegate,
+                                               public CLLocationManagerDelegate {
     TULO_OBJECT(TCWBRebroadcastMsgViewController, SBViewController)
 public:
     // Kilobytes of 1,024 bytes.
@@ -55,6 +60,11 @@ public:
     void actionSheetClickedButtonAtIndex(UIActionSheet&, long buttonIndex) override;
     void AttachedPictureViewClicked() override;
     void picCtrlViewDelBtnClicked() override;
+    void imagePickerControllerDidFinishPickingMediaWithInfo(UIImagePickerController&, const UIImagePickerInfo&) override;
+    void imagePickerControllerDidCancel(UIImagePickerController&) override;
+    void locationManagerDidUpdateLocations(CLLocationManager&, const std::vector<CLLocation>&) override;
+    void cameraClicked();
+    void locationClicked();
 
     // The cache replies.
     void mutualFriendsArrived(const Json& reply);
@@ -72,6 +82,10 @@ public:
     Ref<AttachedPictureCtrlView> previewView;
     Ref<UINoteView> noteView;
     Ref<UIActionSheet> tooLongSheet;
+    Ref<UIActionSheet> pictureSheet;
+    Ref<CLLocationManager> locationManager;
+    Ref<UIButton> locationButton;
+    Ref<UIActivityIndicatorView> locationIndicator;
     size_t caretLocation { 0 }; // UTF-16 units.
     // Longitude and latitude, once a location was fixed.
     std::optional<std::pair<double, double>> location;
@@ -81,8 +95,10 @@ private:
     void openFriends(UIControl&);
     void openTopics(UIControl&);
     std::string parameterText(const char* key) const;
+    void openPicker(UIImagePickerControllerSourceType source);
     void mergeIntoCache(const std::optional<std::string>& path, Json records, const char* uniqueKey);
     Ref<DispatchQueue> _cacheQueue;
     long long _mutualStart { 0 };
     long long _topicPage { 1 };
+    bool _isLocating { false };
 };
