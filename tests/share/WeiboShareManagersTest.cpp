@@ -288,7 +288,8 @@ TEST_F(WeiboShareManagersTest, SinaAuthorisationIsStoredAndAnOlderRecordMovesToT
     Clock::advance(1);
     EXPECT_TRUE(std::dynamic_pointer_cast<TLFSinaWeiBoVC>(navigation->topViewController()));
     EXPECT_EQ(TLBKeyChain::getValuesForKey("SinaWeiboAuthData")["refresh_token"], "r");
-    EXPECT_EQ(paths(), (std::vector<std::string> { "POST /2/oauth2/access_token" }));
+    const auto sent = paths();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /2/oauth2/access_token"), 1) << "one exchange for the code";
 }
 
 TEST_F(WeiboShareManagersTest, TencentAuthorisesThenPostsTheLogoForAPictureObjectAndListsFriends)

@@ -17,6 +17,15 @@ void ImageDownloader::startDownload(const std::string& url)
     transfer.timeoutSeconds = timeoutSeconds;
     HTTPTransferHandlers handlers;
     const auto weakSelf = this->weakSelf<ImageDownloader>();
+    auto received = std::make_shared<long long>(0);
+    // A picture past the limit is given up as it arrives.
+    handlers.didReceiveBytes = [weakSelf, received](long long bytes) {
+        *received += bytes;
+        if (*received <= maximumBytes)
+            return;
+        if (const auto self = weakSelf.lock())
+            self->cancelDownload();
+    };
     handlers.didComplete = [weakSelf](HTTPTransferResult result) {
         const auto self = weakSelf.lock();
         if (!self)

@@ -164,6 +164,7 @@ void TCWBRepeatViewController::videoInfoArrived(const Json& reply)
         return showNote("网络请求失败,请检查你的网络");
     const auto weakSelf = this->weakSelf<TCWBRepeatViewController>();
     WebImageDownloader::shared().downloadImageWithURL(picture.get<std::string>(), ImageLoadOptionNone,
+        ImageLoadLimits { .timeoutSeconds = 10, .maximumBytes = 2 * 1024 * 1024 },
         [weakSelf](const Ref<UIImage>& image, const std::optional<Error>&, ImageCacheType, bool, const std::string&) {
             const auto self = weakSelf.lock();
             if (self && image)
