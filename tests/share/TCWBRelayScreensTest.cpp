@@ -12,12 +12,14 @@
 #include "platform/core/Keychain.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/Text.h"
+#include "platform/core/NSNotificationCenter.h"
 #include "platform/kits/CLLocationManager.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/ImagePixels.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
@@ -227,4 +229,19 @@ TEST_F(TCWBRelayScreensTest, ALocationFixedWithinThreeSecondsGoesWithTheMessage)
     Clock::advance(3);
     again->locationClicked();
     EXPECT_FALSE(again->location);
+}
+
+TEST_F(TCWBRelayScreensTest, TheToolStripFollowsTheKeyboardsHeight)
+{
+    auto screen = broadcast("你好");
+    ASSERT_TRUE(screen);
+    const auto strip = screen->toolStrip->frame();
+    const auto text = screen->textView->frame();
+    const double height = UIScreen::mainScreen()->bounds().size.height;
+    NSNotificationCenter::defaultCenter().postNotificationName(UIKeyboardWillChangeFrameNotification, nullptr,
+        Json { { UIKeyboardFrameEndUserInfoKey,
+            "{{0, " + std::to_string(static_cast<int>(height - 252)) + "}, {320, 252}}" } });
+    Clock::advance(0.3);
+    EXPECT_EQ(screen->toolStrip->frame().origin.y, strip.origin.y - 36);
+    EXPECT_EQ(screen->textView->frame().size.height, text.size.height - 36);
 }

@@ -13,6 +13,7 @@
 #include "src/ui/base/SBNavigationController.h"
 
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/NSNotificationCenter.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
@@ -77,8 +79,12 @@ TULO_REGISTER_CLASS(TCWBRebroadcastMsgViewController,
         }),
     TULO_METHOD("cacheRequestFailed:", [](TCWBRebroadcastMsgViewController&, const Values&) { return Value(); }))
 
+double TCWBRebroadcastMsgViewController::rememberedKeyboardHeight = keyboardHeight;
+
 TCWBRebroadcastMsgViewController::~TCWBRebroadcastMsgViewController()
 {
+    NSNotificationCenter::defaultCenter().removeObserver(this);
+    rememberedKeyboardHeight = keyboardHeight;
     if (textView)
         textView->setDelegate({});
 }
@@ -153,7 +159,9 @@ void TCWBRebroadcastMsgViewController::viewDidLoad()
     textView->setSelectedRange(NSRange { caretLocation, 0 });
     view()->addSubview(textView);
 
+    rememberedKeyboardHeight = keyboardHeight;
     auto strip = std::make_shared<UIImageView>();
+    toolStrip = strip;
     strip->initWithFrame(CGRect { { 0, stripTop }, { width, 40 } });
     strip->setImage(UIImage::imageNamed("composeiconbg.png"));
     strip->userInteractionEnabled = true;
@@ -218,6 +226,12 @@ void TCWBRebroadcastMsgViewController::viewDidLoad()
     if (attachedImage)
         attachImage(attachedImage);
     updateWordsLeft();
+    const auto weakSelf = this->weakSelf<TCWBRebroadcastMsgViewController>();
+    NSNotificationCenter::defaultCenter().addObserver(self(), UIKeyboardWillChangeFrameNotification, nullptr,
+        [weakSelf](const NSNotification& notification) {
+            if (const auto self = weakSelf.lock())
+                self->keyboardDidChange(notification.userInfo);
+        });
 
     if (engine) {
         const auto screen = self<TCWBRebroadcastMsgViewController>();
@@ -250,10 +264,34 @@ void TCWBRebroadcastMsgViewController::viewWillDisappear(bool animated)
     SBViewController::viewWillDisappear(animated);
     if (presentedViewController())
         return;
+    NSNotificationCenter::defaultCenter().removeObserver(this);
     if (engine)
         engine->cancelSpecifiedDelegateAllRequest(self());
     if (locationManager)
         locationManager->stopUpdatingLocation();
+}
+
+void TCWBRebroadcastMsgViewController::keyboardDidChange(const Json& userInfo)
+{
+    const auto frame = Keyboard::frameFromUserInfo(userInfo, UIKeyboardFrameEndUserInfoKey);
+    const double screenHeight = UIScreen::mainScreen()->bounds().size.height;
+    const double height = std::max(0.0, screenHeight - frame.origin.y);
+    if (height <= 0 || height == rememberedKeyboardHeight)
+        return;
+    const double change = height - rememberedKeyboardHeight;
+    rememberedKeyboardHeight = height;
+    const auto weakSelf = this->weakSelf<TCWBRebroadcastMsgViewController>();
+    UIView::animateWithDuration(0.3, [weakSelf, change] {
+        const auto self = weakSelf.lock();
+        if (!self)
+            return;
+        auto text = self->textView->frame();
+        text.size.height -= change;
+        self->textView->setFrame(text);
+        auto strip = self->toolStrip->frame();
+        strip.origin.y -= change;
+        self->toolStrip->setFrame(strip);
+    });
 }
 
 void TCWBRebroadcastMsgViewController::cameraClicked()

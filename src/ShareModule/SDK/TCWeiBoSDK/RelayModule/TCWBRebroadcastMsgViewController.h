@@ -86,6 +86,9 @@ public:
     Ref<CLLocationManager> locationManager;
     Ref<UIButton> locationButton;
     Ref<UIActivityIndicatorView> locationIndicator;
+    Ref<UIView> toolStrip;
+    // The keyboard's height the layout was last made for, in points; 216 when a screen starts.
+    static double rememberedKeyboardHeight;
     size_t caretLocation { 0 }; // UTF-16 units.
     // Longitude and latitude, once a location was fixed.
     std::optional<std::pair<double, double>> location;
@@ -96,6 +99,7 @@ private:
     void openTopics(UIControl&);
     std::string parameterText(const char* key) const;
     void openPicker(UIImagePickerControllerSourceType source);
+    void keyboardDidChange(const Json& userInfo);
     void mergeIntoCache(const std::optional<std::string>& path, Json records, const char* uniqueKey);
     Ref<DispatchQueue> _cacheQueue;
     long long _mutualStart { 0 };
