@@ -4,6 +4,7 @@
 #include "src/ShareModule/SDK/TCWeiBoSDK/RelayModule/TCWBRepeatViewController.h"
 #include "src/ShareModule/SDK/TCWeiBoSDK/RelayModule/TCWBTopicViewController.h"
 #include "src/ShareModule/SDK/TCWeiBoSDK/RelayModule/UIImageRotate.h"
+#include "src/ShareModule/SDK/TCWeiBoSDK/RelayModule/WordsLeftView.h"
 #include "src/ShareModule/SDK/TCWeiBoSDK/TCWBEngine.h"
 #include "tests/share/ShareImages.h"
 
@@ -22,6 +23,8 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIPageControl.h"
+#include "platform/ui/UIScrollView.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
@@ -244,4 +247,38 @@ TEST_F(TCWBRelayScreensTest, TheToolStripFollowsTheKeyboardsHeight)
     Clock::advance(0.3);
     EXPECT_EQ(screen->toolStrip->frame().origin.y, strip.origin.y - 36);
     EXPECT_EQ(screen->textView->frame().size.height, text.size.height - 36);
+}
+
+TEST_F(TCWBRelayScreensTest, TheRelayScreenShowsBothPicturesAndRelaysTheirAddresses)
+{
+    const auto picture = backEnd.baseURL() + "/pic/a.png";
+    const auto video = "https://v.example.test/play/1";
+    backEnd.route("GET", "/pic/a.png", FakeReply { .contentType = "image/png", .body = sharePNG(20, 10, false) });
+    backEnd.route("GET", "/pic/mini.png", FakeReply { .contentType = "image/png", .body = sharePNG(20, 10, false) });
+    backEnd.route("POST", "/api/t/getvideoinfo",
+        FakeReply { .body = Json { { "ret", 0 }, { "data", { { "minipic", backEnd.baseURL() + "/pic/mini.png" } } } }.dump() });
+    backEnd.route("POST", "/api/t/add_multi", FakeReply { .body = R"({"ret":0})" });
+    engine->UICreatRebroadWithContent("", picture, video, Json(), caller, "started:", "posted:", "failed:");
+    Clock::advance(1);
+    auto navigation = std::dynamic_pointer_cast<UINavigationController>(root->presentedViewController());
+    ASSERT_TRUE(navigation);
+    auto screen = std::dynamic_pointer_cast<TCWBRepeatViewController>(navigation->topViewController());
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !screen->pageControl->isHidden() && !screen->playMark->isHidden(); }));
+    EXPECT_EQ(screen->pages->contentSize().width, 364);
+    EXPECT_EQ(sent("/api/t/getvideoinfo")->field("video_url"), video);
+
+    // With no word left only deleting or replacing goes on.
+    screen->wordsLeftView->setWordsNum(0);
+    EXPECT_EQ(screen->textView(*screen->repeatTextView, NSRange { 0, 0 }, "a"), false);
+    EXPECT_EQ(screen->textView(*screen->repeatTextView, NSRange { 0, 1 }, ""), true);
+
+    screen->sendClicked();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return caller->log.size() == 2; }));
+    const auto* relay = sent("/api/t/add_multi");
+    ASSERT_TRUE(relay);
+    EXPECT_EQ(relay->field("content"), "分享");
+    EXPECT_EQ(relay->field("pic_url"), picture);
+    EXPECT_EQ(relay->field("video_url"), video);
+    EXPECT_EQ(relay->field("appfrom"), "ios-sdk-2.0-publish");
 }

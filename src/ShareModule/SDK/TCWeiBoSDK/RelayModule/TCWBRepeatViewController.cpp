@@ -15,7 +15,9 @@
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIPageControl.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/ui/UIScrollView.h"
 #include "platform/ui/WebImageDownloader.h"
 
 #include <nlohmann/json.hpp>
@@ -118,10 +120,38 @@ void TCWBRepeatViewController::viewDidLoad()
     frame->initWithFrame(CGRect { { (screen.width - 188) / 2, 204 }, { 188, 126 } });
     frame->setImage(UIImage::imageNamed("composepic_biankuang.png"));
     view()->addSubview(frame);
+    pages = std::make_shared<UIScrollView>();
+    pages->initWithFrame(CGRect { { 3, 3 }, { 182, 120 } });
+    pages->pagingEnabled = true;
+    pages->setContentSize(CGSize { 182, 120 });
+    pages->setDelegate(weakSelf<TCWBRepeatViewController>());
+    frame->userInteractionEnabled = true;
+    frame->addSubview(pages);
     videoThumbnail = std::make_shared<UIImageView>();
-    videoThumbnail->initWithFrame(CGRect { { 3, 3 }, { 182, 120 } });
+    videoThumbnail->initWithFrame(CGRect { { 0, 0 }, { 182, 120 } });
     videoThumbnail->setImage(UIImage::imageNamed("composevideo_pic.png"));
-    frame->addSubview(videoThumbnail);
+    pages->addSubview(videoThumbnail);
+    playMark = std::make_shared<UIImageView>();
+    playMark->initWithImage(UIImage::imageNamed("repeatVideoStarticon.png"));
+    playMark->setCenter(CGPoint { 91, 60 });
+    playMark->setHidden(true);
+    videoThumbnail->addSubview(playMark);
+    pageControl = std::make_shared<UIPageControl>();
+    pageControl->initWithFrame(CGRect { { (screen.width - 60) / 2, 334 }, { 60, 20 } });
+    pageControl->setNumberOfPages(2);
+    pageControl->setHidden(true);
+    view()->addSubview(pageControl);
+    const auto pictureAddress = parameterText("imageRefURL");
+    if (!pictureAddress.empty()) {
+        WebImageDownloader::shared().downloadImageWithURL(pictureAddress, ImageLoadOptionNone,
+            ImageLoadLimits { .timeoutSeconds = 10, .maximumBytes = 2 * 1024 * 1024 },
+            [weakSelf = weakSelf<TCWBRepeatViewController>()](const Ref<UIImage>& image, const std::optional<Error>&,
+                ImageCacheType, bool, const std::string&) {
+                const auto self = weakSelf.lock();
+                if (self && image)
+                    self->showPicturePage(image);
+            });
+    }
     noteView = std::make_shared<UINoteView>();
     noteView->initWithFrame(CGRect { { 0, 0 }, screen });
     view()->addSubview(noteView);
@@ -167,9 +197,30 @@ void TCWBRepeatViewController::videoInfoArrived(const Json& reply)
         ImageLoadLimits { .timeoutSeconds = 10, .maximumBytes = 2 * 1024 * 1024 },
         [weakSelf](const Ref<UIImage>& image, const std::optional<Error>&, ImageCacheType, bool, const std::string&) {
             const auto self = weakSelf.lock();
-            if (self && image)
-                self->videoThumbnail->setImage(image);
+            if (!self || !image)
+                return;
+            self->videoThumbnail->setImage(image);
+            self->playMark->setHidden(false);
         });
+}
+
+void TCWBRepeatViewController::showPicturePage(const Ref<UIImage>& picture)
+{
+    auto first = std::make_shared<UIImageView>();
+    first->initWithFrame(CGRect { { 0, 0 }, { 182, 120 } });
+    first->setImage(picture);
+    pages->addSubview(first);
+    videoThumbnail->setFrame(CGRect { { 182, 0 }, { 182, 120 } });
+    pages->setContentSize(CGSize { 364, 120 });
+    pageControl->setHidden(false);
+    pageControl->setCurrentPage(0);
+}
+
+void TCWBRepeatViewController::scrollViewDidScroll(UIScrollView& scrollView)
+{
+    if (&scrollView != pages.get() || !pageControl)
+        return;
+    pageControl->setCurrentPage(static_cast<long>(scrollView.contentOffset().x / 182 + 0.5));
 }
 
 void TCWBRepeatViewController::videoInfoFailed() { showNote("请求超时"); }

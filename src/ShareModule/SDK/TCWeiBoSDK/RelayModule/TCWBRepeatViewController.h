@@ -11,6 +11,8 @@
 class TCWBEngine;
 class UIButton;
 class UIImageView;
+class UIPageControl;
+class UIScrollView;
 class UINoteView;
 class WordsLeftView;
 
@@ -29,6 +31,8 @@ public:
     void sendClicked();
     void videoInfoArrived(const Json& reply);
     void videoInfoFailed();
+    void showPicturePage(const Ref<UIImage>& picture);
+    void scrollViewDidScroll(UIScrollView& scrollView) override;
 
     void textViewDidChange(UITextView&) override;
     std::optional<bool> textView(UITextView&, NSRange range, const std::string& text) override;
@@ -40,6 +44,10 @@ public:
     Ref<WordsLeftView> wordsLeftView;
     Ref<UIButton> sendButton;
     Ref<UIImageView> videoThumbnail;
+    Ref<UIImageView> playMark;
+    // The picture at "imageRefURL" as the first page and the video's thumbnail as the second, once it is read.
+    Ref<UIScrollView> pages;
+    Ref<UIPageControl> pageControl;
     Ref<UINoteView> noteView;
 
 private:
