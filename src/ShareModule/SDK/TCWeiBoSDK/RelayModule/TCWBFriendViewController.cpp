@@ -3,11 +3,18 @@
 #include "src/ShareModule/SDK/TCWeiBoSDK/FileStreame.h"
 #include "src/ShareModule/SDK/TCWeiBoSDK/RelayModule/TCWBComposeText.h"
 #include "src/ShareModule/SDK/TCWeiBoSDK/RelayModule/TCWBRebroadcastMsgViewController.h"
+#include "src/ShareModule/SDK/TCWeiBoSDK/RelayModule/UINoteView.h"
 #include "src/ShareModule/SDK/TCWeiBoSDK/RelayModule/UITableViewFriendCell.h"
+#include "src/network/Reachability.h"
+#include "src/network/TLCNetworkManager.h"
+
+#include "platform/core/DispatchQueue.h"
 
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UITapGestureRecognizer.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
@@ -108,6 +115,68 @@ void TCWBFriendViewController::viewDidLoad()
     table->setDataSource(weakSelf<TCWBFriendViewController>());
     table->setDelegate(weakSelf<TCWBFriendViewController>());
     view()->addSubview(table);
+    dimmingView = std::make_shared<UIView>();
+    dimmingView->initWithFrame(table->frame());
+    dimmingView->setBackgroundColor(UIColor::blackColor());
+    dimmingView->setAlpha(0.7);
+    dimmingView->setHidden(true);
+    auto tap = std::make_shared<UITapGestureRecognizer>();
+    tap->initWithTarget(self<TCWBFriendViewController>(), &TCWBFriendViewController::dimmingTapped);
+    dimmingView->addGestureRecognizer(tap);
+    view()->addSubview(dimmingView);
+    noteView = std::make_shared<UINoteView>();
+    noteView->initWithFrame(CGRect { { 0, 0 }, screen });
+    view()->addSubview(noteView);
+}
+
+void TCWBFriendViewController::viewDidAppear(bool animated)
+{
+    SBViewController::viewDidAppear(animated);
+    if (TLCNetworkManager::shareManager()->currentNetworkStatus() != TLNetworkStatus::NotReachable)
+        return;
+    DispatchQueue::main()->after(1, [weakSelf = weakSelf<TCWBFriendViewController>()] {
+        if (const auto self = weakSelf.lock()) {
+            self->noteView->setNoteText("网络请求失败,请检查你的网络");
+            self->noteView->showNoteView();
+        }
+    });
+}
+
+void TCWBFriendViewController::searchBarTextDidBeginEditing(UISearchBar& bar)
+{
+    bar.setShowsCancelButton(true, true);
+    dimmingView->setHidden(false);
+}
+
+void TCWBFriendViewController::searchBarTextDidEndEditing(UISearchBar&) { dimmingView->setHidden(true); }
+
+void TCWBFriendViewController::dimmingTapped(UIGestureRecognizer&) { endSearchEditing(); }
+
+// The hits stay; only the keyboard and the dimming go.
+void TCWBFriendViewController::endSearchEditing()
+{
+    searchBar->resignFirstResponder();
+    dimmingView->setHidden(true);
+}
+
+void TCWBFriendViewController::scrollViewWillBeginDragging(UIScrollView&) { searchBar->resignFirstResponder(); }
+
+void TCWBFriendViewController::scrollViewDidEndDecelerating(UIScrollView&) { loadVisibleHeads(); }
+
+void TCWBFriendViewController::loadVisibleHeads()
+{
+    if (!searchText.empty())
+        return;
+    for (const auto& indexPath : table->indexPathsForVisibleRows()) {
+        auto cell = std::dynamic_pointer_cast<UITableViewFriendCell>(table->cellForRowAtIndexPath(indexPath));
+        const auto& record = sections[indexPath.section()].second[indexPath.row()];
+        const auto head = recordText(record, "head");
+        const auto path = head.empty() ? std::nullopt : FileStreame::getHeadPath(userName, head);
+        if (!cell || !path || UIImage::imageWithContentsOfFile(*path))
+            continue;
+        cell->setHeadPath(*path);
+        cell->startDownloadHead(head + "/100");
+    }
 }
 
 std::optional<long> TCWBFriendViewController::numberOfSectionsInTableView(UITableView&)
@@ -203,10 +272,10 @@ void TCWBFriendViewController::searchBarTextDidChange(UISearchBar&, const std::s
 void TCWBFriendViewController::searchBarCancelButtonClicked(UISearchBar& bar)
 {
     bar.setText("");
-    bar.resignFirstResponder();
+    endSearchEditing();
     searchBarTextDidChange(bar, "");
 }
 
-void TCWBFriendViewController::searchBarSearchButtonClicked(UISearchBar& bar) { bar.resignFirstResponder(); }
+void TCWBFriendViewController::searchBarSearchButtonClicked(UISearchBar&) { endSearchEditing(); }
 
 void TCWBFriendViewController::backClicked(UIControl&) { dismissViewControllerAnimated(true); }

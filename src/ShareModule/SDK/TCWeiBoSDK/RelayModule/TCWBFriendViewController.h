@@ -10,6 +10,7 @@
 #include <vector>
 
 class TCWBRebroadcastMsgViewController;
+class UINoteView;
 
 // The broadcast screen's friend picker: intimate friends first, then the mutual friends by the first letter of
 // their nicknames, and a search over the nicknames' first letters whose first row is the typed text itself. A
@@ -20,6 +21,7 @@ public:
     static constexpr double rowHeight = 55; // Points.
 
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
 
     void setUserName(const std::string& name) { userName = name; }
     void setRebroadcatstMsgViewController(const Ref<TCWBRebroadcastMsgViewController>& screen) { broadcast = screen; }
@@ -38,6 +40,10 @@ public:
     void searchBarTextDidChange(UISearchBar&, const std::string& searchText) override;
     void searchBarCancelButtonClicked(UISearchBar&) override;
     void searchBarSearchButtonClicked(UISearchBar&) override;
+    void searchBarTextDidBeginEditing(UISearchBar&) override;
+    void searchBarTextDidEndEditing(UISearchBar&) override;
+    void scrollViewWillBeginDragging(UIScrollView&) override;
+    void scrollViewDidEndDecelerating(UIScrollView&) override;
 
     std::string userName;
     std::weak_ptr<TCWBRebroadcastMsgViewController> broadcast;
@@ -49,10 +55,16 @@ public:
     Json hits = Json::array();
     Ref<UISearchBar> searchBar;
     Ref<UITableView> table;
+    // Dims the list while the search text is edited; a tap on it ends the editing.
+    Ref<UIView> dimmingView;
+    Ref<UINoteView> noteView;
 
 private:
     void rebuildSections();
     void backClicked(UIControl&);
+    void endSearchEditing();
+    void dimmingTapped(UIGestureRecognizer&);
+    void loadVisibleHeads();
     // The name a row stands for, and whether it is the typed text.
     std::string nameAt(const NSIndexPath& indexPath) const;
 };
