@@ -59,6 +59,9 @@ std::string demoLowercase(std::string text)
 // addresses.
 bool isDemoSecretName(const std::string& name)
 {
+    // The Tencent Weibo account's open id and key, written in lower case; an "openId" elsewhere is a device id.
+    if (name == "openid" || name == "openkey")
+        return true;
     auto lower = demoLowercase(name);
     static const std::set<std::string> exact { "sn", "sign", "captcha", "code", "smscode", "verifycode", "checkcode",
         "mobilecode", "paycode", "uid", "mg", "cid", "devicesoleid", "elecmobile", "shippingphone", "shippingaddress",
@@ -487,6 +490,7 @@ DemoCall DemoStore::Impl::callOf(const RecordedRequest& request) const
         call.user = state.userOfSession(*session).value_or("");
     call.range = request.header("Range");
     call.cookies = request.cookies;
+    call.rawBody = request.body;
     return call;
 }
 

@@ -56,6 +56,7 @@ struct DemoCall {
     std::string user {}; // The logged-in user's name; empty when the call carries no live session.
     std::optional<std::string> range {}; // The "Range" field of a download that resumes.
     Fields cookies {}; // Of the "Cookie" field, in order.
+    std::string rawBody {}; // The body's bytes as sent.
 
     std::optional<std::string> field(const std::string& name) const;
     // The form field "body" parsed as JSON (the mobile API's parameters); null when absent or not JSON.

@@ -13,7 +13,7 @@
 #include "platform/net/NSURLCache.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/GestureArena.h"
-#include "platform/ui/ImageDownloader.h"
+#include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/SwipeBackNavigation.h"
 #include "platform/ui/UIApplication.h"
@@ -41,7 +41,7 @@ class PerTestEnvironment final : public testing::EmptyTestEventListener {
         AlertPresenter::shared().resetForTesting();
         Keyboard::shared().resetForTesting();
         GestureArena::shared().resetForTesting();
-        ImageDownloader::shared().resetForTesting();
+        WebImageDownloader::shared().resetForTesting();
         UIApplication::sharedApplication()->resetForTesting();
         SwipeBackNavigation::shared().resetForTesting();
         TestSupport::setPasteboardWritesStick(true);

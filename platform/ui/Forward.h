@@ -69,7 +69,7 @@ class UIWindow;
 
 // Gestures, text input, keyboard, pickers.
 class GestureArena;
-class ImageDownloader;
+class WebImageDownloader;
 class ImageLoadOperation;
 class Keyboard;
 class TextInput;

@@ -6,7 +6,7 @@
 #include "platform/core/NSFileManager.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
-#include "platform/ui/ImageDownloader.h"
+#include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -57,7 +57,7 @@ void MWPhoto::loadUnderlyingImageAndNotify()
         imageLoadingComplete();
         return;
     }
-    if (auto cached = ImageDownloader::shared().cachedImageForURL(_photoURL)) {
+    if (auto cached = WebImageDownloader::shared().cachedImageForURL(_photoURL)) {
         _underlyingImage = cached;
         imageDidFinishLoadingSoDecompress();
         return;
@@ -66,7 +66,7 @@ void MWPhoto::loadUnderlyingImageAndNotify()
     // The downloader takes only http(s) addresses (anything else fails at once); a photo waits at most its time
     // limit and takes no more than its byte limit, so a stalled or endless reply cannot hold the viewer.
     auto weakSelf = this->weakSelf<MWPhoto>();
-    _imageLoad = ImageDownloader::shared().downloadImageWithURL(_photoURL, ImageLoadOptionNone,
+    _imageLoad = WebImageDownloader::shared().downloadImageWithURL(_photoURL, ImageLoadOptionNone,
         ImageLoadLimits { downloadTimeoutSeconds, downloadMaximumBytes },
         [weakSelf](const Ref<UIImage>& image, const std::optional<Error>& error, ImageCacheType, bool finished,
             const std::string&) {

@@ -13,7 +13,7 @@
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
-#include "platform/ui/ImageDownloader.h"
+#include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/ImagePixels.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/PhotoLibrary.h"
@@ -48,7 +48,7 @@ MWPhotoBrowser::~MWPhotoBrowser()
         if (photo)
             photo->unloadUnderlyingImage();
     }
-    ImageDownloader::shared().clearMemory();
+    WebImageDownloader::shared().clearMemory();
 }
 
 void MWPhotoBrowser::initWithDelegate(const WeakRef<MWPhotoBrowserDelegate>& delegate)

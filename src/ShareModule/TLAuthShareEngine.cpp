@@ -181,6 +181,11 @@ Ref<TLAuthShareEngine> TLAuthShareEngine::authShareEngine(long type)
     return engine;
 }
 
+void TLAuthShareEngine::fetchPicture(const std::string& url, std::function<void(const std::string& data)> done)
+{
+    SharePictureFetch::fetch(url, std::move(done));
+}
+
 std::string TLAuthShareEngine::defaultShareLogoURL()
 {
     return TLComUtilReqURL::getDefaultUrl() + "/mobile/images/logo/share/logo.png";

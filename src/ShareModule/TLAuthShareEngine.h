@@ -25,6 +25,9 @@ public:
     static Ref<TLAuthShareEngine> authShareEngine(long type);
     // The default share logo's address, on the mobile API host.
     static std::string defaultShareLogoURL();
+    // Downloads a picture within the limits above (http and https only) and hands its bytes, or "" on any
+    // failure, to `done` on the main thread.
+    static void fetchPicture(const std::string& url, std::function<void(const std::string& data)> done);
 
     bool isInstalled() const;
     bool canHandleOpenURL(const std::string& url) const;

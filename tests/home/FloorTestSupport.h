@@ -6,7 +6,7 @@
 #include "src/home/floors/TLFSYBaseCell.h"
 
 #include "platform/core/DeviceProfile.h"
-#include "platform/ui/ImageDownloader.h"
+#include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
 
@@ -24,7 +24,7 @@ protected:
         if (_window)
             _window->setHidden(true);
         _window.reset();
-        ImageDownloader::shared().resetForTesting();
+        WebImageDownloader::shared().resetForTesting();
         DeviceProfile::resetForTesting();
     }
 

@@ -18,7 +18,7 @@
 #include "platform/core/NSDate.h"
 #include "platform/core/NSDateFormatter.h"
 #include "platform/testing/UIDriver.h"
-#include "platform/ui/ImageDownloader.h"
+#include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
 
@@ -44,7 +44,7 @@ protected:
     {
         TLBTool::removeNSUserDefaultsDataForKey(TLFSYQiangGouPinDaoView::serverTimeKey);
         window->setHidden(true);
-        ImageDownloader::shared().resetForTesting();
+        WebImageDownloader::shared().resetForTesting();
         DeviceProfile::resetForTesting();
     }
 

@@ -19,7 +19,7 @@
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
-#include "platform/ui/ImageDownloader.h"
+#include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/ImagePixels.h"
 #include "platform/ui/MFMailComposeViewController.h"
 #include "platform/ui/UIColor.h"
@@ -254,9 +254,9 @@ TEST_F(MWPhotoBrowserTest, ASecondLoadCallsTheRunningDownloadOff)
     auto photo = MWPhoto::photoWithURL("http://127.0.0.1:9/slow.png");
     photo->loadUnderlyingImageAndNotify();
     photo->loadUnderlyingImageAndNotify();
-    EXPECT_EQ(ImageDownloader::shared().runningLoadCount(), 1u);
+    EXPECT_EQ(WebImageDownloader::shared().runningLoadCount(), 1u);
     photo->unloadUnderlyingImage();
-    EXPECT_EQ(ImageDownloader::shared().runningLoadCount(), 0u);
+    EXPECT_EQ(WebImageDownloader::shared().runningLoadCount(), 0u);
 }
 
 TEST_F(MWPhotoBrowserTest, CaptionsShowASpaceForNone)
@@ -455,7 +455,7 @@ TEST_F(MWPhotoBrowserTest, AnAddressPhotoTakesAtMostTwoMegabytes)
     ASSERT_TRUE(settle([&] { return posts == 2; }));
     EXPECT_TRUE(fits->underlyingImage());
     EXPECT_FALSE(tooLarge->underlyingImage());
-    EXPECT_EQ(ImageDownloader::shared().runningLoadCount(), 0u);
+    EXPECT_EQ(WebImageDownloader::shared().runningLoadCount(), 0u);
 
     // Loaded once, the picture comes from the cache without asking the back end again.
     fits->unloadUnderlyingImage();

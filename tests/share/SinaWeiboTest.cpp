@@ -1,6 +1,7 @@
 #include "src/ShareModule/SDK/SinaWeiboPage/SinaWeibo.h"
 
 #include "platform/core/NSBundle.h"
+#include "platform/net/NSURLRequest.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/TestSupport.h"
 
@@ -241,4 +242,25 @@ TEST_F(SinaWeiboTest, TokenRepliesWithoutTokenOrExpiryDoNotSignIn)
     ASSERT_TRUE(TestSupport::runUntil([&] { return !recorder->events.empty(); }));
     EXPECT_EQ(client->userID, "1");
     EXPECT_FALSE(client->isLoggedIn()) << "no expiry without remind_in";
+}
+
+TEST_F(SinaWeiboTest, TheAuthorisationPageKeepsRedirectsToItselfAndHandsOnTheirAnswer)
+{
+    const auto params = client->logIn();
+    ASSERT_TRUE(params);
+    auto page = std::make_shared<SinaWeiboAuthorizeView>();
+    page->initWithAuthParams(*params, std::static_pointer_cast<SinaWeiboAuthorizeViewDelegate>(client));
+    page->view();
+    auto load = [&](const std::string& address) {
+        NSURLRequest request;
+        request.URL = address;
+        return page->webViewShouldStartLoadWithRequest(*page->webView, request, UIWebViewNavigationType::LinkClicked);
+    };
+    EXPECT_TRUE(load(backEnd.baseURL() + "/2/oauth2/authorize?client_id=561930627"));
+    EXPECT_FALSE(load("https://m.tulo.test/?error_code=21330&error=access_denied"));
+    EXPECT_FALSE(load("https://m.tulo.test/?error_code=21327&error_description=token%20expired"));
+    EXPECT_FALSE(load("https://m.tulo.test/?state=1")) << "kept, though it answers nothing";
+    EXPECT_EQ(recorder->events, (std::vector<std::string> { "cancel", "loginFailed" }));
+    EXPECT_EQ(recorder->errors.back().code, 21327);
+    EXPECT_EQ(recorder->errors.back().localizedDescription, "token expired");
 }

@@ -11,7 +11,7 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/CAAnimation.h"
 #include "platform/ui/CALayer.h"
-#include "platform/ui/ImageDownloader.h"
+#include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIPageControl.h"
@@ -57,7 +57,7 @@ protected:
     }
     void TearDown() override
     {
-        ImageDownloader::shared().resetForTesting();
+        WebImageDownloader::shared().resetForTesting();
         window->setHidden(true);
     }
 
@@ -82,7 +82,7 @@ protected:
     }
     static bool loaded()
     {
-        return TestSupport::runUntil([] { return ImageDownloader::shared().runningLoadCount() == 0; });
+        return TestSupport::runUntil([] { return WebImageDownloader::shared().runningLoadCount() == 0; });
     }
 
     FakeBackEnd backEnd;

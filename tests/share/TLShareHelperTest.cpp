@@ -1,5 +1,8 @@
 #include "src/ShareModule/TLShareHelper.h"
 
+#include "src/ShareModule/TLFTencentWeiBoShareManager.h"
+#include "src/ShareModule/TLSinaWeiboShareManager.h"
+
 #include "src/ShareModule/TLFAuthShareResult.h"
 
 #include "src/ShareModule/TLAuthShareEngine.h"
@@ -225,16 +228,15 @@ TEST_F(TLShareHelperTest, ShareEventReportsTheChannelOfItsScene)
 
 namespace {
 
-// A Weibo share manager as the sheet drives it by name: each call it gets goes to the log.
-class TLSinaWeiboShareManager final : public NSObject {
-    TULO_OBJECT(TLSinaWeiboShareManager, NSObject)
+// A Weibo share manager as the sheet drives it by name: each call it gets goes to the log, until the stand-in
+// goes and the real class is back.
+template <class Manager> struct WeiboStandIn {
+    explicit WeiboStandIn(const char* goSelector);
+    ~WeiboStandIn() { ClassRegistry::shared().replaceForTesting(original); }
+    ClassInfo original { *ClassRegistry::shared().find(Manager::staticClassName()) };
 };
 
-class TLFTencentWeiBoShareManager final : public NSObject {
-    TULO_OBJECT(TLFTencentWeiBoShareManager, NSObject)
-};
-
-template <class Manager> void installWeiboStandIn(const char* goSelector)
+template <class Manager> WeiboStandIn<Manager>::WeiboStandIn(const char* goSelector)
 {
     ClassInfo info;
     info.name = Manager::staticClassName();
@@ -399,8 +401,8 @@ TEST_F(TLShareHelperPanelTest, AChannelFillsTheDefaultsAndSharesAtOnce)
 
 TEST_F(TLShareHelperPanelTest, WeiboChannelsGoThroughTheirManagersByName)
 {
-    installWeiboStandIn<TLSinaWeiboShareManager>("goSinaWithSuperDelegate:");
-    installWeiboStandIn<TLFTencentWeiBoShareManager>("goTencentWithSuperDelegate:");
+    WeiboStandIn<TLSinaWeiboShareManager> sina("goSinaWithSuperDelegate:");
+    WeiboStandIn<TLFTencentWeiBoShareManager> tencent("goTencentWithSuperDelegate:");
     std::string link = "https://m.tulo.test/p/1";
     open(Json { { "placeHolder", "看 @甲 " + link }, { "shareUrl", link },
         { "thumbImgUrlSet", Json::array({ "https://img.tulo.test/1.jpg" }) } });

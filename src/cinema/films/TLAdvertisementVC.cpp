@@ -6,7 +6,7 @@
 
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
-#include "platform/ui/ImageDownloader.h"
+#include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -136,7 +136,7 @@ void TLAdvertisementVC::setContentForView()
 
 void TLAdvertisementVC::downLoadImageView()
 {
-    auto& downloader = ImageDownloader::shared();
+    auto& downloader = WebImageDownloader::shared();
     if (auto cached = downloader.cachedImageForURL(adItem->adLargeImage)) {
         didFinishWithImage(cached);
         return;

@@ -4,7 +4,7 @@
 #include "src/foundation/TLBExtensionString.h"
 #include "src/foundation/TLBaseAppInfo.h"
 
-#include "platform/ui/ImageDownloader.h"
+#include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/UIImage.h"
 
 const unsigned long ControlImageLoad::progressiveDownloadOption = ImageLoadOptionProgressiveDownload;
@@ -36,7 +36,7 @@ std::unique_ptr<ControlImageLoad> ControlImageLoad::start(
     auto state = std::make_shared<State>();
     auto load = std::unique_ptr<ControlImageLoad>(new ControlImageLoad(state));
     // The operation reports nothing once cancelled, which the owner does before its next load and at its end.
-    state->operation = ImageDownloader::shared().downloadImageWithURL(address, static_cast<ImageLoadOptions>(options),
+    state->operation = WebImageDownloader::shared().downloadImageWithURL(address, static_cast<ImageLoadOptions>(options),
         [completion = std::move(completion)](const Ref<UIImage>& image, const std::optional<Error>& error,
             ImageCacheType, bool finished, const std::string&) { completion(image, error, finished); });
     return load;
@@ -44,7 +44,7 @@ std::unique_ptr<ControlImageLoad> ControlImageLoad::start(
 
 void ControlImageLoad::startDetached(const std::string& address, Completion completion)
 {
-    ImageDownloader::shared().downloadImageWithURL(address, ImageLoadOptionNone,
+    WebImageDownloader::shared().downloadImageWithURL(address, ImageLoadOptionNone,
         [completion = std::move(completion)](const Ref<UIImage>& image, const std::optional<Error>& error,
             ImageCacheType, bool finished, const std::string&) { completion(image, error, finished); });
 }

@@ -8,7 +8,7 @@
 #include "platform/core/NSFileManager.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/testing/TestSupport.h"
-#include "platform/ui/ImageDownloader.h"
+#include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIPanGestureRecognizer.h"
@@ -112,7 +112,7 @@ void ControlsTest::SetUp()
     NSFileManager::defaultManager()->createFileAtPath(_resources + "/WarningView.strings",
         "\"WarningNoNet.Message\" = \"网络不给力\";\n\"WarningEmpty.Message\" = \"暂无数据\";\n");
     NSBundle::mainBundle()->setResourcePathForTesting(_resources);
-    ImageDownloader::shared().resetForTesting();
+    WebImageDownloader::shared().resetForTesting();
     Keyboard::shared().resetForTesting();
 }
 
@@ -124,7 +124,7 @@ void ControlsTest::TearDown()
         _window->setHidden(true);
     _window.reset();
     Keyboard::shared().resetForTesting();
-    ImageDownloader::shared().resetForTesting();
+    WebImageDownloader::shared().resetForTesting();
     TLBaseAppInfo::resetForTesting();
     DeviceProfile::resetForTesting();
     NSBundle::resetForTesting();

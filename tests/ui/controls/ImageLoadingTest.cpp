@@ -13,7 +13,7 @@
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/CALayer.h"
-#include "platform/ui/ImageDownloader.h"
+#include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIWindow.h"
 
@@ -47,7 +47,7 @@ protected:
     // Waits (real time, bounded) for the downloader to settle and the main queue to deliver.
     static bool settle(const std::function<bool()>& predicate)
     {
-        return TestSupport::runUntil([&] { return ImageDownloader::shared().runningLoadCount() == 0 && predicate(); });
+        return TestSupport::runUntil([&] { return WebImageDownloader::shared().runningLoadCount() == 0 && predicate(); });
     }
 
     FakeBackEnd backEnd;
@@ -96,7 +96,7 @@ TEST_F(ImageLoadingTest, OnlyWebAddressesWithAPathAreLoaded)
         EXPECT_EQ(imageName(view->image()), "default_100") << "the placeholder shows first";
         EXPECT_EQ(view->contentMode, UIViewContentMode::Center);
         if (test.requestedPath.empty()) {
-            EXPECT_EQ(ImageDownloader::shared().runningLoadCount(), 0u);
+            EXPECT_EQ(WebImageDownloader::shared().runningLoadCount(), 0u);
             NSRunLoop::mainRunLoop().runOnce();
             EXPECT_FALSE(called) << "no block runs without an address";
             EXPECT_EQ(backEnd.requestCount(), 0u);
@@ -116,7 +116,7 @@ TEST_F(ImageLoadingTest, NoImageModeLoadsNothing)
     auto button = TLBButton::getWithFrame(CGRectMake(0, 0, 100, 40));
     view->setImageURL(url("/pic/a.png"));
     button->setImageURL(url("/pic/a.png"));
-    EXPECT_EQ(ImageDownloader::shared().runningLoadCount(), 0u);
+    EXPECT_EQ(WebImageDownloader::shared().runningLoadCount(), 0u);
     EXPECT_EQ(imageName(view->image()), "default_66");
     EXPECT_EQ(imageName(button->imageForState(UIControlState::Normal)), "default_49_11");
     EXPECT_EQ(backEnd.requestCount(), 0u);
@@ -174,7 +174,7 @@ TEST_F(ImageLoadingTest, AReusedViewCancelsItsPreviousLoad)
     // The cell is reused for the next row before the first picture came.
     view->setImageURL(
         url("/pic/b.png"), [&](const Ref<UIImage>&) { log.push_back("b"); }, nullptr);
-    EXPECT_EQ(ImageDownloader::shared().runningLoadCount(), 1u) << "the first load was cancelled";
+    EXPECT_EQ(WebImageDownloader::shared().runningLoadCount(), 1u) << "the first load was cancelled";
     release.signal();
     ASSERT_TRUE(settle([&] { return slowAnswered && !log.empty(); }));
     EXPECT_EQ(log, std::vector<std::string> { "b" });
@@ -188,9 +188,9 @@ TEST_F(ImageLoadingTest, AViewThatGoesCancelsItsLoadAndHearsNothing)
         auto view = TLBImageView::getWithFrame(CGRectMake(0, 0, 100, 100));
         view->setImageURL(
             url("/pic/a.png"), [&](const Ref<UIImage>&) { called = true; }, nullptr);
-        EXPECT_EQ(ImageDownloader::shared().runningLoadCount(), 1u);
+        EXPECT_EQ(WebImageDownloader::shared().runningLoadCount(), 1u);
     }
-    EXPECT_EQ(ImageDownloader::shared().runningLoadCount(), 0u);
+    EXPECT_EQ(WebImageDownloader::shared().runningLoadCount(), 0u);
     NSRunLoop::mainRunLoop().runOnce();
     EXPECT_FALSE(called);
 }

@@ -8,7 +8,7 @@
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
-#include "platform/ui/ImageDownloader.h"
+#include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/UICollectionView.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIWindow.h"
@@ -162,7 +162,7 @@ TEST_F(TLCLoopPageScrollViewTest, PagesShowBundlePicturesAddressesAndViews)
     auto cell = shownCell(*banner);
     ASSERT_TRUE(cell);
     ASSERT_TRUE(TestSupport::runUntil([&] {
-        return ImageDownloader::shared().runningLoadCount() == 0 && cell->viewMainCell->image()
+        return WebImageDownloader::shared().runningLoadCount() == 0 && cell->viewMainCell->image()
             && cell->viewMainCell->image()->size() == CGSizeMake(32, 16);
     }));
     EXPECT_EQ(backEnd.requestCount(), 1u);

@@ -1,5 +1,8 @@
 #include "src/ShareModule/SDK/SinaWeiboPage/SinaWeibo.h"
 
+#include "src/ui/base/SBNavigationController.h"
+#include "src/ui/controls/TLBUITools.h"
+
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSBundle.h"
 #include "platform/net/NSHTTPCookieStorage.h"
@@ -53,6 +56,15 @@ std::optional<SinaWeiboParams> SinaWeibo::logIn()
     params.set("response_type", "code");
     params.set("redirect_uri", appRedirectURI);
     params.set("display", "mobile");
+    if (const auto root = rootViewController.lock()) {
+        auto page = std::make_shared<SinaWeiboAuthorizeView>();
+        page->initWithAuthParams(params, std::static_pointer_cast<SinaWeiboAuthorizeViewDelegate>(self<SinaWeibo>()));
+        auto navigation = std::make_shared<SBNavigationController>();
+        navigation->initWithRootViewController(page);
+        page->show();
+        TLBUITools::showBottomView(false, false);
+        root->presentViewController(navigation, true);
+    }
     return params;
 }
 
@@ -145,6 +157,19 @@ void SinaWeibo::authorizeViewDidFailWithErrorInfo(const std::map<std::string, st
     if (owner)
         owner->sinaweiboLogInDidFailWithError(this, error);
 }
+
+void SinaWeibo::authorizeViewDidRecieveAuthorizationCode(SinaWeiboAuthorizeView&, const std::string& code)
+{
+    authorizeViewDidRecieveAuthorizationCode(code);
+}
+
+void SinaWeibo::authorizeViewDidFailWithErrorInfo(
+    SinaWeiboAuthorizeView&, const std::map<std::string, std::string>& errorInfo)
+{
+    authorizeViewDidFailWithErrorInfo(errorInfo);
+}
+
+void SinaWeibo::authorizeViewDidCancel(SinaWeiboAuthorizeView&) { authorizeViewDidCancel(); }
 
 void SinaWeibo::authorizeViewDidCancel()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/ShareModule/SDK/SinaWeiboPage/SinaWeiboAuthorizeView.h"
 #include "src/ShareModule/SDK/SinaWeiboPage/SinaWeiboRequest.h"
 
 #include "platform/core/NSDate.h"
@@ -25,7 +26,7 @@ public:
 
 // The client of the Weibo open API: the authorisation code's exchange for a token, kept in memory only, and the
 // API calls that carry it. Main thread only.
-class SinaWeibo final : public NSObject, public SinaWeiboRequestDelegate {
+class SinaWeibo final : public NSObject, public SinaWeiboRequestDelegate, public SinaWeiboAuthorizeViewDelegate {
     TULO_OBJECT(SinaWeibo, NSObject)
 public:
     static constexpr const char* userRefusedCode = "21330";
@@ -40,8 +41,8 @@ public:
     // The authorisation page's address for the parameters.
     static std::string authorizeURL(const SinaWeiboParams& authParams);
 
-    // Answers at once when the token is still valid; otherwise forgets it and answers the parameters the
-    // authorisation page is opened with.
+    // Answers at once when the token is still valid; otherwise forgets it, presents the authorisation page from
+    // rootViewController (when there is one) and answers the parameters the page is opened with.
     std::optional<SinaWeiboParams> logIn();
     void logOut();
     void removeAuthData();
@@ -62,6 +63,10 @@ public:
     void authorizeViewDidRecieveAuthorizationCode(const std::string& code);
     void authorizeViewDidFailWithErrorInfo(const std::map<std::string, std::string>& errorInfo);
     void authorizeViewDidCancel();
+    void authorizeViewDidRecieveAuthorizationCode(SinaWeiboAuthorizeView&, const std::string& code) override;
+    void authorizeViewDidFailWithErrorInfo(
+        SinaWeiboAuthorizeView&, const std::map<std::string, std::string>& errorInfo) override;
+    void authorizeViewDidCancel(SinaWeiboAuthorizeView&) override;
 
     // The exchange's outcome.
     void requestDidFailWithError(SinaWeiboRequest* request, const SinaWeiboError& error) override;
@@ -74,6 +79,7 @@ public:
     std::string userID, accessToken, refreshToken;
     std::optional<NSDate> expirationDate;
     std::weak_ptr<SinaWeiboDelegate> delegate;
+    std::weak_ptr<UIViewController> rootViewController;
     Ref<SinaWeiboRequest> request; // The running exchange.
     std::vector<Ref<SinaWeiboRequest>> requests; // The running API calls.
     bool ssoLoggingIn { false };

@@ -1,4 +1,4 @@
-#include "platform/ui/ImageDownloader.h"
+#include "platform/ui/WebImageDownloader.h"
 
 #include "platform/core/Encoding.h"
 #include "platform/net/HTTPTransferEngine.h"
@@ -21,11 +21,11 @@ struct Report {
     bool finished { false };
 };
 
-class ImageDownloaderTest : public testing::Test {
+class WebImageDownloaderTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ImageDownloader::shared().resetForTesting();
+        WebImageDownloader::shared().resetForTesting();
         ASSERT_TRUE(backEnd.start());
         png = *Encoding::base64Decode(
             "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==");
@@ -33,14 +33,14 @@ protected:
     }
     void TearDown() override
     {
-        ImageDownloader::shared().resetForTesting();
+        WebImageDownloader::shared().resetForTesting();
         HTTPTransferEngine::shared().resetForTesting();
         backEnd.stop();
     }
 
     Ref<ImageLoadOperation> load(const std::string& URL, std::vector<Report>& reports)
     {
-        return ImageDownloader::shared().downloadImageWithURL(URL, ImageLoadOptionNone,
+        return WebImageDownloader::shared().downloadImageWithURL(URL, ImageLoadOptionNone,
             [&reports](const Ref<UIImage>& image, const std::optional<Error>& error, ImageCacheType cacheType,
                 bool finished, const std::string&) {
                 reports.push_back({ image, error, cacheType, finished });
@@ -51,7 +51,7 @@ protected:
     std::string png;
 };
 
-TEST_F(ImageDownloaderTest, LoadsAnImageAndServesItAgainFromMemory)
+TEST_F(WebImageDownloaderTest, LoadsAnImageAndServesItAgainFromMemory)
 {
     std::vector<Report> reports;
     load(backEnd.baseURL() + "/dot.png", reports);
@@ -72,14 +72,14 @@ TEST_F(ImageDownloaderTest, LoadsAnImageAndServesItAgainFromMemory)
     EXPECT_EQ(backEnd.requestCount(), 1u);
 }
 
-TEST_F(ImageDownloaderTest, CancelledLoadNeverReports)
+TEST_F(WebImageDownloaderTest, CancelledLoadNeverReports)
 {
     backEnd.route("GET", "/slow.png", FakeReply { .contentType = "image/png", .body = png, .delayMilliseconds = 100 });
     std::vector<Report> cancelled;
     auto operation = load(backEnd.baseURL() + "/slow.png", cancelled);
     ASSERT_TRUE(backEnd.waitForRequests(1));
     operation->cancel();
-    EXPECT_EQ(ImageDownloader::shared().runningLoadCount(), 0u);
+    EXPECT_EQ(WebImageDownloader::shared().runningLoadCount(), 0u);
 
     // A later load ends after the cancelled reply would have arrived.
     backEnd.route("GET", "/after.png", FakeReply { .contentType = "image/png", .body = png, .delayMilliseconds = 200 });
@@ -87,10 +87,10 @@ TEST_F(ImageDownloaderTest, CancelledLoadNeverReports)
     load(backEnd.baseURL() + "/after.png", later);
     ASSERT_TRUE(TestSupport::runUntil([&] { return !later.empty(); }));
     EXPECT_TRUE(cancelled.empty());
-    EXPECT_FALSE(ImageDownloader::shared().cachedImageForURL(backEnd.baseURL() + "/slow.png"));
+    EXPECT_FALSE(WebImageDownloader::shared().cachedImageForURL(backEnd.baseURL() + "/slow.png"));
 }
 
-TEST_F(ImageDownloaderTest, FailuresKeepTheirKind)
+TEST_F(WebImageDownloaderTest, FailuresKeepTheirKind)
 {
     backEnd.route("GET", "/page.html", FakeReply { .contentType = "text/html", .body = "<html></html>" });
     struct Case {
@@ -113,7 +113,7 @@ TEST_F(ImageDownloaderTest, FailuresKeepTheirKind)
         ASSERT_TRUE(reports[0].error);
         EXPECT_EQ(reports[0].error->kind, each.kind);
         EXPECT_EQ(reports[0].error->code, each.code);
-        EXPECT_FALSE(ImageDownloader::shared().cachedImageForURL(each.URL));
+        EXPECT_FALSE(WebImageDownloader::shared().cachedImageForURL(each.URL));
     }
 }
 

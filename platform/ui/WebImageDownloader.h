@@ -58,7 +58,7 @@ public:
     void cancel();
 
 private:
-    friend class ImageDownloader;
+    friend class WebImageDownloader;
 
     // Calls the completion once, unless cancelled.
     void finish(const Ref<UIImage>& image, const std::optional<Error>& error, ImageCacheType cacheType);
@@ -75,17 +75,17 @@ private:
 // reports once, on the main thread, unless cancelled: an image in the memory cache at once, within the call;
 // anything else when the transfer ends (an address that cannot be loaded, at the next turn of the main run
 // loop). The memory cache keeps the last memoryCacheLimit images loaded. Main thread only.
-class ImageDownloader {
+class WebImageDownloader {
 public:
     // Images.
     static constexpr size_t memoryCacheLimit = 256;
     // Seconds on the platform clock.
     static constexpr double timeoutSeconds = 15;
 
-    static ImageDownloader& shared();
+    static WebImageDownloader& shared();
 
-    ImageDownloader(const ImageDownloader&) = delete;
-    ImageDownloader& operator=(const ImageDownloader&) = delete;
+    WebImageDownloader(const WebImageDownloader&) = delete;
+    WebImageDownloader& operator=(const WebImageDownloader&) = delete;
 
     // The operation lives while the load runs, whether or not the caller keeps it.
     Ref<ImageLoadOperation> downloadImageWithURL(
@@ -106,7 +106,7 @@ public:
 private:
     friend class ImageLoadOperation;
 
-    ImageDownloader() = default;
+    WebImageDownloader() = default;
 
     void transferDidComplete(const Ref<ImageLoadOperation>& operation, int statusCode, const std::string& body,
         const std::optional<Error>& error);

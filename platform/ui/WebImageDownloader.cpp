@@ -1,4 +1,4 @@
-#include "platform/ui/ImageDownloader.h"
+#include "platform/ui/WebImageDownloader.h"
 
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
@@ -26,7 +26,7 @@ void ImageLoadOperation::cancel()
     auto protectedSelf = self<ImageLoadOperation>();
     if (_transfer)
         HTTPTransferEngine::shared().cancel(_transfer);
-    ImageDownloader::shared().forget(*this);
+    WebImageDownloader::shared().forget(*this);
 }
 
 void ImageLoadOperation::finish(const Ref<UIImage>& image, const std::optional<Error>& error, ImageCacheType cacheType)
@@ -39,21 +39,21 @@ void ImageLoadOperation::finish(const Ref<UIImage>& image, const std::optional<E
         completion(image, error, cacheType, true, _URL);
 }
 
-ImageDownloader& ImageDownloader::shared()
+WebImageDownloader& WebImageDownloader::shared()
 {
     // Never destroyed: image views held by other process-wide objects cancel their loads here while the program
     // exits, after a static downloader would already have gone.
-    static auto* downloader = new ImageDownloader;
+    static auto* downloader = new WebImageDownloader;
     return *downloader;
 }
 
-Ref<ImageLoadOperation> ImageDownloader::downloadImageWithURL(
+Ref<ImageLoadOperation> WebImageDownloader::downloadImageWithURL(
     const std::string& URL, ImageLoadOptions options, ImageLoadCompletion completion)
 {
     return downloadImageWithURL(URL, options, ImageLoadLimits { timeoutSeconds, 0 }, std::move(completion));
 }
 
-Ref<ImageLoadOperation> ImageDownloader::downloadImageWithURL(
+Ref<ImageLoadOperation> WebImageDownloader::downloadImageWithURL(
     const std::string& URL, ImageLoadOptions options, const ImageLoadLimits& limits, ImageLoadCompletion completion)
 {
     auto operation = std::make_shared<ImageLoadOperation>(URL, options, std::move(completion));
@@ -71,7 +71,7 @@ Ref<ImageLoadOperation> ImageDownloader::downloadImageWithURL(
             auto strongOperation = weakOperation.lock();
             if (!strongOperation)
                 return;
-            ImageDownloader::shared().forget(*strongOperation);
+            WebImageDownloader::shared().forget(*strongOperation);
             strongOperation->finish(
                 nullptr, Error { ErrorKind::InvalidInput, "Not an image address." }, ImageCacheType::None);
         });
@@ -94,7 +94,7 @@ Ref<ImageLoadOperation> ImageDownloader::downloadImageWithURL(
                 return;
             if (strongOperation->_transfer)
                 HTTPTransferEngine::shared().cancel(strongOperation->_transfer);
-            ImageDownloader::shared().forget(*strongOperation);
+            WebImageDownloader::shared().forget(*strongOperation);
             strongOperation->finish(
                 nullptr, Error { ErrorKind::BadReply, "The picture passes its size limit." }, ImageCacheType::None);
         };
@@ -103,7 +103,7 @@ Ref<ImageLoadOperation> ImageDownloader::downloadImageWithURL(
         auto strongOperation = weakOperation.lock();
         if (!strongOperation)
             return;
-        ImageDownloader::shared().transferDidComplete(
+        WebImageDownloader::shared().transferDidComplete(
             strongOperation, result.response.statusCode, result.body, result.error);
     };
     _running.push_back(operation);
@@ -112,19 +112,19 @@ Ref<ImageLoadOperation> ImageDownloader::downloadImageWithURL(
     return operation;
 }
 
-Ref<UIImage> ImageDownloader::cachedImageForURL(const std::string& URL) const
+Ref<UIImage> WebImageDownloader::cachedImageForURL(const std::string& URL) const
 {
     auto found = _cache.find(URL);
     return found == _cache.end() ? nullptr : found->second;
 }
 
-void ImageDownloader::clearMemory()
+void WebImageDownloader::clearMemory()
 {
     _cache.clear();
     _cacheOrder.clear();
 }
 
-void ImageDownloader::resetForTesting()
+void WebImageDownloader::resetForTesting()
 {
     auto running = _running;
     for (auto& operation : running)
@@ -133,7 +133,7 @@ void ImageDownloader::resetForTesting()
     clearMemory();
 }
 
-void ImageDownloader::transferDidComplete(const Ref<ImageLoadOperation>& operation, int statusCode,
+void WebImageDownloader::transferDidComplete(const Ref<ImageLoadOperation>& operation, int statusCode,
     const std::string& body, const std::optional<Error>& error)
 {
     forget(*operation);
@@ -158,12 +158,12 @@ void ImageDownloader::transferDidComplete(const Ref<ImageLoadOperation>& operati
     operation->finish(image, std::nullopt, ImageCacheType::None);
 }
 
-void ImageDownloader::forget(const ImageLoadOperation& operation)
+void WebImageDownloader::forget(const ImageLoadOperation& operation)
 {
     std::erase_if(_running, [&](const Ref<ImageLoadOperation>& each) { return each.get() == &operation; });
 }
 
-void ImageDownloader::storeImage(const Ref<UIImage>& image, const std::string& URL)
+void WebImageDownloader::storeImage(const Ref<UIImage>& image, const std::string& URL)
 {
     if (!image)
         return;
