@@ -7,8 +7,11 @@
 #include "src/finance/wallet/TLFBankAbleListVC.h"
 #include "src/finance/wallet/TLFWQDBangCardVC.h"
 #include "src/finance/wallet/TLFWQDBindCardReq.h"
+#include "src/finance/wallet/TLFWQDHomeReq.h"
+#include "src/finance/wallet/TLFWQDHomeVC.h"
 #include "src/finance/wallet/TLFWQDResultVC.h"
 #include "src/finance/wallet/TLMBankInfComMod.h"
+#include "src/finance/wallet/TLMWQDHomeMod.h"
 #include "src/finance/wallet/TLWQDSSMMTool.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/controls/TLBButton.h"
@@ -21,6 +24,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSDateFormatter.h"
+#include "platform/core/NSNotificationCenter.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIScreen.h"
@@ -354,4 +358,108 @@ TEST(TLFWQDResultVC, EachKindHasItsTitleAndButtons)
         // An empty second line still counts in the height.
         EXPECT_GT(TLCWQDResultCell::getHeightWithContent(result), 33 + 16 + 13 + 33);
     }
+}
+
+namespace {
+
+class WalletHomeTest : public WalletBindTest {
+protected:
+    Ref<TLFWQDHomeVC> openHome(const char* user, const char* profileID)
+    {
+        EXPECT_TRUE(logIn(user));
+        TLFUserInfo::shared()->profileID = profileID;
+        auto home = std::make_shared<TLFWQDHomeVC>();
+        nav->pushViewController(home, false);
+        settle();
+        return home;
+    }
+    long homeCalls()
+    {
+        return static_cast<long>(TestSupport::entriesStartingWith(
+            store->takeReceivedLines(), "POST mobile.tulo.example/mobile/profile/richTreasure/myRichAccount.jsp")
+                                     .size());
+    }
+    static double rowHeight(TLFWQDHomeVC& home, long row)
+    {
+        return *home.tableViewHeightForRowAtIndexPath(*home.sbTableView, NSIndexPath::indexPathForRow(row, 0));
+    }
+};
+
+}
+
+TEST_F(WalletHomeTest, AnOpenWalletShowsItsEarningsBannerAndOneBottomBar)
+{
+    auto home = openHome("tulo_demo", "D100000001");
+    ASSERT_TRUE(home->sbTableView);
+    EXPECT_TRUE(home->isOpen());
+    EXPECT_EQ(home->strPageName, "稳钱袋:首页:已开户");
+    EXPECT_DOUBLE_EQ(rowHeight(*home, 0), 222) << "12.50 frozen";
+    auto earnings = std::dynamic_pointer_cast<TLCWQDSYCell>(
+        home->tableViewCellForRowAtIndexPath(*home->sbTableView, NSIndexPath::indexPathForRow(0, 0)));
+    ASSERT_TRUE(earnings && earnings->labFreeze);
+    EXPECT_EQ(earnings->labFreeze->text(), "冻结金额:12.50元");
+    EXPECT_EQ(earnings->labAvailable->text(), "可用金额:12345.67元");
+    for (const char* frozen : { "0.00", "", "abc" }) {
+        home->reqWQDHome->modWQDHome->frozenAmount = frozen;
+        EXPECT_DOUBLE_EQ(rowHeight(*home, 0), 170) << frozen;
+    }
+
+    ASSERT_TRUE(home->sbTableView->tableHeaderView());
+    UIControl sender;
+    home->btnCloseAdViews(sender);
+    EXPECT_FALSE(home->sbTableView->tableHeaderView());
+
+    home->didBeginLoadData(*home->sbTableView->pullDownView);
+    settle();
+    home->didBeginLoadData(*home->sbTableView->pullDownView);
+    settle();
+    EXPECT_EQ(UIDriver::findAllByClass(home->view(), "TLCWQDBottomView").size(), 1u);
+    EXPECT_TRUE(UIDriver::findByText(home->viewBottom, "存入"));
+    EXPECT_TRUE(home->sbTableView->tableHeaderView()) << "the next reply brings the banner back";
+
+    // Each return to the foreground checks the lock once and loads once.
+    TLWQDSSMMTool::shareWQDTool()->isHasValidSYMM = true;
+    homeCalls();
+    for (int i = 0; i < 3; ++i)
+        NSNotificationCenter::defaultCenter().postNotificationName("applicationDidBecomeActive");
+    settle();
+    EXPECT_EQ(homeCalls(), 3);
+}
+
+TEST_F(WalletHomeTest, WithoutAWalletTheHeadlineAndTheInvitationToOpen)
+{
+    auto home = openHome("tulo_fresh", "D100000002");
+    EXPECT_FALSE(home->isOpen());
+    EXPECT_DOUBLE_EQ(rowHeight(*home, 0), 185);
+    EXPECT_FALSE(home->sbTableView->tableHeaderView());
+    EXPECT_TRUE(UIDriver::findByText(home->viewBottom, "开始赚钱"));
+    EXPECT_FALSE(UIDriver::findByText(home->viewBottom, "存入"));
+    auto earnings = std::dynamic_pointer_cast<TLCWQDSYCell>(
+        home->tableViewCellForRowAtIndexPath(*home->sbTableView, NSIndexPath::indexPathForRow(0, 0)));
+    EXPECT_EQ(earnings->labSYTitle->text(), "稳钱袋超活期利息");
+    EXPECT_EQ(earnings->labLX->attributedText()->string(), "10倍");
+
+    auto table = std::make_shared<UITableView>();
+    for (auto [height, chart] : std::vector<std::pair<double, double>> { { 400, 350 }, { 600, 430 } }) {
+        table->initWithFrame(CGRect { 0, 0, 320, height });
+        EXPECT_DOUBLE_EQ(*home->tableViewHeightForRowAtIndexPath(*table, NSIndexPath::indexPathForRow(1, 0)), chart);
+    }
+    auto charts = std::dynamic_pointer_cast<TLCWQDSYMapCell>(
+        home->tableViewCellForRowAtIndexPath(*home->sbTableView, NSIndexPath::indexPathForRow(1, 0)));
+    ASSERT_TRUE(charts);
+    EXPECT_EQ(charts->webVSeven->request().cachePolicy, NSURLRequestCachePolicy::ReloadIgnoringLocalAndRemoteCacheData);
+    EXPECT_DOUBLE_EQ(charts->webVSeven->request().timeoutInterval, 30);
+    UIControl sender;
+    charts->btnSevenMapClick(sender);
+    EXPECT_FALSE(charts->webVSeven->isHidden()) << "the selected tab changes nothing";
+    charts->btnMillonMapClick(sender);
+    EXPECT_TRUE(charts->webVSeven->isHidden());
+    EXPECT_FALSE(charts->webVMillon->isHidden());
+
+    home->btnKaiHuClick(sender);
+    settle();
+    auto bind = std::dynamic_pointer_cast<TLFWQDBangCardVC>(nav->topViewController());
+    ASSERT_TRUE(bind);
+    EXPECT_TRUE(bind->isFirstBind);
+    EXPECT_EQ(bind->prop27, "稳钱袋:首页:未开户");
 }

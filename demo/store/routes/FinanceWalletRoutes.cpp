@@ -18,6 +18,7 @@
 #include "demo/store/routes/FinanceRoutes.h"
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -278,7 +279,7 @@ DemoStore::Handler signedWalletCall(WalletHandler handler)
     };
 }
 
-std::string money(const Decimal& value) { return value.roundedToScale(2, RoundingMode::Plain).toString(); }
+std::string money(const Decimal& value) { return DemoCatalogue::moneyText(value); }
 
 DemoReply richAccount(const DemoCall& call, DemoState& state, const Json&)
 {
