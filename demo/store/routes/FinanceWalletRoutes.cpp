@@ -442,6 +442,15 @@ DEMO_STORE_ROUTES(financeWallet)
     store.route("POST", wallet + "sendVerifyCode.jsp", Access::LoggedIn, signedWalletCall(bindingCode));
     store.route("POST", wallet + "fastBindingBank.jsp", Access::LoggedIn, signedWalletCall(bindCard));
     store.route("POST", "/mobile/profile/alipayPwdIsCorrect.jsp", Access::LoggedIn, payPasswordCheck);
+    // The wallet's pages on the mobile web site: the two charts and the service agreement.
+    for (const auto& [path, title] : std::vector<std::pair<std::string, std::string>> {
+             { "/wenqiandai.html", "七日年化收益率" }, { "/wenqiandai_income_map.html", "每万份收益" },
+             { "/wenqiandai_service_agreement.html", "稳钱袋服务协议" } }) {
+        store.route("GET", path, Access::Anyone, [title = title](const DemoCall&, DemoState&) {
+            return DemoReply { .contentType = "text/html; charset=utf-8",
+                .body = "<html><head><title>" + title + "</title></head><body><p>" + title + "</p></body></html>" };
+        });
+    }
     store.route("GET", "/wqdsendvalidatecode/sendCode.dhtml", DemoStore::Access::Anyone, sendCode);
     store.route("GET", "/wqdConfirmPay/confirmPay.dhtml", DemoStore::Access::Anyone, confirmPay);
 }

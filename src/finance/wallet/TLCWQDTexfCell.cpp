@@ -109,6 +109,7 @@ void TLCWQDTexfCell::setEnumInputType(long long type)
     enumInputType = type;
     auto width = financeScreenWidth();
     texfInput->setEnabled(true);
+    texfInput->userInteractionEnabled = true;
     if (imgvMore)
         imgvMore->removeFromSuperview();
     imgvMore.reset();
@@ -125,6 +126,8 @@ void TLCWQDTexfCell::setEnumInputType(long long type)
         labTitle->setText("卡类型");
         texfInput->setPlaceholder("请选择银行卡类型");
         texfInput->setEnabled(false);
+        // A tap on the field is a tap on the row.
+        texfInput->userInteractionEnabled = false;
         auto arrow = UIImage::imageNamed("goodsDetail_jiantou");
         auto size = arrow ? arrow->size() : CGSize { 7, 14 };
         imgvMore = std::make_shared<TLBImageView>();
