@@ -587,6 +587,16 @@ TEST_F(WalletGateTest, ADrawingJoinsEachPointOnceAndClearsHalfASecondLater)
     EXPECT_EQ(state(lock), "与上次绘制不一致，请重新绘制");
     EXPECT_TRUE(touch->buttonArray[3]->selected);
     EXPECT_FALSE(touch->buttonArray[3]->success);
+    // The refused drawing: its two lines in the failure colour, without the line to the finger.
+    long lines = 0;
+    std::string stroke;
+    for (const auto& command : UIDriver::drawing(touch)) {
+        lines += command.kind == CGDrawCommand::Kind::AddLineToPoint;
+        if (command.kind == CGDrawCommand::Kind::StrokePath)
+            stroke = command.strokeColor->description() + " " + std::to_string(static_cast<int>(command.lineWidth));
+    }
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(stroke, ControlStyle::rgbColor(208, 36, 36, 0.7)->description() + " 5");
     settle(0.6);
     EXPECT_FALSE(touch->buttonArray[3]->selected);
     EXPECT_TRUE(touch->sequence().empty());

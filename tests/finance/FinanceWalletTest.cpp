@@ -10,6 +10,7 @@
 #include "src/finance/wallet/TLCYBPOrderPayCell.h"
 #include "src/finance/wallet/TLCYBPPhoneCodeCell.h"
 #include "src/finance/wallet/TLCYBPQuickPayCell.h"
+#include "src/finance/wallet/TLFWQDBindCardReq.h"
 #include "src/finance/wallet/TLFWQDPayReq.h"
 #include "src/finance/wallet/TLMBankInfComMod.h"
 #include "src/finance/wallet/TLMWQDHomeMod.h"
@@ -277,6 +278,29 @@ TEST_F(WalletPayTest, ABadSignatureKeepsTheEarlierResultAndANoIsNoSuccess)
     pay->handleReqSuccResult();
     EXPECT_TRUE(pay->strFailReason.empty());
     EXPECT_FALSE(pay->isSuccess);
+}
+
+TEST_F(WalletPayTest, TheCardCheckLeavesEmptyPairsOutAndKeepsItsModelOnABadSignature)
+{
+    auto check = std::make_shared<TLFCheckCardRequest>();
+    check->strSiteAccount = "S";
+    check->strCardNo = "6222000011112222";
+    check->strCashierNo = "C";
+    EXPECT_EQ(openedPairs(*check), "version=0.1&siteAccount=S&cardNo=6222000011112222&cashierNo=C&userNo=D100000001")
+        << "no cashierCode, no payMode: neither name nor \"=\" goes";
+    EXPECT_NE(check->getStrRequestURL().find("/bankmapapi/bankmap.dhtml?reqInfo="), std::string::npos);
+
+    const std::string fields = "owner=途洛&idCard=3201&bankCode=TLB&bankName=途洛银行&cardNoShort=2222&cardType=010"
+                               "&supplierNo=S1&rtnTime=20160102030405";
+    check->idHandleredResult = signedReply(fields, "isSuccess=Y&version=0.1&" + fields);
+    check->handleReqSuccResult();
+    ASSERT_TRUE(check->modelCardInf);
+    EXPECT_EQ(check->modelCardInf->bankName, "途洛银行");
+    auto first = check->modelCardInf;
+    check->idHandleredResult = signedReply(fields, "isSuccess=Y&version=0.1&owner=别人");
+    check->handleReqSuccResult();
+    EXPECT_EQ(check->strFailReason, "网络请求异常");
+    EXPECT_EQ(check->modelCardInf, first);
 }
 
 TEST_F(WalletPayTest, WithoutTheSessionCookieNothingIsSent)
