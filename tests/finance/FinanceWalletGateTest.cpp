@@ -101,6 +101,24 @@ TEST(WalletEnvelope, SignsTheSortedPairsWithTheSignWordThatNeverLeaves)
             "key=" + gateSetting("TLFWQDPublicUnit.signWord") + "&systemNo=0201&version=0.2")));
 }
 
+namespace {
+
+// Reads the transport choice a request made for itself.
+template <class Request> struct SchemeProbe : Request {
+    bool https() const { return this->isHttpsReq_; }
+};
+
+}
+
+TEST(WalletEnvelope, EveryWalletRequestGoesOverHTTPS)
+{
+    EXPECT_TRUE(std::make_shared<SchemeProbe<TLFWQDHomeReq>>()->https());
+    EXPECT_TRUE(std::make_shared<SchemeProbe<TLFWQDBankAbleReq>>()->https());
+    EXPECT_TRUE(std::make_shared<SchemeProbe<TLFWQDBankInfReq>>()->https());
+    EXPECT_TRUE(std::make_shared<SchemeProbe<TLFWQDKHCheckCodeReq>>()->https());
+    EXPECT_TRUE(std::make_shared<SchemeProbe<TLFWQDBindCardReq>>()->https());
+}
+
 TEST(WalletEnvelope, BindingFieldsTravelEncryptedWithTheFieldKeyAndCodeTypesMap)
 {
     logInLocally("D100000002");
