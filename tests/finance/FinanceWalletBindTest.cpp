@@ -417,6 +417,16 @@ TEST_F(WalletHomeTest, AnOpenWalletShowsItsEarningsBannerAndOneBottomBar)
     EXPECT_TRUE(UIDriver::findByText(home->viewBottom, "存入"));
     EXPECT_TRUE(home->sbTableView->tableHeaderView()) << "the next reply brings the banner back";
 
+    // The demo member's holder is known to the wallet: the bind form takes any identity number.
+    home->btnKaiHuClick(sender);
+    settle();
+    auto bind = std::dynamic_pointer_cast<TLFWQDBangCardVC>(nav->topViewController());
+    ASSERT_TRUE(bind);
+    EXPECT_TRUE(bind->isHasCertificate);
+    EXPECT_EQ(bind->strName, "途洛");
+    nav->popViewControllerAnimated(false);
+    settle();
+
     // Each return to the foreground checks the lock once and loads once.
     TLWQDSSMMTool::shareWQDTool()->isHasValidSYMM = true;
     homeCalls();
