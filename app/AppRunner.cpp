@@ -20,6 +20,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/NSOperationQueue.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/NSUserDefaults.h"
 #include "platform/core/Sandbox.h"
@@ -34,6 +35,7 @@
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
+#include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIControl.h"
@@ -74,7 +76,7 @@ public:
 namespace {
 
 constexpr const char* helpText
-    = "commands: dump | texts | tap TEXT | tap #TAG | hold TEXT | index TITLE | type TEXT | return | scroll DY | "
+    = "commands: dump | texts | tap TEXT | tap #TAG | tapat CLASS X Y | hold TEXT | index TITLE | type TEXT | return | scroll DY | "
       "pull up|down [POINTS] | back | swipe | pan CLASS X,Y X,Y ... | wait SECONDS | background SECONDS | alert BUTTON "
       "| tabs | tab N | "
       "requests | "
@@ -114,13 +116,14 @@ std::string imVerb(std::string_view argument)
     return "";
 }
 
-// While a transfer is in flight its reply comes in real time, so the clock moves no faster than real time, a
-// slice at a time, until it ends. Otherwise the clock moves in steps of a second: small enough that a request
-// started by a timer on the way does not see its time-out pass at once. Before each step, work handed to
-// background threads (a send starts on a global queue) gets a moment of real time to start a transfer, a longer
-// one right after a transfer ended, whose handler often sends the next, or while background blocks are still
-// queued or running (a report built on a global queue before it is sent); the longer moment ends as soon as the
-// background is idle, and is bounded so that a block that never ends only slows the clock down.
+// While a transfer (or a background operation, such as a file being written) is in flight its reply comes in real
+// time, so the clock moves no faster than real time, a slice at a time, until it ends. Otherwise the clock moves in
+// steps of a second: small enough that a request started by a timer on the way does not see its time-out pass at
+// once. Before each step, work handed to background threads (a send starts on a global queue) gets a moment of real
+// time to start a transfer, a longer one right after a transfer ended, whose handler often sends the next, or while
+// background blocks are still queued or running (a report built on a global queue before it is sent); the longer
+// moment ends as soon as the background is idle, and is bounded so that a block that never ends only slows the
+// clock down.
 constexpr double busySliceSeconds = 0.05;
 constexpr double idleStepSeconds = 1;
 constexpr double idleGraceSeconds = 0.002;
@@ -383,7 +386,7 @@ bool AppRunner::run(std::string_view line)
         _out << helpText << '\n' << "---" << std::endl;
         return true;
     }
-    static const std::set<std::string_view, std::less<>> touches { "tap", "hold", "type", "return", "swipe", "scroll",
+    static const std::set<std::string_view, std::less<>> touches { "tap", "tapat", "hold", "type", "return", "swipe", "scroll",
         "pull", "back", "index", "pan" };
     if (touches.contains(verb))
         awaitLoading();
@@ -392,6 +395,8 @@ bool AppRunner::run(std::string_view line)
         _out << UIDriver::dump(window());
     } else if (verb == "tap" && argument.size() > 1 && argument.front() == '#') {
         report(tapTag(argument.substr(1)));
+    } else if (verb == "tapat") {
+        report(tapAt(argument));
     } else if (verb == "tap") {
         report(argument.empty() ? "tap needs a text" : tap(argument));
     } else if (verb == "hold") {
@@ -536,15 +541,19 @@ bool AppRunner::loadingShows()
 
 // A person waits for a loading indicator to go before touching the screen. On a loaded machine a reply can come
 // after the last wait stopped the clock, and the indicator's hiding still needs clock time: the clock moves on, with
-// real time while a transfer is in flight, until the indicator goes, for a bounded time. When nothing is loading this
-// changes nothing, so a walk reads the same on a quiet machine and a busy one.
+// real time while a transfer or a background operation is in flight, until the indicator goes, for a bounded time.
+// When nothing is loading this changes nothing, so a walk reads the same on a quiet machine and a busy one.
 void AppRunner::awaitLoading()
 {
     auto& engine = HTTPTransferEngine::shared();
     auto& loop = NSRunLoop::mainRunLoop();
     for (double waited = 0; waited < loadingPatienceSeconds && loadingShows(); waited += busySliceSeconds) {
-        if (engine.activeTransferCount() > 0)
-            loop.runUntil([&engine] { return engine.activeTransferCount() == 0; }, busySliceSeconds);
+        // Transfers and background operations (a file being written) take real time.
+        auto isQuiet = [&engine] {
+            return engine.activeTransferCount() == 0 && NSOperationQueue::runningOperationCount() == 0;
+        };
+        if (!isQuiet())
+            loop.runUntil(isQuiet, busySliceSeconds);
         Clock::advance(busySliceSeconds);
         settle();
     }
@@ -632,6 +641,13 @@ std::string AppRunner::tap(std::string_view text)
 std::string AppRunner::type(std::string_view text)
 {
     Ref<UIView> input = std::dynamic_pointer_cast<UIView>(UIResponder::currentFirstResponder());
+    // An alert that asks for a text takes what is typed while it is on top (its field lies in no window).
+    if (auto alert = std::dynamic_pointer_cast<UIAlertView>(AlertPresenter::shared().topAlert()); !input && alert) {
+        if (auto field = alert->textFieldAtIndex(0)) {
+            field->setText(field->text() + std::string(text));
+            return "";
+        }
+    }
     if (!input) {
         for (auto& candidate : UIDriver::findAllByClass(window(), "UITextField")) {
             if (UIDriver::isVisible(candidate)) {
@@ -838,8 +854,11 @@ std::string AppRunner::wait(std::string_view argument)
     bool wasBusy = false;
     while (left > 0) {
         double step = 0;
-        if (engine.activeTransferCount() > 0) {
-            loop.runUntil([&engine] { return engine.activeTransferCount() == 0; }, busySliceSeconds);
+        auto isInFlight = [&engine] {
+            return engine.activeTransferCount() > 0 || NSOperationQueue::runningOperationCount() > 0;
+        };
+        if (isInFlight()) {
+            loop.runUntil([&isInFlight] { return !isInFlight(); }, busySliceSeconds);
             step = busySliceSeconds;
             wasBusy = true;
         } else if (loop.runUntil([&engine] { return engine.activeTransferCount() > 0; },
@@ -893,6 +912,20 @@ std::string AppRunner::chooseIndex(std::string_view title)
             return failure(UIDriver::chooseSectionIndexTitle(table, title));
     }
     return "no index on screen holds \"" + std::string(title) + "\"";
+}
+
+std::string AppRunner::tapAt(std::string_view argument)
+{
+    char className[128] = {};
+    double x = 0;
+    double y = 0;
+    if (std::sscanf(std::string(argument).c_str(), "%127s %lf %lf", className, &x, &y) != 3)
+        return "tapat needs CLASS X Y, such as \"tapat TLDrawView 20 20\"";
+    // The point is the view's own: whatever zooms or scrolls above it, the tap lands on that point.
+    for (auto& view : UIDriver::findAllByClass(window(), className))
+        if (UIDriver::isVisible(view))
+            return failure(UIDriver::tapAt(view, CGPointMake(x, y)));
+    return "no view of the class " + std::string(className) + " on screen";
 }
 
 std::string AppRunner::tapTag(std::string_view argument)

@@ -84,6 +84,7 @@ private:
     // The app's stay in the background for that many seconds of its clock.
     std::string background(std::string_view argument);
     std::string tapTag(std::string_view argument);
+    std::string tapAt(std::string_view argument);
     std::string tabs();
     std::string tab(std::string_view argument);
     std::string requests();

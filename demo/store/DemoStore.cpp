@@ -62,14 +62,14 @@ bool isDemoSecretName(const std::string& name)
     auto lower = demoLowercase(name);
     static const std::set<std::string> exact { "sn", "sign", "captcha", "code", "smscode", "verifycode", "checkcode",
         "mobilecode", "paycode", "uid", "mg", "cid", "devicesoleid", "elecmobile", "shippingphone", "shippingaddress",
-        "mobile", "mobilenumber", "reqinfo", "confirmword", "key", "mobilenum", "idcardrealname", "idcardnumber",
+        "mobile", "username", "mobilenumber", "reqinfo", "confirmword", "key", "mobilenum", "idcardrealname", "idcardnumber",
         "identificationnum", "paytal", "encryptorderid", "cardno", "validatecode", "sdkinfo", "prepayid",
         "packagevalue", "remittername", "serialnumber", "transactionbankname", "paramsstr", "signature", "viraccountpw",
         "activecode", "userid", "returnprodphone", "replshipphone", "phonemac", "phoneimei", "suuid", "earnerinfoid",
         "name", "idcardno", "othercardno", "jid", "pn", "vcode", "cseq", "coord", "sessionid", "mac", "uuid", "userno",
         "reservemobile", "certname", "certnum", "birthday", "phone", "detail", "postcode", "orderno", "acco", "pass",
         "gcn", "gcp", "recodeno", "consignernm", "consignermobile", "consignereamil", "consigneraddr", "invoicetitle",
-        "content", "bankcardno", "certificateno", "username", "telephone" };
+        "content", "bankcardno", "certificateno", "username", "telephone", "command" };
     if (exact.contains(lower))
         return true;
     for (auto* part : { "password", "passwd", "pwd", "token", "secret" }) {

@@ -69,16 +69,40 @@ void DeviceProfile::removeReachabilityObserver(int token)
     std::erase_if(_reachabilityObservers, [token](const auto& entry) { return entry.first == token; });
 }
 
-void DeviceProfile::notifyReachabilityObservers()
+namespace {
+
+// A copy, so an observer may add or remove observers while being told; one removed meanwhile is skipped.
+template <class Observer, class... Arguments>
+void tellObservers(const std::vector<std::pair<int, Observer>>& live, const Arguments&... arguments)
 {
-    // A copy, so an observer may add or remove observers while being told; one removed meanwhile is skipped.
-    auto observers = _reachabilityObservers;
+    auto observers = live;
     for (const auto& [token, observer] : observers) {
-        bool isStillObserving = std::any_of(_reachabilityObservers.begin(), _reachabilityObservers.end(),
-            [token = token](const auto& entry) { return entry.first == token; });
+        bool isStillObserving = std::any_of(
+            live.begin(), live.end(), [token = token](const auto& entry) { return entry.first == token; });
         if (isStillObserving)
-            observer();
+            observer(arguments...);
     }
+}
+
+}
+
+void DeviceProfile::notifyReachabilityObservers() { tellObservers(_reachabilityObservers); }
+
+int DeviceProfile::addPhoneCallObserver(PhoneCallObserver observer)
+{
+    int token = _nextObserverToken++;
+    _phoneCallObservers.emplace_back(token, std::move(observer));
+    return token;
+}
+
+void DeviceProfile::removePhoneCallObserver(int token)
+{
+    std::erase_if(_phoneCallObservers, [token](const auto& entry) { return entry.first == token; });
+}
+
+void DeviceProfile::reportPhoneCall(const std::string& callID, const std::string& callState)
+{
+    tellObservers(_phoneCallObservers, callID, callState);
 }
 
 std::optional<long> DeviceProfile::readActiveProcessorCount()

@@ -181,9 +181,17 @@ public:
     int addReachabilityObserver(ReachabilityObserver);
     void removeReachabilityObserver(int token);
 
+    // The device's telephony: each change of a phone call's state ("CTCallStateIncoming", "CTCallStateDialing",
+    // "CTCallStateConnected", "CTCallStateDisconnected"), told to the observers on the thread that reports it.
+    using PhoneCallObserver = std::function<void(const std::string& callID, const std::string& callState)>;
+    int addPhoneCallObserver(PhoneCallObserver);
+    void removePhoneCallObserver(int token);
+    void reportPhoneCall(const std::string& callID, const std::string& callState);
+
 private:
     void notifyReachabilityObservers();
 
     std::vector<std::pair<int, ReachabilityObserver>> _reachabilityObservers;
+    std::vector<std::pair<int, PhoneCallObserver>> _phoneCallObservers;
     int _nextObserverToken { 1 };
 };

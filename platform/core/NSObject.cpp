@@ -1,6 +1,7 @@
 #include "platform/core/NSObject.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/NSArray.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Value.h"
 
@@ -59,6 +60,10 @@ bool NSObject::setValueForKey(std::string_view key, const Value& value)
         return true;
     }
     auto& accessor = *property->accessor;
+    if (auto list = value.objectAs<NSArray>(); list && property->type == PropertyType::ModelArray) {
+        auto objects = list->objects();
+        return accessor.setObjects(*this, std::move(objects));
+    }
     if (value.isObject())
         return accessor.setObject(*this, value.object());
     if (value.isNothing() || value.isNullMarker()) {

@@ -3,6 +3,7 @@
 #include "platform/core/Registration.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -16,6 +17,8 @@ struct NSOperationQueue::State {
 };
 
 namespace {
+
+std::atomic<long> operationsRunningEverywhere { 0 };
 
 // Starts what the limit allows; called with the lock held, the threads start after it is released.
 std::vector<Ref<NSOperation>> operationQueueTakeStartableLocked(NSOperationQueue::State& state)
@@ -36,6 +39,7 @@ std::vector<Ref<NSOperation>> operationQueueTakeStartableLocked(NSOperationQueue
 // Runs the operation on a thread of its own; when it ends, whatever the limit now allows starts.
 void operationQueueRun(const std::shared_ptr<NSOperationQueue::State>& state, const Ref<NSOperation>& operation)
 {
+    ++operationsRunningEverywhere;
     std::thread([state, operation] {
         operation->_isExecuting = true;
         if (!operation->isCancelled())
@@ -50,6 +54,7 @@ void operationQueueRun(const std::shared_ptr<NSOperationQueue::State>& state, co
         }
         for (auto& each : next)
             operationQueueRun(state, each);
+        --operationsRunningEverywhere;
     }).detach();
 }
 
@@ -64,6 +69,8 @@ NSOperationQueue::NSOperationQueue()
 }
 
 NSOperationQueue::~NSOperationQueue() { cancelAllOperations(); }
+
+long NSOperationQueue::runningOperationCount() { return operationsRunningEverywhere.load(); }
 
 long NSOperationQueue::maxConcurrentOperationCount() const
 {

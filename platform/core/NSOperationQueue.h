@@ -44,6 +44,8 @@ public:
     size_t operationCount() const;
     // The most operations that ever ran at once.
     long highestConcurrentCount() const;
+    // The operations of every queue running at this moment, for a runner that waits for work in flight.
+    static long runningOperationCount();
 
     // The queue's bookkeeping, shared with its running threads.
     struct State;

@@ -27,6 +27,7 @@ bool isOneSegment(const std::string& name)
 }
 
 TULO_REGISTER_CLASS(EaseMob, TULO_SHARED(&EaseMob::sharedInstance))
+TULO_REGISTER_CLASS(EMCallSession)
 
 EaseMob::EaseMob()
     : _store(EMChatStore::open("", ""))
@@ -412,6 +413,41 @@ void EaseMob::receiveCallStatus(long long status, const std::string& chatter)
         delegate->callSessionStatusChanged(status, chatter);
 }
 
+void EaseMob::receiveCallStatus(
+    const Ref<EMCallSession>& session, EMCallStatusChangedReason reason, const std::optional<EMError>& error)
+{
+    if (!session)
+        return;
+    _currentCall = session;
+    std::vector<std::shared_ptr<EMCallManagerDelegate>> listeners;
+    for (auto& entry : _callDelegates) {
+        if (auto listener = entry.lock())
+            listeners.push_back(listener);
+    }
+    for (auto& listener : listeners)
+        listener->callSessionStatusChanged(session, reason, error);
+    receiveCallStatus(session->status, session->sessionChatter);
+}
+
+Ref<EMCallSession> EaseMob::callSessionWithChatter(const std::string& chatter) const
+{
+    return _currentCall && _currentCall->sessionChatter == chatter ? _currentCall : nullptr;
+}
+
+void EaseMob::addCallDelegate(const std::shared_ptr<EMCallManagerDelegate>& delegate)
+{
+    removeCallDelegate(delegate.get());
+    _callDelegates.push_back(delegate);
+}
+
+void EaseMob::removeCallDelegate(const EMCallManagerDelegate* delegate)
+{
+    std::erase_if(_callDelegates, [delegate](const std::weak_ptr<EMCallManagerDelegate>& entry) {
+        auto live = entry.lock();
+        return !live || live.get() == delegate;
+    });
+}
+
 void EaseMob::notifyUnreadChanged()
 {
     for (auto& delegate : liveDelegates())
@@ -528,6 +564,8 @@ void EaseMob::resetForTesting()
     _loginInfo.reset();
     _peer.reset();
     _delegates.clear();
+    _callDelegates.clear();
+    _currentCall = nullptr;
     _connectionState = 0;
     pushDisplayStyle = 1;
     pushNoDisturbStatus = 0;

@@ -52,6 +52,29 @@ public:
     virtual void callSessionStatusChanged(long long /* status */, const std::string& /* chatter */) { }
 };
 
+// A voice call of the kit's call service: whom with, its id and its status (the values of EMCallSession::Status).
+class EMCallSession final : public NSObject {
+    TULO_OBJECT(EMCallSession, NSObject)
+public:
+    enum Status : long long { Disconnected = 0, Ringing, Answering, Pausing, Connecting, Connected, Accepted };
+    std::string sessionId;
+    std::string sessionChatter;
+    long long status { Disconnected };
+};
+
+// Why a call's status changed.
+enum class EMCallStatusChangedReason { Null, Hangup, Reject, Busy, Failure };
+
+// What a call's screen hears of the call service, on the main thread.
+class EMCallManagerDelegate {
+public:
+    virtual ~EMCallManagerDelegate() = default;
+    virtual void callSessionStatusChanged(
+        const Ref<EMCallSession>&, EMCallStatusChangedReason, const std::optional<EMError>&)
+    {
+    }
+};
+
 // The far side of the instant-messaging kit: the chat service. Headless there is no service; tests and the demo
 // store install one. It hands messages to the kit with `EaseMob::receiveMessage`. Called on the main thread.
 class EaseMobPeer {
@@ -153,6 +176,14 @@ public:
     void receiveDeliveryAck(const std::string& messageId);
     void receiveReadAck(const std::string& messageId);
     void receiveCallStatus(long long status, const std::string& chatter);
+    // For a call service: a call's status changed. The call becomes the current one, the call listeners hear the
+    // change and then the chat listeners its status and chatter.
+    void receiveCallStatus(
+        const Ref<EMCallSession>& session, EMCallStatusChangedReason reason, const std::optional<EMError>& error);
+    // The call last reported, when it is with the chatter.
+    Ref<EMCallSession> callSessionWithChatter(const std::string& chatter) const;
+    void addCallDelegate(const std::shared_ptr<EMCallManagerDelegate>& delegate);
+    void removeCallDelegate(const EMCallManagerDelegate* delegate);
 
     // Recording writes a small file at the path; the meter reads the scripted level. A recording shorter than a
     // second ends with EMErrorAudioRecordDurationTooShort.
@@ -196,6 +227,8 @@ private:
     std::shared_ptr<EaseMobPeer> _peer;
     std::vector<std::string> _calls;
     std::vector<std::weak_ptr<IChatManagerDelegate>> _delegates;
+    std::vector<std::weak_ptr<EMCallManagerDelegate>> _callDelegates;
+    Ref<EMCallSession> _currentCall;
     unsigned long _connectionState { 0 };
     std::map<std::string, Ref<EMConversation>> _conversations; // Guarded by _conversationsLock.
     std::shared_ptr<EMChatStore> _store; // Guarded by _conversationsLock.

@@ -4,9 +4,12 @@
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/CAAnimation.h"
+#include "platform/ui/CGContext.h"
 #include "platform/ui/CGPath.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UIView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -421,4 +424,58 @@ Ref<CALayer> CALayer::hitTest(CGPoint point) const
             return hit;
     }
     return isInside ? std::const_pointer_cast<CALayer>(self<const CALayer>()) : nullptr;
+}
+
+namespace {
+
+CGDrawCommand movedBy(CGDrawCommand command, CGPoint offset)
+{
+    command.rect.origin.x += offset.x;
+    command.rect.origin.y += offset.y;
+    command.center.x += offset.x;
+    command.center.y += offset.y;
+    for (auto& point : command.points) {
+        point.x += offset.x;
+        point.y += offset.y;
+    }
+    return command;
+}
+
+void recordImage(CGContext& context, const Ref<UIImage>& image, const CGRect& rect)
+{
+    CGDrawCommand command;
+    command.kind = CGDrawCommand::Kind::DrawImage;
+    command.rect = rect;
+    command.image = image;
+    context.record(std::move(command));
+}
+
+void recordLayer(CALayer& layer, CGContext& context, CGPoint offset)
+{
+    if (layer.hidden)
+        return;
+    CGRect bounds { offset, layer.bounds.size };
+    if (auto* view = layer.view()) {
+        if (auto drawn = view->displayIfNeeded())
+            for (const auto& command : drawn->commands())
+                context.record(movedBy(command, offset));
+        if (auto* imageView = dynamic_cast<UIImageView*>(view); imageView && imageView->image())
+            recordImage(context, imageView->image(), bounds);
+    }
+    if (layer.contents)
+        recordImage(context, layer.contents, bounds);
+    auto sublayers = layer.sublayers();
+    for (const auto& sublayer : sublayers) {
+        auto frame = sublayer->frame();
+        recordLayer(*sublayer, context,
+            { offset.x + frame.origin.x - layer.bounds.origin.x, offset.y + frame.origin.y - layer.bounds.origin.y });
+    }
+}
+
+}
+
+void CALayer::renderInContext(const Ref<CGContext>& context)
+{
+    if (context)
+        recordLayer(*this, *context, { 0, 0 });
 }

@@ -91,7 +91,16 @@ public:
     // A point of the superlayer's coordinates in this layer's own coordinates.
     CGPoint convertPointFromSuperlayer(CGPoint point) const;
 
+    // Records the layer tree into the context, in this layer's coordinates, back to front: each view's own
+    // drawing (its draw pass run first when it is marked), the image of an image view and each layer's contents.
+    // Hidden layers and their sublayers are left out. A null context records nothing.
+    void renderInContext(const Ref<CGContext>& context);
+    // The view whose layer this is; nullptr for a layer of its own.
+    UIView* view() const { return _view; }
+
 private:
+    friend class UIView;
+
     // Writes the in-flight values of the animation, `elapsed` seconds after its start, into the layer.
     static void applyInFlight(const CAAnimation& animation, double elapsed, const CALayer& model, CALayer& target);
 
@@ -105,4 +114,5 @@ private:
     unsigned long long _nextAnonymousKey { 0 };
     Ref<CALayer> _presentation;
     WeakRef<CALayer> _model;
+    UIView* _view { nullptr };
 };

@@ -3,6 +3,7 @@
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIScreen.h"
 
 #include <cstdio>
 #include <utility>
@@ -145,6 +146,31 @@ void UIGraphicsPopContext()
 {
     if (!contextStack().empty())
         contextStack().pop_back();
+}
+
+void UIGraphicsBeginImageContextWithOptions(CGSize size, bool opaque, double scale)
+{
+    auto context = std::make_shared<CGContext>();
+    context->isImageContext = true;
+    context->imageSize = size;
+    context->imageScale = scale > 0 ? scale : UIScreen::mainScreen()->scale();
+    context->imageOpaque = opaque;
+    UIGraphicsPushContext(context);
+}
+
+Ref<UIImage> UIGraphicsGetImageFromCurrentImageContext()
+{
+    auto context = UIGraphicsGetCurrentContext();
+    if (!context || !context->isImageContext)
+        return nullptr;
+    return UIImage::imageWithDrawRecord(context->imageSize, context->imageScale, context->commands());
+}
+
+void UIGraphicsEndImageContext()
+{
+    auto context = UIGraphicsGetCurrentContext();
+    if (context && context->isImageContext)
+        UIGraphicsPopContext();
 }
 
 void CGContextSetFillColorWithColor(const CGContextRef& context, const Ref<UIColor>& color)

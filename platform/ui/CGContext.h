@@ -75,6 +75,12 @@ public:
     void setStrokeColor(const Ref<UIColor>& color);
     void setLineWidth(double width);
 
+    // Set for the context of UIGraphicsBeginImageContextWithOptions: the image's size in points and its scale.
+    bool isImageContext { false };
+    CGSize imageSize;
+    double imageScale { 1 };
+    bool imageOpaque { false };
+
 private:
     std::vector<CGDrawCommand> _commands;
     // Black until set, as on the platform.
@@ -89,6 +95,15 @@ using CGContextRef = Ref<CGContext>;
 CGContextRef UIGraphicsGetCurrentContext();
 void UIGraphicsPushContext(const CGContextRef& context);
 void UIGraphicsPopContext();
+
+// An image context of the size in points at the scale (0: the screen's), made the current context until
+// UIGraphicsEndImageContext. What is drawn into it is kept as the image's draw record.
+void UIGraphicsBeginImageContextWithOptions(CGSize size, bool opaque, double scale);
+// An image of the current image context's size and scale holding what was drawn into it so far; nullptr when the
+// current context is no image context.
+Ref<UIImage> UIGraphicsGetImageFromCurrentImageContext();
+// Ends the current image context; nothing when the current context is none.
+void UIGraphicsEndImageContext();
 
 // The platform's drawing functions. A null context records nothing.
 void CGContextSetFillColorWithColor(const CGContextRef& context, const Ref<UIColor>& color);

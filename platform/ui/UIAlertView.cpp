@@ -45,13 +45,14 @@ bool UIAlertView::isVisible() const { return AlertPresenter::shared().isShown(*t
 
 Ref<UITextField> UIAlertView::textFieldAtIndex(long index)
 {
-    if (index != 0 || alertViewStyle != UIAlertViewStyle::PlainTextInput)
+    if (index != 0 || alertViewStyle == UIAlertViewStyle::Default)
         return nullptr;
     if (!_textField) {
         _textField = std::make_shared<UITextField>();
         _textField->initWithFrame(CGRectMake(0, 0, 240, 30));
         addSubview(_textField);
     }
+    _textField->secureTextEntry = alertViewStyle == UIAlertViewStyle::SecureTextInput;
     return _textField;
 }
 

@@ -9,7 +9,8 @@
 
 class UITextField;
 
-enum class UIAlertViewStyle { Default, PlainTextInput };
+// SecureTextInput: one text field that shows a bullet per character (a password).
+enum class UIAlertViewStyle { Default, PlainTextInput, SecureTextInput };
 
 // What an alert tells its delegate: on a tap, clicked, then willDismiss and didDismiss with the same index;
 // on a dismissal by program, only the last two.
@@ -38,7 +39,7 @@ public:
     // -1 when there is no cancel button.
     long cancelButtonIndex { -1 };
 
-    // With PlainTextInput the alert carries one text field, index 0.
+    // With PlainTextInput or SecureTextInput the alert carries one text field, index 0.
     UIAlertViewStyle alertViewStyle { UIAlertViewStyle::Default };
     // The alert's text field; nullptr for another index or without a text input style.
     Ref<UITextField> textFieldAtIndex(long index);

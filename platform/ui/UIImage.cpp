@@ -459,6 +459,21 @@ Ref<UIImage> UIImage::imageWithColor(const Ref<UIColor>& color, CGSize size)
     return image;
 }
 
+Ref<UIImage> UIImage::imageWithDrawRecord(CGSize size, double scale, std::vector<CGDrawCommand> commands)
+{
+    auto image = std::make_shared<UIImage>();
+    image->_size = size;
+    image->_scale = scale;
+    image->_drawRecord = std::make_shared<const std::vector<CGDrawCommand>>(std::move(commands));
+    return image;
+}
+
+const std::vector<CGDrawCommand>& UIImage::drawRecord() const
+{
+    static const std::vector<CGDrawCommand> none;
+    return _drawRecord ? *_drawRecord : none;
+}
+
 Ref<UIImage> UIImage::snapshotOfView(const UIView& view)
 {
     auto image = std::make_shared<UIImage>();

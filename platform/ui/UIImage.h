@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+struct CGDrawCommand;
+
 enum class UIImageResizingMode { Tile = 0, Stretch = 1 };
 
 struct UIImageFrame;
@@ -41,6 +43,8 @@ public:
     // An image that keeps these decoded pixels (what drawing into an image context and cropping make); its size
     // is the pixels' over the scale. nullptr for no pixels.
     static Ref<UIImage> imageWithBitmap(std::shared_ptr<const Bitmap> pixels, double scale = 1);
+    // What an image context gives back: an image of that size and scale that keeps what was drawn into it.
+    static Ref<UIImage> imageWithDrawRecord(CGSize size, double scale, std::vector<CGDrawCommand> commands);
 
     CGSize size() const { return _size; }
     double scale() const { return _scale; }
@@ -70,6 +74,8 @@ public:
     const std::string& path() const { return _path; }
     const Ref<UIColor>& fillColor() const { return _fillColor; }
     Ref<UIView> snapshotView() const { return _snapshotView.lock(); }
+    // The drawing an image context recorded, in order; empty for any other image.
+    const std::vector<CGDrawCommand>& drawRecord() const;
     // The pixels, decoded anew from the bytes the image was made from (the first frame of an animated image), or
     // the ones it keeps; nullptr for an image of neither (a colour, a snapshot). For drawing on demand only: it
     // costs a decode.
@@ -102,6 +108,7 @@ private:
     std::string _path;
     Ref<UIColor> _fillColor;
     WeakRef<UIView> _snapshotView;
+    std::shared_ptr<const std::vector<CGDrawCommand>> _drawRecord;
     // The encoded bytes, shared by the copies of the image, and which frame of them it shows.
     std::shared_ptr<const std::string> _data;
     int _frameIndex { 0 };

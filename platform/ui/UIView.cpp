@@ -136,15 +136,19 @@ const char* timingFunctionForOptions(UIViewAnimationOptions options)
 UIView::UIView()
     : _layer(std::make_shared<CALayer>())
 {
+    _layer->_view = this;
 }
 
 UIView::UIView(Ref<CALayer> layer)
     : _layer(layer ? std::move(layer) : std::make_shared<CALayer>())
 {
+    _layer->_view = this;
 }
 
 UIView::~UIView()
 {
+    if (_layer->_view == this)
+        _layer->_view = nullptr;
     // A later view at this address must not inherit the override.
     NextResponderOverride::set(*this, nullptr);
 }

@@ -3,7 +3,11 @@
 #include "src/chat/core/TLFZXKFEMRegistUtil.h"
 #include "src/chat/core/TLFZXKFGetKeFuStateRequest.h"
 #include "src/chat/core/TLFZXKFJumpMethod.h"
+#include "src/chat/core/TLFZXKFKeFuChatVC.h"
 #include "src/chat/screens/TLFZXKFChatOperationTeamVC.h"
+#include "src/chat/screens/TLFZXKFNumTitleView.h"
+#include "src/hybrid/bus/TLPluginManager.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
 
@@ -19,7 +23,11 @@
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
+#include "platform/core/Registration.h"
 #include "platform/ui/UIApplication.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
 
@@ -32,6 +40,28 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace chatEntryTests {
+
+// An app whose current tab the test chooses; the chat asks for it over the plug-in bus.
+class TabAppDelegate final : public NSObject, public UIApplicationDelegate {
+    TULO_OBJECT(TabAppDelegate, NSObject)
+public:
+    Ref<UIWindow> window() const override { return shownWindow; }
+    Ref<UIWindow> shownWindow;
+    long long tabIndex { 0 };
+};
+
+}
+
+TULO_REGISTER_CLASS(chatEntryTests::TabAppDelegate,
+    TULO_METHOD("synHandleMethodBackPluginName:MethodName:paramAray:",
+        [](chatEntryTests::TabAppDelegate&, const Values& arguments) {
+            return TLPluginManager::singleManager()->synHandleMethodBackPluginName(
+                arguments.at(0), arguments.at(1), arguments.at(2));
+        }),
+    TULO_METHOD("getCurNavControllerIndex",
+        [](chatEntryTests::TabAppDelegate& self, const Values&) { return Value(self.tabIndex); }))
 
 namespace {
 
@@ -321,5 +351,204 @@ TEST_F(ChatEntryRoadTest, TheAccountCentreChoosesBetweenTheListAndTheConsultatio
     third = open();
     ASSERT_TRUE(third);
     EXPECT_FALSE(std::dynamic_pointer_cast<TLFZXKFChatOperationTeamVC>(third));
+}
+
+// MARK: - The goods pages' widget
+
+Json widgetState(const char* state, const char* companyType)
+{
+    return { { "isSuccess", "Y" }, { "ocsSwitch", "Y" },
+        { "ocsStateList",
+            Json::array({ { { "ocsStateID", "5521b" }, { "ocsState", state }, { "companyType", companyType },
+                { "companyId", "5521" }, { "companyName", "云川供应" } } }) } };
+}
+
+class ChatWidgetTest : public ChatEntryRoadTest {
+protected:
+    Ref<TLFZXKFNumTitleView> widget(unsigned long type, const std::string& goodsType, const Json& goods = nullptr)
+    {
+        auto made = std::make_shared<TLFZXKFNumTitleView>();
+        made->initWithRightbouds(50, type, "商品:普通商品:T恤", goodsType, "1_2_3_4_11", "", goods);
+        screen->view()->addSubview(made);
+        EXPECT_TRUE(TestSupport::runUntil([&] { return made->btnState->isEnabled() || made->isHidden(); }, 5));
+        settle();
+        return made;
+    }
+    void settle()
+    {
+        TestSupport::settleNetwork();
+        for (int spin = 0; spin < 6; ++spin)
+            NSRunLoop::mainRunLoop().runOnce();
+    }
+    void logOffChat()
+    {
+        bool isDone = false;
+        kit->asyncLogoffWithUnbindDeviceToken(false, [&](const Json&, const auto&) { isDone = true; });
+        ASSERT_TRUE(TestSupport::runUntil([&] { return isDone; }));
+        // Registered already: the next login goes straight to the kit.
+        TLFZXKFEMRegistUtil::shareTLFZXKFEMRegistUtil()->saveRegestUserID();
+    }
+    static std::string buttonImage(TLFZXKFNumTitleView& view)
+    {
+        auto image = view.btnState->imageForState(UIControlState::Normal);
+        return image ? image->name() : "";
+    }
+    bool shows(const std::string& text)
+    {
+        return TestSupport::runUntil([&] { return UIDriver::findByText(window, text) != nullptr; }, 2);
+    }
+};
+
+TEST_F(ChatWidgetTest, TheStateRequestAsksForTheServiceAndTakesTheKindTheReplyNames)
+{
+    struct Case {
+        unsigned long type;
+        const char* goodsType;
+        const char* replyType;
+        const char* asked;
+        const char* kept;
+        unsigned long kind;
+    };
+    const Case cases[] = {
+        { TLFZXKFNumTitleView::goodsPageType, "1", "1", "2", "1", 1 },
+        { TLFZXKFNumTitleView::goodsPageType, "3", "2", "3", "3", 3 },
+        { TLFZXKFNumTitleView::groupBuyType, "2", "3", "2", "2", 2 },
+        { TLFZXKFNumTitleView::flashSaleType, "1", "3", "1", "3", 3 },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::to_string(row.type) + " " + row.goodsType);
+        replyState(widgetState("1", row.replyType));
+        auto made = widget(row.type, row.goodsType);
+        ASSERT_TRUE(made->reqKeFuState);
+        const auto& asked = made->reqKeFuState->aryDic.at(0);
+        EXPECT_EQ(asked.value("companyType", ""), row.asked);
+        EXPECT_EQ(asked.value("pinJie", ""), "1_2_3_4_11");
+        EXPECT_EQ(asked.value("matchingType", ""), "Y");
+        EXPECT_EQ(made->strGoodsType, row.kept);
+        EXPECT_EQ(made->enumKeFuGoodsType, row.kind);
+    }
+}
+
+TEST_F(ChatWidgetTest, TheReplyShowsOrHidesTheButtonAndChoosesItsPicture)
+{
+    struct Case {
+        const char* name;
+        const char* goodsType;
+        Json reply;
+        bool hidden, enabled;
+    };
+    const Case cases[] = {
+        { "online", "2", widgetState("1", "2"), false, true },
+        { "offline", "2", widgetState("2", "2"), false, false },
+        { "other state", "2", widgetState("3", "2"), true, false },
+        { "switched off", "2", stateReply("N", "1"), true, false },
+        { "no states", "2", { { "isSuccess", "Y" }, { "ocsSwitch", "Y" }, { "ocsStateList", Json::array() } }, false,
+            false },
+        { "no states, call centre", "1",
+            { { "isSuccess", "Y" }, { "ocsSwitch", "Y" }, { "ocsStateList", Json::array() } }, false, true },
+        { "failed", "2", { { "isSuccess", "N" } }, true, false },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        replyState(row.reply);
+        auto made = widget(TLFZXKFNumTitleView::groupBuyType, row.goodsType);
+        EXPECT_EQ(made->isHidden(), row.hidden);
+        if (row.hidden)
+            continue;
+        EXPECT_EQ(made->isBtnEnabled, row.enabled);
+        EXPECT_EQ(buttonImage(*made), row.enabled ? "kefu_xiangqingye-min" : "ZXKF_kefu_xiangqingyelixianFoot");
+    }
+}
+
+TEST_F(ChatWidgetTest, AnOfflineSupplierToastsAndAnOfflineCallCentreOffersTheRobot)
+{
+    replyState(widgetState("2", "2"));
+    widget(TLFZXKFNumTitleView::groupBuyType, "2")->btnState->sendActionsForControlEvents(
+        UIControlEvents::TouchUpInside);
+    EXPECT_TRUE(shows("客服已离线"));
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+
+    replyState({ { "isSuccess", "Y" }, { "ocsSwitch", "Y" }, { "ocsStateList", Json::array() } });
+    widget(TLFZXKFNumTitleView::flashSaleType, "1")->btnState->sendActionsForControlEvents(
+        UIControlEvents::TouchUpInside);
+    auto alert = AlertPresenter::shared().topAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->alertMessage(), "人工客服已离线，可与朵朵客服咨询");
+    ASSERT_TRUE(AlertPresenter::shared().tapButton("确定"));
+    EXPECT_EQ(top(), "TLFZXKFRobotChatVC");
+}
+
+TEST_F(ChatWidgetTest, AnOnlineSupplierOpensItsChatWithTheGoods)
+{
+    replyState(widgetState("1", "2"));
+    auto made = widget(TLFZXKFNumTitleView::goodsPageType, "1",
+        { { "goodsId", "P1" }, { "skuName", "T恤" }, { "skuPrice", "99.00" }, { "goodsShareUrl", nullptr } });
+    EXPECT_EQ(made->dicGoodsInfo,
+        (Json { { "goodsImage", "" }, { "goodsName", "T恤" }, { "goodsPrice", "99.00" }, { "goodsShareUrl", "" } }));
+    made->btnState->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+    EXPECT_EQ(top(), "TLFZXKFKeFuChatVC");
+    auto chat = std::dynamic_pointer_cast<TLFZXKFKeFuChatVC>(navigation->topViewController());
+    EXPECT_EQ(chat->strChatter, "5521b");
+    EXPECT_EQ(chat->enumKufuStype, 1u);
+    EXPECT_EQ(chat->enumFromVc, 4u);
+    EXPECT_EQ(chat->dicGoodsData.value("conversationChatter", ""), "5521b");
+    auto ext = kit->conversationForChatter("5521b", false)->ext();
+    EXPECT_EQ(ext, (Json { { "companyID", "5521" }, { "companyName", "云川供应" }, { "operatorType", "2" } }));
+}
+
+TEST_F(ChatWidgetTest, TapsDuringTheChatLoginOpenOneScreen)
+{
+    replyState(widgetState("1", "1"));
+    auto made = widget(TLFZXKFNumTitleView::flashSaleType, "1");
+    logOffChat();
+    made->btnState->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+    made->btnState->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return navigation->viewControllers().size() > 1; }, 5));
+    settle();
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    EXPECT_EQ(top(), "TLFZXKFChatOperationTeamVC");
+
+    navigation->popToRootViewControllerAnimated(false);
+    logOffChat();
+    made->btnState->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+    loginFinished(false);
+    EXPECT_TRUE(shows("客服登录失败"));
+    settle();
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+}
+
+TEST_F(ChatWidgetTest, TheAccountCentreEntryOpensAfterItsLoginOnlyOnTheAccountTab)
+{
+    auto app = std::make_shared<chatEntryTests::TabAppDelegate>();
+    app->shownWindow = window;
+    UIApplication::sharedApplication()->setDelegate(app);
+    TLPluginManager::singleManager()->registerPlugins();
+    replyState(widgetState("1", "1"));
+    auto made = widget(TLFZXKFNumTitleView::accountCentreType, "1");
+    for (long long tab : { 2LL, 4LL }) {
+        SCOPED_TRACE(tab);
+        app->tabIndex = tab;
+        logOffChat();
+        made->btnState->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+        ASSERT_TRUE(TestSupport::runUntil([&] { return kit->isLoggedIn(); }, 5));
+        settle();
+        EXPECT_EQ(navigation->viewControllers().size(), tab == 4 ? 2u : 1u);
+    }
+    TLPluginManager::resetForTesting();
+}
+
+TEST_F(ChatWidgetTest, TheChatTitleIsCutAndItsDotFollows)
+{
+    auto title = std::make_shared<TLFZXKFNumTitleView>();
+    title->initWithRightbouds(0, TLFZXKFNumTitleView::chatTitleType, "在线客服", "", "", "", nullptr);
+    double limit = UIScreen::mainScreen()->bounds().size.width - 176;
+    title->setImgvIsOnline(false, std::string(80, 'W'));
+    EXPECT_EQ(title->labTitle->frame().size.width, limit);
+    EXPECT_EQ(title->imgvTitle->frame().origin.x, limit + 10);
+    EXPECT_EQ(title->frame().size.width, limit + 16);
+    title->setImgvIsOnline(true, "途洛客服");
+    EXPECT_LT(title->labTitle->frame().size.width, limit);
+    EXPECT_TRUE(title->isOnline);
 }
 }

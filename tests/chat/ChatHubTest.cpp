@@ -1,6 +1,7 @@
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/chat/core/TLFZXKFEMRegistUtil.h"
+#include "src/chat/screens/CallSessionViewController.h"
 #include "src/foundation/TLBTool.h"
 #include "src/ui/base/SBViewController.h"
 
@@ -12,7 +13,6 @@
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/kits/EaseMob.h"
 #include "platform/testing/ClassMethodStandIn.h"
-#include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/ScriptedChatPeer.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/AlertPresenter.h"
@@ -521,8 +521,6 @@ TEST_F(ChatHubTest, SwitchesSetTheKitsPushOptions)
 
 TEST_F(ChatHubTest, AnIncomingCallShowsOneCallScreenAndNoCallIsPlaced)
 {
-    ScreenStandIns::registerScreen("CallSessionViewController", {}, { "initCallInWithSession:" });
-    ScreenStandIns::reset();
     auto window = std::make_shared<UIWindow>();
     window->initWithFrame(CGRect { 0, 0, 320, 568 });
     window->makeKeyAndVisible();
@@ -537,10 +535,9 @@ TEST_F(ChatHubTest, AnIncomingCallShowsOneCallScreenAndNoCallIsPlaced)
     // The tab's navigation presents it for its screen.
     auto call = navigation->presentedViewController();
     ASSERT_TRUE(call);
-    EXPECT_TRUE(call->isKindOfClass("CallSessionViewController"));
-    EXPECT_EQ(ScreenStandIns::log(),
-        (std::vector<std::string> {
-            "CallSessionViewController init", "CallSessionViewController initCallInWithSession: shop1" }));
+    auto screen = std::dynamic_pointer_cast<CallSessionViewController>(call);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->chatter, "shop1");
 
     // Calling out from a chat places nothing: with a call on screen it says so, else it reports an error.
     auto& centre = NSNotificationCenter::defaultCenter();

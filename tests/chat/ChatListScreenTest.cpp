@@ -1,14 +1,23 @@
+#include "src/account/TLFUserInfo.h"
+#include "src/chat/core/TLFZXKFChatListRightVC.h"
 #include "src/chat/core/TLFZXKFChatListVC.h"
 #include "src/chat/core/TLFZXKFEMRegistUtil.h"
 #include "src/chat/core/TLFZXKFKeFuChatVC.h"
 #include "src/chat/core/TLFZXKFRobotChatVC.h"
+#include "src/chat/screens/TLFBZXKFRightVertorView.h"
 #include "src/chat/screens/TLFZXKFChatListCell.h"
+#include "src/chat/screens/TLFZXKFChatListRightCell.h"
 #include "src/chat/screens/TLFZXKFChatOperationTeamVC.h"
+#include "src/chat/screens/TLFZXKFChatSetVC.h"
+#include "src/foundation/TLBTool.h"
+#include "src/ui/controls/TLCSwitch.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLBTableView.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/Sandbox.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/kits/EMConversation.h"
 #include "platform/kits/EaseMob.h"
@@ -17,6 +26,7 @@
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
@@ -25,7 +35,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -179,6 +192,178 @@ TEST_F(ChatListScreenTest, ALostConnectionShowsTheBannerUntilItComesBack)
     list->didConnectionStateChanged(0);
     window->layoutIfNeeded();
     EXPECT_EQ(UIDriver::findByText(list->view(), "当前网络连接失败"), nullptr);
+}
+
+// MARK: - The chat's record panel
+
+TEST_F(ChatListScreenTest, TheRecordPanelSwitchesTheChatInPlaceAndItsOwnRowOnlyCloses)
+{
+    // The call centre has a message, so its row opens its chat rather than the consultation choice.
+    auto note = ScriptedChatPeer::message(listCentre, listUser, IEMMessageBody::textBody("您好"));
+    note->conversationChatter = listCentre;
+    kit->insertMessageToDB(note);
+    auto list = openList("1");
+    navigation->popViewControllerAnimated(false);
+    UIViewController::finishTransitionsInFlight();
+    auto chat = std::make_shared<TLFZXKFKeFuChatVC>();
+    chat->initWithChatter(listShop, false);
+    chat->enumKufuStype = 2;
+    chat->strBbcShopId = "80001";
+    navigation->pushViewController(chat, false);
+    UIViewController::finishTransitionsInFlight();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return chat->sbTableView != nullptr; }, 5));
+    settle();
+
+    auto openPanel = [&] {
+        chat->showRightKeFuList();
+        Clock::advance(1);
+        settle();
+        return chat->vcChatListRight;
+    };
+    auto panel = openPanel();
+    ASSERT_TRUE(panel && chat->viewChatList.lock());
+    ASSERT_EQ(panel->maryDataSource.size(), 2u);
+    EXPECT_EQ(panel->view()->frame().size.width, 98);
+    auto row = std::dynamic_pointer_cast<TLFZXKFChatListRightCell>(
+        panel->sbTableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(1, 0)));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->labName->text(), "云川数码旗舰店");
+    EXPECT_EQ(UIDriver::findByText(row, "在吗"), nullptr);
+    EXPECT_EQ(panel->tableViewCanEditRowAtIndexPath(*panel->sbTableView, NSIndexPath::indexPathForRow(0, 0)), true);
+
+    // The open conversation's row only closes the panel.
+    ASSERT_TRUE(UIDriver::selectRow(panel->sbTableView, NSIndexPath::indexPathForRow(1, 0)));
+    Clock::advance(1);
+    settle();
+    EXPECT_EQ(chat->viewChatList.lock(), nullptr);
+    EXPECT_EQ(chat->strChatter, listShop);
+
+    panel = openPanel();
+    ASSERT_TRUE(UIDriver::selectRow(panel->sbTableView, NSIndexPath::indexPathForRow(0, 0)));
+    Clock::advance(1);
+    settle();
+    EXPECT_EQ(navigation->topViewController(), chat);
+    EXPECT_EQ(chat->strChatter, listCentre);
+    EXPECT_EQ(chat->enumKufuStype, 0u);
+    EXPECT_EQ(chat->enumFromVc, 9u);
+    EXPECT_EQ(chat->viewChatList.lock(), nullptr);
+
+    // Deleting the store's own row is allowed here; the hub puts it back at the next opening.
+    panel = openPanel();
+    ASSERT_TRUE(UIDriver::deleteRow(panel->sbTableView, NSIndexPath::indexPathForRow(0, 0)));
+    EXPECT_EQ(panel->maryDataSource.size(), 1u);
+    chat->dissMissRightKeFuList();
+    Clock::advance(1);
+    settle();
+    panel = openPanel();
+    EXPECT_EQ(panel->maryDataSource.front()->chatter, listCentre);
+}
+
+// MARK: - The settings
+
+// The app whose window shows the toasts.
+class SettingsAppDelegate final : public UIApplicationDelegate {
+public:
+    Ref<UIWindow> window() const override { return shownWindow; }
+    Ref<UIWindow> shownWindow;
+};
+
+class ChatSettingsTest : public ChatListScreenTest {
+protected:
+    void SetUp() override
+    {
+        ChatListScreenTest::SetUp();
+        app->shownWindow = window;
+        UIApplication::sharedApplication()->setDelegate(app);
+    }
+    void TearDown() override
+    {
+        UIApplication::sharedApplication()->setDelegate(nullptr);
+        TLBTool::setNSUserDefaultsValue(Json(), warnKey());
+        ChatListScreenTest::TearDown();
+    }
+    bool shows(const std::string& text)
+    {
+        return TestSupport::runUntil([&] { return UIDriver::findByText(window, text) != nullptr; }, 2);
+    }
+    std::shared_ptr<SettingsAppDelegate> app { std::make_shared<SettingsAppDelegate>() };
+    static std::string warnKey() { return "TLM_WarnType_ChatMessage_" + TLFUserInfo::shared()->profileID; }
+    Ref<TLFZXKFChatSetVC> openSettings()
+    {
+        auto settings = std::make_shared<TLFZXKFChatSetVC>();
+        navigation->pushViewController(settings, false);
+        UIViewController::finishTransitionsInFlight();
+        settle();
+        return settings;
+    }
+    static Ref<TLCSwitch> rowSwitch(TLFZXKFChatSetVC& settings, long row)
+    {
+        auto cell = settings.sbTableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(row, 1));
+        return cell ? std::dynamic_pointer_cast<TLCSwitch>(cell->accessoryView()) : nullptr;
+    }
+    static void flip(TLCSwitch& control, bool on)
+    {
+        control.setIsOn(on);
+        control.sendActionsForControlEvents(UIControlEvents::ValueChanged);
+    }
+    // Asks for the clean-up of the row and confirms it.
+    void clear(TLFZXKFChatSetVC& settings, long row, const std::string& message)
+    {
+        ASSERT_TRUE(UIDriver::selectRow(settings.sbTableView, NSIndexPath::indexPathForRow(row, 2)));
+        settle();
+        ASSERT_NE(UIDriver::findByText(settings.view(), message), nullptr);
+        ASSERT_TRUE(UIDriver::tapText(settings.view(), "确定"));
+        settle();
+    }
+};
+
+TEST_F(ChatSettingsTest, TheSwitchesStartOnAndStoreTheAlertKind)
+{
+    auto settings = openSettings();
+    auto sound = rowSwitch(*settings, 0);
+    auto shake = rowSwitch(*settings, 1);
+    ASSERT_TRUE(sound && shake);
+    EXPECT_TRUE(sound->isOn() && shake->isOn());
+    flip(*sound, false);
+    EXPECT_EQ(TLFZXKFEMRegistUtil::getChatMessageWarnType(), 2u);
+    flip(*shake, false);
+    EXPECT_EQ(TLFZXKFEMRegistUtil::getChatMessageWarnType(), 3u);
+    flip(*sound, true);
+    EXPECT_EQ(TLFZXKFEMRegistUtil::getChatMessageWarnType(), 1u);
+    // The notification row only tells (the test device has not allowed notifications): a tap there asks nothing.
+    EXPECT_NE(UIDriver::findByText(settings->view(), "已关闭"), nullptr);
+    ASSERT_TRUE(UIDriver::selectRow(settings->sbTableView, NSIndexPath::indexPathForRow(0, 0)));
+    EXPECT_EQ(settings->viewClearAlert, nullptr);
+}
+
+TEST_F(ChatSettingsTest, EmptyingTheListKeepsTheCallCentreAndEveryMessage)
+{
+    auto message = ScriptedChatPeer::message(listShop, listUser, IEMMessageBody::textBody("在吗"));
+    message->conversationChatter = listShop;
+    kit->insertMessageToDB(message);
+    kit->conversationForChatter(listCentre, true);
+    auto settings = openSettings();
+    clear(*settings, 0, "清空客服列表，聊天记录依然保留，确定清空？");
+    EXPECT_TRUE(shows("清空完成"));
+    EXPECT_EQ(kit->conversationForChatter(listShop, false), nullptr);
+    EXPECT_NE(kit->conversationForChatter(listCentre, false), nullptr);
+    EXPECT_EQ(kit->conversationForChatter(listShop, true)->loadNumbersOfMessages(10, std::numeric_limits<long long>::max()).size(),
+        1u);
+}
+
+TEST_F(ChatSettingsTest, AFailedCleanUpSaysSo)
+{
+    kit->conversationForChatter(listShop, true);
+    // Another connection holds the message store, so the deletion cannot run.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((Sandbox::libraryPath() + "/EaseMob/" + listUser + "/chat.sqlite3").c_str(), &other),
+        SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto settings = openSettings();
+    clear(*settings, 1, "确定清空本地所有聊天记录？");
+    EXPECT_TRUE(shows("清空失败"));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
 }
 
 }

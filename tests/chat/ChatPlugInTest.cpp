@@ -144,7 +144,7 @@ TEST_F(ChatPlugInTest, TheGoodsWidgetIsUpdatedOnlyWithTextOrADictionary)
     perform("updateKeFuStatusWithSuperClass:param:", { Value(widget), Value(5LL) });
     perform("updateKeFuStatusWithSuperClass:param:", { Value(other), Value("pay=2") });
     EXPECT_EQ(widget->strPinjie, "pay=1");
-    EXPECT_EQ(widget->goodsDic, (Json { { "goodsId", "9" } }));
+    EXPECT_EQ(widget->dicGoodsInfo, (Json { { "goodsId", "9" } }));
 }
 
 TEST_F(ChatPlugInTest, AppPagesByKind)

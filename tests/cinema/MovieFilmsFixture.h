@@ -11,9 +11,11 @@
 #include "platform/kits/BMKGeoCodeSearch.h"
 #include "platform/kits/BMKLocationService.h"
 #include "platform/kits/CLLocationManager.h"
+#include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
@@ -29,6 +31,13 @@
 #include <string>
 #include <vector>
 
+// An app delegate whose window is the test's, where the screens' toasts go.
+class MovieToastAppDelegate : public UIApplicationDelegate {
+public:
+    Ref<UIWindow> window() const override { return appWindow; }
+    Ref<UIWindow> appWindow;
+};
+
 // A cinema API over loopback whose methods answer as the test says, a window with a navigation stack, and the
 // location service and login reset. Methods without an answer reply "isSuccess" "N".
 class MovieFilmsFixture : public testing::Test {
@@ -42,9 +51,18 @@ public:
 protected:
     using Answer = std::function<Json(const Json& params)>;
 
+    MovieFilmsFixture() = default;
+    // A cinema API over HTTPS, trusted by the app's transfers for the test.
+    explicit MovieFilmsFixture(FakeBackEnd::Transport transport)
+        : backEnd(FakeBackEnd::Options { .transport = transport })
+    {
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(backEnd.start());
+        if (backEnd.baseURL().starts_with("https://"))
+            HTTPTransferEngine::shared().setCertificateAuthorityFile(backEnd.certificateAuthorityFile());
         NSBundle::mainBundle()->setSettingForTesting("TLFMovieBaseReq.host", backEnd.baseURL());
         backEnd.route("POST", TLFMovieBaseReq::endpointPath, [this](const RecordedRequest& request) {
             auto field = request.field("body");
@@ -81,6 +99,8 @@ protected:
         window->setHidden(true);
         TestSupport::settleNetwork();
         backEnd.stop();
+        if (backEnd.baseURL().starts_with("https://"))
+            HTTPTransferEngine::shared().resetForTesting();
         ScreenStandIns::restoreReplaced();
         TLBaiduLocationManager::resetForTesting();
         TLFBaseUserInfo::resetForTesting();

@@ -282,10 +282,14 @@ TEST_F(SeatMapViewTest, RowNumbersSkipAislesAndTheHallFitsTheScreenWidth)
     Clock::advance(1);
     EXPECT_TRUE(viewport.miniMe->isHidden());
     EXPECT_DOUBLE_EQ(viewport.miniMe->alpha(), 0.8);
-    // The screen hears once the seats have been drawn.
-    EXPECT_EQ(loads, 0);
+    // The overview's picture draws the seats: the screen hears it once.
+    EXPECT_EQ(loads, 1);
     UIDriver::drawing(view->backView);
     EXPECT_EQ(loads, 1);
+    auto& record = viewport.miniMeImageView->image()->drawRecord();
+    EXPECT_EQ(std::count_if(record.begin(), record.end(),
+                  [](const CGDrawCommand& command) { return command.kind == CGDrawCommand::Kind::DrawImage; }),
+        60);
 }
 
 TEST_F(SeatMapViewTest, TheStripFollowsScrollAndZoomAndTheOverviewJumpsHome)

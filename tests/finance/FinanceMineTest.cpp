@@ -59,8 +59,8 @@ protected:
     {
         DemoStoreRunTest::SetUp();
         FinanceStandIns::registerNeighbours();
-        for (const char* name : { "TLMyZhongChongVC", "TLFJRBookOrderListVC" })
-            ScreenStandIns::registerScreen(name, { "prop27" });
+        ScreenStandIns::replaceScreen("TLMyZhongChongVC", { "prop27" });
+        ScreenStandIns::registerScreen("TLFJRBookOrderListVC", { "prop27" });
         ScreenStandIns::reset();
         TLBTool::setNSUserDefaultsValue(Json(), TLFJRMineVC::maskedKey);
         TLFBaseUserInfo::shared()->isLogined = false;
@@ -74,6 +74,7 @@ protected:
         window->setHidden(true);
         TLFBaseUserInfo::shared()->isLogined = false;
         TLBTool::setNSUserDefaultsValue(Json(), TLFJRMineVC::maskedKey);
+        ScreenStandIns::restoreReplaced();
         DemoStoreRunTest::TearDown();
     }
 

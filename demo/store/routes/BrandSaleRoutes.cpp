@@ -1,9 +1,9 @@
 // The promotion activities and the brand-sale channel: the activity list of the promotion host (two pages, one
 // activity of every kind the list opens, a hybrid page, a shop and a web page of the big-brand tab, one activity
-// of an unknown kind, and activities ending 95 seconds after the first call of the run or already over), the
-// channel list and the brands of each channel (one without an end time), and the hot deals (fourteen goods of the
-// catalogue over two pages, one without a price). The goods of the activities come from the activity-goods routes
-// of the promotion pages.
+// of an unknown kind, a group-buy activity, and activities ending 95 seconds after the first call of the run or
+// already over), the channel list and the brands of each channel (one without an end time), and the hot deals
+// (fourteen goods of the catalogue over two pages, one without a price). The goods of the activities come from the
+// activity-goods routes of the promotion pages.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -66,6 +66,7 @@ Json brandSaleActivities(long long page, double elapsed)
         list[1]["plugId"] = "tulo_demo";
         list.push_back(brandSaleActivity("80001", 49, "云川数码旗舰店", 0, elapsed));
         list.push_back(brandSaleActivity("W50", 50, "品牌故事", 0, elapsed));
+        list.push_back(brandSaleActivity("GB10", 10, "冬日团购节", week, elapsed));
     }
     return list;
 }

@@ -3,7 +3,9 @@
 // client that does not hold its verify code "v1"), leaving a message and submitting an evaluation (both signed, the
 // evaluation with the cookie of a session the chat service opened), and the explanation page with two answers.
 // Messages and evaluations are kept for the run.
-// The shop's service goes offline when the environment variable TULO_DEMO_CHAT_SHOP_OFFLINE is "1".
+// The shop's service goes offline when the environment variable TULO_DEMO_CHAT_SHOP_OFFLINE is "1". A goods page
+// asks by its goods: a marketplace goods names its shop by the shop's supplier number, a self-run goods (the store's
+// own brand in its match text) is answered by the call centre, any other goods by its supplier, who is offline.
 
 #include "demo/store/DemoStore.h"
 
@@ -23,6 +25,21 @@ namespace {
 
 constexpr const char* chatServiceVerifyCode = "v1";
 constexpr const char* chatServiceShop = "80001";
+constexpr const char* chatServiceShopSupplier = "S80001";
+constexpr const char* chatServiceOwnBrand = "BR01";
+
+// The brand of a goods match text: its fourth part ("C1_C12_C123_BR01_110000").
+std::string chatServiceBrandOf(const std::string& pinJie)
+{
+    std::vector<std::string> parts { "" };
+    for (char c : pinJie) {
+        if (c == '_')
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts.size() > 3 ? parts[3] : "";
+}
 
 bool chatServiceShopIsOffline()
 {
@@ -71,7 +88,8 @@ Json chatServiceStates(const Json& companies)
     Json states = Json::array();
     for (const auto& company : companies.is_array() ? companies : Json::array()) {
         auto type = DemoJson::text(company, "companyType");
-        if (type == "1") {
+        bool isOwnGoods = type == "2" && chatServiceBrandOf(DemoJson::text(company, "companyId")) == chatServiceOwnBrand;
+        if (type == "1" || isOwnGoods) {
             states.push_back({ { "ocsStateID", "zoridireza3" }, { "ocsState", "1" }, { "companyName", "途洛客服" },
                 { "companyType", "1" } });
         } else if (type == "2") {
@@ -79,6 +97,8 @@ Json chatServiceStates(const Json& companies)
                 { "companyId", "5521" }, { "companyType", "2" } });
         } else if (type == "3") {
             auto shop = DemoJson::text(company, "companyId");
+            if (shop == chatServiceShopSupplier)
+                shop = chatServiceShop;
             bool isOurShop = shop == chatServiceShop;
             states.push_back({ { "ocsStateID", shop + "k" },
                 { "ocsState",

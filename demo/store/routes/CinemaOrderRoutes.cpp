@@ -5,9 +5,12 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/CinemaRoutes.h"
+#include "demo/store/routes/PayKitRoutes.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
+#include "platform/core/Decimal.h"
+#include "platform/core/NSFileManager.h"
 #include "platform/core/NSDate.h"
 #include "platform/core/NSDateFormatter.h"
 
@@ -246,6 +249,194 @@ Json demoOrderRecord(DemoState& state, size_t index, bool detail)
     return record;
 }
 
+// MARK: - Pricing and the orders the run makes
+
+struct DemoCoupon {
+    const char* id;
+    const char* amount;
+    bool applicable;
+};
+
+// The member's coupons: one is never applicable to a ticket.
+constexpr DemoCoupon demoCoupons[] = {
+    { "CP05", "5.00", true },
+    { "CP10", "10.00", true },
+    { "CP20", "20.00", true },
+    { "CP99", "50.00", false },
+};
+constexpr const char* demoStartingBalance = "58.00";
+constexpr const char* demoTicketPrice = "35.50";
+constexpr const char* demoPromotionCut = "2.00";
+
+Json& demoSavedSection(DemoState& state)
+{
+    auto& section = state.section("cinemaSavedOrders");
+    if (!section.is_object())
+        section = Json::object();
+    for (auto* key : { "orders", "spentCoupons" })
+        if (!section[key].is_array())
+            section[key] = Json::array();
+    if (!section["spentBalance"].is_string())
+        section["spentBalance"] = "0";
+    return section;
+}
+
+Decimal demoMoneyValue(const std::string& text)
+{
+    auto value = Decimal::fromString(text);
+    return value.isNaN() ? Decimal::zero() : value;
+}
+
+std::string demoMoneyText(const Decimal& value)
+{
+    auto rounded = value.roundedToScale(2, RoundingMode::Plain);
+    auto text = rounded.toString();
+    auto dot = text.find('.');
+    if (dot == std::string::npos)
+        return text + ".00";
+    while (text.size() - dot < 3)
+        text += '0';
+    return text;
+}
+
+bool demoCouponSpent(DemoState& state, const std::string& id)
+{
+    for (auto& spent : demoSavedSection(state)["spentCoupons"])
+        if (spent == id)
+            return true;
+    return false;
+}
+
+Decimal demoBalanceLeft(DemoState& state)
+{
+    return demoMoneyValue(demoStartingBalance) - demoMoneyValue(demoSavedSection(state)["spentBalance"].get<std::string>());
+}
+
+// "S0305" names row 3, seat 5.
+std::string demoSeatNames(const std::string& ids)
+{
+    std::string names;
+    for (auto& id : demoSplit(ids)) {
+        int y = 0;
+        int x = 0;
+        if (std::sscanf(id.c_str(), "S%2d%2d", &y, &x) != 2)
+            continue;
+        char name[32];
+        std::snprintf(name, sizeof name, "%d排%d座", demoRowNumber(y), x);
+        names += (names.empty() ? "" : ",") + std::string(name);
+    }
+    return names;
+}
+
+// The showtime's second one of a day is the one sold at the activity price ("降").
+bool demoIsPromotion(const std::string& foretellID) { return foretellID.ends_with("-1"); }
+
+struct DemoPrice {
+    Json reply;
+    Json appliedCoupons = Json::array();
+    Decimal balanceTotal;
+    Decimal total;
+};
+
+DemoPrice demoPriceOf(DemoState& state, const Json& product, const Json& sentCoupons, bool useBalance)
+{
+    auto foretellID = DemoJson::text(product, "productID");
+    auto quantity = std::max<long long>(0, DemoJson::number(product, "productQuantity", 0));
+    auto seats = DemoJson::text(product, "seatID");
+    auto count = Decimal::fromInteger(quantity);
+    auto productTotal = demoMoneyValue(demoTicketPrice) * count;
+    auto discount = demoIsPromotion(foretellID) ? demoMoneyValue(demoPromotionCut) * count : Decimal::zero();
+    auto payable = productTotal - discount;
+    std::vector<std::string> wanted;
+    for (auto& coupon : sentCoupons)
+        wanted.push_back(DemoJson::text(coupon, "couponID"));
+    DemoPrice price;
+    Json coupons = Json::array();
+    Decimal couponTotal;
+    long long applied = 0;
+    for (auto& coupon : demoCoupons) {
+        if (demoCouponSpent(state, coupon.id))
+            continue;
+        bool chosen = std::find(wanted.begin(), wanted.end(), coupon.id) != wanted.end();
+        bool checked = chosen && coupon.applicable && applied < quantity && couponTotal < payable;
+        if (checked) {
+            ++applied;
+            couponTotal = std::min(payable, couponTotal + demoMoneyValue(coupon.amount));
+            price.appliedCoupons.push_back(coupon.id);
+        }
+        coupons.push_back({ { "couponID", coupon.id }, { "couponNumber", std::string("NO") + coupon.id },
+            { "couponAmount", std::stod(coupon.amount) }, { "couponExpirationDate", "2027-06-30" },
+            { "isChecked", checked ? "1" : "0" } });
+    }
+    auto left = payable - couponTotal;
+    auto balance = demoBalanceLeft(state);
+    price.balanceTotal = useBalance ? std::min(balance, left) : Decimal::zero();
+    price.total = left - price.balanceTotal;
+    Json line { { "productID", foretellID }, { "productName", "长安夜行" }, { "cinemaName", "途洛影城（王府井店）" },
+        { "hallName", "3号厅" }, { "seatName", demoSeatNames(seats) },
+        { "foretellShowDate", demoTime(demoNow() + 3 * 3600) }, { "productQuantity", quantity },
+        { "productPrice", demoTicketPrice }, { "productMallPrice", "45.50" }, { "productMarketPrice", "65.50" },
+        { "productTotal", demoMoneyText(productTotal) }, { "productExtend", "" } };
+    price.reply = { { "productList", { line } }, { "couponList", coupons },
+        { "productTotal", demoMoneyText(productTotal) }, { "discountTotal", demoMoneyText(discount) },
+        { "couponTotal", demoMoneyText(couponTotal) }, { "balanceTotal", demoMoneyText(price.balanceTotal) },
+        { "total", demoMoneyText(price.total) },
+        { "balance", { { "balance", demoMoneyText(balance) }, { "remaining", demoMoneyText(balance - price.balanceTotal) },
+                         { "subtract", demoMoneyText(price.balanceTotal) } } } };
+    return price;
+}
+
+Json demoJsonText(const Json& params, const char* key)
+{
+    auto text = DemoJson::text(params, key);
+    auto parsed = Json::parse(text, nullptr, false);
+    return parsed.is_discarded() ? Json() : parsed;
+}
+
+std::string demoStorePayPassword()
+{
+    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/checkout/checkoutDemo.json");
+    auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
+    return data.is_object() ? DemoJson::text(data, "payPassword") : std::string();
+}
+
+// One order the run made, as the detail gives it: paid once the provider says so (issued 30 seconds later), or
+// cancelled when 15 minutes pass unpaid.
+Json demoSavedRecord(DemoState& state, Json& order)
+{
+    double now = demoNow();
+    double created = order.value("created", now);
+    auto siteOrderNo = DemoJson::text(order, "siteOrderNo");
+    if (!order.value("paid", false) && demoPayKitsIsPaid(state, siteOrderNo)) {
+        order["paid"] = true;
+        order["paidAt"] = now;
+    }
+    bool paid = order.value("paid", false);
+    int status = 1;
+    if (paid)
+        status = now >= order.value("paidAt", now) + 30 ? 5 : 4;
+    else if (now >= created + lockSeconds)
+        status = 9;
+    Json line { { "productID", order["foretellID"] }, { "productName", "长安夜行" },
+        { "cinemaName", "途洛影城（王府井店）" }, { "hallName", "3号厅" }, { "seatName", order["seatName"] },
+        { "foretellShowDate", demoTime(created + 3 * 3600) }, { "productQuantity", order["quantity"] },
+        { "productPrice", demoTicketPrice }, { "productMallPrice", "45.50" }, { "productMarketPrice", "65.50" },
+        { "productTotal", order["productTotal"] }, { "productExtend", "" }, { "filmID", "F1001" },
+        { "filmName", "长安夜行" } };
+    if (status == 5) {
+        line["ticketCode"] = demoCode("88" + siteOrderNo.substr(siteOrderNo.size() - 4));
+        line["ticketOrderID"] = demoCode("TK" + siteOrderNo);
+    }
+    return { { "orderID", order["orderID"] }, { "siteOrderNo", siteOrderNo }, { "createDate", demoTime(created) },
+        { "orderStatus", status }, { "payStatus", paid ? 1 : 0 }, { "orderType", 2 }, { "mobile", order["mobile"] },
+        { "payTypeName", paid ? "在线支付" : "" }, { "productTotal", order["productTotal"] },
+        { "discountTotal", order["discountTotal"] }, { "couponTotal", order["couponTotal"] },
+        { "banlanceTotal", order["balanceTotal"] }, { "total", order["total"] },
+        { "canCancelOrder", status == 1 ? "1" : "0" }, { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" },
+        { "cancelOrderDate", demoTime(created + lockSeconds) }, { "serverDate", demoTime(now) },
+        { "productList", { line } } };
+}
+
 }
 
 DEMO_CINEMA_METHOD(foretell_get)
@@ -322,6 +513,82 @@ DEMO_CINEMA_METHOD(foretell_unlock)
     return { .data = { { "unlockResult", released ? "1" : "0" } } };
 }
 
+DEMO_CINEMA_METHOD(user_order_getPrice)
+{
+    if (demoOrderMember(params).empty())
+        return { .failReason = "请先登录" };
+    auto products = demoJsonText(params, "productList");
+    if (!products.is_array() || products.empty())
+        return { .failReason = "订单商品不存在" };
+    auto coupons = params.contains("couponList") ? demoJsonText(params, "couponList") : Json::array();
+    auto price = demoPriceOf(state, products[0], coupons.is_array() ? coupons : Json::array(),
+        DemoJson::number(params, "isUseBanlance", 0) == 1);
+    return { .data = price.reply };
+}
+
+DEMO_CINEMA_METHOD(user_order_save)
+{
+    auto member = demoOrderMember(params);
+    if (member.empty())
+        return { .failReason = "请先登录" };
+    auto siteOrderNo = DemoJson::text(params, "siteOrderNo");
+    Json* lock = nullptr;
+    for (auto& held : demoLocks(state)["list"])
+        if (!siteOrderNo.empty() && held.value("no", "") == siteOrderNo && held.value("member", "") == member)
+            lock = &held;
+    if (!lock)
+        return { .failReason = "锁座已失效，请重新选座" };
+    auto mobile = DemoJson::text(params, "mobile");
+    if (mobile.size() != 11 || mobile[0] != '1'
+        || !std::all_of(mobile.begin(), mobile.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return { .failReason = "手机号码格式不正确" };
+    auto products = demoJsonText(params, "productList");
+    if (!products.is_array() || products.empty())
+        return { .failReason = "订单商品不存在" };
+    auto coupons = demoJsonText(params, "couponList");
+    bool useBalance = DemoJson::number(params, "isUseBanlance", 0) == 1;
+    auto product = products[0];
+    product["seatID"] = DemoJson::text(product, "seatID");
+    auto price = demoPriceOf(state, product, coupons.is_array() ? coupons : Json::array(), useBalance);
+    if (!price.appliedCoupons.empty() || useBalance) {
+        auto key = TLBCommonCrypto::keyOfLogin();
+        auto password = TLBCommonCrypto::desDecrypt(DemoJson::text(params, "payPassword"), key, key,
+            TLBCommonCrypto::KeySize::DES, TLBCommonCrypto::CipherEncoding::Hex);
+        if (!password || *password != demoStorePayPassword())
+            return { .failReason = "支付密码错误" };
+    }
+    auto& section = demoSavedSection(state);
+    for (auto& coupon : price.appliedCoupons)
+        section["spentCoupons"].push_back(coupon);
+    section["spentBalance"] = demoMoneyText(
+        demoMoneyValue(section["spentBalance"].get<std::string>()) + price.balanceTotal);
+    auto number = section["orders"].size() + 1;
+    auto orderID = "MO" + std::to_string(2000 + number);
+    bool paid = price.total.isZero();
+    auto foretellID = DemoJson::text(*lock, "foretellID");
+    std::string seatIDs;
+    for (auto& seat : (*lock)["seats"])
+        seatIDs += (seatIDs.empty() ? "" : ",") + seat.get<std::string>();
+    section["orders"].push_back({ { "orderID", orderID }, { "siteOrderNo", siteOrderNo }, { "member", member },
+        { "created", demoNow() }, { "foretellID", foretellID }, { "seatName", demoSeatNames(seatIDs) },
+        { "quantity", (*lock)["seats"].size() }, { "mobile", mobile },
+        { "productTotal", price.reply["productTotal"] }, { "discountTotal", price.reply["discountTotal"] },
+        { "couponTotal", price.reply["couponTotal"] }, { "balanceTotal", demoMoneyText(price.balanceTotal) },
+        { "total", demoMoneyText(price.total) }, { "paid", paid }, { "paidAt", demoNow() } });
+    // The seats now belong to the order: the lock gives way to it.
+    (*lock)["until"] = demoNow() + lockSeconds;
+    return { .data = { { "orderID", orderID }, { "payStatus", paid ? 1 : 0 }, { "siteOrderNo", siteOrderNo } } };
+}
+
+std::optional<std::string> DemoCinema::seatOrderAmount(DemoState& state, const std::string& siteOrderNo)
+{
+    for (auto& order : demoSavedSection(state)["orders"])
+        if (DemoJson::text(order, "siteOrderNo") == siteOrderNo && !order.value("paid", false)
+            && demoNow() < order.value("created", 0.0) + lockSeconds)
+            return DemoJson::text(order, "total");
+    return std::nullopt;
+}
+
 DEMO_CINEMA_METHOD(order_getList)
 {
     auto member = demoOrderMember(params);
@@ -359,6 +626,9 @@ DEMO_CINEMA_METHOD(order_get)
     for (size_t index = 0; !member.empty() && index < std::size(demoOrderTable); ++index)
         if ("MO" + std::to_string(1001 + index) == orderID)
             return { .data = demoOrderRecord(state, index, true) };
+    for (auto& order : demoSavedSection(state)["orders"])
+        if (!member.empty() && DemoJson::text(order, "orderID") == orderID && DemoJson::text(order, "member") == member)
+            return { .data = demoSavedRecord(state, order) };
     return { .failReason = "订单不存在" };
 }
 

@@ -1,6 +1,10 @@
 // The demo crowdfunding service's calls: the home's advertising ("10000013"), the project list with its filters
-// ("10000001") and the winners' notices ("10000017"). One catalogue of 23 projects in three categories serves the
-// home's recommendations and the search alike; a keyword matches the short names.
+// ("10000001"), the winners' notices ("10000017"), the project detail and its operations, the fill order and its
+// payment, and the member's own pages: the support orders ("10000007", the demo member's twelve and those placed in
+// the run), the followed projects ("10000008"), the delete of an unpaid order ("10000010"), the pay-again check
+// ("10000011", one order refused) and an order's delivery history ("10000022", for the session's own orders
+// only). One catalogue of 23 projects in three categories serves the home's recommendations and the search alike;
+// a keyword matches the short names.
 
 #include "demo/store/routes/FinanceRoutes.h"
 
@@ -158,6 +162,100 @@ Json crowdfundingPage(const Json& all, const Json& params, const char* listKey)
         { "totalRecordCount", std::to_string(total) } };
 }
 
+// The demo member's own support orders, placed before the run: twelve, in every state the rows show.
+Json crowdfundingSeededOrders()
+{
+    struct Seed {
+        const char* orderStat;
+        const char* orderStatNm;
+        const char* deliverStat;
+        const char* lotteryStat;
+        const char* amount;
+    };
+    static const Seed seeds[] = { { "010", "待支付", "010", "", "99" }, { "020", "已支付", "020", "", "199.00" },
+        { "030", "待补款", "010", "", "1234.5" }, { "020", "已支付", "030", "030", "1.00" },
+        { "010", "待支付", "010", "", "59.9" }, { "040", "已取消", "010", "", "299.00" },
+        { "020", "已支付", "030", "", "999.00" }, { "010", "待支付", "010", "", "19.00" },
+        { "020", "已支付", "010", "030", "88.00" }, { "030", "待补款", "020", "", "45.60" },
+        { "010", "待支付", "010", "", "9.90" }, { "020", "已支付", "020", "", "129.00" } };
+    Json orders = Json::array();
+    int number = 0;
+    for (const auto& seed : seeds) {
+        ++number;
+        auto project = crowdfundingProject("ZC2026" + std::string(number < 10 ? "000" : "00") + std::to_string(number));
+        orders.push_back(
+            { { "orderNo", "ZCO2026121900000" + std::string(number < 10 ? "0" : "") + std::to_string(number) },
+                { "packageNo", project["packageNo"] }, { "packageSnm", project["packageSnm"] }, { "gradeNo", "G2" },
+                { "packageStat", number % 4 == 0 ? "040" : "030" },
+                { "packageStatNm", number % 4 == 0 ? "已成功" : "众筹中" }, { "orderStat", seed.orderStat },
+                { "orderStatNm", seed.orderStatNm }, { "orderAmount", seed.amount }, { "moneyUnit", "¥" },
+                { "imgPath", project["imgPath"] }, { "deliverStat", seed.deliverStat },
+                { "lotteryStat", seed.lotteryStat } });
+    }
+    return orders;
+}
+
+// The support orders the caller deleted in this run.
+Json& crowdfundingDeleted(DemoState& state)
+{
+    auto& deleted = state.section("crowdfunding")["deleted"][DemoFinance::callerLoginName()];
+    if (!deleted.is_array())
+        deleted = Json::array();
+    return deleted;
+}
+
+bool crowdfundingIsDeleted(DemoState& state, const std::string& orderNo)
+{
+    const auto& deleted = crowdfundingDeleted(state);
+    return std::find(deleted.begin(), deleted.end(), Json(orderNo)) != deleted.end();
+}
+
+// The caller's support orders, newest first: those placed in the run, then, for the demo member, the twelve
+// placed before it; deleted ones left out.
+Json crowdfundingMyOrders(DemoState& state)
+{
+    auto& trades = state.section("crowdfunding")["trades"];
+    Json mine = Json::array();
+    auto orders = state.section("crowdfunding")["orders"];
+    for (auto it = orders.rbegin(); orders.is_array() && it != orders.rend(); ++it) {
+        auto order = *it;
+        if (DemoJson::string(order, "member") != DemoFinance::callerLoginName())
+            continue;
+        bool paid = false;
+        if (trades.is_object())
+            for (auto& [tradeId, trade] : trades.items())
+                if (DemoJson::string(trade, "orderNo") == DemoJson::string(order, "orderNo")
+                    && demoPayKitsIsPaid(state, tradeId))
+                    paid = true;
+        order.erase("member");
+        order.update({ { "orderStat", paid ? "020" : "010" }, { "orderStatNm", paid ? "已支付" : "待支付" },
+            { "packageStat", "030" }, { "packageStatNm", "众筹中" }, { "moneyUnit", "¥" }, { "deliverStat", "010" },
+            { "lotteryStat", "" } });
+        mine.push_back(order);
+    }
+    if (DemoFinance::callerLoginName() == "tulo_demo")
+        for (auto& order : crowdfundingSeededOrders())
+            mine.push_back(order);
+    Json kept = Json::array();
+    for (auto& order : mine)
+        if (!crowdfundingIsDeleted(state, DemoJson::string(order, "orderNo")))
+            kept.push_back(order);
+    return kept;
+}
+
+// The projects the caller follows, in the order followed; the demo member starts the run following eleven.
+Json& crowdfundingFollowed(DemoState& state)
+{
+    auto& followed = state.section("crowdfunding")["followed"][DemoFinance::callerLoginName()];
+    if (!followed.is_array()) {
+        followed = Json::array();
+        if (DemoFinance::callerLoginName() == "tulo_demo")
+            for (int number : { 5, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13 })
+                followed.push_back("ZC2026" + std::string(number < 10 ? "000" : "00") + std::to_string(number));
+    }
+    return followed;
+}
+
 }
 
 DEMO_CROWDFUNDING_REQUEST(10000013)
@@ -307,9 +405,7 @@ DEMO_CROWDFUNDING_REQUEST(10000004)
     };
     auto operation = DemoJson::text(params, "operationType");
     if (operation == "010") {
-        auto& followed = state.section("crowdfunding")["followed"][DemoFinance::callerLoginName()];
-        if (!followed.is_array())
-            followed = Json::array();
+        auto& followed = crowdfundingFollowed(state);
         if (std::find(followed.begin(), followed.end(), Json(packageNo)) != followed.end())
             return { .data = { { "attentionCount", counts["attentionCount"] } }, .resDesc = "您已关注过该项目" };
         followed.push_back(packageNo);
@@ -318,9 +414,8 @@ DEMO_CROWDFUNDING_REQUEST(10000004)
     if (operation == "020")
         return { .data = { { "clickCount", bump("clickCount") }, { "resDesc", "点赞成功" } } };
     if (operation == "030") {
-        auto& followed = state.section("crowdfunding")["followed"][DemoFinance::callerLoginName()];
-        if (followed.is_array())
-            followed.erase(std::remove(followed.begin(), followed.end(), Json(packageNo)), followed.end());
+        auto& followed = crowdfundingFollowed(state);
+        followed.erase(std::remove(followed.begin(), followed.end(), Json(packageNo)), followed.end());
         return { .data = { { "resDesc", "已取消关注" } } };
     }
     return { .data = Json::object(), .resDesc = "暂不支持该操作" };
@@ -419,24 +514,82 @@ DEMO_CROWDFUNDING_REQUEST(10000012)
 
 DEMO_CROWDFUNDING_REQUEST(10000007)
 {
-    auto& trades = state.section("crowdfunding")["trades"];
-    Json mine = Json::array();
-    auto orders = state.section("crowdfunding")["orders"];
-    for (auto it = orders.rbegin(); orders.is_array() && it != orders.rend(); ++it) {
-        auto order = *it;
-        if (DemoJson::string(order, "member") != DemoFinance::callerLoginName())
+    return { .data = crowdfundingPage(crowdfundingMyOrders(state), params, "orderList") };
+}
+
+// The projects the caller follows, each in the state the demo gives it: hot ("020"), taking support ("030",
+// "070") or closed.
+DEMO_CROWDFUNDING_REQUEST(10000008)
+{
+    static const char* states[][2]
+        = { { "020", "预热中" }, { "030", "众筹中" }, { "070", "补货中" }, { "040", "已成功" }, { "050", "已失败" } };
+    Json projects = Json::array();
+    int index = 0;
+    for (auto& packageNo : crowdfundingFollowed(state)) {
+        auto project = crowdfundingProject(packageNo.get<std::string>());
+        if (project.is_null())
             continue;
-        bool paid = false;
-        if (trades.is_object())
-            for (auto& [tradeId, trade] : trades.items())
-                if (DemoJson::string(trade, "orderNo") == DemoJson::string(order, "orderNo")
-                    && demoPayKitsIsPaid(state, tradeId))
-                    paid = true;
-        order.erase("member");
-        order.update({ { "orderStat", paid ? "020" : "010" }, { "orderStatNm", paid ? "已支付" : "待支付" },
-            { "packageStat", "030" }, { "packageStatNm", "众筹中" }, { "moneyUnit", "¥" }, { "deliverStat", "010" },
-            { "lotteryStat", "" } });
-        mine.push_back(order);
+        const auto* shown = states[index++ % 5];
+        project["packageStat"] = shown[0];
+        project["packageStatNm"] = shown[1];
+        project.erase("supportCity");
+        project.erase("subTypeNo");
+        projects.push_back(project);
     }
-    return { .data = crowdfundingPage(mine, params, "orderList") };
+    return { .data = crowdfundingPage(projects, params, "packageList") };
+}
+
+// Deletes one of the caller's unpaid orders.
+DEMO_CROWDFUNDING_REQUEST(10000010)
+{
+    auto orderNo = DemoJson::text(params, "orderNo");
+    for (auto& order : crowdfundingMyOrders(state))
+        if (DemoJson::string(order, "orderNo") == orderNo) {
+            if (DemoJson::string(order, "orderStat") != "010")
+                return { .data = Json::object(), .resDesc = "该订单不能删除" };
+            crowdfundingDeleted(state).push_back(orderNo);
+            return { .data = { { "resDesc", "删除成功" } } };
+        }
+    return { .data = Json::object(), .resDesc = "订单不存在" };
+}
+
+// Whether one of the caller's orders may be paid again; the demo member's third order is past its time.
+DEMO_CROWDFUNDING_REQUEST(10000011)
+{
+    auto orderNo = DemoJson::text(params, "orderNo");
+    for (auto& order : crowdfundingMyOrders(state))
+        if (DemoJson::string(order, "orderNo") == orderNo) {
+            if (orderNo == "ZCO202612190000003")
+                return { .data = Json::object(), .resDesc = "该订单已超过补款时限" };
+            return { .data = Json::object() };
+        }
+    return { .data = Json::object(), .resDesc = "订单不存在" };
+}
+
+// The delivery history of one of the caller's orders: the service takes the owner from the session, never from the
+// call ("userNO" comes empty).
+DEMO_CROWDFUNDING_REQUEST(10000022)
+{
+    auto orderNo = DemoJson::text(params, "orderNo");
+    for (auto& order : crowdfundingMyOrders(state)) {
+        if (DemoJson::string(order, "orderNo") != orderNo)
+            continue;
+        Json histories = Json::array();
+        auto deliver = DemoJson::string(order, "deliverStat");
+        if (deliver == "030")
+            histories.push_back({ { "type", "1" }, { "statusCode", "030" }, { "tuloState", "已签收" },
+                { "statusDate", "2026-12-18 15:20:00" },
+                { "desc", "您的回报已签收，签收人：本人。感谢您支持众筹项目。" } });
+        if (deliver == "020" || deliver == "030") {
+            histories.push_back({ { "type", "1" }, { "statusCode", "020" }, { "tuloState", "配送中" },
+                { "statusDate", "2026-12-17 09:05:00" },
+                { "desc",
+                    "您的回报已由北京朝阳配送站发出，配送员：王师傅，电话请见短信。预计今日送达，请保持电话畅通。"
+                    "如您不在家，可与配送员约定其他时间或地点，也可联系客服改约。" } });
+            histories.push_back({ { "type", "1" }, { "statusCode", "010" }, { "tuloState", "已出库" },
+                { "statusDate", "2026-12-16 18:40:00" }, { "desc", "项目发起方已为您备好回报，商品已出库。" } });
+        }
+        return { .data = { { "orderNo", orderNo }, { "deliverStat", deliver }, { "statusHistories", histories } } };
+    }
+    return { .data = Json::object(), .resDesc = "订单不存在" };
 }

@@ -17,6 +17,8 @@ void TLFXiangCeImageView::initWithFrame(const CGRect& frame)
     imgvMark->initWithFrame(CGRectMake(0, 0, 21, 20));
     imgvMark->setCenter(CGPointMake(frame.size.width - 13, 13));
     imgvMark->setImage(UIImage::imageNamed("ZXKF_weixuanzhong"));
+    // The mark's picture name says whether the thumbnail is ticked.
+    imgvMark->accessibilityLabel = "ZXKF_weixuanzhong";
     addSubview(imgvMark);
     auto tap = std::make_shared<UITapGestureRecognizer>();
     tap->initWithTarget(self<TLFXiangCeImageView>(), &TLFXiangCeImageView::tapped);
@@ -28,7 +30,9 @@ void TLFXiangCeImageView::setIsSelect(bool isSelect)
     _isSelect = isSelect;
     if (isSelect)
         TLFZXKFEMRegistUtil::aninamtionShrink(imgvMark);
-    imgvMark->setImage(UIImage::imageNamed(isSelect ? "ZXKF_tupian_xuanzhong" : "ZXKF_weixuanzhong"));
+    std::string mark = isSelect ? "ZXKF_tupian_xuanzhong" : "ZXKF_weixuanzhong";
+    imgvMark->setImage(UIImage::imageNamed(mark));
+    imgvMark->accessibilityLabel = mark;
 }
 
 void TLFXiangCeImageView::tapped(UIGestureRecognizer& recognizer)

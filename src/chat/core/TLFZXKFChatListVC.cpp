@@ -6,7 +6,6 @@
 #include "src/chat/core/TLFZXKFKeFuChatVC.h"
 #include "src/chat/core/TLFZXKFRobotChatVC.h"
 #include "src/chat/screens/TLFZXKFChatListCell.h"
-#include "src/chat/screens/TLFZXKFChatOperationTeamVC.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -25,23 +24,6 @@
 #include <nlohmann/json.hpp>
 
 TULO_REGISTER_CLASS(TLFZXKFChatListVC)
-
-namespace {
-
-std::string conversationText(const Ref<EMConversation>& conversation, const char* key)
-{
-    auto ext = conversation->ext();
-    auto found = ext.is_object() ? ext.find(key) : ext.end();
-    return ext.is_object() && found != ext.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-}
-
-TLFZXKFChatListVC::~TLFZXKFChatListVC()
-{
-    if (reqGetKeFuState_)
-        reqGetKeFuState_->cancelRequest();
-}
 
 void TLFZXKFChatListVC::initVariable()
 {
@@ -67,7 +49,7 @@ void TLFZXKFChatListVC::initViews()
         if (auto strongSelf = weakSelf.lock())
             strongSelf->btnSetClick(sender);
     }));
-    if (auto settings = superNavBarView ? superNavBarView->btnRight44_44() : nullptr)
+    if (auto settings = superNavBarView ? superNavBarView->btnRight() : nullptr)
         settings->accessibilityLabel = "设置";
     auto bounds = UIScreen::mainScreen()->bounds();
     createTableViewWithFrame(
@@ -92,35 +74,6 @@ void TLFZXKFChatListVC::refreshThenAskStates()
             strongSelf->req_GetKeFuState_URL();
         }
     });
-}
-
-void TLFZXKFChatListVC::req_GetKeFuState_URL()
-{
-    if (reqGetKeFuState_)
-        reqGetKeFuState_->cancelRequest();
-    reqGetKeFuState_ = std::make_shared<TLFZXKFGetKeFuStateRequest>();
-    Json companies = Json::array();
-    for (const auto& conversation : maryDataSource) {
-        companies.push_back(
-            { { "matchingType", "N" }, { "companyType", conversationText(conversation, "operatorType") },
-                { "bbcShopId", conversationText(conversation, "companyID") } });
-    }
-    reqGetKeFuState_->aryDic = companies;
-    WeakRef<TLFZXKFChatListVC> weakSelf = self<TLFZXKFChatListVC>();
-    reqGetKeFuState_->reqWithView(
-        nullptr,
-        [weakSelf](TLBaseDataRequest&) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->updateDefaultTableView();
-        },
-        [](TLBaseDataRequest&) {});
-}
-
-unsigned long long TLFZXKFChatListVC::getKeFuStyleByOpStr(const std::string& operatorType)
-{
-    if (operatorType == "1")
-        return 0;
-    return operatorType == "2" ? 1 : 2;
 }
 
 void TLFZXKFChatListVC::isConnect(bool isConnected)
@@ -168,11 +121,6 @@ void TLFZXKFChatListVC::btnSetClick(UIControl&)
     navigationController()->pushViewController(settings, true);
 }
 
-long TLFZXKFChatListVC::tableViewNumberOfRowsInSection(UITableView&, long)
-{
-    return static_cast<long>(maryDataSource.size());
-}
-
 std::optional<CGFloat> TLFZXKFChatListVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&)
 {
     return TLFZXKFChatListCell::rowHeight;
@@ -208,25 +156,10 @@ void TLFZXKFChatListVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView,
     if (indexPath.row() < 0 || static_cast<size_t>(indexPath.row()) >= maryDataSource.size())
         return;
     auto conversation = maryDataSource[static_cast<size_t>(indexPath.row())];
+    if (handleCallCentreTap(conversation, navigationController(), 1, robotOfferTag))
+        return;
     auto type = conversationText(conversation, "operatorType");
-    auto hub = TLFZXKFEMRegistUtil::shareTLFZXKFEMRegistUtil();
     const auto& chatter = conversation->chatter;
-    if (type == "1" && !(reqGetKeFuState_ && reqGetKeFuState_->getTrueStateForChartId(chatter))) {
-        hub->hasDisConnectKeFu(chatter);
-        showAlertWithMessage("人工客服已离线，可与朵朵客服咨询",
-            std::static_pointer_cast<UIAlertViewDelegate>(protectedSelf), robotOfferTag, std::string("确定"),
-            std::string("取消"));
-        return;
-    }
-    if (type == "1" && !hub->judgeHasChattingRecord(conversation) && !hub->judgeIsConnect(chatter)) {
-        auto choice = std::make_shared<TLFZXKFChatOperationTeamVC>();
-        choice->enumFromVC = 1;
-        choice->strPart = "2";
-        choice->prop27 = strPageName;
-        if (auto navigation = navigationController())
-            navigation->pushViewController(choice, true);
-        return;
-    }
     auto chat = std::make_shared<TLFZXKFKeFuChatVC>();
     chat->initWithChatter(chatter, conversation->isGroup);
     chat->isOnline = reqGetKeFuState_ && reqGetKeFuState_->getStateForChartId(chatter);
@@ -257,21 +190,6 @@ std::optional<bool> TLFZXKFChatListVC::tableViewCanEditRowAtIndexPath(UITableVie
 {
     // The store's own service always stays in the list.
     return indexPath.row() != 0;
-}
-
-void TLFZXKFChatListVC::tableViewCommitEditingStyle(
-    UITableView& tableView, UITableViewCellEditingStyle style, const NSIndexPath& indexPath)
-{
-    if (style != UITableViewCellEditingStyle::Delete || indexPath.row() < 0
-        || static_cast<size_t>(indexPath.row()) >= maryDataSource.size())
-        return;
-    auto chatter = maryDataSource[static_cast<size_t>(indexPath.row())]->chatter;
-    if (EaseMob::sharedInstance()->removeConversationsByChatters({ chatter }, true, false) < 1)
-        return;
-    tableView.beginUpdates();
-    maryDataSource.erase(maryDataSource.begin() + indexPath.row());
-    tableView.deleteRowsAtIndexPaths({ indexPath }, UITableViewRowAnimation::Fade);
-    tableView.endUpdates();
 }
 
 void TLFZXKFChatListVC::didBeginLoadData(PullRefreshView& view)

@@ -2,10 +2,12 @@
 
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLFZXKFMaiMa.h"
+#include "src/chat/core/TLFZXKFChatLoginWait.h"
 #include "src/chat/core/TLFZXKFEMRegistUtil.h"
 #include "src/chat/core/TLFZXKFGetKeFuStateRequest.h"
 #include "src/chat/core/TLFZXKFKeFuStateModel.h"
 #include "src/chat/core/TLFZXKFManager.h"
+#include "src/chat/core/TLFZXKFServiceExt.h"
 #include "src/hybrid/bus/TLFBasePodManager.h"
 #include "src/ui/base/SBViewController.h"
 
@@ -26,14 +28,6 @@ constexpr const char* entryServiceChat = "TLFZXKFKeFuChatVC";
 constexpr const char* entryRobotChat = "TLFZXKFRobotChatVC";
 constexpr const char* entryConsultation = "TLFZXKFChatOperationTeamVC";
 constexpr const char* entryChatList = "TLFZXKFChatListVC";
-
-std::string jumpExtText(const Json& dictionary, const char* key)
-{
-    if (!dictionary.is_object())
-        return {};
-    auto found = dictionary.find(key);
-    return found != dictionary.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
 
 unsigned long entryNumber(const Values& arguments, size_t index)
 {
@@ -102,8 +96,6 @@ TLFZXKFJumpMethod::~TLFZXKFJumpMethod()
     auto& centre = NSNotificationCenter::defaultCenter();
     if (_unreadObserver)
         centre.removeObserver(_unreadObserver.get());
-    if (_loginObserver)
-        centre.removeObserver(_loginObserver.get());
     if (_request)
         _request->cancelReqWasHidden();
 }
@@ -246,25 +238,14 @@ void TLFZXKFJumpMethod::gotoNextVC()
 
 void TLFZXKFJumpMethod::waitForLogin()
 {
-    stopWaitingForLogin();
-    _loginObserver = std::make_shared<NSObject>();
     WeakRef<TLFZXKFJumpMethod> weakSelf = self<TLFZXKFJumpMethod>();
-    NSNotificationCenter::defaultCenter().addObserver(_loginObserver, TLFZXKFEMRegistUtil::loginFinishNotification,
-        nullptr, [weakSelf](const NSNotification& notification) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            const auto& info = notification.userInfo;
-            strongSelf->loginFinished(info.is_object() && info.value("isSuccess", false));
-        });
+    _loginWait.start([weakSelf](bool isSuccess) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->loginFinished(isSuccess);
+    });
 }
 
-void TLFZXKFJumpMethod::stopWaitingForLogin()
-{
-    if (_loginObserver)
-        NSNotificationCenter::defaultCenter().removeObserver(_loginObserver.get());
-    _loginObserver = nullptr;
-}
+void TLFZXKFJumpMethod::stopWaitingForLogin() { _loginWait.stop(); }
 
 void TLFZXKFJumpMethod::tldOp_loginSuccessAndWillDismiss()
 {
@@ -288,15 +269,9 @@ void TLFZXKFJumpMethod::loginFinished(bool isSuccess)
 void TLFZXKFJumpMethod::showWaiting(bool show)
 {
     WeakRef<TLFZXKFJumpMethod> weakSelf = self<TLFZXKFJumpMethod>();
-    DispatchQueue::main()->async([weakSelf, show] {
-        auto strongSelf = weakSelf.lock();
-        auto screen = strongSelf ? strongSelf->viewController.lock() : nullptr;
-        UIApplication::sharedApplication()->networkActivityIndicatorVisible = show;
-        if (!screen)
-            return;
-        // The screen stays usable while the chat account logs in.
-        screen->tuloShowHUD(show, true, "客服登录中...");
-        strongSelf->viewHUD = show ? screen->view() : nullptr;
+    showChatLoginWaiting(viewController, show, [weakSelf](const Ref<UIView>& hudView) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->viewHUD = hudView;
     });
 }
 
@@ -316,28 +291,8 @@ void TLFZXKFJumpMethod::openServiceChat(bool isShop)
     Ref<TLFZXKFKeFuStateModel> first = _request && !_request->aryState.empty() ? _request->aryState.front() : nullptr;
     if (!screen || !first)
         return;
-    std::string type = isShop ? "3" : "2";
     auto conversation = EaseMob::sharedInstance()->conversationForChatter(first->ocsStateID, true);
-    std::unique_lock extLock(TLFZXKFEMRegistUtil::conversationExtLock());
-    Json ext = conversation->ext();
-    auto latest = conversation->latestMessage();
-    Json messageExt = latest ? latest->ext : Json();
-    if (ext.is_object()) {
-        if (auto operatorID = jumpExtText(messageExt, "operatorID"); !operatorID.empty())
-            ext["operatorID"] = operatorID;
-        if (!first->companyId.empty())
-            ext["companyID"] = first->companyId;
-        if (!first->ocsStateName.empty())
-            ext["companyName"] = first->ocsStateName;
-        ext["operatorType"] = type;
-    } else {
-        ext = Json { { "companyID", first->companyId }, { "companyName", first->ocsStateName },
-            { "operatorType", type } };
-        if (messageExt.is_object())
-            ext["operatorID"] = jumpExtText(messageExt, "operatorID");
-    }
-    conversation->setExt(ext);
-    extLock.unlock();
+    writeServiceChatExt(conversation, *first, isShop ? "3" : "2");
 
     auto chat = entryChat(entryServiceChat, first->ocsStateID);
     if (!chat)
@@ -370,40 +325,10 @@ void TLFZXKFJumpMethod::openCallCentre()
     auto navigation = screen->navigationController();
     auto kit = EaseMob::sharedInstance();
     auto conversation = kit->conversationForChatter(TLFZXKFEMRegistUtil::callCentreChatter, true);
-    std::unique_lock extLock(TLFZXKFEMRegistUtil::conversationExtLock());
-    Json ext = conversation->ext();
-    auto latest = conversation->latestMessage();
-    Json messageExt = latest ? latest->ext : Json();
-    if (ext.is_object()) {
-        if (messageExt.is_object()) {
-            for (const char* key : { "skillID", "operatorID" }) {
-                if (auto value = jumpExtText(messageExt, key); !value.empty())
-                    ext[key] = value;
-            }
-            conversation->setExt(ext);
-        }
-    } else {
-        ext = Json { { "companyID", "3" }, { "companyName", TLFZXKFEMRegistUtil::callCentreName },
-            { "operatorType", "1" } };
-        if (messageExt.is_object()) {
-            ext["operatorID"] = jumpExtText(messageExt, "operatorID");
-            ext["skillID"] = jumpExtText(messageExt, "skillID");
-        }
-        conversation->setExt(ext);
-    }
-    extLock.unlock();
+    writeCallCentreChatExt(conversation);
 
     if (enumFromVCType == 0) {
-        auto conversations = kit->conversations();
-        bool hasHistory = latest != nullptr;
-        bool goesOn = false;
-        if (conversations.size() < 2) {
-            goesOn = !hasHistory;
-        } else if (conversations.size() == 2 && !hasHistory) {
-            for (auto& each : conversations)
-                goesOn = goesOn || each->chatter == TLFZXKFEMRegistUtil::robotChatter;
-        }
-        if (!goesOn) {
+        if (accountCentreShowsChatList(conversation)) {
             auto list = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(entryChatList));
             if (list && navigation) {
                 list->setValueForKey("prop27", Value(strPageName));

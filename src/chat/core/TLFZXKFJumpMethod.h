@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/chat/core/TLFZXKFChatLoginWait.h"
+
 #include "platform/core/NSObject.h"
 #include "platform/kits/EaseMob.h"
 #include "platform/ui/UIAlertView.h"
@@ -74,5 +76,5 @@ private:
     bool _isOnline { false };
     bool _isDelegate { false };
     Ref<NSObject> _unreadObserver;
-    Ref<NSObject> _loginObserver;
+    TLFZXKFChatLoginWait _loginWait;
 };

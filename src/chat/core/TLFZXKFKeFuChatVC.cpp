@@ -12,7 +12,10 @@
 #include "src/chat/screens/TLFZXKFChatGoodDetailCell.h"
 #include "src/chat/screens/TLFZXKFChatMyOrderView.h"
 #include "src/chat/screens/TLFZXKFCommentView.h"
+#include "src/chat/core/TLFZXKFChatListRightVC.h"
 #include "src/chat/screens/TLFZXKFNumTitleView.h"
+#include "src/chat/screens/TLSelectMultiplePictureVC.h"
+#include "src/ui/base/SBNavigationController.h"
 #include "src/foundation/TLBExtensionView.h"
 #include "src/foundation/TLBTool.h"
 #include "src/network/TLNetWorkBase.h"
@@ -210,7 +213,7 @@ void TLFZXKFKeFuChatVC::initMainViews()
     press->minimumPressDuration = 0.5;
     sbTableView->addGestureRecognizer(press);
     auto swipe = std::make_shared<UISwipeGestureRecognizer>();
-    swipe->initWithTarget(self<TLFZXKFKeFuChatVC>(), &TLFZXKFKeFuChatVC::gestapTouchKeyBoardHidden);
+    swipe->initWithTarget(self<TLFZXKFKeFuChatVC>(), &TLFZXKFKeFuChatVC::handleSwipe);
     swipe->direction = UISwipeGestureRecognizerDirectionLeft;
     view()->addGestureRecognizer(swipe);
     auto tap = std::make_shared<UITapGestureRecognizer>();
@@ -359,6 +362,7 @@ void TLFZXKFKeFuChatVC::reInputCurrentVC(const std::string& chatter, bool isGrou
     closeSheet();
     if (auto panel = viewBrowse.lock())
         panel->disMiss();
+    dissMissRightKeFuList();
     updateDianPuBtnStatus();
     updateUIByCanConnectKeFu();
 }
@@ -416,10 +420,45 @@ void TLFZXKFKeFuChatVC::rightBtnClick(UIControl&)
         conversation->markAllMessagesAsRead(true);
     view()->endEditing(true);
     keyBoardHidden();
+    showRightKeFuList();
     TLFZXKFMaiMa::trackActionKeFuChat(0);
 }
 
-void TLFZXKFKeFuChatVC::dissMissRightKeFuList() { }
+void TLFZXKFKeFuChatVC::showRightKeFuList()
+{
+    if (viewChatList.lock())
+        return;
+    double width = TLFZXKFChatListRightVC::panelWidth();
+    if (!vcChatListRight) {
+        vcChatListRight = std::make_shared<TLFZXKFChatListRightVC>();
+        vcChatListRight->prop27 = getPageName();
+        vcChatListRight->vcKefu = self<TLFZXKFKeFuChatVC>();
+    }
+    auto list = vcChatListRight->view();
+    auto frame = list->frame();
+    frame.size.width = width;
+    list->setFrame(frame);
+    auto panel = std::make_shared<TLFBZXKFRightVertorView>();
+    panel->initWithFrameContentWidth(view()->bounds(), width);
+    panel->addSubVIewInBg(list);
+    WeakRef<TLFZXKFChatListRightVC> weakList = vcChatListRight;
+    panel->blockDidDismiss = [weakList] {
+        if (auto strongList = weakList.lock()) {
+            strongList->beginAppearanceTransition(false, false);
+            strongList->endAppearanceTransition();
+        }
+    };
+    viewChatList = panel;
+    showPanel(panel);
+    vcChatListRight->beginAppearanceTransition(true, false);
+    vcChatListRight->endAppearanceTransition();
+}
+
+void TLFZXKFKeFuChatVC::dissMissRightKeFuList()
+{
+    if (auto panel = viewChatList.lock())
+        panel->disMiss();
+}
 
 void TLFZXKFKeFuChatVC::btnClickToDianPuHome(UIControl&)
 {
@@ -472,6 +511,8 @@ void TLFZXKFKeFuChatVC::btnRobotClick(UIControl&)
         TLFZXKFMaiMa::trackActionKeFuChat(7);
 }
 
+void TLFZXKFKeFuChatVC::handleSwipe(UIGestureRecognizer&) { showRightKeFuList(); }
+
 void TLFZXKFKeFuChatVC::gestapTouchKeyBoardHidden(UIGestureRecognizer& recognizer)
 {
     if (std::dynamic_pointer_cast<UISwipeGestureRecognizer>(recognizer.self()))
@@ -486,27 +527,27 @@ void TLFZXKFKeFuChatVC::scrollViewWillBeginDragging(UIScrollView&) { keyBoardHid
 void TLFZXKFKeFuChatVC::moreViewPhotoAction(DXChatBarMoreView&)
 {
     keyBoardHidden();
-    auto albums
-        = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLSelectMultiplePictureVC"));
-    if (albums) {
-        WeakRef<TLFZXKFKeFuChatVC> weakSelf = self<TLFZXKFKeFuChatVC>();
-        albums->performSelector("setBlockSelf:", { Value(Value::Callback([weakSelf](const Values& arguments) {
-            auto strongSelf = weakSelf.lock();
-            auto* list = arguments.empty() ? nullptr : arguments[0].json();
-            if (!strongSelf || !list || !list->is_array())
-                return Value();
-            std::vector<std::string> paths;
-            for (const auto& path : *list) {
-                if (path.is_string() && !path.get<std::string>().empty())
-                    paths.push_back(path.get<std::string>());
-            }
-            strongSelf->sendPictures(paths);
-            return Value();
-        })) });
-        auto navigation = std::make_shared<UINavigationController>();
-        navigation->initWithRootViewController(albums);
-        presentViewController(navigation, true);
-    }
+    auto albums = std::make_shared<TLSelectMultiplePictureVC>();
+    albums->init();
+    WeakRef<TLFZXKFKeFuChatVC> weakSelf = self<TLFZXKFKeFuChatVC>();
+    albums->getSelectImages([weakSelf](const std::vector<std::string>& picked) {
+        auto strongSelf = weakSelf.lock();
+        if (!strongSelf)
+            return;
+        std::vector<std::string> paths;
+        for (const auto& path : picked) {
+            if (!path.empty())
+                paths.push_back(path);
+        }
+        strongSelf->sendPictures(paths);
+    });
+    // The user starts in the grid of the first album, with the album list one step back.
+    auto grid = std::make_shared<TLSubPictuerVC>();
+    grid->delegate = std::static_pointer_cast<subPictureDelegate>(albums);
+    auto navigation = std::make_shared<SBNavigationController>();
+    navigation->initWithRootViewController(albums);
+    navigation->setViewControllers({ albums, grid }, false);
+    presentViewController(navigation, true);
     TLFZXKFMaiMa::trackActionKeFuChat(3);
 }
 

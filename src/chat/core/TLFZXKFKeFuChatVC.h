@@ -15,6 +15,7 @@ class TLBButton;
 class TLCActionSheet;
 class TLFBZXKFRightVertorView;
 class TLFZXKFChatBroseView;
+class TLFZXKFChatListRightVC;
 class TLFZXKFChatMyOrderView;
 class TLFZXKFNumTitleView;
 class TLFZXKFSubmitManYiDuRequest;
@@ -77,7 +78,10 @@ public:
     void callChatBtnClick(UIControl& sender);
     void btnRobotClick(UIControl& sender);
     void gestapTouchKeyBoardHidden(UIGestureRecognizer& recognizer);
+    void handleSwipe(UIGestureRecognizer& recognizer);
     void dissMissRightKeFuList();
+    // Slides in the record panel, which refreshes its rows as it appears.
+    void showRightKeFuList();
 
     // The more panel.
     void moreViewPhotoAction(DXChatBarMoreView& moreView) override;
@@ -128,6 +132,8 @@ public:
     // The side panels live while they are open; a closed one is gone and the next opening makes a new one.
     WeakRef<TLFZXKFChatBroseView> viewBrowse;
     WeakRef<TLFZXKFChatMyOrderView> viewMyOrder;
+    WeakRef<TLFBZXKFRightVertorView> viewChatList;
+    Ref<TLFZXKFChatListRightVC> vcChatListRight;
     Ref<TLCActionSheet> viewActionSheet;
     // At most 9 picture sends at once.
     Ref<NSOperationQueue> queue_;

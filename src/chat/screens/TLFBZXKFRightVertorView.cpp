@@ -88,8 +88,12 @@ void TLFBZXKFRightVertorView::disMiss()
             }
         },
         [weakSelf](bool) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->removeFromSuperview();
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            strongSelf->removeFromSuperview();
+            if (auto dismissed = std::move(strongSelf->blockDidDismiss))
+                dismissed();
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/UIView.h"
 
+#include <functional>
 #include <string>
 
 class TLBButton;
@@ -28,6 +29,8 @@ public:
     void gespanClick(UIPanGestureRecognizer& pan);
     void btnKongBaiClicked(UIControl& sender);
 
+    // Told once the panel has slid out and left its superview.
+    std::function<void()> blockDidDismiss;
     double fltBgViewWhith { 0 }; // Points.
     Ref<UIView> viewBg;
 

@@ -19,6 +19,20 @@ double screenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 
 }
 
+Ref<UILabel> makeChatUnreadBadge()
+{
+    auto badge = std::make_shared<UILabel>();
+    badge->initWithFrame(CGRectMake(0, 0, 20, 20));
+    badge->setTextAlignment(NSTextAlignment::Center);
+    badge->setFont(UIFont::systemFontOfSize(12));
+    badge->setTextColor(UIColor::whiteColor());
+    badge->setBackgroundColor(UIColor::redColor());
+    badge->adjustsFontSizeToFitWidth = true;
+    badge->layer()->masksToBounds = true;
+    badge->setHidden(true);
+    return badge;
+}
+
 void layoutChatUnreadBadge(UILabel& badge, long long count, double pictureRight, double top)
 {
     badge.setHidden(count < 1);
@@ -74,15 +88,8 @@ void TLFZXKFChatListCell::initWithStyle(UITableViewCellStyle style, const std::s
     labDetail->setFont(UIFont::systemFontOfSize(13));
     labDetail->setTextColor(listGrey(153));
     contentView()->addSubview(labDetail);
-    labUnread = std::make_shared<UILabel>();
-    labUnread->initWithFrame(CGRectMake(right - 10, 8, 20, 20));
-    labUnread->setTextAlignment(NSTextAlignment::Center);
-    labUnread->setFont(UIFont::systemFontOfSize(12));
-    labUnread->setTextColor(UIColor::whiteColor());
-    labUnread->setBackgroundColor(UIColor::redColor());
-    labUnread->adjustsFontSizeToFitWidth = true;
-    labUnread->layer()->masksToBounds = true;
-    labUnread->setHidden(true);
+    labUnread = makeChatUnreadBadge();
+    labUnread->setFrame(CGRectMake(right - 10, 8, 20, 20));
     contentView()->addSubview(labUnread);
 }
 

@@ -44,6 +44,9 @@ public:
     Ref<UIImageView> imgvMessageState;
 };
 
+// A new unread badge of the chat lists: white 12-point text centred on red, shrinking to fit, clipped, hidden.
+Ref<UILabel> makeChatUnreadBadge();
+
 // The unread badge of the chat lists: hidden below 1, the number up to 99, "99+" in a wider badge from 100. The
 // badge's right part sits over the picture's top right corner, at the given top.
 void layoutChatUnreadBadge(UILabel& badge, long long count, double pictureRight, double top);

@@ -8,6 +8,7 @@
 #include "src/network/SBRequest.h"
 #include "src/shell/JumpSupport.h"
 #include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/controls/ActivityRulesPanel.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -35,10 +36,6 @@ namespace {
 
 constexpr const char* becameActive = "applicationDidBecomeActive";
 constexpr const char* activityPath = "/promotion/homepageactivities/activitygoods/presellActivityGoods.jsp";
-// Rules up to this height show whole; below the long limit they fold to it.
-constexpr double foldedRulesHeight = 30;
-constexpr double longRulesHeight = 72;
-constexpr double foldedPanelHeight = 80;
 constexpr double callBarHeight = 65;
 
 double adsScreenWidth() { return ControlStyle::screenWidth(); }
@@ -116,15 +113,20 @@ std::string TLPreSellAdsViewController::hotline()
 
 CGSize TLPreSellAdsViewController::ruleTextSize(const std::string& text)
 {
-    // Character wrapping: the platform's mode 1.
-    return TLBExtension::tlSizeWithFont(text, UIFont::systemFontOfSize(12), CGSizeMake(adsScreenWidth() - 65, 1000), 1);
+    return ActivityRulesPanel::rulesSize(text, adsScreenWidth());
 }
 
 TLPreSellAdsViewController::RulesLayout TLPreSellAdsViewController::rulesLayoutForHeight(double height)
 {
-    if (height >= longRulesHeight)
+    switch (ActivityRulesPanel::layoutForHeight(height)) {
+    case ActivityRulesPanel::Layout::Button:
         return RulesLayout::Button;
-    return height > foldedRulesHeight ? RulesLayout::Folded : RulesLayout::Whole;
+    case ActivityRulesPanel::Layout::Folded:
+        return RulesLayout::Folded;
+    case ActivityRulesPanel::Layout::Whole:
+        break;
+    }
+    return RulesLayout::Whole;
 }
 
 // Requests: each replaces the one in flight, whose blocks are then never called.
@@ -249,22 +251,6 @@ void TLPreSellAdsViewController::drawView()
     view()->addSubview(bar);
 }
 
-Ref<UIControl> TLPreSellAdsViewController::makeFoldButton(
-    const std::string& imageName, const CGRect& frame, bool expands)
-{
-    auto button = UIButton::buttonWithType(UIButtonType::Custom);
-    button->setFrame(frame);
-    auto picture = std::make_shared<UIImageView>();
-    picture->initWithFrame(CGRectMake(7, 7, 16, 16));
-    picture->setImage(UIImage::imageNamed(imageName));
-    button->addSubview(picture);
-    button->accessibilityLabel = expands ? "展开" : "收起";
-    button->addTarget(self<TLPreSellAdsViewController>(),
-        expands ? &TLPreSellAdsViewController::zhanKaiBtnClick : &TLPreSellAdsViewController::shouQiBtnClick,
-        UIControlEvents::TouchUpInside);
-    return button;
-}
-
 void TLPreSellAdsViewController::showContentView(const Ref<UIImage>& image)
 {
     if (auto placeholder = view()->viewWithTag(placeholderTag))
@@ -284,33 +270,15 @@ void TLPreSellAdsViewController::showContentView(const Ref<UIImage>& image)
             if (auto button = superNavBarView ? superNavBarView->btnRight() : nullptr)
                 button->setHidden(false);
         } else {
-            bool folded = layout == RulesLayout::Folded;
-            huoDongView = std::make_shared<UIView>();
-            huoDongView->initWithFrame(CGRectMake(0, 0, width, folded ? foldedPanelHeight : h + 49));
-            huoDongView->setBackgroundColor(ControlStyle::rgbColor(245, 241, 233));
-            huoDongTitle = std::make_shared<UILabel>();
-            huoDongTitle->initWithFrame(CGRectMake(15, 10, width - 65, 14));
-            huoDongTitle->setFont(UIFont::systemFontOfSize(13));
-            huoDongTitle->setTextColor(ControlStyle::rgbColor(255, 153, 0));
-            huoDongTitle->setBackgroundColor(UIColor::clearColor());
-            huoDongTitle->setText(JumpSupport::textOrEmpty(dataDict, "activityRuleTitle"));
-            huoDongView->addSubview(huoDongTitle);
-            huoDongGuiZe = std::make_shared<UILabel>();
-            huoDongGuiZe->initWithFrame(CGRectMake(15, 34, width - 65, folded ? foldedRulesHeight : h));
-            huoDongGuiZe->setFont(UIFont::systemFontOfSize(12));
-            huoDongGuiZe->setTextColor(ControlStyle::rgbColor(51, 51, 51));
-            huoDongGuiZe->setBackgroundColor(UIColor::clearColor());
-            huoDongGuiZe->numberOfLines = 0;
-            huoDongGuiZe->setLineBreakMode(NSLineBreakMode::ByCharWrapping);
-            huoDongGuiZe->setText(rules);
-            huoDongView->addSubview(huoDongGuiZe);
-            if (folded) {
-                zhanKaiBtn = makeFoldButton("guiZeZhanKai", CGRectMake(width - 38, 44, 30, 30), true);
-                huoDongView->addSubview(zhanKaiBtn);
-                shouQiBtn = makeFoldButton("guiZeShouQi", CGRectMake(width - 38, h + 49 - 35, 30, 30), false);
-                shouQiBtn->setHidden(true);
-                huoDongView->addSubview(shouQiBtn);
-            }
+            auto protectedSelf = self<TLPreSellAdsViewController>();
+            _rulesPanel = ActivityRulesPanel::make(JumpSupport::textOrEmpty(dataDict, "activityRuleTitle"), rules,
+                width, { protectedSelf, &TLPreSellAdsViewController::zhanKaiBtnClick },
+                { protectedSelf, &TLPreSellAdsViewController::shouQiBtnClick });
+            huoDongView = _rulesPanel.view;
+            huoDongTitle = _rulesPanel.title;
+            huoDongGuiZe = _rulesPanel.rules;
+            zhanKaiBtn = _rulesPanel.expandButton;
+            shouQiBtn = _rulesPanel.collapseButton;
             scrollV->addSubview(huoDongView);
         }
     }
@@ -359,17 +327,12 @@ void TLPreSellAdsViewController::fold(bool expanded)
     if (!huoDongView || !zhanKaiBtn)
         return;
     double width = adsScreenWidth();
-    double h = contentHeight.height;
-    double panel = expanded ? h + 49 : foldedPanelHeight;
-    huoDongView->setFrame(CGRectMake(0, 0, width, panel));
-    huoDongGuiZe->setFrame(CGRectMake(15, 34, width - 65, expanded ? h : foldedRulesHeight));
+    double panel = _rulesPanel.setExpanded(expanded, width);
     if (preSellImgView) {
         auto frame = preSellImgView->frame();
         frame.origin.y = panel;
         preSellImgView->setFrame(frame);
     }
-    zhanKaiBtn->setHidden(expanded);
-    shouQiBtn->setHidden(!expanded);
     scrollV->bringSubviewToFront(huoDongView);
     scrollV->setContentSize(CGSizeMake(width, panel + (preSellImgView ? guangGaoTuHeight : 0)));
 }

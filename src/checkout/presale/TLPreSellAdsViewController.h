@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/ui/base/SBViewController.h"
+#include "src/ui/controls/ActivityRulesPanel.h"
 
 #include "platform/core/Json.h"
 #include "platform/ui/UIActionSheet.h"
@@ -87,5 +88,6 @@ private:
     double panelHeight() const;
     void placePoster(const Ref<UIImage>& image);
     void fold(bool expanded);
-    Ref<UIControl> makeFoldButton(const std::string& imageName, const CGRect& frame, bool expands);
+
+    ActivityRulesPanel _rulesPanel;
 };

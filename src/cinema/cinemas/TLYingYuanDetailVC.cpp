@@ -24,6 +24,7 @@
 #include "src/ui/controls/TLBUITools.h"
 #include "src/ui/controls/TLCActionSheet.h"
 
+#include "platform/core/NSArray.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIApplication.h"
@@ -394,9 +395,9 @@ void TLYingYuanDetailVC::gotoNetController(const Ref<TLPaiQiItem>& showtime)
     if (!showtime || !day)
         return;
     auto film = selectMovie.lock();
-    // FIXME: the dates themselves (paqiArray) are not handed over until seat selection says how it takes them.
     MovieScreens::push(navigation, "TLThirdXuanZuoVC",
-        { { "dateIndex", Value(static_cast<long long>(dateIndex)) }, { "showDateName", Value(day->showDateName) },
+        { { "paqiArray", Value(NSArray::arrayWithObjects(paiQiListArray)) },
+            { "dateIndex", Value(static_cast<long long>(dateIndex)) }, { "showDateName", Value(day->showDateName) },
             { "foretellID", Value(showtime->foretellID) }, { "cinemaName", Value(cinemaName) },
             { "strLastVPageName", Value(strPageName) }, { "filmName", Value(film ? film->filmName : std::string()) },
             { "fromVC", Value(fromVC) } });

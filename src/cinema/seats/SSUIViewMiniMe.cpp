@@ -4,6 +4,7 @@
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/CGContext.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
@@ -153,7 +154,14 @@ void SSUIViewMiniMe::updateMiniMe()
         miniMeImageView->setImage(captureScreen(*zoomed));
 }
 
-Ref<UIImage> SSUIViewMiniMe::captureScreen(const UIView& view) { return UIImage::snapshotOfView(view); }
+Ref<UIImage> SSUIViewMiniMe::captureScreen(const UIView& view)
+{
+    UIGraphicsBeginImageContextWithOptions(view.bounds().size, true, 0);
+    view.layer()->renderInContext(UIGraphicsGetCurrentContext());
+    auto image = UIGraphicsGetImageFromCurrentImageContext();
+    UIGraphicsEndImageContext();
+    return image;
+}
 
 void SSUIViewMiniMe::tapAction(UITapGestureRecognizer&)
 {

@@ -14,6 +14,7 @@
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSLock.h"
 #include "platform/core/Registration.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"

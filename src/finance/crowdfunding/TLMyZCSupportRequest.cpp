@@ -15,6 +15,8 @@ TULO_REGISTER_CLASS(TLMZCSModel, TULO_PROPERTY(reqMessageId), TULO_PROPERTY(resC
     TULO_PROPERTY(totalRecordCount))
 
 TULO_REGISTER_CLASS(TLMyZCSupportRequest)
+TULO_REGISTER_CLASS(TLMZCSDeleteSupportRequest)
+TULO_REGISTER_CLASS(TLMZCSGoPayRequest)
 
 TLMZCSModel::TLMZCSModel()
     : orderList { std::make_shared<TLMZCSOrderListModel>() }
@@ -33,3 +35,9 @@ void TLMyZCSupportRequest::handleReqSuccResult()
     model->toSelf(openedReply());
     modelDate = model;
 }
+
+Json TLMZCSDeleteSupportRequest::ownParams() const { return Json { { "orderNo", orderNO } }; }
+
+Json TLMZCSGoPayRequest::ownParams() const { return Json { { "orderNo", orderNO } }; }
+
+std::string TLMZCSGoPayRequest::refusal() const { return replyText(mergedReply(), "resDesc").value_or(std::string()); }

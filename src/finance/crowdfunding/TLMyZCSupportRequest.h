@@ -59,3 +59,28 @@ protected:
     std::string reqType() const override { return "10000007"; }
     Json ownParams() const override;
 };
+
+// Deletes one of the member's unpaid support orders ("10000010").
+class TLMZCSDeleteSupportRequest : public TLZCBaseRequest {
+    TULO_OBJECT(TLMZCSDeleteSupportRequest, TLZCBaseRequest)
+public:
+    std::string orderNO;
+
+protected:
+    std::string reqType() const override { return "10000010"; }
+    Json ownParams() const override;
+};
+
+// Asks whether one of the member's support orders may be paid again ("10000011").
+class TLMZCSGoPayRequest : public TLZCBaseRequest {
+    TULO_OBJECT(TLMZCSGoPayRequest, TLZCBaseRequest)
+public:
+    // The refusal's "resDesc", from the reply or its opened part; "" when it gives none.
+    std::string refusal() const;
+
+    std::string orderNO;
+
+protected:
+    std::string reqType() const override { return "10000011"; }
+    Json ownParams() const override;
+};

@@ -353,9 +353,7 @@ void TLActivityNormalListVC1407::refreshBackView(const Ref<UIImage>& image)
 
 double TLActivityNormalListVC1407::ruleTextHeight(const std::string& text)
 {
-    // Character wrapping: the platform's mode 1.
-    return TLBExtension::tlSizeWithFont(text, UIFont::systemFontOfSize(12), CGSizeMake(screenWidth() - 65, 1000), 1)
-        .height;
+    return ActivityRulesPanel::rulesSize(text, screenWidth()).height;
 }
 
 std::string TLActivityNormalListVC1407::deleteNFromString(const std::string& text)
@@ -367,21 +365,6 @@ std::string TLActivityNormalListVC1407::deleteNFromString(const std::string& tex
     while (!trimmed.empty() && (trimmed.back() == '\n' || trimmed.back() == ' '))
         trimmed.pop_back();
     return trimmed;
-}
-
-Ref<UIControl> TLActivityNormalListVC1407::makeFoldButton(
-    const std::string& imageName, const CGRect& frame, bool unfolds)
-{
-    auto button = UIButton::buttonWithType(UIButtonType::Custom);
-    button->setFrame(frame);
-    auto picture = std::make_shared<UIImageView>();
-    picture->initWithFrame(CGRectMake(7, 7, 16, 16));
-    picture->setImage(UIImage::imageNamed(imageName));
-    button->addSubview(picture);
-    button->addTarget(self<TLActivityNormalListVC1407>(),
-        unfolds ? &TLActivityNormalListVC1407::zhanKaiBtnClick : &TLActivityNormalListVC1407::shouQiBtnClick,
-        UIControlEvents::TouchUpInside);
-    return button;
 }
 
 void TLActivityNormalListVC1407::buildHeader()
@@ -399,31 +382,15 @@ void TLActivityNormalListVC1407::buildHeader()
             });
             return;
         }
-        bool folded = contentHeight > 30;
-        headerView = std::make_shared<UIView>();
-        headerView->initWithFrame(CGRectMake(0, 0, width, folded ? 80 : contentHeight + 49));
-        headerView->setBackgroundColor(ControlStyle::rgbColor(245, 241, 233));
-        ruleTitleLabel = std::make_shared<UILabel>();
-        ruleTitleLabel->initWithFrame(CGRectMake(15, 10, width - 65, 14));
-        ruleTitleLabel->setFont(UIFont::systemFontOfSize(13));
-        ruleTitleLabel->setTextColor(ControlStyle::rgbColor(255, 153, 0));
-        ruleTitleLabel->setText(title);
-        headerView->addSubview(ruleTitleLabel);
-        ruleLabel = std::make_shared<UILabel>();
-        ruleLabel->initWithFrame(CGRectMake(15, 34, width - 65, folded ? 30 : contentHeight));
-        ruleLabel->setFont(UIFont::systemFontOfSize(12));
-        ruleLabel->setTextColor(ControlStyle::rgbColor(51, 51, 51));
-        ruleLabel->numberOfLines = 0;
-        ruleLabel->setLineBreakMode(NSLineBreakMode::ByCharWrapping);
-        ruleLabel->setText(rule);
-        headerView->addSubview(ruleLabel);
-        if (folded) {
-            zhanKaiButton = makeFoldButton("guiZeZhanKai", CGRectMake(width - 38, 44, 30, 30), true);
-            headerView->addSubview(zhanKaiButton);
-            shouQiButton = makeFoldButton("guiZeShouQi", CGRectMake(width - 38, contentHeight + 14, 30, 30), false);
-            shouQiButton->setHidden(true);
-            headerView->addSubview(shouQiButton);
-        }
+        auto protectedSelf = self<TLActivityNormalListVC1407>();
+        _rulesPanel = ActivityRulesPanel::make(title, rule, width,
+            { protectedSelf, &TLActivityNormalListVC1407::zhanKaiBtnClick },
+            { protectedSelf, &TLActivityNormalListVC1407::shouQiBtnClick });
+        headerView = _rulesPanel.view;
+        ruleTitleLabel = _rulesPanel.title;
+        ruleLabel = _rulesPanel.rules;
+        zhanKaiButton = _rulesPanel.expandButton;
+        shouQiButton = _rulesPanel.collapseButton;
         tView->setTableHeaderView(headerView);
         return;
     }
@@ -461,12 +428,7 @@ void TLActivityNormalListVC1407::zhanKaiBtnClick(UIControl&)
 {
     if (!headerView)
         return;
-    auto frame = headerView->frame();
-    frame.size.height = contentHeight + 49;
-    headerView->setFrame(frame);
-    ruleLabel->setFrame(CGRectMake(15, 34, screenWidth() - 65, contentHeight));
-    zhanKaiButton->setHidden(true);
-    shouQiButton->setHidden(false);
+    _rulesPanel.setExpanded(true, screenWidth());
     tView->setTableHeaderView(headerView);
 }
 
@@ -474,12 +436,7 @@ void TLActivityNormalListVC1407::shouQiBtnClick(UIControl&)
 {
     if (!headerView)
         return;
-    auto frame = headerView->frame();
-    frame.size.height = 80;
-    headerView->setFrame(frame);
-    ruleLabel->setFrame(CGRectMake(15, 34, screenWidth() - 65, 30));
-    zhanKaiButton->setHidden(false);
-    shouQiButton->setHidden(true);
+    _rulesPanel.setExpanded(false, screenWidth());
     tView->setTableHeaderView(headerView);
 }
 

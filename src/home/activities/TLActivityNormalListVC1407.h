@@ -2,6 +2,7 @@
 
 #include "src/home/activities/TLActivityGoodsGridItemView.h"
 #include "src/ui/base/SBViewController.h"
+#include "src/ui/controls/ActivityRulesPanel.h"
 
 #include "platform/core/Json.h"
 
@@ -103,5 +104,6 @@ private:
     void takeActivityInfo(const Json& reply);
     bool hasGoods() const { return goodslist.is_array() && !goodslist.empty(); }
     void buildHeader();
-    Ref<UIControl> makeFoldButton(const std::string& imageName, const CGRect& frame, bool unfolds);
+
+    ActivityRulesPanel _rulesPanel;
 };

@@ -4,6 +4,7 @@
 #include "src/finance/crowdfunding/TLFZCCheckAddressRequest.h"
 #include "src/finance/crowdfunding/TLFZCCheckGradeRequest.h"
 #include "src/finance/crowdfunding/TLFZCSponsorInfMainVC.h"
+#include "src/finance/crowdfunding/TLMyZCNoticeRequest.h"
 #include "src/finance/crowdfunding/TLMyZCSupportRequest.h"
 #include "src/finance/crowdfunding/TLRZCSponsorInfRequest.h"
 #include "src/finance/crowdfunding/TLZCFillOrderGetInfRequest.h"
@@ -196,4 +197,34 @@ TEST_F(CrowdfundingProjectRequests, TheMembersOrdersPageByPageNumber)
     orders.handleReqSuccResult();
     ASSERT_EQ(orders.modelDate->orderList.size(), 1u);
     EXPECT_EQ(orders.modelDate->orderList[0]->orderStat, "010");
+}
+
+TEST_F(CrowdfundingProjectRequests, TheMembersOrderAndFollowOperationsSendTheirNumbers)
+{
+    TLMZCSDeleteSupportRequest remove;
+    remove.orderNO = "ZCO1";
+    TLMZCSGoPayRequest payAgain;
+    payAgain.orderNO = "ZCO2";
+    TLMyZCNoticeRequest followed;
+    followed.intPageIndex = 2;
+    TLMZCNCancelNoticeRequest unfollow;
+    unfollow.packageNo = "ZC3";
+    const Json common = { { "systemNo", "0002" }, { "version", "0.2" }, { "userNo", "D100000001" } };
+    auto with = [&](const Json& own) {
+        Json all = common;
+        all.update(own);
+        return all;
+    };
+    EXPECT_EQ(sentBy(remove), with({ { "reqType", "10000010" }, { "orderNo", "ZCO1" } }));
+    EXPECT_EQ(sentBy(payAgain), with({ { "reqType", "10000011" }, { "orderNo", "ZCO2" } }));
+    EXPECT_EQ(sentBy(followed),
+        with({ { "reqType", "10000008" }, { "pageFlag", "Y" }, { "pageSize", "10" }, { "startIndex", "2" } }));
+    EXPECT_EQ(
+        sentBy(unfollow), with({ { "reqType", "10000004" }, { "packageNo", "ZC3" }, { "operationType", "030" } }));
+
+    followed.idHandleredResult = sealedReply(
+        { { "packageList", { { { "packageNo", "ZC3" }, { "showInfo", { { "packageProUnit", "%" } } } } } } });
+    followed.handleReqSuccResult();
+    ASSERT_EQ(followed.modelDate->packageList.size(), 1u);
+    EXPECT_EQ(followed.modelDate->packageList[0]->showInfo->packageProUnit, "%");
 }

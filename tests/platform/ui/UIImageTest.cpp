@@ -2,6 +2,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NSBundle.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/CALayer.h"
+#include "platform/ui/CGContext.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImageView.h"
 
@@ -233,6 +235,53 @@ TEST(UIImage, CapsColoursAndSnapshots)
     auto snapshot = UIImage::snapshotOfView(*view);
     EXPECT_EQ(snapshot->size(), CGSizeMake(320, 100));
     EXPECT_EQ(snapshot->snapshotView(), view);
+}
+
+namespace {
+
+class FilledView : public UIView {
+public:
+    void drawRect(const CGRect&) override { UIRectFill(CGRectMake(1, 2, 3, 4)); }
+};
+
+}
+
+TEST(UIImage, AnImageContextKeepsTheLayerTreesDrawingWhereEachViewLies)
+{
+    auto root = std::make_shared<FilledView>();
+    root->initWithFrame(CGRectMake(50, 50, 200, 100));
+    auto child = std::make_shared<FilledView>();
+    child->initWithFrame(CGRectMake(10, 20, 30, 30));
+    root->addSubview(child);
+    auto picture = std::make_shared<UIImageView>();
+    picture->initWithFrame(CGRectMake(100, 0, 8, 8));
+    picture->setImage(UIImage::imageWithColor(UIColor::redColor()));
+    root->addSubview(picture);
+    auto hidden = std::make_shared<FilledView>();
+    hidden->initWithFrame(CGRectMake(0, 0, 10, 10));
+    hidden->setHidden(true);
+    root->addSubview(hidden);
+
+    EXPECT_FALSE(UIGraphicsGetImageFromCurrentImageContext());
+    UIGraphicsBeginImageContextWithOptions(root->bounds().size, true, 3);
+    root->layer()->renderInContext(UIGraphicsGetCurrentContext());
+    auto image = UIGraphicsGetImageFromCurrentImageContext();
+    UIGraphicsEndImageContext();
+    EXPECT_FALSE(UIGraphicsGetCurrentContext());
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), CGSizeMake(200, 100));
+    EXPECT_EQ(image->scale(), 3);
+    std::vector<std::string> drawn;
+    for (auto& command : image->drawRecord())
+        if (command.kind == CGDrawCommand::Kind::FillRect || command.kind == CGDrawCommand::Kind::DrawImage)
+            drawn.push_back(command.description());
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_NE(drawn[0].find("{{1, 2}, {3, 4}}"), std::string::npos) << drawn[0];
+    EXPECT_NE(drawn[1].find("{{11, 22}, {3, 4}}"), std::string::npos) << drawn[1];
+    EXPECT_NE(drawn[2].find("{{100, 0}, {8, 8}}"), std::string::npos) << drawn[2];
+    // Later drawing does not change the picture taken.
+    child->setFrame(CGRectMake(0, 0, 30, 30));
+    EXPECT_EQ(image->drawRecord().size(), 3u);
 }
 
 TEST(UIImage, ImageViewsPlayFramesOnTheClock)

@@ -50,14 +50,13 @@ TEST_F(GroupBuySearchPanel, ATypedKeywordIsReportedStoredAndMovedToTheFront)
     TLSqlite::addSearchInfo("手机");
     TLSqlite::addSearchInfo("耳机");
     panel->searchTextFinish(*panel->searchBar, "手机");
-    auto log = heard();
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_NE(log[0].find("searchModuleFinish:keyword:isFromHistory:"), std::string::npos);
-    EXPECT_NE(log[0].find("手机"), std::string::npos);
+    const std::string finished
+        = "GroupSearchPanelHost searchModuleFinish:keyword:isFromHistory: <TLTuanGouSearchModuleVC> ";
+    EXPECT_EQ(heard(), std::vector<std::string> { finished + "手机 false" });
     EXPECT_EQ(panel->maryHistory, (std::vector<std::string> { "手机", "耳机" }));
 
     panel->searchViewDidSelectKeyword("耳机");
-    EXPECT_EQ(heard().size(), 1u);
+    EXPECT_EQ(heard(), std::vector<std::string> { finished + "耳机 true" });
     EXPECT_EQ(panel->maryHistory, (std::vector<std::string> { "耳机", "手机" }));
 
     // An apostrophe and blanks are keywords like any other; the empty text is none.

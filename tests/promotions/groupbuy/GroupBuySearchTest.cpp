@@ -5,7 +5,7 @@
 #include "src/promotions/groupbuy/TLGroupItemsListCell.h"
 #include "src/promotions/groupbuy/TLGroupSearchVC.h"
 #include "src/promotions/groupbuy/TLTuanGouSearchModuleVC.h"
-#include "tests/home/HomeTestSupport.h"
+#include "tests/promotions/groupbuy/GroupBuyWindowTest.h"
 
 #include "src/foundation/TLSqlite.h"
 #include "src/network/TLCNetworkManager.h"
@@ -14,6 +14,7 @@
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/Text.h"
+#include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIScreen.h"
@@ -26,29 +27,15 @@ namespace {
 
 constexpr const char* searchPath = "/mobile/groupon/grouponSearch/todayGroupOn.jsp";
 
-class GroupBuySearch : public HomeBackEndTest {
+class GroupBuySearch : public GroupBuyWindowTest {
 protected:
     void SetUp() override
     {
-        HomeBackEndTest::SetUp();
-        TLCNetworkManager::shareManager()->networkStatus = TLNetworkStatus::ReachableViaWiFi;
-        window = std::make_shared<UIWindow>();
-        window->initWithFrame(UIScreen::mainScreen()->bounds());
-        window->makeKeyAndVisible();
-        navigation = std::make_shared<SBNavigationController>();
-        navigation->initWithRootViewController(std::make_shared<SBViewController>());
-        window->setRootViewController(navigation);
+        GroupBuyWindowTest::SetUp();
         screen = std::make_shared<TLGroupSearchVC>();
         navigation->pushViewController(screen, false);
         UIViewController::finishTransitionsInFlight();
         window->layoutIfNeeded();
-    }
-    void TearDown() override
-    {
-        UIViewController::finishTransitionsInFlight();
-        window->setHidden(true);
-        TLCNetworkManager::resetForTesting();
-        HomeBackEndTest::TearDown();
     }
 
     // A back end of `total` matches, pages of the asked size; a page listed in `empty` comes back without goods.
@@ -75,13 +62,7 @@ protected:
     // Scrolls to the end so the load-more row shows, and waits for what it asks.
     void scrollToEnd()
     {
-        auto table = screen->tableView;
-        table->layoutIfNeeded();
-        table->setContentOffset(
-            CGPointMake(0, std::max(0.0, table->contentSize().height - table->frame().size.height)), false);
-        table->layoutIfNeeded();
-        settle([&] { return !screen->_isLoading; });
-        drain();
+        GroupBuyWindowTest::scrollToEnd(screen->tableView, [&] { return !screen->_isLoading; });
     }
     Ref<TLLoadMoreCell> loadMoreRow()
     {
@@ -90,8 +71,6 @@ protected:
     }
     std::vector<Json> sent() { return bodiesTo(searchPath); }
 
-    Ref<UIWindow> window;
-    Ref<SBNavigationController> navigation;
     Ref<TLGroupSearchVC> screen;
 };
 
@@ -123,6 +102,13 @@ TEST_F(GroupBuySearch, OpensOnThePanelAndLoadsEveryPageOfTheMatches)
     ASSERT_TRUE(row);
     EXPECT_EQ(row->cellState(), TLLoadMoreCell::stateNoMore);
     EXPECT_EQ(row->textLabel()->text(), "无更多团购商品");
+
+    // A keyword tapped in the history is tracked as such.
+    screen->searchModuleFinish("手机", true);
+    settle([&] { return !screen->_isLoading; });
+    EXPECT_EQ(trackedPages(),
+        (std::vector<std::string> { "团购:搜索结果页:团购搜索:有结果:手机:1", "团购:搜索结果页:团购搜索:有结果:手机:2",
+            "团购:搜索结果页:团购搜索:有结果:手机:3", "团购:搜索结果页:搜索历史:有结果:手机:1" }));
 }
 
 TEST_F(GroupBuySearch, AnEmptyOrFailedNextPageWaitsForATapOnTheSamePage)
@@ -175,13 +161,43 @@ TEST_F(GroupBuySearch, NoMatchesShowTheEmptyViewAndNoSwitch)
     screen->imageSwitcherButtonPressed(sender);
     EXPECT_TRUE(screen->isListMode);
 
+    // An apostrophe and blanks are kept and asked for as typed.
+    for (const std::string keyword : { "O'Neil", "  " }) {
+        search(keyword);
+        EXPECT_EQ(TLSqlite::queryGroupSearchlInfo()->front(), keyword);
+        EXPECT_EQ(sent().back().value("question", std::string()), keyword);
+    }
+
     // An empty keyword closes the panel and sends nothing; offline sends nothing but keeps the keyword.
     screen->searchModuleFinish("", false);
-    EXPECT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent().size(), 3u);
     TLCNetworkManager::shareManager()->networkStatus = TLNetworkStatus::NotReachable;
     screen->searchModuleFinish("耳机", true);
-    EXPECT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent().size(), 3u);
     EXPECT_EQ(TLSqlite::queryGroupSearchlInfo()->front(), "耳机");
+    auto texts = UIDriver::visibleTexts(screen->view());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "网络被拐跑啦！"), texts.end());
+}
+
+TEST_F(GroupBuySearch, AFailedFirstPageEndsTheLoading)
+{
+    backEnd.route("POST", searchPath, FakeReply { .status = 500, .body = "{}" });
+    screen->searchModule->searchTextFinish(*screen->searchModule->searchBar, "手机");
+    EXPECT_TRUE(settle([&] { return !screen->_isLoading; }));
+    EXPECT_EQ(sent().size(), 1u);
+}
+
+TEST_F(GroupBuySearch, TheSwitchKeepsTheFirstVisibleGoodsOnTop)
+{
+    serve(25);
+    search("手机");
+    auto table = screen->tableView;
+    table->setContentOffset(CGPointMake(0, 3 * TLGroupItemsListCell::rowHeight + 40), false);
+    table->layoutIfNeeded();
+    UIControl sender;
+    screen->imageSwitcherButtonPressed(sender);
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->contentOffset().y, 3 * TLGroupItemsBigViewCell::rowHeight);
 }
 
 TEST_F(GroupBuySearch, TheSwitchShowsBigCardsAndANewSearchReturnsToRows)

@@ -1,0 +1,5 @@
+#include "platform/core/NSArray.h"
+
+#include "platform/core/Registration.h"
+
+TULO_REGISTER_CLASS(NSArray)

@@ -1,0 +1,164 @@
+#include "src/cinema/orders/DHQPayMessageCell.h"
+
+#include "src/account/TLFUserInfo.h"
+#include "src/foundation/TLBMoneyCompute.h"
+#include "src/foundation/TLBTool.h"
+#include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBLabel.h"
+
+#include "platform/core/Decimal.h"
+#include "platform/core/Registration.h"
+#include "platform/core/Text.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UIScreen.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+TULO_REGISTER_CLASS(DHQPayMessageCell)
+
+namespace {
+
+constexpr long long totalCaptionTag = 9999;
+constexpr long long discountCaptionTag = 10000;
+constexpr long long phoneCaptionTag = 10001;
+
+Ref<TLBLabel> payCellLabel(const CGRect& frame, const Ref<UIColor>& color, const std::string& text = {})
+{
+    auto label = std::make_shared<TLBLabel>();
+    label->initWithFrame(frame);
+    label->setFont(UIFont::systemFontOfSize(13));
+    label->setTextColor(color);
+    label->setText(text);
+    return label;
+}
+
+std::string payCellYuan(double amount) { return "￥" + TLBMoneyCompute::twoPlaces(Decimal::fromDouble(amount)); }
+
+}
+
+std::string DHQPayMessageCell::phoneKey()
+{
+    auto user = TLFUserInfo::shared();
+    return "DianYingPiao_Phone_" + (user ? user->profileID : std::string());
+}
+
+std::string DHQPayMessageCell::getUserPhone()
+{
+    auto value = TLBTool::getNSUserDefaultsValueForKey(phoneKey());
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+void DHQPayMessageCell::saveUserPhone() { TLBTool::setNSUserDefaultsValue(Json(phoneTextField->text()), phoneKey()); }
+
+void DHQPayMessageCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
+{
+    UITableViewCell::initWithStyle(style, reuseIdentifier);
+    selectionStyle = UITableViewCellSelectionStyle::None;
+    setBackgroundColor(UIColor::whiteColor());
+    double width = UIScreen::mainScreen()->bounds().size.width;
+    auto title = payCellLabel(CGRectMake(15, 15, width - 30, 20), ControlStyle::rgbColor(51, 51, 51), "支付信息");
+    title->setFont(UIFont::systemFontOfSize(15));
+    contentView()->addSubview(title);
+    auto hairline = std::make_shared<UIView>();
+    hairline->initWithFrame(CGRectMake(15, 44.5, width - 15, 0.5));
+    hairline->setBackgroundColor(UIColor::colorWithWhite(0, 0.2));
+    contentView()->addSubview(hairline);
+    const char* captions[] = { "订单总价: ", "订单优惠: ", "手机号码: " };
+    for (int index = 0; index < 3; ++index) {
+        auto caption = payCellLabel(
+            CGRectMake(15, 60 + 35 * index, 60, 15), ControlStyle::rgbColor(153, 153, 153), captions[index]);
+        caption->tag = totalCaptionTag + index;
+        contentView()->addSubview(caption);
+    }
+    totalPriceLabel = payCellLabel(CGRectMake(80, 60, width - 95, 15), ControlStyle::rgbColor(239, 48, 48));
+    contentView()->addSubview(totalPriceLabel);
+    discountLabel = payCellLabel(CGRectMake(80, 95, width - 95, 15), ControlStyle::rgbColor(51, 51, 51));
+    contentView()->addSubview(discountLabel);
+    phoneTextField = std::make_shared<UITextField>();
+    phoneTextField->initWithFrame(CGRectMake(80, 125, width - 95, 30));
+    phoneTextField->setFont(UIFont::systemFontOfSize(13));
+    phoneTextField->keyboardType = UIKeyboardType::NumberPad;
+    phoneTextField->borderStyle = UITextBorderStyle::None;
+    if (auto image = UIImage::imageNamed("movie_inputKuang.png"))
+        phoneTextField->background = image->stretchableImageWithLeftCapWidth(41, 14);
+    auto inset = std::make_shared<UIView>();
+    inset->initWithFrame(CGRectMake(0, 0, 5, 30));
+    phoneTextField->setLeftView(inset);
+    phoneTextField->setLeftViewMode(UITextFieldViewMode::Always);
+    phoneTextField->setClearButtonMode(UITextFieldViewMode::WhileEditing);
+    phoneTextField->setText(getUserPhone());
+    phoneTextField->delegate = std::static_pointer_cast<UITextFieldDelegate>(self<DHQPayMessageCell>());
+    contentView()->addSubview(phoneTextField);
+    auto bottom = std::make_shared<UIImageView>();
+    bottom->initWithFrame(CGRectMake(0, 0, width, 1));
+    bottom->setImage(UIImage::imageNamed("movie_tableViewImageLine"));
+    bottom->autoresizingMask = UIViewAutoresizingFlexibleTopMargin;
+    contentView()->addSubview(bottom);
+}
+
+void DHQPayMessageCell::setContent(double total, const std::string& phoneNumber, double discount)
+{
+    totalPriceLabel->setText(payCellYuan(total));
+    phoneTextField->setText(phoneNumber);
+    discountLabel->setText("-" + payCellYuan(discount));
+    bool hasDiscount = Decimal::fromDouble(discount) > Decimal::zero();
+    auto discountCaption = contentView()->viewWithTag(discountCaptionTag);
+    auto phoneCaption = contentView()->viewWithTag(phoneCaptionTag);
+    discountCaption->setHidden(!hasDiscount);
+    discountLabel->setHidden(!hasDiscount);
+    auto caption = phoneCaption->frame();
+    caption.origin.y = hasDiscount ? 130 : 95;
+    phoneCaption->setFrame(caption);
+    auto field = phoneTextField->frame();
+    field.origin.y = hasDiscount ? 125 : 90;
+    phoneTextField->setFrame(field);
+    double height = hasDiscount ? discountHeight : plainHeight;
+    if (auto bottom = contentView()->subviews().back())
+        bottom->setFrame(CGRectMake(0, height - 1, bottom->frame().size.width, 1));
+}
+
+void DHQPayMessageCell::report(const std::string& phone)
+{
+    if (auto owner = delegate.lock())
+        owner->reSetPhoneNumber(phone);
+}
+
+void DHQPayMessageCell::hiddenKeyBoard()
+{
+    if (phoneTextField->isFirstResponder())
+        phoneTextField->resignFirstResponder();
+    report(phoneTextField->text());
+}
+
+std::optional<bool> DHQPayMessageCell::textField(UITextField& field, NSRange range, const std::string& string)
+{
+    auto text = field.text();
+    size_t length = Text::utf16Length(text);
+    bool insertion = range.length == 0 && !string.empty();
+    if (length < 10 || !insertion)
+        return std::all_of(string.begin(), string.end(), [](char c) { return c >= '0' && c <= '9'; });
+    auto protectedSelf = self<DHQPayMessageCell>();
+    if (length == 10) {
+        field.setText(Text::substringToIndex(text, range.location) + string + Text::substringFromIndex(text, range.location));
+        report(field.text());
+        field.resignFirstResponder();
+        return false;
+    }
+    field.resignFirstResponder();
+    report(field.text());
+    return false;
+}
+
+std::optional<bool> DHQPayMessageCell::textFieldShouldReturn(UITextField& field)
+{
+    field.resignFirstResponder();
+    report(field.text());
+    return true;
+}
+
+void DHQPayMessageCell::textFieldDidEndEditing(UITextField&) { saveUserPhone(); }
