@@ -24,6 +24,7 @@
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/NSUserDefaults.h"
 #include "platform/core/Sandbox.h"
+#include "platform/core/Text.h"
 #include "platform/kits/CLLocationManager.h"
 #include "platform/kits/EaseMob.h"
 #include "platform/kits/PushService.h"
@@ -76,7 +77,8 @@ namespace {
 
 constexpr const char* helpText
     = "commands: dump | texts | tap TEXT | tap #TAG | tapat CLASS X Y | hold TEXT | index TITLE | type TEXT | return | scroll DY | "
-      "pull up|down [POINTS] | back | swipe | wait SECONDS | background SECONDS | alert BUTTON | tabs | tab N | "
+      "pull up|down [POINTS] | back | swipe | pan CLASS X,Y X,Y ... | wait SECONDS | background SECONDS | alert BUTTON "
+      "| tabs | tab N | "
       "requests | "
       "open URL | push JSON | widget JSON | grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail "
       "| pasteboard | "
@@ -385,7 +387,7 @@ bool AppRunner::run(std::string_view line)
         return true;
     }
     static const std::set<std::string_view, std::less<>> touches { "tap", "tapat", "hold", "type", "return", "swipe", "scroll",
-        "pull", "back", "index" };
+        "pull", "back", "index", "pan" };
     if (touches.contains(verb))
         awaitLoading();
     if (verb == "dump") {
@@ -413,6 +415,8 @@ bool AppRunner::run(std::string_view line)
         report(pressReturn());
     } else if (verb == "swipe") {
         report(swipe());
+    } else if (verb == "pan") {
+        report(pan(argument));
     } else if (verb == "scroll") {
         report(scroll(argument));
     } else if (verb == "pull") {
@@ -741,6 +745,36 @@ std::string AppRunner::swipe()
         return failure(UIDriver::drag(scrollView, CGPointMake(-scrollView->bounds().size.width, 0)));
     }
     return "no scroll view that pages sideways on screen";
+}
+
+std::string AppRunner::pan(std::string_view argument)
+{
+    auto words = Text::componentsSeparatedByString(std::string(argument), " ");
+    words.erase(std::remove(words.begin(), words.end(), std::string()), words.end());
+    if (words.size() < 2)
+        return "pan needs a class and points";
+    std::vector<CGPoint> points;
+    for (size_t i = 1; i < words.size(); ++i) {
+        auto comma = words[i].find(',');
+        char* end = nullptr;
+        auto x = std::strtod(words[i].c_str(), &end);
+        if (comma == std::string::npos || end != words[i].c_str() + comma)
+            return "pan needs points as X,Y: " + words[i];
+        auto y = std::strtod(words[i].c_str() + comma + 1, &end);
+        if (*end != '\0')
+            return "pan needs points as X,Y: " + words[i];
+        points.push_back(CGPointMake(x, y));
+    }
+    // The frontmost view of the class on screen, the points in its own coordinates.
+    auto views = UIDriver::findAllByClass(window(), words[0]);
+    for (auto view = views.rbegin(); view != views.rend(); ++view) {
+        if (!UIDriver::isVisible(*view))
+            continue;
+        auto answer = failure(UIDriver::pan(*view, points));
+        settle();
+        return answer;
+    }
+    return "no " + words[0] + " on screen";
 }
 
 std::string AppRunner::openURL(std::string_view url)

@@ -71,6 +71,8 @@ private:
     std::string pull(std::string_view argument);
     // A finger swiping left across the frontmost scroll view that pages sideways.
     std::string swipe();
+    // A finger drawn through the points of the frontmost view of the class.
+    std::string pan(std::string_view argument);
     std::string back();
     // The app's URL entry, as another app opens it.
     std::string openURL(std::string_view url);

@@ -5,7 +5,13 @@
 #include <string>
 
 // Where a load may take its reply from: the protocol's rules, or a cached reply when the URL cache holds one.
-enum class NSURLRequestCachePolicy { UseProtocolCachePolicy = 0, ReturnCacheDataElseLoad = 2 };
+enum class NSURLRequestCachePolicy {
+    UseProtocolCachePolicy = 0,
+    ReloadIgnoringLocalCacheData = 1,
+    ReturnCacheDataElseLoad = 2,
+    // Neither a cached reply nor a proxy's: the page comes from its server.
+    ReloadIgnoringLocalAndRemoteCacheData = 4,
+};
 
 // What a URL load sends, as a plain value: it crosses to the network thread by copy.
 struct NSURLRequest {

@@ -65,6 +65,12 @@ std::string CGDrawCommand::description() const
         return "strokeRect " + NSStringFromCGRect(rect) + " stroke " + colorText(strokeColor);
     case Kind::FillEllipse:
         return "fillEllipse " + NSStringFromCGRect(rect) + " fill " + colorText(fillColor);
+    case Kind::StrokeEllipse:
+        return "strokeEllipse " + NSStringFromCGRect(rect) + " stroke " + colorText(strokeColor);
+    case Kind::MoveToPoint:
+        return "moveTo " + NSStringFromCGPoint(center);
+    case Kind::AddLineToPoint:
+        return "lineTo " + NSStringFromCGPoint(center);
     case Kind::AddArc:
         return "addArc " + NSStringFromCGPoint(center) + " r " + number(radius) + " from " + number(startAngle) + " to "
             + number(endAngle) + (clockwise ? " clockwise" : " anticlockwise");
@@ -206,6 +212,35 @@ void CGContextFillEllipseInRect(const CGContextRef& context, const CGRect& rect)
 {
     if (context)
         context->record(commandWithRect(CGDrawCommand::Kind::FillEllipse, rect));
+}
+
+void CGContextStrokeEllipseInRect(const CGContextRef& context, const CGRect& rect)
+{
+    if (context)
+        context->record(commandWithRect(CGDrawCommand::Kind::StrokeEllipse, rect));
+}
+
+namespace {
+
+void recordPathPoint(const CGContextRef& context, CGDrawCommand::Kind kind, double x, double y)
+{
+    if (!context)
+        return;
+    auto command = commandOfKind(kind);
+    command.center = { x, y };
+    context->record(std::move(command));
+}
+
+}
+
+void CGContextMoveToPoint(const CGContextRef& context, double x, double y)
+{
+    recordPathPoint(context, CGDrawCommand::Kind::MoveToPoint, x, y);
+}
+
+void CGContextAddLineToPoint(const CGContextRef& context, double x, double y)
+{
+    recordPathPoint(context, CGDrawCommand::Kind::AddLineToPoint, x, y);
 }
 
 void CGContextAddArc(

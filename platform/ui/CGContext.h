@@ -17,7 +17,10 @@ struct CGDrawCommand {
         FillRect,
         StrokeRect,
         FillEllipse,
+        StrokeEllipse,
         AddArc,
+        MoveToPoint,
+        AddLineToPoint,
         StrokePath,
         FillPath,
         DrawImage,
@@ -28,6 +31,7 @@ struct CGDrawCommand {
     // FillRect, StrokeRect, FillEllipse; the rect DrawImage fills (at the image's own size for a point) and the
     // rect DrawText lays its text out in.
     CGRect rect;
+    // MoveToPoint and AddLineToPoint: the point, in `center`.
     // AddArc: the centre, the radius and the angles in radians (0 at three o'clock); clockwise as the eye sees
     // it on the screen.
     CGPoint center;
@@ -109,6 +113,10 @@ void CGContextSetLineWidth(const CGContextRef& context, double width);
 void CGContextFillRect(const CGContextRef& context, const CGRect& rect);
 void CGContextStrokeRect(const CGContextRef& context, const CGRect& rect);
 void CGContextFillEllipseInRect(const CGContextRef& context, const CGRect& rect);
+void CGContextStrokeEllipseInRect(const CGContextRef& context, const CGRect& rect);
+// Path points, stroked or filled by the calls below.
+void CGContextMoveToPoint(const CGContextRef& context, double x, double y);
+void CGContextAddLineToPoint(const CGContextRef& context, double x, double y);
 // `clockwise` as Core Graphics counts it in the flipped coordinates of a view: 0 draws clockwise on the screen.
 void CGContextAddArc(
     const CGContextRef& context, double x, double y, double radius, double startAngle, double endAngle, int clockwise);

@@ -776,6 +776,8 @@ void LayerPainter::paintCommands(
 {
     double pixelsPerPoint = scaleOf(toDevice);
     std::vector<ArcSegment> path;
+    // The straight lines of the path: each run of points from a move-to.
+    std::vector<std::vector<CGPoint>> lines;
     for (auto& command : context.commands()) {
         switch (command.kind) {
         case CGDrawCommand::Kind::SetFillColor:
@@ -798,6 +800,23 @@ void LayerPainter::paintCommands(
             if (command.fillColor)
                 fillIn({ ellipse(command.rect, pixelsPerPoint) }, toDevice, paintOf(*command.fillColor, opacity));
             break;
+        case CGDrawCommand::Kind::StrokeEllipse:
+            if (command.strokeColor) {
+                double half = command.lineWidth / 2;
+                fillIn({ ellipse(CGRectInset(command.rect, -half, -half), pixelsPerPoint),
+                           ellipse(CGRectInset(command.rect, half, half), pixelsPerPoint) },
+                    toDevice, paintOf(*command.strokeColor, opacity), FillRule::EvenOdd);
+            }
+            break;
+        case CGDrawCommand::Kind::MoveToPoint:
+            lines.push_back({ command.center });
+            break;
+        case CGDrawCommand::Kind::AddLineToPoint:
+            if (lines.empty())
+                lines.push_back({ command.center });
+            else
+                lines.back().push_back(command.center);
+            break;
         case CGDrawCommand::Kind::AddArc:
             path.push_back({ command.center, command.radius, command.startAngle,
                 arcSweep(command.startAngle, command.endAngle, command.clockwise) });
@@ -807,9 +826,13 @@ void LayerPainter::paintCommands(
                 std::vector<Outline> bands;
                 for (auto& arc : path)
                     bands.push_back(strokedArc(arc, command.lineWidth, pixelsPerPoint));
+                for (auto& line : lines)
+                    for (size_t i = 1; i < line.size(); ++i)
+                        bands.push_back(strokedSegment(line[i - 1], line[i], command.lineWidth));
                 fillIn(bands, toDevice, paintOf(*command.strokeColor, opacity));
             }
             path.clear();
+            lines.clear();
             break;
         case CGDrawCommand::Kind::FillPath:
             if (command.fillColor) {

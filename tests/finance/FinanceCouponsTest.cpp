@@ -1,14 +1,17 @@
 // The wealth coupons against the demo store's finance service: the five coupon requests and their replies, the
-// user's coupons with their cards, unfolding and menu, and the coupon history.
+// user's coupons with their cards, unfolding and menu, the coupon history, and the picker at a purchase.
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/centre/TLJRPublicUnit.h"
 #include "src/finance/coupons/TLCFXComCell.h"
+#include "src/finance/coupons/TLCFXCouponAbledCell.h"
+#include "src/finance/coupons/TLCFXCouponListV.h"
 #include "src/finance/coupons/TLCFXMyAllCouponCell.h"
 #include "src/finance/coupons/TLFFXActiveCouponVC.h"
 #include "src/finance/coupons/TLFFXHistoryCouponVC.h"
 #include "src/finance/coupons/TLFFXMyCouponVC.h"
+#include "src/finance/coupons/TLFFXUseCouponVC.h"
 #include "src/finance/coupons/TLMFXCouponInf.h"
 #include "src/finance/coupons/TLMFXUseCouponDB.h"
 #include "src/finance/coupons/TLMFXYHQFPopView.h"
@@ -453,4 +456,101 @@ TEST_F(FinanceCouponsTest, TheLoaderHandsOverTheOfferInOrderAndOnlyTheLatestChec
     settle();
     settle();
     EXPECT_EQ(checks.size(), 1u);
+}
+
+namespace {
+
+Ref<TLFFXUseCouponVC> makePicker(const std::string& amount, const std::string& chosenId)
+{
+    auto picker = std::make_shared<TLFFXUseCouponVC>();
+    picker->strPackageType = "020";
+    picker->strPackageNo = "P2P20260002";
+    picker->strBuyAmount = amount;
+    if (!chosenId.empty()) {
+        // The opener's own copy of the coupon: found in the list by its id only.
+        picker->modSelectedYHQ = std::make_shared<TLMFXCouponInf>();
+        picker->modSelectedYHQ->couponId = chosenId;
+    }
+    return picker;
+}
+
+Ref<TLCFXCouponAbledCell> couponRow(TLCFXCouponListV& list, long row)
+{
+    return std::dynamic_pointer_cast<TLCFXCouponAbledCell>(
+        list.tableViewCellForRowAtIndexPath(*list.tabvList, NSIndexPath::indexPathForRow(row, 0)));
+}
+
+std::vector<bool> ticks(TLCFXCouponListV& list)
+{
+    std::vector<bool> shown;
+    for (long row = 0; row < static_cast<long>(list.maryCouponList.size()); ++row)
+        shown.push_back(couponRow(list, row)->isSelected);
+    return shown;
+}
+
+}
+
+TEST_F(FinanceCouponsTest, ThePickerTicksTheChosenCouponByIdAndHandsTheChoiceBackOnce)
+{
+    logInAs("tulo_demo", "D100000001");
+    auto picker = makePicker("2500.00", "FX0002");
+    std::vector<std::string> handedBack;
+    picker->blockSelected
+        = [&](const Ref<TLMFXCouponInf>& coupon) { handedBack.push_back(coupon ? coupon->couponId : "none"); };
+    show(picker);
+    EXPECT_EQ(picker->categaryBarVC->maryTitle, (std::vector<std::string> { "可用理财券(2)", "不可用理财券(4)" }));
+    auto& usable = *picker->vcAble;
+    EXPECT_EQ(ticks(usable), (std::vector<bool> { false, true }));
+    EXPECT_TRUE(couponRow(*picker->vcUnable, 0)->imgvSelected->isHidden());
+    EXPECT_EQ(couponRow(usable, 1)->labTime->text(), "有效期至" + usable.maryCouponList[1]->dueDate);
+
+    // The unusable list ignores taps.
+    picker->vcUnable->tableViewDidSelectRowAtIndexPath(*picker->vcUnable->tabvList, NSIndexPath::indexPathForRow(0, 0));
+    EXPECT_EQ(picker->modSelectedYHQ->couponId, "FX0002");
+    // Another coupon moves the tick; a reload finds it again by id.
+    usable.tableViewDidSelectRowAtIndexPath(*usable.tabvList, NSIndexPath::indexPathForRow(0, 0));
+    EXPECT_EQ(picker->modSelectedYHQ->couponId, "FX0001");
+    picker->loadOffer();
+    settle();
+    EXPECT_EQ(ticks(usable), (std::vector<bool> { true, false }));
+    // A second tap on the ticked coupon chooses none.
+    usable.tableViewDidSelectRowAtIndexPath(*usable.tabvList, NSIndexPath::indexPathForRow(0, 0));
+    EXPECT_FALSE(picker->modSelectedYHQ);
+    EXPECT_EQ(ticks(usable), (std::vector<bool> { false, false }));
+
+    UIControl sender;
+    picker->btnBackClick(sender);
+    picker->btnBackClick(sender);
+    settle();
+    EXPECT_EQ(handedBack, (std::vector<std::string> { "none" }));
+    EXPECT_NE(nav->topViewController(), picker);
+}
+
+TEST_F(FinanceCouponsTest, ThePickerShowsEachListsEmptyTextAndReloadsAfterTheActivation)
+{
+    logInAs("tulo_fresh", "D100000002");
+    auto picker = show(makePicker("2500.00", "FX0002"));
+    EXPECT_EQ(picker->categaryBarVC->maryTitle, (std::vector<std::string> { "可用理财券(0)", "不可用理财券(0)" }));
+    auto& usable = *picker->vcAble;
+    auto& table = *usable.tabvList;
+    EXPECT_DOUBLE_EQ(*usable.tableViewHeightForRowAtIndexPath(table, NSIndexPath::indexPathForRow(0, 0)), 225);
+    EXPECT_LT(*usable.tableViewHeightForHeaderInSection(table, 0), 1);
+    EXPECT_DOUBLE_EQ(*usable.tableViewHeightForRowAtIndexPath(table, NSIndexPath::indexPathForRow(0, 1)), 45);
+    usable.tableViewCellForRowAtIndexPath(table, NSIndexPath::indexPathForRow(0, 0));
+    picker->vcUnable->tableViewCellForRowAtIndexPath(*picker->vcUnable->tabvList, NSIndexPath::indexPathForRow(0, 0));
+    EXPECT_TRUE(UIDriver::findByText(picker->vcAble->viewEmpty, "此订单暂无可用理财券"));
+    EXPECT_TRUE(UIDriver::findByText(picker->vcUnable->viewEmpty, "此订单暂无理财券"));
+    EXPECT_EQ(picker->vcUnable->numberOfSectionsInTableView(*picker->vcUnable->tabvList), 1);
+
+    // The activation row opens the activation; leaving it, even without activating, asks for the offer again.
+    usable.tableViewDidSelectRowAtIndexPath(table, NSIndexPath::indexPathForRow(0, 1));
+    settle();
+    auto activation = std::dynamic_pointer_cast<TLFFXActiveCouponVC>(nav->topViewController());
+    ASSERT_TRUE(activation);
+    picker->categaryBarVC->setCategaryTitle("stale", 0);
+    UIControl sender;
+    activation->btnClickBack(sender);
+    settle();
+    EXPECT_EQ(picker->categaryBarVC->maryTitle[0], "可用理财券(0)");
+    EXPECT_EQ(picker->modSelectedYHQ->couponId, "FX0002") << "a coupon not on offer is handed back unchanged";
 }

@@ -2,6 +2,7 @@
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/finance/centre/TLMJinRongFManager.h"
+#include "src/finance/wallet/TLFWQDHomeVC.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
 #include "tests/finance/FinanceStandIns.h"
@@ -102,6 +103,8 @@ TEST_F(FinanceHubTest, TheWalletRoutesByWhereTheUserIs)
     plainNav->initWithRootViewController(plain);
     ScreenStandIns::reset();
     TLMJinRongFManager::pushToWenQianDaiHomePage(plain, "p");
-    EXPECT_EQ(ScreenStandIns::log(),
-        (std::vector<std::string> { "TLFWQDHomeVC init", "TLFWQDHomeVC.isFormSY=false", "TLFWQDHomeVC.prop27=p" }));
+    auto walletHome = std::dynamic_pointer_cast<TLFWQDHomeVC>(plainNav->topViewController());
+    ASSERT_TRUE(walletHome);
+    EXPECT_FALSE(walletHome->isFormSY);
+    EXPECT_EQ(walletHome->prop27, "p");
 }

@@ -4,6 +4,7 @@
 #include "src/finance/centre/TLFJRPodManager.h"
 #include "src/finance/centre/TLFJRVipListVC.h"
 #include "src/finance/centre/TLJRPublicUnit.h"
+#include "src/finance/wallet/TLFWQDHomeVC.h"
 #include "src/product/TLCSkuView.h"
 #include "src/product/TLFPTGoodsDetailController.h"
 #include "src/ui/base/SBNavigationController.h"
@@ -174,9 +175,10 @@ TEST(TLFJRPodManager, CentresOpenOnTheAskedTab)
     EXPECT_EQ(stack.nav->viewControllers().size(), 2u);
     EXPECT_EQ(FinanceStandIns::describeTopCentre(stack.nav), "centre on tab 1, referrer 首页");
     auto wallet = send("podReturnWenQianDaiHomeVCFormSY:Pro27:", { Value(true), Value("首页") });
-    EXPECT_TRUE(wallet.objectAs<UIViewController>());
-    EXPECT_EQ(ScreenStandIns::log(),
-        (std::vector<std::string> { "TLFWQDHomeVC init", "TLFWQDHomeVC.isFormSY=true", "TLFWQDHomeVC.prop27=首页" }));
+    auto walletHome = wallet.objectAs<TLFWQDHomeVC>();
+    ASSERT_TRUE(walletHome);
+    EXPECT_TRUE(walletHome->isFormSY);
+    EXPECT_EQ(walletHome->prop27, "首页");
 }
 
 TEST(TLFJRPodManager, FamilyHomesOpenOnTheScreensNavigation)

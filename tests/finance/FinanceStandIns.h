@@ -14,8 +14,6 @@ namespace FinanceStandIns {
 inline void registerNeighbours()
 {
     ScreenStandIns::registerScreen("TLFJRBookFillOrderVC", { "prop27", "isRefresh", "strBookId" });
-    ScreenStandIns::registerScreen("TLFWQDHomeVC", { "isFormSY", "prop27" });
-    ScreenStandIns::registerScreen("TLFWQDResultVC", {});
     ScreenStandIns::registerScreen("TLFZCHomePage20150820VC", { "prop27" });
     ScreenStandIns::registerScreen("TLFQHDetailVC", { "strProductId", "strSkuid", "prop27" });
     ScreenStandIns::reset();

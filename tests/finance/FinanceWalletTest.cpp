@@ -1,14 +1,22 @@
 // The wallet's reply models and its two pay requests in the quick-pay cashier's envelope, against the demo store's
-// cashier routes.
+// cashier routes; the wallet pop-up and the quick-pay cashier's rows.
 
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/cashier/TLFYBPPublicUnit.h"
+#include "src/finance/cashier/TLMYBPOrderModel.h"
 #include "src/finance/wallet/TLCWQDPassWordView.h"
+#include "src/finance/wallet/TLCYBAgreeBtnView.h"
+#include "src/finance/wallet/TLCYBPOrderInfCell.h"
+#include "src/finance/wallet/TLCYBPOrderPayCell.h"
+#include "src/finance/wallet/TLCYBPPhoneCodeCell.h"
+#include "src/finance/wallet/TLCYBPQuickPayCell.h"
+#include "src/finance/wallet/TLFWQDBindCardReq.h"
 #include "src/finance/wallet/TLFWQDPayReq.h"
 #include "src/finance/wallet/TLMBankInfComMod.h"
 #include "src/finance/wallet/TLMWQDHomeMod.h"
 #include "src/finance/wallet/TLMWQDTiXianInfoModel.h"
 #include "src/foundation/TLBCommonCrypto.h"
+#include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTextField.h"
@@ -17,6 +25,9 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NSBundle.h"
 #include "platform/testing/ReplyRoundTrip.h"
+#include "platform/ui/NSAttributedString.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIViewController.h"
 
 #include <nlohmann/json.hpp>
@@ -84,6 +95,13 @@ TEST(WalletModels, EveryKeyMapsAndListsKeepTheirElementClass)
     EXPECT_EQ(home->picSorll[0]->picUrl, "u");
     home->toSelf(Json { { "totalAmount", "1.00" } });
     EXPECT_TRUE(home->picSorll.empty());
+    auto order = std::make_shared<TLMYBPOrderModel>();
+    order->toSelf(Json { { "payMoney", "100.00" }, { "bindCard", Json::array({ { { "cardNoShort", "2222" } } }) },
+        { "wqdInfo", { { "isOpen", "Y" }, { "balance", "5.00" } } } });
+    ASSERT_EQ(order->bindCard.size(), 1u);
+    EXPECT_EQ(order->bindCard[0]->cardNoShort, "2222");
+    ASSERT_TRUE(order->wqdInfo);
+    EXPECT_EQ(order->wqdInfo->balance, "5.00");
     auto withdrawal = std::make_shared<TLMWQDTiXianInfoModel>();
     withdrawal->toSelf(Json { { "redeemTypeList", Json::array({ { { "redeemTypeValue", "1" } } }) } });
     ASSERT_EQ(withdrawal->redeemTypeList.size(), 1u);
@@ -262,6 +280,29 @@ TEST_F(WalletPayTest, ABadSignatureKeepsTheEarlierResultAndANoIsNoSuccess)
     EXPECT_FALSE(pay->isSuccess);
 }
 
+TEST_F(WalletPayTest, TheCardCheckLeavesEmptyPairsOutAndKeepsItsModelOnABadSignature)
+{
+    auto check = std::make_shared<TLFCheckCardRequest>();
+    check->strSiteAccount = "S";
+    check->strCardNo = "6222000011112222";
+    check->strCashierNo = "C";
+    EXPECT_EQ(openedPairs(*check), "version=0.1&siteAccount=S&cardNo=6222000011112222&cashierNo=C&userNo=D100000001")
+        << "no cashierCode, no payMode: neither name nor \"=\" goes";
+    EXPECT_NE(check->getStrRequestURL().find("/bankmapapi/bankmap.dhtml?reqInfo="), std::string::npos);
+
+    const std::string fields = "owner=途洛&idCard=3201&bankCode=TLB&bankName=途洛银行&cardNoShort=2222&cardType=010"
+                               "&supplierNo=S1&rtnTime=20160102030405";
+    check->idHandleredResult = signedReply(fields, "isSuccess=Y&version=0.1&" + fields);
+    check->handleReqSuccResult();
+    ASSERT_TRUE(check->modelCardInf);
+    EXPECT_EQ(check->modelCardInf->bankName, "途洛银行");
+    auto first = check->modelCardInf;
+    check->idHandleredResult = signedReply(fields, "isSuccess=Y&version=0.1&owner=别人");
+    check->handleReqSuccResult();
+    EXPECT_EQ(check->strFailReason, "网络请求异常");
+    EXPECT_EQ(check->modelCardInf, first);
+}
+
 TEST_F(WalletPayTest, WithoutTheSessionCookieNothingIsSent)
 {
     TLFNetCookie::resetForTesting();
@@ -396,4 +437,149 @@ TEST(WalletPassWordView, TheCountdownRunsOutEvenFromAnUnreadableBeginTime)
         view->stopTimeDown();
         EXPECT_TRUE(view->isEnd);
     }
+}
+
+namespace {
+
+class AgreeListener : public TLDYBPayAgreeViewDelegate, public TLDYBPSecondCodeDelegate {
+public:
+    void tldReButtonClick(unsigned long index) override { taps.push_back(static_cast<long>(index)); }
+    void tldReClickSend() override { taps.push_back(-1); }
+    void tldReCellTextFiledChanged(UITextField& field) override { edits.push_back(field.text()); }
+    std::vector<long> taps;
+    std::vector<std::string> edits;
+};
+
+Ref<TLMBankCardModel> bankCard(const char* type)
+{
+    auto card = std::make_shared<TLMBankCardModel>();
+    card->bankName = "途洛银行";
+    card->cardNoShort = "2222";
+    card->cardType = type;
+    card->limitShow = "单笔5万";
+    card->telephone = "13800138000";
+    return card;
+}
+
+template <class Cell> Ref<Cell> makeCell()
+{
+    auto cell = std::make_shared<Cell>();
+    cell->initWithStyle(UITableViewCellStyle::Default, "row");
+    return cell;
+}
+
+}
+
+TEST(QuickPayCells, TheAgreeButtonNeedsAFilledFormAndTheTickedBox)
+{
+    auto listener = std::make_shared<AgreeListener>();
+    auto block = std::make_shared<TLCYBAgreeBtnView>();
+    block->initWithFrame(CGRect { 0, 0, 320, 140 });
+    block->delegate = listener;
+    EXPECT_FALSE(block->btnAgree->isEnabled());
+    block->setIsFilled(true);
+    EXPECT_TRUE(block->btnAgree->isEnabled());
+    UIControl sender;
+    block->btnSelectedProtocolClick(sender);
+    EXPECT_FALSE(block->btnAgree->isEnabled()) << "the box cleared";
+    block->btnSelectedProtocolClick(sender);
+    EXPECT_TRUE(block->btnAgree->isEnabled());
+    block->setIsFilled(false);
+    EXPECT_FALSE(block->btnAgree->isEnabled());
+    block->btnProtocolClick(sender);
+    block->btnAgreeClick(sender);
+    EXPECT_EQ(listener->taps, (std::vector<long> { 0, 1 }));
+}
+
+TEST(QuickPayCells, PayModeAndCardRowsReadTheirModels)
+{
+    auto orderRow = makeCell<TLCYBPOrderInfCell>();
+    orderRow->setStrPayMoney("100.00元");
+    EXPECT_EQ(orderRow->labPayJinE->text(), "应付金额：100.00元");
+
+    auto pay = makeCell<TLCYBPOrderPayCell>();
+    auto order = std::make_shared<TLMYBPOrderModel>();
+    order->bindCard.clear();
+    pay->setModelYBP(order);
+    EXPECT_EQ(pay->labPayName->text(), "快捷支付");
+    EXPECT_EQ(pay->labDesc->text(), "支付更快捷，一步验证，无需网银");
+    EXPECT_FALSE(pay->labCardType);
+
+    struct Case {
+        const char* type;
+        const char* tag;
+    };
+    for (const auto& c : std::vector<Case> { { "010", "储蓄卡" }, { "020", "信用卡" }, { "030", "" } }) {
+        SCOPED_TRACE(c.type);
+        order->bindCard = { bankCard(c.type), bankCard("010") };
+        pay->setModelYBP(order);
+        EXPECT_EQ(pay->labPayName->text(), "途洛银行(尾号2222)");
+        EXPECT_EQ(pay->labDesc->text(), "单笔5万");
+        ASSERT_TRUE(pay->labCardType);
+        EXPECT_EQ(pay->labCardType->text(), c.tag);
+        EXPECT_DOUBLE_EQ(pay->labCardType->frame().origin.x, CGRectGetMaxX(pay->labPayName->frame()) + 6);
+        EXPECT_EQ(pay->labCardType->superview(), pay->contentView()) << "one tag, the new one";
+    }
+    auto tag = pay->labCardType;
+    auto wallet = std::make_shared<TLMWQDInf>();
+    wallet->isOpen = "Y";
+    wallet->balance = "12345.67";
+    pay->setModWQDPayInf(wallet);
+    EXPECT_FALSE(tag->superview()) << "the wallet row has no card tag";
+    EXPECT_EQ(pay->labPayName->text(), "稳钱袋");
+    EXPECT_EQ(pay->labDesc->text(), "现有可用余额12345.67元");
+    ASSERT_TRUE(pay->imgvIcon->image());
+    EXPECT_EQ(pay->imgvIcon->image()->name(), "wenqiandai");
+    wallet->isOpen = "N";
+    pay->setModWQDPayInf(wallet);
+    EXPECT_EQ(pay->labDesc->text(), "立即开通，即可消费");
+
+    auto cardRow = makeCell<TLCYBPQuickPayCell>();
+    cardRow->setModelBank(bankCard("020"));
+    EXPECT_EQ(cardRow->labCardTitle->text(), "途洛银行(尾号2222)");
+    EXPECT_EQ(cardRow->labCardType->text(), "信用卡");
+    EXPECT_DOUBLE_EQ(cardRow->labCardType->frame().origin.x, CGRectGetMaxX(cardRow->labCardTitle->frame()) + 7);
+    EXPECT_EQ(cardRow->accessoryType(), UITableViewCellAccessoryType::DisclosureIndicator);
+    cardRow->setIsOne(true);
+    EXPECT_EQ(cardRow->accessoryType(), UITableViewCellAccessoryType::None);
+}
+
+TEST(QuickPayCells, TheCodeRowSwitchesWithTheWaitAndTakesOnlyLettersAndDigits)
+{
+    auto listener = std::make_shared<AgreeListener>();
+    auto row = makeCell<TLCYBPPhoneCodeCell>();
+    row->delegate = listener;
+    row->setModelBank(bankCard("010"));
+    EXPECT_EQ(row->labPhoneDesc->text(), "验证码将发送到银行预留手机:138****8000");
+
+    row->setStrRestTime("59");
+    EXPECT_FALSE(row->btnGetCode->isEnabled());
+    ASSERT_TRUE(row->labResend->attributedText());
+    EXPECT_EQ(row->labResend->attributedText()->string(), "59秒后重发");
+    auto colourAt = [&](size_t index) {
+        return row->labResend->attributedText()
+            ->attributeAtIndex(NSForegroundColorAttributeName, index)
+            .objectAs<UIColor>();
+    };
+    EXPECT_TRUE(colourAt(0)->isEqual(*ControlStyle::rgbColor(239, 48, 48)));
+    EXPECT_TRUE(colourAt(1)->isEqual(*ControlStyle::rgbColor(239, 48, 48)));
+    EXPECT_TRUE(colourAt(2)->isEqual(*ControlStyle::rgbColor(237, 237, 237)));
+    row->setStrRestTime("0");
+    EXPECT_TRUE(row->btnGetCode->isEnabled());
+    EXPECT_EQ(row->labResend->text(), "获取验证码");
+    EXPECT_TRUE(row->labResend->backgroundColor()->isEqual(*UIColor::clearColor()));
+
+    auto& field = *row->textfCode;
+    EXPECT_EQ(row->textField(field, NSRange { 0, 0 }, "ab12CD"), true);
+    EXPECT_EQ(row->textField(field, NSRange { 0, 0 }, "12-34"), false);
+    EXPECT_EQ(row->textField(field, NSRange { 0, 0 }, "12 34"), false);
+    EXPECT_EQ(row->textField(field, NSRange { 0, 1 }, ""), true);
+
+    UIControl sender;
+    row->btnGetCodeClick(sender);
+    field.setText("1234");
+    row->textFieldEditChanged(sender);
+    EXPECT_EQ(listener->taps, (std::vector<long> { -1 }));
+    EXPECT_EQ(listener->edits, (std::vector<std::string> { "1234" }));
+    EXPECT_EQ(row->strCode(), "1234");
 }

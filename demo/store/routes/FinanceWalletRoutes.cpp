@@ -5,10 +5,20 @@
 // clock from its sending; the pay password is the account's. The wallet record of the run starts with the demo
 // user's open wallet (12,345.67 yuan); a confirmed payment debits the order's amount in decimal and marks the
 // finance order paid.
+//
+// The wallet's own service on the mobile API ("/mobile/profile/richTreasure/"), for the logged-in caller, checks
+// the wallet signature "key" of every call (its pairs sorted by key, case aside, with the sign word) besides the
+// pipeline's "sn": the account (open for the demo user with its two cards, 12.50 frozen and a banner; not open for
+// the other member), the banks a card can be bound with (demo/data/finance/wallet.json, 20 a page) and their
+// product codes, the binding code ("011": the card, identity and phone fields open with the wallet field key; the
+// code is the dev setting "DemoStore.walletBindCode", 60 seconds) and the binding itself, which opens the wallet
+// and adds the card (5 at most). "/mobile/profile/alipayPwdIsCorrect.jsp" checks the account's pay password (sent
+// with the login key), refusing after five wrong tries.
 
 #include "demo/store/routes/FinanceRoutes.h"
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -20,7 +30,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -191,10 +205,252 @@ DemoReply confirmPay(const DemoCall& call, DemoState& state)
         { { "isSuccess", "Y" }, { "version", "0.1" }, { "resDesc", "" }, { "rtnTime", serverTime() } }, *keys);
 }
 
+// MARK: - The wallet service
+
+std::string lowerText(std::string text)
+{
+    for (auto& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string pairText(const Json& value)
+{
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_null())
+        return {};
+    return value.dump();
+}
+
+// The wallet signature of the body as the service computes it.
+bool walletKeyHolds(const Json& body)
+{
+    if (!body.is_object() || !body.contains("key") || !body["key"].is_string())
+        return false;
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const auto& item : body.items())
+        if (item.key() != "key")
+            pairs.emplace_back(item.key(), pairText(item.value()));
+    pairs.emplace_back("key", walletSetting("TLFWQDPublicUnit.signWord"));
+    std::stable_sort(pairs.begin(), pairs.end(),
+        [](const auto& a, const auto& b) { return lowerText(a.first) < lowerText(b.first); });
+    std::string text;
+    for (const auto& [name, value] : pairs)
+        text += (text.empty() ? "" : "&") + name + "=" + value;
+    return TLBCommonCrypto::md5Encrypt(text).value_or("") == body["key"].get<std::string>();
+}
+
+Json walletData() { return demoDataFile("/finance/wallet.json"); }
+
+// The caller's cards, seeded from the data file on first use.
+Json& walletCards(DemoState& state, const std::string& user)
+{
+    auto& record = walletRecord(state);
+    if (!record["cards"].contains(user))
+        record["cards"][user] = walletData().value("cards", Json::object()).value(user, Json::array());
+    return record["cards"][user];
+}
+
+Json walletHolder(DemoState& state, const std::string& user)
+{
+    auto& record = walletRecord(state);
+    if (record["holders"].contains(user))
+        return record["holders"][user];
+    return walletData().value("holders", Json::object()).value(user, Json::object());
+}
+
+bool walletOpen(DemoState& state, const std::string& user)
+{
+    auto wallet = walletRecord(state)["wallets"].value(user, Json());
+    return wallet.is_object() && DemoJson::string(wallet, "isOpen") == "Y";
+}
+
+using WalletHandler = std::function<DemoReply(const DemoCall&, DemoState&, const Json&)>;
+
+// The route's handler behind the wallet signature check.
+DemoStore::Handler signedWalletCall(WalletHandler handler)
+{
+    return [handler](const DemoCall& call, DemoState& state) {
+        auto body = call.body();
+        if (!walletKeyHolds(body))
+            return DemoReply::failure("签名校验失败");
+        return handler(call, state, body);
+    };
+}
+
+std::string money(const Decimal& value) { return DemoCatalogue::moneyText(value); }
+
+DemoReply richAccount(const DemoCall& call, DemoState& state, const Json&)
+{
+    bool open = walletOpen(state, call.user);
+    auto holder = walletHolder(state, call.user);
+    Json reply { { "isSuccess", "Y" }, { "vezAccountState", open ? "2" : "1" }, { "times", "10" },
+        { "dayOfSevenRate", "3.85" }, { "isHavePayPwd", call.user == "tulo_demo" ? "Y" : "N" },
+        { "isActivatityMobile", "Y" }, { "mobileNumber", DemoJson::string(holder, "mobileNumber") },
+        { "isBindingIDCard", holder.contains("idCardNo") ? "Y" : "N" }, { "name", DemoJson::string(holder, "name") },
+        { "idCardNo", DemoJson::string(holder, "idCardNo") }, { "smsFlag", "1" },
+        { "bankCardNumber", static_cast<int>(walletCards(state, call.user).size()) },
+        { "picSorll", walletData().value("banners", Json::object()).value(call.user, Json::array()) } };
+    if (open) {
+        auto wallet = walletRecord(state)["wallets"][call.user];
+        auto available = Decimal::fromString(DemoJson::string(wallet, "balance"));
+        auto frozen = Decimal::fromString(call.user == "tulo_demo" ? "12.50" : "0.00");
+        reply.update({ { "availableAmount", money(available) }, { "frozenAmount", money(frozen) },
+            { "totalAmount", money(available.add(frozen)) },
+            { "lastDayIncomeAmount", call.user == "tulo_demo" ? "1.32" : "0.00" },
+            { "totalUpIncomeAmount", call.user == "tulo_demo" ? "86.40" : "0.00" } });
+    }
+    return DemoReply::json(reply);
+}
+
+DemoReply bankList(const DemoCall& call, DemoState& state, const Json& body)
+{
+    constexpr long long pageSize = 20;
+    auto type = DemoJson::text(body, "type");
+    Json items = type == "2" ? walletCards(state, call.user) : walletData().value("banks", Json::array());
+    auto page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
+    auto total = static_cast<long long>(items.size());
+    Json slice = Json::array();
+    for (auto i = (page - 1) * pageSize; i < std::min(total, page * pageSize); ++i)
+        slice.push_back(items[static_cast<size_t>(i)]);
+    return DemoReply::json(
+        { { "isSuccess", "Y" }, { "totalPageCnt", std::to_string(std::max(1LL, (total + pageSize - 1) / pageSize)) },
+            { "bindLimit", "5" }, { type == "2" ? "bindedBankList" : "avaliableBankList", slice } });
+}
+
+DemoReply bankDetail(const DemoCall&, DemoState&, const Json& body)
+{
+    for (const auto& bank : walletData().value("banks", Json::array()))
+        if (DemoJson::string(bank, "bankId") == DemoJson::text(body, "bankId"))
+            return DemoReply::json({ { "isSuccess", "Y" }, { "platformCode", DemoJson::string(bank, "platformCode") },
+                { "fundCode", DemoJson::string(bank, "fundCode") } });
+    return DemoReply::failure("银行不存在");
+}
+
+std::string openedField(const Json& body, const char* name)
+{
+    return TLBCommonCrypto::desDecrypt(DemoJson::text(body, name), walletSetting("TLFWQDPublicUnit.fieldKey"))
+        .value_or("");
+}
+
+std::string bindingTime()
+{
+    auto now = Clock::now();
+    std::time_t time = static_cast<long long>(now) + 8 * 3600;
+    std::tm parts {};
+    gmtime_r(&time, &parts);
+    char text[40];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    auto millis = static_cast<int>((now - std::floor(now)) * 1000);
+    char withMillis[48];
+    std::snprintf(withMillis, sizeof withMillis, "%s %03d", text, millis);
+    return withMillis;
+}
+
+DemoReply bindingCode(const DemoCall& call, DemoState& state, const Json& body)
+{
+    if (DemoJson::text(body, "type") != "011")
+        return DemoReply::failure("暂不支持该验证码类型");
+    auto card = openedField(body, "bankCardNo");
+    auto phone = openedField(body, "mobileNumber");
+    auto certificate = openedField(body, "certificateNo");
+    if (card.size() < 12 || card.size() > 19 || !Text::isAllDigits(card))
+        return DemoReply::failure("银行卡号有误");
+    if (phone.size() != 11 || phone.front() != '1' || !Text::isAllDigits(phone))
+        return DemoReply::failure("手机号码有误");
+    if (certificate.empty() || DemoJson::text(body, "userName").empty())
+        return DemoReply::failure("持卡人信息有误");
+    auto applicationNo = "WA" + std::to_string(static_cast<long long>(Clock::now() * 1000));
+    walletRecord(state)["bindings"][call.user] = { { "applicationNo", applicationNo }, { "sentAt", Clock::now() },
+        { "card", card }, { "phone", phone }, { "certificate", certificate },
+        { "name", DemoJson::text(body, "userName") }, { "bankId", DemoJson::text(body, "bankId") } };
+    return DemoReply::json({ { "isSuccess", "Y" }, { "leftSec", "60" }, { "applicationNo", applicationNo },
+        { "serverTime", bindingTime() } });
+}
+
+DemoReply bindCard(const DemoCall& call, DemoState& state, const Json& body)
+{
+    auto& record = walletRecord(state);
+    auto binding = record["bindings"].value(call.user, Json());
+    if (!binding.is_object() || DemoJson::string(binding, "applicationNo") != DemoJson::text(body, "applicationNo")
+        || Clock::now() - binding.value("sentAt", 0.0) > codeSeconds
+        || DemoJson::text(body, "verifyCode") != walletSetting("DemoStore.walletBindCode"))
+        return DemoReply::failure("验证码错误或已失效");
+    if (openedField(body, "bankCardNo") != DemoJson::string(binding, "card")
+        || openedField(body, "mobileNumber") != DemoJson::string(binding, "phone"))
+        return DemoReply::failure("银行卡信息与验证码不符");
+    auto& cards = walletCards(state, call.user);
+    if (cards.size() >= 5)
+        return DemoReply::failure("最多可绑定5张银行卡");
+    Json bank;
+    for (const auto& listed : walletData().value("banks", Json::array()))
+        if (DemoJson::string(listed, "bankId") == DemoJson::text(body, "bankId"))
+            bank = listed;
+    if (!bank.is_object())
+        return DemoReply::failure("银行不存在");
+    auto card = DemoJson::string(binding, "card");
+    cards.push_back({ { "bankId", bank["bankId"] }, { "bankName", bank["bankName"] }, { "bankCode", bank["bankCode"] },
+        { "bankType", bank["bankType"] }, { "bankTypeName", bank["bankTypeName"] },
+        { "bankCardId", "C" + std::to_string(static_cast<long long>(Clock::now() * 1000)) },
+        { "tailNo", card.substr(card.size() - 4) }, { "bankIcon", DemoJson::string(bank, "bankIcon") },
+        { "avaliableAmount", "0.00" }, { "depositFreeze", "N" }, { "redeemFreeze", "N" } });
+    if (!walletOpen(state, call.user)) {
+        record["wallets"][call.user] = { { "isOpen", "Y" }, { "balance", "0.00" }, { "bankCode", "WQD0002" },
+            { "telephone", DemoJson::string(binding, "phone") } };
+        record["holders"][call.user] = { { "name", binding["name"] }, { "idCardNo", binding["certificate"] },
+            { "mobileNumber", binding["phone"] } };
+    }
+    record["bindings"].erase(call.user);
+    return DemoReply::json({ { "isSuccess", "Y" } });
+}
+
+DemoReply payPasswordCheck(const DemoCall& call, DemoState& state)
+{
+    auto& tries = walletRecord(state)["payPasswordTries"];
+    if (!tries.is_object())
+        tries = Json::object();
+    auto wrong = tries.value(call.user, 0);
+    if (call.user != "tulo_demo")
+        return DemoReply::json({ { "isSuccess", "Y" }, { "alipayPwdIsCorrect", "N" }, { "pwdIsFiveError", "N" },
+            { "information", "您还没有设置支付密码" } });
+    if (wrong >= 5)
+        return DemoReply::json({ { "isSuccess", "Y" }, { "alipayPwdIsCorrect", "N" }, { "pwdIsFiveError", "Y" },
+            { "information", "支付密码已连续输错5次，请明日再试" } });
+    auto password = TLBCommonCrypto::desDecrypt(DemoJson::text(call.body(), "password"), TLBCommonCrypto::keyOfLogin());
+    if (password && *password == DemoJson::string(demoDataFile("/account/funds.json"), "payPassword")) {
+        tries[call.user] = 0;
+        return DemoReply::json({ { "isSuccess", "Y" }, { "alipayPwdIsCorrect", "Y" }, { "pwdIsFiveError", "N" } });
+    }
+    tries[call.user] = ++wrong;
+    if (wrong >= 5)
+        return DemoReply::json({ { "isSuccess", "Y" }, { "alipayPwdIsCorrect", "N" }, { "pwdIsFiveError", "Y" },
+            { "information", "支付密码已连续输错5次，请明日再试" } });
+    return DemoReply::json({ { "isSuccess", "Y" }, { "alipayPwdIsCorrect", "N" }, { "pwdIsFiveError", "N" },
+        { "information", "支付密码错误，还可输入" + std::to_string(5 - wrong) + "次" } });
+}
+
 }
 
 DEMO_STORE_ROUTES(financeWallet)
 {
+    using Access = DemoStore::Access;
+    const std::string wallet = "/mobile/profile/richTreasure/";
+    store.route("POST", wallet + "myRichAccount.jsp", Access::LoggedIn, signedWalletCall(richAccount));
+    store.route("POST", wallet + "availableBankListV2.jsp", Access::LoggedIn, signedWalletCall(bankList));
+    store.route("POST", wallet + "getBankDetail.jsp", Access::LoggedIn, signedWalletCall(bankDetail));
+    store.route("POST", wallet + "sendVerifyCode.jsp", Access::LoggedIn, signedWalletCall(bindingCode));
+    store.route("POST", wallet + "fastBindingBank.jsp", Access::LoggedIn, signedWalletCall(bindCard));
+    store.route("POST", "/mobile/profile/alipayPwdIsCorrect.jsp", Access::LoggedIn, payPasswordCheck);
+    // The wallet's pages on the mobile web site: the two charts and the service agreement.
+    for (const auto& [path, title] : std::vector<std::pair<std::string, std::string>> {
+             { "/wenqiandai.html", "七日年化收益率" }, { "/wenqiandai_income_map.html", "每万份收益" },
+             { "/wenqiandai_service_agreement.html", "稳钱袋服务协议" } }) {
+        store.route("GET", path, Access::Anyone, [title = title](const DemoCall&, DemoState&) {
+            return DemoReply { .contentType = "text/html; charset=utf-8",
+                .body = "<html><head><title>" + title + "</title></head><body><p>" + title + "</p></body></html>" };
+        });
+    }
     store.route("GET", "/wqdsendvalidatecode/sendCode.dhtml", DemoStore::Access::Anyone, sendCode);
     store.route("GET", "/wqdConfirmPay/confirmPay.dhtml", DemoStore::Access::Anyone, confirmPay);
 }

@@ -1,6 +1,7 @@
 #include "src/finance/wallet/TLCWQDPassWordView.h"
 
 #include "src/finance/centre/FinanceSupport.h"
+#include "src/finance/wallet/WalletCountdown.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -193,14 +194,8 @@ void TLCWQDPassWordView::startTimeDown(double seconds, const std::string& beginT
         timerCode = std::make_shared<TLCTimer>();
         timerCode->delegate = std::static_pointer_cast<TLDTimerDelegate>(self<TLCWQDPassWordView>());
     }
-    timerCode->removeAllBeginTimes();
     timeTotal = seconds;
-    // A begin time that does not read would never advance; the countdown then starts with this call.
-    timerCode->dateFmt().setDateFormat(beginTimeFormat);
-    auto begin = timerCode->dateFmt().dateFromString(beginTime) ? beginTime
-                                                                : timerCode->dateFmt().stringFromDate(NSDate::date());
-    timerCode->addBeginTime(begin, beginTimeFormat);
-    timerCode->startTimer();
+    walletStartCountdown(*timerCode, beginTime, beginTimeFormat);
 }
 
 void TLCWQDPassWordView::stopTimeDown()
