@@ -139,7 +139,10 @@ void RoundTrip(benchmark::State& state)
         }
     }
 }
-BENCHMARK(RoundTrip)->Unit(benchmark::kMicrosecond);
+// Both round trips count the CPU of the whole process: the stack's work is spread over its threads (the request is
+// signed on a global queue, sent on the transfer thread, its reply checked on a global queue), and the loopback
+// server's share is the same in both.
+BENCHMARK(RoundTrip)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 size_t discard(char*, size_t size, size_t count, void* sink)
 {
@@ -184,7 +187,7 @@ void BareCurl(benchmark::State& state)
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
 }
-BENCHMARK(BareCurl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareCurl)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 }
 

@@ -164,11 +164,48 @@ function(tulo_write_unity_batch target index content out)
     set(${out} ${file} PARENT_SCOPE)
 endfunction()
 
+# An optimised build links our libraries into each program instead of loading them as shared libraries: at start
+# the dynamic loader then looks up no symbol of ours (with some forty libraries of ours, each lookup walks a hundred
+# objects and they cost about a quarter of the app's start), and no page of ours is relocated at load. The test
+# build keeps shared libraries, which link each test program in a fraction of the time.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    set(tulo_static_default ON)
+else()
+    set(tulo_static_default OFF)
+endif()
+option(TULO_STATIC_LIBRARIES "Link our libraries into each program (the default of a Release build)"
+    ${tulo_static_default})
+
+# tulo_load_at_run_time(SOURCE file MODULE pkg-config-module DEFINE NAME): the one source that loads a system
+# library through RuntimeLibrary sees the module's headers and NAME, its soname, and the library is not linked.
+function(tulo_load_at_run_time)
+    cmake_parse_arguments(ARG "" "SOURCE;MODULE;DEFINE" "" ${ARGN})
+    string(MAKE_C_IDENTIFIER ${ARG_MODULE} prefix)
+    string(TOUPPER "TULO_RUNTIME_${prefix}" prefix)
+    pkg_check_modules(${prefix} REQUIRED ${ARG_MODULE})
+    list(GET ${prefix}_LIBRARIES 0 name)
+    find_library(${prefix}_PATH NAMES ${name} HINTS ${${prefix}_LIBRARY_DIRS} REQUIRED)
+    file(REAL_PATH ${${prefix}_PATH} file)
+    execute_process(COMMAND objdump -p ${file} OUTPUT_VARIABLE dynamic)
+    string(REGEX MATCH "SONAME +([^\n]+)" found "${dynamic}")
+    if(NOT CMAKE_MATCH_1)
+        message(FATAL_ERROR "No soname in ${file}")
+    endif()
+    set_source_files_properties(${ARG_SOURCE} PROPERTIES
+        COMPILE_DEFINITIONS "${ARG_DEFINE}=\"${CMAKE_MATCH_1}\""
+        INCLUDE_DIRECTORIES "${${prefix}_INCLUDE_DIRS}")
+endfunction()
+
 # tulo_library(NAME folder SOURCES ... DEPS ...): the library of one folder, target tulo_<NAME>.
 function(tulo_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
     tulo_unity_sources(sources tulo_${name} ${ARG_SOURCES})
-    add_library(tulo_${name} SHARED ${sources})
+    if(TULO_STATIC_LIBRARIES)
+        add_library(tulo_${name} STATIC ${sources})
+    else()
+        add_library(tulo_${name} SHARED ${sources})
+    endif()
+    set_property(TARGET tulo_${name} PROPERTY TULO_LIBRARY ON)
     target_include_directories(tulo_${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(tulo_${name} PRIVATE ${TULO_WARNINGS})
     target_link_libraries(tulo_${name} PUBLIC nlohmann_json::nlohmann_json Threads::Threads ${ARG_DEPS}
@@ -176,9 +213,50 @@ function(tulo_library name)
     tulo_use_pch(tulo_${name})
 endfunction()
 
-# Links our libraries into an executable.
+# Adds to the variable named by `out` the libraries of ours that `library` uses, itself included, each once.
+function(tulo_collect_libraries out library)
+    set(collected ${${out}})
+    if(TARGET ${library})
+        get_target_property(aliased ${library} ALIASED_TARGET)
+        if(aliased)
+            set(library ${aliased})
+        endif()
+    endif()
+    if(NOT TARGET ${library} OR library IN_LIST collected)
+        return()
+    endif()
+    get_target_property(ours ${library} TULO_LIBRARY)
+    if(NOT ours)
+        return()
+    endif()
+    list(APPEND collected ${library})
+    get_target_property(used ${library} INTERFACE_LINK_LIBRARIES)
+    if(used)
+        foreach(item IN LISTS used)
+            string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+            tulo_collect_libraries(collected ${item})
+        endforeach()
+    endif()
+    set(${out} ${collected} PARENT_SCOPE)
+endfunction()
+
+# Links our libraries into an executable. Linked as static archives, every object of each library (and of the
+# libraries of ours they use) goes in, so that the class registrations of objects nothing refers to run too.
 function(tulo_link_whole target)
     target_link_libraries(${target} PRIVATE ${ARGN})
+    if(NOT TULO_STATIC_LIBRARIES)
+        return()
+    endif()
+    set(libraries "")
+    foreach(library IN LISTS ARGN)
+        tulo_collect_libraries(libraries ${library})
+    endforeach()
+    set(archives "")
+    foreach(library IN LISTS libraries)
+        list(APPEND archives "$<TARGET_FILE:${library}>")
+    endforeach()
+    list(JOIN archives " " archives)
+    target_link_options(${target} PRIVATE "SHELL:-Wl,--whole-archive ${archives} -Wl,--no-whole-archive")
 endfunction()
 
 # tulo_tests(NAME LABELS platform core LIBS tulo_core ... SOURCES ...): one GoogleTest executable.

@@ -27,6 +27,7 @@
 #include <mutex>
 #include <random>
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -270,6 +271,43 @@ long long number(const Json& value, const char* key, long long fallback)
 {
     auto written = text(value, key);
     return written.empty() ? fallback : std::atoll(written.c_str());
+}
+
+Json dataFile(const std::string& path)
+{
+    // A screen's replies read the same files on every visit, and parsing them costs more than the rest of the
+    // route: each file's value is kept while the file is the same one, of the same size and time.
+    struct Parsed {
+        ino_t inode;
+        off_t size;
+        timespec modified;
+        Json value;
+    };
+    struct Kept {
+        std::mutex mutex;
+        std::map<std::string, Parsed> files; // Guarded by mutex.
+    };
+    static Kept kept;
+    auto file = DemoStore::optionsFromSettings().dataFolder + path;
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return Json();
+    auto isSame = [&](const Parsed& parsed) {
+        return parsed.inode == status.st_ino && parsed.size == status.st_size
+            && parsed.modified.tv_sec == status.st_mtim.tv_sec && parsed.modified.tv_nsec == status.st_mtim.tv_nsec;
+    };
+    {
+        std::lock_guard lock(kept.mutex);
+        if (auto found = kept.files.find(file); found != kept.files.end() && isSame(found->second))
+            return found->second.value;
+    }
+    auto bytes = FileIO::readFile(file);
+    auto value = bytes ? Json::parse(*bytes, nullptr, false) : Json();
+    if (value.is_discarded())
+        value = Json();
+    std::lock_guard lock(kept.mutex);
+    kept.files[file] = Parsed { status.st_ino, status.st_size, status.st_mtim, value };
+    return value;
 }
 
 }

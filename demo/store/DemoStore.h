@@ -40,6 +40,9 @@ std::string string(const Json& value, const char* key);
 std::string text(const Json& value, const char* key);
 // That text read as a whole number (its leading digits); `fallback` when it is empty.
 long long number(const Json& value, const char* key, long long fallback);
+// The JSON value of a file of the data folder, by its path below it ("/home/promscms.json"); null when the file is
+// missing or holds no JSON.
+Json dataFile(const std::string& path);
 }
 
 // One call as a route sees it.

@@ -108,26 +108,26 @@ int hexDigitValue(char character)
 
 std::string base64Encode(std::string_view bytes)
 {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
+    std::string text((bytes.size() + 2) / 3 * 4, '\0');
+    char* out = text.data();
     size_t index = 0;
     for (; index + 3 <= bytes.size(); index += 3) {
         uint32_t group = static_cast<uint8_t>(bytes[index]) << 16 | static_cast<uint8_t>(bytes[index + 1]) << 8
             | static_cast<uint8_t>(bytes[index + 2]);
-        text.push_back(base64Alphabet[group >> 18 & 0x3F]);
-        text.push_back(base64Alphabet[group >> 12 & 0x3F]);
-        text.push_back(base64Alphabet[group >> 6 & 0x3F]);
-        text.push_back(base64Alphabet[group & 0x3F]);
+        *out++ = base64Alphabet[group >> 18 & 0x3F];
+        *out++ = base64Alphabet[group >> 12 & 0x3F];
+        *out++ = base64Alphabet[group >> 6 & 0x3F];
+        *out++ = base64Alphabet[group & 0x3F];
     }
     size_t remaining = bytes.size() - index;
     if (remaining > 0) {
         uint32_t group = static_cast<uint8_t>(bytes[index]) << 16;
         if (remaining == 2)
             group |= static_cast<uint8_t>(bytes[index + 1]) << 8;
-        text.push_back(base64Alphabet[group >> 18 & 0x3F]);
-        text.push_back(base64Alphabet[group >> 12 & 0x3F]);
-        text.push_back(remaining == 2 ? base64Alphabet[group >> 6 & 0x3F] : '=');
-        text.push_back('=');
+        *out++ = base64Alphabet[group >> 18 & 0x3F];
+        *out++ = base64Alphabet[group >> 12 & 0x3F];
+        *out++ = remaining == 2 ? base64Alphabet[group >> 6 & 0x3F] : '=';
+        *out++ = '=';
     }
     return text;
 }

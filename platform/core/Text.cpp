@@ -329,16 +329,20 @@ AllowedCharacters AllowedCharacters::urlUser() { return alphanumerics().adding("
 std::string percentEscape(std::string_view text, const AllowedCharacters& allowed)
 {
     static constexpr char digits[] = "0123456789ABCDEF";
-    std::string result;
-    result.reserve(text.size());
+    // Sized first and written in place: a form body escapes every field of every request.
+    size_t length = text.size();
+    for (unsigned char byte : text)
+        length += allowed.contains(byte) ? 0 : 2;
+    std::string result(length, '\0');
+    char* out = result.data();
     for (unsigned char byte : text) {
         if (allowed.contains(byte)) {
-            result.push_back(static_cast<char>(byte));
+            *out++ = static_cast<char>(byte);
             continue;
         }
-        result.push_back('%');
-        result.push_back(digits[byte >> 4]);
-        result.push_back(digits[byte & 0x0F]);
+        *out++ = '%';
+        *out++ = digits[byte >> 4];
+        *out++ = digits[byte & 0x0F];
     }
     return result;
 }

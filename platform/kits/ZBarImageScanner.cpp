@@ -1,26 +1,82 @@
 #include "platform/kits/ZBarImageScanner.h"
 
 #include "platform/core/Registration.h"
+#include "platform/core/RuntimeLibrary.h"
 #include "platform/ui/Bitmap.h"
 
 #include <zbar.h>
 
 #include <cstdint>
+#include <optional>
 
 // The library's C interface sits in its namespace when compiled as C++.
 using namespace zbar;
 
 TULO_REGISTER_CLASS(ZBarImageScanner)
 
+namespace {
+
+// The decoder's functions, loaded with its library when the first scanner is made.
+struct ZBarLibrary {
+    decltype(&zbar_image_scanner_create) imageScannerCreate { nullptr };
+    decltype(&zbar_image_scanner_destroy) imageScannerDestroy { nullptr };
+    decltype(&zbar_image_scanner_set_config) imageScannerSetConfig { nullptr };
+    decltype(&zbar_image_create) imageCreate { nullptr };
+    decltype(&zbar_image_destroy) imageDestroy { nullptr };
+    decltype(&zbar_image_set_format) imageSetFormat { nullptr };
+    decltype(&zbar_image_set_size) imageSetSize { nullptr };
+    decltype(&zbar_image_set_data) imageSetData { nullptr };
+    decltype(&zbar_scan_image) scanImage { nullptr };
+    decltype(&zbar_image_first_symbol) imageFirstSymbol { nullptr };
+    decltype(&zbar_symbol_next) symbolNext { nullptr };
+    decltype(&zbar_symbol_get_type) symbolGetType { nullptr };
+    decltype(&zbar_symbol_get_data) symbolGetData { nullptr };
+    decltype(&zbar_symbol_get_data_length) symbolGetDataLength { nullptr };
+};
+
+// The decoder, or nothing when its library cannot be loaded: a scanner then finds no code.
+const ZBarLibrary* zbarLibrary()
+{
+    static const std::optional<ZBarLibrary> decoder = []() -> std::optional<ZBarLibrary> {
+        static const RuntimeLibrary library(TULO_ZBAR_LIBRARY);
+        ZBarLibrary functions;
+        bool complete = library.isLoaded()
+            && library.resolve("zbar_image_scanner_create", functions.imageScannerCreate)
+            && library.resolve("zbar_image_scanner_destroy", functions.imageScannerDestroy)
+            && library.resolve("zbar_image_scanner_set_config", functions.imageScannerSetConfig)
+            && library.resolve("zbar_image_create", functions.imageCreate)
+            && library.resolve("zbar_image_destroy", functions.imageDestroy)
+            && library.resolve("zbar_image_set_format", functions.imageSetFormat)
+            && library.resolve("zbar_image_set_size", functions.imageSetSize)
+            && library.resolve("zbar_image_set_data", functions.imageSetData)
+            && library.resolve("zbar_scan_image", functions.scanImage)
+            && library.resolve("zbar_image_first_symbol", functions.imageFirstSymbol)
+            && library.resolve("zbar_symbol_next", functions.symbolNext)
+            && library.resolve("zbar_symbol_get_type", functions.symbolGetType)
+            && library.resolve("zbar_symbol_get_data", functions.symbolGetData)
+            && library.resolve("zbar_symbol_get_data_length", functions.symbolGetDataLength);
+        return complete ? std::optional(functions) : std::nullopt;
+    }();
+    return decoder ? &*decoder : nullptr;
+}
+
+}
+
 struct ZBarImageScanner::Decoder {
     Decoder()
-        : scanner(zbar_image_scanner_create())
+        : library(zbarLibrary())
+        , scanner(library ? library->imageScannerCreate() : nullptr)
     {
     }
-    ~Decoder() { zbar_image_scanner_destroy(scanner); }
+    ~Decoder()
+    {
+        if (scanner)
+            library->imageScannerDestroy(scanner);
+    }
     Decoder(const Decoder&) = delete;
     Decoder& operator=(const Decoder&) = delete;
 
+    const ZBarLibrary* library;
     zbar_image_scanner_t* scanner;
 };
 
@@ -33,13 +89,14 @@ ZBarImageScanner::~ZBarImageScanner() = default;
 
 void ZBarImageScanner::setSymbology(ZBarSymbolType symbology, ZBarConfig config, int value)
 {
-    zbar_image_scanner_set_config(
-        _decoder->scanner, static_cast<zbar_symbol_type_t>(symbology), static_cast<zbar_config_t>(config), value);
+    if (!_decoder->scanner)
+        return;
+    _decoder->library->imageScannerSetConfig(_decoder->scanner, static_cast<zbar_symbol_type_t>(symbology), static_cast<zbar_config_t>(config), value);
 }
 
 ZBarSymbolSet ZBarImageScanner::scanImage(const Bitmap& picture)
 {
-    if (picture.isEmpty())
+    if (picture.isEmpty() || !_decoder->scanner)
         return {};
     // The decoder reads one grey byte a pixel; transparent pixels count as white, as a code on paper.
     std::vector<uint8_t> grey(static_cast<size_t>(picture.width()) * static_cast<size_t>(picture.height()));
@@ -52,17 +109,18 @@ ZBarSymbolSet ZBarImageScanner::scanImage(const Bitmap& picture)
                 = static_cast<uint8_t>(luma);
         }
     }
-    zbar_image_t* image = zbar_image_create();
-    zbar_image_set_format(image, zbar_fourcc('Y', '8', '0', '0'));
-    zbar_image_set_size(image, static_cast<unsigned>(picture.width()), static_cast<unsigned>(picture.height()));
-    zbar_image_set_data(image, grey.data(), grey.size(), nullptr);
+    const auto& zbar = *_decoder->library;
+    zbar_image_t* image = zbar.imageCreate();
+    zbar.imageSetFormat(image, zbar_fourcc('Y', '8', '0', '0'));
+    zbar.imageSetSize(image, static_cast<unsigned>(picture.width()), static_cast<unsigned>(picture.height()));
+    zbar.imageSetData(image, grey.data(), grey.size(), nullptr);
     ZBarSymbolSet symbols;
-    if (zbar_scan_image(_decoder->scanner, image) > 0) {
-        for (auto* symbol = zbar_image_first_symbol(image); symbol; symbol = zbar_symbol_next(symbol)) {
-            symbols.push_back({ static_cast<ZBarSymbolType>(zbar_symbol_get_type(symbol)),
-                std::string(zbar_symbol_get_data(symbol), zbar_symbol_get_data_length(symbol)) });
+    if (zbar.scanImage(_decoder->scanner, image) > 0) {
+        for (auto* symbol = zbar.imageFirstSymbol(image); symbol; symbol = zbar.symbolNext(symbol)) {
+            symbols.push_back({ static_cast<ZBarSymbolType>(zbar.symbolGetType(symbol)),
+                std::string(zbar.symbolGetData(symbol), zbar.symbolGetDataLength(symbol)) });
         }
     }
-    zbar_image_destroy(image);
+    zbar.imageDestroy(image);
     return symbols;
 }

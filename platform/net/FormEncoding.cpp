@@ -49,7 +49,9 @@ std::string urlEncoded(const Fields& fields)
     for (const auto& [key, value] : fields) {
         if (!body.empty())
             body += '&';
-        body += escape(key) + "=" + escape(value);
+        body += escape(key);
+        body += '=';
+        body += escape(value);
     }
     return body;
 }

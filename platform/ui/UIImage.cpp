@@ -35,6 +35,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 TULO_REGISTER_CLASS(UIImage)
@@ -119,6 +120,68 @@ RecentDecodes& recentDecodes()
 {
     static RecentDecodes decodes;
     return decodes;
+}
+
+// Images read from files, by path: a screen draws the same small files again and again (a rating's stars, ten to a
+// row), and reading and decoding them each time was most of its cost. An entry serves while the file is the same one,
+// of the same size and time; the few kept are small files, the oldest going first.
+class ReadFiles {
+public:
+    struct Read {
+        std::shared_ptr<const std::string> data;
+        CGSize size; // In points, at the scale of the file's name.
+        double scale;
+    };
+
+    std::optional<Read> find(const std::string& path, const struct stat& status)
+    {
+        std::lock_guard lock(_mutex);
+        auto found = _entries.find(path);
+        if (found == _entries.end() || !found->second.isOf(status))
+            return std::nullopt;
+        return found->second.read;
+    }
+
+    void keep(const std::string& path, const struct stat& status, Read read)
+    {
+        if (read.data->size() > maximumFileBytes)
+            return;
+        std::lock_guard lock(_mutex);
+        if (!_entries.contains(path)) {
+            if (_order.size() >= maximumCount) {
+                _entries.erase(_order.front());
+                _order.pop_front();
+            }
+            _order.push_back(path);
+        }
+        _entries[path] = Entry { status.st_ino, status.st_size, status.st_mtim, std::move(read) };
+    }
+
+private:
+    static constexpr size_t maximumFileBytes = 64u << 10;
+    static constexpr size_t maximumCount = 256;
+
+    struct Entry {
+        ino_t inode;
+        off_t size;
+        timespec modified;
+        Read read;
+        bool isOf(const struct stat& status) const
+        {
+            return inode == status.st_ino && size == status.st_size && modified.tv_sec == status.st_mtim.tv_sec
+                && modified.tv_nsec == status.st_mtim.tv_nsec;
+        }
+    };
+
+    std::mutex _mutex;
+    std::map<std::string, Entry> _entries;
+    std::list<std::string> _order; // Oldest first.
+};
+
+ReadFiles& readFiles()
+{
+    static ReadFiles files;
+    return files;
 }
 
 double scaleOfFileName(const std::string& path)
@@ -312,12 +375,27 @@ Ref<UIImage> UIImage::imageNamed(const std::string& name)
 
 Ref<UIImage> UIImage::imageWithContentsOfFile(const std::string& path)
 {
+    struct stat status {};
+    bool isFile = ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    if (isFile) {
+        if (auto read = readFiles().find(path, status)) {
+            auto image = std::make_shared<UIImage>();
+            image->_size = read->size;
+            image->_scale = read->scale;
+            image->_data = std::move(read->data);
+            image->_path = path;
+            return image;
+        }
+    }
     auto data = readFile(path);
     if (!data)
         return nullptr;
     auto image = imageWithBytes(std::make_shared<const std::string>(std::move(*data)), scaleOfFileName(path));
-    if (image)
-        image->_path = path;
+    if (!image)
+        return nullptr;
+    image->_path = path;
+    if (isFile)
+        readFiles().keep(path, status, { image->_data, image->_size, image->_scale });
     return image;
 }
 

@@ -11,8 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cmath>
 #include <mutex>
+#include <optional>
 
 namespace MobileAPIEnvelope {
 
@@ -26,25 +28,45 @@ namespace {
 
 }
 
-Json gparamsObject(ProvincialFlowMember provincialFlow)
-{
-    // The request code may run before the app info was set up; the device facts are the same object either way.
-    auto appInfo = TLBAppInfo::shared();
-    Ref<TLBaseAppInfo> device = appInfo->baseInfo ? appInfo->baseInfo : TLBaseAppInfo::shared();
-    Json members = Json::object();
-    members["phoneMac"] = device->strUDID;
-    members["phoneImei"] = device->strUDID;
-    members["channelID"] = device->strChannel;
-    members["phoneUUID"] = device->strUDID;
-    members["screen"] = device->strScreenPixWH;
-    members["network"] = device->strNetType();
-    members["phoneType"] = device->strModel;
-    members["system"] = device->strSysVersion;
-    members["gdf"] = TLBaseAppInfo::shared()->strDeviceFingerprints();
-    if (provincialFlow == ProvincialFlowMember::Include)
-        members["isProvincialFlow"] = TLBTool::getNSUserDefaultsBoolForKey(dataSaverKey) ? "Y" : "N";
-    return members;
+namespace {
+
+    // The device facts "gparams" is written from, in the order of its members.
+    struct GparamsFacts {
+        std::array<std::string, 9> texts;
+        std::optional<bool> isProvincialFlow;
+        bool operator==(const GparamsFacts&) const = default;
+    };
+
+    constexpr std::array<const char*, 9> gparamsNames
+        = { "phoneMac", "phoneImei", "channelID", "phoneUUID", "screen", "network", "phoneType", "system", "gdf" };
+
+    GparamsFacts gparamsFacts(ProvincialFlowMember provincialFlow)
+    {
+        // The request code may run before the app info was set up; the device facts are the same object either way.
+        auto appInfo = TLBAppInfo::shared();
+        Ref<TLBaseAppInfo> device = appInfo->baseInfo ? appInfo->baseInfo : TLBaseAppInfo::shared();
+        GparamsFacts facts { { device->strUDID, device->strUDID, device->strChannel, device->strUDID,
+                                 device->strScreenPixWH, device->strNetType(), device->strModel, device->strSysVersion,
+                                 TLBaseAppInfo::shared()->strDeviceFingerprints() },
+            std::nullopt };
+        if (provincialFlow == ProvincialFlowMember::Include)
+            facts.isProvincialFlow = TLBTool::getNSUserDefaultsBoolForKey(dataSaverKey);
+        return facts;
+    }
+
+    Json gparamsOfFacts(const GparamsFacts& facts)
+    {
+        Json members = Json::object();
+        for (size_t index = 0; index < gparamsNames.size(); ++index)
+            members[gparamsNames[index]] = facts.texts[index];
+        if (facts.isProvincialFlow)
+            members["isProvincialFlow"] = *facts.isProvincialFlow ? "Y" : "N";
+        return members;
+    }
+
 }
+
+Json gparamsObject(ProvincialFlowMember provincialFlow) { return gparamsOfFacts(gparamsFacts(provincialFlow)); }
 
 std::string gparams(ProvincialFlowMember provincialFlow)
 {
@@ -52,15 +74,15 @@ std::string gparams(ProvincialFlowMember provincialFlow)
     // written again only when they differ.
     struct Written {
         std::mutex mutex;
-        Json members; // Guarded by mutex.
+        std::optional<GparamsFacts> facts; // Guarded by mutex.
         std::string text; // Guarded by mutex.
     };
     static Written written;
-    auto members = gparamsObject(provincialFlow);
+    auto facts = gparamsFacts(provincialFlow);
     std::lock_guard lock(written.mutex);
-    if (members != written.members || written.text.empty()) {
-        written.text = TuloJSON::JSONRepresentation(members).value_or("");
-        written.members = std::move(members);
+    if (facts != written.facts) {
+        written.text = TuloJSON::JSONRepresentation(gparamsOfFacts(facts)).value_or("");
+        written.facts = std::move(facts);
     }
     return written.text;
 }

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -370,4 +371,28 @@ TEST(DemoStoreSettings, AHostWithAPortOfItsOwnIsServedOnThatPort)
         (std::vector<DemoStore::HostPort> { { "im.tulo.example", 88, false }, { "pay.tulo.example", 8443, true } }));
 }
 
+}
+
+// A data file's value is kept between reads, and read again once the file is written anew or removed.
+TEST_F(DemoStoreTest, ADataFileIsReadAgainWhenItChanges)
+{
+    const char* previous = std::getenv("TULO_DEMO_DATA");
+    std::string kept = previous ? previous : "";
+    setenv("TULO_DEMO_DATA", dataFolder.c_str(), 1);
+    writeData("home/page.json", R"({"floors":1})");
+    EXPECT_EQ(DemoJson::dataFile("/home/page.json"), Json({ { "floors", 1 } }));
+    EXPECT_EQ(DemoJson::dataFile("/home/page.json"), Json({ { "floors", 1 } }));
+
+    // The same size, written again at once: a new file all the same.
+    writeData("home/page.json", R"({"floors":2})");
+    EXPECT_EQ(DemoJson::dataFile("/home/page.json"), Json({ { "floors", 2 } }));
+    writeData("home/page.json", "not json");
+    EXPECT_TRUE(DemoJson::dataFile("/home/page.json").is_null());
+    std::filesystem::remove(dataFolder / "home/page.json");
+    EXPECT_TRUE(DemoJson::dataFile("/home/page.json").is_null());
+
+    if (previous)
+        setenv("TULO_DEMO_DATA", kept.c_str(), 1);
+    else
+        unsetenv("TULO_DEMO_DATA");
 }

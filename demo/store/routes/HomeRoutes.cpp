@@ -25,9 +25,7 @@ constexpr const char* exclusiveDemoPageKey = "channelVz8G5sR025z";
 
 Json homeDemoData(const std::string& name)
 {
-    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/home/" + name);
-    auto value = bytes ? Json::parse(*bytes, nullptr, false) : Json();
-    return value.is_discarded() ? Json() : value;
+    return DemoJson::dataFile("/home/" + name);
 }
 
 DemoReply homeDemoReply(const std::string& name)

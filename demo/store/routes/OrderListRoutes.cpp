@@ -360,7 +360,8 @@ long long orderListNumber(const Json& body, const char* key, long long fallback)
 DemoReply orderListOk() { return DemoReply::json({ { "isSuccess", "Y" } }); }
 
 // One page (from 1) of the records, each as the reply shows it.
-template<class Convert> Json orderListSlice(const Json& records, long long currentPage, long long pageSize, Convert convert)
+template<class Records, class Convert>
+Json orderListSlice(const Records& records, long long currentPage, long long pageSize, Convert convert)
 {
     auto total = static_cast<long long>(records.size());
     Json page = Json::array();
@@ -449,13 +450,15 @@ DemoReply orderListPage(const DemoCall& call, DemoState& state)
     auto status = orderListNumber(body, "orderStatus", 1);
     auto pageSize = std::max(1LL, orderListNumber(body, "pageSize", 10));
     auto currentPage = std::max(1LL, orderListNumber(body, "currentPage", 1));
-    Json matching = Json::array();
+    // The orders are copied only for the page shown.
+    std::vector<const Json*> matching;
     for (const auto& order : orderListOrders(call, state)) {
         if (orderListMatches(order, status))
-            matching.push_back(order);
+            matching.push_back(&order);
     }
     auto total = static_cast<long long>(matching.size());
-    auto page = orderListSlice(matching, currentPage, pageSize, orderListReplyOrder);
+    auto page = orderListSlice(
+        matching, currentPage, pageSize, [](const Json* order) { return orderListReplyOrder(*order); });
     return DemoReply::json({ { "isSuccess", "Y" },
         { "pageInfo",
             { { "pagecount", (total + pageSize - 1) / pageSize }, { "totalRecords", total },

@@ -65,16 +65,18 @@ const Json& reviewCatalogue()
 Json reviewsOf(DemoState& state, const std::string& goodsNo, long long filter)
 {
     Json chosen = Json::array();
+    auto choose = [&](const Json& reviews) {
+        for (const auto& review : reviews) {
+            bool hasPictures = !review["showPicturesArray"].empty();
+            if (filter == 0 || (filter == 4 && hasPictures)
+                || (filter >= 1 && filter <= 3 && reviewFilter(review["appraiseGrade"].get<int>()) == filter))
+                chosen.push_back(review);
+        }
+    };
     // The reviews written in this run come first.
-    auto all = DemoAppraise::writtenReviews(state, goodsNo);
+    choose(DemoAppraise::writtenReviews(state, goodsNo));
     if (goodsNo == reviewedGoods)
-        all.insert(all.end(), reviewCatalogue().begin(), reviewCatalogue().end());
-    for (const auto& review : all) {
-        bool hasPictures = !review["showPicturesArray"].empty();
-        if (filter == 0 || (filter == 4 && hasPictures)
-            || (filter >= 1 && filter <= 3 && reviewFilter(review["appraiseGrade"].get<int>()) == filter))
-            chosen.push_back(review);
-    }
+        choose(reviewCatalogue());
     return chosen;
 }
 
@@ -108,7 +110,8 @@ DEMO_STORE_ROUTES(review)
                     ++counts[4];
             }
             long long pages = 0;
-            auto shown = reviewPage(reviewsOf(state, goodsNo, filter), body, pages);
+            auto chosen = reviewsOf(state, goodsNo, filter);
+            auto shown = reviewPage(chosen, body, pages);
             const char* names[] = { "全部", "好评", "中评", "差评", "有图" };
             Json filters = Json::array();
             for (int index = 0; index < 5; ++index)
@@ -120,7 +123,7 @@ DEMO_STORE_ROUTES(review)
                 { "parentCategoryID", "c300" }, { "parentCategoryName", "服装" }, { "goodsName", goodsNo },
                 { "appraiseGradeArray", filters }, { "appraiseArray", shown },
                 { "currentPage", DemoJson::number(body, "currentPage", 1) }, { "totalPage", pages },
-                { "totalCount", static_cast<long long>(reviewsOf(state, goodsNo, filter).size()) },
+                { "totalCount", static_cast<long long>(chosen.size()) },
                 { "appraiseNumArray", Json::array({ counts[0], counts[1], counts[2], counts[3] }) },
                 { "appraiseNumPCTArray", reviewed ? Json::array({ 96, 3, 1 }) : Json::array({ 0, 0, 0 }) } });
         });

@@ -216,6 +216,30 @@ TEST(UIImage, ANamedImageFollowsFilesAddedToAndRemovedFromTheBundle)
     NSBundle::resetForTesting();
 }
 
+TEST(UIImage, AnImageReadFromAFileFollowsTheFile)
+{
+    auto path = TestSupport::sandboxRoot() / "pictures" / "star.png";
+    writeFile(path, pngOfSize(2, 2));
+    auto first = UIImage::imageWithContentsOfFile(path.string());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->size(), CGSizeMake(2, 2));
+    auto again = UIImage::imageWithContentsOfFile(path.string());
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, first) << "every read gives an image of its own";
+    EXPECT_EQ(again->size(), CGSizeMake(2, 2));
+
+    writeFile(path, pngOfSize(3, 3));
+    EXPECT_EQ(UIImage::imageWithContentsOfFile(path.string())->size(), CGSizeMake(3, 3)) << "written in place";
+    auto replacement = path.parent_path() / "star.tmp";
+    writeFile(replacement, pngOfSize(3, 4));
+    std::filesystem::rename(replacement, path);
+    EXPECT_EQ(UIImage::imageWithContentsOfFile(path.string())->size(), CGSizeMake(3, 4)) << "replaced by another file";
+    writeFile(path, "not an image");
+    EXPECT_EQ(UIImage::imageWithContentsOfFile(path.string()), nullptr);
+    std::filesystem::remove(path);
+    EXPECT_EQ(UIImage::imageWithContentsOfFile(path.string()), nullptr);
+}
+
 TEST(UIImage, CapsColoursAndSnapshots)
 {
     auto image = UIImage::imageWithData(pngOfSize(30, 20));
