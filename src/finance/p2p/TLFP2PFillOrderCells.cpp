@@ -30,11 +30,11 @@ TULO_REGISTER_CLASS(TLFP2PFillOrderBottomView)
 
 namespace {
 
-Ref<UIColor> captionGrey() { return ControlStyle::rgbColor(144, 144, 144); }
-Ref<UIColor> payRed() { return ControlStyle::rgbColor(239, 48, 48); }
+Ref<UIColor> p2pCaptionGrey() { return ControlStyle::rgbColor(144, 144, 144); }
+Ref<UIColor> p2pPayRed() { return ControlStyle::rgbColor(239, 48, 48); }
 
 // The text in `color`, its first `blackCount` characters black.
-void showWithBlackStart(const Ref<TLBLabel>& label, const std::string& text, const Ref<UIColor>& color,
+void p2pShowWithBlackStart(const Ref<TLBLabel>& label, const std::string& text, const Ref<UIColor>& color,
     size_t blackCount)
 {
     label->setText(text);
@@ -43,7 +43,7 @@ void showWithBlackStart(const Ref<TLBLabel>& label, const std::string& text, con
 }
 
 // A value with its unit in 12-point type of the same colour.
-void showFigure(const Ref<TLBLabel>& label, const std::string& value, const std::string& unit, const Ref<UIColor>& color)
+void p2pShowFigure(const Ref<TLBLabel>& label, const std::string& value, const std::string& unit, const Ref<UIColor>& color)
 {
     auto text = value + unit;
     label->setText(text);
@@ -52,7 +52,7 @@ void showFigure(const Ref<TLBLabel>& label, const std::string& value, const std:
         color, UIFont::systemFontOfSize(12), NSRange { Text::utf16Length(value), Text::utf16Length(unit) });
 }
 
-double textWidth(const std::string& text, double size)
+double p2pTextWidth(const std::string& text, double size)
 {
     return TLBUITools::getTextFrameWithText(
         text, UIFont::systemFontOfSize(size), CGSize { 1000, 100 }, NSLineBreakMode::ByWordWrapping)
@@ -81,12 +81,12 @@ void TLFP2PFillOrderContentCell::initWithStyle(UITableViewCellStyle style, const
         contentView()->addSubview(label);
         return label;
     };
-    labRate = make(NSTextAlignment::Left, payRed(), 22);
-    labRateCaption = make(NSTextAlignment::Left, captionGrey(), 12);
+    labRate = make(NSTextAlignment::Left, p2pPayRed(), 22);
+    labRateCaption = make(NSTextAlignment::Left, p2pCaptionGrey(), 12);
     labIssue = make(NSTextAlignment::Center, UIColor::blackColor(), 22);
-    labIssueCaption = make(NSTextAlignment::Center, captionGrey(), 12);
+    labIssueCaption = make(NSTextAlignment::Center, p2pCaptionGrey(), 12);
     labPeriod = make(NSTextAlignment::Right, UIColor::blackColor(), 22);
-    labPeriodCaption = make(NSTextAlignment::Right, captionGrey(), 12);
+    labPeriodCaption = make(NSTextAlignment::Right, p2pCaptionGrey(), 12);
     labRateCaption->setText("年化收益率");
     labIssueCaption->setText("项目金额");
     labPeriodCaption->setText("理财期限");
@@ -96,12 +96,12 @@ void TLFP2PFillOrderContentCell::setCellContent(const Ref<TLMP2PFillOrderInfoMod
 {
     if (!model)
         return;
-    showFigure(labRate, model->packageRate, model->packageRateUnit, payRed());
-    showFigure(labIssue, model->packageIssueVal, model->packageIssueValUnit, UIColor::blackColor());
-    showFigure(labPeriod, model->packagePeriod, model->packagePeriodUnit, UIColor::blackColor());
+    p2pShowFigure(labRate, model->packageRate, model->packageRateUnit, p2pPayRed());
+    p2pShowFigure(labIssue, model->packageIssueVal, model->packageIssueValUnit, UIColor::blackColor());
+    p2pShowFigure(labPeriod, model->packagePeriod, model->packagePeriodUnit, UIColor::blackColor());
     auto width = financeScreenWidth();
-    auto middle = std::max(textWidth(model->packageIssueVal, 22) + textWidth(model->packageIssueValUnit, 12),
-        textWidth("项目金额", 12));
+    auto middle = std::max(p2pTextWidth(model->packageIssueVal, 22) + p2pTextWidth(model->packageIssueValUnit, 12),
+        p2pTextWidth("项目金额", 12));
     auto side = (width - 30 - middle) / 2;
     auto middleX = (width - middle) / 2;
     labIssue->setFrame(CGRect { middleX, 15, middle, 22 });
@@ -117,13 +117,13 @@ void TLFP2PFillOrderCommonCell::initWithStyle(UITableViewCellStyle style, const 
     SBTableViewCell::initWithStyle(style, reuseIdentifier);
     selectionStyle = UITableViewCellSelectionStyle::None;
     labContent = TLBLabel::getWithFrame(
-        CGRect { 15, 14.5, financeScreenWidth() - 30, 15 }, "", captionGrey(), UIFont::systemFontOfSize(13));
+        CGRect { 15, 14.5, financeScreenWidth() - 30, 15 }, "", p2pCaptionGrey(), UIFont::systemFontOfSize(13));
     contentView()->addSubview(labContent);
 }
 
 void TLFP2PFillOrderCommonCell::setCellContent(const std::string& text)
 {
-    showWithBlackStart(labContent, text, captionGrey(), 5);
+    p2pShowWithBlackStart(labContent, text, p2pCaptionGrey(), 5);
 }
 
 TLFP2PFillOrderBuyCell::~TLFP2PFillOrderBuyCell()
@@ -138,8 +138,8 @@ void TLFP2PFillOrderBuyCell::initWithStyle(UITableViewCellStyle style, const std
     selectionStyle = UITableViewCellSelectionStyle::None;
     auto width = financeScreenWidth();
     auto font = UIFont::systemFontOfSize(13);
-    auto captionWidth = textWidth("购买金额：", 13);
-    auto unitWidth = textWidth("元", 13);
+    auto captionWidth = p2pTextWidth("购买金额：", 13);
+    auto unitWidth = p2pTextWidth("元", 13);
     contentView()->addSubview(
         TLBLabel::getWithFrame(CGRect { 15, (55 - 15) / 2.0, captionWidth, 15 }, "购买金额：", UIColor::blackColor(), font));
     contentView()->addSubview(TLBLabel::getWithFrame(
@@ -210,13 +210,13 @@ void TLFP2PFillOrderFooterView::initFooterView(const TLBControlAction& check, co
     imgvCheck = std::make_shared<UIImageView>();
     imgvCheck->initWithFrame(CGRect { 15, (height - 18) / 2, 18, 18 });
     addSubview(imgvCheck);
-    auto textWidthPoints = textWidth("我已阅读并同意", 14);
+    auto textWidthPoints = p2pTextWidth("我已阅读并同意", 14);
     auto label = TLBLabel::getWithFrame(
         CGRect { 38, 0, textWidthPoints, height }, "我已阅读并同意", UIColor::blackColor(), UIFont::systemFontOfSize(14));
     addSubview(label);
     btnCheck = TLBButton::getWithFrame(CGRect { 15, 0, 23 + textWidthPoints, height }, check);
     addSubview(btnCheck);
-    auto linkWidth = textWidth("<<产品购买协议>>", 14);
+    auto linkWidth = p2pTextWidth("<<产品购买协议>>", 14);
     btnUserProtocol = TLBButton::getWithFrame(CGRect { 43 + textWidthPoints, 0, linkWidth, height }, userProtocol);
     btnUserProtocol->setTitle("<<产品购买协议>>", UIControlState::Normal);
     btnUserProtocol->setTitleColor(ControlStyle::rgbColor(25, 127, 231), UIControlState::Normal);
@@ -239,7 +239,7 @@ void TLFP2PFillOrderBottomView::initBottomView(const std::string& text, const TL
     background->setImage(UIImage::imageNamed("zcbuttonsBg"));
     addSubview(background);
     labPay = TLBLabel::getWithFrame(
-        CGRect { 15, (size.height - 16) / 2, size.width - 15 - 95 - 5, 16 }, "", payRed(), UIFont::systemFontOfSize(14));
+        CGRect { 15, (size.height - 16) / 2, size.width - 15 - 95 - 5, 16 }, "", p2pPayRed(), UIFont::systemFontOfSize(14));
     addSubview(labPay);
     btnSubmit = TLBButton::getTypeB20WithFrame(CGRect { size.width - 95, 0, 95, size.height }, submit, "提交订单");
     addSubview(btnSubmit);
@@ -248,7 +248,7 @@ void TLFP2PFillOrderBottomView::initBottomView(const std::string& text, const TL
 
 void TLFP2PFillOrderBottomView::setYingFuJinEValue(const std::string& text)
 {
-    showWithBlackStart(labPay, text, payRed(), 5);
+    p2pShowWithBlackStart(labPay, text, p2pPayRed(), 5);
 }
 
 void TLFP2PFillOrderBottomView::setBtnState(bool enabled)

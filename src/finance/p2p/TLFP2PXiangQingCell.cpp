@@ -19,15 +19,15 @@ TULO_REGISTER_CLASS(TLFP2PXQTeShuCell)
 
 namespace {
 
-std::string shown(const std::string& value) { return value.empty() ? "--" : value; }
+std::string p2pShown(const std::string& value) { return value.empty() ? "--" : value; }
 
 // Points: the value column, 3.4 fifths of the row inside its margins.
-double valueWidth() { return (financeScreenWidth() - 30) * 3.4 / 5; }
+double p2pValueWidth() { return (financeScreenWidth() - 30) * 3.4 / 5; }
 
-long lineCount(const std::string& value)
+long p2pLineCount(const std::string& value)
 {
-    return TLBUITools::getTextAllRowWithText(shown(value), UIFont::systemFontOfSize(13),
-        CGSize { valueWidth(), std::numeric_limits<float>::max() }, NSLineBreakMode::ByCharWrapping);
+    return TLBUITools::getTextAllRowWithText(p2pShown(value), UIFont::systemFontOfSize(13),
+        CGSize { p2pValueWidth(), std::numeric_limits<float>::max() }, NSLineBreakMode::ByCharWrapping);
 }
 
 }
@@ -45,7 +45,7 @@ void TLFP2PXiangQingCell::initCellContent()
 
 double TLFP2PXiangQingCell::getCellHeight(const std::string& value)
 {
-    auto lines = lineCount(value);
+    auto lines = p2pLineCount(value);
     return lines <= 1 ? 44 : lines == 2 ? 54 : 15.0 * static_cast<double>(lines) + 29;
 }
 
@@ -57,27 +57,27 @@ std::pair<std::string, std::string> TLFP2PXiangQingCell::rowContent(
     switch (section) {
     case 0:
         if (row == 0)
-            return { "产品名称", shown(model.packageNm) };
+            return { "产品名称", p2pShown(model.packageNm) };
         if (row == 1)
-            return { "理财类型", shown(model.packageType) };
+            return { "理财类型", p2pShown(model.packageType) };
         if (row == 2)
-            return { "合作伙伴", shown(model.coopPartner) };
+            return { "合作伙伴", p2pShown(model.coopPartner) };
         if (row == 3 && agency)
             return { "担保机构", model.agencyName };
-        return { "产品介绍", shown(model.pacakgeInfo) };
+        return { "产品介绍", p2pShown(model.pacakgeInfo) };
     case 1:
-        return row == 0 ? std::pair { std::string("投资单位"), shown(model.unitAmount + model.unitAmountUnit) }
-                        : std::pair { std::string("单笔限额"), shown(model.limitPerTxn + model.limitPerTxnUnit) };
+        return row == 0 ? std::pair { std::string("投资单位"), p2pShown(model.unitAmount + model.unitAmountUnit) }
+                        : std::pair { std::string("单笔限额"), p2pShown(model.limitPerTxn + model.limitPerTxnUnit) };
     case 2: {
         static const char* captions[] = { "购买时间", "计息时间", "还款日", "还款方式" };
         const std::string* values[] = { &model.buyTime, &model.rateDate, &model.note, &model.payType };
         auto index = std::clamp(row, 0L, 3L);
-        return { captions[index], shown(*values[index]) };
+        return { captions[index], p2pShown(*values[index]) };
     }
     default:
         if (row == 0 && purpose)
             return { "融资用途", model.purpose };
-        return { "购买规则", shown(model.buyRule) };
+        return { "购买规则", p2pShown(model.buyRule) };
     }
 }
 
@@ -86,14 +86,14 @@ void TLFP2PXiangQingCell::setCellContent(const Ref<TLMP2PXiangQingModel>& model)
     if (!model || !indexPath())
         return;
     auto [caption, value] = rowContent(*model, indexPath()->section(), indexPath()->row());
-    auto lines = lineCount(value);
+    auto lines = p2pLineCount(value);
     auto height = getCellHeight(value);
     auto width = financeScreenWidth();
     labKey->setText(caption);
     labKey->setFrame(CGRect { 15, 0, (width - 30) * 1.6 / 5, lines == 2 ? 54.0 : 44.0 });
     labValue->setText(value);
     labValue->numberOfLines = lines <= 1 ? 1 : lines == 2 ? 2 : 0;
-    labValue->setFrame(CGRect { width - valueWidth() - 15, 0, valueWidth(), height });
+    labValue->setFrame(CGRect { width - p2pValueWidth() - 15, 0, p2pValueWidth(), height });
 }
 
 void TLFP2PXQTeShuCell::initCellContent()
