@@ -191,10 +191,10 @@ bool TLFP2PFillOrderVC::yanZhengJinETextf()
             cellFillOrderBuy->setEmptyJinEValue();
         if (viewFillOrderBottom)
             viewFillOrderBottom->setYingFuJinEValue(zeroPayText);
-        showToastWithMessage(std::string("请输入正整数"), fillOrderToastSeconds);
+        TLBUITools::showToastWithView(view(), std::string("请输入正整数"), fillOrderToastSeconds);
         return false;
     }
-    showToastWithMessage(std::string("请输入购买金额"), fillOrderToastSeconds);
+    TLBUITools::showToastWithView(view(), std::string("请输入购买金额"), fillOrderToastSeconds);
     if (cellFillOrderBuy)
         cellFillOrderBuy->setEmptyJinEValue();
     if (viewFillOrderBottom)
@@ -341,7 +341,7 @@ void TLFP2PFillOrderVC::submitRefused()
         auto words = reply.value("resDesc", Json());
         message = words.is_string() ? words.get<std::string>() : std::string();
     }
-    showToastWithMessage(message, fillOrderToastSeconds);
+    TLBUITools::showToastWithView(view(), message, fillOrderToastSeconds);
 }
 
 // MARK: - The agreement
@@ -448,7 +448,7 @@ void TLFP2PFillOrderVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView,
     if (indexPath.section() != 2)
         return;
     if (amountText().empty()) {
-        showToastWithMessage(std::string("请输入购买金额"));
+        TLBUITools::showToastWithView(view(), std::string("请输入购买金额"));
         return;
     }
     auto picker = std::make_shared<TLFFXUseCouponVC>();

@@ -248,7 +248,7 @@ void TLFP2PGaiShuVC::investRefused()
         auto words = reply.value("resDesc", Json());
         message = words.is_string() ? words.get<std::string>() : std::string();
     }
-    showToastWithMessage(message, 1.5f);
+    TLBUITools::showToastWithView(view(), message, 1.5f);
     if (!modelP2PGSTouZi)
         return;
     if (viewGaiShuHead)

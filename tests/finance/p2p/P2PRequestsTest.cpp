@@ -152,7 +152,7 @@ TEST_F(P2PTest, TheOverviewCarriesTheOuterServerTimeAndNoMemberWithoutALogin)
 TEST_F(P2PTest, AnInvestCheckRefusalKeepsItsFiguresOnlyWhenItCarriesThem)
 {
     useLoopbackService();
-    auto check = [this] {
+    auto check = [] {
         auto request = std::make_shared<TLFP2PGSTouZiRequest>();
         request->strPackageNo = "P2P20260003";
         request->strUserNo = "D100000001";
