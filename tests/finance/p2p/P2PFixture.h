@@ -81,17 +81,18 @@ protected:
                 reply[key] = value;
             if (!found->second.data.is_null())
                 reply["encReqInfo"] = *TLJRPublicUnit::getJRRequestEncryptStr(found->second.data.dump());
-            return FakeReply { .body = reply.dump() };
+            return FakeReply { .body = reply.dump(), .delayMilliseconds = found->second.delayMilliseconds };
         });
     }
     struct Answer {
         Json data;
         Json outer = Json::object();
+        int delayMilliseconds { 0 };
     };
-    void answer(const std::string& reqType, Json data, Json outer = Json::object())
+    void answer(const std::string& reqType, Json data, Json outer = Json::object(), int delayMilliseconds = 0)
     {
         std::lock_guard lock(answersLock);
-        answers[reqType] = Answer { std::move(data), std::move(outer) };
+        answers[reqType] = Answer { std::move(data), std::move(outer), delayMilliseconds };
     }
     // The parameters the loopback service received of one request type, oldest first.
     std::vector<Json> sentOf(const std::string& reqType)
