@@ -164,8 +164,9 @@ void TLFP2PGaiShuHeadView::setViewContent(const Ref<TLMP2PGaiShuModel>& model)
 
 void TLFP2PGaiShuHeadView::setPJTagViewWithArray(const Json& tags)
 {
-    for (const auto& old : viewP2PTag->subviews())
-        old->removeFromSuperview();
+    auto old = viewP2PTag->subviews();
+    for (const auto& tag : old)
+        tag->removeFromSuperview();
     auto container = viewP2PTag->frame().size;
     double x = 0;
     auto font = UIFont::systemFontOfSize(10);

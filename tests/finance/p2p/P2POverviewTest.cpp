@@ -285,3 +285,32 @@ TEST_F(P2POverviewTest, TheShareBodyAndTheRouteData)
         EXPECT_EQ(made->strPackageNo, expected);
     }
 }
+
+TEST(TLFP2PGaiShuHeadView, AtMostTwoTagsUpToTheFirstEmptyOneAndOnlyThoseThatFit)
+{
+    auto head = std::make_shared<TLFP2PGaiShuHeadView>();
+    head->initWithFrame(CGRect { 0, 0, 320, 211 });
+    head->initHeadView();
+    head->viewP2PTag->setFrame(CGRect { 0, 0, 100, 16 });
+    auto shown = [&head](const Json& tags) {
+        head->setPJTagViewWithArray(tags);
+        std::string texts;
+        for (auto& tag : head->viewP2PTag->subviews())
+            texts += UIDriver::textOf(tag) + "|";
+        return texts;
+    };
+    EXPECT_EQ(shown(Json::array({ "热销", "加息", "新手" })), "热销|加息|");
+    EXPECT_EQ(shown(Json::array({ "热销", "", "加息" })), "热销|");
+    EXPECT_EQ(shown(Json::array({ "这是一个放不下的很长标签", "加息" })), "加息|") << "a tag that does not fit is skipped";
+    EXPECT_EQ(shown(Json()), "");
+}
+
+TEST_F(P2POverviewTest, AScreenOpenedWithoutANumberAsksWithAnEmptyOne)
+{
+    useLoopbackService();
+    answer("P200000002", { { "packageStat", "05" } });
+    show(std::make_shared<TLFP2PGaiShuVC>());
+    auto sentOverviews = sentOf("P200000002");
+    ASSERT_EQ(sentOverviews.size(), 1u);
+    EXPECT_EQ(sentOverviews[0], (Json { { "reqType", "P200000002" }, { "packageNo", "" }, { "userNo", "" } }));
+}
