@@ -124,7 +124,8 @@ DEMO_FINANCE_REQUEST(P200000003)
     auto data = p2pData();
     auto packageNo = DemoJson::text(params, "packageNo");
     auto overview = p2pOverview(packageNo, state);
-    auto details = p2pMerged(p2pSection(data, "details"), p2pSection(data, "detailsOf").value(packageNo, Json::object()));
+    auto details
+        = p2pMerged(p2pSection(data, "details"), p2pSection(data, "detailsOf").value(packageNo, Json::object()));
     details["packageNo"] = packageNo;
     details["packageNm"] = overview.value("packageNm", Json(""));
     details["packageStat"] = overview.value("packageStat", Json(""));

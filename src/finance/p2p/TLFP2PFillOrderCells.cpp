@@ -34,8 +34,8 @@ Ref<UIColor> p2pCaptionGrey() { return ControlStyle::rgbColor(144, 144, 144); }
 Ref<UIColor> p2pPayRed() { return ControlStyle::rgbColor(239, 48, 48); }
 
 // The text in `color`, its first `blackCount` characters black.
-void p2pShowWithBlackStart(const Ref<TLBLabel>& label, const std::string& text, const Ref<UIColor>& color,
-    size_t blackCount)
+void p2pShowWithBlackStart(
+    const Ref<TLBLabel>& label, const std::string& text, const Ref<UIColor>& color, size_t blackCount)
 {
     label->setText(text);
     label->setTextColor(color, nullptr, NSRange { 0, Text::utf16Length(text) });
@@ -43,7 +43,8 @@ void p2pShowWithBlackStart(const Ref<TLBLabel>& label, const std::string& text, 
 }
 
 // A value with its unit in 12-point type of the same colour.
-void p2pShowFigure(const Ref<TLBLabel>& label, const std::string& value, const std::string& unit, const Ref<UIColor>& color)
+void p2pShowFigure(
+    const Ref<TLBLabel>& label, const std::string& value, const std::string& unit, const Ref<UIColor>& color)
 {
     auto text = value + unit;
     label->setText(text);
@@ -140,8 +141,8 @@ void TLFP2PFillOrderBuyCell::initWithStyle(UITableViewCellStyle style, const std
     auto font = UIFont::systemFontOfSize(13);
     auto captionWidth = p2pTextWidth("购买金额：", 13);
     auto unitWidth = p2pTextWidth("元", 13);
-    contentView()->addSubview(
-        TLBLabel::getWithFrame(CGRect { 15, (55 - 15) / 2.0, captionWidth, 15 }, "购买金额：", UIColor::blackColor(), font));
+    contentView()->addSubview(TLBLabel::getWithFrame(
+        CGRect { 15, (55 - 15) / 2.0, captionWidth, 15 }, "购买金额：", UIColor::blackColor(), font));
     contentView()->addSubview(TLBLabel::getWithFrame(
         CGRect { width - 15 - unitWidth, (55 - 15) / 2.0, unitWidth, 15 }, "元", UIColor::blackColor(), font));
     auto entryX = 15 + captionWidth + 5;
@@ -169,8 +170,8 @@ void TLFP2PFillOrderBuyCell::initWithStyle(UITableViewCellStyle style, const std
     textfJinE->inputAccessoryView = bar;
     contentView()->addSubview(textfJinE);
     WeakRef<TLFP2PFillOrderBuyCell> weakSelf = self<TLFP2PFillOrderBuyCell>();
-    NSNotificationCenter::defaultCenter().addObserver(self(), UIKeyboardWillHideNotification, nullptr,
-        [weakSelf](const NSNotification& notification) {
+    NSNotificationCenter::defaultCenter().addObserver(
+        self(), UIKeyboardWillHideNotification, nullptr, [weakSelf](const NSNotification& notification) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
@@ -198,7 +199,10 @@ std::string TLFP2PFillOrderBuyCell::getJinEValue() const { return textfJinE->tex
 
 void TLFP2PFillOrderBuyCell::setEmptyJinEValue() { textfJinE->setText(""); }
 
-void TLFP2PFillOrderBuyCell::setTextfPlaceholder(const std::string& placeholder) { textfJinE->setPlaceholder(placeholder); }
+void TLFP2PFillOrderBuyCell::setTextfPlaceholder(const std::string& placeholder)
+{
+    textfJinE->setPlaceholder(placeholder);
+}
 
 void TLFP2PFillOrderBuyCell::endEditState() { textfJinE->resignFirstResponder(); }
 
@@ -211,8 +215,8 @@ void TLFP2PFillOrderFooterView::initFooterView(const TLBControlAction& check, co
     imgvCheck->initWithFrame(CGRect { 15, (height - 18) / 2, 18, 18 });
     addSubview(imgvCheck);
     auto textWidthPoints = p2pTextWidth("我已阅读并同意", 14);
-    auto label = TLBLabel::getWithFrame(
-        CGRect { 38, 0, textWidthPoints, height }, "我已阅读并同意", UIColor::blackColor(), UIFont::systemFontOfSize(14));
+    auto label = TLBLabel::getWithFrame(CGRect { 38, 0, textWidthPoints, height }, "我已阅读并同意",
+        UIColor::blackColor(), UIFont::systemFontOfSize(14));
     addSubview(label);
     btnCheck = TLBButton::getWithFrame(CGRect { 15, 0, 23 + textWidthPoints, height }, check);
     addSubview(btnCheck);
@@ -238,8 +242,8 @@ void TLFP2PFillOrderBottomView::initBottomView(const std::string& text, const TL
     background->initWithFrame(CGRect { 0, 0, size.width, size.height });
     background->setImage(UIImage::imageNamed("zcbuttonsBg"));
     addSubview(background);
-    labPay = TLBLabel::getWithFrame(
-        CGRect { 15, (size.height - 16) / 2, size.width - 15 - 95 - 5, 16 }, "", p2pPayRed(), UIFont::systemFontOfSize(14));
+    labPay = TLBLabel::getWithFrame(CGRect { 15, (size.height - 16) / 2, size.width - 15 - 95 - 5, 16 }, "",
+        p2pPayRed(), UIFont::systemFontOfSize(14));
     addSubview(labPay);
     btnSubmit = TLBButton::getTypeB20WithFrame(CGRect { size.width - 95, 0, 95, size.height }, submit, "提交订单");
     addSubview(btnSubmit);

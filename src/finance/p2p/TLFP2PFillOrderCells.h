@@ -64,7 +64,8 @@ public:
     ~TLFP2PFillOrderBuyCell() override;
     void initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier) override;
     // The action hears every edit; the target becomes the entry's delegate.
-    void addTarget(const Ref<NSObject>& target, const WeakRef<UITextFieldDelegate>& delegate, const TLBControlAction& action);
+    void addTarget(
+        const Ref<NSObject>& target, const WeakRef<UITextFieldDelegate>& delegate, const TLBControlAction& action);
     std::string getJinEValue() const;
     void setEmptyJinEValue();
     void setTextfPlaceholder(const std::string& placeholder);

@@ -117,8 +117,8 @@ void TLFP2PFillOrderVC::req_URL_P2PFillOrderInfo()
             screen->modelOrderInfo = screen->reqFillOrderInfo->modelFillOrderInfo;
             screen->strCouponCount
                 = (screen->modelOrderInfo ? screen->modelOrderInfo->couponAvaliableCount : std::string()) + "张";
-            TLFP2PMaiMa::stateP2PFillOrderProp27(Json(screen->prop27),
-                Json(screen->modelOrderInfo ? screen->modelOrderInfo->packageNm : std::string()));
+            TLFP2PMaiMa::stateP2PFillOrderProp27(
+                Json(screen->prop27), Json(screen->modelOrderInfo ? screen->modelOrderInfo->packageNm : std::string()));
             screen->updateDefaultTableView();
         },
         [current](TLBaseDataRequest&) {
@@ -248,8 +248,8 @@ void TLFP2PFillOrderVC::req_checkCouponWithCoupon(const Ref<TLMFXCouponInf>& cou
         return;
     }
     WeakRef<TLFP2PFillOrderVC> weakSelf = self<TLFP2PFillOrderVC>();
-    modFXCouponDB->reqCheckCouponWithHubView(
-        view(), strPackageNo, amountText(), coupon->couponId, [weakSelf, coupon](const std::string&, const std::string& payAmount) {
+    modFXCouponDB->reqCheckCouponWithHubView(view(), strPackageNo, amountText(), coupon->couponId,
+        [weakSelf, coupon](const std::string&, const std::string& payAmount) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
@@ -377,7 +377,8 @@ Ref<UITableViewCell> TLFP2PFillOrderVC::tableViewCellForRowAtIndexPath(
     auto section = indexPath.section();
     auto row = indexPath.row();
     auto info = modelOrderInfo;
-    auto field = [&info](std::string TLMP2PFillOrderInfoModel::*member) { return info ? (*info).*member : std::string(); };
+    auto field
+        = [&info](std::string TLMP2PFillOrderInfoModel::*member) { return info ? (*info).*member : std::string(); };
     auto make = [&tableView]<class Cell>(const char* identifier, Cell*) {
         auto cell = std::dynamic_pointer_cast<Cell>(tableView.dequeueReusableCellWithIdentifier(identifier));
         if (!cell) {

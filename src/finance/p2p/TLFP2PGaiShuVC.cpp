@@ -339,12 +339,14 @@ long TLFP2PGaiShuVC::tableViewNumberOfRowsInSection(UITableView&, long section)
     return section == (isSelling() ? 2 : 3) ? backCellIndexNum() : 2;
 }
 
-Ref<UITableViewCell> TLFP2PGaiShuVC::tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
+Ref<UITableViewCell> TLFP2PGaiShuVC::tableViewCellForRowAtIndexPath(
+    UITableView& tableView, const NSIndexPath& indexPath)
 {
     auto section = indexPath.section();
     auto row = indexPath.row();
     if (section == 0) {
-        bool hasList = row == 0 ? !modelGaiShu->packageActivityExplain.empty() : !modelGaiShu->activityPackageTitle.empty();
+        bool hasList
+            = row == 0 ? !modelGaiShu->packageActivityExplain.empty() : !modelGaiShu->activityPackageTitle.empty();
         if (!hasList) {
             auto cell = tableView.dequeueReusableCellWithIdentifier("TLFP2PGaiShuEmptyCell");
             if (!cell) {
@@ -430,15 +432,17 @@ std::optional<CGFloat> TLFP2PGaiShuVC::tableViewHeightForRowAtIndexPath(UITableV
         return TLFP2PGaiShuCell::getCellHeight(row == 0 ? modelGaiShu->buyCount + modelGaiShu->buyCountUnit
                                                         : TLFP2PGaiShuCell::afterSaleRow(*modelGaiShu, 1).second);
     auto facts = TLFP2PGaiShuCell::facts(*modelGaiShu);
-    return row < static_cast<long>(facts.size()) ? TLFP2PGaiShuCell::getCellHeight(facts[static_cast<size_t>(row)].second)
-                                                 : 44;
+    return row < static_cast<long>(facts.size())
+        ? TLFP2PGaiShuCell::getCellHeight(facts[static_cast<size_t>(row)].second)
+        : 44;
 }
 
 std::optional<CGFloat> TLFP2PGaiShuVC::tableViewHeightForHeaderInSection(UITableView&, long section)
 {
     if (section > 0)
         return 10;
-    bool both = modelGaiShu && !modelGaiShu->packageActivityExplain.empty() && !modelGaiShu->activityPackageTitle.empty();
+    bool both
+        = modelGaiShu && !modelGaiShu->packageActivityExplain.empty() && !modelGaiShu->activityPackageTitle.empty();
     return both ? 10 : 0.00001;
 }
 

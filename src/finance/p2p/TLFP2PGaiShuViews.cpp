@@ -40,9 +40,10 @@ void p2pShowHeadFigure(const Ref<TLBLabel>& label, const std::string& value, con
 {
     auto text = value + " " + unit;
     label->setText(text);
-    label->setTextColor(UIColor::whiteColor(), UIFont::boldSystemFontOfSize(12), NSRange { 0, Text::utf16Length(text) });
-    label->setTextColor(UIColor::whiteColor(), UIFont::boldSystemFontOfSize(numberSize),
-        NSRange { 0, Text::utf16Length(value) });
+    label->setTextColor(
+        UIColor::whiteColor(), UIFont::boldSystemFontOfSize(12), NSRange { 0, Text::utf16Length(text) });
+    label->setTextColor(
+        UIColor::whiteColor(), UIFont::boldSystemFontOfSize(numberSize), NSRange { 0, Text::utf16Length(value) });
 }
 
 // A strip text in action red, its first `darkCount` characters in the dark text colour.
@@ -305,8 +306,8 @@ double TLFP2PGaiShuCell::getCellHeight(const std::string& value)
 
 std::vector<std::pair<std::string, std::string>> TLFP2PGaiShuCell::facts(const TLMP2PGaiShuModel& model)
 {
-    std::vector<std::pair<std::string, std::string>> rows { { "产品名称", model.packageNm }, { "购买时间", model.buyTime },
-        { "计息时间", model.rateStartTm }, { "还款方式", model.returnType } };
+    std::vector<std::pair<std::string, std::string>> rows { { "产品名称", model.packageNm },
+        { "购买时间", model.buyTime }, { "计息时间", model.rateStartTm }, { "还款方式", model.returnType } };
     if (!model.agencyName.empty())
         rows.emplace_back("担保机构", model.agencyName);
     if (!model.securityMode.empty())
@@ -362,9 +363,10 @@ void TLFP2PGaiShuTeShuCell::initCellContent()
     selectionStyle = UITableViewCellSelectionStyle::None;
     setFltCommonDividerX(15);
     auto width = financeScreenWidth();
-    labCellKey = TLBLabel::getWithFrame(CGRect { 15, 0, (width - 30) / 2, 44 }, "", p2pKeyGrey(), UIFont::systemFontOfSize(13));
-    labCellValue = TLBLabel::getWithFrame(CGRect { 15 + (width - 30) / 2, 0, (width - 30) / 2 - p2pArrowWidth(), 44 }, "",
-        UIColor::blackColor(), UIFont::systemFontOfSize(13), NSTextAlignment::Right);
+    labCellKey = TLBLabel::getWithFrame(
+        CGRect { 15, 0, (width - 30) / 2, 44 }, "", p2pKeyGrey(), UIFont::systemFontOfSize(13));
+    labCellValue = TLBLabel::getWithFrame(CGRect { 15 + (width - 30) / 2, 0, (width - 30) / 2 - p2pArrowWidth(), 44 },
+        "", UIColor::blackColor(), UIFont::systemFontOfSize(13), NSTextAlignment::Right);
     imgvMore = p2pMakeArrow(44);
     contentView()->addSubview(labCellKey);
     contentView()->addSubview(labCellValue);

@@ -53,8 +53,8 @@ public:
     void initFooterViewWithTarget(const TLBControlAction& touZi);
     // For "04" with a server time the countdown starts from it ("yyyyMMddHHmmss"); a server time that does not
     // read counts from now.
-    void setBtnState(const std::string& state, const std::string& serverTime, const std::string& format,
-        const std::string& endTime);
+    void setBtnState(
+        const std::string& state, const std::string& serverTime, const std::string& format, const std::string& endTime);
     void setBtnState(const std::string& state);
     static bool isShowFillOrderPage(const std::string& state) { return state == "05"; }
     void tldOpDelayTime(const std::vector<double>& elapsedSeconds) override;

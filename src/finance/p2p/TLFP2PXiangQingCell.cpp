@@ -102,8 +102,8 @@ void TLFP2PXQTeShuCell::initCellContent()
     auto width = financeScreenWidth();
     auto arrow = UIImage::imageNamed("icon_jiantou_small.png");
     auto arrowSize = arrow ? arrow->size() : CGSize { 7, 12 };
-    labKey = TLBLabel::getWithFrame(
-        CGRect { 15, 0, (width - 30) * 0.5, 44 }, "", ControlStyle::rgbColor(153, 153, 153), UIFont::systemFontOfSize(13));
+    labKey = TLBLabel::getWithFrame(CGRect { 15, 0, (width - 30) * 0.5, 44 }, "", ControlStyle::rgbColor(153, 153, 153),
+        UIFont::systemFontOfSize(13));
     labValue = TLBLabel::getWithFrame(CGRect { 15 + (width - 30) * 0.5, 0, (width - 30) * 0.5 - arrowSize.width, 44 },
         "", ControlStyle::rgbColor(25, 127, 231), UIFont::systemFontOfSize(13), NSTextAlignment::Right);
     imgvMore = std::make_shared<UIImageView>();

@@ -143,8 +143,7 @@ Ref<UITableViewCell> TLFP2PXiangQingVC::tableViewCellForRowAtIndexPath(
     return cell;
 }
 
-std::optional<CGFloat> TLFP2PXiangQingVC::tableViewHeightForRowAtIndexPath(
-    UITableView&, const NSIndexPath& indexPath)
+std::optional<CGFloat> TLFP2PXiangQingVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
     if (!modelP2PXiangQing)
         return 44;

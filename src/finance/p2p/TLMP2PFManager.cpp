@@ -34,8 +34,8 @@ void TLMP2PFManager::pushP2PHomeVCFromNav(const Ref<UINavigationController>& nav
     TLMJinRongFManager::pushJRVipListVCFromNav(nav, pro27, "020", "010");
 }
 
-void TLMP2PFManager::pushP2POrderDetailVCFromNav(const Ref<UINavigationController>& nav,
-    const std::string& packageNo, const std::string& orderNo, const std::string& pro27)
+void TLMP2PFManager::pushP2POrderDetailVCFromNav(const Ref<UINavigationController>& nav, const std::string& packageNo,
+    const std::string& orderNo, const std::string& pro27)
 {
     auto detail = financeScreen("TLFP2POrderDetailVC",
         { { "strOrderNo", Value(orderNo) }, { "strPackageNo", Value(packageNo) }, { "prop27", Value(pro27) } });

@@ -27,14 +27,16 @@ public:
 }
 
 TULO_REGISTER_CLASS(P2PBusDelegate,
-    TULO_METHOD("synHandleMethodPluginName:MethodName:paramAray:", [](P2PBusDelegate& delegate, const Values& arguments) {
-        auto line = arguments.at(0).jsonOr(Json()).get<std::string>() + " " + arguments.at(1).jsonOr(Json()).get<std::string>();
-        auto parameters = arguments.at(2).objectAs<TLBPluginArguments>();
-        for (auto& argument : parameters ? parameters->values : Values {})
-            line += " " + (argument.isObject() ? std::string("<object>") : argument.jsonOr(Json()).dump());
-        delegate.calls.push_back(line);
-        return Value();
-    }))
+    TULO_METHOD(
+        "synHandleMethodPluginName:MethodName:paramAray:", [](P2PBusDelegate& delegate, const Values& arguments) {
+            auto line = arguments.at(0).jsonOr(Json()).get<std::string>() + " "
+                + arguments.at(1).jsonOr(Json()).get<std::string>();
+            auto parameters = arguments.at(2).objectAs<TLBPluginArguments>();
+            for (auto& argument : parameters ? parameters->values : Values {})
+                line += " " + (argument.isObject() ? std::string("<object>") : argument.jsonOr(Json()).dump());
+            delegate.calls.push_back(line);
+            return Value();
+        }))
 
 namespace {
 
@@ -73,7 +75,8 @@ TEST_F(P2PDetailsTest, AgencyAndPurposeAddTheirRows)
 {
     auto full = open("P2P20260002");
     ASSERT_TRUE(full->sbTableView);
-    EXPECT_EQ(captions(*full, 0), (std::vector<std::string> { "产品名称", "理财类型", "合作伙伴", "担保机构", "产品介绍" }));
+    EXPECT_EQ(
+        captions(*full, 0), (std::vector<std::string> { "产品名称", "理财类型", "合作伙伴", "担保机构", "产品介绍" }));
     EXPECT_EQ(captions(*full, 1), (std::vector<std::string> { "投资单位", "单笔限额" }));
     EXPECT_EQ(captions(*full, 2), (std::vector<std::string> { "购买时间", "计息时间", "还款日", "还款方式" }));
     EXPECT_EQ(captions(*full, 3), (std::vector<std::string> { "融资用途", "用户协议>", "购买规则" }));
@@ -93,8 +96,9 @@ TEST_F(P2PDetailsTest, OnlyTheAgreementRowOpensAPage)
             screen->tableViewDidSelectRowAtIndexPath(*screen->sbTableView, NSIndexPath::indexPathForRow(row, section));
     settle();
     EXPECT_EQ(bus->calls,
-        (std::vector<std::string> { "TLFJRPodManager pushCuXiaoWebViewControllerFromNav:url:title:pro27:isShowCloseBtn: "
-                                    "<object> \""
+        (std::vector<std::string> {
+            "TLFJRPodManager pushCuXiaoWebViewControllerFromNav:url:title:pro27:isShowCloseBtn: "
+            "<object> \""
             + TLComUtilReqURL::wapDefaultUrl() + "/p2p_user_agreement.html\" \"用户协议\" null true" }));
 }
 

@@ -80,8 +80,8 @@ protected:
 
 TEST_F(P2PFillOrderTest, TheFiguresAndRowsOfThePackage)
 {
-    for (const char* text : { "聚金盒2期", "还款方式: 到期还本付息", "可投金额：69000.00元", "购买金额：", "理财券（2张理财券）",
-             "支付金额：0.00元", "我已阅读并同意", "<<产品购买协议>>" })
+    for (const char* text : { "聚金盒2期", "还款方式: 到期还本付息", "可投金额：69000.00元", "购买金额：",
+             "理财券（2张理财券）", "支付金额：0.00元", "我已阅读并同意", "<<产品购买协议>>" })
         EXPECT_TRUE(shows(text)) << text;
     EXPECT_EQ(entry()->placeholder(), "100起,单笔限额50000");
     EXPECT_TRUE(entry()->isNoPaste);
@@ -189,8 +189,8 @@ TEST_F(P2PFillOrderTest, ACouponRowWithoutAnAmountOpensNothing)
 
 TEST(TLFP2PFillOrderVC, ThePayTextHasTwoPlaces)
 {
-    const std::pair<const char*, const char*> cases[] { { "1000", "支付金额：1000.00元" }, { "0100", "支付金额：0100.00元" },
-        { "95.5", "支付金额：95.50元" }, { "1980.00", "支付金额：1980.00元" } };
+    const std::pair<const char*, const char*> cases[] { { "1000", "支付金额：1000.00元" },
+        { "0100", "支付金额：0100.00元" }, { "95.5", "支付金额：95.50元" }, { "1980.00", "支付金额：1980.00元" } };
     for (const auto& [amount, text] : cases)
         EXPECT_EQ(TLFP2PFillOrderVC::payText(amount), text) << amount;
 }
@@ -206,8 +206,8 @@ TEST_F(P2PFillOrderTest, TheOrderCarriesItsCouponAndAddressAndGoesToTheCashier)
     TLBAppInfo::shared()->baseInfo = TLBaseAppInfo::shared();
     TLBAppInfo::shared()->baseInfo->setStrIP("203.0.113.7");
     EXPECT_EQ(params(),
-        (Json { { "reqType", "P200000007" }, { "packageNo", "P2P20260002" }, { "userNo", "" }, { "orderAmount", "0100" },
-            { "loginId", "" }, { "clientIp", "203.0.113.7" } }));
+        (Json { { "reqType", "P200000007" }, { "packageNo", "P2P20260002" }, { "userNo", "" },
+            { "orderAmount", "0100" }, { "loginId", "" }, { "clientIp", "203.0.113.7" } }));
     request->aryCouponArray = { "FX0001" };
     EXPECT_EQ(params()["couponArray"], Json::array({ "FX0001" }));
     TLBAppInfo::shared()->baseInfo->setStrIP("");

@@ -51,8 +51,8 @@ protected:
     // An overview of the loopback service with the fields given over a plain open product.
     Ref<TLFP2PGaiShuVC> openWith(const Json& fields)
     {
-        Json data { { "packageNo", "P1" }, { "packageNm", "聚金盒1期" }, { "packageStat", "05" },
-            { "buyTime", "今天" }, { "rateStartTm", "明天" }, { "returnType", "到期还本付息" } };
+        Json data { { "packageNo", "P1" }, { "packageNm", "聚金盒1期" }, { "packageStat", "05" }, { "buyTime", "今天" },
+            { "rateStartTm", "明天" }, { "returnType", "到期还本付息" } };
         for (auto& [key, value] : fields.items())
             data[key] = value;
         answer("P200000002", data, { { "serverTime", nowText() } });
@@ -73,7 +73,8 @@ Json activities(int count, const std::string& shortName = "返现")
 {
     Json list = Json::array();
     for (int index = 0; index < count; ++index)
-        list.push_back({ { "atShortName", shortName }, { "atColor", "#FF9900" }, { "atName", "活动" + std::to_string(index) } });
+        list.push_back(
+            { { "atShortName", shortName }, { "atColor", "#FF9900" }, { "atName", "活动" + std::to_string(index) } });
     return list;
 }
 
@@ -174,8 +175,8 @@ TEST_F(P2POverviewTest, FactsActivitiesAndMessagesShapeTheRows)
         SCOPED_TRACE(c.fields.dump());
         auto screen = openWith(c.fields);
         EXPECT_EQ(rows(*screen, 2), c.facts);
-        auto last = std::dynamic_pointer_cast<TLFP2PGaiShuCell>(screen->tableViewCellForRowAtIndexPath(
-            *screen->sbTableView, NSIndexPath::indexPathForRow(c.facts - 1, 2)));
+        auto last = std::dynamic_pointer_cast<TLFP2PGaiShuCell>(
+            screen->tableViewCellForRowAtIndexPath(*screen->sbTableView, NSIndexPath::indexPathForRow(c.facts - 1, 2)));
         ASSERT_TRUE(last);
         EXPECT_EQ(last->labCellKey->text(), c.lastFact);
         EXPECT_DOUBLE_EQ(height(*screen, 0, 0), 0.001) << "no messages";
@@ -274,7 +275,11 @@ TEST_F(P2POverviewTest, TheShareBodyAndTheRouteData)
     EXPECT_EQ(body["goodName"], "聚金盒2期");
     EXPECT_EQ(body["productId"], "P2P20260002");
     EXPECT_EQ(body["shareUrl"], "https://m.tulo.example/finance/p2p.html");
-    EXPECT_EQ(body["placeHolder"].get<std::string>().find("我在 @途洛在线 发现这个东东不错~，快来看看吧！【年化8.5%，100元起投】https://m.tulo.example/finance/p2p.html\r\n下载途洛在线iPhone客户端:"), 0u);
+    EXPECT_EQ(
+        body["placeHolder"].get<std::string>().find("我在 @途洛在线 "
+                                                    "发现这个东东不错~，快来看看吧！【年化8.5%，100元起投】https://"
+                                                    "m.tulo.example/finance/p2p.html\r\n下载途洛在线iPhone客户端:"),
+        0u);
 
     for (const auto& [data, expected] : std::vector<std::pair<Json, std::string>> {
              { { { "strPackageNo", "P2P20260003" } }, "P2P20260003" }, { { { "strPackageNo", nullptr } }, "" } }) {
@@ -301,7 +306,8 @@ TEST(TLFP2PGaiShuHeadView, AtMostTwoTagsUpToTheFirstEmptyOneAndOnlyThoseThatFit)
     };
     EXPECT_EQ(shown(Json::array({ "热销", "加息", "新手" })), "热销|加息|");
     EXPECT_EQ(shown(Json::array({ "热销", "", "加息" })), "热销|");
-    EXPECT_EQ(shown(Json::array({ "这是一个放不下的很长标签", "加息" })), "加息|") << "a tag that does not fit is skipped";
+    EXPECT_EQ(shown(Json::array({ "这是一个放不下的很长标签", "加息" })), "加息|")
+        << "a tag that does not fit is skipped";
     EXPECT_EQ(shown(Json()), "");
 }
 

@@ -45,14 +45,14 @@ double tagWidth(const std::string& text)
 TEST(TLP2PPublicUnit, TheEnvelopeSignsOneTimeAndRefusesWhatIsNoDictionary)
 {
     Clock::useManual(1767225600.25);
-    auto envelope = TLP2PPublicUnit::getP2PRequestEncryptDict(Json { { "reqType", "P200000003" }, { "packageNo", "" } });
+    auto envelope
+        = TLP2PPublicUnit::getP2PRequestEncryptDict(Json { { "reqType", "P200000003" }, { "packageNo", "" } });
     ASSERT_EQ(envelope.size(), 5u);
     EXPECT_EQ(envelope["reqTime"], "1767225600250.000000");
     EXPECT_EQ(envelope["systemNo"], "0002");
     EXPECT_EQ(envelope["version"], "3.0");
-    auto expectedSign = TLBCommonCrypto::md5Encrypt(
-        "0002" + envelope["reqTime"].get<std::string>() + envelope["encReqInfo"].get<std::string>()
-        + TLBCommonCrypto::keyOfJR("md5"));
+    auto expectedSign = TLBCommonCrypto::md5Encrypt("0002" + envelope["reqTime"].get<std::string>()
+        + envelope["encReqInfo"].get<std::string>() + TLBCommonCrypto::keyOfJR("md5"));
     EXPECT_EQ(envelope["sign"], expectedSign.value_or("?"));
     EXPECT_EQ(TLP2PPublicUnit::getP2PResponseDecryptAES(envelope["encReqInfo"]),
         (Json { { "packageNo", "" }, { "reqType", "P200000003" } }));
@@ -146,7 +146,8 @@ TEST_F(P2PTest, TheOverviewCarriesTheOuterServerTimeAndNoMemberWithoutALogin)
     EXPECT_EQ(model->serverTime, "20261218100000");
     EXPECT_TRUE(model->packageActivityExplain.empty()) << "a reply without messages has none";
     ASSERT_EQ(model->activityPackageTitle.size(), 2u);
-    EXPECT_DOUBLE_EQ(model->activityPackageTitle[1]->fltHeight, TLFP2PGaiShuRequest::activityHeight("加息", "加息1%", 2));
+    EXPECT_DOUBLE_EQ(
+        model->activityPackageTitle[1]->fltHeight, TLFP2PGaiShuRequest::activityHeight("加息", "加息1%", 2));
 }
 
 TEST_F(P2PTest, AnInvestCheckRefusalKeepsItsFiguresOnlyWhenItCarriesThem)
@@ -163,7 +164,8 @@ TEST_F(P2PTest, AnInvestCheckRefusalKeepsItsFiguresOnlyWhenItCarriesThem)
         { { "isSuccess", "N" }, { "resDesc", "该产品已投满" } });
     auto withFigures = check();
     ASSERT_TRUE(withFigures);
-    EXPECT_EQ(withFigures->packageStat + " " + withFigures->leftAmount + " " + withFigures->resDesc, "06 0 该产品已投满");
+    EXPECT_EQ(
+        withFigures->packageStat + " " + withFigures->leftAmount + " " + withFigures->resDesc, "06 0 该产品已投满");
 
     answer("P200000005", Json(), { { "isSuccess", "N" }, { "resDesc", "系统繁忙" } });
     EXPECT_FALSE(check());
