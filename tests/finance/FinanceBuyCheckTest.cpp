@@ -25,18 +25,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-void registerFamilyScreens()
-{
-    for (const char* name : { "TLFPJXiangQingVC", "TLFPJFillOrderVC", "TLFP2PGaiShuVC", "TLFP2PFillOrderVC",
-             "TLFGuShouGaiShuVC", "TLFGSFillOrderVC" })
-        ScreenStandIns::registerScreen(name, { "strPackageNo", "prop27" });
-    ScreenStandIns::reset();
-}
+// The P2P screens are the program's own: they are recorded in place while the test lasts.
+struct FamilyScreens {
+    FamilyScreens()
+    {
+        for (const char* name : { "TLFPJXiangQingVC", "TLFPJFillOrderVC", "TLFGuShouGaiShuVC", "TLFGSFillOrderVC" })
+            ScreenStandIns::registerScreen(name, { "strPackageNo", "prop27" });
+        for (const char* name : { "TLFP2PGaiShuVC", "TLFP2PFillOrderVC" })
+            ScreenStandIns::replaceScreen(name, { "strPackageNo", "prop27" });
+        ScreenStandIns::reset();
+    }
+    ~FamilyScreens() { ScreenStandIns::restoreReplaced(); }
+};
 
 Ref<TLMJRPackageInf> product(const std::string& packageNo, const std::string& packageType)
 {
@@ -75,7 +81,7 @@ struct ListScreen {
 
 TEST(TLMJRPackageDB, EachFamilyOpensItsOwnDetail)
 {
-    registerFamilyScreens();
+    FamilyScreens screens;
     ListScreen list;
     for (const char* family : { "010", "020", "030", "040", "060" })
         list.db->jumpToPackageDetailPageWithInf(product(std::string("N") + family, family), list.screen);
@@ -97,11 +103,19 @@ protected:
     void SetUp() override
     {
         DemoStoreRunTest::SetUp();
-        registerFamilyScreens();
+        screens.emplace();
         ASSERT_TRUE(logIn("tulo_demo"));
         TLFUserInfo::shared()->profileID = "D100000001";
         store->takeReceivedLines();
     }
+
+    void TearDown() override
+    {
+        screens.reset();
+        DemoStoreRunTest::TearDown();
+    }
+
+    std::optional<FamilyScreens> screens;
 
     // Runs the check and waits until the store has answered and the answer was handled.
     std::vector<std::string> check(ListScreen& list, const Ref<TLMJRPackageInf>& checked)
@@ -185,7 +199,7 @@ TEST_F(FinanceBuyCheckTest, TheOrderCheckOpensTheCashierRequestInside)
 
 TEST(TLMJRPackageDB, OnlyAnOpenAnswerOpensTheFillOrderAndOnlyAStockRefusalUpdatesTheRow)
 {
-    registerFamilyScreens();
+    FamilyScreens screens;
     FakeBackEnd backEnd;
     ASSERT_TRUE(backEnd.start());
     NSBundle::mainBundle()->setSettingForTesting("TLComUtil.host.financeMobile.production", backEnd.baseURL());

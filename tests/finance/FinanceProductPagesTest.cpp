@@ -37,7 +37,7 @@ protected:
         DemoStoreRunTest::SetUp();
         FinanceStandIns::registerNeighbours();
         for (const char* name : { "TLFP2PGaiShuVC", "TLFP2PFillOrderVC" })
-            ScreenStandIns::registerScreen(name, { "strPackageNo", "prop27" });
+            ScreenStandIns::replaceScreen(name, { "strPackageNo", "prop27" });
         ScreenStandIns::reset();
         TLFBaseUserInfo::shared()->isLogined = false;
         window->initWithFrame(UIScreen::mainScreen()->bounds());
@@ -49,6 +49,7 @@ protected:
     {
         window->setHidden(true);
         TLFBaseUserInfo::shared()->isLogined = false;
+        ScreenStandIns::restoreReplaced();
         DemoStoreRunTest::TearDown();
     }
 

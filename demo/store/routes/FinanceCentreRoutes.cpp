@@ -76,9 +76,10 @@ DEMO_FINANCE_REQUEST(P200000015)
     auto data = financeCentreData();
     auto orders = data.value("orders", Json::object());
     auto orderNo = DemoJson::text(params, "orderNo");
-    if (!orders.is_object() || !orders.contains(orderNo))
+    auto placed = DemoFinance::runOrder(state, orderNo);
+    if (!placed && (!orders.is_object() || !orders.contains(orderNo)))
         return { .resDesc = "订单不存在" };
-    auto order = orders[orderNo];
+    auto order = placed ? *placed : orders[orderNo];
     auto siteAccount = DemoJson::string(data, "siteAccount");
     auto reqInfo = cashierSealed({ { "version", "0.1" }, { "siteAccount", siteAccount }, { "orderNo", orderNo },
         { "orderType", DemoJson::text(params, "orderType") }, { "orderMoney", DemoJson::string(order, "orderMoney") },

@@ -72,6 +72,18 @@ std::string financeMoney(const Decimal& value) { return DemoCatalogue::moneyText
 
 }
 
+std::optional<std::string> DemoFinance::couponPayAmount(
+    DemoState& state, const std::string& couponId, const std::string& amountText)
+{
+    auto amount = Decimal::fromString(amountText);
+    for (auto& coupon : financeCouponsHeld(state))
+        if (DemoJson::string(coupon, "couponId") == couponId)
+            return financeCouponUsable(coupon, amount)
+                ? std::optional(financeMoney(amount.subtract(financeCouponValue(coupon))))
+                : std::nullopt;
+    return std::nullopt;
+}
+
 // The check of a coupon against a purchase.
 DEMO_FINANCE_REQUEST(P600000001)
 {

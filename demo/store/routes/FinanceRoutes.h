@@ -41,6 +41,12 @@ std::string sealed(const std::string& text);
 std::string crowdfundingSealed(const std::string& text);
 // The amount of a crowdfunding pay trade id ("payType" "7" at the older pay dispatcher); nothing for another.
 std::optional<std::string> crowdfundingTradeAmount(DemoState& state, const std::string& tradeId);
+// The amount to pay for a purchase of `amount` with the member's coupon `couponId` (the amount less the coupon's
+// value, in decimal); nothing for a coupon the member does not hold or that this purchase cannot use.
+std::optional<std::string> couponPayAmount(DemoState& state, const std::string& couponId, const std::string& amount);
+// An order placed during the run ("B001" P2P orders): its amounts and whether it can still be paid ("failType" "1"
+// until its pay time is over, then "2"); nothing for any other order.
+std::optional<Json> runOrder(DemoState& state, const std::string& orderNo);
 // The content page of a finance page key (demo/data/finance/pages/KEY.json); nothing for any other key.
 std::optional<Json> contentPage(const std::string& keyProms);
 

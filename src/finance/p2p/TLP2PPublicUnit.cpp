@@ -13,3 +13,8 @@ Json TLP2PPublicUnit::getP2PResponseDecryptAES(const Json& reply)
 {
     return TLJRPublicUnit::getJRResponseDecryptAES(reply);
 }
+
+Json TLP2PPublicUnit::openedReply(const Json& decodedReply)
+{
+    return getP2PResponseDecryptAES(decodedReply.is_object() ? decodedReply.value("encReqInfo", Json()) : Json());
+}

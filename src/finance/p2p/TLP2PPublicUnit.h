@@ -10,4 +10,6 @@ public:
     static Json getP2PRequestEncryptDict(const Json& params);
     // The decrypted reply read leniently as JSON; null when it does not open.
     static Json getP2PResponseDecryptAES(const Json& reply);
+    // The opened "encReqInfo" of a decoded reply; null when the reply has none or it does not open.
+    static Json openedReply(const Json& decodedReply);
 };

@@ -1,0 +1,221 @@
+// The demo finance service's P2P lending: a package's overview ("P200000002"), details ("P200000003"), invest check
+// ("P200000005"), fill-order figures ("P500000002") and the order ("P200000007"), from demo/data/finance/p2p.json.
+// Every P2P package of the lists has an overview; a few have their own: one open with activities and messages, one
+// with a last chance that is full by the time it is checked, one full, one repaying and one that starts selling 125
+// seconds after its overview is first asked for. An order needs 100 to 50,000 within the amount still open, which
+// falls with each order of the run; it may use one of the member's coupons and is to be paid within 30 minutes on
+// the run's clock (state "financeP2P").
+
+#include "demo/store/routes/FinanceRoutes.h"
+
+#include "demo/store/routes/DemoCatalogue.h"
+
+#include "demo/store/DemoStore.h"
+
+#include "platform/core/Decimal.h"
+#include "platform/core/NSDate.h"
+#include "platform/core/NSDateFormatter.h"
+#include "platform/core/NSFileManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+Json p2pData()
+{
+    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/finance/p2p.json");
+    auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
+    return data.is_object() ? data : Json::object();
+}
+
+Json p2pSection(const Json& data, const char* key)
+{
+    auto section = data.value(key, Json::object());
+    return section.is_object() ? section : Json::object();
+}
+
+// The fields of `extra` over those of `base`.
+Json p2pMerged(Json base, const Json& extra)
+{
+    if (extra.is_object())
+        for (auto& [key, value] : extra.items())
+            base[key] = value;
+    return base;
+}
+
+double p2pNow() { return NSDate::date().timeIntervalSince1970(); }
+
+// Seconds until a package that opens during the run starts selling; nothing for one without a start.
+std::optional<double> p2pSecondsToStart(const std::string& packageNo, DemoState& state)
+{
+    auto starts = p2pSection(p2pData(), "startsAfterSeconds");
+    if (!starts.contains(packageNo) || !starts[packageNo].is_number())
+        return std::nullopt;
+    auto& asked = state.section("financeP2P")["firstAsked"];
+    if (!asked.is_object() || !asked.contains(packageNo))
+        asked[packageNo] = p2pNow();
+    return std::max(0.0, starts[packageNo].get<double>() - (p2pNow() - asked[packageNo].get<double>()));
+}
+
+// The package's number in its family's list ("P2P20260012" → 12); 0 for another.
+int p2pNumber(const std::string& packageNo)
+{
+    int number = 0;
+    return std::sscanf(packageNo.c_str(), "P2P2026%4d", &number) == 1 ? number : 0;
+}
+
+Json p2pOverview(const std::string& packageNo, DemoState& state)
+{
+    auto data = p2pData();
+    auto overview = p2pSection(data, "overview");
+    overview["packageNo"] = packageNo;
+    overview["packageNm"] = "聚金盒" + std::to_string(p2pNumber(packageNo)) + "期";
+    overview["packageStat"] = "05";
+    overview["startOverTime"] = "0";
+    overview = p2pMerged(overview, p2pSection(data, "packages").value(packageNo, Json::object()));
+    if (auto seconds = p2pSecondsToStart(packageNo, state)) {
+        overview["packageStat"] = *seconds > 0 ? "04" : "05";
+        overview["startOverTime"] = std::to_string(static_cast<long long>(std::ceil(*seconds)));
+    }
+    return overview;
+}
+
+Decimal p2pOpenAmount(const std::string& packageNo, DemoState& state)
+{
+    auto open = Decimal::fromString(DemoJson::string(p2pSection(p2pData(), "fillOrder"), "openAmount"));
+    auto& taken = state.section("financeP2P")["taken"];
+    if (taken.is_object() && taken.contains(packageNo) && taken[packageNo].is_string())
+        open = open.subtract(Decimal::fromString(taken[packageNo].get<std::string>()));
+    return open;
+}
+
+std::string p2pMoney(const Decimal& amount) { return DemoCatalogue::moneyText(amount); }
+
+DemoFinance::Answer p2pRefusal(const std::string& resDesc, const std::string& packageNo, DemoState& state)
+{
+    return { .data = { { "packageNo", packageNo }, { "packageLeftAmount", p2pMoney(p2pOpenAmount(packageNo, state)) },
+                 { "packageLeftAmountUnit", "元" } },
+        .resDesc = resDesc };
+}
+
+}
+
+std::optional<Json> DemoFinance::runOrder(DemoState& state, const std::string& orderNo)
+{
+    auto& orders = state.section("financeP2P")["orders"];
+    if (!orders.is_object() || !orders.contains(orderNo))
+        return std::nullopt;
+    auto order = orders[orderNo];
+    auto left = std::max(0.0, order.value("deadline", 0.0) - p2pNow());
+    order["leftTime"] = std::to_string(static_cast<long long>(left));
+    order["failType"] = left > 0 ? "1" : "2";
+    order["oderStat"] = left > 0 ? "B001" : "B004";
+    order["note"] = left > 0 ? "请在30分钟内完成支付" : "订单已超过支付时限";
+    return order;
+}
+
+DEMO_FINANCE_REQUEST(P200000002) { return { .data = p2pOverview(DemoJson::text(params, "packageNo"), state) }; }
+
+DEMO_FINANCE_REQUEST(P200000003)
+{
+    auto data = p2pData();
+    auto packageNo = DemoJson::text(params, "packageNo");
+    auto overview = p2pOverview(packageNo, state);
+    auto details
+        = p2pMerged(p2pSection(data, "details"), p2pSection(data, "detailsOf").value(packageNo, Json::object()));
+    details["packageNo"] = packageNo;
+    details["packageNm"] = overview.value("packageNm", Json(""));
+    details["packageStat"] = overview.value("packageStat", Json(""));
+    return { .data = details };
+}
+
+// The invest check: the package's figures now; anything but an open package refuses with its state.
+DEMO_FINANCE_REQUEST(P200000005)
+{
+    auto packageNo = DemoJson::text(params, "packageNo");
+    auto overview = p2pOverview(packageNo, state);
+    Json figures { { "packageStat", overview.value("packageStat", Json("")) },
+        { "leftAmount", overview.value("leftAmount", Json("")) }, { "leftAmountUnit", "元" },
+        { "soldPro", overview.value("soldPro", Json("")) }, { "soldProUnit", "%" } };
+    auto checks = p2pSection(p2pData(), "investCheck");
+    if (checks.contains(packageNo)) {
+        auto check = checks[packageNo];
+        return { .data = p2pMerged(figures, check.value("data", Json::object())),
+            .resDesc = DemoJson::string(check, "resDesc") };
+    }
+    auto stat = DemoJson::string(figures, "packageStat");
+    if (stat == "05" || stat == "A1") {
+        figures["packageStat"] = "05";
+        return { .data = figures };
+    }
+    return { .data = figures, .resDesc = stat == "04" ? "该产品尚未开始销售" : "该产品当前不可购买" };
+}
+
+DEMO_FINANCE_REQUEST(P500000002)
+{
+    auto packageNo = DemoJson::text(params, "packageNo");
+    auto overview = p2pOverview(packageNo, state);
+    auto info = p2pSection(p2pData(), "fillOrder");
+    info.erase("openAmount");
+    info.erase("payMinutes");
+    for (auto key : { "packageNm", "packageRate", "packageRateUnit", "packageIssueVal", "packageIssueValUnit",
+             "packagePeriod", "packagePeriodUnit" })
+        info[key] = overview.value(key, Json(""));
+    info["packageNo"] = packageNo;
+    info["packageLeftAmount"] = p2pMoney(p2pOpenAmount(packageNo, state));
+    info["packageLeftAmountUnit"] = "元";
+    if (DemoFinance::callerLoginName() != "tulo_demo")
+        info["couponAvaliableCount"] = "0";
+    return { .data = info };
+}
+
+// The order: within the minimum, the limit and the amount still open, with at most one coupon.
+DEMO_FINANCE_REQUEST(P200000007)
+{
+    auto data = p2pData();
+    auto rules = p2pSection(data, "fillOrder");
+    auto packageNo = DemoJson::text(params, "packageNo");
+    auto amount = Decimal::fromString(DemoJson::text(params, "orderAmount"));
+    auto minimum = Decimal::fromString(DemoJson::string(rules, "purchaseAmount"));
+    auto limit = Decimal::fromString(DemoJson::string(rules, "limitPerTxn"));
+    auto open = p2pOpenAmount(packageNo, state);
+    if (amount.isNaN() || amount.compare(minimum) < 0)
+        return p2pRefusal("购买金额不能低于" + DemoJson::string(rules, "purchaseAmount") + "元", packageNo, state);
+    if (amount.compare(limit) > 0)
+        return p2pRefusal("单笔购买金额不能超过" + DemoJson::string(rules, "limitPerTxn") + "元", packageNo, state);
+    if (amount.compare(open) > 0)
+        return p2pRefusal("可投金额不足", packageNo, state);
+    auto pay = p2pMoney(amount);
+    auto coupons = params.value("couponArray", Json::array());
+    if (coupons.is_array() && !coupons.empty()) {
+        auto couponId = coupons[0].is_string() ? coupons[0].get<std::string>() : std::string();
+        auto withCoupon = DemoFinance::couponPayAmount(state, couponId, p2pMoney(amount));
+        if (!withCoupon)
+            return p2pRefusal("该理财券不满足使用条件", packageNo, state);
+        pay = *withCoupon;
+    }
+    auto& run = state.section("financeP2P");
+    auto& taken = run["taken"];
+    auto already = taken.is_object() && taken.contains(packageNo) && taken[packageNo].is_string()
+        ? Decimal::fromString(taken[packageNo].get<std::string>())
+        : Decimal::zero();
+    taken[packageNo] = already.add(amount).toString();
+    auto count = run.value("count", 0) + 1;
+    run["count"] = count;
+    NSDateFormatter format;
+    format.setDateFormat("yyyyMMdd");
+    char serial[8];
+    std::snprintf(serial, sizeof serial, "%04d", 8000 + count);
+    auto orderNo = "JR" + format.stringFromDate(NSDate::date()) + serial;
+    auto payMinutes = rules.value("payMinutes", 30);
+    run["orders"][orderNo] = { { "orderMoney", p2pMoney(amount) }, { "payMoney", pay }, { "orderType", "31" },
+        { "packageNo", packageNo }, { "packageNm", p2pOverview(packageNo, state).value("packageNm", Json("")) },
+        { "deadline", p2pNow() + payMinutes * 60.0 },
+        { "payNote", "温馨提示：聚金盒到期后本金和收益将自动转入您的稳钱袋" } };
+    return { .data = { { "orderNo", orderNo }, { "packageNo", packageNo }, { "orderAmount", pay },
+                 { "orderAmountUnit", "元" }, { "packageLeftAmount", p2pMoney(open.subtract(amount)) },
+                 { "packageLeftAmountUnit", "元" }, { "leftTime", std::to_string(payMinutes * 60) } } };
+}
