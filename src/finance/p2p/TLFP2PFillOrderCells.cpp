@@ -13,6 +13,8 @@
 #include "platform/core/Text.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"

@@ -7,6 +7,8 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
