@@ -231,12 +231,17 @@ protected:
     void SetUp() override
     {
         SeatOrderPayTest::SetUp();
-        ScreenStandIns::registerScreen("TLXuanZuoOrderVC", {});
-        ScreenStandIns::registerScreen("TLXuanZuoDetailVC", { "orderID", "delegate" });
+        ScreenStandIns::replaceScreen("TLXuanZuoOrderVC", {});
+        ScreenStandIns::replaceScreen("TLXuanZuoDetailVC", { "orderID", "delegate" });
         ScreenStandIns::registerScreen("TLDuiHuanQuanOrderVC", {});
         ScreenStandIns::registerScreen("TLDHQOrderDetailVC", { "orderID", "delegate" });
         payStatus = 1;
         orderStatus = 5;
+    }
+    void TearDown() override
+    {
+        SeatOrderPayTest::TearDown();
+        ScreenStandIns::restoreReplaced();
     }
     Ref<TLPaySuccessVC> success(const Ref<UINavigationController>& stack, int type)
     {

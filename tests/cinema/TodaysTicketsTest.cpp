@@ -184,8 +184,8 @@ protected:
     void SetUp() override
     {
         MovieFilmsFixture::SetUp();
-        ScreenStandIns::registerScreen("TLXuanZuoDetailVC", { "orderID" });
-        ScreenStandIns::registerScreen("TLXuanZuoOrderVC", {});
+        ScreenStandIns::replaceScreen("TLXuanZuoDetailVC", { "orderID" });
+        ScreenStandIns::replaceScreen("TLXuanZuoOrderVC", {});
         ScreenStandIns::registerScreen("TLDuiHuanQuanOrderVC", {});
         logIn("P1");
         root = std::make_shared<TLMovieTabBarC>();
@@ -197,6 +197,11 @@ protected:
         tab = std::dynamic_pointer_cast<TLMyMovieVC>(stack->viewControllers().front());
         ASSERT_TRUE(tab);
         ScreenStandIns::reset();
+    }
+    void TearDown() override
+    {
+        MovieFilmsFixture::TearDown();
+        ScreenStandIns::restoreReplaced();
     }
 
     std::vector<std::string> rowTitles()
