@@ -8,6 +8,7 @@
 #include "src/cinema/orders/TLSubmitOrderParam.h"
 #include "src/foundation/Date.h"
 #include "src/foundation/TLBMoneyCompute.h"
+#include "src/foundation/TLBTool.h"
 #include "src/ui/base/ViewController.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -159,6 +160,8 @@ void DHQQueRenCell::selectNumbersButtonClick(UIControl&)
     Json settings;
     if (auto screen = std::dynamic_pointer_cast<TLXZOrderQueRenVC>(ViewController::viewController(*this)))
         settings = screen->siteSettings();
+    else
+        settings = TLBTool::getNSUserDefaultsValueForKey("MovieTotailSystemSet");
     auto choices = quantityChoices(settings);
     picker = std::make_shared<CustomPickerView>();
     picker->initWithFrame(UIScreen::mainScreen()->bounds());
