@@ -235,7 +235,8 @@ Json demoOrderRecord(DemoState& state, size_t index, bool detail)
     }
     Json record { { "orderID", orderID }, { "siteOrderNo", demoTime(base, "yyyyMMdd") + std::to_string(30001 + index) },
         { "createDate", demoTime(created) }, { "orderStatus", status }, { "payStatus", status == 1 ? 0 : 1 },
-        { "orderType", order.type }, { "mobile", "13912345678" }, { "payTypeName", status == 1 ? "" : "支付宝" },
+        // One issued order has no phone on record: its codes go wherever the member types.
+        { "orderType", order.type }, { "mobile", index == 2 ? "" : "13912345678" }, { "payTypeName", status == 1 ? "" : "支付宝" },
         { "productTotal", total }, { "discountTotal", "0.00" }, { "couponTotal", "0.00" }, { "total", total },
         { "canCancelOrder", status == 1 ? "1" : "0" }, { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" },
         // An unpaid order closes 15 minutes after it was made: the first has a minute left at the run's first look.
