@@ -233,8 +233,8 @@ protected:
         SeatOrderPayTest::SetUp();
         ScreenStandIns::replaceScreen("TLXuanZuoOrderVC", {});
         ScreenStandIns::replaceScreen("TLXuanZuoDetailVC", { "orderID", "delegate" });
-        ScreenStandIns::registerScreen("TLDuiHuanQuanOrderVC", {});
-        ScreenStandIns::registerScreen("TLDHQOrderDetailVC", { "orderID", "delegate" });
+        ScreenStandIns::replaceScreen("TLDuiHuanQuanOrderVC", {});
+        ScreenStandIns::replaceScreen("TLDHQOrderDetailVC", { "orderID", "delegate" });
         payStatus = 1;
         orderStatus = 5;
     }
@@ -298,7 +298,7 @@ TEST_F(PaySuccessTest, EnteredAnyOtherWayTheOrderButtonDoesNothingAndBrowsingGoe
 
 TEST_F(PaySuccessTest, FromTheAccountCentreTheOrderOpensInTheCinemaOrdersOfItsState)
 {
-    ScreenStandIns::registerScreen("TLMovieOrderListVC", { "orderStatus" });
+    ScreenStandIns::replaceScreen("TLMovieOrderListVC", { "orderStatus" });
     for (const char* type : { "1", "0", "2" }) {
         SCOPED_TRACE(type);
         auto home = std::make_shared<SBViewController>();

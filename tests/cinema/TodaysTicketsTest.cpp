@@ -186,7 +186,7 @@ protected:
         MovieFilmsFixture::SetUp();
         ScreenStandIns::replaceScreen("TLXuanZuoDetailVC", { "orderID" });
         ScreenStandIns::replaceScreen("TLXuanZuoOrderVC", {});
-        ScreenStandIns::registerScreen("TLDuiHuanQuanOrderVC", {});
+        ScreenStandIns::replaceScreen("TLDuiHuanQuanOrderVC", {});
         logIn("P1");
         root = std::make_shared<TLMovieTabBarC>();
         push(root);

@@ -175,10 +175,8 @@ void TLXuanZuoDetailVC::showOrder()
         superNavBarView->btnRight()->setHidden(!(unpaid && detailItem->canCancelOrder));
 
     if (unpaid) {
-        bottomBar = OrderScreenParts::bottomBar(size);
-        bottomBar->addSubview(TLBButton::getTypeB21WithFrame(CGRectMake(115, 7, size.width - 230, 36),
+        addBar(TLBButton::getTypeB21WithFrame(CGRectMake(115, 7, size.width - 230, 36),
             TLBControlAction { self_, &TLXuanZuoDetailVC::payBtnClick }, "立即支付"));
-        view()->addSubview(bottomBar);
         detailTableView->setFrame(CGRectMake(0, 129, size.width, size.height - 129));
         timeView = std::make_shared<TLXuanZuoTimeView>();
         view()->addSubview(timeView);
@@ -201,12 +199,7 @@ void TLXuanZuoDetailVC::showOrder()
     detailTableView->setFrame(CGRectMake(0, 154, size.width, size.height - 154));
     auto inset = detailTableView->contentInset();
     if (detailItem->orderStatus == 5) {
-        bottomBar = OrderScreenParts::bottomBar(size);
-        auto resend = TLBButton::getTypeB20WithFrame(CGRectMake((size.width - 90) / 2, 7, 90, 36),
-            TLBControlAction { self_, &TLXuanZuoDetailVC::reSendDuiHuanMaBtnClick }, "重发兑换码");
-        resend->setEnabled(detailItem->canSendSMSDeliveryNotify);
-        bottomBar->addSubview(resend);
-        view()->addSubview(bottomBar);
+        addResendBar();
         inset.bottom = 50;
     } else {
         inset.bottom = 0;
@@ -217,6 +210,29 @@ void TLXuanZuoDetailVC::showOrder()
     summary->setContent(detailItem);
     cellArray = { tickets, summary };
     detailTableView->reloadData();
+}
+
+Ref<UIImageView> TLXuanZuoDetailVC::addBar(const Ref<UIView>& button)
+{
+    bottomBar = OrderScreenParts::bottomBar(detailScreenSize());
+    bottomBar->addSubview(button);
+    view()->addSubview(bottomBar);
+    return bottomBar;
+}
+
+void TLXuanZuoDetailVC::addResendBar()
+{
+    auto width = detailScreenSize().width;
+    auto resend = TLBButton::getTypeB20WithFrame(CGRectMake((width - 90) / 2, 7, 90, 36),
+        TLBControlAction { self<TLXuanZuoDetailVC>(), &TLXuanZuoDetailVC::reSendDuiHuanMaBtnClick }, "重发兑换码");
+    resend->setEnabled(detailItem->canSendSMSDeliveryNotify);
+    addBar(resend);
+}
+
+void TLXuanZuoDetailVC::tellDelegate()
+{
+    if (auto listener = delegate.lock())
+        listener->xuanZuoCancelOrder(orderID);
 }
 
 void TLXuanZuoDetailVC::requestFinished(const Json& result, TLFMovieBaseReq& request)
@@ -338,8 +354,8 @@ void TLXuanZuoDetailVC::reportEndAndPop()
         timeView->stopTimer();
     if (cancelOrderBlock)
         cancelOrderBlock();
-    else if (auto listener = delegate.lock())
-        listener->xuanZuoCancelOrder(orderID);
+    else
+        tellDelegate();
     if (auto navigation = navigationController())
         navigation->popViewControllerAnimated(true);
 }

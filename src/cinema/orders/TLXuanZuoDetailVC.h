@@ -97,9 +97,18 @@ public:
     Ref<UIAlertView> cancelAlert;
     bool expiryWaiting { false };
 
-private:
+protected:
     bool isUnpaid() const;
-    void showOrder();
+    // Lays the screen out for the loaded order; a kind of order lays out its own.
+    virtual void showOrder();
+    // The end of the order told to the delegate, when no block is set.
+    virtual void tellDelegate();
+    // The 50-point bar with one button, added to the screen.
+    Ref<UIImageView> addBar(const Ref<UIView>& button);
+    // The codes' bar of an issued order: "重发兑换码", enabled as the order allows.
+    void addResendBar();
+
+private:
     void showExpiredAlert();
     bool isShownNow() const;
     void dropAlerts();

@@ -43,7 +43,9 @@ Ref<UILabel> cardLabel(const CGRect& frame, double size, const Ref<UIColor>& col
     return label;
 }
 
-double wrappedHeight(const std::string& text, double size, double width)
+}
+
+double TLXuanZuoOrderCell::wrappedHeight(const std::string& text, double size, double width)
 {
     if (text.empty())
         return 0;
@@ -51,6 +53,8 @@ double wrappedHeight(const std::string& text, double size, double width)
         text, UIFont::systemFontOfSize(size), CGSizeMake(width, 100000), NSLineBreakMode::ByWordWrapping)
         .height;
 }
+
+namespace {
 
 Ref<TLProductitem> firstLine(const TLOrderListItem& order)
 {
@@ -129,6 +133,7 @@ void TLXuanZuoOrderCell::setContent(const Ref<TLOrderListItem>& order)
     const TLProductitem& product = line ? *line : blank;
     movieTitleLabel->setText(product.productName);
     movieAddressLabel->setText(placeOf(product));
+    movieDetailLabel->setHidden(false);
     movieDateLabel->setText(
         Date::getTimeType(product.foretellShowDate, "yyyy年MM月dd日 HH:mm").value_or(product.foretellShowDate));
     movieDetailLabel->setText(std::to_string(product.productQuantity) + "张（" + product.seatName + "）");
@@ -137,17 +142,21 @@ void TLXuanZuoOrderCell::setContent(const Ref<TLOrderListItem>& order)
     paymentStateLabel->setText(order ? order->payStateStr : std::string());
     payButton->setHidden(!order || order->orderStatus != 1);
 
+    layOutLines({ { movieTitleLabel, width - 100 }, { movieAddressLabel, width - 100 }, { movieDateLabel, width - 30 },
+        { movieDetailLabel, width - 30 } });
+}
+
+void TLXuanZuoOrderCell::layOutLines(const std::vector<std::pair<Ref<UILabel>, double>>& lines)
+{
+    double width = listScreenSize().width;
     double top = 17;
-    double titleHeight = wrappedHeight(movieTitleLabel->text(), 17, width - 100);
-    movieTitleLabel->setFrame(CGRectMake(15, top, width - 100, titleHeight));
-    top += titleHeight + 5;
-    for (const auto& label : { movieAddressLabel, movieDateLabel, movieDetailLabel }) {
-        double labelWidth = label == movieAddressLabel ? width - 100 : width - 30;
-        double height = wrappedHeight(label->text(), 14, labelWidth);
+    for (size_t index = 0; index < lines.size(); ++index) {
+        const auto& [label, labelWidth] = lines[index];
+        double height = wrappedHeight(label->text(), index == 0 ? 17 : 14, labelWidth);
         label->setFrame(CGRectMake(15, top, labelWidth, height));
         top += height + 5;
     }
-    double dashesTop = CGRectGetMaxY(movieDetailLabel->frame()) + 10;
+    double dashesTop = lines.empty() ? 17 : CGRectGetMaxY(lines.back().first->frame()) + 10;
     _dashes->setFrame(CGRectMake(0, dashesTop, width, 2));
     _priceCaption->setFrame(CGRectMake(15, dashesTop + 2, 80, 45));
     orderPriceLabel->setFrame(CGRectMake(85, dashesTop + 2, width - 165, 45));
@@ -193,7 +202,7 @@ void TLXuanZuoOrderVC::viewDidLoad()
 {
     TLBaseMovieVC::viewDidLoad();
     auto size = listScreenSize();
-    createNavBarViewWithTitle("选座票订单");
+    createNavBarViewWithTitle(screenTitle());
     createNavLeftBtnWithItem(
         SBNavItem(std::string()), TLBControlAction { self<TLXuanZuoOrderVC>(), &TLXuanZuoOrderVC::btnClickBack });
     xuanZuoTableView = TLBTableView::getWithFrame(
@@ -220,7 +229,7 @@ void TLXuanZuoOrderVC::startPage(long long pageIndex, bool withIndicator)
         orderListRequest->setNetHUDShowView(view());
     orderListRequest->param->pageIndex = pageIndex;
     orderListRequest->param->pageSize = 10;
-    orderListRequest->param->orderType = 2;
+    fillQuery(*orderListRequest->param);
     orderListRequest->startFor(std::static_pointer_cast<TLFMovieRequestOwner>(self<TLXuanZuoOrderVC>()));
 }
 
@@ -253,7 +262,7 @@ void TLXuanZuoOrderVC::requestFinished(const Json& result, TLFMovieBaseReq& requ
     xuanZuoTableView->didLoadFinish();
     auto size = listScreenSize();
     if (orderArray.empty())
-        showEmptyViewForText(emptyText, CGRectMake(0, 64, size.width, size.height - 64));
+        showEmptyViewForText(emptyMessage(), CGRectMake(0, 64, size.width, size.height - 64));
     else
         hiddenEmptyView();
 }
@@ -265,7 +274,9 @@ void TLXuanZuoOrderVC::requestFail(const Json&, TLFMovieBaseReq& request)
     reLoadButtonClicked = false;
 }
 
-Ref<UITableViewCell> TLXuanZuoOrderVC::tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
+void TLXuanZuoOrderVC::fillQuery(TLOrderListParam& query) const { query.orderType = 2; }
+
+Ref<UITableViewCell> TLXuanZuoOrderVC::cellForOrder(UITableView& tableView, const Ref<TLOrderListItem>& order)
 {
     auto cell = std::dynamic_pointer_cast<TLXuanZuoOrderCell>(tableView.dequeueReusableCellWithIdentifier("TLXuanZuoOrderCell"));
     if (!cell) {
@@ -273,17 +284,27 @@ Ref<UITableViewCell> TLXuanZuoOrderVC::tableViewCellForRowAtIndexPath(UITableVie
         cell->initWithStyle(UITableViewCellStyle::Default, "TLXuanZuoOrderCell");
         cell->setDelegate(std::static_pointer_cast<TLXuanZuoOrderDelegate>(self<TLXuanZuoOrderVC>()));
     }
+    cell->setContent(order);
+    return cell;
+}
+
+double TLXuanZuoOrderVC::heightOf(const TLOrderListItem& order) const { return TLXuanZuoOrderCell::heightForOrder(order); }
+
+Ref<UITableViewCell> TLXuanZuoOrderVC::tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
+{
     auto row = static_cast<size_t>(indexPath.row());
-    cell->setIndexPath(indexPath);
-    cell->setContent(row < orderArray.size() ? orderArray[row] : nullptr);
-    cell->setFootLineHidden(row + 1 == orderArray.size());
+    auto cell = cellForOrder(tableView, row < orderArray.size() ? orderArray[row] : nullptr);
+    if (auto card = std::dynamic_pointer_cast<TLXuanZuoOrderCell>(cell)) {
+        card->setIndexPath(indexPath);
+        card->setFootLineHidden(row + 1 == orderArray.size());
+    }
     return cell;
 }
 
 std::optional<CGFloat> TLXuanZuoOrderVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
     auto row = static_cast<size_t>(indexPath.row());
-    return row < orderArray.size() ? TLXuanZuoOrderCell::heightForOrder(*orderArray[row]) : 0;
+    return row < orderArray.size() ? heightOf(*orderArray[row]) : 0;
 }
 
 void TLXuanZuoOrderVC::markCancelled(const Ref<UITableView>& table, const NSIndexPath& indexPath, TLOrderListItem& order)
@@ -302,32 +323,51 @@ void TLXuanZuoOrderVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, 
     auto row = static_cast<size_t>(indexPath.row());
     if (row >= orderArray.size())
         return;
-    auto order = orderArray[row];
+    openDetail(orderArray[row], indexPath);
+}
+
+std::function<void()> TLXuanZuoOrderVC::cancelBlockFor(const Ref<TLOrderListItem>& order, const NSIndexPath& indexPath) const
+{
+    WeakRef<UITableView> weakTable = xuanZuoTableView;
+    return [weakTable, indexPath, order] { markCancelled(weakTable.lock(), indexPath, *order); };
+}
+
+void TLXuanZuoOrderVC::openDetail(const Ref<TLOrderListItem>& order, const NSIndexPath& indexPath)
+{
     auto detail = std::make_shared<TLXuanZuoDetailVC>();
     detail->orderID = order->orderID;
-    WeakRef<UITableView> weakTable = xuanZuoTableView;
-    detail->cancelOrderBlock = [weakTable, indexPath, order] { markCancelled(weakTable.lock(), indexPath, *order); };
+    detail->cancelOrderBlock = cancelBlockFor(order, indexPath);
     if (auto navigation = navigationController())
         navigation->pushViewController(detail, true);
+}
+
+void TLXuanZuoOrderVC::openPay(const TLOrderListItem& order)
+{
+    MovieScreens::push(navigationController(), "TLXZPayQueRenVC",
+        { { "orderID", Value(order.orderID) }, { "siteOrderNo", Value(order.siteOrderNo) },
+            { "fromOrdersy", Value(0LL) } });
 }
 
 void TLXuanZuoOrderVC::clickPayButton(std::int32_t row)
 {
     if (row < 0 || static_cast<size_t>(row) >= orderArray.size())
         return;
-    auto& order = orderArray[static_cast<size_t>(row)];
-    MovieScreens::push(navigationController(), "TLXZPayQueRenVC",
-        { { "orderID", Value(order->orderID) }, { "siteOrderNo", Value(order->siteOrderNo) },
-            { "fromOrdersy", Value(0LL) } });
+    openPay(*orderArray[static_cast<size_t>(row)]);
 }
 
-void TLXuanZuoOrderVC::xuanZuoCancelOrder(const std::string& orderID)
+void TLXuanZuoOrderVC::markEnded(const std::string& orderID, bool setPayStatus)
 {
     for (size_t row = 0; row < orderArray.size(); ++row) {
-        if (orderArray[row]->orderID != orderID)
+        auto& order = *orderArray[row];
+        if (order.orderID != orderID)
             continue;
-        orderArray[row]->setOrderStatus(9);
-        markCancelled(xuanZuoTableView, NSIndexPath::indexPathForRow(static_cast<long>(row), 0), *orderArray[row]);
+        auto payStatus = order.payStatus;
+        order.setOrderStatus(9);
+        markCancelled(xuanZuoTableView, NSIndexPath::indexPathForRow(static_cast<long>(row), 0), order);
+        if (!setPayStatus)
+            order.payStatus = payStatus;
         return;
     }
 }
+
+void TLXuanZuoOrderVC::xuanZuoCancelOrder(const std::string& orderID) { markEnded(orderID, true); }

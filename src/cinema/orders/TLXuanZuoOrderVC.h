@@ -8,12 +8,14 @@
 #include "platform/ui/UITableViewCell.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 class TLBButton;
 class TLBTableView;
 class TLOrderListItem;
+class TLOrderListParam;
 class TLOrderListRequest;
 class UIImageView;
 class UILabel;
@@ -40,6 +42,8 @@ public:
     void showCancelled();
     // The row's height for the order, from its first product line.
     static double heightForOrder(const TLOrderListItem& order);
+    // The height of the text wrapped at the width in the system font of the size; 0 for no text.
+    static double wrappedHeight(const std::string& text, double size, double width);
 
     Ref<UIView> backGroundView;
     Ref<UILabel> movieTitleLabel;
@@ -52,7 +56,11 @@ public:
     NSIndexPath indexPath;
     WeakRef<TLXuanZuoOrderDelegate> delegate;
 
-private:
+protected:
+    // The title at the top, the other lines 5 points apart below it, each as high as its text at its width; then
+    // the dashes, the amount, the pay button, and the card and the cell ending below them.
+    void layOutLines(const std::vector<std::pair<Ref<UILabel>, double>>& lines);
+
     Ref<UILabel> _dashes;
     Ref<UILabel> _priceCaption;
     Ref<UIImageView> _cardLine;
@@ -97,6 +105,18 @@ public:
     Ref<TLOrderListRequest> orderListRequest;
     std::vector<Ref<TLOrderListItem>> orderArray;
 
-private:
+protected:
+    // What a kind of list changes: its title, its query, its empty text, its cards and the screens a row opens.
+    virtual const char* screenTitle() const { return "选座票订单"; }
+    virtual void fillQuery(TLOrderListParam& query) const;
+    virtual std::string emptyMessage() const { return emptyText; }
+    virtual Ref<UITableViewCell> cellForOrder(UITableView& tableView, const Ref<TLOrderListItem>& order);
+    virtual double heightOf(const TLOrderListItem& order) const;
+    virtual void openDetail(const Ref<TLOrderListItem>& order, const NSIndexPath& indexPath);
+    virtual void openPay(const TLOrderListItem& order);
+    // Marks the order that ended as cancelled on its row: the order named, else none.
+    void markEnded(const std::string& orderID, bool setPayStatus);
+    // The cancel block for a detail opened from the row.
+    std::function<void()> cancelBlockFor(const Ref<TLOrderListItem>& order, const NSIndexPath& indexPath) const;
     void startPage(long long pageIndex, bool withIndicator);
 };
