@@ -1,7 +1,7 @@
 // The demo cinema API's seat maps, seat locks and the member's cinema orders. Every showtime has the same hall of
 // 12 seats a row over 10 rows, with an aisle for its fourth row, sold and locked seats and couple seats; locks
 // last until they are given up or 15 minutes of the run's clock have passed. The member has 13 seat orders, two of
-// them issued today, and two voucher orders; the orders count from the run's first look at them. The seat and
+// them issued today, and 12 voucher orders; the orders count from the run's first look at them. The seat and
 // voucher orders the run makes join them, newest first.
 
 #include "demo/store/DemoStore.h"
@@ -166,6 +166,16 @@ constexpr DemoOrder demoOrderTable[] = {
     { 9, 2, 9 * daySeconds, "远方来信", "7排7座", 1 },
     { 1, 3, 120, "2D通兑券1", "", 2 },
     { 5, 3, 2 * daySeconds + 300, "2D通兑券2", "", 1 },
+    { 5, 3, 3 * daySeconds + 300, "2D通兑券3", "", 1 },
+    { 1, 3, 3 * daySeconds + 600, "2D通兑券1", "", 1 },
+    { 5, 3, 4 * daySeconds, "2D通兑券2", "", 3 },
+    { 5, 3, 5 * daySeconds, "2D通兑券4", "", 1 },
+    { 5, 3, 6 * daySeconds, "2D通兑券1", "", 2 },
+    { 5, 3, 7 * daySeconds, "2D通兑券5", "", 1 },
+    { 5, 3, 8 * daySeconds, "2D通兑券3", "", 1 },
+    { 5, 3, 9 * daySeconds, "2D通兑券2", "", 2 },
+    { 5, 3, 10 * daySeconds, "2D通兑券1", "", 1 },
+    { 5, 3, 11 * daySeconds, "2D通兑券6", "", 1 },
 };
 
 // The run's first look at the orders, kept so that their times and countdowns hold still between calls.
@@ -219,7 +229,8 @@ Json demoOrderRecord(DemoState& state, size_t index, bool detail)
         line["seatName"] = order.seats;
     } else {
         line["ticketEnableDay"] = 90;
-        line["ticketExpiresDate"] = "2027-03-18";
+        // Some vouchers give their last day with its last second.
+        line["ticketExpiresDate"] = index % 2 == 0 ? "2027-03-18" : "2027-03-18 23:59:59";
     }
     if (status == 5) {
         line["ticketCode"] = demoCode("88" + std::to_string(100200 + index * 37));
@@ -678,6 +689,11 @@ DEMO_CINEMA_METHOD(order_getList)
             continue;
         matching.push_back(record);
     }
+    // A list of every kind mixes them, the newest first.
+    if (type == 0)
+        std::stable_sort(matching.begin(), matching.end(), [](const Json& one, const Json& other) {
+            return one["createDate"].get<std::string>() > other["createDate"].get<std::string>();
+        });
     Json list = Json::array();
     if (pageIndex >= 1 && pageSize >= 1)
         for (auto index = static_cast<size_t>((pageIndex - 1) * pageSize);

@@ -70,7 +70,7 @@ void TLGouPiaoXuZhiView::initWithFrame(const CGRect&)
 
     descriptionBtn = UIButton::buttonWithType(UIButtonType::Custom);
     descriptionBtn->setFrame(CGRectMake(size.width - 40, size.height - 64 - 50, 33, 50));
-    descriptionBtn->setBackgroundImage(UIImage::imageNamed("movie_biaoqian.png"), UIControlState::Normal);
+    descriptionBtn->setBackgroundImage(UIImage::imageNamed("movie_biaoqian"), UIControlState::Normal);
     descriptionBtn->accessibilityIdentifier = "movie_biaoqian";
     descriptionBtn->tag = 0;
     descriptionBtn->addTarget(
