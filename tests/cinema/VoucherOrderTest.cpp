@@ -161,6 +161,10 @@ TEST_F(VoucherOrderTest, TheQuantityWheelOffersTheSiteLimitsAndOpensOnTheQuantit
     EXPECT_EQ(defaults.front(), "1");
     EXPECT_EQ(defaults.back(), "99");
     EXPECT_EQ(DHQQueRenCell::quantityChoices(Json::object()), std::vector<std::string> { "0" });
+    auto wide = DHQQueRenCell::quantityChoices(
+        Json { { "MovieShareMessage_CouponMinKey", "2" }, { "MovieShareMessage_CouponMaxKey", "500" } });
+    ASSERT_EQ(wide.size(), 99u);
+    EXPECT_EQ(wide.back(), "100");
     EXPECT_TRUE(DHQQueRenCell::quantityChoices(
         Json { { "MovieShareMessage_CouponMinKey", "5" }, { "MovieShareMessage_CouponMaxKey", "2" } })
                     .empty());

@@ -64,7 +64,8 @@ std::vector<std::string> DHQQueRenCell::quantityChoices(const Json& settings)
     long min = JSON::tlfunLongForKey(settings, "MovieShareMessage_CouponMinKey");
     long max = JSON::tlfunLongForKey(settings, "MovieShareMessage_CouponMaxKey");
     std::vector<std::string> choices;
-    for (long quantity = min; quantity <= max; ++quantity)
+    // A wheel of more than 99 rows is no choice a person makes: the site's range is cut there.
+    for (long quantity = min; quantity <= max && choices.size() < maxChoices; ++quantity)
         choices.push_back(std::to_string(quantity));
     return choices;
 }

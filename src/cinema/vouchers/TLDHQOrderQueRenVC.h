@@ -25,11 +25,12 @@ class DHQQueRenCell : public UITableViewCell, public CustomPickerViewDelegate {
     TULO_OBJECT(DHQQueRenCell, UITableViewCell)
 public:
     static constexpr double startHeight = 135;
+    static constexpr size_t maxChoices = 99;
 
     void initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier) override;
     void senContent(const std::string& cinemaName, const Ref<TLProductitem>& voucher);
     void selectNumbersButtonClick(UIControl& sender);
-    // "min" to "max" of the site's limits, none when max is below min.
+    // "min" to "max" of the site's limits, at most 99 of them, none when max is below min.
     static std::vector<std::string> quantityChoices(const Json& settings);
 
     void pickerFinished(CustomPickerView& picker) override;
