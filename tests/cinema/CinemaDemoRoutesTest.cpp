@@ -10,6 +10,7 @@
 #include "src/cinema/api/TLYingYuanListRequest.h"
 #include "src/cinema/api/TLZuoWeiListModel.h"
 #include "src/cinema/api/TLZuoWeiListRequest.h"
+#include "src/cinema/orders/TLGetOrderPriceRequest.h"
 #include "src/cinema/orders/TLOrderListModel.h"
 #include "src/cinema/orders/TLOrderListRequest.h"
 #include "src/cinema/orders/TLSubmitOrderParam.h"
@@ -243,5 +244,64 @@ TEST_F(CinemaDemoRoutesTest, TheMembersOrdersInPagesWithTodaysTicketsAndTheirCod
     auto foreign = std::make_shared<TLOrderListModel>();
     foreign->initWithJSON(list->idHandleredResult);
     EXPECT_TRUE(foreign->itemArray.empty());
+    TLFUserInfo::resetForTesting();
+}
+
+TEST_F(CinemaDemoRoutesTest, AVoucherOrderIsPricedSavedListedAndCancelled)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    TLFUserInfo::shared()->profileID = "D100000001";
+    auto voucher = std::make_shared<TLProductitem>();
+    voucher->productID = "T102";
+    voucher->productQuantity = 3;
+    auto price = std::make_shared<TLGetOrderPriceRequest>();
+    price->orderType = 3;
+    price->productList = { voucher };
+    ASSERT_TRUE(send(*price));
+    auto priced = std::make_shared<TLGetOrderPriceModel>();
+    priced->initWithJSON(price->idHandleredResult);
+    ASSERT_EQ(priced->productList.size(), 1u);
+    EXPECT_EQ(priced->productList[0]->productName, "2D通兑券2");
+    EXPECT_EQ(priced->productTotal, "75.00");
+    EXPECT_EQ(priced->total, "75.00");
+
+    auto save = std::make_shared<TLSubmitorderRequest>();
+    save->param->orderType = 3;
+    save->param->productList = priced->productList;
+    save->param->mobile = "13912345678";
+    ASSERT_TRUE(send(*save));
+    auto saved = Json::parse(save->idHandleredResult.value("data", "{}"));
+    EXPECT_EQ(saved["payStatus"], 0);
+    auto orderID = saved.value("orderID", "");
+
+    // Every type lists it first; the seat orders' list does not.
+    auto list = std::make_shared<TLOrderListRequest>();
+    list->param->pageIndex = 1;
+    list->param->pageSize = 10;
+    ASSERT_TRUE(send(*list));
+    auto all = std::make_shared<TLOrderListModel>();
+    all->initWithJSON(list->idHandleredResult);
+    ASSERT_FALSE(all->itemArray.empty());
+    EXPECT_EQ(all->itemArray[0]->orderID, orderID);
+    EXPECT_EQ(all->itemArray[0]->orderType, 3);
+    list->param->orderType = 2;
+    ASSERT_TRUE(send(*list));
+    auto seats = std::make_shared<TLOrderListModel>();
+    seats->initWithJSON(list->idHandleredResult);
+    for (auto& order : seats->itemArray)
+        EXPECT_NE(order->orderID, orderID);
+
+    auto cancel = std::make_shared<TLCancelOrderRequest>();
+    cancel->orderID = orderID;
+    ASSERT_TRUE(send(*cancel));
+    EXPECT_EQ(Json::parse(cancel->idHandleredResult.value("data", "{}"))["cancelResult"], 1);
+    auto detail = std::make_shared<TLOrderDetailRequest>();
+    detail->orderID = orderID;
+    ASSERT_TRUE(send(*detail));
+    auto order = std::make_shared<TLOrderDetailModel>();
+    order->initWithJSON(detail->idHandleredResult);
+    ASSERT_TRUE(order->detailItem);
+    EXPECT_EQ(order->detailItem->orderStatus, 9);
+    EXPECT_EQ(order->detailItem->productList.at(0)->productQuantity, 3);
     TLFUserInfo::resetForTesting();
 }

@@ -75,7 +75,7 @@ protected:
         NSBundle::mainBundle()->setSettingForTesting("TLFMovieBaseReq.host", backEnd.baseURL());
         backEnd.route("POST", TLFMovieBaseReq::endpointPath,
             [this](const RecordedRequest&) { return FakeReply { .body = siteReply.dump() }; });
-        ScreenStandIns::registerScreen("TLMovieOrderListVC", { "prop27", "orderStatus" });
+        ScreenStandIns::replaceScreen("TLMovieOrderListVC", { "prop27", "orderStatus" });
         ScreenStandIns::replaceScreen("TLYingYuanDetailVC", { "fromWap", "cinemaId", "cinemaName" });
         ScreenStandIns::replaceScreen("TLChooseMovieVC", { "fromWap", "filmDetail", "strLastVPageName" });
         ScreenStandIns::replaceScreen("TLYingYuanVC", { "fromWap", "filmDetail", "strLastVPageName" });

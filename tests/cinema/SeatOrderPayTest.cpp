@@ -231,12 +231,17 @@ protected:
     void SetUp() override
     {
         SeatOrderPayTest::SetUp();
-        ScreenStandIns::registerScreen("TLXuanZuoOrderVC", {});
-        ScreenStandIns::registerScreen("TLXuanZuoDetailVC", { "orderID", "delegate" });
-        ScreenStandIns::registerScreen("TLDuiHuanQuanOrderVC", {});
-        ScreenStandIns::registerScreen("TLDHQOrderDetailVC", { "orderID", "delegate" });
+        ScreenStandIns::replaceScreen("TLXuanZuoOrderVC", {});
+        ScreenStandIns::replaceScreen("TLXuanZuoDetailVC", { "orderID", "delegate" });
+        ScreenStandIns::replaceScreen("TLDuiHuanQuanOrderVC", {});
+        ScreenStandIns::replaceScreen("TLDHQOrderDetailVC", { "orderID", "delegate" });
         payStatus = 1;
         orderStatus = 5;
+    }
+    void TearDown() override
+    {
+        SeatOrderPayTest::TearDown();
+        ScreenStandIns::restoreReplaced();
     }
     Ref<TLPaySuccessVC> success(const Ref<UINavigationController>& stack, int type)
     {
@@ -293,7 +298,7 @@ TEST_F(PaySuccessTest, EnteredAnyOtherWayTheOrderButtonDoesNothingAndBrowsingGoe
 
 TEST_F(PaySuccessTest, FromTheAccountCentreTheOrderOpensInTheCinemaOrdersOfItsState)
 {
-    ScreenStandIns::registerScreen("TLMovieOrderListVC", { "orderStatus" });
+    ScreenStandIns::replaceScreen("TLMovieOrderListVC", { "orderStatus" });
     for (const char* type : { "1", "0", "2" }) {
         SCOPED_TRACE(type);
         auto home = std::make_shared<SBViewController>();

@@ -184,9 +184,9 @@ protected:
     void SetUp() override
     {
         MovieFilmsFixture::SetUp();
-        ScreenStandIns::registerScreen("TLXuanZuoDetailVC", { "orderID" });
-        ScreenStandIns::registerScreen("TLXuanZuoOrderVC", {});
-        ScreenStandIns::registerScreen("TLDuiHuanQuanOrderVC", {});
+        ScreenStandIns::replaceScreen("TLXuanZuoDetailVC", { "orderID" });
+        ScreenStandIns::replaceScreen("TLXuanZuoOrderVC", {});
+        ScreenStandIns::replaceScreen("TLDuiHuanQuanOrderVC", {});
         logIn("P1");
         root = std::make_shared<TLMovieTabBarC>();
         push(root);
@@ -197,6 +197,11 @@ protected:
         tab = std::dynamic_pointer_cast<TLMyMovieVC>(stack->viewControllers().front());
         ASSERT_TRUE(tab);
         ScreenStandIns::reset();
+    }
+    void TearDown() override
+    {
+        MovieFilmsFixture::TearDown();
+        ScreenStandIns::restoreReplaced();
     }
 
     std::vector<std::string> rowTitles()

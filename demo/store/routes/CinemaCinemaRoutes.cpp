@@ -199,17 +199,49 @@ DEMO_CINEMA_METHOD(foretell_getList)
     return { .data = { { "list", days } } };
 }
 
+namespace {
+
+constexpr size_t demoVoucherCount = 11;
+
+// The index of a voucher id of the panel, nothing for another id.
+std::optional<size_t> demoVoucherIndex(const std::string& ticketID)
+{
+    for (size_t index = 0; index < demoVoucherCount; ++index)
+        if (ticketID == "T" + std::to_string(101 + index))
+            return index;
+    return std::nullopt;
+}
+
+double demoVoucherPriceAt(size_t index)
+{
+    const double firstPrices[] = { 30, 25, 40 };
+    return index < 3 ? firstPrices[index] : 35 + double(index);
+}
+
+}
+
+std::optional<double> DemoCinema::voucherPrice(const std::string& ticketID)
+{
+    auto index = demoVoucherIndex(ticketID);
+    return index ? std::optional<double>(demoVoucherPriceAt(*index)) : std::nullopt;
+}
+
+std::string DemoCinema::voucherName(const std::string& ticketID)
+{
+    auto index = demoVoucherIndex(ticketID);
+    return index ? "2D通兑券" + std::to_string(*index + 1) : std::string();
+}
+
 DEMO_CINEMA_METHOD(ticket_getList)
 {
     auto pageIndex = DemoJson::number(params, "pageIndex", 1);
     auto pageSize = DemoJson::number(params, "pageSize", 10);
-    size_t total = DemoJson::text(params, "cinemaID") == "C201" ? 11 : 0;
-    const double firstPrices[] = { 30, 25, 40 };
+    size_t total = DemoJson::text(params, "cinemaID") == "C201" ? demoVoucherCount : 0;
     Json list = Json::array();
     if (pageIndex >= 1 && pageSize >= 1)
         for (size_t index = static_cast<size_t>((pageIndex - 1) * pageSize);
              index < total && index < static_cast<size_t>(pageIndex * pageSize); ++index) {
-            double price = index < 3 ? firstPrices[index] : 35 + double(index);
+            double price = demoVoucherPriceAt(index);
             list.push_back({ { "ticketID", "T" + std::to_string(101 + index) },
                 { "ticketName", "2D通兑券" + std::to_string(index + 1) }, { "ticketMarketPrice", price + 40 },
                 { "ticketMallPrice", price + 5 }, { "ticketPrice", price },

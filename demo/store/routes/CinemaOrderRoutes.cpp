@@ -1,7 +1,8 @@
 // The demo cinema API's seat maps, seat locks and the member's cinema orders. Every showtime has the same hall of
 // 12 seats a row over 10 rows, with an aisle for its fourth row, sold and locked seats and couple seats; locks
 // last until they are given up or 15 minutes of the run's clock have passed. The member has 13 seat orders, two of
-// them issued today, and two voucher orders; the orders count from the run's first look at them.
+// them issued today, and 12 voucher orders; the orders count from the run's first look at them. The seat and
+// voucher orders the run makes join them, newest first.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/CinemaRoutes.h"
@@ -165,6 +166,16 @@ constexpr DemoOrder demoOrderTable[] = {
     { 9, 2, 9 * daySeconds, "远方来信", "7排7座", 1 },
     { 1, 3, 120, "2D通兑券1", "", 2 },
     { 5, 3, 2 * daySeconds + 300, "2D通兑券2", "", 1 },
+    { 5, 3, 3 * daySeconds + 300, "2D通兑券3", "", 1 },
+    { 1, 3, 3 * daySeconds + 600, "2D通兑券1", "", 1 },
+    { 5, 3, 4 * daySeconds, "2D通兑券2", "", 3 },
+    { 5, 3, 5 * daySeconds, "2D通兑券4", "", 1 },
+    { 5, 3, 6 * daySeconds, "2D通兑券1", "", 2 },
+    { 5, 3, 7 * daySeconds, "2D通兑券5", "", 1 },
+    { 5, 3, 8 * daySeconds, "2D通兑券3", "", 1 },
+    { 5, 3, 9 * daySeconds, "2D通兑券2", "", 2 },
+    { 5, 3, 10 * daySeconds, "2D通兑券1", "", 1 },
+    { 5, 3, 11 * daySeconds, "2D通兑券6", "", 1 },
 };
 
 // The run's first look at the orders, kept so that their times and countdowns hold still between calls.
@@ -218,7 +229,8 @@ Json demoOrderRecord(DemoState& state, size_t index, bool detail)
         line["seatName"] = order.seats;
     } else {
         line["ticketEnableDay"] = 90;
-        line["ticketExpiresDate"] = "2027-03-18";
+        // Some vouchers give their last day with its last second.
+        line["ticketExpiresDate"] = index % 2 == 0 ? "2027-03-18" : "2027-03-18 23:59:59";
     }
     if (status == 5) {
         line["ticketCode"] = demoCode("88" + std::to_string(100200 + index * 37));
@@ -234,7 +246,8 @@ Json demoOrderRecord(DemoState& state, size_t index, bool detail)
     }
     Json record { { "orderID", orderID }, { "siteOrderNo", demoTime(base, "yyyyMMdd") + std::to_string(30001 + index) },
         { "createDate", demoTime(created) }, { "orderStatus", status }, { "payStatus", status == 1 ? 0 : 1 },
-        { "orderType", order.type }, { "mobile", "13912345678" }, { "payTypeName", status == 1 ? "" : "支付宝" },
+        // One issued order has no phone on record: its codes go wherever the member types.
+        { "orderType", order.type }, { "mobile", index == 2 ? "" : "13912345678" }, { "payTypeName", status == 1 ? "" : "支付宝" },
         { "productTotal", total }, { "discountTotal", "0.00" }, { "couponTotal", "0.00" }, { "total", total },
         { "canCancelOrder", status == 1 ? "1" : "0" }, { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" },
         // An unpaid order closes 15 minutes after it was made: the first has a minute left at the run's first look.
@@ -338,14 +351,35 @@ struct DemoPrice {
     Decimal total;
 };
 
-DemoPrice demoPriceOf(DemoState& state, const Json& product, const Json& sentCoupons, bool useBalance)
+// A voucher's price, "" for an id the panel does not sell.
+std::string demoVoucherPriceText(const std::string& ticketID)
+{
+    auto price = DemoCinema::voucherPrice(ticketID);
+    return price ? demoMoneyText(Decimal::fromString(std::to_string(static_cast<long long>(*price)))) : std::string();
+}
+
+// The line of a voucher order: the voucher, its price and its validity.
+Json demoVoucherLine(const std::string& ticketID, long long quantity, const std::string& productTotal)
+{
+    auto price = demoVoucherPriceText(ticketID);
+    auto market = demoMoneyText(demoMoneyValue(price) + demoMoneyValue("40"));
+    return { { "productID", ticketID }, { "productName", DemoCinema::voucherName(ticketID) },
+        { "cinemaName", "途洛影城（王府井店）" }, { "productQuantity", quantity }, { "productPrice", price },
+        { "productMallPrice", demoMoneyText(demoMoneyValue(price) + demoMoneyValue("5")) },
+        { "productMarketPrice", market }, { "productTotal", productTotal }, { "productExtend", "" },
+        { "ticketEnableDay", 90 }, { "ticketExpiresDate", "2027-03-18 23:59:59" } };
+}
+
+DemoPrice demoPriceOf(
+    DemoState& state, const Json& product, const Json& sentCoupons, bool useBalance, bool vouchers = false)
 {
     auto foretellID = DemoJson::text(product, "productID");
     auto quantity = std::max<long long>(0, DemoJson::number(product, "productQuantity", 0));
     auto seats = DemoJson::text(product, "seatID");
     auto count = Decimal::fromInteger(quantity);
-    auto productTotal = demoMoneyValue(demoTicketPrice) * count;
-    auto discount = demoIsPromotion(foretellID) ? demoMoneyValue(demoPromotionCut) * count : Decimal::zero();
+    auto unitPrice = vouchers ? demoVoucherPriceText(foretellID) : std::string(demoTicketPrice);
+    auto productTotal = demoMoneyValue(unitPrice) * count;
+    auto discount = !vouchers && demoIsPromotion(foretellID) ? demoMoneyValue(demoPromotionCut) * count : Decimal::zero();
     auto payable = productTotal - discount;
     std::vector<std::string> wanted;
     for (auto& coupon : sentCoupons)
@@ -372,11 +406,14 @@ DemoPrice demoPriceOf(DemoState& state, const Json& product, const Json& sentCou
     auto balance = demoBalanceLeft(state);
     price.balanceTotal = useBalance ? std::min(balance, left) : Decimal::zero();
     price.total = left - price.balanceTotal;
-    Json line { { "productID", foretellID }, { "productName", "长安夜行" }, { "cinemaName", "途洛影城（王府井店）" },
-        { "hallName", "3号厅" }, { "seatName", demoSeatNames(seats) },
-        { "foretellShowDate", demoTime(demoNow() + 3 * 3600) }, { "productQuantity", quantity },
-        { "productPrice", demoTicketPrice }, { "productMallPrice", "45.50" }, { "productMarketPrice", "65.50" },
-        { "productTotal", demoMoneyText(productTotal) }, { "productExtend", "" } };
+    Json line = vouchers ? demoVoucherLine(foretellID, quantity, demoMoneyText(productTotal))
+                         : Json { { "productID", foretellID }, { "productName", "长安夜行" },
+                               { "cinemaName", "途洛影城（王府井店）" }, { "hallName", "3号厅" },
+                               { "seatName", demoSeatNames(seats) },
+                               { "foretellShowDate", demoTime(demoNow() + 3 * 3600) }, { "productQuantity", quantity },
+                               { "productPrice", demoTicketPrice }, { "productMallPrice", "45.50" },
+                               { "productMarketPrice", "65.50" }, { "productTotal", demoMoneyText(productTotal) },
+                               { "productExtend", "" } };
     price.reply = { { "productList", { line } }, { "couponList", coupons },
         { "productTotal", demoMoneyText(productTotal) }, { "discountTotal", demoMoneyText(discount) },
         { "couponTotal", demoMoneyText(couponTotal) }, { "balanceTotal", demoMoneyText(price.balanceTotal) },
@@ -400,6 +437,9 @@ std::string demoStorePayPassword()
     return data.is_object() ? DemoJson::text(data, "payPassword") : std::string();
 }
 
+// How long an order the run made may wait for its payment: a voucher order twelve hours, seats their lock.
+double demoPayWindow(const Json& order) { return order.value("type", 2) == 3 ? 12 * 3600 : lockSeconds; }
+
 // One order the run made, as the detail gives it: paid once the provider says so (issued 30 seconds later), or
 // cancelled when 15 minutes pass unpaid.
 Json demoSavedRecord(DemoState& state, Json& order)
@@ -412,11 +452,23 @@ Json demoSavedRecord(DemoState& state, Json& order)
         order["paidAt"] = now;
     }
     bool paid = order.value("paid", false);
+    bool vouchers = order.value("type", 2) == 3;
+    Json lineOfVouchers;
     int status = 1;
     if (paid)
         status = now >= order.value("paidAt", now) + 30 ? 5 : 4;
-    else if (now >= created + lockSeconds)
+    else if (order.value("cancelled", false) || now >= created + demoPayWindow(order))
         status = 9;
+    if (vouchers) {
+        auto voucher = demoVoucherLine(DemoJson::text(order, "foretellID"), order.value("quantity", 1),
+            DemoJson::text(order, "productTotal"));
+        if (status == 5) {
+            voucher["ticketCode"] = demoCode("66" + siteOrderNo.substr(siteOrderNo.size() - 4));
+            voucher["ticketOrderID"] = demoCode("TK" + siteOrderNo);
+            voucher["thirdTicketCode"] = demoCode("QT" + siteOrderNo.substr(siteOrderNo.size() - 4));
+        }
+        lineOfVouchers = voucher;
+    }
     Json line { { "productID", order["foretellID"] }, { "productName", "长安夜行" },
         { "cinemaName", "途洛影城（王府井店）" }, { "hallName", "3号厅" }, { "seatName", order["seatName"] },
         { "foretellShowDate", demoTime(created + 3 * 3600) }, { "productQuantity", order["quantity"] },
@@ -427,13 +479,16 @@ Json demoSavedRecord(DemoState& state, Json& order)
         line["ticketCode"] = demoCode("88" + siteOrderNo.substr(siteOrderNo.size() - 4));
         line["ticketOrderID"] = demoCode("TK" + siteOrderNo);
     }
+    if (vouchers)
+        line = lineOfVouchers;
     return { { "orderID", order["orderID"] }, { "siteOrderNo", siteOrderNo }, { "createDate", demoTime(created) },
-        { "orderStatus", status }, { "payStatus", paid ? 1 : 0 }, { "orderType", 2 }, { "mobile", order["mobile"] },
+        { "orderStatus", status }, { "payStatus", paid ? 1 : 0 }, { "orderType", vouchers ? 3 : 2 },
+        { "mobile", order["mobile"] },
         { "payTypeName", paid ? "在线支付" : "" }, { "productTotal", order["productTotal"] },
         { "discountTotal", order["discountTotal"] }, { "couponTotal", order["couponTotal"] },
         { "banlanceTotal", order["balanceTotal"] }, { "total", order["total"] },
         { "canCancelOrder", status == 1 ? "1" : "0" }, { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" },
-        { "cancelOrderDate", demoTime(created + lockSeconds) }, { "serverDate", demoTime(now) },
+        { "cancelOrderDate", demoTime(created + demoPayWindow(order)) }, { "serverDate", demoTime(now) },
         { "productList", { line } } };
 }
 
@@ -521,8 +576,11 @@ DEMO_CINEMA_METHOD(user_order_getPrice)
     if (!products.is_array() || products.empty())
         return { .failReason = "订单商品不存在" };
     auto coupons = params.contains("couponList") ? demoJsonText(params, "couponList") : Json::array();
+    bool vouchers = DemoJson::number(params, "orderType", 2) == 3;
+    if (vouchers && !DemoCinema::voucherPrice(DemoJson::text(products[0], "productID")))
+        return { .failReason = "兑换券不存在" };
     auto price = demoPriceOf(state, products[0], coupons.is_array() ? coupons : Json::array(),
-        DemoJson::number(params, "isUseBanlance", 0) == 1);
+        DemoJson::number(params, "isUseBanlance", 0) == 1, vouchers);
     return { .data = price.reply };
 }
 
@@ -531,12 +589,13 @@ DEMO_CINEMA_METHOD(user_order_save)
     auto member = demoOrderMember(params);
     if (member.empty())
         return { .failReason = "请先登录" };
+    bool vouchers = DemoJson::number(params, "orderType", 2) == 3;
     auto siteOrderNo = DemoJson::text(params, "siteOrderNo");
     Json* lock = nullptr;
     for (auto& held : demoLocks(state)["list"])
         if (!siteOrderNo.empty() && held.value("no", "") == siteOrderNo && held.value("member", "") == member)
             lock = &held;
-    if (!lock)
+    if (!lock && !vouchers)
         return { .failReason = "锁座已失效，请重新选座" };
     auto mobile = DemoJson::text(params, "mobile");
     if (mobile.size() != 11 || mobile[0] != '1'
@@ -549,7 +608,9 @@ DEMO_CINEMA_METHOD(user_order_save)
     bool useBalance = DemoJson::number(params, "isUseBanlance", 0) == 1;
     auto product = products[0];
     product["seatID"] = DemoJson::text(product, "seatID");
-    auto price = demoPriceOf(state, product, coupons.is_array() ? coupons : Json::array(), useBalance);
+    if (vouchers && !DemoCinema::voucherPrice(DemoJson::text(product, "productID")))
+        return { .failReason = "兑换券不存在" };
+    auto price = demoPriceOf(state, product, coupons.is_array() ? coupons : Json::array(), useBalance, vouchers);
     if (!price.appliedCoupons.empty() || useBalance) {
         auto key = TLBCommonCrypto::keyOfLogin();
         auto password = TLBCommonCrypto::desDecrypt(DemoJson::text(params, "payPassword"), key, key,
@@ -565,18 +626,23 @@ DEMO_CINEMA_METHOD(user_order_save)
     auto number = section["orders"].size() + 1;
     auto orderID = "MO" + std::to_string(2000 + number);
     bool paid = price.total.isZero();
-    auto foretellID = DemoJson::text(*lock, "foretellID");
+    auto foretellID = vouchers ? DemoJson::text(product, "productID") : DemoJson::text(*lock, "foretellID");
     std::string seatIDs;
-    for (auto& seat : (*lock)["seats"])
-        seatIDs += (seatIDs.empty() ? "" : ",") + seat.get<std::string>();
+    if (lock)
+        for (auto& seat : (*lock)["seats"])
+            seatIDs += (seatIDs.empty() ? "" : ",") + seat.get<std::string>();
+    if (vouchers)
+        siteOrderNo = "V" + demoTime(demoNow(), "yyyyMMdd") + std::to_string(8000 + number);
+    Json quantity = vouchers ? Json(DemoJson::number(product, "productQuantity", 1)) : Json((*lock)["seats"].size());
     section["orders"].push_back({ { "orderID", orderID }, { "siteOrderNo", siteOrderNo }, { "member", member },
         { "created", demoNow() }, { "foretellID", foretellID }, { "seatName", demoSeatNames(seatIDs) },
-        { "quantity", (*lock)["seats"].size() }, { "mobile", mobile },
+        { "type", vouchers ? 3 : 2 }, { "quantity", quantity }, { "mobile", mobile },
         { "productTotal", price.reply["productTotal"] }, { "discountTotal", price.reply["discountTotal"] },
         { "couponTotal", price.reply["couponTotal"] }, { "balanceTotal", demoMoneyText(price.balanceTotal) },
         { "total", demoMoneyText(price.total) }, { "paid", paid }, { "paidAt", demoNow() } });
     // The seats now belong to the order: the lock gives way to it.
-    (*lock)["until"] = demoNow() + lockSeconds;
+    if (lock)
+        (*lock)["until"] = demoNow() + lockSeconds;
     return { .data = { { "orderID", orderID }, { "payStatus", paid ? 1 : 0 }, { "siteOrderNo", siteOrderNo } } };
 }
 
@@ -584,7 +650,7 @@ std::optional<std::string> DemoCinema::seatOrderAmount(DemoState& state, const s
 {
     for (auto& order : demoSavedSection(state)["orders"])
         if (DemoJson::text(order, "siteOrderNo") == siteOrderNo && !order.value("paid", false)
-            && demoNow() < order.value("created", 0.0) + lockSeconds)
+            && !order.value("cancelled", false) && demoNow() < order.value("created", 0.0) + demoPayWindow(order))
             return DemoJson::text(order, "total");
     return std::nullopt;
 }
@@ -599,6 +665,21 @@ DEMO_CINEMA_METHOD(order_getList)
     auto pageIndex = DemoJson::number(params, "pageIndex", 1);
     auto pageSize = DemoJson::number(params, "pageSize", 10);
     std::vector<Json> matching;
+    // The orders the run made come first, the newest on top.
+    auto& saved = demoSavedSection(state)["orders"];
+    for (auto order = saved.rbegin(); !member.empty() && order != saved.rend(); ++order) {
+        if (DemoJson::text(*order, "member") != member)
+            continue;
+        auto record = demoSavedRecord(state, *order);
+        record["balanceTotal"] = record["banlanceTotal"];
+        record["partnerName"] = "途洛影业";
+        if ((type != 0 && record["orderType"] != type) || (status != 0 && record["orderStatus"] != status))
+            continue;
+        auto day = record["createDate"].get<std::string>().substr(0, 10);
+        if (!from.empty() && !to.empty() && (day < from || day > to))
+            continue;
+        matching.push_back(record);
+    }
     for (size_t index = 0; !member.empty() && index < std::size(demoOrderTable); ++index) {
         auto record = demoOrderRecord(state, index, false);
         auto day = record["createDate"].get<std::string>().substr(0, 10);
@@ -608,6 +689,11 @@ DEMO_CINEMA_METHOD(order_getList)
             continue;
         matching.push_back(record);
     }
+    // A list of every kind mixes them, the newest first.
+    if (type == 0)
+        std::stable_sort(matching.begin(), matching.end(), [](const Json& one, const Json& other) {
+            return one["createDate"].get<std::string>() > other["createDate"].get<std::string>();
+        });
     Json list = Json::array();
     if (pageIndex >= 1 && pageSize >= 1)
         for (auto index = static_cast<size_t>((pageIndex - 1) * pageSize);
@@ -645,6 +731,14 @@ DEMO_CINEMA_METHOD(order_cancel)
         if (!cancelled.is_array())
             cancelled = Json::array();
         cancelled.push_back(orderID);
+        return { .data = { { "cancelResult", 1 } } };
+    }
+    for (auto& order : demoSavedSection(state)["orders"]) {
+        if (member.empty() || DemoJson::text(order, "orderID") != orderID || DemoJson::text(order, "member") != member)
+            continue;
+        if (demoSavedRecord(state, order)["orderStatus"] != 1)
+            break;
+        order["cancelled"] = true;
         return { .data = { { "cancelResult", 1 } } };
     }
     return { .data = { { "cancelResult", 0 } } };

@@ -28,6 +28,10 @@ std::string callerProfileID();
 // The amount still to pay of a seat order the run made, by its site order number; nothing for one that is paid,
 // cancelled or unknown.
 std::optional<std::string> seatOrderAmount(DemoState& state, const std::string& siteOrderNo);
+// The price in yuan of a voucher of the demo cinema's voucher panel ("T101" on), and its name; nothing for an
+// unknown id.
+std::optional<double> voucherPrice(const std::string& ticketID);
+std::string voucherName(const std::string& ticketID);
 
 }
 

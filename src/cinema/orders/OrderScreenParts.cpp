@@ -44,10 +44,10 @@ Ref<UIView> sectionBand(double width, double height)
     return band;
 }
 
-Ref<NSAttributedString> amountToPay(const std::string& amount)
+Ref<NSAttributedString> amountToPay(const std::string& amount, const std::string& sign)
 {
     std::string head = "应付 ： ";
-    auto figure = "￥" + TLBMoneyCompute::twoPlaces(amount);
+    auto figure = sign + TLBMoneyCompute::twoPlaces(amount);
     auto text = NSMutableAttributedString::create(head + figure);
     NSRange range = NSMakeRange(Text::utf16Length(head), Text::utf16Length(figure));
     text->addAttribute(NSForegroundColorAttributeName, Value(UIColor::colorWithRed(199 / 255.0, 0, 0, 1)), range);

@@ -20,8 +20,8 @@ Ref<UIImageView> separatorLine(const CGRect& frame);
 Ref<UIImageView> bottomBar(CGSize screen);
 // A grey band of the width and height with a line at its top and its bottom.
 Ref<UIView> sectionBand(double width, double height);
-// "应付 ： " and the amount as "￥%.2f", the amount in red at 13 points; counted in decimals.
-Ref<NSAttributedString> amountToPay(const std::string& amount);
+// "应付 ： " and the amount as "￥%.2f" (or behind the sign given), the amount in red at 13 points; counted in decimals.
+Ref<NSAttributedString> amountToPay(const std::string& amount, const std::string& sign = "￥");
 // The cell of the section, nullptr past the end; its height rounded up to a whole point, 0 past the end.
 Ref<UITableViewCell> cellOfSection(const std::vector<Ref<UITableViewCell>>& cells, const NSIndexPath& indexPath);
 double heightOfSection(const std::vector<Ref<UITableViewCell>>& cells, const NSIndexPath& indexPath);

@@ -98,7 +98,8 @@ void TLXZOrderQueRenVC::viewDidLoad()
 {
     TLBaseMovieVC::viewDidLoad();
     isSupportShouShiBack = false;
-    numbersProduct = setNums;
+    numbersProduct = startingQuantity();
+    _pricedQuantity = numbersProduct;
     isUseBanlance = 0;
     phoneNumber = DHQPayMessageCell::getUserPhone();
     createViews();
@@ -114,13 +115,18 @@ void TLXZOrderQueRenVC::viewWillDisappear(bool animated)
 
 bool TLXZOrderQueRenVC::balanceAllowed() const
 {
+    return JSON::tlfunLongForKey(siteSettings(), "MovieShareMessage_canUseBanlanceKey") != 0;
+}
+
+Json TLXZOrderQueRenVC::siteSettings() const
+{
     Json settings;
     auto navigation = navigationController();
     if (auto root = std::dynamic_pointer_cast<TLMovieTabBarC>(navigation ? navigation->tabBarController() : nullptr))
         settings = root->movieShareMessageSetDic;
     if (!settings.is_object() || settings.empty())
         settings = TLBTool::getNSUserDefaultsValueForKey("MovieTotailSystemSet");
-    return JSON::tlfunLongForKey(settings, "MovieShareMessage_canUseBanlanceKey") != 0;
+    return settings;
 }
 
 void TLXZOrderQueRenVC::createViews()
@@ -165,12 +171,19 @@ void TLXZOrderQueRenVC::createViews()
 
 std::optional<long> TLXZOrderQueRenVC::numberOfSectionsInTableView(UITableView&) { return balanceAllowed() ? 4 : 3; }
 
+Ref<UITableViewCell> TLXZOrderQueRenVC::productCell() const { return ticketCell; }
+
+void TLXZOrderQueRenVC::fillProductCell(const Ref<TLProductitem>& product)
+{
+    ticketCell->senContentyingPiaoInfo(product, phoneNumber);
+}
+
 Ref<UITableViewCell> TLXZOrderQueRenVC::tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
 {
     auto width = orderScreenSize().width;
     switch (indexPath.section()) {
     case 0:
-        return ticketCell;
+        return productCell();
     case 1:
         return payMessageCell;
     case 2: {
@@ -223,7 +236,7 @@ std::optional<CGFloat> TLXZOrderQueRenVC::tableViewHeightForRowAtIndexPath(UITab
 {
     switch (indexPath.section()) {
     case 0:
-        return std::ceil(ticketCell->frame().size.height);
+        return std::ceil(productCell()->frame().size.height);
     case 1:
         return orderPriceModel && TLBMoneyCompute::isAboveZero(orderPriceModel->discountTotal)
             ? DHQPayMessageCell::discountHeight
@@ -235,14 +248,14 @@ std::optional<CGFloat> TLXZOrderQueRenVC::tableViewHeightForRowAtIndexPath(UITab
 
 std::optional<CGFloat> TLXZOrderQueRenVC::tableViewHeightForHeaderInSection(UITableView&, long section)
 {
-    return section == 0 ? 0 : 19;
+    return section == 0 ? 0 : headerHeight();
 }
 
 Ref<UIView> TLXZOrderQueRenVC::tableViewViewForHeaderInSection(UITableView&, long section)
 {
     if (section == 0)
         return nullptr;
-    return OrderScreenParts::sectionBand(orderScreenSize().width, 19);
+    return OrderScreenParts::sectionBand(orderScreenSize().width, headerHeight());
 }
 
 void TLXZOrderQueRenVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
@@ -288,7 +301,7 @@ void TLXZOrderQueRenVC::refreshBalanceRow()
 void TLXZOrderQueRenVC::setcontentForPage()
 {
     auto product = orderPriceModel->productList.empty() ? nullptr : orderPriceModel->productList.front();
-    ticketCell->senContentyingPiaoInfo(product, phoneNumber);
+    fillProductCell(product);
     payMessageCell->setContent(std::atof(orderPriceModel->productTotal.c_str()), phoneNumber,
         std::atof(orderPriceModel->discountTotal.c_str()));
     orderTableView->reloadData();
@@ -312,7 +325,7 @@ void TLXZOrderQueRenVC::initGetOrderPriceHttpRequest()
         priceRequest->cancelRequest();
     priceRequest = std::make_shared<TLGetOrderPriceRequest>();
     priceRequest->setNetHUDShowView(view());
-    priceRequest->orderType = 2;
+    priceRequest->orderType = orderKind();
     priceRequest->isUseBanlance = isUseBanlance;
     auto product = std::make_shared<TLProductitem>();
     product->productID = productID;
@@ -322,6 +335,7 @@ void TLXZOrderQueRenVC::initGetOrderPriceHttpRequest()
     priceRequest->couponList = couponsArray;
     _pendingCoupons = couponsArray;
     _pendingBalance = isUseBanlance;
+    _pendingQuantity = numbersProduct;
     priceRequest->startFor(std::static_pointer_cast<TLFMovieRequestOwner>(self<TLXZOrderQueRenVC>()));
 }
 
@@ -329,12 +343,14 @@ void TLXZOrderQueRenVC::restorePricedChoice()
 {
     couponsArray = _pricedCoupons;
     isUseBanlance = _pricedBalance;
+    numbersProduct = _pricedQuantity;
     if (orderPriceModel)
         for (const auto& coupon : orderPriceModel->couponList)
             coupon->check = std::find(_pricedCoupons.begin(), _pricedCoupons.end(), coupon) != _pricedCoupons.end();
     if (balanceSwitch)
         balanceSwitch->setOn(isUseBanlance == 1, false);
     refreshBalanceRow();
+    pricedChoiceRestored();
 }
 
 void TLXZOrderQueRenVC::initRequest()
@@ -349,7 +365,7 @@ void TLXZOrderQueRenVC::initRequest()
     submitRequest = std::make_shared<TLSubmitorderRequest>();
     submitRequest->setNetHUDShowView(view());
     auto& param = *submitRequest->param;
-    param.orderType = 2;
+    param.orderType = orderKind();
     param.productList = orderPriceModel->productList;
     if (!param.productList.empty() && param.productList.front())
         param.productList.front()->setIdList = setIdList;
@@ -387,28 +403,17 @@ void TLXZOrderQueRenVC::requestFinished(const Json& result, TLFMovieBaseReq& req
         orderPriceModel->initWithJSON(result);
         _pricedCoupons = _pendingCoupons;
         _pricedBalance = _pendingBalance;
-        if (couponsArray.size() > orderPriceModel->canSelectCouponArray.size())
+        _pricedQuantity = _pendingQuantity;
+        if (namesUnusableCoupons() && couponsArray.size() > orderPriceModel->canSelectCouponArray.size())
             MovieToast::show("您有" + std::to_string(couponsArray.size() - orderPriceModel->canSelectCouponArray.size())
                 + "张优惠券不可用");
         setcontentForPage();
-        TLMovieBCLCode::movieXuanZuoQueRenOrderFilmId(filmID, Json(strLastVPageName));
-        strPageName = pageName;
+        trackPage();
         return;
     }
     if (submitRequest && &request == submitRequest.get()) {
         endSubmission();
-        auto data = replyData(result);
-        auto orderID = JSON::tlfunStringForKey(data, "orderID");
-        if (JSON::tlfunLongForKey(data, "payStatus") == 1) {
-            MovieScreens::push(navigationController(), "TLPaySuccessVC",
-                { { "paySuccessType", Value(1) }, { "orderId", Value(orderID) },
-                    { "strLastVPageName", Value(strPageName) } });
-        } else {
-            MovieScreens::push(navigationController(), "TLXZPayQueRenVC",
-                { { "fromOrdersy", Value(1LL) }, { "orderID", Value(orderID) },
-                    { "siteOrderNo", Value(JSON::tlfunStringForKey(data, "siteOrderNo")) },
-                    { "strLastVPageName", Value(strPageName) } });
-        }
+        openAfterSubmission(replyData(result));
         return;
     }
     if (unlockRequest && &request == unlockRequest.get()) {
@@ -419,6 +424,26 @@ void TLXZOrderQueRenVC::requestFinished(const Json& result, TLFMovieBaseReq& req
         }
         jumpToYingYUanDetail();
     }
+}
+
+void TLXZOrderQueRenVC::trackPage()
+{
+    TLMovieBCLCode::movieXuanZuoQueRenOrderFilmId(filmID, Json(strLastVPageName));
+    strPageName = pageName;
+}
+
+void TLXZOrderQueRenVC::openAfterSubmission(const Json& data)
+{
+    auto orderID = JSON::tlfunStringForKey(data, "orderID");
+    if (JSON::tlfunLongForKey(data, "payStatus") == 1) {
+        MovieScreens::push(navigationController(), "TLPaySuccessVC",
+            { { "paySuccessType", Value(1) }, { "orderId", Value(orderID) }, { "strLastVPageName", Value(strPageName) } });
+        return;
+    }
+    MovieScreens::push(navigationController(), "TLXZPayQueRenVC",
+        { { "fromOrdersy", Value(1LL) }, { "orderID", Value(orderID) },
+            { "siteOrderNo", Value(JSON::tlfunStringForKey(data, "siteOrderNo")) },
+            { "strLastVPageName", Value(strPageName) } });
 }
 
 void TLXZOrderQueRenVC::requestFail(const Json&, TLFMovieBaseReq& request)
@@ -525,7 +550,7 @@ void TLXZOrderQueRenVC::payBtnClick(UIControl&)
         alert->show();
     };
     if (phoneNumber.empty()) {
-        alertOnly("电话号码为空", "请填写电话号码");
+        alertOnly(emptyPhoneTitle(), "请填写电话号码");
         return;
     }
     if (!TLBCheckRule::tlCheckMobileNumber(phoneNumber)) {

@@ -14,6 +14,7 @@ class TLBButton;
 class TLCouponListItem;
 class TLGetOrderPriceModel;
 class TLGetOrderPriceRequest;
+class TLProductitem;
 class TLSubmitorderRequest;
 class TLUnLockSeatRequest;
 class UIGestureRecognizer;
@@ -47,7 +48,7 @@ public:
     void initGetOrderPriceHttpRequest();
     void initRequest();
     void payBtnClick(UIControl& sender);
-    void btnClickBack(UIControl& sender);
+    virtual void btnClickBack(UIControl& sender);
     void usableSwitchValueChanged(UIControl& sender);
     void openCouponPicker();
     // Whether the member's pay account lets coupons and balance be used; tells why not.
@@ -57,6 +58,8 @@ public:
     void tapTable(UIGestureRecognizer& recognizer);
     // Whether the site lets the balance pay.
     bool balanceAllowed() const;
+    // The site's cinema settings: the module root's, else the last stored.
+    Json siteSettings() const;
 
     void requestFinished(const Json& result, TLFMovieBaseReq& request) override;
     void requestFail(const Json& result, TLFMovieBaseReq& request) override;
@@ -98,11 +101,26 @@ public:
     Ref<UILabel> totalLabel;
     Ref<TLBButton> submitButton;
 
-private:
+protected:
+    // What a kind of order changes of the confirmation: its code, the product row, the quantity it starts with,
+    // the header band, the empty-phone title, where a submission leads and what the page tracks.
+    virtual std::int32_t orderKind() const { return 2; }
+    virtual long long startingQuantity() const { return setNums; }
+    virtual Ref<UITableViewCell> productCell() const;
+    virtual void fillProductCell(const Ref<TLProductitem>& product);
+    virtual double headerHeight() const { return 19; }
+    virtual const char* emptyPhoneTitle() const { return "电话号码为空"; }
+    virtual bool namesUnusableCoupons() const { return true; }
+    virtual void trackPage();
+    virtual void openAfterSubmission(const Json& data);
+    // The priced choice came back after a failed price: show it again.
+    virtual void pricedChoiceRestored() { }
     void createViews();
     void setcontentForPage();
     void refreshCouponRow();
     void refreshBalanceRow();
+
+private:
     void askForPassword();
     void showAccountAlert(const std::string& title, const std::string& message, long tag);
     bool isBusy() const;
@@ -114,5 +132,7 @@ private:
     std::int32_t _pricedBalance { 0 };
     std::vector<Ref<TLCouponListItem>> _pendingCoupons;
     std::int32_t _pendingBalance { 0 };
+    long long _pricedQuantity { 0 };
+    long long _pendingQuantity { 0 };
     Ref<UIAlertView> _passwordAlert;
 };

@@ -176,13 +176,18 @@ void TLXZPayQueRenVC::requestFinished(const Json& result, TLFMovieBaseReq& reque
         detailItem = order;
         if (xuanzuoTimerView)
             xuanzuoTimerView->stopTimer();
-        MovieScreens::push(navigationController(), "TLPaySuccessVC",
-            { { "paySuccessType", Value(1) }, { "orderId", Value(orderID) }, { "strLastVPageName", Value(strPageName) } });
+        openPaySuccess();
         return;
     }
     detailItem = model->detailItem;
     if (detailItem)
         showOrder();
+}
+
+void TLXZPayQueRenVC::openPaySuccess()
+{
+    MovieScreens::push(navigationController(), "TLPaySuccessVC",
+        { { "paySuccessType", Value(1) }, { "orderId", Value(orderID) }, { "strLastVPageName", Value(strPageName) } });
 }
 
 void TLXZPayQueRenVC::requestFail(const Json&, TLFMovieBaseReq& request)

@@ -43,7 +43,7 @@ public:
     bool respondsToAlertViewShow() const override { return true; }
     void alertViewShow() override;
     void cancelBtnClick(UIControl& sender);
-    void btnClickBack(UIControl& sender);
+    virtual void btnClickBack(UIControl& sender);
     void popVC();
     void stopTimerCell();
     void startCellTimer();
@@ -85,9 +85,13 @@ public:
     Ref<UITableView> payTableView;
     Ref<UILabel> totalLabel;
 
+protected:
+    // A kind of order lays out its own rows and opens its own pay success.
+    virtual void showOrder();
+    virtual void openPaySuccess();
+
 private:
     void createViews();
-    void showOrder();
     void showTimeOverAlert();
     bool isShownNow() const;
 

@@ -1,0 +1,96 @@
+#include "src/cinema/vouchers/TLDHQPayQueRenVC.h"
+
+#include "src/cinema/core/MovieScreens.h"
+#include "src/cinema/core/TLMovieBCLCode.h"
+#include "src/cinema/orders/ChoosePayWayCell.h"
+#include "src/cinema/orders/DuiHuanQuanDetailCell.h"
+#include "src/cinema/orders/OrderScreenParts.h"
+#include "src/cinema/orders/TLOrderListModel.h"
+#include "src/cinema/orders/TLSubmitOrderParam.h"
+#include "src/cinema/orders/XuanZuoDetailCell.h"
+#include "src/cinema/orders/XuanZuoTimeCell.h"
+
+#include "platform/core/Decimal.h"
+#include "platform/core/Registration.h"
+#include "platform/ui/NSAttributedString.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIScreen.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+TULO_REGISTER_CLASS(TLDHQPayQueRenVC, ::RegistrationDetail::property<&Self::orderID>("orderId"),
+    TULO_PROPERTY(siteOrderNo), ::RegistrationDetail::property<&Self::fromOrdersy>("fromordersy"),
+    TULO_PROPERTY(strLastVPageName))
+
+void TLDHQPayQueRenVC::showOrder()
+{
+    auto product = detailItem->productList.empty() ? nullptr : detailItem->productList.front();
+    if (_timeCell)
+        _timeCell->stopTimer();
+    // The time left is kept but not shown: a voucher order has no countdown on this screen.
+    _timeCell = std::make_shared<XuanZuoTimeCell>();
+    _timeCell->initWithStyle(UITableViewCellStyle::Default, "", detailItem->daojishi, {}, false);
+    _timeCell->setHidden(true);
+    auto vouchers = std::make_shared<DuiHuanQuanDetailCell>();
+    vouchers->initWithStyle(UITableViewCellStyle::Default, "DuiHuanQuanDetailCell");
+    TLProductitem blank;
+    vouchers->senContentyingPiaoInfo(product ? *product : blank, detailItem->mobile);
+    auto platforms = std::make_shared<ChoosePayWayCell>();
+    platforms->initWithStyle(UITableViewCellStyle::Default, "ChoosePayWayCell");
+    platforms->payTypeIndex = zhifustyleSelect;
+    auto summary = std::make_shared<ZhiFuXinXiCell>();
+    summary->initWithStyle(UITableViewCellStyle::Default, "ZhiFuXinXiCell");
+    summary->setDisplayOrderPriceLabel(1);
+    summary->setDisplayOrderCodelabel(0);
+    summary->setContent(detailItem);
+    cellArray = { _timeCell, vouchers, platforms, summary };
+    payTableView->reloadData();
+
+    totalLabel->setAttributedText(OrderScreenParts::amountToPay(detailItem->total, "¥"));
+
+    long count = 0;
+    for (const auto& line : detailItem->productList)
+        count += line ? line->productQuantity : 0;
+    TLMovieBCLCode::movieDuiHuanQuanPayQueRenOrder(Json(orderID), product ? product->productID : std::string(),
+        Json(detailItem->payTypeName), Json(strLastVPageName), count, Decimal::fromString(detailItem->productTotal));
+    strPageName = voucherPageName;
+}
+
+void TLDHQPayQueRenVC::openPaySuccess()
+{
+    MovieScreens::push(navigationController(), "TLPaySuccessVC",
+        { { "paySuccessType", Value(2) }, { "orderId", Value(orderID) }, { "strLastVPageName", Value(strPageName) } });
+}
+
+void TLDHQPayQueRenVC::btnClickBack(UIControl&)
+{
+    if (_timeCell)
+        _timeCell->stopTimer();
+    if (auto navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+}
+
+std::optional<CGFloat> TLDHQPayQueRenVC::tableViewHeightForRowAtIndexPath(UITableView& table, const NSIndexPath& indexPath)
+{
+    if (indexPath.section() == 0)
+        return 0;
+    return TLXZPayQueRenVC::tableViewHeightForRowAtIndexPath(table, indexPath);
+}
+
+std::optional<CGFloat> TLDHQPayQueRenVC::tableViewHeightForHeaderInSection(UITableView&, long section)
+{
+    return section == 2 ? 40 : section == 3 ? 20 : 0;
+}
+
+Ref<UIView> TLDHQPayQueRenVC::tableViewViewForHeaderInSection(UITableView& table, long section)
+{
+    if (section < 2)
+        return nullptr;
+    // The base's bands: the platform title over its rows, a plain band over the summary.
+    return TLXZPayQueRenVC::tableViewViewForHeaderInSection(table, section == 2 ? 1 : 0);
+}
