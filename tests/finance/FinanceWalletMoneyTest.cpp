@@ -1,14 +1,34 @@
-// The wallet's card and money requests: the pairs each sends, the encrypted inputs and the results it keeps.
+// The wallet's card and money requests (the pairs each sends, the encrypted inputs), the bound-card list and the
+// card detail with its unbinding, against the demo store's wallet service.
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
+#include "src/finance/centre/FinanceSupport.h"
+#include "src/finance/wallet/TLCWQDCardCustomHeader.h"
+#include "src/finance/wallet/TLFWQDBankCardDetailVC.h"
+#include "src/finance/wallet/TLFWQDCardListVC.h"
 #include "src/finance/wallet/TLFWQDPublicUnit.h"
 #include "src/finance/wallet/TLMBankInfComMod.h"
 #include "src/finance/wallet/TLMWQDTiXianInfoModel.h"
 #include "src/finance/wallet/TLRWQDMoneyRequests.h"
+#include "src/finance/wallet/TLWQDSSMMTool.h"
 #include "src/foundation/TLBCommonCrypto.h"
+#include "src/ui/base/PullRefreshView.h"
+#include "src/ui/base/SBNavigationController.h"
+#include "src/ui/controls/TLBLabel.h"
+#include "src/ui/controls/TLBTableView.h"
+#include "tests/demo/DemoStoreRun.h"
+#include "tests/finance/FinanceStandIns.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/NSBundle.h"
+#include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/AlertPresenter.h"
+#include "platform/ui/UIAlertView.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIScreen.h"
+#include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 
@@ -147,4 +167,209 @@ TEST_F(WalletMoneyRequestTest, TheCodeRequestSendsItsOptionalPairsOnlyWhenSetAnd
     EXPECT_EQ(sent.value("getType", "?"), "") << "a set empty kind is sent";
     EXPECT_EQ(sent.value("amount", ""), "100");
     EXPECT_FALSE(walletSealed("").empty()) << "an empty source is encrypted as the empty text";
+}
+
+namespace {
+
+class WalletMoneyAppDelegate : public NSObject, public UIApplicationDelegate {
+    TULO_OBJECT(WalletMoneyAppDelegate, NSObject)
+public:
+    Ref<UIWindow> window() const override { return appWindow; }
+    Ref<UIWindow> appWindow;
+};
+
+// The demo user with an open wallet, three cards (the third frozen for deposits) and a pay password, past the lock.
+class WalletCardsTest : public DemoStoreRunTest {
+protected:
+    void SetUp() override
+    {
+        DemoStoreRunTest::SetUp();
+        FinanceStandIns::registerNeighbours();
+        window->initWithFrame(UIScreen::mainScreen()->bounds());
+        window->makeKeyAndVisible();
+        delegate->appWindow = window;
+        UIApplication::sharedApplication()->setDelegate(delegate);
+        nav->initWithRootViewController(std::make_shared<SBViewController>());
+        window->setRootViewController(nav);
+        ASSERT_TRUE(logIn("tulo_demo"));
+        TLFUserInfo::shared()->profileID = "D100000001";
+        TLFUserInfo::shared()->virtualAccountStatus = "1";
+        TLFBaseUserInfo::shared()->isLogined = true;
+        TLWQDSSMMTool::shareWQDTool()->isHasValidSYMM = true;
+    }
+    void TearDown() override
+    {
+        window->setHidden(true);
+        ScreenStandIns::restoreReplaced();
+        UIApplication::sharedApplication()->setDelegate(nullptr);
+        TLWQDSSMMTool::shareWQDTool()->isHasValidSYMM = false;
+        TLFUserInfo::shared()->profileID.clear();
+        TLFUserInfo::shared()->virtualAccountStatus.clear();
+        TLFBaseUserInfo::shared()->isLogined = false;
+        DemoStoreRunTest::TearDown();
+    }
+    static void settle(double seconds = 0.5)
+    {
+        Clock::advance(seconds);
+        TestSupport::settleNetwork();
+        TestSupport::runUntil([] { return false; }, 0.1);
+    }
+    bool toastShows(const std::string& text) { return UIDriver::findByText(window, text) != nullptr; }
+    Ref<TLFWQDCardListVC> openList(long long mode)
+    {
+        auto list = std::dynamic_pointer_cast<TLFWQDCardListVC>(
+            financeScreen("TLFWQDCardListVC", { { "enumCardList", Value(mode) } }));
+        EXPECT_TRUE(list);
+        nav->pushViewController(list, false);
+        settle();
+        return list;
+    }
+    void tap(const Ref<TLFWQDCardListVC>& list, long section)
+    {
+        list->tableViewDidSelectRowAtIndexPath(*list->sbTableView, NSIndexPath::indexPathForRow(0, section));
+        settle();
+    }
+    // More cards for the demo user, up to the count.
+    void giveCards(size_t count)
+    {
+        store->changeState([&](DemoState& state) {
+            auto& cards = state.section("financeWallet")["cards"]["tulo_demo"];
+            for (size_t i = cards.size(); i < count; ++i)
+                cards.push_back({ { "bankId", "B001" }, { "bankName", "途洛银行" }, { "bankCardId", "X" + std::to_string(i) },
+                    { "tailNo", std::to_string(1000 + i) }, { "bankTypeName", "储蓄卡" } });
+        });
+    }
+
+    Ref<UIWindow> window { std::make_shared<UIWindow>() };
+    Ref<WalletMoneyAppDelegate> delegate { std::make_shared<WalletMoneyAppDelegate>() };
+    Ref<SBNavigationController> nav { std::make_shared<SBNavigationController>() };
+};
+
+}
+
+TEST_F(WalletCardsTest, EachModeHasItsTitleRowsAndTapTarget)
+{
+    ScreenStandIns::replaceScreen("TLFWQDChargeVC", { "modChargeBankInfo", "prop27" });
+    ScreenStandIns::replaceScreen("TLFWQDTiXianVC", { "modTXBankInfo", "prop27" });
+    struct Case {
+        long long mode;
+        const char* title;
+        double cardHeight;
+    };
+    for (auto c : { Case { 0, "银行卡管理", 44 }, Case { 1, "存入", 44 }, Case { 2, "取现", 64 } }) {
+        auto list = openList(c.mode);
+        EXPECT_EQ(list->modeTitle(), c.title);
+        EXPECT_EQ(list->numberOfSectionsInTableView(*list->sbTableView), 4) << "the add row and three cards";
+        EXPECT_EQ(list->tableViewHeightForRowAtIndexPath(*list->sbTableView, NSIndexPath::indexPathForRow(0, 1)),
+            c.cardHeight);
+        nav->popToRootViewControllerAnimated(false);
+    }
+
+    // Management opens the detail; the deposit list stops at the frozen card with its prompt, the withdrawal
+    // list does not (its own flag is off).
+    auto manage = openList(0);
+    tap(manage, 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<TLFWQDBankCardDetailVC>(nav->topViewController()));
+    nav->popToRootViewControllerAnimated(false);
+    auto depositList = openList(1);
+    ScreenStandIns::reset();
+    tap(depositList, 3);
+    EXPECT_EQ(nav->topViewController(), depositList);
+    EXPECT_TRUE(toastShows("该银行卡暂不支持存入"));
+    tap(depositList, 1);
+    EXPECT_EQ(ScreenStandIns::log().front(), "TLFWQDChargeVC init");
+    nav->popToRootViewControllerAnimated(false);
+    auto withdrawList = openList(2);
+    ScreenStandIns::reset();
+    tap(withdrawList, 3);
+    ASSERT_FALSE(ScreenStandIns::log().empty());
+    EXPECT_EQ(ScreenStandIns::log().front(), "TLFWQDTiXianVC init");
+
+    // The withdrawal row of a card without an amount centres the name; a reused row with an amount shows both.
+    auto row = std::dynamic_pointer_cast<TLCWQDTiXianCardListCell>(
+        withdrawList->tableViewCellForRowAtIndexPath(*withdrawList->sbTableView, NSIndexPath::indexPathForRow(0, 3)));
+    EXPECT_TRUE(row->labTXMoney->isHidden());
+    EXPECT_EQ(row->labBankName->frame().origin.y, 24);
+    row->updateTiXianCellSubviewsWithModel(withdrawList->maryCardList[0]);
+    EXPECT_FALSE(row->labTXMoney->isHidden());
+    EXPECT_EQ(row->labTXMoney->text(), "可提现12345.67元");
+    EXPECT_EQ(row->labBankName->frame().origin.y, 15);
+}
+
+TEST_F(WalletCardsTest, WithoutAPayPasswordTheMoneyListsOfferToSetOne)
+{
+    TLFUserInfo::shared()->virtualAccountStatus = "0";
+    auto list = openList(1);
+    tap(list, 1);
+    EXPECT_EQ(nav->topViewController(), list);
+    auto alert = std::dynamic_pointer_cast<UIAlertView>(AlertPresenter::shared().topAlert());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message, "您还没有设置支付密码，是否现在设置？");
+    alert->dismissWithClickedButtonIndex(0, false);
+}
+
+TEST_F(WalletCardsTest, TwentyFiveCardsComeInTwoPagesAndTheLimitStopsAdding)
+{
+    giveCards(25);
+    auto list = openList(0);
+    EXPECT_EQ(list->maryCardList.size(), 20u);
+    EXPECT_TRUE(list->sbTableView->pullUpView->hasMore());
+    list->didBeginLoadData(*list->sbTableView->pullUpView);
+    settle();
+    EXPECT_EQ(list->maryCardList.size(), 25u);
+    EXPECT_FALSE(list->sbTableView->pullUpView->hasMore());
+    store->takeReceivedLines();
+    list->didBeginLoadData(*list->sbTableView->pullUpView);
+    settle();
+    EXPECT_TRUE(store->takeReceivedLines().empty()) << "the last page asks for nothing more";
+
+    tap(list, 0);
+    EXPECT_EQ(nav->topViewController(), list);
+    EXPECT_TRUE(toastShows("您银行卡张数已达到上限，请先解绑银行卡再添加"));
+}
+
+TEST_F(WalletCardsTest, TheDetailShowsItsLimitsAndOneUnbindingTakesTheCardOffTheList)
+{
+    auto list = openList(0);
+    tap(list, 1);
+    auto detail = std::dynamic_pointer_cast<TLFWQDBankCardDetailVC>(nav->topViewController());
+    ASSERT_TRUE(detail && detail->modelCardDetail);
+    EXPECT_EQ(detail->strLimit, "单笔限额5.00万元，单日限额20.00万元");
+    EXPECT_EQ(detail->viewHeader->labBankLastNum->text(), "储蓄卡(2222)");
+    auto holder = std::dynamic_pointer_cast<TLCWQDCardDetailCell>(
+        detail->tableViewCellForRowAtIndexPath(*detail->sbTableView, NSIndexPath::indexPathForRow(0, 0)));
+    EXPECT_FALSE(holder->labRight->text().empty());
+    EXPECT_EQ(detail->tableViewHeightForRowAtIndexPath(*detail->sbTableView, NSIndexPath::indexPathForRow(0, 3)),
+        detail->sizeLimit.height + 30);
+
+    UIControl sender;
+    detail->btnJieBangClick(sender);
+    ASSERT_TRUE(detail->alertPromp);
+    detail->customAlertViewClickedButtonAtIndex(*detail->alertPromp, 0);
+    store->takeReceivedLines();
+    detail->customAlertViewClickedButtonAtIndex(*detail->alertPromp, 1);
+    detail->customAlertViewClickedButtonAtIndex(*detail->alertPromp, 1);
+    settle();
+    EXPECT_EQ(TestSupport::entriesStartingWith(store->takeReceivedLines(),
+                  "POST mobile.tulo.example/mobile/profile/richTreasure/unbindbankById.jsp")
+                  .size(),
+        1u)
+        << "one unbinding however often it is confirmed";
+    EXPECT_TRUE(toastShows("解绑成功！"));
+    EXPECT_EQ(nav->topViewController(), list);
+    EXPECT_EQ(list->maryCardList.size(), 2u) << "the list reloads without the card";
+}
+
+TEST(WalletCardDetail, LimitTextsReadDecimalsAndTheBankSetsNegativeLimits)
+{
+    struct Case {
+        const char* times;
+        const char* day;
+        const char* text;
+    };
+    for (auto c : { Case { "5", "20", "单笔限额5.00万元，单日限额20.00万元" },
+             Case { "-1", "20", "具体限额以银行为准" }, Case { "5", "-1", "具体限额以银行为准" },
+             Case { "1,000", "", "单笔限额1000.00万元，单日限额0.00万元" },
+             Case { "0.005", "12345678.125", "单笔限额0.01万元，单日限额12345678.13万元" } })
+        EXPECT_EQ(walletCardDetailLimitText(c.times, c.day), c.text) << c.times << " " << c.day;
 }
