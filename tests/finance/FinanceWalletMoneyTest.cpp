@@ -102,8 +102,8 @@ TEST_F(WalletMoneyRequestTest, EachRequestSendsItsPairsOnItsPathWithUnsetValuesE
         { &page, "queryWithdrawalBaseInfo.jsp",
             { { "opType", "0" }, { "bankId", "" }, { "bankCode", "" }, { "bankType", "" } } },
         { &alert, "queryWithdrawalInfo.jsp",
-            { { "bankCode", "" }, { "bankType", "" }, { "bankName", "" }, { "bankCardTailNo", "" },
-                { "amount", "" }, { "redeemTypeValue", "" } } },
+            { { "bankCode", "" }, { "bankType", "" }, { "bankName", "" }, { "bankCardTailNo", "" }, { "amount", "" },
+                { "redeemTypeValue", "" } } },
         { &order, "withDrawal.jsp",
             { { "getType", "" }, { "bankCode", "" }, { "bankCardId", "" }, { "bankType", "" }, { "amount", "" },
                 { "password", "" }, { "verifyCode", "" } } },
@@ -235,8 +235,9 @@ protected:
         store->changeState([&](DemoState& state) {
             auto& cards = state.section("financeWallet")["cards"]["tulo_demo"];
             for (size_t i = cards.size(); i < count; ++i)
-                cards.push_back({ { "bankId", "B001" }, { "bankName", "途洛银行" }, { "bankCardId", "X" + std::to_string(i) },
-                    { "tailNo", std::to_string(1000 + i) }, { "bankTypeName", "储蓄卡" } });
+                cards.push_back(
+                    { { "bankId", "B001" }, { "bankName", "途洛银行" }, { "bankCardId", "X" + std::to_string(i) },
+                        { "tailNo", std::to_string(1000 + i) }, { "bankTypeName", "储蓄卡" } });
         });
     }
 
@@ -350,8 +351,8 @@ TEST_F(WalletCardsTest, TheDetailShowsItsLimitsAndOneUnbindingTakesTheCardOffThe
     detail->customAlertViewClickedButtonAtIndex(*detail->alertPromp, 1);
     detail->customAlertViewClickedButtonAtIndex(*detail->alertPromp, 1);
     settle();
-    EXPECT_EQ(TestSupport::entriesStartingWith(store->takeReceivedLines(),
-                  "POST mobile.tulo.example/mobile/profile/richTreasure/unbindbankById.jsp")
+    EXPECT_EQ(TestSupport::entriesStartingWith(
+                  store->takeReceivedLines(), "POST mobile.tulo.example/mobile/profile/richTreasure/unbindbankById.jsp")
                   .size(),
         1u)
         << "one unbinding however often it is confirmed";
@@ -367,9 +368,9 @@ TEST(WalletCardDetail, LimitTextsReadDecimalsAndTheBankSetsNegativeLimits)
         const char* day;
         const char* text;
     };
-    for (auto c : { Case { "5", "20", "单笔限额5.00万元，单日限额20.00万元" },
-             Case { "-1", "20", "具体限额以银行为准" }, Case { "5", "-1", "具体限额以银行为准" },
-             Case { "1,000", "", "单笔限额1000.00万元，单日限额0.00万元" },
-             Case { "0.005", "12345678.125", "单笔限额0.01万元，单日限额12345678.13万元" } })
+    for (auto c :
+        { Case { "5", "20", "单笔限额5.00万元，单日限额20.00万元" }, Case { "-1", "20", "具体限额以银行为准" },
+            Case { "5", "-1", "具体限额以银行为准" }, Case { "1,000", "", "单笔限额1000.00万元，单日限额0.00万元" },
+            Case { "0.005", "12345678.125", "单笔限额0.01万元，单日限额12345678.13万元" } })
         EXPECT_EQ(walletCardDetailLimitText(c.times, c.day), c.text) << c.times << " " << c.day;
 }

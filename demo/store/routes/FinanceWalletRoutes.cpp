@@ -16,8 +16,9 @@
 // bound count with the limit 5; the deposit and withdrawal codes ("009", "010", the card id and password opened with
 // the wallet key, the same fixed code), the deposit and the withdrawal (the code within its minute and the account's
 // pay password; the run's balance moves in decimal and a statement is added), and the withdrawal page (the
-// balance, the fast kind from 1000.00 and the ordinary kind) with its confirmation. "/mobile/profile/alipayPwdIsCorrect.jsp" checks the account's pay password (sent
-// with the login key), refusing after five wrong tries.
+// balance, the fast kind from 1000.00 and the ordinary kind) with its confirmation.
+// "/mobile/profile/alipayPwdIsCorrect.jsp" checks the account's pay password (sent with the login key), refusing after
+// five wrong tries.
 
 #include "demo/store/routes/FinanceRoutes.h"
 
@@ -604,11 +605,11 @@ DEMO_STORE_ROUTES(financeWallet)
     store.route("POST", wallet + "fastBindingBank.jsp", Access::LoggedIn, signedWalletCall(bindCard));
     store.route("POST", "/mobile/profile/alipayPwdIsCorrect.jsp", Access::LoggedIn, payPasswordCheck);
     // The wallet's pages on the mobile web site: the two charts and the service agreement.
-    for (const auto& [path, title] : std::vector<std::pair<std::string, std::string>> {
-             { "/wenqiandai.html", "七日年化收益率" }, { "/wenqiandai_income_map.html", "每万份收益" },
-             { "/wenqiandai_service_agreement.html", "稳钱袋服务协议" },
-             { "/wenqiandai_recharge_help.html", "存入帮助" }, { "/wenqiandai_withdraw_help.html", "取现帮助" },
-             { "/wqd_help.html", "稳钱袋帮助" } }) {
+    for (const auto& [path, title] :
+        std::vector<std::pair<std::string, std::string>> { { "/wenqiandai.html", "七日年化收益率" },
+            { "/wenqiandai_income_map.html", "每万份收益" }, { "/wenqiandai_service_agreement.html", "稳钱袋服务协议" },
+            { "/wenqiandai_recharge_help.html", "存入帮助" }, { "/wenqiandai_withdraw_help.html", "取现帮助" },
+            { "/wqd_help.html", "稳钱袋帮助" } }) {
         store.route("GET", path, Access::Anyone, [title = title](const DemoCall&, DemoState&) {
             return DemoReply { .contentType = "text/html; charset=utf-8",
                 .body = "<html><head><title>" + title + "</title></head><body><p>" + title + "</p></body></html>" };

@@ -23,8 +23,8 @@ void TLCWQDCardCustomHeader::initWithFrame(const CGRect& frame)
     imgBankIcon = std::make_shared<TLBImageView>();
     imgBankIcon->initWithFrame(CGRect { margin, 30, 30, 30 });
     addSubview(imgBankIcon);
-    labBanKName = TLBLabel::getWithFrame(CGRect { margin + 40, 30, 150, 32 }, "", ControlStyle::rgbColor(3, 51, 51),
-        UIFont::fontWithName("Arial", 15));
+    labBanKName = TLBLabel::getWithFrame(
+        CGRect { margin + 40, 30, 150, 32 }, "", ControlStyle::rgbColor(3, 51, 51), UIFont::fontWithName("Arial", 15));
     labBanKName->adjustsFontSizeToFitWidth = true;
     addSubview(labBanKName);
     labBankLastNum = TLBLabel::getWithFrame(CGRect { width - margin - 100, 30 + 32 - 10 - 20, 100, 20 }, "",

@@ -173,13 +173,15 @@ void TLFWQDBankCardDetailVC::customAlertViewClickedButtonAtIndex(TLCusomAlertVie
             if (!strongSelf)
                 return;
             strongSelf->_unbinding = false;
-            strongSelf->showToastWithView(
-                strongSelf->view(), static_cast<TLRWQDCardJieBangRequest&>(done).strError);
+            strongSelf->showToastWithView(strongSelf->view(), static_cast<TLRWQDCardJieBangRequest&>(done).strError);
         },
         nullptr);
 }
 
-std::optional<long> TLFWQDBankCardDetailVC::numberOfSectionsInTableView(UITableView&) { return modelCardDetail ? 4 : 0; }
+std::optional<long> TLFWQDBankCardDetailVC::numberOfSectionsInTableView(UITableView&)
+{
+    return modelCardDetail ? 4 : 0;
+}
 
 long TLFWQDBankCardDetailVC::tableViewNumberOfRowsInSection(UITableView&, long) { return 1; }
 

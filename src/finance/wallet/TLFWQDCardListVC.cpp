@@ -97,8 +97,8 @@ void TLCWQDAddCardCell::initWithStyle(UITableViewCellStyle style, const std::str
 {
     SBTableViewCell::initWithStyle(style, reuseIdentifier);
     roundRow(*this);
-    labAddCard = TLBLabel::getWithFrame(CGRect { 13, 14, 80, 15 }, "添加银行卡", ControlStyle::rgbColor(51, 51, 51),
-        UIFont::fontWithName("Arial", 13));
+    labAddCard = TLBLabel::getWithFrame(
+        CGRect { 13, 14, 80, 15 }, "添加银行卡", ControlStyle::rgbColor(51, 51, 51), UIFont::fontWithName("Arial", 13));
     contentView()->addSubview(labAddCard);
     imgArrow = arrowIn(*contentView(), 44);
 }
@@ -109,8 +109,8 @@ void TLCWQDCardListCell::initWithStyle(UITableViewCellStyle style, const std::st
     roundRow(*this);
     selectionStyle = UITableViewCellSelectionStyle::None;
     imgBankCard = iconIn(*contentView(), 5);
-    labBankName = TLBLabel::getWithFrame(CGRect { 57, 0, 100, 44 }, "", ControlStyle::rgbColor(51, 51, 51),
-        UIFont::fontWithName("Arial", 15));
+    labBankName = TLBLabel::getWithFrame(
+        CGRect { 57, 0, 100, 44 }, "", ControlStyle::rgbColor(51, 51, 51), UIFont::fontWithName("Arial", 15));
     labCardNum = TLBLabel::getWithFrame(CGRect { 167, 0, financeScreenWidth() - 180, 44 }, "",
         ControlStyle::rgbColor(153, 153, 153), UIFont::fontWithName("Arial", 13));
     contentView()->addSubview(labBankName);
@@ -131,8 +131,8 @@ void TLCWQDTiXianCardListCell::initWithStyle(UITableViewCellStyle style, const s
     roundRow(*this);
     selectionStyle = UITableViewCellSelectionStyle::None;
     imgBankCard = iconIn(*contentView(), 15);
-    labBankName = TLBLabel::getWithFrame(
-        CGRect { 57, 15, financeScreenWidth() - 100, 15 }, "", UIColor::blackColor(), UIFont::fontWithName("Arial", 15));
+    labBankName = TLBLabel::getWithFrame(CGRect { 57, 15, financeScreenWidth() - 100, 15 }, "", UIColor::blackColor(),
+        UIFont::fontWithName("Arial", 15));
     labTXMoney = TLBLabel::getWithFrame(CGRect { 57, 35, financeScreenWidth() - 100, 12 }, "",
         ControlStyle::rgbColor(153, 153, 153), UIFont::fontWithName("Arial", 12));
     contentView()->addSubview(labBankName);
@@ -181,8 +181,8 @@ void TLFWQDCardListVC::buildAndLoad()
     createNavBarViewWithTitle(mode.title);
     createNavLeftBtnWithItem(
         SBNavItem(std::string()), TLBControlAction { self<TLFWQDCardListVC>(), &TLFWQDCardListVC::btnClickBack });
-    createNavRightBtnWithItem(
-        SBNavItem(std::string(mode.help)), TLBControlAction { self<TLFWQDCardListVC>(), &TLFWQDCardListVC::btnHelpClick });
+    createNavRightBtnWithItem(SBNavItem(std::string(mode.help)),
+        TLBControlAction { self<TLFWQDCardListVC>(), &TLFWQDCardListVC::btnHelpClick });
     auto screen = UIScreen::mainScreen()->bounds();
     createTableViewWithFrame(CGRect { 10, 64, screen.size.width - 20, screen.size.height - 64 },
         UITableViewStyle::Grouped, true, true, false);
@@ -249,8 +249,7 @@ void TLFWQDCardListVC::loadCards()
                 WeakRef<TLFWQDCardListVC> addSelf = strongSelf;
                 strongSelf->showWarningViewWithImg(
                     UIImage::imageWithContentsOfFile(NSBundle::mainBundle()->pathForResource("WQD_NoCard", "jpg")),
-                    std::nullopt, "亲，您还没有添加过银行卡哦，\n快去添加一张吧~~~", { "添加银行卡" },
-                    [addSelf](long) {
+                    std::nullopt, "亲，您还没有添加过银行卡哦，\n快去添加一张吧~~~", { "添加银行卡" }, [addSelf](long) {
                         if (auto list = addSelf.lock())
                             list->pushBindCard();
                     });
@@ -368,8 +367,7 @@ Ref<UITableViewCell> TLFWQDCardListVC::tableViewCellForRowAtIndexPath(
     return cell;
 }
 
-std::optional<CGFloat> TLFWQDCardListVC::tableViewHeightForRowAtIndexPath(
-    UITableView&, const NSIndexPath& indexPath)
+std::optional<CGFloat> TLFWQDCardListVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
     return indexPath.section() > 0 && enumCardList == 2 ? 64 : 44;
 }
