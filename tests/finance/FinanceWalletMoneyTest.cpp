@@ -5,18 +5,24 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/wallet/TLCWQDCardCustomHeader.h"
+#include "src/finance/wallet/TLFWQDBangCardVC.h"
 #include "src/finance/wallet/TLFWQDBankCardDetailVC.h"
 #include "src/finance/wallet/TLFWQDCardListVC.h"
 #include "src/finance/wallet/TLFWQDPublicUnit.h"
+#include "src/finance/wallet/TLFWQDSetVC.h"
 #include "src/finance/wallet/TLMBankInfComMod.h"
+#include "src/finance/wallet/TLMWQDHomeMod.h"
 #include "src/finance/wallet/TLMWQDTiXianInfoModel.h"
 #include "src/finance/wallet/TLRWQDMoneyRequests.h"
+#include "src/finance/wallet/TLWQDGesturePasswordController.h"
 #include "src/finance/wallet/TLWQDSSMMTool.h"
+#include "src/finance/wallet/TLWenQianDaiSecret.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
+#include "src/ui/controls/TLCSwitch.h"
 #include "tests/demo/DemoStoreRun.h"
 #include "tests/finance/FinanceStandIns.h"
 
@@ -28,6 +34,7 @@
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/ui/UITextField.h"
 #include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
@@ -373,4 +380,130 @@ TEST(WalletCardDetail, LimitTextsReadDecimalsAndTheBankSetsNegativeLimits)
             Case { "5", "-1", "具体限额以银行为准" }, Case { "1,000", "", "单笔限额1000.00万元，单日限额0.00万元" },
             Case { "0.005", "12345678.125", "单笔限额0.01万元，单日限额12345678.13万元" } })
         EXPECT_EQ(walletCardDetailLimitText(c.times, c.day), c.text) << c.times << " " << c.day;
+}
+
+namespace {
+
+Ref<TLMWQDHomeMod> homeModel(const char* state, int cards, const char* activeMobile, const char* payPassword)
+{
+    auto home = std::make_shared<TLMWQDHomeMod>();
+    home->vezAccountState = state;
+    home->bankCardNumber = cards;
+    home->isActivatityMobile = activeMobile;
+    home->mobileNumber = "13800138000";
+    home->isHavePayPwd = payPassword;
+    home->name = "途洛";
+    return home;
+}
+
+std::vector<std::string> rowTitles(TLFWQDSetVC& settings)
+{
+    std::vector<std::string> rows;
+    for (long section = 0; section < 3; ++section)
+        for (long row = 0; row < settings.tableViewNumberOfRowsInSection(*settings.sbTableView, section); ++row) {
+            auto item = settings.rowAt(section, row);
+            rows.push_back(item.title + "|" + item.content + (item.hasMore ? "|>" : ""));
+        }
+    return rows;
+}
+
+}
+
+TEST_F(WalletCardsTest, SettingsRowsFollowTheWalletAndCountCardsFromTheLimitReply)
+{
+    auto settings = std::make_shared<TLFWQDSetVC>();
+    settings->modWQDInf = homeModel("2", 2, "Y", "Y");
+    nav->pushViewController(settings, false);
+    settings->viewDidAppear(false);
+    settle();
+    EXPECT_EQ(rowTitles(*settings),
+        (std::vector<std::string> {
+            "银行卡管理|3张|>", "手机号|138****8000", "支付密码|已设置", "手势密码管理||>", "稳钱袋帮助||>" }))
+        << "three cards by the limit reply, the home said two";
+    settings->tableViewDidSelectRowAtIndexPath(*settings->sbTableView, NSIndexPath::indexPathForRow(0, 0));
+    auto list = std::dynamic_pointer_cast<TLFWQDCardListVC>(nav->topViewController());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->enumCardList, 0);
+    nav->popToRootViewControllerAnimated(false);
+
+    struct Case {
+        Ref<TLMWQDHomeMod> home;
+        std::vector<std::string> rows;
+        bool firstBind;
+    };
+    const Case cases[] = {
+        { homeModel("2", 0, "Y", "N"),
+            { "银行卡管理|未绑定|>", "手机号|138****8000", "支付密码|未设置|>", "手势密码管理||>", "稳钱袋帮助||>" },
+            false },
+        { homeModel("1", 0, "N", "N"),
+            { "开户验证|立即认证|>", "银行卡管理|未绑定|>", "手机号|未绑定|>", "支付密码|未设置|>", "手势密码管理||>",
+                "稳钱袋帮助||>" },
+            true },
+    };
+    for (const auto& c : cases) {
+        auto screen = std::make_shared<TLFWQDSetVC>();
+        screen->modWQDInf = c.home;
+        nav->pushViewController(screen, false);
+        EXPECT_EQ(rowTitles(*screen), c.rows);
+        screen->tableViewDidSelectRowAtIndexPath(*screen->sbTableView, NSIndexPath::indexPathForRow(0, 0));
+        auto bind = std::dynamic_pointer_cast<TLFWQDBangCardVC>(nav->topViewController());
+        ASSERT_TRUE(bind);
+        EXPECT_EQ(bind->isFirstBind, c.firstBind);
+        nav->popToRootViewControllerAnimated(false);
+    }
+}
+
+TEST_F(WalletCardsTest, TheLockTurnsOffBehindThePayPasswordAndAChangeResetsTheTries)
+{
+    TLWenQianDaiSecret::changePassword("0124");
+    TLWenQianDaiSecret::setShouShiSwitch(true);
+    TLWenQianDaiSecret::reduceSecretNumber();
+    auto lock = std::make_shared<TLFWQDSetShouShiVC>();
+    nav->pushViewController(lock, false);
+    settle();
+    EXPECT_EQ(lock->tableViewNumberOfRowsInSection(*lock->sbTableView, 0), 2);
+    lock->tableViewCellForRowAtIndexPath(*lock->sbTableView, NSIndexPath::indexPathForRow(0, 0));
+    ASSERT_TRUE(lock->swit->isOn());
+
+    // Off: the pay password, empty first, then wrong, then "取消" keeps the lock on.
+    lock->swit->setIsOn(false);
+    lock->switchValueChanged(*lock->swit);
+    ASSERT_TRUE(lock->alertSwitch);
+    auto alert = lock->alertSwitch;
+    store->takeReceivedLines();
+    lock->customAlertViewClickedButtonAtIndex(*alert, 1);
+    EXPECT_EQ(alert->subTitleLabel()->text(), "支付密码不能为空");
+    EXPECT_TRUE(store->takeReceivedLines().empty());
+    alert->textField->setText("000000");
+    lock->customAlertViewClickedButtonAtIndex(*alert, 1);
+    settle();
+    EXPECT_EQ(alert->subTitleLabel()->text(), "支付密码错误，还可输入4次");
+    EXPECT_TRUE(lock->swit->isOn()) << "the stored switch is still on";
+    lock->customAlertViewClickedButtonAtIndex(*alert, 0);
+    EXPECT_TRUE(lock->swit->isOn());
+    EXPECT_TRUE(TLWenQianDaiSecret::getShouShiSwitch());
+
+    // Changing the gesture: the right password resets the tries and opens the lock in reset mode.
+    lock->tableViewDidSelectRowAtIndexPath(*lock->sbTableView, NSIndexPath::indexPathForRow(1, 0));
+    ASSERT_TRUE(lock->alertSwitch);
+    lock->alertSwitch->textField->setText("135790");
+    lock->customAlertViewClickedButtonAtIndex(*lock->alertSwitch, 1);
+    settle();
+    EXPECT_EQ(TLWenQianDaiSecret::getShengYuShuRuCiShu(), 5);
+    auto shown = std::dynamic_pointer_cast<TLWQDGesturePasswordController>(lock->presentedViewController());
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isResetSecret);
+    lock->dismissViewControllerAnimated(false);
+    settle();
+
+    // Off with the right password: "关闭成功", the change row goes and the gesture is deleted.
+    lock->swit->setIsOn(false);
+    lock->switchValueChanged(*lock->swit);
+    lock->alertSwitch->textField->setText("135790");
+    lock->customAlertViewClickedButtonAtIndex(*lock->alertSwitch, 1);
+    settle();
+    EXPECT_TRUE(toastShows("关闭成功"));
+    EXPECT_FALSE(TLWenQianDaiSecret::getShouShiSwitch());
+    EXPECT_FALSE(TLWenQianDaiSecret::exist());
+    EXPECT_EQ(lock->tableViewNumberOfRowsInSection(*lock->sbTableView, 0), 1);
 }
