@@ -8,6 +8,7 @@
 #include "src/finance/wallet/TLFWQDBangCardVC.h"
 #include "src/finance/wallet/TLFWQDBankCardDetailVC.h"
 #include "src/finance/wallet/TLFWQDCardListVC.h"
+#include "src/finance/wallet/TLFWQDMingXiReq.h"
 #include "src/finance/wallet/TLFWQDPublicUnit.h"
 #include "src/finance/wallet/TLFWQDSetVC.h"
 #include "src/finance/wallet/TLMBankInfComMod.h"
@@ -506,4 +507,62 @@ TEST_F(WalletCardsTest, TheLockTurnsOffBehindThePayPasswordAndAChangeResetsTheTr
     EXPECT_FALSE(TLWenQianDaiSecret::getShouShiSwitch());
     EXPECT_FALSE(TLWenQianDaiSecret::exist());
     EXPECT_EQ(lock->tableViewNumberOfRowsInSection(*lock->sbTableView, 0), 1);
+}
+
+TEST_F(WalletCardsTest, ADepositNeedsItsCodeMovesTheBalanceAndListsATradeRecord)
+{
+    auto code = std::make_shared<TLRWQDTradingCodeRequest>();
+    auto charge = std::make_shared<TLRWQDChargeRequest>();
+    bool succeeded = false;
+    auto send = [&](SBRequest& request) {
+        succeeded = false;
+        request.reqSuccess([&](TLBaseDataRequest&, long long) { succeeded = true; },
+            [&](TLBaseDataRequest&, long long) { succeeded = false; }, nullptr);
+        settle();
+        return succeeded;
+    };
+    charge->strBankCardID = walletSealed("C0001");
+    charge->strBankCardNo = walletSealed("");
+    charge->strBankType = "010";
+    charge->strAmount = "100.50";
+    charge->strPassword = walletSealed("135790");
+    charge->strVerifyCode = NSBundle::mainBundle()->setting("DemoStore.walletBindCode").get<std::string>();
+    EXPECT_FALSE(send(*charge)) << "no code was asked for";
+    EXPECT_EQ(charge->strChargeError, "验证码错误或已失效");
+
+    code->strType = "009";
+    code->strCardId = walletSealed("C0001");
+    code->strBankCode = "TLB";
+    code->strAmount = "100.50";
+    code->strPassword = walletSealed("135790");
+    ASSERT_TRUE(send(*code));
+    EXPECT_EQ(code->strLeftSec, "60");
+    ASSERT_TRUE(send(*charge)) << "the same request, sent again";
+    ASSERT_TRUE(charge->modelResult);
+    EXPECT_EQ(charge->modelResult->desc, "存入成功");
+    EXPECT_EQ(charge->strChargeError, "验证码错误或已失效") << "a success leaves the last failure text";
+
+    std::string balance;
+    store->changeState([&](DemoState& state) {
+        balance = state.section("financeWallet")["wallets"]["tulo_demo"].value("balance", "");
+    });
+    EXPECT_EQ(balance, "12446.17");
+
+    auto trades = std::make_shared<TLFWQDMoneyMIngXiReq>();
+    trades->intTradeType = 3;
+    auto sent = trades->getDicParam();
+    EXPECT_EQ(sent["currentPage"], 1);
+    EXPECT_EQ(sent["pageSize"], 20);
+    EXPECT_EQ(sent["tradeType"], 3);
+    ASSERT_TRUE(send(*trades));
+    EXPECT_TRUE(trades->modMingXiList->tradeDetailList.empty()) << "no withdrawal yet";
+    trades->intTradeType = 2;
+    trades->intDateRangeType = 1;
+    ASSERT_TRUE(send(*trades));
+    ASSERT_EQ(trades->modMingXiList->tradeDetailList.size(), 1u);
+    EXPECT_EQ(trades->modMingXiList->tradeDetailList[0]->value, "+100.50");
+    auto income = std::make_shared<TLFWQDSYMingXiReq>();
+    EXPECT_FALSE(income->getDicParam().contains("tradeType"));
+    ASSERT_TRUE(send(*income));
+    EXPECT_EQ(income->modSYList->incomeDetailList.size(), 1u);
 }

@@ -15,8 +15,9 @@
 // and adds the card (5 at most); a bound card's detail (its id opened with the field key), its unbinding and the
 // bound count with the limit 5; the deposit and withdrawal codes ("009", "010", the card id and password opened with
 // the wallet key, the same fixed code), the deposit and the withdrawal (the code within its minute and the account's
-// pay password; the run's balance moves in decimal and a statement is added), and the withdrawal page (the
-// balance, the fast kind from 1000.00 and the ordinary kind) with its confirmation.
+// pay password; the run's balance moves in decimal and a trade record is added), the withdrawal page (the balance,
+// the fast kind from 1000.00 and the ordinary kind) with its confirmation, and the trade and income records by type
+// and date range, 20 a page.
 // "/mobile/profile/alipayPwdIsCorrect.jsp" checks the account's pay password (sent with the login key), refusing after
 // five wrong tries.
 
@@ -473,7 +474,8 @@ DemoReply verifyCode(const DemoCall& call, DemoState& state, const Json& body)
 // The code of the kind, within its minute, and the account's pay password; the failure reason otherwise.
 std::optional<std::string> moneyCheckFails(const DemoCall& call, DemoState& state, const Json& body, const char* type)
 {
-    auto code = walletRecord(state)["moneyCodes"].value(call.user, Json());
+    auto& codes = walletRecord(state)["moneyCodes"];
+    auto code = codes.is_object() ? codes.value(call.user, Json()) : Json();
     if (!code.is_object() || DemoJson::string(code, "type") != type
         || Clock::now() - code.value("sentAt", 0.0) > codeSeconds
         || DemoJson::text(body, "verifyCode") != walletSetting("DemoStore.walletBindCode"))
@@ -483,13 +485,64 @@ std::optional<std::string> moneyCheckFails(const DemoCall& call, DemoState& stat
     return std::nullopt;
 }
 
-void addStatement(DemoState& state, const std::string& user, const std::string& type, const Decimal& signedAmount)
+const char* tradeTypeName(const std::string& code)
+{
+    static const std::map<std::string, const char*> names { { "0", "预约" }, { "1", "冻结" }, { "2", "存入" },
+        { "3", "取现" }, { "4", "支付" }, { "5", "撤消" }, { "6", "收益" } };
+    auto found = names.find(code);
+    return found == names.end() ? "交易" : found->second;
+}
+
+// A trade record of the run: its number, day and time, type, signed value and status.
+void addStatement(DemoState& state, const std::string& user, const std::string& typeCode, const Decimal& signedAmount)
 {
     auto& list = walletRecord(state)["statements"][user];
     if (!list.is_array())
         list = Json::array();
     list.push_back({ { "tradeNo", "T" + std::to_string(static_cast<long long>(Clock::now() * 1000)) },
-        { "tradeType", type }, { "tradeValue", money(signedAmount) }, { "tradeDate", bindingTime().substr(0, 19) } });
+        { "date", bindingTime().substr(0, 16) }, { "at", Clock::now() }, { "tradeTypeCode", typeCode },
+        { "tradeType", tradeTypeName(typeCode) }, { "status", "成功" }, { "belongNoDesc", "稳钱袋" },
+        { "value", (signedAmount.compare(Decimal::zero()) > 0 ? "+" : "") + money(signedAmount) } });
+}
+
+// The records of the date range ("0" all, "1" today, "2" a week, "3" a month, "4" six months) and type ("7" all),
+// newest first, 20 a page.
+Json statementPage(const Json& records, const Json& body, const char* typeKey)
+{
+    static const std::map<std::string, double> spans { { "1", 86400.0 }, { "2", 7 * 86400.0 }, { "3", 30 * 86400.0 },
+        { "4", 182 * 86400.0 } };
+    auto range = spans.find(DemoJson::text(body, "dateRangeType"));
+    auto type = typeKey ? DemoJson::text(body, typeKey) : std::string("7");
+    Json matching = Json::array();
+    for (auto it = records.rbegin(); it != records.rend(); ++it) {
+        if (range != spans.end() && Clock::now() - it->value("at", 0.0) > range->second)
+            continue;
+        if (type != "7" && DemoJson::string(*it, "tradeTypeCode") != type)
+            continue;
+        matching.push_back(*it);
+    }
+    auto page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
+    Json slice = Json::array();
+    for (auto i = (page - 1) * 20; i < std::min<long long>(static_cast<long long>(matching.size()), page * 20); ++i)
+        slice.push_back(matching[static_cast<size_t>(i)]);
+    return slice;
+}
+
+DemoReply tradeDetails(const DemoCall& call, DemoState& state, const Json& body)
+{
+    auto& statements = walletRecord(state)["statements"];
+    auto records = statements.is_object() ? statements.value(call.user, Json::array()) : Json::array();
+    return DemoReply::json({ { "isSuccess", "Y" }, { "tradeDetailList", statementPage(records, body, "tradeType") } });
+}
+
+DemoReply incomeDetails(const DemoCall& call, DemoState& state, const Json& body)
+{
+    Json income = Json::array();
+    if (walletOpen(state, call.user))
+        income.push_back({ { "tradeNo", "I0001" }, { "date", bindingTime().substr(0, 10) }, { "at", Clock::now() },
+            { "tradeTypeCode", "6" }, { "tradeType", "收益" }, { "belongNoDesc", "稳钱袋收益" },
+            { "value", "+1.32" } });
+    return DemoReply::json({ { "isSuccess", "Y" }, { "incomeDetailList", statementPage(income, body, nullptr) } });
 }
 
 DemoReply deposit(const DemoCall& call, DemoState& state, const Json& body)
@@ -507,7 +560,7 @@ DemoReply deposit(const DemoCall& call, DemoState& state, const Json& body)
     auto& wallet = walletRecord(state)["wallets"][call.user];
     wallet["balance"] = money(Decimal::fromString(DemoJson::string(wallet, "balance")).add(amount));
     walletRecord(state)["moneyCodes"].erase(call.user);
-    addStatement(state, call.user, "1", amount);
+    addStatement(state, call.user, "2", amount);
     return DemoReply::json({ { "isSuccess", "Y" }, { "desc", "存入成功" },
         { "advice", "预计" + money(amount) + "元将于下一个交易日开始计算收益" } });
 }
@@ -554,7 +607,7 @@ DemoReply withdraw(const DemoCall& call, DemoState& state, const Json& body)
         return DemoReply::failure(*reason);
     wallet["balance"] = money(balance.subtract(amount));
     walletRecord(state)["moneyCodes"].erase(call.user);
-    addStatement(state, call.user, "2", Decimal::zero().subtract(amount));
+    addStatement(state, call.user, "3", Decimal::zero().subtract(amount));
     bool fast = DemoJson::text(body, "getType") == "1";
     return DemoReply::json({ { "isSuccess", "Y" }, { "advice", "取现申请已提交" },
         { "expectedReceiveTimeDesc", fast ? "预计2小时内到账" : "预计下一个交易日到账" } });
@@ -602,6 +655,8 @@ DEMO_STORE_ROUTES(financeWallet)
     store.route("POST", wallet + "queryWithdrawalBaseInfo.jsp", Access::LoggedIn, signedWalletCall(withdrawalPage));
     store.route("POST", wallet + "queryWithdrawalInfo.jsp", Access::LoggedIn, signedWalletCall(withdrawalInfo));
     store.route("POST", wallet + "withDrawal.jsp", Access::LoggedIn, signedWalletCall(withdraw));
+    store.route("POST", wallet + "tradeDetails.jsp", Access::LoggedIn, signedWalletCall(tradeDetails));
+    store.route("POST", wallet + "incomeDetails.jsp", Access::LoggedIn, signedWalletCall(incomeDetails));
     store.route("POST", wallet + "fastBindingBank.jsp", Access::LoggedIn, signedWalletCall(bindCard));
     store.route("POST", "/mobile/profile/alipayPwdIsCorrect.jsp", Access::LoggedIn, payPasswordCheck);
     // The wallet's pages on the mobile web site: the two charts and the service agreement.
