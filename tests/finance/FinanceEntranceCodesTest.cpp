@@ -127,7 +127,11 @@ TEST_F(EntranceCodesTest, MyFinanceWaitsForTheLoginAndOpensOnce)
 
 TEST_F(EntranceCodesTest, TheWalletChargeEntryIsGatedOnTheWalletState)
 {
-    ScreenStandIns::registerScreen("TLFWQDCardListVC", { "enumCardList", "prop27" });
+    // The real list gives way to a recording one here: this test is about what the dispatcher opens.
+    ScreenStandIns::replaceScreen("TLFWQDCardListVC", { "enumCardList", "prop27" });
+    struct Restore {
+        ~Restore() { ScreenStandIns::restoreReplaced(); }
+    } restore;
     TLFBaseUserInfo::shared()->isLogined = true;
     FakeBackEnd backEnd;
     ASSERT_TRUE(backEnd.start());

@@ -12,8 +12,14 @@
 // the other member), the banks a card can be bound with (demo/data/finance/wallet.json, 20 a page) and their
 // product codes, the binding code ("011": the card, identity and phone fields open with the wallet field key; the
 // code is the dev setting "DemoStore.walletBindCode", 60 seconds) and the binding itself, which opens the wallet
-// and adds the card (5 at most). "/mobile/profile/alipayPwdIsCorrect.jsp" checks the account's pay password (sent
-// with the login key), refusing after five wrong tries.
+// and adds the card (5 at most); a bound card's detail (its id opened with the field key), its unbinding and the
+// bound count with the limit 5; the deposit and withdrawal codes ("009", "010", the card id and password opened with
+// the wallet key, the same fixed code), the deposit and the withdrawal (the code within its minute and the account's
+// pay password; the run's balance moves in decimal and a trade record is added), the withdrawal page (the balance,
+// the fast kind from 1000.00 and the ordinary kind) with its confirmation, and the trade and income records by type
+// and date range, 20 a page.
+// "/mobile/profile/alipayPwdIsCorrect.jsp" checks the account's pay password (sent with the login key), refusing after
+// five wrong tries.
 
 #include "demo/store/routes/FinanceRoutes.h"
 
@@ -405,6 +411,208 @@ DemoReply bindCard(const DemoCall& call, DemoState& state, const Json& body)
     return DemoReply::json({ { "isSuccess", "Y" } });
 }
 
+// MARK: - Cards and money
+
+Json* cardById(DemoState& state, const std::string& user, const std::string& cardId)
+{
+    for (auto& card : walletCards(state, user))
+        if (DemoJson::string(card, "bankCardId") == cardId)
+            return &card;
+    return nullptr;
+}
+
+std::string walletOpened(const Json& body, const char* name)
+{
+    return TLBCommonCrypto::desDecrypt(DemoJson::text(body, name), TLBCommonCrypto::keyOfWQD()).value_or("");
+}
+
+DemoReply cardDetail(const DemoCall& call, DemoState& state, const Json& body)
+{
+    auto card = cardById(state, call.user, openedField(body, "bankCardId"));
+    if (!card)
+        return DemoReply::failure("银行卡不存在");
+    auto holder = walletHolder(state, call.user);
+    auto detail = *card;
+    detail["userName"] = DemoJson::string(holder, "name");
+    detail["idCardNo"] = DemoJson::string(holder, "idCardNo");
+    detail["bundingDate"] = "2026-01-05 10:20:30";
+    return DemoReply::json({ { "isSuccess", "Y" }, { "bankDetail", detail } });
+}
+
+DemoReply unbindCard(const DemoCall& call, DemoState& state, const Json& body)
+{
+    auto& cards = walletCards(state, call.user);
+    auto cardId = DemoJson::text(body, "bankCardId");
+    for (auto it = cards.begin(); it != cards.end(); ++it)
+        if (DemoJson::string(*it, "bankCardId") == cardId) {
+            cards.erase(it);
+            return DemoReply::json({ { "isSuccess", "Y" } });
+        }
+    return DemoReply::failure("银行卡不存在");
+}
+
+DemoReply cardLimit(const DemoCall& call, DemoState& state, const Json&)
+{
+    return DemoReply::json({ { "isSuccess", "Y" },
+        { "bindedCount", static_cast<int>(walletCards(state, call.user).size()) }, { "limitCount", 5 } });
+}
+
+// "011" the binding code; "009" and "010" the deposit's and the withdrawal's, for a card of the caller's.
+DemoReply verifyCode(const DemoCall& call, DemoState& state, const Json& body)
+{
+    auto type = DemoJson::text(body, "type");
+    if (type == "011")
+        return bindingCode(call, state, body);
+    if (type != "009" && type != "010")
+        return DemoReply::failure("暂不支持该验证码类型");
+    if (!cardById(state, call.user, walletOpened(body, "cardId")))
+        return DemoReply::failure("银行卡不存在");
+    walletRecord(state)["moneyCodes"][call.user] = { { "type", type }, { "sentAt", Clock::now() } };
+    return DemoReply::json({ { "isSuccess", "Y" }, { "leftSec", "60" } });
+}
+
+// The code of the kind, within its minute, and the account's pay password; the failure reason otherwise.
+std::optional<std::string> moneyCheckFails(const DemoCall& call, DemoState& state, const Json& body, const char* type)
+{
+    auto& codes = walletRecord(state)["moneyCodes"];
+    auto code = codes.is_object() ? codes.value(call.user, Json()) : Json();
+    if (!code.is_object() || DemoJson::string(code, "type") != type
+        || Clock::now() - code.value("sentAt", 0.0) > codeSeconds
+        || DemoJson::text(body, "verifyCode") != walletSetting("DemoStore.walletBindCode"))
+        return "验证码错误或已失效";
+    if (walletOpened(body, "password") != DemoJson::string(demoDataFile("/account/funds.json"), "payPassword"))
+        return "支付密码错误";
+    return std::nullopt;
+}
+
+const char* tradeTypeName(const std::string& code)
+{
+    static const std::map<std::string, const char*> names { { "0", "预约" }, { "1", "冻结" }, { "2", "存入" },
+        { "3", "取现" }, { "4", "支付" }, { "5", "撤消" }, { "6", "收益" } };
+    auto found = names.find(code);
+    return found == names.end() ? "交易" : found->second;
+}
+
+// A trade record of the run: its number, day and time, type, signed value and status.
+void addStatement(DemoState& state, const std::string& user, const std::string& typeCode, const Decimal& signedAmount)
+{
+    auto& list = walletRecord(state)["statements"][user];
+    if (!list.is_array())
+        list = Json::array();
+    list.push_back({ { "tradeNo", "T" + std::to_string(static_cast<long long>(Clock::now() * 1000)) },
+        { "date", bindingTime().substr(0, 16) }, { "at", Clock::now() }, { "tradeTypeCode", typeCode },
+        { "tradeType", tradeTypeName(typeCode) }, { "status", "成功" }, { "belongNoDesc", "稳钱袋" },
+        { "value", (signedAmount.compare(Decimal::zero()) > 0 ? "+" : "") + money(signedAmount) } });
+}
+
+// The records of the date range ("0" all, "1" today, "2" a week, "3" a month, "4" six months) and type ("7" all),
+// newest first, 20 a page.
+Json statementPage(const Json& records, const Json& body, const char* typeKey)
+{
+    static const std::map<std::string, double> spans { { "1", 86400.0 }, { "2", 7 * 86400.0 }, { "3", 30 * 86400.0 },
+        { "4", 182 * 86400.0 } };
+    auto range = spans.find(DemoJson::text(body, "dateRangeType"));
+    auto type = typeKey ? DemoJson::text(body, typeKey) : std::string("7");
+    Json matching = Json::array();
+    for (auto it = records.rbegin(); it != records.rend(); ++it) {
+        if (range != spans.end() && Clock::now() - it->value("at", 0.0) > range->second)
+            continue;
+        if (type != "7" && DemoJson::string(*it, "tradeTypeCode") != type)
+            continue;
+        matching.push_back(*it);
+    }
+    auto page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
+    Json slice = Json::array();
+    for (auto i = (page - 1) * 20; i < std::min<long long>(static_cast<long long>(matching.size()), page * 20); ++i)
+        slice.push_back(matching[static_cast<size_t>(i)]);
+    return slice;
+}
+
+DemoReply tradeDetails(const DemoCall& call, DemoState& state, const Json& body)
+{
+    auto& statements = walletRecord(state)["statements"];
+    auto records = statements.is_object() ? statements.value(call.user, Json::array()) : Json::array();
+    return DemoReply::json({ { "isSuccess", "Y" }, { "tradeDetailList", statementPage(records, body, "tradeType") } });
+}
+
+DemoReply incomeDetails(const DemoCall& call, DemoState& state, const Json& body)
+{
+    Json income = Json::array();
+    if (walletOpen(state, call.user))
+        income.push_back({ { "tradeNo", "I0001" }, { "date", bindingTime().substr(0, 10) }, { "at", Clock::now() },
+            { "tradeTypeCode", "6" }, { "tradeType", "收益" }, { "belongNoDesc", "稳钱袋收益" },
+            { "value", "+1.32" } });
+    return DemoReply::json({ { "isSuccess", "Y" }, { "incomeDetailList", statementPage(income, body, nullptr) } });
+}
+
+DemoReply deposit(const DemoCall& call, DemoState& state, const Json& body)
+{
+    auto card = cardById(state, call.user, walletOpened(body, "bankCardId"));
+    if (!card || !walletOpen(state, call.user))
+        return DemoReply::failure("银行卡不存在");
+    if (JsonDescription::boolValue(DemoJson::string(*card, "depositFreeze")))
+        return DemoReply::failure(DemoJson::string(*card, "depositFreezePrompt"));
+    auto amount = Decimal::fromString(DemoJson::text(body, "amount"));
+    if (amount.isNaN() || amount.compare(Decimal::zero()) <= 0)
+        return DemoReply::failure("存入金额有误");
+    if (auto reason = moneyCheckFails(call, state, body, "009"))
+        return DemoReply::failure(*reason);
+    auto& wallet = walletRecord(state)["wallets"][call.user];
+    wallet["balance"] = money(Decimal::fromString(DemoJson::string(wallet, "balance")).add(amount));
+    walletRecord(state)["moneyCodes"].erase(call.user);
+    addStatement(state, call.user, "2", amount);
+    return DemoReply::json({ { "isSuccess", "Y" }, { "desc", "存入成功" },
+        { "advice", "预计" + money(amount) + "元将于下一个交易日开始计算收益" } });
+}
+
+const Json withdrawalKinds = Json::array({
+    { { "redeemTypeLabe", "快速取现" }, { "redeemTypeValue", "1" }, { "selected", "Y" },
+        { "desc", "快速取现单笔不低于1000.00元，2小时内到账" } },
+    { { "redeemTypeLabe", "普通取现" }, { "redeemTypeValue", "2" }, { "selected", "N" },
+        { "desc", "普通取现下一个交易日到账" } },
+});
+
+DemoReply withdrawalPage(const DemoCall& call, DemoState& state, const Json&)
+{
+    auto wallet = walletRecord(state)["wallets"].value(call.user, Json::object());
+    auto holder = walletHolder(state, call.user);
+    return DemoReply::json({ { "isSuccess", "Y" }, { "availableAmount", DemoJson::string(wallet, "balance") },
+        { "smsFlag", "1" }, { "mobileNumber", DemoJson::string(holder, "mobileNumber") },
+        { "redeemTypeList", withdrawalKinds }, { "leastAmount", "1000.00" } });
+}
+
+DemoReply withdrawalInfo(const DemoCall&, DemoState&, const Json& body)
+{
+    return DemoReply::json({ { "isSuccess", "Y" }, { "amount", DemoJson::text(body, "amount") },
+        { "bankCardTailNo", DemoJson::text(body, "bankCardTailNo") }, { "bankCode", DemoJson::text(body, "bankCode") },
+        { "bankName", DemoJson::text(body, "bankName") }, { "bankType", DemoJson::text(body, "bankType") },
+        { "expectedReceiveTime", DemoJson::text(body, "redeemTypeValue") == "1" ? "2小时内" : "下一个交易日" } });
+}
+
+DemoReply withdraw(const DemoCall& call, DemoState& state, const Json& body)
+{
+    auto card = cardById(state, call.user, walletOpened(body, "bankCardId"));
+    if (!card || !walletOpen(state, call.user))
+        return DemoReply::failure("银行卡不存在");
+    if (JsonDescription::boolValue(DemoJson::string(*card, "redeemFreeze")))
+        return DemoReply::failure(DemoJson::string(*card, "redeemFreezePrompt"));
+    auto amount = Decimal::fromString(DemoJson::text(body, "amount"));
+    auto& wallet = walletRecord(state)["wallets"][call.user];
+    auto balance = Decimal::fromString(DemoJson::string(wallet, "balance"));
+    if (amount.isNaN() || amount.compare(Decimal::zero()) <= 0 || amount.compare(balance) > 0)
+        return DemoReply::failure("取现金额有误");
+    if (DemoJson::text(body, "getType") == "1" && amount.compare(Decimal::fromInteger(1000)) < 0)
+        return DemoReply::failure("快速取现金额不能小于1000.00元");
+    if (auto reason = moneyCheckFails(call, state, body, "010"))
+        return DemoReply::failure(*reason);
+    wallet["balance"] = money(balance.subtract(amount));
+    walletRecord(state)["moneyCodes"].erase(call.user);
+    addStatement(state, call.user, "3", Decimal::zero().subtract(amount));
+    bool fast = DemoJson::text(body, "getType") == "1";
+    return DemoReply::json({ { "isSuccess", "Y" }, { "advice", "取现申请已提交" },
+        { "expectedReceiveTimeDesc", fast ? "预计2小时内到账" : "预计下一个交易日到账" } });
+}
+
 DemoReply payPasswordCheck(const DemoCall& call, DemoState& state)
 {
     auto& tries = walletRecord(state)["payPasswordTries"];
@@ -439,13 +647,24 @@ DEMO_STORE_ROUTES(financeWallet)
     store.route("POST", wallet + "myRichAccount.jsp", Access::LoggedIn, signedWalletCall(richAccount));
     store.route("POST", wallet + "availableBankListV2.jsp", Access::LoggedIn, signedWalletCall(bankList));
     store.route("POST", wallet + "getBankDetail.jsp", Access::LoggedIn, signedWalletCall(bankDetail));
-    store.route("POST", wallet + "sendVerifyCode.jsp", Access::LoggedIn, signedWalletCall(bindingCode));
+    store.route("POST", wallet + "sendVerifyCode.jsp", Access::LoggedIn, signedWalletCall(verifyCode));
+    store.route("POST", wallet + "bankDetail.jsp", Access::LoggedIn, signedWalletCall(cardDetail));
+    store.route("POST", wallet + "unbindbankById.jsp", Access::LoggedIn, signedWalletCall(unbindCard));
+    store.route("POST", wallet + "bindedAndLimitCard.jsp", Access::LoggedIn, signedWalletCall(cardLimit));
+    store.route("POST", wallet + "deposit.jsp", Access::LoggedIn, signedWalletCall(deposit));
+    store.route("POST", wallet + "queryWithdrawalBaseInfo.jsp", Access::LoggedIn, signedWalletCall(withdrawalPage));
+    store.route("POST", wallet + "queryWithdrawalInfo.jsp", Access::LoggedIn, signedWalletCall(withdrawalInfo));
+    store.route("POST", wallet + "withDrawal.jsp", Access::LoggedIn, signedWalletCall(withdraw));
+    store.route("POST", wallet + "tradeDetails.jsp", Access::LoggedIn, signedWalletCall(tradeDetails));
+    store.route("POST", wallet + "incomeDetails.jsp", Access::LoggedIn, signedWalletCall(incomeDetails));
     store.route("POST", wallet + "fastBindingBank.jsp", Access::LoggedIn, signedWalletCall(bindCard));
     store.route("POST", "/mobile/profile/alipayPwdIsCorrect.jsp", Access::LoggedIn, payPasswordCheck);
     // The wallet's pages on the mobile web site: the two charts and the service agreement.
-    for (const auto& [path, title] : std::vector<std::pair<std::string, std::string>> {
-             { "/wenqiandai.html", "七日年化收益率" }, { "/wenqiandai_income_map.html", "每万份收益" },
-             { "/wenqiandai_service_agreement.html", "稳钱袋服务协议" } }) {
+    for (const auto& [path, title] :
+        std::vector<std::pair<std::string, std::string>> { { "/wenqiandai.html", "七日年化收益率" },
+            { "/wenqiandai_income_map.html", "每万份收益" }, { "/wenqiandai_service_agreement.html", "稳钱袋服务协议" },
+            { "/wenqiandai_recharge_help.html", "存入帮助" }, { "/wenqiandai_withdraw_help.html", "取现帮助" },
+            { "/wqd_help.html", "稳钱袋帮助" } }) {
         store.route("GET", path, Access::Anyone, [title = title](const DemoCall&, DemoState&) {
             return DemoReply { .contentType = "text/html; charset=utf-8",
                 .body = "<html><head><title>" + title + "</title></head><body><p>" + title + "</p></body></html>" };

@@ -1,0 +1,568 @@
+// The wallet's card and money requests (the pairs each sends, the encrypted inputs), the bound-card list and the
+// card detail with its unbinding, against the demo store's wallet service.
+
+#include "src/account/TLFBaseUserInfo.h"
+#include "src/account/TLFUserInfo.h"
+#include "src/finance/centre/FinanceSupport.h"
+#include "src/finance/wallet/TLCWQDCardCustomHeader.h"
+#include "src/finance/wallet/TLFWQDBangCardVC.h"
+#include "src/finance/wallet/TLFWQDBankCardDetailVC.h"
+#include "src/finance/wallet/TLFWQDCardListVC.h"
+#include "src/finance/wallet/TLFWQDMingXiReq.h"
+#include "src/finance/wallet/TLFWQDPublicUnit.h"
+#include "src/finance/wallet/TLFWQDSetVC.h"
+#include "src/finance/wallet/TLMBankInfComMod.h"
+#include "src/finance/wallet/TLMWQDHomeMod.h"
+#include "src/finance/wallet/TLMWQDTiXianInfoModel.h"
+#include "src/finance/wallet/TLRWQDMoneyRequests.h"
+#include "src/finance/wallet/TLWQDGesturePasswordController.h"
+#include "src/finance/wallet/TLWQDSSMMTool.h"
+#include "src/finance/wallet/TLWenQianDaiSecret.h"
+#include "src/foundation/TLBCommonCrypto.h"
+#include "src/ui/base/PullRefreshView.h"
+#include "src/ui/base/SBNavigationController.h"
+#include "src/ui/controls/TLBLabel.h"
+#include "src/ui/controls/TLBTableView.h"
+#include "src/ui/controls/TLCSwitch.h"
+#include "tests/demo/DemoStoreRun.h"
+#include "tests/finance/FinanceStandIns.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/NSBundle.h"
+#include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/AlertPresenter.h"
+#include "platform/ui/UIAlertView.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIScreen.h"
+#include "platform/ui/UITextField.h"
+#include "platform/ui/UIWindow.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+std::string fieldKey() { return NSBundle::mainBundle()->setting("TLFWQDPublicUnit.fieldKey").get<std::string>(); }
+
+// The request's own pairs, the envelope's taken away.
+Json ownPairs(SBRequest& request)
+{
+    auto sent = request.getDicParam();
+    for (const char* envelope : { "profileID", "version", "systemNo", "key" })
+        sent.erase(envelope);
+    return sent;
+}
+
+std::set<std::string> keysOf(const Json& pairs)
+{
+    std::set<std::string> keys;
+    for (const auto& item : pairs.items())
+        keys.insert(item.key());
+    return keys;
+}
+
+// Reads the transport choice a request made for itself.
+struct HttpsProbe : SBRequest {
+    bool https() const { return isHttpsReq_; }
+};
+
+class WalletMoneyRequestTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TLFUserInfo::shared()->profileID = "D100000001";
+        TLFBaseUserInfo::shared()->isLogined = true;
+    }
+    void TearDown() override
+    {
+        TLFUserInfo::shared()->profileID.clear();
+        TLFBaseUserInfo::shared()->isLogined = false;
+    }
+};
+
+}
+
+TEST_F(WalletMoneyRequestTest, EachRequestSendsItsPairsOnItsPathWithUnsetValuesEmpty)
+{
+    TLRWQDCardJieBangRequest unbind;
+    TLRWQDCheckLimitCardRequest limit;
+    TLRWQDChargeRequest charge;
+    TLRWQDTiXianViewInfoRequest page;
+    TLRWQDTiXianAlertInfoRequest alert;
+    TLRWQDTiXianOrderRequest order;
+    TLRWQDTradingCodeRequest code;
+    struct Case {
+        SBRequest* request;
+        const char* path;
+        Json pairs;
+    };
+    const Case cases[] = {
+        { &unbind, "unbindbankById.jsp", { { "bankCardId", "" } } },
+        { &limit, "bindedAndLimitCard.jsp", Json::object() },
+        { &charge, "deposit.jsp",
+            { { "bankCardId", "" }, { "bankNo", "" }, { "bankType", "" }, { "amount", "" }, { "password", "" },
+                { "verifyCode", "" } } },
+        { &page, "queryWithdrawalBaseInfo.jsp",
+            { { "opType", "0" }, { "bankId", "" }, { "bankCode", "" }, { "bankType", "" } } },
+        { &alert, "queryWithdrawalInfo.jsp",
+            { { "bankCode", "" }, { "bankType", "" }, { "bankName", "" }, { "bankCardTailNo", "" }, { "amount", "" },
+                { "redeemTypeValue", "" } } },
+        { &order, "withDrawal.jsp",
+            { { "getType", "" }, { "bankCode", "" }, { "bankCardId", "" }, { "bankType", "" }, { "amount", "" },
+                { "password", "" }, { "verifyCode", "" } } },
+        { &code, "sendVerifyCode.jsp", { { "type", "" }, { "cardId", "" }, { "bankCode", "" } } },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ownPairs(*c.request), c.pairs) << c.path;
+        auto sent = c.request->getDicParam();
+        EXPECT_EQ(sent.value("profileID", ""), "D100000001") << c.path;
+        EXPECT_EQ(sent.value("key", ""), TLFWQDPublicUnit::getWQDSign(sent)) << c.path;
+        auto url = c.request->getStrRequestURL();
+        EXPECT_TRUE(static_cast<HttpsProbe*>(c.request)->https()) << c.path;
+        EXPECT_NE(url.find(std::string("/mobile/profile/richTreasure/") + c.path), std::string::npos) << url;
+    }
+
+    // Set values go as they are; the kind goes as "getType" to the withdrawal and "redeemTypeValue" to its panel.
+    page.enumReqType = 1;
+    page.strBankID = "B01";
+    page.StrBankType = "010";
+    EXPECT_EQ(ownPairs(page).value("opType", ""), "1");
+    EXPECT_EQ(ownPairs(page).value("bankType", ""), "010");
+    order.strChooseType = "1";
+    alert.strChooseType = "1";
+    EXPECT_EQ(ownPairs(order).value("getType", ""), "1");
+    EXPECT_EQ(ownPairs(alert).value("redeemTypeValue", ""), "1");
+    unbind.strCardID = "C1001";
+    EXPECT_EQ(ownPairs(unbind).value("bankCardId", ""), "C1001") << "the unbinding sends the id plain";
+}
+
+TEST_F(WalletMoneyRequestTest, TheCardDetailEncryptsItsIdWithTheFieldKeyOnlyWhenSet)
+{
+    TLRWQDCardDetailRequest detail;
+    EXPECT_EQ(ownPairs(detail).value("bankCardId", "?"), "") << "unset: empty, unencrypted";
+    detail.strCardID = "";
+    auto sealedEmpty = ownPairs(detail).value("bankCardId", "");
+    EXPECT_FALSE(sealedEmpty.empty());
+    EXPECT_EQ(TLBCommonCrypto::desDecrypt(sealedEmpty, fieldKey()), "");
+    detail.strCardID = "C1001";
+    EXPECT_EQ(TLBCommonCrypto::desDecrypt(ownPairs(detail).value("bankCardId", ""), fieldKey()), "C1001");
+}
+
+TEST_F(WalletMoneyRequestTest, TheCodeRequestSendsItsOptionalPairsOnlyWhenSetAndKeepsThemBetweenSends)
+{
+    TLRWQDTradingCodeRequest code;
+    code.strType = "009";
+    code.strCardId = walletSealed("C1001");
+    code.strBankCode = "B01";
+    code.strAmount = "100";
+    code.strPassword = walletSealed("123456");
+    auto sent = ownPairs(code);
+    EXPECT_EQ(keysOf(sent), (std::set<std::string> { "type", "cardId", "bankCode", "amount", "password" }))
+        << "a deposit code has no kind";
+    EXPECT_EQ(TLBCommonCrypto::desDecrypt(sent.value("cardId", ""), TLBCommonCrypto::keyOfWQD()), "C1001");
+    EXPECT_EQ(TLBCommonCrypto::desDecrypt(sent.value("password", ""), TLBCommonCrypto::keyOfWQD()), "123456");
+
+    // The next send, a withdrawal code, sets the type and kind only: the amount and password go again.
+    code.strType = "010";
+    code.strGetType = "";
+    sent = ownPairs(code);
+    EXPECT_EQ(sent.value("type", ""), "010");
+    EXPECT_EQ(sent.value("getType", "?"), "") << "a set empty kind is sent";
+    EXPECT_EQ(sent.value("amount", ""), "100");
+    EXPECT_FALSE(walletSealed("").empty()) << "an empty source is encrypted as the empty text";
+}
+
+namespace {
+
+class WalletMoneyAppDelegate : public NSObject, public UIApplicationDelegate {
+    TULO_OBJECT(WalletMoneyAppDelegate, NSObject)
+public:
+    Ref<UIWindow> window() const override { return appWindow; }
+    Ref<UIWindow> appWindow;
+};
+
+// The demo user with an open wallet, three cards (the third frozen for deposits) and a pay password, past the lock.
+class WalletCardsTest : public DemoStoreRunTest {
+protected:
+    void SetUp() override
+    {
+        DemoStoreRunTest::SetUp();
+        FinanceStandIns::registerNeighbours();
+        window->initWithFrame(UIScreen::mainScreen()->bounds());
+        window->makeKeyAndVisible();
+        delegate->appWindow = window;
+        UIApplication::sharedApplication()->setDelegate(delegate);
+        nav->initWithRootViewController(std::make_shared<SBViewController>());
+        window->setRootViewController(nav);
+        ASSERT_TRUE(logIn("tulo_demo"));
+        TLFUserInfo::shared()->profileID = "D100000001";
+        TLFUserInfo::shared()->virtualAccountStatus = "1";
+        TLFBaseUserInfo::shared()->isLogined = true;
+        TLWQDSSMMTool::shareWQDTool()->isHasValidSYMM = true;
+    }
+    void TearDown() override
+    {
+        window->setHidden(true);
+        ScreenStandIns::restoreReplaced();
+        UIApplication::sharedApplication()->setDelegate(nullptr);
+        TLWQDSSMMTool::shareWQDTool()->isHasValidSYMM = false;
+        TLFUserInfo::shared()->profileID.clear();
+        TLFUserInfo::shared()->virtualAccountStatus.clear();
+        TLFBaseUserInfo::shared()->isLogined = false;
+        DemoStoreRunTest::TearDown();
+    }
+    static void settle(double seconds = 0.5)
+    {
+        Clock::advance(seconds);
+        TestSupport::settleNetwork();
+        TestSupport::runUntil([] { return false; }, 0.1);
+    }
+    bool toastShows(const std::string& text) { return UIDriver::findByText(window, text) != nullptr; }
+    Ref<TLFWQDCardListVC> openList(long long mode)
+    {
+        auto list = std::dynamic_pointer_cast<TLFWQDCardListVC>(
+            financeScreen("TLFWQDCardListVC", { { "enumCardList", Value(mode) } }));
+        EXPECT_TRUE(list);
+        nav->pushViewController(list, false);
+        settle();
+        return list;
+    }
+    void tap(const Ref<TLFWQDCardListVC>& list, long section)
+    {
+        list->tableViewDidSelectRowAtIndexPath(*list->sbTableView, NSIndexPath::indexPathForRow(0, section));
+        settle();
+    }
+    // More cards for the demo user, up to the count.
+    void giveCards(size_t count)
+    {
+        store->changeState([&](DemoState& state) {
+            auto& cards = state.section("financeWallet")["cards"]["tulo_demo"];
+            for (size_t i = cards.size(); i < count; ++i)
+                cards.push_back(
+                    { { "bankId", "B001" }, { "bankName", "途洛银行" }, { "bankCardId", "X" + std::to_string(i) },
+                        { "tailNo", std::to_string(1000 + i) }, { "bankTypeName", "储蓄卡" } });
+        });
+    }
+
+    Ref<UIWindow> window { std::make_shared<UIWindow>() };
+    Ref<WalletMoneyAppDelegate> delegate { std::make_shared<WalletMoneyAppDelegate>() };
+    Ref<SBNavigationController> nav { std::make_shared<SBNavigationController>() };
+};
+
+}
+
+TEST_F(WalletCardsTest, EachModeHasItsTitleRowsAndTapTarget)
+{
+    ScreenStandIns::replaceScreen("TLFWQDChargeVC", { "modChargeBankInfo", "prop27" });
+    ScreenStandIns::replaceScreen("TLFWQDTiXianVC", { "modTXBankInfo", "prop27" });
+    struct Case {
+        long long mode;
+        const char* title;
+        double cardHeight;
+    };
+    for (auto c : { Case { 0, "银行卡管理", 44 }, Case { 1, "存入", 44 }, Case { 2, "取现", 64 } }) {
+        auto list = openList(c.mode);
+        EXPECT_EQ(list->modeTitle(), c.title);
+        EXPECT_EQ(list->numberOfSectionsInTableView(*list->sbTableView), 4) << "the add row and three cards";
+        EXPECT_EQ(list->tableViewHeightForRowAtIndexPath(*list->sbTableView, NSIndexPath::indexPathForRow(0, 1)),
+            c.cardHeight);
+        nav->popToRootViewControllerAnimated(false);
+    }
+
+    // Management opens the detail; the deposit list stops at the frozen card with its prompt, the withdrawal
+    // list does not (its own flag is off).
+    auto manage = openList(0);
+    tap(manage, 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<TLFWQDBankCardDetailVC>(nav->topViewController()));
+    nav->popToRootViewControllerAnimated(false);
+    auto depositList = openList(1);
+    ScreenStandIns::reset();
+    tap(depositList, 3);
+    EXPECT_EQ(nav->topViewController(), depositList);
+    EXPECT_TRUE(toastShows("该银行卡暂不支持存入"));
+    tap(depositList, 1);
+    EXPECT_EQ(ScreenStandIns::log().front(), "TLFWQDChargeVC init");
+    nav->popToRootViewControllerAnimated(false);
+    auto withdrawList = openList(2);
+    ScreenStandIns::reset();
+    tap(withdrawList, 3);
+    ASSERT_FALSE(ScreenStandIns::log().empty());
+    EXPECT_EQ(ScreenStandIns::log().front(), "TLFWQDTiXianVC init");
+
+    // The withdrawal row of a card without an amount centres the name; a reused row with an amount shows both.
+    auto row = std::dynamic_pointer_cast<TLCWQDTiXianCardListCell>(
+        withdrawList->tableViewCellForRowAtIndexPath(*withdrawList->sbTableView, NSIndexPath::indexPathForRow(0, 3)));
+    EXPECT_TRUE(row->labTXMoney->isHidden());
+    EXPECT_EQ(row->labBankName->frame().origin.y, 24);
+    row->updateTiXianCellSubviewsWithModel(withdrawList->maryCardList[0]);
+    EXPECT_FALSE(row->labTXMoney->isHidden());
+    EXPECT_EQ(row->labTXMoney->text(), "可提现12345.67元");
+    EXPECT_EQ(row->labBankName->frame().origin.y, 15);
+}
+
+TEST_F(WalletCardsTest, WithoutAPayPasswordTheMoneyListsOfferToSetOne)
+{
+    TLFUserInfo::shared()->virtualAccountStatus = "0";
+    auto list = openList(1);
+    tap(list, 1);
+    EXPECT_EQ(nav->topViewController(), list);
+    auto alert = std::dynamic_pointer_cast<UIAlertView>(AlertPresenter::shared().topAlert());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message, "您还没有设置支付密码，是否现在设置？");
+    alert->dismissWithClickedButtonIndex(0, false);
+}
+
+TEST_F(WalletCardsTest, TwentyFiveCardsComeInTwoPagesAndTheLimitStopsAdding)
+{
+    giveCards(25);
+    auto list = openList(0);
+    EXPECT_EQ(list->maryCardList.size(), 20u);
+    EXPECT_TRUE(list->sbTableView->pullUpView->hasMore());
+    list->didBeginLoadData(*list->sbTableView->pullUpView);
+    settle();
+    EXPECT_EQ(list->maryCardList.size(), 25u);
+    EXPECT_FALSE(list->sbTableView->pullUpView->hasMore());
+    store->takeReceivedLines();
+    list->didBeginLoadData(*list->sbTableView->pullUpView);
+    settle();
+    EXPECT_TRUE(store->takeReceivedLines().empty()) << "the last page asks for nothing more";
+
+    tap(list, 0);
+    EXPECT_EQ(nav->topViewController(), list);
+    EXPECT_TRUE(toastShows("您银行卡张数已达到上限，请先解绑银行卡再添加"));
+}
+
+TEST_F(WalletCardsTest, TheDetailShowsItsLimitsAndOneUnbindingTakesTheCardOffTheList)
+{
+    auto list = openList(0);
+    tap(list, 1);
+    auto detail = std::dynamic_pointer_cast<TLFWQDBankCardDetailVC>(nav->topViewController());
+    ASSERT_TRUE(detail && detail->modelCardDetail);
+    EXPECT_EQ(detail->strLimit, "单笔限额5.00万元，单日限额20.00万元");
+    EXPECT_EQ(detail->viewHeader->labBankLastNum->text(), "储蓄卡(2222)");
+    auto holder = std::dynamic_pointer_cast<TLCWQDCardDetailCell>(
+        detail->tableViewCellForRowAtIndexPath(*detail->sbTableView, NSIndexPath::indexPathForRow(0, 0)));
+    EXPECT_FALSE(holder->labRight->text().empty());
+    EXPECT_EQ(detail->tableViewHeightForRowAtIndexPath(*detail->sbTableView, NSIndexPath::indexPathForRow(0, 3)),
+        detail->sizeLimit.height + 30);
+
+    UIControl sender;
+    detail->btnJieBangClick(sender);
+    ASSERT_TRUE(detail->alertPromp);
+    detail->customAlertViewClickedButtonAtIndex(*detail->alertPromp, 0);
+    store->takeReceivedLines();
+    detail->customAlertViewClickedButtonAtIndex(*detail->alertPromp, 1);
+    detail->customAlertViewClickedButtonAtIndex(*detail->alertPromp, 1);
+    settle();
+    EXPECT_EQ(TestSupport::entriesStartingWith(
+                  store->takeReceivedLines(), "POST mobile.tulo.example/mobile/profile/richTreasure/unbindbankById.jsp")
+                  .size(),
+        1u)
+        << "one unbinding however often it is confirmed";
+    EXPECT_TRUE(toastShows("解绑成功！"));
+    EXPECT_EQ(nav->topViewController(), list);
+    EXPECT_EQ(list->maryCardList.size(), 2u) << "the list reloads without the card";
+}
+
+TEST(WalletCardDetail, LimitTextsReadDecimalsAndTheBankSetsNegativeLimits)
+{
+    struct Case {
+        const char* times;
+        const char* day;
+        const char* text;
+    };
+    for (auto c :
+        { Case { "5", "20", "单笔限额5.00万元，单日限额20.00万元" }, Case { "-1", "20", "具体限额以银行为准" },
+            Case { "5", "-1", "具体限额以银行为准" }, Case { "1,000", "", "单笔限额1000.00万元，单日限额0.00万元" },
+            Case { "0.005", "12345678.125", "单笔限额0.01万元，单日限额12345678.13万元" } })
+        EXPECT_EQ(walletCardDetailLimitText(c.times, c.day), c.text) << c.times << " " << c.day;
+}
+
+namespace {
+
+Ref<TLMWQDHomeMod> homeModel(const char* state, int cards, const char* activeMobile, const char* payPassword)
+{
+    auto home = std::make_shared<TLMWQDHomeMod>();
+    home->vezAccountState = state;
+    home->bankCardNumber = cards;
+    home->isActivatityMobile = activeMobile;
+    home->mobileNumber = "13800138000";
+    home->isHavePayPwd = payPassword;
+    home->name = "途洛";
+    return home;
+}
+
+std::vector<std::string> rowTitles(TLFWQDSetVC& settings)
+{
+    std::vector<std::string> rows;
+    for (long section = 0; section < 3; ++section)
+        for (long row = 0; row < settings.tableViewNumberOfRowsInSection(*settings.sbTableView, section); ++row) {
+            auto item = settings.rowAt(section, row);
+            rows.push_back(item.title + "|" + item.content + (item.hasMore ? "|>" : ""));
+        }
+    return rows;
+}
+
+}
+
+TEST_F(WalletCardsTest, SettingsRowsFollowTheWalletAndCountCardsFromTheLimitReply)
+{
+    auto settings = std::make_shared<TLFWQDSetVC>();
+    settings->modWQDInf = homeModel("2", 2, "Y", "Y");
+    nav->pushViewController(settings, false);
+    settings->viewDidAppear(false);
+    settle();
+    EXPECT_EQ(rowTitles(*settings),
+        (std::vector<std::string> {
+            "银行卡管理|3张|>", "手机号|138****8000", "支付密码|已设置", "手势密码管理||>", "稳钱袋帮助||>" }))
+        << "three cards by the limit reply, the home said two";
+    settings->tableViewDidSelectRowAtIndexPath(*settings->sbTableView, NSIndexPath::indexPathForRow(0, 0));
+    auto list = std::dynamic_pointer_cast<TLFWQDCardListVC>(nav->topViewController());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->enumCardList, 0);
+    nav->popToRootViewControllerAnimated(false);
+
+    struct Case {
+        Ref<TLMWQDHomeMod> home;
+        std::vector<std::string> rows;
+        bool firstBind;
+    };
+    const Case cases[] = {
+        { homeModel("2", 0, "Y", "N"),
+            { "银行卡管理|未绑定|>", "手机号|138****8000", "支付密码|未设置|>", "手势密码管理||>", "稳钱袋帮助||>" },
+            false },
+        { homeModel("1", 0, "N", "N"),
+            { "开户验证|立即认证|>", "银行卡管理|未绑定|>", "手机号|未绑定|>", "支付密码|未设置|>", "手势密码管理||>",
+                "稳钱袋帮助||>" },
+            true },
+    };
+    for (const auto& c : cases) {
+        auto screen = std::make_shared<TLFWQDSetVC>();
+        screen->modWQDInf = c.home;
+        nav->pushViewController(screen, false);
+        EXPECT_EQ(rowTitles(*screen), c.rows);
+        screen->tableViewDidSelectRowAtIndexPath(*screen->sbTableView, NSIndexPath::indexPathForRow(0, 0));
+        auto bind = std::dynamic_pointer_cast<TLFWQDBangCardVC>(nav->topViewController());
+        ASSERT_TRUE(bind);
+        EXPECT_EQ(bind->isFirstBind, c.firstBind);
+        nav->popToRootViewControllerAnimated(false);
+    }
+}
+
+TEST_F(WalletCardsTest, TheLockTurnsOffBehindThePayPasswordAndAChangeResetsTheTries)
+{
+    TLWenQianDaiSecret::changePassword("0124");
+    TLWenQianDaiSecret::setShouShiSwitch(true);
+    TLWenQianDaiSecret::reduceSecretNumber();
+    auto lock = std::make_shared<TLFWQDSetShouShiVC>();
+    nav->pushViewController(lock, false);
+    settle();
+    EXPECT_EQ(lock->tableViewNumberOfRowsInSection(*lock->sbTableView, 0), 2);
+    lock->tableViewCellForRowAtIndexPath(*lock->sbTableView, NSIndexPath::indexPathForRow(0, 0));
+    ASSERT_TRUE(lock->swit->isOn());
+
+    // Off: the pay password, empty first, then wrong, then "取消" keeps the lock on.
+    lock->swit->setIsOn(false);
+    lock->switchValueChanged(*lock->swit);
+    ASSERT_TRUE(lock->alertSwitch);
+    auto alert = lock->alertSwitch;
+    store->takeReceivedLines();
+    lock->customAlertViewClickedButtonAtIndex(*alert, 1);
+    EXPECT_EQ(alert->subTitleLabel()->text(), "支付密码不能为空");
+    EXPECT_TRUE(store->takeReceivedLines().empty());
+    alert->textField->setText("000000");
+    lock->customAlertViewClickedButtonAtIndex(*alert, 1);
+    settle();
+    EXPECT_EQ(alert->subTitleLabel()->text(), "支付密码错误，还可输入4次");
+    EXPECT_TRUE(lock->swit->isOn()) << "the stored switch is still on";
+    lock->customAlertViewClickedButtonAtIndex(*alert, 0);
+    EXPECT_TRUE(lock->swit->isOn());
+    EXPECT_TRUE(TLWenQianDaiSecret::getShouShiSwitch());
+
+    // Changing the gesture: the right password resets the tries and opens the lock in reset mode.
+    lock->tableViewDidSelectRowAtIndexPath(*lock->sbTableView, NSIndexPath::indexPathForRow(1, 0));
+    ASSERT_TRUE(lock->alertSwitch);
+    lock->alertSwitch->textField->setText("135790");
+    lock->customAlertViewClickedButtonAtIndex(*lock->alertSwitch, 1);
+    settle();
+    EXPECT_EQ(TLWenQianDaiSecret::getShengYuShuRuCiShu(), 5);
+    auto shown = std::dynamic_pointer_cast<TLWQDGesturePasswordController>(lock->presentedViewController());
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isResetSecret);
+    lock->dismissViewControllerAnimated(false);
+    settle();
+
+    // Off with the right password: "关闭成功", the change row goes and the gesture is deleted.
+    lock->swit->setIsOn(false);
+    lock->switchValueChanged(*lock->swit);
+    lock->alertSwitch->textField->setText("135790");
+    lock->customAlertViewClickedButtonAtIndex(*lock->alertSwitch, 1);
+    settle();
+    EXPECT_TRUE(toastShows("关闭成功"));
+    EXPECT_FALSE(TLWenQianDaiSecret::getShouShiSwitch());
+    EXPECT_FALSE(TLWenQianDaiSecret::exist());
+    EXPECT_EQ(lock->tableViewNumberOfRowsInSection(*lock->sbTableView, 0), 1);
+}
+
+TEST_F(WalletCardsTest, ADepositNeedsItsCodeMovesTheBalanceAndListsATradeRecord)
+{
+    auto code = std::make_shared<TLRWQDTradingCodeRequest>();
+    auto charge = std::make_shared<TLRWQDChargeRequest>();
+    bool succeeded = false;
+    auto send = [&](SBRequest& request) {
+        succeeded = false;
+        request.reqSuccess([&](TLBaseDataRequest&, long long) { succeeded = true; },
+            [&](TLBaseDataRequest&, long long) { succeeded = false; }, nullptr);
+        settle();
+        return succeeded;
+    };
+    charge->strBankCardID = walletSealed("C0001");
+    charge->strBankCardNo = walletSealed("");
+    charge->strBankType = "010";
+    charge->strAmount = "100.50";
+    charge->strPassword = walletSealed("135790");
+    charge->strVerifyCode = NSBundle::mainBundle()->setting("DemoStore.walletBindCode").get<std::string>();
+    EXPECT_FALSE(send(*charge)) << "no code was asked for";
+    EXPECT_EQ(charge->strChargeError, "验证码错误或已失效");
+
+    code->strType = "009";
+    code->strCardId = walletSealed("C0001");
+    code->strBankCode = "TLB";
+    code->strAmount = "100.50";
+    code->strPassword = walletSealed("135790");
+    ASSERT_TRUE(send(*code));
+    EXPECT_EQ(code->strLeftSec, "60");
+    ASSERT_TRUE(send(*charge)) << "the same request, sent again";
+    ASSERT_TRUE(charge->modelResult);
+    EXPECT_EQ(charge->modelResult->desc, "存入成功");
+    EXPECT_EQ(charge->strChargeError, "验证码错误或已失效") << "a success leaves the last failure text";
+
+    std::string balance;
+    store->changeState([&](DemoState& state) {
+        balance = state.section("financeWallet")["wallets"]["tulo_demo"].value("balance", "");
+    });
+    EXPECT_EQ(balance, "12446.17");
+
+    auto trades = std::make_shared<TLFWQDMoneyMIngXiReq>();
+    trades->intTradeType = 3;
+    auto sent = trades->getDicParam();
+    EXPECT_EQ(sent["currentPage"], 1);
+    EXPECT_EQ(sent["pageSize"], 20);
+    EXPECT_EQ(sent["tradeType"], 3);
+    ASSERT_TRUE(send(*trades));
+    EXPECT_TRUE(trades->modMingXiList->tradeDetailList.empty()) << "no withdrawal yet";
+    trades->intTradeType = 2;
+    trades->intDateRangeType = 1;
+    ASSERT_TRUE(send(*trades));
+    ASSERT_EQ(trades->modMingXiList->tradeDetailList.size(), 1u);
+    EXPECT_EQ(trades->modMingXiList->tradeDetailList[0]->value, "+100.50");
+    auto income = std::make_shared<TLFWQDSYMingXiReq>();
+    EXPECT_FALSE(income->getDicParam().contains("tradeType"));
+    ASSERT_TRUE(send(*income));
+    EXPECT_EQ(income->modSYList->incomeDetailList.size(), 1u);
+}
