@@ -19,18 +19,18 @@
 
 namespace {
 
-struct Measures {
+struct QianHeFloorMeasures {
     double W, D, S, B, E, T;
 };
 
-Measures measures()
+QianHeFloorMeasures qianHeFloorMeasures()
 {
     auto W = financeScreenWidth();
     auto D = (W - 1) / 2;
     return { W, D, D * 0.55, D * 1.1, (W - 3) / 4, (W - 2) / 3 };
 }
 
-long typeOf(const Ref<NSObject>& model)
+long qianHeFloorTypeOf(const Ref<NSObject>& model)
 {
     if (auto bigSmall = std::dynamic_pointer_cast<TLMBigSmallImg>(model))
         return TLCQHFloorCell::getBigSmallTypeFromTempletInf(bigSmall);
@@ -217,8 +217,8 @@ std::string TLCQHFloorCell::getFloorNameWith(long type)
 
 double TLCQHFloorCell::getCellHeightWith(const Ref<NSObject>& model)
 {
-    auto [W, D, S, B, E, T] = measures();
-    switch (typeOf(model)) {
+    auto [W, D, S, B, E, T] = qianHeFloorMeasures();
+    switch (qianHeFloorTypeOf(model)) {
     case 0:
         return W * 15 / 64;
     case 1:
@@ -314,7 +314,7 @@ double TLCQHFloorCell::getViewOriginYWithIndex(long index, long bigIndex) const
 
 double TLCQHFloorCell::getViewOriginXWithIndex(long index, long bigIndex) const
 {
-    auto D = measures().D;
+    auto D = qianHeFloorMeasures().D;
     if (index == 2 && bigIndex == 0)
         return D + 1;
     if (bigIndex >= 0 && index - 2 >= bigIndex)
@@ -325,14 +325,14 @@ double TLCQHFloorCell::getViewOriginXWithIndex(long index, long bigIndex) const
 void TLCQHFloorCell::createImgFloorOne()
 {
     clearAllImgView();
-    auto W = measures().W;
+    auto W = qianHeFloorMeasures().W;
     addPicture(0, CGRect { 0, 0, W, W * 15 / 64 });
 }
 
 void TLCQHFloorCell::createImgFloorTwo()
 {
     clearAllImgView();
-    auto D = measures().D;
+    auto D = qianHeFloorMeasures().D;
     for (long i = 0; i < 2; ++i)
         addPicture(i, CGRect { static_cast<double>(i) * (D + 1), 0, D, D * 15 / 32 });
 }
@@ -340,7 +340,7 @@ void TLCQHFloorCell::createImgFloorTwo()
 void TLCQHFloorCell::createImgFloorThree()
 {
     clearAllImgView();
-    auto T = measures().T;
+    auto T = qianHeFloorMeasures().T;
     for (long i = 0; i < 3; ++i)
         addPicture(i, CGRect { static_cast<double>(i) * (T + 1), 0, T, T * 110 / 101 });
 }
@@ -348,7 +348,7 @@ void TLCQHFloorCell::createImgFloorThree()
 void TLCQHFloorCell::createImgFloorFour()
 {
     clearAllImgView();
-    auto [W, D, S, B, E, T] = measures();
+    auto [W, D, S, B, E, T] = qianHeFloorMeasures();
     for (long i = 0; i < 4; ++i)
         addPicture(i, CGRect { static_cast<double>(i % 2) * (D + 1), static_cast<double>(i / 2) * (S + 1), D, S });
 }
@@ -356,7 +356,7 @@ void TLCQHFloorCell::createImgFloorFour()
 void TLCQHFloorCell::createImgFloorEight()
 {
     clearAllImgView();
-    auto E = measures().E;
+    auto E = qianHeFloorMeasures().E;
     for (long i = 0; i < 8; ++i)
         addPicture(i,
             CGRect { static_cast<double>(i % 4) * (E + 1), static_cast<double>(i / 4) * (E * 0.55 + 1), E, E * 0.55 });
@@ -365,7 +365,7 @@ void TLCQHFloorCell::createImgFloorEight()
 void TLCQHFloorCell::createImgFloorThreeLeftBig()
 {
     clearAllImgView();
-    auto [W, D, S, B, E, T] = measures();
+    auto [W, D, S, B, E, T] = qianHeFloorMeasures();
     for (long i = 0; i < 3; ++i) {
         auto x = i == 0 ? 0 : D + 1;
         addPicture(i, CGRect { x, getViewOriginYWithIndex(i, 0), D, i == 0 ? B : S });
@@ -375,7 +375,7 @@ void TLCQHFloorCell::createImgFloorThreeLeftBig()
 void TLCQHFloorCell::createImgFloorFourLeftBig()
 {
     clearAllImgView();
-    auto [W, D, S, B, E, T] = measures();
+    auto [W, D, S, B, E, T] = qianHeFloorMeasures();
     auto half = (D - 1) / 2;
     addPicture(0, CGRect { 0, 0, D, B });
     addPicture(1, CGRect { D + 1, 0, D, S });
@@ -386,7 +386,7 @@ void TLCQHFloorCell::createImgFloorFourLeftBig()
 void TLCQHFloorCell::createImgFloorFiveLeftBig()
 {
     clearAllImgView();
-    auto [W, D, S, B, E, T] = measures();
+    auto [W, D, S, B, E, T] = qianHeFloorMeasures();
     for (long i = 0; i < 5; ++i)
         addPicture(
             i, CGRect { getViewOriginXWithIndex(i, 0), getViewOriginYWithIndex(i, 0), D, i == 0 ? 2 * S + 1 : S });
@@ -395,7 +395,7 @@ void TLCQHFloorCell::createImgFloorFiveLeftBig()
 void TLCQHFloorCell::createImgFloorSixDoubleBig()
 {
     clearAllImgView();
-    auto [W, D, S, B, E, T] = measures();
+    auto [W, D, S, B, E, T] = qianHeFloorMeasures();
     for (long i = 0; i < 6; ++i)
         addPicture(i, CGRect { getViewOriginXWithIndex(i, -1), getViewOriginYWithIndex(i, -1), D, i < 2 ? B : S });
 }

@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr const char* homePageName = "途洛金融:千合:首页";
+constexpr const char* qianHeHomePageName = "途洛金融:千合:首页";
 
-CGRect bannerFrame() { return CGRect { 0, 0, financeScreenWidth(), financeScreenWidth() / 320 * 114 }; }
+CGRect qianHeBannerFrame() { return CGRect { 0, 0, financeScreenWidth(), financeScreenWidth() / 320 * 114 }; }
 
 }
 
@@ -23,7 +23,7 @@ TULO_REGISTER_CLASS(TLCQHLoopV)
 
 void TLCQHLoopV::initWithQHHome(const Ref<SBViewController>& home)
 {
-    UIView::initWithFrame(bannerFrame());
+    UIView::initWithFrame(qianHeBannerFrame());
     setBackgroundColor(UIColor::clearColor());
     vcQHHome = home;
     viewLoop = std::make_shared<TLCLoopPageScrollView>();
@@ -39,7 +39,7 @@ void TLCQHLoopV::initWithQHHome(const Ref<SBViewController>& home)
 void TLCQHLoopV::setAryLoopInf(const std::vector<Ref<TLMCMSImgInf>>& list)
 {
     aryLoopInf = list;
-    setFrame(list.empty() ? CGRect {} : bannerFrame());
+    setFrame(list.empty() ? CGRect {} : qianHeBannerFrame());
     viewLoop->setFrame(bounds());
     auto home = vcQHHome.lock();
     if (home && home->sbTableView)
@@ -56,10 +56,10 @@ void TLCQHLoopV::setAryLoopInf(const std::vector<Ref<TLMCMSImgInf>>& list)
 void TLCQHLoopV::loopScrollViewDidSelectIndex(long index)
 {
     TLMQHMaiMa::actionQianHeHomeVCAllClickEventTemplet(
-        Json("首焦"), Json("千合首页"), Json("焦点图"), Json(index + 1), Json(homePageName));
+        Json("首焦"), Json("千合首页"), Json("焦点图"), Json(index + 1), Json(qianHeHomePageName));
     if (index < 0 || static_cast<size_t>(index) >= aryLoopInf.size() || !aryLoopInf[static_cast<size_t>(index)])
         return;
     const auto& record = aryLoopInf[static_cast<size_t>(index)];
     TLMJinRongFManager::pushToNextVCWithMod(record->promsType, record->keyProms, record->promsUrl,
-        Json(record->promsName), Json(record->plugId), vcQHHome.lock(), homePageName);
+        Json(record->promsName), Json(record->plugId), vcQHHome.lock(), qianHeHomePageName);
 }
