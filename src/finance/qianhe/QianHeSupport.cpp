@@ -1,5 +1,9 @@
 #include "src/finance/qianhe/QianHeSupport.h"
 
+#include "src/finance/qianhe/TLMQHDetail.h"
+
+#include "platform/ui/UIButton.h"
+
 #include <nlohmann/json.hpp>
 
 std::string qianHeFirstImage(const Json& images)
@@ -8,3 +12,18 @@ std::string qianHeFirstImage(const Json& images)
 }
 
 std::string qianHeText(const Json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
+
+void qianHeSetDepositState(UIView& view, UIButton& button, const Ref<TLMQHDetail>& detail)
+{
+    if (!detail) {
+        view.setHidden(true);
+        return;
+    }
+    view.setHidden(false);
+    button.setEnabled(false);
+    if (detail->proStat == "020") {
+        button.setTitle("存钱千合", UIControlState::Normal);
+        button.setEnabled(detail->qianheIsEnough == "Y");
+    } else if (detail->proStat == "030")
+        button.setTitle("已抢光", UIControlState::Normal);
+}

@@ -11,15 +11,28 @@
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(QianHeRecordingBus,
-    TULO_METHOD("synHandleMethodPluginName:MethodName:paramAray:", [](QianHeRecordingBus& bus, const Values& values) {
-        std::string message;
-        for (size_t index = 0; index < 2 && index < values.size(); ++index)
-            message += (values[index].json() ? values[index].json()->get<std::string>() : std::string("?")) + " ";
-        auto arguments = values.size() > 2 ? values[2].objectAs<TLBPluginArguments>() : nullptr;
-        bus.messages.push_back(message + ScreenStandIns::describe(arguments ? arguments->values : Values {}));
+namespace {
+
+Value recordMessage(QianHeRecordingBus& bus, const Values& values)
+{
+    std::string message;
+    for (size_t index = 0; index < 2 && index < values.size(); ++index)
+        message += (values[index].json() ? values[index].json()->get<std::string>() : std::string("?")) + " ";
+    auto arguments = values.size() > 2 ? values[2].objectAs<TLBPluginArguments>() : nullptr;
+    bus.messages.push_back(message + ScreenStandIns::describe(arguments ? arguments->values : Values {}));
+    if (message != "TLFJRPodManager podJRComeBackSkuViewWithMdic:clickBlock: ")
         return Value();
-    }))
+    bus.skuBlock = arguments && arguments->values.size() > 1 ? arguments->values[1] : Value();
+    auto picker = std::make_shared<UIView>();
+    picker->initWithFrame(CGRect { 0, 0, 320, 120 });
+    bus.pickers.push_back(picker);
+    return Value(picker);
+}
+
+}
+
+TULO_REGISTER_CLASS(QianHeRecordingBus, TULO_METHOD("synHandleMethodPluginName:MethodName:paramAray:", recordMessage),
+    TULO_METHOD("synHandleMethodBackPluginName:MethodName:paramAray:", recordMessage))
 
 namespace {
 
@@ -52,6 +65,7 @@ void QianHeViewTest::SetUp()
     Clock::useManual(1767225600);
     FinanceStandIns::registerNeighbours();
     RecordingAnalyticsKit::shared().resetForTesting();
+    bus->_window = window;
     UIApplication::sharedApplication()->setDelegate(bus);
     window->initWithFrame(UIScreen::mainScreen()->bounds());
     window->makeKeyAndVisible();

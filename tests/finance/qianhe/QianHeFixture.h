@@ -16,6 +16,12 @@ class QianHeRecordingBus final : public NSObject, public UIApplicationDelegate {
     TULO_OBJECT(QianHeRecordingBus, NSObject)
 public:
     std::vector<std::string> messages;
+    // The SKU picker's part: a plain view 120 high for each picker asked for, and the last selection block.
+    Value skuBlock;
+    std::vector<Ref<UIView>> pickers;
+    // The test's window, where the screens show their toasts.
+    Ref<UIWindow> window() const override { return _window.lock(); }
+    WeakRef<UIWindow> _window;
 };
 
 // A finance tab page as a host: it answers pushToSubVC: by recording the screen it is given, and every operation
