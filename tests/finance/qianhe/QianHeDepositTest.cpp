@@ -33,22 +33,6 @@ Ref<TLMQHDetail> detail(const std::string& state, const std::string& enough)
     return model;
 }
 
-std::string rgb(const Ref<UIColor>& colour)
-{
-    if (!colour)
-        return "none";
-    return std::to_string(static_cast<int>(colour->red() * 255 + 0.5)) + ","
-        + std::to_string(static_cast<int>(colour->green() * 255 + 0.5)) + ","
-        + std::to_string(static_cast<int>(colour->blue() * 255 + 0.5));
-}
-
-std::string colourAt(const Ref<TLBLabel>& label, size_t index)
-{
-    auto text = label->attributedText();
-    auto colour = text ? text->attributeAtIndex(NSForegroundColorAttributeName, index).objectAs<UIColor>() : nullptr;
-    return rgb(colour ? colour : label->textColor());
-}
-
 class QianHeDepositTest : public QianHeViewTest {
 protected:
     std::vector<std::string>& hostCalls() { return std::dynamic_pointer_cast<QianHeRecordingHost>(host)->calls; }
@@ -145,9 +129,9 @@ TEST_F(QianHeDepositTest, TheAmountIsRedAfterAGreyPrefix)
 {
     auto sheet = openSheet(detail("020", "Y"));
     EXPECT_EQ(sheet->labPrice->text(), "需存放金额：100.00");
-    EXPECT_EQ(colourAt(sheet->labPrice, 5), "51,51,51");
-    EXPECT_EQ(colourAt(sheet->labPrice, 6), "243,45,39");
+    EXPECT_EQ(qianHeColourAt(sheet->labPrice, 5), "51,51,51");
+    EXPECT_EQ(qianHeColourAt(sheet->labPrice, 6), "243,45,39");
     sheet->setStrPrice("");
     EXPECT_EQ(sheet->labPrice->text(), "需存放金额：");
-    EXPECT_EQ(colourAt(sheet->labPrice, 5), "51,51,51");
+    EXPECT_EQ(qianHeColourAt(sheet->labPrice, 5), "51,51,51");
 }

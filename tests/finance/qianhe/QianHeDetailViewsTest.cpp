@@ -25,18 +25,6 @@
 
 namespace {
 
-// The colour of the label's character at the index as "r,g,b".
-std::string colourAt(const Ref<UILabel>& label, size_t index)
-{
-    auto text = label->attributedText();
-    auto colour = text ? text->attributeAtIndex(NSForegroundColorAttributeName, index).objectAs<UIColor>() : nullptr;
-    if (!colour)
-        colour = label->textColor();
-    return std::to_string(static_cast<int>(colour->red() * 255 + 0.5)) + ","
-        + std::to_string(static_cast<int>(colour->green() * 255 + 0.5)) + ","
-        + std::to_string(static_cast<int>(colour->blue() * 255 + 0.5));
-}
-
 class QianHeCarouselTest : public QianHeViewTest {
 protected:
     Ref<TLCQHDetailImgV> makeCarousel(const Ref<NSObject>& screen, const Json& images)
@@ -76,8 +64,8 @@ TEST_F(QianHeCarouselTest, TheCounterShowsThePositionInRedAndOnlyForSeveralImage
 {
     auto carousel = makeCarousel(host, Json::array({ "a.png", "b.png", "c.png" }));
     EXPECT_EQ(carousel->labImgCount->text(), "1/3");
-    EXPECT_EQ(colourAt(carousel->labImgCount, 0), "239,48,48");
-    EXPECT_EQ(colourAt(carousel->labImgCount, 1), "132,137,139");
+    EXPECT_EQ(qianHeColourAt(carousel->labImgCount, 0), "239,48,48");
+    EXPECT_EQ(qianHeColourAt(carousel->labImgCount, 1), "132,137,139");
 
     carousel->colVGoods->setContentOffset(CGPoint { 640, 0 });
     EXPECT_EQ(carousel->labImgCount->text(), "3/3");
@@ -172,7 +160,7 @@ TEST(TLCQHDetailInfCell, ThePeriodRowOffersTheButtonOnlyWhileTheOfferCanBeTaken)
     EXPECT_TRUE(holds(row->contentView(), row->labContent));
     EXPECT_EQ(row->labContent->text(), "--");
     EXPECT_EQ(period->periodAndUnit, "--");
-    EXPECT_EQ(colourAt(row->labContent, 0), "239,48,48");
+    EXPECT_EQ(qianHeColourAt(row->labContent, 0), "239,48,48");
 }
 
 TEST(TLCQHDetailInfCell, TheAmountAndServiceRowsWriteDashesBackAndTheRateRowDoesNot)

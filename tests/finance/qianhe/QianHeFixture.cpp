@@ -7,6 +7,9 @@
 #include "platform/core/Registration.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/testing/ScreenStandIns.h"
+#include "platform/ui/NSAttributedString.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIScreen.h"
 
 #include <nlohmann/json.hpp>
@@ -95,4 +98,19 @@ std::vector<std::string> QianHeViewTest::trackedActions()
     }
     RecordingAnalyticsKit::shared().resetForTesting();
     return actions;
+}
+
+std::string qianHeRGB(const Ref<UIColor>& colour)
+{
+    if (!colour)
+        return "none";
+    auto channel = [](double value) { return std::to_string(static_cast<int>(value * 255 + 0.5)); };
+    return channel(colour->red()) + "," + channel(colour->green()) + "," + channel(colour->blue());
+}
+
+std::string qianHeColourAt(const Ref<UILabel>& label, size_t index)
+{
+    auto text = label->attributedText();
+    auto colour = text ? text->attributeAtIndex(NSForegroundColorAttributeName, index).objectAs<UIColor>() : nullptr;
+    return qianHeRGB(colour ? colour : label->textColor());
 }

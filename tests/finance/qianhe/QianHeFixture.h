@@ -11,6 +11,14 @@
 #include <string>
 #include <vector>
 
+class UIColor;
+class UILabel;
+
+// A colour as "r,g,b" on 0 to 255; "none" for no colour.
+std::string qianHeRGB(const Ref<UIColor>& colour);
+// The colour of the label's character at the index (UTF-16 units), the label's own where its text sets none.
+std::string qianHeColourAt(const Ref<UILabel>& label, size_t index);
+
 // The app delegate's side of the plug-in bus, recording each message as "manager method arguments".
 class QianHeRecordingBus final : public NSObject, public UIApplicationDelegate {
     TULO_OBJECT(QianHeRecordingBus, NSObject)
