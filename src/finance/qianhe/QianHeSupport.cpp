@@ -3,6 +3,7 @@
 #include "src/finance/qianhe/TLMQHDetail.h"
 
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIView.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,4 +27,12 @@ void qianHeSetDepositState(UIView& view, UIButton& button, const Ref<TLMQHDetail
         button.setEnabled(detail->qianheIsEnough == "Y");
     } else if (detail->proStat == "030")
         button.setTitle("已抢光", UIControlState::Normal);
+}
+
+Ref<UIView> qianHeLine(const Ref<UIColor>& colour, const CGRect& frame)
+{
+    auto line = std::make_shared<UIView>();
+    line->initWithFrame(frame);
+    line->setBackgroundColor(colour);
+    return line;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
+#include "platform/ui/Geometry.h"
 
 #include <string>
 
@@ -14,9 +15,12 @@ std::string qianHeText(const Json& value);
 
 class TLMQHDetail;
 class UIButton;
+class UIColor;
 class UIView;
 
 // The deposit button of the QianHe detail's bar and SKU sheet: without a detail the view hides; otherwise it shows
 // and the button is disabled, except that an open product ("020") is titled "存钱千合" and enabled while the offer
 // can be taken; a sold-out one ("030") is titled "已抢光".
 void qianHeSetDepositState(UIView& view, UIButton& button, const Ref<TLMQHDetail>& detail);
+// A thin line of the colour, as the rows draw between their parts.
+Ref<UIView> qianHeLine(const Ref<UIColor>& colour, const CGRect& frame);

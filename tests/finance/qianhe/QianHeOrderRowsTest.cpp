@@ -1,6 +1,10 @@
 // The QianHe order detail's rows and bottom bar.
 
-#include "src/finance/qianhe/TLCQHOrderDetailCells.h"
+#include "src/finance/qianhe/TLCQHOrderDetailAddressCell.h"
+#include "src/finance/qianhe/TLCQHOrderDetailBottomView.h"
+#include "src/finance/qianhe/TLCQHOrderDetailCustomCell.h"
+#include "src/finance/qianhe/TLCQHOrderDetailGoodsCell.h"
+#include "src/finance/qianhe/TLCQHOrderDetailTitleCell.h"
 #include "src/finance/qianhe/TLMQHOrderDetailModel.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
