@@ -1,6 +1,7 @@
 #include "platform/ui/LayerRenderer.h"
 
 #include "platform/ui/AlertPresenter.h"
+#include "platform/ui/CAGradientLayer.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/CAShapeLayer.h"
 #include "platform/ui/CGContext.h"
@@ -327,6 +328,8 @@ private:
     void paintLayer(CALayer& layer, UIView* view, const CGAffineTransform& toDevice, float opacity);
     void paintViewContent(UIView& view, const CGAffineTransform& toDevice, float opacity);
     void paintShape(CAShapeLayer& layer, const CGAffineTransform& toDevice, float opacity);
+    // Bands of the colours blended top to bottom, fine enough that no step shows at scale 2.
+    void paintGradient(CAGradientLayer& layer, const CGAffineTransform& toDevice, float opacity);
     void paintCommands(UIView& view, const CGContext& context, const CGAffineTransform& toDevice, float opacity);
     void paintLabelText(UILabel& label, const CGRect& rect, const CGAffineTransform& toDevice, float opacity);
     void paintTextField(UITextField& field, const CGAffineTransform& toDevice, float opacity);
@@ -529,6 +532,8 @@ void LayerPainter::paintLayer(CALayer& layer, UIView* view, const CGAffineTransf
             paintImage(*layer.contents, bounds, toDevice, opacity);
         if (auto* shapeLayer = dynamic_cast<CAShapeLayer*>(&layer))
             paintShape(*shapeLayer, toDevice, opacity);
+        if (auto* gradientLayer = dynamic_cast<CAGradientLayer*>(&layer))
+            paintGradient(*gradientLayer, toDevice, opacity);
     }
     if (view) {
         _painting.insert(view);
@@ -564,6 +569,32 @@ void LayerPainter::paintLayer(CALayer& layer, UIView* view, const CGAffineTransf
     if (view)
         _painting.erase(view);
     _canvas.restore();
+}
+
+void LayerPainter::paintGradient(CAGradientLayer& layer, const CGAffineTransform& toDevice, float opacity)
+{
+    auto& colours = layer.colors;
+    if (colours.empty())
+        return;
+    CGRect bounds = layer.bounds;
+    constexpr int bands = 64;
+    double bandHeight = bounds.size.height / bands;
+    for (int band = 0; band < bands; ++band) {
+        double position = colours.size() < 2 ? 0 : (band + 0.5) / bands * static_cast<double>(colours.size() - 1);
+        auto index = std::min(static_cast<size_t>(position), colours.size() - 1);
+        auto next = std::min(index + 1, colours.size() - 1);
+        double fraction = position - static_cast<double>(index);
+        if (!colours[index] || !colours[next])
+            continue;
+        auto& from = *colours[index];
+        auto& to = *colours[next];
+        auto blend = [fraction](double a, double b) { return a + (b - a) * fraction; };
+        auto colour = UIColor::colorWithRed(blend(from.red(), to.red()), blend(from.green(), to.green()),
+            blend(from.blue(), to.blue()), blend(from.alpha(), to.alpha()));
+        CGRect area
+            = CGRectMake(bounds.origin.x, bounds.origin.y + band * bandHeight, bounds.size.width, bandHeight + 0.01);
+        paintColour(colour, { roundedRect(area, 0, scaleOf(toDevice)) }, area, toDevice, opacity);
+    }
 }
 
 void LayerPainter::paintShape(CAShapeLayer& layer, const CGAffineTransform& toDevice, float opacity)

@@ -116,7 +116,7 @@ protected:
             }
             return FakeReply { .body = reply.dump() };
         });
-        ScreenStandIns::registerScreen(TLFJPTianXieOrderVC::orderSuccessClassName, {},
+        ScreenStandIns::replaceScreen(TLFJPTianXieOrderVC::orderSuccessClassName, {},
             { "initWithFromePay:", "setOrderID:", "setStrLastPageName:" });
         ScreenStandIns::reset();
         Clock::useManual(1709000000);
@@ -136,6 +136,7 @@ protected:
     }
     void TearDown() override
     {
+        ScreenStandIns::restoreReplaced();
         UIViewController::finishTransitionsInFlight();
         window->setHidden(true);
         AlertPresenter::shared().resetForTesting();

@@ -49,9 +49,9 @@ protected:
                 return FakeReply { .body = Json { { "isSuccess", "Y" } }.dump() };
             return FakeReply { .status = listStatus, .body = listReply.dump() };
         });
-        ScreenStandIns::registerScreen(
+        ScreenStandIns::replaceScreen(
             TLFJPOrderWillPayCheck::confirmationClassName, {}, { "initWithFromePay:", "setOrderID:" });
-        ScreenStandIns::registerScreen(TLFJPOrderListVC::detailClassName, {}, { "setTuloOrderId:" });
+        ScreenStandIns::replaceScreen(TLFJPOrderListVC::detailClassName, {}, { "setTuloOrderId:" });
         ScreenStandIns::reset();
         Clock::useManual(1709000000);
         member.setUp();
@@ -59,6 +59,7 @@ protected:
     }
     void TearDown() override
     {
+        ScreenStandIns::restoreReplaced();
         UIViewController::finishTransitionsInFlight();
         member.tearDown();
         AlertPresenter::shared().resetForTesting();

@@ -45,7 +45,7 @@ protected:
                 return FakeReply { .status = checkStatus, .body = checkReply.dump() };
             return FakeReply { .body = reorderReply.dump() };
         });
-        ScreenStandIns::registerScreen(TLFJPOrderWillPayCheck::confirmationClassName, {},
+        ScreenStandIns::replaceScreen(TLFJPOrderWillPayCheck::confirmationClassName, {},
             { "initWithFromePay:", "setOrderID:", "setStrLastPageName:" });
         ScreenStandIns::reset();
         Clock::useManual(1709000000);
@@ -58,6 +58,7 @@ protected:
     }
     void TearDown() override
     {
+        ScreenStandIns::restoreReplaced();
         UIViewController::finishTransitionsInFlight();
         member.tearDown();
         AlertPresenter::shared().resetForTesting();

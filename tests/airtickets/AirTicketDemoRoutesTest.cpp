@@ -13,6 +13,9 @@
 #include "src/airtickets/search/TLFJPSearchCityListModel.h"
 #include "tests/demo/DemoStoreRun.h"
 
+#include "demo/store/routes/AirTicketRoutes.h"
+#include "demo/store/routes/PayKitRoutes.h"
+
 #include "src/account/TLFUserInfo.h"
 #include "src/foundation/TLBTool.h"
 
@@ -247,5 +250,60 @@ TEST_F(AirTicketDemoRoutesTest, TheMembersOrdersAndANewOrderAtAChangedPrice)
     EXPECT_TRUE(sendVirtual(*cancel)) << failReason(*cancel);
     auto cancelled = airCall("orders/dflights/orderSummaries", { { "orderStatus", 0 } })["data"]["orderSummaries"];
     EXPECT_EQ(cancelled[0]["orderStatus"], 5);
+    TLFUserInfo::resetForTesting();
+}
+
+TEST_F(AirTicketDemoRoutesTest, PaySummariesDetailsAndAPaidOrderBeingTicketed)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    confirmLogin();
+    auto orders = airCall("orders/dflights/orderSummaries", { { "orderStatus", 0 } })["data"]["orderSummaries"];
+    auto unpaid = orders[1]["orderId"].get<std::string>();
+    auto ticketed = orders[2]["orderId"].get<std::string>();
+
+    auto summary = airCall("orders/sdetail", { { "tuloOrderId", unpaid } })["data"];
+    EXPECT_EQ(summary["payCount"], 730);
+    EXPECT_EQ(summary["restTime"], 30 * 60 * 1000);
+    ASSERT_EQ(summary["tickets"].size(), 1u);
+    EXPECT_EQ(summary["tickets"][0]["startCity"], "北京");
+    EXPECT_EQ(summary["tickets"][0]["airlineNo"], "CA1501");
+
+    // The ticketed return order: rules per flight, ticket numbers, a child, the coupon and the posted voucher.
+    auto detail = airCall("orders/detail", { { "tuloOrderId", ticketed } })["data"];
+    EXPECT_EQ(detail["orderStatus"], 3);
+    EXPECT_EQ(detail["travelType"], 2);
+    EXPECT_EQ(detail["couponTotal"], 30);
+    EXPECT_EQ(detail["itinerary"]["deliver"], 3);
+    ASSERT_EQ(detail["tickets"].size(), 2u);
+    EXPECT_FALSE(detail["tickets"][1]["tgqgz"].value("ggtj", std::string()).empty());
+    EXPECT_EQ(detail["tickets"][0]["fareCalc"]["chdTkCnt"], 1);
+    ASSERT_EQ(detail["passengers"].size(), 2u);
+    EXPECT_EQ(detail["passengers"][1]["ageType"], 2);
+    EXPECT_EQ(detail["passengers"][0]["tickets"].size(), 2u);
+    EXPECT_EQ(airCall("orders/detail", { { "tuloOrderId", "JP99999999" } }).value("isSuccess", ""), "N");
+
+    // The older pay paths know the unpaid air order and its amount; the payment provider's word moves it on.
+    std::optional<std::string> amount;
+    store->changeState([&](DemoState& state) { amount = demoAirOrderAmount(state, "tulo_demo", unpaid); });
+    EXPECT_EQ(amount, "730");
+    store->changeState([&](DemoState& state) {
+        EXPECT_FALSE(demoAirOrderAmount(state, "tulo_demo", ticketed));
+        EXPECT_FALSE(demoAirOrderAmount(state, "someone_else", unpaid));
+        demoPayKitsMarkPaid(state, unpaid);
+    });
+    auto stateOf = [&] {
+        auto list = airCall("orders/dflights/orderSummaries", { { "orderStatus", 0 } });
+        for (const auto& order : list["data"]["orderSummaries"])
+            if (order["orderId"] == unpaid)
+                return order.value("orderStatus", 0);
+        return 0;
+    };
+    EXPECT_EQ(stateOf(), 2);
+    EXPECT_EQ(airCall("orders/sdetail", { { "tuloOrderId", unpaid } })["data"]["restTime"], 0);
+    store->changeState([&](DemoState& state) {
+        auto& order = state.section("airBooking")["orders"][unpaid];
+        order["paidAt"] = order.value("paidAt", 0LL) - 5 * 60;
+    });
+    EXPECT_EQ(stateOf(), 3);
     TLFUserInfo::resetForTesting();
 }

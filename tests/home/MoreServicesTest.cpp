@@ -312,8 +312,9 @@ TEST_F(MoreServicesTest, ATapResumesAPausedDownload)
     ASSERT_EQ(page->mdictProgressViewStatus["demo"], TLGengDuoFuWuVC::statePaused);
     progress->setHidden(true);
     // The tap starts the download again: the store's check cannot reach the plug-in list here, so the download
-    // ends without success and the tile is ready for the next tap.
-    tapAndSettle(featured(0));
+    // ends without success and the tile is ready for the next tap. The progress view shows at the tap itself,
+    // before the loop turns: a refused connection can end the download within a turn or two.
+    featured(0)->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
     EXPECT_FALSE(progress->isHidden());
     TestSupport::runUntil(
         [this] { return page->mdictProgressViewStatus["demo"] == TLGengDuoFuWuVC::statePrepared; }, 5);

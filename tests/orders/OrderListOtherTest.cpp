@@ -55,8 +55,10 @@ protected:
         // The cinema module is in this program: a recorder takes its plug-in's place for the test.
         ScreenStandIns::replaceManager("TLMMovieManager", { "pushMovieOrderListVCFromNav:pro27:status:" });
         ScreenStandIns::registerManager("TLMAirTicketManager", { "pushJFJPOrderListVCFromNav:pro27:strFrom:" });
-        for (auto* name : { "TLFJRMineJiaoYiDanVC", "TLFGiftOrderVC", "TlMyYanBaoVC" })
+        for (auto* name : { "TLFJRMineJiaoYiDanVC", "TlMyYanBaoVC" })
             ScreenStandIns::registerScreen(name, { "prop27", "title" });
+        // The gifts are in this program: a recorder takes the screen's place for the test.
+        ScreenStandIns::replaceScreen("TLFGiftOrderVC", { "prop27", "title" });
         appDelegate = std::make_shared<OtherOrdersTestAppDelegate>();
         UIApplication::sharedApplication()->setDelegate(appDelegate);
     }

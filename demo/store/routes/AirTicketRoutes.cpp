@@ -6,9 +6,13 @@
 // special policy. Booking checks the chosen cabins, prices them (20.00 a copy of insurance per leg, the member fare's
 // reduction against the printed fare; the first price calculation of a run answers "价格已变动" once) and creates an
 // unpaid order, paid within 30 minutes of the store's clock, whose pay total must be the member's last price.
-// Itineraries can be picked up at the one counter of Beijing Capital.
+// Itineraries can be picked up at the one counter of Beijing Capital. An order the payment provider marked paid is
+// being ticketed ("出票中") and is ticketed five minutes later; a ticketed order has its ticket numbers.
+
+#include "demo/store/routes/AirTicketRoutes.h"
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/PayKitRoutes.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -280,7 +284,12 @@ Json& airPassengers(DemoState& state, const std::string& user)
 }
 
 constexpr int airUnpaid = 1;
+constexpr int airTicketing = 2;
+constexpr int airTicketed = 3;
 constexpr int airCancelled = 5;
+constexpr int airCompleted = 6;
+// Seconds of the store's clock between the payment and the tickets.
+constexpr long long airTicketingSeconds = 5 * 60;
 
 // The city name of a city code, or the code itself when the list has no such city.
 std::string airCityName(const std::string& code)
@@ -317,6 +326,19 @@ std::string airNextOrderNumber(Json& booking)
     return identifier;
 }
 
+// How a seeded order's voucher travels: 1 not at all, 2 by courier and 3 by post to the member's address, 4 from
+// the counter at Beijing Capital.
+Json airSeedItinerary(int deliver)
+{
+    Json itinerary { { "deliver", deliver } };
+    if (deliver == 2 || deliver == 3)
+        itinerary.update({ { "name", "张三" }, { "phone", "13800138000" }, { "city", "110100" },
+            { "detail", "北京市朝阳区建国路88号" }, { "postCode", "100022" } });
+    if (deliver == 4)
+        itinerary.update({ { "counterId", "PEK-T3-01" }, { "detail", "首都机场T3航站楼出发层B岛旅客服务柜台" } });
+    return itinerary;
+}
+
 // The member's orders, seeded on first use: an unpaid one-way order, an unpaid return order whose price has risen
 // since, a ticketed return order and orders in the states 4, 5 and 6.
 Json& airOrders(DemoState& state, const std::string& user)
@@ -330,9 +352,11 @@ Json& airOrders(DemoState& state, const std::string& user)
             bool isReturn;
             const char* payTotal;
             const char* newPrice;
-        } seeds[] = { { 4, false, "730", nullptr }, { airCancelled, false, "730", nullptr },
-            { 6, false, "730", nullptr }, { 3, true, "1460", nullptr }, { airUnpaid, false, "730", nullptr },
-            { airUnpaid, true, "1460", "1520" } };
+            bool withChild;
+            int deliver;
+        } seeds[] = { { 4, false, "730", nullptr, false, 1 }, { airCancelled, false, "730", nullptr, false, 1 },
+            { airCompleted, false, "730", nullptr, false, 4 }, { airTicketed, true, "2110", nullptr, true, 3 },
+            { airUnpaid, false, "730", nullptr, false, 1 }, { airUnpaid, true, "1460", "1520", false, 2 } };
         long long now = static_cast<long long>(Clock::now());
         int offset = 3;
         for (const auto& seed : seeds) {
@@ -340,15 +364,31 @@ Json& airOrders(DemoState& state, const std::string& user)
             Json tickets = Json::array({ airSeedLeg("BJS", "SHH", day, "CA1501", "00:00") });
             if (seed.isReturn)
                 tickets.push_back(airSeedLeg("SHH", "BJS", airDayFromNow(offset + 2), "CA1502", "08:00"));
+            Json travellers = Json::array({ passengers[0] });
+            if (seed.withChild)
+                travellers.push_back(passengers[2]);
             Json order { { "user", user }, { "payTotal", airAmount(Json(seed.payTotal)).toString() },
                 { "status", seed.status }, { "payBefore", now + 30 * 60 }, { "orderTime", now }, { "tickets", tickets },
-                { "passengers", Json::array({ passengers[0] }) } };
+                { "passengers", travellers }, { "itinerary", airSeedItinerary(seed.deliver) } };
+            if (seed.withChild)
+                order["coupon"] = 30;
             if (seed.newPrice)
                 order["newPrice"] = seed.newPrice;
             booking["orders"][airNextOrderNumber(booking)] = order;
         }
     }
-    return booking["orders"];
+    auto& orders = booking["orders"];
+    long long now = static_cast<long long>(Clock::now());
+    for (auto& [identifier, order] : orders.items()) {
+        int status = order.value("status", 0);
+        if (status == airUnpaid && demoPayKitsIsPaid(state, identifier)) {
+            order["status"] = airTicketing;
+            order["paidAt"] = now;
+        } else if (status == airTicketing && now - order.value("paidAt", now) >= airTicketingSeconds) {
+            order["status"] = airTicketed;
+        }
+    }
+    return orders;
 }
 
 // The list line of an order: its trip, its departures and its amount.
@@ -380,6 +420,176 @@ Json* airOrderOf(DemoState& state, const DemoCall& call)
     return &orders[identifier];
 }
 
+// The change, refund and transfer rules of a cabin.
+Json airRules(const std::string& cabin)
+{
+    if (cabin == "Y")
+        return { { "ggtj", "航班起飞前2小时（含）以外免费更改，2小时以内收取票面价10%的更改费" },
+            { "tptj", "航班起飞前2小时（含）以外收取票面价20%的退票费，2小时以内收取票面价30%的退票费" },
+            { "qztj", "不得签转" } };
+    return { { "ggtj", "免费更改" }, { "tptj", "收取票面价5%的退票费" }, { "qztj", "可签转至同等舱位" } };
+}
+
+// Seconds of the store's clock as "yyyy-MM-dd HH:mm" in Beijing time.
+std::string airClockText(long long seconds)
+{
+    std::chrono::sys_seconds moment { std::chrono::seconds(seconds + 8 * 3600) };
+    auto day = std::chrono::floor<std::chrono::days>(moment);
+    std::chrono::hh_mm_ss time { moment - day };
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(time.hours().count()),
+        static_cast<int>(time.minutes().count()));
+    return airDayText(day) + " " + text;
+}
+
+// The facts of one leg of an order, as the fill order sent it or a seed has it, completed from the flights on
+// file: cities and airports by name, the airline, times, terminals and the aircraft.
+Json airLegFacts(const Json& leg)
+{
+    auto from = airText(leg, "cfcs");
+    auto data = airDataFile(from == "SHH" ? "air/flightsFromShanghai.json" : "air/flights.json");
+    auto airline = airText(leg, "hkgsdm");
+    auto number = airText(leg, "hbh");
+    Json flight = Json::object();
+    for (const auto& candidate : data.is_object() ? data.value("hb", Json::array()) : Json::array()) {
+        if (airline + airText(candidate, "hbh") == number)
+            flight = candidate;
+    }
+    auto named = [&](const char* table, const std::string& code) {
+        return data.is_object() ? data.value(table, Json::object()).value(code, code) : code;
+    };
+    auto either = [&](const char* legKey, const char* flightKey) {
+        auto text = airText(leg, legKey);
+        return text.empty() ? airText(flight, flightKey) : text;
+    };
+    auto departure = airText(leg, "cfrq");
+    auto day = departure.substr(0, 10);
+    auto arrival = airText(leg, "ddrq");
+    if (arrival.empty())
+        arrival = day + " " + airText(flight, "ddsj");
+    return { { "from", from }, { "to", airText(leg, "ddcs") }, { "fromName", airCityName(from) },
+        { "toName", airCityName(airText(leg, "ddcs")) }, { "departure", departure }, { "arrival", arrival },
+        { "airline", named("hkgszd", airline) }, { "flightNo", number },
+        { "depPort", named("qfjczd", airText(leg, "cfjc")) }, { "arrPort", named("ddjczd", airText(leg, "ddjc")) },
+        { "depTerminal", either("qfhzl", "qfhzl") }, { "arrTerminal", either("ddhzl", "ddhzl") },
+        { "gx", leg.value("gx", flight.value("gx", false)) }, { "jtcs", flight.value("jtcs", 0) != 0 },
+        { "xcls", airText(flight, "xcls") }, { "jxdm", airText(flight, "jxdm") }, { "jxdx", airText(flight, "jxdx") },
+        { "cabin", airText(leg, "c") }, { "subCabin", airText(leg, "zc") },
+        { "adFare", airAmount(leg.value("adFare", Json(0))).integerValue() },
+        { "jjf", airAmount(leg.value("jjf", Json(0))).integerValue() },
+        { "ryf", airAmount(leg.value("ryf", Json(0))).integerValue() } };
+}
+
+// The "HH:mm" of a "yyyy-MM-dd HH:mm" text.
+std::string airClock(const std::string& time) { return time.size() > 11 ? time.substr(11) : std::string(); }
+
+// The pay summary of an order: the amounts, the time left to pay in milliseconds and the flights.
+Json airPaySummary(const std::string& identifier, const Json& order)
+{
+    Json flights = Json::array();
+    int flightType = 1;
+    for (const auto& leg : order.value("tickets", Json::array())) {
+        auto facts = airLegFacts(leg);
+        flights.push_back({ { "gx", facts["gx"] }, { "jtcs", facts["jtcs"] }, { "flightType", flightType++ },
+            { "startCity", facts["fromName"] }, { "arriveCity", facts["toName"] }, { "startTime", facts["departure"] },
+            { "arriveTime", facts["arrival"] }, { "airline", facts["airline"] }, { "airlineNo", facts["flightNo"] },
+            { "startPort", facts["depPort"] }, { "arrivePort", facts["arrPort"] },
+            { "startTerminal", facts["depTerminal"] }, { "arriveTerminal", facts["arrTerminal"] } });
+    }
+    auto pay = airAmount(order.value("payTotal", Json()));
+    auto coupon = Decimal::fromInteger(order.value("coupon", 0));
+    long long left = std::max(0LL, order.value("payBefore", 0LL) - static_cast<long long>(Clock::now()));
+    if (order.value("status", 0) != airUnpaid)
+        left = 0;
+    return { { "tuloOrderId", identifier }, { "totoalCount", airNumber(pay.add(coupon)) },
+        { "quanCount", airNumber(coupon) }, { "yuerCount", 0 }, { "payCount", airNumber(pay) },
+        { "restTime", left * 1000 }, { "tickets", flights } };
+}
+
+// The order as its detail shows it: flights with their facts, fares and rules, the passengers with their ticket
+// numbers once ticketed, the voucher's delivery and the coupon.
+Json airOrderDetail(const std::string& identifier, const Json& order)
+{
+    int status = order.value("status", 0);
+    bool isTicketed = status == airTicketed || status == airCompleted;
+    auto passengers = order.value("passengers", Json::array());
+    int adults = 0;
+    int children = 0;
+    for (const auto& passenger : passengers) {
+        if (airAgeType(airText(passenger, "birthDay")) == 2)
+            ++children;
+        else
+            ++adults;
+    }
+    Json flights = Json::array();
+    for (const auto& leg : order.value("tickets", Json::array())) {
+        auto facts = airLegFacts(leg);
+        long long adFare = facts["adFare"];
+        long long jjf = facts["jjf"];
+        long long ryf = facts["ryf"];
+        long long childFare = adFare / 2;
+        flights.push_back({ { "cfrq", facts["departure"].get<std::string>().substr(0, 10) },
+            { "ddrq", facts["arrival"].get<std::string>().substr(0, 10) }, { "cs", false }, { "jxdm", facts["jxdm"] },
+            { "jxdx", facts["jxdx"] }, { "c", facts["cabin"] }, { "zc", facts["subCabin"] },
+            { "jtcs", facts["jtcs"].get<bool>() ? 1 : 0 },
+            { "cku",
+                { { "cfcsm", facts["fromName"] }, { "ddcsm", facts["toName"] }, { "hkgsm", facts["airline"] },
+                    { "hbh", facts["flightNo"] }, { "gx", facts["gx"] }, { "qfjcm", facts["depPort"] },
+                    { "qfhzl", facts["depTerminal"] }, { "qfsj", airClock(facts["departure"]) },
+                    { "ddjcm", facts["arrPort"] }, { "ddhzl", facts["arrTerminal"] },
+                    { "ddsj", airClock(facts["arrival"]) }, { "xcls", facts["xcls"] } } },
+            { "jt", Json::array() },
+            { "fareCalc",
+                { { "adTkCnt", adults }, { "adFareTulo", adFare }, { "adConstFee", jjf }, { "adFuelFee", ryf },
+                    { "chdTkCnt", children }, { "chdFareTulo", childFare }, { "chdConstFee", 0 }, { "chdFuelFee", 0 },
+                    { "total", adults * (adFare + jjf + ryf) + children * childFare } } },
+            { "tgqgz", airRules(facts["cabin"]) } });
+    }
+    Json travellers = Json::array();
+    int index = 0;
+    for (const auto& passenger : passengers) {
+        Json numbers = Json::array();
+        for (size_t leg = 0; isTicketed && leg < flights.size(); ++leg) {
+            char number[32];
+            std::snprintf(number, sizeof number, "999-%s%d%zu", identifier.substr(2).c_str(), index, leg);
+            numbers.push_back(number);
+        }
+        travellers.push_back({ { "certId", std::to_string(passenger.value("certId", 0)) },
+            { "certName", airText(passenger, "certName") }, { "certType", passenger.value("certType", 1) },
+            { "certNum", airText(passenger, "certNum") }, { "birthDay", airText(passenger, "birthDay") },
+            { "phone", "" }, { "ageType", airAgeType(airText(passenger, "birthDay")) }, { "tickets", numbers },
+            { "insuranceCount", passenger.value("insuranceCount", 0) }, { "gmbx", passenger.value("gmbx", false) } });
+        ++index;
+    }
+    auto pay = airAmount(order.value("payTotal", Json()));
+    int coupon = order.value("coupon", 0);
+    auto itinerary = order.value("itinerary", Json::object());
+    if (!itinerary.is_object() || !itinerary.contains("deliver"))
+        itinerary = { { "deliver", 1 } };
+    Json detail { { "orderFrom", 2 }, { "fromCps", "app" }, { "orderId", identifier }, { "gys", "TL" },
+        { "travelType", flights.size() > 1 ? 2 : 1 }, { "cancelTime", "" }, { "orderStatus", status },
+        { "orderTime", airClockText(order.value("orderTime", 0LL)) },
+        { "payTime", order.contains("paidAt") ? airClockText(order.value("paidAt", 0LL)) : std::string() },
+        { "fareTotal", pay.add(Decimal::fromInteger(coupon)).toString() }, { "balanceUse", "0" },
+        { "payTotal", pay.toString() }, { "couponTotal", coupon }, { "insCount", 0 }, { "insPrice", 20 },
+        { "contact", { { "name", "tulo_demo" }, { "phone", "13800138000" } } }, { "itinerary", itinerary },
+        { "passengers", travellers }, { "tickets", flights }, { "couponUse", Json::array() },
+        { "payType", status == airUnpaid || status == airCancelled ? "" : "支付宝" } };
+    if (coupon != 0)
+        detail["couponUse"].push_back({ { "couponid", "AIR30" }, { "price", coupon } });
+    return detail;
+}
+
+}
+
+std::optional<std::string> demoAirOrderAmount(DemoState& state, const std::string& user, const std::string& orderId)
+{
+    auto& orders = airOrders(state, user);
+    if (orderId.empty() || !orders.contains(orderId) || airText(orders[orderId], "user") != user)
+        return std::nullopt;
+    if (orders[orderId].value("status", 0) != airUnpaid)
+        return std::nullopt;
+    return airAmount(orders[orderId]["payTotal"]).roundedToScale(2, RoundingMode::Plain).toString();
 }
 
 DEMO_STORE_ROUTES(airTickets)
@@ -438,12 +648,7 @@ DEMO_STORE_ROUTES(airTickets)
         auto policy = params.value("specialPolicyId", Json());
         if (policy.is_number_integer() && policy.get<long long>() == airPolicyWithoutRules)
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "退改签规则查询失败" } });
-        if (params.value("cabin", std::string()) == "Y")
-            return airSuccess({ { "ggtj", "航班起飞前2小时（含）以外免费更改，2小时以内收取票面价10%的更改费" },
-                { "tptj", "航班起飞前2小时（含）以外收取票面价20%的退票费，2小时以内收取票面价30%的退票费" },
-                { "qztj", "不得签转" } });
-        return airSuccess(
-            { { "ggtj", "免费更改" }, { "tptj", "收取票面价5%的退票费" }, { "qztj", "可签转至同等舱位" } });
+        return airSuccess(airRules(params.value("cabin", std::string())));
     });
     airRoute(store, "dflights/lowPriceCalendars", [](const DemoCall& call, DemoState&) {
         auto params = airParams(call);
@@ -563,6 +768,18 @@ DEMO_STORE_ROUTES(airTickets)
         }
         return airSuccess(
             { { "totalPage", 1 }, { "page", 1 }, { "len", summaries.size() }, { "orderSummaries", summaries } });
+    });
+    airRoute(store, "orders/sdetail", [](const DemoCall& call, DemoState& state) {
+        auto* order = airOrderOf(state, call);
+        if (!order)
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:订单不存在" } });
+        return airSuccess(airPaySummary(airText(airParams(call), "tuloOrderId"), *order));
+    });
+    airRoute(store, "orders/detail", [](const DemoCall& call, DemoState& state) {
+        auto* order = airOrderOf(state, call);
+        if (!order)
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:订单不存在" } });
+        return airSuccess(airOrderDetail(airText(airParams(call), "tuloOrderId"), *order));
     });
     airRoute(store, "orders/valid", [](const DemoCall& call, DemoState& state) {
         auto* order = airOrderOf(state, call);

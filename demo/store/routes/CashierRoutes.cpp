@@ -73,8 +73,10 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
     auto method = payment.value("payModeID", std::string("onlinePayment"));
     auto payType = cashierPayType(method);
     auto amount = DemoJson::string(order, "payAmount");
-    Json header { { "payAmount", amount }, { "orderType", "1" }, { "orderTypeName", "普通商品" },
-        { "orderSource", order.value("orderSource", std::string("1")) }, { "payStatus", "1" }, { "encryptOrderId", "demo-" + orderId }, { "sign", "demo-sign" },
+    Json header { { "payAmount", amount }, { "orderType", order.value("orderType", std::string("1")) },
+        { "orderTypeName", order.value("orderType", std::string("1")) == "6" ? "礼物订单" : "普通商品" },
+        { "orderSource", order.value("orderSource", std::string("1")) }, { "payStatus", "1" },
+        { "encryptOrderId", "demo-" + orderId }, { "sign", "demo-sign" },
         { "orderSubmitMes", "订单提交成功，订单号：" + orderId }, { "payOrderMes", "" },
         { "cancelWarningMes", payType == "1" ? "订单将为您保留24小时，超时后将自动取消" : "" },
         { "payWayDesc", DemoJson::string(order, "paymentMethodDesc") } };

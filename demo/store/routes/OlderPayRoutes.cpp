@@ -2,11 +2,13 @@
 // Alipay order fields, a UnionPay trade number, WeChat's signed request, Bestpay's parameter text, the Baidu wallet's
 // signed query and the Ping An wallet's form), the two wallets' own pages on their hosts, and the older cashier
 // query of the order success page. Lottery orders ("payType" "4") are the ones the run's betting pages placed; any
-// other order is one of the user's; a crowdfunding one ("payType" "7") is named by its pay trade id. A wallet's
+// other order is one of the user's; an air-ticket one ("payType" "6") is an unpaid order of the air-ticket service
+// and a crowdfunding one ("payType" "7") is named by its pay trade id. A wallet's
 // "确认支付" marks the order paid, as the wallet's server would, and goes on to the store's result page; an app's
 // answer pays nothing here (the runner's `kit pay` does).
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/AirTicketRoutes.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/LotteryRoutes.h"
 #include "demo/store/routes/PayKitRoutes.h"
@@ -48,6 +50,9 @@ std::optional<std::string> olderPayAmount(const DemoCall& call, DemoState& state
         return std::nullopt;
     if (DemoJson::string(call.body(), "payType") == "4")
         return demoLotteryOrderAmount(state, orderId);
+    // Air-ticket orders are the member's unpaid ones of the air-ticket service.
+    if (DemoJson::string(call.body(), "payType") == "6")
+        return demoAirOrderAmount(state, call.user, orderId);
     // Crowdfunding orders are paid under the trade id the crowdfunding service made for them.
     if (DemoJson::string(call.body(), "payType") == "7")
         return DemoFinance::crowdfundingTradeAmount(state, orderId);

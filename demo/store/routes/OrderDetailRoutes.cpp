@@ -5,6 +5,7 @@
 // service and an electronic invoice on the shop's order; and one completed order is a prepaid card (kind 82).
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoGifts.h"
 #include "demo/store/routes/DemoReturns.h"
 #include "demo/store/routes/OrderChangeData.h"
 #include "demo/store/routes/OrderListData.h"
@@ -212,6 +213,8 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
 
 DemoReply orderDetailShipping(const DemoCall& call, DemoState& state)
 {
+    if (auto gift = DemoGifts::shippingNews(call, state))
+        return *gift;
     auto part = orderDetailFind(call, state);
     if (!part.order)
         return DemoReply::failure("订单不存在");

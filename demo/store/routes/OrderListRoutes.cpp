@@ -7,6 +7,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoGifts.h"
 #include "demo/store/routes/OrderListData.h"
 
 #include "platform/core/Clock.h"
@@ -466,6 +467,8 @@ DemoReply orderListPage(const DemoCall& call, DemoState& state)
 
 DemoReply orderListCancel(const DemoCall& call, DemoState& state)
 {
+    if (auto gift = DemoGifts::cancel(call, state))
+        return *gift;
     auto body = call.body();
     auto* order = orderListLocate(call, state, DemoJson::text(body, "orderId"));
     if (!order)
@@ -479,6 +482,8 @@ DemoReply orderListCancel(const DemoCall& call, DemoState& state)
 
 DemoReply orderListConfirm(const DemoCall& call, DemoState& state)
 {
+    if (auto gift = DemoGifts::confirm(call, state))
+        return *gift;
     auto body = call.body();
     auto* order = orderListLocate(call, state, DemoJson::text(body, "orderId"));
     if (!order)

@@ -6,8 +6,12 @@
 
 #include "platform/core/NSBundle.h"
 #include "platform/net/NSHTTPCookie.h"
+#include "platform/ui/UIScrollView.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -58,4 +62,30 @@ Json TLFJPPublicUnit::citiesOfReply(const Json& reply)
     auto data = dataOfReply(reply);
     auto cities = data.is_object() ? data.value("cities", Json()) : Json();
     return cities.is_array() ? cities : Json::array();
+}
+
+std::optional<std::string> TLFJPPublicUnit::webLink(const std::string& plk)
+{
+    std::string link;
+    for (char c : plk) {
+        if (c != ' ' && c != '\n' && c != '\r')
+            link += c;
+    }
+    if (link.empty() || link == "#")
+        return std::nullopt;
+    std::string scheme = link.substr(0, link.find(':'));
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    if ((scheme != "http" && scheme != "https") || link.compare(scheme.size(), 3, "://") != 0)
+        return std::nullopt;
+    return link;
+}
+
+void TLFJPPublicUnit::scrollGapsAway(UIScrollView& scrollView, double gap)
+{
+    double offset = scrollView.contentOffset().y;
+    if (offset < 0)
+        return;
+    auto inset = scrollView.contentInset();
+    inset.top = -std::min(offset, gap);
+    scrollView.setContentInset(inset);
 }

@@ -2,8 +2,11 @@
 
 #include "platform/core/Json.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+class UIScrollView;
 
 // The air-ticket service's envelope: every request of the module wraps its parameters in it. Without login the
 // parameters travel as one JSON text under "data"; with login the caller's identity ("callFrom", "profileID", the
@@ -19,4 +22,10 @@ public:
     static Json dataOfReply(const Json& reply);
     // The list "cities" of the payload; empty when there is none.
     static Json citiesOfReply(const Json& reply);
+    // An advertisement's link with its blanks and line breaks taken out, only when it is an http(s) address;
+    // nothing for an empty link, "#" or any other scheme.
+    static std::optional<std::string> webLink(const std::string& plk);
+    // Lets the grey gaps between sections of a plain table scroll away instead of sticking: the top inset follows
+    // the offset between 0 and `gap` points.
+    static void scrollGapsAway(UIScrollView& scrollView, double gap);
 };

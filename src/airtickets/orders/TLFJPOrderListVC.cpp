@@ -219,8 +219,5 @@ void TLFJPOrderListVC::tableViewDidSelectRowAtIndexPath(UITableView&, const NSIn
 
 void TLFJPOrderListVC::scrollViewDidScroll(UIScrollView& scrollView)
 {
-    double offset = scrollView.contentOffset().y;
-    auto inset = scrollView.contentInset();
-    inset.top = offset <= 0 ? 0 : -std::min(offset, gapHeight);
-    scrollView.setContentInset(inset);
+    TLFJPPublicUnit::scrollGapsAway(scrollView, gapHeight);
 }

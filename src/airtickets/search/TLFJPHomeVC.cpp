@@ -1,4 +1,5 @@
 #include "src/airtickets/search/TLFJPHomeVC.h"
+#include "src/airtickets/api/TLFJPPublicUnit.h"
 
 #include "src/airtickets/api/TLFJPAdListRequest.h"
 #include "src/airtickets/api/TLFJPBCLCoder.h"
@@ -60,23 +61,6 @@ Ref<CalendarDayModel> dayFromNow(double seconds)
 }
 
 std::string dayText(const Ref<CalendarDayModel>& day) { return day ? day->toString() : std::string(); }
-
-// Only web links leave for the in-app browser: spaces and line breaks taken out, http or https, case aside.
-std::optional<std::string> adLink(const std::string& plk)
-{
-    std::string link;
-    for (char c : plk) {
-        if (c != ' ' && c != '\n' && c != '\r')
-            link += c;
-    }
-    if (link.empty() || link == "#")
-        return std::nullopt;
-    std::string scheme = link.substr(0, link.find(':'));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-    if ((scheme != "http" && scheme != "https") || link.compare(scheme.size(), 3, "://") != 0)
-        return std::nullopt;
-    return link;
-}
 
 }
 
@@ -320,7 +304,7 @@ void TLFJPHomeVC::AdImagesClick(std::int32_t index)
     if (index < 0 || static_cast<size_t>(index) >= aryAd.size() || !aryAd[static_cast<size_t>(index)])
         return;
     auto ad = aryAd[static_cast<size_t>(index)];
-    auto link = adLink(ad->plk);
+    auto link = TLFJPPublicUnit::webLink(ad->plk);
     if (!link)
         return;
     auto tracking = TLBCommonTool::sendMessageToPodManagerCanBack("TLMAirTicketManager",

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "demo/store/DemoStore.h"
+
+#include <optional>
+
+// The demo store's gift orders as the order routes meet them: the landed cancellation, receipt confirmation and
+// shipping news take gift orders through these, and answer nothing of their own when the order is a gift's.
+namespace DemoGifts {
+
+// The reply for a gift order named by the call's "orderId"; nothing when it names no gift order.
+std::optional<DemoReply> cancel(const DemoCall& call, DemoState& state);
+std::optional<DemoReply> confirm(const DemoCall& call, DemoState& state);
+std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state);
+
+}

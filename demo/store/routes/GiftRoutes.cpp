@@ -1,0 +1,392 @@
+// The demo store's gifts: the gift check and the gift item of the send-gift fill order with its count and amounts,
+// the greetings and questions, the submission that adds an unpaid gift order (type "6", paid through the payment
+// provider), the sent list (12 seeds below the run's own orders, ten a page, with pay countdowns of 7300 and 65
+// seconds, a split and a password gift, and one of no portions), the received list (11 seeds, mystery gifts opened
+// and not, with and without buttons) and the detail of a sent order (four steps, two reached; before the split with
+// pay, cancel and 3725 seconds to pay; after it three parcels, the last unclaimed).
+
+#include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoGifts.h"
+#include "demo/store/routes/OrderListData.h"
+
+#include "platform/core/Decimal.h"
+#include "platform/core/NSDate.h"
+#include "platform/core/NSDateFormatter.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr const char* giftSection = "gifts";
+constexpr long long giftPageSize = 10;
+constexpr int giftMaxCount = 5;
+constexpr const char* giftFreight = "10.00";
+constexpr const char* giftShopHotLine = "4008-708-708";
+
+Json& giftUser(const DemoCall& call, DemoState& state)
+{
+    auto& user = state.section(giftSection)[call.user];
+    if (!user.is_object())
+        user = Json::object();
+    return user;
+}
+
+std::string giftNow(double offsetSeconds = 0)
+{
+    NSDateFormatter formatter;
+    formatter.setDateFormat("yyyy-MM-dd HH:mm:ss");
+    return formatter.stringFromDate(
+        NSDate::dateWithTimeIntervalSince1970(NSDate::date().timeIntervalSince1970() + offsetSeconds));
+}
+
+bool giftIsIn(const Json& user, const char* list, const std::string& orderId)
+{
+    auto found = user.find(list);
+    return found != user.end() && found->is_array() && std::find(found->begin(), found->end(), orderId) != found->end();
+}
+
+void giftMark(Json& user, const char* list, const std::string& orderId)
+{
+    if (!giftIsIn(user, list, orderId))
+        user[list].push_back(orderId);
+}
+
+Json giftProduct(const std::string& skuID, const std::string& goodsNo, const std::string& name,
+    const std::string& price, const std::string& quantity)
+{
+    return { { "skuid", skuID }, { "name", name }, { "productID", goodsNo }, { "imgUrl", "" }, { "quantity", quantity },
+        { "price", price } };
+}
+
+// A sent gift as the list answers it; flags from its state.
+Json giftSent(const std::string& orderId, const std::string& giftType, const std::string& portions, bool isUnpaid,
+    bool isSplit, const std::string& payExpiry, const std::string& amount, Json products)
+{
+    return { { "orderId", orderId }, { "orderShipid", "S" + orderId },
+        { "orderState",
+            isUnpaid      ? "待支付"
+                : isSplit ? "已拆分"
+                          : "待领取" },
+        { "totalAmount", portions }, { "remainAmount", isSplit ? "1" : portions },
+        { "receiptorAmount", isSplit ? "2" : "0" }, { "submitTime", "2025-12-28 10:00:00" },
+        { "isShowPayButton", isUnpaid ? "Y" : "N" }, { "isShowShipHistoryButton", isSplit ? "Y" : "N" },
+        { "isShowCancelOrderButton", isUnpaid ? "Y" : "N" }, { "duration", isUnpaid ? "30" : "" },
+        { "isShowPrice", "Y" }, { "orderAmount", amount }, { "isShowPayExpiryTime", isUnpaid ? "Y" : "N" },
+        { "payExpiryTime", payExpiry }, { "productInfos", std::move(products) }, { "isSplit", isSplit ? "Y" : "N" },
+        { "giftType", giftType },
+        { "giftTypeDes",
+            giftType == "2"       ? "神秘礼物"
+                : giftType == "3" ? "口令礼物"
+                                  : "直接送" } };
+}
+
+Json giftSentSeeds()
+{
+    Json seeds = Json::array();
+    auto earphones = [](const char* quantity) {
+        return Json::array({ giftProduct("1002001", "P1002", "降噪蓝牙耳机", "499.00", quantity) });
+    };
+    seeds.push_back(giftSent("GS1001", "1", "1", true, false, "7300", "509.00", earphones("1")));
+    seeds.push_back(giftSent("GS1002", "2", "2", true, false, "65", "1008.00", earphones("2")));
+    seeds.push_back(giftSent("GS1003", "1", "3", false, true, "0", "1507.00", earphones("3")));
+    seeds.push_back(giftSent("GS1004", "3", "1", false, false, "0", "509.00", earphones("1")));
+    seeds.push_back(giftSent("GS1005", "1", "0", false, false, "0", "0.00", earphones("1")));
+    for (int number = 6; number <= 12; ++number) {
+        auto orderId = "GS10" + std::string(number < 10 ? "0" : "") + std::to_string(number);
+        seeds.push_back(giftSent(orderId, "1", "1", false, false, "0", "509.00", earphones("1")));
+    }
+    return seeds;
+}
+
+// The run's own orders first, then the seeds; a paid or cancelled order answers its new state.
+Json giftSentOrders(const DemoCall& call, DemoState& state)
+{
+    auto& user = giftUser(call, state);
+    Json all = Json::array();
+    auto placed = user.value("sent", Json::array());
+    for (auto order = placed.rbegin(); order != placed.rend(); ++order)
+        all.push_back(*order);
+    for (auto& seed : giftSentSeeds())
+        all.push_back(seed);
+    auto& paid = state.section("payKits")["paid"];
+    for (auto& order : all) {
+        auto orderId = DemoJson::string(order, "orderId");
+        bool isPaid = paid.is_object() && paid.value(orderId, false);
+        if (giftIsIn(user, "cancelled", orderId)) {
+            order["orderState"] = "已取消";
+            isPaid = true;
+        } else if (isPaid && DemoJson::string(order, "isShowPayButton") == "Y") {
+            order["orderState"] = "待领取";
+        }
+        if (isPaid) {
+            for (auto key : { "isShowPayButton", "isShowCancelOrderButton", "isShowPayExpiryTime" })
+                order[key] = "N";
+        }
+    }
+    return all;
+}
+
+// The sent order the call's "orderId" names, as the list shows it now; nothing for an id of no sent gift.
+std::optional<Json> giftSentOrder(const DemoCall& call, DemoState& state)
+{
+    auto orderId = DemoJson::text(call.body(), "orderId");
+    for (auto& order : giftSentOrders(call, state)) {
+        if (DemoJson::string(order, "orderId") == orderId)
+            return order;
+    }
+    return std::nullopt;
+}
+
+Json giftReceived(int number, const std::string& giftType, const std::string& state, bool confirmButton,
+    bool trackButton, const std::string& mystery)
+{
+    auto orderId = "GR20" + std::string(number < 10 ? "0" : "") + std::to_string(number);
+    return { { "orderId", orderId }, { "orderShipid", "RS" + orderId }, { "orderState", state },
+        { "submitTime", "2025-12-29 09:30:00" }, { "giftSource", "好友" },
+        { "isShowConfirmOrderButton", confirmButton ? "Y" : "N" },
+        { "isShowShipHistoryButton", trackButton ? "Y" : "N" }, { "duration", "" }, { "isShowPrice", "N" },
+        { "productInfos", Json::array({ giftProduct("1002001", "P1002", "降噪蓝牙耳机", "499.00", "1") }) },
+        { "giftType", giftType }, { "giftTypeDes", "" }, { "mysteriousGiftDes", mystery } };
+}
+
+Json giftReceivedOrders(const DemoCall& call, DemoState& state)
+{
+    Json all = Json::array({ giftReceived(1, "2", "待收货", true, true, "一份神秘的礼物，收到才知道是什么"),
+        giftReceived(2, "2", "已完成", false, false, "一份神秘的礼物"), giftReceived(3, "3", "待收货", true, true, ""),
+        giftReceived(4, "1", "待收货", false, true, ""), giftReceived(5, "2", "待收货", false, false, ""),
+        giftReceived(6, "1", "已完成", false, false, "") });
+    for (int number = 7; number <= 11; ++number)
+        all.push_back(giftReceived(number, "1", "已完成", false, false, ""));
+    auto& user = giftUser(call, state);
+    for (auto& order : all) {
+        if (!giftIsIn(user, "confirmed", DemoJson::string(order, "orderId")))
+            continue;
+        order["orderState"] = "已完成";
+        order["isShowConfirmOrderButton"] = "N";
+    }
+    return all;
+}
+
+DemoReply giftPage(const DemoCall& call, const Json& all, const char* listKey, bool withServerTime)
+{
+    auto body = call.body();
+    auto page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
+    auto size = std::max(1LL, DemoJson::number(body, "pageSize", giftPageSize));
+    Json list = Json::array();
+    for (long long index = (page - 1) * size; index < page * size && index < static_cast<long long>(all.size());
+         ++index)
+        list.push_back(all[static_cast<size_t>(index)]);
+    Json reply { { "isSuccess", "Y" }, { listKey, list } };
+    if (withServerTime)
+        reply["serverTime"] = giftNow();
+    return DemoReply::json(reply);
+}
+
+// The user's gift item, made at the gift check.
+Json& giftItem(const DemoCall& call, DemoState& state) { return giftUser(call, state)["item"]; }
+
+Json giftPurchase(const Json& item)
+{
+    auto skuID = DemoJson::string(item, "skuID");
+    const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
+    auto price = goods ? DemoJson::text(*goods, "price") : std::string("499.00");
+    auto count = DemoJson::number(item, "count", 1);
+    auto total = Decimal::fromString(price) * Decimal::fromInteger(count) + Decimal::fromString(giftFreight);
+    Json attributes = Json::array({ { { "name", "颜色" }, { "value", "星空黑" } },
+        { { "name", "版本" }, { "value", "标准版" } }, { { "name", "套餐" } } });
+    return { { "isSuccess", "Y" }, { "shopName", "途洛自营" }, { "skuID", skuID },
+        { "goodsNo", DemoJson::string(item, "goodsNo") }, { "skuNo", skuID },
+        { "skuName", goods ? DemoJson::text(*goods, "skuName") : std::string("降噪蓝牙耳机") },
+        { "commerceID", "ci" + skuID }, { "skuThumbImgUrl", "" }, { "goodsCount", count }, { "originalPrice", price },
+        { "totalPrice", DemoCatalogue::moneyText(total) }, { "shippingFreight", giftFreight },
+        { "orderAmount", DemoCatalogue::moneyText(total) }, { "maxBuyQuantity", giftMaxCount },
+        { "defaultMessage", "愿这份小礼物，带给你满满的好心情！" }, { "defaultSubject", "我们第一次见面是在哪里？" },
+        { "attributes", attributes } };
+}
+
+DemoReply giftSubmit(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto model = DemoJson::text(body, "giftModel");
+    if (model != "1" && model != "2" && model != "3")
+        return DemoReply::failure("请选择送礼方式");
+    if (DemoJson::text(body, "templateId") != "1")
+        return DemoReply::failure("礼物模板不存在");
+    if (model == "3") {
+        auto command = body.value("command", Json::object());
+        if (DemoJson::string(command, "subject").empty() || DemoJson::string(command, "password").empty())
+            return DemoReply::failure("请填写口令问题和答案");
+    } else if (!body.contains("giveGiftMes")) {
+        return DemoReply::failure("请填写祝福语");
+    }
+    auto& item = giftItem(call, state);
+    if (!item.is_object())
+        return DemoReply::failure("礼物已失效，请重新选择");
+    auto purchase = giftPurchase(item);
+    auto& user = giftUser(call, state);
+    auto number = user.value("counter", 0LL) + 1;
+    user["counter"] = number;
+    auto orderId = "GS9" + std::to_string(100000 + number);
+    auto count = std::to_string(DemoJson::number(item, "count", 1));
+    auto amount = DemoJson::string(purchase, "totalPrice");
+    auto sent = giftSent(orderId, model, count, true, false, "86400", amount,
+        Json::array({ giftProduct(DemoJson::string(item, "skuID"), DemoJson::string(item, "goodsNo"),
+            DemoJson::string(purchase, "skuName"), DemoJson::string(purchase, "originalPrice"), count) }));
+    sent["submitTime"] = giftNow();
+    user["sent"].push_back(sent);
+    // The cashier and the payment provider find the order with the other orders of the run.
+    DemoOrderList::orders(call, state);
+    auto& placed = state.section("orders")[call.user];
+    placed.push_back({ { "orderId", orderId }, { "orderAmount", amount }, { "payAmount", amount }, { "orderType", "6" },
+        { "goods", Json::array() }, { "paymentMethodDesc", "在线支付" }, { "isGift", true } });
+    return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
+}
+
+Json giftDetail(const Json& order)
+{
+    auto orderId = DemoJson::string(order, "orderId");
+    bool isSplit = DemoJson::string(order, "isSplit") == "Y";
+    bool isUnpaid = DemoJson::string(order, "isShowPayButton") == "Y";
+    auto product = order.value("productInfos", Json::array());
+    Json shop { { "bbcShopId", "80000001" }, { "bbcShopName", "途洛自营" }, { "shopHotLine", giftShopHotLine },
+        { "bbcShopImgURL", "" }, { "isTulo", "Y" } };
+    Json parcels = Json::array();
+    if (isSplit) {
+        const char* receivers[] = { "小明", "小红", "" };
+        for (int index = 0; index < 3; ++index) {
+            parcels.push_back({ { "shippingId", "S" + orderId + "-" + std::to_string(index + 1) },
+                { "shippingState", receivers[index][0] ? "已发货" : "待领取" },
+                { "isShowShipHistoryButton", index == 0 ? "Y" : "N" }, { "receiptor", receivers[index] },
+                { "productInfos", product }, { "shopInfo", shop } });
+        }
+    } else {
+        parcels.push_back({ { "shippingId", DemoJson::string(order, "orderShipid") }, { "shippingState", "" },
+            { "isShowShipHistoryButton", "N" }, { "receiptor", "" }, { "productInfos", product },
+            { "shopInfo", shop } });
+    }
+    Json steps = Json::array();
+    for (const char* name : { "提交订单", "付款成功", "好友领取", "完成" })
+        steps.push_back({ { "name", name } });
+    return { { "isSuccess", "Y" }, { "orderId", orderId }, { "orderType", "6" },
+        { "orderstate", DemoJson::string(order, "orderState") },
+        { "orderAmount", DemoJson::string(order, "orderAmount") },
+        { "needPayAmount", isUnpaid ? DemoJson::string(order, "orderAmount") : "0.00" },
+        { "shippingAmount", giftFreight }, { "receiptorAmount", DemoJson::string(order, "receiptorAmount") },
+        { "remainAmount", DemoJson::string(order, "remainAmount") },
+        { "submitTime", DemoJson::string(order, "submitTime") }, { "orderPayType", "在线支付" },
+        { "isShowRemainingPayTime", isUnpaid ? "Y" : "N" }, { "remainingPayTime", isUnpaid ? "3725" : "" },
+        { "isSplit", isSplit ? "Y" : "N" },
+        { "isShowCancelOrderButton", DemoJson::string(order, "isShowCancelOrderButton") },
+        { "isShowPayButton", isUnpaid ? "Y" : "N" }, { "isCanBedelete", "N" }, { "batchId", "B" + orderId },
+        { "memo", "我在途洛给你准备了一份礼物，快来领取吧！" },
+        { "sendGiftUrl", "https://m.tulo.example/gift/receive?orderId=" + orderId }, { "orderProcess", 2 },
+        { "totalAmount", DemoJson::string(order, "totalAmount") }, { "groupnodes", steps },
+        { "shippingInfoModel", parcels }, { "greetingWords", "愿这份小礼物，带给你满满的好心情！" } };
+}
+
+}
+
+namespace DemoGifts {
+
+std::optional<DemoReply> cancel(const DemoCall& call, DemoState& state)
+{
+    auto order = giftSentOrder(call, state);
+    if (!order)
+        return std::nullopt;
+    if (DemoJson::string(*order, "isShowCancelOrderButton") != "Y")
+        return DemoReply::failure("该订单当前状态不能取消");
+    giftMark(giftUser(call, state), "cancelled", DemoJson::string(*order, "orderId"));
+    return DemoReply::json({ { "isSuccess", "Y" }, { "flag", "Y" } });
+}
+
+std::optional<DemoReply> confirm(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto orderId = DemoJson::text(body, "orderId");
+    for (auto& order : giftReceivedOrders(call, state)) {
+        if (DemoJson::string(order, "orderId") != orderId)
+            continue;
+        if (DemoJson::string(order, "isShowConfirmOrderButton") != "Y")
+            return DemoReply::failure("该订单当前状态不能确认收货");
+        giftMark(giftUser(call, state), "confirmed", orderId);
+        return DemoReply::json({ { "isSuccess", "Y" } });
+    }
+    return std::nullopt;
+}
+
+std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state)
+{
+    auto order = giftSentOrder(call, state);
+    if (!order)
+        return std::nullopt;
+    return DemoReply::json({ { "isSuccess", "Y" }, { "orderTrackingInfo", Json::object() },
+        { "orderHistories",
+            Json::array({ { { "orderHistoryInfo", "您的礼物订单已提交" },
+                              { "orderHistoryTime", DemoJson::string(*order, "submitTime") } },
+                { { "orderHistoryInfo", "礼物已备好，等待好友领取" }, { "orderHistoryTime", giftNow() } } }) } });
+}
+
+}
+
+DEMO_STORE_ROUTES(gifts)
+{
+    using Access = DemoStore::Access;
+    store.route("POST", "/mobile/gift/checkout/sendGiftCheck.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto body = call.body();
+            auto skuID = DemoJson::text(body, "skuID");
+            if (skuID.empty())
+                return DemoReply::failure("请选择商品");
+            giftItem(call, state)
+                = { { "skuID", skuID }, { "goodsNo", DemoJson::text(body, "goodsNo") }, { "count", 1 } };
+            return DemoReply::json({ { "isSuccess", "Y" } });
+        });
+    store.route("POST", "/mobile/gift/checkout/sendGiftPurchase.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto& item = giftItem(call, state);
+            if (!item.is_object())
+                return DemoReply::failure("礼物已失效，请重新选择");
+            return DemoReply::json(giftPurchase(item));
+        });
+    store.route("POST", "/mobile/gift/order/getGiftContent.jsp", Access::LoggedIn, [](const DemoCall&, DemoState&) {
+        return DemoReply::json({ { "isSuccess", "Y" },
+            { "giftMessageList",
+                Json::array({ { { "giftMessage", "生日快乐，天天开心！" } }, { { "giftMessage", "" } },
+                    { { "giftMessage", "谢谢你一直在我身边。" } } }) },
+            { "commondList",
+                Json::array(
+                    { { { "subject", "我最喜欢的颜色是什么？" } }, { { "subject", "我的生日是几月几号？" } } }) } });
+    });
+    store.route(
+        "POST", "/mobile/gift/order/cartModify.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
+            auto& item = giftItem(call, state);
+            auto list = call.body().value("cartModifyList", Json::array());
+            if (!item.is_object() || !list.is_array() || list.size() != 1)
+                return DemoReply::failure("礼物已失效，请重新选择");
+            auto count = DemoJson::number(list[0], "number", 0);
+            if (count < 1 || count > giftMaxCount)
+                return DemoReply::failure("超出可购买数量");
+            item["count"] = count;
+            return DemoReply::json({ { "isSuccess", "Y" } });
+        });
+    store.route("POST", "/mobile/gift/order/submitOrder.jsp", Access::LoggedIn, giftSubmit);
+    store.route("POST", "/mobile/profile/sendgift/sendGiftOrderList.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            return giftPage(call, giftSentOrders(call, state), "sendGiftList", true);
+        });
+    store.route("POST", "/mobile/profile/sendgift/receiveGiftOrderList.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            return giftPage(call, giftReceivedOrders(call, state), "receiveGiftList", false);
+        });
+    store.route("POST", "/mobile/profile/sendgift/giftOrderDetailInfo.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto order = giftSentOrder(call, state);
+            if (!order)
+                return DemoReply::failure("订单不存在");
+            return DemoReply::json(giftDetail(*order));
+        });
+}
