@@ -18,7 +18,7 @@ TULO_REGISTER_CLASS(TLCGSGaiShuBottomView)
 
 namespace {
 
-double secondsOf(const std::string& text)
+double gsSecondsOf(const std::string& text)
 {
     char* end = nullptr;
     auto value = std::strtod(text.c_str(), &end);
@@ -87,7 +87,7 @@ void TLCGSGaiShuBottomView::setBtnState(
         btnTouZi->setTitle(look.title, UIControlState::Disabled);
         return;
     }
-    btnTouZi->setTitle(startingTitle(TLComUtil::dateFromTimeinv(secondsOf(endTime), TLE_TimeShowType::Clock)),
+    btnTouZi->setTitle(startingTitle(TLComUtil::dateFromTimeinv(gsSecondsOf(endTime), TLE_TimeShowType::Clock)),
         UIControlState::Disabled);
     if (serverTime.empty())
         return;
@@ -103,7 +103,7 @@ void TLCGSGaiShuBottomView::tldOpDelayTime(const std::vector<double>& elapsedSec
 {
     if (elapsedSeconds.empty() || strEndTime.empty())
         return;
-    auto rest = timer->timeHas(secondsOf(strEndTime), 0);
+    auto rest = timer->timeHas(gsSecondsOf(strEndTime), 0);
     if (rest == "00:00:00") {
         btnTouZi->setEnabled(true);
         btnTouZi->setBackgroundColor(ControlStyle::rgbColor(255, 0, 0));

@@ -19,7 +19,7 @@ TULO_REGISTER_CLASS(TLCGSGaiShuHeaderView)
 
 namespace {
 
-Ref<TLBLabel> headerLabel(UIView& parent, const std::string& text, const Ref<UIFont>& font, const Ref<UIColor>& color)
+Ref<TLBLabel> gsHeaderLabel(UIView& parent, const std::string& text, const Ref<UIFont>& font, const Ref<UIColor>& color)
 {
     auto label = TLBLabel::getWithFrame(CGRectZero, text, color, font, NSTextAlignment::Left);
     label->setBackgroundColor(UIColor::clearColor());
@@ -27,7 +27,7 @@ Ref<TLBLabel> headerLabel(UIView& parent, const std::string& text, const Ref<UIF
     return label;
 }
 
-void placeFitted(UIView& label, double x, double y)
+void gsPlaceFitted(UIView& label, double x, double y)
 {
     label.sizeToFit();
     auto size = label.frame().size;
@@ -35,7 +35,7 @@ void placeFitted(UIView& label, double x, double y)
 }
 
 // "value unit" in bold 12, the value's own characters in the larger bold size.
-void showFigure(const Ref<TLBLabel>& label, const std::string& value, const std::string& unit, double valueSize)
+void gsShowFigure(const Ref<TLBLabel>& label, const std::string& value, const std::string& unit, double valueSize)
 {
     financeShowValueWithUnit(label, value, " " + unit, UIFont::boldSystemFontOfSize(valueSize),
         UIFont::boldSystemFontOfSize(12), UIColor::whiteColor());
@@ -44,7 +44,7 @@ void showFigure(const Ref<TLBLabel>& label, const std::string& value, const std:
 }
 
 // The footer's texts: red in 14, their caption in dark grey.
-void showFooterText(const Ref<TLBLabel>& label, const std::string& text, size_t captionLength)
+void gsShowFooterText(const Ref<TLBLabel>& label, const std::string& text, size_t captionLength)
 {
     label->setText(text);
     label->setFont(UIFont::systemFontOfSize(14));
@@ -72,13 +72,13 @@ void TLCGSGaiShuHeaderView::initHeadViewWithModel(const Ref<TLMGuShouGaiShuModel
     initWithFrame(CGRect { 0, 0, width, footer ? bodyHeight + footerHeight : bodyHeight });
     setBackgroundColor(ControlStyle::rgbColor(235, 69, 69));
     auto captionFont = UIFont::systemFontOfSize(13);
-    labShouYiLv = headerLabel(*this, "", captionFont, UIColor::whiteColor());
-    labKeTouJinE = headerLabel(*this, "", captionFont, UIColor::whiteColor());
-    labQiXian = headerLabel(*this, "", captionFont, UIColor::whiteColor());
+    labShouYiLv = gsHeaderLabel(*this, "", captionFont, UIColor::whiteColor());
+    labKeTouJinE = gsHeaderLabel(*this, "", captionFont, UIColor::whiteColor());
+    labQiXian = gsHeaderLabel(*this, "", captionFont, UIColor::whiteColor());
     auto valueFont = UIFont::boldSystemFontOfSize(12);
-    labShouYiLvValue = headerLabel(*this, "", valueFont, UIColor::whiteColor());
-    labKeTouJinEValue = headerLabel(*this, "", valueFont, UIColor::whiteColor());
-    labQiXianValue = headerLabel(*this, "", valueFont, UIColor::whiteColor());
+    labShouYiLvValue = gsHeaderLabel(*this, "", valueFont, UIColor::whiteColor());
+    labKeTouJinEValue = gsHeaderLabel(*this, "", valueFont, UIColor::whiteColor());
+    labQiXianValue = gsHeaderLabel(*this, "", valueFont, UIColor::whiteColor());
     viewP2PTag = std::make_shared<UIView>();
     viewP2PTag->initWithFrame(CGRectZero);
     addSubview(viewP2PTag);
@@ -94,12 +94,12 @@ void TLCGSGaiShuHeaderView::initHeadViewWithFooter()
     viewHeadFooter->initWithFrame(CGRect { 0, bodyHeight, width, footerHeight });
     viewHeadFooter->setBackgroundColor(UIColor::whiteColor());
     addSubview(viewHeadFooter);
-    labJinDu = headerLabel(*viewHeadFooter, "", UIFont::systemFontOfSize(14), ControlStyle::rgbColor(239, 48, 48));
+    labJinDu = gsHeaderLabel(*viewHeadFooter, "", UIFont::systemFontOfSize(14), ControlStyle::rgbColor(239, 48, 48));
     imgvLabelLine = std::make_shared<UIImageView>();
     imgvLabelLine->initWithFrame(CGRectZero);
     imgvLabelLine->setBackgroundColor(ControlStyle::rgbColor(230, 230, 230));
     viewHeadFooter->addSubview(imgvLabelLine);
-    labZongE = headerLabel(*viewHeadFooter, "", UIFont::systemFontOfSize(14), ControlStyle::rgbColor(239, 48, 48));
+    labZongE = gsHeaderLabel(*viewHeadFooter, "", UIFont::systemFontOfSize(14), ControlStyle::rgbColor(239, 48, 48));
     labZongE->adjustsFontSizeToFitWidth = true;
     labZongE->minimumScaleFactor = 0.5;
     viewLine = std::make_shared<UIView>();
@@ -114,9 +114,9 @@ void TLCGSGaiShuHeaderView::setViewContent(const Ref<TLMGuShouGaiShuModel>& mode
         return;
     auto width = financeScreenWidth();
     labShouYiLv->setText("年化收益率");
-    placeFitted(*labShouYiLv, 25, 15);
-    showFigure(labShouYiLvValue, model->packageRate, model->packageRateUnit, 35);
-    placeFitted(*labShouYiLvValue, 25, CGRectGetMaxY(labShouYiLv->frame()) + 8);
+    gsPlaceFitted(*labShouYiLv, 25, 15);
+    gsShowFigure(labShouYiLvValue, model->packageRate, model->packageRateUnit, 35);
+    gsPlaceFitted(*labShouYiLvValue, 25, CGRectGetMaxY(labShouYiLv->frame()) + 8);
 
     auto tagX = CGRectGetMaxX(labShouYiLv->frame()) + 15;
     viewP2PTag->setFrame(
@@ -137,29 +137,29 @@ void TLCGSGaiShuHeaderView::setViewContent(const Ref<TLMGuShouGaiShuModel>& mode
     auto termX = CGRectGetMaxX(labKeTouJinE->frame()) + 60;
     labQiXian->setFrame(
         CGRect { termX, labKeTouJinE->frame().origin.y, half - 20, labQiXian->frame().size.height });
-    showFigure(labQiXianValue, model->packagePeriod, model->packagePeriodUnit, 25);
-    placeFitted(*labQiXianValue, termX, CGRectGetMaxY(labQiXian->frame()) + 8);
+    gsShowFigure(labQiXianValue, model->packagePeriod, model->packagePeriodUnit, 25);
+    gsPlaceFitted(*labQiXianValue, termX, CGRectGetMaxY(labQiXian->frame()) + 8);
 
     if (!viewHeadFooter)
         return;
     showSold(model->soldPro, model->soldProUnit);
     auto lineX = viewHeadFooter->frame().size.width * 2 / 5;
     imgvLabelLine->setFrame(CGRect { lineX, labJinDu->frame().origin.y, 0.5, 16 });
-    showFooterText(labZongE, "项目总额：" + model->packageIssueVal + model->packageIssueValUnit, 5);
+    gsShowFooterText(labZongE, "项目总额：" + model->packageIssueVal + model->packageIssueValUnit, 5);
     labZongE->setFrame(CGRect { lineX + 10, labJinDu->frame().origin.y, half + 25, 16 });
 }
 
 void TLCGSGaiShuHeaderView::showAmount(const std::string& amount, const std::string& unit)
 {
-    showFigure(labKeTouJinEValue, amount, unit, 25);
-    placeFitted(*labKeTouJinEValue, 25, CGRectGetMaxY(labKeTouJinE->frame()) + 8);
+    gsShowFigure(labKeTouJinEValue, amount, unit, 25);
+    gsPlaceFitted(*labKeTouJinEValue, 25, CGRectGetMaxY(labKeTouJinE->frame()) + 8);
 }
 
 void TLCGSGaiShuHeaderView::showSold(const std::string& sold, const std::string& unit)
 {
     if (!labJinDu)
         return;
-    showFooterText(labJinDu, "已投：" + sold + unit, 3);
+    gsShowFooterText(labJinDu, "已投：" + sold + unit, 3);
     labJinDu->setFrame(CGRect { 25, (footerHeight - 16) / 2, (financeScreenWidth() - 50) / 2, 16 });
 }
 

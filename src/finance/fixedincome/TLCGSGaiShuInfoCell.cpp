@@ -17,7 +17,7 @@ TULO_REGISTER_CLASS(TLCGSGaiShuHasArrowCell)
 
 namespace {
 
-struct InfoRow {
+struct gsInfoRow {
     long section;
     long row;
     const char* caption;
@@ -26,26 +26,26 @@ struct InfoRow {
     bool leftAligned;
 };
 
-using M = TLMGuShouGaiShuModel;
-const InfoRow infoRows[] = {
-    { 1, 0, "加入人次", &M::buyCount, &M::buyCountUnit, false },
-    { 1, 1, "应还款本息", &M::totalAmount, &M::totalAmountUnit, false },
-    { 3, 0, "产品名称", &M::packageNm, nullptr, false },
-    { 3, 1, "理财类型", &M::packageType, nullptr, false },
-    { 3, 2, "合作伙伴", &M::strCoopPartner, nullptr, true },
-    { 3, 3, "产品介绍", &M::pacakgeInfo, nullptr, true },
-    { 3, 4, "产品优点", &M::packageExc, nullptr, true },
-    { 4, 0, "投资单位", &M::unitAmount, &M::unitAmountUnit, false },
-    { 4, 1, "单笔限额", &M::limitPerTxn, &M::limitPerTxnUnit, false },
-    { 5, 0, "购买时间", &M::buyTime, nullptr, false },
-    { 5, 1, "计息时间", &M::rateDate, nullptr, false },
-    { 5, 2, "还款时间", &M::note, nullptr, false },
-    { 5, 3, "还款方式", &M::payType, nullptr, false },
-    { 6, 0, "融资用途", &M::purpose, nullptr, false },
-    { 6, 2, "购买规则", &M::buyRule, nullptr, false },
+using GSM = TLMGuShouGaiShuModel;
+const gsInfoRow gsInfoRows[] = {
+    { 1, 0, "加入人次", &GSM::buyCount, &GSM::buyCountUnit, false },
+    { 1, 1, "应还款本息", &GSM::totalAmount, &GSM::totalAmountUnit, false },
+    { 3, 0, "产品名称", &GSM::packageNm, nullptr, false },
+    { 3, 1, "理财类型", &GSM::packageType, nullptr, false },
+    { 3, 2, "合作伙伴", &GSM::strCoopPartner, nullptr, true },
+    { 3, 3, "产品介绍", &GSM::pacakgeInfo, nullptr, true },
+    { 3, 4, "产品优点", &GSM::packageExc, nullptr, true },
+    { 4, 0, "投资单位", &GSM::unitAmount, &GSM::unitAmountUnit, false },
+    { 4, 1, "单笔限额", &GSM::limitPerTxn, &GSM::limitPerTxnUnit, false },
+    { 5, 0, "购买时间", &GSM::buyTime, nullptr, false },
+    { 5, 1, "计息时间", &GSM::rateDate, nullptr, false },
+    { 5, 2, "还款时间", &GSM::note, nullptr, false },
+    { 5, 3, "还款方式", &GSM::payType, nullptr, false },
+    { 6, 0, "融资用途", &GSM::purpose, nullptr, false },
+    { 6, 2, "购买规则", &GSM::buyRule, nullptr, false },
 };
 
-Ref<UIColor> captionGrey() { return ControlStyle::rgbColor(153, 153, 153); }
+Ref<UIColor> gsCaptionGrey() { return ControlStyle::rgbColor(153, 153, 153); }
 
 }
 
@@ -54,7 +54,7 @@ void TLCGSGaiShuInfoCell::initWithStyle(UITableViewCellStyle style, const std::s
     SBTableViewCell::initWithStyle(style, reuseIdentifier);
     selectionStyle = UITableViewCellSelectionStyle::None;
     setFltCommonDividerX(15);
-    labLeft = TLBLabel::getWithFrame(CGRectZero, "", captionGrey(), UIFont::systemFontOfSize(13), NSTextAlignment::Left);
+    labLeft = TLBLabel::getWithFrame(CGRectZero, "", gsCaptionGrey(), UIFont::systemFontOfSize(13), NSTextAlignment::Left);
     contentView()->addSubview(labLeft);
     labRight = TLBLabel::getWithFrame(
         CGRectZero, "", UIColor::blackColor(), UIFont::systemFontOfSize(13), NSTextAlignment::Right);
@@ -68,7 +68,7 @@ void TLCGSGaiShuInfoCell::updateContentDataWithModel(const Ref<TLMGuShouGaiShuMo
         return;
     auto section = indexPath()->section();
     auto row = indexPath()->row();
-    for (auto& info : infoRows) {
+    for (auto& info : gsInfoRows) {
         if (info.section != section || info.row != row)
             continue;
         auto value = (*model).*info.value + (info.unit ? (*model).*info.unit : std::string());
@@ -98,7 +98,7 @@ void TLCGSGaiShuHasArrowCell::initWithStyle(UITableViewCellStyle style, const st
     SBTableViewCell::initWithStyle(style, reuseIdentifier);
     selectionStyle = UITableViewCellSelectionStyle::None;
     setFltCommonDividerX(15);
-    labCellKey = TLBLabel::getWithFrame(CGRectZero, "", captionGrey(), UIFont::systemFontOfSize(13), NSTextAlignment::Left);
+    labCellKey = TLBLabel::getWithFrame(CGRectZero, "", gsCaptionGrey(), UIFont::systemFontOfSize(13), NSTextAlignment::Left);
     contentView()->addSubview(labCellKey);
     labCellValue = TLBLabel::getWithFrame(
         CGRectZero, "", ControlStyle::rgbColor(25, 127, 231), UIFont::systemFontOfSize(13), NSTextAlignment::Right);

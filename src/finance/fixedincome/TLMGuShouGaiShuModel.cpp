@@ -28,11 +28,11 @@ TULO_REGISTER_CLASS(TLMGuShouGaiShuModel, TULO_PROPERTY_CLASS(dicCellHeight, "NS
 
 namespace {
 
-constexpr double unlimitedHeight = 1e9;
+constexpr double gsUnlimitedHeight = 1e9;
 
-double measuredHeight(const std::string& text, double fontSize, double width)
+double gsMeasuredHeight(const std::string& text, double fontSize, double width)
 {
-    return TLBUITools::getTextFrameWithText(text, UIFont::systemFontOfSize(fontSize), CGSize { width, unlimitedHeight },
+    return TLBUITools::getTextFrameWithText(text, UIFont::systemFontOfSize(fontSize), CGSize { width, gsUnlimitedHeight },
         NSLineBreakMode::ByCharWrapping)
         .height;
 }
@@ -51,7 +51,7 @@ double FinanceActivityHeights::lineHeight(const std::string& tag, const std::str
         x = tagBeside ? tagWidth + 2 + 21 + 15 : 30;
     else
         x = tagBeside ? tagWidth + 2 + 21 + 55 : 70;
-    return measuredHeight(text, 12, width - x) + 8 + (tagBeside ? 0.000001 : 15);
+    return gsMeasuredHeight(text, 12, width - x) + 8 + (tagBeside ? 0.000001 : 15);
 }
 
 std::string TLMGuShouGaiShuModel::coopPartnerText(const std::string& partner, const std::string& description)
@@ -63,7 +63,7 @@ std::string TLMGuShouGaiShuModel::coopPartnerText(const std::string& partner, co
 
 double TLMGuShouGaiShuModel::getHeightWithString(const std::string& text)
 {
-    return measuredHeight(text.empty() ? "--" : text, 13, (financeScreenWidth() - 30) * 3.2 / 5) + 28;
+    return gsMeasuredHeight(text.empty() ? "--" : text, 13, (financeScreenWidth() - 30) * 3.2 / 5) + 28;
 }
 
 Json TLMGuShouGaiShuModel::getDicWithModel() const
