@@ -384,9 +384,10 @@ CGRect tlHeightForString(std::string_view text, CGSize size, const Ref<UIFont>& 
 {
     if (text.empty())
         return CGRectZero;
-    // One label for every measurement: cells measure many texts while a table scrolls. It is never destroyed,
-    // so that no view outlives the platform's singletons at exit.
-    static const Ref<UILabel>& measuringLabel = *new Ref<UILabel>([] {
+    // One label per thread for every measurement: cells measure many texts while a table scrolls, and reply
+    // handlers measure on the pipeline's queue. It is never destroyed, so that no view outlives the platform's
+    // singletons at exit.
+    thread_local const Ref<UILabel>& measuringLabel = *new Ref<UILabel>([] {
         auto label = std::make_shared<UILabel>();
         label->initWithFrame(CGRectZero);
         return label;
