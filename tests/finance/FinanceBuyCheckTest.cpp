@@ -25,18 +25,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-void registerFamilyScreens()
-{
-    for (const char* name : { "TLFPJXiangQingVC", "TLFPJFillOrderVC", "TLFP2PGaiShuVC", "TLFP2PFillOrderVC",
-             "TLFGuShouGaiShuVC", "TLFGSFillOrderVC" })
-        ScreenStandIns::registerScreen(name, { "strPackageNo", "prop27" });
-    ScreenStandIns::reset();
-}
+// The family screens record what the list hands them, the fixed-income ones in place of the real screens until
+// the test ends.
+struct FamilyScreens {
+    FamilyScreens()
+    {
+        for (const char* name : { "TLFPJXiangQingVC", "TLFPJFillOrderVC", "TLFP2PGaiShuVC", "TLFP2PFillOrderVC" })
+            ScreenStandIns::registerScreen(name, { "strPackageNo", "prop27" });
+        for (const char* name : { "TLFGuShouGaiShuVC", "TLFGSFillOrderVC" })
+            ScreenStandIns::replaceScreen(name, { "strPackageNo", "prop27" });
+        ScreenStandIns::reset();
+    }
+    ~FamilyScreens() { ScreenStandIns::restoreReplaced(); }
+};
 
 Ref<TLMJRPackageInf> product(const std::string& packageNo, const std::string& packageType)
 {
@@ -75,7 +82,7 @@ struct ListScreen {
 
 TEST(TLMJRPackageDB, EachFamilyOpensItsOwnDetail)
 {
-    registerFamilyScreens();
+    FamilyScreens familyScreens;
     ListScreen list;
     for (const char* family : { "010", "020", "030", "040", "060" })
         list.db->jumpToPackageDetailPageWithInf(product(std::string("N") + family, family), list.screen);
@@ -97,7 +104,7 @@ protected:
     void SetUp() override
     {
         DemoStoreRunTest::SetUp();
-        registerFamilyScreens();
+        familyScreens.emplace();
         ASSERT_TRUE(logIn("tulo_demo"));
         TLFUserInfo::shared()->profileID = "D100000001";
         store->takeReceivedLines();
@@ -114,6 +121,13 @@ protected:
         TestSupport::runUntil([] { return false; }, 0.2);
         return heard;
     }
+    void TearDown() override
+    {
+        familyScreens.reset();
+        DemoStoreRunTest::TearDown();
+    }
+
+    std::optional<FamilyScreens> familyScreens;
 };
 
 }
@@ -185,7 +199,7 @@ TEST_F(FinanceBuyCheckTest, TheOrderCheckOpensTheCashierRequestInside)
 
 TEST(TLMJRPackageDB, OnlyAnOpenAnswerOpensTheFillOrderAndOnlyAStockRefusalUpdatesTheRow)
 {
-    registerFamilyScreens();
+    FamilyScreens familyScreens;
     FakeBackEnd backEnd;
     ASSERT_TRUE(backEnd.start());
     NSBundle::mainBundle()->setSettingForTesting("TLComUtil.host.financeMobile.production", backEnd.baseURL());

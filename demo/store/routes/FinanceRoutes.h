@@ -41,6 +41,10 @@ std::string sealed(const std::string& text);
 std::string crowdfundingSealed(const std::string& text);
 // The amount of a crowdfunding pay trade id ("payType" "7" at the older pay dispatcher); nothing for another.
 std::optional<std::string> crowdfundingTradeAmount(DemoState& state, const std::string& tradeId);
+// The finance service's clock, "yyyyMMddHHmmss", as its screens count from it.
+std::string serverTime();
+// A product of a family's list ("GS20260012") as the run has left it; null for a number no list holds.
+Json familyProductOf(const std::string& packageNo, DemoState& state);
 // The content page of a finance page key (demo/data/finance/pages/KEY.json); nothing for any other key.
 std::optional<Json> contentPage(const std::string& keyProms);
 
