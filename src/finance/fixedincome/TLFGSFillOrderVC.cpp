@@ -26,7 +26,6 @@
 
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
-#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIWindow.h"
@@ -487,9 +486,7 @@ void TLFGSFillOrderVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, 
         return;
     auto amount = amountText();
     if (amount.empty()) {
-        auto delegate = UIApplication::sharedApplication()->delegate();
-        TLBUITools::showToastWithView(
-            delegate ? delegate->window() : nullptr, std::string("请输入购买金额"), gsToastSeconds);
+        TLBUITools::showToastWithView(view()->window(), std::string("请输入购买金额"), gsToastSeconds);
         return;
     }
     auto picker = std::make_shared<TLFFXUseCouponVC>();
