@@ -35,6 +35,13 @@
 #include <nlohmann/json.hpp>
 
 TULO_REGISTER_CLASS(TLFGuShouGaiShuVC, TULO_PROPERTY(prop27), TULO_PROPERTY(strPackageNo),
+    TULO_METHOD("schemeData:dataWithURL:",
+        [](TLFGuShouGaiShuVC& screen, const Values& arguments) {
+            auto* data = arguments.empty() ? nullptr : arguments[0].json();
+            auto* URL = arguments.size() > 1 ? arguments[1].json() : nullptr;
+            screen.schemeData(data ? *data : Json(), URL && URL->is_string() ? URL->get<std::string>() : "");
+            return Value();
+        }),
     TULO_METHOD("tldOp_loginSuccessAndWillDismiss", [](TLFGuShouGaiShuVC& screen, const Values&) {
         screen.tldOp_loginSuccessAndWillDismiss();
         return Value();
