@@ -1,6 +1,7 @@
 // The fixed-income family against the demo store's finance service: its envelope, the overview data with its row
 // heights, the overview's head, buy bar and rows, and the overview screen with its buy check.
 
+#include "src/ShareModule/TLShareHelper.h"
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/centre/FinanceSupport.h"
@@ -15,7 +16,6 @@
 #include "src/finance/fixedincome/TLRGuShouGaiShuRequest.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBCommonTool.h"
-#include "src/ShareModule/TLShareHelper.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -23,6 +23,7 @@
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 #include "tests/demo/DemoStoreRun.h"
+#include "tests/finance/FinanceRecordingBus.h"
 #include "tests/finance/FinanceStandIns.h"
 
 #include "platform/core/Clock.h"
@@ -42,23 +43,6 @@
 #include <algorithm>
 #include <string>
 #include <vector>
-
-// The app delegate's side of the plug-in bus, recording each message as "manager method arguments".
-class FixedIncomeRecordingBus final : public NSObject, public UIApplicationDelegate {
-    TULO_OBJECT(FixedIncomeRecordingBus, NSObject)
-public:
-    std::vector<std::string> messages;
-};
-
-TULO_REGISTER_CLASS(FixedIncomeRecordingBus,
-    TULO_METHOD("synHandleMethodPluginName:MethodName:paramAray:", [](FixedIncomeRecordingBus& bus, const Values& values) {
-        std::string message;
-        for (size_t index = 0; index < 2 && index < values.size(); ++index)
-            message += (values[index].json() ? values[index].json()->get<std::string>() : std::string("?")) + " ";
-        auto arguments = values.size() > 2 ? values[2].objectAs<TLBPluginArguments>() : nullptr;
-        bus.messages.push_back(message + ScreenStandIns::describe(arguments ? arguments->values : Values {}));
-        return Value();
-    }))
 
 namespace {
 
@@ -136,7 +120,7 @@ protected:
 
     Ref<UIWindow> window { std::make_shared<UIWindow>() };
     Ref<SBNavigationController> nav { std::make_shared<SBNavigationController>() };
-    Ref<FixedIncomeRecordingBus> bus { std::make_shared<FixedIncomeRecordingBus>() };
+    Ref<FinanceRecordingBus> bus { std::make_shared<FinanceRecordingBus>() };
 };
 
 }
@@ -175,7 +159,8 @@ TEST(TLMGuShouGaiShuModel, ThePartnerTextJoinsWhatIsThere)
         const char* description;
         const char* expected;
     };
-    for (auto& row : { Case { "A", "", "A" }, Case { "", "", "--" }, Case { "A", "B", "A\nB" }, Case { "", "B", "B" } }) {
+    for (auto& row :
+        { Case { "A", "", "A" }, Case { "", "", "--" }, Case { "A", "B", "A\nB" }, Case { "", "B", "B" } }) {
         SCOPED_TRACE(std::string(row.partner) + "|" + row.description);
         EXPECT_EQ(TLMGuShouGaiShuModel::coopPartnerText(row.partner, row.description), row.expected);
     }
@@ -335,7 +320,8 @@ TEST(TLCGSGaiShuHeaderView, CaptionsFooterTagsAndTheRefreshFollowTheState)
     EXPECT_TRUE(starting->viewHeadFooter);
     EXPECT_TRUE(starting->viewP2PTag->subviews().empty());
     auto answer = std::make_shared<TLMGSTouZiInfoModel>();
-    answer->toSelf({ { "leftAmount", "3000" }, { "leftAmountUnit", "元" }, { "soldPro", "97" }, { "soldProUnit", "%" } });
+    answer->toSelf(
+        { { "leftAmount", "3000" }, { "leftAmountUnit", "元" }, { "soldPro", "97" }, { "soldProUnit", "%" } });
     starting->setPartContentValue(answer);
     EXPECT_EQ(starting->labKeTouJinE->text(), "项目总额");
     EXPECT_EQ(starting->labKeTouJinEValue->text(), "3000 元");
@@ -428,9 +414,10 @@ TEST_F(FixedIncomeTest, RowsOpenTheirPagesAndTheShareKeepsItsFirstBody)
     auto& table = *screen->sbTableView;
     screen->tableViewDidSelectRowAtIndexPath(table, NSIndexPath::indexPathForRow(1, 6));
     EXPECT_EQ(bus->messages,
-        (std::vector<std::string> { "TLFJRPodManager pushCuXiaoWebViewControllerFromNav:url:title:pro27:isShowCloseBtn: "
-                                    "<TLFGuShouGaiShuVC> https://m.tulo.example/fixedgain_user_agreement.html 用户协议 "
-                                    "nil true" }));
+        (std::vector<std::string> {
+            "TLFJRPodManager pushCuXiaoWebViewControllerFromNav:url:title:pro27:isShowCloseBtn: "
+            "<TLFGuShouGaiShuVC> https://m.tulo.example/fixedgain_user_agreement.html 用户协议 "
+            "nil true" }));
     screen->tableViewDidSelectRowAtIndexPath(table, NSIndexPath::indexPathForRow(0, 2));
     auto records = std::dynamic_pointer_cast<TLFJROrderRecorderVC>(nav->topViewController());
     ASSERT_TRUE(records);

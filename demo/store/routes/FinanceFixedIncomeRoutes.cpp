@@ -59,9 +59,9 @@ Json fixedIncomeOverview(const Json& product, DemoState& state)
         { "serverTime", DemoFinance::serverTime() } };
     if (packageStat == "05") {
         overview["packageAttr"] = Json::array({ "热销", "稳健", "新手" });
-        overview["packageActivityExplain"] = Json::array(
-            { { { "aeName", "notice1" }, { "aeShortName", "新用户首投送20元理财券" },
-                  { "linkSite", "https://m.tulo.example/finance/gs_activity.html" } },
+        overview["packageActivityExplain"]
+            = Json::array({ { { "aeName", "notice1" }, { "aeShortName", "新用户首投送20元理财券" },
+                                { "linkSite", "https://m.tulo.example/finance/gs_activity.html" } },
                 { { "aeName", "notice2" }, { "aeShortName", "每周五理财日加息0.5%" } } });
         overview["activityPackageTitle"] = Json::array({
             { { "atName", "投资满1000元返现10元" }, { "atShortName", "返现" }, { "atColor", "#FF9900" } },
@@ -107,10 +107,9 @@ DEMO_FINANCE_REQUEST(P500000002)
     if (product.is_null())
         return { .resDesc = "产品不存在" };
     return { .data = { { "packageNo", product["packageNo"] }, { "packageNm", product["packageNm"] },
-                 { "packageRate", product["packageRate"] }, { "packageRateUnit", "%" },
-                 { "packageIssueVal", "100000" }, { "packageIssueValUnit", "元" },
-                 { "packagePeriod", product["packagePeriod"] }, { "packagePeriodUnit", "天" },
-                 { "payBackNote", "到期还本付息" },
+                 { "packageRate", product["packageRate"] }, { "packageRateUnit", "%" }, { "packageIssueVal", "100000" },
+                 { "packageIssueValUnit", "元" }, { "packagePeriod", product["packagePeriod"] },
+                 { "packagePeriodUnit", "天" }, { "payBackNote", "到期还本付息" },
                  { "packageLeftAmount", fixedIncomeMoney(fixedIncomeLeft(product, state)) },
                  { "packageLeftAmountUnit", "元" }, { "purchaseAmount", fixedIncomeMinimum },
                  { "purchaseAmountUnit", "元" }, { "limitPerTxn", fixedIncomeLimit }, { "limitPerTxnUnit", "元" },

@@ -12,7 +12,10 @@ std::string FinanceFamilyRequest::getStrRequestURL() { return TLJRPublicUnit::se
 
 Json FinanceFamilyRequest::getDicParam() { return envelope(serviceParams()); }
 
-Json FinanceFamilyRequest::envelope(const Json& params) const { return TLJRPublicUnit::getJRRequestEncryptDict(params); }
+Json FinanceFamilyRequest::envelope(const Json& params) const
+{
+    return TLJRPublicUnit::getJRRequestEncryptDict(params);
+}
 
 Json FinanceFamilyRequest::decrypt(const Json& encReqInfo) const
 {

@@ -51,7 +51,8 @@ void gsColourHead(const Ref<TLBLabel>& label, const std::string& text, const Ref
 }
 
 // One column of the facts row: value and unit at 22 points, the unit at 12 when both are there.
-void gsShowColumn(const Ref<TLBLabel>& label, const std::string& value, const std::string& unit, const Ref<UIColor>& color)
+void gsShowColumn(
+    const Ref<TLBLabel>& label, const std::string& value, const std::string& unit, const Ref<UIColor>& color)
 {
     auto text = value + unit;
     label->setText(text);
@@ -64,10 +65,7 @@ void gsShowColumn(const Ref<TLBLabel>& label, const std::string& value, const st
     }
 }
 
-void gsPlainCell(SBTableViewCell& cell)
-{
-    cell.selectionStyle = UITableViewCellSelectionStyle::None;
-}
+void gsPlainCell(SBTableViewCell& cell) { cell.selectionStyle = UITableViewCellSelectionStyle::None; }
 
 }
 
@@ -110,7 +108,8 @@ void TLCGSFillOrderDestributionCell::initWithStyle(UITableViewCellStyle style, c
     auto& content = *contentView();
     labShouYiValue = gsRowLabel(content, UIFont::systemFontOfSize(22), gsRed(), "", NSTextAlignment::Left);
     labShouYi = gsRowLabel(content, UIFont::systemFontOfSize(12), gsGreyText(), "年化收益率", NSTextAlignment::Left);
-    labJinEValue = gsRowLabel(content, UIFont::systemFontOfSize(22), UIColor::blackColor(), "", NSTextAlignment::Center);
+    labJinEValue
+        = gsRowLabel(content, UIFont::systemFontOfSize(22), UIColor::blackColor(), "", NSTextAlignment::Center);
     labJinE = gsRowLabel(content, UIFont::systemFontOfSize(12), gsGreyText(), "项目金额", NSTextAlignment::Center);
     labQiXianValue
         = gsRowLabel(content, UIFont::systemFontOfSize(22), UIColor::blackColor(), "", NSTextAlignment::Right);
@@ -183,8 +182,8 @@ void TLCGSFillMoneyCell::initWithStyle(UITableViewCellStyle style, const std::st
     auto bar = std::make_shared<UIView>();
     bar->initWithFrame(CGRect { 0, 0, width, 30 });
     bar->setBackgroundColor(ControlStyle::rgbColor(241, 241, 241));
-    auto done = TLBButton::getWithFrame(
-        CGRect { width - 69, 0, 69, 30 }, TLBControlAction { self<TLCGSFillMoneyCell>(), &TLCGSFillMoneyCell::endEditState });
+    auto done = TLBButton::getWithFrame(CGRect { width - 69, 0, 69, 30 },
+        TLBControlAction { self<TLCGSFillMoneyCell>(), &TLCGSFillMoneyCell::endEditState });
     done->setTitle("完成", UIControlState::Normal);
     done->setTitleColor(UIColor::blackColor(), UIControlState::Normal);
     done->layer()->cornerRadius = 2;
@@ -210,8 +209,8 @@ void TLCGSFillMoneyCell::initWithStyle(UITableViewCellStyle style, const std::st
 
 void TLCGSFillMoneyCell::addTarget(const WeakRef<UITextFieldDelegate>& fieldDelegate, const TLBControlAction& changed)
 {
-    textfJinE->addTarget(changed.weakTarget(),
-        [changed](UIControl& sender) { changed.send(sender); }, UIControlEvents::EditingChanged);
+    textfJinE->addTarget(
+        changed.weakTarget(), [changed](UIControl& sender) { changed.send(sender); }, UIControlEvents::EditingChanged);
     textfJinE->delegate = fieldDelegate;
 }
 
@@ -235,10 +234,10 @@ void TLCGSFillOrderFooterView::initFooterView(const TLBControlAction& check, con
     labTitle = gsRowLabel(*this, UIFont::systemFontOfSize(14), UIColor::blackColor(), "我已阅读并同意");
     labTitle->sizeToFit();
     auto titleSize = labTitle->frame().size;
-    labTitle->setFrame(CGRect { CGRectGetMaxX(imgvCheck->frame()) + 5, (height - titleSize.height) / 2,
-        titleSize.width, titleSize.height });
-    btnCheckUserProtocol = TLBButton::getWithFrame(
-        CGRect { 15, 0, CGRectGetMaxX(labTitle->frame()) + 5 - 15, height }, check);
+    labTitle->setFrame(CGRect {
+        CGRectGetMaxX(imgvCheck->frame()) + 5, (height - titleSize.height) / 2, titleSize.width, titleSize.height });
+    btnCheckUserProtocol
+        = TLBButton::getWithFrame(CGRect { 15, 0, CGRectGetMaxX(labTitle->frame()) + 5 - 15, height }, check);
     btnCheckUserProtocol->setSelected(true);
     addSubview(btnCheckUserProtocol);
     btnUserProtocol = TLBButton::getWithFrame(CGRectZero, userProtocol);
@@ -287,5 +286,6 @@ void TLCGSFillOrderSubmitView::setYingFuJinEValue(const std::string& text)
     gsColourHead(labZhiFuJinE, text, UIFont::systemFontOfSize(14), gsRed(), UIColor::blackColor(), 5);
     labZhiFuJinE->sizeToFit();
     auto labelSize = labZhiFuJinE->frame().size;
-    labZhiFuJinE->setFrame(CGRect { 15, (frame().size.height - labelSize.height) / 2, labelSize.width, labelSize.height });
+    labZhiFuJinE->setFrame(
+        CGRect { 15, (frame().size.height - labelSize.height) / 2, labelSize.width, labelSize.height });
 }

@@ -20,8 +20,8 @@ public:
 
     void initFooterViewWithTarget(const TLBControlAction& action);
     // The state's look; for "04" with a server time, the countdown from it over `endTime` seconds.
-    void setBtnState(const std::string& state, const std::string& serverTime, const std::string& format,
-        const std::string& endTime);
+    void setBtnState(
+        const std::string& state, const std::string& serverTime, const std::string& format, const std::string& endTime);
     // The state's look alone: no countdown starts, and one already running goes on.
     void setBtnState(const std::string& state);
     static bool isShowFillOrderPage(const std::string& state) { return state == "05"; }

@@ -39,8 +39,8 @@ void gsShowFigure(const Ref<TLBLabel>& label, const std::string& value, const st
 {
     financeShowValueWithUnit(label, value, " " + unit, UIFont::boldSystemFontOfSize(valueSize),
         UIFont::boldSystemFontOfSize(12), UIColor::whiteColor());
-    label->setTextColor(UIColor::whiteColor(), UIFont::boldSystemFontOfSize(valueSize),
-        NSRange { 0, Text::utf16Length(value) });
+    label->setTextColor(
+        UIColor::whiteColor(), UIFont::boldSystemFontOfSize(valueSize), NSRange { 0, Text::utf16Length(value) });
 }
 
 // The footer's texts: red in 14, their caption in dark grey.
@@ -129,14 +129,13 @@ void TLCGSGaiShuHeaderView::setViewContent(const Ref<TLMGuShouGaiShuModel>& mode
     labKeTouJinE->sizeToFit();
     labKeTouJinE->setFrame(
         CGRect { 25, CGRectGetMaxY(labShouYiLvValue->frame()) + 15, half, labKeTouJinE->frame().size.height });
-    showAmount(left ? model->leftAmount : model->packageIssueVal,
-        left ? model->leftAmountUnit : model->packageIssueValUnit);
+    showAmount(
+        left ? model->leftAmount : model->packageIssueVal, left ? model->leftAmountUnit : model->packageIssueValUnit);
 
     labQiXian->setText("理财期限");
     labQiXian->sizeToFit();
     auto termX = CGRectGetMaxX(labKeTouJinE->frame()) + 60;
-    labQiXian->setFrame(
-        CGRect { termX, labKeTouJinE->frame().origin.y, half - 20, labQiXian->frame().size.height });
+    labQiXian->setFrame(CGRect { termX, labKeTouJinE->frame().origin.y, half - 20, labQiXian->frame().size.height });
     gsShowFigure(labQiXianValue, model->packagePeriod, model->packagePeriodUnit, 25);
     gsPlaceFitted(*labQiXianValue, termX, CGRectGetMaxY(labQiXian->frame()) + 8);
 

@@ -54,7 +54,8 @@ void TLCGSGaiShuInfoCell::initWithStyle(UITableViewCellStyle style, const std::s
     SBTableViewCell::initWithStyle(style, reuseIdentifier);
     selectionStyle = UITableViewCellSelectionStyle::None;
     setFltCommonDividerX(15);
-    labLeft = TLBLabel::getWithFrame(CGRectZero, "", gsCaptionGrey(), UIFont::systemFontOfSize(13), NSTextAlignment::Left);
+    labLeft
+        = TLBLabel::getWithFrame(CGRectZero, "", gsCaptionGrey(), UIFont::systemFontOfSize(13), NSTextAlignment::Left);
     contentView()->addSubview(labLeft);
     labRight = TLBLabel::getWithFrame(
         CGRectZero, "", UIColor::blackColor(), UIFont::systemFontOfSize(13), NSTextAlignment::Right);
@@ -98,7 +99,8 @@ void TLCGSGaiShuHasArrowCell::initWithStyle(UITableViewCellStyle style, const st
     SBTableViewCell::initWithStyle(style, reuseIdentifier);
     selectionStyle = UITableViewCellSelectionStyle::None;
     setFltCommonDividerX(15);
-    labCellKey = TLBLabel::getWithFrame(CGRectZero, "", gsCaptionGrey(), UIFont::systemFontOfSize(13), NSTextAlignment::Left);
+    labCellKey
+        = TLBLabel::getWithFrame(CGRectZero, "", gsCaptionGrey(), UIFont::systemFontOfSize(13), NSTextAlignment::Left);
     contentView()->addSubview(labCellKey);
     labCellValue = TLBLabel::getWithFrame(
         CGRectZero, "", ControlStyle::rgbColor(25, 127, 231), UIFont::systemFontOfSize(13), NSTextAlignment::Right);
@@ -106,7 +108,8 @@ void TLCGSGaiShuHasArrowCell::initWithStyle(UITableViewCellStyle style, const st
     auto arrow = UIImage::imageNamed("icon_jiantou_small.png");
     auto size = arrow ? arrow->size() : CGSize { 7, 12 };
     imgvMore = std::make_shared<TLBImageView>();
-    imgvMore->initWithFrame(CGRect { financeScreenWidth() - size.width - 10, (44 - size.height) / 2, size.width, size.height });
+    imgvMore->initWithFrame(
+        CGRect { financeScreenWidth() - size.width - 10, (44 - size.height) / 2, size.width, size.height });
     imgvMore->setImage(arrow);
     imgvMore->setBackgroundColor(UIColor::clearColor());
     contentView()->addSubview(imgvMore);

@@ -95,8 +95,8 @@ void TLFGSFillOrderVC::viewDidLoad()
     auto target = self<TLFGSFillOrderVC>();
     createNavBarViewWithTitle("填写订单");
     createNavLeftBtnWithItem(SBNavItem(std::string()), TLBControlAction { target, &TLFGSFillOrderVC::btnClickBack });
-    createNavRightBtnWithItem(SBNavItem(std::string("提交订单")),
-        TLBControlAction { target, &TLFGSFillOrderVC::btnGSSubmitOrderClickBack });
+    createNavRightBtnWithItem(
+        SBNavItem(std::string("提交订单")), TLBControlAction { target, &TLFGSFillOrderVC::btnGSSubmitOrderClickBack });
     auto width = ControlStyle::screenWidth();
     auto height = ControlStyle::screenHeight();
     createTableViewWithIsPullDownValid(false, false, true);
@@ -130,7 +130,10 @@ void TLFGSFillOrderVC::btnClickBack(UIControl&)
 
 void TLFGSFillOrderVC::trackPage() { TLGSMaiMa::stateGuShouFillOrderWithProp27(Json(prop27)); }
 
-std::string TLFGSFillOrderVC::amountText() const { return cellInputMoney ? cellInputMoney->getJinEValue() : std::string(); }
+std::string TLFGSFillOrderVC::amountText() const
+{
+    return cellInputMoney ? cellInputMoney->getJinEValue() : std::string();
+}
 
 void TLFGSFillOrderVC::setPayable(const std::string& text)
 {
@@ -160,8 +163,8 @@ void TLFGSFillOrderVC::req_GSFillOrderInf()
             screen->hiddenWarningView();
             screen->modFillOrder = screen->reqGSFillOrder->modFillOrder;
             screen->strCouponCount = screen->modFillOrder->couponAvaliableCount + "张";
-            screen->strAmountAvailable = "可投金额：" + screen->modFillOrder->packageLeftAmount
-                + screen->modFillOrder->packageLeftAmountUnit;
+            screen->strAmountAvailable
+                = "可投金额：" + screen->modFillOrder->packageLeftAmount + screen->modFillOrder->packageLeftAmountUnit;
             screen->sbTableView->reloadData();
             screen->trackPage();
         },
@@ -218,7 +221,8 @@ bool TLFGSFillOrderVC::yanZhengJinETextf()
     if (cellInputMoney)
         cellInputMoney->setEmptyJinEValue();
     setPayable(zeroPayable);
-    TLBUITools::showToastWithView(view(), std::string(amount.empty() ? "请输入购买金额" : "请输入正确的金额"), gsToastSeconds);
+    TLBUITools::showToastWithView(
+        view(), std::string(amount.empty() ? "请输入购买金额" : "请输入正确的金额"), gsToastSeconds);
     return false;
 }
 
@@ -386,7 +390,8 @@ void TLFGSFillOrderVC::btnGSUserProtocolClick(UIControl&)
 {
     TLBCommonTool::sendMessageToPodManager("TLFJRPodManager",
         "pushCuXiaoWebViewControllerFromNav:url:title:pro27:isShowCloseBtn:",
-        { Value(self<NSObject>()), Value(Json(ServiceHosts::setting("TLComUtil.host.wap.production") + agreementPage())),
+        { Value(self<NSObject>()),
+            Value(Json(ServiceHosts::setting("TLComUtil.host.wap.production") + agreementPage())),
             Value(Json("用户协议")), Value(), Value(Json(true)) });
 }
 
@@ -399,7 +404,8 @@ long TLFGSFillOrderVC::tableViewNumberOfRowsInSection(UITableView&, long section
 
 Ref<UITableViewCell> TLFGSFillOrderVC::tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& path)
 {
-    auto dequeue = [&tableView](const char* identifier) { return tableView.dequeueReusableCellWithIdentifier(identifier); };
+    auto dequeue
+        = [&tableView](const char* identifier) { return tableView.dequeueReusableCellWithIdentifier(identifier); };
     auto section = path.section();
     auto row = path.row();
     auto text = [this](std::string TLMGSFillOrderModel::*field) {
@@ -417,7 +423,8 @@ Ref<UITableViewCell> TLFGSFillOrderVC::tableViewCellForRowAtIndexPath(UITableVie
         return cell;
     }
     if (section == 0 && row == 1) {
-        auto cell = std::dynamic_pointer_cast<TLCGSFillOrderDestributionCell>(dequeue("TLCGSFillOrderDestributionCell"));
+        auto cell
+            = std::dynamic_pointer_cast<TLCGSFillOrderDestributionCell>(dequeue("TLCGSFillOrderDestributionCell"));
         if (!cell) {
             cell = std::make_shared<TLCGSFillOrderDestributionCell>();
             cell->initWithStyle(UITableViewCellStyle::Default, "TLCGSFillOrderDestributionCell");
@@ -455,8 +462,8 @@ Ref<UITableViewCell> TLFGSFillOrderVC::tableViewCellForRowAtIndexPath(UITableVie
         }
         cellInputMoney->setIndexPath(path);
         cellInputMoney->setIsDivider(true);
-        cellInputMoney->setTextfPlaceholder(gsFormat(
-            "%@起,单笔限额%@", { text(&TLMGSFillOrderModel::purchaseAmount), text(&TLMGSFillOrderModel::limitPerTxn) }));
+        cellInputMoney->setTextfPlaceholder(gsFormat("%@起,单笔限额%@",
+            { text(&TLMGSFillOrderModel::purchaseAmount), text(&TLMGSFillOrderModel::limitPerTxn) }));
         return cellInputMoney;
     }
     auto cell = std::dynamic_pointer_cast<TLCFXComCell>(dequeue("TLCFXComCell"));

@@ -195,7 +195,8 @@ void TLFGuShouGaiShuVC::initMainViews()
         viewBottom->initWithFrame(CGRect { 0, height - 53, width, 53 });
         viewBottom->initFooterViewWithTarget(
             TLBControlAction { self<TLFGuShouGaiShuVC>(), &TLFGuShouGaiShuVC::btnGSClickTouZi });
-        viewBottom->setBtnState(modGaiShu->packageStat, modGaiShu->serverTime, "yyyyMMddHHmmss", modGaiShu->startOverTime);
+        viewBottom->setBtnState(
+            modGaiShu->packageStat, modGaiShu->serverTime, "yyyyMMddHHmmss", modGaiShu->startOverTime);
         view()->addSubview(viewBottom);
     }
     sbTableView->reloadData();
@@ -250,8 +251,8 @@ void TLFGuShouGaiShuVC::buyCheckAnswered(bool succeeded)
     modGSTouZi = reqGaiShuTouZi->modelGSTouZi;
     if (!succeeded) {
         auto words = financeResDesc(reqGaiShuTouZi->idHandleredResult);
-        TLBUITools::showToastWithView(
-            view(), reqGaiShuTouZi->idHandleredResult.is_object() ? words.value_or("") : std::string(networkFailure),
+        TLBUITools::showToastWithView(view(),
+            reqGaiShuTouZi->idHandleredResult.is_object() ? words.value_or("") : std::string(networkFailure),
             gsOverviewToastSeconds);
         refreshFromBuyCheck();
         return;
@@ -313,7 +314,8 @@ void TLFGuShouGaiShuVC::toCreatActiveListWithFromView(const Ref<UIView>& content
 {
     if (!modGaiShu)
         return;
-    std::vector<Ref<NSObject>> activities(modGaiShu->activityPackageTitle.begin(), modGaiShu->activityPackageTitle.end());
+    std::vector<Ref<NSObject>> activities(
+        modGaiShu->activityPackageTitle.begin(), modGaiShu->activityPackageTitle.end());
     TLCJRActiveListCell::addActiveLines(contentView, button, activities, isActiveSelect);
 }
 
@@ -370,7 +372,8 @@ Ref<UITableViewCell> TLFGuShouGaiShuVC::tableViewCellForRowAtIndexPath(UITableVi
         auto cell = gsCell<TLCGSGaiShuHasArrowCell>(tableView, "HasArrowCell");
         cell->setIndexPath(path);
         if (section == 2) {
-            cell->setGuShouHasArrowCellContent("交易记录", "已有" + modGaiShu->buyCount + modGaiShu->buyCountUnit + "购买");
+            cell->setGuShouHasArrowCellContent(
+                "交易记录", "已有" + modGaiShu->buyCount + modGaiShu->buyCountUnit + "购买");
             cell->labCellValue->setTextColor(UIColor::blackColor());
         } else {
             cell->setGuShouHasArrowCellContent("用户协议", "查看用户协议");

@@ -8,4 +8,7 @@ TULO_REGISTER_CLASS(TLGSBaseRequest)
 
 Json TLGSBaseRequest::envelope(const Json& params) const { return TLGSPublicUnit::getGSRequestEncryptDict(params); }
 
-Json TLGSBaseRequest::decrypt(const Json& encReqInfo) const { return TLGSPublicUnit::getGSResponseDecryptAES(encReqInfo); }
+Json TLGSBaseRequest::decrypt(const Json& encReqInfo) const
+{
+    return TLGSPublicUnit::getGSResponseDecryptAES(encReqInfo);
+}

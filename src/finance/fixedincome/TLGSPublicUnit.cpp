@@ -4,7 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-Json TLGSPublicUnit::getGSRequestEncryptDict(const Json& params) { return TLJRPublicUnit::getJRRequestEncryptDict(params); }
+Json TLGSPublicUnit::getGSRequestEncryptDict(const Json& params)
+{
+    return TLJRPublicUnit::getJRRequestEncryptDict(params);
+}
 
 Json TLGSPublicUnit::getGSResponseDecryptAES(const Json& encReqInfo)
 {

@@ -10,8 +10,8 @@
 
 #include <algorithm>
 
-TULO_REGISTER_CLASS(TLMGuShouGaiShuActiveModel, TULO_PROPERTY(aeName), TULO_PROPERTY(aeShortName),
-    TULO_PROPERTY(linkSite))
+TULO_REGISTER_CLASS(
+    TLMGuShouGaiShuActiveModel, TULO_PROPERTY(aeName), TULO_PROPERTY(aeShortName), TULO_PROPERTY(linkSite))
 TULO_REGISTER_CLASS(TLMGuShouGaiShuModel, TULO_PROPERTY_CLASS(dicCellHeight, "NSDictionary"), TULO_PROPERTY(packageNo),
     TULO_PROPERTY(packageNm), TULO_PROPERTY(packageStat), TULO_PROPERTY(packageType), TULO_PROPERTY(coopPartner),
     TULO_PROPERTY(coopPartnerDesc), TULO_PROPERTY(strCoopPartner), TULO_PROPERTY(packageExc),
@@ -20,11 +20,10 @@ TULO_REGISTER_CLASS(TLMGuShouGaiShuModel, TULO_PROPERTY_CLASS(dicCellHeight, "NS
     TULO_PROPERTY(payType), TULO_PROPERTY(buyRule), TULO_PROPERTY(purpose), TULO_PROPERTY(packageIssueVal),
     TULO_PROPERTY(packageIssueValUnit), TULO_PROPERTY(buyCount), TULO_PROPERTY(buyCountUnit),
     TULO_PROPERTY(totalAmount), TULO_PROPERTY(totalAmountUnit), TULO_PROPERTY(soldPro), TULO_PROPERTY(soldProUnit),
-    TULO_PROPERTY(serverTime), TULO_PROPERTY(packageRate), TULO_PROPERTY(packageRateUnit),
-    TULO_PROPERTY(startOverTime), TULO_PROPERTY(endOverTime), TULO_PROPERTY(leftAmount), TULO_PROPERTY(leftAmountUnit),
-    TULO_PROPERTY(packagePeriod), TULO_PROPERTY(packagePeriodUnit), TULO_PROPERTY_CLASS(packageAttr, "NSArray"),
-    TULO_PROPERTY(shareDesc), TULO_PROPERTY(shareDetailHref), TULO_PROPERTY(packageActivityExplain),
-    TULO_PROPERTY(activityPackageTitle))
+    TULO_PROPERTY(serverTime), TULO_PROPERTY(packageRate), TULO_PROPERTY(packageRateUnit), TULO_PROPERTY(startOverTime),
+    TULO_PROPERTY(endOverTime), TULO_PROPERTY(leftAmount), TULO_PROPERTY(leftAmountUnit), TULO_PROPERTY(packagePeriod),
+    TULO_PROPERTY(packagePeriodUnit), TULO_PROPERTY_CLASS(packageAttr, "NSArray"), TULO_PROPERTY(shareDesc),
+    TULO_PROPERTY(shareDetailHref), TULO_PROPERTY(packageActivityExplain), TULO_PROPERTY(activityPackageTitle))
 
 namespace {
 
@@ -32,8 +31,8 @@ constexpr double gsUnlimitedHeight = 1e9;
 
 double gsMeasuredHeight(const std::string& text, double fontSize, double width)
 {
-    return TLBUITools::getTextFrameWithText(text, UIFont::systemFontOfSize(fontSize), CGSize { width, gsUnlimitedHeight },
-        NSLineBreakMode::ByCharWrapping)
+    return TLBUITools::getTextFrameWithText(
+        text, UIFont::systemFontOfSize(fontSize), CGSize { width, gsUnlimitedHeight }, NSLineBreakMode::ByCharWrapping)
         .height;
 }
 

@@ -88,7 +88,8 @@ template <class Activity> void TLMGuShouGaiShuModel::measureActivities(const std
 {
     for (auto& activity : activities)
         if (activity)
-            activity->fltHeight = FinanceActivityHeights::lineHeight(activity->atShortName, activity->atName, activities.size());
+            activity->fltHeight
+                = FinanceActivityHeights::lineHeight(activity->atShortName, activity->atName, activities.size());
 }
 
 template <class Activity>

@@ -1,6 +1,5 @@
 #include "src/finance/fixedincome/TLRGSGaiShuTouZiRequest.h"
 
-
 #include "platform/core/Registration.h"
 
 #include <nlohmann/json.hpp>
