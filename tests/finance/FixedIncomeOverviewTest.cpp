@@ -9,6 +9,7 @@
 #include "src/finance/centre/TLJRPublicUnit.h"
 #include "src/finance/fixedincome/TLCGSGaiShuBottomView.h"
 #include "src/finance/fixedincome/TLCGSGaiShuHeaderView.h"
+#include "src/finance/fixedincome/TLFGSAdReq.h"
 #include "src/finance/fixedincome/TLFGuShouGaiShuVC.h"
 #include "src/finance/fixedincome/TLGSPublicUnit.h"
 #include "src/finance/fixedincome/TLMGuShouGaiShuModel.h"
@@ -464,4 +465,33 @@ TEST_F(FixedIncomeTest, ALinkWithoutAProductStillLoadsAndALateReplyFindsNoScreen
     }
     settle();
     EXPECT_TRUE(weakScreen.expired());
+}
+
+// MARK: - Banner
+
+TEST(TLFGSAdReq, OnlyAFirstFocusTempletGivesPictures)
+{
+    Json picture { { "imgPath", "https://mobile.tulo.example/home/pictures/banner1.png" }, { "promsType", 3 } };
+    struct Case {
+        const char* name;
+        Json reply;
+        size_t pictures;
+    };
+    const Case cases[] {
+        { "empty", { { "templetList", Json::array() } }, 0 },
+        { "not an array", { { "templetList", "focusPhotoListTemplet" } }, 0 },
+        { "no focus templet first",
+            { { "templetList", Json::array({ { { "floorPhotoTemplet", Json::array({ picture }) } } }) } }, 0 },
+        { "focus templet first",
+            { { "templetList", Json::array({ { { "focusPhotoListTemplet", Json::array({ picture, picture }) } } }) } },
+            2 },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto banner = std::make_shared<TLFGSAdReq>();
+        EXPECT_EQ(banner->getDicParam(), (Json { { "keyProms", "hppzwddidrrrgOQyB0AKSCBW" } }));
+        banner->idHandleredResult = row.reply;
+        banner->handleReqSuccResult();
+        EXPECT_EQ(banner->maryImgs.size(), row.pictures);
+    }
 }
