@@ -19,6 +19,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <limits>
+#include <mutex>
 
 namespace TLBExtension {
 
@@ -385,7 +386,10 @@ CGRect tlHeightForString(std::string_view text, CGSize size, const Ref<UIFont>& 
     if (text.empty())
         return CGRectZero;
     // One label for every measurement: cells measure many texts while a table scrolls. It is never destroyed,
-    // so that no view outlives the platform's singletons at exit.
+    // so that no view outlives the platform's singletons at exit. Reply handlers measure on the pipeline's queue,
+    // so the label is used under its lock.
+    static std::mutex measuringLock;
+    std::lock_guard lock(measuringLock);
     static const Ref<UILabel>& measuringLabel = *new Ref<UILabel>([] {
         auto label = std::make_shared<UILabel>();
         label->initWithFrame(CGRectZero);

@@ -71,8 +71,8 @@ std::optional<std::string> getImageDataWithbyte16Str(
 CGSize tlSizeWithFont(std::string_view text, const Ref<UIFont>& font, CGSize size, long lineBreakMode);
 double tlWidthWithFont(std::string_view text, const Ref<UIFont>& font);
 double tlHeightWithFont(std::string_view text, const Ref<UIFont>& font, double width);
-// The rect a label of that size would give the text in `lines` lines (0 for no limit). Main thread only: it
-// measures with one label kept for the life of the process.
+// The rect a label of that size would give the text in `lines` lines (0 for no limit). Any thread: it measures
+// with one label kept for the life of the process, under a lock.
 CGRect tlHeightForString(std::string_view text, CGSize size, const Ref<UIFont>& font, long lines = 0);
 
 // Weighted length units of a UTF-8 text, walked by code point: an ASCII character counts 1, a 2- or 3-byte

@@ -31,13 +31,14 @@
 
 namespace {
 
-// The P2P screens are the program's own: they are recorded in place while the test lasts.
+// The family screens record what the list hands them; the P2P and fixed-income ones, which the program links,
+// are recorded in place of the real screens until the test ends.
 struct FamilyScreens {
     FamilyScreens()
     {
-        for (const char* name : { "TLFPJXiangQingVC", "TLFPJFillOrderVC", "TLFGuShouGaiShuVC", "TLFGSFillOrderVC" })
+        for (const char* name : { "TLFPJXiangQingVC", "TLFPJFillOrderVC" })
             ScreenStandIns::registerScreen(name, { "strPackageNo", "prop27" });
-        for (const char* name : { "TLFP2PGaiShuVC", "TLFP2PFillOrderVC" })
+        for (const char* name : { "TLFP2PGaiShuVC", "TLFP2PFillOrderVC", "TLFGuShouGaiShuVC", "TLFGSFillOrderVC" })
             ScreenStandIns::replaceScreen(name, { "strPackageNo", "prop27" });
         ScreenStandIns::reset();
     }

@@ -25,6 +25,7 @@
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "tests/demo/DemoStoreRun.h"
+#include "tests/finance/FinanceRecordingBus.h"
 #include "tests/finance/FinanceStandIns.h"
 
 #include "platform/core/ClassRegistry.h"
@@ -46,23 +47,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-// The app delegate's side of the plug-in bus, recording each message as "manager method arguments".
-class FinanceRecordingBus final : public NSObject, public UIApplicationDelegate {
-    TULO_OBJECT(FinanceRecordingBus, NSObject)
-public:
-    std::vector<std::string> messages;
-};
-
-TULO_REGISTER_CLASS(FinanceRecordingBus,
-    TULO_METHOD("synHandleMethodPluginName:MethodName:paramAray:", [](FinanceRecordingBus& bus, const Values& values) {
-        std::string message;
-        for (size_t index = 0; index < 2 && index < values.size(); ++index)
-            message += (values[index].json() ? values[index].json()->get<std::string>() : std::string("?")) + " ";
-        auto arguments = values.size() > 2 ? values[2].objectAs<TLBPluginArguments>() : nullptr;
-        bus.messages.push_back(message + ScreenStandIns::describe(arguments ? arguments->values : Values {}));
-        return Value();
-    }))
 
 namespace {
 

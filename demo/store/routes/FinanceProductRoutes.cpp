@@ -79,6 +79,28 @@ Json familyProduct(const std::string& packageType, const Json& family, const std
 
 }
 
+Json DemoFinance::familyProductOf(const std::string& packageNo, DemoState& state)
+{
+    auto families = financeProductData().value("families", Json::object());
+    if (!families.is_object())
+        return Json();
+    for (auto& [packageType, family] : families.items()) {
+        auto prefix = DemoJson::string(family, "prefix") + "2026";
+        if (packageNo.rfind(prefix, 0) != 0 || packageNo.size() != prefix.size() + 4)
+            continue;
+        auto digits = packageNo.substr(prefix.size());
+        if (digits.find_first_not_of("0123456789") != std::string::npos)
+            return Json();
+        auto number = std::stoi(digits);
+        auto vipType = number > 8000 ? "020" : "010";
+        number = number > 8000 ? number - 8000 : number;
+        if (number < 1 || number > familyProductCount)
+            return Json();
+        return financeAsInTheRun(familyProduct(packageType, family, vipType, number), state);
+    }
+    return Json();
+}
+
 // The finance home's featured list.
 DEMO_FINANCE_REQUEST(P100000001)
 {

@@ -189,6 +189,8 @@ std::optional<Json> contentPage(const std::string& keyProms)
 
 std::string sealed(const std::string& text) { return financeSealed(text, financeKeys().aes); }
 
+std::string serverTime() { return financeServerTime(); }
+
 std::string crowdfundingSealed(const std::string& text) { return financeSealed(text, crowdfundingKeys().aes); }
 
 }

@@ -47,6 +47,10 @@ std::optional<std::string> couponPayAmount(DemoState& state, const std::string& 
 // An order placed during the run ("B001" P2P orders): its amounts and whether it can still be paid ("failType" "1"
 // until its pay time is over, then "2"); nothing for any other order.
 std::optional<Json> runOrder(DemoState& state, const std::string& orderNo);
+// The finance service's clock, "yyyyMMddHHmmss", as its screens count from it.
+std::string serverTime();
+// A product of a family's list ("GS20260012") as the run has left it; null for a number no list holds.
+Json familyProductOf(const std::string& packageNo, DemoState& state);
 // The content page of a finance page key (demo/data/finance/pages/KEY.json); nothing for any other key.
 std::optional<Json> contentPage(const std::string& keyProms);
 

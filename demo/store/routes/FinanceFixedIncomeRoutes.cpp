@@ -1,0 +1,158 @@
+// The demo finance service's fixed-income products: the overview of every product of the family's list
+// ("P300000003"), the buy check ("P300000005"), the fill-order data ("P500000002" for "040") and the order submit
+// ("P300000007"), with the purchase agreement page. Orders lower the amount left of their product for the run (state
+// "financeFixedIncome", in decimal); an amount under the minimum, over the limit or over what is left is refused in
+// the service's words with the amount left. A product on sale shows two notices (one linked), three activities and
+// three tags; the one about to start begins in 3725 seconds.
+
+#include "demo/store/routes/FinanceRoutes.h"
+
+#include "demo/store/routes/DemoCatalogue.h"
+
+#include "demo/store/DemoStore.h"
+
+#include "platform/core/Decimal.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+constexpr const char* fixedIncomeMinimum = "100";
+constexpr const char* fixedIncomeLimit = "50000";
+
+Json fixedIncomeProduct(const Json& params, DemoState& state)
+{
+    auto product = DemoFinance::familyProductOf(DemoJson::text(params, "packageNo"), state);
+    return DemoJson::string(product, "packageType") == "040" ? product : Json();
+}
+
+// What is left of the product in the run: its list amount until an order lowers it.
+Decimal fixedIncomeLeft(const Json& product, DemoState& state)
+{
+    auto& left = state.section("financeFixedIncome")["left"];
+    auto packageNo = DemoJson::string(product, "packageNo");
+    if (left.is_object() && left.contains(packageNo))
+        return Decimal::fromString(DemoJson::string(left, packageNo.c_str()));
+    return Decimal::fromString(DemoJson::string(product, "leftAmount"));
+}
+
+std::string fixedIncomeMoney(const Decimal& amount) { return DemoCatalogue::moneyText(amount); }
+
+Json fixedIncomeOverview(const Json& product, DemoState& state)
+{
+    auto packageStat = DemoJson::string(product, "packageStat");
+    Json overview { { "packageNo", product["packageNo"] }, { "packageNm", product["packageNm"] },
+        { "packageStat", packageStat }, { "packageType", "固定收益" }, { "coopPartner", product["coopPartner"] },
+        { "coopPartnerDesc", "专业资产管理机构" }, { "packageExc", "期限短，收益稳定" },
+        { "pacakgeInfo", "由途洛资管发行的固定收益类理财产品。" }, { "unitAmount", "100" }, { "unitAmountUnit", "元" },
+        { "limitPerTxn", fixedIncomeLimit }, { "limitPerTxnUnit", "元" }, { "buyTime", "募集期内随时购买" },
+        { "rateDate", "成立次日起息" }, { "note", "到期后3个工作日内" }, { "payType", "到期还本付息" },
+        { "buyRule", "100元起投，按100元递增" }, { "purpose", "补充流动资金" }, { "packageIssueVal", "100000" },
+        { "packageIssueValUnit", "元" }, { "buyCount", "128" }, { "buyCountUnit", "人" },
+        { "totalAmount", "103550.00" }, { "totalAmountUnit", "元" }, { "soldPro", product["soldPro"] },
+        { "soldProUnit", "%" }, { "packageRate", product["packageRate"] }, { "packageRateUnit", "%" },
+        { "startOverTime", packageStat == "04" ? "3725" : "0" }, { "endOverTime", "0" },
+        { "leftAmount", fixedIncomeMoney(fixedIncomeLeft(product, state)) }, { "leftAmountUnit", "元" },
+        { "packagePeriod", product["packagePeriod"] }, { "packagePeriodUnit", "天" },
+        { "packageAttr", product.value("packageAttr", Json::array()) }, { "shareDesc", product["packageNm"] },
+        { "shareDetailHref", "https://m.tulo.example/finance/gs/" + DemoJson::string(product, "packageNo") + ".html" },
+        { "serverTime", DemoFinance::serverTime() } };
+    if (packageStat == "05") {
+        overview["packageAttr"] = Json::array({ "热销", "稳健", "新手" });
+        overview["packageActivityExplain"]
+            = Json::array({ { { "aeName", "notice1" }, { "aeShortName", "新用户首投送20元理财券" },
+                                { "linkSite", "https://m.tulo.example/finance/gs_activity.html" } },
+                { { "aeName", "notice2" }, { "aeShortName", "每周五理财日加息0.5%" } } });
+        overview["activityPackageTitle"] = Json::array({
+            { { "atName", "投资满1000元返现10元" }, { "atShortName", "返现" }, { "atColor", "#FF9900" } },
+            { { "atName", "首次投资加息0.5%" }, { "atShortName", "加息" }, { "atColor", "#FF5E5E" } },
+            { { "atName", "活动期间累计投资满10000元，赠送100积分" }, { "atShortName", "积分好礼限时加赠百分百" },
+                { "atColor", "#3399FF" } },
+        });
+    }
+    return overview;
+}
+
+}
+
+// The overview of a product of the family's list.
+DEMO_FINANCE_REQUEST(P300000003)
+{
+    auto product = fixedIncomeProduct(params, state);
+    if (product.is_null())
+        return { .resDesc = "产品不存在" };
+    return { .data = fixedIncomeOverview(product, state) };
+}
+
+// The buy check: only a product on sale may be bought; a refusal still tells the state and amounts.
+DEMO_FINANCE_REQUEST(P300000005)
+{
+    auto product = fixedIncomeProduct(params, state);
+    if (product.is_null())
+        return { .resDesc = "产品不存在" };
+    auto packageStat = DemoJson::string(product, "packageStat");
+    Json answer { { "packageStat", packageStat }, { "leftAmount", fixedIncomeMoney(fixedIncomeLeft(product, state)) },
+        { "leftAmountUnit", "元" }, { "soldPro", product["soldPro"] }, { "soldProUnit", "%" } };
+    if (packageStat != "05")
+        return { .data = answer, .resDesc = packageStat == "06" ? "该产品已投满" : "该产品暂不可购买" };
+    return { .data = answer };
+}
+
+// The fill-order data of a fixed-income product.
+DEMO_FINANCE_REQUEST(P500000002)
+{
+    if (DemoJson::text(params, "packageType") != "040")
+        return { .resDesc = "暂不支持该业务" };
+    auto product = fixedIncomeProduct(params, state);
+    if (product.is_null())
+        return { .resDesc = "产品不存在" };
+    return { .data = { { "packageNo", product["packageNo"] }, { "packageNm", product["packageNm"] },
+                 { "packageRate", product["packageRate"] }, { "packageRateUnit", "%" }, { "packageIssueVal", "100000" },
+                 { "packageIssueValUnit", "元" }, { "packagePeriod", product["packagePeriod"] },
+                 { "packagePeriodUnit", "天" }, { "payBackNote", "到期还本付息" },
+                 { "packageLeftAmount", fixedIncomeMoney(fixedIncomeLeft(product, state)) },
+                 { "packageLeftAmountUnit", "元" }, { "purchaseAmount", fixedIncomeMinimum },
+                 { "purchaseAmountUnit", "元" }, { "limitPerTxn", fixedIncomeLimit }, { "limitPerTxnUnit", "元" },
+                 { "unitAmount", "100" }, { "unitAmountUnit", "元" },
+                 { "couponAvaliableCount", DemoJson::text(params, "userNo").empty() ? "0" : "2" },
+                 { "serverTime", DemoFinance::serverTime() } } };
+}
+
+// An order: checked against the minimum, the limit and what is left, then taken from what is left.
+DEMO_FINANCE_REQUEST(P300000007)
+{
+    auto product = fixedIncomeProduct(params, state);
+    if (product.is_null())
+        return { .resDesc = "产品不存在" };
+    auto left = fixedIncomeLeft(product, state);
+    Json body { { "packageNo", product["packageNo"] }, { "packageLeftAmount", fixedIncomeMoney(left) },
+        { "packageLeftAmountUnit", "元" } };
+    auto amount = Decimal::fromString(DemoJson::text(params, "orderAmount"));
+    if (amount.isNaN() || amount.compare(Decimal::fromString(fixedIncomeMinimum)) < 0)
+        return { .data = body, .resDesc = std::string("购买金额不能低于") + fixedIncomeMinimum + "元" };
+    if (amount.compare(Decimal::fromString(fixedIncomeLimit)) > 0)
+        return { .data = body, .resDesc = std::string("超过单笔限额") + fixedIncomeLimit + "元" };
+    if (amount.compare(left) > 0)
+        return { .data = body, .resDesc = "可投金额不足" };
+    auto& run = state.section("financeFixedIncome");
+    auto remaining = left.subtract(amount);
+    run["left"][DemoJson::string(product, "packageNo")] = fixedIncomeMoney(remaining);
+    auto count = run.value("orders", 0) + 1;
+    run["orders"] = count;
+    char orderNo[32];
+    std::snprintf(orderNo, sizeof orderNo, "GSO2026%06d", count);
+    return { .data = { { "orderNo", orderNo }, { "packageNo", product["packageNo"] },
+                 { "orderAmount", fixedIncomeMoney(amount) }, { "orderAmountUnit", "元" },
+                 { "packageLeftAmount", fixedIncomeMoney(remaining) }, { "packageLeftAmountUnit", "元" },
+                 { "orderStat", "B001" }, { "leftTime", "900" }, { "serverTime", DemoFinance::serverTime() } } };
+}
+
+// The purchase agreement the overview and the fill order open.
+DEMO_STORE_ROUTES(fixedIncomeAgreement)
+{
+    store.route("GET", "/fixedgain_user_agreement.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+        return DemoReply { .contentType = "text/html; charset=utf-8",
+            .body = "<html><head><meta charset=\"utf-8\"><title>固收理财用户协议</title></head><body>"
+                    "<h1>固收理财产品购买协议</h1><p>投资有风险，购买需谨慎。</p></body></html>" };
+    });
+}

@@ -1,0 +1,512 @@
+#include "src/finance/fixedincome/TLFGSFillOrderVC.h"
+
+#include "src/account/TLFBaseUserInfo.h"
+#include "src/account/TLFLoginTool.h"
+#include "src/account/TLFUserInfo.h"
+#include "src/analytics/tables/TLGSMaiMa.h"
+#include "src/finance/centre/FinanceSupport.h"
+#include "src/finance/coupons/TLCFXComCell.h"
+#include "src/finance/coupons/TLFFXUseCouponVC.h"
+#include "src/finance/coupons/TLMFXCouponInf.h"
+#include "src/finance/coupons/TLMFXUseCouponDB.h"
+#include "src/finance/fixedincome/TLRGSFillOrderRequest.h"
+#include "src/finance/fixedincome/TLRGSFillOrderSubmitRequest.h"
+#include "src/foundation/TLBAppInfo.h"
+#include "src/foundation/TLBCommonTool.h"
+#include "src/foundation/TLBMoneyCompute.h"
+#include "src/foundation/TLBaseAppInfo.h"
+#include "src/foundation/TLComUtil.h"
+#include "src/network/ServiceHosts.h"
+#include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBTableView.h"
+#include "src/ui/controls/TLBTextField.h"
+#include "src/ui/controls/TLBUITools.h"
+
+#include "platform/core/Registration.h"
+#include "platform/core/Text.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIWindow.h"
+
+#include <nlohmann/json.hpp>
+
+TULO_REGISTER_CLASS(TLFGSFillOrderVC, TULO_PROPERTY(prop27), TULO_PROPERTY(strPackageNo), TULO_PROPERTY(strJYRUserNo),
+    TULO_METHOD("tldOp_loginSuccessAndWillDismiss", [](TLFGSFillOrderVC& screen, const Values&) {
+        screen.tldOp_loginSuccessAndWillDismiss();
+        return Value();
+    }))
+
+namespace {
+
+constexpr float gsToastSeconds = 1.5f;
+
+bool gsLoggedIn()
+{
+    auto user = TLFBaseUserInfo::shared();
+    return user && user->isLogined;
+}
+
+std::string gsFormat(std::string format, std::initializer_list<std::string> values)
+{
+    size_t at = 0;
+    for (const auto& value : values) {
+        at = format.find("%@", at);
+        if (at == std::string::npos)
+            break;
+        format.replace(at, 2, value);
+        at += value.size();
+    }
+    return format;
+}
+
+}
+
+TLFGSFillOrderVC::~TLFGSFillOrderVC()
+{
+    for (auto request : { Ref<TLBaseDataRequest>(reqGSFillOrder), Ref<TLBaseDataRequest>(reqGSSubmit) })
+        if (request)
+            request->cancelRequest();
+}
+
+bool TLFGSFillOrderVC::isAmount(const std::string& text)
+{
+    auto point = text.find('.');
+    auto whole = text.substr(0, point);
+    if (whole.empty() || whole.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    if (point == std::string::npos)
+        return true;
+    auto decimals = text.substr(point + 1);
+    return !decimals.empty() && decimals.size() <= 2 && decimals.find_first_not_of("0123456789") == std::string::npos;
+}
+
+std::string TLFGSFillOrderVC::payableText(const std::string& amount)
+{
+    return "支付金额：" + TLBMoneyCompute::twoPlaces(amount) + "元";
+}
+
+void TLFGSFillOrderVC::viewDidLoad()
+{
+    SBViewController::viewDidLoad();
+    intJinELength = 12;
+    modFXCouponDB = std::make_shared<TLMFXUseCouponDB>();
+    auto target = self<TLFGSFillOrderVC>();
+    createNavBarViewWithTitle("填写订单");
+    createNavLeftBtnWithItem(SBNavItem(std::string()), TLBControlAction { target, &TLFGSFillOrderVC::btnClickBack });
+    createNavRightBtnWithItem(
+        SBNavItem(std::string("提交订单")), TLBControlAction { target, &TLFGSFillOrderVC::btnGSSubmitOrderClickBack });
+    auto width = ControlStyle::screenWidth();
+    auto height = ControlStyle::screenHeight();
+    createTableViewWithIsPullDownValid(false, false, true);
+    createTableViewWithFrame(CGRect { 0, 64, width, height - 64 - 48 }, UITableViewStyle::Grouped);
+    viewAgreement = std::make_shared<TLCGSFillOrderFooterView>();
+    viewAgreement->initWithFrame(CGRect { 0, 0, width, 48 });
+    viewAgreement->setBackgroundColor(UIColor::clearColor());
+    viewAgreement->initFooterView(TLBControlAction { target, &TLFGSFillOrderVC::btnGSUserProtocolCheck },
+        TLBControlAction { target, &TLFGSFillOrderVC::btnGSUserProtocolClick });
+    sbTableView->setTableFooterView(viewAgreement);
+    viewSubmit = std::make_shared<TLCGSFillOrderSubmitView>();
+    viewSubmit->initWithFrame(CGRect { 0, height - 50, width, 50 });
+    viewSubmit->setBackgroundColor(UIColor::clearColor());
+    viewSubmit->initBottomView(zeroPayable, TLBControlAction { target, &TLFGSFillOrderVC::btnGSSubmitClick });
+    view()->addSubview(viewSubmit);
+    setBtnState();
+    req_GSFillOrderInf();
+}
+
+void TLFGSFillOrderVC::viewWillAppear(bool animated)
+{
+    SBViewController::viewWillAppear(animated);
+    TLBUITools::showBottomView(false);
+}
+
+void TLFGSFillOrderVC::btnClickBack(UIControl&)
+{
+    if (auto nav = navigationController())
+        nav->popViewControllerAnimated(true);
+}
+
+void TLFGSFillOrderVC::trackPage() { TLGSMaiMa::stateGuShouFillOrderWithProp27(Json(prop27)); }
+
+std::string TLFGSFillOrderVC::amountText() const
+{
+    return cellInputMoney ? cellInputMoney->getJinEValue() : std::string();
+}
+
+void TLFGSFillOrderVC::setPayable(const std::string& text)
+{
+    if (viewSubmit)
+        viewSubmit->setYingFuJinEValue(text);
+}
+
+// MARK: - Loading
+
+void TLFGSFillOrderVC::req_GSFillOrderInf()
+{
+    if (reqGSFillOrder)
+        reqGSFillOrder->cancelRequest();
+    auto request = std::make_shared<TLRGSFillOrderRequest>();
+    request->strPackageNo = strPackageNo;
+    request->strPackageType = packageType();
+    if (gsLoggedIn())
+        request->strUserNo = TLFUserInfo::shared()->profileID;
+    reqGSFillOrder = request;
+    auto current = financeWhileCurrent(self<TLFGSFillOrderVC>(), &TLFGSFillOrderVC::reqGSFillOrder, request);
+    request->reqVirtualWithView(
+        view(), 0,
+        [current](TLBaseDataRequest&) {
+            auto screen = current();
+            if (!screen)
+                return;
+            screen->hiddenWarningView();
+            screen->modFillOrder = screen->reqGSFillOrder->modFillOrder;
+            screen->strCouponCount = screen->modFillOrder->couponAvaliableCount + "张";
+            screen->strAmountAvailable
+                = "可投金额：" + screen->modFillOrder->packageLeftAmount + screen->modFillOrder->packageLeftAmountUnit;
+            screen->sbTableView->reloadData();
+            screen->trackPage();
+        },
+        [current](TLBaseDataRequest&) {
+            auto screen = current();
+            if (!screen)
+                return;
+            WeakRef<TLFGSFillOrderVC> weakScreen = screen;
+            screen->showNoNetOnSelfWithRrefresh([weakScreen](long) {
+                if (auto strongScreen = weakScreen.lock())
+                    strongScreen->req_GSFillOrderInf();
+            });
+        });
+}
+
+// MARK: - Amount
+
+std::optional<bool> TLFGSFillOrderVC::textField(UITextField& field, NSRange range, const std::string& typed)
+{
+    if (static_cast<long>(range.location) >= intJinELength)
+        return false;
+    if (typed.empty())
+        return true;
+    const auto& current = field.text();
+    auto candidate = current + typed;
+    if (candidate == ".")
+        return false;
+    if (current.find('.') == std::string::npos && typed == ".")
+        return true;
+    return isAmount(candidate);
+}
+
+void TLFGSFillOrderVC::textFieldValueChage(UIControl&)
+{
+    intJinELength = amountText().find('.') != std::string::npos ? 13 : 12;
+    setBtnState();
+}
+
+void TLFGSFillOrderVC::setBtnState()
+{
+    bool enabled = viewAgreement && viewAgreement->getBtnSelect() && !amountText().empty();
+    if (superNavBarView)
+        if (auto button = superNavBarView->btnRight())
+            button->setEnabled(enabled);
+    if (viewSubmit)
+        viewSubmit->setBtnState(enabled);
+}
+
+bool TLFGSFillOrderVC::yanZhengJinETextf()
+{
+    auto amount = amountText();
+    if (!amount.empty() && isAmount(amount))
+        return true;
+    if (cellInputMoney)
+        cellInputMoney->setEmptyJinEValue();
+    setPayable(zeroPayable);
+    TLBUITools::showToastWithView(
+        view(), std::string(amount.empty() ? "请输入购买金额" : "请输入正确的金额"), gsToastSeconds);
+    return false;
+}
+
+void TLFGSFillOrderVC::tldReHidekeyboard(double)
+{
+    auto amount = amountText();
+    if (amount.empty()) {
+        strCouponCount = (modFillOrder ? modFillOrder->couponAvaliableCount : std::string()) + "张";
+        modCouponSelected = nullptr;
+        updateUseCouponOrderInf();
+        return;
+    }
+    if (!yanZhengJinETextf()) {
+        if (superNavBarView)
+            if (auto button = superNavBarView->btnRight())
+                button->setEnabled(false);
+        viewSubmit->setBtnState(false);
+        return;
+    }
+    req_FXYHQ_Inf(amount);
+    setPayable(payableText(amount));
+}
+
+// MARK: - Coupons
+
+void TLFGSFillOrderVC::req_FXYHQ_Inf(const std::string& amount)
+{
+    WeakRef<TLFGSFillOrderVC> weakScreen = self<TLFGSFillOrderVC>();
+    modFXCouponDB->reqGetCouponInfWithHubView(view(), "0", strPackageNo, amount, packageType(),
+        [weakScreen](const std::string& count, const std::vector<Ref<TLMFXCouponInf>>&,
+            const std::vector<Ref<TLMFXCouponInf>>&, const std::string&, const std::string& payAmount,
+            const Ref<TLMFXCouponInf>& proposed) {
+            auto screen = weakScreen.lock();
+            if (!screen)
+                return;
+            screen->strCouponCount = count + "张可用";
+            screen->modCouponSelected = proposed;
+            screen->strFinalPrice = payAmount;
+            screen->updateUseCouponOrderInf();
+        });
+}
+
+void TLFGSFillOrderVC::req_checkCouponWithCoupon(const Ref<TLMFXCouponInf>& coupon)
+{
+    if (!coupon) {
+        modCouponSelected = nullptr;
+        strFinalPrice = amountText();
+        updateUseCouponOrderInf();
+        return;
+    }
+    WeakRef<TLFGSFillOrderVC> weakScreen = self<TLFGSFillOrderVC>();
+    modFXCouponDB->reqCheckCouponWithHubView(view(), strPackageNo, amountText(), coupon->couponId,
+        [weakScreen, coupon](const std::string&, const std::string& payAmount) {
+            auto screen = weakScreen.lock();
+            if (!screen)
+                return;
+            screen->modCouponSelected = coupon;
+            screen->strFinalPrice = payAmount;
+            screen->updateUseCouponOrderInf();
+        });
+}
+
+void TLFGSFillOrderVC::updateUseCouponOrderInf()
+{
+    if (sbTableView)
+        sbTableView->reloadRowsAtIndexPaths({ NSIndexPath::indexPathForRow(0, 2) }, UITableViewRowAnimation::Automatic);
+    if (!strFinalPrice.empty() && yanZhengJinETextf())
+        setPayable(payableText(strFinalPrice));
+    else
+        setPayable(zeroPayable);
+}
+
+// MARK: - Submit
+
+void TLFGSFillOrderVC::btnGSSubmitClick(UIControl&) { submitOrder(); }
+
+void TLFGSFillOrderVC::btnGSSubmitOrderClickBack(UIControl&) { submitOrder(); }
+
+void TLFGSFillOrderVC::submitOrder()
+{
+    // A submit the server may already have taken is never repeated by a second tap.
+    if (reqGSSubmit)
+        return;
+    if (!gsLoggedIn()) {
+        TLFLoginTool::toLoginVCWithCurrentVC(self<NSObject>(), self<NSObject>(), Json(), nullptr);
+        return;
+    }
+    if (!yanZhengJinETextf()) {
+        setPayable(zeroPayable);
+        if (superNavBarView)
+            if (auto button = superNavBarView->btnRight())
+                button->setEnabled(false);
+        viewSubmit->setBtnState(false);
+        return;
+    }
+    auto amount = amountText();
+    setPayable(payableText(amount));
+    auto request = std::make_shared<TLRGSFillOrderSubmitRequest>();
+    request->setIsNotShowToastView(true);
+    auto user = TLFUserInfo::shared();
+    request->strUserNo = user->profileID;
+    request->strLoginId = user->loginName;
+    request->strPackageNo = strPackageNo;
+    request->strOrderAmount = amount;
+    if (modCouponSelected)
+        request->strCouponId = modCouponSelected->couponId;
+    auto info = TLBAppInfo::shared();
+    request->strClientIp = TLRGSFillOrderSubmitRequest::clientIp(
+        info && info->baseInfo ? info->baseInfo->strIP() : std::string(), TLComUtil::getPhoneIP());
+    reqGSSubmit = request;
+    auto current = financeWhileCurrent(self<TLFGSFillOrderVC>(), &TLFGSFillOrderVC::reqGSSubmit, request);
+    request->reqVirtualWithView(
+        view(), 0,
+        [current](TLBaseDataRequest&) {
+            if (auto screen = current())
+                screen->openCashier();
+        },
+        [current](TLBaseDataRequest&) {
+            if (auto screen = current())
+                screen->submitRefused();
+        });
+}
+
+void TLFGSFillOrderVC::openCashier()
+{
+    auto submitted = reqGSSubmit;
+    reqGSSubmit = nullptr;
+    auto order = submitted->modSubmit;
+    auto cashier = financeScreen("TLFYBPOrderMainVC",
+        { { "strOrderNo", Value(order ? order->orderNo : std::string()) },
+            { "strOrderAmount", Value(order ? order->orderAmount : std::string()) },
+            { "strOrderType", Value(cashierOrderType()) },
+            { "strPackageID", Value(modFillOrder ? modFillOrder->packageNo : std::string()) },
+            { "prop27", Value(orderPageName()) } });
+    if (auto nav = navigationController(); nav && cashier)
+        nav->pushViewController(cashier, true);
+}
+
+void TLFGSFillOrderVC::submitRefused()
+{
+    auto refused = reqGSSubmit;
+    reqGSSubmit = nullptr;
+    if (auto body = refused->modSubmit) {
+        strAmountAvailable = "可投金额：" + body->packageLeftAmount + body->packageLeftAmountUnit;
+        if (cellAmountAvailable)
+            cellAmountAvailable->setCellContent(strAmountAvailable);
+    }
+    if (cellInputMoney)
+        cellInputMoney->setEmptyJinEValue();
+    setPayable(zeroPayable);
+    setBtnState();
+    auto words = financeResDesc(refused->idHandleredResult);
+    TLBUITools::showToastWithView(view(), words.value_or(networkFailure), gsToastSeconds);
+}
+
+// MARK: - Agreement
+
+void TLFGSFillOrderVC::btnGSUserProtocolCheck(UIControl&)
+{
+    viewAgreement->setBtnSelect(!viewAgreement->getBtnSelect());
+    setBtnState();
+}
+
+void TLFGSFillOrderVC::btnGSUserProtocolClick(UIControl&)
+{
+    TLBCommonTool::sendMessageToPodManager("TLFJRPodManager",
+        "pushCuXiaoWebViewControllerFromNav:url:title:pro27:isShowCloseBtn:",
+        { Value(self<NSObject>()),
+            Value(Json(ServiceHosts::setting("TLComUtil.host.wap.production") + agreementPage())),
+            Value(Json("用户协议")), Value(), Value(Json(true)) });
+}
+
+// MARK: - Table
+
+long TLFGSFillOrderVC::tableViewNumberOfRowsInSection(UITableView&, long section)
+{
+    return section == 0 ? 3 : section == 1 ? 2 : 1;
+}
+
+Ref<UITableViewCell> TLFGSFillOrderVC::tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& path)
+{
+    auto dequeue
+        = [&tableView](const char* identifier) { return tableView.dequeueReusableCellWithIdentifier(identifier); };
+    auto section = path.section();
+    auto row = path.row();
+    auto text = [this](std::string TLMGSFillOrderModel::*field) {
+        return modFillOrder ? (*modFillOrder).*field : std::string();
+    };
+    if (section == 0 && row == 0) {
+        auto cell = std::dynamic_pointer_cast<TLCGSFillOrderTittleCell>(dequeue("TLCGSFillOrderTittleCell"));
+        if (!cell) {
+            cell = std::make_shared<TLCGSFillOrderTittleCell>();
+            cell->initWithStyle(UITableViewCellStyle::Default, "TLCGSFillOrderTittleCell");
+        }
+        cell->setIndexPath(path);
+        cell->setIsDivider(false);
+        cell->setGSFillOrderTitleCell(text(&TLMGSFillOrderModel::packageNm));
+        return cell;
+    }
+    if (section == 0 && row == 1) {
+        auto cell
+            = std::dynamic_pointer_cast<TLCGSFillOrderDestributionCell>(dequeue("TLCGSFillOrderDestributionCell"));
+        if (!cell) {
+            cell = std::make_shared<TLCGSFillOrderDestributionCell>();
+            cell->initWithStyle(UITableViewCellStyle::Default, "TLCGSFillOrderDestributionCell");
+        }
+        cell->setIndexPath(path);
+        cell->setIsDivider(true);
+        cell->setCellContent(modFillOrder);
+        return cell;
+    }
+    if ((section == 0 && row == 2) || (section == 1 && row == 0)) {
+        bool remaining = section == 1;
+        auto identifier = remaining ? "TLCGSFillOrderCommonCellLeft" : "TLCGSFillOrderCommonCell";
+        auto cell = std::dynamic_pointer_cast<TLCGSFillOrderCommonCell>(dequeue(identifier));
+        if (!cell) {
+            cell = std::make_shared<TLCGSFillOrderCommonCell>();
+            cell->initWithStyle(UITableViewCellStyle::Default, identifier);
+        }
+        cell->setIndexPath(path);
+        cell->setIsDivider(!remaining);
+        if (remaining) {
+            cell->setCellContent(strAmountAvailable);
+            cellAmountAvailable = cell;
+        } else
+            cell->setCellContent("还款方式: " + text(&TLMGSFillOrderModel::payBackNote));
+        return cell;
+    }
+    if (section == 1) {
+        if (!cellInputMoney) {
+            cellInputMoney = std::make_shared<TLCGSFillMoneyCell>();
+            cellInputMoney->initWithStyle(UITableViewCellStyle::Default, "TLCGSFillMoneyCell");
+            auto target = self<TLFGSFillOrderVC>();
+            cellInputMoney->addTarget(std::static_pointer_cast<UITextFieldDelegate>(target),
+                TLBControlAction { target, &TLFGSFillOrderVC::textFieldValueChage });
+            cellInputMoney->delegate = std::static_pointer_cast<TLDGSFillOrderBuyDelegate>(target);
+        }
+        cellInputMoney->setIndexPath(path);
+        cellInputMoney->setIsDivider(true);
+        cellInputMoney->setTextfPlaceholder(gsFormat("%@起,单笔限额%@",
+            { text(&TLMGSFillOrderModel::purchaseAmount), text(&TLMGSFillOrderModel::limitPerTxn) }));
+        return cellInputMoney;
+    }
+    auto cell = std::dynamic_pointer_cast<TLCFXComCell>(dequeue("TLCFXComCell"));
+    if (!cell) {
+        cell = std::make_shared<TLCFXComCell>();
+        cell->initWithStyle(UITableViewCellStyle::Default, "TLCFXComCell");
+    }
+    cell->setStrTitle("理财券（" + strCouponCount + "理财券）");
+    cell->setStrDesc(modCouponSelected ? modCouponSelected->couponDesc : std::string());
+    cell->setStrContent(modCouponSelected ? modCouponSelected->profitDesc : std::string());
+    return cell;
+}
+
+std::optional<CGFloat> TLFGSFillOrderVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& path)
+{
+    if (path.section() == 0)
+        return path.row() == 1 ? 78 : 44;
+    if (path.section() == 1)
+        return path.row() == 1 ? 58 : 44;
+    return modCouponSelected ? TLCFXComCell::getCellHeightWithContent(modCouponSelected->maxValue) : 45;
+}
+
+void TLFGSFillOrderVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& path)
+{
+    tableView.deselectRowAtIndexPath(path, true);
+    if (path.section() != 2)
+        return;
+    auto amount = amountText();
+    if (amount.empty()) {
+        TLBUITools::showToastWithView(view()->window(), std::string("请输入购买金额"), gsToastSeconds);
+        return;
+    }
+    auto picker = std::make_shared<TLFFXUseCouponVC>();
+    picker->prop27 = orderPageName();
+    picker->strPackageType = packageType();
+    picker->strPackageNo = strPackageNo;
+    picker->strBuyAmount = amount;
+    picker->modSelectedYHQ = modCouponSelected;
+    WeakRef<TLFGSFillOrderVC> weakScreen = self<TLFGSFillOrderVC>();
+    picker->blockSelected = [weakScreen](const Ref<TLMFXCouponInf>& coupon) {
+        if (auto screen = weakScreen.lock())
+            screen->req_checkCouponWithCoupon(coupon);
+    };
+    if (auto nav = navigationController())
+        nav->pushViewController(picker, true);
+}

@@ -1,0 +1,48 @@
+#include "src/finance/fixedincome/TLRGSFillOrderSubmitRequest.h"
+
+#include "platform/core/Registration.h"
+
+#include <nlohmann/json.hpp>
+
+TULO_REGISTER_CLASS(TLMGSFillOrderSubmitModel, TULO_PROPERTY(orderNo), TULO_PROPERTY(packageNo),
+    TULO_PROPERTY(orderAmount), TULO_PROPERTY(orderAmountUnit), TULO_PROPERTY(packageLeftAmount),
+    TULO_PROPERTY(packageLeftAmountUnit), TULO_PROPERTY(leftTime))
+TULO_REGISTER_CLASS(TLRGSFillOrderSubmitRequest)
+
+std::string TLRGSFillOrderSubmitRequest::clientIp(const std::string& appAddress, const std::string& interfaceAddress)
+{
+    if (!appAddress.empty())
+        return appAddress;
+    return interfaceAddress.empty() ? std::string("192.168.1.1") : interfaceAddress;
+}
+
+Json TLRGSFillOrderSubmitRequest::serviceParams() const
+{
+    Json params { { "reqType", "P300000007" }, { "packageNo", strPackageNo }, { "userNo", strUserNo },
+        { "orderAmount", strOrderAmount }, { "loginId", strLoginId }, { "clientIp", strClientIp } };
+    if (strCouponId)
+        params["couponArray"] = Json::array({ *strCouponId });
+    return params;
+}
+
+void TLRGSFillOrderSubmitRequest::mapReply()
+{
+    auto opened = openedReply();
+    if (!opened.is_object())
+        return;
+    auto model = std::make_shared<TLMGSFillOrderSubmitModel>();
+    model->toSelf(opened);
+    modSubmit = model;
+}
+
+void TLRGSFillOrderSubmitRequest::handleReqSuccResult()
+{
+    TLGSBaseRequest::handleReqSuccResult();
+    mapReply();
+}
+
+void TLRGSFillOrderSubmitRequest::handleReqFailResult()
+{
+    TLGSBaseRequest::handleReqFailResult();
+    mapReply();
+}
