@@ -99,10 +99,8 @@ DEMO_FINANCE_REQUEST(P300000005)
 }
 
 // The fill-order data of a fixed-income product.
-DEMO_FINANCE_REQUEST(P500000002)
+DEMO_FINANCE_FAMILY_REQUEST(P500000002, 040)
 {
-    if (DemoJson::text(params, "packageType") != "040")
-        return { .resDesc = "暂不支持该业务" };
     auto product = fixedIncomeProduct(params, state);
     if (product.is_null())
         return { .resDesc = "产品不存在" };

@@ -154,7 +154,7 @@ DEMO_FINANCE_REQUEST(P200000005)
     return { .data = figures, .resDesc = stat == "04" ? "该产品尚未开始销售" : "该产品当前不可购买" };
 }
 
-DEMO_FINANCE_REQUEST(P500000002)
+DEMO_FINANCE_FAMILY_REQUEST(P500000002, 020)
 {
     auto packageNo = DemoJson::text(params, "packageNo");
     auto overview = p2pOverview(packageNo, state);

@@ -137,6 +137,22 @@ bool registerRequest(const std::string& reqType, Handler handler)
     return true;
 }
 
+bool registerFamilyRequest(const std::string& reqType, const std::string& packageType, Handler handler)
+{
+    static std::map<std::string, std::map<std::string, Handler>> families;
+    auto& byFamily = families[reqType];
+    if (byFamily.empty()) {
+        registerRequest(reqType, [&byFamily](const Json& params, DemoState& state) {
+            auto found = byFamily.find(DemoJson::text(params, "packageType"));
+            if (found == byFamily.end())
+                return Answer { .resDesc = "暂不支持该业务" };
+            return found->second(params, state);
+        });
+    }
+    byFamily[packageType] = std::move(handler);
+    return true;
+}
+
 bool registerCrowdfundingRequest(const std::string& reqType, Handler handler)
 {
     crowdfundingHandlers()[reqType] = std::move(handler);

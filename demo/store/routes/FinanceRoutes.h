@@ -27,6 +27,9 @@ struct Answer {
 using Handler = std::function<Answer(const Json& params, DemoState& state)>;
 
 bool registerRequest(const std::string& reqType, Handler handler);
+// A request type that every product family answers for itself, told apart by the "packageType" it sends ("020"
+// P2P, "040" fixed income): the store hands it to that family's handler and refuses a family without one.
+bool registerFamilyRequest(const std::string& reqType, const std::string& packageType, Handler handler);
 // The crowdfunding service's request types ("/gfsz/services.json", its own keys).
 bool registerCrowdfundingRequest(const std::string& reqType, Handler handler);
 // The login name of the member whose session the call being answered carries; "" without one.
@@ -61,6 +64,12 @@ std::optional<Json> contentPage(const std::string& keyProms);
     [[maybe_unused]] static const bool demoFinanceRequestRegistered_##reqType                                          \
         = DemoFinance::registerRequest(#reqType, &demoFinanceRequest_##reqType);                                       \
     static DemoFinance::Answer demoFinanceRequest_##reqType(                                                           \
+        [[maybe_unused]] const Json& params, [[maybe_unused]] DemoState& state)
+#define DEMO_FINANCE_FAMILY_REQUEST(reqType, family)                                                                   \
+    static DemoFinance::Answer demoFinanceRequest_##reqType##_##family(const Json& params, DemoState& state);         \
+    [[maybe_unused]] static const bool demoFinanceRequestRegistered_##reqType##_##family                              \
+        = DemoFinance::registerFamilyRequest(#reqType, #family, &demoFinanceRequest_##reqType##_##family);           \
+    static DemoFinance::Answer demoFinanceRequest_##reqType##_##family(                                               \
         [[maybe_unused]] const Json& params, [[maybe_unused]] DemoState& state)
 #define DEMO_CROWDFUNDING_REQUEST(reqType)                                                                             \
     static DemoFinance::Answer demoCrowdfundingRequest_##reqType(const Json& params, DemoState& state);                \
