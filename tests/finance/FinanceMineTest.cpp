@@ -238,7 +238,7 @@ TEST_F(FinanceMineTest, TheTradeListsFilterTheFamilyOnShowAndBackStopsEveryCount
         { "TLFGuShouJiaoYiDanVC", "reqGuShouJiaoYiDan:", "closeGuShouTimer" },
         { "TLFQHJiaoYiDanListVC", "reqQianHeJiaoYiDan:", "closeQianHeTimer" } };
     for (auto& family : families)
-        ScreenStandIns::registerScreen(family.screen, { "maryOrderState" },
+        ScreenStandIns::replaceScreen(family.screen, { "maryOrderState" },
             { "setDelegate:", "setDelegete:", "setFltControllerH:", family.reload, family.timer });
     ScreenStandIns::reset();
     auto trades = std::make_shared<TLFJRMineJiaoYiDanVC>();
@@ -287,7 +287,7 @@ TEST_F(FinanceMineTest, TheHoldingsHandTheFilterRefreshAndScrollingToTheFamilyOn
 {
     for (auto [name, family] : std::vector<std::pair<const char*, const char*>> {
              { "TLFPJMineVC", "bill" }, { "TLFP2PMineVC", "p2p" }, { "TLFGuShouMineVC", "fixed" } })
-        ScreenStandIns::registerScreen(name, {}, { "showActionSheet", "pullDownRefreshRequest" });
+        ScreenStandIns::replaceScreen(name, {}, { "showActionSheet", "pullDownRefreshRequest" });
     auto holdings = std::make_shared<TLFJRMineLiCaiVC>();
     nav->pushViewController(holdings, false);
     Clock::advance(0.5);

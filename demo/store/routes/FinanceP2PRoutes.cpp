@@ -4,7 +4,9 @@
 // with a last chance that is full by the time it is checked, one full, one repaying and one that starts selling 125
 // seconds after its overview is first asked for. An order needs 100 to 50,000 within the amount still open, which
 // falls with each order of the run; it may use one of the member's coupons and is to be paid within 30 minutes on
-// the run's clock (state "financeP2P").
+// the run's clock (state "financeP2P"). The member's trades ("P200000010", with a trade's detail "P200000011" and
+// pay figures "P200000012") are the run's orders before twelve seeds; the holdings ("P200000009") are three seeds
+// with the totals, one with a contract page on this host.
 
 #include "demo/store/routes/FinanceRoutes.h"
 
@@ -218,4 +220,141 @@ DEMO_FINANCE_REQUEST(P200000007)
     return { .data = { { "orderNo", orderNo }, { "packageNo", packageNo }, { "orderAmount", pay },
                  { "orderAmountUnit", "元" }, { "packageLeftAmount", p2pMoney(open.subtract(amount)) },
                  { "packageLeftAmountUnit", "元" }, { "leftTime", std::to_string(payMinutes * 60) } } };
+}
+
+namespace {
+
+// The member's trades, newest first: the orders placed in the run, then the seeds. An unpaid seed has its seconds
+// left counted from the first time the list was asked for; a run's order is paid once the run marks it so.
+Json p2pTrades(DemoState& state)
+{
+    auto& run = state.section("financeP2P");
+    if (!run.contains("tradesAsked"))
+        run["tradesAsked"] = p2pNow();
+    auto asked = run["tradesAsked"].get<double>();
+    Json trades = Json::array();
+    auto orders = run.value("orders", Json::object());
+    for (auto& [orderNo, order] : orders.items()) {
+        auto placed = DemoFinance::runOrder(state, orderNo).value_or(order);
+        auto paid = order.value("paid", false);
+        auto stat = paid ? std::string("B002") : DemoJson::string(placed, "oderStat");
+        trades.insert(trades.begin(),
+            Json { { "orderNo", orderNo }, { "orderStat", stat },
+                { "orderStatNm", stat == "B001" ? "待支付" : stat == "B002" ? "还款中" : "已取消" },
+                { "packageNm", DemoJson::string(order, "packageNm") },
+                { "packageNo", DemoJson::string(order, "packageNo") },
+                { "orderAmount", DemoJson::string(order, "payMoney") }, { "orderAmountUnit", "元" },
+                { "buyTime", "" }, { "leftTime", paid ? "0" : DemoJson::string(placed, "leftTime") },
+                { "isYuyueOrder", "010" } });
+    }
+    for (auto trade : p2pData().value("trades", Json::array())) {
+        if (trade.contains("leftSeconds")) {
+            auto left = std::max(0.0, trade["leftSeconds"].get<double>() - (p2pNow() - asked));
+            trade["leftTime"] = std::to_string(static_cast<long long>(left));
+            if (left <= 0) {
+                trade["orderStat"] = "B004";
+                trade["orderStatNm"] = "已取消";
+            }
+            trade.erase("leftSeconds");
+        }
+        trades.push_back(trade);
+    }
+    return trades;
+}
+
+// One page of a list ("startIndex" from 1, "pageSize" rows) with its counts.
+Json p2pPage(const Json& rows, const Json& params)
+{
+    auto page = std::max(1L, std::atol(DemoJson::text(params, "startIndex").c_str()));
+    auto size = std::max(1L, std::atol(DemoJson::text(params, "pageSize").c_str()));
+    auto count = static_cast<long>(rows.size());
+    Json list = Json::array();
+    for (long index = (page - 1) * size; index < std::min(count, page * size); ++index)
+        list.push_back(rows[static_cast<size_t>(index)]);
+    return { { "orderList", list }, { "startIndex", std::to_string(page) },
+        { "totalPage", std::to_string(std::max(1L, (count + size - 1) / size)) },
+        { "totalCount", std::to_string(count) } };
+}
+
+Json p2pFiltered(const Json& rows, const char* key, const std::string& stat)
+{
+    if (stat.empty())
+        return rows;
+    Json kept = Json::array();
+    for (auto& row : rows)
+        if (DemoJson::string(row, key) == stat)
+            kept.push_back(row);
+    return kept;
+}
+
+std::optional<Json> p2pTrade(DemoState& state, const std::string& orderNo)
+{
+    for (auto& trade : p2pTrades(state))
+        if (DemoJson::string(trade, "orderNo") == orderNo)
+            return trade;
+    return std::nullopt;
+}
+
+}
+
+// The member's holdings with the totals, ten a page.
+DEMO_FINANCE_REQUEST(P200000009)
+{
+    auto data = p2pData();
+    auto holdings = p2pFiltered(data.value("holdings", Json::array()), "packageStat",
+        DemoJson::text(params, "orderStat"));
+    auto page = p2pMerged(p2pPage(holdings, params), data.value("holdingTotals", Json::object()));
+    page["statList"] = data.value("holdingStates", Json::array());
+    (void)state;
+    return { .data = page };
+}
+
+// The member's trades, ten a page.
+DEMO_FINANCE_REQUEST(P200000010)
+{
+    auto trades = p2pFiltered(p2pTrades(state), "orderStat", DemoJson::text(params, "orderStat"));
+    auto page = p2pPage(trades, params);
+    page["orderStatList"] = p2pData().value("tradeStates", Json::array());
+    return { .data = page };
+}
+
+// One trade's detail: the trade, the common terms and the trade's own repayments and coupons.
+DEMO_FINANCE_REQUEST(P200000011)
+{
+    auto orderNo = DemoJson::text(params, "orderNo");
+    auto trade = p2pTrade(state, orderNo);
+    if (!trade)
+        return { .resDesc = "订单不存在" };
+    auto data = p2pData();
+    auto detail = p2pMerged(data.value("tradeDetail", Json::object()), *trade);
+    detail = p2pMerged(detail, p2pSection(data, "tradeDetailsOf").value(orderNo, Json::object()));
+    if (!detail.contains("totalAmount")) {
+        detail["totalAmount"] = DemoJson::string(*trade, "orderAmount");
+        detail["totalAmountUnit"] = "元";
+    }
+    detail.erase("buyTime");
+    return { .data = detail };
+}
+
+// What is left to pay of a trade.
+DEMO_FINANCE_REQUEST(P200000012)
+{
+    auto trade = p2pTrade(state, DemoJson::text(params, "orderNo"));
+    if (!trade)
+        return { .resDesc = "订单不存在" };
+    Json pay = Json::object();
+    for (auto key : { "orderNo", "packageNo", "orderAmount", "orderAmountUnit", "leftTime", "orderStat", "orderStatNm" })
+        pay[key] = trade->value(key, Json(""));
+    pay["note"] = "请在30分钟内完成支付";
+    return { .data = pay };
+}
+
+// The contract page of a holding.
+DEMO_STORE_ROUTES(financeP2PContract)
+{
+    store.route("GET", "/p2p/contract.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+        return DemoReply { .contentType = "text/html; charset=utf-8",
+            .body = "<html><head><meta charset=\"utf-8\"><title>借款合同</title></head><body>"
+                    "<h1>借款合同</h1><p>出借人通过途洛金融聚金盒出借资金，到期还本付息。</p></body></html>" };
+    });
 }

@@ -27,7 +27,7 @@
 
 // The P2P screens against the demo store's finance service, in a window with a navigation stack, or against a
 // loopback finance service that answers each request type as the test says (`answer`), for replies the demo never
-// gives. The cashier and the order detail are recording stand-ins.
+// gives. The cashier is a recording stand-in.
 class P2PTest : public DemoStoreRunTest {
 protected:
     void SetUp() override
@@ -35,7 +35,6 @@ protected:
         DemoStoreRunTest::SetUp();
         ScreenStandIns::registerScreen(
             "TLFYBPOrderMainVC", { "strOrderNo", "strOrderAmount", "strOrderType", "strPackageID", "prop27" });
-        ScreenStandIns::registerScreen("TLFP2POrderDetailVC", { "strOrderNo", "strPackageNo", "prop27" });
         ScreenStandIns::reset();
         TLFBaseUserInfo::shared()->isLogined = false;
         window->initWithFrame(UIScreen::mainScreen()->bounds());

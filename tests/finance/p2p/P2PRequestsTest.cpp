@@ -3,6 +3,8 @@
 
 #include "tests/finance/p2p/P2PFixture.h"
 
+#include "src/finance/p2p/TLFP2POrderDetailVC.h"
+
 #include "src/finance/centre/TLFJRPaySuccessVC.h"
 #include "src/finance/centre/TLMJRADImgMod.h"
 #include "src/finance/p2p/TLFP2PAdReq.h"
@@ -72,9 +74,9 @@ TEST_F(P2PTest, TheHubPushesTheHomeListTheOrderDetailAndThePaySuccess)
     ASSERT_EQ(screens.size(), 5u);
     EXPECT_STREQ(screens[1]->className(), "TLFJRVipListVC");
     EXPECT_STREQ(screens[2]->className(), "TLFJRVipListVC") << "a second open pushes a second list";
-    EXPECT_EQ(ScreenStandIns::log(),
-        (std::vector<std::string> { "TLFP2POrderDetailVC init", "TLFP2POrderDetailVC.strOrderNo=JR201612180001",
-            "TLFP2POrderDetailVC.strPackageNo=P2P20260002", "TLFP2POrderDetailVC.prop27=交易单" }));
+    auto detail = std::dynamic_pointer_cast<TLFP2POrderDetailVC>(screens[3]);
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->strOrderNo + " " + detail->strPackageNo + " " + detail->prop27, "JR201612180001 P2P20260002 交易单");
     auto success = std::dynamic_pointer_cast<TLFJRPaySuccessVC>(screens[4]);
     ASSERT_TRUE(success);
     EXPECT_EQ(success->enumVCType, 1);
