@@ -3,6 +3,7 @@
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
+#include "src/finance/cashier/TLFYBPAddBankCardVC.h"
 #include "src/finance/cashier/TLFYBPOrderMainVC.h"
 #include "src/finance/cashier/TLFYBPOrderRequest.h"
 #include "src/finance/cashier/TLFYBPQuickPayVC.h"
@@ -20,6 +21,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/NSBundle.h"
+#include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
@@ -213,4 +215,58 @@ TEST_F(CashierTest, QuickPayNeedsTheCodeOfTheChosenCardAndSendsItWithoutSpaces)
     EXPECT_EQ(quick->reqPay->strValidateCode, payCode);
     EXPECT_EQ(quick->reqPay->strUserNo, "D100000001");
     EXPECT_NE(nav->topViewController(), quick) << "the pay-success screen";
+}
+
+TEST(FinanceAddCard, TheNumberRegroupsInBlocksOfFourDigitsOnly)
+{
+    const struct {
+        const char* before;
+        NSRange range;
+        const char* typed;
+        std::optional<std::string> after;
+    } cases[] {
+        { "6222 0000 1111", { 14, 0 }, "2", "6222 0000 1111 2" }, // 13 digits, 16 characters
+        { "6222 0000 1111 2", { 16, 0 }, "3", "6222 0000 1111 23" }, // 14 digits: long enough
+        { "6222 0000 1111 222", { 18, 0 }, "2", "6222 0000 1111 2222" }, // 16: no space at the end
+        { "6222 0000 1111 2222", { 19, 0 }, "3", "6222 0000 1111 2222 3" },
+        { "6222 0000 1111 2222 33", { 22, 0 }, "3", "6222 0000 1111 2222 333" }, // 19 digits, 23 characters
+        { "6222 0000 1111 2222 333", { 23, 0 }, "4", std::nullopt }, // a twentieth digit
+        { "", { 0, 0 }, "6222 0000", "6222 0000" }, // pasted blocks
+        { "6222", { 4, 0 }, "00a1", std::nullopt }, // a pasted letter
+        { "6222 0000", { 4, 1 }, "", "6222 0000" }, // the space deleted
+        { "6222 0", { 5, 1 }, "", "6222" },
+    };
+    for (const auto& c : cases) {
+        auto after = TLFYBPAddBankCardCell::regroupedText(c.before, c.range, c.typed);
+        EXPECT_EQ(after, c.after) << c.before << " + " << c.typed;
+    }
+}
+
+TEST_F(CashierTest, TheCheckedCardGoesToTheHolderScreenAsDigits)
+{
+    ScreenStandIns::registerScreen("TLFYBPCHolderInfoVC",
+        { "modelCheckCard", "strCardNo", "strCashierNo", "strOrderType", "strOrderNo", "strCardPayModel", "prop27",
+            "strSiteAccount", "strMoney" });
+    ScreenStandIns::reset();
+    auto add = std::make_shared<TLFYBPAddBankCardVC>();
+    add->strCashierNo = "JR201612180001";
+    add->strOrderNo = "JR201612180001";
+    add->strOrderType = "31";
+    add->strSiteAccount = "TULOJR0001";
+    nav->pushViewController(add, false);
+    settle();
+    EXPECT_FALSE(add->viewABCardFooter->btnNextStep->isEnabled());
+    auto& field = *add->cellCardNo->textfBankCardNm;
+    UIControl sender;
+    for (const auto& [number, toast] : std::vector<std::pair<std::string, std::string>> {
+             { "6011000011112222", "暂不支持该银行卡" }, { "6222000011112222333", "" } }) {
+        field.setText("");
+        add->cellCardNo->textField(field, NSRange { 0, 0 }, number);
+        EXPECT_TRUE(add->viewABCardFooter->btnNextStep->isEnabled());
+        add->tldReAddBankCardNextDelegate(sender);
+        settle();
+    }
+    auto log = ScreenStandIns::log();
+    EXPECT_NE(std::find(log.begin(), log.end(), "TLFYBPCHolderInfoVC.strCardNo=6222000011112222333"), log.end());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "TLFYBPCHolderInfoVC init"), 1);
 }

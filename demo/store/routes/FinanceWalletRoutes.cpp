@@ -504,6 +504,28 @@ DemoReply secondPay(
     return cashierAnswer(true, "", { { "rtnTime", serverTime() } }, keys);
 }
 
+// The cashier's look-up of a new card number: "6222…" a debit card of 途洛银行 (whose holder the cashier knows for
+// one number), "6258…" a credit card of 江南银行, any other not supported.
+DemoReply bankMap(const DemoCall&, DemoState&, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
+{
+    auto cardNo = pairs["cardNo"];
+    auto tail = cardNo.size() >= 4 ? cardNo.substr(cardNo.size() - 4) : cardNo;
+    if (cardNo.rfind("6222", 0) == 0) {
+        bool known = cardNo == "6222000011112222333";
+        return cashierAnswer(true, "",
+            { { "owner", known ? "途*" : "" }, { "idCard", known ? "3201**********1234" : "" }, { "bankCode", "TLB" },
+                { "bankName", "途洛银行" }, { "cardNoShort", tail }, { "cardType", "010" }, { "supplierNo", "S01" },
+                { "rtnTime", serverTime() } },
+            keys);
+    }
+    if (cardNo.rfind("6258", 0) == 0)
+        return cashierAnswer(true, "",
+            { { "owner", "" }, { "idCard", "" }, { "bankCode", "JNB" }, { "bankName", "江南银行" },
+                { "cardNoShort", tail }, { "cardType", "020" }, { "supplierNo", "S02" }, { "rtnTime", serverTime() } },
+            keys);
+    return cashierAnswer(false, "暂不支持该银行卡", {}, keys);
+}
+
 }
 
 DEMO_STORE_ROUTES(financeWallet)
@@ -528,6 +550,7 @@ DEMO_STORE_ROUTES(financeWallet)
     store.route("GET", "/requestapi/payrequest.dhtml", DemoStore::Access::Anyone, cashierCall(payRequest));
     store.route("GET", "/sendvalidatecode/secondsend.dhtml", DemoStore::Access::Anyone, cashierCall(secondSend));
     store.route("GET", "/secondpayapi/secondpay.dhtml", DemoStore::Access::Anyone, cashierCall(secondPay));
+    store.route("GET", "/bankmapapi/bankmap.dhtml", DemoStore::Access::Anyone, cashierCall(bankMap));
     store.route("GET", "/wqdsendvalidatecode/sendCode.dhtml", DemoStore::Access::Anyone, cashierCall(sendCode));
     store.route("GET", "/wqdConfirmPay/confirmPay.dhtml", DemoStore::Access::Anyone, cashierCall(confirmPay));
 }
