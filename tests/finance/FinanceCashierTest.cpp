@@ -4,6 +4,7 @@
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/cashier/TLFYBPAddBankCardVC.h"
+#include "src/finance/cashier/TLFYBPBankCardTypeVC.h"
 #include "src/finance/cashier/TLFYBPOrderMainVC.h"
 #include "src/finance/cashier/TLFYBPOrderRequest.h"
 #include "src/finance/cashier/TLFYBPQuickPayVC.h"
@@ -14,6 +15,8 @@
 #include "src/finance/wallet/TLMWQDTiXianInfoModel.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBImageView.h"
+#include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextField.h"
 #include "tests/demo/DemoStoreRun.h"
@@ -23,6 +26,7 @@
 #include "platform/core/NSBundle.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
 
@@ -269,4 +273,26 @@ TEST_F(CashierTest, TheCheckedCardGoesToTheHolderScreenAsDigits)
     auto log = ScreenStandIns::log();
     EXPECT_NE(std::find(log.begin(), log.end(), "TLFYBPCHolderInfoVC.strCardNo=6222000011112222333"), log.end());
     EXPECT_EQ(std::count(log.begin(), log.end(), "TLFYBPCHolderInfoVC init"), 1);
+}
+
+TEST_F(CashierTest, TheSupportedBanksKeepTheirOrderAndAFailureOffersAReload)
+{
+    auto list = std::make_shared<TLFYBPBankCardTypeVC>();
+    list->strSiteAccount = "TULOJR0001";
+    nav->pushViewController(list, false);
+    settle();
+    auto& table = *list->sbTableView;
+    ASSERT_EQ(list->tableViewNumberOfRowsInSection(table, 0), 5);
+    auto row = [&](long index) {
+        return std::dynamic_pointer_cast<TLFYBPBankCardTypeCell>(
+            list->tableViewCellForRowAtIndexPath(table, NSIndexPath::indexPathForRow(index, 0)));
+    };
+    EXPECT_EQ(row(0)->labBankName->text(), "途洛银行");
+    EXPECT_EQ(row(3)->labBankName->text(), "山城银行");
+    EXPECT_EQ(row(3)->imgvBankIcon->imgPlaceholder, UIImage::imageNamed("YB_Pay_Icon"));
+
+    store.reset();
+    list->req_URL_SupportBanks();
+    settle();
+    EXPECT_FALSE(UIDriver::findAllByImageName(list->view(), "icon_wuwangluo").empty()) << "the no-network view";
 }

@@ -526,6 +526,18 @@ DemoReply bankMap(const DemoCall&, DemoState&, std::map<std::string, std::string
     return cashierAnswer(false, "暂不支持该银行卡", {}, keys);
 }
 
+// The banks whose debit cards the cashier takes, in display order; one has no logo.
+DemoReply quickBanks(const DemoCall&, DemoState&, std::map<std::string, std::string>&, const CashierKeys& keys)
+{
+    const std::string logo = "https://mobile.tulo.example/home/pictures/small.png";
+    Json banks = Json::array();
+    for (const auto& [code, name] : std::vector<std::pair<std::string, std::string>> { { "TLB", "途洛银行" },
+             { "JNB", "江南银行" }, { "HBB", "海滨银行" }, { "SCB", "山城银行" }, { "PYB", "平原银行" } })
+        banks.push_back({ { "bankCode", code }, { "bankName", name }, { "logoBigUrl", code == "SCB" ? "" : logo },
+            { "logoSmallUrl", code == "SCB" ? "" : logo } });
+    return cashierAnswer(true, "", { { "bankList", banks.dump() }, { "rtnTime", serverTime() } }, keys);
+}
+
 }
 
 DEMO_STORE_ROUTES(financeWallet)
@@ -551,6 +563,7 @@ DEMO_STORE_ROUTES(financeWallet)
     store.route("GET", "/sendvalidatecode/secondsend.dhtml", DemoStore::Access::Anyone, cashierCall(secondSend));
     store.route("GET", "/secondpayapi/secondpay.dhtml", DemoStore::Access::Anyone, cashierCall(secondPay));
     store.route("GET", "/bankmapapi/bankmap.dhtml", DemoStore::Access::Anyone, cashierCall(bankMap));
+    store.route("GET", "/quickbankqueryapi/queryquickbank.dhtml", DemoStore::Access::Anyone, cashierCall(quickBanks));
     store.route("GET", "/wqdsendvalidatecode/sendCode.dhtml", DemoStore::Access::Anyone, cashierCall(sendCode));
     store.route("GET", "/wqdConfirmPay/confirmPay.dhtml", DemoStore::Access::Anyone, cashierCall(confirmPay));
 }
