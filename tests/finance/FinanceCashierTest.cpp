@@ -11,6 +11,10 @@
 #include "src/finance/cashier/TLRYBPPayRequest.h"
 #include "src/finance/cashier/TLMYBPOrderModel.h"
 #include "src/finance/wallet/TLCWQDPassWordView.h"
+#include "src/finance/wallet/TLWQDGesturePasswordController.h"
+#include "src/finance/wallet/TLWQDSheZhiShouShiMiMaVC.h"
+#include "src/finance/wallet/TLWenQianDaiSecret.h"
+#include "src/ui/controls/TLCSwitch.h"
 #include "src/finance/wallet/TLFWQDPayReq.h"
 #include "src/finance/wallet/TLMWQDTiXianInfoModel.h"
 #include "src/ui/base/SBNavigationController.h"
@@ -295,4 +299,56 @@ TEST_F(CashierTest, TheSupportedBanksKeepTheirOrderAndAFailureOffersAReload)
     list->req_URL_SupportBanks();
     settle();
     EXPECT_FALSE(UIDriver::findAllByImageName(list->view(), "icon_wuwangluo").empty()) << "the no-network view";
+}
+
+TEST_F(CashierTest, TheLockSettingsFollowTheSwitchAndTurnOffOnlyWithThePayPassword)
+{
+    TLFUserInfo::shared()->virtualAccountStatus = "1";
+    TLWenQianDaiSecret::clear();
+    TLWenQianDaiSecret::setShouShiSwitch(false);
+    auto settings = std::make_shared<TLWQDSheZhiShouShiMiMaVC>();
+    nav->pushViewController(settings, false);
+    settle();
+    auto& table = *settings->tabSheZhi;
+    EXPECT_EQ(settings->tableViewNumberOfRowsInSection(table, 0), 1);
+
+    // On: the lock opens and the switch stays off until a gesture is saved.
+    settings->swit->setIsOn(true);
+    settings->switchValueChanged(*settings->swit);
+    EXPECT_FALSE(settings->swit->isOn());
+    auto lock = std::dynamic_pointer_cast<TLWQDGesturePasswordController>(settings->presentedViewController());
+    ASSERT_TRUE(lock);
+    EXPECT_FALSE(lock->isResetSecret);
+    settings->dismissViewControllerAnimated(false, nullptr);
+    TLWenQianDaiSecret::changePassword(std::string("0124"));
+    settings->succeedSetSecret();
+    EXPECT_TRUE(TLWenQianDaiSecret::getShouShiSwitch());
+    EXPECT_EQ(settings->tableViewNumberOfRowsInSection(table, 0), 2);
+
+    // Off: cancelled, wrong, then right.
+    settings->swit->setIsOn(false);
+    settings->switchValueChanged(*settings->swit);
+    ASSERT_TRUE(settings->alertSwitch);
+    settings->customAlertViewClickedButtonAtIndex(*settings->alertSwitch, 0);
+    EXPECT_TRUE(settings->swit->isOn()) << "cancelled";
+    settings->swit->setIsOn(false);
+    settings->switchValueChanged(*settings->swit);
+    settings->alertSwitch->textField->setText("000000");
+    settings->customAlertViewClickedButtonAtIndex(*settings->alertSwitch, 1);
+    settle();
+    EXPECT_TRUE(settings->swit->isOn()) << "a wrong password";
+    EXPECT_TRUE(TLWenQianDaiSecret::getShouShiSwitch());
+    settings->alertSwitch->textField->setText("135790");
+    settings->customAlertViewClickedButtonAtIndex(*settings->alertSwitch, 1);
+    settle();
+    EXPECT_FALSE(TLWenQianDaiSecret::getShouShiSwitch());
+    EXPECT_FALSE(TLWenQianDaiSecret::exist());
+    EXPECT_EQ(settings->tableViewNumberOfRowsInSection(table, 0), 1);
+
+    // Without a wallet, no alert.
+    TLFUserInfo::shared()->virtualAccountStatus = "0";
+    settings->alertSwitch = nullptr;
+    settings->tiShiShuRuZhiFuMiMa(TLWQDSheZhiShouShiMiMaVC::tagChange);
+    EXPECT_FALSE(settings->alertSwitch);
+    TLFUserInfo::shared()->virtualAccountStatus.clear();
 }
