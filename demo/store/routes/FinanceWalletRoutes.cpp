@@ -141,6 +141,24 @@ DemoReply cashierAnswer(bool success, const std::string& resDesc,
         { "rspInfo", rspInfo.value_or("") }, { "securitySign", sign(signedText, keys) } });
 }
 
+using CashierHandler = std::function<DemoReply(
+    const DemoCall&, DemoState&, std::map<std::string, std::string>& pairs, const CashierKeys& keys)>;
+
+// The route's handler behind the caller's session keys and the request's opened, signed pairs.
+DemoStore::Handler cashierCall(CashierHandler handler)
+{
+    return [handler](const DemoCall& call, DemoState& state) {
+        auto keys = callerKeys(call);
+        if (!keys)
+            return DemoReply::json(
+                { { "isSuccess", "N" }, { "version", "0.1" }, { "resDesc", "登录已失效，请重新登录" } });
+        auto pairs = openedRequest(call, *keys);
+        if (!pairs)
+            return cashierAnswer(false, "请求验签失败", {}, *keys);
+        return handler(call, state, *pairs, *keys);
+    };
+}
+
 std::string serverTime()
 {
     auto seconds = static_cast<long long>(Clock::now());
@@ -152,51 +170,47 @@ std::string serverTime()
     return text;
 }
 
-DemoReply sendCode(const DemoCall& call, DemoState& state)
+// A seeded order of the finance data, or one placed in this run.
+Json cashierOrder(DemoState& state, const std::string& orderNo)
 {
-    auto keys = callerKeys(call);
-    if (!keys)
-        return DemoReply::json({ { "isSuccess", "N" }, { "version", "0.1" }, { "resDesc", "登录已失效，请重新登录" } });
-    auto pairs = openedRequest(call, *keys);
-    if (!pairs)
-        return cashierAnswer(false, "请求验签失败", {}, *keys);
+    if (auto placed = DemoFinance::runOrder(state, orderNo))
+        return *placed;
+    return demoDataFile("/finance/centre.json").value("orders", Json::object()).value(orderNo, Json());
+}
+
+DemoReply sendCode(const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
+{
     auto& record = walletRecord(state);
     auto wallet = record["wallets"].value(call.user, Json());
     if (!wallet.is_object() || DemoJson::string(wallet, "isOpen") != "Y")
-        return cashierAnswer(false, "稳钱袋未开通", {}, *keys);
-    if ((*pairs)["bankCode"] != DemoJson::string(wallet, "bankCode"))
-        return cashierAnswer(false, "银行编码有误", {}, *keys);
+        return cashierAnswer(false, "稳钱袋未开通", {}, keys);
+    if (pairs["bankCode"] != DemoJson::string(wallet, "bankCode"))
+        return cashierAnswer(false, "银行编码有误", {}, keys);
     auto transNo = "WQD" + std::to_string(static_cast<long long>(Clock::now() * 1000));
     record["codes"][call.user]
-        = { { "transNo", transNo }, { "sentAt", Clock::now() }, { "cashierNo", (*pairs)["cashierNo"] } };
+        = { { "transNo", transNo }, { "sentAt", Clock::now() }, { "cashierNo", pairs["cashierNo"] } };
     return cashierAnswer(true, "",
         { { "transNo", transNo }, { "countDown", std::to_string(static_cast<int>(codeSeconds)) },
             { "rtnTime", serverTime() } },
-        *keys);
+        keys);
 }
 
-DemoReply confirmPay(const DemoCall& call, DemoState& state)
+DemoReply confirmPay(const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
 {
-    auto keys = callerKeys(call);
-    if (!keys)
-        return DemoReply::json({ { "isSuccess", "N" }, { "version", "0.1" }, { "resDesc", "登录已失效，请重新登录" } });
-    auto pairs = openedRequest(call, *keys);
-    if (!pairs)
-        return cashierAnswer(false, "请求验签失败", {}, *keys);
     auto refuse = [&](const std::string& reason) {
         return cashierAnswer(false, reason,
-            { { "isSuccess", "N" }, { "version", "0.1" }, { "resDesc", reason }, { "rtnTime", serverTime() } }, *keys);
+            { { "isSuccess", "N" }, { "version", "0.1" }, { "resDesc", reason }, { "rtnTime", serverTime() } }, keys);
     };
     auto& record = walletRecord(state);
     auto code = record["codes"].value(call.user, Json());
-    if (!code.is_object() || DemoJson::string(code, "transNo") != (*pairs)["transNo"]
+    if (!code.is_object() || DemoJson::string(code, "transNo") != pairs["transNo"]
         || Clock::now() - code.value("sentAt", 0.0) > codeSeconds
-        || (*pairs)["validateCode"] != walletSetting("DemoStore.walletPayCode"))
+        || pairs["validateCode"] != walletSetting("DemoStore.walletPayCode"))
         return refuse("验证码错误或已失效");
-    if ((*pairs)["payPassword"] != DemoJson::string(demoDataFile("/account/funds.json"), "payPassword"))
+    if (pairs["payPassword"] != DemoJson::string(demoDataFile("/account/funds.json"), "payPassword"))
         return refuse("支付密码错误");
-    auto orderNo = (*pairs)["cashierNo"];
-    auto order = demoDataFile("/finance/centre.json").value("orders", Json::object()).value(orderNo, Json());
+    auto orderNo = pairs["cashierNo"];
+    auto order = cashierOrder(state, orderNo);
     if (!order.is_object() || record["paidOrders"].contains(orderNo))
         return refuse("订单不存在或已支付");
     auto& wallet = record["wallets"][call.user];
@@ -208,7 +222,7 @@ DemoReply confirmPay(const DemoCall& call, DemoState& state)
     record["paidOrders"][orderNo] = true;
     record["codes"].erase(call.user);
     return cashierAnswer(true, "",
-        { { "isSuccess", "Y" }, { "version", "0.1" }, { "resDesc", "" }, { "rtnTime", serverTime() } }, *keys);
+        { { "isSuccess", "Y" }, { "version", "0.1" }, { "resDesc", "" }, { "rtnTime", serverTime() } }, keys);
 }
 
 // MARK: - The wallet service
@@ -638,6 +652,100 @@ DemoReply payPasswordCheck(const DemoCall& call, DemoState& state)
         { "information", "支付密码错误，还可输入" + std::to_string(5 - wrong) + "次" } });
 }
 
+// The cashier's pay order for a prepared request: the cashier number is the order's, the amount in decimal, the
+// demo member's two quick-pay cards, and the caller's wallet as the run has it (closed for a member without one).
+// An order seeded with "payMode" keeps it ("070": the wallet only).
+DemoReply payRequest(const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
+{
+    auto orderNo = pairs["orderNo"];
+    auto order = cashierOrder(state, orderNo);
+    if (!order.is_object())
+        return cashierAnswer(false, "订单不存在", {}, keys);
+    auto amount = Decimal::fromString(DemoJson::string(order, "payMoney"));
+    auto payMode = DemoJson::string(order, "payMode");
+    auto wallet = walletRecord(state)["wallets"].value(call.user, Json());
+    if (!wallet.is_object())
+        wallet = { { "isOpen", "N" } };
+    auto cards = walletData().value("quickPayCards", Json::object()).value(call.user, Json::array());
+    return cashierAnswer(true, "",
+        { { "orderNo", orderNo }, { "cashierNo", orderNo }, { "cashierCode", "YBP" + orderNo },
+            { "payMoney", amount.isNaN() ? "0.00" : money(amount) }, { "moneyUnit", "元" },
+            { "payMode", payMode.empty() ? "010" : payMode }, { "bindCard", cards.dump() }, { "stagingCard", "" },
+            { "wqdInfo", wallet.dump() }, { "rtnTime", serverTime() } },
+        keys);
+}
+
+// The SMS code for a bound quick-pay card of the caller (the same fixed code as the wallet's, 60 seconds).
+DemoReply secondSend(
+    const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
+{
+    auto cards = walletData().value("quickPayCards", Json::object()).value(call.user, Json::array());
+    auto known = std::any_of(cards.begin(), cards.end(),
+        [&](const Json& card) { return DemoJson::string(card, "cardSerial") == pairs["cardSerial"]; });
+    if (!known)
+        return cashierAnswer(false, "银行卡不存在", {}, keys);
+    auto transNo = "QP" + std::to_string(static_cast<long long>(Clock::now() * 1000));
+    walletRecord(state)["cardCodes"][call.user] = { { "transNo", transNo }, { "sentAt", Clock::now() },
+        { "cashierNo", pairs["cashierNo"] }, { "cardSerial", pairs["cardSerial"] } };
+    return cashierAnswer(true, "",
+        { { "transNo", transNo }, { "countDown", std::to_string(static_cast<int>(codeSeconds)) },
+            { "rtnTime", serverTime() } },
+        keys);
+}
+
+// The card payment with the code texted for that card and cashier number; the order is paid once.
+DemoReply secondPay(
+    const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
+{
+    auto& record = walletRecord(state);
+    auto code = record["cardCodes"].value(call.user, Json());
+    if (!code.is_object() || DemoJson::string(code, "transNo") != pairs["transNo"]
+        || DemoJson::string(code, "cardSerial") != pairs["cardSerial"]
+        || Clock::now() - code.value("sentAt", 0.0) > codeSeconds
+        || pairs["validateCode"] != walletSetting("DemoStore.walletPayCode"))
+        return cashierAnswer(false, "验证码错误", {}, keys);
+    auto orderNo = pairs["cashierNo"];
+    if (!cashierOrder(state, orderNo).is_object() || record["paidOrders"].contains(orderNo))
+        return cashierAnswer(false, "订单不存在或已支付", {}, keys);
+    record["paidOrders"][orderNo] = true;
+    record["cardCodes"].erase(call.user);
+    return cashierAnswer(true, "", { { "rtnTime", serverTime() } }, keys);
+}
+
+// The cashier's look-up of a new card number: "6222…" a debit card of 途洛银行 (whose holder the cashier knows for
+// one number), "6258…" a credit card of 江南银行, any other not supported.
+DemoReply bankMap(const DemoCall&, DemoState&, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
+{
+    auto cardNo = pairs["cardNo"];
+    auto tail = cardNo.size() >= 4 ? cardNo.substr(cardNo.size() - 4) : cardNo;
+    if (cardNo.rfind("6222", 0) == 0) {
+        bool known = cardNo == "6222000011112222333";
+        return cashierAnswer(true, "",
+            { { "owner", known ? "途*" : "" }, { "idCard", known ? "3201**********1234" : "" }, { "bankCode", "TLB" },
+                { "bankName", "途洛银行" }, { "cardNoShort", tail }, { "cardType", "010" }, { "supplierNo", "S01" },
+                { "rtnTime", serverTime() } },
+            keys);
+    }
+    if (cardNo.rfind("6258", 0) == 0)
+        return cashierAnswer(true, "",
+            { { "owner", "" }, { "idCard", "" }, { "bankCode", "JNB" }, { "bankName", "江南银行" },
+                { "cardNoShort", tail }, { "cardType", "020" }, { "supplierNo", "S02" }, { "rtnTime", serverTime() } },
+            keys);
+    return cashierAnswer(false, "暂不支持该银行卡", {}, keys);
+}
+
+// The banks whose debit cards the cashier takes, in display order; one has no logo.
+DemoReply quickBanks(const DemoCall&, DemoState&, std::map<std::string, std::string>&, const CashierKeys& keys)
+{
+    const std::string logo = "https://mobile.tulo.example/home/pictures/small.png";
+    Json banks = Json::array();
+    for (const auto& [code, name] : std::vector<std::pair<std::string, std::string>> { { "TLB", "途洛银行" },
+             { "JNB", "江南银行" }, { "HBB", "海滨银行" }, { "SCB", "山城银行" }, { "PYB", "平原银行" } })
+        banks.push_back({ { "bankCode", code }, { "bankName", name }, { "logoBigUrl", code == "SCB" ? "" : logo },
+            { "logoSmallUrl", code == "SCB" ? "" : logo } });
+    return cashierAnswer(true, "", { { "bankList", banks.dump() }, { "rtnTime", serverTime() } }, keys);
+}
+
 }
 
 DEMO_STORE_ROUTES(financeWallet)
@@ -670,6 +778,11 @@ DEMO_STORE_ROUTES(financeWallet)
                 .body = "<html><head><title>" + title + "</title></head><body><p>" + title + "</p></body></html>" };
         });
     }
-    store.route("GET", "/wqdsendvalidatecode/sendCode.dhtml", DemoStore::Access::Anyone, sendCode);
-    store.route("GET", "/wqdConfirmPay/confirmPay.dhtml", DemoStore::Access::Anyone, confirmPay);
+    store.route("GET", "/requestapi/payrequest.dhtml", DemoStore::Access::Anyone, cashierCall(payRequest));
+    store.route("GET", "/sendvalidatecode/secondsend.dhtml", DemoStore::Access::Anyone, cashierCall(secondSend));
+    store.route("GET", "/secondpayapi/secondpay.dhtml", DemoStore::Access::Anyone, cashierCall(secondPay));
+    store.route("GET", "/bankmapapi/bankmap.dhtml", DemoStore::Access::Anyone, cashierCall(bankMap));
+    store.route("GET", "/quickbankqueryapi/queryquickbank.dhtml", DemoStore::Access::Anyone, cashierCall(quickBanks));
+    store.route("GET", "/wqdsendvalidatecode/sendCode.dhtml", DemoStore::Access::Anyone, cashierCall(sendCode));
+    store.route("GET", "/wqdConfirmPay/confirmPay.dhtml", DemoStore::Access::Anyone, cashierCall(confirmPay));
 }

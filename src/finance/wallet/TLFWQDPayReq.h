@@ -22,7 +22,7 @@ public:
     // Nothing: "reqInfo" is in the URL.
     Json getDicParam() override;
     // The sealed pairs; nothing without the session's keys.
-    std::optional<std::string> reqInfo() const;
+    virtual std::optional<std::string> reqInfo() const;
     // reqSuccess, unless no envelope can be made: then strFailReason and the failure block, without a send.
     void send(RequestTagBlock success, RequestTagBlock failed, RequestBlock cancel);
 

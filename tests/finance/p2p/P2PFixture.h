@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         DemoStoreRunTest::SetUp();
-        ScreenStandIns::registerScreen(
+        ScreenStandIns::replaceScreen(
             "TLFYBPOrderMainVC", { "strOrderNo", "strOrderAmount", "strOrderType", "strPackageID", "prop27" });
         ScreenStandIns::reset();
         TLFBaseUserInfo::shared()->isLogined = false;
@@ -44,6 +44,7 @@ protected:
     }
     void TearDown() override
     {
+        ScreenStandIns::restoreReplaced();
         window->setHidden(true);
         TLFBaseUserInfo::shared()->isLogined = false;
         TLFUserInfo::shared()->profileID.clear();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "src/finance/wallet/TLFWQDPayReq.h"
+
+class TLMYBPSecondSendModel;
+
+// The code of the SMS the cashier sends for a bound card: its transaction number, the resend wait and the time.
+class TLMYBPSecondSendModel : public SBModel {
+    TULO_OBJECT(TLMYBPSecondSendModel, SBModel)
+public:
+    std::string transNo;
+    std::string countDown;
+    std::string rtnTime;
+};
+
+// Asks the cashier to text a code to the phone the bank holds for a bound card.
+class TLFSecondSendCodeRequest : public TLFWQDPayBaseReq {
+    TULO_OBJECT(TLFSecondSendCodeRequest, TLFWQDPayBaseReq)
+public:
+    void handleReqSuccResult() override;
+
+    std::string strCardSerial;
+    Ref<TLMYBPSecondSendModel> modelSecondSend;
+
+protected:
+    std::string path() const override;
+    std::vector<std::string> pairs() const override;
+};
+
+// Pays an order with a card and the code texted for it (a bound card, or the first payment of a new one). Success
+// is the pipeline's with a holding signature; a failure keeps the reply's words in strResDesc.
+class TLRYBPPayRequest : public TLFWQDPayBaseReq {
+    TULO_OBJECT(TLRYBPPayRequest, TLFWQDPayBaseReq)
+public:
+    void handleReqSuccResult() override;
+    void handleReqFailResult() override;
+
+    std::string strUserNo;
+    std::string strValidateCode;
+    std::string strCardSerial;
+    std::string strTransNo;
+    std::string strPayModel;
+    std::string strResDesc;
+
+protected:
+    std::string path() const override;
+    std::vector<std::string> pairs() const override;
+};
