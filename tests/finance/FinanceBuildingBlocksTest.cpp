@@ -13,6 +13,8 @@
 #include "src/finance/coupons/TLMFXCouponUsedInf.h"
 #include "src/finance/crowdfunding/TLHPShowMsgModel.h"
 #include "src/finance/draws/TLCOneWItemColCell.h"
+#include "src/finance/draws/TLMJROneSnatchTraceInfoModel.h"
+#include "src/finance/draws/TLMJROneSnatchTraceModel.h"
 #include "src/finance/draws/TLMOneWCategoryInf.h"
 #include "src/finance/fixedincome/TLMGuShouGaiShuActiveTitleModel.h"
 #include "src/finance/p2p/TLMP2PGaiShuActiveTitleModel.h"
@@ -214,6 +216,20 @@ TEST(TLMJRBookInf, MapsTypesPeriodsAndYieldsAsTheirRecords)
         "periodList": [{"period": "30", "periodNm": "30天", "isDefault": "1",
             "ratioList": [{"userYield": "5.0", "userYieldNm": "5.0%", "isDefault": "1"}]}]}]})");
     EXPECT_TRUE(ReplyRoundTrip::mapsEveryKey("TLMJRBookInf", sample));
+}
+
+TEST(TLMJROneSnatchTraceModel, MapsEveryStepAsAStepRecord)
+{
+    auto sample = Json::parse(R"({"statInfo": [{"statusDate": "2026-12-01 10:00:00", "desc": "已发货"},
+        {"statusDate": "2026-12-02 09:30:00", "desc": "已签收"}]})");
+    EXPECT_TRUE(ReplyRoundTrip::mapsEveryKey("TLMJROneSnatchTraceModel", sample));
+
+    auto model = std::make_shared<TLMJROneSnatchTraceModel>();
+    model->toSelf(sample);
+    ASSERT_EQ(model->statInfo.size(), 2u);
+    EXPECT_EQ(model->statInfo[1]->desc, "已签收");
+    model->toSelf(Json::object());
+    EXPECT_TRUE(model->statInfo.empty());
 }
 
 // MARK: - Activity views
