@@ -47,6 +47,10 @@ std::optional<std::string> couponPayAmount(DemoState& state, const std::string& 
 // An order placed during the run ("B001" P2P orders): its amounts and whether it can still be paid ("failType" "1"
 // until its pay time is over, then "2"); nothing for any other order.
 std::optional<Json> runOrder(DemoState& state, const std::string& orderNo);
+// The balance of the member's wallet in this run ("12345.67"); nothing when the member has no open wallet.
+std::optional<std::string> walletBalance(DemoState& state, const std::string& user);
+// Sets the balance of the member's open wallet (plain decimal text).
+void setWalletBalance(DemoState& state, const std::string& user, const std::string& balance);
 // The content page of a finance page key (demo/data/finance/pages/KEY.json); nothing for any other key.
 std::optional<Json> contentPage(const std::string& keyProms);
 

@@ -1,0 +1,210 @@
+// The bookings against the demo store's finance service: the six booking requests and their replies.
+
+#include "src/account/TLFBaseUserInfo.h"
+#include "src/account/TLFUserInfo.h"
+#include "src/finance/bookings/TLMJRBookInf.h"
+#include "src/finance/bookings/TLMJRBookOrder.h"
+#include "src/finance/bookings/TLMJRBookSubmit.h"
+#include "src/finance/bookings/TLRJRBookFillOrder.h"
+#include "src/finance/bookings/TLRJRBookOrderListRequest.h"
+#include "src/finance/centre/TLJRPublicUnit.h"
+#include "tests/demo/DemoStoreRun.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+Json bookingParameters(TLBaseDataRequest& request)
+{
+    return TLJRPublicUnit::getJRResponseDecryptAES(request.getDicParam().value("encReqInfo", Json()));
+}
+
+class FinanceBookingsTest : public DemoStoreRunTest {
+protected:
+    void TearDown() override
+    {
+        TLFBaseUserInfo::shared()->isLogined = false;
+        TLFUserInfo::shared()->profileID.clear();
+        TLFUserInfo::shared()->loginName.clear();
+        DemoStoreRunTest::TearDown();
+    }
+    void logInAs(const char* name, const char* profileID)
+    {
+        ASSERT_TRUE(logIn(name));
+        TLFUserInfo::shared()->profileID = profileID;
+        TLFUserInfo::shared()->loginName = name;
+        TLFBaseUserInfo::shared()->isLogined = true;
+    }
+    template <class Request> static bool sendAndWait(Request& request)
+    {
+        std::optional<bool> succeeded;
+        request.reqSuccess([&](TLBaseDataRequest&, long long) { succeeded = true; },
+            [&](TLBaseDataRequest&, long long) { succeeded = false; }, nullptr);
+        EXPECT_TRUE(TestSupport::runUntil([&] { return succeeded.has_value(); }));
+        return succeeded.value_or(false);
+    }
+    static Ref<TLRJRBookCheckCode> check(const std::string& amount)
+    {
+        auto request = std::make_shared<TLRJRBookCheckCode>();
+        request->yuyueAmount = amount;
+        request->enumType = 3;
+        return request;
+    }
+};
+
+}
+
+TEST_F(FinanceBookingsTest, EachRequestSendsItsFieldsAndLeavesOutTheEmptyOnes)
+{
+    TLFUserInfo::shared()->profileID = "D100000001";
+    TLFUserInfo::shared()->loginName = "tulo_demo";
+    auto form = std::make_shared<TLRJRBookFillOrder>();
+    auto unsetType = std::make_shared<TLRJRBookCheckCode>();
+    unsetType->yuyueAmount = "5000";
+    auto again = check("5000");
+    again->enumType = 2;
+    again->yuyueId = "YY1";
+    auto outOfRange = check("5000");
+    outOfRange->enumType = 4;
+    auto submit = std::make_shared<TLRJRBookSubmit>();
+    submit->yuyueAmount = "5000";
+    submit->packageType = "010";
+    submit->period = "30";
+    submit->userYield = "01";
+    submit->yuyueId = "YY1";
+    submit->messageNum = "123456";
+    auto list = std::make_shared<TLRJRBookOrderListRequest>();
+    list->strUseID = "D100000001";
+    list->strIntPage = "3";
+    list->strOrderState = "020";
+    auto detail = std::make_shared<TLRJRBookOrderDetailRequest>();
+    detail->strUserNo = "D100000001";
+    detail->strYuYueId = "YY1";
+    auto cancel = std::make_shared<TLRJRBookCancleOrderRequest>();
+    cancel->strUserNo = "D100000001";
+    cancel->strYuYueId = "YY1";
+    cancel->strMessageNum = "123456";
+    cancel->strYuYueAmount = "3000.00";
+    struct Case {
+        Ref<TLBaseDataRequest> request;
+        Json expected;
+    };
+    auto withFields = [](Json fields, const Json& more) {
+        fields.update(more);
+        return fields;
+    };
+    const Json checkFields { { "reqType", "P900000002" }, { "userNo", "D100000001" }, { "loginId", "tulo_demo" },
+        { "yuyueAmount", "5000" } };
+    const std::vector<Case> cases {
+        { form, { { "reqType", "P900000001" }, { "userNo", "D100000001" } } },
+        { unsetType, checkFields },
+        { outOfRange, checkFields },
+        { again, withFields(checkFields, { { "yuyueId", "YY1" }, { "type", "2" } }) },
+        { submit,
+            { { "reqType", "P900000003" }, { "userNo", "D100000001" }, { "yuyueAmount", "5000" },
+                { "yuyueId", "YY1" }, { "loginId", "tulo_demo" }, { "packageType", "010" }, { "period", "30" },
+                { "userYield", "01" }, { "messageNum", "123456" } } },
+        { list,
+            { { "reqType", "P900000004" }, { "userNo", "D100000001" }, { "startIndex", "3" }, { "pageCount", "10" },
+                { "orderStat", "020" } } },
+        { detail, { { "reqType", "P900000005" }, { "userNo", "D100000001" }, { "yuyueId", "YY1" } } },
+        { cancel,
+            { { "reqType", "P900000006" }, { "userNo", "D100000001" }, { "yuyueId", "YY1" },
+                { "messageNum", "123456" }, { "yuyueAmount", "3000.00" } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.dump());
+        EXPECT_EQ(bookingParameters(*c.request), c.expected);
+    }
+}
+
+TEST_F(FinanceBookingsTest, TheFormDataMapsFamiliesPeriodsYieldsAndTheWallet)
+{
+    logInAs("tulo_demo", "D100000001");
+    auto form = std::make_shared<TLRJRBookFillOrder>();
+    ASSERT_TRUE(sendAndWait(*form));
+    ASSERT_TRUE(form->modJRBook);
+    auto& book = *form->modJRBook;
+    ASSERT_EQ(book.packageList.size(), 4u);
+    EXPECT_EQ(book.packageList[1]->packageType, "010");
+    ASSERT_FALSE(book.packageList[1]->periodList.empty());
+    ASSERT_FALSE(book.packageList[1]->periodList[0]->ratioList.empty());
+    EXPECT_EQ(book.packageList[1]->periodList[0]->ratioList[0]->userYieldNm, "5.5%");
+    ASSERT_TRUE(book.wqdInfo);
+    EXPECT_EQ(book.wqdInfo->accountStat, "2");
+    EXPECT_EQ(book.wqdInfo->availableAmount, "12345.67");
+    EXPECT_TRUE(book.dealList.is_array());
+}
+
+TEST_F(FinanceBookingsTest, RefusedChecksAndSubmitsStillFillTheirModel)
+{
+    logInAs("tulo_fresh", "D100000002");
+    auto noWallet = check("5000");
+    EXPECT_FALSE(sendAndWait(*noWallet));
+    ASSERT_TRUE(noWallet->modCheck);
+    EXPECT_EQ(noWallet->modCheck->failType, "1");
+
+    logInAs("tulo_demo", "D100000001");
+    auto tooMuch = check("99999");
+    EXPECT_FALSE(sendAndWait(*tooMuch));
+    ASSERT_TRUE(tooMuch->modCheck);
+    EXPECT_EQ(tooMuch->modCheck->failType, "2");
+
+    auto checked = check("5000");
+    ASSERT_TRUE(sendAndWait(*checked));
+    ASSERT_FALSE(checked->modCheck->yuyueId.empty());
+    auto submit = std::make_shared<TLRJRBookSubmit>();
+    submit->yuyueAmount = "5000";
+    submit->packageType = "010";
+    submit->yuyueId = checked->modCheck->yuyueId;
+    submit->messageNum = "000000";
+    EXPECT_FALSE(sendAndWait(*submit));
+    ASSERT_TRUE(submit->modSubmit);
+    EXPECT_EQ(submit->modSubmit->packageType, "") << "only a booking made takes the family sent";
+
+    submit->messageNum = "123456";
+    ASSERT_TRUE(sendAndWait(*submit));
+    EXPECT_EQ(submit->modSubmit->packageType, "010");
+    EXPECT_EQ(submit->modSubmit->yuyueId, checked->modCheck->yuyueId);
+    EXPECT_EQ(submit->modSubmit->orderInfo.size(), 2u);
+}
+
+TEST_F(FinanceBookingsTest, ListDetailAndCancelWithTheServiceText)
+{
+    logInAs("tulo_demo", "D100000001");
+    auto list = std::make_shared<TLRJRBookOrderListRequest>();
+    list->strUseID = "D100000001";
+    list->strIntPage = "1";
+    ASSERT_TRUE(sendAndWait(*list));
+    ASSERT_TRUE(list->modelList);
+    ASSERT_EQ(list->modelList->orderList.size(), 4u);
+    EXPECT_FALSE(list->modelList->orderStatList.empty());
+    auto booking = list->modelList->orderList[0];
+    EXPECT_TRUE(TLJRBookState::canCancel(booking->orderStatus));
+
+    auto detail = std::make_shared<TLRJRBookOrderDetailRequest>();
+    detail->strUserNo = "D100000001";
+    detail->strYuYueId = booking->yuyueId;
+    ASSERT_TRUE(sendAndWait(*detail));
+    ASSERT_TRUE(detail->modelDetail);
+    EXPECT_EQ(detail->modelDetail->orderInfo[0][1], booking->yuyueId);
+
+    auto cancel = std::make_shared<TLRJRBookCancleOrderRequest>();
+    cancel->strUserNo = "D100000001";
+    cancel->strYuYueId = booking->yuyueId;
+    cancel->strYuYueAmount = booking->yuyueLeftAmount;
+    cancel->strMessageNum = "000000";
+    EXPECT_FALSE(sendAndWait(*cancel));
+    EXPECT_EQ(cancel->strResDesc, "短信验证码错误") << "the outer reply's text after a refusal";
+    cancel->strMessageNum = "123456";
+    ASSERT_TRUE(sendAndWait(*cancel));
+    EXPECT_EQ(cancel->strResDesc, "预约已取消") << "the business data's text after a cancel";
+    ASSERT_TRUE(cancel->modelCancle);
+    EXPECT_EQ(cancel->modelCancle->orderStatus, "050");
+}
