@@ -1,14 +1,28 @@
-// The bookings against the demo store's finance service: the six booking requests and their replies.
+// The bookings against the demo store's finance service: the six booking requests and their replies, and the
+// booking check with its code pop-up and wallet gates.
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/bookings/TLMJRBookInf.h"
 #include "src/finance/bookings/TLMJRBookOrder.h"
+#include "src/finance/bookings/TLMJRBookResultDB.h"
 #include "src/finance/bookings/TLMJRBookSubmit.h"
 #include "src/finance/bookings/TLRJRBookFillOrder.h"
 #include "src/finance/bookings/TLRJRBookOrderListRequest.h"
 #include "src/finance/centre/TLJRPublicUnit.h"
+#include "src/finance/wallet/TLCWQDPassWordView.h"
+#include "src/finance/wallet/TLFWQDBangCardVC.h"
+#include "src/ui/base/SBNavigationController.h"
+#include "src/ui/base/SBViewController.h"
+#include "src/ui/controls/TLBLabel.h"
 #include "tests/demo/DemoStoreRun.h"
+
+#include "platform/core/Clock.h"
+#include "platform/testing/ScreenStandIns.h"
+#include "platform/ui/AlertPresenter.h"
+#include "platform/ui/UIAlertView.h"
+#include "platform/ui/UIScreen.h"
+#include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,10 +39,33 @@ Json bookingParameters(TLBaseDataRequest& request)
     return TLJRPublicUnit::getJRResponseDecryptAES(request.getDicParam().value("encReqInfo", Json()));
 }
 
+// A form that only carries the pop-up's buttons.
+class BookingFormStandIn : public SBViewController, public TLDWQDPayTarget {
+    TULO_OBJECT(BookingFormStandIn, SBViewController)
+public:
+    void btnSendWQDPayCodeClick(UIControl&) override { }
+    void btnWQDPaySureClick(UIControl&) override { }
+    void btnForgetPassWordClick(UIControl&) override { }
+};
+
 class FinanceBookingsTest : public DemoStoreRunTest {
 protected:
+    void SetUp() override
+    {
+        DemoStoreRunTest::SetUp();
+        ScreenStandIns::reset();
+        window->initWithFrame(UIScreen::mainScreen()->bounds());
+        window->makeKeyAndVisible();
+        nav->initWithRootViewController(form);
+        window->setRootViewController(nav);
+        coordinator->initWithSuperVC(form);
+        coordinator->strPageName = "途洛金融:预约理财:首页";
+    }
     void TearDown() override
     {
+        while (auto alert = AlertPresenter::shared().topAlert())
+            std::dynamic_pointer_cast<UIAlertView>(alert)->dismissWithClickedButtonIndex(0, false);
+        window->setHidden(true);
         TLFBaseUserInfo::shared()->isLogined = false;
         TLFUserInfo::shared()->profileID.clear();
         TLFUserInfo::shared()->loginName.clear();
@@ -49,6 +86,28 @@ protected:
         EXPECT_TRUE(TestSupport::runUntil([&] { return succeeded.has_value(); }));
         return succeeded.value_or(false);
     }
+    // Runs a check of the amount and waits for its reply; answers whether a request went out.
+    bool checkAndWait(const std::string& amount, bool isOnlyCheck = false)
+    {
+        auto before = coordinator->reqCheck;
+        coordinator->req_JinRongBook_Check(amount, isOnlyCheck);
+        if (coordinator->reqCheck == before)
+            return false;
+        TestSupport::settleNetwork();
+        TestSupport::runUntil([] { return false; }, 0.1);
+        return true;
+    }
+    bool popUpShown() const
+    {
+        return coordinator->viewWQDPop && coordinator->viewWQDPop->superview() && !coordinator->viewWQDPop->isHidden();
+    }
+    static Ref<UIAlertView> topAlert() { return std::dynamic_pointer_cast<UIAlertView>(AlertPresenter::shared().topAlert()); }
+
+    Ref<UIWindow> window { std::make_shared<UIWindow>() };
+    Ref<SBNavigationController> nav { std::make_shared<SBNavigationController>() };
+    Ref<BookingFormStandIn> form { std::make_shared<BookingFormStandIn>() };
+    Ref<TLMJRBookResultDB> coordinator { std::make_shared<TLMJRBookResultDB>() };
+
     static Ref<TLRJRBookCheckCode> check(const std::string& amount)
     {
         auto request = std::make_shared<TLRJRBookCheckCode>();
@@ -58,6 +117,80 @@ protected:
     }
 };
 
+}
+
+TEST(FinanceBookingAmountTest, TheAmountLineKeepsTwoDecimalsAndEveryDigit)
+{
+    const std::vector<std::pair<std::string, std::string>> cases { { "5000", "预约金额5000.00元" },
+        { "123456789012", "预约金额123456789012.00元" }, { "1234.5", "预约金额1234.50元" }, { "", "预约金额0.00元" } };
+    for (const auto& [amount, line] : cases)
+        EXPECT_EQ(TLJRBookAmount::line(amount), line) << amount;
+}
+
+TEST_F(FinanceBookingsTest, TheSameAmountWhileTheCountdownRunsReusesThePopUp)
+{
+    logInAs("tulo_demo", "D100000001");
+    ASSERT_TRUE(checkAndWait("5000"));
+    ASSERT_TRUE(popUpShown());
+    EXPECT_EQ(coordinator->reqCheck->enumType, 3);
+    EXPECT_EQ(coordinator->viewWQDPop->labYFJE->text(), "预约金额5000.00元");
+    EXPECT_EQ(coordinator->viewWQDPop->strTSMessage, "验证码已发送至稳钱袋绑定手机:138****0000");
+    auto firstId = coordinator->strYuYueId();
+    ASSERT_FALSE(firstId.empty());
+
+    coordinator->hiddenWQDPopView();
+    EXPECT_FALSE(checkAndWait("5000")) << "the code sent stays valid";
+    EXPECT_TRUE(popUpShown());
+    EXPECT_EQ(coordinator->strYuYueId(), firstId);
+
+    ASSERT_TRUE(checkAndWait("6000"));
+    EXPECT_NE(coordinator->strYuYueId(), firstId);
+
+    Clock::advance(61);
+    TestSupport::runUntil([] { return false; }, 0.1);
+    ASSERT_TRUE(coordinator->viewWQDPop->isEnd);
+    ASSERT_TRUE(checkAndWait("6000", true)) << "another code once the countdown ran out";
+    EXPECT_EQ(coordinator->reqCheck->enumType, 2);
+}
+
+TEST_F(FinanceBookingsTest, TheWalletGatesOpenTheFirstBindingOrTheDepositCards)
+{
+    ScreenStandIns::registerScreen("TLFWQDCardListVC", { "enumCardList", "prop27" });
+    logInAs("tulo_fresh", "D100000002");
+    ASSERT_TRUE(checkAndWait("5000"));
+    EXPECT_FALSE(popUpShown());
+    ASSERT_TRUE(topAlert());
+    EXPECT_EQ(topAlert()->message, TLMJRBookResultDB::noWalletMessage);
+    topAlert()->tapButtonAtIndex(1);
+    Clock::advance(0.5);
+    TestSupport::runUntil([&] { return nav->viewControllers().size() > 1; });
+    auto bind = std::dynamic_pointer_cast<TLFWQDBangCardVC>(nav->topViewController());
+    ASSERT_TRUE(bind);
+    EXPECT_TRUE(bind->isFirstBind);
+    EXPECT_EQ(bind->prop27, "途洛金融:预约理财:首页");
+    nav->popToRootViewControllerAnimated(false);
+
+    logInAs("tulo_demo", "D100000001");
+    ASSERT_TRUE(checkAndWait("99999"));
+    ASSERT_TRUE(topAlert());
+    EXPECT_EQ(topAlert()->message, TLMJRBookResultDB::lowBalanceMessage);
+    topAlert()->tapButtonAtIndex(1);
+    TestSupport::runUntil([] { return ScreenStandIns::log().size() >= 3; });
+    EXPECT_EQ(ScreenStandIns::log(),
+        (std::vector<std::string> { "TLFWQDCardListVC init", "TLFWQDCardListVC.enumCardList=1",
+            "TLFWQDCardListVC.prop27=途洛金融:预约理财:首页" }));
+
+    EXPECT_TRUE(coordinator->alertWQDStateWithErrorCode("")) << "any other refusal shows the service's text";
+}
+
+TEST_F(FinanceBookingsTest, ThePopUpWaitsForTheLogin)
+{
+    coordinator->showPayViewWithAmount("5000");
+    EXPECT_FALSE(popUpShown());
+    logInAs("tulo_demo", "D100000001");
+    coordinator->tldOp_loginSuccessAndWillDismiss();
+    ASSERT_TRUE(popUpShown());
+    EXPECT_EQ(coordinator->viewWQDPop->labYFJE->text(), "预约金额5000.00元");
 }
 
 TEST_F(FinanceBookingsTest, EachRequestSendsItsFieldsAndLeavesOutTheEmptyOnes)
