@@ -10,6 +10,9 @@
 #include "src/finance/bookings/TLRJRBookFillOrder.h"
 #include "src/finance/bookings/TLRJRBookOrderListRequest.h"
 #include "src/finance/centre/TLJRPublicUnit.h"
+#include "src/finance/draws/TLMJROneWList.h"
+#include "src/finance/draws/TLMOneWCategoryInf.h"
+#include "src/finance/draws/TLMOneWGoodInf.h"
 #include "src/finance/wallet/TLCWQDPassWordView.h"
 #include "src/finance/wallet/TLFWQDBangCardVC.h"
 #include "src/ui/base/SBNavigationController.h"
@@ -340,4 +343,29 @@ TEST_F(FinanceBookingsTest, ListDetailAndCancelWithTheServiceText)
     EXPECT_EQ(cancel->strResDesc, "预约已取消") << "the business data's text after a cancel";
     ASSERT_TRUE(cancel->modelCancle);
     EXPECT_EQ(cancel->modelCancle->orderStatus, "050");
+}
+
+TEST(FinanceDrawModelsTest, TheListAndTheCheckMapTheirGoodsAndResults)
+{
+    auto list = std::make_shared<TLMJROneWList>();
+    list->toSelf(Json { { "curPage", "1" }, { "totalPage", "2" },
+        { "packageList",
+            Json::array({ { { "packageNo", "YY1" }, { "apiPackageStat", "040" }, { "totalNum", "800" },
+                { "lotteryInfo", { { "luckyNum", "10000521" } } } } }) },
+        { "commodityCategoryList", Json::array({ { { "attrNo", "01" }, { "title", "数码" } } }) },
+        { "statusList", Json::array({ { { "statusNa", "最新" }, { "statusCode", "2" } } }) } });
+    ASSERT_EQ(list->packageList.size(), 1u);
+    ASSERT_TRUE(list->packageList[0]->lotteryInfo);
+    EXPECT_EQ(list->packageList[0]->lotteryInfo->luckyNum, "10000521");
+    EXPECT_EQ(list->commodityCategoryList[0]->title, "数码");
+    EXPECT_EQ(list->statusList[0]->statusCode, "2");
+
+    auto check = std::make_shared<TLMOneWCheck>();
+    check->toSelf(Json { { "enablePlaceOrder", "0" },
+        { "lotteryNumList", Json::array({ { { "lotteryNumNa", "10人次" }, { "lotteryNum", "10" } } }) },
+        { "packageInfo", { { "packageNo", "YY1" }, { "leftNum", "12" } } } });
+    ASSERT_EQ(check->lotteryNumList.size(), 1u);
+    EXPECT_EQ(check->lotteryNumList[0]->lotteryNum, "10");
+    ASSERT_TRUE(check->packageInfo);
+    EXPECT_EQ(check->packageInfo->leftNum, "12");
 }
