@@ -13,6 +13,7 @@
 #include "src/finance/draws/TLMJROneWList.h"
 #include "src/finance/draws/TLMOneWCategoryInf.h"
 #include "src/finance/draws/TLMOneWGoodInf.h"
+#include "src/finance/draws/TLROneWinningList.h"
 #include "src/finance/wallet/TLCWQDPassWordView.h"
 #include "src/finance/wallet/TLFWQDBangCardVC.h"
 #include "src/ui/base/SBNavigationController.h"
@@ -368,4 +369,30 @@ TEST(FinanceDrawModelsTest, TheListAndTheCheckMapTheirGoodsAndResults)
     EXPECT_EQ(check->lotteryNumList[0]->lotteryNum, "10");
     ASSERT_TRUE(check->packageInfo);
     EXPECT_EQ(check->packageInfo->leftNum, "12");
+}
+
+TEST(FinanceDrawRequestsTest, TheUserGoesOnlyWhileLoggedInAndEmptyValuesStayOut)
+{
+    TLFUserInfo::shared()->profileID = "D100000001";
+    TLFBaseUserInfo::shared()->isLogined = false;
+    auto list = std::make_shared<TLROneWinningList>();
+    auto preCheck = std::make_shared<TLROneWCheck>();
+    preCheck->strPackageNo = "YY1";
+    EXPECT_EQ(bookingParameters(*list), (Json { { "reqType", "P1000000001" }, { "curPage", "1" }, { "pageSize", "10" } }));
+    EXPECT_EQ(bookingParameters(*preCheck), (Json { { "reqType", "P1000000008" }, { "packageNo", "YY1" } }));
+
+    TLFBaseUserInfo::shared()->isLogined = true;
+    list->intPage = 2;
+    list->strOrderType = "2";
+    list->strRaiseAttrs = "01";
+    preCheck->buyMoney = "12.000000";
+    preCheck->buyLotteryTimes = "12";
+    EXPECT_EQ(bookingParameters(*list),
+        (Json { { "reqType", "P1000000001" }, { "curPage", "2" }, { "pageSize", "10" }, { "orderType", "2" },
+            { "raiseAttrs", "01" }, { "userNo", "D100000001" } }));
+    EXPECT_EQ(bookingParameters(*preCheck),
+        (Json { { "reqType", "P1000000008" }, { "packageNo", "YY1" }, { "buyMoney", "12.000000" },
+            { "buyLotteryTimes", "12" }, { "userNo", "D100000001" } }));
+    TLFBaseUserInfo::shared()->isLogined = false;
+    TLFUserInfo::shared()->profileID.clear();
 }
