@@ -73,7 +73,7 @@ bool isDemoSecretName(const std::string& name)
         "name", "idcardno", "othercardno", "jid", "pn", "vcode", "cseq", "coord", "sessionid", "mac", "uuid", "userno",
         "reservemobile", "certname", "certnum", "birthday", "phone", "detail", "postcode", "orderno", "acco", "pass",
         "gcn", "gcp", "recodeno", "consignernm", "consignermobile", "consignereamil", "consigneraddr", "invoicetitle",
-        "content", "bankcardno", "certificateno", "username", "telephone", "command", "clientip",
+        "content", "bankcardno", "certificateno", "username", "telephone", "command", "clientip", "messagenum",
         "loginid" };
     if (exact.contains(lower))
         return true;

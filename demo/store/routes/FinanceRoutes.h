@@ -54,6 +54,10 @@ std::optional<Json> runOrder(DemoState& state, const std::string& orderNo);
 std::string serverTime();
 // A product of a family's list ("GS20260012") as the run has left it; null for a number no list holds.
 Json familyProductOf(const std::string& packageNo, DemoState& state);
+// The balance of the member's wallet in this run ("12345.67"); nothing when the member has no open wallet.
+std::optional<std::string> walletBalance(DemoState& state, const std::string& user);
+// Sets the balance of the member's open wallet (plain decimal text).
+void setWalletBalance(DemoState& state, const std::string& user, const std::string& balance);
 // The content page of a finance page key (demo/data/finance/pages/KEY.json); nothing for any other key.
 std::optional<Json> contentPage(const std::string& keyProms);
 

@@ -786,3 +786,16 @@ DEMO_STORE_ROUTES(financeWallet)
     store.route("GET", "/wqdsendvalidatecode/sendCode.dhtml", DemoStore::Access::Anyone, cashierCall(sendCode));
     store.route("GET", "/wqdConfirmPay/confirmPay.dhtml", DemoStore::Access::Anyone, cashierCall(confirmPay));
 }
+
+std::optional<std::string> DemoFinance::walletBalance(DemoState& state, const std::string& user)
+{
+    if (!walletOpen(state, user))
+        return std::nullopt;
+    return DemoJson::string(walletRecord(state)["wallets"][user], "balance");
+}
+
+void DemoFinance::setWalletBalance(DemoState& state, const std::string& user, const std::string& balance)
+{
+    if (walletOpen(state, user))
+        walletRecord(state)["wallets"][user]["balance"] = balance;
+}

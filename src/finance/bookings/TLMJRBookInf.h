@@ -2,6 +2,8 @@
 
 #include "src/foundation/SBModel.h"
 
+#include "platform/core/Json.h"
+
 #include <string>
 #include <vector>
 
@@ -40,11 +42,34 @@ public:
     std::vector<Ref<TLMBookTimeInf>> periodList;
 };
 
-// The booking form's data: the product types that can be booked, in display order.
+// The wallet as the booking form sees it. accountStat: "1" not opened, "2" open (accountDesc comes before the
+// balance), "3" the account needs the customer service at serviceTel.
+class TLMBookWQDInf : public SBModel {
+    TULO_OBJECT(TLMBookWQDInf, SBModel)
+public:
+    std::string availableAmount;
+    std::string availableAmountUnit;
+    std::string accountStat;
+    std::string mobile;
+    std::string accountDesc;
+    std::string serviceTel;
+};
+
+// The booking form's data: the product types that can be booked, in display order, the message strip's texts,
+// the wallet and the form's notes and limits (display texts).
 class TLMJRBookInf : public SBModel {
     TULO_OBJECT(TLMJRBookInf, SBModel)
 public:
     TLMJRBookInf();
 
     std::vector<Ref<TLMBookGoodInf>> packageList;
+    // As the reply gives it; only non-empty texts are shown.
+    Json dealList;
+    Ref<TLMBookWQDInf> wqdInfo;
+    std::string descUrl;
+    std::string protocolUrl;
+    std::string orderDesc;
+    std::string minAmount;
+    std::string maxAmount;
+    std::string validity;
 };
