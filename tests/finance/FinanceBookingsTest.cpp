@@ -159,7 +159,11 @@ TEST_F(FinanceBookingsTest, TheSameAmountWhileTheCountdownRunsReusesThePopUp)
 
 TEST_F(FinanceBookingsTest, TheWalletGatesOpenTheFirstBindingOrTheDepositCards)
 {
-    ScreenStandIns::registerScreen("TLFWQDCardListVC", { "enumCardList", "prop27" });
+    // The deposit card list is the program's own: it is recorded in place while the test lasts.
+    ScreenStandIns::replaceScreen("TLFWQDCardListVC", { "enumCardList", "prop27" });
+    struct Restore {
+        ~Restore() { ScreenStandIns::restoreReplaced(); }
+    } restore;
     logInAs("tulo_fresh", "D100000002");
     ASSERT_TRUE(checkAndWait("5000"));
     EXPECT_FALSE(popUpShown());
