@@ -640,6 +640,11 @@ TEST(WalletMoneyRows, TheViewsFilterTheirKeysAndReportOnlyWhenEditingEnds)
     EXPECT_EQ(code->labPhone->text(), "发送到手机号码：");
     UIControl sender;
     code->viewYanZM->countdownButtonPressed(sender); // no delegate: nothing happens
+
+    auto available = std::make_shared<TLCWQDTiXianMoneyCell>();
+    available->initWithStyle(UITableViewCellStyle::Default, "available");
+    available->showRedMoneyStringWithMoney("100.00");
+    EXPECT_EQ(available->labShowMoney->text(), "当前可提现金额：100.00元");
 }
 
 TEST(WalletDeposit, AmountAndPasswordChecksReadDecimals)

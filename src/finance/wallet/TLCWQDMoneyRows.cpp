@@ -12,6 +12,7 @@
 
 #include "platform/core/Registration.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 
@@ -180,7 +181,14 @@ void TLCWQDCodeFooterView::initWithFrame(const CGRect& frame)
 
 void TLCWQDCodeFooterView::showThebringPhoneNumber(const std::string& phone)
 {
-    labPhone->setText("发送到手机号码：" + (phone.empty() ? std::string() : TLBExtension::tlEncryptPhoneNum(phone)));
+    const std::string prefix = "发送到手机号码：";
+    auto masked = phone.empty() ? std::string() : TLBExtension::tlEncryptPhoneNum(phone);
+    auto text = NSMutableAttributedString::create(prefix + masked,
+        { { NSFontAttributeName, Value(UIFont::fontWithName("Arial", 14)) },
+            { NSForegroundColorAttributeName, Value(moneyRowGrey(102)) } });
+    text->addAttribute(NSForegroundColorAttributeName, Value(moneyRowGrey(51)),
+        NSRange { Text::utf16Length(prefix), Text::utf16Length(masked) });
+    labPhone->setAttributedText(text);
 }
 
 void TLCWQDCardChargeCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
@@ -236,7 +244,15 @@ void TLCWQDTiXianMoneyCell::initWithStyle(UITableViewCellStyle style, const std:
 
 void TLCWQDTiXianMoneyCell::showRedMoneyStringWithMoney(const std::string& money)
 {
-    labShowMoney->setText("当前可提现金额：" + money + "元");
+    const std::string prefix = "当前可提现金额：";
+    auto text = NSMutableAttributedString::create(prefix + money + "元",
+        { { NSFontAttributeName, Value(UIFont::fontWithName("Arial", 13)) },
+            { NSForegroundColorAttributeName, Value(moneyRowGrey(102)) } });
+    auto start = Text::utf16Length(prefix);
+    text->addAttribute(NSFontAttributeName, Value(UIFont::fontWithName("Arial", 24)), NSRange { start, Text::utf16Length(money) });
+    text->addAttribute(NSForegroundColorAttributeName, Value(ControlStyle::rgbColor(239, 48, 48)),
+        NSRange { start, Text::utf16Length(money) + 1 });
+    labShowMoney->setAttributedText(text);
 }
 
 void TLCWQDSubmitBtnCell::initWithStyle(
