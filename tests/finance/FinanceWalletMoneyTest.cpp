@@ -5,11 +5,14 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/wallet/TLCWQDCardCustomHeader.h"
+#include "src/finance/wallet/TLCWQDMoneyRows.h"
 #include "src/finance/wallet/TLFWQDBangCardVC.h"
 #include "src/finance/wallet/TLFWQDBankCardDetailVC.h"
 #include "src/finance/wallet/TLFWQDCardListVC.h"
+#include "src/finance/wallet/TLFWQDChargeVC.h"
 #include "src/finance/wallet/TLFWQDMingXiReq.h"
 #include "src/finance/wallet/TLFWQDPublicUnit.h"
+#include "src/finance/wallet/TLFWQDResultVC.h"
 #include "src/finance/wallet/TLFWQDSetVC.h"
 #include "src/finance/wallet/TLMBankInfComMod.h"
 #include "src/finance/wallet/TLMWQDHomeMod.h"
@@ -21,6 +24,7 @@
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/base/SBNavigationController.h"
+#include "src/ui/controls/CountDownBtn.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCSwitch.h"
@@ -565,4 +569,175 @@ TEST_F(WalletCardsTest, ADepositNeedsItsCodeMovesTheBalanceAndListsATradeRecord)
     EXPECT_FALSE(income->getDicParam().contains("tradeType"));
     ASSERT_TRUE(send(*income));
     EXPECT_EQ(income->modSYList->incomeDetailList.size(), 1u);
+}
+
+TEST(WalletMoneyRows, TheAmountKeyTakesTwoDecimalsAndEightCharacters)
+{
+    struct Case {
+        const char* text;
+        NSRange range;
+        const char* key;
+        long long type;
+        bool accepted;
+        const char* message;
+    };
+    const char* deposit = "转入金额数值必须为整数或小数，小数点后不超过2位";
+    const char* withdrawal = "提现金额数值必须为整数或小数，小数点后不能超过2位";
+    const Case cases[] = {
+        { "1.2", { 3, 0 }, "5", 1, true, "" },
+        { "1.25", { 4, 0 }, "3", 1, false, deposit },
+        { "1.25", { 4, 0 }, "3", 2, false, withdrawal },
+        { "1.2", { 3, 0 }, "7", 1, true, "" }, // 1.25 with its last digit deleted
+        { "1.25", { 0, 0 }, "9", 1, true, "" }, // a digit before the point keeps two decimals
+        { "1.25", { 3, 1 }, "", 1, true, "" },
+        { "", { 0, 0 }, ".", 1, true, "" },
+        { "1.2", { 3, 0 }, ".", 1, false, "" },
+        { "1234567", { 7, 0 }, "8", 1, true, "" },
+        { "12345678", { 8, 0 }, "9", 1, false, "" },
+        { "12", { 2, 0 }, "a", 1, false, "" },
+        { "12", { 2, 0 }, "-", 1, false, "" },
+        { "", { 0, 0 }, "1.5", 1, false, "" },
+    };
+    for (const auto& c : cases) {
+        auto key = walletAmountKey(c.text, c.range, c.key, c.type);
+        EXPECT_EQ(key.accepted, c.accepted) << c.text << " + " << c.key;
+        EXPECT_EQ(key.message, c.message) << c.text << " + " << c.key;
+    }
+}
+
+TEST(WalletMoneyRows, TheViewsFilterTheirKeysAndReportOnlyWhenEditingEnds)
+{
+    struct Prompts : FillMoneyDeleget {
+        void popupPromptsWhileMoneyChargeWithString(const std::string& text) override { shown.push_back(text); }
+        std::vector<std::string> shown;
+    };
+    auto prompts = std::make_shared<Prompts>();
+    auto money = std::make_shared<TLCWQDFillMoneyView>();
+    money->initWithFrame(CGRect { 0, 0, 320, 44 }, "请输入存入金额");
+    money->deleget = prompts;
+    std::vector<std::string> reported;
+    money->blockBackString = [&](const std::string& text) { reported.push_back(text); };
+    auto& field = *money->textfFillMoney;
+    field.setText("1.25");
+    EXPECT_EQ(money->textField(field, NSRange { 4, 0 }, "3"), false);
+    EXPECT_EQ(prompts->shown, std::vector<std::string> { "转入金额数值必须为整数或小数，小数点后不超过2位" });
+    EXPECT_TRUE(reported.empty()) << "nothing while typing";
+    money->textFieldDidEndEditing(field);
+    EXPECT_EQ(reported, std::vector<std::string> { "1.25" });
+
+    auto password = std::make_shared<TLCWQDFillPasswordView>();
+    password->initWithFrame(CGRect { 0, 0, 320, 44 }, "请输入稳钱袋账户支付密码");
+    password->textfFillPass->setText(std::string(20, 'a'));
+    EXPECT_EQ(password->textField(*password->textfFillPass, NSRange { 20, 0 }, "b"), false);
+    EXPECT_EQ(password->textField(*password->textfFillPass, NSRange { 19, 1 }, ""), true);
+    auto code = std::make_shared<TLCWQDCodeFooterView>();
+    code->initWithFrame(CGRect { 0, 0, 320, 98 });
+    code->viewYanZM->textfFillCode->setText("123456");
+    EXPECT_EQ(code->viewYanZM->textField(*code->viewYanZM->textfFillCode, NSRange { 6, 0 }, "7"), false);
+    code->showThebringPhoneNumber("13812345678");
+    EXPECT_EQ(code->labPhone->text(), "发送到手机号码：138****5678");
+    code->showThebringPhoneNumber("");
+    EXPECT_EQ(code->labPhone->text(), "发送到手机号码：");
+    UIControl sender;
+    code->viewYanZM->countdownButtonPressed(sender); // no delegate: nothing happens
+
+    auto available = std::make_shared<TLCWQDTiXianMoneyCell>();
+    available->initWithStyle(UITableViewCellStyle::Default, "available");
+    available->showRedMoneyStringWithMoney("100.00");
+    EXPECT_EQ(available->labShowMoney->text(), "当前可提现金额：100.00元");
+}
+
+TEST(WalletDeposit, AmountAndPasswordChecksReadDecimals)
+{
+    struct Case {
+        const char* amount;
+        const char* limit;
+        const char* error;
+    };
+    const Case cases[] = {
+        { "", "5", "请输入存入金额" },
+        { "0.5", "5", "单笔存入金额>=1元，建议持有100元以上" },
+        { "1", "5", nullptr },
+        { "50000", "5", nullptr },
+        { "50000.01", "5", "转入金额数值必须在1到50000.00之间" },
+        { "1,000.00", "0.1", nullptr },
+        { "1000.51", "0.1", "转入金额数值必须在1到1000.00之间" },
+        { "1.255", "5", "转入金额数值必须为整数或小数，小数点后不超过2位" },
+        { "900000", "-1", nullptr },
+        { "900000", "0", nullptr },
+        { "900000", "", nullptr },
+        { "900000", "1,000", nullptr },
+    };
+    for (const auto& c : cases) {
+        auto error = walletDepositAmountError(c.amount, c.limit);
+        EXPECT_EQ(error.value_or("none"), c.error ? c.error : "none") << c.amount << " against " << c.limit;
+    }
+    EXPECT_EQ(walletPayPasswordError("").value_or(""), "请输入稳钱袋账户支付密码");
+    EXPECT_EQ(walletPayPasswordError("12345").value_or(""), "支付密码应为6~20位");
+    EXPECT_EQ(walletPayPasswordError(std::string(21, '1')).value_or(""), "支付密码应为6~20位");
+    EXPECT_FALSE(walletPayPasswordError("123456"));
+
+    EXPECT_EQ(walletDepositLimitsLine("5", "20", "货币基金"),
+        "单笔限额5.00万元,单日限额20.00万元(申购货币基金，具体限额以银行为准)");
+    EXPECT_EQ(walletDepositLimitsLine("-1", "20", "货币基金"), "申购货币基金，具体限额以银行为准");
+    EXPECT_EQ(walletDepositLimitsLine("", "20", "货币基金"), "");
+}
+
+TEST_F(WalletCardsTest, ADepositAsksForTheCodeFirstLocksTheAmountAndSendsOneOrderPerConfirmation)
+{
+    auto list = openList(1);
+    tap(list, 1);
+    auto charge = std::dynamic_pointer_cast<TLFWQDChargeVC>(nav->topViewController());
+    ASSERT_TRUE(charge);
+    for (long section : { 0, 1, 3 })
+        charge->tableViewCellForRowAtIndexPath(*charge->sbTableView, NSIndexPath::indexPathForRow(0, section));
+    charge->tableViewViewForFooterInSection(*charge->sbTableView, 2);
+    ASSERT_TRUE(charge->cellJinE && charge->cellMiMa && charge->cellOrder && charge->viewCZYanZM);
+    auto sent = [&](const char* route) {
+        return TestSupport::entriesStartingWith(
+            store->takeReceivedLines(), std::string("POST mobile.tulo.example/mobile/profile/richTreasure/") + route)
+            .size();
+    };
+    auto amountField = charge->cellJinE->viewFillMoney->textfFillMoney;
+
+    charge->strChargeMoney = "100";
+    charge->strPassword = "135790";
+    charge->strCZYanZM = "246135";
+    store->takeReceivedLines();
+    charge->SubmittedProcessingLogic();
+    settle();
+    EXPECT_TRUE(toastShows("请先获取验证码")) << "all three filled, but no code asked for";
+    EXPECT_FALSE(charge->alertConfirm);
+
+    charge->sendCodeStartTheCountdown();
+    settle();
+    EXPECT_EQ(sent("sendVerifyCode.jsp"), 1u);
+    ASSERT_TRUE(charge->reqChargeCode);
+    EXPECT_EQ(charge->reqChargeCode->strType, "009");
+    EXPECT_FALSE(charge->reqChargeCode->strGetType);
+    EXPECT_TRUE(toastShows("验证码已发送至手机"));
+    EXPECT_FALSE(amountField->isEnabled()) << "the amount of the code stays while it is fresh";
+    EXPECT_TRUE(charge->viewCZYanZM->viewYanZM->btnVerification->isCounting());
+
+    charge->strCZYanZM = "000000";
+    charge->SubmittedProcessingLogic();
+    ASSERT_TRUE(charge->alertConfirm);
+    charge->customAlertViewClickedButtonAtIndex(*charge->alertConfirm, 0);
+    settle();
+    EXPECT_EQ(sent("deposit.jsp"), 0u) << "取消 sends nothing";
+    charge->customAlertViewClickedButtonAtIndex(*charge->alertConfirm, 1);
+    settle();
+    EXPECT_EQ(sent("deposit.jsp"), 1u);
+    EXPECT_TRUE(amountField->isEnabled()) << "a failed deposit frees the amount";
+    EXPECT_EQ(nav->topViewController(), charge);
+
+    charge->strCZYanZM = "246135";
+    charge->SubmittedProcessingLogic();
+    charge->customAlertViewClickedButtonAtIndex(*charge->alertConfirm, 1);
+    charge->customAlertViewClickedButtonAtIndex(*charge->alertConfirm, 1);
+    settle();
+    EXPECT_EQ(sent("deposit.jsp"), 1u) << "one deposit however often it is confirmed";
+    auto result = std::dynamic_pointer_cast<TLFWQDResultVC>(nav->topViewController());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->enumSuccessType, 1);
 }

@@ -8,6 +8,7 @@
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -16,6 +17,7 @@
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UINavigationController.h"
 
 #include <nlohmann/json.hpp>

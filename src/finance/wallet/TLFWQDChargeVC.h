@@ -1,0 +1,94 @@
+#pragma once
+
+#include "src/finance/wallet/TLCWQDMoneyRows.h"
+#include "src/ui/base/SBViewController.h"
+#include "src/ui/controls/TLCusomAlertView.h"
+
+#include <optional>
+#include <string>
+
+class TLBLabel;
+class TLMBankCardInfMod;
+class TLRWQDChargeRequest;
+class TLRWQDTradingCodeRequest;
+
+// The deposit's confirmation content: "请确认存入", the wallet, the amount with two decimals and the card.
+class TLCWQDChargeConfirmView : public UIView {
+    TULO_OBJECT(TLCWQDChargeConfirmView, UIView)
+public:
+    void initWithFrame(const CGRect& frame, const Ref<TLMBankCardInfMod>& model, const std::string& money);
+
+    Ref<TLBLabel> labTitle;
+    Ref<TLBLabel> labMoney;
+    Ref<TLBLabel> labCard;
+};
+
+// Deposits into the wallet from one bound card: the amount, the pay password and an SMS code asked for that
+// amount (the amount stays locked while the code is fresh), a confirmation, then one deposit per confirmation.
+// Amounts and limits are read as decimals. Main thread.
+class TLFWQDChargeVC : public SBViewController,
+                       public FillMoneyDeleget,
+                       public WQDSubmitDeleget,
+                       public WQDTiXianYanZMDeleget,
+                       public TLCusomAlertViewDelegate {
+    TULO_OBJECT(TLFWQDChargeVC, SBViewController)
+public:
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void initMainViews();
+
+    void popupPromptsWhileMoneyChargeWithString(const std::string& message) override;
+    void sendCodeStartTheCountdown() override;
+    void SubmittedProcessingLogic() override;
+    void customAlertViewClickedButtonAtIndex(TLCusomAlertView& alert, long buttonIndex) override;
+
+    void btnClickBack(UIControl& sender);
+    void chargeRightBtnClickBack(UIControl& sender);
+    void forgetPassWordClickAction(UIControl& sender);
+
+    void req_URL_WQD_GetChargeCode_Request();
+    void req_URL_WQD_Charge_Request();
+
+    bool checkMoneyWithString(const std::string& amount);
+    bool checkMiMaWithString(const std::string& password);
+    bool checkYanZMWithString(const std::string& code);
+    void changeSubmitBtnState();
+    void cancelTheResponseOfTheInputBox();
+
+    std::optional<long> numberOfSectionsInTableView(UITableView& tableView) override;
+    long tableViewNumberOfRowsInSection(UITableView& tableView, long section) override;
+    Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
+    std::optional<CGFloat> tableViewHeightForRowAtIndexPath(
+        UITableView& tableView, const NSIndexPath& indexPath) override;
+    std::optional<CGFloat> tableViewHeightForHeaderInSection(UITableView& tableView, long section) override;
+    Ref<UIView> tableViewViewForHeaderInSection(UITableView& tableView, long section) override;
+    std::optional<CGFloat> tableViewHeightForFooterInSection(UITableView& tableView, long section) override;
+    Ref<UIView> tableViewViewForFooterInSection(UITableView& tableView, long section) override;
+
+    bool isClickYZM { false };
+    Ref<TLMBankCardInfMod> modChargeBankInfo;
+    Ref<TLBLabel> labPromp;
+    Ref<TLCWQDChargeMoneyCell> cellJinE;
+    Ref<TLCWQDCardChargeCell> cellMiMa;
+    Ref<TLCWQDSubmitBtnCell> cellOrder;
+    std::string strChargeMoney;
+    std::string strPassword;
+    std::string strCZYanZM;
+    Ref<TLCWQDCodeFooterView> viewCZYanZM;
+    Ref<TLRWQDChargeRequest> reqCharge;
+    Ref<TLRWQDTradingCodeRequest> reqChargeCode;
+    std::string strPageName;
+    Ref<TLCusomAlertView> alertConfirm;
+
+private:
+    Ref<TLCWQDCodeFooterView> codeFooter();
+    bool _depositing { false };
+};
+
+// The first failing rule of a deposit amount against the card's single limit (units of 10,000 yuan, "," allowed,
+// 0, "-1" or empty for none), or nothing: empty, below 1, above the limit, more than two decimals.
+std::optional<std::string> walletDepositAmountError(const std::string& amount, const std::string& timesLimit);
+// The pay password's rule: present, 6 to 20 characters.
+std::optional<std::string> walletPayPasswordError(const std::string& password);
+// The deposit header's limits line; empty when either limit is empty (no line).
+std::string walletDepositLimitsLine(const std::string& timesLimit, const std::string& dayLimit, const std::string& fund);
