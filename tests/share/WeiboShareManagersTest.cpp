@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -236,7 +237,12 @@ TEST_F(WeiboShareManagersTest, SinaFriendsBecomeMentions)
     ASSERT_TRUE(settled());
     auto picker = top<TLFriendListViewController>();
     ASSERT_TRUE(picker);
-    EXPECT_EQ(backEnd.requests().back().queryField("uid"), "42");
+    // The picker's avatars may be asked for meanwhile: the friends' request is found by its path.
+    auto requests = backEnd.requests();
+    auto friends = std::find_if(requests.begin(), requests.end(),
+        [](const auto& request) { return request.path.starts_with("/2/friendships/friends/bilateral.json"); });
+    ASSERT_NE(friends, requests.end());
+    EXPECT_EQ(friends->queryField("uid"), "42");
     EXPECT_EQ(picker->friendsHeadUrlArray,
         (std::vector<std::string> { "http://tva1.img.example/crop/50/u1/a.jpg", "http://short.example/a.jpg" }));
     EXPECT_EQ(picker->type, 0);

@@ -4,6 +4,7 @@
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/wallet/TLFWQDBindCardReq.h"
 #include "src/finance/wallet/TLMBankInfComMod.h"
+#include "src/foundation/TLBExtensionString.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -31,12 +32,6 @@ constexpr size_t groupedForNext = 16; // more than this: 14 digits or more
 
 bool isDigitOrBackspace(char c) { return (c >= '0' && c <= '9') || c == '\b'; }
 
-std::string withoutSpaces(std::string text)
-{
-    std::erase(text, ' ');
-    return text;
-}
-
 }
 
 // MARK: - The row
@@ -44,12 +39,12 @@ std::string withoutSpaces(std::string text)
 std::optional<std::string> TLFYBPAddBankCardCell::regroupedText(
     const std::string& text, NSRange range, const std::string& string)
 {
-    auto cleaned = withoutSpaces(string);
+    auto cleaned = TLBExtension::tlSpaceTrimAll(string);
     if (!std::all_of(cleaned.begin(), cleaned.end(), isDigitOrBackspace))
         return std::nullopt;
     auto start = std::min(range.location, text.size());
     auto length = std::min(range.length, text.size() - start);
-    auto digits = withoutSpaces(text.substr(0, start) + cleaned + text.substr(start + length));
+    auto digits = TLBExtension::tlSpaceTrimAll(text.substr(0, start) + cleaned + text.substr(start + length));
     std::string grouped;
     for (size_t i = 0; i < digits.size(); i += 4) {
         grouped += digits.substr(i, 4);
@@ -80,7 +75,7 @@ void TLFYBPAddBankCardCell::initWithStyle(UITableViewCellStyle style, const std:
     contentView()->addSubview(textfBankCardNm);
 }
 
-std::string TLFYBPAddBankCardCell::strCardNo() const { return withoutSpaces(textfBankCardNm->text()); }
+std::string TLFYBPAddBankCardCell::strCardNo() const { return TLBExtension::tlSpaceTrimAll(textfBankCardNm->text()); }
 
 std::optional<bool> TLFYBPAddBankCardCell::textField(UITextField& field, NSRange range, const std::string& string)
 {

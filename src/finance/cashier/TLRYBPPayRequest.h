@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/finance/wallet/TLFWQDPayReq.h"
+#include "src/foundation/SBModel.h"
 
 class TLMYBPSecondSendModel;
 

@@ -27,8 +27,6 @@ namespace {
 constexpr double rowHeight = 45;
 constexpr double titleWidth = 75;
 
-std::string withoutSpaces(const std::string& text) { return TLBExtension::tlSpaceTrimAll(text); }
-
 bool digitsOnly(const std::string& text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '\b'; });
@@ -51,7 +49,7 @@ std::string groupedCard(const std::string& digits)
 // 3-4-4: a space at 7 and at 3 when more than 7 digits remain, only at 3 when more than 3.
 std::string groupedPhone(const std::string& text)
 {
-    auto digits = withoutSpaces(text);
+    auto digits = TLBExtension::tlSpaceTrimAll(text);
     if (digits.size() > 7) {
         digits.insert(7, " ");
         digits.insert(3, " ");
@@ -265,10 +263,10 @@ bool TLCWQDTexfCell::textFieldBankCardSet(UITextField& field, NSRange range, con
     auto form = vcBangCard.lock();
     if (!form || !form->isAllowEdit)
         return false;
-    auto typed = withoutSpaces(string);
+    auto typed = TLBExtension::tlSpaceTrimAll(string);
     if (!digitsOnly(typed))
         return false;
-    auto digits = withoutSpaces(replaced(field.text(), range, typed));
+    auto digits = TLBExtension::tlSpaceTrimAll(replaced(field.text(), range, typed));
     digits.erase(std::remove(digits.begin(), digits.end(), '\b'), digits.end());
     auto grouped = groupedCard(digits);
     if (grouped.size() <= 23) {
