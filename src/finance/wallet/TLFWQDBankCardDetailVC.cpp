@@ -23,25 +23,12 @@
 TULO_REGISTER_CLASS(TLCWQDCardDetailCell)
 TULO_REGISTER_CLASS(TLFWQDBankCardDetailVC, TULO_PROPERTY(prop27), TULO_PROPERTY(strCardId), TULO_PROPERTY(strLimit))
 
-namespace {
-
-std::string withoutCommas(const std::string& text)
-{
-    std::string plain;
-    for (char c : text)
-        if (c != ',')
-            plain += c;
-    return plain;
-}
-
-}
-
 std::string walletCardDetailLimitText(const std::string& timesLimit, const std::string& dayLimit)
 {
     if (JsonDescription::intValue(Json(timesLimit)) < 0 || JsonDescription::intValue(Json(dayLimit)) < 0)
         return "具体限额以银行为准";
-    return "单笔限额" + TLBMoneyCompute::twoPlaces(withoutCommas(timesLimit)) + "万元，单日限额"
-        + TLBMoneyCompute::twoPlaces(withoutCommas(dayLimit)) + "万元";
+    return "单笔限额" + TLBMoneyCompute::twoPlaces(walletPlainNumber(timesLimit)) + "万元，单日限额"
+        + TLBMoneyCompute::twoPlaces(walletPlainNumber(dayLimit)) + "万元";
 }
 
 void TLCWQDCardDetailCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)

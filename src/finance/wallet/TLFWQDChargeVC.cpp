@@ -33,15 +33,6 @@ TULO_REGISTER_CLASS(TLFWQDChargeVC, TULO_PROPERTY(prop27), TULO_PROPERTY(modChar
 
 namespace {
 
-std::string depositPlain(const std::string& text)
-{
-    std::string plain;
-    for (char c : text)
-        if (c != ',')
-            plain += c;
-    return plain;
-}
-
 Ref<UIColor> depositGrey(int value) { return ControlStyle::rgbColor(value, value, value); }
 
 }
@@ -52,10 +43,10 @@ std::optional<std::string> walletDepositAmountError(const std::string& amount, c
         return "请输入存入金额";
     if (JsonDescription::intValue(Json(amount)) < 1)
         return "单笔存入金额>=1元，建议持有100元以上";
-    auto limit = Decimal::fromString(depositPlain(timesLimit));
+    auto limit = Decimal::fromString(walletPlainNumber(timesLimit));
     if (!limit.isNaN() && limit > Decimal::zero()) {
         auto yuan = limit * Decimal::fromInteger(10000);
-        auto value = Decimal::fromString(depositPlain(amount));
+        auto value = Decimal::fromString(walletPlainNumber(amount));
         if (!value.isNaN() && value > yuan)
             return "转入金额数值必须在1到" + TLBMoneyCompute::twoPlaces(yuan) + "之间";
     }
@@ -81,8 +72,8 @@ std::string walletDepositLimitsLine(const std::string& timesLimit, const std::st
         return {};
     if (timesLimit == "-1" || dayLimit == "-1")
         return "申购" + fund + "，具体限额以银行为准";
-    return "单笔限额" + TLBMoneyCompute::twoPlaces(depositPlain(timesLimit)) + "万元,单日限额"
-        + TLBMoneyCompute::twoPlaces(depositPlain(dayLimit)) + "万元(申购" + fund + "，具体限额以银行为准)";
+    return "单笔限额" + TLBMoneyCompute::twoPlaces(walletPlainNumber(timesLimit)) + "万元,单日限额"
+        + TLBMoneyCompute::twoPlaces(walletPlainNumber(dayLimit)) + "万元(申购" + fund + "，具体限额以银行为准)";
 }
 
 void TLCWQDChargeConfirmView::initWithFrame(

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 TULO_REGISTER_CLASS(TLMBankCardInfMod, TULO_PROPERTY(bankId), TULO_PROPERTY(bankName), TULO_PROPERTY(bankCode),
     TULO_PROPERTY(bankType), TULO_PROPERTY(bankTypeName), TULO_PROPERTY(limitedAmountDesc),
@@ -33,12 +34,16 @@ TLMBankInfComMod::TLMBankInfComMod()
 {
 }
 
+std::string walletPlainNumber(const std::string& text)
+{
+    std::string plain = text;
+    std::erase(plain, ',');
+    return plain;
+}
+
 std::optional<double> walletCardLimit(const std::string& limit)
 {
-    std::string digits;
-    for (char c : limit)
-        if (c != ',')
-            digits += c;
+    auto digits = walletPlainNumber(limit);
     if (digits.empty())
         return std::nullopt;
     char* end = nullptr;

@@ -107,6 +107,8 @@ public:
     std::string rtnTime;
 };
 
+// A number as the wallet service writes it, its thousands separators removed ("50,000.00" → "50000.00").
+std::string walletPlainNumber(const std::string& text);
 // A card limit in units of 10,000 yuan, thousands separators removed; nothing when it is not above 0 (or not a
 // number), which means the bank alone sets the limit.
 std::optional<double> walletCardLimit(const std::string& limit);
