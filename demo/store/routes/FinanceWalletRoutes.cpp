@@ -17,7 +17,7 @@
 // the wallet key, the same fixed code), the deposit and the withdrawal (the code within its minute and the account's
 // pay password; the run's balance moves in decimal and a trade record is added), the withdrawal page (the balance,
 // the fast kind from 1000.00 and the ordinary kind) with its confirmation, and the trade and income records by type
-// and date range, 20 a page.
+// and date range, 20 a page, with a trade's detail pairs by its number (opened with the field key).
 // "/mobile/profile/alipayPwdIsCorrect.jsp" checks the account's pay password (sent with the login key), refusing after
 // five wrong tries.
 
@@ -559,6 +559,26 @@ DemoReply incomeDetails(const DemoCall& call, DemoState& state, const Json& body
     return DemoReply::json({ { "isSuccess", "Y" }, { "incomeDetailList", statementPage(income, body, nullptr) } });
 }
 
+// One trade record of the caller's as title and value pairs, the amount first; the number comes encrypted with the
+// field key.
+DemoReply tradeDetail(const DemoCall& call, DemoState& state, const Json& body)
+{
+    auto tradeNo = openedField(body, "tradeNo");
+    auto& statements = walletRecord(state)["statements"];
+    auto records = statements.is_object() ? statements.value(call.user, Json::array()) : Json::array();
+    for (const auto& record : records)
+        if (!tradeNo.empty() && DemoJson::string(record, "tradeNo") == tradeNo)
+            return DemoReply::json({ { "isSuccess", "Y" },
+                { "tradeDetail",
+                    Json::array({ Json::array({ "交易金额", DemoJson::string(record, "value") }),
+                        Json::array({ "交易类型", DemoJson::string(record, "tradeType") }),
+                        Json::array({ "交易时间", DemoJson::string(record, "date") }),
+                        Json::array({ "交易状态", DemoJson::string(record, "status") }),
+                        Json::array({ "交易账户", DemoJson::string(record, "belongNoDesc") }),
+                        Json::array({ "交易单号", tradeNo }) }) } });
+    return DemoReply::failure("交易记录不存在");
+}
+
 DemoReply deposit(const DemoCall& call, DemoState& state, const Json& body)
 {
     auto card = cardById(state, call.user, walletOpened(body, "bankCardId"));
@@ -765,6 +785,7 @@ DEMO_STORE_ROUTES(financeWallet)
     store.route("POST", wallet + "withDrawal.jsp", Access::LoggedIn, signedWalletCall(withdraw));
     store.route("POST", wallet + "tradeDetails.jsp", Access::LoggedIn, signedWalletCall(tradeDetails));
     store.route("POST", wallet + "incomeDetails.jsp", Access::LoggedIn, signedWalletCall(incomeDetails));
+    store.route("POST", wallet + "queryTradeDetailsByTradeNo.jsp", Access::LoggedIn, signedWalletCall(tradeDetail));
     store.route("POST", wallet + "fastBindingBank.jsp", Access::LoggedIn, signedWalletCall(bindCard));
     store.route("POST", "/mobile/profile/alipayPwdIsCorrect.jsp", Access::LoggedIn, payPasswordCheck);
     // The wallet's pages on the mobile web site: the two charts and the service agreement.

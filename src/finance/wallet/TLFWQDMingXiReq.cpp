@@ -1,5 +1,6 @@
 #include "src/finance/wallet/TLFWQDMingXiReq.h"
 
+#include "src/finance/wallet/TLFWQDPublicUnit.h"
 #include "src/finance/wallet/TLMWQDHomeMod.h"
 
 #include "platform/core/Registration.h"
@@ -10,6 +11,8 @@ TULO_REGISTER_CLASS(TLFWQDMoneyMIngXiReq, TULO_PROPERTY(intCurrentPage), TULO_PR
     TULO_PROPERTY(intTradeType), TULO_PROPERTY(modMingXiList))
 TULO_REGISTER_CLASS(
     TLFWQDSYMingXiReq, TULO_PROPERTY(intCurrentPage), TULO_PROPERTY(intDateRangeType), TULO_PROPERTY(modSYList))
+// The trade number stays out of the property list, so no description shows it.
+TULO_REGISTER_CLASS(TLFJYMXDetailReq)
 
 namespace {
 
@@ -43,4 +46,17 @@ void TLFWQDSYMingXiReq::handleReqSuccResult()
 {
     TLFWQDBaseReq::handleReqSuccResult();
     modSYList = statementsOf(idHandleredResult);
+}
+
+Json TLFJYMXDetailReq::ownParameters() const
+{
+    return { { "tradeNo",
+        strTradeNo.empty() ? std::string() : TLFWQDPublicUnit::encryptField(strTradeNo, TLFWQDPublicUnit::fieldKey()) } };
+}
+
+void TLFJYMXDetailReq::handleReqSuccResult()
+{
+    TLFWQDBaseReq::handleReqSuccResult();
+    auto pairs = idHandleredResult.is_object() ? idHandleredResult.value("tradeDetail", Json()) : Json();
+    aryTradeDetail = pairs.is_array() ? pairs : Json::array();
 }

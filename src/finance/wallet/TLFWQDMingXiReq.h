@@ -34,3 +34,19 @@ protected:
     std::string path() const override { return "/profile/richTreasure/incomeDetails.jsp"; }
     Json ownParameters() const override;
 };
+
+// One trade record's facts as pairs of a title and a value, the first pair its amount. The trade number travels
+// encrypted with the wallet field key ("" when there is none).
+class TLFJYMXDetailReq : public TLFWQDBaseReq {
+    TULO_OBJECT(TLFJYMXDetailReq, TLFWQDBaseReq)
+public:
+    void handleReqSuccResult() override;
+
+    std::string strTradeNo;
+    // The reply's "tradeDetail" list; an empty array when the reply has none.
+    Json aryTradeDetail;
+
+protected:
+    std::string path() const override { return "/profile/richTreasure/queryTradeDetailsByTradeNo.jsp"; }
+    Json ownParameters() const override;
+};
