@@ -10,10 +10,10 @@
 #include "src/finance/wallet/TLMWQDHomeMod.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/ui/base/PullRefreshView.h"
+#include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCActionSheet.h"
-#include "src/ui/controls/ControlStyle.h"
 #include "tests/finance/WalletCardsFixture.h"
 
 #include "platform/ui/UIColor.h"
@@ -142,8 +142,8 @@ protected:
     // The parameter lines of the calls to the route.
     std::vector<std::string> calls(const char* route)
     {
-        return TestSupport::entriesStartingWith(store->takeReceivedLines(),
-            std::string("POST mobile.tulo.example/mobile/profile/richTreasure/") + route);
+        return TestSupport::entriesStartingWith(
+            store->takeReceivedLines(), std::string("POST mobile.tulo.example/mobile/profile/richTreasure/") + route);
     }
     static void choose(TLFWQDAccountMingXiVC& screen, long row)
     {
@@ -206,7 +206,8 @@ TEST_F(WalletStatementsTest, EachPageKeepsItsRangeAndAFilterReloadsFromPageOne)
     choose(*screen, 1);
     auto sent = calls("tradeDetails.jsp");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_TRUE(has(sent[0], "\"tradeType\":2") && has(sent[0], "\"currentPage\":1") && has(sent[0], "\"dateRangeType\":0"))
+    EXPECT_TRUE(
+        has(sent[0], "\"tradeType\":2") && has(sent[0], "\"currentPage\":1") && has(sent[0], "\"dateRangeType\":0"))
         << sent[0];
     EXPECT_EQ(screen->categaryBarVC->maryTitle[1], "存入明细");
     EXPECT_EQ(trades.maryMoneyMX.size(), 20u);
@@ -245,8 +246,12 @@ TEST_F(WalletStatementsTest, ATradeOpensItsDetailOverTheStatementsWhichKeepTheir
     auto& trades = *screen->vcJYMX;
     ASSERT_EQ(trades.maryMoneyMX.size(), 3u);
     EXPECT_EQ(trades.maryMoneyMX[0]->tradeNo, "T1002") << "newest first";
+    store->takeReceivedLines();
     trades.tableViewDidSelectRowAtIndexPath(*trades.sbTableView, NSIndexPath::indexPathForRow(1, 0));
     settle();
+    auto asked = calls("queryTradeDetailsByTradeNo.jsp");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(has(asked[0], "\"tradeNo\":\"***\"")) << "the trade number is never shown: " << asked[0];
     auto detail = std::dynamic_pointer_cast<TLFWQDMingXiDetailVC>(nav->topViewController());
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->strNavTitle, "取现详情");

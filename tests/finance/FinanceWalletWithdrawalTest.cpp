@@ -126,8 +126,8 @@ protected:
     }
     size_t sent(const char* route)
     {
-        return TestSupport::entriesStartingWith(store->takeReceivedLines(),
-            std::string("POST mobile.tulo.example/mobile/profile/richTreasure/") + route)
+        return TestSupport::entriesStartingWith(
+            store->takeReceivedLines(), std::string("POST mobile.tulo.example/mobile/profile/richTreasure/") + route)
             .size();
     }
     static std::string code() { return NSBundle::mainBundle()->setting("DemoStore.walletBindCode").get<std::string>(); }

@@ -96,4 +96,3 @@ protected:
     Ref<WalletMoneyAppDelegate> delegate { std::make_shared<WalletMoneyAppDelegate>() };
     Ref<SBNavigationController> nav { std::make_shared<SBNavigationController>() };
 };
-

@@ -39,8 +39,8 @@ void TLCWQDMingXiCell::initWithStyle(UITableViewCellStyle style, const std::stri
     auto light = ControlStyle::rgbColor(153, 153, 153);
     labLeftTop = TLBLabel::getWithFrame(CGRect { 20, 10, third, 15 }, "", dark, UIFont::systemFontOfSize(14));
     labLeftFoot = TLBLabel::getWithFrame(CGRect { 20, 29, third, 15 }, "", light, UIFont::systemFontOfSize(12));
-    labCenter = TLBLabel::getWithFrame(CGRect { 20 + third - 25, 0, third + 50, 50 }, "", dark,
-        UIFont::systemFontOfSize(14), NSTextAlignment::Center);
+    labCenter = TLBLabel::getWithFrame(
+        CGRect { 20 + third - 25, 0, third + 50, 50 }, "", dark, UIFont::systemFontOfSize(14), NSTextAlignment::Center);
     labCenter->numberOfLines = 0;
     labRightTop = TLBLabel::getWithFrame(
         CGRect { screen - 20 - third, 10, third, 15 }, "", dark, UIFont::systemFontOfSize(14), NSTextAlignment::Right);

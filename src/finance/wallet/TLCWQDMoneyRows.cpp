@@ -15,6 +15,7 @@
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
+#include "platform/ui/UITableView.h"
 
 TULO_REGISTER_CLASS(TLCWQDFillMoneyView)
 TULO_REGISTER_CLASS(TLCWQDFillPasswordView)
@@ -169,7 +170,8 @@ void TLCWQDCodeFooterView::initWithFrame(const CGRect& frame)
     UIView::initWithFrame(frame);
     setBackgroundColor(UIColor::clearColor());
     auto width = financeScreenWidth();
-    labPhone = TLBLabel::getWithFrame(CGRect { 15, 0, width - 30, 15 }, "", moneyRowGrey(102), UIFont::fontWithName("Arial", 14));
+    labPhone = TLBLabel::getWithFrame(
+        CGRect { 15, 0, width - 30, 15 }, "", moneyRowGrey(102), UIFont::fontWithName("Arial", 14));
     labPrompYZM = TLBLabel::getWithFrame(
         CGRect { 15, 32, width - 30, 12 }, "验证码：", moneyRowGrey(102), UIFont::fontWithName("Arial", 14));
     viewYanZM = std::make_shared<TLCWQDFillVerificationCodeView>();
@@ -177,6 +179,23 @@ void TLCWQDCodeFooterView::initWithFrame(const CGRect& frame)
     addSubview(labPhone);
     addSubview(labPrompYZM);
     addSubview(viewYanZM);
+}
+
+Ref<TLCWQDCodeFooterView> TLCWQDCodeFooterView::formFooter(const WeakRef<WQDTiXianYanZMDeleget>& owner,
+    std::function<void(const std::string&)> codeTyped, std::function<void()> countdownEnded)
+{
+    auto footer = std::make_shared<TLCWQDCodeFooterView>();
+    footer->initWithFrame(CGRect { 0, 0, financeScreenWidth(), 98 });
+    footer->viewYanZM->deleget = owner;
+    footer->viewYanZM->blockYanZM = std::move(codeTyped);
+    footer->viewYanZM->btnVerification->endCountDownBlock = std::move(countdownEnded);
+    return footer;
+}
+
+void TLCWQDCodeFooterView::startCountdown(const std::string& leftSeconds)
+{
+    viewYanZM->btnVerification->setSecondsCount(JsonDescription::intValue(Json(leftSeconds)));
+    viewYanZM->btnVerification->starCountDown();
 }
 
 void TLCWQDCodeFooterView::showThebringPhoneNumber(const std::string& phone)
@@ -219,8 +238,8 @@ void TLCWQDChargeMoneyCell::initWithStyle(UITableViewCellStyle style, const std:
     viewFillMoney = std::make_shared<TLCWQDFillMoneyView>();
     viewFillMoney->initWithFrame(CGRect { 0, 0, width, 44 }, "请输入存入金额");
     viewFillMoney->enumFillMoneyType = 1;
-    labPrompFill = TLBLabel::getWithFrame(
-        CGRect { 15, 50, width - 40, 10 }, "", moneyRowGrey(102), UIFont::fontWithName("Arial", 11), NSTextAlignment::Left);
+    labPrompFill = TLBLabel::getWithFrame(CGRect { 15, 50, width - 40, 10 }, "", moneyRowGrey(102),
+        UIFont::fontWithName("Arial", 11), NSTextAlignment::Left);
     labPrompFill->setBackgroundColor(moneyRowGrey(242));
     contentView()->addSubview(viewFillMoney);
     contentView()->addSubview(labPrompFill);
@@ -232,8 +251,8 @@ void TLCWQDTiXianMoneyCell::initWithStyle(UITableViewCellStyle style, const std:
     selectionStyle = UITableViewCellSelectionStyle::None;
     auto width = financeScreenWidth();
     contentView()->setBackgroundColor(moneyRowGrey(242));
-    labShowMoney
-        = TLBLabel::getWithFrame(CGRect { 15, 0, width - 30, 23 }, "", moneyRowGrey(102), UIFont::fontWithName("Arial", 13));
+    labShowMoney = TLBLabel::getWithFrame(
+        CGRect { 15, 0, width - 30, 23 }, "", moneyRowGrey(102), UIFont::fontWithName("Arial", 13));
     labShowMoney->setBackgroundColor(moneyRowGrey(242));
     viewTXFillMoney = std::make_shared<TLCWQDFillMoneyView>();
     viewTXFillMoney->initWithFrame(CGRect { 0, 30, width - 20, 44 }, "请输入提现金额");
@@ -249,7 +268,8 @@ void TLCWQDTiXianMoneyCell::showRedMoneyStringWithMoney(const std::string& money
         { { NSFontAttributeName, Value(UIFont::fontWithName("Arial", 13)) },
             { NSForegroundColorAttributeName, Value(moneyRowGrey(102)) } });
     auto start = Text::utf16Length(prefix);
-    text->addAttribute(NSFontAttributeName, Value(UIFont::fontWithName("Arial", 24)), NSRange { start, Text::utf16Length(money) });
+    text->addAttribute(
+        NSFontAttributeName, Value(UIFont::fontWithName("Arial", 24)), NSRange { start, Text::utf16Length(money) });
     text->addAttribute(NSForegroundColorAttributeName, Value(ControlStyle::rgbColor(239, 48, 48)),
         NSRange { start, Text::utf16Length(money) + 1 });
     labShowMoney->setAttributedText(text);
@@ -264,6 +284,36 @@ void TLCWQDSubmitBtnCell::initWithStyle(
         TLBControlAction { self<TLCWQDSubmitBtnCell>(), &TLCWQDSubmitBtnCell::chargeSubmitAction }, title);
     btnSubmit->layer()->cornerRadius = 5;
     contentView()->addSubview(btnSubmit);
+}
+
+Ref<UIView> walletFormSectionGap()
+{
+    auto gap = std::make_shared<UIView>();
+    gap->initWithFrame(CGRect { 0, 0, financeScreenWidth(), 20 });
+    gap->setBackgroundColor(UIColor::clearColor());
+    return gap;
+}
+
+Ref<UITableViewCell> walletFormEmptyCell(UITableView& tableView)
+{
+    auto cell = tableView.dequeueReusableCellWithIdentifier("empty");
+    if (!cell) {
+        cell = std::make_shared<SBTableViewCell>();
+        cell->initWithStyle(UITableViewCellStyle::Default, "empty");
+    }
+    return cell;
+}
+
+Ref<TLCWQDSubmitBtnCell> TLCWQDSubmitBtnCell::formCell(
+    UITableView& tableView, const std::string& title, const WeakRef<WQDSubmitDeleget>& owner)
+{
+    auto cell = std::dynamic_pointer_cast<TLCWQDSubmitBtnCell>(tableView.dequeueReusableCellWithIdentifier("submit"));
+    if (!cell) {
+        cell = std::make_shared<TLCWQDSubmitBtnCell>();
+        cell->initWithStyle(UITableViewCellStyle::Default, "submit", title);
+    }
+    cell->deleget = owner;
+    return cell;
 }
 
 void TLCWQDSubmitBtnCell::chargeSubmitAction(UIControl&)

@@ -14,6 +14,7 @@ class TLBButton;
 class TLBLabel;
 class TLBTextField;
 class UIControl;
+class UITableView;
 
 // Shows the message of a refused amount key: a deposit's or a withdrawal's.
 class FillMoneyDeleget {
@@ -91,7 +92,13 @@ public:
 class TLCWQDCodeFooterView : public UIView {
     TULO_OBJECT(TLCWQDCodeFooterView, UIView)
 public:
+    // A money form's footer, kept by its screen: the send button asks the owner, the typed code and the end of the
+    // countdown are reported (each block holds the screen weakly).
+    static Ref<TLCWQDCodeFooterView> formFooter(const WeakRef<WQDTiXianYanZMDeleget>& owner,
+        std::function<void(const std::string&)> codeTyped, std::function<void()> countdownEnded);
     void initWithFrame(const CGRect& frame) override;
+    // Starts the send button's countdown over the seconds the service gave ("60").
+    void startCountdown(const std::string& leftSeconds);
     // "发送到手机号码：" and the number masked; the prefix alone for an empty number.
     void showThebringPhoneNumber(const std::string& phone);
 
@@ -129,11 +136,20 @@ public:
     Ref<TLCWQDFillMoneyView> viewTXFillMoney;
 };
 
+// The clear 20-point gap above each section of a money form.
+Ref<UIView> walletFormSectionGap();
+// A money form's empty plain row, under which the code footer sits.
+Ref<UITableViewCell> walletFormEmptyCell(UITableView& tableView);
+
 class TLCWQDSubmitBtnCell : public SBTableViewCell {
     TULO_OBJECT(TLCWQDSubmitBtnCell, SBTableViewCell)
 public:
     void initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier, const std::string& title);
     void chargeSubmitAction(UIControl& sender);
+
+    // The form's submit row with its title, reused from the table.
+    static Ref<TLCWQDSubmitBtnCell> formCell(
+        UITableView& tableView, const std::string& title, const WeakRef<WQDSubmitDeleget>& owner);
 
     Ref<TLBButton> btnSubmit;
     WeakRef<WQDSubmitDeleget> deleget;

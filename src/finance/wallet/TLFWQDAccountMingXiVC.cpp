@@ -70,10 +70,7 @@ void TLFAccountMingXiPageVC::viewDidAppear(bool animated)
     TLBUITools::showBottomView(false);
 }
 
-void TLFAccountMingXiPageVC::categaryScrollBarDelegateScrollVCWithIndex(TLCategaryScrollBar&, long)
-{
-    showPageState();
-}
+void TLFAccountMingXiPageVC::categaryScrollBarDelegateScrollVCWithIndex(TLCategaryScrollBar&, long) { showPageState(); }
 
 void TLFAccountMingXiPageVC::showPageState()
 {
@@ -139,7 +136,8 @@ long TLFAccountMingXiPageVC::tableViewNumberOfRowsInSection(UITableView&, long)
 Ref<UITableViewCell> TLFAccountMingXiPageVC::tableViewCellForRowAtIndexPath(
     UITableView& tableView, const NSIndexPath& indexPath)
 {
-    auto cell = std::dynamic_pointer_cast<TLCWQDMingXiCell>(tableView.dequeueReusableCellWithIdentifier("TLShouYiMingXiCell"));
+    auto cell = std::dynamic_pointer_cast<TLCWQDMingXiCell>(
+        tableView.dequeueReusableCellWithIdentifier("TLShouYiMingXiCell"));
     if (!cell) {
         cell = std::make_shared<TLCWQDMingXiCell>();
         cell->initWithStyle(UITableViewCellStyle::Default, "TLShouYiMingXiCell");
@@ -366,8 +364,7 @@ Ref<UITableViewCell> TLFWQDAccountMingXiVC::tableViewCellForRowAtIndexPath(
     const auto& labels = isShowTimeLimit ? aryJYTimeLimit : aryJYTypeLimit;
     auto row = static_cast<size_t>(indexPath.row());
     cell->textLabel()->setText(row < labels.size() ? labels[row] : std::string());
-    cell->textLabel()->setTextColor(
-        indexPath.row() == chosenFilterRow() ? UIColor::redColor() : UIColor::blackColor());
+    cell->textLabel()->setTextColor(indexPath.row() == chosenFilterRow() ? UIColor::redColor() : UIColor::blackColor());
     return cell;
 }
 

@@ -76,17 +76,49 @@ std::string walletDepositLimitsLine(const std::string& timesLimit, const std::st
         + TLBMoneyCompute::twoPlaces(walletPlainNumber(dayLimit)) + "万元(申购" + fund + "，具体限额以银行为准)";
 }
 
+std::optional<std::string> walletCodeError(bool isClickYZM, const std::string& code)
+{
+    if (!isClickYZM)
+        return "请先获取验证码";
+    if (code.empty())
+        return "请输入验证码";
+    return std::nullopt;
+}
+
+Ref<TLCusomAlertView> walletConfirmAlert(const Ref<UIView>& content, const Ref<TLCusomAlertViewDelegate>& delegate)
+{
+    auto alert = std::make_shared<TLCusomAlertView>();
+    alert->initWithContentView(content, std::string(), std::string(), false, delegate, std::string("取消"), { "确定" });
+    alert->setButtonTitleColor(ControlStyle::rgbColor(199, 0, 0), 1);
+    return alert;
+}
+
+void walletOpenHelpPage(
+    const Ref<UIViewController>& screen, const std::string& page, const std::string& title, const std::string& pageName)
+{
+    TLBCommonTool::sendMessageToPodManager("TLFJRPodManager",
+        "pushCuXiaoWebViewControllerFromNav:url:title:pro27:isShowCloseBtn:",
+        { Value(screen), Value(TLComUtilReqURL::wapDefaultUrl() + page), Value(title), Value(pageName), Value(false) });
+}
+
+void walletOpenForgotPayPassword(const Ref<UIViewController>& screen, const std::string& pageName)
+{
+    TLBCommonTool::sendMessageToPodManager("TLFJRPodManager",
+        "pushHuiYuanForgotSecretVCFromNav:isSetPayPassword:pro27:", { Value(screen), Value(false), Value(pageName) });
+}
+
 void TLCWQDChargeConfirmView::initWithFrame(
     const CGRect& frame, const Ref<TLMBankCardInfMod>& model, const std::string& money)
 {
     UIView::initWithFrame(frame);
-    labTitle = TLBLabel::getWithFrame(
-        CGRect { 0, 20, 271, 25 }, "请确认存入", depositGrey(51), UIFont::systemFontOfSize(17), NSTextAlignment::Center);
+    labTitle = TLBLabel::getWithFrame(CGRect { 0, 20, 271, 25 }, "请确认存入", depositGrey(51),
+        UIFont::systemFontOfSize(17), NSTextAlignment::Center);
     labTitle->setBackgroundColor(UIColor::clearColor());
     addSubview(labTitle);
     auto card = model ? model : std::make_shared<TLMBankCardInfMod>();
     const char* captions[] = { "存  入", "存入金额", "存款银行卡" };
-    std::string values[] = { "稳钱袋", TLBMoneyCompute::twoPlaces(money) + "元", card->bankName + "(" + card->tailNo + ")" };
+    std::string values[]
+        = { "稳钱袋", TLBMoneyCompute::twoPlaces(money) + "元", card->bankName + "(" + card->tailNo + ")" };
     for (int row = 0; row < 3; ++row) {
         CGFloat top = 45 + 15 + row * 20;
         addSubview(TLBLabel::getWithFrame(CGRect { 10, top, 88, 15 }, captions[row], depositGrey(153),
@@ -160,17 +192,12 @@ void TLFWQDChargeVC::btnClickBack(UIControl&)
 
 void TLFWQDChargeVC::chargeRightBtnClickBack(UIControl&)
 {
-    TLBCommonTool::sendMessageToPodManager("TLFJRPodManager",
-        "pushCuXiaoWebViewControllerFromNav:url:title:pro27:isShowCloseBtn:",
-        { Value(self<TLFWQDChargeVC>()), Value(TLComUtilReqURL::wapDefaultUrl() + "/wenqiandai_recharge_help.html"),
-            Value("存入帮助"), Value(strPageName), Value(false) });
+    walletOpenHelpPage(self<TLFWQDChargeVC>(), "/wenqiandai_recharge_help.html", "存入帮助", strPageName);
 }
 
 void TLFWQDChargeVC::forgetPassWordClickAction(UIControl&)
 {
-    TLBCommonTool::sendMessageToPodManager("TLFJRPodManager",
-        "pushHuiYuanForgotSecretVCFromNav:isSetPayPassword:pro27:",
-        { Value(self<TLFWQDChargeVC>()), Value(false), Value(strPageName) });
+    walletOpenForgotPayPassword(self<TLFWQDChargeVC>(), strPageName);
 }
 
 bool TLFWQDChargeVC::checkMoneyWithString(const std::string& amount)
@@ -191,9 +218,9 @@ bool TLFWQDChargeVC::checkMiMaWithString(const std::string& password)
 
 bool TLFWQDChargeVC::checkYanZMWithString(const std::string& code)
 {
-    const char* error = !isClickYZM ? "请先获取验证码" : code.empty() ? "请输入验证码" : nullptr;
+    auto error = walletCodeError(isClickYZM, code);
     if (error)
-        showToastWithView(view(), std::string(error));
+        showToastWithView(view(), *error);
     return !error;
 }
 
@@ -243,9 +270,7 @@ void TLFWQDChargeVC::req_URL_WQD_GetChargeCode_Request()
             strongSelf->showToastWithView(strongSelf->view(), std::string("验证码已发送至手机"));
             if (strongSelf->cellJinE)
                 strongSelf->cellJinE->viewFillMoney->textfFillMoney->setEnabled(false);
-            auto button = strongSelf->codeFooter()->viewYanZM->btnVerification;
-            button->setSecondsCount(JsonDescription::intValue(Json(static_cast<TLRWQDTradingCodeRequest&>(done).strLeftSec)));
-            button->starCountDown();
+            strongSelf->codeFooter()->startCountdown(static_cast<TLRWQDTradingCodeRequest&>(done).strLeftSec);
         },
         [weakSelf](TLBaseDataRequest& done, long long) {
             if (auto strongSelf = weakSelf.lock())
@@ -266,10 +291,8 @@ void TLFWQDChargeVC::SubmittedProcessingLogic()
         return;
     auto content = std::make_shared<TLCWQDChargeConfirmView>();
     content->initWithFrame(CGRect { 0, 0, 271, 150 }, modChargeBankInfo, strChargeMoney);
-    alertConfirm = std::make_shared<TLCusomAlertView>();
-    alertConfirm->initWithContentView(content, std::string(), std::string(), false,
-        std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLFWQDChargeVC>()), std::string("取消"), { "确定" });
-    alertConfirm->setButtonTitleColor(ControlStyle::rgbColor(199, 0, 0), 1);
+    alertConfirm
+        = walletConfirmAlert(content, std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLFWQDChargeVC>()));
     alertConfirm->show();
 }
 
@@ -332,23 +355,21 @@ Ref<TLCWQDCodeFooterView> TLFWQDChargeVC::codeFooter()
 {
     if (viewCZYanZM)
         return viewCZYanZM;
-    viewCZYanZM = std::make_shared<TLCWQDCodeFooterView>();
-    viewCZYanZM->initWithFrame(CGRect { 0, 0, financeScreenWidth(), 98 });
-    viewCZYanZM->showThebringPhoneNumber(modChargeBankInfo ? modChargeBankInfo->mobileNumber : "");
-    auto code = viewCZYanZM->viewYanZM;
-    code->deleget = std::static_pointer_cast<WQDTiXianYanZMDeleget>(self<TLFWQDChargeVC>());
     WeakRef<TLFWQDChargeVC> weakSelf = self<TLFWQDChargeVC>();
-    code->blockYanZM = [weakSelf](const std::string& text) {
-        if (auto strongSelf = weakSelf.lock()) {
-            strongSelf->strCZYanZM = text;
-            strongSelf->changeSubmitBtnState();
-        }
-    };
-    code->btnVerification->endCountDownBlock = [weakSelf] {
-        if (auto strongSelf = weakSelf.lock())
-            if (strongSelf->cellJinE)
-                strongSelf->cellJinE->viewFillMoney->textfFillMoney->setEnabled(true);
-    };
+    viewCZYanZM = TLCWQDCodeFooterView::formFooter(
+        std::static_pointer_cast<WQDTiXianYanZMDeleget>(self<TLFWQDChargeVC>()),
+        [weakSelf](const std::string& text) {
+            if (auto strongSelf = weakSelf.lock()) {
+                strongSelf->strCZYanZM = text;
+                strongSelf->changeSubmitBtnState();
+            }
+        },
+        [weakSelf] {
+            if (auto strongSelf = weakSelf.lock())
+                if (strongSelf->cellJinE)
+                    strongSelf->cellJinE->viewFillMoney->textfFillMoney->setEnabled(true);
+        });
+    viewCZYanZM->showThebringPhoneNumber(modChargeBankInfo ? modChargeBankInfo->mobileNumber : "");
     return viewCZYanZM;
 }
 
@@ -356,7 +377,8 @@ std::optional<long> TLFWQDChargeVC::numberOfSectionsInTableView(UITableView&) { 
 
 long TLFWQDChargeVC::tableViewNumberOfRowsInSection(UITableView&, long) { return 1; }
 
-Ref<UITableViewCell> TLFWQDChargeVC::tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
+Ref<UITableViewCell> TLFWQDChargeVC::tableViewCellForRowAtIndexPath(
+    UITableView& tableView, const NSIndexPath& indexPath)
 {
     WeakRef<TLFWQDChargeVC> weakSelf = self<TLFWQDChargeVC>();
     auto store = [weakSelf](std::string TLFWQDChargeVC::*field) {
@@ -369,7 +391,8 @@ Ref<UITableViewCell> TLFWQDChargeVC::tableViewCellForRowAtIndexPath(UITableView&
     };
     switch (indexPath.section()) {
     case 0: {
-        auto cell = std::dynamic_pointer_cast<TLCWQDChargeMoneyCell>(tableView.dequeueReusableCellWithIdentifier("money"));
+        auto cell
+            = std::dynamic_pointer_cast<TLCWQDChargeMoneyCell>(tableView.dequeueReusableCellWithIdentifier("money"));
         if (!cell) {
             cell = std::make_shared<TLCWQDChargeMoneyCell>();
             cell->initWithStyle(UITableViewCellStyle::Default, "money");
@@ -381,33 +404,24 @@ Ref<UITableViewCell> TLFWQDChargeVC::tableViewCellForRowAtIndexPath(UITableView&
         return cell;
     }
     case 1: {
-        auto cell = std::dynamic_pointer_cast<TLCWQDCardChargeCell>(tableView.dequeueReusableCellWithIdentifier("pass"));
+        auto cell
+            = std::dynamic_pointer_cast<TLCWQDCardChargeCell>(tableView.dequeueReusableCellWithIdentifier("pass"));
         if (!cell) {
             cell = std::make_shared<TLCWQDCardChargeCell>();
             cell->initWithStyle(UITableViewCellStyle::Default, "pass");
-            cell->btnForgetPass->addTarget(self<TLFWQDChargeVC>(), &TLFWQDChargeVC::forgetPassWordClickAction,
-                UIControlEvents::TouchUpInside);
+            cell->btnForgetPass->addTarget(
+                self<TLFWQDChargeVC>(), &TLFWQDChargeVC::forgetPassWordClickAction, UIControlEvents::TouchUpInside);
         }
         cell->viewFillMima->userInteractionEnabled = true;
         cell->viewFillMima->blockText = store(&TLFWQDChargeVC::strPassword);
         cellMiMa = cell;
         return cell;
     }
-    case 2: {
-        auto cell = tableView.dequeueReusableCellWithIdentifier("empty");
-        if (!cell) {
-            cell = std::make_shared<SBTableViewCell>();
-            cell->initWithStyle(UITableViewCellStyle::Default, "empty");
-        }
-        return cell;
-    }
+    case 2:
+        return walletFormEmptyCell(tableView);
     default: {
-        auto cell = std::dynamic_pointer_cast<TLCWQDSubmitBtnCell>(tableView.dequeueReusableCellWithIdentifier("submit"));
-        if (!cell) {
-            cell = std::make_shared<TLCWQDSubmitBtnCell>();
-            cell->initWithStyle(UITableViewCellStyle::Default, "submit", "下一步");
-        }
-        cell->deleget = std::static_pointer_cast<WQDSubmitDeleget>(self<TLFWQDChargeVC>());
+        auto cell = TLCWQDSubmitBtnCell::formCell(
+            tableView, "下一步", std::static_pointer_cast<WQDSubmitDeleget>(self<TLFWQDChargeVC>()));
         cellOrder = cell;
         changeSubmitBtnState();
         return cell;
@@ -423,13 +437,7 @@ std::optional<CGFloat> TLFWQDChargeVC::tableViewHeightForRowAtIndexPath(UITableV
 
 std::optional<CGFloat> TLFWQDChargeVC::tableViewHeightForHeaderInSection(UITableView&, long) { return 20; }
 
-Ref<UIView> TLFWQDChargeVC::tableViewViewForHeaderInSection(UITableView&, long)
-{
-    auto header = std::make_shared<UIView>();
-    header->initWithFrame(CGRect { 0, 0, financeScreenWidth(), 20 });
-    header->setBackgroundColor(UIColor::clearColor());
-    return header;
-}
+Ref<UIView> TLFWQDChargeVC::tableViewViewForHeaderInSection(UITableView&, long) { return walletFormSectionGap(); }
 
 std::optional<CGFloat> TLFWQDChargeVC::tableViewHeightForFooterInSection(UITableView&, long section)
 {

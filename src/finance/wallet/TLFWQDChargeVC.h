@@ -91,4 +91,13 @@ std::optional<std::string> walletDepositAmountError(const std::string& amount, c
 // The pay password's rule: present, 6 to 20 characters.
 std::optional<std::string> walletPayPasswordError(const std::string& password);
 // The deposit header's limits line; empty when either limit is empty (no line).
-std::string walletDepositLimitsLine(const std::string& timesLimit, const std::string& dayLimit, const std::string& fund);
+std::string walletDepositLimitsLine(
+    const std::string& timesLimit, const std::string& dayLimit, const std::string& fund);
+// The SMS code's rule: asked for first, then typed.
+std::optional<std::string> walletCodeError(bool isClickYZM, const std::string& code);
+// A money form's confirmation pop-up around its content: "取消" (0) and "确定" (1, in red) for the delegate.
+Ref<TLCusomAlertView> walletConfirmAlert(const Ref<UIView>& content, const Ref<TLCusomAlertViewDelegate>& delegate);
+// The money forms' help page (a page of the mobile web site) and forgotten pay password, through the finance pod.
+void walletOpenHelpPage(const Ref<UIViewController>& screen, const std::string& page, const std::string& title,
+    const std::string& pageName);
+void walletOpenForgotPayPassword(const Ref<UIViewController>& screen, const std::string& pageName);

@@ -20,7 +20,8 @@
 #include <algorithm>
 #include <cfloat>
 
-TULO_REGISTER_CLASS(TLCWQDMXDetailFootV, TULO_PROPERTY(numberOfLines), TULO_PROPERTY(fltJG), TULO_PROPERTY(fltLineHeight))
+TULO_REGISTER_CLASS(
+    TLCWQDMXDetailFootV, TULO_PROPERTY(numberOfLines), TULO_PROPERTY(fltJG), TULO_PROPERTY(fltLineHeight))
 TULO_REGISTER_CLASS(TLFWQDMingXiDetailVC, TULO_PROPERTY(intJYType), TULO_PROPERTY(strNavTitle))
 
 namespace {
@@ -77,14 +78,15 @@ void TLCWQDMXDetailFootV::setLabelList()
     auto b = detailLineHeight(contentFont);
     auto c = detailLineHeight(titleFont);
     auto width = frame().size.width;
-    auto capped = [&](double height) { return numberOfLines != 0 && height > b * numberOfLines ? b * numberOfLines : height; };
+    auto capped
+        = [&](double height) { return numberOfLines != 0 && height > b * numberOfLines ? b * numberOfLines : height; };
     double y = 0;
     if (aryTitle.empty()) {
         for (const auto& content : aryContent) {
             if (detailIsBlank(content))
                 continue;
-            auto right = label(CGRect { 0, y, width, capped(detailWrappedHeight(content, contentFont, width)) }, content,
-                contentFont, colorContent, NSTextAlignment::Left);
+            auto right = label(CGRect { 0, y, width, capped(detailWrappedHeight(content, contentFont, width)) },
+                content, contentFont, colorContent, NSTextAlignment::Left);
             maryRightLab.push_back(right);
             y = CGRectGetMaxY(right->frame()) + fltLineHeight;
         }
@@ -213,7 +215,7 @@ void TLFWQDMingXiDetailVC::showTradeDetail(const Json& pairs)
     if (!list.empty() && list[0].is_array() && list[0].size() >= 2)
         labPrice->setText(detailTextOf(list[0][1]));
     labPrice->setTextColor(walletValueIsNegative(labPrice->text()) ? ControlStyle::rgbColor(199, 0, 0)
-                                                                    : ControlStyle::rgbColor(0, 153, 0));
+                                                                   : ControlStyle::rgbColor(0, 153, 0));
     std::vector<std::string> titles;
     std::vector<std::string> contents;
     for (size_t i = 1; i < list.size(); ++i) {

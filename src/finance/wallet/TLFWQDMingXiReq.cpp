@@ -51,7 +51,8 @@ void TLFWQDSYMingXiReq::handleReqSuccResult()
 Json TLFJYMXDetailReq::ownParameters() const
 {
     return { { "tradeNo",
-        strTradeNo.empty() ? std::string() : TLFWQDPublicUnit::encryptField(strTradeNo, TLFWQDPublicUnit::fieldKey()) } };
+        strTradeNo.empty() ? std::string()
+                           : TLFWQDPublicUnit::encryptField(strTradeNo, TLFWQDPublicUnit::fieldKey()) } };
 }
 
 void TLFJYMXDetailReq::handleReqSuccResult()

@@ -8,9 +8,7 @@
 #include "src/finance/wallet/TLMBankInfComMod.h"
 #include "src/finance/wallet/TLMWQDTiXianInfoModel.h"
 #include "src/finance/wallet/TLRWQDMoneyRequests.h"
-#include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBMoneyCompute.h"
-#include "src/network/TLComUtilReqURL.h"
 #include "src/ui/base/TLToast.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/CountDownBtn.h"
@@ -163,8 +161,8 @@ void TLCWQDTiXianConfirmView::initWithFrame(const CGRect& frame, const Ref<TLMWQ
 {
     UIView::initWithFrame(frame);
     auto reply = model ? model : std::make_shared<TLMWQDTiXianAlertModel>();
-    auto title = TLBLabel::getWithFrame(
-        CGRect { 0, 20, 271, 25 }, "请确认取现", withdrawalGrey(51), UIFont::systemFontOfSize(17), NSTextAlignment::Center);
+    auto title = TLBLabel::getWithFrame(CGRect { 0, 20, 271, 25 }, "请确认取现", withdrawalGrey(51),
+        UIFont::systemFontOfSize(17), NSTextAlignment::Center);
     addSubview(title);
     auto note = TLBLabel::getWithFrame(CGRect { 20, 45, 231, 40 }, "您确认取现吗？ 取现将不再享有货币基金收益。",
         withdrawalGrey(51), UIFont::systemFontOfSize(13));
@@ -215,17 +213,12 @@ void TLFWQDTiXianVC::btnClickBack(UIControl&)
 
 void TLFWQDTiXianVC::tiXianRightBtnClickBack(UIControl&)
 {
-    TLBCommonTool::sendMessageToPodManager("TLFJRPodManager",
-        "pushCuXiaoWebViewControllerFromNav:url:title:pro27:isShowCloseBtn:",
-        { Value(self<TLFWQDTiXianVC>()), Value(TLComUtilReqURL::wapDefaultUrl() + "/wenqiandai_withdraw_help.html"),
-            Value("取现帮助"), Value(strPageName), Value(false) });
+    walletOpenHelpPage(self<TLFWQDTiXianVC>(), "/wenqiandai_withdraw_help.html", "取现帮助", strPageName);
 }
 
 void TLFWQDTiXianVC::retrievePasswordJumpFogetMiMa(UIControl&)
 {
-    TLBCommonTool::sendMessageToPodManager("TLFJRPodManager",
-        "pushHuiYuanForgotSecretVCFromNav:isSetPayPassword:pro27:",
-        { Value(self<TLFWQDTiXianVC>()), Value(false), Value(strPageName) });
+    walletOpenForgotPayPassword(self<TLFWQDTiXianVC>(), strPageName);
 }
 
 void TLFWQDTiXianVC::bankCardXianEPrompClick(UIControl&)
@@ -300,9 +293,9 @@ void TLFWQDTiXianVC::rebuildTable()
     header->addSubview(cardHeader);
     auto mark = UIImage::imageNamed("icon_wenhao");
     auto markSize = mark ? mark->size() : CGSize {};
-    auto limits = TLBButton::getWithFrame(
-        CGRect { width - (width > 414 ? 80 : 40) - 60, 30, markSize.width, markSize.height },
-        TLBControlAction { self<TLFWQDTiXianVC>(), &TLFWQDTiXianVC::bankCardXianEPrompClick });
+    auto limits
+        = TLBButton::getWithFrame(CGRect { width - (width > 414 ? 80 : 40) - 60, 30, markSize.width, markSize.height },
+            TLBControlAction { self<TLFWQDTiXianVC>(), &TLFWQDTiXianVC::bankCardXianEPrompClick });
     limits->setImage(mark, UIControlState::Normal);
     limits->exclusiveTouch = true;
     cardHeader->addSubview(limits);
@@ -345,9 +338,9 @@ bool TLFWQDTiXianVC::checkMiMaWithString(const std::string& password)
 
 bool TLFWQDTiXianVC::checkYanZMWithString(const std::string& code)
 {
-    const char* error = !isClickYZM ? "请先获取验证码" : code.empty() ? "请输入验证码" : nullptr;
+    auto error = walletCodeError(isClickYZM, code);
     if (error)
-        showToastWithView(view(), std::string(error));
+        showToastWithView(view(), *error);
     return !error;
 }
 
@@ -405,10 +398,7 @@ void TLFWQDTiXianVC::reqWQDTiXianYanZMRequest()
                 return;
             strongSelf->showToastWithView(strongSelf->view(), std::string("验证码已发送至手机"));
             strongSelf->setAmountFieldEnabled(false);
-            auto button = strongSelf->codeFooter()->viewYanZM->btnVerification;
-            button->setSecondsCount(
-                JsonDescription::intValue(Json(static_cast<TLRWQDTradingCodeRequest&>(done).strLeftSec)));
-            button->starCountDown();
+            strongSelf->codeFooter()->startCountdown(static_cast<TLRWQDTradingCodeRequest&>(done).strLeftSec);
         },
         [weakSelf](TLBaseDataRequest& done, long long) {
             if (auto strongSelf = weakSelf.lock())
@@ -452,10 +442,8 @@ void TLFWQDTiXianVC::reqWQDTiXianShowAlertRequest()
             auto content = std::make_shared<TLCWQDTiXianConfirmView>();
             content->initWithFrame(
                 CGRect { 0, 0, 271, 155 }, static_cast<TLRWQDTiXianAlertInfoRequest&>(done).modelAlert);
-            strongSelf->alertConfirm = std::make_shared<TLCusomAlertView>();
-            strongSelf->alertConfirm->initWithContentView(content, std::string(), std::string(), false,
-                std::static_pointer_cast<TLCusomAlertViewDelegate>(strongSelf), std::string("取消"), { "确定" });
-            strongSelf->alertConfirm->setButtonTitleColor(ControlStyle::rgbColor(199, 0, 0), 1);
+            strongSelf->alertConfirm
+                = walletConfirmAlert(content, std::static_pointer_cast<TLCusomAlertViewDelegate>(strongSelf));
             strongSelf->alertConfirm->showFromView(strongSelf->view());
         },
         [weakSelf](TLBaseDataRequest& done, long long) {
@@ -464,8 +452,8 @@ void TLFWQDTiXianVC::reqWQDTiXianShowAlertRequest()
                 return;
             const auto& reply = done.idHandleredResult;
             auto reason = reply.is_object() ? reply.value("failReason", Json()) : Json();
-            strongSelf->showToastWithView(
-                strongSelf->view(), withdrawalFailureText(reason.is_string() ? reason.get<std::string>() : std::string()));
+            strongSelf->showToastWithView(strongSelf->view(),
+                withdrawalFailureText(reason.is_string() ? reason.get<std::string>() : std::string()));
         },
         nullptr);
 }
@@ -528,21 +516,19 @@ Ref<TLCWQDCodeFooterView> TLFWQDTiXianVC::codeFooter()
 {
     if (viewTXYanZM)
         return viewTXYanZM;
-    viewTXYanZM = std::make_shared<TLCWQDCodeFooterView>();
-    viewTXYanZM->initWithFrame(CGRect { 0, 0, financeScreenWidth(), 98 });
-    auto code = viewTXYanZM->viewYanZM;
-    code->deleget = std::static_pointer_cast<WQDTiXianYanZMDeleget>(self<TLFWQDTiXianVC>());
     WeakRef<TLFWQDTiXianVC> weakSelf = self<TLFWQDTiXianVC>();
-    code->blockYanZM = [weakSelf](const std::string& text) {
-        if (auto strongSelf = weakSelf.lock()) {
-            strongSelf->strYanZM = text;
-            strongSelf->changeTiXianSubmitBtnState();
-        }
-    };
-    code->btnVerification->endCountDownBlock = [weakSelf] {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->setAmountFieldEnabled(true);
-    };
+    viewTXYanZM = TLCWQDCodeFooterView::formFooter(
+        std::static_pointer_cast<WQDTiXianYanZMDeleget>(self<TLFWQDTiXianVC>()),
+        [weakSelf](const std::string& text) {
+            if (auto strongSelf = weakSelf.lock()) {
+                strongSelf->strYanZM = text;
+                strongSelf->changeTiXianSubmitBtnState();
+            }
+        },
+        [weakSelf] {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->setAmountFieldEnabled(true);
+        });
     return viewTXYanZM;
 }
 
@@ -550,7 +536,8 @@ std::optional<long> TLFWQDTiXianVC::numberOfSectionsInTableView(UITableView&) { 
 
 long TLFWQDTiXianVC::tableViewNumberOfRowsInSection(UITableView&, long) { return 1; }
 
-Ref<UITableViewCell> TLFWQDTiXianVC::tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
+Ref<UITableViewCell> TLFWQDTiXianVC::tableViewCellForRowAtIndexPath(
+    UITableView& tableView, const NSIndexPath& indexPath)
 {
     WeakRef<TLFWQDTiXianVC> weakSelf = self<TLFWQDTiXianVC>();
     auto store = [weakSelf](std::string TLFWQDTiXianVC::*field) {
@@ -564,7 +551,8 @@ Ref<UITableViewCell> TLFWQDTiXianVC::tableViewCellForRowAtIndexPath(UITableView&
     auto page = modTiXianYeMian ? modTiXianYeMian : std::make_shared<TLMWQDTiXianInfoModel>();
     switch (indexPath.section()) {
     case 0: {
-        auto cell = std::dynamic_pointer_cast<TLCWQDTiXianMoneyCell>(tableView.dequeueReusableCellWithIdentifier("money"));
+        auto cell
+            = std::dynamic_pointer_cast<TLCWQDTiXianMoneyCell>(tableView.dequeueReusableCellWithIdentifier("money"));
         if (!cell) {
             cell = std::make_shared<TLCWQDTiXianMoneyCell>();
             cell->initWithStyle(UITableViewCellStyle::Default, "money");
@@ -580,33 +568,24 @@ Ref<UITableViewCell> TLFWQDTiXianVC::tableViewCellForRowAtIndexPath(UITableView&
         return cell;
     }
     case 1: {
-        auto cell = std::dynamic_pointer_cast<TLCWQDCardChargeCell>(tableView.dequeueReusableCellWithIdentifier("pass"));
+        auto cell
+            = std::dynamic_pointer_cast<TLCWQDCardChargeCell>(tableView.dequeueReusableCellWithIdentifier("pass"));
         if (!cell) {
             cell = std::make_shared<TLCWQDCardChargeCell>();
             cell->initWithStyle(UITableViewCellStyle::Default, "pass");
-            cell->btnForgetPass->addTarget(self<TLFWQDTiXianVC>(), &TLFWQDTiXianVC::retrievePasswordJumpFogetMiMa,
-                UIControlEvents::TouchUpInside);
+            cell->btnForgetPass->addTarget(
+                self<TLFWQDTiXianVC>(), &TLFWQDTiXianVC::retrievePasswordJumpFogetMiMa, UIControlEvents::TouchUpInside);
         }
         cell->viewFillMima->blockText = store(&TLFWQDTiXianVC::strPassword);
         cell->viewFillMima->textfFillPass->setText(strPassword);
         cellMiMa = cell;
         return cell;
     }
-    case 2: {
-        auto cell = tableView.dequeueReusableCellWithIdentifier("empty");
-        if (!cell) {
-            cell = std::make_shared<SBTableViewCell>();
-            cell->initWithStyle(UITableViewCellStyle::Default, "empty");
-        }
-        return cell;
-    }
+    case 2:
+        return walletFormEmptyCell(tableView);
     default: {
-        auto cell = std::dynamic_pointer_cast<TLCWQDSubmitBtnCell>(tableView.dequeueReusableCellWithIdentifier("submit"));
-        if (!cell) {
-            cell = std::make_shared<TLCWQDSubmitBtnCell>();
-            cell->initWithStyle(UITableViewCellStyle::Default, "submit", "提交");
-        }
-        cell->deleget = std::static_pointer_cast<WQDSubmitDeleget>(self<TLFWQDTiXianVC>());
+        auto cell = TLCWQDSubmitBtnCell::formCell(
+            tableView, "提交", std::static_pointer_cast<WQDSubmitDeleget>(self<TLFWQDTiXianVC>()));
         cellTiXOrder = cell;
         changeTiXianSubmitBtnState();
         return cell;
@@ -622,13 +601,7 @@ std::optional<CGFloat> TLFWQDTiXianVC::tableViewHeightForRowAtIndexPath(UITableV
 
 std::optional<CGFloat> TLFWQDTiXianVC::tableViewHeightForHeaderInSection(UITableView&, long) { return 20; }
 
-Ref<UIView> TLFWQDTiXianVC::tableViewViewForHeaderInSection(UITableView&, long)
-{
-    auto header = std::make_shared<UIView>();
-    header->initWithFrame(CGRect { 0, 0, financeScreenWidth(), 20 });
-    header->setBackgroundColor(UIColor::clearColor());
-    return header;
-}
+Ref<UIView> TLFWQDTiXianVC::tableViewViewForHeaderInSection(UITableView&, long) { return walletFormSectionGap(); }
 
 std::optional<CGFloat> TLFWQDTiXianVC::tableViewHeightForFooterInSection(UITableView&, long section)
 {

@@ -121,8 +121,8 @@ private:
 
 // The first failing rule of a withdrawal amount, or nothing: empty, below 1, above what is available, more than two
 // decimals, and for the fast kind ("1") below its least amount when that is above 1.
-std::optional<std::string> walletWithdrawalAmountError(const std::string& amount, const std::string& available,
-    const std::string& kind, const std::string& leastAmount);
+std::optional<std::string> walletWithdrawalAmountError(
+    const std::string& amount, const std::string& available, const std::string& kind, const std::string& leastAmount);
 // The amount hint: "不能小于%0.2f元" of the fast kind's least amount above 1, else "请输入取现金额".
 std::string walletWithdrawalPlaceholder(const std::string& kind, const std::string& leastAmount);
 // The card's limits as the withdrawal shows them; the bank's word alone unless both are above 0.
