@@ -522,6 +522,12 @@ TEST_F(CashierTest, AKnownHolderSendsDefaultAndAPaidQianHeOrderOpensItsSuccessSc
     EXPECT_EQ(holderRow(*holder, 0)->textfInfo->text(), "途*");
     EXPECT_FALSE(holderRow(*holder, 1)->textfInfo->isEnabled());
     typeInto(*holderRow(*holder, 2), "13900139000");
+    holder->tldReClickYBPHolderInfoCellBtn(NSIndexPath::indexPathForRow(2, 1));
+    ASSERT_TRUE(holder->viewTipInfo);
+    EXPECT_TRUE(UIDriver::findByText(holder->view(), "银行预留手机号"));
+    EXPECT_TRUE(UIDriver::findByText(holder->view(), "没有预留，手机号忘记或变更，请联系该银行客服更新处理。"));
+    holder->viewTipInfo->btnClose->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+    EXPECT_FALSE(holder->viewTipInfo->superview()) << "the close button removes the tip";
     holder->tldReButtonClick(1);
     settle();
     ASSERT_TRUE(holder->reqFirstSendCode && holder->reqFirstSendCode->modelFSendCode);
