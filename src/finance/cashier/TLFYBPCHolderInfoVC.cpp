@@ -83,13 +83,7 @@ void TLFYBPCHolderInfoVC::btnClickBack(UIControl&)
 
 std::string TLFYBPCHolderInfoVC::bankText() const
 {
-    if (!modelCheckCard)
-        return {};
-    if (modelCheckCard->cardType == "010")
-        return modelCheckCard->bankName + "储蓄卡";
-    if (modelCheckCard->cardType == "020")
-        return modelCheckCard->bankName + "信用卡";
-    return {};
+    return modelCheckCard ? cashierCardText(modelCheckCard->bankName, modelCheckCard->cardType) : std::string();
 }
 
 Ref<TLFYBPCHolderInfoCell> TLFYBPCHolderInfoVC::rowAt(size_t index) const
@@ -361,13 +355,8 @@ void TLFYBPCHolderInfoVC::req_URL_Pay()
     if (reqPay)
         reqPay->cancelRequest();
     auto request = std::make_shared<TLRYBPPayRequest>();
-    request->setHttpReqType(1);
-    request->setIsNotShowToastView(true);
-    request->setTimeOut(30);
-    request->setNetHUDShowView(view());
+    request->prepareForScreen(view());
     request->strCashierNo = strCashierNo;
-    if (TLFBaseUserInfo::shared()->isLogined)
-        request->strUserNo = TLFUserInfo::shared()->profileID;
     request->strValidateCode = strValidateCode;
     request->strCardSerial = strCardSerial;
     request->strTransNo = strTransNo;
@@ -394,8 +383,7 @@ void TLFYBPCHolderInfoVC::req_URL_Pay()
             if (!screen)
                 return;
             screen->isPaying = false;
-            auto& pay = static_cast<TLRYBPPayRequest&>(failed);
-            screen->tostPrompt(pay.strResDesc.empty() ? pay.strFailReason : pay.strResDesc);
+            screen->tostPrompt(static_cast<TLRYBPPayRequest&>(failed).failureText());
         },
         nullptr);
 }
