@@ -1,28 +1,33 @@
-// The finance cashier: the order check, the cashier's pay order, the pay-mode rows and the wallet payment, against
-// the demo store's finance and cashier services.
+// The finance cashier: the order check, the cashier's pay order, the pay-mode rows, the wallet payment, quick pay,
+// adding a card and the card holder's first payment, against the demo store's finance and cashier services.
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/cashier/TLFYBPAddBankCardVC.h"
 #include "src/finance/cashier/TLFYBPBankCardTypeVC.h"
+#include "src/finance/cashier/TLFYBPCHInfoAlertView.h"
+#include "src/finance/cashier/TLFYBPCHolderInfoVC.h"
 #include "src/finance/cashier/TLFYBPOrderMainVC.h"
 #include "src/finance/cashier/TLFYBPOrderRequest.h"
 #include "src/finance/cashier/TLFYBPQuickPayVC.h"
-#include "src/finance/cashier/TLRYBPPayRequest.h"
 #include "src/finance/cashier/TLMYBPOrderModel.h"
+#include "src/finance/cashier/TLRYBPFSendCodeRequest.h"
+#include "src/finance/cashier/TLRYBPPayRequest.h"
+#include "src/finance/centre/TLFJRPaySuccessVC.h"
 #include "src/finance/wallet/TLCWQDPassWordView.h"
+#include "src/finance/wallet/TLFWQDPayReq.h"
+#include "src/finance/wallet/TLMBankInfComMod.h"
+#include "src/finance/wallet/TLMWQDTiXianInfoModel.h"
 #include "src/finance/wallet/TLWQDGesturePasswordController.h"
 #include "src/finance/wallet/TLWQDSheZhiShouShiMiMaVC.h"
 #include "src/finance/wallet/TLWenQianDaiSecret.h"
-#include "src/ui/controls/TLCSwitch.h"
-#include "src/finance/wallet/TLFWQDPayReq.h"
-#include "src/finance/wallet/TLMWQDTiXianInfoModel.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextField.h"
+#include "src/ui/controls/TLCSwitch.h"
 #include "tests/demo/DemoStoreRun.h"
 #include "tests/finance/FinanceStandIns.h"
 
@@ -252,31 +257,289 @@ TEST(FinanceAddCard, TheNumberRegroupsInBlocksOfFourDigitsOnly)
 
 TEST_F(CashierTest, TheCheckedCardGoesToTheHolderScreenAsDigits)
 {
-    ScreenStandIns::registerScreen("TLFYBPCHolderInfoVC",
-        { "modelCheckCard", "strCardNo", "strCashierNo", "strOrderType", "strOrderNo", "strCardPayModel", "prop27",
-            "strSiteAccount", "strMoney" });
-    ScreenStandIns::reset();
     auto add = std::make_shared<TLFYBPAddBankCardVC>();
     add->strCashierNo = "JR201612180001";
     add->strOrderNo = "JR201612180001";
     add->strOrderType = "31";
     add->strSiteAccount = "TULOJR0001";
+    add->strMoney = "1000.00";
     nav->pushViewController(add, false);
     settle();
     EXPECT_FALSE(add->viewABCardFooter->btnNextStep->isEnabled());
     auto& field = *add->cellCardNo->textfBankCardNm;
     UIControl sender;
-    for (const auto& [number, toast] : std::vector<std::pair<std::string, std::string>> {
-             { "6011000011112222", "暂不支持该银行卡" }, { "6222000011112222333", "" } }) {
+    for (const auto& number : { "6011000011112222", "6222000011112222333" }) {
         field.setText("");
         add->cellCardNo->textField(field, NSRange { 0, 0 }, number);
         EXPECT_TRUE(add->viewABCardFooter->btnNextStep->isEnabled());
         add->tldReAddBankCardNextDelegate(sender);
         settle();
+        if (std::string(number) == "6011000011112222")
+            EXPECT_EQ(nav->topViewController(), add) << "an unsupported card goes no further";
     }
-    auto log = ScreenStandIns::log();
-    EXPECT_NE(std::find(log.begin(), log.end(), "TLFYBPCHolderInfoVC.strCardNo=6222000011112222333"), log.end());
-    EXPECT_EQ(std::count(log.begin(), log.end(), "TLFYBPCHolderInfoVC init"), 1);
+    auto holder = std::dynamic_pointer_cast<TLFYBPCHolderInfoVC>(nav->topViewController());
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->strCardNo, "6222000011112222333");
+    EXPECT_EQ(holder->strMoney, "1000.00");
+    EXPECT_EQ(holder->modelCheckCard->bankName, "途洛银行");
+    EXPECT_EQ(holder->prop27, "支付流程:添加银行卡");
+}
+
+TEST_F(CashierTest, APaidOrderOpensItsFamilysSuccessScreenAndAnUnknownTypeNothing)
+{
+    const struct {
+        const char* orderType;
+        long long vcType;
+    } cases[] { { "31", 1 }, { "26", 0 }, { "37", 2 }, { "38", 3 }, { "99", -1 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orderType);
+        auto before = nav->topViewController();
+        TLFYBPOrderMainVC::pushPaySuccess(nav, c.orderType, "JR201612180001", "", "1000.00", "支付流程:持卡人信息");
+        auto success = std::dynamic_pointer_cast<TLFJRPaySuccessVC>(nav->topViewController());
+        if (c.vcType < 0) {
+            EXPECT_EQ(nav->topViewController(), before);
+            continue;
+        }
+        ASSERT_TRUE(success);
+        EXPECT_EQ(success->enumVCType, c.vcType);
+        EXPECT_EQ(success->strOrderNo, "JR201612180001");
+        EXPECT_EQ(success->prop27, "支付流程:持卡人信息");
+    }
+}
+
+namespace {
+
+Ref<TLMCheckCardModel> checkedCard(bool holderKnown)
+{
+    auto card = std::make_shared<TLMCheckCardModel>();
+    card->bankName = "途洛银行";
+    card->bankCode = "TLB";
+    card->cardType = "010";
+    card->cardNoShort = holderKnown ? "2333" : "4444";
+    card->supplierNo = "S01";
+    if (holderKnown) {
+        card->owner = "途*";
+        card->idCard = "3201**********1234";
+    }
+    return card;
+}
+
+Ref<TLFYBPCHolderInfoVC> makeHolder(bool holderKnown, const std::string& orderType)
+{
+    auto holder = std::make_shared<TLFYBPCHolderInfoVC>();
+    holder->modelCheckCard = checkedCard(holderKnown);
+    holder->strCardNo = holderKnown ? "6222000011112222333" : "6222000011114444";
+    holder->strCashierNo = "JR201612180001";
+    holder->strOrderNo = "JR201612180001";
+    holder->strOrderType = orderType;
+    holder->strSiteAccount = "TULOJR0001";
+    holder->strMoney = "1000.00";
+    return holder;
+}
+
+Ref<TLFYBPCHolderInfoCell> holderRow(TLFYBPCHolderInfoVC& holder, long row)
+{
+    return std::dynamic_pointer_cast<TLFYBPCHolderInfoCell>(
+        holder.tableViewCellForRowAtIndexPath(*holder.sbTableView, NSIndexPath::indexPathForRow(row, 1)));
+}
+
+void typeInto(TLFYBPCHolderInfoCell& row, const std::string& text)
+{
+    row.textfInfo->setText("");
+    for (auto c : text)
+        row.textfInfo->insertText(std::string(1, c));
+}
+
+std::string payCode() { return NSBundle::mainBundle()->setting("DemoStore.walletPayCode").get<std::string>(); }
+
+}
+
+TEST(FinanceCardHolder, ThePhoneGroupsThreeFourFourAndTheIDNumberEndsWithItsLastCharacter)
+{
+    auto row = [](unsigned long type) {
+        auto cell = std::make_shared<TLFYBPCHolderInfoCell>();
+        cell->initWithStyle(UITableViewCellStyle::Default, "row");
+        cell->setEnumInfoType(type);
+        cell->setCellContent(std::nullopt);
+        return cell;
+    };
+    auto phone = row(2);
+    typeInto(*phone, "139001390001");
+    EXPECT_EQ(phone->textfInfo->text(), "139 0013 9000") << "the twelfth digit is refused";
+    EXPECT_EQ(phone->strInfo(), "13900139000");
+    EXPECT_TRUE(phone->isReasonable());
+
+    const struct {
+        const char* typed;
+        bool reasonable;
+    } ids[] { { "320102199001011", true }, { "32010219900101123x", true }, { "3201021990010112", false },
+        { "3201021990010112345", true } };
+    for (const auto& c : ids) {
+        SCOPED_TRACE(c.typed);
+        auto id = row(1);
+        typeInto(*id, c.typed);
+        EXPECT_EQ(id->isReasonable(), c.reasonable);
+    }
+    // From 17 characters on only the end grows, whatever the cursor says.
+    auto id = row(1);
+    id->textfInfo->setText("32010219900101123");
+    id->textField(*id->textfInfo, NSRange { 2, 0 }, "X");
+    EXPECT_EQ(id->textfInfo->text(), "32010219900101123X");
+    EXPECT_EQ(id->textField(*id->textfInfo, NSRange { 18, 0 }, "1"), false);
+
+    auto name = row(0);
+    EXPECT_FALSE(name->isReasonable());
+    name->setCellContent(std::string("途*"));
+    EXPECT_FALSE(name->textfInfo->isEnabled()) << "a known holder is shown fixed";
+}
+
+TEST(FinanceCardHolder, TheResendWaitCountsFromTheCodesArrivalAndEnds)
+{
+    for (const auto* rtnTime : { "not a time", "20000101000000" }) {
+        SCOPED_TRACE(rtnTime);
+        auto panel = std::make_shared<TLFYBPCHInfoAlertView>();
+        panel->initWithFrame(CGRect { 0, 0, 270, 150 });
+        auto model = std::make_shared<TLMYBPFSendCodeModel>();
+        model->countDown = "60";
+        model->rtnTime = rtnTime;
+        panel->setContentWithModel(model, "13900139000");
+        EXPECT_EQ(panel->labAmountPay->text(), "应付金额元");
+        EXPECT_EQ(panel->labTelInfo->text(), "验证码已发送到银行预留手机:139****9000");
+        EXPECT_FALSE(panel->btnGetVerCode->isEnabled());
+        Clock::advance(20.4);
+        TestSupport::runUntil([&] { return panel->labResend->text() == "40秒后重发"; }, 2);
+        EXPECT_EQ(panel->labResend->text(), "40秒后重发");
+        EXPECT_FALSE(panel->isFinished);
+        Clock::advance(40);
+        TestSupport::runUntil([&] { return panel->isFinished; }, 2);
+        EXPECT_TRUE(panel->isFinished);
+        EXPECT_TRUE(panel->labResend->isHidden());
+        EXPECT_TRUE(panel->btnGetVerCode->isEnabled());
+    }
+}
+
+TEST_F(CashierTest, TheHolderFormChecksItsRowsEvenBeforeTheyExist)
+{
+    auto holder = makeHolder(false, "31");
+    holder->initVariable();
+    EXPECT_FALSE(holder->checkEnterUserInfo()) << "the rows are not made yet";
+    EXPECT_TRUE(UIDriver::findByText(holder->view(), "持卡人姓名不能为空"));
+    auto known = makeHolder(true, "31");
+    known->initVariable();
+    EXPECT_FALSE(known->checkEnterUserInfo());
+    EXPECT_TRUE(UIDriver::findByText(known->view(), "请输入正确的手机号")) << "a known holder's rows pass";
+}
+
+TEST_F(CashierTest, TheFirstCodeIsReusedUntilADetailChangesOrItsWaitEndsAndPaysOnce)
+{
+    auto holder = makeHolder(false, "31");
+    nav->pushViewController(holder, false);
+    settle();
+    auto name = holderRow(*holder, 0);
+    auto id = holderRow(*holder, 1);
+    auto phone = holderRow(*holder, 2);
+    ASSERT_TRUE(name && id && phone);
+    EXPECT_EQ(holder->maryCell[2], phone);
+    EXPECT_FALSE(holder->viewYBAgree->btnAgree->isEnabled());
+    typeInto(*name, "途洛 新客");
+    typeInto(*id, "3201021990010112");
+    typeInto(*phone, "13900139000");
+    EXPECT_TRUE(holder->viewYBAgree->btnAgree->isEnabled()) << "every row filled";
+
+    holder->tldReButtonClick(1);
+    EXPECT_TRUE(UIDriver::findByText(holder->view(), "请输入正确的身份号"));
+    EXPECT_FALSE(holder->reqFirstSendCode);
+
+    typeInto(*id, "32010219900101123X");
+    holder->tldReButtonClick(1);
+    settle();
+    auto first = holder->reqFirstSendCode;
+    ASSERT_TRUE(first && first->modelFSendCode);
+    EXPECT_EQ(first->strOwner, "途洛新客");
+    EXPECT_EQ(first->strPhone, "13900139000");
+    EXPECT_EQ(first->strUserNo, "D100000001");
+    ASSERT_TRUE(holder->viewCusomAlert && holder->viewCusomAlert->isVisible());
+    EXPECT_EQ(holder->viewInfoAlert->labAmountPay->text(), "应付金额1000.00元");
+
+    // Closed while the wait runs, unchanged: the same code; a changed phone: a new one.
+    holder->customAlertViewClickedButtonAtIndex(*holder->viewCusomAlert, 0);
+    EXPECT_FALSE(holder->viewCusomAlert->isVisible());
+    holder->tldReButtonClick(1);
+    settle();
+    EXPECT_EQ(holder->reqFirstSendCode, first);
+    EXPECT_TRUE(holder->viewCusomAlert->isVisible());
+    holder->customAlertViewClickedButtonAtIndex(*holder->viewCusomAlert, 1);
+    EXPECT_TRUE(UIDriver::findByText(holder->view(), "请输入验证码"));
+    EXPECT_FALSE(holder->reqPay);
+    typeInto(*phone, "13900139001");
+    holder->tldReButtonClick(1);
+    settle();
+    ASSERT_NE(holder->reqFirstSendCode, first);
+    first = holder->reqFirstSendCode;
+
+    // Closed after the wait ended: a new code.
+    Clock::advance(61);
+    TestSupport::runUntil([&] { return holder->viewInfoAlert->isFinished; }, 2);
+    holder->customAlertViewClickedButtonAtIndex(*holder->viewCusomAlert, 0);
+    holder->tldReButtonClick(1);
+    settle();
+    ASSERT_NE(holder->reqFirstSendCode, first);
+
+    // A wrong code fails and the next press asks for a new code; the right one pays once.
+    holder->viewInfoAlert->setStrValidateCode("000000");
+    holder->customAlertViewClickedButtonAtIndex(*holder->viewCusomAlert, 1);
+    settle();
+    EXPECT_TRUE(UIDriver::findByText(holder->view(), "验证码错误"));
+    EXPECT_EQ(nav->topViewController(), holder);
+    first = holder->reqFirstSendCode;
+    holder->tldReButtonClick(1);
+    settle();
+    ASSERT_NE(holder->reqFirstSendCode, first);
+    holder->viewInfoAlert->setStrValidateCode(payCode());
+    holder->customAlertViewClickedButtonAtIndex(*holder->viewCusomAlert, 1);
+    auto pay = holder->reqPay;
+    holder->tldReButtonClick(1);
+    holder->customAlertViewClickedButtonAtIndex(*holder->viewCusomAlert, 1);
+    EXPECT_EQ(holder->reqPay, pay) << "one payment per tap";
+    settle();
+    auto success = std::dynamic_pointer_cast<TLFJRPaySuccessVC>(nav->topViewController());
+    ASSERT_TRUE(success);
+    EXPECT_EQ(success->enumVCType, 1);
+    EXPECT_EQ(success->strBankName, "途洛银行储蓄卡");
+    EXPECT_EQ(success->prop27, "支付流程:持卡人信息");
+
+    // The first payment bound the card: the cashier now offers three cards.
+    auto cashier = openCashier("JR201612180001", "31");
+    ASSERT_TRUE(cashier->reqYBPOrder && cashier->reqYBPOrder->modelYBPOrder);
+    EXPECT_EQ(cashier->reqYBPOrder->modelYBPOrder->bindCard.size(), 3u);
+}
+
+TEST_F(CashierTest, AKnownHolderSendsDefaultAndAPaidQianHeOrderOpensItsSuccessScreen)
+{
+    auto holder = makeHolder(true, "38");
+    nav->pushViewController(holder, false);
+    settle();
+    EXPECT_EQ(holderRow(*holder, 0)->textfInfo->text(), "途*");
+    EXPECT_FALSE(holderRow(*holder, 1)->textfInfo->isEnabled());
+    typeInto(*holderRow(*holder, 2), "13900139000");
+    holder->tldReClickYBPHolderInfoCellBtn(NSIndexPath::indexPathForRow(2, 1));
+    ASSERT_TRUE(holder->viewTipInfo);
+    EXPECT_TRUE(UIDriver::findByText(holder->view(), "银行预留手机号"));
+    EXPECT_TRUE(UIDriver::findByText(holder->view(), "没有预留，手机号忘记或变更，请联系该银行客服更新处理。"));
+    holder->viewTipInfo->btnClose->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+    EXPECT_FALSE(holder->viewTipInfo->superview()) << "the close button removes the tip";
+    holder->tldReButtonClick(1);
+    settle();
+    ASSERT_TRUE(holder->reqFirstSendCode && holder->reqFirstSendCode->modelFSendCode);
+    EXPECT_EQ(holder->reqFirstSendCode->strOwner, "DEFAULT");
+    EXPECT_EQ(holder->reqFirstSendCode->strIdCard, "DEFAULT");
+    EXPECT_FALSE(holder->strTransNo.empty());
+    holder->viewInfoAlert->setStrValidateCode(payCode());
+    holder->customAlertViewClickedButtonAtIndex(*holder->viewCusomAlert, 1);
+    settle();
+    auto success = std::dynamic_pointer_cast<TLFJRPaySuccessVC>(nav->topViewController());
+    ASSERT_TRUE(success) << "the paid order does not leave the user on the form";
+    EXPECT_EQ(success->enumVCType, 3);
 }
 
 TEST_F(CashierTest, TheSupportedBanksKeepTheirOrderAndAFailureOffersAReload)

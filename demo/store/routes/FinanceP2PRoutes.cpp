@@ -111,12 +111,24 @@ std::optional<Json> DemoFinance::runOrder(DemoState& state, const std::string& o
     if (!orders.is_object() || !orders.contains(orderNo))
         return std::nullopt;
     auto order = orders[orderNo];
+    if (order.value("paid", false)) {
+        // Paid: no longer payable, whatever its pay time says.
+        order.update({ { "leftTime", "0" }, { "failType", "3" }, { "oderStat", "B002" }, { "note", "订单已支付" } });
+        return order;
+    }
     auto left = std::max(0.0, order.value("deadline", 0.0) - p2pNow());
     order["leftTime"] = std::to_string(static_cast<long long>(left));
     order["failType"] = left > 0 ? "1" : "2";
     order["oderStat"] = left > 0 ? "B001" : "B004";
     order["note"] = left > 0 ? "请在30分钟内完成支付" : "订单已超过支付时限";
     return order;
+}
+
+void DemoFinance::markRunOrderPaid(DemoState& state, const std::string& orderNo)
+{
+    auto& orders = state.section("financeP2P")["orders"];
+    if (orders.is_object() && orders.contains(orderNo))
+        orders[orderNo]["paid"] = true;
 }
 
 DEMO_FINANCE_REQUEST(P200000002) { return { .data = p2pOverview(DemoJson::text(params, "packageNo"), state) }; }

@@ -1,8 +1,8 @@
 // The finance records the result and detail screens read: the summary of a paid order ("P200000008"), the
 // purchases all investors made of a product ("P200000016", in pages) and the repayment schedule of a holding
 // ("P400000002"). What they answer is in demo/data/finance/centre.json: its orders (and any the run added under
-// the state "financeOrders"), the trade records of one product and the repayments of one order; anything else
-// has none.
+// the state "financeOrders", and the P2P orders placed in the run), the trade records of one product and the
+// repayments of one order; anything else has none.
 
 #include "demo/store/routes/FinanceRoutes.h"
 
@@ -52,6 +52,8 @@ DEMO_FINANCE_REQUEST(P200000008)
 {
     auto orderNo = DemoJson::text(params, "orderNo");
     auto order = state.section("financeOrders").value(orderNo, Json());
+    if (!order.is_object())
+        order = DemoFinance::runOrder(state, orderNo).value_or(Json());
     if (!order.is_object()) {
         auto orders = financeRecordData().value("orders", Json::object());
         order = orders.is_object() ? orders.value(orderNo, Json()) : Json();

@@ -50,6 +50,8 @@ std::optional<std::string> couponPayAmount(DemoState& state, const std::string& 
 // An order placed during the run ("B001" P2P orders): its amounts and whether it can still be paid ("failType" "1"
 // until its pay time is over, then "2"); nothing for any other order.
 std::optional<Json> runOrder(DemoState& state, const std::string& orderNo);
+// The cashier took the payment of an order placed during the run: it is "B002" from now on; nothing for another.
+void markRunOrderPaid(DemoState& state, const std::string& orderNo);
 // The finance service's clock, "yyyyMMddHHmmss", as its screens count from it.
 std::string serverTime();
 // A product of a family's list ("GS20260012") as the run has left it; null for a number no list holds.

@@ -4,7 +4,9 @@
 // the "securitySign" over them. The code is the dev setting "DemoStore.walletPayCode", valid 60 seconds of the run's
 // clock from its sending; the pay password is the account's. The wallet record of the run starts with the demo
 // user's open wallet (12,345.67 yuan); a confirmed payment debits the order's amount in decimal and marks the
-// finance order paid.
+// finance order paid. The same envelope carries the card payments: the pay order with the caller's quick-pay cards,
+// the code for a bound card, the first code of a new card (its holder checked) and the payment with either code,
+// the first binding the new card to the caller's quick-pay cards; a paid order placed in the run is "B002".
 //
 // The wallet's own service on the mobile API ("/mobile/profile/richTreasure/"), for the logged-in caller, checks
 // the wallet signature "key" of every call (its pairs sorted by key, case aside, with the sign word) besides the
@@ -220,6 +222,7 @@ DemoReply confirmPay(const DemoCall& call, DemoState& state, std::map<std::strin
         return refuse("账户余额不足");
     wallet["balance"] = balance.subtract(amount).roundedToScale(2, RoundingMode::Plain).toString();
     record["paidOrders"][orderNo] = true;
+    DemoFinance::markRunOrderPaid(state, orderNo);
     record["codes"].erase(call.user);
     return cashierAnswer(true, "",
         { { "isSuccess", "Y" }, { "version", "0.1" }, { "resDesc", "" }, { "rtnTime", serverTime() } }, keys);
@@ -672,6 +675,15 @@ DemoReply payPasswordCheck(const DemoCall& call, DemoState& state)
         { "information", "支付密码错误，还可输入" + std::to_string(5 - wrong) + "次" } });
 }
 
+// The caller's quick-pay cards in this run: the data file's, then those a first payment bound.
+Json& quickPayCards(DemoState& state, const std::string& user)
+{
+    auto& record = walletRecord(state);
+    if (!record["quickPayCards"].contains(user))
+        record["quickPayCards"][user] = walletData().value("quickPayCards", Json::object()).value(user, Json::array());
+    return record["quickPayCards"][user];
+}
+
 // The cashier's pay order for a prepared request: the cashier number is the order's, the amount in decimal, the
 // demo member's two quick-pay cards, and the caller's wallet as the run has it (closed for a member without one).
 // An order seeded with "payMode" keeps it ("070": the wallet only).
@@ -686,7 +698,7 @@ DemoReply payRequest(const DemoCall& call, DemoState& state, std::map<std::strin
     auto wallet = walletRecord(state)["wallets"].value(call.user, Json());
     if (!wallet.is_object())
         wallet = { { "isOpen", "N" } };
-    auto cards = walletData().value("quickPayCards", Json::object()).value(call.user, Json::array());
+    auto cards = quickPayCards(state, call.user);
     return cashierAnswer(true, "",
         { { "orderNo", orderNo }, { "cashierNo", orderNo }, { "cashierCode", "YBP" + orderNo },
             { "payMoney", amount.isNaN() ? "0.00" : money(amount) }, { "moneyUnit", "元" },
@@ -699,7 +711,7 @@ DemoReply payRequest(const DemoCall& call, DemoState& state, std::map<std::strin
 DemoReply secondSend(
     const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
 {
-    auto cards = walletData().value("quickPayCards", Json::object()).value(call.user, Json::array());
+    auto cards = quickPayCards(state, call.user);
     auto known = std::any_of(cards.begin(), cards.end(),
         [&](const Json& card) { return DemoJson::string(card, "cardSerial") == pairs["cardSerial"]; });
     if (!known)
@@ -713,22 +725,78 @@ DemoReply secondSend(
         keys);
 }
 
-// The card payment with the code texted for that card and cashier number; the order is paid once.
+// The first SMS code of a card the caller has not bound: a card the card check knows, the bank's phone, and the
+// holder's name and ID number ("DEFAULT" for both only where the cashier knows the holder of that number).
+DemoReply firstSend(
+    const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
+{
+    auto orderNo = pairs["cashierNo"];
+    auto order = cashierOrder(state, orderNo);
+    if (!order.is_object() || walletRecord(state)["paidOrders"].contains(orderNo))
+        return cashierAnswer(false, "订单不存在或已支付", {}, keys);
+    auto cardNo = pairs["cardNo"];
+    bool debit = cardNo.rfind("6222", 0) == 0;
+    if (cardNo.size() < 14 || cardNo.size() > 19 || !Text::isAllDigits(cardNo)
+        || (!debit && cardNo.rfind("6258", 0) != 0) || pairs["cardType"] != (debit ? "010" : "020"))
+        return cashierAnswer(false, "暂不支持该银行卡", {}, keys);
+    auto phone = pairs["phone"];
+    if (phone.size() != 11 || phone.front() != '1' || !Text::isAllDigits(phone))
+        return cashierAnswer(false, "手机号码有误", {}, keys);
+    bool holderKnown = cardNo == "6222000011112222333";
+    bool defaulted = pairs["owner"] == "DEFAULT" && pairs["idCard"] == "DEFAULT";
+    auto idCard = pairs["idCard"];
+    bool idReads = (idCard.size() == 15 && Text::isAllDigits(idCard))
+        || (idCard.size() == 18 && Text::isAllDigits(idCard.substr(0, 17))
+            && (std::isdigit(static_cast<unsigned char>(idCard[17])) || idCard[17] == 'x' || idCard[17] == 'X'));
+    if (defaulted ? !holderKnown : (pairs["owner"].empty() || !idReads))
+        return cashierAnswer(false, "持卡人信息有误", {}, keys);
+    auto now = std::to_string(static_cast<long long>(Clock::now() * 1000));
+    auto transNo = "QF" + now;
+    auto cardSerial = "QN" + now;
+    walletRecord(state)["firstCodes"][call.user] = { { "transNo", transNo }, { "sentAt", Clock::now() },
+        { "cashierNo", orderNo }, { "cardSerial", cardSerial },
+        { "card",
+            { { "bankCode", pairs["bankCode"] }, { "bankIma", "" }, { "limitShow", "单笔限额5万元，单日限额10万元" },
+                { "cardNoShort", cardNo.substr(cardNo.size() - 4) }, { "cardType", pairs["cardType"] },
+                { "telephone", phone }, { "cardSerial", cardSerial }, { "isValidate", "Y" },
+                { "bankName", debit ? "途洛银行" : "江南银行" } } } };
+    auto amount = Decimal::fromString(DemoJson::string(order, "payMoney"));
+    return cashierAnswer(true, "",
+        { { "transNo", transNo }, { "cardSerial", cardSerial }, { "payMoney", amount.isNaN() ? "0.00" : money(amount) },
+            { "moneyUnit", "元" }, { "countDown", std::to_string(static_cast<int>(codeSeconds)) },
+            { "rtnTime", serverTime() } },
+        keys);
+}
+
+// The card payment with the code texted for that card and cashier number, a bound card's or a new card's first;
+// the first payment binds the new card. The order is paid once and is "B002" from then on.
 DemoReply secondPay(
     const DemoCall& call, DemoState& state, std::map<std::string, std::string>& pairs, const CashierKeys& keys)
 {
     auto& record = walletRecord(state);
-    auto code = record["cardCodes"].value(call.user, Json());
-    if (!code.is_object() || DemoJson::string(code, "transNo") != pairs["transNo"]
-        || DemoJson::string(code, "cardSerial") != pairs["cardSerial"]
-        || Clock::now() - code.value("sentAt", 0.0) > codeSeconds
-        || pairs["validateCode"] != walletSetting("DemoStore.walletPayCode"))
+    auto matches = [&](const Json& code) {
+        return code.is_object() && DemoJson::string(code, "transNo") == pairs["transNo"]
+            && DemoJson::string(code, "cardSerial") == pairs["cardSerial"]
+            && DemoJson::string(code, "cashierNo") == pairs["cashierNo"]
+            && Clock::now() - code.value("sentAt", 0.0) <= codeSeconds;
+    };
+    auto codeOf = [&](const char* kind) {
+        const auto& codes = record[kind];
+        return codes.is_object() ? codes.value(call.user, Json()) : Json();
+    };
+    auto bound = codeOf("cardCodes");
+    auto first = codeOf("firstCodes");
+    bool isFirst = !matches(bound) && matches(first);
+    if ((!matches(bound) && !isFirst) || pairs["validateCode"] != walletSetting("DemoStore.walletPayCode"))
         return cashierAnswer(false, "验证码错误", {}, keys);
     auto orderNo = pairs["cashierNo"];
     if (!cashierOrder(state, orderNo).is_object() || record["paidOrders"].contains(orderNo))
         return cashierAnswer(false, "订单不存在或已支付", {}, keys);
     record["paidOrders"][orderNo] = true;
-    record["cardCodes"].erase(call.user);
+    DemoFinance::markRunOrderPaid(state, orderNo);
+    if (isFirst)
+        quickPayCards(state, call.user).push_back(first["card"]);
+    record[isFirst ? "firstCodes" : "cardCodes"].erase(call.user);
     return cashierAnswer(true, "", { { "rtnTime", serverTime() } }, keys);
 }
 
@@ -802,6 +870,7 @@ DEMO_STORE_ROUTES(financeWallet)
     store.route("GET", "/requestapi/payrequest.dhtml", DemoStore::Access::Anyone, cashierCall(payRequest));
     store.route("GET", "/sendvalidatecode/secondsend.dhtml", DemoStore::Access::Anyone, cashierCall(secondSend));
     store.route("GET", "/secondpayapi/secondpay.dhtml", DemoStore::Access::Anyone, cashierCall(secondPay));
+    store.route("GET", "/sendvalidatecode/firstsend.dhtml", DemoStore::Access::Anyone, cashierCall(firstSend));
     store.route("GET", "/bankmapapi/bankmap.dhtml", DemoStore::Access::Anyone, cashierCall(bankMap));
     store.route("GET", "/quickbankqueryapi/queryquickbank.dhtml", DemoStore::Access::Anyone, cashierCall(quickBanks));
     store.route("GET", "/wqdsendvalidatecode/sendCode.dhtml", DemoStore::Access::Anyone, cashierCall(sendCode));

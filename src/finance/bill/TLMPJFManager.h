@@ -12,4 +12,7 @@ class TLMPJFManager : public NSObject {
 public:
     // The finance product list of the family ("010", list kind "010"), whoever calls.
     static void pushPJHomeVCFromNav(const Ref<UINavigationController>& nav, const std::string& pro27);
+    // The finance pay-success screen of a paid bill order (type 0); the bank name is empty after a wallet payment.
+    static void pushPJPaySuccessVCFromNav(const Ref<UINavigationController>& nav, const std::string& orderNo,
+        const std::string& bankName, const std::string& money, const std::string& pro27);
 };

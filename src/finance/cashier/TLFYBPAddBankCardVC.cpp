@@ -1,6 +1,7 @@
 #include "src/finance/cashier/TLFYBPAddBankCardVC.h"
 
 #include "src/analytics/tables/TLFYBPMaiMa.h"
+#include "src/finance/cashier/TLFYBPCHolderInfoVC.h"
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/wallet/TLFWQDBindCardReq.h"
 #include "src/finance/wallet/TLMBankInfComMod.h"
@@ -110,8 +111,7 @@ void TLFYBPABCardFooterView::initWithFrame(const CGRect& frame)
         TLBControlAction { self, &TLFYBPABCardFooterView::btnClickNext }, "下一步");
     btnNextStep->titleLabel()->setFont(UIFont::systemFontOfSize(15));
     addSubview(btnNextStep);
-    labTishi = TLBLabel::getWithFrame(
-        CGRect { 15, CGRectGetMaxY(btnNextStep->frame()) + 15, frame.size.width - 30, 0 },
+    labTishi = TLBLabel::getWithFrame(CGRect { 15, CGRectGetMaxY(btnNextStep->frame()) + 15, frame.size.width - 30, 0 },
         "请绑定持卡人本人的储蓄卡。申购金额仅可赎回至付款银行卡。", ControlStyle::rgbColor(102, 102, 102),
         UIFont::systemFontOfSize(12));
     labTishi->numberOfLines = 0;
@@ -122,7 +122,8 @@ void TLFYBPABCardFooterView::initWithFrame(const CGRect& frame)
 
 void TLFYBPABCardFooterView::setBtnState(bool enabled)
 {
-    btnNextStep->setBackgroundColor(enabled ? ControlStyle::rgbColor(233, 21, 37) : ControlStyle::rgbColor(210, 210, 210));
+    btnNextStep->setBackgroundColor(
+        enabled ? ControlStyle::rgbColor(233, 21, 37) : ControlStyle::rgbColor(210, 210, 210));
     btnNextStep->setEnabled(enabled);
 }
 
@@ -235,19 +236,23 @@ void TLFYBPAddBankCardVC::req_URL_CheckBankNo(const std::string& cardNo)
                 screen->showToastWithMessage(check.strFailReason);
                 return;
             }
-            auto holder = financeScreen("TLFYBPCHolderInfoVC",
-                { { "modelCheckCard", Value(check.modelCardInf) }, { "strCardNo", Value(screen->strCardNo) },
-                    { "strCashierNo", Value(screen->strCashierNo) }, { "strOrderType", Value(screen->strOrderType) },
-                    { "strOrderNo", Value(screen->strOrderNo) }, { "strCardPayModel", Value(screen->strBankPaymodel) },
-                    { "prop27", Value("支付流程:添加银行卡") }, { "strSiteAccount", Value(screen->strSiteAccount) },
-                    { "strMoney", Value(screen->strMoney) } });
-            if (auto nav = screen->navigationController(); nav && holder)
+            auto holder = std::make_shared<TLFYBPCHolderInfoVC>();
+            holder->modelCheckCard = check.modelCardInf;
+            holder->strCardNo = screen->strCardNo;
+            holder->strCashierNo = screen->strCashierNo;
+            holder->strOrderType = screen->strOrderType;
+            holder->strOrderNo = screen->strOrderNo;
+            holder->strCardPayModel = screen->strBankPaymodel;
+            holder->prop27 = "支付流程:添加银行卡";
+            holder->strSiteAccount = screen->strSiteAccount;
+            holder->strMoney = screen->strMoney;
+            if (auto nav = screen->navigationController())
                 nav->pushViewController(holder, true);
         },
         [current](TLBaseDataRequest& failed, long long) {
             if (auto screen = current())
                 screen->showToastWithMessage(financeResDesc(failed.idHandleredResult)
-                        .value_or(static_cast<TLFCheckCardRequest&>(failed).strFailReason));
+                                                 .value_or(static_cast<TLFCheckCardRequest&>(failed).strFailReason));
         },
         nullptr);
 }

@@ -1,12 +1,15 @@
 #include "src/finance/cashier/TLFYBPOrderMainVC.h"
 
 #include "src/analytics/tables/TLFYBPMaiMa.h"
+#include "src/finance/bill/TLMPJFManager.h"
 #include "src/finance/cashier/TLFYBPOrderRequest.h"
 #include "src/finance/cashier/TLMYBPOrderModel.h"
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/centre/TLFJROrderCheckRequest.h"
 #include "src/finance/centre/TLMJROrderCheckModel.h"
+#include "src/finance/fixedincome/TLMGSFManager.h"
 #include "src/finance/p2p/TLMP2PFManager.h"
+#include "src/finance/qianhe/TLMQHFManager.h"
 #include "src/finance/wallet/TLCYBPOrderInfCell.h"
 #include "src/finance/wallet/TLCYBPOrderPayCell.h"
 #include "src/finance/wallet/TLFWQDPayReq.h"
@@ -23,8 +26,8 @@
 #include "platform/ui/UINavigationController.h"
 
 TULO_REGISTER_CLASS(TLFYBPOrderMainVC, TULO_PROPERTY(prop27), TULO_PROPERTY(strOrderNo), TULO_PROPERTY(strOrderAmount),
-    TULO_PROPERTY(strOrderType), TULO_PROPERTY(strPackageID), TULO_PROPERTY(strSiteAccount),
-    TULO_PROPERTY(strPayModel), TULO_PROPERTY(strPageName))
+    TULO_PROPERTY(strOrderType), TULO_PROPERTY(strPackageID), TULO_PROPERTY(strSiteAccount), TULO_PROPERTY(strPayModel),
+    TULO_PROPERTY(strPageName))
 
 namespace {
 
@@ -56,7 +59,12 @@ void TLFYBPOrderMainVC::pushPaySuccess(const Ref<UINavigationController>& nav, c
 {
     if (orderType == "31")
         TLMP2PFManager::pushP2PPaySuccessVCFromNav(nav, orderNo, bankName, money, pro27);
-    // The other families' pay-success screens come with their own modules.
+    else if (orderType == "26")
+        TLMPJFManager::pushPJPaySuccessVCFromNav(nav, orderNo, bankName, money, pro27);
+    else if (orderType == "37")
+        TLMGSFManager::pushGSPaySuccessVCFromNav(nav, orderNo, bankName, money, pro27);
+    else if (orderType == "38")
+        TLMQHFManager::pushQHPaySuccessVCFromNav(nav, orderNo, bankName, money, pro27);
 }
 
 bool TLFYBPOrderMainVC::balanceCovers(const std::string& balance, const std::string& amount)
@@ -69,8 +77,8 @@ void TLFYBPOrderMainVC::viewDidLoad()
     SBViewController::viewDidLoad();
     isSupportShouShiBack = false;
     createNavBarViewWithTitle("订单支付");
-    createNavRightBtnWithItem(
-        SBNavItem(std::string("关闭")), TLBControlAction { self<TLFYBPOrderMainVC>(), &TLFYBPOrderMainVC::btnClosePayOrder });
+    createNavRightBtnWithItem(SBNavItem(std::string("关闭")),
+        TLBControlAction { self<TLFYBPOrderMainVC>(), &TLFYBPOrderMainVC::btnClosePayOrder });
     req_URL_JROrderCheck();
 }
 
@@ -273,10 +281,11 @@ void TLFYBPOrderMainVC::tableViewDidSelectRowAtIndexPath(UITableView&, const NSI
     Ref<UIViewController> next;
     if (!order->bindCard.empty()) {
         next = financeScreen("TLFYBPQuickPayVC",
-            { { "prop27", Value(strPageName) }, { "aryCards", Value(NSArray::arrayWithObjects(order->bindCard)) }, { "strCashierNo", Value(order->cashierNo) },
-                { "strCashierCode", Value(order->cashierCode) }, { "strOrderType", Value(strOrderType) },
-                { "strOrderNo", Value(strOrderNo) }, { "strPayModel", Value(strPayModel) },
-                { "strSiteAccount", Value(strSiteAccount) }, { "strMoney", Value(strOrderAmount) } });
+            { { "prop27", Value(strPageName) }, { "aryCards", Value(NSArray::arrayWithObjects(order->bindCard)) },
+                { "strCashierNo", Value(order->cashierNo) }, { "strCashierCode", Value(order->cashierCode) },
+                { "strOrderType", Value(strOrderType) }, { "strOrderNo", Value(strOrderNo) },
+                { "strPayModel", Value(strPayModel) }, { "strSiteAccount", Value(strSiteAccount) },
+                { "strMoney", Value(strOrderAmount) } });
     } else {
         next = financeScreen("TLFYBPAddBankCardVC",
             { { "prop27", Value(strPageName) }, { "strCashierNo", Value(order->cashierNo) },
@@ -296,7 +305,8 @@ void TLFYBPOrderMainVC::showWQDPayView()
     auto wallet = order ? order->wqdInfo : nullptr;
     auto nav = navigationController();
     if (!wallet || wallet->isOpen != "Y") {
-        auto bind = financeScreen("TLFWQDBangCardVC", { { "isFirstBind", Value(true) }, { "prop27", Value(strPageName) } });
+        auto bind
+            = financeScreen("TLFWQDBangCardVC", { { "isFirstBind", Value(true) }, { "prop27", Value(strPageName) } });
         if (nav && bind)
             nav->pushViewController(bind, true);
         return;
@@ -369,7 +379,7 @@ void TLFYBPOrderMainVC::req_WQDPaySendCheckCode()
         [weak](TLBaseDataRequest& failed, long long) {
             if (auto screen = weak.lock())
                 screen->showToastWithMessage(financeResDesc(failed.idHandleredResult)
-                        .value_or(static_cast<TLFWQDPaySendCodeReq&>(failed).strFailReason));
+                                                 .value_or(static_cast<TLFWQDPaySendCodeReq&>(failed).strFailReason));
         },
         nullptr);
 }
@@ -398,9 +408,8 @@ void TLFYBPOrderMainVC::req_WQDPayOrder()
     reqWQDPay->strCashierNo = order ? order->cashierNo : std::string();
     reqWQDPay->strValidateCode = viewWQDPassWord ? viewWQDPassWord->strCheckCode() : std::string();
     reqWQDPay->strBankCode = order && order->wqdInfo ? order->wqdInfo->bankCode : std::string();
-    reqWQDPay->strTransNo = reqWQDSendCode && reqWQDSendCode->modWQDCheckCode
-        ? reqWQDSendCode->modWQDCheckCode->transNo
-        : std::string();
+    reqWQDPay->strTransNo
+        = reqWQDSendCode && reqWQDSendCode->modWQDCheckCode ? reqWQDSendCode->modWQDCheckCode->transNo : std::string();
     reqWQDPay->strPayPassword = viewWQDPassWord ? viewWQDPassWord->strPayPassWord().value_or("") : std::string();
     reqWQDPay->isSuccess = false;
     isPaying = true;
@@ -416,7 +425,7 @@ void TLFYBPOrderMainVC::req_WQDPayOrder()
             if (auto screen = weak.lock()) {
                 screen->isPaying = false;
                 screen->showToastWithMessage(financeResDesc(failed.idHandleredResult)
-                        .value_or(static_cast<TLFWQDPayReq&>(failed).strFailReason));
+                                                 .value_or(static_cast<TLFWQDPayReq&>(failed).strFailReason));
             }
         },
         nullptr);

@@ -1,7 +1,5 @@
 #include "src/finance/cashier/TLFYBPQuickPayVC.h"
 
-#include "src/account/TLFBaseUserInfo.h"
-#include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLFYBPMaiMa.h"
 #include "src/finance/cashier/TLFYBPOrderMainVC.h"
 #include "src/finance/cashier/TLMYBPOrderModel.h"
@@ -44,13 +42,7 @@ TLFYBPQuickPayVC::~TLFYBPQuickPayVC()
 
 std::string TLFYBPQuickPayVC::bankText(const Ref<TLMBankCardModel>& card)
 {
-    if (!card)
-        return {};
-    if (card->cardType == "010")
-        return card->bankName + "储蓄卡";
-    if (card->cardType == "020")
-        return card->bankName + "信用卡";
-    return {};
+    return card ? cashierCardText(card->bankName, card->cardType) : std::string();
 }
 
 void TLFYBPQuickPayVC::viewDidLoad()
@@ -289,13 +281,8 @@ void TLFYBPQuickPayVC::req_URL_Pay(const std::string& code)
     if (reqPay)
         reqPay->cancelRequest();
     auto request = std::make_shared<TLRYBPPayRequest>();
-    request->setHttpReqType(1);
-    request->setTimeOut(30);
-    request->setNetHUDShowView(view());
-    request->setIsNotShowToastView(true);
+    request->prepareForScreen(view());
     request->strCashierNo = strCashierNo;
-    if (TLFBaseUserInfo::shared()->isLogined)
-        request->strUserNo = TLFUserInfo::shared()->profileID;
     request->strValidateCode = TLBExtension::tlSpaceTrimAll(code);
     request->strCardSerial = modelSelectedBank ? modelSelectedBank->cardSerial : std::string();
     request->strTransNo = reqSecondSend && reqSecondSend->modelSecondSend ? reqSecondSend->modelSecondSend->transNo
@@ -323,8 +310,7 @@ void TLFYBPQuickPayVC::req_URL_Pay(const std::string& code)
             if (!screen)
                 return;
             screen->isPaying = false;
-            auto& pay = static_cast<TLRYBPPayRequest&>(failed);
-            screen->showToastWithMessage(pay.strResDesc.empty() ? pay.strFailReason : pay.strResDesc);
+            screen->showToastWithMessage(static_cast<TLRYBPPayRequest&>(failed).failureText());
         },
         nullptr);
 }

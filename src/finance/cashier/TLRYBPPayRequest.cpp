@@ -1,5 +1,6 @@
 #include "src/finance/cashier/TLRYBPPayRequest.h"
 
+#include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/cashier/TLFYBPPublicUnit.h"
 #include "src/finance/centre/FinanceSupport.h"
@@ -12,6 +13,15 @@ TULO_REGISTER_CLASS(TLMYBPSecondSendModel, TULO_PROPERTY(transNo), TULO_PROPERTY
 TULO_REGISTER_CLASS(TLFSecondSendCodeRequest, TULO_PROPERTY(modelSecondSend))
 // The typed code and the card's serial stay out of the property list, so no description or key path shows them.
 TULO_REGISTER_CLASS(TLRYBPPayRequest, TULO_PROPERTY(strTransNo), TULO_PROPERTY(strPayModel), TULO_PROPERTY(strResDesc))
+
+std::string cashierCardText(const std::string& bankName, const std::string& cardType)
+{
+    if (cardType == "010")
+        return bankName + "储蓄卡";
+    if (cardType == "020")
+        return bankName + "信用卡";
+    return {};
+}
 
 std::string TLFSecondSendCodeRequest::path() const { return "/sendvalidatecode/secondsend.dhtml"; }
 
@@ -64,3 +74,15 @@ void TLRYBPPayRequest::handleReqFailResult()
     TLFWQDPayBaseReq::handleReqFailResult();
     strResDesc = financeResDesc(idHandleredResult).value_or("");
 }
+
+void TLRYBPPayRequest::prepareForScreen(const Ref<UIView>& indicatorView)
+{
+    setHttpReqType(1);
+    setTimeOut(30);
+    setNetHUDShowView(indicatorView);
+    setIsNotShowToastView(true);
+    if (TLFBaseUserInfo::shared()->isLogined)
+        strUserNo = TLFUserInfo::shared()->profileID;
+}
+
+std::string TLRYBPPayRequest::failureText() const { return strResDesc.empty() ? strFailReason : strResDesc; }

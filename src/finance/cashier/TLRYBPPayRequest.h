@@ -4,6 +4,10 @@
 #include "src/foundation/SBModel.h"
 
 class TLMYBPSecondSendModel;
+class UIView;
+
+// How a paid card is named: "%@储蓄卡" for a debit card ("010"), "%@信用卡" for a credit card ("020"), empty otherwise.
+std::string cashierCardText(const std::string& bankName, const std::string& cardType);
 
 // The code of the SMS the cashier sends for a bound card: its transaction number, the resend wait and the time.
 class TLMYBPSecondSendModel : public SBModel {
@@ -35,6 +39,11 @@ class TLRYBPPayRequest : public TLFWQDPayBaseReq {
 public:
     void handleReqSuccResult() override;
     void handleReqFailResult() override;
+    // As the cashier's screens send it: their HTTP type, 30 seconds, the indicator on the view, no pipeline toast,
+    // and the member while one is logged in.
+    void prepareForScreen(const Ref<UIView>& indicatorView);
+    // The words a screen shows for a failed payment.
+    std::string failureText() const;
 
     std::string strUserNo;
     std::string strValidateCode;

@@ -42,6 +42,20 @@ constexpr const char* orderFamilyWords[] { "票据理财", "聚金盒理财", "�
 
 }
 
+void TLFJRPaySuccessVC::pushFromNav(const Ref<UINavigationController>& nav, long long vcType,
+    const std::string& orderNo, const std::string& bankName, const std::string& money, const std::string& pro27)
+{
+    if (!nav)
+        return;
+    auto success = std::make_shared<TLFJRPaySuccessVC>();
+    success->strOrderNo = orderNo;
+    success->strBankName = bankName;
+    success->strMoney = money;
+    success->enumVCType = vcType;
+    success->prop27 = pro27;
+    nav->pushViewController(success, true);
+}
+
 void TLFJRPaySuccessVC::viewDidLoad()
 {
     isSupportShouShiBack = false;

@@ -18,6 +18,10 @@ class TLFJRPaySuccessVC : public SBViewController, public TLD_JR_PaySuccess_Dele
 public:
     static constexpr long long bookingType = 4;
 
+    // A new screen for a paid order of the type (0 to 3), pushed animated; nothing without a navigation controller.
+    static void pushFromNav(const Ref<UINavigationController>& nav, long long vcType, const std::string& orderNo,
+        const std::string& bankName, const std::string& money, const std::string& pro27);
+
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 

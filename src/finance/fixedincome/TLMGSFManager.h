@@ -12,4 +12,8 @@ class TLMGSFManager : public NSObject {
 public:
     // The finance product list of the family ("040", list kind "010"), whoever calls.
     static void pushGSHomeVCFromNav(const Ref<UINavigationController>& nav, const std::string& pro27);
+    // The finance pay-success screen of a paid fixed-income order (type 2); the bank name is empty after a wallet
+    // payment.
+    static void pushGSPaySuccessVCFromNav(const Ref<UINavigationController>& nav, const std::string& orderNo,
+        const std::string& bankName, const std::string& money, const std::string& pro27);
 };

@@ -46,13 +46,5 @@ void TLMP2PFManager::pushP2POrderDetailVCFromNav(const Ref<UINavigationControlle
 void TLMP2PFManager::pushP2PPaySuccessVCFromNav(const Ref<UINavigationController>& nav, const std::string& orderNo,
     const std::string& bankName, const std::string& money, const std::string& pro27)
 {
-    if (!nav)
-        return;
-    auto success = std::make_shared<TLFJRPaySuccessVC>();
-    success->strOrderNo = orderNo;
-    success->strBankName = bankName;
-    success->strMoney = money;
-    success->enumVCType = 1;
-    success->prop27 = pro27;
-    nav->pushViewController(success, true);
+    TLFJRPaySuccessVC::pushFromNav(nav, 1, orderNo, bankName, money, pro27);
 }

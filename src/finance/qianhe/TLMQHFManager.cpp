@@ -1,6 +1,7 @@
 #include "src/finance/qianhe/TLMQHFManager.h"
 
 #include "src/finance/centre/FinanceSupport.h"
+#include "src/finance/centre/TLFJRPaySuccessVC.h"
 #include "src/hybrid/bus/TLFBasePodManager.h"
 
 #include "platform/core/Registration.h"
@@ -15,8 +16,14 @@ TULO_REGISTER_CLASS(TLMQHFManager,
             TLMQHFManager::pushQianHeHomeVCFromNav(object<UINavigationController>(arguments, 0), text(arguments, 1));
             return Value();
         }),
-    TULO_CLASS_METHOD("pushQHGoodsDetailVCFromNav:proID:productID:skuID:pro27:", [](const Values& arguments) {
-        TLMQHFManager::pushQHGoodsDetailVCFromNav(object<UINavigationController>(arguments, 0), text(arguments, 1),
+    TULO_CLASS_METHOD("pushQHGoodsDetailVCFromNav:proID:productID:skuID:pro27:",
+        [](const Values& arguments) {
+            TLMQHFManager::pushQHGoodsDetailVCFromNav(object<UINavigationController>(arguments, 0), text(arguments, 1),
+                text(arguments, 2), text(arguments, 3), text(arguments, 4));
+            return Value();
+        }),
+    TULO_CLASS_METHOD("pushQHPaySuccessVCFromNav:orderNo:bankName:money:pro27:", [](const Values& arguments) {
+        TLMQHFManager::pushQHPaySuccessVCFromNav(object<UINavigationController>(arguments, 0), text(arguments, 1),
             text(arguments, 2), text(arguments, 3), text(arguments, 4));
         return Value();
     }))
@@ -33,4 +40,10 @@ void TLMQHFManager::pushQHGoodsDetailVCFromNav(const Ref<UINavigationController>
         { { "strProductId", Value(productID) }, { "strSkuid", Value(skuID) }, { "prop27", Value(pro27) } });
     if (nav && page)
         nav->pushViewController(page, true);
+}
+
+void TLMQHFManager::pushQHPaySuccessVCFromNav(const Ref<UINavigationController>& nav, const std::string& orderNo,
+    const std::string& bankName, const std::string& money, const std::string& pro27)
+{
+    TLFJRPaySuccessVC::pushFromNav(nav, 3, orderNo, bankName, money, pro27);
 }

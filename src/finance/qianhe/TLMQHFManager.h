@@ -15,4 +15,7 @@ public:
     // A QianHe product's page; the QianHe product id plays no part.
     static void pushQHGoodsDetailVCFromNav(const Ref<UINavigationController>& nav, const std::string& proID,
         const std::string& productID, const std::string& skuID, const std::string& pro27);
+    // The finance pay-success screen of a paid QianHe order (type 3); the bank name is empty after a wallet payment.
+    static void pushQHPaySuccessVCFromNav(const Ref<UINavigationController>& nav, const std::string& orderNo,
+        const std::string& bankName, const std::string& money, const std::string& pro27);
 };
