@@ -5,6 +5,7 @@
 
 #include "platform/ui/UIView.h"
 
+#include <optional>
 #include <string>
 
 class TLBButton;
@@ -37,8 +38,8 @@ protected:
         bool enabled;
         const char* title;
     };
-    // The state table; a sibling family's bar answers its own.
-    virtual Look lookForState(const std::string& state) const;
+    // The state table; a sibling family's bar answers its own, nothing for a state that keeps the bar's look.
+    virtual std::optional<Look> lookForState(const std::string& state) const;
     virtual std::string startingTitle(const std::string& rest) const { return "即将开始 " + rest; }
     static constexpr const char* countingState = "04";
 };
