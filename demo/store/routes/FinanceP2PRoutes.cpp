@@ -107,10 +107,15 @@ DemoFinance::Answer p2pRefusal(const std::string& resDesc, const std::string& pa
 
 std::optional<Json> DemoFinance::runOrder(DemoState& state, const std::string& orderNo)
 {
-    auto& orders = state.section("financeP2P")["orders"];
-    if (!orders.is_object() || !orders.contains(orderNo))
+    // The P2P orders and the bill orders placed in the run, both paid within their deadline.
+    Json order;
+    for (auto* family : { "financeP2P", "financeBill" }) {
+        auto& orders = state.section(family)["orders"];
+        if (orders.is_object() && orders.contains(orderNo))
+            order = orders[orderNo];
+    }
+    if (order.is_null())
         return std::nullopt;
-    auto order = orders[orderNo];
     auto left = std::max(0.0, order.value("deadline", 0.0) - p2pNow());
     order["leftTime"] = std::to_string(static_cast<long long>(left));
     order["failType"] = left > 0 ? "1" : "2";
