@@ -157,6 +157,7 @@ void TLFPJFillOrderVC::buildMainViews()
     viewHeadKeyBoard = std::make_shared<UIView>();
     viewHeadKeyBoard->initWithFrame(CGRect { 0, height, width, pjDoneBarHeight });
     viewHeadKeyBoard->setBackgroundColor(ControlStyle::rgbColor(241, 241, 241));
+    viewHeadKeyBoard->setHidden(true);
     auto done = TLBButton::getWithFrame(
         CGRect { width - 69, 0, 69, pjDoneBarHeight }, TLBControlAction { target, &TLFPJFillOrderVC::btnJiSuan });
     done->setTitle("完成", UIControlState::Normal);
@@ -236,12 +237,17 @@ void TLFPJFillOrderVC::moveDoneBar(double y, double durationSeconds)
 
 void TLFPJFillOrderVC::tldReShowkeyboardHeadView(const CGRect& keyboardFrame, double durationSeconds)
 {
+    if (viewHeadKeyBoard)
+        viewHeadKeyBoard->setHidden(false);
     moveDoneBar(ControlStyle::screenHeight() - keyboardFrame.size.height - pjDoneBarHeight, durationSeconds);
 }
 
 void TLFPJFillOrderVC::tldReHidekeyboardHeadView(double durationSeconds)
 {
     moveDoneBar(ControlStyle::screenHeight(), durationSeconds);
+    // Out of sight below the screen, the bar offers nothing to tap.
+    if (viewHeadKeyBoard)
+        viewHeadKeyBoard->setHidden(true);
     auto amount = amountText();
     if (amount.empty()) {
         strCouponCount = pjText(modelFillOrderInfo, &TLFPJFillOrderInfoModel::couponAvaliableCount) + "张";

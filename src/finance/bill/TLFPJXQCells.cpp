@@ -113,6 +113,14 @@ double TLFPJXQPuTongCell::getCellHeight(const std::string& value)
     return pjValueLines(value.empty() ? std::string("--") : value) <= 1 ? 44 : 54;
 }
 
+void TLFPJXQTeShuCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
+{
+    TLCGSGaiShuHasArrowCell::initWithStyle(style, reuseIdentifier);
+    isExistImg = true;
+    setIsShowDivider(false);
+    setIsDivider(true);
+}
+
 void TLFPJXQTeShuCell::setCellContent(const std::string& key, const std::string& value, const Ref<UIColor>& color)
 {
     setGuShouHasArrowCellContent(key, value);

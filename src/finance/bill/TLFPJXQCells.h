@@ -30,5 +30,6 @@ public:
 class TLFPJXQTeShuCell : public TLCGSGaiShuHasArrowCell {
     TULO_OBJECT(TLFPJXQTeShuCell, TLCGSGaiShuHasArrowCell)
 public:
+    void initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier) override;
     void setCellContent(const std::string& key, const std::string& value, const Ref<UIColor>& color);
 };

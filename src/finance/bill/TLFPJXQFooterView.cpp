@@ -6,9 +6,7 @@
 #include "platform/core/Registration.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIColor.h"
-#include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
-#include "platform/ui/UIImageView.h"
 
 TULO_REGISTER_CLASS(TLFPJXQFooterView)
 
@@ -16,26 +14,14 @@ void TLFPJXQFooterView::initFooterViewWithTarget(const TLBControlAction& jiSuanQ
 {
     auto width = financeScreenWidth();
     constexpr double height = 55;
-    imgvBackground = std::make_shared<UIImageView>();
-    imgvBackground->initWithFrame(CGRect { 0, 0, width, height });
-    imgvBackground->setImage(UIImage::imageNamed("zcbuttonsBg"));
-    addSubview(imgvBackground);
+    // The invest button 10 points right of the calculator's, 15 from the right edge.
+    initBar(CGRect { 70, (height - 35) / 2, width - 85, 35 }, zhuanQian);
     btnJiSuanQi = TLBButton::getWithFrame(CGRect { 15, (height - 35) / 2, 45, 35 }, jiSuanQi);
     btnJiSuanQi->setTitleColor(UIColor::blackColor(), UIControlState::Normal);
     btnJiSuanQi->setImage(UIImage::imageNamed("Bill_Btn_Counter"), UIControlState::Normal);
     btnJiSuanQi->layer()->cornerRadius = 2;
     btnJiSuanQi->setClipsToBounds(true);
     addSubview(btnJiSuanQi);
-    btnTouZi = TLBButton::getWithFrame(CGRect { 70, (height - 35) / 2, width - 85, 35 }, zhuanQian);
-    btnTouZi->titleLabel()->setFont(UIFont::boldSystemFontOfSize(14));
-    btnTouZi->setTitle("立即投资", UIControlState::Normal);
-    btnTouZi->setTitleColor(UIColor::whiteColor(), UIControlState::Normal);
-    btnTouZi->setTitleColor(UIColor::whiteColor(), UIControlState::Disabled);
-    btnTouZi->layer()->cornerRadius = 2;
-    btnTouZi->setClipsToBounds(true);
-    addSubview(btnTouZi);
-    timer = std::make_shared<TLCTimer>();
-    timer->delegate = std::static_pointer_cast<TLDTimerDelegate>(self<TLFPJXQFooterView>());
 }
 
 std::optional<TLCGSGaiShuBottomView::Look> TLFPJXQFooterView::lookForState(const std::string& state) const

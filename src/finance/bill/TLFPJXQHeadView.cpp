@@ -28,36 +28,20 @@ constexpr double pjStripHeight = 45;
 
 void TLFPJXQHeadView::initHeadView()
 {
-    auto width = financeScreenWidth();
-    setBackgroundColor(ControlStyle::rgbColor(235, 69, 69));
-    auto captionFont = UIFont::systemFontOfSize(13);
-    labShouYiLv = headLabel(*this, "", captionFont, UIColor::whiteColor());
-    labKeGouJinE = headLabel(*this, "", captionFont, UIColor::whiteColor());
-    labQiXian = headLabel(*this, "", captionFont, UIColor::whiteColor());
-    auto valueFont = UIFont::boldSystemFontOfSize(12);
-    labShouYiLvValue = headLabel(*this, "", valueFont, UIColor::whiteColor());
-    labKeGouJinEValue = headLabel(*this, "", valueFont, UIColor::whiteColor());
-    labQiXianValue = headLabel(*this, "", valueFont, UIColor::whiteColor());
-    viewPJTag = std::make_shared<UIView>();
-    viewPJTag->initWithFrame(CGRectZero);
-    addSubview(viewPJTag);
-
-    viewHeadFooter = std::make_shared<UIView>();
-    viewHeadFooter->initWithFrame(CGRect { 0, pjBodyHeight, width, pjStripHeight });
-    viewHeadFooter->setBackgroundColor(UIColor::whiteColor());
-    addSubview(viewHeadFooter);
-    labYiShou = headLabel(*viewHeadFooter, "", UIFont::systemFontOfSize(14), ControlStyle::rgbColor(239, 48, 48));
-    imgvLabelLine = std::make_shared<UIImageView>();
-    imgvLabelLine->initWithFrame(CGRectZero);
-    imgvLabelLine->setBackgroundColor(ControlStyle::rgbColor(230, 230, 230));
-    viewHeadFooter->addSubview(imgvLabelLine);
-    labZongE = headLabel(*viewHeadFooter, "", UIFont::systemFontOfSize(14), ControlStyle::rgbColor(239, 48, 48));
-    labZongE->adjustsFontSizeToFitWidth = true;
-    labZongE->minimumScaleFactor = 0.5;
-    viewLine = std::make_shared<UIView>();
-    viewLine->initWithFrame(CGRect { 0, 44.5, width, 0.5 });
-    viewLine->setBackgroundColor(ControlStyle::rgbColor(210, 210, 210));
-    viewHeadFooter->addSubview(viewLine);
+    auto body = FinanceProductPage::addHeadBody(*this);
+    labShouYiLv = body.rateCaption;
+    labKeGouJinE = body.amountCaption;
+    labQiXian = body.termCaption;
+    labShouYiLvValue = body.rateValue;
+    labKeGouJinEValue = body.amountValue;
+    labQiXianValue = body.termValue;
+    viewPJTag = body.tags;
+    auto strip = FinanceProductPage::addHeadStrip(*this, pjBodyHeight);
+    viewHeadFooter = strip.view;
+    labYiShou = strip.sold;
+    imgvLabelLine = strip.separator;
+    labZongE = strip.total;
+    viewLine = strip.bottomLine;
 }
 
 void TLFPJXQHeadView::setViewContent(const Ref<TLFPJXiangQingModel>& model)

@@ -9,6 +9,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 
 #include <nlohmann/json.hpp>
@@ -47,6 +48,47 @@ void showFooterText(const Ref<TLBLabel>& label, const std::string& text, size_t 
     label->setTextColor(ControlStyle::rgbColor(239, 48, 48));
     label->setTextColor(ControlStyle::rgbColor(51, 51, 51), UIFont::systemFontOfSize(14),
         NSRange { 0, std::min(captionLength, Text::utf16Length(text)) });
+}
+
+HeadBody addHeadBody(UIView& head)
+{
+    head.setBackgroundColor(ControlStyle::rgbColor(235, 69, 69));
+    auto captionFont = UIFont::systemFontOfSize(13);
+    auto valueFont = UIFont::boldSystemFontOfSize(12);
+    HeadBody body;
+    body.rateCaption = headLabel(head, "", captionFont, UIColor::whiteColor());
+    body.amountCaption = headLabel(head, "", captionFont, UIColor::whiteColor());
+    body.termCaption = headLabel(head, "", captionFont, UIColor::whiteColor());
+    body.rateValue = headLabel(head, "", valueFont, UIColor::whiteColor());
+    body.amountValue = headLabel(head, "", valueFont, UIColor::whiteColor());
+    body.termValue = headLabel(head, "", valueFont, UIColor::whiteColor());
+    body.tags = std::make_shared<UIView>();
+    body.tags->initWithFrame(CGRectZero);
+    head.addSubview(body.tags);
+    return body;
+}
+
+HeadStrip addHeadStrip(UIView& parent, double y)
+{
+    HeadStrip strip;
+    auto width = financeScreenWidth();
+    strip.view = std::make_shared<UIView>();
+    strip.view->initWithFrame(CGRect { 0, y, width, 45 });
+    strip.view->setBackgroundColor(UIColor::whiteColor());
+    parent.addSubview(strip.view);
+    strip.sold = headLabel(*strip.view, "", UIFont::systemFontOfSize(14), ControlStyle::rgbColor(239, 48, 48));
+    strip.separator = std::make_shared<UIImageView>();
+    strip.separator->initWithFrame(CGRectZero);
+    strip.separator->setBackgroundColor(ControlStyle::rgbColor(230, 230, 230));
+    strip.view->addSubview(strip.separator);
+    strip.total = headLabel(*strip.view, "", UIFont::systemFontOfSize(14), ControlStyle::rgbColor(239, 48, 48));
+    strip.total->adjustsFontSizeToFitWidth = true;
+    strip.total->minimumScaleFactor = 0.5;
+    strip.bottomLine = std::make_shared<UIView>();
+    strip.bottomLine->initWithFrame(CGRect { 0, 44.5, width, 0.5 });
+    strip.bottomLine->setBackgroundColor(ControlStyle::rgbColor(210, 210, 210));
+    strip.view->addSubview(strip.bottomLine);
+    return strip;
 }
 
 std::vector<Ref<UILabel>> noticeLabels(const std::vector<std::string>& texts, double height)

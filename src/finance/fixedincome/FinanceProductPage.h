@@ -8,6 +8,7 @@
 
 class TLBLabel;
 class UIFont;
+class UIImageView;
 class UILabel;
 
 // What the product pages of the fixed-income and bill families share: their heads' labels, the rolling notices,
@@ -22,6 +23,30 @@ void placeFitted(UIView& view, double x, double y);
 void showFigure(const Ref<TLBLabel>& label, const std::string& value, const std::string& unit, double valueSize);
 // A head footer's text: red in 14, its first `captionLength` characters dark grey.
 void showFooterText(const Ref<TLBLabel>& label, const std::string& text, size_t captionLength);
+
+// The red body of a product head: its background, the three white captions (13), the three values (bold 12) and
+// the tag area, all still empty.
+struct HeadBody {
+    Ref<TLBLabel> rateCaption;
+    Ref<TLBLabel> amountCaption;
+    Ref<TLBLabel> termCaption;
+    Ref<TLBLabel> rateValue;
+    Ref<TLBLabel> amountValue;
+    Ref<TLBLabel> termValue;
+    Ref<UIView> tags;
+};
+HeadBody addHeadBody(UIView& head);
+
+// The white strip under a product head: the sold share, a separator, the issue total (shrinking to fit, down to
+// half size) and a bottom line; 45 high at y in the parent, as wide as the screen.
+struct HeadStrip {
+    Ref<UIView> view;
+    Ref<TLBLabel> sold;
+    Ref<UIImageView> separator;
+    Ref<TLBLabel> total;
+    Ref<UIView> bottomLine;
+};
+HeadStrip addHeadStrip(UIView& parent, double y);
 
 // One rolling label per notice text: W − 50 wide, `height` high, Arial 13 in orange on white.
 std::vector<Ref<UILabel>> noticeLabels(const std::vector<std::string>& texts, double height);

@@ -35,12 +35,17 @@ TLCGSGaiShuBottomView::~TLCGSGaiShuBottomView()
 
 void TLCGSGaiShuBottomView::initFooterViewWithTarget(const TLBControlAction& action)
 {
+    initBar(CGRect { (financeScreenWidth() - 235) / 2, 9, 235, 35 }, action);
+}
+
+void TLCGSGaiShuBottomView::initBar(const CGRect& buttonFrame, const TLBControlAction& action)
+{
     auto width = frame().size.width > 0 ? frame().size.width : financeScreenWidth();
     imgvBackground = std::make_shared<UIImageView>();
     imgvBackground->initWithFrame(CGRect { 0, 0, width, frame().size.height });
     imgvBackground->setImage(UIImage::imageNamed("zcbuttonsBg"));
     addSubview(imgvBackground);
-    btnTouZi = TLBButton::getWithFrame(CGRect { (financeScreenWidth() - 235) / 2, 9, 235, 35 }, action);
+    btnTouZi = TLBButton::getWithFrame(buttonFrame, action);
     btnTouZi->titleLabel()->setFont(UIFont::boldSystemFontOfSize(14));
     btnTouZi->setTitle("立即投资", UIControlState::Normal);
     btnTouZi->setTitleColor(UIColor::whiteColor(), UIControlState::Normal);

@@ -34,6 +34,10 @@ public:
     Ref<UIImageView> imgvBackground;
 
 protected:
+    // The background picture over the whole bar, the state's button in `buttonFrame` (bold 14, white titles,
+    // radius 2) and the timer.
+    void initBar(const CGRect& buttonFrame, const TLBControlAction& action);
+
     struct Look {
         bool enabled;
         const char* title;

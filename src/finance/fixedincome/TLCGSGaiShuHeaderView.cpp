@@ -45,18 +45,14 @@ void TLCGSGaiShuHeaderView::initHeadViewWithModel(const Ref<TLMGuShouGaiShuModel
     auto width = financeScreenWidth();
     bool footer = model && isSalePhase(model->packageStat);
     initWithFrame(CGRect { 0, 0, width, footer ? bodyHeight + footerHeight : bodyHeight });
-    setBackgroundColor(ControlStyle::rgbColor(235, 69, 69));
-    auto captionFont = UIFont::systemFontOfSize(13);
-    labShouYiLv = headLabel(*this, "", captionFont, UIColor::whiteColor());
-    labKeTouJinE = headLabel(*this, "", captionFont, UIColor::whiteColor());
-    labQiXian = headLabel(*this, "", captionFont, UIColor::whiteColor());
-    auto valueFont = UIFont::boldSystemFontOfSize(12);
-    labShouYiLvValue = headLabel(*this, "", valueFont, UIColor::whiteColor());
-    labKeTouJinEValue = headLabel(*this, "", valueFont, UIColor::whiteColor());
-    labQiXianValue = headLabel(*this, "", valueFont, UIColor::whiteColor());
-    viewP2PTag = std::make_shared<UIView>();
-    viewP2PTag->initWithFrame(CGRectZero);
-    addSubview(viewP2PTag);
+    auto body = FinanceProductPage::addHeadBody(*this);
+    labShouYiLv = body.rateCaption;
+    labKeTouJinE = body.amountCaption;
+    labQiXian = body.termCaption;
+    labShouYiLvValue = body.rateValue;
+    labKeTouJinEValue = body.amountValue;
+    labQiXianValue = body.termValue;
+    viewP2PTag = body.tags;
     if (footer)
         initHeadViewWithFooter();
     setViewContent(model);
@@ -64,23 +60,12 @@ void TLCGSGaiShuHeaderView::initHeadViewWithModel(const Ref<TLMGuShouGaiShuModel
 
 void TLCGSGaiShuHeaderView::initHeadViewWithFooter()
 {
-    auto width = financeScreenWidth();
-    viewHeadFooter = std::make_shared<UIView>();
-    viewHeadFooter->initWithFrame(CGRect { 0, bodyHeight, width, footerHeight });
-    viewHeadFooter->setBackgroundColor(UIColor::whiteColor());
-    addSubview(viewHeadFooter);
-    labJinDu = headLabel(*viewHeadFooter, "", UIFont::systemFontOfSize(14), ControlStyle::rgbColor(239, 48, 48));
-    imgvLabelLine = std::make_shared<UIImageView>();
-    imgvLabelLine->initWithFrame(CGRectZero);
-    imgvLabelLine->setBackgroundColor(ControlStyle::rgbColor(230, 230, 230));
-    viewHeadFooter->addSubview(imgvLabelLine);
-    labZongE = headLabel(*viewHeadFooter, "", UIFont::systemFontOfSize(14), ControlStyle::rgbColor(239, 48, 48));
-    labZongE->adjustsFontSizeToFitWidth = true;
-    labZongE->minimumScaleFactor = 0.5;
-    viewLine = std::make_shared<UIView>();
-    viewLine->initWithFrame(CGRect { 0, 44.5, width, 0.5 });
-    viewLine->setBackgroundColor(ControlStyle::rgbColor(210, 210, 210));
-    viewHeadFooter->addSubview(viewLine);
+    auto strip = FinanceProductPage::addHeadStrip(*this, bodyHeight);
+    viewHeadFooter = strip.view;
+    labJinDu = strip.sold;
+    imgvLabelLine = strip.separator;
+    labZongE = strip.total;
+    viewLine = strip.bottomLine;
 }
 
 void TLCGSGaiShuHeaderView::setViewContent(const Ref<TLMGuShouGaiShuModel>& model)

@@ -100,12 +100,19 @@ TEST_F(BillFillOrderTest, DoneWorksOutTheProfitOnceAndAsksForCouponsOnce)
     EXPECT_TRUE(submitEnabled(*screen));
     done(*screen);
     EXPECT_EQ(screen->viewHeadKeyBoard->frame().origin.y, height);
-    auto calculations = financeCalls("P100000009");
+    std::vector<std::string> calculations;
+    size_t couponQueries = 0;
+    for (auto& line : store->takeReceivedLines()) {
+        if (line.find(R"("reqType":"P100000009")") != std::string::npos)
+            calculations.push_back(line);
+        if (line.find(R"("packageType":"010","reqType":"P600000002")") != std::string::npos)
+            ++couponQueries;
+    }
     ASSERT_EQ(calculations.size(), 1u);
     EXPECT_NE(calculations[0].find(R"("orderAmount":"1000","packageNo":"PJ20260001","packageRate":"7.8")"),
         std::string::npos)
         << calculations[0];
-    store->takeReceivedLines();
+    EXPECT_EQ(couponQueries, 1u);
     EXPECT_EQ(profit(*screen), "预期收益：到期后收益19.23元");
     auto& line = *screen->cellFillOrderCommon.lock()->labCommon;
     EXPECT_TRUE(sameColor(colorAt(line, 10), 239, 48, 48));
