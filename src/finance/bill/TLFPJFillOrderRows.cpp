@@ -2,6 +2,7 @@
 
 #include "src/finance/bill/TLFPJFillOrderRequests.h"
 #include "src/finance/centre/FinanceSupport.h"
+#include "src/finance/fixedincome/FinanceProductPage.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -25,18 +26,6 @@ TULO_REGISTER_CLASS(TLFPJFillOrderCommonCell)
 TULO_REGISTER_CLASS(TLFPJFillOrderBuyCell)
 TULO_REGISTER_CLASS(TLFPJFillOrderFooterView)
 TULO_REGISTER_CLASS(TLFPJFillOrderBottomView)
-
-namespace {
-
-double pjDuration(const Json& info)
-{
-    return info.is_object() && info.contains(UIKeyboardAnimationDurationUserInfoKey)
-            && info[UIKeyboardAnimationDurationUserInfoKey].is_number()
-        ? info[UIKeyboardAnimationDurationUserInfoKey].get<double>()
-        : 0.0;
-}
-
-}
 
 void TLFPJFillOrderTitleCell::initTitleCell(const std::string& title) { setGSFillOrderTitleCell(title); }
 
@@ -93,13 +82,13 @@ void TLFPJFillOrderBuyCell::initWithStyle(UITableViewCellStyle style, const std:
             if (auto delegate = cell ? cell->delegateFillOrderBuy.lock() : nullptr)
                 delegate->tldReShowkeyboardHeadView(
                     Keyboard::frameFromUserInfo(notification.userInfo, UIKeyboardFrameEndUserInfoKey),
-                    pjDuration(notification.userInfo));
+                    FinanceProductPage::keyboardDuration(notification.userInfo));
         });
     NSNotificationCenter::defaultCenter().addObserver(
         self(), UIKeyboardWillHideNotification, nullptr, [weakCell](const NSNotification& notification) {
             auto cell = weakCell.lock();
             if (auto delegate = cell ? cell->delegateFillOrderBuy.lock() : nullptr)
-                delegate->tldReHidekeyboardHeadView(pjDuration(notification.userInfo));
+                delegate->tldReHidekeyboardHeadView(FinanceProductPage::keyboardDuration(notification.userInfo));
         });
 }
 

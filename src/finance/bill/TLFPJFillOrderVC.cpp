@@ -8,6 +8,7 @@
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/coupons/TLMFXCouponInf.h"
 #include "src/finance/coupons/TLMFXUseCouponDB.h"
+#include "src/finance/fixedincome/FinanceProductPage.h"
 #include "src/finance/fixedincome/TLRGSFillOrderSubmitRequest.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBaseAppInfo.h"
@@ -20,8 +21,6 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
-#include "platform/ui/CALayer.h"
-#include "platform/ui/Keyboard.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UINavigationController.h"
 
@@ -133,11 +132,7 @@ void TLFPJFillOrderVC::req_PJFillOrderInf()
             auto screen = current();
             if (!screen)
                 return;
-            WeakRef<TLFPJFillOrderVC> weakScreen = screen;
-            screen->showNoNetOnSelfWithRrefresh([weakScreen](long) {
-                if (auto strongScreen = weakScreen.lock())
-                    strongScreen->req_PJFillOrderInf();
-            });
+            financeShowNoNet(screen, &TLFPJFillOrderVC::req_PJFillOrderInf);
         });
 }
 
@@ -154,16 +149,9 @@ void TLFPJFillOrderVC::buildMainViews()
     createTableViewWithFrame(
         CGRect { 0, 64, width, height - 64 - TLFPJFillOrderBottomView::getCellH() }, UITableViewStyle::Grouped);
 
-    viewHeadKeyBoard = std::make_shared<UIView>();
-    viewHeadKeyBoard->initWithFrame(CGRect { 0, height, width, pjDoneBarHeight });
-    viewHeadKeyBoard->setBackgroundColor(ControlStyle::rgbColor(241, 241, 241));
+    viewHeadKeyBoard = FinanceProductPage::doneBar(width, TLBControlAction { target, &TLFPJFillOrderVC::btnJiSuan });
+    viewHeadKeyBoard->setFrame(CGRect { 0, height, width, pjDoneBarHeight });
     viewHeadKeyBoard->setHidden(true);
-    auto done = TLBButton::getWithFrame(
-        CGRect { width - 69, 0, 69, pjDoneBarHeight }, TLBControlAction { target, &TLFPJFillOrderVC::btnJiSuan });
-    done->setTitle("完成", UIControlState::Normal);
-    done->setTitleColor(UIColor::blackColor(), UIControlState::Normal);
-    done->layer()->cornerRadius = 2;
-    viewHeadKeyBoard->addSubview(done);
     view()->addSubview(viewHeadKeyBoard);
 
     auto footer = std::make_shared<TLFPJFillOrderFooterView>();

@@ -1,6 +1,7 @@
 #include "src/finance/bill/TLFPJJiSuanQiView.h"
 
 #include "src/finance/bill/TLFPJXiangQingModel.h"
+#include "src/finance/fixedincome/FinanceProductPage.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -68,11 +69,8 @@ void TLFPJJiSuanQiView::initJiSuanQiView(const Ref<TLFPJXiangQingModel>& model,
             if (!delegate)
                 return;
             const auto& info = notification.userInfo;
-            auto duration = info.is_object() && info.contains(UIKeyboardAnimationDurationUserInfoKey)
-                    && info[UIKeyboardAnimationDurationUserInfoKey].is_number()
-                ? info[UIKeyboardAnimationDurationUserInfoKey].get<double>()
-                : 0.0;
-            delegate->tldReMovedViewDelegate(Keyboard::frameFromUserInfo(info, UIKeyboardFrameEndUserInfoKey), duration);
+            delegate->tldReMovedViewDelegate(Keyboard::frameFromUserInfo(info, UIKeyboardFrameEndUserInfoKey),
+                FinanceProductPage::keyboardDuration(info));
         });
 
     auto width = frame().size.width;

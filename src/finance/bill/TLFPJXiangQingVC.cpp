@@ -173,11 +173,7 @@ void TLFPJXiangQingVC::req_PJXQ_Info_URL()
             if (!screen)
                 return;
             screen->setShareHidden(true);
-            WeakRef<TLFPJXiangQingVC> weakScreen = screen;
-            screen->showNoNetOnSelfWithRrefresh([weakScreen](long) {
-                if (auto strongScreen = weakScreen.lock())
-                    strongScreen->req_PJXQ_Info_URL();
-            });
+            financeShowNoNet(screen, &TLFPJXiangQingVC::req_PJXQ_Info_URL);
         });
 }
 

@@ -4,9 +4,12 @@
 #include "src/foundation/TLBCommonTool.h"
 #include "src/network/ServiceHosts.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 
 #include "platform/core/Text.h"
+#include "platform/ui/CALayer.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImageView.h"
@@ -114,6 +117,27 @@ Json shareBody(const std::string& name, const std::string& description, const st
         + "\r\n下载途洛在线iPhone客户端:" + download;
     return Json { { "title", name }, { "placeHolder", text }, { "shareUrl", link }, { "goodName", name },
         { "productId", packageNo } };
+}
+
+Ref<UIView> doneBar(double width, const TLBControlAction& done)
+{
+    auto bar = std::make_shared<UIView>();
+    bar->initWithFrame(CGRect { 0, 0, width, 30 });
+    bar->setBackgroundColor(ControlStyle::rgbColor(241, 241, 241));
+    auto button = TLBButton::getWithFrame(CGRect { width - 69, 0, 69, 30 }, done);
+    button->setTitle("完成", UIControlState::Normal);
+    button->setTitleColor(UIColor::blackColor(), UIControlState::Normal);
+    button->layer()->cornerRadius = 2;
+    bar->addSubview(button);
+    return bar;
+}
+
+double keyboardDuration(const Json& userInfo)
+{
+    return userInfo.is_object() && userInfo.contains(UIKeyboardAnimationDurationUserInfoKey)
+            && userInfo[UIKeyboardAnimationDurationUserInfoKey].is_number()
+        ? userInfo[UIKeyboardAnimationDurationUserInfoKey].get<double>()
+        : 0.0;
 }
 
 void openAgreement(const Ref<NSObject>& screen, const std::string& page)

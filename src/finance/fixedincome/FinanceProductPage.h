@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/ui/controls/Forward.h"
+
 #include "platform/core/Json.h"
 #include "platform/ui/Forward.h"
 
@@ -53,6 +55,11 @@ std::vector<Ref<UILabel>> noticeLabels(const std::vector<std::string>& texts, do
 // The share sheet's body of a product; `download` is the address the text offers the app at.
 Json shareBody(const std::string& name, const std::string& description, const std::string& link,
     const std::string& packageNo, const std::string& download);
+// A bar as wide as given and 30 high in bar grey, with "完成" (69 × 30 at its right edge) sending the action.
+Ref<UIView> doneBar(double width, const TLBControlAction& done);
+// The animation duration in seconds of a keyboard notification's user info; 0 without one.
+double keyboardDuration(const Json& userInfo);
+
 // Opens the family's agreement page ("/…_user_agreement.html" on the store's mobile web host) through the plug-in
 // bus, titled "用户协议" with a close button.
 void openAgreement(const Ref<NSObject>& screen, const std::string& page);

@@ -1,6 +1,7 @@
 #include "src/finance/fixedincome/TLCGSFillOrderRows.h"
 
 #include "src/finance/centre/FinanceSupport.h"
+#include "src/finance/fixedincome/FinanceProductPage.h"
 #include "src/finance/fixedincome/TLRGSFillOrderRequest.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -180,15 +181,8 @@ void TLCGSFillMoneyCell::initWithStyle(UITableViewCellStyle style, const std::st
     textfJinE->setClearButtonMode(UITextFieldViewMode::Always);
     textfJinE->keyboardType = UIKeyboardType::DecimalPad;
     textfJinE->setIsNoPaste(true);
-    auto bar = std::make_shared<UIView>();
-    bar->initWithFrame(CGRect { 0, 0, width, 30 });
-    bar->setBackgroundColor(ControlStyle::rgbColor(241, 241, 241));
-    auto done = TLBButton::getWithFrame(CGRect { width - 69, 0, 69, 30 },
-        TLBControlAction { self<TLCGSFillMoneyCell>(), &TLCGSFillMoneyCell::endEditState });
-    done->setTitle("完成", UIControlState::Normal);
-    done->setTitleColor(UIColor::blackColor(), UIControlState::Normal);
-    done->layer()->cornerRadius = 2;
-    bar->addSubview(done);
+    auto bar = FinanceProductPage::doneBar(
+        width, TLBControlAction { self<TLCGSFillMoneyCell>(), &TLCGSFillMoneyCell::endEditState });
     textfJinE->inputAccessoryView = bar;
     contentView()->addSubview(textfJinE);
 
@@ -199,12 +193,7 @@ void TLCGSFillMoneyCell::initWithStyle(UITableViewCellStyle style, const std::st
             auto delegate = cell ? cell->delegate.lock() : nullptr;
             if (!delegate)
                 return;
-            const auto& info = notification.userInfo;
-            auto duration = info.is_object() && info.contains(UIKeyboardAnimationDurationUserInfoKey)
-                    && info[UIKeyboardAnimationDurationUserInfoKey].is_number()
-                ? info[UIKeyboardAnimationDurationUserInfoKey].get<double>()
-                : 0.0;
-            delegate->tldReHidekeyboard(duration);
+            delegate->tldReHidekeyboard(FinanceProductPage::keyboardDuration(notification.userInfo));
         });
 }
 

@@ -181,11 +181,7 @@ void TLFGSFillOrderVC::req_GSFillOrderInf()
             auto screen = current();
             if (!screen)
                 return;
-            WeakRef<TLFGSFillOrderVC> weakScreen = screen;
-            screen->showNoNetOnSelfWithRrefresh([weakScreen](long) {
-                if (auto strongScreen = weakScreen.lock())
-                    strongScreen->req_GSFillOrderInf();
-            });
+            financeShowNoNet(screen, &TLFGSFillOrderVC::req_GSFillOrderInf);
         });
 }
 

@@ -155,11 +155,7 @@ void TLFGuShouGaiShuVC::req_URL_GS_GaiShu()
             if (!screen)
                 return;
             screen->setShareHidden(true);
-            WeakRef<TLFGuShouGaiShuVC> weakScreen = screen;
-            screen->showNoNetOnSelfWithRrefresh([weakScreen](long) {
-                if (auto strongScreen = weakScreen.lock())
-                    strongScreen->req_URL_GS_GaiShu();
-            });
+            financeShowNoNet(screen, &TLFGuShouGaiShuVC::req_URL_GS_GaiShu);
         });
 }
 
