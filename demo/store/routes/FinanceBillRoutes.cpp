@@ -170,10 +170,10 @@ DEMO_FINANCE_REQUEST(P100000005)
         { "packageNo", packageNo }, { "packageNm", product["packageNm"] },
         { "deadline", NSDate::date().timeIntervalSince1970() + billPayMinutes * 60.0 },
         { "payNote", "温馨提示：票据理财到期后本金和收益将自动转入您的稳钱袋" } };
-    return { .data = { { "orderNo", orderNo }, { "packageNo", packageNo }, { "orderAmount", money },
-                 { "orderAmountUnit", "元" }, { "packageLeftAmount", billMoney(remaining) },
-                 { "packageLeftAmountUnit", "元" }, { "orderStat", "B001" },
-                 { "leftPayTime", std::to_string(billPayMinutes * 60) } } };
+    return { .data
+        = { { "orderNo", orderNo }, { "packageNo", packageNo }, { "orderAmount", money }, { "orderAmountUnit", "元" },
+            { "packageLeftAmount", billMoney(remaining) }, { "packageLeftAmountUnit", "元" }, { "orderStat", "B001" },
+            { "leftPayTime", std::to_string(billPayMinutes * 60) } } };
 }
 
 // The purchase agreement the detail and the fill order open.

@@ -51,8 +51,8 @@ void TLFPJFillOrderCommonCell::setCellContent(const std::string& text, const std
     TLCGSFillOrderCommonCell::setCellContent(text);
     if (jinE.empty())
         return;
-    labCommon->setTextColor(ControlStyle::rgbColor(239, 48, 48), UIFont::systemFontOfSize(13),
-        NSRange { 10, Text::utf16Length(jinE) });
+    labCommon->setTextColor(
+        ControlStyle::rgbColor(239, 48, 48), UIFont::systemFontOfSize(13), NSRange { 10, Text::utf16Length(jinE) });
 }
 
 void TLFPJFillOrderBuyCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)

@@ -89,7 +89,8 @@ void TLFPJFillOrderVC::viewDidLoad()
     modFXCouponDB = std::make_shared<TLMFXUseCouponDB>();
     auto target = self<TLFPJFillOrderVC>();
     createNavBarViewWithTitle("填写订单");
-    createNavLeftBtnWithItem(SBNavItem(std::string()), TLBControlAction { self<TLFGSFillOrderVC>(), &TLFGSFillOrderVC::btnClickBack });
+    createNavLeftBtnWithItem(
+        SBNavItem(std::string()), TLBControlAction { self<TLFGSFillOrderVC>(), &TLFGSFillOrderVC::btnClickBack });
     createNavRightBtnWithItem(
         SBNavItem(std::string("提交订单")), TLBControlAction { target, &TLFPJFillOrderVC::btnSubmitClick });
     setBtnState();
@@ -98,7 +99,8 @@ void TLFPJFillOrderVC::viewDidLoad()
 
 void TLFPJFillOrderVC::trackPage()
 {
-    TLFPJMaiMa::stateBillFillOrderPageMaiMa(Json(prop27), Json(pjText(modelFillOrderInfo, &TLFPJFillOrderInfoModel::packageNm)));
+    TLFPJMaiMa::stateBillFillOrderPageMaiMa(
+        Json(prop27), Json(pjText(modelFillOrderInfo, &TLFPJFillOrderInfoModel::packageNm)));
 }
 
 // MARK: - Loading
@@ -121,7 +123,8 @@ void TLFPJFillOrderVC::req_PJFillOrderInf()
                 return;
             screen->hiddenWarningView();
             screen->modelFillOrderInfo = screen->reqFillOrderInfo->modelFillOrderInfo;
-            screen->strCouponCount = pjText(screen->modelFillOrderInfo, &TLFPJFillOrderInfoModel::couponAvaliableCount) + "张";
+            screen->strCouponCount
+                = pjText(screen->modelFillOrderInfo, &TLFPJFillOrderInfoModel::couponAvaliableCount) + "张";
             screen->strAmountAvailable = "可投金额："
                 + pjText(screen->modelFillOrderInfo, &TLFPJFillOrderInfoModel::packageLeftAmount)
                 + pjText(screen->modelFillOrderInfo, &TLFPJFillOrderInfoModel::packageLeftAmountUnit);
@@ -162,7 +165,8 @@ void TLFPJFillOrderVC::buildMainViews()
     viewAgreement = footer;
 
     auto bottom = std::make_shared<TLFPJFillOrderBottomView>();
-    bottom->initWithFrame(CGRect { 0, CGRectGetMaxY(sbTableView->frame()), width, TLFPJFillOrderBottomView::getCellH() });
+    bottom->initWithFrame(
+        CGRect { 0, CGRectGetMaxY(sbTableView->frame()), width, TLFPJFillOrderBottomView::getCellH() });
     bottom->setBackgroundColor(UIColor::clearColor());
     bottom->initBottomView(zeroPayable, TLBControlAction { target, &TLFPJFillOrderVC::btnSubmitClick });
     viewSubmit = bottom;
@@ -448,7 +452,8 @@ Ref<UITableViewCell> TLFPJFillOrderVC::tableViewCellForRowAtIndexPath(UITableVie
         return cellInputMoney;
     }
     // The text rows: maturity, what is left and the expected profit.
-    static const char* identifiers[] = { "TLFPJFillOrderStopCell", "TLFPJFillOrderLeftCell", "TLFPJFillOrderProfitCell" };
+    static const char* identifiers[]
+        = { "TLFPJFillOrderStopCell", "TLFPJFillOrderLeftCell", "TLFPJFillOrderProfitCell" };
     auto kind = section == 0 ? 0 : row == 0 ? 1 : 2;
     auto cell = pjCell<TLFPJFillOrderCommonCell>(tableView, identifiers[kind], made);
     cell->setIndexPath(path);
@@ -462,15 +467,16 @@ Ref<UITableViewCell> TLFPJFillOrderVC::tableViewCellForRowAtIndexPath(UITableVie
         if (strUserProfit.empty())
             cell->setCellContent(zeroProfit, "0.00");
         else
-            cell->setCellContent("预期收益：到期后收益" + strUserProfit
-                    + pjText(info, &TLFPJFillOrderInfoModel::packageLeftAmountUnit),
+            cell->setCellContent(
+                "预期收益：到期后收益" + strUserProfit + pjText(info, &TLFPJFillOrderInfoModel::packageLeftAmountUnit),
                 strUserProfit);
         cellFillOrderCommon = cell;
     }
     return cell;
 }
 
-std::optional<CGFloat> TLFPJFillOrderVC::tableViewHeightForRowAtIndexPath(UITableView& tableView, const NSIndexPath& path)
+std::optional<CGFloat> TLFPJFillOrderVC::tableViewHeightForRowAtIndexPath(
+    UITableView& tableView, const NSIndexPath& path)
 {
     if (path.section() == 2)
         return TLFGSFillOrderVC::tableViewHeightForRowAtIndexPath(tableView, path);

@@ -50,8 +50,8 @@ Ref<TLBTextField> TLFPJJiSuanQiView::addField(const CGRect& frame, const std::st
 
 Ref<TLBLabel> TLFPJJiSuanQiView::addUnit(const std::string& text, NSTextAlignment alignment)
 {
-    auto label = TLBLabel::getWithFrame(
-        CGRectZero, text, UIColor::blackColor(), UIFont::boldSystemFontOfSize(13), alignment);
+    auto label
+        = TLBLabel::getWithFrame(CGRectZero, text, UIColor::blackColor(), UIFont::boldSystemFontOfSize(13), alignment);
     label->sizeToFit();
     addSubview(label);
     return label;
@@ -80,15 +80,16 @@ void TLFPJJiSuanQiView::initJiSuanQiView(const Ref<TLFPJXiangQingModel>& model,
     addSubview(labViewTitle);
     auto closeImage = UIImage::imageNamed("Details_Btn_Close.png");
     auto closeSize = closeImage ? closeImage->size() : CGSize { 30, 30 };
-    btnClose = TLBButton::getWithFrame(CGRect { width - closeSize.width, 5, closeSize.width, closeSize.height }, closeBg);
+    btnClose
+        = TLBButton::getWithFrame(CGRect { width - closeSize.width, 5, closeSize.width, closeSize.height }, closeBg);
     btnClose->setImage(closeImage, UIControlState::Normal);
     addSubview(btnClose);
 
     auto yuan = addUnit("元", NSTextAlignment::Right);
     auto yuanWidth = yuan->frame().size.width;
     yuan->setFrame(CGRect { width - yuanWidth - 20, 60, yuanWidth, 31 });
-    textfJinE = addField(CGRect { 20, 60, width - yuanWidth - 45, 31 }, "投资金额", model ? model->limitPerTxn : "",
-        amountTag, target);
+    textfJinE = addField(
+        CGRect { 20, 60, width - yuanWidth - 45, 31 }, "投资金额", model ? model->limitPerTxn : "", amountTag, target);
     textfJinE->addTarget(
         jinEChanged.weakTarget(), [jinEChanged](UIControl& sender) { jinEChanged.send(sender); },
         UIControlEvents::EditingChanged);
@@ -96,8 +97,8 @@ void TLFPJJiSuanQiView::initJiSuanQiView(const Ref<TLFPJXiangQingModel>& model,
     auto percent = addUnit("%", NSTextAlignment::Left);
     auto percentWidth = percent->frame().size.width;
     auto rateWidth = (width - 40) / 2 - percentWidth - 11;
-    textfShouYiLv = addField(
-        CGRect { 20, 111, rateWidth, 31 }, "年化收益率", model ? model->packageRate : "", rateTag, target);
+    textfShouYiLv
+        = addField(CGRect { 20, 111, rateWidth, 31 }, "年化收益率", model ? model->packageRate : "", rateTag, target);
     textfShouYiLv->addTarget(
         shouYiLvChanged.weakTarget(), [shouYiLvChanged](UIControl& sender) { shouYiLvChanged.send(sender); },
         UIControlEvents::EditingChanged);

@@ -35,10 +35,7 @@ void TLFPJXQInfoRequest::handleReqSuccResult()
     modelPJXQ = model;
 }
 
-Json TLFPJXQZhuanQianRequest::serviceParams() const
-{
-    return billDetailParams("P100000008", strPackageNo, strUserNo);
-}
+Json TLFPJXQZhuanQianRequest::serviceParams() const { return billDetailParams("P100000008", strPackageNo, strUserNo); }
 
 void TLFPJXQZhuanQianRequest::handleReqSuccResult()
 {

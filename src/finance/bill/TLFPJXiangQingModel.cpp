@@ -12,11 +12,10 @@ TULO_REGISTER_CLASS(TLFPJXiangQingModel, TULO_PROPERTY(packageNo), TULO_PROPERTY
     TULO_PROPERTY(rePayDate), TULO_PROPERTY(returnType), TULO_PROPERTY(ensureType), TULO_PROPERTY(buyRule),
     TULO_PROPERTY(packagePeriod), TULO_PROPERTY(packagePeriodUnit), TULO_PROPERTY(packageRate),
     TULO_PROPERTY(packageRateUnit), TULO_PROPERTY(packageIssueVal), TULO_PROPERTY(packageIssueValUnit),
-    TULO_PROPERTY(leftAmount), TULO_PROPERTY(leftAmountUnit), TULO_PROPERTY(startOverTime),
-    TULO_PROPERTY(endOverTime), TULO_PROPERTY(soldPro), TULO_PROPERTY(soldProUnit), TULO_PROPERTY(packageBeginTm),
-    TULO_PROPERTY(packageExpireTm), TULO_PROPERTY(wapShareUrl), TULO_PROPERTY(buyCount),
-    TULO_PROPERTY(buyCountUnit), TULO_PROPERTY(shareDesc), TULO_PROPERTY(shareDetailHref),
-    TULO_PROPERTY(packageActivityExplain), TULO_PROPERTY(activityPackageTitle))
+    TULO_PROPERTY(leftAmount), TULO_PROPERTY(leftAmountUnit), TULO_PROPERTY(startOverTime), TULO_PROPERTY(endOverTime),
+    TULO_PROPERTY(soldPro), TULO_PROPERTY(soldProUnit), TULO_PROPERTY(packageBeginTm), TULO_PROPERTY(packageExpireTm),
+    TULO_PROPERTY(wapShareUrl), TULO_PROPERTY(buyCount), TULO_PROPERTY(buyCountUnit), TULO_PROPERTY(shareDesc),
+    TULO_PROPERTY(shareDetailHref), TULO_PROPERTY(packageActivityExplain), TULO_PROPERTY(activityPackageTitle))
 TULO_REGISTER_CLASS(TLFPJXQYanZhengModel, TULO_PROPERTY(resDesc), TULO_PROPERTY(leftAmount), TULO_PROPERTY(soldPro),
     TULO_PROPERTY(packageStat), TULO_PROPERTY(leftAmountUnit), TULO_PROPERTY(soldProUnit))
 

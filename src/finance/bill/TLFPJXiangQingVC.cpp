@@ -191,7 +191,8 @@ void TLFPJXiangQingVC::buildMainViews()
     viewPJXQFooter->initFooterViewWithTarget(TLBControlAction { target, &TLFPJXiangQingVC::btnJiSuanQi },
         TLBControlAction { target, &TLFPJXiangQingVC::btnZhuanQian });
     view()->addSubview(viewPJXQFooter);
-    viewPJXQFooter->setBtnState(modelPJXQ->packageStat, modelPJXQ->serverTime, "yyyyMMddHHmmss", modelPJXQ->startOverTime);
+    viewPJXQFooter->setBtnState(
+        modelPJXQ->packageStat, modelPJXQ->serverTime, "yyyyMMddHHmmss", modelPJXQ->startOverTime);
     createTableViewWithFrame(CGRect { 0, 64, width, height - 64 - pjFooterHeight }, UITableViewStyle::Grouped);
     viewPJXQHead = std::make_shared<TLFPJXQHeadView>();
     viewPJXQHead->initWithFrame(CGRect { 0, 0, width, TLFPJXQHeadView::getHeadViewH() });
@@ -279,8 +280,8 @@ Json TLFPJXiangQingVC::shareBody() const
     auto download = TLComUtilReqURL::wapDefaultUrl() + "/m";
     if (!modelPJXQ)
         return FinanceProductPage::shareBody("", "", "", "", download);
-    return FinanceProductPage::shareBody(modelPJXQ->packageNm, modelPJXQ->shareDesc, modelPJXQ->shareDetailHref,
-        modelPJXQ->packageNo, download);
+    return FinanceProductPage::shareBody(
+        modelPJXQ->packageNm, modelPJXQ->shareDesc, modelPJXQ->shareDetailHref, modelPJXQ->packageNo, download);
 }
 
 void TLFPJXiangQingVC::btnRightShare(UIControl&)

@@ -54,7 +54,6 @@ protected:
     virtual size_t unitLength(const std::string& value, const std::string& unit) const;
 
 public:
-
     Ref<TLBLabel> labShouYiValue;
     Ref<TLBLabel> labShouYi;
     Ref<TLBLabel> labJinEValue;

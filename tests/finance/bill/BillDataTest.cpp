@@ -60,7 +60,8 @@ TEST(TLPJPublicUnit, TheEnvelopeHasNoVersionEvenWhenTheParametersHoldOne)
     EXPECT_EQ(keys, (std::vector<std::string> { "encReqInfo", "reqTime", "sign", "systemNo" }));
     auto key = TLBCommonCrypto::keyOfJR("md5");
     EXPECT_EQ(envelope.value("sign", ""),
-        TLBCommonCrypto::md5Encrypt(Json("0002" + envelope.value("reqTime", "") + envelope.value("encReqInfo", "") + key)));
+        TLBCommonCrypto::md5Encrypt(
+            Json("0002" + envelope.value("reqTime", "") + envelope.value("encReqInfo", "") + key)));
     EXPECT_EQ(TLPJPublicUnit::getPJResponseDecryptAES(envelope["encReqInfo"]), params);
     EXPECT_EQ(TLPJPublicUnit::getPJRequestEncryptDict(Json("text")), Json::object());
     EXPECT_TRUE(TLPJPublicUnit::getPJResponseDecryptAES(Json("not sealed")).is_null());
@@ -109,8 +110,8 @@ TEST(TLFPJXQInfoRequest, EntriesMeasureAgainstTheirBadgeAndTheListLength)
     EXPECT_DOUBLE_EQ(measured(wide, 2), textHeight(30) + 8 + 15);
     EXPECT_DOUBLE_EQ(measured(wide, 3), textHeight(70) + 8 + 15);
 
-    auto five = detailModel({ { "activityPackageTitle", Json::array({ { { "atName", "a" } }, { { "atName", "b" } },
-                                                             { { "atName", "c" } } }) } });
+    auto five = detailModel({ { "activityPackageTitle",
+        Json::array({ { { "atName", "a" } }, { { "atName", "b" } }, { { "atName", "c" } } }) } });
     for (auto& entry : five->activityPackageTitle)
         entry->fltHeight = 10;
     EXPECT_DOUBLE_EQ(five->activityRowHeight(false), 2 * 10 + 19);
@@ -167,8 +168,8 @@ TEST(TLFPJXQFooterView, EachKnownStateHasItsLookAndAnUnknownOneKeepsTheSetUp)
         bar->setBtnState(row.state);
         EXPECT_EQ(bar->btnZhuanQian()->isEnabled(), row.enabled);
         EXPECT_EQ(bar->btnZhuanQian()->currentTitle(), row.title);
-        EXPECT_TRUE(sameColor(bar->btnZhuanQian()->backgroundColor(), row.enabled ? 239 : 210,
-            row.enabled ? 48 : 210, row.enabled ? 48 : 210));
+        EXPECT_TRUE(sameColor(bar->btnZhuanQian()->backgroundColor(), row.enabled ? 239 : 210, row.enabled ? 48 : 210,
+            row.enabled ? 48 : 210));
         EXPECT_FALSE(bar->timer->isStart());
     }
     auto unknown = footer();
@@ -221,7 +222,8 @@ TEST(TLFPJXQHeadView, TheRefreshMovesTheSoldShareAndTagsThatDoNotFitAreSkipped)
     EXPECT_EQ(tags, (std::vector<std::string> { "热销", "新手" }));
 
     auto answer = std::make_shared<TLFPJXQYanZhengModel>();
-    answer->toSelf({ { "leftAmount", "3000" }, { "leftAmountUnit", "元" }, { "soldPro", "97" }, { "soldProUnit", "%" } });
+    answer->toSelf(
+        { { "leftAmount", "3000" }, { "leftAmountUnit", "元" }, { "soldPro", "97" }, { "soldProUnit", "%" } });
     head->setPartContentValue(answer);
     EXPECT_EQ(head->labKeGouJinEValue->text(), "3000元");
     EXPECT_EQ(head->labYiShou->text(), "已售：97%");

@@ -37,7 +37,8 @@ protected:
     }
     static double height(TLFPJXiangQingVC& screen, long section, long row)
     {
-        return *screen.tableViewHeightForRowAtIndexPath(*screen.sbTableView, NSIndexPath::indexPathForRow(row, section));
+        return *screen.tableViewHeightForRowAtIndexPath(
+            *screen.sbTableView, NSIndexPath::indexPathForRow(row, section));
     }
     static size_t entriesShown(TLFPJXiangQingVC& screen)
     {
@@ -48,11 +49,13 @@ protected:
     {
         Json list = Json::array();
         for (size_t index = 0; index < count; ++index)
-            list.push_back({ { "atName", "投资满1000元返现10元" }, { "atShortName", "返现" }, { "atColor", "#FF9900" } });
+            list.push_back(
+                { { "atName", "投资满1000元返现10元" }, { "atShortName", "返现" }, { "atColor", "#FF9900" } });
         return list;
     }
     // Opens the calculator and puts the three texts in its fields.
-    static void fill(TLFPJXiangQingVC& screen, const std::string& amount, const std::string& rate, const std::string& days)
+    static void fill(
+        TLFPJXiangQingVC& screen, const std::string& amount, const std::string& rate, const std::string& days)
     {
         if (!screen.viewJiSuanQi) {
             UIControl sender;
@@ -102,7 +105,8 @@ TEST_F(BillDetailTest, NoticesAloneHaveNoHeaderAndTwoPromotionsHaveNoCount)
 {
     useLoopbackService();
     answer("P100000003",
-        { { "packageStat", "05" }, { "packageActivityExplain", Json::array({ { { "aeShortName", "每周三票据理财日" } } }) } });
+        { { "packageStat", "05" },
+            { "packageActivityExplain", Json::array({ { { "aeShortName", "每周三票据理财日" } } }) } });
     auto notices = detail("PJ20260001");
     auto& table = *notices->sbTableView;
     EXPECT_EQ(height(*notices, 0, 0), 44);
@@ -129,8 +133,9 @@ TEST_F(BillDetailTest, RowsOpenTheTradeRecordsAndTheAgreementAndTheShareKeepsIts
     auto& table = *screen->sbTableView;
     screen->tableViewDidSelectRowAtIndexPath(table, NSIndexPath::indexPathForRow(1, 5));
     EXPECT_EQ(bus->messages,
-        (std::vector<std::string> { "TLFJRPodManager pushCuXiaoWebViewControllerFromNav:url:title:pro27:isShowCloseBtn: "
-                                    "<TLFPJXiangQingVC> https://m.tulo.example/bill_user_agreement.html 用户协议 nil true" }));
+        (std::vector<std::string> {
+            "TLFJRPodManager pushCuXiaoWebViewControllerFromNav:url:title:pro27:isShowCloseBtn: "
+            "<TLFPJXiangQingVC> https://m.tulo.example/bill_user_agreement.html 用户协议 nil true" }));
     screen->tableViewDidSelectRowAtIndexPath(table, NSIndexPath::indexPathForRow(0, 1));
     auto records = std::dynamic_pointer_cast<TLFJROrderRecorderVC>(nav->topViewController());
     ASSERT_TRUE(records);

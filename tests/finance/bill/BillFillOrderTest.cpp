@@ -109,8 +109,8 @@ TEST_F(BillFillOrderTest, DoneWorksOutTheProfitOnceAndAsksForCouponsOnce)
             ++couponQueries;
     }
     ASSERT_EQ(calculations.size(), 1u);
-    EXPECT_NE(calculations[0].find(R"("orderAmount":"1000","packageNo":"PJ20260001","packageRate":"7.8")"),
-        std::string::npos)
+    EXPECT_NE(
+        calculations[0].find(R"("orderAmount":"1000","packageNo":"PJ20260001","packageRate":"7.8")"), std::string::npos)
         << calculations[0];
     EXPECT_EQ(couponQueries, 1u);
     EXPECT_EQ(profit(*screen), "预期收益：到期后收益19.23元");
@@ -201,8 +201,9 @@ TEST_F(BillFillOrderTest, AFailedCalculationResetsThePayableAndAFailureWithoutAB
 {
     useLoopbackService();
     logInAsDemo();
-    answer("P500000002", { { "packageNm", "票据理财1期" }, { "packageLeftAmount", "5000.00" },
-                             { "packageLeftAmountUnit", "元" }, { "packageRate", "7.8" }, { "investPeriod", "90" } });
+    answer("P500000002",
+        { { "packageNm", "票据理财1期" }, { "packageLeftAmount", "5000.00" }, { "packageLeftAmountUnit", "元" },
+            { "packageRate", "7.8" }, { "investPeriod", "90" } });
     answer("P100000009", Json(), { { "isSuccess", "N" }, { "resDesc", "收益计算失败" } });
     auto screen = fillOrder();
     enter(*screen, "1000");
