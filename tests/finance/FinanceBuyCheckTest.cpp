@@ -36,9 +36,8 @@ namespace {
 struct FamilyScreens {
     FamilyScreens()
     {
-        for (const char* name : { "TLFPJXiangQingVC", "TLFPJFillOrderVC" })
-            ScreenStandIns::registerScreen(name, { "strPackageNo", "prop27" });
-        for (const char* name : { "TLFP2PGaiShuVC", "TLFP2PFillOrderVC", "TLFGuShouGaiShuVC", "TLFGSFillOrderVC" })
+        for (const char* name : { "TLFPJXiangQingVC", "TLFPJFillOrderVC", "TLFP2PGaiShuVC", "TLFP2PFillOrderVC",
+                 "TLFGuShouGaiShuVC", "TLFGSFillOrderVC" })
             ScreenStandIns::replaceScreen(name, { "strPackageNo", "prop27" });
         ScreenStandIns::reset();
     }

@@ -107,10 +107,15 @@ DemoFinance::Answer p2pRefusal(const std::string& resDesc, const std::string& pa
 
 std::optional<Json> DemoFinance::runOrder(DemoState& state, const std::string& orderNo)
 {
-    auto& orders = state.section("financeP2P")["orders"];
-    if (!orders.is_object() || !orders.contains(orderNo))
+    // The P2P orders and the bill orders placed in the run, both paid within their deadline.
+    Json order;
+    for (auto* family : { "financeP2P", "financeBill" }) {
+        auto& orders = state.section(family)["orders"];
+        if (orders.is_object() && orders.contains(orderNo))
+            order = orders[orderNo];
+    }
+    if (order.is_null())
         return std::nullopt;
-    auto order = orders[orderNo];
     if (order.value("paid", false)) {
         // Paid: no longer payable, whatever its pay time says.
         order.update({ { "leftTime", "0" }, { "failType", "3" }, { "oderStat", "B002" }, { "note", "订单已支付" } });
@@ -126,9 +131,11 @@ std::optional<Json> DemoFinance::runOrder(DemoState& state, const std::string& o
 
 void DemoFinance::markRunOrderPaid(DemoState& state, const std::string& orderNo)
 {
-    auto& orders = state.section("financeP2P")["orders"];
-    if (orders.is_object() && orders.contains(orderNo))
-        orders[orderNo]["paid"] = true;
+    for (auto* family : { "financeP2P", "financeBill" }) {
+        auto& orders = state.section(family)["orders"];
+        if (orders.is_object() && orders.contains(orderNo))
+            orders[orderNo]["paid"] = true;
+    }
 }
 
 DEMO_FINANCE_REQUEST(P200000002) { return { .data = p2pOverview(DemoJson::text(params, "packageNo"), state) }; }

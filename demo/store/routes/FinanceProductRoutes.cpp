@@ -53,13 +53,16 @@ Json financeAllAsInTheRun(const Json& products, DemoState& state)
 }
 
 // Product `number` (from 1) of a family's list: mostly open, some with a last chance, one full, one starting on
-// page 2 in ten minutes.
+// page 2 in ten minutes, and for bills one closed unfilled.
 Json familyProduct(const std::string& packageType, const Json& family, const std::string& vipType, int number)
 {
     char code[16];
     std::snprintf(code, sizeof code, "2026%04d", vipType == "020" ? 8000 + number : number);
     auto name = DemoJson::string(family, "name") + (vipType == "020" ? "新手" : "") + std::to_string(number) + "期";
     auto state = number == 12 ? "04" : number % 7 == 3 ? "A1" : number % 9 == 8 ? "06" : "05";
+    // One bill product has closed without filling up.
+    if (packageType == "010" && number == 20)
+        state = "B1";
     auto sold = number == 12 ? 0 : number % 9 == 8 ? 100 : (number * 13) % 90 + 5;
     Json product { { "packageNo", DemoJson::string(family, "prefix") + code }, { "packageType", packageType },
         { "packageNm", name }, { "packageStat", state }, { "packageRate", DemoJson::string(family, "rate") },

@@ -44,6 +44,16 @@ std::function<Ref<Owner>()> financeWhileCurrent(
     };
 }
 
+// The screen's no-network view, whose refresh runs the screen's load again while the screen lives.
+template <class Screen> void financeShowNoNet(const Ref<Screen>& screen, void (Screen::*reload)())
+{
+    WeakRef<Screen> weakScreen = screen;
+    screen->showNoNetOnSelfWithRrefresh([weakScreen, reload](long) {
+        if (auto strongScreen = weakScreen.lock())
+            ((*strongScreen).*reload)();
+    });
+}
+
 class TLBLabel;
 class UIColor;
 class UIFont;

@@ -1,6 +1,7 @@
 #include "src/finance/fixedincome/TLCGSFillOrderRows.h"
 
 #include "src/finance/centre/FinanceSupport.h"
+#include "src/finance/fixedincome/FinanceProductPage.h"
 #include "src/finance/fixedincome/TLRGSFillOrderRequest.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -50,19 +51,15 @@ void gsColourHead(const Ref<TLBLabel>& label, const std::string& text, const Ref
     label->setTextColor(head, font, NSRange { 0, std::min(count, Text::utf16Length(text)) });
 }
 
-// One column of the facts row: value and unit at 22 points, the unit at 12 when both are there.
-void gsShowColumn(
-    const Ref<TLBLabel>& label, const std::string& value, const std::string& unit, const Ref<UIColor>& color)
+// One column of the facts row: value and unit at 22 points, the last `unitLength` characters at 12.
+void gsShowColumn(const Ref<TLBLabel>& label, const std::string& text, size_t unitLength, const Ref<UIColor>& color)
 {
-    auto text = value + unit;
     label->setText(text);
     label->setFont(UIFont::systemFontOfSize(22));
     label->setTextColor(color);
-    if (!value.empty() && !unit.empty()) {
-        auto valueLength = Text::utf16Length(value);
-        label->setTextColor(
-            color, UIFont::systemFontOfSize(12), NSRange { valueLength, Text::utf16Length(text) - valueLength });
-    }
+    auto length = Text::utf16Length(text);
+    if (unitLength > 0 && unitLength <= length)
+        label->setTextColor(color, UIFont::systemFontOfSize(12), NSRange { length - unitLength, unitLength });
 }
 
 void gsPlainCell(SBTableViewCell& cell) { cell.selectionStyle = UITableViewCellSelectionStyle::None; }
@@ -129,9 +126,9 @@ void TLCGSFillOrderDestributionCell::setCellContent(const Ref<TLMGSFillOrderMode
 void TLCGSFillOrderDestributionCell::setColumns(const std::string& left, const std::string& leftUnit,
     const std::string& centre, const std::string& centreUnit, const std::string& right, const std::string& rightUnit)
 {
-    gsShowColumn(labShouYiValue, left, leftUnit, gsRed());
-    gsShowColumn(labJinEValue, centre, centreUnit, UIColor::blackColor());
-    gsShowColumn(labQiXianValue, right, rightUnit, UIColor::blackColor());
+    gsShowColumn(labShouYiValue, left + leftUnit, unitLength(left, leftUnit), gsRed());
+    gsShowColumn(labJinEValue, centre + centreUnit, unitLength(centre, centreUnit), UIColor::blackColor());
+    gsShowColumn(labQiXianValue, right + rightUnit, unitLength(right, rightUnit), UIColor::blackColor());
     auto width = financeScreenWidth();
     labJinEValue->sizeToFit();
     labJinE->sizeToFit();
@@ -144,6 +141,11 @@ void TLCGSFillOrderDestributionCell::setColumns(const std::string& left, const s
     labQiXianValue->setFrame(CGRect { (width + centreWidth) / 2, 15, side, 22 });
     labShouYi->setFrame(CGRect { 15, labJinE->frame().origin.y, side, 12 });
     labQiXian->setFrame(CGRect { (width + centreWidth) / 2, labJinE->frame().origin.y, side, 12 });
+}
+
+size_t TLCGSFillOrderDestributionCell::unitLength(const std::string& value, const std::string& unit) const
+{
+    return value.empty() || unit.empty() ? 0 : Text::utf16Length(unit);
 }
 
 // MARK: - Amount
@@ -179,15 +181,8 @@ void TLCGSFillMoneyCell::initWithStyle(UITableViewCellStyle style, const std::st
     textfJinE->setClearButtonMode(UITextFieldViewMode::Always);
     textfJinE->keyboardType = UIKeyboardType::DecimalPad;
     textfJinE->setIsNoPaste(true);
-    auto bar = std::make_shared<UIView>();
-    bar->initWithFrame(CGRect { 0, 0, width, 30 });
-    bar->setBackgroundColor(ControlStyle::rgbColor(241, 241, 241));
-    auto done = TLBButton::getWithFrame(CGRect { width - 69, 0, 69, 30 },
-        TLBControlAction { self<TLCGSFillMoneyCell>(), &TLCGSFillMoneyCell::endEditState });
-    done->setTitle("完成", UIControlState::Normal);
-    done->setTitleColor(UIColor::blackColor(), UIControlState::Normal);
-    done->layer()->cornerRadius = 2;
-    bar->addSubview(done);
+    auto bar = FinanceProductPage::doneBar(
+        width, TLBControlAction { self<TLCGSFillMoneyCell>(), &TLCGSFillMoneyCell::endEditState });
     textfJinE->inputAccessoryView = bar;
     contentView()->addSubview(textfJinE);
 
@@ -198,12 +193,7 @@ void TLCGSFillMoneyCell::initWithStyle(UITableViewCellStyle style, const std::st
             auto delegate = cell ? cell->delegate.lock() : nullptr;
             if (!delegate)
                 return;
-            const auto& info = notification.userInfo;
-            auto duration = info.is_object() && info.contains(UIKeyboardAnimationDurationUserInfoKey)
-                    && info[UIKeyboardAnimationDurationUserInfoKey].is_number()
-                ? info[UIKeyboardAnimationDurationUserInfoKey].get<double>()
-                : 0.0;
-            delegate->tldReHidekeyboard(duration);
+            delegate->tldReHidekeyboard(FinanceProductPage::keyboardDuration(notification.userInfo));
         });
 }
 

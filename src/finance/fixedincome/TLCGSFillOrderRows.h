@@ -48,6 +48,12 @@ public:
     void setColumns(const std::string& left, const std::string& leftUnit, const std::string& centre,
         const std::string& centreUnit, const std::string& right, const std::string& rightUnit);
 
+protected:
+    // How many of the joined value's last characters are the 12-point unit: all of the unit when both parts are
+    // there, else none.
+    virtual size_t unitLength(const std::string& value, const std::string& unit) const;
+
+public:
     Ref<TLBLabel> labShouYiValue;
     Ref<TLBLabel> labShouYi;
     Ref<TLBLabel> labJinEValue;
@@ -73,7 +79,7 @@ public:
     void initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier) override;
     // The action on every edit; the delegate becomes the field's.
     void addTarget(const WeakRef<UITextFieldDelegate>& fieldDelegate, const TLBControlAction& changed);
-    std::string getJinEValue() const;
+    virtual std::string getJinEValue() const;
     void setEmptyJinEValue();
     void setTextfPlaceholder(const std::string& placeholder);
     void endEditState(UIControl& sender);

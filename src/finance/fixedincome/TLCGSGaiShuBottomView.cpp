@@ -35,12 +35,17 @@ TLCGSGaiShuBottomView::~TLCGSGaiShuBottomView()
 
 void TLCGSGaiShuBottomView::initFooterViewWithTarget(const TLBControlAction& action)
 {
+    initBar(CGRect { (financeScreenWidth() - 235) / 2, 9, 235, 35 }, action);
+}
+
+void TLCGSGaiShuBottomView::initBar(const CGRect& buttonFrame, const TLBControlAction& action)
+{
     auto width = frame().size.width > 0 ? frame().size.width : financeScreenWidth();
     imgvBackground = std::make_shared<UIImageView>();
     imgvBackground->initWithFrame(CGRect { 0, 0, width, frame().size.height });
     imgvBackground->setImage(UIImage::imageNamed("zcbuttonsBg"));
     addSubview(imgvBackground);
-    btnTouZi = TLBButton::getWithFrame(CGRect { (financeScreenWidth() - 235) / 2, 9, 235, 35 }, action);
+    btnTouZi = TLBButton::getWithFrame(buttonFrame, action);
     btnTouZi->titleLabel()->setFont(UIFont::boldSystemFontOfSize(14));
     btnTouZi->setTitle("立即投资", UIControlState::Normal);
     btnTouZi->setTitleColor(UIColor::whiteColor(), UIControlState::Normal);
@@ -52,7 +57,7 @@ void TLCGSGaiShuBottomView::initFooterViewWithTarget(const TLBControlAction& act
     timer->delegate = std::static_pointer_cast<TLDTimerDelegate>(self<TLCGSGaiShuBottomView>());
 }
 
-TLCGSGaiShuBottomView::Look TLCGSGaiShuBottomView::lookForState(const std::string& state) const
+std::optional<TLCGSGaiShuBottomView::Look> TLCGSGaiShuBottomView::lookForState(const std::string& state) const
 {
     static const std::pair<const char*, Look> table[] = {
         { "05", { true, "立即投资" } },
@@ -67,24 +72,24 @@ TLCGSGaiShuBottomView::Look TLCGSGaiShuBottomView::lookForState(const std::strin
     for (auto& [code, look] : table)
         if (state == code)
             return look;
-    return { false, "已结束" };
+    return Look { false, "已结束" };
 }
 
 void TLCGSGaiShuBottomView::setBtnState(
     const std::string& state, const std::string& serverTime, const std::string& format, const std::string& endTime)
 {
-    if (!btnTouZi)
+    auto look = btnTouZi ? lookForState(state) : std::nullopt;
+    if (!look)
         return;
-    auto look = lookForState(state);
-    btnTouZi->setEnabled(look.enabled);
+    btnTouZi->setEnabled(look->enabled);
     btnTouZi->setBackgroundColor(
-        look.enabled ? ControlStyle::rgbColor(239, 48, 48) : ControlStyle::rgbColor(210, 210, 210));
-    if (look.enabled) {
-        btnTouZi->setTitle(look.title, UIControlState::Normal);
+        look->enabled ? ControlStyle::rgbColor(239, 48, 48) : ControlStyle::rgbColor(210, 210, 210));
+    if (look->enabled) {
+        btnTouZi->setTitle(look->title, UIControlState::Normal);
         return;
     }
     if (state != countingState) {
-        btnTouZi->setTitle(look.title, UIControlState::Disabled);
+        btnTouZi->setTitle(look->title, UIControlState::Disabled);
         return;
     }
     btnTouZi->setTitle(startingTitle(TLComUtil::dateFromTimeinv(gsSecondsOf(endTime), TLE_TimeShowType::Clock)),

@@ -5,6 +5,7 @@
 
 #include "platform/ui/UIView.h"
 
+#include <optional>
 #include <string>
 
 class TLBButton;
@@ -33,12 +34,16 @@ public:
     Ref<UIImageView> imgvBackground;
 
 protected:
+    // The background picture over the whole bar, the state's button in `buttonFrame` (bold 14, white titles,
+    // radius 2) and the timer.
+    void initBar(const CGRect& buttonFrame, const TLBControlAction& action);
+
     struct Look {
         bool enabled;
         const char* title;
     };
-    // The state table; a sibling family's bar answers its own.
-    virtual Look lookForState(const std::string& state) const;
+    // The state table; a sibling family's bar answers its own, nothing for a state that keeps the bar's look.
+    virtual std::optional<Look> lookForState(const std::string& state) const;
     virtual std::string startingTitle(const std::string& rest) const { return "即将开始 " + rest; }
     static constexpr const char* countingState = "04";
 };

@@ -9,14 +9,13 @@
 #include "src/finance/coupons/TLFFXUseCouponVC.h"
 #include "src/finance/coupons/TLMFXCouponInf.h"
 #include "src/finance/coupons/TLMFXUseCouponDB.h"
+#include "src/finance/fixedincome/FinanceProductPage.h"
 #include "src/finance/fixedincome/TLRGSFillOrderRequest.h"
 #include "src/finance/fixedincome/TLRGSFillOrderSubmitRequest.h"
 #include "src/foundation/TLBAppInfo.h"
-#include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/foundation/TLComUtil.h"
-#include "src/network/ServiceHosts.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -25,7 +24,6 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
-#include "platform/core/Text.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIWindow.h"
@@ -141,6 +139,17 @@ void TLFGSFillOrderVC::setPayable(const std::string& text)
         viewSubmit->setYingFuJinEValue(text);
 }
 
+void TLFGSFillOrderVC::clearPayable() { setPayable(zeroPayable); }
+
+void TLFGSFillOrderVC::disableSubmit()
+{
+    if (superNavBarView)
+        if (auto button = superNavBarView->btnRight())
+            button->setEnabled(false);
+    if (viewSubmit)
+        viewSubmit->setBtnState(false);
+}
+
 // MARK: - Loading
 
 void TLFGSFillOrderVC::req_GSFillOrderInf()
@@ -172,11 +181,7 @@ void TLFGSFillOrderVC::req_GSFillOrderInf()
             auto screen = current();
             if (!screen)
                 return;
-            WeakRef<TLFGSFillOrderVC> weakScreen = screen;
-            screen->showNoNetOnSelfWithRrefresh([weakScreen](long) {
-                if (auto strongScreen = weakScreen.lock())
-                    strongScreen->req_GSFillOrderInf();
-            });
+            financeShowNoNet(screen, &TLFGSFillOrderVC::req_GSFillOrderInf);
         });
 }
 
@@ -220,7 +225,7 @@ bool TLFGSFillOrderVC::yanZhengJinETextf()
         return true;
     if (cellInputMoney)
         cellInputMoney->setEmptyJinEValue();
-    setPayable(zeroPayable);
+    clearPayable();
     TLBUITools::showToastWithView(
         view(), std::string(amount.empty() ? "请输入购买金额" : "请输入正确的金额"), gsToastSeconds);
     return false;
@@ -236,10 +241,7 @@ void TLFGSFillOrderVC::tldReHidekeyboard(double)
         return;
     }
     if (!yanZhengJinETextf()) {
-        if (superNavBarView)
-            if (auto button = superNavBarView->btnRight())
-                button->setEnabled(false);
-        viewSubmit->setBtnState(false);
+        disableSubmit();
         return;
     }
     req_FXYHQ_Inf(amount);
@@ -292,7 +294,7 @@ void TLFGSFillOrderVC::updateUseCouponOrderInf()
     if (!strFinalPrice.empty() && yanZhengJinETextf())
         setPayable(payableText(strFinalPrice));
     else
-        setPayable(zeroPayable);
+        clearPayable();
 }
 
 // MARK: - Submit
@@ -311,11 +313,8 @@ void TLFGSFillOrderVC::submitOrder()
         return;
     }
     if (!yanZhengJinETextf()) {
-        setPayable(zeroPayable);
-        if (superNavBarView)
-            if (auto button = superNavBarView->btnRight())
-                button->setEnabled(false);
-        viewSubmit->setBtnState(false);
+        clearPayable();
+        disableSubmit();
         return;
     }
     auto amount = amountText();
@@ -372,7 +371,7 @@ void TLFGSFillOrderVC::submitRefused()
     }
     if (cellInputMoney)
         cellInputMoney->setEmptyJinEValue();
-    setPayable(zeroPayable);
+    clearPayable();
     setBtnState();
     auto words = financeResDesc(refused->idHandleredResult);
     TLBUITools::showToastWithView(view(), words.value_or(networkFailure), gsToastSeconds);
@@ -388,11 +387,7 @@ void TLFGSFillOrderVC::btnGSUserProtocolCheck(UIControl&)
 
 void TLFGSFillOrderVC::btnGSUserProtocolClick(UIControl&)
 {
-    TLBCommonTool::sendMessageToPodManager("TLFJRPodManager",
-        "pushCuXiaoWebViewControllerFromNav:url:title:pro27:isShowCloseBtn:",
-        { Value(self<NSObject>()),
-            Value(Json(ServiceHosts::setting("TLComUtil.host.wap.production") + agreementPage())),
-            Value(Json("用户协议")), Value(), Value(Json(true)) });
+    FinanceProductPage::openAgreement(self<NSObject>(), agreementPage());
 }
 
 // MARK: - Table
@@ -497,7 +492,7 @@ void TLFGSFillOrderVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, 
         return;
     }
     auto picker = std::make_shared<TLFFXUseCouponVC>();
-    picker->prop27 = orderPageName();
+    picker->prop27 = couponPageName();
     picker->strPackageType = packageType();
     picker->strPackageNo = strPackageNo;
     picker->strBuyAmount = amount;

@@ -30,10 +30,10 @@ public:
     void req_FXYHQ_Inf(const std::string& amount);
     void req_checkCouponWithCoupon(const Ref<TLMFXCouponInf>& coupon);
     void updateUseCouponOrderInf();
-    void submitOrder();
+    virtual void submitOrder();
     void setBtnState();
     // Whether the amount is sound; when not, clears it, resets the payable text and says why.
-    bool yanZhengJinETextf();
+    virtual bool yanZhengJinETextf();
     // Whether the text is one or more digits, then a point and one or two digits or nothing.
     static bool isAmount(const std::string& text);
     // "支付金额：X元" with the amount at two decimals, in decimal.
@@ -47,7 +47,7 @@ public:
     void btnGSSubmitClick(UIControl& sender);
     void btnGSSubmitOrderClickBack(UIControl& sender);
     void btnClickBack(UIControl& sender);
-    void tldOp_loginSuccessAndWillDismiss() { }
+    virtual void tldOp_loginSuccessAndWillDismiss() { }
 
     std::optional<long> numberOfSectionsInTableView(UITableView&) override { return 3; }
     long tableViewNumberOfRowsInSection(UITableView& tableView, long section) override;
@@ -79,11 +79,17 @@ protected:
     virtual std::string cashierOrderType() const { return "37"; }
     virtual std::string orderPageName() const { return "途洛金融:购物流程:固收理财:填写订单"; }
     virtual std::string agreementPage() const { return "/fixedgain_user_agreement.html"; }
+    virtual std::string couponPageName() const { return orderPageName(); }
     virtual void trackPage();
+    // The payable text back at "支付金额：0.00元"; the bill fill order also resets its expected profit.
+    virtual void clearPayable();
 
-private:
     std::string amountText() const;
     void setPayable(const std::string& text);
+    // Both submit buttons off.
+    void disableSubmit();
+
+private:
     void submitRefused();
     void openCashier();
 };

@@ -8,14 +8,13 @@
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/centre/TLFJROrderRecorderVC.h"
 #include "src/finance/centre/TLMJinRongFManager.h"
+#include "src/finance/fixedincome/FinanceProductPage.h"
 #include "src/finance/fixedincome/TLCGSGaiShuBottomView.h"
 #include "src/finance/fixedincome/TLCGSGaiShuHeaderView.h"
 #include "src/finance/fixedincome/TLCGSGaiShuInfoCell.h"
 #include "src/finance/fixedincome/TLMGuShouGaiShuModel.h"
 #include "src/finance/fixedincome/TLRGSGaiShuTouZiRequest.h"
 #include "src/finance/fixedincome/TLRGuShouGaiShuRequest.h"
-#include "src/foundation/TLBCommonTool.h"
-#include "src/network/ServiceHosts.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -27,7 +26,6 @@
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
-#include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
@@ -157,28 +155,16 @@ void TLFGuShouGaiShuVC::req_URL_GS_GaiShu()
             if (!screen)
                 return;
             screen->setShareHidden(true);
-            WeakRef<TLFGuShouGaiShuVC> weakScreen = screen;
-            screen->showNoNetOnSelfWithRrefresh([weakScreen](long) {
-                if (auto strongScreen = weakScreen.lock())
-                    strongScreen->req_URL_GS_GaiShu();
-            });
+            financeShowNoNet(screen, &TLFGuShouGaiShuVC::req_URL_GS_GaiShu);
         });
 }
 
 void TLFGuShouGaiShuVC::loopMessageDataCreat()
 {
-    maryLoopMessage.clear();
-    auto width = financeScreenWidth();
-    auto height = modGaiShu->cellHeight(0, 0);
-    for (auto& message : modGaiShu->packageActivityExplain) {
-        auto label = std::make_shared<UILabel>();
-        label->initWithFrame(CGRect { 0, 0, width - 50, height });
-        label->setFont(UIFont::fontWithName("Arial", 13));
-        label->setTextColor(ControlStyle::rgbColor(255, 162, 0));
-        label->setBackgroundColor(UIColor::whiteColor());
-        label->setText(message ? message->aeShortName : std::string());
-        maryLoopMessage.push_back(label);
-    }
+    std::vector<std::string> texts;
+    for (auto& message : modGaiShu->packageActivityExplain)
+        texts.push_back(message ? message->aeShortName : std::string());
+    maryLoopMessage = FinanceProductPage::noticeLabels(texts, modGaiShu->cellHeight(0, 0));
 }
 
 void TLFGuShouGaiShuVC::initMainViews()
@@ -284,12 +270,10 @@ void TLFGuShouGaiShuVC::refreshFromBuyCheck()
 
 Json TLFGuShouGaiShuVC::shareBody() const
 {
-    auto name = modGaiShu ? modGaiShu->packageNm : std::string();
-    auto link = modGaiShu ? modGaiShu->shareDetailHref : std::string();
-    auto text = "我在 @途洛在线 发现这个东东不错~，快来看看吧！【" + (modGaiShu ? modGaiShu->shareDesc : std::string())
-        + "】" + link + "\r\n下载途洛在线iPhone客户端:" + TLComUtilReqURL::wapDefaultUrl();
-    return Json { { "title", name }, { "placeHolder", text }, { "shareUrl", link }, { "goodName", name },
-        { "productId", modGaiShu ? modGaiShu->packageNo : std::string() } };
+    if (!modGaiShu)
+        return FinanceProductPage::shareBody("", "", "", "", TLComUtilReqURL::wapDefaultUrl());
+    return FinanceProductPage::shareBody(modGaiShu->packageNm, modGaiShu->shareDesc, modGaiShu->shareDetailHref,
+        modGaiShu->packageNo, TLComUtilReqURL::wapDefaultUrl());
 }
 
 void TLFGuShouGaiShuVC::btnRightShare(UIControl&)
@@ -439,9 +423,5 @@ void TLFGuShouGaiShuVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView,
         return;
     }
     if (section == 6 && path.row() == 1)
-        TLBCommonTool::sendMessageToPodManager("TLFJRPodManager",
-            "pushCuXiaoWebViewControllerFromNav:url:title:pro27:isShowCloseBtn:",
-            { Value(self<NSObject>()),
-                Value(Json(ServiceHosts::setting("TLComUtil.host.wap.production") + "/fixedgain_user_agreement.html")),
-                Value(Json("用户协议")), Value(), Value(Json(true)) });
+        FinanceProductPage::openAgreement(self<NSObject>(), "/fixedgain_user_agreement.html");
 }
