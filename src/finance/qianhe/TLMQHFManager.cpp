@@ -19,6 +19,11 @@ TULO_REGISTER_CLASS(TLMQHFManager,
         TLMQHFManager::pushQHGoodsDetailVCFromNav(object<UINavigationController>(arguments, 0), text(arguments, 1),
             text(arguments, 2), text(arguments, 3), text(arguments, 4));
         return Value();
+    }),
+    TULO_CLASS_METHOD("pushQHOrderDetailVCFromNav:orderNo:pro27:", [](const Values& arguments) {
+        TLMQHFManager::pushQHOrderDetailVCFromNav(
+            object<UINavigationController>(arguments, 0), text(arguments, 1), text(arguments, 2));
+        return Value();
     }))
 
 void TLMQHFManager::pushQianHeHomeVCFromNav(const Ref<UINavigationController>& nav, const std::string& pro27)
@@ -31,6 +36,14 @@ void TLMQHFManager::pushQHGoodsDetailVCFromNav(const Ref<UINavigationController>
 {
     auto page = financeScreen("TLFQHDetailVC",
         { { "strProductId", Value(productID) }, { "strSkuid", Value(skuID) }, { "prop27", Value(pro27) } });
+    if (nav && page)
+        nav->pushViewController(page, true);
+}
+
+void TLMQHFManager::pushQHOrderDetailVCFromNav(
+    const Ref<UINavigationController>& nav, const std::string& orderNo, const std::string& pro27)
+{
+    auto page = financeScreen("TLFQHOrderDetailVC", { { "strProOrderID", Value(orderNo) }, { "prop27", Value(pro27) } });
     if (nav && page)
         nav->pushViewController(page, true);
 }

@@ -15,4 +15,7 @@ public:
     // A QianHe product's page; the QianHe product id plays no part.
     static void pushQHGoodsDetailVCFromNav(const Ref<UINavigationController>& nav, const std::string& proID,
         const std::string& productID, const std::string& skuID, const std::string& pro27);
+    // A QianHe order's detail.
+    static void pushQHOrderDetailVCFromNav(
+        const Ref<UINavigationController>& nav, const std::string& orderNo, const std::string& pro27);
 };
