@@ -70,6 +70,13 @@ TULO_REGISTER_CLASS(TLFQHDetailVC, TULO_PROPERTY(strProductId), TULO_PROPERTY(st
             page.toImgAndContentDetailVC();
             return Value();
         }),
+    TULO_METHOD("setStrSkuid:",
+        [](TLFQHDetailVC& page, const Values& arguments) {
+            auto* value = arguments.empty() ? nullptr : arguments[0].json();
+            if (value && value->is_string())
+                page.strSkuid = value->get<std::string>();
+            return Value();
+        }),
     TULO_METHOD("req_URL_QHGoodInf:",
         [](TLFQHDetailVC& page, const Values& arguments) {
             page.req_URL_QHGoodInf(!arguments.empty() && arguments[0].isYes());
@@ -133,6 +140,8 @@ void TLFQHDetailVC::initMainViews()
 {
     auto width = ControlStyle::screenWidth();
     auto height = ControlStyle::screenHeight();
+    // The table slides out above the screen for the web detail: what leaves the screen is not seen.
+    view()->setClipsToBounds(true);
     createOrUpdateDefaultTableView();
     auto frame = sbTableView->frame();
     frame.size.height -= bottomBarHeight;

@@ -72,6 +72,8 @@ void TLMQHWebDetailDB::makeWebView()
     webvDetail->initWithFrame(CGRect { 0, qianHeBarHeight, width, height });
     webvDetail->scrollView()->showsVerticalScrollIndicator = false;
     webvDetail->scrollView()->showsHorizontalScrollIndicator = false;
+    // A short page is still pulled down past its top to go back.
+    webvDetail->scrollView()->alwaysBounceVertical = true;
     webvDetail->setDelegate(self<TLMQHWebDetailDB>());
     webvDetail->scrollView()->setDelegate(self<TLMQHWebDetailDB>());
     page->view()->addSubview(webvDetail);
