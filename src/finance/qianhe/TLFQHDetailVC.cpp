@@ -54,7 +54,8 @@ bool qianHeHasItems(const Json& list) { return list.is_array() && !list.empty();
 
 }
 
-TULO_REGISTER_CLASS(TLFQHDetailVC, TULO_PROPERTY(strProductId), TULO_PROPERTY(strSkuid), TULO_PROPERTY(strPageName),
+TULO_REGISTER_CLASS(TLFQHDetailVC, TULO_PROPERTY(strProductId), TULO_PROPERTY(strSkuid), TULO_PROPERTY(prop27),
+    TULO_PROPERTY(strPageName),
     TULO_METHOD("btnQHTouZi:",
         [](TLFQHDetailVC& page, const Values& arguments) {
             page.btnQHTouZi(qianHeSender(arguments));

@@ -57,7 +57,7 @@ void QianHeServiceTest::SetUp()
     RecordingAnalyticsKit::shared().resetForTesting();
     _originalQianHe = store->routeHandler("POST", qianHeEndpoint);
     store->route("POST", qianHeEndpoint, DemoStore::Access::Anyone, [this](const DemoCall& call, DemoState& state) {
-        if (answer) {
+        if (answer && call.rawJSON.is_object()) {
             auto opened = openedQianHeCall(call.rawJSON);
             if (auto reply = answer(call.rawJSON.value("reqType", std::string()), opened["encReqInfo"]))
                 return *reply;
@@ -119,6 +119,15 @@ std::vector<Json> QianHeServiceTest::sentQianHeCalls()
             calls.push_back(*body);
     }
     return calls;
+}
+
+bool QianHeServiceTest::start(TLBaseDataRequest& request)
+{
+    std::optional<bool> succeeded;
+    request.reqSuccess([&](TLBaseDataRequest&, long long) { succeeded = true; },
+        [&](TLBaseDataRequest&, long long) { succeeded = false; }, [&](TLBaseDataRequest&) { succeeded = false; });
+    EXPECT_TRUE(TestSupport::runUntil([&] { return succeeded.has_value(); }));
+    return succeeded.value_or(false);
 }
 
 DemoReply QianHeServiceTest::qianHeReply(const Json& payload)

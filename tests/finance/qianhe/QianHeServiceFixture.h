@@ -33,6 +33,8 @@ protected:
     bool shows(const std::string& text) const;
     // The QianHe calls the store received since the last look, their "encReqInfo" opened.
     std::vector<Json> sentQianHeCalls();
+    // Starts the request as the screens do and turns the run loop until it ended; answers whether it succeeded.
+    static bool start(TLBaseDataRequest& request);
     // A successful reply whose payload is sealed under "encResInfo".
     static DemoReply qianHeReply(const Json& payload);
     static DemoReply refusal(const std::string& resDesc);
