@@ -43,7 +43,7 @@ std::string qianHeSalt()
     auto environment = NSUserDefaults::standardUserDefaults()->stringForKey("environment");
     bool quasiProduction = environment && Text::hasPrefix(*environment, "准生产");
     return qianHeSetting(TLBTool::checkTestEnvironment() && !quasiProduction ? "TLMQHPublic.signSalt.test"
-                                                                              : "TLMQHPublic.signSalt.production");
+                                                                             : "TLMQHPublic.signSalt.production");
 }
 
 bool qianHeSameText(const std::string& a, const std::string& b)
@@ -166,8 +166,7 @@ Json qianHeListEntry(const QianHeProduct& product)
         { "proNm", product.name }, { "proDesc", "存钱即可千合商品，到期本金全额返还" }, { "proStat", product.state },
         { "mainProImages", Json::array({ product.picture }) }, { "subProImages", Json::array() },
         { "proPrice", first.price }, { "proMinPrice", DemoCatalogue::moneyText(deposit) },
-        { "qianheIsEnough", product.state == "020" ? "Y" : "N" }, { "supportBargain", "N" },
-        { "serverMessage", "" } };
+        { "qianheIsEnough", product.state == "020" ? "Y" : "N" }, { "supportBargain", "N" }, { "serverMessage", "" } };
 }
 
 Json qianHeDetail(const QianHeProduct& product, const std::string& skuId)

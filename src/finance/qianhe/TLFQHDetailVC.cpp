@@ -49,7 +49,6 @@ UIControl* qianHeSender(const Values& arguments)
     return object.get();
 }
 
-
 bool qianHeHasItems(const Json& list) { return list.is_array() && !list.empty(); }
 
 }
@@ -174,8 +173,8 @@ void TLFQHDetailVC::initNavView()
     auto target = self<TLFQHDetailVC>();
     createNavBarViewWithTitle("千合详情");
     createNavLeftBtnWithItem(SBNavItem(std::string()), TLBControlAction { target, &TLFQHDetailVC::btnClickBack });
-    createNavRightBtnWithItem(SBNavItem(UIImage::imageNamed("nav_share_shop")),
-        TLBControlAction { target, &TLFQHDetailVC::btnRightShare });
+    createNavRightBtnWithItem(
+        SBNavItem(UIImage::imageNamed("nav_share_shop")), TLBControlAction { target, &TLFQHDetailVC::btnRightShare });
     if (auto share = superNavBarView ? superNavBarView->btnRight() : nullptr) {
         share->accessibilityLabel = "分享";
         share->setHidden(true);

@@ -63,8 +63,8 @@ void TLFQHHomeVC::initNavView()
     auto target = self<TLFQHHomeVC>();
     createNavBarViewWithTitle("千合");
     createNavLeftBtnWithItem(SBNavItem(std::string()), TLBControlAction { target, &TLFQHHomeVC::btnClickBack });
-    createNavRightBtnWithItem(SBNavItem(std::string("玩法解读")),
-        TLBControlAction { target, &TLFQHHomeVC::btnJumpTuPlayRule });
+    createNavRightBtnWithItem(
+        SBNavItem(std::string("玩法解读")), TLBControlAction { target, &TLFQHHomeVC::btnJumpTuPlayRule });
 }
 
 void TLFQHHomeVC::initMainViews()

@@ -25,9 +25,9 @@ void TLMQHDetailTZTimeDB::setAryAllQX(const std::vector<Ref<TLMQHTZFS>>& periods
         tabvTime->reloadData();
         return;
     }
-    tabvTime = TLBTableView::getWithFrame(
-        CGRect { 0, 60, ControlStyle::screenWidth(), ControlStyle::screenHeight() * 0.6 }, self<NSObject>(),
-        UITableViewStyle::Plain);
+    tabvTime
+        = TLBTableView::getWithFrame(CGRect { 0, 60, ControlStyle::screenWidth(), ControlStyle::screenHeight() * 0.6 },
+            self<NSObject>(), UITableViewStyle::Plain);
 }
 
 void TLMQHDetailTZTimeDB::showTimeSelectView()
@@ -43,8 +43,8 @@ void TLMQHDetailTZTimeDB::showTimeSelectView()
     actionSheet->initMainViewWithView(tabvTime);
     actionSheet->initRightBtnWithImage(UIImage::imageNamed("address4_guanbi"));
     actionSheet->setEnumAnimationType(1);
-    actionSheet->setBlockCloseCompletion([](const Ref<NSObject>&) { });
-    actionSheet->showInView(page->view(), [] { });
+    actionSheet->setBlockCloseCompletion([](const Ref<NSObject>&) {});
+    actionSheet->showInView(page->view(), [] {});
 }
 
 long TLMQHDetailTZTimeDB::tableViewNumberOfRowsInSection(UITableView&, long)
@@ -86,7 +86,8 @@ void TLMQHDetailTZTimeDB::tableViewDidSelectRowAtIndexPath(UITableView& tableVie
     tableView.reloadData();
     auto page = vcSuper.lock();
     if (page && page->respondsToSelector("changeTZTimeAndUpdatePriceInf:"))
-        page->performSelector("changeTZTimeAndUpdatePriceInf:", { Value(std::static_pointer_cast<NSObject>(aryAllQX[row])) });
+        page->performSelector(
+            "changeTZTimeAndUpdatePriceInf:", { Value(std::static_pointer_cast<NSObject>(aryAllQX[row])) });
     if (actionSheet)
         actionSheet->close(nullptr);
 }

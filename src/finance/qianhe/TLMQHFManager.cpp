@@ -15,11 +15,12 @@ TULO_REGISTER_CLASS(TLMQHFManager,
             TLMQHFManager::pushQianHeHomeVCFromNav(object<UINavigationController>(arguments, 0), text(arguments, 1));
             return Value();
         }),
-    TULO_CLASS_METHOD("pushQHGoodsDetailVCFromNav:proID:productID:skuID:pro27:", [](const Values& arguments) {
-        TLMQHFManager::pushQHGoodsDetailVCFromNav(object<UINavigationController>(arguments, 0), text(arguments, 1),
-            text(arguments, 2), text(arguments, 3), text(arguments, 4));
-        return Value();
-    }),
+    TULO_CLASS_METHOD("pushQHGoodsDetailVCFromNav:proID:productID:skuID:pro27:",
+        [](const Values& arguments) {
+            TLMQHFManager::pushQHGoodsDetailVCFromNav(object<UINavigationController>(arguments, 0), text(arguments, 1),
+                text(arguments, 2), text(arguments, 3), text(arguments, 4));
+            return Value();
+        }),
     TULO_CLASS_METHOD("pushQHOrderDetailVCFromNav:orderNo:pro27:", [](const Values& arguments) {
         TLMQHFManager::pushQHOrderDetailVCFromNav(
             object<UINavigationController>(arguments, 0), text(arguments, 1), text(arguments, 2));
@@ -43,7 +44,8 @@ void TLMQHFManager::pushQHGoodsDetailVCFromNav(const Ref<UINavigationController>
 void TLMQHFManager::pushQHOrderDetailVCFromNav(
     const Ref<UINavigationController>& nav, const std::string& orderNo, const std::string& pro27)
 {
-    auto page = financeScreen("TLFQHOrderDetailVC", { { "strProOrderID", Value(orderNo) }, { "prop27", Value(pro27) } });
+    auto page
+        = financeScreen("TLFQHOrderDetailVC", { { "strProOrderID", Value(orderNo) }, { "prop27", Value(pro27) } });
     if (nav && page)
         nav->pushViewController(page, true);
 }

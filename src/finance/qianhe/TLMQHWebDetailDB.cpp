@@ -21,7 +21,6 @@ namespace {
 
 constexpr double qianHeBarHeight = 64;
 
-
 }
 
 void TLMQHWebDetailDB::initWithQHDetail(const Ref<TLFQHDetailVC>& page) { vcQHDetail = page; }

@@ -1,12 +1,12 @@
 // The QianHe home against the demo store's QianHe service and content pages: its loads and their endings, the
 // floors with their headers, the carousel, the paging and a product's tap.
 
+#include "src/finance/centre/TLCJRHeadView.h"
 #include "src/finance/qianhe/TLCQHLoopV.h"
 #include "src/finance/qianhe/TLFQHDetailVC.h"
 #include "src/finance/qianhe/TLFQHHomeVC.h"
 #include "src/finance/qianhe/TLMQHGoodInf.h"
 #include "src/finance/qianhe/TLRQHHomeList.h"
-#include "src/finance/centre/TLCJRHeadView.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -161,8 +161,8 @@ TEST_F(QianHeHome, PagesAppendUntilTheLastAndAFailedLaterPageStepsBack)
 {
     auto home = openHome();
     EXPECT_TRUE(home->sbTableView->pullUpView->hasMore());
-    EXPECT_EQ(sentQianHeCalls().back()["encReqInfo"],
-        Json({ { "pageFlag", "Y" }, { "pageSize", 10 }, { "startIndex", 1 } }));
+    EXPECT_EQ(
+        sentQianHeCalls().back()["encReqInfo"], Json({ { "pageFlag", "Y" }, { "pageSize", 10 }, { "startIndex", 1 } }));
 
     pull(home, true);
     EXPECT_EQ(home->intCurrentPage, 2);
@@ -249,9 +249,10 @@ TEST_F(QianHeHome, ThePlayRulesOpenTheRulesPageAndTrackTheTap)
     ASSERT_TRUE(UIDriver::selectRow(home->sbTableView, NSIndexPath::indexPathForRow(0, 0)));
     settle();
     EXPECT_EQ(ScreenStandIns::log(),
-        (std::vector<std::string> { "TLFJRPodManager pushCuXiaoWebViewControllerFromJRHome:url:title:pro27:isShowCloseBtn: "
-                                    "<TLFQHHomeVC> https://m.tulo.example/qianhe-jiedu.html 玩法解读 途洛金融:千合:首页 "
-                                    "true" }));
+        (std::vector<std::string> {
+            "TLFJRPodManager pushCuXiaoWebViewControllerFromJRHome:url:title:pro27:isShowCloseBtn: "
+            "<TLFQHHomeVC> https://m.tulo.example/qianhe-jiedu.html 玩法解读 途洛金融:千合:首页 "
+            "true" }));
     EXPECT_EQ(trackedActions(),
         (std::vector<std::string> { "途洛金融:千合:首页 千合首页:玩法解读", "途洛金融:千合:首页 千合首页:玩法解读" }));
 }

@@ -1,6 +1,7 @@
 // The QianHe product page against the demo store's QianHe service: its loads, periods and SKU reloads, the way to
 // the fill order, the share body and the floor; then its period sheet and web detail.
 
+#include "src/ShareModule/TLShareHelper.h"
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/qianhe/TLCQHPopView.h"
@@ -10,7 +11,6 @@
 #include "src/finance/qianhe/TLMQHDetailTZTimeDB.h"
 #include "src/finance/qianhe/TLMQHTZFS.h"
 #include "src/finance/qianhe/TLMQHWebDetailDB.h"
-#include "src/ShareModule/TLShareHelper.h"
 #include "src/hybrid/web/TLBWebView.h"
 #include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/base/SBNavigationBarView.h"
@@ -124,7 +124,8 @@ TEST_F(QianHeProductPage, AFailedFirstLoadHidesThePageUntilItsReloadAsksForBothA
     EXPECT_FALSE(page->sbTableView->isHidden());
     auto asked = store->takeReceivedLines();
     auto count = [&](const std::string& part) {
-        return std::count_if(asked.begin(), asked.end(), [&](auto& line) { return line.find(part) != std::string::npos; });
+        return std::count_if(
+            asked.begin(), asked.end(), [&](auto& line) { return line.find(part) != std::string::npos; });
     };
     EXPECT_EQ(count("\"reqType\":\"10000003\""), 1);
     EXPECT_EQ(count(detailKey), 1);
@@ -216,7 +217,8 @@ TEST_F(QianHeProductPage, TheShareSheetTakesTheProductsTexts)
     EXPECT_EQ(page->shareDB->bodyDict(),
         Json({ { "title", "千合" },
             { "placeHolder",
-                "我在 @途洛在线 发现这个东东不错~，快来看看吧！【纯棉休闲T恤】https://m.tulo.example/qianhe/P1001.html\r\n"
+                "我在 @途洛在线 "
+                "发现这个东东不错~，快来看看吧！【纯棉休闲T恤】https://m.tulo.example/qianhe/P1001.html\r\n"
                 "下载途洛在线iPhone客户端:https://m.tulo.example" },
             { "shareUrl", "https://m.tulo.example/qianhe/P1001.html" }, { "goodName", "纯棉休闲T恤" },
             { "thumbImgUrlSet", "https://m.tulo.example/pictures/product/P1001-black.png" },
@@ -234,7 +236,8 @@ TEST_F(QianHeProductPage, TheFloorIsTheFirstFloorPhotoWithItsTitleOrTheDefault)
     Json floor { { "templetCode", "floorPhotoTemplet" }, { "displayName", "" },
         { "floorPhotoTemplet",
             { { "rowNum", 1 }, { "imgRowNum", 1 },
-                { "imgList", Json::array({ { { "promsType", 47 }, { "imageUrl", "https://m.tulo.example/p.png" } } }) } } } };
+                { "imgList",
+                    Json::array({ { { "promsType", 47 }, { "imageUrl", "https://m.tulo.example/p.png" } } }) } } } };
     Json page2 { { "isSuccess", "Y" }, { "templetList", Json::array({ floor }) } };
     answer = [&](const std::string& kind, const Json&) -> std::optional<DemoReply> {
         return kind == detailKey ? std::optional(DemoReply::json(page2)) : std::nullopt;
@@ -264,8 +267,8 @@ TEST_F(QianHeProductPage, APickedPeriodReachesThePageClosesTheSheetAndStaysHighl
 
     // New periods keep the highlighted position, whatever the page then shows.
     answer = [](const std::string& kind, const Json&) -> std::optional<DemoReply> {
-        return kind == "10000003" ? std::optional(qianHeReply(product(
-                   Json::array({ period("1", "1.00"), period("2", "2.00"), period("4", "4.00") }))))
+        return kind == "10000003" ? std::optional(
+                   qianHeReply(product(Json::array({ period("1", "1.00"), period("2", "2.00"), period("4", "4.00") }))))
                                   : std::nullopt;
     };
     page->req_URL_QHGoodInf(true);

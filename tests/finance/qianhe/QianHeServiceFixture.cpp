@@ -45,8 +45,8 @@ void QianHeServiceTest::SetUp()
     DemoStoreRunTest::SetUp();
     Clock::useManual(1767225600);
     TLFUserInfo::resetForTesting();
-    ScreenStandIns::registerScreen("TLFQHFillOrderVC",
-        { "strInvestPeriod", "strInvestPeriodUnit", "strSkuID", "strProductId", "prop27" });
+    ScreenStandIns::registerScreen(
+        "TLFQHFillOrderVC", { "strInvestPeriod", "strInvestPeriodUnit", "strSkuID", "strProductId", "prop27" });
     ScreenStandIns::registerScreen("TLFQHOrderDetailVC", { "strProOrderID", "prop27" });
     ScreenStandIns::replaceManager("TLFJRPodManager",
         { "pushCuXiaoWebViewControllerFromNav:url:title:pro27:isShowCloseBtn:",
