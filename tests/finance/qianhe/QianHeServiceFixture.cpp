@@ -45,9 +45,10 @@ void QianHeServiceTest::SetUp()
     DemoStoreRunTest::SetUp();
     Clock::useManual(1767225600);
     TLFUserInfo::resetForTesting();
-    ScreenStandIns::registerScreen(
+    // Recording stand-ins, in place of the real screens once the program has them.
+    ScreenStandIns::replaceScreen(
         "TLFQHFillOrderVC", { "strInvestPeriod", "strInvestPeriodUnit", "strSkuID", "strProductId", "prop27" });
-    ScreenStandIns::registerScreen("TLFQHOrderDetailVC", { "strProOrderID", "prop27" });
+    ScreenStandIns::replaceScreen("TLFQHOrderDetailVC", { "strProOrderID", "prop27" });
     ScreenStandIns::replaceManager("TLFJRPodManager",
         { "pushCuXiaoWebViewControllerFromNav:url:title:pro27:isShowCloseBtn:",
             "pushCuXiaoWebViewControllerFromJRHome:url:title:pro27:isShowCloseBtn:" });
