@@ -212,7 +212,9 @@ std::string demoSettingText(const char* name)
 Json demoOpenedFinanceEnvelope(const Json& envelope, const std::string& path)
 {
     auto sealed = envelope.value("encReqInfo", Json());
-    auto key = path == "/gfsz/services.json" ? TLBCommonCrypto::keyOfZC("aes") : TLBCommonCrypto::keyOfJR("aes");
+    auto key = path == "/gfsz/services.json" ? TLBCommonCrypto::keyOfZC("aes")
+        : path == "/zerobuy/api.do"          ? demoSettingText("TLMQHPublic.aesKey")
+                                             : TLBCommonCrypto::keyOfJR("aes");
     if (!sealed.is_string() || key.size() < 16)
         return envelope;
     auto plain = TLBCommonCrypto::aesDecrypt(sealed.get<std::string>(), key.substr(0, 16),

@@ -8,14 +8,16 @@
 #include <string>
 
 // The screens that later parts of the module build, as recording
-// stand-ins; every test of the program registers the same lists, whichever runs first.
+// stand-ins; every test of the program registers the same lists, whichever runs first. A screen the program has is
+// replaced until ScreenStandIns::restoreReplaced.
 namespace FinanceStandIns {
 
 inline void registerNeighbours()
 {
     ScreenStandIns::registerScreen("TLFJRBookFillOrderVC", { "prop27", "isRefresh", "strBookId" });
     ScreenStandIns::registerScreen("TLFZCHomePage20150820VC", { "prop27" });
-    ScreenStandIns::registerScreen("TLFQHDetailVC", { "strProductId", "strSkuid", "prop27" });
+    // The program has the QianHe product page; these tests only see what reaches it.
+    ScreenStandIns::replaceScreen("TLFQHDetailVC", { "strProductId", "strSkuid", "prop27" });
     ScreenStandIns::reset();
 }
 

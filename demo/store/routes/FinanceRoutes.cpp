@@ -193,7 +193,8 @@ std::optional<Json> contentPage(const std::string& keyProms)
 {
     // Only the finance pages' own keys name a file.
     static const std::set<std::string> keys { "channelaUvNI6fYjIH", "homePhtSqFsPgaH", "channelDCYpES5pt9x",
-        "exkfpupSLLTyl8P2df", "hppzwddidrrrgOQyB0AKSCBW", "znhhejpJ0p1dwq91kU" };
+        "exkfpupSLLTyl8P2df", "hppzwddidrrrgOQyB0AKSCBW", "znhhejpJ0p1dwq91kU", "golsovufuxpirEZywHvp4mPh",
+        "fphckwfbfnrtvHsunewiePUG2HUiQJ" };
     if (!keys.contains(keyProms))
         return std::nullopt;
     auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/finance/pages/" + keyProms + ".json");

@@ -61,6 +61,13 @@ std::optional<std::string> seal(const std::string& text, const std::string& aesK
 Json build(const Json& params, const std::string& aesKeyText, const std::string& signingKey,
     const std::optional<std::string>& version)
 {
+    // One reading of the clock: the "reqTime" text is exactly the text that is signed.
+    return buildAt(params, aesKeyText, signingKey, version, envelopeMilliseconds());
+}
+
+Json buildAt(const Json& params, const std::string& aesKeyText, const std::string& signingKey,
+    const std::optional<std::string>& version, const std::string& reqTime)
+{
     if (!params.is_object())
         return Json::object();
     std::string text;
@@ -73,8 +80,6 @@ Json build(const Json& params, const std::string& aesKeyText, const std::string&
     auto encReqInfo = seal(text, aesKeyText);
     if (!encReqInfo)
         return Json::object();
-    // One reading of the clock: the "reqTime" text is exactly the text that is signed.
-    auto reqTime = envelopeMilliseconds();
     auto sign = TLBCommonCrypto::md5Encrypt(std::string(systemNo) + reqTime + *encReqInfo + signingKey);
     if (!sign)
         return Json::object();

@@ -23,6 +23,9 @@ std::optional<std::string> aesKeyOf(const std::string& keyText);
 // cannot be written as JSON, or an AES key too short, give an empty dictionary: nothing is ever sent unsigned.
 Json build(const Json& params, const std::string& aesKeyText, const std::string& signingKey,
     const std::optional<std::string>& version);
+// The same with a "reqTime" text of the service's own form in place of the millisecond one.
+Json buildAt(const Json& params, const std::string& aesKeyText, const std::string& signingKey,
+    const std::optional<std::string>& version, const std::string& reqTime);
 // A dictionary or array when the decrypted text is JSON (a lone "\u" that is no escape kept literally), the text
 // itself when it is not, null when the argument is not a text, not Base64, does not decrypt or is not UTF-8.
 Json open(const Json& sealed, const std::string& aesKeyText);

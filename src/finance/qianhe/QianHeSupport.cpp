@@ -2,6 +2,7 @@
 
 #include "src/finance/qianhe/TLMQHDetail.h"
 
+#include "platform/core/Text.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIView.h"
 
@@ -13,6 +14,12 @@ std::string qianHeFirstImage(const Json& images)
 }
 
 std::string qianHeText(const Json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
+
+bool qianHeIsWebAddress(const std::string& URL)
+{
+    auto lower = Text::lowercase(URL);
+    return Text::hasPrefix(lower, "http://") || Text::hasPrefix(lower, "https://");
+}
 
 void qianHeSetDepositState(UIView& view, UIButton& button, const Ref<TLMQHDetail>& detail)
 {

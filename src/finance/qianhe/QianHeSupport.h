@@ -12,6 +12,8 @@
 std::string qianHeFirstImage(const Json& images);
 // A reply value as text: a text as it is, anything else (missing, null, a number) as the empty text.
 std::string qianHeText(const Json& value);
+// Whether the address is an http or https one, the only kind the QianHe pages open.
+bool qianHeIsWebAddress(const std::string& URL);
 
 class TLMQHDetail;
 class UIButton;

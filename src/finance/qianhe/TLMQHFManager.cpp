@@ -26,6 +26,11 @@ TULO_REGISTER_CLASS(TLMQHFManager,
         TLMQHFManager::pushQHPaySuccessVCFromNav(object<UINavigationController>(arguments, 0), text(arguments, 1),
             text(arguments, 2), text(arguments, 3), text(arguments, 4));
         return Value();
+    }),
+    TULO_CLASS_METHOD("pushQHOrderDetailVCFromNav:orderNo:pro27:", [](const Values& arguments) {
+        TLMQHFManager::pushQHOrderDetailVCFromNav(
+            object<UINavigationController>(arguments, 0), text(arguments, 1), text(arguments, 2));
+        return Value();
     }))
 
 void TLMQHFManager::pushQianHeHomeVCFromNav(const Ref<UINavigationController>& nav, const std::string& pro27)
@@ -46,4 +51,13 @@ void TLMQHFManager::pushQHPaySuccessVCFromNav(const Ref<UINavigationController>&
     const std::string& bankName, const std::string& money, const std::string& pro27)
 {
     TLFJRPaySuccessVC::pushFromNav(nav, 3, orderNo, bankName, money, pro27);
+}
+
+void TLMQHFManager::pushQHOrderDetailVCFromNav(
+    const Ref<UINavigationController>& nav, const std::string& orderNo, const std::string& pro27)
+{
+    auto page
+        = financeScreen("TLFQHOrderDetailVC", { { "strProOrderID", Value(orderNo) }, { "prop27", Value(pro27) } });
+    if (nav && page)
+        nav->pushViewController(page, true);
 }

@@ -18,4 +18,7 @@ public:
     // The finance pay-success screen of a paid QianHe order (type 3); the bank name is empty after a wallet payment.
     static void pushQHPaySuccessVCFromNav(const Ref<UINavigationController>& nav, const std::string& orderNo,
         const std::string& bankName, const std::string& money, const std::string& pro27);
+    // A QianHe order's detail.
+    static void pushQHOrderDetailVCFromNav(
+        const Ref<UINavigationController>& nav, const std::string& orderNo, const std::string& pro27);
 };

@@ -82,6 +82,7 @@ void QianHeViewTest::TearDown()
 {
     window->setHidden(true);
     UIApplication::sharedApplication()->setDelegate(nullptr);
+    ScreenStandIns::restoreReplaced();
     ScreenStandIns::reset();
 }
 
