@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/core/Json.h"
+
+#include <string>
+
+// What the draw requests and loaders share.
+namespace DrawSupport {
+
+// The member's profile id under "userNo" while a member is logged in; nothing otherwise (the key stays absent).
+void addLoggedInUser(Json& params);
+// The parameters with their empty texts left out, sealed in the finance envelope.
+Json sealed(Json params);
+// The decrypted business data of a handled reply; null when there is none or it is not a dictionary.
+Json opened(const Json& handledResult);
+// The text under the key of a dictionary; empty for anything else.
+std::string text(const Json& dictionary, const char* key);
+
+}
