@@ -18,6 +18,11 @@ Json sealed(Json params) { return TLJRBookReply::sealed(std::move(params)); }
 
 Json opened(const Json& handledResult) { return TLJRBookReply::opened(handledResult); }
 
+bool hasArray(const Json& dictionary, const char* key)
+{
+    return dictionary.is_object() && dictionary.contains(key) && dictionary[key].is_array();
+}
+
 std::string text(const Json& dictionary, const char* key)
 {
     auto value = dictionary.is_object() ? dictionary.value(key, Json()) : Json();

@@ -13,6 +13,8 @@ void addLoggedInUser(Json& params);
 Json sealed(Json params);
 // The decrypted business data of a handled reply; null when there is none or it is not a dictionary.
 Json opened(const Json& handledResult);
+// Whether the dictionary holds an array under the key.
+bool hasArray(const Json& dictionary, const char* key);
 // The text under the key of a dictionary; empty for anything else.
 std::string text(const Json& dictionary, const char* key);
 

@@ -54,7 +54,7 @@ void TLRJROneSnatchTraceRequest::handleReqSuccResult()
     if (opened.is_object())
         model->toSelf(opened);
     // A reply without steps keeps no prototype step to show.
-    if (!opened.is_object() || !opened.contains("statInfo") || !opened["statInfo"].is_array())
+    if (!DrawSupport::hasArray(opened, "statInfo"))
         model->statInfo.clear();
     std::stable_sort(model->statInfo.begin(), model->statInfo.end(), [](const auto& first, const auto& second) {
         return first && second && first->statusDate > second->statusDate;

@@ -27,8 +27,16 @@ void TLROneWinningList::handleReqSuccResult()
 {
     TLJRBaseRequest::handleReqSuccResult();
     auto list = std::make_shared<TLMJROneWList>();
-    if (auto opened = DrawSupport::opened(idHandleredResult); opened.is_object())
+    auto opened = DrawSupport::opened(idHandleredResult);
+    if (opened.is_object())
         list->toSelf(opened);
+    // A list the reply leaves out keeps no prototype element, which would show as an empty draw.
+    if (!DrawSupport::hasArray(opened, "packageList"))
+        list->packageList.clear();
+    if (!DrawSupport::hasArray(opened, "commodityCategoryList"))
+        list->commodityCategoryList.clear();
+    if (!DrawSupport::hasArray(opened, "statusList"))
+        list->statusList.clear();
     modList = list;
 }
 
@@ -46,8 +54,11 @@ void TLROneWCheck::handleReqSuccResult()
 {
     TLJRBaseRequest::handleReqSuccResult();
     auto check = std::make_shared<TLMOneWCheck>();
-    if (auto opened = DrawSupport::opened(idHandleredResult); opened.is_object())
+    auto opened = DrawSupport::opened(idHandleredResult);
+    if (opened.is_object())
         check->toSelf(opened);
+    if (!DrawSupport::hasArray(opened, "lotteryNumList"))
+        check->lotteryNumList.clear();
     auto text = financeResDesc(idHandleredResult).value_or("");
     check->strDesc = text;
     if (check->packageInfo)
