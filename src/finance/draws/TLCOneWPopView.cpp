@@ -117,6 +117,8 @@ void TLCOneWPopView::initWithSuperVC(const Ref<UIViewController>& host)
     auto bounds = host ? host->view()->bounds() : CGRect { 0, 0, size.width, size.height };
     UIView::initWithFrame(CGRect { bounds.origin.x, size.height, bounds.size.width, bounds.size.height });
     setBackgroundColor(UIColor::clearColor());
+    // Below the screen it shows nothing: hidden until shown.
+    setHidden(true);
     auto width = size.width;
 
     ctrolBG = std::make_shared<UIControl>();
@@ -264,6 +266,7 @@ void TLCOneWPopView::showPopView()
     auto view = hostView();
     auto target = view ? view->bounds() : CGRect { 0, 0, popScreenSize().width, popScreenSize().height };
     WeakRef<TLCOneWPopView> weakSelf = self<TLCOneWPopView>();
+    setHidden(false);
     UIView::animateWithDuration(popAnimationSeconds, [weakSelf, target] {
         if (auto strongSelf = weakSelf.lock())
             strongSelf->setFrame(target);
@@ -282,8 +285,10 @@ void TLCOneWPopView::closePopView()
                 popSetY(strongSelf, popScreenSize().height);
         },
         [weakSelf](bool) {
-            if (auto strongSelf = weakSelf.lock())
+            if (auto strongSelf = weakSelf.lock()) {
+                strongSelf->setHidden(true);
                 popAskHostTabBar(strongSelf->vcSuper.lock(), true);
+            }
         });
 }
 
@@ -472,9 +477,15 @@ void TLCOneWPopView::btnOneWinningBuy(UIControl&)
                 params, host, false, Value());
             strongSelf->endEditing(true);
             WeakRef<TLCOneWPopView> weakPop = strongSelf;
-            UIView::animateWithDuration(popAnimationSeconds, [weakPop] {
-                if (auto pop = weakPop.lock())
-                    popSetY(pop, popScreenSize().height);
-            });
+            UIView::animateWithDuration(
+                popAnimationSeconds,
+                [weakPop] {
+                    if (auto pop = weakPop.lock())
+                        popSetY(pop, popScreenSize().height);
+                },
+                [weakPop](bool) {
+                    if (auto pop = weakPop.lock())
+                        pop->setHidden(true);
+                });
         });
 }
