@@ -211,7 +211,8 @@ void TLCOneWPopView::createButtonsWithAry()
         viewBtns->initWithFrame(CGRect { 25, CGRectGetMaxY(viewLine->frame()) + 20, width - 50, 0.001 });
         viewBG->addSubview(viewBtns);
     }
-    for (auto& old : viewBtns->subviews())
+    auto oldPicks = viewBtns->subviews();
+    for (auto& old : oldPicks)
         old->removeFromSuperview();
     std::vector<Ref<TLMLotteryInf>> picks;
     if (modCheck)

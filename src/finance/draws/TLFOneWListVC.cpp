@@ -16,6 +16,7 @@
 #include "src/finance/draws/TLMOneWGoodInf.h"
 #include "src/finance/draws/TLROneWinningList.h"
 #include "src/network/ServiceHosts.h"
+#include "src/ui/base/PullRefreshView.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -184,13 +185,14 @@ void TLFOneWListVC::listAnswered(TLROneWinningList& request)
     sbTableView->reloadData();
     didLoadFinishTableView();
     auto totalPage = list ? std::atoll(list->totalPage.c_str()) : 0;
-    sbTableView->setFuncIsPullDownValid(true, intPage < totalPage);
+    if (sbTableView->pullUpView)
+        sbTableView->pullUpView->setHasMore(intPage < totalPage);
 }
 
 void TLFOneWListVC::listFailed(TLROneWinningList& request)
 {
     didLoadFinishTableView();
-    showToastWithMessage(financeResDesc(request.idHandleredResult));
+    TLBUITools::showToastWithView(view(), financeResDesc(request.idHandleredResult));
     if (request.intPage != 1) {
         intPage = std::max<long long>(1, intPage - 1);
         return;
@@ -408,7 +410,7 @@ void TLFOneWListVC::btnOneWinningBuy(const Ref<TLMOneWGoodInf>& goods)
                 return;
             }
             if (check->packageInfo && !check->packageInfo->strError.empty())
-                strongSelf->showToastWithMessage(check->packageInfo->strError);
+                TLBUITools::showToastWithView(strongSelf->view(), check->packageInfo->strError);
             strongSelf->updateGoodInf(goods, check->packageInfo, serverTime);
         });
 }

@@ -5,6 +5,7 @@
 #include "src/finance/draws/TLMJROneWList.h"
 #include "src/finance/draws/TLROneWinningList.h"
 #include "src/ui/base/SBViewController.h"
+#include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
 
@@ -85,7 +86,7 @@ void TLMOneWCheckDB::reqCheckGoodWithCode(const std::string& packageNo, const st
             auto strongSelf = current();
             auto screen = strongSelf ? strongSelf->vcSuper.lock() : nullptr;
             if (screen)
-                screen->showToastWithMessage(financeResDesc(done.idHandleredResult));
+                TLBUITools::showToastWithView(screen->view(), financeResDesc(done.idHandleredResult));
         },
         nullptr);
 }

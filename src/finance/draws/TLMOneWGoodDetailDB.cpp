@@ -7,6 +7,7 @@
 #include "src/finance/draws/TLMJROneWList.h"
 #include "src/finance/draws/TLMOneWGoodInf.h"
 #include "src/ui/base/SBViewController.h"
+#include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
 
@@ -63,7 +64,7 @@ void TLMOneWGoodDetailDB::reqToGetNewGoodInfWithPackageNo(const std::string& pac
             auto strongSelf = current();
             auto screen = strongSelf ? strongSelf->vcSuper.lock() : nullptr;
             if (screen)
-                screen->showToastWithMessage(financeResDesc(done.idHandleredResult));
+                TLBUITools::showToastWithView(screen->view(), financeResDesc(done.idHandleredResult));
         },
         nullptr);
 }
