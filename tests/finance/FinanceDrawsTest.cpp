@@ -18,6 +18,7 @@
 #include "src/finance/draws/TLMOneWCheckDB.h"
 #include "src/finance/draws/TLMOneWGoodDetailDB.h"
 #include "src/finance/draws/TLMOneWGoodInf.h"
+#include "src/finance/draws/TLRJROneSnatchTraceRequest.h"
 #include "src/finance/draws/TLROneSnatchPaySuccessReq.h"
 #include "src/finance/draws/TLROneWinningList.h"
 #include "src/ui/base/PullRefreshView.h"

@@ -3,6 +3,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/bookings/TLRJRBookFillOrder.h"
 #include "src/finance/centre/FinanceSupport.h"
+#include "src/finance/centre/TLJRPublicUnit.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,13 @@ void addLoggedInUser(Json& params)
 }
 
 Json sealed(Json params) { return TLJRBookReply::sealed(std::move(params)); }
+
+Json orderParameters(const char* reqType, const std::string& orderNo)
+{
+    Json params { { "reqType", reqType }, { "orderNo", orderNo } };
+    addLoggedInUser(params);
+    return TLJRPublicUnit::getJRRequestEncryptDict(params);
+}
 
 Json opened(const Json& handledResult) { return TLJRBookReply::opened(handledResult); }
 

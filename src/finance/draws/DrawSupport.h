@@ -11,6 +11,9 @@ namespace DrawSupport {
 void addLoggedInUser(Json& params);
 // The parameters with their empty texts left out, sealed in the finance envelope.
 Json sealed(Json params);
+// The envelope of a call about one order: the order number goes even when empty (the service tells such an order
+// apart itself), the member only while logged in.
+Json orderParameters(const char* reqType, const std::string& orderNo);
 // The decrypted business data of a handled reply; null when there is none or it is not a dictionary.
 Json opened(const Json& handledResult);
 // Whether the dictionary holds an array under the key.

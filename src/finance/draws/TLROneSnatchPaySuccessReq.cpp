@@ -3,35 +3,16 @@
 #include "src/finance/centre/TLJRPublicUnit.h"
 #include "src/finance/draws/DrawSupport.h"
 #include "src/finance/draws/TLMJROneSnatchPaySuccessModel.h"
-#include "src/finance/draws/TLMJROneSnatchTraceInfoModel.h"
-#include "src/finance/draws/TLMJROneSnatchTraceModel.h"
 
 #include "platform/core/Registration.h"
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-
 TULO_REGISTER_CLASS(TLROneSnatchPaySuccessReq, TULO_PROPERTY(strOrderID), TULO_PROPERTY(modelPaySuccess))
-TULO_REGISTER_CLASS(TLRJROneSnatchTraceRequest, TULO_PROPERTY(strProOrderId), TULO_PROPERTY(modelTrack),
-    TULO_PROPERTY(strResDesc))
-
-namespace {
-
-// The order number goes even when empty: the service tells such an order apart itself.
-Json snatchOrderParameters(const char* reqType, const std::string& orderNo)
-{
-    Json params { { "reqType", reqType } };
-    DrawSupport::addLoggedInUser(params);
-    params["orderNo"] = orderNo;
-    return TLJRPublicUnit::getJRRequestEncryptDict(params);
-}
-
-}
 
 std::string TLROneSnatchPaySuccessReq::getStrRequestURL() { return TLJRPublicUnit::servicesURL(); }
 
-Json TLROneSnatchPaySuccessReq::getDicParam() { return snatchOrderParameters("P1000000016", strOrderID); }
+Json TLROneSnatchPaySuccessReq::getDicParam() { return DrawSupport::orderParameters("P1000000016", strOrderID); }
 
 void TLROneSnatchPaySuccessReq::handleReqSuccResult()
 {
@@ -40,30 +21,4 @@ void TLROneSnatchPaySuccessReq::handleReqSuccResult()
     if (auto opened = DrawSupport::opened(idHandleredResult); opened.is_object())
         model->toSelf(opened);
     modelPaySuccess = model;
-}
-
-std::string TLRJROneSnatchTraceRequest::getStrRequestURL() { return TLJRPublicUnit::servicesURL(); }
-
-Json TLRJROneSnatchTraceRequest::getDicParam() { return snatchOrderParameters("P1000000015", strProOrderId); }
-
-void TLRJROneSnatchTraceRequest::handleReqSuccResult()
-{
-    TLJRBaseRequest::handleReqSuccResult();
-    auto model = std::make_shared<TLMJROneSnatchTraceModel>();
-    auto opened = DrawSupport::opened(idHandleredResult);
-    if (opened.is_object())
-        model->toSelf(opened);
-    // A reply without steps keeps no prototype step to show.
-    if (!DrawSupport::hasArray(opened, "statInfo"))
-        model->statInfo.clear();
-    std::stable_sort(model->statInfo.begin(), model->statInfo.end(), [](const auto& first, const auto& second) {
-        return first && second && first->statusDate > second->statusDate;
-    });
-    modelTrack = model;
-}
-
-void TLRJROneSnatchTraceRequest::handleReqFailResult()
-{
-    TLJRBaseRequest::handleReqFailResult();
-    strResDesc = DrawSupport::text(DrawSupport::opened(idHandleredResult), "resDesc");
 }
