@@ -26,10 +26,10 @@
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
-#include "src/ui/controls/TLProgressView.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCSPageControl.h"
+#include "src/ui/controls/TLProgressView.h"
 #include "tests/finance/FinanceRecordingBus.h"
 
 #include "platform/core/Clock.h"
@@ -242,20 +242,23 @@ TEST_F(FinanceDrawsTest, AListReplyWithoutGoodsListsNoEmptyDraw)
     EXPECT_TRUE(list->modList->packageList.empty());
     EXPECT_TRUE(list->modList->statusList.empty());
     EXPECT_TRUE(list->modList->commodityCategoryList.empty());
-    EXPECT_EQ(service.takeSent().front(), (Json { { "curPage", "1" }, { "pageSize", "10" }, { "reqType", "P1000000001" } }));
+    EXPECT_EQ(
+        service.takeSent().front(), (Json { { "curPage", "1" }, { "pageSize", "10" }, { "reqType", "P1000000001" } }));
 }
 
 TEST_F(FinanceDrawsTest, TheCheckAsksAGuestToLogInThenGoesOutWithTheSameValues)
 {
-    service.answer("P1000000008", DrawService::reply({ { "enablePlaceOrder", "0" }, { "serverTime", "20261219100005" },
-        { "packageInfo", drawJson("DB1", "020") } }, true, "本期已售罄"));
+    service.answer("P1000000008",
+        DrawService::reply({ { "enablePlaceOrder", "0" }, { "serverTime", "20261219100005" },
+                               { "packageInfo", drawJson("DB1", "020") } },
+            true, "本期已售罄"));
     auto loader = std::make_shared<TLMOneWCheckDB>();
     loader->initWithSuperVC(host);
     std::vector<std::string> heard;
     loader->reqCheckGoodWithCode("DB1", std::string("12"), std::string("12.000000"),
         [&heard](const Ref<TLMOneWCheck>& check, const std::string& serverTime) {
-            heard.push_back(check->enablePlaceOrder + " " + check->strDesc + " " + check->packageInfo->strError + " "
-                + serverTime);
+            heard.push_back(
+                check->enablePlaceOrder + " " + check->strDesc + " " + check->packageInfo->strError + " " + serverTime);
         });
     settle();
     EXPECT_TRUE(service.takeSent().empty());
@@ -498,8 +501,9 @@ TEST_F(FinanceDrawsTest, BuyingChecksTheCountAndAmountThenOpensTheOrderPage)
     settle();
     auto sent = service.takeSent();
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[1], (Json { { "buyLotteryTimes", "5" }, { "buyMoney", "5.000000" }, { "packageNo", "DB1" },
-                           { "reqType", "P1000000008" }, { "userNo", "D100000001" } }));
+    EXPECT_EQ(sent[1],
+        (Json { { "buyLotteryTimes", "5" }, { "buyMoney", "5.000000" }, { "packageNo", "DB1" },
+            { "reqType", "P1000000008" }, { "userNo", "D100000001" } }));
     ASSERT_EQ(bus->messages.size(), 1u);
     EXPECT_NE(bus->messages[0].find("https://jr.m.tulo.example/hybrid/duobao/order_detail.html?buyLotteryTimes=5&"
                                     "buyMoney=5.000000&packageNo=DB1&userNo=D100000001"),
@@ -535,8 +539,8 @@ TEST_F(FinanceDrawsTest, TheStripPagesByTwoAndCountsDownOnlyDrawsWaitingForTheRe
     std::vector<std::string> titles;
     for (auto& visible : strip->colV->visibleCells())
         if (auto item = std::dynamic_pointer_cast<TLCGoodCollectionCell>(visible))
-            titles.push_back(item->viewGood->btnWining->titleForState(UIControlState::Normal)
-                + (item->timePass ? " passed" : ""));
+            titles.push_back(
+                item->viewGood->btnWining->titleForState(UIControlState::Normal) + (item->timePass ? " passed" : ""));
     EXPECT_EQ(titles, (std::vector<std::string> { "00:01:00 passed", "夺宝" }));
 }
 
@@ -546,10 +550,12 @@ namespace {
 
 Json drawPage(const std::vector<Json>& goods, const std::string& totalPage = "1")
 {
-    return DrawService::reply({ { "packageList", goods }, { "totalPage", totalPage }, { "serverTime", "20261219100000" },
-        { "statusList",
-            Json::array({ { { "statusNa", "人气" }, { "statusCode", "1" } }, { { "statusNa", "最新" }, { "statusCode", "2" } } }) },
-        { "commodityCategoryList", Json::array({ { { "attrNo", "01" }, { "title", "手机数码" } } }) } });
+    return DrawService::reply(
+        { { "packageList", goods }, { "totalPage", totalPage }, { "serverTime", "20261219100000" },
+            { "statusList",
+                Json::array({ { { "statusNa", "人气" }, { "statusCode", "1" } },
+                    { { "statusNa", "最新" }, { "statusCode", "2" } } }) },
+            { "commodityCategoryList", Json::array({ { { "attrNo", "01" }, { "title", "手机数码" } } }) } });
 }
 
 // What each list call asked for: "page ordering category".
@@ -688,7 +694,8 @@ TEST_F(FinanceDrawTabTest, ARefusedPreCheckRefreshesTheDrawAndMyDrawsWaitForTheL
     EXPECT_EQ(row(*tab, 0)->viewGood2->labTotal->text(), "即将揭晓");
     EXPECT_FALSE(tab->vPop) << "no pop-up for a refusal";
 
-    service.answer("P1000000008", DrawService::reply({ { "enablePlaceOrder", "1" }, { "packageInfo", drawJson("DB1", "020") } }));
+    service.answer(
+        "P1000000008", DrawService::reply({ { "enablePlaceOrder", "1" }, { "packageInfo", drawJson("DB1", "020") } }));
     UIDriver::tap(row(*tab, 0)->viewGood1->btnWining);
     settle();
     ASSERT_TRUE(tab->vPop);
@@ -701,9 +708,9 @@ TEST_F(FinanceDrawTabTest, ARefusedPreCheckRefreshesTheDrawAndMyDrawsWaitForTheL
     tab->tldReSelectedItem(2);
     EXPECT_TRUE(tab->presentedViewController()) << "the login sheet";
     settle();
-    EXPECT_TRUE(std::none_of(bus->messages.begin(), bus->messages.end(),
-        [](const std::string& message) { return message.starts_with("TLFHybridAppPodManager"); }))
-        << "nothing opens before the login";
+    EXPECT_TRUE(std::none_of(bus->messages.begin(), bus->messages.end(), [](const std::string& message) {
+        return message.starts_with("TLFHybridAppPodManager");
+    })) << "nothing opens before the login";
     UIApplication::sharedApplication()->setDelegate(previous);
 }
 
@@ -729,8 +736,10 @@ TEST_F(FinanceDrawsTest, ThePaymentShowsAsDoneOnlyWithTheServiceConfirmation)
     EXPECT_TRUE(shows("支付成功"));
     EXPECT_TRUE(shows("您已成功参与夺宝"));
     EXPECT_TRUE(shows("手机一部"));
-    EXPECT_GT(*success->tableViewHeightForRowAtIndexPath(*success->sbTableView, NSIndexPath::indexPathForRow(0, 0)), 150);
+    EXPECT_GT(
+        *success->tableViewHeightForRowAtIndexPath(*success->sbTableView, NSIndexPath::indexPathForRow(0, 0)), 150);
     auto sent = service.takeSent();
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[1], (Json { { "orderNo", "DB20261219001" }, { "reqType", "P1000000016" }, { "userNo", "D100000001" } }));
+    EXPECT_EQ(
+        sent[1], (Json { { "orderNo", "DB20261219001" }, { "reqType", "P1000000016" }, { "userNo", "D100000001" } }));
 }

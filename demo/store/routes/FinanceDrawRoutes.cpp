@@ -52,14 +52,15 @@ constexpr DemoDraw demoDraws[] = {
 
 Json drawCategories()
 {
-    return Json::array({ { { "attrNo", "01" }, { "title", "手机数码" } }, { { "attrNo", "02" }, { "title", "电脑办公" } },
-        { { "attrNo", "03" }, { "title", "家用电器" } }, { { "attrNo", "04" }, { "title", "生活百货" } } });
+    return Json::array(
+        { { { "attrNo", "01" }, { "title", "手机数码" } }, { { "attrNo", "02" }, { "title", "电脑办公" } },
+            { { "attrNo", "03" }, { "title", "家用电器" } }, { { "attrNo", "04" }, { "title", "生活百货" } } });
 }
 
 Json drawOrderings()
 {
-    return Json::array({ { { "statusNa", "人气" }, { "statusCode", "1" } }, { { "statusNa", "最新" }, { "statusCode", "2" } },
-        { { "statusNa", "剩余人次" }, { "statusCode", "3" } } });
+    return Json::array({ { { "statusNa", "人气" }, { "statusCode", "1" } },
+        { { "statusNa", "最新" }, { "statusCode", "2" } }, { { "statusNa", "剩余人次" }, { "statusCode", "3" } } });
 }
 
 double drawNow() { return NSDate::date().timeIntervalSince1970(); }
@@ -81,8 +82,8 @@ Json drawOf(const DemoDraw& draw, DemoState& state)
     std::snprintf(rate, sizeof rate, "%.2f", total > 0 ? static_cast<double>(total - left) / total : 0.0);
     Json goods { { "packageNo", draw.packageNo }, { "packageShowNm", draw.name }, { "packageNm", draw.name },
         { "imgPath", std::string("https://mobile.tulo.example/home/pictures/banner1.png") },
-        { "totalNum", draw.totalNum }, { "leftNum", draw.leftNum }, { "finishRate", rate },
-        { "yygoGradeAmount", "1" }, { "apiPackageStat", draw.state } };
+        { "totalNum", draw.totalNum }, { "leftNum", draw.leftNum }, { "finishRate", rate }, { "yygoGradeAmount", "1" },
+        { "apiPackageStat", draw.state } };
     if (std::string(draw.packageNo) == drawRevealing) {
         auto rest = drawRevealAt(state) - drawNow();
         goods["apiPackageStat"] = rest > 0 ? "030" : "040";
@@ -134,7 +135,8 @@ DEMO_FINANCE_REQUEST(P1000000001)
     if (ordering == "2")
         std::reverse(goods.begin(), goods.end());
     else if (ordering == "3")
-        std::stable_sort(goods.begin(), goods.end(), [&](const Json& a, const Json& b) { return leftOf(a) < leftOf(b); });
+        std::stable_sort(
+            goods.begin(), goods.end(), [&](const Json& a, const Json& b) { return leftOf(a) < leftOf(b); });
     auto page = std::max(1LL, std::atoll(DemoJson::string(params, "curPage").c_str()));
     auto total = static_cast<long long>(goods.size());
     Json pageGoods = Json::array();
@@ -184,8 +186,8 @@ DEMO_FINANCE_REQUEST(P1000000016)
     if (!demoPayKitsIsPaid(state, orderNo))
         return { .resDesc = "订单尚未支付" };
     auto goods = drawOf(demoDraws[0], state);
-    goods["lotteryInfo"] = { { "orderNo", orderNo }, { "totalBuyLotteryTimes", "12" },
-        { "orderTime", "2026-12-19 10:00:00" } };
+    goods["lotteryInfo"]
+        = { { "orderNo", orderNo }, { "totalBuyLotteryTimes", "12" }, { "orderTime", "2026-12-19 10:00:00" } };
     return { .data = { { "desc", "您已成功参与手机一部的夺宝，共12人次，请耐心等待揭晓" }, { "packageInfo", goods } } };
 }
 
@@ -194,7 +196,7 @@ DEMO_FINANCE_REQUEST(P1000000015)
     if (!drawOrderIsTheMembers(DemoJson::string(params, "orderNo")))
         return { .resDesc = "订单不存在" };
     return { .data = { { "statInfo",
-        Json::array({ { { "statusDate", "2026-12-17 10:00" }, { "desc", "商品已发货" } },
-            { { "statusDate", "2026-12-18 09:00" }, { "desc", "商品运输中" } },
-            { { "statusDate", "2026-12-16 18:30" }, { "desc", "已揭晓，等待发货" } } }) } } };
+                 Json::array({ { { "statusDate", "2026-12-17 10:00" }, { "desc", "商品已发货" } },
+                     { { "statusDate", "2026-12-18 09:00" }, { "desc", "商品运输中" } },
+                     { { "statusDate", "2026-12-16 18:30" }, { "desc", "已揭晓，等待发货" } } }) } } };
 }

@@ -36,7 +36,8 @@ double stripItemWidth() { return (financeScreenWidth() - 45) / 2; }
 
 TULO_REGISTER_CLASS(TLCGoodCollectionCell)
 TULO_REGISTER_CLASS(TLCJRHomeOneWCell,
-    TULO_CLASS_METHOD("getOneWScrollCellHeight", [](const Values&) { return Value(Json(TLCJRHomeOneWCell::getOneWScrollCellHeight())); }),
+    TULO_CLASS_METHOD("getOneWScrollCellHeight",
+        [](const Values&) { return Value(Json(TLCJRHomeOneWCell::getOneWScrollCellHeight())); }),
     TULO_METHOD("initWithStyle:reuseIdentifier:vcSuper:",
         [](TLCJRHomeOneWCell& cell, const Values& arguments) {
             cell.initWithStyle(UITableViewCellStyle::Default, TLFBusArgument::text(arguments, 1),

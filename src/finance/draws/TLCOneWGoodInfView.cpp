@@ -40,8 +40,8 @@ void TLCOneWGoodInfView::initWithFrame(const CGRect& frame, const Ref<NSObject>&
     auto width = frame.size.width;
     imgvGood = TLBImageView::getTypeI00WithFrame(CGRect { 0, 0, width, width });
     addSubview(imgvGood);
-    labTitle = TLBLabel::getWithFrame(CGRect { 0, width + 15, width, 13 }, "", ControlStyle::rgbColor(51, 51, 51),
-        UIFont::systemFontOfSize(12));
+    labTitle = TLBLabel::getWithFrame(
+        CGRect { 0, width + 15, width, 13 }, "", ControlStyle::rgbColor(51, 51, 51), UIFont::systemFontOfSize(12));
     labTitle->numberOfLines = 2;
     addSubview(labTitle);
     vProgress = TLProgressView::getProgressViewWithFrame(CGRect { 0, width + 50, width, 4 }, 2, 0,
@@ -127,8 +127,8 @@ void TLCOneWGoodInfView::setModGoodInf(const Ref<TLMOneWGoodInf>& goods)
             { { NSFontAttributeName, Value(UIFont::systemFontOfSize(11)) },
                 { NSForegroundColorAttributeName, Value(drawCardGrey()) } });
         if (Text::utf16Length(left) > 2)
-            styled->addAttribute(NSForegroundColorAttributeName, Value(drawCardRed()),
-                NSRange { 2, Text::utf16Length(goods->leftNum) });
+            styled->addAttribute(
+                NSForegroundColorAttributeName, Value(drawCardRed()), NSRange { 2, Text::utf16Length(goods->leftNum) });
         labLeft->setAttributedText(styled);
         btnWining->setBackgroundColor(drawCardRed());
         btnWining->setTitle("夺宝", UIControlState::Normal);

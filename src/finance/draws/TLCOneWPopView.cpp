@@ -1,5 +1,6 @@
 #include "src/finance/draws/TLCOneWPopView.h"
 
+#include "src/account/TLFUserInfo.h"
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/centre/TLJRNumTextField.h"
 #include "src/finance/centre/TLMJinRongFManager.h"
@@ -7,7 +8,6 @@
 #include "src/finance/draws/TLMJROneWList.h"
 #include "src/finance/draws/TLMOneWCheckDB.h"
 #include "src/finance/draws/TLMOneWGoodInf.h"
-#include "src/account/TLFUserInfo.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/network/ServiceHosts.h"
 #include "src/ui/base/SBViewController.h"
@@ -138,8 +138,8 @@ void TLCOneWPopView::initWithSuperVC(const Ref<UIViewController>& host)
     labTitle->setBackgroundColor(UIColor::whiteColor());
     viewBG->addSubview(labTitle);
 
-    btnClose = TLBButton::getWithFrame(CGRect { width - 30, 15, 15, 15 },
-        TLBControlAction { self<TLCOneWPopView>(), &TLCOneWPopView::removePopView });
+    btnClose = TLBButton::getWithFrame(
+        CGRect { width - 30, 15, 15, 15 }, TLBControlAction { self<TLCOneWPopView>(), &TLCOneWPopView::removePopView });
     btnClose->setBackgroundColor(UIColor::whiteColor());
     btnClose->setImage(UIImage::imageNamed("ZXKF_guanbi_zuijinliulan"), UIControlState::Normal);
     viewBG->addSubview(btnClose);
@@ -223,9 +223,8 @@ void TLCOneWPopView::createButtonsWithAry()
     popSetHeight(viewBtns, rows ? static_cast<double>(rows) * 25 : 0.001);
     auto pickWidth = (viewBtns->frame().size.width - 30) / 4;
     for (size_t index = 0; index < picks.size(); ++index) {
-        auto button = TLBButton::getTypeB30WithFrame(
-            CGRect { (pickWidth + 10) * static_cast<double>(index % 4), 35 * static_cast<double>(index / 4),
-                pickWidth, 25 },
+        auto button = TLBButton::getTypeB30WithFrame(CGRect { (pickWidth + 10) * static_cast<double>(index % 4),
+                                                         35 * static_cast<double>(index / 4), pickWidth, 25 },
             TLBControlAction { self<TLCOneWPopView>(), &TLCOneWPopView::btnCountClick }, picks[index]->lotteryNumNa);
         button->tag = pickTagBase + static_cast<long>(index);
         viewBtns->addSubview(button);
@@ -423,8 +422,8 @@ void TLCOneWPopView::compareCountWithText(const std::string& count)
 void TLCOneWPopView::countToGetJiLv(const std::string& count)
 {
     auto goods = modCheck ? modCheck->packageInfo : nullptr;
-    auto text = chanceText(count, goods ? goods->totalNum : std::string(),
-        modCheck ? modCheck->enableComputation : std::string());
+    auto text = chanceText(
+        count, goods ? goods->totalNum : std::string(), modCheck ? modCheck->enableComputation : std::string());
     labJL->setText(text.value_or(""));
     labJL->setHidden(!text);
 }
@@ -457,8 +456,8 @@ void TLCOneWPopView::btnOneWinningBuy(UIControl&)
     auto count = textFInput->text();
     auto amount = buyMoney(count, goods->yygoGradeAmount);
     WeakRef<TLCOneWPopView> weakSelf = self<TLCOneWPopView>();
-    modCheckDB->reqCheckGoodWithCode(goods->packageNo, count, amount,
-        [weakSelf, count, amount](const Ref<TLMOneWCheck>& check, const std::string&) {
+    modCheckDB->reqCheckGoodWithCode(
+        goods->packageNo, count, amount, [weakSelf, count, amount](const Ref<TLMOneWCheck>& check, const std::string&) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf || !check)
                 return;

@@ -48,7 +48,8 @@ void TLFJRSnatchSuccessOrderGoodsView::initWithStyle(UITableViewCellStyle style,
     contentView()->addSubview(labGoodsName);
 }
 
-void TLFJRSnatchSuccessOrderGoodsView::updateGoodsInfoWithImagePath(const std::string& imagePath, const std::string& name)
+void TLFJRSnatchSuccessOrderGoodsView::updateGoodsInfoWithImagePath(
+    const std::string& imagePath, const std::string& name)
 {
     if (!imagePath.empty())
         imgGoods->setImageURL(imagePath);
@@ -61,14 +62,18 @@ void TLFOneSnatchOrderSuccessVC::viewDidLoad()
     SBViewController::viewDidLoad();
     createNavBarViewWithTitle(std::string());
     createNavRightBtnWithItem(SBNavItem(std::string("关闭")),
-        TLBControlAction { self<TLFOneSnatchOrderSuccessVC>(), &TLFOneSnatchOrderSuccessVC::btnSnatchPaySuccessCloseClick });
+        TLBControlAction {
+            self<TLFOneSnatchOrderSuccessVC>(), &TLFOneSnatchOrderSuccessVC::btnSnatchPaySuccessCloseClick });
     auto size = UIScreen::mainScreen()->bounds().size;
-    createTableViewWithFrame(CGRect { 0, 64, size.width, size.height - 64 }, UITableViewStyle::Plain, false, false, true);
+    createTableViewWithFrame(
+        CGRect { 0, 64, size.width, size.height - 64 }, UITableViewStyle::Plain, false, false, true);
     auto footer = std::make_shared<UIView>();
     footer->initWithFrame(CGRect { 0, 0, size.width, 105 });
     auto buttonWidth = (size.width - 80) / 2;
-    TLBControlAction footerAction { self<TLFOneSnatchOrderSuccessVC>(), &TLFOneSnatchOrderSuccessVC::btnFooterViewClick };
-    footer->addSubview(TLBButton::getTypeB30WithFrame(CGRect { 35, 30, buttonWidth, 35 }, footerAction, "查看夺宝记录"));
+    TLBControlAction footerAction { self<TLFOneSnatchOrderSuccessVC>(),
+        &TLFOneSnatchOrderSuccessVC::btnFooterViewClick };
+    footer->addSubview(
+        TLBButton::getTypeB30WithFrame(CGRect { 35, 30, buttonWidth, 35 }, footerAction, "查看夺宝记录"));
     footer->addSubview(
         TLBButton::getTypeB30WithFrame(CGRect { buttonWidth + 45, 30, buttonWidth, 35 }, footerAction, "继续夺宝"));
     sbTableView->setTableFooterView(footer);
@@ -176,7 +181,8 @@ std::optional<CGFloat> TLFOneSnatchOrderSuccessVC::tableViewHeightForRowAtIndexP
     if (indexPath.section() != 0)
         return snatchGoodsRowHeight;
     auto width = UIScreen::mainScreen()->bounds().size.width - 30;
-    auto text = strDesc.empty() ? 0.0 : TLBExtension::tlHeightWithFont(strDesc, UIFont::fontWithName("Arial", 12), width);
+    auto text
+        = strDesc.empty() ? 0.0 : TLBExtension::tlHeightWithFont(strDesc, UIFont::fontWithName("Arial", 12), width);
     return text + snatchPromptBaseHeight;
 }
 

@@ -38,8 +38,8 @@ Ref<TLMOneWGoodInf> drawArgument(const Values& arguments, size_t index = 0)
     return index < arguments.size() ? arguments[index].objectAs<TLMOneWGoodInf>() : nullptr;
 }
 
-constexpr const char* drawPages[] = { "/hybrid/duobao/lucky_list.html", "/hybrid/duobao/guide.html",
-    "/hybrid/duobao/my.html" };
+constexpr const char* drawPages[]
+    = { "/hybrid/duobao/lucky_list.html", "/hybrid/duobao/guide.html", "/hybrid/duobao/my.html" };
 
 }
 

@@ -57,8 +57,7 @@ public:
     void jumpToOneWinningGoodDetailVC(const Ref<TLMOneWGoodInf>& goods);
     void btnOneWinningBuy(const Ref<TLMOneWGoodInf>& goods);
     void updateModOneWinningGoodInf(const Ref<TLMOneWGoodInf>& goods, long index);
-    void updateGoodInf(
-        const Ref<TLMOneWGoodInf>& old, const Ref<TLMOneWGoodInf>& fresh, const std::string& serverTime);
+    void updateGoodInf(const Ref<TLMOneWGoodInf>& old, const Ref<TLMOneWGoodInf>& fresh, const std::string& serverTime);
     void tldOpDelayTimeSingleObject(const std::map<std::string, double>& elapsedSeconds) override;
 
     std::optional<long> numberOfSectionsInTableView(UITableView& tableView) override;

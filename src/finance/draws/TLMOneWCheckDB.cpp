@@ -33,7 +33,8 @@ TULO_REGISTER_CLASS(TLMOneWCheckDB,
         [](TLMOneWCheckDB& loader, const Values& arguments) {
             Value block = arguments.size() > 3 ? arguments[3] : Value();
             loader.reqCheckGoodWithCode(checkOptionalText(arguments, 0).value_or(""), checkOptionalText(arguments, 1),
-                checkOptionalText(arguments, 2), [block](const Ref<TLMOneWCheck>& check, const std::string& serverTime) {
+                checkOptionalText(arguments, 2),
+                [block](const Ref<TLMOneWCheck>& check, const std::string& serverTime) {
                     block.call({ check ? Value(check) : Value(), Value(serverTime) });
                 });
             return Value();

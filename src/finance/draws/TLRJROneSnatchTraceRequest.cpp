@@ -11,8 +11,8 @@
 
 #include <algorithm>
 
-TULO_REGISTER_CLASS(TLRJROneSnatchTraceRequest, TULO_PROPERTY(strProOrderId), TULO_PROPERTY(modelTrack),
-    TULO_PROPERTY(strResDesc))
+TULO_REGISTER_CLASS(
+    TLRJROneSnatchTraceRequest, TULO_PROPERTY(strProOrderId), TULO_PROPERTY(modelTrack), TULO_PROPERTY(strResDesc))
 
 std::string TLRJROneSnatchTraceRequest::getStrRequestURL() { return TLJRPublicUnit::servicesURL(); }
 
