@@ -5,6 +5,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/centre/TLCJRCategaryV.h"
 #include "src/finance/centre/TLJRPublicUnit.h"
+#include "src/finance/centre/TLMJinRongFManager.h"
 #include "src/finance/draws/TLCJRHomeOneWCell.h"
 #include "src/finance/draws/TLCJROneWGoodCell.h"
 #include "src/finance/draws/TLCOneWGoodInfView.h"
@@ -511,6 +512,20 @@ TEST_F(FinanceDrawsTest, BuyingChecksTheCountAndAmountThenOpensTheOrderPage)
         << bus->messages[0];
     EXPECT_TRUE(pop->isHidden());
     UIApplication::sharedApplication()->setDelegate(previous);
+}
+
+TEST_F(FinanceDrawsTest, TheHubShowsOneFilledPopUpForAHybridPage)
+{
+    Json check { { "enablePlaceOrder", "1" }, { "titleDesc", "选择人次" }, { "packageInfo", drawJson("DB1", "020") } };
+    TLMJinRongFManager::showJROneWinningPopViewWithVC(host, check);
+    check["titleDesc"] = "再选人次";
+    TLMJinRongFManager::showJROneWinningPopViewWithVC(host, check);
+    auto pops = UIDriver::findAllByClass(host->view(), "TLCOneWPopView");
+    ASSERT_EQ(pops.size(), 1u) << "the earlier one is removed";
+    auto pop = std::static_pointer_cast<TLCOneWPopView>(pops[0]);
+    EXPECT_FALSE(pop->isHidden());
+    EXPECT_EQ(pop->labTitle->text(), "再选人次");
+    EXPECT_EQ(pop->frame().origin.y, 0);
 }
 
 // MARK: - Featured strip
