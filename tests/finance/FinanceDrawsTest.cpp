@@ -117,7 +117,8 @@ public:
             if (params.is_object())
                 sent.push_back(params);
             auto found = replies.find(type);
-            return FakeReply { .body = found == replies.end() ? std::string("{}") : found->second.dump() };
+            return FakeReply { .body = found == replies.end() ? std::string("{}") : found->second.dump(),
+                .delayMilliseconds = delayMilliseconds };
         });
     }
     ~DrawService() { backEnd.stop(); }
@@ -146,6 +147,8 @@ public:
     std::mutex mutex;
     std::map<std::string, Json> replies;
     std::vector<Json> sent;
+    // Real time before each reply.
+    int delayMilliseconds { 0 };
 };
 
 class FinanceDrawsTest : public testing::Test {
@@ -192,6 +195,10 @@ protected:
     Ref<SBViewController> host { std::make_shared<SBViewController>() };
 };
 
+}
+
+namespace {
+std::vector<std::string> listCalls(std::vector<Json> sent);
 }
 
 // MARK: - Requests and loaders
@@ -313,6 +320,25 @@ TEST_F(FinanceDrawsTest, TheDetailGivesTheFreshDrawWithTheServiceClock)
     settle();
     EXPECT_EQ(heard, "040 已揭晓 20261219100000");
     EXPECT_EQ(service.takeSent(), (std::vector<Json> { { { "packageNo", "DB1" }, { "reqType", "P1000000011" } } }));
+}
+
+TEST_F(FinanceDrawsTest, AReplyForATabThatHasGoneDoesNothing)
+{
+    service.answer("P1000000001", DrawService::reply({ { "packageList", Json::array({ drawJson("DB1", "020") }) } }));
+    service.delayMilliseconds = 300;
+    WeakRef<TLFOneWListVC> gone;
+    {
+        auto tab = std::make_shared<TLFOneWListVC>();
+        nav->pushViewController(tab, false);
+        Clock::advance(0.5);
+        ASSERT_TRUE(TestSupport::runUntil([&] { return service.backEnd.requestCount() > 0; }));
+        gone = tab;
+        nav->popViewControllerAnimated(false);
+        Clock::advance(0.5);
+    }
+    settle();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(listCalls(service.takeSent()).size(), 1u) << "the reply came and found no tab";
 }
 
 // MARK: - Goods card
@@ -475,6 +501,27 @@ TEST_F(FinanceDrawsTest, ThePopUpLaysOutItsPicksAndKeepsTheCountBetweenOneAndThe
     EXPECT_EQ(pop->btnDown->frame().origin.y, CGRectGetMaxY(pop->viewBtns->frame()) + 20);
     EXPECT_NEAR(withPicks - pop->viewBG->frame().size.height, 50, 0.01) << "no picks, a shorter panel";
     EXPECT_EQ(CGRectGetMaxY(pop->viewBG->frame()), pop->frame().size.height);
+}
+
+TEST_F(FinanceDrawsTest, TheKeypadLiftsTheHostUntilTheCountShowsAboveItAndEndingPutsItBack)
+{
+    auto pop = std::make_shared<TLCOneWPopView>();
+    pop->initWithSuperVC(host);
+    host->view()->addSubview(pop);
+    pop->setModCheck(checkReply(2));
+    pop->showPopView();
+    settle();
+    auto fieldBottom = [&] {
+        return CGRectGetMaxY(pop->textFInput->convertRectToView(pop->textFInput->bounds(), host->view()->superview()));
+    };
+    auto screenHeight = UIScreen::mainScreen()->bounds().size.height;
+    ASSERT_GT(fieldBottom(), screenHeight - TLCOneWPopView::keypadLift);
+    pop->textFieldDidBeginEditing(*pop->textFInput);
+    settle();
+    EXPECT_NEAR(fieldBottom(), screenHeight - TLCOneWPopView::keypadLift, 0.01);
+    pop->textFieldDidEndEditing(*pop->textFInput);
+    settle();
+    EXPECT_EQ(host->view()->frame().origin.y, 0);
 }
 
 TEST_F(FinanceDrawsTest, BuyingChecksTheCountAndAmountThenOpensTheOrderPage)
