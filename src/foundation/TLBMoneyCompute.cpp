@@ -90,19 +90,24 @@ std::string dividNumberWithDouble(double receiver, double argument)
 
 std::string twoPlaces(std::string_view amount) { return twoPlaces(Decimal::fromString(amount)); }
 
-std::string twoPlaces(const Decimal& amount)
+std::string twoPlaces(const Decimal& amount) { return fixedPlaces(amount, 2); }
+
+std::string fixedPlaces(const Decimal& amount, int places)
 {
     auto value = amount.isNaN() ? Decimal::zero() : amount;
-    auto rounded = value.roundedToScale(2, RoundingMode::Plain);
+    auto rounded = value.roundedToScale(places, RoundingMode::Plain);
     if (rounded.isNaN())
         rounded = Decimal::zero();
     auto text = rounded.toString();
     if (text == "-0")
         text = "0";
+    if (places <= 0)
+        return text;
     auto point = text.find('.');
     if (point == std::string::npos)
-        return text + ".00";
-    text.append(2 - std::min<size_t>(2, text.size() - point - 1), '0');
+        return text + "." + std::string(static_cast<size_t>(places), '0');
+    auto decimals = static_cast<size_t>(places);
+    text.append(decimals - std::min(decimals, text.size() - point - 1), '0');
     return text;
 }
 

@@ -30,6 +30,8 @@ std::string dividNumberWithDouble(double receiver, double argument);
 // that is missing, not a number or out of range counts as 0 ("0.00").
 std::string twoPlaces(std::string_view amount);
 std::string twoPlaces(const Decimal& amount);
+// The amount with exactly `places` decimals, as "%.Nf" writes it ("12.000000" for six), by the same rules.
+std::string fixedPlaces(const Decimal& amount, int places);
 // Whether the amount is a number above 0; a missing or unreadable amount is not.
 bool isAboveZero(std::string_view amount);
 

@@ -46,6 +46,7 @@ protected:
     {
         window->setHidden(true);
         TLFBaseUserInfo::shared()->isLogined = false;
+        ScreenStandIns::restoreReplaced();
     }
 
     // Each page view as "name ← referrer", and forgets them.
@@ -223,7 +224,7 @@ TEST_F(FinanceCentreTest, ThePlugInWorksOnTheCentreItIsCalledFrom)
 
 TEST_F(FinanceCentreTest, ADrawOrdersCashierReturnsToTheDrawTabOrShowsTheSuccess)
 {
-    ScreenStandIns::registerScreen("TLFOneSnatchOrderSuccessVC", { "strOrderID", "strPayWay" });
+    ScreenStandIns::replaceScreen("TLFOneSnatchOrderSuccessVC", { "strIDOrder", "strPayWay" });
     ScreenStandIns::reset();
     auto centre = openCentre(3, "首页");
     auto draws = page(*centre, 3);
@@ -242,7 +243,7 @@ TEST_F(FinanceCentreTest, ADrawOrdersCashierReturnsToTheDrawTabOrShowsTheSuccess
     finished->orderId = "D1";
     cashier->blockPaySuccess(*cashier, finished);
     EXPECT_EQ(ScreenStandIns::log(),
-        (std::vector<std::string> { "TLFOneSnatchOrderSuccessVC init", "TLFOneSnatchOrderSuccessVC.strOrderID=D1",
+        (std::vector<std::string> { "TLFOneSnatchOrderSuccessVC init", "TLFOneSnatchOrderSuccessVC.strIDOrder=D1",
             "TLFOneSnatchOrderSuccessVC.strPayWay=" }));
 
     // Closing: the draw tab again, named after the cashier, and the stack back at its root.

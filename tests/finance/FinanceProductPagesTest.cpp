@@ -104,10 +104,10 @@ TEST_F(FinanceProductPagesTest, TheFeaturedTabShowsTheListAndTheContentTogether)
         featured->tableViewHeightForRowAtIndexPath(table, NSIndexPath::indexPathForRow(0, 2)).value(), financeNoHeight);
     // Only the draw counting down to its reveal has a countdown.
     EXPECT_EQ(featured->timer->mdicBeginTime().size(), 1u);
-    EXPECT_TRUE(featured->timer->mdicBeginTime().contains("YY20260002"));
+    EXPECT_TRUE(featured->timer->mdicBeginTime().contains("DB009"));
     // A draw's countdown end replaces the goods at its index; an index outside the list changes nothing.
     auto revealed = std::make_shared<TLMOneWGoodInf>();
-    revealed->packageNo = "YY20260002";
+    revealed->packageNo = "DB009";
     revealed->apiPackageStat = "060";
     featured->updateModOneWinningGoodInf(revealed, 1);
     featured->updateModOneWinningGoodInf(revealed, 7);

@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class DemoStorePlugInTest : public testing::Test {
@@ -67,10 +69,12 @@ TEST_F(DemoStorePlugInTest, FirstStartInstallsTheCoreAndOpeningDemoFetchesIt)
     ASSERT_TRUE(TestSupport::runUntil([&] { return manager->enumPlugListReqState == 2; }, 10));
     EXPECT_TRUE(TLFHybridTools::yanZhengSignIsTrue("plugin_core", true)) << "the built-in core component";
     auto queued = manager->allDownLoadingPlugs();
-    ASSERT_EQ(queued.size(), 1u);
-    ASSERT_EQ(queued[0]->getAllAddress().size(), 1u) << "the core is installed already";
-    EXPECT_EQ(queued[0]->getAllAddress()[0]->fileName, "demo");
-    EXPECT_EQ(queued[0]->getAllAddress()[0]->fileMD5.size(), 32u) << "the signed list's digest goes with the download";
+    ASSERT_EQ(queued.size(), 2u) << "the plug-ins \"demo\" and \"duobao\"";
+    auto demo = std::find_if(queued.begin(), queued.end(), [](const auto& download) { return download->pd == "demo"; });
+    ASSERT_NE(demo, queued.end());
+    ASSERT_EQ((*demo)->getAllAddress().size(), 1u) << "the core is installed already";
+    EXPECT_EQ((*demo)->getAllAddress()[0]->fileName, "demo");
+    EXPECT_EQ((*demo)->getAllAddress()[0]->fileMD5.size(), 32u) << "the signed list's digest goes with the download";
 
     std::optional<bool> isInstalled;
     manager->sendSinglePlugDownLoad("demo", nullptr, nullptr,

@@ -4,6 +4,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoTopUp.h"
+#include "demo/store/routes/FinanceRoutes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,16 +12,23 @@
 
 namespace {
 
+// The orders of other services waiting at this cashier: top-ups, then one-yuan draws.
+Json cashierOtherOrder(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    auto order = DemoTopUp::cashierOrder(call.user, orderId, state);
+    return order.is_null() ? DemoFinance::drawCashierOrder(call.user, orderId) : order;
+}
+
 Json cashierOrder(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
     auto& orders = state.section("orders")[call.user];
     if (!orders.is_array())
-        return DemoTopUp::cashierOrder(call.user, orderId, state);
+        return cashierOtherOrder(call, state, orderId);
     for (auto& order : orders) {
         if (DemoJson::string(order, "orderId") == orderId)
             return order;
     }
-    return DemoTopUp::cashierOrder(call.user, orderId, state);
+    return cashierOtherOrder(call, state, orderId);
 }
 
 Json cashierPayRow(const char* payTal, const char* code, const char* name, const char* mode = "", bool isTop = false)

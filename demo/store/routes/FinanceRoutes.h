@@ -60,6 +60,9 @@ Json familyProductOf(const std::string& packageNo, DemoState& state);
 std::optional<std::string> walletBalance(DemoState& state, const std::string& user);
 // Sets the balance of the member's open wallet (plain decimal text).
 void setWalletBalance(DemoState& state, const std::string& user, const std::string& balance);
+// The run's one-yuan draw order of the member waiting at the host cashier ("orderId", "payAmount", ...); null for
+// any other order.
+Json drawCashierOrder(const std::string& user, const std::string& orderId);
 // The content page of a finance page key (demo/data/finance/pages/KEY.json); nothing for any other key.
 std::optional<Json> contentPage(const std::string& keyProms);
 

@@ -30,6 +30,30 @@ std::string hybridDemoConfig(const char* version)
     return Json { { "plugVersion", version }, { "patchVersion", "0" }, { "supportSdk", "3" } }.dump();
 }
 
+// A page of the one-yuan draw plug-in: its title, then its links (text, address).
+std::string hybridDuobaoPage(const char* title, std::initializer_list<std::pair<const char*, const char*>> links)
+{
+    std::string html = std::string("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>") + title
+        + "</title></head>\n<body><h1>" + title + "</h1>";
+    for (const auto& [text, address] : links)
+        html += std::string("<p><a href=\"") + address + "\">" + text + "</a></p>";
+    return html + "</body></html>\n";
+}
+
+// The one-yuan draw's pages. They run no script here, so the member's draw records lead to the cashier of the
+// member's order waiting for payment (seeded in the finance service's draws) and to its goods' trace.
+std::vector<HybridDemoFile> hybridDuobaoPackage()
+{
+    constexpr const char* pay = "https://m.tulo.example/duobao_cashierdesk-DB20261219001-5.html";
+    constexpr const char* trace = "https://m.tulo.example/duobao_ordertrace-DB20261219001.html";
+    return { { "config.json", hybridDemoConfig("1.0") },
+        { "src/detail.html", hybridDuobaoPage("商品详情", { { "夺宝指南", "guide.html" } }) },
+        { "src/lucky_list.html", hybridDuobaoPage("幸运榜单", {}) },
+        { "src/guide.html", hybridDuobaoPage("夺宝指南", {}) },
+        { "src/my.html", hybridDuobaoPage("我的夺宝", { { "去支付 DB20261219001", pay }, { "物流跟踪", trace } }) },
+        { "src/order_detail.html", hybridDuobaoPage("确认订单", { { "立即支付", pay } }) } };
+}
+
 // The plug-in "demo" (the selection page and its rules page) and the core component it needs.
 std::vector<HybridDemoFile> hybridDemoPackage(const std::string& plugId)
 {
@@ -41,6 +65,8 @@ std::vector<HybridDemoFile> hybridDemoPackage(const std::string& plugId)
             { "src/rule.html",
                 "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>活动规则</title></head>\n"
                 "<body><h1>活动规则</h1><p>活动商品数量有限，售完即止。</p></body></html>\n" } };
+    if (plugId == "duobao")
+        return hybridDuobaoPackage();
     return { { "config.json", hybridDemoConfig("1.0") },
         { "src/core.js",
             "// The core component every hybrid page loads first.\nwindow.tuloCore = { version: \"1.0\" };\n" } };
@@ -93,12 +119,14 @@ DEMO_STORE_ROUTES(hybridPlugIns)
                 { "isPlug", "N" }, { "m", digestOf("demo") },
                 { "cl",
                     Json::array({ { { "i", "plugin_core_ios" }, { "v", "1.0" }, { "pv", "0" }, { "t", "1" },
-                        { "m", digestOf("plugin_core_ios") } } }) } } });
+                        { "m", digestOf("plugin_core_ios") } } }) } },
+                { { "i", "duobao" }, { "v", "1.0" }, { "pv", "0" }, { "t", "1" }, { "hd", "N" }, { "isPlug", "N" },
+                    { "m", digestOf("duobao") }, { "cl", Json::array() } } });
             auto text = list.dump();
             return DemoReply::json({ { "isSuccess", "Y" }, { "pl", text }, { "s", hybridDemoListSignature(text) },
                 { "h", "https://" + call.host + hybridDemoArchiveFolder } });
         });
-    for (const std::string plugId : { "demo", "plugin_core_ios" }) {
+    for (const std::string plugId : { "demo", "plugin_core_ios", "duobao" }) {
         auto path = std::string(hybridDemoArchiveFolder) + "3/" + plugId + "/1.0/" + plugId + "-1.0.zip";
         store.route("GET", path, DemoStore::Access::Anyone, [plugId](const DemoCall& call, DemoState&) {
             return DemoZip::archiveReply(hybridDemoArchive(hybridDemoPackage(plugId)), call.range);

@@ -8,6 +8,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoTopUp.h"
+#include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
 
 #include "platform/core/NSBundle.h"
@@ -19,16 +20,22 @@
 
 namespace {
 
+bool payKitHasOtherOrder(const DemoCall& call, DemoState& state, const std::string& orderId)
+{
+    return !DemoTopUp::cashierOrder(call.user, orderId, state).is_null()
+        || !DemoFinance::drawCashierOrder(call.user, orderId).is_null();
+}
+
 bool payKitHasOrder(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
     auto& orders = state.section("orders")[call.user];
     if (!orders.is_array())
-        return !DemoTopUp::cashierOrder(call.user, orderId, state).is_null();
+        return payKitHasOtherOrder(call, state, orderId);
     for (auto& order : orders) {
         if (DemoJson::string(order, "orderId") == orderId)
             return true;
     }
-    return !DemoTopUp::cashierOrder(call.user, orderId, state).is_null();
+    return payKitHasOtherOrder(call, state, orderId);
 }
 
 std::string payKitSetting(const char* name)

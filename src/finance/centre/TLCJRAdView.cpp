@@ -96,7 +96,9 @@ void TLCJRAdView::upDateAllEntrances(bool layoutOnly)
         top += 12;
     auto owner = std::dynamic_pointer_cast<TLDOptionSelectedDelegate>(vcSuper.lock());
     if (!layoutOnly) {
-        for (auto& subview : subviews())
+        // A copy: each removal changes the list.
+        auto previous = subviews();
+        for (auto& subview : previous)
             if (std::dynamic_pointer_cast<TLCJROptionView>(subview))
                 subview->removeFromSuperview();
         auto twoRows = aryEntrance.size() > 5;

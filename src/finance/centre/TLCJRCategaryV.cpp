@@ -31,7 +31,9 @@ void TLCJRCategaryV::initWithFrame(const CGRect& frame, const Ref<SBViewControll
 void TLCJRCategaryV::setAryBtns(const std::vector<Ref<UIButton>>& buttons)
 {
     aryBtns = buttons;
-    for (auto& subview : scrolMain->subviews())
+    // A copy: each removal changes the list.
+    auto previous = scrolMain->subviews();
+    for (auto& subview : previous)
         subview->removeFromSuperview();
     auto height = frame().size.height;
     vMark = std::make_shared<UIView>();

@@ -29,6 +29,7 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/NSArray.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
@@ -360,7 +361,7 @@ void TLFJRJingXuanVC::btnOneWinningBuy(const Ref<TLMOneWGoodInf>& goods)
     auto& registry = ClassRegistry::shared();
     if (goods->apiPackageStat == "060") {
         modOneWDetail = registry.create("TLMOneWGoodDetailDB");
-        sendIfAnswered(modOneWDetail, "initWithVC:", { Value(self<NSObject>()) });
+        sendIfAnswered(modOneWDetail, "initWithSuperVC:", { Value(self<NSObject>()) });
         sendIfAnswered(modOneWDetail, "reqToGetNewGoodInfWithPackageNo:result:",
             { Value(goods->packageNo), Value(Value::Callback([weakSelf, goods](const Values& result) {
                  auto strongSelf = weakSelf.lock();
@@ -374,7 +375,7 @@ void TLFJRJingXuanVC::btnOneWinningBuy(const Ref<TLMOneWGoodInf>& goods)
     if (goods->apiPackageStat != "020")
         return;
     modOneCheckDB = registry.create("TLMOneWCheckDB");
-    sendIfAnswered(modOneCheckDB, "initWithVC:", { Value(self<NSObject>()) });
+    sendIfAnswered(modOneCheckDB, "initWithSuperVC:", { Value(self<NSObject>()) });
     sendIfAnswered(modOneCheckDB, "reqCheckGoodWithCode:buyCount:buyMoney:result:",
         { Value(goods->packageNo), Value(), Value(), Value(Value::Callback([weakSelf, goods](const Values& result) {
              auto strongSelf = weakSelf.lock();
@@ -397,7 +398,7 @@ void TLFJRJingXuanVC::btnOneWinningBuy(const Ref<TLMOneWGoodInf>& goods)
                  return Value();
              }
              auto packageInfo = check->valueForKey("packageInfo").objectAs<TLMOneWGoodInf>();
-             auto error = check->valueForKey("strError").jsonOr(Json());
+             auto error = packageInfo ? Json(packageInfo->strError) : Json();
              if (error.is_string() && !error.get<std::string>().empty())
                  strongSelf->showToastWithMessage(error.get<std::string>());
              strongSelf->updateOneWGoodInf(
@@ -420,7 +421,8 @@ void TLFJRJingXuanVC::updateOneWGoodInf(
     addOneWinningGoods({ fresh }, serverTime);
     auto index = static_cast<long>(found - goods.begin());
     auto cell = sbTableView ? sbTableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, OneYuan)) : nullptr;
-    sendIfAnswered(cell, "reloadGoodInfWithIndex:ary:", { Value(static_cast<long long>(index)), Value(modelJRList) });
+    sendIfAnswered(cell, "reloadGoodInfWithIndex:ary:",
+        { Value(static_cast<long long>(index)), Value(NSArray::arrayWithObjects(modelJRList->yYGoList)) });
 }
 
 void TLFJRJingXuanVC::updateModOneWinningGoodInf(const Ref<TLMOneWGoodInf>& goods, long index)
@@ -549,7 +551,8 @@ Ref<UITableViewCell> TLFJRJingXuanVC::tableViewCellForRowAtIndexPath(
     }
     case OneYuan: {
         cell = namedCell(tableView, "TLCJRHomeOneWCell", "TLJROneWinningIdentifier");
-        sendIfAnswered(cell, "setAryGoods:", { list ? Value(list) : Value() });
+        sendIfAnswered(cell, "setAryGoods:",
+            { Value(NSArray::arrayWithObjects(list ? list->yYGoList : std::vector<Ref<TLMOneWGoodInf>> {})) });
         sendIfAnswered(cell, "setDicTimePass:", { Value(passedSeconds(timer->mdicTimeinv())) });
         break;
     }

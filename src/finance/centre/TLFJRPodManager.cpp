@@ -349,7 +349,7 @@ void TLFJRPodManager::podPushCheckStandWithVc(
         },
         [](TLFCashierVC& paid, const Ref<TLMCashierPayFinishedModel>& finished) {
             auto success = financeScreen("TLFOneSnatchOrderSuccessVC",
-                { { "strOrderID", Value(finished ? finished->orderId : std::string()) },
+                { { "strIDOrder", Value(finished ? finished->orderId : std::string()) },
                     { "strPayWay",
                         Value(finished && finished->modelPay ? finished->getBankName(finished->modelPay)
                                                              : std::string()) } });

@@ -1,0 +1,202 @@
+// The demo finance service's one-yuan draws ("P1000000001", "P1000000008", "P1000000011", "P1000000015",
+// "P1000000016"): twelve draws in four categories, three orderings, one draw sold out and counting down for an
+// hour, one revealing its lucky number five seconds after it was first listed (state "financeDraws"); a purchase
+// check that refuses more chances than are left; the confirmation of a paid draw order only once the payment
+// provider marked it paid (one order waiting for payment is seeded for the demo member, and the cashier finds it
+// through drawCashierOrder); and its goods' three-step trace.
+
+#include "demo/store/routes/FinanceRoutes.h"
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/PayKitRoutes.h"
+
+#include "platform/core/NSDate.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr const char* drawSeededOrder = "DB20261219001";
+constexpr const char* drawRevealing = "DB002";
+constexpr double drawRevealSeconds = 5;
+constexpr long long drawPageSize = 10;
+
+struct DemoDraw {
+    const char* packageNo;
+    const char* name;
+    const char* category;
+    const char* totalNum;
+    const char* leftNum;
+    const char* state;
+    const char* leftPublishedTime;
+    const char* luckyNum;
+};
+
+constexpr DemoDraw demoDraws[] = {
+    { "DB001", "手机一部", "01", "5000", "1800", "020", "", "" },
+    { "DB002", "平板电脑", "02", "3000", "0", "030", "", "10000186" },
+    { "DB003", "蓝牙耳机", "01", "800", "0", "040", "", "10000521" },
+    { "DB004", "笔记本电脑", "02", "8000", "6000", "020", "", "" },
+    { "DB005", "智能手表", "01", "2000", "50", "020", "", "" },
+    { "DB006", "电饭煲", "03", "600", "420", "020", "", "" },
+    { "DB007", "空气净化器", "03", "1500", "1500", "020", "", "" },
+    { "DB008", "保温杯", "04", "100", "12", "020", "", "" },
+    { "DB009", "行李箱", "04", "500", "0", "030", "3600", "" },
+    { "DB010", "扫地机器人", "03", "2500", "900", "020", "", "" },
+    { "DB011", "运动手环", "01", "300", "120", "020", "", "" },
+    { "DB012", "台灯", "04", "200", "200", "020", "", "" },
+};
+
+Json drawCategories()
+{
+    return Json::array(
+        { { { "attrNo", "01" }, { "title", "手机数码" } }, { { "attrNo", "02" }, { "title", "电脑办公" } },
+            { { "attrNo", "03" }, { "title", "家用电器" } }, { { "attrNo", "04" }, { "title", "生活百货" } } });
+}
+
+Json drawOrderings()
+{
+    return Json::array({ { { "statusNa", "人气" }, { "statusCode", "1" } },
+        { { "statusNa", "最新" }, { "statusCode", "2" } }, { { "statusNa", "剩余人次" }, { "statusCode", "3" } } });
+}
+
+double drawNow() { return NSDate::date().timeIntervalSince1970(); }
+
+// When the revealing draw shows its number: five seconds after the run first listed it.
+double drawRevealAt(DemoState& state)
+{
+    auto& run = state.section("financeDraws");
+    if (!run.contains("revealAt"))
+        run["revealAt"] = drawNow() + drawRevealSeconds;
+    return run["revealAt"].get<double>();
+}
+
+Json drawOf(const DemoDraw& draw, DemoState& state)
+{
+    auto total = std::atoll(draw.totalNum);
+    auto left = std::atoll(draw.leftNum);
+    char rate[16];
+    std::snprintf(rate, sizeof rate, "%.2f", total > 0 ? static_cast<double>(total - left) / total : 0.0);
+    Json goods { { "packageNo", draw.packageNo }, { "packageShowNm", draw.name }, { "packageNm", draw.name },
+        { "imgPath", std::string("https://mobile.tulo.example/home/pictures/banner1.png") },
+        { "totalNum", draw.totalNum }, { "leftNum", draw.leftNum }, { "finishRate", rate }, { "yygoGradeAmount", "1" },
+        { "apiPackageStat", draw.state } };
+    if (std::string(draw.packageNo) == drawRevealing) {
+        auto rest = drawRevealAt(state) - drawNow();
+        goods["apiPackageStat"] = rest > 0 ? "030" : "040";
+        goods["leftPublishedTime"] = std::to_string(static_cast<long long>(std::ceil(std::max(0.0, rest))));
+    } else if (*draw.leftPublishedTime) {
+        goods["leftPublishedTime"] = draw.leftPublishedTime;
+    }
+    if (goods["apiPackageStat"] == "040")
+        goods["lotteryInfo"] = { { "luckyNum", draw.luckyNum }, { "orderTime", "2026-12-19 10:00:00" } };
+    return goods;
+}
+
+const DemoDraw* drawNumbered(const std::string& packageNo)
+{
+    for (const auto& draw : demoDraws)
+        if (packageNo == draw.packageNo)
+            return &draw;
+    return nullptr;
+}
+
+bool drawOrderIsTheMembers(const std::string& orderNo)
+{
+    return orderNo == drawSeededOrder && DemoFinance::callerLoginName() == "tulo_demo";
+}
+
+}
+
+namespace DemoFinance {
+
+Json drawCashierOrder(const std::string& user, const std::string& orderId)
+{
+    if (user != "tulo_demo" || orderId != drawSeededOrder)
+        return Json();
+    return { { "orderId", orderId }, { "payAmount", "12.00" }, { "orderType", "5" },
+        { "paymentMethodDesc", "在线支付" } };
+}
+
+}
+
+DEMO_FINANCE_REQUEST(P1000000001)
+{
+    auto category = DemoJson::string(params, "raiseAttrs");
+    auto ordering = DemoJson::string(params, "orderType");
+    Json goods = Json::array();
+    for (const auto& draw : demoDraws)
+        if (category.empty() || category == draw.category)
+            goods.push_back(drawOf(draw, state));
+    auto leftOf = [](const Json& item) { return std::atoll(DemoJson::string(item, "leftNum").c_str()); };
+    if (ordering == "2")
+        std::reverse(goods.begin(), goods.end());
+    else if (ordering == "3")
+        std::stable_sort(
+            goods.begin(), goods.end(), [&](const Json& a, const Json& b) { return leftOf(a) < leftOf(b); });
+    auto page = std::max(1LL, std::atoll(DemoJson::string(params, "curPage").c_str()));
+    auto total = static_cast<long long>(goods.size());
+    Json pageGoods = Json::array();
+    for (auto index = (page - 1) * drawPageSize; index < std::min(total, page * drawPageSize); ++index)
+        pageGoods.push_back(goods[static_cast<size_t>(index)]);
+    return { .data = { { "packageList", pageGoods }, { "commodityCategoryList", drawCategories() },
+                 { "statusList", drawOrderings() }, { "curPage", std::to_string(page) },
+                 { "totalPage", std::to_string(std::max(1LL, (total + drawPageSize - 1) / drawPageSize)) },
+                 { "totalCount", std::to_string(total) }, { "serverTime", DemoFinance::serverTime() } } };
+}
+
+DEMO_FINANCE_REQUEST(P1000000008)
+{
+    auto* draw = drawNumbered(DemoJson::string(params, "packageNo"));
+    if (!draw)
+        return { .resDesc = "商品不存在" };
+    auto goods = drawOf(*draw, state);
+    auto left = std::atoll(draw->leftNum);
+    if (DemoJson::string(goods, "apiPackageStat") != "020" || left <= 0)
+        return { .data = { { "enablePlaceOrder", "0" }, { "packageInfo", goods } }, .resDesc = "本期已售罄" };
+    auto count = DemoJson::string(params, "buyLotteryTimes");
+    if (!count.empty() && std::atoll(count.c_str()) > left)
+        return { .data = { { "enablePlaceOrder", "0" }, { "packageInfo", goods } }, .resDesc = "剩余人次不足" };
+    return { .data = { { "enablePlaceOrder", "1" }, { "enableComputation", "1" }, { "titleDesc", "参与人次" },
+                 { "markDesc", "每人次1元，人次越多获得几率越高" },
+                 { "lotteryNumList",
+                     Json::array({ { { "lotteryNumNa", "5人次" }, { "lotteryNum", "5" } },
+                         { { "lotteryNumNa", "10人次" }, { "lotteryNum", "10" } },
+                         { { "lotteryNumNa", "20人次" }, { "lotteryNum", "20" } },
+                         { { "lotteryNumNa", "包尾" }, { "lotteryNum", draw->leftNum } } }) },
+                 { "packageInfo", goods }, { "serverTime", DemoFinance::serverTime() } } };
+}
+
+DEMO_FINANCE_REQUEST(P1000000011)
+{
+    auto* draw = drawNumbered(DemoJson::string(params, "packageNo"));
+    if (!draw)
+        return { .resDesc = "商品不存在" };
+    return { .data = { { "packageInfo", drawOf(*draw, state) } } };
+}
+
+DEMO_FINANCE_REQUEST(P1000000016)
+{
+    auto orderNo = DemoJson::string(params, "orderNo");
+    if (!drawOrderIsTheMembers(orderNo))
+        return { .resDesc = "订单不存在" };
+    if (!demoPayKitsIsPaid(state, orderNo))
+        return { .resDesc = "订单尚未支付" };
+    auto goods = drawOf(demoDraws[0], state);
+    goods["lotteryInfo"]
+        = { { "orderNo", orderNo }, { "totalBuyLotteryTimes", "12" }, { "orderTime", "2026-12-19 10:00:00" } };
+    return { .data = { { "desc", "您已成功参与手机一部的夺宝，共12人次，请耐心等待揭晓" }, { "packageInfo", goods } } };
+}
+
+DEMO_FINANCE_REQUEST(P1000000015)
+{
+    if (!drawOrderIsTheMembers(DemoJson::string(params, "orderNo")))
+        return { .resDesc = "订单不存在" };
+    return { .data = { { "statInfo",
+                 Json::array({ { { "statusDate", "2026-12-17 10:00" }, { "desc", "商品已发货" } },
+                     { { "statusDate", "2026-12-18 09:00" }, { "desc", "商品运输中" } },
+                     { { "statusDate", "2026-12-16 18:30" }, { "desc", "已揭晓，等待发货" } } }) } } };
+}
