@@ -117,6 +117,7 @@ public:
     // The view tree. The superview and window links are weak; a view owns its subviews.
     Ref<UIView> superview() const { return _superview.lock(); }
     Ref<UIWindow> window() const { return _window.lock(); }
+    // The live list: a loop that removes subviews as it goes loops over a copy of it.
     const std::vector<Ref<UIView>>& subviews() const { return _subviews; }
     // Adding a view that is already a subview moves it to the front. Adding the view itself or one of its
     // ancestors is refused.

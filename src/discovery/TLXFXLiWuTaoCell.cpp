@@ -60,7 +60,7 @@ void TLXFXLiWuTaoCell::setModel(const Ref<SBModel>& newModel)
         return;
     modelLiWu = record;
     model = record;
-    for (auto& subview : contentView()->subviews()) {
+    for (auto& subview : std::vector(contentView()->subviews())) {
         if (subview->tag >= 1 && subview->tag <= lastTagButtonTag)
             subview->removeFromSuperview();
     }

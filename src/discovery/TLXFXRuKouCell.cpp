@@ -102,7 +102,7 @@ void TLXFXRuKouCell::setModel(const Ref<SBModel>& newModel)
     modelRuKou = record;
     model = record;
     scrV->setContentOffset(CGPointMake(0, 0));
-    for (auto& subview : scrV->subviews()) {
+    for (auto& subview : std::vector(scrV->subviews())) {
         if (subview->isKindOfClass("TLXFXCtrol"))
             subview->removeFromSuperview();
     }

@@ -84,7 +84,7 @@ void TLXFXShouFaCell::setModel(const Ref<SBModel>& newModel)
         return;
     modelShouFa = record;
     model = record;
-    for (auto& subview : scrV->subviews()) {
+    for (auto& subview : std::vector(scrV->subviews())) {
         if (subview->tag >= 1 && subview->tag <= lastItemTag)
             subview->removeFromSuperview();
     }

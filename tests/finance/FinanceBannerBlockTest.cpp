@@ -250,6 +250,21 @@ TEST(TLCJRLiCaiInfCell, TagsAreCappedAndTheCountdownEndOpensTheProduct)
     EXPECT_EQ(TLCJRLiCaiInfCell::getColorValueFromString("zz"), 0u);
 }
 
+TEST(TLCJRLiCaiInfCell, AReusedCellReplacesItsTags)
+{
+    auto owner = std::make_shared<BannerRowOwner>();
+    auto cell = std::make_shared<TLCJRLiCaiInfCell>();
+    cell->initWithStyle(UITableViewCellStyle::Default, "row", owner);
+    auto product = std::make_shared<TLMJRPackageInf>();
+    product->toSelf({ { "packageNo", "N1" }, { "packageType", "020" }, { "packageStat", "05" }, { "packageNm", "短名" },
+        { "packageAttr", { "新手" } }, { "activityPackageTitle", { { { "atShortName", "加息" } } } },
+        { "soldPro", "0" }, { "soldProUnit", "%" } });
+    for (int shown = 0; shown < 3; ++shown) {
+        cell->setModPackage(product);
+        ASSERT_EQ(cell->viewYHTags->subviews().size(), 2u);
+    }
+}
+
 namespace {
 
 // A screen that hears the strip's selection.

@@ -261,7 +261,7 @@ protected:
 
     Ref<UIView> keyed(const std::string& key)
     {
-        for (auto& subview : view->viewMoneyBg->subviews())
+        for (auto& subview : std::vector(view->viewMoneyBg->subviews()))
             if (subview->layer()->animationForKey(key))
                 return subview;
         return nullptr;
@@ -301,7 +301,7 @@ TEST_F(MoneyViewTest, CaptchaInputIsCheckedBeforeItIsSent)
     for (auto& each : std::vector<Case> { { "abc", "请输入正确验证码" }, { "abcde", "请输入正确验证码" },
              { "    ", "请输入验证码" }, { "a😀b", nullptr }, { "7364", nullptr } }) {
         SCOPED_TRACE(each.text);
-        for (auto& subview : view->viewMoneyBg->subviews())
+        for (auto& subview : std::vector(view->viewMoneyBg->subviews()))
             if (dynamic_cast<TLToast*>(subview.get()))
                 subview->removeFromSuperview();
         auto before = recorder->captchas.size();

@@ -465,7 +465,7 @@ Ref<UITableViewCell> TLFCheckXDKIDAndKeyVC::tableViewCellForRowAtIndexPath(
     cell->setBackgroundColor(screenGrey());
     cell->contentView()->setBackgroundColor(screenGrey());
     cell->selectionStyle = UITableViewCellSelectionStyle::None;
-    for (auto& subview : cell->contentView()->subviews())
+    for (auto& subview : std::vector(cell->contentView()->subviews()))
         subview->removeFromSuperview();
     if (section == 0)
         cell->contentView()->addSubview(progressStateView());

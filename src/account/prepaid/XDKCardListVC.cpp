@@ -92,7 +92,7 @@ void XDKCardListVC::applyPage(TLRXDKAvaliableReq& request, bool isAppending)
     _cards.insert(_cards.end(), request.models.begin(), request.models.end());
     if (isFail) {
         hiddenWarningView();
-        for (auto& subview : view()->subviews()) {
+        for (auto& subview : std::vector(view()->subviews())) {
             if (std::dynamic_pointer_cast<TLCWarningView>(subview))
                 subview->removeFromSuperview();
         }

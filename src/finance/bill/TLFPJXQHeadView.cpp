@@ -103,7 +103,7 @@ void TLFPJXQHeadView::setPartContentValue(const Ref<TLFPJXQYanZhengModel>& answe
 
 void TLFPJXQHeadView::setPJTagViewWithArray(const Json& tags)
 {
-    for (auto& old : viewPJTag->subviews())
+    for (auto& old : std::vector(viewPJTag->subviews()))
         old->removeFromSuperview();
     if (!tags.is_array())
         return;

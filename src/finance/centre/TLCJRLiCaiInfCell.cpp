@@ -203,7 +203,7 @@ void TLCJRLiCaiInfCell::layTags(const TLMJRPackageInf& product)
     auto nameFrame = labName->frame();
     auto x0 = CGRectGetMaxX(nameFrame) + 10;
     viewYHTags->setFrame(CGRect { x0, nameFrame.origin.y, width - 15 - x0, 12 });
-    for (auto& subview : viewYHTags->subviews())
+    for (auto& subview : std::vector(viewYHTags->subviews()))
         subview->removeFromSuperview();
     auto attribute = firstText(product.packageAttr);
     auto activity = product.activityPackageTitle.empty() || !product.activityPackageTitle.front()

@@ -124,7 +124,7 @@ void TLCGSGaiShuHeaderView::showSold(const std::string& sold, const std::string&
 
 void TLCGSGaiShuHeaderView::setPJTagViewWithArray(const Json& tags)
 {
-    for (auto& old : viewP2PTag->subviews())
+    for (auto& old : std::vector(viewP2PTag->subviews()))
         old->removeFromSuperview();
     if (!tags.is_array())
         return;

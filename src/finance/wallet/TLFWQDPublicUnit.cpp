@@ -159,7 +159,7 @@ void TLFWQDPublicUnit::showShouShiViewOnVC(const Ref<SBViewController>& screen)
         auto top = nav->viewControllers().back();
         if (top->isKindOfClass("TLWQDSheZhiShouShiMiMaVC") || top->isKindOfClass("TLWQDGesturePasswordController")) {
             if (auto window = UIApplication::sharedApplication()->keyWindow()) {
-                for (const auto& subview : window->subviews())
+                for (const auto& subview : std::vector(window->subviews()))
                     if (subview->isKindOfClass("TLCusomAlertView"))
                         subview->removeFromSuperview();
             }
