@@ -8,12 +8,13 @@
 #include <string>
 
 // The screens that later parts of the module build, as recording
-// stand-ins; every test of the program registers the same lists, whichever runs first.
+// stand-ins; every test of the program registers the same lists, whichever runs first. The booking form is the
+// program's own: it is recorded in place until ScreenStandIns::restoreReplaced.
 namespace FinanceStandIns {
 
 inline void registerNeighbours()
 {
-    ScreenStandIns::registerScreen("TLFJRBookFillOrderVC", { "prop27", "isRefresh", "strBookId" });
+    ScreenStandIns::replaceScreen("TLFJRBookFillOrderVC", { "prop27", "isRefresh", "strBookId" });
     ScreenStandIns::registerScreen("TLFZCHomePage20150820VC", { "prop27" });
     ScreenStandIns::registerScreen("TLFQHDetailVC", { "strProductId", "strSkuid", "prop27" });
     ScreenStandIns::reset();
