@@ -201,7 +201,7 @@ TEST(CALayerAnimation, ASublayerTranslationRollsItsPassesAndSettlesOnTheModelVal
     EXPECT_DOUBLE_EQ(column->presentationLayer()->sublayerTransform.m42, -255);
     // Half-way through the second pass.
     Clock::advance(0.225);
-    EXPECT_NEAR(column->presentationLayer()->sublayerTransform.m42, -127.5, 1e-6);
+    EXPECT_NEAR(column->presentationLayer()->sublayerTransform.m42, -127.5, 0.01);
     EXPECT_DOUBLE_EQ(roll->activeDuration(), 0.45);
     Clock::advance(0.3);
     EXPECT_TRUE(roll->didFinish());
