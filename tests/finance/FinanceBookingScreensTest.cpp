@@ -29,6 +29,7 @@
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextField.h"
 #include "src/ui/controls/TLCActionSheet.h"
+#include "demo/store/routes/FinanceRoutes.h"
 #include "tests/demo/DemoStoreRun.h"
 
 #include "platform/core/Clock.h"
@@ -292,6 +293,47 @@ TEST_F(FinanceBookingScreensTest, TheFormBooksOnceAndHandsTheBookingToThePaySucc
     ASSERT_TRUE(success->modelBookSubmit);
     EXPECT_EQ(success->modelBookSubmit->packageType, "000");
     EXPECT_FALSE(popUp->superview());
+}
+
+TEST_F(FinanceBookingScreensTest, ASubmitAtAWalletGateDropsThePopUpButKeepsTheCodeSent)
+{
+    // The deposit card list is the program's own: it is recorded in place while the test lasts.
+    ScreenStandIns::replaceScreen("TLFWQDCardListVC", { "enumCardList", "prop27" });
+    struct Restore {
+        ~Restore() { ScreenStandIns::restoreReplaced(); }
+    } restore;
+    logInAs("tulo_demo", "D100000001");
+    auto form = push(std::make_shared<TLFJRBookFillOrderVC>());
+    ASSERT_TRUE(UIDriver::typeText(form->cellInput()->texfvBook, "5000").ok());
+    ASSERT_TRUE(UIDriver::hideKeyboard().ok());
+    UIDriver::tap(form->btnBook);
+    settle();
+    auto popUp = form->modBookDB->viewWQDPop;
+    ASSERT_TRUE(popUp && popUp->superview());
+    // The balance went elsewhere between the code and the booking.
+    store->changeState([](DemoState& state) { DemoFinance::setWalletBalance(state, "tulo_demo", "100.00"); });
+    financeCalls();
+    typeCode(*popUp, "123456");
+    UIDriver::tap(popUp->btnSure);
+    settle();
+    EXPECT_FALSE(popUp->superview());
+    TestSupport::runUntil([] { return topAlert() != nullptr; }, 1);
+    ASSERT_TRUE(topAlert());
+    EXPECT_EQ(topAlert()->message, TLMJRBookResultDB::lowBalanceMessage);
+    ASSERT_TRUE(UIDriver::tapAlertButton("确认").ok());
+    settle();
+    EXPECT_EQ(ScreenStandIns::log(),
+        (std::vector<std::string> { "TLFWQDCardListVC init", "TLFWQDCardListVC.enumCardList=1",
+            "TLFWQDCardListVC.prop27=途洛金融:预约理财:首页" }));
+    nav->popToViewController(form, false);
+    settle();
+    financeCalls();
+
+    UIDriver::tap(form->btnBook);
+    settle();
+    EXPECT_TRUE(popUp->superview()) << "the same amount while the countdown runs";
+    EXPECT_TRUE(financeCalls().empty());
+    EXPECT_FALSE(form->modBookDB->strYuYueId().empty());
 }
 
 TEST_F(FinanceBookingScreensTest, ARefreshStartsTheFormOverForTheBookingGiven)

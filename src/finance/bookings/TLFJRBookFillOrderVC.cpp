@@ -218,16 +218,18 @@ long TLFJRBookFillOrderVC::tableViewNumberOfRowsInSection(UITableView&, long) { 
 
 Ref<TLCJRPickVCell> TLFJRBookFillOrderVC::cellPick()
 {
-    return sbTableView ? std::dynamic_pointer_cast<TLCJRPickVCell>(sbTableView->cellForRowAtIndexPath(
-               NSIndexPath(0, 0)))
-                       : nullptr;
+    auto shown = sbTableView
+        ? std::dynamic_pointer_cast<TLCJRPickVCell>(sbTableView->cellForRowAtIndexPath(NSIndexPath(0, 0)))
+        : nullptr;
+    return shown ? shown : _pickCell.lock();
 }
 
 Ref<TLCJRBookTexfCell> TLFJRBookFillOrderVC::cellInput()
 {
-    return sbTableView ? std::dynamic_pointer_cast<TLCJRBookTexfCell>(sbTableView->cellForRowAtIndexPath(
-               NSIndexPath(1, 0)))
-                       : nullptr;
+    auto shown = sbTableView
+        ? std::dynamic_pointer_cast<TLCJRBookTexfCell>(sbTableView->cellForRowAtIndexPath(NSIndexPath(1, 0)))
+        : nullptr;
+    return shown ? shown : _inputCell.lock();
 }
 
 Ref<UITableViewCell> TLFJRBookFillOrderVC::tableViewCellForRowAtIndexPath(
@@ -242,6 +244,7 @@ Ref<UITableViewCell> TLFJRBookFillOrderVC::tableViewCellForRowAtIndexPath(
             cell->setFltDividerX(0.001);
         }
         cell->setModBookInf(model);
+        _pickCell = cell;
         return cell;
     }
     auto cell
@@ -252,6 +255,7 @@ Ref<UITableViewCell> TLFJRBookFillOrderVC::tableViewCellForRowAtIndexPath(
         cell->setFltDividerX(0.001);
     }
     cell->setModBook(model);
+    _inputCell = cell;
     return cell;
 }
 

@@ -81,4 +81,8 @@ private:
     static Ref<UIView> emptyHeader();
 
     bool _isSubmitting { false };
+    // The rows as last made: the submit reads the chosen codes, and a refresh clears the amount, even while a row is
+    // off screen.
+    WeakRef<TLCJRPickVCell> _pickCell;
+    WeakRef<TLCJRBookTexfCell> _inputCell;
 };
