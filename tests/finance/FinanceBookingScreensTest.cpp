@@ -30,7 +30,7 @@
 #include "src/ui/controls/TLBTextField.h"
 #include "src/ui/controls/TLCActionSheet.h"
 #include "demo/store/routes/FinanceRoutes.h"
-#include "tests/demo/DemoStoreRun.h"
+#include "tests/finance/FinanceBookingRun.h"
 
 #include "platform/core/Clock.h"
 #include "platform/testing/ScreenStandIns.h"
@@ -135,15 +135,7 @@ TEST(TLCJRBookTexfCell, PlaceholdersByTheLimitsGiven)
 
 namespace {
 
-// The app's window, where toasts show.
-class BookingScreensAppDelegate : public NSObject, public UIApplicationDelegate {
-    TULO_OBJECT(BookingScreensAppDelegate, NSObject)
-public:
-    Ref<UIWindow> window() const override { return appWindow; }
-    Ref<UIWindow> appWindow;
-};
-
-class FinanceBookingScreensTest : public DemoStoreRunTest {
+class FinanceBookingScreensTest : public FinanceBookingRunTest {
 protected:
     void SetUp() override
     {
@@ -151,31 +143,7 @@ protected:
         // The booking screens are the program's own here, whatever other tests recorded in their place.
         ScreenStandIns::restoreReplaced();
         ScreenStandIns::reset();
-        window->initWithFrame(UIScreen::mainScreen()->bounds());
-        window->makeKeyAndVisible();
-        delegate->appWindow = window;
-        UIApplication::sharedApplication()->setDelegate(delegate);
-        nav->initWithRootViewController(std::make_shared<SBViewController>());
-        window->setRootViewController(nav);
-    }
-    void TearDown() override
-    {
-        while (auto alert = AlertPresenter::shared().topAlert())
-            std::dynamic_pointer_cast<UIAlertView>(alert)->dismissWithClickedButtonIndex(0, false);
-        window->setHidden(true);
-        UIApplication::sharedApplication()->setDelegate(nullptr);
-        TLFBaseUserInfo::shared()->isLogined = false;
-        TLFUserInfo::shared()->profileID.clear();
-        TLFUserInfo::shared()->loginName.clear();
-        DemoStoreRunTest::TearDown();
-    }
-    void logInAs(const char* name, const char* profileID)
-    {
-        ASSERT_TRUE(logIn(name));
-        TLFUserInfo::shared()->profileID = profileID;
-        TLFUserInfo::shared()->loginName = name;
-        TLFBaseUserInfo::shared()->isLogined = true;
-        store->takeReceivedLines();
+        setUpWindow(std::make_shared<SBViewController>());
     }
     static void settle()
     {
@@ -215,10 +183,6 @@ protected:
         TestSupport::runUntil([] { return false; }, 0.05);
         return UIDriver::findByText(window, text) != nullptr;
     }
-    static Ref<UIAlertView> topAlert()
-    {
-        return std::dynamic_pointer_cast<UIAlertView>(AlertPresenter::shared().topAlert());
-    }
     static std::string rightTitle(SBViewController& screen)
     {
         auto button = screen.superNavBarView ? screen.superNavBarView->btnRight() : nullptr;
@@ -229,9 +193,6 @@ protected:
         popUp.texfCheckCode->setText(code);
     }
 
-    Ref<UIWindow> window { std::make_shared<UIWindow>() };
-    Ref<SBNavigationController> nav { std::make_shared<SBNavigationController>() };
-    Ref<BookingScreensAppDelegate> delegate { std::make_shared<BookingScreensAppDelegate>() };
 };
 
 }
