@@ -4,6 +4,7 @@
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/bookings/TLCJRBookInfCell.h"
+#include "src/finance/bookings/TLCJRBookSuccessOrderCell.h"
 #include "src/finance/bookings/TLCJRBookFilterSheetView.h"
 #include "src/finance/bookings/TLCJRBookOrderDetailCells.h"
 #include "src/finance/bookings/TLCJRBookOrderListCell.h"
@@ -40,6 +41,8 @@
 #include "platform/ui/CATextLayer.h"
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
 
@@ -47,6 +50,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -131,6 +135,19 @@ TEST(TLCJRBookTexfCell, PlaceholdersByTheLimitsGiven)
         { "1000元", "", "1000元起" }, { "", "50万", "单笔限额50万" }, { "", "", "" } };
     for (const auto& row : cases)
         EXPECT_EQ(TLCJRBookTexfCell::placeholderFor(row[0], row[1]), row[2]) << row[0] << "|" << row[1];
+}
+
+TEST(TLCJRBookSuccessOrderCell, ALineTakesTheHeightItWrapsToPlusTwenty)
+{
+    auto cell = std::make_shared<TLCJRBookSuccessOrderCell>();
+    cell->initWithStyle(UITableViewCellStyle::Default, "TLJRBookSuccessOrderCell");
+    auto font = UIFont::fontWithName("Arial", 12);
+    auto grey = UIColor::colorWithWhite(0.6, 1);
+    cell->setLabelTextWith("预约期限：30天", font, grey);
+    EXPECT_EQ(cell->labText->frame(), (CGRect { 30, 0, financeScreenWidth() - 60, std::ceil(font->lineHeight()) + 20 }));
+    cell->setLabelTextWith(std::string(40, '8') + "预约金额已从稳钱袋冻结，产品上线后自动投资", font, grey);
+    EXPECT_GE(cell->labText->frame().size.height, 2 * font->lineHeight() + 20) << "wrapped onto a second line";
+    EXPECT_EQ(cell->labText->numberOfLines, 0);
 }
 
 namespace {
