@@ -260,7 +260,9 @@ TEST_F(FinanceBookingScreensTest, TheFormBooksOnceAndHandsTheBookingToThePaySucc
     financeCalls();
     typeCode(*popUp, "123456");
     UIDriver::tap(popUp->btnSure);
+    auto running = form->reqBookSubmit;
     UIDriver::tap(popUp->btnSure);
+    EXPECT_EQ(form->reqBookSubmit, running) << "the running submit is neither cancelled nor replaced";
     settle();
     EXPECT_EQ(kinds(financeCalls()), std::vector<std::string> { "P900000003" });
     auto success = std::dynamic_pointer_cast<TLFJRPaySuccessVC>(nav->topViewController());
@@ -467,7 +469,9 @@ TEST_F(FinanceBookingScreensTest, ACancelFromTheListUpdatesItsRowInPlace)
 
     typeCode(*popUp, "123456");
     UIDriver::tap(popUp->btnSure);
+    auto running = list->cancelFlow->reqCancle;
     UIDriver::tap(popUp->btnSure);
+    EXPECT_EQ(list->cancelFlow->reqCancle, running) << "the running cancel is neither cancelled nor replaced";
     settle();
     EXPECT_EQ(kinds(financeCalls()), std::vector<std::string> { "P900000006" }) << "one cancel, and no reload";
     EXPECT_FALSE(list->cancelFlow->viewCancle);
