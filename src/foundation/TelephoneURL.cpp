@@ -34,7 +34,9 @@ std::optional<std::string> urlKeepingDialable(std::string_view scheme, std::stri
         return std::nullopt;
     std::string kept;
     for (char character : text) {
-        if ((character >= '0' && character <= '9') || std::string_view("+-*#,;").find(character) != std::string_view::npos)
+        bool isDialable = (character >= '0' && character <= '9')
+            || std::string_view("+-*#,;").find(character) != std::string_view::npos;
+        if (isDialable)
             kept += character;
     }
     if (kept.find_first_of("0123456789") == std::string::npos)

@@ -1,13 +1,14 @@
 // The booking screens against the demo store's finance service: the featured page's booking cell and its rolling
 // digits, the booking form with its check and submit, my bookings with its filter and cancel, and the detail.
 
+#include "demo/store/routes/FinanceRoutes.h"
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
-#include "src/finance/bookings/TLCJRBookInfCell.h"
-#include "src/finance/bookings/TLCJRBookSuccessOrderCell.h"
 #include "src/finance/bookings/TLCJRBookFilterSheetView.h"
+#include "src/finance/bookings/TLCJRBookInfCell.h"
 #include "src/finance/bookings/TLCJRBookOrderDetailCells.h"
 #include "src/finance/bookings/TLCJRBookOrderListCell.h"
+#include "src/finance/bookings/TLCJRBookSuccessOrderCell.h"
 #include "src/finance/bookings/TLCJRBookTexfCell.h"
 #include "src/finance/bookings/TLCScrollLabel.h"
 #include "src/finance/bookings/TLFJRBookFillOrderVC.h"
@@ -30,7 +31,6 @@
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextField.h"
 #include "src/ui/controls/TLCActionSheet.h"
-#include "demo/store/routes/FinanceRoutes.h"
 #include "tests/finance/FinanceBookingRun.h"
 
 #include "platform/core/Clock.h"
@@ -144,7 +144,8 @@ TEST(TLCJRBookSuccessOrderCell, ALineTakesTheHeightItWrapsToPlusTwenty)
     auto font = UIFont::fontWithName("Arial", 12);
     auto grey = UIColor::colorWithWhite(0.6, 1);
     cell->setLabelTextWith("预约期限：30天", font, grey);
-    EXPECT_EQ(cell->labText->frame(), (CGRect { 30, 0, financeScreenWidth() - 60, std::ceil(font->lineHeight()) + 20 }));
+    EXPECT_EQ(
+        cell->labText->frame(), (CGRect { 30, 0, financeScreenWidth() - 60, std::ceil(font->lineHeight()) + 20 }));
     cell->setLabelTextWith(std::string(40, '8') + "预约金额已从稳钱袋冻结，产品上线后自动投资", font, grey);
     EXPECT_GE(cell->labText->frame().size.height, 2 * font->lineHeight() + 20) << "wrapped onto a second line";
     EXPECT_EQ(cell->labText->numberOfLines, 0);
@@ -205,11 +206,7 @@ protected:
         auto button = screen.superNavBarView ? screen.superNavBarView->btnRight() : nullptr;
         return button ? button->titleForState(UIControlState::Normal) : std::string("(none)");
     }
-    static void typeCode(TLCWQDPassWordView& popUp, const std::string& code)
-    {
-        popUp.texfCheckCode->setText(code);
-    }
-
+    static void typeCode(TLCWQDPassWordView& popUp, const std::string& code) { popUp.texfCheckCode->setText(code); }
 };
 
 }
@@ -367,8 +364,8 @@ TEST_F(FinanceBookingScreensTest, TheAmountRowTakesWholeYuanUpToTwelveDigitsAndI
         bool tickShown;
         const char* filled;
     };
-    for (auto row : std::vector<Case> { { "1234.56", true, "1234" }, { "5000.00", true, "5000" }, { "0.00", false, "" },
-             { "0", false, "" } }) {
+    for (auto row : std::vector<Case> {
+             { "1234.56", true, "1234" }, { "5000.00", true, "5000" }, { "0.00", false, "" }, { "0", false, "" } }) {
         SCOPED_TRACE(row.balance);
         auto model = std::make_shared<TLMJRBookInf>();
         model->wqdInfo = std::make_shared<TLMBookWQDInf>();
@@ -558,8 +555,8 @@ TEST_F(FinanceBookingScreensTest, TheDetailShowsEveryGroupEvenWithoutBookingRows
     EXPECT_EQ(last->maryBorderData[0][1], "稳盈固收");
     auto second = std::dynamic_pointer_cast<TLCJRBookOrderDetailBorderCell>(
         detail->tableViewCellForRowAtIndexPath(*table, NSIndexPath::indexPathForRow(0, 2)));
-    auto inner = std::dynamic_pointer_cast<TLCJRBookBorderCell>(second->tableViewCellForRowAtIndexPath(
-        *second->tabBookDetail, NSIndexPath::indexPathForRow(0, 0)));
+    auto inner = std::dynamic_pointer_cast<TLCJRBookBorderCell>(
+        second->tableViewCellForRowAtIndexPath(*second->tabBookDetail, NSIndexPath::indexPathForRow(0, 0)));
     ASSERT_TRUE(inner);
     EXPECT_EQ(inner->labRight->text(), "--") << "an empty value";
     EXPECT_EQ(UIDriver::visibleTexts(detail->tableViewViewForHeaderInSection(*table, 1)),

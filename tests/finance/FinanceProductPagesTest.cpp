@@ -104,11 +104,13 @@ TEST_F(FinanceProductPagesTest, TheFeaturedTabShowsTheListAndTheContentTogether)
         EXPECT_DOUBLE_EQ(featured->tableViewHeightForHeaderInSection(table, row.section).value_or(-1), row.header);
     }
     // The booking row is the booking cell, its amount rolling in with thousands commas.
-    EXPECT_DOUBLE_EQ(featured->tableViewHeightForRowAtIndexPath(table, NSIndexPath::indexPathForRow(0, 2)).value(), 125);
+    EXPECT_DOUBLE_EQ(
+        featured->tableViewHeightForRowAtIndexPath(table, NSIndexPath::indexPathForRow(0, 2)).value(), 125);
     auto booking = std::dynamic_pointer_cast<TLCJRBookInfCell>(
         featured->tableViewCellForRowAtIndexPath(table, NSIndexPath::indexPathForRow(0, 2)));
     ASSERT_TRUE(booking);
-    EXPECT_EQ(booking->slabNum->strNum, TLCJRBookInfCell::strSeperateNum(featured->modelJRList->orderFinaceInfo->orderAmount));
+    EXPECT_EQ(booking->slabNum->strNum,
+        TLCJRBookInfCell::strSeperateNum(featured->modelJRList->orderFinaceInfo->orderAmount));
     EXPECT_EQ(booking->btnBook->titleForState(UIControlState::Normal), "预约");
     // Only the draw counting down to its reveal has a countdown.
     EXPECT_EQ(featured->timer->mdicBeginTime().size(), 1u);

@@ -75,7 +75,8 @@ void TLCJRBookOrderDetailBorderCell::initWithStyle(UITableViewCellStyle style, c
     tabBookDetail->scrollEnabled = false;
     tabBookDetail->layer()->borderWidth = 0.5;
     tabBookDetail->layer()->borderColor = ControlStyle::rgbColor(210, 210, 210);
-    tabBookDetail->setDataSource(std::static_pointer_cast<UITableViewDataSource>(self<TLCJRBookOrderDetailBorderCell>()));
+    tabBookDetail->setDataSource(
+        std::static_pointer_cast<UITableViewDataSource>(self<TLCJRBookOrderDetailBorderCell>()));
     tabBookDetail->setDelegate(std::static_pointer_cast<UITableViewDelegate>(self<TLCJRBookOrderDetailBorderCell>()));
     contentView()->addSubview(tabBookDetail);
 }
@@ -108,7 +109,8 @@ std::optional<CGFloat> TLCJRBookOrderDetailBorderCell::tableViewHeightForHeaderI
 Ref<UITableViewCell> TLCJRBookOrderDetailBorderCell::tableViewCellForRowAtIndexPath(
     UITableView& tableView, const NSIndexPath& indexPath)
 {
-    auto cell = std::dynamic_pointer_cast<TLCJRBookBorderCell>(tableView.dequeueReusableCellWithIdentifier("BorderIden"));
+    auto cell
+        = std::dynamic_pointer_cast<TLCJRBookBorderCell>(tableView.dequeueReusableCellWithIdentifier("BorderIden"));
     if (!cell) {
         cell = std::make_shared<TLCJRBookBorderCell>();
         cell->initWithStyle(UITableViewCellStyle::Value1, "BorderIden");
@@ -121,7 +123,8 @@ Ref<UITableViewCell> TLCJRBookOrderDetailBorderCell::tableViewCellForRowAtIndexP
     return cell;
 }
 
-void TLCJRBookOrderDetailBorderCell::tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
+void TLCJRBookOrderDetailBorderCell::tableViewDidSelectRowAtIndexPath(
+    UITableView& tableView, const NSIndexPath& indexPath)
 {
     tableView.deselectRowAtIndexPath(indexPath, true);
 }

@@ -13,7 +13,9 @@ class UIControl;
 class TLPJRBookOrderListClickDeleget {
 public:
     virtual ~TLPJRBookOrderListClickDeleget() = default;
-    virtual void bookJRAndCancleDelegetWith(long kind, const Ref<TLMJRBookOrderModel>& model, const NSIndexPath& indexPath) = 0;
+    virtual void bookJRAndCancleDelegetWith(
+        long kind, const Ref<TLMJRBookOrderModel>& model, const NSIndexPath& indexPath)
+        = 0;
 };
 
 // One booking of "我的预约单": its number and state, the amount booked and the part invested, the time, and the one

@@ -64,11 +64,12 @@ void TLCJRBookTexfCell::initWithStyle(
     financeFitOneLine(caption);
     caption->setFrame(CGRect { 15, 60, caption->frame().size.width, 33 });
     contentView()->addSubview(caption);
-    auto yuan = TLBLabel::getWithFrame(CGRect { width - 15 - 13, 60, 13, 33 }, "元", black, UIFont::systemFontOfSize(13));
+    auto yuan
+        = TLBLabel::getWithFrame(CGRect { width - 15 - 13, 60, 13, 33 }, "元", black, UIFont::systemFontOfSize(13));
     contentView()->addSubview(yuan);
     auto fieldX = CGRectGetMaxX(caption->frame()) + 5;
-    texfvBook = TLBTextField::getWithFrame(CGRect { fieldX, 60, width - 50 - fieldX, 33 },
-        std::static_pointer_cast<UITextFieldDelegate>(self));
+    texfvBook = TLBTextField::getWithFrame(
+        CGRect { fieldX, 60, width - 50 - fieldX, 33 }, std::static_pointer_cast<UITextFieldDelegate>(self));
     texfvBook->layer()->cornerRadius = 2;
     texfvBook->layer()->borderWidth = 0.5;
     texfvBook->layer()->borderColor = ControlStyle::rgbColor(230, 230, 230);
@@ -91,8 +92,8 @@ void TLCJRBookTexfCell::initWithStyle(
     texfvBook->inputAccessoryView = bar;
     contentView()->addSubview(texfvBook);
 
-    labRead = TLBLabel::getWithFrame(
-        CGRect { fieldX, 98, width - 15 - fieldX, 30 }, "", ControlStyle::rgbColor(255, 129, 0), UIFont::systemFontOfSize(12));
+    labRead = TLBLabel::getWithFrame(CGRect { fieldX, 98, width - 15 - fieldX, 30 }, "",
+        ControlStyle::rgbColor(255, 129, 0), UIFont::systemFontOfSize(12));
     labRead->numberOfLines = 0;
     contentView()->addSubview(labRead);
 }

@@ -80,7 +80,8 @@ void TLFJRBookFillOrderVC::viewDidLoad()
     initVariables();
     auto target = self<TLFJRBookFillOrderVC>();
     createNavBarViewWithTitle("预约理财");
-    createNavLeftBtnWithItem(SBNavItem(std::string()), TLBControlAction { target, &TLFJRBookFillOrderVC::btnClickBack });
+    createNavLeftBtnWithItem(
+        SBNavItem(std::string()), TLBControlAction { target, &TLFJRBookFillOrderVC::btnClickBack });
     createNavRightBtnWithItem(SBNavItem(UIImage::imageNamed("JRBook_Question_Btn")),
         TLBControlAction { target, &TLFJRBookFillOrderVC::btnToBookHelpClick });
     auto width = ControlStyle::screenWidth();
@@ -93,8 +94,8 @@ void TLFJRBookFillOrderVC::viewDidLoad()
     line->initWithFrame(CGRect { 0, 0, width, 0.5 });
     line->setBackgroundColor(ControlStyle::rgbColor(210, 210, 210));
     viewBottom->addSubview(line);
-    btnBook = TLBButton::getTypeB20WithFrame(
-        CGRect { 10, 4.5, width - 20, 37 }, TLBControlAction { target, &TLFJRBookFillOrderVC::btnBookClick }, "立即预约");
+    btnBook = TLBButton::getTypeB20WithFrame(CGRect { 10, 4.5, width - 20, 37 },
+        TLBControlAction { target, &TLFJRBookFillOrderVC::btnBookClick }, "立即预约");
     btnBook->setEnabled(false);
     viewBottom->addSubview(btnBook);
     view()->addSubview(viewBottom);
@@ -291,8 +292,8 @@ Ref<UIView> TLFJRBookFillOrderVC::tableViewViewForFooterInSection(UITableView&, 
     btnSelected->setImage(UIImage::imageNamed("WQD_Choose_Press_RedDuiGou"), UIControlState::Selected);
     btnSelected->setSelected(true);
     footer->addSubview(btnSelected);
-    auto agree = TLBLabel::getWithFrame(
-        CGRect { 45, 15, 0, 19 }, "我已阅读并同意", ControlStyle::rgbColor(102, 102, 102), UIFont::systemFontOfSize(13));
+    auto agree = TLBLabel::getWithFrame(CGRect { 45, 15, 0, 19 }, "我已阅读并同意",
+        ControlStyle::rgbColor(102, 102, 102), UIFont::systemFontOfSize(13));
     financeFitOneLine(agree);
     agree->setFrame(CGRect { 45, 15, agree->frame().size.width, 19 });
     footer->addSubview(agree);
@@ -358,8 +359,9 @@ void TLFJRBookFillOrderVC::btnWQDChargeClick(UIControl&)
     auto model = reqBookInf ? reqBookInf->modJRBook : nullptr;
     auto wallet = model && model->wqdInfo ? model->wqdInfo : std::make_shared<TLMBookWQDInf>();
     if (wallet->accountStat == "3") {
-        showAlertWithMessage(wallet->serviceTel, std::static_pointer_cast<UIAlertViewDelegate>(self<TLFJRBookFillOrderVC>()),
-            serviceCallAlertTag, std::string("取消"), std::string("呼叫"));
+        showAlertWithMessage(wallet->serviceTel,
+            std::static_pointer_cast<UIAlertViewDelegate>(self<TLFJRBookFillOrderVC>()), serviceCallAlertTag,
+            std::string("取消"), std::string("呼叫"));
         return;
     }
     TLCJRBookTexfCell::buttonWQDStateClick(wallet->accountStat, self<TLFJRBookFillOrderVC>(), strPageName);
@@ -433,7 +435,8 @@ void TLFJRBookFillOrderVC::req_Book_Submit()
     reqBookSubmit->yuyueId = modBookDB ? modBookDB->strYuYueId() : std::string();
     reqBookSubmit->messageNum = strCheckCode;
     _isSubmitting = true;
-    auto isCurrent = financeWhileCurrent(self<TLFJRBookFillOrderVC>(), &TLFJRBookFillOrderVC::reqBookSubmit, reqBookSubmit);
+    auto isCurrent
+        = financeWhileCurrent(self<TLFJRBookFillOrderVC>(), &TLFJRBookFillOrderVC::reqBookSubmit, reqBookSubmit);
     WeakRef<TLFJRBookFillOrderVC> weakSelf = self<TLFJRBookFillOrderVC>();
     reqBookSubmit->reqSuccess(
         [isCurrent](TLBaseDataRequest& done, long long) {

@@ -51,7 +51,8 @@ void TLFJRBookOrderListVC::viewDidLoad()
     auto width = ControlStyle::screenWidth();
     auto height = ControlStyle::screenHeight();
     createNavBarViewWithTitle("我的预约单");
-    createNavLeftBtnWithItem(SBNavItem(std::string()), TLBControlAction { target, &TLFJRBookOrderListVC::btnClickBack });
+    createNavLeftBtnWithItem(
+        SBNavItem(std::string()), TLBControlAction { target, &TLFJRBookOrderListVC::btnClickBack });
     createTableViewWithFrame(CGRect { 0, 64, width, height - 113 }, UITableViewStyle::Grouped, true, true, false);
     viewFooter = std::make_shared<UIView>();
     viewFooter->initWithFrame(CGRect { 0, height - 49, width, 49 });
@@ -300,7 +301,7 @@ void TLFJRBookOrderListVC::btnJRBookRightClick(UIControl&)
         strongSelf->_isFilterChosen = false;
         strongSelf->req_URL_MyYuYueOrderList();
     });
-    viewSheetFilter->sheetFilter->showInView(view(), [] { });
+    viewSheetFilter->sheetFilter->showInView(view(), [] {});
 }
 
 void TLFJRBookOrderListVC::btnNewBookFinalAction(UIControl&)

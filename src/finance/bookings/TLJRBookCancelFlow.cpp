@@ -54,7 +54,8 @@ void TLJRBookCancelFlow::req_URL_SendMessage(const std::string& yuyueId, const s
     reqSendMessage->yuyueAmount = leftAmount;
     reqSendMessage->yuyueId = yuyueId;
     reqSendMessage->enumType = 3;
-    auto isCurrent = financeWhileCurrent(self<TLJRBookCancelFlow>(), &TLJRBookCancelFlow::reqSendMessage, reqSendMessage);
+    auto isCurrent
+        = financeWhileCurrent(self<TLJRBookCancelFlow>(), &TLJRBookCancelFlow::reqSendMessage, reqSendMessage);
     reqSendMessage->reqSuccess(
         [isCurrent](TLBaseDataRequest& done, long long) {
             auto strongSelf = isCurrent();
@@ -119,7 +120,8 @@ void TLJRBookCancelFlow::req_URL_CanCle_YuYueOrder(const std::string& code)
     auto screen = vcSuper.lock();
     if (!screen || _isCancelling)
         return;
-    auto check = reqSendMessage && reqSendMessage->modCheck ? reqSendMessage->modCheck : std::make_shared<TLMJRBookCheck>();
+    auto check
+        = reqSendMessage && reqSendMessage->modCheck ? reqSendMessage->modCheck : std::make_shared<TLMJRBookCheck>();
     reqCancle = std::make_shared<TLRJRBookCancleOrderRequest>();
     showsIndicatorOver(*reqCancle, screen->view());
     reqCancle->setIsNotShowToastView(true);
