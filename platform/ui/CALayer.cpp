@@ -359,6 +359,8 @@ void CALayer::applyInFlight(const CAAnimation& animation, double elapsed, const 
     else if (property->keyPath == "transform.rotation.z" || property->keyPath == "transform.rotation")
         target.transform = CATransform3DMakeAffineTransform(
             CGAffineTransformRotate(CATransform3DGetAffineTransform(model.transform), *number));
+    else if (property->keyPath == "sublayerTransform.translation.y")
+        target.sublayerTransform.m42 = *number;
 }
 
 Ref<CALayer> CALayer::presentationLayer()

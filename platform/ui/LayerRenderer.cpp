@@ -4,6 +4,7 @@
 #include "platform/ui/CAGradientLayer.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/CAShapeLayer.h"
+#include "platform/ui/CATextLayer.h"
 #include "platform/ui/CGContext.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GlyphCache.h"
@@ -330,6 +331,7 @@ private:
     void paintShape(CAShapeLayer& layer, const CGAffineTransform& toDevice, float opacity);
     // Bands of the colours blended top to bottom, fine enough that no step shows at scale 2.
     void paintGradient(CAGradientLayer& layer, const CGAffineTransform& toDevice, float opacity);
+    void paintTextLayer(CATextLayer& layer, const CGAffineTransform& toDevice, float opacity);
     void paintCommands(UIView& view, const CGContext& context, const CGAffineTransform& toDevice, float opacity);
     void paintLabelText(UILabel& label, const CGRect& rect, const CGAffineTransform& toDevice, float opacity);
     void paintTextField(UITextField& field, const CGAffineTransform& toDevice, float opacity);
@@ -534,6 +536,8 @@ void LayerPainter::paintLayer(CALayer& layer, UIView* view, const CGAffineTransf
             paintShape(*shapeLayer, toDevice, opacity);
         if (auto* gradientLayer = dynamic_cast<CAGradientLayer*>(&layer))
             paintGradient(*gradientLayer, toDevice, opacity);
+        if (auto* textLayer = dynamic_cast<CATextLayer*>(&layer))
+            paintTextLayer(*textLayer, toDevice, opacity);
     }
     if (view) {
         _painting.insert(view);
@@ -866,6 +870,25 @@ void LayerPainter::paintCommands(
             break;
         }
     }
+}
+
+void LayerPainter::paintTextLayer(CATextLayer& layer, const CGAffineTransform& toDevice, float opacity)
+{
+    if (layer.string.empty())
+        return;
+    TextLayout::Options options;
+    options.width = layer.bounds.size.width;
+    options.height = layer.bounds.size.height;
+    const auto& mode = layer.alignmentMode;
+    options.alignment = mode == kCAAlignmentCenter ? NSTextAlignment::Center
+        : mode == kCAAlignmentRight                ? NSTextAlignment::Right
+        : mode == kCAAlignmentJustified            ? NSTextAlignment::Justified
+                                                   : NSTextAlignment::Left;
+    auto font = UIFont::systemFontOfSize(layer.fontSize);
+    TextLayout layout(layer.string, font, options);
+    // The text starts at the top of the layer, as the platform draws it.
+    paintText(layout, TextSource(NSAttributedString::create(layer.string), font, layer.effectiveForegroundColor()),
+        layer.bounds.origin, toDevice, opacity);
 }
 
 void LayerPainter::paintLabelText(UILabel& label, const CGRect& rect, const CGAffineTransform& toDevice, float opacity)

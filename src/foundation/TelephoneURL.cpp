@@ -28,4 +28,20 @@ std::optional<std::string> urlWithScheme(std::string_view scheme, std::string_vi
     return std::string(scheme) + "://" + escaped;
 }
 
+std::optional<std::string> urlKeepingDialable(std::string_view scheme, std::string_view text)
+{
+    if (scheme != "tel" && scheme != "telprompt")
+        return std::nullopt;
+    std::string kept;
+    for (char character : text) {
+        bool isDialable = (character >= '0' && character <= '9')
+            || std::string_view("+-*#,;").find(character) != std::string_view::npos;
+        if (isDialable)
+            kept += character;
+    }
+    if (kept.find_first_of("0123456789") == std::string::npos)
+        return std::nullopt;
+    return std::string(scheme) + "://" + Text::percentEscape(kept, Text::AllowedCharacters("0123456789+-*,;"));
+}
+
 }

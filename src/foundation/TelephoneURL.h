@@ -12,5 +12,8 @@ namespace TelephoneURL {
 // digits, "+", "-" and spaces and at least one digit; spaces are written "%20". Nothing for any other scheme
 // or text.
 std::optional<std::string> urlWithScheme(std::string_view scheme, std::string_view number);
+// The same from text that may carry more than a number (a service's phone line with words around it): only its
+// dialable characters are kept (digits and "+-*#,;"), escaped for a URL. Nothing when no digit is left.
+std::optional<std::string> urlKeepingDialable(std::string_view scheme, std::string_view text);
 
 }

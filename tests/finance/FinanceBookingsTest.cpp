@@ -19,7 +19,7 @@
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLBLabel.h"
-#include "tests/demo/DemoStoreRun.h"
+#include "tests/finance/FinanceBookingRun.h"
 
 #include "platform/core/Clock.h"
 #include "platform/testing/ScreenStandIns.h"
@@ -52,35 +52,15 @@ public:
     void btnForgetPassWordClick(UIControl&) override { }
 };
 
-class FinanceBookingsTest : public DemoStoreRunTest {
+class FinanceBookingsTest : public FinanceBookingRunTest {
 protected:
     void SetUp() override
     {
         DemoStoreRunTest::SetUp();
         ScreenStandIns::reset();
-        window->initWithFrame(UIScreen::mainScreen()->bounds());
-        window->makeKeyAndVisible();
-        nav->initWithRootViewController(form);
-        window->setRootViewController(nav);
+        setUpWindow(form);
         coordinator->initWithSuperVC(form);
         coordinator->strPageName = "途洛金融:预约理财:首页";
-    }
-    void TearDown() override
-    {
-        while (auto alert = AlertPresenter::shared().topAlert())
-            std::dynamic_pointer_cast<UIAlertView>(alert)->dismissWithClickedButtonIndex(0, false);
-        window->setHidden(true);
-        TLFBaseUserInfo::shared()->isLogined = false;
-        TLFUserInfo::shared()->profileID.clear();
-        TLFUserInfo::shared()->loginName.clear();
-        DemoStoreRunTest::TearDown();
-    }
-    void logInAs(const char* name, const char* profileID)
-    {
-        ASSERT_TRUE(logIn(name));
-        TLFUserInfo::shared()->profileID = profileID;
-        TLFUserInfo::shared()->loginName = name;
-        TLFBaseUserInfo::shared()->isLogined = true;
     }
     template <class Request> static bool sendAndWait(Request& request)
     {
@@ -105,10 +85,6 @@ protected:
     {
         return coordinator->viewWQDPop && coordinator->viewWQDPop->superview() && !coordinator->viewWQDPop->isHidden();
     }
-    static Ref<UIAlertView> topAlert() { return std::dynamic_pointer_cast<UIAlertView>(AlertPresenter::shared().topAlert()); }
-
-    Ref<UIWindow> window { std::make_shared<UIWindow>() };
-    Ref<SBNavigationController> nav { std::make_shared<SBNavigationController>() };
     Ref<BookingFormStandIn> form { std::make_shared<BookingFormStandIn>() };
     Ref<TLMJRBookResultDB> coordinator { std::make_shared<TLMJRBookResultDB>() };
 

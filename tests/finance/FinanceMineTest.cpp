@@ -60,7 +60,7 @@ protected:
         DemoStoreRunTest::SetUp();
         FinanceStandIns::registerNeighbours();
         ScreenStandIns::replaceScreen("TLMyZhongChongVC", { "prop27" });
-        ScreenStandIns::registerScreen("TLFJRBookOrderListVC", { "prop27" });
+        ScreenStandIns::replaceScreen("TLFJRBookOrderListVC", { "prop27" });
         ScreenStandIns::reset();
         TLBTool::setNSUserDefaultsValue(Json(), TLFJRMineVC::maskedKey);
         TLFBaseUserInfo::shared()->isLogined = false;

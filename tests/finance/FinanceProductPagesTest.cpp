@@ -3,6 +3,9 @@
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
+#include "src/finance/bookings/TLCJRBookInfCell.h"
+#include "src/finance/bookings/TLCScrollLabel.h"
+#include "src/finance/bookings/TLMJRBookedInf.h"
 #include "src/finance/centre/TLCJRAdView.h"
 #include "src/finance/centre/TLFJRJingXuanVC.h"
 #include "src/finance/centre/TLFJRLiCaiVC.h"
@@ -11,6 +14,7 @@
 #include "src/finance/centre/TLMJRPackageInf.h"
 #include "src/finance/draws/TLMOneWGoodInf.h"
 #include "src/ui/base/SBNavigationController.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "tests/demo/DemoStoreRun.h"
 #include "tests/finance/FinanceStandIns.h"
@@ -99,9 +103,15 @@ TEST_F(FinanceProductPagesTest, TheFeaturedTabShowsTheListAndTheContentTogether)
         EXPECT_EQ(featured->tableViewNumberOfRowsInSection(table, row.section), row.rows);
         EXPECT_DOUBLE_EQ(featured->tableViewHeightForHeaderInSection(table, row.section).value_or(-1), row.header);
     }
-    // The rows of cells that are not in the program take no room.
+    // The booking row is the booking cell, its amount rolling in with thousands commas.
     EXPECT_DOUBLE_EQ(
-        featured->tableViewHeightForRowAtIndexPath(table, NSIndexPath::indexPathForRow(0, 2)).value(), financeNoHeight);
+        featured->tableViewHeightForRowAtIndexPath(table, NSIndexPath::indexPathForRow(0, 2)).value(), 125);
+    auto booking = std::dynamic_pointer_cast<TLCJRBookInfCell>(
+        featured->tableViewCellForRowAtIndexPath(table, NSIndexPath::indexPathForRow(0, 2)));
+    ASSERT_TRUE(booking);
+    EXPECT_EQ(booking->slabNum->strNum,
+        TLCJRBookInfCell::strSeperateNum(featured->modelJRList->orderFinaceInfo->orderAmount));
+    EXPECT_EQ(booking->btnBook->titleForState(UIControlState::Normal), "预约");
     // Only the draw counting down to its reveal has a countdown.
     EXPECT_EQ(featured->timer->mdicBeginTime().size(), 1u);
     EXPECT_TRUE(featured->timer->mdicBeginTime().contains("DB009"));

@@ -56,7 +56,7 @@ protected:
     {
         DemoStoreRunTest::SetUp();
         FinanceStandIns::registerNeighbours();
-        ScreenStandIns::registerScreen("TLFJRBookOrderListVC", { "prop27" });
+        ScreenStandIns::replaceScreen("TLFJRBookOrderListVC", { "prop27" });
         ScreenStandIns::reset();
         RecordingAnalyticsKit::shared().resetForTesting();
         TLFBaseUserInfo::shared()->isLogined = false;

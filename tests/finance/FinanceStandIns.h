@@ -14,7 +14,7 @@ namespace FinanceStandIns {
 
 inline void registerNeighbours()
 {
-    ScreenStandIns::registerScreen("TLFJRBookFillOrderVC", { "prop27", "isRefresh", "strBookId" });
+    ScreenStandIns::replaceScreen("TLFJRBookFillOrderVC", { "prop27", "isRefresh", "strBookId" });
     ScreenStandIns::registerScreen("TLFZCHomePage20150820VC", { "prop27" });
     // The program has the QianHe product page; these tests only see what reaches it.
     ScreenStandIns::replaceScreen("TLFQHDetailVC", { "strProductId", "strSkuid", "prop27" });

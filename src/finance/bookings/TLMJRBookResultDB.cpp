@@ -1,11 +1,11 @@
 #include "src/finance/bookings/TLMJRBookResultDB.h"
 
 #include "src/account/TLFLoginTool.h"
+#include "src/finance/bookings/TLCJRBookTexfCell.h"
 #include "src/finance/bookings/TLMJRBookOrder.h"
 #include "src/finance/bookings/TLRJRBookFillOrder.h"
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/wallet/TLCWQDPassWordView.h"
-#include "src/finance/wallet/TLFWQDBangCardVC.h"
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/core/Decimal.h"
@@ -123,20 +123,8 @@ bool TLMJRBookResultDB::alertWQDStateWithErrorCode(const std::string& failType)
 
 void TLMJRBookResultDB::alertViewClickedButtonAtIndex(UIAlertView&, long buttonIndex)
 {
-    auto form = vcSuper.lock();
-    if (buttonIndex != 1 || !form || !form->navigationController())
-        return;
-    Ref<UIViewController> next;
-    if (strFailCode == "1") {
-        auto bind = std::make_shared<TLFWQDBangCardVC>();
-        bind->isFirstBind = true;
-        bind->prop27 = strPageName;
-        next = bind;
-    } else if (strFailCode == "2") {
-        next = financeScreen("TLFWQDCardListVC", { { "enumCardList", Value(1) }, { "prop27", Value(strPageName) } });
-    }
-    if (next)
-        form->navigationController()->pushViewController(next, true);
+    if (buttonIndex == 1)
+        TLCJRBookTexfCell::buttonWQDStateClick(strFailCode, vcSuper.lock(), strPageName);
 }
 
 void TLMJRBookResultDB::hiddenWQDPopView()

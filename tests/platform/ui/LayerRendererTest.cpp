@@ -5,6 +5,7 @@
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/CATextLayer.h"
 #include "platform/ui/CGContext.h"
 #include "platform/ui/GlyphCache.h"
 #include "platform/ui/TextLayout.h"
@@ -348,4 +349,25 @@ TEST(LayerRenderer, KeptDecodesFollowTheImagesTheyCameFrom)
         EXPECT_EQ(image->keptDecodedPixels(), image->keptDecodedPixels()) << "drawn again without decoding";
         imageView->setImage(nullptr);
     }
+}
+
+TEST(LayerRenderer, ATextLayerShowsItsTextInsideAClippedColumn)
+{
+    auto root = plainView(CGRectMake(0, 0, 100, 100), UIColor::whiteColor());
+    auto column = CALayer::layer();
+    column->setFrame(CGRectMake(10, 10, 17, 25));
+    column->masksToBounds = true;
+    for (auto [face, y] : std::vector<std::pair<const char*, double>> { { "8", 0 }, { "9", 25.5 } }) {
+        auto text = CATextLayer::layer();
+        text->setFrame(CGRectMake(0, y, 17, 25));
+        text->string = face;
+        text->fontSize = 18;
+        text->foregroundColor = UIColor::blackColor();
+        text->alignmentMode = kCAAlignmentCenter;
+        column->addSublayer(text);
+    }
+    root->layer()->addSublayer(column);
+    auto dark = darkPixels(LayerRenderer::renderView(*root), CGRectMake(10, 10, 17, 25));
+    EXPECT_GT(dark.inside, 0);
+    EXPECT_EQ(dark.outside, 0) << "the second face lies below the column's clip";
 }

@@ -1,6 +1,7 @@
 #include "platform/core/Clock.h"
 #include "platform/ui/CAAnimation.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/CATextLayer.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIView.h"
 
@@ -182,4 +183,27 @@ TEST(CALayerAnimation, RemovalAndReplacementStopUnfinished)
     layer->removeAnimationForKey("fade");
     EXPECT_TRUE(layer->animationKeys().empty());
     EXPECT_EQ(delegate->log.size(), 4u);
+}
+
+TEST(CALayerAnimation, ASublayerTranslationRollsItsPassesAndSettlesOnTheModelValue)
+{
+    auto column = CALayer::layer();
+    auto tile = CATextLayer::layer();
+    tile->string = "7";
+    column->addSublayer(tile);
+    auto roll = CABasicAnimation::animationWithKeyPath("sublayerTransform.translation.y");
+    roll->fromValue = -255.0;
+    roll->toValue = 0.0;
+    roll->duration = 0.15;
+    roll->repeatCount = 3;
+    column->addAnimation(roll, "scrollLayerAnimation");
+    Clock::advance(0);
+    EXPECT_DOUBLE_EQ(column->presentationLayer()->sublayerTransform.m42, -255);
+    // Half-way through the second pass.
+    Clock::advance(0.225);
+    EXPECT_NEAR(column->presentationLayer()->sublayerTransform.m42, -127.5, 0.01);
+    EXPECT_DOUBLE_EQ(roll->activeDuration(), 0.45);
+    Clock::advance(0.3);
+    EXPECT_TRUE(roll->didFinish());
+    EXPECT_DOUBLE_EQ(column->presentationLayer()->sublayerTransform.m42, 0);
 }
