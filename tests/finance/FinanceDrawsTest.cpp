@@ -4,6 +4,7 @@
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/centre/TLCJRCategaryV.h"
+#include "src/finance/centre/TLJRNumTextField.h"
 #include "src/finance/centre/TLJRPublicUnit.h"
 #include "src/finance/centre/TLMJinRongFManager.h"
 #include "src/finance/draws/TLCJRHomeOneWCell.h"
