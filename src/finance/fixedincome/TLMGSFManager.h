@@ -12,4 +12,7 @@ class TLMGSFManager : public NSObject {
 public:
     // The finance product list of the family ("040", list kind "010"), whoever calls.
     static void pushGSHomeVCFromNav(const Ref<UINavigationController>& nav, const std::string& pro27);
+    // The order detail of one of the member's orders.
+    static void pushGSOrderDetailVCFromNav(const Ref<UINavigationController>& nav, const std::string& packageNo,
+        const std::string& orderNo, const std::string& pro27);
 };
