@@ -107,15 +107,20 @@ DemoFinance::Answer p2pRefusal(const std::string& resDesc, const std::string& pa
 
 std::optional<Json> DemoFinance::runOrder(DemoState& state, const std::string& orderNo)
 {
-    auto& orders = state.section("financeP2P")["orders"];
-    if (!orders.is_object() || !orders.contains(orderNo))
+    // The P2P and fixed-income orders of the run, each family's under its own state.
+    Json order;
+    for (auto section : { "financeP2P", "financeFixedIncome" }) {
+        auto& orders = state.section(section)["orders"];
+        if (orders.is_object() && orders.contains(orderNo))
+            order = orders[orderNo];
+    }
+    if (!order.is_object())
         return std::nullopt;
-    auto order = orders[orderNo];
     auto left = std::max(0.0, order.value("deadline", 0.0) - p2pNow());
     order["leftTime"] = std::to_string(static_cast<long long>(left));
     order["failType"] = left > 0 ? "1" : "2";
     order["oderStat"] = left > 0 ? "B001" : "B004";
-    order["note"] = left > 0 ? "请在30分钟内完成支付" : "订单已超过支付时限";
+    order["note"] = left > 0 ? order.value("payLimitNote", std::string("请在30分钟内完成支付")) : "订单已超过支付时限";
     return order;
 }
 
