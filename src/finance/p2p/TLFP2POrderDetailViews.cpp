@@ -2,6 +2,7 @@
 
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/centre/TLMOrderFXCouponInf.h"
+#include "src/finance/fixedincome/FinanceOrderDetailParts.h"
 #include "src/finance/p2p/TLFP2POrderDetailRequest.h"
 #include "src/finance/p2p/TLFP2POrderDetailVC.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -30,12 +31,6 @@ Ref<UIView> p2pLine(const CGRect& frame, int grey)
     line->initWithFrame(frame);
     line->setBackgroundColor(ControlStyle::rgbColor(grey, grey, grey));
     return line;
-}
-
-// Whether the order carries coupons whose benefit the pop-over lists.
-bool p2pHasCouponLines(const TLMOrderFXCouponInf* coupon)
-{
-    return coupon && (!coupon->couponListDelay.empty() || !coupon->timelyAmount.empty());
 }
 
 }
@@ -170,7 +165,7 @@ void TLFP2POrderDetailCell::setCellContent(const Ref<TLMP2POrderDetailModel>& mo
         auto red = Text::utf16Length(model->totalAmount) + Text::utf16Length(model->totalAmountUnit);
         labValue->setTextColor(ControlStyle::rgbColor(239, 48, 48), UIFont::systemFontOfSize(13), NSRange { 0, red });
     }
-    if (row == 9 && p2pHasCouponLines(model->couponInfo.get())) {
+    if (row == 9 && financeOrderHasCouponLines(model->couponInfo.get())) {
         if (!btnInfo) {
             btnInfo = TLBButton::getWithFrame(CGRect {},
                 TLBControlAction { self<TLFP2POrderDetailCell>(), &TLFP2POrderDetailCell::btnShowFXYHJ });
