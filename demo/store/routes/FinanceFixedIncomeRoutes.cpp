@@ -205,12 +205,12 @@ Json fixedIncomeTrades(DemoState& state)
         run["tradesAsked"] = fixedIncomeNow();
         for (auto& seed : seeds)
             if (seed.contains("leftSeconds") && seed["leftSeconds"].is_number())
-                run["orders"][DemoJson::string(seed, "orderNo")] = { { "orderMoney", seed["orderAmount"] },
-                    { "payMoney", seed["orderAmount"] }, { "orderType", "37" }, { "packageNo", seed["packageNo"] },
-                    { "packageNm", seed["packageNm"] }, { "packageRate", "7.2" }, { "packagePeriod", "180" },
-                    { "buyTime", seed["buyTime"] },
-                    { "deadline", fixedIncomeNow() + seed["leftSeconds"].get<double>() },
-                    { "payLimitNote", "请在15分钟内完成支付" } };
+                run["orders"][DemoJson::string(seed, "orderNo")]
+                    = { { "orderMoney", seed["orderAmount"] }, { "payMoney", seed["orderAmount"] },
+                          { "orderType", "37" }, { "packageNo", seed["packageNo"] }, { "packageNm", seed["packageNm"] },
+                          { "packageRate", "7.2" }, { "packagePeriod", "180" }, { "buyTime", seed["buyTime"] },
+                          { "deadline", fixedIncomeNow() + seed["leftSeconds"].get<double>() },
+                          { "payLimitNote", "请在15分钟内完成支付" } };
     }
     Json trades = Json::array();
     auto orders = run.value("orders", Json::object());
@@ -272,8 +272,8 @@ Json fixedIncomeHoldings(DemoState& state)
                 { "packageNm", DemoJson::string(order, "packageNm") },
                 { "packageRate", DemoJson::string(order, "packageRate") }, { "packageRateUnit", "%" },
                 { "orderMoney", DemoJson::string(order, "payMoney") }, { "orderMoneyUnit", "元" },
-                { "userProfit", "0.00" }, { "userProfitUnit", "元" }, { "packageStopTm", "" },
-                { "packageStat", "01" }, { "packageStatNm", "持有中" }, { "contractUrlWap", "/gs" },
+                { "userProfit", "0.00" }, { "userProfitUnit", "元" }, { "packageStopTm", "" }, { "packageStat", "01" },
+                { "packageStatNm", "持有中" }, { "contractUrlWap", "/gs" },
                 { "contractUrl", "/contract.html?orderNo=" + orderNo }, { "isYuyueOrder", "010" } });
     }
     for (auto& holding : fixedIncomeData().value("holdings", Json::array()))
@@ -336,8 +336,8 @@ DEMO_FINANCE_REQUEST(P300000011)
 DEMO_FINANCE_REQUEST(P300000009)
 {
     auto holdings = fixedIncomeHoldings(state);
-    auto page = fixedIncomePage(
-        fixedIncomeFiltered(holdings, "packageStat", DemoJson::text(params, "orderStat")), params);
+    auto page
+        = fixedIncomePage(fixedIncomeFiltered(holdings, "packageStat", DemoJson::text(params, "orderStat")), params);
     page["statList"] = fixedIncomeData().value("holdingStates", Json::array());
     page["totalAmount"] = fixedIncomeSum(holdings, "orderMoney", nullptr);
     page["totalAmountUnit"] = "元";
@@ -353,8 +353,9 @@ DEMO_STORE_ROUTES(fixedIncomeContract)
 {
     store.route("GET", "/gs/contract.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
         return DemoReply { .contentType = "text/html; charset=utf-8",
-            .body = "<html><head><meta charset=\"utf-8\"><title>固收理财产品合同</title></head><body>"
-                    "<h1>固收理财产品合同</h1><p>甲方通过途洛金融购买固定收益类理财产品，到期还本付息。</p></body></html>" };
+            .body
+            = "<html><head><meta charset=\"utf-8\"><title>固收理财产品合同</title></head><body>"
+              "<h1>固收理财产品合同</h1><p>甲方通过途洛金融购买固定收益类理财产品，到期还本付息。</p></body></html>" };
     });
 }
 

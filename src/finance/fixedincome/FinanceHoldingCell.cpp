@@ -60,7 +60,8 @@ void FinanceHoldingCell::initPJMineCell()
         CGRect { 15 + column, 65, column, 16 }, "", dark(), unitFont(), NSTextAlignment::Center);
     labPackageStopDate = TLBLabel::getWithFrame(CGRect { 15 + 2 * column, 65, column, 16 }, "", dark(),
         UIFont::fontWithName("Arial", 16), NSTextAlignment::Right);
-    labCanProfit = TLBLabel::getWithFrame(CGRect { 15, 91, column, 12 }, "预期收益", grey, UIFont::systemFontOfSize(12));
+    labCanProfit
+        = TLBLabel::getWithFrame(CGRect { 15, 91, column, 12 }, "预期收益", grey, UIFont::systemFontOfSize(12));
     labHoldMoney = TLBLabel::getWithFrame(CGRect { 15 + column, 91, column, 12 }, "持有金额", grey,
         UIFont::systemFontOfSize(12), NSTextAlignment::Center);
     labStopDate = TLBLabel::getWithFrame(CGRect { 15 + 2 * column, 91, column, 12 }, "到期日", grey,

@@ -50,6 +50,6 @@ protected:
     virtual Ref<UIFont> unitFont() const;
 
 private:
-    void showAmount(const Ref<TLBLabel>& label, const std::string& value, const std::string& unit,
-        const Ref<UIColor>& color);
+    void showAmount(
+        const Ref<TLBLabel>& label, const std::string& value, const std::string& unit, const Ref<UIColor>& color);
 };

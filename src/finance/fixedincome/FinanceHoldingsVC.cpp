@@ -121,7 +121,8 @@ void FinanceHoldingsVC::loadSucceeded(const FinanceHoldingsPage& page)
     TLFPJMaiMa::stateMyLiCaiPageMaiMa(Json(prop27), Json(trackingType()));
     if (intPage == 1) {
         maryOrderList.clear();
-        endContainerPullDown();
+        if (!endsPullDownAfterEachReply())
+            endContainerPullDown();
     }
     maryOrderList.insert(maryOrderList.end(), page.orderList.begin(), page.orderList.end());
     if (intPage != 1 || !maryOrderList.empty()) {
@@ -142,6 +143,13 @@ void FinanceHoldingsVC::loadSucceeded(const FinanceHoldingsPage& page)
         isShowSX = false;
     }
     showFilterButton();
+    if (endsPullDownAfterEachReply()) {
+        updateMoneyInf(page);
+        didLoadFinishTableView();
+        endContainerPullDown();
+        updateDefaultTableView();
+        return;
+    }
     updateDefaultTableView();
     updateMoneyInf(page);
     didLoadFinishTableView();
@@ -171,8 +179,9 @@ void FinanceHoldingsVC::loadFailed(const Json& reply)
         });
     } else {
         --intPage;
+        if (!endsPullDownAfterEachReply())
+            endContainerPullDown();
     }
-    endContainerPullDown();
 }
 
 void FinanceHoldingsVC::didBeginLoadData(PullRefreshView& view)

@@ -85,6 +85,9 @@ protected:
     virtual std::string contractHost() const = 0;
     // After the load views have ended, a failure the family reports itself.
     virtual void reportFailure(const Json&) { }
+    // Whether every reply ends the container's pull-down last, after the summary (else a first page ends it at
+    // once and every failure ends it).
+    virtual bool endsPullDownAfterEachReply() const { return false; }
 
     void endContainerPullDown();
 };

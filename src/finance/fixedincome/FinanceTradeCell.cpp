@@ -63,7 +63,8 @@ void FinanceTradeCell::initJiaoYiDanCell()
     btnOrderOrSee->titleLabel()->setFont(UIFont::systemFontOfSize(14));
     btnOrderOrSee->layer()->cornerRadius = 3;
     btnOrderOrSee->layer()->borderWidth = 0.5;
-    btnOrderOrSee->addTarget(self<FinanceTradeCell>(), &FinanceTradeCell::btnOrderOrSeeClick, UIControlEvents::TouchUpInside);
+    btnOrderOrSee->addTarget(
+        self<FinanceTradeCell>(), &FinanceTradeCell::btnOrderOrSeeClick, UIControlEvents::TouchUpInside);
     for (auto& part : std::initializer_list<Ref<UIView>> { labYuYue, labOrderState, labOrderNumber, viewFirstDivide,
              labPackageName, labBuyTime, labOrderAmount, viewSecondDivide, imgvClock, labRemainTime, btnOrderOrSee })
         contentView()->addSubview(part);
@@ -77,8 +78,7 @@ void FinanceTradeCell::setCellContent(const Ref<FinanceTradeInfo>& model)
     labYuYue->setFrame(reserved ? CGRect { 15, 15, 15, 15 } : CGRect {});
     auto state = labOrderState->frame();
     auto left = reserved ? 35.0 : 15.0;
-    labOrderNumber->setFrame(
-        CGRect { left, state.origin.y, state.origin.x - (reserved ? 40 : 20), state.size.height });
+    labOrderNumber->setFrame(CGRect { left, state.origin.y, state.origin.x - (reserved ? 40 : 20), state.size.height });
     labOrderNumber->setText("交易号:" + model->orderNo);
     labPackageName->setText(model->packageNm);
     labBuyTime->setText("下单时间:" + model->buyTime);

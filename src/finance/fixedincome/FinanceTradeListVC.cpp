@@ -42,12 +42,14 @@ TULO_REGISTER_CLASS(FinanceTradeListVC, TULO_PROPERTY(prop27), TULO_PROPERTY(mar
             screen.isWaitPay = !arguments.empty() && arguments[0].isYes();
             return Value();
         }),
-    TULO_METHOD("maryOrderState", [](FinanceTradeListVC& screen, const Values&) { return Value(screen.maryOrderState); }),
-    TULO_METHOD("categaryScrollBarDelegateScrollVC:withIndex:", [](FinanceTradeListVC& screen, const Values& arguments) {
-        auto index = arguments.size() < 2 ? Json() : arguments[1].jsonOr(Json());
-        screen.passIndexToDelegate(index.is_number() ? index.get<long>() : 0);
-        return Value();
-    }))
+    TULO_METHOD(
+        "maryOrderState", [](FinanceTradeListVC& screen, const Values&) { return Value(screen.maryOrderState); }),
+    TULO_METHOD(
+        "categaryScrollBarDelegateScrollVC:withIndex:", [](FinanceTradeListVC& screen, const Values& arguments) {
+            auto index = arguments.size() < 2 ? Json() : arguments[1].jsonOr(Json());
+            screen.passIndexToDelegate(index.is_number() ? index.get<long>() : 0);
+            return Value();
+        }))
 
 FinanceTradeListVC::~FinanceTradeListVC()
 {
@@ -214,7 +216,8 @@ void FinanceTradeListVC::tldOpDelayTime(const std::vector<double>&)
 
 void FinanceTradeListVC::openDetail(long section)
 {
-    if (section < 0 || static_cast<size_t>(section) >= maryOrderList.size() || !maryOrderList[static_cast<size_t>(section)])
+    if (section < 0 || static_cast<size_t>(section) >= maryOrderList.size()
+        || !maryOrderList[static_cast<size_t>(section)])
         return;
     pushOrderDetail(*maryOrderList[static_cast<size_t>(section)]);
 }
@@ -222,7 +225,8 @@ void FinanceTradeListVC::openDetail(long section)
 void FinanceTradeListVC::tradeButtonTapped(const NSIndexPath& indexPath)
 {
     auto section = indexPath.section();
-    if (section < 0 || static_cast<size_t>(section) >= maryOrderList.size() || !maryOrderList[static_cast<size_t>(section)])
+    if (section < 0 || static_cast<size_t>(section) >= maryOrderList.size()
+        || !maryOrderList[static_cast<size_t>(section)])
         return;
     auto& order = maryOrderList[static_cast<size_t>(section)];
     auto cell = sbTableView ? std::dynamic_pointer_cast<FinanceTradeCell>(sbTableView->cellForRowAtIndexPath(indexPath))

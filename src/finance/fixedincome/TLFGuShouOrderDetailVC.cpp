@@ -206,8 +206,11 @@ void TLFGuShouOrderDetailVC::tldReGuShouOrderDetailDelegate(UIControl&)
     if (!modelGuShouOD)
         return;
     financePushCashier(navigationController(),
-        { .orderNo = modelGuShouOD->orderNo, .orderType = "37", .amount = modelGuShouOD->orderAmount,
-            .packageID = strPackageNo, .prop27 = std::string(payPageName) });
+        { .orderNo = modelGuShouOD->orderNo,
+            .orderType = "37",
+            .amount = modelGuShouOD->orderAmount,
+            .packageID = strPackageNo,
+            .prop27 = std::string(payPageName) });
 }
 
 void TLFGuShouOrderDetailVC::orderShowFXYHJInf(const NSIndexPath& indexPath, UIControl& sender)

@@ -50,7 +50,8 @@ void TLFGuShouOrderDetailCell::initWithStyle(
         contentView()->addSubview(part);
 }
 
-std::pair<std::string, std::string> TLFGuShouOrderDetailCell::rowContent(const TLMGuShouOrderDetailModel& model, long row)
+std::pair<std::string, std::string> TLFGuShouOrderDetailCell::rowContent(
+    const TLMGuShouOrderDetailModel& model, long row)
 {
     switch (row) {
     case 0:
@@ -106,8 +107,8 @@ void TLFGuShouOrderDetailCell::setModel(const Ref<TLMGuShouOrderDetailModel>& mo
         auto red = Text::utf16Length(model->totalAmount) + Text::utf16Length(model->totalAmountUnit);
         auto font = UIFont::systemFontOfSize(13);
         labValue->setTextColor(ControlStyle::rgbColor(239, 48, 48), font, NSRange { 0, red });
-        labValue->setTextColor(ControlStyle::rgbColor(153, 153, 153), font,
-            NSRange { red, Text::utf16Length(model->totalAmountDesc) });
+        labValue->setTextColor(
+            ControlStyle::rgbColor(153, 153, 153), font, NSRange { red, Text::utf16Length(model->totalAmountDesc) });
     }
     if (row == couponRow && financeOrderHasCouponLines(model->couponInfo.get())) {
         if (!btnInfo) {
@@ -178,8 +179,9 @@ void TLFGuShouODPayView::setModel(const Ref<TLMGuShouOrderDetailModel>& model)
     imgvBg->userInteractionEnabled = true;
     addSubview(imgvBg);
 
-    labAmount = TLBLabel::getWithFrame(CGRect { 15, 19, 0, 15 }, "支付金额：" + model->orderAmount + model->orderAmountUnit,
-        ControlStyle::rgbColor(239, 48, 48), UIFont::systemFontOfSize(14));
+    labAmount
+        = TLBLabel::getWithFrame(CGRect { 15, 19, 0, 15 }, "支付金额：" + model->orderAmount + model->orderAmountUnit,
+            ControlStyle::rgbColor(239, 48, 48), UIFont::systemFontOfSize(14));
     labAmount->setTextColor(UIColor::blackColor(), UIFont::systemFontOfSize(14), NSRange { 0, 5 });
     financeFitOneLine(labAmount);
     labAmount->setFrame(CGRect { 15, 19, labAmount->frame().size.width, 15 });

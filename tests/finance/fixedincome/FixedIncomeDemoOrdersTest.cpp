@@ -37,10 +37,11 @@ protected:
     // The cashier's payment of an order, as the wallet records it.
     void addTestRoutes(DemoStore& demo) override
     {
-        demo.route("POST", "/test/fixedincome/paid", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
-            state.section("financeWallet")["paidOrders"][call.body().value("orderNo", "")] = true;
-            return DemoReply::json({ { "isSuccess", "Y" } });
-        });
+        demo.route(
+            "POST", "/test/fixedincome/paid", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+                state.section("financeWallet")["paidOrders"][call.body().value("orderNo", "")] = true;
+                return DemoReply::json({ { "isSuccess", "Y" } });
+            });
     }
     static std::string place()
     {

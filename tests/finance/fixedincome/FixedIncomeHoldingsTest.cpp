@@ -83,8 +83,9 @@ TEST_F(FixedIncomeHoldingsTest, WaitsForItsTabAndHandsTheTotalsUp)
     showPage();
     auto sent = sentOf("P300000009");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], (Json { { "reqType", "P300000009" }, { "userNo", "" }, { "pageFlag", "Y" },
-                           { "startIndex", "1" }, { "pageSize", "10" } }));
+    EXPECT_EQ(sent[0],
+        (Json { { "reqType", "P300000009" }, { "userNo", "" }, { "pageFlag", "Y" }, { "startIndex", "1" },
+            { "pageSize", "10" } }));
     EXPECT_EQ(holdings->enumSubVC, 2);
     EXPECT_EQ(holdings->strMyLiCaiMoney, "1000.00 元");
     EXPECT_EQ(holdings->strAllSY, "--");

@@ -9,14 +9,15 @@
 #include "src/finance/fixedincome/TLFGuShouOrderDetailRequest.h"
 #include "src/finance/fixedincome/TLFGuShouOrderDetailVC.h"
 #include "src/finance/fixedincome/TLMGSFManager.h"
+#include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
-#include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCWarningView.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Text.h"
+#include "platform/testing/ReplyRoundTrip.h"
 #include "platform/ui/UIColor.h"
 
 namespace {
@@ -76,8 +77,9 @@ TEST_F(FixedIncomeOrderDetailTest, AnOrderAwaitingPaymentHasItsBarAndGoesToTheCa
     logInAsDemo();
     auto screen = open(order("B001"));
     ASSERT_TRUE(screen && screen->sbTableView);
-    EXPECT_EQ(sentOf("P300000011").back(), (Json { { "reqType", "P300000011" }, { "packageNo", "GS20260003" },
-                                               { "orderNo", "GSO1" }, { "userNo", "D100000001" } }));
+    EXPECT_EQ(sentOf("P300000011").back(),
+        (Json { { "reqType", "P300000011" }, { "packageNo", "GS20260003" }, { "orderNo", "GSO1" },
+            { "userNo", "D100000001" } }));
     EXPECT_TRUE(shows("订单详情"));
     EXPECT_EQ(sections(*screen), 1);
     EXPECT_EQ(screen->sbTableView->frame().size.height, ControlStyle::screenHeight() - 117);
@@ -131,9 +133,11 @@ TEST_F(FixedIncomeOrderDetailTest, TheCouponRowAndItsPopOver)
         { "none", nullptr, 10, "", false, {} },
         { "rate only", { { "delayAddrateAmount", "加息0.5%" } }, 11, "加息0.5%", false, {} },
         { "timely only", { { "timelyAmount", "立减10元" } }, 11, "--", true, { "立减10元" } },
-        { "all", { { "timelyAmount", "立减10元" }, { "delayAddrateAmount", "加息0.5%" },
-                     { "couponListDelay", Json::array({ { { "couponDesc", "返现券" }, { "amountDesc", "返5元" } },
-                                              { { "couponDesc", "加息券" }, { "amountDesc", "加1%" } } }) } },
+        { "all",
+            { { "timelyAmount", "立减10元" }, { "delayAddrateAmount", "加息0.5%" },
+                { "couponListDelay",
+                    Json::array({ { { "couponDesc", "返现券" }, { "amountDesc", "返5元" } },
+                        { { "couponDesc", "加息券" }, { "amountDesc", "加1%" } } }) } },
             11, "加息0.5%", true, { "立减10元", "返现券", "返5元", "加息券", "加1%" } },
     };
     for (auto& entry : cases) {
@@ -239,4 +243,47 @@ TEST_F(FixedIncomeOrderDetailTest, AReplyAfterTheScreenHasGoneDoesNothing)
     TestSupport::runUntil([] { return false; }, 0.6);
     settle();
     EXPECT_TRUE(weakScreen.expired());
+}
+
+TEST_F(FixedIncomeOrderDetailTest, TheReplyModelsMapEveryField)
+{
+    auto detail = order("B003",
+        { { "couponInfo",
+            { { "timelyAmount", "立减10元" }, { "delayAddrateAmount", "加息0.5%" },
+                { "couponListDelay",
+                    Json::array({ { { "couponDesc", "返现券" }, { "amountDesc", "返5元" } } }) } } } });
+    EXPECT_TRUE(ReplyRoundTrip::mapsEveryKey("TLMGuShouOrderDetailModel", detail));
+    Json trade { { "orderNo", "GSO1" }, { "orderStat", "B001" }, { "orderStatNm", "待支付" },
+        { "packageNm", "固收理财3期" }, { "orderAmount", "1000.00" }, { "orderAmountUnit", "元" },
+        { "buyTime", "2026-12-19 10:00" }, { "leftTime", "65" }, { "packageNo", "GS20260003" },
+        { "isYuyueOrder", "020" }, { "note", "备注" } };
+    EXPECT_TRUE(ReplyRoundTrip::mapsEveryKey("TLMGuShouJiaoYiDanModel",
+        { { "systemNo", "0002" }, { "reqTime", "1" }, { "sign", "S" }, { "encReqInfo", "E" }, { "resCode", "0" },
+            { "resDesc", "成功" }, { "reqMessageId", "M" }, { "orderList", Json::array({ trade }) },
+            { "totalPage", "2" }, { "startIndex", "1" }, { "totalCount", "12" },
+            { "orderStatList", Json::array({ { { "stat", "B001" }, { "statNm", "待支付" } } }) },
+            { "orderStat", "" } }));
+    Json holding { { "packageNm", "固收理财5期" }, { "packageRate", "7.2" }, { "packageRateUnit", "%" },
+        { "orderMoney", "5000.00" }, { "orderMoneyUnit", "元" }, { "packageStopDt", "20170616" },
+        { "packageStopTm", "2017-06-16" }, { "userProfit", "177.53" }, { "userProfitUnit", "元" },
+        { "packageStat", "01" }, { "packageStatNm", "持有中" }, { "packageNo", "GS20260005" },
+        { "contractUrlWap", "/gs" }, { "contractUrl", "/contract.html" }, { "isYuyueOrder", "010" },
+        { "orderNo", "GSO1" }, { "couponInfo", { { "timelyAmount", "立减10元" }, { "delayAddrateAmount", "" } } } };
+    EXPECT_TRUE(ReplyRoundTrip::mapsEveryKey("TLMGuShouMineModel",
+        { { "statList", Json::array({ { { "stat", "01" }, { "statNm", "持有中" } } }) },
+            { "orderList", Json::array({ holding }) }, { "totalAmount", "9500.00" }, { "totalAmountUnit", "元" },
+            { "totalProfit", "24.04" }, { "totalProfitUnit", "元" }, { "totalPage", "1" }, { "startIndex", "1" },
+            { "totalCount", "3" }, { "totalPrematurityProfit", "284.05" }, { "totalPrematurityProfitUnit", "元" } }));
+}
+
+TEST_F(FixedIncomeOrderDetailTest, TheManagerOpensTheDetailByName)
+{
+    answer("P300000011", order("B002"));
+    ClassRegistry::shared().perform("TLMGSFManager", "pushGSOrderDetailVCFromNav:packageNo:orderNo:pro27:",
+        { Value(std::static_pointer_cast<NSObject>(nav)), Value("GS20260003"), Value("GSO1"), Value("来源") });
+    auto detail = std::dynamic_pointer_cast<TLFGuShouOrderDetailVC>(nav->topViewController());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->strPackageNo, "GS20260003");
+    EXPECT_EQ(detail->strOrderNo, "GSO1");
+    EXPECT_EQ(detail->prop27, "来源");
 }

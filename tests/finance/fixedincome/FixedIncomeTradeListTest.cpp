@@ -92,8 +92,9 @@ TEST_F(FixedIncomeTradeListTest, RequestBodiesFollowLoginFilterAndWaitingMode)
     page(Json::array());
     auto screen = open();
     auto request = screen->reqJiaoYiDan;
-    EXPECT_EQ(sentOf("P300000010").back(), (Json { { "reqType", "P300000010" }, { "userNo", "" }, { "pageFlag", "Y" },
-                                              { "startIndex", "1" }, { "pageSize", "10" } }));
+    EXPECT_EQ(sentOf("P300000010").back(),
+        (Json { { "reqType", "P300000010" }, { "userNo", "" }, { "pageFlag", "Y" }, { "startIndex", "1" },
+            { "pageSize", "10" } }));
     logInAsDemo();
     screen->performSelector("reqGuShouJiaoYiDan:", { Value(Json { { "stat", "B002" }, { "statNm", "还款中" } }) });
     settle();
@@ -251,6 +252,13 @@ TEST_F(FixedIncomeTradeListTest, TheCountdownEndsWithTheList)
     page(Json::array({ trade("GS1", "B001", "65") }));
     auto screen = open();
     WeakRef<NSTimer> tick = screen->timerTrades->timer();
+    ASSERT_TRUE(tick.lock() && tick.lock()->isValid());
+    // The container's leaving stops it by name; a pull-down starts it again.
+    screen->performSelector("closeGuShouTimer", {});
+    EXPECT_FALSE(screen->timerTrades->isStart());
+    pull(*screen, 0);
+    settle();
+    tick = screen->timerTrades->timer();
     ASSERT_TRUE(tick.lock() && tick.lock()->isValid());
     WeakRef<TLFGuShouJiaoYiDanVC> weakScreen = screen;
     nav->popViewControllerAnimated(false);
