@@ -233,32 +233,6 @@ Json fixedIncomeTrades(DemoState& state)
     return trades;
 }
 
-// The rows of a state ("orderStat" of the trades, "packageStat" of the holdings); all of them for none.
-Json fixedIncomeFiltered(const Json& rows, const char* key, const std::string& stat)
-{
-    if (stat.empty())
-        return rows;
-    Json kept = Json::array();
-    for (auto& row : rows)
-        if (DemoJson::string(row, key) == stat)
-            kept.push_back(row);
-    return kept;
-}
-
-// One page of a list ("startIndex" from 1, ten a page) with its counts.
-Json fixedIncomePage(const Json& rows, const Json& params)
-{
-    auto page = std::max(1L, std::atol(DemoJson::text(params, "startIndex").c_str()));
-    auto size = std::max(1L, std::atol(DemoJson::text(params, "pageSize").c_str()));
-    auto count = static_cast<long>(rows.size());
-    Json list = Json::array();
-    for (long index = (page - 1) * size; index < std::min(count, page * size); ++index)
-        list.push_back(rows[static_cast<size_t>(index)]);
-    return { { "orderList", list }, { "startIndex", std::to_string(page) },
-        { "totalPage", std::to_string(std::max(1L, (count + size - 1) / size)) },
-        { "totalCount", std::to_string(count) } };
-}
-
 // The holdings: the run's paid orders, then the seeds.
 Json fixedIncomeHoldings(DemoState& state)
 {
@@ -295,8 +269,8 @@ std::string fixedIncomeSum(const Json& rows, const char* key, const char* onlySt
 // The member's trades, ten a page, with the states to filter on.
 DEMO_FINANCE_REQUEST(P300000010)
 {
-    auto trades = fixedIncomeFiltered(fixedIncomeTrades(state), "orderStat", DemoJson::text(params, "orderStat"));
-    auto page = fixedIncomePage(trades, params);
+    auto trades = DemoFinance::rowsInState(fixedIncomeTrades(state), "orderStat", DemoJson::text(params, "orderStat"));
+    auto page = DemoFinance::listPage(trades, params);
     page["orderStatList"] = fixedIncomeData().value("tradeStates", Json::array());
     return { .data = page };
 }
@@ -336,8 +310,8 @@ DEMO_FINANCE_REQUEST(P300000011)
 DEMO_FINANCE_REQUEST(P300000009)
 {
     auto holdings = fixedIncomeHoldings(state);
-    auto page
-        = fixedIncomePage(fixedIncomeFiltered(holdings, "packageStat", DemoJson::text(params, "orderStat")), params);
+    auto page = DemoFinance::listPage(
+        DemoFinance::rowsInState(holdings, "packageStat", DemoJson::text(params, "orderStat")), params);
     page["statList"] = fixedIncomeData().value("holdingStates", Json::array());
     page["totalAmount"] = fixedIncomeSum(holdings, "orderMoney", nullptr);
     page["totalAmountUnit"] = "元";

@@ -267,31 +267,6 @@ Json p2pTrades(DemoState& state)
     return trades;
 }
 
-// One page of a list ("startIndex" from 1, "pageSize" rows) with its counts.
-Json p2pPage(const Json& rows, const Json& params)
-{
-    auto page = std::max(1L, std::atol(DemoJson::text(params, "startIndex").c_str()));
-    auto size = std::max(1L, std::atol(DemoJson::text(params, "pageSize").c_str()));
-    auto count = static_cast<long>(rows.size());
-    Json list = Json::array();
-    for (long index = (page - 1) * size; index < std::min(count, page * size); ++index)
-        list.push_back(rows[static_cast<size_t>(index)]);
-    return { { "orderList", list }, { "startIndex", std::to_string(page) },
-        { "totalPage", std::to_string(std::max(1L, (count + size - 1) / size)) },
-        { "totalCount", std::to_string(count) } };
-}
-
-Json p2pFiltered(const Json& rows, const char* key, const std::string& stat)
-{
-    if (stat.empty())
-        return rows;
-    Json kept = Json::array();
-    for (auto& row : rows)
-        if (DemoJson::string(row, key) == stat)
-            kept.push_back(row);
-    return kept;
-}
-
 std::optional<Json> p2pTrade(DemoState& state, const std::string& orderNo)
 {
     for (auto& trade : p2pTrades(state))
@@ -306,9 +281,9 @@ std::optional<Json> p2pTrade(DemoState& state, const std::string& orderNo)
 DEMO_FINANCE_REQUEST(P200000009)
 {
     auto data = p2pData();
-    auto holdings = p2pFiltered(data.value("holdings", Json::array()), "packageStat",
+    auto holdings = DemoFinance::rowsInState(data.value("holdings", Json::array()), "packageStat",
         DemoJson::text(params, "orderStat"));
-    auto page = p2pMerged(p2pPage(holdings, params), data.value("holdingTotals", Json::object()));
+    auto page = p2pMerged(DemoFinance::listPage(holdings, params), data.value("holdingTotals", Json::object()));
     page["statList"] = data.value("holdingStates", Json::array());
     (void)state;
     return { .data = page };
@@ -317,8 +292,8 @@ DEMO_FINANCE_REQUEST(P200000009)
 // The member's trades, ten a page.
 DEMO_FINANCE_REQUEST(P200000010)
 {
-    auto trades = p2pFiltered(p2pTrades(state), "orderStat", DemoJson::text(params, "orderStat"));
-    auto page = p2pPage(trades, params);
+    auto trades = DemoFinance::rowsInState(p2pTrades(state), "orderStat", DemoJson::text(params, "orderStat"));
+    auto page = DemoFinance::listPage(trades, params);
     page["orderStatList"] = p2pData().value("tradeStates", Json::array());
     return { .data = page };
 }

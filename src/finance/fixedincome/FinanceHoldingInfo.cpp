@@ -26,10 +26,9 @@ std::optional<std::string> financeContractAddress(const std::string& financeWebH
     return address;
 }
 
-std::vector<std::string> financeHoldingCouponLines(const FinanceHoldingInfo& holding)
+std::vector<std::string> financeHoldingCouponLines(const TLMOrderFXCouponInf* coupon)
 {
     std::vector<std::string> lines;
-    auto coupon = holding.couponInfo;
     if (!coupon)
         return lines;
     if (!coupon->timelyAmount.empty())

@@ -51,4 +51,4 @@ struct FinanceHoldingsPage {
 std::optional<std::string> financeContractAddress(const std::string& financeWebHost, const FinanceHoldingInfo& holding);
 // The holdings' pop-over lines: the benefit granted at once, then each later coupon's amount and description, each
 // only when it is there.
-std::vector<std::string> financeHoldingCouponLines(const FinanceHoldingInfo& holding);
+std::vector<std::string> financeHoldingCouponLines(const TLMOrderFXCouponInf* coupon);

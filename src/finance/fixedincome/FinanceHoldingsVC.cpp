@@ -237,7 +237,7 @@ void FinanceHoldingsVC::orderShowFXYHJInf(const NSIndexPath& indexPath, UIContro
     auto card = sbTableView->convertRectToView(sbTableView->rectForRowAtIndexPath(indexPath), sbTableView->superview());
     auto button = sender.frame();
     auto pop = std::make_shared<TLMFXYHQFPopView>();
-    pop->showInfEndWithInf(financeHoldingCouponLines(*maryOrderList[section]),
+    pop->showInfEndWithInf(financeHoldingCouponLines(maryOrderList[section]->couponInfo.get()),
         CGRect { card.origin.x + button.origin.x + button.size.width - 100,
             card.origin.y + button.origin.y + button.size.height - 5, 100, 50 },
         true, view());

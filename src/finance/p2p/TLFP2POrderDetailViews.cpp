@@ -50,28 +50,12 @@ void TLFP2POrderDetailHeaderView::setHeaderViewContent(const Ref<TLMP2POrderDeta
     labTitle->setText(model ? model->packageNm : std::string());
 }
 
-void TLFP2POrderDetailFooterView::initFooterView()
-{
-    auto width = financeScreenWidth();
-    auto orange = ControlStyle::rgbColor(255, 128, 0);
-    labTitle = TLBLabel::getWithFrame(CGRect { 15, 15, width - 30, 12 }, "", orange, UIFont::systemFontOfSize(12));
-    labDesc = TLBLabel::getWithFrame(CGRect { 15, 37, width - 30, 12 }, "", orange, UIFont::systemFontOfSize(12));
-    labDesc->numberOfLines = 0;
-    addSubview(labTitle);
-    addSubview(labDesc);
-}
-
 void TLFP2POrderDetailFooterView::setFooterViewContent(const Ref<TLMP2POrderDetailModel>& model)
 {
-    labTitle->setText(model ? model->refundTitle : std::string());
-    std::string joined;
-    if (model && model->refundDescList.is_array())
-        for (auto& text : model->refundDescList)
-            if (text.is_string())
-                joined += text.get<std::string>();
-    labDesc->setFrame(CGRect { 15, 37, financeScreenWidth() - 30, 12 });
-    labDesc->setText(joined);
-    labDesc->sizeToFit();
+    if (model)
+        setRefund(model->refundTitle, model->refundDescList);
+    else
+        setRefund("", Json());
 }
 
 void TLFP2POrderDetailPayView::initView() { }

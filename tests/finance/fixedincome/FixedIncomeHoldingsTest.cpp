@@ -130,7 +130,7 @@ TEST_F(FixedIncomeHoldingsTest, TheCards)
     auto rate = third->labPackageRate->frame();
     EXPECT_LE(rate.origin.x + rate.size.width + 23, third->labOrderStateName->frame().origin.x + 0.001);
     EXPECT_EQ(third->labPackageName->frame().origin.x + third->labPackageName->frame().size.width + 5, rate.origin.x);
-    EXPECT_TRUE(financeHoldingCouponLines(*list->maryOrderList[2]).empty());
+    EXPECT_TRUE(financeHoldingCouponLines(list->maryOrderList[2]->couponInfo.get()).empty());
 }
 
 TEST_F(FixedIncomeHoldingsTest, TheFilterSheetAndItsChoice)
