@@ -54,6 +54,42 @@ void financeShowOrderCouponPopOver(UITableView& table, const NSIndexPath& indexP
         false, onView);
 }
 
+std::vector<Ref<TLBLabel>> financeRepaymentBox(
+    UIView& content, const char* const (&keys)[5], std::vector<Ref<TLBLabel>>* keyLabels)
+{
+    auto boxWidth = financeScreenWidth() - 30;
+    auto line = [](const CGRect& frame) {
+        auto rule = std::make_shared<UIView>();
+        rule->initWithFrame(frame);
+        rule->setBackgroundColor(ControlStyle::rgbColor(210, 210, 210));
+        return rule;
+    };
+    auto box = std::make_shared<UIView>();
+    box->initWithFrame(CGRect { 15, 0, boxWidth, 150 });
+    box->setBackgroundColor(ControlStyle::rgbColor(250, 250, 250));
+    content.addSubview(box);
+    for (int rule = 0; rule <= 5; ++rule)
+        box->addSubview(line(CGRect { 0, 30.0 * rule, boxWidth, 0.5 }));
+    box->addSubview(line(CGRect { 0, 0, 0.5, 150 }));
+    box->addSubview(line(CGRect { boxWidth, 0, 0.5, 150 }));
+    std::vector<Ref<TLBLabel>> values;
+    for (int row = 0; row < 5; ++row) {
+        auto key = TLBLabel::getWithFrame(CGRect { 10, 30.0 * row, 0, 30 }, keys[row],
+            ControlStyle::rgbColor(153, 153, 153), UIFont::systemFontOfSize(12));
+        financeFitOneLine(key);
+        auto keyWidth = key->frame().size.width;
+        key->setFrame(CGRect { 10, 30.0 * row, keyWidth, 30 });
+        auto value = TLBLabel::getWithFrame(CGRect { keyWidth + 20, 30.0 * row, boxWidth - 30 - keyWidth, 30 }, "",
+            ControlStyle::rgbColor(51, 51, 51), UIFont::systemFontOfSize(12), NSTextAlignment::Right);
+        box->addSubview(key);
+        box->addSubview(value);
+        if (keyLabels)
+            keyLabels->push_back(key);
+        values.push_back(value);
+    }
+    return values;
+}
+
 void financePushCashier(const Ref<UINavigationController>& nav, const FinanceCashierOrder& order)
 {
     std::vector<std::pair<const char*, Value>> keys { { "strOrderNo", Value(order.orderNo) },

@@ -26,6 +26,12 @@ std::vector<std::string> financeOrderCouponLines(const TLMOrderFXCouponInf* coup
 void financeShowOrderCouponPopOver(UITableView& table, const NSIndexPath& indexPath, UIControl& button,
     const std::vector<std::string>& lines, const Ref<UIView>& onView);
 
+// A repayment's ruled box (150 points high, 15 from either side) of five key and value lines on the view: the keys
+// grey and sized to their texts, the values right-aligned to 10 points before the box's edge. Answers the value
+// labels in line order, the key labels into `keyLabels` when given.
+std::vector<Ref<TLBLabel>> financeRepaymentBox(
+    UIView& content, const char* const (&keys)[5], std::vector<Ref<TLBLabel>>* keyLabels = nullptr);
+
 // The finance cashier for an order, pushed on the stack; nothing while the cashier is not in the program.
 struct FinanceCashierOrder {
     std::string orderNo;

@@ -133,28 +133,8 @@ void TLFGuShouOrderDetailCell::btnShowFXYHJ(UIControl& sender)
 void TLFGuShouODHuanKuanCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
 {
     SBTableViewCell::initWithStyle(style, reuseIdentifier);
-    auto boxWidth = financeScreenWidth() - 30;
-    auto box = std::make_shared<UIView>();
-    box->initWithFrame(CGRect { 15, 0, boxWidth, 150 });
-    box->setBackgroundColor(ControlStyle::rgbColor(250, 250, 250));
-    contentView()->addSubview(box);
-    for (int line = 0; line <= 5; ++line)
-        box->addSubview(detailLine(CGRect { 0, 30.0 * line, boxWidth, 0.5 }, 210));
-    box->addSubview(detailLine(CGRect { 0, 0, 0.5, 150 }, 210));
-    box->addSubview(detailLine(CGRect { boxWidth, 0, 0.5, 150 }, 210));
-    static const char* keys[] = { "到期日", "还款状态", "还款金额", "类型", "还款渠道" };
-    for (int line = 0; line < 5; ++line) {
-        auto key = TLBLabel::getWithFrame(CGRect { 10, 30.0 * line, 0, 30 }, keys[line],
-            ControlStyle::rgbColor(153, 153, 153), UIFont::systemFontOfSize(12));
-        financeFitOneLine(key);
-        auto keyWidth = key->frame().size.width;
-        key->setFrame(CGRect { 10, 30.0 * line, keyWidth, 30 });
-        auto value = TLBLabel::getWithFrame(CGRect { keyWidth + 20, 30.0 * line, boxWidth - 30 - keyWidth, 30 }, "",
-            ControlStyle::rgbColor(51, 51, 51), UIFont::systemFontOfSize(12), NSTextAlignment::Right);
-        box->addSubview(key);
-        box->addSubview(value);
-        labValues.push_back(value);
-    }
+    static const char* const keys[] = { "到期日", "还款状态", "还款金额", "类型", "还款渠道" };
+    labValues = financeRepaymentBox(*contentView(), keys);
 }
 
 void TLFGuShouODHuanKuanCell::setModel(const Ref<TLMGuShouOrderDetailPayListModel>& model)

@@ -178,29 +178,8 @@ void TLFP2POrderDetailFootCell::initWithStyle(UITableViewCellStyle style, const 
 void TLFP2POrderDetailFootCell::initCellHuanKuan()
 {
     selectionStyle = UITableViewCellSelectionStyle::None;
-    auto boxWidth = financeScreenWidth() - 30;
-    auto box = std::make_shared<UIView>();
-    box->initWithFrame(CGRect { 15, 0, boxWidth, 150 });
-    box->setBackgroundColor(ControlStyle::rgbColor(250, 250, 250));
-    contentView()->addSubview(box);
-    for (int line = 0; line <= 5; ++line)
-        box->addSubview(p2pLine(CGRect { 0, 30.0 * line, boxWidth, 0.5 }, 210));
-    box->addSubview(p2pLine(CGRect { 0, 0, 0.5, 150 }, 210));
-    box->addSubview(p2pLine(CGRect { boxWidth, 0, 0.5, 150 }, 210));
-    static const char* captions[] = { "还款日", "还款状态", "还款金额", "类型", "还款渠道" };
-    for (int line = 0; line < 5; ++line) {
-        auto key = TLBLabel::getWithFrame(CGRect { 10, 30.0 * line, 0, 30 }, captions[line],
-            ControlStyle::rgbColor(153, 153, 153), UIFont::systemFontOfSize(12));
-        financeFitOneLine(key);
-        auto captionWidth = key->frame().size.width;
-        key->setFrame(CGRect { 10, 30.0 * line, captionWidth, 30 });
-        auto value = TLBLabel::getWithFrame(CGRect { captionWidth + 20, 30.0 * line, boxWidth - 20 - captionWidth - 10, 30 },
-            "", ControlStyle::rgbColor(51, 51, 51), UIFont::systemFontOfSize(12), NSTextAlignment::Right);
-        box->addSubview(key);
-        box->addSubview(value);
-        labKeys.push_back(key);
-        labValues.push_back(value);
-    }
+    static const char* const captions[] = { "还款日", "还款状态", "还款金额", "类型", "还款渠道" };
+    labValues = financeRepaymentBox(*contentView(), captions, &labKeys);
 }
 
 void TLFP2POrderDetailFootCell::setCellContent(const Ref<TLMP2POrderDetailPayListModel>& model)
