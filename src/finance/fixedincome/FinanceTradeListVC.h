@@ -60,7 +60,8 @@ public:
     WeakRef<NSObject> delegate; // Answers "tldOpCategaryScrollBarCurrentIndex:".
     double fltControllerH { 0 };
     bool isWaitPay { false };
-    Json maryOrderState { Json::array() }; // {"stat", "statNm"} of the last reply that had any.
+    // Assigned, not braced: a braced JSON value holding one array is, for some compilers, an array around it.
+    Json maryOrderState = Json::array(); // {"stat", "statNm"} of the last reply that had any.
     std::vector<Ref<FinanceTradeInfo>> maryOrderList;
     unsigned long intReqCurrentPage { 1 };
     std::string strReqState;

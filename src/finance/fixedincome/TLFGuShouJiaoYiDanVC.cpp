@@ -82,7 +82,11 @@ void TLFGuShouJiaoYiDanVC::reqFail_URL_GuShouJiaoYiDan(TLFGuShouJiaoYiDanRequest
 void TLFGuShouJiaoYiDanVC::pushCashier(const FinanceTradeInfo& order)
 {
     financePushCashier(navigationController(),
-        { .orderNo = order.orderNo, .orderType = "37", .amount = order.orderAmount, .packageID = order.packageNo });
+        { .orderNo = order.orderNo,
+            .orderType = "37",
+            .amount = order.orderAmount,
+            .packageID = order.packageNo,
+            .prop27 = std::nullopt });
 }
 
 void TLFGuShouJiaoYiDanVC::pushOrderDetail(const FinanceTradeInfo& order)

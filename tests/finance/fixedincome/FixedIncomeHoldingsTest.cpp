@@ -202,8 +202,9 @@ TEST_F(FixedIncomeHoldingsTest, ContractsOpenOnlyOnTheFinanceWebHost)
         holding.contractUrl = entry.url;
         auto address = financeContractAddress("https://finance.tulo.example", holding);
         EXPECT_EQ(address.has_value(), entry.opens);
-        if (address)
+        if (address) {
             EXPECT_TRUE(address->starts_with("https://finance.tulo.example/"));
+        }
     }
     holding.contractUrlWap = "";
     holding.contractUrl = "/c.html";
