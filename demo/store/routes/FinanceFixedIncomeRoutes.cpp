@@ -3,7 +3,11 @@
 // ("P300000007"), with the purchase agreement page. Orders lower the amount left of their product for the run (state
 // "financeFixedIncome", in decimal); an amount under the minimum, over the limit or over what is left is refused in
 // the service's words with the amount left. A product on sale shows two notices (one linked), three activities and
-// three tags; the one about to start begins in 3725 seconds.
+// three tags; the one about to start begins in 3725 seconds. The member's trades ("P300000010"), a trade's detail
+// ("P300000011") and the holdings ("P300000009") are the run's orders before the seeds of
+// demo/data/finance/fixedincome.json: an order of the run awaits payment ("B001") for 15 minutes on the run's clock,
+// is repaying ("B002") once the cashier has paid it and closed ("B004") when its time is up; the holdings' totals
+// are summed from the holdings in decimal, paid orders of the run included.
 
 #include "demo/store/routes/FinanceRoutes.h"
 
@@ -12,13 +16,28 @@
 #include "demo/store/DemoStore.h"
 
 #include "platform/core/Decimal.h"
+#include "platform/core/NSDate.h"
+#include "platform/core/NSDateFormatter.h"
+#include "platform/core/NSFileManager.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 constexpr const char* fixedIncomeMinimum = "100";
 constexpr const char* fixedIncomeLimit = "50000";
+constexpr double fixedIncomePaySeconds = 900;
+
+std::string fixedIncomeClock(const char* format)
+{
+    NSDateFormatter formatter;
+    formatter.setDateFormat(format);
+    return formatter.stringFromDate(NSDate::date());
+}
 
 Json fixedIncomeProduct(const Json& params, DemoState& state)
 {
@@ -135,14 +154,183 @@ DEMO_FINANCE_REQUEST(P300000007)
     auto& run = state.section("financeFixedIncome");
     auto remaining = left.subtract(amount);
     run["left"][DemoJson::string(product, "packageNo")] = fixedIncomeMoney(remaining);
-    auto count = run.value("orders", 0) + 1;
-    run["orders"] = count;
+    auto count = run.value("count", 0) + 1;
+    run["count"] = count;
     char orderNo[32];
     std::snprintf(orderNo, sizeof orderNo, "GSO2026%06d", count);
+    // Paid by the cashier within the pay time, or closed.
+    run["orders"][orderNo] = { { "orderMoney", fixedIncomeMoney(amount) }, { "payMoney", fixedIncomeMoney(amount) },
+        { "orderType", "37" }, { "packageNo", product["packageNo"] }, { "packageNm", product["packageNm"] },
+        { "packageRate", product["packageRate"] }, { "packagePeriod", product["packagePeriod"] },
+        { "buyTime", fixedIncomeClock("yyyy-MM-dd HH:mm:ss") },
+        { "deadline", NSDate::date().timeIntervalSince1970() + fixedIncomePaySeconds },
+        { "payLimitNote", "请在15分钟内完成支付" } };
     return { .data = { { "orderNo", orderNo }, { "packageNo", product["packageNo"] },
                  { "orderAmount", fixedIncomeMoney(amount) }, { "orderAmountUnit", "元" },
                  { "packageLeftAmount", fixedIncomeMoney(remaining) }, { "packageLeftAmountUnit", "元" },
-                 { "orderStat", "B001" }, { "leftTime", "900" }, { "serverTime", DemoFinance::serverTime() } } };
+                 { "orderStat", "B001" }, { "leftTime", std::to_string(static_cast<int>(fixedIncomePaySeconds)) },
+                 { "serverTime", DemoFinance::serverTime() } } };
+}
+
+namespace {
+
+Json fixedIncomeData()
+{
+    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/finance/fixedincome.json");
+    auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
+    return data.is_object() ? data : Json::object();
+}
+
+double fixedIncomeNow() { return NSDate::date().timeIntervalSince1970(); }
+
+// Whether the cashier has paid the order in this run (the wallet's record of paid orders).
+bool fixedIncomePaid(DemoState& state, const std::string& orderNo)
+{
+    auto paid = state.section("financeWallet").value("paidOrders", Json::object());
+    return paid.is_object() && paid.contains(orderNo);
+}
+
+const char* fixedIncomeStateName(const std::string& stat)
+{
+    return stat == "B001" ? "待支付" : stat == "B002" ? "还款中" : stat == "B003" ? "已还款" : "已取消";
+}
+
+// The member's trades, newest first: the run's orders, then the seeds. A seed awaiting payment becomes an order of
+// the run the first time the list is asked for, its seconds left counted from then, so that the cashier can pay it.
+Json fixedIncomeTrades(DemoState& state)
+{
+    auto& run = state.section("financeFixedIncome");
+    auto seeds = fixedIncomeData().value("trades", Json::array());
+    if (!run.contains("tradesAsked")) {
+        run["tradesAsked"] = fixedIncomeNow();
+        for (auto& seed : seeds)
+            if (seed.contains("leftSeconds") && seed["leftSeconds"].is_number())
+                run["orders"][DemoJson::string(seed, "orderNo")]
+                    = { { "orderMoney", seed["orderAmount"] }, { "payMoney", seed["orderAmount"] },
+                          { "orderType", "37" }, { "packageNo", seed["packageNo"] }, { "packageNm", seed["packageNm"] },
+                          { "packageRate", "7.2" }, { "packagePeriod", "180" }, { "buyTime", seed["buyTime"] },
+                          { "deadline", fixedIncomeNow() + seed["leftSeconds"].get<double>() },
+                          { "payLimitNote", "请在15分钟内完成支付" } };
+    }
+    Json trades = Json::array();
+    auto orders = run.value("orders", Json::object());
+    for (auto& [orderNo, order] : orders.items()) {
+        auto placed = DemoFinance::runOrder(state, orderNo).value_or(order);
+        auto paid = fixedIncomePaid(state, orderNo);
+        auto stat = paid ? std::string("B002") : DemoJson::string(placed, "oderStat");
+        trades.insert(trades.begin(),
+            Json { { "orderNo", orderNo }, { "orderStat", stat }, { "orderStatNm", fixedIncomeStateName(stat) },
+                { "packageNm", DemoJson::string(order, "packageNm") },
+                { "packageNo", DemoJson::string(order, "packageNo") },
+                { "orderAmount", DemoJson::string(order, "payMoney") }, { "orderAmountUnit", "元" },
+                { "buyTime", DemoJson::string(order, "buyTime") },
+                { "leftTime", stat == "B001" ? DemoJson::string(placed, "leftTime") : std::string("0") },
+                { "isYuyueOrder", "010" }, { "note", "" } });
+    }
+    for (auto& trade : seeds)
+        if (!trade.contains("leftSeconds"))
+            trades.push_back(trade);
+    return trades;
+}
+
+// The holdings: the run's paid orders, then the seeds.
+Json fixedIncomeHoldings(DemoState& state)
+{
+    Json holdings = Json::array();
+    auto orders = state.section("financeFixedIncome").value("orders", Json::object());
+    for (auto& [orderNo, order] : orders.items()) {
+        if (!fixedIncomePaid(state, orderNo))
+            continue;
+        holdings.insert(holdings.begin(),
+            Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
+                { "packageNm", DemoJson::string(order, "packageNm") },
+                { "packageRate", DemoJson::string(order, "packageRate") }, { "packageRateUnit", "%" },
+                { "orderMoney", DemoJson::string(order, "payMoney") }, { "orderMoneyUnit", "元" },
+                { "userProfit", "0.00" }, { "userProfitUnit", "元" }, { "packageStopTm", "" }, { "packageStat", "01" },
+                { "packageStatNm", "持有中" }, { "contractUrlWap", "/gs" },
+                { "contractUrl", "/contract.html?orderNo=" + orderNo }, { "isYuyueOrder", "010" } });
+    }
+    for (auto& holding : fixedIncomeData().value("holdings", Json::array()))
+        holdings.push_back(holding);
+    return holdings;
+}
+
+std::string fixedIncomeSum(const Json& rows, const char* key, const char* onlyStat)
+{
+    auto sum = Decimal::zero();
+    for (auto& row : rows)
+        if (!onlyStat || DemoJson::string(row, "packageStat") == onlyStat)
+            sum = sum.add(Decimal::fromString(DemoJson::string(row, key)));
+    return fixedIncomeMoney(sum);
+}
+
+}
+
+// The member's trades, ten a page, with the states to filter on.
+DEMO_FINANCE_REQUEST(P300000010)
+{
+    auto trades = DemoFinance::rowsInState(fixedIncomeTrades(state), "orderStat", DemoJson::text(params, "orderStat"));
+    auto page = DemoFinance::listPage(trades, params);
+    page["orderStatList"] = fixedIncomeData().value("tradeStates", Json::array());
+    return { .data = page };
+}
+
+// One trade's detail: the trade, the common terms and the trade's own repayments, totals and coupons.
+DEMO_FINANCE_REQUEST(P300000011)
+{
+    auto orderNo = DemoJson::text(params, "orderNo");
+    Json trade;
+    for (auto& row : fixedIncomeTrades(state))
+        if (DemoJson::string(row, "orderNo") == orderNo)
+            trade = row;
+    if (!trade.is_object())
+        return { .resDesc = "订单不存在" };
+    auto data = fixedIncomeData();
+    auto detail = data.value("tradeDetail", Json::object());
+    for (auto key : { "orderNo", "orderStat", "orderStatNm", "packageNm", "orderAmount", "orderAmountUnit" })
+        detail[key] = trade[key];
+    auto own = data.value("tradeDetailsOf", Json::object()).value(orderNo, Json::object());
+    for (auto& [key, value] : own.items())
+        detail[key] = value;
+    auto placed = state.section("financeFixedIncome").value("orders", Json::object()).value(orderNo, Json());
+    if (placed.is_object()) {
+        detail["payBeginTm"] = placed["buyTime"];
+        detail["packageRate"] = placed["packageRate"];
+        detail["packagePeriod"] = placed["packagePeriod"];
+        detail["payChannels"] = DemoJson::string(trade, "orderStat") == "B002" ? "稳钱袋" : "";
+    }
+    if (!detail.contains("totalAmount")) {
+        detail["totalAmount"] = DemoJson::string(trade, "orderAmount");
+        detail["totalAmountUnit"] = "元";
+    }
+    return { .data = detail };
+}
+
+// The member's holdings with the totals, ten a page.
+DEMO_FINANCE_REQUEST(P300000009)
+{
+    auto holdings = fixedIncomeHoldings(state);
+    auto page = DemoFinance::listPage(
+        DemoFinance::rowsInState(holdings, "packageStat", DemoJson::text(params, "orderStat")), params);
+    page["statList"] = fixedIncomeData().value("holdingStates", Json::array());
+    page["totalAmount"] = fixedIncomeSum(holdings, "orderMoney", nullptr);
+    page["totalAmountUnit"] = "元";
+    page["totalProfit"] = fixedIncomeSum(holdings, "userProfit", "02");
+    page["totalProfitUnit"] = "元";
+    page["totalPrematurityProfit"] = fixedIncomeSum(holdings, "userProfit", "01");
+    page["totalPrematurityProfitUnit"] = "元";
+    return { .data = page };
+}
+
+// The contract page of a holding, on the finance web host.
+DEMO_STORE_ROUTES(fixedIncomeContract)
+{
+    store.route("GET", "/gs/contract.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+        return DemoReply { .contentType = "text/html; charset=utf-8",
+            .body
+            = "<html><head><meta charset=\"utf-8\"><title>固收理财产品合同</title></head><body>"
+              "<h1>固收理财产品合同</h1><p>甲方通过途洛金融购买固定收益类理财产品，到期还本付息。</p></body></html>" };
+    });
 }
 
 // The purchase agreement the overview and the fill order open.

@@ -107,9 +107,10 @@ DemoFinance::Answer p2pRefusal(const std::string& resDesc, const std::string& pa
 
 std::optional<Json> DemoFinance::runOrder(DemoState& state, const std::string& orderNo)
 {
-    // The P2P orders and the bill orders placed in the run, both paid within their deadline.
+    // The P2P, bill and fixed-income orders of the run, each family's under its own state, paid within their
+    // deadline.
     Json order;
-    for (auto* family : { "financeP2P", "financeBill" }) {
+    for (auto* family : { "financeP2P", "financeBill", "financeFixedIncome" }) {
         auto& orders = state.section(family)["orders"];
         if (orders.is_object() && orders.contains(orderNo))
             order = orders[orderNo];
@@ -125,13 +126,13 @@ std::optional<Json> DemoFinance::runOrder(DemoState& state, const std::string& o
     order["leftTime"] = std::to_string(static_cast<long long>(left));
     order["failType"] = left > 0 ? "1" : "2";
     order["oderStat"] = left > 0 ? "B001" : "B004";
-    order["note"] = left > 0 ? "请在30分钟内完成支付" : "订单已超过支付时限";
+    order["note"] = left > 0 ? order.value("payLimitNote", std::string("请在30分钟内完成支付")) : "订单已超过支付时限";
     return order;
 }
 
 void DemoFinance::markRunOrderPaid(DemoState& state, const std::string& orderNo)
 {
-    for (auto* family : { "financeP2P", "financeBill" }) {
+    for (auto* family : { "financeP2P", "financeBill", "financeFixedIncome" }) {
         auto& orders = state.section(family)["orders"];
         if (orders.is_object() && orders.contains(orderNo))
             orders[orderNo]["paid"] = true;
@@ -281,31 +282,6 @@ Json p2pTrades(DemoState& state)
     return trades;
 }
 
-// One page of a list ("startIndex" from 1, "pageSize" rows) with its counts.
-Json p2pPage(const Json& rows, const Json& params)
-{
-    auto page = std::max(1L, std::atol(DemoJson::text(params, "startIndex").c_str()));
-    auto size = std::max(1L, std::atol(DemoJson::text(params, "pageSize").c_str()));
-    auto count = static_cast<long>(rows.size());
-    Json list = Json::array();
-    for (long index = (page - 1) * size; index < std::min(count, page * size); ++index)
-        list.push_back(rows[static_cast<size_t>(index)]);
-    return { { "orderList", list }, { "startIndex", std::to_string(page) },
-        { "totalPage", std::to_string(std::max(1L, (count + size - 1) / size)) },
-        { "totalCount", std::to_string(count) } };
-}
-
-Json p2pFiltered(const Json& rows, const char* key, const std::string& stat)
-{
-    if (stat.empty())
-        return rows;
-    Json kept = Json::array();
-    for (auto& row : rows)
-        if (DemoJson::string(row, key) == stat)
-            kept.push_back(row);
-    return kept;
-}
-
 std::optional<Json> p2pTrade(DemoState& state, const std::string& orderNo)
 {
     for (auto& trade : p2pTrades(state))
@@ -320,9 +296,9 @@ std::optional<Json> p2pTrade(DemoState& state, const std::string& orderNo)
 DEMO_FINANCE_REQUEST(P200000009)
 {
     auto data = p2pData();
-    auto holdings = p2pFiltered(data.value("holdings", Json::array()), "packageStat",
+    auto holdings = DemoFinance::rowsInState(data.value("holdings", Json::array()), "packageStat",
         DemoJson::text(params, "orderStat"));
-    auto page = p2pMerged(p2pPage(holdings, params), data.value("holdingTotals", Json::object()));
+    auto page = p2pMerged(DemoFinance::listPage(holdings, params), data.value("holdingTotals", Json::object()));
     page["statList"] = data.value("holdingStates", Json::array());
     (void)state;
     return { .data = page };
@@ -331,8 +307,8 @@ DEMO_FINANCE_REQUEST(P200000009)
 // The member's trades, ten a page.
 DEMO_FINANCE_REQUEST(P200000010)
 {
-    auto trades = p2pFiltered(p2pTrades(state), "orderStat", DemoJson::text(params, "orderStat"));
-    auto page = p2pPage(trades, params);
+    auto trades = DemoFinance::rowsInState(p2pTrades(state), "orderStat", DemoJson::text(params, "orderStat"));
+    auto page = DemoFinance::listPage(trades, params);
     page["orderStatList"] = p2pData().value("tradeStates", Json::array());
     return { .data = page };
 }

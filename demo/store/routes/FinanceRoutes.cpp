@@ -18,6 +18,8 @@
 #include <nlohmann/json.hpp>
 #include <openssl/crypto.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -209,6 +211,30 @@ std::string sealed(const std::string& text) { return financeSealed(text, finance
 std::string serverTime() { return financeServerTime(); }
 
 std::string crowdfundingSealed(const std::string& text) { return financeSealed(text, crowdfundingKeys().aes); }
+
+Json listPage(const Json& rows, const Json& params)
+{
+    auto page = std::max(1L, std::atol(DemoJson::text(params, "startIndex").c_str()));
+    auto size = std::max(1L, std::atol(DemoJson::text(params, "pageSize").c_str()));
+    auto count = static_cast<long>(rows.size());
+    Json list = Json::array();
+    for (long index = (page - 1) * size; index < std::min(count, page * size); ++index)
+        list.push_back(rows[static_cast<size_t>(index)]);
+    return { { "orderList", list }, { "startIndex", std::to_string(page) },
+        { "totalPage", std::to_string(std::max(1L, (count + size - 1) / size)) },
+        { "totalCount", std::to_string(count) } };
+}
+
+Json rowsInState(const Json& rows, const char* key, const std::string& stat)
+{
+    if (stat.empty())
+        return rows;
+    Json kept = Json::array();
+    for (auto& row : rows)
+        if (DemoJson::string(row, key) == stat)
+            kept.push_back(row);
+    return kept;
+}
 
 }
 

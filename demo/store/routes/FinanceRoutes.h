@@ -65,6 +65,11 @@ void setWalletBalance(DemoState& state, const std::string& user, const std::stri
 Json drawCashierOrder(const std::string& user, const std::string& orderId);
 // The content page of a finance page key (demo/data/finance/pages/KEY.json); nothing for any other key.
 std::optional<Json> contentPage(const std::string& keyProms);
+// One page of a family's list of the member's rows ("startIndex" from 1, "pageSize" rows): "orderList" with
+// "startIndex", "totalPage" and "totalCount".
+Json listPage(const Json& rows, const Json& params);
+// The rows whose `key` is the state; all of them for an empty state.
+Json rowsInState(const Json& rows, const char* key, const std::string& stat);
 
 }
 

@@ -41,7 +41,7 @@ public:
     Ref<TLCActionSheet> viewActionSheet;
     Ref<TLBLabel> labTopActionSheet;
     Ref<TLBTableView> tabvActionSheet;
-    Json maryOrderState { Json::array() };
+    Json maryOrderState = Json::array();
     long intBarIndex { 0 };
     Ref<UIViewController> vcPJ;
     Ref<UIViewController> vcP2P;

@@ -16,4 +16,7 @@ public:
     // payment.
     static void pushGSPaySuccessVCFromNav(const Ref<UINavigationController>& nav, const std::string& orderNo,
         const std::string& bankName, const std::string& money, const std::string& pro27);
+    // The order detail of one of the member's orders.
+    static void pushGSOrderDetailVCFromNav(const Ref<UINavigationController>& nav, const std::string& packageNo,
+        const std::string& orderNo, const std::string& pro27);
 };

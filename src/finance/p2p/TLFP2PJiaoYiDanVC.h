@@ -54,7 +54,8 @@ public:
     double fltControllerH { 0 };
     bool isWaitPay { false };
     std::vector<Ref<TLMP2PJiaoYiDanInfoModel>> maryOrderList;
-    Json maryOrderState { Json::array() }; // {"stat", "statNm"} of the last reply that had any.
+    // Assigned, not braced: a braced JSON value holding one array is, for some compilers, an array around it.
+    Json maryOrderState = Json::array(); // {"stat", "statNm"} of the last reply that had any.
     unsigned long intReqCurrentPage { 1 };
     std::string strReqState;
     Ref<TLCTimer> timerP2P;

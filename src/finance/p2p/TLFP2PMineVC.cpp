@@ -8,6 +8,7 @@
 #include "src/finance/centre/TLMOrderFXCouponInf.h"
 #include "src/finance/coupons/TLMFXCouponUsedInf.h"
 #include "src/finance/coupons/TLMFXYHQFPopView.h"
+#include "src/finance/fixedincome/FinanceHoldingInfo.h"
 #include "src/finance/p2p/TLCP2PMineCell.h"
 #include "src/finance/p2p/TLFP2PMineRequest.h"
 #include "src/foundation/TLBExtensionString.h"
@@ -264,21 +265,7 @@ void TLFP2PMineVC::LookAtTheContractWithIndex(const NSIndexPath& indexPath)
 
 std::vector<std::string> TLFP2PMineVC::couponLines(const TLMP2POrderModel& holding)
 {
-    std::vector<std::string> lines;
-    auto coupon = holding.couponInfo;
-    if (!coupon)
-        return lines;
-    if (!coupon->timelyAmount.empty())
-        lines.push_back(coupon->timelyAmount);
-    for (auto& used : coupon->couponListDelay) {
-        if (!used)
-            continue;
-        if (!used->amountDesc.empty())
-            lines.push_back(used->amountDesc);
-        if (!used->couponDesc.empty())
-            lines.push_back(used->couponDesc);
-    }
-    return lines;
+    return financeHoldingCouponLines(holding.couponInfo.get());
 }
 
 void TLFP2PMineVC::orderShowFXYHJInf(const NSIndexPath& indexPath, UIControl& sender)

@@ -4,8 +4,7 @@
 #include "src/analytics/tables/TLFPJMaiMa.h"
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/centre/TLMOrderFXCouponInf.h"
-#include "src/finance/coupons/TLMFXCouponUsedInf.h"
-#include "src/finance/coupons/TLMFXYHQFPopView.h"
+#include "src/finance/fixedincome/FinanceOrderDetailParts.h"
 #include "src/finance/p2p/TLFP2POrderDetailRequest.h"
 #include "src/finance/p2p/TLFP2POrderDetailViews.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -123,9 +122,7 @@ void TLFP2POrderDetailVC::initOrderDetailView()
 
 bool TLFP2POrderDetailVC::hasCouponRow() const
 {
-    auto coupon = modelP2POD ? modelP2POD->couponInfo : nullptr;
-    return coupon
-        && (!coupon->couponListDelay.empty() || !coupon->timelyAmount.empty() || !coupon->delayAddrateAmount.empty());
+    return modelP2POD && financeOrderHasCouponInfo(modelP2POD->couponInfo.get());
 }
 
 bool TLFP2POrderDetailVC::hasRepayments() const
@@ -211,39 +208,18 @@ void TLFP2POrderDetailVC::tldOpOrderDetailDelegate(UIControl&)
 {
     if (!modelP2POD)
         return;
-    auto cashier = financeScreen("TLFYBPOrderMainVC",
-        { { "strOrderNo", Value(modelP2POD->orderNo) }, { "strOrderType", Value("31") },
-            { "prop27", Value(payPageName) }, { "strOrderAmount", Value(modelP2POD->orderAmount) },
-            { "strPackageID", Value(strPackageNo) } });
-    if (auto nav = navigationController(); nav && cashier)
-        nav->pushViewController(cashier, true);
+    financePushCashier(navigationController(),
+        { .orderNo = modelP2POD->orderNo, .orderType = "31", .amount = modelP2POD->orderAmount,
+            .packageID = strPackageNo, .prop27 = std::string(payPageName) });
 }
 
 std::vector<std::string> TLFP2POrderDetailVC::couponLines() const
 {
-    std::vector<std::string> lines;
-    auto coupon = modelP2POD ? modelP2POD->couponInfo : nullptr;
-    if (!coupon)
-        return lines;
-    if (!coupon->timelyAmount.empty())
-        lines.push_back(coupon->timelyAmount);
-    for (auto& used : coupon->couponListDelay)
-        if (used) {
-            lines.push_back(used->couponDesc);
-            lines.push_back(used->amountDesc);
-        }
-    return lines;
+    return financeOrderCouponLines(modelP2POD ? modelP2POD->couponInfo.get() : nullptr);
 }
 
 void TLFP2POrderDetailVC::orderShowFXYHJInf(const NSIndexPath& indexPath, UIControl& sender)
 {
-    if (!sbTableView)
-        return;
-    auto row = sbTableView->convertRectToView(sbTableView->rectForRowAtIndexPath(indexPath), sbTableView->superview());
-    auto button = sender.frame();
-    auto pop = std::make_shared<TLMFXYHQFPopView>();
-    pop->showInfEndWithInf(couponLines(),
-        CGRect { row.origin.x + button.origin.x + button.size.width,
-            row.origin.y + button.origin.y + button.size.height + 2, 100, 50 },
-        false, view());
+    if (sbTableView)
+        financeShowOrderCouponPopOver(*sbTableView, indexPath, sender, couponLines(), view());
 }

@@ -2,6 +2,7 @@
 
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/centre/TLMOrderFXCouponInf.h"
+#include "src/finance/fixedincome/FinanceOrderDetailParts.h"
 #include "src/finance/p2p/TLFP2POrderDetailRequest.h"
 #include "src/finance/p2p/TLFP2POrderDetailVC.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -32,12 +33,6 @@ Ref<UIView> p2pLine(const CGRect& frame, int grey)
     return line;
 }
 
-// Whether the order carries coupons whose benefit the pop-over lists.
-bool p2pHasCouponLines(const TLMOrderFXCouponInf* coupon)
-{
-    return coupon && (!coupon->couponListDelay.empty() || !coupon->timelyAmount.empty());
-}
-
 }
 
 void TLFP2POrderDetailHeaderView::initHeaderView()
@@ -55,28 +50,12 @@ void TLFP2POrderDetailHeaderView::setHeaderViewContent(const Ref<TLMP2POrderDeta
     labTitle->setText(model ? model->packageNm : std::string());
 }
 
-void TLFP2POrderDetailFooterView::initFooterView()
-{
-    auto width = financeScreenWidth();
-    auto orange = ControlStyle::rgbColor(255, 128, 0);
-    labTitle = TLBLabel::getWithFrame(CGRect { 15, 15, width - 30, 12 }, "", orange, UIFont::systemFontOfSize(12));
-    labDesc = TLBLabel::getWithFrame(CGRect { 15, 37, width - 30, 12 }, "", orange, UIFont::systemFontOfSize(12));
-    labDesc->numberOfLines = 0;
-    addSubview(labTitle);
-    addSubview(labDesc);
-}
-
 void TLFP2POrderDetailFooterView::setFooterViewContent(const Ref<TLMP2POrderDetailModel>& model)
 {
-    labTitle->setText(model ? model->refundTitle : std::string());
-    std::string joined;
-    if (model && model->refundDescList.is_array())
-        for (auto& text : model->refundDescList)
-            if (text.is_string())
-                joined += text.get<std::string>();
-    labDesc->setFrame(CGRect { 15, 37, financeScreenWidth() - 30, 12 });
-    labDesc->setText(joined);
-    labDesc->sizeToFit();
+    if (model)
+        setRefund(model->refundTitle, model->refundDescList);
+    else
+        setRefund("", Json());
 }
 
 void TLFP2POrderDetailPayView::initView() { }
@@ -170,7 +149,7 @@ void TLFP2POrderDetailCell::setCellContent(const Ref<TLMP2POrderDetailModel>& mo
         auto red = Text::utf16Length(model->totalAmount) + Text::utf16Length(model->totalAmountUnit);
         labValue->setTextColor(ControlStyle::rgbColor(239, 48, 48), UIFont::systemFontOfSize(13), NSRange { 0, red });
     }
-    if (row == 9 && p2pHasCouponLines(model->couponInfo.get())) {
+    if (row == 9 && financeOrderHasCouponLines(model->couponInfo.get())) {
         if (!btnInfo) {
             btnInfo = TLBButton::getWithFrame(CGRect {},
                 TLBControlAction { self<TLFP2POrderDetailCell>(), &TLFP2POrderDetailCell::btnShowFXYHJ });
@@ -199,29 +178,8 @@ void TLFP2POrderDetailFootCell::initWithStyle(UITableViewCellStyle style, const 
 void TLFP2POrderDetailFootCell::initCellHuanKuan()
 {
     selectionStyle = UITableViewCellSelectionStyle::None;
-    auto boxWidth = financeScreenWidth() - 30;
-    auto box = std::make_shared<UIView>();
-    box->initWithFrame(CGRect { 15, 0, boxWidth, 150 });
-    box->setBackgroundColor(ControlStyle::rgbColor(250, 250, 250));
-    contentView()->addSubview(box);
-    for (int line = 0; line <= 5; ++line)
-        box->addSubview(p2pLine(CGRect { 0, 30.0 * line, boxWidth, 0.5 }, 210));
-    box->addSubview(p2pLine(CGRect { 0, 0, 0.5, 150 }, 210));
-    box->addSubview(p2pLine(CGRect { boxWidth, 0, 0.5, 150 }, 210));
-    static const char* captions[] = { "还款日", "还款状态", "还款金额", "类型", "还款渠道" };
-    for (int line = 0; line < 5; ++line) {
-        auto key = TLBLabel::getWithFrame(CGRect { 10, 30.0 * line, 0, 30 }, captions[line],
-            ControlStyle::rgbColor(153, 153, 153), UIFont::systemFontOfSize(12));
-        financeFitOneLine(key);
-        auto captionWidth = key->frame().size.width;
-        key->setFrame(CGRect { 10, 30.0 * line, captionWidth, 30 });
-        auto value = TLBLabel::getWithFrame(CGRect { captionWidth + 20, 30.0 * line, boxWidth - 20 - captionWidth - 10, 30 },
-            "", ControlStyle::rgbColor(51, 51, 51), UIFont::systemFontOfSize(12), NSTextAlignment::Right);
-        box->addSubview(key);
-        box->addSubview(value);
-        labKeys.push_back(key);
-        labValues.push_back(value);
-    }
+    static const char* const captions[] = { "还款日", "还款状态", "还款金额", "类型", "还款渠道" };
+    labValues = financeRepaymentBox(*contentView(), captions, &labKeys);
 }
 
 void TLFP2POrderDetailFootCell::setCellContent(const Ref<TLMP2POrderDetailPayListModel>& model)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/finance/fixedincome/FinanceOrderDetailParts.h"
 #include "src/ui/base/SBTableViewCell.h"
 
 #include "platform/ui/UIView.h"
@@ -25,14 +26,12 @@ public:
 };
 
 // The refund note under a P2P order's rows: its title and its texts run together in one label.
-class TLFP2POrderDetailFooterView : public UIView {
-    TULO_OBJECT(TLFP2POrderDetailFooterView, UIView)
+class TLFP2POrderDetailFooterView : public FinanceRefundFooterView {
+    TULO_OBJECT(TLFP2POrderDetailFooterView, FinanceRefundFooterView)
 public:
-    void initFooterView();
+    // The labels come with the frame.
+    void initFooterView() { }
     void setFooterViewContent(const Ref<TLMP2POrderDetailModel>& model);
-
-    Ref<TLBLabel> labTitle;
-    Ref<TLBLabel> labDesc;
 };
 
 // The bar under an order awaiting payment ("B001"): the amount and "立即支付"; empty for any other state.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "src/finance/fixedincome/FinanceTradeInfo.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class TLMOrderFXCouponInf;
+
+// One holding of a finance family's holdings list (fixed income, bill): an order's product, yield, amount,
+// earnings and maturity, its contract's address parts and the coupons used on it.
+class FinanceHoldingInfo : public SBModel {
+    TULO_OBJECT(FinanceHoldingInfo, SBModel)
+public:
+    std::string packageNm;
+    std::string packageRate;
+    std::string packageRateUnit;
+    std::string orderMoney;
+    std::string orderMoneyUnit;
+    std::string packageStopDt;
+    std::string packageStopTm;
+    std::string userProfit;
+    std::string userProfitUnit;
+    std::string packageStat;
+    std::string packageStatNm;
+    std::string packageNo;
+    std::string contractUrlWap;
+    std::string contractUrl; // Non-empty when the holding has a contract.
+    std::string isYuyueOrder;
+    std::string orderNo;
+    Ref<TLMOrderFXCouponInf> couponInfo; // Nothing for an order without coupons.
+};
+
+// What the shared holdings list reads of a family's page reply.
+struct FinanceHoldingsPage {
+    std::vector<Ref<FinanceHoldingInfo>> orderList;
+    std::vector<Ref<FinanceStateInfo>> statList;
+    std::string totalAmount;
+    std::string totalAmountUnit;
+    std::string totalProfit;
+    std::string totalProfitUnit;
+    std::string totalPrematurityProfit;
+    std::string totalPrematurityProfitUnit;
+    std::string totalPage;
+};
+
+// A holding's contract page: the finance web host, then the two address parts. Nothing when the holding has no
+// contract, or when the joined address is not https on that very host: a part beginning with "@" or "//" would
+// otherwise move the page to another host.
+std::optional<std::string> financeContractAddress(const std::string& financeWebHost, const FinanceHoldingInfo& holding);
+// The holdings' pop-over lines: the benefit granted at once, then each later coupon's amount and description, each
+// only when it is there.
+std::vector<std::string> financeHoldingCouponLines(const TLMOrderFXCouponInf* coupon);

@@ -1,0 +1,129 @@
+#include "src/finance/fixedincome/FinanceOrderDetailParts.h"
+
+#include "src/finance/centre/FinanceSupport.h"
+#include "src/finance/centre/TLMOrderFXCouponInf.h"
+#include "src/finance/coupons/TLMFXCouponUsedInf.h"
+#include "src/finance/coupons/TLMFXYHQFPopView.h"
+#include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBLabel.h"
+
+#include "platform/core/Registration.h"
+#include "platform/ui/UIControl.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UITableView.h"
+
+#include <nlohmann/json.hpp>
+
+TULO_REGISTER_CLASS(FinanceRefundFooterView)
+
+bool financeOrderHasCouponInfo(const TLMOrderFXCouponInf* coupon)
+{
+    return coupon && (financeOrderHasCouponLines(coupon) || !coupon->delayAddrateAmount.empty());
+}
+
+bool financeOrderHasCouponLines(const TLMOrderFXCouponInf* coupon)
+{
+    return coupon && (!coupon->couponListDelay.empty() || !coupon->timelyAmount.empty());
+}
+
+std::vector<std::string> financeOrderCouponLines(const TLMOrderFXCouponInf* coupon)
+{
+    std::vector<std::string> lines;
+    if (!coupon)
+        return lines;
+    if (!coupon->timelyAmount.empty())
+        lines.push_back(coupon->timelyAmount);
+    for (auto& used : coupon->couponListDelay)
+        if (used) {
+            lines.push_back(used->couponDesc);
+            lines.push_back(used->amountDesc);
+        }
+    return lines;
+}
+
+void financeShowOrderCouponPopOver(UITableView& table, const NSIndexPath& indexPath, UIControl& button,
+    const std::vector<std::string>& lines, const Ref<UIView>& onView)
+{
+    auto row = table.convertRectToView(table.rectForRowAtIndexPath(indexPath), table.superview());
+    auto corner = button.frame();
+    auto pop = std::make_shared<TLMFXYHQFPopView>();
+    pop->showInfEndWithInf(lines,
+        CGRect { row.origin.x + corner.origin.x + corner.size.width,
+            row.origin.y + corner.origin.y + corner.size.height + 2, 100, 50 },
+        false, onView);
+}
+
+std::vector<Ref<TLBLabel>> financeRepaymentBox(
+    UIView& content, const char* const (&keys)[5], std::vector<Ref<TLBLabel>>* keyLabels)
+{
+    auto boxWidth = financeScreenWidth() - 30;
+    auto line = [](const CGRect& frame) {
+        auto rule = std::make_shared<UIView>();
+        rule->initWithFrame(frame);
+        rule->setBackgroundColor(ControlStyle::rgbColor(210, 210, 210));
+        return rule;
+    };
+    auto box = std::make_shared<UIView>();
+    box->initWithFrame(CGRect { 15, 0, boxWidth, 150 });
+    box->setBackgroundColor(ControlStyle::rgbColor(250, 250, 250));
+    content.addSubview(box);
+    for (int rule = 0; rule <= 5; ++rule)
+        box->addSubview(line(CGRect { 0, 30.0 * rule, boxWidth, 0.5 }));
+    box->addSubview(line(CGRect { 0, 0, 0.5, 150 }));
+    box->addSubview(line(CGRect { boxWidth, 0, 0.5, 150 }));
+    std::vector<Ref<TLBLabel>> values;
+    for (int row = 0; row < 5; ++row) {
+        auto key = TLBLabel::getWithFrame(CGRect { 10, 30.0 * row, 0, 30 }, keys[row],
+            ControlStyle::rgbColor(153, 153, 153), UIFont::systemFontOfSize(12));
+        financeFitOneLine(key);
+        auto keyWidth = key->frame().size.width;
+        key->setFrame(CGRect { 10, 30.0 * row, keyWidth, 30 });
+        auto value = TLBLabel::getWithFrame(CGRect { keyWidth + 20, 30.0 * row, boxWidth - 30 - keyWidth, 30 }, "",
+            ControlStyle::rgbColor(51, 51, 51), UIFont::systemFontOfSize(12), NSTextAlignment::Right);
+        box->addSubview(key);
+        box->addSubview(value);
+        if (keyLabels)
+            keyLabels->push_back(key);
+        values.push_back(value);
+    }
+    return values;
+}
+
+void financePushCashier(const Ref<UINavigationController>& nav, const FinanceCashierOrder& order)
+{
+    std::vector<std::pair<const char*, Value>> keys { { "strOrderNo", Value(order.orderNo) },
+        { "strOrderType", Value(order.orderType) }, { "strPackageID", Value(order.packageID) } };
+    if (order.amount)
+        keys.push_back({ "strOrderAmount", Value(*order.amount) });
+    if (order.prop27)
+        keys.push_back({ "prop27", Value(*order.prop27) });
+    auto cashier = financeScreen("TLFYBPOrderMainVC", std::move(keys));
+    if (nav && cashier)
+        nav->pushViewController(cashier, true);
+}
+
+void FinanceRefundFooterView::initWithFrame(const CGRect& frame)
+{
+    UIView::initWithFrame(frame);
+    auto width = financeScreenWidth();
+    auto orange = ControlStyle::rgbColor(255, 128, 0);
+    labTitle = TLBLabel::getWithFrame(CGRect { 15, 15, width - 30, 12 }, "", orange, UIFont::systemFontOfSize(12));
+    labDesc = TLBLabel::getWithFrame(CGRect { 15, 37, width - 30, 12 }, "", orange, UIFont::systemFontOfSize(12));
+    labDesc->numberOfLines = 0;
+    addSubview(labTitle);
+    addSubview(labDesc);
+}
+
+void FinanceRefundFooterView::setRefund(const std::string& title, const Json& descList)
+{
+    labTitle->setText(title);
+    std::string joined;
+    if (descList.is_array())
+        for (auto& text : descList)
+            if (text.is_string())
+                joined += text.get<std::string>();
+    labDesc->setFrame(CGRect { 15, 37, financeScreenWidth() - 30, 12 });
+    labDesc->setText(joined);
+    labDesc->sizeToFit();
+}

@@ -1,0 +1,281 @@
+#include "src/finance/fixedincome/FinanceTradeListVC.h"
+
+#include "src/analytics/tables/TLFPJMaiMa.h"
+#include "src/finance/centre/FinanceSupport.h"
+#include "src/finance/fixedincome/FinanceTradeCell.h"
+#include "src/finance/fixedincome/FinanceTradeInfo.h"
+#include "src/ui/base/PullRefreshView.h"
+#include "src/ui/controls/TLBTableView.h"
+#include "src/ui/controls/TLCWarningView.h"
+
+#include "platform/core/Registration.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UIScreen.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* serverTimeFormat = "yyyyMMddHHmmss";
+
+Json firstArgument(const Values& arguments) { return arguments.empty() ? Json() : arguments[0].jsonOr(Json()); }
+
+}
+
+TULO_REGISTER_CLASS(FinanceTradeListVC, TULO_PROPERTY(prop27), TULO_PROPERTY(maryOrderState),
+    TULO_METHOD("setDelegate:",
+        [](FinanceTradeListVC& screen, const Values& arguments) {
+            screen.delegate = arguments.empty() ? nullptr : arguments[0].object();
+            return Value();
+        }),
+    TULO_METHOD("setFltControllerH:",
+        [](FinanceTradeListVC& screen, const Values& arguments) {
+            auto height = firstArgument(arguments);
+            screen.fltControllerH = height.is_number() ? height.get<double>() : 0;
+            return Value();
+        }),
+    TULO_METHOD("setIsWaitPay:",
+        [](FinanceTradeListVC& screen, const Values& arguments) {
+            screen.isWaitPay = !arguments.empty() && arguments[0].isYes();
+            return Value();
+        }),
+    TULO_METHOD(
+        "maryOrderState", [](FinanceTradeListVC& screen, const Values&) { return Value(screen.maryOrderState); }),
+    TULO_METHOD(
+        "categaryScrollBarDelegateScrollVC:withIndex:", [](FinanceTradeListVC& screen, const Values& arguments) {
+            auto index = arguments.size() < 2 ? Json() : arguments[1].jsonOr(Json());
+            screen.passIndexToDelegate(index.is_number() ? index.get<long>() : 0);
+            return Value();
+        }))
+
+FinanceTradeListVC::~FinanceTradeListVC()
+{
+    // The tick holds the timer only weakly, and the timer holds this list only weakly: stopping it here ends the
+    // countdown with the list, whether or not the container said so.
+    if (timerTrades)
+        timerTrades->stopTimer();
+}
+
+void FinanceTradeListVC::viewDidLoad()
+{
+    isSupportShouShiBack = false;
+    SBViewController::viewDidLoad();
+    initVariable();
+    initMainViews();
+    load();
+}
+
+void FinanceTradeListVC::initVariable()
+{
+    maryOrderList.clear();
+    maryOrderState = Json::array();
+    intReqCurrentPage = 1;
+    timerTrades = std::make_shared<TLCTimer>();
+    timerTrades->delegate = std::static_pointer_cast<TLDTimerDelegate>(self<FinanceTradeListVC>());
+    isShuaXin = false;
+}
+
+void FinanceTradeListVC::initMainViews()
+{
+    auto screen = UIScreen::mainScreen()->bounds().size;
+    view()->setFrame(CGRect { 0, screen.height - fltControllerH, screen.width, fltControllerH });
+    createTableViewWithFrame(
+        CGRect { 0, 0, screen.width, view()->frame().size.height }, UITableViewStyle::Grouped, true, true, false);
+    sbTableView->setRowHeight(165);
+}
+
+void FinanceTradeListVC::chooseState(const Json& state)
+{
+    auto stat = state.is_object() ? state.value("stat", Json()) : Json();
+    strReqState = stat.is_string() ? stat.get<std::string>() : std::string();
+    intReqCurrentPage = 1;
+    isShuaXin = false;
+    load();
+}
+
+void FinanceTradeListVC::closeTimer()
+{
+    if (timerTrades)
+        timerTrades->stopTimer();
+}
+
+void FinanceTradeListVC::categaryScrollBarDelegateScrollVCWithIndex(TLCategaryScrollBar&, long index)
+{
+    passIndexToDelegate(index);
+}
+
+void FinanceTradeListVC::passIndexToDelegate(long index)
+{
+    auto container = delegate.lock();
+    if (container && container->respondsToSelector("tldOpCategaryScrollBarCurrentIndex:"))
+        container->performSelector("tldOpCategaryScrollBarCurrentIndex:", { Value(Json(index)) });
+}
+
+void FinanceTradeListVC::load()
+{
+    sendPage(static_cast<long>(intReqCurrentPage), isWaitPay ? std::string("B001") : strReqState,
+        isShuaXin ? nullptr : view());
+}
+
+void FinanceTradeListVC::loadSucceeded(const FinanceTradePage& page)
+{
+    TLFPJMaiMa::stateMyOrderPageMaiMa(Json(prop27), Json(trackingType()));
+    auto firstPage = intReqCurrentPage == 1;
+    if (firstPage) {
+        maryOrderList.clear();
+        timerTrades->removeAllBeginTimes();
+    }
+    maryOrderList.insert(maryOrderList.end(), page.orderList.begin(), page.orderList.end());
+    // A server time that does not parse leaves the page's trades at their rest times.
+    timerTrades->addBeginTime(page.serverTime, serverTimeFormat);
+    if (!timerTrades->isStart())
+        timerTrades->startTimer();
+    if (firstPage && maryOrderList.empty()) {
+        showEmptyViewWithImg(UIImage::imageNamed("MT_Empty_jinrong"), std::string("您还没有相关交易单"), view());
+        if (superViewWarning)
+            superViewWarning->setWarningViewType(1);
+    } else {
+        hiddenWarningView();
+    }
+    if (sbTableView && sbTableView->pullUpView)
+        sbTableView->pullUpView->setHasMore(
+            intReqCurrentPage < static_cast<unsigned long>(financePageCount(page.totalPage)));
+    if (!page.orderStatList.empty()) {
+        auto wasEmpty = maryOrderState.empty();
+        maryOrderState = Json::array();
+        for (auto& state : page.orderStatList)
+            if (state)
+                maryOrderState.push_back({ { "stat", state->stat }, { "statNm", state->statNm } });
+        if (wasEmpty)
+            passIndexToDelegate(tabIndex());
+    }
+    didLoadFinishTableView();
+    updateDefaultTableView();
+}
+
+void FinanceTradeListVC::loadFailed()
+{
+    didLoadFinishTableView();
+    if (intReqCurrentPage != 1) {
+        --intReqCurrentPage;
+        return;
+    }
+    updateDefaultTableView();
+    WeakRef<FinanceTradeListVC> weakSelf = self<FinanceTradeListVC>();
+    showNoNetOnSelfWithFrame(
+        CGRect { 0, 0, UIScreen::mainScreen()->bounds().size.width, view()->frame().size.height }, [weakSelf](long) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->load();
+        });
+}
+
+void FinanceTradeListVC::didBeginLoadData(PullRefreshView& view)
+{
+    if (view.pullType() == 0)
+        intReqCurrentPage = 1;
+    else if (view.pullType() == 1)
+        ++intReqCurrentPage;
+    isShuaXin = true;
+    load();
+}
+
+std::optional<std::string> FinanceTradeListVC::countdownOf(const FinanceTradeInfo& order)
+{
+    if (order.orderStat != "B001")
+        return std::nullopt;
+    // An absent or unreadable rest time is none left.
+    char* end = nullptr;
+    auto left = std::strtod(order.leftTime.c_str(), &end);
+    if (end == order.leftTime.c_str())
+        left = 0;
+    return timerTrades->timeHas(left, order.intPageNum);
+}
+
+void FinanceTradeListVC::setCellOrderState(FinanceTradeCell& cell, const Ref<FinanceTradeInfo>& order)
+{
+    if (!order)
+        return;
+    auto time = countdownOf(*order);
+    cell.setCellOrderState(order, time, time.has_value());
+}
+
+void FinanceTradeListVC::tldOpDelayTime(const std::vector<double>&)
+{
+    if (!sbTableView)
+        return;
+    for (auto& visible : sbTableView->visibleCells()) {
+        auto cell = std::dynamic_pointer_cast<FinanceTradeCell>(visible);
+        auto path = cell ? sbTableView->indexPathForCell(*cell) : std::nullopt;
+        if (path && path->section() >= 0 && static_cast<size_t>(path->section()) < maryOrderList.size())
+            setCellOrderState(*cell, maryOrderList[static_cast<size_t>(path->section())]);
+    }
+}
+
+void FinanceTradeListVC::openDetail(long section)
+{
+    if (section < 0 || static_cast<size_t>(section) >= maryOrderList.size()
+        || !maryOrderList[static_cast<size_t>(section)])
+        return;
+    pushOrderDetail(*maryOrderList[static_cast<size_t>(section)]);
+}
+
+void FinanceTradeListVC::tradeButtonTapped(const NSIndexPath& indexPath)
+{
+    auto section = indexPath.section();
+    if (section < 0 || static_cast<size_t>(section) >= maryOrderList.size()
+        || !maryOrderList[static_cast<size_t>(section)])
+        return;
+    auto& order = maryOrderList[static_cast<size_t>(section)];
+    auto cell = sbTableView ? std::dynamic_pointer_cast<FinanceTradeCell>(sbTableView->cellForRowAtIndexPath(indexPath))
+                            : nullptr;
+    if (order->orderStat == "B001" && cell && !cell->imgvClock->isHidden()) {
+        pushCashier(*order);
+        return;
+    }
+    openDetail(section);
+}
+
+std::optional<long> FinanceTradeListVC::numberOfSectionsInTableView(UITableView&)
+{
+    return static_cast<long>(maryOrderList.size());
+}
+
+long FinanceTradeListVC::tableViewNumberOfRowsInSection(UITableView&, long) { return 1; }
+
+Ref<UITableViewCell> FinanceTradeListVC::tableViewCellForRowAtIndexPath(
+    UITableView& tableView, const NSIndexPath& indexPath)
+{
+    auto cell = std::dynamic_pointer_cast<FinanceTradeCell>(
+        tableView.dequeueReusableCellWithIdentifier(FinanceTradeCell::reuseIdentifier));
+    if (!cell) {
+        cell = makeCell();
+        cell->initWithStyle(UITableViewCellStyle::Default, FinanceTradeCell::reuseIdentifier);
+        cell->selectionStyle = UITableViewCellSelectionStyle::None;
+        cell->delegate = self<FinanceTradeListVC>();
+        cell->tableViewCell(tableView, indexPath, true);
+        cell->setIsDivider(false);
+    }
+    cell->setIndexPath(indexPath);
+    auto section = static_cast<size_t>(indexPath.section());
+    if (section < maryOrderList.size()) {
+        cell->setCellContent(maryOrderList[section]);
+        setCellOrderState(*cell, maryOrderList[section]);
+    }
+    return cell;
+}
+
+std::optional<CGFloat> FinanceTradeListVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&)
+{
+    return 165;
+}
+
+std::optional<CGFloat> FinanceTradeListVC::tableViewHeightForHeaderInSection(UITableView&, long) { return 10; }
+
+void FinanceTradeListVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
+{
+    tableView.deselectRowAtIndexPath(indexPath, false);
+    openDetail(indexPath.section());
+}
