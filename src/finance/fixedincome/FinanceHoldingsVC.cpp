@@ -49,7 +49,7 @@ TULO_REGISTER_CLASS(FinanceHoldingsVC, TULO_PROPERTY(prop27),
 
 namespace {
 
-constexpr double stateRowHeight = 45;
+constexpr double holdingStateRowHeight = 45;
 
 // The header's text of a total: the value, a blank and the unit, or "--" for a value of nothing but blanks.
 std::string totalText(const std::string& value, const std::string& unit)
@@ -217,7 +217,8 @@ void FinanceHoldingsVC::showActionSheet()
 
 double FinanceHoldingsVC::filterTableHeight(size_t choices)
 {
-    return std::min(static_cast<double>(choices) * stateRowHeight, UIScreen::mainScreen()->bounds().size.height / 3);
+    return std::min(
+        static_cast<double>(choices) * holdingStateRowHeight, UIScreen::mainScreen()->bounds().size.height / 3);
 }
 
 void FinanceHoldingsVC::LookAtTheContractWithIndex(const NSIndexPath& indexPath)
@@ -299,7 +300,7 @@ std::optional<CGFloat> FinanceHoldingsVC::tableViewHeightForRowAtIndexPath(
     UITableView& tableView, const NSIndexPath& indexPath)
 {
     if (&tableView == tabvActionSheet.get())
-        return stateRowHeight;
+        return holdingStateRowHeight;
     auto section = static_cast<size_t>(indexPath.section());
     auto contract = section < maryOrderList.size() && maryOrderList[section]
         && FinanceHoldingCell::hasContract(*maryOrderList[section]);

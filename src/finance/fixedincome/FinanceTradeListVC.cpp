@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* serverTimeFormat = "yyyyMMddHHmmss";
+constexpr const char* tradeServerTimeFormat = "yyyyMMddHHmmss";
 
 Json firstArgument(const Values& arguments) { return arguments.empty() ? Json() : arguments[0].jsonOr(Json()); }
 
@@ -130,7 +130,7 @@ void FinanceTradeListVC::loadSucceeded(const FinanceTradePage& page)
     }
     maryOrderList.insert(maryOrderList.end(), page.orderList.begin(), page.orderList.end());
     // A server time that does not parse leaves the page's trades at their rest times.
-    timerTrades->addBeginTime(page.serverTime, serverTimeFormat);
+    timerTrades->addBeginTime(page.serverTime, tradeServerTimeFormat);
     if (!timerTrades->isStart())
         timerTrades->startTimer();
     if (firstPage && maryOrderList.empty()) {
