@@ -75,9 +75,9 @@ public:
     Ref<TLBTableView> tabvTicketList;
     Ref<TLFJPSearchDB> modHBlistDB;
     // Low prices under the previous day's date, "today" and the next day's date.
-    Json dayPrice { Json::object() };
+    Json dayPrice = Json::object();
     // "lastday", "tomorrow", "begin", "end": "yyyy-MM-dd".
-    Json dicLowB_E { Json::object() };
+    Json dicLowB_E = Json::object();
     std::string strJP_todayInf;
     Ref<TLFJPHangBanHeadV> headView;
     WeakRef<HangBanListVDelegate> delegate;

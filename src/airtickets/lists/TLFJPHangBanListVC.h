@@ -105,7 +105,7 @@ public:
     Ref<TLFJPTuiQianReq> reqTuiGaiQian;
     // The reply's flights; null before the first reply and after the calendar was opened.
     Json arrHbRequestInf;
-    Json lowPriceArr { Json::array() };
+    Json lowPriceArr = Json::array();
     bool isShuaXin { false };
     Ref<NSTimer> myTimer;
     Ref<TLFJPCangWeiMod> cwmod;

@@ -43,9 +43,9 @@ public:
     std::string strYuYueId;
     std::function<void(const Ref<TLMJRBookCancleOrderModel>& state)> blockChange;
     // Arrays of [label, value].
-    Json maryBookDetail { Json::array() };
+    Json maryBookDetail = Json::array();
     // Arrays of groups of [label, value].
-    Json maryBookResult { Json::array() };
+    Json maryBookResult = Json::array();
     Ref<TLRJRBookOrderDetailRequest> reqDetail;
     // The SMS-code and cancel requests and the code pop-up.
     Ref<TLJRBookCancelFlow> cancelFlow;

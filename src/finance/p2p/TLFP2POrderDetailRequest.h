@@ -45,7 +45,7 @@ public:
     std::string totalAmountDesc;
     std::string payChannels;
     std::string refundTitle;
-    Json refundDescList { Json::array() }; // Texts; the footer runs them together.
+    Json refundDescList = Json::array(); // Texts; the footer runs them together.
     std::vector<Ref<TLMP2POrderDetailPayListModel>> payList;
     Ref<TLMOrderFXCouponInf> couponInfo;
 };
