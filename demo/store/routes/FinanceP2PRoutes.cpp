@@ -107,9 +107,9 @@ DemoFinance::Answer p2pRefusal(const std::string& resDesc, const std::string& pa
 
 std::optional<Json> DemoFinance::runOrder(DemoState& state, const std::string& orderNo)
 {
-    // The P2P orders and the bill orders placed in the run, both paid within their deadline.
+    // The P2P, bill and QianHe orders placed in the run, all paid within their deadline.
     Json order;
-    for (auto* family : { "financeP2P", "financeBill" }) {
+    for (auto* family : { "financeP2P", "financeBill", "financeQianHe" }) {
         auto& orders = state.section(family)["orders"];
         if (orders.is_object() && orders.contains(orderNo))
             order = orders[orderNo];
@@ -131,7 +131,7 @@ std::optional<Json> DemoFinance::runOrder(DemoState& state, const std::string& o
 
 void DemoFinance::markRunOrderPaid(DemoState& state, const std::string& orderNo)
 {
-    for (auto* family : { "financeP2P", "financeBill" }) {
+    for (auto* family : { "financeP2P", "financeBill", "financeQianHe" }) {
         auto& orders = state.section(family)["orders"];
         if (orders.is_object() && orders.contains(orderNo))
             orders[orderNo]["paid"] = true;
