@@ -188,6 +188,9 @@ void TLFQHFillOrderVC::clickToJumpAddressVC()
 void TLFQHFillOrderVC::addressChosen(const Json& address)
 {
     mdicAddress = address.is_object() ? address : Json::object();
+    // The text the address row shows for it, whether or not the row is on screen to be reloaded.
+    if (fillOrderHasAddress(mdicAddress))
+        strAdderss = fillOrderJoinedAddress(mdicAddress);
     if (fillOrderHasAddress(mdicAddress))
         mdicAddress["addressHeigh"] = TLBExtension::tlHeightWithFont(
             fillOrderJoinedAddress(mdicAddress), UIFont::fontWithName("Arial", 13), ControlStyle::screenWidth() - 45);

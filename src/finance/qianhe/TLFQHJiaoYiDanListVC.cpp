@@ -24,7 +24,7 @@
 
 #include <cstdlib>
 
-TULO_REGISTER_CLASS(TLFQHJiaoYiDanListVC, TULO_PROPERTY(prop27),
+TULO_REGISTER_CLASS(TLFQHJiaoYiDanListVC, TULO_PROPERTY(prop27), TULO_PROPERTY(maryOrderState),
     TULO_METHOD("setDelegete:",
         [](TLFQHJiaoYiDanListVC& screen, const Values& arguments) {
             screen.delegete = arguments.empty() ? nullptr : arguments[0].object();
@@ -41,7 +41,7 @@ TULO_REGISTER_CLASS(TLFQHJiaoYiDanListVC, TULO_PROPERTY(prop27),
             screen.isWaitPay = !arguments.empty() && arguments[0].isYes();
             return Value();
         }),
-    TULO_METHOD("maryOrderState", [](TLFQHJiaoYiDanListVC& screen, const Values&) { return Value(screen.orderStates()); }),
+    TULO_METHOD("maryOrderState", [](TLFQHJiaoYiDanListVC& screen, const Values&) { return Value(screen.maryOrderState); }),
     TULO_METHOD("reqQianHeJiaoYiDan:",
         [](TLFQHJiaoYiDanListVC& screen, const Values& arguments) {
             screen.reqQianHeJiaoYiDan(arguments.empty() ? Value() : arguments[0]);
@@ -77,7 +77,7 @@ void TLFQHJiaoYiDanListVC::viewDidLoad()
     SBViewController::viewDidLoad();
     isSupportShouShiBack = false;
     maryOrderList.clear();
-    maryOrderState.clear();
+    maryOrderState = Json::array();
     timerQH = std::make_shared<TLCTimer>();
     timerQH->delegate = std::static_pointer_cast<TLDTimerDelegate>(self<TLFQHJiaoYiDanListVC>());
     intReqCurrentPage = 1;
@@ -132,15 +132,6 @@ void TLFQHJiaoYiDanListVC::passIndexToDelegate(long index)
     auto container = delegete.lock();
     if (container && container->respondsToSelector("tldOpCategaryScrollBarCurrentIndex:"))
         container->performSelector("tldOpCategaryScrollBarCurrentIndex:", { Value(Json(index)) });
-}
-
-Json TLFQHJiaoYiDanListVC::orderStates() const
-{
-    Json states = Json::array();
-    for (const auto& state : maryOrderState)
-        if (state)
-            states.push_back({ { "stat", state->stat }, { "statNm", state->statNm } });
-    return states;
 }
 
 void TLFQHJiaoYiDanListVC::req_URL_QH_JiaoYiDan()
@@ -201,7 +192,10 @@ void TLFQHJiaoYiDanListVC::reqSucc_URLQHJiaoYiDan(TLRQHJiaoYiDanRequest& request
         sbTableView->pullUpView->setHasMore(static_cast<long>(intReqCurrentPage) < totalPage);
     if (reply && !reply->orderStatList.empty()) {
         auto wasEmpty = maryOrderState.empty();
-        maryOrderState = reply->orderStatList;
+        maryOrderState = Json::array();
+        for (const auto& state : reply->orderStatList)
+            if (state)
+                maryOrderState.push_back({ { "stat", state->stat }, { "statNm", state->statNm } });
         if (wasEmpty)
             passIndexToDelegate(3);
     }

@@ -35,8 +35,6 @@ public:
     void closeQianHeTimer();
     void categaryScrollBarDelegateScrollVCWithIndex(TLCategaryScrollBar& bar, long index) override;
     void passIndexToDelegate(long index);
-    // The states for the container's filter, as {"stat", "statNm"}.
-    Json orderStates() const;
 
     void req_URL_QH_JiaoYiDan();
     void reqSucc_URLQHJiaoYiDan(TLRQHJiaoYiDanRequest& request);
@@ -58,7 +56,8 @@ public:
     WeakRef<NSObject> delegete; // Answers "tldOpCategaryScrollBarCurrentIndex:".
     double fltControllerH { 0 };
     bool isWaitPay { false };
-    std::vector<Ref<TLMQianHeJiaoYiDanStateModel>> maryOrderState;
+    // The states of the last reply that had any, as {"stat", "statNm"}: the container reads them by key.
+    Json maryOrderState { Json::array() };
     std::vector<Ref<TLMQianHeJiaoYiDanInfoModel>> maryOrderList;
     unsigned long intReqCurrentPage { 1 };
     std::string strReqState;
