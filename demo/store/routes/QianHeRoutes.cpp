@@ -13,8 +13,8 @@
 
 #include "platform/core/Decimal.h"
 #include "platform/core/Log.h"
-#include "platform/core/NSDate.h"
 #include "platform/core/NSBundle.h"
+#include "platform/core/NSDate.h"
 #include "platform/core/NSUserDefaults.h"
 #include "platform/core/Text.h"
 
@@ -226,7 +226,6 @@ DemoReply qianHeCatalogue(const Json& params)
         { "totalRecordCount", std::to_string(total) }, { "pageSize", std::to_string(qianHePageSize) } });
 }
 
-
 // The district whose delivery the QianHe goods do not reach.
 constexpr const char* qianHeNoSaleDistrict = "310104";
 constexpr double qianHePaySeconds = 1800;
@@ -234,7 +233,8 @@ constexpr double qianHePaySeconds = 1800;
 const Json* qianHePeriodOf(const Json& periods, const std::string& period, const std::string& unit)
 {
     for (const auto& candidate : periods)
-        if (DemoJson::string(candidate, "investPeriod") == period && DemoJson::string(candidate, "investPeriodUnit") == unit)
+        if (DemoJson::string(candidate, "investPeriod") == period
+            && DemoJson::string(candidate, "investPeriodUnit") == unit)
             return &candidate;
     return nullptr;
 }
@@ -255,7 +255,8 @@ DemoReply qianHeOrderTerms(const Json& params)
     if (!product || !sku)
         return qianHeRefusal("该商品已下架");
     auto periods = qianHePeriods(*sku);
-    auto* period = qianHePeriodOf(periods, DemoJson::text(params, "investPeriod"), DemoJson::text(params, "investPeriodUnit"));
+    auto* period
+        = qianHePeriodOf(periods, DemoJson::text(params, "investPeriod"), DemoJson::text(params, "investPeriodUnit"));
     if (!period)
         return qianHeRefusal("该存放期限已下架");
     auto terms = qianHeListEntry(*product);
@@ -264,8 +265,9 @@ DemoReply qianHeOrderTerms(const Json& params)
     terms["proPrice"] = sku->price;
     terms["goodsIsEnough"] = "Y";
     terms.update(*period);
-    terms["riskAdvise"] = "千合存放期间本金由合作银行托管，到期后本金全额返还至您的稳钱袋；商品在支付成功后7个工作日内发货。"
-                          "市场有风险，投资需谨慎。";
+    terms["riskAdvise"]
+        = "千合存放期间本金由合作银行托管，到期后本金全额返还至您的稳钱袋；商品在支付成功后7个工作日内发货。"
+          "市场有风险，投资需谨慎。";
     terms["xyUrl"] = std::string(qianHeWebHost) + "/qianhe/agreement.html";
     return qianHeAnswer(terms);
 }
@@ -294,15 +296,17 @@ void qianHeSeed(DemoState& state, const std::string& owner)
         return Json { { "owner", owner }, { "proOrderId", orderNo }, { "orderId", std::string("G") + orderNo },
             { "orderStatus", status }, { "proNm", name }, { "packageNm", std::string("千合·") + name },
             { "buyMoney", "1980.00" }, { "orderMoney", "1980.00" }, { "payMoney", "1980.00" }, { "orderType", "38" },
-            { "investPeriod", "12" }, { "investPeriodUnit", "个月" }, { "bankRate", "5.00%" },
-            { "consignee", "张三" }, { "phone", "13812345678" }, { "address", "北京北京市朝阳区建外街道建国路1号" },
-            { "isInvoice", "020" }, { "head", "" }, { "createTime", "2025-11-02 10:15:00" }, { "paid", true } };
+            { "investPeriod", "12" }, { "investPeriodUnit", "个月" }, { "bankRate", "5.00%" }, { "consignee", "张三" },
+            { "phone", "13812345678" }, { "address", "北京北京市朝阳区建外街道建国路1号" }, { "isInvoice", "020" },
+            { "head", "" }, { "createTime", "2025-11-02 10:15:00" }, { "paid", true } };
     };
     auto shipped = base("QH2025110001", "040", "纯棉休闲T恤");
-    shipped["histories"] = Json::array({
-        { { "statusCode", "02" }, { "statusDate", "2025-11-03 09:00:00" }, { "orderDescription", "商品已出库" } },
-        { { "statusCode", "01" }, { "statusDate", "2025-11-02 10:20:00" }, { "orderDescription", "您的订单已支付成功" } },
-        { { "statusCode", "03" }, { "statusDate", "2025-11-04 15:30:00" }, { "orderDescription", "快递员正在派送，请保持电话畅通" } } });
+    shipped["histories"] = Json::array(
+        { { { "statusCode", "02" }, { "statusDate", "2025-11-03 09:00:00" }, { "orderDescription", "商品已出库" } },
+            { { "statusCode", "01" }, { "statusDate", "2025-11-02 10:20:00" },
+                { "orderDescription", "您的订单已支付成功" } },
+            { { "statusCode", "03" }, { "statusDate", "2025-11-04 15:30:00" },
+                { "orderDescription", "快递员正在派送，请保持电话畅通" } } });
     auto done = base("QH2025100002", "020", "保温杯");
     done["isInvoice"] = "010";
     done["head"] = "途洛信息科技有限公司";
@@ -341,7 +345,8 @@ DemoReply qianHeSubmit(const Json& params, const DemoCall& call, DemoState& stat
     if (!product || !sku || product->state != "020")
         return qianHeRefusal("该商品已抢光");
     auto periods = qianHePeriods(*sku);
-    auto* period = qianHePeriodOf(periods, DemoJson::text(params, "investPeriod"), DemoJson::text(params, "investPeriodUnit"));
+    auto* period
+        = qianHePeriodOf(periods, DemoJson::text(params, "investPeriod"), DemoJson::text(params, "investPeriodUnit"));
     if (!period || DemoJson::string(*period, "buyMoney") != DemoJson::text(params, "buyMoney"))
         return qianHeRefusal("存放金额有误");
     if (DemoJson::text(params, "districtId") == qianHeNoSaleDistrict || DemoJson::text(params, "consignee").empty())
@@ -359,10 +364,12 @@ DemoReply qianHeSubmit(const Json& params, const DemoCall& call, DemoState& stat
         { "orderType", "38" }, { "investPeriod", DemoJson::string(*period, "investPeriod") },
         { "investPeriodUnit", DemoJson::string(*period, "investPeriodUnit") },
         { "bankRate", DemoJson::string(*period, "bankRate") }, { "consignee", DemoJson::text(params, "consignee") },
-        { "phone", DemoJson::text(params, "mobilePhone").empty() ? DemoJson::text(params, "phone") : DemoJson::text(params, "mobilePhone") },
+        { "phone",
+            DemoJson::text(params, "mobilePhone").empty() ? DemoJson::text(params, "phone")
+                                                          : DemoJson::text(params, "mobilePhone") },
         { "address", DemoJson::text(params, "address") }, { "isInvoice", isInvoice ? "010" : "020" },
-        { "head", isInvoice ? DemoJson::text(params, "invoiceHead") : std::string() }, { "createTime", qianHeNowText() },
-        { "deadline", NSDate::date().timeIntervalSince1970() + qianHePaySeconds },
+        { "head", isInvoice ? DemoJson::text(params, "invoiceHead") : std::string() },
+        { "createTime", qianHeNowText() }, { "deadline", NSDate::date().timeIntervalSince1970() + qianHePaySeconds },
         { "histories", Json::array() } };
     return qianHeAnswer({ { "orderId", std::string("G") + orderNo }, { "proOrderId", orderNo }, { "resCode", "0000" },
         { "resDesc", "成功" }, { "orderCreateTime", qianHeNowText() } });
@@ -374,7 +381,8 @@ const Json* qianHeOwnOrder(const Json& params, const DemoCall& call, DemoState& 
     qianHeSeed(state, call.user);
     auto& orders = qianHeOrders(state);
     auto orderNo = DemoJson::text(params, "proOrderId");
-    if (call.user.empty() || !orders.is_object() || !orders.contains(orderNo) || DemoJson::string(orders[orderNo], "owner") != call.user)
+    if (call.user.empty() || !orders.is_object() || !orders.contains(orderNo)
+        || DemoJson::string(orders[orderNo], "owner") != call.user)
         return nullptr;
     return &orders[orderNo];
 }
@@ -409,8 +417,7 @@ DemoReply qianHeOrderDetail(const Json& order)
         { "shopIcon", std::string(qianHeWebHost) + "/pictures/shop/tulo.png" }, { "shopName", "途洛自营" },
         { "serviceTel", "400-800-8888" }, { "isInvoice", order["isInvoice"] },
         { "invoiceType", DemoJson::string(order, "isInvoice") == "010" ? "普通发票" : "" }, { "head", order["head"] },
-        { "invoiceContent", DemoJson::string(order, "isInvoice") == "010" ? "明细" : "" },
-        { "payExpireTime", "" } });
+        { "invoiceContent", DemoJson::string(order, "isInvoice") == "010" ? "明细" : "" }, { "payExpireTime", "" } });
 }
 
 // The trade list's code of a QianHe order, as the finance service lists it.
@@ -434,7 +441,8 @@ DEMO_FINANCE_REQUEST(P500000001)
     std::vector<Json> mine;
     auto& orders = qianHeOrders(state);
     for (auto& [number, order] : orders.is_object() ? orders.items() : Json::object().items())
-        if (!user.empty() && DemoJson::string(order, "owner") == user && (filter.empty() || qianHeTradeState(order) == filter))
+        if (!user.empty() && DemoJson::string(order, "owner") == user
+            && (filter.empty() || qianHeTradeState(order) == filter))
             mine.push_back(order);
     std::sort(mine.begin(), mine.end(), [](const Json& a, const Json& b) {
         return DemoJson::string(a, "createTime") > DemoJson::string(b, "createTime");
@@ -458,9 +466,10 @@ DEMO_FINANCE_REQUEST(P500000001)
     Json stateList = Json::array();
     for (const auto& [stat, statNm] : states)
         stateList.push_back({ { "stat", stat }, { "statNm", statNm } });
-    return { .data = { { "orderList", list }, { "totalPage", std::to_string((total + qianHePageSize - 1) / qianHePageSize) },
-                 { "totalCount", std::to_string(total) }, { "startIndex", std::to_string(page) },
-                 { "orderStatList", stateList }, { "serverTime", DemoFinance::serverTime() } } };
+    return { .data
+        = { { "orderList", list }, { "totalPage", std::to_string((total + qianHePageSize - 1) / qianHePageSize) },
+            { "totalCount", std::to_string(total) }, { "startIndex", std::to_string(page) },
+            { "orderStatList", stateList }, { "serverTime", DemoFinance::serverTime() } } };
 }
 
 DEMO_STORE_ROUTES(qianHe)

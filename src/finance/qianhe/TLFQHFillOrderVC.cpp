@@ -64,8 +64,8 @@ bool fillOrderHasAddress(const Json& address) { return address.is_object() && !a
 
 TLFQHFillOrderVC::~TLFQHFillOrderVC()
 {
-    for (auto request : std::initializer_list<Ref<TLBaseDataRequest>> { reqFillOrderInfo, reqCheckAddress,
-             reqFillOrderSubmit })
+    for (auto request :
+        std::initializer_list<Ref<TLBaseDataRequest>> { reqFillOrderInfo, reqCheckAddress, reqFillOrderSubmit })
         if (request)
             request->cancelRequest();
 }
@@ -102,7 +102,8 @@ void TLFQHFillOrderVC::initViews() { initNavView(); }
 void TLFQHFillOrderVC::initNavView()
 {
     createNavBarViewWithTitle("填写订单");
-    createNavLeftBtnWithItem(SBNavItem(std::string()), TLBControlAction { self<TLFQHFillOrderVC>(), &TLFQHFillOrderVC::btnClickBack });
+    createNavLeftBtnWithItem(
+        SBNavItem(std::string()), TLBControlAction { self<TLFQHFillOrderVC>(), &TLFQHFillOrderVC::btnClickBack });
 }
 
 void TLFQHFillOrderVC::initMainViews()
@@ -115,8 +116,8 @@ void TLFQHFillOrderVC::initMainViews()
 
     viewSubmit = std::make_shared<TLCQianHeFillOrderSubmitView>();
     viewSubmit->initWithFrame(CGRect { 0, height - 49, width, 49 });
-    viewSubmit->btnSubmit->addTarget(
-        self<TLFQHFillOrderVC>(), &TLFQHFillOrderVC::qianHeFillOrderSubmitBtnClickAction, UIControlEvents::TouchUpInside);
+    viewSubmit->btnSubmit->addTarget(self<TLFQHFillOrderVC>(), &TLFQHFillOrderVC::qianHeFillOrderSubmitBtnClickAction,
+        UIControlEvents::TouchUpInside);
     viewSubmit->labPayMoneyRight->setText(modFillOrderGoods ? modFillOrderGoods->buyMoney_column : std::string());
     viewSubmit->btnSubmit->setEnabled(false);
     view()->addSubview(viewSubmit);
@@ -383,7 +384,8 @@ void TLFQHFillOrderVC::submitAnswered(bool succeeded)
     }
     auto terms = reqFillOrderInfo ? reqFillOrderInfo->modelFillOrderInfo : nullptr;
     auto cashier = financeScreen("TLFYBPOrderMainVC",
-        { { "strOrderNo", Value(reply->proOrderId) }, { "strOrderAmount", Value(terms ? terms->buyMoney : std::string()) },
+        { { "strOrderNo", Value(reply->proOrderId) },
+            { "strOrderAmount", Value(terms ? terms->buyMoney : std::string()) },
             { "strOrderType", Value(std::string("38")) },
             { "strPackageID", Value(terms ? terms->proNm : std::string()) }, { "prop27", Value(strPageName) } });
     if (auto nav = navigationController(); nav && cashier)
@@ -402,36 +404,31 @@ std::optional<long> TLFQHFillOrderVC::numberOfSectionsInTableView(UITableView&) 
 
 long TLFQHFillOrderVC::tableViewNumberOfRowsInSection(UITableView&, long) { return 1; }
 
-Ref<UITableViewCell> TLFQHFillOrderVC::tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
+Ref<UITableViewCell> TLFQHFillOrderVC::tableViewCellForRowAtIndexPath(
+    UITableView& tableView, const NSIndexPath& indexPath)
 {
-    auto reuse = [&]<class Cell>(const char* identifier, Cell*) {
-        auto cell = std::dynamic_pointer_cast<Cell>(tableView.dequeueReusableCellWithIdentifier(identifier));
-        if (!cell) {
-            cell = std::make_shared<Cell>();
-            cell->initWithStyle(UITableViewCellStyle::Default, identifier);
-        }
-        return cell;
-    };
     switch (indexPath.section()) {
     case 0: {
-        auto cell = reuse("QianHeFillOrderAddressCell", static_cast<TLCQianHeFillOrderAddressCell*>(nullptr));
+        auto cell = qianHeReusedCell<TLCQianHeFillOrderAddressCell>(tableView, "QianHeFillOrderAddressCell");
         cell->accordingAddressAddViewsWithAddressDic(mdicAddress);
         if (fillOrderHasAddress(mdicAddress))
             strAdderss = cell->strAddressText;
         return cell;
     }
     case 1: {
-        auto cell = reuse("QianHeFillOrderGoodsCell", static_cast<TLCQianHeFillOrderGoodsInfoCell*>(nullptr));
+        auto cell = qianHeReusedCell<TLCQianHeFillOrderGoodsInfoCell>(tableView, "QianHeFillOrderGoodsCell");
         if (modFillOrderGoods)
             cell->goodsInfoCellAddsubviewWithDic(modFillOrderGoods);
         return cell;
     }
     case 2: {
-        auto cell = reuse("QianHeFillOrderInvoiceCell", static_cast<TLCQianHeFillOrderInvoiceCell*>(nullptr));
+        auto cell = qianHeReusedCell<TLCQianHeFillOrderInvoiceCell>(tableView, "QianHeFillOrderInvoiceCell");
         cell->textfInvoice->setText(strInvoice);
         cell->setDeleget(std::static_pointer_cast<QianHeFillOrderInvoiceDeleget>(self<TLFQHFillOrderVC>()));
-        cell->btnNoInvoice->setImage(UIImage::imageNamed(isHasInvoice ? "white_round" : "red_round"), UIControlState::Normal);
-        cell->btnHasInvoice->setImage(UIImage::imageNamed(isHasInvoice ? "red_round" : "white_round"), UIControlState::Normal);
+        cell->btnNoInvoice->setImage(
+            UIImage::imageNamed(isHasInvoice ? "white_round" : "red_round"), UIControlState::Normal);
+        cell->btnHasInvoice->setImage(
+            UIImage::imageNamed(isHasInvoice ? "red_round" : "white_round"), UIControlState::Normal);
         if (isHasInvoice)
             cell->contentView()->addSubview(cell->viewInvoice);
         else
@@ -439,7 +436,7 @@ Ref<UITableViewCell> TLFQHFillOrderVC::tableViewCellForRowAtIndexPath(UITableVie
         return cell;
     }
     case 3: {
-        auto cell = reuse("QianHeFillOrderFengXianPrompCell", static_cast<TLCQianHeFillOrderPrompCell*>(nullptr));
+        auto cell = qianHeReusedCell<TLCQianHeFillOrderPrompCell>(tableView, "QianHeFillOrderFengXianPrompCell");
         if (modFillOrderGoods)
             cell->updateSubviewsWithModel(modFillOrderGoods);
         return cell;

@@ -3,6 +3,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLFPJMaiMa.h"
 #include "src/finance/centre/FinanceSupport.h"
+#include "src/finance/centre/FinanceTradePage.h"
 #include "src/finance/qianhe/TLMQHFManager.h"
 #include "src/finance/qianhe/TLMQianHeJiaoYiDanInfoModel.h"
 #include "src/finance/qianhe/TLRQHJiaoYiDanRequest.h"
@@ -12,8 +13,6 @@
 #include "src/ui/controls/TLBUITools.h"
 #include "src/ui/controls/TLCWarningView.h"
 
-#include "platform/core/NSDate.h"
-#include "platform/core/NSDateFormatter.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
@@ -41,7 +40,8 @@ TULO_REGISTER_CLASS(TLFQHJiaoYiDanListVC, TULO_PROPERTY(prop27), TULO_PROPERTY(m
             screen.isWaitPay = !arguments.empty() && arguments[0].isYes();
             return Value();
         }),
-    TULO_METHOD("maryOrderState", [](TLFQHJiaoYiDanListVC& screen, const Values&) { return Value(screen.maryOrderState); }),
+    TULO_METHOD(
+        "maryOrderState", [](TLFQHJiaoYiDanListVC& screen, const Values&) { return Value(screen.maryOrderState); }),
     TULO_METHOD("reqQianHeJiaoYiDan:",
         [](TLFQHJiaoYiDanListVC& screen, const Values& arguments) {
             screen.reqQianHeJiaoYiDan(arguments.empty() ? Value() : arguments[0]);
@@ -52,17 +52,12 @@ TULO_REGISTER_CLASS(TLFQHJiaoYiDanListVC, TULO_PROPERTY(prop27), TULO_PROPERTY(m
             screen.closeQianHeTimer();
             return Value();
         }),
-    TULO_METHOD("categaryScrollBarDelegateScrollVC:withIndex:", [](TLFQHJiaoYiDanListVC& screen, const Values& arguments) {
-        auto index = arguments.size() < 2 ? Json() : arguments[1].jsonOr(Json());
-        screen.passIndexToDelegate(index.is_number() ? index.get<long>() : 0);
-        return Value();
-    }))
-
-namespace {
-
-constexpr const char* qianHeTradeTimeFormat = "yyyyMMddHHmmss";
-
-}
+    TULO_METHOD(
+        "categaryScrollBarDelegateScrollVC:withIndex:", [](TLFQHJiaoYiDanListVC& screen, const Values& arguments) {
+            auto index = arguments.size() < 2 ? Json() : arguments[1].jsonOr(Json());
+            screen.passIndexToDelegate(index.is_number() ? index.get<long>() : 0);
+            return Value();
+        }))
 
 TLFQHJiaoYiDanListVC::~TLFQHJiaoYiDanListVC()
 {
@@ -84,7 +79,8 @@ void TLFQHJiaoYiDanListVC::viewDidLoad()
     isShuaXin = false;
     auto screen = UIScreen::mainScreen()->bounds().size;
     view()->setFrame(CGRect { 0, screen.height - fltControllerH, screen.width, fltControllerH });
-    createTableViewWithFrame(CGRect { 0, 0, screen.width, fltControllerH }, UITableViewStyle::Grouped, true, true, false);
+    createTableViewWithFrame(
+        CGRect { 0, 0, screen.width, fltControllerH }, UITableViewStyle::Grouped, true, true, false);
     sbTableView->setRowHeight(165);
     req_URL_QH_JiaoYiDan();
 }
@@ -171,15 +167,7 @@ void TLFQHJiaoYiDanListVC::reqSucc_URLQHJiaoYiDan(TLRQHJiaoYiDanRequest& request
     }
     if (reply)
         maryOrderList.insert(maryOrderList.end(), reply->orderList.begin(), reply->orderList.end());
-    // A server time that does not parse would never count down: such a page counts from its arrival.
-    NSDateFormatter format;
-    format.setDateFormat(qianHeTradeTimeFormat);
-    auto base = reply ? reply->serverTime : std::string();
-    if (!format.dateFromString(base))
-        base = format.stringFromDate(NSDate::date());
-    timerQH->addBeginTime(base, qianHeTradeTimeFormat);
-    if (!timerQH->isStart())
-        timerQH->startTimer();
+    financeTradeCountFrom(*timerQH, reply ? reply->serverTime : std::string());
     if (firstPage && maryOrderList.empty()) {
         showEmptyViewWithImg(UIImage::imageNamed("MT_Empty_jinrong"), std::string("您还没有相关交易单"), view());
         if (superViewWarning)
@@ -205,33 +193,23 @@ void TLFQHJiaoYiDanListVC::reqSucc_URLQHJiaoYiDan(TLRQHJiaoYiDanRequest& request
 
 void TLFQHJiaoYiDanListVC::reqFail_URL_QHJiaoYiDan(TLRQHJiaoYiDanRequest&)
 {
-    didLoadFinishTableView();
-    if (intReqCurrentPage == 1) {
-        updateDefaultTableView();
-        WeakRef<TLFQHJiaoYiDanListVC> weakScreen = self<TLFQHJiaoYiDanListVC>();
-        showNoNetOnSelfWithFrame(CGRect { 0, 0, ControlStyle::screenWidth(), view()->frame().size.height },
-            [weakScreen](long) {
-                if (auto screen = weakScreen.lock())
-                    screen->req_URL_QH_JiaoYiDan();
-            });
-    } else {
-        --intReqCurrentPage;
-    }
+    WeakRef<TLFQHJiaoYiDanListVC> weakScreen = self<TLFQHJiaoYiDanListVC>();
+    financeTradePageFailed(*this, intReqCurrentPage, [weakScreen] {
+        if (auto screen = weakScreen.lock())
+            screen->req_URL_QH_JiaoYiDan();
+    });
 }
 
 void TLFQHJiaoYiDanListVC::didBeginLoadData(PullRefreshView& view)
 {
-    if (view.pullType() == 0)
-        intReqCurrentPage = 1;
-    else if (view.pullType() == 1)
-        ++intReqCurrentPage;
-    else
+    if (!financeTradePull(view, intReqCurrentPage))
         return;
     isShuaXin = true;
     req_URL_QH_JiaoYiDan();
 }
 
-void TLFQHJiaoYiDanListVC::setCellOrderState(TLCQHJiaoYiDanListCell& cell, const Ref<TLMQianHeJiaoYiDanInfoModel>& order)
+void TLFQHJiaoYiDanListVC::setCellOrderState(
+    TLCQHJiaoYiDanListCell& cell, const Ref<TLMQianHeJiaoYiDanInfoModel>& order)
 {
     if (!order)
         return;
@@ -239,12 +217,8 @@ void TLFQHJiaoYiDanListVC::setCellOrderState(TLCQHJiaoYiDanListCell& cell, const
         cell.setCellOrderState(order, std::string(), false);
         return;
     }
-    // An absent or unreadable rest time counts as none left.
-    char* end = nullptr;
-    auto left = std::strtod(order->leftTime.c_str(), &end);
-    if (order->leftTime.empty() || end == order->leftTime.c_str())
-        left = 0;
-    cell.setCellOrderState(order, timerQH->timeHas(left, static_cast<long>(order->intPageNum)), true);
+    cell.setCellOrderState(
+        order, financeTradeRestTime(*timerQH, order->leftTime, static_cast<long>(order->intPageNum)), true);
 }
 
 void TLFQHJiaoYiDanListVC::tldOpDelayTime(const std::vector<double>&)
@@ -298,7 +272,8 @@ Ref<UITableViewCell> TLFQHJiaoYiDanListVC::tableViewCellForRowAtIndexPath(
     UITableView& tableView, const NSIndexPath& indexPath)
 {
     static const std::string identifier = "JiaoYiDanCellIdentifier";
-    auto cell = std::dynamic_pointer_cast<TLCQHJiaoYiDanListCell>(tableView.dequeueReusableCellWithIdentifier(identifier));
+    auto cell
+        = std::dynamic_pointer_cast<TLCQHJiaoYiDanListCell>(tableView.dequeueReusableCellWithIdentifier(identifier));
     if (!cell) {
         cell = std::make_shared<TLCQHJiaoYiDanListCell>();
         cell->initWithStyle(UITableViewCellStyle::Default, identifier);

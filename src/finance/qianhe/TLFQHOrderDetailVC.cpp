@@ -3,6 +3,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLFPJMaiMa.h"
 #include "src/finance/centre/FinanceSupport.h"
+#include "src/finance/qianhe/QianHeSupport.h"
 #include "src/finance/qianhe/TLCQHOrderDetailAddressCell.h"
 #include "src/finance/qianhe/TLCQHOrderDetailBottomView.h"
 #include "src/finance/qianhe/TLCQHOrderDetailCustomCell.h"
@@ -139,8 +140,8 @@ void TLFQHOrderDetailVC::btnBottomClickAction(UIControl&)
     auto title = viewBottom->btnBottom->currentTitle();
     Ref<UIViewController> next;
     if (title == "订单跟踪")
-        next = financeScreen("TLFQHOrederTrackVC",
-            { { "enumTraceType", Value(Json(0)) }, { "strOrderNo", Value(detail->proOrderId) } });
+        next = financeScreen(
+            "TLFQHOrederTrackVC", { { "enumTraceType", Value(Json(0)) }, { "strOrderNo", Value(detail->proOrderId) } });
     else if (title == "立即支付")
         next = financeScreen("TLFYBPOrderMainVC",
             { { "strOrderNo", Value(detail->proOrderId) }, { "strOrderAmount", Value(detail->buyMoney) },
@@ -189,14 +190,11 @@ long TLFQHOrderDetailVC::tableViewNumberOfRowsInSection(UITableView&, long secti
     }
 }
 
-Ref<UITableViewCell> TLFQHOrderDetailVC::tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
+Ref<UITableViewCell> TLFQHOrderDetailVC::tableViewCellForRowAtIndexPath(
+    UITableView& tableView, const NSIndexPath& indexPath)
 {
     auto reuse = [&]<class Cell>(const char* identifier, Cell*) {
-        auto cell = std::dynamic_pointer_cast<Cell>(tableView.dequeueReusableCellWithIdentifier(identifier));
-        if (!cell) {
-            cell = std::make_shared<Cell>();
-            cell->initWithStyle(UITableViewCellStyle::Default, identifier);
-        }
+        auto cell = qianHeReusedCell<Cell>(tableView, identifier);
         cell->setIndexPath(indexPath);
         cell->setIsDivider(false);
         return cell;
@@ -224,7 +222,8 @@ Ref<UITableViewCell> TLFQHOrderDetailVC::tableViewCellForRowAtIndexPath(UITableV
     return cell;
 }
 
-std::optional<CGFloat> TLFQHOrderDetailVC::tableViewHeightForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
+std::optional<CGFloat> TLFQHOrderDetailVC::tableViewHeightForRowAtIndexPath(
+    UITableView& tableView, const NSIndexPath& indexPath)
 {
     auto detail = order();
     auto section = indexPath.section();

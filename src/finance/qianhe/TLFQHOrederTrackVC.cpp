@@ -176,7 +176,8 @@ long TLFQHOrederTrackVC::tableViewNumberOfRowsInSection(UITableView&, long)
     return static_cast<long>(entries().size());
 }
 
-Ref<UITableViewCell> TLFQHOrederTrackVC::tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
+Ref<UITableViewCell> TLFQHOrederTrackVC::tableViewCellForRowAtIndexPath(
+    UITableView& tableView, const NSIndexPath& indexPath)
 {
     static const std::string identifier = "QHOrderTrackCell";
     auto cell = std::dynamic_pointer_cast<TLCQHOrderTrackCell>(tableView.dequeueReusableCellWithIdentifier(identifier));

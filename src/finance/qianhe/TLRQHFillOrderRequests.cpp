@@ -16,8 +16,8 @@ TULO_REGISTER_CLASS(TLMQHFillOrderSubmitSuccModel, TULO_PROPERTY(orderId), TULO_
     TULO_PROPERTY(payExpireTime))
 TULO_REGISTER_CLASS(TLRQHFillOrderInfoRequest, TULO_PROPERTY(strQHSkuId), TULO_PROPERTY(strQHProductId),
     TULO_PROPERTY(strInvestPeriodUnit), TULO_PROPERTY(strInvestPeriod))
-TULO_REGISTER_CLASS(TLRQHFillOrderCheckAddressReq, TULO_PROPERTY(strProductId), TULO_PROPERTY(strSkuId),
-    TULO_PROPERTY(strDistrictId))
+TULO_REGISTER_CLASS(
+    TLRQHFillOrderCheckAddressReq, TULO_PROPERTY(strProductId), TULO_PROPERTY(strSkuId), TULO_PROPERTY(strDistrictId))
 TULO_REGISTER_CLASS(TLRFillOrderSubmitRequest)
 
 Json TLRQHFillOrderInfoRequest::ownParams() const
@@ -33,8 +33,10 @@ void TLRQHFillOrderInfoRequest::handleReqSuccResult()
     goods->toSelf(openedReply());
     auto width = ControlStyle::screenWidth();
     // The widths of the risk label and the goods name label of the fill order's rows.
-    goods->fltFXPrompHeigh = TLBExtension::tlHeightWithFont(goods->riskAdvise, UIFont::fontWithName("Arial", 13), width - 20);
-    goods->fltGoodsNameHeigh = TLBExtension::tlHeightWithFont(goods->proNm, UIFont::fontWithName("Arial", 12), width - 95);
+    goods->fltFXPrompHeigh
+        = TLBExtension::tlHeightWithFont(goods->riskAdvise, UIFont::fontWithName("Arial", 13), width - 20);
+    goods->fltGoodsNameHeigh
+        = TLBExtension::tlHeightWithFont(goods->proNm, UIFont::fontWithName("Arial", 12), width - 95);
     modelFillOrderInfo = goods;
 }
 

@@ -38,7 +38,7 @@ void TLRQHOrderTrackRequest::handleReqSuccResult()
     auto& entries = track->statusHistoriesList;
     std::erase(entries, nullptr);
     // Dates are texts whose text order is their time order: the greater text is the newer entry.
-    std::stable_sort(entries.begin(), entries.end(),
-        [](const auto& a, const auto& b) { return a->statusDate > b->statusDate; });
+    std::stable_sort(
+        entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a->statusDate > b->statusDate; });
     modelTrack = track;
 }

@@ -11,9 +11,9 @@
 #include "src/finance/qianhe/TLFQHFillOrderVC.h"
 #include "src/finance/qianhe/TLFQHOrderDetailVC.h"
 #include "src/finance/qianhe/TLFQHOrederTrackVC.h"
+#include "src/finance/qianhe/TLMQHOrderDetailModel.h"
 #include "src/finance/qianhe/TLMQianHeFillOrderGoodsInfoModel.h"
 #include "src/finance/qianhe/TLRQHFillOrderRequests.h"
-#include "src/finance/qianhe/TLMQHOrderDetailModel.h"
 #include "src/finance/qianhe/TLRQHOrderDetailRequest.h"
 #include "src/finance/qianhe/TLRQHOrderTrackRequest.h"
 #include "src/network/TLCNetworkManager.h"
@@ -60,8 +60,8 @@ protected:
 
 }
 
-TULO_REGISTER_CLASS(QianHeDrawTraceStandIn, TULO_PROPERTY(strProOrderId), TULO_PROPERTY(modelTrack),
-    TULO_PROPERTY(strResDesc))
+TULO_REGISTER_CLASS(
+    QianHeDrawTraceStandIn, TULO_PROPERTY(strProOrderId), TULO_PROPERTY(modelTrack), TULO_PROPERTY(strResDesc))
 
 namespace {
 
@@ -106,9 +106,10 @@ protected:
     }
     static Json address(const std::string& id, const std::string& district, const std::string& mobile)
     {
-        return { { "id", id }, { "name", "张三" }, { "consignee", "张三" }, { "mobile", mobile }, { "phone", "010-12345678" },
-            { "provinceId", "11" }, { "provinceName", "北京" }, { "cityId", "1101" }, { "cityName", "北京市" },
-            { "districtId", district }, { "districtName", "朝阳区" }, { "townName", Json() }, { "address", "建国路1号" } };
+        return { { "id", id }, { "name", "张三" }, { "consignee", "张三" }, { "mobile", mobile },
+            { "phone", "010-12345678" }, { "provinceId", "11" }, { "provinceName", "北京" }, { "cityId", "1101" },
+            { "cityName", "北京市" }, { "districtId", district }, { "districtName", "朝阳区" }, { "townName", Json() },
+            { "address", "建国路1号" } };
     }
     // The calls of one operation since the last look, their parameters opened.
     std::vector<Json> sent(const std::string& reqType)
@@ -165,8 +166,9 @@ TEST_F(QianHeOrderScreens, ASubmissionSendsTheOrderAndHandsItToTheCashierAndNoVa
 {
     logInAsDemo();
     auto screen = openFillOrder();
-    EXPECT_EQ(sent("10000004"), (std::vector<Json> { { { "skuId", "1001001" }, { "productId", "P1001" },
-                                    { "investPeriod", "3" }, { "investPeriodUnit", "M" } } }));
+    EXPECT_EQ(sent("10000004"),
+        (std::vector<Json> { { { "skuId", "1001001" }, { "productId", "P1001" }, { "investPeriod", "3" },
+            { "investPeriodUnit", "M" } } }));
     screen->addressChosen(address("1", "110105", "13812345678"));
     screen->viewDidAppear(false);
     settle();
@@ -180,16 +182,17 @@ TEST_F(QianHeOrderScreens, ASubmissionSendsTheOrderAndHandsItToTheCashierAndNoVa
     EXPECT_EQ(submissions[0],
         (Json { { "userSource", "060" }, { "userNo", "***" }, { "tuloAccount", "tulo_demo" }, { "proId", "QHP1001" },
             { "productId", "P1001" }, { "skuId", "1001001" }, { "investPeriodUnit", "M" }, { "buyMoney", "9900.00" },
-            { "consignee", "张三" }, { "investPeriod", "3" }, { "mobilePhone", "13812345678" },
-            { "phone", "***" }, { "address", "北京北京市朝阳区建国路1号" }, { "provinceId", "11" },
-            { "cityId", "1101" }, { "districtId", "110105" }, { "isInvoice", "010" }, { "invoiceHead", "个人" },
-            { "zipCode", "" }, { "headType", "0" }, { "consigneeId", "1" } }));
+            { "consignee", "张三" }, { "investPeriod", "3" }, { "mobilePhone", "13812345678" }, { "phone", "***" },
+            { "address", "北京北京市朝阳区建国路1号" }, { "provinceId", "11" }, { "cityId", "1101" },
+            { "districtId", "110105" }, { "isInvoice", "010" }, { "invoiceHead", "个人" }, { "zipCode", "" },
+            { "headType", "0" }, { "consigneeId", "1" } }));
     auto opened = cashiers();
     ASSERT_FALSE(opened.empty());
-    EXPECT_EQ(opened, (std::vector<std::string> { "TLFYBPOrderMainVC init", "TLFYBPOrderMainVC.strOrderNo=QH2026000001",
-                          "TLFYBPOrderMainVC.strOrderAmount=9900.00", "TLFYBPOrderMainVC.strOrderType=38",
-                          "TLFYBPOrderMainVC.strPackageID=纯棉休闲T恤",
-                          "TLFYBPOrderMainVC.prop27=途洛金融:购物流程:千合:填写订单" }));
+    EXPECT_EQ(opened,
+        (std::vector<std::string> { "TLFYBPOrderMainVC init", "TLFYBPOrderMainVC.strOrderNo=QH2026000001",
+            "TLFYBPOrderMainVC.strOrderAmount=9900.00", "TLFYBPOrderMainVC.strOrderType=38",
+            "TLFYBPOrderMainVC.strPackageID=纯棉休闲T恤",
+            "TLFYBPOrderMainVC.prop27=途洛金融:购物流程:千合:填写订单" }));
 
     // Another address without a mobile, and no invoice: the title sent before stays in the request.
     nav->popToViewController(screen, false);
@@ -296,7 +299,9 @@ TEST_F(QianHeOrderScreens, AnUndeliverableDistrictAlertsWithBothWaysOut)
     settle();
     EXPECT_TRUE(shows("很抱歉，该商品暂不支持配送至徐汇区，请更换收货地址或选择其他商品"));
     ASSERT_TRUE(UIDriver::tapText(window, "更换地址"));
-    EXPECT_EQ(TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLFJRPodManager pushHuiYuanShouHuoDiZhiVC").size(), 1u);
+    EXPECT_EQ(
+        TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLFJRPodManager pushHuiYuanShouHuoDiZhiVC").size(),
+        1u);
     screen->viewDidAppear(false);
     settle();
     ASSERT_TRUE(UIDriver::tapText(window, "选择其他商品"));
@@ -402,10 +407,11 @@ TEST_F(QianHeOrderDetail, TheButtonsOpenTheCashierOrTheTrackingAndTextRowsGrowWi
     EXPECT_EQ(height(*screen, 3, 2), 20);
     EXPECT_EQ(height(*screen, 0, 0), 85) << "no address text";
     screen->viewBottom->btnBottom->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
-    EXPECT_EQ(cashiers(), (std::vector<std::string> { "TLFYBPOrderMainVC init", "TLFYBPOrderMainVC.strOrderNo=QH1",
-                              "TLFYBPOrderMainVC.strOrderAmount=990.00", "TLFYBPOrderMainVC.strOrderType=38",
-                              "TLFYBPOrderMainVC.strPackageID=纯棉休闲T恤",
-                              "TLFYBPOrderMainVC.prop27=途洛金融:购物流程:千合理财:订单详情" }));
+    EXPECT_EQ(cashiers(),
+        (std::vector<std::string> { "TLFYBPOrderMainVC init", "TLFYBPOrderMainVC.strOrderNo=QH1",
+            "TLFYBPOrderMainVC.strOrderAmount=990.00", "TLFYBPOrderMainVC.strOrderType=38",
+            "TLFYBPOrderMainVC.strPackageID=纯棉休闲T恤",
+            "TLFYBPOrderMainVC.prop27=途洛金融:购物流程:千合理财:订单详情" }));
 
     auto shipped = openDetail({ { "orderStatus", "040" }, { "proOrderId", "QH2" } });
     shipped->viewBottom->btnBottom->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
@@ -482,7 +488,8 @@ TEST_F(QianHeOrderScreens, TheDrawTrackingToastsItsFailureAndRetries)
             return std::nullopt;
         if (fails)
             return refusal("订单不存在");
-        return qianHeReply({ { "statInfo", Json::array({ { { "statusDate", "2026-03-01" }, { "desc", "已签收" } } }) } });
+        return qianHeReply(
+            { { "statInfo", Json::array({ { { "statusDate", "2026-03-01" }, { "desc", "已签收" } } }) } });
     };
     auto screen = std::make_shared<TLFQHOrederTrackVC>();
     screen->strOrderNo = "D1";

@@ -30,10 +30,11 @@ public:
 }
 
 TULO_REGISTER_CLASS(QianHeTradeListContainer,
-    TULO_METHOD("tldOpCategaryScrollBarCurrentIndex:", [](QianHeTradeListContainer& container, const Values& arguments) {
-        container.indexes.push_back(arguments.at(0).jsonOr(Json(-1)).get<long>());
-        return Value();
-    }))
+    TULO_METHOD(
+        "tldOpCategaryScrollBarCurrentIndex:", [](QianHeTradeListContainer& container, const Values& arguments) {
+            container.indexes.push_back(arguments.at(0).jsonOr(Json(-1)).get<long>());
+            return Value();
+        }))
 
 namespace {
 
@@ -94,8 +95,9 @@ TEST_F(QianHeTradeList, BodiesFollowLoginFilterAndWaitingMode)
     auto screen = open();
     auto sent = sentOf("P500000001");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], (Json { { "systemNo", "0002" }, { "reqType", "P500000001" }, { "userNo", "" },
-                           { "pageFlag", "Y" }, { "startIndex", "1" }, { "pageSize", "10" }, { "version", "0.1" } }));
+    EXPECT_EQ(sent[0],
+        (Json { { "systemNo", "0002" }, { "reqType", "P500000001" }, { "userNo", "" }, { "pageFlag", "Y" },
+            { "startIndex", "1" }, { "pageSize", "10" }, { "version", "0.1" } }));
     EXPECT_TRUE(shows("您还没有相关交易单"));
     logInAsDemo();
     screen->performSelector("reqQianHeJiaoYiDan:", { Value(Json { { "stat", "B002" }, { "statNm", "已支付" } }) });
@@ -134,8 +136,8 @@ TEST_F(QianHeTradeList, CountdownsEndInAFailedPaymentAndTheButtonsGoToTheCashier
     ScreenStandIns::reset();
     screen->tldReClickQianHeJiaoYiDanCellBtn(NSIndexPath::indexPathForRow(0, 1));
     EXPECT_EQ(TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLFQHOrderDetailVC."),
-        (std::vector<std::string> { "TLFQHOrderDetailVC.strProOrderID=QH2",
-            "TLFQHOrderDetailVC.prop27=我的途洛:我的金融:我的交易" }));
+        (std::vector<std::string> {
+            "TLFQHOrderDetailVC.strProOrderID=QH2", "TLFQHOrderDetailVC.prop27=我的途洛:我的金融:我的交易" }));
 
     // The states reach the container once, with index 3.
     pull(*screen, 0);
@@ -188,7 +190,8 @@ TEST_F(QianHeTradeList, TheCountdownStopsOnCloseAndWhenTheListGoesAway)
 
     // Taken off a container while the container stays.
     auto parent = std::make_shared<SBViewController>();
-    auto child = std::dynamic_pointer_cast<TLFQHJiaoYiDanListVC>(ClassRegistry::shared().create("TLFQHJiaoYiDanListVC"));
+    auto child
+        = std::dynamic_pointer_cast<TLFQHJiaoYiDanListVC>(ClassRegistry::shared().create("TLFQHJiaoYiDanListVC"));
     child->fltControllerH = 400;
     parent->addChildViewController(child);
     parent->view()->addSubview(child->view());
