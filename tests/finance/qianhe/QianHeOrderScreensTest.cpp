@@ -178,13 +178,13 @@ TEST_F(QianHeOrderScreens, ASubmissionSendsTheOrderAndHandsItToTheCashierAndNoVa
     settle();
     auto submissions = sent("10000006");
     ASSERT_EQ(submissions.size(), 1u) << "a second tap while one runs is ignored";
-    // The store's record masks the member's number and the phone.
+    // The store's record masks the member's number and account, the phones and the invoice title.
     EXPECT_EQ(submissions[0],
-        (Json { { "userSource", "060" }, { "userNo", "***" }, { "tuloAccount", "tulo_demo" }, { "proId", "QHP1001" },
+        (Json { { "userSource", "060" }, { "userNo", "***" }, { "tuloAccount", "***" }, { "proId", "QHP1001" },
             { "productId", "P1001" }, { "skuId", "1001001" }, { "investPeriodUnit", "M" }, { "buyMoney", "9900.00" },
-            { "consignee", "张三" }, { "investPeriod", "3" }, { "mobilePhone", "13812345678" }, { "phone", "***" },
+            { "consignee", "张三" }, { "investPeriod", "3" }, { "mobilePhone", "***" }, { "phone", "***" },
             { "address", "北京北京市朝阳区建国路1号" }, { "provinceId", "11" }, { "cityId", "1101" },
-            { "districtId", "110105" }, { "isInvoice", "010" }, { "invoiceHead", "个人" }, { "zipCode", "" },
+            { "districtId", "110105" }, { "isInvoice", "010" }, { "invoiceHead", "***" }, { "zipCode", "" },
             { "headType", "0" }, { "consigneeId", "1" } }));
     auto opened = cashiers();
     ASSERT_FALSE(opened.empty());
@@ -204,10 +204,10 @@ TEST_F(QianHeOrderScreens, ASubmissionSendsTheOrderAndHandsItToTheCashierAndNoVa
     settle();
     submissions = sent("10000006");
     ASSERT_EQ(submissions.size(), 2u);
-    EXPECT_EQ(submissions[1]["mobilePhone"], "");
+    EXPECT_EQ(screen->reqFillOrderSubmit->strMobilePhone, "");
     EXPECT_EQ(submissions[1]["cityId"], "");
     EXPECT_EQ(submissions[1]["isInvoice"], "020");
-    EXPECT_EQ(submissions[1]["invoiceHead"], "个人");
+    EXPECT_EQ(screen->reqFillOrderSubmit->strInvoiceHead, "个人") << "the title of the first submission stays";
 }
 
 TEST_F(QianHeOrderScreens, TheTitleTypedLastIsSentAndOnly25UnitsPass)
@@ -226,7 +226,7 @@ TEST_F(QianHeOrderScreens, TheTitleTypedLastIsSentAndOnly25UnitsPass)
     settle();
     auto submissions = sent("10000006");
     ASSERT_EQ(submissions.size(), 1u);
-    EXPECT_EQ(submissions[0]["invoiceHead"], "途洛信息科技有限公司");
+    EXPECT_EQ(screen->reqFillOrderSubmit->strInvoiceHead, "途洛信息科技有限公司");
 
     nav->popToViewController(screen, false);
     screen->textFieldBackTextWithString(std::string(26, 'a'));
