@@ -74,7 +74,7 @@ bool isDemoSecretName(const std::string& name)
         "reservemobile", "certname", "certnum", "birthday", "phone", "detail", "postcode", "orderno", "acco", "pass",
         "gcn", "gcp", "recodeno", "consignernm", "consignermobile", "consignereamil", "consigneraddr", "invoicetitle",
         "content", "bankcardno", "certificateno", "username", "telephone", "command", "clientip", "messagenum",
-        "loginid", "loginin", "tradeno", "bankcardid", "cardid" };
+        "loginid", "loginin", "tradeno", "bankcardid", "cardid", "tuloaccount", "mobilephone", "invoicehead" };
     if (exact.contains(lower))
         return true;
     for (auto* part : { "password", "passwd", "pwd", "token", "secret" }) {

@@ -107,10 +107,10 @@ DemoFinance::Answer p2pRefusal(const std::string& resDesc, const std::string& pa
 
 std::optional<Json> DemoFinance::runOrder(DemoState& state, const std::string& orderNo)
 {
-    // The P2P, bill and fixed-income orders of the run, each family's under its own state, paid within their
+    // The P2P, bill, fixed-income and QianHe orders of the run, each family's under its own state, paid within their
     // deadline.
     Json order;
-    for (auto* family : { "financeP2P", "financeBill", "financeFixedIncome" }) {
+    for (auto* family : { "financeP2P", "financeBill", "financeFixedIncome", "financeQianHe" }) {
         auto& orders = state.section(family)["orders"];
         if (orders.is_object() && orders.contains(orderNo))
             order = orders[orderNo];
@@ -132,7 +132,7 @@ std::optional<Json> DemoFinance::runOrder(DemoState& state, const std::string& o
 
 void DemoFinance::markRunOrderPaid(DemoState& state, const std::string& orderNo)
 {
-    for (auto* family : { "financeP2P", "financeBill", "financeFixedIncome" }) {
+    for (auto* family : { "financeP2P", "financeBill", "financeFixedIncome", "financeQianHe" }) {
         auto& orders = state.section(family)["orders"];
         if (orders.is_object() && orders.contains(orderNo))
             orders[orderNo]["paid"] = true;

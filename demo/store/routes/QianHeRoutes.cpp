@@ -6,6 +6,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/FinanceRoutes.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBTool.h"
@@ -13,6 +14,7 @@
 #include "platform/core/Decimal.h"
 #include "platform/core/Log.h"
 #include "platform/core/NSBundle.h"
+#include "platform/core/NSDate.h"
 #include "platform/core/NSUserDefaults.h"
 #include "platform/core/Text.h"
 
@@ -224,11 +226,255 @@ DemoReply qianHeCatalogue(const Json& params)
         { "totalRecordCount", std::to_string(total) }, { "pageSize", std::to_string(qianHePageSize) } });
 }
 
+// The district whose delivery the QianHe goods do not reach.
+constexpr const char* qianHeNoSaleDistrict = "310104";
+constexpr double qianHePaySeconds = 1800;
+
+const Json* qianHePeriodOf(const Json& periods, const std::string& period, const std::string& unit)
+{
+    for (const auto& candidate : periods)
+        if (DemoJson::string(candidate, "investPeriod") == period
+            && DemoJson::string(candidate, "investPeriodUnit") == unit)
+            return &candidate;
+    return nullptr;
+}
+
+const QianHeSku* qianHeSkuOf(const QianHeProduct& product, const std::string& skuId)
+{
+    for (const auto& sku : product.skus)
+        if (sku.skuID == skuId)
+            return &sku;
+    return nullptr;
+}
+
+// The terms of an order: the goods, the period's amounts, the risk text and the agreement page.
+DemoReply qianHeOrderTerms(const Json& params)
+{
+    auto product = qianHeProduct(DemoJson::text(params, "productId"));
+    const QianHeSku* sku = product ? qianHeSkuOf(*product, DemoJson::text(params, "skuId")) : nullptr;
+    if (!product || !sku)
+        return qianHeRefusal("该商品已下架");
+    auto periods = qianHePeriods(*sku);
+    auto* period
+        = qianHePeriodOf(periods, DemoJson::text(params, "investPeriod"), DemoJson::text(params, "investPeriodUnit"));
+    if (!period)
+        return qianHeRefusal("该存放期限已下架");
+    auto terms = qianHeListEntry(*product);
+    terms.erase("proMinPrice");
+    terms["skuId"] = sku->skuID;
+    terms["proPrice"] = sku->price;
+    terms["goodsIsEnough"] = "Y";
+    terms.update(*period);
+    terms["riskAdvise"]
+        = "千合存放期间本金由合作银行托管，到期后本金全额返还至您的稳钱袋；商品在支付成功后7个工作日内发货。"
+          "市场有风险，投资需谨慎。";
+    terms["xyUrl"] = std::string(qianHeWebHost) + "/qianhe/agreement.html";
+    return qianHeAnswer(terms);
+}
+
+Json& qianHeOrders(DemoState& state) { return state.section("financeQianHe")["orders"]; }
+
+std::string qianHeNowText()
+{
+    std::time_t time = static_cast<std::time_t>(NSDate::date().timeIntervalSince1970()) + 8 * 3600;
+    std::tm parts {};
+    gmtime_r(&time, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
+
+// The orders every member starts with: one on its way with its tracking, one delivered with an invoice, and one
+// that awaits payment from the moment the member first looks.
+void qianHeSeed(DemoState& state, const std::string& owner)
+{
+    auto& seeded = state.section("financeQianHe")["seeded"];
+    if (owner.empty() || (seeded.is_object() && seeded.value(owner, false)))
+        return;
+    seeded[owner] = true;
+    auto base = [&](const char* orderNo, const char* status, const char* name) {
+        return Json { { "owner", owner }, { "proOrderId", orderNo }, { "orderId", std::string("G") + orderNo },
+            { "orderStatus", status }, { "proNm", name }, { "packageNm", std::string("千合·") + name },
+            { "buyMoney", "1980.00" }, { "orderMoney", "1980.00" }, { "payMoney", "1980.00" }, { "orderType", "38" },
+            { "investPeriod", "12" }, { "investPeriodUnit", "个月" }, { "bankRate", "5.00%" }, { "consignee", "张三" },
+            { "phone", "13812345678" }, { "address", "北京北京市朝阳区建外街道建国路1号" }, { "isInvoice", "020" },
+            { "head", "" }, { "createTime", "2025-11-02 10:15:00" }, { "paid", true } };
+    };
+    auto shipped = base("QH2025110001", "040", "纯棉休闲T恤");
+    shipped["histories"] = Json::array(
+        { { { "statusCode", "02" }, { "statusDate", "2025-11-03 09:00:00" }, { "orderDescription", "商品已出库" } },
+            { { "statusCode", "01" }, { "statusDate", "2025-11-02 10:20:00" },
+                { "orderDescription", "您的订单已支付成功" } },
+            { { "statusCode", "03" }, { "statusDate", "2025-11-04 15:30:00" },
+                { "orderDescription", "快递员正在派送，请保持电话畅通" } } });
+    auto done = base("QH2025100002", "020", "保温杯");
+    done["isInvoice"] = "010";
+    done["head"] = "途洛信息科技有限公司";
+    done["createTime"] = "2025-10-08 20:05:00";
+    auto unpaid = base("QH2025120003", "010", "纯棉休闲T恤");
+    unpaid["paid"] = false;
+    unpaid["buyMoney"] = unpaid["orderMoney"] = unpaid["payMoney"] = "990.00";
+    unpaid["createTime"] = qianHeNowText();
+    unpaid["deadline"] = NSDate::date().timeIntervalSince1970() + qianHePaySeconds;
+    auto& orders = qianHeOrders(state);
+    orders["QH2025110001"] = shipped;
+    orders["QH2025100002"] = done;
+    orders["QH2025120003"] = unpaid;
+}
+
+// The service's state of an order: "010" until paid, then "011"; seeded orders keep theirs.
+std::string qianHeStatusOf(const Json& order)
+{
+    auto status = DemoJson::string(order, "orderStatus");
+    if (status == "010" && order.value("paid", false))
+        return "011";
+    return status;
+}
+
+double qianHeLeftSeconds(const Json& order)
+{
+    return std::max(0.0, order.value("deadline", 0.0) - NSDate::date().timeIntervalSince1970());
+}
+
+DemoReply qianHeSubmit(const Json& params, const DemoCall& call, DemoState& state)
+{
+    if (call.user.empty() || DemoJson::text(params, "userNo").empty() || DemoJson::text(params, "userSource") != "060")
+        return qianHeRefusal("请重新登录");
+    auto product = qianHeProduct(DemoJson::text(params, "productId"));
+    const QianHeSku* sku = product ? qianHeSkuOf(*product, DemoJson::text(params, "skuId")) : nullptr;
+    if (!product || !sku || product->state != "020")
+        return qianHeRefusal("该商品已抢光");
+    auto periods = qianHePeriods(*sku);
+    auto* period
+        = qianHePeriodOf(periods, DemoJson::text(params, "investPeriod"), DemoJson::text(params, "investPeriodUnit"));
+    if (!period || DemoJson::string(*period, "buyMoney") != DemoJson::text(params, "buyMoney"))
+        return qianHeRefusal("存放金额有误");
+    if (DemoJson::text(params, "districtId") == qianHeNoSaleDistrict || DemoJson::text(params, "consignee").empty())
+        return qianHeRefusal("该地区暂不支持配送");
+    auto& run = state.section("financeQianHe");
+    auto count = run.value("count", 0) + 1;
+    run["count"] = count;
+    char orderNo[32];
+    std::snprintf(orderNo, sizeof orderNo, "QH2026%06d", count);
+    auto money = DemoJson::string(*period, "buyMoney");
+    auto isInvoice = DemoJson::text(params, "isInvoice") == "010";
+    qianHeOrders(state)[orderNo] = { { "owner", call.user }, { "proOrderId", orderNo },
+        { "orderId", std::string("G") + orderNo }, { "orderStatus", "010" }, { "proNm", product->name },
+        { "packageNm", "千合·" + product->name }, { "buyMoney", money }, { "orderMoney", money }, { "payMoney", money },
+        { "orderType", "38" }, { "investPeriod", DemoJson::string(*period, "investPeriod") },
+        { "investPeriodUnit", DemoJson::string(*period, "investPeriodUnit") },
+        { "bankRate", DemoJson::string(*period, "bankRate") }, { "consignee", DemoJson::text(params, "consignee") },
+        { "phone",
+            DemoJson::text(params, "mobilePhone").empty() ? DemoJson::text(params, "phone")
+                                                          : DemoJson::text(params, "mobilePhone") },
+        { "address", DemoJson::text(params, "address") }, { "isInvoice", isInvoice ? "010" : "020" },
+        { "head", isInvoice ? DemoJson::text(params, "invoiceHead") : std::string() },
+        { "createTime", qianHeNowText() }, { "deadline", NSDate::date().timeIntervalSince1970() + qianHePaySeconds },
+        { "histories", Json::array() } };
+    return qianHeAnswer({ { "orderId", std::string("G") + orderNo }, { "proOrderId", orderNo }, { "resCode", "0000" },
+        { "resDesc", "成功" }, { "orderCreateTime", qianHeNowText() } });
+}
+
+// An order of the caller's; nothing for one of another member.
+const Json* qianHeOwnOrder(const Json& params, const DemoCall& call, DemoState& state)
+{
+    qianHeSeed(state, call.user);
+    auto& orders = qianHeOrders(state);
+    auto orderNo = DemoJson::text(params, "proOrderId");
+    if (call.user.empty() || !orders.is_object() || !orders.contains(orderNo)
+        || DemoJson::string(orders[orderNo], "owner") != call.user)
+        return nullptr;
+    return &orders[orderNo];
+}
+
+std::string qianHeStatusName(const std::string& status)
+{
+    static const std::map<std::string, std::string> names { { "010", "待支付" }, { "011", "已支付" },
+        { "040", "已发货" }, { "020", "已完成" } };
+    auto found = names.find(status);
+    return found == names.end() ? std::string("处理中") : found->second;
+}
+
+DemoReply qianHeOrderDetail(const Json& order)
+{
+    auto status = qianHeStatusOf(order);
+    auto money = DemoJson::string(order, "buyMoney");
+    auto name = DemoJson::string(order, "proNm");
+    const QianHeProduct* product = nullptr;
+    for (const auto& candidate : qianHeProducts())
+        if (candidate.name == name)
+            product = &candidate;
+    return qianHeAnswer({ { "orderStatus", status }, { "orderStatus_column", qianHeStatusName(status) },
+        { "proOrderId", order["proOrderId"] }, { "orderId", order["orderId"] },
+        { "p2pOrderId", "P2P" + DemoJson::string(order, "proOrderId") }, { "orderCreateTime", order["createTime"] },
+        { "packageNm", order["packageNm"] }, { "packageRate", order["bankRate"] },
+        { "investPeriod", order["investPeriod"] }, { "investPeriodUnit", order["investPeriodUnit"] },
+        { "payAmount_column", money + "元" }, { "userProfit", money + "元" }, { "rateStopTm", "2027-11-02" },
+        { "paybankcode_colunm", order.value("paid", false) ? "途洛银行" : "" }, { "buyMoney", money },
+        { "buyMoney_column", money + "元" }, { "consignee", order["consignee"] }, { "phone", order["phone"] },
+        { "address", order["address"] }, { "proNm", name },
+        { "mainProImages", Json::array({ product ? product->picture : std::string() }) },
+        { "shopIcon", std::string(qianHeWebHost) + "/pictures/shop/tulo.png" }, { "shopName", "途洛自营" },
+        { "serviceTel", "400-800-8888" }, { "isInvoice", order["isInvoice"] },
+        { "invoiceType", DemoJson::string(order, "isInvoice") == "010" ? "普通发票" : "" }, { "head", order["head"] },
+        { "invoiceContent", DemoJson::string(order, "isInvoice") == "010" ? "明细" : "" }, { "payExpireTime", "" } });
+}
+
+// The trade list's code of a QianHe order, as the finance service lists it.
+std::string qianHeTradeState(const Json& order)
+{
+    auto status = qianHeStatusOf(order);
+    if (status == "010")
+        return qianHeLeftSeconds(order) > 0 ? "B001" : "B004";
+    return status == "011" ? "B002" : status == "040" ? "B003" : "B005";
+}
+}
+
+// The member's QianHe trades, newest first, ten a page.
+DEMO_FINANCE_REQUEST(P500000001)
+{
+    auto user = DemoFinance::callerLoginName();
+    qianHeSeed(state, user);
+    static const std::vector<std::pair<std::string, std::string>> states { { "B001", "待支付" }, { "B002", "已支付" },
+        { "B003", "已发货" }, { "B004", "支付失败" }, { "B005", "已完成" } };
+    auto filter = DemoJson::text(params, "orderStat");
+    std::vector<Json> mine;
+    auto& orders = qianHeOrders(state);
+    for (auto& [number, order] : orders.is_object() ? orders.items() : Json::object().items())
+        if (!user.empty() && DemoJson::string(order, "owner") == user
+            && (filter.empty() || qianHeTradeState(order) == filter))
+            mine.push_back(order);
+    std::sort(mine.begin(), mine.end(), [](const Json& a, const Json& b) {
+        return DemoJson::string(a, "createTime") > DemoJson::string(b, "createTime");
+    });
+    auto page = std::max<long long>(1, DemoJson::number(params, "startIndex", 1));
+    auto total = static_cast<long long>(mine.size());
+    Json list = Json::array();
+    for (auto index = (page - 1) * qianHePageSize; index < std::min(total, page * qianHePageSize); ++index) {
+        const auto& order = mine[static_cast<size_t>(index)];
+        auto code = qianHeTradeState(order);
+        std::string name;
+        for (const auto& [stat, statNm] : states)
+            if (stat == code)
+                name = statNm;
+        list.push_back({ { "orderNo", order["proOrderId"] }, { "orderStat", code }, { "orderStatNm", name },
+            { "packageNm", order["packageNm"] }, { "orderAmount", order["buyMoney"] }, { "orderAmountUnit", "元" },
+            { "buyTime", order["createTime"] },
+            { "leftTime", std::to_string(static_cast<long long>(qianHeLeftSeconds(order))) },
+            { "packageNo", order["proNm"] }, { "note", "" } });
+    }
+    Json stateList = Json::array();
+    for (const auto& [stat, statNm] : states)
+        stateList.push_back({ { "stat", stat }, { "statNm", statNm } });
+    return { .data
+        = { { "orderList", list }, { "totalPage", std::to_string((total + qianHePageSize - 1) / qianHePageSize) },
+            { "totalCount", std::to_string(total) }, { "startIndex", std::to_string(page) },
+            { "orderStatList", stateList }, { "serverTime", DemoFinance::serverTime() } } };
 }
 
 DEMO_STORE_ROUTES(qianHe)
 {
-    store.route("POST", "/zerobuy/api.do", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
+    store.route("POST", "/zerobuy/api.do", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
         auto params = qianHeParameters(call.rawJSON);
         if (!params) {
             Log::warning("Demo store: a QianHe call without a sound envelope was refused");
@@ -242,6 +488,25 @@ DEMO_STORE_ROUTES(qianHe)
             if (!product)
                 return qianHeRefusal("该商品已下架");
             return qianHeAnswer(qianHeDetail(*product, DemoJson::text(*params, "skuId")));
+        }
+        if (reqType == "10000004")
+            return qianHeOrderTerms(*params);
+        if (reqType == "10000012") {
+            if (DemoJson::text(*params, "districtId") == qianHeNoSaleDistrict)
+                return qianHeAnswer({ { "onSaleStatusFlag", "N" },
+                    { "noSaleMessage", "很抱歉，该商品暂不支持配送至徐汇区，请更换收货地址或选择其他商品" } });
+            return qianHeAnswer({ { "onSaleStatusFlag", "Y" }, { "noSaleMessage", "" } });
+        }
+        if (reqType == "10000006")
+            return qianHeSubmit(*params, call, state);
+        if (reqType == "10000008" || reqType == "10000010") {
+            auto* order = qianHeOwnOrder(*params, call, state);
+            if (!order)
+                return qianHeRefusal("订单不存在");
+            if (reqType == "10000008")
+                return qianHeOrderDetail(*order);
+            return qianHeAnswer({ { "resCode", "0000" }, { "resDesc", "成功" }, { "orderStatusList", Json::array() },
+                { "statusHistoriesList", order->value("histories", Json::array()) } });
         }
         return qianHeRefusal("暂不支持该业务");
     });

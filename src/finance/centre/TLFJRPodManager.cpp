@@ -365,7 +365,7 @@ void TLFJRPodManager::podPushOneSnatchLogisticsFormNav(
     auto nav = screen ? screen->navigationController() : nullptr;
     pushOn(nav,
         financeScreen("TLFQHOrederTrackVC",
-            { { "strOrderID", Value(orderID) }, { "enumType", Value(enumType) }, { "prop27", Value(pro27) } }));
+            { { "strOrderNo", Value(orderID) }, { "enumTraceType", Value(enumType) }, { "prop27", Value(pro27) } }));
 }
 
 Json TLFJRPodManager::podCalleSecurityWithEnum(long long mode, const Value& object)

@@ -3,6 +3,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLFPJMaiMa.h"
 #include "src/finance/centre/FinanceSupport.h"
+#include "src/finance/centre/FinanceTradePage.h"
 #include "src/finance/p2p/TLFP2PJiaoYiDanCell.h"
 #include "src/finance/p2p/TLFP2PJiaoYiDanRequest.h"
 #include "src/finance/p2p/TLMP2PFManager.h"
@@ -12,8 +13,6 @@
 #include "src/ui/controls/TLBUITools.h"
 #include "src/ui/controls/TLCWarningView.h"
 
-#include "platform/core/NSDate.h"
-#include "platform/core/NSDateFormatter.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
@@ -58,12 +57,6 @@ TULO_REGISTER_CLASS(TLFP2PJiaoYiDanVC, TULO_PROPERTY(prop27), TULO_PROPERTY(mary
         screen.passIndexToDelegate(index.is_number() ? index.get<long>() : 0);
         return Value();
     }))
-
-namespace {
-
-constexpr const char* serverTimeFormat = "yyyyMMddHHmmss";
-
-}
 
 TLFP2PJiaoYiDanVC::~TLFP2PJiaoYiDanVC()
 {
@@ -155,15 +148,7 @@ void TLFP2PJiaoYiDanVC::reqSucc_URL_P2PJiaoYiDan(TLFP2PJiaoYiDanRequest& request
     }
     if (reply)
         maryOrderList.insert(maryOrderList.end(), reply->orderList.begin(), reply->orderList.end());
-    // A server time that does not parse would never count down: such a page counts from its arrival.
-    NSDateFormatter format;
-    format.setDateFormat(serverTimeFormat);
-    auto base = reply ? reply->serverTime : std::string();
-    if (!format.dateFromString(base))
-        base = format.stringFromDate(NSDate::date());
-    timerP2P->addBeginTime(base, serverTimeFormat);
-    if (!timerP2P->isStart())
-        timerP2P->startTimer();
+    financeTradeCountFrom(*timerP2P, reply ? reply->serverTime : std::string());
     if (firstPage && maryOrderList.empty()) {
         showEmptyViewWithImg(UIImage::imageNamed("MT_Empty_jinrong"), std::string("您还没有相关交易单"), view());
         if (superViewWarning)
@@ -189,27 +174,16 @@ void TLFP2PJiaoYiDanVC::reqSucc_URL_P2PJiaoYiDan(TLFP2PJiaoYiDanRequest& request
 
 void TLFP2PJiaoYiDanVC::reqFail_URL_P2PJiaoYiDan(TLFP2PJiaoYiDanRequest&)
 {
-    didLoadFinishTableView();
-    if (intReqCurrentPage == 1) {
-        updateDefaultTableView();
-        WeakRef<TLFP2PJiaoYiDanVC> weakScreen = self<TLFP2PJiaoYiDanVC>();
-        showNoNetOnSelfWithFrame(CGRect { 0, 0, ControlStyle::screenWidth(), view()->frame().size.height },
-            [weakScreen](long) {
-                if (auto screen = weakScreen.lock())
-                    screen->req_URL_P2PJiaoYiDan();
-            });
-    } else {
-        --intReqCurrentPage;
-    }
+    WeakRef<TLFP2PJiaoYiDanVC> weakScreen = self<TLFP2PJiaoYiDanVC>();
+    financeTradePageFailed(*this, intReqCurrentPage, [weakScreen] {
+        if (auto screen = weakScreen.lock())
+            screen->req_URL_P2PJiaoYiDan();
+    });
 }
 
 void TLFP2PJiaoYiDanVC::didBeginLoadData(PullRefreshView& view)
 {
-    if (view.pullType() == 0)
-        intReqCurrentPage = 1;
-    else if (view.pullType() == 1)
-        ++intReqCurrentPage;
-    else
+    if (!financeTradePull(view, intReqCurrentPage))
         return;
     isShuaXin = true;
     req_URL_P2PJiaoYiDan();
@@ -219,12 +193,7 @@ std::optional<std::string> TLFP2PJiaoYiDanVC::countdownOf(const TLMP2PJiaoYiDanI
 {
     if (order.orderStat != "B001")
         return std::nullopt;
-    // An absent or unreadable rest time counts as none left.
-    char* end = nullptr;
-    auto left = std::strtod(order.leftTime.c_str(), &end);
-    if (order.leftTime.empty() || end == order.leftTime.c_str())
-        left = 0;
-    return timerP2P->timeHas(left, order.intPageNum);
+    return financeTradeRestTime(*timerP2P, order.leftTime, order.intPageNum);
 }
 
 void TLFP2PJiaoYiDanVC::setCellOrderState(TLFP2PJiaoYiDanCell& cell, const Ref<TLMP2PJiaoYiDanInfoModel>& order)

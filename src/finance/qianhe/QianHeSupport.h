@@ -3,6 +3,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 #include "platform/ui/Geometry.h"
+#include "platform/ui/UITableView.h"
 
 #include <string>
 
@@ -26,3 +27,14 @@ class UIView;
 void qianHeSetDepositState(UIView& view, UIButton& button, const Ref<TLMQHDetail>& detail);
 // A thin line of the colour, as the rows draw between their parts.
 Ref<UIView> qianHeLine(const Ref<UIColor>& colour, const CGRect& frame);
+
+// The table's reused row of the identifier, or a new one of the class made for it.
+template <class Cell> Ref<Cell> qianHeReusedCell(UITableView& tableView, const std::string& identifier)
+{
+    auto cell = std::dynamic_pointer_cast<Cell>(tableView.dequeueReusableCellWithIdentifier(identifier));
+    if (!cell) {
+        cell = std::make_shared<Cell>();
+        cell->initWithStyle(UITableViewCellStyle::Default, identifier);
+    }
+    return cell;
+}

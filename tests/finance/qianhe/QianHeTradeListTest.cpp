@@ -1,0 +1,204 @@
+// The QianHe page of the finance trade list against a loopback finance service: what each page asks for, paging
+// and its failures, the countdown of each page and when it stops, the state list handed to the container, and the
+// roads to the cashier and the order detail.
+
+#include "tests/finance/p2p/P2PFixture.h"
+
+#include "src/finance/qianhe/TLCQHJiaoYiDanListCell.h"
+#include "src/finance/qianhe/TLFQHJiaoYiDanListVC.h"
+#include "src/finance/qianhe/TLMQianHeJiaoYiDanInfoModel.h"
+#include "src/ui/base/PullRefreshView.h"
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBLabel.h"
+#include "src/ui/controls/TLBTableView.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/NSDate.h"
+#include "platform/core/NSDateFormatter.h"
+#include "platform/core/Registration.h"
+#include "platform/ui/UIImageView.h"
+
+namespace {
+
+// The trade-list container's part: the indexes the page hands up.
+class QianHeTradeListContainer : public NSObject {
+    TULO_OBJECT(QianHeTradeListContainer, NSObject)
+public:
+    std::vector<long> indexes;
+};
+
+}
+
+TULO_REGISTER_CLASS(QianHeTradeListContainer,
+    TULO_METHOD(
+        "tldOpCategaryScrollBarCurrentIndex:", [](QianHeTradeListContainer& container, const Values& arguments) {
+            container.indexes.push_back(arguments.at(0).jsonOr(Json(-1)).get<long>());
+            return Value();
+        }))
+
+namespace {
+
+class QianHeTradeList : public P2PTest {
+protected:
+    void SetUp() override
+    {
+        P2PTest::SetUp();
+        ScreenStandIns::replaceScreen("TLFQHOrderDetailVC", { "strProOrderID", "prop27" });
+        ScreenStandIns::reset();
+        useLoopbackService();
+    }
+    static std::string serverNow()
+    {
+        NSDateFormatter format;
+        format.setDateFormat("yyyyMMddHHmmss");
+        return format.stringFromDate(NSDate::date());
+    }
+    static Json trade(const std::string& orderNo, const std::string& stat, const std::string& leftTime = "")
+    {
+        return { { "orderNo", orderNo }, { "orderStat", stat }, { "orderStatNm", stat == "B001" ? "待支付" : "已支付" },
+            { "packageNm", "千合·纯棉休闲T恤" }, { "orderAmount", "990.00" }, { "orderAmountUnit", "元" },
+            { "buyTime", "2026-12-19 10:00" }, { "leftTime", leftTime }, { "packageNo", "纯棉休闲T恤" } };
+    }
+    void page(Json orders, const std::string& totalPage = "1", Json states = Json::array())
+    {
+        answer("P500000001", { { "orderList", orders }, { "totalPage", totalPage }, { "orderStatList", states } },
+            { { "serverTime", serverNow() } });
+    }
+    Ref<TLFQHJiaoYiDanListVC> open(bool waitPay = false)
+    {
+        auto screen
+            = std::dynamic_pointer_cast<TLFQHJiaoYiDanListVC>(ClassRegistry::shared().create("TLFQHJiaoYiDanListVC"));
+        screen->performSelector("setDelegete:", { Value(std::static_pointer_cast<NSObject>(container)) });
+        screen->performSelector("setFltControllerH:", { Value(500.0) });
+        if (waitPay)
+            screen->performSelector("setIsWaitPay:", { Value(true) });
+        return show(screen);
+    }
+    static Ref<TLCQHJiaoYiDanListCell> card(TLFQHJiaoYiDanListVC& screen, long section)
+    {
+        return std::dynamic_pointer_cast<TLCQHJiaoYiDanListCell>(
+            screen.tableViewCellForRowAtIndexPath(*screen.sbTableView, NSIndexPath::indexPathForRow(0, section)));
+    }
+    static void pull(TLFQHJiaoYiDanListVC& screen, int type)
+    {
+        auto view = type == 0 ? screen.sbTableView->pullDownView : screen.sbTableView->pullUpView;
+        screen.didBeginLoadData(*view);
+    }
+    Ref<QianHeTradeListContainer> container { std::make_shared<QianHeTradeListContainer>() };
+};
+
+}
+
+TEST_F(QianHeTradeList, BodiesFollowLoginFilterAndWaitingMode)
+{
+    page(Json::array());
+    auto screen = open();
+    auto sent = sentOf("P500000001");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0],
+        (Json { { "systemNo", "0002" }, { "reqType", "P500000001" }, { "userNo", "" }, { "pageFlag", "Y" },
+            { "startIndex", "1" }, { "pageSize", "10" }, { "version", "0.1" } }));
+    EXPECT_TRUE(shows("您还没有相关交易单"));
+    logInAsDemo();
+    screen->performSelector("reqQianHeJiaoYiDan:", { Value(Json { { "stat", "B002" }, { "statNm", "已支付" } }) });
+    settle();
+    EXPECT_EQ(sentOf("P500000001").back().value("orderStat", ""), "B002");
+    EXPECT_EQ(sentOf("P500000001").back().value("userNo", ""), "D100000001");
+    nav->popViewControllerAnimated(false);
+
+    auto waiting = open(true);
+    waiting->performSelector("reqQianHeJiaoYiDan:", { Value(Json { { "stat", "B002" } }) });
+    settle();
+    EXPECT_EQ(sentOf("P500000001").back().value("orderStat", ""), "B001");
+}
+
+TEST_F(QianHeTradeList, CountdownsEndInAFailedPaymentAndTheButtonsGoToTheCashierOrTheDetail)
+{
+    page(Json::array({ trade("QH1", "B001", "65"), trade("QH2", "B001", "1"), trade("QH3", "B002") }), "1",
+        Json::array({ { { "stat", "B001" }, { "statNm", "待支付" } } }));
+    auto screen = open();
+    ASSERT_EQ(screen->maryOrderList.size(), 3u);
+    EXPECT_EQ(card(*screen, 0)->labRemainTime->text(), "00:01:05");
+    EXPECT_EQ(card(*screen, 0)->btnOrderOrSee->currentTitle(), "立即支付");
+    Clock::advance(2);
+    EXPECT_EQ(card(*screen, 0)->labRemainTime->text(), "00:01:03");
+    auto late = card(*screen, 1);
+    EXPECT_EQ(late->labOrderState->text(), "支付失败");
+    EXPECT_TRUE(late->imgvClock->isHidden());
+    EXPECT_EQ(late->btnOrderOrSee->currentTitle(), "查看详情");
+
+    ScreenStandIns::reset();
+    screen->tldReClickQianHeJiaoYiDanCellBtn(NSIndexPath::indexPathForRow(0, 0));
+    EXPECT_EQ(TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLFYBPOrderMainVC."),
+        (std::vector<std::string> { "TLFYBPOrderMainVC.strOrderNo=QH1", "TLFYBPOrderMainVC.strOrderType=38",
+            "TLFYBPOrderMainVC.prop27=我的途洛:我的金融:我的交易", "TLFYBPOrderMainVC.strPackageID=纯棉休闲T恤" }));
+    nav->popToViewController(screen, false);
+    ScreenStandIns::reset();
+    screen->tldReClickQianHeJiaoYiDanCellBtn(NSIndexPath::indexPathForRow(0, 1));
+    EXPECT_EQ(TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLFQHOrderDetailVC."),
+        (std::vector<std::string> {
+            "TLFQHOrderDetailVC.strProOrderID=QH2", "TLFQHOrderDetailVC.prop27=我的途洛:我的金融:我的交易" }));
+
+    // The states reach the container once, with index 3.
+    pull(*screen, 0);
+    settle();
+    EXPECT_EQ(container->indexes, (std::vector<long> { 3 }));
+    EXPECT_EQ(screen->valueForKey("maryOrderState").jsonOr(Json()),
+        (Json::array({ { { "stat", "B001" }, { "statNm", "待支付" } } })));
+}
+
+TEST_F(QianHeTradeList, PagingStepsBackAfterAFailedPullUp)
+{
+    Json ten = Json::array();
+    for (int index = 0; index < 10; ++index)
+        ten.push_back(trade("QH" + std::to_string(index), "B002"));
+    page(ten, "3");
+    auto screen = open();
+    pull(*screen, 1);
+    settle();
+    EXPECT_EQ(screen->maryOrderList.size(), 20u);
+    EXPECT_EQ(screen->maryOrderList[15]->intPageNum, 2);
+    {
+        std::lock_guard lock(answersLock);
+        answers.erase("P500000001");
+    }
+    pull(*screen, 1);
+    settle();
+    EXPECT_EQ(screen->intReqCurrentPage, 2u);
+    page(ten, "3");
+    pull(*screen, 1);
+    settle();
+    EXPECT_EQ(sentOf("P500000001").back().value("startIndex", ""), "3");
+    EXPECT_FALSE(screen->sbTableView->pullUpView->hasMore());
+}
+
+TEST_F(QianHeTradeList, TheCountdownStopsOnCloseAndWhenTheListGoesAway)
+{
+    page(Json::array({ trade("QH1", "B001", "65") }));
+    auto screen = open();
+    ASSERT_TRUE(screen->timerQH->isStart());
+    screen->performSelector("closeQianHeTimer", {});
+    EXPECT_FALSE(screen->timerQH->isStart());
+
+    auto kept = open();
+    WeakRef<TLCTimer> timer = kept->timerQH;
+    ASSERT_TRUE(timer.lock()->isStart());
+    nav->popViewControllerAnimated(false);
+    kept.reset();
+    settle();
+    EXPECT_FALSE(timer.lock() && timer.lock()->isStart());
+
+    // Taken off a container while the container stays.
+    auto parent = std::make_shared<SBViewController>();
+    auto child
+        = std::dynamic_pointer_cast<TLFQHJiaoYiDanListVC>(ClassRegistry::shared().create("TLFQHJiaoYiDanListVC"));
+    child->fltControllerH = 400;
+    parent->addChildViewController(child);
+    parent->view()->addSubview(child->view());
+    show(parent);
+    settle();
+    ASSERT_TRUE(child->timerQH && child->timerQH->isStart());
+    child->willMoveToParentViewController(nullptr);
+    child->removeFromParentViewController();
+    EXPECT_FALSE(child->timerQH->isStart());
+}
