@@ -5,6 +5,7 @@
 
 #include "src/foundation/TLBTool.h"
 
+#include "platform/core/JsonFile.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Registration.h"
 #include "platform/core/ZipArchive.h"
@@ -43,20 +44,17 @@ bool shouYeSaveJson(const std::optional<std::string>& path, const Json& value)
 {
     if (!path)
         return false;
-    return FileIO::writeFileAtomically(*path, value.dump());
+    return JsonFile::write(*path, value);
 }
 
 std::optional<Json> shouYeReadJson(const std::optional<std::string>& path, bool wantsObject)
 {
     if (!path)
         return std::nullopt;
-    auto text = FileIO::readFile(*path);
-    if (!text)
-        return std::nullopt;
-    auto value = JsonDescription::parse(*text);
+    auto value = JsonFile::read(*path);
     if (!value || (wantsObject && !value->is_object()))
         return std::nullopt;
-    return value;
+    return *value;
 }
 
 std::optional<Json> shouYeInfoEntry(const char* fileName, const char* key)
