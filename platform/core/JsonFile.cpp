@@ -37,8 +37,8 @@ struct KeptFiles {
         auto found = byPath.find(path);
         return found != byPath.end() && found->second.stamp == stamp && found->second.text == text;
     }
-    void keep(const std::string& path, const FileIO::FileStamp& stamp, std::shared_ptr<const Json> value,
-        std::string text)
+    void keep(
+        const std::string& path, const FileIO::FileStamp& stamp, std::shared_ptr<const Json> value, std::string text)
     {
         std::lock_guard lock(mutex);
         if (static_cast<std::uint64_t>(stamp.size) > largestKeptFileBytes) {

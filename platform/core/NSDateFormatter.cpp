@@ -20,7 +20,8 @@ struct SharedFormat {
     std::unique_ptr<icu::SimpleDateFormat> format; // Guarded by mutex.
 };
 
-std::shared_ptr<SharedFormat> buildFormat(const std::string& pattern, const std::string& locale, const std::string& zone)
+std::shared_ptr<SharedFormat> buildFormat(
+    const std::string& pattern, const std::string& locale, const std::string& zone)
 {
     UErrorCode status = U_ZERO_ERROR;
     auto format = std::make_unique<icu::SimpleDateFormat>(
@@ -42,7 +43,8 @@ std::shared_ptr<SharedFormat> buildFormat(const std::string& pattern, const std:
 
 // The formats built so far by their three settings, a failed build included; emptied past its bound (formatters
 // that hold a format keep it).
-std::shared_ptr<SharedFormat> sharedFormat(const std::string& pattern, const std::string& locale, const std::string& zone)
+std::shared_ptr<SharedFormat> sharedFormat(
+    const std::string& pattern, const std::string& locale, const std::string& zone)
 {
     using Key = std::tuple<std::string, std::string, std::string>;
     static std::mutex mutex;

@@ -7,8 +7,8 @@
 
 #include <cmath>
 #include <map>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -70,8 +70,8 @@ public:
 
     static Key keyOf(const std::string& text, const Ref<UIFont>& font, CGSize box, NSLineBreakMode mode)
     {
-        return { text, font ? font->fontName() : std::string(), font ? font->pointSize() : 0, box.width,
-            box.height, static_cast<int>(mode) };
+        return { text, font ? font->fontName() : std::string(), font ? font->pointSize() : 0, box.width, box.height,
+            static_cast<int>(mode) };
     }
     std::optional<CGSize> find(const Key& key)
     {

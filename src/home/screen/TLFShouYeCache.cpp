@@ -110,6 +110,13 @@ std::optional<Json> TLFShouYeCache::getShouYeFloorsData()
     return shouYeReadJson(shouYeFileIn(getSYCacheFilePath(), shouYeFloorsFileName), true);
 }
 
+std::shared_ptr<const Json> TLFShouYeCache::sharedShouYeFloorsData()
+{
+    auto path = shouYeFileIn(getSYCacheFilePath(), shouYeFloorsFileName);
+    auto value = path ? JsonFile::read(*path) : nullptr;
+    return value && value->is_object() ? value : nullptr;
+}
+
 bool TLFShouYeCache::saveShouYeShopRecommendData(const Json& reply)
 {
     return shouYeSaveJson(shouYeFileIn(getSYCacheFilePath(), shouYeShopRecommendFileName), reply);
