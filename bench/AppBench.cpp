@@ -26,6 +26,13 @@
 
 #include <benchmark/benchmark.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TULO_BENCH_TOGGLE_COLLECT() CALLGRIND_TOGGLE_COLLECT
+#else
+#define TULO_BENCH_TOGGLE_COLLECT()
+#endif
+
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -70,6 +77,39 @@ public:
 private:
     benchmark::State& _state;
     long long _start;
+};
+
+// The timed parts of a benchmark's iterations, the only ones callgrind collects when it runs the program with
+// --collect-atstart=no: instruction counts hold where CPU times on a shared machine do not. Made before the loop,
+// it pauses and resumes the timer and the collection together.
+class TimedParts {
+public:
+    explicit TimedParts(benchmark::State& state)
+        : _state(state)
+    {
+        TULO_BENCH_TOGGLE_COLLECT();
+    }
+    ~TimedParts()
+    {
+        if (!_isPaused)
+            TULO_BENCH_TOGGLE_COLLECT();
+    }
+    void pause()
+    {
+        _state.PauseTiming();
+        TULO_BENCH_TOGGLE_COLLECT();
+        _isPaused = true;
+    }
+    void resume()
+    {
+        TULO_BENCH_TOGGLE_COLLECT();
+        _isPaused = false;
+        _state.ResumeTiming();
+    }
+
+private:
+    benchmark::State& _state;
+    bool _isPaused { false };
 };
 
 // Turns the main run loop until the app is idle: transitions finished, every reply handled and two seconds of the
@@ -142,6 +182,7 @@ void DemoStoreStart(benchmark::State& state)
 {
     environment();
     AllocationCounter allocations(state);
+    TimedParts timed(state);
     for (auto _ : state) {
         DemoStore store(DemoStore::optionsFromSettings());
         if (!store.start()) {
@@ -157,10 +198,11 @@ void LaunchToHome(benchmark::State& state)
 {
     auto& env = environment();
     AllocationCounter allocations(state);
+    TimedParts timed(state);
     for (auto _ : state) {
-        state.PauseTiming();
+        timed.pause();
         env.close();
-        state.ResumeTiming();
+        timed.resume();
         env.launch();
         settleApp();
         benchmark::DoNotOptimize(env.runner->window().get());
@@ -178,6 +220,7 @@ void HomeFromCache(benchmark::State& state)
     window->initWithFrame(UIScreen::mainScreen()->bounds());
     window->makeKeyAndVisible();
     AllocationCounter allocations(state);
+    TimedParts timed(state);
     for (auto _ : state) {
         auto screen = std::make_shared<TLFShouYeVC>();
         auto navigation = std::make_shared<SBNavigationController>();
@@ -186,10 +229,10 @@ void HomeFromCache(benchmark::State& state)
         window->layoutIfNeeded();
         settleApp();
         window->layoutIfNeeded();
-        state.PauseTiming();
+        timed.pause();
         window->setRootViewController(nullptr);
         settleApp();
-        state.ResumeTiming();
+        timed.resume();
     }
     window->setHidden(true);
     env.runner->window()->makeKeyAndVisible();
@@ -204,11 +247,12 @@ void openScreen(benchmark::State& state, const std::string& link)
     if (!env.runner)
         env.launch();
     AllocationCounter allocations(state);
+    TimedParts timed(state);
     for (auto _ : state) {
         TestApp::openURL(link);
         settleApp();
         env.runner->window()->layoutIfNeeded();
-        state.PauseTiming();
+        timed.pause();
         auto navigation = env.runner->navigation();
         if (!navigation || navigation->viewControllers().size() < 2) {
             state.SkipWithError("the link opened no screen");
@@ -216,7 +260,7 @@ void openScreen(benchmark::State& state, const std::string& link)
         }
         navigation->popToRootViewControllerAnimated(false);
         settleApp();
-        state.ResumeTiming();
+        timed.resume();
     }
 }
 
@@ -277,11 +321,12 @@ void CartLayout50(benchmark::State& state)
     state.counters["cells"]
         = static_cast<double>(UIDriver::findAllByClass(env.runner->window(), "UITableViewCell").size());
     AllocationCounter allocations(state);
+    TimedParts timed(state);
     for (auto _ : state) {
-        state.PauseTiming();
+        timed.pause();
         env.runner->run("tab 1");
         settleApp();
-        state.ResumeTiming();
+        timed.resume();
         env.runner->run("tab 4");
         settleApp();
         env.runner->window()->layoutIfNeeded();
@@ -311,14 +356,15 @@ void GoodsListScroll(benchmark::State& state)
         return;
     }
     AllocationCounter allocations(state);
+    TimedParts timed(state);
     for (auto _ : state) {
         auto offset = list->contentOffset();
         double screen = list->bounds().size.height;
         if (offset.y + 2 * screen > list->contentSize().height) {
-            state.PauseTiming();
+            timed.pause();
             (void)UIDriver::scrollTo(list, CGPointMake(0, 0));
             settleApp();
-            state.ResumeTiming();
+            timed.resume();
             offset = list->contentOffset();
         }
         offset.y += screen;

@@ -6,8 +6,65 @@
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
+#include <map>
+#include <mutex>
+#include <tuple>
+
+namespace {
+
+// One built format, shared by every formatter with the same pattern, locale and time zone: building one reads the
+// locale's data and costs a hundred times a parse, and screens make a formatter for each date they show. A format
+// is not safe to use from two threads at once, so each use holds its lock.
+struct SharedFormat {
+    std::mutex mutex;
+    std::unique_ptr<icu::SimpleDateFormat> format; // Guarded by mutex.
+};
+
+std::shared_ptr<SharedFormat> buildFormat(
+    const std::string& pattern, const std::string& locale, const std::string& zone)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    auto format = std::make_unique<icu::SimpleDateFormat>(
+        icu::UnicodeString::fromUTF8(pattern), icu::Locale(locale.c_str()), status);
+    if (U_FAILURE(status))
+        return nullptr;
+    format->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zone)));
+    // Non-lenient reading refuses out-of-range fields (month 13, February 30); the literal flags keep
+    // "2026/12/16" from reading as "yyyy-MM-dd" by loose separator matching.
+    format->setLenient(false);
+    format->setBooleanAttribute(UDAT_PARSE_PARTIAL_LITERAL_MATCH, false, status);
+    format->setBooleanAttribute(UDAT_PARSE_MULTIPLE_PATTERNS_FOR_MATCH, false, status);
+    if (U_FAILURE(status))
+        return nullptr;
+    auto shared = std::make_shared<SharedFormat>();
+    shared->format = std::move(format);
+    return shared;
+}
+
+// The formats built so far by their three settings, a failed build included; emptied past its bound (formatters
+// that hold a format keep it).
+std::shared_ptr<SharedFormat> sharedFormat(
+    const std::string& pattern, const std::string& locale, const std::string& zone)
+{
+    using Key = std::tuple<std::string, std::string, std::string>;
+    static std::mutex mutex;
+    static auto* formats = new std::map<Key, std::shared_ptr<SharedFormat>>; // Guarded by mutex.
+    constexpr size_t maximumCount = 64;
+    Key key { pattern, locale, zone };
+    std::lock_guard lock(mutex);
+    if (auto found = formats->find(key); found != formats->end())
+        return found->second;
+    if (formats->size() >= maximumCount)
+        formats->clear();
+    auto built = buildFormat(pattern, locale, zone);
+    formats->emplace(std::move(key), built);
+    return built;
+}
+
+}
+
 struct NSDateFormatter::Formatter {
-    std::unique_ptr<icu::SimpleDateFormat> format;
+    std::shared_ptr<SharedFormat> shared;
 };
 
 NSDateFormatter::NSDateFormatter()
@@ -48,20 +105,10 @@ NSDateFormatter::Formatter* NSDateFormatter::formatter() const
     if (_formatter)
         return _formatter.get();
 
-    UErrorCode status = U_ZERO_ERROR;
-    auto format = std::make_unique<icu::SimpleDateFormat>(
-        icu::UnicodeString::fromUTF8(_dateFormat), icu::Locale(_locale.c_str()), status);
-    if (U_FAILURE(status))
+    auto shared = sharedFormat(_dateFormat, _locale, _timeZone);
+    if (!shared)
         return nullptr;
-    format->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(_timeZone)));
-    // Non-lenient reading refuses out-of-range fields (month 13, February 30); the literal flags keep
-    // "2026/12/16" from reading as "yyyy-MM-dd" by loose separator matching.
-    format->setLenient(false);
-    format->setBooleanAttribute(UDAT_PARSE_PARTIAL_LITERAL_MATCH, false, status);
-    format->setBooleanAttribute(UDAT_PARSE_MULTIPLE_PATTERNS_FOR_MATCH, false, status);
-    if (U_FAILURE(status))
-        return nullptr;
-    _formatter = std::make_unique<Formatter>(Formatter { std::move(format) });
+    _formatter = std::make_unique<Formatter>(Formatter { std::move(shared) });
     return _formatter.get();
 }
 
@@ -71,7 +118,10 @@ std::string NSDateFormatter::stringFromDate(const NSDate& date) const
     if (!current)
         return {};
     icu::UnicodeString text;
-    current->format->format(static_cast<UDate>(date.timeIntervalSince1970() * 1000.0), text);
+    {
+        std::lock_guard lock(current->shared->mutex);
+        current->shared->format->format(static_cast<UDate>(date.timeIntervalSince1970() * 1000.0), text);
+    }
     std::string result;
     text.toUTF8String(result);
     return result;
@@ -84,7 +134,11 @@ std::optional<NSDate> NSDateFormatter::dateFromString(std::string_view text) con
         return std::nullopt;
     auto unicodeText = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     icu::ParsePosition position(0);
-    UDate milliseconds = current->format->parse(unicodeText, position);
+    UDate milliseconds = 0;
+    {
+        std::lock_guard lock(current->shared->mutex);
+        milliseconds = current->shared->format->parse(unicodeText, position);
+    }
     // Trailing characters are refused: the whole text must be read.
     if (position.getErrorIndex() >= 0 || position.getIndex() != unicodeText.length())
         return std::nullopt;

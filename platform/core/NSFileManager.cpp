@@ -221,6 +221,15 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAc
     return true;
 }
 
+std::optional<FileStamp> fileStamp(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return FileStamp { static_cast<std::uint64_t>(status.st_ino), static_cast<std::int64_t>(status.st_size),
+        static_cast<std::int64_t>(status.st_mtim.tv_sec), static_cast<std::int64_t>(status.st_mtim.tv_nsec) };
+}
+
 std::optional<std::uint64_t> fileSize(const std::string& path)
 {
     std::error_code error;

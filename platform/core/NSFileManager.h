@@ -57,4 +57,16 @@ std::optional<std::string> readFile(const std::string& path);
 bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAccess = FileAccess::Normal);
 std::optional<std::uint64_t> fileSize(const std::string& path);
 
+// What tells one state of a file (or folder) from another without reading it: caches keep it with what they made
+// from the file and use that only while the stamp is unchanged.
+struct FileStamp {
+    std::uint64_t inode { 0 };
+    std::int64_t size { 0 };
+    std::int64_t modifiedSeconds { 0 };
+    std::int64_t modifiedNanoseconds { 0 };
+    bool operator==(const FileStamp&) const = default;
+};
+// One stat call, with no path object; nothing when the file does not exist.
+std::optional<FileStamp> fileStamp(const std::string& path);
+
 }

@@ -122,8 +122,15 @@ namespace Text {
 size_t utf16Length(std::string_view text)
 {
     size_t units = 0;
-    for (size_t index = 0; index < text.size();)
+    for (size_t index = 0; index < text.size();) {
+        // ASCII is one unit a byte; layout and signing measure texts that are mostly ASCII.
+        if (static_cast<unsigned char>(text[index]) < 0x80) {
+            ++units;
+            ++index;
+            continue;
+        }
         units += utf16UnitsOf(nextCodePoint(text, index));
+    }
     return units;
 }
 

@@ -6,6 +6,10 @@
 #include <unicode/uchar.h>
 
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -57,6 +61,44 @@ TextLayout::Options optionsForFont(const Ref<UIFont>& font)
 
 CGSize roundedUp(CGSize size) { return { std::ceil(size.width), std::ceil(size.height) }; }
 
+// Sizes of texts laid out in a box, by everything a size depends on: cells measure the same texts for their heights
+// on every reload and every visit, and a layout costs a hundred times a lookup. A font's metrics follow from its name
+// and size alone, so an entry never goes stale; the cache is emptied when it grows past its bound.
+class MeasuredSizes {
+public:
+    using Key = std::tuple<std::string, std::string, double, double, double, int>;
+
+    static Key keyOf(const std::string& text, const Ref<UIFont>& font, CGSize box, NSLineBreakMode mode)
+    {
+        return { text, font ? font->fontName() : std::string(), font ? font->pointSize() : 0, box.width, box.height,
+            static_cast<int>(mode) };
+    }
+    std::optional<CGSize> find(const Key& key)
+    {
+        std::lock_guard lock(_mutex);
+        auto found = _sizes.find(key);
+        return found == _sizes.end() ? std::nullopt : std::optional(found->second);
+    }
+    void keep(Key key, CGSize size)
+    {
+        std::lock_guard lock(_mutex);
+        if (_sizes.size() >= maximumCount)
+            _sizes.clear();
+        _sizes.emplace(std::move(key), size);
+    }
+
+private:
+    static constexpr size_t maximumCount = 4096;
+    std::mutex _mutex;
+    std::map<Key, CGSize> _sizes; // Guarded by _mutex.
+};
+
+MeasuredSizes& measuredSizes()
+{
+    static auto* sizes = new MeasuredSizes;
+    return *sizes;
+}
+
 }
 
 double TextMetrics::advanceOfCharacter(char32_t character, const UIFont& font)
@@ -84,12 +126,21 @@ CGSize TextMetrics::sizeWithFont(
 {
     if (text.empty())
         return CGSizeZero;
+    // A box that is not a number orders nothing, so it is laid out every time.
+    bool isKept = !std::isnan(constrainedSize.width) && !std::isnan(constrainedSize.height)
+        && !(font && std::isnan(font->pointSize()));
+    auto key = MeasuredSizes::keyOf(text, font, constrainedSize, lineBreakMode);
+    if (auto known = isKept ? measuredSizes().find(key) : std::nullopt)
+        return *known;
     auto options = optionsForFont(font);
     options.width = constrainedSize.width;
     options.height = constrainedSize.height;
     options.lineBreakMode = lineBreakMode;
     options.overrideLineBreakMode = true;
-    return roundedUp(TextLayout(text, font, options).size());
+    auto size = roundedUp(TextLayout(text, font, options).size());
+    if (isKept)
+        measuredSizes().keep(std::move(key), size);
+    return size;
 }
 
 CGSize TextMetrics::sizeWithFont(

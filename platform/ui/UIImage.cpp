@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/NSBundle.h"
+#include "platform/core/NSFileManager.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/CGContext.h"
@@ -26,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -217,7 +219,7 @@ class NamedImageCache {
 public:
     Ref<UIImage> find(const std::string& name, const std::string& path)
     {
-        auto stamp = stampOf(path);
+        auto stamp = FileIO::fileStamp(path);
         std::lock_guard lock(_mutex);
         auto found = _entries.find({ name, path });
         if (found == _entries.end() || !stamp || found->second.stamp != *stamp)
@@ -226,7 +228,7 @@ public:
     }
     void keep(const std::string& name, const std::string& path, const Ref<UIImage>& image)
     {
-        auto stamp = stampOf(path);
+        auto stamp = FileIO::fileStamp(path);
         if (!stamp)
             return;
         std::lock_guard lock(_mutex);
@@ -234,22 +236,10 @@ public:
     }
 
 private:
-    using Stamp = std::pair<std::uintmax_t, std::filesystem::file_time_type>;
     struct Entry {
-        Stamp stamp;
+        FileIO::FileStamp stamp;
         Ref<UIImage> image;
     };
-    static std::optional<Stamp> stampOf(const std::string& path)
-    {
-        std::error_code error;
-        auto size = std::filesystem::file_size(path, error);
-        if (error)
-            return std::nullopt;
-        auto modified = std::filesystem::last_write_time(path, error);
-        if (error)
-            return std::nullopt;
-        return Stamp { size, modified };
-    }
 
     std::mutex _mutex;
     std::map<std::pair<std::string, std::string>, Entry> _entries; // By name and file; guarded by _mutex.
@@ -291,22 +281,26 @@ public:
     }
 
 private:
-    using Stamp = std::optional<std::filesystem::file_time_type>;
+    using Stamp = std::optional<FileIO::FileStamp>;
     static std::vector<Stamp> stampsOf(const std::vector<std::string>& folders)
     {
         std::vector<Stamp> stamps;
-        for (auto& folder : folders) {
-            std::error_code error;
-            auto modified = std::filesystem::last_write_time(folder, error);
-            stamps.push_back(error ? Stamp() : Stamp(modified));
-        }
+        stamps.reserve(folders.size());
+        for (auto& folder : folders)
+            stamps.push_back(FileIO::fileStamp(folder));
         return stamps;
     }
     static bool isSettled(const std::vector<Stamp>& stamps)
     {
-        auto now = std::filesystem::file_time_type::clock::now();
-        return std::all_of(stamps.begin(), stamps.end(),
-            [&](const Stamp& stamp) { return !stamp || now - *stamp > std::chrono::seconds(1); });
+        timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        return std::all_of(stamps.begin(), stamps.end(), [&](const Stamp& stamp) {
+            if (!stamp)
+                return true;
+            auto nanoseconds = (static_cast<std::int64_t>(now.tv_sec) - stamp->modifiedSeconds) * 1000000000
+                + (static_cast<std::int64_t>(now.tv_nsec) - stamp->modifiedNanoseconds);
+            return nanoseconds > 1000000000;
+        });
     }
 
     std::mutex _mutex;

@@ -235,6 +235,58 @@ const EVP_MD* fetchedSha1()
     return sha1;
 }
 
+struct DigestContextDeleter {
+    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+};
+using DigestContext = std::unique_ptr<EVP_MD_CTX, DigestContextDeleter>;
+
+// The digest states of one HMAC key after its two padded blocks, kept for the thread's next MAC: every signed request
+// signs with the same key, and absorbing its blocks and setting up a digest costs more than the short text itself.
+// A MAC under another key builds them anew.
+struct HmacKeyState {
+    std::string key;
+    DigestContext inner;
+    DigestContext outer;
+    DigestContext work;
+};
+
+bool absorbPaddedKey(EVP_MD_CTX* context, const EVP_MD* sha1, std::string block, char pad)
+{
+    for (auto& byte : block)
+        byte = static_cast<char>(byte ^ pad);
+    return EVP_DigestInit_ex2(context, sha1, nullptr) && EVP_DigestUpdate(context, block.data(), block.size());
+}
+
+HmacKeyState* hmacKeyState(const EVP_MD* sha1, std::string_view key)
+{
+    thread_local HmacKeyState state;
+    if (state.work && state.key == key)
+        return &state;
+    state.key.clear();
+    state.work.reset();
+    constexpr size_t blockBytes = 64;
+    std::string block(blockBytes, '\0');
+    if (key.size() > blockBytes) {
+        auto hashed = digest(sha1, key);
+        if (!hashed)
+            return nullptr;
+        block.replace(0, hashed->size(), *hashed);
+    } else {
+        block.replace(0, key.size(), key);
+    }
+    DigestContext inner(EVP_MD_CTX_new());
+    DigestContext outer(EVP_MD_CTX_new());
+    DigestContext work(EVP_MD_CTX_new());
+    if (!inner || !outer || !work || !absorbPaddedKey(inner.get(), sha1, block, 0x36)
+        || !absorbPaddedKey(outer.get(), sha1, block, 0x5c))
+        return nullptr;
+    state.inner = std::move(inner);
+    state.outer = std::move(outer);
+    state.work = std::move(work);
+    state.key = key;
+    return &state;
+}
+
 // HMAC-SHA1 (RFC 2104) over the digest looked up once. The library's own HMAC looks up the MAC and the digest on
 // every call, several times the cost of the MAC itself, and every signed request makes one.
 std::optional<std::string> hmacSha1(std::string_view key, std::string_view text)
@@ -248,28 +300,19 @@ std::optional<std::string> hmacSha1(std::string_view key, std::string_view text)
             return std::nullopt;
         return std::string(reinterpret_cast<const char*>(result), length);
     }
-    constexpr size_t blockBytes = 64;
-    std::string block(blockBytes, '\0');
-    if (key.size() > blockBytes) {
-        auto hashed = digest(sha1, key);
-        if (!hashed)
-            return std::nullopt;
-        block.replace(0, hashed->size(), *hashed);
-    } else {
-        block.replace(0, key.size(), key);
-    }
-    std::string inner = block;
-    for (auto& byte : inner)
-        byte = static_cast<char>(byte ^ 0x36);
-    inner.append(text);
-    auto innerDigest = digest(sha1, inner);
-    if (!innerDigest)
+    auto* state = hmacKeyState(sha1, key);
+    if (!state)
         return std::nullopt;
-    std::string outer = std::move(block);
-    for (auto& byte : outer)
-        byte = static_cast<char>(byte ^ 0x5c);
-    outer.append(*innerDigest);
-    return digest(sha1, outer);
+    unsigned char innerDigest[EVP_MAX_MD_SIZE];
+    unsigned int innerLength = 0;
+    unsigned char result[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    auto* work = state->work.get();
+    if (!EVP_MD_CTX_copy_ex(work, state->inner.get()) || !EVP_DigestUpdate(work, text.data(), text.size())
+        || !EVP_DigestFinal_ex(work, innerDigest, &innerLength) || !EVP_MD_CTX_copy_ex(work, state->outer.get())
+        || !EVP_DigestUpdate(work, innerDigest, innerLength) || !EVP_DigestFinal_ex(work, result, &length))
+        return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(result), length);
 }
 }
 

@@ -2,6 +2,7 @@
 
 #include "src/foundation/TLBCommonCrypto.h"
 
+#include "platform/core/Encoding.h"
 #include "platform/core/Text.h"
 
 namespace TLBCommonCryptoTulo {
@@ -27,8 +28,9 @@ std::string hmacSha1EncryptJson(std::string_view text, const std::vector<std::st
     auto key = TLBCommonCrypto::keyOfPublicYQ();
     if (!encoded || key.empty())
         return {};
-    auto digest = TLBCommonCrypto::hmacEncrypt(TLBCryptoInput(*encoded), TLBCryptoInput(key));
-    return digest ? Text::lowercase(*digest) : std::string();
+    auto digest = TLBCommonCrypto::hmacEncrypt(TLBCryptoInput(*encoded), TLBCryptoInput(key),
+        TLBCommonCrypto::CipherEncoding::Hex, TLBCommonCrypto::OutFormat::Data);
+    return digest ? Encoding::hexEncode(*digest, Encoding::HexCase::Lower) : std::string();
 }
 
 std::string hmacSha1EncryptUrl(std::string_view text, const std::vector<std::string>& publicParam)

@@ -191,6 +191,34 @@ TEST(TLBCommonCrypto, DigestsMatchKnownAnswers)
     });
 }
 
+// The MAC keeps the last key's digest states: each change of key, a long one included, must use its own.
+TEST(TLBCommonCrypto, HmacUnderChangingKeysMatchesKnownAnswers)
+{
+    const std::string fox = "The quick brown fox jumps over the lazy dog";
+    const std::string longKey(80, '\xaa');
+    const std::string longText = "Test Using Larger Than Block-Size Key - Hash Key First";
+    struct Case {
+        std::string text;
+        std::string key;
+        std::string mac;
+    };
+    for (const auto& row : std::vector<Case> {
+             { fox, "key", "DE7C9B85B8B78AA6BC8A7A36F70A90701C9DB4D9" },
+             { fox, "key", "DE7C9B85B8B78AA6BC8A7A36F70A90701C9DB4D9" },
+             { "what do ya want for nothing?", "Jefe", "EFFCDF6AE5EB2FA2D27416D5F184DF9C259A7C79" },
+             { longText, longKey, "AA4AE5E15272D00E95705637CE8A3B55ED402112" },
+             { fox, "ke", "" },
+             { fox, "key", "DE7C9B85B8B78AA6BC8A7A36F70A90701C9DB4D9" },
+         }) {
+        auto mac = Crypto::hmacEncrypt(TLBCryptoInput(row.text), TLBCryptoInput(row.key));
+        ASSERT_TRUE(mac) << row.key;
+        if (row.mac.empty())
+            EXPECT_NE(*mac, "DE7C9B85B8B78AA6BC8A7A36F70A90701C9DB4D9") << "a key that is a prefix of the last one";
+        else
+            EXPECT_EQ(*mac, row.mac) << row.key;
+    }
+}
+
 TEST(TLBCommonCrypto, Base64HexAndQueryText)
 {
     EXPECT_EQ(Crypto::base64Encode(""), "");

@@ -61,11 +61,14 @@ TEST(TLFShouYeCache, RepliesComeBackAsReceivedNullsIncluded)
     EXPECT_FALSE(TLFShouYeCache::getShouYeFloorsData());
     ASSERT_TRUE(TLFShouYeCache::saveShouYeFloorsData(reply));
     EXPECT_EQ(TLFShouYeCache::getShouYeFloorsData(), reply);
+    ASSERT_TRUE(TLFShouYeCache::sharedShouYeFloorsData());
+    EXPECT_EQ(*TLFShouYeCache::sharedShouYeFloorsData(), reply);
     ASSERT_TRUE(TLFShouYeCache::saveShouYeShopRecommendData({ { "shopRecommendList", nullptr } }));
     EXPECT_EQ(TLFShouYeCache::getShouYeShopRecommendData(), Json({ { "shopRecommendList", nullptr } }));
 
     FileIO::writeFileAtomically(*TLFShouYeCache::getSYCacheFilePath() + "/APPShouYeFloorsCache", "<plist>");
     EXPECT_FALSE(TLFShouYeCache::getShouYeFloorsData()) << "an unreadable file counts as none";
+    EXPECT_FALSE(TLFShouYeCache::sharedShouYeFloorsData());
 }
 
 TEST(TLFShouYeCache, SkinNamesAreOnePathComponentOfTheirType)

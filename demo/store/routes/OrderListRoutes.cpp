@@ -465,7 +465,7 @@ DemoReply orderListPage(const DemoCall& call, DemoState& state)
                 { "isShowPim3OrderTab", "N" }, { "queryOrderIds", "" }, { "isHasResult", total > 0 ? "Y" : "N" } } },
         { "serverTime", orderListServerTime() },
         { "fraudPreventionTip", "途洛不会以订单异常、系统升级为由要求您点击链接退款，谨防诈骗！" },
-        { "fraudPreventionLink", "https://m.tulo.example/fraud_prevention.html" }, { "orderlist", page } });
+        { "fraudPreventionLink", "https://m.tulo.example/fraud_prevention.html" }, { "orderlist", std::move(page) } });
 }
 
 DemoReply orderListCancel(const DemoCall& call, DemoState& state)

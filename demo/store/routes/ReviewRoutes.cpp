@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -62,26 +63,34 @@ const Json& reviewCatalogue()
     return reviews;
 }
 
-Json reviewsOf(DemoState& state, const std::string& goodsNo, long long filter)
+// The goods' reviews under a filter, as pointers into the written ones it holds and the catalogue: only the page
+// shown is copied into a reply.
+struct Reviews {
+    Json written;
+    std::vector<const Json*> chosen;
+};
+
+Reviews reviewsOf(DemoState& state, const std::string& goodsNo, long long filter)
 {
-    Json chosen = Json::array();
-    auto choose = [&](const Json& reviews) {
-        for (const auto& review : reviews) {
+    Reviews reviews;
+    auto choose = [&](const Json& list) {
+        for (const auto& review : list) {
             bool hasPictures = !review["showPicturesArray"].empty();
             if (filter == 0 || (filter == 4 && hasPictures)
                 || (filter >= 1 && filter <= 3 && reviewFilter(review["appraiseGrade"].get<int>()) == filter))
-                chosen.push_back(review);
+                reviews.chosen.push_back(&review);
         }
     };
     // The reviews written in this run come first.
-    choose(DemoAppraise::writtenReviews(state, goodsNo));
+    reviews.written = DemoAppraise::writtenReviews(state, goodsNo);
+    choose(reviews.written);
     if (goodsNo == reviewedGoods)
         choose(reviewCatalogue());
-    return chosen;
+    return reviews;
 }
 
 // The page asked for: "currentPage" from 1 and "pageSize".
-Json reviewPage(const Json& all, const Json& body, long long& pages)
+Json reviewPage(const std::vector<const Json*>& all, const Json& body, long long& pages)
 {
     auto page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
     auto pageSize = std::max(1LL, DemoJson::number(body, "pageSize", 10));
@@ -89,7 +98,7 @@ Json reviewPage(const Json& all, const Json& body, long long& pages)
     pages = (count + pageSize - 1) / pageSize;
     Json shown = Json::array();
     for (auto index = (page - 1) * pageSize; index < std::min(count, page * pageSize); ++index)
-        shown.push_back(all[static_cast<size_t>(index)]);
+        shown.push_back(*all[static_cast<size_t>(index)]);
     return shown;
 }
 
@@ -103,15 +112,16 @@ DEMO_STORE_ROUTES(review)
             auto goodsNo = DemoJson::text(body, "goodsNo");
             auto filter = DemoJson::number(body, "appraiseType", 0);
             long long counts[5] = { 0, 0, 0, 0, 0 };
-            for (const auto& review : reviewsOf(state, goodsNo, 0)) {
+            auto all = reviewsOf(state, goodsNo, 0);
+            for (const auto* review : all.chosen) {
                 ++counts[0];
-                ++counts[reviewFilter(review["appraiseGrade"].get<int>())];
-                if (!review["showPicturesArray"].empty())
+                ++counts[reviewFilter((*review)["appraiseGrade"].get<int>())];
+                if (!(*review)["showPicturesArray"].empty())
                     ++counts[4];
             }
             long long pages = 0;
             auto chosen = reviewsOf(state, goodsNo, filter);
-            auto shown = reviewPage(chosen, body, pages);
+            auto shown = reviewPage(chosen.chosen, body, pages);
             const char* names[] = { "全部", "好评", "中评", "差评", "有图" };
             Json filters = Json::array();
             for (int index = 0; index < 5; ++index)
@@ -121,9 +131,9 @@ DEMO_STORE_ROUTES(review)
             bool reviewed = counts[0] > 0;
             return DemoReply::json({ { "isSuccess", "Y" }, { "appraiseSocg", reviewed ? "96" : "" },
                 { "parentCategoryID", "c300" }, { "parentCategoryName", "服装" }, { "goodsName", goodsNo },
-                { "appraiseGradeArray", filters }, { "appraiseArray", shown },
+                { "appraiseGradeArray", std::move(filters) }, { "appraiseArray", std::move(shown) },
                 { "currentPage", DemoJson::number(body, "currentPage", 1) }, { "totalPage", pages },
-                { "totalCount", static_cast<long long>(chosen.size()) },
+                { "totalCount", static_cast<long long>(chosen.chosen.size()) },
                 { "appraiseNumArray", Json::array({ counts[0], counts[1], counts[2], counts[3] }) },
                 { "appraiseNumPCTArray", reviewed ? Json::array({ 96, 3, 1 }) : Json::array({ 0, 0, 0 }) } });
         });
@@ -132,14 +142,14 @@ DEMO_STORE_ROUTES(review)
             auto body = call.body();
             auto all = reviewsOf(state, DemoJson::text(body, "goodsNo"), 4);
             long long pages = 0;
-            auto shown = reviewPage(all, body, pages);
+            auto shown = reviewPage(all.chosen, body, pages);
             // The buyers' show writes its ids and grades as text.
             for (auto& item : shown) {
                 item["appraiseId"] = std::to_string(item["appraiseId"].get<long long>());
                 item["appraiseGrade"] = std::to_string(item["appraiseGrade"].get<int>());
                 item["gradeId"] = "1";
             }
-            return DemoReply::json({ { "isSuccess", "Y" }, { "count", static_cast<long long>(all.size()) },
-                { "countPage", pages }, { "appraiseArray", shown } });
+            return DemoReply::json({ { "isSuccess", "Y" }, { "count", static_cast<long long>(all.chosen.size()) },
+                { "countPage", pages }, { "appraiseArray", std::move(shown) } });
         });
 }

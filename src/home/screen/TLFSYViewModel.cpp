@@ -72,7 +72,10 @@ void TLFSYViewModel::loadHomeFloorsData()
 void TLFSYViewModel::loadHomeFloorsCache()
 {
     auto page = std::make_shared<TLMPromsCMS>();
-    page->toSelf(TLFShouYeCache::getShouYeFloorsData().value_or(Json()));
+    if (auto floors = TLFShouYeCache::sharedShouYeFloorsData())
+        page->toSelf(*floors);
+    else
+        page->toSelf(Json());
     TLRPromsCMS_New::filterTempletList(*page, TLFShouYeConfig::SYTempletVersionControlInfo());
     // The shop floor shows the last recommendation, none without one.
     auto recommend = std::make_shared<TLMSYShopRecommend>();

@@ -5,6 +5,7 @@
 
 #include "src/foundation/TLBTool.h"
 
+#include "platform/core/JsonFile.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Registration.h"
 #include "platform/core/ZipArchive.h"
@@ -43,20 +44,17 @@ bool shouYeSaveJson(const std::optional<std::string>& path, const Json& value)
 {
     if (!path)
         return false;
-    return FileIO::writeFileAtomically(*path, value.dump());
+    return JsonFile::write(*path, value);
 }
 
 std::optional<Json> shouYeReadJson(const std::optional<std::string>& path, bool wantsObject)
 {
     if (!path)
         return std::nullopt;
-    auto text = FileIO::readFile(*path);
-    if (!text)
-        return std::nullopt;
-    auto value = JsonDescription::parse(*text);
+    auto value = JsonFile::read(*path);
     if (!value || (wantsObject && !value->is_object()))
         return std::nullopt;
-    return value;
+    return *value;
 }
 
 std::optional<Json> shouYeInfoEntry(const char* fileName, const char* key)
@@ -110,6 +108,13 @@ bool TLFShouYeCache::saveShouYeFloorsData(const Json& reply)
 std::optional<Json> TLFShouYeCache::getShouYeFloorsData()
 {
     return shouYeReadJson(shouYeFileIn(getSYCacheFilePath(), shouYeFloorsFileName), true);
+}
+
+std::shared_ptr<const Json> TLFShouYeCache::sharedShouYeFloorsData()
+{
+    auto path = shouYeFileIn(getSYCacheFilePath(), shouYeFloorsFileName);
+    auto value = path ? JsonFile::read(*path) : nullptr;
+    return value && value->is_object() ? value : nullptr;
 }
 
 bool TLFShouYeCache::saveShouYeShopRecommendData(const Json& reply)

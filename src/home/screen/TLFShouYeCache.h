@@ -3,6 +3,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,8 @@ public:
     static bool saveShouYeFloorsData(const Json& reply);
     // Nothing when absent or unreadable.
     static std::optional<Json> getShouYeFloorsData();
+    // The same reply without a copy: the home page reads it on every visit, while the file keeps it unchanged.
+    static std::shared_ptr<const Json> sharedShouYeFloorsData();
     static bool saveShouYeShopRecommendData(const Json& reply);
     static std::optional<Json> getShouYeShopRecommendData();
 

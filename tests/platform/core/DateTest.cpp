@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -279,4 +281,39 @@ TEST_F(NSCalendarTest, DifferencesCountWholeUnitsLargestFirst)
             row.expected);
         EXPECT_EQ(difference.weekday, NSDateComponentUndefined);
     }
+}
+
+// Formatters with the same pattern, locale and zone share one built format: changing any of the three on a formatter
+// in use moves it to its own, and formatters on several threads at once still read and write their own dates.
+TEST_F(NSDateFormatterTest, SettingsChangedInUseTakeEffect)
+{
+    auto date = at(justAfterMidnightInShanghai);
+    auto first = formatter("yyyy-MM-dd HH:mm");
+    auto second = formatter("yyyy-MM-dd HH:mm");
+    EXPECT_EQ(first.stringFromDate(date), "2026-01-01 00:30");
+    ASSERT_TRUE(first.setTimeZone("UTC"));
+    EXPECT_EQ(first.stringFromDate(date), "2025-12-31 16:30") << "zone";
+    EXPECT_EQ(second.stringFromDate(date), "2026-01-01 00:30") << "the other keeps its zone";
+    first.setDateFormat("HH:mm");
+    EXPECT_EQ(first.stringFromDate(date), "16:30") << "pattern";
+    second.setLocale("en_US");
+    second.setDateFormat("MMMM d");
+    EXPECT_EQ(second.stringFromDate(date), "January 1") << "locale";
+    EXPECT_EQ(formatter("yyyy-MM-dd HH:mm").dateFromString("2026-01-01 00:30"), at(justAfterMidnightInShanghai - 45));
+
+    std::vector<std::thread> threads;
+    std::atomic<int> mismatches { 0 };
+    for (int thread = 0; thread < 4; ++thread) {
+        threads.emplace_back([&, thread] {
+            auto own = formatter("yyyy-MM-dd HH:mm:ss", "", "UTC");
+            for (int step = 0; step < 200; ++step) {
+                auto moment = at(midnightInUtc + thread * 3600 + step);
+                if (own.dateFromString(own.stringFromDate(moment)) != moment)
+                    ++mismatches;
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(mismatches, 0);
 }

@@ -1,9 +1,15 @@
 #include "platform/core/Json.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Value.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 TEST(JsonDescription, DescribesNumbersAsThePlatformDoes)
 {
@@ -151,4 +157,45 @@ TEST(Value, KeepsNothingNullMarkerAndJsonNullApart)
     EXPECT_TRUE(jsonNull.isJson());
     EXPECT_TRUE(jsonNull.json()->is_null());
     EXPECT_FALSE(Value(Ref<NSObject>()).isObject()) << "a null object is nothing";
+}
+
+// A kept value serves only while its file is unchanged, and a write the file already holds leaves it alone.
+TEST(JsonFile, KeepsValuesWhileTheirFilesAreUnchanged)
+{
+    auto folder = std::filesystem::temp_directory_path() / ("tulo-json-file-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    auto path = (folder / "page").string();
+    auto inodeOf = [&] {
+        struct stat status {};
+        return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+
+    EXPECT_FALSE(JsonFile::read(path)) << "no file";
+    ASSERT_TRUE(JsonFile::write(path, Json { { "floors", 3 } }));
+    auto first = JsonFile::read(path);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, (Json { { "floors", 3 } }));
+    EXPECT_EQ(JsonFile::read(path), first) << "the kept value";
+
+    auto inode = inodeOf();
+    ASSERT_TRUE(JsonFile::write(path, Json { { "floors", 3 } }));
+    EXPECT_EQ(inodeOf(), inode) << "the same value is not written again";
+    ASSERT_TRUE(JsonFile::write(path, Json { { "floors", 3.0 } }));
+    EXPECT_NE(inodeOf(), inode) << "an equal value of another text is written";
+    EXPECT_TRUE(JsonFile::read(path)->at("floors").is_number_float());
+
+    std::ofstream(path) << R"({"floors":12})";
+    EXPECT_EQ(*JsonFile::read(path), (Json { { "floors", 12 } })) << "changed by another writer";
+    std::ofstream(path) << "{not json";
+    EXPECT_FALSE(JsonFile::read(path));
+    inode = inodeOf();
+    ASSERT_TRUE(JsonFile::write(path, Json { { "floors", 12 } }));
+    EXPECT_NE(inodeOf(), inode) << "the file no longer holds the value written before";
+    EXPECT_EQ(*JsonFile::read(path), (Json { { "floors", 12 } }));
+
+    std::filesystem::remove(path);
+    EXPECT_FALSE(JsonFile::read(path)) << "removed";
+    ASSERT_TRUE(JsonFile::write(path, Json { { "floors", 12 } }));
+    EXPECT_EQ(*JsonFile::read(path), (Json { { "floors", 12 } })) << "written again after the removal";
+    std::filesystem::remove_all(folder);
 }

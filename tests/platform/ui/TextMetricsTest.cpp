@@ -105,6 +105,28 @@ TEST(TextMetrics, SizesOfTextsOneLineWrappedAndTruncated)
         CGSizeMake(73, 19));
 }
 
+// Sizes are kept by text, font, box and mode: a change of any one of them measures anew.
+TEST(TextMetrics, KeptSizesFollowEveryInput)
+{
+    const std::string text = "hello world 中文测试";
+    constexpr double open = 10000;
+    auto measure = [&](const std::string& measured, const Ref<UIFont>& font, CGSize box, NSLineBreakMode mode) {
+        return TextMetrics::sizeWithFont(measured, font, box, mode);
+    };
+    auto wrap = NSLineBreakMode::ByWordWrapping;
+    auto first = measure(text, font16(), { 80, open }, wrap);
+    EXPECT_EQ(measure(text, font16(), { 80, open }, wrap), first) << "measured again";
+    EXPECT_EQ(first, CGSizeMake(73, 38));
+    EXPECT_EQ(measure(text + " again", font16(), { 80, open }, wrap), CGSizeMake(73, 57)) << "text";
+    EXPECT_EQ(measure(text, UIFont::systemFontOfSize(8), { 80, open }, wrap), CGSizeMake(71, 10)) << "font size";
+    EXPECT_NE(measure(text, UIFont::boldSystemFontOfSize(16), { 80, open }, wrap), CGSizeZero) << "font name";
+    EXPECT_EQ(measure(text, font16(), { 200, open }, wrap), CGSizeMake(141, 19)) << "width";
+    EXPECT_EQ(measure(text, font16(), { 80, 20 }, wrap), CGSizeMake(73, 19)) << "height";
+    EXPECT_EQ(measure(text, font16(), { 50, open }, wrap), CGSizeMake(48, 76)) << "a narrower box";
+    EXPECT_EQ(measure(text, font16(), { 50, open }, NSLineBreakMode::ByCharWrapping), CGSizeMake(48, 57)) << "mode";
+    EXPECT_EQ(measure(text, font16(), { 80, open }, wrap), first) << "back to the first";
+}
+
 TEST(TextMetrics, LabelsShowTheirLinesAsTheyFit)
 {
     struct Row {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/core/Json.h"
+
+#include <memory>
+#include <string>
+
+// JSON files that screens read back on every visit (page caches): each file's value is kept with the stamp of the
+// file it came from and used while the file keeps that stamp, so an unchanged file is neither read nor parsed again,
+// and a value the file already holds is not written again.
+namespace JsonFile {
+
+// The file's value; nothing when it cannot be read or is not JSON (JsonDescription::parse).
+std::shared_ptr<const Json> read(const std::string& path);
+// Writes the value's compact text to the file atomically, unless the file is the one last read or written here and
+// holds that very value. Answers whether the file holds the value.
+bool write(const std::string& path, const Json& value);
+
+}
