@@ -23,6 +23,7 @@
 #include "src/finance/draws/TLRJROneSnatchTraceRequest.h"
 #include "src/finance/draws/TLROneSnatchPaySuccessReq.h"
 #include "src/finance/draws/TLROneWinningList.h"
+#include "src/finance/qianhe/TLFQHOrederTrackVC.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
@@ -239,6 +240,26 @@ TEST_F(FinanceDrawsTest, TheOrderRequestsSendTheMemberOnlyWhileLoggedInAndTheTra
     trace->reqVirtualWithView(nullptr, 0, nullptr, nullptr);
     settle();
     EXPECT_EQ(trace->strResDesc, "订单不存在");
+}
+
+TEST_F(FinanceDrawsTest, TheOrderTrackingShowsADrawOrdersTraceThroughTheDrawsRequest)
+{
+    service.answer("P1000000015",
+        DrawService::reply({ { "statInfo",
+            Json::array({ { { "statusDate", "2016-03-01 10:00" }, { "desc", "已发货" } },
+                { { "statusDate", "2016-03-02 09:00" }, { "desc", "已签收" } } }) } }));
+    auto tracking = std::make_shared<TLFQHOrederTrackVC>();
+    tracking->strOrderNo = "DB1";
+    tracking->enumTraceType = 1;
+    nav->pushViewController(tracking, false);
+    settle();
+    auto sent = service.takeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].value("orderNo", ""), "DB1");
+    auto entries = tracking->entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].second, "已签收");
+    EXPECT_EQ(entries[1].second, "已发货");
 }
 
 TEST_F(FinanceDrawsTest, AListReplyWithoutGoodsListsNoEmptyDraw)
