@@ -304,6 +304,18 @@ Ref<UITableViewCell> walletFormEmptyCell(UITableView& tableView)
     return cell;
 }
 
+Ref<TLCWQDCardChargeCell> TLCWQDCardChargeCell::formCell(
+    UITableView& tableView, const WeakRef<NSObject>& target, UIControlAction forgotPassword)
+{
+    auto cell = std::dynamic_pointer_cast<TLCWQDCardChargeCell>(tableView.dequeueReusableCellWithIdentifier("pass"));
+    if (!cell) {
+        cell = std::make_shared<TLCWQDCardChargeCell>();
+        cell->initWithStyle(UITableViewCellStyle::Default, "pass");
+        cell->btnForgetPass->addTarget(target, std::move(forgotPassword), UIControlEvents::TouchUpInside);
+    }
+    return cell;
+}
+
 Ref<TLCWQDSubmitBtnCell> TLCWQDSubmitBtnCell::formCell(
     UITableView& tableView, const std::string& title, const WeakRef<WQDSubmitDeleget>& owner)
 {

@@ -3,6 +3,7 @@
 #include "src/ui/base/SBTableViewCell.h"
 
 #include "platform/core/Text.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UIView.h"
 
@@ -111,6 +112,20 @@ class TLCWQDCardChargeCell : public SBTableViewCell {
     TULO_OBJECT(TLCWQDCardChargeCell, SBTableViewCell)
 public:
     void initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier) override;
+    // A money form's pay-password row, reused from the table; a new one's "forgot" button calls the action.
+    static Ref<TLCWQDCardChargeCell> formCell(
+        UITableView& tableView, const WeakRef<NSObject>& target, UIControlAction forgotPassword);
+    template <class Target>
+    static Ref<TLCWQDCardChargeCell> formCell(
+        UITableView& tableView, const Ref<Target>& target, void (Target::*forgotPassword)(UIControl&))
+    {
+        WeakRef<Target> weakTarget = target;
+        return formCell(tableView, std::static_pointer_cast<NSObject>(target),
+            [weakTarget, forgotPassword](UIControl& sender) {
+                if (auto strongTarget = weakTarget.lock())
+                    ((*strongTarget).*forgotPassword)(sender);
+            });
+    }
 
     Ref<TLCWQDFillPasswordView> viewFillMima;
     Ref<TLBButton> btnForgetPass;

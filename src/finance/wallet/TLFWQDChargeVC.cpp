@@ -107,6 +107,36 @@ void walletOpenForgotPayPassword(const Ref<UIViewController>& screen, const std:
         "pushHuiYuanForgotSecretVCFromNav:isSetPayPassword:pro27:", { Value(screen), Value(false), Value(pageName) });
 }
 
+bool walletPassesRule(SBViewController& screen, const std::optional<std::string>& error)
+{
+    if (error)
+        screen.showToastWithView(screen.view(), *error);
+    return !error;
+}
+
+void walletCodeSent(SBViewController& screen, const Ref<TLCWQDFillMoneyView>& amount, TLCWQDCodeFooterView& footer,
+    const std::string& leftSeconds)
+{
+    screen.showToastWithView(screen.view(), std::string("验证码已发送至手机"));
+    if (amount)
+        amount->textfFillMoney->setEnabled(false);
+    footer.startCountdown(leftSeconds);
+}
+
+void walletPushResult(SBViewController& screen, TLCWQDCodeFooterView& footer, long long type, const std::string& title,
+    const std::string& desc, const std::string& bankName, const std::string& pageName)
+{
+    footer.viewYanZM->btnVerification->endOfCountDown();
+    auto result = std::make_shared<TLFWQDResultVC>();
+    result->setEnumSuccessType(type);
+    result->strShowTitle = title;
+    result->strShowDesc = desc;
+    result->prop27 = pageName;
+    result->strBankName = bankName;
+    if (auto nav = screen.navigationController())
+        nav->pushViewController(result, true);
+}
+
 void TLCWQDChargeConfirmView::initWithFrame(
     const CGRect& frame, const Ref<TLMBankCardInfMod>& model, const std::string& money)
 {
@@ -202,26 +232,17 @@ void TLFWQDChargeVC::forgetPassWordClickAction(UIControl&)
 
 bool TLFWQDChargeVC::checkMoneyWithString(const std::string& amount)
 {
-    auto error = walletDepositAmountError(amount, modChargeBankInfo ? modChargeBankInfo->timesLimitedAmount : "");
-    if (error)
-        showToastWithView(view(), *error);
-    return !error;
+    return walletPassesRule(*this, walletDepositAmountError(amount, modChargeBankInfo ? modChargeBankInfo->timesLimitedAmount : ""));
 }
 
 bool TLFWQDChargeVC::checkMiMaWithString(const std::string& password)
 {
-    auto error = walletPayPasswordError(password);
-    if (error)
-        showToastWithView(view(), *error);
-    return !error;
+    return walletPassesRule(*this, walletPayPasswordError(password));
 }
 
 bool TLFWQDChargeVC::checkYanZMWithString(const std::string& code)
 {
-    auto error = walletCodeError(isClickYZM, code);
-    if (error)
-        showToastWithView(view(), *error);
-    return !error;
+    return walletPassesRule(*this, walletCodeError(isClickYZM, code));
 }
 
 void TLFWQDChargeVC::changeSubmitBtnState()
@@ -267,10 +288,8 @@ void TLFWQDChargeVC::req_URL_WQD_GetChargeCode_Request()
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            strongSelf->showToastWithView(strongSelf->view(), std::string("验证码已发送至手机"));
-            if (strongSelf->cellJinE)
-                strongSelf->cellJinE->viewFillMoney->textfFillMoney->setEnabled(false);
-            strongSelf->codeFooter()->startCountdown(static_cast<TLRWQDTradingCodeRequest&>(done).strLeftSec);
+            walletCodeSent(*strongSelf, strongSelf->cellJinE ? strongSelf->cellJinE->viewFillMoney : nullptr,
+                *strongSelf->codeFooter(), static_cast<TLRWQDTradingCodeRequest&>(done).strLeftSec);
         },
         [weakSelf](TLBaseDataRequest& done, long long) {
             if (auto strongSelf = weakSelf.lock())
@@ -328,16 +347,10 @@ void TLFWQDChargeVC::req_URL_WQD_Charge_Request()
             if (!strongSelf)
                 return;
             strongSelf->_depositing = false;
-            strongSelf->codeFooter()->viewYanZM->btnVerification->endOfCountDown();
             auto reply = static_cast<TLRWQDChargeRequest&>(done).modelResult;
-            auto result = std::make_shared<TLFWQDResultVC>();
-            result->setEnumSuccessType(1);
-            result->strShowTitle = reply ? reply->desc : std::string();
-            result->strShowDesc = reply ? reply->advice : std::string();
-            result->prop27 = strongSelf->strPageName;
-            result->strBankName = strongSelf->modChargeBankInfo ? strongSelf->modChargeBankInfo->bankName : "";
-            if (auto nav = strongSelf->navigationController())
-                nav->pushViewController(result, true);
+            walletPushResult(*strongSelf, *strongSelf->codeFooter(), 1, reply ? reply->desc : std::string(),
+                reply ? reply->advice : std::string(),
+                strongSelf->modChargeBankInfo ? strongSelf->modChargeBankInfo->bankName : "", strongSelf->strPageName);
         },
         [weakSelf](TLBaseDataRequest& done, long long) {
             auto strongSelf = weakSelf.lock();
@@ -358,12 +371,7 @@ Ref<TLCWQDCodeFooterView> TLFWQDChargeVC::codeFooter()
     WeakRef<TLFWQDChargeVC> weakSelf = self<TLFWQDChargeVC>();
     viewCZYanZM = TLCWQDCodeFooterView::formFooter(
         std::static_pointer_cast<WQDTiXianYanZMDeleget>(self<TLFWQDChargeVC>()),
-        [weakSelf](const std::string& text) {
-            if (auto strongSelf = weakSelf.lock()) {
-                strongSelf->strCZYanZM = text;
-                strongSelf->changeSubmitBtnState();
-            }
-        },
+        walletFormText(weakSelf, &TLFWQDChargeVC::strCZYanZM, &TLFWQDChargeVC::changeSubmitBtnState),
         [weakSelf] {
             if (auto strongSelf = weakSelf.lock())
                 if (strongSelf->cellJinE)
@@ -382,12 +390,7 @@ Ref<UITableViewCell> TLFWQDChargeVC::tableViewCellForRowAtIndexPath(
 {
     WeakRef<TLFWQDChargeVC> weakSelf = self<TLFWQDChargeVC>();
     auto store = [weakSelf](std::string TLFWQDChargeVC::*field) {
-        return [weakSelf, field](const std::string& text) {
-            if (auto strongSelf = weakSelf.lock()) {
-                (*strongSelf).*field = text;
-                strongSelf->changeSubmitBtnState();
-            }
-        };
+        return walletFormText(weakSelf, field, &TLFWQDChargeVC::changeSubmitBtnState);
     };
     switch (indexPath.section()) {
     case 0: {
@@ -404,14 +407,8 @@ Ref<UITableViewCell> TLFWQDChargeVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     case 1: {
-        auto cell
-            = std::dynamic_pointer_cast<TLCWQDCardChargeCell>(tableView.dequeueReusableCellWithIdentifier("pass"));
-        if (!cell) {
-            cell = std::make_shared<TLCWQDCardChargeCell>();
-            cell->initWithStyle(UITableViewCellStyle::Default, "pass");
-            cell->btnForgetPass->addTarget(
-                self<TLFWQDChargeVC>(), &TLFWQDChargeVC::forgetPassWordClickAction, UIControlEvents::TouchUpInside);
-        }
+        auto cell = TLCWQDCardChargeCell::formCell(
+            tableView, self<TLFWQDChargeVC>(), &TLFWQDChargeVC::forgetPassWordClickAction);
         cell->viewFillMima->userInteractionEnabled = true;
         cell->viewFillMima->blockText = store(&TLFWQDChargeVC::strPassword);
         cellMiMa = cell;

@@ -4,6 +4,7 @@
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCusomAlertView.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -101,3 +102,23 @@ Ref<TLCusomAlertView> walletConfirmAlert(const Ref<UIView>& content, const Ref<T
 void walletOpenHelpPage(const Ref<UIViewController>& screen, const std::string& page, const std::string& title,
     const std::string& pageName);
 void walletOpenForgotPayPassword(const Ref<UIViewController>& screen, const std::string& pageName);
+// Shows a form rule's failure as a toast on the screen; true when the rule passes.
+bool walletPassesRule(SBViewController& screen, const std::optional<std::string>& error);
+// A money form's text block (a field or the code): keeps the text in the screen, then refreshes its submit button.
+template <class Screen>
+std::function<void(const std::string&)> walletFormText(
+    const WeakRef<Screen>& screen, std::string Screen::*field, void (Screen::*refresh)())
+{
+    return [screen, field, refresh](const std::string& text) {
+        if (auto strongSelf = screen.lock()) {
+            (*strongSelf).*field = text;
+            ((*strongSelf).*refresh)();
+        }
+    };
+}
+// The trading code went out: the toast, the amount locked (when its field is shown) and the countdown started.
+void walletCodeSent(SBViewController& screen, const Ref<TLCWQDFillMoneyView>& amount, TLCWQDCodeFooterView& footer,
+    const std::string& leftSeconds);
+// A money order went through: the code's countdown ends and the result screen (1 deposit, 2 withdrawal) opens.
+void walletPushResult(SBViewController& screen, TLCWQDCodeFooterView& footer, long long type, const std::string& title,
+    const std::string& desc, const std::string& bankName, const std::string& pageName);

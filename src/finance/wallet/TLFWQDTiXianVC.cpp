@@ -322,26 +322,18 @@ void TLFWQDTiXianVC::rebuildTable()
 bool TLFWQDTiXianVC::checkMoneyWithString(const std::string& amount)
 {
     auto page = modTiXianYeMian ? modTiXianYeMian : std::make_shared<TLMWQDTiXianInfoModel>();
-    auto error = walletWithdrawalAmountError(amount, page->availableAmount, strTiXianType, page->leastAmount);
-    if (error)
-        showToastWithView(view(), *error);
-    return !error;
+    return walletPassesRule(
+        *this, walletWithdrawalAmountError(amount, page->availableAmount, strTiXianType, page->leastAmount));
 }
 
 bool TLFWQDTiXianVC::checkMiMaWithString(const std::string& password)
 {
-    auto error = password.empty() ? std::optional<std::string>("支付密码不能为空") : walletPayPasswordError(password);
-    if (error)
-        showToastWithView(view(), *error);
-    return !error;
+    return walletPassesRule(*this, password.empty() ? std::optional<std::string>("支付密码不能为空") : walletPayPasswordError(password));
 }
 
 bool TLFWQDTiXianVC::checkYanZMWithString(const std::string& code)
 {
-    auto error = walletCodeError(isClickYZM, code);
-    if (error)
-        showToastWithView(view(), *error);
-    return !error;
+    return walletPassesRule(*this, walletCodeError(isClickYZM, code));
 }
 
 void TLFWQDTiXianVC::changeTiXianSubmitBtnState()
@@ -396,9 +388,8 @@ void TLFWQDTiXianVC::reqWQDTiXianYanZMRequest()
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            strongSelf->showToastWithView(strongSelf->view(), std::string("验证码已发送至手机"));
-            strongSelf->setAmountFieldEnabled(false);
-            strongSelf->codeFooter()->startCountdown(static_cast<TLRWQDTradingCodeRequest&>(done).strLeftSec);
+            walletCodeSent(*strongSelf, strongSelf->cellMoney ? strongSelf->cellMoney->viewTXFillMoney : nullptr,
+                *strongSelf->codeFooter(), static_cast<TLRWQDTradingCodeRequest&>(done).strLeftSec);
         },
         [weakSelf](TLBaseDataRequest& done, long long) {
             if (auto strongSelf = weakSelf.lock())
@@ -489,16 +480,10 @@ void TLFWQDTiXianVC::reqWQDTiXianOrderRequest()
             if (!strongSelf)
                 return;
             strongSelf->_withdrawing = false;
-            strongSelf->codeFooter()->viewYanZM->btnVerification->endOfCountDown();
             auto reply = static_cast<TLRWQDTiXianOrderRequest&>(done).modelTiXianResult;
-            auto result = std::make_shared<TLFWQDResultVC>();
-            result->setEnumSuccessType(2);
-            result->strShowTitle = reply ? reply->advice : std::string();
-            result->strShowDesc = reply ? reply->expectedReceiveTimeDesc : std::string();
-            result->strBankName = strongSelf->modTXBankInfo ? strongSelf->modTXBankInfo->bankName : "";
-            result->prop27 = strongSelf->strPageName;
-            if (auto nav = strongSelf->navigationController())
-                nav->pushViewController(result, true);
+            walletPushResult(*strongSelf, *strongSelf->codeFooter(), 2, reply ? reply->advice : std::string(),
+                reply ? reply->expectedReceiveTimeDesc : std::string(),
+                strongSelf->modTXBankInfo ? strongSelf->modTXBankInfo->bankName : "", strongSelf->strPageName);
         },
         [weakSelf](TLBaseDataRequest& done, long long) {
             auto strongSelf = weakSelf.lock();
@@ -519,12 +504,7 @@ Ref<TLCWQDCodeFooterView> TLFWQDTiXianVC::codeFooter()
     WeakRef<TLFWQDTiXianVC> weakSelf = self<TLFWQDTiXianVC>();
     viewTXYanZM = TLCWQDCodeFooterView::formFooter(
         std::static_pointer_cast<WQDTiXianYanZMDeleget>(self<TLFWQDTiXianVC>()),
-        [weakSelf](const std::string& text) {
-            if (auto strongSelf = weakSelf.lock()) {
-                strongSelf->strYanZM = text;
-                strongSelf->changeTiXianSubmitBtnState();
-            }
-        },
+        walletFormText(weakSelf, &TLFWQDTiXianVC::strYanZM, &TLFWQDTiXianVC::changeTiXianSubmitBtnState),
         [weakSelf] {
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->setAmountFieldEnabled(true);
@@ -541,12 +521,7 @@ Ref<UITableViewCell> TLFWQDTiXianVC::tableViewCellForRowAtIndexPath(
 {
     WeakRef<TLFWQDTiXianVC> weakSelf = self<TLFWQDTiXianVC>();
     auto store = [weakSelf](std::string TLFWQDTiXianVC::*field) {
-        return [weakSelf, field](const std::string& text) {
-            if (auto strongSelf = weakSelf.lock()) {
-                (*strongSelf).*field = text;
-                strongSelf->changeTiXianSubmitBtnState();
-            }
-        };
+        return walletFormText(weakSelf, field, &TLFWQDTiXianVC::changeTiXianSubmitBtnState);
     };
     auto page = modTiXianYeMian ? modTiXianYeMian : std::make_shared<TLMWQDTiXianInfoModel>();
     switch (indexPath.section()) {
@@ -568,14 +543,8 @@ Ref<UITableViewCell> TLFWQDTiXianVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     case 1: {
-        auto cell
-            = std::dynamic_pointer_cast<TLCWQDCardChargeCell>(tableView.dequeueReusableCellWithIdentifier("pass"));
-        if (!cell) {
-            cell = std::make_shared<TLCWQDCardChargeCell>();
-            cell->initWithStyle(UITableViewCellStyle::Default, "pass");
-            cell->btnForgetPass->addTarget(
-                self<TLFWQDTiXianVC>(), &TLFWQDTiXianVC::retrievePasswordJumpFogetMiMa, UIControlEvents::TouchUpInside);
-        }
+        auto cell = TLCWQDCardChargeCell::formCell(
+            tableView, self<TLFWQDTiXianVC>(), &TLFWQDTiXianVC::retrievePasswordJumpFogetMiMa);
         cell->viewFillMima->blockText = store(&TLFWQDTiXianVC::strPassword);
         cell->viewFillMima->textfFillPass->setText(strPassword);
         cellMiMa = cell;
