@@ -352,8 +352,6 @@ void TLFYBPCHolderInfoVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView& 
 
 void TLFYBPCHolderInfoVC::req_URL_Pay()
 {
-    if (reqPay)
-        reqPay->cancelRequest();
     auto request = std::make_shared<TLRYBPPayRequest>();
     request->prepareForScreen(view());
     request->strCashierNo = strCashierNo;
@@ -362,28 +360,11 @@ void TLFYBPCHolderInfoVC::req_URL_Pay()
     request->strTransNo = strTransNo;
     request->strSiteAccount = strSiteAccount;
     request->strPayModel = strCardPayModel;
-    reqPay = request;
-    isPaying = true;
-    auto current = financeWhileCurrent(self<TLFYBPCHolderInfoVC>(), &TLFYBPCHolderInfoVC::reqPay, request);
-    request->send(
-        [current](TLBaseDataRequest&, long long) {
-            auto screen = current();
-            if (!screen)
-                return;
-            screen->isPaying = false;
-            if (!screen->reqPay->strFailReason.empty()) {
-                screen->tostPrompt(screen->reqPay->strFailReason);
-                return;
-            }
-            TLFYBPOrderMainVC::pushPaySuccess(screen->navigationController(), screen->strOrderType, screen->strOrderNo,
-                screen->bankText(), screen->strMoney, pageName);
-        },
-        [current](TLBaseDataRequest& failed, long long) {
-            auto screen = current();
-            if (!screen)
-                return;
-            screen->isPaying = false;
-            screen->tostPrompt(static_cast<TLRYBPPayRequest&>(failed).failureText());
-        },
-        nullptr);
+    cashierSendPay(
+        self<TLFYBPCHolderInfoVC>(), &TLFYBPCHolderInfoVC::reqPay, request,
+        [](TLFYBPCHolderInfoVC& screen, const std::string& text) { screen.tostPrompt(text); },
+        [](TLFYBPCHolderInfoVC& screen) {
+            TLFYBPOrderMainVC::pushPaySuccess(screen.navigationController(), screen.strOrderType, screen.strOrderNo,
+                screen.bankText(), screen.strMoney, pageName);
+        });
 }

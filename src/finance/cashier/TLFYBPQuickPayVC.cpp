@@ -278,8 +278,6 @@ void TLFYBPQuickPayVC::btnSurePayClick(UIControl&)
 
 void TLFYBPQuickPayVC::req_URL_Pay(const std::string& code)
 {
-    if (reqPay)
-        reqPay->cancelRequest();
     auto request = std::make_shared<TLRYBPPayRequest>();
     request->prepareForScreen(view());
     request->strCashierNo = strCashierNo;
@@ -289,28 +287,11 @@ void TLFYBPQuickPayVC::req_URL_Pay(const std::string& code)
                                                                          : std::string();
     request->strSiteAccount = strSiteAccount;
     request->strPayModel = strPayModel;
-    reqPay = request;
-    isPaying = true;
-    auto current = financeWhileCurrent(self<TLFYBPQuickPayVC>(), &TLFYBPQuickPayVC::reqPay, request);
-    request->send(
-        [current](TLBaseDataRequest&, long long) {
-            auto screen = current();
-            if (!screen)
-                return;
-            screen->isPaying = false;
-            if (!screen->reqPay->strFailReason.empty()) {
-                screen->showToastWithMessage(screen->reqPay->strFailReason);
-                return;
-            }
-            TLFYBPOrderMainVC::pushPaySuccess(screen->navigationController(), screen->strOrderType,
-                screen->strOrderNo, bankText(screen->modelSelectedBank), screen->strMoney, screen->strPageName);
-        },
-        [current](TLBaseDataRequest& failed, long long) {
-            auto screen = current();
-            if (!screen)
-                return;
-            screen->isPaying = false;
-            screen->showToastWithMessage(static_cast<TLRYBPPayRequest&>(failed).failureText());
-        },
-        nullptr);
+    cashierSendPay(
+        self<TLFYBPQuickPayVC>(), &TLFYBPQuickPayVC::reqPay, request,
+        [](TLFYBPQuickPayVC& screen, const std::string& text) { screen.showToastWithMessage(text); },
+        [](TLFYBPQuickPayVC& screen) {
+            TLFYBPOrderMainVC::pushPaySuccess(screen.navigationController(), screen.strOrderType, screen.strOrderNo,
+                bankText(screen.modelSelectedBank), screen.strMoney, screen.strPageName);
+        });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/wallet/TLFWQDPayReq.h"
 #include "src/foundation/SBModel.h"
 
@@ -56,3 +57,39 @@ protected:
     std::string path() const override;
     std::vector<std::string> pairs() const override;
 };
+
+// Sends a filled payment for a cashier screen, which keeps it in `slot` (cancelling the one it replaces) and marks
+// the run in its `isPaying`: a superseded payment's reply does nothing; a reply with a failure reason, or a failure,
+// shows its words through `toast(screen, text)`; a clean reply calls `paid(screen)`.
+template <class Screen, class Toast, class Paid>
+void cashierSendPay(
+    const Ref<Screen>& screen, Ref<TLRYBPPayRequest> Screen::*slot, const Ref<TLRYBPPayRequest>& request, Toast toast,
+    Paid paid)
+{
+    if ((*screen).*slot)
+        ((*screen).*slot)->cancelRequest();
+    (*screen).*slot = request;
+    screen->isPaying = true;
+    auto current = financeWhileCurrent(screen, slot, request);
+    request->send(
+        [current, slot, toast, paid](TLBaseDataRequest&, long long) {
+            auto strongScreen = current();
+            if (!strongScreen)
+                return;
+            strongScreen->isPaying = false;
+            auto reason = ((*strongScreen).*slot)->strFailReason;
+            if (!reason.empty()) {
+                toast(*strongScreen, reason);
+                return;
+            }
+            paid(*strongScreen);
+        },
+        [current, toast](TLBaseDataRequest& failed, long long) {
+            auto strongScreen = current();
+            if (!strongScreen)
+                return;
+            strongScreen->isPaying = false;
+            toast(*strongScreen, static_cast<TLRYBPPayRequest&>(failed).failureText());
+        },
+        nullptr);
+}
