@@ -4,6 +4,8 @@
 #include "src/finance/bookings/TLRJRBookFillOrder.h"
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/centre/TLJRPublicUnit.h"
+#include "src/ui/base/SBViewController.h"
+#include "src/ui/controls/TLBUITools.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +37,12 @@ std::string text(const Json& dictionary, const char* key)
 {
     auto value = dictionary.is_object() ? dictionary.value(key, Json()) : Json();
     return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+void toastFailure(const WeakRef<SBViewController>& screen, const Json& handledResult)
+{
+    if (auto strongScreen = screen.lock())
+        TLBUITools::showToastWithView(strongScreen->view(), financeResDesc(handledResult));
 }
 
 }

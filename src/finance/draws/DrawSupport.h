@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/core/Json.h"
+#include "platform/core/NSObject.h"
 
 #include <string>
+
+class SBViewController;
 
 // What the draw requests and loaders share.
 namespace DrawSupport {
@@ -20,5 +23,7 @@ Json opened(const Json& handledResult);
 bool hasArray(const Json& dictionary, const char* key);
 // The text under the key of a dictionary; empty for anything else.
 std::string text(const Json& dictionary, const char* key);
+// A loader's failed request: the reply's words as a toast on the screen it loads for, while that screen lives.
+void toastFailure(const WeakRef<SBViewController>& screen, const Json& handledResult);
 
 }

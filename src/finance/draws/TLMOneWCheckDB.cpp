@@ -2,10 +2,10 @@
 
 #include "src/account/TLFLoginTool.h"
 #include "src/finance/centre/FinanceSupport.h"
+#include "src/finance/draws/DrawSupport.h"
 #include "src/finance/draws/TLMJROneWList.h"
 #include "src/finance/draws/TLROneWinningList.h"
 #include "src/ui/base/SBViewController.h"
-#include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
 
@@ -84,10 +84,8 @@ void TLMOneWCheckDB::reqCheckGoodWithCode(const std::string& packageNo, const st
                 block(model, model ? model->serverTime : std::string());
         },
         [current](TLBaseDataRequest& done, long long) {
-            auto strongSelf = current();
-            auto screen = strongSelf ? strongSelf->vcSuper.lock() : nullptr;
-            if (screen)
-                TLBUITools::showToastWithView(screen->view(), financeResDesc(done.idHandleredResult));
+            if (auto strongSelf = current())
+                DrawSupport::toastFailure(strongSelf->vcSuper, done.idHandleredResult);
         },
         nullptr);
 }

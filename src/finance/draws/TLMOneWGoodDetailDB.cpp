@@ -7,7 +7,6 @@
 #include "src/finance/draws/TLMJROneWList.h"
 #include "src/finance/draws/TLMOneWGoodInf.h"
 #include "src/ui/base/SBViewController.h"
-#include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
 
@@ -61,10 +60,8 @@ void TLMOneWGoodDetailDB::reqToGetNewGoodInfWithPackageNo(const std::string& pac
                 result(detail->packageInfo, DrawSupport::text(done.idHandleredResult, "serverTime"));
         },
         [current](TLBaseDataRequest& done, long long) {
-            auto strongSelf = current();
-            auto screen = strongSelf ? strongSelf->vcSuper.lock() : nullptr;
-            if (screen)
-                TLBUITools::showToastWithView(screen->view(), financeResDesc(done.idHandleredResult));
+            if (auto strongSelf = current())
+                DrawSupport::toastFailure(strongSelf->vcSuper, done.idHandleredResult);
         },
         nullptr);
 }
