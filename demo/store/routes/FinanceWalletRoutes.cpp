@@ -161,16 +161,7 @@ DemoStore::Handler cashierCall(CashierHandler handler)
     };
 }
 
-std::string serverTime()
-{
-    auto seconds = static_cast<long long>(Clock::now());
-    std::time_t time = seconds + 8 * 3600;
-    std::tm parts {};
-    gmtime_r(&time, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &parts);
-    return text;
-}
+std::string serverTime() { return DemoFinance::serviceTimeText(Clock::now(), "%Y%m%d%H%M%S"); }
 
 // A seeded order of the finance data, or one placed in this run.
 Json cashierOrder(DemoState& state, const std::string& orderNo)
@@ -360,14 +351,10 @@ std::string openedField(const Json& body, const char* name)
 std::string bindingTime()
 {
     auto now = Clock::now();
-    std::time_t time = static_cast<long long>(now) + 8 * 3600;
-    std::tm parts {};
-    gmtime_r(&time, &parts);
-    char text[40];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    auto text = DemoFinance::serviceTimeText(now, "%Y-%m-%d %H:%M:%S");
     auto millis = static_cast<int>((now - std::floor(now)) * 1000);
     char withMillis[48];
-    std::snprintf(withMillis, sizeof withMillis, "%s %03d", text, millis);
+    std::snprintf(withMillis, sizeof withMillis, "%s %03d", text.c_str(), millis);
     return withMillis;
 }
 
@@ -875,6 +862,16 @@ DEMO_STORE_ROUTES(financeWallet)
     store.route("GET", "/quickbankqueryapi/queryquickbank.dhtml", DemoStore::Access::Anyone, cashierCall(quickBanks));
     store.route("GET", "/wqdsendvalidatecode/sendCode.dhtml", DemoStore::Access::Anyone, cashierCall(sendCode));
     store.route("GET", "/wqdConfirmPay/confirmPay.dhtml", DemoStore::Access::Anyone, cashierCall(confirmPay));
+}
+
+std::string DemoFinance::serviceTimeText(double seconds, const char* format)
+{
+    std::time_t time = static_cast<long long>(seconds) + 8 * 3600;
+    std::tm parts {};
+    gmtime_r(&time, &parts);
+    char text[64];
+    std::strftime(text, sizeof text, format, &parts);
+    return text;
 }
 
 std::optional<std::string> DemoFinance::walletBalance(DemoState& state, const std::string& user)

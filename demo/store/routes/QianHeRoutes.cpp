@@ -276,12 +276,7 @@ Json& qianHeOrders(DemoState& state) { return state.section("financeQianHe")["or
 
 std::string qianHeNowText()
 {
-    std::time_t time = static_cast<std::time_t>(NSDate::date().timeIntervalSince1970()) + 8 * 3600;
-    std::tm parts {};
-    gmtime_r(&time, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
+    return DemoFinance::serviceTimeText(NSDate::date().timeIntervalSince1970(), "%Y-%m-%d %H:%M:%S");
 }
 
 // The orders every member starts with: one on its way with its tracking, one delivered with an invoice, and one
