@@ -63,7 +63,7 @@ public:
     std::string strInvestPeriodUnit;
     std::string strInvestPeriod;
     // The chosen address as the list gave it, plus "addressHeigh" (points); an empty object before a choice.
-    Json mdicAddress { Json::object() };
+    Json mdicAddress = Json::object();
     Ref<TLMQianHeFillOrderGoodsInfoModel> modFillOrderGoods;
     bool isHasInvoice { true };
     bool isReadAgree { true };

@@ -57,7 +57,7 @@ public:
     double fltControllerH { 0 };
     bool isWaitPay { false };
     // The states of the last reply that had any, as {"stat", "statNm"}: the container reads them by key.
-    Json maryOrderState { Json::array() };
+    Json maryOrderState = Json::array();
     std::vector<Ref<TLMQianHeJiaoYiDanInfoModel>> maryOrderList;
     unsigned long intReqCurrentPage { 1 };
     std::string strReqState;
