@@ -174,12 +174,7 @@ DEMO_FINANCE_REQUEST(P300000007)
 
 namespace {
 
-Json fixedIncomeData()
-{
-    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/finance/fixedincome.json");
-    auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
-    return data.is_object() ? data : Json::object();
-}
+Json fixedIncomeData() { return DemoFinance::familyData("fixedincome"); }
 
 double fixedIncomeNow() { return NSDate::date().timeIntervalSince1970(); }
 
@@ -257,11 +252,7 @@ Json fixedIncomeHoldings(DemoState& state)
 
 std::string fixedIncomeSum(const Json& rows, const char* key, const char* onlyStat)
 {
-    auto sum = Decimal::zero();
-    for (auto& row : rows)
-        if (!onlyStat || DemoJson::string(row, "packageStat") == onlyStat)
-            sum = sum.add(Decimal::fromString(DemoJson::string(row, key)));
-    return fixedIncomeMoney(sum);
+    return DemoFinance::moneySum(rows, key, onlyStat);
 }
 
 }

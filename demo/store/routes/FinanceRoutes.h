@@ -70,6 +70,11 @@ std::optional<Json> contentPage(const std::string& keyProms);
 Json listPage(const Json& rows, const Json& params);
 // The rows whose `key` is the state; all of them for an empty state.
 Json rowsInState(const Json& rows, const char* key, const std::string& stat);
+// A family's seeds (demo/data/finance/NAME.json); an empty object when the file is missing or no object.
+Json familyData(const char* name);
+// The sum in decimal of the rows' money texts under `key` ("1234.50"), of the rows whose "packageStat" is
+// `onlyStat` when one is given.
+std::string moneySum(const Json& rows, const char* key, const char* onlyStat);
 
 }
 
