@@ -217,11 +217,11 @@ Json billTrades(DemoState& state)
         run["tradesAsked"] = now;
         for (auto& seed : seeds)
             if (seed.contains("leftSeconds") && seed["leftSeconds"].is_number())
-                run["orders"][DemoJson::string(seed, "orderNo")] = { { "orderMoney", seed["orderAmount"] },
-                    { "payMoney", seed["orderAmount"] }, { "orderType", "26" }, { "packageNo", seed["packageNo"] },
-                    { "packageNm", seed["packageNm"] }, { "buyTime", seed["buyTime"] },
-                    { "deadline", now + seed["leftSeconds"].get<double>() },
-                    { "payLimitNote", "请在30分钟内完成支付" } };
+                run["orders"][DemoJson::string(seed, "orderNo")]
+                    = { { "orderMoney", seed["orderAmount"] }, { "payMoney", seed["orderAmount"] },
+                          { "orderType", "26" }, { "packageNo", seed["packageNo"] }, { "packageNm", seed["packageNm"] },
+                          { "buyTime", seed["buyTime"] }, { "deadline", now + seed["leftSeconds"].get<double>() },
+                          { "payLimitNote", "请在30分钟内完成支付" } };
     }
     Json trades = Json::array();
     auto orders = run.value("orders", Json::object());

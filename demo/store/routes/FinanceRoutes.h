@@ -85,10 +85,10 @@ std::string moneySum(const Json& rows, const char* key, const char* onlyStat);
     static DemoFinance::Answer demoFinanceRequest_##reqType(                                                           \
         [[maybe_unused]] const Json& params, [[maybe_unused]] DemoState& state)
 #define DEMO_FINANCE_FAMILY_REQUEST(reqType, family)                                                                   \
-    static DemoFinance::Answer demoFinanceRequest_##reqType##_##family(const Json& params, DemoState& state);         \
-    [[maybe_unused]] static const bool demoFinanceRequestRegistered_##reqType##_##family                              \
-        = DemoFinance::registerFamilyRequest(#reqType, #family, &demoFinanceRequest_##reqType##_##family);           \
-    static DemoFinance::Answer demoFinanceRequest_##reqType##_##family(                                               \
+    static DemoFinance::Answer demoFinanceRequest_##reqType##_##family(const Json& params, DemoState& state);          \
+    [[maybe_unused]] static const bool demoFinanceRequestRegistered_##reqType##_##family                               \
+        = DemoFinance::registerFamilyRequest(#reqType, #family, &demoFinanceRequest_##reqType##_##family);             \
+    static DemoFinance::Answer demoFinanceRequest_##reqType##_##family(                                                \
         [[maybe_unused]] const Json& params, [[maybe_unused]] DemoState& state)
 #define DEMO_CROWDFUNDING_REQUEST(reqType)                                                                             \
     static DemoFinance::Answer demoCrowdfundingRequest_##reqType(const Json& params, DemoState& state);                \

@@ -38,37 +38,18 @@ void TLFPJJiaoYiDanVC::viewWillAppear(bool animated)
 
 void TLFPJJiaoYiDanVC::sendPage(long page, const std::string& orderStat, const Ref<UIView>& indicator)
 {
-    if (reqJiaoYiDan)
-        reqJiaoYiDan->cancelRequest();
     auto request = std::make_shared<TLFPJJiaoYiDanRequest>();
     request->intStartIndex = page;
     request->strOrderStat = orderStat;
     if (financeUserLoggedIn())
         request->strUserNo = TLFUserInfo::shared()->profileID;
-    reqJiaoYiDan = request;
-    auto current = financeWhileCurrent(self<TLFPJJiaoYiDanVC>(), &TLFPJJiaoYiDanVC::reqJiaoYiDan, request);
-    request->reqVirtualWithView(
-        indicator, 0,
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->reqSucc_URL_PJJiaoYiDan(*screen->reqJiaoYiDan);
-        },
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->reqFail_URL_PJJiaoYiDan(*screen->reqJiaoYiDan);
-        });
+    financeSendLatest(self<TLFPJJiaoYiDanVC>(), &TLFPJJiaoYiDanVC::reqJiaoYiDan, request, indicator,
+        &TLFPJJiaoYiDanVC::reqSucc_URL_PJJiaoYiDan, &TLFPJJiaoYiDanVC::reqFail_URL_PJJiaoYiDan);
 }
 
 void TLFPJJiaoYiDanVC::reqSucc_URL_PJJiaoYiDan(TLFPJJiaoYiDanRequest& request)
 {
-    FinanceTradePage page;
-    if (auto reply = request.modelReqResult) {
-        page.orderList.assign(reply->orderList.begin(), reply->orderList.end());
-        page.orderStatList.assign(reply->orderStatList.begin(), reply->orderStatList.end());
-        page.totalPage = reply->totalPage;
-        page.serverTime = reply->serverTime;
-    }
-    loadSucceeded(page);
+    loadSucceeded(financeTradePageOf(request.modelReqResult.get()));
 }
 
 void TLFPJJiaoYiDanVC::reqFail_URL_PJJiaoYiDan(TLFPJJiaoYiDanRequest&) { loadFailed(); }

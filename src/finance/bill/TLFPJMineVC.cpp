@@ -57,43 +57,19 @@ Ref<UIView> TLFPJMineVC::indicatorView()
 
 void TLFPJMineVC::sendPage(long page, const std::string& orderStat, const Ref<UIView>& indicator)
 {
-    if (reqMainPiaoJu)
-        reqMainPiaoJu->cancelRequest();
     auto request = std::make_shared<TLFPJMineRequest>();
     request->intStartIndex = page;
     request->strOrderStat = orderStat;
     if (financeUserLoggedIn())
         request->strUserNo = TLFUserInfo::shared()->profileID;
     request->setIsNotShowToastView(true);
-    reqMainPiaoJu = request;
-    auto current = financeWhileCurrent(self<TLFPJMineVC>(), &TLFPJMineVC::reqMainPiaoJu, request);
-    request->reqVirtualWithView(
-        indicator, 0,
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->reqSucc_URL_PJMine(*screen->reqMainPiaoJu);
-        },
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->reqFail_URL_PJMine(*screen->reqMainPiaoJu);
-        });
+    financeSendLatest(self<TLFPJMineVC>(), &TLFPJMineVC::reqMainPiaoJu, request, indicator,
+        &TLFPJMineVC::reqSucc_URL_PJMine, &TLFPJMineVC::reqFail_URL_PJMine);
 }
 
 void TLFPJMineVC::reqSucc_URL_PJMine(TLFPJMineRequest& request)
 {
-    FinanceHoldingsPage page;
-    if (auto reply = request.modelReqResult) {
-        page.orderList.assign(reply->orderList.begin(), reply->orderList.end());
-        page.statList.assign(reply->statList.begin(), reply->statList.end());
-        page.totalAmount = reply->totalAmount;
-        page.totalAmountUnit = reply->totalAmountUnit;
-        page.totalProfit = reply->totalProfit;
-        page.totalProfitUnit = reply->totalProfitUnit;
-        page.totalPrematurityProfit = reply->totalPrematurityProfit;
-        page.totalPrematurityProfitUnit = reply->totalPrematurityProfitUnit;
-        page.totalPage = reply->totalPage;
-    }
-    loadSucceeded(page);
+    loadSucceeded(financeHoldingsPageOf(request.modelReqResult.get()));
 }
 
 void TLFPJMineVC::reqFail_URL_PJMine(TLFPJMineRequest& request) { loadFailed(request.idHandleredResult); }

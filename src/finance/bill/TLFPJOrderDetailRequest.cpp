@@ -9,8 +9,8 @@
 
 TULO_REGISTER_CLASS(TLFPJOrderDetailModel, TULO_PROPERTY(packageNm), TULO_PROPERTY(orderNo), TULO_PROPERTY(orderStat),
     TULO_PROPERTY(orderStatNm), TULO_PROPERTY(payBeginTm), TULO_PROPERTY(packageRate), TULO_PROPERTY(packagePeriod),
-    TULO_PROPERTY(packagePeriodUnit), TULO_PROPERTY(packageStopDt), TULO_PROPERTY(ensureNm),
-    TULO_PROPERTY(orderAmount), TULO_PROPERTY(payChannels), TULO_PROPERTY(totalAmount), TULO_PROPERTY(totalAmountDesc),
+    TULO_PROPERTY(packagePeriodUnit), TULO_PROPERTY(packageStopDt), TULO_PROPERTY(ensureNm), TULO_PROPERTY(orderAmount),
+    TULO_PROPERTY(payChannels), TULO_PROPERTY(totalAmount), TULO_PROPERTY(totalAmountDesc),
     TULO_PROPERTY(packageRateUnit), TULO_PROPERTY(orderAmountUnit), TULO_PROPERTY(totalAmountUnit),
     TULO_PROPERTY(refundTitle), TULO_PROPERTY(refundDescList), TULO_PROPERTY(couponInfo))
 TULO_REGISTER_CLASS(TLFPJOrderDetailRequest)

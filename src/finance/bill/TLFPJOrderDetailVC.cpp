@@ -53,26 +53,14 @@ void TLFPJOrderDetailVC::btnClickBack(UIControl&)
 
 void TLFPJOrderDetailVC::req_OrderDetail_URL()
 {
-    if (reqOrderDetail)
-        reqOrderDetail->cancelRequest();
     auto request = std::make_shared<TLFPJOrderDetailRequest>();
     request->strPackageNo = strPackageNo;
     request->strOrderNo = strOrderNo;
     if (financeUserLoggedIn())
         request->strUserNo = TLFUserInfo::shared()->profileID;
-    reqOrderDetail = request;
     // Both continuations hold the screen weakly: a reply after the user has left builds and tracks nothing.
-    auto current = financeWhileCurrent(self<TLFPJOrderDetailVC>(), &TLFPJOrderDetailVC::reqOrderDetail, request);
-    request->reqVirtualWithView(
-        view(), 0,
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->reqSucc_OrderDetail_URL(*screen->reqOrderDetail);
-        },
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->reqFail_OrderDetail_URL(*screen->reqOrderDetail);
-        });
+    financeSendLatest(self<TLFPJOrderDetailVC>(), &TLFPJOrderDetailVC::reqOrderDetail, request, view(),
+        &TLFPJOrderDetailVC::reqSucc_OrderDetail_URL, &TLFPJOrderDetailVC::reqFail_OrderDetail_URL);
 }
 
 void TLFPJOrderDetailVC::reqSucc_OrderDetail_URL(TLFPJOrderDetailRequest& request)

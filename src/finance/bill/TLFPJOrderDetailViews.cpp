@@ -152,8 +152,9 @@ void TLCPJOrderDetailPayView::setPayOrderDetailViewModel(const Ref<TLFPJOrderDet
     imgvBg->userInteractionEnabled = true;
     addSubview(imgvBg);
 
-    labAmount = TLBLabel::getWithFrame(CGRect { 15, 20, 0, 13 }, "支付金额：" + model->orderAmount + model->orderAmountUnit,
-        ControlStyle::rgbColor(239, 48, 48), UIFont::systemFontOfSize(13));
+    labAmount
+        = TLBLabel::getWithFrame(CGRect { 15, 20, 0, 13 }, "支付金额：" + model->orderAmount + model->orderAmountUnit,
+            ControlStyle::rgbColor(239, 48, 48), UIFont::systemFontOfSize(13));
     financeFitOneLine(labAmount);
     labAmount->setFrame(CGRect { 15, 20, labAmount->frame().size.width, 13 });
     imgvBg->addSubview(labAmount);

@@ -17,11 +17,12 @@ TULO_REGISTER_CLASS(TLMPJFManager,
             TLMPJFManager::pushPJHomeVCFromNav(object<UINavigationController>(arguments, 0), text(arguments, 1));
             return Value();
         }),
-    TULO_CLASS_METHOD("pushPJPaySuccessVCFromNav:orderNo:bankName:money:pro27:", [](const Values& arguments) {
-        TLMPJFManager::pushPJPaySuccessVCFromNav(object<UINavigationController>(arguments, 0), text(arguments, 1),
-            text(arguments, 2), text(arguments, 3), text(arguments, 4));
-        return Value();
-    }),
+    TULO_CLASS_METHOD("pushPJPaySuccessVCFromNav:orderNo:bankName:money:pro27:",
+        [](const Values& arguments) {
+            TLMPJFManager::pushPJPaySuccessVCFromNav(object<UINavigationController>(arguments, 0), text(arguments, 1),
+                text(arguments, 2), text(arguments, 3), text(arguments, 4));
+            return Value();
+        }),
     TULO_CLASS_METHOD("pushPJOrderDetailVCFromNav:packageNo:orderNo:pro27:", [](const Values& arguments) {
         TLMPJFManager::pushPJOrderDetailVCFromNav(
             object<UINavigationController>(arguments, 0), text(arguments, 1), text(arguments, 2), text(arguments, 3));

@@ -52,7 +52,10 @@ protected:
         return std::dynamic_pointer_cast<TLCPJOrderDetailCell>(
             screen.tableViewCellForRowAtIndexPath(*screen.sbTableView, NSIndexPath::indexPathForRow(index, 0)));
     }
-    static long rows(TLFPJOrderDetailVC& screen) { return screen.tableViewNumberOfRowsInSection(*screen.sbTableView, 0); }
+    static long rows(TLFPJOrderDetailVC& screen)
+    {
+        return screen.tableViewNumberOfRowsInSection(*screen.sbTableView, 0);
+    }
 };
 
 }
@@ -79,8 +82,7 @@ TEST_F(BillOrderDetailTest, AnOrderAwaitingPaymentHasItsBarAndGoesToTheCashier)
 
     EXPECT_EQ(screen->viewPay->labAmount->text(), "支付金额：2000.00元");
     EXPECT_TRUE(sameRGB(colourAt(*screen->viewPay->labAmount, 0), 239, 48, 48));
-    EXPECT_EQ(screen->viewPay->btnPay->frame(),
-        (CGRect { ControlStyle::screenWidth() - 115, 9, 100, 35 }));
+    EXPECT_EQ(screen->viewPay->btnPay->frame(), (CGRect { ControlStyle::screenWidth() - 115, 9, 100, 35 }));
     ScreenStandIns::reset();
     screen->viewPay->btnPay->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
     auto log = ScreenStandIns::log();
