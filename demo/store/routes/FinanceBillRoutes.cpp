@@ -309,17 +309,8 @@ DEMO_FINANCE_REQUEST(P100000007)
 // The member's holdings with the totals, ten a page.
 DEMO_FINANCE_REQUEST(P100000010)
 {
-    auto holdings = billHoldings(state);
-    auto page = DemoFinance::listPage(
-        DemoFinance::rowsInState(holdings, "packageStat", DemoJson::text(params, "orderStat")), params);
-    page["statList"] = DemoFinance::familyData("bill").value("holdingStates", Json::array());
-    page["totalAmount"] = DemoFinance::moneySum(holdings, "orderMoney", nullptr);
-    page["totalAmountUnit"] = "元";
-    page["totalProfit"] = DemoFinance::moneySum(holdings, "userProfit", "02");
-    page["totalProfitUnit"] = "元";
-    page["totalPrematurityProfit"] = DemoFinance::moneySum(holdings, "userProfit", "01");
-    page["totalPrematurityProfitUnit"] = "元";
-    return { .data = page };
+    return { .data = DemoFinance::holdingsPage(
+                 billHoldings(state), params, DemoFinance::familyData("bill").value("holdingStates", Json::array())) };
 }
 
 // The contract page of a holding, on the finance web host.

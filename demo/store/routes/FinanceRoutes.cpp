@@ -247,13 +247,26 @@ Json familyData(const char* name)
     return data.is_object() ? data : Json::object();
 }
 
-std::string moneySum(const Json& rows, const char* key, const char* onlyStat)
+static std::string moneySum(const Json& rows, const char* key, const char* onlyStat)
 {
     auto sum = Decimal::zero();
     for (auto& row : rows)
         if (!onlyStat || DemoJson::string(row, "packageStat") == onlyStat)
             sum = sum.add(Decimal::fromString(DemoJson::string(row, key)));
     return DemoCatalogue::moneyText(sum);
+}
+
+Json holdingsPage(const Json& holdings, const Json& params, const Json& states)
+{
+    auto page = listPage(rowsInState(holdings, "packageStat", DemoJson::text(params, "orderStat")), params);
+    page["statList"] = states;
+    page["totalAmount"] = moneySum(holdings, "orderMoney", nullptr);
+    page["totalAmountUnit"] = "元";
+    page["totalProfit"] = moneySum(holdings, "userProfit", "02");
+    page["totalProfitUnit"] = "元";
+    page["totalPrematurityProfit"] = moneySum(holdings, "userProfit", "01");
+    page["totalPrematurityProfitUnit"] = "元";
+    return page;
 }
 
 }

@@ -72,9 +72,9 @@ Json listPage(const Json& rows, const Json& params);
 Json rowsInState(const Json& rows, const char* key, const std::string& stat);
 // A family's seeds (demo/data/finance/NAME.json); an empty object when the file is missing or no object.
 Json familyData(const char* name);
-// The sum in decimal of the rows' money texts under `key` ("1234.50"), of the rows whose "packageStat" is
-// `onlyStat` when one is given.
-std::string moneySum(const Json& rows, const char* key, const char* onlyStat);
+// One page of a family's holdings in the asked state ("orderStat") with the states to filter on and the totals of
+// all the holdings, summed in decimal: the amounts, the earnings of the ended ("02") and of the held ("01") ones.
+Json holdingsPage(const Json& holdings, const Json& params, const Json& states);
 
 }
 
