@@ -5,7 +5,11 @@
 // wait 30 minutes for their payment; an amount under the minimum, over the limit or over what is left is refused
 // in the service's words with the amount left. A product on sale shows two notices (one linked), five promotion
 // entries (one with a badge too wide to stand beside its text) and three tags; the one about to start begins in
-// 3725 seconds.
+// 3725 seconds. The member's trades ("P100000012"), a trade's detail ("P100000007") and the holdings ("P100000010")
+// are the run's orders before the seeds of demo/data/finance/bill.json: an order of the run awaits payment ("B001")
+// on the run's clock, is repaying ("B002") once the cashier has paid it and closed ("B004") when its time is up; the
+// holdings' totals are summed from the holdings in decimal, paid orders of the run included. The trade list's
+// server time travels inside the sealed reply.
 
 #include "demo/store/routes/FinanceRoutes.h"
 
@@ -15,6 +19,7 @@
 
 #include "platform/core/Decimal.h"
 #include "platform/core/NSDate.h"
+#include "platform/core/NSDateFormatter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,6 +47,14 @@ Decimal billLeft(const Json& product, DemoState& state)
 }
 
 std::string billMoney(const Decimal& amount) { return DemoCatalogue::moneyText(amount); }
+
+// The run's clock as the trades show their order time.
+std::string billClock()
+{
+    NSDateFormatter format;
+    format.setDateFormat("yyyy-MM-dd HH:mm:ss");
+    return format.stringFromDate(NSDate::date());
+}
 
 Json billDetail(const Json& product, DemoState& state)
 {
@@ -167,7 +180,7 @@ DEMO_FINANCE_REQUEST(P100000005)
     std::snprintf(orderNo, sizeof orderNo, "PJO2026%06d", count);
     auto money = billMoney(amount);
     run["orders"][orderNo] = { { "orderMoney", money }, { "payMoney", money }, { "orderType", "26" },
-        { "packageNo", packageNo }, { "packageNm", product["packageNm"] },
+        { "packageNo", packageNo }, { "packageNm", product["packageNm"] }, { "buyTime", billClock() },
         { "deadline", NSDate::date().timeIntervalSince1970() + billPayMinutes * 60.0 },
         { "payNote", "温馨提示：票据理财到期后本金和收益将自动转入您的稳钱袋" } };
     return { .data
@@ -183,5 +196,130 @@ DEMO_STORE_ROUTES(billAgreement)
         return DemoReply { .contentType = "text/html; charset=utf-8",
             .body = "<html><head><meta charset=\"utf-8\"><title>票据理财用户协议</title></head><body>"
                     "<h1>票据理财产品购买协议</h1><p>投资有风险，购买需谨慎。</p></body></html>" };
+    });
+}
+
+namespace {
+
+const char* billStateName(const std::string& stat)
+{
+    return stat == "B001" ? "待支付" : stat == "B002" ? "还款中" : stat == "B003" ? "已还款" : "已取消";
+}
+
+// The member's trades, newest first: the run's orders, then the seeds. A seed awaiting payment becomes an order of
+// the run the first time the list is asked for, its seconds left counted from then, so that the cashier can pay it.
+Json billTrades(DemoState& state)
+{
+    auto& run = state.section("financeBill");
+    auto seeds = DemoFinance::familyData("bill").value("trades", Json::array());
+    auto now = NSDate::date().timeIntervalSince1970();
+    if (!run.contains("tradesAsked")) {
+        run["tradesAsked"] = now;
+        for (auto& seed : seeds)
+            if (seed.contains("leftSeconds") && seed["leftSeconds"].is_number())
+                run["orders"][DemoJson::string(seed, "orderNo")]
+                    = { { "orderMoney", seed["orderAmount"] }, { "payMoney", seed["orderAmount"] },
+                          { "orderType", "26" }, { "packageNo", seed["packageNo"] }, { "packageNm", seed["packageNm"] },
+                          { "buyTime", seed["buyTime"] }, { "deadline", now + seed["leftSeconds"].get<double>() },
+                          { "payLimitNote", "请在30分钟内完成支付" } };
+    }
+    Json trades = Json::array();
+    auto orders = run.value("orders", Json::object());
+    for (auto& [orderNo, order] : orders.items()) {
+        auto placed = DemoFinance::runOrder(state, orderNo).value_or(order);
+        auto stat = DemoJson::string(placed, "oderStat");
+        trades.insert(trades.begin(),
+            Json { { "orderNo", orderNo }, { "orderStat", stat }, { "orderStatNm", billStateName(stat) },
+                { "packageNm", DemoJson::string(order, "packageNm") },
+                { "packageNo", DemoJson::string(order, "packageNo") },
+                { "orderAmount", DemoJson::string(order, "payMoney") }, { "orderAmountUnit", "元" },
+                { "buyTime", DemoJson::string(order, "buyTime") },
+                { "leftTime", stat == "B001" ? DemoJson::string(placed, "leftTime") : std::string("0") },
+                { "isYuyueOrder", "010" } });
+    }
+    for (auto& trade : seeds)
+        if (!trade.contains("leftSeconds"))
+            trades.push_back(trade);
+    return trades;
+}
+
+// The holdings: the run's paid orders, then the seeds.
+Json billHoldings(DemoState& state)
+{
+    Json holdings = Json::array();
+    auto orders = state.section("financeBill").value("orders", Json::object());
+    for (auto& [orderNo, order] : orders.items()) {
+        if (DemoJson::string(DemoFinance::runOrder(state, orderNo).value_or(order), "oderStat") != "B002")
+            continue;
+        holdings.insert(holdings.begin(),
+            Json { { "orderNo", orderNo }, { "packageNo", DemoJson::string(order, "packageNo") },
+                { "packageNm", DemoJson::string(order, "packageNm") }, { "packageRate", "6.5" },
+                { "packageRateUnit", "%" }, { "orderMoney", DemoJson::string(order, "payMoney") },
+                { "orderMoneyUnit", "元" }, { "userProfit", "0.00" }, { "userProfitUnit", "元" },
+                { "packageStopTm", "" }, { "packageStat", "01" }, { "packageStatNm", "持有中" },
+                { "contractUrlWap", "/pj" }, { "contractUrl", "/contract.html?orderNo=" + orderNo },
+                { "isYuyueOrder", "010" } });
+    }
+    for (auto& holding : DemoFinance::familyData("bill").value("holdings", Json::array()))
+        holdings.push_back(holding);
+    return holdings;
+}
+
+}
+
+// The member's trades, ten a page, with the states to filter on and the server's clock.
+DEMO_FINANCE_REQUEST(P100000012)
+{
+    auto trades = DemoFinance::rowsInState(billTrades(state), "orderStat", DemoJson::text(params, "orderStat"));
+    auto page = DemoFinance::listPage(trades, params);
+    page["orderStatList"] = DemoFinance::familyData("bill").value("tradeStates", Json::array());
+    page["serverTime"] = DemoFinance::serverTime();
+    return { .data = page };
+}
+
+// One trade's detail: the trade, the common terms and the trade's own totals, bank and coupons.
+DEMO_FINANCE_REQUEST(P100000007)
+{
+    auto orderNo = DemoJson::text(params, "orderNo");
+    Json trade;
+    for (auto& row : billTrades(state))
+        if (DemoJson::string(row, "orderNo") == orderNo)
+            trade = row;
+    if (!trade.is_object())
+        return { .resDesc = "订单不存在" };
+    auto data = DemoFinance::familyData("bill");
+    auto detail = data.value("tradeDetail", Json::object());
+    for (auto key : { "orderNo", "orderStat", "orderStatNm", "packageNm", "orderAmount", "orderAmountUnit" })
+        detail[key] = trade[key];
+    auto own = data.value("tradeDetailsOf", Json::object()).value(orderNo, Json::object());
+    for (auto& [key, value] : own.items())
+        detail[key] = value;
+    auto placed = state.section("financeBill").value("orders", Json::object()).value(orderNo, Json());
+    if (placed.is_object()) {
+        detail["payBeginTm"] = placed.value("buyTime", DemoFinance::serverTime());
+        detail["payChannels"] = DemoJson::string(trade, "orderStat") == "B002" ? "稳钱袋" : "";
+    }
+    if (!detail.contains("totalAmount")) {
+        detail["totalAmount"] = DemoJson::string(trade, "orderAmount");
+        detail["totalAmountUnit"] = "元";
+    }
+    return { .data = detail };
+}
+
+// The member's holdings with the totals, ten a page.
+DEMO_FINANCE_REQUEST(P100000010)
+{
+    return { .data = DemoFinance::holdingsPage(
+                 billHoldings(state), params, DemoFinance::familyData("bill").value("holdingStates", Json::array())) };
+}
+
+// The contract page of a holding, on the finance web host.
+DEMO_STORE_ROUTES(billContract)
+{
+    store.route("GET", "/pj/contract.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+        return DemoReply { .contentType = "text/html; charset=utf-8",
+            .body = "<html><head><meta charset=\"utf-8\"><title>票据理财产品合同</title></head><body>"
+                    "<h1>票据理财产品合同</h1><p>甲方通过途洛金融购买银行承兑汇票类理财产品，到期兑付本息。</p>"
+                    "</body></html>" };
     });
 }

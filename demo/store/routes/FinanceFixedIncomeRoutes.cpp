@@ -174,12 +174,7 @@ DEMO_FINANCE_REQUEST(P300000007)
 
 namespace {
 
-Json fixedIncomeData()
-{
-    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/finance/fixedincome.json");
-    auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
-    return data.is_object() ? data : Json::object();
-}
+Json fixedIncomeData() { return DemoFinance::familyData("fixedincome"); }
 
 double fixedIncomeNow() { return NSDate::date().timeIntervalSince1970(); }
 
@@ -255,15 +250,6 @@ Json fixedIncomeHoldings(DemoState& state)
     return holdings;
 }
 
-std::string fixedIncomeSum(const Json& rows, const char* key, const char* onlyStat)
-{
-    auto sum = Decimal::zero();
-    for (auto& row : rows)
-        if (!onlyStat || DemoJson::string(row, "packageStat") == onlyStat)
-            sum = sum.add(Decimal::fromString(DemoJson::string(row, key)));
-    return fixedIncomeMoney(sum);
-}
-
 }
 
 // The member's trades, ten a page, with the states to filter on.
@@ -309,17 +295,8 @@ DEMO_FINANCE_REQUEST(P300000011)
 // The member's holdings with the totals, ten a page.
 DEMO_FINANCE_REQUEST(P300000009)
 {
-    auto holdings = fixedIncomeHoldings(state);
-    auto page = DemoFinance::listPage(
-        DemoFinance::rowsInState(holdings, "packageStat", DemoJson::text(params, "orderStat")), params);
-    page["statList"] = fixedIncomeData().value("holdingStates", Json::array());
-    page["totalAmount"] = fixedIncomeSum(holdings, "orderMoney", nullptr);
-    page["totalAmountUnit"] = "元";
-    page["totalProfit"] = fixedIncomeSum(holdings, "userProfit", "02");
-    page["totalProfitUnit"] = "元";
-    page["totalPrematurityProfit"] = fixedIncomeSum(holdings, "userProfit", "01");
-    page["totalPrematurityProfitUnit"] = "元";
-    return { .data = page };
+    return { .data = DemoFinance::holdingsPage(
+                 fixedIncomeHoldings(state), params, fixedIncomeData().value("holdingStates", Json::array())) };
 }
 
 // The contract page of a holding, on the finance web host.

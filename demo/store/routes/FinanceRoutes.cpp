@@ -5,9 +5,13 @@
 
 #include "demo/store/routes/FinanceRoutes.h"
 
+#include "demo/store/routes/DemoCatalogue.h"
+
 #include "demo/store/DemoStore.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
+
+#include "platform/core/Decimal.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/NSBundle.h"
@@ -234,6 +238,35 @@ Json rowsInState(const Json& rows, const char* key, const std::string& stat)
         if (DemoJson::string(row, key) == stat)
             kept.push_back(row);
     return kept;
+}
+
+Json familyData(const char* name)
+{
+    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/finance/" + name + ".json");
+    auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
+    return data.is_object() ? data : Json::object();
+}
+
+static std::string moneySum(const Json& rows, const char* key, const char* onlyStat)
+{
+    auto sum = Decimal::zero();
+    for (auto& row : rows)
+        if (!onlyStat || DemoJson::string(row, "packageStat") == onlyStat)
+            sum = sum.add(Decimal::fromString(DemoJson::string(row, key)));
+    return DemoCatalogue::moneyText(sum);
+}
+
+Json holdingsPage(const Json& holdings, const Json& params, const Json& states)
+{
+    auto page = listPage(rowsInState(holdings, "packageStat", DemoJson::text(params, "orderStat")), params);
+    page["statList"] = states;
+    page["totalAmount"] = moneySum(holdings, "orderMoney", nullptr);
+    page["totalAmountUnit"] = "元";
+    page["totalProfit"] = moneySum(holdings, "userProfit", "02");
+    page["totalProfitUnit"] = "元";
+    page["totalPrematurityProfit"] = moneySum(holdings, "userProfit", "01");
+    page["totalPrematurityProfitUnit"] = "元";
+    return page;
 }
 
 }

@@ -73,6 +73,11 @@ std::optional<Json> contentPage(const std::string& keyProms);
 Json listPage(const Json& rows, const Json& params);
 // The rows whose `key` is the state; all of them for an empty state.
 Json rowsInState(const Json& rows, const char* key, const std::string& stat);
+// A family's seeds (demo/data/finance/NAME.json); an empty object when the file is missing or no object.
+Json familyData(const char* name);
+// One page of a family's holdings in the asked state ("orderStat") with the states to filter on and the totals of
+// all the holdings, summed in decimal: the amounts, the earnings of the ended ("02") and of the held ("01") ones.
+Json holdingsPage(const Json& holdings, const Json& params, const Json& states);
 
 }
 
@@ -83,10 +88,10 @@ Json rowsInState(const Json& rows, const char* key, const std::string& stat);
     static DemoFinance::Answer demoFinanceRequest_##reqType(                                                           \
         [[maybe_unused]] const Json& params, [[maybe_unused]] DemoState& state)
 #define DEMO_FINANCE_FAMILY_REQUEST(reqType, family)                                                                   \
-    static DemoFinance::Answer demoFinanceRequest_##reqType##_##family(const Json& params, DemoState& state);         \
-    [[maybe_unused]] static const bool demoFinanceRequestRegistered_##reqType##_##family                              \
-        = DemoFinance::registerFamilyRequest(#reqType, #family, &demoFinanceRequest_##reqType##_##family);           \
-    static DemoFinance::Answer demoFinanceRequest_##reqType##_##family(                                               \
+    static DemoFinance::Answer demoFinanceRequest_##reqType##_##family(const Json& params, DemoState& state);          \
+    [[maybe_unused]] static const bool demoFinanceRequestRegistered_##reqType##_##family                               \
+        = DemoFinance::registerFamilyRequest(#reqType, #family, &demoFinanceRequest_##reqType##_##family);             \
+    static DemoFinance::Answer demoFinanceRequest_##reqType##_##family(                                                \
         [[maybe_unused]] const Json& params, [[maybe_unused]] DemoState& state)
 #define DEMO_CROWDFUNDING_REQUEST(reqType)                                                                             \
     static DemoFinance::Answer demoCrowdfundingRequest_##reqType(const Json& params, DemoState& state);                \

@@ -15,4 +15,7 @@ public:
     // The finance pay-success screen of a paid bill order (type 0); the bank name is empty after a wallet payment.
     static void pushPJPaySuccessVCFromNav(const Ref<UINavigationController>& nav, const std::string& orderNo,
         const std::string& bankName, const std::string& money, const std::string& pro27);
+    // The order detail of one of the member's bill orders.
+    static void pushPJOrderDetailVCFromNav(const Ref<UINavigationController>& nav, const std::string& packageNo,
+        const std::string& orderNo, const std::string& pro27);
 };

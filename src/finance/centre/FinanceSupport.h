@@ -44,6 +44,26 @@ std::function<Ref<Owner>()> financeWhileCurrent(
     };
 }
 
+// Sends the request as the owner's latest: the one the owner kept in `slot` is cancelled, the new one posted as JSON
+// with the loading indicator on the view (none for no view), and its reply reaches `succeeded` or `failed` only
+// while the owner lives and still keeps it.
+template <class Owner, class Request>
+void financeSendLatest(const Ref<Owner>& owner, Ref<Request> Owner::*slot, const Ref<Request>& request,
+    const Ref<UIView>& indicator, void (Owner::*succeeded)(Request&), void (Owner::*failed)(Request&))
+{
+    if ((*owner).*slot)
+        ((*owner).*slot)->cancelRequest();
+    (*owner).*slot = request;
+    auto current = financeWhileCurrent(owner, slot, request);
+    auto reach = [current, slot](void (Owner::*step)(Request&)) {
+        return [current, slot, step](auto&) {
+            if (auto strongOwner = current())
+                ((*strongOwner).*step)(*((*strongOwner).*slot));
+        };
+    };
+    request->reqVirtualWithView(indicator, 0, reach(succeeded), reach(failed));
+}
+
 // The screen's no-network view, whose refresh runs the screen's load again while the screen lives.
 template <class Screen> void financeShowNoNet(const Ref<Screen>& screen, void (Screen::*reload)())
 {

@@ -6,6 +6,8 @@
 #include "platform/core/Registration.h"
 #include "platform/net/ParsedURL.h"
 
+#include <nlohmann/json.hpp>
+
 TULO_REGISTER_CLASS(FinanceHoldingInfo, TULO_PROPERTY(packageNm), TULO_PROPERTY(packageRate),
     TULO_PROPERTY(packageRateUnit), TULO_PROPERTY(orderMoney), TULO_PROPERTY(orderMoneyUnit),
     TULO_PROPERTY(packageStopDt), TULO_PROPERTY(packageStopTm), TULO_PROPERTY(userProfit),
@@ -42,4 +44,14 @@ std::vector<std::string> financeHoldingCouponLines(const TLMOrderFXCouponInf* co
             lines.push_back(used->couponDesc);
     }
     return lines;
+}
+
+void financeHoldingCouponsAsSent(FinanceHoldingInfo& holding, const Json& opened, size_t index)
+{
+    if (!holding.couponInfo || !financeReplyHasList(opened, "orderList") || index >= opened["orderList"].size())
+        return;
+    auto& order = opened["orderList"][index];
+    auto coupon = order.is_object() ? order.value("couponInfo", Json()) : Json();
+    if (!financeReplyHasList(coupon, "couponListDelay"))
+        holding.couponInfo->couponListDelay.clear();
 }

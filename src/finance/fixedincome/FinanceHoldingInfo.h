@@ -52,3 +52,37 @@ std::optional<std::string> financeContractAddress(const std::string& financeWebH
 // The holdings' pop-over lines: the benefit granted at once, then each later coupon's amount and description, each
 // only when it is there.
 std::vector<std::string> financeHoldingCouponLines(const TLMOrderFXCouponInf* coupon);
+// The later coupons of the holding at the index of the opened reply's "orderList" are emptied unless the reply lists
+// them: the mapping keeps a list's prototype element, and that element is no coupon.
+void financeHoldingCouponsAsSent(FinanceHoldingInfo& holding, const Json& opened, size_t index);
+
+// Maps a family's opened holdings reply onto its page model: lists the reply does not carry stay empty.
+template <class Model> void financeMapHoldingsReply(Model& model, const Json& opened)
+{
+    model.toSelf(opened);
+    if (!financeReplyHasList(opened, "statList"))
+        model.statList.clear();
+    if (!financeReplyHasList(opened, "orderList"))
+        model.orderList.clear();
+    for (size_t index = 0; index < model.orderList.size(); ++index)
+        if (model.orderList[index])
+            financeHoldingCouponsAsSent(*model.orderList[index], opened, index);
+}
+
+// What the shared holdings list reads of a family's page model; an empty page for none.
+template <class Model> FinanceHoldingsPage financeHoldingsPageOf(const Model* reply)
+{
+    FinanceHoldingsPage page;
+    if (!reply)
+        return page;
+    page.orderList.assign(reply->orderList.begin(), reply->orderList.end());
+    page.statList.assign(reply->statList.begin(), reply->statList.end());
+    page.totalAmount = reply->totalAmount;
+    page.totalAmountUnit = reply->totalAmountUnit;
+    page.totalProfit = reply->totalProfit;
+    page.totalProfitUnit = reply->totalProfitUnit;
+    page.totalPrematurityProfit = reply->totalPrematurityProfit;
+    page.totalPrematurityProfitUnit = reply->totalPrematurityProfitUnit;
+    page.totalPage = reply->totalPage;
+    return page;
+}

@@ -49,3 +49,16 @@ long financePageCount(const std::string& totalPage);
 // Whether the opened reply carries a list under the key; the mapping keeps a list's prototype element when it does
 // not, and that element is no entry.
 bool financeReplyHasList(const Json& reply, const char* key);
+
+// What the shared trade list reads of a family's page model; an empty page for none.
+template <class Model> FinanceTradePage financeTradePageOf(const Model* reply)
+{
+    FinanceTradePage page;
+    if (!reply)
+        return page;
+    page.orderList.assign(reply->orderList.begin(), reply->orderList.end());
+    page.orderStatList.assign(reply->orderStatList.begin(), reply->orderStatList.end());
+    page.totalPage = reply->totalPage;
+    page.serverTime = reply->serverTime;
+    return page;
+}

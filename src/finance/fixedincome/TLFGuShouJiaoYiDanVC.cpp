@@ -67,14 +67,7 @@ void TLFGuShouJiaoYiDanVC::sendPage(long page, const std::string& orderStat, con
 
 void TLFGuShouJiaoYiDanVC::reqSucc_URL_GuShouJiaoYiDan(TLFGuShouJiaoYiDanRequest& request)
 {
-    FinanceTradePage page;
-    if (auto reply = request.modelReqResult) {
-        page.orderList.assign(reply->orderList.begin(), reply->orderList.end());
-        page.orderStatList.assign(reply->orderStatList.begin(), reply->orderStatList.end());
-        page.totalPage = reply->totalPage;
-        page.serverTime = reply->serverTime;
-    }
-    loadSucceeded(page);
+    loadSucceeded(financeTradePageOf(request.modelReqResult.get()));
 }
 
 void TLFGuShouJiaoYiDanVC::reqFail_URL_GuShouJiaoYiDan(TLFGuShouJiaoYiDanRequest&) { loadFailed(); }

@@ -38,40 +38,16 @@ void TLFGuShouMineVC::tabShown()
 
 void TLFGuShouMineVC::sendPage(long page, const std::string& orderStat, const Ref<UIView>& indicator)
 {
-    if (reqMainGuShou)
-        reqMainGuShou->cancelRequest();
     auto request = std::make_shared<TLRGuShouMineRequest>();
     request->intStartIndex = page;
     request->strOrderStat = orderStat;
-    reqMainGuShou = request;
-    auto current = financeWhileCurrent(self<TLFGuShouMineVC>(), &TLFGuShouMineVC::reqMainGuShou, request);
-    request->reqVirtualWithView(
-        indicator, 0,
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->reqSucc_GuShouMine(*screen->reqMainGuShou);
-        },
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->reqFail_URL_GuShouMine(*screen->reqMainGuShou);
-        });
+    financeSendLatest(self<TLFGuShouMineVC>(), &TLFGuShouMineVC::reqMainGuShou, request, indicator,
+        &TLFGuShouMineVC::reqSucc_GuShouMine, &TLFGuShouMineVC::reqFail_URL_GuShouMine);
 }
 
 void TLFGuShouMineVC::reqSucc_GuShouMine(TLRGuShouMineRequest& request)
 {
-    FinanceHoldingsPage page;
-    if (auto reply = request.modelGuShouMine) {
-        page.orderList.assign(reply->orderList.begin(), reply->orderList.end());
-        page.statList.assign(reply->statList.begin(), reply->statList.end());
-        page.totalAmount = reply->totalAmount;
-        page.totalAmountUnit = reply->totalAmountUnit;
-        page.totalProfit = reply->totalProfit;
-        page.totalProfitUnit = reply->totalProfitUnit;
-        page.totalPrematurityProfit = reply->totalPrematurityProfit;
-        page.totalPrematurityProfitUnit = reply->totalPrematurityProfitUnit;
-        page.totalPage = reply->totalPage;
-    }
-    loadSucceeded(page);
+    loadSucceeded(financeHoldingsPageOf(request.modelGuShouMine.get()));
 }
 
 void TLFGuShouMineVC::reqFail_URL_GuShouMine(TLRGuShouMineRequest& request) { loadFailed(request.idHandleredResult); }

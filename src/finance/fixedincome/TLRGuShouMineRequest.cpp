@@ -36,17 +36,6 @@ void TLRGuShouMineRequest::handleReqSuccResult()
     TLGSBaseRequest::handleReqSuccResult();
     auto opened = openedReply();
     auto model = std::make_shared<TLMGuShouMineModel>();
-    model->toSelf(opened);
-    if (!financeReplyHasList(opened, "statList"))
-        model->statList.clear();
-    if (!financeReplyHasList(opened, "orderList"))
-        model->orderList.clear();
-    auto orders = financeReplyHasList(opened, "orderList") ? opened["orderList"] : Json::array();
-    for (size_t index = 0; index < model->orderList.size() && index < orders.size(); ++index) {
-        auto& holding = model->orderList[index];
-        auto coupon = orders[index].is_object() ? orders[index].value("couponInfo", Json()) : Json();
-        if (holding && holding->couponInfo && !financeReplyHasList(coupon, "couponListDelay"))
-            holding->couponInfo->couponListDelay.clear();
-    }
+    financeMapHoldingsReply(*model, opened);
     modelGuShouMine = model;
 }

@@ -1,0 +1,138 @@
+// The demo store's bill trades, detail and holdings as the screens show them, with an order of the run that awaits
+// payment, is repaying once the cashier has paid it, and closes when its pay time is up.
+
+#include "tests/finance/p2p/P2PFixture.h"
+
+#include "demo/store/routes/FinanceRoutes.h"
+
+#include "src/finance/bill/TLFPJFillOrderRequests.h"
+#include "src/finance/bill/TLFPJJiaoYiDanVC.h"
+#include "src/finance/bill/TLFPJMineVC.h"
+#include "src/finance/bill/TLFPJOrderDetailRequest.h"
+#include "src/finance/bill/TLFPJOrderDetailVC.h"
+#include "src/finance/centre/TLFJRMineLiCaiVC.h"
+#include "src/finance/fixedincome/FinanceHoldingInfo.h"
+#include "src/finance/fixedincome/FinanceTradeCell.h"
+#include "src/network/TLComUtilURL.h"
+#include "src/ui/controls/TLBLabel.h"
+#include "src/ui/controls/TLBTableView.h"
+
+#include "platform/core/Registration.h"
+
+namespace {
+
+class BillPaidRequest : public SBRequest {
+    TULO_OBJECT(BillPaidRequest, SBRequest)
+public:
+    std::string orderNo;
+    std::string getStrRequestURL() override { return TLComUtilReqURL::getDefaultUrl() + "/test/bill/paid"; }
+    Json getDicParam() override { return { { "orderNo", orderNo } }; }
+};
+
+}
+
+TULO_REGISTER_CLASS(BillPaidRequest)
+
+namespace {
+
+class BillDemoOrdersTest : public P2PTest {
+protected:
+    // The cashier's payment of an order.
+    void addTestRoutes(DemoStore& demo) override
+    {
+        demo.route("POST", "/test/bill/paid", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+            DemoFinance::markRunOrderPaid(state, call.body().value("orderNo", ""));
+            return DemoReply::json({ { "isSuccess", "Y" } });
+        });
+    }
+    static std::string place()
+    {
+        auto submit = std::make_shared<TLFPJFillOrderSubmitRequest>();
+        submit->strPackageNo = "PJ20260005";
+        submit->strUserNo = "D100000001";
+        submit->strLoginIn = "tulo_demo";
+        submit->strOrderAmount = "1000";
+        submit->strClientIp = "192.168.1.1";
+        EXPECT_TRUE(post(*submit));
+        return submit->modelFillOrderSubmit ? submit->modelFillOrderSubmit->orderNo : std::string();
+    }
+    Ref<TLFPJJiaoYiDanVC> trades()
+    {
+        auto list = std::make_shared<TLFPJJiaoYiDanVC>();
+        list->fltControllerH = 500;
+        return show(list);
+    }
+    static std::string stateOf(TLFPJJiaoYiDanVC& list, long section)
+    {
+        auto card = std::dynamic_pointer_cast<FinanceTradeCell>(
+            list.tableViewCellForRowAtIndexPath(*list.sbTableView, NSIndexPath::indexPathForRow(0, section)));
+        return card->labOrderState->text() + " " + card->labRemainTime->text();
+    }
+    Ref<TLFPJMineVC> holdings()
+    {
+        auto parent = std::make_shared<TLFJRMineLiCaiVC>();
+        show(parent);
+        auto mine = std::dynamic_pointer_cast<TLFPJMineVC>(parent->vcPJ);
+        mine->view();
+        Clock::advance(TLFPJMineVC::startDelaySeconds);
+        settle();
+        return mine;
+    }
+};
+
+}
+
+TEST_F(BillDemoOrdersTest, SeedsDetailAndHoldings)
+{
+    logInAsDemo();
+    auto list = trades();
+    ASSERT_EQ(list->maryOrderList.size(), 3u);
+    EXPECT_EQ(stateOf(*list, 0), "待支付 00:01:05");
+    EXPECT_EQ(list->maryOrderState.size(), 4u);
+
+    auto detail = std::make_shared<TLFPJOrderDetailVC>();
+    detail->strOrderNo = "PJO201612180002";
+    detail->strPackageNo = "PJ20260006";
+    show(detail);
+    ASSERT_TRUE(detail->sbTableView && detail->modelOrderDetail);
+    EXPECT_EQ(detail->modelOrderDetail->ensureNm, "途洛银行");
+    EXPECT_EQ(detail->tableViewNumberOfRowsInSection(*detail->sbTableView, 0), 11);
+
+    auto mine = holdings();
+    ASSERT_EQ(mine->maryOrderList.size(), 2u);
+    auto parent = mine->container();
+    EXPECT_EQ(parent->strMyLiCaiMoney, "8000.00 元");
+    EXPECT_EQ(parent->strAllSY, "48.08 元");
+    EXPECT_EQ(parent->strYQSY, "80.14 元");
+    for (size_t index : { 0u, 1u })
+        EXPECT_TRUE(financeContractAddress(TLComUtilURL::getDefaultPJUrl(), *mine->maryOrderList[index]));
+}
+
+TEST_F(BillDemoOrdersTest, AnOrderOfTheRunUntilPaidOrClosed)
+{
+    logInAsDemo();
+    auto paid = place();
+    auto closing = place();
+    ASSERT_FALSE(paid.empty());
+    auto list = trades();
+    ASSERT_GE(list->maryOrderList.size(), 2u);
+    EXPECT_EQ(list->maryOrderList[0]->orderNo, closing);
+    EXPECT_TRUE(stateOf(*list, 0).starts_with("待支付 00:29:5")) << stateOf(*list, 0);
+
+    auto payment = std::make_shared<BillPaidRequest>();
+    payment->orderNo = paid;
+    ASSERT_TRUE(send(*payment));
+    Clock::advance(1800);
+    list->didBeginLoadData(*list->sbTableView->pullDownView);
+    settle();
+    ASSERT_GE(list->maryOrderList.size(), 2u);
+    EXPECT_EQ(list->maryOrderList[1]->orderNo, paid);
+    EXPECT_EQ(stateOf(*list, 0), "已取消 ");
+    EXPECT_EQ(stateOf(*list, 1), "还款中 ");
+
+    // The paid order is held, its amount in the totals.
+    auto mine = holdings();
+    ASSERT_EQ(mine->maryOrderList.size(), 3u);
+    EXPECT_EQ(mine->maryOrderList[0]->orderNo, paid);
+    EXPECT_EQ(mine->container()->strMyLiCaiMoney, "9000.00 元");
+}
