@@ -176,6 +176,14 @@ endif()
 option(TULO_STATIC_LIBRARIES "Link our libraries into each program (the default of a Release build)"
     ${tulo_static_default})
 
+# TULO_MIMALLOC=ON: the optimised programs allocate through mimalloc (installed by scripts/bootstrap), linked into
+# each program so that it replaces malloc and operator new for every library. The screens then run about a quarter
+# fewer instructions, but the app's peak resident set grows by 6 to 9 MB, past its goal: off unless asked for.
+option(TULO_MIMALLOC "Link mimalloc into the optimised programs" OFF)
+if(TULO_STATIC_LIBRARIES AND TULO_MIMALLOC)
+    find_package(mimalloc CONFIG REQUIRED)
+endif()
+
 # tulo_load_at_run_time(SOURCE file MODULE pkg-config-module DEFINE NAME): the one source that loads a system
 # library through RuntimeLibrary sees the module's headers and NAME, its soname, and the library is not linked.
 function(tulo_load_at_run_time)
@@ -246,6 +254,9 @@ function(tulo_link_whole target)
     target_link_libraries(${target} PRIVATE ${ARGN})
     if(NOT TULO_STATIC_LIBRARIES)
         return()
+    endif()
+    if(TULO_MIMALLOC)
+        target_link_libraries(${target} PRIVATE mimalloc)
     endif()
     set(libraries "")
     foreach(library IN LISTS ARGN)

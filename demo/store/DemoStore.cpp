@@ -158,6 +158,32 @@ bool demoSameText(const std::string& a, const std::string& b)
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
+// The data folder with its links resolved, kept for the folder last asked about: every file reply needs it, and
+// resolving it walked the whole path each time. The folder's identity on disk is part of the key, so a folder
+// moved or replaced under the same name resolves again.
+std::optional<std::filesystem::path> demoResolvedFolder(const std::string& dataFolder)
+{
+    namespace fs = std::filesystem;
+    static std::mutex mutex;
+    static std::string folder;
+    static std::optional<FileIO::FileStamp> stamp;
+    static fs::path resolved;
+    auto current = FileIO::fileStamp(dataFolder);
+    if (!current)
+        return std::nullopt;
+    std::lock_guard lock(mutex);
+    if (folder != dataFolder || !stamp || !(*stamp == *current)) {
+        std::error_code error;
+        auto root = fs::weakly_canonical(fs::path(dataFolder), error);
+        if (error)
+            return std::nullopt;
+        folder = dataFolder;
+        stamp = current;
+        resolved = root;
+    }
+    return resolved;
+}
+
 // The file under the data folder that a request path names, with `suffix` added to its last segment: nothing
 // for an empty, "." or ".." segment, an escape or a backslash, or a file that a symbolic link places outside the
 // folder.
@@ -176,15 +202,16 @@ std::optional<std::filesystem::path> demoDataFile(
             return std::nullopt;
         file /= index + 1 == segments.size() ? segment + suffix : segment;
     }
+    auto root = demoResolvedFolder(dataFolder);
+    if (!root)
+        return std::nullopt;
+    // Only a file that exists is served, so the whole path resolves at once.
     std::error_code error;
-    auto root = fs::weakly_canonical(fs::path(dataFolder), error);
+    auto resolved = fs::canonical(file, error);
     if (error)
         return std::nullopt;
-    auto resolved = fs::weakly_canonical(file, error);
-    if (error)
-        return std::nullopt;
-    auto [rootEnd, resolvedEnd] = std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
-    if (rootEnd != root.end() || resolvedEnd == resolved.end())
+    auto [rootEnd, resolvedEnd] = std::mismatch(root->begin(), root->end(), resolved.begin(), resolved.end());
+    if (rootEnd != root->end() || resolvedEnd == resolved.end())
         return std::nullopt;
     if (!fs::is_regular_file(resolved, error))
         return std::nullopt;

@@ -12,8 +12,8 @@ namespace JsonFile {
 
 // The file's value; nothing when it cannot be read or is not JSON (JsonDescription::parse).
 std::shared_ptr<const Json> read(const std::string& path);
-// Writes the value's compact text to the file atomically, unless the file is the one last read or written here and
-// holds that very value. Answers whether the file holds the value.
+// Writes the value's compact text to the file atomically, as a cache (not flushed to disk), unless the file is the
+// one last read or written here and holds that very value. Answers whether the file holds the value.
 bool write(const std::string& path, const Json& value);
 
 }

@@ -197,7 +197,7 @@ std::optional<std::string> readFile(const std::string& path)
     return std::move(contents).str();
 }
 
-bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAccess access)
+bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAccess access, FileDurability durability)
 {
     auto temporaryPath = temporaryNameFor(path);
     mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
@@ -206,7 +206,8 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAc
         logFailure("could not write", path, std::strerror(errno));
         return false;
     }
-    bool written = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+    bool written
+        = writeAll(descriptor, bytes) && (durability == FileDurability::Cache || ::fsync(descriptor) == 0);
     int savedError = errno;
     written = (::close(descriptor) == 0) && written;
     if (!written || ::rename(temporaryPath.c_str(), path.c_str()) != 0) {

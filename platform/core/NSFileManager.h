@@ -52,9 +52,17 @@ namespace FileIO {
 
 // The whole file as bytes; nothing when it cannot be read.
 std::optional<std::string> readFile(const std::string& path);
-// Writes to a new temporary file beside the target, flushes it to disk and renames it over the target, so
-// readers see the old or the new content, never a part.
-bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAccess = FileAccess::Normal);
+// How far a write goes before it counts as done.
+enum class FileDurability {
+    Flushed, // On the disk: a crash right after keeps the new content.
+    // Left to the system to write out: for caches, which a crash may leave empty or old (a reader that cannot
+    // parse one fetches again), and which are rewritten whenever a reply changes.
+    Cache,
+};
+// Writes to a new temporary file beside the target, flushes it to disk (unless a cache) and renames it over the
+// target, so readers see the old or the new content, never a part.
+bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAccess = FileAccess::Normal,
+    FileDurability = FileDurability::Flushed);
 std::optional<std::uint64_t> fileSize(const std::string& path);
 
 // What tells one state of a file (or folder) from another without reading it: caches keep it with what they made

@@ -249,6 +249,31 @@ TEST_F(DemoStoreTest, OnlyFilesInsideTheDataFolderAreServedAndOnlyToTheStoresHos
     }
 }
 
+TEST_F(DemoStoreTest, ADataFolderLinkedElsewhereServesFromItsNewPlace)
+{
+    // The data folder named through a link; the link then moves to another folder with other content.
+    namespace fs = std::filesystem;
+    auto other = TestSupport::sandboxRoot() / "other-data";
+    fs::create_directories(other / "pictures");
+    ASSERT_TRUE(FileIO::writeFileAtomically((other / "pictures" / "dot.txt").string(), "other"));
+    auto link = TestSupport::sandboxRoot() / "linked-data";
+    fs::create_directory_symlink(dataFolder, link);
+    store = std::make_unique<DemoStore>(DemoStore::Options { .dataFolder = link.string() });
+    ASSERT_TRUE(store->start());
+    auto dot = [&] {
+        HTTPHeaders headers;
+        headers.add("Host", "127.0.0.1");
+        return HTTPTransferEngine::shared().performSynchronously(HTTPTransfer {
+            .URL = "http://127.0.0.1:" + std::to_string(store->httpPort()) + "/pictures/dot.txt", .headers = headers });
+    };
+    EXPECT_EQ(dot().body, "dot");
+    fs::remove(link);
+    fs::create_directory_symlink(other, link);
+    EXPECT_EQ(dot().body, "other");
+    fs::remove(link);
+    EXPECT_EQ(dot().response.statusCode, 404);
+}
+
 TEST_F(DemoStoreTest, EveryMobileAPICallIsSignedWhateverItsHostMethodAndBody)
 {
     auto post = [&](const std::string& host, const std::string& contentType, const std::string& body) {
