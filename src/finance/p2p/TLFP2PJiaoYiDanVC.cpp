@@ -41,7 +41,8 @@ TULO_REGISTER_CLASS(TLFP2PJiaoYiDanVC, TULO_PROPERTY(prop27), TULO_PROPERTY(mary
             screen.isWaitPay = flag.is_boolean() ? flag.get<bool>() : flag.is_number() && flag.get<double>() != 0;
             return Value();
         }),
-    TULO_METHOD("maryOrderState", [](TLFP2PJiaoYiDanVC& screen, const Values&) { return Value(screen.maryOrderState); }),
+    TULO_METHOD(
+        "maryOrderState", [](TLFP2PJiaoYiDanVC& screen, const Values&) { return Value(screen.maryOrderState); }),
     TULO_METHOD("reqP2PJiaoYiDan:",
         [](TLFP2PJiaoYiDanVC& screen, const Values& arguments) {
             screen.reqP2PJiaoYiDan(arguments.empty() ? Json() : arguments[0].jsonOr(Json()));
@@ -76,7 +77,8 @@ void TLFP2PJiaoYiDanVC::viewDidLoad()
     isShuaXin = false;
     auto screen = UIScreen::mainScreen()->bounds().size;
     view()->setFrame(CGRect { 0, screen.height - fltControllerH, screen.width, fltControllerH });
-    createTableViewWithFrame(CGRect { 0, 0, screen.width, fltControllerH }, UITableViewStyle::Grouped, true, true, false);
+    createTableViewWithFrame(
+        CGRect { 0, 0, screen.width, fltControllerH }, UITableViewStyle::Grouped, true, true, false);
     sbTableView->setRowHeight(165);
     req_URL_P2PJiaoYiDan();
 }
@@ -149,25 +151,10 @@ void TLFP2PJiaoYiDanVC::reqSucc_URL_P2PJiaoYiDan(TLFP2PJiaoYiDanRequest& request
     if (reply)
         maryOrderList.insert(maryOrderList.end(), reply->orderList.begin(), reply->orderList.end());
     financeTradeCountFrom(*timerP2P, reply ? reply->serverTime : std::string());
-    if (firstPage && maryOrderList.empty()) {
-        showEmptyViewWithImg(UIImage::imageNamed("MT_Empty_jinrong"), std::string("您还没有相关交易单"), view());
-        if (superViewWarning)
-            superViewWarning->setWarningViewType(1);
-    } else {
-        hiddenWarningView();
-    }
     auto totalPage = reply ? std::atol(reply->totalPage.c_str()) : 0;
-    if (sbTableView && sbTableView->pullUpView)
-        sbTableView->pullUpView->setHasMore(static_cast<long>(intReqCurrentPage) < totalPage);
-    if (reply && !reply->orderStatList.empty()) {
-        auto wasEmpty = maryOrderState.empty();
-        maryOrderState = Json::array();
-        for (auto& state : reply->orderStatList)
-            if (state)
-                maryOrderState.push_back({ { "stat", state->stat }, { "statNm", state->statNm } });
-        if (wasEmpty)
-            passIndexToDelegate(1);
-    }
+    financeTradeShowPage(*this, firstPage && maryOrderList.empty(), static_cast<long>(intReqCurrentPage) < totalPage);
+    if (reply && financeTradeTakeStates(maryOrderState, reply->orderStatList))
+        passIndexToDelegate(1);
     didLoadFinishTableView();
     updateDefaultTableView();
 }
@@ -206,14 +193,9 @@ void TLFP2PJiaoYiDanVC::setCellOrderState(TLFP2PJiaoYiDanCell& cell, const Ref<T
 
 void TLFP2PJiaoYiDanVC::tldOpDelayTime(const std::vector<double>&)
 {
-    if (!sbTableView)
-        return;
-    for (auto& visible : sbTableView->visibleCells()) {
-        auto cell = std::dynamic_pointer_cast<TLFP2PJiaoYiDanCell>(visible);
-        auto path = cell ? sbTableView->indexPathForCell(*cell) : std::nullopt;
-        if (path && static_cast<size_t>(path->section()) < maryOrderList.size())
-            setCellOrderState(*cell, maryOrderList[static_cast<size_t>(path->section())]);
-    }
+    financeTradeTick<TLFP2PJiaoYiDanCell>(sbTableView.get(), maryOrderList,
+        [this](
+            TLFP2PJiaoYiDanCell& cell, const Ref<TLMP2PJiaoYiDanInfoModel>& order) { setCellOrderState(cell, order); });
 }
 
 void TLFP2PJiaoYiDanVC::openDetail(long section)
@@ -230,9 +212,7 @@ void TLFP2PJiaoYiDanVC::tldReClickP2PJiaoYiDanCellBtn(const NSIndexPath& indexPa
     if (section < 0 || static_cast<size_t>(section) >= maryOrderList.size())
         return;
     auto& order = maryOrderList[static_cast<size_t>(section)];
-    auto cell = sbTableView ? std::dynamic_pointer_cast<TLFP2PJiaoYiDanCell>(sbTableView->cellForRowAtIndexPath(indexPath))
-                            : nullptr;
-    if (order->orderStat == "B001" && cell && !cell->imgvClock->isHidden()) {
+    if (financeTradeCardPays<TLFP2PJiaoYiDanCell>(sbTableView.get(), indexPath, order->orderStat)) {
         auto cashier = financeScreen("TLFYBPOrderMainVC",
             { { "strOrderNo", Value(order->orderNo) }, { "strOrderAmount", Value(order->orderAmount) },
                 { "strOrderType", Value("31") }, { "strPackageID", Value(order->packageNo) },

@@ -168,25 +168,10 @@ void TLFQHJiaoYiDanListVC::reqSucc_URLQHJiaoYiDan(TLRQHJiaoYiDanRequest& request
     if (reply)
         maryOrderList.insert(maryOrderList.end(), reply->orderList.begin(), reply->orderList.end());
     financeTradeCountFrom(*timerQH, reply ? reply->serverTime : std::string());
-    if (firstPage && maryOrderList.empty()) {
-        showEmptyViewWithImg(UIImage::imageNamed("MT_Empty_jinrong"), std::string("您还没有相关交易单"), view());
-        if (superViewWarning)
-            superViewWarning->setWarningViewType(1);
-    } else {
-        hiddenWarningView();
-    }
     auto totalPage = reply ? std::atol(reply->totalPage.c_str()) : 0;
-    if (sbTableView && sbTableView->pullUpView)
-        sbTableView->pullUpView->setHasMore(static_cast<long>(intReqCurrentPage) < totalPage);
-    if (reply && !reply->orderStatList.empty()) {
-        auto wasEmpty = maryOrderState.empty();
-        maryOrderState = Json::array();
-        for (const auto& state : reply->orderStatList)
-            if (state)
-                maryOrderState.push_back({ { "stat", state->stat }, { "statNm", state->statNm } });
-        if (wasEmpty)
-            passIndexToDelegate(3);
-    }
+    financeTradeShowPage(*this, firstPage && maryOrderList.empty(), static_cast<long>(intReqCurrentPage) < totalPage);
+    if (reply && financeTradeTakeStates(maryOrderState, reply->orderStatList))
+        passIndexToDelegate(3);
     didLoadFinishTableView();
     updateDefaultTableView();
 }
@@ -223,14 +208,10 @@ void TLFQHJiaoYiDanListVC::setCellOrderState(
 
 void TLFQHJiaoYiDanListVC::tldOpDelayTime(const std::vector<double>&)
 {
-    if (!sbTableView)
-        return;
-    for (auto& visible : sbTableView->visibleCells()) {
-        auto cell = std::dynamic_pointer_cast<TLCQHJiaoYiDanListCell>(visible);
-        auto path = cell ? sbTableView->indexPathForCell(*cell) : std::nullopt;
-        if (path && static_cast<size_t>(path->section()) < maryOrderList.size())
-            setCellOrderState(*cell, maryOrderList[static_cast<size_t>(path->section())]);
-    }
+    financeTradeTick<TLCQHJiaoYiDanListCell>(sbTableView.get(), maryOrderList,
+        [this](TLCQHJiaoYiDanListCell& cell, const Ref<TLMQianHeJiaoYiDanInfoModel>& order) {
+            setCellOrderState(cell, order);
+        });
 }
 
 void TLFQHJiaoYiDanListVC::jumpToQHOrderDetailVC(long section)
@@ -247,10 +228,7 @@ void TLFQHJiaoYiDanListVC::tldReClickQianHeJiaoYiDanCellBtn(const NSIndexPath& i
     if (section < 0 || static_cast<size_t>(section) >= maryOrderList.size())
         return;
     auto& order = maryOrderList[static_cast<size_t>(section)];
-    auto cell = sbTableView
-        ? std::dynamic_pointer_cast<TLCQHJiaoYiDanListCell>(sbTableView->cellForRowAtIndexPath(indexPath))
-        : nullptr;
-    if (order->orderStat == "B001" && cell && !cell->imgvClock->isHidden()) {
+    if (financeTradeCardPays<TLCQHJiaoYiDanListCell>(sbTableView.get(), indexPath, order->orderStat)) {
         auto cashier = financeScreen("TLFYBPOrderMainVC",
             { { "strOrderNo", Value(order->orderNo) }, { "strOrderType", Value(std::string("38")) },
                 { "prop27", Value(std::string(pageName)) }, { "strPackageID", Value(order->packageNo) } });
