@@ -107,3 +107,10 @@ void financeTradeShowPayState(TLBLabel& remain, UIImageView& clock, TLBLabel& st
     button.setTitleColor(payable ? red : grey, UIControlState::Normal);
     button.layer()->borderColor = payable ? red : timeUp ? ControlStyle::rgbColor(210, 210, 210) : grey;
 }
+
+void financeTradeTellTab(const WeakRef<NSObject>& container, long index)
+{
+    auto strongContainer = container.lock();
+    if (strongContainer && strongContainer->respondsToSelector("tldOpCategaryScrollBarCurrentIndex:"))
+        strongContainer->performSelector("tldOpCategaryScrollBarCurrentIndex:", { Value(Json(index)) });
+}

@@ -106,12 +106,7 @@ void FinanceTradeListVC::categaryScrollBarDelegateScrollVCWithIndex(TLCategarySc
     passIndexToDelegate(index);
 }
 
-void FinanceTradeListVC::passIndexToDelegate(long index)
-{
-    auto container = delegate.lock();
-    if (container && container->respondsToSelector("tldOpCategaryScrollBarCurrentIndex:"))
-        container->performSelector("tldOpCategaryScrollBarCurrentIndex:", { Value(Json(index)) });
-}
+void FinanceTradeListVC::passIndexToDelegate(long index) { financeTradeTellTab(delegate, index); }
 
 void FinanceTradeListVC::load()
 {

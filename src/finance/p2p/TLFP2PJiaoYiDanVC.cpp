@@ -109,34 +109,18 @@ void TLFP2PJiaoYiDanVC::categaryScrollBarDelegateScrollVCWithIndex(TLCategaryScr
     passIndexToDelegate(index);
 }
 
-void TLFP2PJiaoYiDanVC::passIndexToDelegate(long index)
-{
-    auto container = delegate.lock();
-    if (container && container->respondsToSelector("tldOpCategaryScrollBarCurrentIndex:"))
-        container->performSelector("tldOpCategaryScrollBarCurrentIndex:", { Value(Json(index)) });
-}
+void TLFP2PJiaoYiDanVC::passIndexToDelegate(long index) { financeTradeTellTab(delegate, index); }
 
 void TLFP2PJiaoYiDanVC::req_URL_P2PJiaoYiDan()
 {
-    if (reqJiaoYiDan)
-        reqJiaoYiDan->cancelRequest();
     auto request = std::make_shared<TLFP2PJiaoYiDanRequest>();
     request->intStartIndex = static_cast<long>(intReqCurrentPage);
     request->strOrderStat = isWaitPay ? std::string("B001") : strReqState;
     if (financeUserLoggedIn())
         request->strUserNo = TLFUserInfo::shared()->profileID;
-    reqJiaoYiDan = request;
-    auto current = financeWhileCurrent(self<TLFP2PJiaoYiDanVC>(), &TLFP2PJiaoYiDanVC::reqJiaoYiDan, request);
-    request->reqVirtualWithView(
-        isShuaXin ? nullptr : view(), 0,
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->reqSucc_URL_P2PJiaoYiDan(*screen->reqJiaoYiDan);
-        },
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->reqFail_URL_P2PJiaoYiDan(*screen->reqJiaoYiDan);
-        });
+    financeSendLatest(self<TLFP2PJiaoYiDanVC>(), &TLFP2PJiaoYiDanVC::reqJiaoYiDan, request,
+        isShuaXin ? nullptr : view(), &TLFP2PJiaoYiDanVC::reqSucc_URL_P2PJiaoYiDan,
+        &TLFP2PJiaoYiDanVC::reqFail_URL_P2PJiaoYiDan);
 }
 
 void TLFP2PJiaoYiDanVC::reqSucc_URL_P2PJiaoYiDan(TLFP2PJiaoYiDanRequest& request)
@@ -144,13 +128,8 @@ void TLFP2PJiaoYiDanVC::reqSucc_URL_P2PJiaoYiDan(TLFP2PJiaoYiDanRequest& request
     TLFPJMaiMa::stateMyOrderPageMaiMa(Json(prop27), Json("聚金盒理财"));
     auto reply = request.modelReqResult;
     auto firstPage = intReqCurrentPage == 1;
-    if (firstPage) {
-        maryOrderList.clear();
-        timerP2P->removeAllBeginTimes();
-    }
-    if (reply)
-        maryOrderList.insert(maryOrderList.end(), reply->orderList.begin(), reply->orderList.end());
-    financeTradeCountFrom(*timerP2P, reply ? reply->serverTime : std::string());
+    financeTradeTakePage(maryOrderList, *timerP2P, firstPage, reply ? &reply->orderList : nullptr,
+        reply ? reply->serverTime : std::string());
     auto totalPage = reply ? std::atol(reply->totalPage.c_str()) : 0;
     financeTradeShowPage(*this, firstPage && maryOrderList.empty(), static_cast<long>(intReqCurrentPage) < totalPage);
     if (reply && financeTradeTakeStates(maryOrderState, reply->orderStatList))

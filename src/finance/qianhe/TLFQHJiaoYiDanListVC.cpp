@@ -123,17 +123,10 @@ void TLFQHJiaoYiDanListVC::categaryScrollBarDelegateScrollVCWithIndex(TLCategary
     passIndexToDelegate(index);
 }
 
-void TLFQHJiaoYiDanListVC::passIndexToDelegate(long index)
-{
-    auto container = delegete.lock();
-    if (container && container->respondsToSelector("tldOpCategaryScrollBarCurrentIndex:"))
-        container->performSelector("tldOpCategaryScrollBarCurrentIndex:", { Value(Json(index)) });
-}
+void TLFQHJiaoYiDanListVC::passIndexToDelegate(long index) { financeTradeTellTab(delegete, index); }
 
 void TLFQHJiaoYiDanListVC::req_URL_QH_JiaoYiDan()
 {
-    if (reqJiaoYiDan)
-        reqJiaoYiDan->cancelRequest();
     auto request = std::make_shared<TLRQHJiaoYiDanRequest>();
     request->intStartIndex = static_cast<long>(intReqCurrentPage);
     request->strOrderStat = isWaitPay ? std::string("B001") : strReqState;
@@ -142,18 +135,9 @@ void TLFQHJiaoYiDanListVC::req_URL_QH_JiaoYiDan()
     request->setCanCanCelForHUD(false);
     request->setCanClickNetViewForHUD(true);
     request->setIsMask(true);
-    reqJiaoYiDan = request;
-    auto current = financeWhileCurrent(self<TLFQHJiaoYiDanListVC>(), &TLFQHJiaoYiDanListVC::reqJiaoYiDan, request);
-    request->reqVirtualWithView(
-        isShuaXin ? nullptr : view(), 0,
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->reqSucc_URLQHJiaoYiDan(*screen->reqJiaoYiDan);
-        },
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->reqFail_URL_QHJiaoYiDan(*screen->reqJiaoYiDan);
-        });
+    financeSendLatest(self<TLFQHJiaoYiDanListVC>(), &TLFQHJiaoYiDanListVC::reqJiaoYiDan, request,
+        isShuaXin ? nullptr : view(), &TLFQHJiaoYiDanListVC::reqSucc_URLQHJiaoYiDan,
+        &TLFQHJiaoYiDanListVC::reqFail_URL_QHJiaoYiDan);
 }
 
 void TLFQHJiaoYiDanListVC::reqSucc_URLQHJiaoYiDan(TLRQHJiaoYiDanRequest& request)
@@ -161,13 +145,8 @@ void TLFQHJiaoYiDanListVC::reqSucc_URLQHJiaoYiDan(TLRQHJiaoYiDanRequest& request
     TLFPJMaiMa::stateMyOrderPageMaiMa(Json(prop27), Json("千合理财"));
     auto reply = request.modelReqResult;
     auto firstPage = intReqCurrentPage == 1;
-    if (firstPage) {
-        maryOrderList.clear();
-        timerQH->removeAllBeginTimes();
-    }
-    if (reply)
-        maryOrderList.insert(maryOrderList.end(), reply->orderList.begin(), reply->orderList.end());
-    financeTradeCountFrom(*timerQH, reply ? reply->serverTime : std::string());
+    financeTradeTakePage(maryOrderList, *timerQH, firstPage, reply ? &reply->orderList : nullptr,
+        reply ? reply->serverTime : std::string());
     auto totalPage = reply ? std::atol(reply->totalPage.c_str()) : 0;
     financeTradeShowPage(*this, firstPage && maryOrderList.empty(), static_cast<long>(intReqCurrentPage) < totalPage);
     if (reply && financeTradeTakeStates(maryOrderState, reply->orderStatList))
