@@ -1,6 +1,7 @@
 #include "src/finance/fixedincome/FinanceTradeCell.h"
 
 #include "src/finance/centre/FinanceSupport.h"
+#include "src/finance/centre/FinanceTradePage.h"
 #include "src/finance/fixedincome/FinanceTradeInfo.h"
 #include "src/finance/fixedincome/FinanceTradeListVC.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -21,14 +22,6 @@ namespace {
 
 constexpr const char* timeUpText = "00:00:00";
 
-Ref<UIView> tradeDivide(double y)
-{
-    auto line = std::make_shared<UIView>();
-    line->initWithFrame(CGRect { 15, y, financeScreenWidth() - 15, 0.5 });
-    line->setBackgroundColor(ControlStyle::rgbColor(224, 224, 224));
-    return line;
-}
-
 }
 
 void FinanceTradeCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
@@ -47,13 +40,13 @@ void FinanceTradeCell::initJiaoYiDanCell()
     labOrderState = TLBLabel::getWithFrame(CGRect { width - 70, 16, 55, 12 }, "", ControlStyle::rgbColor(239, 48, 48),
         UIFont::systemFontOfSize(12), NSTextAlignment::Right);
     labOrderNumber = TLBLabel::getWithFrame(CGRect {}, "", dark, UIFont::systemFontOfSize(12));
-    viewFirstDivide = tradeDivide(45);
+    viewFirstDivide = financeTradeDivide(45);
     labPackageName = TLBLabel::getWithFrame(CGRect { 15, 60, width - 15, 14 }, "", dark, UIFont::systemFontOfSize(14));
     labBuyTime = TLBLabel::getWithFrame(
         CGRect { 15, 89, 150, 12 }, "", ControlStyle::rgbColor(153, 153, 153), UIFont::fontWithName("Arial", 12));
     labOrderAmount = TLBLabel::getWithFrame(
         CGRect { 165, 89, width - 180, 17 }, "", dark, UIFont::systemFontOfSize(12), NSTextAlignment::Right);
-    viewSecondDivide = tradeDivide(115);
+    viewSecondDivide = financeTradeDivide(115);
     imgvClock = std::make_shared<UIImageView>();
     imgvClock->initWithFrame(CGRect { 15, 131, 16, 16 });
     imgvClock->setImage(UIImage::imageNamed("Bill_Clock"));
@@ -83,11 +76,7 @@ void FinanceTradeCell::setCellContent(const Ref<FinanceTradeInfo>& model)
     labPackageName->setText(model->packageNm);
     labBuyTime->setText("下单时间:" + model->buyTime);
     auto amount = model->orderAmount + " " + model->orderAmountUnit;
-    labOrderAmount->setFont(UIFont::systemFontOfSize(12));
-    labOrderAmount->setText(amount);
-    auto length = Text::utf16Length(amount);
-    if (length > 1)
-        labOrderAmount->setTextColor(nullptr, UIFont::boldSystemFontOfSize(16), NSRange { 0, length - 1 });
+    financeTradeShowAmount(*labOrderAmount, amount, nullptr);
 }
 
 void FinanceTradeCell::setCellOrderState(
@@ -96,15 +85,8 @@ void FinanceTradeCell::setCellOrderState(
     if (!model)
         return;
     auto timeUp = noPay && time.value_or(timeUpText) == timeUpText;
-    auto payable = noPay && !timeUp;
-    auto red = ControlStyle::rgbColor(239, 48, 48);
-    auto grey = ControlStyle::rgbColor(153, 153, 153);
-    labRemainTime->setText(payable ? *time : std::string());
-    imgvClock->setHidden(!payable);
-    labOrderState->setText(timeUp ? std::string("支付失败") : model->orderStatNm);
-    btnOrderOrSee->setTitle(payable ? "立即支付" : "查看详情", UIControlState::Normal);
-    btnOrderOrSee->setTitleColor(payable ? red : grey, UIControlState::Normal);
-    btnOrderOrSee->layer()->borderColor = payable ? red : timeUp ? ControlStyle::rgbColor(210, 210, 210) : grey;
+    financeTradeShowPayState(*labRemainTime, *imgvClock, *labOrderState, *btnOrderOrSee, model->orderStatNm,
+        time.value_or(std::string()), noPay, timeUp);
 }
 
 void FinanceTradeCell::btnOrderOrSeeClick(UIControl&)

@@ -2,6 +2,7 @@
 
 #include "src/analytics/tables/TLFPJMaiMa.h"
 #include "src/finance/centre/FinanceSupport.h"
+#include "src/finance/centre/FinanceTradePage.h"
 #include "src/finance/fixedincome/FinanceTradeCell.h"
 #include "src/finance/fixedincome/FinanceTradeInfo.h"
 #include "src/ui/base/PullRefreshView.h"
@@ -14,8 +15,6 @@
 #include "platform/ui/UIScreen.h"
 
 #include <nlohmann/json.hpp>
-
-#include <cstdlib>
 
 namespace {
 
@@ -107,12 +106,7 @@ void FinanceTradeListVC::categaryScrollBarDelegateScrollVCWithIndex(TLCategarySc
     passIndexToDelegate(index);
 }
 
-void FinanceTradeListVC::passIndexToDelegate(long index)
-{
-    auto container = delegate.lock();
-    if (container && container->respondsToSelector("tldOpCategaryScrollBarCurrentIndex:"))
-        container->performSelector("tldOpCategaryScrollBarCurrentIndex:", { Value(Json(index)) });
-}
+void FinanceTradeListVC::passIndexToDelegate(long index) { financeTradeTellTab(delegate, index); }
 
 void FinanceTradeListVC::load()
 {
@@ -133,25 +127,10 @@ void FinanceTradeListVC::loadSucceeded(const FinanceTradePage& page)
     timerTrades->addBeginTime(page.serverTime, tradeServerTimeFormat);
     if (!timerTrades->isStart())
         timerTrades->startTimer();
-    if (firstPage && maryOrderList.empty()) {
-        showEmptyViewWithImg(UIImage::imageNamed("MT_Empty_jinrong"), std::string("您还没有相关交易单"), view());
-        if (superViewWarning)
-            superViewWarning->setWarningViewType(1);
-    } else {
-        hiddenWarningView();
-    }
-    if (sbTableView && sbTableView->pullUpView)
-        sbTableView->pullUpView->setHasMore(
-            intReqCurrentPage < static_cast<unsigned long>(financePageCount(page.totalPage)));
-    if (!page.orderStatList.empty()) {
-        auto wasEmpty = maryOrderState.empty();
-        maryOrderState = Json::array();
-        for (auto& state : page.orderStatList)
-            if (state)
-                maryOrderState.push_back({ { "stat", state->stat }, { "statNm", state->statNm } });
-        if (wasEmpty)
-            passIndexToDelegate(tabIndex());
-    }
+    financeTradeShowPage(*this, firstPage && maryOrderList.empty(),
+        intReqCurrentPage < static_cast<unsigned long>(financePageCount(page.totalPage)));
+    if (financeTradeTakeStates(maryOrderState, page.orderStatList))
+        passIndexToDelegate(tabIndex());
     didLoadFinishTableView();
     updateDefaultTableView();
 }
@@ -186,12 +165,7 @@ std::optional<std::string> FinanceTradeListVC::countdownOf(const FinanceTradeInf
 {
     if (order.orderStat != "B001")
         return std::nullopt;
-    // An absent or unreadable rest time is none left.
-    char* end = nullptr;
-    auto left = std::strtod(order.leftTime.c_str(), &end);
-    if (end == order.leftTime.c_str())
-        left = 0;
-    return timerTrades->timeHas(left, order.intPageNum);
+    return financeTradeRestTime(*timerTrades, order.leftTime, order.intPageNum);
 }
 
 void FinanceTradeListVC::setCellOrderState(FinanceTradeCell& cell, const Ref<FinanceTradeInfo>& order)
@@ -204,14 +178,8 @@ void FinanceTradeListVC::setCellOrderState(FinanceTradeCell& cell, const Ref<Fin
 
 void FinanceTradeListVC::tldOpDelayTime(const std::vector<double>&)
 {
-    if (!sbTableView)
-        return;
-    for (auto& visible : sbTableView->visibleCells()) {
-        auto cell = std::dynamic_pointer_cast<FinanceTradeCell>(visible);
-        auto path = cell ? sbTableView->indexPathForCell(*cell) : std::nullopt;
-        if (path && path->section() >= 0 && static_cast<size_t>(path->section()) < maryOrderList.size())
-            setCellOrderState(*cell, maryOrderList[static_cast<size_t>(path->section())]);
-    }
+    financeTradeTick<FinanceTradeCell>(sbTableView.get(), maryOrderList,
+        [this](FinanceTradeCell& cell, const Ref<FinanceTradeInfo>& order) { setCellOrderState(cell, order); });
 }
 
 void FinanceTradeListVC::openDetail(long section)
@@ -229,9 +197,7 @@ void FinanceTradeListVC::tradeButtonTapped(const NSIndexPath& indexPath)
         || !maryOrderList[static_cast<size_t>(section)])
         return;
     auto& order = maryOrderList[static_cast<size_t>(section)];
-    auto cell = sbTableView ? std::dynamic_pointer_cast<FinanceTradeCell>(sbTableView->cellForRowAtIndexPath(indexPath))
-                            : nullptr;
-    if (order->orderStat == "B001" && cell && !cell->imgvClock->isHidden()) {
+    if (financeTradeCardPays<FinanceTradeCell>(sbTableView.get(), indexPath, order->orderStat)) {
         pushCashier(*order);
         return;
     }

@@ -1,6 +1,7 @@
 #include "src/finance/p2p/TLFP2PJiaoYiDanCell.h"
 
 #include "src/finance/centre/FinanceSupport.h"
+#include "src/finance/centre/FinanceTradePage.h"
 #include "src/finance/p2p/TLFP2PJiaoYiDanRequest.h"
 #include "src/finance/p2p/TLFP2PJiaoYiDanVC.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -17,18 +18,6 @@
 
 TULO_REGISTER_CLASS(TLFP2PJiaoYiDanCell)
 
-namespace {
-
-Ref<UIView> p2pDivide(double y)
-{
-    auto line = std::make_shared<UIView>();
-    line->initWithFrame(CGRect { 15, y, financeScreenWidth() - 15, 0.5 });
-    line->setBackgroundColor(ControlStyle::rgbColor(224, 224, 224));
-    return line;
-}
-
-}
-
 void TLFP2PJiaoYiDanCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
 {
     SBTableViewCell::initWithStyle(style, reuseIdentifier);
@@ -40,13 +29,13 @@ void TLFP2PJiaoYiDanCell::initWithStyle(UITableViewCellStyle style, const std::s
     labOrderState = TLBLabel::getWithFrame(CGRect { width - 70, 16, 55, 12 }, "", ControlStyle::rgbColor(239, 48, 48),
         UIFont::systemFontOfSize(12), NSTextAlignment::Right);
     labOrderNumber = TLBLabel::getWithFrame(CGRect {}, "", dark, UIFont::systemFontOfSize(12));
-    viewFirstDivide = p2pDivide(45);
+    viewFirstDivide = financeTradeDivide(45);
     labPackageName = TLBLabel::getWithFrame(CGRect { 15, 60, width - 30, 14 }, "", dark, UIFont::systemFontOfSize(14));
     labBuyTime = TLBLabel::getWithFrame(
         CGRect { 15, 89, 150, 17 }, "", ControlStyle::rgbColor(153, 153, 153), UIFont::fontWithName("Arial", 12));
     labOrderAmount = TLBLabel::getWithFrame(
         CGRect { 165, 89, width - 180, 17 }, "", dark, UIFont::systemFontOfSize(12), NSTextAlignment::Right);
-    viewSecondDivide = p2pDivide(115);
+    viewSecondDivide = financeTradeDivide(115);
     imgvClock = std::make_shared<UIImageView>();
     imgvClock->initWithFrame(CGRect { 15, 131, 16, 16 });
     imgvClock->setImage(UIImage::imageNamed("Bill_Clock"));
@@ -79,11 +68,7 @@ void TLFP2PJiaoYiDanCell::setCellContent(const Ref<TLMP2PJiaoYiDanInfoModel>& mo
     labBuyTime->setText("下单时间:" + model->buyTime);
     labOrderAmount->setFrame(CGRect { 165, 89, width - 180, 17 });
     auto amount = model->orderAmount + " " + model->orderAmountUnit;
-    labOrderAmount->setFont(UIFont::systemFontOfSize(12));
-    labOrderAmount->setText(amount);
-    auto length = Text::utf16Length(amount);
-    if (length > 1)
-        labOrderAmount->setTextColor(nullptr, UIFont::boldSystemFontOfSize(16), NSRange { 0, length - 1 });
+    financeTradeShowAmount(*labOrderAmount, amount, nullptr);
 }
 
 void TLFP2PJiaoYiDanCell::setCellOrderState(
@@ -91,17 +76,9 @@ void TLFP2PJiaoYiDanCell::setCellOrderState(
 {
     if (!model)
         return;
-    auto grey = ControlStyle::rgbColor(153, 153, 153);
     auto timeUp = noPay && time.value_or("00:00:00") == "00:00:00";
-    auto waiting = noPay && !timeUp;
-    labRemainTime->setText(waiting ? *time : std::string());
-    imgvClock->setHidden(!waiting);
-    labOrderState->setText(timeUp ? std::string("支付失败") : model->orderStatNm);
-    auto red = ControlStyle::rgbColor(239, 48, 48);
-    btnOrderOrSee->setTitle(waiting ? "立即支付" : "查看详情", UIControlState::Normal);
-    btnOrderOrSee->setTitleColor(waiting ? red : grey, UIControlState::Normal);
-    btnOrderOrSee->layer()->borderColor
-        = waiting ? red : timeUp ? ControlStyle::rgbColor(210, 210, 210) : grey;
+    financeTradeShowPayState(*labRemainTime, *imgvClock, *labOrderState, *btnOrderOrSee, model->orderStatNm,
+        time.value_or(std::string()), noPay, timeUp);
 }
 
 void TLFP2PJiaoYiDanCell::btnOrderOrSeeClick(UIControl&)

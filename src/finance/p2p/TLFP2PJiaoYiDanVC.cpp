@@ -41,7 +41,8 @@ TULO_REGISTER_CLASS(TLFP2PJiaoYiDanVC, TULO_PROPERTY(prop27), TULO_PROPERTY(mary
             screen.isWaitPay = flag.is_boolean() ? flag.get<bool>() : flag.is_number() && flag.get<double>() != 0;
             return Value();
         }),
-    TULO_METHOD("maryOrderState", [](TLFP2PJiaoYiDanVC& screen, const Values&) { return Value(screen.maryOrderState); }),
+    TULO_METHOD(
+        "maryOrderState", [](TLFP2PJiaoYiDanVC& screen, const Values&) { return Value(screen.maryOrderState); }),
     TULO_METHOD("reqP2PJiaoYiDan:",
         [](TLFP2PJiaoYiDanVC& screen, const Values& arguments) {
             screen.reqP2PJiaoYiDan(arguments.empty() ? Json() : arguments[0].jsonOr(Json()));
@@ -76,7 +77,8 @@ void TLFP2PJiaoYiDanVC::viewDidLoad()
     isShuaXin = false;
     auto screen = UIScreen::mainScreen()->bounds().size;
     view()->setFrame(CGRect { 0, screen.height - fltControllerH, screen.width, fltControllerH });
-    createTableViewWithFrame(CGRect { 0, 0, screen.width, fltControllerH }, UITableViewStyle::Grouped, true, true, false);
+    createTableViewWithFrame(
+        CGRect { 0, 0, screen.width, fltControllerH }, UITableViewStyle::Grouped, true, true, false);
     sbTableView->setRowHeight(165);
     req_URL_P2PJiaoYiDan();
 }
@@ -107,34 +109,18 @@ void TLFP2PJiaoYiDanVC::categaryScrollBarDelegateScrollVCWithIndex(TLCategaryScr
     passIndexToDelegate(index);
 }
 
-void TLFP2PJiaoYiDanVC::passIndexToDelegate(long index)
-{
-    auto container = delegate.lock();
-    if (container && container->respondsToSelector("tldOpCategaryScrollBarCurrentIndex:"))
-        container->performSelector("tldOpCategaryScrollBarCurrentIndex:", { Value(Json(index)) });
-}
+void TLFP2PJiaoYiDanVC::passIndexToDelegate(long index) { financeTradeTellTab(delegate, index); }
 
 void TLFP2PJiaoYiDanVC::req_URL_P2PJiaoYiDan()
 {
-    if (reqJiaoYiDan)
-        reqJiaoYiDan->cancelRequest();
     auto request = std::make_shared<TLFP2PJiaoYiDanRequest>();
     request->intStartIndex = static_cast<long>(intReqCurrentPage);
     request->strOrderStat = isWaitPay ? std::string("B001") : strReqState;
     if (financeUserLoggedIn())
         request->strUserNo = TLFUserInfo::shared()->profileID;
-    reqJiaoYiDan = request;
-    auto current = financeWhileCurrent(self<TLFP2PJiaoYiDanVC>(), &TLFP2PJiaoYiDanVC::reqJiaoYiDan, request);
-    request->reqVirtualWithView(
-        isShuaXin ? nullptr : view(), 0,
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->reqSucc_URL_P2PJiaoYiDan(*screen->reqJiaoYiDan);
-        },
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->reqFail_URL_P2PJiaoYiDan(*screen->reqJiaoYiDan);
-        });
+    financeSendLatest(self<TLFP2PJiaoYiDanVC>(), &TLFP2PJiaoYiDanVC::reqJiaoYiDan, request,
+        isShuaXin ? nullptr : view(), &TLFP2PJiaoYiDanVC::reqSucc_URL_P2PJiaoYiDan,
+        &TLFP2PJiaoYiDanVC::reqFail_URL_P2PJiaoYiDan);
 }
 
 void TLFP2PJiaoYiDanVC::reqSucc_URL_P2PJiaoYiDan(TLFP2PJiaoYiDanRequest& request)
@@ -142,32 +128,12 @@ void TLFP2PJiaoYiDanVC::reqSucc_URL_P2PJiaoYiDan(TLFP2PJiaoYiDanRequest& request
     TLFPJMaiMa::stateMyOrderPageMaiMa(Json(prop27), Json("聚金盒理财"));
     auto reply = request.modelReqResult;
     auto firstPage = intReqCurrentPage == 1;
-    if (firstPage) {
-        maryOrderList.clear();
-        timerP2P->removeAllBeginTimes();
-    }
-    if (reply)
-        maryOrderList.insert(maryOrderList.end(), reply->orderList.begin(), reply->orderList.end());
-    financeTradeCountFrom(*timerP2P, reply ? reply->serverTime : std::string());
-    if (firstPage && maryOrderList.empty()) {
-        showEmptyViewWithImg(UIImage::imageNamed("MT_Empty_jinrong"), std::string("您还没有相关交易单"), view());
-        if (superViewWarning)
-            superViewWarning->setWarningViewType(1);
-    } else {
-        hiddenWarningView();
-    }
+    financeTradeTakePage(maryOrderList, *timerP2P, firstPage, reply ? &reply->orderList : nullptr,
+        reply ? reply->serverTime : std::string());
     auto totalPage = reply ? std::atol(reply->totalPage.c_str()) : 0;
-    if (sbTableView && sbTableView->pullUpView)
-        sbTableView->pullUpView->setHasMore(static_cast<long>(intReqCurrentPage) < totalPage);
-    if (reply && !reply->orderStatList.empty()) {
-        auto wasEmpty = maryOrderState.empty();
-        maryOrderState = Json::array();
-        for (auto& state : reply->orderStatList)
-            if (state)
-                maryOrderState.push_back({ { "stat", state->stat }, { "statNm", state->statNm } });
-        if (wasEmpty)
-            passIndexToDelegate(1);
-    }
+    financeTradeShowPage(*this, firstPage && maryOrderList.empty(), static_cast<long>(intReqCurrentPage) < totalPage);
+    if (reply && financeTradeTakeStates(maryOrderState, reply->orderStatList))
+        passIndexToDelegate(1);
     didLoadFinishTableView();
     updateDefaultTableView();
 }
@@ -206,14 +172,9 @@ void TLFP2PJiaoYiDanVC::setCellOrderState(TLFP2PJiaoYiDanCell& cell, const Ref<T
 
 void TLFP2PJiaoYiDanVC::tldOpDelayTime(const std::vector<double>&)
 {
-    if (!sbTableView)
-        return;
-    for (auto& visible : sbTableView->visibleCells()) {
-        auto cell = std::dynamic_pointer_cast<TLFP2PJiaoYiDanCell>(visible);
-        auto path = cell ? sbTableView->indexPathForCell(*cell) : std::nullopt;
-        if (path && static_cast<size_t>(path->section()) < maryOrderList.size())
-            setCellOrderState(*cell, maryOrderList[static_cast<size_t>(path->section())]);
-    }
+    financeTradeTick<TLFP2PJiaoYiDanCell>(sbTableView.get(), maryOrderList,
+        [this](
+            TLFP2PJiaoYiDanCell& cell, const Ref<TLMP2PJiaoYiDanInfoModel>& order) { setCellOrderState(cell, order); });
 }
 
 void TLFP2PJiaoYiDanVC::openDetail(long section)
@@ -230,9 +191,7 @@ void TLFP2PJiaoYiDanVC::tldReClickP2PJiaoYiDanCellBtn(const NSIndexPath& indexPa
     if (section < 0 || static_cast<size_t>(section) >= maryOrderList.size())
         return;
     auto& order = maryOrderList[static_cast<size_t>(section)];
-    auto cell = sbTableView ? std::dynamic_pointer_cast<TLFP2PJiaoYiDanCell>(sbTableView->cellForRowAtIndexPath(indexPath))
-                            : nullptr;
-    if (order->orderStat == "B001" && cell && !cell->imgvClock->isHidden()) {
+    if (financeTradeCardPays<TLFP2PJiaoYiDanCell>(sbTableView.get(), indexPath, order->orderStat)) {
         auto cashier = financeScreen("TLFYBPOrderMainVC",
             { { "strOrderNo", Value(order->orderNo) }, { "strOrderAmount", Value(order->orderAmount) },
                 { "strOrderType", Value("31") }, { "strPackageID", Value(order->packageNo) },

@@ -1,5 +1,6 @@
 #include "src/finance/qianhe/TLCQHJiaoYiDanListCell.h"
 
+#include "src/finance/centre/FinanceTradePage.h"
 #include "src/finance/qianhe/TLMQianHeJiaoYiDanInfoModel.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -14,18 +15,6 @@
 #include "platform/ui/UIImageView.h"
 
 #include <limits>
-
-namespace {
-
-Ref<UIView> qianHeTradeDivider(double y)
-{
-    auto line = std::make_shared<UIView>();
-    line->initWithFrame(CGRect { 15, y, ControlStyle::screenWidth() - 15, 0.5 });
-    line->setBackgroundColor(ControlStyle::rgbColor(224, 224, 224));
-    return line;
-}
-
-}
 
 TULO_REGISTER_CLASS(TLCQHJiaoYiDanListCell)
 
@@ -45,14 +34,14 @@ void TLCQHJiaoYiDanListCell::initJiaoYiDanCell()
     labOrderState->setTextAlignment(NSTextAlignment::Right);
     labOrderNumber
         = TLBLabel::getWithFrame(CGRect { 15, 16, width - 90, 12 }, "", grey51, UIFont::systemFontOfSize(12));
-    viewFirstDivide = qianHeTradeDivider(45);
+    viewFirstDivide = financeTradeDivide(45);
     labPackageName
         = TLBLabel::getWithFrame(CGRect { 15, 60, width - 15, 14 }, "", grey51, UIFont::systemFontOfSize(14));
     labBuyTime = TLBLabel::getWithFrame(CGRect { 15, 89, 150, 12 }, "", ControlStyle::rgbColor(153, 153, 153), arial12);
     labOrderAmount
         = TLBLabel::getWithFrame(CGRect { 165, 89, width - 180, 17 }, "", grey51, UIFont::systemFontOfSize(12));
     labOrderAmount->setTextAlignment(NSTextAlignment::Right);
-    viewSecondDivide = qianHeTradeDivider(115);
+    viewSecondDivide = financeTradeDivide(115);
     imgvClock = std::make_shared<UIImageView>();
     imgvClock->initWithFrame(CGRect { 15, 131, 16, 16 });
     imgvClock->setImage(UIImage::imageNamed("Bill_Clock"));
@@ -86,16 +75,8 @@ void TLCQHJiaoYiDanListCell::setCellOrderState(
     const Ref<TLMQianHeJiaoYiDanInfoModel>& trade, const std::string& time, bool awaitingPayment)
 {
     auto stateName = trade ? trade->orderStatNm : std::string();
-    auto red = ControlStyle::rgbColor(239, 48, 48);
-    auto grey153 = ControlStyle::rgbColor(153, 153, 153);
-    auto paying = awaitingPayment && time != "00:00:00";
-    labRemainTime->setText(paying ? time : std::string());
-    imgvClock->setHidden(!paying);
-    labOrderState->setText(awaitingPayment && !paying ? std::string("支付失败") : stateName);
-    btnOrderOrSee->layer()->borderColor
-        = paying ? red : (awaitingPayment ? ControlStyle::rgbColor(210, 210, 210) : grey153);
-    btnOrderOrSee->setTitle(paying ? "立即支付" : "查看详情", UIControlState::Normal);
-    btnOrderOrSee->setTitleColor(paying ? red : grey153, UIControlState::Normal);
+    financeTradeShowPayState(*labRemainTime, *imgvClock, *labOrderState, *btnOrderOrSee, stateName, time,
+        awaitingPayment, awaitingPayment && time == "00:00:00");
 
     auto width = ControlStyle::screenWidth();
     auto stateWidth = TLBUITools::getTextFrameWithText(labOrderState->text(), UIFont::fontWithName("Arial", 12),

@@ -123,17 +123,10 @@ void TLFQHJiaoYiDanListVC::categaryScrollBarDelegateScrollVCWithIndex(TLCategary
     passIndexToDelegate(index);
 }
 
-void TLFQHJiaoYiDanListVC::passIndexToDelegate(long index)
-{
-    auto container = delegete.lock();
-    if (container && container->respondsToSelector("tldOpCategaryScrollBarCurrentIndex:"))
-        container->performSelector("tldOpCategaryScrollBarCurrentIndex:", { Value(Json(index)) });
-}
+void TLFQHJiaoYiDanListVC::passIndexToDelegate(long index) { financeTradeTellTab(delegete, index); }
 
 void TLFQHJiaoYiDanListVC::req_URL_QH_JiaoYiDan()
 {
-    if (reqJiaoYiDan)
-        reqJiaoYiDan->cancelRequest();
     auto request = std::make_shared<TLRQHJiaoYiDanRequest>();
     request->intStartIndex = static_cast<long>(intReqCurrentPage);
     request->strOrderStat = isWaitPay ? std::string("B001") : strReqState;
@@ -142,18 +135,9 @@ void TLFQHJiaoYiDanListVC::req_URL_QH_JiaoYiDan()
     request->setCanCanCelForHUD(false);
     request->setCanClickNetViewForHUD(true);
     request->setIsMask(true);
-    reqJiaoYiDan = request;
-    auto current = financeWhileCurrent(self<TLFQHJiaoYiDanListVC>(), &TLFQHJiaoYiDanListVC::reqJiaoYiDan, request);
-    request->reqVirtualWithView(
-        isShuaXin ? nullptr : view(), 0,
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->reqSucc_URLQHJiaoYiDan(*screen->reqJiaoYiDan);
-        },
-        [current](TLBaseDataRequest&) {
-            if (auto screen = current())
-                screen->reqFail_URL_QHJiaoYiDan(*screen->reqJiaoYiDan);
-        });
+    financeSendLatest(self<TLFQHJiaoYiDanListVC>(), &TLFQHJiaoYiDanListVC::reqJiaoYiDan, request,
+        isShuaXin ? nullptr : view(), &TLFQHJiaoYiDanListVC::reqSucc_URLQHJiaoYiDan,
+        &TLFQHJiaoYiDanListVC::reqFail_URL_QHJiaoYiDan);
 }
 
 void TLFQHJiaoYiDanListVC::reqSucc_URLQHJiaoYiDan(TLRQHJiaoYiDanRequest& request)
@@ -161,32 +145,12 @@ void TLFQHJiaoYiDanListVC::reqSucc_URLQHJiaoYiDan(TLRQHJiaoYiDanRequest& request
     TLFPJMaiMa::stateMyOrderPageMaiMa(Json(prop27), Json("千合理财"));
     auto reply = request.modelReqResult;
     auto firstPage = intReqCurrentPage == 1;
-    if (firstPage) {
-        maryOrderList.clear();
-        timerQH->removeAllBeginTimes();
-    }
-    if (reply)
-        maryOrderList.insert(maryOrderList.end(), reply->orderList.begin(), reply->orderList.end());
-    financeTradeCountFrom(*timerQH, reply ? reply->serverTime : std::string());
-    if (firstPage && maryOrderList.empty()) {
-        showEmptyViewWithImg(UIImage::imageNamed("MT_Empty_jinrong"), std::string("您还没有相关交易单"), view());
-        if (superViewWarning)
-            superViewWarning->setWarningViewType(1);
-    } else {
-        hiddenWarningView();
-    }
+    financeTradeTakePage(maryOrderList, *timerQH, firstPage, reply ? &reply->orderList : nullptr,
+        reply ? reply->serverTime : std::string());
     auto totalPage = reply ? std::atol(reply->totalPage.c_str()) : 0;
-    if (sbTableView && sbTableView->pullUpView)
-        sbTableView->pullUpView->setHasMore(static_cast<long>(intReqCurrentPage) < totalPage);
-    if (reply && !reply->orderStatList.empty()) {
-        auto wasEmpty = maryOrderState.empty();
-        maryOrderState = Json::array();
-        for (const auto& state : reply->orderStatList)
-            if (state)
-                maryOrderState.push_back({ { "stat", state->stat }, { "statNm", state->statNm } });
-        if (wasEmpty)
-            passIndexToDelegate(3);
-    }
+    financeTradeShowPage(*this, firstPage && maryOrderList.empty(), static_cast<long>(intReqCurrentPage) < totalPage);
+    if (reply && financeTradeTakeStates(maryOrderState, reply->orderStatList))
+        passIndexToDelegate(3);
     didLoadFinishTableView();
     updateDefaultTableView();
 }
@@ -223,14 +187,10 @@ void TLFQHJiaoYiDanListVC::setCellOrderState(
 
 void TLFQHJiaoYiDanListVC::tldOpDelayTime(const std::vector<double>&)
 {
-    if (!sbTableView)
-        return;
-    for (auto& visible : sbTableView->visibleCells()) {
-        auto cell = std::dynamic_pointer_cast<TLCQHJiaoYiDanListCell>(visible);
-        auto path = cell ? sbTableView->indexPathForCell(*cell) : std::nullopt;
-        if (path && static_cast<size_t>(path->section()) < maryOrderList.size())
-            setCellOrderState(*cell, maryOrderList[static_cast<size_t>(path->section())]);
-    }
+    financeTradeTick<TLCQHJiaoYiDanListCell>(sbTableView.get(), maryOrderList,
+        [this](TLCQHJiaoYiDanListCell& cell, const Ref<TLMQianHeJiaoYiDanInfoModel>& order) {
+            setCellOrderState(cell, order);
+        });
 }
 
 void TLFQHJiaoYiDanListVC::jumpToQHOrderDetailVC(long section)
@@ -247,10 +207,7 @@ void TLFQHJiaoYiDanListVC::tldReClickQianHeJiaoYiDanCellBtn(const NSIndexPath& i
     if (section < 0 || static_cast<size_t>(section) >= maryOrderList.size())
         return;
     auto& order = maryOrderList[static_cast<size_t>(section)];
-    auto cell = sbTableView
-        ? std::dynamic_pointer_cast<TLCQHJiaoYiDanListCell>(sbTableView->cellForRowAtIndexPath(indexPath))
-        : nullptr;
-    if (order->orderStat == "B001" && cell && !cell->imgvClock->isHidden()) {
+    if (financeTradeCardPays<TLCQHJiaoYiDanListCell>(sbTableView.get(), indexPath, order->orderStat)) {
         auto cashier = financeScreen("TLFYBPOrderMainVC",
             { { "strOrderNo", Value(order->orderNo) }, { "strOrderType", Value(std::string("38")) },
                 { "prop27", Value(std::string(pageName)) }, { "strPackageID", Value(order->packageNo) } });
