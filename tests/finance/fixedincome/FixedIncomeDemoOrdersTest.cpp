@@ -90,6 +90,10 @@ TEST_F(FixedIncomeDemoOrdersTest, SeedsDetailAndHoldings)
 
     auto holdings = std::make_shared<TLFJRMineLiCaiVC>();
     show(holdings);
+    // The bill page in front loads its own holdings shortly after it is set up and writes the shared totals too:
+    // let it finish first, so the totals read below are the fixed-income page's.
+    Clock::advance(1);
+    settle();
     auto mine = std::dynamic_pointer_cast<TLFGuShouMineVC>(holdings->vcGuShou);
     mine->view();
     mine->tabShown();
@@ -124,6 +128,10 @@ TEST_F(FixedIncomeDemoOrdersTest, AnOrderOfTheRunUntilPaidOrClosed)
     // The paid order is held, its amount in the totals.
     auto holdings = std::make_shared<TLFJRMineLiCaiVC>();
     show(holdings);
+    // The bill page in front loads its own holdings shortly after it is set up and writes the shared totals too:
+    // let it finish first, so the totals read below are the fixed-income page's.
+    Clock::advance(1);
+    settle();
     auto mine = std::dynamic_pointer_cast<TLFGuShouMineVC>(holdings->vcGuShou);
     mine->view();
     mine->tabShown();
