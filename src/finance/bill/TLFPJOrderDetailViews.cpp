@@ -22,8 +22,8 @@ TULO_REGISTER_CLASS(TLCPJOrderDetailPayView)
 namespace {
 
 constexpr const char* noValue = "——";
-constexpr long totalRow = 8;
-constexpr long couponRow = 10;
+constexpr long billTotalRow = 8;
+constexpr long billCouponRow = 10;
 
 std::string orDash(const std::string& value) { return value.empty() ? std::string(noValue) : value; }
 
@@ -63,7 +63,7 @@ std::string TLCPJOrderDetailCell::rowValue(const TLFPJOrderDetailModel& model, l
         return orDash(model.ensureNm);
     case 7:
         return orDash(model.orderAmount) + model.orderAmountUnit;
-    case totalRow:
+    case billTotalRow:
         return orDash(model.totalAmount) + model.totalAmountUnit + model.totalAmountDesc;
     case 9:
         return orDash(model.payChannels);
@@ -84,13 +84,13 @@ void TLCPJOrderDetailCell::setOrderDetailWithModel(const Ref<TLFPJOrderDetailMod
     labTitle->setFrame(CGRect { 15, 15, titleSize.width, titleSize.height });
 
     // A reused cell gives the total's grey back.
-    labValue->setTextColor(row == totalRow ? ControlStyle::rgbColor(153, 153, 153) : _valueColor);
+    labValue->setTextColor(row == billTotalRow ? ControlStyle::rgbColor(153, 153, 153) : _valueColor);
     labValue->setText(rowValue(*model, row));
     financeFitOneLine(labValue);
     auto valueSize = labValue->frame().size;
     labValue->setFrame(CGRect { width - 15 - valueSize.width, 15, valueSize.width, valueSize.height });
 
-    if (row == couponRow && financeOrderHasCouponLines(model->couponInfo.get())) {
+    if (row == billCouponRow && financeOrderHasCouponLines(model->couponInfo.get())) {
         if (!btnInfo) {
             btnInfo = TLBButton::getWithFrame(
                 CGRect {}, TLBControlAction { self<TLCPJOrderDetailCell>(), &TLCPJOrderDetailCell::btnShowFXYHJ });
