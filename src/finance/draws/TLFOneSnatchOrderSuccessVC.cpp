@@ -126,11 +126,7 @@ void TLFOneSnatchOrderSuccessVC::paySuccessAnswered(TLROneSnatchPaySuccessReq& r
 void TLFOneSnatchOrderSuccessVC::paySuccessFailed()
 {
     // The payment is not confirmed: say so rather than show a success the service did not give.
-    WeakRef<TLFOneSnatchOrderSuccessVC> weakSelf = self<TLFOneSnatchOrderSuccessVC>();
-    showNoNetOnSelfWithRrefresh([weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_URL_OneSnatch_PaySuccess_Req();
-    });
+    financeShowNoNet(self<TLFOneSnatchOrderSuccessVC>(), &TLFOneSnatchOrderSuccessVC::req_URL_OneSnatch_PaySuccess_Req);
 }
 
 void TLFOneSnatchOrderSuccessVC::btnSnatchPaySuccessCloseClick(UIControl&)

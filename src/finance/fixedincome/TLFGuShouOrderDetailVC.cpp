@@ -87,11 +87,7 @@ void TLFGuShouOrderDetailVC::reqSucc_URL_ODGuShou(TLFGuShouOrderDetailRequest& r
 
 void TLFGuShouOrderDetailVC::reqFail_URL_ODGuShou(TLFGuShouOrderDetailRequest&)
 {
-    WeakRef<TLFGuShouOrderDetailVC> weakSelf = self<TLFGuShouOrderDetailVC>();
-    showNoNetOnSelfWithRrefresh([weakSelf](long) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_URL_ODGuShou();
-    });
+    financeShowNoNet(self<TLFGuShouOrderDetailVC>(), &TLFGuShouOrderDetailVC::req_URL_ODGuShou);
 }
 
 void TLFGuShouOrderDetailVC::initOrderDetailView()

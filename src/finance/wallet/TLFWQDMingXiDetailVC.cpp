@@ -200,11 +200,7 @@ void TLFWQDMingXiDetailVC::req_URL_JYMXDetail()
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            WeakRef<TLFWQDMingXiDetailVC> retrySelf = strongSelf;
-            strongSelf->showNoNetOnSelfWithRrefresh([retrySelf](long) {
-                if (auto detail = retrySelf.lock())
-                    detail->req_URL_JYMXDetail();
-            });
+            financeShowNoNet(strongSelf, &TLFWQDMingXiDetailVC::req_URL_JYMXDetail);
         },
         nullptr);
 }

@@ -265,11 +265,7 @@ void TLFWQDTiXianVC::req_URL_WQD_TiXian_Request()
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            WeakRef<TLFWQDTiXianVC> retrySelf = strongSelf;
-            strongSelf->showNoNetOnSelfWithRrefresh([retrySelf](long) {
-                if (auto screen = retrySelf.lock())
-                    screen->req_URL_WQD_TiXian_Request();
-            });
+            financeShowNoNet(strongSelf, &TLFWQDTiXianVC::req_URL_WQD_TiXian_Request);
         },
         nullptr);
 }
@@ -328,7 +324,8 @@ bool TLFWQDTiXianVC::checkMoneyWithString(const std::string& amount)
 
 bool TLFWQDTiXianVC::checkMiMaWithString(const std::string& password)
 {
-    return walletPassesRule(*this, password.empty() ? std::optional<std::string>("支付密码不能为空") : walletPayPasswordError(password));
+    return walletPassesRule(
+        *this, password.empty() ? std::optional<std::string>("支付密码不能为空") : walletPayPasswordError(password));
 }
 
 bool TLFWQDTiXianVC::checkYanZMWithString(const std::string& code)
@@ -504,8 +501,7 @@ Ref<TLCWQDCodeFooterView> TLFWQDTiXianVC::codeFooter()
     WeakRef<TLFWQDTiXianVC> weakSelf = self<TLFWQDTiXianVC>();
     viewTXYanZM = TLCWQDCodeFooterView::formFooter(
         std::static_pointer_cast<WQDTiXianYanZMDeleget>(self<TLFWQDTiXianVC>()),
-        walletFormText(weakSelf, &TLFWQDTiXianVC::strYanZM, &TLFWQDTiXianVC::changeTiXianSubmitBtnState),
-        [weakSelf] {
+        walletFormText(weakSelf, &TLFWQDTiXianVC::strYanZM, &TLFWQDTiXianVC::changeTiXianSubmitBtnState), [weakSelf] {
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->setAmountFieldEnabled(true);
         });
