@@ -269,8 +269,11 @@ void HomeFromCache(benchmark::State& state)
         window->layoutIfNeeded();
         settleApp();
         window->layoutIfNeeded();
+        // Taking the screen down is not part of showing it: it goes while the timer is paused.
         timed.pause();
         window->setRootViewController(nullptr);
+        navigation.reset();
+        screen.reset();
         settleApp();
         timed.resume();
     }

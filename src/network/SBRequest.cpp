@@ -59,39 +59,40 @@ Ref<TLBaseDataRequestDelegate> SBRequest::ownDelegate()
 
 // The reply check.
 
-void SBRequest::storeReply(const Json& reply)
+void SBRequest::storeReply(Json reply)
 {
-    idHandleredResult = reply;
+    idHandleredResult = std::move(reply);
     if (clsResult.empty())
         return;
     auto model = std::dynamic_pointer_cast<ModelVusk>(ClassRegistry::shared().create(clsResult));
     if (!model)
         return;
-    model->toSelf(reply);
+    model->toSelf(idHandleredResult);
     idResultModel = model;
 }
 
-long long SBRequest::getIsSuccess(const std::optional<Json>& reply, bool isIgnoreIsSuccess)
+long long SBRequest::getIsSuccess(std::optional<Json> reply, bool isIgnoreIsSuccess)
 {
     if (isIgnoreIsSuccess) {
-        storeReply(reply.value_or(Json()));
+        storeReply(std::move(reply).value_or(Json()));
         return 0;
     }
     if (reply && reply->is_object() && !reply->empty()) {
-        storeReply(*reply);
-        if (judgeIsSessionExpired(*reply))
+        storeReply(std::move(*reply));
+        const auto& stored = idHandleredResult;
+        if (judgeIsSessionExpired(stored))
             return 2;
-        if (isTextEqual(*reply, "isSuccess", "Y"))
+        if (isTextEqual(stored, "isSuccess", "Y"))
             return 0;
-        auto reason = reply->find("failReason");
-        if (reason == reply->end())
+        auto reason = stored.find("failReason");
+        if (reason == stored.end())
             showToastView(networkFailureMessage);
         else if (reason->is_string())
             showToastView(reason->get<std::string>());
         return 1;
     }
     if (reply && reply->is_array() && !reply->empty()) {
-        idHandleredResult = *reply;
+        idHandleredResult = std::move(*reply);
         return 0;
     }
     showToastView(networkFailureMessage);

@@ -309,8 +309,8 @@ void TLBaseDataRequest::startDirect(Start start, const Ref<UIView>& view, const 
 void TLBaseDataRequest::notifyRequestDidSuccess(std::optional<Json> reply, long long tag, bool isIgnoreIsSuccess)
 {
     auto protectedSelf = self<TLBaseDataRequest>();
-    onMainQueue([protectedSelf, reply = std::move(reply), tag, isIgnoreIsSuccess] {
-        auto answer = protectedSelf->getIsSuccess(reply, isIgnoreIsSuccess);
+    onMainQueue([protectedSelf, reply = std::move(reply), tag, isIgnoreIsSuccess]() mutable {
+        auto answer = protectedSelf->getIsSuccess(std::move(reply), isIgnoreIsSuccess);
         if (answer == 0 || answer == 1)
             protectedSelf->reportOutcome(answer == 0, tag);
         // An expired session runs no hook and no callback, but the indicator still goes.

@@ -66,7 +66,8 @@ public:
     {
     }
     // 0 success, 1 failure, 2 expired session; `reply` is nothing when none could be read.
-    virtual long long getIsSuccess(const std::optional<Json>& reply, bool isIgnoreIsSuccess) { return 0; }
+    // Takes the reply: a request keeps what it checked (a large page is not copied on the way).
+    virtual long long getIsSuccess(std::optional<Json> reply, bool isIgnoreIsSuccess) { return 0; }
     virtual void startRequestNotification() { }
     virtual void endRequestNotification() { }
     virtual void doReqHttpAll() { }
