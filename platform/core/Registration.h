@@ -189,7 +189,10 @@ public:
 // the field's class exactly (the mapper makes them from it), which a type check answers without a dynamic cast.
 template<class Element> std::shared_ptr<Element> castToField(Ref<NSObject>&& value)
 {
-    if (value && typeid(*value) == typeid(Element))
+    if (!value)
+        return nullptr;
+    const NSObject& object = *value;
+    if (typeid(object) == typeid(Element))
         return std::static_pointer_cast<Element>(std::move(value));
     return std::dynamic_pointer_cast<Element>(std::move(value));
 }

@@ -400,13 +400,14 @@ Ref<NSObject> makeFilledModel(
     auto object = factory();
     if (!object)
         return nullptr;
+    NSObject& made = *object;
     auto* table = known.load(std::memory_order_acquire);
     // The same type as the model the table was made from is a ModelVusk: no dynamic cast is needed.
-    if (table && typeid(*object) == *table->type) {
-        fill(static_cast<ModelVusk&>(*object), *table, value);
+    if (table && typeid(made) == *table->type) {
+        fill(static_cast<ModelVusk&>(made), *table, value);
         return object;
     }
-    auto* model = dynamic_cast<ModelVusk*>(object.get());
+    auto* model = dynamic_cast<ModelVusk*>(&made);
     if (!model)
         return nullptr;
     table = tableOfModel(*model);
