@@ -6,9 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <mutex>
+#include <numeric>
 #include <shared_mutex>
 #include <typeindex>
 #include <typeinfo>
@@ -328,6 +330,8 @@ struct MappingTable {
     const std::type_info* type { nullptr };
     const std::vector<ModelVuskProperty>* properties { nullptr };
     std::vector<MappingSlot> slots; // One per property, in the list's order.
+    // The indexes of the properties in the order of their keys, as a reply dictionary keeps its keys.
+    std::vector<size_t> byKey;
     bool keepsMissing { false };
 };
 
@@ -344,6 +348,10 @@ std::unique_ptr<const MappingTable> buildTable(const ModelVusk& model)
         for (size_t index = 0; index < list.size(); ++index)
             table->slots[index].isIgnored = ignored->count(list[index].key) != 0;
     }
+    table->byKey.resize(list.size());
+    std::iota(table->byKey.begin(), table->byKey.end(), size_t { 0 });
+    std::stable_sort(table->byKey.begin(), table->byKey.end(),
+        [&list](size_t left, size_t right) { return list[left].key < list[right].key; });
     table->keepsMissing = model.ignoreKeysNotContainInDict().value_or(false);
     return table;
 }
@@ -465,15 +473,32 @@ void assignPresent(ModelVusk& object, const ModelVuskProperty& entry, const Mapp
 void fillFromDictionary(ModelVusk& model, const MappingTable& table, const Json::object_t& dictionary)
 {
     auto& list = *table.properties;
-    for (size_t index = 0; index < list.size(); ++index) {
-        auto& slot = table.slots[index];
-        if (slot.isIgnored)
-            continue;
-        auto& entry = list[index];
-        if (auto found = dictionary.find(entry.key); found != dictionary.end() && !found->second.is_null())
-            assignPresent(model, entry, slot, found->second);
+    auto assign = [&](size_t index, const Json* value) {
+        if (value && !value->is_null())
+            assignPresent(model, list[index], table.slots[index], *value);
         else if (!table.keepsMissing)
-            assignMissing(model, entry);
+            assignMissing(model, list[index]);
+    };
+    // A reply of about the model's size is walked beside the properties in key order, one comparison a step
+    // where a search takes several; a reply of many more keys is searched for each property.
+    if (dictionary.size() <= 2 * list.size()) {
+        auto item = dictionary.begin();
+        for (auto index : table.byKey) {
+            if (table.slots[index].isIgnored)
+                continue;
+            auto& key = list[index].key;
+            int order = 1;
+            while (item != dictionary.end() && (order = item->first.compare(key)) < 0)
+                ++item;
+            assign(index, item != dictionary.end() && order == 0 ? &item->second : nullptr);
+        }
+        return;
+    }
+    for (size_t index = 0; index < list.size(); ++index) {
+        if (table.slots[index].isIgnored)
+            continue;
+        auto found = dictionary.find(list[index].key);
+        assign(index, found == dictionary.end() ? nullptr : &found->second);
     }
 }
 

@@ -412,6 +412,26 @@ TEST(ModelVusk, EveryModelIsMappedByTheTableOfItsOwnClass)
     EXPECT_EQ(item->name, "top");
 }
 
+TEST(ModelVusk, FindsItsKeysAmongAnyNumberOfOthers)
+{
+    // A reply about the model's size is read beside the properties, a larger one by search: both find the same.
+    for (int others : { 0, 1, 20 }) {
+        SCOPED_TRACE(others);
+        Json reply = { { "name", "n" }, { "rank", "2" } };
+        for (int index = 0; index < others; ++index) {
+            reply["a" + std::to_string(index)] = index;
+            reply["o" + std::to_string(index)] = index;
+            reply["z" + std::to_string(index)] = index;
+        }
+        auto tag = std::make_shared<MapTag>();
+        tag->children = { std::make_shared<MapTag>() };
+        tag->toSelf(reply);
+        EXPECT_EQ(tag->name, "n");
+        EXPECT_EQ(tag->rank, 2);
+        EXPECT_TRUE(tag->children.empty()) << "a missing array is still emptied";
+    }
+}
+
 TEST(ModelVusk, TypeAnalysisOfCodes)
 {
     auto& integer = ModelVuskType::cachedTypeWithCode("q");
