@@ -426,6 +426,22 @@ Ref<NSObject> makeFilledModel(
     return object;
 }
 
+// The models of a reply array, one for each element that is not itself an array: a typed array holds models
+// only, and a nested array cannot be one of them.
+std::vector<Ref<NSObject>> modelsOfArray(
+    const std::function<Ref<NSObject>()>& factory, std::atomic<const MappingTable*>& known, const Json::array_t& array)
+{
+    std::vector<Ref<NSObject>> models;
+    models.reserve(array.size());
+    for (auto& element : array) {
+        if (element.is_array())
+            continue;
+        if (auto model = makeFilledModel(factory, known, element))
+            models.push_back(std::move(model));
+    }
+    return models;
+}
+
 void assignPresent(ModelVusk& object, const ModelVuskProperty& entry, const MappingSlot& slot, const Json& value)
 {
     auto& property = entry.property;
@@ -447,17 +463,8 @@ void assignPresent(ModelVusk& object, const ModelVuskProperty& entry, const Mapp
     case PropertyType::ModelArray: {
         if (!entry.modelFactory || !value.is_array())
             return;
-        auto& array = value.get_ref<const Json::array_t&>();
-        std::vector<Ref<NSObject>> elements;
-        elements.reserve(array.size());
-        for (auto& element : array) {
-            // A typed array holds models only; a nested array cannot be one of them.
-            if (element.is_array())
-                continue;
-            if (auto model = makeFilledModel(entry.modelFactory, slot.nested, element))
-                elements.push_back(std::move(model));
-        }
-        accessor.setObjects(object, std::move(elements));
+        accessor.setObjects(
+            object, modelsOfArray(entry.modelFactory, slot.nested, value.get_ref<const Json::array_t&>()));
         return;
     }
     case PropertyType::Json:
@@ -632,16 +639,7 @@ std::optional<std::vector<Ref<NSObject>>> ModelVusk::instanceArrayOfClass(
     ElementClass element(elementClass);
     if (!element.factory || !value.is_array())
         return std::nullopt;
-    auto& array = value.get_ref<const Json::array_t&>();
-    std::vector<Ref<NSObject>> result;
-    result.reserve(array.size());
-    for (auto& item : array) {
-        if (item.is_array())
-            continue;
-        if (auto model = element.make(item))
-            result.push_back(std::move(model));
-    }
-    return result;
+    return modelsOfArray(element.factory, element.table, value.get_ref<const Json::array_t&>());
 }
 
 const std::vector<ModelVuskProperty>& ModelVusk::properties(std::string_view className)
