@@ -9,6 +9,7 @@
 #include <concepts>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <variant>
 
 namespace RegistrationDetail {
@@ -184,6 +185,18 @@ public:
     const Json* getJson(const NSObject& object) const override { return &field(object); }
 };
 
+// An object for a field of class Element, or nullptr when it is of another class. Nearly every object is of
+// the field's class exactly (the mapper makes them from it), which a type check answers without a dynamic cast.
+template<class Element> std::shared_ptr<Element> castToField(Ref<NSObject>&& value)
+{
+    if (!value)
+        return nullptr;
+    const NSObject& object = *value;
+    if (typeid(object) == typeid(Element))
+        return std::static_pointer_cast<Element>(std::move(value));
+    return std::dynamic_pointer_cast<Element>(std::move(value));
+}
+
 template<class Element> class FieldAccessor<std::shared_ptr<Element>> final
     : public FieldAccessorBase<std::shared_ptr<Element>> {
     using FieldAccessorBase<std::shared_ptr<Element>>::field;
@@ -197,7 +210,7 @@ public:
             field(object) = nullptr;
             return true;
         }
-        auto typed = std::dynamic_pointer_cast<Element>(value);
+        auto typed = castToField<Element>(std::move(value));
         if (!typed)
             return false;
         field(object) = std::move(typed);
@@ -221,7 +234,7 @@ public:
         std::vector<std::shared_ptr<Element>> result;
         result.reserve(values.size());
         for (auto& value : values) {
-            if (auto typed = std::dynamic_pointer_cast<Element>(std::move(value)))
+            if (auto typed = castToField<Element>(std::move(value)))
                 result.push_back(std::move(typed));
         }
         field(object) = std::move(result);

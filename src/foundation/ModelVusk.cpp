@@ -5,10 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <mutex>
+#include <numeric>
 #include <shared_mutex>
+#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <variant>
@@ -237,59 +241,6 @@ void assignJson(NSObject& object, const ModelVuskProperty& entry, const Json& va
     accessor.setJson(object, value);
 }
 
-Ref<NSObject> makeFilledModel(const std::function<Ref<NSObject>()>& factory, const Json& value)
-{
-    auto object = factory();
-    auto* model = dynamic_cast<ModelVusk*>(object.get());
-    if (!model)
-        return nullptr;
-    model->toSelf(value);
-    return object;
-}
-
-void assignPresent(NSObject& object, const ModelVuskProperty& entry, const Json& value)
-{
-    auto& property = entry.property;
-    auto& accessor = *property.accessor;
-    switch (property.type) {
-    case PropertyType::String:
-        if (value.is_string())
-            accessor.setString(object, std::string(value.get_ref<const std::string&>()));
-        else if (value.is_number() || value.is_boolean())
-            accessor.setString(object, JsonDescription::describe(value));
-        return;
-    case PropertyType::Model:
-        // A property whose class is not a model (an image, a view) is for the screen; no reply fills it.
-        if (entry.modelFactory) {
-            if (auto nested = makeFilledModel(entry.modelFactory, value))
-                accessor.setObject(object, std::move(nested));
-        }
-        return;
-    case PropertyType::ModelArray: {
-        if (!entry.modelFactory || !value.is_array())
-            return;
-        std::vector<Ref<NSObject>> elements;
-        elements.reserve(value.size());
-        for (auto& element : value) {
-            // A typed array holds models only; a nested array cannot be one of them.
-            if (element.is_array())
-                continue;
-            if (auto model = makeFilledModel(entry.modelFactory, element))
-                elements.push_back(std::move(model));
-        }
-        accessor.setObjects(object, std::move(elements));
-        return;
-    }
-    case PropertyType::Json:
-        assignJson(object, entry, value);
-        return;
-    case PropertyType::Object:
-        return;
-    default:
-        assignScalar(object, property, value);
-    }
-}
-
 // Whether missing values and cleaning reset this property: strings to "" (missing only), arrays to nothing.
 bool isArrayProperty(const ModelVuskProperty& entry)
 {
@@ -362,19 +313,235 @@ const std::vector<ModelVuskProperty>& propertyListOf(std::string_view className,
     return cache.add(className, std::make_unique<const std::vector<ModelVuskProperty>>(std::move(list)));
 }
 
-// The list of the model's own class. Every model of a reply asks for it: a table of the thread's own, by the
-// object's dynamic type, spares the shared cache's lock and the hashing of the class name. Its entries point into
-// the shared cache, whose lists never change once made; a class without properties is not kept, as there.
-const std::vector<ModelVuskProperty>& propertyListOfModel(const ModelVusk& model)
+struct MappingTable;
+
+// What the mapper keeps beside one property of one class.
+struct MappingSlot {
+    // The key is in the class's ignoreProperties.
+    bool isIgnored { false };
+    // The table of the models the property's factory makes, once the first has been made; a cache of
+    // tableOfModel, which never changes its answer for a type once it has one.
+    mutable std::atomic<const MappingTable*> nested { nullptr };
+};
+
+// The mapping of one model class (one C++ type), made once from the first model of it: its property list and
+// the answers of its hooks, which every model of the class would give alike.
+struct MappingTable {
+    const std::type_info* type { nullptr };
+    const std::vector<ModelVuskProperty>* properties { nullptr };
+    std::vector<MappingSlot> slots; // One per property, in the list's order.
+    // The indexes of the properties in the order of their keys, as a reply dictionary keeps its keys.
+    std::vector<size_t> byKey;
+    bool keepsMissing { false };
+};
+
+std::unique_ptr<const MappingTable> buildTable(const ModelVusk& model)
 {
-    thread_local std::unordered_map<const std::type_info*, const std::vector<ModelVuskProperty>*> byType;
+    auto& list = propertyListOf(model.className(), &model);
+    if (list.empty())
+        return nullptr;
+    auto table = std::make_unique<MappingTable>();
+    table->type = &typeid(model);
+    table->properties = &list;
+    table->slots = std::vector<MappingSlot>(list.size());
+    if (auto ignored = model.ignoreProperties()) {
+        for (size_t index = 0; index < list.size(); ++index)
+            table->slots[index].isIgnored = ignored->count(list[index].key) != 0;
+    }
+    table->byKey.resize(list.size());
+    std::iota(table->byKey.begin(), table->byKey.end(), size_t { 0 });
+    std::stable_sort(table->byKey.begin(), table->byKey.end(),
+        [&list](size_t left, size_t right) { return list[left].key < list[right].key; });
+    table->keepsMissing = model.ignoreKeysNotContainInDict().value_or(false);
+    return table;
+}
+
+// The table of the model's own type; nullptr for a class without properties, which is looked at again next
+// time as its list is. Every top-level model asks: a table of the thread's own spares the shared lock.
+const MappingTable* tableOfModel(const ModelVusk& model)
+{
+    thread_local std::unordered_map<const std::type_info*, const MappingTable*> byType;
     const std::type_info* type = &typeid(model);
     if (auto found = byType.find(type); found != byType.end())
-        return *found->second;
-    auto& list = propertyListOf(model.className(), &model);
-    if (!list.empty())
-        byType.emplace(type, &list);
-    return list;
+        return found->second;
+
+    struct Shared {
+        std::shared_mutex mutex;
+        std::unordered_map<std::type_index, std::unique_ptr<const MappingTable>> tables; // Guarded by mutex.
+    };
+    static auto* shared = new Shared;
+    const MappingTable* table = nullptr;
+    {
+        std::shared_lock lock(shared->mutex);
+        if (auto found = shared->tables.find(*type); found != shared->tables.end())
+            table = found->second.get();
+    }
+    if (!table) {
+        auto built = buildTable(model);
+        if (!built)
+            return nullptr;
+        std::unique_lock lock(shared->mutex);
+        // Keeps the table another thread may have added first.
+        table = shared->tables.try_emplace(*type, std::move(built)).first->second.get();
+    }
+    byType.emplace(type, table);
+    return table;
+}
+
+void fillFromDictionary(ModelVusk& model, const MappingTable& table, const Json::object_t& dictionary);
+void clean(ModelVusk& model, const MappingTable& table);
+
+void fill(ModelVusk& model, const MappingTable& table, const Json& value)
+{
+    if (value.is_object())
+        fillFromDictionary(model, table, value.get_ref<const Json::object_t&>());
+    else
+        clean(model, table);
+}
+
+// A new model from the factory of a nested property (or of an array's element class), filled by toSelf;
+// nullptr when the factory makes no model. `known` keeps the table of the class the factory makes, so that the
+// models of a reply's arrays go straight to it.
+Ref<NSObject> makeFilledModel(
+    const std::function<Ref<NSObject>()>& factory, std::atomic<const MappingTable*>& known, const Json& value)
+{
+    auto object = factory();
+    if (!object)
+        return nullptr;
+    NSObject& made = *object;
+    auto* table = known.load(std::memory_order_acquire);
+    // The same type as the model the table was made from is a ModelVusk: no dynamic cast is needed.
+    if (table && typeid(made) == *table->type) {
+        fill(static_cast<ModelVusk&>(made), *table, value);
+        return object;
+    }
+    auto* model = dynamic_cast<ModelVusk*>(&made);
+    if (!model)
+        return nullptr;
+    table = tableOfModel(*model);
+    if (!table)
+        return object; // Nothing to fill.
+    known.store(table, std::memory_order_release);
+    fill(*model, *table, value);
+    return object;
+}
+
+// The models of a reply array, one for each element that is not itself an array: a typed array holds models
+// only, and a nested array cannot be one of them.
+std::vector<Ref<NSObject>> modelsOfArray(
+    const std::function<Ref<NSObject>()>& factory, std::atomic<const MappingTable*>& known, const Json::array_t& array)
+{
+    std::vector<Ref<NSObject>> models;
+    models.reserve(array.size());
+    for (auto& element : array) {
+        if (element.is_array())
+            continue;
+        if (auto model = makeFilledModel(factory, known, element))
+            models.push_back(std::move(model));
+    }
+    return models;
+}
+
+void assignPresent(ModelVusk& object, const ModelVuskProperty& entry, const MappingSlot& slot, const Json& value)
+{
+    auto& property = entry.property;
+    auto& accessor = *property.accessor;
+    switch (property.type) {
+    case PropertyType::String:
+        if (value.is_string())
+            accessor.setString(object, std::string(value.get_ref<const std::string&>()));
+        else if (value.is_number() || value.is_boolean())
+            accessor.setString(object, JsonDescription::describe(value));
+        return;
+    case PropertyType::Model:
+        // A property whose class is not a model (an image, a view) is for the screen; no reply fills it.
+        if (entry.modelFactory) {
+            if (auto nested = makeFilledModel(entry.modelFactory, slot.nested, value))
+                accessor.setObject(object, std::move(nested));
+        }
+        return;
+    case PropertyType::ModelArray: {
+        if (!entry.modelFactory || !value.is_array())
+            return;
+        accessor.setObjects(
+            object, modelsOfArray(entry.modelFactory, slot.nested, value.get_ref<const Json::array_t&>()));
+        return;
+    }
+    case PropertyType::Json:
+        assignJson(object, entry, value);
+        return;
+    case PropertyType::Object:
+        return;
+    default:
+        assignScalar(object, property, value);
+    }
+}
+
+void fillFromDictionary(ModelVusk& model, const MappingTable& table, const Json::object_t& dictionary)
+{
+    auto& list = *table.properties;
+    auto assign = [&](size_t index, const Json* value) {
+        if (value && !value->is_null())
+            assignPresent(model, list[index], table.slots[index], *value);
+        else if (!table.keepsMissing)
+            assignMissing(model, list[index]);
+    };
+    // A reply of about the model's size is walked beside the properties in key order, one comparison a step
+    // where a search takes several; a reply of many more keys is searched for each property.
+    if (dictionary.size() <= 2 * list.size()) {
+        auto item = dictionary.begin();
+        for (auto index : table.byKey) {
+            if (table.slots[index].isIgnored)
+                continue;
+            auto& key = list[index].key;
+            int order = 1;
+            while (item != dictionary.end() && (order = item->first.compare(key)) < 0)
+                ++item;
+            assign(index, item != dictionary.end() && order == 0 ? &item->second : nullptr);
+        }
+        return;
+    }
+    for (size_t index = 0; index < list.size(); ++index) {
+        if (table.slots[index].isIgnored)
+            continue;
+        auto found = dictionary.find(list[index].key);
+        assign(index, found == dictionary.end() ? nullptr : &found->second);
+    }
+}
+
+void clean(ModelVusk& model, const MappingTable& table)
+{
+    for (auto& entry : *table.properties) {
+        if (isArrayProperty(entry))
+            emptyArray(model, entry);
+    }
+}
+
+// Models of a class known by name, for the array calls.
+struct ElementClass {
+    explicit ElementClass(std::string_view name)
+        : factory(modelFactoryOf(name))
+    {
+    }
+    std::function<Ref<NSObject>()> factory;
+    std::atomic<const MappingTable*> table { nullptr };
+
+    Ref<NSObject> make(const Json& value) { return makeFilledModel(factory, table, value); }
+};
+
+std::vector<ModelVuskArrayElement> mapArray(ElementClass& elementClass, const Json::array_t& array)
+{
+    std::vector<ModelVuskArrayElement> result;
+    result.reserve(array.size());
+    for (auto& element : array) {
+        ModelVuskArrayElement mapped;
+        if (element.is_array())
+            mapped.nested = mapArray(elementClass, element.get_ref<const Json::array_t&>());
+        else
+            mapped.model = std::dynamic_pointer_cast<ModelVusk>(elementClass.make(element));
+        result.push_back(std::move(mapped));
+    }
+    return result;
 }
 }
 
@@ -440,77 +607,39 @@ ModelVuskType::ModelVuskType(std::string_view code)
 
 void ModelVusk::toSelf(const Json& value)
 {
-    if (value.is_object())
-        selfWithKeyValues(value);
-    else
-        cleanSelf();
+    if (auto* table = tableOfModel(*this))
+        fill(*this, *table, value);
 }
 
 void ModelVusk::selfWithKeyValues(const Json& dictionary)
 {
-    auto& list = propertyListOfModel(*this);
-    if (list.empty())
-        return;
-    auto ignored = ignoreProperties();
-    bool keepsMissing = ignoreKeysNotContainInDict().value_or(false);
-    bool isDictionary = dictionary.is_object();
-    for (auto& entry : list) {
-        if (ignored && ignored->count(entry.key))
-            continue;
-        const Json* value = nullptr;
-        if (isDictionary) {
-            if (auto found = dictionary.find(entry.key); found != dictionary.end() && !found->is_null())
-                value = &*found;
-        }
-        if (value)
-            assignPresent(*this, entry, *value);
-        else if (!keepsMissing)
-            assignMissing(*this, entry);
-    }
+    static const Json::object_t noKeys;
+    if (auto* table = tableOfModel(*this))
+        fillFromDictionary(*this, *table, dictionary.is_object() ? dictionary.get_ref<const Json::object_t&>() : noKeys);
 }
 
 void ModelVusk::cleanSelf()
 {
-    for (auto& entry : propertyListOfModel(*this)) {
-        if (isArrayProperty(entry))
-            emptyArray(*this, entry);
-    }
+    if (auto* table = tableOfModel(*this))
+        clean(*this, *table);
 }
 
 std::optional<std::vector<ModelVuskArrayElement>> ModelVusk::instanceArrayWithKeyValuesArray(
     std::string_view elementClass, const Json& value)
 {
-    auto factory = modelFactoryOf(elementClass);
-    if (!factory || !value.is_array())
+    ElementClass element(elementClass);
+    if (!element.factory || !value.is_array())
         return std::nullopt;
-    std::vector<ModelVuskArrayElement> result;
-    result.reserve(value.size());
-    for (auto& element : value) {
-        ModelVuskArrayElement mapped;
-        if (element.is_array())
-            mapped.nested = std::move(*instanceArrayWithKeyValuesArray(elementClass, element));
-        else
-            mapped.model = std::dynamic_pointer_cast<ModelVusk>(makeFilledModel(factory, element));
-        result.push_back(std::move(mapped));
-    }
-    return result;
+    return mapArray(element, value.get_ref<const Json::array_t&>());
 }
 
 std::optional<std::vector<Ref<NSObject>>> ModelVusk::instanceArrayOfClass(
     std::string_view elementClass, const Json& value)
 {
-    auto factory = modelFactoryOf(elementClass);
-    if (!factory || !value.is_array())
+    ElementClass element(elementClass);
+    if (!element.factory || !value.is_array())
         return std::nullopt;
-    std::vector<Ref<NSObject>> result;
-    result.reserve(value.size());
-    for (auto& element : value) {
-        if (element.is_array())
-            continue;
-        if (auto model = makeFilledModel(factory, element))
-            result.push_back(std::move(model));
-    }
-    return result;
+    return modelsOfArray(element.factory, element.table, value.get_ref<const Json::array_t&>());
 }
 
 const std::vector<ModelVuskProperty>& ModelVusk::properties(std::string_view className)

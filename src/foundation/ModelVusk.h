@@ -121,7 +121,8 @@ public:
     // Property name -> reply key, for properties whose reply key differs from their name (property "ID" reads
     // "id"). Asked once per class, of a new instance; applies to inherited properties too.
     virtual std::optional<std::map<std::string, std::string>> replaceKeyWithPropertyName() const;
-    // Reply keys whose properties the mapper leaves alone, present or missing.
+    // Reply keys whose properties the mapper leaves alone, present or missing. Asked once per class, of the
+    // first model of it mapped, as is ignoreKeysNotContainInDict: every model of a class answers alike.
     virtual std::optional<std::set<std::string>> ignoreProperties() const;
     // Answering true makes a missing or null key leave its property alone instead of resetting it.
     virtual std::optional<bool> ignoreKeysNotContainInDict() const;

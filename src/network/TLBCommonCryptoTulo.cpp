@@ -21,9 +21,14 @@ std::string hmacSha1EncryptJson(std::string_view text, const std::vector<std::st
     const auto& tsp = publicParam[0];
     const auto& path = publicParam[1];
     const auto& scn = publicParam[2];
-    std::string signedText(Text::utf16Length(text) > longestUnsignedText ? text : std::string_view());
-    signedText.append("@").append(scn);
-    signedText = combinationURL(signedText, { tsp, path });
+    // No UTF-16 unit takes more than three bytes, so a longer text need not be counted.
+    bool isTextSigned = text.size() > 3 * longestUnsignedText || Text::utf16Length(text) > longestUnsignedText;
+    // The text, then "@" and the session cookie, then combinationURL's "@" and each of tsp and path.
+    std::string signedText;
+    signedText.reserve((isTextSigned ? text.size() : 0) + scn.size() + tsp.size() + path.size() + 3);
+    if (isTextSigned)
+        signedText.append(text);
+    signedText.append("@").append(scn).append("@").append(tsp).append("@").append(path);
     auto encoded = TLBCommonCrypto::base64Encode(TLBCryptoInput(signedText));
     auto key = TLBCommonCrypto::keyOfPublicYQ();
     if (!encoded || key.empty())

@@ -148,20 +148,25 @@ std::vector<Ref<NSHTTPCookie>> TLFNetCookie::getCookiesSendReqForURL(const std::
     auto parsed = ParsedURL::parse(url);
     if (!parsed || !parsed->isHTTP())
         return {};
-    auto storeDomain = Text::lowercase(withoutLeadingDot(TLBTool::getDomainOfEnvironment()));
-    bool isStoreHost = liesInDomain(parsed->host, storeDomain);
+    // The store's domain matters only for a cookie the URL does not match as it stands; most requests have none.
+    std::optional<std::string> storeDomain;
+    bool isStoreHost = false;
     std::vector<Ref<NSHTTPCookie>> cookies;
     for (const auto& cookie : getAllCookiesSendReq()) {
         if (cookie->matchesURL(*parsed)) {
             cookies.push_back(cookie);
             continue;
         }
+        if (!storeDomain) {
+            storeDomain = Text::lowercase(withoutLeadingDot(TLBTool::getDomainOfEnvironment()));
+            isStoreHost = liesInDomain(parsed->host, *storeDomain);
+        }
         // A store cookie set by one of the store's hosts also goes to its other hosts; matchesURL of the widened
         // copy still applies the path, "Secure" and expiry rules.
-        if (!isStoreHost || !liesInDomain(cookie->domain(), storeDomain))
+        if (!isStoreHost || !liesInDomain(cookie->domain(), *storeDomain))
             continue;
         auto properties = cookie->properties();
-        properties["Domain"] = "." + storeDomain;
+        properties["Domain"] = "." + *storeDomain;
         auto widened = NSHTTPCookie::cookieWithProperties(properties);
         if (widened && widened->matchesURL(*parsed))
             cookies.push_back(std::move(widened));

@@ -197,6 +197,7 @@ TEST(TLBExtensionCollection, PrettyAndCompactJsonText)
         "{\n  \"k\\\"\\n\\u0001\" : [\n    1.5,\n    null,\n    -2,\n    \"\\\\\"\n  ]\n}")
         << "keys and values are escaped as the compact form escapes them";
     EXPECT_EQ(TuloJSON::prettyJSONString(Json { { "ok", { { "bad", "\xff" } } } }), std::nullopt);
+    EXPECT_EQ(TuloJSON::prettyJSONString(Json { { "\xff", 1 } }), std::nullopt) << "nor a key that is not UTF-8";
     EXPECT_EQ(TuloJSON::JSONRepresentation(Json { { "bad", "\xff" } }), std::nullopt);
 
     EXPECT_EQ(TuloJSON::JSONValue("[1, {\"a\": null}]"), Json::parse("[1, {\"a\": null}]"));

@@ -95,6 +95,30 @@ public:
     std::string forgotten;
 };
 
+// A shelf of items; the test of mapping tables makes some of its items labels.
+class MapShelfItem : public ModelVusk {
+    TULO_OBJECT(MapShelfItem, ModelVusk)
+public:
+    std::string name;
+};
+
+class MapShelfLabel : public MapShelfItem {
+    TULO_OBJECT(MapShelfLabel, MapShelfItem)
+public:
+    std::string label;
+
+    std::optional<std::set<std::string>> ignoreProperties() const override
+    {
+        return std::set<std::string> { "name" };
+    }
+};
+
+class MapShelf : public ModelVusk {
+    TULO_OBJECT(MapShelf, ModelVusk)
+public:
+    std::vector<Ref<MapShelfItem>> items;
+};
+
 class MapConcurrent : public ModelVusk {
     TULO_OBJECT(MapConcurrent, ModelVusk)
 public:
@@ -116,6 +140,9 @@ TULO_REGISTER_CLASS(MapRenamed, TULO_PROPERTY(note))
 TULO_REGISTER_CLASS(MapOrder, TULO_PROPERTY(orderId), TULO_PROPERTY(goods), TULO_PROPERTY(goodsList))
 TULO_REGISTER_CLASS(MapConcurrent, TULO_PROPERTY(name), TULO_PROPERTY(tags))
 TULO_REGISTER_CLASS(MapForgetful, TULO_PROPERTY(kept))
+TULO_REGISTER_CLASS(MapShelfItem, TULO_PROPERTY(name))
+TULO_REGISTER_CLASS(MapShelfLabel, TULO_PROPERTY(label))
+TULO_REGISTER_CLASS(MapShelf, TULO_PROPERTY(items))
 
 namespace {
 
@@ -345,6 +372,64 @@ TEST(ModelVusk, ListsPropertiesMostDerivedFirstUnderTheDerivedClassKeys)
     EXPECT_EQ(renamed->note, "note");
     EXPECT_EQ(renamed->propertyKey("title"), "t");
     EXPECT_EQ(renamed->propertyKey("count"), "count");
+}
+
+TEST(ModelVusk, EveryModelIsMappedByTheTableOfItsOwnClass)
+{
+    // An element factory that makes a label every other time: the mapping kept for the array's elements must
+    // not be applied to a model of another class. MapShelf is mapped nowhere else, so its array takes this
+    // factory when its table is made.
+    auto& registry = ClassRegistry::shared();
+    ClassInfo original = *registry.find("MapShelfItem");
+    ClassInfo alternating = original;
+    auto made = std::make_shared<int>(0);
+    alternating.factory = [made]() -> Ref<NSObject> {
+        if ((*made)++ % 2)
+            return std::make_shared<MapShelfLabel>();
+        return std::make_shared<MapShelfItem>();
+    };
+    registry.replaceForTesting(alternating);
+    auto shelf = std::make_shared<MapShelf>();
+    shelf->toSelf(parse(R"({"items": [{"name": "a", "label": "x"}, {"name": "b", "label": "y"},
+        {"name": "c", "label": "z"}, {"name": "d", "label": "w"}]})"));
+    registry.replaceForTesting(original);
+
+    ASSERT_EQ(shelf->items.size(), 4u);
+    for (size_t index : { 0, 2 }) {
+        EXPECT_FALSE(dynamicCast<MapShelfLabel>(shelf->items[index]));
+        EXPECT_EQ(shelf->items[index]->name, index == 0 ? "a" : "c");
+    }
+    for (size_t index : { 1, 3 }) {
+        auto label = dynamicCast<MapShelfLabel>(shelf->items[index]);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->label, index == 1 ? "y" : "w");
+        EXPECT_EQ(label->name, "") << "a label ignores the name its superclass reads";
+    }
+
+    // The hooks are the class's own, at the top too: the superclass keeps reading the key its subclass ignores.
+    auto item = std::make_shared<MapShelfItem>();
+    item->toSelf(parse(R"({"name": "top"})"));
+    EXPECT_EQ(item->name, "top");
+}
+
+TEST(ModelVusk, FindsItsKeysAmongAnyNumberOfOthers)
+{
+    // A reply about the model's size is read beside the properties, a larger one by search: both find the same.
+    for (int others : { 0, 1, 20 }) {
+        SCOPED_TRACE(others);
+        Json reply = { { "name", "n" }, { "rank", "2" } };
+        for (int index = 0; index < others; ++index) {
+            reply["a" + std::to_string(index)] = index;
+            reply["o" + std::to_string(index)] = index;
+            reply["z" + std::to_string(index)] = index;
+        }
+        auto tag = std::make_shared<MapTag>();
+        tag->children = { std::make_shared<MapTag>() };
+        tag->toSelf(reply);
+        EXPECT_EQ(tag->name, "n");
+        EXPECT_EQ(tag->rank, 2);
+        EXPECT_TRUE(tag->children.empty()) << "a missing array is still emptied";
+    }
 }
 
 TEST(ModelVusk, TypeAnalysisOfCodes)

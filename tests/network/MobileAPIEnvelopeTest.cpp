@@ -100,6 +100,10 @@ TEST_F(MobileAPIEnvelopeTest, SignatureMatchesAnIndependentHMAC)
         EXPECT_EQ(MobileAPIEnvelope::sign(row.data, row.scn, "1767225600-1", "show.jsp"),
             IndependentSignature::sn("envelope-key", row.data, row.scn, "1767225600-1", "show.jsp"));
     }
+    // The length is counted in UTF-16 units, not bytes: seven three-byte characters are still too short.
+    auto unsignedText = MobileAPIEnvelope::sign("", "", "1767225600-1", "show.jsp");
+    EXPECT_EQ(MobileAPIEnvelope::sign("两两两两两两两", "", "1767225600-1", "show.jsp"), unsignedText);
+    EXPECT_NE(MobileAPIEnvelope::sign("两两两两两两两两", "", "1767225600-1", "show.jsp"), unsignedText);
     EXPECT_EQ(MobileAPIEnvelope::pathAfterLastSlash("http://h/mobile/a.jsp?x=1"), "a.jsp?x=1");
     EXPECT_EQ(MobileAPIEnvelope::pathAfterLastSlash("noslash"), std::nullopt);
 }
