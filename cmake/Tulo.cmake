@@ -176,6 +176,18 @@ endif()
 option(TULO_STATIC_LIBRARIES "Link our libraries into each program (the default of a Release build)"
     ${tulo_static_default})
 
+# The optimised programs pack their relative relocations (DT_RELR: a bitmap in place of a 24-byte entry for each of
+# the two hundred thousand pointers in their virtual tables and type data), which the dynamic loader applies in a
+# fraction of the instructions. mold 1.10 writes the table without the glibc version it needs, so these programs link
+# with the default linker, where it works and the C library reads it (glibc 2.36 and later): a few seconds a program.
+if(TULO_STATIC_LIBRARIES)
+    include(CheckCXXSourceRuns)
+    set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+    check_cxx_source_runs("static int value; int* pointer = &value; int main() { return *pointer; }"
+        TULO_PACK_RELATIVE_RELOCS)
+    unset(CMAKE_REQUIRED_LINK_OPTIONS)
+endif()
+
 # TULO_MIMALLOC=ON: the optimised programs allocate through mimalloc (installed by scripts/bootstrap), linked into
 # each program so that it replaces malloc and operator new for every library. The screens then run about a quarter
 # fewer instructions, but the app's peak resident set grows by 6 to 9 MB, past its goal: off unless asked for.
@@ -257,6 +269,9 @@ function(tulo_link_whole target)
     endif()
     if(TULO_MIMALLOC)
         target_link_libraries(${target} PRIVATE mimalloc)
+    endif()
+    if(TULO_PACK_RELATIVE_RELOCS)
+        target_link_options(${target} PRIVATE -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
     endif()
     set(libraries "")
     foreach(library IN LISTS ARGN)

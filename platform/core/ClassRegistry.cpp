@@ -38,15 +38,17 @@ ClassRegistry& ClassRegistry::shared()
 
 void ClassRegistry::add(ClassInfo info)
 {
+    auto entry = std::make_unique<ClassInfo>(std::move(info));
     std::unique_lock lock(_mutex);
-    if (_classes.contains(info.name)) {
+    // One search of the map for each class: thousands register at start.
+    auto [slot, added] = _classes.try_emplace(entry->name);
+    if (!added) {
         // Replacing the entry would silently drop the first class, while other threads may hold pointers into it.
         std::fprintf(stderr, "tulo: the class name %s is registered twice; each class needs its own TULO_OBJECT\n",
-            info.name.c_str());
+            entry->name.c_str());
         std::abort();
     }
-    auto name = info.name;
-    _classes.emplace(std::move(name), std::make_unique<ClassInfo>(std::move(info)));
+    slot->second = std::move(entry);
 }
 
 void ClassRegistry::replaceForTesting(ClassInfo info)

@@ -11,6 +11,7 @@
 #include <shared_mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // What a registered property holds; the type code says the same in the platform's own notation.
@@ -125,7 +126,14 @@ private:
     ClassRegistry() = default;
     const ClassInfo* findLocked(std::string_view name) const;
 
+    // Looks a class up by any string type without making a std::string of its name.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view> {}(name); }
+    };
+
     mutable std::shared_mutex _mutex;
-    std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> _classes; // Guarded by _mutex.
+    // Guarded by _mutex. Hashed, not ordered: thousands of classes are added at start, and nothing walks them in order.
+    std::unordered_map<std::string, std::unique_ptr<ClassInfo>, NameHash, std::equal_to<>> _classes;
     std::vector<std::unique_ptr<ClassInfo>> _replaced; // Guarded by _mutex; entries that stand-ins replaced.
 };

@@ -261,7 +261,6 @@ struct InstanceMethodItem {
 struct SharedInstanceItem {
     std::function<Ref<NSObject>()> accessor;
 };
-using ClassItem = std::variant<PropertyInfo, ClassMethodItem, InstanceMethodItem, SharedInstanceItem>;
 
 template<class Field>
 PropertyInfo fieldProperty(const char* name, typename FieldAccessor<Field>::Locator locate, std::string declaredClass)
@@ -269,10 +268,11 @@ PropertyInfo fieldProperty(const char* name, typename FieldAccessor<Field>::Loca
     PropertyInfo info;
     info.name = name;
     info.type = propertyTypeOf<Field>();
-    // Owned through the base pointer (its destructor is virtual), so that every accessor kind shares one
-    // control block type rather than instantiating its own.
-    const PropertyAccessor* accessor = new FieldAccessor<Field>(locate);
-    info.accessor = std::shared_ptr<const PropertyAccessor>(accessor);
+    // A registered accessor lives as long as the process, as the registry does: it is held without a control
+    // block, which saves an allocation for each of the thousands of properties registered at start and the
+    // counting of references when a property is copied.
+    info.accessor = std::shared_ptr<const PropertyAccessor>(
+        std::shared_ptr<const PropertyAccessor>(), new FieldAccessor<Field>(locate));
     switch (info.type) {
     case PropertyType::String:
         info.typeCode = "@\"NSString\"";
@@ -316,10 +316,15 @@ template<class Owner, class Accessor> SharedInstanceItem sharedInstance(Accessor
     return { [accessor]() -> Ref<NSObject> { return std::static_pointer_cast<NSObject>(accessor()); } };
 }
 
-// Files the items of a registration list into the class and adds it to the registry.
-bool addClass(ClassInfo info, std::initializer_list<ClassItem> items);
+// File one item of a registration list into its class, moved: the items are built for this alone.
+void fileItem(ClassInfo& info, PropertyInfo property);
+void fileItem(ClassInfo& info, ClassMethodItem method);
+void fileItem(ClassInfo& info, InstanceMethodItem method);
+void fileItem(ClassInfo& info, SharedInstanceItem shared);
 
-template<class Owner> bool registerClass(std::initializer_list<ClassItem> items)
+// Adds the class with its items, in the order written. The items are taken one by one rather than as a list,
+// which would hold them constant and so be copied into the class: some three thousand classes register at start.
+template<class Owner, class... Items> bool registerClass(Items&&... items)
 {
     ClassInfo info;
     info.name = Owner::staticClassName();
@@ -327,7 +332,10 @@ template<class Owner> bool registerClass(std::initializer_list<ClassItem> items)
         info.superclassName = Owner::super::staticClassName();
     if constexpr (std::is_default_constructible_v<Owner> && !std::is_abstract_v<Owner>)
         info.factory = [] { return std::static_pointer_cast<NSObject>(std::make_shared<Owner>()); };
-    return addClass(std::move(info), items);
+    info.properties.reserve((0 + ... + std::is_convertible_v<Items, PropertyInfo>));
+    (fileItem(info, std::forward<Items>(items)), ...);
+    ClassRegistry::shared().add(std::move(info));
+    return true;
 }
 
 }
@@ -357,7 +365,7 @@ constexpr bool namesItself(std::string_view written, std::string_view declared)
     namespace {                                                                                                  \
     [[maybe_unused]] const bool TULO_REGISTRATION_CONCAT(tuloRegistered, __COUNTER__) = [] {                    \
         using Self = Class;                                                                                      \
-        return ::RegistrationDetail::registerClass<Self>({ __VA_ARGS__ });                                       \
+        return ::RegistrationDetail::registerClass<Self>(__VA_ARGS__);                                          \
     }();                                                                                                         \
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // A system library loaded when first needed instead of with the program: a library that most runs never use, with
@@ -12,6 +13,22 @@ public:
     RuntimeLibrary& operator=(const RuntimeLibrary&) = delete;
 
     bool isLoaded() const { return _handle != nullptr; }
+
+    // The functions of a library loaded with the first call and kept for the process; nullptr when the library or
+    // one of the functions is missing. `resolveAll(library, functions)` fills the functions and answers whether it
+    // found every one. Each Functions type is loaded once, whichever thread asks first.
+    template <typename Functions>
+    static const Functions* loadOnce(const char* soname, bool (*resolveAll)(const RuntimeLibrary&, Functions&))
+    {
+        static const std::optional<Functions> loaded = [&]() -> std::optional<Functions> {
+            static const RuntimeLibrary library(soname);
+            Functions functions;
+            if (!library.isLoaded() || !resolveAll(library, functions))
+                return std::nullopt;
+            return functions;
+        }();
+        return loaded ? &*loaded : nullptr;
+    }
 
     // Sets `function` to the library's function of that name; false (and nothing set) when it has none.
     template <typename Function> bool resolve(const char* name, Function& function) const

@@ -37,27 +37,23 @@ struct ZBarLibrary {
 // The decoder, or nothing when its library cannot be loaded: a scanner then finds no code.
 const ZBarLibrary* zbarLibrary()
 {
-    static const std::optional<ZBarLibrary> decoder = []() -> std::optional<ZBarLibrary> {
-        static const RuntimeLibrary library(TULO_ZBAR_LIBRARY);
-        ZBarLibrary functions;
-        bool complete = library.isLoaded()
-            && library.resolve("zbar_image_scanner_create", functions.imageScannerCreate)
-            && library.resolve("zbar_image_scanner_destroy", functions.imageScannerDestroy)
-            && library.resolve("zbar_image_scanner_set_config", functions.imageScannerSetConfig)
-            && library.resolve("zbar_image_create", functions.imageCreate)
-            && library.resolve("zbar_image_destroy", functions.imageDestroy)
-            && library.resolve("zbar_image_set_format", functions.imageSetFormat)
-            && library.resolve("zbar_image_set_size", functions.imageSetSize)
-            && library.resolve("zbar_image_set_data", functions.imageSetData)
-            && library.resolve("zbar_scan_image", functions.scanImage)
-            && library.resolve("zbar_image_first_symbol", functions.imageFirstSymbol)
-            && library.resolve("zbar_symbol_next", functions.symbolNext)
-            && library.resolve("zbar_symbol_get_type", functions.symbolGetType)
-            && library.resolve("zbar_symbol_get_data", functions.symbolGetData)
-            && library.resolve("zbar_symbol_get_data_length", functions.symbolGetDataLength);
-        return complete ? std::optional(functions) : std::nullopt;
-    }();
-    return decoder ? &*decoder : nullptr;
+    return RuntimeLibrary::loadOnce<ZBarLibrary>(
+        TULO_ZBAR_LIBRARY, [](const RuntimeLibrary& library, ZBarLibrary& functions) {
+            return library.resolve("zbar_image_scanner_create", functions.imageScannerCreate)
+                && library.resolve("zbar_image_scanner_destroy", functions.imageScannerDestroy)
+                && library.resolve("zbar_image_scanner_set_config", functions.imageScannerSetConfig)
+                && library.resolve("zbar_image_create", functions.imageCreate)
+                && library.resolve("zbar_image_destroy", functions.imageDestroy)
+                && library.resolve("zbar_image_set_format", functions.imageSetFormat)
+                && library.resolve("zbar_image_set_size", functions.imageSetSize)
+                && library.resolve("zbar_image_set_data", functions.imageSetData)
+                && library.resolve("zbar_scan_image", functions.scanImage)
+                && library.resolve("zbar_image_first_symbol", functions.imageFirstSymbol)
+                && library.resolve("zbar_symbol_next", functions.symbolNext)
+                && library.resolve("zbar_symbol_get_type", functions.symbolGetType)
+                && library.resolve("zbar_symbol_get_data", functions.symbolGetData)
+                && library.resolve("zbar_symbol_get_data_length", functions.symbolGetDataLength);
+        });
 }
 
 }

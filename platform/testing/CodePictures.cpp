@@ -1,5 +1,6 @@
 #include "platform/testing/CodePictures.h"
 
+#include "platform/core/RuntimeLibrary.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/UIImage.h"
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -44,6 +46,22 @@ Ref<UIImage> barsPicture(const std::vector<bool>& modules)
     return UIImage::imageWithBitmap(picture);
 }
 
+// The encoder's functions, loaded with its library when the first QR code is drawn.
+struct QREncodeLibrary {
+    decltype(&QRcode_encodeData) encodeData { nullptr };
+    decltype(&QRcode_free) free { nullptr };
+};
+
+// The encoder, or nothing when its library cannot be loaded: no QR code is drawn then.
+const QREncodeLibrary* qrencodeLibrary()
+{
+    return RuntimeLibrary::loadOnce<QREncodeLibrary>(
+        TULO_QRENCODE_LIBRARY, [](const RuntimeLibrary& library, QREncodeLibrary& functions) {
+            return library.resolve("QRcode_encodeData", functions.encodeData)
+                && library.resolve("QRcode_free", functions.free);
+        });
+}
+
 void appendPattern(std::vector<bool>& modules, std::string_view pattern)
 {
     for (char module : pattern)
@@ -56,10 +74,13 @@ namespace CodePictures {
 
 Ref<UIImage> qrCode(std::string_view text)
 {
+    auto* encoder = qrencodeLibrary();
+    if (!encoder)
+        return nullptr;
     std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
-        QRcode_encodeData(
+        encoder->encodeData(
             static_cast<int>(text.size()), reinterpret_cast<const unsigned char*>(text.data()), 0, QR_ECLEVEL_M),
-        &QRcode_free);
+        encoder->free);
     if (!code)
         return nullptr;
     int quiet = 4;

@@ -11,7 +11,8 @@ class UIImage;
 // around them, a few pixels to a module. For tests and the runner's "scan" verb.
 namespace CodePictures {
 
-// A QR code of the text's bytes (as UTF-8, byte mode); nullptr when the text is too long for a QR code.
+// A QR code of the text's bytes (as UTF-8, byte mode); nullptr when the text is too long for a QR code or the
+// encoder's library cannot be loaded.
 Ref<UIImage> qrCode(std::string_view text);
 // An EAN-13 bar code of twelve digits, the check digit added; nullptr for anything but twelve digits.
 Ref<UIImage> ean13(std::string_view twelveDigits);

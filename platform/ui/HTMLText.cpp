@@ -1,5 +1,6 @@
 #include "platform/ui/HTMLText.h"
 
+#include "platform/core/RuntimeLibrary.h"
 #include "platform/core/Text.h"
 
 #include <libxml/HTMLparser.h>
@@ -10,10 +11,34 @@
 #include <array>
 #include <cctype>
 #include <memory>
-#include <mutex>
 #include <string_view>
 
 namespace {
+
+// The parser's functions, loaded with its library when the first markup is read: most runs read none.
+struct LibXml2Library {
+    decltype(&htmlReadMemory) readMemory { nullptr };
+    decltype(&xmlFreeDoc) freeDoc { nullptr };
+    decltype(&xmlGetProp) getProp { nullptr };
+    // The library's deallocator is a variable of it, not a function.
+    xmlFreeFunc* free { nullptr };
+};
+
+// The parser, started, or nothing when its library cannot be loaded: markup then reads as no text.
+const LibXml2Library* libxml2Library()
+{
+    return RuntimeLibrary::loadOnce<LibXml2Library>(
+        TULO_LIBXML2_LIBRARY, [](const RuntimeLibrary& library, LibXml2Library& functions) {
+            decltype(&xmlInitParser) initParser = nullptr;
+            bool complete = library.resolve("xmlInitParser", initParser)
+                && library.resolve("htmlReadMemory", functions.readMemory)
+                && library.resolve("xmlFreeDoc", functions.freeDoc) && library.resolve("xmlGetProp", functions.getProp)
+                && library.resolve("xmlFree", functions.free);
+            if (complete)
+                initParser();
+            return complete;
+        });
+}
 
 struct HTMLTextRun {
     std::string text;
@@ -94,9 +119,10 @@ private:
             breakLine();
         auto outerLink = _link;
         if (name == "a") {
-            if (auto* href = xmlGetProp(node, reinterpret_cast<const xmlChar*>("href"))) {
+            auto* parser = libxml2Library();
+            if (auto* href = parser->getProp(node, reinterpret_cast<const xmlChar*>("href"))) {
                 std::string reference = reinterpret_cast<const char*>(href);
-                xmlFree(href);
+                (*parser->free)(href);
                 _link = isSafeReference(reference) ? reference : std::string();
             }
         }
@@ -153,21 +179,21 @@ private:
 
 std::vector<HTMLTextRun> htmlTextRuns(const std::string& html)
 {
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { xmlInitParser(); });
     if (html.empty())
+        return {};
+    auto* parser = libxml2Library();
+    if (!parser)
         return {};
     // Malformed markup is reported nowhere: the parser recovers, and server text is often sloppy.
     constexpr int options = HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING;
     std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
-        htmlReadMemory(html.data(), static_cast<int>(html.size()), nullptr, "UTF-8", options), xmlFreeDoc);
+        parser->readMemory(html.data(), static_cast<int>(html.size()), nullptr, "UTF-8", options), parser->freeDoc);
     if (!document)
         return {};
     HTMLTextWriter writer;
     writer.writeChildren(reinterpret_cast<xmlNode*>(document.get()));
     return writer.finish();
 }
-
 }
 
 namespace HTMLText {

@@ -30,24 +30,21 @@ struct ScriptPatchLibrary {
 // The engine, or nothing when its library cannot be loaded.
 const ScriptPatchLibrary* scriptPatchLibrary()
 {
-    static const std::optional<ScriptPatchLibrary> engine = []() -> std::optional<ScriptPatchLibrary> {
-        static const RuntimeLibrary library(TULO_JAVASCRIPTCORE_LIBRARY);
-        ScriptPatchLibrary functions;
-        bool complete = library.isLoaded() && library.resolve("JSContextGroupCreate", functions.contextGroupCreate)
-            && library.resolve("JSGlobalContextCreateInGroup", functions.globalContextCreateInGroup)
-            && library.resolve("JSGlobalContextRelease", functions.globalContextRelease)
-            && library.resolve("JSContextGetGlobalObject", functions.contextGetGlobalObject)
-            && library.resolve("JSEvaluateScript", functions.evaluateScript)
-            && library.resolve("JSObjectGetProperty", functions.objectGetProperty)
-            && library.resolve("JSValueIsUndefined", functions.valueIsUndefined)
-            && library.resolve("JSValueToStringCopy", functions.valueToStringCopy)
-            && library.resolve("JSStringCreateWithUTF8CString", functions.stringCreateWithUTF8CString)
-            && library.resolve("JSStringGetMaximumUTF8CStringSize", functions.stringGetMaximumUTF8CStringSize)
-            && library.resolve("JSStringGetUTF8CString", functions.stringGetUTF8CString)
-            && library.resolve("JSStringRelease", functions.stringRelease);
-        return complete ? std::optional(functions) : std::nullopt;
-    }();
-    return engine ? &*engine : nullptr;
+    return RuntimeLibrary::loadOnce<ScriptPatchLibrary>(
+        TULO_JAVASCRIPTCORE_LIBRARY, [](const RuntimeLibrary& library, ScriptPatchLibrary& functions) {
+            return library.resolve("JSContextGroupCreate", functions.contextGroupCreate)
+                && library.resolve("JSGlobalContextCreateInGroup", functions.globalContextCreateInGroup)
+                && library.resolve("JSGlobalContextRelease", functions.globalContextRelease)
+                && library.resolve("JSContextGetGlobalObject", functions.contextGetGlobalObject)
+                && library.resolve("JSEvaluateScript", functions.evaluateScript)
+                && library.resolve("JSObjectGetProperty", functions.objectGetProperty)
+                && library.resolve("JSValueIsUndefined", functions.valueIsUndefined)
+                && library.resolve("JSValueToStringCopy", functions.valueToStringCopy)
+                && library.resolve("JSStringCreateWithUTF8CString", functions.stringCreateWithUTF8CString)
+                && library.resolve("JSStringGetMaximumUTF8CStringSize", functions.stringGetMaximumUTF8CStringSize)
+                && library.resolve("JSStringGetUTF8CString", functions.stringGetUTF8CString)
+                && library.resolve("JSStringRelease", functions.stringRelease);
+        });
 }
 
 struct ScriptPatchState {
