@@ -1,7 +1,9 @@
 // What a person feels of the app: the launch to the home tab and the screens from their replies to a laid-out view
 // tree. The demo store answers every call in this process (DemoStore::installInProcess), from demo/data and its
 // routes, so no figure holds a network transfer; each counts the CPU time of the whole process (every thread) and
-// the allocations it made per iteration.
+// the allocations it made per iteration. The store's own work (routes building their replies) stands in for a
+// back end the device does not run: each benchmark reports it apart, as the counter "storeMs", so that the
+// summary can give the app's share.
 
 #include "app/AppRunner.h"
 #include "demo/store/DemoStore.h"
@@ -35,6 +37,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <new>
 #include <ostream>
@@ -43,6 +46,9 @@
 namespace {
 
 std::atomic<long long> appBenchAllocations { 0 };
+// The demo store's CPU time answering calls while a benchmark's timing runs, in nanoseconds.
+std::atomic<long long> storeNanoseconds { 0 };
+std::atomic<bool> isTiming { false };
 
 }
 
@@ -60,24 +66,52 @@ void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
-// Reports the allocations made since it was made, per iteration, when it goes.
+// Reports the allocations made since it was made and the store's timed answering, per iteration, when it goes.
 class AllocationCounter {
 public:
     explicit AllocationCounter(benchmark::State& state)
         : _state(state)
         , _start(appBenchAllocations.load())
+        , _storeStart(storeNanoseconds.load())
     {
     }
     ~AllocationCounter()
     {
         _state.counters["allocs"] = benchmark::Counter(
             static_cast<double>(appBenchAllocations.load() - _start), benchmark::Counter::kAvgIterations);
+        _state.counters["storeMs"] = benchmark::Counter(
+            static_cast<double>(storeNanoseconds.load() - _storeStart) / 1e6, benchmark::Counter::kAvgIterations);
     }
 
 private:
     benchmark::State& _state;
     long long _start;
+    long long _storeStart;
 };
+
+long long threadCpuNanoseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Wraps the store's in-process responder so that its work while timing is counted apart and, under callgrind,
+// left out of the collected instructions.
+void measureStoreAnswers()
+{
+    auto answer = HTTPTransferEngine::shared().localResponder();
+    HTTPTransferEngine::shared().setLocalResponder([answer](const HTTPTransfer& transfer) {
+        if (!isTiming.load())
+            return answer(transfer);
+        TULO_BENCH_TOGGLE_COLLECT();
+        auto start = threadCpuNanoseconds();
+        auto result = answer(transfer);
+        storeNanoseconds.fetch_add(threadCpuNanoseconds() - start);
+        TULO_BENCH_TOGGLE_COLLECT();
+        return result;
+    });
+}
 
 // The timed parts of a benchmark's iterations, the only ones callgrind collects when it runs the program with
 // --collect-atstart=no: instruction counts hold where CPU times on a shared machine do not. Made before the loop,
@@ -88,21 +122,26 @@ public:
         : _state(state)
     {
         TULO_BENCH_TOGGLE_COLLECT();
+        isTiming = true;
     }
     ~TimedParts()
     {
-        if (!_isPaused)
+        if (!_isPaused) {
+            isTiming = false;
             TULO_BENCH_TOGGLE_COLLECT();
+        }
     }
     void pause()
     {
         _state.PauseTiming();
+        isTiming = false;
         TULO_BENCH_TOGGLE_COLLECT();
         _isPaused = true;
     }
     void resume()
     {
         TULO_BENCH_TOGGLE_COLLECT();
+        isTiming = true;
         _isPaused = false;
         _state.ResumeTiming();
     }
@@ -137,6 +176,7 @@ struct AppEnvironment {
         Clock::useManual();
         store = std::make_unique<DemoStore>(DemoStore::optionsFromSettings());
         store->installInProcess();
+        measureStoreAnswers();
         // A first launch fills the home page's cache, passes the first-use guide and logs in with the demo account,
         // as on a device used before.
         launch();

@@ -35,6 +35,7 @@ struct Figure {
     double wall { 0 };
     std::string unit;
     std::optional<double> allocations;
+    std::optional<double> storeMilliseconds; // The demo store's answering within the CPU time, per iteration.
 };
 
 // Every benchmark's figure by name: the median when the program ran repetitions, else its one run.
@@ -65,6 +66,8 @@ std::map<std::string, Figure> readResults(const std::filesystem::path& folder)
             Figure figure { run.value("cpu_time", 0.0), run.value("real_time", 0.0), run.value("time_unit", "ns"), {} };
             if (run.contains("allocs"))
                 figure.allocations = run["allocs"].get<double>();
+            if (run.contains("storeMs"))
+                figure.storeMilliseconds = run["storeMs"].get<double>();
             figures[runName] = figure;
         }
     }
@@ -152,6 +155,8 @@ int main(int argc, char** argv)
         auto found = figures.find(name);
         return found == figures.end() ? std::nullopt : std::optional(found->second.cpu);
     };
+    // A screen's figure is the app's CPU: the in-process demo store stands in for the back end, so its answering
+    // is taken out and named in the note.
     for (auto [name, goal] : std::vector<std::pair<std::string, double>> { { "DemoStoreStart", 20 },
              { "LaunchToHome", 100 }, { "HomeFromCache", 8 }, { "GoodsPageLayout", 8 }, { "CartLayout50", 8 },
              { "OrderListPage", 8 }, { "GoodsListScroll", 8 } }) {
@@ -159,6 +164,12 @@ int main(int argc, char** argv)
         Row row { name + " cpu", cpuOf(name), "ms", goal, {} };
         if (found != figures.end() && found->second.allocations)
             row.note = formatted(*found->second.allocations) + " allocations";
+        if (found != figures.end() && found->second.storeMilliseconds && found->second.unit == "ms"
+            && *found->second.storeMilliseconds > 0) {
+            *row.value -= *found->second.storeMilliseconds;
+            row.note += "; store's " + formatted(*found->second.storeMilliseconds) + " of "
+                + formatted(found->second.cpu) + " out";
+        }
         rows.push_back(row);
     }
     auto signing = cpuOf("BuildAndSign");
@@ -214,7 +225,7 @@ int main(int argc, char** argv)
         std::printf("%-38s %12s %10s %6s  %s\n", row.name.c_str(), figure.c_str(), goal.c_str(), holds ? "yes" : "no",
             row.note.c_str());
         summary.push_back({ { "name", row.name }, { "value", row.value ? Json(*row.value) : Json() },
-            { "unit", row.unit }, { "goal", row.goal }, { "holds", holds } });
+            { "unit", row.unit }, { "goal", row.goal }, { "holds", holds }, { "note", row.note } });
     }
     std::ofstream(folder / "bench-summary.json") << summary.dump(2) << '\n';
     return 0;

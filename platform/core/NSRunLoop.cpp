@@ -161,7 +161,7 @@ void NSRunLoop::resetForTesting()
 {
     std::vector<TimerEntry> timers;
     std::deque<std::function<void()>> pendingBlocks;
-    std::vector<DelayedBlock> delayedBlocks;
+    std::multimap<double, DelayedBlock> delayedBlocks;
     std::vector<ObserverEntry> observers;
     std::deque<ModePerform> modePerforms;
     {
@@ -295,7 +295,7 @@ void NSRunLoop::enqueueDelayed(double fireTime, Ref<DispatchQueue> queue, std::f
 {
     {
         std::lock_guard lock(_mutex);
-        _delayedBlocks.push_back({ fireTime, nextSequence(), std::move(queue), std::move(block) });
+        _delayedBlocks.emplace(fireTime, DelayedBlock { nextSequence(), std::move(queue), std::move(block) });
         _hasNewWork = true;
     }
     _workArrived.notify_all();
@@ -378,21 +378,16 @@ std::optional<NSRunLoop::DueItem> NSRunLoop::takeNextDue(double limit, RunLoopMo
         }
     }
 
-    auto earliestBlock = _delayedBlocks.end();
-    for (auto block = _delayedBlocks.begin(); block != _delayedBlocks.end(); ++block) {
-        if (block->fireTime > limit)
-            continue;
-        if (earliestBlock == _delayedBlocks.end() || block->fireTime < earliestBlock->fireTime
-            || (block->fireTime == earliestBlock->fireTime && block->sequence < earliestBlock->sequence))
-            earliestBlock = block;
-    }
+    auto earliestBlock = _delayedBlocks.begin();
+    if (earliestBlock != _delayedBlocks.end() && earliestBlock->first > limit)
+        earliestBlock = _delayedBlocks.end();
 
     bool blockFirst = earliestBlock != _delayedBlocks.end()
-        && (!earliestTimer || earliestBlock->fireTime < timerFire.fireDate
-            || (earliestBlock->fireTime == timerFire.fireDate && earliestBlock->sequence < timerFire.sequence));
+        && (!earliestTimer || earliestBlock->first < timerFire.fireDate
+            || (earliestBlock->first == timerFire.fireDate && earliestBlock->second.sequence < timerFire.sequence));
     if (blockFirst) {
-        DueItem item { earliestBlock->fireTime, nullptr, std::move(earliestBlock->queue),
-            std::move(earliestBlock->block) };
+        auto& block = earliestBlock->second;
+        DueItem item { earliestBlock->first, nullptr, std::move(block.queue), std::move(block.block) };
         _delayedBlocks.erase(earliestBlock);
         return item;
     }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -84,7 +85,6 @@ private:
         unsigned modes { 0 };
     };
     struct DelayedBlock {
-        double fireTime { 0 };
         std::uint64_t sequence { 0 };
         Ref<DispatchQueue> queue;
         std::function<void()> block;
@@ -140,7 +140,9 @@ private:
     bool _hasNewWork { false }; // guarded by _mutex
     std::deque<std::function<void()>> _pendingBlocks; // guarded by _mutex
     std::vector<TimerEntry> _timers; // guarded by _mutex
-    std::vector<DelayedBlock> _delayedBlocks; // guarded by _mutex
+    // By fire time; blocks due at the same time keep the order they were scheduled in. Long delays (an endless
+    // animation's end) wait here by the thousand, so the next due block is found without a scan.
+    std::multimap<double, DelayedBlock> _delayedBlocks; // guarded by _mutex
     std::vector<ObserverEntry> _observers; // guarded by _mutex
     std::deque<ModePerform> _modePerforms; // guarded by _mutex
 };

@@ -945,3 +945,9 @@ void HTTPTransferEngine::setLocalResponder(LocalResponder responder)
     std::lock_guard lock(_impl->mutex);
     _impl->localResponder = responder ? std::make_shared<const LocalResponder>(std::move(responder)) : nullptr;
 }
+
+HTTPTransferEngine::LocalResponder HTTPTransferEngine::localResponder() const
+{
+    std::lock_guard lock(_impl->mutex);
+    return _impl->localResponder ? *_impl->localResponder : LocalResponder {};
+}

@@ -116,6 +116,8 @@ public:
     // the transfer; nothing from it sends the transfer as usual. Empty removes it.
     using LocalResponder = std::function<std::optional<HTTPTransferResult>(const HTTPTransfer&)>;
     void setLocalResponder(LocalResponder responder);
+    // The responder set, or an empty one; a benchmark wraps it to see what answering costs.
+    LocalResponder localResponder() const;
 
     // Cancels every transfer, trusts the system's authorities again, empties the resolve table and removes the local
     // responder.
