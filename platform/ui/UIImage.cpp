@@ -24,6 +24,7 @@
 #pragma GCC diagnostic pop
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +36,7 @@
 #include <limits>
 #include <list>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
@@ -221,8 +223,11 @@ public:
     {
         auto stamp = FileIO::fileStamp(path);
         std::lock_guard lock(_mutex);
-        auto found = _entries.find({ name, path });
-        if (found == _entries.end() || !stamp || found->second.stamp != *stamp)
+        auto named = _entries.find(name);
+        if (named == _entries.end())
+            return nullptr;
+        auto found = named->second.find(path);
+        if (found == named->second.end() || !stamp || found->second.stamp != *stamp)
             return nullptr;
         return found->second.image;
     }
@@ -232,7 +237,7 @@ public:
         if (!stamp)
             return;
         std::lock_guard lock(_mutex);
-        _entries[{ name, path }] = { *stamp, image };
+        _entries[name][path] = { *stamp, image };
     }
 
 private:
@@ -242,7 +247,8 @@ private:
     };
 
     std::mutex _mutex;
-    std::map<std::pair<std::string, std::string>, Entry> _entries; // By name and file; guarded by _mutex.
+    // By name, then file; guarded by _mutex.
+    std::map<std::string, std::map<std::string, Entry, std::less<>>, std::less<>> _entries;
 };
 
 NamedImageCache& namedImageCache()
@@ -257,8 +263,11 @@ NamedImageCache& namedImageCache()
 // last second keeps nothing, as a change within the file system's clock tick would not move its time.
 class NamedImageFiles {
 public:
-    std::vector<std::string> filesOf(const std::string& name, const std::vector<std::string>& folders,
-        const std::function<std::vector<std::string>()>& look)
+    using Folders = std::array<std::string, 2>;
+    using Files = std::shared_ptr<const std::vector<std::string>>;
+
+    // Shared, not copied: every call for a name hands out the same kept list.
+    Files filesOf(const std::string& name, const Folders& folders, const std::function<std::vector<std::string>()>& look)
     {
         auto stamps = stampsOf(folders);
         {
@@ -271,7 +280,7 @@ public:
             if (auto found = _files.find(name); found != _files.end())
                 return found->second;
         }
-        auto files = look();
+        auto files = std::make_shared<const std::vector<std::string>>(look());
         if (isSettled(stamps)) {
             std::lock_guard lock(_mutex);
             if (stamps == _stamps && folders == _folders)
@@ -282,15 +291,12 @@ public:
 
 private:
     using Stamp = std::optional<FileIO::FileStamp>;
-    static std::vector<Stamp> stampsOf(const std::vector<std::string>& folders)
+    using Stamps = std::array<Stamp, 2>;
+    static Stamps stampsOf(const Folders& folders)
     {
-        std::vector<Stamp> stamps;
-        stamps.reserve(folders.size());
-        for (auto& folder : folders)
-            stamps.push_back(FileIO::fileStamp(folder));
-        return stamps;
+        return { FileIO::fileStamp(folders[0]), FileIO::fileStamp(folders[1]) };
     }
-    static bool isSettled(const std::vector<Stamp>& stamps)
+    static bool isSettled(const Stamps& stamps)
     {
         timespec now {};
         ::clock_gettime(CLOCK_REALTIME, &now);
@@ -304,9 +310,9 @@ private:
     }
 
     std::mutex _mutex;
-    std::vector<std::string> _folders; // Guarded by _mutex.
-    std::vector<Stamp> _stamps; // Guarded by _mutex.
-    std::map<std::string, std::vector<std::string>> _files; // By name; guarded by _mutex.
+    Folders _folders; // Guarded by _mutex.
+    Stamps _stamps; // Guarded by _mutex.
+    std::map<std::string, Files, std::less<>> _files; // By name; guarded by _mutex.
 };
 
 NamedImageFiles& namedImageFiles()
@@ -323,17 +329,18 @@ Ref<UIImage> UIImage::imageNamed(const std::string& name)
     if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos
         || name.find('\0') != std::string::npos)
         return nullptr;
-    std::string base = name;
-    std::vector<std::string> types { "png", "jpg" };
-    auto dot = name.find_last_of('.');
-    if (dot != std::string::npos && dot > 0 && dot + 1 < name.size()) {
-        base = name.substr(0, dot);
-        types = { name.substr(dot + 1) };
-    }
     auto bundle = NSBundle::mainBundle();
-    std::string resourcesFolder = bundle->resourcePath();
-    std::string imagesFolder = resourcesFolder + "/images/";
-    auto files = namedImageFiles().filesOf(name, { resourcesFolder, imagesFolder }, [&] {
+    NamedImageFiles::Folders folders { bundle->resourcePath(), {} };
+    folders[1] = folders[0] + "/images/";
+    const auto& imagesFolder = folders[1];
+    auto files = namedImageFiles().filesOf(name, folders, [&] {
+        std::string base = name;
+        std::vector<std::string> types { "png", "jpg" };
+        auto dot = name.find_last_of('.');
+        if (dot != std::string::npos && dot > 0 && dot + 1 < name.size()) {
+            base = name.substr(0, dot);
+            types = { name.substr(dot + 1) };
+        }
         std::vector<std::string> found;
         for (bool inImagesFolder : { false, true }) {
             for (auto& type : types) {
@@ -355,7 +362,7 @@ Ref<UIImage> UIImage::imageNamed(const std::string& name)
         }
         return found;
     });
-    for (auto& path : files) {
+    for (auto& path : *files) {
         if (auto cached = namedImageCache().find(name, path))
             return cached;
         if (auto image = imageWithContentsOfFile(path)) {

@@ -271,7 +271,7 @@ void TLFPTGDShopInfoCell::handleData(const Ref<NSObject>& data)
 
 double TLFPTGDShopInfoCell::cellHeightWithModel(const Ref<NSObject>&)
 {
-    fltCellHeight = 121;
+    fltCellHeight = rowHeight;
     return fltCellHeight;
 }
 

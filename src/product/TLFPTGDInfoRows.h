@@ -52,7 +52,8 @@ public:
     void initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier) override;
     // Data: a TLMPTGDBbcShopInfo; the object already shown is not laid out again.
     void handleData(const Ref<NSObject>& data) override;
-    double cellHeightWithModel(const Ref<NSObject>& data) override; // 121.
+    double cellHeightWithModel(const Ref<NSObject>& data) override; // rowHeight, whatever the data.
+    static constexpr double rowHeight = 121;
     void btnJinDianClicked(UIControl& sender);
 
     Ref<TLBImageView> imgvShopLogo_;

@@ -14,7 +14,7 @@ TULO_REGISTER_CLASS(TLFPTGDPingJiaZiXunCell)
 
 namespace {
 
-constexpr double pingJiaRowHeight = 45;
+constexpr double pingJiaRowHeight = TLFPTGDPingJiaZiXunCell::rowHeight;
 
 Ref<TLBButton> pingJiaHalfButton(
     const CGRect& frame, const TLBControlAction& action, const std::string& image, const std::string& title)

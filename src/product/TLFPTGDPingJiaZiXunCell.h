@@ -10,7 +10,8 @@ public:
     void initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier) override;
     // Data: the review digest TLMPTGDAppraise; the counts are written on every call.
     void handleData(const Ref<NSObject>& data) override;
-    double cellHeightWithModel(const Ref<NSObject>& data) override; // 45.
+    double cellHeightWithModel(const Ref<NSObject>& data) override; // rowHeight, whatever the data.
+    static constexpr double rowHeight = 45;
     void btnPingJiaClicked(UIControl& sender);
     void btnZiXunClicked(UIControl& sender);
 

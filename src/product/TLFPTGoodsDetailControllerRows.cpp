@@ -7,6 +7,8 @@
 #include "src/catalog/recommend/TLMBigDataProductList.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/product/TLFPTGDCaiNiXiHuanView.h"
+#include "src/product/TLFPTGDInfoRows.h"
+#include "src/product/TLFPTGDPingJiaZiXunCell.h"
 #include "src/product/TLFPTGDPromEntranceCell.h"
 #include "src/product/TLFPTGoodsDetailBaseCell.h"
 #include "src/product/TLMPTGDAppraise.h"
@@ -90,6 +92,22 @@ const std::vector<std::string> goodsRowClassNames {
 };
 
 const std::string& goodsRowName(GoodsRow row) { return goodsRowClassNames[row]; }
+
+// Rows of one height whatever their data, all far down the page: the table measures them without making their
+// cells, which are then made only when the rows come into sight.
+std::optional<double> goodsRowFixedHeight(long row)
+{
+    switch (row) {
+    case PingJiaZiXun:
+        return TLFPTGDPingJiaZiXunCell::rowHeight;
+    case ShopInfo:
+        return TLFPTGDShopInfoCell::rowHeight;
+    case CaiNiXiHuan:
+        return TLFPTGDCaiNiXiHuanView::viewHight();
+    default:
+        return std::nullopt;
+    }
+}
 
 long goodsRowIndex(const std::string& className)
 {
@@ -590,6 +608,8 @@ std::optional<CGFloat> TLFPTGoodsDetailController::tableViewHeightForRowAtIndexP
     auto found = mdicCellDatas.find(className);
     if (found == mdicCellDatas.end())
         return 0;
+    if (auto fixed = goodsRowFixedHeight(indexPath.section()))
+        return *fixed;
     auto cell = cellForClassName(className);
     cell->modelPTGD = modelPTGD;
     return goodsRowHandle(*cell, found->second, true);

@@ -22,6 +22,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <tuple>
 
 TULO_REGISTER_CLASS(TLBUITools)
 
@@ -60,10 +64,47 @@ bool TLBUITools::tlCheckImageURL(std::string_view text) { return !text.empty() &
 
 double TLBUITools::scaleAdaptWidth(double pixels) { return TLBTool::scaleAdaptWidth(pixels); }
 
-CGSize TLBUITools::getTextFrameWithText(
-    const std::string& text, const Ref<UIFont>& font, CGSize constraint, NSLineBreakMode lineBreakMode)
+namespace {
+
+// Rows are measured each time their table reloads and again when they are shown, mostly with the same texts: a
+// measure depends on nothing but its inputs (TextMetrics is deterministic), so the last ones are kept by all of
+// them. Emptied once full, which bounds it without keeping an order.
+class TextFrameMemo {
+public:
+    using Key = std::tuple<std::string, std::string, double, double, double, int, bool>;
+    static constexpr std::size_t limit = 2048;
+
+    std::optional<CGSize> find(const Key& key)
+    {
+        std::lock_guard lock(_mutex);
+        auto found = _sizes.find(key);
+        if (found == _sizes.end())
+            return std::nullopt;
+        return found->second;
+    }
+    void keep(Key key, CGSize size)
+    {
+        std::lock_guard lock(_mutex);
+        if (_sizes.size() >= limit)
+            _sizes.clear();
+        _sizes.emplace(std::move(key), size);
+    }
+
+private:
+    std::mutex _mutex;
+    std::map<Key, CGSize> _sizes;
+};
+
+TextFrameMemo& textFrameMemo()
 {
-    if (ControlStyle::systemVersion() < 7.0)
+    static TextFrameMemo memo;
+    return memo;
+}
+
+CGSize measureTextFrame(
+    const std::string& text, const Ref<UIFont>& font, CGSize constraint, NSLineBreakMode lineBreakMode, bool isLegacy)
+{
+    if (isLegacy)
         return TextMetrics::sizeWithFont(text, font, constraint, lineBreakMode);
     // The newer measuring ignores the line-break mode.
     NSAttributes attributes;
@@ -74,6 +115,21 @@ CGSize TLBUITools::getTextFrameWithText(
             | NSStringDrawingTruncatesLastVisibleLine,
         attributes);
     return { std::ceil(static_cast<float>(rect.size.width)), std::ceil(static_cast<float>(rect.size.height)) };
+}
+
+}
+
+CGSize TLBUITools::getTextFrameWithText(
+    const std::string& text, const Ref<UIFont>& font, CGSize constraint, NSLineBreakMode lineBreakMode)
+{
+    bool isLegacy = ControlStyle::systemVersion() < 7.0;
+    TextFrameMemo::Key key { text, font ? font->fontName() : std::string(), font ? font->pointSize() : -1,
+        constraint.width, constraint.height, static_cast<int>(lineBreakMode), isLegacy };
+    if (auto known = textFrameMemo().find(key))
+        return *known;
+    auto size = measureTextFrame(text, font, constraint, lineBreakMode, isLegacy);
+    textFrameMemo().keep(std::move(key), size);
+    return size;
 }
 
 long TLBUITools::getTextAllRowWithText(

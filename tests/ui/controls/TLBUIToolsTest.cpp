@@ -12,6 +12,7 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/NSAttributedString.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
@@ -188,6 +189,29 @@ TEST_F(TLBUIToolsTest, MeasuringTexts)
     EXPECT_EQ(TLBUITools::size({ 50, 100 }, { 100, 100 }), CGSizeMake(50, 100));
     EXPECT_EQ(TLBUITools::size({ 200, 100 }, { 100, 100 }), CGSizeMake(100, 50));
     EXPECT_EQ(TLBUITools::size({ 50, 20 }, { 100, 100 }), CGSizeMake(25, 10));
+}
+
+// Measures are kept by their inputs: a second measure with any input changed is that input's own, never the one
+// kept for the first.
+TEST_F(TLBUIToolsTest, KeptMeasuresFollowEveryInput)
+{
+    auto measure = [](const std::string& text, const Ref<UIFont>& font, CGSize box) {
+        return TLBUITools::getTextFrameWithText(text, font, box, NSLineBreakMode::ByWordWrapping);
+    };
+    auto font = UIFont::systemFontOfSize(14);
+    std::string text = "一二三四五六七八九十";
+    auto first = measure(text, font, { 100, 1000 });
+    EXPECT_EQ(measure(text, font, { 100, 1000 }), first);
+    EXPECT_EQ(measure(text + "一二三四五", font, { 100, 1000 }), CGSizeMake(98, 51));
+    EXPECT_EQ(measure(text, UIFont::systemFontOfSize(20), { 100, 1000 }), CGSizeMake(100, 48));
+    EXPECT_EQ(measure(text, font, { 300, 1000 }), CGSizeMake(140, 17));
+    EXPECT_EQ(measure(text, font, { 100, 17 }), CGSizeMake(98, 17));
+    auto version = DeviceProfile::shared().systemVersion;
+    DeviceProfile::shared().systemVersion = "6.1";
+    EXPECT_EQ(measure(text, font, { 100, 1000 }),
+        TextMetrics::sizeWithFont(text, font, { 100, 1000 }, NSLineBreakMode::ByWordWrapping));
+    DeviceProfile::shared().systemVersion = version;
+    EXPECT_EQ(measure(text, font, { 100, 1000 }), first);
 }
 
 TEST_F(TLBUIToolsTest, PictureAddresses)
