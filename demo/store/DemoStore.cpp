@@ -51,6 +51,14 @@ std::string demoLowercase(std::string text)
     return text;
 }
 
+// Whether `lowercase` is `text` in lower case, without making the lowered copy: every call asks it of each host.
+bool isLowercaseOf(std::string_view text, std::string_view lowercase)
+{
+    return text.size() == lowercase.size()
+        && std::equal(text.begin(), text.end(), lowercase.begin(),
+            [](unsigned char c, char lower) { return std::tolower(c) == static_cast<unsigned char>(lower); });
+}
+
 // Field names whose values are never shown: the signature, passwords, tokens and codes sent to the user, the
 // user's, member grade's and device's ids that the recommendation service is sent, the push token the message
 // history is sent under another name, the invoice's phones and mailing address, the consignee's mobile number of an
@@ -589,10 +597,10 @@ void DemoStore::Impl::note(const DemoCall& call)
 
 bool DemoStore::Impl::isServedHost(const std::string& host) const
 {
-    if (host == "127.0.0.1" || host == "localhost" || host == "[::1]" || host == demoLowercase(options.mobileAPIHost))
+    if (host == "127.0.0.1" || host == "localhost" || host == "[::1]" || isLowercaseOf(options.mobileAPIHost, host))
         return true;
     return std::any_of(options.hostNames.begin(), options.hostNames.end(),
-        [&host](const std::string& name) { return demoLowercase(name) == host; });
+        [&host](const std::string& name) { return isLowercaseOf(name, host); });
 }
 
 std::optional<std::string> DemoStore::Impl::envelopeProblem(const RecordedRequest& request, const DemoCall& call) const

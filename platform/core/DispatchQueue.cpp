@@ -42,15 +42,18 @@ public:
 
     void submit(std::function<void()> job)
     {
-        std::lock_guard lock(_state->mutex);
-        if (_state->isStopping)
-            return;
-        _state->jobs.push_back(std::move(job));
-        if (_state->jobs.size() > _state->idleWorkers && _state->workerCount < maximumWorkers) {
-            ++_state->workerCount;
-            ++_state->runningThreads;
-            _state->threads.emplace_back(workerLoop, _state);
+        {
+            std::lock_guard lock(_state->mutex);
+            if (_state->isStopping)
+                return;
+            _state->jobs.push_back(std::move(job));
+            if (_state->jobs.size() > _state->idleWorkers && _state->workerCount < maximumWorkers) {
+                ++_state->workerCount;
+                ++_state->runningThreads;
+                _state->threads.emplace_back(workerLoop, _state);
+            }
         }
+        // After the lock: the woken worker would otherwise wait for it at once.
         _state->jobsChanged.notify_one();
     }
 
