@@ -188,10 +188,11 @@ if(TULO_STATIC_LIBRARIES)
     unset(CMAKE_REQUIRED_LINK_OPTIONS)
 endif()
 
-# TULO_MIMALLOC=ON: the optimised programs allocate through mimalloc (installed by scripts/bootstrap), linked into
-# each program so that it replaces malloc and operator new for every library. The screens then run about a quarter
-# fewer instructions, but the app's peak resident set grows by 6 to 9 MB, past its goal: off unless asked for.
-option(TULO_MIMALLOC "Link mimalloc into the optimised programs" OFF)
+# TULO_MIMALLOC (on by default): the optimised programs allocate through mimalloc (installed by scripts/bootstrap),
+# linked into each program so that it replaces malloc and operator new for every library. The screens run 17 to 26 %
+# fewer instructions; the app's peak resident set grows by some 10 MB, which the libraries it now loads on first use
+# left room for.
+option(TULO_MIMALLOC "Link mimalloc into the optimised programs" ON)
 if(TULO_STATIC_LIBRARIES AND TULO_MIMALLOC)
     find_package(mimalloc CONFIG REQUIRED)
 endif()
