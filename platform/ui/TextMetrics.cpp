@@ -1,5 +1,6 @@
 #include "platform/ui/TextMetrics.h"
 
+#include "platform/core/BoundedMemo.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UIFont.h"
 
@@ -63,39 +64,18 @@ CGSize roundedUp(CGSize size) { return { std::ceil(size.width), std::ceil(size.h
 
 // Sizes of texts laid out in a box, by everything a size depends on: cells measure the same texts for their heights
 // on every reload and every visit, and a layout costs a hundred times a lookup. A font's metrics follow from its name
-// and size alone, so an entry never goes stale; the cache is emptied when it grows past its bound.
-class MeasuredSizes {
-public:
-    using Key = std::tuple<std::string, std::string, double, double, double, int>;
+// and size alone, so an entry never goes stale.
+using MeasuredSizeKey = std::tuple<std::string, std::string, double, double, double, int>;
 
-    static Key keyOf(const std::string& text, const Ref<UIFont>& font, CGSize box, NSLineBreakMode mode)
-    {
-        return { text, font ? font->fontName() : std::string(), font ? font->pointSize() : 0, box.width, box.height,
-            static_cast<int>(mode) };
-    }
-    std::optional<CGSize> find(const Key& key)
-    {
-        std::lock_guard lock(_mutex);
-        auto found = _sizes.find(key);
-        return found == _sizes.end() ? std::nullopt : std::optional(found->second);
-    }
-    void keep(Key key, CGSize size)
-    {
-        std::lock_guard lock(_mutex);
-        if (_sizes.size() >= maximumCount)
-            _sizes.clear();
-        _sizes.emplace(std::move(key), size);
-    }
-
-private:
-    static constexpr size_t maximumCount = 4096;
-    std::mutex _mutex;
-    std::map<Key, CGSize> _sizes; // Guarded by _mutex.
-};
-
-MeasuredSizes& measuredSizes()
+MeasuredSizeKey measuredSizeKey(const std::string& text, const Ref<UIFont>& font, CGSize box, NSLineBreakMode mode)
 {
-    static auto* sizes = new MeasuredSizes;
+    return { text, font ? font->fontName() : std::string(), font ? font->pointSize() : 0, box.width, box.height,
+        static_cast<int>(mode) };
+}
+
+BoundedMemo<MeasuredSizeKey, CGSize>& measuredSizes()
+{
+    static auto* sizes = new BoundedMemo<MeasuredSizeKey, CGSize>(4096);
     return *sizes;
 }
 
@@ -129,7 +109,7 @@ CGSize TextMetrics::sizeWithFont(
     // A box that is not a number orders nothing, so it is laid out every time.
     bool isKept = !std::isnan(constrainedSize.width) && !std::isnan(constrainedSize.height)
         && !(font && std::isnan(font->pointSize()));
-    auto key = MeasuredSizes::keyOf(text, font, constrainedSize, lineBreakMode);
+    auto key = measuredSizeKey(text, font, constrainedSize, lineBreakMode);
     if (auto known = isKept ? measuredSizes().find(key) : std::nullopt)
         return *known;
     auto options = optionsForFont(font);

@@ -6,6 +6,7 @@
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/ControlStyle.h"
 
+#include "platform/core/BoundedMemo.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
@@ -68,37 +69,13 @@ namespace {
 
 // Rows are measured each time their table reloads and again when they are shown, mostly with the same texts: a
 // measure depends on nothing but its inputs (TextMetrics is deterministic), so the last ones are kept by all of
-// them. Emptied once full, which bounds it without keeping an order.
-class TextFrameMemo {
-public:
-    using Key = std::tuple<std::string, std::string, double, double, double, int, bool>;
-    static constexpr std::size_t limit = 2048;
+// them.
+using TextFrameKey = std::tuple<std::string, std::string, double, double, double, int, bool>;
 
-    std::optional<CGSize> find(const Key& key)
-    {
-        std::lock_guard lock(_mutex);
-        auto found = _sizes.find(key);
-        if (found == _sizes.end())
-            return std::nullopt;
-        return found->second;
-    }
-    void keep(Key key, CGSize size)
-    {
-        std::lock_guard lock(_mutex);
-        if (_sizes.size() >= limit)
-            _sizes.clear();
-        _sizes.emplace(std::move(key), size);
-    }
-
-private:
-    std::mutex _mutex;
-    std::map<Key, CGSize> _sizes;
-};
-
-TextFrameMemo& textFrameMemo()
+BoundedMemo<TextFrameKey, CGSize>& textFrameMemo()
 {
-    static TextFrameMemo memo;
-    return memo;
+    static auto* memo = new BoundedMemo<TextFrameKey, CGSize>(2048);
+    return *memo;
 }
 
 CGSize measureTextFrame(
@@ -123,7 +100,7 @@ CGSize TLBUITools::getTextFrameWithText(
     const std::string& text, const Ref<UIFont>& font, CGSize constraint, NSLineBreakMode lineBreakMode)
 {
     bool isLegacy = ControlStyle::systemVersion() < 7.0;
-    TextFrameMemo::Key key { text, font ? font->fontName() : std::string(), font ? font->pointSize() : -1,
+    TextFrameKey key { text, font ? font->fontName() : std::string(), font ? font->pointSize() : -1,
         constraint.width, constraint.height, static_cast<int>(lineBreakMode), isLegacy };
     if (auto known = textFrameMemo().find(key))
         return *known;
