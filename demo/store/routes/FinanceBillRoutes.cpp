@@ -281,29 +281,11 @@ DEMO_FINANCE_REQUEST(P100000012)
 DEMO_FINANCE_REQUEST(P100000007)
 {
     auto orderNo = DemoJson::text(params, "orderNo");
-    Json trade;
-    for (auto& row : billTrades(state))
-        if (DemoJson::string(row, "orderNo") == orderNo)
-            trade = row;
-    if (!trade.is_object())
-        return { .resDesc = "订单不存在" };
-    auto data = DemoFinance::familyData("bill");
-    auto detail = data.value("tradeDetail", Json::object());
-    for (auto key : { "orderNo", "orderStat", "orderStatNm", "packageNm", "orderAmount", "orderAmountUnit" })
-        detail[key] = trade[key];
-    auto own = data.value("tradeDetailsOf", Json::object()).value(orderNo, Json::object());
-    for (auto& [key, value] : own.items())
-        detail[key] = value;
     auto placed = state.section("financeBill").value("orders", Json::object()).value(orderNo, Json());
-    if (placed.is_object()) {
-        detail["payBeginTm"] = placed.value("buyTime", DemoFinance::serverTime());
-        detail["payChannels"] = DemoJson::string(trade, "orderStat") == "B002" ? "稳钱袋" : "";
-    }
-    if (!detail.contains("totalAmount")) {
-        detail["totalAmount"] = DemoJson::string(trade, "orderAmount");
-        detail["totalAmountUnit"] = "元";
-    }
-    return { .data = detail };
+    auto detail = DemoFinance::tradeDetail(billTrades(state), orderNo, DemoFinance::familyData("bill"), placed, {});
+    if (!detail)
+        return { .resDesc = "订单不存在" };
+    return { .data = *detail };
 }
 
 // The member's holdings with the totals, ten a page.

@@ -269,6 +269,34 @@ Json holdingsPage(const Json& holdings, const Json& params, const Json& states)
     return page;
 }
 
+std::optional<Json> tradeDetail(const Json& trades, const std::string& orderNo, const Json& data, const Json& placed,
+    std::initializer_list<const char*> placedTerms)
+{
+    Json trade;
+    for (auto& row : trades)
+        if (DemoJson::string(row, "orderNo") == orderNo)
+            trade = row;
+    if (!trade.is_object())
+        return std::nullopt;
+    auto detail = data.value("tradeDetail", Json::object());
+    for (auto key : { "orderNo", "orderStat", "orderStatNm", "packageNm", "orderAmount", "orderAmountUnit" })
+        detail[key] = trade[key];
+    auto own = data.value("tradeDetailsOf", Json::object()).value(orderNo, Json::object());
+    for (auto& [key, value] : own.items())
+        detail[key] = value;
+    if (placed.is_object()) {
+        detail["payBeginTm"] = placed.value("buyTime", serverTime());
+        for (auto key : placedTerms)
+            detail[key] = placed[key];
+        detail["payChannels"] = DemoJson::string(trade, "orderStat") == "B002" ? "稳钱袋" : "";
+    }
+    if (!detail.contains("totalAmount")) {
+        detail["totalAmount"] = DemoJson::string(trade, "orderAmount");
+        detail["totalAmountUnit"] = "元";
+    }
+    return detail;
+}
+
 }
 
 DEMO_STORE_ROUTES(finance)

@@ -3,6 +3,7 @@
 #include "platform/core/Json.h"
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -78,6 +79,11 @@ Json familyData(const char* name);
 // One page of a family's holdings in the asked state ("orderStat") with the states to filter on and the totals of
 // all the holdings, summed in decimal: the amounts, the earnings of the ended ("02") and of the held ("01") ones.
 Json holdingsPage(const Json& holdings, const Json& params, const Json& states);
+// One trade's detail of a family whose data has "tradeDetail" (the common terms) and "tradeDetailsOf" (each trade's
+// own entries): the trade's state and amounts, and for an order placed in this run (`placed`, else null) its buy
+// time, its pay channel and the `placedTerms` it was placed with. Nothing when no trade has the number.
+std::optional<Json> tradeDetail(const Json& trades, const std::string& orderNo, const Json& data, const Json& placed,
+    std::initializer_list<const char*> placedTerms);
 
 }
 
