@@ -170,6 +170,29 @@ TEST_F(AirCityPickerTest, WithoutNetworkOrCacheTheRetryRepeatsTheRequest)
     EXPECT_FALSE(picker->aryKeyList.empty());
 }
 
+// The located city's name ("北京市") holds the list's one ("北京"): it leads the list whichever reply comes first.
+TEST_F(AirCityPickerTest, TheLocatedCityLeadsWhicheverReplyComesFirst)
+{
+    for (bool isLocationFirst : { true, false }) {
+        SCOPED_TRACE(isLocationFirst ? "the location first" : "the list first");
+        cityListReply.delayMilliseconds = isLocationFirst ? 300 : 0;
+        backEnd.route("POST", "/travel_api/comm/regionCity",
+            FakeReply { .body = Json { { "isSuccess", "Y" },
+                                    { "data", { { "cities", Json::array({ pickerCity("北京市", "BJS", "", "", "B") }) } } } }
+                                    .dump(),
+                .delayMilliseconds = isLocationFirst ? 0 : 300 });
+        CLLocationManager::setAutomaticFix(CLLocationCoordinate2D { 39.915, 116.404 });
+        auto picker = open();
+        ASSERT_TRUE(TestSupport::settleNetwork());
+        EXPECT_EQ(picker->strCurrentCityName, "北京市");
+        ASSERT_FALSE(picker->aryKeyList.empty());
+        EXPECT_EQ(picker->aryKeyList.front(), "当");
+        EXPECT_EQ(names(picker->dicCity["当"]), std::vector<std::string> { "北京" });
+        navigation->popViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+    }
+}
+
 TEST_F(AirCityPickerTest, AnIndexTitleShowsItsSection)
 {
     auto picker = open();

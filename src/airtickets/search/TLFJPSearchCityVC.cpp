@@ -70,6 +70,13 @@ bool cityContains(const std::string& text, const std::string& part)
     return !text.empty() && !part.empty() && text.find(part) != std::string::npos;
 }
 
+// The located city's name and the list's name of it may differ by a suffix ("北京市" and "北京"): either holding
+// the other is a match, whichever of the two replies came first.
+bool isCurrentCity(const TLFJPSearchCityListModel& city, const std::string& currentName)
+{
+    return cityContains(city.cn, currentName) || cityContains(currentName, city.cn);
+}
+
 Ref<UILabel> cityLabel(const CGRect& frame, double size, const Ref<UIColor>& colour)
 {
     auto label = std::make_shared<UILabel>();
@@ -383,7 +390,7 @@ void TLFJPSearchCityVC::sortByCityletter(const Cities& cities)
             if (letter == 'A') {
                 if (static_cast<long>(hot.size()) < hotLimit)
                     hot.push_back(city);
-                if (!current && cityContains(city->cn, strCurrentCityName))
+                if (!current && isCurrentCity(*city, strCurrentCityName))
                     current = city;
             }
             if (city->ch == key)
@@ -432,7 +439,7 @@ void TLFJPSearchCityVC::req_CityInfoByLocation_URL(const std::string& strLongitu
             strongSelf->strCurrentCityName = request->model->cn;
             auto& name = strongSelf->strCurrentCityName;
             for (auto& city : strongSelf->aryTotalCity) {
-                if (!city || !(cityContains(city->cn, name) || cityContains(name, city->cn)))
+                if (!city || !isCurrentCity(*city, name))
                     continue;
                 if (strongSelf->aryKeyList.empty())
                     return;
