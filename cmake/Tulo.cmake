@@ -19,8 +19,6 @@ find_package(LibXml2 REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
-# The public suffix list (cookie domains).
-pkg_check_modules(LIBPSL REQUIRED IMPORTED_TARGET libpsl)
 
 option(TULO_UNITY "Compile the sources of each library and test program in batches" ON)
 # 400 kB batches compile in about a tenth less CPU time than 200 kB ones (fewer loads of the precompiled header,

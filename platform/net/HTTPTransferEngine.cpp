@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/NSRunLoop.h"
+#include "platform/core/RuntimeLibrary.h"
 #include "platform/core/Text.h"
 #include "platform/net/NSURLCache.h"
 #include "platform/net/ParsedURL.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -24,6 +26,62 @@
 #include <vector>
 
 namespace {
+
+// libcurl's functions, loaded with the library by the network thread when it starts: the library and the two dozen
+// it needs (TLS, name encodings, compression, directory and Kerberos clients) would otherwise cost the dynamic loader
+// a share of every start before main; loaded here, that work runs beside the main thread laying out the first screen.
+struct CurlLibrary {
+    decltype(&curl_global_init) globalInit { nullptr };
+    decltype(&curl_version_info) versionInfo { nullptr };
+    decltype(&curl_easy_strerror) easyStrerror { nullptr };
+    decltype(&curl_easy_init) easyInit { nullptr };
+    decltype(&curl_easy_cleanup) easyCleanup { nullptr };
+    decltype(&curl_easy_setopt) easySetopt { nullptr };
+    decltype(&curl_easy_getinfo) easyGetinfo { nullptr };
+    decltype(&curl_slist_append) slistAppend { nullptr };
+    decltype(&curl_slist_free_all) slistFreeAll { nullptr };
+    decltype(&curl_multi_init) multiInit { nullptr };
+    decltype(&curl_multi_cleanup) multiCleanup { nullptr };
+    decltype(&curl_multi_add_handle) multiAddHandle { nullptr };
+    decltype(&curl_multi_remove_handle) multiRemoveHandle { nullptr };
+    decltype(&curl_multi_perform) multiPerform { nullptr };
+    decltype(&curl_multi_info_read) multiInfoRead { nullptr };
+    decltype(&curl_multi_timeout) multiTimeout { nullptr };
+    decltype(&curl_multi_poll) multiPoll { nullptr };
+    decltype(&curl_multi_wakeup) multiWakeup { nullptr };
+};
+
+// The library, loaded with the first call (whichever thread makes it), or nothing when it cannot be loaded.
+const CurlLibrary* curlLibrary()
+{
+    return RuntimeLibrary::loadOnce<CurlLibrary>(
+        TULO_CURL_LIBRARY, [](const RuntimeLibrary& library, CurlLibrary& functions) {
+            return library.resolve("curl_global_init", functions.globalInit)
+                && library.resolve("curl_version_info", functions.versionInfo)
+                && library.resolve("curl_easy_strerror", functions.easyStrerror)
+                && library.resolve("curl_easy_init", functions.easyInit)
+                && library.resolve("curl_easy_cleanup", functions.easyCleanup)
+                && library.resolve("curl_easy_setopt", functions.easySetopt)
+                && library.resolve("curl_easy_getinfo", functions.easyGetinfo)
+                && library.resolve("curl_slist_append", functions.slistAppend)
+                && library.resolve("curl_slist_free_all", functions.slistFreeAll)
+                && library.resolve("curl_multi_init", functions.multiInit)
+                && library.resolve("curl_multi_cleanup", functions.multiCleanup)
+                && library.resolve("curl_multi_add_handle", functions.multiAddHandle)
+                && library.resolve("curl_multi_remove_handle", functions.multiRemoveHandle)
+                && library.resolve("curl_multi_perform", functions.multiPerform)
+                && library.resolve("curl_multi_info_read", functions.multiInfoRead)
+                && library.resolve("curl_multi_timeout", functions.multiTimeout)
+                && library.resolve("curl_multi_poll", functions.multiPoll)
+                && library.resolve("curl_multi_wakeup", functions.multiWakeup);
+        });
+}
+
+// The library, for code that runs only once the network thread has loaded it.
+const CurlLibrary& curl()
+{
+    return *curlLibrary();
+}
 
 // How often the network thread looks at the platform clock while transfers run: a manual clock moved by a test
 // does not wake it, so time-outs are noticed within this much real time.
@@ -148,7 +206,7 @@ Error errorForCode(CURLcode code, const char* detail)
 {
     Error error;
     error.code = static_cast<int>(code);
-    error.message = (detail && *detail) ? detail : curl_easy_strerror(code);
+    error.message = (detail && *detail) ? detail : curl().easyStrerror(code);
     switch (code) {
     case CURLE_OPERATION_TIMEDOUT:
         error.kind = ErrorKind::TimedOut;
@@ -220,6 +278,12 @@ struct HTTPTransferEngine::Impl {
     // Ends the network thread; transfers started afterwards never run, and cancelling stays safe.
     void stop();
     void run();
+    // Loads the library and makes the multi handle, on the network thread; false when either cannot be had.
+    bool startLibrary();
+    // Without the library: ends every transfer started with an error until the engine stops.
+    void failUntilStopped();
+    // Wakes the network thread to look at the queues.
+    void wake();
     void begin(StartCommand command);
     bool serveFromCache(StartCommand& command);
     void configure(Active& active);
@@ -232,7 +296,9 @@ struct HTTPTransferEngine::Impl {
     static size_t onHeader(char* data, size_t size, size_t count, void* context);
     static size_t onBody(char* data, size_t size, size_t count, void* context);
 
-    CURLM* multi { nullptr };
+    // Set once by the network thread when it has loaded the library; until then (or without it) nothing to wake.
+    std::atomic<CURLM*> multi { nullptr };
+    std::condition_variable withoutLibrary; // Wakes failUntilStopped; waited on with mutex.
     std::thread thread;
 
     mutable std::mutex mutex;
@@ -266,15 +332,14 @@ struct HTTPTransferEngine::Impl {
 
 HTTPTransferEngine::Impl::Impl()
 {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi = curl_multi_init();
     thread = std::thread([this] { run(); });
 }
 
 HTTPTransferEngine::Impl::~Impl()
 {
     stop();
-    curl_multi_cleanup(multi);
+    if (CURLM* handle = multi)
+        curl().multiCleanup(handle);
 }
 
 void HTTPTransferEngine::Impl::stop()
@@ -283,7 +348,7 @@ void HTTPTransferEngine::Impl::stop()
         std::lock_guard lock(mutex);
         isStopping = true;
     }
-    curl_multi_wakeup(multi);
+    wake();
     if (thread.joinable())
         thread.join();
     std::lock_guard lock(mutex);
@@ -295,8 +360,55 @@ void HTTPTransferEngine::Impl::stop()
     }
 }
 
+bool HTTPTransferEngine::Impl::startLibrary()
+{
+    const auto* library = curlLibrary();
+    if (!library)
+        return false;
+    library->globalInit(CURL_GLOBAL_DEFAULT);
+    multi = library->multiInit();
+    return multi != nullptr;
+}
+
+void HTTPTransferEngine::Impl::failUntilStopped()
+{
+    Log::error("The network library could not be loaded; every transfer fails.");
+    std::unique_lock lock(mutex);
+    while (true) {
+        withoutLibrary.wait(lock, [this] { return isStopping || !starts.empty(); });
+        if (isStopping)
+            return;
+        std::deque<StartCommand> failed;
+        failed.swap(starts);
+        // A cancelled transfer has already let go of its handlers, so its completion is never delivered.
+        cancels.clear();
+        lock.unlock();
+        for (auto& command : failed) {
+            HTTPTransferResult result;
+            result.error = Error { ErrorKind::Transport, "The network library could not be loaded.", 0 };
+            deliverCompletion(command.delivery, std::move(result));
+            forget(command.id);
+        }
+        lock.lock();
+    }
+}
+
+void HTTPTransferEngine::Impl::wake()
+{
+    // Before the network thread has its handle it has yet to look at the queues; without the library it waits on
+    // the condition instead.
+    if (CURLM* handle = multi)
+        curl().multiWakeup(handle);
+    else
+        withoutLibrary.notify_all();
+}
+
 void HTTPTransferEngine::Impl::run()
 {
+    if (!startLibrary()) {
+        failUntilStopped();
+        return;
+    }
     while (true) {
         std::deque<StartCommand> newStarts;
         std::vector<TransferID> newCancels;
@@ -318,13 +430,13 @@ void HTTPTransferEngine::Impl::run()
         }
 
         int running = 0;
-        curl_multi_perform(multi, &running);
+        curl().multiPerform(multi, &running);
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        while (CURLMsg* message = curl().multiInfoRead(multi, &queued)) {
             if (message->msg != CURLMSG_DONE)
                 continue;
             Active* active = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &active);
+            curl().easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &active);
             if (!active)
                 continue;
             CURLcode code = message->data.result;
@@ -352,10 +464,10 @@ void HTTPTransferEngine::Impl::run()
         long waitMilliseconds = idlePollMilliseconds;
         if (!actives.empty()) {
             long suggested = -1;
-            curl_multi_timeout(multi, &suggested);
+            curl().multiTimeout(multi, &suggested);
             waitMilliseconds = suggested < 0 ? clockPollMilliseconds : std::min(suggested, clockPollMilliseconds);
         }
-        curl_multi_poll(multi, nullptr, 0, static_cast<int>(waitMilliseconds), nullptr);
+        curl().multiPoll(multi, nullptr, 0, static_cast<int>(waitMilliseconds), nullptr);
     }
     for (auto& [id, active] : actives)
         discard(*active);
@@ -392,7 +504,7 @@ void HTTPTransferEngine::Impl::begin(StartCommand command)
     active->transfer = std::move(command.transfer);
     active->delivery = std::move(command.delivery);
     active->deadline = command.deadline;
-    active->easy = curl_easy_init();
+    active->easy = curl().easyInit();
     if (!active->easy) {
         HTTPTransferResult result;
         result.error = Error { ErrorKind::Transport, "The transfer could not be set up.", 0 };
@@ -401,7 +513,7 @@ void HTTPTransferEngine::Impl::begin(StartCommand command)
         return;
     }
     configure(*active);
-    curl_multi_add_handle(multi, active->easy);
+    curl().multiAddHandle(multi, active->easy);
     auto id = active->id;
     actives.emplace(id, std::move(active));
 }
@@ -444,21 +556,21 @@ void HTTPTransferEngine::Impl::configure(Active& active)
 {
     CURL* easy = active.easy;
     const auto& transfer = active.transfer;
-    curl_easy_setopt(easy, CURLOPT_URL, transfer.URL.c_str());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, &active);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, active.errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easySetopt(easy, CURLOPT_URL, transfer.URL.c_str());
+    curl().easySetopt(easy, CURLOPT_PRIVATE, &active);
+    curl().easySetopt(easy, CURLOPT_ERRORBUFFER, active.errorBuffer);
+    curl().easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl().easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // What was asked over TLS never continues in the clear.
     bool isHTTPS = Text::hasPrefix(Text::lowercase(transfer.URL.substr(0, 6)), "https:");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, isHTTPS ? "https" : "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    curl().easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, isHTTPS ? "https" : "http,https");
+    curl().easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easySetopt(easy, CURLOPT_MAXREDIRS, 10L);
     // Loopback never goes through a proxy named in the environment.
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl().easySetopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
 
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl().easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl().easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     std::string authorities;
     std::string authoritiesPEM;
     std::vector<HTTPResolveEntry> table;
@@ -471,38 +583,38 @@ void HTTPTransferEngine::Impl::configure(Active& active)
     // The authorities come from one file (the system's, or the one set), never from a folder: curl keeps a file's
     // authorities parsed from one connection to the next, and with a folder or a text it parses the whole file again
     // for every connection, which costs more than the rest of a short exchange.
-    curl_easy_setopt(easy, CURLOPT_CAPATH, static_cast<char*>(nullptr));
+    curl().easySetopt(easy, CURLOPT_CAPATH, static_cast<char*>(nullptr));
     if (!authorities.empty())
-        curl_easy_setopt(easy, CURLOPT_CAINFO, authorities.c_str());
+        curl().easySetopt(easy, CURLOPT_CAINFO, authorities.c_str());
     if (!authoritiesPEM.empty()) {
         // curl copies the blob.
         curl_blob blob { authoritiesPEM.data(), authoritiesPEM.size(), CURL_BLOB_COPY };
-        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+        curl().easySetopt(easy, CURLOPT_CAINFO_BLOB, &blob);
     }
     for (const auto& entry : table) {
         auto line = entry.host + ":" + std::to_string(entry.port) + ":" + entry.address + ":"
             + std::to_string(entry.connectPort);
-        active.connectTo = curl_slist_append(active.connectTo, line.c_str());
+        active.connectTo = curl().slistAppend(active.connectTo, line.c_str());
     }
     if (active.connectTo)
-        curl_easy_setopt(easy, CURLOPT_CONNECT_TO, active.connectTo);
+        curl().easySetopt(easy, CURLOPT_CONNECT_TO, active.connectTo);
 
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Impl::onHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &active);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::onBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &active);
+    curl().easySetopt(easy, CURLOPT_HEADERFUNCTION, &Impl::onHeader);
+    curl().easySetopt(easy, CURLOPT_HEADERDATA, &active);
+    curl().easySetopt(easy, CURLOPT_WRITEFUNCTION, &Impl::onBody);
+    curl().easySetopt(easy, CURLOPT_WRITEDATA, &active);
 
     const std::string& method = transfer.method;
     if (method == "GET") {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        curl().easySetopt(easy, CURLOPT_HTTPGET, 1L);
     } else if (method == "HEAD") {
-        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        curl().easySetopt(easy, CURLOPT_NOBODY, 1L);
     } else {
         if (method != "POST")
-            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+            curl().easySetopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
         if (method == "POST" || !transfer.body.empty()) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.data());
+            curl().easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
+            curl().easySetopt(easy, CURLOPT_POSTFIELDS, transfer.body.data());
         }
     }
 
@@ -513,13 +625,13 @@ void HTTPTransferEngine::Impl::configure(Active& active)
         }
         // "Name;" is how curl sends a field with an empty value.
         auto line = value.empty() ? name + ";" : name + ": " + value;
-        active.headerList = curl_slist_append(active.headerList, line.c_str());
+        active.headerList = curl().slistAppend(active.headerList, line.c_str());
     }
     // No "Expect: 100-continue" round trip before a large body.
-    active.headerList = curl_slist_append(active.headerList, "Expect:");
+    active.headerList = curl().slistAppend(active.headerList, "Expect:");
     if (!transfer.headers.contains("Content-Type"))
-        active.headerList = curl_slist_append(active.headerList, "Content-Type:");
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, active.headerList);
+        active.headerList = curl().slistAppend(active.headerList, "Content-Type:");
+    curl().easySetopt(easy, CURLOPT_HTTPHEADER, active.headerList);
 }
 
 size_t HTTPTransferEngine::Impl::onHeader(char* data, size_t size, size_t count, void* context)
@@ -553,7 +665,7 @@ void HTTPTransferEngine::Impl::headLine(Active& active, std::string_view line)
             hop.statusCode = active.pendingStatus;
             hop.allHeaderFields = active.pendingHeaders;
             char* hopURL = nullptr;
-            curl_easy_getinfo(active.easy, CURLINFO_EFFECTIVE_URL, &hopURL);
+            curl().easyGetinfo(active.easy, CURLINFO_EFFECTIVE_URL, &hopURL);
             hop.URL = hopURL ? hopURL : active.transfer.URL;
             active.redirects.push_back(hop);
             deliverHead(active.delivery, hop, &HTTPTransferHandlers::didReceiveRedirect);
@@ -565,7 +677,7 @@ void HTTPTransferEngine::Impl::headLine(Active& active, std::string_view line)
         active.response.statusCode = active.pendingStatus;
         active.response.allHeaderFields = active.pendingHeaders;
         char* effectiveURL = nullptr;
-        curl_easy_getinfo(active.easy, CURLINFO_EFFECTIVE_URL, &effectiveURL);
+        curl().easyGetinfo(active.easy, CURLINFO_EFFECTIVE_URL, &effectiveURL);
         active.response.URL = effectiveURL ? effectiveURL : active.transfer.URL;
         describeBody(active.response);
         if (!openDownload(active))
@@ -652,16 +764,16 @@ void HTTPTransferEngine::Impl::discard(Active& active)
         active.file = nullptr;
     }
     if (active.easy) {
-        curl_multi_remove_handle(multi, active.easy);
-        curl_easy_cleanup(active.easy);
+        curl().multiRemoveHandle(multi, active.easy);
+        curl().easyCleanup(active.easy);
         active.easy = nullptr;
     }
     if (active.headerList) {
-        curl_slist_free_all(active.headerList);
+        curl().slistFreeAll(active.headerList);
         active.headerList = nullptr;
     }
     if (active.connectTo) {
-        curl_slist_free_all(active.connectTo);
+        curl().slistFreeAll(active.connectTo);
         active.connectTo = nullptr;
     }
 }
@@ -746,7 +858,7 @@ HTTPTransferEngine::TransferID HTTPTransferEngine::start(
         std::lock_guard lock(_impl->mutex);
         _impl->starts.push_back({ id, std::move(transfer), std::move(delivery), deadline });
     }
-    curl_multi_wakeup(_impl->multi);
+    _impl->wake();
     return id;
 }
 
@@ -769,7 +881,7 @@ void HTTPTransferEngine::cancel(TransferID transfer)
         released = std::move(delivery->handlers);
         delivery->handlers = {};
     }
-    curl_multi_wakeup(_impl->multi);
+    _impl->wake();
 }
 
 HTTPTransferResult HTTPTransferEngine::performSynchronously(
@@ -861,7 +973,8 @@ void HTTPTransferEngine::Impl::rebuildTrustedAuthoritiesLocked()
     // The file replaces curl's file of authorities, so it carries the base ones too.
     std::string base = certificateAuthorityFile;
     if (base.empty()) {
-        auto* version = curl_version_info(CURLVERSION_NOW);
+        const auto* library = curlLibrary();
+        auto* version = library ? library->versionInfo(CURLVERSION_NOW) : nullptr;
         if (version && version->cainfo)
             base = version->cainfo;
     }

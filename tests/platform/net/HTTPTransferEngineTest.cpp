@@ -5,6 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 // Runs one transfer to its end on the main queue.
@@ -274,4 +278,35 @@ TEST_F(HTTPTransferEngineTest, BaseCacheKeepsOnlySuccessfulGets)
     cache.storeCachedResponse(ok, NSURLRequest { .URL = "http://h/c" });
     EXPECT_FALSE(cache.cachedResponseForRequest(request));
     EXPECT_EQ(cache.currentMemoryUsage(), 10u);
+}
+
+// Without libcurl every transfer ends with an error that says why. A child process finds, first on its library
+// path, a file by libcurl's name that is no library.
+TEST(HTTPTransferEngineDeathTest, WithoutTheLibraryEveryTransferFailsSayingSo)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* previous = std::getenv("LD_LIBRARY_PATH");
+    std::string kept = previous ? previous : "";
+    // The child runs this body again without a sandbox (a death test's child gets no per-test set-up) and with
+    // the library path it inherited: only the parent makes the stand-in.
+    if (!TestSupport::sandboxRoot().empty()) {
+        auto folder = TestSupport::sandboxRoot() / "no-curl";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / TULO_CURL_LIBRARY) << "not a library";
+        ::setenv("LD_LIBRARY_PATH", folder.c_str(), 1);
+    }
+    auto transfersFail = [] {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            auto result = transferToEnd(get("http://127.0.0.1:9/"));
+            if (!result.error || result.error->kind != ErrorKind::Transport
+                || result.error->message != "The network library could not be loaded.")
+                std::exit(1);
+        }
+        std::exit(0);
+    };
+    EXPECT_EXIT(transfersFail(), testing::ExitedWithCode(0), "could not be loaded");
+    if (previous)
+        ::setenv("LD_LIBRARY_PATH", kept.c_str(), 1);
+    else
+        ::unsetenv("LD_LIBRARY_PATH");
 }
