@@ -280,7 +280,9 @@ TEST_F(TLFFaPiaoXinXiVCTest, NothingIsSavedBeforeTheQueryHasAnswered)
     auto screen = dynamicCast<TLFFaPiaoXinXiVC>(ClassRegistry::shared().create("TLFFaPiaoXinXiVC"));
     push(screen);
     screen->submitOrderBtnClick(*TLBButton::getWithFrame(CGRectZero));
-    TestSupport::runUntil([] { return false; }, 0.2);
+    // The query's failed answer, and whatever the screen does with it, end before the requests are read.
+    ASSERT_TRUE(TestSupport::runUntil([this] { return !paths().empty(); }, 10));
+    ASSERT_TRUE(TestSupport::settleNetwork());
     EXPECT_EQ(paths(), (std::vector<std::string> { "/mobile/order/checkoutV2/queryUnionInvoiceV2.jsp" }));
 }
 
