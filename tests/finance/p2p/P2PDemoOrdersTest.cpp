@@ -36,6 +36,8 @@ TEST_F(P2PTest, TheDemoTradesDetailAndHoldings)
 
     auto holdings = std::make_shared<TLFJRMineLiCaiVC>();
     show(holdings);
+    // The bill family on show first loads its own totals; they are in before the P2P list's replace them.
+    settle();
     auto list = std::dynamic_pointer_cast<TLFP2PMineVC>(holdings->vcP2P);
     list->view();
     list->firstShow();
