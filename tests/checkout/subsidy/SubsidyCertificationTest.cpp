@@ -12,8 +12,10 @@
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextField.h"
+#include "src/ui/controls/TLCActionSheet.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
