@@ -7,6 +7,7 @@
 #include <unicode/uchar.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -79,6 +80,25 @@ BoundedMemo<MeasuredSizeKey, CGSize>& measuredSizes()
     return *sizes;
 }
 
+// Keys of measures without a box, apart from every line break mode: one line's size and a text's width.
+constexpr int oneLineMeasure = -1;
+constexpr int widthMeasure = -2;
+
+// The kept measure, or the one made and kept; a font size that is not a number orders nothing, so it is measured
+// every time.
+CGSize keptMeasure(const std::string& text, const Ref<UIFont>& font, int measure, const std::function<CGSize()>& make)
+{
+    if (font && std::isnan(font->pointSize()))
+        return make();
+    auto key = measuredSizeKey(text, font, CGSizeZero, NSLineBreakMode::ByWordWrapping);
+    std::get<5>(key) = measure;
+    if (auto known = measuredSizes().find(key))
+        return *known;
+    auto size = make();
+    measuredSizes().keep(std::move(key), size);
+    return size;
+}
+
 }
 
 double TextMetrics::advanceOfCharacter(char32_t character, const UIFont& font)
@@ -88,17 +108,22 @@ double TextMetrics::advanceOfCharacter(char32_t character, const UIFont& font)
 
 double TextMetrics::widthOfText(const std::string& text, const UIFont& font)
 {
-    auto options = optionsForFont(font.fontWithSize(font.pointSize()));
-    return TextLayout(text, options.defaultFont, options).size().width;
+    auto sized = font.fontWithSize(font.pointSize());
+    return keptMeasure(text, sized, widthMeasure, [&] {
+        auto options = optionsForFont(sized);
+        return CGSizeMake(TextLayout(text, sized, options).size().width, 0);
+    }).width;
 }
 
 CGSize TextMetrics::sizeWithFont(const std::string& text, const Ref<UIFont>& font)
 {
     if (text.empty())
         return CGSizeZero;
-    auto options = optionsForFont(font);
-    options.numberOfLines = 1;
-    return roundedUp(TextLayout(text, font, options).size());
+    return keptMeasure(text, font, oneLineMeasure, [&] {
+        auto options = optionsForFont(font);
+        options.numberOfLines = 1;
+        return roundedUp(TextLayout(text, font, options).size());
+    });
 }
 
 CGSize TextMetrics::sizeWithFont(

@@ -25,7 +25,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -39,7 +41,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 TULO_REGISTER_CLASS(UIImage)
@@ -217,34 +221,53 @@ namespace {
 // (every cell, every bar), and decoding one costs more than the rest of making its view. An image is kept with the
 // size and time of change of its file and used only while the file is unchanged. The images never change once made,
 // so one can serve every caller.
+//
+// A generation (see FolderWatch) tells that nothing changed in the file's folder since the entry was last found
+// unchanged, so the file's stamp need not be asked again; nothing means the folders are not watched.
 class NamedImageCache {
 public:
-    Ref<UIImage> find(const std::string& name, const std::string& path)
+    using Generation = std::optional<std::uint64_t>;
+
+    Ref<UIImage> find(const std::string& name, const std::string& path, Generation generation)
     {
+        if (generation) {
+            std::lock_guard lock(_mutex);
+            if (auto* entry = entryLocked(name, path); entry && entry->checkedIn == generation)
+                return entry->image;
+        }
         auto stamp = FileIO::fileStamp(path);
         std::lock_guard lock(_mutex);
-        auto named = _entries.find(name);
-        if (named == _entries.end())
+        auto* entry = entryLocked(name, path);
+        if (!entry || !stamp || entry->stamp != *stamp)
             return nullptr;
-        auto found = named->second.find(path);
-        if (found == named->second.end() || !stamp || found->second.stamp != *stamp)
-            return nullptr;
-        return found->second.image;
+        entry->checkedIn = generation;
+        return entry->image;
     }
-    void keep(const std::string& name, const std::string& path, const Ref<UIImage>& image)
+    void keep(const std::string& name, const std::string& path, const Ref<UIImage>& image, Generation generation)
     {
         auto stamp = FileIO::fileStamp(path);
         if (!stamp)
             return;
         std::lock_guard lock(_mutex);
-        _entries[name][path] = { *stamp, image };
+        _entries[name][path] = { *stamp, generation, image };
     }
 
 private:
     struct Entry {
         FileIO::FileStamp stamp;
+        Generation checkedIn; // The generation in which the file last had the stamp.
         Ref<UIImage> image;
     };
+
+    // Expects _mutex held.
+    Entry* entryLocked(const std::string& name, const std::string& path)
+    {
+        auto named = _entries.find(name);
+        if (named == _entries.end())
+            return nullptr;
+        auto found = named->second.find(path);
+        return found == named->second.end() ? nullptr : &found->second;
+    }
 
     std::mutex _mutex;
     // By name, then file; guarded by _mutex.
@@ -257,36 +280,122 @@ NamedImageCache& namedImageCache()
     return *cache;
 }
 
+using ImageFolders = std::array<std::string, 2>;
+
+// Tells whether anything changed in the folders imageNamed looks in from the kernel's notices of their changes,
+// where stamping both folders and the file would cost three file-system lookups per call. A notice is queued by
+// the very call that adds, removes, renames, writes or touches an entry there, so one read of the descriptor
+// learns of every change made before it. The bundle's pictures are its own files, not links out of it.
+// Any notice starts the watch again (a removed folder's watch would see nothing of a new one at its path), and
+// what callers keep under the new count is made after it started.
+class FolderWatch {
+public:
+    FolderWatch() = default;
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+    ~FolderWatch() { stop(); }
+
+    // A count that moves on with every change noticed since the last call, or since the folders were others;
+    // nothing when they cannot be watched (a folder missing, no descriptors left), when callers stamp them.
+    std::optional<std::uint64_t> generation(const ImageFolders& folders)
+    {
+        if (folders != _folders) {
+            stop();
+            _folders = folders;
+            start();
+        }
+        if (_descriptor < 0)
+            return std::nullopt;
+        bool isChanged = false;
+        alignas(inotify_event) char notices[4096];
+        ssize_t count;
+        while ((count = ::read(_descriptor, notices, sizeof notices)) > 0)
+            isChanged = true;
+        if (count == 0 || errno != EAGAIN)
+            isChanged = true;
+        // Watching afresh binds a folder made again at its path; a folder gone leaves the callers stamping.
+        if (isChanged) {
+            stop();
+            start();
+        }
+        if (_descriptor < 0)
+            return std::nullopt;
+        return _generation;
+    }
+
+private:
+    void start()
+    {
+        _descriptor = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (_descriptor < 0)
+            return;
+        constexpr std::uint32_t changes = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY
+            | IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+        for (const auto& folder : _folders) {
+            if (::inotify_add_watch(_descriptor, folder.c_str(), changes) < 0) {
+                stop();
+                return;
+            }
+        }
+        // Whatever was kept before the watch began is checked once more.
+        ++_generation;
+    }
+    void stop()
+    {
+        if (_descriptor >= 0)
+            ::close(_descriptor);
+        _descriptor = -1;
+    }
+
+    ImageFolders _folders;
+    int _descriptor { -1 };
+    std::uint64_t _generation { 0 };
+};
+
 // The files a name may be read from, in the order imageNamed tries them. Cells ask for their pictures by name, and
 // finding the files costs up to a dozen file-system lookups: the lists are kept while neither folder imageNamed
-// looks in changes (adding, removing or renaming a file there moves the folder's time). A folder changed in the
-// last second keeps nothing, as a change within the file system's clock tick would not move its time.
+// looks in changes. Watched folders keep them until a change is noticed; otherwise the folders' stamps tell
+// (adding, removing or renaming a file there moves the folder's time), and a folder changed in the last second
+// keeps nothing, as a change within the file system's clock tick would not move its time.
 class NamedImageFiles {
 public:
-    using Folders = std::array<std::string, 2>;
+    using Folders = ImageFolders;
     using Files = std::shared_ptr<const std::vector<std::string>>;
+    struct Found {
+        Files files;
+        // Nothing changed in the folders since this count was taken; nothing when they are not watched.
+        std::optional<std::uint64_t> generation;
+    };
 
     // Shared, not copied: every call for a name hands out the same kept list.
-    Files filesOf(const std::string& name, const Folders& folders, const std::function<std::vector<std::string>()>& look)
+    Found filesOf(const std::string& name, const Folders& folders, const std::function<std::vector<std::string>()>& look)
     {
-        auto stamps = stampsOf(folders);
+        std::optional<std::uint64_t> generation;
         {
             std::lock_guard lock(_mutex);
-            if (stamps != _stamps || folders != _folders) {
+            generation = _watch.generation(folders);
+        }
+        Stamps stamps {};
+        if (!generation)
+            stamps = stampsOf(folders);
+        {
+            std::lock_guard lock(_mutex);
+            if (stamps != _stamps || folders != _folders || generation != _generation) {
                 _files.clear();
                 _folders = folders;
                 _stamps = stamps;
+                _generation = generation;
             }
             if (auto found = _files.find(name); found != _files.end())
-                return found->second;
+                return { found->second, generation };
         }
         auto files = std::make_shared<const std::vector<std::string>>(look());
-        if (isSettled(stamps)) {
+        if (generation || isSettled(stamps)) {
             std::lock_guard lock(_mutex);
-            if (stamps == _stamps && folders == _folders)
+            if (stamps == _stamps && folders == _folders && generation == _generation)
                 _files[name] = files;
         }
-        return files;
+        return { files, generation };
     }
 
 private:
@@ -310,8 +419,10 @@ private:
     }
 
     std::mutex _mutex;
+    FolderWatch _watch; // Guarded by _mutex.
     Folders _folders; // Guarded by _mutex.
     Stamps _stamps; // Guarded by _mutex.
+    std::optional<std::uint64_t> _generation; // Guarded by _mutex.
     std::map<std::string, Files, std::less<>> _files; // By name; guarded by _mutex.
 };
 
@@ -333,7 +444,7 @@ Ref<UIImage> UIImage::imageNamed(const std::string& name)
     NamedImageFiles::Folders folders { bundle->resourcePath(), {} };
     folders[1] = folders[0] + "/images/";
     const auto& imagesFolder = folders[1];
-    auto files = namedImageFiles().filesOf(name, folders, [&] {
+    auto [files, generation] = namedImageFiles().filesOf(name, folders, [&] {
         std::string base = name;
         std::vector<std::string> types { "png", "jpg" };
         auto dot = name.find_last_of('.');
@@ -363,11 +474,11 @@ Ref<UIImage> UIImage::imageNamed(const std::string& name)
         return found;
     });
     for (auto& path : *files) {
-        if (auto cached = namedImageCache().find(name, path))
+        if (auto cached = namedImageCache().find(name, path, generation))
             return cached;
         if (auto image = imageWithContentsOfFile(path)) {
             image->_name = name;
-            namedImageCache().keep(name, path, image);
+            namedImageCache().keep(name, path, image, generation);
             return image;
         }
     }

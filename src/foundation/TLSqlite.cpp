@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <memory>
 #include <variant>
 
@@ -52,8 +54,8 @@ struct Rows {
     }
 };
 
-// One connection, closed when it goes out of scope. SQLite's error texts are discarded: callers learn only
-// that a step failed.
+// One connection, closed when it goes. SQLite's error texts are discarded: callers learn only that a step
+// failed.
 class Database {
 public:
     static std::unique_ptr<Database> open(const std::string& path)
@@ -65,6 +67,23 @@ public:
         }
         sqlite3_busy_timeout(handle, busyTimeoutMilliseconds);
         return std::unique_ptr<Database>(new Database(handle));
+    }
+
+    // True while the path still names the file this connection opened: false once it was removed or replaced
+    // (clearing the cache removes the whole folder), when writes through it would go to a file nobody reads.
+    bool isStillAtItsPath()
+    {
+        int hasMoved = 0;
+        return sqlite3_file_control(_handle, "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved) == SQLITE_OK && !hasMoved;
+    }
+
+    // Ends a transaction a failed step left open; false when the connection cannot leave it.
+    bool endOpenTransaction()
+    {
+        if (sqlite3_get_autocommit(_handle))
+            return true;
+        execute("ROLLBACK");
+        return sqlite3_get_autocommit(_handle) != 0;
     }
 
     ~Database() { sqlite3_close_v2(_handle); }
@@ -157,16 +176,119 @@ private:
     sqlite3* _handle;
 };
 
+// A file's connection.
+struct Kept {
+    std::mutex mutex;
+    std::unique_ptr<Database> database; // Guarded by mutex; nothing until opened or after a failed open.
+};
+
+// Connections kept open by file, as opening one and reading its schema cost more than the statements most
+// operations run. A connection serves one operation at a time (a lease holds its lock), so any thread may call,
+// and SQLite's file locks still order it with every other connection to the file.
+class KeptConnections {
+public:
+    // The file's connection lent to the caller until the lease goes.
+    class Lease {
+    public:
+        Lease() = default;
+        Lease(std::shared_ptr<Kept> kept, std::unique_lock<std::mutex> lock);
+        Lease(Lease&&) = default;
+        Lease& operator=(Lease&&) = delete;
+        ~Lease();
+
+        explicit operator bool() const { return _kept != nullptr; }
+        bool isOpen() const { return _kept != nullptr; }
+        Database* operator->() const;
+        Database& operator*() const { return *operator->(); }
+
+    private:
+        std::shared_ptr<Kept> _kept;
+        std::unique_lock<std::mutex> _lock;
+    };
+
+    static KeptConnections& shared()
+    {
+        static auto* connections = new KeptConnections;
+        return *connections;
+    }
+
+    // Nothing when the file cannot be opened.
+    Lease lease(const std::string& path);
+
+private:
+    // Closes the connections of files that are gone, as no later call reaches them by their old path; one in use
+    // is left to the next sweep. Expects _mutex held.
+    void dropRemovedLocked(const std::string& except);
+
+    std::mutex _mutex;
+    std::map<std::string, std::shared_ptr<Kept>, std::less<>> _byPath; // Guarded by _mutex.
+};
+
+KeptConnections::Lease::Lease(std::shared_ptr<Kept> kept, std::unique_lock<std::mutex> lock)
+    : _kept(std::move(kept))
+    , _lock(std::move(lock))
+{
+}
+
+KeptConnections::Lease::~Lease()
+{
+    // A connection stuck in a transaction would hold the file's lock for good: it is closed instead.
+    if (_kept && _kept->database && !_kept->database->endOpenTransaction())
+        _kept->database.reset();
+}
+
+Database* KeptConnections::Lease::operator->() const { return _kept->database.get(); }
+
+KeptConnections::Lease KeptConnections::lease(const std::string& path)
+{
+    std::shared_ptr<Kept> kept;
+    {
+        std::lock_guard lock(_mutex);
+        auto& slot = _byPath[path];
+        if (!slot) {
+            slot = std::make_shared<Kept>();
+            dropRemovedLocked(path);
+        }
+        kept = _byPath[path];
+    }
+    std::unique_lock lock(kept->mutex);
+    if (kept->database && !kept->database->isStillAtItsPath())
+        kept->database.reset();
+    if (!kept->database) {
+        kept->database = Database::open(path);
+        if (!kept->database)
+            return {};
+    }
+    return Lease(std::move(kept), std::move(lock));
+}
+
+void KeptConnections::dropRemovedLocked(const std::string& except)
+{
+    for (auto entry = _byPath.begin(); entry != _byPath.end();) {
+        std::unique_lock lock(entry->second->mutex, std::try_to_lock);
+        bool isGone = entry->first != except && lock.owns_lock()
+            && (!entry->second->database || !entry->second->database->isStillAtItsPath());
+        if (lock.owns_lock())
+            lock.unlock();
+        entry = isGone ? _byPath.erase(entry) : std::next(entry);
+    }
+}
+
+using DatabaseLease = KeptConnections::Lease;
+
 std::string mainDatabasePath() { return TLSqlite::creatDatabaseFilePathCaches() + "/database.sqlite3"; }
 std::string historyDatabasePath() { return TLSqlite::creatDatabaseFilePathCaches() + "/databaseHistory.sqlite3"; }
 std::string loginDatabasePath() { return TLSqlite::creatDatabaseFilePathLibrary() + "/databaseLogin.sqlite3"; }
 
-// Opens the file and creates the table when missing; nothing when either fails.
-std::unique_ptr<Database> openWithTable(const std::string& path, const std::string& createStatement)
+DatabaseLease openFile(const std::string& path) { return KeptConnections::shared().lease(path); }
+
+// Opens the file and creates the table when missing (another connection may have dropped it); nothing when
+// either fails.
+DatabaseLease openWithTable(const std::string& path, const std::string& createStatement)
 {
-    auto database = Database::open(path);
+    auto database = openFile(path);
     if (!database || !database->execute(createStatement))
-        return nullptr;
+        return {};
     return database;
 }
 
@@ -180,9 +302,9 @@ struct KeywordTable {
         return std::string("CREATE TABLE IF NOT EXISTS ") + table + " (id integer primary key, " + column
             + " text unique)";
     }
-    std::unique_ptr<Database> open() const { return openWithTable(mainDatabasePath(), createStatement()); }
+    DatabaseLease open() const { return openWithTable(mainDatabasePath(), createStatement()); }
 
-    bool create() const { return open() != nullptr; }
+    bool create() const { return open().isOpen(); }
 
     bool add(const std::string& keyword) const
     {
@@ -239,13 +361,13 @@ constexpr KeywordTable phoneChargeTable { "phoneCharge", "phoneChargeTitle" };
 constexpr const char* barCodeCreateStatement = "CREATE TABLE IF NOT EXISTS barCodeHistory (id integer primary key, "
                                                "barCode text unique, dataDict text, imagePath text, time text)";
 
-std::unique_ptr<Database> openBarCodeTable() { return openWithTable(mainDatabasePath(), barCodeCreateStatement); }
+DatabaseLease openBarCodeTable() { return openWithTable(mainDatabasePath(), barCodeCreateStatement); }
 
 constexpr const char* historyCreateStatement
     = "CREATE TABLE IF NOT EXISTS history (id integer primary key, goodsId text, GOODSNAME text, imageURL text, "
       "salePriceis text, GOODSSHAREURL text, skuId text unique)";
 
-std::unique_ptr<Database> openHistoryTable() { return openWithTable(historyDatabasePath(), historyCreateStatement); }
+DatabaseLease openHistoryTable() { return openWithTable(historyDatabasePath(), historyCreateStatement); }
 
 constexpr const char* historySelectColumns = "SELECT goodsId, GOODSNAME, imageURL, salePriceis, GOODSSHAREURL, skuId "
                                              "FROM history";
@@ -271,7 +393,7 @@ std::string userLoginCreateStatement(const char* table)
     return std::string("CREATE TABLE IF NOT EXISTS ") + table + " (" + TLSqlite::getUserLoginCreateColumn() + ")";
 }
 
-std::unique_ptr<Database> openUserLoginTable()
+DatabaseLease openUserLoginTable()
 {
     return openWithTable(loginDatabasePath(), userLoginCreateStatement("UserLogin_cart"));
 }
@@ -318,16 +440,16 @@ bool TLSqlite::creatDatabase()
     return openWithTable(mainDatabasePath(),
                "CREATE TABLE IF NOT EXISTS shopping_cart (mainKey integer primary key, id integer unique, "
                "description text, promotion text, count integer, price double, goodsNo integer, loginPrice double)")
-        != nullptr;
+        .isOpen();
 }
 
 bool TLSqlite::creatSearchTable() { return searchTable.create(); }
 bool TLSqlite::creatGroupSearchTable() { return groupSearchTable.create(); }
-bool TLSqlite::creatBarCodeHistoryTable() { return openBarCodeTable() != nullptr; }
+bool TLSqlite::creatBarCodeHistoryTable() { return openBarCodeTable().isOpen(); }
 bool TLSqlite::creatPhoneChargeHisoryTable() { return phoneChargeTable.create(); }
-bool TLSqlite::creatHistoryTable() { return openHistoryTable() != nullptr; }
-bool TLSqlite::creatUserLoginDatabase() { return Database::open(loginDatabasePath()) != nullptr; }
-bool TLSqlite::creatUserLoginTable() { return openUserLoginTable() != nullptr; }
+bool TLSqlite::creatHistoryTable() { return openHistoryTable().isOpen(); }
+bool TLSqlite::creatUserLoginDatabase() { return openFile(loginDatabasePath()).isOpen(); }
+bool TLSqlite::creatUserLoginTable() { return openUserLoginTable().isOpen(); }
 
 std::string TLSqlite::getUserLoginCreateColumn()
 {
@@ -430,6 +552,16 @@ bool TLSqlite::addGoodsIdToHistory(const std::string& goodsId, const std::string
     auto database = openHistoryTable();
     if (!database)
         return false;
+    // Opening the goods shown last adds it again: replacing the newest entry by its equal, in a history within its
+    // capacity, leaves the same entries in the same order, so nothing is written and synced to disk.
+    auto newest = database->query("SELECT goodsId, GOODSNAME, imageURL, salePriceis, GOODSSHAREURL, skuId, "
+                                  "(SELECT count(*) FROM history) <= ? FROM history ORDER BY id DESC LIMIT 1",
+        { historyCapacity });
+    if (newest && newest->values.size() == 1
+        && newest->values[0]
+            == std::vector<std::optional<std::string>> {
+                goodsId, goodsName, imageURL, salePrice, goodsShareURL, skuId, "1" })
+        return true;
     return database->transaction([&] {
         if (!database->execute("DELETE FROM history WHERE goodsId = ? AND skuId = ?", { goodsId, skuId }))
             return false;
@@ -548,7 +680,7 @@ bool TLSqlite::updateUserPhotoData(
 
 std::optional<Json> TLSqlite::queryUserLoginData()
 {
-    auto database = Database::open(loginDatabasePath());
+    auto database = openFile(loginDatabasePath());
     if (!database)
         return std::nullopt;
     auto rows = database->query("SELECT * FROM UserLogin_cart");
@@ -580,13 +712,13 @@ std::optional<Json> TLSqlite::queryUserLoginData()
 
 bool TLSqlite::deleteUserLoginTableEx()
 {
-    auto database = Database::open(loginDatabasePath());
+    auto database = openFile(loginDatabasePath());
     return database && database->execute("DELETE FROM UserLogin_cart");
 }
 
 bool TLSqlite::deleteUserLoginTable()
 {
-    auto database = Database::open(loginDatabasePath());
+    auto database = openFile(loginDatabasePath());
     return database && database->execute("DROP TABLE UserLogin_cart");
 }
 

@@ -10,10 +10,10 @@
 // The records the app keeps on the device in SQLite files: the keyword histories and the goods browsing
 // history ("database.sqlite3" and "databaseHistory.sqlite3" in "DataBase" under the caches folder, so clearing
 // the cache drops them) and the remembered login ("databaseLogin.sqlite3" in "DataBase" under the library
-// folder). Every operation opens its file, creates its table when missing, binds every value it is given,
-// runs its writes in one transaction that is rolled back on failure, and closes the file before it returns.
-// Booleans report success; queries answer nothing for no rows or a failure. Any thread: each call has its own
-// connection and SQLite's locks order them.
+// folder). Every operation creates its table when missing, binds every value it is given and runs its writes
+// in one transaction that is rolled back on failure. Each file keeps one connection open, opened afresh once
+// the file was removed or replaced. Booleans report success; queries answer nothing for no rows or a failure.
+// Any thread: a call has the file's connection to itself, and SQLite's locks order it with other connections.
 class TLSqlite : public NSObject {
     TULO_OBJECT(TLSqlite, NSObject)
 public:

@@ -18,11 +18,11 @@ Ref<UIImage> TLStarView::starImage(const std::string& name) const
     return UIImage::imageWithContentsOfFile(NSBundle::mainBundle()->pathForResource(name, "png"));
 }
 
-Ref<UIImageView> TLStarView::makeFrontStar(double x, bool partial, float fraction)
+Ref<UIImageView> TLStarView::makeFrontStar(double x, bool partial, float fraction, const Ref<UIImage>& image)
 {
     auto star = std::make_shared<UIImageView>();
     star->initWithFrame(CGRectMake(x, 0, size.width, size.height));
-    star->setImage(starImage(frontImageName));
+    star->setImage(image);
     if (partial) {
         auto frame = star->frame();
         frame.size.width = fraction * size.width;
@@ -50,17 +50,20 @@ void TLStarView::initWithFrame(const CGRect& frame, CGSize oneSize, const std::s
         return;
     auto whole = static_cast<long long>(std::trunc(defaultSelect));
     auto fraction = static_cast<float>(defaultSelect - whole);
+    // Every star of a kind shows the same picture: each file is read once for the row.
+    auto backImage = starImage(backImageName);
+    auto frontImage = starImage(frontImageName);
     double x = 0;
     for (long long i = 0; i < numbers; ++i) {
         auto backStar = std::make_shared<UIImageView>();
         backStar->initWithFrame(CGRectMake(x, 0, size.width, size.height));
         if (starBackColor)
             backStar->setBackgroundColor(starBackColor);
-        backStar->setImage(starImage(backImageName));
+        backStar->setImage(backImage);
         addSubview(backStar);
         backStarArray_.push_back(backStar);
         if (i <= whole)
-            selectStarArray_.push_back(makeFrontStar(x, i == whole, fraction));
+            selectStarArray_.push_back(makeFrontStar(x, i == whole, fraction, frontImage));
         x = std::trunc(CGRectGetMaxX(backStar->frame()) + jiangeX);
     }
     // A whole grade leaves a zero-width star after the last full one: it holds nothing.
@@ -75,10 +78,11 @@ void TLStarView::resetSelectIndex(double grade)
     index = grade;
     auto whole = static_cast<long long>(std::trunc(grade));
     auto fraction = static_cast<float>(grade - whole);
+    auto frontImage = starImage(frontImageName);
     double x = 0;
     for (long long i = 0; i < numbers; ++i) {
         if (i <= whole) {
-            auto star = makeFrontStar(x, i == whole, fraction);
+            auto star = makeFrontStar(x, i == whole, fraction, frontImage);
             auto place = static_cast<size_t>(i);
             if (place < selectStarArray_.size()) {
                 selectStarArray_[place]->removeFromSuperview();

@@ -43,8 +43,8 @@ private:
     void addGestureRec();
     // The whole-star grade at x (points in the view), never below 1.
     long long gradeAtX(double x) const;
-    // A filled star at x, cut to the fraction when it is the partial one.
-    Ref<UIImageView> makeFrontStar(double x, bool partial, float fraction);
+    // A filled star at x showing the image, cut to the fraction when it is the partial one.
+    Ref<UIImageView> makeFrontStar(double x, bool partial, float fraction, const Ref<UIImage>& image);
     Ref<UIImage> starImage(const std::string& name) const;
 
     std::vector<Ref<UIImageView>> backStarArray_;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using Keywords = std::optional<std::vector<std::string>>;
@@ -29,12 +31,13 @@ void executeOn(const std::string& path, const std::string& sql)
 }
 
 std::string loginFile() { return TLSqlite::creatDatabaseFilePathLibrary() + "/databaseLogin.sqlite3"; }
+std::string mainFile() { return TLSqlite::creatDatabaseFilePathCaches() + "/database.sqlite3"; }
 
-// The number of rows the statement answers on the login file.
-size_t loginRowCount(const char* sql)
+// The number of rows the statement answers on the file, read by a connection of its own.
+size_t rowCount(const std::string& path, const char* sql)
 {
     sqlite3* database = nullptr;
-    sqlite3_open(loginFile().c_str(), &database);
+    sqlite3_open(path.c_str(), &database);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
     size_t count = 0;
@@ -44,6 +47,8 @@ size_t loginRowCount(const char* sql)
     sqlite3_close(database);
     return count;
 }
+
+size_t loginRowCount(const char* sql) { return rowCount(loginFile(), sql); }
 
 size_t loginColumnCount() { return loginRowCount("PRAGMA table_info(UserLogin_cart)"); }
 
@@ -131,6 +136,46 @@ TEST_F(Stores, TheBrowsingHistoryKeepsTheHundredNewest)
     EXPECT_FALSE(TLSqlite::isGoodsIdInHistory("g50", "s50"));
     EXPECT_TRUE(TLSqlite::deleteAllHistoryGoods());
     EXPECT_EQ(TLSqlite::selectAllHistory(), std::nullopt);
+}
+
+TEST_F(Stores, AddingTheNewestEntryAgainKeepsTheHistoryAsAReplacementWould)
+{
+    addGoods(1);
+    addGoods(2);
+    addGoods(2);
+    EXPECT_EQ(historyGoods(TLSqlite::selectAllHistory()), (std::vector<std::string> { "g1", "g2" }));
+    ASSERT_TRUE(TLSqlite::addGoodsIdToHistory("g2", "name2", "img2", "9.90", "share2", "s2"));
+    EXPECT_EQ((*TLSqlite::selectAllHistory())[1]["SALEPRICE"], "9.90") << "a changed value is stored";
+    addGoods(1);
+    EXPECT_EQ(historyGoods(TLSqlite::selectAllHistory()), (std::vector<std::string> { "g2", "g1" }));
+
+    // A history grown past its capacity behind the store's back is trimmed by any add, the newest's too.
+    auto historyFile = TLSqlite::creatDatabaseFilePathCaches() + "/databaseHistory.sqlite3";
+    executeOn(historyFile,
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) INSERT INTO history "
+        "(id, goodsId, skuId) SELECT -i, 'old' || i, 'old' || i FROM n");
+    addGoods(1);
+    EXPECT_EQ(historyGoods(TLSqlite::selectAllHistory()).size(), 100u);
+}
+
+TEST_F(Stores, EachFileFollowsWritesFromElsewhereAndItsRemoval)
+{
+    ASSERT_TRUE(TLSqlite::addSearchInfo("a"));
+    ASSERT_TRUE(TLSqlite::addSearchInfo("b"));
+    EXPECT_EQ(TLSqlite::querySearchlInfo(), (Keywords { { "b", "a" } }));
+    executeOn(mainFile(), "INSERT INTO search (searchTitle) VALUES ('elsewhere')");
+    EXPECT_EQ(TLSqlite::querySearchlInfo(), (Keywords { { "elsewhere", "b", "a" } }));
+
+    std::filesystem::remove(mainFile());
+    EXPECT_EQ(TLSqlite::querySearchlInfo(), std::nullopt) << "a removed file is not read through an old connection";
+    ASSERT_TRUE(TLSqlite::addSearchInfo("c"));
+    EXPECT_EQ(rowCount(mainFile(), "SELECT * FROM search"), 1u) << "the write went to the file at the path";
+
+    auto replacement = mainFile() + ".new";
+    executeOn(replacement, "CREATE TABLE search (id integer primary key, searchTitle text unique); "
+                           "INSERT INTO search (searchTitle) VALUES ('x'), ('y')");
+    std::filesystem::rename(replacement, mainFile());
+    EXPECT_EQ(TLSqlite::querySearchlInfo(), (Keywords { { "y", "x" } })) << "a file replaced is read afresh";
 }
 
 TEST_F(Stores, AFailedHistoryInsertKeepsTheTrimmedEntries)

@@ -127,6 +127,23 @@ TEST(TextMetrics, KeptSizesFollowEveryInput)
     EXPECT_EQ(measure(text, font16(), { 80, open }, wrap), first) << "back to the first";
 }
 
+// One line's size and a text's width are kept apart from the sizes in a box and follow their text and font.
+TEST(TextMetrics, KeptOneLineSizesAndWidthsFollowTextAndFont)
+{
+    EXPECT_EQ(TextMetrics::sizeWithFont("中文", font16()), CGSizeMake(32, 19));
+    EXPECT_EQ(TextMetrics::sizeWithFont("中文", font16()), CGSizeMake(32, 19)) << "measured again";
+    EXPECT_EQ(TextMetrics::sizeWithFont("中文中文", font16()), CGSizeMake(64, 19)) << "text";
+    EXPECT_EQ(TextMetrics::sizeWithFont("中文", UIFont::systemFontOfSize(8)), CGSizeMake(16, 10)) << "font size";
+    EXPECT_EQ(TextMetrics::sizeWithFont("中文", font16(), { 20, 10000 }, NSLineBreakMode::ByWordWrapping),
+        CGSizeMake(16, 38))
+        << "a size in a box is not a one-line size";
+    EXPECT_EQ(TextMetrics::widthOfText("中文", *font16()), 32) << "a width is not a one-line size";
+    EXPECT_EQ(TextMetrics::widthOfText("中文", *UIFont::systemFontOfSize(8)), 16);
+    EXPECT_EQ(TextMetrics::widthOfText("中文a", *font16()), 40);
+    EXPECT_EQ(TextMetrics::sizeWithFont("a", UIFont::systemFontOfSize(9)).width, 5);
+    EXPECT_EQ(TextMetrics::widthOfText("a", *UIFont::systemFontOfSize(9)), 4.5) << "a width is not rounded up";
+}
+
 TEST(TextMetrics, LabelsShowTheirLinesAsTheyFit)
 {
     struct Row {

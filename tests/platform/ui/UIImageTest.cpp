@@ -216,6 +216,33 @@ TEST(UIImage, ANamedImageFollowsFilesAddedToAndRemovedFromTheBundle)
     NSBundle::resetForTesting();
 }
 
+TEST(UIImage, ANamedImageInAWatchedBundleFollowsItsFile)
+{
+    // Both folders exist, so changes are noticed rather than stamped.
+    auto resources = TestSupport::sandboxRoot() / "resources";
+    writeFile(resources / "images" / "badge.png", pngOfSize(2, 2));
+    NSBundle::mainBundle()->setResourcePathForTesting(resources.string());
+    auto first = UIImage::imageNamed("badge");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(UIImage::imageNamed("badge"), first);
+
+    writeFile(resources / "images" / "badge.png", pngOfSize(4, 4));
+    EXPECT_EQ(UIImage::imageNamed("badge")->size(), CGSizeMake(4, 4)) << "written in place";
+    auto replacement = resources / "badge.tmp";
+    writeFile(replacement, pngOfSize(6, 6));
+    std::filesystem::rename(replacement, resources / "images" / "badge.png");
+    EXPECT_EQ(UIImage::imageNamed("badge")->size(), CGSizeMake(6, 6)) << "replaced from the other folder";
+    writeFile(resources / "badge@2x.png", pngOfSize(8, 8));
+    EXPECT_EQ(UIImage::imageNamed("badge")->size(), CGSizeMake(4, 4)) << "a file added where imageNamed looks first";
+
+    std::filesystem::remove_all(resources);
+    EXPECT_EQ(UIImage::imageNamed("badge"), nullptr) << "the bundle removed";
+    writeFile(resources / "images" / "badge.png", pngOfSize(10, 10));
+    ASSERT_TRUE(UIImage::imageNamed("badge"));
+    EXPECT_EQ(UIImage::imageNamed("badge")->size(), CGSizeMake(10, 10)) << "and made again";
+    NSBundle::resetForTesting();
+}
+
 TEST(UIImage, AnImageReadFromAFileFollowsTheFile)
 {
     auto path = TestSupport::sandboxRoot() / "pictures" / "star.png";
