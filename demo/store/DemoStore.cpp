@@ -812,7 +812,7 @@ void DemoStore::installInTransferEngine() const
         table.push_back({ other.host, other.port, "127.0.0.1", other.isHTTPS ? httpsPort() : httpPort() });
     auto& engine = HTTPTransferEngine::shared();
     engine.setResolveTable(std::move(table));
-    engine.setExtraCertificateAuthorityFile(certificateAuthorityFile());
+    engine.setCertificateAuthorityFile(certificateAuthorityFile());
 }
 
 void DemoStore::installInProcess()

@@ -155,8 +155,9 @@ public:
     std::string certificateAuthorityFile() const;
 
     // Points every store host at this store for the app's HTTP client (port 80 to the HTTP server, 443 to the
-    // HTTPS one, and a port a setting names to the server of its scheme) and trusts the store's authority besides
-    // the system's, for this run only.
+    // HTTPS one, and a port a setting names to the server of its scheme) and trusts the store's authority in place
+    // of the system's, for this run only: every host the app reaches then is the store, and reading the system's
+    // whole list of authorities cost the start more than anything the app does.
     void installInTransferEngine() const;
 
     // Answers the store hosts' transfers of the app's HTTP client in this process instead (its local responder), as

@@ -200,7 +200,7 @@ TEST_F(DemoStoreTest, StoreHostsReachItOverBothSchemesOnlyThroughTheRunsAuthorit
     }
 
     // Without the run's authority the same host is refused: verification stays on.
-    engine.setExtraCertificateAuthorityFile("");
+    engine.setCertificateAuthorityFile("");
     auto refused = get("https://m.tulo.example/pictures/dot.txt");
     ASSERT_TRUE(refused.error);
     EXPECT_EQ(refused.response.statusCode, 0);
