@@ -224,39 +224,12 @@ void TLFP2PFillOrderVC::tldReHidekeyboard(double)
 
 void TLFP2PFillOrderVC::req_FXYHQ_Inf(const std::string& amount)
 {
-    WeakRef<TLFP2PFillOrderVC> weakSelf = self<TLFP2PFillOrderVC>();
-    modFXCouponDB->reqGetCouponInfWithHubView(view(), "0", strPackageNo, amount, "020",
-        [weakSelf](const std::string& count, const std::vector<Ref<TLMFXCouponInf>>&,
-            const std::vector<Ref<TLMFXCouponInf>>&, const std::string&, const std::string& payAmount,
-            const Ref<TLMFXCouponInf>& picked) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            strongSelf->strCouponCount = count + "张可用";
-            strongSelf->modCouponSelected = picked;
-            strongSelf->strFinalPrice = payAmount;
-            strongSelf->updateUseCouponOrderInf();
-        });
+    financeAskCouponOffer(self<TLFP2PFillOrderVC>(), amount, "020");
 }
 
 void TLFP2PFillOrderVC::req_checkCouponWithCoupon(const Ref<TLMFXCouponInf>& coupon)
 {
-    if (!coupon) {
-        modCouponSelected = nullptr;
-        strFinalPrice = amountText();
-        updateUseCouponOrderInf();
-        return;
-    }
-    WeakRef<TLFP2PFillOrderVC> weakSelf = self<TLFP2PFillOrderVC>();
-    modFXCouponDB->reqCheckCouponWithHubView(view(), strPackageNo, amountText(), coupon->couponId,
-        [weakSelf, coupon](const std::string&, const std::string& payAmount) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            strongSelf->modCouponSelected = coupon;
-            strongSelf->strFinalPrice = payAmount;
-            strongSelf->updateUseCouponOrderInf();
-        });
+    financeCheckChosenCoupon(self<TLFP2PFillOrderVC>(), coupon, amountText());
 }
 
 void TLFP2PFillOrderVC::updateUseCouponOrderInf()
