@@ -33,12 +33,6 @@ namespace {
 constexpr const char* zeroPayText = "支付金额：0.00元";
 constexpr float fillOrderToastSeconds = 1.5f;
 
-bool fillOrderLoggedIn()
-{
-    auto user = TLFUserInfo::shared();
-    return user && user->baseInfo && user->baseInfo->isLogined;
-}
-
 bool isWholeNumber(const std::string& text)
 {
     static const std::regex digits("^([0-9][0-9]*)$");
@@ -102,7 +96,7 @@ void TLFP2PFillOrderVC::req_URL_P2PFillOrderInfo()
         reqFillOrderInfo->cancelRequest();
     auto request = std::make_shared<TLFP2PFillOrderInfoRequest>();
     request->strPackageNo = strPackageNo;
-    if (fillOrderLoggedIn())
+    if (financeUserLoggedIn())
         request->strUserNo = TLFUserInfo::shared()->profileID;
     reqFillOrderInfo = request;
     auto current = financeWhileCurrent(self<TLFP2PFillOrderVC>(), &TLFP2PFillOrderVC::reqFillOrderInfo, request);
@@ -262,7 +256,7 @@ void TLFP2PFillOrderVC::req_URL_P2PFillOrderSubmit()
     auto request = std::make_shared<TLFP2PFillOrderSubmitRequest>();
     request->setIsNotShowToastView(true);
     request->strPackageNo = strPackageNo;
-    if (fillOrderLoggedIn()) {
+    if (financeUserLoggedIn()) {
         auto user = TLFUserInfo::shared();
         request->strUserNo = user->profileID;
         request->strLoginId = user->loginName;
