@@ -5,11 +5,13 @@
 #include "src/finance/centre/TLCJROptionView.h"
 #include "src/finance/centre/TLMJRADImgMod.h"
 #include "src/finance/centre/TLMJRADMessageMod.h"
+#include "src/finance/centre/TLMJRAdDB.h"
 #include "src/finance/centre/TLMJREntrance.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBImageView.h"
+#include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCLoopPageScrollView.h"
 
 #include "platform/core/Registration.h"
@@ -175,4 +177,19 @@ Ref<UIColor> TLCJRAdView::getColorValueFromString(const std::string& text)
     }
     return ControlStyle::rgbColor(
         static_cast<int>((value >> 16) & 0xFF), static_cast<int>((value >> 8) & 0xFF), static_cast<int>(value & 0xFF));
+}
+
+void TLCJRAdView::showAsTableHeader(
+    Ref<TLCJRAdView>& block, const TLMJRAdDB& ads, SBViewController& owner, std::function<void(long)> bannerTapped)
+{
+    if (!block) {
+        block = std::make_shared<TLCJRAdView>();
+        block->initWithFrame(CGRect { 0, 0, financeScreenWidth(), financeNoHeight }, owner.self<SBViewController>());
+        block->setLoopViewClickedBlock(std::move(bannerTapped));
+    }
+    block->setAryUrls(ads.aryAdImg);
+    block->setAryEntrance(ads.aryEntrance);
+    block->setAryMessages(ads.aryAdMessage);
+    if (owner.sbTableView)
+        owner.sbTableView->setTableHeaderView(block);
 }

@@ -11,6 +11,7 @@ class TLCJRAdMessageLoopView;
 class TLCLoopPageScrollView;
 class TLMJRADImgMod;
 class TLMJRADMessageMod;
+class TLMJRAdDB;
 class TLMJREntrance;
 class UIColor;
 class UIImageView;
@@ -36,6 +37,10 @@ public:
     // "#RRGGBB" or "RRGGBB" (the first byte of eight digits ignored); black when it does not parse.
     static Ref<UIColor> getColorValueFromString(const std::string& text);
     void updateFrame() { }
+    // Fills the page's block with the reply's images, entrances and messages and makes it the page table's header.
+    // The block is made on first use, its banner taps then reaching `bannerTapped`.
+    static void showAsTableHeader(
+        Ref<TLCJRAdView>& block, const TLMJRAdDB& ads, SBViewController& owner, std::function<void(long)> bannerTapped);
 
     std::vector<Ref<TLMJRADImgMod>> aryUrls;
     std::function<void(long)> loopViewClickedBlock;

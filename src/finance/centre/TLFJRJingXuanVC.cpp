@@ -241,20 +241,11 @@ void TLFJRJingXuanVC::req_JRHomeADSuccess()
     if (!modAdDB || !modAdDB->isSuccess)
         return;
     setStrNavTitle(modAdDB->strPromoName.empty() ? std::string(fallbackTitle) : modAdDB->strPromoName);
-    if (!viewAd) {
-        viewAd = std::make_shared<TLCJRAdView>();
-        viewAd->initWithFrame(CGRect { 0, 0, financeScreenWidth(), financeNoHeight }, self<SBViewController>());
-        WeakRef<TLFJRJingXuanVC> weakSelf = self<TLFJRJingXuanVC>();
-        viewAd->setLoopViewClickedBlock([weakSelf](long index) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->bannerClicked(index);
-        });
-    }
-    viewAd->setAryUrls(modAdDB->aryAdImg);
-    viewAd->setAryEntrance(modAdDB->aryEntrance);
-    viewAd->setAryMessages(modAdDB->aryAdMessage);
-    if (sbTableView)
-        sbTableView->setTableHeaderView(viewAd);
+    WeakRef<TLFJRJingXuanVC> weakSelf = self<TLFJRJingXuanVC>();
+    TLCJRAdView::showAsTableHeader(viewAd, *modAdDB, *this, [weakSelf](long index) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->bannerClicked(index);
+    });
 }
 
 void TLFJRJingXuanVC::didBeginLoadData(PullRefreshView& view)

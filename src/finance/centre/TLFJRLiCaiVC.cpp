@@ -145,20 +145,11 @@ void TLFJRLiCaiVC::applyContent()
         return;
     if (!modAdDB->strPromoName.empty())
         setStrNavTitle(modAdDB->strPromoName);
-    if (!viewAd) {
-        viewAd = std::make_shared<TLCJRAdView>();
-        viewAd->initWithFrame(CGRect { 0, 0, financeScreenWidth(), financeNoHeight }, self<SBViewController>());
-        WeakRef<TLFJRLiCaiVC> weakSelf = self<TLFJRLiCaiVC>();
-        viewAd->setLoopViewClickedBlock([weakSelf](long index) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->bannerClicked(index);
-        });
-    }
-    viewAd->setAryUrls(modAdDB->aryAdImg);
-    viewAd->setAryEntrance(modAdDB->aryEntrance);
-    viewAd->setAryMessages(modAdDB->aryAdMessage);
-    if (sbTableView)
-        sbTableView->setTableHeaderView(viewAd);
+    WeakRef<TLFJRLiCaiVC> weakSelf = self<TLFJRLiCaiVC>();
+    TLCJRAdView::showAsTableHeader(viewAd, *modAdDB, *this, [weakSelf](long index) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->bannerClicked(index);
+    });
 }
 
 void TLFJRLiCaiVC::didBeginLoadData(PullRefreshView& view)

@@ -52,6 +52,35 @@ void TLMJRHomeEntranceDB::jrHomeVCJumpToSubVCClickEntranceCode(const Ref<TLMJREn
     modEntranceInf = entrance;
     showTabBar(false);
     auto code = entrance ? JsonDescription::intValue(Json(entrance->menuCode)) : -1;
+    switch (code) {
+    case 40:
+        return jumpJinRongBookVC();
+    case 56:
+        return openGoldPage();
+    default:
+        openCommonEntrance(code);
+    }
+}
+
+void TLMJRHomeEntranceDB::JumpToSubVCClickCMSCode(long long code)
+{
+    switch (code) {
+    case 33: {
+        auto page = vcSuper.lock();
+        if (auto nav = page ? page->navigationController() : nullptr)
+            ClassRegistry::shared().perform(
+                entranceHub, "pushJRHomeVCFromNav:Pro27:", { Value(nav), Value(strPageName) });
+        return;
+    }
+    case 54:
+        return jumpJinRongBookVC();
+    default:
+        openCommonEntrance(code);
+    }
+}
+
+void TLMJRHomeEntranceDB::openCommonEntrance(long long code)
+{
     auto page = vcSuper.lock();
     switch (code) {
     case 13:
@@ -68,46 +97,6 @@ void TLMJRHomeEntranceDB::jrHomeVCJumpToSubVCClickEntranceCode(const Ref<TLMJREn
         return openFamilyHome("TLMQHFManager", "pushQianHeHomeVCFromNav:Pro27:");
     case 38:
         return jumpToMyJinRong();
-    case 40:
-        return jumpJinRongBookVC();
-    case 55:
-        if (page)
-            ClassRegistry::shared().perform(
-                entranceHub, "pushToJROneWinningHomeVC:prop27:", { Value(page), Value(strPageName) });
-        return;
-    case 56:
-        return openGoldPage();
-    default:
-        showTabBar(true);
-    }
-}
-
-void TLMJRHomeEntranceDB::JumpToSubVCClickCMSCode(long long code)
-{
-    auto page = vcSuper.lock();
-    auto nav = page ? page->navigationController() : nullptr;
-    switch (code) {
-    case 13:
-        return jumpToWQDHomeVC();
-    case 21:
-        return jumpToZCHomeFromNav(nav, strPageName);
-    case 33:
-        if (nav)
-            ClassRegistry::shared().perform(
-                entranceHub, "pushJRHomeVCFromNav:Pro27:", { Value(nav), Value(strPageName) });
-        return;
-    case 34:
-        return openFamilyHome("TLMPJFManager", "pushPJHomeVCFromNav:Pro27:");
-    case 35:
-        return openFamilyHome("TLMP2PFManager", "pushP2PHomeVCFromNav:Pro27:");
-    case 36:
-        return openFamilyHome("TLMGSFManager", "pushGSHomeVCFromNav:Pro27:");
-    case 37:
-        return openFamilyHome("TLMQHFManager", "pushQianHeHomeVCFromNav:Pro27:");
-    case 38:
-        return jumpToMyJinRong();
-    case 54:
-        return jumpJinRongBookVC();
     case 55:
         if (page)
             ClassRegistry::shared().perform(

@@ -47,6 +47,8 @@ public:
 private:
     void showTabBar(bool show);
     void openFamilyHome(const char* manager, const char* selector);
+    // The entrances the menu and the CMS codes share; any other code shows the tab bar again.
+    void openCommonEntrance(long long code);
     bool loginFirst(PendingJump jump);
     void openGoldPage();
     void walletSummaryArrived(const std::string& wqdStat);

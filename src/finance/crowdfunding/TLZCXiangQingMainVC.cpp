@@ -43,12 +43,6 @@ namespace {
 
 constexpr const char* detailNetworkFailure = "网络请求失败,请检查你的网络";
 
-bool detailLoggedIn()
-{
-    auto user = TLFUserInfo::shared();
-    return user && user->baseInfo && user->baseInfo->isLogined;
-}
-
 std::string detailFormat(std::string format, const std::string& first, const std::string& second)
 {
     auto at = format.find("%@");
@@ -120,7 +114,7 @@ void TLZCXiangQingMainVC::req_ZCXQInfo_URL()
         requestZCXQInfo->cancelRequest();
     auto request = std::make_shared<TLZCXQInfoRequest>();
     request->strPackageNo = strPackageNo;
-    if (detailLoggedIn())
+    if (financeUserLoggedIn())
         request->strUserNo = TLFUserInfo::shared()->profileID;
     requestZCXQInfo = request;
     auto current = financeWhileCurrent(self<TLZCXiangQingMainVC>(), &TLZCXiangQingMainVC::requestZCXQInfo, request);
@@ -190,7 +184,7 @@ void TLZCXiangQingMainVC::sendCount(
 
 void TLZCXiangQingMainVC::attentionBtnClick(UIControl&)
 {
-    if (!detailLoggedIn()) {
+    if (!financeUserLoggedIn()) {
         askToLogIn(1);
         return;
     }
@@ -243,7 +237,7 @@ void TLZCXiangQingMainVC::zhichiBtnClick(UIControl& sender)
         indexPath
             = row.is_number_integer() && row.get<long>() >= 0 ? std::optional<long>(row.get<long>()) : std::nullopt;
     }
-    if (!detailLoggedIn()) {
+    if (!financeUserLoggedIn()) {
         askToLogIn(2);
         return;
     }

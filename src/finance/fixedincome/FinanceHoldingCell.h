@@ -15,13 +15,13 @@ class UIFont;
 // One holding's card in a family's holdings list: name, yield and state over the earnings, the amount held and the
 // maturity date, a coupon icon when coupons were used, and "查看合同" under a second line when there is a contract
 // (the card is then 164 points high, else 120). The families name their own subclass and the font of the amounts'
-// last character (the unit).
+// last character (the unit), and may lay out the amounts their own way.
 class FinanceHoldingCell : public SBTableViewCell {
     TULO_OBJECT(FinanceHoldingCell, SBTableViewCell)
 public:
     void initWithStyle(
         UITableViewCellStyle style, const std::string& reuseIdentifier, const Ref<FinanceHoldingsVC>& vcSuper);
-    void initPJMineCell();
+    virtual void initPJMineCell();
     void setCellContent(const Ref<FinanceHoldingInfo>& model);
     void btnShowFXYHJ(UIControl& sender);
     void contractJRClickAction(UIControl& sender);
@@ -48,8 +48,7 @@ public:
 protected:
     // The font of an amount's last character.
     virtual Ref<UIFont> unitFont() const;
-
-private:
-    void showAmount(
+    // "value unit" with all but its last character in Arial 16, or "--" without a value.
+    virtual void showAmount(
         const Ref<TLBLabel>& label, const std::string& value, const std::string& unit, const Ref<UIColor>& color);
 };

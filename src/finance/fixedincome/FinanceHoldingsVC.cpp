@@ -65,7 +65,7 @@ void FinanceHoldingsVC::viewDidLoad()
     SBViewController::viewDidLoad();
     initVariable();
     auto screen = UIScreen::mainScreen()->bounds().size;
-    createTableViewWithFrame(view()->bounds(), UITableViewStyle::Grouped, false, true, false);
+    createTableViewWithFrame(tableFrame(), UITableViewStyle::Grouped, false, true, false);
     sbTableView->scrollEnabled = false;
     tabvActionSheet
         = TLBTableView::getWithFrame(CGRect { 0, 0, screen.width, 132.5 }, self<NSObject>(), UITableViewStyle::Plain);
@@ -105,6 +105,15 @@ void FinanceHoldingsVC::pullDownRefreshRequest()
 {
     intPage = 1;
     load();
+}
+
+CGRect FinanceHoldingsVC::tableFrame() { return view()->bounds(); }
+
+Ref<UIView> FinanceHoldingsVC::loadFailedHost() { return sbTableView; }
+
+std::optional<std::string> FinanceHoldingsVC::contractOf(const FinanceHoldingInfo& holding) const
+{
+    return financeContractAddress(contractHost(), holding);
 }
 
 Ref<UIView> FinanceHoldingsVC::indicatorView()
@@ -173,7 +182,7 @@ void FinanceHoldingsVC::loadFailed(const Json& reply)
         updateDefaultTableView();
         endContainerPullDown();
         WeakRef<FinanceHoldingsVC> weakSelf = self<FinanceHoldingsVC>();
-        showLoadDataFailedOnView(sbTableView, [weakSelf](long) {
+        showLoadDataFailedOnView(loadFailedHost(), [weakSelf](long) {
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->load();
         });
@@ -226,7 +235,7 @@ void FinanceHoldingsVC::LookAtTheContractWithIndex(const NSIndexPath& indexPath)
     auto section = static_cast<size_t>(indexPath.section());
     if (section >= maryOrderList.size() || !maryOrderList[section])
         return;
-    if (auto address = financeContractAddress(contractHost(), *maryOrderList[section]))
+    if (auto address = contractOf(*maryOrderList[section]))
         TLMJinRongFManager::pushWebViewInteractionJS(self<FinanceHoldingsVC>(), Json(*address), "");
 }
 

@@ -3,6 +3,7 @@
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCategaryScrollBar.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ class TLCActionSheet;
 class TLFJRMineLiCaiVC;
 struct FinanceHoldingsPage;
 
-// A family's page of "我的理财" (fixed income, bill): the member's holdings as cards ten a page, the three totals
+// A family's page of "我的理财" (fixed income, bill, P2P): the member's holdings as cards ten a page, the three totals
 // handed to the container's header, the state filter sheet behind the container's "筛选", load-more, the empty and
 // load-failed views, and per card its repayment schedule, contract page and coupon pop-over. The container owns the
 // navigation bar, the header and the pull-down, and calls the page in front by name. Only the latest load is
@@ -83,6 +84,12 @@ protected:
     virtual Ref<FinanceHoldingCell> makeCard() = 0;
     // The finance web host the contract addresses continue.
     virtual std::string contractHost() const = 0;
+    // The holding's contract page (see financeContractAddress); nothing opens for none.
+    virtual std::optional<std::string> contractOf(const FinanceHoldingInfo& holding) const;
+    // The list's frame in the page.
+    virtual CGRect tableFrame();
+    // Where the load-failed view of a first page shows.
+    virtual Ref<UIView> loadFailedHost();
     // After the load views have ended, a failure the family reports itself.
     virtual void reportFailure(const Json&) { }
     // Whether every reply ends the container's pull-down last, after the summary (else a first page ends it at

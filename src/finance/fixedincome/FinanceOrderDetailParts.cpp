@@ -8,6 +8,7 @@
 #include "src/ui/controls/TLBLabel.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/UIColor.h"
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UINavigationController.h"
@@ -88,6 +89,21 @@ std::vector<Ref<TLBLabel>> financeRepaymentBox(
         values.push_back(value);
     }
     return values;
+}
+
+Ref<UIView> financeRepaymentsHeader()
+{
+    auto width = ControlStyle::screenWidth();
+    auto header = std::make_shared<UIView>();
+    header->initWithFrame(CGRect { 0, 0, width, 45 });
+    header->setBackgroundColor(UIColor::whiteColor());
+    header->addSubview(TLBLabel::getWithFrame(
+        CGRect { 15, 0, 100, 44 }, "还款明细:", UIColor::blackColor(), UIFont::systemFontOfSize(15)));
+    auto line = std::make_shared<UIView>();
+    line->initWithFrame(CGRect { 15, 0, width - 15, 0.5 });
+    line->setBackgroundColor(ControlStyle::rgbColor(230, 230, 230));
+    header->addSubview(line);
+    return header;
 }
 
 void financePushCashier(const Ref<UINavigationController>& nav, const FinanceCashierOrder& order)

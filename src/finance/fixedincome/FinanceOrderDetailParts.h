@@ -13,7 +13,7 @@ class TLBLabel;
 class TLMOrderFXCouponInf;
 class UIControl;
 
-// What the families' order screens share (fixed income, bill): the coupon rules of an order, the cashier hand-off
+// What the families' order screens share (fixed income, bill, P2P): the coupon rules of an order, the cashier hand-off
 // and the refund note under an order's rows.
 
 // Whether the order carries coupon information: a coupon paid later, a benefit granted at once or a rate raise.
@@ -31,6 +31,13 @@ void financeShowOrderCouponPopOver(UITableView& table, const NSIndexPath& indexP
 // labels in line order, the key labels into `keyLabels` when given.
 std::vector<Ref<TLBLabel>> financeRepaymentBox(
     UIView& content, const char* const (&keys)[5], std::vector<Ref<TLBLabel>>* keyLabels = nullptr);
+// Whether the order detail lists its repayments: it has some, and it is in "B002" or "B003".
+template <class Order> bool financeOrderShowsRepayments(const Order* order)
+{
+    return order && !order->payList.empty() && (order->orderStat == "B003" || order->orderStat == "B002");
+}
+// The header of the order detail's repayments: "还款明细:" on white, 45 points high, under a grey rule.
+Ref<UIView> financeRepaymentsHeader();
 
 // The finance cashier for an order, pushed on the stack; nothing while the cashier is not in the program.
 struct FinanceCashierOrder {

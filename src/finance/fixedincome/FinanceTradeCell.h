@@ -22,7 +22,7 @@ public:
 
     void initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier) override;
     void initJiaoYiDanCell();
-    void setCellContent(const Ref<FinanceTradeInfo>& model);
+    virtual void setCellContent(const Ref<FinanceTradeInfo>& model);
     // The countdown text (none for a trade not awaiting payment) and whether the trade awaits payment.
     void setCellOrderState(const Ref<FinanceTradeInfo>& model, const std::optional<std::string>& time, bool noPay);
     void btnOrderOrSeeClick(UIControl& sender);

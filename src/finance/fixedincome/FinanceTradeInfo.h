@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-// One trade of a finance family's trade list (fixed income, bill). "B001" awaits payment, `leftTime` being the
+// One trade of a finance family's trade list (fixed income, bill, P2P). "B001" awaits payment, `leftTime` being the
 // seconds left to pay at the reply's server time; no other state is read by the client. `intPageNum` is set by the
 // client: the page the trade came with.
 class FinanceTradeInfo : public SBModel {

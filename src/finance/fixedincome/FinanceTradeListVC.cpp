@@ -123,10 +123,7 @@ void FinanceTradeListVC::loadSucceeded(const FinanceTradePage& page)
         timerTrades->removeAllBeginTimes();
     }
     maryOrderList.insert(maryOrderList.end(), page.orderList.begin(), page.orderList.end());
-    // A server time that does not parse leaves the page's trades at their rest times.
-    timerTrades->addBeginTime(page.serverTime, tradeServerTimeFormat);
-    if (!timerTrades->isStart())
-        timerTrades->startTimer();
+    countFrom(page.serverTime);
     financeTradeShowPage(*this, firstPage && maryOrderList.empty(),
         intReqCurrentPage < static_cast<unsigned long>(financePageCount(page.totalPage)));
     if (financeTradeTakeStates(maryOrderState, page.orderStatList))
@@ -135,28 +132,26 @@ void FinanceTradeListVC::loadSucceeded(const FinanceTradePage& page)
     updateDefaultTableView();
 }
 
+void FinanceTradeListVC::countFrom(const std::string& serverTime)
+{
+    timerTrades->addBeginTime(serverTime, tradeServerTimeFormat);
+    if (!timerTrades->isStart())
+        timerTrades->startTimer();
+}
+
 void FinanceTradeListVC::loadFailed()
 {
-    didLoadFinishTableView();
-    if (intReqCurrentPage != 1) {
-        --intReqCurrentPage;
-        return;
-    }
-    updateDefaultTableView();
     WeakRef<FinanceTradeListVC> weakSelf = self<FinanceTradeListVC>();
-    showNoNetOnSelfWithFrame(
-        CGRect { 0, 0, UIScreen::mainScreen()->bounds().size.width, view()->frame().size.height }, [weakSelf](long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->load();
-        });
+    financeTradePageFailed(*this, intReqCurrentPage, [weakSelf] {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->load();
+    });
 }
 
 void FinanceTradeListVC::didBeginLoadData(PullRefreshView& view)
 {
-    if (view.pullType() == 0)
-        intReqCurrentPage = 1;
-    else if (view.pullType() == 1)
-        ++intReqCurrentPage;
+    if (!financeTradePull(view, intReqCurrentPage))
+        return;
     isShuaXin = true;
     load();
 }

@@ -12,7 +12,7 @@ class FinanceTradeCell;
 class FinanceTradeInfo;
 struct FinanceTradePage;
 
-// A family's page of the finance trade-list container (fixed income, bill): the member's trades ten a page, each
+// A family's page of the finance trade-list container (fixed income, bill, P2P): the member's trades ten a page, each
 // further page appended, a trade awaiting payment ("B001") with its pay countdown. The container sets its delegate,
 // page height and awaiting-payment mode by name, reads its state list and hands it the chosen state. Each page's
 // countdowns run from that page's own reply; the countdown stops with the list. A family names its subclass and
@@ -80,4 +80,7 @@ protected:
     virtual void pushOrderDetail(const FinanceTradeInfo& order) = 0;
     // A new card of the family's row class.
     virtual Ref<FinanceTradeCell> makeCell() = 0;
+    // Bases the page's countdowns on its reply's server time and starts the tick. By default a server time that does
+    // not parse leaves the page's trades at their rest times; a family may count such a page from its arrival.
+    virtual void countFrom(const std::string& serverTime);
 };

@@ -252,39 +252,12 @@ void TLFGSFillOrderVC::tldReHidekeyboard(double)
 
 void TLFGSFillOrderVC::req_FXYHQ_Inf(const std::string& amount)
 {
-    WeakRef<TLFGSFillOrderVC> weakScreen = self<TLFGSFillOrderVC>();
-    modFXCouponDB->reqGetCouponInfWithHubView(view(), "0", strPackageNo, amount, packageType(),
-        [weakScreen](const std::string& count, const std::vector<Ref<TLMFXCouponInf>>&,
-            const std::vector<Ref<TLMFXCouponInf>>&, const std::string&, const std::string& payAmount,
-            const Ref<TLMFXCouponInf>& proposed) {
-            auto screen = weakScreen.lock();
-            if (!screen)
-                return;
-            screen->strCouponCount = count + "张可用";
-            screen->modCouponSelected = proposed;
-            screen->strFinalPrice = payAmount;
-            screen->updateUseCouponOrderInf();
-        });
+    financeAskCouponOffer(self<TLFGSFillOrderVC>(), amount, packageType());
 }
 
 void TLFGSFillOrderVC::req_checkCouponWithCoupon(const Ref<TLMFXCouponInf>& coupon)
 {
-    if (!coupon) {
-        modCouponSelected = nullptr;
-        strFinalPrice = amountText();
-        updateUseCouponOrderInf();
-        return;
-    }
-    WeakRef<TLFGSFillOrderVC> weakScreen = self<TLFGSFillOrderVC>();
-    modFXCouponDB->reqCheckCouponWithHubView(view(), strPackageNo, amountText(), coupon->couponId,
-        [weakScreen, coupon](const std::string&, const std::string& payAmount) {
-            auto screen = weakScreen.lock();
-            if (!screen)
-                return;
-            screen->modCouponSelected = coupon;
-            screen->strFinalPrice = payAmount;
-            screen->updateUseCouponOrderInf();
-        });
+    financeCheckChosenCoupon(self<TLFGSFillOrderVC>(), coupon, amountText());
 }
 
 void TLFGSFillOrderVC::updateUseCouponOrderInf()

@@ -4,6 +4,7 @@
 #include "src/analytics/tables/TLFPJMaiMa.h"
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/centre/TLMOrderFXCouponInf.h"
+#include "src/finance/fixedincome/FinanceOrderDetailParts.h"
 #include "src/finance/fixedincome/TLFGuShouOrderDetailRequest.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -119,11 +120,7 @@ bool TLFGuShouOrderDetailVC::hasCouponRow() const
     return modelGuShouOD && financeOrderHasCouponInfo(modelGuShouOD->couponInfo.get());
 }
 
-bool TLFGuShouOrderDetailVC::hasRepayments() const
-{
-    return modelGuShouOD && !modelGuShouOD->payList.empty()
-        && (modelGuShouOD->orderStat == "B003" || modelGuShouOD->orderStat == "B002");
-}
+bool TLFGuShouOrderDetailVC::hasRepayments() const { return financeOrderShowsRepayments(modelGuShouOD.get()); }
 
 std::optional<long> TLFGuShouOrderDetailVC::numberOfSectionsInTableView(UITableView&)
 {
@@ -182,19 +179,7 @@ std::optional<CGFloat> TLFGuShouOrderDetailVC::tableViewHeightForHeaderInSection
 
 Ref<UIView> TLFGuShouOrderDetailVC::tableViewViewForHeaderInSection(UITableView&, long section)
 {
-    if (section != 1)
-        return nullptr;
-    auto width = ControlStyle::screenWidth();
-    auto header = std::make_shared<UIView>();
-    header->initWithFrame(CGRect { 0, 0, width, 45 });
-    header->setBackgroundColor(UIColor::whiteColor());
-    header->addSubview(TLBLabel::getWithFrame(
-        CGRect { 15, 0, 100, 44 }, "还款明细:", UIColor::blackColor(), UIFont::systemFontOfSize(15)));
-    auto line = std::make_shared<UIView>();
-    line->initWithFrame(CGRect { 15, 0, width - 15, 0.5 });
-    line->setBackgroundColor(ControlStyle::rgbColor(230, 230, 230));
-    header->addSubview(line);
-    return header;
+    return section == 1 ? financeRepaymentsHeader() : nullptr;
 }
 
 void TLFGuShouOrderDetailVC::tldReGuShouOrderDetailDelegate(UIControl&)

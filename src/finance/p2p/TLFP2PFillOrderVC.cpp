@@ -33,12 +33,6 @@ namespace {
 constexpr const char* zeroPayText = "支付金额：0.00元";
 constexpr float fillOrderToastSeconds = 1.5f;
 
-bool fillOrderLoggedIn()
-{
-    auto user = TLFUserInfo::shared();
-    return user && user->baseInfo && user->baseInfo->isLogined;
-}
-
 bool isWholeNumber(const std::string& text)
 {
     static const std::regex digits("^([0-9][0-9]*)$");
@@ -102,7 +96,7 @@ void TLFP2PFillOrderVC::req_URL_P2PFillOrderInfo()
         reqFillOrderInfo->cancelRequest();
     auto request = std::make_shared<TLFP2PFillOrderInfoRequest>();
     request->strPackageNo = strPackageNo;
-    if (fillOrderLoggedIn())
+    if (financeUserLoggedIn())
         request->strUserNo = TLFUserInfo::shared()->profileID;
     reqFillOrderInfo = request;
     auto current = financeWhileCurrent(self<TLFP2PFillOrderVC>(), &TLFP2PFillOrderVC::reqFillOrderInfo, request);
@@ -224,39 +218,12 @@ void TLFP2PFillOrderVC::tldReHidekeyboard(double)
 
 void TLFP2PFillOrderVC::req_FXYHQ_Inf(const std::string& amount)
 {
-    WeakRef<TLFP2PFillOrderVC> weakSelf = self<TLFP2PFillOrderVC>();
-    modFXCouponDB->reqGetCouponInfWithHubView(view(), "0", strPackageNo, amount, "020",
-        [weakSelf](const std::string& count, const std::vector<Ref<TLMFXCouponInf>>&,
-            const std::vector<Ref<TLMFXCouponInf>>&, const std::string&, const std::string& payAmount,
-            const Ref<TLMFXCouponInf>& picked) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            strongSelf->strCouponCount = count + "张可用";
-            strongSelf->modCouponSelected = picked;
-            strongSelf->strFinalPrice = payAmount;
-            strongSelf->updateUseCouponOrderInf();
-        });
+    financeAskCouponOffer(self<TLFP2PFillOrderVC>(), amount, "020");
 }
 
 void TLFP2PFillOrderVC::req_checkCouponWithCoupon(const Ref<TLMFXCouponInf>& coupon)
 {
-    if (!coupon) {
-        modCouponSelected = nullptr;
-        strFinalPrice = amountText();
-        updateUseCouponOrderInf();
-        return;
-    }
-    WeakRef<TLFP2PFillOrderVC> weakSelf = self<TLFP2PFillOrderVC>();
-    modFXCouponDB->reqCheckCouponWithHubView(view(), strPackageNo, amountText(), coupon->couponId,
-        [weakSelf, coupon](const std::string&, const std::string& payAmount) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            strongSelf->modCouponSelected = coupon;
-            strongSelf->strFinalPrice = payAmount;
-            strongSelf->updateUseCouponOrderInf();
-        });
+    financeCheckChosenCoupon(self<TLFP2PFillOrderVC>(), coupon, amountText());
 }
 
 void TLFP2PFillOrderVC::updateUseCouponOrderInf()
@@ -289,7 +256,7 @@ void TLFP2PFillOrderVC::req_URL_P2PFillOrderSubmit()
     auto request = std::make_shared<TLFP2PFillOrderSubmitRequest>();
     request->setIsNotShowToastView(true);
     request->strPackageNo = strPackageNo;
-    if (fillOrderLoggedIn()) {
+    if (financeUserLoggedIn()) {
         auto user = TLFUserInfo::shared();
         request->strUserNo = user->profileID;
         request->strLoginId = user->loginName;

@@ -41,12 +41,6 @@ namespace {
 constexpr double overviewNoHeight = 0.001;
 constexpr double footerHeight = 53;
 
-bool overviewLoggedIn()
-{
-    auto user = TLFUserInfo::shared();
-    return user && user->baseInfo && user->baseInfo->isLogined;
-}
-
 }
 
 TLFP2PGaiShuVC::~TLFP2PGaiShuVC()
@@ -108,7 +102,7 @@ void TLFP2PGaiShuVC::req_URL_P2PGaiShu()
         reqP2PGaiShu->cancelRequest();
     auto request = std::make_shared<TLFP2PGaiShuRequest>();
     request->strPackageNo = strPackageNo;
-    if (overviewLoggedIn())
+    if (financeUserLoggedIn())
         request->strUserNo = TLFUserInfo::shared()->profileID;
     reqP2PGaiShu = request;
     auto current = financeWhileCurrent(self<TLFP2PGaiShuVC>(), &TLFP2PGaiShuVC::reqP2PGaiShu, request);
@@ -189,7 +183,7 @@ void TLFP2PGaiShuVC::initFootView()
 
 void TLFP2PGaiShuVC::btnClickTouZi(UIControl&)
 {
-    if (!overviewLoggedIn()) {
+    if (!financeUserLoggedIn()) {
         // The member presses again once logged in.
         TLFLoginTool::toLoginVCWithCurrentVC(self<NSObject>(), self<NSObject>(), Json(), nullptr);
         return;

@@ -7,11 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(TLMP2PJiaoYiDanInfoModel, TULO_PROPERTY(orderNo), TULO_PROPERTY(orderStat),
-    TULO_PROPERTY(orderStatNm), TULO_PROPERTY(packageNm), TULO_PROPERTY(orderAmount), TULO_PROPERTY(orderAmountUnit),
-    TULO_PROPERTY(buyTime), TULO_PROPERTY(leftTime), TULO_PROPERTY(packageNo), TULO_PROPERTY(isYuyueOrder),
-    TULO_PROPERTY(note))
-TULO_REGISTER_CLASS(TLMP2PJiaoYiDanStateModel, TULO_PROPERTY(stat), TULO_PROPERTY(statNm))
+TULO_REGISTER_CLASS(TLMP2PJiaoYiDanInfoModel, TULO_PROPERTY(note))
+TULO_REGISTER_CLASS(TLMP2PJiaoYiDanStateModel)
 TULO_REGISTER_CLASS(TLMP2PJiaoYiDanModel, TULO_PROPERTY(systemNo), TULO_PROPERTY(resCode), TULO_PROPERTY(resDesc),
     TULO_PROPERTY(reqTime), TULO_PROPERTY(reqMessageId), TULO_PROPERTY(sign), TULO_PROPERTY(encReqInfo),
     TULO_PROPERTY(orderList), TULO_PROPERTY(totalPage), TULO_PROPERTY(startIndex), TULO_PROPERTY(totalCount),

@@ -1,36 +1,22 @@
 #pragma once
 
 #include "src/finance/centre/TLJRBaseRequest.h"
+#include "src/finance/fixedincome/FinanceTradeInfo.h"
 #include "src/foundation/SBModel.h"
 
 #include <string>
 #include <vector>
 
-// One P2P trade of the member; "B001" awaits payment, `leftTime` being the seconds left at the reply's server
-// time. `intPageNum` is the page it arrived on, set by the request.
-class TLMP2PJiaoYiDanInfoModel : public SBModel {
-    TULO_OBJECT(TLMP2PJiaoYiDanInfoModel, SBModel)
+// One P2P trade of the member (see FinanceTradeInfo), with its note.
+class TLMP2PJiaoYiDanInfoModel : public FinanceTradeInfo {
+    TULO_OBJECT(TLMP2PJiaoYiDanInfoModel, FinanceTradeInfo)
 public:
-    std::string orderNo;
-    std::string orderStat;
-    std::string orderStatNm;
-    std::string packageNm;
-    std::string orderAmount;
-    std::string orderAmountUnit;
-    std::string buyTime;
-    std::string leftTime;
-    std::string packageNo;
-    std::string isYuyueOrder;
     std::string note;
-    long intPageNum { 0 };
 };
 
 // One state the trade list can be filtered by.
-class TLMP2PJiaoYiDanStateModel : public SBModel {
-    TULO_OBJECT(TLMP2PJiaoYiDanStateModel, SBModel)
-public:
-    std::string stat;
-    std::string statNm;
+class TLMP2PJiaoYiDanStateModel : public FinanceStateInfo {
+    TULO_OBJECT(TLMP2PJiaoYiDanStateModel, FinanceStateInfo)
 };
 
 // One page of the member's P2P trades.

@@ -1,44 +1,22 @@
 #pragma once
 
 #include "src/finance/centre/TLJRBaseRequest.h"
+#include "src/finance/fixedincome/FinanceHoldingInfo.h"
 #include "src/foundation/SBModel.h"
 
 #include <string>
 #include <vector>
 
-class TLMOrderFXCouponInf;
-
-// One P2P holding of the member; `contractUrlWap` and `contractUrl` are the two parts of its contract's path.
-class TLMP2POrderModel : public SBModel {
-    TULO_OBJECT(TLMP2POrderModel, SBModel)
+// One P2P holding of the member (see FinanceHoldingInfo); it comes with an empty coupon to map the reply into.
+class TLMP2POrderModel : public FinanceHoldingInfo {
+    TULO_OBJECT(TLMP2POrderModel, FinanceHoldingInfo)
 public:
     TLMP2POrderModel();
-
-    std::string packageNm;
-    std::string packageRate;
-    std::string packageRateUnit;
-    std::string orderMoney;
-    std::string orderMoneyUnit;
-    std::string packageStopDt;
-    std::string packageStopTm;
-    std::string userProfit;
-    std::string userProfitUnit;
-    std::string packageStat;
-    std::string packageStatNm;
-    std::string packageNo;
-    std::string contractUrlWap;
-    std::string contractUrl;
-    std::string isYuyueOrder;
-    std::string orderNo;
-    Ref<TLMOrderFXCouponInf> couponInfo;
 };
 
 // One state the holdings can be filtered by.
-class TLMP2POrderStateModel : public SBModel {
-    TULO_OBJECT(TLMP2POrderStateModel, SBModel)
-public:
-    std::string stat;
-    std::string statNm;
+class TLMP2POrderStateModel : public FinanceStateInfo {
+    TULO_OBJECT(TLMP2POrderStateModel, FinanceStateInfo)
 };
 
 // One page of the member's P2P holdings with the totals.

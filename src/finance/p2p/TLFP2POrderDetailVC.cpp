@@ -125,11 +125,7 @@ bool TLFP2POrderDetailVC::hasCouponRow() const
     return modelP2POD && financeOrderHasCouponInfo(modelP2POD->couponInfo.get());
 }
 
-bool TLFP2POrderDetailVC::hasRepayments() const
-{
-    return modelP2POD && !modelP2POD->payList.empty()
-        && (modelP2POD->orderStat == "B003" || modelP2POD->orderStat == "B002");
-}
+bool TLFP2POrderDetailVC::hasRepayments() const { return financeOrderShowsRepayments(modelP2POD.get()); }
 
 std::optional<long> TLFP2POrderDetailVC::numberOfSectionsInTableView(UITableView&)
 {
@@ -189,19 +185,7 @@ std::optional<CGFloat> TLFP2POrderDetailVC::tableViewHeightForHeaderInSection(UI
 
 Ref<UIView> TLFP2POrderDetailVC::tableViewViewForHeaderInSection(UITableView&, long section)
 {
-    if (section != 1)
-        return nullptr;
-    auto width = ControlStyle::screenWidth();
-    auto header = std::make_shared<UIView>();
-    header->initWithFrame(CGRect { 0, 0, width, 45 });
-    header->setBackgroundColor(UIColor::whiteColor());
-    header->addSubview(
-        TLBLabel::getWithFrame(CGRect { 15, 0, 100, 44 }, "还款明细:", UIColor::blackColor(), UIFont::systemFontOfSize(15)));
-    auto line = std::make_shared<UIView>();
-    line->initWithFrame(CGRect { 15, 0, width - 15, 0.5 });
-    line->setBackgroundColor(ControlStyle::rgbColor(230, 230, 230));
-    header->addSubview(line);
-    return header;
+    return section == 1 ? financeRepaymentsHeader() : nullptr;
 }
 
 void TLFP2POrderDetailVC::tldOpOrderDetailDelegate(UIControl&)
@@ -209,8 +193,11 @@ void TLFP2POrderDetailVC::tldOpOrderDetailDelegate(UIControl&)
     if (!modelP2POD)
         return;
     financePushCashier(navigationController(),
-        { .orderNo = modelP2POD->orderNo, .orderType = "31", .amount = modelP2POD->orderAmount,
-            .packageID = strPackageNo, .prop27 = std::string(payPageName) });
+        { .orderNo = modelP2POD->orderNo,
+            .orderType = "31",
+            .amount = modelP2POD->orderAmount,
+            .packageID = strPackageNo,
+            .prop27 = std::string(payPageName) });
 }
 
 std::vector<std::string> TLFP2POrderDetailVC::couponLines() const
