@@ -31,6 +31,18 @@ inline constexpr long outOfPickingupTag = 104;
 
 // The consignee has a name, the receiver, province, city, district and street address.
 bool isConsigneeComplete(const Json& address);
+// Whether the checkout detail has a complete consignee and a payment method; otherwise the screen shows an alert
+// of the title naming what is missing.
+bool hasConsigneeAndPayment(SBViewController& screen, const Json& detail, const std::string& alertTitle);
+// Adds "payPassword" to the parameters; false, with the screen's alert of the title, for a blank password.
+bool addPayPassword(Json& params, const std::string& password, SBViewController& screen, const std::string& alertTitle);
+// The custom alert of a refusal that offers the way back (`backTitle`) to the cart, or to go on without the gifts it
+// removes, tagged with the code as a number; false for any other code.
+bool showGoBackRefusal(const std::string& code, const std::string& reason,
+    const WeakRef<TLCusomAlertViewDelegate>& delegate, const std::string& backTitle);
+// What a button of the alert showGoBackRefusal showed asks for.
+enum class RefusalAnswer { None, GoBack, Resubmit };
+RefusalAnswer goBackRefusalAnswer(long tag, long buttonIndex);
 // The checkout detail's "virtualAccountStatus" as a number (1 usable, 0 and -2 none set, -1 locked).
 long accountStatus(const Json& detail);
 // What a submission that needs the pay password asks first, by the account status: to set a password (0, -2),
