@@ -8,6 +8,8 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/DeviceProfile.h"
+#include "platform/core/Text.h"
+#include "platform/ui/NSAttributedString.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -159,6 +161,17 @@ std::vector<Ref<UILabel>> totalsIn(
         values.push_back(label);
     }
     return values;
+}
+
+Ref<NSAttributedString> smsCountdownText(long seconds)
+{
+    auto secondsText = std::to_string(seconds) + "秒";
+    auto whole = NSMutableAttributedString::create(secondsText + "重新获取",
+        { { NSFontAttributeName, Value(UIFont::systemFontOfSize(14)) },
+            { NSForegroundColorAttributeName, Value(UIColor::whiteColor()) } });
+    whole->addAttribute(NSForegroundColorAttributeName, Value(DeliveryRecords::rgb(239, 48, 48)),
+        NSRange { 0, Text::utf16Length(secondsText) });
+    return whole;
 }
 
 SubmitBar submitBarIn(UIView& host, const Decimal& payAmount, const TLBControlAction& action, double labelGap)

@@ -14,6 +14,7 @@
 #include <vector>
 
 class SBViewController;
+class NSAttributedString;
 class TLBButton;
 class UIColor;
 class UIImageView;
@@ -66,6 +67,9 @@ using TotalsValueFrame = std::function<CGRect(size_t index, const std::string& t
 // The totals in a band of the host, one line each 22 points from the top; returns the value labels in line order.
 std::vector<Ref<UILabel>> totalsIn(
     UIView& host, double height, const TotalsLines& lines, const TotalsValueFrame& valueFrame = {});
+
+// The SMS code button's countdown: "%ld秒" inside "%@重新获取", white 14 points with the seconds in red.
+Ref<NSAttributedString> smsCountdownText(long seconds);
 
 // The fill orders' bottom bar, 46 points high along the bottom of the host: "提交订单" at the right calling the
 // action, left of it the amount due with two decimals in bold red, and "应付金额:" `labelGap` points left of that.
