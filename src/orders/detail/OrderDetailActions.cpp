@@ -1,0 +1,123 @@
+#include "src/orders/detail/OrderDetailActions.h"
+
+#include "src/foundation/TLBTool.h"
+#include "src/hybrid/web/TLBWebView.h"
+#include "src/hybrid/web/TLWebViewController.h"
+#include "src/network/TLComUtilReqURL.h"
+#include "src/orders/detail/OrderDetailLayout.h"
+#include "src/orders/detail/TLDDXQ_JiBenXinXiModel.h"
+#include "src/orders/detail/TLFDDXQTool.h"
+#include "src/payment/TLFCashierVC.h"
+#include "src/payment/TLMCashierModel.h"
+#include "src/shell/TLFSchemeModel.h"
+#include "src/shell/TLFSchemeVC.h"
+#include "src/ui/base/SBViewController.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/ui/UIViewController.h"
+
+#include <nlohmann/json.hpp>
+
+namespace OrderDetailActions {
+
+void callIfAnswered(UIViewController& screen, const std::string& selector, const Values& arguments)
+{
+    if (screen.respondsToSelector(selector))
+        ClassRegistry::shared().performOn(screen, selector, arguments);
+}
+
+std::string mobileURL(const char* path) { return TLComUtilReqURL::getDefaultUrl() + "/mobile" + path; }
+
+std::string cancelledOrderId()
+{
+    auto stored = TLBTool::getNSUserDefaultsValueForKey("cancelOrderId");
+    return stored.is_string() ? stored.get<std::string>() : std::string();
+}
+
+Ref<UIViewController> payScreen(SBViewController& screen, const TLDDXQ_JiBenXinXiModel& model,
+    const std::string& orderId, bool isIdentityOrder, const std::string& pageName, const NamedScreen& named)
+{
+    const auto& order = model.order();
+    auto cancelled = cancelledOrderId();
+    if (!cancelled.empty() && cancelled == order.orderId) {
+        screen.showAlertWithTitle(std::string(), "您已提交过取消申请,订单正在等待取消");
+        return nullptr;
+    }
+    if (order.paymentGroupCustomType == "1" || order.paymentGroupCustomType == "2") {
+        auto next = named("TLFSCDaiZhiFuVC");
+        if (next)
+            callIfAnswered(*next, "pushSCDaiZhiFuVCWithOrderId:payAmount:payType:",
+                { Value(orderId), Value(order.needPayAmount), Value(order.paymentGroupCustomType == "1" ? 0LL : 1LL) });
+        return next;
+    }
+    if (isIdentityOrder && model.orderHead().isHaveAuthentication == "N") {
+        auto next = named("TLFYanZhengShenFenVC");
+        if (next) {
+            callIfAnswered(*next, "setVcFromType:", { Value(1LL) });
+            callIfAnswered(*next, "setStrOrderID:", { Value(orderId) });
+        }
+        return next;
+    }
+    auto cashier
+        = TLFCashierVC::cashierWithModel(TLMCashierModel::cashierModel(orderId, 2, 1, std::nullopt), {}, {}, {});
+    cashier->prop27 = pageName;
+    if (auto products = TLFDDXQTool::DDXQShouYinTaiMaiMa(model.orderDetail().productInfos))
+        cashier->maimaDict(*products);
+    return cashier;
+}
+
+Ref<UIViewController> shopScreen(const Ref<NSObject>& controller, const TLDDXQ_JiBenXinXiModel& model)
+{
+    const auto& detail = model.orderDetail();
+    if (!detail.shopInfo)
+        return nullptr;
+    const auto& shop = *detail.shopInfo;
+    if (detail.isTulo == "Y" && shop.showShopName == "Y" && !shop.shopActivityLink.empty()) {
+        auto scheme = std::make_shared<TLFSchemeModel>();
+        scheme->strURL = shop.shopActivityLink;
+        scheme->strTitle = std::string();
+        std::make_shared<TLFSchemeVC>()->initSchemeVC(controller, scheme, Json());
+        return nullptr;
+    }
+    auto screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLDPHomeVC"));
+    if (screen)
+        callIfAnswered(*screen, "initWithMerchantId:", { Value(shop.bbcShopId) });
+    return screen;
+}
+
+Ref<UIViewController> webPage(const std::string& url, const std::string& title)
+{
+    // Reply links open only in the app's own web page, whose bridge answers the store's hosts alone.
+    auto web = std::make_shared<TLWebViewController>();
+    web->initWithURL(url, title, false);
+    if (web->webView)
+        web->webView->scalesPageToFit = true;
+    web->setIsForbidTouchEvents(false);
+    return web;
+}
+
+Ref<UIViewController> goodsScreen(const TLDDXQ_JBXX_OD_ProductInfosModel& goods, const NamedScreen& named)
+{
+    auto screen = named("TLFPTGoodsDetailController");
+    if (!screen)
+        return nullptr;
+    screen->setValueForKey("skuId", Value(goods.skuid));
+    screen->setValueForKey("goodsNo", Value(goods.productid));
+    screen->setValueForKey("strZPHActivityId", Value(goods.activityId));
+    return screen;
+}
+
+Ref<UIViewController> afterSalesScreen(const TLDDXQ_JBXX_OD_ProductInfosModel& goods, const std::string& orderId,
+    const std::string& shippingGroupId, const NamedScreen& named)
+{
+    auto screen = named("TLFWdtlTHHApplyDetailVC");
+    if (!screen)
+        return nullptr;
+    callIfAnswered(*screen, "setStrSkuID:", { Value(goods.skuid) });
+    callIfAnswered(*screen, "setStrOrderId:", { Value(orderId) });
+    callIfAnswered(*screen, "setStrShipId:", { Value(shippingGroupId) });
+    callIfAnswered(*screen, "setIntProductCount:", { Value(OrderDetailLayout::longLongValue(goods.quantity)) });
+    return screen;
+}
+
+}

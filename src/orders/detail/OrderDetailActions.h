@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/NSObject.h"
+#include "platform/core/Value.h"
+
+#include <functional>
+#include <string>
+
+class SBViewController;
+class TLDDXQ_JBXX_OD_ProductInfosModel;
+class TLDDXQ_JiBenXinXiModel;
+class UIViewController;
+
+// What the two order detail screens do alike when a button leads elsewhere: the pay button's screen, the shop,
+// the web pages of reply links and the goods' detail and after-sales screens. Main thread.
+namespace OrderDetailActions {
+
+// A screen made by class name with the caller's page name set; nullptr when the class is not there.
+using NamedScreen = std::function<Ref<UIViewController>(const std::string& className)>;
+
+// Calls the selector on the screen only when the screen answers it.
+void callIfAnswered(UIViewController& screen, const std::string& selector, const Values& arguments);
+// The path on the mobile API base.
+std::string mobileURL(const char* path);
+// The order whose cancellation the user has asked for, as the detail screens remember it.
+std::string cancelledOrderId();
+// Where the pay button leads: the instalment payment for the order's custom payment groups, the identity check of
+// an overseas order (`isIdentityOrder`) not yet authenticated, otherwise the cashier with the page name and the
+// goods' tracking. nullptr, after the screen's alert, while a cancellation waits; nullptr as well when a named
+// screen is not there.
+Ref<UIViewController> payScreen(SBViewController& screen, const TLDDXQ_JiBenXinXiModel& model,
+    const std::string& orderId, bool isIdentityOrder, const std::string& pageName, const NamedScreen& named);
+// The order's shop: the store's own shop activity opens through the scheme handler of `controller` (nullptr
+// then), a third-party shop is its home screen; nullptr when the order names no shop.
+Ref<UIViewController> shopScreen(const Ref<NSObject>& controller, const TLDDXQ_JiBenXinXiModel& model);
+// The app's own web page for a reply link, scaled to fit.
+Ref<UIViewController> webPage(const std::string& url, const std::string& title);
+// The goods detail screen for the goods of the order.
+Ref<UIViewController> goodsScreen(const TLDDXQ_JBXX_OD_ProductInfosModel& goods, const NamedScreen& named);
+// The after-sales application for the goods of the order's shipment.
+Ref<UIViewController> afterSalesScreen(const TLDDXQ_JBXX_OD_ProductInfosModel& goods, const std::string& orderId,
+    const std::string& shippingGroupId, const NamedScreen& named);
+
+}
