@@ -4,6 +4,7 @@
 #include "src/hybrid/web/TLBWebView.h"
 #include "src/hybrid/web/TLWebViewController.h"
 #include "src/network/TLComUtilReqURL.h"
+#include "src/network/TLNetWorking.h"
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/orders/detail/TLDDXQ_JiBenXinXiModel.h"
 #include "src/orders/detail/TLFDDXQTool.h"
@@ -105,6 +106,57 @@ Ref<UIViewController> goodsScreen(const TLDDXQ_JBXX_OD_ProductInfosModel& goods,
     screen->setValueForKey("goodsNo", Value(goods.productid));
     screen->setValueForKey("strZPHActivityId", Value(goods.activityId));
     return screen;
+}
+
+Json recommendationFields(const TLDDXQ_JiBenXinXiModel* model, long page)
+{
+    std::string pid;
+    std::string sid;
+    if (model) {
+        bool first = true;
+        for (auto& goods : model->orderDetail().productInfos) {
+            if (!first) {
+                pid += ",";
+                sid += ",";
+            }
+            first = false;
+            pid += goods ? goods->productID : std::string();
+            sid += goods ? goods->skuid : std::string();
+        }
+    }
+    return { { "boxid", "box208" }, { "uni", "box208" }, { "currentpage", std::to_string(page) }, { "pagesize", "20" },
+        { "pid", pid }, { "sid", sid } };
+}
+
+Ref<TLNetWorking> recommendationRequest(const Json& fields)
+{
+    auto& registry = ClassRegistry::shared();
+    auto param = registry.create("TLMBigDataRequestParam");
+    auto request = std::dynamic_pointer_cast<TLNetWorking>(registry.create("TLRBigDataRecommend"));
+    if (!param || !request)
+        return nullptr;
+    for (auto& [key, value] : fields.items())
+        param->setValueForKey(key, Value(value.get<std::string>()));
+    request->setValueForKey("modelReqParam", Value(param));
+    return request;
+}
+
+Ref<NSObject> onlineServiceEntry(const Ref<NSObject>& screen, const std::string& shopName, const std::string& goodsType,
+    const std::string& shopId, std::function<void(bool isOnline, bool isOpen)> state)
+{
+    Value::Callback heard = [state = std::move(state)](const Values& arguments) {
+        auto flag = [&](size_t index) {
+            auto* value = index < arguments.size() ? arguments[index].json() : nullptr;
+            return value
+                && ((value->is_boolean() && value->get<bool>()) || (value->is_number() && value->get<double>() != 0));
+        };
+        state(flag(0), flag(1));
+        return Value();
+    };
+    auto entry = ClassRegistry::shared().perform("TLFZXKFPodManager",
+        "getJumpMethodClassFromVC:fromVCType:pageName:strGoodsType:strBbcShopId:blockGetIsOnline:",
+        { Value(screen), Value(2LL), Value(shopName), Value(goodsType), Value(shopId), Value(heard) });
+    return entry.object();
 }
 
 Ref<UIViewController> afterSalesScreen(const TLDDXQ_JBXX_OD_ProductInfosModel& goods, const std::string& orderId,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 #include "platform/core/Value.h"
 
@@ -7,6 +8,7 @@
 #include <string>
 
 class SBViewController;
+class TLNetWorking;
 class TLDDXQ_JBXX_OD_ProductInfosModel;
 class TLDDXQ_JiBenXinXiModel;
 class UIViewController;
@@ -37,6 +39,15 @@ Ref<UIViewController> shopScreen(const Ref<NSObject>& controller, const TLDDXQ_J
 Ref<UIViewController> webPage(const std::string& url, const std::string& title);
 // The goods detail screen for the goods of the order.
 Ref<UIViewController> goodsScreen(const TLDDXQ_JBXX_OD_ProductInfosModel& goods, const NamedScreen& named);
+// The recommendation request's fields for the order's goods ("pid" and "sid" joined with ",") and the page.
+Json recommendationFields(const TLDDXQ_JiBenXinXiModel* model, long page);
+// The recommendation request with its parameter holding the fields, made by name as the service lives in the
+// catalogue, which builds on this library; nullptr when either class is not there.
+Ref<TLNetWorking> recommendationRequest(const Json& fields);
+// Asks the online service for the shop's entry, which `state` later hears whether the service is online and open
+// (both false unless the service says true or a number other than 0); the entry the service answers.
+Ref<NSObject> onlineServiceEntry(const Ref<NSObject>& screen, const std::string& shopName, const std::string& goodsType,
+    const std::string& shopId, std::function<void(bool isOnline, bool isOpen)> state);
 // The after-sales application for the goods of the order's shipment.
 Ref<UIViewController> afterSalesScreen(const TLDDXQ_JBXX_OD_ProductInfosModel& goods, const std::string& orderId,
     const std::string& shippingGroupId, const NamedScreen& named);
