@@ -21,6 +21,12 @@
 
 namespace OrderDetailActions {
 
+std::string firstText(const Values& arguments)
+{
+    auto* value = arguments.empty() ? nullptr : arguments[0].json();
+    return value && value->is_string() ? value->get<std::string>() : std::string();
+}
+
 void callIfAnswered(UIViewController& screen, const std::string& selector, const Values& arguments)
 {
     if (screen.respondsToSelector(selector))

@@ -20,6 +20,8 @@ namespace OrderDetailActions {
 // A screen made by class name with the caller's page name set; nullptr when the class is not there.
 using NamedScreen = std::function<Ref<UIViewController>(const std::string& className)>;
 
+// The first argument of a call by name as text; empty unless it is a string.
+std::string firstText(const Values& arguments);
 // Calls the selector on the screen only when the screen answers it.
 void callIfAnswered(UIViewController& screen, const std::string& selector, const Values& arguments);
 // The path on the mobile API base.

@@ -43,16 +43,10 @@
 
 namespace {
 
-std::string olderArgumentText(const Values& arguments)
-{
-    auto* value = arguments.empty() ? nullptr : arguments[0].json();
-    return value && value->is_string() ? value->get<std::string>() : std::string();
-}
-
 template <std::string TLDingDanXiangQingVC::*Field>
 Value olderSetText(TLDingDanXiangQingVC& self, const Values& arguments)
 {
-    self.*Field = olderArgumentText(arguments);
+    self.*Field = OrderDetailActions::firstText(arguments);
     return Value();
 }
 

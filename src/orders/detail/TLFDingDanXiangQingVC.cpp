@@ -44,16 +44,10 @@
 
 namespace {
 
-std::string detailArgumentText(const Values& arguments)
-{
-    auto* value = arguments.empty() ? nullptr : arguments[0].json();
-    return value && value->is_string() ? value->get<std::string>() : std::string();
-}
-
 // The setter by name of one of the screen's text inputs.
 template <std::string TLFDingDanXiangQingVC::*Field> Value detailSetText(TLFDingDanXiangQingVC& self, const Values& arguments)
 {
-    self.*Field = detailArgumentText(arguments);
+    self.*Field = OrderDetailActions::firstText(arguments);
     return Value();
 }
 
