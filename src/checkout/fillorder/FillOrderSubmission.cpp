@@ -152,6 +152,12 @@ bool showGoodsRefusal(const Json& reply, const WeakRef<UIAlertViewDelegate>& del
     return true;
 }
 
+bool showOrdinaryGoodsRefusal(const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate)
+{
+    return DeliveryRecords::text(reply, "isSuccess") == "N"
+        && showGoodsRefusal(reply, delegate, { "建议您使用 途洛快递 或 删除商品", "建议您删除以下商品 或 更改地址" });
+}
+
 bool showGiftOutOfStockQuestion(const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate)
 {
     if (DeliveryRecords::text(reply, "isOutOfStock4Gift") != "Y")

@@ -60,6 +60,9 @@ struct GoodsRefusalHints {
 // The alert of a refusal for goods that cannot be picked up, cannot reach the address or are short of stock;
 // false when the reply is none of these.
 bool showGoodsRefusal(const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate, const GoodsRefusalHints& hints);
+// The goods refusal of the fill orders sending store goods: only when the reply says "isSuccess" "N", with the hints
+// to use the store's delivery or remove the goods; false when it is not shown.
+bool showOrdinaryGoodsRefusal(const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate);
 // The question whether to submit without the gifts out of stock; false when the reply does not ask it.
 bool showGiftOutOfStockQuestion(const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate);
 // "payPassword": the password trimmed of blanks, DES under the shared key, as Base64; nullopt for a blank one.

@@ -116,8 +116,7 @@ void TLFTQFillOrderViewController::handleSubmitFailure(const Json& reply)
         return;
     }
     auto weakScreen = weakSelf<TLFTQFillOrderViewController>();
-    if (text(reply, "isSuccess") == "N"
-        && showGoodsRefusal(reply, weakScreen, { "建议您使用 途洛快递 或 删除商品", "建议您删除以下商品 或 更改地址" }))
+    if (showOrdinaryGoodsRefusal(reply, weakScreen))
         return;
     if (showGiftOutOfStockQuestion(reply, weakScreen))
         return;

@@ -155,8 +155,7 @@ void TLFJNBTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
     if (!reply.is_object())
         return;
     auto weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>();
-    if (text(reply, "isSuccess") == "N"
-        && showGoodsRefusal(reply, weakScreen, { "建议您使用 途洛快递 或 删除商品", "建议您删除以下商品 或 更改地址" }))
+    if (showOrdinaryGoodsRefusal(reply, weakScreen))
         return;
     showGiftOutOfStockQuestion(reply, weakScreen);
 }
