@@ -13,6 +13,7 @@
 #include "src/shell/TLFSchemeModel.h"
 #include "src/shell/TLFSchemeVC.h"
 #include "src/ui/base/SBViewController.h"
+#include "src/ui/controls/TLCusomAlertView.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/ui/UIViewController.h"
@@ -163,6 +164,28 @@ Ref<NSObject> onlineServiceEntry(const Ref<NSObject>& screen, const std::string&
         "getJumpMethodClassFromVC:fromVCType:pageName:strGoodsType:strBbcShopId:blockGetIsOnline:",
         { Value(screen), Value(2LL), Value(shopName), Value(goodsType), Value(shopId), Value(heard) });
     return entry.object();
+}
+
+Ref<UIViewController> recommendedGoodsScreen(const std::string& skuId, const std::string& goodsNo,
+    const std::string& group, long long position, const NamedScreen& named)
+{
+    auto screen = named("TLFPTGoodsDetailController");
+    if (!screen)
+        return nullptr;
+    screen->setValueForKey("skuId", Value(skuId));
+    screen->setValueForKey("goodsNo", Value(goodsNo));
+    screen->setValueForKey("strRecommendPostion", Value("box208-" + group + "-0_" + std::to_string(position)));
+    return screen;
+}
+
+Ref<TLCusomAlertView> showConfirm(const WeakRef<TLCusomAlertViewDelegate>& delegate, long tag, const std::string& title,
+    const std::optional<std::string>& message)
+{
+    auto alert = std::make_shared<TLCusomAlertView>();
+    alert->initWithContentView(nullptr, title, message, false, delegate, std::string("取消"), { "确定" });
+    alert->tag = tag;
+    alert->show();
+    return alert;
 }
 
 Ref<UIViewController> afterSalesScreen(const TLDDXQ_JBXX_OD_ProductInfosModel& goods, const std::string& orderId,

@@ -5,9 +5,12 @@
 #include "platform/core/Value.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class SBViewController;
+class TLCusomAlertView;
+class TLCusomAlertViewDelegate;
 class TLNetWorking;
 class TLDDXQ_JBXX_OD_ProductInfosModel;
 class TLDDXQ_JiBenXinXiModel;
@@ -50,6 +53,13 @@ Ref<TLNetWorking> recommendationRequest(const Json& fields);
 // (both false unless the service says true or a number other than 0); the entry the service answers.
 Ref<NSObject> onlineServiceEntry(const Ref<NSObject>& screen, const std::string& shopName, const std::string& goodsType,
     const std::string& shopId, std::function<void(bool isOnline, bool isOpen)> state);
+// The goods detail screen for a recommended goods, with its place in the recommendations ("box208-" group "-0_"
+// position) for tracking.
+Ref<UIViewController> recommendedGoodsScreen(const std::string& skuId, const std::string& goodsNo,
+    const std::string& group, long long position, const NamedScreen& named);
+// The question of an action on the order, tagged, with "取消" and "确定"; shown.
+Ref<TLCusomAlertView> showConfirm(const WeakRef<TLCusomAlertViewDelegate>& delegate, long tag, const std::string& title,
+    const std::optional<std::string>& message);
 // The after-sales application for the goods of the order's shipment.
 Ref<UIViewController> afterSalesScreen(const TLDDXQ_JBXX_OD_ProductInfosModel& goods, const std::string& orderId,
     const std::string& shippingGroupId, const NamedScreen& named);

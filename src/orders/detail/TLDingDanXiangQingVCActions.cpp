@@ -304,26 +304,16 @@ void TLDingDanXiangQingVC::enterTuiJianShopXiangQing(
         if (auto* text = value.json(); text && text->is_string())
             group = text->get<std::string>();
     }
-    auto screen = namedScreen("TLFPTGoodsDetailController");
-    if (!screen)
-        return;
-    screen->setValueForKey("skuId", Value(shopId));
-    screen->setValueForKey("goodsNo", Value(productId));
-    screen->setValueForKey("strRecommendPostion", Value("box208-" + group + "-0_" + std::to_string(position)));
-    pushScreen(screen);
+    pushScreen(recommendedGoodsScreen(
+        shopId, productId, group, position, [this](const std::string& name) { return namedScreen(name); }));
 }
 
 // MARK: - Alerts and requests
 
 void TLDingDanXiangQingVC::showConfirm(long tag, const std::string& title, const std::optional<std::string>& message)
 {
-    auto alert = std::make_shared<TLCusomAlertView>();
-    alert->initWithContentView(nullptr, title, message, false,
-        std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLDingDanXiangQingVC>()), std::string("取消"),
-        { "确定" });
-    alert->tag = tag;
-    alert->show();
-    currentAlert = alert;
+    currentAlert = OrderDetailActions::showConfirm(
+        std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLDingDanXiangQingVC>()), tag, title, message);
 }
 
 void TLDingDanXiangQingVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView& alert, long buttonIndex)

@@ -461,18 +461,12 @@ void TLFDingDanXiangQingVC::enterTuiJianShopXiangQingTag(long long tag)
     auto index = tag - recommendTagBase;
     auto& item = mArrTuiJianInfo[static_cast<size_t>(index)];
     TLAppCount::sendAction("订单详情", Json { { "eVar13", "ddxq-box208" } });
-    auto screen = namedScreen("TLFPTGoodsDetailController");
-    if (!screen || !item)
+    if (!item)
         return;
-    auto text = [](const Value& value) {
-        auto* json = value.json();
-        return json && json->is_string() ? json->get<std::string>() : std::string();
-    };
+    auto text = [](const Value& value) { return OrderDetailActions::firstText({ value }); };
     auto group = text(ClassRegistry::shared().performOn(*item, "strGroupID", {}));
-    screen->setValueForKey("skuId", Value(text(item->valueForKey("sid"))));
-    screen->setValueForKey("goodsNo", Value(text(item->valueForKey("pid"))));
-    screen->setValueForKey("strRecommendPostion", Value("box208-" + group + "-0_" + std::to_string(index)));
-    pushScreen(screen);
+    pushScreen(recommendedGoodsScreen(text(item->valueForKey("sid")), text(item->valueForKey("pid")), group, index,
+        [this](const std::string& name) { return namedScreen(name); }));
 }
 
 void TLFDingDanXiangQingVC::parseGoodsActionRow(long row, long long tag)
@@ -497,13 +491,8 @@ void TLFDingDanXiangQingVC::parseOnlineSericeTag(long long tag)
 
 void TLFDingDanXiangQingVC::showConfirm(long tag, const std::string& title, const std::optional<std::string>& message)
 {
-    auto alert = std::make_shared<TLCusomAlertView>();
-    alert->initWithContentView(nullptr, title, message, false,
-        std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLFDingDanXiangQingVC>()), std::string("取消"),
-        { "确定" });
-    alert->tag = tag;
-    alert->show();
-    currentAlert = alert;
+    currentAlert = OrderDetailActions::showConfirm(
+        std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLFDingDanXiangQingVC>()), tag, title, message);
 }
 
 void TLFDingDanXiangQingVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView& alert, long buttonIndex)
