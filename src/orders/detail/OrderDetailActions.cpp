@@ -1,8 +1,10 @@
 #include "src/orders/detail/OrderDetailActions.h"
 
+#include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBTool.h"
 #include "src/hybrid/web/TLBWebView.h"
 #include "src/hybrid/web/TLWebViewController.h"
+#include "src/network/TLBaseDataRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/network/TLNetWorking.h"
 #include "src/orders/detail/OrderDetailLayout.h"
@@ -10,6 +12,7 @@
 #include "src/orders/detail/TLFDDXQTool.h"
 #include "src/payment/TLFCashierVC.h"
 #include "src/payment/TLMCashierModel.h"
+#include "src/shell/TLComUtilVCJump.h"
 #include "src/shell/TLFSchemeModel.h"
 #include "src/shell/TLFSchemeVC.h"
 #include "src/ui/base/SBViewController.h"
@@ -164,6 +167,18 @@ Ref<NSObject> onlineServiceEntry(const Ref<NSObject>& screen, const std::string&
         "getJumpMethodClassFromVC:fromVCType:pageName:strGoodsType:strBbcShopId:blockGetIsOnline:",
         { Value(screen), Value(2LL), Value(shopName), Value(goodsType), Value(shopId), Value(heard) });
     return entry.object();
+}
+
+std::function<void(TLBaseDataRequest&)> openCartAfterRebuy(
+    const WeakRef<UIViewController>& screen, const std::string& pageName)
+{
+    return [screen, pageName](TLBaseDataRequest&) {
+        auto strongScreen = screen.lock();
+        if (!strongScreen)
+            return;
+        TLBAppInfo::shared()->isFromGoodsDetail = true;
+        VCJump::toNewGouWuCheVCFromNav(strongScreen->navigationController(), Value(Json { { "prop27", pageName } }));
+    };
 }
 
 Ref<UIViewController> recommendedGoodsScreen(const std::string& skuId, const std::string& goodsNo,

@@ -9,6 +9,7 @@
 #include <string>
 
 class SBViewController;
+class TLBaseDataRequest;
 class TLCusomAlertView;
 class TLCusomAlertViewDelegate;
 class TLNetWorking;
@@ -53,6 +54,10 @@ Ref<TLNetWorking> recommendationRequest(const Json& fields);
 // (both false unless the service says true or a number other than 0); the entry the service answers.
 Ref<NSObject> onlineServiceEntry(const Ref<NSObject>& screen, const std::string& shopName, const std::string& goodsType,
     const std::string& shopId, std::function<void(bool isOnline, bool isOpen)> state);
+// The answer to the request that puts the order's goods into the cart again: the cart opens from the screen's
+// navigation, with the page name, while the screen lives.
+std::function<void(TLBaseDataRequest&)> openCartAfterRebuy(
+    const WeakRef<UIViewController>& screen, const std::string& pageName);
 // The goods detail screen for a recommended goods, with its place in the recommendations ("box208-" group "-0_"
 // position) for tracking.
 Ref<UIViewController> recommendedGoodsScreen(const std::string& skuId, const std::string& goodsNo,

@@ -5,7 +5,6 @@
 #include "src/account/centre/TLFJumpToMyTulo.h"
 #include "src/account/centre/TLMJumpToMyTuloParam.h"
 #include "src/analytics/gateway/TLAppCount.h"
-#include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBTool.h"
 #include "src/foundation/TelephoneURL.h"
 #include "src/network/SBRequest.h"
@@ -17,7 +16,6 @@
 #include "src/orders/detail/TLFDingDanXiangQingVC.h"
 #include "src/orders/modify/TLDDXQ_PeiSongFangShiVC.h"
 #include "src/orders/tracking/TLFDingDanGenZongVC.h"
-#include "src/shell/TLComUtilVCJump.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -90,19 +88,10 @@ void TLDingDanXiangQingVC::queRenShouHuo()
 void TLDingDanXiangQingVC::zaiCiGouMai()
 {
     auto request = newActionRequest();
-    WeakRef<TLDingDanXiangQingVC> weakSelf = self<TLDingDanXiangQingVC>();
-    request->reqWithViewLoadingMsgParamsUrlReqModeHttpReqTypeTimeOutSeconds(
-        view(), std::string(), Json { { "orderId", strOrderId }, { "shippingGroupId", strShippingGroupId } },
+    request->reqWithViewLoadingMsgParamsUrlReqModeHttpReqTypeTimeOutSeconds(view(), std::string(),
+        Json { { "orderId", strOrderId }, { "shippingGroupId", strShippingGroupId } },
         mobileURL("/profile/order/reBuyOrderGoods.jsp"), 0, 1, rebuyTimeOutSeconds,
-        [weakSelf](TLBaseDataRequest&) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            TLBAppInfo::shared()->isFromGoodsDetail = true;
-            VCJump::toNewGouWuCheVCFromNav(
-                strongSelf->navigationController(), Value(Json { { "prop27", olderPageTitle } }));
-        },
-        nullptr);
+        openCartAfterRebuy(weakSelf<UIViewController>(), olderPageTitle), nullptr);
 }
 
 void TLDingDanXiangQingVC::pingJiaShaiDan()

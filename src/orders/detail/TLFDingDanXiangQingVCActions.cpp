@@ -5,7 +5,6 @@
 #include "src/account/centre/TLFJumpToMyTulo.h"
 #include "src/account/centre/TLMJumpToMyTuloParam.h"
 #include "src/analytics/gateway/TLAppCount.h"
-#include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBTool.h"
 #include "src/foundation/TelephoneURL.h"
 #include "src/network/SBRequest.h"
@@ -14,7 +13,6 @@
 #include "src/orders/detail/TLDDXQ_JiBenXinXiModel.h"
 #include "src/orders/detail/TLFDDXQOnlinesServiceCell.h"
 #include "src/orders/detail/TLFDDXQShopCell.h"
-#include "src/shell/TLComUtilVCJump.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -272,20 +270,10 @@ void TLFDingDanXiangQingVC::zaiCiGouMai()
 {
     auto request = newActionRequest();
     auto keep = actionInFlight;
-    WeakRef<TLFDingDanXiangQingVC> weakSelf = self<TLFDingDanXiangQingVC>();
     request->reqWithViewLoadingMsgParamsUrlReqModeHttpReqTypeTimeOutSeconds(view(), std::string(),
         Json { { "orderId", strOrderId }, { "shippingGroupId", strShippingGroupId } },
         mobileURL("/profile/order/reBuyOrderGoods.jsp"), 0, 1, rebuyTimeOutSeconds,
-        detailOnce(keep,
-            [weakSelf](TLBaseDataRequest&) {
-                auto strongSelf = weakSelf.lock();
-                if (!strongSelf)
-                    return;
-                TLBAppInfo::shared()->isFromGoodsDetail = true;
-                VCJump::toNewGouWuCheVCFromNav(
-                    strongSelf->navigationController(), Value(Json { { "prop27", pageName } }));
-            }),
-        detailOnce(keep, nullptr));
+        detailOnce(keep, openCartAfterRebuy(weakSelf<UIViewController>(), pageName)), detailOnce(keep, nullptr));
 }
 
 void TLFDingDanXiangQingVC::enterPingJiaShaiDan()
