@@ -264,22 +264,15 @@ void TLFJPBianJiShouHuoRenAddressVC::areaBtnClick(UIControl& sender)
     long level = sender.tag - areaTagBase;
     if (level < 1 || level > 4)
         return;
-    if (level >= 2
-        && (addressModel->levelCode(static_cast<int>(level) - 1).empty()
-            || addressModel->levelName(static_cast<int>(level) - 1).empty())) {
-        showToastWithMessage(std::string("请选择上一级地址"));
+    if (!consigneeHasUpperLevel(*this, *addressModel, level))
         return;
-    }
     addressModel->currentLevel = level;
     showAddressWithModel(addressModel);
 }
 
 void TLFJPBianJiShouHuoRenAddressVC::showAddressWithModel(const Ref<TLAddressModel>& model)
 {
-    address4levelView = std::make_shared<TLAddress4levelView>();
-    address4levelView->init();
-    address4levelView->setAddressRequestType(2);
-    address4levelView->setConfirmDelegate(
+    address4levelView = consigneeAreaPicker(
         std::static_pointer_cast<TLAddress4levelViewCompleteDelegate>(self<TLFJPBianJiShouHuoRenAddressVC>()));
     address4levelView->showAddressViewWith(model);
 }

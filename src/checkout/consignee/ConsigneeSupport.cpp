@@ -1,10 +1,13 @@
 #include "src/checkout/consignee/ConsigneeSupport.h"
 
 #include "src/checkout/area/TLAddress4LevelDataManager.h"
+#include "src/checkout/area/TLAddress4levelView.h"
+#include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/consignee/TLFPTBianJiShouHuoRenDiZhi.h"
 #include "src/checkout/consignee/TLPuTongShouHuoRenXinXiVC.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/ui/base/MBProgressHUD.h"
+#include "src/ui/base/SBViewController.h"
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/DispatchQueue.h"
@@ -99,6 +102,25 @@ void consigneeFirstTownOf(const Ref<TLAddress4LevelDataManager>& manager, const 
             first = towns->front();
         DispatchQueue::main()->async([first, done] { done(first); });
     });
+}
+
+Ref<TLAddress4levelView> consigneeAreaPicker(const WeakRef<TLAddress4levelViewCompleteDelegate>& delegate)
+{
+    auto picker = std::make_shared<TLAddress4levelView>();
+    picker->init();
+    picker->setAddressRequestType(2);
+    picker->setConfirmDelegate(delegate);
+    return picker;
+}
+
+bool consigneeHasUpperLevel(SBViewController& screen, const TLAddressModel& model, long level)
+{
+    if (level < 2
+        || (!model.levelCode(static_cast<int>(level) - 1).empty()
+            && !model.levelName(static_cast<int>(level) - 1).empty()))
+        return true;
+    screen.showToastWithMessage(std::string("请选择上一级地址"));
+    return false;
 }
 
 void consigneePopToFillOrder(UINavigationController& navigation, bool isPresale)

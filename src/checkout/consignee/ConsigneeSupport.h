@@ -9,7 +9,11 @@
 #include <string>
 #include <string_view>
 
+class SBViewController;
 class TLAddress4LevelDataManager;
+class TLAddress4levelView;
+class TLAddress4levelViewCompleteDelegate;
+class TLAddressModel;
 
 // Small readings shared by the consignee screens.
 
@@ -34,6 +38,11 @@ void consigneeShowSavingIndicator(bool show);
 // lookup failed. `done` holds its screen weakly.
 void consigneeFirstTownOf(const Ref<TLAddress4LevelDataManager>& manager, const std::string& district,
     std::function<void(const std::optional<Json>& town)> done);
+// The four-level area picker on the store's address service, telling the delegate the address confirmed.
+Ref<TLAddress4levelView> consigneeAreaPicker(const WeakRef<TLAddress4levelViewCompleteDelegate>& delegate);
+// Whether the area level above `level` has its code and name, as levels 2 to 4 need before they can be chosen;
+// otherwise the screen's toast "请选择上一级地址". Level 1 always can.
+bool consigneeHasUpperLevel(SBViewController& screen, const TLAddressModel& model, long level);
 // Pops back to the fill-order screen below: the presale one for a presale order, else the first of the other
 // fill-order screens; nothing when none is there.
 void consigneePopToFillOrder(UINavigationController& navigation, bool isPresale);

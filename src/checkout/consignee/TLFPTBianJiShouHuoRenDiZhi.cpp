@@ -495,10 +495,7 @@ void TLFPTBianJiShouHuoRenDiZhi::areaSelectClick()
         addressModel->currentLevel = 0;
     }
     if (!address4levelView) {
-        address4levelView = std::make_shared<TLAddress4levelView>();
-        address4levelView->init();
-        address4levelView->setAddressRequestType(2);
-        address4levelView->setConfirmDelegate(
+        address4levelView = consigneeAreaPicker(
             std::static_pointer_cast<TLAddress4levelViewCompleteDelegate>(self<TLFPTBianJiShouHuoRenDiZhi>()));
         if (subsidy)
             address4levelView->setAddressFormType(1);

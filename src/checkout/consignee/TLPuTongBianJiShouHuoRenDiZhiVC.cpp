@@ -241,17 +241,10 @@ void TLOlderConsigneeFormVC::areaBtnClick(long level)
     if (isOrderModification())
         return;
     view()->endEditing(true);
-    if (level >= 2
-        && (addressModel->levelCode(static_cast<int>(level) - 1).empty()
-            || addressModel->levelName(static_cast<int>(level) - 1).empty())) {
-        showToastWithMessage(std::string("请选择上一级地址"));
+    if (!consigneeHasUpperLevel(*this, *addressModel, level))
         return;
-    }
     addressModel->currentLevel = level;
-    address4levelView = std::make_shared<TLAddress4levelView>();
-    address4levelView->init();
-    address4levelView->setAddressRequestType(2);
-    address4levelView->setConfirmDelegate(
+    address4levelView = consigneeAreaPicker(
         std::static_pointer_cast<TLAddress4levelViewCompleteDelegate>(self<TLOlderConsigneeFormVC>()));
     address4levelView->showAddressViewWith(addressModel);
 }

@@ -2,10 +2,14 @@
 
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/foundation/TLBMoneyCompute.h"
+#include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/DeviceProfile.h"
+#include "platform/core/Text.h"
+#include "platform/ui/NSAttributedString.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -13,6 +17,10 @@
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UITableViewCell.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace FillOrderRowSupport {
 
@@ -53,6 +61,117 @@ void prepareRow(UITableViewCell& cell)
 {
     cell.selectionStyle = UITableViewCellSelectionStyle::None;
     cell.setBackgroundColor(UIColor::clearColor());
+}
+
+Ref<UIView> bandIn(UIView& host, double height)
+{
+    auto width = screenWidth();
+    panelIn(host, CGRectMake(0, 0, width, height), DeliveryRecords::grey(242));
+    return panelIn(host, CGRectMake(0, 10, width, height - 10), UIColor::whiteColor());
+}
+
+void showTable(SBViewController& screen)
+{
+    if (screen.sbTableView) {
+        screen.sbTableView->reloadData();
+        return;
+    }
+    auto height = DeviceProfile::shared().screenHeight;
+    screen.createTableViewWithFrame(
+        CGRectMake(0, 64, screenWidth(), height - 64 - 46), UITableViewStyle::Plain, false, false, true);
+    screen.sbTableView->separatorStyle = UITableViewCellSeparatorStyle::None;
+    screen.sbTableView->setBackgroundColor(DeliveryRecords::grey(242));
+}
+
+double consigneeHeight(const Json& address, bool needsEveryPart)
+{
+    if (!address.is_object())
+        return 60;
+    bool hasEvery = true;
+    bool hasAny = false;
+    for (auto* key : { "provinceName", "cityName", "districtName", "address" }) {
+        bool has = !DeliveryRecords::text(address, key).empty();
+        hasEvery = hasEvery && has;
+        hasAny = hasAny || has;
+    }
+    if (needsEveryPart ? !hasEvery : !hasAny)
+        return 60;
+    using DeliveryRecords::text;
+    auto joined = text(address, "provinceName") + text(address, "cityName") + text(address, "districtName")
+        + text(address, "townName") + text(address, "address");
+    auto size = textSize(joined, 13, screenWidth() - 54, NSLineBreakMode::ByCharWrapping);
+    return std::min(size.height, 2000.0) + 53;
+}
+
+Json goodsTotals(const Json& detail)
+{
+    return Json { { "orderProdCount", detail.value("orderProdCount", Json()) },
+        { "orderAmount", detail.value("orderAmount", Json()) } };
+}
+
+Json shippingRecord(const Json& detail)
+{
+    using DeliveryRecords::text;
+    return Json { { "shippingMethod", text(detail, "shippingMethod") },
+        { "shippingTimeG3pp", text(detail, "shippingTimeG3pp") },
+        { "shippingTimeSmi", text(detail, "shippingTimeSmi") } };
+}
+
+TotalsLines totalsLines(const Json& detail, bool isUsingPoints, const char* pointsCaption, const char* pointsKey)
+{
+    using DeliveryRecords::text;
+    auto amount = [&](const char* key) {
+        return DeliveryRecords::decimalValue(detail.is_object() ? detail.value(key, Json()) : Json());
+    };
+    TotalsLines lines {
+        { "商品总计", text(detail, "orderProdCount") + "件   ¥" + text(detail, "orderAmount") },
+        { "运费", "+¥" + text(detail, "freight") },
+    };
+    auto deduction = [&](const char* title, const char* key) {
+        if (amount(key) > Decimal::zero())
+            lines.emplace_back(title, "-¥" + text(detail, key));
+    };
+    deduction("促销优惠", "promDiscount");
+    deduction("使用优惠券", "usedTicketAmount");
+    if (isUsingPoints && amount(pointsKey).integerValue() > 0)
+        lines.emplace_back(pointsCaption, "-¥" + text(detail, pointsKey));
+    deduction("使用账户余额", "payBalance");
+    if (text(detail, "openWqdPayFunction") == "Y")
+        deduction("使用稳钱袋余额", "usedWqdAmount");
+    return lines;
+}
+
+double totalsHeight(const TotalsLines& lines) { return 59 + 22.0 * (lines.size() - 2) + 15; }
+
+std::vector<Ref<UILabel>> totalsIn(
+    UIView& host, double height, const TotalsLines& lines, const TotalsValueFrame& valueFrame)
+{
+    auto width = screenWidth();
+    auto band = bandIn(host, height);
+    auto font = UIFont::systemFontOfSize(14);
+    std::vector<Ref<UILabel>> values;
+    for (size_t index = 0; index < lines.size(); ++index) {
+        double y = 14 + 22.0 * index;
+        const auto& [title, value] = lines[index];
+        DeliveryRecords::labelIn(*band, CGRectMake(10, y, 120, 14), title, font, DeliveryRecords::grey(153));
+        double valueWidth = index == 0 ? 200 : 100;
+        auto frame = valueFrame ? valueFrame(index, title, y) : CGRectMake(width - 10 - valueWidth, y, valueWidth, 14);
+        auto label = DeliveryRecords::labelIn(*band, frame, value, font, DeliveryRecords::grey(51));
+        label->setTextAlignment(NSTextAlignment::Right);
+        values.push_back(label);
+    }
+    return values;
+}
+
+Ref<NSAttributedString> smsCountdownText(long seconds)
+{
+    auto secondsText = std::to_string(seconds) + "秒";
+    auto whole = NSMutableAttributedString::create(secondsText + "重新获取",
+        { { NSFontAttributeName, Value(UIFont::systemFontOfSize(14)) },
+            { NSForegroundColorAttributeName, Value(UIColor::whiteColor()) } });
+    whole->addAttribute(NSForegroundColorAttributeName, Value(DeliveryRecords::rgb(239, 48, 48)),
+        NSRange { 0, Text::utf16Length(secondsText) });
+    return whole;
 }
 
 SubmitBar submitBarIn(UIView& host, const Decimal& payAmount, const TLBControlAction& action, double labelGap)

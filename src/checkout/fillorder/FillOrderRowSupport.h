@@ -8,8 +8,13 @@
 #include "platform/ui/Geometry.h"
 #include "platform/ui/NSParagraphStyle.h"
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+class SBViewController;
+class NSAttributedString;
 class TLBButton;
 class UIColor;
 class UIImageView;
@@ -33,6 +38,38 @@ CGSize textSize(const std::string& text, double fontSize, double width, NSLineBr
 void clearContent(UITableViewCell& cell);
 // A row cell without selection style, built with a reuse identifier.
 void prepareRow(UITableViewCell& cell);
+
+// A grey gap 10 points high above a white band filling the rest of the row's height; returns the band.
+Ref<UIView> bandIn(UIView& host, double height);
+// The fill order's table, plain, without separators and grey 242, from below the navigation bar down to the 46
+// points of the submit bar, made on the first call; later calls reload it.
+void showTable(SBViewController& screen);
+// The joined address of the consignee row wrapped by character in 13 points: 53 points and the text's height (at
+// most 2000), or 60 without the address parts; `needsEveryPart` asks for province, city, district and street all
+// given, otherwise any of them serves.
+double consigneeHeight(const Json& address, bool needsEveryPart);
+// The goods row's count and amount from the checkout detail.
+Json goodsTotals(const Json& detail);
+// The delivery row's method and the two delivery times from the checkout detail.
+Json shippingRecord(const Json& detail);
+
+// The totals panel's lines, a title and its value each.
+using TotalsLines = std::vector<std::pair<std::string, std::string>>;
+// The lines every fill order's totals open with: the goods count and amount, the freight, then the promotion and
+// coupon deductions, the points (while `isUsingPoints` and the whole amount of `pointsKey` is above 0), the balance
+// and, while the wallet is open, the wallet money; each deduction only while positive.
+TotalsLines totalsLines(const Json& detail, bool isUsingPoints, const char* pointsCaption, const char* pointsKey);
+// The totals panel's height: room for the first two lines, 22 points for each further one and a blank end.
+double totalsHeight(const TotalsLines& lines);
+// Where a totals line's value stands, by its index, title and top; the default is right-aligned 10 points from the
+// right, 200 wide for the first line and 100 for the others.
+using TotalsValueFrame = std::function<CGRect(size_t index, const std::string& title, double y)>;
+// The totals in a band of the host, one line each 22 points from the top; returns the value labels in line order.
+std::vector<Ref<UILabel>> totalsIn(
+    UIView& host, double height, const TotalsLines& lines, const TotalsValueFrame& valueFrame = {});
+
+// The SMS code button's countdown: "%ld秒" inside "%@重新获取", white 14 points with the seconds in red.
+Ref<NSAttributedString> smsCountdownText(long seconds);
 
 // The fill orders' bottom bar, 46 points high along the bottom of the host: "提交订单" at the right calling the
 // action, left of it the amount due with two decimals in bold red, and "应付金额:" `labelGap` points left of that.

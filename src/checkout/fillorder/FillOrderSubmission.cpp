@@ -33,6 +33,59 @@ bool isGoBackCode(const std::string& code)
     return std::find(std::begin(goBackCodes), std::end(goBackCodes), code) != std::end(goBackCodes);
 }
 
+bool hasConsigneeAndPayment(SBViewController& screen, const Json& detail, const std::string& alertTitle)
+{
+    if (!isConsigneeComplete(detail.value("address", Json()))) {
+        screen.showAlertWithTitle(alertTitle, "请填写收货人信息");
+        return false;
+    }
+    if (!detail.contains("paymentMethodDesc")) {
+        screen.showAlertWithTitle(alertTitle, "请选择支付方式");
+        return false;
+    }
+    return true;
+}
+
+bool addPayPassword(Json& params, const std::string& password, SBViewController& screen, const std::string& alertTitle)
+{
+    auto encrypted = encryptedPayPassword(password);
+    if (!encrypted) {
+        screen.showAlertWithTitle(alertTitle, "请输入支付密码");
+        return false;
+    }
+    params["payPassword"] = *encrypted;
+    return true;
+}
+
+bool showGoBackRefusal(const std::string& code, const std::string& reason,
+    const WeakRef<TLCusomAlertViewDelegate>& delegate, const std::string& backTitle)
+{
+    bool isGift = code == giftRemovedCode;
+    if (!isGift && !isGoBackCode(code))
+        return false;
+    auto alert = std::make_shared<TLCusomAlertView>();
+    alert->initWithContentView(nullptr, isGift ? std::optional<std::string>("无货或下架赠品将被移除") : std::nullopt,
+        reason, false, delegate, isGift ? backTitle : "取消", { isGift ? "继续提交" : backTitle });
+    alert->tag = std::stol(code);
+    alert->show();
+    return true;
+}
+
+RefusalAnswer goBackRefusalAnswer(long tag, long buttonIndex)
+{
+    switch (tag) {
+    case 10300010:
+        return buttonIndex == 0 ? RefusalAnswer::GoBack : RefusalAnswer::Resubmit;
+    case 10300000:
+    case 10300001:
+    case 10300020:
+    case 10300030:
+        return buttonIndex == 1 ? RefusalAnswer::GoBack : RefusalAnswer::None;
+    default:
+        return RefusalAnswer::None;
+    }
+}
+
 bool isConsigneeComplete(const Json& address)
 {
     if (!address.is_object())
@@ -97,6 +150,12 @@ bool showGoodsRefusal(const Json& reply, const WeakRef<UIAlertViewDelegate>& del
         showSystemAlert("您的购物车中有商品目前缺货", "说明: 商品库存情况与收货地址有关", delegate, "修改购物车", {},
             outOfStockTag);
     return true;
+}
+
+bool showOrdinaryGoodsRefusal(const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate)
+{
+    return DeliveryRecords::text(reply, "isSuccess") == "N"
+        && showGoodsRefusal(reply, delegate, { "建议您使用 途洛快递 或 删除商品", "建议您删除以下商品 或 更改地址" });
 }
 
 bool showGiftOutOfStockQuestion(const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate)

@@ -31,6 +31,18 @@ inline constexpr long outOfPickingupTag = 104;
 
 // The consignee has a name, the receiver, province, city, district and street address.
 bool isConsigneeComplete(const Json& address);
+// Whether the checkout detail has a complete consignee and a payment method; otherwise the screen shows an alert
+// of the title naming what is missing.
+bool hasConsigneeAndPayment(SBViewController& screen, const Json& detail, const std::string& alertTitle);
+// Adds "payPassword" to the parameters; false, with the screen's alert of the title, for a blank password.
+bool addPayPassword(Json& params, const std::string& password, SBViewController& screen, const std::string& alertTitle);
+// The custom alert of a refusal that offers the way back (`backTitle`) to the cart, or to go on without the gifts it
+// removes, tagged with the code as a number; false for any other code.
+bool showGoBackRefusal(const std::string& code, const std::string& reason,
+    const WeakRef<TLCusomAlertViewDelegate>& delegate, const std::string& backTitle);
+// What a button of the alert showGoBackRefusal showed asks for.
+enum class RefusalAnswer { None, GoBack, Resubmit };
+RefusalAnswer goBackRefusalAnswer(long tag, long buttonIndex);
 // The checkout detail's "virtualAccountStatus" as a number (1 usable, 0 and -2 none set, -1 locked).
 long accountStatus(const Json& detail);
 // What a submission that needs the pay password asks first, by the account status: to set a password (0, -2),
@@ -48,6 +60,9 @@ struct GoodsRefusalHints {
 // The alert of a refusal for goods that cannot be picked up, cannot reach the address or are short of stock;
 // false when the reply is none of these.
 bool showGoodsRefusal(const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate, const GoodsRefusalHints& hints);
+// The goods refusal of the fill orders sending store goods: only when the reply says "isSuccess" "N", with the hints
+// to use the store's delivery or remove the goods; false when it is not shown.
+bool showOrdinaryGoodsRefusal(const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate);
 // The question whether to submit without the gifts out of stock; false when the reply does not ask it.
 bool showGiftOutOfStockQuestion(const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate);
 // "payPassword": the password trimmed of blanks, DES under the shared key, as Base64; nullopt for a blank one.

@@ -90,8 +90,6 @@ using namespace FillOrderRowSupport;
 
 namespace {
 
-constexpr double fillOrderBarHeight = 46; // Points.
-
 Decimal fillAmount(const Json& record, const char* key)
 {
     return decimalValue(record.is_object() ? record.value(key, Json()) : Json());
@@ -250,15 +248,7 @@ void TLFPTTianXieDingDanVC::requestSuccesss(const Json& reply)
         if (auto chosen = text(bean, "selectChargesWayName"); !chosen.empty())
             strDangYueZiFei = chosen;
     }
-    if (!sbTableView) {
-        auto height = DeviceProfile::shared().screenHeight;
-        createTableViewWithFrame(CGRectMake(0, 64, screenWidth(), height - 64 - fillOrderBarHeight),
-            UITableViewStyle::Plain, false, false, true);
-        sbTableView->separatorStyle = UITableViewCellSeparatorStyle::None;
-        sbTableView->setBackgroundColor(grey(242));
-    } else {
-        sbTableView->reloadData();
-    }
+    showTable(*this);
     buildBottomBar();
     if (auto message = text(reply, "successMessage"); !message.empty())
         showToastWithMessage(message);
@@ -298,7 +288,7 @@ void TLFPTTianXieDingDanVC::computeHeights()
     _heightOnlinePoint = onlinePointHeight();
     _heightStorePoint = storePointHeight();
     _heightReferee = refereeHeight();
-    _heightTotals = 59 + 22.0 * (totalsLines().size() - 2) + 15;
+    _heightTotals = totalsHeight(totalsLines());
 }
 
 double TLFPTTianXieDingDanVC::consigneeHeight() const
@@ -405,21 +395,7 @@ double TLFPTTianXieDingDanVC::refereeHeight() const
 
 std::vector<std::pair<std::string, std::string>> TLFPTTianXieDingDanVC::totalsLines() const
 {
-    std::vector<std::pair<std::string, std::string>> lines {
-        { "商品总计", text(_detail, "orderProdCount") + "件   ¥" + text(_detail, "orderAmount") },
-        { "运费", "+¥" + text(_detail, "freight") },
-    };
-    auto deduction = [&](const char* caption, const char* key) {
-        if (fillAmount(_detail, key) > Decimal::zero())
-            lines.emplace_back(caption, "-¥" + text(_detail, key));
-    };
-    deduction("促销优惠", "promDiscount");
-    deduction("使用优惠券", "usedTicketAmount");
-    if (isUseOnlinePoint && fillAmount(_detail, "availablePoint").integerValue() > 0)
-        lines.emplace_back("使用闪星", "-¥" + text(_detail, "availablePoint"));
-    deduction("使用账户余额", "payBalance");
-    if (text(_detail, "openWqdPayFunction") == "Y")
-        deduction("使用稳钱袋余额", "usedWqdAmount");
+    auto lines = FillOrderRowSupport::totalsLines(_detail, isUseOnlinePoint, "使用闪星", "availablePoint");
     auto type = currentBusinessType();
     auto prepaid = fillAmount(_detail, "prepaidCardAomount");
     if ((type == TLFillOrderBusinessTypeNormal || type == TLFillOrderBusinessTypeBuyNow) && prepaid > Decimal::one())
@@ -544,8 +520,7 @@ Ref<UITableViewCell> TLFPTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
         auto cell = reusableCell<TLFPPTXDDGoodsCell>(tableView, "TLFPPTXDD_GoodsCell");
         const auto* goods = list(_detail, "shopGoodsList");
         if (goods && !goods->empty()) {
-            Json info { { "orderProdCount", _detail.value("orderProdCount", Json()) },
-                { "orderAmount", _detail.value("orderAmount", Json()) } };
+            auto info = goodsTotals(_detail);
             cell->goodsCell(height, *goods, info, 0);
             cell->setArrowHidden(isCardOrder());
             if (isCardOrder()) {
@@ -564,10 +539,7 @@ Ref<UITableViewCell> TLFPTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
     }
     if (section == 2 && row == 1 && type != TLFillOrderBusinessTypeElectronicCard) {
         auto cell = reusableCell<TLFPPTXDDPeiSongFSCell>(tableView, "TLFPPTXDD_PeiSongFSCell");
-        cell->peiSongFSCell(height,
-            Json { { "shippingMethod", text(_detail, "shippingMethod") },
-                { "shippingTimeG3pp", text(_detail, "shippingTimeG3pp") },
-                { "shippingTimeSmi", text(_detail, "shippingTimeSmi") } });
+        cell->peiSongFSCell(height, shippingRecord(_detail));
         return cell;
     }
     if (section == 2 && row == 2) {
@@ -634,16 +606,8 @@ Ref<UITableViewCell> TLFPTTianXieDingDanVC::drawnRow(long section, long row, dou
 void TLFPTTianXieDingDanVC::drawTotals(UIView& host, double height)
 {
     auto width = screenWidth();
-    panelIn(host, CGRectMake(0, 0, width, height), grey(242));
-    auto panel = panelIn(host, CGRectMake(0, 10, width, height - 10), UIColor::whiteColor());
-    auto lines = totalsLines();
-    for (size_t index = 0; index < lines.size(); ++index) {
-        double y = 14 + 22.0 * index;
-        labelIn(*panel, CGRectMake(10, y, 120, 14), lines[index].first, UIFont::systemFontOfSize(14), grey(153));
-        auto value = labelIn(
-            *panel, CGRectMake(130, y, width - 140, 14), lines[index].second, UIFont::systemFontOfSize(14), grey(51));
-        value->setTextAlignment(NSTextAlignment::Right);
-    }
+    totalsIn(host, height, totalsLines(),
+        [width](size_t, const std::string&, double y) { return CGRectMake(130, y, width - 140, 14); });
 }
 
 void TLFPTTianXieDingDanVC::buildBottomBar()

@@ -84,18 +84,6 @@ template <class Method> UIControlAction aidAction(const WeakRef<TLFPTTianXieDing
     };
 }
 
-// "%@重新获取" around "%ld秒", the seconds in red.
-Ref<NSAttributedString> aidCountdownText(long seconds)
-{
-    auto secondsText = std::to_string(seconds) + "秒";
-    auto whole = NSMutableAttributedString::create(secondsText + "重新获取",
-        { { NSFontAttributeName, Value(UIFont::systemFontOfSize(14)) },
-            { NSForegroundColorAttributeName, Value(UIColor::whiteColor()) } });
-    whole->addAttribute(
-        NSForegroundColorAttributeName, Value(rgb(239, 48, 48)), NSRange { 0, Text::utf16Length(secondsText) });
-    return whole;
-}
-
 }
 
 // Drawn rows.
@@ -400,7 +388,7 @@ void TLFPTTianXieDingDanVC::mobileCheckCodeBtnClick(UIControl&)
     btnGetCode->setHidden(true);
     imgvCountdown->setHidden(false);
     smsSeconds = smsCountdownSeconds;
-    labCountdown->setAttributedText(aidCountdownText(smsSeconds));
+    labCountdown->setAttributedText(smsCountdownText(smsSeconds));
     if (smsTimer)
         smsTimer->invalidate();
     smsTimer = NSTimer::scheduledTimerWithTimeInterval(
@@ -429,7 +417,7 @@ void TLFPTTianXieDingDanVC::handleTime()
     smsSeconds -= 1;
     if (taken != 0) {
         if (labCountdown)
-            labCountdown->setAttributedText(aidCountdownText(smsSeconds));
+            labCountdown->setAttributedText(smsCountdownText(smsSeconds));
         return;
     }
     stopSmsCountdown();

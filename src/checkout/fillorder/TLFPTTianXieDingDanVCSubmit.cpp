@@ -9,6 +9,7 @@
 #include "src/checkout/fillorder/CheckoutRequests.h"
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/fillorder/FillOrderSubmission.h"
+#include "src/checkout/fillorder/FillOrderSubmissionInlines.h"
 #include "src/checkout/fillorder/TLFPTTXDDDZXDKYZXXCell.h"
 #include "src/checkout/fillorder/TLFPTTXDDRuWangXinXiCell.h"
 #include "src/checkout/options/DeliveryRecords.h"
@@ -245,14 +246,8 @@ void TLFPTTianXieDingDanVC::submitOrderWithPassword(bool withPassword)
         }
     }
     Json params { { "orderRemark", "" }, { "allowGiftOutOfStock", allowGiftOutOfStock } };
-    if (withPassword) {
-        auto encrypted = encryptedPayPassword(strPayPassword);
-        if (!encrypted) {
-            showAlertWithTitle("", "请输入支付密码");
-            return;
-        }
-        params["payPassword"] = *encrypted;
-    }
+    if (withPassword && !addPayPassword(params, strPayPassword, *this, ""))
+        return;
     if (isUseTuiJian && !text(stored, "refereeNo").empty())
         params["refereeNo"] = text(stored, "refereeNo");
     params["businessType"] = paramsBusinessType()["businessType"];
@@ -261,25 +256,10 @@ void TLFPTTianXieDingDanVC::submitOrderWithPassword(bool withPassword)
         params["mobileNum"] = consigneeEncryptedMobile(cellDianZiKa ? cellDianZiKa->getMobileNumber() : std::string());
 
     auto request = std::make_shared<TLFPuTongSubmitOrder>();
-    auto current = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqSubmit, request);
     request->setIsNotShowToastView(true);
-    // The pay password and the card's mobile number go only over verified HTTPS.
-    request->reqWithViewParamsUrlIsHTTPS(
-        view(), params, std::string(), true,
-        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
-            auto request = weakRequest.lock();
-            if (!request)
-                return;
-            if (auto screen = current())
-                screen->handleSubmitSuccess(request->idHandleredResult);
-        },
-        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
-            auto request = weakRequest.lock();
-            if (!request)
-                return;
-            if (auto screen = current())
-                screen->handleSubmitFailure(request->idHandleredResult);
-        });
+    // The card's mobile number goes only over verified HTTPS as well.
+    sendSubmission(*this, &TLFPTTianXieDingDanVC::reqSubmit, request, params, std::string(),
+        &TLFPTTianXieDingDanVC::handleSubmitSuccess, &TLFPTTianXieDingDanVC::handleSubmitFailure);
 }
 
 Json TLFPTTianXieDingDanVC::zuHeShouYinTaiMaiMa()
@@ -311,8 +291,7 @@ void TLFPTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
         return;
     }
     auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
-    if (text(reply, "isSuccess") == "N"
-        && showGoodsRefusal(reply, weakScreen, { "建议您使用 途洛快递 或 删除商品", "建议您删除以下商品 或 更改地址" }))
+    if (showOrdinaryGoodsRefusal(reply, weakScreen))
         return;
     if (showGiftOutOfStockQuestion(reply, weakScreen))
         return;

@@ -6,6 +6,7 @@
 #include "src/checkout/options/InvoiceRequests.h"
 #include "src/checkout/options/OptionButtonFlow.h"
 #include "src/foundation/TLBCheckRule.h"
+#include "src/network/LatestRequest.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextField.h"
@@ -89,19 +90,15 @@ void TLFFaPiaoXinXiVC::initDiBuView()
 
 void TLFFaPiaoXinXiVC::req_queryUnionInvoiceV2_URL()
 {
-    if (requestQueryUnionInvoiceV2_)
-        requestQueryUnionInvoiceV2_->cancelRequest();
-    requestQueryUnionInvoiceV2_ = std::make_shared<TLFQueryUnionInvoiceV2Request>();
-    auto request = requestQueryUnionInvoiceV2_;
-    auto protectedSelf = self<TLFFaPiaoXinXiVC>();
+    auto request = std::make_shared<TLFQueryUnionInvoiceV2Request>();
+    auto current
+        = keepAsLatestRequest(self<TLFFaPiaoXinXiVC>(), &TLFFaPiaoXinXiVC::requestQueryUnionInvoiceV2_, request);
     request->reqWithViewParamsUrl(
         view(), Json { { "businessType", businessType } }, std::string(),
-        [weakScreen = std::weak_ptr(protectedSelf), weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
-            auto protectedSelf = weakScreen.lock();
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
             auto request = weakRequest.lock();
-            if (!protectedSelf || !request)
-                return;
-            if (protectedSelf->requestQueryUnionInvoiceV2_ != request)
+            auto protectedSelf = request ? current() : nullptr;
+            if (!protectedSelf)
                 return;
             auto type = protectedSelf->businessType;
             if (type == 2 || type == 3)
@@ -113,7 +110,7 @@ void TLFFaPiaoXinXiVC::req_queryUnionInvoiceV2_URL()
             if (model)
                 protectedSelf->initTableView();
         },
-        [](TLBaseDataRequest&) {});
+        [current](TLBaseDataRequest&) { current(); });
 }
 
 void TLFFaPiaoXinXiVC::initTableView()
@@ -507,22 +504,20 @@ void TLFFaPiaoXinXiVC::req_saveUnionInvoiceV2_URL()
     auto params = saveParams();
     if (!params)
         return;
-    requestSaveUnionInvoiceV2_ = std::make_shared<TLFSaveUnionInvoiceV2Request>();
-    auto request = requestSaveUnionInvoiceV2_;
-    auto protectedSelf = self<TLFFaPiaoXinXiVC>();
+    auto request = std::make_shared<TLFSaveUnionInvoiceV2Request>();
+    auto current
+        = keepAsLatestRequest(self<TLFFaPiaoXinXiVC>(), &TLFFaPiaoXinXiVC::requestSaveUnionInvoiceV2_, request);
     request->reqWithViewParamsUrl(
         view(), *params, std::string(),
-        [weakScreen = std::weak_ptr(protectedSelf), weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
-            auto protectedSelf = weakScreen.lock();
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
             auto request = weakRequest.lock();
-            if (!protectedSelf || !request)
-                return;
-            if (protectedSelf->requestSaveUnionInvoiceV2_ != request)
+            auto protectedSelf = request ? current() : nullptr;
+            if (!protectedSelf)
                 return;
             if (auto navigation = protectedSelf->navigationController())
                 navigation->popViewControllerAnimated(true);
         },
-        [](TLBaseDataRequest&) {});
+        [current](TLBaseDataRequest&) { current(); });
 }
 
 void TLFFaPiaoXinXiVC::btnBackClick(UIControl&)

@@ -14,6 +14,7 @@
 #include "src/checkout/stores/TLMenDianLieBiaoVC.h"
 #include "src/foundation/TLBExtensionView.h"
 #include "src/foundation/TLBTool.h"
+#include "src/network/LatestRequest.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -123,19 +124,14 @@ Json TLFZhiFuFangShiVC::appCountSendState()
 
 void TLFZhiFuFangShiVC::req_queryMobilePaymentMethods_URL()
 {
-    if (requestPaymentMethods_)
-        requestPaymentMethods_->cancelRequest();
-    requestPaymentMethods_ = std::make_shared<TLFQueryMobilePaymentMethodsRequest>();
-    auto request = requestPaymentMethods_;
-    auto protectedSelf = self<TLFZhiFuFangShiVC>();
+    auto request = std::make_shared<TLFQueryMobilePaymentMethodsRequest>();
+    auto current = keepAsLatestRequest(self<TLFZhiFuFangShiVC>(), &TLFZhiFuFangShiVC::requestPaymentMethods_, request);
     request->reqWithViewParamsUrl(
         view(), Json { { "businessType", businessType } }, std::string(),
-        [weakScreen = std::weak_ptr(protectedSelf), weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
-            auto protectedSelf = weakScreen.lock();
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
             auto request = weakRequest.lock();
-            if (!protectedSelf || !request)
-                return;
-            if (protectedSelf->requestPaymentMethods_ != request)
+            auto protectedSelf = request ? current() : nullptr;
+            if (!protectedSelf)
                 return;
             if (protectedSelf->businessType == 2)
                 TLFillOrderSecPageMaiMa::sendFillOrderBCLWithPageType(1, 3, protectedSelf->prop27);
@@ -145,7 +141,7 @@ void TLFZhiFuFangShiVC::req_queryMobilePaymentMethods_URL()
             if (protectedSelf->modelPaymentMethods_)
                 protectedSelf->initTableView();
         },
-        [](TLBaseDataRequest&) {});
+        [current](TLBaseDataRequest&) { current(); });
 }
 
 void TLFZhiFuFangShiVC::initTableView()
@@ -581,19 +577,15 @@ void TLFZhiFuFangShiVC::find_tuloStoreAddressList()
     if (!params)
         return;
     isLoading_ = true;
-    if (requsetTuloStoreAddressList_)
-        requsetTuloStoreAddressList_->cancelRequest();
-    requsetTuloStoreAddressList_ = std::make_shared<TLFTuloStoreAddressList>();
-    auto request = requsetTuloStoreAddressList_;
-    auto protectedSelf = self<TLFZhiFuFangShiVC>();
+    auto request = std::make_shared<TLFTuloStoreAddressList>();
+    auto current
+        = keepAsLatestRequest(self<TLFZhiFuFangShiVC>(), &TLFZhiFuFangShiVC::requsetTuloStoreAddressList_, request);
     request->reqWithViewParamsUrl(
         view(), *params, std::string(),
-        [weakScreen = std::weak_ptr(protectedSelf), weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
-            auto protectedSelf = weakScreen.lock();
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
             auto request = weakRequest.lock();
-            if (!protectedSelf || !request)
-                return;
-            if (protectedSelf->requsetTuloStoreAddressList_ != request)
+            auto protectedSelf = request ? current() : nullptr;
+            if (!protectedSelf)
                 return;
             protectedSelf->isLoading_ = false;
             auto* stores = list(request->idHandleredResult, "tuloStoreInfoList");
@@ -605,12 +597,9 @@ void TLFZhiFuFangShiVC::find_tuloStoreAddressList()
             storeScreen->initView(protectedSelf->tuloStoreList, protectedSelf);
             navigation->pushViewController(storeScreen, true);
         },
-        [weakScreen = std::weak_ptr(protectedSelf), weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
-            auto protectedSelf = weakScreen.lock();
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
             auto request = weakRequest.lock();
-            if (!protectedSelf || !request)
-                return;
-            if (protectedSelf->requsetTuloStoreAddressList_ == request)
+            if (auto protectedSelf = request ? current() : nullptr)
                 protectedSelf->isLoading_ = false;
         });
 }
@@ -648,25 +637,24 @@ void TLFZhiFuFangShiVC::req_savePaymentMethod_URL()
 {
     if (!modelPaymentMethods_)
         return;
-    if (requestSavePaymentMethod_)
+    if (requestSavePaymentMethod_) {
         requestSavePaymentMethod_->cancelRequest();
+        requestSavePaymentMethod_ = nullptr;
+    }
     auto params = saveParams();
     if (!params)
         return;
-    requestSavePaymentMethod_ = std::make_shared<TLFSavePaymentMethodRequest>();
-    auto request = requestSavePaymentMethod_;
-    auto protectedSelf = self<TLFZhiFuFangShiVC>();
+    auto request = std::make_shared<TLFSavePaymentMethodRequest>();
+    auto current
+        = keepAsLatestRequest(self<TLFZhiFuFangShiVC>(), &TLFZhiFuFangShiVC::requestSavePaymentMethod_, request);
     request->reqWithViewParamsUrl(
         view(), *params, std::string(),
-        [weakScreen = std::weak_ptr(protectedSelf), weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
-            auto protectedSelf = weakScreen.lock();
+        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
             auto request = weakRequest.lock();
-            if (!protectedSelf || !request)
-                return;
-            if (protectedSelf->requestSavePaymentMethod_ == request)
+            if (auto protectedSelf = request ? current() : nullptr)
                 protectedSelf->paymentMethodSaved();
         },
-        [](TLBaseDataRequest&) {});
+        [current](TLBaseDataRequest&) { current(); });
 }
 
 void TLFZhiFuFangShiVC::btnBackClick(UIControl&) { leave(); }

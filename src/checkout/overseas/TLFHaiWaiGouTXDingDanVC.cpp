@@ -74,7 +74,6 @@ using namespace FillOrderRowSupport;
 
 namespace {
 
-constexpr double barHeight = 46; // Points.
 constexpr const char* identityPrompt = "请正确填写，以便通报海关";
 constexpr const char* noInvoiceHint = "海外购商品暂不支持开发票";
 
@@ -219,15 +218,7 @@ void TLFHaiWaiGouTXDingDanVC::requestSuccesss(const Json& reply)
         std::make_shared<TLSC_MaiMa>()->sendState(appCountSendState(mary_Products), 1);
     dictAdress_ = reply.value("address", Json());
     computeHeights();
-    if (!sbTableView) {
-        auto height = DeviceProfile::shared().screenHeight;
-        createTableViewWithFrame(
-            CGRectMake(0, 64, screenWidth(), height - 64 - barHeight), UITableViewStyle::Plain, false, false, true);
-        sbTableView->separatorStyle = UITableViewCellSeparatorStyle::None;
-        sbTableView->setBackgroundColor(grey(242));
-    } else {
-        sbTableView->reloadData();
-    }
+    showTable(*this);
     initDiBuView();
     if (auto message = text(reply, "successMessage"); !message.empty())
         showToastWithMessage(message);
@@ -255,20 +246,7 @@ void TLFHaiWaiGouTXDingDanVC::computeHeights()
     dingDanLieBiaoHeight_ = totalPriceHeight();
 }
 
-double TLFHaiWaiGouTXDingDanVC::addressHeight() const
-{
-    if (!dictAdress_.is_object())
-        return 60;
-    bool allEmpty = true;
-    for (auto* key : { "provinceName", "cityName", "districtName", "address" })
-        allEmpty = allEmpty && text(dictAdress_, key).empty();
-    if (allEmpty)
-        return 60;
-    auto joined = text(dictAdress_, "provinceName") + text(dictAdress_, "cityName") + text(dictAdress_, "districtName")
-        + text(dictAdress_, "townName") + text(dictAdress_, "address");
-    auto size = FillOrderRowSupport::textSize(joined, 13, screenWidth() - 54, NSLineBreakMode::ByCharWrapping);
-    return std::min(size.height, 2000.0) + 53;
-}
+double TLFHaiWaiGouTXDingDanVC::addressHeight() const { return consigneeHeight(dictAdress_, false); }
 
 double TLFHaiWaiGouTXDingDanVC::shopGoodsListHeight() const
 {
@@ -286,27 +264,13 @@ double TLFHaiWaiGouTXDingDanVC::shopGoodsListHeight() const
 std::vector<std::pair<std::string, std::string>> TLFHaiWaiGouTXDingDanVC::summaryLines() const
 {
     const auto& reply = dictRusult_;
-    std::vector<std::pair<std::string, std::string>> lines {
-        { "商品总计", text(reply, "orderProdCount") + "件   ¥" + text(reply, "orderAmount") },
-        { "运费", "+¥" + text(reply, "freight") },
-    };
-    auto deduction = [&](const char* title, const char* key) {
-        if (isPositive(reply, key))
-            lines.emplace_back(title, "-¥" + text(reply, key));
-    };
-    deduction("促销优惠", "promDiscount");
-    deduction("使用优惠券", "usedTicketAmount");
-    if (text(reply, "isUseTuloPoint") == "Y" && amountOf(reply, "points").integerValue() > 0)
-        lines.emplace_back("使用积分", "-¥" + text(reply, "points"));
-    deduction("使用账户余额", "payBalance");
-    if (text(reply, "openWqdPayFunction") == "Y")
-        deduction("使用稳钱袋余额", "usedWqdAmount");
+    auto lines = totalsLines(reply, text(reply, "isUseTuloPoint") == "Y", "使用积分", "points");
     if (!text(reply, "rateAmount").empty())
         lines.emplace_back("税费", "＋¥" + text(reply, "rateAmount"));
     return lines;
 }
 
-double TLFHaiWaiGouTXDingDanVC::totalPriceHeight() const { return 59 + 22.0 * (summaryLines().size() - 2) + 15; }
+double TLFHaiWaiGouTXDingDanVC::totalPriceHeight() const { return totalsHeight(summaryLines()); }
 
 double TLFHaiWaiGouTXDingDanVC::heightOfRow(long section, long row) const
 {
@@ -366,9 +330,7 @@ Ref<UITableViewCell> TLFHaiWaiGouTXDingDanVC::tableViewCellForRowAtIndexPath(
         cell->initWithStyle(UITableViewCellStyle::Default, "TLFHWG_GoodsCell");
         const auto* goods = list(dictRusult_, "shopGoodsList");
         if (goods && !goods->empty()) {
-            Json info { { "orderProdCount", dictRusult_.value("orderProdCount", Json()) },
-                { "orderAmount", dictRusult_.value("orderAmount", Json()) } };
-            cell->goodsCell(height, *goods, info, 1);
+            cell->goodsCell(height, *goods, goodsTotals(dictRusult_), 1);
         }
         return cell;
     }
@@ -379,10 +341,7 @@ Ref<UITableViewCell> TLFHaiWaiGouTXDingDanVC::tableViewCellForRowAtIndexPath(
     }
     if (section == 3 && row == 1) {
         auto cell = reusableCell<TLFHWGPeiSongFSCell>(tableView, "TLFHWG_PeiSongFSCell");
-        cell->peiSongFSCell(height,
-            Json { { "shippingMethod", text(dictRusult_, "shippingMethod") },
-                { "shippingTimeG3pp", text(dictRusult_, "shippingTimeG3pp") },
-                { "shippingTimeSmi", text(dictRusult_, "shippingTimeSmi") } });
+        cell->peiSongFSCell(height, shippingRecord(dictRusult_));
         return cell;
     }
     if (section == 3) {
@@ -411,8 +370,7 @@ Ref<UITableViewCell> TLFHaiWaiGouTXDingDanVC::drawnRow(long section, double heig
 void TLFHaiWaiGouTXDingDanVC::geRenXinXiView(UIView& host, double height)
 {
     auto width = screenWidth();
-    panelIn(host, CGRectMake(0, 0, width, height), grey(242));
-    auto band = panelIn(host, CGRectMake(0, 10, width, height - 10), UIColor::whiteColor());
+    auto band = bandIn(host, height);
     auto bandHeight = height - 10;
     labelIn(*band, CGRectMake(10, (bandHeight - 14) / 2, 60, 14), "个人信息", UIFont::systemFontOfSize(14), grey(153));
     imageIn(*band, CGRectMake(width - 19, (bandHeight - 14) / 2, 9, 14), "Details_Btn_Right");
@@ -437,8 +395,7 @@ void TLFHaiWaiGouTXDingDanVC::geRenXinXiView(UIView& host, double height)
 void TLFHaiWaiGouTXDingDanVC::youHuiQuanView(UIView& host, double height)
 {
     auto width = screenWidth();
-    panelIn(host, CGRectMake(0, 0, width, height), grey(242));
-    auto band = panelIn(host, CGRectMake(0, 10, width, height - 10), UIColor::whiteColor());
+    auto band = bandIn(host, height);
     auto bandHeight = height - 10;
     labelIn(*band, CGRectMake(10, (bandHeight - 13) / 2, 60, 13), "优惠券", UIFont::systemFontOfSize(13), grey(51));
     auto count = JsonDescription::intValue(dictRusult_.value("availableTicketCount", Json()));
@@ -460,33 +417,31 @@ void TLFHaiWaiGouTXDingDanVC::youHuiQuanView(UIView& host, double height)
 void TLFHaiWaiGouTXDingDanVC::dingDanListView(UIView& host, double height)
 {
     auto width = screenWidth();
-    panelIn(host, CGRectMake(0, 0, width, height), grey(242));
-    auto panel = panelIn(host, CGRectMake(0, 10, width, height - 10), UIColor::whiteColor());
     auto font = UIFont::systemFontOfSize(14);
     auto lines = summaryLines();
-    for (size_t index = 0; index < lines.size(); ++index) {
-        double y = 14 + 22.0 * index;
-        const auto& [title, value] = lines[index];
-        labelIn(*panel, CGRectMake(10, y, 120, 14), title, font, grey(153));
-        bool isTax = title == "税费";
+    auto values = totalsIn(host, height, lines, [&](size_t index, const std::string& title, double y) {
         double valueWidth = index == 0 ? 200 : 100;
-        if (isTax)
-            valueWidth = std::ceil(TextMetrics::widthOfText(value, *font));
-        auto label = labelIn(*panel, CGRectMake(width - 10 - valueWidth, y, valueWidth, 14), value, font, grey(51));
-        label->setTextAlignment(NSTextAlignment::Right);
-        if (!isTax)
+        if (title == "税费")
+            valueWidth = std::ceil(TextMetrics::widthOfText(lines[index].second, *font));
+        return CGRectMake(width - 10 - valueWidth, y, valueWidth, 14);
+    });
+    for (size_t index = 0; index < lines.size(); ++index) {
+        if (lines[index].first != "税费")
             continue;
         // The tariff tag: the first "tariffDesc" of the declarations, left of the tax amount.
-        if (const auto* declarations = list(dictRusult_, "declareInfos")) {
-            for (auto& entry : *declarations) {
-                if (text(entry, "key") != "tariffDesc")
-                    continue;
-                if (auto tag = text(entry, "value"); !tag.empty()) {
-                    auto tagWidth = std::ceil(TextMetrics::widthOfText(tag, *UIFont::systemFontOfSize(11)));
-                    tagIn(*panel, width - (valueWidth + 30 + tagWidth), y, tag, rgb(199, 129, 225));
-                }
-                break;
+        const auto* declarations = list(dictRusult_, "declareInfos");
+        if (!declarations)
+            continue;
+        auto frame = values[index]->frame();
+        for (auto& entry : *declarations) {
+            if (text(entry, "key") != "tariffDesc")
+                continue;
+            if (auto tag = text(entry, "value"); !tag.empty()) {
+                auto tagWidth = std::ceil(TextMetrics::widthOfText(tag, *UIFont::systemFontOfSize(11)));
+                tagIn(*values[index]->superview(), width - (frame.size.width + 30 + tagWidth), frame.origin.y, tag,
+                    rgb(199, 129, 225));
             }
+            break;
         }
     }
 }

@@ -5,11 +5,11 @@
 
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/fillorder/FillOrderSubmission.h"
+#include "src/checkout/fillorder/FillOrderSubmissionInlines.h"
 #include "src/checkout/fillorder/PayPasswordPrompt.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/checkout/overseas/OverseasRequests.h"
 #include "src/foundation/TLBExtensionString.h"
-#include "src/network/LatestRequest.h"
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/DeviceProfile.h"
@@ -44,18 +44,7 @@ void TLFHaiWaiGouTXDingDanVC::submitOrderBtnClick(UIControl&)
         submitOrderWithPassword(false);
 }
 
-bool TLFHaiWaiGouTXDingDanVC::passesSubmitChecks()
-{
-    if (!isConsigneeComplete(dictRusult_.value("address", Json()))) {
-        showAlertWithTitle("", "请填写收货人信息");
-        return false;
-    }
-    if (!dictRusult_.contains("paymentMethodDesc")) {
-        showAlertWithTitle("", "请选择支付方式");
-        return false;
-    }
-    return true;
-}
+bool TLFHaiWaiGouTXDingDanVC::passesSubmitChecks() { return hasConsigneeAndPayment(*this, dictRusult_, ""); }
 
 void TLFHaiWaiGouTXDingDanVC::checkZhiFuMiMa()
 {
@@ -88,36 +77,15 @@ void TLFHaiWaiGouTXDingDanVC::submitOrderWithPassword(bool withPassword)
     if (isSubmitting())
         return;
     Json params { { "orderRemark", "" }, { "allowGiftOutOfStock", allowGiftOutOfStock } };
-    if (withPassword) {
-        auto encrypted = encryptedPayPassword(password);
-        if (!encrypted) {
-            showAlertWithTitle("提示", "请输入支付密码");
-            return;
-        }
-        params["payPassword"] = *encrypted;
-    }
+    if (withPassword && !addPayPassword(params, password, *this, "提示"))
+        return;
     params["businessType"] = text(paramsBusinessType, "businessType");
     params["extendParams"] = extendParams();
 
     auto request = std::make_shared<TLFHaiWaiGouSubmitOrder>();
-    auto current
-        = keepAsLatestRequest(self<TLFHaiWaiGouTXDingDanVC>(), &TLFHaiWaiGouTXDingDanVC::requestSubmitOrder, request);
     request->setIsNotShowToastView(true);
-    // The pay password goes only over verified HTTPS.
-    request->reqWithViewParamsUrlIsHTTPS(
-        view(), params, request->getStrRequestURL(), true,
-        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
-            auto request = weakRequest.lock();
-            auto screen = current();
-            if (request && screen)
-                screen->handleSubmitSuccess(request->idHandleredResult);
-        },
-        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
-            auto request = weakRequest.lock();
-            auto screen = current();
-            if (request && screen)
-                screen->handleSubmitFailure(request->idHandleredResult);
-        });
+    sendSubmission(*this, &TLFHaiWaiGouTXDingDanVC::requestSubmitOrder, request, params, request->getStrRequestURL(),
+        &TLFHaiWaiGouTXDingDanVC::handleSubmitSuccess, &TLFHaiWaiGouTXDingDanVC::handleSubmitFailure);
 }
 
 Json TLFHaiWaiGouTXDingDanVC::zuHeShouYinTaiMaiMa() const { return Json { { "products", joined(maryTXDDProducts) } }; }
@@ -148,16 +116,8 @@ void TLFHaiWaiGouTXDingDanVC::handleSubmitFailure(const Json& reply)
         return;
     auto code = text(reply, "failCode");
     auto reason = text(reply, "failReason");
-    if (isGoBackCode(code) || code == giftRemovedCode) {
-        bool isGift = code == giftRemovedCode;
-        auto alert = std::make_shared<TLCusomAlertView>();
-        alert->initWithContentView(nullptr,
-            isGift ? std::optional<std::string>("无货或下架赠品将被移除") : std::nullopt, reason, false,
-            self<TLFHaiWaiGouTXDingDanVC>(), isGift ? "返回购物车" : "取消", { isGift ? "继续提交" : "返回购物车" });
-        alert->tag = std::stol(code);
-        alert->show();
+    if (showGoBackRefusal(code, reason, self<TLFHaiWaiGouTXDingDanVC>(), "返回购物车"))
         return;
-    }
     showToastWithMessage(reason.empty() ? std::string(networkFailure) : reason);
 }
 
@@ -179,25 +139,14 @@ void TLFHaiWaiGouTXDingDanVC::customAlertViewClickedButtonAtIndex(TLCusomAlertVi
 {
     auto protectedSelf = self<TLFHaiWaiGouTXDingDanVC>();
     auto sender = TLBButton::getWithFrame(CGRectZero);
-    switch (alert.tag) {
-    case setPayPasswordTag:
+    if (alert.tag == setPayPasswordTag) {
         if (buttonIndex == 1)
             pushScreen(setPayPasswordScreen(dictRusult_));
-        break;
-    case 10300010:
-        if (buttonIndex == 0)
-            btnBackClick(*sender);
-        else
-            resubmit();
-        break;
-    case 10300000:
-    case 10300001:
-    case 10300020:
-    case 10300030:
-        if (buttonIndex == 1)
-            btnBackClick(*sender);
-        break;
-    default:
-        break;
+        return;
     }
+    auto answer = goBackRefusalAnswer(alert.tag, buttonIndex);
+    if (answer == RefusalAnswer::GoBack)
+        btnBackClick(*sender);
+    else if (answer == RefusalAnswer::Resubmit)
+        resubmit();
 }

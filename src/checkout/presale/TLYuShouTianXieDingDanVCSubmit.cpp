@@ -194,8 +194,7 @@ void TLYuShouTianXieDingDanVC::handleSubmitFailure(const Json& reply)
     if (!reply.is_object())
         return;
     auto weakScreen = weakSelf<TLYuShouTianXieDingDanVC>();
-    if (text(reply, "isSuccess") == "N"
-        && showGoodsRefusal(reply, weakScreen, { "建议您使用 途洛快递 或 删除商品", "建议您删除以下商品 或 更改地址" }))
+    if (showOrdinaryGoodsRefusal(reply, weakScreen))
         return;
     isSeverSavePassWordSuccesed_ = text(reply, "failCode") != "E001";
     showGiftOutOfStockQuestion(reply, weakScreen);

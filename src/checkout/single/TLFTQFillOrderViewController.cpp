@@ -342,10 +342,7 @@ Ref<UITableViewCell> TLFTQFillOrderViewController::tableViewCellForRowAtIndexPat
     }
     if (section == 2 && row == 1) {
         auto cell = reusableCell<TLFPPTXDDPeiSongFSCell>(tableView, "TLFPPTXDD_PeiSongFSCell");
-        cell->peiSongFSCell(height,
-            Json { { "shippingMethod", text(dictRusult_, "shippingMethod") },
-                { "shippingTimeG3pp", text(dictRusult_, "shippingTimeG3pp") },
-                { "shippingTimeSmi", text(dictRusult_, "shippingTimeSmi") } });
+        cell->peiSongFSCell(height, shippingRecord(dictRusult_));
         return cell;
     }
     if (section == 2 && row == 2) {

@@ -23,8 +23,6 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/NSTimer.h"
-#include "platform/core/Text.h"
-#include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -46,18 +44,6 @@ namespace {
 constexpr double fundsSlideSeconds = 0.6;
 constexpr double fundsKeyboardSeconds = 0.3;
 constexpr const char* fundsCaptchaFailure = "操作过于频繁，请稍后重试";
-
-// "%ld秒" inside "%@重新获取", white 14 points with the seconds in red.
-Ref<NSAttributedString> fundsCountdownText(long seconds)
-{
-    auto secondsText = std::to_string(seconds) + "秒";
-    auto whole = NSMutableAttributedString::create(secondsText + "重新获取",
-        { { NSFontAttributeName, Value(UIFont::systemFontOfSize(14)) },
-            { NSForegroundColorAttributeName, Value(UIColor::whiteColor()) } });
-    whole->addAttribute(
-        NSForegroundColorAttributeName, Value(rgb(239, 48, 48)), NSRange { 0, Text::utf16Length(secondsText) });
-    return whole;
-}
 
 // A transparent button over the frame.
 void fundsButtonIn(UIView& host, const CGRect& frame, const TLBControlAction& action)
@@ -247,7 +233,7 @@ void TLFTQFillOrderViewController::mobileCheckCodeBtnClick(UIControl&)
         btn_hui->setHidden(false);
     pastTime = smsCountdownSeconds;
     if (timerLabel)
-        timerLabel->setAttributedText(fundsCountdownText(pastTime));
+        timerLabel->setAttributedText(smsCountdownText(pastTime));
     if (timer)
         timer->invalidate();
     // The timer holds the screen weakly and stops itself once the screen has gone.
@@ -279,7 +265,7 @@ void TLFTQFillOrderViewController::handleTime()
     pastTime = previous - 1;
     if (previous != 0) {
         if (timerLabel)
-            timerLabel->setAttributedText(fundsCountdownText(pastTime));
+            timerLabel->setAttributedText(smsCountdownText(pastTime));
         return;
     }
     stopSmsCountdown();

@@ -195,22 +195,8 @@ void TLFTQFillOrderViewController::totalPriceHeight()
 
 std::vector<std::pair<std::string, std::string>> TLFTQFillOrderViewController::totalsLines() const
 {
-    std::vector<std::pair<std::string, std::string>> lines {
-        { "商品总计", text(dictRusult_, "orderProdCount") + "件   ¥" + text(dictRusult_, "orderAmount") },
-        { "运费", "+¥" + text(dictRusult_, "freight") },
-    };
-    auto deduction = [&](const char* caption, const char* key) {
-        if (singleIsPositive(dictRusult_, key))
-            lines.emplace_back(caption, "-¥" + text(dictRusult_, key));
-    };
-    deduction("促销优惠", "promDiscount");
-    deduction("使用优惠券", "usedTicketAmount");
-    if (text(dictRusult_, "isUseTuloPoint") == "Y" && singleAmount(dictRusult_, "availablePoint").integerValue() > 0)
-        lines.emplace_back("使用闪星", "-¥" + text(dictRusult_, "availablePoint"));
-    deduction("使用账户余额", "payBalance");
-    if (text(dictRusult_, "openWqdPayFunction") == "Y")
-        deduction("使用稳钱袋余额", "usedWqdAmount");
-    return lines;
+    return FillOrderRowSupport::totalsLines(
+        dictRusult_, text(dictRusult_, "isUseTuloPoint") == "Y", "使用闪星", "availablePoint");
 }
 
 // Rows drawn into plain cells.
@@ -411,19 +397,9 @@ void TLFTQFillOrderViewController::wenQianDaiView(UITableViewCell& cell, double 
 void TLFTQFillOrderViewController::dingDanListView(UITableViewCell& cell, double height)
 {
     auto width = screenWidth();
-    auto& host = *cell.contentView();
-    panelIn(host, CGRectMake(0, 0, width, std::max(height, 0.0)), grey(242));
-    auto panel = panelIn(host, CGRectMake(0, 10, width, std::max(height - 10, 0.0)), UIColor::whiteColor());
-    auto lines = totalsLines();
-    for (size_t index = 0; index < lines.size(); ++index) {
-        double y = 14 + 22.0 * index;
-        labelIn(*panel, CGRectMake(10, y, 120, 14), lines[index].first, UIFont::systemFontOfSize(14), grey(153));
-        bool isFirst = index == 0;
-        bool isWallet = lines[index].first == "使用稳钱袋余额";
-        double valueWidth = isFirst ? 200 : 100;
-        double rightGap = isWallet ? 20 : 10;
-        auto value = labelIn(*panel, CGRectMake(width - rightGap - valueWidth, y, valueWidth, 14), lines[index].second,
-            UIFont::systemFontOfSize(14), grey(51));
-        value->setTextAlignment(NSTextAlignment::Right);
-    }
+    totalsIn(*cell.contentView(), height, totalsLines(), [width](size_t index, const std::string& title, double y) {
+        double valueWidth = index == 0 ? 200 : 100;
+        double rightGap = title == "使用稳钱袋余额" ? 20 : 10;
+        return CGRectMake(width - rightGap - valueWidth, y, valueWidth, 14);
+    });
 }

@@ -6,9 +6,9 @@
 #include "src/account/security/TLModifyPayPasswordVC.h"
 #include "src/checkout/fillorder/CheckoutRequests.h"
 #include "src/checkout/fillorder/FillOrderSubmission.h"
+#include "src/checkout/fillorder/FillOrderSubmissionInlines.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/foundation/TLBExtensionString.h"
-#include "src/network/LatestRequest.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTextField.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -54,14 +54,8 @@ void TLFTQFillOrderViewController::submitOrderBtnClick(UIControl&)
 
 bool TLFTQFillOrderViewController::passesSubmitChecks()
 {
-    if (!isConsigneeComplete(dictRusult_.value("address", Json()))) {
-        showAlertWithTitle("", "请填写收货人信息");
+    if (!hasConsigneeAndPayment(*this, dictRusult_, ""))
         return false;
-    }
-    if (!dictRusult_.contains("paymentMethodDesc")) {
-        showAlertWithTitle("", "请选择支付方式");
-        return false;
-    }
     if (isDisplayCode && codeText && TLBExtension::tlSpaceTrim(codeText->text()).empty()) {
         if (DeviceProfile::shared().screenHeight < submitTallScreen && imgvDiBu_)
             showToastWithView(imgvDiBu_, std::string("请输入验证码"));
@@ -80,37 +74,18 @@ void TLFTQFillOrderViewController::submitOrderWithPassword(bool withPassword)
     Json params { { "allowGiftOutOfStock", allowGiftOutOfStock }, { "businessType", businessType } };
     if (remarkText)
         params["orderRemark"] = remarkText->text();
-    if (withPassword) {
-        auto encrypted = encryptedPayPassword(password);
-        if (!encrypted) {
-            showAlertWithTitle("", "请输入支付密码");
-            return;
-        }
-        params["payPassword"] = *encrypted;
-    }
+    if (withPassword && !addPayPassword(params, password, *this, ""))
+        return;
     if (isDisplayCode && codeText)
         params["captcha"] = codeText->text();
     params["extendParams"] = extendParams();
 
     auto request = std::make_shared<SBRequest>();
-    auto current
-        = keepAsLatestRequest(self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::reqSubmit, request);
     request->setIsNotShowToastView(true);
-    // The pay password and the captcha go only over verified HTTPS.
-    request->reqWithViewParamsUrlIsHTTPS(
-        view(), params, CheckoutRequests::mobileURL("/order/checkout/submitOrder.jsp"), true,
-        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
-            auto request = weakRequest.lock();
-            auto screen = current();
-            if (request && screen)
-                screen->handleSubmitSuccess(request->idHandleredResult);
-        },
-        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
-            auto request = weakRequest.lock();
-            auto screen = current();
-            if (request && screen)
-                screen->handleSubmitFailure(request->idHandleredResult);
-        });
+    // The captcha goes only over verified HTTPS as well.
+    sendSubmission(*this, &TLFTQFillOrderViewController::reqSubmit, request, params,
+        CheckoutRequests::mobileURL("/order/checkout/submitOrder.jsp"),
+        &TLFTQFillOrderViewController::handleSubmitSuccess, &TLFTQFillOrderViewController::handleSubmitFailure);
 }
 
 Json TLFTQFillOrderViewController::zuHeShouYinTaiMaiMa() const
@@ -141,23 +116,14 @@ void TLFTQFillOrderViewController::handleSubmitFailure(const Json& reply)
         return;
     }
     auto weakScreen = weakSelf<TLFTQFillOrderViewController>();
-    if (text(reply, "isSuccess") == "N"
-        && showGoodsRefusal(reply, weakScreen, { "建议您使用 途洛快递 或 删除商品", "建议您删除以下商品 或 更改地址" }))
+    if (showOrdinaryGoodsRefusal(reply, weakScreen))
         return;
     if (showGiftOutOfStockQuestion(reply, weakScreen))
         return;
     auto code = text(reply, "failCode");
     auto reason = text(reply, "failReason");
-    if (isGoBackCode(code) || code == giftRemovedCode) {
-        bool isGift = code == giftRemovedCode;
-        auto alert = std::make_shared<TLCusomAlertView>();
-        alert->initWithContentView(nullptr,
-            isGift ? std::optional<std::string>("无货或下架赠品将被移除") : std::nullopt, reason, false,
-            self<TLFTQFillOrderViewController>(), isGift ? "返回" : "取消", { isGift ? "继续提交" : "返回" });
-        alert->tag = std::stol(code);
-        alert->show();
+    if (showGoBackRefusal(code, reason, self<TLFTQFillOrderViewController>(), "返回"))
         return;
-    }
     showToastWithMessage(reason.empty() ? std::string(submitNetworkFailure) : reason);
     if (code == "E000" && isDisplayCode) {
         DispatchQueue::main()->after(submitNewCaptchaDelay, [weakScreen] {
@@ -235,20 +201,11 @@ void TLFTQFillOrderViewController::customAlertViewClickedButtonAtIndex(TLCusomAl
             input_Password_Alert = nullptr;
         }
         break;
-    case 10300010:
-        if (buttonIndex == 0)
-            btnBackClick(*sender);
-        else
-            resubmit();
-        break;
-    case 10300000:
-    case 10300001:
-    case 10300020:
-    case 10300030:
-        if (buttonIndex == 1)
-            btnBackClick(*sender);
-        break;
     default:
+        if (auto answer = goBackRefusalAnswer(alert.tag, buttonIndex); answer == RefusalAnswer::GoBack)
+            btnBackClick(*sender);
+        else if (answer == RefusalAnswer::Resubmit)
+            resubmit();
         break;
     }
 }

@@ -44,8 +44,6 @@ using namespace FillOrderRowSupport;
 
 namespace {
 
-constexpr double barHeight = 46; // Points.
-
 bool isPositive(const Json& record, const char* key)
 {
     return decimalValue(record.is_object() ? record.value(key, Json()) : Json()) > Decimal::zero();
@@ -133,16 +131,10 @@ void TLFJNBTTianXieDingDanVC::requestSuccesss(const Json& reply)
 
 void TLFJNBTTianXieDingDanVC::initTableView()
 {
-    if (sbTableView) {
-        sbTableView->reloadData();
-        return;
-    }
-    auto height = DeviceProfile::shared().screenHeight;
-    createTableViewWithFrame(
-        CGRectMake(0, 64, screenWidth(), height - 64 - barHeight), UITableViewStyle::Plain, false, false, true);
-    sbTableView->separatorStyle = UITableViewCellSeparatorStyle::None;
-    sbTableView->setBackgroundColor(grey(242));
-    sbTableView->allowsSelection = true;
+    bool isNew = !sbTableView;
+    showTable(*this);
+    if (isNew)
+        sbTableView->allowsSelection = true;
 }
 
 // Heights.
@@ -156,22 +148,10 @@ void TLFJNBTTianXieDingDanVC::computeHeights()
     peiSongFangShiHeight_ = deliveryHeight();
     faPiaoXinXiHeight_ = invoiceHeight();
     yuEHeight_ = isPositive(dictRusult_, "balance") ? 44 : 0;
-    dingDanLieBiaoHeight_ = 59 + 22.0 * (summaryLines().size() - 2) + 15;
+    dingDanLieBiaoHeight_ = totalsHeight(summaryLines());
 }
 
-double TLFJNBTTianXieDingDanVC::addressHeight() const
-{
-    if (!dictAdress_.is_object())
-        return 60;
-    for (auto* key : { "provinceName", "cityName", "districtName", "address" }) {
-        if (text(dictAdress_, key).empty())
-            return 60;
-    }
-    auto joined = text(dictAdress_, "provinceName") + text(dictAdress_, "cityName") + text(dictAdress_, "districtName")
-        + text(dictAdress_, "townName") + text(dictAdress_, "address");
-    auto size = textSize(joined, 13, screenWidth() - 54, NSLineBreakMode::ByCharWrapping);
-    return std::min(size.height, 2000.0) + 53;
-}
+double TLFJNBTTianXieDingDanVC::addressHeight() const { return consigneeHeight(dictAdress_, true); }
 
 double TLFJNBTTianXieDingDanVC::deliveryHeight() const
 {
@@ -201,22 +181,9 @@ double TLFJNBTTianXieDingDanVC::invoiceHeight() const
 std::vector<std::pair<std::string, std::string>> TLFJNBTTianXieDingDanVC::summaryLines() const
 {
     const auto& reply = dictRusult_;
-    std::vector<std::pair<std::string, std::string>> lines {
-        { "商品总计", text(reply, "orderProdCount") + "件   ¥" + text(reply, "orderAmount") },
-        { "运费", "+¥" + text(reply, "freight") },
-    };
-    auto deduction = [&](const char* title, const char* key) {
-        if (isPositive(reply, key))
-            lines.emplace_back(title, "-¥" + text(reply, key));
-    };
-    deduction("促销优惠", "promDiscount");
-    deduction("使用优惠券", "usedTicketAmount");
-    if (text(reply, "isUseTuloPoint") == "Y" && decimalValue(reply.value("availablePoint", Json())).integerValue() > 0)
-        lines.emplace_back("使用积分", "-¥" + text(reply, "availablePoint"));
-    deduction("使用账户余额", "payBalance");
-    if (text(reply, "openWqdPayFunction") == "Y")
-        deduction("使用稳钱袋余额", "usedWqdAmount");
-    deduction("节能补贴", "allowanceAmount");
+    auto lines = totalsLines(reply, text(reply, "isUseTuloPoint") == "Y", "使用积分", "availablePoint");
+    if (isPositive(reply, "allowanceAmount"))
+        lines.emplace_back("节能补贴", "-¥" + text(reply, "allowanceAmount"));
     return lines;
 }
 
@@ -267,9 +234,7 @@ Ref<UITableViewCell> TLFJNBTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
         auto cell = reusableCell<TLFPPTXDDGoodsCell>(tableView, "TLFJNBT_GoodsCell");
         const auto* goods = list(dictRusult_, "shopGoodsList");
         if (goods && !goods->empty()) {
-            Json info { { "orderProdCount", dictRusult_.value("orderProdCount", Json()) },
-                { "orderAmount", dictRusult_.value("orderAmount", Json()) } };
-            cell->goodsCell(height, *goods, info, 2);
+            cell->goodsCell(height, *goods, goodsTotals(dictRusult_), 2);
         }
         return cell;
     }
@@ -280,10 +245,7 @@ Ref<UITableViewCell> TLFJNBTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
     }
     if (section == 3 && row == 1) {
         auto cell = reusableCell<TLFPPTXDDPeiSongFSCell>(tableView, "TLFJNBT_PeiSongFSCell");
-        cell->peiSongFSCell(height,
-            Json { { "shippingMethod", text(dictRusult_, "shippingMethod") },
-                { "shippingTimeG3pp", text(dictRusult_, "shippingTimeG3pp") },
-                { "shippingTimeSmi", text(dictRusult_, "shippingTimeSmi") } });
+        cell->peiSongFSCell(height, shippingRecord(dictRusult_));
         return cell;
     }
     if (section == 3 && row == 2) {
@@ -315,8 +277,7 @@ Ref<UITableViewCell> TLFJNBTTianXieDingDanVC::drawnRow(long section, double heig
 void TLFJNBTTianXieDingDanVC::jieNengBuTieView(UIView& host, double height)
 {
     auto width = screenWidth();
-    panelIn(host, CGRectMake(0, 0, width, height), grey(242));
-    auto band = panelIn(host, CGRectMake(0, 10, width, height - 10), UIColor::whiteColor());
+    auto band = bandIn(host, height);
     auto bandHeight = height - 10;
     auto font = UIFont::systemFontOfSize(13);
     labelIn(*band, CGRectMake(10, (bandHeight - 13) / 2, 110, 13), "节能补贴资格认证", font, grey(51));
@@ -346,22 +307,7 @@ void TLFJNBTTianXieDingDanVC::yuEView(UIView& host, double height)
     row->addSubview(btnBalance_);
 }
 
-void TLFJNBTTianXieDingDanVC::dingDanListView(UIView& host, double height)
-{
-    auto width = screenWidth();
-    panelIn(host, CGRectMake(0, 0, width, height), grey(242));
-    auto panel = panelIn(host, CGRectMake(0, 10, width, height - 10), UIColor::whiteColor());
-    auto font = UIFont::systemFontOfSize(14);
-    auto lines = summaryLines();
-    for (size_t index = 0; index < lines.size(); ++index) {
-        double y = 14 + 22.0 * index;
-        const auto& [title, value] = lines[index];
-        labelIn(*panel, CGRectMake(10, y, 120, 14), title, font, grey(153));
-        double valueWidth = index == 0 ? 200 : 100;
-        auto label = labelIn(*panel, CGRectMake(width - 10 - valueWidth, y, valueWidth, 14), value, font, grey(51));
-        label->setTextAlignment(NSTextAlignment::Right);
-    }
-}
+void TLFJNBTTianXieDingDanVC::dingDanListView(UIView& host, double height) { totalsIn(host, height, summaryLines()); }
 
 void TLFJNBTTianXieDingDanVC::initDiBuView()
 {

@@ -7,6 +7,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/checkout/fillorder/CheckoutRequests.h"
 #include "src/checkout/fillorder/FillOrderSubmission.h"
+#include "src/checkout/fillorder/FillOrderSubmissionInlines.h"
 #include "src/checkout/fillorder/PayPasswordPrompt.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/foundation/TLBExtensionString.h"
@@ -94,18 +95,7 @@ void TLFJNBTTianXieDingDanVC::submitOrderBtnClick(UIControl&)
         submitOrderWithPassword(false);
 }
 
-bool TLFJNBTTianXieDingDanVC::passesSubmitChecks()
-{
-    if (!isConsigneeComplete(dictRusult_.value("address", Json()))) {
-        showAlertWithTitle("提示", "请填写收货人信息");
-        return false;
-    }
-    if (!dictRusult_.contains("paymentMethodDesc")) {
-        showAlertWithTitle("提示", "请选择支付方式");
-        return false;
-    }
-    return true;
-}
+bool TLFJNBTTianXieDingDanVC::passesSubmitChecks() { return hasConsigneeAndPayment(*this, dictRusult_, "提示"); }
 
 void TLFJNBTTianXieDingDanVC::checkZhiFuMiMa()
 {
@@ -138,34 +128,13 @@ void TLFJNBTTianXieDingDanVC::submitOrderWithPassword(bool withPassword)
     if (isSubmitting())
         return;
     Json params { { "orderRemark", "" }, { "allowGiftOutOfStock", allowGiftOutOfStock } };
-    if (withPassword) {
-        auto encrypted = encryptedPayPassword(password);
-        if (!encrypted) {
-            showAlertWithTitle("提示", "请输入支付密码");
-            return;
-        }
-        params["payPassword"] = *encrypted;
-    }
+    if (withPassword && !addPayPassword(params, password, *this, "提示"))
+        return;
     params["extendParams"] = extendParams();
 
     auto request = std::make_shared<TLFPuTongSubmitOrder>();
-    auto current
-        = keepAsLatestRequest(self<TLFJNBTTianXieDingDanVC>(), &TLFJNBTTianXieDingDanVC::requestSubmitOrder_, request);
-    // The pay password goes only over verified HTTPS.
-    request->reqWithViewParamsUrlIsHTTPS(
-        view(), params, request->getStrRequestURL(), true,
-        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
-            auto request = weakRequest.lock();
-            auto screen = current();
-            if (request && screen)
-                screen->handleSubmitSuccess(request->idHandleredResult);
-        },
-        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
-            auto request = weakRequest.lock();
-            auto screen = current();
-            if (request && screen)
-                screen->handleSubmitFailure(request->idHandleredResult);
-        });
+    sendSubmission(*this, &TLFJNBTTianXieDingDanVC::requestSubmitOrder_, request, params, request->getStrRequestURL(),
+        &TLFJNBTTianXieDingDanVC::handleSubmitSuccess, &TLFJNBTTianXieDingDanVC::handleSubmitFailure);
 }
 
 void TLFJNBTTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
@@ -186,8 +155,7 @@ void TLFJNBTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
     if (!reply.is_object())
         return;
     auto weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>();
-    if (text(reply, "isSuccess") == "N"
-        && showGoodsRefusal(reply, weakScreen, { "建议您使用 途洛快递 或 删除商品", "建议您删除以下商品 或 更改地址" }))
+    if (showOrdinaryGoodsRefusal(reply, weakScreen))
         return;
     showGiftOutOfStockQuestion(reply, weakScreen);
 }

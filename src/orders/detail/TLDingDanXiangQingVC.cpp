@@ -6,6 +6,7 @@
 #include "src/network/TLNetWorking.h"
 #include "src/orders/TLDDXQ_ChaXunDingdanXGSJRequest.h"
 #include "src/orders/TLDDXQ_DingDanGenZongRequest.h"
+#include "src/orders/detail/OrderDetailActions.h"
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/orders/detail/TLDDXQ_DianPuCuXiaoCell.h"
 #include "src/orders/detail/TLDDXQ_DingDanXinXiCell.h"
@@ -42,16 +43,10 @@
 
 namespace {
 
-std::string olderArgumentText(const Values& arguments)
-{
-    auto* value = arguments.empty() ? nullptr : arguments[0].json();
-    return value && value->is_string() ? value->get<std::string>() : std::string();
-}
-
 template <std::string TLDingDanXiangQingVC::*Field>
 Value olderSetText(TLDingDanXiangQingVC& self, const Values& arguments)
 {
-    self.*Field = olderArgumentText(arguments);
+    self.*Field = OrderDetailActions::firstText(arguments);
     return Value();
 }
 
@@ -475,21 +470,11 @@ void TLDingDanXiangQingVC::showZXKF()
     if (!shop || shop->showOnlineCustomerService != "Y")
         return;
     WeakRef<TLDingDanXiangQingVC> weakSelf = self<TLDingDanXiangQingVC>();
-    Value::Callback state = [weakSelf](const Values& arguments) {
-        auto flag = [&](size_t index) {
-            auto* value = index < arguments.size() ? arguments[index].json() : nullptr;
-            return value
-                && ((value->is_boolean() && value->get<bool>()) || (value->is_number() && value->get<double>() != 0));
-        };
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->parseOnlineService(flag(0), flag(1));
-        return Value();
-    };
-    auto entry = ClassRegistry::shared().perform("TLFZXKFPodManager",
-        "getJumpMethodClassFromVC:fromVCType:pageName:strGoodsType:strBbcShopId:blockGetIsOnline:",
-        { Value(std::static_pointer_cast<NSObject>(self<TLDingDanXiangQingVC>())), Value(2LL), Value(shopName),
-            Value(goodsType), Value(shopId), Value(state) });
-    ZXKF = entry.object();
+    ZXKF = OrderDetailActions::onlineServiceEntry(
+        self(), shopName, goodsType, shopId, [weakSelf](bool isOnline, bool isOpen) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->parseOnlineService(isOnline, isOpen);
+        });
 }
 
 void TLDingDanXiangQingVC::parseOnlineService(bool isOnline, bool isOpen)
@@ -517,31 +502,10 @@ void TLDingDanXiangQingVC::req_TuiJianShop()
         reqTuiJianShop->cancelAllRequest();
         reqTuiJianShop = nullptr;
     }
-    // The recommendation service lives in the catalogue, which builds on this library: it is reached by name.
-    auto& registry = ClassRegistry::shared();
-    auto param = registry.create("TLMBigDataRequestParam");
-    auto request = std::dynamic_pointer_cast<TLNetWorking>(registry.create("TLRBigDataRecommend"));
-    if (!param || !request)
+    auto request = OrderDetailActions::recommendationRequest(
+        OrderDetailActions::recommendationFields(model_JiBenXinXi.get(), intPage));
+    if (!request)
         return;
-    std::string pid;
-    std::string sid;
-    if (model_JiBenXinXi) {
-        bool first = true;
-        for (auto& goods : model_JiBenXinXi->orderDetail().productInfos) {
-            if (!first) {
-                pid += ",";
-                sid += ",";
-            }
-            first = false;
-            pid += goods ? goods->productID : std::string();
-            sid += goods ? goods->skuid : std::string();
-        }
-    }
-    Json fields { { "boxid", "box208" }, { "uni", "box208" }, { "currentpage", std::to_string(intPage) },
-        { "pagesize", "20" }, { "pid", pid }, { "sid", sid } };
-    for (auto& [key, value] : fields.items())
-        param->setValueForKey(key, Value(value.get<std::string>()));
-    request->setValueForKey("modelReqParam", Value(param));
     reqTuiJianShop = request;
     WeakRef<TLDingDanXiangQingVC> weakSelf = self<TLDingDanXiangQingVC>();
     request->netWorkWithURL(

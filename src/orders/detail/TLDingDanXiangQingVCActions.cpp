@@ -5,26 +5,17 @@
 #include "src/account/centre/TLFJumpToMyTulo.h"
 #include "src/account/centre/TLMJumpToMyTuloParam.h"
 #include "src/analytics/gateway/TLAppCount.h"
-#include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBTool.h"
 #include "src/foundation/TelephoneURL.h"
-#include "src/hybrid/web/TLBWebView.h"
-#include "src/hybrid/web/TLWebViewController.h"
 #include "src/network/SBRequest.h"
-#include "src/network/TLComUtilReqURL.h"
 #include "src/orders/TLDDXQ_ChaXunDingdanXGSJRequest.h"
+#include "src/orders/detail/OrderDetailActions.h"
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/orders/detail/TLDDXQ_FaPiaoXinxXVC.h"
 #include "src/orders/detail/TLDDXQ_JiBenXinXiModel.h"
-#include "src/orders/detail/TLFDDXQTool.h"
 #include "src/orders/detail/TLFDingDanXiangQingVC.h"
 #include "src/orders/modify/TLDDXQ_PeiSongFangShiVC.h"
 #include "src/orders/tracking/TLFDingDanGenZongVC.h"
-#include "src/payment/TLFCashierVC.h"
-#include "src/payment/TLMCashierModel.h"
-#include "src/shell/TLComUtilVCJump.h"
-#include "src/shell/TLFSchemeModel.h"
-#include "src/shell/TLFSchemeVC.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -42,21 +33,9 @@ namespace {
 
 constexpr const char* olderPageTitle = "订单详情";
 
-std::string olderMobileURL(const char* path) { return TLComUtilReqURL::getDefaultUrl() + "/mobile" + path; }
-
-std::string olderCancelledOrder()
-{
-    auto stored = TLBTool::getNSUserDefaultsValueForKey(TLDingDanXiangQingVC::cancelOrderIdKey);
-    return stored.is_string() ? stored.get<std::string>() : std::string();
 }
 
-void olderCall(UIViewController& screen, const std::string& selector, const Values& arguments)
-{
-    if (screen.respondsToSelector(selector))
-        ClassRegistry::shared().performOn(screen, selector, arguments);
-}
-
-}
+using namespace OrderDetailActions;
 
 // MARK: - Bar and navigation actions
 
@@ -65,37 +44,8 @@ void TLDingDanXiangQingVC::liJiZhiFu()
     stopTimer();
     if (!model_JiBenXinXi)
         return;
-    const auto& order = model_JiBenXinXi->order();
-    const auto& head = model_JiBenXinXi->orderHead();
-    auto cancelled = olderCancelledOrder();
-    if (!cancelled.empty() && cancelled == order.orderId) {
-        showAlertWithTitle(std::string(), "您已提交过取消申请,订单正在等待取消");
-        return;
-    }
-    auto products = TLFDDXQTool::DDXQShouYinTaiMaiMa(model_JiBenXinXi->orderDetail().productInfos);
-    if (order.paymentGroupCustomType == "1" || order.paymentGroupCustomType == "2") {
-        if (auto screen = namedScreen("TLFSCDaiZhiFuVC")) {
-            olderCall(*screen, "pushSCDaiZhiFuVCWithOrderId:payAmount:payType:",
-                { Value(strOrderId), Value(order.needPayAmount),
-                    Value(order.paymentGroupCustomType == "1" ? 0LL : 1LL) });
-            pushScreen(screen);
-        }
-        return;
-    }
-    if (order.orderType == "14" && head.isHaveAuthentication == "N") {
-        if (auto screen = namedScreen("TLFYanZhengShenFenVC")) {
-            olderCall(*screen, "setVcFromType:", { Value(1LL) });
-            olderCall(*screen, "setStrOrderID:", { Value(strOrderId) });
-            pushScreen(screen);
-        }
-        return;
-    }
-    auto model = TLMCashierModel::cashierModel(strOrderId, 2, 1, std::nullopt);
-    auto cashier = TLFCashierVC::cashierWithModel(model, {}, {}, {});
-    cashier->prop27 = olderPageTitle;
-    if (products)
-        cashier->maimaDict(*products);
-    pushScreen(cashier);
+    pushScreen(payScreen(*this, *model_JiBenXinXi, strOrderId, model_JiBenXinXi->order().orderType == "14",
+        olderPageTitle, [this](const std::string& name) { return namedScreen(name); }));
 }
 
 void TLDingDanXiangQingVC::quXiaoDingDan() { showConfirm(alertCancel, "确认取消订单吗？", std::nullopt); }
@@ -138,19 +88,10 @@ void TLDingDanXiangQingVC::queRenShouHuo()
 void TLDingDanXiangQingVC::zaiCiGouMai()
 {
     auto request = newActionRequest();
-    WeakRef<TLDingDanXiangQingVC> weakSelf = self<TLDingDanXiangQingVC>();
-    request->reqWithViewLoadingMsgParamsUrlReqModeHttpReqTypeTimeOutSeconds(
-        view(), std::string(), Json { { "orderId", strOrderId }, { "shippingGroupId", strShippingGroupId } },
-        olderMobileURL("/profile/order/reBuyOrderGoods.jsp"), 0, 1, rebuyTimeOutSeconds,
-        [weakSelf](TLBaseDataRequest&) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            TLBAppInfo::shared()->isFromGoodsDetail = true;
-            VCJump::toNewGouWuCheVCFromNav(
-                strongSelf->navigationController(), Value(Json { { "prop27", olderPageTitle } }));
-        },
-        nullptr);
+    request->reqWithViewLoadingMsgParamsUrlReqModeHttpReqTypeTimeOutSeconds(view(), std::string(),
+        Json { { "orderId", strOrderId }, { "shippingGroupId", strShippingGroupId } },
+        mobileURL("/profile/order/reBuyOrderGoods.jsp"), 0, 1, rebuyTimeOutSeconds,
+        openCartAfterRebuy(weakSelf<UIViewController>(), olderPageTitle), nullptr);
 }
 
 void TLDingDanXiangQingVC::pingJiaShaiDan()
@@ -183,16 +124,7 @@ void TLDingDanXiangQingVC::actionaAtivation()
     openWebPage(head.activationUrl);
 }
 
-void TLDingDanXiangQingVC::openWebPage(const std::string& url)
-{
-    // Reply links open only in the app's own web page, whose bridge answers the store's hosts alone.
-    auto web = std::make_shared<TLWebViewController>();
-    web->initWithURL(url, std::string(), false);
-    if (web->webView)
-        web->webView->scalesPageToFit = true;
-    web->setIsForbidTouchEvents(false);
-    pushScreen(web);
-}
+void TLDingDanXiangQingVC::openWebPage(const std::string& url) { pushScreen(webPage(url, std::string())); }
 
 void TLDingDanXiangQingVC::phonecall()
 {
@@ -238,7 +170,7 @@ void TLDingDanXiangQingVC::checkXDK()
     auto title = superNavBarView && superNavBarView->labelTitle ? superNavBarView->labelTitle->text() : std::string();
     screen->setValueForKey("prop27", Value(title));
     if (!screen->setValueForKey("dicOrderInfo", Value(info)))
-        olderCall(*screen, "setDicOrderInfo:", { Value(info) });
+        callIfAnswered(*screen, "setDicOrderInfo:", { Value(info) });
     pushScreen(screen);
 }
 
@@ -330,48 +262,22 @@ const TLDDXQ_JBXX_OD_ProductInfosModel* TLDingDanXiangQingVC::goodsAt(long index
 void TLDingDanXiangQingVC::shenQingTuiHuanHuo(long index)
 {
     stopTimer();
-    const auto* goods = goodsAt(index);
-    auto screen = goods ? namedScreen("TLFWdtlTHHApplyDetailVC") : nullptr;
-    if (!screen)
-        return;
-    olderCall(*screen, "setStrSkuID:", { Value(goods->skuid) });
-    olderCall(*screen, "setStrOrderId:", { Value(strOrderId) });
-    olderCall(*screen, "setStrShipId:", { Value(strShippingGroupId) });
-    olderCall(*screen, "setIntProductCount:", { Value(OrderDetailLayout::longLongValue(goods->quantity)) });
-    pushScreen(screen);
+    if (const auto* goods = goodsAt(index))
+        pushScreen(afterSalesScreen(
+            *goods, strOrderId, strShippingGroupId, [this](const std::string& name) { return namedScreen(name); }));
 }
 
 void TLDingDanXiangQingVC::enterShangPinXiangQing(long index)
 {
-    const auto* goods = goodsAt(index);
-    auto screen = goods ? namedScreen("TLFPTGoodsDetailController") : nullptr;
-    if (!screen)
-        return;
-    screen->setValueForKey("skuId", Value(goods->skuid));
-    screen->setValueForKey("goodsNo", Value(goods->productid));
-    screen->setValueForKey("strZPHActivityId", Value(goods->activityId));
-    pushScreen(screen);
+    if (const auto* goods = goodsAt(index))
+        pushScreen(goodsScreen(*goods, [this](const std::string& name) { return namedScreen(name); }));
 }
 
 void TLDingDanXiangQingVC::enterDiSanFangDianPu()
 {
     stopTimer();
-    if (!model_JiBenXinXi || !model_JiBenXinXi->orderDetail().shopInfo)
-        return;
-    const auto& detail = model_JiBenXinXi->orderDetail();
-    const auto& shop = *detail.shopInfo;
-    if (detail.isTulo == "Y" && shop.showShopName == "Y" && !shop.shopActivityLink.empty()) {
-        auto scheme = std::make_shared<TLFSchemeModel>();
-        scheme->strURL = shop.shopActivityLink;
-        scheme->strTitle = std::string();
-        std::make_shared<TLFSchemeVC>()->initSchemeVC(self<TLDingDanXiangQingVC>(), scheme, Json());
-        return;
-    }
-    auto screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLDPHomeVC"));
-    if (!screen)
-        return;
-    olderCall(*screen, "initWithMerchantId:", { Value(shop.bbcShopId) });
-    pushScreen(screen);
+    if (model_JiBenXinXi)
+        pushScreen(shopScreen(self<TLDingDanXiangQingVC>(), *model_JiBenXinXi));
 }
 
 void TLDingDanXiangQingVC::enterTuiJianShopXiangQing(
@@ -387,26 +293,16 @@ void TLDingDanXiangQingVC::enterTuiJianShopXiangQing(
         if (auto* text = value.json(); text && text->is_string())
             group = text->get<std::string>();
     }
-    auto screen = namedScreen("TLFPTGoodsDetailController");
-    if (!screen)
-        return;
-    screen->setValueForKey("skuId", Value(shopId));
-    screen->setValueForKey("goodsNo", Value(productId));
-    screen->setValueForKey("strRecommendPostion", Value("box208-" + group + "-0_" + std::to_string(position)));
-    pushScreen(screen);
+    pushScreen(recommendedGoodsScreen(
+        shopId, productId, group, position, [this](const std::string& name) { return namedScreen(name); }));
 }
 
 // MARK: - Alerts and requests
 
 void TLDingDanXiangQingVC::showConfirm(long tag, const std::string& title, const std::optional<std::string>& message)
 {
-    auto alert = std::make_shared<TLCusomAlertView>();
-    alert->initWithContentView(nullptr, title, message, false,
-        std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLDingDanXiangQingVC>()), std::string("取消"),
-        { "确定" });
-    alert->tag = tag;
-    alert->show();
-    currentAlert = alert;
+    currentAlert = OrderDetailActions::showConfirm(
+        std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLDingDanXiangQingVC>()), tag, title, message);
 }
 
 void TLDingDanXiangQingVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView& alert, long buttonIndex)
@@ -422,7 +318,7 @@ void TLDingDanXiangQingVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&
         WeakRef<TLDingDanXiangQingVC> weakSelf = protectedSelf;
         request->reqWithViewLoadingMsgParamsUrlReqModeHttpReqTypeTimeOutSeconds(
             view(), std::string(), Json { { "orderId", orderId }, { "sgId", sgId } },
-            olderMobileURL("/order/orderprocessing/confirmReceiveOrderNew.jsp"), 0, 1, rebuyTimeOutSeconds,
+            mobileURL("/order/orderprocessing/confirmReceiveOrderNew.jsp"), 0, 1, rebuyTimeOutSeconds,
             [weakSelf](TLBaseDataRequest&) {
                 auto strongSelf = weakSelf.lock();
                 if (!strongSelf)
@@ -455,7 +351,7 @@ void TLDingDanXiangQingVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&
     if (buttonIndex != 1)
         return;
     if (alert.tag == alertCancel) {
-        auto cancelled = olderCancelledOrder();
+        auto cancelled = cancelledOrderId();
         if (!cancelled.empty() && cancelled == strOrderId) {
             showAlertWithTitle(std::string(), "已提交过取消申请，5分钟之内请勿重复提交");
             return;
@@ -463,7 +359,7 @@ void TLDingDanXiangQingVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&
         auto request = newActionRequest();
         WeakRef<TLDingDanXiangQingVC> weakSelf = protectedSelf;
         request->reqWithViewParamsUrl(
-            view(), Json { { "orderId", strOrderId } }, olderMobileURL("/order/orderprocessing/cancelOrder.jsp"),
+            view(), Json { { "orderId", strOrderId } }, mobileURL("/order/orderprocessing/cancelOrder.jsp"),
             [weakSelf](TLBaseDataRequest&) {
                 auto strongSelf = weakSelf.lock();
                 if (!strongSelf)
@@ -490,7 +386,7 @@ void TLDingDanXiangQingVC::sendOperate(const char* operateType, std::function<vo
     request->reqWithViewParamsUrl(
         view(),
         Json { { "orderId", strOrderId }, { "shippingId", strShippingGroupId }, { "operateType", operateType } },
-        olderMobileURL("/profile/order/orderOperate.jsp"),
+        mobileURL("/profile/order/orderOperate.jsp"),
         [weakSelf, done = std::move(done)](TLBaseDataRequest&) {
             if (auto strongSelf = weakSelf.lock())
                 done(*strongSelf);

@@ -4,6 +4,7 @@
 #include "src/network/SBRequest.h"
 #include "src/network/TLNetWorking.h"
 #include "src/orders/TLDDXQ_DingDanGenZongRequest.h"
+#include "src/orders/detail/OrderDetailActions.h"
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/orders/detail/OrderScreenWarnings.h"
 #include "src/orders/detail/TLDDXQ_JBXX_OrderHistoriesModel.h"
@@ -43,16 +44,10 @@
 
 namespace {
 
-std::string detailArgumentText(const Values& arguments)
-{
-    auto* value = arguments.empty() ? nullptr : arguments[0].json();
-    return value && value->is_string() ? value->get<std::string>() : std::string();
-}
-
 // The setter by name of one of the screen's text inputs.
 template <std::string TLFDingDanXiangQingVC::*Field> Value detailSetText(TLFDingDanXiangQingVC& self, const Values& arguments)
 {
-    self.*Field = detailArgumentText(arguments);
+    self.*Field = OrderDetailActions::firstText(arguments);
     return Value();
 }
 
@@ -324,20 +319,11 @@ void TLFDingDanXiangQingVC::showZXKF(const std::string& serviceType, const std::
     if (!shop || shop->showOnlineCustomerService != "Y")
         return;
     WeakRef<TLFDingDanXiangQingVC> weakSelf = self<TLFDingDanXiangQingVC>();
-    Value::Callback state = [weakSelf](const Values& arguments) {
-        auto flag = [&](size_t index) {
-            auto* value = index < arguments.size() ? arguments[index].json() : nullptr;
-            return value && ((value->is_boolean() && value->get<bool>()) || (value->is_number() && value->get<double>() != 0));
-        };
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->parseOnlineService(flag(0), flag(1));
-        return Value();
-    };
-    auto entry = ClassRegistry::shared().perform("TLFZXKFPodManager",
-        "getJumpMethodClassFromVC:fromVCType:pageName:strGoodsType:strBbcShopId:blockGetIsOnline:",
-        { Value(std::static_pointer_cast<NSObject>(self<TLFDingDanXiangQingVC>())), Value(2LL), Value(shopName),
-            Value(serviceType), Value(shopId), Value(state) });
-    ZXKF = entry.object();
+    ZXKF = OrderDetailActions::onlineServiceEntry(
+        self(), shopName, serviceType, shopId, [weakSelf](bool isOnline, bool isOpen) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->parseOnlineService(isOnline, isOpen);
+        });
 }
 
 void TLFDingDanXiangQingVC::parseOnlineService(bool isOnline, bool isOpen)
@@ -365,22 +351,7 @@ int TLFDingDanXiangQingVC::currentPageNum()
 
 Json TLFDingDanXiangQingVC::bigDataParam()
 {
-    std::string pid;
-    std::string sid;
-    if (model_JiBenXinXi) {
-        bool first = true;
-        for (auto& goods : model_JiBenXinXi->orderDetail().productInfos) {
-            if (!first) {
-                pid += ",";
-                sid += ",";
-            }
-            first = false;
-            pid += goods ? goods->productID : std::string();
-            sid += goods ? goods->skuid : std::string();
-        }
-    }
-    return { { "boxid", "box208" }, { "uni", "box208" }, { "currentpage", std::to_string(currentPageNum()) },
-        { "pagesize", "20" }, { "pid", pid }, { "sid", sid } };
+    return OrderDetailActions::recommendationFields(model_JiBenXinXi.get(), currentPageNum());
 }
 
 void TLFDingDanXiangQingVC::req_collectionListGuessUrLike_URL()
@@ -389,16 +360,9 @@ void TLFDingDanXiangQingVC::req_collectionListGuessUrLike_URL()
         reqTuiJianShop->cancelAllRequest();
         reqTuiJianShop = nullptr;
     }
-    // The recommendation service lives in the catalogue, which builds on this library: it is reached by name.
-    auto& registry = ClassRegistry::shared();
-    auto param = registry.create("TLMBigDataRequestParam");
-    auto request = std::dynamic_pointer_cast<TLNetWorking>(registry.create("TLRBigDataRecommend"));
-    if (!param || !request)
+    auto request = OrderDetailActions::recommendationRequest(bigDataParam());
+    if (!request)
         return;
-    auto fields = bigDataParam();
-    for (auto& [key, value] : fields.items())
-        param->setValueForKey(key, Value(value.get<std::string>()));
-    request->setValueForKey("modelReqParam", Value(param));
     reqTuiJianShop = request;
     auto protectedSelf = self<TLFDingDanXiangQingVC>();
     request->netWorkWithURL(

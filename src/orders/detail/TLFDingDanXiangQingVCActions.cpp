@@ -5,23 +5,14 @@
 #include "src/account/centre/TLFJumpToMyTulo.h"
 #include "src/account/centre/TLMJumpToMyTuloParam.h"
 #include "src/analytics/gateway/TLAppCount.h"
-#include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBTool.h"
 #include "src/foundation/TelephoneURL.h"
-#include "src/hybrid/web/TLBWebView.h"
-#include "src/hybrid/web/TLWebViewController.h"
 #include "src/network/SBRequest.h"
-#include "src/network/TLComUtilReqURL.h"
+#include "src/orders/detail/OrderDetailActions.h"
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/orders/detail/TLDDXQ_JiBenXinXiModel.h"
 #include "src/orders/detail/TLFDDXQOnlinesServiceCell.h"
 #include "src/orders/detail/TLFDDXQShopCell.h"
-#include "src/orders/detail/TLFDDXQTool.h"
-#include "src/payment/TLFCashierVC.h"
-#include "src/payment/TLMCashierModel.h"
-#include "src/shell/TLComUtilVCJump.h"
-#include "src/shell/TLFSchemeModel.h"
-#include "src/shell/TLFSchemeVC.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -62,20 +53,6 @@ constexpr double detailSlotStep = 90;
 constexpr double detailTopButtonSide = 44;
 constexpr double detailTopButtonGap = 6;
 
-void detailCall(UIViewController& screen, const std::string& selector, const Values& arguments)
-{
-    if (screen.respondsToSelector(selector))
-        ClassRegistry::shared().performOn(screen, selector, arguments);
-}
-
-std::string detailMobileURL(const char* path) { return TLComUtilReqURL::getDefaultUrl() + "/mobile" + path; }
-
-std::string storedCancelledOrder()
-{
-    auto stored = TLBTool::getNSUserDefaultsValueForKey(TLFDingDanXiangQingVC::cancelOrderIdKey);
-    return stored.is_string() ? stored.get<std::string>() : std::string();
-}
-
 void detailTrackAction(const std::string& buttonName)
 {
     auto name = std::string(TLFDingDanXiangQingVC::pageName) + ":" + buttonName;
@@ -92,6 +69,8 @@ void detailTellList(const TLFDingDanXiangQingVC::RefreshBlock& block, const std:
 
 }
 
+using namespace OrderDetailActions;
+
 // MARK: - The bottom bar
 
 void TLFDingDanXiangQingVC::initDiBuView()
@@ -103,7 +82,8 @@ void TLFDingDanXiangQingVC::initDiBuView()
     if (superUpToTopBtn)
         view()->bringSubviewToFront(superUpToTopBtn);
     if (!viewDaiZhiFuBg) {
-        viewDaiZhiFuBg = TLBView::getWithFrame(CGRectMake(0, height - bottomBarHeight - bannerHeight, width, bannerHeight));
+        viewDaiZhiFuBg
+            = TLBView::getWithFrame(CGRectMake(0, height - bottomBarHeight - bannerHeight, width, bannerHeight));
         viewDaiZhiFuBg->setBackgroundColor(rgb(255, 247, 210));
         view()->addSubview(viewDaiZhiFuBg);
         if (sbTableView) {
@@ -220,8 +200,7 @@ void TLFDingDanXiangQingVC::initDiBuView()
     layoutBottom(bannerShown, barShown);
 }
 
-void TLFDingDanXiangQingVC::placeInSlot(
-    size_t slot, const std::string& title, void (TLFDingDanXiangQingVC::*action)())
+void TLFDingDanXiangQingVC::placeInSlot(size_t slot, const std::string& title, void (TLFDingDanXiangQingVC::*action)())
 {
     auto& button = slotButtons[slot];
     button->setHidden(false);
@@ -234,8 +213,7 @@ void TLFDingDanXiangQingVC::placeInSlot(
     };
 }
 
-void TLFDingDanXiangQingVC::placeInNextFreeSlot(
-    const std::string& title, void (TLFDingDanXiangQingVC::*action)())
+void TLFDingDanXiangQingVC::placeInNextFreeSlot(const std::string& title, void (TLFDingDanXiangQingVC::*action)())
 {
     for (size_t slot = 0; slot < slotButtons.size(); ++slot) {
         if (slotButtons[slot]->isHidden()) {
@@ -284,54 +262,18 @@ void TLFDingDanXiangQingVC::liJiZhiFu()
 {
     if (!model_JiBenXinXi)
         return;
-    const auto& order = model_JiBenXinXi->order();
-    const auto& head = model_JiBenXinXi->orderHead();
-    auto cancelled = storedCancelledOrder();
-    if (!cancelled.empty() && cancelled == order.orderId) {
-        showAlertWithTitle(std::string(), "您已提交过取消申请,订单正在等待取消");
-        return;
-    }
-    if (order.paymentGroupCustomType == "1" || order.paymentGroupCustomType == "2") {
-        if (auto screen = namedScreen("TLFSCDaiZhiFuVC")) {
-            detailCall(*screen, "pushSCDaiZhiFuVCWithOrderId:payAmount:payType:",
-                { Value(strOrderId), Value(order.needPayAmount),
-                    Value(order.paymentGroupCustomType == "1" ? 0LL : 1LL) });
-            pushScreen(screen);
-        }
-        return;
-    }
-    if (order.orderKind() == 14 && head.isHaveAuthentication == "N") {
-        if (auto screen = namedScreen("TLFYanZhengShenFenVC")) {
-            detailCall(*screen, "setVcFromType:", { Value(1LL) });
-            detailCall(*screen, "setStrOrderID:", { Value(strOrderId) });
-            pushScreen(screen);
-        }
-        return;
-    }
-    auto model = TLMCashierModel::cashierModel(strOrderId, 2, 1, std::nullopt);
-    auto cashier = TLFCashierVC::cashierWithModel(model, {}, {}, {});
-    cashier->prop27 = pageName;
-    if (auto products = TLFDDXQTool::DDXQShouYinTaiMaiMa(model_JiBenXinXi->orderDetail().productInfos))
-        cashier->maimaDict(*products);
-    pushScreen(cashier);
+    pushScreen(payScreen(*this, *model_JiBenXinXi, strOrderId, model_JiBenXinXi->order().orderKind() == 14, pageName,
+        [this](const std::string& name) { return namedScreen(name); }));
 }
 
 void TLFDingDanXiangQingVC::zaiCiGouMai()
 {
     auto request = newActionRequest();
     auto keep = actionInFlight;
-    WeakRef<TLFDingDanXiangQingVC> weakSelf = self<TLFDingDanXiangQingVC>();
     request->reqWithViewLoadingMsgParamsUrlReqModeHttpReqTypeTimeOutSeconds(view(), std::string(),
         Json { { "orderId", strOrderId }, { "shippingGroupId", strShippingGroupId } },
-        detailMobileURL("/profile/order/reBuyOrderGoods.jsp"), 0, 1, rebuyTimeOutSeconds,
-        detailOnce(keep, [weakSelf](TLBaseDataRequest&) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            TLBAppInfo::shared()->isFromGoodsDetail = true;
-            VCJump::toNewGouWuCheVCFromNav(strongSelf->navigationController(), Value(Json { { "prop27", pageName } }));
-        }),
-        detailOnce(keep, nullptr));
+        mobileURL("/profile/order/reBuyOrderGoods.jsp"), 0, 1, rebuyTimeOutSeconds,
+        detailOnce(keep, openCartAfterRebuy(weakSelf<UIViewController>(), pageName)), detailOnce(keep, nullptr));
 }
 
 void TLFDingDanXiangQingVC::enterPingJiaShaiDan()
@@ -353,8 +295,8 @@ void TLFDingDanXiangQingVC::queRenShouHuo()
 void TLFDingDanXiangQingVC::enterOrderTraceVC()
 {
     if (auto screen = namedScreen("TLFDingDanGenZongVC")) {
-        detailCall(*screen, "setStrOrderId:", { Value(strOrderId) });
-        detailCall(*screen, "setStrShippingGroupId:", { Value(strShippingGroupId) });
+        callIfAnswered(*screen, "setStrOrderId:", { Value(strOrderId) });
+        callIfAnswered(*screen, "setStrShippingGroupId:", { Value(strShippingGroupId) });
         pushScreen(screen);
     }
 }
@@ -379,10 +321,10 @@ void TLFDingDanXiangQingVC::enterOrderModifyVC()
     auto screen = namedScreen("TLFDDXQ_XiuGaiDingDanVC");
     if (!screen)
         return;
-    detailCall(*screen, "setStrOrderId:", { Value(strOrderId) });
-    detailCall(*screen, "setStrShippingGroupId:", { Value(strShippingGroupId) });
+    callIfAnswered(*screen, "setStrOrderId:", { Value(strOrderId) });
+    callIfAnswered(*screen, "setStrShippingGroupId:", { Value(strShippingGroupId) });
     WeakRef<TLFDingDanXiangQingVC> weakSelf = self<TLFDingDanXiangQingVC>();
-    detailCall(*screen, "setModifyBlock:", { Value(Value::Callback([weakSelf](const Values&) {
+    callIfAnswered(*screen, "setModifyBlock:", { Value(Value::Callback([weakSelf](const Values&) {
         if (auto strongSelf = weakSelf.lock())
             strongSelf->req_mainOrderViewBasicInfo();
         return Value();
@@ -395,12 +337,7 @@ void TLFDingDanXiangQingVC::enterJiHuo()
     if (!model_JiBenXinXi || model_JiBenXinXi->orderHead().activationUrl.empty())
         return;
     trackActionMaiMaEvar39("去激活按钮");
-    auto web = std::make_shared<TLWebViewController>();
-    web->initWithURL(model_JiBenXinXi->orderHead().activationUrl, std::string(), false);
-    if (web->webView)
-        web->webView->scalesPageToFit = true;
-    web->setIsForbidTouchEvents(false);
-    pushScreen(web);
+    pushScreen(webPage(model_JiBenXinXi->orderHead().activationUrl, std::string()));
 }
 
 void TLFDingDanXiangQingVC::enterCheckInvoice()
@@ -412,12 +349,7 @@ void TLFDingDanXiangQingVC::enterCheckInvoice()
         if (list.is_array() && !list.empty() && list.front().is_object() && !list.front().empty())
             url = OrderDetailLayout::textForKey(list.front(), "elecinvoiceUrl");
     }
-    auto web = std::make_shared<TLWebViewController>();
-    web->initWithURL(url, "电子发票", false);
-    if (web->webView)
-        web->webView->scalesPageToFit = true;
-    web->setIsForbidTouchEvents(false);
-    pushScreen(web);
+    pushScreen(webPage(url, "电子发票"));
 }
 
 void TLFDingDanXiangQingVC::enterCheckXDK()
@@ -436,28 +368,14 @@ void TLFDingDanXiangQingVC::enterCheckXDK()
     else
         screen->setValueForKey("prop27", Value(title));
     if (!screen->setValueForKey("dicOrderInfo", Value(info)))
-        detailCall(*screen, "setDicOrderInfo:", { Value(info) });
+        callIfAnswered(*screen, "setDicOrderInfo:", { Value(info) });
     pushScreen(screen);
 }
 
 void TLFDingDanXiangQingVC::enterShopLink()
 {
-    if (!model_JiBenXinXi || !model_JiBenXinXi->orderDetail().shopInfo)
-        return;
-    const auto& detail = model_JiBenXinXi->orderDetail();
-    const auto& shop = *detail.shopInfo;
-    if (detail.isTulo == "Y" && shop.showShopName == "Y" && !shop.shopActivityLink.empty()) {
-        auto scheme = std::make_shared<TLFSchemeModel>();
-        scheme->strURL = shop.shopActivityLink;
-        scheme->strTitle = std::string();
-        std::make_shared<TLFSchemeVC>()->initSchemeVC(self<TLFDingDanXiangQingVC>(), scheme, Json());
-        return;
-    }
-    auto screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLDPHomeVC"));
-    if (!screen)
-        return;
-    detailCall(*screen, "initWithMerchantId:", { Value(shop.bbcShopId) });
-    pushScreen(screen);
+    if (model_JiBenXinXi)
+        pushScreen(shopScreen(self<TLFDingDanXiangQingVC>(), *model_JiBenXinXi));
 }
 
 void TLFDingDanXiangQingVC::enterServiceOnline()
@@ -500,14 +418,9 @@ void TLFDingDanXiangQingVC::enterShangPinXiangQing(long row)
 {
     if (row < 0 || static_cast<size_t>(row) >= mArrOrderInfo.size())
         return;
-    auto goods = std::dynamic_pointer_cast<TLDDXQ_JBXX_OD_ProductInfosModel>(mArrOrderInfo[static_cast<size_t>(row)]);
-    auto screen = goods ? namedScreen("TLFPTGoodsDetailController") : nullptr;
-    if (!screen)
-        return;
-    screen->setValueForKey("skuId", Value(goods->skuid));
-    screen->setValueForKey("goodsNo", Value(goods->productid));
-    screen->setValueForKey("strZPHActivityId", Value(goods->activityId));
-    pushScreen(screen);
+    if (auto goods
+        = std::dynamic_pointer_cast<TLDDXQ_JBXX_OD_ProductInfosModel>(mArrOrderInfo[static_cast<size_t>(row)]))
+        pushScreen(goodsScreen(*goods, [this](const std::string& name) { return namedScreen(name); }));
 }
 
 void TLFDingDanXiangQingVC::enterShouHou(long row)
@@ -515,15 +428,13 @@ void TLFDingDanXiangQingVC::enterShouHou(long row)
     if (row < 0 || static_cast<size_t>(row) >= mArrOrderInfo.size())
         return;
     auto goods = std::dynamic_pointer_cast<TLDDXQ_JBXX_OD_ProductInfosModel>(mArrOrderInfo[static_cast<size_t>(row)]);
-    auto screen = goods ? namedScreen("TLFWdtlTHHApplyDetailVC") : nullptr;
+    auto screen = goods ? afterSalesScreen(*goods, strOrderId, strShippingGroupId,
+                      [this](const std::string& name) { return namedScreen(name); })
+                        : nullptr;
     if (!screen)
         return;
-    detailCall(*screen, "setStrSkuID:", { Value(goods->skuid) });
-    detailCall(*screen, "setStrOrderId:", { Value(strOrderId) });
-    detailCall(*screen, "setStrShipId:", { Value(strShippingGroupId) });
-    detailCall(*screen, "setIntProductCount:", { Value(OrderDetailLayout::longLongValue(goods->quantity)) });
     WeakRef<TLFDingDanXiangQingVC> weakSelf = self<TLFDingDanXiangQingVC>();
-    detailCall(*screen, "setSubmitReturnBlock:", { Value(Value::Callback([weakSelf](const Values&) {
+    callIfAnswered(*screen, "setSubmitReturnBlock:", { Value(Value::Callback([weakSelf](const Values&) {
         if (auto strongSelf = weakSelf.lock())
             strongSelf->req_mainOrderViewBasicInfo();
         return Value();
@@ -538,18 +449,12 @@ void TLFDingDanXiangQingVC::enterTuiJianShopXiangQingTag(long long tag)
     auto index = tag - recommendTagBase;
     auto& item = mArrTuiJianInfo[static_cast<size_t>(index)];
     TLAppCount::sendAction("订单详情", Json { { "eVar13", "ddxq-box208" } });
-    auto screen = namedScreen("TLFPTGoodsDetailController");
-    if (!screen || !item)
+    if (!item)
         return;
-    auto text = [](const Value& value) {
-        auto* json = value.json();
-        return json && json->is_string() ? json->get<std::string>() : std::string();
-    };
+    auto text = [](const Value& value) { return OrderDetailActions::firstText({ value }); };
     auto group = text(ClassRegistry::shared().performOn(*item, "strGroupID", {}));
-    screen->setValueForKey("skuId", Value(text(item->valueForKey("sid"))));
-    screen->setValueForKey("goodsNo", Value(text(item->valueForKey("pid"))));
-    screen->setValueForKey("strRecommendPostion", Value("box208-" + group + "-0_" + std::to_string(index)));
-    pushScreen(screen);
+    pushScreen(recommendedGoodsScreen(text(item->valueForKey("sid")), text(item->valueForKey("pid")), group, index,
+        [this](const std::string& name) { return namedScreen(name); }));
 }
 
 void TLFDingDanXiangQingVC::parseGoodsActionRow(long row, long long tag)
@@ -574,13 +479,8 @@ void TLFDingDanXiangQingVC::parseOnlineSericeTag(long long tag)
 
 void TLFDingDanXiangQingVC::showConfirm(long tag, const std::string& title, const std::optional<std::string>& message)
 {
-    auto alert = std::make_shared<TLCusomAlertView>();
-    alert->initWithContentView(nullptr, title, message, false,
-        std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLFDingDanXiangQingVC>()), std::string("取消"),
-        { "确定" });
-    alert->tag = tag;
-    alert->show();
-    currentAlert = alert;
+    currentAlert = OrderDetailActions::showConfirm(
+        std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLFDingDanXiangQingVC>()), tag, title, message);
 }
 
 void TLFDingDanXiangQingVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView& alert, long buttonIndex)
@@ -627,35 +527,37 @@ Ref<SBRequest> TLFDingDanXiangQingVC::newActionRequest()
 void TLFDingDanXiangQingVC::req_confirmReceiveOrder()
 {
     const auto* order = model_JiBenXinXi ? &model_JiBenXinXi->order() : nullptr;
-    Json params { { "orderId", order ? order->orderId : std::string() }, { "sgId", order ? order->sgId : std::string() } };
+    Json params { { "orderId", order ? order->orderId : std::string() },
+        { "sgId", order ? order->sgId : std::string() } };
     WeakRef<TLFDingDanXiangQingVC> weakSelf = self<TLFDingDanXiangQingVC>();
     auto tell = [block = refreshBlock, orderId = strOrderId, groupId = strShippingGroupId] {
         detailTellList(block, orderId, groupId, "btn_cfm");
     };
     newActionRequest();
     auto keep = actionInFlight;
-    sbRequest->reqWithViewParamsUrl(
-        view(), params, detailMobileURL("/order/orderprocessing/confirmReceiveOrderNew.jsp"),
-        detailOnce(keep, [weakSelf, tell](TLBaseDataRequest&) {
-            tell();
-            detailTrackAction("确认收货按钮");
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            auto alert = std::make_shared<TLCusomAlertView>();
-            alert->initWithContentView(nullptr, std::string("已成功确认收货!"), std::nullopt, false,
-                std::static_pointer_cast<TLCusomAlertViewDelegate>(strongSelf), std::string("稍后评价"), { "去评价晒单" });
-            alert->tag = alertReceiptConfirmed;
-            alert->setButtonTitleColor(OrderDetailLayout::rgb(239, 48, 48), 1);
-            alert->show();
-            strongSelf->currentAlert = alert;
-        }),
+    sbRequest->reqWithViewParamsUrl(view(), params, mobileURL("/order/orderprocessing/confirmReceiveOrderNew.jsp"),
+        detailOnce(keep,
+            [weakSelf, tell](TLBaseDataRequest&) {
+                tell();
+                detailTrackAction("确认收货按钮");
+                auto strongSelf = weakSelf.lock();
+                if (!strongSelf)
+                    return;
+                auto alert = std::make_shared<TLCusomAlertView>();
+                alert->initWithContentView(nullptr, std::string("已成功确认收货!"), std::nullopt, false,
+                    std::static_pointer_cast<TLCusomAlertViewDelegate>(strongSelf), std::string("稍后评价"),
+                    { "去评价晒单" });
+                alert->tag = alertReceiptConfirmed;
+                alert->setButtonTitleColor(OrderDetailLayout::rgb(239, 48, 48), 1);
+                alert->show();
+                strongSelf->currentAlert = alert;
+            }),
         detailOnce(keep, nullptr));
 }
 
 void TLFDingDanXiangQingVC::req_QuXiaoDingDan()
 {
-    auto cancelled = storedCancelledOrder();
+    auto cancelled = cancelledOrderId();
     if (!cancelled.empty() && cancelled == strOrderId) {
         showAlertWithTitle(std::string(), "已提交过取消申请，5分钟之内请勿重复提交");
         return;
@@ -668,16 +570,17 @@ void TLFDingDanXiangQingVC::req_QuXiaoDingDan()
     };
     newActionRequest();
     auto keep = actionInFlight;
-    sbRequest->reqWithViewParamsUrl(
-        view(), Json { { "orderId", strOrderId } }, detailMobileURL("/order/orderprocessing/cancelOrder.jsp"),
-        detailOnce(keep, [weakSelf, done](TLBaseDataRequest&) {
-            auto strongSelf = weakSelf.lock();
-            if (strongSelf)
-                strongSelf->showToastWithMessage(std::string("取消成功"));
-            done();
-            if (strongSelf)
-                strongSelf->req_mainOrderViewBasicInfo();
-        }),
+    sbRequest->reqWithViewParamsUrl(view(), Json { { "orderId", strOrderId } },
+        mobileURL("/order/orderprocessing/cancelOrder.jsp"),
+        detailOnce(keep,
+            [weakSelf, done](TLBaseDataRequest&) {
+                auto strongSelf = weakSelf.lock();
+                if (strongSelf)
+                    strongSelf->showToastWithMessage(std::string("取消成功"));
+                done();
+                if (strongSelf)
+                    strongSelf->req_mainOrderViewBasicInfo();
+            }),
         detailOnce(keep, nullptr));
 }
 
@@ -704,17 +607,18 @@ void TLFDingDanXiangQingVC::req_ShanChuDingDan()
     };
     newActionRequest();
     auto keep = actionInFlight;
-    sbRequest->reqWithViewParamsUrl(
-        view(), detailOperateParams(strOrderId, strShippingGroupId, "1"), detailMobileURL("/profile/order/orderOperate.jsp"),
-        detailOnce(keep, [weakSelf, tell](TLBaseDataRequest&) {
-            auto strongSelf = weakSelf.lock();
-            if (strongSelf)
-                strongSelf->showToastWithMessage(std::string("删除成功"));
-            detailTrackAction("删除订单按钮");
-            tell();
-            if (strongSelf)
-                strongSelf->leaveScreen();
-        }),
+    sbRequest->reqWithViewParamsUrl(view(), detailOperateParams(strOrderId, strShippingGroupId, "1"),
+        mobileURL("/profile/order/orderOperate.jsp"),
+        detailOnce(keep,
+            [weakSelf, tell](TLBaseDataRequest&) {
+                auto strongSelf = weakSelf.lock();
+                if (strongSelf)
+                    strongSelf->showToastWithMessage(std::string("删除成功"));
+                detailTrackAction("删除订单按钮");
+                tell();
+                if (strongSelf)
+                    strongSelf->leaveScreen();
+            }),
         detailOnce(keep, nullptr));
 }
 
@@ -723,12 +627,13 @@ void TLFDingDanXiangQingVC::req_YongJiuShanChuDingDan()
     WeakRef<TLFDingDanXiangQingVC> weakSelf = self<TLFDingDanXiangQingVC>();
     newActionRequest();
     auto keep = actionInFlight;
-    sbRequest->reqWithViewParamsUrl(
-        view(), detailOperateParams(strOrderId, strShippingGroupId, "2"), detailMobileURL("/profile/order/orderOperate.jsp"),
-        detailOnce(keep, [weakSelf](TLBaseDataRequest&) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->leaveScreen();
-        }),
+    sbRequest->reqWithViewParamsUrl(view(), detailOperateParams(strOrderId, strShippingGroupId, "2"),
+        mobileURL("/profile/order/orderOperate.jsp"),
+        detailOnce(keep,
+            [weakSelf](TLBaseDataRequest&) {
+                if (auto strongSelf = weakSelf.lock())
+                    strongSelf->leaveScreen();
+            }),
         detailOnce(keep, nullptr));
 }
 
@@ -737,18 +642,19 @@ void TLFDingDanXiangQingVC::req_HuanYuanDingDan()
     WeakRef<TLFDingDanXiangQingVC> weakSelf = self<TLFDingDanXiangQingVC>();
     newActionRequest();
     auto keep = actionInFlight;
-    sbRequest->reqWithViewParamsUrl(
-        view(), detailOperateParams(strOrderId, strShippingGroupId, "3"), detailMobileURL("/profile/order/orderOperate.jsp"),
-        detailOnce(keep, [weakSelf](TLBaseDataRequest&) {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            strongSelf->showToastWithMessage(std::string("还原成功！您可以在“我的订单”中查看被还原的订单。"));
-            DispatchQueue::main()->after(restoreLeaveSeconds, [weakSelf] {
-                if (auto later = weakSelf.lock())
-                    later->leaveScreen();
-            });
-        }),
+    sbRequest->reqWithViewParamsUrl(view(), detailOperateParams(strOrderId, strShippingGroupId, "3"),
+        mobileURL("/profile/order/orderOperate.jsp"),
+        detailOnce(keep,
+            [weakSelf](TLBaseDataRequest&) {
+                auto strongSelf = weakSelf.lock();
+                if (!strongSelf)
+                    return;
+                strongSelf->showToastWithMessage(std::string("还原成功！您可以在“我的订单”中查看被还原的订单。"));
+                DispatchQueue::main()->after(restoreLeaveSeconds, [weakSelf] {
+                    if (auto later = weakSelf.lock())
+                        later->leaveScreen();
+                });
+            }),
         detailOnce(keep, nullptr));
 }
 

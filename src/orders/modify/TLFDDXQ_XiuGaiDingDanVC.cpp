@@ -3,6 +3,7 @@
 #include "src/analytics/gateway/TLAppCount.h"
 #include "src/analytics/tables/TLSC_MaiMa.h"
 #include "src/foundation/TLBCommonCrypto.h"
+#include "src/orders/detail/OrderDetailActions.h"
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/orders/detail/OrderScreenWarnings.h"
 #include "src/orders/detail/TLFDDXQTool.h"
@@ -24,12 +25,6 @@
 #include <nlohmann/json.hpp>
 
 namespace {
-
-std::string modifyArgumentText(const Values& arguments)
-{
-    auto* value = arguments.empty() ? nullptr : arguments[0].json();
-    return value && value->is_string() ? value->get<std::string>() : std::string();
-}
 
 const Json& modifyEmptyObject()
 {
@@ -70,12 +65,12 @@ TULO_REGISTER_CLASS(TLFDDXQ_XiuGaiDingDanVC, TULO_PROPERTY(strOrderId), TULO_PRO
     TULO_PROPERTY(prop27),
     TULO_METHOD("setStrOrderId:",
         [](TLFDDXQ_XiuGaiDingDanVC& self, const Values& arguments) {
-            self.strOrderId = modifyArgumentText(arguments);
+            self.strOrderId = OrderDetailActions::firstText(arguments);
             return Value();
         }),
     TULO_METHOD("setStrShippingGroupId:",
         [](TLFDDXQ_XiuGaiDingDanVC& self, const Values& arguments) {
-            self.strShippingGroupId = modifyArgumentText(arguments);
+            self.strShippingGroupId = OrderDetailActions::firstText(arguments);
             return Value();
         }),
     TULO_METHOD("setModifyBlock:", [](TLFDDXQ_XiuGaiDingDanVC& self, const Values& arguments) {

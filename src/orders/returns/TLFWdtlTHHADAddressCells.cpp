@@ -1,6 +1,7 @@
 #include "src/orders/returns/TLFWdtlTHHADAddressCells.h"
 
 #include "src/checkout/area/TLAddressModel.h"
+#include "src/checkout/consignee/ConsigneeSupport.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/foundation/TLBTool.h"
 #include "src/orders/returns/TLBButtonTHHType31.h"
@@ -129,10 +130,7 @@ Ref<TLAddressModel> TLFWdtlTHHADAddressBaseCell::createAddressModel() const
 void TLFWdtlTHHADAddressBaseCell::showAddressWithModel(const Ref<TLAddressModel>& model)
 {
     if (!address4levelView) {
-        address4levelView = std::make_shared<TLAddress4levelView>();
-        address4levelView->init();
-        address4levelView->setAddressRequestType(2);
-        address4levelView->setConfirmDelegate(
+        address4levelView = consigneeAreaPicker(
             std::static_pointer_cast<TLAddress4levelViewCompleteDelegate>(self<TLFWdtlTHHADAddressBaseCell>()));
         address4levelView->setAddressFormType(2);
     }

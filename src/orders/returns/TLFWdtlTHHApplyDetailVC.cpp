@@ -4,6 +4,7 @@
 #include "src/analytics/tables/TLMyTuloBCL.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBExtensionString.h"
+#include "src/orders/detail/OrderDetailActions.h"
 #include "src/orders/returns/THHPhotoSlots.h"
 #include "src/orders/returns/TLFWdtlTHHADAddressCells.h"
 #include "src/orders/returns/TLFWdtlTHHADProblemCell.h"
@@ -34,40 +35,30 @@
 
 #include <cmath>
 
-namespace {
-
-std::string textArgument(const Values& arguments)
-{
-    auto* text = arguments.empty() ? nullptr : arguments[0].json();
-    return text && text->is_string() ? text->get<std::string>() : std::string();
-}
-
-}
-
 TULO_REGISTER_CLASS(TLFWdtlTHHApplyDetailVC, TULO_PROPERTY(prop27),
     TULO_METHOD("setStrSkuID:",
         [](TLFWdtlTHHApplyDetailVC& self, const Values& arguments) {
-            self.strSkuID = textArgument(arguments);
+            self.strSkuID = OrderDetailActions::firstText(arguments);
             return Value();
         }),
     TULO_METHOD("setStrOrderId:",
         [](TLFWdtlTHHApplyDetailVC& self, const Values& arguments) {
-            self.strOrderId = textArgument(arguments);
+            self.strOrderId = OrderDetailActions::firstText(arguments);
             return Value();
         }),
     TULO_METHOD("setStrShipId:",
         [](TLFWdtlTHHApplyDetailVC& self, const Values& arguments) {
-            self.strShipId = textArgument(arguments);
+            self.strShipId = OrderDetailActions::firstText(arguments);
             return Value();
         }),
     TULO_METHOD("setStrCommerceItemId:",
         [](TLFWdtlTHHApplyDetailVC& self, const Values& arguments) {
-            self.strCommerceItemId = textArgument(arguments);
+            self.strCommerceItemId = OrderDetailActions::firstText(arguments);
             return Value();
         }),
     TULO_METHOD("setStrDetailId:",
         [](TLFWdtlTHHApplyDetailVC& self, const Values& arguments) {
-            self.strDetailId = textArgument(arguments);
+            self.strDetailId = OrderDetailActions::firstText(arguments);
             return Value();
         }),
     TULO_METHOD("setIntProductCount:",

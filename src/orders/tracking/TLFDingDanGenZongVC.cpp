@@ -4,6 +4,7 @@
 #include "src/analytics/tables/TLSC_MaiMa.h"
 #include "src/foundation/TelephoneURL.h"
 #include "src/orders/TLFDDGZRequest.h"
+#include "src/orders/detail/OrderDetailActions.h"
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/orders/detail/OrderScreenWarnings.h"
 #include "src/orders/detail/TLFDDXQTool.h"
@@ -29,12 +30,6 @@
 
 namespace {
 
-std::string trackingArgumentText(const Values& arguments)
-{
-    auto* value = arguments.empty() ? nullptr : arguments[0].json();
-    return value && value->is_string() ? value->get<std::string>() : std::string();
-}
-
 void trackingReload(SBViewController& screen) { static_cast<TLFDingDanGenZongVC&>(screen).reqDingDanXinXi(); }
 
 constexpr long trackingCallIndex = 0;
@@ -46,11 +41,11 @@ TULO_REGISTER_CLASS(TLFDingDanGenZongVC, TULO_PROPERTY(strOrderId), TULO_PROPERT
     TULO_PROPERTY(prop27),
     TULO_METHOD("setStrOrderId:",
         [](TLFDingDanGenZongVC& self, const Values& arguments) {
-            self.strOrderId = trackingArgumentText(arguments);
+            self.strOrderId = OrderDetailActions::firstText(arguments);
             return Value();
         }),
     TULO_METHOD("setStrShippingGroupId:", [](TLFDingDanGenZongVC& self, const Values& arguments) {
-        self.strShippingGroupId = trackingArgumentText(arguments);
+        self.strShippingGroupId = OrderDetailActions::firstText(arguments);
         return Value();
     }))
 
