@@ -75,8 +75,13 @@ TEST_F(SingleFillOrderTest, AStorePageEntryAddsItsCountAndTracksTheFirstDetailOn
             (Json { { "businessType", 2 }, { "skuID", "1000002" }, { "goodsNo", "A1000002" },
                 { "salePromoItem", "TG1" }, { "buyCount", entry.sent } }));
         EXPECT_EQ(single->maryTXDDProducts, Json::array({ entry.products }));
-        // The add comes before the read.
+        // The add comes before the read; the beans rule asked on appear may arrive at any point among them.
         auto paths = this->paths();
+        std::erase_if(paths, [](const std::string& path) {
+            return path != "/mobile/order/cart/cartSingleAdd.jsp"
+                && path != "/mobile/order/checkoutV2/mobileCheckoutDetailV2.jsp";
+        });
+        ASSERT_FALSE(paths.empty());
         EXPECT_EQ(paths.back(), "/mobile/order/checkoutV2/mobileCheckoutDetailV2.jsp");
         auto add = std::find(paths.rbegin(), paths.rend(), "/mobile/order/cart/cartSingleAdd.jsp");
         EXPECT_EQ(
