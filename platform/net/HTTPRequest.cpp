@@ -33,8 +33,14 @@ HTTPRequest::HTTPRequest(std::string URL)
 
 HTTPRequest::~HTTPRequest()
 {
-    if (_transferID)
-        HTTPTransferEngine::shared().cancel(_transferID);
+    if (auto transferID = takeTransferID())
+        HTTPTransferEngine::shared().cancel(transferID);
+}
+
+std::uint64_t HTTPRequest::takeTransferID()
+{
+    std::lock_guard lock(_transferMutex);
+    return std::exchange(_transferID, 0);
 }
 
 void HTTPRequest::addRequestHeader(const std::string& name, const std::string& value)
@@ -205,11 +211,13 @@ void HTTPRequest::startAsynchronous()
     };
     handlers.didReceiveBytes = [protectedSelf](long long bytes) { protectedSelf->receiveBytes(bytes); };
     handlers.didComplete = [protectedSelf](HTTPTransferResult result) {
-        protectedSelf->_transferID = 0;
+        protectedSelf->takeTransferID();
         if (result.response.statusCode)
             protectedSelf->_responseStatusCode = result.response.statusCode;
         protectedSelf->complete(std::move(result.error), std::move(result.body));
     };
+    // Held until the transfer's number is kept: a start off the main thread may otherwise see its end run first.
+    std::lock_guard lock(_transferMutex);
     _transferID = HTTPTransferEngine::shared().start(std::move(transfer), std::move(handlers), DispatchQueue::main());
 }
 
@@ -255,11 +263,9 @@ void HTTPRequest::clearDelegatesAndCancel()
         return;
     _isCancelled = true;
     _isExecuting = false;
-    if (_transferID) {
-        // The engine releases the handlers, and with them this request's hold on itself.
-        auto transferID = std::exchange(_transferID, 0);
+    // The engine releases the handlers, and with them this request's hold on itself.
+    if (auto transferID = takeTransferID())
         HTTPTransferEngine::shared().cancel(transferID);
-    }
 }
 
 void HTTPRequest::receiveHead(const std::string& responseURL, int statusCode, const HTTPHeaders& headers)
