@@ -139,7 +139,9 @@ bool isValidHeaderField(const std::string& name, const std::string& value)
         if (character <= ' ' || character == ':' || character == 0x7f)
             return false;
     }
-    return value.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
+    // One pass: find_first_of looks each byte up in the set with a call of its own, and a cookie field is long.
+    return std::none_of(value.begin(), value.end(),
+        [](char character) { return character == '\r' || character == '\n' || character == '\0'; });
 }
 
 bool isFollowedRedirect(int status)
