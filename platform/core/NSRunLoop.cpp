@@ -419,9 +419,7 @@ void NSRunLoop::waitForWork(std::chrono::steady_clock::time_point deadline)
     if (!_pendingBlocks.empty())
         return;
     auto until = std::min(deadline, std::chrono::steady_clock::now() + predicatePollInterval);
-    _isWaiting.store(true, std::memory_order_release);
     _workArrived.wait_until(lock, until, [&] { return _hasNewWork; });
-    _isWaiting.store(false, std::memory_order_release);
     _hasNewWork = false;
 }
 

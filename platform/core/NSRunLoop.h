@@ -71,10 +71,6 @@ public:
     // the order of posting; a turn in another mode leaves it waiting. Any thread.
     void performInModes(std::function<void()> block, const std::vector<RunLoopMode>& modes);
 
-    // Whether the main thread waits in the loop for work right now, with its queue empty: whatever code it ran
-    // before has gone back to the loop. Any thread; the answer may change at once.
-    bool isWaiting() const { return _isWaiting.load(std::memory_order_acquire); }
-
     // Invalidates every scheduled timer and observer and drops every pending main-queue block, mode-restricted
     // perform and delayed block.
     void resetForTesting();
@@ -141,7 +137,6 @@ private:
 
     std::mutex _mutex;
     std::condition_variable _workArrived; // waited on and signalled under _mutex
-    std::atomic<bool> _isWaiting { false }; // set under _mutex
     bool _hasNewWork { false }; // guarded by _mutex
     std::deque<std::function<void()>> _pendingBlocks; // guarded by _mutex
     std::vector<TimerEntry> _timers; // guarded by _mutex

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -101,8 +100,6 @@ public:
     Status buildPostBody();
     const std::string& postBody() const { return _postBody; }
 
-    // From any thread; the delegates are called on the main thread. A caller that starts off the main thread orders
-    // the start with any cancel of the same request itself.
     void startAsynchronous();
     // Sends the request and calls the delegates on this thread before returning. From the main thread the main
     // run loop keeps turning meanwhile; the wait always ends, at the latest a little after the time-out.
@@ -152,11 +149,7 @@ private:
     std::string _postBody;
     bool _isBodyBuilt { false };
 
-    // Empty once the transfer has ended or been cancelled.
-    std::uint64_t takeTransferID();
-
-    std::mutex _transferMutex;
-    std::uint64_t _transferID { 0 }; // guarded by _transferMutex
+    std::uint64_t _transferID { 0 };
     bool _isExecuting { false };
     bool _isFinished { false };
     bool _isCancelled { false };

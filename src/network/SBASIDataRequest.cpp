@@ -486,23 +486,8 @@ void SBASIDataRequest::upLoad(const Send& send, bool isOnlyFile)
     startAsynchronously(request);
 }
 
-bool SBASIDataRequest::isRegisteredLocked(const Ref<HTTPRequest>& request) const
-{
-    auto registered = mdicReqContent_.find(tagKey(request->tag));
-    return registered != mdicReqContent_.end() && registered->second.request == request;
-}
-
 void SBASIDataRequest::startAsynchronously(const Ref<HTTPRequest>& request)
 {
-    // A main thread that waits in its loop has left the code that made the send, which may cancel or replace it
-    // until then: the transfer starts here, under the lock that every cancel takes first, rather than waking the
-    // main thread only to start it.
-    if (!NSRunLoop::isMainThread() && NSRunLoop::mainRunLoop().isWaiting()) {
-        std::lock_guard lock(_transfersMutex);
-        if (isRegisteredLocked(request))
-            request->startAsynchronous();
-        return;
-    }
     auto weakRequest = weakSelf<SBASIDataRequest>();
     DispatchQueue::main()->async([weakRequest, request] {
         auto strongSelf = weakRequest.lock();
@@ -510,7 +495,8 @@ void SBASIDataRequest::startAsynchronously(const Ref<HTTPRequest>& request)
             return;
         {
             std::lock_guard lock(strongSelf->_transfersMutex);
-            if (!strongSelf->isRegisteredLocked(request))
+            auto registered = strongSelf->mdicReqContent_.find(tagKey(request->tag));
+            if (registered == strongSelf->mdicReqContent_.end() || registered->second.request != request)
                 return;
         }
         request->startAsynchronous();
@@ -651,7 +637,7 @@ void SBASIDataRequest::cancelTransfers(std::vector<Ref<HTTPRequest>> requests)
         for (const auto& request : requests)
             request->clearDelegatesAndCancel();
     };
-    // Requests complete on the main thread; cancelling there too keeps each one's end on one thread.
+    // Requests start and complete on the main thread; cancelling there too keeps each one on one thread.
     if (NSRunLoop::isMainThread())
         cancel();
     else

@@ -124,9 +124,8 @@ private:
     // Makes the client request: the hooks' headers (unless left), the tag, the registration, the delegate.
     Ref<HTTPRequest> makeRequest(const std::string& url, long long tag, bool holdsGate, Envelope);
     bool tryTakeGate();
-    // Starts once the main thread is back in its run loop, unless the transfer was cancelled or replaced meanwhile.
+    // Starts on the main thread, unless the transfer was cancelled or replaced meanwhile.
     void startAsynchronously(const Ref<HTTPRequest>& request);
-    bool isRegisteredLocked(const Ref<HTTPRequest>& request) const;
     void sendCommonPost(const Send&);
     void sendVirtual(const Send&);
     void upLoad(const Send&, bool isOnlyFile);
