@@ -8,6 +8,7 @@
 #include "src/account/security/TLZhangHuAnQuanVC.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/controls/CountDownBtn.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLTextFieldNumberPad.h"
 #include "tests/account/AccountScreenSupport.h"
@@ -15,6 +16,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/ui/AlertPresenter.h"
+#include "platform/ui/UIView.h"
 
 #include <algorithm>
 

@@ -13,6 +13,7 @@
 #include "src/ui/controls/CountDownBtn.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
+#include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextField.h"
 #include "tests/account/AccountScreenSupport.h"
 #include "tests/account/AccountTestSupport.h"

@@ -7,6 +7,7 @@
 
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/UIView.h"
+#include "platform/ui/UIViewController.h"
 
 namespace {
 

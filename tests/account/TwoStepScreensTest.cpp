@@ -10,6 +10,7 @@
 #include "src/foundation/TLSqlite.h"
 #include "src/ui/controls/CountDownBtn.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBLabel.h"
 #include "tests/account/AccountScreenSupport.h"
 #include "tests/account/AccountTestSupport.h"
 
@@ -17,6 +18,7 @@
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIAlertView.h"
+#include "platform/ui/UIView.h"
 
 namespace {
 

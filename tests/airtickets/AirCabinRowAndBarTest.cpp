@@ -5,6 +5,7 @@
 #include "src/airtickets/lists/TLFJPCangWeiMod.h"
 #include "src/airtickets/lists/TLFJPYouHuiMod.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLStrikeThroughLabel.h"
 

@@ -15,8 +15,10 @@
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/ui/UIView.h"
 #include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>

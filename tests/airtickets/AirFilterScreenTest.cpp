@@ -3,6 +3,7 @@
 #include "src/airtickets/lists/TLFJPShaiXuanV.h"
 #include "src/airtickets/lists/TLFJPShaiXuanVC.h"
 #include "src/ui/base/SBNavigationController.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 
@@ -10,6 +11,7 @@
 #include "platform/core/Registration.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/NSIndexPath.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
 

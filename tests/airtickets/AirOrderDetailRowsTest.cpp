@@ -6,6 +6,7 @@
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLLsitLabel.h"
 
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 
 #include <nlohmann/json.hpp>

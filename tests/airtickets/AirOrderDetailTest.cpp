@@ -22,6 +22,7 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/NSIndexPath.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
 
 #include <gtest/gtest.h>

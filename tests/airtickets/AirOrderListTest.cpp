@@ -8,6 +8,7 @@
 #include "src/airtickets/orders/TLFJPOrderListVC.h"
 #include "src/airtickets/orders/TLFJPOrderWillPayCheck.h"
 #include "src/ui/base/SBNavigationController.h"
+#include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCWarningView.h"
 

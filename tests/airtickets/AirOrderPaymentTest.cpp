@@ -21,6 +21,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSNotificationCenter.h"
+#include "platform/core/Registration.h"
+#include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ReplyRoundTrip.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/TestSupport.h"

@@ -3,8 +3,10 @@
 
 #include "tests/airtickets/AirTestSupport.h"
 
+#include "src/airtickets/lists/TLFJPTuiQianCell.h"
 #include "src/airtickets/lists/TLFJPTuiQianReq.h"
 #include "src/airtickets/orders/TLFJPTuiGaIQianView.h"
+#include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/Clock.h"

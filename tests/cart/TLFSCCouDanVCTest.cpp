@@ -7,6 +7,7 @@
 #include "src/foundation/TLBTool.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIView.h"
 #include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>

@@ -7,6 +7,9 @@
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UILabel.h"
+
 namespace {
 
 class CategoryCellsTest : public CatalogViewTest,

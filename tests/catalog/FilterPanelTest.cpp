@@ -20,6 +20,7 @@
 #include "src/ui/controls/TLBTextField.h"
 
 #include "platform/core/NSNotificationCenter.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"

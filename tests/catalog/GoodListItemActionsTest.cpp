@@ -5,10 +5,14 @@
 #include "src/catalog/goodslist/TLFMoreItem.h"
 #include "src/catalog/goodslist/TLGLParameterModel.h"
 #include "src/catalog/goodslist/TLGoodListCell.h"
+#include "src/ui/base/SBNavigationController.h"
 
 #include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UITableView.h"
+#include "platform/ui/UIView.h"
 
 namespace {
 

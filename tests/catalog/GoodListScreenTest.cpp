@@ -6,6 +6,7 @@
 #include "src/catalog/goodslist/TLGoodListRequest.h"
 #include "src/catalog/search/TLSearchModuleVC.h"
 #include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/base/SBNavigationController.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLCommonSearchBar.h"
 #include "src/ui/controls/TLPageIndicatorView.h"

@@ -9,6 +9,7 @@
 #include "platform/ui/CAAnimation.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIImageView.h"
+#include "platform/ui/UILabel.h"
 
 #include <vector>
 

@@ -13,6 +13,7 @@
 #include "platform/kits/EaseMob.h"
 #include "platform/testing/ScriptedChatPeer.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"

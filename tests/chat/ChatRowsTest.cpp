@@ -27,6 +27,7 @@
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/ui/UITableView.h"
 #include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>

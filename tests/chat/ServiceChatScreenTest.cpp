@@ -26,6 +26,7 @@
 #include "platform/ui/PhotoLibrary.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIImagePickerController.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"

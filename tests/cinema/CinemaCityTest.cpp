@@ -12,6 +12,7 @@
 
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/UIButton.h"
 
 #include <algorithm>
 

@@ -7,6 +7,7 @@
 
 #include "src/cinema/api/TLChangQuYingYuanListRequest.h"
 #include "src/cinema/api/TLMovieDetailModel.h"
+#include "src/cinema/api/TLYingYuanListModel.h"
 #include "src/cinema/api/TLYingYuanListRequest.h"
 #include "src/cinema/cinemas/TLChooseMovieVC.h"
 #include "src/cinema/cinemas/TLYingYuanCell.h"

@@ -9,6 +9,7 @@
 #include "platform/core/Text.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/TextMetrics.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
 

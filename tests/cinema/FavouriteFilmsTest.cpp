@@ -7,6 +7,7 @@
 #include "src/cinema/films/TLLikeMovieVC.h"
 #include "src/cinema/films/TLMovieDetailVC.h"
 #include "src/ui/base/PullRefreshView.h"
+#include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/NSNotificationCenter.h"

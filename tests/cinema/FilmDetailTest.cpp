@@ -5,6 +5,7 @@
 
 #include "src/cinema/api/TLMovieDetailModel.h"
 #include "src/cinema/core/TLMovieTabBarC.h"
+#include "src/cinema/core/TLMultipleTextLabel.h"
 #include "src/cinema/films/TLMovieDetailVC.h"
 #include "src/ui/controls/TLBButton.h"
 

@@ -8,6 +8,7 @@
 #include "src/cinema/cinemas/TLDateScllorVIew.h"
 #include "src/cinema/seats/TLYingYuanDetailXuanZuoCell.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UILabel.h"

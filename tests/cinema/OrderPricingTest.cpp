@@ -9,6 +9,7 @@
 #include "src/cinema/orders/TLSubmitOrderParam.h"
 #include "src/cinema/orders/XuanZuoDetailCell.h"
 #include "src/foundation/TLBCommonCrypto.h"
+#include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLLsitLabel.h"
 
 #include "platform/core/ClassRegistry.h"

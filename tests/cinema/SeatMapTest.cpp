@@ -7,6 +7,7 @@
 #include "src/cinema/seats/TLDrawView.h"
 #include "src/cinema/seats/TLThirdXuanZuoNewView.h"
 #include "src/foundation/TLBTool.h"
+#include "src/ui/controls/TLBImageView.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/CGContext.h"
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UIFont.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
 

@@ -7,6 +7,7 @@
 #include "src/cinema/orders/TLCouponListVC.h"
 #include "src/cinema/orders/TLGetOrderPriceRequest.h"
 #include "src/cinema/orders/TLXZOrderQueRenVC.h"
+#include "src/foundation/TLBTool.h"
 #include "src/network/Reachability.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/ui/controls/TLBButton.h"

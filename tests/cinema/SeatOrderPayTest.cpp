@@ -18,6 +18,7 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIApplication.h"
+#include "platform/ui/UILabel.h"
 
 namespace {
 

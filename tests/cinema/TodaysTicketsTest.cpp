@@ -12,15 +12,18 @@
 #include "src/cinema/orders/TLTodayMyMovieCell.h"
 #include "src/cinema/orders/TLWodeDianYingPiaoXinXiView.h"
 #include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/Clock.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/CAEmitterLayer.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITableView.h"
+#include "platform/ui/UIView.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "src/network/TLCNetworkManager.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBLabel.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"

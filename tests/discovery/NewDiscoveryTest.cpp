@@ -23,6 +23,7 @@
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UILabel.h"

@@ -23,6 +23,7 @@
 #include "tests/discovery/DiscoveryTestSupport.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/DeviceProfile.h"
 #include "platform/testing/ReplyRoundTrip.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/NSIndexPath.h"

@@ -14,6 +14,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/DelayedPerforms.h"
+#include "platform/core/DeviceProfile.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/testing/UIDriver.h"

@@ -8,6 +8,7 @@
 #include "src/finance/centre/TLCJRLiCaiInfCell.h"
 #include "src/finance/centre/TLCJROptionView.h"
 #include "src/finance/centre/TLFJRLiCaiInfView.h"
+#include "src/finance/centre/TLMJRADImgMod.h"
 #include "src/finance/centre/TLMJREntrance.h"
 #include "src/finance/centre/TLMJRPackageInf.h"
 #include "src/ui/base/SBViewController.h"

@@ -21,6 +21,7 @@
 #include "src/finance/coupons/TLRFXCouponUse.h"
 #include "src/finance/coupons/TLRFXMyAllCoupon.h"
 #include "src/ui/base/SBNavigationController.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"

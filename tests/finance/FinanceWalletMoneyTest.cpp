@@ -27,6 +27,7 @@
 #include "src/ui/controls/CountDownBtn.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
+#include "src/ui/controls/TLBTextField.h"
 #include "src/ui/controls/TLCSwitch.h"
 #include "tests/demo/DemoStoreRun.h"
 #include "tests/finance/FinanceStandIns.h"

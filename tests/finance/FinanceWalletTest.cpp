@@ -18,6 +18,7 @@
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTextField.h"
 #include "tests/demo/DemoStoreRun.h"

@@ -1,8 +1,11 @@
+#include "src/home/activities/TLTimeLabel.h"
 #include "src/home/activities/TLZuiTuLuoVC.h"
 #include "src/home/activities/TLzuiTuLuoExplainVC.h"
 #include "src/home/activities/TLzuiTuLuoFuWuView.h"
 #include "src/home/activities/TLzuiTuLuoPuTongCell.h"
 #include "src/home/activities/ZuiTuLuoRowParts.h"
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBImageView.h"
 #include "tests/home/HomeTestSupport.h"
 
 #include "src/ui/base/TLLoadMoreCell.h"
@@ -18,6 +21,7 @@
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UITextView.h"
+#include "platform/ui/UIView.h"
 #include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>

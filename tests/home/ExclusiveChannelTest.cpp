@@ -14,7 +14,9 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/ui/UIView.h"
 #include "platform/ui/UIWindow.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "src/home/content/TLMCMSTopColumnTemplet.h"
 #include "src/home/screen/TLFShouYeCache.h"
+#include "src/ui/controls/TLCommonSearchBar.h"
 #include "tests/home/HomeScreenFixture.h"
 #include "tests/home/MessageDotCases.h"
 

@@ -10,6 +10,7 @@
 #include "src/home/screen/TLMSYCaiNiXiHuanGoods.h"
 #include "src/home/screen/TLMSYCaiNiXiHuanHeader.h"
 #include "src/home/screen/TLMSYDefaultKeyWordItem.h"
+#include "src/ui/controls/TLBLabel.h"
 #include "tests/home/HomeScreenFixture.h"
 
 #include "src/network/TLCNetworkManager.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UITextField.h"
+#include "platform/ui/UIView.h"
 #include "platform/ui/UIWindow.h"
 
 namespace homeScreenStandIns {

@@ -8,6 +8,7 @@
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/NSIndexPath.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"

@@ -9,6 +9,7 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UIApplication.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UITableView.h"

@@ -5,6 +5,7 @@
 
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/ScreenStandIns.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UITapGestureRecognizer.h"
 #include "platform/web/WebViewScriptBridge.h"
 

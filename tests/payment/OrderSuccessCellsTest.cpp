@@ -1,5 +1,6 @@
 #include "src/payment/TLSYTOrderSuccessCells.h"
 #include "src/payment/TLSYTOrderSuccessModel.h"
+#include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLLsitLabel.h"
 
 #include "platform/testing/UIDriver.h"

@@ -5,6 +5,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/FakePaymentProvider.h"
+#include "platform/web/WebViewScriptBridge.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "src/product/TLFPTGDRecXiangSiGoodsView.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
+#include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBScrollView.h"
 #include "src/ui/controls/TLBTableView.h"
 

@@ -12,6 +12,9 @@
 #include "src/product/TLMPTGDSmartBuyList.h"
 #include "src/product/TLMPTGoodsDetailTicket.h"
 
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBLabel.h"
+
 #include "platform/core/DeviceProfile.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/NSAttributedString.h"
@@ -20,6 +23,7 @@
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIView.h"
 
 #include <gtest/gtest.h>
 

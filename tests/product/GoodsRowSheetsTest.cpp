@@ -2,6 +2,7 @@
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/catalog/recommend/TLRBigDataRecommend.h"
+#include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/area/TLFAddressManagerView.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBTool.h"
@@ -14,6 +15,7 @@
 #include "src/product/TLMPTGDSmartBuyList.h"
 #include "src/product/TLMPTGoodsDetailTicket.h"
 #include "src/shell/TPTabBarManager.h"
+#include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLCActionSheet.h"
 
 #include "platform/core/ClassRegistry.h"
@@ -21,8 +23,10 @@
 #include "platform/core/Registration.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/ui/UIApplication.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScrollView.h"
+#include "platform/ui/UIView.h"
 
 #include <string>
 #include <vector>

@@ -4,6 +4,7 @@
 #include "src/ui/controls/TLBLabel.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Registration.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"

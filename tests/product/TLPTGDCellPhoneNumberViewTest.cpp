@@ -1,9 +1,11 @@
 #include "src/product/TLPTGDCellPhoneNumberView.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTextField.h"
 
 #include "tests/product/GoodsWidgetTest.h"
 
 #include "platform/core/Text.h"
+#include "platform/ui/UIView.h"
 
 #include <mutex>
 

@@ -4,6 +4,7 @@
 #include "src/promotions/activity/TLHomepageFlashSaleVC.h"
 #include "src/promotions/activity/TLQGLoadMoreCell.h"
 #include "src/promotions/activity/TLRushBuyGoodsCell.h"
+#include "src/ui/controls/TLBButton.h"
 #include "tests/home/HomeTestSupport.h"
 
 #include "src/analytics/tables/TLActivityMaiMa.h"
@@ -18,9 +19,11 @@
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITableView.h"
+#include "platform/ui/UIView.h"
 #include "platform/ui/UIWindow.h"
 
 namespace {

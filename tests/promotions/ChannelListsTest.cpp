@@ -15,6 +15,8 @@
 #include "src/home/content/TLMPromsCMSTempletItem.h"
 #include "src/ui/controls/TLBTableView.h"
 
+#include "platform/core/NSNotificationCenter.h"
+
 #include <gtest/gtest.h>
 
 #include <set>

@@ -9,6 +9,7 @@
 #include "src/promotions/channel/TLFQGShouYeVC.h"
 #include "src/promotions/channel/TLMBrandGoodsBeansItem.h"
 #include "src/promotions/channel/TLMBrandItem.h"
+#include "src/ui/controls/TLBView.h"
 #include "tests/promotions/ChannelTestSupport.h"
 
 #include "src/account/TLFBaseUserInfo.h"

@@ -23,6 +23,7 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UIPageControl.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UINavigationController.h"

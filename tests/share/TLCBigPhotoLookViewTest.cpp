@@ -11,6 +11,7 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/CAAnimation.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/ImagePixels.h"
 #include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"

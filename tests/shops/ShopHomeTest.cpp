@@ -11,6 +11,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/testing/ClassMethodStandIn.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UITextField.h"
 
 namespace {

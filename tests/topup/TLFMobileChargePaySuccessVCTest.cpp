@@ -6,6 +6,7 @@
 #include "src/topup/common/TLCMCPaySuccessCells.h"
 #include "src/topup/common/TLRMobileChargeAdRequest.h"
 #include "src/topup/phone/TLFMobileChargeVC.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "tests/topup/TopUpTestSupport.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIControl.h"
 
 class TLFMobileChargePaySuccessVCTest : public TopUpTest {
 protected:

@@ -2,6 +2,7 @@
 // state, the pay check and what its alert leads to, the detail's sections and pay bar.
 
 #include "src/topup/common/TLFMobileChargeZhiFuRequest.h"
+#include "src/topup/common/TLMMCErrorInf.h"
 #include "src/topup/phone/TLFMCHuaFeiOrderDetailCell.h"
 #include "src/topup/phone/TLFMCHuaFeiOrderDetailRequest.h"
 #include "src/topup/phone/TLFMCHuaFeiOrderDetailVC.h"

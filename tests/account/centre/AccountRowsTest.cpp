@@ -9,6 +9,7 @@
 #include "tests/account/AccountTestSupport.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Registration.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIButton.h"

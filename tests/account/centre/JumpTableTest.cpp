@@ -14,6 +14,7 @@
 #include "platform/testing/ClassMethodStandIn.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 

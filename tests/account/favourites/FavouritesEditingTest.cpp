@@ -13,6 +13,8 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIView.h"
+#include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 

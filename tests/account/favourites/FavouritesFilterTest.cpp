@@ -8,6 +8,8 @@
 
 #include "platform/core/Clock.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIView.h"
 
 #include <nlohmann/json.hpp>
 

@@ -9,6 +9,7 @@
 #include "platform/core/Clock.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UINavigationController.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,5 @@
 #include "src/ui/controls/CountDownBtn.h"
+#include "src/ui/controls/TLBLabel.h"
 #include "tests/account/funds/WithdrawalTestSupport.h"
 
 #include "platform/core/NSNotificationCenter.h"

@@ -3,6 +3,7 @@
 #include "tests/account/funds/WithdrawalTestSupport.h"
 
 #include "platform/core/NSUserDefaults.h"
+#include "platform/ui/UIColor.h"
 #include "platform/ui/UIScrollView.h"
 
 namespace {

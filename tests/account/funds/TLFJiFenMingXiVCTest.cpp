@@ -1,4 +1,5 @@
 #include "src/account/points/TLFJiFenMingXiVC.h"
+#include "src/account/funds/FundsSupport.h"
 #include "src/account/points/TLFJiFenMingXiCell.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/controls/TLBTableView.h"

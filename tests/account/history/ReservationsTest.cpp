@@ -11,6 +11,7 @@
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UIAlertView.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UIWindow.h"

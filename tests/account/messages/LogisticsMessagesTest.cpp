@@ -1,11 +1,15 @@
 #include "src/account/messages/TLFMTWuLiuVC.h"
 
+#include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCWarningView.h"
 #include "tests/account/centre/CentreTestSupport.h"
 
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UINavigationController.h"
+#include "platform/ui/UITableView.h"
+#include "platform/ui/UIView.h"
+#include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 

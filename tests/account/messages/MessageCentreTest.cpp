@@ -13,6 +13,8 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIView.h"
+#include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 

@@ -6,6 +6,8 @@
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIView.h"
+#include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,5 @@
 #include "src/account/TLFBaseUserInfo.h"
+#include "src/account/TLFUserInfo.h"
 #include "src/account/settings/TLFSheZhiVC.h"
 #include "src/foundation/TLBTool.h"
 #include "src/foundation/TLSqlite.h"

@@ -9,6 +9,7 @@
 #include "src/finance/bill/TLFPJXQHeadView.h"
 #include "src/finance/bill/TLFPJXiangQingModel.h"
 #include "src/finance/bill/TLFPJXiangQingVC.h"
+#include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/centre/TLFJROrderRecorderVC.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"

@@ -14,6 +14,7 @@
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
+#include "src/ui/controls/TLCWarningView.h"
 #include "tests/finance/crowdfunding/CrowdfundingFixture.h"
 
 #include "platform/core/Clock.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/ui/UIView.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,8 @@
 // The crowdfunding support order: its sections by goods kind and invoice, the amount input, the consignee check,
 // the checks before the submission and what the submission sends, against the demo store's crowdfunding service.
 
+#include "src/finance/crowdfunding/TLZCGetOderNORequest.h"
+
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
@@ -19,6 +21,7 @@
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIAlertView.h"
+#include "platform/ui/UILabel.h"
 
 #include <nlohmann/json.hpp>
 

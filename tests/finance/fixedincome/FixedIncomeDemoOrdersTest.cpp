@@ -4,7 +4,9 @@
 #include "tests/finance/p2p/P2PFixture.h"
 
 #include "src/finance/centre/TLFJRMineLiCaiVC.h"
+#include "src/finance/fixedincome/FinanceHoldingInfo.h"
 #include "src/finance/fixedincome/FinanceTradeCell.h"
+#include "src/finance/fixedincome/FinanceTradeInfo.h"
 #include "src/finance/fixedincome/TLFGuShouJiaoYiDanVC.h"
 #include "src/finance/fixedincome/TLFGuShouMineVC.h"
 #include "src/finance/fixedincome/TLFGuShouOrderDetailRequest.h"

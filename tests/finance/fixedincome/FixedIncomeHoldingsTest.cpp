@@ -12,11 +12,14 @@
 #include "src/finance/fixedincome/TLRGuShouMineRequest.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCActionSheet.h"
+#include "src/ui/controls/TLCWarningView.h"
 
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIView.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "src/ui/controls/TLBTextField.h"
 #include "tests/finance/qianhe/QianHeFixture.h"
 
+#include "platform/core/Registration.h"
 #include "platform/testing/ReplyRoundTrip.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIButton.h"

@@ -3,10 +3,12 @@
 
 #include "tests/finance/qianhe/QianHeServiceFixture.h"
 
+#include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/draws/TLMJROneSnatchTraceModel.h"
 #include "src/finance/qianhe/TLCQHOrderDetailBottomView.h"
 #include "src/finance/qianhe/TLCQianHeFillOrderInvoiceCell.h"
+#include "src/finance/qianhe/TLCQianHeFillOrderReadAgreeView.h"
 #include "src/finance/qianhe/TLCQianHeFillOrderSubmitView.h"
 #include "src/finance/qianhe/TLFQHFillOrderVC.h"
 #include "src/finance/qianhe/TLFQHOrderDetailVC.h"
@@ -22,6 +24,7 @@
 #include "src/ui/controls/TLBTextField.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Registration.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/TestSupport.h"

@@ -4,6 +4,7 @@
 #include "src/ShareModule/TLShareHelper.h"
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
+#include "src/finance/qianhe/TLCQHDetailBottomV.h"
 #include "src/finance/qianhe/TLCQHPopView.h"
 #include "src/finance/qianhe/TLFQHDetailVC.h"
 #include "src/finance/qianhe/TLMFloorImg.h"

@@ -10,6 +10,7 @@
 #include "src/ui/controls/TLBUITools.h"
 #include "tests/finance/qianhe/QianHeFixture.h"
 
+#include "platform/core/Registration.h"
 #include "platform/testing/ReplyRoundTrip.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/CALayer.h"

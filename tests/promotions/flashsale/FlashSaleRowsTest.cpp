@@ -21,6 +21,7 @@
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UITableView.h"
 
 #include <cstdint>
 

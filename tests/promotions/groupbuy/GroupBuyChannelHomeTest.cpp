@@ -12,6 +12,7 @@
 #include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
 

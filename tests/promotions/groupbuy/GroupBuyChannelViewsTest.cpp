@@ -13,6 +13,7 @@
 #include "src/promotions/groupbuy/TLGroupSYPinPaiTuanCell.h"
 #include "src/promotions/groupbuy/TLMTGGoodsDetail.h"
 #include "src/promotions/groupbuy/TLMTuanGouSYJump.h"
+#include "src/ui/controls/TLBImageView.h"
 
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBaseAppInfo.h"

@@ -12,6 +12,8 @@
 #include "src/ui/controls/TLCWarningView.h"
 #include "src/ui/controls/TLPageIndicatorView.h"
 
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 
 namespace {

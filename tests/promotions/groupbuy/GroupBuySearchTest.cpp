@@ -17,6 +17,7 @@
 #include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UIWindow.h"

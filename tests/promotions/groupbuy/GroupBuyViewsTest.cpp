@@ -23,8 +23,10 @@
 #include "platform/core/Text.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UIScrollView.h"
+#include "platform/web/UIWebView.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,5 @@
 #include "src/ShareModule/scan/TLCreditsScannerViewController.h"
+#include "src/ShareModule/scan/TLQRScanView.h"
 #include "src/ShareModule/scan/TLQRScan_HistoryVC.h"
 #include "src/ShareModule/scan/TLQRScan_InputCodeVC.h"
 #include "src/ShareModule/scan/TLQRScan_ScanResultVC.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UITextField.h"
+#include "platform/ui/UIView.h"
 
 namespace {
 

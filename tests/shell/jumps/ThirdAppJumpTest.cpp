@@ -3,6 +3,7 @@
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBTool.h"
 #include "src/shell/TLTodayExtensionJumpLogic.h"
+#include "tests/shell/ShellTestSupport.h"
 #include "tests/shell/jumps/JumpStandIns.h"
 
 #include "platform/core/Clock.h"
