@@ -5,6 +5,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/ui/Forward.h"
+#include "platform/ui/NSParagraphStyle.h"
 
 #include <functional>
 #include <string>

@@ -6,6 +6,7 @@
 #include "src/product/TLStarView.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
 
 #include "platform/ui/NSAttributedString.h"

@@ -8,6 +8,7 @@
 #include "src/product/TLMPTGDOrderShow.h"
 #include "src/product/TLStarView.h"
 #include "src/ui/base/PullRefreshView.h"
+#include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"

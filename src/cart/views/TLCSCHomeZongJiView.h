@@ -5,6 +5,7 @@
 #include "src/ui/controls/TLBImageView.h"
 
 #include "platform/core/Json.h"
+#include "platform/ui/NSParagraphStyle.h"
 
 #include <functional>
 #include <string>

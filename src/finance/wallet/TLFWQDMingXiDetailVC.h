@@ -2,6 +2,7 @@
 
 #include "src/ui/base/SBViewController.h"
 
+#include "platform/ui/NSParagraphStyle.h"
 #include "platform/ui/UIView.h"
 
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/UIView.h"
+#include "platform/ui/NSIndexPath.h"
 
 #include <optional>
 
