@@ -7,6 +7,7 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "src/ui/base/MBProgressHUD.h"
+#include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSNotificationCenter.h"

@@ -2,12 +2,14 @@
 
 #include "src/ShareModule/TLFAlbumPhotoTool.h"
 #include "src/ShareModule/TLFAssetGroupVC.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
 #include "platform/ui/ALAssetsLibrary.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"

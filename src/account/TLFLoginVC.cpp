@@ -11,6 +11,7 @@
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBTool.h"
+#include "src/foundation/TLBaseAppInfo.h"
 #include "src/foundation/TLSqlite.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"

@@ -3,6 +3,7 @@
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFLoginTool.h"
 #include "src/account/TLFUserInfo.h"
+#include "src/discovery/TLFJXChaoDianVC.h"
 #include "src/discovery/TLMJXCDContentRect.h"
 #include "src/discovery/TLMJXChaoDianData.h"
 #include "src/ui/controls/ControlStyle.h"

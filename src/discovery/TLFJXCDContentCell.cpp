@@ -6,6 +6,7 @@
 #include "src/analytics/tables/TLFJXPDMaiMa.h"
 #include "src/discovery/DiscoverySupport.h"
 #include "src/discovery/TLFJXCDCircleView.h"
+#include "src/discovery/TLFJXChaoDianVC.h"
 #include "src/discovery/TLMJXCDContentRect.h"
 #include "src/discovery/TLMJXChaoDianData.h"
 #include "src/discovery/TLRJXCDList.h"

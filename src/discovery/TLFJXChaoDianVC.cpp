@@ -15,6 +15,7 @@
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTextView.h"
 #include "src/ui/controls/TLBUITools.h"
 

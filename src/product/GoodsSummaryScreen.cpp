@@ -7,6 +7,7 @@
 #include "platform/core/Registration.h"
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIControl.h"
 
 #include <nlohmann/json.hpp>
 

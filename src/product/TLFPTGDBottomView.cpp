@@ -3,6 +3,7 @@
 #include "src/product/TLFPTGDBottomGouWuCheBtn.h"
 #include "src/product/TLFPTGDBottomManager.h"
 #include "src/product/TLFPTGDBottomShouCangBtn.h"
+#include "src/product/TLMPTGDModel.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBUITools.h"

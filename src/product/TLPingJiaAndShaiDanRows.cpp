@@ -10,6 +10,7 @@
 #include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"

@@ -19,6 +19,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 
 #include <nlohmann/json.hpp>

@@ -16,6 +16,7 @@
 #include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/TextMetrics.h"

@@ -14,6 +14,7 @@
 #include "src/shell/TLFGetAppDelegateForBase.h"
 #include "src/shell/TPTabBarManager.h"
 #include "src/shell/TPTuloTooBar.h"
+#include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/DispatchQueue.h"

@@ -15,6 +15,7 @@
 #include "src/ui/controls/TLPageIndicatorView.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UINavigationController.h"

@@ -7,6 +7,7 @@
 
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UINavigationController.h"
 
 TULO_REGISTER_CLASS(TLCreditsScannerViewController)

@@ -33,6 +33,7 @@
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"

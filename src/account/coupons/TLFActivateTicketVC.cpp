@@ -9,6 +9,7 @@
 #include "src/foundation/TLBTool.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
+#include "src/ui/base/SBTableViewCell.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"

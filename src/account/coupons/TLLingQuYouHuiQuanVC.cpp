@@ -13,6 +13,7 @@
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/DispatchQueue.h"

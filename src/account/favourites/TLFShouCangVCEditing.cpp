@@ -12,6 +12,7 @@
 #include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/area/TLLocationManager.h"
 #include "src/network/TLComUtilReqURL.h"
+#include "src/network/TLNetWorking.h"
 #include "src/shell/TLComUtilVCJump.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -20,6 +21,7 @@
 
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSRunLoop.h"
+#include "platform/net/HTTPRequestOperation.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/CGPath.h"
 #include "platform/ui/UIApplication.h"

@@ -20,6 +20,7 @@
 #include "platform/net/NSHTTPCookieStorage.h"
 #include "platform/ui/UIActivityIndicatorView.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UINavigationController.h"
 
 #include <nlohmann/json.hpp>

@@ -3,6 +3,7 @@
 #include "src/account/prepaid/TLMXDKItemModel.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBImageView.h"
+#include "src/ui/controls/TLBLabel.h"
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UIImage.h"

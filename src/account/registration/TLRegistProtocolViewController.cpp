@@ -10,6 +10,7 @@
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/web/UIWebView.h"
 

@@ -5,6 +5,7 @@
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/NSParagraphStyle.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"

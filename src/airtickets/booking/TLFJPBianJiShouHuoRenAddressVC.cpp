@@ -17,6 +17,7 @@
 #include "platform/core/Regex.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"

@@ -18,6 +18,7 @@
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIColor.h"
 #include "platform/ui/UIDatePicker.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"

@@ -12,6 +12,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/NSIndexPath.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UILabel.h"

@@ -10,6 +10,7 @@
 #include "src/airtickets/search/WQCalendarLogic.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
 

@@ -9,6 +9,7 @@
 #include "platform/ui/UIGestureRecognizer.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
+#include "platform/ui/UITapGestureRecognizer.h"
 
 TULO_REGISTER_CLASS(TLFJPHangBanHeadV)
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIViewController.h"
 
 #include <nlohmann/json.hpp>

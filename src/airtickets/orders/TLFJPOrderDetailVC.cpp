@@ -20,6 +20,7 @@
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/TextMetrics.h"

@@ -9,6 +9,7 @@
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBUITools.h"
+#include "src/ui/controls/TLBView.h"
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"

@@ -9,6 +9,7 @@
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
+#include "platform/ui/UILabel.h"
 
 #include <cmath>
 

@@ -11,6 +11,7 @@
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UIFont.h"
+#include "platform/ui/UILabel.h"
 
 #include <algorithm>
 #include <string_view>

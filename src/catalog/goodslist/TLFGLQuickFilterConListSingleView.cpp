@@ -5,6 +5,7 @@
 #include "src/catalog/goodslist/QuickFilterValueGrid.h"
 #include "src/catalog/goodslist/TLGLParameterModel.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBTargetAction.h"
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UIControl.h"

@@ -10,6 +10,7 @@
 #include "src/foundation/TLBTool.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/ui/base/SBReachability.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/NSRunLoop.h"

@@ -5,6 +5,7 @@
 #include "platform/core/Text.h"
 #include "platform/net/NSURLRequest.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UITapGestureRecognizer.h"

@@ -3,6 +3,7 @@
 #include "src/cinema/cinemas/TLWebMapViewController.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UINavigationController.h"
 
 TULO_REGISTER_CLASS(TLYingYuanDiZhiVC, TULO_PROPERTY(cityName))

@@ -1,5 +1,6 @@
 #include "src/cinema/city/TLCityListVC.h"
 
+#include "src/cinema/api/JSON.h"
 #include "src/cinema/api/TLCityListItem.h"
 #include "src/cinema/api/TLCityListModel.h"
 #include "src/cinema/api/TLCityListRequest.h"

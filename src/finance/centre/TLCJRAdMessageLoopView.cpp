@@ -6,7 +6,9 @@
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
+#include "platform/ui/NSParagraphStyle.h"
 #include "platform/ui/UIFont.h"
+#include "platform/ui/UILabel.h"
 
 #include <algorithm>
 

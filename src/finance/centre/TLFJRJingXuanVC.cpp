@@ -33,6 +33,7 @@
 #include "platform/core/Registration.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/ui/UITabBarController.h"
 
 #include <nlohmann/json.hpp>
 

@@ -10,6 +10,7 @@
 #include "src/ui/controls/TLCategaryScrollBar.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"

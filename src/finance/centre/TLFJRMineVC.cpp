@@ -10,6 +10,8 @@
 #include "src/foundation/TLBTool.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"

@@ -10,11 +10,13 @@
 #include "src/finance/centre/TLRJRPaySuccessRequest.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBExtensionString.h"
+#include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"

@@ -6,6 +6,7 @@
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/centre/TLMJRHomeEntranceDB.h"
 #include "src/foundation/TLBCommonTool.h"
+#include "src/hybrid/bus/TLFBasePodManager.h"
 #include "src/network/ServiceHosts.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/network/TLComUtilURL.h"

@@ -7,6 +7,7 @@
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
 

@@ -7,6 +7,7 @@
 #include "src/finance/crowdfunding/TLZCXMXQInfoRequest.h"
 #include "src/finance/crowdfunding/TLZCXQInfoModel.h"
 #include "src/finance/crowdfunding/TLZCXiangQingMainVC.h"
+#include "src/foundation/TLBExtensionString.h"
 #include "src/hybrid/web/TLBWebView.h"
 #include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/controls/ControlStyle.h"

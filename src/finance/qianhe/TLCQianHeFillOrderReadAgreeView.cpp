@@ -6,6 +6,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UILabel.h"
 
 TULO_REGISTER_CLASS(TLCQianHeFillOrderReadAgreeView)
 

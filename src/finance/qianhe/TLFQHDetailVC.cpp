@@ -22,6 +22,7 @@
 #include "src/foundation/TLBCommonTool.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"

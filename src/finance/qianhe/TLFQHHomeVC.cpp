@@ -20,6 +20,7 @@
 #include "src/finance/qianhe/TLRQHHomeList.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 

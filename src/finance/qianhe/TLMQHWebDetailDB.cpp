@@ -11,6 +11,7 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/net/NSURLRequest.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"

@@ -1,5 +1,6 @@
 #include "src/home/activities/TLMoneyViewModel.h"
 
+#include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFLoginTool.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/account/security/TLActivateCodeViewController.h"
@@ -8,6 +9,7 @@
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBTool.h"
+#include "src/foundation/TLBaseAppInfo.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilURL.h"
 #include "src/shell/JumpSupport.h"

@@ -3,6 +3,7 @@
 #include "src/foundation/TLBCommonTool.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/UIViewController.h"
 #include "platform/web/WebCommandDelegate.h"
 
 TULO_REGISTER_CLASS(

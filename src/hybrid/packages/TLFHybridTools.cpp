@@ -5,6 +5,7 @@
 #include "src/hybrid/packages/TLFSinglePlugDownLoad.h"
 #include "src/network/TLFFIleModel.h"
 
+#include "platform/core/DispatchQueue.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/ZipArchive.h"

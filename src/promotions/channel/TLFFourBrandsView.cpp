@@ -10,6 +10,7 @@
 #include "src/ui/controls/TLCLoopPageScrollView.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"

@@ -11,6 +11,7 @@
 #include "src/network/TLCNetworkManager.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 

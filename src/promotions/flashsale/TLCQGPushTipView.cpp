@@ -7,6 +7,7 @@
 #include "platform/core/Registration.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UILabel.h"
 
 TULO_REGISTER_CLASS(TLCQGPushTipView)
 

@@ -11,6 +11,8 @@
 #include "src/analytics/tables/TLQGMaiMa.h"
 #include "src/checkout/single/TLFTQFillOrderViewController.h"
 #include "src/foundation/TLBMoneyCompute.h"
+#include "src/network/SBRequest.h"
+#include "src/network/TLBaseDataRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/promotions/flashsale/TLCQGPopMenuView.h"
 #include "src/promotions/flashsale/TLMQGDetailData.h"

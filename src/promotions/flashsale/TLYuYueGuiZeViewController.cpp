@@ -6,6 +6,7 @@
 #include "platform/ui/NSParagraphStyle.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"

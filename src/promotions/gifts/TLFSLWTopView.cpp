@@ -16,6 +16,7 @@
 #include "platform/ui/UIGestureRecognizer.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
+#include "platform/ui/UITapGestureRecognizer.h"
 #include "platform/ui/UITouch.h"
 
 #include <nlohmann/json.hpp>

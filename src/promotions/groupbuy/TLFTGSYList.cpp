@@ -9,9 +9,11 @@
 
 #include "src/analytics/tables/TLTuanGouMaiMa.h"
 #include "src/home/content/TLMFloorPhotoTemplet.h"
+#include "src/home/content/TLMFocusPhotoListItem.h"
 #include "src/home/content/TLMGoodsCarouselTemplet.h"
 #include "src/home/content/TLMGoodsListItem.h"
 #include "src/home/content/TLMGoodsTemplet.h"
+#include "src/home/content/TLMImgListItem.h"
 #include "src/home/content/TLMPromsCMS.h"
 #include "src/home/content/TLMPromsCMSTempletItem.h"
 #include "src/home/content/TLRPromsCMS_New.h"

@@ -13,6 +13,7 @@
 #include "src/promotions/groupbuy/TLTuanGouDetailShuXingCell.h"
 
 #include "src/ShareModule/MWPhoto.h"
+#include "src/checkout/area/TLAddressModel.h"
 #include "src/product/TLPuTongGoodXinXiVC.h"
 #include "src/product/TLShangPinPingJiaVC.h"
 #include "src/shell/JumpSupport.h"

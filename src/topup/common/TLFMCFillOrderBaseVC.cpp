@@ -11,6 +11,7 @@
 #include "src/topup/common/TLRMobileUseCouponList.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/ReusableCell.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 

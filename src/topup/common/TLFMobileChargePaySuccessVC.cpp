@@ -14,6 +14,7 @@
 #include "platform/core/Registration.h"
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UINavigationController.h"
 
 TULO_REGISTER_CLASS(TLFMobileChargePaySuccessVC, TULO_PROPERTY(strOrderId), TULO_PROPERTY(strPayType),

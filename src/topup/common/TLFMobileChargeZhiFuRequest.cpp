@@ -7,6 +7,7 @@
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/UIAlertView.h"
 #include "platform/ui/UINavigationController.h"
 
 #include <nlohmann/json.hpp>

@@ -13,6 +13,7 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UINavigationController.h"
 
 TULO_REGISTER_CLASS(TLFMCGameOderDetailVC, TULO_PROPERTY(strOrderID), TULO_PROPERTY(strOrderTimeStamp),

@@ -12,6 +12,7 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
 

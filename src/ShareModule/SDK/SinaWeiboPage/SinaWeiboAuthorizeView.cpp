@@ -9,6 +9,7 @@
 #include "platform/net/NSURLRequest.h"
 #include "platform/ui/UIActivityIndicatorView.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIScreen.h"
 
 #include <cmath>

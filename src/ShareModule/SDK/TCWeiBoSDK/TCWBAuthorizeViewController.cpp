@@ -6,6 +6,7 @@
 #include "platform/core/Registration.h"
 #include "platform/net/NSURLRequest.h"
 #include "platform/ui/UIActivityIndicatorView.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIScreen.h"
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,7 @@
 #include "src/ShareModule/SDK/TCWeiBoSDK/RelayModule/AttachedPictureView.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"

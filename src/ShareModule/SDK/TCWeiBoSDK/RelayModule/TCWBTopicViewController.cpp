@@ -4,6 +4,7 @@
 #include "src/ShareModule/SDK/TCWeiBoSDK/RelayModule/TCWBRebroadcastMsgViewController.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UITableViewCell.h"

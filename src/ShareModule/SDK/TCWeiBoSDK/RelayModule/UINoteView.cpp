@@ -1,6 +1,7 @@
 #include "src/ShareModule/SDK/TCWeiBoSDK/RelayModule/UINoteView.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"

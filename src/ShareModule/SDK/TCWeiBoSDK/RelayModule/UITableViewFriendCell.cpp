@@ -3,6 +3,7 @@
 #include "src/ShareModule/SDK/TCWeiBoSDK/FileStreame.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 

@@ -1,6 +1,7 @@
 #include "src/ShareModule/SDK/TCWeiBoSDK/RelayModule/UIWaitingView.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/UIActivityIndicatorView.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
