@@ -12,6 +12,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UITableViewCell.h"
 

@@ -12,6 +12,7 @@
 #include "platform/core/NSRunLoop.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIApplication.h"
+#include "platform/ui/UIImageView.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/base/RefreshTableView.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBView.h"
 #include "src/ui/controls/TLCWarningView.h"
 #include "tests/orders/OrderListScreenTest.h"

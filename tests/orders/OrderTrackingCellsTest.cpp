@@ -14,6 +14,7 @@
 #include "platform/ui/CGContext.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 

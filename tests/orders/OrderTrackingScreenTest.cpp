@@ -1,3 +1,4 @@
+#include "src/network/TLCNetworkManager.h"
 #include "src/orders/tracking/TLFDingDanGenZongVC.h"
 
 #include "tests/orders/OrderChangeFixture.h"

@@ -4,6 +4,7 @@
 #include "src/orders/detail/TLFTuiJianInfoCell.h"
 #include "src/orders/detail/TLFTuiJianItemView.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "tests/orders/OrderDetailSamples.h"
 #include "tests/orders/OrderDetailViews.h"

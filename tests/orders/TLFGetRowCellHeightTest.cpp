@@ -10,6 +10,7 @@
 #include "src/orders/detail/TLDDXQ_ThirdShopListCell.h"
 #include "src/orders/detail/TLDDXQ_TuloShopListCell.h"
 #include "src/orders/detail/TLDDXQ_WuLiuXinXiCell.h"
+#include "src/ui/controls/TLBLabel.h"
 #include "tests/orders/OlderDetailFixtures.h"
 #include "tests/orders/OrderDetailViews.h"
 

@@ -1,3 +1,4 @@
+#include "src/network/SBRequest.h"
 #include "src/orders/warranty/TlMyYanBaoVC.h"
 
 #include "tests/orders/OrderChangeFixture.h"

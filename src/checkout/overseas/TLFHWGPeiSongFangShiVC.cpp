@@ -9,6 +9,7 @@
 #include "src/checkout/overseas/OverseasRequests.h"
 #include "src/network/RequestsInFlight.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextField.h"
 #include "src/ui/controls/TLBUITools.h"

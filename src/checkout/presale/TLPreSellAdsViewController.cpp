@@ -10,6 +10,7 @@
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ActivityRulesPanel.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBUITools.h"
 

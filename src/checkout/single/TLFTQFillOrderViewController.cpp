@@ -21,6 +21,7 @@
 #include "src/network/LatestRequest.h"
 #include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextField.h"
 #include "src/ui/controls/TLBUITools.h"

@@ -10,6 +10,7 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"

@@ -6,6 +6,7 @@
 
 #include "platform/core/Registration.h"
 #include "platform/kits/MKMapItem.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
 

@@ -9,6 +9,7 @@
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBTool.h"
 #include "src/network/SBRequest.h"
+#include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/DeviceProfile.h"

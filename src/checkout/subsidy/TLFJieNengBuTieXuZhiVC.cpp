@@ -6,6 +6,7 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/web/UIWebView.h"

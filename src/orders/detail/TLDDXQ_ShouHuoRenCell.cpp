@@ -6,6 +6,7 @@
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIControl.h"
 
 TULO_REGISTER_CLASS(TLDDXQ_ShouHuoRenCell)
 

@@ -8,6 +8,8 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/ui/NSAttributedString.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 
 #include <algorithm>

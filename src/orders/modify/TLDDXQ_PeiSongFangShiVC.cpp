@@ -5,11 +5,13 @@
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/orders/modify/TLFXGDD_PeiSongCell.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UINavigationController.h"

@@ -20,6 +20,7 @@
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 
 #include <nlohmann/json.hpp>

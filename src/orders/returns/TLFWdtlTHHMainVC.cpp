@@ -11,6 +11,7 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UINavigationController.h"
 
 #include <nlohmann/json.hpp>

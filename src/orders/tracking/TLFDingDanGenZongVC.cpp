@@ -15,12 +15,14 @@
 #include "src/ui/base/SBReachability.h"
 #include "src/ui/base/TLFTableViewCell.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIApplication.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIWindow.h"
 

@@ -14,6 +14,7 @@
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/ClassMethodStandIn.h"
 #include "platform/testing/UIDriver.h"

@@ -4,6 +4,7 @@
 #include "src/checkout/fillorder/TLFPTYouHuiQuanVC.h"
 #include "src/checkout/fillorder/TLXuanZeHongJuanVC.h"
 #include "src/checkout/options/TLFUIButton.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCategaryScrollBar.h"
 

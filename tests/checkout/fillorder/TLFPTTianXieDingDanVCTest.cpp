@@ -8,6 +8,7 @@
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"

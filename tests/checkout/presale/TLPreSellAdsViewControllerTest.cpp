@@ -1,6 +1,7 @@
 #include "tests/checkout/StoreScreenFixture.h"
 
 #include "src/checkout/presale/TLPreSellAdsViewController.h"
+#include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"

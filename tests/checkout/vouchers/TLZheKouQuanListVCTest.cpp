@@ -9,10 +9,12 @@
 #include "src/checkout/vouchers/ZheKouQuanRequests.h"
 #include "src/hybrid/web/TLWebViewController.h"
 #include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
 
 namespace {
 

@@ -10,9 +10,11 @@
 #include "src/orders/returns/TLFWdtlTHHProgTrackCell.h"
 #include "src/orders/returns/TLMWdtlTHHProgDetailInfo.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextField.h"
+#include "src/ui/controls/TLCWarningView.h"
 #include "tests/orders/returns/ReturnsListFixture.h"
 
 #include "platform/core/ClassRegistry.h"

@@ -3,6 +3,7 @@
 #include "src/orders/returns/TLFWdtlTHHProgressCell.h"
 #include "src/orders/returns/TLMWdtlTHHReturnRecord.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "tests/orders/returns/ReturnsListFixture.h"

@@ -14,6 +14,7 @@
 #include "tests/orders/returns/ReturnsListFixture.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Text.h"
 #include "platform/ui/CAAnimation.h"
 #include "platform/ui/CALayer.h"
 
