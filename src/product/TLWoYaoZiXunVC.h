@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/network/TLBaseDataRequest.h"
+#include "src/ui/base/SBTableViewCell.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/Forward.h"
 

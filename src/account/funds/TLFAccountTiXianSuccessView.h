@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/ui/controls/Forward.h"
 #include "src/ui/controls/TLBTargetAction.h"
 
 #include "platform/ui/UIScrollView.h"

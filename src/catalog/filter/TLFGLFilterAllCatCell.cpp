@@ -5,6 +5,7 @@
 #include "src/ui/controls/TLBLabel.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/UIImageView.h"
 
 TULO_REGISTER_CLASS(TLFGLFilterAllCatCell)
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/catalog/Forward.h"
+#include "src/ui/controls/TLBLabel.h"
 
 #include "platform/ui/UIView.h"
 

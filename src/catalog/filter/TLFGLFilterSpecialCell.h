@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/catalog/filter/TLFGLFilterBaseCell.h"
+#include "src/ui/controls/TLBButton.h"
 
 #include <vector>
 

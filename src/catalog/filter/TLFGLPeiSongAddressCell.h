@@ -2,6 +2,8 @@
 
 #include "src/catalog/filter/TLFGLFilterBaseCell.h"
 #include "src/checkout/Forward.h"
+#include "src/ui/controls/TLBImageView.h"
+#include "src/ui/controls/TLBLabel.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/finance/wallet/TLFWQDPayReq.h"
+#include "src/foundation/SBModel.h"
 #include "src/ui/base/SBTableViewCell.h"
 #include "src/ui/base/SBViewController.h"
 

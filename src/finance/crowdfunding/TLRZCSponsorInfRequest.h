@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/finance/crowdfunding/TLZCBaseRequest.h"
+#include "src/foundation/SBModel.h"
 
 #include <string>
 

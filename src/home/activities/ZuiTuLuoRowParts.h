@@ -2,6 +2,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/ui/Forward.h"
+#include "platform/ui/Geometry.h"
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/promotions/activity/TLRushBuyGoodsEntry.h"
+#include "src/ui/controls/Forward.h"
 #include "src/ui/controls/TLBTargetAction.h"
 
 #include "platform/ui/UITableViewCell.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Forward.h"
+#include "platform/ui/Geometry.h"
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/network/SBRequest.h"
 #include "src/topup/phone/TLFMCHuaFeiOrderDetailCell.h"
 #include "src/ui/base/SBViewController.h"
 

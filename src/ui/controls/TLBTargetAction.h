@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/NSObject.h"
+#include "platform/ui/UIControl.h"
 
 #include <functional>
 #include <memory>
