@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -87,6 +89,11 @@ const CurlLibrary& curl()
 // does not wake it, so time-outs are noticed within this much real time.
 constexpr long clockPollMilliseconds = 20;
 constexpr long idlePollMilliseconds = 1000;
+// A reply head that announces at most this many body bytes waits for its body and its end, up to heldHeadTime, so
+// that the three reach their queue as one block: a short body comes in the next read or so, and every block posted
+// may wake the queue's thread.
+constexpr long long shortReplyBytes = 64 * 1024;
+constexpr auto heldHeadTime = std::chrono::milliseconds(2);
 // Real seconds a synchronous transfer waits beyond its time-out before it gives up on the network thread, and
 // how long it waits when it has no time-out.
 constexpr double synchronousGraceSeconds = 5;
@@ -101,7 +108,22 @@ struct Delivery {
     bool isCancelled { false }; // guarded by mutex
     HTTPTransferHandlers handlers; // guarded by mutex
     std::atomic<long long> pendingBytes { 0 };
+    // While a short reply's head is held (network thread only), the blocks for the queue wait here.
+    bool isHolding { false };
+    std::vector<std::function<void()>> held;
 };
+
+// Posts the held blocks as one and stops holding.
+void releaseHeld(Delivery& delivery)
+{
+    delivery.isHolding = false;
+    if (delivery.held.empty())
+        return;
+    delivery.queue->async([blocks = std::exchange(delivery.held, {})] {
+        for (const auto& block : blocks)
+            block();
+    });
+}
 
 // Runs the block on the delivery's queue unless the transfer was cancelled first.
 void deliver(const std::shared_ptr<Delivery>& delivery, std::function<void(HTTPTransferHandlers&)> block)
@@ -112,10 +134,12 @@ void deliver(const std::shared_ptr<Delivery>& delivery, std::function<void(HTTPT
             return;
         block(delivery->handlers);
     };
-    if (delivery->queue)
-        delivery->queue->async(std::move(run));
-    else
+    if (!delivery->queue)
         run();
+    else if (delivery->isHolding)
+        delivery->held.push_back(std::move(run));
+    else
+        delivery->queue->async(std::move(run));
 }
 
 void deliverBytes(const std::shared_ptr<Delivery>& delivery, long long bytes)
@@ -161,6 +185,8 @@ void deliverCompletion(const std::shared_ptr<Delivery>& delivery, HTTPTransferRe
         if (finished.didComplete)
             finished.didComplete(std::move(result));
     });
+    if (delivery->isHolding)
+        releaseHeld(*delivery);
 }
 
 bool isValidHeaderField(const std::string& name, const std::string& value)
@@ -265,6 +291,7 @@ struct HTTPTransferEngine::Impl {
         std::FILE* file { nullptr };
         long long bytesReceived { 0 };
         std::optional<Error> writeError;
+        std::chrono::steady_clock::time_point headHeldSince; // Real time: a manual platform clock must not stall it.
     };
 
     struct StartCommand {
@@ -291,8 +318,12 @@ struct HTTPTransferEngine::Impl {
     void configure(Active& active);
     void finish(Active& active, std::optional<Error> error);
     void discard(Active& active);
+    // Discards a transfer stopped before its end, with whatever it still held for its queue.
+    void drop(Active& active);
     void forget(TransferID id);
     static void headLine(Active& active, std::string_view line);
+    // Posts the heads held for longer than heldHeadTime; whether some are still held.
+    bool releaseLateHeads();
     static bool openDownload(Active& active);
 
     static size_t onHeader(char* data, size_t size, size_t count, void* context);
@@ -427,7 +458,7 @@ void HTTPTransferEngine::Impl::run()
             auto found = actives.find(id);
             if (found == actives.end())
                 continue;
-            discard(*found->second);
+            drop(*found->second);
             actives.erase(found);
         }
 
@@ -469,10 +500,12 @@ void HTTPTransferEngine::Impl::run()
             curl().multiTimeout(multi, &suggested);
             waitMilliseconds = suggested < 0 ? clockPollMilliseconds : std::min(suggested, clockPollMilliseconds);
         }
+        if (releaseLateHeads())
+            waitMilliseconds = std::min(waitMilliseconds, static_cast<long>(heldHeadTime.count()));
         curl().multiPoll(multi, nullptr, 0, static_cast<int>(waitMilliseconds), nullptr);
     }
     for (auto& [id, active] : actives)
-        discard(*active);
+        drop(*active);
     actives.clear();
 }
 
@@ -684,6 +717,11 @@ void HTTPTransferEngine::Impl::headLine(Active& active, std::string_view line)
         describeBody(active.response);
         if (!openDownload(active))
             return;
+        auto length = active.response.expectedContentLength;
+        if (active.delivery->queue && !active.file && length >= 0 && length <= shortReplyBytes) {
+            active.delivery->isHolding = true;
+            active.headHeldSince = std::chrono::steady_clock::now();
+        }
         deliverResponse(active.delivery, active.response);
         return;
     }
@@ -757,6 +795,29 @@ void HTTPTransferEngine::Impl::finish(Active& active, std::optional<Error> error
     // active transfers finds the completion already queued.
     deliverCompletion(active.delivery, std::move(result));
     forget(active.id);
+}
+
+bool HTTPTransferEngine::Impl::releaseLateHeads()
+{
+    bool isHolding = false;
+    auto now = std::chrono::steady_clock::now();
+    for (auto& [id, active] : actives) {
+        auto& delivery = *active->delivery;
+        if (!delivery.isHolding)
+            continue;
+        if (now - active->headHeldSince >= heldHeadTime)
+            releaseHeld(delivery);
+        else
+            isHolding = true;
+    }
+    return isHolding;
+}
+
+void HTTPTransferEngine::Impl::drop(Active& active)
+{
+    active.delivery->isHolding = false;
+    active.delivery->held.clear();
+    discard(active);
 }
 
 void HTTPTransferEngine::Impl::discard(Active& active)

@@ -434,6 +434,17 @@ void FakeBackEnd::Impl::serve(const httplib::Request& request, httplib::Response
             [](size_t, size_t, httplib::DataSink&) { return false; });
         return;
     }
+    if (reply.beforeBody && !reply.body.empty()) {
+        response.set_content_provider(reply.body.size(),
+            reply.contentType.empty() ? "application/octet-stream" : reply.contentType,
+            [body = std::move(reply.body), beforeBody = std::move(reply.beforeBody)](
+                size_t offset, size_t length, httplib::DataSink& sink) {
+                if (offset == 0)
+                    beforeBody();
+                return sink.write(body.data() + offset, length);
+            });
+        return;
+    }
     if (!reply.contentType.empty())
         response.set_content(reply.body, reply.contentType);
     else

@@ -19,6 +19,8 @@ struct FakeReply {
     int delayMilliseconds { 0 }; // Real time before the reply; cut short when the back end stops.
     // Sends the head (promising the body's length) and closes the connection without the body.
     bool dropsConnection { false };
+    // Runs on the server's thread once the head has gone out, before the body goes.
+    std::function<void()> beforeBody {};
 };
 
 // One request as the fake back end received it.

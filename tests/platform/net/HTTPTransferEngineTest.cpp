@@ -5,9 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace {
 
@@ -172,6 +175,31 @@ TEST_F(HTTPTransferEngineTest, HandlersRunInOrderOnTheNamedQueue)
     EXPECT_EQ(order, (std::vector<std::string> { "response 200000 text/plain", "bytes", "complete 200000" }));
     EXPECT_EQ(bytes, 200000);
     EXPECT_TRUE(isOnMain);
+}
+
+TEST_F(HTTPTransferEngineTest, AShortReplysHeadReachesItsHandlerWhileItsBodyIsLate)
+{
+    std::atomic<bool> isHeadHandled { false };
+    std::atomic<bool> didBodyWaitForHead { false };
+    // The body goes once the head has been handled, or after two seconds when it never is.
+    auto waitForHead = [&] {
+        for (int waited = 0; waited < 2000 && !isHeadHandled; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        didBodyWaitForHead = isHeadHandled.load();
+    };
+    backEnd.route("GET", "/late", FakeReply { .body = "late", .beforeBody = waitForHead });
+    std::vector<std::string> order;
+    HTTPTransferHandlers handlers;
+    handlers.didReceiveResponse = [&](const NSHTTPURLResponse& response) {
+        order.push_back("response " + std::to_string(response.expectedContentLength));
+        isHeadHandled = true;
+    };
+    handlers.didReceiveBytes = [&](long long count) { order.push_back("bytes " + std::to_string(count)); };
+    handlers.didComplete = [&](HTTPTransferResult result) { order.push_back("complete " + result.body); };
+    HTTPTransferEngine::shared().start(get(url("/late")), std::move(handlers), DispatchQueue::main());
+    ASSERT_TRUE(TestSupport::runUntil([&] { return order.size() == 3; }));
+    EXPECT_EQ(order, (std::vector<std::string> { "response 4", "bytes 4", "complete late" }));
+    EXPECT_TRUE(didBodyWaitForHead) << "the head waited for the body";
 }
 
 TEST_F(HTTPTransferEngineTest, ALocalResponderAnswersInPlaceOfTheNetwork)
