@@ -36,34 +36,67 @@ ClassRegistry& ClassRegistry::shared()
     return *registry;
 }
 
-void ClassRegistry::add(ClassInfo info)
+ClassRegistry::ClassRegistry()
 {
-    auto entry = std::make_unique<ClassInfo>(std::move(info));
-    std::unique_lock lock(_mutex);
+    // Room for every class the program registers at load, so that filing them never rehashes.
+    _classes.reserve(4096);
+}
+
+ClassRegistry::Entry& ClassRegistry::addEntry(std::string_view name)
+{
     // One search of the map for each class: thousands register at start.
-    auto [slot, added] = _classes.try_emplace(entry->name);
+    auto [slot, added] = _classes.try_emplace(name);
     if (!added) {
         // Replacing the entry would silently drop the first class, while other threads may hold pointers into it.
-        std::fprintf(stderr, "tulo: the class name %s is registered twice; each class needs its own TULO_OBJECT\n",
-            entry->name.c_str());
+        std::fprintf(stderr, "tulo: the class name %.*s is registered twice; each class needs its own TULO_OBJECT\n",
+            static_cast<int>(name.size()), name.data());
         std::abort();
     }
-    slot->second = std::move(entry);
+    return slot->second;
+}
+
+void ClassRegistry::add(ClassInfo info)
+{
+    auto whole = std::make_unique<ClassInfo>(std::move(info));
+    std::unique_lock lock(_mutex);
+    addEntry(whole->name).info = std::move(whole);
+}
+
+bool ClassRegistry::addDescribed(std::string_view name, ClassDescriber describe)
+{
+    std::unique_lock lock(_mutex);
+    addEntry(name).describe = describe;
+    return true;
 }
 
 void ClassRegistry::replaceForTesting(ClassInfo info)
 {
+    auto whole = std::make_unique<ClassInfo>(std::move(info));
     std::unique_lock lock(_mutex);
-    auto& slot = _classes[info.name];
-    if (slot)
-        _replaced.push_back(std::move(slot));
-    slot = std::make_unique<ClassInfo>(std::move(info));
+    auto found = _classes.find(std::string_view(whole->name));
+    if (found == _classes.end()) {
+        addEntry(whole->name).info = std::move(whole);
+        return;
+    }
+    // The key may be the replaced entry's own name: it stays valid in _replaced.
+    auto& entry = found->second;
+    std::call_once(entry.described, [&] { });
+    if (entry.info)
+        _replaced.push_back(std::move(entry.info));
+    entry.info = std::move(whole);
 }
 
 const ClassInfo* ClassRegistry::findLocked(std::string_view name) const
 {
     auto found = _classes.find(name);
-    return found == _classes.end() ? nullptr : found->second.get();
+    if (found == _classes.end())
+        return nullptr;
+    auto& entry = found->second;
+    std::call_once(entry.described, [&] {
+        if (!entry.info && entry.describe)
+            entry.info = std::make_unique<ClassInfo>(entry.describe());
+    });
+    return entry.info.get();
 }
 
 const ClassInfo* ClassRegistry::find(std::string_view name) const

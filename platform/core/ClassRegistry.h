@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <shared_mutex>
 #include <string>
@@ -85,6 +86,9 @@ public:
     const PropertyInfo* ownProperty(std::string_view propertyName) const;
 };
 
+// Makes the whole entry of one class: registered at load, called the first time the class is looked up.
+using ClassDescriber = ClassInfo (*)();
+
 // Maps class names to their factories, superclasses, properties and selectors. Classes register at static
 // initialisation (TULO_REGISTER_CLASS); tests may add stand-ins later. Lookups are thread-safe.
 class ClassRegistry {
@@ -95,6 +99,11 @@ public:
     // without its own TULO_OBJECT, under one name): it is refused loudly and the program stops, at load for the
     // registrations of TULO_REGISTER_CLASS.
     void add(ClassInfo info);
+    // Adds a class under a name that lives as long as the program (a literal); its entry is made by `describe`
+    // when the class is first looked up, once, on the thread that looks. Some three thousand classes register at
+    // load and a run asks for a few hundred of them, so the load only files their names. Answers true, for the
+    // static that registers.
+    bool addDescribed(std::string_view name, ClassDescriber describe);
     // Puts a test's stand-in in place of a registered class (or adds it). The replaced entry is kept, so that
     // pointers into it stay valid; only tests call this.
     void replaceForTesting(ClassInfo info);
@@ -123,7 +132,6 @@ public:
     Value performOn(NSObject& target, std::string_view selector, Values arguments) const;
 
 private:
-    ClassRegistry() = default;
     const ClassInfo* findLocked(std::string_view name) const;
 
     // Looks a class up by any string type without making a std::string of its name.
@@ -132,8 +140,19 @@ private:
         size_t operator()(std::string_view name) const { return std::hash<std::string_view> {}(name); }
     };
 
+    struct Entry {
+        ClassDescriber describe = nullptr;
+        // Made once under the shared lock by whichever lookup comes first; set at once for classes added whole.
+        mutable std::once_flag described;
+        mutable std::unique_ptr<ClassInfo> info;
+    };
+
+    ClassRegistry();
+    Entry& addEntry(std::string_view name);
+
     mutable std::shared_mutex _mutex;
-    // Guarded by _mutex. Hashed, not ordered: thousands of classes are added at start, and nothing walks them in order.
-    std::unordered_map<std::string, std::unique_ptr<ClassInfo>, NameHash, std::equal_to<>> _classes;
+    // Guarded by _mutex. Hashed, not ordered: thousands of classes are added at start, and nothing walks them in
+    // order. Each key is the registered literal or the name inside the entry's own ClassInfo.
+    std::unordered_map<std::string_view, Entry, NameHash, std::equal_to<>> _classes;
     std::vector<std::unique_ptr<ClassInfo>> _replaced; // Guarded by _mutex; entries that stand-ins replaced.
 };

@@ -322,9 +322,9 @@ void fileItem(ClassInfo& info, ClassMethodItem method);
 void fileItem(ClassInfo& info, InstanceMethodItem method);
 void fileItem(ClassInfo& info, SharedInstanceItem shared);
 
-// Adds the class with its items, in the order written. The items are taken one by one rather than as a list,
-// which would hold them constant and so be copied into the class: some three thousand classes register at start.
-template<class Owner, class... Items> bool registerClass(Items&&... items)
+// The class's entry with its items, in the order written, made when the class is first looked up. The items are
+// taken one by one rather than as a list, which would hold them constant and so be copied into the class.
+template<class Owner, class... Items> ClassInfo describeClass(Items&&... items)
 {
     ClassInfo info;
     info.name = Owner::staticClassName();
@@ -334,8 +334,7 @@ template<class Owner, class... Items> bool registerClass(Items&&... items)
         info.factory = [] { return std::static_pointer_cast<NSObject>(std::make_shared<Owner>()); };
     info.properties.reserve((0 + ... + std::is_convertible_v<Items, PropertyInfo>));
     (fileItem(info, std::forward<Items>(items)), ...);
-    ClassRegistry::shared().add(std::move(info));
-    return true;
+    return info;
 }
 
 }
@@ -363,10 +362,11 @@ constexpr bool namesItself(std::string_view written, std::string_view declared)
     static_assert(::RegistrationDetail::namesItself(#Class, Class::staticClassName()),                          \
         "TULO_REGISTER_CLASS(" #Class "): the class lacks its own TULO_OBJECT");                                 \
     namespace {                                                                                                  \
-    [[maybe_unused]] const bool TULO_REGISTRATION_CONCAT(tuloRegistered, __COUNTER__) = [] {                    \
-        using Self = Class;                                                                                      \
-        return ::RegistrationDetail::registerClass<Self>(__VA_ARGS__);                                          \
-    }();                                                                                                         \
+    [[maybe_unused]] const bool TULO_REGISTRATION_CONCAT(tuloRegistered, __COUNTER__)                            \
+        = ::ClassRegistry::shared().addDescribed(Class::staticClassName(), [] {                                  \
+              using Self = Class;                                                                                \
+              return ::RegistrationDetail::describeClass<Self>(__VA_ARGS__);                                    \
+          });                                                                                                    \
     }
 
 // A property in declaration order: the field's C++ type gives its type code.

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 class RegistryAnimal : public NSObject {
@@ -234,6 +237,8 @@ TEST(ClassRegistryDeathTest, ASecondClassUnderATakenNameStopsTheProgram)
         ClassRegistry::shared().add(std::move(info));
     };
     EXPECT_DEATH(registerAgain(), "RegistryAnimal is registered twice");
+    EXPECT_DEATH(ClassRegistry::shared().addDescribed("RegistryDog", [] { return ClassInfo {}; }),
+        "RegistryDog is registered twice");
     EXPECT_EQ(ClassRegistry::shared().find("RegistryAnimal")->properties.size(), 2u);
 }
 
@@ -252,4 +257,42 @@ TEST(ClassRegistry, StandInsReplaceAnEntryWithoutFreeingIt)
     registry.replaceForTesting(std::move(standIn));
     EXPECT_EQ(held->superclassName, "NSObject");
     EXPECT_TRUE(registry.isSubclass("RegistryStandInTarget", "RegistryAnimal"));
+}
+
+namespace {
+
+std::atomic<int> lazyCatDescriptions { 0 };
+
+ClassInfo describeLazyCat()
+{
+    ++lazyCatDescriptions;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ClassInfo info;
+    info.name = "RegistryLazyCat";
+    info.superclassName = "RegistryAnimal";
+    return info;
+}
+
+}
+
+// Classes register their names at load and are described on first use: the description is made once, even when
+// the first lookups come from several threads at once, and every lookup sees the whole of it.
+TEST(ClassRegistry, ADescribedClassIsMadeOnceByItsFirstLookups)
+{
+    auto& registry = ClassRegistry::shared();
+    registry.addDescribed("RegistryLazyCat", &describeLazyCat);
+    EXPECT_EQ(lazyCatDescriptions, 0);
+    std::atomic<int> sawTheWhole { 0 };
+    std::vector<std::thread> lookers;
+    for (int i = 0; i < 8; ++i)
+        lookers.emplace_back([&] {
+            if (registry.isSubclass("RegistryLazyCat", "RegistryAnimal") && registry.findProperty("RegistryLazyCat", "legs"))
+                ++sawTheWhole;
+        });
+    for (auto& looker : lookers)
+        looker.join();
+    EXPECT_EQ(lazyCatDescriptions, 1);
+    EXPECT_EQ(sawTheWhole, 8);
+    EXPECT_EQ(registry.find("RegistryLazyCat"), registry.find("RegistryLazyCat"));
+    EXPECT_EQ(lazyCatDescriptions, 1);
 }
