@@ -1,9 +1,9 @@
 #include "demo/store/DemoStateFile.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/SQLiteLibrary.h"
 
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 
 namespace {
 
@@ -14,32 +14,32 @@ struct Statement {
     sqlite3_stmt* statement { nullptr };
     Statement(sqlite3* database, const char* text)
     {
-        if (sqlite3_prepare_v2(database, text, -1, &statement, nullptr) != SQLITE_OK)
+        if (sqlite().prepareV2(database, text, -1, &statement, nullptr) != SQLITE_OK)
             statement = nullptr;
     }
-    ~Statement() { sqlite3_finalize(statement); }
+    ~Statement() { sqlite().finalize(statement); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     bool bind(int index, const std::string& text)
     {
         return statement
-            && sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT)
+            && sqlite().bindText(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT)
             == SQLITE_OK;
     }
     std::string column(int index)
     {
-        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, index))) : std::string();
+        auto* text = reinterpret_cast<const char*>(sqlite().columnText(statement, index));
+        return text ? std::string(text, static_cast<size_t>(sqlite().columnBytes(statement, index))) : std::string();
     }
 };
 
 bool demoStateExecute(sqlite3* database, const char* text)
 {
     char* message = nullptr;
-    if (sqlite3_exec(database, text, nullptr, nullptr, &message) == SQLITE_OK)
+    if (sqlite().exec(database, text, nullptr, nullptr, &message) == SQLITE_OK)
         return true;
     Log::warning(std::string("Demo store state file: ") + (message ? message : "failed"));
-    sqlite3_free(message);
+    sqlite().free(message);
     return false;
 }
 
@@ -47,7 +47,7 @@ bool demoStateExecute(sqlite3* database, const char* text)
 
 struct DemoStateFile::Impl {
     sqlite3* database { nullptr };
-    ~Impl() { sqlite3_close(database); }
+    ~Impl() { sqlite().close(database); }
 };
 
 DemoStateFile::DemoStateFile(std::unique_ptr<Impl> impl)
@@ -60,12 +60,12 @@ DemoStateFile::~DemoStateFile() = default;
 std::unique_ptr<DemoStateFile> DemoStateFile::open(const std::string& path)
 {
     auto impl = std::make_unique<Impl>();
-    if (sqlite3_open_v2(path.c_str(), &impl->database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+    if (sqlite().openV2(path.c_str(), &impl->database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
         != SQLITE_OK) {
         Log::warning("Demo store state file: cannot open " + path);
         return nullptr;
     }
-    sqlite3_busy_timeout(impl->database, demoStateBusyMilliseconds);
+    sqlite().busyTimeout(impl->database, demoStateBusyMilliseconds);
     if (!demoStateExecute(impl->database,
             "CREATE TABLE IF NOT EXISTS sections (name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
             "CREATE TABLE IF NOT EXISTS session (id INTEGER PRIMARY KEY CHECK (id = 1), value TEXT NOT NULL, "
@@ -78,7 +78,7 @@ std::map<std::string, Json> DemoStateFile::sections()
 {
     std::map<std::string, Json> sections;
     Statement query(_impl->database, "SELECT name, value FROM sections");
-    while (query.statement && sqlite3_step(query.statement) == SQLITE_ROW) {
+    while (query.statement && sqlite().step(query.statement) == SQLITE_ROW) {
         auto name = query.column(0);
         auto value = Json::parse(query.column(1), nullptr, false);
         if (value.is_discarded()) {
@@ -93,7 +93,7 @@ std::map<std::string, Json> DemoStateFile::sections()
 std::optional<DemoStateFile::Session> DemoStateFile::session()
 {
     Statement query(_impl->database, "SELECT value, user FROM session WHERE id = 1");
-    if (!query.statement || sqlite3_step(query.statement) != SQLITE_ROW)
+    if (!query.statement || sqlite().step(query.statement) != SQLITE_ROW)
         return std::nullopt;
     return Session { query.column(0), query.column(1) };
 }
@@ -110,7 +110,7 @@ bool DemoStateFile::save(const std::map<std::string, Json>& changedSections, con
                             : "INSERT INTO sections (name, value) VALUES (?1, ?2) "
                               "ON CONFLICT (name) DO UPDATE SET value = excluded.value");
         isWritten = isWritten && write.bind(1, name) && (value.is_null() || write.bind(2, value.dump()))
-            && sqlite3_step(write.statement) == SQLITE_DONE;
+            && sqlite().step(write.statement) == SQLITE_DONE;
     }
     if (session) {
         Statement write(database,
@@ -119,10 +119,10 @@ bool DemoStateFile::save(const std::map<std::string, Json>& changedSections, con
                                      "ON CONFLICT (id) DO UPDATE SET value = excluded.value, user = excluded.user");
         isWritten = isWritten
             && (session->value.empty() || (write.bind(1, session->value) && write.bind(2, session->user)))
-            && sqlite3_step(write.statement) == SQLITE_DONE;
+            && sqlite().step(write.statement) == SQLITE_DONE;
     }
     if (!isWritten) {
-        Log::warning(std::string("Demo store state file: a write failed: ") + sqlite3_errmsg(database));
+        Log::warning(std::string("Demo store state file: a write failed: ") + sqlite().errmsg(database));
         demoStateExecute(database, "ROLLBACK");
         return false;
     }

@@ -2,11 +2,10 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/core/SQLiteLibrary.h"
 #include "platform/kits/EMMessage.h"
 
 #include <nlohmann/json.hpp>
-
-#include <sqlite3.h>
 
 namespace {
 
@@ -23,13 +22,13 @@ constexpr const char* messageColumns = "messageId, chatter, sender, receiver, is
 
 std::string columnText(sqlite3_stmt* statement, int column)
 {
-    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    auto* text = reinterpret_cast<const char*>(sqlite().columnText(statement, column));
     return text ? text : "";
 }
 
 Json parsedColumn(sqlite3_stmt* statement, int column)
 {
-    if (sqlite3_column_type(statement, column) == SQLITE_NULL)
+    if (sqlite().columnType(statement, column) == SQLITE_NULL)
         return nullptr;
     return JsonDescription::parse(columnText(statement, column)).value_or(Json());
 }
@@ -38,7 +37,7 @@ std::string storedJson(const Json& value) { return value.dump(); }
 
 struct Statement {
     sqlite3_stmt* handle { nullptr };
-    ~Statement() { sqlite3_finalize(handle); }
+    ~Statement() { sqlite().finalize(handle); }
 };
 
 }
@@ -47,16 +46,16 @@ std::shared_ptr<EMChatStore> EMChatStore::open(const std::string& path, const st
 {
     sqlite3* handle = nullptr;
     auto name = path.empty() ? std::string(":memory:") : path;
-    if (sqlite3_open_v2(
+    if (sqlite().openV2(
             name.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr)
         != SQLITE_OK) {
-        sqlite3_close_v2(handle);
+        sqlite().closeV2(handle);
         Log::warning("Chat kit: the message store cannot be opened");
         return nullptr;
     }
-    sqlite3_busy_timeout(handle, 2000);
-    if (sqlite3_exec(handle, schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(handle);
+    sqlite().busyTimeout(handle, 2000);
+    if (sqlite().exec(handle, schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite().closeV2(handle);
         Log::warning("Chat kit: the message store cannot be set up");
         return nullptr;
     }
@@ -69,7 +68,7 @@ EMChatStore::EMChatStore(sqlite3* handle, std::string owner)
 {
 }
 
-EMChatStore::~EMChatStore() { sqlite3_close_v2(_handle); }
+EMChatStore::~EMChatStore() { sqlite().closeV2(_handle); }
 
 namespace {
 
@@ -78,8 +77,8 @@ bool bindAll(sqlite3_stmt* statement, const std::vector<std::variant<std::string
     for (size_t index = 0; index < values.size(); ++index) {
         int position = static_cast<int>(index + 1);
         int status = std::holds_alternative<std::string>(values[index])
-            ? sqlite3_bind_text(statement, position, std::get<std::string>(values[index]).c_str(), -1, SQLITE_TRANSIENT)
-            : sqlite3_bind_int64(statement, position, std::get<long long>(values[index]));
+            ? sqlite().bindText(statement, position, std::get<std::string>(values[index]).c_str(), -1, SQLITE_TRANSIENT)
+            : sqlite().bindInt64(statement, position, std::get<long long>(values[index]));
         if (status != SQLITE_OK)
             return false;
     }
@@ -91,12 +90,12 @@ bool bindAll(sqlite3_stmt* statement, const std::vector<std::variant<std::string
 bool EMChatStore::runLocked(const std::string& sql, const std::vector<Binding>& values, bool mustChange) const
 {
     Statement statement;
-    if (sqlite3_prepare_v2(_handle, sql.c_str(), -1, &statement.handle, nullptr) != SQLITE_OK
+    if (sqlite().prepareV2(_handle, sql.c_str(), -1, &statement.handle, nullptr) != SQLITE_OK
         || !bindAll(statement.handle, values))
         return false;
-    if (sqlite3_step(statement.handle) != SQLITE_DONE)
+    if (sqlite().step(statement.handle) != SQLITE_DONE)
         return false;
-    return !mustChange || sqlite3_changes(_handle) > 0;
+    return !mustChange || sqlite().changes(_handle) > 0;
 }
 
 std::vector<Ref<EMMessage>> EMChatStore::selectMessagesLocked(
@@ -104,25 +103,25 @@ std::vector<Ref<EMMessage>> EMChatStore::selectMessagesLocked(
 {
     std::vector<Ref<EMMessage>> messages;
     Statement statement;
-    if (sqlite3_prepare_v2(_handle, sql.c_str(), -1, &statement.handle, nullptr) != SQLITE_OK
+    if (sqlite().prepareV2(_handle, sql.c_str(), -1, &statement.handle, nullptr) != SQLITE_OK
         || !bindAll(statement.handle, values))
         return messages;
     auto weakStore = std::const_pointer_cast<EMChatStore>(shared_from_this());
-    while (sqlite3_step(statement.handle) == SQLITE_ROW) {
+    while (sqlite().step(statement.handle) == SQLITE_ROW) {
         auto message = std::make_shared<EMMessage>();
         auto* row = statement.handle;
         message->messageId = columnText(row, 0);
         message->conversationChatter = columnText(row, 1);
         message->from = columnText(row, 2);
         message->to = columnText(row, 3);
-        message->isGroup = sqlite3_column_int64(row, 4) != 0;
+        message->isGroup = sqlite().columnInt64(row, 4) != 0;
         message->groupSenderName = columnText(row, 5);
-        message->timestamp = sqlite3_column_int64(row, 6);
-        message->deliveryState = sqlite3_column_int64(row, 7);
-        message->isRead = sqlite3_column_int64(row, 8) != 0;
-        message->isReadAcked = sqlite3_column_int64(row, 9) != 0;
-        message->isOfflineMessage = sqlite3_column_int64(row, 10) != 0;
-        message->requireEncryption = sqlite3_column_int64(row, 11) != 0;
+        message->timestamp = sqlite().columnInt64(row, 6);
+        message->deliveryState = sqlite().columnInt64(row, 7);
+        message->isRead = sqlite().columnInt64(row, 8) != 0;
+        message->isReadAcked = sqlite().columnInt64(row, 9) != 0;
+        message->isOfflineMessage = sqlite().columnInt64(row, 10) != 0;
+        message->requireEncryption = sqlite().columnInt64(row, 11) != 0;
         message->ext = parsedColumn(row, 12);
         auto bodies = parsedColumn(row, 13);
         if (bodies.is_array()) {
@@ -142,12 +141,12 @@ std::vector<EMChatStore::ConversationRow> EMChatStore::conversations() const
     std::lock_guard lock(_lock);
     std::vector<ConversationRow> rows;
     Statement statement;
-    if (sqlite3_prepare_v2(
+    if (sqlite().prepareV2(
             _handle, "SELECT chatter, isGroup, ext FROM conversations ORDER BY chatter", -1, &statement.handle, nullptr)
         != SQLITE_OK)
         return rows;
-    while (sqlite3_step(statement.handle) == SQLITE_ROW)
-        rows.push_back({ columnText(statement.handle, 0), sqlite3_column_int64(statement.handle, 1) != 0,
+    while (sqlite().step(statement.handle) == SQLITE_ROW)
+        rows.push_back({ columnText(statement.handle, 0), sqlite().columnInt64(statement.handle, 1) != 0,
             parsedColumn(statement.handle, 2) });
     return rows;
 }
@@ -258,12 +257,12 @@ long long EMChatStore::unreadCount(const std::string& chatter) const
 {
     std::lock_guard lock(_lock);
     Statement statement;
-    if (sqlite3_prepare_v2(_handle, "SELECT COUNT(*) FROM messages WHERE chatter = ? AND isRead = 0 AND sender != ?",
+    if (sqlite().prepareV2(_handle, "SELECT COUNT(*) FROM messages WHERE chatter = ? AND isRead = 0 AND sender != ?",
             -1, &statement.handle, nullptr)
             != SQLITE_OK
-        || !bindAll(statement.handle, { chatter, _owner }) || sqlite3_step(statement.handle) != SQLITE_ROW)
+        || !bindAll(statement.handle, { chatter, _owner }) || sqlite().step(statement.handle) != SQLITE_ROW)
         return 0;
-    return sqlite3_column_int64(statement.handle, 0);
+    return sqlite().columnInt64(statement.handle, 0);
 }
 
 void EMChatStore::markAllRead(const std::string& chatter, bool isRead)

@@ -5,10 +5,10 @@
 
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Registration.h"
+#include "platform/core/SQLiteLibrary.h"
 #include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -61,11 +61,11 @@ public:
     static std::unique_ptr<Database> open(const std::string& path)
     {
         sqlite3* handle = nullptr;
-        if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-            sqlite3_close_v2(handle);
+        if (sqlite().openV2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+            sqlite().closeV2(handle);
             return nullptr;
         }
-        sqlite3_busy_timeout(handle, busyTimeoutMilliseconds);
+        sqlite().busyTimeout(handle, busyTimeoutMilliseconds);
         return std::unique_ptr<Database>(new Database(handle));
     }
 
@@ -74,19 +74,19 @@ public:
     bool isStillAtItsPath()
     {
         int hasMoved = 0;
-        return sqlite3_file_control(_handle, "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved) == SQLITE_OK && !hasMoved;
+        return sqlite().fileControl(_handle, "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved) == SQLITE_OK && !hasMoved;
     }
 
     // Ends a transaction a failed step left open; false when the connection cannot leave it.
     bool endOpenTransaction()
     {
-        if (sqlite3_get_autocommit(_handle))
+        if (sqlite().getAutocommit(_handle))
             return true;
         execute("ROLLBACK");
-        return sqlite3_get_autocommit(_handle) != 0;
+        return sqlite().getAutocommit(_handle) != 0;
     }
 
-    ~Database() { sqlite3_close_v2(_handle); }
+    ~Database() { sqlite().closeV2(_handle); }
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
@@ -96,7 +96,7 @@ public:
         if (!statement)
             return false;
         int status;
-        while ((status = sqlite3_step(statement.get())) == SQLITE_ROW) { }
+        while ((status = sqlite().step(statement.get())) == SQLITE_ROW) { }
         return status == SQLITE_DONE;
     }
 
@@ -106,14 +106,14 @@ public:
         if (!statement)
             return std::nullopt;
         Rows rows;
-        int columnCount = sqlite3_column_count(statement.get());
+        int columnCount = sqlite().columnCount(statement.get());
         for (int column = 0; column < columnCount; ++column)
-            rows.columns.emplace_back(sqlite3_column_name(statement.get(), column));
+            rows.columns.emplace_back(sqlite().columnName(statement.get(), column));
         int status;
-        while ((status = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        while ((status = sqlite().step(statement.get())) == SQLITE_ROW) {
             auto& row = rows.values.emplace_back();
             for (int column = 0; column < columnCount; ++column) {
-                auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
+                auto* text = reinterpret_cast<const char*>(sqlite().columnText(statement.get(), column));
                 row.push_back(TLSqlite::safeStringWithUTF8String(text));
             }
         }
@@ -141,15 +141,15 @@ private:
     }
 
     struct StatementFinalizer {
-        void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+        void operator()(sqlite3_stmt* statement) const { sqlite().finalize(statement); }
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
     Statement prepare(const std::string& sql, const std::vector<Binding>& bindings)
     {
         sqlite3_stmt* raw = nullptr;
-        if (sqlite3_prepare_v2(_handle, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(raw);
+        if (sqlite().prepareV2(_handle, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK) {
+            sqlite().finalize(raw);
             return nullptr;
         }
         Statement statement(raw);
@@ -159,12 +159,12 @@ private:
                 [&](const auto& value) {
                     using Type = std::decay_t<decltype(value)>;
                     if constexpr (std::is_same_v<Type, std::string>)
-                        return sqlite3_bind_text(
+                        return sqlite().bindText(
                             raw, position, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
                     else if constexpr (std::is_same_v<Type, long long>)
-                        return sqlite3_bind_int64(raw, position, value);
+                        return sqlite().bindInt64(raw, position, value);
                     else
-                        return sqlite3_bind_null(raw, position);
+                        return sqlite().bindNull(raw, position);
                 },
                 bindings[index]);
             if (status != SQLITE_OK)

@@ -5,9 +5,8 @@
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Registration.h"
+#include "platform/core/SQLiteLibrary.h"
 #include "platform/kits/EaseMob.h"
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <memory>
@@ -20,7 +19,7 @@ constexpr const char* robotChatter = "vedavevar";
 Ref<TLFZXKFOnlineKeFuSqlite> onlineKeFuInstance;
 
 struct ChatStateConnectionCloser {
-    void operator()(sqlite3* handle) const { sqlite3_close_v2(handle); }
+    void operator()(sqlite3* handle) const { sqlite().closeV2(handle); }
 };
 using ChatStateConnection = std::unique_ptr<sqlite3, ChatStateConnectionCloser>;
 
@@ -29,14 +28,14 @@ std::string chatStateFile() { return TLFZXKFOnlineKeFuSqlite::creatDatabaseFileP
 ChatStateConnection openChatState()
 {
     sqlite3* handle = nullptr;
-    if (sqlite3_open_v2(chatStateFile().c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+    if (sqlite().openV2(chatStateFile().c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
         != SQLITE_OK) {
-        sqlite3_close_v2(handle);
+        sqlite().closeV2(handle);
         return nullptr;
     }
-    sqlite3_busy_timeout(handle, 2000);
+    sqlite().busyTimeout(handle, 2000);
     ChatStateConnection connection(handle);
-    if (sqlite3_exec(handle,
+    if (sqlite().exec(handle,
             "CREATE TABLE IF NOT EXISTS ChatState (id INTEGER PRIMARY KEY, companyId TEXT, state TEXT)", nullptr,
             nullptr, nullptr)
         != SQLITE_OK)
@@ -52,13 +51,13 @@ bool runChatState(const std::string& sql, const std::vector<std::string>& texts,
     if (!connection)
         return false;
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(connection.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+    if (sqlite().prepareV2(connection.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
         return false;
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(statement, sqlite3_finalize);
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(statement, sqlite().finalize);
     for (size_t index = 0; index < texts.size(); ++index)
-        sqlite3_bind_text(statement, static_cast<int>(index + 1), texts[index].c_str(), -1, SQLITE_TRANSIENT);
+        sqlite().bindText(statement, static_cast<int>(index + 1), texts[index].c_str(), -1, SQLITE_TRANSIENT);
     int status;
-    while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+    while ((status = sqlite().step(statement)) == SQLITE_ROW) {
         if (row)
             row(*statement);
     }
@@ -67,7 +66,7 @@ bool runChatState(const std::string& sql, const std::vector<std::string>& texts,
 
 std::string columnText(sqlite3_stmt& statement, int column)
 {
-    auto* text = sqlite3_column_text(&statement, column);
+    auto* text = sqlite().columnText(&statement, column);
     return text ? reinterpret_cast<const char*>(text) : std::string();
 }
 
