@@ -43,7 +43,7 @@ TULO_REGISTER_CLASS(FinanceHoldingsVC, TULO_PROPERTY(prop27),
             return Value();
         }),
     TULO_METHOD("categaryScrollBarDelegateScrollVC:withIndex:", [](FinanceHoldingsVC& screen, const Values&) {
-        screen.tabShown();
+        screen.cameToFront();
         return Value();
     }))
 
@@ -85,7 +85,13 @@ Ref<TLFJRMineLiCaiVC> FinanceHoldingsVC::container() const
     return std::dynamic_pointer_cast<TLFJRMineLiCaiVC>(parentViewController());
 }
 
-void FinanceHoldingsVC::categaryScrollBarDelegateScrollVCWithIndex(TLCategaryScrollBar&, long) { tabShown(); }
+void FinanceHoldingsVC::categaryScrollBarDelegateScrollVCWithIndex(TLCategaryScrollBar&, long) { cameToFront(); }
+
+void FinanceHoldingsVC::cameToFront()
+{
+    tabShown();
+    showTotals();
+}
 
 void FinanceHoldingsVC::showFilterButton()
 {
@@ -166,12 +172,22 @@ void FinanceHoldingsVC::loadSucceeded(const FinanceHoldingsPage& page)
 
 void FinanceHoldingsVC::updateMoneyInf(const FinanceHoldingsPage& page)
 {
+    totals = Totals { totalText(page.totalAmount, page.totalAmountUnit),
+        totalText(page.totalProfit, page.totalProfitUnit),
+        totalText(page.totalPrematurityProfit, page.totalPrematurityProfitUnit) };
+    showTotals();
+}
+
+// The header is the family on show's: the families load apart, and a reply of one that comes while another is in
+// front would otherwise put its totals over the shown family's.
+void FinanceHoldingsVC::showTotals()
+{
     auto holder = container();
-    if (!holder)
+    if (!holder || !totals || holder->enumSubVC != tabIndex())
         return;
-    holder->setStrMyLiCaiMoney(totalText(page.totalAmount, page.totalAmountUnit));
-    holder->setStrAllSY(totalText(page.totalProfit, page.totalProfitUnit));
-    holder->setStrYQSY(totalText(page.totalPrematurityProfit, page.totalPrematurityProfitUnit));
+    holder->setStrMyLiCaiMoney(totals->money);
+    holder->setStrAllSY(totals->profit);
+    holder->setStrYQSY(totals->prematurityProfit);
 }
 
 void FinanceHoldingsVC::loadFailed(const Json& reply)

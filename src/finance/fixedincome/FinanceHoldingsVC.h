@@ -36,15 +36,18 @@ public:
     static double filterTableHeight(size_t choices);
     void pullDownRefreshRequest();
     void categaryScrollBarDelegateScrollVCWithIndex(TLCategaryScrollBar& bar, long index) override;
-    // The page came to rest in front.
+    // The page came to rest in front: the family's own work, then its totals in the header.
     virtual void tabShown() = 0;
+    void cameToFront();
 
     // Loads the page `intPage` with the chosen filter.
     void load();
     void loadSucceeded(const FinanceHoldingsPage& page);
     // The reply's own dictionary, when there is one.
     void loadFailed(const Json& reply);
+    // Keeps the page's totals and shows them while this family is on show.
     void updateMoneyInf(const FinanceHoldingsPage& page);
+    void showTotals();
     void showFilterButton();
     void didBeginLoadData(PullRefreshView& view) override;
     void scrollViewDidScroll(UIScrollView& scrollView) override;
@@ -66,6 +69,13 @@ public:
     std::vector<Ref<FinanceStateInfo>> maryOrderState;
     long intPage { 1 };
     std::string strReqState;
+    // The header's texts of the latest page: the amount held, the profit, the profit before maturity.
+    struct Totals {
+        std::string money;
+        std::string profit;
+        std::string prematurityProfit;
+    };
+    std::optional<Totals> totals;
     Ref<TLCActionSheet> viewActionSheet;
     Ref<TLBLabel> labTopActionSheet;
     Ref<TLBTableView> tabvActionSheet;

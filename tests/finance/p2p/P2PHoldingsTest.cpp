@@ -179,3 +179,30 @@ TEST_F(P2PHoldingsTest, EmptyFailedPagesAndScrollHandOver)
     list->scrollViewDidScroll(*list->sbTableView);
     EXPECT_TRUE(holdings->sbTableView->scrollEnabled);
 }
+
+// The families load apart: a bill reply that comes while the P2P page is in front leaves the P2P totals in the
+// header, and the bill's show once its page comes back to the front.
+TEST_F(P2PHoldingsTest, AReplyOfAFamilyNotOnShowWaitsForItsPage)
+{
+    page(Json::array({ holding("JR1") }));
+    showPage();
+    ASSERT_EQ(holdings->strAllSY, "12.50 元");
+    answer("P100000010",
+        { { "orderList", Json::array() }, { "statList", Json::array() }, { "totalPage", "1" },
+            { "totalAmount", "2000.00" }, { "totalAmountUnit", "元" }, { "totalProfit", "1.00" },
+            { "totalProfitUnit", "元" }, { "totalPrematurityProfit", "" }, { "totalPrematurityProfitUnit", "元" } });
+    holdings->vcPJ->performSelector("pullDownRefreshRequest", {});
+    settle();
+    ASSERT_FALSE(sentOf("P100000010").empty());
+    EXPECT_EQ(holdings->strMyLiCaiMoney, "--");
+    EXPECT_EQ(holdings->strAllSY, "12.50 元");
+
+    holdings->vcPJ->performSelector("categaryScrollBarDelegateScrollVC:withIndex:", { Value(), Value(0) });
+    settle();
+    EXPECT_EQ(holdings->enumSubVC, 0);
+    EXPECT_EQ(holdings->strMyLiCaiMoney, "2000.00 元");
+    EXPECT_EQ(holdings->strAllSY, "1.00 元");
+    EXPECT_EQ(holdings->strYQSY, "--");
+    showPage();
+    EXPECT_EQ(holdings->strAllSY, "12.50 元");
+}
