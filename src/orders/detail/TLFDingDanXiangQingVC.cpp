@@ -364,18 +364,23 @@ void TLFDingDanXiangQingVC::req_collectionListGuessUrLike_URL()
     if (!request)
         return;
     reqTuiJianShop = request;
-    auto protectedSelf = self<TLFDingDanXiangQingVC>();
+    // The screen holds the request, so its blocks hold the screen weakly: a closed screen goes at once.
+    WeakRef<TLFDingDanXiangQingVC> weakSelf = self<TLFDingDanXiangQingVC>();
     request->netWorkWithURL(
         std::nullopt, Json(),
-        [protectedSelf](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>&) {
+        [weakSelf](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>&) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
             if (sent)
-                protectedSelf->parseRecommendations(*sent);
-            else if (protectedSelf->sbTableView)
-                protectedSelf->sbTableView->didLoadFinish();
+                strongSelf->parseRecommendations(*sent);
+            else if (strongSelf->sbTableView)
+                strongSelf->sbTableView->didLoadFinish();
         },
-        [protectedSelf](const Ref<TLNetWorking>&, const Ref<HTTPRequestOperation>&) {
-            if (protectedSelf->sbTableView)
-                protectedSelf->sbTableView->didLoadFinish();
+        [weakSelf](const Ref<TLNetWorking>&, const Ref<HTTPRequestOperation>&) {
+            auto strongSelf = weakSelf.lock();
+            if (strongSelf && strongSelf->sbTableView)
+                strongSelf->sbTableView->didLoadFinish();
         });
 }
 
