@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -30,6 +31,23 @@ const PropertyInfo* ClassInfo::ownProperty(std::string_view propertyName) const
     return nullptr;
 }
 
+namespace {
+
+// The registrations not yet filed, newest first. Set before any static of the program is made, so that classes
+// registered at load may come before the registry exists.
+constinit std::atomic<ClassRegistry::Registration*> pendingRegistrations { nullptr };
+
+}
+
+ClassRegistry::Registration::Registration(const char* name, ClassDescriber describe)
+    : _name(name)
+    , _describe(describe)
+    , _next(pendingRegistrations.load(std::memory_order_relaxed))
+{
+    while (!pendingRegistrations.compare_exchange_weak(_next, this, std::memory_order_release, std::memory_order_relaxed)) {
+    }
+}
+
 ClassRegistry& ClassRegistry::shared()
 {
     static ClassRegistry* registry = new ClassRegistry;
@@ -42,7 +60,7 @@ ClassRegistry::ClassRegistry()
     _classes.reserve(4096);
 }
 
-ClassRegistry::Entry& ClassRegistry::addEntry(std::string_view name)
+ClassRegistry::Entry& ClassRegistry::addEntry(std::string_view name) const
 {
     // One search of the map for each class: thousands register at start.
     auto [slot, added] = _classes.try_emplace(name);
@@ -55,24 +73,42 @@ ClassRegistry::Entry& ClassRegistry::addEntry(std::string_view name)
     return slot->second;
 }
 
+void ClassRegistry::fileRegistrationsLocked() const
+{
+    for (auto* registration = pendingRegistrations.exchange(nullptr, std::memory_order_acquire); registration;
+         registration = registration->_next)
+        addEntry(registration->_name).describe = registration->_describe;
+}
+
+std::shared_lock<std::shared_mutex> ClassRegistry::lookupLock() const
+{
+    if (pendingRegistrations.load(std::memory_order_acquire)) {
+        std::unique_lock lock(_mutex);
+        fileRegistrationsLocked();
+    }
+    return std::shared_lock(_mutex);
+}
+
 void ClassRegistry::add(ClassInfo info)
 {
     auto whole = std::make_unique<ClassInfo>(std::move(info));
     std::unique_lock lock(_mutex);
+    fileRegistrationsLocked();
     addEntry(whole->name).info = std::move(whole);
 }
 
-bool ClassRegistry::addDescribed(std::string_view name, ClassDescriber describe)
+void ClassRegistry::addDescribed(std::string_view name, ClassDescriber describe)
 {
     std::unique_lock lock(_mutex);
+    fileRegistrationsLocked();
     addEntry(name).describe = describe;
-    return true;
 }
 
 void ClassRegistry::replaceForTesting(ClassInfo info)
 {
     auto whole = std::make_unique<ClassInfo>(std::move(info));
     std::unique_lock lock(_mutex);
+    fileRegistrationsLocked();
     auto found = _classes.find(std::string_view(whole->name));
     if (found == _classes.end()) {
         addEntry(whole->name).info = std::move(whole);
@@ -101,7 +137,7 @@ const ClassInfo* ClassRegistry::findLocked(std::string_view name) const
 
 const ClassInfo* ClassRegistry::find(std::string_view name) const
 {
-    std::shared_lock lock(_mutex);
+    auto lock = lookupLock();
     return findLocked(name);
 }
 
@@ -116,7 +152,7 @@ Ref<NSObject> ClassRegistry::create(std::string_view name) const
 {
     std::function<Ref<NSObject>()> factory;
     {
-        std::shared_lock lock(_mutex);
+        auto lock = lookupLock();
         auto* info = findLocked(name);
         if (!info || !info->factory)
             return nullptr;
@@ -127,7 +163,7 @@ Ref<NSObject> ClassRegistry::create(std::string_view name) const
 
 bool ClassRegistry::isSubclass(std::string_view name, std::string_view ancestor) const
 {
-    std::shared_lock lock(_mutex);
+    auto lock = lookupLock();
     // The depth bound guards against a cycle made by a mistaken registration.
     std::string_view current = name;
     for (int depth = 0; depth < 64 && !current.empty(); ++depth) {
@@ -143,7 +179,7 @@ bool ClassRegistry::isSubclass(std::string_view name, std::string_view ancestor)
 
 const PropertyInfo* ClassRegistry::findProperty(std::string_view className, std::string_view propertyName) const
 {
-    std::shared_lock lock(_mutex);
+    auto lock = lookupLock();
     auto* info = findLocked(className);
     for (int depth = 0; info && depth < 64; ++depth) {
         if (auto* property = info->ownProperty(propertyName))
@@ -155,7 +191,7 @@ const PropertyInfo* ClassRegistry::findProperty(std::string_view className, std:
 
 std::vector<const PropertyInfo*> ClassRegistry::allProperties(std::string_view className) const
 {
-    std::shared_lock lock(_mutex);
+    auto lock = lookupLock();
     std::vector<const ClassInfo*> chain;
     auto* info = findLocked(className);
     for (int depth = 0; info && depth < 64; ++depth) {
@@ -188,7 +224,7 @@ void padArguments(std::string_view selector, Values& arguments)
 
 bool ClassRegistry::respondsToClassCall(std::string_view className, std::string_view selector) const
 {
-    std::shared_lock lock(_mutex);
+    auto lock = lookupLock();
     for (auto* info = findLocked(className); info; info = findLocked(info->superclassName)) {
         if (info->classMethods.count(selector))
             return true;
@@ -209,7 +245,7 @@ Value ClassRegistry::perform(std::string_view className, std::string_view select
     ClassMethod classMethod;
     std::function<Ref<NSObject>()> sharedInstance;
     {
-        std::shared_lock lock(_mutex);
+        auto lock = lookupLock();
         for (auto* info = findLocked(className); info && !classMethod; info = findLocked(info->superclassName)) {
             auto found = info->classMethods.find(selector);
             if (found != info->classMethods.end())
@@ -232,7 +268,7 @@ Value ClassRegistry::perform(std::string_view className, std::string_view select
 
 const InstanceMethod* ClassRegistry::findInstanceMethod(std::string_view className, std::string_view selector) const
 {
-    std::shared_lock lock(_mutex);
+    auto lock = lookupLock();
     for (auto* info = findLocked(className); info; info = findLocked(info->superclassName)) {
         auto found = info->instanceMethods.find(selector);
         if (found != info->instanceMethods.end())

@@ -95,15 +95,31 @@ class ClassRegistry {
 public:
     static ClassRegistry& shared();
 
+    // One class registered at load (TULO_REGISTER_CLASS makes one per class): a name that lives as long as the
+    // program and the function that describes the class. Some three thousand classes register at load and a run
+    // asks for a few hundred of them, so a registration only puts itself on a list; the registry files the list
+    // by name at its next use and describes each class the first time it is looked up, once, on the thread that
+    // looks.
+    class Registration {
+    public:
+        Registration(const char* name, ClassDescriber describe);
+        Registration(const Registration&) = delete;
+        Registration& operator=(const Registration&) = delete;
+
+    private:
+        friend class ClassRegistry;
+        const char* _name;
+        ClassDescriber _describe;
+        Registration* _next { nullptr };
+    };
+
     // Adds a class. A name that is already registered is a programming error (two classes, or a subclass
-    // without its own TULO_OBJECT, under one name): it is refused loudly and the program stops, at load for the
-    // registrations of TULO_REGISTER_CLASS.
+    // without its own TULO_OBJECT, under one name): it is refused loudly and the program stops, for the
+    // registrations of TULO_REGISTER_CLASS when the registry is first used.
     void add(ClassInfo info);
-    // Adds a class under a name that lives as long as the program (a literal); its entry is made by `describe`
-    // when the class is first looked up, once, on the thread that looks. Some three thousand classes register at
-    // load and a run asks for a few hundred of them, so the load only files their names. Answers true, for the
-    // static that registers.
-    bool addDescribed(std::string_view name, ClassDescriber describe);
+    // Adds a class described on first lookup, as a Registration does, under a name that lives as long as the
+    // program (a literal).
+    void addDescribed(std::string_view name, ClassDescriber describe);
     // Puts a test's stand-in in place of a registered class (or adds it). The replaced entry is kept, so that
     // pointers into it stay valid; only tests call this.
     void replaceForTesting(ClassInfo info);
@@ -132,6 +148,10 @@ public:
     Value performOn(NSObject& target, std::string_view selector, Values arguments) const;
 
 private:
+    // The shared lock of a lookup, taken once the registrations made since the last use are filed.
+    std::shared_lock<std::shared_mutex> lookupLock() const;
+    // Under the exclusive lock.
+    void fileRegistrationsLocked() const;
     const ClassInfo* findLocked(std::string_view name) const;
 
     // Looks a class up by any string type without making a std::string of its name.
@@ -148,11 +168,12 @@ private:
     };
 
     ClassRegistry();
-    Entry& addEntry(std::string_view name);
+    Entry& addEntry(std::string_view name) const;
 
     mutable std::shared_mutex _mutex;
-    // Guarded by _mutex. Hashed, not ordered: thousands of classes are added at start, and nothing walks them in
-    // order. Each key is the registered literal or the name inside the entry's own ClassInfo.
-    std::unordered_map<std::string_view, Entry, NameHash, std::equal_to<>> _classes;
+    // Guarded by _mutex; lookups file the registrations made since the last use. Hashed, not ordered: thousands of
+    // classes are added at start, and nothing walks them in order. Each key is the registered literal or the name
+    // inside the entry's own ClassInfo.
+    mutable std::unordered_map<std::string_view, Entry, NameHash, std::equal_to<>> _classes;
     std::vector<std::unique_ptr<ClassInfo>> _replaced; // Guarded by _mutex; entries that stand-ins replaced.
 };

@@ -362,11 +362,12 @@ constexpr bool namesItself(std::string_view written, std::string_view declared)
     static_assert(::RegistrationDetail::namesItself(#Class, Class::staticClassName()),                          \
         "TULO_REGISTER_CLASS(" #Class "): the class lacks its own TULO_OBJECT");                                 \
     namespace {                                                                                                  \
-    [[maybe_unused]] const bool TULO_REGISTRATION_CONCAT(tuloRegistered, __COUNTER__)                            \
-        = ::ClassRegistry::shared().addDescribed(Class::staticClassName(), [] {                                  \
-              using Self = Class;                                                                                \
-              return ::RegistrationDetail::describeClass<Self>(__VA_ARGS__);                                    \
-          });                                                                                                    \
+    ::ClassRegistry::Registration TULO_REGISTRATION_CONCAT(tuloRegistered, __COUNTER__) {                        \
+        Class::staticClassName(), [] {                                                                           \
+            using Self = Class;                                                                                  \
+            return ::RegistrationDetail::describeClass<Self>(__VA_ARGS__);                                      \
+        }                                                                                                        \
+    };                                                                                                           \
     }
 
 // A property in declaration order: the field's C++ type gives its type code.
