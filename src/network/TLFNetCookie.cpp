@@ -176,6 +176,9 @@ std::vector<Ref<NSHTTPCookie>> TLFNetCookie::getCookiesSendReqForURL(const std::
 
 void TLFNetCookie::getReqCookDic(const std::vector<Ref<NSHTTPCookie>>& cookies)
 {
+    // Most replies set no cookie: nothing to merge, nothing to save.
+    if (cookies.empty())
+        return;
     auto storeDomain = Text::lowercase(withoutLeadingDot(TLBTool::getDomainOfEnvironment()));
     auto& theJar = jar();
     std::lock_guard lock(theJar.mutex);
