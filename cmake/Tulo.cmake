@@ -291,7 +291,7 @@ function(tulo_tests name)
     add_executable(tests_${name} ${sources})
     target_include_directories(tests_${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_compile_options(tests_${name} PRIVATE ${TULO_WARNINGS})
-    # GoogleTest comes with tulo_testing, the one copy in the program.
+    # GoogleTest comes with tulo_test_main, the one copy in the program.
     tulo_link_whole(tests_${name} ${ARG_LIBS} tulo_testing tulo_test_main)
     tulo_use_pch(tests_${name} FROM tulo_pch_tests)
     # One ctest test per library's executable; ctest runs the executables in parallel.

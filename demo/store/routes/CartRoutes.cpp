@@ -20,7 +20,11 @@
 
 namespace {
 
-const Json cartDemoShops = Json::parse(R"json({
+// The demo's shops and lines, parsed when a call first asks for them rather than at load: the app holds the
+// demo store's code even when it runs against another back end.
+const Json& cartDemoShops()
+{
+    static const Json parsed = Json::parse(R"json({
     "tulo": {
         "isTulo": "Y",
         "freeMailTip": "已满99元，免运费",
@@ -67,8 +71,12 @@ const Json cartDemoShops = Json::parse(R"json({
         "groups": {"plain": null}
     }
 })json");
+    return parsed;
+}
 
-const Json cartDemoGoods = Json::parse(R"json([
+const Json& cartDemoGoods()
+{
+    static const Json parsed = Json::parse(R"json([
     {"skuID": "1000001", "goodsNo": "A1000001", "skuName": "55英寸4K智能电视", "price": "3299.00", "shop": "tulo",
      "group": "huangou", "seed": 1,
      "line": {
@@ -108,6 +116,8 @@ const Json cartDemoGoods = Json::parse(R"json([
      "seed": 2, "appliedRate": "0.119",
      "line": {"tariffDesc": "税费以结算页为准"}}
 ])json");
+    return parsed;
+}
 
 Decimal cartDecimal(const Json& text) { return Decimal::fromString(text.is_string() ? text.get<std::string>() : ""); }
 
@@ -279,7 +289,7 @@ Json cartLineReply(const Json& goods, const Json& line, Decimal& total, Decimal&
 // One shop of the reply with its groups, and the sums it adds to.
 Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums, bool isCombined)
 {
-    const auto& shop = cartDemoShops[shopKey];
+    const auto& shop = cartDemoShops()[shopKey];
     Json groups = Json::array();
     CartSums shopSums;
     for (const auto& [groupKey, promotions] : shop["groups"].items()) {
@@ -520,7 +530,7 @@ DemoReply cartAddExchangeGoods(const DemoCall& call, DemoState& state, const Jso
 {
     auto promId = params.value("pId", std::string());
     const Json* promotion = nullptr;
-    for (const auto& offered : cartDemoShops["tulo"]["groups"]["huangou"]) {
+    for (const auto& offered : cartDemoShops()["tulo"]["groups"]["huangou"]) {
         if (offered.value("promId", "") == promId)
             promotion = &offered;
     }
@@ -659,9 +669,9 @@ namespace DemoCatalogue {
 const Json& cartGoods()
 {
     static const Json goods = [] {
-        auto all = cartDemoGoods;
+        auto all = cartDemoGoods();
         // The exchange-buy goods of the store's promotions, taken only through their promotion.
-        for (const auto& promotion : cartDemoShops["tulo"]["groups"]["huangou"]) {
+        for (const auto& promotion : cartDemoShops()["tulo"]["groups"]["huangou"]) {
             for (const auto& offered : promotion["huangouLists"]) {
                 all.push_back({ { "skuID", offered["skuId"] }, { "goodsNo", offered["productId"] },
                     { "skuName", offered["skuName"] }, { "price", offered["price"] }, { "shop", "tulo" },
@@ -682,7 +692,7 @@ const Json& cartGoods()
     return goods;
 }
 
-const Json& cartDemoLines() { return cartDemoGoods; }
+const Json& cartDemoLines() { return cartDemoGoods(); }
 
 const Json* cartGoodsOfSku(const std::string& skuID)
 {

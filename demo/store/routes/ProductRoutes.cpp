@@ -26,7 +26,11 @@ std::string productPicture(const std::string& name)
 
 long long productNowSeconds() { return static_cast<long long>(std::floor(Clock::now())); }
 
-const Json productDemoShops = Json::parse(R"json({
+// The shops, and below the rich goods' inventory and reviews, parsed when a call first asks for them rather than
+// at load: the app holds the demo store's code even when it runs against another back end.
+const Json& productDemoShops()
+{
+    static const Json parsed = Json::parse(R"json({
     "tulo": {"bbcShopId": "", "bbcShopName": "Tulo自营", "shopType": 1, "fnShopUrl": "https://m.tulo.example/shop/self.html",
              "isOn": "Y", "shopLevel": "4.9", "productScore": "4.9", "serviceScore": "4.8", "deliverySpeed": "4.9"},
     "bbc": {"bbcShopId": "80001", "bbcShopName": "云川数码旗舰店", "bbcShopImgURL": "https://m.tulo.example/pictures/product/shop.png",
@@ -35,13 +39,15 @@ const Json productDemoShops = Json::parse(R"json({
     "haiwai": {"bbcShopId": "90001", "bbcShopName": "海外直邮馆", "shopType": 2, "isOn": "N", "shopLevel": "4.8",
                "productScore": "4.8", "serviceScore": "4.7", "deliverySpeed": "4.2"}
 })json");
+    return parsed;
+}
 
 // One goods of the catalogue: its product facts, its SKUs (each with its values and its stock and price fields)
 // and the inventory fields every SKU shares.
 struct ProductDemoGoods {
     std::string goodsNo;
     std::string name;
-    std::string shop { "tulo" }; // A key of productDemoShops, or "" for goods without a shop.
+    std::string shop { "tulo" }; // A key of productDemoShops(), or "" for goods without a shop.
     std::string state { "N" };
     Json skus = Json::array(); // {"skuID", "values": [...], "price", "item": {...}}; the first is the default.
     Json attributes = Json::array(); // The sales attribute names, in the order of each SKU's "values".
@@ -98,7 +104,9 @@ Json productReservation(long long state)
     return reserve;
 }
 
-const Json productRichInventory = Json::parse(R"json({
+const Json& productRichInventory()
+{
+    static const Json parsed = Json::parse(R"json({
     "featureInfo": {
         "pEntryUrl": "https://m.tulo.example/tradein.html",
         "feaInfoList": [{"feaType": 1, "feaDesc": "旧机最高抵800元"}, {"feaType": 2, "feaDesc": "千合分期 0 利率"},
@@ -124,8 +132,12 @@ const Json productRichInventory = Json::parse(R"json({
     ]},
     "extras": {"quickBuy": "Y"}
 })json");
+    return parsed;
+}
 
-const Json productPhotoAppraise = Json::parse(R"json({
+const Json& productPhotoAppraise()
+{
+    static const Json parsed = Json::parse(R"json({
     "appraiseNum": 1280, "goodAppraiseNum": 98, "showPicNum": 2, "questionNum": 36,
     "newestGoodAppraise": {"userName": "t***3", "appraiseSummary": "画面清晰，安装师傅很专业。", "appraiseGrade": 5,
                            "gradeName": "金牌会员", "goodsAttr": "55英寸"},
@@ -136,6 +148,8 @@ const Json productPhotoAppraise = Json::parse(R"json({
          "imageUrl": ["https://m.tulo.example/pictures/product/review1.png"], "imageCount": 1}
     ]
 })json");
+    return parsed;
+}
 
 std::vector<ProductDemoGoods> makeProductDemoCatalogue()
 {
@@ -191,8 +205,8 @@ std::vector<ProductDemoGoods> makeProductDemoCatalogue()
     goods.push_back({ .goodsNo = "P1011",
         .name = "65英寸4K智能电视",
         .skus = Json::array({ productSku("1011001", Json::array(), "4999.00") }),
-        .inventory = productRichInventory,
-        .appraise = productPhotoAppraise });
+        .inventory = productRichInventory(),
+        .appraise = productPhotoAppraise() });
     goods.push_back({ .goodsNo = "P1012",
         .name = "一级能效变频空调",
         .skus = Json::array({ productSku("1012001", Json::array(), "3299.00") }),
@@ -298,7 +312,7 @@ Json productShowData(const ProductDemoGoods& goods, const std::string& skuID)
             { "secondCategoryId", "C12" }, { "thirdCategoryID", "C123" }, { "state", goods.state },
             { "isBbc", goods.shop == "tulo" || goods.shop.empty() ? "N" : "Y" } } } };
     if (!goods.shop.empty())
-        data["bbcShopInfo"] = productDemoShops[goods.shop];
+        data["bbcShopInfo"] = productDemoShops()[goods.shop];
     if (goods.skus.empty())
         return data;
     data["skuList"] = Json::array();
