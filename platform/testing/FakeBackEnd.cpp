@@ -1,21 +1,15 @@
 #include "platform/testing/FakeBackEnd.h"
 
+#include "platform/core/RuntimeLibrary.h"
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HTTPHeaders.h"
+#include "platform/testing/FakeServer.h"
 
 #include <arpa/inet.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
-#include <sys/socket.h>
-
-// The build defines the library's TLS, zlib and brotli switches as the installed library was built with them;
-// the TLS server needs the first.
-#include <httplib.h>
-#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
-#error "The fake back end needs the server library's TLS support."
-#endif
 
 #include <atomic>
 #include <chrono>
@@ -26,16 +20,10 @@
 #include <functional>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-
-// The pseudo-fields the server library adds to every request; no client sent them.
-const char* const libraryFields[] = { "REMOTE_ADDR", "REMOTE_PORT", "LOCAL_ADDR", "LOCAL_PORT" };
-// Where a multipart request's own content type waits while the library reads the body as plain bytes.
-constexpr const char* stashedContentTypeField = "X-Fake-Back-End-Content-Type";
 
 std::optional<std::string> findField(const RecordedRequest::Fields& fields, const std::string& name, bool ignoringCase)
 {
@@ -209,69 +197,18 @@ bool makeCredentials(Credentials& credentials, const std::vector<std::string>& h
         && X509_sign(server, credentials.authorityKey, EVP_sha256()) != 0;
 }
 
-// The server's workers, each started when a connection finds none idle, up to the library's own number. A store
-// started for one walk or one test serves a few connections at a time, and making the whole pool up front (and
-// joining it at the stop) was most of the cost of a start.
-class OnDemandThreadPool final : public httplib::TaskQueue {
-public:
-    explicit OnDemandThreadPool(size_t maximumThreads)
-        : _maximumThreads(maximumThreads)
-    {
-        // One worker waits from the start, so that a lone request is served at once, as by the whole pool.
-        std::lock_guard lock(_mutex);
-        _threads.emplace_back([this] { work(); });
-    }
-
-    void enqueue(std::function<void()> job) override
-    {
-        {
-            std::lock_guard lock(_mutex);
-            _jobs.push_back(std::move(job));
-            if (!_isShuttingDown && _idleThreads < _jobs.size() && _threads.size() < _maximumThreads)
-                _threads.emplace_back([this] { work(); });
-        }
-        _jobArrived.notify_one();
-    }
-
-    void shutdown() override
-    {
-        {
-            std::lock_guard lock(_mutex);
-            _isShuttingDown = true;
-        }
-        _jobArrived.notify_all();
-        // No thread is added once shutting down, so the list is stable here.
-        for (auto& thread : _threads)
-            thread.join();
-    }
-
-private:
-    void work()
-    {
-        std::unique_lock lock(_mutex);
-        while (true) {
-            ++_idleThreads;
-            _jobArrived.wait(lock, [this] { return !_jobs.empty() || _isShuttingDown; });
-            --_idleThreads;
-            // The jobs queued before the shutdown still run.
-            if (_jobs.empty())
-                return;
-            auto job = std::move(_jobs.front());
-            _jobs.pop_front();
-            lock.unlock();
-            job();
-            lock.lock();
-        }
-    }
-
-    const size_t _maximumThreads;
-    std::mutex _mutex;
-    std::condition_variable _jobArrived; // Waited on under _mutex: a job, or the shutdown.
-    std::deque<std::function<void()>> _jobs; // Guarded by _mutex.
-    std::vector<std::thread> _threads; // Guarded by _mutex until the shutdown.
-    size_t _idleThreads { 0 }; // Guarded by _mutex.
-    bool _isShuttingDown { false }; // Guarded by _mutex.
+// The server module's entry, loaded with the module when the first server starts.
+struct FakeServerModule {
+    FakeServerStartFunction start { nullptr };
 };
+
+const FakeServerModule* fakeServerModule()
+{
+    return RuntimeLibrary::loadOnce<FakeServerModule>(
+        TULO_FAKE_SERVER_MODULE, [](const RuntimeLibrary& library, FakeServerModule& functions) {
+            return library.resolve(fakeServerStartName, functions.start);
+        });
+}
 
 bool writeCertificate(X509* certificate, const std::string& path)
 {
@@ -310,12 +247,10 @@ struct FakeBackEnd::Impl {
     {
     }
 
-    void serve(const httplib::Request& request, httplib::Response& response);
-    RecordedRequest record(const httplib::Request& request) const;
+    FakeReply serve(FakeServerRequest&& request);
 
     const Options options;
-    std::unique_ptr<httplib::Server> server;
-    std::thread thread;
+    std::unique_ptr<FakeServer> server;
     int port { 0 };
     std::string authorityFile;
 
@@ -327,31 +262,6 @@ struct FakeBackEnd::Impl {
     std::deque<RecordedRequest> received; // guarded by mutex
     size_t receivedCount { 0 }; // guarded by mutex
 };
-
-RecordedRequest FakeBackEnd::Impl::record(const httplib::Request& request) const
-{
-    RecordedRequest::Fields headers;
-    std::string stashedContentType;
-    for (const auto& [name, value] : request.headers) {
-        if (HTTPHeaders::namesMatch(name, stashedContentTypeField)) {
-            stashedContentType = value;
-            continue;
-        }
-        bool isLibraryField = false;
-        for (const char* libraryField : libraryFields)
-            isLibraryField = isLibraryField || name == libraryField;
-        if (!isLibraryField)
-            headers.emplace_back(name, value);
-    }
-    if (!stashedContentType.empty()) {
-        for (auto& [name, value] : headers) {
-            if (HTTPHeaders::namesMatch(name, "Content-Type"))
-                value = stashedContentType;
-        }
-    }
-    return recordedRequest(request.method, request.target, std::move(headers), request.body,
-        options.transport == Transport::HTTPS ? Transport::HTTPS : Transport::HTTP);
-}
 
 RecordedRequest FakeBackEnd::recordedRequest(std::string method, const std::string& target,
     RecordedRequest::Fields headers, std::string body, Transport transport)
@@ -389,9 +299,10 @@ RecordedRequest FakeBackEnd::recordedRequest(std::string method, const std::stri
     return recorded;
 }
 
-void FakeBackEnd::Impl::serve(const httplib::Request& request, httplib::Response& response)
+FakeReply FakeBackEnd::Impl::serve(FakeServerRequest&& request)
 {
-    auto recorded = record(request);
+    auto recorded = recordedRequest(std::move(request.method), request.target, std::move(request.headers),
+        std::move(request.body), options.transport);
     Handler handler;
     {
         std::lock_guard lock(mutex);
@@ -420,35 +331,7 @@ void FakeBackEnd::Impl::serve(const httplib::Request& request, httplib::Response
         std::unique_lock lock(mutex);
         changed.wait_for(lock, std::chrono::milliseconds(reply.delayMilliseconds), [this] { return isStopping; });
     }
-
-    response.status = reply.status;
-    for (const auto& [name, value] : reply.headers)
-        response.set_header(name, value);
-    for (const auto& cookie : reply.setCookies)
-        response.set_header("Set-Cookie", cookie);
-    if (reply.dropsConnection) {
-        // The head goes out promising the body; the connection then closes with none of it.
-        auto length = std::max<size_t>(reply.body.size(), 1);
-        response.set_content_provider(length,
-            reply.contentType.empty() ? "application/octet-stream" : reply.contentType,
-            [](size_t, size_t, httplib::DataSink&) { return false; });
-        return;
-    }
-    if (reply.beforeBody && !reply.body.empty()) {
-        response.set_content_provider(reply.body.size(),
-            reply.contentType.empty() ? "application/octet-stream" : reply.contentType,
-            [body = std::move(reply.body), beforeBody = std::move(reply.beforeBody)](
-                size_t offset, size_t length, httplib::DataSink& sink) {
-                if (offset == 0)
-                    beforeBody();
-                return sink.write(body.data() + offset, length);
-            });
-        return;
-    }
-    if (!reply.contentType.empty())
-        response.set_content(reply.body, reply.contentType);
-    else
-        response.body = reply.body;
+    return reply;
 }
 
 FakeBackEnd::FakeBackEnd()
@@ -474,12 +357,18 @@ bool FakeBackEnd::start()
 {
     if (_impl->server)
         return true;
+    const auto* module = fakeServerModule();
+    if (!module)
+        return false;
     {
         std::lock_guard lock(_impl->mutex);
         _impl->isStopping = false;
     }
+    FakeServerSettings settings;
+    settings.maximumBodyBytes = _impl->options.maximumBodyBytes;
+    settings.serve = [impl = _impl.get()](FakeServerRequest&& request) { return impl->serve(std::move(request)); };
+    Credentials credentials;
     if (_impl->options.transport == Transport::HTTPS) {
-        Credentials credentials;
         if (!makeCredentials(credentials, _impl->options.certificateHostNames))
             return false;
         static std::atomic<int> fileCounter { 0 };
@@ -489,61 +378,14 @@ bool FakeBackEnd::start()
             return false;
         _impl->authorityFile = path.string();
         // The server takes its own references to the certificate and the key.
-        _impl->server = std::make_unique<httplib::SSLServer>(credentials.server, credentials.serverKey);
-    } else {
-        _impl->server = std::make_unique<httplib::Server>();
+        settings.certificate = credentials.server;
+        settings.key = credentials.serverKey;
     }
-    auto& server = *_impl->server;
-    if (!server.is_valid()) {
-        _impl->server.reset();
+    _impl->server.reset(module->start(settings));
+    if (!_impl->server)
         return false;
-    }
-    server.new_task_queue = [] { return new OnDemandThreadPool(CPPHTTPLIB_THREAD_POOL_COUNT); };
-    // One request per connection: a client's idle connection would otherwise hold the stop for seconds.
-    server.set_keep_alive_max_count(1);
-    if (_impl->options.maximumBodyBytes > 0)
-        server.set_payload_max_length(_impl->options.maximumBodyBytes);
-    server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
-        // The library reads a multipart body into parts and drops its bytes; disguised, the bytes are kept and
-        // the record parses them itself. Ranges are the routes' business, not the library's.
-        auto& mutableRequest = const_cast<httplib::Request&>(request);
-        mutableRequest.ranges.clear();
-        auto contentType = request.get_header_value("Content-Type");
-        if (contentType.rfind("multipart/", 0) == 0) {
-            mutableRequest.headers.erase("Content-Type");
-            mutableRequest.headers.emplace("Content-Type", "application/octet-stream");
-            mutableRequest.headers.emplace(stashedContentTypeField, contentType);
-        }
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-    auto serve = [impl = _impl.get()](
-                     const httplib::Request& request, httplib::Response& response) { impl->serve(request, response); };
-    server.Get(".*", serve);
-    server.Post(".*", serve);
-    server.Put(".*", serve);
-    server.Patch(".*", serve);
-    server.Delete(".*", serve);
-    server.Options(".*", serve);
-    // The library listens with a backlog of 5: a burst of connections from a test overflows it, and the kernel then
-    // drops their opening packets, which the client sends again only a second or more later. The socket is taken
-    // as it is made and given a full backlog once the library listens (listening again only changes the backlog).
-    int listeningSocket = -1;
-    server.set_socket_options([&listeningSocket](socket_t socket) {
-        httplib::default_socket_options(socket);
-        listeningSocket = socket;
-    });
-    _impl->port = server.bind_to_any_port("127.0.0.1");
-    if (_impl->port <= 0 || listeningSocket < 0 || ::listen(listeningSocket, SOMAXCONN) != 0) {
-        _impl->server.reset();
-        return false;
-    }
-    _impl->thread = std::thread([&server] { server.listen_after_bind(); });
-    // A stop that came before the accept loop runs would be missed by the library, so start returns only once it
-    // runs. The bound is real time: the server thread has to get going.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!server.is_running() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return server.is_running();
+    _impl->port = _impl->server->port();
+    return true;
 }
 
 void FakeBackEnd::stop()
@@ -556,8 +398,6 @@ void FakeBackEnd::stop()
     }
     _impl->changed.notify_all();
     _impl->server->stop();
-    if (_impl->thread.joinable())
-        _impl->thread.join();
     _impl->server.reset();
 }
 

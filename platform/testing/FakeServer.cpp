@@ -1,0 +1,241 @@
+// The fake back end's server module (see FakeServer.h): the server library's side of the fake back end.
+
+#include "platform/testing/FakeServer.h"
+
+#include <strings.h>
+#include <sys/socket.h>
+
+// The build defines the library's TLS, zlib and brotli switches as the installed library was built with them;
+// the TLS server needs the first.
+#include <httplib.h>
+#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
+#error "The fake back end needs the server library's TLS support."
+#endif
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The pseudo-fields the server library adds to every request; no client sent them.
+const char* const libraryFields[] = { "REMOTE_ADDR", "REMOTE_PORT", "LOCAL_ADDR", "LOCAL_PORT" };
+// Where a multipart request's own content type waits while the library reads the body as plain bytes.
+constexpr const char* stashedContentTypeField = "X-Fake-Back-End-Content-Type";
+
+// The server's workers, each started when a connection finds none idle, up to the library's own number. A store
+// started for one walk or one test serves a few connections at a time, and making the whole pool up front (and
+// joining it at the stop) was most of the cost of a start.
+class OnDemandThreadPool final : public httplib::TaskQueue {
+public:
+    explicit OnDemandThreadPool(size_t maximumThreads)
+        : _maximumThreads(maximumThreads)
+    {
+        // One worker waits from the start, so that a lone request is served at once, as by the whole pool.
+        std::lock_guard lock(_mutex);
+        _threads.emplace_back([this] { work(); });
+    }
+
+    void enqueue(std::function<void()> job) override
+    {
+        {
+            std::lock_guard lock(_mutex);
+            _jobs.push_back(std::move(job));
+            if (!_isShuttingDown && _idleThreads < _jobs.size() && _threads.size() < _maximumThreads)
+                _threads.emplace_back([this] { work(); });
+        }
+        _jobArrived.notify_one();
+    }
+
+    void shutdown() override
+    {
+        {
+            std::lock_guard lock(_mutex);
+            _isShuttingDown = true;
+        }
+        _jobArrived.notify_all();
+        // No thread is added once shutting down, so the list is stable here.
+        for (auto& thread : _threads)
+            thread.join();
+    }
+
+private:
+    void work()
+    {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            ++_idleThreads;
+            _jobArrived.wait(lock, [this] { return !_jobs.empty() || _isShuttingDown; });
+            --_idleThreads;
+            // The jobs queued before the shutdown still run.
+            if (_jobs.empty())
+                return;
+            auto job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    const size_t _maximumThreads;
+    std::mutex _mutex;
+    std::condition_variable _jobArrived; // Waited on under _mutex: a job, or the stop.
+    std::deque<std::function<void()>> _jobs; // Guarded by _mutex.
+    std::vector<std::thread> _threads; // Guarded by _mutex until the shutdown.
+    size_t _idleThreads { 0 }; // Guarded by _mutex.
+    bool _isShuttingDown { false }; // Guarded by _mutex.
+};
+
+// The request as its client sent it: the library's own fields left out, a multipart body's content type put back.
+FakeServerRequest fakeServerRequest(const httplib::Request& request)
+{
+    FakeServerRequest read { request.method, request.target, {}, request.body };
+    std::string stashedContentType;
+    for (const auto& [name, value] : request.headers) {
+        if (strcasecmp(name.c_str(), stashedContentTypeField) == 0) {
+            stashedContentType = value;
+            continue;
+        }
+        if (std::none_of(std::begin(libraryFields), std::end(libraryFields),
+                [&name = name](const char* libraryField) { return name == libraryField; }))
+            read.headers.emplace_back(name, value);
+    }
+    if (!stashedContentType.empty()) {
+        for (auto& [name, value] : read.headers) {
+            if (strcasecmp(name.c_str(), "Content-Type") == 0)
+                value = stashedContentType;
+        }
+    }
+    return read;
+}
+
+void writeReply(FakeReply reply, httplib::Response& response)
+{
+    response.status = reply.status;
+    for (const auto& [name, value] : reply.headers)
+        response.set_header(name, value);
+    for (const auto& cookie : reply.setCookies)
+        response.set_header("Set-Cookie", cookie);
+    if (reply.dropsConnection) {
+        // The head goes out promising the body; the connection then closes with none of it.
+        auto length = std::max<size_t>(reply.body.size(), 1);
+        response.set_content_provider(length,
+            reply.contentType.empty() ? "application/octet-stream" : reply.contentType,
+            [](size_t, size_t, httplib::DataSink&) { return false; });
+        return;
+    }
+    if (reply.beforeBody && !reply.body.empty()) {
+        response.set_content_provider(reply.body.size(),
+            reply.contentType.empty() ? "application/octet-stream" : reply.contentType,
+            [body = std::move(reply.body), beforeBody = std::move(reply.beforeBody)](
+                size_t offset, size_t length, httplib::DataSink& sink) {
+                if (offset == 0)
+                    beforeBody();
+                return sink.write(body.data() + offset, length);
+            });
+        return;
+    }
+    if (!reply.contentType.empty())
+        response.set_content(reply.body, reply.contentType);
+    else
+        response.body = std::move(reply.body);
+}
+
+class LibraryFakeServer final : public FakeServer {
+public:
+    LibraryFakeServer(std::unique_ptr<httplib::Server> server, std::function<FakeReply(FakeServerRequest&&)> serve)
+        : _server(std::move(server))
+        , _serve(std::move(serve))
+    {
+    }
+    ~LibraryFakeServer() override { stop(); }
+
+    // Binds and starts the accept loop; false when either failed.
+    bool start(size_t maximumBodyBytes);
+    int port() const override { return _port; }
+    void stop() override;
+
+private:
+    const std::unique_ptr<httplib::Server> _server;
+    const std::function<FakeReply(FakeServerRequest&&)> _serve;
+    std::thread _thread;
+    int _port { 0 };
+};
+
+bool LibraryFakeServer::start(size_t maximumBodyBytes)
+{
+    auto& server = *_server;
+    if (!server.is_valid())
+        return false;
+    server.new_task_queue = [] { return new OnDemandThreadPool(CPPHTTPLIB_THREAD_POOL_COUNT); };
+    // One request per connection: a client's idle connection would otherwise hold the stop for seconds.
+    server.set_keep_alive_max_count(1);
+    if (maximumBodyBytes > 0)
+        server.set_payload_max_length(maximumBodyBytes);
+    server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
+        // The library reads a multipart body into parts and drops its bytes; disguised, the bytes are kept and
+        // the record parses them itself. Ranges are the routes' business, not the library's.
+        auto& mutableRequest = const_cast<httplib::Request&>(request);
+        mutableRequest.ranges.clear();
+        auto contentType = request.get_header_value("Content-Type");
+        if (contentType.rfind("multipart/", 0) == 0) {
+            mutableRequest.headers.erase("Content-Type");
+            mutableRequest.headers.emplace("Content-Type", "application/octet-stream");
+            mutableRequest.headers.emplace(stashedContentTypeField, contentType);
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    auto serve = [this](const httplib::Request& request, httplib::Response& response) {
+        writeReply(_serve(fakeServerRequest(request)), response);
+    };
+    server.Get(".*", serve);
+    server.Post(".*", serve);
+    server.Put(".*", serve);
+    server.Patch(".*", serve);
+    server.Delete(".*", serve);
+    server.Options(".*", serve);
+    // The library listens with a backlog of 5: a burst of connections from a test overflows it, and the kernel then
+    // drops their opening packets, which the client sends again only a second or more later. The socket is taken
+    // as it is made and given a full backlog once the library listens (listening again only changes the backlog).
+    int listeningSocket = -1;
+    server.set_socket_options([&listeningSocket](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listeningSocket = socket;
+    });
+    _port = server.bind_to_any_port("127.0.0.1");
+    if (_port <= 0 || listeningSocket < 0 || ::listen(listeningSocket, SOMAXCONN) != 0)
+        return false;
+    _thread = std::thread([&server] { server.listen_after_bind(); });
+    // A stop that came before the accept loop runs would be missed by the library, so start returns only once it
+    // runs. The bound is real time: the server thread has to get going.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!server.is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return server.is_running();
+}
+
+void LibraryFakeServer::stop()
+{
+    _server->stop();
+    if (_thread.joinable())
+        _thread.join();
+}
+
+}
+
+extern "C" __attribute__((visibility("default"))) FakeServer* tuloStartFakeServer(const FakeServerSettings& settings)
+{
+    std::unique_ptr<httplib::Server> server;
+    if (settings.certificate && settings.key)
+        server = std::make_unique<httplib::SSLServer>(settings.certificate, settings.key);
+    else
+        server = std::make_unique<httplib::Server>();
+    auto running = std::make_unique<LibraryFakeServer>(std::move(server), settings.serve);
+    return running->start(settings.maximumBodyBytes) ? running.release() : nullptr;
+}
