@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
 namespace {
 
 // Another process holding the file (a second runner on the same root) is waited for this long.
@@ -60,6 +62,9 @@ DemoStateFile::~DemoStateFile() = default;
 std::unique_ptr<DemoStateFile> DemoStateFile::open(const std::string& path)
 {
     auto impl = std::make_unique<Impl>();
+    // A first run opens the file before the app has made its home folder.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     if (sqlite().openV2(path.c_str(), &impl->database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
         != SQLITE_OK) {
         Log::warning("Demo store state file: cannot open " + path);

@@ -363,6 +363,19 @@ TEST_F(DemoShopTest, ARestartOnTheSameFileKeepsTheLoginCartAndOrdersAndAFreshRoo
     EXPECT_FALSE(succeeded(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } })));
 }
 
+// A first run in a fresh home opens the store's file before the app has made its folders.
+TEST_F(DemoShopTest, AStateFileWhoseFolderIsNotMadeYetKeepsTheShop)
+{
+    stateFile = (TestSupport::sandboxRoot() / "fresh-home" / "demo-store.sqlite3").string();
+    start();
+    logIn();
+    ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", "SK1020C" }, { "number", 2 } })));
+    auto cart = call("/order/cart/cartQueryV2.jsp").dump();
+    start();
+    EXPECT_TRUE(std::filesystem::exists(stateFile));
+    EXPECT_EQ(call("/order/cart/cartQueryV2.jsp").dump(), cart);
+}
+
 TEST_F(DemoShopTest, HostileCallsAreRefusedAndChangeNothing)
 {
     logIn("buyer01");
