@@ -44,8 +44,8 @@ ClassRegistry::Registration::Registration(const char* name, ClassDescriber descr
     , _describe(describe)
     , _next(pendingRegistrations.load(std::memory_order_relaxed))
 {
-    while (!pendingRegistrations.compare_exchange_weak(_next, this, std::memory_order_release, std::memory_order_relaxed)) {
-    }
+    while (!pendingRegistrations.compare_exchange_weak(
+        _next, this, std::memory_order_release, std::memory_order_relaxed)) { }
 }
 
 ClassRegistry& ClassRegistry::shared()
@@ -116,7 +116,7 @@ void ClassRegistry::replaceForTesting(ClassInfo info)
     }
     // The key may be the replaced entry's own name: it stays valid in _replaced.
     auto& entry = found->second;
-    std::call_once(entry.described, [&] { });
+    std::call_once(entry.described, [&] {});
     if (entry.info)
         _replaced.push_back(std::move(entry.info));
     entry.info = std::move(whole);

@@ -286,7 +286,8 @@ TEST(ClassRegistry, ADescribedClassIsMadeOnceByItsFirstLookups)
     std::vector<std::thread> lookers;
     for (int i = 0; i < 8; ++i)
         lookers.emplace_back([&] {
-            if (registry.isSubclass("RegistryLazyCat", "RegistryAnimal") && registry.findProperty("RegistryLazyCat", "legs"))
+            if (registry.isSubclass("RegistryLazyCat", "RegistryAnimal")
+                && registry.findProperty("RegistryLazyCat", "legs"))
                 ++sawTheWhole;
         });
     for (auto& looker : lookers)
