@@ -88,6 +88,24 @@ TEST_F(DemoStorePlugInTest, FirstStartInstallsTheCoreAndOpeningDemoFetchesIt)
     EXPECT_TRUE(manager->getPlugisLocal("demo"));
 }
 
+// A second check's list that comes while a page waits for its plug-in's download keeps that download running: its
+// report still reaches the page.
+TEST_F(DemoStorePlugInTest, ANewListDuringADownloadKeepsItsReport)
+{
+    TLBAppInfo::shared()->isFirstInstallOrUpdate = true;
+    auto manager = TLFHybridFileManager::defautHybridFileManager();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return manager->enumPlugListReqState == 2; }, 10));
+    std::optional<bool> isInstalled;
+    manager->sendSinglePlugDownLoad("demo", nullptr, nullptr,
+        [&isInstalled](bool, bool isSuccess, const Ref<TLFFIleModel>&, const Ref<TLFSinglePlugDownLoad>&) {
+            isInstalled = isSuccess;
+        });
+    manager->startManagerWhenNetFinish();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return isInstalled.has_value(); }, 10));
+    EXPECT_EQ(isInstalled, true);
+    EXPECT_TRUE(manager->getPlugisLocal("demo"));
+}
+
 TEST_F(DemoStorePlugInTest, ArchivesResumeFromTheAskedByte)
 {
     const std::string url = "https://sale.tulo.example/plug/3/demo/1.0/demo-1.0.zip";

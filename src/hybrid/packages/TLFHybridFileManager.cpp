@@ -212,12 +212,21 @@ long long TLFHybridFileManager::resetLocalplugMapWithAry(const std::vector<Ref<T
         if (!_keptMap)
             _keptMap.emplace();
     }
+    // A download that a caller waits for goes on under a list of the same plug-in version: a new downloader in its
+    // place would drop the running one, and with it the report the caller waits for (a page that never opens).
+    auto previous = allDownLoadingPlugs();
     std::vector<Ref<TLFSinglePlugDownLoad>> downloads;
     for (const auto& entry : list) {
         if (!entry)
             continue;
-        if (auto download = getSinglePlugDownLoad(*entry))
-            downloads.push_back(download);
+        auto download = getSinglePlugDownLoad(*entry);
+        if (!download)
+            continue;
+        auto waited = std::find_if(previous.begin(), previous.end(), [&download](const auto& running) {
+            return running->strPlugId == download->strPlugId && running->strPlugVersion == download->strPlugVersion
+                && running->finishBlOutSide && running->downLoadState->enumTotallState == 0;
+        });
+        downloads.push_back(waited != previous.end() ? *waited : download);
     }
     std::map<std::string, Ref<TLFHybridLocalMap>> leftOver;
     {
