@@ -25,6 +25,8 @@
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
 
+#include <chrono>
+#include <future>
 #include <map>
 
 namespace {
@@ -257,7 +259,13 @@ TEST_F(GroupBuyActivityGrid, TheRulesHeaderFollowsTheLengthOfTheRules)
 
 TEST_F(GroupBuyActivityGrid, TheBackgroundTakesTheActivityColourThenItsPicture)
 {
-    backEnd.route("GET", "/bg.png", FakeReply { .contentType = "image/png", .body = HomeTestSupport::onePixelPNG() });
+    // The picture goes out only once the colour has been read: a picture that came at once would replace it first.
+    auto pictureMayGo = std::make_shared<std::promise<void>>();
+    std::shared_future<void> released = pictureMayGo->get_future().share();
+    backEnd.route("GET", "/bg.png", [released](const RecordedRequest&) {
+        released.wait_for(std::chrono::seconds(10));
+        return FakeReply { .contentType = "image/png", .body = HomeTestSupport::onePixelPNG() };
+    });
     serve({ { 1,
         activityReply(goodsList(0, 2), { { "activityName", "冬日团" } },
             { { "bgColor", "blue" }, { "bgImgUrl", backEnd.baseURL() + "/bg.png" } }) } });
@@ -265,6 +273,7 @@ TEST_F(GroupBuyActivityGrid, TheBackgroundTakesTheActivityColourThenItsPicture)
     ASSERT_TRUE(screen->backImageView);
     auto colour = screen->backImageView->backgroundColor();
     EXPECT_TRUE(colour && *colour == *UIColor::blackColor()) << "a colour that is no hex colour is black";
+    pictureMayGo->set_value();
     settle([&] { return screen->backImageView->backgroundColor()->patternImage() != nullptr; });
     EXPECT_TRUE(screen->backImageView->backgroundColor()->patternImage());
 
