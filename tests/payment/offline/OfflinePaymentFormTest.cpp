@@ -56,6 +56,8 @@ protected:
     }
     void TearDown() override
     {
+        // A request this test left running ends here, not with a failure toast in a later test's window.
+        TestSupport::settleNetwork();
         window->setHidden(true);
         UIApplication::sharedApplication()->setDelegate(nullptr);
         backEnd.stop();
