@@ -97,13 +97,6 @@ void ClassRegistry::add(ClassInfo info)
     addEntry(whole->name).info = std::move(whole);
 }
 
-void ClassRegistry::addDescribed(std::string_view name, ClassDescriber describe)
-{
-    std::unique_lock lock(_mutex);
-    fileRegistrationsLocked();
-    addEntry(name).describe = describe;
-}
-
 void ClassRegistry::replaceForTesting(ClassInfo info)
 {
     auto whole = std::make_unique<ClassInfo>(std::move(info));

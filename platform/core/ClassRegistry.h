@@ -117,9 +117,6 @@ public:
     // without its own TULO_OBJECT, under one name): it is refused loudly and the program stops, for the
     // registrations of TULO_REGISTER_CLASS when the registry is first used.
     void add(ClassInfo info);
-    // Adds a class described on first lookup, as a Registration does, under a name that lives as long as the
-    // program (a literal).
-    void addDescribed(std::string_view name, ClassDescriber describe);
     // Puts a test's stand-in in place of a registered class (or adds it). The replaced entry is kept, so that
     // pointers into it stay valid; only tests call this.
     void replaceForTesting(ClassInfo info);

@@ -237,8 +237,11 @@ TEST(ClassRegistryDeathTest, ASecondClassUnderATakenNameStopsTheProgram)
         ClassRegistry::shared().add(std::move(info));
     };
     EXPECT_DEATH(registerAgain(), "RegistryAnimal is registered twice");
-    EXPECT_DEATH(ClassRegistry::shared().addDescribed("RegistryDog", [] { return ClassInfo {}; }),
-        "RegistryDog is registered twice");
+    auto registerDescribedAgain = [] {
+        static ClassRegistry::Registration again("RegistryDog", [] { return ClassInfo {}; });
+        ClassRegistry::shared().find("RegistryDog");
+    };
+    EXPECT_DEATH(registerDescribedAgain(), "RegistryDog is registered twice");
     EXPECT_EQ(ClassRegistry::shared().find("RegistryAnimal")->properties.size(), 2u);
 }
 
@@ -280,7 +283,7 @@ ClassInfo describeLazyCat()
 TEST(ClassRegistry, ADescribedClassIsMadeOnceByItsFirstLookups)
 {
     auto& registry = ClassRegistry::shared();
-    registry.addDescribed("RegistryLazyCat", &describeLazyCat);
+    static ClassRegistry::Registration registration("RegistryLazyCat", &describeLazyCat);
     EXPECT_EQ(lazyCatDescriptions, 0);
     std::atomic<int> sawTheWhole { 0 };
     std::vector<std::thread> lookers;
