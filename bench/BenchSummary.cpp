@@ -177,10 +177,21 @@ int main(int argc, char** argv)
     auto roundTrip = figures.find("RoundTrip");
     auto bareCurl = figures.find("BareCurl");
     if (roundTrip != figures.end() && bareCurl != figures.end()) {
+        // What the request's five thread hand-offs cost alone, with no work in them: the part of the difference
+        // that the pipeline's threading fixes.
+        auto handOffs = figures.find("QueueHandOffs");
+        auto wallOfHandOffs = handOffs == figures.end()
+            ? std::string()
+            : "; its hand-offs alone " + formatted(handOffs->second.wall) + " us";
+        auto cpuOfHandOffs = handOffs == figures.end()
+            ? std::string()
+            : "; its hand-offs alone " + formatted(handOffs->second.cpu) + " us";
         rows.push_back({ "RoundTrip wall over BareCurl", roundTrip->second.wall - bareCurl->second.wall, "us", 100,
-            formatted(roundTrip->second.wall) + " against " + formatted(bareCurl->second.wall) + " us wall" });
+            formatted(roundTrip->second.wall) + " against " + formatted(bareCurl->second.wall) + " us wall"
+                + wallOfHandOffs });
         rows.push_back({ "RoundTrip cpu / BareCurl cpu", roundTrip->second.cpu / bareCurl->second.cpu, "x", 1.2,
-            formatted(roundTrip->second.cpu) + " against " + formatted(bareCurl->second.cpu) + " us" });
+            formatted(roundTrip->second.cpu) + " against " + formatted(bareCurl->second.cpu) + " us"
+                + cpuOfHandOffs });
     } else {
         rows.push_back({ "RoundTrip wall over BareCurl", std::nullopt, "us", 100, {} });
         rows.push_back({ "RoundTrip cpu / BareCurl cpu", std::nullopt, "x", 1.2, {} });

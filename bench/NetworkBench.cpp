@@ -2,13 +2,15 @@
 // transport does (parameters to the pretty "body", headers, cookies, the signature "sn", the form body), without
 // sending it. RoundTrip sends that POST through the form-POST stack to a loopback server and waits for its
 // callback; BareCurl sends the same bytes with a reused libcurl handle. The stack should stay within a small
-// factor of bare libcurl: the difference is queue hops, the reply check and the callbacks.
+// factor of bare libcurl: the difference is queue hops, the reply check and the callbacks. QueueHandOffs measures
+// the hops alone.
 
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TuloJSON.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLFNetCookie.h"
 
+#include "platform/core/DispatchQueue.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/Sandbox.h"
@@ -143,6 +145,33 @@ void RoundTrip(benchmark::State& state)
 // signed on a global queue, sent on the transfer thread, its reply checked on a global queue), and the loopback
 // server's share is the same in both.
 BENCHMARK(RoundTrip)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// The floor under RoundTrip: the five hand-offs a request makes between threads, with no work in them. It is
+// sent from the main thread to a global queue, which starts the transfer on the transfer thread; the reply comes
+// back to the main thread to be checked, goes to a global queue for the reply hooks and back to the main thread
+// for the callbacks. A serial queue stands in for the transfer thread.
+void QueueHandOffs(benchmark::State& state)
+{
+    environment();
+    auto transfer = DispatchQueue::serial("QueueHandOffs");
+    int completed = 0;
+    for (auto _ : state) {
+        int target = completed + 1;
+        DispatchQueue::global()->async([&completed, transfer] {
+            transfer->async([&completed] {
+                DispatchQueue::main()->async([&completed] {
+                    DispatchQueue::global()->async(
+                        [&completed] { DispatchQueue::main()->async([&completed] { ++completed; }); });
+                });
+            });
+        });
+        if (!NSRunLoop::mainRunLoop().runUntil([&] { return completed == target; }, 10)) {
+            state.SkipWithError("the hand-offs did not complete");
+            break;
+        }
+    }
+}
+BENCHMARK(QueueHandOffs)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 size_t discard(char*, size_t size, size_t count, void* sink)
 {
