@@ -218,6 +218,13 @@ endfunction()
 # tulo_library(NAME folder SOURCES ... DEPS ...): the library of one folder, target tulo_<NAME>.
 function(tulo_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+    # Libraries link low to high in the order their folders are added: one of ours that is not made yet is above.
+    foreach(dependency IN LISTS ARG_DEPS ARG_PRIVATE_DEPS)
+        if(dependency MATCHES "^tulo_" AND NOT TARGET ${dependency})
+            message(FATAL_ERROR "tulo_${name} uses ${dependency}, which is added after it: "
+                "libraries link low to high in the order of their folders")
+        endif()
+    endforeach()
     tulo_unity_sources(sources tulo_${name} ${ARG_SOURCES})
     if(TULO_STATIC_LIBRARIES)
         add_library(tulo_${name} STATIC ${sources})
