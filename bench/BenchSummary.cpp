@@ -63,7 +63,8 @@ std::map<std::string, Figure> readResults(const std::filesystem::path& folder)
                 continue;
             if (run.contains("error_occurred") && run["error_occurred"].get<bool>())
                 continue;
-            Figure figure { run.value("cpu_time", 0.0), run.value("real_time", 0.0), run.value("time_unit", "ns"), {} };
+            Figure figure { run.value("cpu_time", 0.0), run.value("real_time", 0.0), run.value("time_unit", "ns"), {},
+                {} };
             if (run.contains("allocs"))
                 figure.allocations = run["allocs"].get<double>();
             if (run.contains("storeMs"))
@@ -190,8 +191,7 @@ int main(int argc, char** argv)
             formatted(roundTrip->second.wall) + " against " + formatted(bareCurl->second.wall) + " us wall"
                 + wallOfHandOffs });
         rows.push_back({ "RoundTrip cpu / BareCurl cpu", roundTrip->second.cpu / bareCurl->second.cpu, "x", 1.2,
-            formatted(roundTrip->second.cpu) + " against " + formatted(bareCurl->second.cpu) + " us"
-                + cpuOfHandOffs });
+            formatted(roundTrip->second.cpu) + " against " + formatted(bareCurl->second.cpu) + " us" + cpuOfHandOffs });
     } else {
         rows.push_back({ "RoundTrip wall over BareCurl", std::nullopt, "us", 100, {} });
         rows.push_back({ "RoundTrip cpu / BareCurl cpu", std::nullopt, "x", 1.2, {} });
