@@ -1,15 +1,12 @@
 #include "platform/testing/FakeBackEnd.h"
 
+#include "platform/core/CryptoLibrary.h"
 #include "platform/core/RuntimeLibrary.h"
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HTTPHeaders.h"
 #include "platform/testing/FakeServer.h"
 
 #include <arpa/inet.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/x509.h>
-#include <openssl/x509v3.h>
 
 #include <atomic>
 #include <chrono>
@@ -120,49 +117,52 @@ struct Credentials {
     Credentials& operator=(const Credentials&) = delete;
     ~Credentials()
     {
-        X509_free(server);
-        EVP_PKEY_free(serverKey);
-        X509_free(authority);
-        EVP_PKEY_free(authorityKey);
+        crypto().x509Free(server);
+        crypto().evpPkeyFree(serverKey);
+        crypto().x509Free(authority);
+        crypto().evpPkeyFree(authorityKey);
     }
 };
 
 bool addExtension(X509* certificate, X509* issuer, int nid, const char* value)
 {
+    const auto& openssl = crypto();
     X509V3_CTX context;
-    X509V3_set_ctx_nodb(&context);
-    X509V3_set_ctx(&context, issuer, certificate, nullptr, nullptr, 0);
-    X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+    context.db = nullptr; // X509V3_set_ctx_nodb
+    openssl.x509v3SetCtx(&context, issuer, certificate, nullptr, nullptr, 0);
+    X509_EXTENSION* extension = openssl.x509v3ExtConfNid(nullptr, &context, nid, value);
     if (!extension)
         return false;
-    bool added = X509_add_ext(certificate, extension, -1) == 1;
-    X509_EXTENSION_free(extension);
+    bool added = openssl.x509AddExt(certificate, extension, -1) == 1;
+    openssl.x509ExtensionFree(extension);
     return added;
 }
 
 X509* makeCertificate(EVP_PKEY* key, const std::string& commonName, X509* issuer, EVP_PKEY* issuerKey, long serial)
 {
-    X509* certificate = X509_new();
+    const auto& openssl = crypto();
+    X509* certificate = openssl.x509New();
     if (!certificate)
         return nullptr;
-    X509_set_version(certificate, 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(certificate), serial);
+    openssl.x509SetVersion(certificate, 2);
+    openssl.asn1IntegerSet(openssl.x509GetSerialNumber(certificate), serial);
     // The TLS library checks validity against real time, whatever the test's clock says.
-    X509_gmtime_adj(X509_getm_notBefore(certificate), -24 * 3600);
-    X509_gmtime_adj(X509_getm_notAfter(certificate), 30 * 24 * 3600);
-    X509_set_pubkey(certificate, key);
-    X509_NAME* name = X509_get_subject_name(certificate);
-    X509_NAME_add_entry_by_txt(
+    openssl.x509GmtimeAdj(openssl.x509GetmNotBefore(certificate), -24 * 3600);
+    openssl.x509GmtimeAdj(openssl.x509GetmNotAfter(certificate), 30 * 24 * 3600);
+    openssl.x509SetPubkey(certificate, key);
+    X509_NAME* name = openssl.x509GetSubjectName(certificate);
+    openssl.x509NameAddEntryByTxt(
         name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName.c_str()), -1, -1, 0);
-    X509_set_issuer_name(certificate, issuer ? X509_get_subject_name(issuer) : name);
+    openssl.x509SetIssuerName(certificate, issuer ? openssl.x509GetSubjectName(issuer) : name);
     return certificate;
 }
 
 bool makeCredentials(Credentials& credentials, const std::vector<std::string>& hostNames)
 {
     static std::atomic<long> serial { 1 };
-    credentials.authorityKey = EVP_EC_gen("P-256");
-    credentials.serverKey = EVP_EC_gen("P-256");
+    const auto& openssl = crypto();
+    credentials.authorityKey = openssl.evpPkeyQKeygen(nullptr, nullptr, "EC", "P-256");
+    credentials.serverKey = openssl.evpPkeyQKeygen(nullptr, nullptr, "EC", "P-256");
     if (!credentials.authorityKey || !credentials.serverKey)
         return false;
 
@@ -174,7 +174,7 @@ bool makeCredentials(Credentials& credentials, const std::vector<std::string>& h
     if (!addExtension(authority, authority, NID_basic_constraints, "critical,CA:TRUE")
         || !addExtension(authority, authority, NID_key_usage, "critical,keyCertSign,cRLSign")
         || !addExtension(authority, authority, NID_subject_key_identifier, "hash")
-        || X509_sign(authority, credentials.authorityKey, EVP_sha256()) == 0)
+        || openssl.x509Sign(authority, credentials.authorityKey, openssl.evpSha256()) == 0)
         return false;
 
     std::string alternativeNames;
@@ -194,7 +194,7 @@ bool makeCredentials(Credentials& credentials, const std::vector<std::string>& h
         && addExtension(server, authority, NID_ext_key_usage, "serverAuth")
         && addExtension(server, authority, NID_authority_key_identifier, "keyid")
         && (alternativeNames.empty() || addExtension(server, authority, NID_subject_alt_name, alternativeNames.c_str()))
-        && X509_sign(server, credentials.authorityKey, EVP_sha256()) != 0;
+        && openssl.x509Sign(server, credentials.authorityKey, openssl.evpSha256()) != 0;
 }
 
 // The server module's entry, loaded with the module when the first server starts.
@@ -215,7 +215,7 @@ bool writeCertificate(X509* certificate, const std::string& path)
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file)
         return false;
-    bool written = PEM_write_X509(file, certificate) == 1;
+    bool written = crypto().pemWriteX509(file, certificate) == 1;
     return std::fclose(file) == 0 && written;
 }
 

@@ -2,14 +2,12 @@
 
 #include "src/foundation/SignedPairs.h"
 
+#include "platform/core/CryptoLibrary.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-#include <openssl/provider.h>
 
 #include <memory>
 #include <vector>
@@ -73,9 +71,10 @@ std::optional<std::string> cipherBytes(const TLBCryptoInput& value, CipherEncodi
 OSSL_LIB_CTX* legacyContext()
 {
     static OSSL_LIB_CTX* context = [] {
-        auto* made = OSSL_LIB_CTX_new();
-        if (made && (!OSSL_PROVIDER_load(made, "legacy") || !OSSL_PROVIDER_load(made, "default"))) {
-            OSSL_LIB_CTX_free(made);
+        const auto& openssl = crypto();
+        auto* made = openssl.libCtxNew();
+        if (made && (!openssl.providerLoad(made, "legacy") || !openssl.providerLoad(made, "default"))) {
+            openssl.libCtxFree(made);
             made = nullptr;
         }
         return made;
@@ -84,10 +83,10 @@ OSSL_LIB_CTX* legacyContext()
 }
 
 struct CipherDeleter {
-    void operator()(EVP_CIPHER* cipher) const { EVP_CIPHER_free(cipher); }
+    void operator()(EVP_CIPHER* cipher) const { crypto().evpCipherFree(cipher); }
 };
 struct CipherContextDeleter {
-    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
+    void operator()(EVP_CIPHER_CTX* context) const { crypto().evpCipherCtxFree(context); }
 };
 
 // The fetched cipher of a key size and mode, kept for the process.
@@ -95,11 +94,11 @@ const EVP_CIPHER* cipherFor(KeySize keySize)
 {
     static const auto ciphers = [] {
         std::vector<std::unique_ptr<EVP_CIPHER, CipherDeleter>> made;
-        made.emplace_back(EVP_CIPHER_fetch(nullptr, "AES-128-ECB", nullptr));
-        made.emplace_back(EVP_CIPHER_fetch(nullptr, "AES-192-ECB", nullptr));
-        made.emplace_back(EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr));
-        made.emplace_back(legacyContext() ? EVP_CIPHER_fetch(legacyContext(), "DES-CBC", nullptr) : nullptr);
-        made.emplace_back(EVP_CIPHER_fetch(nullptr, "DES-EDE3-CBC", nullptr));
+        made.emplace_back(crypto().evpCipherFetch(nullptr, "AES-128-ECB", nullptr));
+        made.emplace_back(crypto().evpCipherFetch(nullptr, "AES-192-ECB", nullptr));
+        made.emplace_back(crypto().evpCipherFetch(nullptr, "AES-256-ECB", nullptr));
+        made.emplace_back(legacyContext() ? crypto().evpCipherFetch(legacyContext(), "DES-CBC", nullptr) : nullptr);
+        made.emplace_back(crypto().evpCipherFetch(nullptr, "DES-EDE3-CBC", nullptr));
         return made;
     }();
     auto index = static_cast<size_t>(keySize);
@@ -132,21 +131,21 @@ std::optional<std::string> runCipher(
     auto* cipher = cipherFor(keySize);
     if (!cipher)
         return std::nullopt;
-    std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter> context(EVP_CIPHER_CTX_new());
+    std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter> context(crypto().evpCipherCtxNew());
     if (!context)
         return std::nullopt;
     auto* keyBytes = reinterpret_cast<const unsigned char*>(key.data());
     auto* ivBytes = iv.empty() ? nullptr : reinterpret_cast<const unsigned char*>(iv.data());
-    if (!EVP_CipherInit_ex2(context.get(), cipher, keyBytes, ivBytes, direction == Direction::Encrypt, nullptr))
+    if (!crypto().evpCipherInitEx2(context.get(), cipher, keyBytes, ivBytes, direction == Direction::Encrypt, nullptr))
         return std::nullopt;
     std::string result(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
     int written = 0;
     int finalWritten = 0;
     auto* out = reinterpret_cast<unsigned char*>(result.data());
-    if (!EVP_CipherUpdate(context.get(), out, &written, reinterpret_cast<const unsigned char*>(input.data()),
+    if (!crypto().evpCipherUpdate(context.get(), out, &written, reinterpret_cast<const unsigned char*>(input.data()),
             static_cast<int>(input.size())))
         return std::nullopt;
-    if (!EVP_CipherFinal_ex(context.get(), out + written, &finalWritten))
+    if (!crypto().evpCipherFinalEx(context.get(), out + written, &finalWritten))
         return std::nullopt;
     result.resize(static_cast<size_t>(written + finalWritten));
     return result;
@@ -220,7 +219,7 @@ std::optional<std::string> digest(const EVP_MD* type, std::string_view bytes)
 {
     unsigned char result[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (!EVP_Digest(bytes.data(), bytes.size(), result, &length, type, nullptr))
+    if (!crypto().evpDigest(bytes.data(), bytes.size(), result, &length, type, nullptr))
         return std::nullopt;
     return std::string(reinterpret_cast<const char*>(result), length);
 }
@@ -231,12 +230,12 @@ std::optional<std::string> digest(DigestFunction function, std::string_view byte
 // than the digest of a short text. Null when the library has none.
 const EVP_MD* fetchedSha1()
 {
-    static EVP_MD* const sha1 = EVP_MD_fetch(nullptr, "SHA1", nullptr);
+    static EVP_MD* const sha1 = crypto().evpMdFetch(nullptr, "SHA1", nullptr);
     return sha1;
 }
 
 struct DigestContextDeleter {
-    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+    void operator()(EVP_MD_CTX* context) const { crypto().evpMdCtxFree(context); }
 };
 using DigestContext = std::unique_ptr<EVP_MD_CTX, DigestContextDeleter>;
 
@@ -254,7 +253,8 @@ bool absorbPaddedKey(EVP_MD_CTX* context, const EVP_MD* sha1, std::string block,
 {
     for (auto& byte : block)
         byte = static_cast<char>(byte ^ pad);
-    return EVP_DigestInit_ex2(context, sha1, nullptr) && EVP_DigestUpdate(context, block.data(), block.size());
+    return crypto().evpDigestInitEx2(context, sha1, nullptr)
+        && crypto().evpDigestUpdate(context, block.data(), block.size());
 }
 
 HmacKeyState* hmacKeyState(const EVP_MD* sha1, std::string_view key)
@@ -274,9 +274,9 @@ HmacKeyState* hmacKeyState(const EVP_MD* sha1, std::string_view key)
     } else {
         block.replace(0, key.size(), key);
     }
-    DigestContext inner(EVP_MD_CTX_new());
-    DigestContext outer(EVP_MD_CTX_new());
-    DigestContext work(EVP_MD_CTX_new());
+    DigestContext inner(crypto().evpMdCtxNew());
+    DigestContext outer(crypto().evpMdCtxNew());
+    DigestContext work(crypto().evpMdCtxNew());
     if (!inner || !outer || !work || !absorbPaddedKey(inner.get(), sha1, block, 0x36)
         || !absorbPaddedKey(outer.get(), sha1, block, 0x5c))
         return nullptr;
@@ -295,7 +295,7 @@ std::optional<std::string> hmacSha1(std::string_view key, std::string_view text)
     if (!sha1) {
         unsigned char result[EVP_MAX_MD_SIZE];
         unsigned int length = 0;
-        if (!HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()),
+        if (!crypto().hmac(crypto().evpSha1(), key.data(), static_cast<int>(key.size()),
                 reinterpret_cast<const unsigned char*>(text.data()), text.size(), result, &length))
             return std::nullopt;
         return std::string(reinterpret_cast<const char*>(result), length);
@@ -308,9 +308,11 @@ std::optional<std::string> hmacSha1(std::string_view key, std::string_view text)
     unsigned char result[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     auto* work = state->work.get();
-    if (!EVP_MD_CTX_copy_ex(work, state->inner.get()) || !EVP_DigestUpdate(work, text.data(), text.size())
-        || !EVP_DigestFinal_ex(work, innerDigest, &innerLength) || !EVP_MD_CTX_copy_ex(work, state->outer.get())
-        || !EVP_DigestUpdate(work, innerDigest, innerLength) || !EVP_DigestFinal_ex(work, result, &length))
+    const auto& openssl = crypto();
+    if (!openssl.evpMdCtxCopyEx(work, state->inner.get()) || !openssl.evpDigestUpdate(work, text.data(), text.size())
+        || !openssl.evpDigestFinalEx(work, innerDigest, &innerLength)
+        || !openssl.evpMdCtxCopyEx(work, state->outer.get()) || !openssl.evpDigestUpdate(work, innerDigest, innerLength)
+        || !openssl.evpDigestFinalEx(work, result, &length))
         return std::nullopt;
     return std::string(reinterpret_cast<const char*>(result), length);
 }
@@ -506,7 +508,7 @@ std::optional<std::string> TLBCommonCrypto::md5Encrypt(
     auto bytes = value.bytes();
     if (!bytes)
         return std::nullopt;
-    auto md5 = digest(EVP_md5, *bytes);
+    auto md5 = digest(crypto().evpMd5, *bytes);
     if (!md5)
         return std::nullopt;
     std::string kept;
@@ -537,7 +539,7 @@ std::optional<std::string> TLBCommonCrypto::md5Encrypt(Input value)
 
 std::string TLBCommonCrypto::md5EncryptLower32(std::string_view text)
 {
-    auto md5 = digest(EVP_md5, text.substr(0, text.find('\0')));
+    auto md5 = digest(crypto().evpMd5, text.substr(0, text.find('\0')));
     return md5 ? Encoding::hexEncode(*md5, Encoding::HexCase::Lower) : std::string();
 }
 
@@ -548,7 +550,7 @@ std::optional<std::string> TLBCommonCrypto::sha1Encrypt(Input value, CipherEncod
     auto bytes = value.bytes();
     if (!bytes)
         return std::nullopt;
-    auto sha1 = digest(EVP_sha1, *bytes);
+    auto sha1 = digest(crypto().evpSha1, *bytes);
     if (!sha1)
         return std::nullopt;
     return output(std::move(*sha1), encoding, format);

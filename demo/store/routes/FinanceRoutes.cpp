@@ -11,6 +11,7 @@
 
 #include "src/foundation/TLBCommonCrypto.h"
 
+#include "platform/core/CryptoLibrary.h"
 #include "platform/core/Decimal.h"
 
 #include "platform/core/Log.h"
@@ -20,7 +21,6 @@
 #include "platform/core/NSFileManager.h"
 
 #include <nlohmann/json.hpp>
-#include <openssl/crypto.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -81,7 +81,7 @@ std::string financeSealed(const std::string& text, const std::string& aesKey)
 
 bool financeSameText(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+    return a.size() == b.size() && crypto().cryptoMemcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 // The parameters of a sound envelope; nothing for a missing field, a wrong sign or a text that does not open.

@@ -4,13 +4,12 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/DemoZip.h"
 
+#include "platform/core/CryptoLibrary.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
 
 #include <utility>
 #include <vector>
@@ -85,7 +84,7 @@ std::string hybridDemoArchiveDigest(const std::string& archive)
 {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned length = 0;
-    EVP_Digest(archive.data(), archive.size(), digest, &length, EVP_md5(), nullptr);
+    crypto().evpDigest(archive.data(), archive.size(), digest, &length, crypto().evpMd5(), nullptr);
     return Encoding::hexEncode(std::string_view(reinterpret_cast<const char*>(digest), length));
 }
 
@@ -95,7 +94,7 @@ std::string hybridDemoListSignature(const std::string& list)
     std::string keyText = key.is_string() ? key.get<std::string>() : std::string();
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned length = 0;
-    HMAC(EVP_sha1(), keyText.data(), static_cast<int>(keyText.size()),
+    crypto().hmac(crypto().evpSha1(), keyText.data(), static_cast<int>(keyText.size()),
         reinterpret_cast<const unsigned char*>(list.data()), list.size(), digest, &length);
     static const char* hexDigits = "0123456789abcdef";
     std::string text;

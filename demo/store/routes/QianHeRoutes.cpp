@@ -5,12 +5,14 @@
 // every product offers three deposit periods whose amounts follow its (SKU's) price.
 
 #include "demo/store/DemoStore.h"
+
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/FinanceRoutes.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBTool.h"
 
+#include "platform/core/CryptoLibrary.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/Log.h"
 #include "platform/core/NSBundle.h"
@@ -19,7 +21,6 @@
 #include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
-#include <openssl/crypto.h>
 
 #include <algorithm>
 #include <string>
@@ -50,7 +51,7 @@ std::string qianHeSalt()
 
 bool qianHeSameText(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+    return a.size() == b.size() && crypto().cryptoMemcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 // The parameters of a sound envelope; nothing for a missing field, a wrong sign or a text that does not open.

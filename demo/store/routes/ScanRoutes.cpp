@@ -7,10 +7,10 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
+#include "platform/core/CryptoLibrary.h"
 #include "platform/core/NSBundle.h"
 
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
 
 #include <array>
 #include <cstdio>
@@ -135,7 +135,7 @@ std::string scanMd5Upper(const std::string& text)
 {
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest {};
     unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest.data(), &length, EVP_md5(), nullptr);
+    crypto().evpDigest(text.data(), text.size(), digest.data(), &length, crypto().evpMd5(), nullptr);
     std::string hex;
     for (unsigned int index = 0; index < length; ++index) {
         char pair[3];

@@ -3,12 +3,12 @@
 
 #include "demo/store/DemoStore.h"
 
+#include "platform/core/CryptoLibrary.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Log.h"
 #include "platform/core/NSBundle.h"
 
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
 
 namespace {
 
@@ -29,7 +29,7 @@ std::string demoActivationSign(const Json& body)
     text += key.is_string() ? key.get<std::string>() : std::string();
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
+    crypto().evpDigest(text.data(), text.size(), digest, &length, crypto().evpMd5(), nullptr);
     return Encoding::hexEncode(
         std::string_view(reinterpret_cast<const char*>(digest), length), Encoding::HexCase::Upper);
 }

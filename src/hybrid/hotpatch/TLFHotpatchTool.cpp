@@ -7,13 +7,12 @@
 #include "src/hybrid/packages/TLFHybridTools.h"
 #include "src/network/TLFFIleModel.h"
 
+#include "platform/core/CryptoLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Text.h"
 #include "platform/core/ZipArchive.h"
 #include "platform/web/ScriptPatchEngine.h"
-
-#include <openssl/crypto.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -153,7 +152,8 @@ bool TLFHotpatchTool::textMatchesDigest(const std::string& script, const std::st
         return false;
     auto computed = Text::lowercase(TLBCommonCrypto::md5Encrypt(TLBCryptoInput::data(script)).value_or(""));
     auto expected = Text::lowercase(digest);
-    return computed.size() == expected.size() && CRYPTO_memcmp(computed.data(), expected.data(), expected.size()) == 0;
+    return computed.size() == expected.size()
+        && crypto().cryptoMemcmp(computed.data(), expected.data(), expected.size()) == 0;
 }
 
 bool TLFHotpatchTool::deletePath(const std::string& path)

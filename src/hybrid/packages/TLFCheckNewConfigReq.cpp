@@ -8,12 +8,11 @@
 #include "src/hybrid/packages/TLFHybridServerPlugModel.h"
 #include "src/hybrid/packages/TLFHybridTools.h"
 
+#include "platform/core/CryptoLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/net/ParsedURL.h"
-
-#include <openssl/crypto.h>
 
 #include <set>
 
@@ -119,7 +118,7 @@ void TLFCheckNewConfigReq::checkSign(const std::optional<std::string>& list)
     auto digest = TLBCommonCrypto::hmacEncrypt(signedText, key);
     auto expected = Text::lowercase(digest.value_or(""));
     isSignTrue = !expected.empty() && expected.size() == sign.size()
-        && CRYPTO_memcmp(expected.data(), sign.data(), sign.size()) == 0;
+        && crypto().cryptoMemcmp(expected.data(), sign.data(), sign.size()) == 0;
 }
 
 void TLFCheckNewConfigReq::addDownLoadUrl(TLFHybridServerPlugModel& entry)

@@ -9,6 +9,7 @@
 #include "src/hybrid/packages/TLFHybridLocalMap.h"
 #include "src/network/TLFFIleModel.h"
 
+#include "platform/core/CryptoLibrary.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Log.h"
 #include "platform/core/NSBundle.h"
@@ -17,8 +18,6 @@
 #include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,18 +47,18 @@ std::optional<std::string> storeSha256(const fs::path& file)
     std::ifstream input(file, std::ios::binary);
     if (!input)
         return std::nullopt;
-    EVP_MD_CTX* context = EVP_MD_CTX_new();
-    if (!context || EVP_DigestInit_ex(context, EVP_sha256(), nullptr) != 1) {
-        EVP_MD_CTX_free(context);
+    EVP_MD_CTX* context = crypto().evpMdCtxNew();
+    if (!context || crypto().evpDigestInitEx(context, crypto().evpSha256(), nullptr) != 1) {
+        crypto().evpMdCtxFree(context);
         return std::nullopt;
     }
     char buffer[64 * 1024];
     while (input.read(buffer, sizeof buffer) || input.gcount() > 0)
-        EVP_DigestUpdate(context, buffer, static_cast<size_t>(input.gcount()));
+        crypto().evpDigestUpdate(context, buffer, static_cast<size_t>(input.gcount()));
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned length = 0;
-    bool isDone = !input.bad() && EVP_DigestFinal_ex(context, digest, &length) == 1;
-    EVP_MD_CTX_free(context);
+    bool isDone = !input.bad() && crypto().evpDigestFinalEx(context, digest, &length) == 1;
+    crypto().evpMdCtxFree(context);
     if (!isDone)
         return std::nullopt;
     static const char* hexDigits = "0123456789abcdef";
@@ -218,7 +217,7 @@ bool storeArchiveMatchesDigest(const std::string& archive, const std::string& di
     auto computed = Text::lowercase(TLBCommonCrypto::md5Encrypt(TLBCryptoInput::data(*bytes)).value_or(""));
     auto expected = Text::lowercase(digest);
     return !computed.empty() && computed.size() == expected.size()
-        && CRYPTO_memcmp(computed.data(), expected.data(), expected.size()) == 0;
+        && crypto().cryptoMemcmp(computed.data(), expected.data(), expected.size()) == 0;
 }
 
 bool storeVerifyUnpacked(const TLFFIleModel& model, const fs::path& unpackFolder, const std::string& versionSDK)
