@@ -140,6 +140,8 @@ TEST_F(TLNearestStoreViewControllerTest, ARefreshTurnsTheButtonUntilTheNextFix)
     ASSERT_TRUE(hud);
     EXPECT_EQ(hud->mode(), MBProgressHUDMode::Text);
     EXPECT_TRUE(TestSupport::runUntil([&] { return !screen->reqNearest; }));
+    EXPECT_TRUE(TestSupport::settleNetwork());
+    EXPECT_TRUE(hud->superview()) << "the stores' reply leaves the text its second";
     turn(0.3);
     EXPECT_EQ(screen->refreshButton->transform(), CGAffineTransformIdentity);
     turn(1.0);

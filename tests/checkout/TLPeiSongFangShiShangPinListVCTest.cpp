@@ -185,6 +185,8 @@ TEST_F(TLPeiSongFangShiShangPinListVCTest, OverseasRowsAreMadeByName)
     ASSERT_TRUE(promotionLabel);
     EXPECT_EQ(promotionLabel->frame().origin.y, withTax->labGuanShui->frame().origin.y + 20);
 
+    // The real row goes back afterwards, so that a later test (or a repeat of this one) makes it again.
+    auto real = *ClassRegistry::shared().find("TLFHaiWaiGouShangPinListCell");
     ClassInfo standIn;
     standIn.name = "TLFHaiWaiGouShangPinListCell";
     standIn.superclassName = "TLPeiSongFangShiShangPinListCell";
@@ -192,6 +194,7 @@ TEST_F(TLPeiSongFangShiShangPinListVCTest, OverseasRowsAreMadeByName)
     ClassRegistry::shared().replaceForTesting(standIn);
     RecordingOverseasGoodsCell::calls() = Json::array();
     row(*screen, 0, 1);
+    ClassRegistry::shared().replaceForTesting(real);
     EXPECT_EQ(
         RecordingOverseasGoodsCell::calls(), (Json::array({ { { "goods", goods("奶粉") }, { "height", 127 } } })));
 }

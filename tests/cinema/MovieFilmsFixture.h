@@ -7,6 +7,7 @@
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/NSBundle.h"
 #include "platform/kits/BMKGeoCodeSearch.h"
 #include "platform/kits/BMKLocationService.h"
@@ -85,6 +86,9 @@ protected:
         ScreenStandIns::replaceScreen("TLYingYuanVC", { "fromWap", "filmDetail", "strLastVPageName" });
         ScreenStandIns::replaceScreen("TLChooseMovieVC", { "fromWap", "filmDetail", "strLastVPageName" });
         ScreenStandIns::reset();
+        // The toasts' window (one for the program) is made before the test's, so that it lies beneath it: made
+        // later, by the first test that asks for it, it would cover that test's screens.
+        ClassRegistry::shared().perform("TPTabBarManager", "delegateWindow", {});
         window = std::make_shared<UIWindow>();
         window->initWithFrame(UIScreen::mainScreen()->bounds());
         window->makeKeyAndVisible();

@@ -19,6 +19,8 @@
 #include "platform/ui/UINavigationController.h"
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -195,7 +197,14 @@ TEST_F(ConsultationScreensTest, ListKeepsRowsWithoutQuestionsAndEndsPagingOnAFai
 
 TEST_F(ConsultationScreensTest, FurtherPagesAreSentFromTheMainThread)
 {
-    answerQuestions([](const Json&) { return FakeReply { .body = consultPage(consultQuestions(10)).dump() }; });
+    // The second page's reply waits until the test has seen that page in flight: a quick reply would end it first.
+    auto secondPageMayGo = std::make_shared<std::promise<void>>();
+    std::shared_future<void> released = secondPageMayGo->get_future().share();
+    answerQuestions([released](const Json& body) {
+        if (body.value("currentPage", "") == "2")
+            released.wait_for(std::chrono::seconds(10));
+        return FakeReply { .body = consultPage(consultQuestions(10)).dump() };
+    });
     auto screen = openList();
     // The scroll only schedules the page; it starts on the main loop's next turn, on the main thread.
     auto table = screen->sbTableView;
@@ -208,6 +217,8 @@ TEST_F(ConsultationScreensTest, FurtherPagesAreSentFromTheMainThread)
     screen->tableViewWillDisplayCell(*table, *std::make_shared<UITableViewCell>(), NSIndexPath::indexPathForRow(0, 9));
     let(0);
     EXPECT_EQ(screen->pageIndex, 2) << "no second page while one is in flight";
+    secondPageMayGo->set_value();
+    settle(screen, 2);
 }
 
 TEST_F(ConsultationScreensTest, RowTextsAndHeight)

@@ -134,6 +134,7 @@ void TLNearestStoreViewController::locationManagerDidUpdateLocations(
             hud->setMode(MBProgressHUDMode::Text);
             hud->hide(true, 1.0);
         }
+        updatedHUD = hud;
     }
     requestData();
     // The screen stays until the answer has been read, as the header must show it.
@@ -172,7 +173,9 @@ void TLNearestStoreViewController::requestData()
     request->setReqUrl(TLComUtilReqURL::getDefaultUrl() + "/mobile/store/nearbyStore.jsp");
     request->setReqParams({ { "gpsLongitude", myCoordinate2D.longitude }, { "gpsLatitude", myCoordinate2D.latitude },
         { "coordinateName", "google" } });
-    request->setNetHUDShowView(view());
+    // A request takes down every indicator on its view when it ends, so while "位置更新成功" has its second the
+    // request shows none of its own: a quick reply would otherwise hide the text before anyone could read it.
+    request->setNetHUDShowView(updatedHUD.lock() ? nullptr : view());
     auto current =
         keepAsLatestRequest(self<TLNearestStoreViewController>(), &TLNearestStoreViewController::reqNearest, request);
     request->reqSuccess(

@@ -9,6 +9,7 @@
 
 class CLGeocoder;
 class CLPlacemark;
+class MBProgressHUD;
 class SBRequest;
 class UIButton;
 class UILabel;
@@ -61,6 +62,9 @@ public:
     Ref<SBRequest> reqNearest;
 
 private:
+    // The refresh's "位置更新成功" while it shows.
+    WeakRef<MBProgressHUD> updatedHUD;
+
     void storesArrived(const Json& reply);
     void placemarksArrived(const std::vector<Ref<CLPlacemark>>& placemarks);
     void backTapped(UIControl&);
