@@ -2,6 +2,8 @@
 
 #include "platform/core/Log.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <dlfcn.h>
 
 RuntimeLibrary::RuntimeLibrary(const std::string& soname)
@@ -22,4 +24,10 @@ void* RuntimeLibrary::symbol(const char* name) const
     if (!address)
         Log::warning(_soname + " has no function " + name);
     return address;
+}
+
+void RuntimeLibrary::stopWithout(const char* kind, const char* soname)
+{
+    std::fprintf(stderr, "tulo: the %s %s could not be loaded\n", kind, soname);
+    std::abort();
 }

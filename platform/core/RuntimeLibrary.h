@@ -30,6 +30,17 @@ public:
         return loaded ? &*loaded : nullptr;
     }
 
+    // The functions of a library the program cannot do without, as loadOnce: a run that cannot load them stops,
+    // naming the library ("tulo: the <kind> <soname> could not be loaded").
+    template <typename Functions>
+    static const Functions& loadRequired(
+        const char* soname, const char* kind, bool (*resolveAll)(const RuntimeLibrary&, Functions&))
+    {
+        if (const auto* functions = loadOnce<Functions>(soname, resolveAll))
+            return *functions;
+        stopWithout(kind, soname);
+    }
+
     // Sets `function` to the library's function of that name; false (and nothing set) when it has none.
     template <typename Function> bool resolve(const char* name, Function& function) const
     {
@@ -41,6 +52,7 @@ public:
 
 private:
     void* symbol(const char* name) const;
+    [[noreturn]] static void stopWithout(const char* kind, const char* soname);
 
     std::string _soname;
     void* _handle { nullptr };

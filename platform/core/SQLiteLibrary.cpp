@@ -2,42 +2,30 @@
 
 #include "platform/core/RuntimeLibrary.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 const SQLiteLibrary& sqlite()
 {
-    static const SQLiteLibrary* loaded = [] {
-        auto* library = RuntimeLibrary::loadOnce<SQLiteLibrary>(
-            TULO_SQLITE_LIBRARY, [](const RuntimeLibrary& library, SQLiteLibrary& functions) {
-                return library.resolve("sqlite3_open_v2", functions.openV2)
-                    && library.resolve("sqlite3_close", functions.close)
-                    && library.resolve("sqlite3_close_v2", functions.closeV2)
-                    && library.resolve("sqlite3_busy_timeout", functions.busyTimeout)
-                    && library.resolve("sqlite3_exec", functions.exec)
-                    && library.resolve("sqlite3_free", functions.free)
-                    && library.resolve("sqlite3_errmsg", functions.errmsg)
-                    && library.resolve("sqlite3_changes", functions.changes)
-                    && library.resolve("sqlite3_get_autocommit", functions.getAutocommit)
-                    && library.resolve("sqlite3_file_control", functions.fileControl)
-                    && library.resolve("sqlite3_prepare_v2", functions.prepareV2)
-                    && library.resolve("sqlite3_step", functions.step)
-                    && library.resolve("sqlite3_finalize", functions.finalize)
-                    && library.resolve("sqlite3_bind_text", functions.bindText)
-                    && library.resolve("sqlite3_bind_int64", functions.bindInt64)
-                    && library.resolve("sqlite3_bind_null", functions.bindNull)
-                    && library.resolve("sqlite3_column_count", functions.columnCount)
-                    && library.resolve("sqlite3_column_name", functions.columnName)
-                    && library.resolve("sqlite3_column_type", functions.columnType)
-                    && library.resolve("sqlite3_column_int64", functions.columnInt64)
-                    && library.resolve("sqlite3_column_text", functions.columnText)
-                    && library.resolve("sqlite3_column_bytes", functions.columnBytes);
-            });
-        if (!library) {
-            std::fprintf(stderr, "tulo: the database library %s could not be loaded\n", TULO_SQLITE_LIBRARY);
-            std::abort();
-        }
-        return library;
-    }();
-    return *loaded;
+    return RuntimeLibrary::loadRequired<SQLiteLibrary>(
+        TULO_SQLITE_LIBRARY, "database library", [](const RuntimeLibrary& library, SQLiteLibrary& functions) {
+            return library.resolve("sqlite3_open_v2", functions.openV2)
+                && library.resolve("sqlite3_close", functions.close)
+                && library.resolve("sqlite3_close_v2", functions.closeV2)
+                && library.resolve("sqlite3_busy_timeout", functions.busyTimeout)
+                && library.resolve("sqlite3_exec", functions.exec) && library.resolve("sqlite3_free", functions.free)
+                && library.resolve("sqlite3_errmsg", functions.errmsg)
+                && library.resolve("sqlite3_changes", functions.changes)
+                && library.resolve("sqlite3_get_autocommit", functions.getAutocommit)
+                && library.resolve("sqlite3_file_control", functions.fileControl)
+                && library.resolve("sqlite3_prepare_v2", functions.prepareV2)
+                && library.resolve("sqlite3_step", functions.step)
+                && library.resolve("sqlite3_finalize", functions.finalize)
+                && library.resolve("sqlite3_bind_text", functions.bindText)
+                && library.resolve("sqlite3_bind_int64", functions.bindInt64)
+                && library.resolve("sqlite3_bind_null", functions.bindNull)
+                && library.resolve("sqlite3_column_count", functions.columnCount)
+                && library.resolve("sqlite3_column_name", functions.columnName)
+                && library.resolve("sqlite3_column_type", functions.columnType)
+                && library.resolve("sqlite3_column_int64", functions.columnInt64)
+                && library.resolve("sqlite3_column_text", functions.columnText)
+                && library.resolve("sqlite3_column_bytes", functions.columnBytes);
+        });
 }
