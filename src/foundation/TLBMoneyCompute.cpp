@@ -2,6 +2,7 @@
 
 #include "platform/core/Decimal.h"
 #include "platform/core/Json.h"
+#include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -117,4 +118,44 @@ bool isAboveZero(std::string_view amount)
     return !value.isNaN() && value.compare(Decimal::zero()) > 0;
 }
 
+bool isDeduction(std::string_view amount, std::string_view base)
+{
+    auto value = Decimal::fromString(amount);
+    auto whole = Decimal::fromString(base);
+    if (value.isNaN() || whole.isNaN())
+        return false;
+    return value.compare(Decimal::zero()) > 0 && value.compare(whole) < 0;
+}
+
+bool isDeduction(long long amountFen, long long baseFen) { return amountFen > 0 && amountFen < baseFen; }
+
+bool isAmountText(std::string_view text, int places)
+{
+    bool seenPoint = false;
+    int decimals = 0;
+    for (char character : text) {
+        if (character == '.') {
+            if (seenPoint || places <= 0)
+                return false;
+            seenPoint = true;
+            continue;
+        }
+        if (character < '0' || character > '9')
+            return false;
+        if (seenPoint && ++decimals > places)
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::string> amountTextAfterChange(
+    const std::string& text, size_t location, size_t length, const std::string& replacement, int places)
+{
+    auto start = std::min(Text::utf16OffsetToByteOffset(text, location), text.size());
+    auto end = std::min(Text::utf16OffsetToByteOffset(text, location + length), text.size());
+    auto changed = text.substr(0, start) + replacement + text.substr(std::max(start, end));
+    if (!isAmountText(changed, places))
+        return std::nullopt;
+    return changed;
+}
 }

@@ -35,4 +35,18 @@ std::string fixedPlaces(const Decimal& amount, int places);
 // Whether the amount is a number above 0; a missing or unreadable amount is not.
 bool isAboveZero(std::string_view amount);
 
+// Whether a coupon, voucher, red packet or discount of `amount` may be taken from `base`: only when it is above 0
+// and below the base. Anything else (negative, zero, the whole base or more, unreadable) is no deduction at all.
+bool isDeduction(std::string_view amount, std::string_view base);
+// The same in whole fen.
+bool isDeduction(long long amountFen, long long baseFen);
+
+// Whether a typed or pasted text may stand in an amount field taking `places` decimals: digits with at most one
+// ".", and at most `places` digits after it (no point when `places` is 0). The empty text and a text still being
+// typed ("12.") pass; "1e3", "-5", " 12" and "12.345" in a two-place field do not.
+bool isAmountText(std::string_view text, int places);
+// The text after replacing the UTF-16 `range` of `text` with `replacement`, as a text field would show it, when it
+// is an amount text for `places` decimals; nothing when the change must be refused.
+std::optional<std::string> amountTextAfterChange(
+    const std::string& text, size_t location, size_t length, const std::string& replacement, int places);
 }

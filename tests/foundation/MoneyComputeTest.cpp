@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 
 using namespace TLBMoneyCompute;
 
@@ -77,6 +78,47 @@ TEST(TLBMoneyCompute, TwoPlacesForDisplay)
     EXPECT_FALSE(TLBMoneyCompute::isAboveZero("0.00"));
     EXPECT_FALSE(TLBMoneyCompute::isAboveZero("-1"));
     EXPECT_FALSE(TLBMoneyCompute::isAboveZero(""));
+}
+
+TEST(TLBMoneyCompute, ADeductionAppliesOnlyAboveZeroAndBelowItsBase)
+{
+    struct Case {
+        const char* amount;
+        const char* base;
+        bool applies;
+    };
+    for (auto row : { Case { "-1", "99.50", false }, Case { "0", "99.50", false }, Case { "0.00", "99.50", false },
+             Case { "0.01", "99.50", true }, Case { "99.49", "99.50", true }, Case { "99.50", "99.50", false },
+             Case { "100", "99.50", false }, Case { "", "99.50", false }, Case { "5", "", false },
+             Case { "abc", "10", false } }) {
+        EXPECT_EQ(TLBMoneyCompute::isDeduction(row.amount, row.base), row.applies) << row.amount << " of " << row.base;
+    }
+    // In fen: the top-up coupon of -500 or of the whole price is no coupon.
+    for (auto [amount, base, applies] : { std::tuple { -500LL, 9950LL, false }, { 0LL, 9950LL, false },
+             { 500LL, 9950LL, true }, { 9950LL, 9950LL, false }, { 9951LL, 9950LL, false } }) {
+        EXPECT_EQ(TLBMoneyCompute::isDeduction(amount, base), applies) << amount << " of " << base;
+    }
+}
+
+TEST(TLBMoneyCompute, AmountTextsTakeDigitsOnePointAndTheirPlaces)
+{
+    struct Case {
+        const char* text;
+        int places;
+        bool allowed;
+    };
+    for (auto row : { Case { "", 2, true }, Case { "12", 2, true }, Case { "12.", 2, true }, Case { "12.34", 2, true },
+             Case { ".5", 2, true }, Case { "12.345", 2, false }, Case { "1e3", 2, false }, Case { "-5", 2, false },
+             Case { " 12", 2, false }, Case { "1.2.3", 2, false }, Case { "12", 0, true }, Case { "12.", 0, false },
+             Case { "１２", 2, false } }) {
+        EXPECT_EQ(TLBMoneyCompute::isAmountText(row.text, row.places), row.allowed) << row.text << " " << row.places;
+    }
+    // A change is judged by the whole text it leaves, whatever part of the text it replaces (UTF-16 ranges).
+    EXPECT_EQ(TLBMoneyCompute::amountTextAfterChange("12.3", 4, 0, "4", 2), "12.34");
+    EXPECT_EQ(TLBMoneyCompute::amountTextAfterChange("12.34", 5, 0, "5", 2), std::nullopt);
+    EXPECT_EQ(TLBMoneyCompute::amountTextAfterChange("12.34", 0, 5, "1e3", 2), std::nullopt);
+    EXPECT_EQ(TLBMoneyCompute::amountTextAfterChange("12.34", 3, 2, "", 2), "12.");
+    EXPECT_EQ(TLBMoneyCompute::amountTextAfterChange("12", 9, 4, "5", 2), "125") << "a range past the end appends";
 }
 
 TEST(Date, ServerDatesReformattedForDisplay)

@@ -38,6 +38,11 @@ Ref<TLMMobileUseCouponInfoModel> coupon(const std::string& id, long long amount)
 
 class TLFMobileChargeFillOrderVCTest : public TopUpTest {
 protected:
+    TLFMobileChargeFillOrderVCTest() = default;
+    explicit TLFMobileChargeFillOrderVCTest(FakeBackEnd::Transport transport)
+        : TopUpTest(transport)
+    {
+    }
     void SetUp() override
     {
         TopUpTest::SetUp();
@@ -147,6 +152,43 @@ TEST_F(TLFMobileChargeFillOrderVCTest, ACouponAppliesBelowTheAmountDueAndIsRefus
     EXPECT_EQ(screen->viewFillOrderBottom->labJinE->text(), "应付￥99.50");
 }
 
+TEST_F(TLFMobileChargeFillOrderVCTest, OnlyACouponAboveZeroAndBelowThePriceIsTakenOff)
+{
+    auto screen = open(3, false);
+    struct Case {
+        long long amount;
+        bool applies;
+        const char* due;
+    };
+    for (auto row : { Case { -500, false, "应付￥99.50" }, Case { 0, false, "应付￥99.50" },
+             Case { 9950, false, "应付￥99.50" }, Case { 10000, false, "应付￥99.50" }, Case { 1, true, "应付￥99.49" },
+             Case { 9949, true, "应付￥0.01" } }) {
+        SCOPED_TRACE(row.amount);
+        screen->selctCoupon(coupon("C" + std::to_string(row.amount), row.amount));
+        EXPECT_EQ(screen->isSelectCoupon, row.applies);
+        EXPECT_EQ(screen->viewFillOrderBottom->labJinE->text(), row.due);
+        if (!row.applies)
+            EXPECT_EQ(screen->cellFillOrderCoupon->labRight->text(), "3张");
+    }
+}
+
+TEST_F(TLFMobileChargeFillOrderVCTest, AnAcceptedPriceChangeStaysOnTheBarWhenTheCouponRowIsRebuilt)
+{
+    auto screen = open(3, false);
+    fail("/recharge/v3/app/crtorder", 41203, "9000");
+    pay(screen);
+    ASSERT_TRUE(UIDriver::tapAlertButton("确定").ok());
+    settle();
+    EXPECT_EQ(screen->viewFillOrderBottom->labJinE->text(), "应付￥90.00");
+    screen->sbTableView->reloadData();
+    screen->sbTableView->layoutIfNeeded();
+    EXPECT_EQ(screen->viewFillOrderBottom->labJinE->text(), "应付￥90.00") << "the bar shows what the order sends";
+    reply("/recharge/v3/app/crtorder", { { "oid", "MC9" }, { "ots", 1766016000000LL }, { "pp", 9000 } });
+    pay(screen);
+    ASSERT_FALSE(orders().empty());
+    EXPECT_EQ(orders().back()["pamt"], 9000);
+}
+
 TEST_F(TLFMobileChargeFillOrderVCTest, OfferedButUnappliedCouponsCreateTheOrderAtOnceAndHandItToTheCashier)
 {
     struct Case {
@@ -204,6 +246,37 @@ TEST_F(TLFMobileChargeFillOrderVCTest, ACouponNeedsAPayPasswordWhichGoesWithTheO
     EXPECT_EQ(order->intPayAMounT, 9450);
     // The loopback host is plain http, so the password never leaves; it is forgotten all the same.
     EXPECT_TRUE(orders().empty());
+    EXPECT_EQ(order->strPayPassWord, "");
+    EXPECT_EQ(screen->viewPayPwd->getTextString(), "");
+}
+
+// Over https the password reaches the request and the order; afterwards neither the request nor the field keeps it.
+class TLFMobileChargeFillOrderVCSecureTest : public TLFMobileChargeFillOrderVCTest {
+protected:
+    TLFMobileChargeFillOrderVCSecureTest()
+        : TLFMobileChargeFillOrderVCTest(FakeBackEnd::Transport::HTTPS)
+    {
+    }
+};
+
+TEST_F(TLFMobileChargeFillOrderVCSecureTest, ThePayPasswordGoesWithTheOrderAndIsThenForgotten)
+{
+    ASSERT_TRUE(backEnd.baseURL().starts_with("https://"));
+    reply("/common/v3/app/aldypaypwd", { { "aset", 1 } });
+    auto screen = open(3, false);
+    screen->selctCoupon(coupon("C1", 500));
+    pay(screen);
+    ASSERT_TRUE(screen->viewPayPwdAlert && screen->viewPayPwdAlert->isVisible());
+    screen->viewPayPwd->texfInputPwd->setText("12 34 56");
+    auto typed = screen->viewPayPwd->getTextString();
+    ASSERT_FALSE(typed.empty());
+    screen->customAlertViewClickedButtonAtIndex(*screen->viewPayPwdAlert, 0);
+    settle();
+    ASSERT_EQ(orders().size(), 1u);
+    EXPECT_EQ(orders()[0].value("ppwd", ""), typed);
+    EXPECT_EQ(orders()[0]["camt"], 500);
+    auto order = std::dynamic_pointer_cast<TLRMCGenOrderRequest>(screen->reqGenOder);
+    ASSERT_TRUE(order);
     EXPECT_EQ(order->strPayPassWord, "");
     EXPECT_EQ(screen->viewPayPwd->getTextString(), "");
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Registration.h"
+#include "platform/net/HTTPTransferEngine.h"
 
 TULO_REGISTER_CLASS(TopUpAppDelegate,
     TULO_METHOD("synHandleMethodPluginName:MethodName:paramAray:",
@@ -33,6 +34,8 @@ bool sendTopUp(SBRequest& request)
 void TopUpTest::SetUp()
 {
     ASSERT_TRUE(backEnd.start());
+    if (backEnd.baseURL().starts_with("https://"))
+        HTTPTransferEngine::shared().setCertificateAuthorityFile(backEnd.certificateAuthorityFile());
     auto bundle = NSBundle::mainBundle();
     bundle->setSettingForTesting("TLMCService.host", backEnd.baseURL());
     bundle->setSettingForTesting("TLMCService.webHost", backEnd.baseURL() + "/recharge");
@@ -78,6 +81,8 @@ void TopUpTest::TearDown()
     window->setHidden(true);
     TestSupport::settleNetwork();
     backEnd.stop();
+    if (backEnd.baseURL().starts_with("https://"))
+        HTTPTransferEngine::shared().setCertificateAuthorityFile("");
     UIApplication::sharedApplication()->setDelegate(nullptr);
     ScreenStandIns::restoreReplaced();
     TLPluginManager::resetForTesting();

@@ -43,6 +43,13 @@ public:
 // that are not built here are recording stand-ins.
 class TopUpTest : public testing::Test {
 protected:
+    TopUpTest() = default;
+    // A top-up service over HTTPS, trusted by the app's transfers for the test.
+    explicit TopUpTest(FakeBackEnd::Transport transport)
+        : backEnd(FakeBackEnd::Options { .transport = transport })
+    {
+    }
+
     void SetUp() override;
     void TearDown() override;
 

@@ -2,6 +2,7 @@
 
 #include "src/analytics/tables/TLFMCMaiMa.h"
 #include "src/foundation/TLBCommonTool.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/topup/common/TLCMCFillOrderCells.h"
 #include "src/topup/common/TLFMobileChargeUseCouponVC.h"
 #include "src/topup/common/TLMCService.h"
@@ -60,7 +61,7 @@ void TLFMCFillOrderBaseVC::viewDidLoad()
     createTableViewWithIsPullDownValid(false, false, true);
     viewFillOrderBottom = std::make_shared<TLCMCFillOrderBottomView>();
     viewFillOrderBottom->initBottomView({ self, &TLFMCFillOrderBaseVC::btnToPayClick });
-    viewFillOrderBottom->setContentCell(osp(), aamt());
+    updateBottomBar();
     view()->addSubview(viewFillOrderBottom);
     TLFMCMaiMa::stateMobileChargeFillOrderWithProp27(Json(prop27), TLFMCMaiMa::currentChargeType());
 }
@@ -150,11 +151,11 @@ void TLFMCFillOrderBaseVC::selctCoupon(const Ref<TLMMobileUseCouponInfoModel>& c
 {
     modelUseCoupon = coupon;
     bool hasId = coupon && !coupon->cpnid.empty();
-    if (hasId && osp() > coupon->cpnamt) {
+    if (hasId && TLBMoneyCompute::isDeduction(coupon->cpnamt, osp())) {
         isSelectCoupon = true;
         if (cellFillOrderCoupon)
             cellFillOrderCoupon->setCellContent(std::to_string(coupon->cpnamt), "");
-        viewFillOrderBottom->setContentCell(osp() - coupon->cpnamt, coupon->cpnamt + aamt());
+        updateBottomBar();
         return;
     }
     isSelectCoupon = false;
@@ -164,7 +165,21 @@ void TLFMCFillOrderBaseVC::selctCoupon(const Ref<TLMMobileUseCouponInfoModel>& c
     }
     if (cellFillOrderCoupon)
         cellFillOrderCoupon->setCellContent("", std::to_string(intCouponTotal));
-    viewFillOrderBottom->setContentCell(osp(), aamt());
+    updateBottomBar();
+}
+
+long long TLFMCFillOrderBaseVC::payAmount() const
+{
+    // A price change the service announced and the user accepted stands until the next order goes out.
+    if (auto changed = TLMCService::positiveFen(strPayPriceChange))
+        return *changed;
+    return osp() - (isCouponApplied() ? couponAmount() : 0);
+}
+
+void TLFMCFillOrderBaseVC::updateBottomBar()
+{
+    if (viewFillOrderBottom)
+        viewFillOrderBottom->setContentCell(payAmount(), (isCouponApplied() ? couponAmount() : 0) + aamt());
 }
 
 void TLFMCFillOrderBaseVC::req_URL_IsSetPayPwd()
@@ -325,11 +340,9 @@ void TLFMCFillOrderBaseVC::req_URL_GenOrder()
         request->strValidateCodeSEQuence = modelVerCode ? modelVerCode->cseq : std::string();
         request->longlongValidateCodeTime = modelVerCode ? modelVerCode->cts : 0;
     }
-    long long coupon = isCouponApplied() ? couponAmount() : 0;
-    request->intCouponAMounT = coupon;
+    request->intCouponAMounT = isCouponApplied() ? couponAmount() : 0;
     request->intActivitiesAMounT = aamt();
-    auto changed = TLMCService::positiveFen(strPayPriceChange);
-    request->intPayAMounT = changed ? *changed : osp() - coupon;
+    request->intPayAMounT = payAmount();
     strPayPriceChange.clear();
     if (viewPayPwd)
         viewPayPwd->cleanTextFiled();
@@ -405,8 +418,7 @@ void TLFMCFillOrderBaseVC::alertViewClickedButtonAtIndex(UIAlertView& alertView,
         selctCoupon(std::make_shared<TLMMobileUseCouponInfoModel>());
         break;
     case tagPriceChange:
-        if (auto amount = TLMCService::positiveFen(strPayPriceChange))
-            viewFillOrderBottom->setContentCell(*amount, (isCouponApplied() ? couponAmount() : 0) + aamt());
+        updateBottomBar();
         if (isCodeMode())
             req_URL_VerificationCode();
         break;

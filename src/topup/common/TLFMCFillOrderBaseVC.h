@@ -113,6 +113,10 @@ protected:
     bool isCodeMode() const { return isOnlyCode || isCouponAndCode; }
     bool isCouponApplied() const { return (isOnlyCoupn || isCouponAndCode) && isSelectCoupon; }
     long long couponAmount() const;
+    // Fen the order will ask: the accepted changed price, else the price less the applied coupon.
+    long long payAmount() const;
+    // The bottom bar shows what the next order sends.
+    void updateBottomBar();
 
 private:
     void reqSucc_URL_GenOrder(TLRMCGenOrderBaseRequest& request);
