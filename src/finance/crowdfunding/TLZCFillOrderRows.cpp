@@ -36,6 +36,9 @@ TULO_REGISTER_CLASS(TLOrderBottomV)
 
 namespace {
 
+// Decimal places the support amount takes, as its range message "1.00 ~ 99999999" shows them.
+constexpr int amountPlaces = 2;
+
 // The personal title field, for a finger that finds it by its tag.
 constexpr long long personalTitleTag = 5202;
 
@@ -255,17 +258,19 @@ std::optional<bool> TLZCOrderBeiZhuCell::textField(UITextField& field, NSRange r
         return true;
     if (replacement.empty())
         return true;
-    // Only whole numbers are typed: a change must begin with a digit, and the keypad's point is refused.
+    // A change must begin with a digit (the keypad's point alone is refused), and the text it leaves must be an
+    // amount of at most two places: a pasted "1e3" or "12.345" never reaches the field.
     if (replacement[0] < '0' || replacement[0] > '9')
+        return false;
+    auto changed
+        = TLBMoneyCompute::amountTextAfterChange(field.text(), range.location, range.length, replacement, amountPlaces);
+    if (!changed)
         return false;
     auto current = Decimal::fromString(field.text());
     if ((!current.isNaN() && current > Decimal::fromString(maximumAmount)) || Text::utf16Length(field.text()) >= 10)
         return false;
     // The field follows its text once the change is in.
-    auto text = field.text();
-    auto start = Text::utf16OffsetToByteOffset(text, range.location);
-    auto end = Text::utf16OffsetToByteOffset(text, range.location + range.length);
-    text.replace(start, end - start, replacement);
+    const auto& text = *changed;
     auto width = TLBExtension::tlWidthWithFont(text, field.font());
     field.setFrame(CGRect { financeScreenWidth() - 15 - width, field.frame().origin.y, width + 5, 33 });
     return true;
@@ -279,7 +284,9 @@ std::optional<bool> TLZCOrderBeiZhuCell::textFieldShouldReturn(UITextField& fiel
 
 std::pair<std::string, bool> TLZCOrderBeiZhuCell::amountInRange(const std::string& typed)
 {
-    auto value = Decimal::fromString(typed);
+    // Only a plain decimal stands for an amount; whatever else reached the field counts as no amount.
+    auto value
+        = TLBMoneyCompute::isAmountText(typed, amountPlaces) ? Decimal::fromString(typed) : Decimal::fromString("");
     if (!value.isNaN() && value > Decimal::fromString(maximumAmount))
         return { maximumAmount, true };
     if (value.isNaN() || value < Decimal::one())

@@ -173,6 +173,47 @@ TEST_F(CrowdfundingFillOrderTest, TheChecksBeforeTheSubmissionInTheirOrder)
     EXPECT_TRUE(sentCrowdfundingCalls().size() == 1u) << "only the address check reached the service";
 }
 
+TEST(CrowdfundingAmountInput, TypedAndPastedTextsAreHeldToTheAmountsFormat)
+{
+    auto cell = std::make_shared<TLZCOrderBeiZhuCell>();
+    cell->initWithStyle(UITableViewCellStyle::Default, "amount");
+    cell->setCellType(1);
+    auto& field = *cell->textfBeiZhu;
+    struct Case {
+        const char* before;
+        NSRange range;
+        const char* change;
+        bool accepted;
+    };
+    for (auto row : { Case { "", { 0, 0 }, "1e3", false }, Case { "", { 0, 0 }, "12.345", false },
+             Case { "", { 0, 0 }, "1 000", false }, Case { "", { 0, 0 }, "-5", false },
+             Case { "12", { 2, 0 }, ".", false }, Case { "12.3", { 4, 0 }, "4", true },
+             Case { "12.34", { 5, 0 }, "5", false }, Case { "12.34", { 2, 0 }, "9", true },
+             Case { "250", { 3, 0 }, "e2", false } }) {
+        SCOPED_TRACE(std::string(row.before) + " + " + row.change);
+        field.setText(row.before);
+        EXPECT_EQ(cell->textField(field, row.range, row.change), row.accepted);
+    }
+    // Whatever else reaches the field stands for no amount when editing ends.
+    for (const char* text : { "1e3", "0x10", "12.345" }) {
+        auto [kept, corrected] = TLZCOrderBeiZhuCell::amountInRange(text);
+        EXPECT_EQ(kept, "1") << text;
+        EXPECT_TRUE(corrected) << text;
+    }
+}
+
+TEST_F(CrowdfundingFillOrderTest, AnOrderReplyWithoutItsNumberOpensNoPayScreen)
+{
+    auto fill = open();
+    fill->req_ZCCheckAddress(zhangSan);
+    settle();
+    alterReply = [](Json& data) { data.erase("orderNo"); };
+    ScreenStandIns::reset();
+    pay(*fill);
+    EXPECT_TRUE(TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLZCPayVC").empty());
+    EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
+}
+
 TEST_F(CrowdfundingFillOrderTest, TheSubmissionSendsWhatWasChosenOnceAndOpensThePayScreen)
 {
     auto fill = open();
@@ -307,6 +348,21 @@ TEST_F(CrowdfundingPayTest, AClaimLeavesThePayScreenAndOnlyAPaidOrderSucceeds)
     EXPECT_EQ(ScreenStandIns::log(),
         (std::vector<std::string> { "TLFJRPodManager pushToMyTulosJingRong:prop27: nil nil",
             "TLFJRPodManager pushMyTuloHomeToZhongChouVCWithEnum: 1" }));
+}
+
+TEST_F(CrowdfundingPayTest, ATradeIdReplyWithoutTheIdHandsNothingOverAndTapsWaitForIt)
+{
+    auto pay = placeOrderAndOpenPay();
+    sentCrowdfundingCalls();
+    alterReply = [](Json& data) { data.erase("payTradid"); };
+    UIControl sender;
+    pay->payButtonClick(sender);
+    pay->payButtonClick(sender);
+    settle();
+    EXPECT_EQ(sentCrowdfundingCalls().size(), 1u) << "a tap while the trade id is on its way is ignored";
+    EXPECT_TRUE(ScreenStandIns::log().empty()) << "nothing handed to the dispatcher";
+    EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
+    EXPECT_TRUE(pay->butPay->isEnabled());
 }
 
 TEST_F(CrowdfundingPayTest, NoResultAlertsAndBackSkipsTheSubmittedFillOrder)

@@ -1,5 +1,7 @@
 #include "tests/finance/crowdfunding/CrowdfundingFixture.h"
 
+#include "demo/store/routes/FinanceRoutes.h"
+#include "src/finance/crowdfunding/TLZCPublicUnit.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/ui/base/SBViewController.h"
 
@@ -48,7 +50,15 @@ void CrowdfundingServiceTest::SetUp()
             if (failing && failing(calls))
                 return DemoReply::json(
                     { { "isSuccess", "N" }, { "resDesc", "服务繁忙" }, { "failReason", "服务繁忙" } });
-            return original(call, state);
+            auto reply = original(call, state);
+            auto body = JsonDescription::parse(reply.body);
+            if (alterReply && body && body->is_object() && body->contains("encReqInfo")) {
+                auto data = TLZCPublicUnit::getZCResponseDecryptAES((*body)["encReqInfo"]);
+                alterReply(data);
+                (*body)["encReqInfo"] = DemoFinance::crowdfundingSealed(data.dump());
+                reply.body = body->dump();
+            }
+            return reply;
         });
     window->initWithFrame(UIScreen::mainScreen()->bounds());
     window->makeKeyAndVisible();

@@ -39,6 +39,8 @@ protected:
     DemoStore::Handler original;
     int calls { 0 };
     std::function<bool(int)> failing;
+    // Changes the business data of each successful reply before it is sealed again and sent.
+    std::function<void(Json& data)> alterReply;
     Ref<UIWindow> window { std::make_shared<UIWindow>() };
     Ref<SBNavigationController> nav { std::make_shared<SBNavigationController>() };
 };
