@@ -42,13 +42,14 @@ public:
 // A fill order's coupon steps, on the screen's `modFXCouponDB`, `strPackageNo`, `strCouponCount`, `modCouponSelected`,
 // `strFinalPrice` and `updateUseCouponOrderInf()`, while the screen lives. The offer for the amount takes the coupon
 // put forward with its amount to pay and the count; a coupon chosen for the amount is checked first, none pays the
-// amount as it stands.
+// amount as it stands. Each answer records in `strPricedAmount` the amount it priced, so that the screen knows
+// whether what its bar shows still belongs to the amount typed.
 template <class Screen>
 void financeAskCouponOffer(const Ref<Screen>& screen, const std::string& amount, const std::string& packageType)
 {
     WeakRef<Screen> weakScreen = screen;
     screen->modFXCouponDB->reqGetCouponInfWithHubView(screen->view(), "0", screen->strPackageNo, amount, packageType,
-        [weakScreen](const std::string& count, const std::vector<Ref<TLMFXCouponInf>>&,
+        [weakScreen, amount](const std::string& count, const std::vector<Ref<TLMFXCouponInf>>&,
             const std::vector<Ref<TLMFXCouponInf>>&, const std::string&, const std::string& payAmount,
             const Ref<TLMFXCouponInf>& proposed) {
             auto strongScreen = weakScreen.lock();
@@ -57,6 +58,7 @@ void financeAskCouponOffer(const Ref<Screen>& screen, const std::string& amount,
             strongScreen->strCouponCount = count + "张可用";
             strongScreen->modCouponSelected = proposed;
             strongScreen->strFinalPrice = payAmount;
+            strongScreen->strPricedAmount = amount;
             strongScreen->updateUseCouponOrderInf();
         });
 }
@@ -67,17 +69,19 @@ void financeCheckChosenCoupon(const Ref<Screen>& screen, const Ref<Coupon>& coup
     if (!coupon) {
         screen->modCouponSelected = nullptr;
         screen->strFinalPrice = amount;
+        screen->strPricedAmount = amount;
         screen->updateUseCouponOrderInf();
         return;
     }
     WeakRef<Screen> weakScreen = screen;
     screen->modFXCouponDB->reqCheckCouponWithHubView(screen->view(), screen->strPackageNo, amount, coupon->couponId,
-        [weakScreen, coupon](const std::string&, const std::string& payAmount) {
+        [weakScreen, coupon, amount](const std::string&, const std::string& payAmount) {
             auto strongScreen = weakScreen.lock();
             if (!strongScreen)
                 return;
             strongScreen->modCouponSelected = coupon;
             strongScreen->strFinalPrice = payAmount;
+            strongScreen->strPricedAmount = amount;
             strongScreen->updateUseCouponOrderInf();
         });
 }

@@ -70,6 +70,8 @@ public:
     Ref<TLMFXCouponInf> modCouponSelected;
     std::string strCouponCount;
     std::string strFinalPrice;
+    // The entry text the coupon and strFinalPrice were worked out for; another text needs pricing again.
+    std::string strPricedAmount;
     // The remaining-amount line as the last reply left it.
     std::string strAmountAvailable { "可投金额：" };
 

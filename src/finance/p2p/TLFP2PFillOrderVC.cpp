@@ -151,6 +151,8 @@ void TLFP2PFillOrderVC::initTableView()
 
 void TLFP2PFillOrderVC::textFieldValueChage(UIControl&)
 {
+    // An edit after the tap makes the user's answer to the new figure wanted again.
+    _submitsWhenPriced = false;
     intGouMaiJinELenght = amountText().find('.') != std::string::npos ? 13 : 12;
     setBtnState();
 }
@@ -230,10 +232,13 @@ void TLFP2PFillOrderVC::updateUseCouponOrderInf()
 {
     if (sbTableView && numberOfSectionsInTableView(*sbTableView).value_or(0) > 2)
         sbTableView->reloadRowsAtIndexPaths({ NSIndexPath::indexPathForRow(0, 2) }, UITableViewRowAnimation::Automatic);
-    if (!viewFillOrderBottom)
-        return;
-    viewFillOrderBottom->setYingFuJinEValue(
-        !strFinalPrice.empty() && yanZhengJinETextf() ? payText(strFinalPrice) : zeroPayText);
+    if (viewFillOrderBottom)
+        viewFillOrderBottom->setYingFuJinEValue(
+            !strFinalPrice.empty() && yanZhengJinETextf() ? payText(strFinalPrice) : zeroPayText);
+    if (_submitsWhenPriced && !amountText().empty() && strPricedAmount == amountText()) {
+        _submitsWhenPriced = false;
+        req_URL_P2PFillOrderSubmit();
+    }
 }
 
 // MARK: - Submitting
@@ -243,10 +248,24 @@ void TLFP2PFillOrderVC::btnSubmitClick(UIControl&)
     // The order already on its way answers for this tap too.
     if (isSubmitting)
         return;
-    if (yanZhengJinETextf())
-        req_URL_P2PFillOrderSubmit();
-    else
+    if (!yanZhengJinETextf()) {
         setSubmitButtons(false);
+        return;
+    }
+    auto amount = amountText();
+    if (amount != strPricedAmount) {
+        // The bar belongs to another amount (typed with the keyboard still up). Without a coupon the amount is
+        // what is paid; a coupon chosen for the other amount is priced again for this one first, so that the
+        // order goes out for what the bar then shows.
+        if (viewFillOrderBottom)
+            viewFillOrderBottom->setYingFuJinEValue(payText(amount));
+        if (modCouponSelected) {
+            _submitsWhenPriced = true;
+            req_FXYHQ_Inf(amount);
+            return;
+        }
+    }
+    req_URL_P2PFillOrderSubmit();
 }
 
 void TLFP2PFillOrderVC::req_URL_P2PFillOrderSubmit()

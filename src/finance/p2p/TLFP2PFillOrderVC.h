@@ -66,8 +66,12 @@ public:
     Ref<TLMFXCouponInf> modCouponSelected;
     std::string strCouponCount;
     std::string strFinalPrice;
+    // The entry text the coupon and strFinalPrice were worked out for; another text needs pricing again.
+    std::string strPricedAmount;
     // True from a submit until its answer.
     bool isSubmitting { false };
+    // A submit tapped while the amount was not yet priced goes out once its pricing arrives.
+    bool _submitsWhenPriced { false };
 
 private:
     std::string amountText() const;

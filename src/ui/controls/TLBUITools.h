@@ -48,8 +48,8 @@ public:
         const WeakRef<UIAlertViewDelegate>& delegate, long tag, const std::optional<std::string>& cancelButtonTitle,
         const std::optional<std::string>& otherButtonTitle);
 
-    // Toasts (the AlertView group). Without a message the toast says "网络请求失败,请检查你的网络". A view that
-    // has gone by the time the toast is shown gets none.
+    // Toasts (the AlertView group). Without a message, or with an empty one (a failure reply without its reason),
+    // the toast says "网络请求失败,请检查你的网络". A view that has gone by the time the toast is shown gets none.
     static void showToastWithMessage(const std::optional<std::string>& message);
     static void showToastWithView(const Ref<UIView>& view, const std::optional<std::string>& message);
     static void showToastWithView(

@@ -15,6 +15,12 @@ constexpr const char* defaultTitle = "提示";
 constexpr const char* defaultButtonTitle = "确定";
 constexpr const char* defaultToastText = "网络请求失败,请检查你的网络";
 
+// A reply's empty reason is no reason: the toast says the default text rather than nothing.
+std::string toastText(const std::optional<std::string>& message)
+{
+    return message && !message->empty() ? *message : std::string(defaultToastText);
+}
+
 // Main thread only.
 void presentToast(const Ref<UIView>& view, const std::string& text, float durationSeconds)
 {
@@ -100,7 +106,7 @@ void TLBUITools::showAlertWithTitle(const std::string& title, const std::string&
 void TLBUITools::showToastWithMessage(const std::optional<std::string>& message)
 {
     // The key window is looked up on the main thread, where the application lives.
-    std::string text = message.value_or(defaultToastText);
+    std::string text = toastText(message);
     DispatchQueue::main()->async(
         [text] { presentToast(UIApplication::sharedApplication()->keyWindow(), text, toastDuration); });
 }
@@ -114,7 +120,7 @@ void TLBUITools::showToastWithView(
     const Ref<UIView>& view, const std::optional<std::string>& message, float durationSeconds)
 {
     WeakRef<UIView> weakView = view;
-    std::string text = message.value_or(defaultToastText);
+    std::string text = toastText(message);
     DispatchQueue::main()->async(
         [weakView, text, durationSeconds] { presentToast(weakView.lock(), text, durationSeconds); });
 }

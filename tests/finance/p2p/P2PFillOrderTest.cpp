@@ -267,3 +267,38 @@ TEST_F(P2PFillOrderTest, ASecondTapWhileTheOrderIsWithTheServiceMakesNoSecondOrd
     EXPECT_EQ(ScreenStandIns::log()[1], "TLFYBPOrderMainVC.strOrderNo=JR1");
     EXPECT_EQ(std::count(ScreenStandIns::log().begin(), ScreenStandIns::log().end(), "TLFYBPOrderMainVC init"), 1);
 }
+
+TEST_F(P2PFillOrderTest, AnAmountTypedWithTheKeyboardUpIsPricedBeforeItIsOrdered)
+{
+    enterAmount("2000");
+    ASSERT_TRUE(screen->modCouponSelected);
+    EXPECT_EQ(payText(), "支付金额：1980.00元");
+    // Another amount typed, the keyboard still up, then straight to submit.
+    typeAmount("20000");
+    store->takeReceivedLines();
+    ScreenStandIns::reset();
+    screen->btnSubmitClick(*screen->viewFillOrderBottom->btnSubmit);
+    settle();
+    std::vector<std::string> asked;
+    for (auto& line : store->takeReceivedLines())
+        for (const char* type : { "P600000002", "P200000007" })
+            if (line.find(std::string("\"reqType\":\"") + type + "\"") != std::string::npos)
+                asked.push_back(type + std::string(line.find("\"20000\"") != std::string::npos ? " 20000" : ""));
+    EXPECT_EQ(asked, (std::vector<std::string> { "P600000002 20000", "P200000007 20000" }))
+        << "the new amount is priced, then ordered";
+    auto cashier = TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLFYBPOrderMainVC.strOrderAmount=");
+    ASSERT_EQ(cashier.size(), 1u);
+    auto amount = cashier[0].substr(std::string("TLFYBPOrderMainVC.strOrderAmount=").size());
+    EXPECT_EQ(payText(), "支付金额：" + amount + "元") << "the bar showed what the cashier asks";
+}
+
+TEST_F(P2PFillOrderTest, ARefusalWithoutAReasonShowsTheNetworkText)
+{
+    useLoopbackService();
+    answer("P200000007", Json(), { { "isSuccess", "N" } });
+    typeAmount("1000");
+    screen->btnSubmitClick(*screen->viewFillOrderBottom->btnSubmit);
+    settle();
+    ASSERT_EQ(sentOf("P200000007").size(), 1u);
+    EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
+}

@@ -139,6 +139,14 @@ TEST_F(TLBUIToolsTest, ToastsShowTheDefaultTextForTheDefaultTime)
     // A view that has gone by the time the toast would show gets none, and nothing fails.
     TLBUITools::showToastWithView(makeView<UIView>(CGRectMake(0, 0, 10, 10)), std::string("x"));
     NSRunLoop::mainRunLoop().runOnce();
+
+    // A failure reply's empty reason is no reason: the default text, never an empty box.
+    auto reasonHost = makeView<UIView>(CGRectMake(0, 0, 320, 200));
+    TLBUITools::showToastWithView(reasonHost, std::string());
+    NSRunLoop::mainRunLoop().runOnce();
+    toast = std::dynamic_pointer_cast<TLToast>(UIDriver::findByClass(reasonHost, "TLToast"));
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->textLable->text(), "网络请求失败,请检查你的网络");
 }
 
 TEST_F(TLBUIToolsTest, CuttingATextToARowLimit)
