@@ -265,6 +265,41 @@ TEST_F(SeatSelectionTest, WhileALockRunsConfirmingAndSwitchingDoNothing)
     EXPECT_FALSE(seat(screen, 4)->iselect);
 }
 
+TEST_F(SeatSelectionTest, AFailedMapOfANewShowtimeLeavesNoOldSeatToLock)
+{
+    auto screen = openSeats();
+    pick(screen, 3);
+    answer("foretell_get", [this](const Json& params) {
+        auto id = params.value("foretellID", "");
+        return id == "P2" ? Json { { "isSuccess", "N" }, { "failReason", "无" } } : success(hall(id));
+    });
+    screen->reflashZuoWeiView("P2", "周五", 1);
+    // While the new map is on its way the old one takes no finger.
+    ASSERT_TRUE(screen->selectView);
+    EXPECT_FALSE(screen->selectView->userInteractionEnabled);
+    settle();
+    EXPECT_FALSE(screen->selectView) << "the old showtime's map is gone";
+    EXPECT_FALSE(screen->zuoZweiListModel);
+    screen->setArray = { std::make_shared<TLZuoWeiListItem>() };
+    screen->ConfirmClick(*screen->configerButton);
+    settle();
+    EXPECT_TRUE(sent("foretell_lock").empty());
+
+    // The retry that succeeds gives a live map of the new showtime.
+    screen->setArray.clear();
+    answer("foretell_get", [this](const Json& params) { return success(hall(params.value("foretellID", ""))); });
+    screen->noNetReflash();
+    settle();
+    ASSERT_TRUE(screen->selectView);
+    EXPECT_TRUE(screen->selectView->userInteractionEnabled);
+    pick(screen, 2);
+    confirm(screen);
+    settle();
+    auto locks = sent("foretell_lock");
+    ASSERT_EQ(locks.size(), 1u);
+    EXPECT_EQ(locks[0].value("foretellID", ""), "P2");
+}
+
 class ShowtimeSwitcherTest : public MovieFilmsFixture {
 protected:
     static Ref<UIView> closeButton(const Ref<TLCinimaChangCiView>& switcher)

@@ -181,6 +181,7 @@ void TLThirdXuanZuoVC::requestFinished(const Json& result, TLFMovieBaseReq& requ
     if (zuoWeiListRequest && &request == zuoWeiListRequest.get()) {
         zuoZweiListModel = std::make_shared<TLZuoWeiListModel>();
         zuoZweiListModel->initWithJSON(result);
+        _mapForetellID = zuoWeiListRequest->foretellID;
         setContentForHeadView(zuoZweiListModel->paiqi);
         createSelectView();
         if (isMM)
@@ -202,6 +203,13 @@ void TLThirdXuanZuoVC::requestFail(const Json&, TLFMovieBaseReq& request)
 {
     request.isLoading = false;
     reLoadButtonClicked = false;
+    // The map of the showtime left behind must not stand for the one chosen: its seats would be locked under the
+    // new showtime's id.
+    if (zuoWeiListRequest && &request == zuoWeiListRequest.get() && selectView && !isMapCurrent()) {
+        selectView->removeFromSuperview();
+        selectView = nullptr;
+        zuoZweiListModel = nullptr;
+    }
 }
 
 // MARK: - Head and seat map
@@ -335,7 +343,7 @@ bool TLThirdXuanZuoVC::timercha(TLPaiQiItem& showtime)
 void TLThirdXuanZuoVC::ConfirmClick(UIControl&)
 {
     auto showtime = zuoZweiListModel ? zuoZweiListModel->paiqi : nullptr;
-    if (setArray.empty() || !showtime || isLocking())
+    if (setArray.empty() || !showtime || isLocking() || !isMapCurrent())
         return;
     if (!timercha(*showtime)) {
         MovieToast::show("排期已过期，请重新选择");
@@ -376,6 +384,9 @@ void TLThirdXuanZuoVC::reflashZuoWeiView(
     dateIndex = index;
     showDateName = dayName;
     foretellID = showtimeID;
+    // Until the new showtime's seats arrive the old map takes no taps.
+    if (selectView && !isMapCurrent())
+        selectView->userInteractionEnabled = false;
     initRequest();
     if (sheet)
         sheet->close(nullptr);

@@ -88,6 +88,10 @@ public:
     Ref<UIView> seatListView;
 
 private:
+    // The showtime the map on screen was loaded for; another foretellID means the map is stale.
+    std::string _mapForetellID;
+
+    bool isMapCurrent() const { return selectView && _mapForetellID == foretellID; }
     void createViews();
     void setContentForHeadView(const Ref<TLPaiQiItem>& showtime);
     void createSelectView();
