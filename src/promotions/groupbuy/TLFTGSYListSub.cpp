@@ -16,6 +16,7 @@
 #include "src/ui/controls/TLCWarningView.h"
 #include "src/ui/controls/TLPageIndicatorView.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/CALayer.h"
@@ -58,6 +59,38 @@ long long number(const Json& params, const char* key)
     return 0;
 }
 
+// The page's goods as they stand now: each remaining time is the one its countdown has reached, and the moment
+// is kept beside them, so that a page restored later counts on from the clock rather than from its load.
+Json countedList(const Json& list, const std::vector<Ref<TLMTGGoodsDetail>>& goods)
+{
+    if (!list.is_array() || list.size() != goods.size())
+        return list;
+    Json counted = list;
+    for (size_t index = 0; index < goods.size(); ++index) {
+        auto& item = counted[index];
+        if (!goods[index] || !item.is_object() || !item.contains("ramainTime"))
+            continue;
+        auto left = number(Json { { "t", goods[index]->ramainTime } }, "t");
+        item["ramainTime"] = item["ramainTime"].is_number() ? Json(left) : Json(std::to_string(left));
+    }
+    return counted;
+}
+
+// The stored list with the seconds passed since it was stored taken off every remaining time, none below 0.
+Json restoredList(const Json& list, double savedAt)
+{
+    auto passed = static_cast<long long>(std::max(0.0, Clock::now() - savedAt));
+    if (!list.is_array() || passed == 0)
+        return list;
+    Json restored = list;
+    for (auto& item : restored) {
+        if (!item.is_object() || !item.contains("ramainTime"))
+            continue;
+        auto left = std::max(0LL, number(item, "ramainTime") - passed);
+        item["ramainTime"] = item["ramainTime"].is_number() ? Json(left) : Json(std::to_string(left));
+    }
+    return restored;
+}
 }
 
 std::string TLRTGGoodsList::getStrRequestURL() { return JumpSupport::mobileAPIBase() + path; }
@@ -124,8 +157,10 @@ void TLFTGSYListSub::refreshPageDataWithIndex(long long index, const Json& dataD
         dataList = Json::array();
         if (entry.is_object()) {
             if (auto list = entry.find("dataList"); list != entry.end() && list->is_array()) {
-                dataList = *list;
-                if (auto goods = ModelVusk::instanceArrayWithKeyValuesArray<TLMTGGoodsDetail>(*list))
+                auto savedAt = entry.find("savedAt");
+                dataList = savedAt != entry.end() && savedAt->is_number() ? restoredList(*list, savedAt->get<double>())
+                                                                          : *list;
+                if (auto goods = ModelVusk::instanceArrayWithKeyValuesArray<TLMTGGoodsDetail>(dataList))
                     for (auto& item : *goods)
                         if (item)
                             maryData.push_back(item);
@@ -267,7 +302,8 @@ void TLFTGSYListSub::firstPageReply(TLRTGGoodsList& reply)
     setHasMore(canLoadMore);
     if (auto listener = delegate.lock())
         listener->requestSuccessWithPageDic({ { "dicParams", reply.dicParams }, { "canLoadMore", canLoadMore },
-                                                { "dataList", dataList }, { "totalCount", reply.totalCount } },
+                                                { "dataList", countedList(dataList, maryData) },
+                                                { "totalCount", reply.totalCount }, { "savedAt", Clock::now() } },
             pageIndex);
     tabV->didLoadFinish();
 }
@@ -296,8 +332,9 @@ void TLFTGSYListSub::morePageReply(TLRTGGoodsList& reply)
     Json params = templeParams;
     params["currentPage"] = page;
     if (auto listener = delegate.lock())
-        listener->requestSuccessWithPageDic({ { "dicParams", params }, { "canLoadMore", canLoadMore },
-                                                { "dataList", dataList }, { "totalCount", reply.totalCount } },
+        listener->requestSuccessWithPageDic(
+            { { "dicParams", params }, { "canLoadMore", canLoadMore }, { "dataList", countedList(dataList, maryData) },
+                { "totalCount", reply.totalCount }, { "savedAt", Clock::now() } },
             pageIndex);
     if (tabV)
         tabV->didLoadFinish();

@@ -12,6 +12,7 @@
 #include "src/ui/controls/TLCWarningView.h"
 #include "src/ui/controls/TLPageIndicatorView.h"
 
+#include "platform/core/Clock.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
@@ -222,4 +223,22 @@ TEST_F(GroupBuyListPage, ATabletGroupsGoodsInThrees)
         rows.push_back(row.size());
     EXPECT_EQ(rows, (std::vector<size_t> { 3, 3, 1 }));
     TLBAppInfo::shared()->baseInfo->isPad = false;
+}
+
+TEST_F(GroupBuyListPage, ARestoredCategoryCountsItsTimesFromTheClock)
+{
+    load(goodsReply(3));
+    ASSERT_FALSE(reports->reports.empty());
+    Json cache = { { "0", reports->reports.back().second } };
+    // Away from the page for a while: its goods ended that much sooner.
+    Clock::advance(100);
+    page->refreshPageDataWithIndex(0, cache);
+    ASSERT_EQ(page->maryData.size(), 3u);
+    EXPECT_EQ(page->maryData[0]->ramainTime, "3500");
+
+    // A page kept longer than its goods had left shows them ended, never below zero.
+    Clock::advance(3600);
+    page->refreshPageDataWithIndex(0, cache);
+    ASSERT_EQ(page->maryData.size(), 3u);
+    EXPECT_EQ(page->maryData[2]->ramainTime, "0");
 }
