@@ -190,8 +190,11 @@ void TLFQHFillOrderVC::addressChosen(const Json& address)
 {
     mdicAddress = address.is_object() ? address : Json::object();
     // The text the address row shows for it, whether or not the row is on screen to be reloaded.
+    // An address without content leaves none: the text of the one before must not let the order go out.
     if (fillOrderHasAddress(mdicAddress))
         strAdderss = fillOrderJoinedAddress(mdicAddress);
+    else
+        strAdderss.reset();
     if (fillOrderHasAddress(mdicAddress))
         mdicAddress["addressHeigh"] = TLBExtension::tlHeightWithFont(
             fillOrderJoinedAddress(mdicAddress), UIFont::fontWithName("Arial", 13), ControlStyle::screenWidth() - 45);

@@ -160,9 +160,13 @@ TEST_F(QianHeOrderScreens, TheSubmitButtonOpensOnlyWithAddressAgreementAndATitle
         screen->textFieldBackTextWithString(row.title);
         EXPECT_EQ(screen->viewSubmit->btnSubmit->isEnabled(), row.open);
     }
-    // An address of no content closes it again.
+    // An address of no content closes it again, from a state that was open.
+    screen->viewAgree->blockQHAgree(true);
+    screen->btnClickStateWithBool(false);
+    ASSERT_TRUE(screen->viewSubmit->btnSubmit->isEnabled());
     screen->addressChosen(Json::object());
-    EXPECT_FALSE(screen->isSubmitCheck() && screen->strAdderss->empty());
+    EXPECT_FALSE(screen->isSubmitCheck());
+    EXPECT_FALSE(screen->viewSubmit->btnSubmit->isEnabled());
 }
 
 TEST_F(QianHeOrderScreens, ASubmissionSendsTheOrderAndHandsItToTheCashierAndNoValueOfAnEarlierAddressStays)
