@@ -365,3 +365,76 @@ TEST_F(TopUpGameOrderTest, AGuestLogsInFirstAndASecondTapReplacesARunningOrder)
     EXPECT_NE(first, tab->reqGenOder);
     EXPECT_EQ(cashierCalls().size(), 1u);
 }
+
+TEST_F(TopUpGameOrderTest, RowsNoLongerShownTakeTheirTypeOwnerAndServerOutOfTheOrder)
+{
+    logIn();
+    TLBTool::setNSUserDefaultsValue("9", TLFPhoneGameChargeVC::gameIdKey);
+    TLBTool::setNSUserDefaultsValue("问道", TLFPhoneGameChargeVC::gameNameKey);
+    reply("/gamecard/v1/app/gamedetail",
+        { { "gdid", 9 }, { "gpit", Json::array({ { { "platid", 1 }, { "gpzn", "官方" }, { "labp", "" } } }) } });
+    Json withRows = Json::array({ { { "cateid", 101 }, { "grtp", 2 }, { "gdfn", "10元" }, { "sp", 998 }, { "isdef", 1 },
+                                      { "gacc", 1 }, { "gaot", 1 } },
+        { { "cateid", 102 }, { "grtp", 2 }, { "gdfn", "30元" }, { "sp", 1999 } } });
+    auto platform = [&](long long stgs, const Json& values) {
+        return Json { { "gdid", 9 }, { "platid", 1 }, { "stgs", stgs }, { "grtit", Json::array({ 2 }) }, { "defrt", 2 },
+            { "tlpobj", memberPrice(978) }, { "cateit", values },
+            { "gait",
+                Json::array({ { { "areaid", 1 }, { "gafn", "电信区" },
+                    { "gsit", Json::array({ { { "servid", 12 }, { "gsfn", "一区" } } }) } } }) },
+            { "gacit",
+                Json::array({ { { "acsn", "qq" }, { "acfn", "QQ号" } }, { { "acsn", "wx" }, { "acfn", "微信号" } } }) },
+            { "gaoit",
+                Json::array(
+                    { { { "aosn", "self" }, { "aofn", "本人" } }, { { "aosn", "other" }, { "aofn", "他人" } } }) } };
+    };
+    reply("/gamecard/v1/app/platforminfowithtlp", platform(3, withRows));
+    auto tab = std::make_shared<TLFPhoneGameChargeVC>();
+    tab->fltControllerH = 500;
+    navigation->pushViewController(tab, false);
+    settle();
+    tab->marymTextField[0] = "wd01";
+    tab->updatePriceView();
+    pay(tab);
+    ASSERT_EQ(orders().size(), 1u);
+    auto all = orders().back();
+    EXPECT_EQ(all.value("acsn", ""), "qq");
+    EXPECT_EQ(all.value("aosn", ""), "self");
+    EXPECT_EQ(all.value("servid", 0), 12);
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        std::vector<const char*> gone;
+        std::vector<const char*> kept;
+    } steps[] = {
+        { "a face value without type and owner rows",
+            [&] {
+                tab->modelValueType = tab->reqPGCYunYing->modeYunYing->cateit[1];
+                tab->initValueType();
+                tab->updatePriceView();
+            },
+            { "acsn", "aosn" }, { "servid", "areaid" } },
+        { "a platform without an area row",
+            [&] {
+                reply("/gamecard/v1/app/platforminfowithtlp", platform(0, Json::array({ withRows[1] })));
+                tab->req_URL_GameYunYing();
+                settle();
+                tab->marymTextField[0] = "wd01";
+                tab->updatePriceView();
+            },
+            { "acsn", "aosn", "servid", "areaid" }, {} },
+    };
+    for (auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        auto before = orders().size();
+        step.change();
+        pay(tab);
+        ASSERT_EQ(orders().size(), before + 1);
+        auto order = orders().back();
+        for (auto key : step.gone)
+            EXPECT_FALSE(order.contains(key)) << key;
+        for (auto key : step.kept)
+            EXPECT_TRUE(order.contains(key)) << key;
+    }
+}
