@@ -38,6 +38,7 @@
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIScreen.h"
@@ -663,4 +664,23 @@ TEST_F(WalletCardsTest, ADepositAsksForTheCodeFirstLocksTheAmountAndSendsOneOrde
     auto result = std::dynamic_pointer_cast<TLFWQDResultVC>(nav->topViewController());
     ASSERT_TRUE(result);
     EXPECT_EQ(result->enumSuccessType, 1);
+}
+
+TEST_F(WalletCardsTest, TheDepositFormLiftsItsCodeFieldClearOfTheKeyboard)
+{
+    auto list = openList(1);
+    tap(list, 1);
+    auto charge = std::dynamic_pointer_cast<TLFWQDChargeVC>(nav->topViewController());
+    ASSERT_TRUE(charge);
+    charge->sbTableView->layoutIfNeeded();
+    ASSERT_TRUE(charge->viewCZYanZM);
+    auto code = charge->viewCZYanZM->viewYanZM->textfFillCode;
+    ASSERT_TRUE(code->window()) << "the code row is on screen";
+    ASSERT_TRUE(code->becomeFirstResponder());
+    Clock::advance(0.3);
+    charge->sbTableView->layoutIfNeeded();
+    ASSERT_TRUE(Keyboard::shared().isVisible());
+    auto shown = code->convertRectToView(code->bounds(), nullptr);
+    EXPECT_LE(CGRectGetMaxY(shown), Keyboard::shared().frame().origin.y) << "the code field sits above the keyboard";
+    code->resignFirstResponder();
 }

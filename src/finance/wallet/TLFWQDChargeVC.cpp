@@ -185,8 +185,9 @@ void TLFWQDChargeVC::viewDidAppear(bool animated)
 void TLFWQDChargeVC::initMainViews()
 {
     auto width = financeScreenWidth();
-    createTableViewWithFrame(
-        CGRect { 0, 64, width, UIScreen::mainScreen()->bounds().size.height - 64 }, UITableViewStyle::Plain);
+    // The code field and "下一步" sit low on the screen: the table lifts them clear of the keyboard.
+    createTableViewWithFrame(CGRect { 0, 64, width, UIScreen::mainScreen()->bounds().size.height - 64 },
+        UITableViewStyle::Plain, false, false, true);
     auto card = modChargeBankInfo ? modChargeBankInfo : std::make_shared<TLMBankCardInfMod>();
     auto line = walletDepositLimitsLine(card->timesLimitedAmount, card->dayLimitedAmount, card->fundName);
     auto header = std::make_shared<UIView>();
