@@ -200,6 +200,18 @@ CGSize UILabel::sizeThatFits(CGSize size) const
     return { std::ceil(layout.size().width), std::ceil(layout.size().height) };
 }
 
+void UILabel::sizeToFit()
+{
+    if (numberOfLines != 1) {
+        UIView::sizeToFit();
+        return;
+    }
+    // Measured on an open line: the old width must not cut a longer text set since the last fit.
+    CGSize size = sizeThatFits({ 0, 0 });
+    CGRect current = frame();
+    setFrame(CGRectMake(current.origin.x, current.origin.y, size.width, size.height));
+}
+
 CGSize UILabel::intrinsicContentSize() const
 {
     double width = numberOfLines != 1 && preferredMaxLayoutWidth > 0 ? preferredMaxLayoutWidth : 0;

@@ -49,6 +49,9 @@ public:
     // centred vertically); 0 lines for no limit.
     virtual CGRect textRectForBounds(const CGRect& bounds, long numberOfLines) const;
     CGSize sizeThatFits(CGSize size) const override;
+    // A one-line label takes its whole text's width, wider or narrower than before; a multi-line one wraps
+    // at its current width.
+    void sizeToFit() override;
     CGSize intrinsicContentSize() const override;
 
     // The font the text is shown in: the label's font, shrunk to fit when adjustsFontSizeToFitWidth.

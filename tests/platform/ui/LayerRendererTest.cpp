@@ -371,3 +371,33 @@ TEST(LayerRenderer, ATextLayerShowsItsTextInsideAClippedColumn)
     EXPECT_GT(dark.inside, 0);
     EXPECT_EQ(dark.outside, 0) << "the second face lies below the column's clip";
 }
+
+TEST(LayerRenderer, AOneLineLabelRefittedToALongerAmountDrawsEveryDigit)
+{
+    if (GlyphCache::shared().fontPath().empty())
+        GTEST_SKIP() << "no CJK font installed (scripts/bootstrap installs one)";
+    auto root = plainView(CGRectMake(0, 0, 320, 60), UIColor::whiteColor());
+    auto label = blackLabel(CGRectMake(10, 10, 0, 20), "￥9");
+    root->addSubview(label);
+    label->sizeToFit();
+    double shortWidth = label->frame().size.width;
+    label->setText("￥99999999.00");
+    label->sizeToFit();
+    EXPECT_GT(label->frame().size.width, shortWidth);
+    EXPECT_EQ(label->displayedLines(), std::vector<std::string> { "￥99999999.00" });
+
+    // The last digit has ink of its own at the end of the line.
+    auto layout = label->layoutInBounds();
+    ASSERT_EQ(layout.lines().size(), 1u);
+    auto& line = layout.lines()[0];
+    ASSERT_FALSE(line.isTruncated);
+    auto& last = line.glyphs.back();
+    double top = 10 + (label->frame().size.height - std::ceil(layout.size().height)) / 2;
+    CGRect cell = CGRectMake(10 + line.rect.origin.x + last.x, top, last.advance, line.rect.size.height);
+    EXPECT_GT(darkPixels(LayerRenderer::renderView(*root), cell).inside, 4);
+
+    // A shorter text narrows the label again.
+    label->setText("￥1");
+    label->sizeToFit();
+    EXPECT_EQ(label->frame().size.width, shortWidth);
+}
