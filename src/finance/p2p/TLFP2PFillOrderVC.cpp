@@ -151,8 +151,6 @@ void TLFP2PFillOrderVC::initTableView()
 
 void TLFP2PFillOrderVC::textFieldValueChage(UIControl&)
 {
-    // An edit after the tap makes the user's answer to the new figure wanted again.
-    _submitsWhenPriced = false;
     intGouMaiJinELenght = amountText().find('.') != std::string::npos ? 13 : 12;
     setBtnState();
 }
@@ -235,10 +233,6 @@ void TLFP2PFillOrderVC::updateUseCouponOrderInf()
     if (viewFillOrderBottom)
         viewFillOrderBottom->setYingFuJinEValue(
             !strFinalPrice.empty() && yanZhengJinETextf() ? payText(strFinalPrice) : zeroPayText);
-    if (_submitsWhenPriced && !amountText().empty() && strPricedAmount == amountText()) {
-        _submitsWhenPriced = false;
-        req_URL_P2PFillOrderSubmit();
-    }
 }
 
 // MARK: - Submitting
@@ -255,12 +249,11 @@ void TLFP2PFillOrderVC::btnSubmitClick(UIControl&)
     auto amount = amountText();
     if (amount != strPricedAmount) {
         // The bar belongs to another amount (typed with the keyboard still up). Without a coupon the amount is
-        // what is paid; a coupon chosen for the other amount is priced again for this one first, so that the
-        // order goes out for what the bar then shows.
+        // what is paid. A coupon chosen for the other amount is priced again for this one, and this tap orders
+        // nothing: the bar then shows what the next tap orders.
         if (viewFillOrderBottom)
             viewFillOrderBottom->setYingFuJinEValue(payText(amount));
         if (modCouponSelected) {
-            _submitsWhenPriced = true;
             req_FXYHQ_Inf(amount);
             return;
         }

@@ -70,8 +70,6 @@ public:
     std::string strPricedAmount;
     // True from a submit until its answer.
     bool isSubmitting { false };
-    // A submit tapped while the amount was not yet priced goes out once its pricing arrives.
-    bool _submitsWhenPriced { false };
 
 private:
     std::string amountText() const;

@@ -273,23 +273,33 @@ TEST_F(P2PFillOrderTest, AnAmountTypedWithTheKeyboardUpIsPricedBeforeItIsOrdered
     enterAmount("2000");
     ASSERT_TRUE(screen->modCouponSelected);
     EXPECT_EQ(payText(), "支付金额：1980.00元");
-    // Another amount typed, the keyboard still up, then straight to submit.
+    // Another amount typed, the keyboard still up, then straight to submit: the tap prices it and orders nothing.
     typeAmount("20000");
     store->takeReceivedLines();
     ScreenStandIns::reset();
+    auto asked = [this] {
+        std::vector<std::string> found;
+        for (auto& line : store->takeReceivedLines())
+            for (const char* type : { "P600000002", "P200000007" })
+                if (line.find(std::string("\"reqType\":\"") + type + "\"") != std::string::npos)
+                    found.push_back(type + std::string(line.find("\"20000\"") != std::string::npos ? " 20000" : ""));
+        return found;
+    };
     screen->btnSubmitClick(*screen->viewFillOrderBottom->btnSubmit);
     settle();
-    std::vector<std::string> asked;
-    for (auto& line : store->takeReceivedLines())
-        for (const char* type : { "P600000002", "P200000007" })
-            if (line.find(std::string("\"reqType\":\"") + type + "\"") != std::string::npos)
-                asked.push_back(type + std::string(line.find("\"20000\"") != std::string::npos ? " 20000" : ""));
-    EXPECT_EQ(asked, (std::vector<std::string> { "P600000002 20000", "P200000007 20000" }))
-        << "the new amount is priced, then ordered";
+    EXPECT_EQ(asked(), (std::vector<std::string> { "P600000002 20000" }));
+    EXPECT_TRUE(ScreenStandIns::log().empty());
+    auto bar = payText();
+    EXPECT_NE(bar, "支付金额：1980.00元");
+
+    // The next tap orders what the bar now shows.
+    screen->btnSubmitClick(*screen->viewFillOrderBottom->btnSubmit);
+    settle();
+    EXPECT_EQ(asked(), (std::vector<std::string> { "P200000007 20000" }));
     auto cashier = TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLFYBPOrderMainVC.strOrderAmount=");
     ASSERT_EQ(cashier.size(), 1u);
     auto amount = cashier[0].substr(std::string("TLFYBPOrderMainVC.strOrderAmount=").size());
-    EXPECT_EQ(payText(), "支付金额：" + amount + "元") << "the bar showed what the cashier asks";
+    EXPECT_EQ(bar, "支付金额：" + amount + "元") << "the bar showed what the cashier asks";
 }
 
 TEST_F(P2PFillOrderTest, ARefusalWithoutAReasonShowsTheNetworkText)
