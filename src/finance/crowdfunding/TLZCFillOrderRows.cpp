@@ -269,9 +269,13 @@ std::optional<bool> TLZCOrderBeiZhuCell::textField(UITextField& field, NSRange r
     auto current = Decimal::fromString(field.text());
     if ((!current.isNaN() && current > Decimal::fromString(maximumAmount)) || Text::utf16Length(field.text()) >= 10)
         return false;
-    // The field follows its text once the change is in.
+    // The field follows its text once the change is in: fitted, it takes the text and its two spacers, so that
+    // the whole amount shows rather than an ellipsis.
     const auto& text = *changed;
     auto width = TLBExtension::tlWidthWithFont(text, field.font());
+    for (const auto& spacer : { field.leftView(), field.rightView() })
+        if (spacer)
+            width += spacer->frame().size.width;
     field.setFrame(CGRect { financeScreenWidth() - 15 - width, field.frame().origin.y, width + 5, 33 });
     return true;
 }

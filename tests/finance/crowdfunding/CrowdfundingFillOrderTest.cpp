@@ -13,6 +13,7 @@
 #include "src/finance/crowdfunding/TLZCOrderModel.h"
 #include "src/finance/crowdfunding/TLZCPayRequest.h"
 #include "src/finance/crowdfunding/TLZCPayVC.h"
+#include "src/foundation/TLBExtensionString.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextField.h"
@@ -194,6 +195,12 @@ TEST(CrowdfundingAmountInput, TypedAndPastedTextsAreHeldToTheAmountsFormat)
         field.setText(row.before);
         EXPECT_EQ(cell->textField(field, row.range, row.change), row.accepted);
     }
+    // An accepted change fits the field to the whole amount, spacers and all.
+    field.setText("25");
+    ASSERT_EQ(cell->textField(field, NSRange { 2, 0 }, "0"), true);
+    field.setText("250");
+    EXPECT_GE(field.textRectForBounds(field.bounds()).size.width, TLBExtension::tlWidthWithFont("250", field.font()));
+
     // Whatever else reaches the field stands for no amount when editing ends.
     for (const char* text : { "1e3", "0x10", "12.345" }) {
         auto [kept, corrected] = TLZCOrderBeiZhuCell::amountInRange(text);
