@@ -473,3 +473,24 @@ TEST_F(WalletHomeTest, WithoutAWalletTheHeadlineAndTheInvitationToOpen)
     EXPECT_TRUE(bind->isFirstBind);
     EXPECT_EQ(bind->prop27, "稳钱袋:首页:未开户");
 }
+
+TEST_F(WalletHomeTest, BackFromAScreenThatMovedMoneyOrBoundACardTheHomeShowsWhatChanged)
+{
+    auto home = openHome("tulo_fresh", "D100000002");
+    ASSERT_TRUE(UIDriver::findByText(home->viewBottom, "开始赚钱"));
+    UIControl sender;
+    home->btnKaiHuClick(sender);
+    settle();
+    ASSERT_NE(nav->topViewController(), home);
+    // The first card is bound while the form is in front.
+    store->changeState(
+        [](DemoState& state) { state.section("financeWallet")["wallets"]["tulo_fresh"]["isOpen"] = "Y"; });
+    homeCalls();
+    nav->popViewControllerAnimated(false);
+    settle();
+    EXPECT_EQ(homeCalls(), 1) << "the return asks for the home once";
+    EXPECT_TRUE(home->isOpen());
+    EXPECT_FALSE(UIDriver::findByText(home->viewBottom, "开始赚钱")) << "no second invitation to bind";
+    EXPECT_TRUE(UIDriver::findByText(home->viewBottom, "存入"));
+    EXPECT_EQ(UIDriver::findAllByClass(home->view(), "TLCWQDBottomView").size(), 1u);
+}

@@ -359,6 +359,19 @@ void TLFWQDHomeVC::viewDidAppear(bool animated)
 {
     SBViewController::viewDidAppear(animated);
     TLBUITools::showBottomView(false);
+    // Back from a deposit, a withdrawal or a first card: the totals and the offer to open shown before are
+    // stale, so the home asks again. The lock's own pop-up going leaves this to the lock's success action.
+    if (std::exchange(_isCoveredByPush, false) && reqWQDHome)
+        req_URL_WQDHome();
+}
+
+void TLFWQDHomeVC::viewWillDisappear(bool animated)
+{
+    SBViewController::viewWillDisappear(animated);
+    auto navigation = navigationController();
+    _isCoveredByPush = navigation && navigation->topViewController().get() != this
+        && std::ranges::find(navigation->viewControllers(), self<UIViewController>())
+            != navigation->viewControllers().end();
 }
 
 void TLFWQDHomeVC::initViews()

@@ -94,6 +94,7 @@ public:
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     void initViews();
     void initNavView();
     void initMainViews();
@@ -132,4 +133,6 @@ private:
     void pushCardList(long long kind);
 
     bool _observing { false };
+    // Set when another screen is pushed over the home: its return may have moved money or bound a card.
+    bool _isCoveredByPush { false };
 };
