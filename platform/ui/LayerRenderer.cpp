@@ -857,7 +857,10 @@ void LayerPainter::paintCommands(
                 paintImage(*command.image, command.rect, toDevice, opacity);
             break;
         case CGDrawCommand::Kind::DrawText:
-            if (auto* label = dynamic_cast<UILabel*>(&view); label && command.text == label->text()) {
+            // A label's own text goes through its laid-out lines; a subclass that draws its text itself, in a font
+            // of its own, is drawn as it recorded it (a label's font would cut a text measured in another).
+            if (auto* label = dynamic_cast<UILabel*>(&view);
+                label && command.text == label->text() && command.font && *command.font == *label->displayedFont()) {
                 paintLabelText(*label, command.rect, toDevice, opacity);
             } else {
                 TextLayout::Options options;

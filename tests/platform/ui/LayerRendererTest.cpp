@@ -9,6 +9,7 @@
 #include "platform/ui/CGContext.h"
 #include "platform/ui/GlyphCache.h"
 #include "platform/ui/TextLayout.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -400,4 +401,41 @@ TEST(LayerRenderer, AOneLineLabelRefittedToALongerAmountDrawsEveryDigit)
     label->setText("￥1");
     label->sizeToFit();
     EXPECT_EQ(label->frame().size.width, shortWidth);
+}
+
+namespace {
+
+// A label that draws its own text in a smaller font than the label's, as a label of emoticons does.
+class OwnFontLabel : public UILabel {
+public:
+    void drawRect(const CGRect&) override
+    {
+        CGDrawCommand command;
+        command.kind = CGDrawCommand::Kind::DrawText;
+        command.rect = bounds();
+        command.text = text();
+        command.font = UIFont::systemFontOfSize(12);
+        command.fillColor = UIColor::blackColor();
+        UIGraphicsGetCurrentContext()->record(command);
+    }
+};
+
+}
+
+TEST(LayerRenderer, ALabelThatDrawsItsOwnTextIsDrawnInItsOwnFont)
+{
+    if (GlyphCache::shared().fontPath().empty())
+        GTEST_SKIP() << "no CJK font installed (scripts/bootstrap installs one)";
+    auto small = UIFont::systemFontOfSize(12);
+    const std::string text = "你好，手机有货吗？";
+    auto root = plainView(CGRectMake(0, 0, 200, 60), UIColor::whiteColor());
+    auto label = std::make_shared<OwnFontLabel>();
+    label->initWithFrame(CGRectMake(10, 10, std::ceil(TextMetrics::widthOfText(text, *small)), small->lineHeight()));
+    label->setFont(UIFont::systemFontOfSize(20));
+    label->setText(text);
+    root->addSubview(label);
+    // In the label's own 20-point font the text would neither fit nor stay inside its box.
+    auto dark = darkPixels(LayerRenderer::renderView(*root), CGRectInset(label->frame(), -0.5, -0.5));
+    EXPECT_GT(dark.inside, 40);
+    EXPECT_EQ(dark.outside, 0);
 }
