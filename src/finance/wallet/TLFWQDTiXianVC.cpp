@@ -52,12 +52,6 @@ std::optional<Decimal> withdrawalFastMinimum(const std::string& kind, const std:
     return least;
 }
 
-// A request's failure reason for the toast; without one the toast's own network message.
-std::optional<std::string> withdrawalFailureText(const std::string& reason)
-{
-    return reason.empty() ? std::nullopt : std::optional<std::string>(reason);
-}
-
 bool withdrawalIsAbove(const std::string& text, const Decimal& bound)
 {
     auto value = withdrawalDecimal(text);
@@ -391,7 +385,7 @@ void TLFWQDTiXianVC::reqWQDTiXianYanZMRequest()
         [weakSelf](TLBaseDataRequest& done, long long) {
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->showToastWithView(
-                    strongSelf->view(), withdrawalFailureText(static_cast<TLRWQDTradingCodeRequest&>(done).strError));
+                    strongSelf->view(), static_cast<TLRWQDTradingCodeRequest&>(done).strError);
         },
         nullptr);
 }
@@ -440,8 +434,8 @@ void TLFWQDTiXianVC::reqWQDTiXianShowAlertRequest()
                 return;
             const auto& reply = done.idHandleredResult;
             auto reason = reply.is_object() ? reply.value("failReason", Json()) : Json();
-            strongSelf->showToastWithView(strongSelf->view(),
-                withdrawalFailureText(reason.is_string() ? reason.get<std::string>() : std::string()));
+            strongSelf->showToastWithView(
+                strongSelf->view(), reason.is_string() ? reason.get<std::string>() : std::string());
         },
         nullptr);
 }
@@ -489,7 +483,7 @@ void TLFWQDTiXianVC::reqWQDTiXianOrderRequest()
             strongSelf->_withdrawing = false;
             strongSelf->setAmountFieldEnabled(true);
             strongSelf->showToastWithView(
-                strongSelf->view(), withdrawalFailureText(static_cast<TLRWQDTiXianOrderRequest&>(done).strTiXianError));
+                strongSelf->view(), static_cast<TLRWQDTiXianOrderRequest&>(done).strTiXianError);
         },
         nullptr);
 }
