@@ -24,6 +24,7 @@
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/base/SBNavigationController.h"
+#include "src/ui/base/TLToast.h"
 #include "src/ui/controls/CountDownBtn.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -683,4 +684,81 @@ TEST_F(WalletCardsTest, TheDepositFormLiftsItsCodeFieldClearOfTheKeyboard)
     auto shown = code->convertRectToView(code->bounds(), nullptr);
     EXPECT_LE(CGRectGetMaxY(shown), Keyboard::shared().frame().origin.y) << "the code field sits above the keyboard";
     code->resignFirstResponder();
+}
+
+TEST_F(WalletCardsTest, AFailureWithoutAReasonShowsTheNetworkTextNeverAnEmptyToast)
+{
+    auto refuseWithoutReason = [this](const char* path) {
+        store->route("POST", std::string("/mobile/profile/richTreasure/") + path, DemoStore::Access::LoggedIn,
+            [](const DemoCall&, DemoState&) {
+                return DemoReply::json({ { "isSuccess", "N" } });
+            });
+    };
+    auto toastTexts = [this] {
+        std::vector<std::string> texts;
+        for (auto& view : UIDriver::findAllByClass(window, "TLToast"))
+            if (auto toast = std::dynamic_pointer_cast<TLToast>(view))
+                texts.push_back(toast->textLable->text());
+        return texts;
+    };
+    const std::string network = "网络请求失败,请检查你的网络";
+    UIControl sender;
+    struct Step {
+        const char* name;
+        std::function<void()> fail;
+    } steps[] = {
+        { "the card unbinding",
+            [&] {
+                auto list = openList(0);
+                tap(list, 1);
+                auto detail = std::dynamic_pointer_cast<TLFWQDBankCardDetailVC>(nav->topViewController());
+                ASSERT_TRUE(detail);
+                refuseWithoutReason("unbindbankById.jsp");
+                detail->btnJieBangClick(sender);
+                ASSERT_TRUE(detail->alertPromp);
+                detail->customAlertViewClickedButtonAtIndex(*detail->alertPromp, 1);
+            } },
+        { "the deposit's code request",
+            [&] {
+                auto list = openList(1);
+                tap(list, 1);
+                auto charge = std::dynamic_pointer_cast<TLFWQDChargeVC>(nav->topViewController());
+                ASSERT_TRUE(charge);
+                charge->strChargeMoney = "100";
+                charge->strPassword = "135790";
+                refuseWithoutReason("sendVerifyCode.jsp");
+                charge->sendCodeStartTheCountdown();
+            } },
+        { "the deposit",
+            [&] {
+                auto list = openList(1);
+                tap(list, 1);
+                auto charge = std::dynamic_pointer_cast<TLFWQDChargeVC>(nav->topViewController());
+                ASSERT_TRUE(charge);
+                for (long section : { 0, 1, 3 })
+                    charge->tableViewCellForRowAtIndexPath(
+                        *charge->sbTableView, NSIndexPath::indexPathForRow(0, section));
+                charge->tableViewViewForFooterInSection(*charge->sbTableView, 2);
+                charge->strChargeMoney = "100";
+                charge->strPassword = "135790";
+                charge->strCZYanZM = "246135";
+                charge->isClickYZM = true;
+                refuseWithoutReason("deposit.jsp");
+                charge->SubmittedProcessingLogic();
+                ASSERT_TRUE(charge->alertConfirm);
+                charge->customAlertViewClickedButtonAtIndex(*charge->alertConfirm, 1);
+            } },
+    };
+    for (auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.fail();
+        settle();
+        auto texts = toastTexts();
+        EXPECT_FALSE(texts.empty());
+        for (auto& text : texts)
+            EXPECT_EQ(text, network);
+        nav->popToRootViewControllerAnimated(false);
+        Clock::advance(3);
+        settle();
+    }
 }
