@@ -12,7 +12,6 @@
 #include "platform/ui/PhotoLibrary.h"
 #include "platform/ui/UIImage.h"
 
-
 TULO_REGISTER_CLASS(TLMPhotoCotent, TULO_PROPERTY(photoStatus), TULO_PROPERTY(strUrlPhoto))
 TULO_REGISTER_CLASS(TLMAlbumCotent, TULO_PROPERTY(strAlbumName), TULO_PROPERTY(strUrlAlbum))
 TULO_REGISTER_CLASS(TLFAlbumPhotoTool)
