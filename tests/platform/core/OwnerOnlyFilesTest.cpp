@@ -95,8 +95,9 @@ TEST(OwnerOnlyFiles, FilesAnEarlierRunLeftReadableAreNarrowedWhenTheAppOpensThem
     auto database = folder + "/store.sqlite3";
     sqlite().closeV2(openWithARow(database, "WAL"));
     for (const auto& path : { settings, database, database + "-wal", database + "-shm", folder + "/part" }) {
-        if (!FileIO::fileStamp(path))
+        if (!FileIO::fileStamp(path)) {
             ASSERT_TRUE(FileIO::writeFileAtomically(path, "x"));
+        }
         ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
     }
 
