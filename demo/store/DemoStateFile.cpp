@@ -65,13 +65,14 @@ std::unique_ptr<DemoStateFile> DemoStateFile::open(const std::string& path)
     // A first run opens the file before the app has made its home folder.
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    if (sqlite().openV2(path.c_str(), &impl->database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-        != SQLITE_OK) {
+    if (sqliteOpenOwnerOnly(path, &impl->database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != SQLITE_OK) {
         Log::warning("Demo store state file: cannot open " + path);
         return nullptr;
     }
     sqlite().busyTimeout(impl->database, demoStateBusyMilliseconds);
+    // What a save replaces (a password's earlier form among it) is overwritten in the file, not left in free pages.
     if (!demoStateExecute(impl->database,
+            "PRAGMA secure_delete = ON;"
             "CREATE TABLE IF NOT EXISTS sections (name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
             "CREATE TABLE IF NOT EXISTS session (id INTEGER PRIMARY KEY CHECK (id = 1), value TEXT NOT NULL, "
             "user TEXT NOT NULL);"))

@@ -1,5 +1,6 @@
 #include "demo/store/DemoStore.h"
 
+#include "demo/store/DemoPasswords.h"
 #include "demo/store/DemoStateFile.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
@@ -427,6 +428,12 @@ bool DemoState::keepIn(const std::string& path)
     if (!file)
         return false;
     _impl->sections = file->sections();
+    // A file of an earlier run may keep passwords in the clear: they are kept hashed from now on.
+    std::map<std::string, Json> hashed;
+    for (const auto& name : DemoPasswords::hashClearPasswords(_impl->sections))
+        hashed[name] = _impl->sections[name];
+    if (!hashed.empty() && !file->save(hashed, std::nullopt))
+        Log::warning("Demo store: the passwords of the state file could not be hashed in it");
     auto session = file->session().value_or(DemoStateFile::Session {});
     _impl->sessionValue = session.value;
     _impl->sessionUser = session.user;

@@ -8,6 +8,7 @@
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
 #include <openssl/provider.h>
+#include <openssl/rand.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
@@ -63,6 +64,8 @@ struct CryptoLibrary {
     decltype(&PEM_write_bio_X509) pemWriteBioX509 { nullptr };
     decltype(&PKCS12_free) pkcs12Free { nullptr };
     decltype(&PKCS12_parse) pkcs12Parse { nullptr };
+    decltype(&PKCS5_PBKDF2_HMAC) pkcs5Pbkdf2Hmac { nullptr };
+    decltype(&RAND_bytes) randBytes { nullptr };
     decltype(&X509V3_EXT_conf_nid) x509v3ExtConfNid { nullptr };
     decltype(&X509V3_set_ctx) x509v3SetCtx { nullptr };
     decltype(&X509_EXTENSION_free) x509ExtensionFree { nullptr };

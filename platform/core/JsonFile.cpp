@@ -87,7 +87,7 @@ bool write(const std::string& path, const Json& value)
     auto text = value.dump();
     if (auto stamp = FileIO::fileStamp(path); stamp && keptFiles().holds(path, *stamp, text))
         return true;
-    if (!FileIO::writeFileAtomically(path, text, FileAccess::Normal, FileIO::FileDurability::Cache))
+    if (!FileIO::writeFileAtomically(path, text, FileAccess::OwnerOnly, FileIO::FileDurability::Cache))
         return false;
     if (auto stamp = FileIO::fileStamp(path))
         keptFiles().keep(path, *stamp, std::make_shared<const Json>(value), std::move(text));

@@ -222,6 +222,39 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAc
     return true;
 }
 
+std::FILE* openOwnerOnlyForWriting(const std::string& path, bool appends)
+{
+    int descriptor
+        = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (appends ? O_APPEND : O_TRUNC), S_IRUSR | S_IWUSR);
+    if (descriptor < 0) {
+        logFailure("could not open", path, std::strerror(errno));
+        return nullptr;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || ((status.st_mode & 0077) && ::fchmod(descriptor, 0600) != 0)) {
+        logFailure("could not keep private", path, std::strerror(errno));
+        ::close(descriptor);
+        return nullptr;
+    }
+    auto* file = ::fdopen(descriptor, appends ? "ab" : "wb");
+    if (!file)
+        ::close(descriptor);
+    return file;
+}
+
+bool restrictToOwner(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return false;
+    if (!(status.st_mode & 0077))
+        return true;
+    if (::chmod(path.c_str(), status.st_mode & 0700) == 0)
+        return true;
+    logFailure("could not keep private", path, std::strerror(errno));
+    return false;
+}
+
 std::optional<FileStamp> fileStamp(const std::string& path)
 {
     struct stat status {};

@@ -3,6 +3,7 @@
 #include "platform/core/NSObject.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,9 +44,11 @@ public:
     std::optional<std::string> contentsAtPath(const std::string& path) const;
 };
 
+// Who may read a file the app writes. Everything under the app's root holds the user's data (settings, stores, caches
+// of replies, photos), which no other user of the machine may read, as no other app may read an app's sandbox.
 enum class FileAccess {
-    Normal, // Read and write for the owner, read for others, narrowed by the process's umask.
     OwnerOnly, // Mode 0600 from the moment the file exists.
+    Normal, // Read and write for the owner, read for others, narrowed by the process's umask: files for the person.
 };
 
 namespace FileIO {
@@ -61,8 +64,13 @@ enum class FileDurability {
 };
 // Writes to a new temporary file beside the target, flushes it to disk (unless a cache) and renames it over the
 // target, so readers see the old or the new content, never a part.
-bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAccess = FileAccess::Normal,
+bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAccess = FileAccess::OwnerOnly,
     FileDurability = FileDurability::Flushed);
+// Opens a file for writing as a stream (truncated, or appended to), mode 0600 whether new or kept from an earlier run;
+// nothing when it cannot be opened. The caller closes it.
+std::FILE* openOwnerOnlyForWriting(const std::string& path, bool appends);
+// Takes the group's and others' rights from a file an earlier run wrote wider; false when it is missing or stays wide.
+bool restrictToOwner(const std::string& path);
 std::optional<std::uint64_t> fileSize(const std::string& path);
 
 // What tells one state of a file (or folder) from another without reading it: caches keep it with what they made

@@ -57,6 +57,9 @@ Domain& loadedDomainLocked(const std::string& name)
     auto text = FileIO::readFile(domain.filePath);
     if (!text)
         return domain;
+    // Settings hold the user's data (the gesture code among them): a file an earlier run left readable by others is
+    // narrowed before anything is read from it.
+    FileIO::restrictToOwner(domain.filePath);
     auto parsed = JsonDescription::parse(*text);
     if (parsed && parsed->is_object())
         domain.values = std::move(*parsed);

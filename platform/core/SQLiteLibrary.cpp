@@ -1,6 +1,11 @@
 #include "platform/core/SQLiteLibrary.h"
 
+#include "platform/core/NSFileManager.h"
 #include "platform/core/RuntimeLibrary.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 const SQLiteLibrary& sqlite()
 {
@@ -28,4 +33,22 @@ const SQLiteLibrary& sqlite()
                 && library.resolve("sqlite3_column_text", functions.columnText)
                 && library.resolve("sqlite3_column_bytes", functions.columnBytes);
         });
+}
+
+int sqliteOpenOwnerOnly(const std::string& path, sqlite3** handle, int flags)
+{
+    bool isFile = !path.empty() && path != ":memory:" && path.rfind("file:", 0) != 0;
+    if (isFile) {
+        if (flags & SQLITE_OPEN_CREATE) {
+            int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+            if (descriptor >= 0)
+                ::close(descriptor);
+        }
+        for (const char* suffix : { "", "-journal", "-wal", "-shm" }) {
+            auto file = path + suffix;
+            if (FileIO::fileStamp(file))
+                FileIO::restrictToOwner(file);
+        }
+    }
+    return sqlite().openV2(path.c_str(), handle, flags, nullptr);
 }

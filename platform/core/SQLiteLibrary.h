@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <string>
+
 // SQLite's functions, loaded with the first database a run opens instead of with the program: the library's own
 // start-up (some sixteen hundred symbols bound at load) would otherwise be paid before main on every start.
 struct SQLiteLibrary {
@@ -32,3 +34,9 @@ struct SQLiteLibrary {
 // The library, loaded with the first call, whichever thread makes it. Without it no store of the app can work,
 // so a run that cannot load it stops, naming the library.
 const SQLiteLibrary& sqlite();
+
+// Opens a database as sqlite3_open_v2 does, with its file readable and writable by the owner alone: a store holds the
+// user's data. A missing file is made with mode 0600 before SQLite opens it (SQLite gives its journals the mode of the
+// database), and a file or journal an earlier run left wider is narrowed. ":memory:", "" and "file:" names open as
+// SQLite would.
+int sqliteOpenOwnerOnly(const std::string& path, sqlite3** handle, int flags);

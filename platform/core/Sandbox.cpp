@@ -2,10 +2,13 @@
 
 #include "platform/core/Log.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -36,9 +39,22 @@ RootState& rootState()
     return *state;
 }
 
+// The root is made for the owner alone (its folders and file names, such as a chat account's, tell of the user); a
+// root that exists is left as it is, since it may be a folder the person named.
+void ensureRoot(const std::string& root)
+{
+    std::error_code error;
+    if (std::filesystem::exists(root, error))
+        return;
+    std::filesystem::create_directories(std::filesystem::path(root).parent_path(), error);
+    if (::mkdir(root.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+        Log::warning("sandbox: could not create " + root + ": " + std::strerror(errno));
+}
+
 std::string ensureFolder(std::string path)
 {
     std::error_code error;
+    ensureRoot(Sandbox::root());
     std::filesystem::create_directories(path, error);
     if (error)
         Log::warning("sandbox: could not create " + path + ": " + error.message());

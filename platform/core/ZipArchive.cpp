@@ -81,7 +81,8 @@ Status zipArchiveWriteEntry(
 {
     if (unzOpenCurrentFile(archive) != UNZ_OK)
         return zipArchiveError("an entry cannot be opened");
-    int descriptor = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // Like every file under the app's root, an unpacked one is the owner's alone.
+    int descriptor = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0) {
         unzCloseCurrentFile(archive);
         return zipArchiveError("an entry cannot be created (two entries with one path?)");

@@ -46,8 +46,7 @@ std::shared_ptr<EMChatStore> EMChatStore::open(const std::string& path, const st
 {
     sqlite3* handle = nullptr;
     auto name = path.empty() ? std::string(":memory:") : path;
-    if (sqlite().openV2(
-            name.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr)
+    if (sqliteOpenOwnerOnly(name, &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX)
         != SQLITE_OK) {
         sqlite().closeV2(handle);
         Log::warning("Chat kit: the message store cannot be opened");

@@ -739,7 +739,7 @@ bool HTTPTransferEngine::Impl::openDownload(Active& active)
     if (active.transfer.downloadPath.empty() || status < 200 || status > 299)
         return true;
     bool appends = active.transfer.appendsToDownload && status == 206;
-    active.file = std::fopen(active.transfer.downloadPath.c_str(), appends ? "ab" : "wb");
+    active.file = FileIO::openOwnerOnlyForWriting(active.transfer.downloadPath, appends);
     if (!active.file) {
         active.writeError = Error { ErrorKind::Io, "The download file could not be opened.", 0 };
         return false;

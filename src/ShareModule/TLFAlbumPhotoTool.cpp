@@ -12,8 +12,6 @@
 #include "platform/ui/PhotoLibrary.h"
 #include "platform/ui/UIImage.h"
 
-#include <fstream>
-
 TULO_REGISTER_CLASS(TLMPhotoCotent, TULO_PROPERTY(photoStatus), TULO_PROPERTY(strUrlPhoto))
 TULO_REGISTER_CLASS(TLMAlbumCotent, TULO_PROPERTY(strAlbumName), TULO_PROPERTY(strUrlAlbum))
 TULO_REGISTER_CLASS(TLFAlbumPhotoTool)
@@ -194,9 +192,7 @@ std::optional<std::string> TLFAlbumPhotoTool::saveCaptureImage(const std::string
     auto path = folder + "/" + name;
     for (int counter = 1; files.fileExistsAtPath(path); ++counter)
         path = folder + "/" + stem + "_" + std::to_string(counter) + ".png";
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(data.data(), static_cast<std::streamsize>(data.size()));
-    if (!file.flush())
+    if (!FileIO::writeFileAtomically(path, data))
         return std::nullopt;
     return path;
 }

@@ -61,7 +61,7 @@ public:
     static std::unique_ptr<Database> open(const std::string& path)
     {
         sqlite3* handle = nullptr;
-        if (sqlite().openV2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        if (sqliteOpenOwnerOnly(path, &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != SQLITE_OK) {
             sqlite().closeV2(handle);
             return nullptr;
         }

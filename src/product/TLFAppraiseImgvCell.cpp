@@ -26,7 +26,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 
 // The returns screens sit below this library and reach the row by name.
 TULO_REGISTER_CLASS(TLFAppraiseImgvCell, TULO_PROPERTY(strShippingID), TULO_PROPERTY(strOrderID),
@@ -319,9 +318,7 @@ std::optional<std::string> TLFAppraiseImgvCell::saveImage(const std::string& dat
     if (!NSFileManager::defaultManager()->createDirectoryAtPath(folder))
         return std::nullopt;
     auto path = folder + "/" + name;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(data.data(), static_cast<std::streamsize>(data.size()));
-    if (!file.flush())
+    if (!FileIO::writeFileAtomically(path, data))
         return std::nullopt;
     return path;
 }

@@ -9,6 +9,7 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/NSBundle.h"
+#include "platform/core/NSFileManager.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UINavigationController.h"
@@ -18,7 +19,6 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 TULO_REGISTER_CLASS(TLFPGViewController)
@@ -146,14 +146,7 @@ void TLFPGViewController::handleReply(const Json& reply, const std::string& succ
         showMessage(failureText);
         return;
     }
-    auto path = cacheFilePath();
-    auto temporary = path + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << text;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
+    FileIO::writeFileAtomically(cacheFilePath(), text, FileAccess::OwnerOnly, FileIO::FileDurability::Cache);
     auto beans = reply.is_object() ? reply.value("redirectBeans", Json()) : Json();
     aryIP = beans.is_array() ? beans : Json::array();
     if (sbTableView)

@@ -66,6 +66,20 @@ bool installPackage(const std::string& plugId, bool isComponent, const std::stri
     return TLFHybridTools::installDownLoadFileModel(*model, "3");
 }
 
+std::string md5Of(const std::string& bytes)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
+    static const char* hexDigits = "0123456789abcdef";
+    std::string text;
+    for (unsigned index = 0; index < length; ++index) {
+        text += hexDigits[digest[index] >> 4];
+        text += hexDigits[digest[index] & 15];
+    }
+    return text;
+}
+
 Ref<TLFFIleModel> fileModel(const std::string& plugId, const std::string& version, unsigned long long downLoadType,
     const std::string& patchVersion, bool isComponent)
 {
@@ -75,6 +89,11 @@ Ref<TLFFIleModel> fileModel(const std::string& plugId, const std::string& versio
     model->downLoadType = downLoadType;
     model->patchVersion = patchVersion;
     model->isComponent = isComponent;
+    // The list gives the digest of the archive downloaded for the package.
+    if (TLFHybridTools::isSafePathSegment(plugId)) {
+        if (auto archive = FileIO::readFile(TLFGetwwwPath::getHybridDocumentPathWithFileName(plugId)))
+            model->fileMD5 = md5Of(*archive);
+    }
     return model;
 }
 
@@ -171,7 +190,33 @@ std::string HybridTest::fullArchive(const std::string& version, const std::vecto
 
 void HybridTest::serve(const Json& entries, const std::vector<std::pair<std::string, std::string>>& archives)
 {
-    backEnd.route("POST", "/mobile/app/plug/new_download.jsp", FakeReply { .body = listReply(entries, archiveBase()) });
+    // Each package's digests are those of the archives served for it, as the service lists them, unless given.
+    auto withDigests = entries;
+    auto addDigests = [&archives](Json& package) {
+        if (!package.is_object() || !package.value("i", Json()).is_string() || !package.value("v", Json()).is_string())
+            return;
+        auto id = package["i"].get<std::string>();
+        auto version = package["v"].get<std::string>();
+        auto patchLevel = package.value("pv", std::string());
+        for (const auto& [path, bytes] : archives) {
+            if (!package.contains("m") && path == "/h/3/" + id + "/" + version + "/" + id + "-" + version + ".zip")
+                package["m"] = HybridFiles::md5Of(bytes);
+            if (!package.contains("pm")
+                && path == "/h/3/" + id + "/" + version + "/" + patchLevel + "/" + id + "-" + version + ".zip")
+                package["pm"] = HybridFiles::md5Of(bytes);
+        }
+    };
+    if (withDigests.is_array()) {
+        for (auto& package : withDigests) {
+            addDigests(package);
+            if (package.is_object() && package.contains("cl") && package["cl"].is_array()) {
+                for (auto& component : package["cl"])
+                    addDigests(component);
+            }
+        }
+    }
+    backEnd.route(
+        "POST", "/mobile/app/plug/new_download.jsp", FakeReply { .body = listReply(withDigests, archiveBase()) });
     for (const auto& [path, bytes] : archives)
         backEnd.route("GET", path, FakeReply { .contentType = "application/zip", .body = bytes });
 }

@@ -28,7 +28,10 @@ void writeDownloadedArchive(const std::string& plugId, const std::vector<TestZip
 // Installs a full package of that id and version through the store's own install procedure.
 bool installPackage(const std::string& plugId, bool isComponent, const std::string& version,
     const std::vector<TestZipEntry>& srcFiles, const Json& patchVersion = "0");
-// The download record of a package the list names.
+// MD5 in lower-case hexadecimal, as the plug-in list gives an archive's.
+std::string md5Of(const std::string& bytes);
+// The download record of a package the list names, with the digest of the archive downloaded for the id (none when
+// none lies there).
 Ref<TLFFIleModel> fileModel(const std::string& plugId, const std::string& version, unsigned long long downLoadType,
     const std::string& patchVersion = "", bool isComponent = false);
 

@@ -147,8 +147,10 @@ TEST_F(HybridPageTest, EachFailureShowsItsViewAndTheRetryRepeatsThatStep)
     ASSERT_TRUE(waitForText("加载失败，请稍后再试"));
     EXPECT_EQ(page->reqFailType, TLFBybridBaseVC::ReqFailConfig);
 
-    // The check now passes, the archive is missing: the download's view.
+    // The check now passes, the archive is missing: the download's view. The list gives the digest of the archive
+    // served later.
     Json entries = Json::array({ entry("p1", "1.0") });
+    entries[0]["m"] = HybridFiles::md5Of(fullArchive("1.0", pages));
     serve(entries);
     ASSERT_TRUE(UIDriver::tapText(window, "重新加载"));
     ASSERT_TRUE(waitFor([&] { return page->reqFailType == TLFBybridBaseVC::ReqFailDownload; }));

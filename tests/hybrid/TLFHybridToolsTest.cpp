@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <tuple>
 
 namespace {
 
@@ -151,6 +152,48 @@ TEST_F(TLFHybridToolsTest, AListedDigestIsCheckedBeforeTheArchiveIsUnpacked)
     model->fileMD5 = Text::uppercase(TLBCommonCrypto::md5Encrypt(TLBCryptoInput::data(*bytes)).value_or(""));
     ASSERT_TRUE(TLFHybridTools::installDownLoadFileModel(*model, "3"));
     EXPECT_EQ(FileIO::readFile(plugins() + "/a/src/index.html"), "two");
+}
+
+TEST_F(TLFHybridToolsTest, AnArchiveTheListGivesNoDigestForIsRefused)
+{
+    ASSERT_TRUE(HybridFiles::installPackage("a", false, "1.0", { { "index.html", "one" }, { "old.js", "old" } }));
+    struct Case {
+        const char* what;
+        std::vector<TestZipEntry> entries;
+        unsigned long long downLoadType;
+        const char* version;
+        const char* patchLevel;
+    };
+    const std::vector<Case> cases = {
+        { "whole package", { { "config.json", HybridFiles::config("2.0") }, { "src/index.html", "two" } }, 0, "2.0",
+            "" },
+        { "patch", { { "config.json", HybridFiles::config("1.0", 2) }, { "src/index.html", "1b" } }, 1, "1.0", "2" },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        HybridFiles::writeDownloadedArchive("a", row.entries);
+        auto model = HybridFiles::fileModel("a", row.version, row.downLoadType, row.patchLevel);
+        model->fileMD5.clear();
+        EXPECT_FALSE(TLFHybridTools::installDownLoadFileModel(*model, "3"));
+        EXPECT_EQ(HybridFiles::listing(plugins()), installedA1);
+        EXPECT_EQ(FileIO::readFile(plugins() + "/a/src/index.html"), "one");
+        EXPECT_EQ(outside(), (Listing { "HybirdDownload", "www", "www/unzipTemp" }));
+    }
+}
+
+TEST_F(TLFHybridToolsTest, TheDownloadRecordCarriesTheListedDigestOfTheArchiveItFetches)
+{
+    auto record = std::make_shared<TLFHybridLocalMap>();
+    record->toSelf({ { "i", "a" }, { "v", "1.0" }, { "pv", "2" }, { "m", "whole" }, { "pm", "patch" } });
+    record->plugUrl = "https://plug.tulo.example/a-1.0.zip";
+    record->patchUrl = "https://plug.tulo.example/2/a-1.0.zip";
+    for (auto [downLoadType, url, digest] :
+        { std::tuple { 0ull, record->plugUrl, "whole" }, std::tuple { 1ull, record->patchUrl, "patch" } }) {
+        record->downLoadType = downLoadType;
+        auto model = TLFHybridTools::getFileModelByZuJianModel(*record);
+        EXPECT_EQ(model->fileURL, url);
+        EXPECT_EQ(model->fileMD5, digest);
+    }
 }
 
 TEST_F(TLFHybridToolsTest, UnsafeIdsAreRefusedBeforeAnyPath)

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -40,14 +41,17 @@ protected:
     {
         return "/h/3/" + plugId + "/" + version + "/" + plugId + "-" + version + ".zip";
     }
-    // The download record of a listed full package, served at its archive path.
-    Ref<TLFFIleModel> file(const std::string& plugId, const std::string& version, bool isComponent = false)
+    // The download record of a listed full package, served at its archive path, with the digest the list gives for
+    // the archive (the plain one of that version unless named).
+    Ref<TLFFIleModel> file(const std::string& plugId, const std::string& version, bool isComponent = false,
+        const std::optional<std::string>& archive = std::nullopt)
     {
         TLFHybridLocalMap record;
         record.setPd(plugId);
         record.pv = version;
         record.isComponent = isComponent;
         record.plugUrl = backEnd.baseURL() + archivePath(plugId, version);
+        record.m = HybridFiles::md5Of(archive.value_or(fullArchive(version)));
         return TLFHybridTools::getFileModelByZuJianModel(record);
     }
     // Serves the archive only once released, so that transfers stay open as long as the test needs.
@@ -192,7 +196,7 @@ TEST_F(TLFSinglePlugDownLoadTest, DroppedTransferResumesOrRestarts)
         this->log = log;
         backEnd.route("GET", archivePath("a", "1.0"),
             FakeReply { .contentType = "application/zip", .body = whole, .dropsConnection = true });
-        auto model = file("a", "1.0");
+        auto model = file("a", "1.0", false, whole);
         auto download = downloader({ model });
         download->sendReq();
         ASSERT_TRUE(waitFor([&] { return log->size() >= 2; }));

@@ -1,9 +1,10 @@
 // The demo store's account security: password recovery by SMS code, the member-card password reset, the SMS
 // codes and checks of the two-step screens, the login- and pay-password changes, the change of the bound phone,
-// the phone verification and the quick logins with outside accounts. The store keeps each account's new password,
-// phone and pay-password status for the run in state.section("accountSecurity"); the login and the profile
-// routes read them from there. Codes and keys are in demo/data/account/accountSecurity.json.
+// the phone verification and the quick logins with outside accounts. The store keeps the hash of each account's new
+// password, its phone and pay-password status for the run in state.section("accountSecurity"); the login and the
+// profile routes read them from there. Codes and keys are in demo/data/account/accountSecurity.json.
 
+#include "demo/store/DemoPasswords.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/RegisterRoutes.h"
 
@@ -90,6 +91,24 @@ bool securityDemoCodeMatches(const Json& body)
     return securityDemoText(body, "verifyCode") == securityDemoText(securityDemoData(), "smsCode");
 }
 
+// The user's password holds: the one the run set last (kept as a hash), else the hash of a phone registration's, else
+// the one the data file gives the demo account.
+bool securityDemoPasswordHolds(DemoState& state, const std::string& user, const std::string& password)
+{
+    if (auto kept = securityDemoText(securityDemoUser(state, user), "password"); !kept.empty())
+        return DemoPasswords::matches(kept, password);
+    const auto& registration = state.section("registration");
+    if (auto accounts = registration.find("accounts"); accounts != registration.end() && accounts->is_object()) {
+        if (auto account = accounts->find(user); account != accounts->end())
+            return DemoPasswords::matches(securityDemoText(*account, "password"), password);
+    }
+    for (auto& account : securityDemoAccounts()) {
+        if (securityDemoText(account, "loginName") == user)
+            return securityDemoText(account, "password") == password;
+    }
+    return false;
+}
+
 DemoReply securityDemoSuccess(Json reply = Json::object())
 {
     reply["isSuccess"] = "Y";
@@ -154,7 +173,10 @@ DemoReply securityDemoFindBackPassword(const DemoCall& call, DemoState& state)
         Log::warning("demo store: a recovery whose sign does not match its fields");
         return DemoReply::failure("参数错误");
     }
-    securityDemoUser(state, name)["password"] = *password;
+    auto hashed = DemoPasswords::hash(*password);
+    if (hashed.empty())
+        return DemoReply::failure("参数错误");
+    securityDemoUser(state, name)["password"] = hashed;
     recovery = Json::object();
     return securityDemoSuccess();
 }
@@ -165,18 +187,12 @@ DemoReply securityDemoChangePassword(const DemoCall& call, DemoState& state)
     auto oldPassword = securityDemoDecipher(body, "oldPassword");
     auto password = securityDemoDecipher(body, "newPassword");
     auto& record = securityDemoUser(state, call.user);
-    auto current = securityDemoText(record, "password");
-    if (current.empty()) {
-        for (auto& account : securityDemoAccounts()) {
-            if (securityDemoText(account, "loginName") == call.user)
-                current = securityDemoText(account, "password");
-        }
-    }
-    if (!oldPassword || *oldPassword != current)
+    if (!oldPassword || !securityDemoPasswordHolds(state, call.user, *oldPassword))
         return DemoReply::failure("旧密码错误");
-    if (!password)
+    auto hashed = password ? DemoPasswords::hash(*password) : std::string();
+    if (hashed.empty())
         return DemoReply::failure("参数错误");
-    record["password"] = *password;
+    record["password"] = hashed;
     return securityDemoSuccess();
 }
 

@@ -2,6 +2,7 @@
 // failures, a picture captcha; the automatic login and the two profile parts of the logged-in user. The accounts,
 // their profiles and the captcha's code are in demo/data/account/demoAccount.json.
 
+#include "demo/store/DemoPasswords.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoFavourites.h"
 
@@ -45,13 +46,14 @@ Json loginDemoAccount(const Json& data, const std::string& name)
     return nullptr;
 }
 
-// An account the phone registration created this run (its number is its login name); null when none.
+// An account the phone registration created this run (its number is its login name), with the hash of its password;
+// null when none.
 Json loginDemoRegisteredAccount(DemoState& state, const std::string& name)
 {
     auto& accounts = state.section("registration")["accounts"];
     if (!accounts.is_object() || !accounts.contains(name) || !accounts[name].is_object())
         return nullptr;
-    return { { "loginName", name }, { "password", DemoJson::string(accounts[name], "password") },
+    return { { "loginName", name }, { "passwordHash", DemoJson::string(accounts[name], "password") },
         { "profile",
             { { "profileID", "R" + name }, { "loginName", name }, { "mobile", name }, { "isActivated", "Y" } } } };
 }
@@ -74,6 +76,17 @@ Json loginDemoKept(DemoState& state, const std::string& name)
     if (!users.is_object() || !users.contains(name) || !users[name].is_object())
         return Json::object();
     return users[name];
+}
+
+// The password the run set last (kept as a hash) holds, else a registered account's (a hash too), else the one the data
+// file gives the demo account.
+bool loginDemoPasswordHolds(const Json& account, const std::string& keptHash, const std::string& password)
+{
+    if (!keptHash.empty())
+        return DemoPasswords::matches(keptHash, password);
+    if (auto registered = DemoJson::string(account, "passwordHash"); !registered.empty())
+        return DemoPasswords::matches(registered, password);
+    return DemoJson::string(account, "password") == password;
 }
 
 DemoReply loginDemoFailure(Json& tries, const std::string& name, const std::string& reason, const std::string& code)
@@ -113,8 +126,7 @@ DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)
         account = loginDemoRegisteredAccount(state, *name);
     if (account.is_null())
         return loginDemoFailure(tries, *name, "该账号尚未注册，是否立即注册？", "E002");
-    auto keptPassword = DemoJson::string(loginDemoKept(state, *name), "password");
-    if ((keptPassword.empty() ? DemoJson::string(account, "password") : keptPassword) != *password)
+    if (!loginDemoPasswordHolds(account, DemoJson::string(loginDemoKept(state, *name), "password"), *password))
         return loginDemoFailure(tries, *name, "用户名或密码错误", "E001");
     if (account.value("frozen", false))
         return DemoReply::json({ { "isSuccess", "F" }, { "failReason", "您的帐户已被冻结" } });

@@ -6,6 +6,8 @@
 
 #include "demo/store/routes/RegisterRoutes.h"
 
+#include "demo/store/DemoPasswords.h"
+
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Log.h"
@@ -91,7 +93,10 @@ DemoReply registerDemoNewAccount(const DemoCall& call, DemoState& state)
     auto& verified = registerDemoSection(state, "verified");
     if (!verified.value(mobile, false))
         return DemoReply::failure("请先验证手机号");
-    registerDemoSection(state, "accounts")[mobile] = { { "password", password } };
+    auto hashed = DemoPasswords::hash(password);
+    if (hashed.empty())
+        return DemoReply::failure("参数错误");
+    registerDemoSection(state, "accounts")[mobile] = { { "password", hashed } };
     return registerDemoLoggedIn(state, mobile, registerDemoProfile(mobile, mobile, "Y"));
 }
 

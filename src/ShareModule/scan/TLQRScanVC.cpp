@@ -28,6 +28,7 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/NSFileManager.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/ui/ImagePixels.h"
@@ -39,7 +40,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 
 TULO_REGISTER_CLASS(TLQRScanVC, TULO_METHOD("tldOp_loginSuccessAndWillDismiss", [](TLQRScanVC& self, const Values&) {
     self.tldOp_loginSuccessAndWillDismiss();
@@ -502,8 +502,7 @@ std::string TLQRScanVC::writePicture(const std::string& nameText)
     // A picture that cannot be written leaves its path in the record; the history then shows no picture.
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(*path).parent_path(), error);
-    std::ofstream file(*path, std::ios::binary | std::ios::trunc);
-    file.write(data.data(), static_cast<std::streamsize>(data.size()));
+    FileIO::writeFileAtomically(*path, data, FileAccess::OwnerOnly, FileIO::FileDurability::Cache);
     return *path;
 }
 

@@ -33,7 +33,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 
 TULO_REGISTER_CLASS(TLFMTZhangHuVC, TULO_PROPERTY(modifyType), TULO_PROPERTY(strXingBie), TULO_PROPERTY(strBirthday))
 
@@ -276,11 +275,8 @@ void TLFMTZhangHuVC::uploadAvatar(const Ref<UIImage>& cropped)
         auto jpeg = avatarJPEG(*square);
         std::string path = folder + "/userImage.png";
         bool isWritten = false;
-        if (!jpeg.empty() && NSFileManager::defaultManager()->createDirectoryAtPath(folder)) {
-            std::ofstream file(path, std::ios::binary | std::ios::trunc);
-            file.write(jpeg.data(), static_cast<std::streamsize>(jpeg.size()));
-            isWritten = static_cast<bool>(file.flush());
-        }
+        if (!jpeg.empty() && NSFileManager::defaultManager()->createDirectoryAtPath(folder))
+            isWritten = FileIO::writeFileAtomically(path, jpeg);
         DispatchQueue::main()->async([protectedSelf, path, isWritten] {
             // A picture that could not be written would go up as an empty file: nothing is sent.
             if (!isWritten) {

@@ -28,8 +28,7 @@ std::string chatStateFile() { return TLFZXKFOnlineKeFuSqlite::creatDatabaseFileP
 ChatStateConnection openChatState()
 {
     sqlite3* handle = nullptr;
-    if (sqlite().openV2(chatStateFile().c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-        != SQLITE_OK) {
+    if (sqliteOpenOwnerOnly(chatStateFile(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != SQLITE_OK) {
         sqlite().closeV2(handle);
         return nullptr;
     }

@@ -21,7 +21,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
 
 namespace {
 
@@ -193,9 +192,7 @@ std::optional<std::string> TLFJNZiGeRenZhengVC::saveImage(const UIImage& image, 
     if (png.empty())
         return std::nullopt;
     auto path = cacheFolder() + "/" + name;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(png.data(), static_cast<std::streamsize>(png.size()));
-    if (!file.flush())
+    if (!FileIO::writeFileAtomically(path, png))
         return std::nullopt;
     return path;
 }

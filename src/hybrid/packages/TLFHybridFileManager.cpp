@@ -314,6 +314,7 @@ Ref<TLFHybridLocalMap> TLFHybridFileManager::getLocalMapItemFrom(const TLFHybrid
     record->ppv = entry.ppv;
     record->downLoadType = entry.downLoadType;
     record->m = entry.m;
+    record->pm = entry.pm;
     return record;
 }
 

@@ -29,6 +29,7 @@ public:
     std::string pt;
     std::string hd;
     std::string m; // MD5 of the whole package's archive as the signed list gives it; "" when it gives none.
+    std::string pm; // MD5 of the patch archive of the listed patch level, "pm" in the list; "" when it gives none.
 
 private:
     std::string _strAppendId;

@@ -6,7 +6,8 @@
 
 TULO_REGISTER_CLASS(TLFHybridServerPlugModel, TULO_PROPERTY(pd), TULO_PROPERTY(pv), TULO_PROPERTY(ppv),
     TULO_PROPERTY(pt), TULO_PROPERTY(isPlug), TULO_PROPERTY(hd), TULO_PROPERTY(cl), TULO_PROPERTY(plugUrl),
-    TULO_PROPERTY(patchUrl), TULO_PROPERTY(downLoadType), TULO_PROPERTY(isComponent), TULO_PROPERTY(m))
+    TULO_PROPERTY(patchUrl), TULO_PROPERTY(downLoadType), TULO_PROPERTY(isComponent), TULO_PROPERTY(m),
+    TULO_PROPERTY(pm))
 
 void TLFHybridServerPlugModel::toSelf(const Json& value)
 {

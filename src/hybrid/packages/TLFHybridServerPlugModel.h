@@ -26,6 +26,7 @@ public:
     std::string hd; // "N": may be fetched in the background on Wi-Fi.
     std::vector<Ref<TLFHybridLocalMap>> cl; // The components it needs.
     std::string m; // MD5 of the whole package's archive as the signed list gives it; "" when it gives none.
+    std::string pm; // MD5 of the patch archive of the listed patch level; "" when the list gives none.
     std::string plugUrl;
     std::string patchUrl;
     unsigned long long downLoadType { 0 };

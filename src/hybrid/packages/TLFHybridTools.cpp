@@ -142,8 +142,8 @@ Ref<TLFFIleModel> TLFHybridTools::getFileModelByZuJianModel(const TLFHybridLocal
     model->fileplugType = record.pt;
     model->downLoadType = record.downLoadType;
     model->fileURL = record.downLoadType != 0 ? record.patchUrl : record.plugUrl;
-    // The list's digest describes the whole package's archive, not a patch.
-    model->fileMD5 = record.downLoadType != 0 ? std::string() : record.m;
+    // The list gives one digest for the whole package's archive and one for the patch archive of its patch level.
+    model->fileMD5 = record.downLoadType != 0 ? record.pm : record.m;
     if (isSafePathSegment(record.pd)) {
         model->destinationPath = TLFGetwwwPath::getTargetFloderPathWithFileName(record.pd, true).value_or("");
         model->tempPath = TLFGetwwwPath::getTempFloderPathWithFileName(record.pd, true).value_or("");

@@ -499,9 +499,11 @@ bool TLFHybridTools::installDownLoadFileModel(const TLFFIleModel& model, const s
         return false;
     bool isInstalled = false;
     storeQueue()->sync([&] {
-        if (!model.fileMD5.empty()
-            && !storeArchiveMatchesDigest(TLFGetwwwPath::getHybridDocumentPathWithFileName(plugId), model.fileMD5)) {
-            Log::warning("hybrid store: the archive of " + plugId + " does not match the listed digest");
+        // An archive the list gives no digest for is refused like one that does not match: the digest is what ties
+        // the files to the signed list.
+        if (model.fileMD5.empty()
+            || !storeArchiveMatchesDigest(TLFGetwwwPath::getHybridDocumentPathWithFileName(plugId), model.fileMD5)) {
+            Log::warning("hybrid store: the archive of " + plugId + " does not match a listed digest");
             delegateTargetFloderPathWithPlugId(plugId);
             return;
         }

@@ -1,0 +1,130 @@
+// The demo store keeps the passwords accounts set as salted hashes only, in a state file for the owner alone; a file
+// of an earlier run that kept them in the clear is hashed on load, and the same passwords keep logging in.
+
+#include "demo/store/DemoPasswords.h"
+#include "demo/store/DemoStateFile.h"
+#include "src/foundation/TLBCommonCrypto.h"
+#include "tests/demo/DemoStoreRun.h"
+
+#include "platform/core/NSFileManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sys/stat.h>
+
+namespace {
+
+TEST(DemoPasswords, AHashTakesItsOwnPasswordAndNothingElse)
+{
+    auto kept = DemoPasswords::hash("Tulo2026");
+    ASSERT_TRUE(DemoPasswords::isHash(kept));
+    EXPECT_EQ(kept.find("Tulo2026"), std::string::npos);
+    EXPECT_NE(DemoPasswords::hash("Tulo2026"), kept) << "each hash has a salt of its own";
+    EXPECT_TRUE(DemoPasswords::matches(kept, "Tulo2026"));
+    for (const char* other : { "tulo2026", "Tulo2026 ", "" })
+        EXPECT_FALSE(DemoPasswords::matches(kept, other)) << other;
+
+    auto digest = kept.substr(kept.rfind('$') + 1);
+    const std::string salt = "00112233445566778899aabbccddeeff";
+    for (const std::string& notAHash :
+        { std::string("Tulo2026"), std::string(), "pbkdf2-sha1$600000$" + salt + "$" + digest,
+            "pbkdf2-sha256$0$" + salt + "$" + digest, "pbkdf2-sha256$99999999999$" + salt + "$" + digest,
+            "pbkdf2-sha256$600000$$" + digest, "pbkdf2-sha256$600000$" + salt + "$" + digest.substr(2),
+            "pbkdf2-sha256$600000$zz$" + digest, "pbkdf2-sha256$600000$" + salt + "$" + digest + "$" }) {
+        SCOPED_TRACE(notAHash);
+        EXPECT_FALSE(DemoPasswords::isHash(notAHash));
+        EXPECT_FALSE(DemoPasswords::matches(notAHash, "Tulo2026"));
+    }
+}
+
+class DemoPasswordsTest : public DemoStoreRunTest {
+protected:
+    void restartOnStateFile()
+    {
+        HTTPTransferEngine::shared().resetForTesting();
+        store.reset();
+        auto options = DemoStore::optionsFromSettings();
+        options.stateFile = stateFile;
+        store = std::make_unique<DemoStore>(options);
+        ASSERT_TRUE(store->start());
+        store->installInTransferEngine();
+    }
+
+    // The password login as the login sheet sends it; answers the store's "isSuccess".
+    static std::string logInWith(const std::string& name, const std::string& password)
+    {
+        auto key = TLBCommonCrypto::keyOfLogin();
+        auto reply = call("/profile/userLogin.jsp",
+            { { "loginName", TLBCommonCrypto::desEncrypt(name, key).value_or("") },
+                { "passWord", TLBCommonCrypto::desEncrypt(password, key).value_or("") },
+                { "sign",
+                    TLBCommonCrypto::md5Encrypt(
+                        name + password + TLBCommonCrypto::keyOfLoginSign() + TLBCommonCrypto::keyOfLoginSignSuffix())
+                        .value_or("") } });
+        return reply.value("isSuccess", "");
+    }
+
+    std::map<std::string, Json> keptSections()
+    {
+        auto file = DemoStateFile::open(stateFile);
+        EXPECT_TRUE(file);
+        return file ? file->sections() : std::map<std::string, Json> {};
+    }
+
+    std::string stateFile = (TestSupport::sandboxRoot() / "demo-store.sqlite3").string();
+};
+
+TEST_F(DemoPasswordsTest, AnEarlierRunsClearPasswordsAreHashedOnLoadAndStillLogIn)
+{
+    {
+        auto file = DemoStateFile::open(stateFile);
+        ASSERT_TRUE(file);
+        ASSERT_TRUE(file->save(
+            { { "registration", { { "accounts", { { "13700002468", { { "password", "abc123" } } } } } } },
+                { "accountSecurity", { { "users", { { "tulo_demo", { { "password", "Tulo2027" } } } } } } } },
+            std::nullopt));
+    }
+    ASSERT_EQ(::chmod(stateFile.c_str(), 0644), 0);
+
+    restartOnStateFile();
+    auto bytes = FileIO::readFile(stateFile).value_or("");
+    ASSERT_FALSE(bytes.empty());
+    for (const char* clear : { "abc123", "Tulo2027" })
+        EXPECT_EQ(bytes.find(clear), std::string::npos) << clear << " is still in the file";
+    struct stat status { };
+    ASSERT_EQ(::stat(stateFile.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    auto sections = keptSections();
+    EXPECT_TRUE(
+        DemoPasswords::matches(sections["registration"]["accounts"]["13700002468"].value("password", ""), "abc123"));
+    EXPECT_TRUE(
+        DemoPasswords::matches(sections["accountSecurity"]["users"]["tulo_demo"].value("password", ""), "Tulo2027"));
+
+    EXPECT_EQ(logInWith("tulo_demo", "Tulo2027"), "Y");
+    EXPECT_EQ(logInWith("tulo_demo", "Tulo2026"), "N") << "the seed's password was changed";
+    EXPECT_EQ(logInWith("13700002468", "abc123"), "Y");
+    EXPECT_EQ(logInWith("13700002468", "abc124"), "N");
+    EXPECT_EQ(logInWith("tulo_fresh", "Tulo2026"), "Y") << "an account the run never changed keeps its seed";
+}
+
+TEST_F(DemoPasswordsTest, APasswordChangedInTheRunIsKeptHashedAndTakesTheNextLogin)
+{
+    restartOnStateFile();
+    auto key = TLBCommonCrypto::keyOfLogin();
+    auto change = [&](const std::string& old, const std::string& next) {
+        return call("/profile/wap/changePassword.jsp",
+            { { "oldPassword", TLBCommonCrypto::desEncrypt(old, key).value_or("") },
+                { "newPassword", TLBCommonCrypto::desEncrypt(next, key).value_or("") } })
+            .value("isSuccess", "");
+    };
+    ASSERT_EQ(logInWith("tulo_demo", "Tulo2026"), "Y");
+    EXPECT_EQ(change("wrong", "Tulo2028"), "N");
+    EXPECT_EQ(change("Tulo2026", "Tulo2028"), "Y");
+    EXPECT_EQ(change("Tulo2028", "Tulo2029"), "Y") << "the changed password is the old one of the next change";
+    EXPECT_EQ(FileIO::readFile(stateFile).value_or("").find("Tulo2029"), std::string::npos);
+    EXPECT_TRUE(DemoPasswords::isHash(keptSections()["accountSecurity"]["users"]["tulo_demo"].value("password", "")));
+    EXPECT_EQ(logInWith("tulo_demo", "Tulo2028"), "N");
+    EXPECT_EQ(logInWith("tulo_demo", "Tulo2029"), "Y");
+}
+
+}
