@@ -13,6 +13,7 @@
 #include "src/ui/controls/TLBLabel.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/Text.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UINavigationController.h"
@@ -165,4 +166,10 @@ void financeOpenEntrance(const Ref<TLMJRAdDB>& content, long index, const Ref<TL
         "judgeIsJumpToHybridAppPlugId:withNav:", { Value(entrance->plugId), nav ? Value(nav) : Value() });
     if (!answer.isYes() && dispatcher)
         dispatcher->jrHomeVCJumpToSubVCClickEntranceCode(entrance);
+}
+
+bool financeIsPositiveAmount(const std::string& amount)
+{
+    auto value = Decimal::fromString(amount);
+    return !value.isNaN() && value > Decimal::zero();
 }
