@@ -7,7 +7,8 @@ class DemoState;
 
 // A switch the order routes consult, so that a walk can have one module's orders answer as paid, unpaid, expired
 // or cancelled on the spot, whatever the run did with them (the runner's `orderstate`). Modules by name: "cinema"
-// (seat and voucher orders), "air" (air tickets), "scan" (scan to pay). Kept in the store's state until turned off.
+// (seat and voucher orders), "air" (air tickets), "scan" (scan to pay), "crowdfunding" (support orders). Kept in the
+// store's state until turned off.
 namespace DemoOrderStates {
 
 enum class State { AsStored, Paid, Unpaid, Expired, Cancelled };
