@@ -170,6 +170,11 @@ void financeOpenEntrance(const Ref<TLMJRAdDB>& content, long index, const Ref<TL
 
 bool financeIsPositiveAmount(const std::string& amount)
 {
-    auto value = Decimal::fromString(amount);
+    // The services group thousands now and then ("1,000.00").
+    std::string digits;
+    for (char c : amount)
+        if (c != ',')
+            digits += c;
+    auto value = Decimal::fromString(digits);
     return !value.isNaN() && value > Decimal::zero();
 }
