@@ -7,6 +7,7 @@
 #include "app/ShotVerb.h"
 #include "demo/store/DemoAlipayKeys.h"
 #include "demo/store/DemoChatPeer.h"
+#include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/shell/TPTabBarManager.h"
@@ -76,14 +77,17 @@ public:
 namespace {
 
 constexpr const char* helpText
-    = "commands: dump | texts | tap TEXT | tap #TAG | tapat CLASS X Y | hold TEXT | index TITLE | type TEXT | return | scroll DY | "
+    = "commands: dump | texts | tap TEXT | tap #TAG | doubletap TEXT | tapat CLASS X Y | hold TEXT | index TITLE | "
+      "type TEXT | return | scroll DY | "
       "pull up|down [POINTS] | back | swipe | pan CLASS X,Y X,Y ... | wait SECONDS | background SECONDS | alert BUTTON "
       "| tabs | tab N | "
       "requests | "
       "open URL | push JSON | widget JSON | grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail "
       "| pasteboard | "
       "shake | scan TEXT|FILE | photo take|pick N|cancel | crop | contact NAME|cancel | shot FILE [#TAG] | "
-      "im busy|offline|end|evaluate|system TEXT | menu TITLE | locate LAT LON|fail | help | quit";
+      "im busy|offline|end|evaluate|system TEXT | menu TITLE | locate LAT LON|fail | orderstate MODULE "
+      "paid|unpaid|expired|cancelled|off | expire | help "
+      "| quit";
 
 // Where the location stand-ins put the device from their next start on: "LAT LON", or "fail" for no fix.
 std::string locateVerb(std::string_view argument)
@@ -386,8 +390,8 @@ bool AppRunner::run(std::string_view line)
         _out << helpText << '\n' << "---" << std::endl;
         return true;
     }
-    static const std::set<std::string_view, std::less<>> touches { "tap", "tapat", "hold", "type", "return", "swipe", "scroll",
-        "pull", "back", "index", "pan" };
+    static const std::set<std::string_view, std::less<>> touches { "tap", "doubletap", "tapat", "hold", "type",
+        "return", "swipe", "scroll", "pull", "back", "index", "pan" };
     if (touches.contains(verb))
         awaitLoading();
     if (verb == "dump") {
@@ -399,6 +403,10 @@ bool AppRunner::run(std::string_view line)
         report(tapAt(argument));
     } else if (verb == "tap") {
         report(argument.empty() ? "tap needs a text" : tap(argument));
+    } else if (verb == "doubletap") {
+        // Two quick taps: the second comes before anything the first started has answered.
+        auto problem = argument.empty() ? std::string("doubletap needs a text") : tap(argument);
+        report(problem.empty() ? tap(argument) : problem);
     } else if (verb == "hold") {
         report(argument.empty() ? "hold needs a text" : hold(argument));
     } else if (verb == "index") {
@@ -482,6 +490,10 @@ bool AppRunner::run(std::string_view line)
         report(argument.empty() ? "alert needs a button title" : failure(AlertPresenter::shared().tapButton(argument)));
     } else if (verb == "locate") {
         report(locateVerb(argument));
+    } else if (verb == "orderstate") {
+        report(orderStateVerb(argument));
+    } else if (verb == "expire") {
+        report(expireVerb());
     } else if (verb == "menu") {
         // An item of the edit menu a long press showed.
         std::string title(argument);
@@ -493,6 +505,30 @@ bool AppRunner::run(std::string_view line)
     }
     printTexts();
     return true;
+}
+
+// The demo store answers a module's orders in that state from now on ("off": as the run left them).
+std::string AppRunner::orderStateVerb(std::string_view argument)
+{
+    if (!_store)
+        return "orderstate needs the demo store";
+    auto space = argument.find(' ');
+    if (space == std::string_view::npos)
+        return "orderstate needs MODULE and paid, unpaid, expired, cancelled or off";
+    std::string module(argument.substr(0, space));
+    std::string word(argument.substr(space + 1));
+    std::optional<std::string> problem;
+    _store->changeState([&](DemoState& state) { problem = DemoOrderStates::set(state, module, word); });
+    return problem.value_or("");
+}
+
+// The demo store ends the session: the next call that needs a login is answered as an expired session.
+std::string AppRunner::expireVerb()
+{
+    if (!_store)
+        return "expire needs the demo store";
+    _store->changeState([](DemoState& state) { state.logOut(); });
+    return "";
 }
 
 // A code held in front of the camera: a QR code of the text, or the picture of the file the argument names; the

@@ -63,6 +63,8 @@ private:
     std::string hold(std::string_view text);
     std::string chooseIndex(std::string_view title);
     std::string scan(std::string_view argument);
+    std::string orderStateVerb(std::string_view argument);
+    std::string expireVerb();
     std::string type(std::string_view text);
     std::string pressReturn();
     std::string scroll(std::string_view argument);

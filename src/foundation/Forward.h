@@ -15,6 +15,7 @@ class TLBCommonTool;
 class TLBKeyChain;
 class TLBMacro_LogPrint;
 class TLBPluginArguments;
+class TLBTapGuard;
 class TLBTool;
 class TLBaseAppInfo;
 class TLChineseToPinyin;

@@ -173,6 +173,7 @@ void SBRequest::cancelReqWasHidden()
         blockRequestCancelNew_(*this);
     else if (blockRequestFailedNew_)
         blockRequestFailedNew_(*this, 0);
+    reportEnded();
 }
 
 // The envelope.

@@ -1,5 +1,6 @@
 #include "src/network/TLBaseDataRequest.h"
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/network/TLFFIleModel.h"
 #include "src/network/TLFRequestParam.h"
 
@@ -313,8 +314,10 @@ void TLBaseDataRequest::notifyRequestDidSuccess(std::optional<Json> reply, long 
         auto answer = protectedSelf->getIsSuccess(std::move(reply), isIgnoreIsSuccess);
         if (answer == 0 || answer == 1)
             protectedSelf->reportOutcome(answer == 0, tag);
-        // An expired session runs no hook and no callback, but the indicator still goes.
+        // An expired session runs no hook and no callback, but the indicator still goes and the send has ended.
         protectedSelf->endRequestNotification();
+        if (answer != 0 && answer != 1)
+            protectedSelf->reportEnded();
     });
 }
 
@@ -331,6 +334,7 @@ void TLBaseDataRequest::notifyRequestDidFailed(long long tag)
             if (protectedSelf->blockRequestFailedNew_)
                 protectedSelf->blockRequestFailedNew_(*protectedSelf, tag);
             protectedSelf->endRequestNotification();
+            protectedSelf->reportEnded();
         });
     });
 }
@@ -359,6 +363,19 @@ void TLBaseDataRequest::reportOutcome(bool isSuccess, long long tag)
                 if (request.blockRequestFailedNew_)
                     request.blockRequestFailedNew_(request, tag);
             }
+            request.reportEnded();
         });
     });
+}
+
+void TLBaseDataRequest::releaseWhenEnded(const TLBTapGuard& guard) { addBlockRequestEnded(guard.releaser()); }
+
+void TLBaseDataRequest::reportEnded()
+{
+    auto protectedSelf = self<TLBaseDataRequest>();
+    // A copy: a block may start the next send, which may add blocks.
+    auto blocks = _blocksRequestEnded;
+    for (const auto& block : blocks)
+        if (block)
+            block();
 }

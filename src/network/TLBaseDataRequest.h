@@ -11,6 +11,7 @@
 #include <vector>
 
 class NSHTTPCookie;
+class TLBTapGuard;
 class TLBaseDataRequest;
 class TLFFIleModel;
 class TLFRequestParam;
@@ -100,6 +101,13 @@ public:
     void setDownLoadFileModel(const Ref<TLFFIleModel>& model) { modelDownLoadFilemessage_ = model; }
     Ref<TLFFIleModel> getFileModel() const { return modelDownLoadFilemessage_; }
     void setBlockHuiHuaGuoQi(std::function<void()> block) { blockHuiHuaGuoQi = std::move(block); }
+    // Adds a block that runs on the main thread once each send has ended, whatever the end: after the success or
+    // the failure callbacks, after the indicator's cancel, and alone for an expired session, whose send runs
+    // neither. Blocks stay for later sends and run in the order added; a cancel by the owner runs none. Guards
+    // that block a second tap are released here.
+    void addBlockRequestEnded(std::function<void()> block) { _blocksRequestEnded.push_back(std::move(block)); }
+    // The guard's hold taken last is released when a send of this request ends.
+    void releaseWhenEnded(const TLBTapGuard& guard);
 
     // The queued style. Nothing is sent, and nothing reported, when the URL is empty.
     void reqSuccess(RequestTagBlock success, RequestTagBlock failed, RequestBlock cancel);
@@ -186,6 +194,8 @@ public:
     std::function<void()> blockHuiHuaGuoQi;
 
 protected:
+    // Runs the ended blocks (main thread).
+    void reportEnded();
     // The delegate when none was set; SBRequest answers itself.
     virtual Ref<TLBaseDataRequestDelegate> ownDelegate() { return nullptr; }
     // Runs the block on the main queue (later, even from the main thread).
@@ -226,6 +236,7 @@ private:
     // Runs the check's outcome: the hooks on a background queue, then the callbacks on the main queue.
     void reportOutcome(bool isSuccess, long long tag);
 
+    std::vector<std::function<void()>> _blocksRequestEnded; // Main thread.
     mutable std::mutex _delegateMutex;
     WeakRef<TLBaseDataRequestDelegate> _delegate; // Guarded by _delegateMutex.
     bool _hasSetDelegate { false }; // Guarded by _delegateMutex.

@@ -35,6 +35,8 @@ Ref<TLNetWorking> TLNetRequestModel::makeRequest() const
     request->isIgnore4Success = isIgnore4Success;
     request->isIgnoreCommentReqSign = isIgnoreCommentReqSign;
     request->sessionTimeoutBlock = sessionTimeoutBlock;
+    if (endedBlock)
+        request->addBlockRequestEnded(endedBlock);
     return request;
 }
 
@@ -126,6 +128,12 @@ Ref<TLNetRequestModel> TLNetRequestModel::failed(Callback value)
 Ref<TLNetRequestModel> TLNetRequestModel::sessionTimeout(std::function<void()> value)
 {
     sessionTimeoutBlock = std::move(value);
+    return self<TLNetRequestModel>();
+}
+
+Ref<TLNetRequestModel> TLNetRequestModel::ended(std::function<void()> value)
+{
+    endedBlock = std::move(value);
     return self<TLNetRequestModel>();
 }
 

@@ -45,6 +45,8 @@ public:
     Ref<TLNetRequestModel> success(Callback value);
     Ref<TLNetRequestModel> failed(Callback value);
     Ref<TLNetRequestModel> sessionTimeout(std::function<void()> value);
+    // Runs once the send has ended, however it ended (an expired session too): where a guard is released.
+    Ref<TLNetRequestModel> ended(std::function<void()> value);
     Ref<TLNetRequestModel> ignore4Success(bool value);
     Ref<TLNetRequestModel> showToast(bool value);
     Ref<TLNetRequestModel> ignoreReqSign(bool value);
@@ -60,6 +62,7 @@ public:
     Callback blkSuccess;
     Callback blkFailed;
     std::function<void()> sessionTimeoutBlock;
+    std::function<void()> endedBlock;
     bool isIgnore4Success { false };
     bool isShowToastView4NetWorkState { true };
     bool isIgnoreCommentReqSign { false };

@@ -1,5 +1,6 @@
 #include "src/network/TLNetWorking.h"
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/network/TLNetWork.h"
 
 #include "platform/core/NSFileManager.h"
@@ -148,16 +149,17 @@ TLNetWorkBase::Success TLNetWorking::instanceSuccess(Callback success, Callback 
             strongSelf->netWorkSuccessPreHandle();
             if (success)
                 success(strongSelf, operation);
-            return;
+            break;
         case TLRequestCheckResult::Failure:
             strongSelf->responseObject = reply;
             strongSelf->netWorkFailedPreHandle();
             if (failed)
                 failed(strongSelf, operation);
-            return;
+            break;
         case TLRequestCheckResult::SessionExpired:
-            return;
+            break;
         }
+        strongSelf->reportEnded();
     };
 }
 
@@ -173,6 +175,7 @@ TLNetWorkBase::Failure TLNetWorking::instanceFailure(Callback failed)
         strongSelf->netWorkFailedPreHandle();
         if (failed)
             failed(strongSelf, operation);
+        strongSelf->reportEnded();
     };
 }
 
@@ -278,8 +281,10 @@ Json TLNetWorking::netWorkSyncWithMode(TLNetMode mode, TLNetMethod method, const
         auto result = TLNetWorkBase::checkState4Result(Value(reply), protectedSelf->isIgnore4Success,
             protectedSelf->netWorkBase->viewIndicator(), protectedSelf->isShowToastView4NetWorkState,
             protectedSelf->sessionTimeoutBlock);
-        if (result == TLRequestCheckResult::SessionExpired)
+        if (result == TLRequestCheckResult::SessionExpired) {
+            protectedSelf->reportEnded();
             return;
+        }
         protectedSelf->responseObject = reply;
         if (result == TLRequestCheckResult::Success) {
             protectedSelf->netWorkSuccessPreHandle();
@@ -290,6 +295,7 @@ Json TLNetWorking::netWorkSyncWithMode(TLNetMode mode, TLNetMethod method, const
             if (failed)
                 failed(protectedSelf, reply);
         }
+        protectedSelf->reportEnded();
     };
     auto onFailure = [protectedSelf, &failed](const Json&) {
         TLNetWorkBase::checkState4Result(Value(), false, protectedSelf->netWorkBase->viewIndicator(),
@@ -298,6 +304,7 @@ Json TLNetWorking::netWorkSyncWithMode(TLNetMode mode, TLNetMethod method, const
         protectedSelf->netWorkFailedPreHandle();
         if (failed)
             failed(protectedSelf, Json());
+        protectedSelf->reportEnded();
     };
     return netWorkBase->netWorkSyncWithMethod(methodText, URL, mode, withBody, params, onSuccess, onFailure);
 }
@@ -380,25 +387,33 @@ Ref<HTTPRequestOperation> TLNetWorking::classSend(const Ref<TLNetWorking>& reque
     const std::optional<std::string>& URL, const Json& params, TLNetMode mode, bool withBody, OperationCallback success,
     OperationCallback failed)
 {
-    auto onSuccess = [success, failed](const Ref<HTTPRequestOperation>& operation, const Json& reply) {
+    // The operation does not keep the object: its end block runs while the caller still holds it.
+    WeakRef<TLNetWorking> weakRequest = request;
+    auto ended = [weakRequest] {
+        if (auto strongRequest = weakRequest.lock())
+            strongRequest->reportEnded();
+    };
+    auto onSuccess = [success, failed, ended](const Ref<HTTPRequestOperation>& operation, const Json& reply) {
         // The reply alone, not the operation: a 200 reply without a verdict counts as a failure here.
         switch (checkOperation(operation, Value(reply))) {
         case TLRequestCheckResult::Success:
             if (success)
                 success(operation, reply);
-            return;
+            break;
         case TLRequestCheckResult::Failure:
             if (failed)
                 failed(operation, reply);
-            return;
+            break;
         case TLRequestCheckResult::SessionExpired:
-            return;
+            break;
         }
+        ended();
     };
-    auto onFailure = [failed](const Ref<HTTPRequestOperation>& operation, const Error&) {
+    auto onFailure = [failed, ended](const Ref<HTTPRequestOperation>& operation, const Error&) {
         checkFailedTransfer(operation);
         if (failed)
             failed(operation, operation->responseObject());
+        ended();
     };
     auto& base = *request->netWorkBase;
     auto operation = isGet ? base.GET(URL, params, mode, withBody, onSuccess, onFailure)
@@ -418,4 +433,16 @@ Json TLNetWorking::classNetWorkSyncWithView(
 Json TLNetWorking::classNetWorkSyncWithURL(const std::optional<std::string>& URL, const Json& params)
 {
     return classNetWorkSyncWithView(nullptr, URL, params);
+}
+
+void TLNetWorking::releaseWhenEnded(const TLBTapGuard& guard) { addBlockRequestEnded(guard.releaser()); }
+
+void TLNetWorking::reportEnded()
+{
+    auto protectedSelf = self<TLNetWorking>();
+    // A copy: a block may start the next send, which may add blocks.
+    auto blocks = _blocksRequestEnded;
+    for (const auto& block : blocks)
+        if (block)
+            block();
 }

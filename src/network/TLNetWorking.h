@@ -13,6 +13,7 @@
 #include <vector>
 
 class HTTPRequestOperation;
+class TLBTapGuard;
 class MultipartFormData;
 class UIView;
 
@@ -143,6 +144,12 @@ public:
 
     TLNetMethod enumNetMethod { TLNetMethod::PostWithBody };
     std::function<void()> sessionTimeoutBlock;
+    // Adds a block that runs once each send has ended, whatever the end: after the success or the failure
+    // callback, and alone for an expired session (or a reply that is not JSON), which runs neither. Blocks stay for
+    // later sends and run in the order added. Guards that block a second tap are released here.
+    void addBlockRequestEnded(std::function<void()> block) { _blocksRequestEnded.push_back(std::move(block)); }
+    // The guard's hold taken last is released when a send of this object ends.
+    void releaseWhenEnded(const TLBTapGuard& guard);
     bool isIgnore4Success { false };
     bool isShowToastView4NetWorkState { true };
     bool isIgnoreCommentReqSign { false };
@@ -161,5 +168,8 @@ private:
         const std::optional<std::string>& URL, const Json& params, TLNetMode mode, bool withBody,
         OperationCallback success, OperationCallback failed);
 
+    void reportEnded();
+
     TLNetMode _enumNetMode { TLNetMode::Form };
+    std::vector<std::function<void()>> _blocksRequestEnded;
 };

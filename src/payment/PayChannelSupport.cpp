@@ -2,6 +2,7 @@
 
 #include "src/network/TLComUtilReqURL.h"
 #include "src/network/TLNetRequestModel.h"
+#include "src/payment/TLFPayManager.h"
 #include "src/payment/TLMCashierPayModel.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -16,8 +17,13 @@
 void PayChannelSupport::sendPayInfo(
     const TLMCashierPayModel& model, const Ref<UIViewController>& fromVC, ReplyBlock success, ReplyBlock failed)
 {
+    auto guard = TLFPayManager::payManager()->payInfoGuard;
+    // A hold of its own: the end of another order's pay order does not free it.
+    guard.release();
+    guard.take();
     TLNetRequestModel::defaultModel()
         ->url(TLComUtilReqURL::getDefaultUrl() + "/mobile/pay/payInfo.jsp")
+        ->ended(guard.releaser())
         ->params(model.getCashierPayParams())
         ->Indicator(fromVC ? fromVC->view() : nullptr)
         ->showToast(false)

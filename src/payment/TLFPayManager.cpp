@@ -6,6 +6,7 @@
 #include "src/payment/TLMCashierPayModel.h"
 #include "src/payment/TLMCashierResultModel.h"
 #include "src/payment/TLPayForAnother.h"
+#include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/payment/TLPayStepLogStatistics.h"
 #include "src/payment/TLUnionInstalmentsPay.h"
 #include "src/payment/TLUnionPay.h"
@@ -69,6 +70,13 @@ TLFPayManager::Channel TLFPayManager::channelFor(const std::string& bankCode, co
 void TLFPayManager::gotoPayWith(
     const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC, Completion completion)
 {
+    // One pay order per tap: the same order by the same channel is not sent again while its pay order is on its way.
+    auto intent
+        = model ? model->orderId + "|" + model->bankCode + "|" + model->payMode + "|" + model->payTal : std::string();
+    if (payInfoGuard.isHeld() && intent == _intentInFlight)
+        return;
+    _intentInFlight = intent;
+    TLPayNotConfirmedAlert::dismissShown();
     modelPay = model;
     _fromVC = fromVC;
     blockCompletion = std::move(completion);

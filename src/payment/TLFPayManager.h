@@ -1,8 +1,11 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
+
 #include "platform/core/NSObject.h"
 
 #include <functional>
+#include <string>
 
 class TLMCashierPayModel;
 class TLMCashierResultModel;
@@ -34,9 +37,13 @@ public:
     Ref<TLMCashierPayModel> modelPay;
     Completion blockCompletion;
     Ref<NSObject> selectedPayPlugin;
+    // Held while a channel's pay order ("/pay/payInfo.jsp") is on its way: a second tap on the same pay row then
+    // starts no second payment, which would also drop what the first one reports.
+    TLBTapGuard payInfoGuard;
 
 private:
     std::weak_ptr<UIViewController> _fromVC;
     // Counts the payments dispatched to a channel.
     unsigned _payment { 0 };
+    std::string _intentInFlight; // The order and channel the pay-order guard holds for.
 };

@@ -50,6 +50,10 @@ void TLPayRoute::sendRequest(const Json& params)
     if (request)
         request->cancelRequest();
     request = std::make_shared<SBRequest>();
+    // A hold of its own: the end of a request another order started does not free it.
+    sendGuard.release();
+    sendGuard.take();
+    request->releaseWhenEnded(sendGuard);
     request->setIsNotShowToastView(alertsOwnFailure());
     auto origin = fromeViewController();
     Ref<UIView> indicatorHost = origin ? origin->view() : nullptr;

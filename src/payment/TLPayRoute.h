@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/payment/PayChannelSupport.h"
 
 #include "platform/core/Json.h"
@@ -41,6 +42,9 @@ public:
     Json orderDict;
     Json resultDict = Json::object();
     Ref<SBRequest> request;
+    // Held from the route's request going out until it has ended, however it ended; the dispatcher shares it
+    // with every route, so a second tap for the same order while one is on its way starts no second pay order.
+    TLBTapGuard sendGuard;
 
 protected:
     // The path after "/mobile"; whether "ots" goes with a "payType" "8" order.

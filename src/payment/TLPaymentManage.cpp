@@ -4,6 +4,7 @@
 #include "src/ShareModule/TLMShareModel.h"
 #include "src/payment/TLAppPayRoutes.h"
 #include "src/payment/TLPayForAnother.h"
+#include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/payment/TLPayResultDelegate.h"
 #include "src/payment/TLPayStepLogStatistics.h"
 #include "src/payment/TLWalletPayRoutes.h"
@@ -84,6 +85,12 @@ std::string TLPaymentManage::payForAnotherAddress(const Json& order)
 
 void TLPaymentManage::gotoPayWithOrderDict(const Json& order, const Ref<UIViewController>& frome)
 {
+    // One pay order per tap: while a route's request for this order and channel is on its way, a second tap sends
+    // nothing.
+    if (_payOrderGuard.isHeld() && order == _orderInFlight)
+        return;
+    _orderInFlight = order;
+    TLPayNotConfirmedAlert::dismissShown();
     orderDict = order;
     _fromeViewController = frome;
     auto payId = payIdOf(order);
@@ -95,6 +102,7 @@ void TLPaymentManage::gotoPayWithOrderDict(const Json& order, const Ref<UIViewCo
     if (!route)
         return;
     route->initWithDelegate(std::dynamic_pointer_cast<TLPayRouteResultDelegate>(self<TLPaymentManage>()), frome);
+    route->sendGuard = _payOrderGuard;
     selectedPayment = route;
     route->postPayWithOrderDict(orderDict);
 }

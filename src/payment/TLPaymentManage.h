@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/payment/TLPayRoute.h"
 
 #include "platform/core/Json.h"
@@ -40,4 +41,6 @@ private:
 
     WeakRef<TLPayResultDelegate> _delegate;
     WeakRef<UIViewController> _fromeViewController;
+    TLBTapGuard _payOrderGuard; // Shared with each route it starts.
+    Json _orderInFlight; // The order of the route's request the guard holds for.
 };

@@ -52,7 +52,8 @@ void TLSYTSongLiWuPaySucVC::viewDidLoad()
     isSupportShouShiBack = false;
     SBViewController::viewDidLoad();
     view()->setBackgroundColor(rgb(245, 245, 245));
-    createNavBarViewWithTitle("支付成功");
+    // "支付成功" only once the store has confirmed the gift's payment.
+    createNavBarViewWithTitle(std::string());
     createNavRightBtnWithItem(
         std::string("关闭"), { self<TLSYTSongLiWuPaySucVC>(), &TLSYTSongLiWuPaySucVC::closeBtnClick });
     req_giftOrderPaySucess_URL();
@@ -90,6 +91,7 @@ void TLSYTSongLiWuPaySucVC::reqSucc_URL_GiftOrderPaySucess(const Json& reply)
         return;
     }
     hiddenWarningView();
+    createNavBarViewWithTitle("支付成功");
     strSendGiftUrl = giftReplyText(reply, "sendGiftUrl");
     strMemo = giftReplyText(reply, "memo");
     strGreetingWords = giftReplyText(reply, "greetingWords");

@@ -105,6 +105,8 @@ protected:
                     { "bxzfs", static_cast<long>(passengers.size()) }, { "bxdj", 20 }, { "zjzj", 20.1 },
                     { "scdjrxx", priced } };
             } else if (request.path == "/travel_api/orders/create") {
+                if (!createReply.is_null())
+                    return FakeReply { .body = createReply.dump() };
                 reply["data"] = { { "tuloOrderId", "JP00000001" } };
             } else if (request.path == "/travel_api/flightComm/counters") {
                 reply["data"] = Json::array({ { { "id", "C1" }, { "servTime", "06:00-22:00" }, { "tip", "T3出发层" } },
@@ -216,6 +218,8 @@ protected:
     Json stored = Json::array();
     bool failCheck { false };
     std::string priceFailure;
+    // The whole reply of the order creation in place of the created order; null for that.
+    Json createReply;
 };
 
 TEST_F(AirFillOrderTest, APassengerRecordTakesInsuranceFromTheCountAndLeavesSexOutOfItsForm)
@@ -545,6 +549,44 @@ TEST_F(AirFillOrderTest, SubmittingChecksInOrderAndCreatesOneOrderPerTap)
         (std::vector<std::string> { "TLFJPOrderSuccessVC init", "TLFJPOrderSuccessVC initWithFromePay: 1",
             "TLFJPOrderSuccessVC setOrderID: JP00000001",
             "TLFJPOrderSuccessVC setStrLastPageName: " + screen->strPageName }));
+}
+
+// A creation that says success without an order opens no pay confirmation, and one that met an expired session
+// leaves the next tap free to create the order, once.
+TEST_F(AirFillOrderTest, ACreationWithoutAnOrderOrWithAnExpiredSessionOpensNothingAndFreesTheNextTap)
+{
+    auto screen = open();
+    auto submit = UIDriver::findByText(screen->view(), "确认订单");
+    ASSERT_TRUE(submit);
+    screen->DengJiRenSelectArray(passengers({ { "张三", 1 } }));
+    settle();
+    Clock::advance(2);
+    ASSERT_TRUE(UIDriver::tap(submit).ok());
+    Clock::advance(2);
+    ASSERT_TRUE(screen->phoneField());
+    screen->phoneField()->setText("13800138000");
+    screen->strPhone = "13800138000";
+    screen->setNeedsReceipt(false);
+    for (const auto& reply : { Json { { "isSuccess", "Y" }, { "data", Json::object() } },
+             Json { { "isSuccess", "N" }, { "isSessionExpired", "Y" } } }) {
+        SCOPED_TRACE(reply.dump());
+        createReply = reply;
+        ScreenStandIns::reset();
+        auto before = sent("/travel_api/orders/create").size();
+        ASSERT_TRUE(UIDriver::tap(submit).ok());
+        ASSERT_TRUE(TestSupport::runUntil([&] { return sent("/travel_api/orders/create").size() == before + 1; }));
+        TestSupport::settleNetwork();
+        settle();
+        UIViewController::finishTransitionsInFlight();
+        EXPECT_TRUE(ScreenStandIns::log().empty());
+        Clock::advance(2);
+    }
+    createReply = nullptr;
+    ASSERT_TRUE(UIDriver::tap(submit).ok());
+    EXPECT_TRUE(TestSupport::runUntil([&] {
+        UIViewController::finishTransitionsInFlight();
+        return !ScreenStandIns::log().empty();
+    }));
 }
 
 class AirPassengerPickerTest : public AirFillOrderTest {

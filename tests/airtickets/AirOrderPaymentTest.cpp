@@ -12,6 +12,7 @@
 #include "src/airtickets/orders/TLFJPOrderSuccessVC.h"
 #include "src/cinema/orders/TLXuanZuoTimeView.h"
 #include "src/foundation/TLBCommonTool.h"
+#include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -258,6 +259,27 @@ TEST_F(AirOrderPaymentTest, APayAppsClaimOpensThePaySuccessOnlyOnceTheOrderIsPai
     EXPECT_EQ(success->strWflx, "单程");
     EXPECT_EQ(success->strLastVPageName, "机票购物流程:订单成功页:单程:北京-上海:东方航空MU5101");
     EXPECT_EQ(success->strPageName, "机票支付流程:支付成功页:单程:北京-上海:东方航空MU5101");
+}
+
+// What the person sees after a pay app claimed success, by the order's state at the store: only the paid states
+// (being ticketed, ticketed, ticketing failed, done) open the pay success; every other says it is not confirmed.
+TEST_F(AirOrderPaymentTest, AfterAClaimOnlyTheStoresPaidStatesCountAsPaid)
+{
+    const std::pair<int, bool> rows[] = { { 1, false }, { 2, true }, { 3, true }, { 4, true }, { 5, false },
+        { 6, true }, { 0, false }, { 9, false } };
+    for (const auto& [state, isPaid] : rows) {
+        SCOPED_TRACE(state);
+        auto screen = open(1);
+        AlertPresenter::shared().resetForTesting();
+        orderState = state;
+        screen->payResult({ { "resultId", 1 } });
+        settle();
+        bool opened = std::dynamic_pointer_cast<TLFJPOrderPaySuccessVC>(navigation->topViewController()) != nullptr;
+        EXPECT_EQ(opened, isPaid);
+        EXPECT_EQ(AirTestSupport::alertTitle(), isPaid ? std::string() : std::string(TLPayNotConfirmedAlert::title));
+        navigation->popToRootViewControllerAnimated(false);
+        settle();
+    }
 }
 
 TEST_F(AirOrderPaymentTest, LeavingAsksThenGoesWhereTheScreenCameFrom)

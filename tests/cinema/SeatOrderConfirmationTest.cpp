@@ -278,6 +278,38 @@ TEST_F(SeatOrderConfirmationTest, ASubmissionOrAPriceOnItsWayHoldsTheSubmitButto
     EXPECT_EQ(sent("user_order_save").size(), 1u);
 }
 
+// A saved order without its id opens nothing, and a submission that met an expired session frees the button:
+// the next tap submits again, once.
+TEST_F(SeatOrderConfirmationTest, ASaveWithoutAnOrderOrWithAnExpiredSessionOpensNothingAndFreesTheButton)
+{
+    auto screen = openConfirmation();
+    withPhone(screen, "13912345678");
+    for (const auto& reply : { success({ { "payStatus", 0 }, { "siteOrderNo", "L1" } }),
+             Json { { "isSuccess", "N" }, { "isSessionExpired", "Y" } } }) {
+        SCOPED_TRACE(reply.dump());
+        answer("user_order_save", [reply](const Json&) { return reply; });
+        ScreenStandIns::reset();
+        auto before = sent("user_order_save").size();
+        submit(screen);
+        ASSERT_TRUE(TestSupport::runUntil([&] { return sent("user_order_save").size() == before + 1; }));
+        ASSERT_TRUE(TestSupport::runUntil([&] { return !screen->submitRequest->isLoading; }));
+        UIViewController::finishTransitionsInFlight();
+        EXPECT_TRUE(ScreenStandIns::log().empty());
+        // The toast goes before the next tap.
+        Clock::advance(2);
+    }
+    answer("user_order_save", [](const Json&) {
+        return success({ { "orderID", "MO2" }, { "payStatus", 0 }, { "siteOrderNo", "L2" } });
+    });
+    submit(screen);
+    submit(screen);
+    EXPECT_TRUE(TestSupport::runUntil([&] {
+        UIViewController::finishTransitionsInFlight();
+        return !ScreenStandIns::log().empty();
+    }));
+    EXPECT_EQ(ScreenStandIns::log().at(2), "TLXZPayQueRenVC.orderID=MO2");
+}
+
 TEST_F(SeatOrderConfirmationTest, GivingUpReleasesTheSeatsAndGoesBackToTheCinema)
 {
     auto cinema = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLYingYuanDetailVC"));

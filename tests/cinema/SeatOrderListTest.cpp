@@ -312,6 +312,22 @@ TEST_F(SeatOrderDetailTest, TheTimeOutReportsTheOrderAtOnceOrWhenTheScreenComesB
     EXPECT_NE(navigation->topViewController(), screen);
 }
 
+TEST_F(SeatOrderDetailTest, AnOrderWhosePayTimeRanOutUnderAnotherScreenIsNotOfferedForPayment)
+{
+    auto screen = openDetail(false);
+    push(std::make_shared<SBViewController>());
+    screen->alertViewShow();
+    navigation->popViewControllerAnimated(false);
+    UIViewController::finishTransitionsInFlight();
+    auto button = barButton(screen);
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->isEnabled());
+    ScreenStandIns::reset();
+    screen->payBtnClick(*button);
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_TRUE(ScreenStandIns::log().empty());
+}
+
 TEST_F(SeatOrderDetailTest, TheBannerStopsInTheBackground)
 {
     auto screen = openDetail();

@@ -8,6 +8,7 @@
 #include "src/cinema/orders/TLPaySuccessVC.h"
 #include "src/cinema/orders/TLXZPayQueRenVC.h"
 #include "src/foundation/TLBCommonTool.h"
+#include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBButton.h"
 
@@ -182,6 +183,80 @@ TEST_F(SeatOrderPayTest, AClaimedPaymentWaitsForThePaidOrderAndNoResultIsAnError
 
     screen->payResult(Json());
     EXPECT_EQ(alertTitle(), "提示");
+}
+
+// What the person sees after a pay app claimed success, by what the store then says of the order: only the paid
+// states open the pay success; every other answer says the payment is not confirmed and offers to check again.
+TEST_F(SeatOrderPayTest, AfterAClaimOnlyTheStoresPaidStateCountsAsPaid)
+{
+    struct Row {
+        const char* name;
+        int orderStatus;
+        int payStatus;
+        bool isPaid;
+    };
+    const Row rows[] = { { "unpaid and waiting", 1, 0, false }, { "paid", 2, 1, true },
+        { "waiting for tickets", 4, 1, true }, { "tickets issued", 5, 1, true }, { "payment failed", 3, 0, false },
+        { "closed on expiry", 8, 0, false }, { "cancelled", 9, 0, false }, { "a state not known", 42, 1, false },
+        { "issued but not paid", 5, 0, false } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        orderStatus = 1;
+        payStatus = 0;
+        auto screen = openPay(1);
+        ScreenStandIns::reset();
+        AlertPresenter::shared().resetForTesting();
+        orderStatus = row.orderStatus;
+        payStatus = row.payStatus;
+        screen->payResult(Json { { "resultId", 1 } });
+        ASSERT_TRUE(TestSupport::runUntil([&] { return opened("TLPaySuccessVC") || alertTitle() != "(none)"; }));
+        UIViewController::finishTransitionsInFlight();
+        EXPECT_EQ(opened("TLPaySuccessVC"), row.isPaid);
+        EXPECT_EQ(alertTitle(), row.isPaid ? "(none)" : TLPayNotConfirmedAlert::title);
+        navigation->popToRootViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+    }
+
+    // An unreadable answer and a check that fails leave it unconfirmed too, and "再次查询" asks again.
+    for (auto reply : { Json { { "isSuccess", "Y" }, { "data", "not json" } }, Json { { "isSuccess", "N" } } }) {
+        SCOPED_TRACE(reply.dump());
+        orderStatus = 1;
+        auto screen = openPay(1);
+        AlertPresenter::shared().resetForTesting();
+        ScreenStandIns::reset();
+        answer("order_get", [reply](const Json&) { return reply; });
+        auto loads = sent("order_get").size();
+        screen->payResult(Json { { "resultId", 1 } });
+        ASSERT_TRUE(TestSupport::runUntil([&] { return alertTitle() != "(none)"; }));
+        EXPECT_EQ(alertTitle(), TLPayNotConfirmedAlert::title);
+        EXPECT_FALSE(opened("TLPaySuccessVC"));
+        ASSERT_TRUE(AlertPresenter::shared().tapButton(TLPayNotConfirmedAlert::checkAgainTitle));
+        EXPECT_TRUE(TestSupport::runUntil([&] { return sent("order_get").size() == loads + 2; }));
+        answer("order_get", [this](const Json&) { return success(order()); });
+        navigation->popToRootViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+    }
+}
+
+TEST_F(SeatOrderPayTest, AnOrderWhosePayTimeRanOutIsNotOfferedForPaymentAgain)
+{
+    auto screen = openPay(0);
+    auto payButton = UIDriver::findByText(window, "确认支付");
+    while (payButton && !std::dynamic_pointer_cast<UIControl>(payButton))
+        payButton = payButton->superview();
+    ASSERT_TRUE(payButton);
+    auto cover = std::make_shared<SBViewController>();
+    push(cover);
+    screen->alertViewShow();
+    navigation->popViewControllerAnimated(false);
+    UIViewController::finishTransitionsInFlight();
+    // The time-out alert shows once the screen is back; the button stays disabled and a tap sends nothing.
+    EXPECT_EQ(alertTitle(), TLXZPayQueRenVC::expiredTitle);
+    auto button = std::dynamic_pointer_cast<UIControl>(payButton);
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->isEnabled());
+    screen->payBtnClick(*button);
+    EXPECT_TRUE(bus->calls.empty());
 }
 
 TEST_F(SeatOrderPayTest, TheTimeOutAlertWaitsUntilTheScreenIsShownAgain)

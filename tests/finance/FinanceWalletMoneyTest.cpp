@@ -762,3 +762,43 @@ TEST_F(WalletCardsTest, AFailureWithoutAReasonShowsTheNetworkTextNeverAnEmptyToa
         settle();
     }
 }
+
+// A deposit whose session expired on the way answers neither block; once logged in again, the next confirmation
+// deposits, once.
+TEST_F(WalletCardsTest, ADepositThatMetAnExpiredSessionCanBeConfirmedAgain)
+{
+    auto list = openList(1);
+    tap(list, 1);
+    auto charge = std::dynamic_pointer_cast<TLFWQDChargeVC>(nav->topViewController());
+    ASSERT_TRUE(charge);
+    for (long section : { 0, 1, 3 })
+        charge->tableViewCellForRowAtIndexPath(*charge->sbTableView, NSIndexPath::indexPathForRow(0, section));
+    charge->tableViewViewForFooterInSection(*charge->sbTableView, 2);
+    auto deposits = [&] {
+        return TestSupport::entriesStartingWith(
+            store->takeReceivedLines(), "POST mobile.tulo.example/mobile/profile/richTreasure/deposit.jsp")
+            .size();
+    };
+    charge->strChargeMoney = "100";
+    charge->strPassword = "135790";
+    charge->sendCodeStartTheCountdown();
+    settle();
+    charge->strCZYanZM = "246135";
+    store->takeReceivedLines();
+
+    store->changeState([](DemoState& state) { state.logOut(); });
+    charge->SubmittedProcessingLogic();
+    ASSERT_TRUE(charge->alertConfirm);
+    charge->customAlertViewClickedButtonAtIndex(*charge->alertConfirm, 1);
+    settle();
+    EXPECT_EQ(deposits(), 1u);
+    EXPECT_EQ(nav->topViewController(), charge);
+
+    ASSERT_TRUE(logIn("tulo_demo"));
+    charge->SubmittedProcessingLogic();
+    ASSERT_TRUE(charge->alertConfirm);
+    charge->customAlertViewClickedButtonAtIndex(*charge->alertConfirm, 1);
+    charge->customAlertViewClickedButtonAtIndex(*charge->alertConfirm, 1);
+    settle();
+    EXPECT_EQ(deposits(), 1u);
+}

@@ -575,3 +575,37 @@ TEST_F(OlderPayTest, PayForAnotherSharesTheOrderPage)
 }
 
 }
+
+// Two quick taps on a pay button hand the same order to the dispatcher twice: one pay order goes out, whatever
+// becomes of it, and once it has ended the next tap pays again. Another order is another intent.
+TEST_F(OlderPayTest, OnePayOrderPerTapUntilTheFirstHasEnded)
+{
+    UPPaymentControl::defaultControl()->payScript.delivery = PayKitScript::Delivery::Never;
+    const std::pair<const char*, FakeReply> endings[] = {
+        { "accepted", { .body = R"({"isSuccess":"Y","tradeNo":"T1"})", .delayMilliseconds = 100 } },
+        { "refused", { .body = R"({"isSuccess":"N","failReason":"订单已关闭"})", .delayMilliseconds = 100 } },
+        { "session expired", { .body = R"({"isSessionExpired":"Y"})", .delayMilliseconds = 100 } },
+        { "server error", { .status = 500, .body = "", .delayMilliseconds = 100 } },
+    };
+    for (const auto& [name, reply] : endings) {
+        SCOPED_TRACE(name);
+        backEnd.route("POST", unionPayPath, reply);
+        auto before = bodiesTo(unionPayPath).size();
+        manager->gotoPayWithOrderDict(lotteryOrder("3"), cashier);
+        manager->gotoPayWithOrderDict(lotteryOrder("3"), cashier);
+        ASSERT_TRUE(waitForBodies(unionPayPath, before + 1));
+        settle();
+        EXPECT_EQ(bodiesTo(unionPayPath).size(), before + 1);
+        EXPECT_TRUE(TestSupport::runUntil([&] {
+            manager->gotoPayWithOrderDict(lotteryOrder("3"), cashier);
+            return bodiesTo(unionPayPath).size() == before + 2;
+        }));
+        settle();
+        takeAlerts();
+    }
+
+    manager->gotoPayWithOrderDict(lotteryOrder("3"), cashier);
+    manager->gotoPayWithOrderDict(lotteryOrder("1"), cashier);
+    settle();
+    EXPECT_FALSE(bodiesTo(alipayPath).empty());
+}

@@ -349,3 +349,33 @@ TEST_F(PayForAnotherTest, IncompleteContentSharesNothingAndSaysNothing)
 }
 
 }
+
+// Two quick taps on one pay row: one pay order goes out, whatever becomes of it, and once it has ended the next tap
+// pays again.
+TEST_F(PayChannelsTest, OnePayOrderPerTapUntilTheFirstHasEnded)
+{
+    UPPaymentControl::defaultControl()->payScript.delivery = PayKitScript::Delivery::Never;
+    const std::pair<const char*, FakeReply> endings[] = {
+        { "accepted", { .body = payInfo("tn1").dump(), .delayMilliseconds = 100 } },
+        { "refused", { .body = R"({"isSuccess":"N","failReason":"订单已关闭"})", .delayMilliseconds = 100 } },
+        { "session expired", { .body = R"({"isSessionExpired":"Y"})", .delayMilliseconds = 100 } },
+        { "not JSON", { .contentType = "text/html", .body = "<html>", .delayMilliseconds = 100 } },
+    };
+    auto tap = [this] { TLFPayManager::payManager()->gotoPayWith(payModel("UNIONPAY"), cashier, nullptr); };
+    for (const auto& [name, reply] : endings) {
+        SCOPED_TRACE(name);
+        backEnd.route("POST", payInfoPath, reply);
+        auto before = bodiesTo(payInfoPath).size();
+        tap();
+        tap();
+        ASSERT_TRUE(waitForBodies(payInfoPath, before + 1));
+        settle();
+        EXPECT_EQ(bodiesTo(payInfoPath).size(), before + 1);
+        EXPECT_TRUE(TestSupport::runUntil([&] {
+            tap();
+            return bodiesTo(payInfoPath).size() == before + 2;
+        }));
+        settle();
+        takeAlerts();
+    }
+}

@@ -428,3 +428,16 @@ TEST_F(TLFCashierVCTest, TheCloseImageSitsTenPointsIn)
     // An 18-point image in the 80 × 44 bar button: 10 in from the left, centred in the bar's height.
     EXPECT_EQ(close->imageView()->frame(), CGRectMake(10, 13, 18, 18));
 }
+
+TEST_F(TLSYTSongLiWuPaySucVCTest, TheTitleSaysPaidOnlyOnceTheStoreConfirmedIt)
+{
+    auto page = openGift("G1", { { "isSuccess", "Y" }, { "failCode", "E002" } });
+    EXPECT_FALSE(shows("支付成功"));
+    backEnd.route("POST", giftPath,
+        FakeReply { .body = Json { { "isSuccess", "Y" }, { "sendGiftUrl", "https://m.tulo.test/gift/1" } }.dump() });
+    ASSERT_TRUE(UIDriver::tapText(window, "重新加载"));
+    ASSERT_TRUE(waitForBodies(giftPath, 2));
+    TestSupport::settleNetwork();
+    settle();
+    EXPECT_TRUE(shows("支付成功"));
+}

@@ -375,3 +375,44 @@ TEST_F(TLFMobileChargeFillOrderVCTest, TheCodeFieldTakesTenCharactersAndThePictu
         EXPECT_TRUE(cell->isShowingPlaceholder) << bad.dump();
     }
 }
+
+// A success that does not carry the order it promises opens no cashier: the fill order stays.
+TEST_F(TLFMobileChargeFillOrderVCTest, ASuccessWithoutTheOrderOpensNoCashier)
+{
+    const std::pair<const char*, Json> replies[] = {
+        { "empty body", Json::object() },
+        { "no order id", { { "ots", 1766016000000LL }, { "pp", 9450 } } },
+        { "empty order id", { { "oid", "" }, { "ots", 1766016000000LL }, { "pp", 9450 } } },
+        { "nothing to pay", { { "oid", "MC9" }, { "ots", 1766016000000LL }, { "pp", 0 } } },
+    };
+    for (const auto& [name, body] : replies) {
+        SCOPED_TRACE(name);
+        ScreenStandIns::reset();
+        reply("/recharge/v3/app/crtorder", body);
+        auto screen = open(0, false);
+        auto before = orders().size();
+        pay(screen);
+        EXPECT_EQ(orders().size(), before + 1);
+        EXPECT_TRUE(TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLMMCManager pushTLFCashier").empty());
+        EXPECT_EQ(navigation->topViewController(), screen);
+        navigation->popViewControllerAnimated(false);
+        settle();
+    }
+
+    // A price that was never calculated makes no order.
+    auto screen = open(0, false);
+    screen->modelTlPrice->osp = 0;
+    auto before = orders().size();
+    pay(screen);
+    EXPECT_EQ(orders().size(), before);
+}
+
+TEST_F(TLFMobileChargeFillOrderVCTest, TwoQuickTapsCreateOneOrder)
+{
+    auto screen = open(0, false);
+    tap(screen);
+    tap(screen);
+    settle();
+    EXPECT_EQ(orders().size(), 1u);
+    EXPECT_EQ(TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLMMCManager pushTLFCashier").size(), 1u);
+}

@@ -11,6 +11,7 @@
 
 #include "demo/store/routes/AirTicketRoutes.h"
 
+#include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
@@ -779,7 +780,23 @@ DEMO_STORE_ROUTES(airTickets)
         auto* order = airOrderOf(state, call);
         if (!order)
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:订单不存在" } });
-        return airSuccess(airOrderDetail(airText(airParams(call), "tuloOrderId"), *order));
+        // A walk's switch answers the detail in its state, whatever the run did with the order.
+        Json shown = *order;
+        switch (DemoOrderStates::of(state, "air")) {
+        case DemoOrderStates::State::AsStored:
+            break;
+        case DemoOrderStates::State::Paid:
+            shown["status"] = airTicketing;
+            break;
+        case DemoOrderStates::State::Unpaid:
+            shown["status"] = airUnpaid;
+            break;
+        case DemoOrderStates::State::Expired:
+        case DemoOrderStates::State::Cancelled:
+            shown["status"] = airCancelled;
+            break;
+        }
+        return airSuccess(airOrderDetail(airText(airParams(call), "tuloOrderId"), shown));
     });
     airRoute(store, "orders/valid", [](const DemoCall& call, DemoState& state) {
         auto* order = airOrderOf(state, call);

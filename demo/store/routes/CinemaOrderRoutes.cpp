@@ -4,6 +4,7 @@
 // them issued today, and 12 voucher orders; the orders count from the run's first look at them. The seat and
 // voucher orders the run makes join them, newest first.
 
+#include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/CinemaRoutes.h"
 #include "demo/store/routes/PayKitRoutes.h"
@@ -459,6 +460,27 @@ Json demoSavedRecord(DemoState& state, Json& order)
         status = now >= order.value("paidAt", now) + 30 ? 5 : 4;
     else if (order.value("cancelled", false) || now >= created + demoPayWindow(order))
         status = 9;
+    // A walk's switch answers the order as it says, whatever the run did with it.
+    switch (DemoOrderStates::of(state, "cinema")) {
+    case DemoOrderStates::State::AsStored:
+        break;
+    case DemoOrderStates::State::Paid:
+        paid = true;
+        status = 4;
+        break;
+    case DemoOrderStates::State::Unpaid:
+        paid = false;
+        status = 1;
+        break;
+    case DemoOrderStates::State::Expired:
+        paid = false;
+        status = 8;
+        break;
+    case DemoOrderStates::State::Cancelled:
+        paid = false;
+        status = 9;
+        break;
+    }
     if (vouchers) {
         auto voucher = demoVoucherLine(DemoJson::text(order, "foretellID"), order.value("quantity", 1),
             DemoJson::text(order, "productTotal"));

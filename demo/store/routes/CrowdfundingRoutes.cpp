@@ -8,6 +8,7 @@
 
 #include "demo/store/routes/FinanceRoutes.h"
 
+#include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
@@ -228,7 +229,24 @@ Json crowdfundingMyOrders(DemoState& state)
                     && demoPayKitsIsPaid(state, tradeId))
                     paid = true;
         order.erase("member");
-        order.update({ { "orderStat", paid ? "020" : "010" }, { "orderStatNm", paid ? "已支付" : "待支付" },
+        // A walk's switch answers the run's orders in its state, whatever the run did with them.
+        std::string stat = paid ? "020" : "010";
+        switch (DemoOrderStates::of(state, "crowdfunding")) {
+        case DemoOrderStates::State::AsStored:
+            break;
+        case DemoOrderStates::State::Paid:
+            stat = "020";
+            break;
+        case DemoOrderStates::State::Unpaid:
+            stat = "010";
+            break;
+        case DemoOrderStates::State::Expired:
+        case DemoOrderStates::State::Cancelled:
+            stat = "040";
+            break;
+        }
+        order.update({ { "orderStat", stat },
+            { "orderStatNm", stat == "020" ? "已支付" : stat == "040" ? "已取消" : "待支付" },
             { "packageStat", "030" }, { "packageStatNm", "众筹中" }, { "moneyUnit", "¥" }, { "deliverStat", "010" },
             { "lotteryStat", "" } });
         mine.push_back(order);

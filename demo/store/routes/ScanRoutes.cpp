@@ -4,6 +4,7 @@
 
 #include "demo/store/routes/ScanRoutes.h"
 
+#include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
@@ -112,7 +113,10 @@ DemoReply scanPayNotify(const DemoCall& call, DemoState& state)
     auto pentityId = DemoJson::string(body, "pentityId");
     if (!demoScanPayAmount(state, pentityId))
         return DemoReply::failure("订单不存在");
-    if (!demoPayKitsIsPaid(state, pentityId))
+    auto switched = DemoOrderStates::of(state, "scan");
+    if (switched == DemoOrderStates::State::Paid)
+        return DemoReply::json({ { "isSuccess", "Y" } });
+    if (switched != DemoOrderStates::State::AsStored || !demoPayKitsIsPaid(state, pentityId))
         return DemoReply::failure("订单尚未支付成功");
     return DemoReply::json({ { "isSuccess", "Y" } });
 }

@@ -7,6 +7,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/foundation/TLBExtensionView.h"
 #include "src/network/SBRequest.h"
+#include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/payment/TLPaymentManage.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -141,8 +142,9 @@ void TLQRScan_PayVC::req_PayNotify_URL(const Json& params)
         reqPayNotify->cancelRequest();
     reqPayNotify = std::make_shared<SBRequest>();
     WeakRef<TLQRScan_PayVC> weakSelf = self<TLQRScan_PayVC>();
-    // The success screen opens only once the store has taken the payment; a refusal leaves the user here with the
-    // store's failure text, free to pay again.
+    // The success screen opens only once the store has taken the payment. A refusal or a failed call leaves the
+    // payment unconfirmed: the pay app's claim is not payment, so the user is told so and may check again rather
+    // than pay a second time.
     reqPayNotify->reqWithViewParamsUrl(
         view(), params, ScanFlows::mobileURL("/pay/payNotify.jsp"),
         [weakSelf](TLBaseDataRequest&) {
@@ -155,5 +157,12 @@ void TLQRScan_PayVC::req_PayNotify_URL(const Json& params)
             if (auto navigation = strongSelf->navigationController())
                 navigation->pushViewController(success, true);
         },
-        [](TLBaseDataRequest&) {});
+        [weakSelf](TLBaseDataRequest&) {
+            if (!weakSelf.lock())
+                return;
+            TLPayNotConfirmedAlert::showWith([weakSelf] {
+                if (auto strongSelf = weakSelf.lock())
+                    strongSelf->fanKuiPayStatusInfo();
+            });
+        });
 }

@@ -475,6 +475,12 @@ void TLFJPTianXieOrderVC::req_createOrder_URL()
     reqCreate->setDicAddress(isNeedBaoXiaoPingZheng ? dicAddress : Json());
     WeakRef<TLFJPTianXieOrderVC> weakSelf = self<TLFJPTianXieOrderVC>();
     auto request = reqCreate;
+    // However the creation ends, an expired session included, the next tap may create the order.
+    request->addBlockRequestEnded([weakSelf, weakRequest = WeakRef<TLFJPCreateOrderRequest>(request)] {
+        auto strongSelf = weakSelf.lock();
+        if (strongSelf && strongSelf->reqCreate && strongSelf->reqCreate == weakRequest.lock())
+            strongSelf->reqCreate = nullptr;
+    });
     request->reqVirtualWithViewHttpReqTypeParamsUrlTimeOutSeconds(
         view(), 0, request->getDicParam(), request->getStrRequestURL(), 35,
         [weakSelf](TLBaseDataRequest& answered) {
@@ -483,6 +489,11 @@ void TLFJPTianXieOrderVC::req_createOrder_URL()
                 return;
             strongSelf->reqCreate = nullptr;
             auto data = TLFJPPublicUnit::dataOfReply(answered.idHandleredResult);
+            // A success without an order cannot be paid: a failed creation, not a pay confirmation for "".
+            if (orderText(data, "tuloOrderId").empty()) {
+                strongSelf->showToastWithMessage(std::string("网络请求失败,请检查你的网络"));
+                return;
+            }
             auto done
                 = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(orderSuccessClassName));
             if (!done)

@@ -12,6 +12,7 @@
 #include "src/airtickets/orders/TLFJPOrderSuccessRequest.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBMoneyCompute.h"
+#include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -50,7 +51,11 @@ namespace {
 
 constexpr long leaveAlertTag = 1;
 constexpr long timeoutAlertTag = 2;
-constexpr std::int32_t unpaid = 1;
+// The states of a paid order: being ticketed, ticketed, ticketing failed (paid, to be refunded) and done.
+bool isPaidState(std::int32_t orderStatus)
+{
+    return orderStatus == 2 || orderStatus == 3 || orderStatus == 4 || orderStatus == 6;
+}
 constexpr double navigationBottom = 64;
 constexpr double tableTop = 129;
 constexpr double bottomBarHeight = 50;
@@ -282,15 +287,29 @@ void TLFJPOrderSuccessVC::req_orders_detail_URL()
                 return;
             strongSelf->_paidCheckRequest = nullptr;
             auto order = std::dynamic_pointer_cast<TLFJPOrderDetailModel>(answered.idResultModel);
-            // Still unpaid: the pay app's word was not the payment; the order stays payable here.
-            if (order && order->orderStatus != unpaid)
+            // Only the store's paid states are payment: the pay app's word is not, and an order still unpaid,
+            // cancelled or in a state not known here stays unconfirmed.
+            if (order && isPaidState(order->orderStatus))
                 strongSelf->openPaySuccess();
+            else
+                strongSelf->showPaymentNotConfirmed();
         },
         [weakSelf](TLBaseDataRequest& answered) {
             auto strongSelf = weakSelf.lock();
-            if (strongSelf && &answered == strongSelf->_paidCheckRequest.get())
-                strongSelf->_paidCheckRequest = nullptr;
+            if (!strongSelf || &answered != strongSelf->_paidCheckRequest.get())
+                return;
+            strongSelf->_paidCheckRequest = nullptr;
+            strongSelf->showPaymentNotConfirmed();
         });
+}
+
+void TLFJPOrderSuccessVC::showPaymentNotConfirmed()
+{
+    WeakRef<TLFJPOrderSuccessVC> weakSelf = self<TLFJPOrderSuccessVC>();
+    TLPayNotConfirmedAlert::showWith([weakSelf] {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->req_orders_detail_URL();
+    });
 }
 
 void TLFJPOrderSuccessVC::openPaySuccess()

@@ -84,6 +84,8 @@ private:
     void createTimeView();
     // After a pay app said it paid: the pay success opens once the order itself is no longer unpaid.
     void req_orders_detail_URL();
+    // The store did not say paid: the pay app's claim is not taken for payment.
+    void showPaymentNotConfirmed();
     void openPaySuccess();
 
     std::int32_t _fromPay { 0 };

@@ -105,6 +105,9 @@ public:
     // The pay password last confirmed; kept only here for the screen's life, never stored or logged.
     std::string strPassword_;
     bool isSeverSavePassWordSuccesed_ { false };
+    // Whether the submission on its way carries the pay password: only then can its answer tell whether the
+    // server took the password.
+    bool _isSubmittingWithPassword { false };
     bool switchUseBalanceFlag_ { false };
     bool isLoading_ { false };
 

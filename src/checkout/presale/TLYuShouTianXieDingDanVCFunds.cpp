@@ -216,8 +216,11 @@ void TLYuShouTianXieDingDanVC::checkBalancePwd()
     }
     isLoading_ = true;
     auto request = std::make_shared<TLYSTXDD_VirtualAccountPayRequest>();
-    auto current = keepAsLatestRequest(
-        self<TLYuShouTianXieDingDanVC>(), &TLYuShouTianXieDingDanVC::requestVirtualAccountPay_, request);
+    // An apply that ends unanswered (an expired session) puts the switch back as a refusal does.
+    auto current = keepAsLatestRequest(self<TLYuShouTianXieDingDanVC>(),
+        &TLYuShouTianXieDingDanVC::requestVirtualAccountPay_, request, [](TLYuShouTianXieDingDanVC& screen) {
+            screen.balanceFinished(true, false, Json { { "isSessionExpired", "Y" } });
+        });
     // The amount as a JSON number read from its decimal text, never through a binary float.
     auto amount = JsonDescription::parse(PresaleRowSupport::amount(mdicTianXieDingDan_, "balance").toString());
     // The balance moves money: only over verified HTTPS.
@@ -244,8 +247,10 @@ void TLYuShouTianXieDingDanVC::cancelBalance()
     }
     isLoading_ = true;
     auto request = std::make_shared<TLYSTXDD_CancelVirtualAccountPayRequest>();
-    auto current = keepAsLatestRequest(
-        self<TLYuShouTianXieDingDanVC>(), &TLYuShouTianXieDingDanVC::requestCancelVirtualAccountPay_, request);
+    auto current = keepAsLatestRequest(self<TLYuShouTianXieDingDanVC>(),
+        &TLYuShouTianXieDingDanVC::requestCancelVirtualAccountPay_, request, [](TLYuShouTianXieDingDanVC& screen) {
+            screen.balanceFinished(false, false, Json { { "isSessionExpired", "Y" } });
+        });
     request->reqWithViewParamsUrlIsHTTPS(
         nullptr, Json::object(), request->getStrRequestURL(), true,
         [current](TLBaseDataRequest&) {

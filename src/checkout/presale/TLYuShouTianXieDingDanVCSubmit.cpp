@@ -149,6 +149,7 @@ void TLYuShouTianXieDingDanVC::submitOrderWithPassword(bool withPassword)
     params["extendParams"] = extendParams();
     params["mobileNum"] = strPhoneNumber_;
 
+    _isSubmittingWithPassword = withPassword;
     auto request = std::make_shared<TLYSTXDD_SubmitOrderRequest>();
     auto current = keepAsLatestRequest(
         self<TLYuShouTianXieDingDanVC>(), &TLYuShouTianXieDingDanVC::requestSubmitOrder_, request);
@@ -185,6 +186,8 @@ void TLYuShouTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
         handleSubmitFailure(reply);
         return;
     }
+    if (_isSubmittingWithPassword)
+        isSeverSavePassWordSuccesed_ = true;
     showToastWithMessage(std::string("提交成功"));
     pushScreen(cashier(orderId, pageName, cashierTracking()));
 }
@@ -196,7 +199,10 @@ void TLYuShouTianXieDingDanVC::handleSubmitFailure(const Json& reply)
     auto weakScreen = weakSelf<TLYuShouTianXieDingDanVC>();
     if (showOrdinaryGoodsRefusal(reply, weakScreen))
         return;
-    isSeverSavePassWordSuccesed_ = text(reply, "failCode") != "E001";
+    // Only a password the server took is remembered: a refusal of a submission that carried none says nothing of
+    // a password, and remembering one then would submit an empty password on every later tap.
+    if (_isSubmittingWithPassword)
+        isSeverSavePassWordSuccesed_ = text(reply, "failCode") != "E001";
     showGiftOutOfStockQuestion(reply, weakScreen);
 }
 

@@ -6,6 +6,7 @@
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/network/LatestRequest.h"
 #include "src/network/SBRequest.h"
+#include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/payment/TLPayOrderSuccessVC.h"
 #include "src/payment/TLPaymentManage.h"
 #include "src/shell/JumpSupport.h"
@@ -320,11 +321,28 @@ void TLZKQOrderSuccessVC::confirmPaid()
             if (!screen)
                 return;
             auto order = TLMainOrderModel::modelOfReply(sent.idHandleredResult);
-            if (JumpSupport::valueFor(sent.idHandleredResult, "orderProcess").is_null() || order->isAwaitingPayment())
+            // Only an order past its payment is paid: awaiting payment, cancelled (a negative step), no state or
+            // one not known here leaves the claim unconfirmed.
+            if (JumpSupport::valueFor(sent.idHandleredResult, "orderProcess").is_null()
+                || ZheKouQuanSupport::integerValue(order->orderProcess) <= 1) {
+                screen->showPaymentNotConfirmed();
                 return;
+            }
             screen->showPaySuccess();
         },
-        [current](TLBaseDataRequest&) { current(); });
+        [current](TLBaseDataRequest&) {
+            if (auto screen = current())
+                screen->showPaymentNotConfirmed();
+        });
+}
+
+void TLZKQOrderSuccessVC::showPaymentNotConfirmed()
+{
+    WeakRef<TLZKQOrderSuccessVC> weakSelf = self<TLZKQOrderSuccessVC>();
+    TLPayNotConfirmedAlert::showWith([weakSelf] {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->confirmPaid();
+    });
 }
 
 void TLZKQOrderSuccessVC::showPaySuccess()

@@ -68,6 +68,8 @@ public:
 private:
     void requestPromotions();
     void confirmPaid();
+    // The store did not say paid: the pay app's claim is not taken for payment.
+    void showPaymentNotConfirmed();
     void showPaySuccess();
     Ref<UITableViewCell> summaryCell();
 };

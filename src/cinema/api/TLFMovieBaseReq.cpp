@@ -21,12 +21,26 @@ std::string TLFMovieBaseReq::getStrRequestURL()
 Json TLFMovieBaseReq::getReqSgin(const Json& business)
 {
     isLoading = true;
+    ++_sendsOnTheirWay;
     return TLFMovieReqParamTool::getReqParam(business, method);
 }
 
 void TLFMovieBaseReq::startFor(const WeakRef<TLFMovieRequestOwner>& owner)
 {
     setReqMode(0);
+    // Screens block a second tap while a request is loading; every end clears it, an expired session too, which
+    // reaches neither of the owner's handlers.
+    if (!_clearsLoadingWhenEnded) {
+        _clearsLoadingWhenEnded = true;
+        addBlockRequestEnded([weakRequest = weakSelf<TLFMovieBaseReq>()] {
+            auto strongSelf = weakRequest.lock();
+            if (!strongSelf || strongSelf->_sendsOnTheirWay == 0)
+                return;
+            // A handler may have sent this request again: it is loading until that send ends too.
+            if (--strongSelf->_sendsOnTheirWay == 0)
+                strongSelf->isLoading = false;
+        });
+    }
     reqSuccess(
         [owner](TLBaseDataRequest& request, long long) {
             auto strongOwner = owner.lock();

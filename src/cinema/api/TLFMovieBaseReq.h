@@ -44,4 +44,8 @@ public:
     std::string method;
     long long tag { 0 };
     bool isLoading { false };
+
+private:
+    bool _clearsLoadingWhenEnded { false };
+    long long _sendsOnTheirWay { 0 }; // Main thread: sends whose parameters were made and that have not ended.
 };

@@ -8,3 +8,17 @@ std::string cinemaOrderStatusText(std::int32_t orderStatus)
         return "";
     return texts[orderStatus - 1];
 }
+
+bool cinemaOrderIsPaid(std::int32_t payStatus, std::int32_t orderStatus)
+{
+    switch (static_cast<TLCinemaOrderStatus>(orderStatus)) {
+    case TLCinemaOrderStatus::Paid:
+    case TLCinemaOrderStatus::WaitingForTickets:
+    case TLCinemaOrderStatus::TicketsIssued:
+    case TLCinemaOrderStatus::TicketsPartlyIssued:
+    case TLCinemaOrderStatus::TicketIssueFailed:
+        return payStatus != 0;
+    default:
+        return false;
+    }
+}

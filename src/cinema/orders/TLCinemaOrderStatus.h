@@ -18,3 +18,7 @@ enum class TLCinemaOrderStatus : std::int32_t {
 
 // The text shown for a state; "" for a code outside 1 to 9.
 std::string cinemaOrderStatusText(std::int32_t orderStatus);
+
+// Whether the store says the order is paid: paid, waiting for or past the ticket issue. Unpaid, failed, closed on
+// expiry, cancelled and any code the app does not know are not.
+bool cinemaOrderIsPaid(std::int32_t payStatus, std::int32_t orderStatus);

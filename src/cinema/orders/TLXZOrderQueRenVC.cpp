@@ -379,6 +379,11 @@ void TLXZOrderQueRenVC::initRequest()
     param.isUseBanlance = isUseBanlance;
     param.payPassword = payPassWorld;
     param.lockSeatOrderID = lockSeatOrderID;
+    // However the submission ends, an expired session included, the typed password does not stay in memory.
+    submitRequest->addBlockRequestEnded([weakSelf = weakSelf<TLXZOrderQueRenVC>()] {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->endSubmission();
+    });
     submitRequest->startFor(std::static_pointer_cast<TLFMovieRequestOwner>(self<TLXZOrderQueRenVC>()));
 }
 
@@ -413,6 +418,13 @@ void TLXZOrderQueRenVC::requestFinished(const Json& result, TLFMovieBaseReq& req
     }
     if (submitRequest && &request == submitRequest.get()) {
         endSubmission();
+        // A saved order without its id (the reader answers a blank for a missing one) can be neither paid nor
+        // shown: a failed submission.
+        auto orderID = JSON::tlfunStringForKey(replyData(result), "orderID");
+        if (orderID.find_first_not_of(' ') == std::string::npos) {
+            MovieToast::show(noNetworkText);
+            return;
+        }
         openAfterSubmission(replyData(result));
         return;
     }

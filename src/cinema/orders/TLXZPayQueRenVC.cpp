@@ -5,12 +5,14 @@
 #include "src/cinema/core/TLMovieBCLCode.h"
 #include "src/cinema/orders/ChoosePayWayCell.h"
 #include "src/cinema/orders/OrderScreenParts.h"
+#include "src/cinema/orders/TLCinemaOrderStatus.h"
 #include "src/cinema/orders/TLOrderListModel.h"
 #include "src/cinema/orders/TLOrderListRequest.h"
 #include "src/cinema/orders/TLSubmitOrderParam.h"
 #include "src/cinema/orders/XuanZuoDetailCell.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBMoneyCompute.h"
+#include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBButton.h"
 
@@ -115,8 +117,9 @@ void TLXZPayQueRenVC::createViews()
     view()->addSubview(payTableView);
 
     auto bar = OrderScreenParts::bottomBar(size);
-    bar->addSubview(TLBButton::getTypeB21WithFrame(
-        CGRectMake(size.width - 100, 7, 90, 36), TLBControlAction { self_, &TLXZPayQueRenVC::payBtnClick }, "确认支付"));
+    _payButton = TLBButton::getTypeB21WithFrame(
+        CGRectMake(size.width - 100, 7, 90, 36), TLBControlAction { self_, &TLXZPayQueRenVC::payBtnClick }, "确认支付");
+    bar->addSubview(_payButton);
     totalLabel = std::make_shared<UILabel>();
     totalLabel->initWithFrame(CGRectMake(15, 20, size.width - 125, 15));
     totalLabel->setFont(UIFont::systemFontOfSize(13));
@@ -127,6 +130,8 @@ void TLXZPayQueRenVC::createViews()
 void TLXZPayQueRenVC::viewWillAppear(bool animated)
 {
     TLBaseMovieVC::viewWillAppear(animated);
+    if (_payButton)
+        _payButton->setEnabled(!_isPayTimeOver);
     if (daijishiCanGo)
         showTimeOverAlert();
 }
@@ -170,9 +175,12 @@ void TLXZPayQueRenVC::requestFinished(const Json& result, TLFMovieBaseReq& reque
     if (_checkingPayment) {
         _checkingPayment = false;
         auto order = model->detailItem;
-        // Still unpaid: the countdown goes on and the customer may pay again.
-        if (!order || (order->payStatus == 0 && order->orderStatus == 1))
+        // Only the store's paid state is payment: unpaid, expired, cancelled, failed or unknown is not, and the
+        // countdown goes on while the order may still be paid.
+        if (!order || !cinemaOrderIsPaid(order->payStatus, order->orderStatus)) {
+            showPaymentNotConfirmed();
             return;
+        }
         detailItem = order;
         if (xuanzuoTimerView)
             xuanzuoTimerView->stopTimer();
@@ -193,8 +201,37 @@ void TLXZPayQueRenVC::openPaySuccess()
 void TLXZPayQueRenVC::requestFail(const Json&, TLFMovieBaseReq& request)
 {
     request.isLoading = false;
-    _checkingPayment = false;
     reLoadButtonClicked = false;
+    if (!_checkingPayment)
+        return;
+    // The check itself failed: the claim stays unconfirmed, and the person may check again.
+    _checkingPayment = false;
+    showPaymentNotConfirmed();
+}
+
+void TLXZPayQueRenVC::checkPayment()
+{
+    _checkingPayment = true;
+    initRequest();
+}
+
+void TLXZPayQueRenVC::showPaymentNotConfirmed()
+{
+    WeakRef<TLXZPayQueRenVC> weakSelf = self<TLXZPayQueRenVC>();
+    TLPayNotConfirmedAlert::showWith(
+        [weakSelf] {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->checkPayment();
+        },
+        [weakSelf] {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->openUnpaidOrders();
+        });
+}
+
+void TLXZPayQueRenVC::openUnpaidOrders()
+{
+    MovieScreens::push(navigationController(), "TLMovieOrderListVC", { { "orderStatus", Value(1) } });
 }
 
 void TLXZPayQueRenVC::showOrder()
@@ -295,6 +332,8 @@ void TLXZPayQueRenVC::SetZhiFuStyle(long index) { zhifustyleSelect = index; }
 
 void TLXZPayQueRenVC::payBtnClick(UIControl&)
 {
+    if (_isPayTimeOver)
+        return;
     TLBCommonTool::sendMessageToPodManager("TLMMovieManager", "movieGotoPayWithOrderDict:frome:",
         { Value(payOrderDict(zhifustyleSelect, siteOrderNo)), Value(self<TLXZPayQueRenVC>()) });
 }
@@ -309,9 +348,8 @@ void TLXZPayQueRenVC::payResult(const Json& result)
     }
     if (JSON::tlfunLongForKey(result, "resultId") != 1)
         return;
-    // The kit only says so: the server's order decides.
-    _checkingPayment = true;
-    initRequest();
+    // The kit only says so: the server's order decides, also for a claim that comes after the pay time ran out.
+    checkPayment();
 }
 
 bool TLXZPayQueRenVC::isShownNow() const
@@ -322,6 +360,10 @@ bool TLXZPayQueRenVC::isShownNow() const
 
 void TLXZPayQueRenVC::alertViewShow()
 {
+    // What can no longer be paid is not offered for payment, whichever screen is in front.
+    _isPayTimeOver = true;
+    if (_payButton)
+        _payButton->setEnabled(false);
     if (isShownNow())
         showTimeOverAlert();
     else

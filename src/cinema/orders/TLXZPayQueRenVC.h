@@ -17,8 +17,8 @@ class TLOrderDetailRequest;
 class UILabel;
 class UITableViewCell;
 
-// "支付确认" of a seat order: the order, the time left to pay, the pay platform and "确认支付", which hands the order to
-// the app's payment module. The kit's word that a payment went through is only a claim: the order is loaded again
+// "支付确认" of a seat order: the order, the time left to pay, the pay platform and "确认支付", which hands the order
+// to the app's payment module. The kit's word that a payment went through is only a claim: the order is loaded again
 // and the pay success opens only once the server shows it paid. Main thread.
 class TLXZPayQueRenVC : public TLBaseMovieVC,
                         public TLFMovieRequestOwner,
@@ -95,6 +95,15 @@ private:
     void showTimeOverAlert();
     bool isShownNow() const;
 
+    // Asks the store again whether a claimed payment went through.
+    void checkPayment();
+    // The store did not say paid: the claim is not taken for payment.
+    void showPaymentNotConfirmed();
+    void openUnpaidOrders();
+
     // Set while the order is loaded again to see whether a claimed payment went through.
     bool _checkingPayment { false };
+    // Set once the order's pay time ran out: it can no longer be paid here.
+    bool _isPayTimeOver { false };
+    Ref<TLBButton> _payButton;
 };

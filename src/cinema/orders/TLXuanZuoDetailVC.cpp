@@ -174,9 +174,12 @@ void TLXuanZuoDetailVC::showOrder()
     if (superNavBarView && superNavBarView->btnRight())
         superNavBarView->btnRight()->setHidden(!(unpaid && detailItem->canCancelOrder));
 
+    _payButton = nullptr;
+    _isPayTimeOver = false;
     if (unpaid) {
-        addBar(TLBButton::getTypeB21WithFrame(CGRectMake(115, 7, size.width - 230, 36),
-            TLBControlAction { self_, &TLXuanZuoDetailVC::payBtnClick }, "立即支付"));
+        _payButton = TLBButton::getTypeB21WithFrame(CGRectMake(115, 7, size.width - 230, 36),
+            TLBControlAction { self_, &TLXuanZuoDetailVC::payBtnClick }, "立即支付");
+        addBar(_payButton);
         detailTableView->setFrame(CGRectMake(0, 129, size.width, size.height - 129));
         timeView = std::make_shared<TLXuanZuoTimeView>();
         view()->addSubview(timeView);
@@ -314,7 +317,7 @@ void TLXuanZuoDetailVC::scrollViewDidScroll(UIScrollView& scrollView)
 
 void TLXuanZuoDetailVC::payBtnClick(UIControl&)
 {
-    if (!detailItem)
+    if (!detailItem || _isPayTimeOver)
         return;
     MovieScreens::push(navigationController(), "TLXZPayQueRenVC",
         { { "fromOrdersy", Value(0LL) }, { "orderID", Value(orderID) },
@@ -329,6 +332,10 @@ bool TLXuanZuoDetailVC::isShownNow() const
 
 void TLXuanZuoDetailVC::alertViewShow()
 {
+    // The button stays off whichever screen is in front; the time-out alert waits for this one.
+    _isPayTimeOver = true;
+    if (_payButton)
+        _payButton->setEnabled(false);
     if (isShownNow())
         showExpiredAlert();
     else

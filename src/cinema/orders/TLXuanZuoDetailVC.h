@@ -112,4 +112,8 @@ private:
     void showExpiredAlert();
     bool isShownNow() const;
     void dropAlerts();
+
+    // The shown order's pay button, and whether its pay time ran out: what can no longer be paid is not offered.
+    Ref<UIControl> _payButton;
+    bool _isPayTimeOver { false };
 };

@@ -358,6 +358,11 @@ void TLFPJFillOrderVC::submitOrder()
         info && info->baseInfo ? info->baseInfo->strIP() : std::string(), TLComUtil::getPhoneIP());
     reqFillOrderSubmit = request;
     auto current = financeWhileCurrent(self<TLFPJFillOrderVC>(), &TLFPJFillOrderVC::reqFillOrderSubmit, request);
+    // However the submission ends, an expired session included, the next tap may submit again.
+    request->addBlockRequestEnded([current] {
+        if (auto screen = current())
+            screen->reqFillOrderSubmit = nullptr;
+    });
     request->reqVirtualWithView(
         view(), 0,
         [current](TLBaseDataRequest&) {
@@ -376,6 +381,11 @@ void TLFPJFillOrderVC::submitAnswered(bool succeeded)
     reqFillOrderSubmit = nullptr;
     auto body = answered->modelFillOrderSubmit;
     if (succeeded) {
+        // A success without the order it promises opens no cashier for "" or nothing to pay.
+        if (!body || body->orderNo.empty() || !financeIsPositiveAmount(body->orderAmount)) {
+            showToastWithMessage(std::string(financeNoOrderText));
+            return;
+        }
         auto cashier = financeScreen("TLFYBPOrderMainVC",
             { { "strOrderNo", Value(body ? body->orderNo : std::string()) },
                 { "strOrderAmount", Value(body ? body->orderAmount : std::string()) },

@@ -438,6 +438,11 @@ void TLFJRBookFillOrderVC::req_Book_Submit()
     auto isCurrent
         = financeWhileCurrent(self<TLFJRBookFillOrderVC>(), &TLFJRBookFillOrderVC::reqBookSubmit, reqBookSubmit);
     WeakRef<TLFJRBookFillOrderVC> weakSelf = self<TLFJRBookFillOrderVC>();
+    // However the submission ends, an expired session included, the next tap may submit again.
+    reqBookSubmit->addBlockRequestEnded([isCurrent] {
+        if (auto strongSelf = isCurrent())
+            strongSelf->_isSubmitting = false;
+    });
     reqBookSubmit->reqSuccess(
         [isCurrent](TLBaseDataRequest& done, long long) {
             auto strongSelf = isCurrent();

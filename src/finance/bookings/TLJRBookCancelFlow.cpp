@@ -131,6 +131,11 @@ void TLJRBookCancelFlow::req_URL_CanCle_YuYueOrder(const std::string& code)
     reqCancle->strUserNo = loggedInProfileID();
     _isCancelling = true;
     auto isCurrent = financeWhileCurrent(self<TLJRBookCancelFlow>(), &TLJRBookCancelFlow::reqCancle, reqCancle);
+    // However the cancel ends, an expired session included, the next tap may cancel.
+    reqCancle->addBlockRequestEnded([isCurrent] {
+        if (auto strongSelf = isCurrent())
+            strongSelf->_isCancelling = false;
+    });
     auto finished = [isCurrent](TLBaseDataRequest& done, bool cancelled) {
         auto strongSelf = isCurrent();
         auto screen = strongSelf ? strongSelf->vcSuper.lock() : nullptr;

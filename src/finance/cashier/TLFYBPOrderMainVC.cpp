@@ -399,6 +399,11 @@ void TLFYBPOrderMainVC::req_WQDPayOrder()
 {
     if (!reqWQDPay) {
         reqWQDPay = std::make_shared<TLFWQDPayReq>();
+        // However a payment's send ends, an expired session included, the screen may pay again.
+        reqWQDPay->addBlockRequestEnded([weak = weakSelf<TLFYBPOrderMainVC>()] {
+            if (auto screen = weak.lock())
+                screen->isPaying = false;
+        });
         reqWQDPay->setHttpReqType(1);
         reqWQDPay->setIsNotShowToastView(true);
         reqWQDPay->setNetHUDShowView(view());

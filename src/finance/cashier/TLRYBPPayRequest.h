@@ -62,15 +62,19 @@ protected:
 // the run in its `isPaying`: a superseded payment's reply does nothing; a reply with a failure reason, or a failure,
 // shows its words through `toast(screen, text)`; a clean reply calls `paid(screen)`.
 template <class Screen, class Toast, class Paid>
-void cashierSendPay(
-    const Ref<Screen>& screen, Ref<TLRYBPPayRequest> Screen::*slot, const Ref<TLRYBPPayRequest>& request, Toast toast,
-    Paid paid)
+void cashierSendPay(const Ref<Screen>& screen, Ref<TLRYBPPayRequest> Screen::*slot,
+    const Ref<TLRYBPPayRequest>& request, Toast toast, Paid paid)
 {
     if ((*screen).*slot)
         ((*screen).*slot)->cancelRequest();
     (*screen).*slot = request;
     screen->isPaying = true;
     auto current = financeWhileCurrent(screen, slot, request);
+    // However the payment's send ends, an expired session included, the screen may pay again.
+    request->addBlockRequestEnded([current] {
+        if (auto strongScreen = current())
+            strongScreen->isPaying = false;
+    });
     request->send(
         [current, slot, toast, paid](TLBaseDataRequest&, long long) {
             auto strongScreen = current();

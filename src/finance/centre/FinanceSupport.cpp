@@ -13,6 +13,7 @@
 #include "src/ui/controls/TLBLabel.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/Text.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UINavigationController.h"
@@ -165,4 +166,15 @@ void financeOpenEntrance(const Ref<TLMJRAdDB>& content, long index, const Ref<TL
         "judgeIsJumpToHybridAppPlugId:withNav:", { Value(entrance->plugId), nav ? Value(nav) : Value() });
     if (!answer.isYes() && dispatcher)
         dispatcher->jrHomeVCJumpToSubVCClickEntranceCode(entrance);
+}
+
+bool financeIsPositiveAmount(const std::string& amount)
+{
+    // The services group thousands now and then ("1,000.00").
+    std::string digits;
+    for (char c : amount)
+        if (c != ',')
+            digits += c;
+    auto value = Decimal::fromString(digits);
+    return !value.isNaN() && value > Decimal::zero();
 }

@@ -89,6 +89,10 @@ void financeFitOneLine(const Ref<UIView>& label);
 std::string financeFamilyMark(const std::string& packageType);
 // The service's own words of a reply ("resDesc"); nothing when there is no reply or they are empty.
 std::optional<std::string> financeResDesc(const Json& reply);
+// Whether the amount text is a number above zero, thousands grouped or not; "", "0.00" and words are not.
+bool financeIsPositiveAmount(const std::string& amount);
+// What a fill order shows for a success that carries no order to pay.
+inline constexpr const char* financeNoOrderText = "网络请求失败,请检查你的网络";
 // The main screen's width in points.
 double financeScreenWidth();
 // The height of a table section's header or footer, or of a row, that shows nothing.

@@ -292,6 +292,11 @@ void TLZCFillOrderVC::req_ZCCreateOrder()
     reqGetOrder = request;
     isCreatingOrder = true;
     auto current = financeWhileCurrent(self<TLZCFillOrderVC>(), &TLZCFillOrderVC::reqGetOrder, request);
+    // However the creation ends, an expired session included, the next tap may create the order.
+    request->addBlockRequestEnded([current] {
+        if (auto screen = current())
+            screen->isCreatingOrder = false;
+    });
     request->reqVirtualWithViewHttpReqTypeParamsUrl(
         view(), 0, request->getDicParam(), request->getStrRequestURL(),
         [current](TLBaseDataRequest&) {

@@ -6,6 +6,7 @@
 #include "src/finance/crowdfunding/TLZCPayRequest.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBMoneyCompute.h"
+#include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -40,6 +41,9 @@ TULO_REGISTER_CLASS(TLZCPayVC, TULO_PROPERTY(prop27), TULO_PROPERTY_CLASS(dicOrd
 TULO_REGISTER_CLASS(TLZCPayResultVC, TULO_PROPERTY(prop27), TULO_PROPERTY(strPayType))
 
 namespace {
+
+// A support order the service has been paid for.
+constexpr const char* paidOrderStat = "020";
 
 constexpr long payMethodCount = 3;
 constexpr const char* payMethodNames[payMethodCount] = { "支付宝钱包支付", "微信支付", "银联在线支付" };
@@ -318,15 +322,33 @@ void TLZCPayVC::checkPaid(long page)
             if (reply)
                 for (auto& order : reply->orderList)
                     if (order && order->orderNo == orderNo) {
-                        // Still awaiting payment: the user stays here, ready to pay again.
-                        if (order->orderStat != "010" && order->orderStat != "030")
+                        // Only the paid state is payment: awaiting payment, cancelled or a state not known here
+                        // leaves the claim unconfirmed, and the user free to check again or pay.
+                        if (order->orderStat == paidOrderStat)
                             screen->showPaySuccess();
+                        else
+                            screen->showPaymentNotConfirmed();
                         return;
                     }
-            if (reply && page < JsonDescription::intValue(Json(reply->totalPageCount)))
+            if (reply && page < JsonDescription::intValue(Json(reply->totalPageCount))) {
                 screen->checkPaid(page + 1);
+                return;
+            }
+            screen->showPaymentNotConfirmed();
         },
-        [](TLBaseDataRequest&) {});
+        [current](TLBaseDataRequest&) {
+            if (auto screen = current())
+                screen->showPaymentNotConfirmed();
+        });
+}
+
+void TLZCPayVC::showPaymentNotConfirmed()
+{
+    WeakRef<TLZCPayVC> weakSelf = self<TLZCPayVC>();
+    TLPayNotConfirmedAlert::showWith([weakSelf] {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->checkPaid(1);
+    });
 }
 
 void TLZCPayVC::showPaySuccess()

@@ -80,6 +80,8 @@ public:
 
 private:
     void checkPaid(long page);
+    // The service did not say paid: the pay app's claim is not taken for payment.
+    void showPaymentNotConfirmed();
     void showPaySuccess();
 };
 

@@ -306,6 +306,11 @@ void TLFGSFillOrderVC::submitOrder()
         info && info->baseInfo ? info->baseInfo->strIP() : std::string(), TLComUtil::getPhoneIP());
     reqGSSubmit = request;
     auto current = financeWhileCurrent(self<TLFGSFillOrderVC>(), &TLFGSFillOrderVC::reqGSSubmit, request);
+    // However the submission ends, an expired session included, the next tap may submit again.
+    request->addBlockRequestEnded([current] {
+        if (auto screen = current())
+            screen->reqGSSubmit = nullptr;
+    });
     request->reqVirtualWithView(
         view(), 0,
         [current](TLBaseDataRequest&) {
@@ -323,6 +328,11 @@ void TLFGSFillOrderVC::openCashier()
     auto submitted = reqGSSubmit;
     reqGSSubmit = nullptr;
     auto order = submitted->modSubmit;
+    // A success without the order it promises opens no cashier for "" or nothing to pay.
+    if (!order || order->orderNo.empty() || !financeIsPositiveAmount(order->orderAmount)) {
+        showToastWithMessage(std::string(financeNoOrderText));
+        return;
+    }
     auto cashier = financeScreen("TLFYBPOrderMainVC",
         { { "strOrderNo", Value(order ? order->orderNo : std::string()) },
             { "strOrderAmount", Value(order ? order->orderAmount : std::string()) },

@@ -279,6 +279,11 @@ void TLFP2PFillOrderVC::req_URL_P2PFillOrderSubmit()
     reqSumbitOrder = request;
     isSubmitting = true;
     auto current = financeWhileCurrent(self<TLFP2PFillOrderVC>(), &TLFP2PFillOrderVC::reqSumbitOrder, request);
+    // However the submission ends, an expired session included, the next tap may submit again.
+    request->addBlockRequestEnded([current] {
+        if (auto screen = current())
+            screen->isSubmitting = false;
+    });
     request->reqVirtualWithView(
         view(), 0,
         [current](TLBaseDataRequest&) {
@@ -287,6 +292,11 @@ void TLFP2PFillOrderVC::req_URL_P2PFillOrderSubmit()
                 return;
             screen->isSubmitting = false;
             auto order = screen->reqSumbitOrder->modelFillOrderSubmit;
+            // A success without the order it promises opens no cashier for "" or nothing to pay.
+            if (!order || order->orderNo.empty() || !financeIsPositiveAmount(order->orderAmount)) {
+                screen->showToastWithMessage(std::string(financeNoOrderText));
+                return;
+            }
             auto cashier = financeScreen("TLFYBPOrderMainVC",
                 { { "strOrderNo", Value(order ? order->orderNo : std::string()) },
                     { "strOrderAmount", Value(order ? order->orderAmount : std::string()) },

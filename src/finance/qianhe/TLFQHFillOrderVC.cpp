@@ -326,6 +326,11 @@ void TLFQHFillOrderVC::req_URL_FillOrderSubmit_Request()
         reqFillOrderSubmit->setNetHUDShowView(view());
         reqFillOrderSubmit->setHttpReqType(0);
         reqFillOrderSubmit->setReqMode(1);
+        // However a submission ends, an expired session included, the next tap may submit again.
+        reqFillOrderSubmit->addBlockRequestEnded([weakSelf = weakSelf<TLFQHFillOrderVC>()] {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->isSubmitting = false;
+        });
     }
     auto& request = *reqFillOrderSubmit;
     if (financeUserLoggedIn()) {

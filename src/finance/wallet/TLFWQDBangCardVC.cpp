@@ -329,8 +329,17 @@ void TLFWQDBangCardVC::btnFinalSureClick(UIControl&)
     }
     if (strCheckCode.empty())
         return;
-    if (!reqBindCard)
+    if (!reqBindCard) {
         reqBindCard = std::make_shared<TLFWQDBindCardReq>();
+        // However a binding ends, an expired session included, the form may bind again.
+        reqBindCard->addBlockRequestEnded([weakSelf = weakSelf<TLFWQDBangCardVC>()] {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf || !strongSelf->isBinding)
+                return;
+            strongSelf->isBinding = false;
+            strongSelf->isAllowEdit = true;
+        });
+    }
     auto request = reqBindCard;
     request->setNetHUDShowView(view());
     request->setIsNotShowToastView(true);

@@ -332,6 +332,11 @@ void TLFWQDChargeVC::req_URL_WQD_Charge_Request()
     if (!reqCharge) {
         reqCharge = std::make_shared<TLRWQDChargeRequest>();
         reqCharge->setNetHUDShowView(view());
+        // However a deposit's send ends, an expired session included, the next confirmation may deposit.
+        reqCharge->addBlockRequestEnded([weakSelf = weakSelf<TLFWQDChargeVC>()] {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->_depositing = false;
+        });
     }
     auto card = modChargeBankInfo ? modChargeBankInfo : std::make_shared<TLMBankCardInfMod>();
     reqCharge->strAmount = strChargeMoney;

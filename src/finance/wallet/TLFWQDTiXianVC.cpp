@@ -454,6 +454,11 @@ void TLFWQDTiXianVC::reqWQDTiXianOrderRequest()
     if (!reqTiXianOrder) {
         reqTiXianOrder = std::make_shared<TLRWQDTiXianOrderRequest>();
         reqTiXianOrder->setNetHUDShowView(view());
+        // However a withdrawal's send ends, an expired session included, the next confirmation may withdraw.
+        reqTiXianOrder->addBlockRequestEnded([weakSelf = weakSelf<TLFWQDTiXianVC>()] {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->_withdrawing = false;
+        });
     }
     auto card = modTXBankInfo ? modTXBankInfo : std::make_shared<TLMBankCardInfMod>();
     reqTiXianOrder->strChooseType = strTiXianType;

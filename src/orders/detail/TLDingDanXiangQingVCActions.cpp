@@ -316,6 +316,11 @@ void TLDingDanXiangQingVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&
         std::string orderId = model_JiBenXinXi ? model_JiBenXinXi->order().orderId : std::string();
         std::string sgId = model_JiBenXinXi ? model_JiBenXinXi->order().sgId : std::string();
         WeakRef<TLDingDanXiangQingVC> weakSelf = protectedSelf;
+        // However the confirmation ends, an expired session included, the next tap may confirm.
+        request->addBlockRequestEnded([weakSelf] {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->isLoading = false;
+        });
         request->reqWithViewLoadingMsgParamsUrlReqModeHttpReqTypeTimeOutSeconds(
             view(), std::string(), Json { { "orderId", orderId }, { "sgId", sgId } },
             mobileURL("/order/orderprocessing/confirmReceiveOrderNew.jsp"), 0, 1, rebuyTimeOutSeconds,

@@ -610,6 +610,8 @@ void TLFWdtlTHHApplyDetailVC::req_URL_ApplySubmit()
         strongSelf->reqSubmitApply = nullptr;
         return strongSelf;
     };
+    // However the submission ends, an expired session included, the next tap may submit again.
+    request->addBlockRequestEnded([finished] { finished(); });
     request->reqSuccess(
         [finished](TLBaseDataRequest&, long long) {
             if (auto strongSelf = finished())

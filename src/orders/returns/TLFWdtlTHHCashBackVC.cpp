@@ -249,6 +249,8 @@ void TLFWdtlTHHCashBackVC::req_CashBackSubmit()
         strongSelf->reqCashBackSubmit = nullptr;
         return strongSelf;
     };
+    // However the send ends, an expired session included, the next tap may send again.
+    request->addBlockRequestEnded([finished] { finished(); });
     request->reqSuccess(
         [finished](TLBaseDataRequest&, long long) {
             if (auto strongSelf = finished())

@@ -246,6 +246,8 @@ void TLFWdtlTHHProgressDetailVC::req_URL_SubmitExpress(
         strongSelf->reqSubmitExpress = nullptr;
         return strongSelf;
     };
+    // However the send ends, an expired session included, the next tap may send again.
+    request->addBlockRequestEnded([finished] { finished(); });
     request->reqSuccess(
         [finished](TLBaseDataRequest&, long long) {
             if (auto strongSelf = finished()) {

@@ -396,7 +396,8 @@ void TLFSLWOrderVC::endCountChange(TLCSLWOrderCountCell* cell, int oldCount, boo
 
 void TLFSLWOrderVC::reqQuJieSuan()
 {
-    if (!isReqCountCompletion_)
+    // One gift order per tap: a second tap while the first is on its way sends nothing.
+    if (!isReqCountCompletion_ || _submitGuard.isHeld())
         return;
     auto panel = viewTop.lock();
     if (!panel)
@@ -420,10 +421,12 @@ void TLFSLWOrderVC::reqQuJieSuan()
         params["giveGiftMes"] = panel->message();
     }
     WeakRef<TLFSLWOrderVC> weakSelf = self<TLFSLWOrderVC>();
+    _submitGuard.take();
     TLNetRequestModel::defaultModel()
         ->url(JumpSupport::mobileAPIBase() + submitPath)
         ->params(params)
         ->Indicator(view())
+        ->ended(_submitGuard.releaser())
         ->success([weakSelf](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>&) {
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->submitArrived(sent ? sent->responseObject : Json());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/core/Json.h"
@@ -59,6 +60,7 @@ public:
     Ref<TLMSLWOrderModel> modelSLW;
     // False while a count change is in flight.
     bool isReqCountCompletion_ { true };
+    TLBTapGuard _submitGuard; // Held while the gift order is on its way.
 
 private:
     void initVariable();

@@ -270,6 +270,8 @@ void TLFMCFillOrderBaseVC::req_URL_CheckCode()
     request->strCodeSEQuence = modelVerCode ? modelVerCode->cseq : std::string();
     request->longlongValidateCodeTime = modelVerCode ? modelVerCode->cts : 0;
     reqCheckCode = request;
+    _checkCodeGuard.take();
+    request->releaseWhenEnded(_checkCodeGuard);
     auto weakSelf = this->weakSelf<TLFMCFillOrderBaseVC>();
     request->reqSuccess(
         [weakSelf](TLBaseDataRequest&, long long) {
@@ -296,6 +298,8 @@ void TLFMCFillOrderBaseVC::req_URL_CheckCode()
 
 void TLFMCFillOrderBaseVC::btnToPayClick(UIControl&)
 {
+    if (_checkCodeGuard.isHeld() || _genOrderGuard.isHeld())
+        return;
     if (isCodeMode()) {
         if (!cellFillOrderCode || cellFillOrderCode->getTexfCodeContent().empty()) {
             showToastWithView(view(), "请输入验证码");
@@ -313,8 +317,14 @@ void TLFMCFillOrderBaseVC::btnToPayClick(UIControl&)
 
 void TLFMCFillOrderBaseVC::req_URL_GenOrder()
 {
-    if (reqGenOder)
-        reqGenOder->cancelRequest();
+    // An order already on its way is not called off for a second one: the store may hold it already.
+    if (_genOrderGuard.isHeld())
+        return;
+    // A price that was never calculated is no order.
+    if (osp() <= 0) {
+        showOrderFailure(0);
+        return;
+    }
     std::string payPassword;
     long long keyTime = 0;
     if (isCouponApplied()) {
@@ -347,6 +357,8 @@ void TLFMCFillOrderBaseVC::req_URL_GenOrder()
     if (viewPayPwd)
         viewPayPwd->cleanTextFiled();
     reqGenOder = request;
+    _genOrderGuard.take();
+    request->releaseWhenEnded(_genOrderGuard);
     auto weakSelf = this->weakSelf<TLFMCFillOrderBaseVC>();
     request->reqSuccess(
         [weakSelf](TLBaseDataRequest& reply, long long) {
@@ -362,8 +374,19 @@ void TLFMCFillOrderBaseVC::req_URL_GenOrder()
 
 void TLFMCFillOrderBaseVC::reqSucc_URL_GenOrder(TLRMCGenOrderBaseRequest& request)
 {
-    auto order = request.modelGenOrder ? request.modelGenOrder : std::make_shared<TLMMCGenOrderModel>();
+    auto order = request.modelGenOrder;
+    // A success without the order it promises (no id, or nothing to pay where an amount is due) opens no cashier.
+    if (!order || order->oid.empty() || (order->pp <= 0 && request.intPayAMounT > 0)) {
+        showOrderFailure(request.intResPonseCOde);
+        return;
+    }
     handOrderToCashier(*order);
+}
+
+void TLFMCFillOrderBaseVC::showOrderFailure(int code)
+{
+    auto message = orderFailureMessage(code);
+    showToastWithView(view(), message.empty() ? std::string("网络请求失败,请检查你的网络") : message);
 }
 
 void TLFMCFillOrderBaseVC::reqFail_URL_GenOrder(TLRMCGenOrderBaseRequest& request)

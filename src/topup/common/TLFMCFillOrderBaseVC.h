@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/topup/common/TLCMCPayPwdView.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCusomAlertView.h"
@@ -84,6 +85,9 @@ public:
     Ref<TLRMCVerCodeRequest> reqVerCode;
     Ref<TLRMCCheckCodeRequest> reqCheckCode;
     Ref<TLRMCGenOrderBaseRequest> reqGenOder;
+    // One order per tap: each held from its send going out until that send has ended, however it ended.
+    TLBTapGuard _checkCodeGuard;
+    TLBTapGuard _genOrderGuard;
     Ref<TLCMCFillOrderBottomView> viewFillOrderBottom;
     Ref<TLCMCPayPwdView> viewPayPwd;
     Ref<TLCMCPayAboutView> viewPayAbout;
@@ -107,6 +111,8 @@ protected:
     virtual void handOrderToCashier(const TLMMCGenOrderModel& order) = 0;
     // The toast of an order failure that no alert answers ("" shows nothing); may end the login.
     virtual std::string orderFailureMessage(int code) = 0;
+    // The order failure's text for the code, or the network failure's when there is none.
+    void showOrderFailure(int code);
     // The page name given to the coupon picker and the pay-password screen.
     virtual std::string fillOrderPageName() const = 0;
 

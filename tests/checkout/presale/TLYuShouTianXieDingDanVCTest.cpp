@@ -725,3 +725,65 @@ TEST_F(PresaleFillOrderTest, TheBalanceSwitchSendsOneRequestAtATimeAndFailuresPu
     EXPECT_FALSE(presale->switchUseBalanceFlag_);
     EXPECT_EQ(backEnd.requestCount(), before);
 }
+
+// A submission that meets an expired session runs neither answer; the next "提交订单" still submits, once.
+TEST_F(PresaleFillOrderTest, AfterAnExpiredSessionTheNextSubmitGoesOutOnce)
+{
+    submitReplies(Json { { "isSuccess", "N" }, { "isSessionExpired", "Y" } });
+    openReady(presaleDetail());
+    EXPECT_FALSE(submitted().is_null());
+    EXPECT_FALSE(presale->isSubmitting());
+
+    submitReplies(Json { { "isSuccess", "Y" }, { "orderId", "P1" } });
+    auto before = bodiesTo("/presell/checkout/submitOrder.jsp").size();
+    submit();
+    submit();
+    TestSupport::settleNetwork();
+    settle();
+    EXPECT_EQ(bodiesTo("/presell/checkout/submitOrder.jsp").size(), before + 1);
+    EXPECT_FALSE(cashierLog().empty());
+}
+
+// An apply of the balance that meets an expired session puts the switch back off, and the next flip sends again.
+TEST_F(PresaleFillOrderTest, AnExpiredSessionDuringTheBalanceApplyPutsTheSwitchBack)
+{
+    backEnd.route("POST", "/mobile/presell/checkout/virtualAccountPay.jsp",
+        FakeReply { .body = Json { { "isSuccess", "N" }, { "isSessionExpired", "Y" } }.dump() });
+    openPresale(presaleDetail());
+    presaleCell(4, 2);
+    auto toggle = presale->switchUseBalance_;
+    toggle->setOn(true);
+    auto before = bodiesTo("/presell/checkout/virtualAccountPay.jsp").size();
+    presale->useBalanceClick(*toggle);
+    settle();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !presale->isLoading_; }));
+    EXPECT_EQ(bodiesTo("/presell/checkout/virtualAccountPay.jsp").size(), before + 1);
+    EXPECT_FALSE(presale->switchUseBalanceFlag_);
+    EXPECT_FALSE(presale->switchUseBalance_->isOn());
+
+    reply("/presell/checkout/virtualAccountPay.jsp", Json { { "isSuccess", "Y" } });
+    toggle = presale->switchUseBalance_;
+    toggle->setOn(true);
+    presale->useBalanceClick(*toggle);
+    settle();
+    EXPECT_TRUE(TestSupport::runUntil(
+        [&] { return bodiesTo("/presell/checkout/virtualAccountPay.jsp").size() == before + 2; }));
+}
+
+// A refusal of a submission that carried no password says nothing of one: once a password is needed, the next
+// "提交订单" asks for it with a field to type it in, rather than sending an empty one.
+TEST_F(PresaleFillOrderTest, OnlyAPasswordTheServerTookIsRemembered)
+{
+    submitReplies(Json { { "isSuccess", "N" }, { "failReason", "库存变化" } });
+    openReady(presaleDetail());
+    EXPECT_FALSE(submitted().is_null());
+    EXPECT_FALSE(presale->isSeverSavePassWordSuccesed_);
+
+    auto detail = presaleDetail();
+    detail.update(Json { { "isNeedPayPassword", "Y" }, { "virtualAccountStatus", "1" } });
+    reread(detail);
+    EXPECT_TRUE(submitted().is_null());
+    ASSERT_TRUE(presale->passwordPrompt);
+    EXPECT_TRUE(presale->passwordPrompt->isShown());
+    EXPECT_TRUE(presale->passwordPrompt->field);
+}

@@ -1,6 +1,7 @@
 #include "tests/checkout/vouchers/VoucherScreens.h"
 
 #include "src/checkout/vouchers/TLZKQOrderSuccessVC.h"
+#include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/payment/TLPayOrderSuccessVC.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBButton.h"
@@ -264,4 +265,30 @@ TEST_F(ZKQOrderSuccessTest, TheWaysOut)
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
 }
 
+}
+
+// What the store says of the order after a channel's claim, and what the person then sees: only a step past the
+// payment opens the pay success; every other answer says the payment is not confirmed.
+TEST_F(ZKQOrderSuccessTest, AfterAClaimOnlyAnOrderPastItsPaymentCountsAsPaid)
+{
+    const std::pair<const char*, bool> rows[] = { { R"({"isSuccess": "Y", "orderProcess": "1"})", false },
+        { R"({"isSuccess": "Y", "orderProcess": "-1"})", false }, { R"({"isSuccess": "Y"})", false },
+        { R"({"isSuccess": "Y", "orderProcess": "x"})", false }, { R"({"isSuccess": "N", "failReason": "忙"})", false },
+        { R"({"isSuccess": "Y", "orderProcess": "2"})", true }, { R"({"isSuccess": "Y", "orderProcess": "3"})", true } };
+    size_t checks = 0;
+    for (const auto& [reply_, isPaid] : rows) {
+        SCOPED_TRACE(reply_);
+        AlertPresenter::shared().resetForTesting();
+        open(onlineOrder());
+        reply(payOrderPath, reply_);
+        page->payResult(Json { { "resultId", 1 } });
+        waitForPath(payOrderPath, ++checks);
+        settle();
+        bool opened = std::dynamic_pointer_cast<TLPayOrderSuccessVC>(navigation->topViewController()) != nullptr;
+        EXPECT_EQ(opened, isPaid);
+        auto alert = topAlert();
+        EXPECT_EQ(alert ? alert->title : std::string(), isPaid ? std::string() : TLPayNotConfirmedAlert::title);
+        navigation->popToRootViewControllerAnimated(false);
+        settle();
+    }
 }

@@ -3,6 +3,7 @@
 
 #include "src/finance/crowdfunding/TLZCGetOderNORequest.h"
 
+#include "demo/store/DemoOrderStates.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
@@ -14,6 +15,7 @@
 #include "src/finance/crowdfunding/TLZCPayRequest.h"
 #include "src/finance/crowdfunding/TLZCPayVC.h"
 #include "src/foundation/TLBExtensionString.h"
+#include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextField.h"
@@ -21,6 +23,7 @@
 
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UILabel.h"
 
@@ -405,4 +408,25 @@ TEST_F(CrowdfundingFillOrderTest, AFingerOnNeedInvoiceAddsTheTitleRows)
     auto status = UIDriver::tap(need);
     EXPECT_TRUE(status) << (status ? "" : status.error().message);
     EXPECT_TRUE(fill->isNeedBill);
+}
+
+// What the person sees after a pay app's claim, by the support order's state at the service: only paid opens the
+// pay result; awaiting payment, cancelled or expired says the payment is not confirmed.
+TEST_F(CrowdfundingPayTest, AfterAClaimOnlyThePaidStateCountsAsPaid)
+{
+    auto pay = placeOrderAndOpenPay();
+    const std::pair<const char*, bool> rows[] = { { "unpaid", false }, { "cancelled", false }, { "expired", false },
+        { "paid", true } };
+    for (const auto& [word, isPaid] : rows) {
+        SCOPED_TRACE(word);
+        AlertPresenter::shared().resetForTesting();
+        std::string answer = word;
+        store->changeState([answer](DemoState& state) { DemoOrderStates::set(state, "crowdfunding", answer); });
+        pay->payResult(Json { { "resultId", 1 } });
+        settle();
+        EXPECT_EQ(std::dynamic_pointer_cast<TLZCPayResultVC>(nav->topViewController()) != nullptr, isPaid);
+        auto alert = AlertPresenter::shared().topAlert();
+        EXPECT_EQ(alert ? alert->alertTitle() : std::string(), isPaid ? std::string() : TLPayNotConfirmedAlert::title);
+    }
+    store->changeState([](DemoState& state) { DemoOrderStates::set(state, "crowdfunding", "off"); });
 }

@@ -312,3 +312,37 @@ TEST_F(P2PFillOrderTest, ARefusalWithoutAReasonShowsTheNetworkText)
     ASSERT_EQ(sentOf("P200000007").size(), 1u);
     EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
 }
+
+// A success without the order it promises opens no cashier, and a submission that met an expired session leaves
+// the next tap free to submit.
+TEST_F(P2PFillOrderTest, ASuccessWithoutAnOrderOrAnExpiredSessionOpensNoCashierAndFreesTheNextTap)
+{
+    useLoopbackService();
+    const std::pair<const char*, Json> replies[] = {
+        { "no order number", Json { { "orderAmount", "1000.00" } } },
+        { "nothing to pay", Json { { "orderNo", "JR1" }, { "orderAmount", "0.00" } } },
+    };
+    typeAmount("1000");
+    for (const auto& [name, data] : replies) {
+        SCOPED_TRACE(name);
+        ScreenStandIns::reset();
+        answer("P200000007", data);
+        auto before = sentOf("P200000007").size();
+        screen->btnSubmitClick(*screen->viewFillOrderBottom->btnSubmit);
+        ASSERT_TRUE(TestSupport::runUntil([&] { return !screen->isSubmitting; }, 5));
+        settle();
+        EXPECT_EQ(sentOf("P200000007").size(), before + 1);
+        EXPECT_TRUE(ScreenStandIns::log().empty());
+    }
+
+    ScreenStandIns::reset();
+    answer("P200000007", Json(), Json { { "isSuccess", "N" }, { "isSessionExpired", "Y" } });
+    auto before = sentOf("P200000007").size();
+    screen->btnSubmitClick(*screen->viewFillOrderBottom->btnSubmit);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return sentOf("P200000007").size() == before + 1; }, 5));
+    EXPECT_TRUE(TestSupport::runUntil([&] { return !screen->isSubmitting; }, 5));
+    answer("P200000007", { { "orderNo", "JR2" }, { "orderAmount", "1000.00" } });
+    screen->btnSubmitClick(*screen->viewFillOrderBottom->btnSubmit);
+    ASSERT_TRUE(TestSupport::runUntil([] { return ScreenStandIns::log().size() >= 2; }, 5));
+    EXPECT_EQ(ScreenStandIns::log()[1], "TLFYBPOrderMainVC.strOrderNo=JR2");
+}

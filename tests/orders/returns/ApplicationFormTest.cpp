@@ -665,3 +665,26 @@ TEST_F(ApplicationFormTest, AnEarlierAttemptsReceiptFieldsStayInTheRecord)
 }
 
 }
+
+// The store expires the session while the application is on its way: neither answer comes, yet the form keeps what
+// was typed and, once the person has logged in again, the next "提交" sends the application once and goes on.
+TEST_F(ApplicationFormTest, AfterAnExpiredSessionTheNextSubmitGoesOutOnce)
+{
+    backEnd.route("POST", submitPath, FakeReply { .body = R"({"isSessionExpired":"Y","isSuccess":"N"})" });
+    auto form = open();
+    fill(form);
+    form->btnClickSubmit(nullptr);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !form->reqSubmitApply; }));
+    EXPECT_EQ(navigation->topViewController(), form);
+    EXPECT_EQ(form->strProblem, "坏了");
+
+    backEnd.route("POST", submitPath, FakeReply { .body = R"({"isSuccess":"Y"})" });
+    form->btnClickSubmit(nullptr);
+    form->btnClickSubmit(nullptr);
+    EXPECT_TRUE(TestSupport::runUntil([&] { return navigation->topViewController() == root; }));
+    size_t submits = 0;
+    for (auto& request : backEnd.requests())
+        submits += request.path == submitPath ? 1 : 0;
+    EXPECT_EQ(submits, 2u);
+    EXPECT_EQ(blockCalls, 1);
+}

@@ -322,3 +322,24 @@ TEST(TLCSLWOrderCells, AttributesCountsAndTheAmountReadAsShown)
     bar->setStrAmount("");
     EXPECT_EQ(bar->labAmount.lock()->text(), "￥");
 }
+
+// Two quick taps on "去结算" make one gift order; once it has ended, however, the next tap makes another.
+TEST_F(FillOrderTest, TwoQuickTapsMakeOneGiftOrder)
+{
+    open();
+    for (const auto& answer : { Json { { "isSuccess", "N" }, { "failReason", "x" } },
+             Json { { "isSuccess", "N" }, { "isSessionExpired", "Y" } } }) {
+        SCOPED_TRACE(answer.dump());
+        reply(giftSubmitPath, answer);
+        auto before = bodiesTo(giftSubmitPath).size();
+        screen->reqQuJieSuan();
+        screen->reqQuJieSuan();
+        waitForNetwork();
+        EXPECT_EQ(bodiesTo(giftSubmitPath).size(), before + 1);
+        Clock::advance(2);
+    }
+    reply(giftSubmitPath, Json { { "isSuccess", "Y" }, { "orderId", "GS9" } });
+    screen->reqQuJieSuan();
+    waitForNetwork();
+    EXPECT_TRUE(dynamicCast<TLFCashierVC>(navigation->topViewController()));
+}

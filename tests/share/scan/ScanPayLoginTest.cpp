@@ -2,8 +2,10 @@
 #include "src/ShareModule/scan/TLQRScan_LoginVC.h"
 #include "src/ShareModule/scan/TLQRScan_OrderSuccessVC.h"
 #include "src/ShareModule/scan/TLQRScan_PayVC.h"
+#include "src/payment/TLPayNotConfirmedAlert.h"
 #include "tests/share/scan/ScanTestSupport.h"
 
+#include "platform/ui/AlertPresenter.h"
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UIControl.h"
 
@@ -147,4 +149,31 @@ TEST_F(ScanPayTest, ARefusedComputerLoginGoesBack)
     EXPECT_TRUE(shows("登陆失败，请重试"));
     settle(1.1);
     EXPECT_EQ(navigation->topViewController(), middle);
+}
+
+// When the store cannot confirm a payment the pay app claimed, the screen says it is being confirmed and offers to
+// check again, not to pay a second time.
+TEST_F(ScanPayTest, AnUnconfirmedClaimOffersToCheckAgain)
+{
+    for (const auto& refusal : { Json { { "isSuccess", "N" }, { "failReason", "订单尚未支付成功" } },
+             Json { { "isSuccess", "N" }, { "failCode", "E9" } } }) {
+        SCOPED_TRACE(refusal.dump());
+        AlertPresenter::shared().resetForTesting();
+        open(order(1));
+        reply(notifyPath, refusal);
+        pay->payResult({ { "resultId", 1 } });
+        settle();
+        EXPECT_EQ(topClass(), "TLQRScan_PayVC");
+        auto shown = AlertPresenter::shared().topAlert();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->alertTitle(), TLPayNotConfirmedAlert::title);
+        auto before = calls(notifyPath).size();
+        reply(notifyPath, { { "isSuccess", "Y" } });
+        ASSERT_TRUE(AlertPresenter::shared().tapButton(TLPayNotConfirmedAlert::checkAgainTitle));
+        settle();
+        EXPECT_EQ(calls(notifyPath).size(), before + 1);
+        EXPECT_EQ(topClass(), "TLQRScan_OrderSuccessVC");
+        navigation->popToRootViewControllerAnimated(false);
+        settle();
+    }
 }
