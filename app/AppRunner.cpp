@@ -1001,6 +1001,13 @@ std::string AppRunner::back()
         if (!button)
             button = UIDriver::findByTag(screen->view(), SBNavigationBarView::leftButtonTag);
     }
+    // A screen that holds pages of its own (a tab controller's) shows the arrow of the page in front.
+    if (!button) {
+        std::vector<Ref<UIView>> arrows;
+        collectLabelled(window(), SBNavigationBarView::backArrowLabel, arrows);
+        if (!arrows.empty())
+            button = arrows.back();
+    }
     if (auto control = std::dynamic_pointer_cast<UIControl>(button)) {
         control->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
         return {};

@@ -1,5 +1,8 @@
 #include "app/AppRunner.h"
 
+#include "src/ui/base/SBViewController.h"
+#include "src/ui/controls/TLBTargetAction.h"
+
 #include "platform/core/NSFileManager.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/UIDriver.h"
@@ -24,6 +27,23 @@
 #include <string>
 
 namespace {
+
+// A screen with the shared picture-only back button, which leaves by its own action.
+class ScreenWithBackButton final : public SBViewController {
+public:
+    void viewDidLoad() override
+    {
+        SBViewController::viewDidLoad();
+        createBackBtnAddTarget({ self<ScreenWithBackButton>(), &ScreenWithBackButton::btnClickBack });
+    }
+    void btnClickBack(UIControl&)
+    {
+        ++backs;
+        if (auto navigation = navigationController())
+            navigation->popViewControllerAnimated(false);
+    }
+    int backs { 0 };
+};
 
 // The runner on the specimen menu, with a screen of the test's own pushed over it: what a person meets on it is
 // what the runner must reach by what it shows.
@@ -224,6 +244,22 @@ TEST_F(AppRunnerFingerTest, TheReadmeDocumentsEveryCommandHelpLists)
         documented.insert((*match)[1]);
     EXPECT_EQ(documented, helped);
     EXPECT_GE(helped.size(), 30u);
+}
+
+
+// The shared back button shows only a picture: `back` and `tap 返回` both reach it, so the screen leaves by its own
+// action.
+TEST_F(AppRunnerFingerTest, TheSharedPictureBackButtonIsTheScreensWayBack)
+{
+    for (auto* line : { "back", "tap 返回" }) {
+        SCOPED_TRACE(line);
+        auto leaving = std::make_shared<ScreenWithBackButton>();
+        runner->navigation()->pushViewController(leaving, false);
+        run("texts");
+        EXPECT_EQ(run(line).find("error:"), std::string::npos);
+        EXPECT_EQ(leaving->backs, 1);
+        EXPECT_EQ(runner->navigation()->topViewController(), screen);
+    }
 }
 
 }
