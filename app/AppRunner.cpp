@@ -266,6 +266,13 @@ AppRunner::AppRunner(std::ostream& out, AppRunnerRoot root, DemoStore* store)
 
 AppRunner::~AppRunner()
 {
+    // The application keeps a visible window alive: the keyboard's bar goes with the runner.
+    if (_keyboardBar) {
+        auto hosted = _keyboardBar->subviews();
+        for (auto& view : hosted)
+            view->removeFromSuperview();
+        _keyboardBar->setHidden(true);
+    }
     auto application = UIApplication::sharedApplication();
     if (application->delegate() == _delegate)
         application->setDelegate(nullptr);
