@@ -40,7 +40,10 @@
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIControl.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIMenuController.h"
 #include "platform/ui/UIMotionEvents.h"
 #include "platform/ui/UIPasteboard.h"
@@ -267,6 +270,13 @@ AppRunner::AppRunner(std::ostream& out, AppRunnerRoot root, DemoStore* store)
 
 AppRunner::~AppRunner()
 {
+    // The application keeps a visible window alive: the keyboard's bar goes with the runner.
+    if (_keyboardBar) {
+        auto hosted = _keyboardBar->subviews();
+        for (auto& view : hosted)
+            view->removeFromSuperview();
+        _keyboardBar->setHidden(true);
+    }
     auto application = UIApplication::sharedApplication();
     if (application->delegate() == _delegate)
         application->setDelegate(nullptr);
@@ -311,7 +321,7 @@ Ref<UINavigationController> AppRunner::navigation() const
     return _navigation;
 }
 
-void AppRunner::printTexts()
+void AppRunner::printTexts(ListsPictures listsPictures)
 {
     settle();
     auto window = this->window();
@@ -360,10 +370,19 @@ void AppRunner::printTexts()
             _out << " ×" << toast.count;
         _out << '\n';
     }
+    if (_keyboardBar && !_keyboardBar->isHidden()) {
+        for (auto& text : UIDriver::visibleTexts(_keyboardBar))
+            _out << "[keyboard] " << text << '\n';
+    }
+    if (listsPictures == ListsPictures::Yes) {
+        for (auto& [name, view] : listedPictures())
+            _out << "[picture " << name << "]\n";
+    }
     if (auto alert = AlertPresenter::shared().topAlert()) {
+        // An alert without a title shows its message alone.
         _out << "[alert] " << alert->alertTitle();
         if (!alert->alertMessage().empty())
-            _out << ": " << alert->alertMessage();
+            _out << (alert->alertTitle().empty() ? "" : ": ") << alert->alertMessage();
         for (auto& button : alert->alertButtonTitles())
             _out << " [" << button << "]";
         _out << '\n';
@@ -503,7 +522,9 @@ bool AppRunner::run(std::string_view line)
     } else if (verb != "texts") {
         report("unknown command \"" + std::string(verb) + "\"; " + helpText);
     }
-    printTexts();
+    // A look at the screen (`texts`) also names the pictures that take a tap; after other commands they would
+    // only repeat.
+    printTexts(verb == "texts" ? ListsPictures::Yes : ListsPictures::No);
     return true;
 }
 
@@ -562,6 +583,64 @@ void AppRunner::settle()
     NSRunLoop::mainRunLoop().runOnce();
     UIViewController::finishTransitionsInFlight();
     NSRunLoop::mainRunLoop().runOnce();
+    placeKeyboardAccessory();
+}
+
+void AppRunner::placeKeyboardAccessory()
+{
+    auto& keyboard = Keyboard::shared();
+    Ref<UIView> accessory;
+    if (auto input = keyboard.input(); input && keyboard.isVisible()) {
+        if (auto* textInput = dynamic_cast<TextInput*>(input.get()))
+            accessory = textInput->inputAccessoryView;
+    }
+    auto hosted = _keyboardBar && !_keyboardBar->subviews().empty() ? _keyboardBar->subviews().front() : nullptr;
+    if (hosted && hosted != accessory) {
+        hosted->removeFromSuperview();
+        _keyboardBar->setHidden(true);
+    }
+    if (!accessory)
+        return;
+    // The bar lies on the keyboard's top edge, as wide as the screen: the keyboard's frame includes its height.
+    auto height = accessory->frame().size.height;
+    auto frame = CGRectMake(0, keyboard.frame().origin.y, UIScreen::mainScreen()->bounds().size.width, height);
+    if (!_keyboardBar) {
+        _keyboardBar = std::make_shared<UIWindow>();
+        _keyboardBar->initWithFrame(frame);
+        // The keyboard lies over the app's windows and panels; alerts come over it.
+        _keyboardBar->windowLevel = UIWindowLevelStatusBar;
+    }
+    _keyboardBar->setFrame(frame);
+    if (hosted != accessory) {
+        accessory->setFrame(CGRectMake(0, 0, frame.size.width, height));
+        _keyboardBar->addSubview(accessory);
+    }
+    if (_keyboardBar->isHidden())
+        _keyboardBar->setHidden(false);
+}
+
+std::vector<std::pair<std::string, Ref<UIView>>> AppRunner::listedPictures()
+{
+    Ref<UIView> tabBar;
+    if (_root == AppRunnerRoot::Shell)
+        tabBar = TPTabBarManager::share()->toorBarView;
+    std::vector<std::pair<std::string, Ref<UIView>>> listed;
+    auto add = [&](const Ref<UIView>& root) {
+        if (!root)
+            return;
+        for (auto& picture : UIDriver::tappablePictures(root)) {
+            if (tabBar && picture.view->isDescendantOfView(tabBar))
+                continue;
+            bool isLabelled = false;
+            for (auto each = picture.view; each && !isLabelled; each = each->superview())
+                isLabelled = !each->accessibilityLabel.empty();
+            if (!isLabelled)
+                listed.emplace_back(picture.name, picture.view);
+        }
+    };
+    add(window());
+    add(panelWindow());
+    return listed;
 }
 
 // True while a loading indicator (not a text hint) shows in the app's window.
@@ -620,7 +699,11 @@ std::string AppRunner::tap(std::string_view text)
         }
         return false;
     };
-    // A panel in a window of its own lies over the app: its texts come first.
+    // The keyboard's bar lies over everything but alerts; a panel in a window of its own lies over the app: their
+    // texts come first.
+    placeKeyboardAccessory();
+    if (_keyboardBar && !_keyboardBar->isHidden() && tapFirst(_keyboardBar))
+        return {};
     if (auto panel = panelWindow(); panel && tapFirst(panel))
         return {};
     if (tapFirst(window()))
@@ -644,6 +727,10 @@ std::string AppRunner::tap(std::string_view text)
     collectLabelled(window(), text, labelled);
     if (!labelled.empty())
         return failure(UIDriver::tap(labelled.back()));
+    if (auto tapped = tapThroughCover(text))
+        return *tapped;
+    if (auto tapped = tapFieldByPlaceholderOrLabel(text))
+        return *tapped;
     // A picture-only control (a close cross, an icon) is found by the bundle image it shows, front first; a panel in
     // a window of its own (a guide laid over the app) first.
     if (auto panel = panelWindow()) {
@@ -654,6 +741,8 @@ std::string AppRunner::tap(std::string_view text)
     auto pictured = UIDriver::findAllByImageName(window(), text);
     if (!pictured.empty())
         return failure(UIDriver::tap(pictured.back()));
+    if (auto tapped = tapPicture(text))
+        return *tapped;
     // A row of a wheel that shows the text: a finger turns the wheel to it.
     for (auto& copy : findAllShowing(window(), text)) {
         auto wheel = copy->superview();
@@ -672,6 +761,95 @@ std::string AppRunner::tap(std::string_view text)
     if (isShown)
         return "nothing showing \"" + std::string(text) + "\" takes a tap";
     return "no visible view shows \"" + std::string(text) + "\"";
+}
+
+// A text that a control lies over (a label under a transparent button, a search field's placeholder under the
+// button that opens the search): a finger on it reaches the control, front window first.
+std::optional<std::string> AppRunner::tapThroughCover(std::string_view text)
+{
+    for (auto& root : { panelWindow(), window() }) {
+        if (!root)
+            continue;
+        auto shown = findAllShowing(root, text);
+        for (auto copy = shown.rbegin(); copy != shown.rend(); ++copy) {
+            if (UIDriver::isVisible(*copy) && UIDriver::tapThrough(*copy))
+                return std::string();
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+bool isTextInput(const Ref<UIView>& view)
+{
+    return view->isKindOfClass("UITextField") || view->isKindOfClass("UITextView");
+}
+
+// The visible text input whose row the label heads: in the label's container or the one above it, level with the
+// label and after it, the nearest first.
+Ref<UIView> fieldBesideLabel(const Ref<UIView>& label)
+{
+    auto labelRect = label->convertRectToView(label->bounds(), nullptr);
+    Ref<UIView> nearest;
+    double nearestDistance = 0;
+    auto container = label->superview();
+    for (int level = 0; container && level < 2 && !nearest; ++level, container = container->superview()) {
+        for (auto& candidate : UIDriver::findAllByClass(container, "UIView")) {
+            if (!isTextInput(candidate) || !UIDriver::isVisible(candidate))
+                continue;
+            auto rect = candidate->convertRectToView(candidate->bounds(), nullptr);
+            double middle = CGRectGetMidY(rect);
+            double distance = CGRectGetMinX(rect) - CGRectGetMinX(labelRect);
+            if (middle < CGRectGetMinY(labelRect) || middle > CGRectGetMaxY(labelRect) || distance <= 0)
+                continue;
+            if (!nearest || distance < nearestDistance) {
+                nearest = candidate;
+                nearestDistance = distance;
+            }
+        }
+    }
+    return nearest;
+}
+
+}
+
+// A field by what a person sees of it: its placeholder (also once it has been typed into, where the person knows the
+// field by its place), or the label that heads its row.
+std::optional<std::string> AppRunner::tapFieldByPlaceholderOrLabel(std::string_view text)
+{
+    for (auto& root : { panelWindow(), window() }) {
+        if (!root)
+            continue;
+        // A field that something covers is left to the ways after this one (the control over it, its label).
+        for (auto& view : UIDriver::findAllByClass(root, "UITextField")) {
+            auto field = std::static_pointer_cast<UITextField>(view);
+            if (UIDriver::isVisible(field) && trimmed(field->placeholder()) == text && UIDriver::tap(field))
+                return std::string();
+        }
+        for (auto& label : findAllShowing(root, text)) {
+            if (!label->isKindOfClass("UILabel") || !UIDriver::isVisible(label))
+                continue;
+            if (auto field = fieldBesideLabel(label); field && UIDriver::tap(field))
+                return std::string();
+        }
+    }
+    return std::nullopt;
+}
+
+// A picture that shows no text, by the name `texts` lists it with.
+std::optional<std::string> AppRunner::tapPicture(std::string_view name)
+{
+    for (auto& [listed, view] : listedPictures()) {
+        if (listed != name)
+            continue;
+        auto status = UIDriver::tap(view);
+        if (!status)
+            status = UIDriver::tapThrough(view);
+        if (status)
+            return std::string();
+    }
+    return std::nullopt;
 }
 
 std::string AppRunner::type(std::string_view text)
@@ -773,12 +951,21 @@ std::string AppRunner::pull(std::string_view argument)
 
 std::string AppRunner::swipe()
 {
-    auto views = UIDriver::findAllByClass(window(), "UIScrollView");
-    for (auto view = views.rbegin(); view != views.rend(); ++view) {
-        auto scrollView = std::static_pointer_cast<UIScrollView>(*view);
-        if (!UIDriver::isVisible(scrollView) || scrollView->contentSize().width <= scrollView->bounds().size.width)
+    // A finger swipes the pager in front (a guide's pages, a banner, a channel's pages) before a strip that only
+    // scrolls sideways, such as a category bar above a pager; a panel over the app first.
+    for (auto& root : { panelWindow(), window() }) {
+        if (!root)
             continue;
-        return failure(UIDriver::drag(scrollView, CGPointMake(-scrollView->bounds().size.width, 0)));
+        auto views = UIDriver::findAllByClass(root, "UIScrollView");
+        for (bool wantsPager : { true, false }) {
+            for (auto view = views.rbegin(); view != views.rend(); ++view) {
+                auto scrollView = std::static_pointer_cast<UIScrollView>(*view);
+                if (scrollView->pagingEnabled != wantsPager || !UIDriver::isVisible(scrollView)
+                    || scrollView->contentSize().width <= scrollView->bounds().size.width)
+                    continue;
+                return failure(UIDriver::drag(scrollView, CGPointMake(-scrollView->bounds().size.width, 0)));
+            }
+        }
     }
     return "no scroll view that pages sideways on screen";
 }
@@ -856,6 +1043,13 @@ std::string AppRunner::back()
         button = UIDriver::findByAccessibilityLabel(screen->view(), SBNavigationBarView::backArrowLabel);
         if (!button)
             button = UIDriver::findByTag(screen->view(), SBNavigationBarView::leftButtonTag);
+    }
+    // A screen that holds pages of its own (a tab controller's) shows the arrow of the page in front.
+    if (!button) {
+        std::vector<Ref<UIView>> arrows;
+        collectLabelled(window(), SBNavigationBarView::backArrowLabel, arrows);
+        if (!arrows.empty())
+            button = arrows.back();
     }
     if (auto control = std::dynamic_pointer_cast<UIControl>(button)) {
         control->sendActionsForControlEvents(UIControlEvents::TouchUpInside);

@@ -5,8 +5,11 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class DemoStore;
 class RunnerAppDelegate;
@@ -36,8 +39,9 @@ public:
     AppRunner(const AppRunner&) = delete;
     AppRunner& operator=(const AppRunner&) = delete;
 
-    // The texts on screen, then "---".
-    void printTexts();
+    // The texts on screen, then "---"; with Yes also a "[picture NAME]" line for each picture that takes a tap.
+    enum class ListsPictures { No, Yes };
+    void printTexts(ListsPictures listsPictures = ListsPictures::No);
     // Runs one command line; answers false for quit.
     bool run(std::string_view line);
     // Whether a command has failed (an "error:" line) since the start.
@@ -59,6 +63,17 @@ private:
     void awaitLoading();
     void report(const std::string& problem);
     std::string tap(std::string_view text);
+    // The ways `tap` reaches what a person sees but no control shows as its own text, in the order tap tries them.
+    // Each answers nullopt when it finds nothing, else what the tap gave.
+    std::optional<std::string> tapThroughCover(std::string_view text);
+    std::optional<std::string> tapFieldByPlaceholderOrLabel(std::string_view text);
+    std::optional<std::string> tapPicture(std::string_view name);
+    // The keyboard's accessory bar ("完成" …) lies in a window of its own at the top of the keyboard while the
+    // keyboard shows for an input that has one, so it is listed and tapped as the rest of the screen is.
+    void placeKeyboardAccessory();
+    // The pictures on screen that take a tap and show no text, as `texts` lists them; the tab bar's, which `tab`
+    // takes, and those with an accessibility label, which `tap LABEL` takes, are left out.
+    std::vector<std::pair<std::string, Ref<UIView>>> listedPictures();
     // A long press: a finger held on the first visible view showing the text.
     std::string hold(std::string_view text);
     std::string chooseIndex(std::string_view title);
@@ -96,5 +111,6 @@ private:
     DemoStore* _store;
     Ref<UIApplicationDelegate> _delegate;
     Ref<UINavigationController> _navigation;
+    Ref<UIWindow> _keyboardBar;
     bool _hasFailed { false };
 };

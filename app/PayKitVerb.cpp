@@ -17,7 +17,7 @@
 
 namespace {
 
-// The order of the app delegate's older pay dispatcher; "" without one.
+// The order (or pay entity) of the app delegate's older pay dispatcher; "" without one.
 std::string olderDispatcherOrder()
 {
     auto delegate = std::dynamic_pointer_cast<NSObject>(UIApplication::sharedApplication()->delegate());
@@ -26,8 +26,13 @@ std::string olderDispatcherOrder()
     auto manage = delegate->performSelector("paymentManage", {}).objectAs<TLPaymentManage>();
     if (!manage || !manage->orderDict.is_object())
         return {};
-    auto found = manage->orderDict.find("orderId");
-    return found != manage->orderDict.end() && found->is_string() ? found->get<std::string>() : std::string();
+    // A scan-to-pay code's orders are paid together, under the pay entity the dispatcher was handed.
+    for (auto* key : { "orderId", "pentityId" }) {
+        auto found = manage->orderDict.find(key);
+        if (found != manage->orderDict.end() && found->is_string() && !found->get<std::string>().empty())
+            return found->get<std::string>();
+    }
+    return {};
 }
 
 

@@ -391,26 +391,65 @@ Status UIDriver::release()
     return Status::success();
 }
 
-bool UIDriver::takesTap(const Ref<UIView>& view)
+bool UIDriver::takesTap(const Ref<UIView>& view) { return tapReceiver(view) != nullptr; }
+
+// The view from `hit` up that takes a tap: an enabled control, a cell, a text view, a view with an enabled tap
+// gesture; nullptr when the first control on the way is disabled or none takes it.
+Ref<UIView> UIDriver::receiverOfHit(const Ref<UIView>& hit)
+{
+    for (auto each = hit; each; each = each->superview()) {
+        if (auto control = std::dynamic_pointer_cast<UIControl>(each))
+            return control->isEnabled() ? each : nullptr;
+        if (each->isKindOfClass("UITableViewCell") || each->isKindOfClass("UICollectionViewCell"))
+            return each;
+        // A text view takes a tap to begin editing, as a person taps it to type.
+        if (each->isKindOfClass("UITextView"))
+            return each;
+        for (auto& recognizer : each->gestureRecognizers()) {
+            if (recognizer->isEnabled() && recognizer->isKindOfClass("UITapGestureRecognizer"))
+                return each;
+        }
+    }
+    return nullptr;
+}
+
+Ref<UIView> UIDriver::receiverThrough(const Ref<UIView>& view)
+{
+    auto window = view ? view->window() : nullptr;
+    if (!window || !isVisible(view))
+        return nullptr;
+    auto bounds = view->bounds();
+    auto location = view->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
+    if (coveringWindow(*window, location))
+        return nullptr;
+    auto hit = window->hitTest(location, nullptr);
+    return hit ? receiverOfHit(hit) : nullptr;
+}
+
+Ref<UIView> UIDriver::tapReceiver(const Ref<UIView>& view)
 {
     auto target = tapTargetOf(view);
     auto* found = std::get_if<TapTarget>(&target);
-    if (!found)
-        return false;
-    for (auto each = found->hit; each; each = each->superview()) {
-        if (auto control = std::dynamic_pointer_cast<UIControl>(each))
-            return control->isEnabled();
-        if (each->isKindOfClass("UITableViewCell") || each->isKindOfClass("UICollectionViewCell"))
-            return true;
-        // A text view takes a tap to begin editing, as a person taps it to type.
-        if (each->isKindOfClass("UITextView"))
-            return true;
-        for (auto& recognizer : each->gestureRecognizers()) {
-            if (recognizer->isEnabled() && recognizer->isKindOfClass("UITapGestureRecognizer"))
-                return true;
-        }
-    }
-    return false;
+    return found ? receiverOfHit(found->hit) : nullptr;
+}
+
+Status UIDriver::tapThrough(const Ref<UIView>& view)
+{
+    if (!view)
+        return Error { ErrorKind::InvalidInput, "no view to touch" };
+    UIViewController::finishTransitionsInFlight();
+    auto window = view->window();
+    if (!window)
+        return failure(std::string(view->className()) + " is in no window");
+    if (!isVisible(view))
+        return failure(std::string(view->className()) + " cannot be seen");
+    auto bounds = view->bounds();
+    auto location = view->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
+    auto hit = window->hitTest(location, nullptr);
+    if (!hit || !receiverOfHit(hit))
+        return failure(std::string(hit ? hit->className() : "nothing") + " over " + view->className()
+            + " takes no tap");
+    return touchDownAndUp(window, hit, location, view->className());
 }
 
 Status UIDriver::doubleTap(const Ref<UIView>& view)

@@ -32,6 +32,18 @@ public:
     // background image), in tree order.
     static std::vector<Ref<UIView>> findAllByImageName(const Ref<UIView>& root, std::string_view name);
 
+    // A picture that takes a tap and shows no text, by the name a person would give it.
+    struct Picture {
+        std::string name;
+        Ref<UIView> view;
+    };
+    // The visible pictures under the root that take a tap whose receiver shows no text (a banner's page, a floor's
+    // picture, an icon button), in tree order: image views, and buttons without a title, that show a bundle image or
+    // a downloaded picture. A picture is named by its bundle image's name, else by the last part of the address it
+    // was downloaded from (without the query); a name that several share is followed by " 2", " 3" … after the
+    // first. One picture stands for each view that takes the tap.
+    static std::vector<Picture> tappablePictures(const Ref<UIView>& root);
+
     // True when the view could be seen: in a visible window, neither it nor an ancestor hidden or fully
     // transparent, not empty, and not wholly outside a clipping ancestor.
     static bool isVisible(const Ref<UIView>& view);
@@ -64,6 +76,14 @@ public:
     // or collection cell, or a view with an enabled tap gesture, being the view hit testing finds there or one
     // of its ancestors. False when the view cannot be seen or the touch would not reach it (as tap fails).
     static bool takesTap(const Ref<UIView>& view);
+    // The view that a finger on the view's centre would reach and that takes the tap (the one takesTap looks for),
+    // or nullptr when none would.
+    static Ref<UIView> tapReceiver(const Ref<UIView>& view);
+    // A finger on the centre of a view that something lies over, as a finger reaches whatever is on top there: a
+    // label under a transparent button, a field a button covers. The touch goes to the view hit testing finds, when
+    // that or an ancestor takes a tap. Fails, delivering nothing, when the view cannot be seen, a window above covers
+    // it, or what lies on top takes no tap.
+    static Status tapThrough(const Ref<UIView>& view);
     // Taps a link of an attributed-text label (AttributedLinkLabel) or a text view where it shows `linkText`: a
     // finger down and up on the middle character of the first place the view's text holds it, through hit
     // testing. The view decides which link that is. Fails, delivering nothing, when the view cannot be seen, does
@@ -140,4 +160,10 @@ public:
     // ValueChanged when its date changed. Fail for a row out of range or a picker that cannot be seen.
     static Status selectPickerRow(const Ref<UIView>& picker, long row, long component);
     static Status pickDate(const Ref<UIView>& datePicker, const NSDate& date);
+
+private:
+    // What takes a tap that lands on `hit`: the view itself or the first ancestor that takes taps, nullptr for none.
+    static Ref<UIView> receiverOfHit(const Ref<UIView>& hit);
+    // What a finger on the view's centre reaches through whatever lies on top of it, taking the tap; nullptr for none.
+    static Ref<UIView> receiverThrough(const Ref<UIView>& view);
 };

@@ -3,14 +3,20 @@
 #include "platform/core/NSDate.h"
 #include "platform/ui/UIControl.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
 enum class UIDatePickerMode { Time, Date, DateAndTime, CountDownTimer };
 
+class UIPickerView;
+
 // A date wheel. Its date is kept within the minimum and maximum dates (each optional); a person turning the
-// wheels (selectDateAsUser) sends ValueChanged, a change by program sends nothing. Nothing is drawn: the
-// mode, locale and time zone only say how the app meant the wheels to read.
+// wheels (selectDateAsUser) sends ValueChanged, a change by program sends nothing. The wheels are a picker view
+// inside it, laid out with the picker: year ("1980年"), month ("1月") and day ("1日") in the date modes, hour and
+// minute ("08", "30") in the time modes, each on the date's field in the picker's time zone; a person turning one
+// wheel moves that field of the date (a day past the month's end ends on its last day). The count-down mode shows
+// no wheels.
 class UIDatePicker : public UIControl {
     TULO_OBJECT(UIDatePicker, UIControl)
 public:
@@ -40,8 +46,18 @@ public:
     // the date changed.
     void selectDateAsUser(const NSDate& date);
 
+    void layoutSubviews() override;
+
 private:
+    class Wheels;
+    friend class Wheels;
+
     NSDate clamped(const NSDate& date) const;
+    // The wheels turn to the date's fields.
+    void showDateOnWheels();
+
+    std::shared_ptr<Wheels> _wheelSource;
+    Ref<UIPickerView> _wheels;
 
     NSDate _date;
     std::optional<NSDate> _minimumDate;

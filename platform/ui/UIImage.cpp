@@ -699,6 +699,7 @@ Ref<UIImage> UIImage::imageDrawnInSize(CGSize size, double scale) const
     image->_scale = scale > 0 ? scale : 1;
     image->_name = _name;
     image->_path = _path;
+    image->_sourceURL = _sourceURL;
     image->_fillColor = _fillColor;
     image->_snapshotView = _snapshotView;
     image->_data = _data;
@@ -718,6 +719,7 @@ Ref<UIImage> UIImage::copyWithCaps(const UIEdgeInsets& capInsets, UIImageResizin
     image->_resizingMode = mode;
     image->_name = _name;
     image->_path = _path;
+    image->_sourceURL = _sourceURL;
     image->_fillColor = _fillColor;
     image->_snapshotView = _snapshotView;
     image->_data = _data;

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct CGDrawCommand;
@@ -73,6 +74,9 @@ public:
     const std::string& name() const { return _name; }
     const std::string& path() const { return _path; }
     const Ref<UIColor>& fillColor() const { return _fillColor; }
+    // The address a downloaded picture came from; empty for any other image. The downloader sets it.
+    const std::string& sourceURL() const { return _sourceURL; }
+    void setSourceURL(std::string URL) { _sourceURL = std::move(URL); }
     Ref<UIView> snapshotView() const { return _snapshotView.lock(); }
     // The drawing an image context recorded, in order; empty for any other image.
     const std::vector<CGDrawCommand>& drawRecord() const;
@@ -106,6 +110,7 @@ private:
     UIImageResizingMode _resizingMode { UIImageResizingMode::Tile };
     std::string _name;
     std::string _path;
+    std::string _sourceURL;
     Ref<UIColor> _fillColor;
     WeakRef<UIView> _snapshotView;
     std::shared_ptr<const std::vector<CGDrawCommand>> _drawRecord;

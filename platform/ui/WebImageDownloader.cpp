@@ -154,6 +154,7 @@ void WebImageDownloader::transferDidComplete(const Ref<ImageLoadOperation>& oper
         operation->finish(nullptr, Error { ErrorKind::BadReply, "The reply is no image." }, ImageCacheType::None);
         return;
     }
+    image->setSourceURL(operation->URL());
     storeImage(image, operation->URL());
     operation->finish(image, std::nullopt, ImageCacheType::None);
 }

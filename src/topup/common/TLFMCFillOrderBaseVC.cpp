@@ -55,7 +55,7 @@ void TLFMCFillOrderBaseVC::viewDidLoad()
     initVariable();
     auto self = this->self<TLFMCFillOrderBaseVC>();
     createNavBarViewWithTitle("确认订单");
-    createNavLeftBtnWithItem(SBNavItem(), { self, &TLFMCFillOrderBaseVC::btnClickBack });
+    createNavLeftBtnWithItem(std::string(), { self, &TLFMCFillOrderBaseVC::btnClickBack });
     createTableViewWithFrame(
         CGRectMake(0, 64, ControlStyle::screenWidth(), ControlStyle::screenHeight() - 64), UITableViewStyle::Grouped);
     createTableViewWithIsPullDownValid(false, false, true);

@@ -75,7 +75,7 @@ void TLFMobileChargeUseCouponVC::viewDidLoad()
     if (!modelCouponBack)
         modelCouponBack = std::make_shared<TLMMobileUseCouponInfoModel>();
     createNavBarViewWithTitle("选择优惠券");
-    createNavLeftBtnWithItem(SBNavItem(), { self, &TLFMobileChargeUseCouponVC::btnBack });
+    createNavLeftBtnWithItem(std::string(), { self, &TLFMobileChargeUseCouponVC::btnBack });
     createTableViewWithFrame(
         CGRectMake(0, 64, ControlStyle::screenWidth(), ControlStyle::screenHeight() - 64), UITableViewStyle::Plain);
     createTableViewWithIsPullDownValid(true, true, false);

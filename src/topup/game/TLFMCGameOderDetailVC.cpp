@@ -37,7 +37,7 @@ void TLFMCGameOderDetailVC::viewDidLoad()
     intPayInfoCount = 3;
     maryInfo.clear();
     createNavBarViewWithTitle("订单详情");
-    createNavLeftBtnWithItem(SBNavItem(), { self<TLFMCGameOderDetailVC>(), &TLFMCGameOderDetailVC::btnClickBack });
+    createNavLeftBtnWithItem(std::string(), { self<TLFMCGameOderDetailVC>(), &TLFMCGameOderDetailVC::btnClickBack });
     req_URL_OrderDetail();
     TLFMCMaiMa::stateMobileChargeGameOrderDetailWithProp27(Json(prop27));
 }

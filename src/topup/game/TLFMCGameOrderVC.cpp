@@ -29,7 +29,7 @@ void TLFMCGameOrderVC::viewDidLoad()
     intReqCurrentPage = 1;
     maryOrder.clear();
     createNavBarViewWithTitle("游戏订单");
-    createNavLeftBtnWithItem(SBNavItem(), { self<TLFMCGameOrderVC>(), &TLFMCGameOrderVC::btnClickBack });
+    createNavLeftBtnWithItem(std::string(), { self<TLFMCGameOrderVC>(), &TLFMCGameOrderVC::btnClickBack });
     TLFMCMaiMa::shareMCMMObj()->enumChargeType = 2;
     TLFMCMaiMa::stateMobileChargeGameOrderListWithProp27(Json(prop27));
     createTableViewWithFrame(CGRectMake(0, 64, ControlStyle::screenWidth(), ControlStyle::screenHeight() - 64),

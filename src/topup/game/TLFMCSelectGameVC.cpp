@@ -45,7 +45,7 @@ void TLFMCGamePickerVC::popPicker()
 void TLFMCGamePickerVC::createPickerBar(const std::string& title)
 {
     createNavBarViewWithTitle(title);
-    createNavLeftBtnWithItem(SBNavItem(), { self<TLFMCGamePickerVC>(), &TLFMCGamePickerVC::btnClickBack });
+    createNavLeftBtnWithItem(std::string(), { self<TLFMCGamePickerVC>(), &TLFMCGamePickerVC::btnClickBack });
 }
 
 void TLFMCGamePickerVC::createPickerList()

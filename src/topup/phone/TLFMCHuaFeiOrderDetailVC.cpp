@@ -25,8 +25,7 @@ void TLFMCHuaFeiOrderDetailVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
     createNavBarViewWithTitle("订单详情");
-    createNavLeftBtnWithItem(
-        SBNavItem(), { self<TLFMCHuaFeiOrderDetailVC>(), &TLFMCHuaFeiOrderDetailVC::btnClickBack });
+    createNavLeftBtnWithItem(std::string(), { self<TLFMCHuaFeiOrderDetailVC>(), &TLFMCHuaFeiOrderDetailVC::btnClickBack });
     req_URL_HuaFeiOD();
 }
 

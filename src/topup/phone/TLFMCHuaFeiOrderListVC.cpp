@@ -30,7 +30,7 @@ void TLFMCHuaFeiOrderListVC::viewDidLoad()
     maryHuaFeiOrderList.clear();
     intReqCurrentPage = 1;
     createNavBarViewWithTitle(listTitle());
-    createNavLeftBtnWithItem(SBNavItem(), { self<TLFMCHuaFeiOrderListVC>(), &TLFMCHuaFeiOrderListVC::btnClickBack });
+    createNavLeftBtnWithItem(std::string(), { self<TLFMCHuaFeiOrderListVC>(), &TLFMCHuaFeiOrderListVC::btnClickBack });
     createTableViewWithFrame(CGRectMake(0, 64, ControlStyle::screenWidth(), ControlStyle::screenHeight() - 64),
         UITableViewStyle::Grouped, false, true, false);
     req_URL_OrderList();

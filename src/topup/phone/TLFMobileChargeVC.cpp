@@ -41,7 +41,7 @@ void TLFMobileChargeVC::viewDidLoad()
     SBViewController::viewDidLoad();
     auto self = this->self<TLFMobileChargeVC>();
     createNavBarViewWithTitle("充值");
-    createNavLeftBtnWithItem(SBNavItem(), { self, &TLFMobileChargeVC::btnClickBack });
+    createNavLeftBtnWithItem(std::string(), { self, &TLFMobileChargeVC::btnClickBack });
     createNavRightBtnWithItem(std::string("帮助"), { self, &TLFMobileChargeVC::btnHelpClick });
 
     modelBook = std::make_shared<TLMAddressBook>();

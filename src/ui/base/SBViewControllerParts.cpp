@@ -3,6 +3,7 @@
 
 #include "src/ui/base/SBViewController.h"
 
+#include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/base/SBReachability.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -40,6 +41,8 @@ void SBViewController::createBackBtnAddTarget(const TLBControlAction& action)
 {
     auto button = TLBButton::getWithFrame(CGRectMake(0, 0, 53, 63), action);
     button->setNorImg(UIImage::imageNamed("btn_back"));
+    // The arrow shows no text; its label names it as the bar's arrow is named, for whoever cannot see it.
+    button->accessibilityLabel = SBNavigationBarView::backArrowLabel;
     button->setImageEdgeInsets(UIEdgeInsetsMake(20, 10, 10, 10));
     superBackBtn = button;
     view()->addSubview(button);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,46 @@ TEST(UIDatePicker, KeepsItsDateInRangeAndReportsOnlyAPersonsChange)
     ASSERT_TRUE(UIDriver::pickDate(picker, NSDate::date()));
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(picker->date(), NSDate::date());
+}
+
+
+TEST(UIDatePicker, ShowsWheelsOnItsDateThatAPersonTurns)
+{
+    auto window = std::make_shared<UIWindow>();
+    window->initWithFrame(CGRectMake(0, 0, 320, 568));
+    window->makeKeyAndVisible();
+    auto picker = std::make_shared<UIDatePicker>();
+    picker->initWithFrame(CGRectMake(0, 352, 320, 216));
+    picker->datePickerMode = UIDatePickerMode::Date;
+    picker->timeZone = "Asia/Shanghai";
+    NSDateFormatter formatter;
+    formatter.setTimeZone("Asia/Shanghai");
+    formatter.setDateFormat("yyyy-MM-dd");
+    picker->setMinimumDate(formatter.dateFromString("1915-01-01"));
+    picker->setMaximumDate(formatter.dateFromString("2026-12-28"));
+    picker->setDate(*formatter.dateFromString("1980-01-31"));
+    window->addSubview(picker);
+    int changes = 0;
+    picker->addTarget(
+        WeakRef<NSObject> {}, [&](UIControl&) { ++changes; }, UIControlEvents::ValueChanged);
+
+    auto texts = UIDriver::visibleTexts(picker);
+    for (auto* shown : { "1980年", "1月", "31日" })
+        EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
+    auto wheels = std::dynamic_pointer_cast<UIPickerView>(UIDriver::findByClass(picker, "UIPickerView"));
+    ASSERT_TRUE(wheels);
+    EXPECT_EQ(wheels->numberOfRowsInComponent(0), 2026 - 1915 + 1);
+
+    // A year, then February: the 31st the month lacks ends on its last day.
+    ASSERT_TRUE(UIDriver::selectPickerRow(wheels, 1990 - 1915, 0));
+    ASSERT_TRUE(UIDriver::selectPickerRow(wheels, 1, 1));
+    EXPECT_EQ(formatter.stringFromDate(picker->date()), "1990-02-28");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(wheels->selectedRowInComponent(2), 27);
+    // A date set by program turns the wheels without a report.
+    picker->setDate(*formatter.dateFromString("2001-06-15"));
+    EXPECT_EQ(wheels->selectedRowInComponent(0), 2001 - 1915);
+    EXPECT_EQ(changes, 2);
 }
 
 }

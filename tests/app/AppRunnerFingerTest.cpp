@@ -1,0 +1,265 @@
+#include "app/AppRunner.h"
+
+#include "src/ui/base/SBViewController.h"
+#include "src/ui/controls/TLBTargetAction.h"
+
+#include "platform/core/NSFileManager.h"
+#include "platform/testing/FakeBackEnd.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIScrollView.h"
+#include "platform/ui/UITextField.h"
+#include "platform/ui/UIViewController.h"
+#include "platform/ui/UIWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// A screen with the shared picture-only back button, which leaves by its own action.
+class ScreenWithBackButton final : public SBViewController {
+public:
+    void viewDidLoad() override
+    {
+        SBViewController::viewDidLoad();
+        createBackBtnAddTarget({ self<ScreenWithBackButton>(), &ScreenWithBackButton::btnClickBack });
+    }
+    void btnClickBack(UIControl&)
+    {
+        ++backs;
+        if (auto navigation = navigationController())
+            navigation->popViewControllerAnimated(false);
+    }
+    int backs { 0 };
+};
+
+// The runner on the specimen menu, with a screen of the test's own pushed over it: what a person meets on it is
+// what the runner must reach by what it shows.
+class AppRunnerFingerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(backEnd.start());
+        setenv("TULO_MOBILE_HOST", backEnd.baseURL().c_str(), 1);
+        runner = std::make_unique<AppRunner>(out);
+        screen = std::make_shared<UIViewController>();
+        runner->navigation()->pushViewController(screen, false);
+        run("texts");
+        content = screen->view();
+    }
+    void TearDown() override
+    {
+        runner.reset();
+        unsetenv("TULO_MOBILE_HOST");
+        backEnd.stop();
+    }
+
+    std::string run(const std::string& line)
+    {
+        out.str("");
+        runner->run(line);
+        return out.str();
+    }
+    static bool shows(const std::string& output, const std::string& line)
+    {
+        return ("\n" + output).find("\n" + line + "\n") != std::string::npos;
+    }
+    Ref<UIButton> button(CGRect frame, const std::string& tapName)
+    {
+        auto made = UIButton::buttonWithType(UIButtonType::Custom);
+        made->setFrame(frame);
+        made->addTarget(WeakRef<NSObject> {}, [this, tapName](UIControl&) { tapped.push_back(tapName); },
+            UIControlEvents::TouchUpInside);
+        content->addSubview(made);
+        return made;
+    }
+    static Ref<UIImage> downloaded(const std::string& address)
+    {
+        auto image = UIImage::imageWithColor(UIColor::redColor(), CGSizeMake(40, 40));
+        image->setSourceURL(address);
+        return image;
+    }
+
+    FakeBackEnd backEnd;
+    std::ostringstream out;
+    std::unique_ptr<AppRunner> runner;
+    Ref<UIViewController> screen;
+    Ref<UIView> content;
+    std::vector<std::string> tapped;
+};
+
+TEST_F(AppRunnerFingerTest, PicturesThatTakeATapAreListedByNameAndTapped)
+{
+    // Two banners of one address, a bundle icon, a picture beside a text (tapped by the text) and a picture that
+    // takes no tap.
+    button(CGRectMake(0, 70, 160, 80), "first banner")
+        ->setBackgroundImage(downloaded("https://img.tulo.example/ad/banner.jpg?w=640"), UIControlState::Normal);
+    button(CGRectMake(160, 70, 160, 80), "second banner")
+        ->setBackgroundImage(downloaded("https://img.tulo.example/ad/banner.jpg"), UIControlState::Normal);
+    button(CGRectMake(0, 160, 40, 40), "icon")->setImage(UIImage::imageNamed("guanbi"), UIControlState::Normal);
+    auto titled = button(CGRectMake(0, 210, 200, 40), "titled");
+    titled->setImage(downloaded("https://img.tulo.example/goods/1.jpg"), UIControlState::Normal);
+    titled->setTitle("松风手机", UIControlState::Normal);
+    auto plain = std::make_shared<UIImageView>();
+    plain->initWithImage(downloaded("https://img.tulo.example/deco.png"));
+    plain->setFrame(CGRectMake(0, 260, 40, 40));
+    content->addSubview(plain);
+
+    auto listed = run("texts");
+    EXPECT_TRUE(shows(listed, "[picture banner.jpg]\n[picture banner.jpg 2]\n[picture guanbi]\n---")) << listed;
+    EXPECT_FALSE(shows(listed, "[picture 1.jpg]")) << listed;
+    EXPECT_FALSE(shows(listed, "[picture deco.png]")) << listed;
+
+    for (auto* line : { "tap banner.jpg 2", "tap banner.jpg", "tap guanbi" })
+        EXPECT_EQ(run(line).find("error:"), std::string::npos) << line;
+    EXPECT_EQ(tapped, (std::vector<std::string> { "second banner", "first banner", "icon" }));
+}
+
+TEST_F(AppRunnerFingerTest, ATextUnderAControlAndAFieldByItsPlaceholderOrLabelTakeTheTap)
+{
+    // A search field's placeholder under the button that opens the search, as the home bar has it.
+    auto search = std::make_shared<UITextField>();
+    search->initWithFrame(CGRectMake(10, 70, 300, 30));
+    search->setPlaceholder("保温杯");
+    content->addSubview(search);
+    button(CGRectMake(10, 70, 300, 30), "search");
+    // A label over a row that a transparent button covers.
+    auto amount = std::make_shared<UILabel>();
+    amount->initWithFrame(CGRectMake(10, 110, 100, 30));
+    amount->setText("100积分");
+    content->addSubview(amount);
+    button(CGRectMake(0, 105, 320, 40), "amount");
+    // A field headed by a label, and a password field known by its placeholder.
+    auto phoneLabel = std::make_shared<UILabel>();
+    phoneLabel->initWithFrame(CGRectMake(10, 160, 60, 30));
+    phoneLabel->setText("手机号");
+    content->addSubview(phoneLabel);
+    auto phone = std::make_shared<UITextField>();
+    phone->initWithFrame(CGRectMake(80, 160, 230, 30));
+    content->addSubview(phone);
+    auto password = std::make_shared<UITextField>();
+    password->initWithFrame(CGRectMake(10, 200, 300, 30));
+    password->setPlaceholder("密码");
+    password->secureTextEntry = true;
+    content->addSubview(password);
+
+    EXPECT_EQ(run("tap 保温杯").find("error:"), std::string::npos);
+    EXPECT_EQ(run("tap 100积分").find("error:"), std::string::npos);
+    EXPECT_EQ(tapped, (std::vector<std::string> { "search", "amount" }));
+
+    run("tap 手机号");
+    EXPECT_TRUE(phone->isFirstResponder());
+    run("type 13800001234");
+    run("tap 密码");
+    run("type Tulo");
+    // Typed into, the field shows bullets; a person still knows it as the password field.
+    run("tap 手机号");
+    run("tap 密码");
+    run("type 2026");
+    EXPECT_EQ(phone->text(), "13800001234");
+    EXPECT_EQ(password->text(), "Tulo2026");
+    EXPECT_FALSE(runner->hasFailed()) << out.str();
+    EXPECT_TRUE(shows(run("tap 没有的字段"), "error: no visible view shows \"没有的字段\""));
+}
+
+TEST_F(AppRunnerFingerTest, TheKeyboardsAccessoryBarIsListedAndTakesTaps)
+{
+    auto field = std::make_shared<UITextField>();
+    field->initWithFrame(CGRectMake(10, 80, 300, 30));
+    field->setPlaceholder("金额");
+    content->addSubview(field);
+    auto bar = std::make_shared<UIView>();
+    bar->initWithFrame(CGRectMake(0, 0, 320, 40));
+    auto done = UIButton::buttonWithType(UIButtonType::Custom);
+    done->setFrame(CGRectMake(250, 0, 70, 40));
+    done->setTitle("完成", UIControlState::Normal);
+    done->addTarget(
+        WeakRef<NSObject> {}, [&](UIControl&) { field->resignFirstResponder(); }, UIControlEvents::TouchUpInside);
+    bar->addSubview(done);
+    field->inputAccessoryView = bar;
+
+    EXPECT_FALSE(shows(run("texts"), "[keyboard] 完成"));
+    auto focused = run("tap 金额");
+    EXPECT_TRUE(shows(focused, "[keyboard] 完成")) << focused;
+    auto closed = run("tap 完成");
+    EXPECT_EQ(closed.find("error:"), std::string::npos) << closed;
+    EXPECT_FALSE(field->isFirstResponder());
+    EXPECT_FALSE(shows(closed, "[keyboard] 完成")) << closed;
+}
+
+TEST_F(AppRunnerFingerTest, SwipeMovesThePagerRatherThanAStripAboveIt)
+{
+    auto scroller = [&](CGRect frame, bool isPager) {
+        auto view = std::make_shared<UIScrollView>();
+        view->initWithFrame(frame);
+        view->setContentSize(CGSizeMake(frame.size.width * 3, frame.size.height));
+        view->pagingEnabled = isPager;
+        content->addSubview(view);
+        return view;
+    };
+    // The strip comes later in the tree, in front, as a category bar over its pages.
+    auto pager = scroller(CGRectMake(0, 110, 320, 300), true);
+    auto strip = scroller(CGRectMake(0, 70, 320, 40), false);
+    EXPECT_EQ(run("swipe").find("error:"), std::string::npos);
+    EXPECT_EQ(pager->contentOffset().x, 320);
+    EXPECT_EQ(strip->contentOffset().x, 0);
+}
+
+// The commands `help` lists are the README's table of commands, no more and no less.
+TEST_F(AppRunnerFingerTest, TheReadmeDocumentsEveryCommandHelpLists)
+{
+    std::set<std::string> helped;
+    auto help = run("help");
+    help = help.substr(help.find(':') + 1);
+    std::stringstream items(help.substr(0, help.find('\n')));
+    for (std::string item; std::getline(items, item, '|');) {
+        std::stringstream words(item);
+        std::string verb;
+        // Alternatives ("kit pay|claim") continue the item before them: only an item's first word after a
+        // " | " is a command, and those lie between spaces.
+        if (words >> verb && item.front() == ' ' && std::islower(static_cast<unsigned char>(verb.front())))
+            helped.insert(verb);
+    }
+    const char* resources = std::getenv("TULO_RESOURCES");
+    ASSERT_TRUE(resources);
+    auto readme = FileIO::readFile(std::string(resources) + "/../README.md");
+    ASSERT_TRUE(readme);
+    auto section = readme->substr(readme->find("### The runner's commands"));
+    section = section.substr(0, section.find("\n###"));
+    std::set<std::string> documented;
+    static const std::regex row(R"(\n\| `([a-z]+))");
+    for (std::sregex_iterator match(section.begin(), section.end(), row), end; match != end; ++match)
+        documented.insert((*match)[1]);
+    EXPECT_EQ(documented, helped);
+    EXPECT_GE(helped.size(), 30u);
+}
+
+
+// The shared back button shows only a picture: `back` and `tap 返回` both reach it, so the screen leaves by its own
+// action.
+TEST_F(AppRunnerFingerTest, TheSharedPictureBackButtonIsTheScreensWayBack)
+{
+    for (auto* line : { "back", "tap 返回" }) {
+        SCOPED_TRACE(line);
+        auto leaving = std::make_shared<ScreenWithBackButton>();
+        runner->navigation()->pushViewController(leaving, false);
+        run("texts");
+        EXPECT_EQ(run(line).find("error:"), std::string::npos);
+        EXPECT_EQ(leaving->backs, 1);
+        EXPECT_EQ(runner->navigation()->topViewController(), screen);
+    }
+}
+
+}
