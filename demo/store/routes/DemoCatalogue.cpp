@@ -19,7 +19,11 @@
 
 namespace {
 
-constexpr const char* shelfSearchPicture = "https://m.tulo.example/pictures/search/goods.png";
+// A shelf goods' own picture (drawn by scripts/make-demo-pictures from its category, colour and short name).
+std::string shelfGoodsPicture(const std::string& goodsNo)
+{
+    return "https://m.tulo.example/pictures/goods/" + goodsNo + ".png";
+}
 
 std::string shelfPriceText(double price)
 {
@@ -62,7 +66,7 @@ DemoCatalogue::ShelfGoods shelfGeneratedGoods(int index)
         { "skuID", index == 5 ? "" : skuID },
         { "goodsName",
             std::string(brand.name) + " " + colour.second + category.name + " " + std::to_string(index + 1) + "代" },
-        { "productImgURL", shelfSearchPicture },
+        { "productImgURL", shelfGoodsPicture("S" + std::to_string(1000 + index)) },
         { "evaluatecount", index % 3 == 0 ? Json(std::to_string(item.reviews)) : Json(item.reviews) },
         { "isBbc", item.isMarketplace ? "Y" : "N" }, { "brandIds", index == 9 ? "" : brand.id },
         { "tuloCardType",
@@ -124,7 +128,7 @@ DemoCatalogue::ShelfGoods shelfWordGoods(const std::string& goodsNo, const char*
     auto lowest = shelfPriceText(price);
     auto highest = shelfPriceText(price + price / 5);
     item.entry = { { "goodsNo", goodsNo }, { "skuID", "SK" + goodsNo.substr(1) }, { "goodsName", name },
-        { "productImgURL", shelfSearchPicture }, { "evaluatecount", item.reviews }, { "isBbc", "N" },
+        { "productImgURL", shelfGoodsPicture(goodsNo) }, { "evaluatecount", item.reviews }, { "isBbc", "N" },
         { "brandIds", brandId }, { "lowestSalePrice", lowest }, { "highestSalePrice", highest },
         { "promList", Json::array() } };
     item.attributes = { "规格" };
