@@ -101,6 +101,8 @@ std::set<std::string> namedImages()
              "btn_hongzhijiao_up", "btn_hongzhijiao_down", "btn_hongzhijiao_disable", "btn_left_white_150_30",
              "btn_left_gray_150_30", "btn_right_white_150_30", "btn_right_gray_150_30" })
         names.insert(name);
+    for (int page = 1; page <= 4; ++page)
+        names.insert("guide" + std::to_string(page));
     for (int frame = 1; frame <= 6; ++frame)
         names.insert("yyx_caideng" + std::to_string(frame));
     for (int frame = 1; frame <= 7; ++frame)
