@@ -19,7 +19,11 @@
 
 namespace {
 
-constexpr const char* shelfSearchPicture = "https://m.tulo.example/pictures/search/goods.png";
+// A shelf goods' own picture (drawn by scripts/make-demo-pictures from its category, colour and short name).
+std::string shelfGoodsPicture(const std::string& goodsNo)
+{
+    return "https://m.tulo.example/pictures/goods/" + goodsNo + ".png";
+}
 
 std::string shelfPriceText(double price)
 {
@@ -62,7 +66,7 @@ DemoCatalogue::ShelfGoods shelfGeneratedGoods(int index)
         { "skuID", index == 5 ? "" : skuID },
         { "goodsName",
             std::string(brand.name) + " " + colour.second + category.name + " " + std::to_string(index + 1) + "代" },
-        { "productImgURL", shelfSearchPicture },
+        { "productImgURL", shelfGoodsPicture("S" + std::to_string(1000 + index)) },
         { "evaluatecount", index % 3 == 0 ? Json(std::to_string(item.reviews)) : Json(item.reviews) },
         { "isBbc", item.isMarketplace ? "Y" : "N" }, { "brandIds", index == 9 ? "" : brand.id },
         { "tuloCardType",
@@ -124,7 +128,7 @@ DemoCatalogue::ShelfGoods shelfWordGoods(const std::string& goodsNo, const char*
     auto lowest = shelfPriceText(price);
     auto highest = shelfPriceText(price + price / 5);
     item.entry = { { "goodsNo", goodsNo }, { "skuID", "SK" + goodsNo.substr(1) }, { "goodsName", name },
-        { "productImgURL", shelfSearchPicture }, { "evaluatecount", item.reviews }, { "isBbc", "N" },
+        { "productImgURL", shelfGoodsPicture(goodsNo) }, { "evaluatecount", item.reviews }, { "isBbc", "N" },
         { "brandIds", brandId }, { "lowestSalePrice", lowest }, { "highestSalePrice", highest },
         { "promList", Json::array() } };
     item.attributes = { "规格" };
@@ -138,8 +142,6 @@ DemoCatalogue::ShelfGoods shelfRecommendedGoods(int index)
 {
     static constexpr std::array<const char*, 10> names { "保温杯 500毫升", "纯棉毛巾 三条装", "蓝牙耳机", "护手霜 礼盒",
         "不粘锅 28厘米", "无线鼠标", "儿童绘本 套装", "洗衣凝珠 52颗", "跑步鞋", "坚果礼包 1千克" };
-    static constexpr std::array<const char*, 10> pictures { "P1002.png", "P1003.png", "P1005.png", "P1006.png",
-        "P1008.png", "P1009.png", "P1010.png", "P1011.png", "P1012.png", "P1071.png" };
     auto number = std::to_string(index + 1);
     auto slot = static_cast<size_t>(index) % names.size();
     // Fourteen tracking fields; the last is the product's group.
@@ -150,7 +152,7 @@ DemoCatalogue::ShelfGoods shelfRecommendedGoods(int index)
     item.lowestPrice = 19 + index * 7 % 180;
     item.entry = { { "pid", "R" + std::string(4 - std::min<size_t>(4, number.size()), '0') + number },
         { "sid", "RS" + number }, { "pn", std::string(names[slot]) + " " + number + "号" }, { "price", price },
-        { "gprice", "" }, { "iurl", "https://mobile.tulo.example/pictures/product/" + std::string(pictures[slot]) },
+        { "gprice", "" }, { "iurl", shelfGoodsPicture("R" + std::to_string(slot + 1)) },
         { "PriceType", index % 4 == 0 ? "1" : "0" }, { "maima_param", maima } };
     item.skus = Json::array({ shelfSku("RS" + number, Json::array(), price) });
     return item;

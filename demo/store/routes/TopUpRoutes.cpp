@@ -11,6 +11,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Encoding.h"
+#include "platform/core/NSFileManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -192,14 +193,12 @@ DemoReply topUpCreateOrder(const DemoCall& call, DemoState& state)
     return topUpSuccess({ { "oid", oid }, { "ots", now }, { "pp", due }, { "payrms", 1800 } }, { { "tsrp", now } });
 }
 
-// A picture of the demo's verification code "8888": four eights drawn as bars on white, a tiny PNG.
+// A picture of the demo's verification code "8888": its characters over noise
+// (demo/data/mobile/pictures/topup-code.png, drawn by scripts/make-demo-pictures); empty when the file is missing.
 std::string topUpCodePicture()
 {
-    static const std::string png = Encoding::base64Decode(
-        "iVBORw0KGgoAAAANSUhEUgAAADwAAAAYCAAAAACDqsGOAAAAKklEQVR42mP4TwFgGFjNGjDwnzQeNTT/J4sa1Uye5tF4Ho1nWsbz0CsAAbNjQ/"
-        "VYVUXBAAAAAElFTkSuQmCC")
-                                       .value_or("");
-    return png;
+    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/mobile/pictures/topup-code.png");
+    return bytes ? *bytes : std::string();
 }
 
 }

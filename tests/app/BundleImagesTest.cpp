@@ -1,0 +1,202 @@
+#include "platform/core/NSBundle.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/UIImage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path sourceRoot() { return fs::path(NSBundle::mainBundle()->resourcePath()).parent_path(); }
+
+bool isNameCharacter(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '@' || c == '.';
+}
+
+std::string trimmedEnd(const std::string& text, size_t end)
+{
+    while (end > 0 && text[end - 1] == ' ')
+        --end;
+    return text.substr(0, end);
+}
+
+bool endsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The names of bundle pictures a line of code asks for: a text straight after `imageNamed(`, either branch of a choice
+// inside one, and any text that names a PNG file. Texts joined to others (`"stem" + number`) are stems, not names.
+void addNamesOfLine(const std::string& line, std::set<std::string>& names)
+{
+    size_t position = 0;
+    while ((position = line.find('"', position)) != std::string::npos) {
+        size_t end = line.find('"', position + 1);
+        if (end == std::string::npos)
+            break;
+        std::string text = line.substr(position + 1, end - position - 1);
+        std::string before = trimmedEnd(line, position);
+        size_t after = line.find_first_not_of(' ', end + 1);
+        bool isJoined = endsWith(before, "+") || (after != std::string::npos && line[after] == '+');
+        bool isName = !text.empty() && std::isalpha(static_cast<unsigned char>(text[0]))
+            && std::all_of(text.begin(), text.end(), isNameCharacter);
+        bool isAsked = endsWith(before, "imageNamed(")
+            || ((endsWith(before, "?") || endsWith(before, ":")) && line.find("imageNamed(") != std::string::npos);
+        if (isName && !isJoined && (isAsked || endsWith(text, ".png") || endsWith(text, "@2x")))
+            names.insert(text);
+        position = end + 1;
+    }
+}
+
+// Every bundle picture the app's code and the demo store's replies name.
+std::set<std::string> namedImages()
+{
+    std::set<std::string> names;
+    for (const char* folder : { "src", "app" }) {
+        for (auto& entry : fs::recursive_directory_iterator(sourceRoot() / folder)) {
+            auto extension = entry.path().extension();
+            if (extension != ".cpp" && extension != ".h")
+                continue;
+            std::ifstream file(entry.path());
+            for (std::string line; std::getline(file, line);) {
+                auto first = line.find_first_not_of(' ');
+                if (first == std::string::npos || line.compare(first, 2, "//") == 0)
+                    continue;
+                addNamesOfLine(line, names);
+            }
+        }
+    }
+    // The demo store names the icons of the other orders' entries by bundle name.
+    for (auto& entry : fs::recursive_directory_iterator(sourceRoot() / "demo")) {
+        std::ifstream file(entry.path());
+        for (std::string line; std::getline(file, line);) {
+            for (const char* key : { "\"orderIcon\", \"", "\"orderIcon\": \"" }) {
+                for (auto found = line.find(key); found != std::string::npos; found = line.find(key, found + 1)) {
+                    auto start = found + std::string(key).size();
+                    names.insert(line.substr(start, line.find('"', start) - start));
+                }
+            }
+        }
+    }
+    // Names the code makes from a stem and a number or a state.
+    for (int tab = 1; tab <= 5; ++tab) {
+        names.insert("tabr_0" + std::to_string(tab) + "_up");
+        names.insert("tabr_0" + std::to_string(tab) + "_down");
+    }
+    for (int tab = 0; tab < 3; ++tab) {
+        names.insert("movie_0" + std::to_string(tab) + "_up");
+        names.insert("movie_0" + std::to_string(tab) + "_down.png");
+    }
+    for (auto* name : { "btn_10_normal", "btn_10_highlighted", "btn_20_normal", "btn_20_disable", "btn_22_normal",
+             "btn_23_normal", "btn_30_normal", "btn_30_select", "btn_30_disable", "btn_40_normal", "btn_40_select",
+             "btn_40_highlighted", "btn_40_selected", "btn_50_normal", "btn_52_select", "btn_60_selected",
+             "btn_hongzhijiao_up", "btn_hongzhijiao_down", "btn_hongzhijiao_disable", "btn_left_white_150_30",
+             "btn_left_gray_150_30", "btn_right_white_150_30", "btn_right_gray_150_30" })
+        names.insert(name);
+    for (int page = 1; page <= 4; ++page)
+        names.insert("guide" + std::to_string(page));
+    for (int frame = 1; frame <= 6; ++frame)
+        names.insert("yyx_caideng" + std::to_string(frame));
+    for (int frame = 1; frame <= 7; ++frame)
+        names.insert("shopingCircle_meteorite" + std::to_string(frame));
+    for (int page = 1; page <= 4; ++page)
+        names.insert("liwu_yindao" + std::to_string(page) + "@2x");
+    for (int type = 1; type <= 6; ++type)
+        names.insert("goodListPromoType_" + std::to_string(type) + ".png");
+    return names;
+}
+
+// Names the bundle leaves without a picture on purpose: the QianHe rules row is laid out, and tested, as the line
+// and the button alone.
+const std::set<std::string>& deliberatelyAbsent()
+{
+    static const std::set<std::string> names { "JR_QHRule",
+        // Files the app writes or hands on, not bundle pictures.
+        "Photo.png", "image.png", "public.png" };
+    return names;
+}
+
+bool isOneColour(const Bitmap& pixels)
+{
+    auto first = pixels.pixel(0, 0);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (!(pixels.pixel(x, y) == first))
+                return false;
+        }
+    }
+    return true;
+}
+
+TEST(BundleImages, EveryNamedImageExistsAndIsNoFlatColour)
+{
+    auto names = namedImages();
+    ASSERT_GT(names.size(), 400u) << "the code's image names were not found under " << sourceRoot();
+    std::vector<std::string> missing;
+    std::vector<std::string> flat;
+    for (const auto& name : names) {
+        if (deliberatelyAbsent().contains(name))
+            continue;
+        auto image = UIImage::imageNamed(name);
+        auto pixels = image ? image->decodedPixels() : nullptr;
+        if (!pixels || pixels->isEmpty())
+            missing.push_back(name);
+        else if (isOneColour(*pixels))
+            flat.push_back(name);
+    }
+    EXPECT_EQ(missing, std::vector<std::string>());
+    EXPECT_EQ(flat, std::vector<std::string>());
+}
+
+TEST(BundleImages, PicturesReadByFileNameExist)
+{
+    // Read by their file names rather than through imageNamed.
+    for (auto* state : { "03", "06", "07", "08", "09" })
+        EXPECT_FALSE(NSBundle::mainBundle()->pathForResource(std::string("P2P_State") + state, "png").empty()) << state;
+    EXPECT_FALSE(NSBundle::mainBundle()->pathForResource("WQD_NoCard", "jpg").empty());
+    EXPECT_FALSE(NSBundle::mainBundle()->pathForResource("btn_UpToTop", "png").empty());
+}
+
+TEST(BundleImages, EveryBundlePictureCarriesMoreThanOneColour)
+{
+    std::vector<std::string> flat;
+    for (auto& entry : fs::directory_iterator(fs::path(NSBundle::mainBundle()->resourcePath()) / "images")) {
+        auto image = UIImage::imageWithContentsOfFile(entry.path().string());
+        auto pixels = image ? image->decodedPixels() : nullptr;
+        if (!pixels || pixels->isEmpty() || isOneColour(*pixels))
+            flat.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(flat, std::vector<std::string>());
+}
+
+TEST(BundleImages, TabIconsDifferBetweenNormalAndSelected)
+{
+    for (int tab = 1; tab <= 5; ++tab) {
+        SCOPED_TRACE(tab);
+        auto normal = UIImage::imageNamed("tabr_0" + std::to_string(tab) + "_up");
+        auto selected = UIImage::imageNamed("tabr_0" + std::to_string(tab) + "_down");
+        ASSERT_TRUE(normal && selected);
+        auto normalPixels = normal->decodedPixels();
+        auto selectedPixels = selected->decodedPixels();
+        ASSERT_TRUE(normalPixels && selectedPixels);
+        ASSERT_EQ(normalPixels->width(), selectedPixels->width());
+        ASSERT_EQ(normalPixels->height(), selectedPixels->height());
+        int differing = 0;
+        for (int y = 0; y < normalPixels->height(); ++y) {
+            for (int x = 0; x < normalPixels->width(); ++x)
+                differing += normalPixels->pixel(x, y) == selectedPixels->pixel(x, y) ? 0 : 1;
+        }
+        // The glyph changes colour: a good part of the picture, not a stray pixel.
+        EXPECT_GT(differing, normalPixels->width() * normalPixels->height() / 20);
+    }
+}
+
+}

@@ -1,0 +1,76 @@
+// The demo store's pictures: each shelf goods names a picture of its own in the data folder, every picture the
+// shelves name is a drawing rather than a block of one colour, and the captchas are more than two colours.
+
+#include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoCatalogue.h"
+
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/UIImage.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+std::string pictureOf(const DemoCatalogue::ShelfGoods& goods)
+{
+    auto url = DemoJson::string(goods.entry, goods.isRecommended ? "iurl" : "productImgURL");
+    // The path below the host: the store serves a picture from the data folder at that path.
+    auto host = url.find("://");
+    auto path = host == std::string::npos ? std::string::npos : url.find('/', host + 3);
+    return path == std::string::npos ? std::string() : url.substr(path);
+}
+
+// The number of colours of the picture at that path below the data folder; 0 when it is missing or no picture.
+size_t coloursOf(const std::string& path)
+{
+    auto image = UIImage::imageWithContentsOfFile(DemoStore::optionsFromSettings().dataFolder + path);
+    auto pixels = image ? image->decodedPixels() : nullptr;
+    if (!pixels || pixels->isEmpty())
+        return 0;
+    std::set<uint32_t> colours;
+    for (int y = 0; y < pixels->height(); y += 2) {
+        for (int x = 0; x < pixels->width(); x += 2) {
+            auto pixel = pixels->pixel(x, y);
+            colours.insert((uint32_t(pixel.red) << 24) | (uint32_t(pixel.green) << 16) | (uint32_t(pixel.blue) << 8)
+                | pixel.alpha);
+        }
+    }
+    return colours.size();
+}
+
+TEST(DemoPictures, EachShelfGoodsHasAPictureOfItsOwn)
+{
+    std::map<std::string, std::string> ownerOfPicture;
+    std::set<std::string> checked;
+    for (const auto& goods : DemoCatalogue::shelfGoods()) {
+        auto name = DemoJson::string(goods.entry, goods.isRecommended ? "pn" : "goodsName");
+        SCOPED_TRACE(name);
+        auto picture = pictureOf(goods);
+        ASSERT_FALSE(picture.empty());
+        if (checked.insert(picture).second)
+            EXPECT_GT(coloursOf(picture), 8u) << picture;
+        // The recommendation service's products share a picture by their kind, as they share their name.
+        if (goods.isRecommended || goods.isChannel)
+            continue;
+        auto [owner, isNew] = ownerOfPicture.emplace(picture, name);
+        EXPECT_TRUE(isNew) << picture << " is also the picture of " << owner->second;
+    }
+}
+
+TEST(DemoPictures, CaptchasAreDrawnCharactersNotACheckerboard)
+{
+    for (auto* path : { "/mobile/pictures/captcha.png", "/mobile/pictures/account/checkCode.png",
+             "/mobile/pictures/topup-code.png" }) {
+        SCOPED_TRACE(path);
+        EXPECT_GT(coloursOf(path), 16u);
+    }
+}
+
+}
