@@ -726,7 +726,10 @@ DEMO_STORE_ROUTES(airTickets)
         auto& booking = state.section("airBooking");
         if (!booking.value("priceChangeTold", false)) {
             booking["priceChangeTold"] = true;
-            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "400:价格变动(价格已变动)" } });
+            // The fare moves once a run: telling so is the change this refusal makes.
+            auto reply = DemoReply::json({ { "isSuccess", "N" }, { "failReason", "400:价格变动(价格已变动)" } });
+            reply.keepsChangesOfRefusal = true;
+            return reply;
         }
         auto order = airPricedOrder(tickets, params.value("passengers", Json::array()));
         booking["lastPrice"][call.user] = order["yfje"];

@@ -83,7 +83,10 @@ DemoReply loginDemoFailure(Json& tries, const std::string& name, const std::stri
     Json reply { { "isSuccess", "N" }, { "failReason", reason }, { "failCode", code } };
     if (count >= loginDemoTriesBeforeCaptcha)
         reply["isNeedCaptcha"] = "Y";
-    return DemoReply::json(reply);
+    // The counted failure is the change this refusal makes.
+    auto answer = DemoReply::json(reply);
+    answer.keepsChangesOfRefusal = true;
+    return answer;
 }
 
 DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)

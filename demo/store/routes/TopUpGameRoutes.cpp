@@ -124,7 +124,10 @@ DemoReply gameCreateOrder(const DemoCall& call, DemoState& state)
     auto& changed = section["gamePriceChanged"][call.user];
     if (value->cateid == 201 && !changed.is_boolean()) {
         changed = true;
-        return gameFailure(412, std::to_string(due));
+        // The price moves once: telling the order so is the change this refusal makes.
+        auto reply = gameFailure(412, std::to_string(due));
+        reply.keepsChangesOfRefusal = true;
+        return reply;
     }
     if (DemoJson::number(body, "pamt", -1) != due)
         return gameFailure(412, std::to_string(due));
