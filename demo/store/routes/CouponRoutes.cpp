@@ -3,6 +3,7 @@
 // shake game with its draws, take-up and rules. What the user gets during the run is kept in the "coupons" section.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoMember.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -86,27 +87,37 @@ Json couponDemoExpired()
     return list;
 }
 
-// The coupons the member got during the run come first among the available ones.
-Json couponDemoList(DemoState& state, long status)
+// The coupons the user got during the run; a new account keeps its own apart from the demo members' shared wallet.
+Json& couponDemoAdded(DemoState& state, const std::string& user)
 {
+    auto& section = state.section("coupons");
+    return DemoMember::isNew(state, user) ? section["newAccounts"][user]["added"] : section["added"];
+}
+
+// The coupons the member got during the run come first among the available ones; a new account has only those.
+Json couponDemoList(DemoState& state, const std::string& user, long status)
+{
+    bool isNew = DemoMember::isNew(state, user);
     if (status == 1)
-        return couponDemoUsed();
+        return isNew ? Json::array() : couponDemoUsed();
     if (status == 2)
-        return couponDemoExpired();
+        return isNew ? Json::array() : couponDemoExpired();
     Json list = Json::array();
-    auto& added = state.section("coupons")["added"];
+    auto& added = couponDemoAdded(state, user);
     if (added.is_array()) {
         for (auto& coupon : added)
             list.push_back(coupon);
     }
-    for (auto& coupon : couponDemoAvailable())
-        list.push_back(coupon);
+    if (!isNew) {
+        for (auto& coupon : couponDemoAvailable())
+            list.push_back(coupon);
+    }
     return list;
 }
 
-void couponDemoAdd(DemoState& state, Json coupon)
+void couponDemoAdd(DemoState& state, const std::string& user, Json coupon)
 {
-    auto& added = state.section("coupons")["added"];
+    auto& added = couponDemoAdded(state, user);
     if (!added.is_array())
         added = Json::array();
     added.insert(added.begin(), std::move(coupon));
@@ -162,6 +173,11 @@ Json couponDemoCollectingTags()
 
 }
 
+long long DemoMember::couponCount(DemoState& state, const std::string& user)
+{
+    return static_cast<long long>(couponDemoList(state, user, 0).size());
+}
+
 DEMO_STORE_ROUTES(coupons)
 {
     // The wallet.
@@ -170,7 +186,7 @@ DEMO_STORE_ROUTES(coupons)
             auto body = call.body();
             long status = DemoJson::number(body, "status", 0);
             long page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
-            auto list = couponDemoList(state, status);
+            auto list = couponDemoList(state, call.user, status);
             long count = static_cast<long>(list.size());
             long pages = (count + couponDemoPageSize - 1) / couponDemoPageSize;
             Json shown = Json::array();
@@ -181,10 +197,11 @@ DEMO_STORE_ROUTES(coupons)
                 { "couponTicketList", shown } });
         });
     store.route("*", "/mobile/profile/memberCouponCount.jsp", DemoStore::Access::LoggedIn,
-        [](const DemoCall&, DemoState& state) {
+        [](const DemoCall& call, DemoState& state) {
             return DemoReply::json({ { "isSuccess", "Y" },
-                { "couponNotUsedNum", std::to_string(couponDemoList(state, 0).size()) },
-                { "couponAlreadyUsedNum", couponDemoUsed().size() }, { "couponExpireNum", couponDemoExpiredCount } });
+                { "couponNotUsedNum", std::to_string(couponDemoList(state, call.user, 0).size()) },
+                { "couponAlreadyUsedNum", couponDemoList(state, call.user, 1).size() },
+                { "couponExpireNum", couponDemoList(state, call.user, 2).size() } });
         });
 
     // Activation.
@@ -211,7 +228,7 @@ DEMO_STORE_ROUTES(coupons)
             if (coupons.value("isActivated", false))
                 return DemoReply::failure("该优惠券已被激活");
             coupons["isActivated"] = true;
-            couponDemoAdd(state, couponDemoCoupon("1", "20", "蓝券", "激活所得，全场满200元可用"));
+            couponDemoAdd(state, call.user, couponDemoCoupon("1", "20", "蓝券", "激活所得，全场满200元可用"));
             return DemoReply::json({ { "isSuccess", "Y" }, { "ticketAmount", "20" }, { "ticketName", "蓝券" } });
         });
 
@@ -232,7 +249,7 @@ DEMO_STORE_ROUTES(coupons)
                         { "msgContent", "您已领取过该优惠券" }, { "isAgain", "N" } });
             }
             collected.push_back(code);
-            couponDemoAdd(state, couponDemoCoupon("2", "20", "店铺券", "领券所得"));
+            couponDemoAdd(state, call.user, couponDemoCoupon("2", "20", "店铺券", "领券所得"));
             return DemoReply::json({ { "isSuccess", "Y" }, { "status", "Y" }, { "isReceive", 0 }, { "msgContent", "" },
                 { "isAgain", "N" } });
         });
@@ -274,7 +291,7 @@ DEMO_STORE_ROUTES(coupons)
                     return DemoReply::failure("您已领取过该优惠券", "E001");
             }
             taken.push_back(id);
-            couponDemoAdd(state, couponDemoCoupon("0", "8", "红券", "领券中心所得，全场满80元可用"));
+            couponDemoAdd(state, call.user, couponDemoCoupon("0", "8", "红券", "领券中心所得，全场满80元可用"));
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
 
@@ -320,7 +337,7 @@ DEMO_STORE_ROUTES(coupons)
             if (shake.value("isTakenUp", false))
                 return DemoReply::failure("奖品已领取");
             shake["isTakenUp"] = true;
-            couponDemoAdd(state, couponDemoCoupon("1", "20", "蓝券", "摇摇星所得，全场满199元可用"));
+            couponDemoAdd(state, call.user, couponDemoCoupon("1", "20", "蓝券", "摇摇星所得，全场满199元可用"));
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
     store.route("POST", "/mobile/promotion/tuloshakeprize/globalShakePrizeRules.jsp", DemoStore::Access::Anyone,

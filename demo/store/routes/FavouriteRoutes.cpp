@@ -7,6 +7,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoFavourites.h"
+#include "demo/store/routes/DemoMember.h"
 
 #include <nlohmann/json.hpp>
 
@@ -102,6 +103,9 @@ Json& favouritesOf(DemoState& state, const std::string& user)
     auto& kept = section["users"][user];
     if (!kept.is_array()) {
         kept = Json::array();
+        // A new account keeps only what it adds.
+        if (DemoMember::isNew(state, user))
+            return kept;
         for (const auto& detail : favouriteDetails()) {
             long long next = section.value("nextId", 1LL);
             section["nextId"] = next + 1;
@@ -117,7 +121,7 @@ Json& shopsOf(DemoState& state, const std::string& user)
 {
     auto& kept = state.section(favouritesSection)["shops"][user];
     if (!kept.is_array())
-        kept = seededShops();
+        kept = DemoMember::isNew(state, user) ? Json::array() : seededShops();
     return kept;
 }
 

@@ -8,6 +8,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoGifts.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/OrderListData.h"
 
 #include "platform/core/Clock.h"
@@ -216,13 +217,17 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
 {
     auto& mine = state.section("orderlist")[call.user];
     auto& placed = state.section("orders")[call.user];
-    if (!mine.is_array()) {
+    if (!mine.is_array() && DemoMember::isNew(state, call.user)) {
+        // A new account has only the orders it places.
+        mine = Json::array();
+    } else if (!mine.is_array()) {
         mine = orderListSeeds();
         // The first seeded order waits at the cashier as a checkout's order would, so that it can be paid.
         if (!placed.is_array())
             placed = Json::array();
         const auto& first = mine.at(0);
-        placed.push_back({ { "orderId", first["orderId"] }, { "orderAmount", first["orderTotalAmount"] },
+        placed.push_back({ { "orderId", first["orderId"] }, { "deadline", first["deadline"] },
+            { "orderAmount", first["orderTotalAmount"] },
             { "payAmount", first["orderTotalAmount"] }, { "goods", Json::array() }, { "paymentMethodDesc", "在线支付" } });
     }
     if (!placed.is_array())
@@ -252,13 +257,15 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         auto record = orderListRecord(orderId, isPaid ? OrderListState::Shipped : OrderListState::Unpaid,
             std::move(products), amount.empty() ? DemoJson::text(order, "orderAmount") : amount);
         record["submitTime"] = orderListServerTime();
-        record["deadline"] = orderListNow() + orderListPaySeconds;
+        // The deadline the order was given when it was placed.
+        record["deadline"] = order.value("deadline", orderListNow() + orderListPaySeconds);
         if (order.contains("consignee"))
             record["consignee"] = order["consignee"];
         if (auto method = DemoJson::text(order, "paymentMethodDesc"); !method.empty())
             record["orderPayType"] = method;
-        // An overseas order keeps its kind and whether customs has the buyer's identity.
-        for (const auto* key : { "ordertype", "isHaveAuthentication" }) {
+        // An overseas order keeps its kind and whether customs has the buyer's identity; every order the freight and
+        // the balance its fill order charged.
+        for (const auto* key : { "ordertype", "isHaveAuthentication", "freight", "payBalance" }) {
             if (order.contains(key))
                 record[key] = order[key];
         }
@@ -770,7 +777,29 @@ namespace DemoOrderList {
 
 Json& orders(const DemoCall& call, DemoState& state) { return orderListOrders(call, state); }
 
+Json counts(const DemoCall& call, DemoState& state)
+{
+    const auto& mine = orderListOrders(call, state);
+    auto count = [&](long long tab) {
+        return std::to_string(std::count_if(
+            mine.begin(), mine.end(), [tab](const Json& order) { return orderListMatches(order, tab); }));
+    };
+    return { { "waitPayOrderNum", count(2) }, { "readyConfirmOrderNum", count(3) } };
+}
+
 std::string statusText(const Json& record) { return orderListStatusText(orderListStateOf(record)); }
+
+long long payDeadline() { return orderListNow() + orderListPaySeconds; }
+
+long long secondsUntil(long long deadline) { return std::max(0LL, deadline - orderListNow()); }
+
+std::string payWindowText(long long remainingSeconds)
+{
+    auto minutes = (std::max(0LL, remainingSeconds) + 59) / 60;
+    if (minutes >= 60 && minutes % 60 == 0)
+        return std::to_string(minutes / 60) + "小时";
+    return std::to_string(minutes) + "分钟";
+}
 
 long long payRemaining(const Json& record)
 {
