@@ -8,6 +8,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPrepaid.h"
+#include "demo/store/routes/DemoSubsidy.h"
 #include "demo/store/routes/OrderListData.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
@@ -349,8 +350,10 @@ Json checkoutConsignee(const DemoCall& call, DemoState& state, const Json& detai
 DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
 {
     auto body = checkoutBody(call);
-    auto detail = checkoutDetail(call, state);
-    if (detail["shopGoodsList"].empty())
+    // The subsidy purchase, while it is the current checkout, is ordered at its own fill order's figures.
+    bool isSubsidy = DemoSubsidy::currentCheckout(call, state) != nullptr;
+    auto detail = isSubsidy ? DemoSubsidy::checkoutDetail(call, state) : checkoutDetail(call, state);
+    if (!detail.value("shopGoodsList", Json::array()).is_array() || detail.value("shopGoodsList", Json::array()).empty())
         return DemoReply::failure("结算商品已失效，请返回购物车");
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(body, "payPassword");
@@ -388,7 +391,8 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         // An order the balance, points and coupons paid in full waits for no payment.
         { "isPaid", checkoutDecimal(DemoJson::text(detail, "payAmount")).isZero() },
         { "orderAmount", detail["orderAmount"] }, { "payAmount", detail["payAmount"] },
-        { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] }, { "goods", detail["shopGoodsList"] },
+        { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] },
+        { "allowanceAmount", detail.value("allowanceAmount", Json()) }, { "goods", detail["shopGoodsList"] },
         { "address", detail.value("address", Json()) }, { "consignee", checkoutConsignee(call, state, detail) },
         { "paymentMethodDesc", detail["paymentMethodDesc"] } });
     DemoCatalogue::cartRemoveOrderedLines(call.user, state, ordered);

@@ -210,15 +210,10 @@ DEMO_FINANCE_REQUEST(P200000007)
         return p2pRefusal("单笔购买金额不能超过" + DemoJson::string(rules, "limitPerTxn") + "元", packageNo, state);
     if (amount.compare(open) > 0)
         return p2pRefusal("可投金额不足", packageNo, state);
-    auto pay = p2pMoney(amount);
-    auto coupons = params.value("couponArray", Json::array());
-    if (coupons.is_array() && !coupons.empty()) {
-        auto couponId = coupons[0].is_string() ? coupons[0].get<std::string>() : std::string();
-        auto withCoupon = DemoFinance::couponPayAmount(state, couponId, p2pMoney(amount));
-        if (!withCoupon)
-            return p2pRefusal("该理财券不满足使用条件", packageNo, state);
-        pay = *withCoupon;
-    }
+    auto withCoupon = DemoFinance::orderPayAmount(state, params, p2pMoney(amount));
+    if (!withCoupon)
+        return p2pRefusal("该理财券不满足使用条件", packageNo, state);
+    auto pay = *withCoupon;
     auto& run = state.section("financeP2P");
     auto& taken = run["taken"];
     auto already = taken.is_object() && taken.contains(packageNo) && taken[packageNo].is_string()

@@ -48,6 +48,9 @@ std::optional<std::string> crowdfundingTradeAmount(DemoState& state, const std::
 // The amount to pay for a purchase of `amount` with the member's coupon `couponId` (the amount less the coupon's
 // value, in decimal); nothing for a coupon the member does not hold or that this purchase cannot use.
 std::optional<std::string> couponPayAmount(DemoState& state, const std::string& couponId, const std::string& amount);
+// What an order of that amount pays with the coupon its fill order sent (the first of "couponArray"; every family's
+// order reads it the same way): the amount itself without one; nothing when the coupon cannot apply.
+std::optional<std::string> orderPayAmount(DemoState& state, const Json& params, const std::string& amount);
 // An order placed during the run ("B001" P2P orders): its amounts and whether it can still be paid ("failType" "1"
 // until its pay time is over, then "2"); nothing for any other order.
 std::optional<Json> runOrder(DemoState& state, const std::string& orderNo);
