@@ -2,6 +2,7 @@
 // code and picture captcha, the goods page's coupon sheet taking a coupon, the coupon collecting activity and the
 // shake game with its draws, take-up and rules. What the user gets during the run is kept in the "coupons" section.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoMember.h"
 
@@ -23,10 +24,18 @@ std::string couponDemoSetting(const char* name)
     return value.is_string() ? value.get<std::string>() : std::string();
 }
 
+// A day `days` from today on the app's clock, at the start or the end of the day.
+std::string couponDemoDayStart(double days) { return DemoClock::text("%Y-%m-%d 00:00:00", days * DemoClock::daySeconds); }
+std::string couponDemoDayEnd(double days) { return DemoClock::text("%Y-%m-%d 23:59:59", days * DemoClock::daySeconds); }
+
+// A coupon valid, unless given otherwise, from a month ago to a month ahead.
 Json couponDemoCoupon(const std::string& type, const std::string& amount, const std::string& name,
-    const std::string& desc, const std::string& start = "2026-12-01 00:00:00",
-    const std::string& end = "2027-01-31 23:59:59")
+    const std::string& desc, std::string start = "", std::string end = "")
 {
+    if (start.empty())
+        start = couponDemoDayStart(-30);
+    if (end.empty())
+        end = couponDemoDayEnd(30);
     return { { "id", "" }, { "ticketID", "T" + type + amount + name.substr(0, 3) }, { "ticketType", type },
         { "ticketAmount", amount }, { "useDate", "" }, { "keyword", "" }, { "balance", amount },
         { "discountSolutionId", "" }, { "ticketStatus", "0" }, { "isCrowdfunding", "N" }, { "isNew", "N" },
@@ -44,7 +53,7 @@ Json couponDemoAvailable()
     list.push_back(cinema);
     auto exclusive = couponDemoCoupon("0", "10", "红券", "手机专享频道商品可用");
     exclusive["isExpiringDesc"] = "即将过期";
-    exclusive["endDate"] = "2026-12-20 23:59:59";
+    exclusive["endDate"] = couponDemoDayEnd(3);
     list.push_back(exclusive);
     for (auto amount : { "5", "15", "50" }) {
         auto blue = couponDemoCoupon("1", amount, "蓝券", "指定数码商品满199元可用");
@@ -71,8 +80,8 @@ Json couponDemoUsed()
 {
     Json list = Json::array();
     for (auto amount : { "10", "20", "5" }) {
-        auto used = couponDemoCoupon("1", amount, "蓝券", "全场通用", "2026-10-01 00:00:00", "2026-11-30 23:59:59");
-        used["useDate"] = "2026-11-11 10:08:00";
+        auto used = couponDemoCoupon("1", amount, "蓝券", "全场通用", couponDemoDayStart(-90), couponDemoDayEnd(-30));
+        used["useDate"] = DemoClock::text("%Y-%m-%d 10:08:00", -50 * DemoClock::daySeconds);
         list.push_back(used);
     }
     return list;
@@ -83,7 +92,7 @@ Json couponDemoExpired()
     Json list = Json::array();
     for (long index = 0; index < couponDemoExpiredCount; ++index)
         list.push_back(couponDemoCoupon(index % 2 == 0 ? "0" : "1", std::to_string(5 + index % 6 * 5), "过期券",
-            "已过期的优惠券", "2025-01-01 00:00:00", "2025-06-30 23:59:59"));
+            "已过期的优惠券", couponDemoDayStart(-365), couponDemoDayEnd(-180)));
     return list;
 }
 
@@ -155,7 +164,7 @@ Json couponDemoCollectingTags()
             { "desc", "全场满" + std::to_string(std::stoi(amount) * 10) + "元可用" }, { "couponAmount", amount },
             { "fetchState", state }, { "couponBgColor", colour }, { "fetchFontColor", "#FFFFFF" } };
         if (state == "2")
-            made["fetchDate"] = "2026-12-16";
+            made["fetchDate"] = DemoClock::text("%Y-%m-%d", -2 * DemoClock::daySeconds);
         return made;
     };
     return Json::array({
@@ -265,7 +274,7 @@ DEMO_STORE_ROUTES(coupons)
                         for (auto& id : taken) {
                             if (coupon["couponId"] == id) {
                                 coupon["fetchState"] = "2";
-                                coupon["fetchDate"] = "2026-12-18";
+                                coupon["fetchDate"] = DemoClock::text("%Y-%m-%d");
                             }
                         }
                     }

@@ -5,16 +5,14 @@
 
 #include "demo/store/routes/DemoMember.h"
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
 #include "src/foundation/TLBMoneyCompute.h"
 
-#include "platform/core/Clock.h"
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <ctime>
 
 namespace {
 
@@ -106,15 +104,6 @@ bool spend(
     return true;
 }
 
-std::string today()
-{
-    // The app's clock, in the store's time zone (UTC+8, no summer time).
-    auto now = static_cast<std::time_t>(Clock::now()) + 8 * 3600;
-    std::tm parts {};
-    gmtime_r(&now, &parts);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y/%m/%d", &parts);
-    return text;
-}
+std::string today() { return DemoClock::text("%Y/%m/%d"); }
 
 }

@@ -5,6 +5,7 @@
 // shipped. The older list shows the same orders in its own format, with a few orders of its own (a three-package
 // order, the prepaid-card orders); the recycle bin holds the orders deleted this run and two of its own.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoGifts.h"
@@ -46,15 +47,7 @@ std::string orderListStatusText(OrderListState state) { return orderListStatusTe
 long long orderListNow() { return static_cast<long long>(std::floor(Clock::now())); }
 
 // The store's clock as its replies write it, in Beijing time.
-std::string orderListServerTime()
-{
-    auto seconds = static_cast<std::time_t>(orderListNow() + 8 * 3600);
-    std::tm parts {};
-    gmtime_r(&seconds, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
-}
+std::string orderListServerTime() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
 
 Json orderListButton(const char* code)
 {

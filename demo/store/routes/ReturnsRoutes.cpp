@@ -9,6 +9,7 @@
 // method it may go back by. The picture uploader and the submission check the page's check value; an accepted
 // application waits for review.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -61,15 +62,7 @@ const Json& returnsSeedOrders()
 }
 
 // The store's clock in Beijing time, as the lists write it.
-std::string returnsNow()
-{
-    auto seconds = static_cast<std::time_t>(std::floor(Clock::now())) + 8 * 3600;
-    std::tm parts {};
-    gmtime_r(&seconds, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
-}
+std::string returnsNow() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
 
 struct ReturnsGoods {
     Json product;

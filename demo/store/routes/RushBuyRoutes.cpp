@@ -4,6 +4,7 @@
 
 #include "demo/store/routes/RushBuyRoutes.h"
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
 #include "platform/core/Clock.h"
@@ -25,12 +26,7 @@ constexpr int rushBuyFirstGoods = 11;
 // China's wall clock, which the store writes its times in.
 std::string rushBuyTime(long long seconds)
 {
-    auto local = static_cast<std::time_t>(seconds + 8 * rushBuyHour);
-    std::tm parts {};
-    gmtime_r(&local, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
+    return DemoClock::textAt(static_cast<double>(seconds), "%Y-%m-%d %H:%M:%S");
 }
 
 long long rushBuyNow() { return static_cast<long long>(Clock::now()); }
