@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Json.h"
 
 #include <functional>
@@ -63,6 +64,8 @@ std::string serverTime();
 std::string serviceTimeText(double seconds, const char* format);
 // A product of a family's list ("GS20260012") as the run has left it; null for a number no list holds.
 Json familyProductOf(const std::string& packageNo, DemoState& state);
+// What the run's P2P orders took of the package.
+Decimal p2pTaken(DemoState& state, const std::string& packageNo);
 // The balance of the member's wallet in this run ("12345.67"); nothing when the member has no open wallet.
 std::optional<std::string> walletBalance(DemoState& state, const std::string& user);
 // Sets the balance of the member's open wallet (plain decimal text).
