@@ -419,6 +419,30 @@ TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty
     EXPECT_EQ(kept.value("loginName", ""), "13700002468");
 }
 
+TEST_F(DemoShopTest, APresaleOrderWhoseDepositIsPaidWaitsForItsBalanceAtThePresalePrice)
+{
+    logIn();
+    ASSERT_TRUE(succeeded(call("/presell/cart/presellPurchase.jsp",
+        { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" }, { "preSellPromoItem", "PS2026" },
+            { "skuID", "1006001" } })));
+    auto submitted = call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } });
+    ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+    auto orderId = submitted.value("orderId", "");
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+    auto list = call(
+        "/profile/order/newUserOrderListView.jsp", { { "orderStatus", 2 }, { "pageSize", 50 }, { "currentPage", 1 } });
+    Json listed;
+    for (const auto& order : list.value("orderlist", Json::array())) {
+        if (order.value("orderId", "") == orderId)
+            listed = order;
+    }
+    ASSERT_TRUE(listed.is_object()) << "the deposit-paid order waits among the unpaid ones";
+    EXPECT_EQ(listed.value("orderTotalAmount", ""), "1999.00");
+    auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
+    EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/state"), "待支付");
+    EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/balanceAmount"), "1899.00");
+}
+
 TEST_F(DemoShopTest, ACancelledOrderMovesToItsTabAndIsPaidNoMore)
 {
     logIn();

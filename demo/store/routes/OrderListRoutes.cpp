@@ -233,9 +233,16 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         auto& paidByProvider = state.section("payKits")["paid"];
         bool isPaid = order.value("isPaid", false) || DemoJson::text(order, "payStatus") == "paid"
             || (paidByProvider.is_object() && paidByProvider.value(orderId, false));
+        // A presale order whose deposit is paid waits for its balance payment: it stays unpaid, its deposit done.
+        bool isPresale = DemoJson::text(order, "ordertype") == "5";
         if (known != mine.end()) {
-            if (isPaid && orderListStateOf(*known) == OrderListState::Unpaid)
+            if (isPaid && isPresale && !known->value("isDepositPaid", false)) {
+                (*known)["isDepositPaid"] = true;
+                (*known)["depositDoneTip"] = "定金已付，请在尾款支付时间内支付尾款";
+                (*known)["restAmmount"] = DemoJson::text(order, "balanceAmount");
+            } else if (isPaid && !isPresale && orderListStateOf(*known) == OrderListState::Unpaid) {
                 (*known)["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Shipped)];
+            }
             continue;
         }
         Json products = Json::array();
@@ -244,11 +251,27 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             const auto& all = DemoCatalogue::cartGoods();
             auto skuID = DemoJson::text(goods, "skuID");
             for (position = 0; position < all.size() && all[position].value("skuID", "") != skuID; ++position) { }
-            products.push_back(orderListGoods(position, std::max(1LL, goods.value("goodsCount", 1LL))));
+            auto product = orderListGoods(position, std::max(1LL, goods.value("goodsCount", 1LL)));
+            // The price the fill order sold it at, where it differs from the catalogue's (a presale price).
+            if (auto sold = DemoJson::text(goods, "salePrice"); !sold.empty())
+                product["salePrice"] = sold;
+            products.push_back(std::move(product));
         }
         auto amount = DemoJson::text(order, "payAmount");
-        auto record = orderListRecord(orderId, isPaid ? OrderListState::Shipped : OrderListState::Unpaid,
-            std::move(products), amount.empty() ? DemoJson::text(order, "orderAmount") : amount);
+        auto record = orderListRecord(orderId,
+            isPaid && !isPresale ? OrderListState::Shipped : OrderListState::Unpaid, std::move(products),
+            amount.empty() ? DemoJson::text(order, "orderAmount") : amount);
+        if (isPresale) {
+            record["orderTotalAmount"] = DemoJson::text(order, "presaleTotal");
+            record["isShowDepositAmount"] = "Y";
+            record["depositAmount"] = DemoJson::text(order, "depositAmount");
+            record["balanceAmount"] = DemoJson::text(order, "balanceAmount");
+            if (isPaid) {
+                record["isDepositPaid"] = true;
+                record["depositDoneTip"] = "定金已付，请在尾款支付时间内支付尾款";
+                record["restAmmount"] = DemoJson::text(order, "balanceAmount");
+            }
+        }
         record["submitTime"] = orderListServerTime();
         // The deadline the order was given when it was placed.
         record["deadline"] = order.value("deadline", orderListNow() + orderListPaySeconds);

@@ -1,6 +1,6 @@
 // The demo store's presale order of the run: the presale laptop (P1006) at its current tier, booked with a deposit,
 // delivered by the store's own shop and a marketplace partner whose freight is half a yuan, with the address
-// book's consignee, the presale delivery and invoice choices, two usable red coupons and a balance of 58. The
+// book's consignee, the presale delivery and invoice choices, two usable red coupons and the member's balance. The
 // amounts are recomputed in decimal on every read; "orderModifying" "N" starts the order afresh, "Y" keeps the
 // choices. The submission checks the final-payment notice number and the pay password (demo/data/checkout/
 // checkoutDemo.json, never logged) and adds the order to the run's orders. The purchase check refuses more than
@@ -8,6 +8,8 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/OrderListData.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -23,7 +25,6 @@ namespace {
 constexpr const char* presaleSkuID = "1006001";
 constexpr const char* presaleDepositEach = "100.00";
 constexpr const char* presalePartnerFreight = "0.5";
-constexpr const char* presaleBalance = "58.00";
 constexpr long long presaleMostPieces = 5;
 
 // The red coupons of the presale order: id, amount, usable.
@@ -169,7 +170,8 @@ Json presaleDetail(const DemoCall& call, DemoState& state)
     }
     auto red = deduct(chosenRed);
     bool usesBalance = record.value("balance", false);
-    auto balance = deduct(usesBalance ? presaleDecimal(presaleBalance) : Decimal::zero());
+    auto balanceAvailable = DemoMember::balance(state, call.user);
+    auto balance = deduct(usesBalance ? balanceAvailable : Decimal::zero());
 
     auto address = presaleAddress(call, state);
     Json detail { { "isSuccess", "Y" }, { "shopGoodsList", Json::array({ goodsEntry }) }, { "shopCartInfoList", shops },
@@ -179,8 +181,8 @@ Json presaleDetail(const DemoCall& call, DemoState& state)
         { "useRedTicketPrice", DemoCatalogue::moneyText(red) }, { "useRedTicketCount", usedCount },
         { "availableRedTicketCount", usableCount }, { "payBalance", DemoCatalogue::moneyText(balance) },
         { "payAmount", DemoCatalogue::moneyText(left) }, { "showPresellRedCouponButton", "Y" },
-        { "showPresellVirtualAccountBotton", "Y" }, { "balance", presaleBalance }, { "isBalanceAvailable", "Y" },
-        { "unAvailableReason", "" }, { "virtualAccountStatus", "1" },
+        { "showPresellVirtualAccountBotton", "Y" }, { "balance", DemoCatalogue::moneyText(balanceAvailable) },
+        { "isBalanceAvailable", "Y" }, { "unAvailableReason", "" }, { "virtualAccountStatus", "1" },
         { "isNeedPayPassword", usesBalance || usedCount > 0 ? "Y" : "N" },
         { "hasAddress", address.is_object() ? "Y" : "N" } };
     if (address.is_object())
@@ -262,12 +264,29 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
     auto number = numbers.value("last", 8000000LL) + 1;
     numbers["last"] = number;
     auto orderId = "8" + std::to_string(number);
+    // What the fill order took from the balance leaves the member's funds with the order.
+    if (!DemoMember::spend(state, call.user, presaleDecimal(DemoJson::text(detail, "payBalance")), 0, orderId))
+        return DemoReply::failure("账户余额不足");
     const auto& address = detail["address"];
     std::string line;
     for (const char* part : { "provinceName", "cityName", "districtName", "townName", "address" })
         line += DemoJson::text(address, part);
+    // A presale order is the goods at the presale price: the deposit paid now, the balance later.
+    auto count = std::max(1LL, detail.value("orderProdCount", 1LL));
+    auto price = presaleDecimal(DemoJson::text(detail["shopGoodsList"][0], "prePrice"));
+    auto deposit = presaleDecimal(DemoJson::text(detail, "deposit"));
+    auto balanceDue = price * Decimal::fromInteger(count) - deposit;
+    auto goods = detail["shopGoodsList"];
+    for (auto& line : goods)
+        line["salePrice"] = line.value("prePrice", Json());
     orders.push_back({ { "orderId", orderId }, { "orderAmount", detail["orderAmount"] },
-        { "payAmount", detail["payAmount"] }, { "goods", detail["shopGoodsList"] }, { "address", address },
+        { "payAmount", detail["payAmount"] }, { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] },
+        { "ordertype", "5" }, { "depositAmount", DemoCatalogue::moneyText(deposit) },
+        { "balanceAmount", DemoCatalogue::moneyText(balanceDue) },
+        { "presaleTotal", DemoCatalogue::moneyText(price * Decimal::fromInteger(count)) },
+        { "deadline", DemoOrderList::payDeadline() },
+        { "isPaid", presaleDecimal(DemoJson::text(detail, "payAmount")).isZero() }, { "goods", goods },
+        { "address", address },
         { "consignee",
             { { "name", DemoJson::text(address, "name") }, { "mobile", DemoJson::text(address, "mobile") },
                 { "address", line } } },
