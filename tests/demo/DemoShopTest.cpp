@@ -443,6 +443,21 @@ TEST_F(DemoShopTest, APresaleOrderWhoseDepositIsPaidWaitsForItsBalanceAtThePresa
     EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/balanceAmount"), "1899.00");
 }
 
+// The pages the app opens in its web view: each is a page of its own, more than a title or one bare line.
+TEST_F(DemoShopTest, EveryPageTheAppOpensHasContent)
+{
+    for (const char* page : { "/shop-M101.html", "/shop-M103.html", "/shop-M104.html", "/g3pp_help.html?",
+             "/my_coupons_help.html", "/order_fill/instructions", "/act/signin.html" }) {
+        SCOPED_TRACE(page);
+        auto reply = transfer(std::string("https://m.tulo.example") + page, "GET", Json());
+        EXPECT_EQ(reply.response.statusCode, 200);
+        size_t paragraphs = 0;
+        for (auto at = reply.body.find("<p>"); at != std::string::npos; at = reply.body.find("<p>", at + 3))
+            ++paragraphs;
+        EXPECT_GE(paragraphs, 2u) << reply.body;
+    }
+}
+
 TEST_F(DemoShopTest, ACancelledOrderMovesToItsTabAndIsPaidNoMore)
 {
     logIn();
