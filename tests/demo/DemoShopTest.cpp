@@ -447,7 +447,7 @@ TEST_F(DemoShopTest, APresaleOrderWhoseDepositIsPaidWaitsForItsBalanceAtThePresa
 TEST_F(DemoShopTest, EveryPageTheAppOpensHasContent)
 {
     for (const char* page : { "/shop-M101.html", "/shop-M103.html", "/shop-M104.html", "/g3pp_help.html?",
-             "/my_coupons_help.html", "/order_fill/instructions", "/act/signin.html" }) {
+             "/my_coupons_help.html", "/order_fill/instructions", "/act/signin.html", "/movie_orders.html" }) {
         SCOPED_TRACE(page);
         auto reply = transfer(std::string("https://m.tulo.example") + page, "GET", Json());
         EXPECT_EQ(reply.response.statusCode, 200);
