@@ -205,7 +205,15 @@ protected:
         ASSERT_TRUE(succeeded(call("/profile/common/validateMobileVerifyCode.jsp",
             { { "mobile", mobile }, { "operateType", "11" }, { "verifyCode", "246810" } })));
         auto envelope = TLFLoginRegisterCommon::encryptZhuCeDict({ { "mobile", mobile }, { "passWord", "abc123" } });
-        ASSERT_TRUE(succeeded(call("/profile/profileNewRequire/userNewRegister.jsp", envelope)));
+        auto registered
+            = transfer(std::string(mobileHost) + "/profile/profileNewRequire/userNewRegister.jsp", "POST", envelope);
+        ASSERT_TRUE(succeeded(Json::parse(registered.body, nullptr, false)));
+        // The login it makes is kept as a password login's is, with its confirmation beside the session.
+        std::string cookies;
+        for (const auto& cookie : registered.response.allHeaderFields.values("Set-Cookie"))
+            cookies += cookie + "\n";
+        EXPECT_NE(cookies.find("SCN="), std::string::npos) << cookies;
+        EXPECT_NE(cookies.find("DYN_USER_CONFIRM="), std::string::npos) << cookies;
         logIn(mobile);
     }
 
