@@ -109,12 +109,15 @@ Json orderListGift(size_t position)
     return gift;
 }
 
+// The time the store's own orders were placed: two days before today on the app's clock, at ten.
+std::string orderListSeedTime() { return DemoClock::text("%Y-%m-%d 10:00:00", -2 * DemoClock::daySeconds); }
+
 // An order record as the store keeps it: the reply's fields, the state, and for an unpaid order its deadline.
 Json orderListRecord(const std::string& orderId, OrderListState state, Json products, const std::string& amount)
 {
     return { { "orderId", orderId }, { "state", orderListStateNames[static_cast<size_t>(state)] },
         { "ordertype", "1" }, { "isShip", "N" }, { "shopid", "" }, { "shopName", "" },
-        { "submitTime", "2026-12-01 10:00:00" }, { "orderTotalAmount", amount }, { "restAmmount", amount },
+        { "submitTime", orderListSeedTime() }, { "orderTotalAmount", amount }, { "restAmmount", amount },
         { "orderPayType", "在线支付" }, { "orderShipid", "S" + orderId }, { "isNPOPOrder", "N" },
         { "isShowPayExpiryTime", state == OrderListState::Unpaid ? "Y" : "N" }, { "orderProducts", std::move(products) },
         { "ships", Json::array() }, { "shopIconLinkMap", Json::object() }, { "deadline", 0 } };
@@ -143,7 +146,8 @@ Json orderListSeeds()
     presale["isShowDepositAmount"] = "Y";
     presale["depositAmount"] = "100.00";
     presale["balanceAmount"] = "2899.00";
-    presale["depositDoneTip"] = "定金已付，尾款支付时间：2026-12-20 10:00:00";
+    presale["depositDoneTip"]
+        = "定金已付，尾款支付时间：" + DemoClock::text("%Y-%m-%d 10:00:00", 19 * DemoClock::daySeconds);
     presale["deadline"] = now + orderListPaySeconds;
     orders.push_back(presale);
 
