@@ -359,6 +359,22 @@ DemoReply DemoReply::failure(const std::string& reason, const std::string& failC
     return json(reply);
 }
 
+bool DemoReply::isRefusal() const
+{
+    if (status >= 400)
+        return true;
+    // Only a JSON object's own "isSuccess" says so; a page or picture is never a refusal.
+    if (body.empty() || body.front() != '{' || contentType.rfind("application/json", 0) != 0)
+        return false;
+    // Most replies succeed, and parsing a large one again would cost more than its route: only a body that names
+    // the refusal at all is read.
+    if (body.find("\"isSuccess\":\"N\"") == std::string::npos
+        && body.find("\"isSuccess\": \"N\"") == std::string::npos)
+        return false;
+    auto value = JsonDescription::parse(body);
+    return value && value->is_object() && DemoJson::string(*value, "isSuccess") == "N";
+}
+
 // MARK: - State
 
 struct DemoState::Impl {
@@ -531,13 +547,14 @@ struct DemoStore::Impl {
 };
 
 // A route that breaks off half-way (a malformed record it did not expect) changes nothing: its changes are put
-// back and the app gets a failure.
+// back and the app gets a failure. A route that refuses the call changes nothing either (one transaction per call),
+// unless its refusal is the change.
 DemoReply DemoStore::Impl::runRoute(const Handler& handler, const DemoCall& call)
 {
     state.beginChange();
     try {
         auto reply = handler(call, state);
-        state.endChange(true);
+        state.endChange(reply.keepsChangesOfRefusal || !reply.isRefusal());
         return reply;
     } catch (const std::exception& error) {
         state.endChange(false);

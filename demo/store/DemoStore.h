@@ -72,10 +72,15 @@ struct DemoReply {
     std::string body {};
     std::vector<std::string> setCookies {}; // One "Set-Cookie" field each.
     std::vector<std::pair<std::string, std::string>> headers {}; // Further fields ("Content-Range").
+    // A refusal (a status of 400 or above, or "isSuccess" "N") leaves the state as it was before the call, unless
+    // the refusal is itself what changes the state (a failed-login counter, a captcha's turn): such a route sets this.
+    bool keepsChangesOfRefusal { false };
 
     static DemoReply json(const Json& value);
     // The mobile API's failure: "isSuccess" "N" with the reason the app shows.
     static DemoReply failure(const std::string& reason, const std::string& failCode = "");
+    // Whether the reply refuses the call: its changes of the state are then put back.
+    bool isRefusal() const;
 };
 
 // The store's state, shared by the routes: the sections of the route sets and the one live session.

@@ -307,3 +307,30 @@ TEST_F(AirTicketDemoRoutesTest, PaySummariesDetailsAndAPaidOrderBeingTicketed)
     EXPECT_EQ(stateOf(), 3);
     TLFUserInfo::resetForTesting();
 }
+
+// The order the create call makes is the one the price calculation priced: its detail shows the insurance bought
+// and the member fare sold.
+TEST_F(AirTicketDemoRoutesTest, AnOrdersDetailShowsTheInsuranceAndFareItWasPricedWith)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    confirmLogin();
+    Json travels = Json::array({ { { "depCity", "BJS" }, { "flightNo", "1501" }, { "cabin", "Y" }, { "subCabin", "Y" },
+        { "depDate", "2026-01-02" } } });
+    Json passengers = Json::array({ { { "certName", "王小明" }, { "certNum", "110101199203154321" }, { "certType", 1 },
+        { "birthDay", "1992-03-15" }, { "ageType", 1 }, { "gmbx", true } } });
+    // The first price calculation of a run tells of a changed price; the second prices.
+    airCall("orders/calprice", { { "travels", travels }, { "passengers", passengers } });
+    auto priced = airCall("orders/calprice", { { "travels", travels }, { "passengers", passengers } })["data"];
+    ASSERT_EQ(priced["bxzfs"], 1);
+    Json sent = passengers;
+    sent[0].erase("gmbx");
+    auto created = airCall("orders/create",
+        { { "payTotal", priced["yfje"] }, { "passengers", sent }, { "tickets", travels },
+            { "contact", { { "name", "王小明" }, { "phone", "13800138000" } } } });
+    auto identifier = created["data"].value("tuloOrderId", "");
+    ASSERT_FALSE(identifier.empty()) << created.dump();
+    auto detail = airCall("orders/detail", { { "tuloOrderId", identifier } })["data"];
+    ASSERT_EQ(detail["passengers"].size(), 1u);
+    EXPECT_EQ(detail["passengers"][0]["insuranceCount"], 1);
+    EXPECT_EQ(detail["tickets"][0]["fareCalc"]["adFareTulo"], 650);
+}

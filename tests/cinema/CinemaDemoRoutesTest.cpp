@@ -124,6 +124,35 @@ TEST_F(CinemaDemoRoutesTest, CinemasByCityFilmAndPointWithTheirShowtimesAndVouch
     EXPECT_TRUE(none->itemArray.empty());
 }
 
+// The seat map of a showtime the list gave is that showtime: its cinema, film, hall, time and price.
+TEST_F(CinemaDemoRoutesTest, TheSeatMapIsTheShowtimePicked)
+{
+    auto showtimes = std::make_shared<TLPaiqiListRequest>();
+    showtimes->cinemaID = "C204";
+    showtimes->filmID = "F1002";
+    ASSERT_TRUE(send(*showtimes));
+    auto days = std::make_shared<TLPaiQiListmodel>();
+    days->initWithJSON(showtimes->idHandleredResult);
+    ASSERT_EQ(days->itemArray.size(), 3u);
+    ASSERT_GE(days->itemArray[2]->foretellList.size(), 3u);
+    for (size_t index : { 0u, 2u }) {
+        SCOPED_TRACE(index);
+        const auto& picked = days->itemArray[2]->foretellList[index];
+        auto map = std::make_shared<TLZuoWeiListRequest>();
+        map->foretellID = picked->foretellID;
+        ASSERT_TRUE(send(*map));
+        auto hall = std::make_shared<TLZuoWeiListModel>();
+        hall->initWithJSON(map->idHandleredResult);
+        ASSERT_TRUE(hall->paiqi);
+        EXPECT_EQ(hall->paiqi->cinemaName, "西单大悦影城");
+        EXPECT_EQ(hall->paiqi->filmID, "F1002");
+        EXPECT_FALSE(hall->paiqi->filmName.empty());
+        EXPECT_EQ(hall->paiqi->hallID, picked->hallID);
+        EXPECT_EQ(hall->paiqi->foretellShowDate, picked->foretellShowDate);
+        EXPECT_EQ(hall->paiqi->foretellPrice, picked->foretellPrice);
+    }
+}
+
 TEST_F(CinemaDemoRoutesTest, TheHallsSeatsAndTheirLocks)
 {
     ASSERT_TRUE(logIn("tulo_demo"));

@@ -4,6 +4,8 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/PayKitRoutes.h"
+#include "src/account/TLFLoginRegisterCommon.h"
+#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Decimal.h"
 #include "platform/core/NSBundle.h"
@@ -195,6 +197,63 @@ protected:
         return text;
     }
 
+    // Registers the number as a new account through the phone registration, as the app does, and logs it in.
+    void registerAccount(const std::string& mobile)
+    {
+        ASSERT_TRUE(succeeded(call("/profile/generateMobileVerifictioncode.jsp",
+            { { "mobile", mobile }, { "operateType", "11" }, { "c", "" } })));
+        ASSERT_TRUE(succeeded(call("/profile/common/validateMobileVerifyCode.jsp",
+            { { "mobile", mobile }, { "operateType", "11" }, { "verifyCode", "246810" } })));
+        auto envelope = TLFLoginRegisterCommon::encryptZhuCeDict({ { "mobile", mobile }, { "passWord", "abc123" } });
+        auto registered
+            = transfer(std::string(mobileHost) + "/profile/profileNewRequire/userNewRegister.jsp", "POST", envelope);
+        ASSERT_TRUE(succeeded(Json::parse(registered.body, nullptr, false)));
+        // The login it makes is kept as a password login's is, with its confirmation beside the session.
+        std::string cookies;
+        for (const auto& cookie : registered.response.allHeaderFields.values("Set-Cookie"))
+            cookies += cookie + "\n";
+        EXPECT_NE(cookies.find("SCN="), std::string::npos) << cookies;
+        EXPECT_NE(cookies.find("DYN_USER_CONFIRM="), std::string::npos) << cookies;
+        logIn(mobile);
+    }
+
+    // The member's figures as each page that shows them gives them.
+    struct MemberFigures {
+        std::string tabBalance;
+        std::string tabShanxing;
+        std::string tabCoupons;
+        std::string tabUnpaid;
+        std::string tabToReview;
+        std::string walletCoupons;
+        std::string fundsBalance;
+        long long unpaidListed { 0 };
+        long long addresses { 0 };
+        long long cartLines { 0 };
+        long long favourites { 0 };
+    };
+    MemberFigures memberFigures()
+    {
+        MemberFigures figures;
+        auto profileA = call("/profile/userProfileA.jsp");
+        auto profileB = call("/profile/userProfileB.jsp");
+        figures.tabBalance = profileA.value("balance", "");
+        figures.tabShanxing = profileA.value("shanxingAmount", "");
+        figures.tabCoupons = profileB.value("couponNum", "");
+        figures.tabUnpaid = profileB.value("waitPayOrderNum", "");
+        figures.tabToReview = profileB.value("waitEvaluateGoodsNum", "");
+        figures.walletCoupons = call("/profile/memberCouponCount.jsp").value("couponNotUsedNum", "");
+        figures.fundsBalance = call("/profile/virtualAccountDetail.jsp").value("balance", "");
+        figures.unpaidListed = static_cast<long long>(call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 2 }, { "pageSize", 50 }, { "currentPage", 1 } })
+                                                          .value("orderlist", Json::array())
+                                                          .size());
+        figures.addresses
+            = static_cast<long long>(call("/profile/addressList.jsp").value("addressList", Json::array()).size());
+        figures.cartLines = call("/order/cart/cartQueryV2.jsp").value("totalCount", 0LL);
+        figures.favourites = std::atoll(profileB.value("favoritesGoodsNum", "0").c_str());
+        return figures;
+    }
+
     long long orderedPieces { 0 }; // Of the fill order of the last order().
     std::string stateFile;
     std::string session;
@@ -315,6 +374,96 @@ TEST_F(DemoShopTest, AnOrdersFiguresAgreeFromSubmissionToThePayResultAndOnlyTheP
     // The newest order heads all orders.
     auto all = call("/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 } });
     EXPECT_EQ(at(all, "/orderlist/0/orderId"), orderId);
+}
+
+TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty)
+{
+    logIn();
+    auto member = memberFigures();
+    EXPECT_EQ(member.tabBalance, member.fundsBalance);
+    EXPECT_EQ(member.tabCoupons, member.walletCoupons);
+    EXPECT_EQ(member.tabUnpaid, std::to_string(member.unpaidListed));
+    EXPECT_GT(member.unpaidListed, 0);
+    EXPECT_NE(member.tabToReview, "0");
+    EXPECT_GT(member.addresses, 0);
+
+    // The fill order offers the balance and the points the account tab shows, and paying from them moves both.
+    ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 2 } })));
+    ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+    auto offered = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+    EXPECT_EQ(offered.value("balance", ""), member.tabBalance);
+    EXPECT_EQ(offered.value("points", "").rfind("共" + member.tabShanxing + "闪星", 0), 0u)
+        << offered.value("points", "");
+    ASSERT_TRUE(succeeded(call("/order/checkoutV2/applyTuloPoint.jsp", { { "operationType", "1" } })));
+    ASSERT_TRUE(succeeded(call("/order/checkout/virtualAccountPay.jsp")));
+    auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+    auto paidFromBalance = Decimal::fromString(detail.value("payBalance", "0"));
+    auto submitted = call("/order/checkout/submitOrder.jsp",
+        { { "payPassword", TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
+    ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+    auto after = memberFigures();
+    EXPECT_FALSE(paidFromBalance.isZero());
+    EXPECT_EQ(Decimal::fromString(after.tabBalance), Decimal::fromString(member.tabBalance) - paidFromBalance);
+    EXPECT_EQ(std::atoll(after.tabShanxing.c_str()), std::atoll(member.tabShanxing.c_str()) - 500);
+    EXPECT_EQ(after.tabBalance, after.fundsBalance);
+    EXPECT_EQ(after.tabUnpaid, std::to_string(after.unpaidListed));
+
+    // A registered account has nothing of the demo member's, and its login is kept like a password login.
+    registerAccount("13700002468");
+    auto fresh = memberFigures();
+    EXPECT_EQ(fresh.tabBalance, "0.00");
+    EXPECT_EQ(fresh.fundsBalance, "0.00");
+    EXPECT_EQ(fresh.tabShanxing, "0");
+    EXPECT_EQ(fresh.tabCoupons, "0");
+    EXPECT_EQ(fresh.walletCoupons, "0");
+    EXPECT_EQ(fresh.tabUnpaid, "0");
+    EXPECT_EQ(fresh.tabToReview, "0");
+    EXPECT_EQ(fresh.unpaidListed, 0);
+    EXPECT_EQ(fresh.addresses, 0);
+    EXPECT_EQ(fresh.cartLines, 0);
+    EXPECT_EQ(fresh.favourites, 0);
+    auto kept = call("/profile/userAutoLogin.jsp");
+    EXPECT_TRUE(succeeded(kept)) << kept.dump();
+    EXPECT_EQ(kept.value("loginName", ""), "13700002468");
+}
+
+TEST_F(DemoShopTest, APresaleOrderWhoseDepositIsPaidWaitsForItsBalanceAtThePresalePrice)
+{
+    logIn();
+    ASSERT_TRUE(succeeded(call("/presell/cart/presellPurchase.jsp",
+        { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" }, { "preSellPromoItem", "PS2026" },
+            { "skuID", "1006001" } })));
+    auto submitted = call("/presell/checkout/submitOrder.jsp", { { "mobileNum", "13800138000" } });
+    ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+    auto orderId = submitted.value("orderId", "");
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, orderId); });
+    auto list = call(
+        "/profile/order/newUserOrderListView.jsp", { { "orderStatus", 2 }, { "pageSize", 50 }, { "currentPage", 1 } });
+    Json listed;
+    for (const auto& order : list.value("orderlist", Json::array())) {
+        if (order.value("orderId", "") == orderId)
+            listed = order;
+    }
+    ASSERT_TRUE(listed.is_object()) << "the deposit-paid order waits among the unpaid ones";
+    EXPECT_EQ(listed.value("orderTotalAmount", ""), "1999.00");
+    auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
+    EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/state"), "待支付");
+    EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/balanceAmount"), "1899.00");
+}
+
+// The pages the app opens in its web view: each is a page of its own, more than a title or one bare line.
+TEST_F(DemoShopTest, EveryPageTheAppOpensHasContent)
+{
+    for (const char* page : { "/shop-M101.html", "/shop-M103.html", "/shop-M104.html", "/g3pp_help.html?",
+             "/my_coupons_help.html", "/order_fill/instructions", "/act/signin.html", "/movie_orders.html" }) {
+        SCOPED_TRACE(page);
+        auto reply = transfer(std::string("https://m.tulo.example") + page, "GET", Json());
+        EXPECT_EQ(reply.response.statusCode, 200);
+        size_t paragraphs = 0;
+        for (auto at = reply.body.find("<p>"); at != std::string::npos; at = reply.body.find("<p>", at + 3))
+            ++paragraphs;
+        EXPECT_GE(paragraphs, 2u) << reply.body;
+    }
 }
 
 TEST_F(DemoShopTest, ACancelledOrderMovesToItsTabAndIsPaidNoMore)

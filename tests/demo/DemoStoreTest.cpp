@@ -33,6 +33,21 @@ DEMO_STORE_ROUTES(demoStoreTestVisits)
     });
 }
 
+// A route that counts every try, refuses odd ones and, when asked, keeps the count of a refusal as its change.
+DEMO_STORE_ROUTES(demoStoreTestRefusals)
+{
+    store.route("GET", "/tries", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+        auto& tries = state.section("tries");
+        tries["count"] = tries.value("count", 0) + 1;
+        auto how = call.field("refuse").value_or("");
+        if (how.empty())
+            return DemoReply::json(tries);
+        auto reply = how == "status" ? DemoReply { .status = 409, .body = "{}" } : DemoReply::failure("拒绝");
+        reply.keepsChangesOfRefusal = call.field("keep").has_value();
+        return reply;
+    });
+}
+
 class DemoStoreTest : public FormPostTest {
 protected:
     void SetUp() override
@@ -122,8 +137,9 @@ TEST_F(DemoStoreTest, InvoicePhonesAndAddressesAreMaskedInTheList)
             { "mobile", "13900139000" }, { "invoiceType", "1" } });
     send(request);
     EXPECT_EQ(store->takeReceivedLines(),
-        (std::vector<std::string> { R"(POST mobile.tulo.example/mobile/product/show.jsp sn=*** body={"elecMobile":"***",)"
-                                    R"("invoiceType":"1","mobile":"***","shippingAddress":"***","shippingPhone":"***"})" }));
+        (std::vector<std::string> {
+            R"(POST mobile.tulo.example/mobile/product/show.jsp sn=*** body={"elecMobile":"***",)"
+            R"("invoiceType":"1","mobile":"***","shippingAddress":"***","shippingPhone":"***"})" }));
 }
 
 TEST_F(DemoStoreTest, DeviceIdsAndNamesAreMaskedInTheList)
@@ -352,6 +368,28 @@ TEST_F(DemoStoreTest, RegisteredRoutesKeepTheirStateForOneRun)
     ASSERT_TRUE(store->start());
     store->installInTransferEngine();
     EXPECT_EQ(visit(), 1);
+}
+
+TEST_F(DemoStoreTest, ARefusedCallLeavesTheStateAsItWasUnlessTheRefusalIsTheChange)
+{
+    auto tries = [](const std::string& query) {
+        auto result = HTTPTransferEngine::shared().performSynchronously(
+            HTTPTransfer { .URL = "http://m.tulo.example/tries" + query });
+        auto reply = Json::parse(result.body, nullptr, false);
+        return reply.is_object() ? reply.value("count", 0) : -1;
+    };
+    EXPECT_EQ(tries(""), 1);
+    for (const auto* refusal : { "?refuse=reason", "?refuse=status" }) {
+        SCOPED_TRACE(refusal);
+        tries(refusal);
+        EXPECT_EQ(tries(""), 2) << "the refused try was put back";
+        tries("");
+        tries("?refuse=reason&keep=1");
+        EXPECT_EQ(tries(""), 5) << "a counted refusal stays counted";
+        tries("?refuse=status&keep=1");
+        EXPECT_EQ(tries(""), 7);
+        store->changeState([](DemoState& state) { state.section("tries")["count"] = 1; });
+    }
 }
 
 TEST(DemoStoreSettings, EveryStoreHostOfTheSettingsIsServed)

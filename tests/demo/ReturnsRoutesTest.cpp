@@ -1,5 +1,9 @@
 #include "tests/demo/DemoStoreRun.h"
 
+#include "demo/store/routes/DemoCatalogue.h"
+
+#include "platform/core/Clock.h"
+
 #include "platform/core/Decimal.h"
 
 #include <nlohmann/json.hpp>
@@ -59,4 +63,32 @@ TEST_F(ReturnsRoutesTest, TheRefundBreakdownAddsUpToItsTotal)
         EXPECT_TRUE(sum == Decimal::fromString(record["refundOrderHistory"].value("refundAmmount", "")));
     }
     EXPECT_EQ(withBreakdown, 1u);
+}
+
+// The store reviews an application as time passes on the app's clock, and stamps the review after the submission.
+// The application comes first among the member's after-sales calls of the run.
+TEST_F(ReturnsRoutesTest, AnApplicationIsReviewedAsTimePasses)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    // The one goods of a completed order of the store's.
+    const auto& goods = DemoCatalogue::cartGoods();
+    auto sku = goods.at(6 % goods.size()).value("skuID", "");
+    auto page = call("/profile/return/newGoApplyReturn.jsp", { { "orderId", "5200000301" }, { "skuID", sku } });
+    auto md5str = page.value(Json::json_pointer("/submitROPageInitInfo/md5str"), std::string());
+    ASSERT_FALSE(md5str.empty()) << page.dump();
+    auto submitted = call("/profile/return/newReturnRequestSubmit.jsp",
+        { { "md5str", md5str }, { "returnReason", "R01" }, { "returnMethod", "2" }, { "returnType", "1" } });
+    ASSERT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
+    auto id = submitted.value("returnRequestId", "");
+    auto list = [] {
+        return call("/profile/return/newReturnRecordsList.jsp",
+            { { "duration", "0" }, { "returnRequestState", "0" }, { "currentPage", "1" } });
+    };
+    EXPECT_EQ(stateOf(list(), id), "待审核");
+    Clock::advance(2 * 3600);
+    EXPECT_EQ(stateOf(list(), id), "审核通过");
+    auto progress = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", id } });
+    auto history = progress.value("returnRequestHistoryList", Json::array());
+    ASSERT_EQ(history.size(), 2u) << progress.dump();
+    EXPECT_GT(history[0].value("historyDateTimeStr", ""), history[1].value("historyDateTimeStr", ""));
 }

@@ -3,6 +3,7 @@
 // checkout's consignee with its list, save, invoice mailing address and the subsidy order's address.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoMember.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -53,7 +54,10 @@ Json addressBookRecord(const std::string& id, const std::string& name, const std
 Json& addressBookOf(const DemoCall& call, DemoState& state)
 {
     auto& book = state.section("addressBook")[call.user.empty() ? std::string("guest") : call.user];
-    if (!book.is_object() || !book.contains("addresses")) {
+    if ((!book.is_object() || !book.contains("addresses")) && DemoMember::isNew(state, call.user)) {
+        // A new account has only the addresses it saves.
+        book = Json { { "nextId", 1 }, { "addresses", Json::array() } };
+    } else if (!book.is_object() || !book.contains("addresses")) {
         book = Json { { "nextId", 4 },
             { "addresses",
                 Json::array({ addressBookRecord("1", "张三", "13812345678", "110105", "110105001", "建国路1号", true),

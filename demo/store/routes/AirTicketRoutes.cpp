@@ -26,6 +26,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -523,12 +524,23 @@ Json airOrderDetail(const std::string& identifier, const Json& order)
             ++adults;
     }
     Json flights = Json::array();
+    auto pricedTickets = order.value("pricedTickets", Json::array());
+    size_t legIndex = 0;
     for (const auto& leg : order.value("tickets", Json::array())) {
         auto facts = airLegFacts(leg);
         long long adFare = facts["adFare"];
         long long jjf = facts["jjf"];
         long long ryf = facts["ryf"];
         long long childFare = adFare / 2;
+        // An order of the run was priced at the member fare: the detail shows the fares it was sold at.
+        if (pricedTickets.is_array() && legIndex < pricedTickets.size() && pricedTickets[legIndex].is_object()) {
+            const auto& sold = pricedTickets[legIndex];
+            adFare = std::atoll(
+                airAmount(sold.value("adFareTulo", Json())).roundedToScale(0, RoundingMode::Plain).toString().c_str());
+            childFare = std::atoll(
+                airAmount(sold.value("chFareTulo", Json())).roundedToScale(0, RoundingMode::Plain).toString().c_str());
+        }
+        ++legIndex;
         flights.push_back({ { "cfrq", facts["departure"].get<std::string>().substr(0, 10) },
             { "ddrq", facts["arrival"].get<std::string>().substr(0, 10) }, { "cs", false }, { "jxdm", facts["jxdm"] },
             { "jxdx", facts["jxdx"] }, { "c", facts["cabin"] }, { "zc", facts["subCabin"] },
@@ -727,10 +739,15 @@ DEMO_STORE_ROUTES(airTickets)
         auto& booking = state.section("airBooking");
         if (!booking.value("priceChangeTold", false)) {
             booking["priceChangeTold"] = true;
-            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "400:价格变动(价格已变动)" } });
+            // The fare moves once a run: telling so is the change this refusal makes.
+            auto reply = DemoReply::json({ { "isSuccess", "N" }, { "failReason", "400:价格变动(价格已变动)" } });
+            reply.keepsChangesOfRefusal = true;
+            return reply;
         }
         auto order = airPricedOrder(tickets, params.value("passengers", Json::array()));
         booking["lastPrice"][call.user] = order["yfje"];
+        // The order the create call makes is the one priced here: its fares and its insured passengers.
+        booking["lastPriced"][call.user] = { { "tickets", order["tickets"] }, { "passengers", order["scdjrxx"] } };
         return airSuccess(order);
     });
     airRoute(store, "orders/create", [](const DemoCall& call, DemoState& state) {
@@ -744,13 +761,27 @@ DEMO_STORE_ROUTES(airTickets)
         auto passengers = params.value("passengers", Json::array());
         if (!passengers.is_array() || passengers.empty())
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "400:登机人(请选择登机人)" } });
+        // Each passenger keeps the insurance and fare the price calculation gave it.
+        auto priced = booking.value("lastPriced", Json::object()).value(call.user, Json::object());
+        auto pricedPassengers = priced.value("passengers", Json::array());
+        for (auto& passenger : passengers) {
+            for (const auto& match : pricedPassengers) {
+                if (passenger.is_object() && match.is_object()
+                    && airText(match, "certNum") == airText(passenger, "certNum")
+                    && airText(match, "certName") == airText(passenger, "certName")) {
+                    passenger["insuranceCount"] = match.value("insuranceCount", 0);
+                    passenger["gmbx"] = match.value("gmbx", false);
+                }
+            }
+        }
         airOrders(state, call.user);
         auto identifier = airNextOrderNumber(booking);
         booking["orders"][identifier] = { { "user", call.user }, { "payTotal", lastPrice }, { "status", airUnpaid },
             { "payBefore", static_cast<long long>(Clock::now()) + 30 * 60 },
             { "orderTime", static_cast<long long>(Clock::now()) }, { "tickets", params.value("tickets", Json()) },
             { "passengers", passengers }, { "contact", params.value("contact", Json()) },
-            { "itinerary", params.value("itinerary", Json()) } };
+            { "itinerary", params.value("itinerary", Json()) },
+            { "pricedTickets", priced.value("tickets", Json::array()) } };
         return airSuccess({ { "tuloOrderId", identifier }, { "restTime", 30 * 60 } });
     });
     airRoute(store, "orders/dflights/orderSummaries", [](const DemoCall& call, DemoState& state) {

@@ -25,7 +25,7 @@ void addGoods(
     Json& list, const Json& products, const std::string& orderId, const std::string& shipId, const Json& reviewed)
 {
     for (const auto& product : products) {
-        if (list.size() >= appraiseShown || !product.is_object())
+        if (!product.is_object())
             return;
         auto skuID = product.value("skuid", "");
         auto id = orderId + ":" + skuID;
@@ -38,6 +38,23 @@ void addGoods(
             { "index", std::to_string(list.size()) }, { "finishTime", "2026-12-01 10:00:00" },
             { "bbcShopInfo", shop ? Json { { "shopName", "途洛优选店" } } : Json::object() } });
     }
+}
+
+// The goods of the user's completed orders and groups that wait for a review, in the order list's order.
+Json appraiseWaiting(const DemoCall& call, DemoState& state)
+{
+    auto reviewed = state.section(appraiseSection)[call.user]["reviewed"];
+    Json list = Json::array();
+    for (const auto& order : DemoOrderList::orders(call, state)) {
+        auto orderId = order.value("orderId", "");
+        if (order.value("state", "") == "completed")
+            addGoods(list, order.value("orderProducts", Json::array()), orderId, orderId, reviewed);
+        for (const auto& ship : order.value("ships", Json::array())) {
+            if (ship.value("state", "") == "completed")
+                addGoods(list, ship.value("shipProducts", Json::array()), orderId, ship.value("shipId", ""), reviewed);
+        }
+    }
+    return list;
 }
 
 DemoReply appraisePictureUpload(const DemoCall& call, DemoState& state)
@@ -100,6 +117,11 @@ DemoReply appraiseSubmit(const DemoCall& call, DemoState& state)
 
 namespace DemoAppraise {
 
+long long waitingCount(const DemoCall& call, DemoState& state)
+{
+    return static_cast<long long>(appraiseWaiting(call, state).size());
+}
+
 bool formIsSigned(const DemoCall& call)
 {
     Json fields = Json::object();
@@ -130,18 +152,9 @@ DEMO_STORE_ROUTES(appraise)
 {
     store.route("POST", "/mobile/profile/unEvaluationPartsList.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
-            auto reviewed = state.section(appraiseSection)[call.user]["reviewed"];
-            Json list = Json::array();
-            for (const auto& order : DemoOrderList::orders(call, state)) {
-                auto orderId = order.value("orderId", "");
-                if (order.value("state", "") == "completed")
-                    addGoods(list, order.value("orderProducts", Json::array()), orderId, orderId, reviewed);
-                for (const auto& ship : order.value("ships", Json::array())) {
-                    if (ship.value("state", "") == "completed")
-                        addGoods(list, ship.value("shipProducts", Json::array()), orderId, ship.value("shipId", ""),
-                            reviewed);
-                }
-            }
+            auto list = appraiseWaiting(call, state);
+            if (list.size() > appraiseShown)
+                list.erase(list.begin() + appraiseShown, list.end());
             return DemoReply::json({ { "isSuccess", "Y" }, { "goodsList", list },
                 { "fraudPreventionTip",
                     "请谨防网络及客服诈骗！途洛在线不会以订单异常、系统维护等情况为由，要求您进行退款操作" },

@@ -11,6 +11,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 #include "src/foundation/TLBMoneyCompute.h"
 
 #include <nlohmann/json.hpp>
@@ -178,8 +179,9 @@ Json& cartLinesOf(const DemoCall& call, DemoState& state)
 {
     auto& section = state.section("cart");
     auto& cart = call.user.empty() ? section["guest"] : section["users"][call.user];
+    // A new account's cart holds only what it puts there.
     if (!cart.is_object())
-        cart = { { "lines", cartSeedLines() } };
+        cart = { { "lines", DemoMember::isNew(state, call.user) ? Json::array() : cartSeedLines() } };
     if (!call.user.empty())
         cartTakeGuestLines(section, cart["lines"]);
     return cart["lines"];
@@ -323,6 +325,8 @@ Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums
 
     Json reply = shop;
     reply.erase("groups");
+    if (reply.contains("freeMailTip"))
+        reply["freeMailTip"] = DemoCatalogue::freeFreightTip(shopSums.amount);
     reply["shippingId"] = cartShippingIdOf(shopKey);
     reply["normalCartGroups"] = std::move(groups);
     reply["totalCount"] = shopSums.count;
@@ -743,6 +747,23 @@ void cartAddLines(const std::string& user, DemoState& state, const Json& lines)
 }
 
 std::string moneyText(const Decimal& amount) { return TLBMoneyCompute::twoPlaces(amount.toString()); }
+
+Decimal freightOf(const Decimal& amount)
+{
+    static const auto threshold = Decimal::fromString("99");
+    static const auto charge = Decimal::fromString("10");
+    return amount >= threshold || amount.isZero() ? Decimal::zero() : charge;
+}
+
+std::string freeFreightTip(const Decimal& amount)
+{
+    static const auto threshold = Decimal::fromString("99");
+    if (amount >= threshold)
+        return "已满99元，免运费";
+    if (amount.isZero())
+        return "满99元免运费";
+    return "满99元免运费，还差" + moneyText(threshold - amount) + "元";
+}
 
 }
 

@@ -5,6 +5,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/FinanceRoutes.h"
+#include "demo/store/routes/OrderListData.h"
 
 #include <nlohmann/json.hpp>
 
@@ -81,15 +82,19 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
     auto method = payment.value("payModeID", std::string("onlinePayment"));
     auto payType = cashierPayType(method);
     auto amount = DemoJson::string(order, "payAmount");
+    // The order's one deadline, the list's countdown as well.
+    auto window = DemoOrderList::payWindowText(order.contains("deadline")
+            ? DemoOrderList::secondsUntil(order.value("deadline", 0LL))
+            : DemoOrderList::secondsUntil(DemoOrderList::payDeadline()));
     Json header { { "payAmount", amount }, { "orderType", order.value("orderType", std::string("1")) },
         { "orderTypeName", order.value("orderType", std::string("1")) == "6" ? "礼物订单" : "普通商品" },
         { "orderSource", order.value("orderSource", std::string("1")) }, { "payStatus", "1" },
         { "encryptOrderId", "demo-" + orderId }, { "sign", "demo-sign" },
         { "orderSubmitMes", "订单提交成功，订单号：" + orderId }, { "payOrderMes", "" },
-        { "cancelWarningMes", payType == "1" ? "订单将为您保留24小时，超时后将自动取消" : "" },
+        { "cancelWarningMes", payType == "1" ? "订单将为您保留" + window + "，超时后将自动取消" : "" },
         { "payWayDesc", DemoJson::string(order, "paymentMethodDesc") } };
     Json desk { { "isSuccess", "Y" }, { "cashierHeadInfo", header }, { "payType", payType },
-        { "bottomMes", "请在24小时内完成支付" }, { "payListShowNum", "3" }, { "payList", Json::array() },
+        { "bottomMes", "请在" + window + "内完成支付" }, { "payListShowNum", "3" }, { "payList", Json::array() },
         { "transferInfos", Json::array() },
         { "payForAnotherInfo",
             { { "title", "帮我付个款吧" }, { "content", "我在途洛看中了一件商品，帮我付款吧" },

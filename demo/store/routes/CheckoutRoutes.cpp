@@ -6,7 +6,10 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPrepaid.h"
+#include "demo/store/routes/DemoSubsidy.h"
+#include "demo/store/routes/OrderListData.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -15,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -167,7 +171,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         auto address = book["checkout"];
         address["mobile"] = checkoutMaskedMobile(DemoJson::text(address, "mobile"));
         detail["address"] = address;
-    } else if (!book.is_object()) {
+    } else if (!book.is_object() && !DemoMember::isNew(state, call.user)) {
         // The address book seeds itself on first use; the checkout starts from its default consignee.
         detail["address"] = { { "name", "张三" }, { "consignee", "张三" }, { "mobile", "138****5678" },
             { "provinceName", "北京" }, { "cityName", "北京市" }, { "districtName", "朝阳区" },
@@ -193,8 +197,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         : Json { { "invoiceType", "普通发票" }, { "invoiceHead", "个人" }, { "invoiceContext", "明细" } };
 
     // Deductions, in order, never beyond what is left to pay.
-    auto freight
-        = orderAmount >= checkoutDecimal("99") || orderAmount.isZero() ? Decimal::zero() : checkoutDecimal("10");
+    auto freight = DemoCatalogue::freightOf(orderAmount);
     auto left = orderAmount + freight;
     auto deduct = [&](const Decimal& wanted) {
         auto taken = wanted > left ? left : wanted;
@@ -203,9 +206,11 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
     };
     auto promotion = deduct(orderAmount >= checkoutDecimal("300") ? checkoutDecimal("30") : Decimal::zero());
     auto coupons = deduct(checkoutCouponAmount(record["coupons"]) + checkoutRedAmount(record["redCoupons"]));
-    auto points = deduct(record.value("points", false) ? checkoutDecimal("5") : Decimal::zero());
+    // The member's own points and balance.
+    auto pointsOffer = DemoMember::pointsOffer(state, call.user);
+    auto points = deduct(record.value("points", false) ? pointsOffer.value : Decimal::zero());
     auto storeCoupon = deduct(checkoutDecimal(DemoJson::text(record, "storeCoupon")));
-    auto balanceAvailable = checkoutDecimal("200");
+    auto balanceAvailable = DemoMember::balance(state, call.user);
     auto balance = deduct(record.value("balance", false) ? balanceAvailable : Decimal::zero());
     auto wallet = deduct(record.value("wallet", false) ? checkoutDecimal("100") : Decimal::zero());
     auto prepaid = deduct(DemoPrepaid::appliedAmount(call.user, state));
@@ -219,8 +224,9 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         { "availableTicketCount", 7 },
         { "availablePrepaidCardCount", DemoPrepaid::usableCount(call.user, state) },
         { "prepaidCardAomount", DemoCatalogue::moneyText(prepaid) },
-        { "points", "共500闪星，本单可用500闪星抵¥5.00" },
-        { "availablePoint", "5" },
+        { "points", pointsOffer.text() },
+        { "availablePoint", std::to_string(pointsOffer.usable / 100) },
+        { "usedPoint", std::to_string(points.isZero() ? 0 : pointsOffer.usable) },
         { "isUseTuloPoint", record.value("points", false) ? "Y" : "N" },
         { "storePoints",
             DemoJson::text(record, "storePoints").empty() ? std::string("300")
@@ -344,8 +350,10 @@ Json checkoutConsignee(const DemoCall& call, DemoState& state, const Json& detai
 DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
 {
     auto body = checkoutBody(call);
-    auto detail = checkoutDetail(call, state);
-    if (detail["shopGoodsList"].empty())
+    // The subsidy purchase, while it is the current checkout, is ordered at its own fill order's figures.
+    bool isSubsidy = DemoSubsidy::currentCheckout(call, state) != nullptr;
+    auto detail = isSubsidy ? DemoSubsidy::checkoutDetail(call, state) : checkoutDetail(call, state);
+    if (!detail.value("shopGoodsList", Json::array()).is_array() || detail.value("shopGoodsList", Json::array()).empty())
         return DemoReply::failure("结算商品已失效，请返回购物车");
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(body, "payPassword");
@@ -372,11 +380,19 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     auto number = numbers.value("last", 8000000LL) + 1;
     numbers["last"] = number;
     auto orderId = "8" + std::to_string(number);
+    // What the fill order took from the balance and the points leaves the member's funds with the order.
+    if (!DemoMember::spend(state, call.user, checkoutDecimal(DemoJson::text(detail, "payBalance")),
+            std::atoll(DemoJson::text(detail, "usedPoint").c_str()), orderId))
+        return DemoReply::failure("账户余额不足");
     std::vector<std::string> ordered;
     for (auto& goods : detail["shopGoodsList"])
         ordered.push_back(DemoJson::text(goods, "skuID"));
-    orders.push_back({ { "orderId", orderId }, { "orderAmount", detail["orderAmount"] },
-        { "payAmount", detail["payAmount"] }, { "goods", detail["shopGoodsList"] },
+    orders.push_back({ { "orderId", orderId }, { "deadline", DemoOrderList::payDeadline() },
+        // An order the balance, points and coupons paid in full waits for no payment.
+        { "isPaid", checkoutDecimal(DemoJson::text(detail, "payAmount")).isZero() },
+        { "orderAmount", detail["orderAmount"] }, { "payAmount", detail["payAmount"] },
+        { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] },
+        { "allowanceAmount", detail.value("allowanceAmount", Json()) }, { "goods", detail["shopGoodsList"] },
         { "address", detail.value("address", Json()) }, { "consignee", checkoutConsignee(call, state, detail) },
         { "paymentMethodDesc", detail["paymentMethodDesc"] } });
     DemoCatalogue::cartRemoveOrderedLines(call.user, state, ordered);

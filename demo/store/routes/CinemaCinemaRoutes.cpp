@@ -6,12 +6,14 @@
 
 #include "platform/core/NSDate.h"
 #include "platform/core/NSDateFormatter.h"
+#include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -165,38 +167,88 @@ DEMO_CINEMA_METHOD(cinema_getOftenGoList)
     return demoCinemaRows({ &sites[0], &sites[3] });
 }
 
+namespace {
+
+// The programme of every cinema: six showtimes today, none tomorrow, three the day after, at three prices; the
+// second of a day is sold at the activity price.
+struct DemoProgrammeDay {
+    const char* name;
+    int count;
+};
+constexpr DemoProgrammeDay demoProgramme[] = { { "今天", 6 }, { "明天", 0 }, { "后天", 3 } };
+constexpr double demoProgrammePrices[] = { 30, 35, 60 };
+constexpr double demoHour = 3600;
+
+std::string demoProgrammeDate(size_t dayIndex)
+{
+    NSDateFormatter dayFormat;
+    dayFormat.setDateFormat("yyyy-MM-dd");
+    return dayFormat.stringFromDate(NSDate::dateWithTimeIntervalSinceNow(double(dayIndex) * 24 * demoHour));
+}
+
+// The showtime `index` of day `dayIndex` of the cinema, for the film: its id names all four, so that every route
+// that is handed the id finds the same showtime.
+Json demoProgrammeShowtime(const std::string& cinema, const std::string& film, size_t dayIndex, int index)
+{
+    NSDateFormatter timeFormat;
+    timeFormat.setDateFormat("yyyy-MM-dd HH:mm:ss");
+    double dayStart = double(dayIndex) * 24 * demoHour;
+    auto id
+        = cinema + "-" + demoProgrammeDate(dayIndex) + "-" + std::to_string(index) + (film.empty() ? "" : "-" + film);
+    double start = dayStart + (index == 0 && dayIndex == 0 ? -0.5 : 1.0 + 2.5 * index) * demoHour;
+    // A showtime stops selling a quarter of an hour before it starts.
+    auto saleEnd = timeFormat.stringFromDate(NSDate::dateWithTimeIntervalSinceNow(start - 0.25 * demoHour));
+    auto startText = timeFormat.stringFromDate(NSDate::dateWithTimeIntervalSinceNow(start));
+    return demoShowtime(id, startText, saleEnd, demoProgrammePrices[index % 3], index == 1);
+}
+
+}
+
 DEMO_CINEMA_METHOD(foretell_getList)
 {
     // Dates and times follow the clock, so that one showtime of today has just stopped selling.
     auto cinema = DemoJson::text(params, "cinemaID");
-    NSDateFormatter dayFormat;
-    dayFormat.setDateFormat("yyyy-MM-dd");
-    NSDateFormatter timeFormat;
-    timeFormat.setDateFormat("yyyy-MM-dd HH:mm:ss");
-    struct Day {
-        const char* name;
-        int count;
-    };
-    const Day programme[] = { { "今天", 6 }, { "明天", 0 }, { "后天", 3 } };
-    const double prices[] = { 30, 35, 60 };
-    constexpr double hour = 3600;
+    auto film = DemoJson::text(params, "filmID");
     Json days = Json::array();
-    for (size_t dayIndex = 0; dayIndex < std::size(programme); ++dayIndex) {
-        auto& day = programme[dayIndex];
-        double dayStart = double(dayIndex) * 24 * hour;
-        auto date = dayFormat.stringFromDate(NSDate::dateWithTimeIntervalSinceNow(dayStart));
+    for (size_t dayIndex = 0; dayIndex < std::size(demoProgramme); ++dayIndex) {
+        auto& day = demoProgramme[dayIndex];
         Json showtimes = Json::array();
-        for (int index = 0; index < day.count; ++index) {
-            std::string id = cinema + "-" + date + "-" + std::to_string(index);
-            double start = dayStart + (index == 0 && dayIndex == 0 ? -0.5 : 1.0 + 2.5 * index) * hour;
-            // A showtime stops selling a quarter of an hour before it starts.
-            auto saleEnd = timeFormat.stringFromDate(NSDate::dateWithTimeIntervalSinceNow(start - 0.25 * hour));
-            auto startText = timeFormat.stringFromDate(NSDate::dateWithTimeIntervalSinceNow(start));
-            showtimes.push_back(demoShowtime(id, startText, saleEnd, prices[index % 3], index == 1));
-        }
-        days.push_back({ { "showDate", date }, { "showDateName", day.name }, { "foretellList", showtimes } });
+        for (int index = 0; index < day.count; ++index)
+            showtimes.push_back(demoProgrammeShowtime(cinema, film, dayIndex, index));
+        days.push_back({ { "showDate", demoProgrammeDate(dayIndex) }, { "showDateName", day.name },
+            { "foretellList", showtimes } });
     }
     return { .data = { { "list", days } } };
+}
+
+std::optional<Json> DemoCinema::showtime(const std::string& foretellID)
+{
+    // "<cinema>-<yyyy>-<MM>-<dd>-<index>", then "-<film>" when the list was asked for a film.
+    auto parts = Text::componentsSeparatedByString(foretellID, "-");
+    if (parts.size() != 5 && parts.size() != 6)
+        return std::nullopt;
+    const DemoCinemaSite* site = nullptr;
+    for (const auto& each : demoCinemaSites()) {
+        if (parts[0] == each.id)
+            site = &each;
+    }
+    if (!site || parts[4].empty() || parts[4].find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    auto date = parts[1] + "-" + parts[2] + "-" + parts[3];
+    auto index = std::atoi(parts[4].c_str());
+    auto film = parts.size() == 6 ? parts[5] : std::string();
+    for (size_t dayIndex = 0; dayIndex < std::size(demoProgramme); ++dayIndex) {
+        if (demoProgrammeDate(dayIndex) != date || index >= demoProgramme[dayIndex].count)
+            continue;
+        auto shown = demoProgrammeShowtime(site->id, film, dayIndex, index);
+        shown["cinemaID"] = site->id;
+        shown["cinemaName"] = site->name;
+        shown["filmID"] = film;
+        shown["filmName"] = DemoCinema::filmName(film);
+        shown["hallName"] = shown.value("hallID", "H1").substr(1) + "号厅";
+        return shown;
+    }
+    return std::nullopt;
 }
 
 namespace {

@@ -364,3 +364,16 @@ DEMO_CINEMA_METHOD(ad_get)
             return { .data = demoAd(index, true) };
     return { .failReason = "广告不存在" };
 }
+
+std::string DemoCinema::filmName(const std::string& filmID)
+{
+    for (const auto* city : { "2", "3" }) {
+        for (int status : { 1, 2 }) {
+            for (const auto& film : demoFilms(city, status)) {
+                if (film.id == filmID)
+                    return film.name;
+            }
+        }
+    }
+    return {};
+}

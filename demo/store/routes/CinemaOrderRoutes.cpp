@@ -12,9 +12,9 @@
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Decimal.h"
-#include "platform/core/NSFileManager.h"
 #include "platform/core/NSDate.h"
 #include "platform/core/NSDateFormatter.h"
+#include "platform/core/NSFileManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -248,9 +248,10 @@ Json demoOrderRecord(DemoState& state, size_t index, bool detail)
     Json record { { "orderID", orderID }, { "siteOrderNo", demoTime(base, "yyyyMMdd") + std::to_string(30001 + index) },
         { "createDate", demoTime(created) }, { "orderStatus", status }, { "payStatus", status == 1 ? 0 : 1 },
         // One issued order has no phone on record: its codes go wherever the member types.
-        { "orderType", order.type }, { "mobile", index == 2 ? "" : "13912345678" }, { "payTypeName", status == 1 ? "" : "支付宝" },
-        { "productTotal", total }, { "discountTotal", "0.00" }, { "couponTotal", "0.00" }, { "total", total },
-        { "canCancelOrder", status == 1 ? "1" : "0" }, { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" },
+        { "orderType", order.type }, { "mobile", index == 2 ? "" : "13912345678" },
+        { "payTypeName", status == 1 ? "" : "支付宝" }, { "productTotal", total }, { "discountTotal", "0.00" },
+        { "couponTotal", "0.00" }, { "total", total }, { "canCancelOrder", status == 1 ? "1" : "0" },
+        { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" },
         // An unpaid order closes 15 minutes after it was made: the first has a minute left at the run's first look.
         { "cancelOrderDate", demoTime(created + (index == 0 ? 120 : lockSeconds)) }, { "productList", { line } } };
     if (detail) {
@@ -323,7 +324,8 @@ bool demoCouponSpent(DemoState& state, const std::string& id)
 
 Decimal demoBalanceLeft(DemoState& state)
 {
-    return demoMoneyValue(demoStartingBalance) - demoMoneyValue(demoSavedSection(state)["spentBalance"].get<std::string>());
+    return demoMoneyValue(demoStartingBalance)
+        - demoMoneyValue(demoSavedSection(state)["spentBalance"].get<std::string>());
 }
 
 // "S0305" names row 3, seat 5.
@@ -343,7 +345,49 @@ std::string demoSeatNames(const std::string& ids)
 }
 
 // The showtime's second one of a day is the one sold at the activity price ("降").
-bool demoIsPromotion(const std::string& foretellID) { return foretellID.ends_with("-1"); }
+bool demoIsPromotion(const std::string& foretellID)
+{
+    if (auto shown = DemoCinema::showtime(foretellID))
+        return DemoJson::text(*shown, "isPromotion") == "1";
+    return foretellID.ends_with("-1");
+}
+
+// What a ticket of the showtime costs, and where and when it shows: the showtime list's own figures for a showtime
+// it gave, the demo hall's for any other id.
+struct DemoShowing {
+    std::string price { demoTicketPrice };
+    std::string mallPrice { "45.50" };
+    std::string marketPrice { "65.50" };
+    std::string filmID { "F1001" };
+    std::string filmName { "长安夜行" };
+    std::string cinemaName { "途洛影城（王府井店）" };
+    std::string hallID { "H3" };
+    std::string hallName { "3号厅" };
+    std::string showDate {};
+    std::string saleEndDate {};
+};
+
+DemoShowing demoShowingOf(const std::string& foretellID, double fallbackStart)
+{
+    DemoShowing showing;
+    showing.showDate = demoTime(fallbackStart);
+    showing.saleEndDate = demoTime(fallbackStart - 900);
+    auto shown = DemoCinema::showtime(foretellID);
+    if (!shown)
+        return showing;
+    auto money = [&](const char* key) { return demoMoneyText(demoMoneyValue(DemoJson::text(*shown, key))); };
+    showing.price = money("foretellPrice");
+    showing.mallPrice = money("foretellMallPrice");
+    showing.marketPrice = money("foretellMarketPrice");
+    showing.filmID = DemoJson::text(*shown, "filmID");
+    showing.filmName = DemoJson::text(*shown, "filmName");
+    showing.cinemaName = DemoJson::text(*shown, "cinemaName");
+    showing.hallID = DemoJson::text(*shown, "hallID");
+    showing.hallName = DemoJson::text(*shown, "hallName");
+    showing.showDate = DemoJson::text(*shown, "foretellShowDate");
+    showing.saleEndDate = DemoJson::text(*shown, "foretellSaleEndDate");
+    return showing;
+}
 
 struct DemoPrice {
     Json reply;
@@ -378,9 +422,11 @@ DemoPrice demoPriceOf(
     auto quantity = std::max<long long>(0, DemoJson::number(product, "productQuantity", 0));
     auto seats = DemoJson::text(product, "seatID");
     auto count = Decimal::fromInteger(quantity);
-    auto unitPrice = vouchers ? demoVoucherPriceText(foretellID) : std::string(demoTicketPrice);
+    auto showing = demoShowingOf(foretellID, demoNow() + 3 * 3600);
+    auto unitPrice = vouchers ? demoVoucherPriceText(foretellID) : showing.price;
     auto productTotal = demoMoneyValue(unitPrice) * count;
-    auto discount = !vouchers && demoIsPromotion(foretellID) ? demoMoneyValue(demoPromotionCut) * count : Decimal::zero();
+    auto discount
+        = !vouchers && demoIsPromotion(foretellID) ? demoMoneyValue(demoPromotionCut) * count : Decimal::zero();
     auto payable = productTotal - discount;
     std::vector<std::string> wanted;
     for (auto& coupon : sentCoupons)
@@ -408,19 +454,19 @@ DemoPrice demoPriceOf(
     price.balanceTotal = useBalance ? std::min(balance, left) : Decimal::zero();
     price.total = left - price.balanceTotal;
     Json line = vouchers ? demoVoucherLine(foretellID, quantity, demoMoneyText(productTotal))
-                         : Json { { "productID", foretellID }, { "productName", "长安夜行" },
-                               { "cinemaName", "途洛影城（王府井店）" }, { "hallName", "3号厅" },
-                               { "seatName", demoSeatNames(seats) },
-                               { "foretellShowDate", demoTime(demoNow() + 3 * 3600) }, { "productQuantity", quantity },
-                               { "productPrice", demoTicketPrice }, { "productMallPrice", "45.50" },
-                               { "productMarketPrice", "65.50" }, { "productTotal", demoMoneyText(productTotal) },
-                               { "productExtend", "" } };
-    price.reply = { { "productList", { line } }, { "couponList", coupons },
-        { "productTotal", demoMoneyText(productTotal) }, { "discountTotal", demoMoneyText(discount) },
-        { "couponTotal", demoMoneyText(couponTotal) }, { "balanceTotal", demoMoneyText(price.balanceTotal) },
-        { "total", demoMoneyText(price.total) },
-        { "balance", { { "balance", demoMoneyText(balance) }, { "remaining", demoMoneyText(balance - price.balanceTotal) },
-                         { "subtract", demoMoneyText(price.balanceTotal) } } } };
+                         : Json { { "productID", foretellID }, { "productName", showing.filmName },
+                               { "cinemaName", showing.cinemaName }, { "hallName", showing.hallName },
+                               { "seatName", demoSeatNames(seats) }, { "foretellShowDate", showing.showDate },
+                               { "productQuantity", quantity }, { "productPrice", showing.price },
+                               { "productMallPrice", showing.mallPrice }, { "productMarketPrice", showing.marketPrice },
+                               { "productTotal", demoMoneyText(productTotal) }, { "productExtend", "" } };
+    price.reply
+        = { { "productList", { line } }, { "couponList", coupons }, { "productTotal", demoMoneyText(productTotal) },
+              { "discountTotal", demoMoneyText(discount) }, { "couponTotal", demoMoneyText(couponTotal) },
+              { "balanceTotal", demoMoneyText(price.balanceTotal) }, { "total", demoMoneyText(price.total) },
+              { "balance",
+                  { { "balance", demoMoneyText(balance) }, { "remaining", demoMoneyText(balance - price.balanceTotal) },
+                      { "subtract", demoMoneyText(price.balanceTotal) } } } };
     return price;
 }
 
@@ -482,8 +528,8 @@ Json demoSavedRecord(DemoState& state, Json& order)
         break;
     }
     if (vouchers) {
-        auto voucher = demoVoucherLine(DemoJson::text(order, "foretellID"), order.value("quantity", 1),
-            DemoJson::text(order, "productTotal"));
+        auto voucher = demoVoucherLine(
+            DemoJson::text(order, "foretellID"), order.value("quantity", 1), DemoJson::text(order, "productTotal"));
         if (status == 5) {
             voucher["ticketCode"] = demoCode("66" + siteOrderNo.substr(siteOrderNo.size() - 4));
             voucher["ticketOrderID"] = demoCode("TK" + siteOrderNo);
@@ -491,12 +537,13 @@ Json demoSavedRecord(DemoState& state, Json& order)
         }
         lineOfVouchers = voucher;
     }
-    Json line { { "productID", order["foretellID"] }, { "productName", "长安夜行" },
-        { "cinemaName", "途洛影城（王府井店）" }, { "hallName", "3号厅" }, { "seatName", order["seatName"] },
-        { "foretellShowDate", demoTime(created + 3 * 3600) }, { "productQuantity", order["quantity"] },
-        { "productPrice", demoTicketPrice }, { "productMallPrice", "45.50" }, { "productMarketPrice", "65.50" },
-        { "productTotal", order["productTotal"] }, { "productExtend", "" }, { "filmID", "F1001" },
-        { "filmName", "长安夜行" } };
+    auto showing = demoShowingOf(DemoJson::text(order, "foretellID"), created + 3 * 3600);
+    Json line { { "productID", order["foretellID"] }, { "productName", showing.filmName },
+        { "cinemaName", showing.cinemaName }, { "hallName", showing.hallName }, { "seatName", order["seatName"] },
+        { "foretellShowDate", showing.showDate }, { "productQuantity", order["quantity"] },
+        { "productPrice", showing.price }, { "productMallPrice", showing.mallPrice },
+        { "productMarketPrice", showing.marketPrice }, { "productTotal", order["productTotal"] },
+        { "productExtend", "" }, { "filmID", showing.filmID }, { "filmName", showing.filmName } };
     if (status == 5) {
         line["ticketCode"] = demoCode("88" + siteOrderNo.substr(siteOrderNo.size() - 4));
         line["ticketOrderID"] = demoCode("TK" + siteOrderNo);
@@ -505,11 +552,11 @@ Json demoSavedRecord(DemoState& state, Json& order)
         line = lineOfVouchers;
     return { { "orderID", order["orderID"] }, { "siteOrderNo", siteOrderNo }, { "createDate", demoTime(created) },
         { "orderStatus", status }, { "payStatus", paid ? 1 : 0 }, { "orderType", vouchers ? 3 : 2 },
-        { "mobile", order["mobile"] },
-        { "payTypeName", paid ? "在线支付" : "" }, { "productTotal", order["productTotal"] },
-        { "discountTotal", order["discountTotal"] }, { "couponTotal", order["couponTotal"] },
-        { "banlanceTotal", order["balanceTotal"] }, { "total", order["total"] },
-        { "canCancelOrder", status == 1 ? "1" : "0" }, { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" },
+        { "mobile", order["mobile"] }, { "payTypeName", paid ? "在线支付" : "" },
+        { "productTotal", order["productTotal"] }, { "discountTotal", order["discountTotal"] },
+        { "couponTotal", order["couponTotal"] }, { "banlanceTotal", order["balanceTotal"] },
+        { "total", order["total"] }, { "canCancelOrder", status == 1 ? "1" : "0" },
+        { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" },
         { "cancelOrderDate", demoTime(created + demoPayWindow(order)) }, { "serverDate", demoTime(now) },
         { "productList", { line } } };
 }
@@ -541,13 +588,15 @@ DEMO_CINEMA_METHOD(foretell_get)
         locks["list"].push_back({ { "no", "X" + foretellID }, { "foretellID", foretellID },
             { "seats", { demoSeatID(1, 8) } }, { "member", otherBuyer }, { "until", now + lockSeconds } });
     }
-    return { .data
-        = { { "foretellID", foretellID }, { "foretellName", "国语3D" }, { "foretellLanguage", "国语" },
-            { "foretellPrice", "35.50" }, { "foretellMallPrice", "45.50" }, { "foretellMarketPrice", "65.50" },
-            { "foretellShowDate", demoTime(now + 3 * 3600) }, { "foretellSaleEndDate", demoTime(now + 3 * 3600 - 900) },
-            { "hallID", "H3" }, { "hallName", "3号厅" }, { "filmID", "F1001" }, { "filmName", "长安夜行" },
-            { "cinemaName", "途洛影城（王府井店）" }, { "foretellDimensional", { "3" } },
-            { "seatRowCount", seatsPerRow }, { "seatColumnCount", rowCount }, { "seatList", seats } } };
+    // The showtime the list gave, or the demo hall's own for any other id.
+    auto showing = demoShowingOf(foretellID, now + 3 * 3600);
+    return { .data = { { "foretellID", foretellID }, { "foretellName", "国语3D" }, { "foretellLanguage", "国语" },
+                 { "foretellPrice", showing.price }, { "foretellMallPrice", showing.mallPrice },
+                 { "foretellMarketPrice", showing.marketPrice }, { "foretellShowDate", showing.showDate },
+                 { "foretellSaleEndDate", showing.saleEndDate }, { "hallID", showing.hallID },
+                 { "hallName", showing.hallName }, { "filmID", showing.filmID }, { "filmName", showing.filmName },
+                 { "cinemaName", showing.cinemaName }, { "foretellDimensional", { "3" } },
+                 { "seatRowCount", seatsPerRow }, { "seatColumnCount", rowCount }, { "seatList", seats } } };
 }
 
 DEMO_CINEMA_METHOD(foretell_lock)
@@ -643,8 +692,8 @@ DEMO_CINEMA_METHOD(user_order_save)
     auto& section = demoSavedSection(state);
     for (auto& coupon : price.appliedCoupons)
         section["spentCoupons"].push_back(coupon);
-    section["spentBalance"] = demoMoneyText(
-        demoMoneyValue(section["spentBalance"].get<std::string>()) + price.balanceTotal);
+    section["spentBalance"]
+        = demoMoneyText(demoMoneyValue(section["spentBalance"].get<std::string>()) + price.balanceTotal);
     auto number = section["orders"].size() + 1;
     auto orderID = "MO" + std::to_string(2000 + number);
     bool paid = price.total.isZero();

@@ -33,6 +33,14 @@ std::optional<std::string> seatOrderAmount(DemoState& state, const std::string& 
 std::optional<double> voucherPrice(const std::string& ticketID);
 std::string voucherName(const std::string& ticketID);
 
+// A showtime of the showtime list by its id, as every route of the cinema reads it (the seat map, the price, the
+// order and its list): "foretellID", "cinemaID", "cinemaName", "filmID", "filmName", "hallID", "hallName",
+// "foretellShowDate", "foretellSaleEndDate", "foretellPrice", "foretellMallPrice", "foretellMarketPrice" and
+// "isPromotion"; nothing for an id the list does not give.
+std::optional<Json> showtime(const std::string& foretellID);
+// The name of a film of the demo cinema; "" for an unknown id.
+std::string filmName(const std::string& filmID);
+
 }
 
 #define DEMO_CINEMA_METHOD(name)                                                                                       \

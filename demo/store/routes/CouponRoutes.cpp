@@ -2,7 +2,9 @@
 // code and picture captcha, the goods page's coupon sheet taking a coupon, the coupon collecting activity and the
 // shake game with its draws, take-up and rules. What the user gets during the run is kept in the "coupons" section.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoMember.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -22,10 +24,18 @@ std::string couponDemoSetting(const char* name)
     return value.is_string() ? value.get<std::string>() : std::string();
 }
 
+// A day `days` from today on the app's clock, at the start or the end of the day.
+std::string couponDemoDayStart(double days) { return DemoClock::text("%Y-%m-%d 00:00:00", days * DemoClock::daySeconds); }
+std::string couponDemoDayEnd(double days) { return DemoClock::text("%Y-%m-%d 23:59:59", days * DemoClock::daySeconds); }
+
+// A coupon valid, unless given otherwise, from a month ago to a month ahead.
 Json couponDemoCoupon(const std::string& type, const std::string& amount, const std::string& name,
-    const std::string& desc, const std::string& start = "2026-12-01 00:00:00",
-    const std::string& end = "2027-01-31 23:59:59")
+    const std::string& desc, std::string start = "", std::string end = "")
 {
+    if (start.empty())
+        start = couponDemoDayStart(-30);
+    if (end.empty())
+        end = couponDemoDayEnd(30);
     return { { "id", "" }, { "ticketID", "T" + type + amount + name.substr(0, 3) }, { "ticketType", type },
         { "ticketAmount", amount }, { "useDate", "" }, { "keyword", "" }, { "balance", amount },
         { "discountSolutionId", "" }, { "ticketStatus", "0" }, { "isCrowdfunding", "N" }, { "isNew", "N" },
@@ -43,7 +53,7 @@ Json couponDemoAvailable()
     list.push_back(cinema);
     auto exclusive = couponDemoCoupon("0", "10", "红券", "手机专享频道商品可用");
     exclusive["isExpiringDesc"] = "即将过期";
-    exclusive["endDate"] = "2026-12-20 23:59:59";
+    exclusive["endDate"] = couponDemoDayEnd(3);
     list.push_back(exclusive);
     for (auto amount : { "5", "15", "50" }) {
         auto blue = couponDemoCoupon("1", amount, "蓝券", "指定数码商品满199元可用");
@@ -70,8 +80,8 @@ Json couponDemoUsed()
 {
     Json list = Json::array();
     for (auto amount : { "10", "20", "5" }) {
-        auto used = couponDemoCoupon("1", amount, "蓝券", "全场通用", "2026-10-01 00:00:00", "2026-11-30 23:59:59");
-        used["useDate"] = "2026-11-11 10:08:00";
+        auto used = couponDemoCoupon("1", amount, "蓝券", "全场通用", couponDemoDayStart(-90), couponDemoDayEnd(-30));
+        used["useDate"] = DemoClock::text("%Y-%m-%d 10:08:00", -50 * DemoClock::daySeconds);
         list.push_back(used);
     }
     return list;
@@ -82,31 +92,41 @@ Json couponDemoExpired()
     Json list = Json::array();
     for (long index = 0; index < couponDemoExpiredCount; ++index)
         list.push_back(couponDemoCoupon(index % 2 == 0 ? "0" : "1", std::to_string(5 + index % 6 * 5), "过期券",
-            "已过期的优惠券", "2025-01-01 00:00:00", "2025-06-30 23:59:59"));
+            "已过期的优惠券", couponDemoDayStart(-365), couponDemoDayEnd(-180)));
     return list;
 }
 
-// The coupons the member got during the run come first among the available ones.
-Json couponDemoList(DemoState& state, long status)
+// The coupons the user got during the run; a new account keeps its own apart from the demo members' shared wallet.
+Json& couponDemoAdded(DemoState& state, const std::string& user)
 {
+    auto& section = state.section("coupons");
+    return DemoMember::isNew(state, user) ? section["newAccounts"][user]["added"] : section["added"];
+}
+
+// The coupons the member got during the run come first among the available ones; a new account has only those.
+Json couponDemoList(DemoState& state, const std::string& user, long status)
+{
+    bool isNew = DemoMember::isNew(state, user);
     if (status == 1)
-        return couponDemoUsed();
+        return isNew ? Json::array() : couponDemoUsed();
     if (status == 2)
-        return couponDemoExpired();
+        return isNew ? Json::array() : couponDemoExpired();
     Json list = Json::array();
-    auto& added = state.section("coupons")["added"];
+    auto& added = couponDemoAdded(state, user);
     if (added.is_array()) {
         for (auto& coupon : added)
             list.push_back(coupon);
     }
-    for (auto& coupon : couponDemoAvailable())
-        list.push_back(coupon);
+    if (!isNew) {
+        for (auto& coupon : couponDemoAvailable())
+            list.push_back(coupon);
+    }
     return list;
 }
 
-void couponDemoAdd(DemoState& state, Json coupon)
+void couponDemoAdd(DemoState& state, const std::string& user, Json coupon)
 {
-    auto& added = state.section("coupons")["added"];
+    auto& added = couponDemoAdded(state, user);
     if (!added.is_array())
         added = Json::array();
     added.insert(added.begin(), std::move(coupon));
@@ -144,7 +164,7 @@ Json couponDemoCollectingTags()
             { "desc", "全场满" + std::to_string(std::stoi(amount) * 10) + "元可用" }, { "couponAmount", amount },
             { "fetchState", state }, { "couponBgColor", colour }, { "fetchFontColor", "#FFFFFF" } };
         if (state == "2")
-            made["fetchDate"] = "2026-12-16";
+            made["fetchDate"] = DemoClock::text("%Y-%m-%d", -2 * DemoClock::daySeconds);
         return made;
     };
     return Json::array({
@@ -162,6 +182,11 @@ Json couponDemoCollectingTags()
 
 }
 
+long long DemoMember::couponCount(DemoState& state, const std::string& user)
+{
+    return static_cast<long long>(couponDemoList(state, user, 0).size());
+}
+
 DEMO_STORE_ROUTES(coupons)
 {
     // The wallet.
@@ -170,7 +195,7 @@ DEMO_STORE_ROUTES(coupons)
             auto body = call.body();
             long status = DemoJson::number(body, "status", 0);
             long page = std::max(1LL, DemoJson::number(body, "currentPage", 1));
-            auto list = couponDemoList(state, status);
+            auto list = couponDemoList(state, call.user, status);
             long count = static_cast<long>(list.size());
             long pages = (count + couponDemoPageSize - 1) / couponDemoPageSize;
             Json shown = Json::array();
@@ -181,10 +206,11 @@ DEMO_STORE_ROUTES(coupons)
                 { "couponTicketList", shown } });
         });
     store.route("*", "/mobile/profile/memberCouponCount.jsp", DemoStore::Access::LoggedIn,
-        [](const DemoCall&, DemoState& state) {
+        [](const DemoCall& call, DemoState& state) {
             return DemoReply::json({ { "isSuccess", "Y" },
-                { "couponNotUsedNum", std::to_string(couponDemoList(state, 0).size()) },
-                { "couponAlreadyUsedNum", couponDemoUsed().size() }, { "couponExpireNum", couponDemoExpiredCount } });
+                { "couponNotUsedNum", std::to_string(couponDemoList(state, call.user, 0).size()) },
+                { "couponAlreadyUsedNum", couponDemoList(state, call.user, 1).size() },
+                { "couponExpireNum", couponDemoList(state, call.user, 2).size() } });
         });
 
     // Activation.
@@ -211,7 +237,7 @@ DEMO_STORE_ROUTES(coupons)
             if (coupons.value("isActivated", false))
                 return DemoReply::failure("该优惠券已被激活");
             coupons["isActivated"] = true;
-            couponDemoAdd(state, couponDemoCoupon("1", "20", "蓝券", "激活所得，全场满200元可用"));
+            couponDemoAdd(state, call.user, couponDemoCoupon("1", "20", "蓝券", "激活所得，全场满200元可用"));
             return DemoReply::json({ { "isSuccess", "Y" }, { "ticketAmount", "20" }, { "ticketName", "蓝券" } });
         });
 
@@ -232,7 +258,7 @@ DEMO_STORE_ROUTES(coupons)
                         { "msgContent", "您已领取过该优惠券" }, { "isAgain", "N" } });
             }
             collected.push_back(code);
-            couponDemoAdd(state, couponDemoCoupon("2", "20", "店铺券", "领券所得"));
+            couponDemoAdd(state, call.user, couponDemoCoupon("2", "20", "店铺券", "领券所得"));
             return DemoReply::json({ { "isSuccess", "Y" }, { "status", "Y" }, { "isReceive", 0 }, { "msgContent", "" },
                 { "isAgain", "N" } });
         });
@@ -248,7 +274,7 @@ DEMO_STORE_ROUTES(coupons)
                         for (auto& id : taken) {
                             if (coupon["couponId"] == id) {
                                 coupon["fetchState"] = "2";
-                                coupon["fetchDate"] = "2026-12-18";
+                                coupon["fetchDate"] = DemoClock::text("%Y-%m-%d");
                             }
                         }
                     }
@@ -274,7 +300,7 @@ DEMO_STORE_ROUTES(coupons)
                     return DemoReply::failure("您已领取过该优惠券", "E001");
             }
             taken.push_back(id);
-            couponDemoAdd(state, couponDemoCoupon("0", "8", "红券", "领券中心所得，全场满80元可用"));
+            couponDemoAdd(state, call.user, couponDemoCoupon("0", "8", "红券", "领券中心所得，全场满80元可用"));
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
 
@@ -320,7 +346,7 @@ DEMO_STORE_ROUTES(coupons)
             if (shake.value("isTakenUp", false))
                 return DemoReply::failure("奖品已领取");
             shake["isTakenUp"] = true;
-            couponDemoAdd(state, couponDemoCoupon("1", "20", "蓝券", "摇摇星所得，全场满199元可用"));
+            couponDemoAdd(state, call.user, couponDemoCoupon("1", "20", "蓝券", "摇摇星所得，全场满199元可用"));
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
     store.route("POST", "/mobile/promotion/tuloshakeprize/globalShakePrizeRules.jsp", DemoStore::Access::Anyone,

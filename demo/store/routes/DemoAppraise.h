@@ -13,6 +13,9 @@ namespace DemoAppraise {
 // fields.
 bool formIsSigned(const DemoCall& call);
 
+// How many goods of the user's completed orders wait for a review (the list of them shows the first few).
+long long waitingCount(const DemoCall& call, DemoState& state);
+
 // The goods' reviews of this run, newest first, in the review list's shape.
 Json writtenReviews(DemoState& state, const std::string& goodsNo);
 

@@ -97,4 +97,10 @@ DemoReply couDanSearch(const DemoCall& call);
 // Money as the store writes it: two places after the separator.
 std::string moneyText(const Decimal& amount);
 
+// The freight of the store's own delivery for goods of that amount, the one rule the cart's banner, every fill order
+// and the order read: free from ¥99 (and for nothing at all), ¥10 below.
+Decimal freightOf(const Decimal& amount);
+// The cart's banner of that rule for the selected goods of that amount.
+std::string freeFreightTip(const Decimal& amount);
+
 }

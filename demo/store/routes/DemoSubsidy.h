@@ -12,6 +12,9 @@ namespace DemoSubsidy {
 
 // The user's current checkout when it is the subsidy purchase; nullptr otherwise.
 Json* currentCheckout(const DemoCall& call, DemoState& state);
+// The subsidy checkout's figures as its fill order shows them (the shared submission orders by them); a failure
+// reply's fields when there is no subsidy checkout.
+Json checkoutDetail(const DemoCall& call, DemoState& state);
 // The amount still to pay of the subsidy checkout, as decimal text ("0.00" without one).
 std::string payAmount(const DemoCall& call, DemoState& state);
 // The saves of the subsidy checkout; nothing when the call is not for it (a "businessType" is sent, or the current

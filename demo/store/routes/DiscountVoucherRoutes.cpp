@@ -6,6 +6,7 @@
 // "checkCancelAble.jsp" says whether an order may still be cancelled, and "payPromos.jsp" lists the payment
 // promotions. The vouchers of the run are kept in state.section("vouchers").
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/OrderListData.h"
 
@@ -75,15 +76,7 @@ std::string voucherUnpaidOrder(const DemoCall& call, DemoState& state)
     return {};
 }
 
-std::string voucherNowText()
-{
-    auto seconds = static_cast<std::time_t>(std::floor(Clock::now()) + 8 * 3600);
-    std::tm parts {};
-    gmtime_r(&seconds, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
-}
+std::string voucherNowText() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
 
 // A voucher order as "mainOrder.jsp" answers it, its state read from the user's orders.
 Json voucherOrderReply(const Json& order, const std::string& status)

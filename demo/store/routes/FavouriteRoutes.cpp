@@ -7,6 +7,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoFavourites.h"
+#include "demo/store/routes/DemoMember.h"
 
 #include <nlohmann/json.hpp>
 
@@ -102,6 +103,9 @@ Json& favouritesOf(DemoState& state, const std::string& user)
     auto& kept = section["users"][user];
     if (!kept.is_array()) {
         kept = Json::array();
+        // A new account keeps only what it adds.
+        if (DemoMember::isNew(state, user))
+            return kept;
         for (const auto& detail : favouriteDetails()) {
             long long next = section.value("nextId", 1LL);
             section["nextId"] = next + 1;
@@ -117,7 +121,7 @@ Json& shopsOf(DemoState& state, const std::string& user)
 {
     auto& kept = state.section(favouritesSection)["shops"][user];
     if (!kept.is_array())
-        kept = seededShops();
+        kept = DemoMember::isNew(state, user) ? Json::array() : seededShops();
     return kept;
 }
 
@@ -304,4 +308,23 @@ DEMO_STORE_ROUTES(favourites)
     store.route("POST", "/mobile/profile/userCollectionList.jsp", DemoStore::Access::LoggedIn, goodsList);
     store.route("POST", "/mobile/profile/mall/shopUserCollectionList.jsp", DemoStore::Access::LoggedIn, shopsList);
     store.route("POST", "/mobile/profile/mall/shopCollection.jsp", DemoStore::Access::LoggedIn, shopCollection);
+    // Each shop's home, the page the favourite shop opens: its name, whether it is open and its goods.
+    for (const auto& shop : seededShops()) {
+        auto id = DemoJson::text(shop, "merchantId");
+        store.route("GET", "/shop-" + id + ".html", DemoStore::Access::Anyone, [shop](const DemoCall&, DemoState&) {
+            auto name = DemoJson::text(shop, "merchantName");
+            std::string body = "<h1>" + name + "</h1>";
+            if (DemoJson::text(shop, "isOn") != "Y")
+                body += "<p>店铺暂停营业，请稍后再来</p>";
+            auto goods = shop.value("shopGoodsList", Json::array());
+            if (goods.empty())
+                body += "<p>店铺正在上新，敬请期待</p>";
+            for (const auto& item : goods)
+                body += "<p>" + DemoJson::text(item, "productName") + " ￥" + DemoJson::text(item, "price") + "</p>";
+            body += "<p>收藏人数 " + DemoJson::text(shop, "collectionAmount") + "</p>";
+            return DemoReply { .contentType = "text/html; charset=utf-8",
+                .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + name + "</title></head><body>"
+                    + body + "</body></html>\n" };
+        });
+    }
 }

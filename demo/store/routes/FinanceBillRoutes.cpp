@@ -170,6 +170,9 @@ DEMO_FINANCE_REQUEST(P100000005)
         return { .data = body, .resDesc = std::string("超过单笔限额") + billLimit + "元" };
     if (amount.compare(left) > 0)
         return { .data = body, .resDesc = "可投金额不足" };
+    auto pay = DemoFinance::orderPayAmount(state, params, billMoney(amount));
+    if (!pay)
+        return { .data = body, .resDesc = "该理财券不满足使用条件" };
     auto& run = state.section("financeBill");
     auto remaining = left.subtract(amount);
     auto packageNo = DemoJson::string(product, "packageNo");
@@ -179,12 +182,12 @@ DEMO_FINANCE_REQUEST(P100000005)
     char orderNo[32];
     std::snprintf(orderNo, sizeof orderNo, "PJO2026%06d", count);
     auto money = billMoney(amount);
-    run["orders"][orderNo] = { { "orderMoney", money }, { "payMoney", money }, { "orderType", "26" },
+    run["orders"][orderNo] = { { "orderMoney", money }, { "payMoney", *pay }, { "orderType", "26" },
         { "packageNo", packageNo }, { "packageNm", product["packageNm"] }, { "buyTime", billClock() },
         { "deadline", NSDate::date().timeIntervalSince1970() + billPayMinutes * 60.0 },
         { "payNote", "温馨提示：票据理财到期后本金和收益将自动转入您的稳钱袋" } };
     return { .data
-        = { { "orderNo", orderNo }, { "packageNo", packageNo }, { "orderAmount", money }, { "orderAmountUnit", "元" },
+        = { { "orderNo", orderNo }, { "packageNo", packageNo }, { "orderAmount", *pay }, { "orderAmountUnit", "元" },
             { "packageLeftAmount", billMoney(remaining) }, { "packageLeftAmountUnit", "元" }, { "orderStat", "B001" },
             { "leftPayTime", std::to_string(billPayMinutes * 60) } } };
 }

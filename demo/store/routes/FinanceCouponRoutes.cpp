@@ -84,6 +84,16 @@ std::optional<std::string> DemoFinance::couponPayAmount(
     return std::nullopt;
 }
 
+std::optional<std::string> DemoFinance::orderPayAmount(
+    DemoState& state, const Json& params, const std::string& amount)
+{
+    auto coupons = params.is_object() ? params.value("couponArray", Json::array()) : Json::array();
+    if (!coupons.is_array() || coupons.empty())
+        return amount;
+    auto couponId = coupons[0].is_string() ? coupons[0].get<std::string>() : std::string();
+    return couponPayAmount(state, couponId, amount);
+}
+
 // The check of a coupon against a purchase.
 DEMO_FINANCE_REQUEST(P600000001)
 {

@@ -151,6 +151,9 @@ DEMO_FINANCE_REQUEST(P300000007)
         return { .data = body, .resDesc = std::string("超过单笔限额") + fixedIncomeLimit + "元" };
     if (amount.compare(left) > 0)
         return { .data = body, .resDesc = "可投金额不足" };
+    auto pay = DemoFinance::orderPayAmount(state, params, fixedIncomeMoney(amount));
+    if (!pay)
+        return { .data = body, .resDesc = "该理财券不满足使用条件" };
     auto& run = state.section("financeFixedIncome");
     auto remaining = left.subtract(amount);
     run["left"][DemoJson::string(product, "packageNo")] = fixedIncomeMoney(remaining);
@@ -159,14 +162,14 @@ DEMO_FINANCE_REQUEST(P300000007)
     char orderNo[32];
     std::snprintf(orderNo, sizeof orderNo, "GSO2026%06d", count);
     // Paid by the cashier within the pay time, or closed.
-    run["orders"][orderNo] = { { "orderMoney", fixedIncomeMoney(amount) }, { "payMoney", fixedIncomeMoney(amount) },
+    run["orders"][orderNo] = { { "orderMoney", fixedIncomeMoney(amount) }, { "payMoney", *pay },
         { "orderType", "37" }, { "packageNo", product["packageNo"] }, { "packageNm", product["packageNm"] },
         { "packageRate", product["packageRate"] }, { "packagePeriod", product["packagePeriod"] },
         { "buyTime", fixedIncomeClock("yyyy-MM-dd HH:mm:ss") },
         { "deadline", NSDate::date().timeIntervalSince1970() + fixedIncomePaySeconds },
         { "payLimitNote", "请在15分钟内完成支付" } };
     return { .data = { { "orderNo", orderNo }, { "packageNo", product["packageNo"] },
-                 { "orderAmount", fixedIncomeMoney(amount) }, { "orderAmountUnit", "元" },
+                 { "orderAmount", *pay }, { "orderAmountUnit", "元" },
                  { "packageLeftAmount", fixedIncomeMoney(remaining) }, { "packageLeftAmountUnit", "元" },
                  { "orderStat", "B001" }, { "leftTime", std::to_string(static_cast<int>(fixedIncomePaySeconds)) },
                  { "serverTime", DemoFinance::serverTime() } } };

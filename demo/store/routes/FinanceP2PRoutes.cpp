@@ -69,6 +69,19 @@ int p2pNumber(const std::string& packageNo)
     return std::sscanf(packageNo.c_str(), "P2P2026%4d", &number) == 1 ? number : 0;
 }
 
+Decimal p2pOpenAmount(const std::string& packageNo, DemoState& state);
+
+// An amount in whole yuan with its thousands grouped, as the detail writes it ("69,000").
+std::string p2pGrouped(const Decimal& amount)
+{
+    auto digits = amount.toString();
+    if (auto point = digits.find('.'); point != std::string::npos)
+        digits.erase(point);
+    for (auto at = static_cast<long long>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<size_t>(at), ",");
+    return digits;
+}
+
 Json p2pOverview(const std::string& packageNo, DemoState& state)
 {
     auto data = p2pData();
@@ -78,6 +91,12 @@ Json p2pOverview(const std::string& packageNo, DemoState& state)
     overview["packageStat"] = "05";
     overview["startOverTime"] = "0";
     overview = p2pMerged(overview, p2pSection(data, "packages").value(packageNo, Json::object()));
+    // The amount left and the part sold are the package's own, as its list shows them and the fill order takes.
+    auto open = p2pOpenAmount(packageNo, state);
+    auto issued = Decimal::fromString("100000");
+    overview["leftAmount"] = p2pGrouped(open);
+    overview["soldPro"]
+        = (issued.subtract(open) * Decimal::fromInteger(100) / issued).roundedToScale(0, RoundingMode::Down).toString();
     if (auto seconds = p2pSecondsToStart(packageNo, state)) {
         overview["packageStat"] = *seconds > 0 ? "04" : "05";
         overview["startOverTime"] = std::to_string(static_cast<long long>(std::ceil(*seconds)));
@@ -87,11 +106,14 @@ Json p2pOverview(const std::string& packageNo, DemoState& state)
 
 Decimal p2pOpenAmount(const std::string& packageNo, DemoState& state)
 {
+    // A package of the family's list is open for what the list shows of it, the run's orders already taken off;
+    // the detail's own package for the fill order's figure less the run's orders.
+    auto product = DemoFinance::familyProductOf(packageNo, state);
+    auto listed = product.is_object() ? DemoJson::text(product, "leftAmount") : std::string();
+    if (!listed.empty())
+        return Decimal::fromString(listed);
     auto open = Decimal::fromString(DemoJson::string(p2pSection(p2pData(), "fillOrder"), "openAmount"));
-    auto& taken = state.section("financeP2P")["taken"];
-    if (taken.is_object() && taken.contains(packageNo) && taken[packageNo].is_string())
-        open = open.subtract(Decimal::fromString(taken[packageNo].get<std::string>()));
-    return open;
+    return open.subtract(DemoFinance::p2pTaken(state, packageNo));
 }
 
 std::string p2pMoney(const Decimal& amount) { return DemoCatalogue::moneyText(amount); }
@@ -210,15 +232,10 @@ DEMO_FINANCE_REQUEST(P200000007)
         return p2pRefusal("单笔购买金额不能超过" + DemoJson::string(rules, "limitPerTxn") + "元", packageNo, state);
     if (amount.compare(open) > 0)
         return p2pRefusal("可投金额不足", packageNo, state);
-    auto pay = p2pMoney(amount);
-    auto coupons = params.value("couponArray", Json::array());
-    if (coupons.is_array() && !coupons.empty()) {
-        auto couponId = coupons[0].is_string() ? coupons[0].get<std::string>() : std::string();
-        auto withCoupon = DemoFinance::couponPayAmount(state, couponId, p2pMoney(amount));
-        if (!withCoupon)
-            return p2pRefusal("该理财券不满足使用条件", packageNo, state);
-        pay = *withCoupon;
-    }
+    auto withCoupon = DemoFinance::orderPayAmount(state, params, p2pMoney(amount));
+    if (!withCoupon)
+        return p2pRefusal("该理财券不满足使用条件", packageNo, state);
+    auto pay = *withCoupon;
     auto& run = state.section("financeP2P");
     auto& taken = run["taken"];
     auto already = taken.is_object() && taken.contains(packageNo) && taken[packageNo].is_string()
@@ -260,12 +277,14 @@ Json p2pTrades(DemoState& state)
         auto stat = paid ? std::string("B002") : DemoJson::string(placed, "oderStat");
         trades.insert(trades.begin(),
             Json { { "orderNo", orderNo }, { "orderStat", stat },
-                { "orderStatNm", stat == "B001" ? "待支付" : stat == "B002" ? "还款中" : "已取消" },
+                { "orderStatNm",
+                    stat == "B001"       ? "待支付"
+                        : stat == "B002" ? "还款中"
+                                         : "已取消" },
                 { "packageNm", DemoJson::string(order, "packageNm") },
                 { "packageNo", DemoJson::string(order, "packageNo") },
-                { "orderAmount", DemoJson::string(order, "payMoney") }, { "orderAmountUnit", "元" },
-                { "buyTime", "" }, { "leftTime", paid ? "0" : DemoJson::string(placed, "leftTime") },
-                { "isYuyueOrder", "010" } });
+                { "orderAmount", DemoJson::string(order, "payMoney") }, { "orderAmountUnit", "元" }, { "buyTime", "" },
+                { "leftTime", paid ? "0" : DemoJson::string(placed, "leftTime") }, { "isYuyueOrder", "010" } });
     }
     for (auto trade : p2pData().value("trades", Json::array())) {
         if (trade.contains("leftSeconds")) {
@@ -296,8 +315,8 @@ std::optional<Json> p2pTrade(DemoState& state, const std::string& orderNo)
 DEMO_FINANCE_REQUEST(P200000009)
 {
     auto data = p2pData();
-    auto holdings = DemoFinance::rowsInState(data.value("holdings", Json::array()), "packageStat",
-        DemoJson::text(params, "orderStat"));
+    auto holdings = DemoFinance::rowsInState(
+        data.value("holdings", Json::array()), "packageStat", DemoJson::text(params, "orderStat"));
     auto page = p2pMerged(DemoFinance::listPage(holdings, params), data.value("holdingTotals", Json::object()));
     page["statList"] = data.value("holdingStates", Json::array());
     (void)state;
@@ -338,7 +357,8 @@ DEMO_FINANCE_REQUEST(P200000012)
     if (!trade)
         return { .resDesc = "订单不存在" };
     Json pay = Json::object();
-    for (auto key : { "orderNo", "packageNo", "orderAmount", "orderAmountUnit", "leftTime", "orderStat", "orderStatNm" })
+    for (auto key :
+        { "orderNo", "packageNo", "orderAmount", "orderAmountUnit", "leftTime", "orderStat", "orderStatNm" })
         pay[key] = trade->value(key, Json(""));
     pay["note"] = "请在30分钟内完成支付";
     return { .data = pay };

@@ -33,11 +33,23 @@ std::string financeNow()
     return format.stringFromDate(NSDate::date());
 }
 
-// The product as the run has left it: sold out once the buy check refused it.
+// The product as the run has left it: less what the run's P2P orders took of it, and sold out once the buy check
+// refused it.
 Json financeAsInTheRun(Json product, DemoState& state)
 {
     auto& soldOut = state.section("financeProducts")["soldOut"];
     auto packageNo = DemoJson::string(product, "packageNo");
+    auto taken = DemoFinance::p2pTaken(state, packageNo);
+    if (!taken.isZero() && !DemoJson::text(product, "leftAmount").empty()) {
+        static const auto issued = Decimal::fromString("100000");
+        auto left = Decimal::fromString(DemoJson::text(product, "leftAmount")).subtract(taken);
+        if (left < Decimal::zero())
+            left = Decimal::zero();
+        product["leftAmount"] = left.roundedToScale(0, RoundingMode::Down).toString();
+        product["soldPro"] = (issued.subtract(left) * Decimal::fromInteger(100) / issued)
+                                 .roundedToScale(0, RoundingMode::Down)
+                                 .toString();
+    }
     if (soldOut.is_object() && soldOut.contains(packageNo))
         for (auto& [key, value] : soldOut[packageNo].items())
             product[key] = value;
@@ -80,6 +92,15 @@ Json familyProduct(const std::string& packageType, const Json& family, const std
     return product;
 }
 
+}
+
+Decimal DemoFinance::p2pTaken(DemoState& state, const std::string& packageNo)
+{
+    auto& taken = state.section("financeP2P")["taken"];
+    if (!taken.is_object() || !taken.contains(packageNo) || !taken[packageNo].is_string())
+        return Decimal::zero();
+    auto amount = Decimal::fromString(taken[packageNo].get<std::string>());
+    return amount.isNaN() ? Decimal::zero() : amount;
 }
 
 Json DemoFinance::familyProductOf(const std::string& packageNo, DemoState& state)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Json.h"
 
 #include <functional>
@@ -48,6 +49,9 @@ std::optional<std::string> crowdfundingTradeAmount(DemoState& state, const std::
 // The amount to pay for a purchase of `amount` with the member's coupon `couponId` (the amount less the coupon's
 // value, in decimal); nothing for a coupon the member does not hold or that this purchase cannot use.
 std::optional<std::string> couponPayAmount(DemoState& state, const std::string& couponId, const std::string& amount);
+// What an order of that amount pays with the coupon its fill order sent (the first of "couponArray"; every family's
+// order reads it the same way): the amount itself without one; nothing when the coupon cannot apply.
+std::optional<std::string> orderPayAmount(DemoState& state, const Json& params, const std::string& amount);
 // An order placed during the run ("B001" P2P orders): its amounts and whether it can still be paid ("failType" "1"
 // until its pay time is over, then "2"); nothing for any other order.
 std::optional<Json> runOrder(DemoState& state, const std::string& orderNo);
@@ -60,6 +64,8 @@ std::string serverTime();
 std::string serviceTimeText(double seconds, const char* format);
 // A product of a family's list ("GS20260012") as the run has left it; null for a number no list holds.
 Json familyProductOf(const std::string& packageNo, DemoState& state);
+// What the run's P2P orders took of the package.
+Decimal p2pTaken(DemoState& state, const std::string& packageNo);
 // The balance of the member's wallet in this run ("12345.67"); nothing when the member has no open wallet.
 std::optional<std::string> walletBalance(DemoState& state, const std::string& user);
 // Sets the balance of the member's open wallet (plain decimal text).

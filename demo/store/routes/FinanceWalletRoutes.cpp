@@ -25,6 +25,7 @@
 
 #include "demo/store/routes/FinanceRoutes.h"
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
@@ -866,12 +867,7 @@ DEMO_STORE_ROUTES(financeWallet)
 
 std::string DemoFinance::serviceTimeText(double seconds, const char* format)
 {
-    std::time_t time = static_cast<long long>(seconds) + 8 * 3600;
-    std::tm parts {};
-    gmtime_r(&time, &parts);
-    char text[64];
-    std::strftime(text, sizeof text, format, &parts);
-    return text;
+    return DemoClock::textAt(seconds, format);
 }
 
 std::optional<std::string> DemoFinance::walletBalance(DemoState& state, const std::string& user)

@@ -9,10 +9,12 @@
 #include "demo/store/routes/DemoCatalogue.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -64,6 +66,34 @@ Json flashSaleDisplay(const std::string& id, DemoState& state)
         { "newestGoodAppraise",
             { { "userName", "m***7" }, { "appraiseSummary", "抢到了，质量不错。" }, { "gradeName", "金牌会员" } } } };
     Json black;
+    // A goods of the rush-buy channel ("R-", its page, "-g" or "-t" and its number) is the channel's goods at the
+    // channel's price.
+    auto at = id.find_last_of('-');
+    bool isChannelGoods = id.rfind("R-", 0) == 0 && at != std::string::npos && at > 1 && at + 2 < id.size()
+        && (id[at + 1] == 'g' || id[at + 1] == 't') && id.find_first_not_of("0123456789", at + 2) == std::string::npos;
+    if (isChannelGoods) {
+        auto number = std::atoi(id.c_str() + at + 2);
+        long long remain = flashSaleRunning - elapsed;
+        black = flashSaleEntry(id, "S-" + id.substr(2), "黑色", remain > 0 ? 1 : 3, 0, remain);
+        auto price = std::to_string(19 + number) + ".90";
+        black["skuName"] = "限时好货" + std::to_string(number + 1) + "号";
+        black["skuGrouponBuyPrice"] = price;
+        black["skuGrouponPriceDesc"] = "¥" + price;
+        black["skuOriginalPrice"] = number % 4 == 0 ? std::string() : "¥" + std::to_string(39 + number) + ".00";
+        black["attributeList"] = Json::array();
+        // The stock and the discount the channel's list shows of it.
+        long long total = 50 + number * 5;
+        black["totalNum"] = total;
+        black["boughtNum"] = number * 3 % total;
+        black["priceDiscount"] = number % 4 == 0
+            ? std::string()
+            : (Decimal::fromString(price) * Decimal::fromInteger(10) / Decimal::fromInteger(39 + number))
+                    .roundedToScale(1, RoundingMode::Plain)
+                    .toString()
+                + "折";
+        reply["skuList"] = Json::array({ black });
+        return reply;
+    }
     if (id == "QG2") {
         long long toBegin = flashSaleComing - elapsed;
         black = flashSaleEntry(id, "1001001", "黑色", toBegin > 0 ? 0 : 1, toBegin, toBegin + 3600);

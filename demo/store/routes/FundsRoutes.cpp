@@ -2,9 +2,11 @@
 // withdrawal application in its envelope (opened with the keys of the settings, its "sign", pay password, captcha
 // and amount checked; an accepted one is locked until reviewed), the points detail, the store points' red coupons
 // and the blue coupons of a points activity. What the user starts with is in demo/data/account/funds.json; the run
-// keeps the changes in state.section("funds"). The SMS codes and the captcha picture are the account routes'.
+// keeps the changes in the member's funds record (DemoMember). The SMS codes and the captcha picture are the account
+// routes'.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoMember.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBMoneyCompute.h"
@@ -16,7 +18,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <variant>
 
 namespace {
@@ -36,29 +37,6 @@ DemoReply fundsDemoSuccess(Json reply = Json::object())
 {
     reply["isSuccess"] = "Y";
     return DemoReply::json(reply);
-}
-
-// The run's funds, made from the data file on first use.
-Json& fundsDemoState(DemoState& state)
-{
-    auto& funds = state.section("funds");
-    if (!funds.contains("balance")) {
-        auto data = fundsDemoData();
-        for (auto* key : { "balance", "balanceAuthorized", "balanceRecords", "withdrawals", "storePoints", "bluePoints",
-                 "blueCoupons" })
-            funds[key] = data.value(key, Json());
-    }
-    return funds;
-}
-
-std::string fundsDemoToday()
-{
-    auto now = std::time(nullptr) + 8 * 3600;
-    std::tm parts {};
-    gmtime_r(&now, &parts);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y/%m/%d", &parts);
-    return text;
 }
 
 Json fundsDemoPointRecord(long long number)
@@ -97,7 +75,7 @@ DemoReply fundsDemoWithdraw(const DemoCall& call, DemoState& state)
         return DemoReply::failure("支付密码错误");
     if (DemoJson::string(form, "captcha") != DemoJson::string(fundsDemoFile("demoAccount.json"), "captcha"))
         return DemoReply::failure("验证码错误");
-    auto& funds = fundsDemoState(state);
+    auto& funds = DemoMember::funds(state, call.user);
     auto amount = Decimal::fromString(DemoJson::string(form, "amount"));
     auto balance = Decimal::fromString(DemoJson::string(funds, "balance"));
     if (amount.isNaN() || amount <= Decimal::zero() || amount > balance)
@@ -107,7 +85,7 @@ DemoReply fundsDemoWithdraw(const DemoCall& call, DemoState& state)
     funds["withdrawals"].insert(funds["withdrawals"].begin(),
         Json { { "type", isCompany ? "提现至公司账户" : "提现至银行卡" }, { "cardNum", account },
             { "accountName", DemoJson::string(form, "accountName") }, { "amount", TLBMoneyCompute::twoPlaces(amount) },
-            { "status", "审核中" }, { "date", fundsDemoToday() } });
+            { "status", "审核中" }, { "date", DemoMember::today() } });
     funds["balance"] = TLBMoneyCompute::twoPlaces(balance - amount);
     funds["balanceAuthorized"]
         = TLBMoneyCompute::twoPlaces(Decimal::fromString(DemoJson::string(funds, "balanceAuthorized")) + amount);
@@ -116,7 +94,7 @@ DemoReply fundsDemoWithdraw(const DemoCall& call, DemoState& state)
 
 DemoReply fundsDemoStoreExchange(const DemoCall& call, DemoState& state)
 {
-    auto& funds = fundsDemoState(state);
+    auto& funds = DemoMember::funds(state, call.user);
     long long total = 0;
     auto amounts = DemoJson::text(call.body(), "amount");
     size_t start = 0;
@@ -138,7 +116,7 @@ DemoReply fundsDemoStoreExchange(const DemoCall& call, DemoState& state)
 DemoReply fundsDemoBlueList(const DemoCall& call, DemoState& state)
 {
     auto data = fundsDemoData();
-    auto& funds = fundsDemoState(state);
+    auto& funds = DemoMember::funds(state, call.user);
     Json reply = { { "activityInfo", data.value("blueActivity", Json::object()) },
         { "couponList", funds.value("blueCoupons", Json::array()) },
         { "goodsList", data.value("blueGoods", Json::array()) }, { "userInfo", Json::object() } };
@@ -152,7 +130,7 @@ DemoReply fundsDemoBlueExchange(const DemoCall& call, DemoState& state)
 {
     if (fundsDemoData().value("bluePhoneVerificationNeeded", false))
         return DemoReply::failure("您的手机号码尚未验证，请先验证手机", "E003");
-    auto& funds = fundsDemoState(state);
+    auto& funds = DemoMember::funds(state, call.user);
     auto couponId = DemoJson::text(call.body(), "couponId");
     for (auto& coupon : funds["blueCoupons"]) {
         if (DemoJson::string(coupon, "couponId") != couponId)
@@ -173,15 +151,15 @@ DemoReply fundsDemoBlueExchange(const DemoCall& call, DemoState& state)
 DEMO_STORE_ROUTES(funds)
 {
     using Access = DemoStore::Access;
-    store.route(
-        "POST", "/mobile/profile/virtualAccountDetail.jsp", Access::LoggedIn, [](const DemoCall&, DemoState& state) {
-            auto& funds = fundsDemoState(state);
+    store.route("POST", "/mobile/profile/virtualAccountDetail.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto& funds = DemoMember::funds(state, call.user);
             return fundsDemoSuccess({ { "virtualAccount", funds["balanceRecords"] }, { "balance", funds["balance"] },
                 { "balanceAuthorized", funds["balanceAuthorized"] } });
         });
-    store.route(
-        "POST", "/mobile/profile/account/withdrawalsList.jsp", Access::LoggedIn, [](const DemoCall&, DemoState& state) {
-            auto& funds = fundsDemoState(state);
+    store.route("POST", "/mobile/profile/account/withdrawalsList.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto& funds = DemoMember::funds(state, call.user);
             return fundsDemoSuccess({ { "withdrawCash", funds["withdrawals"] }, { "balance", funds["balance"] },
                 { "balanceAuthorized", funds["balanceAuthorized"] } });
         });
@@ -191,8 +169,10 @@ DEMO_STORE_ROUTES(funds)
         });
     store.route("POST", "/mobile/profile/account/saveEncashInfo.jsp", Access::LoggedIn, fundsDemoWithdraw);
     store.route(
-        "POST", "/mobile/profile/point/pointDetail.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState&) {
-            auto count = DemoJson::number(fundsDemoData(), "pointRecordCount", 0);
+        "POST", "/mobile/profile/point/pointDetail.jsp", Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
+            // A new account has earned nothing yet.
+            auto count
+                = DemoMember::isNew(state, call.user) ? 0 : DemoJson::number(fundsDemoData(), "pointRecordCount", 0);
             auto page = std::max<long long>(1, DemoJson::number(call.body(), "currentPage", 1));
             Json rows = Json::array();
             for (auto number = (page - 1) * fundsDemoPointsPageSize;
@@ -201,8 +181,8 @@ DEMO_STORE_ROUTES(funds)
             return fundsDemoSuccess({ { "pointDetail", rows } });
         });
     store.route("POST", "/mobile/profile/point/pointConvertCouponList.jsp", Access::LoggedIn,
-        [](const DemoCall&, DemoState& state) {
-            return fundsDemoSuccess({ { "storePoints", fundsDemoState(state)["storePoints"] },
+        [](const DemoCall& call, DemoState& state) {
+            return fundsDemoSuccess({ { "storePoints", DemoMember::funds(state, call.user)["storePoints"] },
                 { "storeTicketList", fundsDemoData().value("storeCoupons", Json::array()) } });
         });
     store.route("POST", "/mobile/profile/point/pointConvert.jsp", Access::LoggedIn, fundsDemoStoreExchange);

@@ -41,7 +41,8 @@ Json channelGoods(const char* itemId, const char* skuID, const char* price, int 
                 { "skuThumbImgUrl", std::string(channelPictures) + "P1001-black.png" },
                 { "priceBean",
                     { { "skuGrouponBuyPrice", price }, { "skuOriginalPrice", "0.00" }, { "saleState", saleState },
-                        { "salePromoItem", itemId }, { "boughtNum", std::to_string(20 + saleState * 7) } } } } } };
+                        { "salePromoItem", itemId },
+                        { "boughtNum", std::to_string(GroupBuyChannelDemo::boughtCount(itemId)) } } } } } };
 }
 
 Json channelPage()
@@ -112,8 +113,9 @@ Json categoryGoods(const Json& body)
                 { "skuName", "团购好物 " + category + "-" + std::to_string(k + 1) },
                 { "grouponGoodsImgUrl", std::string(channelPictures) + "P1001-black.png" },
                 { "skuGrouponBuyPriceDesc", priceText }, { "skuOriginalPriceDesc", "¥ 99.00" },
-                { "boughtNum", std::to_string(10 + k) }, { "isBbc", bbc ? 1 : 0 }, { "saleState", k == 4 ? 0 : 1 },
-                { "ramainTime", times[k % 3] }, { "priceDiscount", std::to_string(discount) } });
+                { "boughtNum", std::to_string(GroupBuyChannelDemo::boughtCount(items[k % 5])) },
+                { "isBbc", bbc ? 1 : 0 }, { "saleState", k == 4 ? 0 : 1 }, { "ramainTime", times[k % 3] },
+                { "priceDiscount", std::to_string(discount) } });
         }
     if (clause == 2 || clause == 5) {
         const char* key = clause == 2 ? "priceDiscount" : "ramainTime";
@@ -143,8 +145,9 @@ Json searchGoods(const Json& body)
         Json goods = { { "salePromoItemId", items[k % 5] }, { "skuName", "团购手机 " + std::to_string(k + 1) },
             { "grouponGoodsImgUrl", std::string(channelPictures) + "P1001-black.png" },
             { "skuGrouponBuyPriceDesc", "¥ " + std::to_string(999 + k) + ".00" },
-            { "skuOriginalPriceDesc", k % 4 == 3 ? "¥ 0" : "¥ 1299.00" }, { "boughtNum", 12 + k },
-            { "saleState", k % 4 }, { "isBbc", k % 2 }, { "grouponGoodsMark", k == 0 ? 1 : 0 } };
+            { "skuOriginalPriceDesc", k % 4 == 3 ? "¥ 0" : "¥ 1299.00" },
+            { "boughtNum", GroupBuyChannelDemo::boughtCount(items[k % 5]) }, { "saleState", k % 4 }, { "isBbc", k % 2 },
+            { "grouponGoodsMark", k == 0 ? 1 : 0 } };
         if (k % 3 == 0) {
             goods["grouponGoodsTitle"] = "爆款";
             goods["grouponGoodsTitleColor"] = k == 3 ? "orange" : "#ff8000";
@@ -157,6 +160,17 @@ Json searchGoods(const Json& body)
 }
 
 namespace GroupBuyChannelDemo {
+
+long long boughtCount(const std::string& activityId)
+{
+    static const std::pair<const char*, long long> counts[]
+        = { { "TG1", 27 }, { "TG2", 34 }, { "TG3", 20 }, { "TG4", 41 }, { "TG5", 16 } };
+    for (const auto& [id, count] : counts) {
+        if (activityId == id)
+            return count;
+    }
+    return 0;
+}
 
 std::optional<Json> contentPage(const std::string& keyProms)
 {

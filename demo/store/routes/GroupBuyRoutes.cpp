@@ -6,6 +6,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/GroupBuyChannelRoutes.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/NSFileManager.h"
@@ -36,9 +37,10 @@ Json groupBuySku(const std::string& activityId, const char* skuID, const char* c
     return { { "skuID", skuID }, { "goodsNo", goodsNo }, { "grouponActivityId", activityId },
         { "skuName", name + " " + colour + " " + size }, { "skuGrouponPriceDesc", std::string("¥") + price },
         { "skuGrouponBuyPrice", price }, { "skuOriginalPriceDesc", "¥" + regular }, { "skuPriceDesc", "¥" + regular },
-        { "saleState", saleState }, { "everyoneLimitBuyNum", 3 }, { "boughtNum", 12 }, { "appraiseCount", 12 },
-        { "highPraise", 97.6 }, { "toBeginTime", 0 }, { "ramainTime", 2 * 86400 + 3600 }, { "ad", "" },
-        { "skuThumbImgUrl", picture }, { "csUrl", "https://m.tulo.example/groupon/" + activityId + ".html" },
+        { "saleState", saleState }, { "everyoneLimitBuyNum", 3 },
+        { "boughtNum", GroupBuyChannelDemo::boughtCount(activityId) }, { "appraiseCount", 12 }, { "highPraise", 97.6 },
+        { "toBeginTime", 0 }, { "ramainTime", 2 * 86400 + 3600 }, { "ad", "" }, { "skuThumbImgUrl", picture },
+        { "csUrl", "https://m.tulo.example/groupon/" + activityId + ".html" },
         { "goodsShareUrl", "https://m.tulo.example/groupon/" + activityId + ".html" }, { "firstCategoryName", "服饰" },
         { "secondCategoryName", "男装" }, { "thirdCategoryName", "T恤" },
         { "attributeList",

@@ -3,6 +3,7 @@
 // channel's page with the goods of its tags. The guess-you-like goods
 // under the floors come from the recommendation routes ("box210").
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/DemoZip.h"
 #include "demo/store/routes/DemoTopUp.h"
@@ -35,15 +36,7 @@ DemoReply homeDemoReply(const std::string& name)
 }
 
 // The store's clock as its pages write it, in China's time.
-std::string homeDemoServerTime()
-{
-    auto seconds = static_cast<std::time_t>(Clock::now()) + 8 * 3600;
-    std::tm parts {};
-    gmtime_r(&seconds, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
-}
+std::string homeDemoServerTime() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
 
 }
 

@@ -4,7 +4,11 @@
 
 #include "demo/store/DemoPasswords.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoAppraise.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoFavourites.h"
+#include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/OrderListData.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -55,7 +59,8 @@ Json loginDemoRegisteredAccount(DemoState& state, const std::string& name)
         return nullptr;
     return { { "loginName", name }, { "passwordHash", DemoJson::string(accounts[name], "password") },
         { "profile",
-            { { "profileID", "R" + name }, { "loginName", name }, { "mobile", name }, { "isActivated", "Y" } } } };
+            { { "profileID", "R" + name }, { "loginName", name }, { "mobile", name }, { "nikeName", name },
+                { "isActivated", "Y" }, { "memberType", "1" }, { "isStoreMember", "N" } } } };
 }
 
 // The session cookies of a login: the store's session "SCN" and the login confirmation beside it.
@@ -96,7 +101,10 @@ DemoReply loginDemoFailure(Json& tries, const std::string& name, const std::stri
     Json reply { { "isSuccess", "N" }, { "failReason", reason }, { "failCode", code } };
     if (count >= loginDemoTriesBeforeCaptcha)
         reply["isNeedCaptcha"] = "Y";
-    return DemoReply::json(reply);
+    // The counted failure is the change this refusal makes.
+    auto answer = DemoReply::json(reply);
+    answer.keepsChangesOfRefusal = true;
+    return answer;
 }
 
 DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)
@@ -143,21 +151,47 @@ DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)
     return answer;
 }
 
-// The logged-in user's profile, or one part of it.
+// The logged-in user's profile, or one part of it. Its figures are the member's own records: the funds record's
+// balance and points, the coupon list's count and the order list's counts; an account registered during the run
+// starts at nothing and as an ordinary member.
 DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* part)
 {
     auto data = loginDemoData();
     auto account = loginDemoAccount(data, call.user);
-    Json reply = part ? data.value(part, Json::object()) : account.value("profile", Json::object());
+    if (account.is_null())
+        account = loginDemoRegisteredAccount(state, call.user);
+    // A session of a name the accounts do not list (a bound member card, a partner's login) has a profile of its name.
+    auto profile = account.is_object() ? account.value("profile", Json::object()) : Json::object();
+    if (!profile.contains("loginName"))
+        profile["loginName"] = call.user;
+    Json reply = part ? data.value(part, Json::object()) : profile;
     if (!reply.is_object())
         reply = Json::object();
-    // The favourite goods and shops are those the user keeps in this run.
+    bool isNew = DemoMember::isNew(state, call.user);
     if (part && std::string(part) == "profileB") {
+        // The favourite goods and shops are those the user keeps in this run.
         reply["favoritesGoodsNum"] = std::to_string(DemoFavourites::countOf(state, call.user));
         reply["favoritesShopsNum"] = std::to_string(DemoFavourites::shopCountOf(state, call.user));
+        reply["couponNum"] = std::to_string(DemoMember::couponCount(state, call.user));
+        reply.update(DemoOrderList::counts(call, state));
+        reply["waitEvaluateGoodsNum"] = std::to_string(DemoAppraise::waitingCount(call, state));
+        if (isNew) {
+            reply["expiringCouponNum"] = "0";
+            reply["waitReadMessageNum"] = "0";
+        }
     }
-    // The profile changes of the run (ProfileRoutes.cpp).
     if (part && std::string(part) == "profileA") {
+        auto& funds = DemoMember::funds(state, call.user);
+        reply["balance"] = DemoCatalogue::moneyText(DemoMember::balance(state, call.user));
+        reply["shanxingAmount"] = std::to_string(DemoMember::shanxing(state, call.user));
+        reply["points"] = DemoJson::text(funds, "bluePoints");
+        reply["storePoints"] = DemoJson::text(funds, "storePoints");
+        if (isNew) {
+            reply["gradeName"] = "普通会员";
+            reply["nextGradeName"] = "金卡会员";
+            reply["upgradeAmount"] = "2000.00";
+        }
+        // The profile changes of the run (ProfileRoutes.cpp).
         auto& users = state.section("profile")["users"];
         if (users.is_object() && users.contains(call.user) && users[call.user].is_object())
             for (auto& [key, value] : users[call.user].items())

@@ -17,6 +17,13 @@
 
 namespace {
 
+// An amount of the order's record as the detail writes it; "0.00" when the record has none.
+std::string orderDetailMoney(const Json& order, const char* key)
+{
+    auto amount = DemoJson::text(order, key);
+    return amount.empty() ? std::string("0.00") : amount;
+}
+
 Json orderDetailCoupon(const char* name, double amount, long long quantity)
 {
     return { { "type", "1" }, { "couponName", name }, { "couponAmount", amount }, { "couponQuantity", quantity },
@@ -200,7 +207,7 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
             { "orderInfo",
                 { { "orderId", orderId }, { "sgId", sgId }, { "orderType", orderType },
                     { "amount", DemoJson::text(order, "orderTotalAmount") }, { "needPayAmount", payAmount },
-                    { "paymentMethod", DemoJson::text(order, "orderPayType") }, { "shippingAmount", "0.00" },
+                    { "paymentMethod", DemoJson::text(order, "orderPayType") }, { "shippingAmount", orderDetailMoney(order, "freight") },
                     { "paymentGroupCustomType", DemoJson::text(order, "paymentGroupCustomType") },
                     { "tuloBeanTip", "闪星将在确认收货后发放到您的账户" },
                     { "tuloECardValidateMobileNumber", orderType == "82" ? "138****5678" : "" } } },

@@ -13,9 +13,19 @@ namespace DemoOrderList {
 
 // The user's orders: the seeds on first use, with the run's own orders from checkout on top.
 Json& orders(const DemoCall& call, DemoState& state);
+// The counts of the account tab's order entries, from the same records the list shows: "waitPayOrderNum" (the
+// 待支付 tab) and "readyConfirmOrderNum" (the shipped orders to receive), as text.
+Json counts(const DemoCall& call, DemoState& state);
 // The status text of an order or group record: "待支付", "已出库", "已完成" or "已取消".
 std::string statusText(const Json& record);
 // Whole seconds left to pay an unpaid record; 0 for any other.
 long long payRemaining(const Json& record);
+// The moment by which an order placed now must be paid, on the app's clock (seconds since 1970): every order's
+// one deadline, which the cashier, the list's countdown and the detail read.
+long long payDeadline();
+// The time left to pay as the cashier words it ("1小时", "59分钟"), whole minutes rounded up.
+std::string payWindowText(long long remainingSeconds);
+// Seconds left until that deadline; 0 once it passed.
+long long secondsUntil(long long deadline);
 
 }

@@ -5,9 +5,11 @@
 // shipped. The older list shows the same orders in its own format, with a few orders of its own (a three-package
 // order, the prepaid-card orders); the recycle bin holds the orders deleted this run and two of its own.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoGifts.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/OrderListData.h"
 
 #include "platform/core/Clock.h"
@@ -45,15 +47,7 @@ std::string orderListStatusText(OrderListState state) { return orderListStatusTe
 long long orderListNow() { return static_cast<long long>(std::floor(Clock::now())); }
 
 // The store's clock as its replies write it, in Beijing time.
-std::string orderListServerTime()
-{
-    auto seconds = static_cast<std::time_t>(orderListNow() + 8 * 3600);
-    std::tm parts {};
-    gmtime_r(&seconds, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
-}
+std::string orderListServerTime() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
 
 Json orderListButton(const char* code)
 {
@@ -115,12 +109,15 @@ Json orderListGift(size_t position)
     return gift;
 }
 
+// The time the store's own orders were placed: two days before today on the app's clock, at ten.
+std::string orderListSeedTime() { return DemoClock::text("%Y-%m-%d 10:00:00", -2 * DemoClock::daySeconds); }
+
 // An order record as the store keeps it: the reply's fields, the state, and for an unpaid order its deadline.
 Json orderListRecord(const std::string& orderId, OrderListState state, Json products, const std::string& amount)
 {
     return { { "orderId", orderId }, { "state", orderListStateNames[static_cast<size_t>(state)] },
         { "ordertype", "1" }, { "isShip", "N" }, { "shopid", "" }, { "shopName", "" },
-        { "submitTime", "2026-12-01 10:00:00" }, { "orderTotalAmount", amount }, { "restAmmount", amount },
+        { "submitTime", orderListSeedTime() }, { "orderTotalAmount", amount }, { "restAmmount", amount },
         { "orderPayType", "在线支付" }, { "orderShipid", "S" + orderId }, { "isNPOPOrder", "N" },
         { "isShowPayExpiryTime", state == OrderListState::Unpaid ? "Y" : "N" }, { "orderProducts", std::move(products) },
         { "ships", Json::array() }, { "shopIconLinkMap", Json::object() }, { "deadline", 0 } };
@@ -149,7 +146,8 @@ Json orderListSeeds()
     presale["isShowDepositAmount"] = "Y";
     presale["depositAmount"] = "100.00";
     presale["balanceAmount"] = "2899.00";
-    presale["depositDoneTip"] = "定金已付，尾款支付时间：2026-12-20 10:00:00";
+    presale["depositDoneTip"]
+        = "定金已付，尾款支付时间：" + DemoClock::text("%Y-%m-%d 10:00:00", 19 * DemoClock::daySeconds);
     presale["deadline"] = now + orderListPaySeconds;
     orders.push_back(presale);
 
@@ -216,13 +214,17 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
 {
     auto& mine = state.section("orderlist")[call.user];
     auto& placed = state.section("orders")[call.user];
-    if (!mine.is_array()) {
+    if (!mine.is_array() && DemoMember::isNew(state, call.user)) {
+        // A new account has only the orders it places.
+        mine = Json::array();
+    } else if (!mine.is_array()) {
         mine = orderListSeeds();
         // The first seeded order waits at the cashier as a checkout's order would, so that it can be paid.
         if (!placed.is_array())
             placed = Json::array();
         const auto& first = mine.at(0);
-        placed.push_back({ { "orderId", first["orderId"] }, { "orderAmount", first["orderTotalAmount"] },
+        placed.push_back({ { "orderId", first["orderId"] }, { "deadline", first["deadline"] },
+            { "orderAmount", first["orderTotalAmount"] },
             { "payAmount", first["orderTotalAmount"] }, { "goods", Json::array() }, { "paymentMethodDesc", "在线支付" } });
     }
     if (!placed.is_array())
@@ -235,9 +237,16 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         auto& paidByProvider = state.section("payKits")["paid"];
         bool isPaid = order.value("isPaid", false) || DemoJson::text(order, "payStatus") == "paid"
             || (paidByProvider.is_object() && paidByProvider.value(orderId, false));
+        // A presale order whose deposit is paid waits for its balance payment: it stays unpaid, its deposit done.
+        bool isPresale = DemoJson::text(order, "ordertype") == "5";
         if (known != mine.end()) {
-            if (isPaid && orderListStateOf(*known) == OrderListState::Unpaid)
+            if (isPaid && isPresale && !known->value("isDepositPaid", false)) {
+                (*known)["isDepositPaid"] = true;
+                (*known)["depositDoneTip"] = "定金已付，请在尾款支付时间内支付尾款";
+                (*known)["restAmmount"] = DemoJson::text(order, "balanceAmount");
+            } else if (isPaid && !isPresale && orderListStateOf(*known) == OrderListState::Unpaid) {
                 (*known)["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Shipped)];
+            }
             continue;
         }
         Json products = Json::array();
@@ -246,19 +255,37 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             const auto& all = DemoCatalogue::cartGoods();
             auto skuID = DemoJson::text(goods, "skuID");
             for (position = 0; position < all.size() && all[position].value("skuID", "") != skuID; ++position) { }
-            products.push_back(orderListGoods(position, std::max(1LL, goods.value("goodsCount", 1LL))));
+            auto product = orderListGoods(position, std::max(1LL, goods.value("goodsCount", 1LL)));
+            // The price the fill order sold it at, where it differs from the catalogue's (a presale price).
+            if (auto sold = DemoJson::text(goods, "salePrice"); !sold.empty())
+                product["salePrice"] = sold;
+            products.push_back(std::move(product));
         }
         auto amount = DemoJson::text(order, "payAmount");
-        auto record = orderListRecord(orderId, isPaid ? OrderListState::Shipped : OrderListState::Unpaid,
-            std::move(products), amount.empty() ? DemoJson::text(order, "orderAmount") : amount);
+        auto record = orderListRecord(orderId,
+            isPaid && !isPresale ? OrderListState::Shipped : OrderListState::Unpaid, std::move(products),
+            amount.empty() ? DemoJson::text(order, "orderAmount") : amount);
+        if (isPresale) {
+            record["orderTotalAmount"] = DemoJson::text(order, "presaleTotal");
+            record["isShowDepositAmount"] = "Y";
+            record["depositAmount"] = DemoJson::text(order, "depositAmount");
+            record["balanceAmount"] = DemoJson::text(order, "balanceAmount");
+            if (isPaid) {
+                record["isDepositPaid"] = true;
+                record["depositDoneTip"] = "定金已付，请在尾款支付时间内支付尾款";
+                record["restAmmount"] = DemoJson::text(order, "balanceAmount");
+            }
+        }
         record["submitTime"] = orderListServerTime();
-        record["deadline"] = orderListNow() + orderListPaySeconds;
+        // The deadline the order was given when it was placed.
+        record["deadline"] = order.value("deadline", orderListNow() + orderListPaySeconds);
         if (order.contains("consignee"))
             record["consignee"] = order["consignee"];
         if (auto method = DemoJson::text(order, "paymentMethodDesc"); !method.empty())
             record["orderPayType"] = method;
-        // An overseas order keeps its kind and whether customs has the buyer's identity.
-        for (const auto* key : { "ordertype", "isHaveAuthentication" }) {
+        // An overseas order keeps its kind and whether customs has the buyer's identity; every order the freight and
+        // the balance its fill order charged.
+        for (const auto* key : { "ordertype", "isHaveAuthentication", "freight", "payBalance" }) {
             if (order.contains(key))
                 record[key] = order[key];
         }
@@ -770,7 +797,29 @@ namespace DemoOrderList {
 
 Json& orders(const DemoCall& call, DemoState& state) { return orderListOrders(call, state); }
 
+Json counts(const DemoCall& call, DemoState& state)
+{
+    const auto& mine = orderListOrders(call, state);
+    auto count = [&](long long tab) {
+        return std::to_string(std::count_if(
+            mine.begin(), mine.end(), [tab](const Json& order) { return orderListMatches(order, tab); }));
+    };
+    return { { "waitPayOrderNum", count(2) }, { "readyConfirmOrderNum", count(3) } };
+}
+
 std::string statusText(const Json& record) { return orderListStatusText(orderListStateOf(record)); }
+
+long long payDeadline() { return orderListNow() + orderListPaySeconds; }
+
+long long secondsUntil(long long deadline) { return std::max(0LL, deadline - orderListNow()); }
+
+std::string payWindowText(long long remainingSeconds)
+{
+    auto minutes = (std::max(0LL, remainingSeconds) + 59) / 60;
+    if (minutes >= 60 && minutes % 60 == 0)
+        return std::to_string(minutes / 60) + "小时";
+    return std::to_string(minutes) + "分钟";
+}
 
 long long payRemaining(const Json& record)
 {

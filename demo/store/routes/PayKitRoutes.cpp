@@ -136,9 +136,16 @@ DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
         reply.body = "<html><head><title>订单不存在</title></head><body><p>订单不存在</p></body></html>";
         return reply;
     }
-    auto title = std::string(payKitIsPaid(state, orderId) ? "支付成功" : "订单未支付") + " ¥" + amount;
-    reply.body = "<html><head><title>" + title + "</title></head><body><p>订单号：" + orderId + "</p><p>" + title
-        + "</p></body></html>";
+    bool isPaid = payKitIsPaid(state, orderId);
+    auto title = std::string(isPaid ? "支付成功" : "订单未支付") + " ¥" + amount;
+    // The order's number and amount, and the ways on: the order list, or back to shopping.
+    reply.body = "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body><h1>"
+        + (isPaid ? "支付成功" : "订单未支付") + "</h1><p>订单号：" + orderId + "</p><p>" + (isPaid ? "实付" : "应付")
+        + "金额：¥" + amount + "</p>"
+        + (isPaid ? "<p>我们将尽快为您发货，您可在我的订单中查看物流进度。</p>"
+                  : "<p>支付结果确认中，如已付款请稍后在我的订单中查看。</p>")
+        + "<p><a href=\"https://m.tulo.example/my_order.html\">查看订单</a></p>"
+          "<p><a href=\"https://m.tulo.example/index.html\">再逛逛</a></p></body></html>";
     return reply;
 }
 

@@ -62,10 +62,16 @@ Json registerDemoProfile(const std::string& loginName, const std::string& mobile
         { "nikeName", loginName }, { "isActivated", activated }, { "memberType", "1" }, { "isStoreMember", "N" } };
 }
 
+// A login made by registering or by a member card is kept as a password login is: the session "SCN" and the login
+// confirmation beside it.
 DemoReply registerDemoLoggedIn(DemoState& state, const std::string& user, Json reply)
 {
     auto answer = DemoReply::json(reply);
-    answer.setCookies = { state.logIn(user) };
+    auto session = state.logIn(user);
+    auto confirmation = session;
+    if (auto separator = confirmation.find('='); separator != std::string::npos)
+        confirmation.replace(0, separator, "DYN_USER_CONFIRM");
+    answer.setCookies = { session, confirmation };
     return answer;
 }
 

@@ -9,6 +9,7 @@
 // method it may go back by. The picture uploader and the submission check the page's check value; an accepted
 // application waits for review.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -61,15 +62,10 @@ const Json& returnsSeedOrders()
 }
 
 // The store's clock in Beijing time, as the lists write it.
-std::string returnsNow()
-{
-    auto seconds = static_cast<std::time_t>(std::floor(Clock::now())) + 8 * 3600;
-    std::tm parts {};
-    gmtime_r(&seconds, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
-}
+std::string returnsNow() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
+
+// How long the store takes to review an application of the run, in seconds.
+constexpr double returnsReviewSeconds = 2 * 3600;
 
 struct ReturnsGoods {
     Json product;
@@ -139,6 +135,9 @@ DemoReply applicationPage(const DemoCall& call, DemoState& state)
     auto& product = found->product;
     auto sku = product.value("skuid", "");
     auto& mine = state.section(returnsSection)[call.user];
+    // A member's first call of the after-sales service may be this one.
+    if (!mine.is_object())
+        mine = Json::object();
     auto issued = mine.value("issued", 0LL) + 1;
     mine["issued"] = issued;
     auto md5str = TLBCommonCrypto::md5EncryptLower32(found->orderId + ":" + sku + ":" + std::to_string(issued));
@@ -233,7 +232,8 @@ DemoReply submitApplication(const DemoCall& call, DemoState& state)
     applications.push_back({ { "returnRequestId", std::to_string(number) }, { "orderId", (*page)["orderId"] },
         { "shipId", (*page)["shipId"] }, { "skuid", (*page)["skuid"] }, { "prodName", (*page)["prodName"] },
         { "imageurl", page->value("imageurl", "") }, { "returnType", DemoJson::text(body, "returnType") },
-        { "state", "待审核" }, { "time", returnsNow() }, { "buttons", Json::array({ "进度查询", "取消申请" }) } });
+        { "state", "待审核" }, { "time", returnsNow() }, { "submittedAt", DemoClock::now() },
+        { "buttons", Json::array({ "进度查询", "取消申请" }) } });
     // A check value serves one application.
     mine["pages"].erase(DemoJson::text(body, "md5str"));
     return DemoReply::json({ { "isSuccess", "Y" }, { "returnRequestId", std::to_string(number) } });
@@ -307,6 +307,19 @@ Json& applicationsOf(DemoState& state, const std::string& user)
             seed("6200000102", "2", "待审核", "2026-11-21 16:40:00", 8, { "进度查询", "取消申请" }),
             seed("6200000103", "1", "已完成", "2026-11-05 09:00:00", 9,
                 { "进度查询", "邮费返现", "查看物流", "联系客服", "再次申请" }) });
+    }
+    // The store reviews an application of the run within two hours of its submission, on the app's clock.
+    auto& own = mine["applications"];
+    if (!own.is_array())
+        own = Json::array();
+    for (auto& application : own) {
+        double submitted = application.value("submittedAt", 0.0);
+        if (application.value("state", "") != "待审核" || submitted <= 0
+            || DemoClock::now() < submitted + returnsReviewSeconds)
+            continue;
+        application["state"] = "审核通过";
+        application["approvedTime"] = DemoClock::textAt(submitted + returnsReviewSeconds, "%Y-%m-%d %H:%M:%S");
+        application["buttons"] = Json::array({ "进度查询", "邮费返现" });
     }
     return mine;
 }
@@ -421,7 +434,11 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
         return Json { { "historyName", name }, { "historyDes", text }, { "historyDateTimeStr", time } };
     };
     Json history = Json::array({ step("提交申请", "您的售后申请已提交，等待审核", application->value("time", "").c_str()) });
-    if (approved)
+    if (approved && application->contains("approvedTime"))
+        history = Json::array({ step("审核通过", "审核通过，请寄回商品并填写物流信息，客服电话13812345678",
+                                    application->value("approvedTime", "").c_str()),
+            step("提交申请", "您的售后申请已提交，等待审核", application->value("time", "").c_str()) });
+    else if (approved)
         history = Json::array({ step("审核通过", "审核通过，请寄回商品并填写物流信息，客服电话13812345678",
                                     "2026-11-23 09:15:00"),
             step("客服联系", "客服已与您电话联系", "2026-11-22 16:30:00"),
@@ -491,6 +508,9 @@ DemoReply postagePage(const DemoCall& call, DemoState& state)
     if (!application || application->value("state", "") != "审核通过")
         return DemoReply::failure("该售后单不能申请邮费返现");
     auto& mine = state.section(returnsSection)[call.user];
+    // A member's first call of the after-sales service may be this one.
+    if (!mine.is_object())
+        mine = Json::object();
     auto issued = mine.value("issued", 0LL) + 1;
     mine["issued"] = issued;
     auto md5str = TLBCommonCrypto::md5EncryptLower32("postage:" + id + ":" + std::to_string(issued));

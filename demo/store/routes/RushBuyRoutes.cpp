@@ -4,6 +4,7 @@
 
 #include "demo/store/routes/RushBuyRoutes.h"
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
 #include "platform/core/Clock.h"
@@ -25,12 +26,7 @@ constexpr int rushBuyFirstGoods = 11;
 // China's wall clock, which the store writes its times in.
 std::string rushBuyTime(long long seconds)
 {
-    auto local = static_cast<std::time_t>(seconds + 8 * rushBuyHour);
-    std::tm parts {};
-    gmtime_r(&local, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
+    return DemoClock::textAt(static_cast<double>(seconds), "%Y-%m-%d %H:%M:%S");
 }
 
 long long rushBuyNow() { return static_cast<long long>(Clock::now()); }
@@ -66,6 +62,7 @@ long long rushBuySlotState(const RushBuySlot& slot)
     return now >= slot.end ? 3 : now >= slot.start ? 1 : 0;
 }
 
+// A channel goods: its id ends in its number ("-g3", "-t1"), which its goods page reads its name and price from.
 Json rushBuyGoods(const std::string& id, int number, long long state, const RushBuySlot& slot)
 {
     const char* pictures[] = { "small.png", "big.png", "floor1.png", "floor2.png", "icon.png" };
@@ -210,7 +207,7 @@ Json rushBuyBrandPage(long long status, int number, const std::string& key)
     long long state = status == 2 ? 0 : 1;
     Json goods = Json::array();
     for (int index = 0; index < 12; ++index)
-        goods.push_back(rushBuyGoods(key + "-g" + std::to_string(index), index + 1, state, slot));
+        goods.push_back(rushBuyGoods(key + "-g" + std::to_string(index + 1), index + 1, state, slot));
     return { { "isSuccess", "Y" }, { "serverTime", rushBuyTime(rushBuyNow()) },
         { "templetList",
             Json::array({ rushBuyPictureFloor(key + "-pic", "floor2.png"),

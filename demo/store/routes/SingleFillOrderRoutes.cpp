@@ -8,6 +8,8 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/OrderListData.h"
 
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -17,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -172,7 +175,8 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
         : Json { { "invoiceType", "普通发票" }, { "invoiceHead", "个人" }, { "invoiceContext", "明细" } };
 
     // Deductions, in order, never beyond what is left to pay.
-    auto left = orderAmount;
+    auto freight = DemoCatalogue::freightOf(orderAmount);
+    auto left = orderAmount + freight;
     auto deduct = [&](const Decimal& wanted) {
         auto taken = wanted > left ? left : wanted;
         left = left - taken;
@@ -186,24 +190,28 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
     }
     auto coupons = deduct(couponWanted + singleDecimal(DemoJson::text(record, "storeCoupon")));
     bool isUsingPoints = record.value("points", false);
-    auto points = deduct(isUsingPoints ? singleDecimal("5") : Decimal::zero());
-    auto balance = deduct(record.value("balance", false) ? singleDecimal("58") : Decimal::zero());
+    // The member's own points and balance.
+    auto pointsOffer = DemoMember::pointsOffer(state, call.user);
+    auto points = deduct(isUsingPoints ? pointsOffer.value : Decimal::zero());
+    auto balanceAvailable = DemoMember::balance(state, call.user);
+    auto balance = deduct(record.value("balance", false) ? balanceAvailable : Decimal::zero());
     auto wallet = deduct(record.value("wallet", false) ? singleDecimal("20") : Decimal::zero());
     auto storePoints = DemoJson::text(record, "storePoints");
     detail.update(Json {
-        { "freight", "0.00" },
+        { "freight", DemoCatalogue::moneyText(freight) },
         { "promDiscount", "0.00" },
         { "usedTicketAmount", DemoCatalogue::moneyText(coupons) },
         { "payBalance", DemoCatalogue::moneyText(balance) },
         { "usedWqdAmount", DemoCatalogue::moneyText(wallet) },
         { "payAmount", DemoCatalogue::moneyText(left) },
         { "availableTicketCount", 2 },
-        { "points", "共500闪星，本单可用500闪星抵¥5.00" },
-        { "availablePoint", "5" },
+        { "points", pointsOffer.text() },
+        { "availablePoint", std::to_string(pointsOffer.usable / 100) },
+        { "usedPoint", std::to_string(points.isZero() ? 0 : pointsOffer.usable) },
         { "isUseTuloPoint", isUsingPoints && !points.isZero() ? "Y" : "N" },
         { "storePoints", storePoints.empty() ? std::string("500") : storePoints },
         { "availableStorePoint", "300" },
-        { "balance", "58.00" },
+        { "balance", DemoCatalogue::moneyText(balanceAvailable) },
         { "virtualAccountStatus", "1" },
         { "isNeedPayPassword", record.value("balance", false) || record.value("wallet", false) ? "Y" : "N" },
         { "isSupportWqd", "Y" },
@@ -268,9 +276,16 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
     auto number = numbers.value("last", 8000000LL) + 1;
     numbers["last"] = number;
     auto orderId = "8" + std::to_string(number);
-    orders.push_back({ { "orderId", orderId }, { "orderAmount", detail["orderAmount"] },
-        { "payAmount", detail["payAmount"] }, { "goods", detail["shopGoodsList"] }, { "address", detail["address"] },
-        { "paymentMethodDesc", detail["paymentMethodDesc"] } });
+    // What the fill order took from the balance and the points leaves the member's funds with the order.
+    if (!DemoMember::spend(state, call.user, singleDecimal(DemoJson::text(detail, "payBalance")),
+            std::atoll(DemoJson::text(detail, "usedPoint").c_str()), orderId))
+        return DemoReply::failure("账户余额不足");
+    orders.push_back({ { "orderId", orderId }, { "deadline", DemoOrderList::payDeadline() },
+        // An order the balance, points and coupons paid in full waits for no payment.
+        { "isPaid", singleDecimal(DemoJson::text(detail, "payAmount")).isZero() },
+        { "orderAmount", detail["orderAmount"] }, { "payAmount", detail["payAmount"] },
+        { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] }, { "goods", detail["shopGoodsList"] },
+        { "address", detail["address"] }, { "paymentMethodDesc", detail["paymentMethodDesc"] } });
     singleUser(call, state).erase(type);
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
 }

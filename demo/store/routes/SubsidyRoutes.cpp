@@ -7,6 +7,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoSubsidy.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -190,12 +191,13 @@ DemoReply subsidyCheckoutDetail(const DemoCall& call, DemoState& state)
     auto allowance = orderAmount * subsidyDecimal("0.13");
     if (allowance > subsidyDecimal("800"))
         allowance = subsidyDecimal("800");
-    auto left = orderAmount - allowance;
-    auto balance = subsidyDecimal("58.00");
+    auto freight = DemoCatalogue::freightOf(orderAmount);
+    auto left = orderAmount + freight - allowance;
+    auto balance = DemoMember::balance(state, call.user);
     auto payBalance = checkout.value("balance", false) ? (balance > left ? left : balance) : Decimal::zero();
     left = left - payBalance;
     Json detail { { "isSuccess", "Y" }, { "shopGoodsList", goodsList }, { "orderProdCount", count },
-        { "orderAmount", DemoCatalogue::moneyText(orderAmount) }, { "freight", "0.00" },
+        { "orderAmount", DemoCatalogue::moneyText(orderAmount) }, { "freight", DemoCatalogue::moneyText(freight) },
         { "allowanceAmount", DemoCatalogue::moneyText(allowance) }, { "balance", DemoCatalogue::moneyText(balance) },
         { "payBalance", DemoCatalogue::moneyText(payBalance) }, { "payAmount", DemoCatalogue::moneyText(left) },
         { "virtualAccountStatus", "1" }, { "isNeedPayPassword", payBalance.isZero() ? "N" : "Y" },
@@ -210,7 +212,7 @@ DemoReply subsidyCheckoutDetail(const DemoCall& call, DemoState& state)
         auto mobile = DemoJson::text(address, "mobile");
         address["mobile"] = mobile.size() > 6 ? mobile.substr(0, 3) + "****" + mobile.substr(7) : mobile;
         detail["address"] = address;
-    } else if (!book.is_object()) {
+    } else if (!book.is_object() && !DemoMember::isNew(state, call.user)) {
         detail["address"] = { { "name", "张三" }, { "consignee", "张三" }, { "mobile", "138****5678" },
             { "provinceName", "北京" }, { "cityName", "北京市" }, { "districtName", "朝阳区" },
             { "townName", "建外街道" }, { "address", "建国路1号" }, { "isDefault", "true" } };
@@ -224,6 +226,12 @@ Json* DemoSubsidy::currentCheckout(const DemoCall& call, DemoState& state)
 {
     auto& checkout = state.section("checkout")[call.user];
     return checkout.is_object() && checkout.value("subsidy", false) ? &checkout : nullptr;
+}
+
+Json DemoSubsidy::checkoutDetail(const DemoCall& call, DemoState& state)
+{
+    auto detail = Json::parse(subsidyCheckoutDetail(call, state).body, nullptr, false);
+    return detail.is_object() ? detail : Json::object();
 }
 
 std::string DemoSubsidy::payAmount(const DemoCall& call, DemoState& state)

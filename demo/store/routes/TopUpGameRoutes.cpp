@@ -83,9 +83,35 @@ Json gamePrice(const GameFaceValue& value, long long count)
         { "aamt", off }, { "osp", total - off }, { "login", "Y" }, { "gdsp", value.sp } };
 }
 
+// The games the service sells, each under the initial of its name's pinyin, in the list's order.
+struct GameEntry {
+    long long gdid;
+    const char* name;
+    const char* initial;
+};
+constexpr GameEntry gameEntries[] { { 5, "地下城勇士", "D" }, { 7, "魔兽世界", "M" }, { 9, "问道", "W" } };
+
 const char* gameName(long long gdid)
 {
-    return gdid == 7 ? "魔兽世界" : gdid == 9 ? "问道" : gdid == 5 ? "地下城勇士" : "";
+    for (const auto& entry : gameEntries) {
+        if (entry.gdid == gdid)
+            return entry.name;
+    }
+    return "";
+}
+
+// The game list's sections: one per initial that has games, in order.
+Json gameSections()
+{
+    Json sections = Json::array();
+    for (const auto& entry : gameEntries) {
+        Json game { { "gdid", entry.gdid }, { "bdzn", entry.name }, { "bdlu", "" }, { "prio", 1 },
+            { "idxfc", entry.initial } };
+        if (sections.empty() || sections.back().value("key", "") != entry.initial)
+            sections.push_back({ { "key", entry.initial }, { "games", Json::array() } });
+        sections.back()["games"].push_back(std::move(game));
+    }
+    return sections;
 }
 
 // The names the order keeps of what the platform information offered.
@@ -124,7 +150,10 @@ DemoReply gameCreateOrder(const DemoCall& call, DemoState& state)
     auto& changed = section["gamePriceChanged"][call.user];
     if (value->cateid == 201 && !changed.is_boolean()) {
         changed = true;
-        return gameFailure(412, std::to_string(due));
+        // The price moves once: telling the order so is the change this refusal makes.
+        auto reply = gameFailure(412, std::to_string(due));
+        reply.keepsChangesOfRefusal = true;
+        return reply;
     }
     if (DemoJson::number(body, "pamt", -1) != due)
         return gameFailure(412, std::to_string(due));
@@ -273,15 +302,8 @@ Json gamePlatform(const DemoCall& call, bool withPrice)
 
 DEMO_STORE_ROUTES(topUpGame)
 {
-    store.route("GET", "/gamecard/v1/app/gamelist", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
-        auto game = [](long long id, const char* name, const char* key) {
-            return Json { { "gdid", id }, { "bdzn", name }, { "bdlu", "" }, { "prio", 1 }, { "idxfc", key } };
-        };
-        return gameSuccess(Json::array({ { { "key", "D" }, { "games", Json::array({ game(5, "地下城勇士", "D") }) } },
-            { { "key", "Q" }, { "games", Json::array() } },
-            { { "key", "W" }, { "games", Json::array({ game(9, "问道", "W") }) } },
-            { { "key", "W" }, { "games", Json::array({ game(7, "魔兽世界", "W") }) } } }));
-    });
+    store.route("GET", "/gamecard/v1/app/gamelist", DemoStore::Access::Anyone,
+        [](const DemoCall&, DemoState&) { return gameSuccess(gameSections()); });
     store.route("GET", "/gamecard/v1/app/gamedetail", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState&) {
         auto id = gameNumber(call, "gdid");
         Json platforms = Json::array({ { { "platid", 1 }, { "gpzn", "官方平台" }, { "gaot", 1 }, { "gacc", 1 },

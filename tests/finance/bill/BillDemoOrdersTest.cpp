@@ -45,17 +45,20 @@ protected:
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
     }
-    static std::string place()
+    static std::string place(std::optional<std::string> coupon = std::nullopt, const std::string& amount = "1000")
     {
         auto submit = std::make_shared<TLFPJFillOrderSubmitRequest>();
+        submit->aryCouponArray = coupon;
         submit->strPackageNo = "PJ20260005";
         submit->strUserNo = "D100000001";
         submit->strLoginIn = "tulo_demo";
-        submit->strOrderAmount = "1000";
+        submit->strOrderAmount = amount;
         submit->strClientIp = "192.168.1.1";
         EXPECT_TRUE(post(*submit));
+        placedAmount = submit->modelFillOrderSubmit ? submit->modelFillOrderSubmit->orderAmount : std::string();
         return submit->modelFillOrderSubmit ? submit->modelFillOrderSubmit->orderNo : std::string();
     }
+    static inline std::string placedAmount;
     Ref<TLFPJJiaoYiDanVC> trades()
     {
         auto list = std::make_shared<TLFPJJiaoYiDanVC>();
@@ -135,4 +138,19 @@ TEST_F(BillDemoOrdersTest, AnOrderOfTheRunUntilPaidOrClosed)
     ASSERT_EQ(mine->maryOrderList.size(), 3u);
     EXPECT_EQ(mine->maryOrderList[0]->orderNo, paid);
     EXPECT_EQ(mine->container()->strMyLiCaiMoney, "9000.00 元");
+}
+
+// The fill order's coupon is taken off the order, whose record the cashier reads.
+TEST_F(BillDemoOrdersTest, AnOrderPaysWhatTheFillOrderShowedWithItsCoupon)
+{
+    logInAsDemo();
+    place(std::nullopt, "2000");
+    EXPECT_EQ(placedAmount, "2000.00");
+    auto withCoupon = place("FX0002", "2000");
+    ASSERT_FALSE(withCoupon.empty());
+    EXPECT_EQ(placedAmount, "1980.00");
+    std::optional<Json> order;
+    store->changeState([&](DemoState& state) { order = DemoFinance::runOrder(state, withCoupon); });
+    ASSERT_TRUE(order.has_value());
+    EXPECT_EQ(order->value("payMoney", ""), "1980.00");
 }

@@ -1,0 +1,109 @@
+// The member's figures: one funds record per account, which the account tab, the fill orders, the balance and points
+// pages and the payments all read. The demo's members share the record of demo/data/account/funds.json (kept in
+// state.section("funds") as before); an account registered during the run has a record of its own that starts at
+// nothing.
+
+#include "demo/store/routes/DemoMember.h"
+
+#include "demo/store/DemoClock.h"
+#include "demo/store/DemoStore.h"
+
+#include "src/foundation/TLBMoneyCompute.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* demoMemberKeys[] = { "balance", "balanceAuthorized", "balanceRecords", "withdrawals",
+    "storePoints", "bluePoints", "shanxing", "blueCoupons" };
+
+// The most 闪星 one order takes.
+constexpr long long demoMemberPointsPerOrder = 500;
+
+Decimal demoMemberDecimal(const Json& value, const char* key)
+{
+    auto amount = Decimal::fromString(DemoJson::text(value, key));
+    return amount.isNaN() ? Decimal::zero() : amount;
+}
+
+}
+
+namespace DemoMember {
+
+bool isNew(DemoState& state, const std::string& user)
+{
+    if (user.empty())
+        return false;
+    auto& accounts = state.section("registration")["accounts"];
+    return accounts.is_object() && accounts.contains(user);
+}
+
+Json& funds(DemoState& state, const std::string& user)
+{
+    if (isNew(state, user)) {
+        auto& record = state.section("funds")["newAccounts"][user];
+        if (!record.is_object())
+            record = Json { { "balance", "0.00" }, { "balanceAuthorized", "0.00" }, { "balanceRecords", Json::array() },
+                { "withdrawals", Json::array() }, { "storePoints", "0" }, { "bluePoints", "0" }, { "shanxing", "0" },
+                { "blueCoupons", DemoJson::dataFile("/account/funds.json").value("blueCoupons", Json::array()) } };
+        return record;
+    }
+    auto& record = state.section("funds");
+    if (!record.contains("balance") || !record.contains("shanxing")) {
+        auto data = DemoJson::dataFile("/account/funds.json");
+        for (const auto* key : demoMemberKeys) {
+            if (!record.contains(key))
+                record[key] = data.value(key, Json());
+        }
+    }
+    return record;
+}
+
+Decimal balance(DemoState& state, const std::string& user) { return demoMemberDecimal(funds(state, user), "balance"); }
+
+long long shanxing(DemoState& state, const std::string& user)
+{
+    return DemoJson::number(funds(state, user), "shanxing", 0);
+}
+
+PointsOffer pointsOffer(DemoState& state, const std::string& user)
+{
+    PointsOffer offer;
+    offer.held = shanxing(state, user);
+    offer.usable = std::min<long long>(offer.held, demoMemberPointsPerOrder) / 100 * 100;
+    offer.value = Decimal::fromString(std::to_string(offer.usable / 100));
+    return offer;
+}
+
+std::string PointsOffer::text() const
+{
+    return "共" + std::to_string(held) + "闪星，本单可用" + std::to_string(usable) + "闪星抵¥"
+        + TLBMoneyCompute::twoPlaces(value);
+}
+
+bool spend(
+    DemoState& state, const std::string& user, const Decimal& amount, long long points, const std::string& orderId)
+{
+    auto& record = funds(state, user);
+    auto held = demoMemberDecimal(record, "balance");
+    auto heldPoints = DemoJson::number(record, "shanxing", 0);
+    if (amount > held || points > heldPoints)
+        return false;
+    if (!amount.isZero()) {
+        record["balance"] = TLBMoneyCompute::twoPlaces(held - amount);
+        if (!record["balanceRecords"].is_array())
+            record["balanceRecords"] = Json::array();
+        record["balanceRecords"].insert(record["balanceRecords"].begin(),
+            Json { { "type", "余额支付" }, { "amount", "-" + TLBMoneyCompute::twoPlaces(amount) }, { "date", today() },
+                { "orderId", orderId } });
+    }
+    if (points > 0)
+        record["shanxing"] = std::to_string(heldPoints - points);
+    return true;
+}
+
+std::string today() { return DemoClock::text("%Y/%m/%d"); }
+
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/core/Decimal.h"
+#include "platform/core/Json.h"
+
+#include <string>
+
+class DemoState;
+
+// The member's own figures, one record read by every page that shows them: the account tab, the fill orders, the
+// balance and points pages and the payments that spend them. The demo's members start from
+// demo/data/account/funds.json; an account registered during the run starts with nothing (no balance, points,
+// coupons, addresses or orders of anyone else).
+namespace DemoMember {
+
+// Whether the user's account was made during the run (a phone registration).
+bool isNew(DemoState& state, const std::string& user);
+
+// The user's funds record ("balance", "balanceAuthorized", "balanceRecords", "withdrawals", "storePoints",
+// "bluePoints", "shanxing", "blueCoupons"), made on first use.
+Json& funds(DemoState& state, const std::string& user);
+
+Decimal balance(DemoState& state, const std::string& user);
+// The store's points ("闪星") the user holds; 100 of them are worth ¥1 on an order.
+long long shanxing(DemoState& state, const std::string& user);
+
+// What a fill order offers of the user's points: an order takes up to 500, in hundreds, each hundred ¥1.
+struct PointsOffer {
+    long long held { 0 };
+    long long usable { 0 };
+    Decimal value {};
+    // The fill order's line: "共860闪星，本单可用500闪星抵¥5.00".
+    std::string text() const;
+};
+PointsOffer pointsOffer(DemoState& state, const std::string& user);
+
+// Takes what an order paid from the balance and the points, with a record of the balance's movement; false, with
+// nothing taken, when the user holds less than that.
+bool spend(
+    DemoState& state, const std::string& user, const Decimal& balance, long long shanxing, const std::string& orderId);
+
+// How many coupons the user's wallet lists as unused (defined with the coupon routes): the account tab's figure.
+long long couponCount(DemoState& state, const std::string& user);
+
+// Today's date on the app's clock, as the funds records write it ("2026/12/28").
+std::string today();
+
+}
