@@ -72,16 +72,16 @@ bool isDemoSecretName(const std::string& name)
     auto lower = demoLowercase(name);
     static const std::set<std::string> exact { "sn", "sign", "captcha", "code", "smscode", "verifycode", "checkcode",
         "mobilecode", "paycode", "uid", "mg", "cid", "devicesoleid", "elecmobile", "shippingphone", "shippingaddress",
-        "mobile", "username", "mobilenumber", "reqinfo", "confirmword", "key", "mobilenum", "idcardrealname", "idcardnumber",
-        "identificationnum", "paytal", "encryptorderid", "cardno", "validatecode", "sdkinfo", "prepayid",
-        "packagevalue", "remittername", "serialnumber", "transactionbankname", "paramsstr", "signature", "viraccountpw",
-        "activecode", "userid", "returnprodphone", "replshipphone", "phonemac", "phoneimei", "suuid", "earnerinfoid",
-        "name", "idcardno", "othercardno", "jid", "pn", "vcode", "cseq", "coord", "sessionid", "mac", "uuid", "userno",
-        "reservemobile", "certname", "certnum", "birthday", "phone", "detail", "postcode", "orderno", "acco", "pass",
-        "gcn", "gcp", "recodeno", "consignernm", "consignermobile", "consignereamil", "consigneraddr", "invoicetitle",
-        "content", "bankcardno", "certificateno", "username", "telephone", "command", "clientip", "messagenum",
-        "loginid", "loginin", "tradeno", "bankcardid", "cardid", "tuloaccount", "mobilephone", "invoicehead",
-        "loginname", "address", "contact", "certificatename", "certid", "idcard", "regaddress", "regtel" };
+        "mobile", "username", "mobilenumber", "reqinfo", "confirmword", "key", "mobilenum", "idcardrealname",
+        "idcardnumber", "identificationnum", "paytal", "encryptorderid", "cardno", "validatecode", "sdkinfo",
+        "prepayid", "packagevalue", "remittername", "serialnumber", "transactionbankname", "paramsstr", "signature",
+        "viraccountpw", "activecode", "userid", "returnprodphone", "replshipphone", "phonemac", "phoneimei", "suuid",
+        "earnerinfoid", "name", "idcardno", "othercardno", "jid", "pn", "vcode", "cseq", "coord", "sessionid", "mac",
+        "uuid", "userno", "reservemobile", "certname", "certnum", "birthday", "phone", "detail", "postcode", "orderno",
+        "acco", "pass", "gcn", "gcp", "recodeno", "consignernm", "consignermobile", "consignereamil", "consigneraddr",
+        "invoicetitle", "content", "bankcardno", "certificateno", "username", "telephone", "command", "clientip",
+        "messagenum", "loginid", "loginin", "tradeno", "bankcardid", "cardid", "tuloaccount", "mobilephone",
+        "invoicehead", "loginname", "address", "certificatename", "certid", "idcard", "regaddress", "regtel" };
     if (exact.contains(lower))
         return true;
     for (auto* part : { "password", "passwd", "pwd", "token", "secret" }) {
@@ -103,10 +103,13 @@ bool isDemoSecretName(const std::string& name)
     return false;
 }
 
-// Phone fields of any name ("contactPhone", "storeTelephone"), when they hold a number rather than a flag or a kind.
+// Phone fields of any name ("contactPhone", "storeTelephone"), when they hold a number rather than a flag or a kind,
+// and a contact given as one text (a person's name); a contact given as a record has its own fields masked.
 bool isDemoPhoneField(const std::string& name, const Json& value)
 {
     auto lower = demoLowercase(name);
+    if (lower == "contact")
+        return value.is_string();
     if (lower.find("phone") == std::string::npos && lower.find("mobile") == std::string::npos
         && lower.find("tel") == std::string::npos)
         return false;
@@ -317,7 +320,8 @@ namespace {
 bool isDemoIdentityNumber(std::string_view run)
 {
     // 18 characters: a region of 6 digits, a birth date of 8 ("19800101"), 3 more digits and a digit or "X".
-    if (run.size() != 18 || !std::all_of(run.begin(), run.begin() + 17, [](unsigned char c) { return std::isdigit(c); }))
+    if (run.size() != 18
+        || !std::all_of(run.begin(), run.begin() + 17, [](unsigned char c) { return std::isdigit(c); }))
         return false;
     auto number = [&](size_t from, size_t count) { return std::stoi(std::string(run.substr(from, count))); };
     int year = number(6, 4), month = number(10, 2), day = number(12, 2);
@@ -366,7 +370,7 @@ std::string DemoMasking::numbersMasked(std::string_view text)
             ++end;
         auto run = text.substr(i, end - i);
         masked += isDemoPhoneNumber(run) || isDemoIdentityNumber(run) || isDemoCardNumber(run) ? std::string_view("***")
-                                                                                                : run;
+                                                                                               : run;
         i = end;
     }
     return masked;
@@ -745,8 +749,8 @@ FakeReply DemoStore::Impl::serve(const RecordedRequest& request)
         auto call = callOf(request);
         note(call);
         if (!isServedHost(call.host)) {
-            Log::warning(
-                "Demo store refused " + call.method + " " + DemoMasking::numbersMasked(call.path) + ": a host it does not serve");
+            Log::warning("Demo store refused " + call.method + " " + DemoMasking::numbersMasked(call.path)
+                + ": a host it does not serve");
             reply = DemoReply::failure("演示商店不服务这个主机");
             reply.status = 421;
         } else if (auto problem = envelopeProblem(request, call)) {

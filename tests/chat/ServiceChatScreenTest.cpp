@@ -187,7 +187,8 @@ TEST_F(ServiceChatScreenTest, AShopChatAsksForAnAgentAndTheAnswerConnectsIt)
 
 TEST_F(ServiceChatScreenTest, TheExtsCarryTheKeysTheServiceReads)
 {
-    setExt(serviceCentre, { { "companyID", "3" }, { "operatorID", "1001" }, { "sessionId", "S7" }, { "skillID", "12" } });
+    setExt(
+        serviceCentre, { { "companyID", "3" }, { "operatorID", "1001" }, { "sessionId", "S7" }, { "skillID", "12" } });
     auto screen = open(serviceCentre, 0, 4);
     auto keysOf = [](const Json& ext) {
         std::vector<std::string> keys;
@@ -205,8 +206,8 @@ TEST_F(ServiceChatScreenTest, TheExtsCarryTheKeysTheServiceReads)
     EXPECT_EQ(first.value("phoneVersionCode", ""), "8.1") << "the system version, not the hardware";
     auto message = screen->getMessageExt();
     EXPECT_EQ(keysOf(message),
-        (std::vector<std::string> { "companyID", "enterUrl", "operatorID", "operatorType", "sessionId", "skillID",
-            "userID", "versionNum" }));
+        (std::vector<std::string> {
+            "companyID", "enterUrl", "operatorID", "operatorType", "sessionId", "skillID", "userID", "versionNum" }));
 }
 
 TEST_F(ServiceChatScreenTest, TheExtsTakeTheirKeysByPrecedence)

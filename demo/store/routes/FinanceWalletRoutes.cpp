@@ -302,7 +302,8 @@ DemoReply richAccount(const DemoCall& call, DemoState& state, const Json&)
     auto holder = walletHolder(state, call.user);
     Json reply { { "isSuccess", "Y" }, { "vezAccountState", open ? "2" : "1" }, { "times", "10" },
         { "dayOfSevenRate", "3.85" }, { "isHavePayPwd", call.user == "tulo_demo" ? "Y" : "N" },
-        { "isActivatityMobile", "Y" }, { "mobileNumber", PersonalNumberMask::phone(DemoJson::string(holder, "mobileNumber")) },
+        { "isActivatityMobile", "Y" },
+        { "mobileNumber", PersonalNumberMask::phone(DemoJson::string(holder, "mobileNumber")) },
         { "isBindingIDCard", holder.contains("idCardNo") ? "Y" : "N" }, { "name", DemoJson::string(holder, "name") },
         { "idCardNo", PersonalNumberMask::identity(DemoJson::string(holder, "idCardNo")) }, { "smsFlag", "1" },
         { "bankCardNumber", static_cast<int>(walletCards(state, call.user).size()) },

@@ -242,7 +242,7 @@ void TLFJPDengJiRenDetailCell::writeNewValueToCell(const Ref<TLFJPDengJiRenModel
 {
     nameLabel->setText(passenger ? passenger->certName : std::string());
     IDCardLabel->setText(passenger ? TLFJPDengJiRenModel::certTypeText(passenger->certType) + "   "
-                                        + PersonalNumberMask::identity(passenger->certNum)
+                + PersonalNumberMask::identity(passenger->certNum)
                                    : std::string());
 }
 

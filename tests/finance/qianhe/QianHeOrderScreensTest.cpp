@@ -187,9 +187,9 @@ TEST_F(QianHeOrderScreens, ASubmissionSendsTheOrderAndHandsItToTheCashierAndNoVa
         (Json { { "userSource", "060" }, { "userNo", "***" }, { "tuloAccount", "***" }, { "proId", "QHP1001" },
             { "productId", "P1001" }, { "skuId", "1001001" }, { "investPeriodUnit", "M" }, { "buyMoney", "9900.00" },
             { "consignee", "***" }, { "investPeriod", "3" }, { "mobilePhone", "***" }, { "phone", "***" },
-            { "address", "***" }, { "provinceId", "11" }, { "cityId", "1101" },
-            { "districtId", "110105" }, { "isInvoice", "010" }, { "invoiceHead", "***" }, { "zipCode", "" },
-            { "headType", "0" }, { "consigneeId", "1" } }));
+            { "address", "***" }, { "provinceId", "11" }, { "cityId", "1101" }, { "districtId", "110105" },
+            { "isInvoice", "010" }, { "invoiceHead", "***" }, { "zipCode", "" }, { "headType", "0" },
+            { "consigneeId", "1" } }));
     auto opened = cashiers();
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened,
