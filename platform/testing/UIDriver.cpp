@@ -115,7 +115,7 @@ Error failure(std::string message) { return Error { ErrorKind::NotFound, std::mo
 
 // A system alert on screen takes every touch until one of its buttons answers it, as a phone's does: nothing under
 // it is reached. The failure names the alert and its buttons.
-std::optional<Error> alertInTheWay()
+std::optional<Error> alertTakingTouches()
 {
     auto alert = AlertPresenter::shared().topAlert();
     if (!alert)
@@ -249,7 +249,7 @@ std::variant<TapTarget, Status> touchTargetOf(const Ref<UIView>& view, std::opti
         return Status(Error { ErrorKind::InvalidInput, "the point is not a number" });
     // A finger comes after the screen change under way has ended: navigation takes no touch while it runs.
     UIViewController::finishTransitionsInFlight();
-    if (auto alert = alertInTheWay())
+    if (auto alert = alertTakingTouches())
         return Status(*alert);
     auto window = view->window();
     if (!window)
@@ -525,6 +525,13 @@ Status UIDriver::tapLink(const Ref<UIView>& label, std::string_view linkText)
 
 Status UIDriver::tapAlertButton(std::string_view title) { return AlertPresenter::shared().tapButton(title); }
 
+Status UIDriver::alertInTheWay()
+{
+    if (auto alert = alertTakingTouches())
+        return *alert;
+    return Status::success();
+}
+
 std::vector<std::string> UIDriver::visibleTexts(const Ref<UIView>& root)
 {
     std::vector<std::string> texts;
@@ -589,7 +596,7 @@ Status UIDriver::drag(const Ref<UIScrollView>& scrollView, CGPoint translation, 
             shown = CGRectIntersection(shown, rectInWindow(*ancestor));
     }
     auto start = CGPointMake(CGRectGetMidX(shown), CGRectGetMidY(shown));
-    if (auto alert = alertInTheWay())
+    if (auto alert = alertTakingTouches())
         return *alert;
     auto hit = window->hitTest(start, nullptr);
     if (!hit || !hit->isDescendantOfView(scrollView))
